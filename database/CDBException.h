@@ -1,0 +1,18 @@
+#pragma once
+// The one exception of the database library: carries the engine's error text. Callers catch it exactly
+// where an operation is documented to catch; it never crosses a plain-function export.
+#include <QString>
+#include <exception>
+
+class CDBException : public std::exception {
+public:
+    explicit CDBException(QString error, QString statement = {}, int retCode = -1);
+    const char* what() const noexcept override { return m_what.constData(); }
+
+    QString m_strError;      // the engine's text
+    QString m_strStatement;  // the statement that failed, for traces (never holds bound values)
+    int m_nRetCode;
+
+private:
+    QByteArray m_what;
+};

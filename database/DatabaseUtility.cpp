@@ -1,0 +1,211 @@
+#include "DatabaseUtility.h"
+
+#include "CDBException.h"
+#include "MessageBox.h"
+#include "Paths.h"
+#include "TraceLog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <string>
+#include <unistd.h>
+
+namespace {
+std::mutex stateMutex;
+int traceCounter = 0;
+QString alternateTraceName;
+QHash<QString, int> openFiles;
+
+QString canonicalOrAbsolute(const QString& path)
+{
+    QFileInfo info(path);
+    QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+bool syncFile(const QString& path)
+{
+    int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// The trace file goes when the library goes, as the trace is only of use during a run. Plain
+// strings and unlink: at that point other static objects may already be gone.
+struct TraceFileRemover {
+    std::string path;
+    ~TraceFileRemover()
+    {
+        if (!path.empty())
+            ::unlink(path.c_str());
+    }
+} traceFileRemover;
+} // namespace
+
+QString GetModuleDirectory()
+{
+    return platform::moduleDirectory(reinterpret_cast<const void*>(&IsValueInList));
+}
+
+int GetModuleDirectory(int size, char* buffer)
+{
+    if (size <= 0 || !buffer)
+        return 0;
+    QByteArray dir = QFile::encodeName(GetModuleDirectory());
+    if (dir.isEmpty())
+        return 0;
+    int n = std::min<int>(dir.size(), size - 1);
+    std::memcpy(buffer, dir.constData(), size_t(n));
+    buffer[n] = '\0';
+    return 1;
+}
+
+int IsValueInList(int key, ...)
+{
+    va_list args;
+    va_start(args, key);
+    int found = 0;
+    for (;;) {
+        int value = va_arg(args, int);
+        if (value < 0)
+            break;
+        if (key >= 0 && value == key) {
+            found = 1;
+            break;
+        }
+    }
+    va_end(args);
+    return found;
+}
+
+QString FormatModifiedDate(const QDateTime& time)
+{
+    QDate d = time.date();
+    QTime t = time.time();
+    return QString::asprintf("%d/%d/%u %d:%d", d.month(), d.day(), unsigned(d.year()), t.hour(), t.minute());
+}
+
+void registerOpenDatabaseFile(const QString& absolutePath, int delta)
+{
+    std::lock_guard lock(stateMutex);
+    QString key = canonicalOrAbsolute(absolutePath);
+    int count = openFiles.value(key) + delta;
+    if (count > 0)
+        openFiles.insert(key, count);
+    else
+        openFiles.remove(key);
+}
+
+bool isDatabaseFileOpen(const QString& absolutePath)
+{
+    std::lock_guard lock(stateMutex);
+    return openFiles.value(canonicalOrAbsolute(absolutePath)) > 0;
+}
+
+int CompactDatabaseFile(const QString& path, const QString& /*secondPath*/, const QString& /*password*/)
+{
+    QFileInfo source(path);
+    if (!source.isFile()) {
+        WriteDatabaseTrace(QStringLiteral("Compaction skipped, no file: ") + path);
+        return 0;
+    }
+    if (isDatabaseFileOpen(source.absoluteFilePath())) {
+        WriteDatabaseTrace(QStringLiteral("Compaction skipped, file still open: ") + path);
+        return 0;
+    }
+    const QString target = source.absoluteFilePath() + QStringLiteral(".compacting");
+    QFile::remove(target);
+    bool compacted = false;
+    {
+        static int counter = 0;
+        const QString name = QStringLiteral("Datawell-compact-%1").arg(++counter);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(source.absoluteFilePath());
+            if (db.open()) {
+                QSqlQuery query(db);
+                compacted = query.prepare(QStringLiteral("VACUUM INTO ?"));
+                if (compacted) {
+                    query.addBindValue(target);
+                    compacted = query.exec();
+                }
+                if (!compacted)
+                    WriteDatabaseTrace(QStringLiteral("Compaction failed: ") + query.lastError().text());
+                query.finish();
+                db.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+    if (!compacted || !syncFile(target)) {
+        QFile::remove(target);
+        return 0;
+    }
+    // rename(2) replaces the original atomically: at every moment one complete file has its name.
+    if (::rename(QFile::encodeName(target).constData(), QFile::encodeName(source.absoluteFilePath()).constData())
+        != 0) {
+        QFile::remove(target);
+        WriteDatabaseTrace(QStringLiteral("Compaction could not replace the file: ") + path);
+        return 0;
+    }
+    syncFile(source.absolutePath());
+    return 1;
+}
+
+int SetAlternateTraceFileName(const QString& fileName)
+{
+    if (!platform::isPlainFileName(fileName))
+        return 0;
+    std::lock_guard lock(stateMutex);
+    alternateTraceName = fileName;
+    return 1;
+}
+
+QString AlternateTraceFileName()
+{
+    std::lock_guard lock(stateMutex);
+    return alternateTraceName;
+}
+
+void WriteDatabaseTrace(const QString& text, int useAlternateFile)
+{
+    QString name = QStringLiteral("database.log");
+    bool restart = false;
+    {
+        std::lock_guard lock(stateMutex);
+        ++traceCounter;
+        if (useAlternateFile && !alternateTraceName.isEmpty())
+            name = alternateTraceName;
+        if (traceCounter >= 2000) {
+            traceCounter = 0;
+            restart = true;
+        }
+    }
+    QString path = platform::logFilePath(name);
+    if (!useAlternateFile || name == QLatin1String("database.log")) {
+        std::lock_guard lock(stateMutex);
+        traceFileRemover.path = QFile::encodeName(path).toStdString();
+    }
+    if (restart)
+        QFile::remove(path);
+    platform::appendTraceLine(path, text);
+}
+
+void ReportDatabaseError(const CDBException& error)
+{
+    WriteDatabaseTrace(QStringLiteral("Database error: ") + error.m_strError);
+    platform::MessageBox(error.m_strError, platform::MB_OK | platform::MB_ICONERROR);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Small services shared by the whole database library.
+#include <QDateTime>
+#include <QString>
+
+// Writes the folder of the Datawell library into buffer (at most size - 1 characters and a null).
+int GetModuleDirectory(int size, char* buffer);
+QString GetModuleDirectory();
+
+// 1 when key equals one of the further values, which end at the first negative one. A negative key
+// never matches.
+int IsValueInList(int key, ...);
+
+// Compacts the database file at path in place: into a new file beside it, which then replaces the
+// original in one rename, so the project is never without a complete file. Refused while another
+// connection of this process has the file open. Returns 1 when compacted, 0 when not.
+int CompactDatabaseFile(const QString& path, const QString& secondPath, const QString& password);
+
+// Appends text as one line to "database.log" in the log folder, or, with a non-zero flag, to the
+// alternate trace file. Every 2000th call starts the file afresh.
+void WriteDatabaseTrace(const QString& text, int useAlternateFile = 0);
+// The alternate trace file: a plain file name inside the log folder. Returns 0 (and keeps the old
+// name) for a name with folders in it.
+int SetAlternateTraceFileName(const QString& fileName);
+QString AlternateTraceFileName();
+
+// "%d/%d/%u %d:%d": month, day, year, hour, minute without padding ("3/7/2005 9:5").
+QString FormatModifiedDate(const QDateTime& time);
+
+// Book of the database files open in this process, so that compaction never replaces a file under
+// a live connection.
+void registerOpenDatabaseFile(const QString& absolutePath, int delta);
+bool isDatabaseFileOpen(const QString& absolutePath);
+
+class CDBException;
+// Shows a caught database error's text in a message box with an OK button, as the operations that
+// catch database errors do.
+void ReportDatabaseError(const CDBException& error);

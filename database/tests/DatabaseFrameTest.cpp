@@ -1,0 +1,267 @@
+#include "CCorvexGenericDatabase.h"
+#include "CCorvexProjectDatabase.h"
+#include "CDBException.h"
+#include "CRecordSet.h"
+#include "DatabaseUtility.h"
+#include "Paths.h"
+#include "Settings.h"
+#include "TestSupport.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProjectFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        path = testsupport::copyProjectTemplate(dir.path());
+        ASSERT_FALSE(path.isEmpty()) << "the build did not make Database/project.mdb";
+        db.UpdateProjDbNameInRegistry(path);
+        ASSERT_EQ(db.Open_Database("PROJECT", 0, 0, "ODBC;", 0), 1);
+    }
+
+    testsupport::TempDir dir;
+    QString path;
+    CCorvexProjectDatabase db;
+};
+
+TEST(ModifiedDate, FormatsWithoutPadding)
+{
+    struct Case {
+        QDateTime time;
+        const char* text;
+    } cases[] = {
+        {QDateTime(QDate(2005, 3, 7), QTime(9, 5)), "3/7/2005 9:5"},
+        {QDateTime(QDate(2026, 12, 31), QTime(23, 59)), "12/31/2026 23:59"},
+        {QDateTime(QDate(2000, 1, 1), QTime(0, 0)), "1/1/2000 0:0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatModifiedDate(c.time), QString(c.text));
+}
+
+TEST(IsValueInList, StopsAtFirstNegativeAndNeverMatchesNegativeKey)
+{
+    EXPECT_EQ(IsValueInList(8, 7, 8, -1), 1);
+    EXPECT_EQ(IsValueInList(9, 7, 8, -1), 0);
+    EXPECT_EQ(IsValueInList(-1, -1), 0);
+    EXPECT_EQ(IsValueInList(0, 0, -1), 1);
+    EXPECT_EQ(IsValueInList(5, 7, -1, 5, -1), 0);
+}
+
+TEST(DatabaseTrace, WritesTextVerbatimAndRestartsEvery2000Calls)
+{
+    QString log = platform::logFilePath("database.log");
+    QFile::remove(log);
+    WriteDatabaseTrace("value %d %s 100%");
+    QFile file(log);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("value %d %s 100%\n"));
+    file.close();
+    // Run the counter up to its next restart; the restarting call leaves a file of its own line only.
+    int lines = 1;
+    for (int i = 0; i < 4000; ++i) {
+        WriteDatabaseTrace(QString("line %1").arg(i));
+        ++lines;
+        QFileInfo info(log);
+        if (info.size() == QByteArray("line ").size() + QString::number(i).size() + 1 && i > 0) {
+            lines = 1;
+            break;
+        }
+    }
+    EXPECT_EQ(lines, 1);
+}
+
+TEST(DatabaseTrace, AlternateFileNameMustBePlain)
+{
+    EXPECT_EQ(SetAlternateTraceFileName("restore.log"), 1);
+    EXPECT_EQ(SetAlternateTraceFileName("../etc/passwd"), 0);
+    EXPECT_EQ(SetAlternateTraceFileName("a/b.log"), 0);
+    EXPECT_EQ(AlternateTraceFileName(), QString("restore.log"));
+    WriteDatabaseTrace("repair line", 1);
+    EXPECT_TRUE(QFile::exists(platform::logFilePath("restore.log")));
+}
+
+TEST(Globals, EachConstructorRepointsItsGlobal)
+{
+    CCorvexProjectDatabase first;
+    EXPECT_EQ(m_pDLLProjDbsPtr, &first);
+    {
+        CCorvexProjectDatabase second;
+        EXPECT_EQ(m_pDLLProjDbsPtr, &second);
+    }
+    CCorvexGenericDatabase catalogue;
+    EXPECT_EQ(m_pDLLGenDbsPtr, &catalogue);
+}
+
+TEST(Open, MissingFileIsAnErrorAndCreatesNothing)
+{
+    testsupport::TempDir dir;
+    CCorvexProjectDatabase db;
+    QString missing = dir.file("project.mdb");
+    db.UpdateProjDbNameInRegistry(missing);
+    EXPECT_THROW(db.Open_Database("PROJECT", 0, 0, "ODBC;", 0), CDBException);
+    EXPECT_FALSE(QFile::exists(missing));
+    EXPECT_EQ(db.IsOpen(), 0);
+}
+
+TEST(Open, ForeignFileIsRefusedWithClearText)
+{
+    testsupport::TempDir dir;
+    QFile junk(dir.file("project.mdb"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, '\x01'));
+    junk.close();
+    CCorvexProjectDatabase db;
+    try {
+        db.OpenFile(dir.file("project.mdb"));
+        FAIL() << "opened a file that is not a database";
+    } catch (const CDBException& e) {
+        EXPECT_TRUE(e.m_strError.contains("not a database that this program can open")) << e.m_strError.toStdString();
+    }
+    EXPECT_EQ(db.IsOpen(), 0);
+}
+
+TEST_F(ProjectFile, DataSourceOpensThePathGivenNotWhatTheSettingNamesLater)
+{
+    EXPECT_EQ(platform::readSetting("Software\\ODBC\\ODBC.INI\\PROJECT", "DBQ", {}, platform::Hive::LocalMachine)
+                  .toString(),
+              path);
+    // Someone repoints the setting; this object still opens its own file.
+    platform::writeSetting("Software\\ODBC\\ODBC.INI\\PROJECT", "DBQ", dir.file("other.mdb"),
+                           platform::Hive::LocalMachine);
+    db.CloseConnection();
+    EXPECT_EQ(db.Open_Database("PROJECT", 0, 0, "ODBC;", 0), 1);
+    EXPECT_EQ(QFileInfo(db.GetDatabaseName()).fileName(), QString("project.mdb"));
+}
+
+TEST_F(ProjectFile, CloseStampsProjectsWithFileTimeAndCompactsIntact)
+{
+    db.ExecuteSQL("INSERT INTO \"Projects\" (\"Project_Name\") VALUES (?)", {"Site's project"});
+    // Bulk rows, then delete most so that compaction has something to give back.
+    CTransaction tx(db);
+    for (int i = 0; i < 2000; ++i)
+        db.ExecuteSQL("INSERT INTO \"Config_NV\" (\"NVName\", \"NVValue\") VALUES (?, ?)",
+                      {QString("nci%1").arg(i), QString(64, 'a')});
+    tx.Commit();
+    db.ExecuteSQL("DELETE FROM \"Config_NV\" WHERE \"ID\" > 10");
+    QDateTime modified(QDate(2005, 3, 7), QTime(9, 5));
+    db.CloseConnection();
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
+    qint64 before = QFileInfo(path).size();
+    db.OpenFile(path);
+    db.Close();
+    EXPECT_EQ(db.IsOpen(), 0);
+    EXPECT_LT(QFileInfo(path).size(), before);
+    EXPECT_FALSE(QFile::exists(path + ".compacting"));
+
+    CCorvexProjectDatabase reopened;
+    reopened.OpenFile(path);
+    EXPECT_EQ(reopened.Scalar("SELECT \"Modified_Date\" FROM \"Projects\"").toString(), QString("3/7/2005 9:5"));
+    EXPECT_EQ(reopened.Scalar("SELECT \"Project_Name\" FROM \"Projects\"").toString(), QString("Site's project"));
+    EXPECT_EQ(reopened.Scalar("SELECT count(*) FROM \"Config_NV\"").toInt(), 10);
+    reopened.CloseConnection();
+}
+
+TEST_F(ProjectFile, CompactionIsRefusedWhileTheFileIsOpen)
+{
+    EXPECT_EQ(CompactDatabaseFile(path, path, QString()), 0);
+    db.CloseConnection();
+    EXPECT_EQ(CompactDatabaseFile(path, path, QString()), 1);
+    EXPECT_EQ(CompactDatabaseFile(dir.file("missing.mdb"), {}, {}), 0);
+}
+
+TEST_F(ProjectFile, UpdateThatChangesNothingIsReportedAsNotDone)
+{
+    CRecordSet set(db, "Networks");
+    set.AddNew();
+    set.SetValue("Network_ID", 3);
+    set.SetValue("Network_Name", "North");
+    ASSERT_TRUE(set.Update());
+
+    set.SetFilter("\"Network_ID\" = 3");
+    set.Open();
+    ASSERT_FALSE(set.IsEOF());
+    set.Edit();
+    set.SetValue("Network_Name", "North");
+    set.SetValue("Network_ID", 3);
+    EXPECT_FALSE(set.Update()) << "an edit that changes no column did something";
+
+    set.Edit();
+    set.SetValue("Network_Name", "NORTH");  // a change of case is a change
+    EXPECT_TRUE(set.Update());
+    EXPECT_EQ(set.Text("Network_Name"), QString("NORTH"));
+    // Unset columns read back as their defaults.
+    EXPECT_EQ(set.Int("No_Of_Subnets"), 0);
+    EXPECT_EQ(set.Text("Telephone_No"), QString());
+}
+
+TEST_F(ProjectFile, RecordSetBindsTextAndKeepsOrderOfAddition)
+{
+    for (const char* name : {"b", "O'Neil", "a"}) {
+        CRecordSet set(db, "Subnets");
+        set.AddNew();
+        set.SetValue("Subnet_Name", name);
+        set.SetValue("Network_ID", 1);
+        ASSERT_TRUE(set.Update());
+    }
+    CRecordSet set(db, "Subnets");
+    set.SetFilter("\"Subnet_Name\" = ?", {"o'neil"});
+    set.Open();
+    ASSERT_EQ(set.GetRecordCount(), 1);  // text compares without regard to case
+    set.SetFilter("\"Network_ID\" = 1");
+    set.Open();
+    QStringList names;
+    for (; !set.IsEOF(); set.MoveNext())
+        names << set.Text("Subnet_Name");
+    EXPECT_EQ(names, QStringList({"b", "O'Neil", "a"}));
+    set.MoveFirst();
+    set.Delete();
+    EXPECT_EQ(set.Text("Subnet_Name"), QString("O'Neil"));
+    EXPECT_EQ(db.Scalar("SELECT count(*) FROM \"Subnets\"").toInt(), 2);
+}
+
+TEST_F(ProjectFile, NestedTransactionRollsBackOnlyItsOwnPart)
+{
+    ASSERT_EQ(db.BeginTransaction(), 1);
+    db.ExecuteSQL("INSERT INTO \"Router\" (\"Router_Name\") VALUES ('outer')");
+    ASSERT_EQ(db.BeginTransaction(), 1);
+    db.ExecuteSQL("INSERT INTO \"Router\" (\"Router_Name\") VALUES ('inner')");
+    ASSERT_EQ(db.Rollback_Transaction(), 1);
+    ASSERT_EQ(db.BeginTransaction(), 1);
+    db.ExecuteSQL("INSERT INTO \"Router\" (\"Router_Name\") VALUES ('kept')");
+    ASSERT_EQ(db.CommitTransaction(), 1);
+    ASSERT_EQ(db.CommitTransaction(), 1);
+    EXPECT_EQ(db.CommitTransaction(), 0) << "commit without a transaction";
+    auto q = db.Query("SELECT \"Router_Name\" FROM \"Router\" ORDER BY \"ID\"");
+    QStringList names;
+    while (q.next())
+        names << q.value(0).toString();
+    EXPECT_EQ(names, QStringList({"outer", "kept"}));
+
+    {
+        CTransaction tx(db);
+        db.ExecuteSQL("INSERT INTO \"Router\" (\"Router_Name\") VALUES ('abandoned')");
+    }
+    EXPECT_EQ(db.Scalar("SELECT count(*) FROM \"Router\"").toInt(), 2);
+}
+
+TEST_F(ProjectFile, DatabaseErrorTextReachesTheMessageHandler)
+{
+    try {
+        db.ExecuteSQL("INSERT INTO \"NoSuchTable\" (\"x\") VALUES (1)");
+        FAIL();
+    } catch (const CDBException& e) {
+        ReportDatabaseError(e);
+    }
+    ASSERT_EQ(testsupport::messages().count(), 1);
+    EXPECT_TRUE(testsupport::messages().lastText().contains("no such table")) << testsupport::messages().lastText().toStdString();
+}
+
+} // namespace

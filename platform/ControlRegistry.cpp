@@ -1,0 +1,53 @@
+#include "ControlRegistry.h"
+
+#include <QHash>
+#include <mutex>
+
+namespace platform {
+
+namespace {
+std::mutex registryMutex;
+QHash<QString, ControlFactory>& registry()
+{
+    static QHash<QString, ControlFactory> r;
+    return r;
+}
+
+QString normalised(QString id)
+{
+    id = id.trimmed().toUpper();
+    if (id.startsWith('{') && id.endsWith('}'))
+        id = id.mid(1, id.size() - 2);
+    return id;
+}
+} // namespace
+
+void registerControl(const QString& classId, ControlFactory factory)
+{
+    std::lock_guard lock(registryMutex);
+    registry().insert(normalised(classId), std::move(factory));
+}
+
+void unregisterControl(const QString& classId)
+{
+    std::lock_guard lock(registryMutex);
+    registry().remove(normalised(classId));
+}
+
+bool isControlRegistered(const QString& classId)
+{
+    std::lock_guard lock(registryMutex);
+    return registry().contains(normalised(classId));
+}
+
+QObject* createControl(const QString& classId, QObject* parent)
+{
+    ControlFactory factory;
+    {
+        std::lock_guard lock(registryMutex);
+        factory = registry().value(normalised(classId));
+    }
+    return factory ? factory(parent) : nullptr;
+}
+
+} // namespace platform

@@ -1,0 +1,19 @@
+#pragma once
+// Hosted controls are created by class identifier, as a host names them; the control libraries
+// register their factories.
+#include <QObject>
+#include <QString>
+#include <functional>
+
+namespace platform {
+
+using ControlFactory = std::function<QObject*(QObject* parent)>;
+
+// Class identifiers compare without regard to case and braces.
+void registerControl(const QString& classId, ControlFactory factory);
+void unregisterControl(const QString& classId);
+bool isControlRegistered(const QString& classId);
+// Null when no control of that class is registered.
+QObject* createControl(const QString& classId, QObject* parent = nullptr);
+
+} // namespace platform

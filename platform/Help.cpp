@@ -1,0 +1,35 @@
+#include "Help.h"
+
+#include <mutex>
+
+namespace platform {
+
+namespace {
+std::mutex helpMutex;
+HelpHandler& handler()
+{
+    static HelpHandler h;
+    return h;
+}
+} // namespace
+
+void showHelp(const QString& helpFile, const QString& keyword)
+{
+    HelpHandler h;
+    {
+        std::lock_guard lock(helpMutex);
+        h = handler();
+    }
+    if (h)
+        h(helpFile, keyword);
+}
+
+HelpHandler setHelpHandler(HelpHandler newHandler)
+{
+    std::lock_guard lock(helpMutex);
+    HelpHandler previous = std::move(handler());
+    handler() = std::move(newHandler);
+    return previous;
+}
+
+} // namespace platform

@@ -1,0 +1,14 @@
+#pragma once
+// A help call names a help file and a topic keyword. The program installs a handler that opens the
+// topic's page; without one (and in tests) the call is only recorded by whoever installed a handler.
+#include <QString>
+#include <functional>
+
+namespace platform {
+
+using HelpHandler = std::function<void(const QString& helpFile, const QString& keyword)>;
+
+void showHelp(const QString& helpFile, const QString& keyword);
+HelpHandler setHelpHandler(HelpHandler handler);
+
+} // namespace platform

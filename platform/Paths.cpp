@@ -1,0 +1,144 @@
+#include "Paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <dlfcn.h>
+#include <mutex>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+std::mutex pathsMutex;
+struct Overrides {
+    QString install, log, data, runtime;
+};
+Overrides& overrides()
+{
+    static Overrides o;
+    return o;
+}
+
+QString xdgDir(const char* variable, const QString& fallback)
+{
+    QString base = qEnvironmentVariable(variable);
+    return base.isEmpty() ? QDir::homePath() + fallback : base;
+}
+
+QString ensured(const QString& dir)
+{
+    QDir().mkpath(dir);
+    return dir;
+}
+} // namespace
+
+QString moduleDirectory(const void* addressInModule)
+{
+    Dl_info info{};
+    if (!dladdr(addressInModule, &info) || !info.dli_fname || !*info.dli_fname)
+        return {};
+    QFileInfo file(QString::fromLocal8Bit(info.dli_fname));
+    if (file.isRelative())
+        file = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath());
+    return file.absoluteDir().absolutePath();
+}
+
+QString installDirectory()
+{
+    {
+        std::lock_guard lock(pathsMutex);
+        if (!overrides().install.isEmpty())
+            return overrides().install;
+    }
+    QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return QFileInfo(exe).absolutePath();
+}
+
+void setInstallDirectory(const QString& dir)
+{
+    std::lock_guard lock(pathsMutex);
+    overrides().install = dir.isEmpty() ? QString() : QDir(dir).absolutePath();
+}
+
+QString logDirectory()
+{
+    QString dir;
+    {
+        std::lock_guard lock(pathsMutex);
+        dir = overrides().log;
+    }
+    if (dir.isEmpty())
+        dir = xdgDir("XDG_STATE_HOME", "/.local/state") + "/Lumetra/logs";
+    return ensured(dir);
+}
+
+void setLogDirectory(const QString& dir)
+{
+    std::lock_guard lock(pathsMutex);
+    overrides().log = dir;
+}
+
+QString logFilePath(const QString& fileName)
+{
+    return logDirectory() + '/' + fileName;
+}
+
+QString dataDirectory()
+{
+    QString dir;
+    {
+        std::lock_guard lock(pathsMutex);
+        dir = overrides().data;
+    }
+    if (dir.isEmpty())
+        dir = xdgDir("XDG_DATA_HOME", "/.local/share") + "/Lumetra";
+    return ensured(dir);
+}
+
+void setDataDirectory(const QString& dir)
+{
+    std::lock_guard lock(pathsMutex);
+    overrides().data = dir;
+}
+
+QString runtimeDirectory()
+{
+    QString dir;
+    {
+        std::lock_guard lock(pathsMutex);
+        dir = overrides().runtime;
+    }
+    if (dir.isEmpty()) {
+        QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        dir = base.isEmpty() ? QStringLiteral("/tmp/Lumetra-%1").arg(getuid()) : base + "/Lumetra";
+    }
+    ensured(dir);
+    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return dir;
+}
+
+void setRuntimeDirectory(const QString& dir)
+{
+    std::lock_guard lock(pathsMutex);
+    overrides().runtime = dir;
+}
+
+bool isPlainFileName(const QString& name)
+{
+    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\\')
+        && !name.contains(QChar(0));
+}
+
+bool isPathInside(const QString& path, const QString& dir)
+{
+    auto resolve = [](const QString& p) {
+        QFileInfo info(p);
+        QString canonical = info.canonicalFilePath();
+        return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+    };
+    QString base = resolve(dir);
+    QString target = resolve(path);
+    return target.startsWith(base.endsWith('/') ? base : base + '/');
+}
+
+} // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+// Where things are: the folder of a loaded module, the install folder (program, libraries,
+// "CONTROLLERDLLS", "Database"), and the per-user folders for logs, data and run-time files.
+#include <QString>
+
+namespace platform {
+
+// Folder of the shared library or program that holds the given address; empty when unknown.
+QString moduleDirectory(const void* addressInModule);
+
+// The install folder: set explicitly (tests), else the folder of the running program.
+QString installDirectory();
+void setInstallDirectory(const QString& dir);
+
+// Per-user folder for trace and work files; created on demand. Tests override it.
+QString logDirectory();
+void setLogDirectory(const QString& dir);
+// Path of a file inside the log folder.
+QString logFilePath(const QString& fileName);
+
+// Per-user folder for the user's own data (projects made by the demo, ...). Created on demand.
+QString dataDirectory();
+void setDataDirectory(const QString& dir);
+
+// Per-user folder for locks and sockets, readable by the user only. Created on demand.
+QString runtimeDirectory();
+void setRuntimeDirectory(const QString& dir);
+
+// True when name is a plain file name: no folder separators, not "." or "..", not empty.
+bool isPlainFileName(const QString& name);
+
+// True when path lies inside dir (after resolving "..", links where they exist).
+bool isPathInside(const QString& path, const QString& dir);
+
+} // namespace platform

@@ -1,0 +1,87 @@
+#include "GuiServices.h"
+
+#include "Help.h"
+#include "MessageBox.h"
+#include "Paths.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace platform {
+
+namespace {
+struct ButtonMap {
+    QMessageBox::StandardButton button;
+    int result;
+};
+
+constexpr ButtonMap buttonMap[] = {
+    {QMessageBox::Ok, IDOK},         {QMessageBox::Cancel, IDCANCEL}, {QMessageBox::Abort, IDABORT},
+    {QMessageBox::Retry, IDRETRY},   {QMessageBox::Ignore, IDIGNORE}, {QMessageBox::Yes, IDYES},
+    {QMessageBox::No, IDNO},
+};
+
+QMessageBox::StandardButtons buttonsFor(unsigned type)
+{
+    switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL: return QMessageBox::Ok | QMessageBox::Cancel;
+    case MB_ABORTRETRYIGNORE: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    case MB_YESNOCANCEL: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MB_YESNO: return QMessageBox::Yes | QMessageBox::No;
+    case MB_RETRYCANCEL: return QMessageBox::Retry | QMessageBox::Cancel;
+    default: return QMessageBox::Ok;
+    }
+}
+
+QMessageBox::Icon iconFor(unsigned type)
+{
+    switch (type & MB_ICONMASK) {
+    case MB_ICONERROR: return QMessageBox::Critical;
+    case MB_ICONQUESTION: return QMessageBox::Question;
+    case MB_ICONWARNING: return QMessageBox::Warning;
+    case MB_ICONINFORMATION: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+int showBox(const MessageRequest& request)
+{
+    QMessageBox box(iconFor(request.type),
+                    request.caption.isEmpty() ? QApplication::applicationName() : request.caption, request.text,
+                    buttonsFor(request.type), QApplication::activeWindow());
+    for (const auto& m : buttonMap)
+        if (m.result == defaultButton(request.type))
+            box.setDefaultButton(m.button);
+    auto pressed = QMessageBox::StandardButton(box.exec());
+    for (const auto& m : buttonMap)
+        if (m.button == pressed)
+            return m.result;
+    return (request.type & MB_TYPEMASK) == MB_OK ? IDOK : IDCANCEL;
+}
+} // namespace
+
+void installGuiMessageHandler()
+{
+    setMessageHandler(showBox);
+}
+
+void installGuiHelpHandler()
+{
+    setHelpHandler([](const QString& helpFile, const QString& keyword) {
+        QString base = QFileInfo(helpFile).completeBaseName();
+        QString dir = installDirectory() + "/help/" + base;
+        for (const QString& candidate : {dir + '/' + keyword + ".html", dir + "/index.html"}) {
+            if (!keyword.isEmpty() && QFileInfo::exists(candidate)) {
+                QDesktopServices::openUrl(QUrl::fromLocalFile(candidate));
+                return;
+            }
+        }
+        MessageBox(QStringLiteral("No help is installed for the topic \"%1\".").arg(keyword.isEmpty() ? base : keyword),
+                   MB_OK | MB_ICONINFORMATION);
+    });
+}
+
+} // namespace platform

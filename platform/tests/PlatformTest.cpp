@@ -1,0 +1,156 @@
+#include "Clock.h"
+#include "ControlRegistry.h"
+#include "MessageBox.h"
+#include "MessageRecorder.h"
+#include "Paths.h"
+#include "PluginLibrary.h"
+#include "Settings.h"
+#include "StringTable.h"
+#include "TestSupport.h"
+#include "TraceLog.h"
+
+#include <QFile>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+TEST(MessageRecorder, KeepsTextsAndAnswersScriptedThenDefaultButtons)
+{
+    platform::MessageRecorder recorder;
+    recorder.answer({platform::IDNO});
+    EXPECT_EQ(platform::MessageBox("Delete the network?", platform::MB_YESNO), platform::IDNO);
+    EXPECT_EQ(platform::MessageBox("Again?", platform::MB_YESNO), platform::IDYES);
+    EXPECT_EQ(platform::MessageBox("Sure?", platform::MB_YESNO | platform::MB_DEFBUTTON2), platform::IDNO);
+    EXPECT_EQ(platform::MessageBox("Done"), platform::IDOK);
+    EXPECT_EQ(recorder.texts(), QStringList({"Delete the network?", "Again?", "Sure?", "Done"}));
+}
+
+TEST(MessageRecorder, RestoresThePreviousHandler)
+{
+    {
+        platform::MessageRecorder inner;
+        platform::MessageBox("inner");
+        EXPECT_EQ(inner.count(), 1);
+    }
+    platform::MessageBox("outer");
+    EXPECT_EQ(testsupport::messages().lastText(), QString("outer"));
+}
+
+TEST(VirtualClock, SleepsAndTimersRunOnVirtualTime)
+{
+    platform::VirtualClock clock;
+    EXPECT_EQ(&platform::clock(), &clock);
+    std::vector<std::pair<int, std::uint64_t>> fired;
+    clock.startTimer(500, [&] { fired.push_back({1, clock.tickCount()}); });
+    clock.startTimer(100, [&] { fired.push_back({2, clock.tickCount()}); });
+    int cancelled = clock.startTimer(200, [&] { fired.push_back({3, clock.tickCount()}); });
+    clock.cancelTimer(cancelled);
+    QDateTime start = clock.now();
+    platform::clock().sleep(45000);
+    EXPECT_EQ(clock.tickCount(), 45000u);
+    EXPECT_EQ(start.msecsTo(clock.now()), 45000);
+    ASSERT_EQ(fired.size(), 2u);
+    EXPECT_EQ(fired[0], (std::pair<int, std::uint64_t>{2, 100}));
+    EXPECT_EQ(fired[1], (std::pair<int, std::uint64_t>{1, 500}));
+}
+
+TEST(VirtualClock, LongTimeoutEndsQuicklyAndPromptAnswerWins)
+{
+    platform::VirtualClock clock;
+    clock.setQuantum(1000);
+    std::mutex m;
+    std::condition_variable cv;
+    bool ready = false;
+    std::unique_lock lock(m);
+    auto realStart = std::chrono::steady_clock::now();
+    EXPECT_FALSE(clock.waitFor(cv, lock, 80000, [&] { return ready; }));
+    EXPECT_EQ(clock.tickCount(), 80000u);
+    EXPECT_LT(std::chrono::steady_clock::now() - realStart, std::chrono::seconds(5));
+
+    std::thread answer([&] {
+        std::lock_guard g(m);
+        ready = true;
+        cv.notify_all();
+    });
+    EXPECT_TRUE(clock.waitFor(cv, lock, 80000, [&] { return ready; }));
+    lock.unlock();
+    answer.join();
+}
+
+TEST(Settings, RoundTripAtKeyPathsAndHives)
+{
+    const QString key = "SOFTWARE\\Velmora Inc\\Trellan\\Comm";
+    EXPECT_FALSE(platform::settingsKeyExists(key));
+    EXPECT_EQ(platform::readSetting(key, "Baud", 38400).toInt(), 38400);
+    EXPECT_TRUE(platform::writeSetting(key, "Baud", 115200));
+    EXPECT_TRUE(platform::writeSetting(key, "PCCName", "LON 1"));
+    EXPECT_EQ(platform::readSetting(key, "Baud").toInt(), 115200);
+    EXPECT_EQ(platform::readSetting(key, "Baud", {}, platform::Hive::LocalMachine), QVariant());
+    EXPECT_TRUE(platform::settingsKeyExists(key));
+    EXPECT_EQ(platform::settingNames(key).size(), 2);
+    EXPECT_TRUE(platform::removeSettingsKey(key));
+    EXPECT_FALSE(platform::settingsKeyExists(key));
+}
+
+TEST(Paths, PlainFileNamesAndContainment)
+{
+    struct Case {
+        const char* name;
+        bool plain;
+    } cases[] = {{"restore.log", true}, {"", false}, {"..", false}, {".", false},
+                 {"a/b", false},        {"a\\b", false}, {"../x", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::isPlainFileName(c.name), c.plain) << c.name;
+    testsupport::TempDir dir;
+    EXPECT_TRUE(platform::isPathInside(dir.file("a/b.so"), dir.path()));
+    EXPECT_FALSE(platform::isPathInside(dir.file("../b.so"), dir.path()));
+    EXPECT_FALSE(platform::isPathInside(dir.path() + "x/b.so", dir.path()));
+}
+
+TEST(Paths, LogFolderIsOverridableAndCreated)
+{
+    testsupport::TempDir dir;
+    platform::setLogDirectory(dir.file("logs"));
+    EXPECT_TRUE(platform::appendTraceLine(platform::logFilePath("t.log"), "50% done %s"));
+    QFile f(dir.file("logs/t.log"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("50% done %s\n"));
+}
+
+TEST(StringTable, TextsById)
+{
+    platform::StringTable table{{61495, "You must be an administrator"}, {1, "One"}};
+    EXPECT_EQ(table.text(61495), QString("You must be an administrator"));
+    EXPECT_EQ(table.text(2), QString());
+    EXPECT_TRUE(table.contains(1));
+}
+
+TEST(PluginLibrary, RefusesPathsOutsideTheInstallFolderAndMissingFiles)
+{
+    testsupport::TempDir install;
+    platform::setInstallDirectory(install.path());
+    platform::PluginLibrary outside("/usr/lib/x86_64-linux-gnu/libc.so.6");
+    EXPECT_FALSE(outside.load());
+    EXPECT_TRUE(outside.errorString().contains("outside the install folder"));
+    platform::PluginLibrary relative("CONTROLLERDLLS/Flowbox.so");
+    EXPECT_FALSE(relative.load());
+    platform::PluginLibrary missing(install.file("CONTROLLERDLLS/Flowbox.so"));
+    EXPECT_FALSE(missing.load());
+    EXPECT_EQ(missing.resolve("ShowConfigurationScreen"), nullptr);
+    platform::setInstallDirectory(testsupport::binDirectory());
+}
+
+TEST(ControlRegistry, CreatesByClassIdentifier)
+{
+    platform::registerControl("{1A2B3C4D-0000-0000-0000-000000000001}",
+                              [](QObject* parent) -> QObject* { return new QWidget(qobject_cast<QWidget*>(parent)); });
+    EXPECT_TRUE(platform::isControlRegistered("1a2b3c4d-0000-0000-0000-000000000001"));
+    std::unique_ptr<QObject> control(platform::createControl("{1a2b3c4d-0000-0000-0000-000000000001}"));
+    EXPECT_NE(qobject_cast<QWidget*>(control.get()), nullptr);
+    EXPECT_EQ(platform::createControl("{00000000-0000-0000-0000-000000000000}"), nullptr);
+    platform::unregisterControl("{1A2B3C4D-0000-0000-0000-000000000001}");
+}
+
+} // namespace

@@ -1,0 +1,30 @@
+#pragma once
+// Fixtures shared by the tests of every deliverable.
+#include "MessageRecorder.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace testsupport {
+
+// A temporary folder removed at the end of the test.
+class TempDir {
+public:
+    TempDir();
+    QString path() const { return m_dir.path(); }
+    QString file(const QString& name) const { return m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// The recorder that the test main installs for the whole run (cleared before each test).
+platform::MessageRecorder& messages();
+
+// The build's bin folder (program, libraries, "Database", "CONTROLLERDLLS").
+QString binDirectory();
+
+// Copies the empty project template into dir as "project.mdb" and returns its path.
+QString copyProjectTemplate(const QString& dir);
+
+} // namespace testsupport
