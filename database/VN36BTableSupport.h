@@ -1,0 +1,96 @@
+#pragma once
+// Helpers shared by the VN36B sources of CCorvexProjectDatabase: filters, the devices that the
+// VN36B rows refer to, and the scheduled marks of assignment targets.
+#include "CDBException.h"
+#include "CRecordSet.h"
+#include "DatabaseUtility.h"
+
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+class CCorvexDatabase;
+
+namespace vn36b {
+
+constexpr int kVN36CType = 30;
+
+// "nVN36BID" = id, optionally with a further numeric condition.
+inline QString OwnerFilter(long vn36bId)
+{
+    return QStringLiteral("\"nVN36BID\" = %1").arg(vn36bId);
+}
+
+// Rows of one VN36B with a name column equal to name (bound), or all its rows for an empty name.
+inline void SetOwnerNameFilter(CRecordSet& set, long vn36bId, const QString& column, const QString& name)
+{
+    if (name.isEmpty())
+        set.SetFilter(OwnerFilter(vn36bId));
+    else
+        set.SetFilter(QStringLiteral("\"%1\" = ? AND %2").arg(column, OwnerFilter(vn36bId)), {name});
+}
+
+// Rows of one VN36B with a name column equal to name (bound), also for an empty name.
+inline void SetNamedRowFilter(CRecordSet& set, long vn36bId, const QString& column, const QString& name)
+{
+    set.SetFilter(QStringLiteral("\"%1\" = ? AND %2").arg(column, OwnerFilter(vn36bId)), {name});
+}
+
+inline void DeleteAll(CRecordSet& set)
+{
+    while (!set.IsEOF())
+        set.Delete();
+}
+
+// Get, add and update operations show a database error and fail; anything else fails silently.
+template <class F>
+int Reported(F&& operation)
+{
+    try {
+        return operation();
+    } catch (const CDBException& error) {
+        ReportDatabaseError(error);
+        return 0;
+    } catch (...) {
+        return 0;
+    }
+}
+
+// Delete operations and lookups fail silently.
+template <class F>
+int Silent(F&& operation)
+{
+    try {
+        return operation();
+    } catch (...) {
+        return 0;
+    }
+}
+
+struct DeviceRow {
+    long id = 0;
+    int network = 0;
+    int subnet = 0;
+    int node = 0;
+    QString name;
+    int type = 0;
+    int scheduled = 0;
+};
+
+std::optional<DeviceRow> DeviceByNode(CCorvexDatabase& db, int network, int subnet, int node);
+std::optional<DeviceRow> DeviceByNeuronID(CCorvexDatabase& db, int network, const QString& neuronId);
+std::optional<DeviceRow> DeviceByKey(CCorvexDatabase& db, long id);
+
+// Firmware up to "02.01.00" cannot watch controllers of types 46 and 4 (byte-wise text order).
+bool VersionRejectsDevice(CCorvexDatabase& db, const QString& version, int network, int subnet, int node);
+
+// Counts a target's scheduled mark up (+1) or down (-1, never below 0). An object target is a
+// VN36C's object; objectId 0 with a controller target means the whole controller.
+void MarkDeviceScheduled(CCorvexDatabase& db, const DeviceRow& device, int delta);
+// false when the object has no row.
+bool MarkObjectScheduled(CCorvexDatabase& db, int network, int subnet, int node, int objectId, int delta);
+// The object's scheduled count, or nothing when it has no row.
+std::optional<int> ObjectScheduledCount(CCorvexDatabase& db, int network, int subnet, int node, int objectId);
+QString ObjectName(CCorvexDatabase& db, int network, int subnet, int node, int objectId);
+
+} // namespace vn36b
