@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 export CCACHE_BASEDIR ?= $(abspath $(CURDIR)/..)
 export QT_QPA_PLATFORM ?= offscreen
 
-.PHONY: deps configure build test run bench clean
+.PHONY: deps configure build test run bench check-asan clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -26,6 +26,16 @@ bench: build
 
 run: build
 	@bash scripts/run-demo.sh $(BUILD_DIR)
+
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, in its own build tree.
+ASAN_DIR ?= build-asan
+check-asan:
+	@bash scripts/install-deps.sh
+	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMETRA_SANITIZE=ON
+	cmake --build $(ASAN_DIR) -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp \
+	  ctest --test-dir $(ASAN_DIR) -j $(JOBS) --output-on-failure
 
 clean:
 	rm -rf $(BUILD_DIR)
