@@ -1,0 +1,128 @@
+#include "PluginCall.h"
+
+#include "DatabaseUtility.h"
+#include "MessageBox.h"
+#include "PluginKitStrings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <mutex>
+
+namespace pluginkit {
+
+namespace {
+constexpr PluginEntry pluginTable[] = {
+    {1, "Airhandler", true},      {3, "Flowbox", true},      {4, "TKVFD_Controller", true},
+    {5, "HMRDLL", true},          {6, "Remoteio", true},     {8, "Keypane", false},
+    {10, "Fancoil", true},        {11, "Hydrix", true},      {18, "kqrs1dll", false},
+    {19, "Ventrix", true},        {21, "kqrs2dll", false},   {22, "Chillceil", true},
+    {23, "M5100dll", true},       {30, "VN36CController", true}, {34, "Wavercv", true},
+    {35, "Keypane2", true},       {42, "TWireConfig", false}, {43, "vn36bconfig", true},
+    {46, "K2410CSdll", true},     {66, "Drivecfg", true},    {201, "ADAPTCFG", true},
+};
+
+const QString pluginSuffix = QStringLiteral(".so");
+
+std::mutex baseMutex;
+QString& baseOverride()
+{
+    static QString dir;
+    return dir;
+}
+} // namespace
+
+QString PluginNameForType(int controllerType)
+{
+    for (const auto& entry : pluginTable)
+        if (entry.controllerType == controllerType)
+            return QString::fromLatin1(entry.deliverable);
+    return {};
+}
+
+void SetPluginBaseDirectory(const QString& dir)
+{
+    std::lock_guard lock(baseMutex);
+    baseOverride() = dir;
+}
+
+QString PluginDirectory()
+{
+    QString base;
+    {
+        std::lock_guard lock(baseMutex);
+        base = baseOverride();
+    }
+    if (base.isEmpty())
+        base = GetModuleDirectory();
+    return base + QStringLiteral("/CONTROLLERDLLS");
+}
+
+QString PluginPath(const QString& deliverable)
+{
+    QString dir = PluginDirectory();
+    QString wanted = deliverable + pluginSuffix;
+    if (QFileInfo::exists(dir + '/' + wanted))
+        return dir + '/' + wanted;
+    const QStringList entries = QDir(dir).entryList(QDir::Files);
+    for (const QString& entry : entries)
+        if (entry.compare(wanted, Qt::CaseInsensitive) == 0)
+            return dir + '/' + entry;
+    return dir + '/' + wanted;
+}
+
+PluginCall::PluginCall(QString deliverable) : m_deliverable(std::move(deliverable))
+{
+    if (!m_deliverable.isEmpty())
+        m_path = PluginPath(m_deliverable);
+}
+
+PluginCall PluginCall::ForControllerType(int controllerType)
+{
+    return PluginCall(PluginNameForType(controllerType));
+}
+
+PluginCall::~PluginCall()
+{
+    Free();
+}
+
+bool PluginCall::Load()
+{
+    if (IsLoaded())
+        return true;
+    if (!m_path.isEmpty()) {
+        m_library = std::make_unique<platform::PluginLibrary>(m_path);
+        if (m_library->load())
+            return true;
+        m_library.reset();
+    }
+    platform::MessageBox(LoadString(IDS_PLUGIN_NOT_LOADED));
+    return false;
+}
+
+QFunctionPointer PluginCall::Find(const char* exportName)
+{
+    return IsLoaded() ? m_library->resolve(exportName) : nullptr;
+}
+
+QFunctionPointer PluginCall::ResolveExport(const char* exportName)
+{
+    QFunctionPointer function = Find(exportName);
+    if (!function) {
+        platform::MessageBox(LoadString(IDS_EXPORT_MISSING));
+        Free();
+    }
+    return function;
+}
+
+void PluginCall::Free()
+{
+    m_library.reset();
+}
+
+bool PluginCall::IsLoaded() const
+{
+    return m_library && m_library->isLoaded();
+}
+
+} // namespace pluginkit

@@ -1,0 +1,60 @@
+#pragma once
+// One call into a plug-in: find its file in "CONTROLLERDLLS" under the folder of the database
+// library, load it by absolute path, resolve one export by name, call, free. Nothing of the plug-in
+// stays in the process after the object goes.
+#include "PluginLibrary.h"
+
+#include <QString>
+#include <memory>
+
+namespace pluginkit {
+
+// Controller type number to plug-in deliverable; delivered == false marks a plug-in that this
+// product does not ship (the host calls it like the others).
+struct PluginEntry {
+    int controllerType;
+    const char* deliverable;
+    bool delivered;
+};
+
+// The deliverable serving a controller type; empty when the type has none.
+QString PluginNameForType(int controllerType);
+
+// "CONTROLLERDLLS" under the base folder (the database library's folder unless a test moved it).
+QString PluginDirectory();
+// Tests point the base elsewhere; an empty folder restores the database library's folder.
+void SetPluginBaseDirectory(const QString& dir);
+
+// The plug-in's file in the plug-in folder; the name is matched without regard to case.
+QString PluginPath(const QString& deliverable);
+
+class PluginCall {
+public:
+    explicit PluginCall(QString deliverable);
+    static PluginCall ForControllerType(int controllerType);
+    ~PluginCall();
+    PluginCall(PluginCall&&) = default;
+    PluginCall& operator=(PluginCall&&) = default;
+
+    // Loads the plug-in; tells the user (61314) when it cannot.
+    bool Load();
+    // The export, or null after telling the user (61315) and freeing the plug-in.
+    template <class Function> Function Resolve(const char* exportName)
+    {
+        return reinterpret_cast<Function>(ResolveExport(exportName));
+    }
+    // The export or null, silently (callers that have their own message).
+    QFunctionPointer Find(const char* exportName);
+    void Free();
+    bool IsLoaded() const;
+    QString Path() const { return m_path; }
+
+private:
+    QFunctionPointer ResolveExport(const char* exportName);
+
+    QString m_deliverable;
+    QString m_path;
+    std::unique_ptr<platform::PluginLibrary> m_library;
+};
+
+} // namespace pluginkit

@@ -1,0 +1,101 @@
+#pragma once
+// The plain functions that controller plug-ins and the loadable libraries (monitoring, logs and
+// alarms, network groups) export to the host, and the records that cross. Every module includes this
+// header, so a plug-in whose export drifts from the host's expectation does not compile.
+//
+// All modules are built together by one compiler, so records with QString members cross by value;
+// the callee owns and destroys its copy. Exports are extern "C" with the platform's plain calling
+// convention, and no exception may leave one.
+#include <QString>
+#include <cstdint>
+#include <cstdio>
+
+struct ControllerData; // database/ProjectRecords.h
+class QWidget;
+
+#define LUMETRA_EXPORT extern "C" __attribute__((visibility("default")))
+
+// Host callback handed to plug-ins: a plug-in reports another controller whose configuration it
+// changed (controller name, new configuration state). The host passes NotifyControllerChanged.
+using ControllerChangedCallback = void (*)(QString controllerName, std::uint32_t configState);
+
+// The request that LoadNetworkGroup takes by value; the callee owns the name.
+struct NetworkGroupRequest {
+    int networkId = 0;
+    int connected = 0; // 1 when the network is the connected one
+    QWidget* parent = nullptr;
+    QString pointGroupName;
+    int mode = 0; // 1 edit the group, 2 monitor it
+};
+
+// --- Export names, as the host resolves them ---
+namespace pluginexports {
+inline constexpr const char* ShowConfigurationScreen = "ShowConfigurationScreen";
+inline constexpr const char* ShowCalibrationScreen = "ShowCalibrationScreen";
+inline constexpr const char* ShowTestScreen = "ShowTestScreen";
+inline constexpr const char* ShowResetScreen = "ShowResetScreen";
+inline constexpr const char* DocumentController = "DocumentController";
+inline constexpr const char* ViewVavFlowSensorValues = "ViewVavFlowSensorValues";
+inline constexpr const char* PreCommission = "PreCommission";
+inline constexpr const char* PostUpload = "PostUpload";
+inline constexpr const char* CheckForCompatibleDeviceTypes = "CheckForCompatibleDeviceTypes";
+inline constexpr const char* CheckIfNodeConfiguredInKP = "CheckIfNodeConfiguredInKP";
+inline constexpr const char* UploadDLCAndCreateBindings = "UploadDLCAndCreateBindings";
+inline constexpr const char* CreateScheduleBindings = "CreateScheduleBindings";
+inline constexpr const char* RepairConfiguration = "RepairConfiguration";
+inline constexpr const char* RemoveVN36BLoadBindings = "RemoveVN36BLoadBindings";
+inline constexpr const char* RepairRestoredProject = "RepairRestoredProject";
+inline constexpr const char* UpdateEnggUnitsOfObjectsInKP2 = "UpdateEnggUnitsOfObjectsInKP2";
+inline constexpr const char* UpdateFlowSensorsDatabaseWithCustom = "UpdateFlowSensorsDatabaseWithCustom";
+inline constexpr const char* BlankOutRioEntriesInUATifNotAssociated = "BlankOutRioEntriesInUATifNotAssociated";
+inline constexpr const char* UpdateKP2Database = "UpdateKP2Database";
+inline constexpr const char* InitMonitor = "InitMonitor";
+inline constexpr const char* DisplayAlarmsAndLogs = "DisplayAlarmsAndLogs";
+inline constexpr const char* LoadNetworkGroup = "LoadNetworkGroup";
+} // namespace pluginexports
+
+// --- Signatures ---
+
+// Configuration screens of every plug-in: modal; sets *changed to 1 when it stored a changed
+// configuration; may call the callback for other controllers it changed.
+using ShowConfigurationScreenFn = void (*)(ControllerData record, int* changed, int refreshTime,
+                                           int failureDetectTime, int lineFrequency, int engineeringUnits,
+                                           ControllerChangedCallback callback);
+// Calibration, test and reset screens: modal.
+using ShowCalibrationScreenFn = void (*)(ControllerData record, int engineeringUnits);
+using ShowTestScreenFn = void (*)(ControllerData record, int engineeringUnits);
+using ShowResetScreenFn = void (*)(ControllerData record, int engineeringUnits);
+using ViewVavFlowSensorValuesFn = void (*)(ControllerData record, int engineeringUnits);
+// Writes the controller's configuration summary into the host's open report file.
+using DocumentControllerFn = void (*)(ControllerData record, int engineeringUnits, FILE* report);
+
+// Commissioning and upload: non-zero lets commissioning go on.
+using PreCommissionFn = int (*)(ControllerData record, int engineeringUnits, int refreshTime,
+                                int failureDetectTime, int lineFrequency);
+// The VN36B's form: fills the host's buffer of VN36BDemandLimitImageSize bytes.
+inline constexpr int VN36BDemandLimitImageSize = 7896;
+using PreCommissionVN36BFn = int (*)(ControllerData record, std::uint8_t* image, int* unused);
+using PostUploadFn = int (*)(ControllerData record, int engineeringUnits, int refreshTime, int failureDetectTime,
+                             int lineFrequency, QString fileVariableName, QString uploadedHexImage);
+using CheckForCompatibleDeviceTypesFn = int (*)(ControllerData record);
+using UploadDLCAndCreateBindingsFn = int (*)(ControllerData record, ControllerChangedCallback callback,
+                                             int* errorCode);
+
+// Binding rules and deletion.
+using CheckIfNodeConfiguredInKPFn = int (*)(ControllerData record, int engineeringUnits,
+                                            ControllerChangedCallback callback, int warn);
+using RepairConfigurationFn = void (*)(ControllerData deleted, ControllerData vn36b,
+                                       ControllerChangedCallback callback);
+using RemoveVN36BLoadBindingsFn = void (*)(ControllerData vn36b, ControllerChangedCallback callback);
+
+// Restore repair chain.
+using RepairRestoredProjectFn = int (*)(QString restoreLogFileName);
+using UpdateEnggUnitsOfObjectsInKP2Fn = int (*)(ControllerData record, int engineeringUnits);
+using UpdateFlowSensorsDatabaseWithCustomFn = int (*)(ControllerData record, int* changed, int convert);
+using BlankOutRioEntriesInUATifNotAssociatedFn = int (*)(ControllerData record);
+using UpdateKP2DatabaseFn = int (*)(ControllerData record, int engineeringUnits);
+
+// Monitoring, logs and alarms, network groups.
+using InitMonitorFn = int (*)(int networkId, std::uint8_t subnetId, std::uint8_t nodeId);
+using DisplayAlarmsAndLogsFn = void (*)(int networkId, QString controllerName, ControllerData record);
+using LoadNetworkGroupFn = int (*)(NetworkGroupRequest request);

@@ -1,0 +1,122 @@
+#include "PluginCall.h"
+
+#include "Paths.h"
+#include "TestSupport.h"
+#include "PluginKitStrings.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+using namespace pluginkit;
+
+namespace {
+
+// Points the host at the test plug-ins for one test.
+class PluginCallTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::setInstallDirectory(LUMETRA_TEST_PLUGIN_BASE);
+        SetPluginBaseDirectory(LUMETRA_TEST_PLUGIN_BASE);
+        qputenv("LUMETRA_TESTPLUGIN_LOG", m_dir.file("calls.jsonl").toLocal8Bit());
+    }
+    void TearDown() override
+    {
+        SetPluginBaseDirectory({});
+        platform::setInstallDirectory(testsupport::binDirectory());
+        qunsetenv("LUMETRA_TESTPLUGIN_LOG");
+    }
+    QList<QJsonObject> calls() const
+    {
+        QList<QJsonObject> result;
+        QFile file(m_dir.file("calls.jsonl"));
+        if (file.open(QIODevice::ReadOnly))
+            while (!file.atEnd())
+                result << QJsonDocument::fromJson(file.readLine()).object();
+        return result;
+    }
+    static bool mappedInProcess(const QString& path)
+    {
+        QFile maps("/proc/self/maps");
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(path.toLocal8Bit());
+    }
+
+    testsupport::TempDir m_dir;
+};
+
+} // namespace
+
+TEST(PluginTable, TypesMapToTheirDeliverables)
+{
+    const struct {
+        int type;
+        const char* name;
+    } cases[] = {{1, "Airhandler"}, {3, "Flowbox"},   {5, "HMRDLL"},       {6, "Remoteio"},
+                 {8, "Keypane"},    {42, "TWireConfig"}, {43, "vn36bconfig"}, {201, "ADAPTCFG"},
+                 {0, ""},           {2, ""},          {255, ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PluginNameForType(c.type), QString(c.name)) << c.type;
+}
+
+TEST(PluginTable, FolderLiesUnderTheDatabaseLibrary)
+{
+    EXPECT_EQ(PluginDirectory(), testsupport::binDirectory() + "/CONTROLLERDLLS");
+}
+
+TEST_F(PluginCallTest, LoadsCallsAndFreesThePlugin)
+{
+    QString path;
+    {
+        PluginCall call(QStringLiteral("Flowbox"));
+        ASSERT_TRUE(call.Load());
+        path = call.Path();
+        auto probe = call.Resolve<void (*)(QString)>("RecordProbe");
+        ASSERT_NE(probe, nullptr);
+        probe(QStringLiteral("hello"));
+        EXPECT_TRUE(mappedInProcess(path));
+    }
+    EXPECT_FALSE(mappedInProcess(path));
+    ASSERT_EQ(calls().size(), 1);
+    EXPECT_EQ(calls()[0]["module"].toString(), "Flowbox");
+    EXPECT_EQ(calls()[0]["text"].toString(), "hello");
+    EXPECT_EQ(testsupport::messages().count(), 0);
+}
+
+TEST_F(PluginCallTest, FileNameMatchesWithoutRegardToCase)
+{
+    EXPECT_TRUE(PluginPath("FLOWBOX").endsWith("/CONTROLLERDLLS/Flowbox.so"));
+    PluginCall call(QStringLiteral("VN36BCONFIG"));
+    EXPECT_TRUE(call.Load());
+}
+
+TEST_F(PluginCallTest, MissingPluginOrTypeWithoutPluginIsReported)
+{
+    for (int type : {0, 2, 8}) { // no plug-in for 0 and 2; 8 is not shipped
+        testsupport::messages().clear();
+        PluginCall call = PluginCall::ForControllerType(type);
+        EXPECT_FALSE(call.Load()) << type;
+        EXPECT_EQ(testsupport::messages().texts(), QStringList{LoadString(IDS_PLUGIN_NOT_LOADED)}) << type;
+    }
+}
+
+TEST_F(PluginCallTest, MissingExportIsReportedAndThePluginFreed)
+{
+    PluginCall call = PluginCall::ForControllerType(11); // a library without the export
+    ASSERT_TRUE(call.Load());
+    QString path = call.Path();
+    EXPECT_EQ(call.Resolve<void (*)()>("ShowConfigurationScreen"), nullptr);
+    EXPECT_EQ(testsupport::messages().texts(),
+              QStringList{"Requested service is not supported from the controller DLL."});
+    EXPECT_FALSE(call.IsLoaded());
+    EXPECT_FALSE(mappedInProcess(path));
+}
+
+TEST_F(PluginCallTest, RefusesAPluginOutsideTheInstallTree)
+{
+    platform::setInstallDirectory(testsupport::binDirectory());
+    PluginCall call(QStringLiteral("Flowbox"));
+    EXPECT_FALSE(call.Load());
+    EXPECT_EQ(testsupport::messages().count(), 1);
+}
