@@ -1,0 +1,451 @@
+// Controller types, network-variable descriptions, enumerations, file variables and alarm texts.
+#include "CCorvexGenericDatabase.h"
+#include "CCorvexGenericDatabase_Rows.h"
+
+#include "DatabaseUtility.h"
+#include "MessageBox.h"
+
+#include <cmath>
+
+using namespace catalogue;
+
+namespace {
+const char* const kInvalidDatabasePath = "Invalid database path";
+
+// Appends one text column of every row the query gives; 1 when there was a row.
+int appendColumn(QSqlQuery query, const char* column, QStringList& list)
+{
+    int found = 0;
+    while (query.next()) {
+        list << Text(query, column);
+        found = 1;
+    }
+    return found;
+}
+
+int anyRow(QSqlQuery query)
+{
+    return query.next() ? 1 : 0;
+}
+} // namespace
+
+// --- Controller types and extension-record types ---
+
+int CCorvexGenericDatabase::GetControllerTypesAndTypeNames(QList<unsigned short>& ids, QStringList& names)
+{
+    if (!GetDatabase(255))
+        return 0;
+    QSqlQuery q = Select(Current(), QStringLiteral("Controller"));
+    while (q.next()) {
+        ids << static_cast<unsigned short>(Short(q, "Type_ID"));
+        names << Text(q, "Type_Name");
+    }
+    return 1;
+}
+
+int CCorvexGenericDatabase::GetControllerTypeIDFromTypeName(QString name)
+{
+    if (!GetDatabase(255))
+        return 0;
+    QSqlQuery q = Select(Current(), QStringLiteral("Controller"), QStringLiteral("\"Type_Name\" = ?"), {name});
+    return q.next() ? Short(q, "Type_ID") : 0;
+}
+
+QString CCorvexGenericDatabase::GetControllerTypeNameFromTypeID(int type)
+{
+    if (!GetDatabase(static_cast<unsigned char>(type)))
+        return {};
+    QSqlQuery q = Select(Current(), QStringLiteral("Controller"), QStringLiteral("\"Type_ID\" = ?"), {type});
+    return q.next() ? Text(q, "Type_Name") : QStringLiteral("UNKNOWN");
+}
+
+void CCorvexGenericDatabase::Get_controller_details(int type, Controller_Details& d)
+{
+    if (!GetDatabase(static_cast<unsigned char>(type)))
+        return;
+    QSqlQuery q = Select(Current(), QStringLiteral("Controller"), QStringLiteral("\"Type_ID\" = ?"), {type});
+    if (!q.next())
+        return;
+    d.Type_ID = Short(q, "Type_ID");
+    d.Type_Name = Text(q, "Type_Name");
+    d.Exten_Type = Text(q, "Exten_Type");
+    d.Product_String = Text(q, "Product_String");
+    d.No_Of_NVs = Short(q, "No_Of_NVs");
+    d.Bitmap_File_Name = Text(q, "Bitmap_File_Name");
+    d.HasFileVariables = Byte(q, "HasFileVariables");
+    d.ChannelType = Byte(q, "ChannelType");
+    d.MajorVersion = Byte(q, "MajorVersion");
+    d.MinorVersion = Byte(q, "MinorVersion");
+    d.AddrTableEntries = Byte(q, "AddrTableEntries");
+    d.MessageTags = Byte(q, "MessageTags");
+    d.FirmwareFileName = Text(q, "FirmwareFileName");
+}
+
+int CCorvexGenericDatabase::GetExtensionRecordTypeID(QString acronym, short& id)
+{
+    if (acronym.isEmpty() || !GetDatabase(255))
+        return 0;
+    QSqlQuery q =
+        Select(Current(), QStringLiteral("ExtenRec_Type"), QStringLiteral("\"ExtenRec_Acronym\" = ?"), {acronym});
+    if (!q.next())
+        return 0;
+    id = static_cast<short>(Long(q, "ExtenRec_Type_Id"));
+    return 1;
+}
+
+int CCorvexGenericDatabase::GetExtensionRecordAcronym(short id, QString& acronym)
+{
+    if (id == 0 || !GetDatabase(255))
+        return 0;
+    QSqlQuery q = Select(Current(), QStringLiteral("ExtenRec_Type"), QStringLiteral("\"ExtenRec_Type_Id\" = ?"), {id});
+    if (!q.next())
+        return 0;
+    acronym = Text(q, "ExtenRec_Acronym");
+    return 1;
+}
+
+// --- Network-variable descriptions ---
+
+namespace {
+// The flags from Array_Size to Config, in column order.
+void readFlags(const QSqlQuery& q, NetworkVariableDetails& d)
+{
+    d.Array_Size = Byte(q, "Array_Size");
+    d.Offline = Byte(q, "Offline");
+    d.Bindable = Byte(q, "Bindable");
+    d.Direction = Byte(q, "Direction");
+    d.Service_Type = Byte(q, "Service_Type");
+    d.Authenticated = Byte(q, "Authenticated");
+    d.Priority = Byte(q, "Priority");
+    d.SNVT_Type = Byte(q, "SNVT_Type");
+    d.Elements = Byte(q, "Elements");
+    d.Polled = Byte(q, "Polled");
+    d.Config = Byte(q, "Config");
+}
+} // namespace
+
+int CCorvexGenericDatabase::FindNVDetails(NetworkVariableDetails& d)
+{
+    QSqlQuery q = Select(Current(), QStringLiteral("Controller_NV"),
+                         QStringLiteral("\"Controller_TypeID\" = ? AND \"NV_Name\" = ?"), {d.Controller_TypeID, d.NV_Name});
+    if (!q.next())
+        return 0;
+    d.AliasNVName = Text(q, "AliasNVName");
+    d.NV_Index = Short(q, "NV_Index");
+    d.NV_Size = Byte(q, "NV_Size");
+    readFlags(q, d);
+    d.Default_NVData = Text(q, "Default_NVData");
+    d.TarnMechType = Byte(q, "TarnMechType");
+    return 1;
+}
+
+int CCorvexGenericDatabase::GetNVDetailsFromGenDBS(NetworkVariableDetails& d)
+{
+    if (!GetDatabase(d.Controller_TypeID))
+        return 0;
+    if (m_pCurrentDatabase->m_strPath.isEmpty()) {
+        platform::MessageBox(QString::fromLatin1(kInvalidDatabasePath), platform::MB_OK);
+        return 0;
+    }
+    return FindNVDetails(d);
+}
+
+int CCorvexGenericDatabase::GetNVDetailsFromGenDBSUsingIndex(NetworkVariableDetails& d)
+{
+    if (!GetDatabase(d.Controller_TypeID))
+        return 0;
+    QSqlQuery q = Select(Current(), QStringLiteral("Controller_NV"),
+                         QStringLiteral("\"Controller_TypeID\" = ? AND \"NV_Index\" = ?"), {d.Controller_TypeID, d.NV_Index});
+    if (!q.next())
+        return 0;
+    d.NV_Name = Text(q, "NV_Name");
+    d.AliasNVName = Text(q, "AliasNVName");
+    d.NV_Index = Short(q, "NV_Index");
+    readFlags(q, d);
+    d.Default_NVData = Text(q, "Default_NVData");
+    return 1;
+}
+
+int CCorvexGenericDatabase::GetNVDetailsFromGenDBSUsingAlias(NetworkVariableDetails& d)
+{
+    if (!GetDatabase(d.Controller_TypeID))
+        return 0;
+    QSqlQuery q = Select(Current(), QStringLiteral("Controller_NV"),
+                         QStringLiteral("\"Controller_TypeID\" = ? AND \"AliasNVName\" = ?"),
+                         {d.Controller_TypeID, d.AliasNVName});
+    if (!q.next())
+        return 0;
+    d.NV_Name = Text(q, "NV_Name");
+    d.AliasNVName = Text(q, "AliasNVName");
+    d.NV_Index = Short(q, "NV_Index");
+    readFlags(q, d);
+    d.Default_NVData = Text(q, "Default_NVData");
+    d.TarnMechType = Byte(q, "TarnMechType");
+    return 1;
+}
+
+unsigned char CCorvexGenericDatabase::GetNVSize(unsigned char type, QString& nv)
+{
+    if (!GetDatabase(type))
+        return 0;
+    QSqlQuery q = Select(Current(), QStringLiteral("Controller_NV"),
+                         QStringLiteral("\"Controller_TypeID\" = ? AND \"NV_Name\" = ?"), {type, nv});
+    return q.next() ? Byte(q, "NV_Size") : 0;
+}
+
+short CCorvexGenericDatabase::GetSNVTType(int type, QString& nv)
+{
+    if (!GetDatabase(static_cast<unsigned char>(type)))
+        return 0;
+    QSqlQuery q = Select(Current(), QStringLiteral("Controller_NV"),
+                         QStringLiteral("\"Controller_TypeID\" = ? AND \"NV_Name\" = ?"), {type & 0xff, nv});
+    return q.next() ? Byte(q, "SNVT_Type") : 0;
+}
+
+int CCorvexGenericDatabase::CheckForNvRecordsInGenDbs(unsigned char& type, QString& nv)
+{
+    if (!GetDatabase(type))
+        return 0;
+    return anyRow(Select(Current(), QStringLiteral("Controller_NV"),
+                         QStringLiteral("\"Controller_TypeID\" = ? AND \"NV_Name\" = ?"), {type, nv}));
+}
+
+int CCorvexGenericDatabase::GetControllerOutputNv(unsigned char type, QStringList& aliases)
+{
+    if (!GetDatabase(type))
+        return 0;
+    return appendColumn(Select(Current(), QStringLiteral("Controller_NV"),
+                               QStringLiteral("\"Controller_TypeID\" = ? AND \"Bindable\" = 1 AND \"Direction\" = 1"),
+                               {type}),
+                        "AliasNVName", aliases);
+}
+
+int CCorvexGenericDatabase::GetControllerOutputNvForVN36B(unsigned char type, QStringList& names)
+{
+    if (!GetDatabase(type))
+        return 0;
+    return appendColumn(
+        Select(Current(), QStringLiteral("Controller_NV"), QStringLiteral("\"Controller_TypeID\" = ?"), {type}),
+        "NV_Name", names);
+}
+
+int CCorvexGenericDatabase::GetControllerInputNv(unsigned char type, QStringList& aliases, unsigned int snvt)
+{
+    if (!GetDatabase(type))
+        return 0;
+    return appendColumn(
+        Select(Current(), QStringLiteral("Controller_NV"),
+               QStringLiteral("\"Controller_TypeID\" = ? AND \"Bindable\" = 1 AND \"Direction\" = 0 AND \"SNVT_Type\" = ?"),
+               {type, static_cast<int>(snvt)}),
+        "AliasNVName", aliases);
+}
+
+int CCorvexGenericDatabase::GetSNVT_NVAliaslist(unsigned char type, unsigned char direction, short snvt,
+                                                QStringList& aliases)
+{
+    if (!GetDatabase(type))
+        return 0;
+    return appendColumn(
+        Select(Current(), QStringLiteral("Controller_NV"),
+               QStringLiteral("\"Controller_TypeID\" = ? AND \"Direction\" = ? AND \"SNVT_Type\" = ?"),
+               {type, direction, snvt}),
+        "AliasNVName", aliases);
+}
+
+int CCorvexGenericDatabase::Compare_nv(int, QString&, int, QString&)
+{
+    return 1;
+}
+
+int CCorvexGenericDatabase::GetNVListForGivenLogicalObject(int type, int objectType, QStringList& names,
+                                                           QList<unsigned short>& indexes)
+{
+    if (!GetDatabase(static_cast<unsigned char>(type)))
+        return 0;
+    QSqlQuery q = Select(Current(), QStringLiteral("Logical_Object_Points"),
+                         QStringLiteral("\"Controller_TypeID\" = ? AND \"Logical_Object_Type_ID\" = ?"), {type, objectType});
+    int found = 0;
+    while (q.next()) {
+        names << Text(q, "NV_Name");
+        indexes << static_cast<unsigned short>(Short(q, "NV_Index"));
+        found = 1;
+    }
+    return found;
+}
+
+// --- Enumerations ---
+
+int CCorvexGenericDatabase::GetEnumNamesForDataTypeFromGenDBS(unsigned char& type, QString& dataType,
+                                                              QStringList& names)
+{
+    if (!GetDatabase(type))
+        return 0;
+    return appendColumn(Select(Current(), QStringLiteral("Enum"),
+                               QStringLiteral("\"Controller_Type\" = ? AND \"DataType\" = ?"), {type, dataType}),
+                        "EnumName", names);
+}
+
+int CCorvexGenericDatabase::GetEnumValueFromGenDbs(unsigned char& type, QString& dataType, QString& name,
+                                                   unsigned char& value)
+{
+    if (!GetDatabase(type))
+        return 0;
+    QSqlQuery q = Select(Current(), QStringLiteral("Enum"),
+                         QStringLiteral("\"Controller_Type\" = ? AND \"DataType\" = ? AND \"EnumName\" = ?"),
+                         {type, dataType, name});
+    if (!q.next())
+        return 0;
+    value = static_cast<unsigned char>(Short(q, "EnumValue"));
+    return 1;
+}
+
+int CCorvexGenericDatabase::GetEnumStringFromGenDbs(unsigned char& type, QString& dataType, unsigned char& value,
+                                                    QString& name)
+{
+    if (!GetDatabase(type))
+        return 0;
+    QSqlQuery q = Select(Current(), QStringLiteral("Enum"),
+                         QStringLiteral("\"Controller_Type\" = ? AND \"DataType\" = ? AND \"EnumValue\" = ?"),
+                         {type, dataType, value});
+    if (!q.next())
+        return 0;
+    name = Text(q, "EnumName");
+    return 1;
+}
+
+// --- File variables ---
+
+int CCorvexGenericDatabase::CheckHasFileVariables(int type)
+{
+    if (!GetDatabase(static_cast<unsigned char>(type)))
+        return 0;
+    QSqlQuery q = Select(Current(), QStringLiteral("Controller"), QStringLiteral("\"Type_ID\" = ?"), {type});
+    return q.next() ? Byte(q, "HasFileVariables") : 0;
+}
+
+int CCorvexGenericDatabase::HasDownLoadableFileVars(int type)
+{
+    if (!GetDatabase(static_cast<unsigned char>(type)))
+        return 0;
+    return anyRow(Select(Current(), QStringLiteral("Controller_File_Variable_Info"),
+                         QStringLiteral("\"Type_ID\" = ? AND \"Downloadable\" = 1"), {type}));
+}
+
+int CCorvexGenericDatabase::CheckForFVRecordsInGenDbs(unsigned char& type, QString& fv)
+{
+    if (!GetDatabase(type))
+        return 0;
+    return anyRow(Select(Current(), QStringLiteral("Controller_File_Variable_Data"),
+                         QStringLiteral("\"Controller_Type_ID\" = ? AND \"FileVarName\" = ?"), {type, fv}));
+}
+
+int CCorvexGenericDatabase::FileVarCanBeCopied(int type, QString fv)
+{
+    if (!GetDatabase(static_cast<unsigned char>(type)))
+        return 0;
+    QSqlQuery q = Select(Current(), QStringLiteral("Controller_File_Variable_Info"),
+                         QStringLiteral("\"Name\" = ? AND \"Type_ID\" = ?"), {fv, type});
+    return q.next() ? static_cast<int>(std::trunc(Real(q, "CopyOrNotCopy"))) : 0;
+}
+
+int CCorvexGenericDatabase::GetFVNamesFromGenDbs(unsigned char type, QStringList& names)
+{
+    if (!GetDatabase(type))
+        return 0;
+    appendColumn(Select(Current(), QStringLiteral("Controller_File_Variable_Info"),
+                        QStringLiteral("\"Type_ID\" = ? AND \"Downloadable\" = 1"), {type}, QStringLiteral("\"ID\" ASC")),
+                 "Name", names);
+    return 1;
+}
+
+int CCorvexGenericDatabase::CheckFileVarForClassType(int classType, unsigned char type, QString fv)
+{
+    if (!GetDatabase(type))
+        return 0;
+    return anyRow(Select(Current(), QStringLiteral("Controller_File_Variable_Info"),
+                         QStringLiteral("\"Type_ID\" = ? AND \"Name\" = ? AND \"Class\" = ?"), {type, fv, classType}));
+}
+
+int CCorvexGenericDatabase::GetFVsForFileIndexXInSortedOrderOfByteOffset(unsigned char type, int& fileIndex,
+                                                                         QStringList& names)
+{
+    if (!GetDatabase(type))
+        return 0;
+    // The building manager's catalogue holds rows of several application versions.
+    QString condition = type == 5 ? QStringLiteral("\"FileIndex\" = ? AND \"Version\" = '2.4'")
+                                  : QStringLiteral("\"FileIndex\" = ?");
+    return appendColumn(Select(Current(), QStringLiteral("Controller_File_Variable_Info"), condition, {fileIndex},
+                               QStringLiteral("\"FileVarOffset\" ASC, rowid")),
+                        "Name", names);
+}
+
+// --- Alarm texts and remote points ---
+
+int CCorvexGenericDatabase::GetControllerAlarmStrings(unsigned char type, QMap<unsigned short, QString>& alarms)
+{
+    if (!GetDatabase(type))
+        return 0;
+    alarms.clear();
+    QSqlQuery q = Select(Current(), QStringLiteral("ControllerAlarmsLog"), QStringLiteral("\"Controller_Type_ID\" = ?"),
+                         {type}, QStringLiteral("\"ID\" ASC"));
+    int found = 0;
+    while (q.next()) {
+        alarms.insert(Byte(q, "Alarm_Log_Number"), Text(q, "Alarm_String"));
+        found = 1;
+    }
+    return found;
+}
+
+int CCorvexGenericDatabase::GetAlarmString(unsigned char type, unsigned char number, QString& text)
+{
+    if (!GetDatabase(type))
+        return 0;
+    text.clear();
+    QSqlQuery q = Select(Current(), QStringLiteral("ControllerAlarmsLog"),
+                         QStringLiteral("\"Controller_Type_ID\" = ? AND \"Alarm_Log_Number\" = ?"), {type, number},
+                         QStringLiteral("\"ID\" ASC"));
+    if (!q.next())
+        return 0;
+    text = Text(q, "Alarm_String");
+    return 1;
+}
+
+int CCorvexGenericDatabase::IsAPollPoint(QString pointType, unsigned char type, unsigned char remoteType,
+                                         QString friendlyName)
+{
+    if (!GetDatabase(type))
+        return 0;
+    return anyRow(Select(Current(), QStringLiteral("RemotePointSel"),
+                         QStringLiteral("\"Point_type\" = ? AND \"Controller_type\" = ? AND "
+                                        "\"Remote_controller_type\" = ? AND \"UserFriendly\" = ?"),
+                         {pointType, type, remoteType, friendlyName}));
+}
+
+// --- Catalogue maintenance ---
+
+int CCorvexGenericDatabase::CorrectNVIndexes(int type)
+{
+    if (!GetDatabase(static_cast<unsigned char>(type)))
+        return 0;
+    CRecordSet set(Current(), QStringLiteral("Controller_monitoring"));
+    set.SetFilter(QStringLiteral("\"Controller_Type\" = ?"), {type});
+    set.Open();
+    if (set.IsEOF())
+        return 0;
+    CTransaction tx(Current());
+    for (; !set.IsEOF(); set.MoveNext()) {
+        // A fresh record per row: a row whose NV is missing must not get the previous row's index.
+        NetworkVariableDetails details;
+        details.Controller_TypeID = static_cast<unsigned char>(type);
+        details.NV_Name = set.Text(QStringLiteral("NVName"));
+        if (!FindNVDetails(details)) {
+            WriteDatabaseTrace(QStringLiteral("Monitored NV not in the catalogue, index kept: ") + details.NV_Name);
+            continue;
+        }
+        set.Edit();
+        set.SetValue(QStringLiteral("NVIndex"), static_cast<short>(details.NV_Index));
+        set.Update();
+    }
+    tx.Commit();
+    return 1;
+}

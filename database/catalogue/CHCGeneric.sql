@@ -1,0 +1,23 @@
+-- Catalogue of the CHC (controller type 22).
+
+INSERT INTO "Controller" ("Type_ID", "Type_Name", "Exten_Type", "Product_String", "No_Of_NVs", "Bitmap_File_Name",
+                          "DLL_Name", "HasFileVariables", "ChannelType", "MajorVersion", "MinorVersion",
+                          "AddrTableEntries", "MessageTags", "FirmwareFileName") VALUES
+  (22,  'CHC',               'VN31',  'VN31-CHC',    10, 'chc.bmp',      'Chillceil',        1, 1, 1, 0, 15, 0, '');
+
+-- Network variables common to the product range: in-use lock, device name, application version
+-- (bytes 4 and 5 hold type and version), and the file-transfer NVs of models that move files.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
+  (22, 'nviInUse', 0, 2, 0, 8, 0, 0, 0, 0, '0000', 'In Use', 0),
+  (22, 'nviFileReq', 1, 3, 0, 73, 0, 0, 0, 0, '000000', 'File Request', 0),
+  (22, 'nviFilePos', 2, 6, 0, 74, 0, 0, 0, 0, '000000000000', 'File Position', 0),
+  (22, 'nvoFileStatus', 3, 22, 1, 75, 0, 0, 0, 0, '00000000000000000000000000000000000000000000', 'File Status', 0),
+  (22, 'nciDeviceName', 4, 18, 0, 36, 0, 1, 0, 0, '000000000000000000000000000000000000', 'Device Name', 0),
+  (22, 'nciApplVer', 5, 6, 0, 0, 0, 1, 0, 0, '000000000000', 'Application Version', 0);
+
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName") VALUES
+  (22, 'nviInUse', 'InUse', 0, 0, 0, 8, ''),
+  (22, 'nciDeviceName', 'DeviceName', 0, 0, 18, 36, ''),
+  (22, 'nciApplVer', 'Time1', 0, 0, 0, 0, ''),
+  (22, 'nciApplVer', 'ApplicationType', 4, 0, 0, 0, ''),
+  (22, 'nciApplVer', 'VersionNumber', 5, 0, 0, 0, '');

@@ -1,0 +1,47 @@
+-- Catalogue of the K2410 thermostat (controller type 46).
+
+INSERT INTO "Controller" ("Type_ID", "Type_Name", "Exten_Type", "Product_String", "No_Of_NVs", "Bitmap_File_Name",
+                          "DLL_Name", "HasFileVariables", "ChannelType", "MajorVersion", "MinorVersion",
+                          "AddrTableEntries", "MessageTags", "FirmwareFileName") VALUES
+  (46,  'K2410',             'K2410', 'K2410CS',     10, 'k2410.bmp',    'K2410CSdll',       1, 1, 1, 0, 15, 0, '');
+
+-- Network variables common to the product range: in-use lock, device name, application version
+-- (bytes 4 and 5 hold type and version), and the file-transfer NVs of models that move files.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
+  (46, 'nviInUse', 0, 2, 0, 8, 0, 0, 0, 0, '0000', 'In Use', 0),
+  (46, 'nviFileReq', 1, 3, 0, 73, 0, 0, 0, 0, '000000', 'File Request', 0),
+  (46, 'nviFilePos', 2, 6, 0, 74, 0, 0, 0, 0, '000000000000', 'File Position', 0),
+  (46, 'nvoFileStat', 3, 22, 1, 75, 0, 0, 0, 0, '00000000000000000000000000000000000000000000', 'File Status', 0),
+  (46, 'nciDeviceName', 4, 18, 0, 36, 0, 1, 0, 0, '000000000000000000000000000000000000', 'Device Name', 0),
+  (46, 'nciApplVer', 5, 6, 0, 0, 0, 1, 0, 0, '000000000000', 'Application Version', 0);
+
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName") VALUES
+  (46, 'nviInUse', 'InUse', 0, 0, 0, 8, ''),
+  (46, 'nciDeviceName', 'DeviceName', 0, 0, 18, 36, ''),
+  (46, 'nciApplVer', 'Time1', 0, 0, 0, 0, ''),
+  (46, 'nciApplVer', 'application_type', 4, 0, 0, 0, ''),
+  (46, 'nciApplVer', 'version_no', 5, 0, 0, 0, '');
+
+-- Application network variables.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (46, 'nvoSpaceTemp', 6,  2, 1, 105, 1, 0, '0bb8', 'Space Temperature'),
+  (46, 'nciSetpoints', 7, 12, 0, 106, 0, 1, '0960096008fc07d007d00708', 'Setpoints');
+
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
+  (46, 'nvoSpaceTemp', 'SpaceTemp',     0, 0, 0, 105, 1, 0, '', 'Thermostat Temp',  8, 1, 1, -10, 50),
+  (46, 'nciSetpoints', 'occupied_cool', 0, 0, 0, 105, 1, 0, '', 'Occupied Cooling', 8, 2, 1, 10, 35),
+  (46, 'nciSetpoints', 'occupied_heat', 6, 0, 0, 105, 1, 0, '', 'Occupied Heating', 8, 2, 4, 10, 35);
+
+INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
+  (46, 'nciDeviceName', '000000000000000000000000000000000000', 18),
+  (46, 'nciApplVer',    '000000000000', 6),
+  (46, 'nciSetpoints',  '0960096008fc07d007d00708', 12);
+
+-- Schedules and holidays travel as files.
+INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
+                                             "FileVarLen", "Downloadable", "CopyOrNotCopy") VALUES
+  (46, 'K2410_Schedule', 0, 1, 7, 0, 28, 1, 1),
+  (46, 'K2410_Holidays', 1, 1, 10, 0, 20, 1, 1);
+INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID") VALUES
+  ('K2410_Schedule', '00000000000000000000000000000000000000000000000000000000', 46),
+  ('K2410_Holidays', '0000000000000000000000000000000000000000', 46);

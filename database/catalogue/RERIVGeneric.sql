@@ -1,0 +1,49 @@
+-- Catalogue of the DEZAD (controller type 1).
+
+INSERT INTO "Controller" ("Type_ID", "Type_Name", "Exten_Type", "Product_String", "No_Of_NVs", "Bitmap_File_Name",
+                          "DLL_Name", "HasFileVariables", "ChannelType", "MajorVersion", "MinorVersion",
+                          "AddrTableEntries", "MessageTags", "FirmwareFileName") VALUES
+  (1,   'DEZAD',             'VN31',  'VN31-DEZAD',  10, 'dezad.bmp',    'Airhandler',       1, 1, 1, 0, 15, 0, '');
+
+-- Network variables common to the product range: in-use lock, device name, application version
+-- (bytes 4 and 5 hold type and version), and the file-transfer NVs of models that move files.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
+  (1, 'nviInUse', 0, 2, 0, 8, 0, 0, 0, 0, '0000', 'In Use', 0),
+  (1, 'nviFileReq', 1, 3, 0, 73, 0, 0, 0, 0, '000000', 'File Request', 0),
+  (1, 'nviFilePos', 2, 6, 0, 74, 0, 0, 0, 0, '000000000000', 'File Position', 0),
+  (1, 'nvoFileStatus', 3, 22, 1, 75, 0, 0, 0, 0, '00000000000000000000000000000000000000000000', 'File Status', 0),
+  (1, 'nciDeviceName', 4, 18, 0, 36, 0, 1, 0, 0, '000000000000000000000000000000000000', 'Device Name', 0),
+  (1, 'nciApplVer', 5, 6, 0, 0, 0, 1, 0, 0, '000000000000', 'Application Version', 0);
+
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName") VALUES
+  (1, 'nviInUse', 'InUse', 0, 0, 0, 8, ''),
+  (1, 'nciDeviceName', 'DeviceName', 0, 0, 18, 36, ''),
+  (1, 'nciApplVer', 'Time1', 0, 0, 0, 0, ''),
+  (1, 'nciApplVer', 'ApplicationType', 4, 0, 0, 0, ''),
+  (1, 'nciApplVer', 'VersionNumber', 5, 0, 0, 0, '');
+
+-- Application network variables. nciIoSelect is sent only while the node is off line.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (1, 'nciIoSelect',  6,  4, 0,   0, 0, 1, '01000000', 'IO Selection'),
+  (1, 'nvoSpaceTemp', 7,  2, 1, 105, 1, 0, '0bb8', 'Space Temperature'),
+  (1, 'nviSpaceTemp', 8,  2, 0, 105, 1, 0, '7fff', 'Remote Space Temperature'),
+  (1, 'nciSetpoints', 9, 12, 0, 106, 0, 1, '0960096008fc07d007d00708', 'Setpoints');
+
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
+  (1, 'nciIoSelect',  'InputType',       0, 0, 0,   0, 95, 0, '', 'Input Type',         0, 1, 1, 0, 3),
+  (1, 'nciIoSelect',  'OutputType',      1, 0, 0,   0, 95, 0, '', 'Output Type',        0, 1, 2, 0, 3),
+  (1, 'nvoSpaceTemp', 'SpaceTemp',       0, 0, 0, 105,  1, 0, '', 'DEZAD Space Temp',   8, 2, 1, -10, 50),
+  (1, 'nciSetpoints', 'occupied_cool',   0, 0, 0, 105,  1, 0, '', 'Occupied Cooling',   8, 3, 1, 10, 35),
+  (1, 'nciSetpoints', 'occupied_heat',   6, 0, 0, 105,  1, 0, '', 'Occupied Heating',   8, 3, 4, 10, 35);
+
+INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
+  (1, 'nciDeviceName', '000000000000000000000000000000000000', 18),
+  (1, 'nciApplVer',    '000000000000', 6),
+  (1, 'nciIoSelect',   '01000000', 4),
+  (1, 'nciSetpoints',  '0960096008fc07d007d00708', 12);
+
+INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
+                                             "FileVarLen", "Downloadable", "CopyOrNotCopy") VALUES
+  (1, 'DEZAD_Parameters', 0, 1, 1, 0, 4, 1, 1);
+INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID") VALUES
+  ('DEZAD_Parameters', '0a000000', 1);

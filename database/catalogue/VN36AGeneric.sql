@@ -1,0 +1,82 @@
+-- Catalogue of the VN36A building manager (controller type 5).
+
+INSERT INTO "Controller" ("Type_ID", "Type_Name", "Exten_Type", "Product_String", "No_Of_NVs", "Bitmap_File_Name",
+                          "DLL_Name", "HasFileVariables", "ChannelType", "MajorVersion", "MinorVersion",
+                          "AddrTableEntries", "MessageTags", "FirmwareFileName") VALUES
+  (5,   'VN36A',             'HMR',   'VN36A-HMR',   10, 'vn36a.bmp',    'HMRDLL',           1, 1, 2, 4, 15, 1, '');
+
+-- Network variables common to the product range: in-use lock, device name, application version
+-- (bytes 4 and 5 hold type and version), and the file-transfer NVs of models that move files.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
+  (5, 'nviInUse', 0, 2, 0, 8, 0, 0, 0, 0, '0000', 'In Use', 0),
+  (5, 'nviFileReq', 1, 3, 0, 73, 0, 0, 0, 0, '000000', 'File Request', 0),
+  (5, 'nviFilePos', 2, 6, 0, 74, 0, 0, 0, 0, '000000000000', 'File Position', 0),
+  (5, 'nvoFileStatus', 3, 22, 1, 75, 0, 0, 0, 0, '00000000000000000000000000000000000000000000', 'File Status', 0),
+  (5, 'nciDeviceName', 4, 18, 0, 36, 0, 1, 0, 0, '000000000000000000000000000000000000', 'Device Name', 0),
+  (5, 'nciApplVer', 5, 6, 0, 0, 0, 1, 0, 0, '000000000000', 'Application Version', 0);
+
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName") VALUES
+  (5, 'nviInUse', 'InUse', 0, 0, 0, 8, ''),
+  (5, 'nciDeviceName', 'DeviceName', 0, 0, 18, 36, ''),
+  (5, 'nciApplVer', 'Time1', 0, 0, 0, 0, ''),
+  (5, 'nciApplVer', 'ApplicationType', 4, 0, 0, 0, ''),
+  (5, 'nciApplVer', 'VersionNumber', 5, 0, 0, 0, '');
+
+-- Application network variables.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (5, 'nvoOutsideTemp', 7, 2, 1, 105, 1, 0, '0000', 'Outside Temperature'),
+  (5, 'nviTimeSet',     8, 7, 0,  84, 1, 0, '00000000000000', 'Time Set');
+
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
+  (5, 'nvoOutsideTemp', 'OutsideTemp', 0, 0, 0, 105, 1, 0, '', 'Outside Temp', 8, 1, 1, -40, 60),
+  (5, 'HMR_General',    'SiteNumber',  0, 0, 0,   0, 95, 0, '', 'Site Number', 0, 2, 1, 0, 999),
+  (5, 'HMR_General',    'DstEnable',   2, 0, 1,   0, 95, 0, '', 'Daylight Saving', 0, 2, 2, 0, 1),
+  (5, 'HMR_General',    'TimeFormat',  2, 1, 1,   0, 95, 0, '', 'Time Format', 0, 2, 3, 0, 1);
+
+INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
+  (5, 'nciDeviceName', '000000000000000000000000000000000000', 18),
+  (5, 'nciApplVer',    '000000000000', 6);
+
+-- File variables per application version: the configuration reads the rows of version 2.4.
+INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
+                                             "FileVarLen", "Downloadable", "CopyOrNotCopy", "Version") VALUES
+  (5, 'HMR_Points',    0, 1, 16,  8, 16, 1, 1,   '2.4'),
+  (5, 'HMR_General',   0, 1,  1,  0,  8, 1, 1,   '2.4'),
+  (5, 'HMR_General',   0, 1,  1,  0,  6, 1, 1,   '2.3'),
+  (5, 'HMR_Schedules', 1, 2,  8,  0, 16, 1, 1.9, '2.4'),
+  (5, 'HMR_TrendLog',  2, 3,  1,  0, 32, 0, -0.5, '2.4');
+INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID") VALUES
+  ('HMR_General', '0001000000000000', 5),
+  ('HMR_Points',  '00000000000000000000000000000000', 5),
+  ('HMR_Schedules', '0000000000000000', 5),
+  ('HMR_Schedules', '0000000000000000', 5);
+
+-- Remote points the building manager takes from other controllers, and their defaults.
+INSERT INTO "RemotePointSel" ("Point_type", "Controller_type", "Remote_controller_type", "Input_Output", "Fetched_pt_type",
+                              "SNVT_type_number", "NV_name", "Field_name", "Bound_type", "UserFriendly") VALUES
+  ('AI', 5, 10, 0, 3, 105, 'nvoSpaceTemp',  'SpaceTemp', 1, 'FCU Space Temp'),
+  ('AI', 5, 10, 0, 1, 112, 'nvoUnitStatus', '',          1, 'FCU Unit Status'),
+  ('AI', 5, 3,  0, 3, 105, 'nvoSpaceTemp',  'SpaceTemp', 1, 'VAV Space Temp');
+INSERT INTO "HMRRemotePoints" ("Remote_Point_name", "Remote_point", "Bound_Type") VALUES
+  ('Remote Point 1', 1, 0), ('Remote Point 2', 2, 0);
+INSERT INTO "Associate" ("Master_Controller_type", "Remote_Controller_Type", "Master_nv", "Remote_nv", "Master_nv_type",
+                         "Remote_IO") VALUES
+  (5, 10, 'nvoOutsideTemp', 'nviSpaceTemp', 105, 0);
+
+INSERT INTO "Sensors" ("Controller_Type", "SensorType", "Sensor_Name", "Sensor_In_Low", "Sensor_In_High", "Output_High",
+                       "Output_Low") VALUES
+  (5, 'Temperature', '10K Thermistor', -40, 120, 120, -40),
+  (5, 'Temperature', '20K Thermistor', -40, 120, 120, -40),
+  (5, 'Humidity',    '0-10 V Humidity', 0, 10, 100, 0);
+
+INSERT INTO "Controller_Log_Type_Info" ("Controller_Type", "Log_Type", "FV_Config", "FV_Log", "Controller_Name") VALUES
+  (5, 'Trend', 'HMR_TrendConfig', 'HMR_TrendLog', 'VN36A'),
+  (5, 'Alarm', 'HMR_AlarmConfig', 'HMR_AlarmLog', 'VN36A');
+
+INSERT INTO "ControllerAlarmsLog" ("Controller_Type_ID", "Alarm_Log_Number", "Alarm_String") VALUES
+  (5, 1, 'Power failure'), (5, 2, 'Battery low'), (5, 255, 'Unknown alarm');
+
+INSERT INTO "Logical_Object_Points" ("Controller_TypeID", "Logical_Object_Type_ID", "NV_Name", "NV_Index",
+                                     "Logical_Object_Type_Name") VALUES
+  (5, 1, 'nvoOutsideTemp', 7, 'Building Manager'),
+  (5, 1, 'nviTimeSet', 8, 'Building Manager');

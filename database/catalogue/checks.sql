@@ -1,0 +1,117 @@
+-- Consistency of a catalogue file. Every query names the rows that contradict the rest of the file;
+-- the build prints them and stops, so a self-contradicting catalogue never ships.
+
+-- A field belongs to a network variable or a file variable of its type.
+SELECT 'Controller_Field row ' || f."ID" || ': field "' || f."Field_Name" || '" names "' || f."NVName"
+       || '", which is neither a network variable nor a file variable of type ' || f."Controller_Type_ID"
+FROM "Controller_Field" f
+WHERE NOT EXISTS (SELECT 1 FROM "Controller_NV" n
+                  WHERE n."Controller_TypeID" = f."Controller_Type_ID" AND n."NV_Name" = f."NVName")
+  AND NOT EXISTS (SELECT 1 FROM "Controller_File_Variable_Info" v
+                  WHERE v."Type_ID" = f."Controller_Type_ID" AND v."Name" = f."NVName");
+
+-- A field of a network variable starts inside it; a text or byte array (more than 8 of Size, so
+-- counted in bytes) ends inside it.
+SELECT 'Controller_Field row ' || f."ID" || ': field "' || f."Field_Name" || '" at byte ' || f."Byte_Offset"
+       || ' size ' || f."Size" || ' lies outside "' || f."NVName" || '" of ' || n."NV_Size" || ' bytes'
+FROM "Controller_Field" f
+JOIN "Controller_NV" n ON n."Controller_TypeID" = f."Controller_Type_ID" AND n."NV_Name" = f."NVName"
+WHERE f."Byte_Offset" < 0 OR f."Byte_Offset" >= n."NV_Size"
+   OR (f."Size" > 8 AND f."Byte_Offset" + f."Size" > n."NV_Size");
+
+-- A bit field stays inside its byte.
+SELECT 'Controller_Field row ' || f."ID" || ': bit field "' || f."Field_Name" || '" of "' || f."NVName"
+       || '" crosses its byte (bit ' || f."BitFieldOffset" || ', ' || f."Size" || ' bits)'
+FROM "Controller_Field" f
+WHERE f."BitFieldOffset" > 7 OR (f."BitFieldOffset" > 0 AND f."BitFieldOffset" + f."Size" > 8);
+
+-- Two fields of one NV have different names.
+SELECT 'Controller_Field row ' || f."ID" || ': field "' || f."Field_Name" || '" appears twice in "' || f."NVName" || '"'
+FROM "Controller_Field" f
+WHERE EXISTS (SELECT 1 FROM "Controller_Field" g
+              WHERE g."Controller_Type_ID" = f."Controller_Type_ID" AND g."NVName" = f."NVName"
+                AND g."Field_Name" = f."Field_Name" AND g."ID" < f."ID");
+
+-- NV names and indexes are unique per type.
+SELECT 'Controller_NV row "' || n."NV_Name" || '": index ' || n."NV_Index" || ' of type ' || n."Controller_TypeID"
+       || ' is also used by "' || m."NV_Name" || '"'
+FROM "Controller_NV" n
+JOIN "Controller_NV" m ON m."Controller_TypeID" = n."Controller_TypeID" AND m."NV_Index" = n."NV_Index"
+                      AND m.rowid < n.rowid;
+SELECT 'Controller_NV row "' || n."NV_Name" || '": the name appears twice in type ' || n."Controller_TypeID"
+FROM "Controller_NV" n
+JOIN "Controller_NV" m ON m."Controller_TypeID" = n."Controller_TypeID" AND m."NV_Name" = n."NV_Name"
+                      AND m.rowid < n.rowid;
+
+-- A default value is hex text of exactly the NV's size, at most 32 bytes.
+SELECT 'Controller_NV row "' || "NV_Name" || '": default value "' || "Default_NVData" || '" is not '
+       || "NV_Size" || ' bytes of hex text'
+FROM "Controller_NV"
+WHERE "Default_NVData" <> ''
+  AND (length("Default_NVData") <> 2 * "NV_Size" OR "Default_NVData" GLOB '*[^0-9A-Fa-f]*');
+SELECT 'Controller_NV row "' || "NV_Name" || '": ' || "NV_Size" || ' bytes is more than a network variable holds'
+FROM "Controller_NV" WHERE "NV_Size" > 32;
+
+-- Every row of a model's tables belongs to a type that the file describes in "Controller".
+SELECT 'Controller_NV row "' || n."NV_Name" || '": type ' || n."Controller_TypeID" || ' has no "Controller" row'
+FROM "Controller_NV" n
+WHERE NOT EXISTS (SELECT 1 FROM "Controller" c WHERE c."Type_ID" = n."Controller_TypeID");
+
+-- A monitored point names an NV of its type with that NV's index (-1: a file variable).
+SELECT 'Controller_monitoring row ' || m."ID" || ': "' || m."NVName" || '" is not in Controller_NV of type '
+       || m."Controller_Type"
+FROM "Controller_monitoring" m
+WHERE m."NVIndex" <> -1
+  AND NOT EXISTS (SELECT 1 FROM "Controller_NV" n
+                  WHERE n."Controller_TypeID" = m."Controller_Type" AND n."NV_Name" = m."NVName");
+SELECT 'Controller_monitoring row ' || m."ID" || ': "' || m."NVName" || '" has index ' || m."NVIndex"
+       || ', Controller_NV says ' || n."NV_Index"
+FROM "Controller_monitoring" m
+JOIN "Controller_NV" n ON n."Controller_TypeID" = m."Controller_Type" AND n."NV_Name" = m."NVName"
+WHERE m."NVIndex" <> -1 AND m."NVIndex" <> n."NV_Index";
+SELECT 'Controller_monitoring row ' || m."ID" || ': file variable "' || m."NVName" || '" is not in '
+       || 'Controller_File_Variable_Info of type ' || m."Controller_Type"
+FROM "Controller_monitoring" m
+WHERE m."NVIndex" = -1
+  AND NOT EXISTS (SELECT 1 FROM "Controller_File_Variable_Info" v
+                  WHERE v."Type_ID" = m."Controller_Type" AND v."Name" = m."NVName");
+SELECT 'Controller_monitoring row ' || m."ID" || ': field "' || m."NVField" || '" is not a field of "' || m."NVName" || '"'
+FROM "Controller_monitoring" m
+WHERE m."NVField" <> ''
+  AND NOT EXISTS (SELECT 1 FROM "Controller_Field" f
+                  WHERE f."Controller_Type_ID" = m."Controller_Type" AND f."NVName" = m."NVName"
+                    AND f."Field_Name" = m."NVField");
+
+-- Configuration-NV defaults name NVs of the type and fit them.
+SELECT 'Config_NV row ' || c."ID" || ': "' || c."NVName" || '" is not in Controller_NV of type ' || c."Controller_Type"
+FROM "Config_NV" c
+WHERE NOT EXISTS (SELECT 1 FROM "Controller_NV" n
+                  WHERE n."Controller_TypeID" = c."Controller_Type" AND n."NV_Name" = c."NVName");
+SELECT 'Config_NV row ' || c."ID" || ': value of "' || c."NVName" || '" is not ' || c."NVSize" || ' bytes of hex text'
+FROM "Config_NV" c
+WHERE length(c."NVValue") <> 2 * c."NVSize" OR c."NVValue" GLOB '*[^0-9A-Fa-f]*';
+
+-- File-variable data is hex text of a described file variable.
+SELECT 'Controller_File_Variable_Data row ' || d."ID" || ': "' || d."FileVarName" || '" is not a file variable of type '
+       || d."Controller_Type_ID"
+FROM "Controller_File_Variable_Data" d
+WHERE NOT EXISTS (SELECT 1 FROM "Controller_File_Variable_Info" v
+                  WHERE v."Type_ID" = d."Controller_Type_ID" AND v."Name" = d."FileVarName");
+SELECT 'Controller_File_Variable_Data row ' || "ID" || ': data of "' || "FileVarName" || '" is not hex text'
+FROM "Controller_File_Variable_Data"
+WHERE length("FileVarData") % 2 <> 0 OR "FileVarData" GLOB '*[^0-9A-Fa-f]*';
+
+-- A field of an enumeration type has that enumeration.
+SELECT 'Controller_Field row ' || f."ID" || ': data type "' || f."Data_Type" || '" of field "' || f."Field_Name"
+       || '" has no Enum rows'
+FROM "Controller_Field" f
+WHERE f."FieldDataType" IN (7, 8)
+  AND NOT EXISTS (SELECT 1 FROM "Enum" e WHERE e."Controller_Type" = f."Controller_Type_ID"
+                                        AND e."DataType" = f."Data_Type");
+
+-- Monitoring pages and group boxes exist.
+SELECT 'Controller_monitoring row ' || m."ID" || ': page ' || m."Tab_no" || ' is outside 0-13'
+FROM "Controller_monitoring" m WHERE m."Tab_no" > 13;
+SELECT 'Controller_monitoring row ' || m."ID" || ': group box ' || m."GroupBoxID" || ' is not in GroupBoxNames'
+FROM "Controller_monitoring" m
+WHERE m."GroupBoxID" <> 0 AND NOT EXISTS (SELECT 1 FROM "GroupBoxNames" g WHERE g."ID" = m."GroupBoxID");

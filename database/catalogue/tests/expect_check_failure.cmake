@@ -1,0 +1,19 @@
+# Runs mkdb on a catalogue that contradicts itself and expects it to refuse, naming each faulty row.
+execute_process(
+  COMMAND ${MKDB} ${OUT} ${SOURCE_DIR}/schema.sql ${SOURCE_DIR}/tests/inconsistent.sql --check ${SOURCE_DIR}/checks.sql
+  RESULT_VARIABLE result ERROR_VARIABLE errors OUTPUT_VARIABLE output)
+if(result EQUAL 0)
+  message(FATAL_ERROR "mkdb accepted an inconsistent catalogue")
+endif()
+if(EXISTS ${OUT})
+  message(FATAL_ERROR "mkdb left ${OUT} behind")
+endif()
+foreach(expected
+    "Controller_Field row 2: field \"Beyond\" at byte 4 size 0 lies outside \"nvoTemp\" of 2 bytes"
+    "Controller_Field row 3: field \"Orphan\" names \"nvoMissing\""
+    "Controller_monitoring row 1: \"nvoNotThere\" is not in Controller_NV of type 10")
+  string(FIND "${errors}" "${expected}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "expected the fault \"${expected}\" in:\n${errors}")
+  endif()
+endforeach()

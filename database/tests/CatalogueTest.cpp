@@ -1,0 +1,537 @@
+// The catalogue manager over the shipped catalogue files: opening by type, the master list, NV,
+// enumeration, file-variable and alarm look-ups, and the field-layout cache.
+#include "CCorvexGenericDatabase.h"
+#include "CDBException.h"
+#include "TestSupport.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+const unsigned char kShippedTypes[] = {1, 3, 4, 5, 6, 8, 10, 11, 19, 22, 23, 30, 34, 35, 42, 43, 46, 66, 201};
+
+// A private copy of a shipped catalogue, changed by the given statements.
+QString catalogueCopy(const testsupport::TempDir& dir, unsigned char type, const QStringList& statements = {})
+{
+    QString shipped = GetGenericDatabasePath(type);
+    QString copy = dir.file(QFileInfo(shipped).fileName());
+    QFile::remove(copy);
+    if (shipped.isEmpty() || !QFile::copy(shipped, copy))
+        return {};
+    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    CCorvexDatabase db;
+    db.OpenFile(copy);
+    for (const QString& statement : statements)
+        db.ExecuteSQL(statement);
+    return copy;
+}
+
+class Catalogue : public ::testing::Test {
+protected:
+    void TearDown() override { SetGenericDatabaseFolder({}); }
+
+    testsupport::TempDir dir;
+    CCorvexGenericDatabase gen;
+};
+
+TEST_F(Catalogue, PathsFollowTheTypeTable)
+{
+    for (unsigned char type : {0, 2, 7, 254})
+        EXPECT_TRUE(GetGenericDatabasePath(type).isEmpty()) << int(type);
+    EXPECT_TRUE(GetGenericDatabasePath(255).endsWith("/Database/Generic.mdb"));
+    struct Case {
+        unsigned char type;
+        const char* name;
+    } cases[] = {{43, "vn36bgeneric.mdb"}, {4, "Vfd_TK_generic.mdb"}, {34, "M5170Ageneric.mdb"},
+                 {46, "K2410CSgeneric.mdb"}, {10, "fcuGeneric.mdb"}, {201, "RUDEGeneric.mdb"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(QFileInfo(GetGenericDatabasePath(c.type)).fileName(), QString(c.name));
+}
+
+TEST_F(Catalogue, EveryShippedCatalogueOpensByTypeAndDescribesItsType)
+{
+    QList<unsigned short> ids;
+    QStringList names;
+    ASSERT_EQ(gen.GetControllerTypesAndTypeNames(ids, names), 1);
+    ASSERT_EQ(ids.size(), int(std::size(kShippedTypes)));
+    for (unsigned char type : kShippedTypes) {
+        ASSERT_EQ(gen.GetDatabase(type), 1) << int(type);
+        int at = ids.indexOf(type);
+        ASSERT_GE(at, 0) << int(type);
+        EXPECT_EQ(gen.GetControllerTypeNameFromTypeID(type), names[at]);
+        EXPECT_EQ(gen.GetControllerTypeIDFromTypeName(names[at]), type);
+        Controller_Details details;
+        gen.Get_controller_details(type, details);
+        EXPECT_EQ(details.Type_ID, type);
+        EXPECT_EQ(details.AddrTableEntries, 15);
+        unsigned char t = type;
+        QString inUse = "nviInUse";
+        EXPECT_EQ(gen.CheckForNvRecordsInGenDbs(t, inUse), 1) << int(type);
+    }
+    EXPECT_TRUE(testsupport::messages().texts().isEmpty());
+}
+
+TEST_F(Catalogue, OpensEachFileOnceAndReopensAfterUninstall)
+{
+    ASSERT_EQ(gen.GetDatabase(10), 1);
+    CGenericDaoDatabase* fcu = gen.CurrentDatabase();
+    ASSERT_EQ(gen.GetDatabase(3), 1);
+    EXPECT_NE(gen.CurrentDatabase(), fcu);
+    ASSERT_EQ(gen.GetDatabase(10), 1);
+    EXPECT_EQ(gen.CurrentDatabase(), fcu);
+
+    EXPECT_EQ(gen.InstallDatabase(10, catalogueCopy(dir, 10)), 1);
+    ASSERT_EQ(gen.GetDatabase(10), 1);
+    EXPECT_EQ(gen.CurrentDatabase()->m_strPath, GetGenericDatabasePath(10));
+
+    EXPECT_EQ(gen.UnInstallDatabase(10), 1);
+    EXPECT_EQ(gen.CurrentDatabase(), nullptr);
+    EXPECT_EQ(gen.GetControllerTypeNameFromTypeID(10), "FCU");
+    EXPECT_EQ(gen.ReleaseDAOEngine(), 1);
+    EXPECT_EQ(gen.GetControllerTypeNameFromTypeID(10), "FCU");
+}
+
+TEST_F(Catalogue, TypeWithoutFileAnswersNothingAndShowsNothing)
+{
+    NetworkVariableDetails nv;
+    nv.Controller_TypeID = 2;
+    nv.NV_Name = "nviInUse";
+    nv.NV_Index = 77;
+    EXPECT_EQ(gen.GetNVDetailsFromGenDBS(nv), 0);
+    EXPECT_EQ(nv.NV_Index, 77);
+    EXPECT_EQ(gen.GetControllerTypeNameFromTypeID(2), QString());
+    QStringList list{"kept"};
+    EXPECT_EQ(gen.GetNVFields(2, "nciApplVer", list), 0);
+    EXPECT_EQ(gen.GetAllFieldAliasNamesForADevice(2, list), 0);
+    EXPECT_EQ(list, QStringList{"kept"});
+    EXPECT_EQ(gen.GetDatabase(2), 0);
+    EXPECT_EQ(gen.CurrentDatabase(), nullptr);
+    EXPECT_TRUE(testsupport::messages().texts().isEmpty());
+}
+
+TEST_F(Catalogue, BrokenCatalogueShowsItsErrorOncePerType)
+{
+    QFile broken(dir.file("fcuGeneric.mdb"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write(QByteArray(4096, 'x'));
+    broken.close();
+    QFile::copy(GetGenericDatabasePath(3), dir.file("VAV2Generic.mdb"));
+    SetGenericDatabaseFolder(dir.path());
+
+    ASSERT_EQ(gen.GetDatabase(3), 1);
+    CGenericDaoDatabase* vav = gen.CurrentDatabase();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(gen.GetControllerTypeNameFromTypeID(10), QString());
+    EXPECT_EQ(testsupport::messages().count(), 1);
+    EXPECT_EQ(gen.CurrentDatabase(), vav); // a failed open leaves the current catalogue as it was
+}
+
+// --- Master list ---
+
+class MasterList : public Catalogue {
+protected:
+    void SetUp() override { ASSERT_EQ(gen.InstallDatabase(255, catalogueCopy(dir, 255)), 1); }
+};
+
+TEST_F(MasterList, EmptyListLeavesCallerListAndAddsAppend)
+{
+    QStringList names{"earlier"};
+    EXPECT_EQ(gen.Get_list_of_Projects(names), 0);
+    EXPECT_EQ(names, QStringList{"earlier"});
+
+    QString a = "Plant", aPath = "/data/plant", b = "O'Brien; DROP TABLE Projects", bPath = "/data/ob";
+    EXPECT_EQ(gen.Add_Project_to_generic_database(a, aPath), 1);
+    EXPECT_EQ(gen.Add_Project_to_generic_database(b, bPath), 1);
+    EXPECT_EQ(gen.Get_list_of_Projects(names), 1);
+    EXPECT_EQ(names, (QStringList{"earlier", "Plant", b}));
+    EXPECT_EQ(gen.Get_path_from_project_name(b), bPath);
+    QString missing = "Nowhere";
+    EXPECT_EQ(gen.Get_path_from_project_name(missing), QString());
+}
+
+TEST_F(MasterList, AddReportsAStoreThatFails)
+{
+    ASSERT_EQ(gen.GetDatabase(255), 1);
+    CCorvexDatabase& master = *gen.CurrentDatabase();
+    master.ExecuteSQL("CREATE TRIGGER \"refuse\" BEFORE INSERT ON \"Projects\" BEGIN SELECT RAISE(ABORT, 'read-only'); END");
+    master.ExecuteSQL("CREATE TRIGGER \"refuseNet\" BEFORE INSERT ON \"Networks\" BEGIN SELECT RAISE(ABORT, 'read-only'); END");
+    QString name = "P", location = "/p";
+    EXPECT_EQ(gen.Add_Project_to_generic_database(name, location), 0);
+    EXPECT_EQ(gen.Add_network_to_generic_database("P", "N"), 0);
+}
+
+TEST_F(MasterList, RemovingAndRenamingAProjectCarriesItsNetworks)
+{
+    QString p = "Tower's", loc = "/t", other = "Annex", otherLoc = "/a";
+    gen.Add_Project_to_generic_database(p, loc);
+    gen.Add_Project_to_generic_database(other, otherLoc);
+    gen.Add_network_to_generic_database(p, "North");
+    gen.Add_network_to_generic_database(p, "South");
+    gen.Add_network_to_generic_database(other, "North");
+
+    QString renamed = "Tower 2", newLoc = "/t2";
+    gen.Update_project_in_generic_database(p, renamed, newLoc);
+    QStringList nets;
+    EXPECT_EQ(gen.Get_Networks_in_Project(p, nets), 0);
+    EXPECT_EQ(gen.Get_Networks_in_Project(renamed, nets), 1);
+    EXPECT_EQ(nets, (QStringList{"North", "South"}));
+    EXPECT_EQ(gen.Get_path_from_project_name(renamed), newLoc);
+
+    gen.Update_network_in_project("North", renamed, "East");
+    nets.clear();
+    gen.Get_Networks_in_Project(renamed, nets);
+    EXPECT_EQ(nets, (QStringList{"East", "South"}));
+    nets.clear();
+    gen.Get_Networks_in_Project(other, nets);
+    EXPECT_EQ(nets, QStringList{"North"});
+
+    gen.Remove_Network_From_Generic_Database(renamed, "South");
+    gen.Remove_project_from_generic_database(renamed);
+    nets.clear();
+    EXPECT_EQ(gen.Get_Networks_in_Project(renamed, nets), 0);
+    EXPECT_EQ(gen.Get_Networks_in_Project(other, nets), 1);
+    QStringList projects;
+    gen.Get_list_of_Projects(projects);
+    EXPECT_EQ(projects, QStringList{"Annex"});
+}
+
+TEST_F(MasterList, DuplicateNamesLoseOneRowAtATimeAndKeepNetworksUntilTheLast)
+{
+    QString p = "Twin", l1 = "/1", l2 = "/2";
+    gen.Add_Project_to_generic_database(p, l1);
+    gen.Add_Project_to_generic_database(p, l2);
+    gen.Add_network_to_generic_database(p, "Net");
+    gen.Remove_project_from_generic_database(p);
+    QStringList projects, nets;
+    gen.Get_list_of_Projects(projects);
+    EXPECT_EQ(projects, QStringList{"Twin"});
+    EXPECT_EQ(gen.Get_Networks_in_Project(p, nets), 1);
+    gen.Remove_project_from_generic_database(p);
+    EXPECT_EQ(gen.Get_Networks_in_Project(p, nets), 0);
+}
+
+// --- Controller types, NVs, enumerations, file variables, alarms ---
+
+TEST_F(Catalogue, ExtensionRecordTypesResolveBothWays)
+{
+    short id = -1;
+    EXPECT_EQ(gen.GetExtensionRecordTypeID("VN36BDNLD", id), 1);
+    EXPECT_EQ(id, 213);
+    QString acronym = "kept";
+    EXPECT_EQ(gen.GetExtensionRecordAcronym(2, acronym), 1);
+    EXPECT_EQ(acronym, "NVSELSNAP");
+    acronym = "kept";
+    EXPECT_EQ(gen.GetExtensionRecordAcronym(0, acronym), 0);
+    EXPECT_EQ(gen.GetExtensionRecordAcronym(999, acronym), 0);
+    EXPECT_EQ(acronym, "kept");
+    id = -1;
+    EXPECT_EQ(gen.GetExtensionRecordTypeID("", id), 0);
+    EXPECT_EQ(gen.GetExtensionRecordTypeID("x' OR '1'='1", id), 0);
+    EXPECT_EQ(id, -1);
+}
+
+TEST_F(Catalogue, NVLookupsWriteOnlyTheirFields)
+{
+    NetworkVariableDetails byName;
+    byName.Controller_TypeID = 10;
+    byName.NV_Name = "NCIAPPLVER"; // names compare without regard to case, as the catalogue engine did
+    ASSERT_EQ(gen.GetNVDetailsFromGenDBS(byName), 1);
+    EXPECT_EQ(byName.NV_Index, 5);
+    EXPECT_EQ(byName.NV_Size, 6);
+    EXPECT_EQ(byName.Config, 1);
+    EXPECT_EQ(byName.AliasNVName, "Application Version");
+
+    NetworkVariableDetails byIndex;
+    byIndex.Controller_TypeID = 10;
+    byIndex.NV_Index = 4;
+    byIndex.NV_Size = 7;
+    byIndex.TarnMechType = 9;
+    ASSERT_EQ(gen.GetNVDetailsFromGenDBSUsingIndex(byIndex), 1);
+    EXPECT_EQ(byIndex.NV_Name, "nciDeviceName");
+    EXPECT_EQ(byIndex.NV_Size, 7);
+    EXPECT_EQ(byIndex.TarnMechType, 9);
+    EXPECT_EQ(byIndex.Default_NVData.size(), 36);
+
+    NetworkVariableDetails byAlias;
+    byAlias.Controller_TypeID = 10;
+    byAlias.AliasNVName = "space temperature";
+    byAlias.NV_Size = 7;
+    ASSERT_EQ(gen.GetNVDetailsFromGenDBSUsingAlias(byAlias), 1);
+    EXPECT_EQ(byAlias.NV_Name, "nvoSpaceTemp");
+    EXPECT_EQ(byAlias.AliasNVName, "Space Temperature");
+    EXPECT_EQ(byAlias.NV_Size, 7);
+
+    NetworkVariableDetails hostile;
+    hostile.Controller_TypeID = 10;
+    hostile.NV_Name = "x' OR '1'='1";
+    EXPECT_EQ(gen.GetNVDetailsFromGenDBS(hostile), 0);
+
+    QString nv = "nvoFileStat";
+    EXPECT_EQ(gen.GetNVSize(46, nv), 22);
+    EXPECT_EQ(gen.GetNVSize(10, nv), 0);
+    nv = "nvoSpaceTemp";
+    EXPECT_EQ(gen.GetSNVTType(10, nv), 105);
+}
+
+TEST_F(Catalogue, NVListsFollowDirectionBindingAndType)
+{
+    QStringList out, in, all, snvt;
+    EXPECT_EQ(gen.GetControllerOutputNv(10, out), 1);
+    EXPECT_EQ(out, (QStringList{"Space Temperature", "Unit Status"}));
+    EXPECT_EQ(gen.GetControllerInputNv(10, in, 105), 1);
+    EXPECT_EQ(in, QStringList{"Remote Space Temperature"});
+    EXPECT_EQ(gen.GetControllerInputNv(10, in, 999), 0);
+    EXPECT_EQ(gen.GetSNVT_NVAliaslist(10, 0, 75, snvt), 0);
+    EXPECT_EQ(gen.GetSNVT_NVAliaslist(10, 1, 75, snvt), 1); // not bindable, still listed
+    EXPECT_EQ(snvt, QStringList{"File Status"});
+    EXPECT_EQ(gen.GetControllerOutputNvForVN36B(43, all), 1);
+    EXPECT_EQ(all.first(), "nviInUse");
+    EXPECT_EQ(all.size(), 6);
+
+    QStringList names{"x"};
+    QList<unsigned short> indexes{1};
+    EXPECT_EQ(gen.GetNVListForGivenLogicalObject(10, 8500, names, indexes), 1);
+    EXPECT_EQ(names, (QStringList{"x", "nvoSpaceTemp", "nviSpaceTemp", "nvoUnitStatus"}));
+    EXPECT_EQ(indexes, (QList<unsigned short>{1, 6, 7, 9}));
+}
+
+TEST_F(Catalogue, EnumerationsByDataType)
+{
+    unsigned char type = 10;
+    QString dataType = "hvac_t", name = "HVAC_COOL";
+    QStringList names;
+    EXPECT_EQ(gen.GetEnumNamesForDataTypeFromGenDBS(type, dataType, names), 1);
+    EXPECT_EQ(names.size(), 7);
+    EXPECT_EQ(names.first(), "HVAC_AUTO");
+    QString unknown = "no_such_t";
+    EXPECT_EQ(gen.GetEnumNamesForDataTypeFromGenDBS(type, unknown, names), 0);
+
+    unsigned char value = 99;
+    EXPECT_EQ(gen.GetEnumValueFromGenDbs(type, dataType, name, value), 1);
+    EXPECT_EQ(value, 3);
+    QString missing = "HVAC_NONE";
+    value = 99;
+    EXPECT_EQ(gen.GetEnumValueFromGenDbs(type, dataType, missing, value), 0);
+    EXPECT_EQ(value, 99);
+
+    QString found = "kept";
+    unsigned char six = 6, sixty = 60;
+    EXPECT_EQ(gen.GetEnumStringFromGenDbs(type, dataType, six, found), 1);
+    EXPECT_EQ(found, "HVAC_OFF");
+    EXPECT_EQ(gen.GetEnumStringFromGenDbs(type, dataType, sixty, found), 0);
+    EXPECT_EQ(found, "HVAC_OFF");
+}
+
+TEST_F(Catalogue, FileVariableQueries)
+{
+    EXPECT_EQ(gen.CheckHasFileVariables(30), 3);
+    EXPECT_EQ(gen.CheckHasFileVariables(43), 0);
+    EXPECT_EQ(gen.HasDownLoadableFileVars(10), 1);
+    EXPECT_EQ(gen.HasDownLoadableFileVars(66), 0);
+
+    EXPECT_EQ(gen.FileVarCanBeCopied(5, "HMR_Schedules"), 1); // 1.9 truncates to 1
+    EXPECT_EQ(gen.FileVarCanBeCopied(5, "HMR_TrendLog"), 0);  // -0.5 truncates to 0
+    EXPECT_EQ(gen.FileVarCanBeCopied(5, "Nothing"), 0);
+
+    QStringList names;
+    int fileIndex = 0;
+    EXPECT_EQ(gen.GetFVsForFileIndexXInSortedOrderOfByteOffset(5, fileIndex, names), 1);
+    EXPECT_EQ(names, (QStringList{"HMR_General", "HMR_Points"})); // version 2.4 only, by offset
+    names.clear();
+    EXPECT_EQ(gen.GetFVsForFileIndexXInSortedOrderOfByteOffset(30, fileIndex, names), 1);
+    EXPECT_EQ(names, (QStringList{"Object_Name_Table", "TDX_Config"}));
+
+    names.clear();
+    EXPECT_EQ(gen.GetFVNamesFromGenDbs(5, names), 1);
+    EXPECT_EQ(names, (QStringList{"HMR_Points", "HMR_General", "HMR_General", "HMR_Schedules"}));
+
+    unsigned char type = 3;
+    QString fv = "VAV_FlowTable";
+    EXPECT_EQ(gen.CheckForFVRecordsInGenDbs(type, fv), 1);
+    EXPECT_EQ(gen.CheckFileVarForClassType(1, 3, fv), 1);
+    EXPECT_EQ(gen.CheckFileVarForClassType(2, 3, fv), 0);
+}
+
+TEST_F(Catalogue, AlarmTexts)
+{
+    QMap<unsigned short, QString> alarms{{200, "stale"}};
+    EXPECT_EQ(gen.GetControllerAlarmStrings(5, alarms), 1);
+    EXPECT_EQ(alarms.size(), 3);
+    EXPECT_EQ(alarms.value(255), "Unknown alarm");
+    EXPECT_EQ(gen.GetControllerAlarmStrings(66, alarms), 0);
+    EXPECT_TRUE(alarms.isEmpty());
+
+    QString text = "previous";
+    EXPECT_EQ(gen.GetAlarmString(10, 2, text), 1);
+    EXPECT_EQ(text, "Fan failure");
+    text = "previous";
+    EXPECT_EQ(gen.GetAlarmString(10, 9, text), 0);
+    EXPECT_TRUE(text.isEmpty());
+
+    EXPECT_EQ(gen.IsAPollPoint("AI", 5, 10, "FCU Space Temp"), 1);
+    EXPECT_EQ(gen.IsAPollPoint("AI", 5, 3, "FCU Space Temp"), 0);
+}
+
+TEST_F(Catalogue, CorrectNVIndexesSkipsRowsWhoseNVIsMissing)
+{
+    QString copy = catalogueCopy(dir, 10,
+                                 {"UPDATE \"Controller_monitoring\" SET \"NVIndex\" = 40 WHERE \"NVName\" = 'nciSetpoints'",
+                                  "INSERT INTO \"Controller_monitoring\" (\"Controller_Type\", \"NVName\", \"NVIndex\") "
+                                  "VALUES (10, 'nvoGone', 33)"});
+    ASSERT_EQ(gen.InstallDatabase(10, copy), 1);
+    EXPECT_EQ(gen.CorrectNVIndexes(10), 1);
+    EXPECT_EQ(gen.CorrectNVIndexes(66), 0);
+    gen.GetDatabase(10);
+    CCorvexDatabase& db = *gen.CurrentDatabase();
+    EXPECT_EQ(db.Scalar("SELECT group_concat(DISTINCT \"NVIndex\") FROM \"Controller_monitoring\" "
+                        "WHERE \"NVName\" = 'nciSetpoints'").toString(), "8");
+    EXPECT_EQ(db.Scalar("SELECT \"NVIndex\" FROM \"Controller_monitoring\" WHERE \"NVName\" = 'nvoGone'").toInt(), 33);
+}
+
+// --- Field layouts ---
+
+class FieldLayouts : public Catalogue {
+protected:
+    void SetUp() override
+    {
+        const char* insert = "INSERT INTO \"Controller_Field\" (\"Controller_Type_ID\", \"NVName\", \"Field_Name\", "
+                             "\"Byte_Offset\", \"BitFieldOffset\", \"Size\", \"FieldAliasName\", \"Properties\", "
+                             "\"ObjectID\", \"AttributeID\") VALUES ";
+        QString copy = catalogueCopy(dir, 10,
+                                     {"DELETE FROM \"Controller_Field\"",
+                                      QString(insert) + "(10, 'nvoB', 'c', 4, 0, 0, 'Shared', 0, 7, 1),"
+                                                        "(10, 'nvoB', 'a', 0, 0, 0, 'B-a', 8, 3, 1),"
+                                                        "(10, 'nvoB', 'b', 2, 0, 0, 'B-b', 0, 7, 2),"
+                                                        "(10, 'nvoB', 'hi', 3, 5, 3, 'B-hi', 8, 7, 3),"
+                                                        "(10, 'nvoB', 'lo', 3, 0, 5, 'B-lo', 0, 7, 4),"
+                                                        "(10, 'nvoA', 'x', 0, 0, 0, 'Shared', 8, 9, 9),"
+                                                        "(10, ' nvoC ', ' padded ', 0, 0, 0, '', 0, 5, 5)"});
+        ASSERT_EQ(gen.InstallDatabase(10, copy), 1);
+    }
+};
+
+TEST_F(FieldLayouts, CacheOrdersByByteThenBitOffset)
+{
+    QStringList fields;
+    EXPECT_EQ(gen.GetNVFields(10, "NVOB", fields), 1);
+    EXPECT_EQ(fields, (QStringList{"a", "b", "lo", "hi", "c"}));
+    EXPECT_EQ(gen.GetNVFields(10, "nvoMissing", fields), 0);
+
+    NVFieldDetails f;
+    f.Controller_Type_ID = 10;
+    f.NVName = "nvob";
+    ASSERT_EQ(gen.GetNVFieldsDetailsFromGenDBSUsingFieldIndex(f, 0), 1);
+    EXPECT_EQ(f.Field_Name, "a");
+    ASSERT_EQ(gen.GetNVFieldsDetailsFromGenDBSUsingFieldIndex(f, 3), 1);
+    EXPECT_EQ(f.Field_Name, "hi");
+    EXPECT_EQ(gen.GetNVFieldsDetailsFromGenDBSUsingFieldIndex(f, 5), 0);
+    EXPECT_EQ(gen.GetNVFieldsDetailsFromGenDBSUsingFieldIndex(f, -1), 0);
+    EXPECT_EQ(f.Field_Name, "hi");
+}
+
+TEST_F(FieldLayouts, LookupsIgnoreCaseAndWriteOnlyTheirFields)
+{
+    NVFieldDetails f;
+    f.Controller_Type_ID = 10;
+    f.NVName = "NVOB";
+    f.Field_Name = "HI";
+    ASSERT_EQ(gen.GetNVFieldsDetailsFromGenDBS(f), 1);
+    EXPECT_EQ(f.Byte_Offset, 3);
+    EXPECT_EQ(f.BitFieldOffset, 5);
+    EXPECT_EQ(f.Size, 3);
+    EXPECT_EQ(f.Field_Name, "HI");
+    EXPECT_EQ(f.NVName, "NVOB");
+
+    NVFieldDetails byOffset;
+    byOffset.Controller_Type_ID = 10;
+    byOffset.NVName = "nvoB";
+    byOffset.Byte_Offset = 3;
+    ASSERT_EQ(gen.GetNVFieldsDetails(byOffset), 1);
+    EXPECT_EQ(byOffset.Field_Name, "lo");
+    QString name;
+    EXPECT_EQ(gen.GetNVField("nvoB", 3, 5, 10, name), 1);
+    EXPECT_EQ(name, "hi");
+    EXPECT_EQ(gen.GetNVField("nvoB", 3, 6, 10, name), 0);
+
+    NVFieldDetails missing;
+    missing.Controller_Type_ID = 10;
+    missing.NVName = "nvoB";
+    missing.Field_Name = "zz";
+    missing.Byte_Offset = 42;
+    EXPECT_EQ(gen.GetNVFieldsDetailsFromGenDBS(missing), 0);
+    EXPECT_EQ(missing.Byte_Offset, 42);
+    EXPECT_EQ(missing.Engg_Units, 95);
+}
+
+TEST_F(FieldLayouts, AliasAndObjectLookups)
+{
+    QStringList some, all, device;
+    EXPECT_EQ(gen.GetNVFieldAliasNames(10, "nvoB", some), 1);
+    EXPECT_EQ(some, (QStringList{"B-a", "B-hi"}));
+    EXPECT_EQ(gen.GetAllFieldAliasNamesforGivenNV(10, "nvoB", all), 1);
+    EXPECT_EQ(all.size(), 5);
+    EXPECT_EQ(gen.GetAllFieldAliasNamesForADevice(10, device), 1);
+    EXPECT_EQ(device, (QStringList{"Shared", "B-a", "B-hi"})); // nvoA sorts first
+
+    NVFieldDetails f;
+    EXPECT_EQ(gen.GetNVFieldDetailsFromAliasName(10, "shared", f), 1);
+    EXPECT_EQ(f.NVName, "nvoA");
+    EXPECT_EQ(f.Field_Name, "x");
+
+    int object = 7, attribute = 2;
+    NVFieldDetails g;
+    EXPECT_EQ(gen.GetFieldDetailsFromObjectAttributeIDs(10, object, attribute, g), 1);
+    EXPECT_EQ(g.NVName, "nvoB");
+    EXPECT_EQ(g.Field_Name, "b");
+    QString alias;
+    EXPECT_EQ(gen.GetFieldAliasName(7, 3, 10, alias), 1);
+    EXPECT_EQ(alias, "B-hi");
+    EXPECT_EQ(gen.GetFieldAliasName(7, 99, 10, alias), 0);
+
+    QStringList byObject3, byObject7;
+    EXPECT_EQ(gen.GetControllerOutputNvsFromObjectID(10, 3, byObject3), 1);
+    EXPECT_EQ(byObject3, QStringList{"nvoB"}); // only the first field of each NV counts
+    EXPECT_EQ(gen.GetControllerOutputNvsFromObjectID(10, 7, byObject7), 1);
+    EXPECT_TRUE(byObject7.isEmpty());
+
+    QString nv, field;
+    EXPECT_EQ(gen.GetContNV_FieldNames(7, 4, 10, nv, field), 1);
+    EXPECT_EQ(nv, "nvoB");
+    EXPECT_EQ(field, "lo");
+    EXPECT_EQ(gen.GetContNV_FieldNames(4, 7, 10, nv, field), 0);
+}
+
+TEST_F(FieldLayouts, RemoveEmptySpacesReachesTheCacheOnReopen)
+{
+    QStringList fields;
+    EXPECT_EQ(gen.GetNVFields(10, "nvoC", fields), 0);
+    EXPECT_EQ(gen.RemoveEmptySpaces(10), 1);
+    EXPECT_EQ(gen.GetNVFields(10, "nvoC", fields), 0);
+    QString path = gen.CurrentDatabase()->m_strPath;
+    gen.UnInstallDatabase(10);
+    ASSERT_EQ(gen.InstallDatabase(10, path), 1);
+    EXPECT_EQ(gen.GetNVFields(10, "nvoC", fields), 1);
+    EXPECT_EQ(fields, QStringList{"padded"});
+}
+
+TEST_F(Catalogue, ShippedFieldLayoutsOfTheApplicationVersion)
+{
+    for (unsigned char type : {1, 3, 5, 6, 10, 30, 43}) {
+        QStringList fields;
+        EXPECT_EQ(gen.GetNVFields(type, "nciApplVer", fields), 1) << int(type);
+        EXPECT_EQ(fields, (QStringList{"Time1", "ApplicationType", "VersionNumber"})) << int(type);
+    }
+    QStringList k2410;
+    gen.GetNVFields(46, "nciApplVer", k2410);
+    EXPECT_EQ(k2410, (QStringList{"Time1", "application_type", "version_no"}));
+    NVFieldDetails name;
+    name.Controller_Type_ID = 201;
+    name.NVName = "nciDeviceName";
+    name.Field_Name = "DeviceName";
+    ASSERT_EQ(gen.GetNVFieldsDetailsFromGenDBS(name), 1);
+    EXPECT_EQ(name.Size, 18);
+}
+
+} // namespace
