@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 class CCorvexProjectDatabase : public CCorvexDatabase {
@@ -23,10 +24,102 @@ public:
     int UpdateProjDbNameInRegistry(const QString& fullPath);
 
     // --- Projects, networks, subnets and routers ---
+    int Add_project(ProjectData project);
+    int Update_project_details(ProjectData project);
+    int Get_project(ProjectData& project);
+    QString GetProjectVersionInfo();
+
+    // Adds the network row and its selector and group-id counter rows as one change.
+    int Add_nw_to_database(NetworkData network);
+    int Add_Network_To_Unique_Selector_Table(int networkId);
+    int Add_Network_To_Unique_Group_Table(int networkId);
+    int Update_nw_to_database(NetworkData network);
+    // Removes the network row and its extension records; subnets, routers and controllers go first
+    // through their own operations.
+    int Remove_nw_from_database(int networkId);
+    int Get_Network(NetworkData& network);
+    int GetNetworkInfoFromName(const QString& name, NetworkData& network);
+    int Get_NetworkID_From_Project_Database(const QString& name);
+    int GetNetworksInProjectFromProjectDatabase(QStringList& names);
+    // Network numbers: one more than the last handed out, never reused.
+    int GetUniqueNetworkID(int& networkId);
+    // Domain and site numbers skip those a network uses; allocation ends below 0xFFFFFF.
+    int GetNewDomainID(int& domainId);
+    int GetNewSiteID(int& siteId);
+    int IsDuplicateDomainID(int domainId);
+    int IsDuplicateSiteID(int siteId);
+    // The network's SiteID, or -1 when there is no such network.
+    int GetSiteID(int networkId);
+    // The network's Domain_1_ID, or -1 when there is no such network.
+    int GetDomainID(int networkId);
+
+    int Add_subnet_to_database(SubnetData subnet);
+    int Delete_subnet_from_database(int networkId, unsigned char subnetId);
+    // Renumbers / renames the subnet that had previousSubnetId; 0 when there is none.
+    int EditSubnetDetails(SubnetData subnet, unsigned char previousSubnetId);
+    int Update_subnet_details(SubnetData subnet);
+    int Get_subnet(SubnetData& subnet);
+    unsigned char Get_SubnetID_From_Project_Database(int networkId, const QString& name);
+    int LoadSubnetsFromDatabase(int networkId, std::vector<unsigned short>& subnetIds);
+    int LoadControllersFromDatabase(int networkId, unsigned char subnetId, std::vector<unsigned short>& controllerIds);
+    int GetControllersInNetworkFromProjectDatabase(const QString& networkName, QStringList& names);
+    int GetControllersInNetworkFromProjectDatabaseExcludeVN36B(const QString& networkName, QStringList& names);
+    // Subnet numbers 1..255 per network, skipping those in use; never reused.
+    int GetUniqueSubnetID(unsigned char& subnetId, int networkId);
+    int IsDuplicateSubnetID(int subnetId, int networkId);
+    int AddUniqueSubnetIDEntryInDatabase(int networkId);
+
+    int Add_Router_to_database(RouterData& router);
+    // Renames the router that router.Old_Router_Name names.
+    int Edit_Router_in_database(RouterData& router);
+    int Delete_Router_from_database(int networkId, const QString& name);
+    int Is_Router_Unique_in_database(int networkId, const QString& name);
+    int Get_NoOfRouters_from_database(int networkId);
+    // The names of the network's routers; empty (no value) when the table cannot be read.
+    std::optional<QStringList> Fill_Router_List_from_database(int networkId);
+    int Get_Router_Details_from_database(RouterData& router, int networkId, const QString& name);
 
     // --- Controller record and state ---
+    // Reads the row of (Network_ID, Subnet_ID, Controller_ID) of the record into it.
+    int Get_controller(ControllerData& controller);
+    // state 1 or 2 is stored; any other value changes nothing.
+    int SetControllerConfigState(int networkId, unsigned char subnetId, unsigned char controllerId, unsigned char state);
+    unsigned char GetControllerConfigState(int networkId, unsigned char subnetId, unsigned char controllerId);
+    int GetCommisionedControllers(int networkId, QStringList& names);
+    int GetNonCommisionedControllers(int networkId, QStringList& names);
+    int UpdateControllerModelTypeInProjDbs(int networkId, unsigned char subnetId, unsigned char controllerId,
+                                           unsigned char modelType);
+    int ReadControllerModelTypeFromProjDbs(int networkId, unsigned char subnetId, unsigned char controllerId,
+                                           unsigned char& modelType);
 
     // --- Controller lookups and lists ---
+    // By name: the first controller of the network with that name counts.
+    void GetControllerInfo(const QString& networkName, const QString& controllerName, ControllerData& controller);
+    int GetControllerType(const QString& networkName, const QString& controllerName);
+    int GetControllerIDFromControllerName(int networkId, const QString& name, unsigned char& controllerId);
+    int GetControllerTypeFromControllerName(int networkId, const QString& name, unsigned char& controllerType);
+    int GetControllerDetailsFromName(int networkId, const QString& name, ControllerData& controller);
+    unsigned char Get_controllerID_in_database(int networkId, int subnetId, const QString& name);
+    // Sets controller.ID from name, network and subnet; 1 also when no row matched.
+    int Get_Controller_Key(ControllerData& controller);
+
+    int GetControllerNameFromID(int networkId, unsigned char subnetId, unsigned char controllerId, QString& name);
+    int GetControllerIDIndexForGivenNetworkDetails(int networkId, int subnetId, unsigned char controllerId, long& key);
+
+    // From the record's network and Neuron ID.
+    int Get_controllerDetailsByNeuronID(ControllerData& controller);
+    // 1 when no other controller of the project holds neuronId (any letter case); the all-zero id
+    // never collides.
+    int CheckDuplicateNeuronID(const QString& neuronId, const QString& controllerName, int networkId);
+    // Refills NodeNeuronIDMap with the network's devices that have a Neuron ID.
+    int GetSubnetNodeIdsAndNeuronIds(int networkId);
+
+    int GetControllersInNetworkFromProjectDatabase(int networkId, QStringList& names);
+    int GetControllersInNetworkFromProjectDatabaseExcludeVN36B(int networkId, QStringList& names);
+    int Get_VN31_Controllers(int networkId, QStringList& names);
+    // Sorted by subnet, then controller number.
+    int GetListOfControllersOfType(int networkId, int type, QStringList& names);
+    int GetNumberOfControllersOfType(int networkId, int type);
 
     // --- Adding, editing and removing controllers ---
 

@@ -3,11 +3,77 @@
 // project's documentation lists them.
 #include <QString>
 #include <QStringList>
+#include <map>
+#include <utility>
 #include <vector>
 
 // --- Projects, networks, subnets and routers ---
 
+// The one row of "Projects".
+struct ProjectData {
+    QString Project_Name;
+    int Project_Type = 0;  // stored as a byte
+    int Refresh_Time = 0;
+    int Failure_Detect_Time = 0;
+    int Line_Voltage = 0;
+    int Engg_Units = 0;
+};
+
+struct NetworkData {
+    int Network_ID = 0;
+    QString Network_Name;
+    QString Telephone_No;  // stored as a single space when empty
+    QString HostName;
+    QString IPAddress;
+    int No_Of_Subnets = 0;
+    int SiteID = 0;
+    int Domain_0_ID = 0;
+    int Domain_0_Length = 0;  // stored as a byte
+    int Domain_1_ID = 0;
+    int Domain_1_Length = 0;  // stored as a byte
+};
+
+struct SubnetData {
+    unsigned char Subnet_ID = 0;
+    int Network_ID = 0;
+    QString Subnet_Name;
+    int No_Of_Controllers = 0;
+};
+
+struct RouterData {
+    int Network_ID = 0;
+    QString Router_Name;
+    QString Old_Router_Name;  // finds the row when the router is renamed
+    int Router_Type = 0;      // this and the four below are stored as bytes
+    int Side_A_ID = 0;
+    int Side_B_ID = 0;
+    int Side_A_ChannelType = 0;
+    int Side_B_ChannelType = 0;
+};
+
 // --- Controller record ---
+
+// One row of "Controllers".
+struct ControllerData {
+    int ID = 0;                        // record key
+    unsigned char Controller_ID = 0;   // number within the subnet
+    int Network_ID = 0;
+    unsigned char Subnet_ID = 0;
+    QString Controller_Name;
+    QString Neuron_ID;                 // 12 hex digits; "000000000000" when no device is assigned
+    int Controller_Type = 0;
+    int Config_State = 0;              // 1 not commissioned, 2 commissioned
+    unsigned char Last_UpdatedTime = 0;
+    int Network_State = 0;
+    unsigned char TimeBase = 0;
+    unsigned char ModelType = 0;
+};
+
+// Neuron IDs of the devices of one network, by (subnet, controller number): controller numbers are
+// only unique within a subnet. Filled by CCorvexProjectDatabase::GetSubnetNodeIdsAndNeuronIds.
+using NodeKey = std::pair<unsigned char, unsigned char>;
+using CNodeNeuronIDMap = std::map<NodeKey, QString>;
+extern CNodeNeuronIDMap NodeNeuronIDMap;
 
 // --- Node tables ---
 
