@@ -201,6 +201,9 @@ public:
     int CheckIfGlobalSchedulePresent(long vn36bId, unsigned char scheduleId);
     int GetVN36BGlobalScheduleName(long vn36bId, int scheduleId, QString& name);
     int GetVN36bGlobalScheduleKey(long vn36bId, const QString& name, int& scheduleId);
+    // Lowers every schedule id of the VN36B (vn36b.ID) by one when the lowest is above 0, together
+    // with the map, shifted, follower and assignment rows that refer to them.
+    int AdjustVN36BGlobalScheduleKeys(ControllerData& vn36b);
 
     // --- Building-manager local inputs and sensors ---
 

@@ -1,6 +1,6 @@
 #include "VN36BTableSupport.h"
 
-#include "CCorvexDatabase.h"
+#include "CCorvexProjectDatabase.h"
 
 namespace vn36b {
 
@@ -20,7 +20,6 @@ std::optional<DeviceRow> FirstDevice(CCorvexDatabase& db, const QString& filter,
     row.node = set.Int("Controller_ID");
     row.name = set.Text("Controller_Name");
     row.type = set.Int("Controller_Type");
-    row.scheduled = set.Int("Scheduled");
     return row;
 }
 
@@ -35,17 +34,42 @@ QString ObjectFilter(int network, int subnet, int node, int objectId)
 
 } // namespace
 
-std::optional<DeviceRow> DeviceByNode(CCorvexDatabase& db, int network, int subnet, int node)
+DeviceRow RowOf(const ControllerData& controller)
 {
-    return FirstDevice(db, QStringLiteral("\"Network_ID\" = %1 AND \"Subnet_ID\" = %2 AND \"Controller_ID\" = %3")
-                               .arg(network)
-                               .arg(subnet)
-                               .arg(node));
+    DeviceRow row;
+    row.id = controller.ID;
+    row.network = controller.Network_ID;
+    row.subnet = controller.Subnet_ID;
+    row.node = controller.Controller_ID;
+    row.name = controller.Controller_Name;
+    row.type = controller.Controller_Type;
+    return row;
 }
 
-std::optional<DeviceRow> DeviceByNeuronID(CCorvexDatabase& db, int network, const QString& neuronId)
+std::optional<DeviceRow> DeviceByNode(CCorvexProjectDatabase& db, int network, int subnet, int node)
 {
-    return FirstDevice(db, QStringLiteral("\"Network_ID\" = %1 AND \"Neuron_ID\" = ?").arg(network), {neuronId});
+    ControllerData controller;
+    controller.Network_ID = network;
+    controller.Subnet_ID = uint8_t(subnet);
+    controller.Controller_ID = uint8_t(node);
+    if (!db.Get_controller(controller))
+        return std::nullopt;
+    return RowOf(controller);
+}
+
+std::optional<DeviceRow> DeviceByNeuronID(CCorvexProjectDatabase& db, int network, const QString& neuronId)
+{
+    ControllerData controller;
+    controller.Network_ID = network;
+    controller.Neuron_ID = neuronId;
+    if (!db.Get_controllerDetailsByNeuronID(controller))
+        return std::nullopt;
+    return RowOf(controller);
+}
+
+std::optional<DeviceRow> DeviceByNetworkAndNode(CCorvexDatabase& db, int network, int node)
+{
+    return FirstDevice(db, QStringLiteral("\"Network_ID\" = %1 AND \"Controller_ID\" = %2").arg(network).arg(node));
 }
 
 std::optional<DeviceRow> DeviceByKey(CCorvexDatabase& db, long id)
@@ -53,12 +77,21 @@ std::optional<DeviceRow> DeviceByKey(CCorvexDatabase& db, long id)
     return FirstDevice(db, QStringLiteral("\"ID\" = %1").arg(id));
 }
 
-bool VersionRejectsDevice(CCorvexDatabase& db, const QString& version, int network, int subnet, int node)
+bool VersionRejectsDevice(CCorvexProjectDatabase& db, const QString& version, int network, int subnet, int node)
 {
     if (version.isEmpty() || version.toLatin1() > QByteArray("02.01.00"))
         return false;
     std::optional<DeviceRow> device = DeviceByNode(db, network, subnet, node);
     return device && (device->type == 46 || device->type == 4);
+}
+
+bool NodeNeuronID(int subnet, int node, QString& neuronId)
+{
+    auto found = NodeNeuronIDMap.find(NodeKey(uint8_t(subnet), uint8_t(node)));
+    if (found == NodeNeuronIDMap.end())
+        return false;
+    neuronId = found->second;
+    return true;
 }
 
 void MarkDeviceScheduled(CCorvexDatabase& db, const DeviceRow& device, int delta)
@@ -71,6 +104,14 @@ void MarkDeviceScheduled(CCorvexDatabase& db, const DeviceRow& device, int delta
     set.Edit();
     set.SetValue(QStringLiteral("Scheduled"), std::max(0, set.Int("Scheduled") + delta));
     set.Update();
+}
+
+int DeviceScheduledCount(CCorvexDatabase& db, const DeviceRow& device)
+{
+    CRecordSet set(db, QStringLiteral("Controllers"));
+    set.SetFilter(QStringLiteral("\"ID\" = %1").arg(device.id));
+    set.Open();
+    return set.IsEOF() ? 0 : set.Int("Scheduled");
 }
 
 bool MarkObjectScheduled(CCorvexDatabase& db, int network, int subnet, int node, int objectId, int delta)
@@ -94,6 +135,28 @@ std::optional<int> ObjectScheduledCount(CCorvexDatabase& db, int network, int su
     if (set.IsEOF())
         return std::nullopt;
     return set.Int("Scheduled");
+}
+
+void ReleaseTarget(CCorvexProjectDatabase& db, int network, int subnet, int node, int objectId)
+{
+    std::optional<DeviceRow> target = DeviceByNode(db, network, subnet, node);
+    if (!target)
+        return;
+    if (target->type == kVN36CType)
+        MarkObjectScheduled(db, network, subnet, node, uint8_t(objectId), -1);
+    else
+        MarkDeviceScheduled(db, *target, -1);
+}
+
+void ReleaseAssignments(CCorvexProjectDatabase& db, const QString& filter)
+{
+    CRecordSet set(db, QStringLiteral("ScheduleAssignment"));
+    set.SetFilter(filter);
+    set.Open();
+    while (!set.IsEOF()) {
+        ReleaseTarget(db, set.Int("Network_ID"), set.Int("Subnet_ID"), set.Int("Controller_ID"), set.Int("nObjectID"));
+        set.Delete();
+    }
 }
 
 QString ObjectName(CCorvexDatabase& db, int network, int subnet, int node, int objectId)

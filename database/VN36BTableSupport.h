@@ -10,6 +10,7 @@
 #include <optional>
 
 class CCorvexDatabase;
+class CCorvexProjectDatabase;
 
 namespace vn36b {
 
@@ -74,23 +75,35 @@ struct DeviceRow {
     int node = 0;
     QString name;
     int type = 0;
-    int scheduled = 0;
 };
 
-std::optional<DeviceRow> DeviceByNode(CCorvexDatabase& db, int network, int subnet, int node);
-std::optional<DeviceRow> DeviceByNeuronID(CCorvexDatabase& db, int network, const QString& neuronId);
+// Get_controller by node key and Get_controllerDetailsByNeuronID, as a row.
+std::optional<DeviceRow> DeviceByNode(CCorvexProjectDatabase& db, int network, int subnet, int node);
+std::optional<DeviceRow> DeviceByNeuronID(CCorvexProjectDatabase& db, int network, const QString& neuronId);
+// The first controller of the network with that number, in any subnet.
+std::optional<DeviceRow> DeviceByNetworkAndNode(CCorvexDatabase& db, int network, int node);
 std::optional<DeviceRow> DeviceByKey(CCorvexDatabase& db, long id);
 
 // Firmware up to "02.01.00" cannot watch controllers of types 46 and 4 (byte-wise text order).
-bool VersionRejectsDevice(CCorvexDatabase& db, const QString& version, int network, int subnet, int node);
+bool VersionRejectsDevice(CCorvexProjectDatabase& db, const QString& version, int network, int subnet, int node);
+
+// The Neuron ID that NodeNeuronIDMap holds for the node; false when it has none.
+bool NodeNeuronID(int subnet, int node, QString& neuronId);
 
 // Counts a target's scheduled mark up (+1) or down (-1, never below 0). An object target is a
 // VN36C's object; objectId 0 with a controller target means the whole controller.
 void MarkDeviceScheduled(CCorvexDatabase& db, const DeviceRow& device, int delta);
+// The controller's Scheduled count.
+int DeviceScheduledCount(CCorvexDatabase& db, const DeviceRow& device);
 // false when the object has no row.
 bool MarkObjectScheduled(CCorvexDatabase& db, int network, int subnet, int node, int objectId, int delta);
 // The object's scheduled count, or nothing when it has no row.
 std::optional<int> ObjectScheduledCount(CCorvexDatabase& db, int network, int subnet, int node, int objectId);
+// Counts the mark of the target named by a row's node key down: the object of a VN36C, else the
+// controller itself. A target that is gone has nothing to release.
+void ReleaseTarget(CCorvexProjectDatabase& db, int network, int subnet, int node, int objectId);
+// Releases the targets of the ScheduleAssignment rows that filter selects and deletes the rows.
+void ReleaseAssignments(CCorvexProjectDatabase& db, const QString& filter);
 QString ObjectName(CCorvexDatabase& db, int network, int subnet, int node, int objectId);
 
 } // namespace vn36b
