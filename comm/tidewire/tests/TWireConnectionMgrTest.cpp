@@ -364,3 +364,42 @@ TEST_F(ConnectionMgrTest, ClosingDropsOnlyThatConnectionsMessages)
 }
 
 } // namespace
+
+namespace {
+
+// The exchange that brings an interface on line: status, set node mode to configured, status.
+TEST_F(ConnectionMgrTest, DeviceComesOnLineThroughTheStatusExchange)
+{
+    useVirtualClock();
+    sim.setNodeState(2);
+    open();
+    TWireMessage status = statusQuery();
+    ASSERT_EQ(manager().SendAndWait(&status), 0);
+    EXPECT_EQ(status.response->frame[16], 2);
+
+    TWireMessage setMode = statusQuery();
+    setMode.frame[0] = 0x16;
+    setMode.frame[1] = 0xE9;
+    setMode.frame[8] = 3;
+    setMode.frame[20] = 0x6C;
+    setMode.frame[21] = 3;
+    setMode.frame[22] = 4;
+    ASSERT_EQ(manager().SendAndWait(&setMode), 0);
+    EXPECT_EQ(setMode.response->frame[4], 0x2C);
+
+    TWireMessage again = statusQuery();
+    ASSERT_EQ(manager().SendAndWait(&again), 0);
+    EXPECT_EQ(again.response->frame[16], 4);
+
+    // The device-local query travels on the device-command path.
+    TWireMessage local;
+    const std::uint8_t frame[] = {0x05, 0xFA, 0xB0, 0x40, 0x03, 0x83};
+    std::memcpy(local.frame.data(), frame, sizeof frame);
+    local.address.addressingMode = 13;
+    local.address.SetPortName("COM3");
+    ASSERT_EQ(manager().SendDeviceCommand(&local), 0);
+    EXPECT_EQ(local.response->frame[4], 0x01);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(&local.response->frame[5]), 6), sim.neuronId());
+}
+
+} // namespace
