@@ -1,5 +1,7 @@
 #include "TWireMessage.h"
 
+#include "TWireRecords.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -10,6 +12,11 @@ bool TWireAddress::SetPortName(const std::string& name)
     std::memset(portName, 0, sizeof portName);
     std::memcpy(portName, name.data(), name.size());
     return true;
+}
+
+bool TWireAddress::SetNeuronId(const char* text)
+{
+    return NeuronIdToText(text, neuronId);
 }
 
 namespace twireframe {

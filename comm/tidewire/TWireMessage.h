@@ -30,6 +30,8 @@ struct TWireAddress {
     // Copies at most 8 characters; false when name is longer.
     bool SetPortName(const std::string& name);
     std::string PortName() const { return std::string(portName); }
+    // 12 digits or 6 separated pairs; false (field cleared, error 4) otherwise.
+    bool SetNeuronId(const char* text);
 };
 
 // Frame offsets shared by both directions.
