@@ -128,8 +128,34 @@ public:
     // --- Extension records and monitoring tab information ---
 
     // --- Default units and measure types ---
+    // One row per measure: its type, name and default English and metric unit indexes. Look-ups take
+    // the first matching row and leave the outputs alone when there is none.
+    int GetMeasureTypeFromName(const QString& name, unsigned char& type);
+    int GetMeasureNameFromType(unsigned char type, QString& name);
+    int GetDefaultUnits(unsigned char type, unsigned char& english, unsigned char& metric);
+    int GetDefaultUnits(const QString& name, unsigned char& english, unsigned char& metric);
+    // Appends one element per row to each array, in table order; 0 when the table is empty.
+    int GetAllDefaultUnits(QStringList& names, std::vector<unsigned char>& types, std::vector<unsigned char>& english,
+                           std::vector<unsigned char>& metric);
+    // Replaces the whole table in one change: on any failure the former rows stay. Element i of the
+    // four arrays is one row; arrays shorter than the names are refused.
+    int SetDefaultUnits(const QStringList& names, const std::vector<unsigned char>& types,
+                        const std::vector<unsigned char>& english, const std::vector<unsigned char>& metric);
 
     // --- Network groups ---
+    // A group is a named set of points of one network, one "Network_Group_Details" row per point.
+    // An entry is "<controller name>/<field alias>"; rows are only added (rewriting a group deletes
+    // it first). An entry whose controller, field or NV is unknown is stored with empty values.
+    int WriteNetworkGroupDetails(int networkId, const QString& groupName, const QStringList& entries);
+    // Appends the group's controllers, one per run of adjacent rows of the same controller.
+    int ReadNetworkGroupDetails(int networkId, const QString& groupName, std::vector<CNetworkGroupController>& controllers);
+    // Appends the network's group names in ascending order, each once.
+    int ReadNetworkGroupNames(int networkId, QStringList& names);
+    int DeleteNetworkGroupDetails(int networkId, const QString& groupName);
+    int Delete_If_Present_In_NetworkGroup(int networkId, unsigned char subnetId, unsigned char controllerId);
+    // Sets every row's alias to its field's alias in the catalogue; rows whose field the catalogue
+    // lacks keep theirs.
+    int UpdatePointGroupAliasName();
 
     // --- Masters, communication settings, model tables and time base ---
 

@@ -80,3 +80,33 @@ extern CNodeNeuronIDMap NodeNeuronIDMap;
 // --- Bindings ---
 
 // --- Objects and network groups ---
+
+// One point of a network group as read: its "Network_Group_Details" row completed with the field's
+// and the NV's details from the controller type's catalogue.
+struct CNetworkGroupPoint {
+    QString NV_Name;
+    int NV_Index = 0;
+    unsigned char Config = 0;        // the NV's configuration flag
+    QString Field_Name;
+    unsigned char Size = 0;
+    int Engg_Units = 0;
+    unsigned char FieldDataType = 0;
+    float LowLimit = 0;
+    float HighLimit = 0;
+    float Scaling = 0;
+    unsigned char Scale2 = 0;
+    int CAREFID = 0;
+    QString FieldAliasName;          // the row's alias, else the catalogue's
+    QString SpareText;
+    unsigned char DisplayUnits = 0;  // low 8 bits of Engg_Units
+};
+
+// One controller of a network group as read, with its points in row order.
+struct CNetworkGroupController {
+    QString Controller_Name;
+    unsigned char Subnet_ID = 0;
+    unsigned char Controller_ID = 0;
+    unsigned char Controller_Type = 0;
+    QString Neuron_ID;
+    std::vector<CNetworkGroupPoint> Points;
+};
