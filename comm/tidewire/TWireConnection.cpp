@@ -146,6 +146,12 @@ void TWireConnection::CheckerThread()
             message = std::move(m_receiveQueue.front());
             m_receiveQueue.pop_front();
         }
+        // Shorter than length, complement, link and transaction byte: nothing to deliver.
+        if (message->Length() < 3) {
+            TWireTrace(TWIRE_TRACE_ERROR, "Frame too short dropped - %s\n",
+                       BytesToHex(message->frame.data(), message->FrameSize()).c_str());
+            continue;
+        }
         if (!twireframe::HasValidChecksum(message->frame.data())) {
             TWireTrace(TWIRE_TRACE_ERROR, "%s", "Recieved Invalid checksum Packet");
             continue;
@@ -163,8 +169,11 @@ void TWireConnection::ReaderThread()
     while (!m_stop.IsSet()) {
         int count = 0;
         int rc = m_driver->ReadFrame(buffer, &count);
-        if (rc != TWIRE_NO_ERROR && rc != TWIRE_READ_ABORTED)
+        if (rc != TWIRE_NO_ERROR && rc != TWIRE_READ_ABORTED) {
             TWireTrace(TWIRE_TRACE_ERROR, "Read File Returned Error, Error Code = %d\n", rc);
+            // A line that keeps failing (a hung-up terminal) must not spin.
+            m_stop.WaitOnLine(1);
+        }
         if (count > 0) {
             std::unique_ptr<TWireMessage> message;
             try {
@@ -180,7 +189,6 @@ void TWireConnection::ReaderThread()
             }
             m_queueCv.notify_one();
         }
-        m_stop.Wait(1);
     }
     ThreadEnded();
 }

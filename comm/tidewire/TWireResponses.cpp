@@ -90,7 +90,7 @@ int word(const std::uint8_t* p)
 
 int TWireFailureCode(int requestCode)
 {
-    if (requestCode >= 0x60 && requestCode <= 0x7F)
+    if (requestCode >= 0x60 && requestCode <= 0x73)
         return requestCode - 0x60;
     if (requestCode >= 0x50 && requestCode <= 0x5F)
         return requestCode - 0x40;

@@ -1,8 +1,7 @@
 #include "TWireStopEvent.h"
 
-#include "Clock.h"
-
 #include <cstdint>
+#include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -29,7 +28,6 @@ void TWireStopEvent::Set()
         std::uint64_t one = 1;
         [[maybe_unused]] ssize_t n = write(m_fd, &one, sizeof one);
     }
-    m_cv.notify_all();
 }
 
 bool TWireStopEvent::IsSet() const
@@ -38,8 +36,10 @@ bool TWireStopEvent::IsSet() const
     return m_set;
 }
 
-bool TWireStopEvent::Wait(int milliseconds)
+bool TWireStopEvent::WaitOnLine(int milliseconds)
 {
-    std::unique_lock lock(m_mutex);
-    return platform::clock().waitFor(m_cv, lock, milliseconds, [this] { return m_set; });
+    if (m_fd < 0)
+        return IsSet();
+    struct pollfd pfd {m_fd, POLLIN, 0};
+    return poll(&pfd, 1, milliseconds) > 0 || IsSet();
 }

@@ -1,7 +1,5 @@
 #pragma once
-// A manual-reset event that threads can wait on through the platform clock and that a port read
-// can poll beside its file descriptor.
-#include <condition_variable>
+// A manual-reset event that a port read can poll beside its file descriptor.
 #include <mutex>
 
 class TWireStopEvent {
@@ -14,14 +12,15 @@ public:
     bool IsValid() const { return m_fd >= 0; }
     void Set();
     bool IsSet() const;
-    // True when the event is set within milliseconds.
-    bool Wait(int milliseconds);
+    // True when the event is set within milliseconds of real time: only the threads that serve
+    // the line wait on it, and they must not move the platform clock, which belongs to the
+    // callers' time-outs.
+    bool WaitOnLine(int milliseconds);
     // Readable once the event is set.
     int PollDescriptor() const { return m_fd; }
 
 private:
     mutable std::mutex m_mutex;
-    std::condition_variable m_cv;
     bool m_set = false;
     int m_fd = -1;
 };

@@ -277,6 +277,10 @@ TEST_F(ConnectionMgrTest, FramesFromTheLine)
     EXPECT_TRUE(traceText().contains("Length-Not Length corruption - = 05fb\n"));
     EXPECT_TRUE(traceText().contains("Frame longer than the receive buffer dropped - = fe01\n"));
 
+    // Idle zero bytes pass as a length pair but hold no frame.
+    sim.sendRaw(QByteArray::fromHex("0000"));
+    EXPECT_TRUE(traceContains("Frame too short dropped - 0000\n"));
+
     // The example frame of a response to slot 0, which nobody asked for.
     sim.sendRaw(QByteArray::fromHex("04fb60400061"));
     EXPECT_TRUE(traceContains("Received unallocated single txn response - 0\n"));
@@ -361,6 +365,7 @@ TEST_F(ConnectionMgrTest, ClosingDropsOnlyThatConnectionsMessages)
     EXPECT_EQ(message->address.PortName(), "COM12");
     EXPECT_EQ(manager().GetMessage(&window, 100, &message), TWIRE_NO_INCOMING_MESSAGES);
     EXPECT_EQ(manager().Deletemessages(""), TWIRE_INVALID_PARAMETERS);
+    EXPECT_EQ(manager().Close("COM12"), 0);
 }
 
 } // namespace
