@@ -1,0 +1,351 @@
+#include "CTestApp.h"
+
+#include "CLogFile.h"
+#include "CMainFrame.h"
+#include "CNetwork.h"
+#include "CProjectTree.h"
+#include "Clock.h"
+#include "CommServices.h"
+#include "DatabaseUtility.h"
+#include "MessageBox.h"
+#include "Paths.h"
+#include "PluginLibrary.h"
+#include "Settings.h"
+#include "strings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QPainter>
+#include <QSplashScreen>
+#include <QTemporaryFile>
+#include <QTimer>
+#include <unistd.h>
+
+int g_nBatchRunActive = 0;
+
+namespace {
+
+CTestApp* theApp = nullptr;
+
+// Process-wide values of the program, outside the application object.
+std::unique_ptr<platform::PluginLibrary> g_zazaDariKit;
+bool g_registeredWindowClass = false;
+std::uint64_t g_lastKeepAliveTick = 0;
+int g_keepAliveInProgress = 0;
+
+const QString instanceName = QStringLiteral("Global\\Velmora.Lumetra");
+const QByteArray raiseRequest = "raise\n";
+QString& instanceDirectoryOverride()
+{
+    static QString dir;
+    return dir;
+}
+
+constexpr int keepAlivePeriod = 180000;
+constexpr int keepAlivePeriodWan = 600000;
+constexpr int splashMilliseconds = 3000;
+
+QString timeText()
+{
+    return platform::clock().now().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+}
+
+// True when a file can be created in dir (the folder is made when missing).
+bool canWriteIn(const QString& dir)
+{
+    if (!QDir().mkpath(dir))
+        return false;
+    QTemporaryFile probe(dir + QStringLiteral("/.write-probe-XXXXXX"));
+    return probe.open();
+}
+
+} // namespace
+
+CTestApp* GetTestApp()
+{
+    return theApp;
+}
+
+void WriteTraceLine(const QString& text)
+{
+    if (theApp && theApp->LogFile())
+        theApp->LogFile()->WriteLine(text);
+}
+
+CTestApp::CTestApp(std::unique_ptr<CommServices> comm)
+    : m_pComm(comm ? std::move(comm) : CreateCommServices())
+{
+    theApp = this;
+    g_lastKeepAliveTick = platform::clock().tickCount();
+}
+
+CTestApp::~CTestApp()
+{
+    m_pInstanceServer.reset();
+    m_pMainWnd.reset();
+    if (theApp == this)
+        theApp = nullptr;
+}
+
+QString CTestApp::InstanceServerName()
+{
+    QString dir = instanceDirectoryOverride();
+    // The shared temporary folder by default, so that an instance of another user is seen too.
+    if (dir.isEmpty())
+        dir = QDir::tempPath();
+    return dir + '/' + instanceName;
+}
+
+void CTestApp::SetInstanceServerDirectory(const QString& dir)
+{
+    instanceDirectoryOverride() = dir;
+}
+
+QString CTestApp::TraceLogPath()
+{
+    return platform::logFilePath(QStringLiteral("Corvex.log"));
+}
+
+bool CTestApp::ShowStartupMessageAndFail(int stringId)
+{
+    platform::MessageBox(LoadString(stringId));
+    return false;
+}
+
+int CTestApp::InitInstance(const QStringList& arguments)
+{
+    // Steps 1 and 2 (component libraries and control hosting) need nothing here.
+    if (!IsLocalAdministrator())
+        return ShowStartupMessageAndFail(IDS_NOT_ADMINISTRATOR);
+    if (!CheckFirstInstance())
+        return 0;
+
+    const QString logPath = TraceLogPath();
+    try {
+        m_pLogFile = std::make_unique<CLogFile>(logPath, QIODevice::WriteOnly | QIODevice::Truncate);
+    } catch (const CFileException&) {
+        platform::MessageBox(QStringLiteral("Unable to open the Lumetra log file '%1'.\nLaunch Lumetra after "
+                                            "deleting this file or after closing all other applications.")
+                                 .arg(QDir::toNativeSeparators(logPath)));
+        return 0;
+    }
+    WriteTraceLine(QStringLiteral("Created the LOG file"));
+
+    if (!m_workspace.ProjectTree())
+        return ShowStartupMessageAndFail(IDS_NO_TREE_MANAGER);
+    WriteTraceLine(QStringLiteral("Checked for first instance"));
+
+    ParseCommandLine(arguments);
+    ShowSplashScreen();
+    WriteTraceLine(QStringLiteral("Displayed the splash screen"));
+
+    if (!RegisterMainWindowClass())
+        return 0;
+    WriteTraceLine(QStringLiteral("Registered the Corvex window class"));
+    WriteTraceLine(QStringLiteral("Registered the custom controls"));
+    WriteTraceLine(QStringLiteral("Ole Init Done"));
+    WriteTraceLine(QStringLiteral("Paring complete"));
+    WriteTraceLine(QStringLiteral("Generic database is open"));
+
+    // Profile settings with a recent-file list of 4 entries.
+    for (int i = 1; i <= 4; ++i) {
+        QString file = platform::readSetting(QStringLiteral("Software\\Velmora\\Lumetra\\Recent File List"),
+                                             QStringLiteral("File%1").arg(i))
+                           .toString();
+        if (!file.isEmpty())
+            m_recentFiles << file;
+    }
+    // The tab-control kit is part of Qt Widgets: nothing to load.
+    WriteTraceLine(QStringLiteral("Loaded Tabpro DLL"));
+
+    m_pMainWnd = std::make_unique<CMainFrame>();
+    m_workspace.ProjectTree()->SetTreeControl(m_pMainWnd->TreeControl());
+    WriteTraceLine(QStringLiteral("Doc Template created"));
+
+    WriteTraceLine(QStringLiteral("Shell Commands processed"));
+
+    WriteTraceLine(QStringLiteral("Initialising Graphical view"));
+    m_workspace.InitProjectTree();
+    WriteTraceLine(QStringLiteral("Graphical view is initialised"));
+
+    m_pMainWnd->setWindowTitle(LoadString(IDS_APP_TITLE));
+    m_pMainWnd->ShowNoProjectMenu();
+    m_pMainWnd->show();
+    m_pMainWnd->update();
+
+    WriteTraceLine(QStringLiteral("Field info is read from Gen DBS"));
+    WriteTraceLine(QStringLiteral("Created the Alarm Object"));
+
+    // A missing kit is reported by the communication library when it first needs it.
+    g_zazaDariKit = std::make_unique<platform::PluginLibrary>(GetModuleDirectory() + QStringLiteral("/DOROZERA32.so"));
+    if (!g_zazaDariKit->load())
+        g_zazaDariKit.reset();
+
+    if (!m_pComm->InitializeTAPI())
+        return 0;
+    m_nTapiInitialised = 1;
+
+    m_pIdleTimer = std::make_unique<QTimer>();
+    m_pIdleTimer->setInterval(50);
+    connect(m_pIdleTimer.get(), &QTimer::timeout, this, [this] { OnIdle(0); });
+    m_pIdleTimer->start();
+    return 1;
+}
+
+int CTestApp::ExitInstance()
+{
+    if (m_pIdleTimer)
+        m_pIdleTimer->stop();
+    if (g_registeredWindowClass)
+        g_registeredWindowClass = false;
+    if (m_pLogFile) {
+        WriteTraceLine(QStringLiteral("Unregisterd Corvex Window Class"));
+        m_pLogFile.reset();
+    }
+    g_zazaDariKit.reset();
+    if (m_nTapiInitialised) {
+        m_pComm->UnInitializeTAPI();
+        m_nTapiInitialised = 0;
+    }
+    m_networkCommMap.clear();
+    m_pInstanceServer.reset();
+    return 0;
+}
+
+void CTestApp::ParseCommandLine(const QStringList& arguments)
+{
+    // arguments[0] is the program. A start as an embedded or automated server shows no splash.
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument.startsWith('-') || argument.startsWith('/')) {
+            QString flag = argument.mid(1).toLower();
+            if (flag == QLatin1String("embedding") || flag == QLatin1String("automation"))
+                m_splashEnabled = false;
+        } else if (m_commandLineProject.isEmpty()) {
+            m_commandLineProject = argument;
+        }
+    }
+}
+
+void CTestApp::ShowSplashScreen()
+{
+    if (!m_splashEnabled)
+        return;
+    QPixmap picture(420, 200);
+    picture.fill(QColor(24, 54, 92));
+    {
+        QPainter painter(&picture);
+        painter.setPen(Qt::white);
+        QFont font = painter.font();
+        font.setPointSize(20);
+        painter.setFont(font);
+        painter.drawText(picture.rect(), Qt::AlignCenter, LoadString(IDS_APP_TITLE));
+    }
+    m_pSplash = new QSplashScreen(picture);
+    m_pSplash->setAttribute(Qt::WA_DeleteOnClose);
+    m_pSplash->show();
+    QPointer<QSplashScreen> splash(m_pSplash);
+    QTimer::singleShot(splashMilliseconds, [splash] {
+        if (splash)
+            splash->close();
+    });
+}
+
+int CTestApp::IsLocalAdministrator()
+{
+    // No administrator group to ask: refuse only a user who cannot write the program's settings and
+    // data folders.
+    QString settingsFolder = QFileInfo(platform::settingsFilePath()).absolutePath();
+    return canWriteIn(settingsFolder) && canWriteIn(platform::dataDirectory()) ? 1 : 0;
+}
+
+int CTestApp::CheckFirstInstance()
+{
+    const QString name = InstanceServerName();
+    {
+        QLocalSocket running;
+        running.connectToServer(name);
+        if (running.waitForConnected(1000)) {
+            running.write(raiseRequest);
+            running.waitForBytesWritten(1000);
+            running.disconnectFromServer();
+            return 0;
+        }
+    }
+    QFileInfo socket(name);
+    if (socket.exists() && socket.ownerId() != uint(getuid())) {
+        platform::MessageBox(LoadString(IDS_ALREADY_RUNNING));
+        return 0;
+    }
+    // Nobody answers: what is left is the socket of a run that ended without cleaning up.
+    QLocalServer::removeServer(name);
+    m_pInstanceServer = std::make_unique<QLocalServer>();
+    m_pInstanceServer->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_pInstanceServer->listen(name)) {
+        platform::MessageBox(m_pInstanceServer->errorString());
+        return 0;
+    }
+    connect(m_pInstanceServer.get(), &QLocalServer::newConnection, this, &CTestApp::OnInstanceConnection);
+    return 1;
+}
+
+void CTestApp::OnInstanceConnection()
+{
+    while (QLocalSocket* client = m_pInstanceServer->nextPendingConnection()) {
+        connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
+        connect(client, &QLocalSocket::readyRead, this, [this, client] {
+            if (client->readAll().contains(raiseRequest.trimmed()) && m_pMainWnd)
+                m_pMainWnd->BringToFront();
+        });
+    }
+}
+
+int CTestApp::RegisterMainWindowClass()
+{
+    // The main window is found through the single-instance server; nothing to register.
+    g_registeredWindowClass = true;
+    return 1;
+}
+
+int CTestApp::OnIdle(long)
+{
+    CProject* project = m_workspace.CurrentProject();
+    if (project && project->ConnectedNetwork()) {
+        const std::uint64_t period =
+            m_nConnectionType == 2 && m_nNetworkInterfaceIndex == 0 ? keepAlivePeriodWan : keepAlivePeriod;
+        const std::uint64_t now = platform::clock().tickCount();
+        if (now - g_lastKeepAliveTick >= period) {
+            g_lastKeepAliveTick = now;
+            if (g_nBatchRunActive && !g_keepAliveInProgress) {
+                WriteTraceLine(QStringLiteral("OnIdle Function") + timeText());
+                QueryInterfaceStatus();
+            }
+        }
+    }
+    return 1;
+}
+
+int CTestApp::QueryInterfaceStatus()
+{
+    g_keepAliveInProgress = 1;
+    WriteTraceLine(QStringLiteral("Query Status Start Time") + timeText());
+    if (m_pComm->QueryLocalInterfaceStatus()) {
+        g_keepAliveInProgress = 0;
+        WriteTraceLine(QStringLiteral("Query Status End Time- Success ") + timeText());
+        return 1;
+    }
+    platform::MessageBox(LoadString(IDS_NETWORK_DISCONNECTED));
+    CProject* project = m_workspace.CurrentProject();
+    if (!(m_nConnectionType == 2 && m_nNetworkInterfaceIndex == 0) && project && project->ConnectedNetwork())
+        project->ConnectedNetwork()->Disconnect();
+    if (m_pMainWnd)
+        m_pMainWnd->ShowOfflineMenu();
+    if (project)
+        project->SetConnectedNetwork(nullptr);
+    g_keepAliveInProgress = 0;
+    WriteTraceLine(QStringLiteral("Query Status End Time- Failure ") + timeText());
+    return 0;
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The application object: start-up, the keep-alive of a connected network during a batch
+// commissioning run, and shutdown. Every part of the program reaches the process-wide state through
+// GetTestApp().
+#include "CLogFile.h"
+#include "CMainFrame.h"
+#include "CWorkspace.h"
+#include "CommServices.h"
+
+#include <QHash>
+#include <QLocalServer>
+#include <QTimer>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+
+class QSplashScreen;
+namespace platform {
+class PluginLibrary;
+}
+
+// Non-zero while the Commission Controllers dialog runs a batch; the keep-alive only reads it.
+extern int g_nBatchRunActive;
+
+class CTestApp : public QObject {
+    Q_OBJECT
+public:
+    // One record of the per-network communication map filled by the Communication Settings dialog.
+    struct NetworkCommRecord {
+        QString first, second, third;
+    };
+
+    explicit CTestApp(std::unique_ptr<CommServices> comm = {});
+    ~CTestApp() override;
+
+    int InitInstance(const QStringList& arguments);
+    int ExitInstance();
+    int OnIdle(long count);
+    int QueryInterfaceStatus();
+    int IsLocalAdministrator();
+    int CheckFirstInstance();
+    int RegisterMainWindowClass();
+
+    CWorkspace& Workspace() { return m_workspace; }
+    CommServices* Communication() const { return m_pComm.get(); }
+    CMainFrame* MainFrame() const { return m_pMainWnd.get(); }
+    CLogFile* LogFile() const { return m_pLogFile.get(); }
+
+    // Written by the Connect command, read by the keep-alive.
+    int m_nConnectionType = 0;
+    int m_nNetworkInterfaceIndex = 0;
+    QHash<QString, QList<NetworkCommRecord>> m_networkCommMap;
+
+    // The project named on the command line, opened during start-up.
+    QString CommandLineProject() const { return m_commandLineProject; }
+    // The full name of the single-instance server; tests move its folder.
+    static QString InstanceServerName();
+    static void SetInstanceServerDirectory(const QString& dir);
+    static QString TraceLogPath();
+
+private:
+    bool ShowStartupMessageAndFail(int stringId);
+    void ParseCommandLine(const QStringList& arguments);
+    void ShowSplashScreen();
+    void OnInstanceConnection();
+
+    CWorkspace m_workspace;
+    std::unique_ptr<CommServices> m_pComm;
+    std::unique_ptr<CLogFile> m_pLogFile;
+    std::unique_ptr<QLocalServer> m_pInstanceServer;
+    std::unique_ptr<CMainFrame> m_pMainWnd;
+    std::unique_ptr<QTimer> m_pIdleTimer;
+    QSplashScreen* m_pSplash = nullptr;
+    int m_nTapiInitialised = 0;
+    bool m_splashEnabled = true;
+    QString m_commandLineProject;
+    QStringList m_recentFiles;
+};
+
+CTestApp* GetTestApp();
+// Writes a line to the program's trace log when there is one.
+void WriteTraceLine(const QString& text);

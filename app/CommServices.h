@@ -1,0 +1,37 @@
+#pragma once
+// What the main program needs of the LON communication library: TAPI start and end, the connection
+// settings, opening and closing the one connection, the LON child window and the status query of the
+// local network interface. The communication library provides the implementation; until it is part of
+// the build, CreateCommServices() returns one that reports that communication is not available.
+#include <QString>
+#include <memory>
+
+class QWidget;
+
+// The connection settings the main program reads before it connects.
+struct CommSettings {
+    int connectionType = 0;   // 0 direct, 1 modem, 2 network (VN36B)
+    int networkInterface = 0; // 0 serial LON adapter, 1 and 2 PC LON card, 3 Tidewire
+    int portNumber = 1;       // COM<n>
+};
+
+class CommServices {
+public:
+    virtual ~CommServices() = default;
+
+    virtual int InitializeTAPI() = 0;
+    virtual void UnInitializeTAPI() = 0;
+    // Reads the settings from the registry (missing values keep their defaults); false when the
+    // communication object has no settings object.
+    virtual bool GetCommParameters(CommSettings& settings) = 0;
+    virtual int OpenComm(const QString& telephoneNumber, const QString& destination, int domainIndex, int domainId,
+                         int domainLength) = 0;
+    virtual int CloseComm(int flag) = 0;
+    virtual QString GetLastErrorText() = 0;
+    virtual int CreateLonChildWindow(QWidget* mainWindow) = 0;
+    virtual int CloseLonChildWindow() = 0;
+    // Queries the status of the local network interface; 1 when it answered.
+    virtual int QueryLocalInterfaceStatus() = 0;
+};
+
+std::unique_ptr<CommServices> CreateCommServices();

@@ -1,0 +1,90 @@
+#pragma once
+// A communication stand-in that records what the program asks of it, and a fixture that runs the
+// application object in the test's private folders.
+#include "CTestApp.h"
+#include "Clock.h"
+#include "CommServices.h"
+#include "Paths.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+struct FakeComm : CommServices {
+    int tapiResult = 1;
+    int openResult = 1;
+    int closeResult = 1;
+    int queryResult = 1;
+    bool hasSettings = true;
+    CommSettings settings{1, 0, 1}; // a modem: no serial port probe
+    int queries = 0;
+    int closes = 0;
+    int tapiEnds = 0;
+    QStringList opens; // "telephone|destination|index|id|length"
+
+    int InitializeTAPI() override { return tapiResult; }
+    void UnInitializeTAPI() override { ++tapiEnds; }
+    bool GetCommParameters(CommSettings& s) override
+    {
+        s = settings;
+        return hasSettings;
+    }
+    int OpenComm(const QString& telephone, const QString& destination, int index, int id, int length) override
+    {
+        opens << QStringLiteral("%1|%2|%3|%4|%5").arg(telephone, destination).arg(index).arg(id).arg(length);
+        return openResult;
+    }
+    int CloseComm(int) override
+    {
+        ++closes;
+        return closeResult;
+    }
+    QString GetLastErrorText() override { return QStringLiteral("no link"); }
+    int CreateLonChildWindow(QWidget*) override { return 1; }
+    int CloseLonChildWindow() override { return 1; }
+    int QueryLocalInterfaceStatus() override
+    {
+        ++queries;
+        return queryResult;
+    }
+};
+
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CTestApp::SetInstanceServerDirectory(platform::runtimeDirectory());
+        auto comm = std::make_unique<FakeComm>();
+        m_comm = comm.get();
+        m_app = std::make_unique<CTestApp>(std::move(comm));
+    }
+    void TearDown() override
+    {
+        if (m_started)
+            m_app->ExitInstance();
+        m_app.reset();
+        CTestApp::SetInstanceServerDirectory({});
+    }
+    int Start(QStringList arguments = {QStringLiteral("Lumetra"), QStringLiteral("-Embedding")})
+    {
+        m_started = m_app->InitInstance(arguments) != 0;
+        return m_started ? 1 : 0;
+    }
+    // The texts of the trace log, without their time stamps.
+    static QStringList TraceTexts()
+    {
+        QStringList texts;
+        QFile file(CTestApp::TraceLogPath());
+        if (!file.open(QIODevice::ReadOnly))
+            return texts;
+        static const QRegularExpression stamp(QStringLiteral("^Date: \\S+ Time: \\S+ [ap]m "));
+        for (const QString& line : QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts))
+            texts << QString(line).remove(stamp);
+        return texts;
+    }
+
+    platform::VirtualClock m_clock;
+    FakeComm* m_comm = nullptr;
+    std::unique_ptr<CTestApp> m_app;
+    bool m_started = false;
+};

@@ -1,0 +1,205 @@
+#include "AppTestSupport.h"
+#include "CMainFrame.h"
+#include "CNetwork.h"
+#include "Settings.h"
+#include "TestSupport.h"
+#include "strings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <unistd.h>
+
+TEST_F(AppTest, StartUpWritesItsTraceLinesInOrderAndShutdownTheLast)
+{
+    ASSERT_EQ(Start(), 1);
+    EXPECT_EQ(m_app->MainFrame()->windowTitle(), "Lumetra 05.01.00.00");
+    EXPECT_TRUE(m_app->MainFrame()->isVisible());
+    EXPECT_EQ(m_app->MainFrame()->WorkingMode(), CMainFrame::Mode::NoProject);
+    m_app->ExitInstance();
+    m_started = false;
+    const QStringList expected = {
+        "Created the LOG file",
+        "Checked for first instance",
+        "Displayed the splash screen",
+        "Registered the Corvex window class",
+        "Registered the custom controls",
+        "Ole Init Done",
+        "Paring complete",
+        "Generic database is open",
+        "Loaded Tabpro DLL",
+        "Doc Template created",
+        "Shell Commands processed",
+        "Initialising Graphical view",
+        "Initialising the project tree",
+        "GVIEW Got List of Projects",
+        "GVIEW Added to Project To Tree Control",
+        "Graphical view is initialised",
+        "Field info is read from Gen DBS",
+        "Created the Alarm Object",
+        "Unregisterd Corvex Window Class",
+    };
+    EXPECT_EQ(TraceTexts(), expected);
+    EXPECT_EQ(m_comm->tapiEnds, 1);
+    EXPECT_EQ(testsupport::messages().count(), 0);
+}
+
+TEST_F(AppTest, AnExistingTraceLogIsEmptied)
+{
+    QFile old(CTestApp::TraceLogPath());
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("left over from the last run\n");
+    old.close();
+    ASSERT_EQ(Start(), 1);
+    EXPECT_EQ(TraceTexts().value(0), "Created the LOG file");
+}
+
+TEST_F(AppTest, UserWhoCannotWriteTheDataFolderIsRefusedBeforeAnythingElse)
+{
+    platform::setDataDirectory(QStringLiteral("/dev/null/Lumetra"));
+    EXPECT_EQ(Start(), 0);
+    EXPECT_EQ(testsupport::messages().texts(), QStringList{LoadString(IDS_NOT_ADMINISTRATOR)});
+    EXPECT_FALSE(QFile::exists(CTestApp::TraceLogPath()));
+    EXPECT_FALSE(QFile::exists(CTestApp::InstanceServerName()));
+    EXPECT_EQ(m_app->MainFrame(), nullptr);
+}
+
+TEST_F(AppTest, TraceLogThatCannotBeOpenedEndsStartUpNamingThePath)
+{
+    ASSERT_TRUE(QDir().mkpath(CTestApp::TraceLogPath())); // a folder where the file should be
+    EXPECT_EQ(Start(), 0);
+    ASSERT_EQ(testsupport::messages().count(), 1);
+    EXPECT_EQ(testsupport::messages().lastText(),
+              "Unable to open the Lumetra log file '" + CTestApp::TraceLogPath() +
+                  "'.\nLaunch Lumetra after deleting this file or after closing all other applications.");
+}
+
+TEST_F(AppTest, FailedTapiStartEndsStartUpSilently)
+{
+    m_comm->tapiResult = 0;
+    EXPECT_EQ(Start(), 0);
+    EXPECT_EQ(testsupport::messages().count(), 0);
+    m_app->ExitInstance();
+    EXPECT_EQ(m_comm->tapiEnds, 0);
+}
+
+TEST_F(AppTest, SecondStartHandsOverToTheFirstAndEnds)
+{
+    ASSERT_EQ(Start(), 1);
+    CTestApp second(std::make_unique<FakeComm>());
+    EXPECT_EQ(second.CheckFirstInstance(), 0);
+    QElapsedTimer waited;
+    waited.start();
+    while (m_app->MainFrame()->BringToFrontCount() == 0 && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(m_app->MainFrame()->BringToFrontCount(), 1);
+    EXPECT_EQ(testsupport::messages().count(), 0);
+}
+
+TEST_F(AppTest, InstanceOfAnotherUserIsReported)
+{
+    QFile foreign(CTestApp::InstanceServerName());
+    ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
+    foreign.close();
+    if (chown(QFile::encodeName(foreign.fileName()).constData(), getuid() + 1, getgid()) != 0)
+        GTEST_SKIP() << "cannot hand a file to another user here";
+    EXPECT_EQ(Start(), 0);
+    EXPECT_EQ(testsupport::messages().texts(), QStringList{LoadString(IDS_ALREADY_RUNNING)});
+}
+
+TEST_F(AppTest, SocketLeftByAnEndedRunIsTakenOver)
+{
+    {
+        QLocalServer ended;
+        ended.setSocketOptions(QLocalServer::UserAccessOption);
+        ASSERT_TRUE(ended.listen(CTestApp::InstanceServerName()));
+        ended.close();
+    }
+    QFile stale(CTestApp::InstanceServerName());
+    if (!stale.exists()) { // leave a file behind as a crashed run would
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+        stale.close();
+    }
+    EXPECT_EQ(Start(), 1);
+}
+
+// --- Keep-alive of a connected network during a batch commissioning run ---
+
+class KeepAliveTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        ASSERT_EQ(Start(), 1);
+        m_project = new CProject(&m_app->Workspace());
+        m_app->Workspace().SetCurrentProject(m_project);
+        m_network = std::make_unique<CNetwork>(m_project);
+        m_project->SetConnectedNetwork(m_network.get());
+        m_app->MainFrame()->ShowConnectedMenu();
+        g_nBatchRunActive = 1;
+    }
+    void TearDown() override
+    {
+        g_nBatchRunActive = 0;
+        m_project->SetConnectedNetwork(nullptr);
+        m_network.reset();
+        AppTest::TearDown();
+    }
+    CProject* m_project = nullptr;
+    std::unique_ptr<CNetwork> m_network;
+};
+
+TEST_F(KeepAliveTest, FirstQueryRunsOnePeriodAfterStart)
+{
+    m_clock.advance(179999);
+    m_app->OnIdle(0);
+    EXPECT_EQ(m_comm->queries, 0);
+    m_clock.advance(1);
+    EXPECT_NE(m_app->OnIdle(0), 0);
+    EXPECT_EQ(m_comm->queries, 1);
+    m_app->OnIdle(0);
+    EXPECT_EQ(m_comm->queries, 1);
+    EXPECT_TRUE(TraceTexts().filter("Query Status End Time- Success").size() == 1);
+}
+
+TEST_F(KeepAliveTest, WithoutBatchRunThePeriodRestartsWithoutQuery)
+{
+    g_nBatchRunActive = 0;
+    m_clock.advance(180000);
+    m_app->OnIdle(0);
+    g_nBatchRunActive = 1;
+    m_clock.advance(179999);
+    m_app->OnIdle(0);
+    EXPECT_EQ(m_comm->queries, 0);
+    m_clock.advance(1);
+    m_app->OnIdle(0);
+    EXPECT_EQ(m_comm->queries, 1);
+}
+
+TEST_F(KeepAliveTest, FailedQueryTakesTheProgramOffLine)
+{
+    m_comm->queryResult = 0;
+    m_clock.advance(180000);
+    m_app->OnIdle(0);
+    EXPECT_EQ(testsupport::messages().texts(), QStringList{LoadString(IDS_NETWORK_DISCONNECTED)});
+    EXPECT_EQ(m_comm->closes, 1);
+    EXPECT_EQ(m_project->ConnectedNetwork(), nullptr);
+    EXPECT_EQ(m_app->MainFrame()->WorkingMode(), CMainFrame::Mode::Offline);
+    EXPECT_EQ(TraceTexts().filter("Query Status End Time- Failure").size(), 1);
+}
+
+TEST_F(KeepAliveTest, WanOnFirstInterfaceWaitsLongerAndIsNotDisconnected)
+{
+    m_app->m_nConnectionType = 2;
+    m_app->m_nNetworkInterfaceIndex = 0;
+    m_comm->queryResult = 0;
+    m_clock.advance(599999);
+    m_app->OnIdle(0);
+    EXPECT_EQ(m_comm->queries, 0);
+    m_clock.advance(1);
+    m_app->OnIdle(0);
+    EXPECT_EQ(m_comm->queries, 1);
+    EXPECT_EQ(m_comm->closes, 0);
+    EXPECT_EQ(m_project->ConnectedNetwork(), nullptr);
+    EXPECT_EQ(m_app->MainFrame()->WorkingMode(), CMainFrame::Mode::Offline);
+}
