@@ -121,18 +121,9 @@ int ReceiveTimerCode(int milliseconds)
     return timerCode(milliseconds, 128);
 }
 
-int WriteExplicitAddress(TWireMessage* message)
+int ExplicitAddressBytes(const TWireAddress& a, std::uint8_t* address)
 {
-    if (!message)
-        return TWIRE_INVALID_POINTER;
-    const TWireAddress& a = message->address;
-    auto& f = message->frame;
-    if (a.addressingMode == kDeviceMode) {
-        f[twireframe::kLinkByte] = kDeviceLink;
-        f[message->Length() + 1] = twireframe::Checksum(f.data());
-        return TWIRE_NO_ERROR;
-    }
-    std::uint8_t address[11] = {};
+    std::memset(address, 0, 11);
     const std::uint8_t domainBit = std::uint8_t((a.domainIndex & 1) << 7);
     address[2] = std::uint8_t((TransmitTimerCode(a.repeatTimer) << 4) | (a.retryCount & 0x0F));
     address[3] = std::uint8_t(TransmitTimerCode(a.transmitTimer));
@@ -167,9 +158,37 @@ int WriteExplicitAddress(TWireMessage* message)
     default:
         return TWIRE_INVALID_PARAMETERS;
     }
+    return TWIRE_NO_ERROR;
+}
+
+std::uint8_t ServiceHeaderByte(const TWireAddress& a)
+{
+    return std::uint8_t(((a.serviceType & 0x03) << 5) | (a.authenticated ? 0x10 : 0));
+}
+
+std::uint8_t PriorityHeaderByte(const TWireAddress& a)
+{
+    return std::uint8_t((a.priority ? 0x80 : 0) | 0x08);
+}
+
+int WriteExplicitAddress(TWireMessage* message)
+{
+    if (!message)
+        return TWIRE_INVALID_POINTER;
+    const TWireAddress& a = message->address;
+    auto& f = message->frame;
+    if (a.addressingMode == kDeviceMode) {
+        f[twireframe::kLinkByte] = kDeviceLink;
+        f[message->Length() + 1] = twireframe::Checksum(f.data());
+        return TWIRE_NO_ERROR;
+    }
+    std::uint8_t address[11];
+    int rc = ExplicitAddressBytes(a, address);
+    if (rc != TWIRE_NO_ERROR)
+        return rc;
     f[twireframe::kLinkByte] = kLonTalkLink;
-    f[kHeader1] = std::uint8_t(((a.serviceType & 0x03) << 5) | (a.authenticated ? 0x10 : 0));
-    f[kHeader2] = std::uint8_t((a.priority ? 0x80 : 0) | 0x08);
+    f[kHeader1] = ServiceHeaderByte(a);
+    f[kHeader2] = PriorityHeaderByte(a);
     std::memcpy(&f[kAddress], address, sizeof address);
     f[message->Length() + 1] = twireframe::Checksum(f.data());
     return TWIRE_NO_ERROR;

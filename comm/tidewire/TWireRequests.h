@@ -44,6 +44,12 @@ int ReceiveTimerCode(int milliseconds);
 int TransmitTimerValue(int code);
 int ReceiveTimerValue(int code);
 
+// The 11 address bytes of a (bytes 9-19 of a request); 4 for an unknown mode or a bad Neuron ID.
+int ExplicitAddressBytes(const TWireAddress& a, std::uint8_t* address);
+// Header bytes: service type and authentication; priority and the explicit-address bit.
+std::uint8_t ServiceHeaderByte(const TWireAddress& a);
+std::uint8_t PriorityHeaderByte(const TWireAddress& a);
+
 // Writes the message header and the explicit address (bytes 6-7, 9-19) from message->address; a
 // device command only gets its link byte. 4 when the Neuron ID does not parse.
 int WriteExplicitAddress(TWireMessage* message);
