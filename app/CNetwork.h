@@ -1,6 +1,8 @@
 #pragma once
 // One LON network of the open project: its record, its active domain, its subnet objects with their
 // controllers, and the connection to the wire through the program's communication services.
+#include "ProjectRecords.h"
+
 #include <QString>
 #include <list>
 
@@ -72,6 +74,8 @@ public:
     // The text handed to OpenComm as destination: "hello", or the host name, or the IP address, with
     // ";name=password" behind when a login name is set.
     QString DestinationText() const;
+    // The network record of the object's fields.
+    NetworkData Record() const;
 
 private:
     void DeriveActiveDomain();

@@ -53,7 +53,10 @@ public:
     void SetCurrentController(CController* controller) { m_pCurrentController = controller; }
 
     // Stamps the creation history into the project record (1 = creation).
-    void UpdateProjectHistory(int creation);
+    int UpdateProjectHistory(int isNewProject);
+    // The release that wrote the project's database (set by the restore chain).
+    QString GetVersion() const { return m_strVersion; }
+    void SetVersion(const QString& version) { m_strVersion = version; }
 
 private:
     friend class CWorkspace;
@@ -70,6 +73,7 @@ private:
     int m_nFailureDetectTime = 300;
     int m_nLineFrequency = 0;
     int m_nEngineeringUnits = 0;
+    QString m_strVersion;
     std::list<CNetwork*> m_openNetworks; // owned
     CNetwork* m_pConnectedNetwork = nullptr;
     CNetwork* m_pCurrentNetwork = nullptr;

@@ -54,6 +54,8 @@ private:
     QTreeWidgetItem* InsertItem(QTreeWidgetItem* parent, const QString& text, ItemKind kind);
     QString OpenProjectName() const;
     QString CurrentNetworkName() const;
+    // The controller's type in the project database; 255 marks one the tree never shows.
+    int ControllerTypeOf(const QString& network, const QString& controller) const;
 
     QTreeWidget* m_tree = nullptr;
     CWorkspace* m_workspace;

@@ -1,5 +1,6 @@
 #include "CSubnet.h"
 
+#include "CCorvexProjectDatabase.h"
 #include "CController.h"
 
 CSubnet::~CSubnet()
@@ -12,4 +13,13 @@ void CSubnet::DeleteAllControllers()
     for (CController* controller : m_controllers)
         delete controller;
     m_controllers.clear();
+}
+
+void CSubnet::RefreshCommissionedStates()
+{
+    if (!m_pDLLProjDbsPtr)
+        return;
+    for (CController* controller : m_controllers)
+        controller->StoreConfigState(m_pDLLProjDbsPtr->GetControllerConfigState(
+            controller->GetNetworkID(), controller->GetSubnetID(), controller->GetNodeID()));
 }

@@ -165,14 +165,21 @@ int CTestApp::InitInstance(const QStringList& arguments)
     m_workspace.ProjectTree()->SetTreeControl(m_pMainWnd->TreeControl());
     WriteTraceLine(QStringLiteral("Doc Template created"));
 
+    if (!m_commandLineProject.isEmpty() && !OpenCommandLineProject())
+        return 0;
+
     WriteTraceLine(QStringLiteral("Shell Commands processed"));
 
     WriteTraceLine(QStringLiteral("Initialising Graphical view"));
     m_workspace.InitProjectTree();
+    if (CProject* project = m_workspace.CurrentProject())
+        m_workspace.ProjectTree()->MarkProjectOpen(project->GetName());
     WriteTraceLine(QStringLiteral("Graphical view is initialised"));
 
     m_pMainWnd->setWindowTitle(LoadString(IDS_APP_TITLE));
     m_pMainWnd->ShowNoProjectMenu();
+    if (m_workspace.CurrentProject())
+        m_pMainWnd->ShowProjectMenu();
     m_pMainWnd->show();
     m_pMainWnd->update();
 
@@ -252,6 +259,15 @@ void CTestApp::ShowSplashScreen()
         if (splash)
             splash->close();
     });
+}
+
+int CTestApp::OpenCommandLineProject()
+{
+    auto project = std::make_unique<CProject>(&m_workspace);
+    if (!project->Open(m_commandLineProject))
+        return 0;
+    project.release(); // the workspace owns its open project
+    return 1;
 }
 
 int CTestApp::IsLocalAdministrator()

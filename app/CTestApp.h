@@ -66,6 +66,7 @@ private:
     void ParseCommandLine(const QStringList& arguments);
     void ShowSplashScreen();
     void OnInstanceConnection();
+    int OpenCommandLineProject();
 
     CWorkspace m_workspace;
     std::unique_ptr<CommServices> m_pComm;

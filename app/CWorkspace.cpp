@@ -1,9 +1,32 @@
 #include "CWorkspace.h"
 
 #include "CCorvexGenericDatabase.h"
+#include "CCorvexProjectDatabase.h"
+#include "CDBException.h"
 #include "CProjectTree.h"
 #include "CTestApp.h"
 #include "DatabaseUtility.h"
+#include "MessageBox.h"
+#include "Paths.h"
+#include "ProjectRecords.h"
+#include "strings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+const QString productWord = QStringLiteral("Lumetra");
+
+// The version part of the application title ("05.01.00.00"), or "2.0" for a bare title.
+QString ApplicationVersionText()
+{
+    QString title = LoadString(IDS_APP_TITLE);
+    if (title.size() > productWord.size())
+        return title.mid(productWord.size()).trimmed();
+    return QStringLiteral("2.0");
+}
+} // namespace
 
 CWorkspace::CWorkspace()
     : m_pProjectTree(std::make_unique<CProjectTree>(this)),
@@ -23,6 +46,11 @@ void CWorkspace::SetCurrentProject(CProject* project)
         m_pCurrentProject.reset(project);
 }
 
+CProject* CWorkspace::ReleaseCurrentProject()
+{
+    return m_pCurrentProject.release();
+}
+
 void CWorkspace::DeleteCurrentProject()
 {
     m_pCurrentProject.reset();
@@ -40,11 +68,82 @@ QString CWorkspace::TemplateDatabasePath()
     return GetModuleDirectory() + QStringLiteral("/Database/project.mdb");
 }
 
-void CWorkspace::GetListOfProjects(QStringList&) const
+QString CWorkspace::ApplicationVersion()
 {
-    // The master catalogue's project list comes with the catalogue manager.
+    return ApplicationVersionText();
 }
 
-void CWorkspace::GetNetworksOfProject(const QString&, QStringList&) const
+int CWorkspace::CreateProject(CProject* project, const QString& directory)
 {
+    if (!project || !QDir().mkdir(directory))
+        return 0;
+    const QString databasePath = QDir(directory).filePath(QStringLiteral("project.mdb"));
+    QFile::remove(databasePath);
+    if (!QFile::copy(TemplateDatabasePath(), databasePath)) {
+        platform::MessageBox(LoadString(IDS_TEMPLATE_MISSING));
+        return 0;
+    }
+    QFile::setPermissions(databasePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    QString name = project->GetName();
+    QString location = directory;
+    m_pGenericDatabase->Add_Project_to_generic_database(name, location);
+    // A project whose database does not open is not made: it leaves the catalogue again and the
+    // caller keeps the project object.
+    if (!project->OpenProjectDatabase(databasePath)) {
+        m_pGenericDatabase->Remove_project_from_generic_database(name);
+        return 0;
+    }
+    SetCurrentProject(project);
+
+    ProjectData record;
+    record.Project_Name = project->GetName();
+    record.Project_Type = project->GetProjectType();
+    record.Refresh_Time = project->GetRefreshTime();
+    record.Failure_Detect_Time = project->GetFailureDetectTime();
+    record.Line_Voltage = project->GetLineFrequency();
+    record.Engg_Units = project->GetEngineeringUnits();
+    project->ProjectDatabase()->Add_project(record);
+
+    try {
+        project->ProjectDatabase()->ExecuteSQL(QStringLiteral("UPDATE \"Projects\" SET \"Version\" = ?"),
+                                               {ApplicationVersionText()});
+    } catch (const CDBException& error) {
+        ReportDatabaseError(error);
+    }
+    project->UpdateProjectHistory(1);
+
+    m_pProjectTree->AddProject(project->GetName());
+    m_pProjectTree->MarkProjectOpen(project->GetName());
+    return 1;
+}
+
+void CWorkspace::DeleteProjectFiles(const QString& projectName)
+{
+    QString name = projectName;
+    const QString location = m_pGenericDatabase->Get_path_from_project_name(name);
+    // Only the project's own files, and only inside a folder the catalogue names for it.
+    if (!location.isEmpty() && QFileInfo(location).isAbsolute() && QFileInfo(location).isDir()) {
+        QDir dir(location);
+        for (const QString& file : {QStringLiteral("project.mdb"), QStringLiteral("project.ldb")}) {
+            const QString path = dir.filePath(file);
+            if (platform::isPathInside(path, location))
+                QFile::remove(path);
+        }
+        QDir().rmdir(location);
+    }
+    m_pGenericDatabase->Remove_project_from_generic_database(name);
+    m_pProjectTree->DeleteProject(projectName);
+}
+
+void CWorkspace::GetListOfProjects(QStringList& projects) const
+{
+    if (m_pGenericDatabase)
+        m_pGenericDatabase->Get_list_of_Projects(projects);
+}
+
+void CWorkspace::GetNetworksOfProject(const QString& projectName, QStringList& networks) const
+{
+    if (m_pGenericDatabase)
+        m_pGenericDatabase->Get_Networks_in_Project(projectName, networks);
 }

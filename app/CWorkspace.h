@@ -25,6 +25,8 @@ public:
     void SetCurrentProject(CProject* project);
     // Destroys the current project object.
     void DeleteCurrentProject();
+    // Hands the current project object back to the caller.
+    CProject* ReleaseCurrentProject();
 
     int InitProjectTree();
     int CreateProject(CProject* project, const QString& directory);
@@ -34,6 +36,8 @@ public:
 
     // The template every new project starts from.
     static QString TemplateDatabasePath();
+    // The version part of the application title ("05.01.00.00"); "2.0" for a bare title.
+    static QString ApplicationVersion();
 
 private:
     std::unique_ptr<CProjectTree> m_pProjectTree;

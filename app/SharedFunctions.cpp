@@ -1,5 +1,6 @@
 #include "SharedFunctions.h"
 
+#include "CCorvexProjectDatabase.h"
 #include "Clock.h"
 #include "MessageBox.h"
 #include "Paths.h"
@@ -122,6 +123,15 @@ int IsValidHostName(QString& text)
 {
     text = text.trimmed();
     return onlyCharactersOf(text, hostCharacters) ? 1 : 0;
+}
+
+void GetNetworkDomainIndexFlag(int networkId, std::uint8_t& flag)
+{
+    NetworkData network;
+    network.Network_ID = networkId;
+    flag = 0;
+    if (m_pDLLProjDbsPtr && m_pDLLProjDbsPtr->Get_Network(network) && network.Domain_0_Length <= 0)
+        flag = 0x80;
 }
 
 bool SerialPortProbeNeeded(int connectionType, int networkInterface)

@@ -1,7 +1,9 @@
 #pragma once
 // A communication stand-in that records what the program asks of it, and a fixture that runs the
 // application object in the test's private folders.
+#include "CCorvexGenericDatabase.h"
 #include "CTestApp.h"
+#include "TestSupport.h"
 #include "Clock.h"
 #include "CommServices.h"
 #include "Paths.h"
@@ -53,6 +55,11 @@ class AppTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // A private master catalogue: tests add and remove projects in it.
+        const QString catalogue = m_catalogueDir.file("Generic.mdb");
+        ASSERT_TRUE(QFile::copy(testsupport::binDirectory() + "/Database/Generic.mdb", catalogue));
+        QFile::setPermissions(catalogue, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        SetGenericDatabaseFolder(m_catalogueDir.path());
         CTestApp::SetInstanceServerDirectory(platform::runtimeDirectory());
         auto comm = std::make_unique<FakeComm>();
         m_comm = comm.get();
@@ -64,6 +71,7 @@ protected:
             m_app->ExitInstance();
         m_app.reset();
         CTestApp::SetInstanceServerDirectory({});
+        SetGenericDatabaseFolder({});
     }
     int Start(QStringList arguments = {QStringLiteral("Lumetra"), QStringLiteral("-Embedding")})
     {
@@ -83,6 +91,7 @@ protected:
         return texts;
     }
 
+    testsupport::TempDir m_catalogueDir;
     platform::VirtualClock m_clock;
     FakeComm* m_comm = nullptr;
     std::unique_ptr<CTestApp> m_app;

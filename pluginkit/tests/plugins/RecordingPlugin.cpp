@@ -1,7 +1,9 @@
 // Test plug-in: appends one JSON line per call to the file named by LUMETRA_TESTPLUGIN_LOG, and acts
-// as the JSON object in LUMETRA_TESTPLUGIN_SCRIPT says ("changed": value for *changed, "notify":
-// [[name, state], ...] through the host callback).
+// as the JSON object in LUMETRA_TESTPLUGIN_SCRIPT says: "changed" is stored in *changed, "sql"
+// statements run on the project database, "notify" pairs [name, state] go to the host callback.
+#include "CCorvexProjectDatabase.h"
 #include "PluginExports.h"
+#include "ProjectRecords.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -19,9 +21,54 @@ void record(QJsonObject call)
     log.write(QJsonDocument(call).toJson(QJsonDocument::Compact) + '\n');
 }
 
+QJsonObject script()
+{
+    QFile file(qEnvironmentVariable("LUMETRA_TESTPLUGIN_SCRIPT"));
+    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+QJsonObject fields(const ControllerData& c)
+{
+    return {{"ID", c.ID},
+            {"Controller_ID", c.Controller_ID},
+            {"Network_ID", c.Network_ID},
+            {"Subnet_ID", c.Subnet_ID},
+            {"Controller_Name", c.Controller_Name},
+            {"Neuron_ID", c.Neuron_ID},
+            {"Controller_Type", c.Controller_Type},
+            {"Config_State", c.Config_State},
+            {"Last_UpdatedTime", c.Last_UpdatedTime},
+            {"Network_State", c.Network_State},
+            {"TimeBase", c.TimeBase},
+            {"ModelType", c.ModelType}};
+}
+
 } // namespace
 
 LUMETRA_EXPORT void RecordProbe(QString text)
 {
     record({{"export", "RecordProbe"}, {"text", text}});
+}
+
+LUMETRA_EXPORT void ShowConfigurationScreen(ControllerData controller, int* changed, int refreshTime,
+                                            int failureDetectTime, int lineFrequency, int engineeringUnits,
+                                            ControllerChangedCallback callback)
+{
+    record({{"export", "ShowConfigurationScreen"},
+            {"record", fields(controller)},
+            {"changedBefore", *changed},
+            {"settings", QJsonArray{refreshTime, failureDetectTime, lineFrequency, engineeringUnits}}});
+    const QJsonObject actions = script();
+    if (m_pDLLProjDbsPtr)
+        for (const QJsonValue statement : actions["sql"].toArray())
+            try {
+                m_pDLLProjDbsPtr->ExecuteSQL(statement.toString());
+            } catch (...) {
+                record({{"export", "sql failed"}});
+            }
+    for (const QJsonValue pair : actions["notify"].toArray())
+        callback(pair[0].toString(), std::uint32_t(pair[1].toInt()));
+    *changed = actions["changed"].toInt();
 }

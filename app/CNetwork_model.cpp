@@ -1,0 +1,236 @@
+// The network's model side: loading it with its subnets and controllers, storing edits, adding and
+// deleting subnets.
+#include "CNetwork.h"
+
+#include "CCorvexGenericDatabase.h"
+#include "CCorvexProjectDatabase.h"
+#include "CController.h"
+#include "CMainFrame.h"
+#include "CProject.h"
+#include "CProjectTree.h"
+#include "CSubnet.h"
+#include "CTestApp.h"
+#include "PluginHost.h"
+#include "ProjectRecords.h"
+#include "strings.h"
+
+#include <QApplication>
+#include <vector>
+
+namespace {
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+CProjectTree* tree()
+{
+    CTestApp* app = GetTestApp();
+    return app ? app->Workspace().ProjectTree() : nullptr;
+}
+
+void showProgress(int stringId)
+{
+    CTestApp* app = GetTestApp();
+    if (app && app->MainFrame())
+        app->MainFrame()->SetPaneText(0, LoadString(stringId));
+}
+
+CCorvexProjectDatabase* database(CProject* project)
+{
+    return project ? project->ProjectDatabase() : nullptr;
+}
+} // namespace
+
+NetworkData CNetwork::Record() const
+{
+    NetworkData record;
+    record.Network_ID = m_nNetworkID;
+    record.Network_Name = m_strName;
+    record.Telephone_No = m_strTelephoneNo;
+    record.HostName = m_strHostName;
+    record.IPAddress = m_strIPAddress;
+    record.No_Of_Subnets = m_nNoOfSubnets;
+    record.SiteID = m_nSiteID;
+    record.Domain_0_ID = m_nDomain0ID;
+    record.Domain_0_Length = m_nDomain0Length;
+    record.Domain_1_ID = m_nDomain1ID;
+    record.Domain_1_Length = m_nDomain1Length;
+    return record;
+}
+
+void CNetwork::WriteRecord()
+{
+    if (CCorvexProjectDatabase* db = database(m_pProject))
+        db->Update_nw_to_database(Record());
+}
+
+void CNetwork::Load(const QString& networkName, int addToProject)
+{
+    WaitCursor wait;
+    if (addToProject)
+        showProgress(IDS_LOADING_NETWORK);
+    CCorvexProjectDatabase* db = database(m_pProject);
+    if (!db)
+        return;
+    NetworkData record;
+    record.Network_ID = db->Get_NetworkID_From_Project_Database(networkName);
+    if (db->Get_Network(record)) {
+        m_nNetworkID = record.Network_ID;
+        m_strName = record.Network_Name;
+        m_strTelephoneNo = record.Telephone_No;
+        m_strHostName = record.HostName;
+        m_strIPAddress = record.IPAddress;
+        m_nNoOfSubnets = record.No_Of_Subnets;
+        m_nSiteID = record.SiteID;
+        m_nDomain0ID = record.Domain_0_ID;
+        m_nDomain0Length = record.Domain_0_Length;
+        m_nDomain1ID = record.Domain_1_ID;
+        m_nDomain1Length = record.Domain_1_Length;
+    }
+    DeriveActiveDomain();
+
+    if (m_nNoOfSubnets > 0) {
+        std::vector<unsigned short> subnetIds;
+        db->LoadSubnetsFromDatabase(m_nNetworkID, subnetIds);
+        for (unsigned short subnetId : subnetIds) {
+            auto* subnet = new CSubnet;
+            subnet->SetNetworkID(m_nNetworkID);
+            subnet->SetSubnetID(std::uint8_t(subnetId));
+            SubnetData subnetRecord;
+            subnetRecord.Network_ID = m_nNetworkID;
+            subnetRecord.Subnet_ID = std::uint8_t(subnetId);
+            if (db->Get_subnet(subnetRecord)) {
+                subnet->SetName(subnetRecord.Subnet_Name);
+                subnet->SetNoOfControllers(subnetRecord.No_Of_Controllers);
+            }
+            if (subnet->GetNoOfControllers() > 0) {
+                std::vector<unsigned short> controllerIds;
+                db->LoadControllersFromDatabase(m_nNetworkID, std::uint8_t(subnetId), controllerIds);
+                for (unsigned short controllerId : controllerIds) {
+                    auto* controller = new CController;
+                    controller->SetNetworkID(m_nNetworkID);
+                    controller->SetSubnetID(std::uint8_t(subnetId));
+                    controller->SetNodeID(std::uint8_t(controllerId));
+                    ControllerData data;
+                    data.Network_ID = m_nNetworkID;
+                    data.Subnet_ID = std::uint8_t(subnetId);
+                    data.Controller_ID = std::uint8_t(controllerId);
+                    if (db->Get_controller(data)) {
+                        controller->SetName(data.Controller_Name);
+                        controller->SetNeuronID(data.Neuron_ID);
+                        controller->SetControllerType(data.Controller_Type);
+                        controller->StoreConfigState(data.Config_State);
+                        controller->SetRecordID(data.ID);
+                    }
+                    subnet->AppendController(controller);
+                }
+            }
+            m_subnets.push_back(subnet);
+        }
+    }
+
+    if (addToProject && m_pProject) {
+        m_pProject->AppendOpenNetwork(this);
+        if (CProjectTree* projectTree = tree())
+            projectTree->AddNetwork(this);
+        m_pProject->SetCurrentController(nullptr);
+        showProgress(IDS_READY);
+    }
+}
+
+void CNetwork::Close()
+{
+    if (m_nConnected)
+        Disconnect();
+    if (CProjectTree* projectTree = tree())
+        projectTree->CloseNetwork(this);
+    DeleteAllSubnets();
+    if (m_pProject)
+        m_pProject->RemoveNetworkFromList(this); // deletes this object
+}
+
+int CNetwork::Edit(const QString& oldName)
+{
+    CCorvexProjectDatabase* db = database(m_pProject);
+    if (!db)
+        return 0;
+    CTestApp* app = GetTestApp();
+    if (app && app->Workspace().GenericDatabase())
+        app->Workspace().GenericDatabase()->Update_network_in_project(oldName, m_pProject->GetName(), m_strName);
+
+    NetworkData stored;
+    stored.Network_ID = m_nNetworkID;
+    db->Get_Network(stored);
+    const int oldSiteId = stored.SiteID;
+    db->Update_nw_to_database(Record());
+    // A changed site id also belongs in every VN36A's "Dial_mysite_Config" image; that step waits
+    // for the file-variable operations of the database library.
+    (void)oldSiteId;
+    if (CProjectTree* projectTree = tree())
+        projectTree->RenameNetworkItem(oldName, m_strName);
+    return 1;
+}
+
+int CNetwork::AddSubnet(CSubnet* subnet)
+{
+    ++m_nNoOfSubnets;
+    WriteRecord();
+    subnet->SetNetworkID(m_nNetworkID);
+    if (CCorvexProjectDatabase* db = database(m_pProject)) {
+        SubnetData record;
+        record.Subnet_ID = subnet->GetSubnetID();
+        record.Network_ID = m_nNetworkID;
+        record.Subnet_Name = subnet->GetName();
+        record.No_Of_Controllers = subnet->GetNoOfControllers();
+        db->Add_subnet_to_database(record);
+    }
+    m_subnets.push_back(subnet);
+    // The subnet's controller-number pool row is created with the controller operations of the
+    // database library (AddEntryInUniqContIDTable).
+    if (CProjectTree* projectTree = tree())
+        projectTree->AddSubnet(subnet->GetName(), subnet->GetSubnetID(), 0);
+    return 1;
+}
+
+int CNetwork::DeleteSubnet(const QString& subnetName)
+{
+    CCorvexProjectDatabase* db = database(m_pProject);
+    if (!db)
+        return 0;
+    const std::uint8_t subnetId = db->Get_SubnetID_From_Project_Database(m_nNetworkID, subnetName);
+    db->Delete_subnet_from_database(m_nNetworkID, subnetId);
+    if (CProjectTree* projectTree = tree())
+        projectTree->DeleteSubnet(subnetName, subnetId);
+    for (CSubnet* subnet : m_subnets)
+        if (subnet->GetSubnetID() == subnetId) {
+            RemoveSubnetObject(subnet);
+            break;
+        }
+    --m_nNoOfSubnets;
+    WriteRecord();
+    return 1;
+}
+
+void CNetwork::RemoveSubnetObject(CSubnet* subnet)
+{
+    for (auto it = m_subnets.begin(); it != m_subnets.end(); ++it)
+        if ((*it)->GetSubnetID() == subnet->GetSubnetID()) {
+            CSubnet* found = *it;
+            m_subnets.erase(it);
+            found->DeleteAllControllers();
+            CNetwork* current = m_pProject ? m_pProject->CurrentNetwork() : nullptr;
+            if (current && current->CurrentSubnet() && current->CurrentSubnet()->GetName() == found->GetName())
+                current->SetCurrentSubnet(nullptr);
+            if (m_pCurrentSubnet == found)
+                m_pCurrentSubnet = nullptr;
+            delete found;
+            return;
+        }
+}
+
+void CNetwork::AddUniqueSubnetIDEntry()
+{
+    if (CCorvexProjectDatabase* db = database(m_pProject))
+        db->AddUniqueSubnetIDEntryInDatabase(m_nNetworkID);
+}

@@ -1,0 +1,92 @@
+#include "PluginHost.h"
+
+#include "CCorvexProjectDatabase.h"
+#include "CController.h"
+#include "CNetwork.h"
+#include "CProject.h"
+#include "CProjectTree.h"
+#include "CSubnet.h"
+#include "CTestApp.h"
+#include "PluginCall.h"
+#include "PluginExports.h"
+#include "ProjectRecords.h"
+
+namespace {
+CProject* currentProject()
+{
+    CTestApp* app = GetTestApp();
+    return app ? app->Workspace().CurrentProject() : nullptr;
+}
+
+std::uint8_t storedModelType(CCorvexProjectDatabase* db, const QString& networkName, const QString& controllerName)
+{
+    ControllerData stored;
+    if (db)
+        db->GetControllerInfo(networkName, controllerName, stored);
+    return stored.ModelType;
+}
+} // namespace
+
+void ShowApplicationSelection(int controllerType)
+{
+    CProject* project = currentProject();
+    CController* controller = project ? project->CurrentController() : nullptr;
+    if (!controller)
+        return;
+    ControllerData record;
+    FillControllerData(*controller, record);
+
+    pluginkit::PluginCall call = pluginkit::PluginCall::ForControllerType(controllerType);
+    if (!call.Load())
+        return;
+    auto showConfiguration = call.Resolve<ShowConfigurationScreenFn>(pluginexports::ShowConfigurationScreen);
+    if (!showConfiguration)
+        return;
+
+    CNetwork* network = project->CurrentNetwork();
+    const QString networkName = network ? network->GetName() : QString();
+    CCorvexProjectDatabase* db = project->ProjectDatabase();
+    const std::uint8_t modelBefore = storedModelType(db, networkName, controller->GetName());
+
+    CController* saved = project->CurrentController();
+    int changed = 0;
+    showConfiguration(record, &changed, project->GetRefreshTime(), project->GetFailureDetectTime(),
+                      project->GetLineFrequency(), project->GetEngineeringUnits(), &NotifyControllerChanged);
+    // The callback may have made another controller current.
+    project->SetCurrentController(saved);
+    call.Free();
+
+    if (changed == 1) {
+        if (saved->GetControllerType() == 43)
+            saved->SetConfigState(1);
+        if (saved->GetConfigState() == 2) {
+            // Changed configuration network variables or file variables also count here once the
+            // database library offers them; the model type is compared now.
+            const std::uint8_t modelAfter = storedModelType(db, networkName, saved->GetName());
+            if (modelAfter != modelBefore)
+                saved->SetConfigState(1);
+        }
+        if (network && !network->Subnets().empty())
+            network->Subnets().front()->RefreshCommissionedStates();
+    }
+    CTestApp* app = GetTestApp();
+    if (app && app->Workspace().ProjectTree())
+        app->Workspace().ProjectTree()->RefreshNetworkView();
+}
+
+void NotifyControllerChanged(QString controllerName, std::uint32_t configState)
+{
+    CController* controller = nullptr;
+    if (FindControllerByName(controllerName, &controller) && controller)
+        controller->SetConfigState(configState);
+}
+
+int FindControllerByName(QString controllerName, CController** controller)
+{
+    CProject* project = currentProject();
+    CNetwork* network = project ? project->CurrentNetwork() : nullptr;
+    if (!network)
+        return 0;
+    *controller = network->FindController(controllerName);
+    return *controller ? 1 : 0;
+}
