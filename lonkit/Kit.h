@@ -1,0 +1,92 @@
+#pragma once
+// The kit's state: the open link, the local network interface, clients, waiting incoming messages
+// and the transactions under way.
+#include "DOROZERA32.h"
+#include "LonKit.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+
+namespace lonkit {
+
+struct KitMessage : TLonMessage {
+    lonproto::Bytes apdu;            // outgoing
+    bool hasResponse = false;
+    lonproto::Bytes response;        // response APDU, code first
+    lonproto::Packet packet;         // incoming: as heard
+    int domainIndex = -1;            // incoming: local domain entry it arrived in
+};
+
+class Kit {
+public:
+    static Kit& instance();
+
+    bool open(const std::string& adapterString);
+    bool close();
+    void reset();
+    void setError(const std::string& text);
+    std::string lastError();
+    void useInProcess(lonproto::InProcessChannel* channel);
+
+    TLonClient newClient(void* window, int commandId);
+    KitMessage* newMessage(lonproto::Bytes apdu);
+    KitMessage* takeIncoming(int kind);
+    bool isLive(const TLonMessage* msg);
+    KitMessage* live(TLonMessage* msg);
+    void free(TLonMessage* msg);
+    bool send(KitMessage* msg, const TLonAddress& address);
+
+    template <class F> void withLocal(F&& f)
+    {
+        std::lock_guard lock(m_mutex);
+        f(m_local);
+    }
+
+private:
+    Kit();
+    struct Client {
+        QPointer<QObject> window;
+        int commandId = 0;
+    };
+    struct Pending {
+        std::uint8_t transaction;
+        lonproto::Domain domain;
+        std::uint8_t subnet, node; // our address in that domain
+        bool request;
+        bool done = false;
+        lonproto::Bytes reply;
+    };
+
+    void initLocal();
+    bool sendLocal(KitMessage* msg, const TLonAddress& address);
+    bool respondToIncoming(KitMessage* msg);
+    std::optional<lonproto::Packet> addressPacket(const TLonAddress& a);
+    void onPacket(const lonproto::Bytes& bytes);
+    void queueIncoming(std::unique_ptr<KitMessage> msg);
+    void transmit(const lonproto::Packet& p);
+
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    std::shared_ptr<lonproto::Link> m_link;
+    lonproto::InProcessChannel* m_inProcess = nullptr;
+    lonproto::Node m_local;
+    lonproto::TransactionNumbers m_transactions;
+    lonproto::ReceiveRecords m_received;
+    std::vector<Pending*> m_pending;
+    std::map<int, std::deque<std::unique_ptr<KitMessage>>> m_incoming;
+    std::vector<KitMessage*> m_awaitingAnswer; // incoming requests handed out, not yet answered
+    std::set<const TLonMessage*> m_live;
+    std::vector<std::unique_ptr<Client>> m_clients;
+    std::string m_error;
+    std::mutex m_errorMutex;
+};
+
+} // namespace lonkit

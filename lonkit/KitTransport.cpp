@@ -1,0 +1,244 @@
+// Transport and session layers of the kit: addressing a message, transactions with retries and
+// timers, and answers to requests that devices sent us.
+#include "Kit.h"
+
+#include "Clock.h"
+#include "Guard.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace lonkit {
+
+using namespace lonproto;
+
+namespace {
+
+constexpr unsigned kDefaultTimerMs = 256;
+constexpr unsigned kMaxRetries = 15;
+
+} // namespace
+
+std::optional<Packet> Kit::addressPacket(const TLonAddress& a)
+{
+    if (a.domain.nIndex < 0 || a.domain.nIndex > 1) {
+        setError("Invalid domain index");
+        return std::nullopt;
+    }
+    Packet p;
+    const DomainEntry& entry = m_local.domains[a.domain.nIndex];
+    p.domain = entry.domain();
+    p.srcSubnet = entry.subnet;
+    p.srcNode = entry.node();
+    switch (a.nMode) {
+    case LON_ADDR_SUBNET_NODE:
+        p.format = AddressFormat::SubnetNode;
+        p.dstSubnet = a.nSubnet;
+        p.dstNode = a.nNode & 0x7F;
+        break;
+    case LON_ADDR_NEURON_ID: {
+        auto id = parseNeuronId(a.neuronId.szId);
+        if (!id) {
+            setError("Invalid Neuron ID");
+            return std::nullopt;
+        }
+        p.format = AddressFormat::NeuronId;
+        p.neuronId = *id;
+        break;
+    }
+    case LON_ADDR_BROADCAST:
+        p.format = AddressFormat::Broadcast;
+        p.dstSubnet = a.nSubnet;
+        break;
+    case LON_ADDR_GROUP:
+        p.format = AddressFormat::Group;
+        p.group = a.nGroup;
+        break;
+    default:
+        setError("Invalid addressing mode");
+        return std::nullopt;
+    }
+    return p;
+}
+
+bool Kit::sendLocal(KitMessage* msg, const TLonAddress& a)
+{
+    if (!msg->apdu.empty() && apduKind(msg->apdu[0]) == ApduKind::Application && respondToIncoming(msg))
+        return true;
+    std::optional<Bytes> response;
+    {
+        std::lock_guard lock(m_mutex);
+        Packet in;
+        in.format = AddressFormat::NeuronId;
+        in.apdu = msg->apdu;
+        response = m_local.process(in);
+    }
+    if (a.nServiceType != LON_SERVICE_REQUEST)
+        return true;
+    if (!response) {
+        setError("The network interface did not answer");
+        return false;
+    }
+    msg->hasResponse = true;
+    msg->response = *response;
+    return true;
+}
+
+// An application message to the local interface answers the request that the caller took last.
+bool Kit::respondToIncoming(KitMessage* msg)
+{
+    Packet r;
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_awaitingAnswer.empty())
+            return false;
+        KitMessage* request = m_awaitingAnswer.back();
+        m_awaitingAnswer.pop_back();
+        const Packet& p = request->packet;
+        r.domain = p.domain;
+        if (request->domainIndex >= 0) {
+            r.srcSubnet = m_local.domains[request->domainIndex].subnet;
+            r.srcNode = m_local.domains[request->domainIndex].node();
+        }
+        r.dstSubnet = p.srcSubnet;
+        r.dstNode = p.srcNode;
+        r.pdu = PduFormat::Session;
+        r.type = kResponse;
+        r.transaction = p.transaction;
+        r.apdu = msg->apdu;
+        m_received.remember(p, r.apdu);
+    }
+    transmit(r);
+    return true;
+}
+
+bool Kit::send(KitMessage* msg, const TLonAddress& a)
+{
+    msg->hasResponse = false;
+    msg->response.clear();
+    if (a.nServiceType < LON_SERVICE_ACKD || a.nServiceType > LON_SERVICE_REQUEST) {
+        setError("Invalid service type");
+        return false;
+    }
+    if (a.nMode == LON_ADDR_LOCAL)
+        return sendLocal(msg, a);
+
+    std::shared_ptr<Link> link;
+    std::optional<Packet> addressed;
+    {
+        std::lock_guard lock(m_mutex);
+        link = m_link;
+        if (link)
+            addressed = addressPacket(a);
+    }
+    if (!link) {
+        setError("The adapter is not open");
+        return false;
+    }
+    if (!addressed)
+        return false;
+    Packet p = std::move(*addressed);
+    p.apdu = msg->apdu;
+    const unsigned retries = std::min(a.nRetry, kMaxRetries);
+    const int txTimer = static_cast<int>(a.nTxTimer ? a.nTxTimer : kDefaultTimerMs);
+    const int rptTimer = static_cast<int>(a.nRptTimer ? a.nRptTimer : kDefaultTimerMs);
+
+    if (a.nServiceType == LON_SERVICE_UNACKD) {
+        p.pdu = PduFormat::Application;
+        link->send(encode(p));
+        return true;
+    }
+    {
+        std::lock_guard lock(m_mutex);
+        p.transaction = m_transactions.next(destinationKey(p));
+    }
+    if (a.nServiceType == LON_SERVICE_UNACKD_RPT) {
+        p.pdu = PduFormat::Transport;
+        p.type = kUnackdRpt;
+        const Bytes frame = encode(p);
+        for (unsigned i = 0; i <= retries; ++i) {
+            link->send(frame);
+            if (i < retries)
+                platform::clock().sleep(rptTimer);
+        }
+        return true;
+    }
+
+    const bool request = a.nServiceType == LON_SERVICE_REQUEST;
+    p.pdu = request ? PduFormat::Session : PduFormat::Transport;
+    p.type = request ? static_cast<std::uint8_t>(kRequest) : static_cast<std::uint8_t>(kAckd);
+    Pending pending{p.transaction, p.domain, p.srcSubnet, p.srcNode, request, false, {}};
+    {
+        std::lock_guard lock(m_mutex);
+        m_pending.push_back(&pending);
+    }
+    const Bytes frame = encode(p);
+    bool done = false;
+    for (unsigned attempt = 0; attempt <= retries && !done; ++attempt) {
+        link->send(frame);
+        std::unique_lock lock(m_mutex);
+        done = platform::clock().waitFor(m_cv, lock, txTimer, [&] { return pending.done; });
+    }
+    {
+        std::lock_guard lock(m_mutex);
+        std::erase(m_pending, &pending);
+        if (!done)
+            ++m_local.status.transactionTimeouts;
+    }
+    if (!done) {
+        setError(request ? "No response" : "No acknowledgement");
+        return false;
+    }
+    if (request) {
+        msg->hasResponse = true;
+        msg->response = pending.reply;
+    }
+    return true;
+}
+
+} // namespace lonkit
+
+using lonkit::guarded;
+using lonkit::Kit;
+
+extern "C" {
+
+void LonAddressInit(TLonAddress* a)
+{
+    if (!a)
+        return;
+    std::memset(a, 0, sizeof *a);
+    a->nMode = LON_ADDR_NEURON_ID;
+    a->nRetry = 3;
+    a->nTxTimer = 256;
+    a->nRptTimer = 256;
+    a->nServiceType = LON_SERVICE_REQUEST;
+    std::snprintf(a->neuronId.szId, sizeof a->neuronId.szId, "00.00.00.00.00.00");
+}
+
+void LonNeuronIdInit(TLonNeuronId* id)
+{
+    if (id)
+        std::snprintf(id->szId, sizeof id->szId, "00.00.00.00.00.00");
+}
+
+void LonDomainInit(TLonDomain* domain)
+{
+    if (domain)
+        domain->nIndex = 0;
+}
+
+int LonMsgSend(TLonMessage* msg, TLonAddress* address)
+{
+    return guarded(0, [&] {
+        auto* m = Kit::instance().live(msg);
+        if (!m || !address || m->nKind) {
+            Kit::instance().setError("Invalid message");
+            return 0;
+        }
+        return Kit::instance().send(m, *address) ? 1 : 0;
+    });
+}
+
+} // extern "C"

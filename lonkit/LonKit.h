@@ -1,0 +1,28 @@
+#pragma once
+// C++ side of the kit for tests and the simulator host: which channel the adapter opens and the local
+// network interface node. Not part of the exported C interface.
+#include "proto/Link.h"
+#include "proto/Node.h"
+
+#include <functional>
+
+namespace lonkit {
+
+// While set, LonOpenLonTalkAdapter joins this channel instead of opening the UDP link. nullptr
+// goes back to UDP.
+void useInProcessChannel(lonproto::InProcessChannel* channel);
+
+// Runs f on the local network interface under the kit's lock.
+void withLocalInterface(const std::function<void(lonproto::Node&)>& f);
+
+// Closes the adapter and puts the local interface back to its state at load time.
+void resetKit();
+
+// Settings read at adapter open (HKEY_LOCAL_MACHINE): "Members" (endpoints, "host:port;..."),
+// "LocalAddress", "LocalPort", and a value per adapter kind ("RUDE COM1", "LON 1", "Serial COM3")
+// naming that kind's members.
+inline constexpr const char* kLinkSettingsKey = "SOFTWARE\\DOROZERA32\\Link";
+// "NeuronID" of the local interface (12 hex digits).
+inline constexpr const char* kInterfaceSettingsKey = "SOFTWARE\\DOROZERA32\\Interface";
+
+} // namespace lonkit

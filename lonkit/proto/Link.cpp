@@ -1,0 +1,307 @@
+// Link layer: CN/IP framing, the in-process channel and the UDP carrier.
+#include "Link.h"
+
+#include "Clock.h"
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <cstring>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <random>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace lonproto {
+
+namespace {
+
+void put16(Bytes& out, std::uint16_t v)
+{
+    out.push_back(static_cast<std::uint8_t>(v >> 8));
+    out.push_back(static_cast<std::uint8_t>(v));
+}
+
+void put32(Bytes& out, std::uint32_t v)
+{
+    put16(out, static_cast<std::uint16_t>(v >> 16));
+    put16(out, static_cast<std::uint16_t>(v));
+}
+
+std::uint16_t get16(const std::uint8_t* p) { return static_cast<std::uint16_t>((p[0] << 8) | p[1]); }
+std::uint32_t get32(const std::uint8_t* p) { return (static_cast<std::uint32_t>(get16(p)) << 16) | get16(p + 2); }
+
+std::optional<sockaddr_in> resolve(const UdpEndpoint& e)
+{
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(e.port);
+    if (inet_pton(AF_INET, e.host.c_str(), &a.sin_addr) == 1)
+        return a;
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_DGRAM;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(e.host.c_str(), nullptr, &hints, &found) != 0 || !found)
+        return std::nullopt;
+    a.sin_addr = reinterpret_cast<sockaddr_in*>(found->ai_addr)->sin_addr;
+    freeaddrinfo(found);
+    return a;
+}
+
+std::vector<std::uint8_t> image(const sockaddr_in& a)
+{
+    const auto* p = reinterpret_cast<const std::uint8_t*>(&a);
+    return {p, p + sizeof a};
+}
+
+} // namespace
+
+Bytes encodeCnIp(const Bytes& lonPacket, std::uint32_t session, std::uint32_t sequence, std::uint32_t timeStamp)
+{
+    Bytes out;
+    out.reserve(kCnIpHeaderSize + lonPacket.size());
+    put16(out, static_cast<std::uint16_t>(kCnIpHeaderSize + lonPacket.size()));
+    out.push_back(1);    // version
+    out.push_back(0x01); // data packet
+    out.push_back(0);    // no extended header
+    out.push_back(0);    // ISO/IEC 14908-1 payload
+    put16(out, 0);       // vendor code
+    put32(out, session);
+    put32(out, sequence);
+    put32(out, timeStamp);
+    out.insert(out.end(), lonPacket.begin(), lonPacket.end());
+    return out;
+}
+
+std::optional<Bytes> decodeCnIp(const std::uint8_t* data, std::size_t size, CnIpHeader* header)
+{
+    if (size < kCnIpHeaderSize)
+        return std::nullopt;
+    CnIpHeader h;
+    h.length = get16(data);
+    h.version = data[2];
+    h.packetType = data[3];
+    h.extendedHeaderSize = data[4];
+    h.protocolFlags = data[5];
+    h.vendorCode = get16(data + 6);
+    h.session = get32(data + 8);
+    h.sequence = get32(data + 12);
+    h.timeStamp = get32(data + 16);
+    if (h.length != size || h.version != 1 || h.packetType != 0x01 || h.protocolFlags != 0)
+        return std::nullopt;
+    const std::size_t start = kCnIpHeaderSize + 4u * h.extendedHeaderSize;
+    if (start >= size)
+        return std::nullopt;
+    if (header)
+        *header = h;
+    return Bytes(data + start, data + size);
+}
+
+void Link::setReceiver(Receiver receiver)
+{
+    std::lock_guard lock(m_receiverMutex);
+    m_receiver = receiver ? std::make_shared<Receiver>(std::move(receiver)) : nullptr;
+}
+
+void Link::deliver(const Bytes& packet)
+{
+    std::shared_ptr<Receiver> receiver;
+    {
+        std::lock_guard lock(m_receiverMutex);
+        receiver = m_receiver;
+    }
+    if (receiver)
+        (*receiver)(packet);
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+class InProcessChannel::Port : public Link {
+public:
+    explicit Port(InProcessChannel* channel) : m_channel(channel) {}
+    ~Port() override
+    {
+        if (m_channel)
+            m_channel->detach(this);
+    }
+    void send(const Bytes& packet) override
+    {
+        if (m_channel)
+            m_channel->carry(this, packet);
+    }
+    void hear(const Bytes& packet) { deliver(packet); }
+    InProcessChannel* m_channel;
+};
+
+InProcessChannel::InProcessChannel() = default;
+
+InProcessChannel::~InProcessChannel()
+{
+    std::lock_guard lock(m_mutex);
+    for (Port* p : m_ports)
+        p->m_channel = nullptr;
+}
+
+std::unique_ptr<Link> InProcessChannel::createPort()
+{
+    auto port = std::make_unique<Port>(this);
+    std::lock_guard lock(m_mutex);
+    m_ports.push_back(port.get());
+    return port;
+}
+
+void InProcessChannel::carry(Port* from, const Bytes& packet)
+{
+    std::vector<Port*> ports;
+    {
+        std::lock_guard lock(m_mutex);
+        ports = m_ports;
+    }
+    ++m_packets;
+    for (Port* p : ports)
+        if (p != from)
+            p->hear(packet);
+}
+
+void InProcessChannel::detach(Port* port)
+{
+    std::lock_guard lock(m_mutex);
+    m_ports.erase(std::remove(m_ports.begin(), m_ports.end(), port), m_ports.end());
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+std::vector<UdpEndpoint> parseEndpoints(const std::string& text)
+{
+    std::vector<UdpEndpoint> out;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find_first_of(";,", start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string item = text.substr(start, end - start);
+        item.erase(std::remove_if(item.begin(), item.end(), [](char c) { return c == ' ' || c == '\t'; }), item.end());
+        if (!item.empty()) {
+            UdpEndpoint e;
+            const auto colon = item.rfind(':');
+            if (colon != std::string::npos) {
+                e.host = item.substr(0, colon);
+                const long port = std::strtol(item.c_str() + colon + 1, nullptr, 10);
+                if (port > 0 && port < 65536)
+                    e.port = static_cast<std::uint16_t>(port);
+            } else {
+                e.host = item;
+            }
+            out.push_back(e);
+        }
+        start = end + 1;
+    }
+    return out;
+}
+
+UdpLink::UdpLink(UdpEndpoint bind, std::vector<UdpEndpoint> members, bool learnMembers)
+    : m_bind(std::move(bind)), m_configured(std::move(members)), m_learn(learnMembers)
+{
+    std::random_device rd;
+    m_session = rd();
+}
+
+UdpLink::~UdpLink() { close(); }
+
+bool UdpLink::open(std::string* error)
+{
+    auto fail = [&](const std::string& text) {
+        if (error)
+            *error = text + ": " + std::strerror(errno);
+        close();
+        return false;
+    };
+    m_socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (m_socket < 0)
+        return fail("socket");
+    auto bindAddress = resolve(m_bind);
+    if (!bindAddress)
+        return fail("address " + m_bind.host);
+    if (::bind(m_socket, reinterpret_cast<sockaddr*>(&*bindAddress), sizeof *bindAddress) != 0)
+        return fail("bind " + m_bind.host + ":" + std::to_string(m_bind.port));
+    sockaddr_in bound{};
+    socklen_t len = sizeof bound;
+    ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&bound), &len);
+    m_localPort = ntohs(bound.sin_port);
+    for (const auto& e : m_configured)
+        if (auto a = resolve(e))
+            m_members.push_back(image(*a));
+    if (::pipe2(m_wakeup, O_CLOEXEC) != 0)
+        return fail("pipe");
+    m_thread = std::thread([this] { receiveLoop(); });
+    return true;
+}
+
+void UdpLink::close()
+{
+    if (m_thread.joinable()) {
+        const char stop = 1;
+        [[maybe_unused]] auto n = ::write(m_wakeup[1], &stop, 1);
+        m_thread.join();
+    }
+    for (int* fd : {&m_socket, &m_wakeup[0], &m_wakeup[1]}) {
+        if (*fd >= 0)
+            ::close(*fd);
+        *fd = -1;
+    }
+}
+
+void UdpLink::send(const Bytes& packet)
+{
+    if (m_socket < 0)
+        return;
+    const auto stamp = static_cast<std::uint32_t>(platform::clock().tickCount());
+    const Bytes frame = encodeCnIp(packet, m_session, ++m_sequence, stamp);
+    std::vector<std::vector<std::uint8_t>> members;
+    {
+        std::lock_guard lock(m_membersMutex);
+        members = m_members;
+    }
+    for (const auto& m : members)
+        ::sendto(m_socket, frame.data(), frame.size(), 0, reinterpret_cast<const sockaddr*>(m.data()),
+                 static_cast<socklen_t>(m.size()));
+}
+
+void UdpLink::receiveLoop()
+{
+    std::uint8_t buffer[2048];
+    pollfd fds[2] = {{m_socket, POLLIN, 0}, {m_wakeup[0], POLLIN, 0}};
+    for (;;) {
+        if (::poll(fds, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        if (fds[1].revents)
+            return;
+        if (!(fds[0].revents & POLLIN))
+            continue;
+        sockaddr_in from{};
+        socklen_t len = sizeof from;
+        const ssize_t n = ::recvfrom(m_socket, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &len);
+        if (n <= 0)
+            continue;
+        auto packet = decodeCnIp(buffer, static_cast<std::size_t>(n));
+        if (!packet) {
+            ++m_malformed;
+            continue;
+        }
+        if (m_learn) {
+            auto img = image(from);
+            std::lock_guard lock(m_membersMutex);
+            if (std::find(m_members.begin(), m_members.end(), img) == m_members.end())
+                m_members.push_back(std::move(img));
+        }
+        deliver(*packet);
+    }
+}
+
+} // namespace lonproto

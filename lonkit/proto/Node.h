@@ -1,0 +1,138 @@
+#pragma once
+// One LonTalk node: its identity, tables and memory, and the receive side of every layer. The kit's
+// local network interface and every simulated device are Nodes; devices add their application.
+#include "Application.h"
+#include "Link.h"
+#include "NetworkManagement.h"
+#include "Transport.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lonproto {
+
+struct DomainEntry {
+    static constexpr std::size_t kSize = 15;
+    std::array<std::uint8_t, 6> id{};
+    std::uint8_t subnet = 0;
+    std::uint8_t nodeByte = 0; // node in bits 0-6
+    std::uint8_t length = 0;
+    std::array<std::uint8_t, 6> key{};
+
+    Bytes bytes() const;
+    static DomainEntry fromBytes(const std::uint8_t* data);
+    // Subnet 0 does not exist: such an entry makes the node a member of no domain.
+    bool inUse() const { return subnet != 0 && domainLengthCode(length).has_value(); }
+    std::uint8_t node() const { return nodeByte & 0x7F; }
+    Domain domain() const;
+};
+
+using AddressEntry = std::array<std::uint8_t, 5>;
+
+struct NvEntry {
+    std::string name;
+    std::uint16_t index = 0;
+    std::uint8_t size = 0;
+    Bytes value;
+    std::array<std::uint8_t, 3> config{}; // priority/direction/selector, selector, turnaround/service/auth/address
+    std::uint16_t selector() const { return static_cast<std::uint16_t>(((config[0] & 0x3F) << 8) | config[1]); }
+    bool isOutput() const { return config[0] & 0x40; }
+    void resetConfig(bool output);
+};
+
+struct NodeStatus {
+    std::uint16_t transmitErrors = 0;
+    std::uint16_t transactionTimeouts = 0;
+    std::uint16_t receiveTransactionsFull = 0;
+    std::uint16_t lostMessages = 0;
+    std::uint16_t missedMessages = 0;
+    std::uint8_t resetCause = kResetPowerUp;
+    std::uint8_t version = 128;
+    std::uint8_t errorLog = kErrorNone;
+    std::uint8_t model = 0;
+};
+
+class Node {
+public:
+    static constexpr std::size_t kMemorySize = 0x10000;
+    static constexpr std::uint16_t kReadOnlyBase = 0x0000; // Neuron ID at 0, program ID at 13
+    static constexpr std::uint16_t kReadOnlySize = 0x20;
+    static constexpr std::uint16_t kConfigBase = 0x0040;
+    static constexpr std::size_t kAddressEntries = 15;
+
+    Node();
+    virtual ~Node();
+
+    // Identity; also written into the read-only structure.
+    void setIdentity(const NeuronId& neuronId, const std::array<std::uint8_t, 8>& programId);
+    const NeuronId& neuronId() const { return m_neuronId; }
+    const std::array<std::uint8_t, 8>& programId() const { return m_programId; }
+
+    std::uint8_t state = kUnconfigured;
+    std::array<DomainEntry, 2> domains{};
+    std::array<AddressEntry, kAddressEntries> addressTable{};
+    Bytes memory;
+    NodeStatus status;
+    bool respondToQuery = false;
+    int winkCount = 0;
+    std::vector<NvEntry> nvs;
+
+    bool configured() const { return state != kUnconfigured && state != kApplicationless; }
+    NvEntry* nvByIndex(std::uint16_t index);
+    NvEntry* nvByName(const std::string& name);
+    NvEntry* nvBySelector(std::uint16_t selector, bool output);
+
+    // Packets go out through this link (none: the node is reached only through process()).
+    void attach(Link* link) { m_link = link; }
+    // Everything heard on the channel; what is not for this node is dropped.
+    void receive(const Bytes& packet);
+    virtual void receive(const Packet& packet);
+    // The domain entry that makes the node a member of domain, -1 when none.
+    int domainIndexFor(const Domain& domain) const;
+    bool accepts(const Packet& packet) const;
+    // Runs one APDU through the application layer; the result is the response APDU (nothing when the
+    // node stays silent, as a query ID that does not select it).
+    std::optional<Bytes> process(const Packet& in);
+
+    // Addressing of a reply to in: back to its source, in its domain.
+    Packet replyTo(const Packet& in) const;
+    void send(const Packet& packet);
+    // Starts a transaction of the node's own (no retries: simulated devices on a quiet channel).
+    std::uint8_t sendMessage(Packet packet, Service service);
+    // Service-pin message, broadcast in domain entry 0 when configured, else in the zero-length domain.
+    void sendServicePin();
+
+protected:
+    virtual std::optional<Bytes> handleManagement(const Packet& in);
+    virtual std::optional<Bytes> handleDiagnostic(const Packet& in);
+    virtual std::optional<Bytes> handleDeviceEscape(const Packet& in);
+    virtual void onNvUpdate(NvEntry& nv, const Packet& in);
+    virtual std::optional<Bytes> onApplicationMessage(const Packet& in);
+    // An acknowledgement or response to the node's own transaction.
+    virtual void onReply(const Packet&) {}
+    // Called with the request and what went back (nothing: no answer), for logs.
+    virtual void onAnswered(const Packet&, const std::optional<Bytes>&) {}
+    // Fault hook: true drops the packet unanswered.
+    virtual bool ignore(const Packet&) { return false; }
+    void setError(std::uint8_t error) { status.errorLog = error; }
+
+private:
+    std::optional<Bytes> readMemory(const Bytes& data);
+    std::optional<Bytes> writeMemory(const Bytes& data);
+    void setNodeMode(std::uint8_t mode, std::uint8_t newState);
+
+    NeuronId m_neuronId{};
+    std::array<std::uint8_t, 8> m_programId{};
+    Link* m_link = nullptr;
+    ReceiveRecords m_records;
+    TransactionNumbers m_transactions;
+};
+
+// Program ID text: "F:MMMMM:CCCC:UU:TT:NN" (lower-case hex) for standard program IDs (format 8 or 9),
+// otherwise the printable characters up to the first zero.
+std::string programIdText(const std::array<std::uint8_t, 8>& programId);
+std::optional<std::array<std::uint8_t, 8>> parseProgramId(const std::string& text);
+
+} // namespace lonproto

@@ -1,0 +1,147 @@
+// A simulated device: tables, network variables, memory files, request log and faults.
+#include "Device.h"
+
+#include "Clock.h"
+
+#include <sstream>
+
+namespace lonsim {
+
+using namespace lonproto;
+
+NvEntry& Device::addNv(std::uint16_t index, const std::string& nvName, std::uint8_t size, Bytes value,
+                       std::optional<bool> output)
+{
+    NvEntry nv;
+    nv.name = nvName;
+    nv.index = index;
+    nv.size = size;
+    value.resize(size, 0);
+    nv.value = std::move(value);
+    const bool out = output.value_or(nvName.rfind("nvo", 0) == 0 || nvName.rfind("nro", 0) == 0);
+    nv.resetConfig(out);
+    if (NvEntry* existing = nvByIndex(index)) {
+        *existing = nv;
+        return *existing;
+    }
+    nvs.push_back(nv);
+    return nvs.back();
+}
+
+bool Device::addMemoryFile(std::uint16_t index, const Bytes& content)
+{
+    if (content.size() > 0xFFFF || m_nextMemoryFile + content.size() > memory.size() || m_memoryFiles.count(index))
+        return false;
+    const std::uint16_t start = m_nextMemoryFile;
+    std::copy(content.begin(), content.end(), memory.begin() + start);
+    m_memoryFiles[index] = {start, static_cast<std::uint16_t>(content.size())};
+    m_nextMemoryFile = static_cast<std::uint16_t>(start + content.size());
+    // Directory: byte 1 the count, then 5-byte entries (length, type, start address).
+    int count = 0;
+    for (const auto& [i, f] : m_memoryFiles)
+        count = std::max(count, i + 1);
+    memory[kDirectoryAddress + 1] = static_cast<std::uint8_t>(count);
+    const std::size_t e = kDirectoryAddress + 2 + 5u * index;
+    memory[e] = static_cast<std::uint8_t>(content.size() >> 8);
+    memory[e + 1] = static_cast<std::uint8_t>(content.size());
+    memory[e + 2] = 0;
+    memory[e + 3] = static_cast<std::uint8_t>(start >> 8);
+    memory[e + 4] = static_cast<std::uint8_t>(start);
+    if (NvEntry* dir = nvByName(kFileDirectoryNv); dir && dir->value.size() >= 2) {
+        dir->value[0] = static_cast<std::uint8_t>(kDirectoryAddress >> 8);
+        dir->value[1] = static_cast<std::uint8_t>(kDirectoryAddress & 0xFF);
+    }
+    return true;
+}
+
+Bytes Device::memoryFile(std::uint16_t index) const
+{
+    auto it = m_memoryFiles.find(index);
+    if (it == m_memoryFiles.end())
+        return {};
+    const auto [start, length] = it->second;
+    return Bytes(memory.begin() + start, memory.begin() + start + length);
+}
+
+std::uint8_t Device::fileStatus() const
+{
+    for (const auto& nv : nvs)
+        if (nv.name == kFileStatusNv && !nv.value.empty())
+            return nv.value[0];
+    return 0;
+}
+
+std::optional<Bytes> Device::handleManagement(const Packet& in)
+{
+    const std::uint8_t c = in.apdu[0];
+    if (faulted(c))
+        return Bytes{code::failure(c)};
+    if (c == code::kRespondToQuery && faults.duplicateDiscovery && in.apdu.size() > 1 && in.apdu[1] == 0) {
+        faults.duplicateDiscovery = false; // told to be quiet once, answers the next query anyway
+        return Bytes{code::success(c)};
+    }
+    return Node::handleManagement(in);
+}
+
+std::optional<Bytes> Device::handleDiagnostic(const Packet& in)
+{
+    if (faulted(in.apdu[0]))
+        return Bytes{code::failure(in.apdu[0])};
+    return Node::handleDiagnostic(in);
+}
+
+void Device::onNvUpdate(NvEntry& nv, const Packet& in)
+{
+    if (nv.name == kInUseNv && faults.busyInUse) {
+        nv.value = {static_cast<std::uint8_t>(*faults.busyInUse >> 8), static_cast<std::uint8_t>(*faults.busyInUse)};
+        nv.value.resize(nv.size, 0);
+    } else if (nv.name == kFileRequestNv) {
+        onFileRequest(nv.value, in);
+    } else if (nv.name == kFilePositionNv) {
+        onFilePosition(nv.value, in);
+    }
+}
+
+std::optional<Bytes> Device::onApplicationMessage(const Packet& in)
+{
+    if (in.apdu[0] == kFileDataCode)
+        return onFileData(in);
+    return std::nullopt;
+}
+
+void Device::onAnswered(const Packet& in, const std::optional<Bytes>& reply)
+{
+    static const char* services[] = {"ackd", "unackd-rpt", "unackd", "request"};
+    LogEntry e;
+    e.at = platform::clock().tickCount();
+    e.source = std::to_string(in.srcSubnet) + "/" + std::to_string(in.srcNode) + " [" + in.domain.text() + "]";
+    int service = 2;
+    if (in.pdu == PduFormat::Session)
+        service = 3;
+    else if (in.pdu == PduFormat::Transport)
+        service = in.type == kUnackdRpt ? 1 : 0;
+    e.service = services[service];
+    e.apdu = in.apdu;
+    e.reply = reply;
+    log.push_back(std::move(e));
+}
+
+std::string Device::dump() const
+{
+    std::ostringstream out;
+    out << "device " << name << " type=" << type << " neuron=" << neuronIdHex(neuronId())
+        << " program=" << programIdText(programId()) << " state=" << static_cast<int>(state)
+        << " respondToQuery=" << respondToQuery << " winks=" << winkCount << "\n";
+    for (int i = 0; i < 2; ++i)
+        out << "  domain " << i << " " << hex(domains[i].bytes()) << "\n";
+    for (std::size_t i = 0; i < addressTable.size(); ++i)
+        out << "  address " << i << " " << hex(addressTable[i].data(), addressTable[i].size()) << "\n";
+    for (const auto& nv : nvs)
+        out << "  nv " << nv.index << " " << nv.name << " config=" << hex(nv.config.data(), 3)
+            << " value=" << hex(nv.value) << "\n";
+    out << "  status errorLog=" << static_cast<int>(status.errorLog)
+        << " resetCause=" << static_cast<int>(status.resetCause) << " requests=" << log.size() << "\n";
+    return out.str();
+}
+
+} // namespace lonsim

@@ -1,0 +1,97 @@
+#pragma once
+// A simulated LON device: a node with network variables, LonMark file-transfer server, memory files,
+// a request log and injectable faults.
+#include "proto/Node.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace lonsim {
+
+struct Faults {
+    bool noAnswer = false;                 // hears nothing, answers nothing
+    bool failAll = false;                  // every management request gets its failure code
+    std::set<std::uint8_t> failCodes;      // these request codes get their failure code
+    bool duplicateDiscovery = false;       // answers a query ID twice
+    int dropFilePacket = -1;               // this packet number of every window is lost once per window
+    bool reorderFilePackets = false;       // packets 1 and 2 of each window sent while reading are swapped
+    bool refuseClose = false;              // close requests answered with status 6
+    std::optional<std::uint16_t> busyInUse; // the in-use NV keeps this value whatever is written
+};
+
+struct LogEntry {
+    std::uint64_t at = 0;       // tick count
+    std::string source;         // "subnet/node" of the sender, domain in brackets
+    std::string service;        // "ackd", "unackd-rpt", "unackd", "request"
+    lonproto::Bytes apdu;       // what came in
+    std::optional<lonproto::Bytes> reply; // what went back: response APDU, empty for an acknowledgement
+};
+
+// NV names the file-transfer server and the memory files look for.
+inline constexpr const char* kFileRequestNv = "nviFileReq";
+inline constexpr const char* kFilePositionNv = "nviFilePos";
+inline constexpr const char* kFileStatusNv = "nvoFileStatus";
+inline constexpr const char* kInUseNv = "nviInUse";
+inline constexpr const char* kFileDirectoryNv = "nroFileDirectory";
+
+class Device : public lonproto::Node {
+public:
+    static constexpr std::uint16_t kDirectoryAddress = 0x2000;
+    static constexpr std::uint16_t kMemoryFilesAddress = 0x3000;
+
+    std::string name;
+    int type = 0;
+    Faults faults;
+    std::vector<LogEntry> log;
+    std::map<std::uint16_t, lonproto::Bytes> files; // LonMark files by file index
+
+    // NV with a given name and size; direction from the name unless given.
+    lonproto::NvEntry& addNv(std::uint16_t index, const std::string& nvName, std::uint8_t size,
+                             lonproto::Bytes value = {}, std::optional<bool> output = std::nullopt);
+    // Places a memory file in the directory and points the directory NV (when the device has one) at it.
+    bool addMemoryFile(std::uint16_t index, const lonproto::Bytes& content);
+    lonproto::Bytes memoryFile(std::uint16_t index) const;
+    std::uint8_t fileStatus() const;
+    std::string dump() const;
+
+protected:
+    std::optional<lonproto::Bytes> handleManagement(const lonproto::Packet& in) override;
+    std::optional<lonproto::Bytes> handleDiagnostic(const lonproto::Packet& in) override;
+    void onNvUpdate(lonproto::NvEntry& nv, const lonproto::Packet& in) override;
+    std::optional<lonproto::Bytes> onApplicationMessage(const lonproto::Packet& in) override;
+    void onReply(const lonproto::Packet& in) override;
+    void onAnswered(const lonproto::Packet& in, const std::optional<lonproto::Bytes>& reply) override;
+    bool ignore(const lonproto::Packet&) override { return faults.noAnswer; }
+
+private:
+    bool faulted(std::uint8_t code) const { return faults.failAll || faults.failCodes.count(code); }
+    // File transfer (FileTransfer.cpp).
+    void onFileRequest(const lonproto::Bytes& value, const lonproto::Packet& in);
+    void onFilePosition(const lonproto::Bytes& value, const lonproto::Packet& in);
+    std::optional<lonproto::Bytes> onFileData(const lonproto::Packet& in);
+    void setFileStatus(std::uint8_t status);
+    void sendReadWindow();
+    lonproto::Packet toRequester() const;
+
+    struct Transfer {
+        enum Mode { None, Read, Write, SequentialWrite } mode = None;
+        lonproto::FileRequest request;
+        lonproto::Domain domain;
+        std::uint32_t offset = 0;
+        std::uint32_t length = 0;
+        bool positioned = false;
+        std::uint32_t window = 0;      // windows done since the position
+        int expectedPacket = 0;        // writing
+        bool dropped = false;          // drop fault used in this window
+        bool finished = false;
+        std::optional<std::uint8_t> awaitedTransaction; // reading: window-closing request
+        bool lastSent = false;
+    } m_transfer;
+    std::uint16_t m_nextMemoryFile = kMemoryFilesAddress;
+    std::map<std::uint16_t, std::pair<std::uint16_t, std::uint16_t>> m_memoryFiles; // index -> start, length
+};
+
+} // namespace lonsim

@@ -1,0 +1,29 @@
+#pragma once
+// Site descriptions: one "device" line per device, followed by its "nv", "file", "memfile" and
+// "fault" lines. '#' starts a comment.
+//
+//   device AHU-1 type=1 neuron=010203040501 state=4 domain=123456 subnet=1 node=10
+//   nv 5 nroPgmVer 6 000000000204
+//   file 1 256
+//   memfile 0 25
+//   fault refuse-close
+//
+// device keys: type (number), neuron (12 hex digits), program (16 hex digits or a text ID; default
+// 9000000000000000 with the type in the last byte), state (number), domain (hex ID, 0 to 6 bytes,
+// "-" for the zero-length domain), subnet, node, domain1/subnet1/node1 for the second entry.
+// nv INDEX NAME SIZE [HEX] [in|out]; file INDEX SIZE [HEX]; memfile INDEX SIZE [HEX] (without HEX
+// the content is bytes 0, 1, 2, ...).
+// faults: no-answer, fail CODE|all, duplicate-discovery, drop-file-packet N, reorder-file-packets,
+// refuse-close, busy-in-use [HEX].
+#include "Device.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lonsim {
+
+std::optional<std::vector<std::unique_ptr<Device>>> parseSite(const std::string& text, std::string* error);
+
+} // namespace lonsim

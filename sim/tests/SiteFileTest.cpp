@@ -1,0 +1,66 @@
+// Site descriptions.
+#include "SiteFile.h"
+
+#include <gtest/gtest.h>
+
+using namespace lonsim;
+
+TEST(SiteFile, ADeviceLineAndItsTables)
+{
+    std::string error;
+    auto devices = parseSite(R"(
+# a commented line
+device VN-1 type=30 neuron=0123456789AB domain=2C subnet=3 node=4 state=12
+  nv 5 nroPgmVer 6 000000000A02
+  nv 8 nviInUse 2
+  nv 9 nroFileDirectory 2
+  file 1 300
+  memfile 0 25 AABB
+  fault fail 0x73
+  fault busy-in-use FA81
+device RUDE program=RUDE10 neuron=050505050505
+)",
+                             &error);
+    ASSERT_TRUE(devices) << error;
+    ASSERT_EQ(devices->size(), 2u);
+    Device& d = *(*devices)[0];
+    EXPECT_EQ(d.name, "VN-1");
+    EXPECT_EQ(d.type, 30);
+    EXPECT_EQ(lonproto::programIdText(d.programId()), "9:00000:0000:00:00:1e");
+    EXPECT_EQ(d.memory[20], 30); // last program ID byte in the read-only structure
+    EXPECT_EQ(d.state, 12);
+    EXPECT_EQ(lonproto::hex(d.domains[0].bytes()), "2C0000000000038401000000000000");
+    EXPECT_EQ(lonproto::hex(d.nvByIndex(5)->value), "000000000A02");
+    EXPECT_TRUE(d.nvByIndex(5)->isOutput());
+    EXPECT_EQ(d.nvByIndex(5)->selector(), 0x3FFF - 5);
+    EXPECT_EQ(lonproto::hex(d.nvByIndex(8)->value), "FA81"); // the busy value from the start
+    EXPECT_EQ(d.files[1].size(), 300u);
+    EXPECT_EQ(d.files[1][299], 299 & 0xFF);
+    EXPECT_EQ(lonproto::hex(d.memoryFile(0)), "AABB" + std::string(46, '0'));
+    EXPECT_EQ(lonproto::hex(d.nvByIndex(9)->value), "2000"); // directory address
+    EXPECT_TRUE(d.faults.failCodes.count(0x73));
+
+    Device& rude = *(*devices)[1];
+    EXPECT_EQ(lonproto::programIdText(rude.programId()), "RUDE10");
+    EXPECT_EQ(rude.state, lonproto::kUnconfigured); // no domain given
+}
+
+TEST(SiteFile, MistakesNameTheirLine)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"nv 1 x 2", "line 1: nv before any device"},
+        {"device", "line 1: device needs a name"},
+        {"device A type=x", "line 1: bad value: type=x"},
+        {"device A domain=1234", "line 1: bad value: domain=1234"},
+        {"device A\nnv 1 nviX 300", "line 2: bad nv index or size"},
+        {"device A\nnv 1 nviX 2 XYZ", "line 2: bad nv value: XYZ"},
+        {"device A\nfault explode", "line 2: unknown fault: explode"},
+        {"device A\nfault busy-in-use 12", "line 2: busy-in-use takes 4 hex digits"},
+        {"device A\nwidget", "line 2: unknown line: widget"},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::string error;
+        EXPECT_FALSE(parseSite(text, &error)) << text;
+        EXPECT_EQ(error, expected) << text;
+    }
+}
