@@ -5,10 +5,13 @@ namespace lonproto {
 
 namespace {
 
-Bytes ok(std::uint8_t request, const Bytes& data = {})
+Bytes ok(std::uint8_t request) { return Bytes{code::success(request)}; }
+
+Bytes ok(std::uint8_t request, const Bytes& data)
 {
-    Bytes out{code::success(request)};
-    out.insert(out.end(), data.begin(), data.end());
+    Bytes out(data.size() + 1);
+    out[0] = code::success(request);
+    std::copy(data.begin(), data.end(), out.begin() + 1);
     return out;
 }
 
