@@ -174,8 +174,10 @@ bool VirtualClock::waitFor(std::condition_variable& cv, std::unique_lock<std::mu
         cv.wait_for(lock, std::chrono::milliseconds(1));
         if (pred())
             return true;
+        // Time never moves back: another thread may have moved it past this waiter's deadline.
         std::lock_guard g(m_mutex);
-        m_ticks = std::min(deadline, m_ticks + std::uint64_t(std::max(1, m_quantum)));
+        if (m_ticks < deadline)
+            m_ticks = std::min(deadline, m_ticks + std::uint64_t(std::max(1, m_quantum)));
     }
     return true;
 }

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -77,6 +78,24 @@ TEST(VirtualClock, LongTimeoutEndsQuicklyAndPromptAnswerWins)
     EXPECT_TRUE(clock.waitFor(cv, lock, 80000, [&] { return ready; }));
     lock.unlock();
     answer.join();
+}
+
+TEST(VirtualClock, AWaiterNeverMovesTimeBack)
+{
+    platform::VirtualClock clock;
+    std::mutex m;
+    std::condition_variable cv;
+    std::atomic<bool> advanced{false};
+    std::thread sleeper([&] {
+        clock.sleep(4000);
+        advanced = true;
+    });
+    std::unique_lock lock(m);
+    // A short wait whose deadline the sleeper's advance overtakes.
+    clock.waitFor(cv, lock, 100, [&] { return advanced.load(); });
+    lock.unlock();
+    sleeper.join();
+    EXPECT_GE(clock.tickCount(), 4000u);
 }
 
 TEST(Settings, RoundTripAtKeyPathsAndHives)

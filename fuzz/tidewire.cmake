@@ -1,0 +1,1 @@
+lumetra_fuzzer(tidewire_frames LIBS tidewire platform Qt6::Core)
