@@ -14,7 +14,8 @@
 
 namespace kittest {
 
-// Two devices in domain 0x123456: an unconfigured one and a configured one with a few NVs.
+// Devices in domain 0x123456: an unconfigured one, a configured one with a few NVs and one that
+// moves files.
 inline const char* kSite = R"(
 device FRESH type=10 neuron=010203040501
   nv 0 nviInUse 2 0000
@@ -23,6 +24,14 @@ device AHU-1 type=1 neuron=0A0B0C0D0E0F domain=123456 subnet=1 node=10
   nv 5 nroPgmVer 6 000000000204
   nv 7 nciDeviceName 18
   nv 12 nvoSpaceTemp 2 0A28
+device PLANT type=30 neuron=0B0B0B0B0B0B domain=123456 subnet=1 node=20
+  nv 8 nviInUse 2 0000
+  nv 9 nroFileDirectory 2
+  nv 13 nvoFileStatus 2 0000
+  nv 14 nviFilePos 6
+  nv 15 nviFileReq 12
+  file 1 400
+  memfile 0 25
 )";
 
 class KitTest : public ::testing::Test {
@@ -82,6 +91,8 @@ protected:
 
     lonsim::Device& fresh() { return *simulator.device("FRESH"); }
     lonsim::Device& ahu() { return *simulator.device("AHU-1"); }
+    lonsim::Device& plant() { return *simulator.device("PLANT"); }
+    static constexpr const char* kPlant = "0B.0B.0B.0B.0B.0B";
     static constexpr const char* kFresh = "01.02.03.04.05.01";
     static constexpr const char* kAhu = "0A.0B.0C.0D.0E.0F";
 

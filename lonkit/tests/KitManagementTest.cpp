@@ -229,7 +229,7 @@ TEST_F(KitTest, DiscoveryFindsNodesThatWereToldToRespond)
     q.nSelector = 1;
     broadcast.nServiceType = LON_SERVICE_REQUEST;
     std::vector<std::string> found;
-    for (int round = 0; round < 4; ++round) {
+    for (int round = 0; round < 5; ++round) {
         TLonMessage* m = LonNewQueryIdMsg(&q);
         if (LonMsgSend(m, &broadcast) != 1) {
             LonMsgFree(m);
@@ -242,7 +242,8 @@ TEST_F(KitTest, DiscoveryFindsNodesThatWereToldToRespond)
         EXPECT_EQ(exchange(LonNewRespondToQueryMsg(0), byNeuronId(r.neuronId.szId)).nCode, 0x22);
     }
     EXPECT_EQ(found, (std::vector<std::string>{"01.02.03.04.05.01 9:00000:0000:00:00:0a",
-                                               "0A.0B.0C.0D.0E.0F 9:00000:0000:00:00:01"}));
+                                               "0A.0B.0C.0D.0E.0F 9:00000:0000:00:00:01",
+                                               "0B.0B.0B.0B.0B.0B 9:00000:0000:00:00:1e"}));
 }
 
 TEST_F(KitTest, WinkAndClearStatus)
