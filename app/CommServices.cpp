@@ -11,7 +11,11 @@ class UnavailableCommServices : public CommServices {
 public:
     int InitializeTAPI() override { return 1; }
     void UnInitializeTAPI() override {}
-    bool GetCommParameters(CommSettings&) override { return true; }
+    bool GetCommParameters(CommSettings&) override
+    {
+        platform::MessageBox(LoadString(IDS_COMM_NOT_AVAILABLE));
+        return false;
+    }
     int OpenComm(const QString&, const QString&, int, int, int) override
     {
         platform::MessageBox(LoadString(IDS_COMM_NOT_AVAILABLE));
