@@ -1,0 +1,1 @@
+lumetra_fuzzer(lon_packets LIBS lonsim_core lonproto platform Qt6::Core)
