@@ -11,6 +11,7 @@
 #include "CRecordSet.h"
 #include "CatalogueRecords.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QSet>
@@ -39,8 +40,13 @@ public:
     QString m_strPath;
     std::unique_ptr<CRecordSet> m_pFieldSet;
     std::vector<NVFieldCacheEntry> m_FieldCache; // empty for the master file
+    // (NV, field) -> (entry, field) position of the first match, so that the codec's one look-up per
+    // field access does not walk the whole layout.
+    QHash<QString, std::pair<int, int>> m_FieldIndex;
 
     const NVFieldCacheEntry* FindCacheEntry(const QString& nvName) const;
+    // The first field of that name in cache order, names compared without regard to case.
+    const CCorvexNVFields* FindCachedField(const QString& nvName, const QString& fieldName) const;
 
 private:
     void BuildFieldCache();
@@ -155,6 +161,57 @@ public:
     // The (n+1)-th field of the NV by byte and bit offset; 1 when there is one, 0 (record untouched)
     // when n is out of range.
     int GetNVFieldsDetailsFromGenDBSUsingFieldIndex(NVFieldDetails& field, int n);
+
+    // --- Engineering units (master file; unit numbers 1-20) ---
+
+    QString Get_metric_unit(int unit);
+    QString Get_british_unit(int unit);
+    void Get_metric_to_british_conversion_details(int unit, float& factor, float& offset);
+    int GetEngineeringUnitsNames(unsigned char metric, QStringList& names);
+
+    // --- Remote points, NV lists, file variables, configuration NVs, sensors, logs ---
+
+    int GetRemoteNVList(unsigned char type, unsigned char remoteType, short unused, QString pointType,
+                        QStringList& names);
+    int GetRemoteUserFriendlyName(unsigned char type, unsigned char remoteType, QString pointType, QString nvName,
+                                  QString fieldName, QString& friendlyName);
+    int GetRemotePointDetails(unsigned char type, unsigned char remoteType, QString pointType, QString friendlyName,
+                              QString& nvReference, int& fetchedPointType);
+    int GetSNVT_nvlist(unsigned char type, unsigned char direction, short snvt, QStringList& names);
+    int GetControllerNVs(unsigned char type, QStringList& names);
+    int GetNVNameByTarnMechIDFromGenDBS(unsigned char type, unsigned char mechanismType, QStringList& names);
+    int GetAllNVIndexesFromGenDbs(unsigned char type, QList<unsigned short>& indexes);
+    int GetFVInfoFromGenDbs(unsigned char& type, QString& name, int& fileIndex, int& offset, int& length,
+                            unsigned char& fvClass, QString version);
+    int GetFVInfoFromGenDbs(unsigned char& type, QString& name, int& downloadable);
+    int GetFVDataFromGenDbs(unsigned char type, QString& name, QString& data);
+    int GetConfigFVsFromGenDbs(unsigned char type, QStringList& names, QStringList& data);
+    int GetOnlineConfigNVsFromGenDbs(unsigned char type, QStringList& names, QStringList& data);
+    int GetOfflineConfigNVsFromGenDbs(unsigned char type, QStringList& names, QStringList& data);
+    int GetNciConfigDataFromGenDbs(unsigned char type, QString nvName, QString& data);
+    int GetProductIDFromGenDbs(unsigned char type, QString& productString);
+    int GetMemoryFileTransferIndices(short type, short& index);
+    int GetFileTransferIndices(short type, short& requestIndex, short& positionIndex, short& statusIndex);
+    int GetFileDirectoryIndices(short type, QString& nvName, short unused);
+    int GetSensorNames(unsigned char type, QString sensorType, QStringList& names);
+    int GetSensorDataForHmrAI(unsigned char type, QString sensorType, QString sensorName, float& inputLow,
+                              float& inputHigh, float& outputLow, float& outputHigh);
+    int GetLogTypeForControllerName(int type, QStringList& logKinds);
+    int Get_Associate_List(short masterType, short remoteType, QList<AssociateInfo>& entries);
+    // entries must be given (0 otherwise).
+    int ReadEnumDataFromGenDbs(unsigned char type, QList<EnumInfo>* entries);
+    int WriteFieldDetails(CCorvexNVFields* field, CRecordSet& set);
+
+    // --- Monitoring layouts ---
+
+    // One TabInfo per page (0-13) that has points, in page order.
+    int FillControllerPropSheetInfo(unsigned char type, QList<TabInfo>& tabs);
+    // The page's file variables, then each NV index once in ascending order; 0 for a page without rows.
+    int GetAndFillNvIndexesForTab(unsigned char type, unsigned char tab, TabInfo* tabInfo);
+    // templateTypes must be given (0 otherwise).
+    int GetTabTitlesForMonitoring(unsigned char type, QStringList& titles, QList<unsigned int>* templateTypes);
+    int GetListOfMonitorPointsFromGenericDatabase(unsigned char type, TabInfo* tabInfo);
+    int GetGroupBoxNames(int type, QList<unsigned int>& ids, QStringList& names);
 
 private:
     CCorvexDatabase& Current() { return *m_pCurrentDatabase; }

@@ -52,6 +52,11 @@ bool sameName(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+QString fieldKey(const QString& nvName, const QString& fieldName)
+{
+    return nvName.toCaseFolded() + QChar(0) + fieldName.toCaseFolded();
+}
+
 } // namespace
 
 // --- The cache ---
@@ -63,6 +68,7 @@ void CGenericDaoDatabase::BuildFieldCache()
     m_pFieldSet->SetFilter(QStringLiteral("\"Controller_Type_ID\" = ?"), {m_nControllerType});
     m_pFieldSet->Requery();
     m_FieldCache.clear();
+    m_FieldIndex.clear();
     try {
         for (m_pFieldSet->MoveFirst(); !m_pFieldSet->IsEOF(); m_pFieldSet->MoveNext()) {
             QString nvName = m_pFieldSet->Text(QStringLiteral("NVName"));
@@ -75,8 +81,17 @@ void CGenericDaoDatabase::BuildFieldCache()
             }
             m_FieldCache.back().Fields.push_back(fieldFromRow(*m_pFieldSet));
         }
+        for (int e = 0; e < int(m_FieldCache.size()); ++e) {
+            const NVFieldCacheEntry& entry = m_FieldCache[size_t(e)];
+            for (int f = 0; f < int(entry.Fields.size()); ++f) {
+                QString key = fieldKey(entry.NVName, entry.Fields[size_t(f)].Field_Name);
+                if (!m_FieldIndex.contains(key))
+                    m_FieldIndex.insert(key, {e, f});
+            }
+        }
     } catch (const std::bad_alloc&) {
         m_FieldCache.clear();
+        m_FieldIndex.clear();
         WriteDatabaseTrace(QStringLiteral("Field layouts of the catalogue could not be cached: ") + m_strPath);
     }
 }
@@ -89,25 +104,27 @@ const NVFieldCacheEntry* CGenericDaoDatabase::FindCacheEntry(const QString& nvNa
     return nullptr;
 }
 
+const CCorvexNVFields* CGenericDaoDatabase::FindCachedField(const QString& nvName, const QString& fieldName) const
+{
+    auto it = m_FieldIndex.constFind(fieldKey(nvName, fieldName));
+    if (it == m_FieldIndex.constEnd())
+        return nullptr;
+    return &m_FieldCache[size_t(it->first)].Fields[size_t(it->second)];
+}
+
 // --- Look-ups in the cache ---
 
 int CCorvexGenericDatabase::GetNVFieldsDetailsFromGenDBS(NVFieldDetails& f)
 {
     if (!GetDatabase(f.Controller_Type_ID))
         return 0;
-    for (const auto& entry : m_pCurrentDatabase->m_FieldCache) {
-        if (!sameName(entry.NVName, f.NVName))
-            continue;
-        for (const auto& field : entry.Fields) {
-            if (sameName(field.Field_Name, f.Field_Name)) {
-                QString name = f.Field_Name;
-                CopyFieldDetails(field, f);
-                f.Field_Name = name; // the caller's spelling stays
-                return 1;
-            }
-        }
-    }
-    return 0;
+    const CCorvexNVFields* field = m_pCurrentDatabase->FindCachedField(f.NVName, f.Field_Name);
+    if (!field)
+        return 0;
+    QString name = f.Field_Name;
+    CopyFieldDetails(*field, f);
+    f.Field_Name = name; // the caller's spelling stays
+    return 1;
 }
 
 int CCorvexGenericDatabase::GetNVFieldsDetails(NVFieldDetails& f)

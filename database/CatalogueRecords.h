@@ -1,7 +1,9 @@
 #pragma once
 // Records in which catalogue answers travel. Members are filled from the catalogue columns of the
 // same name; 16-bit columns are widened with their sign, byte columns read as unsigned.
+#include <QList>
 #include <QString>
+#include <array>
 
 // One network variable of one controller type (a "Controller_NV" row).
 struct NetworkVariableDetails {
@@ -110,3 +112,46 @@ inline void CopyFieldDetails(const CCorvexNVFields& from, NVFieldDetails& to)
     to.ObjectID = from.ObjectID;
     to.AttributeID = from.AttributeID;
 }
+
+// One "Associate" row: an NV association of a master type with a remote type.
+struct AssociateInfo {
+    QString MasterNV;
+    QString RemoteNV;
+    int MasterNVType = 0;
+    unsigned char RemoteIO = 0;
+};
+
+// One "Enum" row.
+struct EnumInfo {
+    QString DataType;
+    QString EnumName;
+    int EnumValue = 0;
+};
+
+// One monitored value on a monitoring page.
+struct MonitorPointInfo {
+    unsigned char RowNo = 0;
+    unsigned char ColNo = 0;
+    QString Label;
+    QString NVName;
+    QString NVField;
+    unsigned char FieldType = 0;
+    int Reserved = 0;
+    int GroupBoxID = 0;
+};
+
+// One NV (NVIndex >= 0) or file variable (NVIndex -1) that a monitoring page fetches.
+struct MonitorNVInfo {
+    QString NVName;
+    int NVIndex = 0;
+    std::array<unsigned char, 32> Value{}; // the fetched raw value
+};
+
+// One monitoring page.
+struct TabInfo {
+    unsigned char TabNo = 0; // 0-13
+    QString Title;           // set by the monitoring side
+    QList<MonitorPointInfo> Points;
+    QList<MonitorNVInfo> NVList;
+    int TemplateType = 0; // set by the monitoring side
+};

@@ -1,0 +1,87 @@
+#pragma once
+// The codec of network-variable and file-variable images: loads a value's hex text, reads and writes
+// its fields by name (layouts from the catalogue, through m_pDLLGenDbsPtr) and gives the hex text back.
+//
+// Hex text: two digits per byte, high nibble first; written in lower case, read in either case (any
+// other character counts as 0). Multi-byte fields are big-endian except the time read and the
+// application-version time stamp, which are little-endian.
+//
+// Every field access is checked against the image: a field that the catalogue places (wholly or in
+// part) outside the image, or a bit field that leaves its byte, gives 0 and changes nothing.
+// Operations return 1 on success and 0 on failure.
+#include <QString>
+#include <vector>
+
+struct NVFieldDetails;
+
+class CNVUtility {
+public:
+    CNVUtility() = default;
+    ~CNVUtility() = default;
+    CNVUtility(const CNVUtility&) = delete;
+    CNVUtility& operator=(const CNVUtility&) = delete;
+
+    // Loads an NV value; the size comes from the catalogue (at most 32 bytes).
+    int Init(unsigned char type, QString& nvName, const char* hexText);
+    // Loads a file-variable value of size bytes (loaded even when the name check gives 0).
+    int InitFV(unsigned char type, QString& fvName, const char* hexText, int size);
+    int GetResult(QString& hexText);
+    int GetFVResult(QString& hexText);
+
+    int GetIntFieldType(QString& field, unsigned char* value);
+    int SetIntFieldType(QString& field, unsigned char value);
+    int GetCharFieldType(QString& field, unsigned char* value);
+    int SetCharFieldType(QString& field, unsigned char value);
+    int GetSignedCharFieldType(QString& field, char* value);
+    int SetSignedCharFieldType(QString& field, char value);
+    int GetLongFieldType(QString& field, unsigned short* value);
+    int SetLongFieldType(QString& field, unsigned short value);
+    int GetSignedLongFieldType(QString& field, short* value);
+    int SetSignedLongFieldType(QString& field, short value);
+    int GetDoubleFieldType(QString& field, unsigned int* value);
+    int SetDoubleFieldType(QString& field, unsigned int value);
+    int GetFloatFieldType(QString& field, float* value);
+    int SetFloatFieldType(QString& field, float value);
+    int GetTimeFieldType(QString& field, unsigned long* value);
+    int SetTimeFieldType(QString& field, unsigned long value);
+    int SetTimeFieldTypeInApplVer(QString& field, unsigned long value);
+
+    int GetBitfield(QString& field, short* value);
+    int SetBitfield(QString& field, short value);
+
+    int GetEnumfield(QString& field, QString& enumName, unsigned char* value);
+    int SetEnumfield(QString& field, QString& enumName);
+    int SetEnumfield(QString& field, unsigned char value);
+    int GetBitfieldEnum(QString& field, QString& enumName, short* value);
+    int SetBitfieldEnum(QString& field, QString& enumName);
+
+    int GetString(QString& field, QString& text);
+    int SetString(QString& field, QString& text);
+    int GetHexString(QString& field, QString& hexText);
+    int SetHexString(QString& field, QString& hexText);
+
+    // count bytes from 2 * count hex digits / into 2 * count lower-case digits (no terminating zero).
+    static void convert_hex_to_byte(const char* hexText, unsigned char* bytes, int count);
+    static void convert_byte_to_hex(char* hexText, const unsigned char* bytes, int count);
+
+    int IsLoaded() const { return m_nLoaded; }
+    int ImageSize() const { return m_nImageSize; }
+
+private:
+    enum class Width { Byte = 1, Word = 2, Quad = 4, Bits = -1, Bytes = -2 };
+    // Looks the field up and checks that it lies inside the image; offset of its first byte or -1.
+    int Locate(const QString& field, Width width, NVFieldDetails* details = nullptr) const;
+    void Load(const char* hexText, int size);
+    void WriteBig(int offset, unsigned int value, int bytes);
+    unsigned int ReadBig(int offset, int bytes) const;
+    void WriteLittle32(int offset, unsigned int value);
+    unsigned int ReadLittle32(int offset) const;
+    short ReadBits(int offset, const NVFieldDetails& f) const;
+    void WriteBits(int offset, const NVFieldDetails& f, short value);
+
+    unsigned char m_nControllerType = 0;
+    QString m_strName;
+    std::vector<unsigned char> m_Image;
+    int m_nLoaded = 0;
+    int m_nImageSize = 0;
+};
