@@ -1,0 +1,239 @@
+// The kit and the lonsim program on a CN/IP channel over loopback UDP, and what a protocol analyser
+// makes of that traffic.
+#include "DOROZERA32.h"
+#include "LonKit.h"
+#include "Simulator.h"
+
+#include "Clock.h"
+#include "Settings.h"
+#include "TestSupport.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+
+namespace {
+
+int freeUdpPort()
+{
+    const int s = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t len = sizeof a;
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
+    ::close(s);
+    return ntohs(a.sin_port);
+}
+
+// Waits until the process printed text on either stream.
+bool waitForOutput(QProcess& p, const QString& text, int ms, QString* seen)
+{
+    if (!p.waitForStarted(5000))
+        return false;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    for (int waited = 0; waited < ms; waited += 50) {
+        *seen += QString::fromLocal8Bit(p.readAll());
+        if (seen->contains(text))
+            return true;
+        if (p.state() != QProcess::Running)
+            return false;
+        p.waitForReadyRead(50);
+    }
+    return false;
+}
+
+// A capture file (raw IPv4 link type) of CN/IP frames from 127.0.0.1:40000 to :1628 and back.
+void writeCapture(const std::string& path, const std::vector<std::pair<bool, lonproto::Bytes>>& packets)
+{
+    std::ofstream out(path, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    u32(0xA1B2C3D4);
+    u16(2);
+    u16(4);
+    u32(0);
+    u32(0);
+    u32(65535);
+    u32(101);
+    std::uint32_t seq = 0;
+    for (const auto& [toDevice, lon] : packets) {
+        ++seq;
+        const lonproto::Bytes frame = lonproto::encodeCnIp(lon, 1, seq, seq);
+        const std::uint16_t udpLength = static_cast<std::uint16_t>(8 + frame.size());
+        const std::uint16_t ipLength = static_cast<std::uint16_t>(20 + udpLength);
+        lonproto::Bytes ip{0x45, 0, static_cast<std::uint8_t>(ipLength >> 8), static_cast<std::uint8_t>(ipLength), 0, 0, 0x40, 0,
+                           64, 17, 0, 0, 127, 0, 0, 1, 127, 0, 0, 1};
+        const std::uint16_t from = toDevice ? 40000 : 1628, to = toDevice ? 1628 : 40000;
+        lonproto::Bytes udp{static_cast<std::uint8_t>(from >> 8), static_cast<std::uint8_t>(from),
+                            static_cast<std::uint8_t>(to >> 8), static_cast<std::uint8_t>(to),
+                            static_cast<std::uint8_t>(udpLength >> 8), static_cast<std::uint8_t>(udpLength), 0, 0};
+        u32(seq);
+        u32(0);
+        u32(ipLength);
+        u32(ipLength);
+        out.write(reinterpret_cast<const char*>(ip.data()), 20);
+        out.write(reinterpret_cast<const char*>(udp.data()), 8);
+        out.write(reinterpret_cast<const char*>(frame.data()), static_cast<std::streamsize>(frame.size()));
+    }
+}
+
+class UdpTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        lonkit::resetKit();
+        port = freeUdpPort();
+        const QString site = dir.file("site.site");
+        std::ofstream(site.toStdString()) << "device AHU-1 type=1 neuron=0A0B0C0D0E0F domain=123456 subnet=1 node=10\n"
+                                             "  nv 12 nvoSpaceTemp 2 0A28\n";
+        simulator.setProcessChannelMode(QProcess::MergedChannels);
+        simulator.start(testsupport::binDirectory() + "/lonsim",
+                        {"--site", site, "--port", QString::number(port)});
+        QString seen;
+        ASSERT_TRUE(waitForOutput(simulator, "listening", 10000, &seen)) << seen.toStdString();
+        platform::writeSetting(lonkit::kLinkSettingsKey, "Members", QString("127.0.0.1:%1").arg(port),
+                               platform::Hive::LocalMachine);
+        ASSERT_EQ(LonOpenLonTalkAdapter("test", "RUDE COM1 38400 AUTOBAUD"), 1);
+        lonkit::withLocalInterface([](lonproto::Node& n) {
+            const std::uint8_t entry[15] = {0x12, 0x34, 0x56, 0, 0, 0, 121, 0xF9, 3, 1, 2, 3, 4, 5, 6};
+            n.domains[0] = lonproto::DomainEntry::fromBytes(entry);
+        });
+    }
+    void TearDown() override
+    {
+        LonCloseLonTalkAdapter("test");
+        lonkit::resetKit();
+        simulator.terminate();
+        simulator.waitForFinished(5000);
+    }
+
+    // A short exchange: query status, update then query domain, NV fetch.
+    void exchange()
+    {
+        TLonAddress a;
+        LonAddressInit(&a);
+        std::snprintf(a.neuronId.szId, sizeof a.neuronId.szId, "0A.0B.0C.0D.0E.0F");
+        a.nRetry = 3;
+        a.nTxTimer = 500;
+
+        TLonMessage* q = LonNewQueryStatusMsg();
+        ASSERT_EQ(LonMsgSend(q, &a), 1);
+        TLonStatus s;
+        ASSERT_EQ(LonMsgRespIsQueryStatus(q, &s), 1);
+        EXPECT_EQ(s.nNodeState, 4);
+        LonMsgFree(q);
+
+        TLonUpdateDomainMsg u;
+        LonUpdateDomainMsgInit(&u);
+        u.nIndex = 1;
+        u.abId[0] = 0x2C;
+        u.nLength = 1;
+        u.nSubnet = 7;
+        u.nNode = 0x80 | 33;
+        TLonMessage* m = LonNewUpdateDomainMsg(&u);
+        ASSERT_EQ(LonMsgSend(m, &a), 1);
+        LonMsgFree(m);
+        m = LonNewQueryDomainMsg(1);
+        ASSERT_EQ(LonMsgSend(m, &a), 1);
+        TLonDomainEntry e;
+        ASSERT_EQ(LonMsgRespIsQueryDomain(m, &e), 1);
+        EXPECT_EQ(e.abEntry[0], 0x2C);
+        EXPECT_EQ(e.abEntry[6], 7);
+        LonMsgFree(m);
+
+        m = LonNewNVFetchMsg(12);
+        ASSERT_EQ(LonMsgSend(m, &a), 1);
+        TLonNVFetchResp v;
+        ASSERT_EQ(LonMsgRespIsNVFetch(m, &v), 1);
+        EXPECT_EQ(v.nLength, 2);
+        EXPECT_EQ(v.abValue[1], 0x28);
+        LonMsgFree(m);
+    }
+
+    testsupport::TempDir dir;
+    QProcess simulator;
+    int port = 0;
+};
+
+} // namespace
+
+TEST_F(UdpTest, RequestsReachTheSimulatorProgram) { exchange(); }
+
+TEST_F(UdpTest, CapturedTrafficDecodesAsCnIpCarryingLon)
+{
+    const QString tshark = QStandardPaths::findExecutable("tshark");
+    if (tshark.isEmpty())
+        GTEST_SKIP() << "tshark is not installed";
+    const QString capture = dir.file("exchange.pcap");
+    QProcess analyser;
+    analyser.setProcessChannelMode(QProcess::MergedChannels);
+    analyser.start(tshark, {"-i", "lo", "-f", QString("udp port %1").arg(port), "-w", capture});
+    QString seen;
+    if (!waitForOutput(analyser, "Capturing on", 10000, &seen)) {
+        analyser.kill();
+        analyser.waitForFinished(2000);
+        GTEST_SKIP() << "capture on loopback not permitted: " << seen.toStdString();
+    }
+    exchange();
+    platform::clock().sleep(500); // let the capture take the last packet in
+    analyser.terminate();
+    analyser.waitForFinished(10000);
+
+    QProcess reader;
+    reader.start(tshark, {"-r", capture, "-T", "fields", "-E", "separator=,", "-e", "cnip.type", "-e", "cnip.pf",
+                          "-e", "lon.srcnet", "-e", "lon.srcnode", "-e", "lon.dstnet", "-e", "lon.dstnode", "-e",
+                          "lon.uid", "-e", "lon.nd", "-e", "lon.nm", "-e", "lon.code", "-e", "_ws.malformed"});
+    ASSERT_TRUE(reader.waitForFinished(30000));
+    QStringList lines = QString::fromLocal8Bit(reader.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    // CN/IP data packets carrying ISO/IEC 14908-1; requests go from 121/121 to the Neuron ID, responses
+    // come back from 1/10 to 121/121; nothing malformed (the last column).
+    const QStringList expected = {
+        "0x01,0,0x79,0x79,0x00,,0a0b0c0d0e0f,0x51,,0x51,",
+        "0x01,0,0x01,0x0a,0x79,0x79,,,,0x31,",
+        "0x01,0,0x79,0x79,0x00,,0a0b0c0d0e0f,,0x63,0x63,",
+        "0x01,0,0x01,0x0a,0x79,0x79,,,,0x23,",
+        "0x01,0,0x79,0x79,0x00,,0a0b0c0d0e0f,,0x6a,0x6a,",
+        "0x01,0,0x01,0x0a,0x79,0x79,,,,0x2a,",
+        "0x01,0,0x79,0x79,0x00,,0a0b0c0d0e0f,,0x73,0x73,",
+        "0x01,0,0x01,0x0a,0x79,0x79,,,,0x33,",
+    };
+    if (lines.isEmpty()) {
+        // The live capture saw nothing (loopback capture not available here): check the decoding on
+        // the same exchange carried in-process and written as a capture file instead.
+        LonCloseLonTalkAdapter("test");
+        lonproto::InProcessChannel channel;
+        auto tap = channel.createPort(); // first port: hears each packet before anyone answers it
+        lonsim::Simulator sim(std::shared_ptr<lonproto::Link>(channel.createPort()));
+        ASSERT_TRUE(sim.loadSite("device AHU-1 type=1 neuron=0A0B0C0D0E0F domain=123456 subnet=1 node=10\n"
+                                 "  nv 12 nvoSpaceTemp 2 0A28\n"));
+        std::vector<std::pair<bool, lonproto::Bytes>> packets;
+        tap->setReceiver([&](const lonproto::Bytes& b) {
+            auto p = lonproto::decode(b);
+            packets.emplace_back(p && p->srcSubnet == 121, b);
+        });
+        lonkit::useInProcessChannel(&channel);
+        ASSERT_EQ(LonOpenLonTalkAdapter("test", "RUDE COM1 38400 AUTOBAUD"), 1);
+        exchange();
+        LonCloseLonTalkAdapter("test");
+        lonkit::useInProcessChannel(nullptr);
+        writeCapture(capture.toStdString(), packets);
+        if (::getenv("LONKIT_REQUIRE_CAPTURE"))
+            ADD_FAILURE() << "live capture saw no packets";
+        reader.start(tshark, reader.arguments());
+        ASSERT_TRUE(reader.waitForFinished(30000));
+        lines = QString::fromLocal8Bit(reader.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    }
+    EXPECT_EQ(lines.join('\n').toStdString(), expected.join('\n').toStdString());
+}
