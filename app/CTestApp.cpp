@@ -187,9 +187,11 @@ int CTestApp::InitInstance(const QStringList& arguments)
     WriteTraceLine(QStringLiteral("Created the Alarm Object"));
 
     // A missing kit is reported by the communication library when it first needs it.
-    g_zazaDariKit = std::make_unique<platform::PluginLibrary>(GetModuleDirectory() + QStringLiteral("/DOROZERA32.so"));
-    if (!g_zazaDariKit->load())
-        g_zazaDariKit.reset();
+    if (const QString dir = GetModuleDirectory(); !dir.isEmpty()) {
+        g_zazaDariKit = std::make_unique<platform::PluginLibrary>(dir + QStringLiteral("/DOROZERA32.so"));
+        if (!g_zazaDariKit->load())
+            g_zazaDariKit.reset();
+    }
 
     if (!m_pComm->InitializeTAPI())
         return 0;

@@ -65,7 +65,9 @@ int CWorkspace::InitProjectTree()
 
 QString CWorkspace::TemplateDatabasePath()
 {
-    return GetModuleDirectory() + QStringLiteral("/Database/project.mdb");
+    // No install folder known: no template, rather than one relative to the current folder.
+    const QString dir = GetModuleDirectory();
+    return dir.isEmpty() ? QString() : dir + QStringLiteral("/Database/project.mdb");
 }
 
 QString CWorkspace::ApplicationVersion()
@@ -79,7 +81,8 @@ int CWorkspace::CreateProject(CProject* project, const QString& directory)
         return 0;
     const QString databasePath = QDir(directory).filePath(QStringLiteral("project.mdb"));
     QFile::remove(databasePath);
-    if (!QFile::copy(TemplateDatabasePath(), databasePath)) {
+    const QString templatePath = TemplateDatabasePath();
+    if (templatePath.isEmpty() || !QFile::copy(templatePath, databasePath)) {
         platform::MessageBox(LoadString(IDS_TEMPLATE_MISSING));
         return 0;
     }

@@ -54,12 +54,17 @@ QString PluginDirectory()
     }
     if (base.isEmpty())
         base = GetModuleDirectory();
+    // Never a folder relative to wherever the program was started from.
+    if (base.isEmpty())
+        return {};
     return base + QStringLiteral("/CONTROLLERDLLS");
 }
 
 QString PluginPath(const QString& deliverable)
 {
     QString dir = PluginDirectory();
+    if (dir.isEmpty())
+        return {};
     QString wanted = deliverable + pluginSuffix;
     if (QFileInfo::exists(dir + '/' + wanted))
         return dir + '/' + wanted;
