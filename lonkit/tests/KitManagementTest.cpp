@@ -1,5 +1,8 @@
 // Network management and diagnostics through the kit, checked on both sides.
+#include "CommandWindow.h"
 #include "KitFixture.h"
+
+#include <QCoreApplication>
 
 using namespace kittest;
 using lonproto::Bytes;
@@ -323,4 +326,22 @@ TEST_F(KitTest, BadArgumentsNeverCrashTheKit)
     a = byNeuronId(kAhu);
     EXPECT_EQ(LonMsgSend(m, &a), 0);
     LonMsgFree(m);
+}
+
+TEST_F(KitTest, AClientWindowIsToldOfEveryIncomingMessage)
+{
+    CommandWindow window;
+    TLonClient client = LonNewClient(&window, 101, nullptr);
+    ASSERT_NE(client, nullptr);
+    fresh().sendServicePin();
+    ahu().sendServicePin();
+    EXPECT_TRUE(window.commands.empty()); // posted, not called from inside the link
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.commands, (std::vector<int>{101, 101}));
+    int pins = 0;
+    while (TLonMessage* m = LonNewIncomingMsg(client, LON_INCOMING_SERVICE_PIN)) {
+        ++pins;
+        LonMsgFree(m);
+    }
+    EXPECT_EQ(pins, 2);
 }

@@ -1,5 +1,6 @@
 // Site descriptions.
 #include "SiteFile.h"
+#include "Simulator.h"
 
 #include <gtest/gtest.h>
 
@@ -63,4 +64,15 @@ TEST(SiteFile, MistakesNameTheirLine)
         EXPECT_FALSE(parseSite(text, &error)) << text;
         EXPECT_EQ(error, expected) << text;
     }
+}
+
+TEST(SiteFile, TheDemoSiteLoads)
+{
+    const std::string here = __FILE__;
+    const std::string path = here.substr(0, here.rfind('/')) + "/../sites/demo.site";
+    Simulator sim;
+    std::string error;
+    ASSERT_TRUE(sim.loadSiteFile(path, &error)) << error;
+    EXPECT_NE(sim.device("VN36A-Main"), nullptr);
+    EXPECT_EQ(sim.device("Adapter-1")->state, lonproto::kUnconfigured);
 }
