@@ -21,6 +21,7 @@ enum AppStringId {
     IDS_PHONE_INVALID = 61464,
     IDS_HOST_INVALID = 61500,
     IDS_COMM_NOT_AVAILABLE = 61600,
+    IDS_VERSION_INFO_NOT_AVAILABLE = 61601,
 };
 
 const platform::StringTable& appStrings();

@@ -1,4 +1,5 @@
 #include "AppTestSupport.h"
+#include "CAboutDlg.h"
 #include "CMainFrame.h"
 #include "CNetwork.h"
 #include "Settings.h"
@@ -8,6 +9,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
 #include <unistd.h>
 
 TEST_F(AppTest, StartUpWritesItsTraceLinesInOrderAndShutdownTheLast)
@@ -202,4 +205,15 @@ TEST_F(KeepAliveTest, WanOnFirstInterfaceWaitsLongerAndIsNotDisconnected)
     EXPECT_EQ(m_comm->closes, 0);
     EXPECT_EQ(m_project->ConnectedNetwork(), nullptr);
     EXPECT_EQ(m_app->MainFrame()->WorkingMode(), CMainFrame::Mode::Offline);
+}
+
+TEST(AboutBox, ShowsTheApplicationTitle)
+{
+    CAboutDlg about;
+    EXPECT_EQ(about.objectName(), "100");
+    ASSERT_NE(about.findChild<QLabel*>("1299"), nullptr);
+    EXPECT_EQ(about.findChild<QLabel*>("1299")->text(), "Lumetra 05.01.00.00");
+    ASSERT_NE(about.findChild<QPushButton*>("1386"), nullptr);
+    about.findChild<QPushButton*>("1386")->click();
+    EXPECT_EQ(testsupport::messages().texts(), QStringList{LoadString(IDS_VERSION_INFO_NOT_AVAILABLE)});
 }

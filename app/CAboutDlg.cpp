@@ -1,0 +1,32 @@
+#include "CAboutDlg.h"
+
+#include "MessageBox.h"
+#include "strings.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("100"));
+    setWindowTitle(QStringLiteral("About Lumetra"));
+    auto* title = new QLabel(LoadString(IDS_APP_TITLE), this);
+    title->setObjectName(QStringLiteral("1299"));
+    auto* versionInfo = new QPushButton(QStringLiteral("Version Info"), this);
+    versionInfo->setObjectName(QStringLiteral("1386"));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(title);
+    layout->addWidget(versionInfo);
+    layout->addWidget(buttons);
+    connect(versionInfo, &QPushButton::clicked, this, &CAboutDlg::OnVersionInfo);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+}
+
+void CAboutDlg::OnVersionInfo()
+{
+    // The Component Version Information dialog belongs to the commissioning screens.
+    platform::MessageBox(LoadString(IDS_VERSION_INFO_NOT_AVAILABLE));
+}
