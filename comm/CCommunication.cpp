@@ -1,0 +1,323 @@
+// The connection: settings, opening and closing, receive registration and the trace file.
+#include "CCommunication.h"
+
+#include "Clock.h"
+#include "CommState.h"
+#include "CommStrings.h"
+#include "KitRequest.h"
+#include "Paths.h"
+#include "TraceLog.h"
+
+#include <QObject>
+
+#include <cstring>
+
+namespace comm {
+namespace {
+
+IVireon36BDriver* g_vn36bDriver = nullptr;
+QString g_vn36bError;
+
+// Authentication key of the local interface's two domain entries.
+const unsigned char kInterfaceKey[6] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+const int kStateConfigured = 4;
+
+} // namespace
+
+IVireon36BDriver* vireon36BDriver()
+{
+    return g_vn36bDriver;
+}
+
+void setVireon36BDriver(IVireon36BDriver* driver)
+{
+    g_vn36bDriver = driver;
+}
+
+} // namespace comm
+
+using comm::connectionState;
+
+CCommunication::CCommunication() : m_pParameters(std::make_unique<CCommParameters>())
+{
+    // A failed read keeps the defaults.
+    CCommParameters read;
+    if (read.Update_from_registry())
+        *m_pParameters = read;
+}
+
+CCommunication::~CCommunication() = default;
+
+CCommParameters* CCommunication::get_comm_parameters_from_registry()
+{
+    m_pParameters->Update_from_registry();
+    return m_pParameters.get();
+}
+
+int CCommunication::get_domain_index() const
+{
+    return connectionState().domainIndex;
+}
+
+void CCommunication::WriteCommTrace(std::initializer_list<QString> texts)
+{
+    QString line = QStringLiteral("\nLUMT Trace ") + platform::clock().now().toString("dd/MM/yyyy HH:mm:ss");
+    for (const QString& text : texts)
+        line += QStringLiteral(" : ") + text;
+    platform::appendTraceLine(platform::logFilePath(comm::kTraceFileName), line);
+}
+
+QString CCommunication::GetLastError_VN36B() const
+{
+    if (!comm::vireon36BDriver())
+        return comm::g_vn36bError.isEmpty() ? QString(comm::kNoVN36BDriver) : comm::g_vn36bError;
+    return comm::vireon36BDriver()->LastError();
+}
+
+int CCommunication::OpenComm(const QString& phoneNumber, const QString& vn36bLogin, int domainIndex, int domainId,
+                             int domainLength)
+{
+    comm::ConnectionState& state = connectionState();
+    // One connection per process: a live one is closed before another is opened.
+    if (state.open)
+        CloseComm(1);
+
+    state.domainIndex = domainIndex;
+    state.domainId = domainId;
+    state.domainLength = domainLength;
+
+    const CCommParameters& p = *m_pParameters;
+    const bool modem = p.m_nConnectionType == 1;
+    QString host, userPart;
+    if (modem) {
+        // Dial-up needs a modem line that TAPI listed for the port.
+        if (phoneNumber.isEmpty())
+            return 0;
+        if (!m_modemPorts.contains(QStringLiteral("COM%1").arg(p.m_nCommPortNo)))
+            return 0;
+        return 0;
+    }
+    if (p.m_nConnectionType == 0) {
+        if (p.m_nNetworkInterface == 3) {
+            state.connectionName = QStringLiteral("COM%1").arg(p.m_nCommPortNo);
+            state.backEnd = comm::kBackEndTidewire;
+        } else {
+            state.backEnd = comm::kBackEndZazaDari;
+        }
+        m_nOwnBackEnd = state.backEnd;
+    } else if (p.m_nConnectionType == 2 && p.m_nNetworkInterface == 0) {
+        state.backEnd = comm::kBackEndVN36B;
+        const int split = vn36bLogin.indexOf(';');
+        if (vn36bLogin.isEmpty() || split < 0)
+            return 0;
+        host = vn36bLogin.left(split);
+        userPart = vn36bLogin.mid(split + 1);
+        state.connectionName = host;
+    } else {
+        // A remote connection over anything but the network interface has no carrier.
+        return 0;
+    }
+
+    QString adapter;
+    switch (p.m_nNetworkInterface) {
+    case 0:
+        adapter = QStringLiteral("RUDE COM%1 %2 AUTOBAUD").arg(p.m_nCommPortNo).arg(p.m_nBaudRate);
+        break;
+    case 1:
+    case 2:
+        for (int n = 1; n <= 4; ++n)
+            if (p.m_strPCCardName == QStringLiteral("PCCLON%1").arg(n))
+                adapter = QStringLiteral("LON %1").arg(n);
+        break;
+    case 3:
+        adapter = QStringLiteral("Serial %1 115200").arg(state.connectionName);
+        break;
+    }
+
+    if (state.backEnd == comm::kBackEndVN36B) {
+        if (host.isEmpty())
+            return 0;
+        IVireon36BDriver* driver = comm::vireon36BDriver();
+        if (!driver) {
+            comm::g_vn36bError = comm::kNoVN36BDriver;
+            return 0;
+        }
+        const QString proxy = p.m_strProxyAddress.isEmpty() || p.m_strProxyAddress == QLatin1String("0.0.0.0")
+                                  ? QString()
+                                  : p.m_strProxyAddress + QStringLiteral(":8080");
+        const bool opened = driver->Vireon36BOpenAdapter(host, proxy, userPart);
+        state.open = opened;
+        return opened ? 1 : 0;
+    }
+    if (state.backEnd == comm::kBackEndTidewire) {
+        // The Tidewire carrier is not part of this build yet.
+        return 0;
+    }
+
+    CEchelonBusAddress local;
+    local.Make_LonBus_Address(AddrTypeLocal);
+    auto open = reinterpret_cast<decltype(&::LonOpenLonTalkAdapter)>(comm::LoadZazaDariFunction("LonOpenLonTalkAdapter"));
+    if (!open)
+        return 0;
+    int opened = open(comm::kAdapterName, adapter.toLatin1().constData());
+    if (!opened) {
+        char error[256] = {};
+        ZAZADARI_CALL(LonGetLastErrorString, (void)0, error, 255);
+        if (p.m_nNetworkInterface != 0)
+            return 0;
+        const QString again = QStringLiteral("RUDE COM%1 %2 AUTOBAUD NOINIT").arg(p.m_nCommPortNo).arg(p.m_nBaudRate);
+        opened = open(comm::kAdapterName, again.toLatin1().constData());
+        if (!opened)
+            return 0;
+    }
+    state.open = true;
+    if (!prepareLocalInterface(modem)) {
+        closeAdapter();
+        return 0;
+    }
+    return opened;
+}
+
+void CCommunication::closeAdapter()
+{
+    comm::ConnectionState& state = connectionState();
+    if (state.backEnd == comm::kBackEndZazaDari)
+        ZAZADARI_CALL(LonCloseLonTalkAdapter, 0, comm::kAdapterName);
+    state.open = false;
+    state.client = nullptr;
+}
+
+bool CCommunication::prepareLocalInterface(bool modem)
+{
+    comm::ConnectionState& state = connectionState();
+    CEchelonBusAddress local;
+    local.Make_LonBus_Address(AddrTypeLocal);
+    unsigned char status[255] = {};
+    if (!QueryStatus(local, status, sizeof status))
+        return false;
+    if (status[11] != comm::kStateConfigured) {
+        if (!modem) {
+            for (unsigned char index = 0; index < 2; ++index) {
+                unsigned char entry[16] = {index};
+                entry[7] = index == 0 ? 231 : 25;
+                entry[8] = 254;
+                std::memcpy(entry + 10, comm::kInterfaceKey, 6);
+                if (!UpdateDomainTable(local, entry))
+                    return false;
+            }
+        }
+        if (!SetNodeState(local, 3, 4))
+            return false;
+        platform::clock().sleep(4000);
+        unsigned char scratch[8];
+        if (!Read_Memory(local, 0, 6, 0, scratch) || !Read_Memory(local, 13, 8, 0, scratch))
+            return false;
+        if (!QueryStatus(local, status, sizeof status) || status[11] != comm::kStateConfigured)
+            return false;
+    }
+    if (!SetupRUDE(modem))
+        return false;
+    unsigned char entry[15] = {};
+    if (!QueryDomainTable(local, 1, entry))
+        return false;
+    if (entry[8] == 0 && (!QueryDomainTable(local, 0, entry) || entry[8] == 0))
+        return false;
+    state.localSubnet = entry[6];
+    state.localNode = entry[7] & 0x7F;
+    return true;
+}
+
+int CCommunication::SetupRUDE(bool modem)
+{
+    const comm::ConnectionState& state = connectionState();
+    CEchelonBusAddress local;
+    local.Make_LonBus_Address(AddrTypeLocal);
+    const unsigned char wanted = state.backEnd == comm::kBackEndTidewire ? 128 : (modem ? 160 : 128);
+    unsigned char current = 0;
+    if (!Read_Memory(local, 24, 1, 2, &current))
+        return 0;
+    if (state.backEnd == comm::kBackEndTidewire ? current != wanted : current < wanted) {
+        const unsigned char form = state.backEnd == comm::kBackEndTidewire ? 1 : 9;
+        if (!Write_Memory(local, 24, 1, 2, form, &wanted))
+            return 0;
+    }
+
+    unsigned char entries[2][16] = {};
+    const int netEntry = state.domainIndex != 0 ? 1 : 0;
+    unsigned char* net = entries[netEntry] + 1;
+    if (state.domainLength == 3) {
+        net[0] = static_cast<unsigned char>(state.domainId >> 16);
+        net[1] = static_cast<unsigned char>(state.domainId >> 8);
+        net[2] = static_cast<unsigned char>(state.domainId);
+    } else if (state.domainLength == 1) {
+        net[0] = static_cast<unsigned char>(state.domainId);
+    }
+    net[8] = static_cast<unsigned char>(state.domainLength);
+    for (int i = 0; i < 2; ++i) {
+        entries[i][0] = static_cast<unsigned char>(i);
+        entries[i][7] = 121;
+        entries[i][8] = 0xF9;
+        std::memcpy(entries[i] + 10, comm::kInterfaceKey, 6);
+    }
+    if (modem)
+        return 1;
+
+    CEchelonBusAddress address;
+    address.Make_LonBus_Address(AddrTypeLocal);
+    unsigned char present[15] = {};
+    if (!QueryDomainTable(address, state.domainIndex == 1 ? 1 : 0, present))
+        return 0;
+    int presentId = 0;
+    if (state.domainLength == 3)
+        presentId = (present[0] << 16) | (present[1] << 8) | present[2];
+    else if (state.domainLength == 1)
+        presentId = present[0];
+    if (present[7] == 0xF9 && presentId == state.domainId)
+        return 1;
+    return UpdateDomainTable(address, entries[0]) && UpdateDomainTable(address, entries[1]) ? 1 : 0;
+}
+
+int CCommunication::CloseComm(int keepLine)
+{
+    comm::ConnectionState& state = connectionState();
+    int result = 0;
+    switch (state.backEnd) {
+    case comm::kBackEndTidewire:
+        WriteCommTrace({QStringLiteral("TWireCloseAdapter failed")});
+        state.client = nullptr;
+        break;
+    case comm::kBackEndVN36B: {
+        IVireon36BDriver* driver = comm::vireon36BDriver();
+        result = driver && driver->Vireon36BCloseAdapter(state.connectionName) ? 1 : 0;
+        WriteCommTrace({result ? QStringLiteral("Vireon36BCloseAdapter succeeded")
+                               : QStringLiteral("Vireon36BCloseAdapter failed")});
+        state.open = false;
+        return result;
+    }
+    case comm::kBackEndZazaDari:
+        result = ZAZADARI_CALL(LonCloseLonTalkAdapter, 0, comm::kAdapterName);
+        state.client = nullptr;
+        break;
+    }
+    state.open = false;
+    if (keepLine == 0 && m_pParameters->m_nConnectionType == 1)
+        WriteCommTrace({QStringLiteral("Calling DisconnectLine in CloseComm")});
+    return result;
+}
+
+int CCommunication::CreateLonChildWindow(QObject* window)
+{
+    comm::ConnectionState& state = connectionState();
+    if (state.backEnd == comm::kBackEndTidewire)
+        return 0;
+    if (state.client)
+        return 1;
+    static const int moduleAnchor = 0;
+    state.client = CreateLonClient(window, 101, const_cast<int*>(&moduleAnchor));
+    return state.client ? 1 : 0;
+}
+
+TLonClient CCommunication::CreateLonClient(QObject* window, int commandId, void* moduleInstance)
+{
+    return ZAZADARI_CALL(LonNewClient, TLonClient(nullptr), static_cast<void*>(window), commandId, moduleInstance);
+}

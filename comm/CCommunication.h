@@ -1,0 +1,114 @@
+#pragma once
+// Every deliverable talks to LON devices through this class. All objects work over the process's one
+// connection (CommState.h); results are int, non-zero for success, unless said otherwise.
+#include "CCommParameters.h"
+#include "CEchelonBusAddress.h"
+#include "DOROZERA32.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+#include <memory>
+
+class QObject;
+
+class CCommunication {
+public:
+    CCommunication();
+    ~CCommunication();
+    CCommunication(const CCommunication&) = delete;
+    CCommunication& operator=(const CCommunication&) = delete;
+
+    // Connection.
+    int OpenComm(const QString& phoneNumber, const QString& vn36bLogin, int domainIndex, int domainId,
+                 int domainLength);
+    int CloseComm(int keepLine);
+    CCommParameters* get_comm_parameters() { return m_pParameters.get(); }
+    CCommParameters* get_comm_parameters_from_registry();
+    int get_domain_index() const;
+    int CreateLonChildWindow(QObject* window);
+    TLonClient CreateLonClient(QObject* window, int commandId, void* moduleInstance);
+    int CloseLonChildWindow() { return 1; }
+    QString GetLastError_VN36B() const;
+
+    // Network variables.
+    int FetchNV(CEchelonBusAddress& address, short nvIndex, unsigned char* value);
+    int NV_Update(CEchelonBusAddress& address, short selector, short unused, unsigned char length,
+                  const unsigned char* data);
+    int NV_Update(TLonAddress& address, TLonNVUpdateMsg& msg);
+    int FetchNvSync(TLonAddress& address, short nvIndex, unsigned char* unused);
+    int FetchNVSelector(CEchelonBusAddress& address, short nvIndex, short* selector);
+    int FetchNVSelector(CEchelonBusAddress& address, short nvIndex, unsigned char* raw);
+    int FetchNVSelector(TLonAddress& address, short nvIndex, TLonQueryNVConfigResp& resp);
+    int UpdateNV_Config(CEchelonBusAddress& address, short nvIndex, unsigned char direction, short selector,
+                        unsigned char turnaround, int serviceType, unsigned char addressIndex);
+    int UpdateNV_Config(CEchelonBusAddress& address, short nvIndex, const unsigned char entry[3]);
+
+    // Network management. Output buffers are bounded by bufferSize: a longer answer is refused.
+    int QueryStatus(CEchelonBusAddress& address, unsigned char* status, int bufferSize = 255);
+    int ClearStatus(CEchelonBusAddress& address);
+    int SetNodeState(CEchelonBusAddress& address, unsigned char mode, unsigned char state);
+    int SendWinkMsg();
+    int RespondToQuery(CEchelonBusAddress& address, unsigned char on);
+    int FindNodes(QStringList& neuronIds, QStringList& programIds);
+    int GetServiceMessage(char* neuronId, char* programId);
+    int LeaveDomain(CEchelonBusAddress& address, unsigned char domainIndex);
+    int QueryAddressTable(CEchelonBusAddress& address, unsigned char index, unsigned char* entry,
+                          int bufferSize = 5);
+    int UpdateAddressTable(CEchelonBusAddress& address, const unsigned char entry[6]);
+    int UpdateAddressTable(CEchelonBusAddress& address, unsigned char index, unsigned char domainIndex,
+                           unsigned char subnet, unsigned char node, unsigned char turnaround,
+                           unsigned char backlog, unsigned char group, unsigned char groupSize,
+                           unsigned char member, AddrType type);
+    int QueryDomainTable(CEchelonBusAddress& address, unsigned char index, unsigned char* entry);
+    int UpdateDomainTable(CEchelonBusAddress& address, const unsigned char entry[16]);
+    int UpdateDomainTable(CEchelonBusAddress& address, unsigned char index, unsigned char unused1,
+                          unsigned char unused2, unsigned char subnet, unsigned char node, int unused3);
+    int Read_Memory(CEchelonBusAddress& address, unsigned short memoryAddress, unsigned char count,
+                    unsigned char mode, unsigned char* buffer);
+    int Write_Memory(CEchelonBusAddress& address, unsigned short memoryAddress, unsigned char count,
+                     unsigned char mode, unsigned char form, const unsigned char* data);
+    int SendApplicationMessage(CEchelonBusAddress& address, unsigned char unused, unsigned char code,
+                               unsigned char length, const unsigned char* data);
+    int SendResponse(TLonAnyMsg msg);
+    int GetApplResp(TLonAnyMsg& msg, TLonMessage*& received);
+
+    // Router and interface-buffer commands (kit only).
+    int SetRouterMode(CEchelonBusAddress& address, unsigned char mode);
+    int GroupOrSubnetTableClear(CEchelonBusAddress& address, unsigned char table, unsigned char b2,
+                                unsigned char b3, unsigned char b4);
+    int GroupOrSubnetTableDownload(CEchelonBusAddress& address, unsigned char table, unsigned char b2,
+                                   unsigned char b3, unsigned char b4, const unsigned char* data);
+    int GroupOrSubnetTableReport(CEchelonBusAddress& address, unsigned char table, unsigned char b2,
+                                 unsigned char flag, unsigned char b4, unsigned char b5, TLonTableReport& out);
+    int GroupForward(CEchelonBusAddress& address, unsigned char b1, unsigned char b2, unsigned char b3,
+                     unsigned char flag, unsigned char b5);
+    int SubnetForward(CEchelonBusAddress& address, unsigned char b1, unsigned char b2, unsigned char b3,
+                      unsigned char flag, unsigned char b5);
+    int GroupNoForward(CEchelonBusAddress& address, unsigned char b1, unsigned char b2, unsigned char b3,
+                       unsigned char flag, unsigned char b5);
+    int SubnetNoForward(CEchelonBusAddress& address, unsigned char b1, unsigned char b2, unsigned char b3,
+                        unsigned char flag, unsigned char b5);
+    int RouterStatus(CEchelonBusAddress& address, TLonRoutingAlgorithm& algorithm, TLonRouterMode& mode);
+    int FarSideEscapeCode(CEchelonBusAddress& address, const TLonMessage* inner);
+    int SetRoutingAlgorithm(CEchelonBusAddress& address, TLonRoutingAlgorithm algorithm);
+    int SetBufferSize(CEchelonBusAddress& address, unsigned char a, unsigned char b);
+    int SetPriorityOutputBufferQueueCount(CEchelonBusAddress& address, unsigned char count);
+    int SetInputAndNonpriorityOutputBufferQueueCount(CEchelonBusAddress& address, unsigned char a,
+                                                     unsigned char b);
+
+    // Appends one line to "LumetraTraceDump.txt": a time stamp and the texts, written as data.
+    static void WriteCommTrace(std::initializer_list<QString> texts);
+
+private:
+    void set_comm_parameters(CCommParameters* parameters) { m_pParameters.reset(parameters); }
+    bool prepareLocalInterface(bool modem);
+    int SetupRUDE(bool modem);
+    void closeAdapter();
+
+    std::unique_ptr<CCommParameters> m_pParameters;
+    int m_nOwnBackEnd = 0;
+    QMap<QString, int> m_modemPorts; // "COM%d" of each dial-up modem -> its line device
+};

@@ -1,0 +1,55 @@
+#pragma once
+// The request pattern over the kit: create, set service and retry, send, decode, compare the
+// response code, free on every path.
+#include "ZazaDariKit.h"
+
+#include <functional>
+
+namespace comm {
+
+inline constexpr int kRetryAsSet = -1;
+inline constexpr int kSendOnly = -1;
+
+struct KitExchange {
+    bool sent = false;
+    bool decoded = true;
+    TLonAnyMsg response{};
+};
+
+// msg may be null (then nothing is sent). decode runs on the sent message before it is freed.
+inline KitExchange kitExchange(TLonMessage* msg, TLonAddress& address, int serviceType, int retry,
+                               const std::function<bool(TLonMessage*)>& decode = {})
+{
+    KitExchange result;
+    if (!msg)
+        return result;
+    if (serviceType >= 0)
+        address.nServiceType = serviceType;
+    if (retry != kRetryAsSet)
+        address.nRetry = unsigned(retry);
+    result.sent = ZAZADARI_CALL(LonMsgSend, 0, msg, &address) != 0;
+    if (result.sent && decode)
+        result.decoded = decode(msg);
+    ZAZADARI_CALL(LonAnyMsgInit, (void)0, &result.response);
+    ZAZADARI_CALL(LonMsgRespIsAny, 0, msg, &result.response);
+    ZAZADARI_CALL(LonMsgFree, (void)0, msg);
+    char error[256] = {};
+    ZAZADARI_CALL(LonGetLastErrorString, (void)0, error, 255);
+    return result;
+}
+
+// Success: sent, decoded and the response code as given (kSendOnly: the send alone).
+inline bool kitRequest(TLonMessage* msg, TLonAddress& address, int serviceType, int retry, int successCode,
+                       KitExchange* out = nullptr, const std::function<bool(TLonMessage*)>& decode = {})
+{
+    KitExchange r = kitExchange(msg, address, serviceType, retry, decode);
+    if (out)
+        *out = r;
+    if (!r.sent)
+        return false;
+    if (successCode == kSendOnly)
+        return true;
+    return r.decoded && r.response.nCode == successCode;
+}
+
+} // namespace comm
