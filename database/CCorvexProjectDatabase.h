@@ -4,6 +4,7 @@
 //
 // Operations return 1 for success and 0 for failure or "not found"; list operations append to the
 // caller's list. Sources are split by topic: CCorvexProjectDatabase_<topic>.cpp.
+#include "CCommParameters.h"
 #include "CCorvexDatabase.h"
 #include "ProjectRecords.h"
 #include "VN36BRecords.h"
@@ -124,6 +125,22 @@ public:
     // --- Adding, editing and removing controllers ---
 
     // --- Object table ---
+    // Loop names are addressed by position in the order of addition: 1..10 control loops, 11..18
+    // start/stop loops. Writes check the row count first, so names are never half written.
+    int GetSingleObject(CObjectData& object);
+    int GetObjectDetails(CObjectData& pattern, CObjectDataList& objects);
+    // Overwrites the one row that key's network and non-zero ids select with every field of values.
+    int SetSingleObject(CObjectData& key, CObjectData& values);
+    // The 18 standard objects of a VN36C.
+    int AddToObjectTable(int networkId, unsigned char subnetId, unsigned char controllerId);
+    int DeleteObjectsFromObjectTable(int networkId, unsigned char subnetId, unsigned char controllerId);
+    // group 1: 10 control-loop names; group 2: 8 start/stop-loop names; other groups change nothing.
+    int UpdateNameInObjectTable(int networkId, unsigned char subnetId, unsigned char controllerId, int group,
+                                const QString* names);
+    // names[0..9] control loops, names[10..17] start/stop loops.
+    int UpdateObjectTableForReplicate(int networkId, unsigned char subnetId, unsigned char controllerId,
+                                      const QString* names);
+    int ReadNamesFromObjectTable(int networkId, unsigned char subnetId, unsigned char controllerId, QString* names);
 
     // --- Extension records and monitoring tab information ---
 
@@ -158,6 +175,28 @@ public:
     int UpdatePointGroupAliasName();
 
     // --- Masters, communication settings, model tables and time base ---
+    // Subnet 0 with controller 0: the network has no master.
+    int GetPowerMaster(int networkId, unsigned char& subnetId, unsigned char& controllerId);
+    // 1 also when the stored master already is the one asked for.
+    int UpdatePowerMaster(int networkId, unsigned char subnetId, unsigned char controllerId);
+    int RemovePowerMaster(int networkId);
+    int GetTimeMaster(int networkId, unsigned char& subnetId, unsigned char& controllerId);
+    int UpdateTimeMaster(int networkId, unsigned char subnetId, unsigned char controllerId);
+    int RemoveTimeMaster(int networkId);
+    // Connection type, port, baud rate and network interface; the other members are not stored.
+    int ReadCommunicationSettings(CCommParameters& settings);
+    // Adds the row when the table has none.
+    int WriteCommunicationSettings(CCommParameters& settings);
+    // Note the order: subnet, network, controller.
+    int GetTimeBaseFieldOfTheController(int subnetId, int networkId, int controllerId);
+    int SetResetTimeBaseFieldOfTheController(int subnetId, int networkId, int controllerId, int value);
+    int SetResetTimeBaseForAllControllers(int value);
+    // Controllers, Config_NV and Bound_NV change together or not at all.
+    int UpdateControllerTypeInDatabase(int oldType, int newType);
+    // The four free schedule slots of an M5100.
+    int AddM51Tables(int networkId, unsigned char subnetId, unsigned char controllerId, QString name);
+    // The sensors and standard objects of a VN36C; the name is not used.
+    int AddTDXTables(int networkId, unsigned char subnetId, unsigned char controllerId, QString name);
 
     // --- Configuration network-variable images ---
 
@@ -232,6 +271,18 @@ public:
     int AdjustVN36BGlobalScheduleKeys(ControllerData& vn36b);
 
     // --- Building-manager local inputs and sensors ---
+    // 22 local-input flags and 8 sensors per controller, exchanged in the order the rows were added.
+    int AddHMRLocalInputData(int networkId, unsigned char subnetId, unsigned char nodeId);
+    // Both stop at the controller's last row; 0 when it has none (the flags are then untouched).
+    int ReadLocalInputFromDatabase(int networkId, unsigned char subnetId, unsigned char nodeId, unsigned char* flags);
+    int WriteLocalInputToDatabase(int networkId, unsigned char subnetId, unsigned char nodeId,
+                                  const unsigned char* flags);
+    int AddHMRSensorsData(int networkId, unsigned char subnetId, unsigned char nodeId);
+    // An empty analog input name leaves its row as it is.
+    int UpdateHMRSensorsData(int networkId, unsigned char subnetId, unsigned char nodeId,
+                             const QString* analogInputNames, const QString* sensorNames);
+    // Elements past the controller's last row are left as they were.
+    int ReadHMRSensorsData(int networkId, unsigned char subnetId, unsigned char nodeId, QString* sensorNames);
 
     // --- VN36B schedule assignments ---
     // Each assignment counts a scheduled mark up on its target: Controllers.Scheduled of a

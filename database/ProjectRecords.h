@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -80,6 +81,21 @@ extern CNodeNeuronIDMap NodeNeuronIDMap;
 // --- Bindings ---
 
 // --- Objects and network groups ---
+
+// One row of "Objects". As a query pattern, zero ids, an empty name, a zero type and negative flags
+// match any value; the network id always takes part.
+struct CObjectData {
+    int Network_ID = 0;
+    unsigned char Subnet_ID = 0;
+    unsigned char Controller_ID = 0;
+    unsigned char Object_ID = 0;
+    QString Object_Name;
+    int Object_Type = 0;
+    int Scheduled = -1;
+    int DLCShed = -1;
+    int Alarm = -1;
+};
+using CObjectDataList = std::vector<std::unique_ptr<CObjectData>>;
 
 // One point of a network group as read: its "Network_Group_Details" row completed with the field's
 // and the NV's details from the controller type's catalogue.
