@@ -34,6 +34,8 @@ public:
 
     int CreateDatabaseTable(const char* tableName);
     int DeleteDatabaseTable(const char* tableName);
+    // Indexes come with the schema; kept for the callers that still ask.
+    int Add_Index_To_DatabaseTable() { return 1; }
 
     int BeginTransaction();
     int CommitTransaction();

@@ -213,6 +213,28 @@ public:
     // --- Network-variable associations ---
 
     // --- Building-manager remote points ---
+    // A building manager's point is the first of its HMRRemotePoints rows with the point's name.
+    // Creates the building manager's points from the VN36A catalogue, all unassigned.
+    int CopyRemotePtsTableFromGenDbsToProjDbs(int networkId, unsigned char subnetId, unsigned char controllerId);
+    // "controller:NV" with the remote controller's current name; 1 when details is non-empty after.
+    int GetRemotePointDetails(int networkId, unsigned char subnetId, unsigned char controllerId, QString pointName,
+                              QString& details);
+    // generalPollEntry -1: a binding serves the point.
+    int WriteRemoteDetailsToRemPointsTable(int networkId, unsigned char subnetId, unsigned char controllerId,
+                                           QString ownName, QString pointName, unsigned char remoteSubnetId,
+                                           unsigned char remoteControllerId, QString remoteControllerName,
+                                           QString remoteNV, QString remoteField, int generalPollEntry);
+    int DeleteEntryFromHMRRemPoints(int networkId, unsigned char subnetId, unsigned char controllerId,
+                                    QString pointName);
+    // Releases every point of the network's building managers that refers to the controller.
+    int Delete_If_Present_In_HMRRemotePointsTable(int networkId, unsigned char subnetId, unsigned char controllerId);
+    int GetHMRNVToBoundForRemote(int networkId, unsigned char subnetId, unsigned char controllerId, int controllerType,
+                                 QString pointName, QString& nvName, int& nvIndex);
+    // Appends what of the remote controller serves the building manager's points.
+    int GetAssignedRemoteOutputs(int networkId, unsigned char subnetId, unsigned char controllerId,
+                                 int remoteNetworkId, unsigned char remoteSubnetId, unsigned char remoteControllerId,
+                                 QStringList& names);
+    int EmptyGPFileVariable();
 
     // --- Building-manager schedule, demand-limit and alarm lists ---
 
