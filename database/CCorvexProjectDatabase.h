@@ -6,11 +6,13 @@
 // caller's list. Sources are split by topic: CCorvexProjectDatabase_<topic>.cpp.
 #include "CCommParameters.h"
 #include "CCorvexDatabase.h"
+#include "CatalogueRecords.h"
 #include "ProjectRecords.h"
 #include "VN36BRecords.h"
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <optional>
 #include <vector>
 
@@ -143,6 +145,29 @@ public:
     int ReadNamesFromObjectTable(int networkId, unsigned char subnetId, unsigned char controllerId, QString* names);
 
     // --- Extension records and monitoring tab information ---
+    // A controller holds at most one record per type: storing replaces every record of that type.
+    int AddExtensionRecord(int networkId, unsigned char subnetId, unsigned char controllerId, short type,
+                           const QString& text, int objectId, int attributeId);
+    // Stores the items, each followed by separator.
+    int AddExtensionRecord(int networkId, unsigned char subnetId, unsigned char controllerId, short type,
+                           const QStringList& items, const QString& separator, int objectId, int attributeId);
+    int GetExtensionRecord(int networkId, unsigned char subnetId, unsigned char controllerId, short type, QString& text,
+                           int objectId, int attributeId);
+    // Splits at ":"; 0 when the last item lacks its ":" (the items before it are in the list).
+    int GetExtensionRecord(int networkId, unsigned char subnetId, unsigned char controllerId, short type,
+                           QStringList& items, int objectId, int attributeId);
+    int DeleteExtensionRecord(int networkId, unsigned char subnetId, unsigned char controllerId, short type);
+    int Remove_ExtenRecords_Of_The_Controller(int networkId, unsigned char subnetId, unsigned char controllerId);
+    // Copies every record but the commissioning snapshots (types 1 and 2).
+    int ReplicateExtensionRecords(int sourceNetworkId, unsigned char sourceSubnetId, unsigned char sourceControllerId,
+                                  int targetNetworkId, unsigned char targetSubnetId, unsigned char targetControllerId);
+    // Transfer array: a QVariantList of rows, each a QVariantList of 8 columns (Network_Id,
+    // Subnet_Id, Controller_Id, Object_Id, Attribute_Id, ExtenRec_Type_Id, ExtenRec_Data, unused).
+    int GetExtensionRecordsFromSource(int networkId, unsigned char subnetId, unsigned char controllerId, QVariant* out);
+    // Replaces the controller's records with the array's; an empty QVariant changes nothing. The
+    // array is consumed.
+    int CopyExtensionRecordsToDest(int networkId, unsigned char subnetId, unsigned char controllerId, QVariant* in);
+    int GetEUIndexFromExtensionRecord(ControllerData& controller, NVFieldDetails& field, unsigned char& unitIndex);
 
     // --- Default units and measure types ---
     // One row per measure: its type, name and default English and metric unit indexes. Look-ups take
@@ -199,10 +224,105 @@ public:
     int AddTDXTables(int networkId, unsigned char subnetId, unsigned char controllerId, QString name);
 
     // --- Configuration network-variable images ---
+    // Names go to the first list, values to the second, entry by entry; lists are appended to.
+    int AddControllerEntryToConfigNvTable(int networkId, unsigned char subnetId, unsigned char controllerId, int type);
+    int GetConfigNVs(int networkId, unsigned char subnetId, unsigned char controllerId, QStringList& names,
+                     QStringList& values);
+    int GetOfflineConfigNVs(int networkId, unsigned char subnetId, unsigned char controllerId, QStringList& names,
+                            QStringList& values);
+    int GetOnlineConfigNVs(int networkId, unsigned char subnetId, unsigned char controllerId, QStringList& names,
+                           QStringList& values);
+    int GetChangedConfigNVs(int networkId, unsigned char subnetId, unsigned char controllerId, QStringList& names,
+                            QStringList& values);
+    int GetChangedOfflineConfigNVs(int networkId, unsigned char subnetId, unsigned char controllerId,
+                                   QStringList& names, QStringList& values);
+    int GetChangedOnlineConfigNVs(int networkId, unsigned char subnetId, unsigned char controllerId,
+                                  QStringList& names, QStringList& values);
+    int GetNVDataFromProjDbs(int networkId, unsigned char subnetId, unsigned char controllerId, const QString& name,
+                             QString& value);
+    // Stores a value that differs (ignoring letter case) and marks it changed.
+    int SetNVDataInProjDbs(int networkId, unsigned char subnetId, unsigned char controllerId, const QString& name,
+                           const QString& value);
+    int SetNVChangedStatus(int networkId, unsigned char subnetId, unsigned char controllerId, unsigned char state);
+    int SetConfigNVsState(int networkId, unsigned char subnetId, unsigned char controllerId, int state);
+    int SetConfigNVState(int networkId, unsigned char subnetId, unsigned char controllerId, const QString& name,
+                         int state);
+    // NV values, address table and file variables back to the catalogue defaults, as one change.
+    int CopyDefaultValuesOnDecommision(int networkId, unsigned char subnetId, unsigned char controllerId, int type);
+    int CopyDefaultNVValuesOnDecommision(int networkId, unsigned char subnetId, unsigned char controllerId, int type);
+    // Pairs rows by position: both controllers are of the same type.
+    int CopyConfigNVInfoFromSourceToTarget(int targetNetworkId, unsigned char targetSubnetId,
+                                           unsigned char targetControllerId, int sourceNetworkId,
+                                           unsigned char sourceSubnetId, unsigned char sourceControllerId);
+    int CopyConfigNVInfoFromSource(int networkId, unsigned char subnetId, unsigned char controllerId,
+                                   QStringList& values);
+    int CopyConfigNVInfoToDest(const QStringList& values, int networkId, unsigned char subnetId,
+                               unsigned char controllerId);
 
     // --- File-variable images ---
+    // An FV's image is the concatenation of its rows in ID order; a store gives each row of a
+    // multi-row FV the next 64 hex digits.
+    int CopyFileVarsFromGenToProjDbs(int networkId, unsigned char subnetId, unsigned char controllerId, int type);
+    int GetFVDataFromProjDbs(int networkId, unsigned char subnetId, unsigned char controllerId, const QString& name,
+                             QString& value);
+    // Appends count pieces of 64 characters (empty past the end of value).
+    int SplitFVDataStringToMany(const QString& value, int count, QStringList& pieces);
+    int GetConfigFVs(int networkId, unsigned char subnetId, unsigned char controllerId, QStringList& names,
+                     QStringList& values);
+    int SetFVChangedStatus(int networkId, unsigned char subnetId, unsigned char controllerId, unsigned char state);
+    int SetChangedOrNotStatusForFV(int networkId, unsigned char subnetId, unsigned char controllerId,
+                                   const QString& name, unsigned char state);
+    int GetChangedOrNotStatusForFV(int networkId, unsigned char subnetId, unsigned char controllerId,
+                                   const QString& name, unsigned char& state);
+    int CopyDefaultFVValuesOnDecommision(int networkId, unsigned char subnetId, unsigned char controllerId, int type);
+    // Copies the FVs that the target's catalogue lets be copied; rows pair by position.
+    int CopyConfigFVInfoFromSourceToTarget(int targetNetworkId, unsigned char targetSubnetId,
+                                           unsigned char targetControllerId, int sourceNetworkId,
+                                           unsigned char sourceSubnetId, unsigned char sourceControllerId);
+    int CopyConfigFVInfoFromSource(int networkId, unsigned char subnetId, unsigned char controllerId,
+                                   QStringList& pieces);
+    int CopyConfigFVInfoToDest(const QStringList& pieces, int networkId, unsigned char subnetId,
+                               unsigned char controllerId);
+    // Integer part of the catalogue's copy flag; -1 when the catalogue lacks the FV (copyable), 0
+    // when the type has no catalogue.
+    int FileVarCanBeCopied(int type, const QString& name);
+    // Adds a one-row FV that the controller lacks; an existing FV is left as it is.
+    int AddNewFVDataInProjDbs(int networkId, unsigned char subnetId, unsigned char controllerId, unsigned char type,
+                              const QString& name, const QString& value);
 
     // --- Node tables: address, domain and selector images ---
+    // 15 address entries not in use.
+    int Add_Default_AddrTable_Entries(int networkId, unsigned char subnetId, unsigned char controllerId);
+    // Entries 0 and 1; the authentication key is all zeros.
+    int Add_Default_DomainTable_Entries(int networkId, unsigned char subnetId, unsigned char controllerId);
+    int Get_Controller_Address_Record_From_Database(ControllerAddressRecord& record);
+    // 0 when the entry has no row; no row is added.
+    int Update_Controller_Address_Record(ControllerAddressRecord& record);
+    // Adds the entry of the record's NV index, or replaces it.
+    int Add_Record_in_Selector_table(NVSelectorRecord record);
+    int Update_Record_in_Selector_table(NVSelectorRecord record);
+    int Get_Record_in_Selector_table(NVSelectorRecord& record);
+    // Adds the entry of the record's domain index, or replaces it.
+    int Add_Record_in_Domain_table(DomainTableRecord record);
+    int Update_Record_in_Domain_table(DomainTableRecord record);
+    int Get_Record_in_Domain_table(DomainTableRecord& record);
+    int GetSelectorTableData(int networkId, unsigned char subnetId, unsigned char controllerId, QStringList& entries,
+                             QStringList& nvIndexes);
+    int CopyDefaultAddrTableEntriesOnDecommision(int networkId, unsigned char subnetId, unsigned char controllerId);
+    // domainId: 12 hex digits, domainLength: 2 hex digits. The given index becomes the network's one
+    // active domain in every node; the other entry is marked not in use.
+    int EditDomain(int networkId, const QString& domainId, int domainIndex, const QString& domainLength);
+    int EditDomainIndexInAddressTbl(int networkId, int domainIndex);
+    // Re-targets the subnet/node entries of the network that address node oldNode of subnet
+    // subnetId to newNode; the owning controllers become not commissioned.
+    void UpdateControllerAddressTableEntries(int networkId, unsigned char newNode, unsigned char oldNode,
+                                             unsigned char subnetId);
+    // image receives the current table; 1 when it differs from the snapshot of the last
+    // commissioning, when there is none, or when the table cannot be read.
+    int CheckIfAddrDataHasChangedAfterCommissioning(int networkId, unsigned char subnetId, unsigned char controllerId,
+                                                    QString& image);
+    int CheckIfNVSelDataHasChangedAfterCommissioning(int networkId, unsigned char subnetId,
+                                                     unsigned char controllerId, QString& image);
 
     // --- Binding records and selector allocation ---
 

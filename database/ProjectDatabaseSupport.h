@@ -1,10 +1,13 @@
 #pragma once
 // Helpers shared by the sources of CCorvexProjectDatabase.
+#include "CCorvexDatabase.h"
+#include "CCorvexGenericDatabase.h"
 #include "CDBException.h"
 #include "CRecordSet.h"
 #include "ProjectRecords.h"
 
 #include <QString>
+#include <memory>
 
 namespace projectdb {
 
@@ -48,5 +51,55 @@ inline void ReadControllerRow(const CRecordSet& set, ControllerData& c)
 constexpr int kVN36BType = 43;
 constexpr int kNotCommissioned = 1;
 constexpr int kCommissioned = 2;
+
+} // namespace projectdb
+
+namespace projectdb {
+
+// Node images are stored as lower-case hex text; reading accepts either case.
+inline QString ToHex(const unsigned char* bytes, int count)
+{
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(bytes), count).toHex());
+}
+
+// Decodes up to count bytes; bytes the text does not reach, and digits that are not hex, give 0.
+inline void FromHex(const QString& text, unsigned char* bytes, int count)
+{
+    auto nibble = [](QChar c) -> int {
+        char ch = c.toLatin1();
+        if (ch >= '0' && ch <= '9')
+            return ch - '0';
+        if (ch >= 'a' && ch <= 'f')
+            return ch - 'a' + 10;
+        if (ch >= 'A' && ch <= 'F')
+            return ch - 'A' + 10;
+        return 0;
+    };
+    for (int i = 0; i < count; ++i) {
+        int hi = 2 * i < text.size() ? nibble(text[2 * i]) : 0;
+        int lo = 2 * i + 1 < text.size() ? nibble(text[2 * i + 1]) : 0;
+        bytes[i] = static_cast<unsigned char>(hi << 4 | lo);
+    }
+}
+
+} // namespace projectdb
+
+namespace projectdb {
+
+// A connection of its own to the type's catalogue file, read-only; null when the type has no
+// catalogue or it cannot be opened.
+inline std::unique_ptr<CCorvexDatabase> OpenCatalogue(int type)
+{
+    QString path = GetGenericDatabasePath(static_cast<unsigned char>(type));
+    if (path.isEmpty())
+        return nullptr;
+    auto catalogue = std::make_unique<CCorvexDatabase>();
+    try {
+        catalogue->OpenFile(path, true);
+    } catch (const CDBException&) {
+        return nullptr;
+    }
+    return catalogue;
+}
 
 } // namespace projectdb

@@ -78,6 +78,34 @@ extern CNodeNeuronIDMap NodeNeuronIDMap;
 
 // --- Node tables ---
 
+// One address-table entry of a node.
+struct ControllerAddressRecord {
+    int Network_ID = 0;
+    unsigned char Subnet_ID = 0;
+    unsigned char Controller_ID = 0;
+    unsigned char Address_Index = 0;
+    unsigned char Address_Bytes[5] = {};
+};
+
+// One domain-table entry of a node: domain id (6), subnet, node | 0x80, length, key (6).
+struct DomainTableRecord {
+    int Network_ID = 0;
+    unsigned char Subnet_ID = 0;
+    unsigned char Controller_ID = 0;
+    unsigned char Domain_Index = 0;
+    unsigned char Domain_Bytes[15] = {};
+};
+
+// One network-variable configuration entry of a node.
+struct NVSelectorRecord {
+    int Network_ID = 0;
+    unsigned char Subnet_ID = 0;
+    unsigned char Controller_ID = 0;
+    unsigned short Selector_ID = 0;
+    short NV_Index = 0;
+    unsigned char Selector_Bytes[3] = {};
+};
+
 // --- Bindings ---
 
 // --- Objects and network groups ---

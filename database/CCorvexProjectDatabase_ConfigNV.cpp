@@ -1,0 +1,337 @@
+// Images of a controller's configuration network variables: created from the catalogue, read and
+// stored by name, listed for download by their change flags, reset and copied.
+#include "CCorvexProjectDatabase.h"
+#include "DatabaseUtility.h"
+#include "MessageBox.h"
+#include "ProjectDatabaseSupport.h"
+
+#include <map>
+#include <utility>
+
+using projectdb::OpenOrFail;
+
+namespace {
+
+const QString kOpenFailed = QStringLiteral("Project Config_NV Table Open Failed");
+constexpr int kOfflineNVType = 1;
+const QString kOfflineNVName = QStringLiteral("nciIoSelect");
+
+QString ControllerRows(int networkId, int subnetId, int controllerId)
+{
+    return QStringLiteral("\"Network_ID\" = %1 AND \"Subnet_ID\" = %2 AND \"Controller_ID\" = %3")
+        .arg(networkId)
+        .arg(subnetId)
+        .arg(controllerId);
+}
+
+void SelectNamed(CRecordSet& set, int networkId, int subnetId, int controllerId, const QString& name)
+{
+    // The catalogue's spelling counts: names compare exactly.
+    set.SetFilter(ControllerRows(networkId, subnetId, controllerId) + QStringLiteral(" AND \"NVName\" = ? COLLATE BINARY"),
+                  {name});
+}
+
+int ListRows(CCorvexDatabase& db, const QString& filter, QStringList& names, QStringList& values,
+             bool reportOpenFailure = false)
+{
+    CRecordSet set(db, "Config_NV");
+    set.SetFilter(filter);
+    if (!OpenOrFail(set)) {
+        if (reportOpenFailure)
+            platform::MessageBox(kOpenFailed);
+        return 0;
+    }
+    if (set.IsEOF())
+        return 0;
+    for (; !set.IsEOF(); set.MoveNext()) {
+        names << set.Text("NVName");
+        values << set.Text("NVValue");
+    }
+    return 1;
+}
+
+int SetAllFlags(CCorvexDatabase& db, int networkId, int subnetId, int controllerId, int state)
+{
+    CRecordSet set(db, "Config_NV");
+    set.SetFilter(ControllerRows(networkId, subnetId, controllerId));
+    if (!OpenOrFail(set) || set.IsEOF())
+        return 0;
+    for (; !set.IsEOF(); set.MoveNext()) {
+        set.Edit();
+        set.SetValue("ChangedOrNot", state & 0xFF);
+        set.Update();
+    }
+    return 1;
+}
+
+} // namespace
+
+int CCorvexProjectDatabase::AddControllerEntryToConfigNvTable(int networkId, unsigned char subnetId,
+                                                              unsigned char controllerId, int type)
+{
+    auto catalogue = projectdb::OpenCatalogue(type);
+    if (!catalogue)
+        return 0;
+    CRecordSet templ(*catalogue, "Config_NV");
+    templ.SetFilter(QStringLiteral("\"Controller_Type\" = %1").arg(type));
+    if (!OpenOrFail(templ))
+        return 0;
+    CRecordSet set(*this, "Config_NV");
+    set.SetFilter(QStringLiteral("0"));
+    if (!OpenOrFail(set))
+        return 0;
+    try {
+        for (; !templ.IsEOF(); templ.MoveNext()) {
+            QString name = templ.Text("NVName");
+            set.AddNew();
+            set.SetValue("Network_ID", networkId);
+            set.SetValue("Subnet_ID", int(subnetId));
+            set.SetValue("Controller_ID", int(controllerId));
+            set.SetValue("Controller_Type", type & 0xFF);
+            set.SetValue("NVName", name);
+            set.SetValue("Offline", type == kOfflineNVType && name == kOfflineNVName ? 1 : 0);
+            set.SetValue("NVValue", templ.Text("NVValue"));
+            set.SetValue("Array_Index", templ.Int("Array_Index"));
+            set.SetValue("ChangedOrNot", templ.Int("ChangedOrNot"));
+            set.Update();
+        }
+    } catch (const CDBException&) {
+        return 0;
+    }
+    return 1;
+}
+
+int CCorvexProjectDatabase::GetConfigNVs(int networkId, unsigned char subnetId, unsigned char controllerId,
+                                         QStringList& names, QStringList& values)
+{
+    return ListRows(*this, ControllerRows(networkId, subnetId, controllerId), names, values);
+}
+
+int CCorvexProjectDatabase::GetOfflineConfigNVs(int networkId, unsigned char subnetId, unsigned char controllerId,
+                                                QStringList& names, QStringList& values)
+{
+    return ListRows(*this, ControllerRows(networkId, subnetId, controllerId) + QStringLiteral(" AND \"Offline\" = 1"),
+                    names, values, true);
+}
+
+int CCorvexProjectDatabase::GetOnlineConfigNVs(int networkId, unsigned char subnetId, unsigned char controllerId,
+                                               QStringList& names, QStringList& values)
+{
+    return ListRows(*this, ControllerRows(networkId, subnetId, controllerId) + QStringLiteral(" AND \"Offline\" = 0"),
+                    names, values);
+}
+
+int CCorvexProjectDatabase::GetChangedConfigNVs(int networkId, unsigned char subnetId, unsigned char controllerId,
+                                                QStringList& names, QStringList& values)
+{
+    return ListRows(*this, ControllerRows(networkId, subnetId, controllerId) + QStringLiteral(" AND \"ChangedOrNot\" = 1"),
+                    names, values);
+}
+
+int CCorvexProjectDatabase::GetChangedOfflineConfigNVs(int networkId, unsigned char subnetId,
+                                                       unsigned char controllerId, QStringList& names,
+                                                       QStringList& values)
+{
+    return ListRows(*this,
+                    ControllerRows(networkId, subnetId, controllerId)
+                        + QStringLiteral(" AND \"Offline\" = 1 AND \"ChangedOrNot\" = 1"),
+                    names, values);
+}
+
+int CCorvexProjectDatabase::GetChangedOnlineConfigNVs(int networkId, unsigned char subnetId,
+                                                      unsigned char controllerId, QStringList& names,
+                                                      QStringList& values)
+{
+    return ListRows(*this,
+                    ControllerRows(networkId, subnetId, controllerId)
+                        + QStringLiteral(" AND \"Offline\" = 0 AND \"ChangedOrNot\" = 1"),
+                    names, values);
+}
+
+int CCorvexProjectDatabase::GetNVDataFromProjDbs(int networkId, unsigned char subnetId, unsigned char controllerId,
+                                                 const QString& name, QString& value)
+{
+    CRecordSet set(*this, "Config_NV");
+    SelectNamed(set, networkId, subnetId, controllerId, name);
+    if (!OpenOrFail(set) || set.IsEOF())
+        return 0;
+    value = set.Text("NVValue");
+    return 1;
+}
+
+int CCorvexProjectDatabase::SetNVDataInProjDbs(int networkId, unsigned char subnetId, unsigned char controllerId,
+                                               const QString& name, const QString& value)
+{
+    QString stored;
+    GetNVDataFromProjDbs(networkId, subnetId, controllerId, name, stored);
+    if (stored.compare(value, Qt::CaseInsensitive) == 0)
+        return 1;
+    CRecordSet set(*this, "Config_NV");
+    SelectNamed(set, networkId, subnetId, controllerId, name);
+    if (!OpenOrFail(set) || set.IsEOF())
+        return 0;
+    try {
+        set.Edit();
+        set.SetValue("NVValue", value);
+        set.SetValue("ChangedOrNot", 1);
+        set.Update();
+    } catch (const CDBException&) {
+        return 0;
+    }
+    return 1;
+}
+
+int CCorvexProjectDatabase::SetNVChangedStatus(int networkId, unsigned char subnetId, unsigned char controllerId,
+                                               unsigned char state)
+{
+    return SetAllFlags(*this, networkId, subnetId, controllerId, state);
+}
+
+int CCorvexProjectDatabase::SetConfigNVsState(int networkId, unsigned char subnetId, unsigned char controllerId,
+                                              int state)
+{
+    return SetAllFlags(*this, networkId, subnetId, controllerId, state);
+}
+
+int CCorvexProjectDatabase::SetConfigNVState(int networkId, unsigned char subnetId, unsigned char controllerId,
+                                             const QString& name, int state)
+{
+    CRecordSet set(*this, "Config_NV");
+    SelectNamed(set, networkId, subnetId, controllerId, name);
+    if (!OpenOrFail(set) || set.IsEOF())
+        return 0;
+    set.Edit();
+    set.SetValue("ChangedOrNot", state & 0xFF);
+    set.Update();
+    return 1;
+}
+
+int CCorvexProjectDatabase::CopyDefaultValuesOnDecommision(int networkId, unsigned char subnetId,
+                                                           unsigned char controllerId, int type)
+{
+    CTransaction tx(*this);
+    if (!tx.IsActive())
+        return 0;
+    if (!CopyDefaultNVValuesOnDecommision(networkId, subnetId, controllerId, type)
+        || !CopyDefaultAddrTableEntriesOnDecommision(networkId, subnetId, controllerId))
+        return 0;
+    WriteDatabaseTrace(QStringLiteral("Check has file variable 2"));
+    if (m_pDLLGenDbsPtr && m_pDLLGenDbsPtr->CheckHasFileVariables(type)
+        && !CopyDefaultFVValuesOnDecommision(networkId, subnetId, controllerId, type))
+        return 0;
+    WriteDatabaseTrace(QStringLiteral("End Check has file variable 2"));
+    return tx.Commit() ? 1 : 0;
+}
+
+int CCorvexProjectDatabase::CopyDefaultNVValuesOnDecommision(int networkId, unsigned char subnetId,
+                                                             unsigned char controllerId, int type)
+{
+    auto catalogue = projectdb::OpenCatalogue(type);
+    if (!catalogue)
+        return 0;
+    CRecordSet set(*this, "Config_NV");
+    set.SetFilter(ControllerRows(networkId, subnetId, controllerId));
+    if (!OpenOrFail(set))
+        return 0;
+    CRecordSet templ(*catalogue, "Config_NV");
+    templ.SetFilter(QStringLiteral("\"Controller_Type\" = %1").arg(type));
+    if (!OpenOrFail(templ) || templ.IsEOF())
+        return 0;
+    // Rows pair by name and array element, so a project whose rows lie in another order than the
+    // catalogue's still gets each NV's own default.
+    std::map<std::pair<QString, int>, std::pair<QString, int>> defaults;
+    for (; !templ.IsEOF(); templ.MoveNext())
+        defaults.emplace(std::make_pair(templ.Text("NVName"), templ.Int("Array_Index")),
+                         std::make_pair(templ.Text("NVValue"), templ.Int("ChangedOrNot")));
+    try {
+        for (; !set.IsEOF(); set.MoveNext()) {
+            auto found = defaults.find({set.Text("NVName"), set.Int("Array_Index")});
+            if (found == defaults.end())
+                continue;
+            set.Edit();
+            set.SetValue("NVValue", found->second.first);
+            set.SetValue("ChangedOrNot", found->second.second);
+            set.Update();
+        }
+    } catch (const CDBException&) {
+        return 0;
+    }
+    return 1;
+}
+
+namespace {
+
+std::optional<QStringList> ValuesInOrder(CCorvexDatabase& db, int networkId, int subnetId, int controllerId)
+{
+    CRecordSet set(db, "Config_NV");
+    set.SetFilter(ControllerRows(networkId, subnetId, controllerId));
+    set.SetSort(QStringLiteral("\"ID\" ASC"));
+    set.Open();
+    if (set.IsEOF())
+        return std::nullopt;
+    QStringList values;
+    for (; !set.IsEOF(); set.MoveNext())
+        values << set.Text("NVValue");
+    return values;
+}
+
+// Writes values into the controller's rows in ID order while both last; 0 when it has no row.
+int WriteInOrder(CCorvexDatabase& db, const QStringList& values, int networkId, int subnetId, int controllerId)
+{
+    CRecordSet set(db, "Config_NV");
+    set.SetFilter(ControllerRows(networkId, subnetId, controllerId));
+    set.SetSort(QStringLiteral("\"ID\" ASC"));
+    set.Open();
+    if (set.IsEOF())
+        return 0;
+    for (qsizetype i = 0; i < values.size() && !set.IsEOF(); ++i, set.MoveNext()) {
+        set.Edit();
+        set.SetValue("NVValue", values[i]);
+        set.Update();
+    }
+    return 1;
+}
+
+} // namespace
+
+int CCorvexProjectDatabase::CopyConfigNVInfoFromSourceToTarget(int targetNetworkId, unsigned char targetSubnetId,
+                                                               unsigned char targetControllerId, int sourceNetworkId,
+                                                               unsigned char sourceSubnetId,
+                                                               unsigned char sourceControllerId)
+{
+    std::optional<QStringList> values;
+    try {
+        values = ValuesInOrder(*this, sourceNetworkId, sourceSubnetId, sourceControllerId);
+    } catch (const CDBException&) {
+        return 0;
+    }
+    if (!values)
+        return 0;
+    return WriteInOrder(*this, *values, targetNetworkId, targetSubnetId, targetControllerId);
+}
+
+int CCorvexProjectDatabase::CopyConfigNVInfoFromSource(int networkId, unsigned char subnetId,
+                                                       unsigned char controllerId, QStringList& values)
+{
+    try {
+        auto found = ValuesInOrder(*this, networkId, subnetId, controllerId);
+        if (!found)
+            return 0;
+        values << *found;
+        return 1;
+    } catch (const CDBException& e) {
+        ReportDatabaseError(e);
+        return 0;
+    }
+}
+
+int CCorvexProjectDatabase::CopyConfigNVInfoToDest(const QStringList& values, int networkId, unsigned char subnetId,
+                                                   unsigned char controllerId)
+{
+    try {
+        return WriteInOrder(*this, values, networkId, subnetId, controllerId);
+    } catch (const CDBException& e) {
+        ReportDatabaseError(e);
+        return 0;
+    }
+}
