@@ -325,6 +325,45 @@ public:
                                                      unsigned char controllerId, QString& image);
 
     // --- Binding records and selector allocation ---
+    // These run inside the binding engine's transaction and open none of their own.
+    int AddControllerEntryToBoundTable(int networkId, unsigned char subnetId, unsigned char controllerId, int type);
+    int GetControllerOutputNv(int networkId, unsigned char subnetId, unsigned char controllerId, QStringList* list);
+    int GetControllerInputNv(int networkId, unsigned char subnetId, unsigned char controllerId, QStringList* list);
+    int Check_if_already_bound(int networkId, int outputController, int inputController, int outputNv, int inputNv,
+                               unsigned char outputSubnet, unsigned char inputSubnet);
+    // The selector of a binding of the output NV, else of the input NV; -1 when neither is bound.
+    short Checkifselectoralloted(int networkId, int outputController, int inputController, int outputNv, int inputNv,
+                                 unsigned char outputSubnet, unsigned char inputSubnet);
+    int AddtoBindingTable(int networkId, unsigned char outputController, unsigned char inputController, short outputNv,
+                          short inputNv, unsigned char outputSubnet, unsigned char inputSubnet, short selector,
+                          short snOrGroup, short bindingType, unsigned char serviceType, int explicitBinding);
+    int RemovefromBindingTable(int networkId, unsigned char outputController, unsigned char inputController,
+                               short outputNv, short inputNv, unsigned char outputSubnet, unsigned char inputSubnet,
+                               short selector, short unused);
+    int IsBindingExplicit(int networkId, unsigned char outputController, unsigned char inputController, short outputNv,
+                          short inputNv, unsigned char outputSubnet, unsigned char inputSubnet);
+    int CheckNVBound(int networkId, int subnetId, int controllerId, int outputSide, int nvIndex);
+    int IsNVBinded(int networkId, int subnetId, int controllerId, int nvIndex, int outputSide, NVBindDetails& details);
+    int GetSrcNvBindDetails(int networkId, int subnetId, int controllerId, int nvIndex, NVBindDetails& details);
+    int GetDestNvBindDetails(int networkId, int subnetId, int controllerId, int nvIndex, NVBindDetails& details);
+    // Released selectors first, then fresh ones from 0 to 0x2FFE; 0 when the pool is exhausted.
+    int Allocate_NewSelector(int networkId, short& selector);
+    int SetSelector_AsDeleted_In_UniqueSel_Table(int networkId, int selector);
+    int GetSelectorAllocated(int networkId, unsigned char subnetId, unsigned char controllerId, int nvIndex,
+                             short& selector);
+    // Six values per binding: output controller, subnet, NV index, input controller, subnet, NV index.
+    int GetBoundNVPairs(int networkId, std::vector<unsigned short>& pairs);
+    int GetBindingRecords(int networkId, unsigned char subnetId, unsigned char controllerId,
+                          std::vector<unsigned char>& outputControllers, std::vector<unsigned char>& inputControllers,
+                          std::vector<quint32>& outputNvs, std::vector<quint32>& inputNvs);
+    // Three values per partner: controller, subnet, NV index of the other end.
+    int GetBoundNVsDetailsOfNV(ControllerData node, short nvIndex, short& count, std::vector<quint32>& partners,
+                               int outputSide);
+    // Appends the bindings that match the pattern (see CNVBindDetails); explicitFlag non-zero also
+    // compares Explicit_Binding.
+    int QueryForBindingDetails(const CNVBindDetails& pattern, std::vector<CNVBindDetails>& result, int explicitFlag);
+    // Names of the controllers feeding the node's input NV through bindings not marked explicit.
+    int GetSourceContNamesForDuplicateBindings(ControllerData node, int nvIndex, QStringList& names);
 
     // --- Address-table memberships and groups ---
 

@@ -108,6 +108,38 @@ struct NVSelectorRecord {
 
 // --- Bindings ---
 
+// One binding of an output to an input network variable.
+struct NVBindDetails {
+    int Bound = 0;  // kept by the binding engine
+    int Network_ID = 0;
+    int Output_Controller_ID = 0;
+    int Output_Subnet_ID = 0;
+    int Output_NV_Index = 0;
+    int Input_Controller_ID = 0;
+    int Input_Subnet_ID = 0;
+    int Input_NV_Index = 0;
+    int Binding_Type = 0;  // 1 subnet/node, 2 group, 3 turnaround
+    int SN_or_Group = 0;   // 0, the group id, or -1 for a turnaround
+    unsigned char Service_Type = 0;
+    int NV_Selector_Alloted = 0;
+    int Explicit_Binding = 0;
+};
+
+// A binding as a query pattern and as a query result. A fresh pattern matches every binding of its
+// network: ids, indexes and the binding type of kAny, and SN_or_Group of kAnyGroup, select nothing,
+// so that NV index 0 and controller 0 can be asked for.
+struct CNVBindDetails : NVBindDetails {
+    static constexpr int kAny = -1;
+    static constexpr int kAnyGroup = -2;
+    CNVBindDetails()
+    {
+        Output_Controller_ID = Output_Subnet_ID = Output_NV_Index = kAny;
+        Input_Controller_ID = Input_Subnet_ID = Input_NV_Index = kAny;
+        Binding_Type = kAny;
+        SN_or_Group = kAnyGroup;
+    }
+};
+
 // --- Objects and network groups ---
 
 // One row of "Objects". As a query pattern, zero ids, an empty name, a zero type and negative flags
