@@ -1,0 +1,100 @@
+#pragma once
+// A fresh project file with one network of controllers that each have the default 15-entry address
+// table, opened as the process's project database, and the shipped catalogues for NV look-ups.
+#include "CCorvexGenericDatabase.h"
+#include "CCorvexProjectDatabase.h"
+#include "TestSupport.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+class BindingDb : public ::testing::Test {
+protected:
+    static constexpr int kNetwork = 4;
+    // The VAV II catalogue: nvoSpaceTemp 6, nviSpaceTemp 7, nvoFlow 8.
+    static constexpr int kType = 3;
+
+    void SetUp() override
+    {
+        path = testsupport::copyProjectTemplate(dir.path());
+        ASSERT_FALSE(path.isEmpty()) << "the build did not make Database/project.mdb";
+        db.UpdateProjDbNameInRegistry(path);
+        ASSERT_EQ(db.Open_Database("PROJECT", 0, 0, "ODBC;", 0), 1);
+        ASSERT_EQ(m_pDLLProjDbsPtr, &db);
+        NetworkData network;
+        network.Network_ID = kNetwork;
+        network.Network_Name = "NET";
+        network.Domain_0_ID = 1;
+        network.Domain_0_Length = 1;
+        ASSERT_EQ(db.Add_nw_to_database(network), 1);
+    }
+    void TearDown() override { db.CloseConnection(); }
+
+    // A controller with the address table that adding a controller gives it.
+    void addController(int subnet, int node, const QString& name, int configState = 2, int type = kType)
+    {
+        db.ExecuteSQL("INSERT INTO \"Controllers\" (\"Network_ID\", \"Subnet_ID\", \"Controller_ID\", \"Controller_Name\", "
+                      "\"Controller_Type\", \"Config_State\") VALUES (?, ?, ?, ?, ?, ?)",
+                      {kNetwork, subnet, node, name, type, configState});
+        ASSERT_EQ(db.Add_Default_AddrTable_Entries(kNetwork, static_cast<unsigned char>(subnet),
+                                                   static_cast<unsigned char>(node)),
+                  1);
+    }
+
+    // The stored image of one address-table entry, as hex text.
+    QString addressImage(int subnet, int node, int index)
+    {
+        return db.Scalar("SELECT \"Address_Data\" FROM \"Controller_Address\" WHERE \"Network_ID\" = ? AND \"Subnet_ID\" = ? "
+                         "AND \"Controller_ID\" = ? AND \"Address_ID_In_Controller\" = ?",
+                         {kNetwork, subnet, node, index})
+            .toString()
+            .toUpper();
+    }
+    void setAddressImage(int subnet, int node, int index, const QString& hex)
+    {
+        db.ExecuteSQL("UPDATE \"Controller_Address\" SET \"Address_Data\" = ? WHERE \"Network_ID\" = ? AND \"Subnet_ID\" = ? "
+                      "AND \"Controller_ID\" = ? AND \"Address_ID_In_Controller\" = ?",
+                      {hex, kNetwork, subnet, node, index});
+    }
+    // The whole table, entry by entry.
+    QStringList addressTable(int subnet, int node)
+    {
+        QStringList table;
+        for (int index = 0; index < 15; ++index)
+            table << addressImage(subnet, node, index);
+        return table;
+    }
+
+    // The stored selector record of one NV: its selector and its three bytes as hex text.
+    struct NVEntry {
+        int selector = -1;
+        QString bytes;
+        bool operator==(const NVEntry&) const = default;
+    };
+    NVEntry nvEntry(int subnet, int node, int nvIndex)
+    {
+        QSqlQuery q = db.Query("SELECT \"Selector_ID\", \"NVSelector_Data\" FROM \"Controller_Network_Selector\" WHERE "
+                               "\"Network_ID\" = ? AND \"Subnet_ID\" = ? AND \"Controller_ID\" = ? AND \"NV_Index\" = ?",
+                               {kNetwork, subnet, node, nvIndex});
+        NVEntry entry;
+        if (q.next()) {
+            entry.selector = q.value(0).toInt();
+            entry.bytes = q.value(1).toString().toUpper();
+        }
+        return entry;
+    }
+
+    int count(const QString& sql, const QVariantList& binds = {}) { return db.Scalar(sql, binds).toInt(); }
+
+    testsupport::TempDir dir;
+    QString path;
+    CCorvexProjectDatabase db;
+    CCorvexGenericDatabase catalogue;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const QString& s) { return os << s.toStdString(); }
