@@ -366,10 +366,111 @@ public:
     int GetSourceContNamesForDuplicateBindings(ControllerData node, int nvIndex, QStringList& names);
 
     // --- Address-table memberships and groups ---
+    // A membership row lives while its Bindings count is above 0, a GroupTable row while its Size
+    // is: the Decrement operations report the new count and delete the row at 0. Increment and
+    // Decrement act on the first matching row and give 0 when there is none. Pools hand out
+    // released values first; fresh group ids run from 20 to 253, member ids from 0 to 253, and an
+    // exhausted pool gives 0.
+    int TurnaroundMembershipExists(int networkId, unsigned char subnetId, unsigned char controllerId,
+                                   unsigned char& index);
+    int GetTurnaroundAddressTableIndex(int networkId, unsigned char subnetId, int controllerId, unsigned char& index);
+    int AddtoTurnaroundMembershipTable(int networkId, unsigned char subnetId, unsigned char controllerId, int index,
+                                       int bindings);
+    int IncrementTurnaroundBinding(int networkId, unsigned char subnetId, int controllerId);
+    int DecrementTurnaroundBinding(int networkId, unsigned char subnetId, int controllerId, int& remaining);
+    int SubnetNodeMembershipExists(int networkId, unsigned char subnetId, int controllerId, unsigned char partnerSubnet,
+                                   int partnerController, unsigned char& index);
+    int GetSubnetNodeAddressTableIndex(int networkId, unsigned char subnetId, int controllerId,
+                                       unsigned char partnerSubnet, int partnerController, unsigned char& index);
+    int AddtoSubnetNodeMembershipTable(int networkId, unsigned char subnetId, int controllerId,
+                                       unsigned char partnerSubnet, int partnerController, int index, int bindings);
+    int IncrementSubnetNodeBinding(int networkId, unsigned char subnetId, int controllerId, unsigned char partnerSubnet,
+                                   int partnerController, unsigned char index);
+    int DecrementSubnetNodeBinding(int networkId, unsigned char subnetId, int controllerId, unsigned char partnerSubnet,
+                                   int partnerController, unsigned char index, int& remaining);
+    int AddtoGroupMembershipTable(int networkId, unsigned char subnetId, int controllerId, int group, int index,
+                                  int memberId, int bindings);
+    int IncrementGroupBinding(int networkId, unsigned char subnetId, int controllerId, int group);
+    int DecrementGroupBinding(int networkId, unsigned char subnetId, int controllerId, int group, int& remaining);
+    int GetGroupAddressTableIndex(int networkId, unsigned char subnetId, int controllerId, int group,
+                                  unsigned char& index);
+    int GetGroupMemberIdFromMemberShipTable(int networkId, unsigned char subnetId, unsigned char controllerId,
+                                            int group, short& memberId);
+    int AddtoGroupTable(int networkId, int group, int size, unsigned char type, int domain, int selector);
+    int IncrementGroupSize(int networkId, int group);
+    int DecrementGroupSize(int networkId, int group, int& remaining);
+    int GetGroupBindingSize(int networkId, int group, int& size);
+    int GetTheGroupNvSelector(int networkId, int group, short& selector);
+    // 1 also when the table cannot be read.
+    int GroupIsAlreadyBound(int networkId, int group);
+    // 1 when the bindings could be read; inUse tells whether a binding of the network with this
+    // selector has the node on its output side / its input side / anywhere.
+    int IsSelctorInUseOnSrcController(int networkId, unsigned char subnetId, int controllerId, short selector,
+                                      int& inUse);
+    int IsSelctorInUseOnDestController(int networkId, unsigned char subnetId, int controllerId, short selector,
+                                       int& inUse);
+    int IsSelectorInUse(int networkId, short selector, int& inUse);
+    // 1 when the node is no member of the group, or its membership counts one binding and no binding
+    // of the group has the node on the input side (Destn) / output side (Src); else 0.
+    int CheckIfANvInDestnControllerIsAlreadyBoundinTheGroup(int networkId, unsigned char subnetId, int controllerId,
+                                                            int group);
+    int CheckIfANvInSrcControllerIsAlreadyBoundinTheGroup(int networkId, unsigned char subnetId, int controllerId,
+                                                          int group);
+    int AllocateNewGroupId(int networkId, short& group);
+    int SetGroupId_AsDeleted_In_UniqueGroup_Table(int networkId, int group);
+    int AllocateNewGroupMemberIdForAGroup(int networkId, int group, short& memberId);
+    // A member id already released is not listed twice.
+    int SetGroupMemberId_AsDeleted_In_UniqueGroupMember_Table(int networkId, int group, short memberId);
+    // The group's member-id counter at 0; 1 also when the table cannot be read.
+    int Add_NetworkAndGroupId_To_Unique_Group_Member_Table(int networkId, int group);
+    // Sets the Size of groups 11 to 16 of every network to the number of nodes their bindings
+    // join; groups without bindings keep theirs. Always 1.
+    int UpdateGroupTableSizeFromBindTable();
 
     // --- Unique-identifier tables and their repair ---
+    // Appends the network's bindings; 1 also when there is none.
+    int ReadExistingBindings(int networkId, std::vector<ExistingBindingRecord>& list);
+    // Resets the counters as one change: the network-id counter to the highest network, the site
+    // counter to 1, and removes the network's subnet, selector and group-id counter rows (member-id
+    // pools stay). On failure nothing changes and the result is 0.
+    int CorrectUniqueTables(int networkId);
+    // Rebuilds the network's subnet, selector and group-id counters from what it holds (the three
+    // below, results ignored); always 1. The rebuilt pools list no released values.
+    int CreateNewSelectorAndGroupIdForNetworks(int networkId);
+    // These only add: run after CorrectUniqueTables removed the old rows.
+    int AddRecordsToUniqueSubnetIdTable(int networkId);
+    int AddRecords_To_UniqSelectorTable(int networkId);
+    int AddRecords_To_UniqGroupTable(int networkId);
 
     // --- Network-variable associations ---
+    // An association ties an NV of a master (subnet, controller) to an NV of a remote controller
+    // of the same network. The two deletes report a database error in a message box and give 0.
+    // Adds a row without looking for an equal one.
+    int Add_Association_entry(int networkId, unsigned char masterSubnet, unsigned char remoteSubnet,
+                              unsigned char masterController, unsigned char remoteController, const QString& masterNv,
+                              const QString& remoteNv, unsigned char nvType);
+    // Appends the pair's associations; 0 (list unchanged) when there is none.
+    int Get_Associate_NV_List(int networkId, unsigned char masterSubnet, unsigned char remoteSubnet,
+                              unsigned char masterController, unsigned char remoteController,
+                              std::vector<AssociateNVEntry>& list);
+    int Remove_Association(int networkId, unsigned char masterSubnet, unsigned char remoteSubnet,
+                           unsigned char masterController, unsigned char remoteController);
+    // Every association in which the node is the master or the remote controller.
+    int Check_And_Remove_Associations(int networkId, unsigned char subnetId, unsigned char controllerId);
+    int Check_if_Associated(int networkId, unsigned char masterSubnet, unsigned char masterController, int unused,
+                            unsigned char remoteSubnet, unsigned char remoteController);
+    int GetAssosiatedMasterNVName(int networkId, unsigned char masterSubnet, unsigned char masterController,
+                                  int unused, unsigned char remoteSubnet, unsigned char remoteController,
+                                  const QString& remoteNv, QString& masterNv);
+    int GetAssosiatedRioSubnetNode(int networkId, unsigned char masterSubnet, unsigned char masterController,
+                                   const QString& masterNv, const QString& remoteNv, unsigned char& remoteSubnet,
+                                   unsigned char& remoteController);
+    // The master of the first association in which the node is the remote controller.
+    int FindTheControllerAssociatedTo(int networkId, unsigned char& masterSubnet, unsigned char& masterController,
+                                      unsigned char remoteSubnet, unsigned char remoteController);
+    // 1 when the remote controller has associations and none with this master.
+    int Check_if_Associated_withAnyOtherHMR(int networkId, unsigned char masterSubnet, unsigned char masterController,
+                                            unsigned char remoteSubnet, unsigned char remoteController);
 
     // --- Building-manager remote points ---
     // A building manager's point is the first of its HMRRemotePoints rows with the point's name.

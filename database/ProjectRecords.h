@@ -140,6 +140,29 @@ struct CNVBindDetails : NVBindDetails {
     }
 };
 
+// One "Controller_Binding" row without its counter and its selector, as the project repair reads it.
+struct ExistingBindingRecord {
+    unsigned char Output_Controller_ID = 0;
+    unsigned char Input_Controller_ID = 0;
+    int Network_ID = 0;
+    int Output_NV_Index = 0;
+    int Input_NV_Index = 0;
+    int Binding_Type = 0;
+    int SN_or_Group = 0;
+    unsigned char Output_Subnet_ID = 0;
+    unsigned char Input_Subnet_ID = 0;
+    unsigned char Updated = 0;
+    int Explicit_Binding = 0;
+    int Service_Type = 0;
+};
+
+// One association of a master's NV with a remote controller's NV.
+struct AssociateNVEntry {
+    QString MasterNV;
+    QString RemoteNV;
+    int NVType = 0;  // the master NV type of the catalogue row it was made from
+};
+
 // --- Objects and network groups ---
 
 // One row of "Objects". As a query pattern, zero ids, an empty name, a zero type and negative flags
