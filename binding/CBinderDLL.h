@@ -65,8 +65,9 @@ private:
     // Counts one more binding on the controller's membership of the group, or makes it a member:
     // an entry, a membership row and (growGroup) one more in the group's size.
     int EnterGroup(unsigned char subnet, unsigned char node, int groupId, bool growGroup, unsigned char& index);
-    // Counts one binding off; the last one gives back the entry, the member id and the place in the group.
-    int LeaveGroup(unsigned char subnet, unsigned char node, int groupId);
+    // Counts one binding off; the last one gives back the entry, the member id (acknowledged groups)
+    // and the place in the group.
+    int LeaveGroup(unsigned char subnet, unsigned char node, int groupId, bool acknowledged);
 
     // Both ends of this binder's pair on one controller.
     bool SameController() const { return m_bySrcNode == m_byDestNode && m_bySrcSubnet == m_byDestSubnet; }

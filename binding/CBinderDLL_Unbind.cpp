@@ -53,9 +53,12 @@ int CBinderDLL::RemovePair(unsigned char outputNode, unsigned char outputSubnet,
     }
     case kGroupBinding: {
         const int groupId = output.SN_or_Group;
-        if (!LeaveGroup(outputSubnet, outputNode, groupId))
+        // Member ids belong to the service the binding was made with, whatever this binder's is.
+        const bool acknowledged = output.Service_Type == kAcknowledged;
+        if (!LeaveGroup(outputSubnet, outputNode, groupId, acknowledged))
             return 0;
-        if ((outputNode != inputNode || outputSubnet != inputSubnet) && !LeaveGroup(inputSubnet, inputNode, groupId))
+        if ((outputNode != inputNode || outputSubnet != inputSubnet)
+            && !LeaveGroup(inputSubnet, inputNode, groupId, acknowledged))
             return 0;
         // The group row goes with its last member; its id then goes back to the pool.
         if (groupId != kFallbackGroup && groupId >= kFirstPooledGroup
@@ -96,7 +99,7 @@ int CBinderDLL::RemovePair(unsigned char outputNode, unsigned char outputSubnet,
     return 1;
 }
 
-int CBinderDLL::LeaveGroup(unsigned char subnet, unsigned char node, int groupId)
+int CBinderDLL::LeaveGroup(unsigned char subnet, unsigned char node, int groupId, bool acknowledged)
 {
     CCorvexProjectDatabase& db = *m_pDLLProjDbsPtr;
     // Read before counting off: the membership row goes with its last binding.
@@ -109,7 +112,7 @@ int CBinderDLL::LeaveGroup(unsigned char subnet, unsigned char node, int groupId
         return 0;
     if (remaining != 0)
         return 1;
-    if (Acknowledged() && haveMember
+    if (acknowledged && haveMember
         && !db.SetGroupMemberId_AsDeleted_In_UniqueGroupMember_Table(m_nNetworkID, groupId, member))
         return 0;
     if (haveIndex && !CAddressTableEntry(m_nNetworkID, subnet, node, index, kTableSize).ClearEntry())

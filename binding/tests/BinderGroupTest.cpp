@@ -90,7 +90,8 @@ TEST_F(Groups, AcknowledgedGroupsGiveEachControllerItsOwnMemberId)
     EXPECT_EQ(member(C, 20), 2);
     EXPECT_EQ(nvEntry(A.subnet, A.node, kSpaceTempOut).bytes, "400000") << "acknowledged service";
 
-    ASSERT_EQ(unbind(A, C, kSpaceTempOut, kSpaceTempIn, ack), 1);
+    ASSERT_EQ(unbind(A, C, kSpaceTempOut, kSpaceTempIn, CBinderDLL::kUnacknowledged), 1)
+        << "the binding's own service counts, not the unbinding binder's";
     EXPECT_EQ(count("SELECT count(*) FROM \"UniqueGroupMember\" WHERE \"Group_Id\" = 20 AND \"Deleted\" = 1 AND "
                     "\"Next_GroupMemberId\" = 2"),
               1)
