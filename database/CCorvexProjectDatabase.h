@@ -125,6 +125,25 @@ public:
     int GetNumberOfControllersOfType(int networkId, int type);
 
     // --- Adding, editing and removing controllers ---
+    // The controller with every row it needs (address table, configuration NVs, bound NVs, file
+    // variables, building-manager or model tables) as one change: on any failure, a database error
+    // included, nothing of it stays. Type 255 gets its Controllers row only.
+    int Add_controller_to_database(ControllerData controller);
+    // Name, Neuron ID and state of the controller of the record's node. A new name is carried into
+    // the network's general-poll entries and remote points in the same change.
+    int Edit_controller_in_database(ControllerData controller);
+    // The Controllers row only; the other rows go first through their own operations.
+    int Delete_controller_from_database(int networkId, unsigned char subnetId, unsigned char controllerId);
+    // Controller numbers per subnet: fresh ones 1..120, then the released ones in release order.
+    // "Deleted" holds one character per released number followed by "|", 124 written as 0x80.
+    void AddEntryInUniqContIDTable(int networkId, unsigned char subnetId);
+    // number is left alone when the subnet has none free.
+    void GetUniqueControllerID(int& networkId, unsigned char& subnetId, unsigned char& number);
+    // 125 (the VN36B's) is never recorded.
+    void AddDeletedContIDs(int networkId, unsigned char subnetId, unsigned char number);
+    int GetControllersWithControllerIDGreaterThan120(int networkId, unsigned char subnetId, QStringList& names);
+    // Drops the released numbers above 120 from every subnet's list.
+    int RepairDeletedControllerIDInUniqueContIDTable(int unused);
 
     // --- Object table ---
     // Loop names are addressed by position in the order of addition: 1..10 control loops, 11..18
@@ -497,8 +516,71 @@ public:
     int EmptyGPFileVariable();
 
     // --- Building-manager schedule, demand-limit and alarm lists ---
+    // Each building manager has 20 slots per list (alarm slots are numbered 2..21); a slot is free
+    // when ContSubnetID and ContControllerID are 0. The counters Scheduled and DLCShed of a
+    // controller count its slots; Alarm is 0 or 1. Every change of a slot and its counter is one
+    // change of the database: on any failure, a database error included, neither stays.
+    int AddHMRTables(int networkId, unsigned char subnetId, unsigned char controllerId, QString name);
+    // 1 when the controller took a slot; 0 when nothing was added (no free slot, unknown building
+    // manager or controller, already reporting alarms, a failed write).
+    int Add_a_controller_to_HMR_schedules(QString& hmrName, int networkId, unsigned char subnetId,
+                                          unsigned char controllerId, QString controllerName, unsigned char value);
+    int Add_a_controller_to_HMR_DLCShed(QString& hmrName, int networkId, unsigned char subnetId,
+                                        unsigned char controllerId, QString controllerName, unsigned char shedOrder);
+    int Add_a_controller_to_HMR_Alarms(QString& hmrName, int networkId, unsigned char subnetId,
+                                       unsigned char controllerId, QString controllerName);
+    // 1 when a slot was emptied, 0 when nothing was removed. A counter already at 0 stays 0 and the
+    // slot is emptied all the same.
+    int Remove_a_controller_from_HMR_schedules(int networkId, QString hmrName, QString& controllerName);
+    int Remove_a_controller_from_DLCShed(int networkId, QString hmrName, QString& controllerName);
+    int Remove_a_controller_from_Alarm(int networkId, QString hmrName, QString& controllerName);
+    // Takes the controller out of that list of every building manager of the network; 1 when it was
+    // in at least one, 0 when in none or the name is unknown.
+    int Delete_If_Present_In_HMR_Schedules(int networkId, QString controllerName);
+    int Delete_If_Present_In_HMR_DLCShed(int networkId, QString controllerName);
+    int Delete_If_Present_In_HMR_Alarms(int networkId, QString controllerName);
+    // Current names of the listed controllers, in slot order.
+    int Get_List_of_HMR_scheduled_controllers(int networkId, QString hmrName, QStringList& names);
+    int Get_List_of_HMR_DLCShed_controllers(int networkId, QString hmrName, QStringList& names);
+    int Get_List_of_HMR_Alarm_controllers(int networkId, unsigned char hmrSubnetId, unsigned char hmrControllerId,
+                                          QStringList& names);
+    int Get_List_of_unscheduled_controllers(int networkId, QStringList& names);
+    int Get_List_of_unshed_controllers(int networkId, QStringList& names);
+    int Get_list_of_non_alarm_reporting_controllers(int networkId, QStringList& names);
+    int Get_HMRNode_Number(int networkId, QString hmrName, QString controllerName, unsigned char* number);
+    int Get_HMR_DlcSched_Number(int networkId, QString hmrName, QString controllerName, unsigned char* number);
+    int Get_Alarm_Number(int networkId, QString hmrName, QString controllerName, unsigned char* number);
+    // Counts by the name the slots were created with.
+    int Get_No_of_HMR_Alarm_controllers(int networkId, QString hmrName);
+    int IsControllerScheduled(int networkId, unsigned char subnetId, unsigned char controllerId);
+    // A non-zero flag counts up, zero counts down (not below 0).
+    int MarkVN31AsScheduledOrNotScheduled(int networkId, QString controllerName, int scheduled);
+    int MarkVN31AsDemandLimitControlled(int networkId, QString controllerName, int controlled);
+    int Increment_DLCShed_In_Controllers_Table(int networkId, QString& controllerName);
+    int Decrement_DLCShed_In_Controllers_Table(int networkId, QString& controllerName);
+    // Shed controllers by name, shed objects as "controller:object".
+    int Get_All_Controllers_Configured_InHMRDLC(int networkId, QStringList& names);
 
     // --- Building-manager general poll ---
+    // 50 entries per building manager, General_Poll_Index 0..49; an entry polls one point (controller
+    // name, NV name, field name) and UsedOrNot counts the references that use it (0: free).
+    int AddEntriesToHMRGPTable(int networkId, unsigned char subnetId, unsigned char controllerId);
+    // The entry that polls the point, else the lowest free one; one more use counted on it.
+    int FetchGPIndexFromGPTable(int networkId, unsigned char subnetId, unsigned char controllerId,
+                                QString controllerName, QString nvName, QString fieldName, int& index);
+    // freed: 1 when the entry no longer serves any reference.
+    int DecrementGPStausInGPTable(int networkId, unsigned char subnetId, unsigned char controllerId,
+                                  unsigned char& index, int& freed);
+    // Frees the entries of every building manager of the network that poll a matching point; an
+    // empty text matches any value, but at least one text must be given.
+    int Delete_If_Present_In_HMRGeneralPoll(int networkId, QString controllerName, QString nvName, QString fieldName);
+    // One new record per building manager polling the controller (any controller for an empty name).
+    int GetListOfDependentVN36sFromGenPollTable(int networkId, QString controllerName, CObjectDataList& list);
+    // Replaces the destination's entries and remote points by copies of the source's, as one change;
+    // a node as its own source is refused.
+    int ReplicateHMRGeneralPollTableEntries(int sourceNetworkId, unsigned char sourceSubnetId,
+                                            unsigned char sourceControllerId, int destNetworkId,
+                                            unsigned char destSubnetId, unsigned char destControllerId);
 
     // --- Building-manager general-poll repair ---
 

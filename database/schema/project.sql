@@ -597,3 +597,11 @@ CREATE TABLE "ScheduleAssignment" (
 );
 CREATE INDEX "idx_ScheduleAssignment_nVN36BID" ON "ScheduleAssignment" ("nVN36BID");
 CREATE INDEX "idx_ScheduleAssignment_Network_ID_Subnet_ID_Controller_ID" ON "ScheduleAssignment" ("Network_ID", "Subnet_ID", "Controller_ID");
+
+-- Look-ups by a referenced controller's name or node, so that renames and removals never scan a table.
+CREATE INDEX "idx_HMRGeneralPoll_NetworkID_ControllerName" ON "HMRGeneralPoll" ("NetworkID", "ControllerName");
+CREATE INDEX "idx_HMRRemotePoints_Network_ID_Remote_Controller_Name" ON "HMRRemotePoints" ("Network_ID", "Remote_Controller_Name");
+CREATE INDEX "idx_HMRRemotePoints_Network_ID_RemoteControllerSubID_RemoteControllerID" ON "HMRRemotePoints" ("Network_ID", "RemoteControllerSubID", "RemoteControllerID");
+CREATE INDEX "idx_Controllers_Network_ID_Controller_Type" ON "Controllers" ("Network_ID", "Controller_Type");
+CREATE INDEX "idx_AlarmConfig_Network_ID_Subnet_ID_Controller_ID" ON "AlarmConfig" ("Network_ID", "Subnet_ID", "Controller_ID");
+CREATE INDEX "idx_TrendPointConfig_Network_ID_Subnet_ID_Controller_ID" ON "TrendPointConfig" ("Network_ID", "Subnet_ID", "Controller_ID");
