@@ -99,6 +99,42 @@ public:
     int SetInputAndNonpriorityOutputBufferQueueCount(CEchelonBusAddress& address, unsigned char a,
                                                      unsigned char b);
 
+    // LON file transfer (CCommunication_FileTransfer.cpp). Results 1, 0, or -1 when another tool
+    // holds the device. inUseCheck '.' checks the in-use NV for the busy marker first.
+    int Write_File_with_random_acsses(CEchelonBusAddress& address, unsigned requestNV, unsigned positionNV,
+                                      short statusNV, short fileIndex, unsigned short offset,
+                                      unsigned short length, const unsigned char* data, unsigned char inUseCheck,
+                                      int polling, int selectorsGiven);
+    // Continues a file opened by OpenFileForRandomAccess (continueWrite 0: the first form).
+    int Write_File_with_random_acsses(CEchelonBusAddress& address, unsigned requestNV, unsigned positionNV,
+                                      short statusNV, short fileIndex, unsigned short offset,
+                                      unsigned short length, const unsigned char* data, short continueWrite,
+                                      unsigned char inUseCheck, int polling);
+    int Read_File_with_random_acsses(CEchelonBusAddress& address, unsigned requestNV, unsigned positionNV,
+                                     short statusNV, unsigned char fileIndex, unsigned short offset,
+                                     unsigned short length, unsigned char* buffer, unsigned char inUseCheck,
+                                     int polling);
+    int WriteFileVariableSequentially(CEchelonBusAddress& address, short requestNV, short statusNV, short inUseNV,
+                                      short fileIndex, unsigned short offset, unsigned short length,
+                                      const unsigned char* data, short claimValue, unsigned char inUseCheck);
+    int OpenFileForRandomAccess(CEchelonBusAddress& address, short requestNV, short statusNV, short fileIndex,
+                                int polling);
+    int CloseFile(CEchelonBusAddress& address, short requestNV, short statusNV, short fileIndex, int unused,
+                  int polling);
+    int Initiate_File_Open(TLonAddress& address, TLonNVUpdateMsg& msg, short statusNV, int flag);
+    int Initiate_File_Open_Sequential(TLonAddress& address, TLonNVUpdateMsg& msg, short statusNV, int flag);
+    int File_Position_Request(TLonAddress& address, TLonNVUpdateMsg& msg, short statusNV, int flag);
+    int File_Close(TLonAddress& address, TLonNVUpdateMsg& msg, short statusNV, int flag);
+    int MakeReqMsg(int type, TLonSNVTFileReq& request, short fileIndex);
+    int MakeReqMsgSequential(int type, TLonSNVTFileReq& request, short fileIndex);
+    int MakePosMsg(TLonSNVTFilePos& position, unsigned int offset, unsigned short length);
+    int GetStatus();
+    int GetNVInUseIndexFromFTIndices(int& inUseNV, int requestNV, int positionNV, int statusNV);
+    int ReadMemoryFile(CEchelonBusAddress& address, short directoryNV, short fileIndex, int offset, short length,
+                       unsigned char* buffer);
+    int WriteMemoryFile(CEchelonBusAddress& address, short directoryNV, short fileIndex, int offset, short length,
+                        unsigned char form, const unsigned char* data);
+
     // Appends one line to "LumetraTraceDump.txt": a time stamp and the texts, written as data.
     static void WriteCommTrace(std::initializer_list<QString> texts);
 

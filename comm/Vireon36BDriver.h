@@ -20,6 +20,17 @@ struct TVireon36BAddress {
     char szHost[64] = {};
 };
 
+// What the controller needs to run a LON file transfer to a device behind it.
+struct TVireon36BFileRequest {
+    int requestNV = 0;
+    int positionNV = 0;
+    int statusNV = 0;
+    int inUseNV = 0;
+    unsigned offset = 0;
+    unsigned length = 0;
+    int fileIndex = 0;
+};
+
 class IVireon36BDriver {
 public:
     virtual ~IVireon36BDriver() = default;
@@ -27,6 +38,15 @@ public:
     virtual bool Vireon36BOpenAdapter(const QString& host, const QString& proxy, const QString& userPart) = 0;
     virtual bool Vireon36BCloseAdapter(const QString& host) = 0;
     virtual QString LastError() const = 0;
+    // The controller runs the whole transfer; true when it completed.
+    virtual bool Vireon36BMsgReadFile(const TVireon36BAddress&, const TVireon36BFileRequest&, unsigned char*)
+    {
+        return false;
+    }
+    virtual bool Vireon36BMsgWriteFile(const TVireon36BAddress&, const TVireon36BFileRequest&, const unsigned char*)
+    {
+        return false;
+    }
 };
 
 namespace comm {

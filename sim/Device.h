@@ -17,7 +17,7 @@ struct Faults {
     std::set<std::uint8_t> failCodes;      // these request codes get their failure code
     bool duplicateDiscovery = false;       // answers a query ID twice
     int dropFilePacket = -1;               // this packet number of every window is lost once per window
-    bool reorderFilePackets = false;       // packets 1 and 2 of each window sent while reading are swapped
+    bool reorderFilePackets = false;       // packets 1 and 2 of each window swapped, reading and writing
     bool refuseClose = false;              // close requests answered with status 6
     std::optional<std::uint16_t> busyInUse; // the in-use NV keeps this value whatever is written
 };
@@ -73,7 +73,8 @@ private:
     void onFilePosition(const lonproto::Bytes& value, const lonproto::Packet& in);
     std::optional<lonproto::Bytes> onFileData(const lonproto::Packet& in);
     void setFileStatus(std::uint8_t status);
-    void sendReadWindow();
+    void sendReadWindow(int from = 0);
+    std::optional<lonproto::Bytes> takeFileData(const lonproto::Packet& in);
     lonproto::Packet toRequester() const;
 
     struct Transfer {
@@ -89,6 +90,9 @@ private:
         bool finished = false;
         std::optional<std::uint8_t> awaitedTransaction; // reading: window-closing request
         bool lastSent = false;
+        int windowPackets = 0;         // reading: packets of the current window
+        std::optional<lonproto::Packet> heldBack; // writing: the packet the reorder fault delays
+        bool reordered = false;        // reorder fault used in this window
     } m_transfer;
     std::uint16_t m_nextMemoryFile = kMemoryFilesAddress;
     std::map<std::uint16_t, std::pair<std::uint16_t, std::uint16_t>> m_memoryFiles; // index -> start, length

@@ -93,6 +93,7 @@ void Device::onFilePosition(const Bytes& value, const Packet&)
     m_transfer.window = 0;
     m_transfer.expectedPacket = 0;
     m_transfer.dropped = false;
+    m_transfer.reordered = false;
     m_transfer.finished = false;
     m_transfer.lastSent = false;
     setFileStatus(kFilePositioned);
@@ -100,7 +101,7 @@ void Device::onFilePosition(const Bytes& value, const Packet&)
         sendReadWindow();
 }
 
-void Device::sendReadWindow()
+void Device::sendReadWindow(int from)
 {
     const Bytes& file = files[m_transfer.request.fileIndex];
     const std::uint32_t end = static_cast<std::uint32_t>(
@@ -111,7 +112,11 @@ void Device::sendReadWindow()
         bool closes;
     };
     std::vector<Out> window;
+    m_transfer.windowPackets = 0;
     for (int p = 0; p < kFilePacketsPerWindow; ++p) {
+        ++m_transfer.windowPackets;
+        if (p < from)
+            continue;
         const std::uint32_t start = (m_transfer.window * kFilePacketsPerWindow + p) * kFilePacketData;
         if (start > total)
             break;
@@ -124,6 +129,18 @@ void Device::sendReadWindow()
             m_transfer.lastSent = true;
             break;
         }
+    }
+    if (from > 0) {
+        // Sent again from where the reader asked: no faults the second time.
+        for (Out& o : window) {
+            Packet p = toRequester();
+            p.apdu = o.apdu;
+            if (o.closes)
+                m_transfer.awaitedTransaction = sendMessage(p, Service::Request);
+            else
+                sendMessage(p, Service::Unacknowledged);
+        }
+        return;
     }
     if (faults.reorderFilePackets && window.size() > 2)
         std::swap(window[1], window[2]);
@@ -147,6 +164,12 @@ void Device::onReply(const Packet& in)
         || in.transaction != *m_transfer.awaitedTransaction)
         return;
     m_transfer.awaitedTransaction.reset();
+    // The reader answers with the number of packets it has; fewer means "again from there".
+    if (in.apdu.size() >= 2 && in.apdu[1] < m_transfer.windowPackets) {
+        m_transfer.lastSent = false;
+        sendReadWindow(in.apdu[1]);
+        return;
+    }
     if (m_transfer.lastSent) {
         m_transfer.finished = true;
         setFileStatus(kFileOpen);
@@ -158,6 +181,24 @@ void Device::onReply(const Packet& in)
 }
 
 std::optional<Bytes> Device::onFileData(const Packet& in)
+{
+    const bool writing = m_transfer.mode == Transfer::Write || m_transfer.mode == Transfer::SequentialWrite;
+    if (writing && in.apdu.size() >= 2 && faults.reorderFilePackets && in.pdu != PduFormat::Session
+        && (in.apdu[1] & 0x0F) == 1 && !m_transfer.reordered) {
+        m_transfer.reordered = true;
+        m_transfer.heldBack = in;
+        return std::nullopt;
+    }
+    std::optional<Bytes> answer = takeFileData(in);
+    if (m_transfer.heldBack) {
+        const Packet held = *m_transfer.heldBack;
+        m_transfer.heldBack.reset();
+        takeFileData(held);
+    }
+    return answer;
+}
+
+std::optional<Bytes> Device::takeFileData(const Packet& in)
 {
     const bool writing = m_transfer.mode == Transfer::Write || m_transfer.mode == Transfer::SequentialWrite;
     if (!writing || !m_transfer.positioned || m_transfer.finished || in.apdu.size() < 2)
@@ -190,6 +231,7 @@ std::optional<Bytes> Device::onFileData(const Packet& in)
         ++m_transfer.window;
         m_transfer.expectedPacket = 0;
         m_transfer.dropped = false;
+        m_transfer.reordered = false;
     }
     return response;
 }

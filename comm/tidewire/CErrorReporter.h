@@ -37,6 +37,7 @@ enum TWireError : int {
     TWIRE_INVALID_FILE_PACKET = 28,
     TWIRE_ENTRY_NOT_FOUND = 29,
     TWIRE_UNKNOWN_ERROR = 30,
+    TWIRE_CLEAR_SELECTORS_FAILED = 31,
 };
 
 // Trace levels; each is one bit of the level mask.

@@ -369,6 +369,12 @@ int TWireConnectionMgr::ReleaseSlot(const std::string& name, int slot)
     return rc == TWIRE_NO_ERROR ? rc : fail(rc);
 }
 
+bool TWireConnectionMgr::DeliverToSlot(const std::string& name, int slot, std::unique_ptr<TWireMessage>& message)
+{
+    TablePtr table = FindTable(name);
+    return table && table->Deliver(slot, message);
+}
+
 void TWireConnectionMgr::SetMultiPacketHandler(TWireMultiPacketHandler* handler)
 {
     std::lock_guard lock(m_handlerMutex);

@@ -83,6 +83,8 @@ public:
     int AttachToSlot(const std::string& name, int slot, TWireMessage* message);
     int WaitOnSlot(const std::string& name, int slot, int milliseconds);
     int ReleaseSlot(const std::string& name, int slot);
+    // The response to the packet waiting on a multi-packet slot; false (message kept) when none waits.
+    bool DeliverToSlot(const std::string& name, int slot, std::unique_ptr<TWireMessage>& message);
     void SetMultiPacketHandler(TWireMultiPacketHandler* handler);
 
     int AddnewClienttoMap(TWireWindow window);

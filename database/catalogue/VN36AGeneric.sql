@@ -6,12 +6,13 @@ INSERT INTO "Controller" ("Type_ID", "Type_Name", "Exten_Type", "Product_String"
   (5,   'VN36A',             'HMR',   'VN36A-HMR',   10, 'vn36a.bmp',    'HMRDLL',           1, 1, 2, 4, 15, 1, '');
 
 -- Network variables common to the product range: in-use lock, device name, application version
--- (bytes 4 and 5 hold type and version), and the file-transfer NVs of models that move files.
+-- (bytes 4 and 5 hold type and version), and the file-transfer NVs of models that move files:
+-- request 17 (the 12-byte file request), position 16, status 15 and in-use 11 go together.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
-  (5, 'nviInUse', 0, 2, 0, 8, 0, 0, 0, 0, '0000', 'In Use', 0),
-  (5, 'nviFileReq', 1, 3, 0, 73, 0, 0, 0, 0, '000000', 'File Request', 0),
-  (5, 'nviFilePos', 2, 6, 0, 74, 0, 0, 0, 0, '000000000000', 'File Position', 0),
-  (5, 'nvoFileStatus', 3, 22, 1, 75, 0, 0, 0, 0, '00000000000000000000000000000000000000000000', 'File Status', 0),
+  (5, 'nviInUse', 11, 2, 0, 8, 0, 0, 0, 0, '0000', 'In Use', 0),
+  (5, 'nviFileReq', 17, 12, 0, 73, 0, 0, 0, 0, '000000000000000000000000', 'File Request', 0),
+  (5, 'nviFilePos', 16, 6, 0, 74, 0, 0, 0, 0, '000000000000', 'File Position', 0),
+  (5, 'nvoFileStatus', 15, 22, 1, 75, 0, 0, 0, 0, '00000000000000000000000000000000000000000000', 'File Status', 0),
   (5, 'nciDeviceName', 4, 18, 0, 36, 0, 1, 0, 0, '000000000000000000000000000000000000', 'Device Name', 0),
   (5, 'nciApplVer', 5, 6, 0, 0, 0, 1, 0, 0, '000000000000', 'Application Version', 0);
 

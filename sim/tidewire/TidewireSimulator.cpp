@@ -118,6 +118,8 @@ std::optional<QByteArray> TidewireSimulator::builtInAnswer(const QByteArray& f)
         return std::nullopt;
     const std::uint8_t code = std::uint8_t(f[kRequestCode]);
     auto data = [&](int i) { return kRequestCode + 1 + i < f.size() - 1 ? std::uint8_t(f[kRequestCode + 1 + i]) : 0; };
+    if (std::optional<QByteArray> fromNode = nodeAnswer(f))
+        return fromNode;
     switch (code) {
     case 0x51: { // query status
         QByteArray answer(1, char(0x31));
@@ -223,9 +225,288 @@ void TidewireSimulator::handle(const QByteArray& frame)
     // The device ignores a frame it cannot trust.
     if (!received.checksumOk || silent)
         return;
+    if (frame.size() > 6 && (std::uint8_t(frame[3]) & 0x80) && handleMultiPacket(frame))
+        return;
     std::optional<QByteArray> answer = responder ? responder(frame) : builtInAnswer(frame);
     if (answer)
         sendResponse(std::uint8_t(frame[3]) | kInTransaction, *answer);
+}
+
+TidewireSimulator::Node TidewireSimulator::node() const
+{
+    std::lock_guard lock(m_fileMutex);
+    return m_node;
+}
+
+void TidewireSimulator::setNode(const Node& node)
+{
+    std::lock_guard lock(m_fileMutex);
+    m_node = node;
+}
+
+std::optional<QByteArray> TidewireSimulator::nodeAnswer(const QByteArray& f)
+{
+    const std::uint8_t code = std::uint8_t(f[kRequestCode]);
+    const int count = std::uint8_t(f[8]) - 1;
+    if (count < 0 || kRequestCode + 1 + count > f.size() - 1)
+        return std::nullopt;
+    const QByteArray data = f.mid(kRequestCode + 1, count);
+    auto at = [&](int i) { return i < data.size() ? int(std::uint8_t(data[i])) : 0; };
+    std::lock_guard lock(m_fileMutex);
+    Node& n = m_node;
+    if (code & 0x80) { // NV update by selector
+        n.bySelector[((code & 0x3F) << 8) | at(0)] = data.mid(1);
+        return QByteArray(1, '\0');
+    }
+    switch (code) {
+    case 0x73: { // fetch NV
+        auto it = n.nvValues.find(at(0));
+        if (it == n.nvValues.end())
+            return QByteArray(1, char(0x13));
+        return QByteArray(1, char(0x33)) + char(at(0)) + it->second;
+    }
+    case 0x68: { // query NV configuration
+        auto it = n.nvConfigs.find(at(0));
+        QByteArray entry = it == n.nvConfigs.end() ? QByteArray() : it->second;
+        if (entry.isEmpty()) {
+            const int selector = 0x3FFF - at(0);
+            entry = QByteArray(1, char(selector >> 8)) + char(selector) + char(0x0F);
+        }
+        return QByteArray(1, char(0x28)) + entry;
+    }
+    case 0x6B: // update NV configuration
+        n.nvConfigs[at(0)] = data.mid(1, 3);
+        return QByteArray(1, char(0x2B));
+    case 0x6A: // query domain
+        if (at(0) > 1)
+            return QByteArray(1, char(0x0A));
+        return QByteArray(1, char(0x2A)) + n.domains[at(0)];
+    case 0x63: // update domain
+        if (data.size() < 16 || at(0) > 1)
+            return QByteArray(1, char(0x03));
+        n.domains[at(0)] = data.mid(1, 15);
+        return QByteArray(1, char(0x23));
+    case 0x67: { // query address
+        auto it = n.addresses.find(at(0));
+        return QByteArray(1, char(0x27)) + (it == n.addresses.end() ? QByteArray(5, '\0') : it->second);
+    }
+    case 0x66: // update address
+        n.addresses[at(0)] = data.mid(1, 5);
+        return QByteArray(1, char(0x26));
+    case 0x6D: { // read memory
+        const int address = (at(1) << 8) | at(2);
+        return QByteArray(1, char(0x2D)) + n.memory.mid(address, at(3));
+    }
+    case 0x6E: { // write memory
+        const int address = (at(1) << 8) | at(2);
+        const QByteArray bytes = data.mid(5, at(3));
+        n.memory.replace(address, bytes.size(), bytes);
+        return QByteArray(1, char(0x2E));
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+void TidewireSimulator::setFile(int index, const QByteArray& content)
+{
+    std::lock_guard lock(m_fileMutex);
+    m_files[index] = content;
+}
+
+QByteArray TidewireSimulator::file(int index) const
+{
+    std::lock_guard lock(m_fileMutex);
+    auto it = m_files.find(index);
+    return it == m_files.end() ? QByteArray() : it->second;
+}
+
+void TidewireSimulator::setFileFaults(const FileFaults& faults)
+{
+    std::lock_guard lock(m_fileMutex);
+    m_fileFaults = faults;
+}
+
+int TidewireSimulator::fileTransfers() const
+{
+    std::lock_guard lock(m_fileMutex);
+    return m_fileTransfers;
+}
+
+std::vector<std::pair<int, int>> TidewireSimulator::clearedSelectors() const
+{
+    std::lock_guard lock(m_fileMutex);
+    return m_cleared;
+}
+
+namespace {
+
+constexpr int kPacket = 192;
+constexpr int kWindowsPerBlock = 8;
+
+int packetOffset(int block, int window, int packet)
+{
+    return block * kWindowsPerBlock * 2 * kPacket + window * 2 * kPacket + packet * kPacket;
+}
+
+int word(const QByteArray& f, int at)
+{
+    return (std::uint8_t(f[at]) << 8) | std::uint8_t(f[at + 1]);
+}
+
+} // namespace
+
+void TidewireSimulator::sendMultiPacket(std::uint8_t service, std::uint8_t flags, const QByteArray& data, bool last)
+{
+    QByteArray body;
+    body.append(char(kLinkByte));
+    body.append(char(m_transfer.txn | kInTransaction | (last ? 0x20 : 0)));
+    body.append(char(service));
+    body.append(char(flags));
+    body.append(data);
+    writeAll(makeFrame(body));
+}
+
+void TidewireSimulator::sendUploadPacket(int block, int window, int packet, bool stray)
+{
+    const QByteArray& content = m_files[m_transfer.file];
+    const int at = packetOffset(block, window, packet);
+    const int rest = m_transfer.length - at;
+    const bool last = rest <= kPacket;
+    const int n = last ? std::max(rest, 0) : kPacket;
+    QByteArray data = stray ? QByteArray(n, char(0xEE)) : content.mid(int(m_transfer.offset) + at, n);
+    data = data.leftJustified(n, '\0');
+    const bool ask = packet == 1 || last;
+    sendMultiPacket(std::uint8_t(m_transfer.kind << 4), std::uint8_t((ask ? 0x80 : 0) | (window << 3) | packet), data);
+}
+
+void TidewireSimulator::sendUploadWindow(int from)
+{
+    for (int p = from; p < 2; ++p) {
+        sendUploadPacket(m_transfer.block, m_transfer.window, p);
+        if (m_transfer.length - packetOffset(m_transfer.block, m_transfer.window, p) <= kPacket)
+            break;
+    }
+}
+
+bool TidewireSimulator::handleMultiPacket(const QByteArray& f)
+{
+    std::lock_guard lock(m_fileMutex);
+    const std::uint8_t service = std::uint8_t(f[4]);
+    const std::uint8_t flags = std::uint8_t(f[5]);
+    if ((service & 0x0F) == 1 && (service >> 4) >= 1 && (service >> 4) <= 4 && f.size() > 22) {
+        if (service == 0x41) { // clear selectors
+            m_transfer = Transfer{};
+            m_transfer.kind = 4;
+            m_transfer.txn = std::uint8_t(f[3]) & 0x9F;
+            const int first = word(f, 22), last = word(f, 24);
+            m_cleared.emplace_back(first, last);
+            const int middle = (first + last) / 2;
+            sendMultiPacket(0x40, 0x00, QByteArray(1, '\0') + char(middle >> 8) + char(middle));
+            sendMultiPacket(0x40, 0x00, QByteArray(1, char(0xFF)) + char(last >> 8) + char(last), true);
+            return true;
+        }
+        if (f.size() < 68)
+            return false;
+        if (m_fileFaults.silentInit)
+            return true;
+        m_transfer = Transfer{};
+        m_transfer.kind = service >> 4;
+        m_transfer.txn = std::uint8_t(f[3]) & 0x9F;
+        m_transfer.file = std::uint8_t(f[27]);
+        m_transfer.offset = std::uint32_t(word(f, 56)) << 16 | std::uint32_t(word(f, 58));
+        m_transfer.length = word(f, 60);
+        const bool known = m_files.count(m_transfer.file) != 0;
+        const bool ok = known && !m_fileFaults.failInit;
+        sendMultiPacket(std::uint8_t(m_transfer.kind << 4), 0xC0, QByteArray(1, char(ok ? 0 : 1)));
+        if (!ok) {
+            m_transfer.done = true;
+            return true;
+        }
+        ++m_fileTransfers;
+        QByteArray& content = m_files[m_transfer.file];
+        if (m_transfer.kind == 1 && content.size() < int(m_transfer.offset) + m_transfer.length)
+            content = content.leftJustified(int(m_transfer.offset) + m_transfer.length, '\0');
+        if (m_transfer.kind != 1)
+            sendUploadWindow(0);
+        return true;
+    }
+    if (m_transfer.done || m_transfer.kind == 0)
+        return false;
+    auto closePacket = [&] {
+        m_transfer.done = true;
+        if (!m_fileFaults.noClose)
+            sendMultiPacket(std::uint8_t(m_transfer.kind << 4), 0x00,
+                            QByteArray(1, char(m_fileFaults.failClose ? 0x20 : 0x10)));
+    };
+    if (m_transfer.kind == 1 && service == 0x10 && flags != 0xC0) { // download data
+        const int w = (flags >> 3) & 7, p = flags & 7;
+        const bool ask = flags & 0x80;
+        const int n = std::uint8_t(f[0]) - 5;
+        const int previous = (m_transfer.window + kWindowsPerBlock - 1) % kWindowsPerBlock;
+        bool take = w == m_transfer.window && p == m_transfer.expected;
+        if (take && m_fileFaults.dropPacket && !m_transfer.dropped && m_transfer.block == 0 && w == 1 && p == 0) {
+            m_transfer.dropped = true;
+            take = false;
+        }
+        const int at = packetOffset(m_transfer.block, w, p);
+        bool last = false;
+        if (take) {
+            QByteArray& content = m_files[m_transfer.file];
+            const int n2 = std::min(n, m_transfer.length - at);
+            content.replace(int(m_transfer.offset) + at, n2, f.mid(6, n2));
+            ++m_transfer.expected;
+            last = at + n >= m_transfer.length;
+        }
+        if (!ask)
+            return true;
+        if (!take && w == previous && m_transfer.expected == 0) {
+            sendMultiPacket(0x10, 0xC0, QByteArray(1, char(2))); // answer lost: the window is in
+            return true;
+        }
+        sendMultiPacket(0x10, 0xC0, QByteArray(1, char(m_transfer.expected)));
+        if (last) {
+            closePacket();
+        } else if (m_transfer.expected == 2) {
+            m_transfer.expected = 0;
+            if (++m_transfer.window == kWindowsPerBlock) {
+                m_transfer.window = 0;
+                ++m_transfer.block;
+            }
+        }
+        return true;
+    }
+    if ((m_transfer.kind == 2 || m_transfer.kind == 3) && service == (m_transfer.kind << 4) && flags == 0xC0) {
+        const int number = std::uint8_t(f[6]);
+        const int start = packetOffset(m_transfer.block, m_transfer.window, 0);
+        const bool lastWindow = m_transfer.length - start <= 2 * kPacket;
+        const int count = lastWindow ? (m_transfer.length - start > kPacket ? 2 : 1) : 2;
+        if (number < count) {
+            sendUploadWindow(number);
+            return true;
+        }
+        if (lastWindow) {
+            if (m_transfer.kind == 2)
+                closePacket();
+            m_transfer.done = true;
+            return true;
+        }
+        const int acked = m_transfer.window;
+        if (++m_transfer.window == kWindowsPerBlock) {
+            m_transfer.window = 0;
+            ++m_transfer.block;
+        }
+        if (m_fileFaults.repeatWindow && !m_transfer.repeated && acked == 1 && m_transfer.block == 0) {
+            m_transfer.repeated = true;
+            sendUploadPacket(0, 0, 0);
+            sendUploadPacket(0, 0, 1);
+        }
+        if (m_fileFaults.strayWindow)
+            sendUploadPacket(m_transfer.block, (m_transfer.window + 1) % kWindowsPerBlock, 0, true);
+        sendUploadWindow(0);
+        return true;
+    }
+    return false;
 }
 
 void TidewireSimulator::run()

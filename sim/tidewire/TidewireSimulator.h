@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -60,6 +61,35 @@ public:
     // A response to a given transaction byte.
     void sendResponse(std::uint8_t transactionByte, const QByteArray& payload);
 
+    // Files of the LON node behind the device, moved by the device's file transfers.
+    struct FileFaults {
+        bool failInit = false;         // INIT answered with a failure
+        bool silentInit = false;       // INIT never answered
+        bool repeatWindow = false;     // upload: window 0 sent again after window 1 was acknowledged
+        bool strayWindow = false;      // upload: a packet of a window ahead sent before each window
+        bool dropPacket = false;       // download: packet 0 of window 1 is not taken the first time
+        bool failClose = false;        // the close packet reports failure
+        bool noClose = false;          // no close packet
+    };
+    void setFile(int index, const QByteArray& content);
+    QByteArray file(int index) const;
+    void setFileFaults(const FileFaults& faults);
+    int fileTransfers() const;         // INITs answered
+    std::vector<std::pair<int, int>> clearedSelectors() const;
+
+    // The node answering network-variable and management requests (local interface and devices
+    // alike): NV values and configurations by index, domain and address tables, memory.
+    struct Node {
+        std::map<int, QByteArray> nvValues;
+        std::map<int, QByteArray> nvConfigs; // 3 bytes each
+        std::map<int, QByteArray> bySelector; // NV updates received
+        QByteArray domains[2] = {QByteArray(15, '\0'), QByteArray(15, '\0')};
+        std::map<int, QByteArray> addresses; // 5 bytes each
+        QByteArray memory = QByteArray(0x10000, '\0');
+    };
+    Node node() const;
+    void setNode(const Node& node);
+
     std::vector<ReceivedFrame> frames() const;
     // Waits (platform clock) until count frames have arrived.
     bool waitForFrames(size_t count, int milliseconds);
@@ -69,6 +99,30 @@ private:
     void run();
     void handle(const QByteArray& frame);
     void writeAll(const QByteArray& bytes);
+    bool handleMultiPacket(const QByteArray& frame);
+    void sendUploadWindow(int from);
+    void sendUploadPacket(int block, int window, int packet, bool stray = false);
+    void sendMultiPacket(std::uint8_t service, std::uint8_t flags, const QByteArray& data, bool last = false);
+
+    struct Transfer {
+        int kind = 0; // 1 download, 2 file upload, 3 alarm upload, 4 clear selectors
+        std::uint8_t txn = 0;
+        int file = 0;
+        std::uint32_t offset = 0;
+        int length = 0;
+        int block = 0, window = 0, expected = 0;
+        bool repeated = false;
+        bool dropped = false;
+        bool done = false;
+    };
+    std::optional<QByteArray> nodeAnswer(const QByteArray& frame);
+    Node m_node;
+    mutable std::mutex m_fileMutex;
+    std::map<int, QByteArray> m_files;
+    FileFaults m_fileFaults;
+    Transfer m_transfer;
+    int m_fileTransfers = 0;
+    std::vector<std::pair<int, int>> m_cleared;
 
     int m_master = -1;
     int m_slaveKeeper = -1; // keeps the terminal from hanging up while the driver has it closed
