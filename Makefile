@@ -40,11 +40,13 @@ check-asan:
 # Every libFuzzer target for FUZZ_SECONDS each (default 60), clang, in its own build tree.
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
+# Empty: every target; else the names to run (FUZZ_TARGETS="nv_codec lon_packets").
+FUZZ_TARGETS ?=
 fuzz:
 	@bash scripts/install-deps.sh
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMETRA_FUZZ=ON
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
-	bash scripts/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+	bash scripts/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -1,1 +1,2 @@
 lumetra_fuzzer(lon_packets LIBS lonsim_core lonproto platform Qt6::Core)
+lumetra_fuzzer(kit_messages LIBS DOROZERA32 lonproto platform Qt6::Core)
