@@ -30,7 +30,12 @@ public:
 
 } // namespace
 
-std::unique_ptr<CommServices> CreateCommServices()
+std::unique_ptr<CommServices> CreateUnavailableCommServices()
 {
     return std::make_unique<UnavailableCommServices>();
+}
+
+std::unique_ptr<CommServices> CreateCommServices()
+{
+    return CreateLonCommServices();
 }

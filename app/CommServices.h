@@ -1,8 +1,7 @@
 #pragma once
 // What the main program needs of the LON communication library: TAPI start and end, the connection
 // settings, opening and closing the one connection, the LON child window and the status query of the
-// local network interface. The communication library provides the implementation; until it is part of
-// the build, CreateCommServices() returns one that reports that communication is not available.
+// local network interface. CreateCommServices() gives the implementation over the communication library.
 #include <QString>
 #include <memory>
 
@@ -32,6 +31,12 @@ public:
     virtual int CloseLonChildWindow() = 0;
     // Queries the status of the local network interface; 1 when it answered.
     virtual int QueryLocalInterfaceStatus() = 0;
+    // 0 while the modem support is still starting.
+    virtual int Check_If_TAPI_Init_Done() { return 1; }
 };
 
 std::unique_ptr<CommServices> CreateCommServices();
+// What a program without the communication library has: every request says so.
+std::unique_ptr<CommServices> CreateUnavailableCommServices();
+// The services over the LON communication library.
+std::unique_ptr<CommServices> CreateLonCommServices();

@@ -22,6 +22,35 @@ const platform::StringTable& appStrings()
                                        "network before deleting it. Do you want to proceed ?"},
         {IDS_LOADING_NETWORK, "Loading Network From The Project Database. Please Wait..."},
         {IDS_PROJECTS_ROOT, "Lumetra Projects"},
+        {IDS_LEGEND_COMMISSIONED, "COMMISSIONED"},
+        {IDS_LEGEND_NOT_COMMISSIONED, "NOT COMMISSIONED"},
+        {IDS_LEGEND_NOT_ASSIGNED, "NOT ASSIGNED"},
+        {IDS_CONNECTING, "Connecting to the network. Please wait..."},
+        {IDS_DISCONNECTING, "Disconnecting from the network. Please wait..."},
+        {IDS_DETECTING_MODEMS, "Lumetra is in the process of detecting modems. Please try after sometime."},
+        {IDS_INVALID_VN36B_HOST, "Unable to connect to the network. Invalid Vireon36B host name or IP address."},
+        {IDS_UNABLE_TO_CONNECT, "Unable to connect the network"},
+        {IDS_UNABLE_TO_READ_CONTROLLER, "Unable to read from controller"},
+        {IDS_VN36D_NOT_SUPPORTED, "VN36D Brisqel Controller is not supported by Lumetra. Use Brisqel software to "
+                                  "configure this controller."},
+        {IDS_TEST_SCREEN_NOT_SUPPORTED, "Test Screen Not Supported for this controller type."},
+        {IDS_CLOSE_FOR_NEW_PROJECT, "One project is already open , Creating a new project will close the existing "
+                                    "open project and disconnet any connected networks. Do you want to proceed ?"},
+        {IDS_NEW_PROJECT_PREFIX, "NEW_PROJECT_"},
+        {IDS_PROJECT_NAME_SPACE_ENDS, "Project name cannot start or end with a space character."},
+        {IDS_PROJECT_NAME_INVALID, "Project name contains invalid characters.\nOnly alphanumeric characters, spaces "
+                                   "and underscore characters are allowed."},
+        {IDS_PROJECT_NAME_EMPTY, "Project name should not be empty."},
+        {IDS_PROJECT_PATH_EXISTS, "There is already a directory/file by that name. Please specify a different name."},
+        {IDS_PROJECT_NAME_TAKEN, "A project with the similar name is already present in the database . Please "
+                                 "specify a different project name"},
+        {IDS_PROJECT_LOCATION_TAKEN, "One Lumetra project is already existing at the specified location .Please "
+                                     "specify a different location"},
+        {IDS_PROJECT_CREATE_FAILED, "Error while  creating  a new project."},
+        {IDS_CLOSE_FOR_OPEN_PROJECT, "One project is already open , Opening  a new project will close the existing "
+                                     "open project and disconnect any connected networks. Do you want to proceed ?"},
+        {IDS_NO_PROJECT_SELECTED, "No project(s) selected for deletion"},
+        {IDS_NO_NETWORK_SELECTED, "No Network is selected to open, Please select a network"},
         {IDS_PHONE_ONLY_SPACES, "Phone numbers cannot be empty spaces only."},
         {IDS_PHONE_INVALID, "Invalid phone number. Only digits 0-9, #, *, space,fullstops and commas are valid."},
         {IDS_HOST_INVALID, "Invalid Host name. Only digits 0-9 and chars a-z A-Z,_,-,. are valid."},

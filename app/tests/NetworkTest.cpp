@@ -240,7 +240,7 @@ TEST_F(NetworkTest, WithoutTheCommunicationLibraryConnectSaysSo)
 {
     m_app.reset(); // a program built without the library
     m_started = false;
-    m_app = std::make_unique<CTestApp>();
+    m_app = std::make_unique<CTestApp>(CreateUnavailableCommServices());
     ASSERT_EQ(Start(), 1);
     ASSERT_NE(Create("Other"), nullptr);
     CNetwork* network = AddAndLoad("West");

@@ -1,0 +1,349 @@
+#include "CNewProjectDlg.h"
+
+#include "CCorvexGenericDatabase.h"
+#include "CMainFrame.h"
+#include "CProject.h"
+#include "CTestApp.h"
+#include "CWorkspace.h"
+#include "Help.h"
+#include "MessageBox.h"
+#include "Paths.h"
+#include "strings.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace {
+
+CWorkspace* workspace()
+{
+    CTestApp* app = GetTestApp();
+    return app ? &app->Workspace() : nullptr;
+}
+
+CMainFrame* mainFrame()
+{
+    CTestApp* app = GetTestApp();
+    return app ? app->MainFrame() : nullptr;
+}
+
+QStringList catalogueProjects()
+{
+    QStringList projects;
+    if (CWorkspace* ws = workspace(); ws && ws->GenericDatabase())
+        ws->GenericDatabase()->Get_list_of_Projects(projects);
+    return projects;
+}
+
+// Upper case as it is typed.
+class NameValidator : public QRegularExpressionValidator {
+public:
+    using QRegularExpressionValidator::QRegularExpressionValidator;
+    void fixup(QString& input) const override { input = input.toUpper(); }
+    State validate(QString& input, int& pos) const override
+    {
+        input = input.toUpper();
+        return QRegularExpressionValidator::validate(input, pos);
+    }
+};
+
+} // namespace
+
+bool IsNameCharacter(QChar c)
+{
+    return (c.unicode() < 128 && c.isLetterOrNumber()) || c == '_' || c == ' ';
+}
+
+void MakeNameEdit(QLineEdit* edit, int maxLength)
+{
+    edit->setMaxLength(maxLength);
+    edit->setValidator(new NameValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9_ ]*")), edit));
+}
+
+bool CheckIntegerField(QLineEdit* edit, int minimum, int maximum, int& value)
+{
+    bool ok = false;
+    const int number = edit->text().trimmed().toInt(&ok);
+    if (!ok || number < minimum || number > maximum) {
+        platform::MessageBox(QStringLiteral("Please enter an integer between %1 and %2.").arg(minimum).arg(maximum));
+        edit->setFocus();
+        edit->selectAll();
+        return false;
+    }
+    value = number;
+    return true;
+}
+
+CNewProjectDlg::CNewProjectDlg(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("130"));
+    setWindowTitle(QStringLiteral("New Project"));
+
+    m_directory = new QLineEdit(this);
+    m_directory->setObjectName(QStringLiteral("1040"));
+    m_directory->setReadOnly(true);
+    m_browse = new QPushButton(QStringLiteral("..."), this);
+    m_browse->setObjectName(QStringLiteral("1038"));
+    m_nameEdit = new QLineEdit(this);
+    m_nameEdit->setObjectName(QStringLiteral("1000"));
+    m_type = new QComboBox(this);
+    m_type->setObjectName(QStringLiteral("1366"));
+    m_type->addItems({QStringLiteral("BUILDING"), QStringLiteral("CAMPUS"), QStringLiteral("MULTI SITE WAN"),
+                      QStringLiteral("MULTI SITE DIAL UP")});
+    m_type->setEnabled(false);
+    m_refresh = new QLineEdit(this);
+    m_refresh->setObjectName(QStringLiteral("1035"));
+    m_refresh->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_refresh));
+    m_failure = new QLineEdit(this);
+    m_failure->setObjectName(QStringLiteral("1034"));
+    m_failure->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_failure));
+    m_units = new QComboBox(this);
+    m_units->setObjectName(QStringLiteral("1003"));
+    m_units->addItems({QStringLiteral("ENGLISH"), QStringLiteral("METRIC")});
+    m_frequency = new QComboBox(this);
+    m_frequency->setObjectName(QStringLiteral("1042"));
+    m_frequency->addItems({QStringLiteral("50"), QStringLiteral("60")});
+
+    auto* dirRow = new QHBoxLayout;
+    dirRow->addWidget(m_directory, 1);
+    dirRow->addWidget(m_browse);
+    auto seconds = [this](QLineEdit* edit) {
+        auto* row = new QWidget(this);
+        auto* layout = new QHBoxLayout(row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(edit);
+        layout->addWidget(new QLabel(QStringLiteral("seconds"), row));
+        return row;
+    };
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Project Directory"), dirRow);
+    form->addRow(QStringLiteral("Project Name"), m_nameEdit);
+    form->addRow(QStringLiteral("Project Type"), m_type);
+    form->addRow(QStringLiteral("Refresh Time"), seconds(m_refresh));
+    form->addRow(QStringLiteral("Failure Detect Time"), seconds(m_failure));
+    form->addRow(QStringLiteral("Engineering Units"), m_units);
+    form->addRow(QStringLiteral("Line Voltage Frequency"), m_frequency);
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("1"));
+    ok->setDefault(true);
+    QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("2"));
+    QPushButton* help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
+    help->setObjectName(QStringLiteral("1036"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+
+    connect(ok, &QPushButton::clicked, this, &CNewProjectDlg::OnOK);
+    connect(cancel, &QPushButton::clicked, this, &CNewProjectDlg::OnCancel);
+    connect(help, &QPushButton::clicked, this, &CNewProjectDlg::OnHelp);
+    connect(m_browse, &QPushButton::clicked, this, &CNewProjectDlg::OnBrowse);
+    connect(m_nameEdit, &QLineEdit::textEdited, this, &CNewProjectDlg::OnChangeName);
+
+    // Projects live in the user's data folder: the install folder is not the user's to write.
+    m_strBaseDirectory = platform::dataDirectory();
+}
+
+int CNewProjectDlg::exec()
+{
+    if (!m_initialised && !OnInitDialog())
+        return QDialog::Rejected;
+    return QDialog::exec();
+}
+
+bool CNewProjectDlg::OnInitDialog()
+{
+    m_initialised = true;
+    MakeNameEdit(m_nameEdit, 32);
+    CWorkspace* ws = workspace();
+    if (ws && ws->CurrentProject()) {
+        if (platform::MessageBox(LoadString(IDS_CLOSE_FOR_NEW_PROJECT), platform::MB_YESNO) != platform::IDYES)
+            return false;
+        ws->CurrentProject()->Close();
+    }
+    m_nUnitsIndex = 0;
+    m_nLineFrequencyIndex = 1;
+    m_nFailureDetectTime = 300;
+    m_nRefreshTime = 55;
+    m_strProjectType = QStringLiteral("BUILDING");
+    m_strName = SuggestProjectName();
+    m_strDirectory = JoinedDirectory();
+    ShowData();
+    m_nameEdit->setFocus();
+    return true;
+}
+
+QString CNewProjectDlg::SuggestProjectName() const
+{
+    const QStringList projects = catalogueProjects();
+    for (int n = 1;; ++n) {
+        const QString name = LoadString(IDS_NEW_PROJECT_PREFIX) + QString::number(n);
+        if (!projects.contains(name, Qt::CaseSensitive))
+            return name;
+    }
+}
+
+QString CNewProjectDlg::JoinedDirectory() const
+{
+    QString base = m_strBaseDirectory;
+    if (!base.endsWith('/'))
+        base += '/';
+    return base + m_strName;
+}
+
+void CNewProjectDlg::ShowData()
+{
+    m_directory->setText(m_strDirectory);
+    m_nameEdit->setText(m_strName);
+    m_type->setCurrentIndex(std::max(0, m_type->findText(m_strProjectType)));
+    m_refresh->setText(QString::number(m_nRefreshTime));
+    m_failure->setText(QString::number(m_nFailureDetectTime));
+    m_units->setCurrentIndex(m_nUnitsIndex);
+    m_frequency->setCurrentIndex(m_nLineFrequencyIndex);
+}
+
+bool CNewProjectDlg::UpdateData()
+{
+    m_strName = m_nameEdit->text().toUpper();
+    if (m_strName.size() > 32) {
+        platform::MessageBox(QStringLiteral("Enter no more than 32 characters."));
+        m_nameEdit->setFocus();
+        return false;
+    }
+    m_strProjectType = m_type->currentText();
+    m_nProjectTypeIndex = m_type->currentIndex();
+    if (!CheckIntegerField(m_refresh, 0, 600, m_nRefreshTime))
+        return false;
+    if (!CheckIntegerField(m_failure, 0, 1023, m_nFailureDetectTime))
+        return false;
+    m_nUnitsIndex = m_units->currentIndex();
+    m_nLineFrequencyIndex = m_frequency->currentIndex();
+    m_strDirectory = m_directory->text();
+    return true;
+}
+
+void CNewProjectDlg::OnChangeName()
+{
+    m_strName = m_nameEdit->text().toUpper();
+    m_strDirectory = JoinedDirectory();
+    m_directory->setText(m_strDirectory);
+}
+
+void CNewProjectDlg::OnBrowse()
+{
+    const QString remembered = QDir::currentPath();
+    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Select Project Directory"),
+                                                             m_strBaseDirectory, QFileDialog::ShowDirsOnly);
+    if (!folder.isEmpty()) {
+        m_strName = m_nameEdit->text().toUpper();
+        m_strBaseDirectory = folder;
+        m_strDirectory = JoinedDirectory();
+        m_directory->setText(m_strDirectory);
+    }
+    QDir::setCurrent(remembered);
+}
+
+bool CNewProjectDlg::CheckNameAndLocation()
+{
+    CWorkspace* ws = workspace();
+    CCorvexGenericDatabase* catalogue = ws ? ws->GenericDatabase() : nullptr;
+    for (QString project : catalogueProjects()) {
+        if (project == m_strName) {
+            platform::MessageBox(LoadString(IDS_PROJECT_NAME_TAKEN));
+            m_nameEdit->setFocus();
+            m_nameEdit->selectAll();
+            return false;
+        }
+        if (catalogue && QDir::cleanPath(catalogue->Get_path_from_project_name(project)) == QDir::cleanPath(m_strDirectory)) {
+            platform::MessageBox(LoadString(IDS_PROJECT_LOCATION_TAKEN));
+            m_directory->setFocus();
+            m_directory->selectAll();
+            return false;
+        }
+    }
+    return true;
+}
+
+void CNewProjectDlg::OnOK()
+{
+    if (!UpdateData())
+        return;
+    if (!m_strName.isEmpty()) {
+        if (m_strName.front() == ' ' || m_strName.back() == ' ') {
+            platform::MessageBox(LoadString(IDS_PROJECT_NAME_SPACE_ENDS));
+            return;
+        }
+        if (!std::all_of(m_strName.begin(), m_strName.end(), IsNameCharacter)) {
+            platform::MessageBox(LoadString(IDS_PROJECT_NAME_INVALID));
+            return;
+        }
+    }
+    m_strName = m_strName.trimmed();
+    if (m_strName.isEmpty()) {
+        platform::MessageBox(LoadString(IDS_PROJECT_NAME_EMPTY));
+        return;
+    }
+    if (QFileInfo::exists(m_strDirectory)) {
+        platform::MessageBox(LoadString(IDS_PROJECT_PATH_EXISTS));
+        return;
+    }
+    if (!CheckNameAndLocation())
+        return;
+
+    CWorkspace* ws = workspace();
+    auto* project = new CProject(ws);
+    project->SetEngineeringUnits(&m_nUnitsIndex);
+    project->SetFailureDetectTime(&m_nFailureDetectTime);
+    project->SetRefreshTime(&m_nRefreshTime);
+    project->SetLineFrequency(&m_nLineFrequencyIndex);
+    project->SetName(m_strName);
+    if (!ws || !ws->CreateProject(project, m_strDirectory)) {
+        platform::MessageBox(LoadString(IDS_PROJECT_CREATE_FAILED));
+        // The workspace may already hold it as the current project when only a late step failed.
+        if (ws && ws->CurrentProject() == project)
+            ws->DeleteCurrentProject();
+        else
+            delete project;
+        return;
+    }
+    if (CMainFrame* frame = mainFrame()) {
+        frame->ShowProjectMenu();
+        frame->setWindowTitle(LoadString(IDS_APP_TITLE) + QStringLiteral(" - ") + m_strName);
+        frame->update();
+    }
+    accept();
+}
+
+void CNewProjectDlg::OnCancel()
+{
+    reject();
+}
+
+void CNewProjectDlg::reject()
+{
+    if (CMainFrame* frame = mainFrame()) {
+        frame->ShowNoProjectMenu();
+        frame->setWindowTitle(LoadString(IDS_APP_TITLE));
+        frame->update();
+    }
+    QDialog::reject();
+}
+
+void CNewProjectDlg::OnHelp()
+{
+    platform::showHelp(platform::installDirectory() + QStringLiteral("/Lumetra.hlp"),
+                       QStringLiteral("New Project Dialog Box"));
+}

@@ -1,0 +1,64 @@
+#pragma once
+// Dialog 130 "New Project": proposes a free project name and a folder, checks name and location and
+// creates the project through the workspace.
+#include <QDialog>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+class CNewProjectDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit CNewProjectDlg(QWidget* parent = nullptr);
+
+    // Closes an open project after asking; false when the user keeps it (the dialog then ends at once).
+    bool OnInitDialog();
+    QString SuggestProjectName() const;
+
+    void OnChangeName();
+    void OnBrowse();
+    void OnOK();
+    void OnCancel();
+    void OnHelp();
+
+    QString Directory() const { return m_strDirectory; }
+    QString BaseDirectory() const { return m_strBaseDirectory; }
+    void SetBaseDirectory(const QString& dir) { m_strBaseDirectory = dir; }
+
+    int exec() override;
+    void reject() override;
+
+private:
+    bool UpdateData();
+    void ShowData();
+    QString JoinedDirectory() const;
+    bool CheckNameAndLocation();
+
+    QString m_strDirectory;
+    QString m_strName;
+    QString m_strProjectType = QStringLiteral("BUILDING");
+    int m_nRefreshTime = 55;
+    int m_nFailureDetectTime = 300;
+    int m_nUnitsIndex = 0;
+    int m_nLineFrequencyIndex = 1;
+    QString m_strBaseDirectory;
+    int m_nProjectTypeIndex = 0;
+    bool m_initialised = false;
+
+    QLineEdit* m_directory;
+    QPushButton* m_browse;
+    QLineEdit* m_nameEdit;
+    QComboBox* m_type;
+    QLineEdit* m_refresh;
+    QLineEdit* m_failure;
+    QComboBox* m_units;
+    QComboBox* m_frequency;
+};
+
+// Letters, digits, underscore and blank: what the object dialogs' name fields let through.
+bool IsNameCharacter(QChar c);
+// An edit in name mode: upper case, at most maxLength characters, only name characters typed.
+void MakeNameEdit(QLineEdit* edit, int maxLength);
+// The class library's standard range check of an integer field: false after telling the user.
+bool CheckIntegerField(QLineEdit* edit, int minimum, int maximum, int& value);
