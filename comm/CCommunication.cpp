@@ -3,6 +3,7 @@
 
 #include "Clock.h"
 #include "CommState.h"
+#include "CCommunication_Tidewire.h"
 #include "CommStrings.h"
 #include "KitRequest.h"
 #include "Paths.h"
@@ -89,15 +90,12 @@ int CCommunication::OpenComm(const QString& phoneNumber, const QString& vn36bLog
     const CCommParameters& p = *m_pParameters;
     const bool modem = p.m_nConnectionType == 1;
     QString host, userPart;
+    QString adapter;
     if (modem) {
-        // Dial-up needs a modem line that TAPI listed for the port.
-        if (phoneNumber.isEmpty())
+        // The remote detection of the call chooses the back-end and gives the adapter string.
+        if (!DialForConnection(phoneNumber, &adapter))
             return 0;
-        if (!m_modemPorts.contains(QStringLiteral("COM%1").arg(p.m_nCommPortNo)))
-            return 0;
-        return 0;
-    }
-    if (p.m_nConnectionType == 0) {
+    } else if (p.m_nConnectionType == 0) {
         if (p.m_nNetworkInterface == 3) {
             state.connectionName = QStringLiteral("COM%1").arg(p.m_nCommPortNo);
             state.backEnd = comm::kBackEndTidewire;
@@ -118,8 +116,7 @@ int CCommunication::OpenComm(const QString& phoneNumber, const QString& vn36bLog
         return 0;
     }
 
-    QString adapter;
-    switch (p.m_nNetworkInterface) {
+    switch (modem ? -1 : p.m_nNetworkInterface) {
     case 0:
         adapter = QStringLiteral("RUDE COM%1 %2 AUTOBAUD").arg(p.m_nCommPortNo).arg(p.m_nBaudRate);
         break;
@@ -150,8 +147,19 @@ int CCommunication::OpenComm(const QString& phoneNumber, const QString& vn36bLog
         return opened ? 1 : 0;
     }
     if (state.backEnd == comm::kBackEndTidewire) {
-        // The Tidewire carrier is not part of this build yet.
-        return 0;
+        if (!comm::tw::openAdapter(state.connectionName, adapter)) {
+            if (modem)
+                DisconnectModemLine();
+            return 0;
+        }
+        state.open = true;
+        if (!prepareLocalInterface(modem)) {
+            closeAdapter();
+            if (modem)
+                DisconnectModemLine();
+            return 0;
+        }
+        return 1;
     }
 
     CEchelonBusAddress local;
@@ -163,6 +171,10 @@ int CCommunication::OpenComm(const QString& phoneNumber, const QString& vn36bLog
     if (!opened) {
         char error[256] = {};
         ZAZADARI_CALL(LonGetLastErrorString, (void)0, error, 255);
+        if (modem) {
+            DisconnectModemLine();
+            return 0;
+        }
         if (p.m_nNetworkInterface != 0)
             return 0;
         const QString again = QStringLiteral("RUDE COM%1 %2 AUTOBAUD NOINIT").arg(p.m_nCommPortNo).arg(p.m_nBaudRate);
@@ -173,6 +185,8 @@ int CCommunication::OpenComm(const QString& phoneNumber, const QString& vn36bLog
     state.open = true;
     if (!prepareLocalInterface(modem)) {
         closeAdapter();
+        if (modem)
+            DisconnectModemLine();
         return 0;
     }
     return opened;
@@ -183,6 +197,8 @@ void CCommunication::closeAdapter()
     comm::ConnectionState& state = connectionState();
     if (state.backEnd == comm::kBackEndZazaDari)
         ZAZADARI_CALL(LonCloseLonTalkAdapter, 0, comm::kAdapterName);
+    else if (state.backEnd == comm::kBackEndTidewire)
+        comm::tw::closeAdapter(state.connectionName);
     state.open = false;
     state.client = nullptr;
 }
@@ -208,10 +224,14 @@ bool CCommunication::prepareLocalInterface(bool modem)
         }
         if (!SetNodeState(local, 3, 4))
             return false;
-        platform::clock().sleep(4000);
-        unsigned char scratch[8];
-        if (!Read_Memory(local, 0, 6, 0, scratch) || !Read_Memory(local, 13, 8, 0, scratch))
-            return false;
+        if (state.backEnd == comm::kBackEndTidewire) {
+            platform::clock().sleep(1000);
+        } else {
+            platform::clock().sleep(4000);
+            unsigned char scratch[8];
+            if (!Read_Memory(local, 0, 6, 0, scratch) || !Read_Memory(local, 13, 8, 0, scratch))
+                return false;
+        }
         if (!QueryStatus(local, status, sizeof status) || status[11] != comm::kStateConfigured)
             return false;
     }
@@ -283,7 +303,8 @@ int CCommunication::CloseComm(int keepLine)
     int result = 0;
     switch (state.backEnd) {
     case comm::kBackEndTidewire:
-        WriteCommTrace({QStringLiteral("TWireCloseAdapter failed")});
+        result = comm::tw::closeAdapter(state.connectionName);
+        WriteCommTrace({result ? QStringLiteral("TWireCloseAdapter succeeded") : QStringLiteral("TWireCloseAdapter failed")});
         state.client = nullptr;
         break;
     case comm::kBackEndVN36B: {
@@ -300,8 +321,10 @@ int CCommunication::CloseComm(int keepLine)
         break;
     }
     state.open = false;
-    if (keepLine == 0 && m_pParameters->m_nConnectionType == 1)
+    if (keepLine == 0 && m_pParameters->m_nConnectionType == 1) {
         WriteCommTrace({QStringLiteral("Calling DisconnectLine in CloseComm")});
+        DisconnectModemLine();
+    }
     return result;
 }
 
@@ -309,7 +332,7 @@ int CCommunication::CreateLonChildWindow(QObject* window)
 {
     comm::ConnectionState& state = connectionState();
     if (state.backEnd == comm::kBackEndTidewire)
-        return 0;
+        return comm::tw::newClient(window);
     if (state.client)
         return 1;
     static const int moduleAnchor = 0;

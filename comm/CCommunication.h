@@ -13,6 +13,10 @@
 #include <memory>
 
 class QObject;
+class CTapiLine;
+namespace comm {
+struct ModemSide;
+}
 
 class CCommunication {
 public:
@@ -135,10 +139,44 @@ public:
     int WriteMemoryFile(CEchelonBusAddress& address, short directoryNV, short fileIndex, int offset, short length,
                         unsigned char form, const unsigned char* data);
 
+    // Dial-up and the modem commands of serial adapters and Tidewire devices (CCommunication_Modem.cpp).
+    int InitializeTAPI();
+    int UnInitializeTAPI();
+    int Check_If_TAPI_Init_Done();
+    // Puts the port name of every listed modem at the head of ports.
+    int GetModemComPorts(QStringList& ports);
+    int RUDEProductQuery(CEchelonBusAddress& address, unsigned char* out, int bufferSize = 255);
+    int RUDESendModemString(CEchelonBusAddress& address, int mode, const char* text);
+    int RUDEModemStatusReadback(CEchelonBusAddress& address, unsigned char unused);
+    int RUDEModemResponseQuery(CEchelonBusAddress& address, unsigned char which, unsigned char* out,
+                               int bufferSize = 255);
+    int RUDEConnectionStatusQuery(CEchelonBusAddress& address, int state);
+    int RUDEInstallDirectoryEntry(CEchelonBusAddress& address, unsigned char entry, unsigned char length,
+                                  unsigned char third, const char* text);
+    int RUDEDialFromDirectory(CEchelonBusAddress& address, int mode, unsigned char entry);
+    int RUDEHangUp(CEchelonBusAddress& address, int value);
+    int RUDEInstallPassword(CEchelonBusAddress& address, const char* text);
+    int RUDEInstallModemConfigurationString(CEchelonBusAddress& address, unsigned char a, unsigned char b,
+                                            const char* text, int tidewireCode);
+    int RUDEInstallHangupString(CEchelonBusAddress& address, unsigned char a, unsigned char b, const char* text);
+    int RUDEInstallDialPrefix(CEchelonBusAddress& address, unsigned char a, unsigned char b, const char* text);
+    int RUDEInstallHangupTimer(CEchelonBusAddress& address, unsigned char timer, int tidewireCode);
+    int RUDEConfigureModem(CEchelonBusAddress& address);
+    int RUDERequestRelease(CEchelonBusAddress& address, int value);
+    int RUDEClearEepromPool(CEchelonBusAddress& address);
+    int TidewireInstallModemConfigString(CEchelonBusAddress& address, unsigned char a, unsigned char b,
+                                         const char* text, int driverCommand, int code12);
+    int TidewireInstallHangupTimer(CEchelonBusAddress& address, unsigned char timer, int driverCommand, int code12);
+    int TidewireClearSelectors(CEchelonBusAddress& address, int firstSelector, int lastSelector);
+
     // Appends one line to "LumetraTraceDump.txt": a time stamp and the texts, written as data.
     static void WriteCommTrace(std::initializer_list<QString> texts);
 
 private:
+    friend class CTapiLine;
+    // The dial of OpenComm: 1 with the adapter string of the answering device, 0 when it failed.
+    int DialForConnection(const QString& phoneNumber, QString* adapter);
+    void DisconnectModemLine();
     void set_comm_parameters(CCommParameters* parameters) { m_pParameters.reset(parameters); }
     bool prepareLocalInterface(bool modem);
     int SetupRUDE(bool modem);
@@ -147,4 +185,5 @@ private:
     std::unique_ptr<CCommParameters> m_pParameters;
     int m_nOwnBackEnd = 0;
     QMap<QString, int> m_modemPorts; // "COM%d" of each dial-up modem -> its line device
+    std::shared_ptr<comm::ModemSide> m_modem; // events and thread of the modem line (InitializeTAPI)
 };

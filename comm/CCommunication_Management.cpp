@@ -3,6 +3,7 @@
 #include "CCommunication.h"
 
 #include "Clock.h"
+#include "CCommunication_Tidewire.h"
 #include "CommState.h"
 #include "CommStrings.h"
 #include "KitRequest.h"
@@ -47,6 +48,8 @@ int sendAsIs(Msg msg, CEchelonBusAddress& address)
 
 int CCommunication::QueryStatus(CEchelonBusAddress& address, unsigned char* status, int bufferSize)
 {
+    if (comm::tw::active())
+        return comm::tw::request(address, 0x51, nullptr, 0, 0x31, status, status ? bufferSize : 0);
     if (!onKit())
         return 0;
     TLonStatus decoded;
@@ -65,6 +68,8 @@ int CCommunication::QueryStatus(CEchelonBusAddress& address, unsigned char* stat
 
 int CCommunication::ClearStatus(CEchelonBusAddress& address)
 {
+    if (comm::tw::active())
+        return comm::tw::request(address, 0x53, nullptr, 0, -2, nullptr, 0, nullptr, 2);
     if (!onKit())
         return 0;
     return kitRequest(ZAZADARI_CALL(LonNewClearStatusMsg, kNoMsg), address.LonForm(), 2, kRetryAsSet, kSendOnly);
@@ -72,6 +77,12 @@ int CCommunication::ClearStatus(CEchelonBusAddress& address)
 
 int CCommunication::SetNodeState(CEchelonBusAddress& address, unsigned char mode, unsigned char state)
 {
+    if (comm::tw::active()) {
+        const unsigned char data[2] = {mode, state};
+        const bool answered = mode == 3 && state == 4;
+        return comm::tw::request(address, 0x6C, data, 2, answered ? 0x2C : -2, nullptr, 0, nullptr,
+                                 answered ? 3 : (mode <= 1 ? 0 : 2));
+    }
     if (!onKit())
         return 0;
     int service = 2;
@@ -187,6 +198,8 @@ int CCommunication::LeaveDomain(CEchelonBusAddress& address, unsigned char domai
 int CCommunication::QueryAddressTable(CEchelonBusAddress& address, unsigned char index, unsigned char* entry,
                                       int bufferSize)
 {
+    if (comm::tw::active())
+        return comm::tw::request(address, 0x67, &index, 1, 0x27, entry, entry ? bufferSize : 0);
     if (!onKit())
         return 0;
     TLonAddressEntry decoded;
@@ -203,6 +216,8 @@ int CCommunication::QueryAddressTable(CEchelonBusAddress& address, unsigned char
 
 int CCommunication::UpdateAddressTable(CEchelonBusAddress& address, const unsigned char entry[6])
 {
+    if (comm::tw::active())
+        return comm::tw::request(address, 0x66, entry, 6, 0x26);
     if (!onKit())
         return 0;
     return kitRequest(ZAZADARI_CALL(LonNewAnyMsg, kNoMsg, 0x66, entry, 6), address.LonForm(), 3, kRetryAsSet, 0x26);
@@ -246,6 +261,8 @@ int CCommunication::UpdateAddressTable(CEchelonBusAddress& address, unsigned cha
 
 int CCommunication::QueryDomainTable(CEchelonBusAddress& address, unsigned char index, unsigned char* entry)
 {
+    if (comm::tw::active())
+        return comm::tw::request(address, 0x6A, &index, 1, 0x2A, entry, entry ? 15 : 0);
     if (!onKit())
         return 0;
     TLonDomainEntry decoded;
@@ -262,6 +279,8 @@ int CCommunication::QueryDomainTable(CEchelonBusAddress& address, unsigned char 
 
 int CCommunication::UpdateDomainTable(CEchelonBusAddress& address, const unsigned char entry[16])
 {
+    if (comm::tw::active())
+        return comm::tw::request(address, 0x63, entry, 16, 0x23);
     if (!onKit())
         return 0;
     return kitRequest(ZAZADARI_CALL(LonNewAnyMsg, kNoMsg, 0x63, entry, 16), address.LonForm(), 3, 3, 0x23);
@@ -285,6 +304,17 @@ int CCommunication::UpdateDomainTable(CEchelonBusAddress& address, unsigned char
 int CCommunication::Read_Memory(CEchelonBusAddress& address, unsigned short memoryAddress, unsigned char count,
                                 unsigned char mode, unsigned char* buffer)
 {
+    if (comm::tw::active()) {
+        const unsigned char data[4] = {mode, static_cast<unsigned char>(memoryAddress >> 8),
+                                       static_cast<unsigned char>(memoryAddress), count};
+        unsigned char got[255];
+        int n = 0;
+        if (!comm::tw::request(address, 0x6D, data, 4, 0x2D, got, sizeof got, &n) || n > count)
+            return 0;
+        if (buffer)
+            std::memcpy(buffer, got, size_t(n));
+        return 1;
+    }
     if (!onKit())
         return 0;
     TLonReadMemoryMsg msg;
@@ -304,6 +334,15 @@ int CCommunication::Read_Memory(CEchelonBusAddress& address, unsigned short memo
 int CCommunication::Write_Memory(CEchelonBusAddress& address, unsigned short memoryAddress, unsigned char count,
                                  unsigned char mode, unsigned char form, const unsigned char* data)
 {
+    if (comm::tw::active()) {
+        if (count > 27 || (count > 0 && !data))
+            return 0;
+        unsigned char bytes[32] = {mode, static_cast<unsigned char>(memoryAddress >> 8),
+                                   static_cast<unsigned char>(memoryAddress), count, form};
+        if (count)
+            std::memcpy(bytes + 5, data, count);
+        return comm::tw::request(address, 0x6E, bytes, 5 + count, 0x2E);
+    }
     if (!onKit() || (count > 0 && !data))
         return 0;
     TLonWriteMemoryMsg msg;

@@ -1,6 +1,7 @@
 // Network-variable access: fetch, update by selector, NV configuration.
 #include "CCommunication.h"
 
+#include "CCommunication_Tidewire.h"
 #include "CommState.h"
 #include "KitRequest.h"
 
@@ -19,6 +20,8 @@ bool onKit()
 
 int sendNVConfig(CEchelonBusAddress& address, short nvIndex, const TLonQueryNVConfigResp& entry)
 {
+    if (comm::tw::active())
+        return comm::tw::updateNVConfig(address, nvIndex, entry);
     if (!onKit())
         return 0;
     TLonUpdateNVConfigMsg msg;
@@ -33,6 +36,8 @@ int sendNVConfig(CEchelonBusAddress& address, short nvIndex, const TLonQueryNVCo
 
 int CCommunication::FetchNV(CEchelonBusAddress& address, short nvIndex, unsigned char* value)
 {
+    if (comm::tw::active())
+        return comm::tw::fetchNV(address, nvIndex, value);
     if (!onKit())
         return 0;
     TLonMessage* msg = ZAZADARI_CALL(LonNewNVFetchMsg, static_cast<TLonMessage*>(nullptr), nvIndex);
@@ -53,6 +58,8 @@ int CCommunication::FetchNV(CEchelonBusAddress& address, short nvIndex, unsigned
 int CCommunication::NV_Update(CEchelonBusAddress& address, short selector, short /*unused*/, unsigned char length,
                               const unsigned char* data)
 {
+    if (comm::tw::active())
+        return comm::tw::updateNV(address, selector, length, data);
     if (!onKit() || length > 32 || (length > 0 && !data))
         return 0;
     TLonNVUpdateMsg update;
@@ -91,6 +98,8 @@ int CCommunication::FetchNvSync(TLonAddress& address, short nvIndex, unsigned ch
 
 int CCommunication::FetchNVSelector(CEchelonBusAddress& address, short nvIndex, short* selector)
 {
+    if (comm::tw::active())
+        return comm::tw::fetchSelector(address, nvIndex, selector);
     if (!onKit())
         return 0;
     TLonQueryNVConfigResp resp;
