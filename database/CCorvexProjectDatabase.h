@@ -288,6 +288,23 @@ public:
     int SplitFVDataStringToMany(const QString& value, int count, QStringList& pieces);
     int GetConfigFVs(int networkId, unsigned char subnetId, unsigned char controllerId, QStringList& names,
                      QStringList& values);
+    // The catalogue's length counts: a longer value is stored cut to it (the caller's text stays as
+    // it is), a shorter one as it is; 0 for an FV the catalogue does not describe or an image that
+    // does not fit the FV's rows. Nothing is written when the image is unchanged (ignoring case).
+    int SetFVDataInProjDbs(int networkId, unsigned char subnetId, unsigned char controllerId, const QString& name,
+                           const QString& value);
+    // Appends each changed FV that the catalogue marks downloadable, once; returns the number of
+    // names in the list afterwards, 0 when no row is changed.
+    int GetChangedConfigFVs(int networkId, unsigned char subnetId, unsigned char controllerId, QStringList& names,
+                            QStringList& values);
+    // length bytes of the device file fileIndex: its FVs joined by ascending byte offset; bytes past
+    // the joined image are 0.
+    int GetDataFromProjDBSForFileIndexX(int networkId, unsigned char subnetId, unsigned char controllerId,
+                                        unsigned char type, int fileIndex, int length, unsigned char* buffer);
+    // Moves an old VAV II miscellaneous image (40 or 64 bytes) into the 70-byte layout, stores it
+    // and sets value to it; 0 (value and rows untouched) when the catalogue cannot place the fields.
+    int ConvertVav2MiscValueToNewFormat(int networkId, unsigned char subnetId, unsigned char controllerId,
+                                        const QString& name, QString& value);
     int SetFVChangedStatus(int networkId, unsigned char subnetId, unsigned char controllerId, unsigned char state);
     int SetChangedOrNotStatusForFV(int networkId, unsigned char subnetId, unsigned char controllerId,
                                    const QString& name, unsigned char state);

@@ -1,5 +1,6 @@
 // Images of a controller's file variables: rows of at most 64 hex digits per FV, joined in ID order.
 #include "CCorvexProjectDatabase.h"
+#include "CNVUtility.h"
 #include "DatabaseUtility.h"
 #include "ProjectDatabaseSupport.h"
 
@@ -11,6 +12,13 @@ using projectdb::OpenOrFail;
 namespace {
 
 constexpr int kPieceDigits = 64;
+
+const QString kVav2Misc = QStringLiteral("Vav2Miscellaneous");
+constexpr unsigned char kVav2Type = 3;
+constexpr int kVav2NewSize = 70;
+constexpr int kVav2OldShortSize = 40;
+constexpr int kVav2OldLongSize = 64;
+constexpr int kVav2TextLength = 18;
 
 QString ControllerRows(int networkId, int subnetId, int controllerId)
 {
@@ -42,16 +50,17 @@ void AddRow(CRecordSet& set, int networkId, int subnetId, int controllerId, int 
     set.Update();
 }
 
-int SetFlags(CRecordSet& set, unsigned char state)
+int SetFlags(CCorvexDatabase& db, CRecordSet& set, unsigned char state)
 {
     if (!OpenOrFail(set) || set.IsEOF())
         return 0;
+    CTransaction tx(db);
     for (; !set.IsEOF(); set.MoveNext()) {
         set.Edit();
         set.SetValue("ChangedOrNot", int(state));
         set.Update();
     }
-    return 1;
+    return tx.Commit() ? 1 : 0;
 }
 
 } // namespace
@@ -72,13 +81,14 @@ int CCorvexProjectDatabase::CopyFileVarsFromGenToProjDbs(int networkId, unsigned
     if (!OpenOrFail(templ) || templ.IsEOF())
         return 0;
     try {
+        // A controller with part of its file variables would download a broken file: all or none.
+        CTransaction tx(*this);
         for (; !templ.IsEOF(); templ.MoveNext())
             AddRow(set, networkId, subnetId, controllerId, type, templ.Text("FileVarName"), templ.Text("FileVarData"));
+        return tx.Commit() ? 1 : 0;
     } catch (const CDBException&) {
-        // A controller with part of its file variables would download a broken file: report it.
         return 0;
     }
-    return 1;
 }
 
 int CCorvexProjectDatabase::GetFVDataFromProjDbs(int networkId, unsigned char subnetId, unsigned char controllerId,
@@ -91,6 +101,9 @@ int CCorvexProjectDatabase::GetFVDataFromProjDbs(int networkId, unsigned char su
         return 0;
     for (; !set.IsEOF(); set.MoveNext())
         value += set.Text("FileVarData");
+    // The old VAV II layouts were 40 and 64 bytes long; the current one is 70.
+    if (name == kVav2Misc && (value.size() <= 2 * kVav2OldShortSize || value.size() == 2 * kVav2OldLongSize))
+        ConvertVav2MiscValueToNewFormat(networkId, subnetId, controllerId, name, value);
     return 1;
 }
 
@@ -109,14 +122,14 @@ int CCorvexProjectDatabase::GetConfigFVs(int networkId, unsigned char subnetId, 
     set.SetSort(QStringLiteral("\"ID\" ASC, \"FileVarName\" ASC"));
     if (!OpenOrFail(set) || set.IsEOF())
         return 0;
-    QString previous;
-    bool first = true;
+    QStringList seen;
     for (; !set.IsEOF(); set.MoveNext()) {
         QString name = set.Text("FileVarName");
-        if (first || name != previous)
-            names << name;
-        previous = name;
-        first = false;
+        // Rows added to an FV later lie after other FVs' rows: each FV is listed once.
+        if (seen.contains(name))
+            continue;
+        seen << name;
+        names << name;
     }
     // Values pair with every entry of the names list, also those the caller put there.
     for (qsizetype i = values.size(); i < names.size(); ++i) {
@@ -132,7 +145,7 @@ int CCorvexProjectDatabase::SetFVChangedStatus(int networkId, unsigned char subn
 {
     CRecordSet set(*this, "Controller_File_Variable_Data");
     set.SetFilter(ControllerRows(networkId, subnetId, controllerId));
-    return SetFlags(set, state);
+    return SetFlags(*this, set, state);
 }
 
 int CCorvexProjectDatabase::SetChangedOrNotStatusForFV(int networkId, unsigned char subnetId,
@@ -141,7 +154,7 @@ int CCorvexProjectDatabase::SetChangedOrNotStatusForFV(int networkId, unsigned c
 {
     CRecordSet set(*this, "Controller_File_Variable_Data");
     SelectNamed(set, networkId, subnetId, controllerId, name);
-    return SetFlags(set, state);
+    return SetFlags(*this, set, state);
 }
 
 int CCorvexProjectDatabase::GetChangedOrNotStatusForFV(int networkId, unsigned char subnetId,
@@ -308,5 +321,195 @@ int CCorvexProjectDatabase::AddNewFVDataInProjDbs(int networkId, unsigned char s
         return 0;
     if (set.IsEOF())
         AddRow(set, networkId, subnetId, controllerId, type, name, value);
+    return 1;
+}
+
+namespace {
+
+ControllerData ReadController(CCorvexProjectDatabase& db, int networkId, unsigned char subnetId,
+                              unsigned char controllerId)
+{
+    ControllerData controller;
+    controller.Network_ID = networkId;
+    controller.Subnet_ID = subnetId;
+    controller.Controller_ID = controllerId;
+    db.Get_controller(controller);
+    return controller;
+}
+
+// Writes the pieces into the FV's rows in ID order and marks them changed; pieces left over when
+// the rows run out become rows of their own, and rows past the last piece are emptied so the image
+// reads back as exactly the pieces.
+void WriteImageRows(CRecordSet& set, const QStringList& pieces, int networkId, int subnetId, int controllerId,
+                    int type, const QString& name)
+{
+    qsizetype k = 0;
+    for (set.MoveFirst(); !set.IsEOF(); set.MoveNext(), ++k) {
+        set.Edit();
+        set.SetValue("FileVarData", k < pieces.size() ? pieces[k] : QString());
+        set.SetValue("ChangedOrNot", 1);
+        set.Update();
+    }
+    for (; k < pieces.size(); ++k)
+        AddRow(set, networkId, subnetId, controllerId, type, name, pieces[k]);
+}
+
+// The text in bytes [from, from + count), up to the first zero byte.
+QString OldText(const unsigned char* bytes, int from, int count)
+{
+    QByteArray text;
+    for (int i = from; i < from + count && bytes[i] != 0; ++i)
+        text += char(bytes[i]);
+    return QString::fromLatin1(text);
+}
+
+} // namespace
+
+int CCorvexProjectDatabase::SetFVDataInProjDbs(int networkId, unsigned char subnetId, unsigned char controllerId,
+                                               const QString& name, const QString& value)
+{
+    if (!m_pDLLGenDbsPtr)
+        return 0;
+    ControllerData controller = ReadController(*this, networkId, subnetId, controllerId);
+    unsigned char type = static_cast<unsigned char>(controller.Controller_Type);
+    QString version = type == 5 ? QStringLiteral("2.4") : QString();
+    QString fvName = name;
+    int fileIndex = 0, offset = 0, length = 0;
+    unsigned char fvClass = 0;
+    // Without the catalogue's length the value cannot be checked, and storing it as empty would
+    // lose the FV.
+    if (!m_pDLLGenDbsPtr->GetFVInfoFromGenDbs(type, fvName, fileIndex, offset, length, fvClass, version))
+        return 0;
+    QString image = value;
+    if (length != image.size() / 2 && 2 * qsizetype(length) < image.size())
+        image.truncate(2 * qsizetype(length));
+
+    QString stored;
+    GetFVDataFromProjDbs(networkId, subnetId, controllerId, name, stored);
+    if (stored.compare(image, Qt::CaseInsensitive) == 0)
+        return 1;
+    CRecordSet set(*this, "Controller_File_Variable_Data");
+    SelectNamed(set, networkId, subnetId, controllerId, name);
+    if (!OpenOrFail(set) || set.IsEOF())
+        return 0;
+    int rows = set.GetRecordCount();
+    // A multi-row FV holds 64 digits a row: an image that does not fit would lose its tail.
+    if (rows > 1 && image.size() > qsizetype(rows) * kPieceDigits)
+        return 0;
+    QStringList pieces;
+    if (rows > 1)
+        SplitFVDataStringToMany(image, rows, pieces);
+    else
+        pieces << image;
+    try {
+        CTransaction tx(*this);
+        WriteImageRows(set, pieces, networkId, subnetId, controllerId, type, name);
+        return tx.Commit() ? 1 : 0;
+    } catch (const CDBException&) {
+        return 0;
+    }
+}
+
+int CCorvexProjectDatabase::GetChangedConfigFVs(int networkId, unsigned char subnetId, unsigned char controllerId,
+                                                QStringList& names, QStringList& values)
+{
+    CRecordSet set(*this, "Controller_File_Variable_Data");
+    set.SetFilter(ControllerRows(networkId, subnetId, controllerId) + QStringLiteral(" AND \"ChangedOrNot\" = 1"));
+    set.SetSort(QStringLiteral("\"ID\" ASC, \"FileVarName\" ASC"));
+    if (!OpenOrFail(set) || set.IsEOF())
+        return 0;
+    unsigned char type =
+        static_cast<unsigned char>(ReadController(*this, networkId, subnetId, controllerId).Controller_Type);
+    WriteDatabaseTrace(QStringLiteral("Before GetFVInfoFromGenDbs"));
+    QStringList seen;
+    for (; !set.IsEOF(); set.MoveNext()) {
+        QString name = set.Text("FileVarName");
+        // Rows added to an FV later lie after other FVs' rows: each FV is listed once.
+        if (seen.contains(name))
+            continue;
+        seen << name;
+        WriteDatabaseTrace(QStringLiteral("Before GetFVInfoFromGenDbs") + name);
+        int downloadable = 0;
+        if (!m_pDLLGenDbsPtr || !m_pDLLGenDbsPtr->GetFVInfoFromGenDbs(type, name, downloadable))
+            downloadable = 0;
+        WriteDatabaseTrace(QStringLiteral("After GetFVInfoFromGenDbs") + name);
+        if (downloadable)
+            names << name;
+    }
+    for (qsizetype i = values.size(); i < names.size(); ++i) {
+        QString value;
+        GetFVDataFromProjDbs(networkId, subnetId, controllerId, names[i], value);
+        values << value;
+    }
+    return int(names.size());
+}
+
+int CCorvexProjectDatabase::GetDataFromProjDBSForFileIndexX(int networkId, unsigned char subnetId,
+                                                            unsigned char controllerId, unsigned char type,
+                                                            int fileIndex, int length, unsigned char* buffer)
+{
+    if (!m_pDLLGenDbsPtr || !buffer || length < 0)
+        return 0;
+    QStringList names;
+    if (!m_pDLLGenDbsPtr->GetFVsForFileIndexXInSortedOrderOfByteOffset(type, fileIndex, names))
+        return 0;
+    QString image;
+    for (const QString& name : names) {
+        QString value;
+        if (!GetFVDataFromProjDbs(networkId, subnetId, controllerId, name, value))
+            return 0;
+        image += value;
+    }
+    projectdb::FromHex(image, buffer, length);
+    return 1;
+}
+
+int CCorvexProjectDatabase::ConvertVav2MiscValueToNewFormat(int networkId, unsigned char subnetId,
+                                                            unsigned char controllerId, const QString& name,
+                                                            QString& value)
+{
+    unsigned char old[kVav2OldShortSize];
+    projectdb::FromHex(value, old, kVav2OldShortSize);
+    QByteArray seed = value.toLatin1().left(2 * kVav2NewSize);
+    CNVUtility codec;
+    QString fvName = kVav2Misc;
+    // A layout the catalogue cannot place would turn the old image into a wrong new one that is
+    // never converted again: then the stored image stays as it is.
+    if (!codec.InitFV(kVav2Type, fvName, seed.constData(), kVav2NewSize))
+        return 0;
+    QString field = QStringLiteral("AsiaUnit");
+    bool placed = codec.SetCharFieldType(field, old[0]) != 0;
+    field = QStringLiteral("FlowPickupName");
+    QString text = OldText(old, 1, kVav2TextLength);
+    placed = codec.SetString(field, text) != 0 && placed;
+    field = QStringLiteral("DuctAreaName");
+    text = OldText(old, 1 + kVav2TextLength, kVav2TextLength);
+    placed = codec.SetString(field, text) != 0 && placed;
+    field = QStringLiteral("CalibrationFlag");
+    placed = codec.SetCharFieldType(field, old[1 + 2 * kVav2TextLength]) != 0 && placed;
+    if (!placed)
+        return 0;
+    QString converted;
+    codec.GetFVResult(converted);
+
+    CRecordSet set(*this, "Controller_File_Variable_Data");
+    SelectNamed(set, networkId, subnetId, controllerId, name);
+    if (!OpenOrFail(set) || set.IsEOF())
+        return 0;
+    int count = int(converted.size() / kPieceDigits) + 1;
+    QStringList pieces;
+    if (count > 1)
+        SplitFVDataStringToMany(converted, count, pieces);
+    else
+        pieces << converted;
+    try {
+        CTransaction tx(*this);
+        WriteImageRows(set, pieces, networkId, subnetId, controllerId, kVav2Type, name);
+        if (!tx.Commit())
+            return 0;
+    } catch (const CDBException&) {
+        return 0;
+    }
+    value = converted;
     return 1;
 }
