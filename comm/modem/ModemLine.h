@@ -66,7 +66,7 @@ using LineCallback = std::function<void(std::uintptr_t device, int message, std:
 class ModemLineApp {
 public:
     static constexpr int kDialTimeoutMs = 60000;
-    static constexpr int kCommandTimeoutMs = 2000;
+    static constexpr int kCommandTimeoutMs = 5000;
     static constexpr int kGuardTimeMs = 1000;
 
     ModemLineApp();

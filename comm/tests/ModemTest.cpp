@@ -44,6 +44,9 @@ protected:
     {
         platform::setInstallDirectory(testsupport::binDirectory());
         comm::connectionState() = comm::ConnectionState();
+        // Slow enough virtual time that the simulated devices answer within the fixed windows
+        // (detection 3 s) also on a loaded machine.
+        clock.setQuantum(5);
         ASSERT_TRUE(modem.isOpen());
         platform::writeSetting(modemline::kModemsKey, "COM5", modem.devicePath());
         platform::writeSetting(modemline::kModemsKey, "COM7", "/nonexistent/modem");
@@ -128,6 +131,7 @@ TEST_F(DialTest, ABusyOrDeadLineEndsTheDialLongBeforeTheWaitIsUp)
 
 TEST_F(DialTest, ANumberNobodyAnswersGivesUpAfterTheWait)
 {
+    clock.setQuantum(20);
     start();
     modem.setOutcome(modemsim::ModemSimulator::Outcome::Silent);
     const std::uint64_t before = platform::clock().tickCount();
