@@ -107,6 +107,10 @@ int CCommunication::SendWinkMsg()
 
 int CCommunication::RespondToQuery(CEchelonBusAddress& address, unsigned char on)
 {
+    if (comm::tw::active()) {
+        const unsigned char flag = on ? 1 : 0;
+        return comm::tw::request(address, 0x62, &flag, 1, -2, nullptr, 0, nullptr, 2);
+    }
     if (!onKit())
         return 0;
     const unsigned char flag = on ? 1 : 0;
@@ -192,6 +196,8 @@ int CCommunication::GetServiceMessage(char* neuronId, char* programId)
 
 int CCommunication::LeaveDomain(CEchelonBusAddress& address, unsigned char domainIndex)
 {
+    if (comm::tw::active())
+        return comm::tw::request(address, 0x64, &domainIndex, 1, -2);
     return kitRequest(ZAZADARI_CALL(LonNewLeaveDomainMsg, kNoMsg, domainIndex), address.LonForm(), 3, 3, kSendOnly);
 }
 
@@ -359,8 +365,8 @@ int CCommunication::Write_Memory(CEchelonBusAddress& address, unsigned short mem
 int CCommunication::SendApplicationMessage(CEchelonBusAddress& address, unsigned char, unsigned char code,
                                            unsigned char length, const unsigned char* data)
 {
-    if (connectionState().backEnd == comm::kBackEndTidewire)
-        return 0;
+    if (comm::tw::active())
+        return comm::tw::request(address, code, data, length, -2, nullptr, 0, nullptr, 2);
     return kitRequest(ZAZADARI_CALL(LonNewAnyMsg, kNoMsg, code, data, length), address.LonForm(), 2, kRetryAsSet,
                       kSendOnly);
 }

@@ -117,6 +117,17 @@ TEST_F(TidewireBackEndTest, CommissioningRequestsGoThroughTheDriver)
     EXPECT_EQ(std::memcmp(back, memory, 12), 0);
 
     ASSERT_EQ(comm.SetNodeState(device, 3, 4), 1);
+
+    // Requests sent without waiting for an answer still reach the device, byte for byte.
+    ASSERT_EQ(comm.RespondToQuery(device, 1), 1);
+    ASSERT_EQ(comm.LeaveDomain(device, 1), 1);
+    std::vector<QByteArray> codes;
+    for (const auto& f : sim.frames())
+        if (f.bytes.size() > 21)
+            codes.push_back(f.bytes.mid(20, f.bytes.size() - 21));
+    ASSERT_GE(codes.size(), 2u);
+    EXPECT_EQ(codes[codes.size() - 2], bytes({0x62, 1}));
+    EXPECT_EQ(codes[codes.size() - 1], bytes({0x64, 1}));
 }
 
 TEST_F(TidewireBackEndTest, FileTransfersAreHandedToTheDriver)
