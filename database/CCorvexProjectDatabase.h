@@ -162,6 +162,9 @@ public:
     int UpdateObjectTableForReplicate(int networkId, unsigned char subnetId, unsigned char controllerId,
                                       const QString* names);
     int ReadNamesFromObjectTable(int networkId, unsigned char subnetId, unsigned char controllerId, QString* names);
+    // All 18 loop names from the VN36C's "Object_Name_Table" file variable; 0, with no name
+    // written, when the FV cannot be read or decoded or the rows are too few.
+    int UpdateVN36CObjectNamesInObjectTable(int networkId, unsigned char subnetId, unsigned char controllerId);
 
     // --- Extension records and monitoring tab information ---
     // A controller holds at most one record per type: storing replaces every record of that type.
@@ -187,6 +190,11 @@ public:
     // array is consumed.
     int CopyExtensionRecordsToDest(int networkId, unsigned char subnetId, unsigned char controllerId, QVariant* in);
     int GetEUIndexFromExtensionRecord(ControllerData& controller, NVFieldDetails& field, unsigned char& unitIndex);
+    // Each tab of template type 400 or more takes the labels saved for the controller; always 1.
+    int UpdateTabInfoStruct(ControllerData controller, QList<TabInfo>& tabs);
+    // The record of the tab's template type holds items "NV~field~label", each followed by ":".
+    // The points it names take its label and row 0, the others row 255 (hidden); 0 without a record.
+    int UpdateTabInfoFromExtRecIfAny(ControllerData controller, TabInfo* tab);
 
     // --- Default units and measure types ---
     // One row per measure: its type, name and default English and metric unit indexes. Look-ups take

@@ -4,6 +4,7 @@
 #include "DatabaseUtility.h"
 #include "MessageBox.h"
 #include "ProjectDatabaseSupport.h"
+#include "ProjectImageReset.h"
 
 #include <map>
 #include <utility>
@@ -226,37 +227,13 @@ int CCorvexProjectDatabase::CopyDefaultValuesOnDecommision(int networkId, unsign
 int CCorvexProjectDatabase::CopyDefaultNVValuesOnDecommision(int networkId, unsigned char subnetId,
                                                              unsigned char controllerId, int type)
 {
-    auto catalogue = projectdb::OpenCatalogue(type);
-    if (!catalogue)
-        return 0;
-    CRecordSet set(*this, "Config_NV");
-    set.SetFilter(ControllerRows(networkId, subnetId, controllerId));
-    if (!OpenOrFail(set))
-        return 0;
-    CRecordSet templ(*catalogue, "Config_NV");
-    templ.SetFilter(QStringLiteral("\"Controller_Type\" = %1").arg(type));
-    if (!OpenOrFail(templ) || templ.IsEOF())
-        return 0;
-    // Rows pair by name and array element, so a project whose rows lie in another order than the
-    // catalogue's still gets each NV's own default.
-    std::map<std::pair<QString, int>, std::pair<QString, int>> defaults;
-    for (; !templ.IsEOF(); templ.MoveNext())
-        defaults.emplace(std::make_pair(templ.Text("NVName"), templ.Int("Array_Index")),
-                         std::make_pair(templ.Text("NVValue"), templ.Int("ChangedOrNot")));
-    try {
-        for (; !set.IsEOF(); set.MoveNext()) {
-            auto found = defaults.find({set.Text("NVName"), set.Int("Array_Index")});
-            if (found == defaults.end())
-                continue;
-            set.Edit();
-            set.SetValue("NVValue", found->second.first);
-            set.SetValue("ChangedOrNot", found->second.second);
-            set.Update();
-        }
-    } catch (const CDBException&) {
-        return 0;
-    }
-    return 1;
+    projectdb::DefaultsReset how;
+    how.table = QStringLiteral("Config_NV");
+    how.typeColumn = QStringLiteral("Controller_Type");
+    how.nameColumn = QStringLiteral("NVName");
+    how.indexColumn = QStringLiteral("Array_Index");
+    how.copiedColumns = {QStringLiteral("NVValue"), QStringLiteral("ChangedOrNot")};
+    return projectdb::ResetRowsToCatalogueDefaults(*this, networkId, subnetId, controllerId, type, how);
 }
 
 namespace {
@@ -335,3 +312,58 @@ int CCorvexProjectDatabase::CopyConfigNVInfoToDest(const QStringList& values, in
         return 0;
     }
 }
+
+namespace projectdb {
+
+int ResetRowsToCatalogueDefaults(CCorvexDatabase& project, int networkId, int subnetId, int controllerId, int type,
+                                 const DefaultsReset& how)
+{
+    auto catalogue = OpenCatalogue(type);
+    if (!catalogue)
+        return 0;
+    CRecordSet set(project, how.table);
+    set.SetFilter(ControllerRows(networkId, subnetId, controllerId));
+    set.SetSort(QStringLiteral("\"ID\" ASC"));
+    if (!OpenOrFail(set))
+        return 0;
+    CRecordSet templ(*catalogue, how.table);
+    templ.SetFilter(QStringLiteral("\"%1\" = %2").arg(how.typeColumn).arg(type));
+    templ.SetSort(QStringLiteral("\"ID\" ASC"));
+    if (!OpenOrFail(templ) || templ.IsEOF())
+        return 0;
+    // Rows pair by name and index, so a project whose rows lie in another order than the
+    // catalogue's still gets each row's own default.
+    using Key = std::pair<QString, int>;
+    std::map<QString, int> seen;
+    auto keyOf = [&](const CRecordSet& row) {
+        QString name = row.Text(how.nameColumn);
+        int index = how.indexColumn.isEmpty() ? seen[name]++ : row.Int(how.indexColumn);
+        return Key{name, index};
+    };
+    std::map<Key, QVariantList> defaults;
+    for (; !templ.IsEOF(); templ.MoveNext()) {
+        QVariantList values;
+        for (const QString& column : how.copiedColumns)
+            values << templ.Value(column);
+        defaults.emplace(keyOf(templ), values);
+    }
+    seen.clear();
+    try {
+        for (; !set.IsEOF(); set.MoveNext()) {
+            auto found = defaults.find(keyOf(set));
+            if (found == defaults.end())
+                continue;
+            set.Edit();
+            for (qsizetype i = 0; i < how.copiedColumns.size(); ++i)
+                set.SetValue(how.copiedColumns[i], found->second[i]);
+            if (how.changedOrNot)
+                set.SetValue("ChangedOrNot", *how.changedOrNot);
+            set.Update();
+        }
+    } catch (const CDBException&) {
+        return 0;
+    }
+    return 1;
+}
+
+} // namespace projectdb

@@ -4,6 +4,8 @@
 #include "DatabaseUtility.h"
 #include "ProjectDatabaseSupport.h"
 
+#include <QHash>
+
 using projectdb::OpenOrFail;
 
 namespace {
@@ -276,5 +278,44 @@ int CCorvexProjectDatabase::GetEUIndexFromExtensionRecord(ControllerData& contro
     for (qsizetype i = tilde + 1; i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i)
         value = (value * 10 + unsigned(text[i].digitValue())) % 256;
     unitIndex = static_cast<unsigned char>(value);
+    return 1;
+}
+
+int CCorvexProjectDatabase::UpdateTabInfoStruct(ControllerData controller, QList<TabInfo>& tabs)
+{
+    for (TabInfo& tab : tabs)
+        if (tab.TemplateType > 399)
+            UpdateTabInfoFromExtRecIfAny(controller, &tab);
+    return 1;
+}
+
+int CCorvexProjectDatabase::UpdateTabInfoFromExtRecIfAny(ControllerData controller, TabInfo* tab)
+{
+    if (!tab)
+        return 0;
+    QString text;
+    if (!GetExtensionRecord(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID,
+                            static_cast<short>(tab->TemplateType), text, 0, 0))
+        return 0;
+    // Items "NV~field~label", each followed by ":"; the last ":" may be missing. A later item of the
+    // same NV and field wins.
+    QHash<QString, QString> labels;
+    for (const QString& item : text.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        qsizetype first = item.indexOf(QLatin1Char('~'));
+        qsizetype second = first < 0 ? -1 : item.indexOf(QLatin1Char('~'), first + 1);
+        if (second < 0)
+            continue;
+        labels.insert(item.left(first) + QLatin1Char(':') + item.mid(first + 1, second - first - 1),
+                      item.mid(second + 1));
+    }
+    for (MonitorPointInfo& point : tab->Points) {
+        auto found = labels.constFind(point.NVName + QLatin1Char(':') + point.NVField);
+        if (found == labels.constEnd()) {
+            point.RowNo = 255;
+            continue;
+        }
+        point.Label = *found;
+        point.RowNo = 0;
+    }
     return 1;
 }

@@ -3,9 +3,9 @@
 #include "CNVUtility.h"
 #include "DatabaseUtility.h"
 #include "ProjectDatabaseSupport.h"
+#include "ProjectImageReset.h"
 
 #include <cmath>
-#include <map>
 
 using projectdb::OpenOrFail;
 
@@ -172,40 +172,13 @@ int CCorvexProjectDatabase::GetChangedOrNotStatusForFV(int networkId, unsigned c
 int CCorvexProjectDatabase::CopyDefaultFVValuesOnDecommision(int networkId, unsigned char subnetId,
                                                              unsigned char controllerId, int type)
 {
-    auto catalogue = projectdb::OpenCatalogue(type);
-    if (!catalogue)
-        return 0;
-    CRecordSet set(*this, "Controller_File_Variable_Data");
-    set.SetFilter(ControllerRows(networkId, subnetId, controllerId));
-    set.SetSort(QStringLiteral("\"ID\" ASC"));
-    if (!OpenOrFail(set))
-        return 0;
-    CRecordSet templ(*catalogue, "Controller_File_Variable_Data");
-    templ.SetFilter(QStringLiteral("\"Controller_Type_ID\" = %1").arg(type));
-    templ.SetSort(QStringLiteral("\"ID\" ASC"));
-    if (!OpenOrFail(templ) || templ.IsEOF())
-        return 0;
-    // Each FV gets its own default pieces, in order, whatever order the catalogue's rows have.
-    std::map<QString, QStringList> defaults;
-    for (; !templ.IsEOF(); templ.MoveNext())
-        defaults[templ.Text("FileVarName")] << templ.Text("FileVarData");
-    std::map<QString, qsizetype> used;
-    try {
-        for (; !set.IsEOF(); set.MoveNext()) {
-            QString name = set.Text("FileVarName");
-            auto found = defaults.find(name);
-            qsizetype k = used[name]++;
-            if (found == defaults.end() || k >= found->second.size())
-                continue;
-            set.Edit();
-            set.SetValue("FileVarData", found->second[k]);
-            set.SetValue("ChangedOrNot", 1);
-            set.Update();
-        }
-    } catch (const CDBException&) {
-        return 0;
-    }
-    return 1;
+    projectdb::DefaultsReset how;
+    how.table = QStringLiteral("Controller_File_Variable_Data");
+    how.typeColumn = QStringLiteral("Controller_Type_ID");
+    how.nameColumn = QStringLiteral("FileVarName");
+    how.copiedColumns = {QStringLiteral("FileVarData")};
+    how.changedOrNot = 1;
+    return projectdb::ResetRowsToCatalogueDefaults(*this, networkId, subnetId, controllerId, type, how);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // The object table: loops and other numbered objects of a controller, and the VN36C loop names.
 #include "CCorvexProjectDatabase.h"
 #include "CDBException.h"
+#include "CNVUtility.h"
 #include "CRecordSet.h"
 #include "DatabaseUtility.h"
 
@@ -11,6 +12,8 @@ const QString kObjects = QStringLiteral("Objects");
 constexpr int kControlLoops = 10;
 constexpr int kStartStopLoops = 8;
 constexpr int kLoopObjects = kControlLoops + kStartStopLoops;
+constexpr unsigned char kVN36CType = 30;
+const QString kObjectNameTable = QStringLiteral("Object_Name_Table");
 
 bool OpenOrFail(CRecordSet& set)
 {
@@ -237,4 +240,26 @@ int CCorvexProjectDatabase::ReadNamesFromObjectTable(int networkId, unsigned cha
     for (int i = 0; i < kLoopObjects; ++i, set.MoveNext())
         names[i] = set.Text("Object_Name");
     return 1;
+}
+
+int CCorvexProjectDatabase::UpdateVN36CObjectNamesInObjectTable(int networkId, unsigned char subnetId,
+                                                               unsigned char controllerId)
+{
+    QString image;
+    if (!GetFVDataFromProjDbs(networkId, subnetId, controllerId, kObjectNameTable, image) || image.isEmpty())
+        return 0;
+    CNVUtility codec;
+    QString fvName = kObjectNameTable;
+    QByteArray hex = image.toLatin1();
+    if (!codec.InitFV(kVN36CType, fvName, hex.constData(), int(hex.size() / 2)))
+        return 0;
+    // Every name is read before any is written: a layout that lacks one changes nothing.
+    QString names[kLoopObjects];
+    for (int i = 0; i < kLoopObjects; ++i) {
+        QString field = i < kControlLoops ? QStringLiteral("FlexibleControlLoopName_%1").arg(i + 1)
+                                          : QStringLiteral("SSControlLoopName_%1").arg(i - kControlLoops + 1);
+        if (!codec.GetString(field, names[i]))
+            return 0;
+    }
+    return UpdateObjectTableForReplicate(networkId, subnetId, controllerId, names);
 }

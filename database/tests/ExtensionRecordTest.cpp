@@ -154,4 +154,60 @@ TEST_F(ExtensionRecords, ReplicationAndTransferLeaveTheSnapshotsBehind)
     EXPECT_EQ(count("SELECT count(*) FROM \"ExtenRec_Data\" WHERE \"Controller_Id\" = 4"), 0);
 }
 
+// A customised monitoring tab takes its labels from the controller's record of the tab's template
+// type; the points the record does not name are hidden (row 255).
+TEST_F(ExtensionRecords, MonitoringTabsTakeTheSavedSummary)
+{
+    auto point = [](const QString& nv, const QString& field) {
+        MonitorPointInfo p;
+        p.NVName = nv;
+        p.NVField = field;
+        p.Label = "catalogue";
+        p.RowNo = 3;
+        return p;
+    };
+    ASSERT_EQ(db.AddExtensionRecord(3, 1, 1, 400,
+                                    "nvoA~fieldX~Label X:nvoB~fieldY~Old:bad~item:nvoB~fieldY~New:"
+                                    "nvoD~f~a~b:nvoC~fieldZ~Last",
+                                    0, 0),
+              1);
+    TabInfo tab;
+    tab.TemplateType = 400;
+    tab.Points = {point("nvoA", "fieldX"), point("nvoB", "fieldY"), point("nvoC", "fieldZ"), point("nvoD", "f"),
+                  point("nvoA", "fieldY"), point("bad", "item")};
+    QList<TabInfo> tabs;
+    for (int type : {399, 400, 401}) {
+        tabs << tab;
+        tabs.last().TemplateType = type;
+    }
+    ControllerData controller;
+    controller.Network_ID = 3;
+    controller.Subnet_ID = 1;
+    controller.Controller_ID = 1;
+    ASSERT_EQ(db.UpdateTabInfoStruct(controller, tabs), 1);
+
+    struct Expected {
+        const char* label;
+        int row;
+    } amended[] = {{"Label X", 0}, {"New", 0}, {"Last", 0}, {"a~b", 0}, {"catalogue", 255}, {"catalogue", 255}};
+    ASSERT_EQ(tabs[1].Points.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(tabs[1].Points[i].Label, QString(amended[i].label));
+        EXPECT_EQ(tabs[1].Points[i].RowNo, amended[i].row);
+    }
+    for (int untouched : {0, 2})
+        for (const MonitorPointInfo& p : tabs[untouched].Points) {
+            EXPECT_EQ(p.Label, QString("catalogue"));
+            EXPECT_EQ(p.RowNo, 3);
+        }
+
+    // Without a record the tab stays as the catalogue made it.
+    TabInfo plain = tab;
+    plain.TemplateType = 402;
+    EXPECT_EQ(db.UpdateTabInfoFromExtRecIfAny(controller, &plain), 0);
+    EXPECT_EQ(plain.Points[0].RowNo, 3);
+    EXPECT_EQ(db.UpdateTabInfoFromExtRecIfAny(controller, nullptr), 0);
+}
+
 } // namespace

@@ -232,6 +232,26 @@ TEST_F(FileVariables, DeviceFileNeedsEveryFileVariableOfItsIndex)
     EXPECT_EQ(db.GetDataFromProjDBSForFileIndexX(3, 1, 1, kType, 4, 6, nullptr), 0);
 }
 
+// Decommissioning gives every row its own default by name and order within the FV, whatever order
+// the project's rows lie in.
+TEST_F(FileVariables, DecommissionResetPairsRowsByName)
+{
+    templateFV("fvA", "a0");
+    templateFV("fvA", "a1");
+    templateFV("fvB", "b0");
+    for (const char* name : {"fvB", "fvA", "fvExtra", "fvA", "fvA"})
+        db.ExecuteSQL("INSERT INTO \"Controller_File_Variable_Data\" (\"Network_ID\", \"Subnet_ID\", \"Controller_ID\", "
+                      "\"FileVarName\", \"FileVarData\") VALUES (3, 1, 1, ?, 'ee')",
+                      {name});
+    ASSERT_EQ(db.CopyDefaultFVValuesOnDecommision(3, 1, 1, kType), 1);
+    EXPECT_EQ(image("fvA"), QString("a0a1ee")) << "a row past the defaults stays";
+    EXPECT_EQ(image("fvB"), QString("b0"));
+    EXPECT_EQ(image("fvExtra"), QString("ee"));
+    EXPECT_EQ(changedRows("fvA"), 2);
+    EXPECT_EQ(changedRows("fvExtra"), 0);
+    EXPECT_EQ(db.CopyDefaultFVValuesOnDecommision(3, 1, 1, 2), 0) << "a type without catalogue";
+}
+
 // The VAV II miscellaneous FV: old 40- and 64-byte images are moved into the 70-byte layout when
 // read, once.
 class Vav2Miscellaneous : public FileVariables {
