@@ -176,4 +176,13 @@ TEST_F(ConfigNV, CopyBetweenControllersPairsByPosition)
     EXPECT_EQ(db.CopyConfigNVInfoToDest({"x"}, 3, 1, 9), 0);
 }
 
+TEST_F(ConfigNV, FailureToStoreIsReported)
+{
+    templateNV("nciSetpoints", "0a0b", 0);
+    ASSERT_EQ(db.AddControllerEntryToConfigNvTable(3, 1, 1, kType), 1);
+    db.ExecuteSQL("CREATE TRIGGER \"refuse\" BEFORE UPDATE ON \"Config_NV\" BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    EXPECT_EQ(db.SetNVDataInProjDbs(3, 1, 1, "nciSetpoints", "0c0d"), 0);
+    EXPECT_EQ(value("nciSetpoints"), QString("0a0b"));
+}
+
 } // namespace

@@ -385,4 +385,24 @@ TEST_F(Vav2Miscellaneous, ImageStaysWhenTheCatalogueCannotPlaceTheFields)
     EXPECT_EQ(value, old);
 }
 
+// A row that cannot be stored fails the whole operation, and leaves no part of it behind.
+TEST_F(FileVariables, FailuresToStoreAreReported)
+{
+    catalogueFV("fvA", 40);
+    catalogueFV("fvB", 2);
+    gen.emplace();
+    db.ExecuteSQL("CREATE TRIGGER \"refuse\" BEFORE INSERT ON \"Controller_File_Variable_Data\" "
+                  "WHEN NEW.\"FileVarName\" = 'fvB' BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    EXPECT_EQ(db.CopyFileVarsFromGenToProjDbs(3, 1, 1, kType), 0);
+    EXPECT_EQ(count("SELECT count(*) FROM \"Controller_File_Variable_Data\""), 0);
+    db.ExecuteSQL("DROP TRIGGER \"refuse\"");
+    ASSERT_EQ(db.CopyFileVarsFromGenToProjDbs(3, 1, 1, kType), 1);
+
+    db.ExecuteSQL("CREATE TRIGGER \"refuse\" BEFORE UPDATE ON \"Controller_File_Variable_Data\" "
+                  "WHEN NEW.\"FileVarData\" LIKE 'ff%' BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    QString value = QString(64, QLatin1Char('1')) + QString(16, QLatin1Char('f'));
+    EXPECT_EQ(db.SetFVDataInProjDbs(3, 1, 1, "fvA", value), 0);
+    EXPECT_EQ(image("fvA"), QString(80, QLatin1Char('0'))) << "the first row is not left changed";
+}
+
 } // namespace
