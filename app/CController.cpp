@@ -30,4 +30,5 @@ void FillControllerData(const CController& controller, ControllerData& record)
     record.Neuron_ID = controller.GetNeuronID();
     record.Controller_Type = controller.GetControllerType();
     record.Config_State = controller.GetConfigState();
+    record.ModelType = controller.GetModelType();
 }

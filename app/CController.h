@@ -24,6 +24,8 @@ public:
     int GetControllerType() const { return m_nControllerType; }
     void SetControllerType(int type) { m_nControllerType = type; }
     int GetConfigState() const { return m_nConfigState; }
+    std::uint8_t GetModelType() const { return m_nModelType; }
+    void SetModelType(std::uint8_t model) { m_nModelType = model; }
     // Makes this the project's current controller, stores the state here and in the project
     // database, and refreshes the controller's display.
     void SetConfigState(std::uint32_t state);
@@ -39,7 +41,8 @@ private:
     QString m_strNeuronID;
     int m_nControllerType = 0;
     int m_nConfigState = 0;
+    std::uint8_t m_nModelType = 0;
 };
 
-// The record of a controller object: ids, name, Neuron ID, type and state; 0 elsewhere.
+// The record of a controller object: ids, name, Neuron ID, type, state and model; 0 elsewhere.
 void FillControllerData(const CController& controller, ControllerData& record);

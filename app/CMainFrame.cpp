@@ -1,69 +1,285 @@
 #include "CMainFrame.h"
 
+#include "AppCommands.h"
+#include "AppIcons.h"
+#include "CNetwork.h"
+#include "CProgressStatusBar.h"
+#include "CProject.h"
+#include "CProjectTree.h"
+#include "CTestApp.h"
+#include "INetworkView.h"
+#include "MessageBox.h"
+#include "Settings.h"
 #include "strings.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDockWidget>
 #include <QLabel>
-#include <QStatusBar>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShowEvent>
+#include <QTimer>
+#include <QToolBar>
 #include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+const QString placementKey = QStringLiteral("Software\\Velmora\\Lumetra\\Initialization\\View");
+
+// The welcome shown in the middle until the network view takes the place.
+QWidget* makeEmptyView(QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QStringLiteral("EmptyView"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setText(QStringLiteral("<p style='color:#5a6470; font-size:15px'>%1</p>"
+                                  "<p style='color:#8a939c'>Open or create a project to begin.</p>")
+                       .arg(LoadString(IDS_APP_TITLE).toHtmlEscaped()));
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, QColor(246, 247, 249));
+    label->setPalette(palette);
+    return label;
+}
+} // namespace
+
+const std::vector<int>& CMainFrame::TreeImageList()
+{
+    static const std::vector<int> images{137, 138, 139, 136, 218, 259, 261, 299, 300, 301, 302, 303};
+    return images;
+}
 
 CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("CorvexClass"));
-    auto* bar = new QDockWidget(this);
-    bar->setObjectName(QStringLiteral("ProjectBar"));
-    bar->setFeatures(QDockWidget::DockWidgetMovable);
-    m_tree = new QTreeWidget(bar);
+    ReadTrainingSettings();
+    m_busy = false;
+
+    // The main toolbar, filled by the toolbar modes.
+    m_toolBar = new QToolBar(QStringLiteral("Standard"), this);
+    m_toolBar->setObjectName(QStringLiteral("MainToolBar"));
+    m_toolBar->setIconSize(QSize(24, 24));
+    m_toolBar->setMovable(true);
+    m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+
+    m_statusBar = new CProgressStatusBar(this);
+    setStatusBar(m_statusBar);
+
+    // The project bar: dialog 131 "Lumetra Projects" with the tree control 1000.
+    m_projectBar = new QDockWidget(LoadString(IDS_PROJECTS_ROOT), this);
+    m_projectBar->setObjectName(QStringLiteral("ProjectBar"));
+    m_projectBar->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetClosable);
+    m_projectBar->setAllowedAreas(Qt::AllDockWidgetAreas);
+    m_tree = new QTreeWidget(m_projectBar);
     m_tree->setObjectName(QStringLiteral("1000"));
     m_tree->setHeaderHidden(true);
-    bar->setWidget(m_tree);
-    addDockWidget(Qt::LeftDockWidgetArea, bar);
-    setCentralWidget(new QLabel(this));
-    statusBar()->addPermanentWidget(new QLabel(this));
-    resize(1000, 700);
+    m_tree->setIconSize(QSize(20, 20));
+    m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_tree->setMinimumWidth(220);
+    m_projectBar->setWidget(m_tree);
+    addDockWidget(Qt::LeftDockWidgetArea, m_projectBar);
+    resizeDocks({m_projectBar}, {260}, Qt::Horizontal);
+
+    connect(m_tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { OnTreeDoubleClick(item); });
+    connect(m_tree, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        ShowTreeContextMenu(m_tree->viewport()->mapToGlobal(pos), m_tree->itemAt(pos));
+    });
+
+    setCentralWidget(makeEmptyView(this));
+
+    BuildCommandTable();
+    BuildTreePopups();
+    RegisterFrameHandlers();
+    InstallAccelerators();
+    resize(1100, 720);
+
+    // Idle-time update of the enabled states.
+    auto* idle = new QTimer(this);
+    idle->setInterval(250);
+    connect(idle, &QTimer::timeout, this, [this] {
+        if (isVisible())
+            UpdateCommandStates();
+    });
+    idle->start();
 }
 
-void CMainFrame::ShowNoProjectMenu()
+CMainFrame::~CMainFrame()
 {
-    m_mode = Mode::NoProject;
+    if (!m_placementSaved)
+        SaveWindowPlacement();
 }
 
-void CMainFrame::ShowProjectMenu()
+void CMainFrame::ReadTrainingSettings()
 {
-    m_mode = Mode::Offline;
+    const QString key = QStringLiteral("Software\\Velmora Inc\\Lumetra\\TRAINING");
+    const auto hive = platform::Hive::LocalMachine;
+    // Starting the training program with the package lies with the Training entries.
+    const QString menu = platform::readSetting(key, QStringLiteral("MENU"), {}, hive).toString().left(200);
+    m_trainingRegistered = menu == QLatin1String("ON");
 }
 
-void CMainFrame::ShowConnectedMenu()
+void CMainFrame::SetView(QWidget* widget, INetworkView* view)
 {
-    m_mode = Mode::Connected;
+    if (widget)
+        setCentralWidget(widget);
+    m_view = view;
+    if (CTestApp* app = GetTestApp(); app && app->Workspace().ProjectTree())
+        app->Workspace().ProjectTree()->SetNetworkView(view);
 }
 
-void CMainFrame::ShowDisconnectedMenu()
+// --- Tree items ---
+
+void CMainFrame::SetItemImage(QTreeWidgetItem* item, int imageId, int selectedImageId)
 {
-    m_mode = Mode::Offline;
+    if (!item)
+        return;
+    item->setData(0, ImageRole, imageId);
+    item->setData(0, SelectedImageRole, selectedImageId);
+    QIcon icon;
+    const QIcon normal = appicons::TreeIcon(imageId);
+    const QIcon selected = appicons::TreeIcon(selectedImageId);
+    icon.addPixmap(normal.pixmap(20, 20), QIcon::Normal);
+    icon.addPixmap(selected.pixmap(20, 20), QIcon::Selected);
+    item->setIcon(0, icon);
 }
 
-void CMainFrame::ShowOfflineMenu()
+int CMainFrame::ItemImage(const QTreeWidgetItem* item)
 {
-    m_mode = Mode::Offline;
+    return item ? item->data(0, ImageRole).toInt() : 0;
+}
+
+QTreeWidgetItem* CMainFrame::AddTreeItem(QTreeWidgetItem* parent, const QString& text, QTreeWidgetItem* after,
+                                         int iconIndex, int kind)
+{
+    int image = 0;
+    const auto& images = TreeImageList();
+    if (iconIndex >= 0 && iconIndex < int(images.size()))
+        image = images[std::size_t(iconIndex)];
+    else
+        switch (kind) {
+        case CProjectTree::Project: image = 138; break;
+        case CProjectTree::Network: image = 139; break;
+        case CProjectTree::Subnet: image = 300; break;
+        case CProjectTree::Controller: image = 301; break;
+        case CProjectTree::PointGroupsFolder: image = 302; break;
+        case CProjectTree::PointGroup: image = 303; break;
+        default: break;
+        }
+    QTreeWidgetItem* item = nullptr;
+    if (parent)
+        item = after ? new QTreeWidgetItem(parent, after) : new QTreeWidgetItem(parent);
+    else if (m_tree)
+        item = after ? new QTreeWidgetItem(m_tree, after) : new QTreeWidgetItem(m_tree);
+    if (!item)
+        return nullptr;
+    item->setText(0, text);
+    if (kind != 0)
+        item->setData(0, KindRole, kind);
+    SetItemImage(item, image);
+    return item;
+}
+
+int CMainFrame::FillProjectItems(const QStringList& projects)
+{
+    QTreeWidgetItem* root = AddTreeItem(nullptr, LoadString(IDS_PROJECTS_ROOT), nullptr, 0, 0);
+    QTreeWidgetItem* previous = nullptr;
+    CProjectTree* tree = GetTestApp() ? GetTestApp()->Workspace().ProjectTree() : nullptr;
+    for (const QString& project : projects) {
+        previous = AddTreeItem(root, project, previous, -1, CProjectTree::Project);
+        if (tree)
+            tree->AddNetworksOfProject(project);
+    }
+    return 1;
+}
+
+int CMainFrame::AddNetworkItems(QTreeWidgetItem* parent, const QStringList& networks)
+{
+    QTreeWidgetItem* previous = nullptr;
+    for (const QString& network : networks)
+        previous = AddTreeItem(parent, network, previous, -1, CProjectTree::Network);
+    return 1;
+}
+
+void CMainFrame::OnTreeDoubleClick(QTreeWidgetItem* item)
+{
+    if (!item || m_busy)
+        return;
+    m_tree->setCurrentItem(item);
+    const int image = ItemImage(item);
+    if (image == 138) {
+        ExecuteCommand(ID_TREE_PROJECT_OPEN);
+        return;
+    }
+    if (image != 139)
+        return;
+    CTestApp* app = GetTestApp();
+    CProject* project = app ? app->Workspace().CurrentProject() : nullptr;
+    if (!project || !item->parent() || item->parent()->text(0) != project->GetName()) {
+        platform::MessageBox(LoadString(IDS_OPEN_PARENT_PROJECT_FIRST));
+        return;
+    }
+    auto* network = new CNetwork(project);
+    project->SetCurrentNetwork(network);
+    network->Load(item->text(0), 1);
+    if (app->Workspace().ProjectTree())
+        app->Workspace().ProjectTree()->HighlightCurrentNetwork();
+    UpdateCommandStates();
+}
+
+QMenu* CMainFrame::TreeItemPopup(QTreeWidgetItem* item)
+{
+    if (!item)
+        return nullptr;
+    m_tree->setCurrentItem(item);
+    switch (item->data(0, KindRole).toInt()) {
+    case CProjectTree::Project: return PopupMenu(IDR_POPUP_PROJECT);
+    case CProjectTree::Network: return PopupMenu(IDR_POPUP_NETWORK);
+    case CProjectTree::Controller: return PopupMenu(IDR_POPUP_CONTROLLER);
+    case CProjectTree::Subnet: return PopupMenu(IDR_POPUP_SUBNET);
+    default: return nullptr;
+    }
+}
+
+void CMainFrame::ShowTreeContextMenu(const QPoint& globalPos, QTreeWidgetItem* item)
+{
+    if (!m_tree->isEnabled())
+        return;
+    if (!item)
+        item = m_tree->currentItem();
+    if (QMenu* menu = TreeItemPopup(item)) {
+        UpdateCommandStates();
+        menu->popup(globalPos);
+    }
+    update();
+}
+
+void CMainFrame::contextMenuEvent(QContextMenuEvent* event)
+{
+    const QPoint treePos = m_tree->viewport()->mapFromGlobal(event->globalPos());
+    if (m_tree->isVisible() && m_tree->viewport()->rect().contains(treePos))
+        ShowTreeContextMenu(event->globalPos(), m_tree->itemAt(treePos));
+}
+
+// --- Busy flag, status bar, front ---
+
+void CMainFrame::SetBusy(bool busy)
+{
+    m_busy = busy;
+    m_tree->setEnabled(!busy);
+    UpdateCommandStates();
 }
 
 void CMainFrame::SetPaneText(int pane, const QString& text)
 {
-    if (pane < 0 || pane > 1)
-        return;
-    m_panes[pane] = text;
-    if (pane == 0)
-        statusBar()->showMessage(text);
-    else if (auto* label = statusBar()->findChild<QLabel*>())
-        label->setText(text);
-    statusBar()->repaint();
+    m_statusBar->SetPaneText(pane, text);
 }
 
 QString CMainFrame::PaneText(int pane) const
 {
-    return pane == 0 || pane == 1 ? m_panes[pane] : QString();
+    return m_statusBar->PaneText(pane);
 }
 
 void CMainFrame::BringToFront()
@@ -75,4 +291,66 @@ void CMainFrame::BringToFront()
     QWidget* front = popup ? popup : this;
     front->raise();
     front->activateWindow();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (m_busy) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        SaveWindowPlacement();
+}
+
+// --- Window placement ---
+
+void CMainFrame::SaveWindowPlacement()
+{
+    m_placementSaved = true;
+    const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : geometry();
+    const int show = isMaximized() ? 3 : isMinimized() ? 2 : 1;
+    platform::writeSetting(placementKey, QStringLiteral("WindowPosition"),
+                           QStringLiteral("%1,%2,%3,%4")
+                               .arg(normal.left())
+                               .arg(normal.top())
+                               .arg(normal.left() + normal.width())
+                               .arg(normal.top() + normal.height()));
+    platform::writeSetting(placementKey, QStringLiteral("ShowWindow"), QString::number(show));
+}
+
+void CMainFrame::RestoreWindowPlacement()
+{
+    const QString position = platform::readSetting(placementKey, QStringLiteral("WindowPosition"), QString()).toString();
+    if (position.isEmpty())
+        return;
+    const QStringList parts = position.split(',');
+    if (parts.size() != 4)
+        return;
+    int v[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        v[i] = parts[i].trimmed().toInt(&ok);
+        if (!ok)
+            return;
+    }
+    if (v[2] <= v[0] || v[3] <= v[1])
+        return;
+    const int show = platform::readSetting(placementKey, QStringLiteral("ShowWindow"), QStringLiteral("1")).toInt();
+    setGeometry(QRect(QPoint(v[0], v[1]), QSize(v[2] - v[0], v[3] - v[1])));
+    if (show == 3)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    else if (show == 2 || show == 6 || show == 7)
+        setWindowState(windowState() | Qt::WindowMinimized);
+}
+
+void CMainFrame::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_placementRestored) {
+        m_placementRestored = true;
+        RestoreWindowPlacement();
+    }
+    UpdateCommandStates();
 }

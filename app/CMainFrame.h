@@ -1,28 +1,107 @@
 #pragma once
-// The main window. This first form carries the project bar with the tree and the working state
-// (no project, project open off line, network connected); menus, toolbars and the command table
-// build on it.
+// The main window: the docked project bar with the tree, the main toolbar (which also carries the
+// controller palette), the status bar and the central network view. Its command table maps every
+// command id to the menu and toolbar actions that issue it, a handler and an enabling rule.
+//
+// Other parts of the program plug in through SetView (the central view) and SetCommandHandler (a
+// command's action, optionally with its own enabling rule).
 #include <QMainWindow>
+#include <QHash>
+#include <QKeySequence>
+#include <QList>
+#include <QStringList>
+#include <functional>
+#include <vector>
 
+class CProgressStatusBar;
+class INetworkView;
+class QAction;
+class QDockWidget;
+class QMenu;
+class QToolBar;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
     enum class Mode { NoProject, Offline, Connected };
+    // Item data roles of the tree: the kind, and the resource ids of the image and selected image.
+    enum TreeRole { KindRole = Qt::UserRole, ImageRole = Qt::UserRole + 1, SelectedImageRole = Qt::UserRole + 2 };
+
+    using Handler = std::function<void()>;
+    using Rule = std::function<bool()>;
 
     explicit CMainFrame(QWidget* parent = nullptr);
+    ~CMainFrame() override;
 
     QTreeWidget* TreeControl() const { return m_tree; }
-    Mode WorkingMode() const { return m_mode; }
+    QDockWidget* ProjectBar() const { return m_projectBar; }
+    QToolBar* MainToolBar() const { return m_toolBar; }
+    CProgressStatusBar* StatusBar() const { return m_statusBar; }
 
+    // The central view: the widget becomes the central widget; the view (may be null) is what the
+    // project tree tells of model changes.
+    void SetView(QWidget* widget, INetworkView* view);
+    INetworkView* View() const { return m_view; }
+
+    // --- Menu and toolbar modes ---
+    Mode WorkingMode() const { return m_mode; }
+    int ToolbarMode() const { return m_toolbarMode; }
+    int MenuId() const { return m_menuId; }
     void ShowNoProjectMenu();
-    void ShowProjectMenu();
+    // An empty name takes the open project's name.
+    void ShowProjectMenu(const QString& projectName = {});
     void ShowConnectedMenu();
     void ShowDisconnectedMenu();
     void ShowOfflineMenu();
+    void SetToolbarMode(int mode);
+    // Sets a main menu without the Training pop-up and without touching title or toolbar.
+    void SetMenuWithoutTraining(int menuId);
+    bool TrainingRegistered() const { return m_trainingRegistered; }
+    // The ids of the toolbar's buttons in order, 0 for a separator.
+    QList<int> ToolbarButtons() const;
+    // The titles of the menu bar's pop-ups in order.
+    QStringList MenuTitles() const;
 
-    // The status bar's panes: 0 progress texts, 1 "ONLINE" / "OFFLINE".
+    // --- Command table ---
+    void SetCommandHandler(int id, Handler run, Rule enabled = {});
+    bool HasHandler(int id) const { return m_handlers.contains(id); }
+    // The enabling rule alone (busy flag included), whether or not the command has a handler.
+    bool CommandRuleAllows(int id) const;
+    // What the menus and buttons show: the rule and a handler.
+    bool IsCommandEnabled(int id) const;
+    // Runs the command when it is enabled; false otherwise.
+    bool ExecuteCommand(int id);
+    void UpdateCommandStates();
+    // The actions that issue the id in the current menu bar, toolbar and tree pop-ups.
+    QList<QAction*> Actions(int id) const;
+    // The pop-up menus of the tree items: 152 project, 153 network, 154 controller, 155 subnet.
+    QMenu* PopupMenu(int menuId) const;
+    // The pop-up the tree shows for an item (null for none); selects the item.
+    QMenu* TreeItemPopup(QTreeWidgetItem* item);
+    // Whether the key sequence is one of the accelerators; the command it issues.
+    int AcceleratorCommand(const QKeySequence& keys) const;
+
+    // --- Busy flag: while a connection attempt runs ---
+    void SetBusy(bool busy);
+    bool IsBusy() const { return m_busy; }
+
+    // --- Tree items ---
+    // iconIndex -1: the kind's icon; kind 0: no item data. After null: last place.
+    QTreeWidgetItem* AddTreeItem(QTreeWidgetItem* parent, const QString& text, QTreeWidgetItem* after, int iconIndex,
+                                 int kind);
+    int FillProjectItems(const QStringList& projects);
+    int AddNetworkItems(QTreeWidgetItem* parent, const QStringList& networks);
+    // Gives an item its image and selected image (resource ids).
+    static void SetItemImage(QTreeWidgetItem* item, int imageId, int selectedImageId);
+    static void SetItemImage(QTreeWidgetItem* item, int imageId) { SetItemImage(item, imageId, imageId); }
+    static int ItemImage(const QTreeWidgetItem* item);
+    // The icons of the tree image list, in order.
+    static const std::vector<int>& TreeImageList();
+    void OnTreeDoubleClick(QTreeWidgetItem* item);
+
+    // --- Status bar: pane 0 progress texts, pane 1 "ONLINE" / "OFFLINE" ---
     void SetPaneText(int pane, const QString& text);
     QString PaneText(int pane) const;
 
@@ -30,9 +109,53 @@ public:
     void BringToFront();
     int BringToFrontCount() const { return m_bringToFrontCount; }
 
+    void SaveWindowPlacement();
+    void RestoreWindowPlacement();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
 private:
+    struct MenuEntry {
+        int id; // 0 separator
+        const char* text;
+    };
+    struct PopupDef {
+        const char* title;
+        std::vector<MenuEntry> entries;
+    };
+
+    void BuildCommandTable();
+    void BuildTreePopups();
+    void RegisterFrameHandlers();
+    void InstallAccelerators();
+    void ReadTrainingSettings();
+    QMenu* BuildPopup(const PopupDef& def, QWidget* parent);
+    void SetMainMenu(int menuId, bool withTraining);
+    QAction* MakeAction(int id, const QString& text, QObject* parent);
+    bool BuiltInRule(int id, bool& known) const;
+    void ShowTreeContextMenu(const QPoint& globalPos, QTreeWidgetItem* item);
+
+    QDockWidget* m_projectBar = nullptr;
     QTreeWidget* m_tree = nullptr;
+    QToolBar* m_toolBar = nullptr;
+    CProgressStatusBar* m_statusBar = nullptr;
+    INetworkView* m_view = nullptr;
     Mode m_mode = Mode::NoProject;
-    QString m_panes[2];
+    int m_toolbarMode = -1;
+    int m_menuId = 0;
+    bool m_busy = false;
+    bool m_trainingRegistered = false;
+    bool m_placementRestored = false;
+    bool m_placementSaved = false;
     int m_bringToFrontCount = 0;
+    QHash<int, Handler> m_handlers;
+    QHash<int, Rule> m_rules;
+    // Every action by command id: main menu, toolbar and pop-ups.
+    QMultiHash<int, QAction*> m_actions;
+    QList<QMenu*> m_mainMenus;
+    QHash<int, QMenu*> m_popups;
+    QList<QPair<QKeySequence, int>> m_accelerators;
 };

@@ -1,10 +1,12 @@
 #pragma once
 // One LON network of the open project: its record, its active domain, its subnet objects with their
 // controllers, and the connection to the wire through the program's communication services.
+#include "CRouter.h"
 #include "ProjectRecords.h"
 
 #include <QString>
 #include <list>
+#include <vector>
 
 class CController;
 class CProject;
@@ -29,6 +31,19 @@ public:
     void RemoveSubnetObject(CSubnet* subnet);
     CController* FindController(const QString& controllerName) const;
     void AddUniqueSubnetIDEntry();
+
+    // Routers of the network.
+    int AddRouter(RouterData& router);
+    int DeleteRouter(const QString& routerName);
+    int GetNoOfRouters() const;
+    int IsRouterUnique(const QString& routerName) const;
+    std::vector<CRouter> GetRouterList() const;
+
+    // Node references inside the configurations of VN36A, VN36C and Keypane controllers carry the
+    // domain index in bit 7: these rewrite them for a new active domain index.
+    void UpdateDomainIndexInVN36AConfig(int domainIndex);
+    void UpdateDomainIndexInVN36CConfig(int domainIndex);
+    void UpdateDomainIndexInKP2Config(int domainIndex);
 
     QString GetName() const { return m_strName; }
     void SetName(const QString& name) { m_strName = name; }
@@ -79,6 +94,8 @@ public:
 
 private:
     void DeriveActiveDomain();
+    // Writes the site id into "Dial_mysite_Config" of every VN36A of the network.
+    void PushSiteIdIntoBuildingManagers();
     void WriteRecord();
 
     CProject* m_pProject;

@@ -11,6 +11,7 @@
 #include "CSubnet.h"
 #include "CTestApp.h"
 #include "PluginHost.h"
+#include "ProjectDatabaseCalls.h"
 #include "ProjectRecords.h"
 #include "strings.h"
 
@@ -164,9 +165,8 @@ int CNetwork::Edit(const QString& oldName)
     db->Get_Network(stored);
     const int oldSiteId = stored.SiteID;
     db->Update_nw_to_database(Record());
-    // A changed site id also belongs in every VN36A's "Dial_mysite_Config" image; that step waits
-    // for the file-variable operations of the database library.
-    (void)oldSiteId;
+    if (oldSiteId != m_nSiteID)
+        PushSiteIdIntoBuildingManagers();
     if (CProjectTree* projectTree = tree())
         projectTree->RenameNetworkItem(oldName, m_strName);
     return 1;
@@ -186,8 +186,8 @@ int CNetwork::AddSubnet(CSubnet* subnet)
         db->Add_subnet_to_database(record);
     }
     m_subnets.push_back(subnet);
-    // The subnet's controller-number pool row is created with the controller operations of the
-    // database library (AddEntryInUniqContIDTable).
+    if (CCorvexProjectDatabase* db = database(m_pProject))
+        dbcalls::AddEntryInUniqContIDTable(*db, m_nNetworkID, subnet->GetSubnetID());
     if (CProjectTree* projectTree = tree())
         projectTree->AddSubnet(subnet->GetName(), subnet->GetSubnetID(), 0);
     return 1;

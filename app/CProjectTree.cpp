@@ -1,5 +1,9 @@
 #include "CProjectTree.h"
 
+#include "AppIcons.h"
+#include "CController.h"
+#include "CMainFrame.h"
+#include "INetworkView.h"
 #include "CTestApp.h"
 #include "CWorkspace.h"
 #include "strings.h"
@@ -17,21 +21,41 @@ QTreeWidgetItem* findChild(QTreeWidgetItem* parent, const QString& text)
             return parent->child(i);
     return nullptr;
 }
+
+int kindImage(int kind)
+{
+    switch (kind) {
+    case CProjectTree::Project: return appicons::IDI_CLOSED_PROJECT;
+    case CProjectTree::Network: return appicons::IDI_CLOSED_NETWORK;
+    case CProjectTree::Subnet: return appicons::IDI_SUBNET;
+    case CProjectTree::Controller: return appicons::IDI_CONTROLLER;
+    case CProjectTree::PointGroupsFolder: return appicons::IDI_POINT_GROUPS;
+    case CProjectTree::PointGroup: return appicons::IDI_POINT_GROUP;
+    default: return 0;
+    }
+}
 } // namespace
 
 CProjectTree::CProjectTree(CWorkspace* workspace) : m_workspace(workspace) {}
+
+CMainFrame* CProjectTree::Frame() const
+{
+    CTestApp* app = GetTestApp();
+    return app ? app->MainFrame() : nullptr;
+}
 
 QTreeWidgetItem* CProjectTree::Root() const
 {
     return m_tree && m_tree->topLevelItemCount() > 0 ? m_tree->topLevelItem(0) : nullptr;
 }
 
-QTreeWidgetItem* CProjectTree::InsertItem(QTreeWidgetItem* parent, const QString& text, ItemKind kind)
+QTreeWidgetItem* CProjectTree::InsertItem(QTreeWidgetItem* parent, const QString& text, ItemKind kind, int image)
 {
     if (!parent)
         return nullptr;
     auto* item = new QTreeWidgetItem(parent, QStringList{text});
-    item->setData(0, Qt::UserRole, int(kind));
+    item->setData(0, CMainFrame::KindRole, int(kind));
+    CMainFrame::SetItemImage(item, image ? image : kindImage(kind));
     return item;
 }
 
@@ -57,6 +81,12 @@ QTreeWidgetItem* CProjectTree::FindSubnetItem(const QString& project, const QStr
     return findChild(FindNetworkItem(project, network), subnet);
 }
 
+QTreeWidgetItem* CProjectTree::FindControllerItem(const QString& project, const QString& network,
+                                                  const QString& subnet, const QString& controller) const
+{
+    return findChild(FindSubnetItem(project, network, subnet), controller);
+}
+
 void CProjectTree::FillProjects()
 {
     QStringList projects;
@@ -65,10 +95,15 @@ void CProjectTree::FillProjects()
     WriteTraceLine(QStringLiteral("GVIEW Got List of Projects"));
     if (m_tree) {
         m_tree->clear();
-        auto* root = new QTreeWidgetItem(m_tree, QStringList{LoadString(IDS_PROJECTS_ROOT)});
-        for (const QString& project : projects) {
-            InsertItem(root, project, Project);
-            AddNetworksOfProject(project);
+        if (CMainFrame* frame = Frame(); frame && frame->TreeControl() == m_tree) {
+            frame->FillProjectItems(projects);
+        } else {
+            auto* root = new QTreeWidgetItem(m_tree, QStringList{LoadString(IDS_PROJECTS_ROOT)});
+            CMainFrame::SetItemImage(root, appicons::IDI_ROOT);
+            for (const QString& project : projects) {
+                InsertItem(root, project, Project);
+                AddNetworksOfProject(project);
+            }
         }
     }
     WriteTraceLine(QStringLiteral("GVIEW Added to Project To Tree Control"));
@@ -96,12 +131,18 @@ void CProjectTree::MarkProjectOpen(const QString& name)
 {
     if (QTreeWidgetItem* root = Root())
         root->setExpanded(true);
-    if (QTreeWidgetItem* item = FindProjectItem(name))
+    if (QTreeWidgetItem* item = FindProjectItem(name)) {
+        CMainFrame::SetItemImage(item, appicons::IDI_OPEN_PROJECT);
         item->setExpanded(true);
+    }
+    if (m_tree)
+        m_tree->repaint();
 }
 
-void CProjectTree::MarkProjectClosed(const QString&)
+void CProjectTree::MarkProjectClosed(const QString& name)
 {
+    if (QTreeWidgetItem* item = FindProjectItem(name))
+        CMainFrame::SetItemImage(item, appicons::IDI_CLOSED_PROJECT);
     m_highlightedNetwork.clear();
 }
 
@@ -131,5 +172,13 @@ void CProjectTree::AddNetworkItem(const QString& network)
 
 void CProjectTree::RefreshNetworkView()
 {
+    CProject* project = m_workspace ? m_workspace->CurrentProject() : nullptr;
+    if (project && project->CurrentController()) {
+        // A controller the tree never shows is not drawn either.
+        if (ControllerTypeOf(CurrentNetworkName(), project->CurrentController()->GetName()) == 255)
+            return;
+    }
     ++m_refreshCount;
+    if (m_view)
+        m_view->RedrawRows();
 }

@@ -1,11 +1,14 @@
 #pragma once
 // Keeps the project bar's tree in step with the model: projects of the master catalogue, their
 // networks, and for open networks their subnets, controllers and point groups. It owns no model data:
-// items are found again by their exact texts, and the first matching child wins.
+// items are found again by their exact texts, and the first matching child wins. Every change is
+// passed on to the network view.
 #include <QString>
 
+class CMainFrame;
 class CWorkspace;
 class CNetwork;
+class INetworkView;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -19,10 +22,16 @@ public:
     // The tree control of the main frame's project bar (not owned).
     void SetTreeControl(QTreeWidget* tree) { m_tree = tree; }
     QTreeWidget* TreeControl() const { return m_tree; }
+    // The network view told of every change (not owned; may be null).
+    void SetNetworkView(INetworkView* view) { m_view = view; }
+    INetworkView* NetworkView() const { return m_view; }
 
     QTreeWidgetItem* FindProjectItem(const QString& project) const;
     QTreeWidgetItem* FindNetworkItem(const QString& project, const QString& network) const;
+    // Also finds the "Point Groups" folder.
     QTreeWidgetItem* FindSubnetItem(const QString& project, const QString& network, const QString& subnet) const;
+    QTreeWidgetItem* FindControllerItem(const QString& project, const QString& network, const QString& subnet,
+                                        const QString& controller) const;
 
     void FillProjects();
     void AddNetworksOfProject(const QString& project);
@@ -37,11 +46,16 @@ public:
     void CloseNetwork(CNetwork* network);
     void DeleteNetwork(const QString& network);
     void RenameNetworkItem(const QString& oldName, const QString& newName);
+    void HighlightCurrentNetwork();
 
     void AddSubnet(const QString& subnet, int subnetId, int loading);
     void DeleteSubnet(const QString& subnet, int subnetId);
+    void RenameSubnetItem(const QString& oldName, const QString& newName);
     void AddController(const QString& controller, const QString& subnet, int subnetId, int loading);
+    void DeleteController(const QString& controller, const QString& subnet, int subnetId, int nodeId);
+    void UpdateControllerItem(const QString& oldName, const QString& newName);
     void AddPointGroupsItem();
+    void AddPointGroups();
 
     // Asks the network view to redraw its rows.
     void RefreshNetworkView();
@@ -51,13 +65,18 @@ public:
 
 private:
     QTreeWidgetItem* Root() const;
-    QTreeWidgetItem* InsertItem(QTreeWidgetItem* parent, const QString& text, ItemKind kind);
+    QTreeWidgetItem* InsertItem(QTreeWidgetItem* parent, const QString& text, ItemKind kind, int image = 0);
     QString OpenProjectName() const;
     QString CurrentNetworkName() const;
+    CMainFrame* Frame() const;
     // The controller's type in the project database; 255 marks one the tree never shows.
     int ControllerTypeOf(const QString& network, const QString& controller) const;
+    void DimNetworkItems();
+    void HighlightNetworkItems();
+    void InsertPointGroups(QTreeWidgetItem* networkItem);
 
     QTreeWidget* m_tree = nullptr;
+    INetworkView* m_view = nullptr;
     CWorkspace* m_workspace;
     QString m_highlightedNetwork;
     int m_refreshCount = 0;

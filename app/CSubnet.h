@@ -1,10 +1,12 @@
 #pragma once
-// One subnet of an open network and its controller objects, which it owns.
+// One subnet of an open network and its controller objects, which it owns. Adding a controller
+// writes its rows, its domain entries and the network's system bindings.
 #include <QString>
 #include <cstdint>
 #include <list>
 
 class CController;
+struct ControllerData;
 
 class CSubnet {
 public:
@@ -21,14 +23,43 @@ public:
     void SetName(const QString& name) { m_strName = name; }
     int GetNoOfControllers() const { return m_nNoOfControllers; }
     void SetNoOfControllers(int count) { m_nNoOfControllers = count; }
+    int IsSubnetOf(const CController& controller) const;
 
     const std::list<CController*>& Controllers() const { return m_controllers; }
     void AppendController(CController* controller) { m_controllers.push_back(controller); }
+
+    // Adds a new controller: its rows, domain entries, system bindings and (addToTree) its tree item,
+    // all or nothing. On 1 the subnet owns the object (unless its type is 255); on 0 the caller still
+    // does and nothing is left in the database.
+    int AddController(CController* controller, int addToTree, int keepId);
+    // A controller copied from another network: the copy of its remaining data is the caller's.
+    int AddCopiedController(CController* controller);
+    // Renames and renumbers the subnet, its controllers' objects and rows with it.
+    int Edit(const QString& oldName, const QString& newName, std::uint8_t oldSubnetId, std::uint8_t newSubnetId);
+    // Deletes the controller objects (not their rows).
     void DeleteAllControllers();
     // Re-reads the configuration states of the controllers from the project database.
     void RefreshCommissionedStates();
 
+    // The system bindings of the binding rules.
+    void RemoveCascadeChainBindings(CController& controller);
+    void ReleaseCascadeSources(CController& controller);
+    void CreateTimeAndPowerMasterBindings(CController& controller);
+    void BindCascadeToPowerMaster(CController& controller, const ControllerData& powerMaster);
+    void UpdateCascadeChainBindings(CController& controller);
+    void BindCascadeChainOnAdd(CController& controller, const ControllerData& powerMaster);
+    void BindNewControllerToCascadeChain(CController& controller);
+
+    // Brings a model byte into the range of the controller type.
+    static std::uint8_t CheckedModelType(int controllerType, std::uint8_t model);
+    // The number of the highest node an ordinary controller may get.
+    static constexpr int MaxControllerID = 120;
+    static constexpr int VN36BControllerID = 125;
+
 private:
+    void RemoveFromList(CController* controller);
+    int WriteSiteIdIntoDialOut(CController& controller);
+
     int m_nNetworkID = 0;
     std::uint8_t m_nSubnetID = 0;
     QString m_strName;

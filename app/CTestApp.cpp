@@ -4,6 +4,7 @@
 #include "CMainFrame.h"
 #include "CNetwork.h"
 #include "CProjectTree.h"
+#include "CSplashScreen.h"
 #include "Clock.h"
 #include "CommServices.h"
 #include "DatabaseUtility.h"
@@ -18,8 +19,6 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QPainter>
-#include <QSplashScreen>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <unistd.h>
@@ -46,7 +45,6 @@ QString& instanceDirectoryOverride()
 
 constexpr int keepAlivePeriod = 180000;
 constexpr int keepAlivePeriodWan = 600000;
-constexpr int splashMilliseconds = 3000;
 
 QString timeText()
 {
@@ -179,7 +177,7 @@ int CTestApp::InitInstance(const QStringList& arguments)
     m_pMainWnd->setWindowTitle(LoadString(IDS_APP_TITLE));
     m_pMainWnd->ShowNoProjectMenu();
     if (m_workspace.CurrentProject())
-        m_pMainWnd->ShowProjectMenu();
+        m_pMainWnd->ShowProjectMenu(m_workspace.CurrentProject()->GetName());
     m_pMainWnd->show();
     m_pMainWnd->update();
 
@@ -241,26 +239,8 @@ void CTestApp::ParseCommandLine(const QStringList& arguments)
 
 void CTestApp::ShowSplashScreen()
 {
-    if (!m_splashEnabled)
-        return;
-    QPixmap picture(420, 200);
-    picture.fill(QColor(24, 54, 92));
-    {
-        QPainter painter(&picture);
-        painter.setPen(Qt::white);
-        QFont font = painter.font();
-        font.setPointSize(20);
-        painter.setFont(font);
-        painter.drawText(picture.rect(), Qt::AlignCenter, LoadString(IDS_APP_TITLE));
-    }
-    m_pSplash = new QSplashScreen(picture);
-    m_pSplash->setAttribute(Qt::WA_DeleteOnClose);
-    m_pSplash->show();
-    QPointer<QSplashScreen> splash(m_pSplash);
-    QTimer::singleShot(splashMilliseconds, [splash] {
-        if (splash)
-            splash->close();
-    });
+    CSplashScreen::Enable(m_splashEnabled ? 1 : 0);
+    CSplashScreen::Show(nullptr);
 }
 
 int CTestApp::OpenCommandLineProject()

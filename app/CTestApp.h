@@ -17,7 +17,6 @@
 #include <cstdint>
 #include <memory>
 
-class QSplashScreen;
 namespace platform {
 class PluginLibrary;
 }
@@ -74,7 +73,6 @@ private:
     std::unique_ptr<QLocalServer> m_pInstanceServer;
     std::unique_ptr<CMainFrame> m_pMainWnd;
     std::unique_ptr<QTimer> m_pIdleTimer;
-    QSplashScreen* m_pSplash = nullptr;
     int m_nTapiInitialised = 0;
     bool m_splashEnabled = true;
     QString m_commandLineProject;

@@ -9,6 +9,7 @@
 #include "CTestApp.h"
 #include "PluginCall.h"
 #include "PluginExports.h"
+#include "ProjectDatabaseCalls.h"
 #include "ProjectRecords.h"
 
 namespace {
@@ -24,6 +25,16 @@ std::uint8_t storedModelType(CCorvexProjectDatabase* db, const QString& networkN
     if (db)
         db->GetControllerInfo(networkName, controllerName, stored);
     return stored.ModelType;
+}
+// Configuration network variables or file variables marked changed since the last commissioning.
+bool hasChangedImages(CCorvexProjectDatabase& db, int networkId, std::uint8_t subnetId, std::uint8_t nodeId)
+{
+    QStringList names, values;
+    if (db.GetChangedConfigNVs(networkId, subnetId, nodeId, names, values) && !names.isEmpty())
+        return true;
+    names.clear();
+    values.clear();
+    return dbcalls::GetChangedConfigFVs(db, networkId, subnetId, nodeId, names, values) != 0 && !names.isEmpty();
 }
 } // namespace
 
@@ -60,11 +71,24 @@ void ShowApplicationSelection(int controllerType)
         if (saved->GetControllerType() == 43)
             saved->SetConfigState(1);
         if (saved->GetConfigState() == 2) {
-            // Changed configuration network variables or file variables also count here once the
-            // database library offers them; the model type is compared now.
             const std::uint8_t modelAfter = storedModelType(db, networkName, saved->GetName());
-            if (modelAfter != modelBefore)
+            if (db && (hasChangedImages(*db, saved->GetNetworkID(), saved->GetSubnetID(), saved->GetNodeID()) ||
+                       modelAfter != modelBefore))
                 saved->SetConfigState(1);
+        }
+        if (saved->GetControllerType() == 6 && db) {
+            // A remote I/O module's change also counts for the controller it is associated with.
+            unsigned char subnet = 0, node = 0;
+            if (dbcalls::FindTheControllerAssociatedTo(*db, saved->GetNetworkID(), subnet, node, saved->GetSubnetID(),
+                                                       saved->GetNodeID())) {
+                ControllerData master;
+                master.Network_ID = saved->GetNetworkID();
+                master.Subnet_ID = subnet;
+                master.Controller_ID = node;
+                if (db->Get_controller(master) && master.Config_State == 2 &&
+                    hasChangedImages(*db, master.Network_ID, subnet, node))
+                    NotifyControllerChanged(master.Controller_Name, 1);
+            }
         }
         if (network && !network->Subnets().empty())
             network->Subnets().front()->RefreshCommissionedStates();

@@ -1,5 +1,7 @@
 #include "SharedFunctions.h"
 
+#include "CCommunication.h"
+
 #include "CCorvexProjectDatabase.h"
 #include "Clock.h"
 #include "MessageBox.h"
@@ -244,4 +246,15 @@ void AppendLineToLogFile(const QString& text, int enabled, const QString& fileNa
     if (!file.open(QIODevice::Append))
         return;
     file.write(text.toUtf8() + '\n');
+}
+
+int FetchVersionNV(CCommunication* comm, CEchelonBusAddress& destination, short nvIndex, QString& text)
+{
+    text.clear();
+    // Cleared first: a shorter value leaves the version bytes 0.
+    unsigned char value[32] = {};
+    if (!comm || !comm->FetchNV(destination, nvIndex, value))
+        return 0;
+    text = QStringLiteral("%1.%2.%3").arg(value[4]).arg(value[5]).arg(value[6]);
+    return value[4];
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+class CCommunication;
+class CEchelonBusAddress;
 class QWidget;
 
 void GetControllerTypeName(int type, QString& name);
@@ -27,6 +29,10 @@ bool SerialPortProbeNeeded(int connectionType, int networkInterface);
 int CheckSerialPortAvailable(int connectionType, int networkInterface, int portNumber);
 // The device that stands for "COM<n>".
 QString SerialDeviceForPort(int portNumber);
+
+// Fetches the version NV of the device: text "a.b.c" from bytes 4 to 6; the result is byte 4 (0 also
+// when the fetch failed, with the text empty). A value shorter than 7 bytes reads as zeros there.
+int FetchVersionNV(CCommunication* comm, CEchelonBusAddress& destination, short nvIndex, QString& text);
 
 // "Date: 03/07/05 Time: 09:05:00 am"
 void FormatCurrentDateTime(QString& text);

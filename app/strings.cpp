@@ -57,6 +57,25 @@ const platform::StringTable& appStrings()
         // Ours: shown while the program is built without the LON communication library.
         {IDS_COMM_NOT_AVAILABLE, "LON communication is not available in this version of Lumetra."},
         {IDS_VERSION_INFO_NOT_AVAILABLE, "Component version information is not available in this version of Lumetra."},
+        {IDS_OFFLINE, "OFFLINE"},
+        {IDS_MEMORY_FAILURE, "Attempted operation has caused a memory allocation failure. Unable to continue. "
+                             "Application will be terminated."},
+        {IDS_OPEN_PARENT_PROJECT_FIRST, "Before opening the network, the parent project has to be opened"},
+        {IDS_TRAINING_FAILED, "Unable to load training application. Please check the path and associated files of "
+                              "the training application."},
+        {IDS_PROJECT_ALREADY_OPEN, "One project is already open , Opening  a new project will close the existing open "
+                                   "project and disconnect any connected networks. Do you want to proceed ?"},
+        {IDS_DELETE_OPEN_PROJECT, "Warning, Deleting the current project will cause any  open networks to get closed  "
+                                  "and any connected networks to get disconnected . Do you want to proceed?"},
+        {IDS_DELETE_PROJECT, "Warning, Deleting the project will cause all the information to be lost permanently. "
+                             "Do you want to proceed?"},
+        {IDS_DELETE_NETWORK, "Warning, Deleting this network will cause all the subnets and controllers to get "
+                             "deleted permanently from the database. Do you want to proceed?"},
+        {IDS_DELETE_SUBNET, "Deleting this subnet will cause all the controllers in this subnet to be deleted from the "
+                            "project database permanently , Do you want to Proceed ?"},
+        {IDS_DELETE_CONTROLLER, "Warning, Deleting this controller(s) will cause the controller(s) information to be "
+                                "removed from the database permanently. Any Binding /Remote Points connected with this "
+                                "controller will be invalid.Do you want to proceed?."},
     };
     return table;
 }

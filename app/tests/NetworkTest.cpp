@@ -195,7 +195,7 @@ TEST_F(NetworkTest, FailedConnectionsLeaveTheNetworkOffLine)
     m_comm->openResult = 0;
     EXPECT_EQ(network->Connect(), 0);
     EXPECT_EQ(network->IsConnected(), 0);
-    EXPECT_EQ(m_app->MainFrame()->PaneText(1), "");
+    EXPECT_EQ(m_app->MainFrame()->PaneText(1), "OFFLINE");
     EXPECT_EQ(testsupport::messages().count(), 0);
 }
 

@@ -1,0 +1,681 @@
+// The frame's command table: the menus and pop-ups with their entries, the accelerators, the
+// enabling rules and the handlers the frame itself provides.
+#include "CMainFrame.h"
+
+#include "AppCommands.h"
+#include "AppIcons.h"
+#include "CAboutDlg.h"
+#include "CCorvexGenericDatabase.h"
+#include "CCorvexProjectDatabase.h"
+#include "CController.h"
+#include "CNetwork.h"
+#include "CProject.h"
+#include "CProjectTree.h"
+#include "CSubnet.h"
+#include "CTestApp.h"
+#include "CWorkspace.h"
+#include "DatabaseUtility.h"
+#include "Help.h"
+#include "INetworkView.h"
+#include "MessageBox.h"
+#include "PluginHost.h"
+#include "strings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDockWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QToolBar>
+#include <QTreeWidget>
+
+namespace {
+
+// The palette buttons of the project toolbar, in toolbar order.
+const int paletteIds[] = {ID_PALETTE_REMOTE_IO, ID_PALETTE_DEZAD,     ID_PALETTE_VN36A,   ID_PALETTE_SERIAL_ADAPTER,
+                          ID_PALETTE_M5100,     ID_PALETTE_KEYPANE,   ID_PALETTE_UNITVENT, ID_PALETTE_VN36C,
+                          ID_PALETTE_VAV,       ID_PALETTE_KEYPANE2,  ID_PALETTE_WIRELESS, ID_PALETTE_VFD,
+                          ID_PALETTE_FCU,       ID_PALETTE_CHC,       ID_PALETTE_HYD,      ID_PALETTE_TIDEWIRE,
+                          ID_PALETTE_VN36B,     ID_PALETTE_TK_VFD,    ID_PALETTE_K2410};
+
+bool isPalette(int id)
+{
+    for (int palette : paletteIds)
+        if (palette == id)
+            return true;
+    return false;
+}
+
+struct Accelerator {
+    const char* keys;
+    int id;
+};
+// Accelerator table 128.
+const Accelerator accelerators[] = {
+    {"Ctrl+Alt+A", 32793}, {"Ctrl+Alt+B", 32873}, {"Ctrl+Alt+C", 32794}, {"Ctrl+Alt+D", 32781},
+    {"Ctrl+Alt+E", 32780}, {"Ctrl+Alt+G", 32896}, {"Ctrl+Alt+I", 32907}, {"Ctrl+Alt+L", 32895},
+    {"Ctrl+Alt+M", 61385}, {"Ctrl+Alt+N", 32779}, {"Ctrl+Alt+O", 32795}, {"Ctrl+Alt+P", 32947},
+    {"Ctrl+Alt+R", 32782}, {"Ctrl+Alt+S", 32783}, {"Ctrl+Alt+T", 32798}, {"Ctrl+Alt+U", 32796},
+    {"Ctrl+Alt+V", 32799}, {"Ctrl+Alt+W", 32950}, {"Ctrl+Alt+X", 32944}, {"Ctrl+B", 32777},
+    {"Ctrl+C", 32870},     {"Ctrl+E", 32809},     {"Ctrl+N", 32772},     {"Ctrl+O", 32803},
+    {"Ctrl+P", 57606},     {"Ctrl+U", 32918},     {"Ctrl+Ins", 57634},   {"Ctrl+X", 57635},
+    {"Ctrl+Z", 57643},     {"Ctrl+Shift+B", 32778}, {"Ctrl+Shift+N", 32806}, {"Ctrl+Shift+O", 32776},
+    {"Ctrl+Shift+P", 32920}, {"Alt+D", 32811},    {"Alt+E", 32812},      {"Alt+O", 32787},
+    {"Alt+S", 32790},      {"Alt+T", 59392},      {"Alt+Backspace", 57643}, {"Alt+F4", 57665},
+    {"Alt+F5", 32805},     {"Alt+W", 32786},      {"Alt+Shift+D", 32800}, {"Alt+Shift+N", 32935},
+    {"Alt+Shift+O", 32789}, {"Alt+Shift+P", 32885}, {"Alt+Shift+S", 32791}, {"Alt+Shift+T", 32903},
+    {"Alt+Shift+W", 32788}, {"Shift+Del", 57635}, {"Shift+F6", 57681},   {"Shift+Ins", 57637},
+    {"F1", 57668},         {"F10", 57664},        {"F3", 32804},         {"F4", 59393},
+    {"F5", 32784},         {"F6", 32785},         {"F7", 32797},
+};
+
+CProject* openProject()
+{
+    CTestApp* app = GetTestApp();
+    return app ? app->Workspace().CurrentProject() : nullptr;
+}
+
+CNetwork* openNetwork()
+{
+    CProject* project = openProject();
+    return project ? project->CurrentNetwork() : nullptr;
+}
+
+bool connected()
+{
+    CProject* project = openProject();
+    return project && project->ConnectedNetwork();
+}
+
+bool hasSubnet()
+{
+    CNetwork* network = openNetwork();
+    return network && !network->Subnets().empty();
+}
+
+bool hasSubnetWithControllers()
+{
+    if (CNetwork* network = openNetwork())
+        for (CSubnet* subnet : network->Subnets())
+            if (subnet->GetNoOfControllers() != 0)
+                return true;
+    return false;
+}
+
+bool catalogueHasProjects()
+{
+    CTestApp* app = GetTestApp();
+    if (!app)
+        return false;
+    QStringList projects;
+    app->Workspace().GetListOfProjects(projects);
+    return !projects.isEmpty();
+}
+
+bool catalogueHasNetworksOfProject()
+{
+    CTestApp* app = GetTestApp();
+    CProject* project = openProject();
+    if (!app || !project)
+        return false;
+    QStringList networks;
+    app->Workspace().GetNetworksOfProject(project->GetName(), networks);
+    return !networks.isEmpty();
+}
+
+int controllersOfType(int type)
+{
+    CProject* project = openProject();
+    CNetwork* network = openNetwork();
+    if (!project || !network || !project->ProjectDatabase())
+        return 0;
+    return project->ProjectDatabase()->GetNumberOfControllersOfType(network->GetNetworkID(), type);
+}
+
+QString itemText(const QTreeWidgetItem* item)
+{
+    return item ? item->text(0) : QString();
+}
+
+} // namespace
+
+QAction* CMainFrame::MakeAction(int id, const QString& text, QObject* parent)
+{
+    auto* action = new QAction(text, parent);
+    action->setObjectName(QString::number(id));
+    action->setData(id);
+    const QIcon icon = appicons::CommandIcon(id);
+    if (!icon.isNull())
+        action->setIcon(icon);
+    connect(action, &QAction::triggered, this, [this, id] { ExecuteCommand(id); });
+    connect(action, &QObject::destroyed, this, [this, id, action] { m_actions.remove(id, action); });
+    m_actions.insert(id, action);
+    return action;
+}
+
+QMenu* CMainFrame::BuildPopup(const PopupDef& def, QWidget* parent)
+{
+    auto* menu = new QMenu(QString::fromUtf8(def.title), parent);
+    for (const MenuEntry& entry : def.entries) {
+        if (entry.id == 0) {
+            menu->addSeparator();
+            continue;
+        }
+        QString text = QString::fromUtf8(entry.text);
+        for (const Accelerator& accelerator : accelerators)
+            if (accelerator.id == entry.id && parent == menuBar()) {
+                text += '\t' + QKeySequence(QString::fromLatin1(accelerator.keys)).toString(QKeySequence::NativeText);
+                break;
+            }
+        menu->addAction(MakeAction(entry.id, text, menu));
+    }
+    connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+    return menu;
+}
+
+void CMainFrame::BuildCommandTable()
+{
+    // Nothing to build up front: the main menus are made on every switch (SetMainMenu) and the
+    // pop-ups once (BuildTreePopups).
+}
+
+void CMainFrame::SetMainMenu(int menuId, bool withTraining)
+{
+    const PopupDef projectNoProject{"&Project",
+                                    {{ID_PROJECT_NEW, "&New..."},
+                                     {ID_PROJECT_OPEN, "&Open..."},
+                                     {ID_PROJECT_DELETE, "&Delete..."},
+                                     {0, nullptr},
+                                     {ID_PROJECT_RESTORE, "&Restore..."},
+                                     {ID_BATCH_RESTORE, "Batch Restore"},
+                                     {ID_PROJECT_REPLICATE, "Re&plicate..."},
+                                     {0, nullptr},
+                                     {ID_APP_EXIT, "E&xit"}}};
+    const PopupDef projectOpen{"&Project",
+                               {{ID_PROJECT_NEW, "&New..."},
+                                {ID_PROJECT_OPEN, "&Open..."},
+                                {ID_PROJECT_EDIT, "&Edit..."},
+                                {ID_PROJECT_CLOSE, "&Close..."},
+                                {ID_PROJECT_DELETE, "&Delete..."},
+                                {0, nullptr},
+                                {ID_PROJECT_BACKUP, "&Backup..."},
+                                {ID_PROJECT_RESTORE, "&Restore..."},
+                                {ID_BATCH_RESTORE, "Batch Restore"},
+                                {ID_PROJECT_REPLICATE, "Re&plicate..."},
+                                {0, nullptr},
+                                {ID_PROJECT_DOCUMENT, "&Document Project..."},
+                                {0, nullptr},
+                                {ID_APP_EXIT, "E&xit"}}};
+    const PopupDef networkOffline{"&Network",
+                                  {{ID_NETWORK_NEW, "Ne&w..."},
+                                   {ID_NETWORK_OPEN, "&Open..."},
+                                   {ID_NETWORK_EDIT, "&Edit..."},
+                                   {ID_NETWORK_DELETE, "&Delete..."},
+                                   {ID_NETWORK_CLOSE, "&Close"},
+                                   {0, nullptr},
+                                   {ID_SUBNET_ADD, "Add &Subnet..."},
+                                   {ID_SUBNET_DELETE, "Delete Su&bnet..."},
+                                   {ID_SUBNET_EDIT, "Edit S&ubnet..."},
+                                   {0, nullptr},
+                                   {ID_CONNECT, "Connec&t"},
+                                   {ID_REFER_POINTS, "&Refer Points..."}}};
+    const PopupDef networkConnected{"&Network",
+                                    {{ID_DISCONNECT, "&Disconnect"},
+                                     {0, nullptr},
+                                     {ID_NETWORK_TIME, "Network &Time..."},
+                                     {ID_CREATE_NETWORK, "Create &Network..."}}};
+    const PopupDef controllerNoProject{"&Controller",
+                                       {{ID_CONTROLLER_NEW, "&New..."},
+                                        {ID_CONTROLLER_EDIT, "&Edit..."},
+                                        {ID_CONTROLLER_DELETE, "&Delete..."},
+                                        {ID_CONTROLLER_REPLICATE, "&Replicate..."},
+                                        {ID_CONTROLLER_APPLICATION, "Application &Selection..."},
+                                        {0, nullptr},
+                                        {ID_RUDE_TO_TIDEWIRE_NO_PROJECT, "Replace RUDE with Tidewire"}}};
+    const PopupDef controllerOffline{"&Controller",
+                                     {{ID_CONTROLLER_NEW, "&New..."},
+                                      {ID_CONTROLLER_EDIT, "&Edit..."},
+                                      {ID_CONTROLLER_DELETE, "&Delete..."},
+                                      {ID_CONTROLLER_REPLICATE, "&Replicate..."},
+                                      {ID_CONTROLLER_APPLICATION, "Application &Selection..."},
+                                      {0, nullptr},
+                                      {ID_RUDE_TO_TIDEWIRE, "Replace RUDE &with Tidewire..."}}};
+    const PopupDef controllerConnected{"&Controller",
+                                       {{ID_CONTROLLER_APPLICATION, "Application &Selection..."},
+                                        {ID_CALIBRATE, "Cali&brate..."},
+                                        {ID_CONTROLLER_DIAGNOSTICS, "Con&troller Diagnostics..."},
+                                        {ID_MONITOR, "&Monitor..."},
+                                        {ID_READ_ALARMS_LOGS, "R&ead Alarms And Logs..."},
+                                        {ID_RESET_COUNTERS, "Reset Counters and Runt&ime..."},
+                                        {ID_VIEW_FLOW_VALUES, "&View Flow Linearisation Values..."}}};
+    const PopupDef diagnosticsOffline{"&Diagnostics", {{ID_DEVICE_STATUS, "Device &Status..."}}};
+    const PopupDef commissionConnected{"Co&mmission",
+                                       {{ID_ASSIGN_NEURON_ID, "&Assign Neuron ID..."},
+                                        {ID_COMMISSION, "&Commission..."},
+                                        {ID_RECOMMISSION, "&Re-Commission..."},
+                                        {ID_UNASSIGN, "U&nAssign..."},
+                                        {ID_UPLOAD, "&Upload..."},
+                                        {0, nullptr},
+                                        {ID_COMMISSION_SLTA, "Commission S&LTA..."},
+                                        {ID_COMMISSION_TIDEWIRE, "Commission Tidewire..."},
+                                        {ID_COMMISSION_VN36B, "Commission Vireon36B..."},
+                                        {ID_UPLOAD_VN36B, "Upload Vireon36B Configuration"},
+                                        {0, nullptr},
+                                        {ID_STORE_DB_VN36B, "Store Lumetra database in Vireon36B"},
+                                        {ID_RETRIEVE_DB_VN36B, "Retrieve Lumetra database from Vireon36B"},
+                                        {0, nullptr},
+                                        {ID_DEVICE_STATUS, "Device &Status..."},
+                                        {ID_ALARMS, "&Alarms..."}}};
+    const PopupDef tools{"&Tools",
+                         {{ID_COMM_SETTINGS, "&Communication Settings..."},
+                          {ID_ENGINEERING_UNITS, "Engineering &Units..."}}};
+    const PopupDef view{"&View",
+                        {{ID_VIEW_TOOLBAR, "&Toolbar"},
+                         {ID_VIEW_STATUS_BAR, "&Status Bar"},
+                         {ID_VIEW_TREE_CONTROL_MENU, "View Tre&e Control"}}};
+    const PopupDef help{"&Help", {{ID_HELP_FINDER, "&Help Topics"}, {0, nullptr}, {ID_APP_ABOUT, "&About Lumetra..."}}};
+    const PopupDef training{"&Training",
+                            {{ID_TRAINING_START, "&Training Starts Here"},
+                             {ID_TRAINING_EXPLORE_SYSTEM, "&Explore the System"},
+                             {ID_TRAINING_EXPLORE_SOFTWARE, "Explore the &Software"},
+                             {ID_TRAINING_SHOW_ME, "Show &Me How To..."},
+                             {ID_TRAINING_TELL_ME, "&Tell Me About..."},
+                             {ID_TRAINING_HANDS_ON, "&Hand's On Activities..."}}};
+
+    std::vector<const PopupDef*> popups;
+    int trainingPosition = 6;
+    switch (menuId) {
+    case IDR_MENU_NO_PROJECT:
+        popups = {&projectNoProject, &controllerNoProject, &tools, &view, &help};
+        trainingPosition = 3;
+        break;
+    case IDR_MENU_CONNECTED:
+        popups = {&projectOpen, &networkConnected, &controllerConnected, &commissionConnected, &tools, &view, &help};
+        break;
+    default:
+        menuId = IDR_MENU_PROJECT;
+        popups = {&projectOpen, &networkOffline, &controllerOffline, &diagnosticsOffline, &tools, &view, &help};
+        break;
+    }
+
+    QMenuBar* bar = menuBar();
+    qDeleteAll(m_mainMenus);
+    m_mainMenus.clear();
+    bar->clear();
+    for (std::size_t i = 0; i < popups.size(); ++i) {
+        if (withTraining && m_trainingRegistered && int(i) == trainingPosition) {
+            QMenu* menu = BuildPopup(training, bar);
+            m_mainMenus << menu;
+            bar->addMenu(menu);
+        }
+        QMenu* menu = BuildPopup(*popups[i], bar);
+        m_mainMenus << menu;
+        bar->addMenu(menu);
+    }
+    m_menuId = menuId;
+    bar->update();
+}
+
+void CMainFrame::BuildTreePopups()
+{
+    const PopupDef project{"Project",
+                           {{ID_TREE_PROJECT_OPEN, "&Open..."},
+                            {ID_TREE_PROJECT_CLOSE, "&Close"},
+                            {ID_TREE_PROJECT_EDIT, "&Edit..."},
+                            {ID_TREE_PROJECT_DELETE, "&Delete"},
+                            {0, nullptr},
+                            {ID_TREE_PROJECT_NEW_NETWORK, "&New Network..."},
+                            {0, nullptr},
+                            {ID_PROJECT_BACKUP_TREE, "&Backup..."},
+                            {ID_PROJECT_RESTORE, "&Restore..."},
+                            {ID_PROJECT_REPLICATE, "Re&plicate..."}}};
+    const PopupDef network{"Network",
+                           {{ID_TREE_NETWORK_OPEN, "&Open..."},
+                            {ID_NETWORK_CLOSE, "&Close"},
+                            {ID_TREE_NETWORK_EDIT, "&Edit..."},
+                            {ID_TREE_NETWORK_DELETE, "&Delete"},
+                            {0, nullptr},
+                            {ID_TREE_SUBNET_ADD, "Add &Subnet..."},
+                            {ID_TREE_SUBNET_DELETE, "Delete Su&bnet..."},
+                            {ID_SUBNET_EDIT, "Edit S&ubnet..."},
+                            {0, nullptr},
+                            {ID_TREE_CONNECT, "Connec&t"},
+                            {ID_TREE_REFER_POINTS, "&Refer Points..."}}};
+    const PopupDef controller{"Controller",
+                              {{ID_TREE_CONTROLLER_APPLICATION, "&Application Selection..."},
+                               {ID_TREE_CONTROLLER_EDIT, "&Edit..."},
+                               {ID_TREE_CONTROLLER_DELETE, "&Delete"},
+                               {ID_TREE_CONTROLLER_REPLICATE, "&Replicate..."},
+                               {ID_TREE_CONTROLLER_GOTO, "&Go To"},
+                               {0, nullptr},
+                               {ID_TREE_RUDE_TO_TIDEWIRE, "Replace RUDE &with Tidewire"}}};
+    const PopupDef subnet{"Subnet",
+                          {{ID_TREE_SUBNET_EDIT, "&Edit..."},
+                           {ID_TREE_CONTROLLER_NEW, "&New Controller..."},
+                           {ID_TREE_SUBNET_DELETE_ITEM, "&Delete"}}};
+    m_popups.insert(IDR_POPUP_PROJECT, BuildPopup(project, this));
+    m_popups.insert(IDR_POPUP_NETWORK, BuildPopup(network, this));
+    m_popups.insert(IDR_POPUP_CONTROLLER, BuildPopup(controller, this));
+    m_popups.insert(IDR_POPUP_SUBNET, BuildPopup(subnet, this));
+}
+
+QMenu* CMainFrame::PopupMenu(int menuId) const
+{
+    return m_popups.value(menuId);
+}
+
+QList<QAction*> CMainFrame::Actions(int id) const
+{
+    return m_actions.values(id);
+}
+
+QStringList CMainFrame::MenuTitles() const
+{
+    QStringList titles;
+    for (QAction* action : menuBar()->actions())
+        titles << action->text();
+    return titles;
+}
+
+void CMainFrame::InstallAccelerators()
+{
+    for (const Accelerator& accelerator : accelerators) {
+        const QKeySequence keys(QString::fromLatin1(accelerator.keys));
+        m_accelerators.append({keys, accelerator.id});
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        const int id = accelerator.id;
+        connect(shortcut, &QShortcut::activated, this, [this, id] {
+            UpdateCommandStates();
+            ExecuteCommand(id);
+        });
+    }
+}
+
+int CMainFrame::AcceleratorCommand(const QKeySequence& keys) const
+{
+    for (const auto& [sequence, id] : m_accelerators)
+        if (sequence == keys)
+            return id;
+    return 0;
+}
+
+void CMainFrame::SetCommandHandler(int id, Handler run, Rule enabled)
+{
+    if (run)
+        m_handlers.insert(id, std::move(run));
+    else
+        m_handlers.remove(id);
+    if (enabled)
+        m_rules.insert(id, std::move(enabled));
+    UpdateCommandStates();
+}
+
+bool CMainFrame::CommandRuleAllows(int id) const
+{
+    if (m_busy)
+        return false;
+    if (auto it = m_rules.find(id); it != m_rules.end())
+        return (*it)();
+    bool known = false;
+    const bool allowed = BuiltInRule(id, known);
+    return known ? allowed : true;
+}
+
+bool CMainFrame::IsCommandEnabled(int id) const
+{
+    return HasHandler(id) && CommandRuleAllows(id);
+}
+
+bool CMainFrame::ExecuteCommand(int id)
+{
+    if (!IsCommandEnabled(id))
+        return false;
+    // A copy: the handler may replace itself.
+    Handler run = m_handlers.value(id);
+    run();
+    UpdateCommandStates();
+    return true;
+}
+
+void CMainFrame::UpdateCommandStates()
+{
+    QHash<int, bool> states;
+    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
+        auto state = states.find(it.key());
+        if (state == states.end())
+            state = states.insert(it.key(), IsCommandEnabled(it.key()));
+        if (it.value()->isEnabled() != *state)
+            it.value()->setEnabled(*state);
+    }
+}
+
+bool CMainFrame::BuiltInRule(int id, bool& known) const
+{
+    known = true;
+    CProject* project = openProject();
+    CNetwork* network = openNetwork();
+    const QTreeWidgetItem* selection = m_tree ? m_tree->currentItem() : nullptr;
+    const QTreeWidgetItem* parent = selection ? selection->parent() : nullptr;
+    const QTreeWidgetItem* grandparent = parent ? parent->parent() : nullptr;
+    const QString projectName = project ? project->GetName() : QString();
+    const QString networkName = network ? network->GetName() : QString();
+    const bool selectionIsOpenProject = project && selection && itemText(selection) == projectName;
+    const bool parentIsOpenProject = project && parent && itemText(parent) == projectName;
+    const bool selectionIsOpenNetwork = parentIsOpenProject && network && itemText(selection) == networkName;
+    // The network item above a controller selection.
+    const bool controllerOfOpenNetwork = project && network && grandparent && itemText(grandparent) == networkName &&
+                                         grandparent->parent() && itemText(grandparent->parent()) == projectName;
+
+    if (isPalette(id)) {
+        if (!project || !network || !hasSubnet())
+            return false;
+        if (id == ID_PALETTE_VN36A)
+            return controllersOfType(5) < 4;
+        if (id == ID_PALETTE_SERIAL_ADAPTER)
+            return controllersOfType(201) + controllersOfType(42) < 6;
+        return true;
+    }
+
+    switch (id) {
+    case ID_HELP_FINDER:
+    case ID_VIEW_TREE_CONTROL:
+    case ID_PROJECT_NEW:
+    case ID_TREE_PROJECT_DELETE:
+        return true;
+    case ID_RUDE_TO_TIDEWIRE_NO_PROJECT:
+        return false;
+    case ID_PROJECT_OPEN:
+    case ID_PROJECT_DELETE:
+        return catalogueHasProjects();
+    case ID_PROJECT_EDIT:
+    case ID_PROJECT_BACKUP:
+        return project != nullptr;
+    case ID_TREE_PROJECT_EDIT:
+    case ID_TREE_PROJECT_NEW_NETWORK:
+        return selectionIsOpenProject;
+    case ID_TREE_PROJECT_OPEN:
+        return selection && !selectionIsOpenProject;
+    case ID_NETWORK_NEW:
+        return project && !connected();
+    case ID_NETWORK_OPEN:
+    case ID_NETWORK_EDIT:
+    case ID_NETWORK_DELETE:
+        return project && !connected() && catalogueHasNetworksOfProject();
+    case ID_NETWORK_CLOSE:
+        return project && !connected() && network;
+    case ID_SUBNET_ADD:
+        return project && !connected() && network && !hasSubnet();
+    case ID_SUBNET_DELETE:
+    case ID_SUBNET_EDIT:
+        return project && !connected() && network && hasSubnet();
+    case ID_TREE_NETWORK_OPEN: {
+        if (!parentIsOpenProject)
+            return false;
+        for (CNetwork* loaded : project->OpenNetworks())
+            if (loaded->GetName() == itemText(selection))
+                return false;
+        return true;
+    }
+    case ID_TREE_NETWORK_DELETE:
+        return parentIsOpenProject;
+    case ID_TREE_SUBNET_ADD:
+        return selectionIsOpenNetwork && !hasSubnet();
+    case ID_TREE_SUBNET_DELETE:
+        return selectionIsOpenNetwork && hasSubnet();
+    case ID_TREE_SUBNET_EDIT:
+        return project && network && grandparent && itemText(grandparent) == projectName &&
+               itemText(parent) == networkName;
+    case ID_TREE_CONTROLLER_NEW:
+        return project && network && parent && itemText(parent) == networkName;
+    case ID_TREE_SUBNET_DELETE_ITEM:
+        return project && network && parent && itemText(parent) == networkName && hasSubnet();
+    case ID_CONTROLLER_NEW:
+        return project && network && !connected() && hasSubnet();
+    case ID_CONTROLLER_EDIT:
+    case ID_CONTROLLER_DELETE:
+        return project && network && !connected() && hasSubnetWithControllers();
+    case ID_CONTROLLER_REPLICATE:
+        if (!catalogueHasProjects())
+            return false;
+        return project ? !connected() : true;
+    case ID_CONTROLLER_APPLICATION:
+        return project && network && !project->OpenNetworks().empty() && hasSubnetWithControllers();
+    case ID_TREE_CONTROLLER_APPLICATION:
+    case ID_TREE_CONTROLLER_DELETE:
+    case ID_TREE_CONTROLLER_EDIT:
+    case ID_TREE_CONTROLLER_REPLICATE:
+    case ID_TREE_CONTROLLER_GOTO:
+        return controllerOfOpenNetwork;
+    case ID_CONNECT:
+        return project && network && !connected();
+    case ID_TREE_CONNECT:
+        return selectionIsOpenNetwork && !connected();
+    case ID_DISCONNECT:
+        return project && connected();
+    default:
+        known = false;
+        return true;
+    }
+}
+
+void CMainFrame::RegisterFrameHandlers()
+{
+    auto toggleProjectBar = [this] { m_projectBar->setVisible(!m_projectBar->isVisible()); };
+    SetCommandHandler(ID_VIEW_TREE_CONTROL, toggleProjectBar);
+    SetCommandHandler(ID_VIEW_TREE_CONTROL_MENU, toggleProjectBar);
+    SetCommandHandler(ID_VIEW_TOOLBAR, [this] { m_toolBar->setVisible(!m_toolBar->isVisible()); });
+    SetCommandHandler(ID_VIEW_STATUS_BAR, [this] { statusBar()->setVisible(!statusBar()->isVisible()); });
+    SetCommandHandler(ID_HELP_FINDER,
+                      [] { platform::showHelp(GetModuleDirectory() + QStringLiteral("/Lumetra.hlp"), QStringLiteral("Contents")); });
+    SetCommandHandler(ID_APP_ABOUT, [this] {
+        CAboutDlg dialog(this);
+        dialog.exec();
+    });
+    SetCommandHandler(ID_APP_EXIT, [this] { close(); });
+    // The palette buttons are dragged from, not pressed.
+    for (int id : paletteIds)
+        SetCommandHandler(id, [] {});
+
+    // Project tree entries that need no dialog.
+    SetCommandHandler(ID_TREE_PROJECT_OPEN, [this] {
+        CTestApp* app = GetTestApp();
+        QTreeWidgetItem* selection = m_tree->currentItem();
+        if (!app || !selection)
+            return;
+        const QString name = selection->text(0);
+        CWorkspace& workspace = app->Workspace();
+        if (CProject* open = workspace.CurrentProject()) {
+            if (platform::MessageBox(LoadString(IDS_PROJECT_ALREADY_OPEN), platform::MB_YESNO) != platform::IDYES)
+                return;
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            open->Close(); // the workspace deletes it
+            QApplication::restoreOverrideCursor();
+        }
+        auto* project = new CProject(&workspace);
+        if (project->Open(name))
+            ShowProjectMenu(name);
+        else
+            delete project;
+    });
+    SetCommandHandler(ID_TREE_PROJECT_DELETE, [this] {
+        CTestApp* app = GetTestApp();
+        QTreeWidgetItem* selection = m_tree->currentItem();
+        if (!app || !selection)
+            return;
+        const QString name = selection->text(0);
+        CWorkspace& workspace = app->Workspace();
+        CProject* open = workspace.CurrentProject();
+        if (open && open->GetName() == name) {
+            if (platform::MessageBox(LoadString(IDS_DELETE_OPEN_PROJECT), platform::MB_YESNO) != platform::IDYES)
+                return;
+            open->Close(); // the workspace deletes it
+            workspace.DeleteProjectFiles(name);
+            ShowNoProjectMenu();
+            return;
+        }
+        if (platform::MessageBox(LoadString(IDS_DELETE_PROJECT), platform::MB_YESNO) == platform::IDYES)
+            workspace.DeleteProjectFiles(name);
+    });
+    SetCommandHandler(ID_NETWORK_CLOSE, [] {
+        CProject* project = openProject();
+        if (CNetwork* network = project ? project->CurrentNetwork() : nullptr) {
+            project->SetCurrentNetwork(nullptr);
+            network->Close();
+        }
+    });
+    SetCommandHandler(ID_TREE_NETWORK_OPEN, [this] {
+        CProject* project = openProject();
+        QTreeWidgetItem* selection = m_tree->currentItem();
+        if (!project || !selection)
+            return;
+        auto* network = new CNetwork(project);
+        project->SetCurrentNetwork(network);
+        network->Load(selection->text(0), 1);
+        if (CTestApp* app = GetTestApp(); app && app->Workspace().ProjectTree())
+            app->Workspace().ProjectTree()->HighlightCurrentNetwork();
+    });
+    SetCommandHandler(ID_TREE_NETWORK_DELETE, [this] {
+        CProject* project = openProject();
+        QTreeWidgetItem* selection = m_tree->currentItem();
+        if (!project || !selection)
+            return;
+        if (platform::MessageBox(LoadString(IDS_DELETE_NETWORK), platform::MB_YESNO) == platform::IDYES)
+            project->RemoveNetwork(selection->text(0));
+    });
+    SetCommandHandler(ID_TREE_SUBNET_DELETE_ITEM, [this] {
+        CNetwork* network = openNetwork();
+        QTreeWidgetItem* selection = m_tree->currentItem();
+        if (!network || !selection)
+            return;
+        if (platform::MessageBox(LoadString(IDS_DELETE_SUBNET), platform::MB_YESNO) == platform::IDYES)
+            network->DeleteSubnet(selection->text(0));
+    });
+    SetCommandHandler(ID_TREE_CONTROLLER_APPLICATION, [this] {
+        QTreeWidgetItem* selection = m_tree->currentItem();
+        CProject* project = openProject();
+        CController* controller = nullptr;
+        if (!selection || !project || !FindControllerByName(selection->text(0), &controller) || !controller)
+            return;
+        project->SetCurrentController(controller);
+        ShowApplicationSelection(controller->GetControllerType());
+    });
+    SetCommandHandler(ID_TREE_CONTROLLER_GOTO, [this] {
+        QTreeWidgetItem* selection = m_tree->currentItem();
+        CNetwork* network = openNetwork();
+        if (!selection || !network)
+            return;
+        const QString name = selection->text(0);
+        for (CSubnet* subnet : network->Subnets()) {
+            if (subnet->GetNoOfControllers() == 0)
+                continue;
+            for (CController* controller : subnet->Controllers())
+                if (controller->GetName() == name) {
+                    if (m_view)
+                        m_view->ShowController(subnet->GetSubnetID(), name);
+                    return;
+                }
+        }
+    });
+}

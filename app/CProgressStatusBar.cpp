@@ -1,0 +1,103 @@
+#include "CProgressStatusBar.h"
+
+#include "CTestApp.h"
+#include "strings.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+
+namespace {
+constexpr int operationX = 2;
+constexpr int stepX = 355;
+const QColor areaGrey(192, 192, 192);
+} // namespace
+
+CProgressStatusBar::CProgressStatusBar(QWidget* parent) : QStatusBar(parent)
+{
+    setObjectName(QStringLiteral("StatusBar"));
+    m_messagePane = new QLabel(this);
+    m_messagePane->setObjectName(QStringLiteral("Pane0"));
+    m_connectionPane = new QLabel(LoadString(IDS_OFFLINE), this);
+    m_connectionPane->setObjectName(QStringLiteral("Pane1"));
+    m_connectionPane->setAlignment(Qt::AlignCenter);
+    m_connectionPane->setMinimumWidth(90);
+    m_connectionPane->setFrameShape(QFrame::StyledPanel);
+    addWidget(m_messagePane, 1);
+    addPermanentWidget(m_connectionPane);
+}
+
+void CProgressStatusBar::SetPaneText(int pane, const QString& text)
+{
+    if (pane == 0)
+        m_messagePane->setText(text);
+    else if (pane == 1)
+        m_connectionPane->setText(text);
+    else
+        return;
+    repaint();
+}
+
+QString CProgressStatusBar::PaneText(int pane) const
+{
+    if (pane == 0)
+        return m_messagePane->text();
+    if (pane == 1)
+        return m_connectionPane->text();
+    return {};
+}
+
+void CProgressStatusBar::ShowOperationText(const QString& text, int log)
+{
+    // Each area is repainted whole, so a shorter text leaves nothing of the longer one behind.
+    m_operationText = text;
+    if (log)
+        WriteTraceLine(text);
+    repaint();
+}
+
+void CProgressStatusBar::ShowStepText(const QString& text, int log)
+{
+    m_stepText = text;
+    if (log)
+        WriteTraceLine(text);
+    repaint();
+}
+
+void CProgressStatusBar::CreateProgress()
+{
+    if (m_progress)
+        return;
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("2"));
+    m_progress->setGeometry(658, 4, 833 - 658, qMax(1, height() - 4));
+    m_progress->setRange(0, 100);
+    m_progress->setValue(1);
+    m_progress->hide();
+}
+
+void CProgressStatusBar::RemoveProgress()
+{
+    delete m_progress;
+    m_progress = nullptr;
+    repaint();
+}
+
+void CProgressStatusBar::paintEvent(QPaintEvent* event)
+{
+    QStatusBar::paintEvent(event);
+    if (m_operationText.isEmpty() && m_stepText.isEmpty())
+        return;
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    auto draw = [&](int x, const QString& text) {
+        if (text.isEmpty())
+            return;
+        const QRect area(x, 2, metrics.horizontalAdvance(text) + 4, metrics.height());
+        painter.fillRect(area, areaGrey);
+        painter.setPen(Qt::black);
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, text);
+    };
+    draw(operationX, m_operationText);
+    draw(stepX, m_stepText);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The frame's status bar: pane 0 carries progress texts, pane 1 the connection ("ONLINE" /
+// "OFFLINE"). Long operations also draw an operation text and a step text straight onto the bar.
+#include <QStatusBar>
+#include <QString>
+
+class QLabel;
+class QProgressBar;
+
+class CProgressStatusBar : public QStatusBar {
+    Q_OBJECT
+public:
+    explicit CProgressStatusBar(QWidget* parent = nullptr);
+
+    void SetPaneText(int pane, const QString& text);
+    QString PaneText(int pane) const;
+
+    // Replaces the previous text of its area; log non-zero also writes it to the trace log.
+    void ShowOperationText(const QString& text, int log);
+    void ShowStepText(const QString& text, int log);
+    QString OperationText() const { return m_operationText; }
+    QString StepText() const { return m_stepText; }
+
+    // The progress control exists but is never shown.
+    void CreateProgress();
+    void BeginProgress(int) {}
+    void EndProgress() {}
+    void RemoveProgress();
+    QProgressBar* Progress() const { return m_progress; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QLabel* m_messagePane;
+    QLabel* m_connectionPane;
+    QProgressBar* m_progress = nullptr;
+    QString m_operationText;
+    QString m_stepText;
+};

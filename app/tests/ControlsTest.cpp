@@ -1,0 +1,103 @@
+// The small controls: the name and hexadecimal filter of CFilterEdit, the splash screen's taking of
+// a first key press, the status bar's panes and areas, the file-dialog filter text.
+#include "CCorvexFileDialog.h"
+#include "CFilterEdit.h"
+#include "CProgressStatusBar.h"
+#include "CSplashScreen.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <gtest/gtest.h>
+
+TEST(FilterEditTest, CharactersPassByMode)
+{
+    CFilterEdit edit;
+    struct Case {
+        int mode;
+        QChar c;
+        bool valid;
+    } cases[] = {
+        {0, 'G', true},  {0, 'g', true},  {0, '7', true},  {0, '_', true},  {0, ' ', true}, {0, '-', false},
+        {0, '.', false}, {1, 'g', false}, {1, 'G', false}, {1, 'f', true},  {1, 'A', true}, {1, '9', true},
+        {1, ' ', false}, {2, 'A', false}, {2, '5', true},  {0, QChar(8), true},
+    };
+    for (const Case& c : cases) {
+        edit.SetMode(c.mode);
+        EXPECT_EQ(edit.IsValidChar(c.c) != 0, c.valid) << "mode " << c.mode << " char " << c.c.unicode();
+    }
+    // Ctrl+C and Ctrl+V pass in every mode.
+    edit.SetMode(1);
+    EXPECT_TRUE(edit.AcceptsTyped(QChar(22)));
+    EXPECT_TRUE(edit.AcceptsTyped(QChar(3)));
+}
+
+namespace {
+void typeText(QWidget* widget, const QString& text)
+{
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+    }
+}
+} // namespace
+
+TEST(FilterEditTest, TypedCharactersAreFiltered)
+{
+    CFilterEdit edit;
+    edit.SetMode(CFilterEdit::HexDigits);
+    typeText(&edit, "1g2F-");
+    EXPECT_EQ(edit.text(), "12F");
+    edit.clear();
+    edit.SetMode(CFilterEdit::Names);
+    typeText(&edit, "Ab_1 .x");
+    EXPECT_EQ(edit.text(), "Ab_1 x");
+}
+
+TEST(SplashScreenTest, FirstKeyPressClosesItAndIsTaken)
+{
+    QLineEdit target;
+    target.show();
+    CSplashScreen::Enable(1);
+    CSplashScreen::Show(nullptr);
+    ASSERT_NE(CSplashScreen::Instance(), nullptr);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QApplication::sendEvent(&target, &press);
+    EXPECT_EQ(target.text(), "");
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(CSplashScreen::Instance(), nullptr);
+    // Without the splash screen the key reaches the field.
+    QApplication::sendEvent(&target, &press);
+    EXPECT_EQ(target.text(), "a");
+
+    CSplashScreen::Enable(0);
+    CSplashScreen::Show(nullptr);
+    EXPECT_EQ(CSplashScreen::Instance(), nullptr);
+}
+
+TEST(StatusBarTest, PanesAndTextAreas)
+{
+    CProgressStatusBar bar;
+    EXPECT_EQ(bar.PaneText(1), "OFFLINE");
+    bar.SetPaneText(1, "ONLINE");
+    bar.SetPaneText(0, "Ready");
+    EXPECT_EQ(bar.PaneText(1), "ONLINE");
+    EXPECT_EQ(bar.PaneText(0), "Ready");
+    bar.ShowOperationText("Commissioning a long controller name", 0);
+    bar.ShowOperationText("Short", 0);
+    EXPECT_EQ(bar.OperationText(), "Short");
+    bar.CreateProgress();
+    ASSERT_NE(bar.Progress(), nullptr);
+    EXPECT_FALSE(bar.Progress()->isVisible());
+    bar.RemoveProgress();
+    EXPECT_EQ(bar.Progress(), nullptr);
+}
+
+TEST(FileDialogTest, FilterTextBecomesQtFilters)
+{
+    EXPECT_EQ(CCorvexFileDialog::QtFilter("Backup Files (*.ntb)|*.ntb|All Files (*.*)|*.*||"),
+              "Backup Files (*.ntb);;All Files (*.*)");
+    EXPECT_EQ(CCorvexFileDialog::QtFilter("Text|*.txt;*.log||"), "Text (*.txt *.log)");
+}

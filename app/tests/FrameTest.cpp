@@ -1,0 +1,319 @@
+// The main frame with a project open: the tree's items, kinds and icons, the menus and toolbars of
+// each working state and the enabling rules of their entries.
+#include "AppCommands.h"
+#include "CController.h"
+#include "CMainFrame.h"
+#include "CNetwork.h"
+#include "CProgressStatusBar.h"
+#include "CSubnet.h"
+#include "ProjectFixture.h"
+#include "Settings.h"
+#include "strings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPixmap>
+#include <QMenu>
+#include <QToolBar>
+#include <QTreeWidget>
+
+class FrameTest : public ProjectTest {
+protected:
+    void SetUp() override
+    {
+        ProjectTest::SetUp();
+        ASSERT_NE(Create("Plant"), nullptr);
+        Frame()->ShowProjectMenu("Plant");
+    }
+    CMainFrame* Frame() { return m_app->MainFrame(); }
+    CCorvexProjectDatabase* Db() { return Current()->ProjectDatabase(); }
+
+    // Stores a network with subnets and controller rows, then opens it as the Open Network command
+    // does. Each subnet is {id, name, {{node, name, type}, ...}}.
+    struct ControllerRow {
+        int node;
+        QString name;
+        int type;
+    };
+    struct SubnetRows {
+        int id;
+        QString name;
+        std::vector<ControllerRow> controllers;
+    };
+    CNetwork* OpenNetwork(const QString& name, const std::vector<SubnetRows>& subnets)
+    {
+        CNetwork added(Current());
+        added.SetName(name);
+        added.SetDomain0ID(7);
+        added.SetDomain0Length(1);
+        EXPECT_EQ(Current()->AddNetwork(&added), 1);
+        const int id = added.GetNetworkID();
+        for (const SubnetRows& subnet : subnets) {
+            Db()->ExecuteSQL("INSERT INTO \"Subnets\" (\"Network_ID\", \"Subnet_ID\", \"Subnet_Name\", "
+                             "\"No_Of_Controllers\") VALUES (?, ?, ?, ?)",
+                             {id, subnet.id, subnet.name, int(subnet.controllers.size())});
+            for (const ControllerRow& c : subnet.controllers)
+                Db()->ExecuteSQL("INSERT INTO \"Controllers\" (\"Controller_ID\", \"Network_ID\", \"Subnet_ID\", "
+                                 "\"Controller_Name\", \"Neuron_ID\", \"Controller_Type\", \"Config_State\") VALUES "
+                                 "(?, ?, ?, ?, '000000000000', ?, 1)",
+                                 {c.node, id, subnet.id, c.name, c.type});
+        }
+        Db()->ExecuteSQL("UPDATE \"Networks\" SET \"No_Of_Subnets\" = ? WHERE \"Network_ID\" = ?",
+                         {int(subnets.size()), id});
+        auto* network = new CNetwork(Current());
+        Current()->SetCurrentNetwork(network);
+        network->Load(name, 1);
+        Tree()->HighlightCurrentNetwork();
+        Frame()->UpdateCommandStates();
+        return network;
+    }
+    static int Kind(const QTreeWidgetItem* item) { return item->data(0, CMainFrame::KindRole).toInt(); }
+    static int Image(const QTreeWidgetItem* item) { return CMainFrame::ItemImage(item); }
+    // Kind and image of every child, "text:kind:image".
+    static QStringList Children(const QTreeWidgetItem* item)
+    {
+        QStringList texts;
+        for (int i = 0; item && i < item->childCount(); ++i)
+            texts << QStringLiteral("%1:%2:%3").arg(item->child(i)->text(0)).arg(Kind(item->child(i))).arg(Image(item->child(i)));
+        return texts;
+    }
+    bool Enabled(int id) { return Frame()->CommandRuleAllows(id); }
+};
+
+TEST_F(FrameTest, TreeShowsTheOpenNetworkWithKindsAndIcons)
+{
+    OpenNetwork("North", {{2, "FLOOR 1", {{1, "VAV_1", 3}, {2, "HIDDEN", 255}, {3, "AHU", 5}}}, {4, "FLOOR 2", {}}});
+    QTreeWidget* tree = Frame()->TreeControl();
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem* root = tree->topLevelItem(0);
+    EXPECT_EQ(root->text(0), "Lumetra Projects");
+    EXPECT_EQ(Image(root), 137);
+    EXPECT_EQ(Children(root), QStringList{"Plant:104:259"});
+    QTreeWidgetItem* network = Tree()->FindNetworkItem("Plant", "North");
+    ASSERT_NE(network, nullptr);
+    EXPECT_EQ(Kind(network), 105);
+    EXPECT_EQ(Image(network), 299);
+    EXPECT_EQ(Children(network), (QStringList{"FLOOR 1:106:300", "FLOOR 2:106:300", "Point Groups:112:302"}));
+    // A controller of type 255 never gets an item.
+    EXPECT_EQ(Children(Tree()->FindSubnetItem("Plant", "North", "FLOOR 1")), (QStringList{"VAV_1:107:301", "AHU:107:301"}));
+    EXPECT_NE(Tree()->FindControllerItem("Plant", "North", "FLOOR 1", "AHU"), nullptr);
+    EXPECT_EQ(Tree()->FindControllerItem("Plant", "North", "FLOOR 1", "ahu"), nullptr);
+    EXPECT_EQ(Tree()->HighlightedNetwork(), "North");
+}
+
+TEST_F(FrameTest, OpeningASecondNetworkDimsTheFirst)
+{
+    OpenNetwork("North", {{2, "FLOOR 1", {{1, "VAV_1", 3}}}});
+    OpenNetwork("South", {{3, "BASEMENT", {{1, "FCU_1", 10}}}});
+    QTreeWidgetItem* north = Tree()->FindNetworkItem("Plant", "North");
+    QTreeWidgetItem* south = Tree()->FindNetworkItem("Plant", "South");
+    EXPECT_EQ(Image(north), 261);
+    EXPECT_EQ(Children(north).first(), "FLOOR 1:106:136");
+    EXPECT_EQ(Children(north->child(0)), QStringList{"VAV_1:107:218"});
+    EXPECT_EQ(Image(south), 299);
+    EXPECT_EQ(Children(south->child(0)), QStringList{"FCU_1:107:301"});
+    EXPECT_EQ(Tree()->HighlightedNetwork(), "South");
+
+    // Closing leaves the item without children and with the closed-network icon.
+    Current()->CurrentNetwork()->Close();
+    EXPECT_EQ(south->childCount(), 0);
+    EXPECT_EQ(Image(south), 139);
+}
+
+TEST_F(FrameTest, MenusAndToolbarsFollowTheWorkingState)
+{
+    const QString title = LoadString(IDS_APP_TITLE);
+    EXPECT_EQ(Frame()->MenuId(), 129);
+    EXPECT_EQ(Frame()->windowTitle(), title + " - Plant");
+    EXPECT_EQ(Frame()->ToolbarButtons().size(), 29);
+    EXPECT_EQ(Frame()->ToolbarButtons().mid(0, 10),
+              (QList<int>{32772, 32803, 0, 32777, 32778, 0, 32804, 32805, 0, 0}));
+    EXPECT_EQ(Frame()->ToolbarButtons().last(), 32978);
+    EXPECT_EQ(Frame()->MenuTitles().size(), 7);
+
+    Frame()->ShowConnectedMenu();
+    EXPECT_EQ(Frame()->MenuId(), 141);
+    EXPECT_EQ(Frame()->WorkingMode(), CMainFrame::Mode::Connected);
+    EXPECT_EQ(Frame()->windowTitle(), title + " - Plant");
+    EXPECT_EQ(Frame()->ToolbarButtons(), (QList<int>{32772, 32803, 0, 32777, 32778, 0, 0, 32800, 0, 0, 32783, 32794,
+                                                     32795, 32796, 0, 0, 57668, 32792}));
+
+    Frame()->ShowOfflineMenu();
+    EXPECT_EQ(Frame()->MenuId(), 129);
+    EXPECT_EQ(Frame()->PaneText(1), "OFFLINE");
+
+    Frame()->ShowNoProjectMenu();
+    EXPECT_EQ(Frame()->MenuId(), 365);
+    EXPECT_EQ(Frame()->windowTitle(), title);
+    EXPECT_EQ(Frame()->ToolbarButtons(), (QList<int>{32772, 0, 32803, 0, 32778, 0, 57668, 32792}));
+    EXPECT_EQ(Frame()->MenuTitles(), (QStringList{"&Project", "&Controller", "&Tools", "&View", "&Help"}));
+}
+
+TEST_F(FrameTest, TrainingPopupStandsAtItsPositionWhenRegistered)
+{
+    platform::writeSetting("Software\\Velmora Inc\\Lumetra\\TRAINING", "MENU", "ON", platform::Hive::LocalMachine);
+    CMainFrame frame;
+    ASSERT_TRUE(frame.TrainingRegistered());
+    frame.ShowNoProjectMenu();
+    EXPECT_EQ(frame.MenuTitles().value(3), "&Training");
+    frame.ShowProjectMenu("Plant");
+    EXPECT_EQ(frame.MenuTitles().value(6), "&Training");
+    frame.ShowConnectedMenu();
+    EXPECT_EQ(frame.MenuTitles().value(6), "&Training");
+    frame.SetMenuWithoutTraining(365);
+    EXPECT_FALSE(frame.MenuTitles().contains("&Training"));
+
+    platform::writeSetting("Software\\Velmora Inc\\Lumetra\\TRAINING", "MENU", "on", platform::Hive::LocalMachine);
+    CMainFrame other;
+    other.ShowProjectMenu("Plant");
+    EXPECT_FALSE(other.MenuTitles().contains("&Training"));
+}
+
+TEST_F(FrameTest, PaletteButtonsFollowTheNetworkContents)
+{
+    // No network open: every palette button is off.
+    EXPECT_FALSE(Enabled(ID_PALETTE_FCU));
+    CNetwork* empty = OpenNetwork("Empty", {});
+    EXPECT_FALSE(Enabled(ID_PALETTE_FCU));
+    EXPECT_FALSE(Enabled(ID_PALETTE_VN36A));
+    empty->Close();
+
+    OpenNetwork("North", {{2, "FLOOR 1",
+                           {{1, "A1", 5}, {2, "A2", 5}, {3, "A3", 5}, {4, "R1", 201}, {5, "R2", 201}, {6, "R3", 201},
+                            {7, "R4", 201}, {8, "R5", 201}}}});
+    EXPECT_TRUE(Enabled(ID_PALETTE_FCU));
+    EXPECT_TRUE(Enabled(ID_PALETTE_VN36A));
+    EXPECT_TRUE(Enabled(ID_PALETTE_SERIAL_ADAPTER));
+    const int id = Current()->CurrentNetwork()->GetNetworkID();
+    Db()->ExecuteSQL("INSERT INTO \"Controllers\" (\"Controller_ID\", \"Network_ID\", \"Subnet_ID\", \"Controller_Name\", "
+                     "\"Controller_Type\") VALUES (9, ?, 2, 'A4', 5), (10, ?, 2, 'TW', 42)",
+                     {id, id});
+    EXPECT_FALSE(Enabled(ID_PALETTE_VN36A));
+    EXPECT_FALSE(Enabled(ID_PALETTE_SERIAL_ADAPTER));
+    EXPECT_TRUE(Enabled(ID_PALETTE_DEZAD));
+
+    Frame()->SetBusy(true);
+    EXPECT_FALSE(Enabled(ID_PALETTE_DEZAD));
+    EXPECT_FALSE(Frame()->IsCommandEnabled(ID_HELP_FINDER));
+    EXPECT_FALSE(Frame()->TreeControl()->isEnabled());
+    Frame()->SetBusy(false);
+    EXPECT_TRUE(Frame()->IsCommandEnabled(ID_HELP_FINDER));
+}
+
+TEST_F(FrameTest, SubnetAndControllerEntriesFollowTheNetwork)
+{
+    CNetwork* empty = OpenNetwork("Empty", {});
+    EXPECT_TRUE(Enabled(ID_SUBNET_ADD));
+    EXPECT_FALSE(Enabled(ID_SUBNET_DELETE));
+    EXPECT_FALSE(Enabled(ID_SUBNET_EDIT));
+    EXPECT_FALSE(Enabled(ID_CONTROLLER_NEW));
+    empty->Close();
+    OpenNetwork("North", {{2, "FLOOR 1", {}}});
+    EXPECT_FALSE(Enabled(ID_SUBNET_ADD));
+    EXPECT_TRUE(Enabled(ID_SUBNET_DELETE));
+    EXPECT_TRUE(Enabled(ID_CONTROLLER_NEW));
+    EXPECT_FALSE(Enabled(ID_CONTROLLER_EDIT));
+    EXPECT_TRUE(Enabled(ID_CONNECT));
+    EXPECT_FALSE(Enabled(ID_DISCONNECT));
+    EXPECT_FALSE(Enabled(ID_RUDE_TO_TIDEWIRE_NO_PROJECT));
+
+    // Connected: the off-line entries go off.
+    Current()->SetConnectedNetwork(Current()->CurrentNetwork());
+    EXPECT_FALSE(Enabled(ID_CONTROLLER_NEW));
+    EXPECT_FALSE(Enabled(ID_CONNECT));
+    EXPECT_TRUE(Enabled(ID_DISCONNECT));
+    Current()->SetConnectedNetwork(nullptr);
+
+    // Tree entries compare the selection with the open project and network.
+    QTreeWidgetItem* north = Tree()->FindNetworkItem("Plant", "North");
+    Frame()->TreeControl()->setCurrentItem(north);
+    EXPECT_FALSE(Enabled(ID_TREE_SUBNET_ADD));
+    EXPECT_TRUE(Enabled(ID_TREE_SUBNET_DELETE));
+    EXPECT_FALSE(Enabled(ID_TREE_NETWORK_OPEN));
+    EXPECT_EQ(Frame()->TreeItemPopup(north), Frame()->PopupMenu(153));
+    Frame()->TreeControl()->setCurrentItem(Tree()->FindProjectItem("Plant"));
+    EXPECT_FALSE(Enabled(ID_TREE_PROJECT_OPEN));
+    EXPECT_TRUE(Enabled(ID_TREE_PROJECT_NEW_NETWORK));
+    Frame()->TreeControl()->setCurrentItem(Tree()->FindNetworkItem("Plant", "Empty"));
+    EXPECT_TRUE(Enabled(ID_TREE_NETWORK_OPEN));
+
+    // Without a project the subnet entries are off.
+    Current()->Close();
+    Frame()->ShowNoProjectMenu();
+    EXPECT_FALSE(Enabled(ID_SUBNET_ADD));
+    EXPECT_FALSE(Enabled(ID_SUBNET_DELETE));
+    EXPECT_TRUE(Enabled(ID_PROJECT_OPEN));
+}
+
+TEST_F(FrameTest, CommandsRunThroughTheirHandlersOnlyWhenEnabled)
+{
+    int runs = 0;
+    Frame()->SetCommandHandler(ID_SUBNET_ADD, [&] { ++runs; });
+    EXPECT_FALSE(Frame()->ExecuteCommand(ID_SUBNET_ADD)); // no network open
+    OpenNetwork("Empty", {});
+    EXPECT_TRUE(Frame()->ExecuteCommand(ID_SUBNET_ADD));
+    EXPECT_EQ(runs, 1);
+    // Every action of the id follows the state.
+    Frame()->UpdateCommandStates();
+    ASSERT_FALSE(Frame()->Actions(ID_SUBNET_ADD).isEmpty());
+    for (QAction* action : Frame()->Actions(ID_SUBNET_ADD))
+        EXPECT_TRUE(action->isEnabled());
+    // A command without handler stays off even when its rule allows it.
+    EXPECT_TRUE(Frame()->CommandRuleAllows(ID_NETWORK_NEW));
+    EXPECT_FALSE(Frame()->IsCommandEnabled(ID_NETWORK_NEW));
+    EXPECT_EQ(Frame()->AcceleratorCommand(QKeySequence("Ctrl+Alt+S")), 32783);
+    EXPECT_EQ(Frame()->AcceleratorCommand(QKeySequence("F3")), 32804);
+}
+
+TEST_F(FrameTest, DoubleClickOnANetworkOfAClosedProjectAsksToOpenTheProject)
+{
+    auto* other = new QTreeWidgetItem(Frame()->TreeControl()->topLevelItem(0), QStringList{"Other"});
+    auto* network = new QTreeWidgetItem(other, QStringList{"Far"});
+    CMainFrame::SetItemImage(network, 139);
+    Frame()->OnTreeDoubleClick(network);
+    EXPECT_EQ(testsupport::messages().texts(), QStringList{LoadString(IDS_OPEN_PARENT_PROJECT_FIRST)});
+    EXPECT_TRUE(Current()->OpenNetworks().empty());
+
+    // The root and subnet items do nothing.
+    testsupport::messages().clear();
+    Frame()->OnTreeDoubleClick(Frame()->TreeControl()->topLevelItem(0));
+    EXPECT_EQ(testsupport::messages().count(), 0);
+}
+
+TEST_F(FrameTest, WindowPlacementIsKeptInTheSettings)
+{
+    const QString key = "Software\\Velmora\\Lumetra\\Initialization\\View";
+    {
+        CMainFrame frame;
+        frame.setGeometry(40, 50, 800, 600);
+        frame.SaveWindowPlacement();
+    }
+    EXPECT_EQ(platform::readSetting(key, "ShowWindow").toString(), "1");
+    const QStringList position = platform::readSetting(key, "WindowPosition").toString().split(',');
+    ASSERT_EQ(position.size(), 4);
+    CMainFrame restored;
+    restored.RestoreWindowPlacement();
+    EXPECT_EQ(restored.geometry().size(), QSize(800, 600));
+
+    platform::writeSetting(key, "WindowPosition", "");
+    CMainFrame untouched;
+    const QRect before = untouched.geometry();
+    untouched.RestoreWindowPlacement();
+    EXPECT_EQ(untouched.geometry(), before);
+}
+
+TEST_F(FrameTest, MainWindowRendersWithAProjectOpen)
+{
+    OpenNetwork("North", {{2, "FLOOR 1", {{1, "VAV_1", 3}, {3, "AHU", 5}}}, {4, "FLOOR 2", {{1, "FCU_1", 10}}}});
+    Frame()->SetPaneText(0, LoadString(IDS_READY));
+    Frame()->resize(1100, 720);
+    Frame()->show();
+    Frame()->UpdateCommandStates();
+    QApplication::processEvents();
+    const QPixmap shot = Frame()->grab();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(shot.size(), Frame()->size() * shot.devicePixelRatio());
+    // LUMETRA_SCREENSHOT names a file to keep the picture in.
+    if (const QString path = qEnvironmentVariable("LUMETRA_SCREENSHOT"); !path.isEmpty())
+        EXPECT_TRUE(shot.save(path));
+}
