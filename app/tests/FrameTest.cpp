@@ -314,6 +314,7 @@ TEST_F(FrameTest, MainWindowRendersWithAProjectOpen)
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.size(), Frame()->size() * shot.devicePixelRatio());
     // LUMETRA_SCREENSHOT names a file to keep the picture in.
-    if (const QString path = qEnvironmentVariable("LUMETRA_SCREENSHOT"); !path.isEmpty())
+    if (const QString path = qEnvironmentVariable("LUMETRA_SCREENSHOT"); !path.isEmpty()) {
         EXPECT_TRUE(shot.save(path));
+    }
 }
