@@ -110,6 +110,10 @@ CMainFrame::~CMainFrame()
 {
     if (!m_placementSaved)
         SaveWindowPlacement();
+    // The actions die with the base class, after the table that lists them.
+    for (QAction* action : std::as_const(m_actions))
+        disconnect(action, nullptr, this, nullptr);
+    m_actions.clear();
 }
 
 void CMainFrame::ReadTrainingSettings()

@@ -10,6 +10,8 @@
 namespace {
 int g_enabled = 0;
 CSplashScreen* g_instance = nullptr;
+// Set once the splash screen hides: its window goes away later, and later presses pass.
+bool g_dismissed = false;
 constexpr int splashMilliseconds = 3000;
 
 // Lets the splash screen see every press before the window it was meant for.
@@ -39,6 +41,7 @@ void CSplashScreen::Show(QWidget* parent)
 {
     if (!g_enabled || g_instance)
         return;
+    g_dismissed = false;
     g_instance = new CSplashScreen(parent);
     g_instance->show();
     g_instance->update();
@@ -74,11 +77,10 @@ CSplashScreen::~CSplashScreen()
 
 int CSplashScreen::FilterMessage(QEvent* event)
 {
-    if (!g_instance || !g_instance->isVisible())
+    if (!g_instance || g_dismissed)
         return 0;
     switch (event->type()) {
     case QEvent::KeyPress:
-    case QEvent::ShortcutOverride:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::NonClientAreaMouseButtonPress:
@@ -92,6 +94,7 @@ int CSplashScreen::FilterMessage(QEvent* event)
 
 void CSplashScreen::HideSplashScreen()
 {
+    g_dismissed = true;
     hide();
     close();
     const QWidgetList windows = QApplication::topLevelWidgets();

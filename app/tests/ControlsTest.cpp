@@ -25,7 +25,7 @@ TEST(FilterEditTest, CharactersPassByMode)
     };
     for (const Case& c : cases) {
         edit.SetMode(c.mode);
-        EXPECT_EQ(edit.IsValidChar(c.c) != 0, c.valid) << "mode " << c.mode << " char " << c.c.unicode();
+        EXPECT_EQ(edit.IsValidChar(c.c) != 0, c.valid) << "mode " << c.mode << " char " << int(c.c.unicode());
     }
     // Ctrl+C and Ctrl+V pass in every mode.
     edit.SetMode(1);
