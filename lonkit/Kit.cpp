@@ -227,9 +227,13 @@ void Kit::onPacket(const Bytes& bytes)
             for (Pending* pending : m_pending) {
                 if (!pending->done && pending->transaction == p.transaction && pending->request == response
                     && pending->domain == p.domain && pending->subnet == p.dstSubnet && pending->node == p.dstNode) {
-                    pending->done = true;
-                    pending->reply = p.apdu;
-                    m_cv.notify_all();
+                    if (pending->answered.empty())
+                        pending->reply = p.apdu;
+                    pending->answered.insert(static_cast<std::uint16_t>((p.srcSubnet << 8) | p.srcNode));
+                    if (pending->answered.size() >= pending->expected) {
+                        pending->done = true;
+                        m_cv.notify_all();
+                    }
                     return;
                 }
             }
@@ -254,28 +258,16 @@ void Kit::onPacket(const Bytes& bytes)
                 }
         if (!forUs)
             return;
-        auto reply = [&](std::uint8_t pdu, std::uint8_t type, Bytes apdu) {
-            Packet r;
-            r.domain = p.domain;
-            if (domainIndex >= 0) {
-                r.srcSubnet = m_local.domains[domainIndex].subnet;
-                r.srcNode = m_local.domains[domainIndex].node();
-            }
-            r.dstSubnet = p.srcSubnet;
-            r.dstNode = p.srcNode;
-            r.pdu = static_cast<PduFormat>(pdu);
-            r.type = type;
-            r.transaction = p.transaction;
-            r.apdu = std::move(apdu);
-            return r;
+        auto reply = [&](PduFormat pdu, std::uint8_t type, Bytes apdu) {
+            return answerTo(p, domainIndex, pdu, type, std::move(apdu));
         };
         if (p.pdu != PduFormat::Application) {
             std::optional<Bytes> answered;
             if (m_received.isDuplicate(p, &answered)) {
                 if (p.pdu == PduFormat::Transport && p.type == kAckd)
-                    toSend = reply(0, kAck, {});
+                    toSend = reply(PduFormat::Transport, kAck, {});
                 else if (p.pdu == PduFormat::Session && answered)
-                    toSend = reply(1, kResponse, *answered);
+                    toSend = reply(PduFormat::Session, kResponse, *answered);
                 if (!toSend)
                     return;
             } else {
@@ -292,7 +284,7 @@ void Kit::onPacket(const Bytes& bytes)
             else if (apduKind(p.apdu[0]) == ApduKind::Application)
                 kind = LON_INCOMING_APPLICATION;
             if (p.pdu == PduFormat::Transport && p.type == kAckd)
-                toSend = reply(0, kAck, {});
+                toSend = reply(PduFormat::Transport, kAck, {});
             if (kind) {
                 auto m = std::make_unique<KitMessage>();
                 m->nKind = kind;

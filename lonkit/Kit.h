@@ -19,6 +19,7 @@ namespace lonkit {
 
 struct KitMessage : TLonMessage {
     lonproto::Bytes apdu;            // outgoing
+    bool alwaysRequest = false;      // answered by nature (query ID): sent as a request whatever the address says
     bool hasResponse = false;
     lonproto::Bytes response;        // response APDU, code first
     lonproto::Packet packet;         // incoming: as heard
@@ -61,14 +62,21 @@ private:
         lonproto::Domain domain;
         std::uint8_t subnet, node; // our address in that domain
         bool request;
+        std::size_t expected = 1;  // distinct members that must answer (a group: each one)
+        std::set<std::uint16_t> answered; // subnet << 8 | node of each member heard
         bool done = false;
-        lonproto::Bytes reply;
+        lonproto::Bytes reply;     // the first response
     };
 
     void initLocal();
     bool sendLocal(KitMessage* msg, const TLonAddress& address);
     bool respondToIncoming(KitMessage* msg);
     std::optional<lonproto::Packet> addressPacket(const TLonAddress& a);
+    std::size_t expectedAnswers(const TLonAddress& a) const;
+    // An acknowledgement or response to the incoming packet p that arrived in local domain entry
+    // domainIndex (-1: none of ours).
+    lonproto::Packet answerTo(const lonproto::Packet& p, int domainIndex, lonproto::PduFormat pdu,
+                              std::uint8_t type, lonproto::Bytes apdu) const;
     void onPacket(const lonproto::Bytes& bytes);
     void queueIncoming(std::unique_ptr<KitMessage> msg);
     void transmit(const lonproto::Packet& p);

@@ -196,37 +196,31 @@ int LonMsgRespIsAny(TLonMessage* msg, TLonAnyMsg* out)
 
 int LonMsgRespIsNVFetch(TLonMessage* msg, TLonNVFetchResp* out)
 {
-    return guarded(0, [&] {
-        auto data = successData(msg);
-        if (!data || data->empty())
-            return 0;
+    return decodeSuccess(msg, 1, [&](const Bytes& data) {
         std::size_t pos = 1;
-        std::uint16_t index = (*data)[0];
+        std::uint16_t index = data[0];
         if (index == 0xFF) {
-            if (data->size() < 3)
-                return 0;
-            index = static_cast<std::uint16_t>(((*data)[1] << 8) | (*data)[2]);
+            if (data.size() < 3)
+                return false;
+            index = static_cast<std::uint16_t>((data[1] << 8) | data[2]);
             pos = 3;
         }
         if (out) {
             out->nIndex = index;
-            const std::size_t n = std::min<std::size_t>(data->size() - pos, LON_MAX_DATA);
+            const std::size_t n = std::min<std::size_t>(data.size() - pos, LON_MAX_DATA);
             out->nLength = static_cast<unsigned char>(n);
-            std::memcpy(out->abValue, data->data() + pos, n);
+            std::memcpy(out->abValue, data.data() + pos, n);
         }
-        return 1;
+        return true;
     });
 }
 
 int LonMsgRespIsQueryNVConfig(TLonMessage* msg, TLonQueryNVConfigResp* out)
 {
-    return guarded(0, [&] {
-        auto data = successData(msg);
-        if (!data || data->size() < 3)
-            return 0;
+    return decodeSuccess(msg, 3, [&](const Bytes& data) {
         if (out)
-            decodeConfig(data->data(), out);
-        return 1;
+            decodeConfig(data.data(), out);
+        return true;
     });
 }
 

@@ -32,15 +32,12 @@ std::uint32_t word(const Bytes& d, std::size_t at)
 
 int tableReport(TLonMessage* msg, TLonTableReport* out)
 {
-    return guarded(0, [&] {
-        auto d = successData(msg);
-        if (!d || d->size() < 8)
-            return 0;
+    return decodeSuccess(msg, 8, [&](const Bytes& d) {
         if (out) {
-            out->nWord0 = word(*d, 0);
-            out->nWord1 = word(*d, 4);
+            out->nWord0 = word(d, 0);
+            out->nWord1 = word(d, 4);
         }
-        return 1;
+        return true;
     });
 }
 
@@ -158,7 +155,9 @@ TLonMessage* LonNewQueryIdMsg(const TLonQueryIdMsg* msg)
             d.push_back(msg->nMemoryCount);
             d.insert(d.end(), msg->abMemoryData, msg->abMemoryData + msg->nMemoryCount);
         }
-        return makeMessage(code::kQueryId, d);
+        TLonMessage* m = makeMessage(code::kQueryId, d);
+        static_cast<KitMessage*>(m)->alwaysRequest = true;
+        return m;
     });
 }
 
@@ -327,12 +326,8 @@ TLonMessage* LonNewSetINPOBQueueCountsMsg(unsigned char a, unsigned char b)
 
 int LonMsgRespIsQueryStatus(TLonMessage* msg, TLonStatus* out)
 {
-    return guarded(0, [&] {
-        auto d = successData(msg);
-        if (!d || d->size() < 15)
-            return 0;
+    return decodeSuccess(msg, 15, [&](const Bytes& b) {
         if (out) {
-            const Bytes& b = *d;
             auto u16 = [&](int i) { return static_cast<unsigned short>((b[i] << 8) | b[i + 1]); };
             out->nTransmitErrors = u16(0);
             out->nTransactionTimeouts = u16(2);
@@ -345,57 +340,45 @@ int LonMsgRespIsQueryStatus(TLonMessage* msg, TLonStatus* out)
             out->nErrorLog = b[13];
             out->nModel = b[14];
         }
-        return 1;
+        return true;
     });
 }
 
 int LonMsgRespIsQueryId(TLonMessage* msg, TLonQueryIdResp* out)
 {
-    return guarded(0, [&] {
-        auto d = successData(msg);
-        if (!d || d->size() < 14)
-            return 0;
+    return decodeSuccess(msg, 14, [&](const Bytes& d) {
         if (out)
-            textIds(*d, out->neuronId, out->programId);
-        return 1;
+            textIds(d, out->neuronId, out->programId);
+        return true;
     });
 }
 
 int LonMsgRespIsQueryAddress(TLonMessage* msg, TLonAddressEntry* out)
 {
-    return guarded(0, [&] {
-        auto d = successData(msg);
-        if (!d || d->size() < 5)
-            return 0;
+    return decodeSuccess(msg, 5, [&](const Bytes& d) {
         if (out)
-            std::memcpy(out->abEntry, d->data(), 5);
-        return 1;
+            std::memcpy(out->abEntry, d.data(), 5);
+        return true;
     });
 }
 
 int LonMsgRespIsQueryDomain(TLonMessage* msg, TLonDomainEntry* out)
 {
-    return guarded(0, [&] {
-        auto d = successData(msg);
-        if (!d || d->size() < 15)
-            return 0;
+    return decodeSuccess(msg, 15, [&](const Bytes& d) {
         if (out)
-            std::memcpy(out->abEntry, d->data(), 15);
-        return 1;
+            std::memcpy(out->abEntry, d.data(), 15);
+        return true;
     });
 }
 
 int LonMsgRespIsReadMemory(TLonMessage* msg, TLonReadMemoryResp* out)
 {
-    return guarded(0, [&] {
-        auto d = successData(msg);
-        if (!d)
-            return 0;
+    return decodeSuccess(msg, 0, [&](const Bytes& d) {
         if (out) {
-            out->nCount = static_cast<unsigned char>(std::min<std::size_t>(d->size(), LON_MAX_DATA));
-            std::memcpy(out->abData, d->data(), out->nCount);
+            out->nCount = static_cast<unsigned char>(std::min<std::size_t>(d.size(), LON_MAX_DATA));
+            std::memcpy(out->abData, d.data(), out->nCount);
         }
-        return 1;
+        return true;
     });
 }
 
@@ -405,15 +388,12 @@ int LonMsgRespIsSubnetTableReport(TLonMessage* msg, TLonTableReport* out) { retu
 
 int LonMsgRespIsRouterStatus(TLonMessage* msg, TLonRoutingAlgorithm* algorithm, TLonRouterMode* mode)
 {
-    return guarded(0, [&] {
-        auto d = successData(msg);
-        if (!d || d->size() < 2)
-            return 0;
+    return decodeSuccess(msg, 2, [&](const Bytes& d) {
         if (algorithm)
-            algorithm->nAlgorithm = (*d)[0];
+            algorithm->nAlgorithm = d[0];
         if (mode)
-            mode->nMode = (*d)[1];
-        return 1;
+            mode->nMode = d[1];
+        return true;
     });
 }
 

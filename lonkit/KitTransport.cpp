@@ -62,6 +62,38 @@ std::optional<Packet> Kit::addressPacket(const TLonAddress& a)
     return p;
 }
 
+// Every member of a group answers an acknowledged message or a request; the local interface does not
+// answer itself when it belongs to the group. A group size of 0 is unbounded: the first answer does.
+std::size_t Kit::expectedAnswers(const TLonAddress& a) const
+{
+    if (a.nMode != LON_ADDR_GROUP || a.nGroupSize == 0)
+        return 1;
+    std::size_t members = a.nGroupSize;
+    for (const auto& e : m_local.addressTable)
+        if ((e[0] & 0x80) && e[4] == a.nGroup && (e[1] >> 7) == a.domain.nIndex) {
+            --members;
+            break;
+        }
+    return std::max<std::size_t>(members, 1);
+}
+
+Packet Kit::answerTo(const Packet& p, int domainIndex, PduFormat pdu, std::uint8_t type, Bytes apdu) const
+{
+    Packet r;
+    r.domain = p.domain;
+    if (domainIndex >= 0) {
+        r.srcSubnet = m_local.domains[domainIndex].subnet;
+        r.srcNode = m_local.domains[domainIndex].node();
+    }
+    r.dstSubnet = p.srcSubnet;
+    r.dstNode = p.srcNode;
+    r.pdu = pdu;
+    r.type = type;
+    r.transaction = p.transaction;
+    r.apdu = std::move(apdu);
+    return r;
+}
+
 bool Kit::sendLocal(KitMessage* msg, const TLonAddress& a)
 {
     if (!msg->apdu.empty() && apduKind(msg->apdu[0]) == ApduKind::Application && respondToIncoming(msg))
@@ -95,32 +127,24 @@ bool Kit::respondToIncoming(KitMessage* msg)
             return false;
         KitMessage* request = m_awaitingAnswer.back();
         m_awaitingAnswer.pop_back();
-        const Packet& p = request->packet;
-        r.domain = p.domain;
-        if (request->domainIndex >= 0) {
-            r.srcSubnet = m_local.domains[request->domainIndex].subnet;
-            r.srcNode = m_local.domains[request->domainIndex].node();
-        }
-        r.dstSubnet = p.srcSubnet;
-        r.dstNode = p.srcNode;
-        r.pdu = PduFormat::Session;
-        r.type = kResponse;
-        r.transaction = p.transaction;
-        r.apdu = msg->apdu;
-        m_received.remember(p, r.apdu);
+        r = answerTo(request->packet, request->domainIndex, PduFormat::Session, kResponse, msg->apdu);
+        m_received.remember(request->packet, r.apdu);
     }
     transmit(r);
     return true;
 }
 
-bool Kit::send(KitMessage* msg, const TLonAddress& a)
+bool Kit::send(KitMessage* msg, const TLonAddress& given)
 {
     msg->hasResponse = false;
     msg->response.clear();
-    if (a.nServiceType < LON_SERVICE_ACKD || a.nServiceType > LON_SERVICE_REQUEST) {
+    if (given.nServiceType < LON_SERVICE_ACKD || given.nServiceType > LON_SERVICE_REQUEST) {
         setError("Invalid service type");
         return false;
     }
+    TLonAddress a = given;
+    if (msg->alwaysRequest)
+        a.nServiceType = LON_SERVICE_REQUEST;
     if (a.nMode == LON_ADDR_LOCAL)
         return sendLocal(msg, a);
 
@@ -168,9 +192,10 @@ bool Kit::send(KitMessage* msg, const TLonAddress& a)
     const bool request = a.nServiceType == LON_SERVICE_REQUEST;
     p.pdu = request ? PduFormat::Session : PduFormat::Transport;
     p.type = request ? static_cast<std::uint8_t>(kRequest) : static_cast<std::uint8_t>(kAckd);
-    Pending pending{p.transaction, p.domain, p.srcSubnet, p.srcNode, request, false, {}};
+    Pending pending{p.transaction, p.domain, p.srcSubnet, p.srcNode, request, 1, {}, false, {}};
     {
         std::lock_guard lock(m_mutex);
+        pending.expected = expectedAnswers(a);
         m_pending.push_back(&pending);
     }
     const Bytes frame = encode(p);

@@ -20,12 +20,71 @@ NvEntry& Device::addNv(std::uint16_t index, const std::string& nvName, std::uint
     nv.value = std::move(value);
     const bool out = output.value_or(nvName.rfind("nvo", 0) == 0 || nvName.rfind("nro", 0) == 0);
     nv.resetConfig(out);
+    // A name lives at one index: a later description of it moves it.
+    std::erase_if(nvs, [&](const NvEntry& e) { return e.name == nvName && e.index != index; });
     if (NvEntry* existing = nvByIndex(index)) {
         *existing = nv;
         return *existing;
     }
     nvs.push_back(nv);
     return nvs.back();
+}
+
+bool Device::setOutput(const std::string& nvName, const Bytes& value)
+{
+    NvEntry* nv = nvByName(nvName);
+    if (!nv || value.size() != nv->size)
+        return false;
+    nv->value = value;
+    if (!configured())
+        return true;
+    const std::uint16_t selector = nv->selector();
+    const std::uint8_t entry = nv->config[2] & 0x0F;
+    const auto service = static_cast<Service>((nv->config[2] >> 5) & 3);
+    const bool priority = nv->config[0] & 0x80;
+    // Inputs of the device itself bound by a turnaround entry get it without a packet.
+    for (std::size_t i = 0; i < nvs.size(); ++i) {
+        NvEntry& in = nvs[i];
+        if (!in.isOutput() && (in.config[2] & 0x80) && in.selector() == selector && in.size == value.size()) {
+            in.value = value;
+            onNvUpdate(in, Packet{});
+        }
+    }
+    if (entry >= kAddressEntries)
+        return true;
+    auto packet = boundPacket(addressTable[entry]);
+    if (!packet)
+        return true;
+    packet->priority = priority;
+    packet->apdu = nvApdu({selector, false, value});
+    sendMessage(*packet, service == Service::Request ? Service::Acknowledged : service);
+    return true;
+}
+
+// Where an address-table entry sends: a group, a subnet/node or a broadcast in one of the domains.
+std::optional<Packet> Device::boundPacket(const AddressEntry& e) const
+{
+    const int d = e[1] >> 7;
+    if (!domains[d].inUse())
+        return std::nullopt;
+    Packet p;
+    p.domain = domains[d].domain();
+    p.srcSubnet = domains[d].subnet;
+    p.srcNode = domains[d].node();
+    if (e[0] & 0x80) {
+        p.format = AddressFormat::Group;
+        p.group = e[4];
+    } else if (e[0] == 1) {
+        p.format = AddressFormat::SubnetNode;
+        p.dstSubnet = e[4];
+        p.dstNode = e[1] & 0x7F;
+    } else if (e[0] == 3) {
+        p.format = AddressFormat::Broadcast;
+        p.dstSubnet = e[4];
+    } else {
+        return std::nullopt;
+    }
+    return p;
 }
 
 bool Device::addMemoryFile(std::uint16_t index, const Bytes& content)

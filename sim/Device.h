@@ -51,6 +51,10 @@ public:
     // NV with a given name and size; direction from the name unless given.
     lonproto::NvEntry& addNv(std::uint16_t index, const std::string& nvName, std::uint8_t size,
                              lonproto::Bytes value = {}, std::optional<bool> output = std::nullopt);
+    // Sets an output NV and sends the update where its configuration binds it (its address-table
+    // entry, and its own inputs of the same selector for a turnaround binding). False when the device
+    // has no NV of that name and size.
+    bool setOutput(const std::string& nvName, const lonproto::Bytes& value);
     // Places a memory file in the directory and points the directory NV (when the device has one) at it.
     bool addMemoryFile(std::uint16_t index, const lonproto::Bytes& content);
     lonproto::Bytes memoryFile(std::uint16_t index) const;
@@ -67,6 +71,7 @@ protected:
     bool ignore(const lonproto::Packet&) override { return faults.noAnswer; }
 
 private:
+    std::optional<lonproto::Packet> boundPacket(const lonproto::AddressEntry& entry) const;
     bool faulted(std::uint8_t code) const { return faults.failAll || faults.failCodes.count(code); }
     // File transfer (FileTransfer.cpp).
     void onFileRequest(const lonproto::Bytes& value, const lonproto::Packet& in);

@@ -50,7 +50,8 @@ bool setDomain(DomainEntry& e, const std::string& value)
 
 } // namespace
 
-std::optional<std::vector<std::unique_ptr<Device>>> parseSite(const std::string& text, std::string* error)
+std::optional<std::vector<std::unique_ptr<Device>>> parseSite(const std::string& text, std::string* error,
+                                                              const CatalogueSource& catalogue)
 {
     std::vector<std::unique_ptr<Device>> devices;
     std::istringstream lines(text);
@@ -109,6 +110,9 @@ std::optional<std::vector<std::unique_ptr<Device>>> parseSite(const std::string&
             }
             d->setIdentity(id, *program);
             d->status.model = static_cast<std::uint8_t>(d->type);
+            if (catalogue)
+                for (const CatalogueNv& nv : catalogue(d->type))
+                    d->addNv(nv.index, nv.name, nv.size, nv.value, nv.output);
             d->state = static_cast<std::uint8_t>(state.value_or(d->domains[0].inUse() ? kConfiguredOnline : kUnconfigured));
             devices.push_back(std::move(d));
             continue;

@@ -15,6 +15,7 @@
 // the content is bytes 0, 1, 2, ...).
 // faults: no-answer, fail CODE|all, duplicate-discovery, drop-file-packet N, reorder-file-packets,
 // refuse-close, busy-in-use [HEX].
+#include "Catalogue.h"
 #include "Device.h"
 
 #include <memory>
@@ -24,6 +25,9 @@
 
 namespace lonsim {
 
-std::optional<std::vector<std::unique_ptr<Device>>> parseSite(const std::string& text, std::string* error);
+// With a catalogue, each device starts from the NV table of its type; its nv lines then replace
+// the entries of the same index or name and add the others.
+std::optional<std::vector<std::unique_ptr<Device>>> parseSite(const std::string& text, std::string* error,
+                                                              const CatalogueSource& catalogue = {});
 
 } // namespace lonsim

@@ -126,13 +126,18 @@ void Node::receive(const Packet& p)
 {
     if (!accepts(p) || ignore(p))
         return;
-    auto acknowledge = [&] {
+    // Service-pin messages of other nodes are for tools only.
+    if (!p.apdu.empty() && p.apdu[0] == code::kServicePin)
+        return;
+    auto answer = [&](PduFormat pdu, std::uint8_t type, Bytes apdu) {
         Packet a = replyTo(p);
-        a.pdu = PduFormat::Transport;
-        a.type = kAck;
+        a.pdu = pdu;
+        a.type = type;
         a.transaction = p.transaction;
+        a.apdu = std::move(apdu);
         send(a);
     };
+    auto acknowledge = [&] { answer(PduFormat::Transport, kAck, {}); };
     switch (p.pdu) {
     case PduFormat::Application:
         onAnswered(p, process(p));
@@ -162,26 +167,14 @@ void Node::receive(const Packet& p)
         } else if (p.type == kRequest) {
             std::optional<Bytes> reply;
             if (m_records.isDuplicate(p, &reply)) {
-                if (reply) {
-                    Packet r = replyTo(p);
-                    r.pdu = PduFormat::Session;
-                    r.type = kResponse;
-                    r.transaction = p.transaction;
-                    r.apdu = *reply;
-                    send(r);
-                }
+                if (reply)
+                    answer(PduFormat::Session, kResponse, *reply);
                 return;
             }
             reply = process(p);
             m_records.remember(p, reply);
-            if (reply) {
-                Packet r = replyTo(p);
-                r.pdu = PduFormat::Session;
-                r.type = kResponse;
-                r.transaction = p.transaction;
-                r.apdu = *reply;
-                send(r);
-            }
+            if (reply)
+                answer(PduFormat::Session, kResponse, *reply);
             onAnswered(p, reply);
         }
         break;

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 using namespace kittest;
 using lonproto::Bytes;
 
@@ -344,4 +346,56 @@ TEST_F(KitTest, AClientWindowIsToldOfEveryIncomingMessage)
         LonMsgFree(m);
     }
     EXPECT_EQ(pins, 2);
+}
+
+TEST_F(KitTest, AGroupTransactionWaitsForEveryMember)
+{
+    // AHU-1 and PLANT are the two members of group 9 in domain entry 0.
+    ahu().addressTable[0] = {0x82, 0x00, 0x00, 0x00, 9};
+    plant().addressTable[0] = {0x82, 0x01, 0x00, 0x00, 9};
+    TLonAddress group;
+    LonAddressInit(&group);
+    group.nMode = LON_ADDR_GROUP;
+    group.nGroup = 9;
+    group.nGroupSize = 2;
+    group.nRetry = 2;
+    group.nTxTimer = 100;
+    auto countClears = [](lonsim::Device& d) {
+        return std::count_if(d.log.begin(), d.log.end(), [](const lonsim::LogEntry& e) { return e.apdu == Bytes{0x53}; });
+    };
+
+    for (int service : {LON_SERVICE_ACKD, LON_SERVICE_REQUEST}) {
+        group.nServiceType = service;
+        const std::uint64_t before = clock.tickCount();
+        int sent = 0;
+        exchange(LonNewClearStatusMsg(), group, &sent);
+        EXPECT_EQ(sent, 1) << service;
+        EXPECT_LT(clock.tickCount() - before, 100u) << "both answered at once: no retry";
+    }
+    EXPECT_EQ(countClears(ahu()), 2);
+    EXPECT_EQ(countClears(plant()), 2);
+
+    // One member silent: the others' answers are not enough, and the retries reach them only once.
+    plant().faults.noAnswer = true;
+    for (int service : {LON_SERVICE_ACKD, LON_SERVICE_REQUEST}) {
+        group.nServiceType = service;
+        const std::uint64_t before = clock.tickCount();
+        int sent = 1;
+        exchange(LonNewClearStatusMsg(), group, &sent);
+        EXPECT_EQ(sent, 0) << service;
+        EXPECT_GE(clock.tickCount() - before, 300u) << "three attempts of 100 ms";
+    }
+    EXPECT_EQ(countClears(ahu()), 4) << "repeats of one transaction are answered, not run again";
+    char text[255];
+    LonGetLastErrorString(text, sizeof text);
+    EXPECT_STREQ(text, "No response");
+
+    // The interface as a member of the group does not wait for itself.
+    plant().faults.noAnswer = false;
+    lonkit::withLocalInterface([](lonproto::Node& n) { n.addressTable[0] = {0x83, 0x02, 0x00, 0x00, 9}; });
+    group.nGroupSize = 3;
+    group.nServiceType = LON_SERVICE_ACKD;
+    int sent = 0;
+    exchange(LonNewClearStatusMsg(), group, &sent);
+    EXPECT_EQ(sent, 1);
 }

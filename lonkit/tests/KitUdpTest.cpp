@@ -54,6 +54,38 @@ bool waitForOutput(QProcess& p, const QString& text, int ms, QString* seen)
     return false;
 }
 
+// The last packet count the capture engine reported ("Packets: N"), 0 before any.
+int capturedCount(const QString& output)
+{
+    const int at = output.lastIndexOf("Packets: ");
+    if (at < 0)
+        return 0;
+    int n = 0;
+    for (int i = at + 9; i < output.size() && output[i].isDigit(); ++i)
+        n = n * 10 + output[i].digitValue();
+    return n;
+}
+
+// Sends probes to port until the capture counts one; false when it never does.
+bool probeCapture(QProcess& capture, int port, QString* seen)
+{
+    const int s = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(static_cast<std::uint16_t>(port));
+    bool counted = false;
+    for (int attempt = 0; attempt < 100 && !counted && capture.state() == QProcess::Running; ++attempt) {
+        const char probe[] = "probe";
+        ::sendto(s, probe, sizeof probe, 0, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        capture.waitForReadyRead(100);
+        *seen += QString::fromLocal8Bit(capture.readAll());
+        counted = capturedCount(*seen) > 0;
+    }
+    ::close(s);
+    return counted;
+}
+
 // A capture file (raw IPv4 link type) of CN/IP frames from 127.0.0.1:40000 to :1628 and back.
 void writeCapture(const std::string& path, const std::vector<std::pair<bool, lonproto::Bytes>>& packets)
 {
@@ -177,26 +209,49 @@ TEST_F(UdpTest, CapturedTrafficDecodesAsCnIpCarryingLon)
     if (tshark.isEmpty())
         GTEST_SKIP() << "tshark is not installed";
     const QString capture = dir.file("exchange.pcap");
+    // The analyser's capture engine starts in a moment, where tshark itself takes many seconds and
+    // reports "Capturing on" before its capture really runs. Probes to a port nobody listens on show
+    // when packets are being taken; only the exchange's port is decoded afterwards.
+    const QString dumpcap = QStandardPaths::findExecutable("dumpcap");
+    const int probePort = freeUdpPort();
     QProcess analyser;
-    analyser.setProcessChannelMode(QProcess::MergedChannels);
-    analyser.start(tshark, {"-i", "lo", "-f", QString("udp port %1").arg(port), "-w", capture});
+    bool live = false;
     QString seen;
-    if (!waitForOutput(analyser, "Capturing on", 10000, &seen)) {
-        analyser.kill();
-        analyser.waitForFinished(2000);
-        GTEST_SKIP() << "capture on loopback not permitted: " << seen.toStdString();
+    if (!dumpcap.isEmpty()) {
+        analyser.setProcessChannelMode(QProcess::MergedChannels);
+        analyser.start(dumpcap, {"-i", "lo", "-f", QString("udp port %1 or udp port %2").arg(port).arg(probePort), "-w",
+                                 capture});
+        live = waitForOutput(analyser, "File:", 10000, &seen) && probeCapture(analyser, probePort, &seen);
     }
-    exchange();
-    platform::clock().sleep(500); // let the capture take the last packet in
-    analyser.terminate();
-    analyser.waitForFinished(10000);
+    if (live) {
+        const int probes = capturedCount(seen);
+        exchange();
+        // Eight packets of the exchange on top of the probes.
+        for (int waited = 0; waited < 5000 && capturedCount(seen) < probes + 8; waited += 50) {
+            analyser.waitForReadyRead(50);
+            seen += QString::fromLocal8Bit(analyser.readAll());
+        }
+        EXPECT_GE(capturedCount(seen), probes + 8) << seen.toStdString();
+    }
+    if (analyser.state() != QProcess::NotRunning) {
+        analyser.terminate();
+        analyser.waitForFinished(10000);
+    }
 
-    QProcess reader;
-    reader.start(tshark, {"-r", capture, "-T", "fields", "-E", "separator=,", "-e", "cnip.type", "-e", "cnip.pf",
-                          "-e", "lon.srcnet", "-e", "lon.srcnode", "-e", "lon.dstnet", "-e", "lon.dstnode", "-e",
-                          "lon.uid", "-e", "lon.nd", "-e", "lon.nm", "-e", "lon.code", "-e", "_ws.malformed"});
-    ASSERT_TRUE(reader.waitForFinished(30000));
-    QStringList lines = QString::fromLocal8Bit(reader.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    // The fields of every packet to or from the channel's port, decoded as CN/IP.
+    auto decodeCapture = [&](int channelPort) {
+        QProcess reader;
+        reader.start(tshark, {"-r", capture, "-Y", QString("udp.port == %1").arg(channelPort), "-d",
+                              QString("udp.port==%1,cnip").arg(channelPort), "-T", "fields", "-E", "separator=,",
+                              "-e", "cnip.type", "-e", "cnip.pf", "-e", "lon.srcnet", "-e", "lon.srcnode", "-e",
+                              "lon.dstnet", "-e", "lon.dstnode", "-e", "lon.uid", "-e", "lon.nd", "-e", "lon.nm", "-e",
+                              "lon.code", "-e", "_ws.malformed"});
+        EXPECT_TRUE(reader.waitForFinished(60000));
+        return QString::fromLocal8Bit(reader.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    };
+    QStringList lines;
+    if (live)
+        lines = decodeCapture(port);
     // CN/IP data packets carrying ISO/IEC 14908-1; requests go from 121/121 to the Neuron ID, responses
     // come back from 1/10 to 121/121; nothing malformed (the last column).
     const QStringList expected = {
@@ -209,8 +264,8 @@ TEST_F(UdpTest, CapturedTrafficDecodesAsCnIpCarryingLon)
         "0x01,0,0x79,0x79,0x00,,0a0b0c0d0e0f,,0x73,0x73,",
         "0x01,0,0x01,0x0a,0x79,0x79,,,,0x33,",
     };
-    if (lines.isEmpty()) {
-        // The live capture saw nothing (loopback capture not available here): check the decoding on
+    if (!live) {
+        // No capture on loopback here (no capture engine or no permission): check the decoding on
         // the same exchange carried in-process and written as a capture file instead.
         LonCloseLonTalkAdapter("test");
         lonproto::InProcessChannel channel;
@@ -230,10 +285,8 @@ TEST_F(UdpTest, CapturedTrafficDecodesAsCnIpCarryingLon)
         lonkit::useInProcessChannel(nullptr);
         writeCapture(capture.toStdString(), packets);
         if (::getenv("LONKIT_REQUIRE_CAPTURE"))
-            ADD_FAILURE() << "live capture saw no packets";
-        reader.start(tshark, reader.arguments());
-        ASSERT_TRUE(reader.waitForFinished(30000));
-        lines = QString::fromLocal8Bit(reader.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+            ADD_FAILURE() << "no live capture on loopback: " << seen.toStdString();
+        lines = decodeCapture(1628);
     }
     EXPECT_EQ(lines.join('\n').toStdString(), expected.join('\n').toStdString());
 }

@@ -1,0 +1,25 @@
+#pragma once
+// The NV table of a controller type as its catalogue file describes it.
+#include "proto/Network.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace lonsim {
+
+struct CatalogueNv {
+    std::uint16_t index = 0;
+    std::string name;
+    std::uint8_t size = 0;
+    bool output = false;
+    lonproto::Bytes value; // the catalogue's default, zeros when it gives none
+};
+
+// The NVs of the type in index order; empty when the type has no catalogue file (or it cannot be read).
+std::vector<CatalogueNv> catalogueNvs(int type);
+
+using CatalogueSource = std::function<std::vector<CatalogueNv>(int type)>;
+
+} // namespace lonsim

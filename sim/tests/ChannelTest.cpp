@@ -1,0 +1,119 @@
+// Devices on one simulator: NV tables from the catalogue of their type, and what they send each other.
+#include "Simulator.h"
+
+#include "Clock.h"
+
+#include <gtest/gtest.h>
+
+using namespace lonsim;
+using lonproto::Bytes;
+
+namespace {
+
+// Selector of a binding, in the two config bytes that carry it.
+void bind(lonproto::NvEntry& nv, std::uint16_t selector, std::uint8_t serviceAndAddress)
+{
+    nv.config[0] = static_cast<std::uint8_t>((nv.config[0] & 0xC0) | (selector >> 8));
+    nv.config[1] = static_cast<std::uint8_t>(selector);
+    nv.config[2] = serviceAndAddress;
+}
+
+const char* kTwoDevices = R"(
+device AHU-1 type=1 neuron=000000000011 domain=123456 subnet=1 node=10
+device FCU-1 type=10 neuron=000000000022 domain=123456 subnet=1 node=20
+  nv 30 nviSpaceTemp 2 7FFF
+device FCU-2 type=10 neuron=000000000033 domain=123456 subnet=2 node=30
+  nv 30 nviSpaceTemp 2 7FFF
+)";
+
+class ChannelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        ASSERT_TRUE(simulator.loadSite(kTwoDevices, &error)) << error;
+        ahu = simulator.device("AHU-1");
+        fcu1 = simulator.device("FCU-1");
+        fcu2 = simulator.device("FCU-2");
+    }
+    platform::VirtualClock clock;
+    Simulator simulator; // no link: the devices only have each other
+    Device* ahu = nullptr;
+    Device* fcu1 = nullptr;
+    Device* fcu2 = nullptr;
+};
+
+} // namespace
+
+TEST(Catalogue, ADeviceStartsFromTheNvTableOfItsTypeAndItsLinesWin)
+{
+    Simulator simulator;
+    std::string error;
+    ASSERT_TRUE(simulator.loadSite("device A type=1 neuron=000000000001\n"
+                                   "device B type=1 neuron=000000000002\n"
+                                   "  nv 7 nvoSpaceTemp 2 0A28\n"
+                                   "  nv 11 nviInUse 2 0001\n"
+                                   "device C type=99 neuron=000000000003\n",
+                                   &error))
+        << error;
+    Device& a = *simulator.device("A");
+    ASSERT_EQ(a.nvs.size(), 10u) << a.dump();
+    const lonproto::NvEntry* temp = a.nvByName("nvoSpaceTemp");
+    ASSERT_TRUE(temp);
+    EXPECT_EQ(temp->index, 7);
+    EXPECT_EQ(lonproto::hex(temp->value), "0BB8") << "the catalogue's default value";
+    EXPECT_TRUE(temp->isOutput());
+    EXPECT_FALSE(a.nvByName("nviSpaceTemp")->isOutput());
+    EXPECT_EQ(temp->selector(), 0x3FFF - 7);
+    EXPECT_EQ(lonproto::hex(temp->config.data(), 3), "7FF80F");
+    EXPECT_EQ(a.nvByName("nciSetpoints")->size, 12);
+
+    Device& b = *simulator.device("B");
+    EXPECT_EQ(lonproto::hex(b.nvByIndex(7)->value), "0A28");
+    EXPECT_EQ(b.nvByIndex(0), nullptr) << "the site line moved nviInUse from index 0 to 11";
+    EXPECT_EQ(b.nvByName("nviInUse")->index, 11);
+
+    EXPECT_TRUE(simulator.device("C")->nvs.empty()) << "a type without a catalogue file has its lines only";
+
+    Simulator bare;
+    bare.setCatalogue({});
+    ASSERT_TRUE(bare.loadSite("device A type=1 neuron=000000000001\n", &error));
+    EXPECT_TRUE(bare.device("A")->nvs.empty());
+}
+
+TEST_F(ChannelTest, ABoundOutputReachesTheInputsOfItsGroupAndTurnaround)
+{
+    // Group 7 of two members on AHU-1 (member 0) and FCU-1 (member 1); FCU-2 is not in it.
+    ahu->addressTable[0] = {0x82, 0x00, 0x00, 0x00, 7};
+    fcu1->addressTable[0] = {0x82, 0x01, 0x00, 0x00, 7};
+    bind(*ahu->nvByName("nvoSpaceTemp"), 0x0100, 0x00); // acknowledged, address entry 0
+    bind(*fcu1->nvByName("nviSpaceTemp"), 0x0100, 0x00);
+    bind(*fcu2->nvByName("nviSpaceTemp"), 0x0100, 0x0F);
+    // Turnaround onto AHU-1's own input.
+    bind(*ahu->nvByName("nviSpaceTemp"), 0x0100, 0x8F);
+
+    ASSERT_TRUE(ahu->setOutput("nvoSpaceTemp", Bytes{0x09, 0xC4}));
+    EXPECT_EQ(lonproto::hex(fcu1->nvByName("nviSpaceTemp")->value), "09C4");
+    ASSERT_FALSE(fcu1->log.empty());
+    EXPECT_EQ(fcu1->log.back().service, "ackd");
+    EXPECT_EQ(fcu1->log.back().source, "1/10 [123456]");
+    EXPECT_EQ(lonproto::hex(fcu2->nvByName("nviSpaceTemp")->value), "7FFF") << "not a member of the group";
+    EXPECT_EQ(lonproto::hex(ahu->nvByName("nviSpaceTemp")->value), "09C4");
+
+    EXPECT_FALSE(ahu->setOutput("nvoSpaceTemp", Bytes{0x01})) << "wrong size";
+    EXPECT_FALSE(ahu->setOutput("nvoMissing", Bytes{0x01}));
+}
+
+TEST_F(ChannelTest, ASubnetNodeBindingReachesOneDeviceOnly)
+{
+    // AHU-1 entry 3 points at subnet 2 node 30 (FCU-2), unacknowledged.
+    ahu->addressTable[3] = {0x01, 30, 0x00, 0x00, 2};
+    bind(*ahu->nvByName("nvoSpaceTemp"), 0x0200, 0x43);
+    bind(*fcu1->nvByName("nviSpaceTemp"), 0x0200, 0x0F);
+    bind(*fcu2->nvByName("nviSpaceTemp"), 0x0200, 0x0F);
+
+    ASSERT_TRUE(ahu->setOutput("nvoSpaceTemp", Bytes{0x0A, 0x00}));
+    EXPECT_EQ(lonproto::hex(fcu2->nvByName("nviSpaceTemp")->value), "0A00");
+    EXPECT_EQ(fcu2->log.back().service, "unackd");
+    EXPECT_EQ(lonproto::hex(fcu1->nvByName("nviSpaceTemp")->value), "7FFF");
+}
