@@ -25,6 +25,23 @@ const int kStateConfigured = 4;
 
 } // namespace
 
+bool onKitCarrier()
+{
+    switch (connectionState().backEnd) {
+    case kBackEndZazaDari:
+        return true;
+    case kBackEndVN36B:
+        g_vn36bError = kNoVN36BRequests;
+        CCommunication::WriteCommTrace({QString::fromLatin1(kNoVN36BRequests)});
+        return false;
+    case kBackEndTidewire:
+        CCommunication::WriteCommTrace({QString::fromLatin1(kNoTidewireCarrier)});
+        return false;
+    default:
+        return false;
+    }
+}
+
 IVireon36BDriver* vireon36BDriver()
 {
     return g_vn36bDriver;

@@ -26,7 +26,7 @@ constexpr Msg kNoMsg = nullptr;
 
 bool onKit()
 {
-    return connectionState().backEnd == comm::kBackEndZazaDari;
+    return comm::onKitCarrier();
 }
 
 // "01.23.45.67.89.AB" -> "0123456789AB"

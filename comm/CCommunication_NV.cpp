@@ -15,7 +15,7 @@ namespace {
 
 bool onKit()
 {
-    return connectionState().backEnd == comm::kBackEndZazaDari;
+    return comm::onKitCarrier();
 }
 
 int sendNVConfig(CEchelonBusAddress& address, short nvIndex, const TLonQueryNVConfigResp& entry)

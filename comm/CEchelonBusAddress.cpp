@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -62,148 +63,160 @@ void CEchelonBusAddress::setNames()
     }
 }
 
-void CEchelonBusAddress::Make_LonBus_Address(const char* neuronId)
+// What one Make_LonBus_... call writes into the active form; fields left unset are not touched.
+struct CEchelonBusAddress::Fill {
+    std::optional<int> mode;        // ZazaDari and Tidewire forms
+    std::optional<int> vn36bMode;   // VN36B form
+    const char* neuronId = nullptr; // 12 hexadecimal characters
+    bool clearVN36B = false;        // the other two forms are always started afresh
+    bool domainIndex = false;       // the object's domain index
+    std::optional<unsigned char> subnet, node, group, groupSize, member;
+    bool requestService = false;    // retry count 3 and service type 3
+    unsigned int transmitTimer = 0, repeatTimer = 0;
+    int domain = 0;
+};
+
+namespace {
+
+void apply(TLonAddress& a, const CEchelonBusAddress::Fill& f);
+void apply(TWireAddress& a, const CEchelonBusAddress::Fill& f);
+void apply(TVireon36BAddress& a, const CEchelonBusAddress::Fill& f);
+
+} // namespace
+
+void CEchelonBusAddress::fillActiveForm(Fill f)
 {
+    f.transmitTimer = m_nTransmitTimer;
+    f.repeatTimer = m_nRepeatTimer;
+    f.domain = m_nDomainIndex;
     switch (comm::connectionState().backEnd) {
     case comm::kBackEndZazaDari:
         initLonForm();
-        dottedNeuronId(neuronId, m_lonAddress.neuronId.szId, sizeof m_lonAddress.neuronId.szId);
-        m_lonAddress.nMode = 3;
-        m_lonAddress.nTxTimer = m_nTransmitTimer;
-        m_lonAddress.nRptTimer = m_nRepeatTimer;
-        m_lonAddress.nRetry = 3;
-        m_lonAddress.nServiceType = 3;
+        apply(m_lonAddress, f);
         break;
     case comm::kBackEndTidewire:
         m_twireAddress.Reset();
-        dottedNeuronId(neuronId, m_twireAddress.neuronId, sizeof m_twireAddress.neuronId);
-        m_twireAddress.transmitTimer = int(m_nTransmitTimer);
-        m_twireAddress.repeatTimer = int(m_nRepeatTimer);
-        m_twireAddress.addressingMode = 3;
-        m_twireAddress.retryCount = 3;
-        m_twireAddress.serviceType = 3;
+        apply(m_twireAddress, f);
         break;
     case comm::kBackEndVN36B:
-        m_vnAddress = TVireon36BAddress();
-        std::snprintf(m_vnAddress.szNeuronId, sizeof m_vnAddress.szNeuronId, "%.12s", neuronId ? neuronId : "");
-        m_vnAddress.nMode = 3;
-        m_vnAddress.nTxTimer = m_nTransmitTimer;
-        m_vnAddress.nRptTimer = m_nRepeatTimer;
-        m_vnAddress.nRetry = 3;
-        m_vnAddress.nServiceType = 3;
+        if (f.clearVN36B)
+            m_vnAddress = TVireon36BAddress();
+        apply(m_vnAddress, f);
         break;
     default:
         return;
     }
     setNames();
+}
+
+namespace {
+
+void apply(TLonAddress& a, const CEchelonBusAddress::Fill& f)
+{
+    if (f.neuronId)
+        dottedNeuronId(f.neuronId, a.neuronId.szId, sizeof a.neuronId.szId);
+    if (f.mode)
+        a.nMode = *f.mode;
+    if (f.domainIndex)
+        a.domain.nIndex = f.domain;
+    a.nSubnet = f.subnet.value_or(a.nSubnet);
+    a.nNode = f.node.value_or(a.nNode);
+    a.nGroup = f.group.value_or(a.nGroup);
+    a.nGroupSize = f.groupSize.value_or(a.nGroupSize);
+    a.nMember = f.member.value_or(a.nMember);
+    a.nTxTimer = f.transmitTimer;
+    a.nRptTimer = f.repeatTimer;
+    if (f.requestService) {
+        a.nRetry = 3;
+        a.nServiceType = 3;
+    }
+}
+
+void apply(TWireAddress& a, const CEchelonBusAddress::Fill& f)
+{
+    if (f.neuronId)
+        dottedNeuronId(f.neuronId, a.neuronId, sizeof a.neuronId);
+    if (f.mode)
+        a.addressingMode = *f.mode;
+    if (f.domainIndex)
+        a.domainIndex = f.domain;
+    a.subnet = f.subnet.value_or(a.subnet);
+    a.node = f.node.value_or(a.node);
+    a.group = f.group.value_or(a.group);
+    a.groupSize = f.groupSize.value_or(a.groupSize);
+    a.member = f.member.value_or(a.member);
+    a.transmitTimer = int(f.transmitTimer);
+    a.repeatTimer = int(f.repeatTimer);
+    if (f.requestService) {
+        a.retryCount = 3;
+        a.serviceType = 3;
+    }
+}
+
+void apply(TVireon36BAddress& a, const CEchelonBusAddress::Fill& f)
+{
+    if (f.neuronId)
+        std::snprintf(a.szNeuronId, sizeof a.szNeuronId, "%.12s", f.neuronId);
+    if (f.vn36bMode)
+        a.nMode = *f.vn36bMode;
+    if (f.domainIndex)
+        a.nDomainIndex = f.domain;
+    a.nSubnet = f.subnet.value_or(a.nSubnet);
+    a.nNode = f.node.value_or(a.nNode);
+    a.nGroup = f.group.value_or(a.nGroup);
+    a.nGroupSize = f.groupSize.value_or(a.nGroupSize);
+    a.nMember = f.member.value_or(a.nMember);
+    a.nTxTimer = f.transmitTimer;
+    a.nRptTimer = f.repeatTimer;
+    if (f.requestService) {
+        a.nRetry = 3;
+        a.nServiceType = 3;
+    }
+}
+
+} // namespace
+
+void CEchelonBusAddress::Make_LonBus_Address(const char* neuronId)
+{
+    Fill f;
+    f.mode = f.vn36bMode = 3;
+    f.neuronId = neuronId ? neuronId : "";
+    f.clearVN36B = true;
+    f.requestService = true;
+    fillActiveForm(f);
 }
 
 void CEchelonBusAddress::Make_LonBus_Address(AddrType type)
 {
-    const int mode = type == AddrTypeLocal ? 1 : 4;
-    switch (comm::connectionState().backEnd) {
-    case comm::kBackEndZazaDari:
-        initLonForm();
-        m_lonAddress.nMode = mode;
-        m_lonAddress.nTxTimer = m_nTransmitTimer;
-        m_lonAddress.nRptTimer = m_nRepeatTimer;
-        m_lonAddress.nRetry = 3;
-        m_lonAddress.nServiceType = 3;
-        break;
-    case comm::kBackEndTidewire:
-        m_twireAddress.Reset();
-        m_twireAddress.addressingMode = mode;
-        m_twireAddress.transmitTimer = int(m_nTransmitTimer);
-        m_twireAddress.repeatTimer = int(m_nRepeatTimer);
-        m_twireAddress.retryCount = 3;
-        m_twireAddress.serviceType = 3;
-        break;
-    case comm::kBackEndVN36B:
-        // This form is not cleared: an unknown kind keeps the mode it had.
-        if (type == AddrTypeBroadcast)
-            m_vnAddress.nMode = 4;
-        else if (type == AddrTypeLocal)
-            m_vnAddress.nMode = 1;
-        m_vnAddress.nTxTimer = m_nTransmitTimer;
-        m_vnAddress.nRptTimer = m_nRepeatTimer;
-        m_vnAddress.nRetry = 3;
-        m_vnAddress.nServiceType = 3;
-        break;
-    default:
-        return;
-    }
-    setNames();
+    Fill f;
+    f.mode = type == AddrTypeLocal ? 1 : 4;
+    // The VN36B form is not cleared: an unknown kind keeps the mode it had.
+    if (type == AddrTypeBroadcast)
+        f.vn36bMode = 4;
+    else if (type == AddrTypeLocal)
+        f.vn36bMode = 1;
+    f.requestService = true;
+    fillActiveForm(f);
 }
 
+// Retry count and service type are left to the sending operation.
 void CEchelonBusAddress::Make_LonBus_Address(unsigned char node, unsigned char subnet)
 {
-    switch (comm::connectionState().backEnd) {
-    case comm::kBackEndZazaDari:
-        initLonForm();
-        m_lonAddress.nMode = 2;
-        m_lonAddress.domain.nIndex = m_nDomainIndex;
-        m_lonAddress.nSubnet = subnet;
-        m_lonAddress.nNode = node;
-        m_lonAddress.nTxTimer = m_nTransmitTimer;
-        m_lonAddress.nRptTimer = m_nRepeatTimer;
-        break;
-    case comm::kBackEndTidewire:
-        m_twireAddress.Reset();
-        m_twireAddress.addressingMode = 2;
-        m_twireAddress.domainIndex = m_nDomainIndex;
-        m_twireAddress.subnet = subnet;
-        m_twireAddress.node = node;
-        m_twireAddress.transmitTimer = int(m_nTransmitTimer);
-        m_twireAddress.repeatTimer = int(m_nRepeatTimer);
-        break;
-    case comm::kBackEndVN36B:
-        m_vnAddress.nMode = 2;
-        m_vnAddress.nDomainIndex = m_nDomainIndex;
-        m_vnAddress.nSubnet = subnet;
-        m_vnAddress.nNode = node;
-        m_vnAddress.nTxTimer = m_nTransmitTimer;
-        m_vnAddress.nRptTimer = m_nRepeatTimer;
-        break;
-    default:
-        return;
-    }
-    setNames();
+    Fill f;
+    f.mode = f.vn36bMode = 2;
+    f.domainIndex = true;
+    f.subnet = subnet;
+    f.node = node;
+    fillActiveForm(f);
 }
 
 void CEchelonBusAddress::Make_LonBus_GroupAddress(unsigned char group, unsigned char groupSize, unsigned char member)
 {
-    switch (comm::connectionState().backEnd) {
-    case comm::kBackEndZazaDari:
-        initLonForm();
-        m_lonAddress.nMode = 5;
-        m_lonAddress.domain.nIndex = m_nDomainIndex;
-        m_lonAddress.nGroup = group;
-        m_lonAddress.nGroupSize = groupSize;
-        m_lonAddress.nMember = member;
-        m_lonAddress.nTxTimer = m_nTransmitTimer;
-        m_lonAddress.nRptTimer = m_nRepeatTimer;
-        break;
-    case comm::kBackEndTidewire:
-        m_twireAddress.Reset();
-        m_twireAddress.addressingMode = 5;
-        m_twireAddress.domainIndex = m_nDomainIndex;
-        m_twireAddress.group = group;
-        m_twireAddress.groupSize = groupSize;
-        m_twireAddress.member = member;
-        m_twireAddress.transmitTimer = int(m_nTransmitTimer);
-        m_twireAddress.repeatTimer = int(m_nRepeatTimer);
-        break;
-    case comm::kBackEndVN36B:
-        m_vnAddress.nMode = 5;
-        m_vnAddress.nDomainIndex = m_nDomainIndex;
-        m_vnAddress.nGroup = group;
-        m_vnAddress.nGroupSize = groupSize;
-        m_vnAddress.nMember = member;
-        m_vnAddress.nTxTimer = m_nTransmitTimer;
-        m_vnAddress.nRptTimer = m_nRepeatTimer;
-        break;
-    default:
-        return;
-    }
-    setNames();
+    Fill f;
+    f.mode = f.vn36bMode = 5;
+    f.domainIndex = true;
+    f.group = group;
+    f.groupSize = groupSize;
+    f.member = member;
+    fillActiveForm(f);
 }

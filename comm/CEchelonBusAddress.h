@@ -45,8 +45,11 @@ public:
     TVireon36BAddress& VN36BForm() { return m_vnAddress; }
     const TVireon36BAddress& VN36BForm() const { return m_vnAddress; }
 
+    struct Fill;
+
 private:
     void initLonForm();
+    void fillActiveForm(Fill fill);
     void setNames();
 
     unsigned char* m_pAddress = nullptr;

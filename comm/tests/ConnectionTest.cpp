@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <cstring>
+
 using commtest::CommTest;
 
 namespace {
@@ -190,4 +192,31 @@ TEST_F(ConnectionTest, ReceiveWindowRegistrationKeepsOneClientUntilClose)
     EXPECT_EQ(comm::connectionState().client, client);
     comm.CloseComm(1);
     EXPECT_EQ(comm::connectionState().client, nullptr);
+}
+
+TEST_F(ConnectionTest, RequestsOverAVN36BConnectionFailWithTheReasonUntilItsDriverCarriesThem)
+{
+    RecordingDriver driver;
+    comm::setVireon36BDriver(&driver);
+    setSettings(2, 0);
+    CCommunication remote;
+    ASSERT_EQ(remote.OpenComm("", "vn36b.site;u=p", 0, 0, 0), 1);
+    CEchelonBusAddress a;
+    a.Make_LonBus_Address("0A0B0C0D0E0F");
+    unsigned char buffer[16];
+    std::memset(buffer, 0xEE, sizeof buffer);
+    const unsigned char value[2] = {1, 2};
+    short selector = 0;
+    QStringList ids, programs;
+    EXPECT_EQ(remote.FetchNV(a, 12, buffer), 0);
+    EXPECT_EQ(remote.NV_Update(a, 0x100, 0, 2, value), 0);
+    EXPECT_EQ(remote.FetchNVSelector(a, 12, &selector), 0);
+    EXPECT_EQ(remote.QueryStatus(a, buffer), 0);
+    EXPECT_EQ(remote.Read_Memory(a, 0, 4, 0, buffer), 0);
+    EXPECT_EQ(remote.FindNodes(ids, programs), 0);
+    EXPECT_TRUE(ids.isEmpty());
+    EXPECT_EQ(buffer[0], 0xEE);
+    EXPECT_TRUE(trace().contains("The VN36B connection cannot carry this request in this build."));
+    EXPECT_EQ(remote.CloseComm(1), 1);
+    comm::setVireon36BDriver(nullptr);
 }

@@ -4,6 +4,9 @@
 #include "MessageRecorder.h"
 
 #include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
 
 using commtest::CommTest;
 
@@ -36,6 +39,28 @@ protected:
 class EmptyChannelTest : public ManagementTest {
 protected:
     const char* site() const override { return ""; }
+};
+
+namespace code = lonproto::code;
+
+// Answers the router commands it gets: status (algorithm 2, mode 1), table reports (two words);
+// every command is kept.
+class RouterDevice : public lonsim::Device {
+public:
+    std::vector<lonproto::Bytes> commands;
+
+protected:
+    std::optional<lonproto::Bytes> handleDeviceEscape(const lonproto::Packet& in) override
+    {
+        commands.emplace_back(in.apdu.begin() + 1, in.apdu.end());
+        lonproto::Bytes answer{code::success(code::kDeviceEscape)};
+        const std::uint8_t command = in.apdu.size() > 1 ? in.apdu[1] : 0;
+        if (command == code::kRouterStatus)
+            answer.insert(answer.end(), {2, 1});
+        if (command == code::kRouterGroupReport || command == code::kRouterSubnetReport)
+            answer.insert(answer.end(), {0x01, 0x02, 0x03, 0x04, 0xA0, 0xB0, 0xC0, 0xD0});
+        return answer;
+    }
 };
 
 } // namespace
@@ -112,8 +137,7 @@ TEST_F(ManagementTest, WinkReachesEveryDeviceAndServiceMessageDoesNotWait)
     EXPECT_EQ(comm.GetServiceMessage(id, program), 0);
 }
 
-// Not yet passing: the query ID broadcast gets no answer on the interface's other domain entry.
-TEST_F(DiscoveryTest, DISABLED_FindNodesListsEachDeviceOnceWithItsProgramId)
+TEST_F(DiscoveryTest, FindNodesListsEachDeviceOnceWithItsProgramId)
 {
     QStringList ids, programs;
     EXPECT_EQ(comm.FindNodes(ids, programs), 0);
@@ -130,4 +154,137 @@ TEST_F(EmptyChannelTest, FindNodesOnAnEmptyChannelGivesEmptyLists)
     EXPECT_EQ(comm.FindNodes(ids, programs), 0);
     EXPECT_TRUE(ids.isEmpty());
     EXPECT_TRUE(programs.isEmpty());
+}
+
+TEST_F(ManagementTest, RespondToQueryTurnsTheFlagOnAndOffUnacknowledged)
+{
+    ASSERT_EQ(comm.RespondToQuery(device, 7), 1);
+    EXPECT_TRUE(ahu().respondToQuery);
+    EXPECT_EQ(ahu().log.back().apdu, (lonproto::Bytes{0x62, 0x01})) << "any non-zero value is on";
+    EXPECT_EQ(ahu().log.back().service, "unackd");
+    ASSERT_EQ(comm.RespondToQuery(device, 0), 1);
+    EXPECT_FALSE(ahu().respondToQuery);
+}
+
+TEST_F(ManagementTest, LeaveDomainEmptiesTheEntryAsARequest)
+{
+    const unsigned char domain[16] = {1, 0x2C, 0, 0, 0, 0, 0, 7, 0xA1, 1, 9, 8, 7, 6, 5, 4};
+    ASSERT_EQ(comm.UpdateDomainTable(device, domain), 1);
+    ASSERT_TRUE(ahu().domains[1].inUse());
+    ASSERT_EQ(comm.LeaveDomain(device, 1), 1);
+    EXPECT_FALSE(ahu().domains[1].inUse());
+    EXPECT_EQ(ahu().log.back().service, "request");
+    EXPECT_EQ(ahu().log.back().apdu, (lonproto::Bytes{0x64, 0x01}));
+    EXPECT_EQ(ahu().state, lonproto::kConfiguredOnline) << "still a member of its first domain";
+}
+
+TEST_F(ManagementTest, ApplicationMessagesGoOutUnacknowledgedAndRequestsAreAnswered)
+{
+    const unsigned char data[3] = {1, 2, 3};
+    ASSERT_EQ(comm.SendApplicationMessage(device, 0x55, 0x12, 3, data), 1);
+    EXPECT_EQ(ahu().log.back().apdu, (lonproto::Bytes{0x12, 1, 2, 3}));
+    EXPECT_EQ(ahu().log.back().service, "unackd");
+
+    // The device asks the tool (the interface at its local subnet and node) and gets an answer.
+    ASSERT_EQ(comm.CreateLonChildWindow(nullptr), 1);
+    std::vector<lonproto::Packet> heard;
+    auto tap = channel.createPort();
+    tap->setReceiver([&](const lonproto::Bytes& b) {
+        if (auto p = lonproto::decode(b))
+            heard.push_back(*p);
+    });
+    lonproto::Packet ask;
+    ask.domain = ahu().domains[0].domain();
+    ask.srcSubnet = ahu().domains[0].subnet;
+    ask.srcNode = ahu().domains[0].node();
+    ask.dstSubnet = comm::connectionState().localSubnet;
+    ask.dstNode = comm::connectionState().localNode;
+    ask.apdu = {0x21, 0x0A};
+    const std::uint8_t transaction = ahu().sendMessage(ask, lonproto::Service::Request);
+
+    TLonAnyMsg msg;
+    TLonMessage* received = nullptr;
+    ASSERT_EQ(comm.GetApplResp(msg, received), 1);
+    ASSERT_NE(received, nullptr) << "a request must be answered";
+    EXPECT_EQ(msg.nCode, 0x21);
+    EXPECT_EQ(msg.nLength, 1);
+    EXPECT_EQ(msg.abData[0], 0x0A);
+    ASSERT_EQ(comm.SendResponse(msg), 1);
+    ZAZADARI_CALL(LonMsgFree, (void)0, received);
+    ASSERT_FALSE(heard.empty());
+    const lonproto::Packet& answer = heard.back();
+    EXPECT_EQ(answer.pdu, lonproto::PduFormat::Session);
+    EXPECT_EQ(answer.type, lonproto::kResponse);
+    EXPECT_EQ(answer.transaction, transaction);
+    EXPECT_EQ(answer.dstSubnet, 1);
+    EXPECT_EQ(answer.dstNode, 10);
+    EXPECT_EQ(answer.apdu, (lonproto::Bytes{0x3E, 0x0A}));
+
+    // Nothing to answer for an unacknowledged message; nothing at all after the waits.
+    ahu().sendMessage(ask, lonproto::Service::Unacknowledged);
+    ASSERT_EQ(comm.GetApplResp(msg, received), 1);
+    EXPECT_EQ(received, nullptr);
+    EXPECT_EQ(comm.GetApplResp(msg, received), 0);
+    EXPECT_EQ(received, nullptr);
+}
+
+TEST_F(ManagementTest, RouterCommandsCarryTheirArgumentsAndDecodeTheAnswers)
+{
+    auto owned = std::make_unique<RouterDevice>();
+    owned->name = "ROUTER";
+    owned->setIdentity({0, 0, 0, 0, 0, 0x44}, {0x90, 0, 0, 0, 0, 0, 0, 0x2A});
+    RouterDevice& router = static_cast<RouterDevice&>(simulator.addDevice(std::move(owned)));
+    CEchelonBusAddress r = to("000000000044");
+    const unsigned char table[8] = {8, 7, 6, 5, 4, 3, 2, 1};
+    TLonMessage inner{};
+    inner.nCode = 0x51;
+    TLonRoutingAlgorithm algorithm{3};
+
+    using Bytes = lonproto::Bytes;
+    struct Case {
+        std::function<int()> send;
+        Bytes command;
+    };
+    const Case cases[] = {
+        {[&] { return comm.SetRouterMode(r, 3); }, {0x10, 3}},
+        {[&] { return comm.GroupOrSubnetTableClear(r, 1, 5, 99, 6); }, {0x11, 5, 6}},
+        {[&] { return comm.GroupOrSubnetTableClear(r, 0, 5, 99, 6); }, {0x12, 5, 6}},
+        {[&] { return comm.GroupOrSubnetTableDownload(r, 1, 5, 99, 6, table); }, {0x13, 5, 6, 8, 7, 6, 5, 4, 3, 2, 1}},
+        {[&] { return comm.GroupOrSubnetTableDownload(r, 0, 5, 99, 6, table); }, {0x14, 5, 6, 8, 7, 6, 5, 4, 3, 2, 1}},
+        {[&] { return comm.GroupForward(r, 99, 5, 99, 1, 6); }, {0x17, 5, 6, 1}},
+        {[&] { return comm.SubnetForward(r, 99, 5, 99, 0, 6); }, {0x18, 5, 6, 0}},
+        {[&] { return comm.GroupNoForward(r, 99, 5, 99, 1, 6); }, {0x19, 5, 6, 1}},
+        {[&] { return comm.SubnetNoForward(r, 99, 5, 99, 1, 6); }, {0x1A, 5, 6, 1}},
+        {[&] { return comm.FarSideEscapeCode(r, &inner); }, {0x1C, 0x51}},
+        {[&] { return comm.SetRoutingAlgorithm(r, algorithm); }, {0x1D, 3}},
+        {[&] { return comm.SetBufferSize(r, 1, 2); }, {0x1E, 1, 2}},
+        {[&] { return comm.SetPriorityOutputBufferQueueCount(r, 4); }, {0x1F, 4}},
+        {[&] { return comm.SetInputAndNonpriorityOutputBufferQueueCount(r, 5, 6); }, {0x20, 5, 6}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.send(), 1) << lonproto::hex(c.command);
+        ASSERT_FALSE(router.commands.empty());
+        EXPECT_EQ(lonproto::hex(router.commands.back()), lonproto::hex(c.command));
+        EXPECT_EQ(router.log.back().service, "request") << "sent as the address holds it";
+    }
+    const std::size_t before = router.commands.size();
+    EXPECT_EQ(comm.GroupOrSubnetTableDownload(r, 2, 5, 99, 6, table), 0);
+    EXPECT_EQ(router.commands.size(), before) << "an unknown table is refused unsent";
+
+    TLonRoutingAlgorithm gotAlgorithm{};
+    TLonRouterMode gotMode{};
+    ASSERT_EQ(comm.RouterStatus(r, gotAlgorithm, gotMode), 1);
+    EXPECT_EQ(gotAlgorithm.nAlgorithm, 2);
+    EXPECT_EQ(gotMode.nMode, 1);
+    TLonTableReport report{};
+    ASSERT_EQ(comm.GroupOrSubnetTableReport(r, 1, 5, 1, 99, 6, report), 1);
+    EXPECT_EQ(lonproto::hex(router.commands.back()), "15050601");
+    EXPECT_EQ(report.nWord0, 0x01020304u);
+    EXPECT_EQ(report.nWord1, 0xA0B0C0D0u);
+    ASSERT_EQ(comm.GroupOrSubnetTableReport(r, 0, 5, 0, 99, 6, report), 1);
+    EXPECT_EQ(lonproto::hex(router.commands.back()), "16050600");
+
+    // A device that is no router answers with the failure code: the decoders refuse it.
+    EXPECT_EQ(comm.RouterStatus(device, gotAlgorithm, gotMode), 0);
+    EXPECT_EQ(comm.GroupOrSubnetTableReport(device, 1, 5, 1, 99, 6, report), 0);
 }
