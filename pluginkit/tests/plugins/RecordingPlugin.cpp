@@ -72,3 +72,13 @@ LUMETRA_EXPORT void ShowConfigurationScreen(ControllerData controller, int* chan
         callback(pair[0].toString(), std::uint32_t(pair[1].toInt()));
     *changed = actions["changed"].toInt();
 }
+
+LUMETRA_EXPORT void ShowCalibrationScreen(ControllerData controller, int engineeringUnits)
+{
+    record({{"export", "ShowCalibrationScreen"}, {"record", fields(controller)}, {"units", engineeringUnits}});
+}
+
+LUMETRA_EXPORT void ShowTestScreen(ControllerData controller, int engineeringUnits)
+{
+    record({{"export", "ShowTestScreen"}, {"record", fields(controller)}, {"units", engineeringUnits}});
+}

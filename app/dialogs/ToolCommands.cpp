@@ -1,0 +1,105 @@
+#include "ToolCommands.h"
+
+#include "CCommunication.h"
+#include "CController.h"
+#include "CommState.h"
+#include "CProject.h"
+#include "CProjectTree.h"
+#include "CTestApp.h"
+#include "MessageBox.h"
+#include "PluginCall.h"
+#include "PluginExports.h"
+#include "PluginHost.h"
+#include "ProjectRecords.h"
+#include "strings.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+constexpr int kCalibrationTypes[] = {1, 3, 5, 6, 10, 11, 19, 22, 30, 46};
+constexpr int kDiagnosticsTypes[] = {1, 3, 4, 5, 6, 8, 10, 11, 18, 19, 21, 22, 30, 46, 66};
+constexpr int kVN36C = 30;
+
+template <std::size_t N> bool served(const int (&types)[N], int type)
+{
+    return std::find(std::begin(types), std::end(types), type) != std::end(types);
+}
+
+void runToolScreen(const QString& controllerName, bool calibrate)
+{
+    CController* controller = nullptr;
+    if (!FindControllerByName(controllerName, &controller) || !controller)
+        return;
+    const int type = controller->GetControllerType();
+    if (type == kVN36C) {
+        QString version;
+        if (!ReadApplicationVersion(*controller, version)) {
+            platform::MessageBox(LoadString(IDS_UNABLE_TO_READ_CONTROLLER));
+            return;
+        }
+        if (version.toDouble() > 99.0) {
+            platform::MessageBox(LoadString(IDS_VN36D_NOT_SUPPORTED));
+            return;
+        }
+    }
+    ControllerData record;
+    FillControllerData(*controller, record);
+    // Only the identity crosses; the state stays 0 as for every tool screen.
+    record.Config_State = 0;
+    if (!calibrate && !served(kDiagnosticsTypes, type)) {
+        platform::MessageBox(LoadString(IDS_TEST_SCREEN_NOT_SUPPORTED));
+        return;
+    }
+    // A type without a calibration plug-in has no file to load: the load reports it.
+    pluginkit::PluginCall call = calibrate && !served(kCalibrationTypes, type)
+                                     ? pluginkit::PluginCall(QString())
+                                     : pluginkit::PluginCall::ForControllerType(type);
+    if (!call.Load())
+        return;
+    CTestApp* app = GetTestApp();
+    CProject* project = app ? app->Workspace().CurrentProject() : nullptr;
+    const int units = project ? project->GetEngineeringUnits() : 0;
+    if (calibrate) {
+        auto screen = call.Resolve<ShowCalibrationScreenFn>(pluginexports::ShowCalibrationScreen);
+        if (!screen)
+            return;
+        screen(record, units);
+    } else {
+        auto screen = call.Resolve<ShowTestScreenFn>(pluginexports::ShowTestScreen);
+        if (!screen)
+            return;
+        screen(record, units);
+    }
+    call.Free();
+    if (app && app->Workspace().ProjectTree())
+        app->Workspace().ProjectTree()->RefreshNetworkView();
+}
+
+} // namespace
+
+int ReadApplicationVersion(const CController& controller, QString& version)
+{
+    // Off line there is no device to ask.
+    if (!comm::connectionState().open)
+        return 0;
+    CCommunication comm;
+    CEchelonBusAddress address;
+    address.Make_LonBus_Address(controller.GetNeuronID().toLatin1().constData());
+    unsigned char value[32] = {};
+    if (!comm.FetchNV(address, 5, value))
+        return 0;
+    version = QStringLiteral("%1.%2").arg(int(value[4])).arg(int(value[5]));
+    return 1;
+}
+
+void ShowCalibrationScreen(QString controllerName)
+{
+    runToolScreen(controllerName, true);
+}
+
+void ShowControllerDiagnostics(QString controllerName)
+{
+    runToolScreen(controllerName, false);
+}

@@ -1,0 +1,117 @@
+// Calibrate and Controller Diagnostics through the controllers' plug-ins.
+#include "NetworkViewFixture.h"
+#include "PluginCall.h"
+#include "ToolCommands.h"
+#include "strings.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+class ToolCommandsTest : public NetworkViewTest {
+protected:
+    void SetUp() override
+    {
+        NetworkViewTest::SetUp();
+        int units = 1;
+        Current()->SetEngineeringUnits(&units);
+        CNetwork added(Current());
+        added.SetName("N");
+        ASSERT_EQ(Current()->AddNetwork(&added), 1);
+        m_networkId = added.GetNetworkID();
+        auto* db = Current()->ProjectDatabase();
+        db->ExecuteSQL("INSERT INTO \"Subnets\" (\"Network_ID\", \"Subnet_ID\", \"Subnet_Name\", \"No_Of_Controllers\") "
+                       "VALUES (?, 2, 'S', 5)",
+                       {m_networkId});
+        db->ExecuteSQL("UPDATE \"Networks\" SET \"No_Of_Subnets\" = 1 WHERE \"Network_ID\" = ?", {m_networkId});
+        const struct {
+            int node;
+            const char* name;
+            int type;
+        } rows[] = {{1, "VAV_1", 3}, {2, "HYD_1", 11}, {3, "M5100_1", 23}, {4, "VFD_1", 66}, {5, "TDX_1", 30}};
+        for (const auto& r : rows)
+            db->ExecuteSQL("INSERT INTO \"Controllers\" (\"Controller_ID\", \"Network_ID\", \"Subnet_ID\", "
+                           "\"Controller_Name\", \"Neuron_ID\", \"Controller_Type\", \"Config_State\") VALUES (?, ?, "
+                           "2, ?, '04A1B2C3D4E5', ?, 2)",
+                           {r.node, m_networkId, r.name, r.type});
+        auto* network = new CNetwork(Current());
+        network->Load("N", 1);
+        Current()->SetCurrentNetwork(network);
+        platform::setInstallDirectory(LUMETRA_TEST_PLUGIN_BASE);
+        pluginkit::SetPluginBaseDirectory(LUMETRA_TEST_PLUGIN_BASE);
+        qputenv("LUMETRA_TESTPLUGIN_LOG", m_dir.file("calls.jsonl").toLocal8Bit());
+    }
+    void TearDown() override
+    {
+        pluginkit::SetPluginBaseDirectory({});
+        platform::setInstallDirectory(testsupport::binDirectory());
+        qunsetenv("LUMETRA_TESTPLUGIN_LOG");
+        NetworkViewTest::TearDown();
+    }
+    QList<QJsonObject> Calls() const
+    {
+        QList<QJsonObject> result;
+        QFile file(m_dir.file("calls.jsonl"));
+        if (file.open(QIODevice::ReadOnly))
+            while (!file.atEnd())
+                result << QJsonDocument::fromJson(file.readLine()).object();
+        return result;
+    }
+    int m_networkId = 0;
+};
+
+TEST_F(ToolCommandsTest, TheScreensGoToThePluginWithTheRecordAndTheUnits)
+{
+    ShowCalibrationScreen("VAV_1");
+    ShowControllerDiagnostics("VAV_1");
+    const auto calls = Calls();
+    ASSERT_EQ(calls.size(), 2);
+    EXPECT_EQ(calls[0]["module"].toString(), "Flowbox");
+    EXPECT_EQ(calls[0]["export"].toString(), "ShowCalibrationScreen");
+    EXPECT_EQ(calls[1]["export"].toString(), "ShowTestScreen");
+    EXPECT_EQ(calls[0]["units"].toInt(), 1);
+    const QJsonObject record = calls[0]["record"].toObject();
+    EXPECT_EQ(record["Controller_Name"].toString(), "VAV_1");
+    EXPECT_EQ(record["Controller_ID"].toInt(), 1);
+    EXPECT_EQ(record["Subnet_ID"].toInt(), 2);
+    EXPECT_EQ(record["Network_ID"].toInt(), m_networkId);
+    EXPECT_EQ(record["Neuron_ID"].toString(), "04A1B2C3D4E5");
+    EXPECT_EQ(record["Controller_Type"].toInt(), 3);
+    EXPECT_EQ(record["Config_State"].toInt(), 0);
+    EXPECT_EQ(Tree()->RefreshCount(), 2);
+    EXPECT_TRUE(testsupport::messages().texts().isEmpty());
+}
+
+TEST_F(ToolCommandsTest, RefusalsNameTheirReason)
+{
+    const struct {
+        const char* name;
+        bool calibrate;
+        int message;
+    } cases[] = {
+        {"HYD_1", true, 61315},    // plug-in without the export
+        {"VFD_1", true, 61314},    // no calibration plug-in for the type
+        {"M5100_1", false, IDS_TEST_SCREEN_NOT_SUPPORTED},
+        {"TDX_1", true, IDS_UNABLE_TO_READ_CONTROLLER}, // off line: the version cannot be read
+        {"TDX_1", false, IDS_UNABLE_TO_READ_CONTROLLER},
+    };
+    for (const auto& c : cases) {
+        testsupport::messages().clear();
+        if (c.calibrate)
+            ShowCalibrationScreen(c.name);
+        else
+            ShowControllerDiagnostics(c.name);
+        ASSERT_EQ(testsupport::messages().messages().size(), 1u) << c.name;
+        const QString text = testsupport::messages().messages()[0].text;
+        if (c.message == 61314)
+            EXPECT_TRUE(text.startsWith("Unable to load the specified controller's DLL")) << c.name;
+        else if (c.message == 61315)
+            EXPECT_EQ(text, "Requested service is not supported from the controller DLL.") << c.name;
+        else
+            EXPECT_EQ(text, LoadString(c.message)) << c.name;
+    }
+    EXPECT_TRUE(Calls().isEmpty());
+    EXPECT_EQ(Tree()->RefreshCount(), 0);
+    testsupport::messages().clear();
+    ShowCalibrationScreen("NOBODY");
+    EXPECT_TRUE(testsupport::messages().texts().isEmpty());
+}
