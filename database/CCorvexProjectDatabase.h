@@ -16,6 +16,8 @@
 #include <optional>
 #include <vector>
 
+class CNVUtility;
+
 class CCorvexProjectDatabase : public CCorvexDatabase {
 public:
     CCorvexProjectDatabase();
@@ -134,6 +136,9 @@ public:
     int Edit_controller_in_database(ControllerData controller);
     // The Controllers row only; the other rows go first through their own operations.
     int Delete_controller_from_database(int networkId, unsigned char subnetId, unsigned char controllerId);
+    // Writes the name into "NodeObjectName_0" of the stored "Object_Name_Table"; 0 when that FV
+    // cannot be read, encoded or stored.
+    int UpdateDeviceNameInDatabase(ControllerData controller);
     // Controller numbers per subnet: fresh ones 1..120, then the released ones in release order.
     // "Deleted" holds one character per released number followed by "|", 124 written as 0x80.
     void AddEntryInUniqContIDTable(int networkId, unsigned char subnetId);
@@ -608,6 +613,22 @@ public:
                                             unsigned char destSubnetId, unsigned char destControllerId);
 
     // --- Building-manager general-poll repair ---
+    // After a restore: blanks entries whose point is gone, clears (and logs to the restore log) the
+    // configuration references that cannot be reconciled, recounts the uses, frees unused entries
+    // and rewrites "General_Poll_Config". The log name must be a plain file name in the log folder.
+    // 1 when every reference could be reconciled.
+    int CleanVN36aGPTables(QString restoreLogName);
+    // Stores the building managers' FVs of file index 1 and "User_Attribute_Name_Table" again (cut
+    // to their catalogue lengths) and adds a zero "Counter_Config".
+    int CleanFVDatasForVN36aInProjectMDB();
+    // Steps of the repair; the arrays hold the 50 entries.
+    int GetGPTableDetails(ControllerData& manager, int* valid, ControllerData* controllers,
+                          NetworkVariableDetails* nvs, NVFieldDetails* fields);
+    int UpdateTheSCPTForValidGP(int* valid, int* used, CNVUtility& codec, QString field, QString description);
+    int CheckGPollUsage(int index, int* valid, int* used, QString description, CNVUtility& codec, QString field);
+    int CleanUpGPTableRecord(int networkId, unsigned char subnetId, unsigned char controllerId, int* used);
+    int RepairHMRGPollConfigFV(ControllerData& manager, ControllerData* controllers, NetworkVariableDetails* nvs,
+                               NVFieldDetails* fields);
 
     // --- VN36B alarm and trend tables ---
     // Rows of every VN36B table carry nVN36BID, the Controllers.ID of their VN36B. Readers add one

@@ -161,6 +161,23 @@ int CCorvexProjectDatabase::Delete_controller_from_database(int networkId, unsig
     return 1;
 }
 
+int CCorvexProjectDatabase::UpdateDeviceNameInDatabase(ControllerData controller)
+{
+    QString name = QStringLiteral("Object_Name_Table");
+    QString image;
+    if (!GetFVDataFromProjDbs(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID, name, image))
+        return 0;
+    CNVUtility codec;
+    QByteArray hex = image.toLatin1();
+    codec.InitFV(static_cast<unsigned char>(controller.Controller_Type), name, hex.constData(), int(image.size() / 2));
+    QString field = QStringLiteral("NodeObjectName_0");
+    QString text = controller.Controller_Name;
+    QString result;
+    if (!codec.SetString(field, text) || !codec.GetFVResult(result))
+        return 0;
+    return SetFVDataInProjDbs(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID, name, result);
+}
+
 // --- Controller numbers ---
 
 void CCorvexProjectDatabase::AddEntryInUniqContIDTable(int networkId, unsigned char subnetId)
