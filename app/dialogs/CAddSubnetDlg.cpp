@@ -1,0 +1,155 @@
+#include "CAddSubnetDlg.h"
+
+#include "CCorvexProjectDatabase.h"
+#include "CNetwork.h"
+#include "CProject.h"
+#include "CSubnet.h"
+#include "DialogStrings.h"
+#include "DialogSupport.h"
+#include "MessageBox.h"
+#include "NetworkChecks.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace objdlg;
+
+namespace {
+
+CCorvexProjectDatabase* projectDatabase()
+{
+    CProject* project = OpenProject();
+    return project ? project->ProjectDatabase() : nullptr;
+}
+
+} // namespace
+
+QString DefaultSubnetName()
+{
+    QStringList names;
+    if (CNetwork* network = OpenNetwork())
+        for (CSubnet* subnet : network->Subnets())
+            names << subnet->GetName();
+    return FirstFreeName(QStringLiteral("CHANNEL_"), names);
+}
+
+CAddSubnetDlg::CAddSubnetDlg(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("192"));
+    setWindowTitle(QStringLiteral("Add Subnet"));
+    m_name = new QLineEdit(this);
+    m_name->setObjectName(QStringLiteral("1000"));
+    MakeNameEdit(m_name, 18);
+    m_subnetId = new QLineEdit(this);
+    m_subnetId->setObjectName(QStringLiteral("1001"));
+    MakeDigitsEdit(m_subnetId, 3);
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::ActionRole);
+    ok->setObjectName(QStringLiteral("1"));
+    ok->setDefault(true);
+    QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("2"));
+    QPushButton* help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
+    help->setObjectName(QStringLiteral("1036"));
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Subnet Name"), m_name);
+    form->addRow(QStringLiteral("Subnet ID"), m_subnetId);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+
+    connect(ok, &QPushButton::clicked, this, &CAddSubnetDlg::OnOK);
+    connect(cancel, &QPushButton::clicked, this, &CAddSubnetDlg::reject);
+    connect(help, &QPushButton::clicked, this, &CAddSubnetDlg::OnHelp);
+}
+
+CAddSubnetDlg::~CAddSubnetDlg()
+{
+    RollBack();
+}
+
+int CAddSubnetDlg::exec()
+{
+    if (!m_initialised && !OnInitDialog())
+        return QDialog::Rejected;
+    return QDialog::exec();
+}
+
+bool CAddSubnetDlg::OnInitDialog()
+{
+    m_initialised = true;
+    CNetwork* network = OpenNetwork();
+    CCorvexProjectDatabase* db = projectDatabase();
+    if (!network || !db)
+        return false;
+    m_transactionOpen = db->BeginTransaction() != 0;
+    unsigned char subnetId = 0;
+    if (!db->GetUniqueSubnetID(subnetId, network->GetNetworkID())) {
+        subnetId = 0;
+        platform::MessageBox(dlgstr::text(dlgstr::SUBNET_ID_NOT_AVAILABLE));
+    }
+    m_subnetId->setText(QString::number(subnetId));
+    m_name->setText(DefaultSubnetName());
+    return true;
+}
+
+void CAddSubnetDlg::RollBack()
+{
+    if (!m_transactionOpen)
+        return;
+    m_transactionOpen = false;
+    if (CCorvexProjectDatabase* db = projectDatabase())
+        db->Rollback_Transaction();
+}
+
+void CAddSubnetDlg::OnOK()
+{
+    CNetwork* network = OpenNetwork();
+    CCorvexProjectDatabase* db = projectDatabase();
+    if (!network || !db)
+        return;
+    int subnetId = 0;
+    if (!ReadIntegerField(m_subnetId, 1, 254, subnetId))
+        return;
+    const QString name = m_name->text().trimmed();
+    if (name.isEmpty()) {
+        platform::MessageBox(dlgstr::text(dlgstr::NO_SUBNET_NAME));
+        return;
+    }
+    for (CSubnet* subnet : network->Subnets())
+        if (subnet->GetName() == name) {
+            platform::MessageBox(dlgstr::text(dlgstr::SUBNET_NAME_TAKEN));
+            m_name->setFocus();
+            m_name->selectAll();
+            return;
+        }
+    if (db->IsDuplicateSubnetID(subnetId, network->GetNetworkID())) {
+        platform::MessageBox(dlgstr::text(dlgstr::DUPLICATE_SUBNET_ID_ADD));
+        return;
+    }
+    if (m_transactionOpen) {
+        m_transactionOpen = false;
+        db->CommitTransaction();
+    }
+    auto* subnet = new CSubnet;
+    subnet->SetName(name);
+    subnet->SetSubnetID(std::uint8_t(subnetId));
+    network->AddSubnet(subnet);
+    accept();
+}
+
+void CAddSubnetDlg::reject()
+{
+    RollBack();
+    QDialog::reject();
+}
+
+void CAddSubnetDlg::OnHelp()
+{
+    ShowHelp(QStringLiteral("Add Subnet Dialog Box"));
+}

@@ -1,0 +1,122 @@
+#include "CDeleteProjectDlg.h"
+
+#include "CMainFrame.h"
+#include "CProject.h"
+#include "CWorkspace.h"
+#include "DialogStrings.h"
+#include "DialogSupport.h"
+#include "MessageBox.h"
+#include "strings.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace objdlg;
+
+CDeleteProjectDlg::CDeleteProjectDlg(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("133"));
+    setWindowTitle(QStringLiteral("Delete Project"));
+
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("1000"));
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_list->setSortingEnabled(true);
+
+    auto* buttons = new QDialogButtonBox(this);
+    m_delete = buttons->addButton(QStringLiteral("Delete"), QDialogButtonBox::ActionRole);
+    m_delete->setObjectName(QStringLiteral("1"));
+    m_delete->setDefault(true);
+    QPushButton* close = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::RejectRole);
+    close->setObjectName(QStringLiteral("2"));
+    QPushButton* help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
+    help->setObjectName(QStringLiteral("1036"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Projects"), this));
+    layout->addWidget(m_list);
+    layout->addWidget(buttons);
+
+    connect(m_delete, &QPushButton::clicked, this, &CDeleteProjectDlg::OnDelete);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, &CDeleteProjectDlg::OnHelp);
+    connect(m_list, &QListWidget::itemSelectionChanged, this, &CDeleteProjectDlg::UpdateDeleteButton);
+}
+
+int CDeleteProjectDlg::exec()
+{
+    if (!m_initialised)
+        OnInitDialog();
+    return QDialog::exec();
+}
+
+void CDeleteProjectDlg::OnInitDialog()
+{
+    m_initialised = true;
+    FillList();
+}
+
+void CDeleteProjectDlg::FillList()
+{
+    m_list->clear();
+    QStringList projects;
+    if (CWorkspace* workspace = Workspace())
+        workspace->GetListOfProjects(projects);
+    m_list->addItems(projects);
+    if (m_list->count() > 0)
+        m_list->item(0)->setSelected(true);
+    UpdateDeleteButton();
+}
+
+void CDeleteProjectDlg::UpdateDeleteButton()
+{
+    m_delete->setEnabled(!m_list->selectedItems().isEmpty());
+}
+
+void CDeleteProjectDlg::OnDelete()
+{
+    if (m_list->count() == 0) {
+        platform::MessageBox(dlgstr::text(dlgstr::NO_PROJECTS_TO_DELETE));
+        return;
+    }
+    QStringList names;
+    for (int row = 0; row < m_list->count(); ++row)
+        if (m_list->item(row)->isSelected())
+            names << m_list->item(row)->text();
+    if (names.isEmpty()) {
+        platform::MessageBox(dlgstr::text(dlgstr::NO_PROJECT_SELECTED));
+        return;
+    }
+    if (platform::MessageBox(dlgstr::text(dlgstr::DELETE_PROJECT_WARNING), platform::MB_YESNO) != platform::IDYES)
+        return;
+
+    {
+        const WaitCursor wait;
+        CWorkspace* workspace = Workspace();
+        for (const QString& name : names) {
+            CProject* open = workspace->CurrentProject();
+            if (open && open->GetName() == name) {
+                // A successful Close() has already ended the object and cleared the open project.
+                if (!open->Close())
+                    workspace->DeleteCurrentProject();
+                workspace->DeleteProjectFiles(name);
+                if (CMainFrame* frame = MainFrame()) {
+                    frame->ShowNoProjectMenu();
+                    frame->setWindowTitle(LoadString(IDS_APP_TITLE));
+                }
+            } else {
+                workspace->DeleteProjectFiles(name);
+            }
+        }
+    }
+    FillList();
+    m_list->setFocus();
+}
+
+void CDeleteProjectDlg::OnHelp()
+{
+    ShowHelp(QStringLiteral("Deleting a Project"));
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Dialog 133 "Delete Project": deletes the selected projects of the catalogue, the open one included.
+#include <QDialog>
+
+class QListWidget;
+class QPushButton;
+
+class CDeleteProjectDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit CDeleteProjectDlg(QWidget* parent = nullptr);
+
+    void OnInitDialog();
+    void OnDelete();
+    void OnHelp();
+
+    int exec() override;
+
+private:
+    void FillList();
+    void UpdateDeleteButton();
+
+    bool m_initialised = false;
+    QListWidget* m_list;
+    QPushButton* m_delete;
+};

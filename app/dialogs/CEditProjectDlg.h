@@ -1,0 +1,42 @@
+#pragma once
+// Dialog 214 "Edit Project": the open project's name, refresh and failure-detect times, units and
+// line frequency. Renaming the project moves its folder.
+#include <QDialog>
+#include <memory>
+
+class CProject;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+class CEditProjectDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit CEditProjectDlg(QWidget* parent = nullptr);
+    ~CEditProjectDlg() override;
+
+    // False when no project is open.
+    bool OnInitDialog();
+    void OnChangeName();
+    void OnOK();
+    void OnHelp();
+
+    int exec() override;
+
+private:
+    void RestoreOldName();
+    QString FolderFor(const QString& name) const;
+
+    std::unique_ptr<CProject> m_copy; // the values the dialog opened with
+    QString m_strParentFolder;
+    QString m_strDirectory;
+    bool m_initialised = false;
+
+    QLineEdit* m_directory;
+    QLineEdit* m_name;
+    QComboBox* m_type;
+    QLineEdit* m_refresh;
+    QLineEdit* m_failure;
+    QComboBox* m_units;
+    QComboBox* m_frequency;
+};

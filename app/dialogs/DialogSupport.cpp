@@ -1,0 +1,146 @@
+#include "DialogSupport.h"
+
+#include "CMainFrame.h"
+#include "CProject.h"
+#include "CTestApp.h"
+#include "CWorkspace.h"
+#include "DatabaseUtility.h"
+#include "DialogStrings.h"
+#include "Help.h"
+#include "MessageBox.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace objdlg {
+
+namespace {
+
+// Drops typed characters the field does not take; clipboard keys and keys without text pass.
+class TypedCharacterFilter : public QObject {
+public:
+    TypedCharacterFilter(QObject* parent, bool (*accepts)(QChar)) : QObject(parent), m_accepts(accepts) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Copy) ||
+                key->matches(QKeySequence::Cut) || key->key() == Qt::Key_Backspace)
+                return false;
+            for (QChar c : key->text())
+                if (c.isPrint() && !m_accepts(c))
+                    return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool (*m_accepts)(QChar);
+};
+
+bool isDigit(QChar c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Only what the user types or pastes: a stored name is shown as it stands.
+void keepUpperCase(QLineEdit* edit)
+{
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
+        const QString upper = text.toUpper();
+        if (upper != text) {
+            const int cursor = edit->cursorPosition();
+            edit->setText(upper);
+            edit->setCursorPosition(cursor);
+        }
+    });
+}
+
+} // namespace
+
+CWorkspace* Workspace()
+{
+    CTestApp* app = GetTestApp();
+    return app ? &app->Workspace() : nullptr;
+}
+
+CProject* OpenProject()
+{
+    CWorkspace* workspace = Workspace();
+    return workspace ? workspace->CurrentProject() : nullptr;
+}
+
+CNetwork* OpenNetwork()
+{
+    CProject* project = OpenProject();
+    return project ? project->CurrentNetwork() : nullptr;
+}
+
+CMainFrame* MainFrame()
+{
+    CTestApp* app = GetTestApp();
+    return app ? app->MainFrame() : nullptr;
+}
+
+bool IsNameCharacter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '_' || u == ' ';
+}
+
+bool IsNameText(const QString& text)
+{
+    for (QChar c : text)
+        if (!IsNameCharacter(c))
+            return false;
+    return true;
+}
+
+void MakeNameEdit(QLineEdit* edit, int maxLength)
+{
+    edit->setMaxLength(maxLength);
+    edit->installEventFilter(new TypedCharacterFilter(edit, &IsNameCharacter));
+    keepUpperCase(edit);
+}
+
+void MakeDigitsEdit(QLineEdit* edit, int maxLength)
+{
+    if (maxLength > 0)
+        edit->setMaxLength(maxLength);
+    edit->installEventFilter(new TypedCharacterFilter(edit, &isDigit));
+}
+
+bool ReadIntegerField(QLineEdit* edit, long minimum, long maximum, int& value)
+{
+    bool ok = false;
+    const long number = edit->text().trimmed().toLong(&ok);
+    if (!ok || number < minimum || number > maximum) {
+        platform::MessageBox(dlgstr::integerRangeMessage(minimum, maximum), platform::MB_ICONWARNING);
+        edit->setFocus();
+        edit->selectAll();
+        return false;
+    }
+    value = int(number);
+    return true;
+}
+
+void ShowHelp(const QString& topic)
+{
+    platform::showHelp(GetModuleDirectory() + QStringLiteral("/Lumetra.hlp"), topic);
+}
+
+WaitCursor::WaitCursor()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+WaitCursor::~WaitCursor()
+{
+    QApplication::restoreOverrideCursor();
+}
+
+} // namespace objdlg

@@ -1,0 +1,29 @@
+#pragma once
+// The checks of the New Network and Edit Network dialogs, and the domain entries of a domain id.
+#include <QString>
+
+class CIPAddressCtrl;
+class QLineEdit;
+
+namespace objdlg {
+
+// False after the message (stop icon); focusOnFailure puts the focus on the field.
+bool CheckTelephoneNumber(QLineEdit* field, bool focusOnFailure);
+bool CheckHostName(QLineEdit* field);
+// A blank address passes; a partly filled one, "0.0.0.0" and "255.255.255.255" do not.
+bool CheckIPAddress(CIPAddressCtrl* control);
+
+// The network's two domain entries for a domain id in one of them; the other is (0, 0).
+struct DomainEntries {
+    int id0 = 0;
+    int length0 = 0;
+    int id1 = 0;
+    int length1 = 0;
+    bool operator==(const DomainEntries&) const = default;
+};
+DomainEntries EntriesFor(int id, int index);
+
+// The smallest "<prefix><n>" (n from 1) that the taken names do not hold.
+QString FirstFreeName(const QString& prefix, const QStringList& taken);
+
+} // namespace objdlg

@@ -1,0 +1,61 @@
+#pragma once
+// An open project "PLANT" for the object dialogs, with helpers that store and open networks and
+// give them subnets and controller rows.
+#include "CController.h"
+#include "CNetwork.h"
+#include "CSubnet.h"
+#include "DialogStrings.h"
+#include "DialogSupport.h"
+#include "ProjectFixture.h"
+
+class ObjectDialogTest : public ProjectTest {
+protected:
+    void SetUp() override
+    {
+        ProjectTest::SetUp();
+        ASSERT_NE(Create("PLANT"), nullptr);
+        testsupport::messages().clear();
+    }
+    // Stores a network with its domain in entry 0 or 1 and opens it as the project's open network.
+    CNetwork* AddAndOpen(const QString& name, int domainId = 44, int index = 1, int siteId = 0)
+    {
+        CNetwork added(Current());
+        added.SetName(name);
+        added.SetSiteID(siteId);
+        (index == 0 ? added.SetDomain0ID(domainId) : added.SetDomain1ID(domainId));
+        (index == 0 ? added.SetDomain0Length(1) : added.SetDomain1Length(1));
+        EXPECT_EQ(Current()->AddNetwork(&added), 1);
+        added.AddUniqueSubnetIDEntry();
+        return Reopen(name);
+    }
+    // Closes the open network objects and loads the named one again from its rows.
+    CNetwork* Reopen(const QString& name)
+    {
+        Current()->CloseAllNetworks();
+        auto* network = new CNetwork(Current());
+        network->Load(name, 1);
+        Current()->SetCurrentNetwork(network);
+        return network;
+    }
+    CSubnet* AddSubnet(CNetwork* network, int id, const QString& name)
+    {
+        auto* subnet = new CSubnet;
+        subnet->SetSubnetID(std::uint8_t(id));
+        subnet->SetName(name);
+        EXPECT_EQ(network->AddSubnet(subnet), 1);
+        return subnet;
+    }
+    void AddControllerRow(int networkId, int subnetId, int node, const QString& name, int type, int state)
+    {
+        Current()->ProjectDatabase()->ExecuteSQL(
+            "INSERT INTO \"Controllers\" (\"Controller_ID\", \"Network_ID\", \"Subnet_ID\", \"Controller_Name\", "
+            "\"Neuron_ID\", \"Controller_Type\", \"Config_State\") VALUES (?, ?, ?, ?, ?, ?, ?)",
+            {node, networkId, subnetId, name, "000000000000", type, state});
+        Current()->ProjectDatabase()->ExecuteSQL(
+            "UPDATE \"Subnets\" SET \"No_Of_Controllers\" = \"No_Of_Controllers\" + 1 WHERE \"Network_ID\" = ? "
+            "AND \"Subnet_ID\" = ?",
+            {networkId, subnetId});
+    }
+    QStringList Messages() const { return testsupport::messages().texts(); }
+    static QString Text(int id) { return dlgstr::text(id); }
+};

@@ -1,0 +1,120 @@
+#include "CAddSubnetDlg.h"
+#include "CDeleteSubnetDlg.h"
+#include "ObjectDialogFixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+using objdlg::Control;
+
+class SubnetDialogsTest : public ObjectDialogTest {
+protected:
+    void SetUp() override
+    {
+        ObjectDialogTest::SetUp();
+        m_network = AddAndOpen("NORTH");
+    }
+    QStringList SubnetNames() const
+    {
+        QStringList names;
+        for (CSubnet* subnet : m_network->Subnets())
+            names << subnet->GetName();
+        return names;
+    }
+    int SubnetRows() { return Value("SELECT COUNT(*) FROM \"Subnets\"").toInt(); }
+    QVariant NextSubnetId()
+    {
+        return Value("SELECT \"Next\" FROM \"UniqueSubnetID\" WHERE \"NetworkID\" = ?", {m_network->GetNetworkID()});
+    }
+    CNetwork* m_network = nullptr;
+};
+
+TEST_F(SubnetDialogsTest, AddSubnetProposesTheFirstFreeNameAndAdds)
+{
+    AddSubnet(m_network, 1, "CHANNEL_1");
+    AddSubnet(m_network, 3, "CHANNEL_3");
+    CAddSubnetDlg dlg;
+    ASSERT_TRUE(dlg.OnInitDialog());
+    EXPECT_EQ(Control<QLineEdit>(&dlg, 1000)->text(), "CHANNEL_2");
+    const int id = Control<QLineEdit>(&dlg, 1001)->text().toInt();
+    EXPECT_GE(id, 1);
+    EXPECT_FALSE(Current()->ProjectDatabase()->IsDuplicateSubnetID(id, m_network->GetNetworkID()));
+    dlg.OnOK();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_EQ(SubnetNames(), (QStringList{"CHANNEL_1", "CHANNEL_3", "CHANNEL_2"}));
+    EXPECT_EQ(Current()->ProjectDatabase()->Get_SubnetID_From_Project_Database(m_network->GetNetworkID(), "CHANNEL_2"),
+              id);
+    EXPECT_EQ(Current()->ProjectDatabase()->TransactionDepth(), 0);
+}
+
+TEST_F(SubnetDialogsTest, AddSubnetRefusals)
+{
+    AddSubnet(m_network, 5, "CHANNEL_1");
+    struct Case {
+        const char* name;
+        const char* id;
+        QString message;
+    };
+    const Case cases[] = {
+        {"  ", "9", Text(dlgstr::NO_SUBNET_NAME)},
+        {"CHANNEL_1", "9", Text(dlgstr::SUBNET_NAME_TAKEN)},
+        {"OTHER", "5", Text(dlgstr::DUPLICATE_SUBNET_ID_ADD)},
+        {"OTHER", "255", "Please enter an integer between 1 and 254."},
+        {"OTHER", "0", "Please enter an integer between 1 and 254."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::messages().clear();
+        CAddSubnetDlg dlg;
+        ASSERT_TRUE(dlg.OnInitDialog());
+        Control<QLineEdit>(&dlg, 1000)->setText(c.name);
+        Control<QLineEdit>(&dlg, 1001)->setText(c.id);
+        dlg.OnOK();
+        EXPECT_NE(dlg.result(), QDialog::Accepted);
+        EXPECT_EQ(Messages(), QStringList{c.message});
+        EXPECT_EQ(SubnetNames(), QStringList{"CHANNEL_1"});
+        EXPECT_EQ(Current()->ProjectDatabase()->TransactionDepth(), 1);
+    }
+    EXPECT_EQ(Current()->ProjectDatabase()->TransactionDepth(), 0);
+}
+
+TEST_F(SubnetDialogsTest, CancelledAddSubnetLeavesTheDatabaseAsItWas)
+{
+    const QVariant next = NextSubnetId();
+    const int rows = SubnetRows();
+    CAddSubnetDlg dlg;
+    ASSERT_TRUE(dlg.OnInitDialog());
+    EXPECT_NE(NextSubnetId(), next); // the id was taken inside the dialog's transaction
+    dlg.reject();
+    EXPECT_EQ(NextSubnetId(), next);
+    EXPECT_EQ(SubnetRows(), rows);
+    EXPECT_EQ(Current()->ProjectDatabase()->TransactionDepth(), 0);
+    EXPECT_TRUE(SubnetNames().isEmpty());
+}
+
+TEST_F(SubnetDialogsTest, DeleteSubnetAsksAndDeletes)
+{
+    {
+        CDeleteSubnetDlg dlg;
+        dlg.OnInitDialog();
+        dlg.OnOK();
+        EXPECT_EQ(Messages(), QStringList{Text(dlgstr::NO_SUBNET_SELECTED)});
+    }
+    AddSubnet(m_network, 2, "WEST");
+    AddSubnet(m_network, 1, "EAST");
+    AddControllerRow(m_network->GetNetworkID(), 1, 1, "FCU_1", 10, 0);
+    testsupport::messages().clear();
+    CDeleteSubnetDlg dlg;
+    dlg.OnInitDialog();
+    EXPECT_EQ(Control<QComboBox>(&dlg, 1003)->currentText(), "EAST");
+    testsupport::messages().answer({platform::IDNO, platform::IDYES});
+    dlg.OnOK();
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(SubnetNames(), (QStringList{"WEST", "EAST"}));
+    dlg.OnOK();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(Messages(), (QStringList{Text(dlgstr::DELETE_SUBNET_WARNING), Text(dlgstr::DELETE_SUBNET_WARNING)}));
+    EXPECT_EQ(SubnetNames(), QStringList{"WEST"});
+    EXPECT_EQ(SubnetRows(), 1);
+}
