@@ -19,7 +19,7 @@ build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 test: build
-	ctest --test-dir $(BUILD_DIR) -j $(JOBS) --output-on-failure
+	ctest --test-dir $(BUILD_DIR) -j $(JOBS) --timeout 300 --output-on-failure
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/*_bench; do [ -x "$$b" ] && "$$b"; done
@@ -35,7 +35,7 @@ check-asan:
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp \
-	  ctest --test-dir $(ASAN_DIR) -j $(JOBS) --output-on-failure
+	  ctest --test-dir $(ASAN_DIR) -j $(JOBS) --timeout 900 --output-on-failure
 
 # Every libFuzzer target for FUZZ_SECONDS each (default 60), clang, in its own build tree.
 FUZZ_DIR ?= build-fuzz
