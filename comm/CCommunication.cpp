@@ -163,20 +163,23 @@ int CCommunication::OpenComm(const QString& phoneNumber, const QString& vn36bLog
         state.open = opened;
         return opened ? 1 : 0;
     }
+    // Once an adapter is open, the local interface must be made ready or the whole open undone.
+    auto prepared = [&](int opened) {
+        state.open = true;
+        if (prepareLocalInterface(modem))
+            return opened;
+        closeAdapter();
+        if (modem)
+            DisconnectModemLine();
+        return 0;
+    };
     if (state.backEnd == comm::kBackEndTidewire) {
         if (!comm::tw::openAdapter(state.connectionName, adapter)) {
             if (modem)
                 DisconnectModemLine();
             return 0;
         }
-        state.open = true;
-        if (!prepareLocalInterface(modem)) {
-            closeAdapter();
-            if (modem)
-                DisconnectModemLine();
-            return 0;
-        }
-        return 1;
+        return prepared(1);
     }
 
     CEchelonBusAddress local;
@@ -199,14 +202,7 @@ int CCommunication::OpenComm(const QString& phoneNumber, const QString& vn36bLog
         if (!opened)
             return 0;
     }
-    state.open = true;
-    if (!prepareLocalInterface(modem)) {
-        closeAdapter();
-        if (modem)
-            DisconnectModemLine();
-        return 0;
-    }
-    return opened;
+    return prepared(opened);
 }
 
 void CCommunication::closeAdapter()

@@ -588,21 +588,34 @@ int CCommunication::Write_File_with_random_acsses(CEchelonBusAddress& address, u
     return 1;
 }
 
+namespace {
+
+// The request NV update of one request, and the device's address set for the acknowledged
+// handshake that sends it; nullptr when the request cannot be made.
+TLonAddress* requestHandshake(CCommunication& comm, CEchelonBusAddress& address, short requestNV, int type,
+                              short fileIndex, TLonNVUpdateMsg& update)
+{
+    short selector = 0;
+    TLonSNVTFileReq request{};
+    if (!comm.FetchNVSelector(address, requestNV, &selector) || !comm.MakeReqMsg(type, request, fileIndex)
+        || !requestUpdate(request, selector, update))
+        return nullptr;
+    TLonAddress& lon = address.LonForm();
+    lon.nServiceType = LON_SERVICE_ACKD;
+    lon.nRetry = 3;
+    return &lon;
+}
+
+} // namespace
+
 int CCommunication::OpenFileForRandomAccess(CEchelonBusAddress& address, short requestNV, short statusNV,
                                             short fileIndex, int polling)
 {
     if (!onKit())
         return 0;
-    short selector = 0;
-    TLonSNVTFileReq request{};
     TLonNVUpdateMsg update;
-    if (!FetchNVSelector(address, requestNV, &selector) || !MakeReqMsg(kOpenWrite, request, fileIndex)
-        || !requestUpdate(request, selector, update))
-        return 0;
-    TLonAddress& lon = address.LonForm();
-    lon.nServiceType = LON_SERVICE_ACKD;
-    lon.nRetry = 3;
-    return Initiate_File_Open(lon, update, statusNV, polling) == kOpen ? 1 : 0;
+    TLonAddress* lon = requestHandshake(*this, address, requestNV, kOpenWrite, fileIndex, update);
+    return lon && Initiate_File_Open(*lon, update, statusNV, polling) == kOpen ? 1 : 0;
 }
 
 int CCommunication::CloseFile(CEchelonBusAddress& address, short requestNV, short statusNV, short fileIndex,
@@ -610,16 +623,9 @@ int CCommunication::CloseFile(CEchelonBusAddress& address, short requestNV, shor
 {
     if (!onKit())
         return 0;
-    short selector = 0;
-    TLonSNVTFileReq request{};
     TLonNVUpdateMsg update;
-    if (!FetchNVSelector(address, requestNV, &selector) || !MakeReqMsg(kClose, request, fileIndex)
-        || !requestUpdate(request, selector, update))
-        return 0;
-    TLonAddress& lon = address.LonForm();
-    lon.nServiceType = LON_SERVICE_ACKD;
-    lon.nRetry = 3;
-    return File_Close(lon, update, statusNV, polling) == kClosed ? 1 : 0;
+    TLonAddress* lon = requestHandshake(*this, address, requestNV, kClose, fileIndex, update);
+    return lon && File_Close(*lon, update, statusNV, polling) == kClosed ? 1 : 0;
 }
 
 int CCommunication::Read_File_with_random_acsses(CEchelonBusAddress& address, unsigned requestNV,
@@ -845,30 +851,57 @@ int CCommunication::WriteFileVariableSequentially(CEchelonBusAddress& address, s
     return close(kClose, result);
 }
 
+namespace {
+
+// Where a memory file's bytes start: the directory NV gives the directory's address, whose header
+// holds the file count and whose 5-byte entries the start addresses. The read path asks for the
+// first two header bytes, the write path for all ten, so the size is the caller's.
+bool memoryFileStart(CCommunication& comm, CEchelonBusAddress& address, short directoryNV, short fileIndex,
+                     unsigned char headerSize, unsigned& start)
+{
+    unsigned char directory[32] = {};
+    if (!comm.FetchNV(address, directoryNV, directory))
+        return false;
+    const unsigned at = (directory[0] << 8) | directory[1];
+    unsigned char head[10] = {};
+    if (headerSize < 2 || headerSize > sizeof head)
+        return false;
+    if (!comm.Read_Memory(address, static_cast<unsigned short>(at), headerSize, 0, head) || fileIndex < 0
+        || fileIndex >= head[1])
+        return false;
+    unsigned char entry[5] = {};
+    if (!comm.Read_Memory(address, static_cast<unsigned short>(at + 2 + 5 * fileIndex), 5, 0, entry))
+        return false;
+    start = (entry[3] << 8) | entry[4];
+    return true;
+}
+
+// Memory is read and written in pieces of at most 11 bytes.
+template <typename Piece>
+bool inPieces(unsigned start, short length, Piece piece)
+{
+    for (int done = 0; done < length;) {
+        const int n = std::min(11, length - done);
+        if (!piece(static_cast<unsigned short>(start + unsigned(done)), static_cast<unsigned char>(n), done))
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+} // namespace
+
 int CCommunication::ReadMemoryFile(CEchelonBusAddress& address, short directoryNV, short fileIndex, int offset,
                                    short length, unsigned char* buffer)
 {
     if (length < 0 || offset < 0 || (length > 0 && !buffer))
         return 0;
-    unsigned char directory[32] = {};
-    if (!FetchNV(address, directoryNV, directory))
+    unsigned start = 0;
+    if (!memoryFileStart(*this, address, directoryNV, fileIndex, 2, start))
         return 0;
-    const unsigned at = (directory[0] << 8) | directory[1];
-    unsigned char head[2] = {};
-    if (!Read_Memory(address, static_cast<unsigned short>(at), 2, 0, head) || fileIndex < 0 || fileIndex >= head[1])
-        return 0;
-    unsigned char entry[5] = {};
-    if (!Read_Memory(address, static_cast<unsigned short>(at + 2 + 5 * fileIndex), 5, 0, entry))
-        return 0;
-    const unsigned start = ((entry[3] << 8) | entry[4]) + unsigned(offset);
-    for (int done = 0; done < length;) {
-        const int piece = std::min(11, length - done);
-        if (!Read_Memory(address, static_cast<unsigned short>(start + unsigned(done)), static_cast<unsigned char>(piece), 0,
-                         buffer + done))
-            return 0;
-        done += piece;
-    }
-    return 1;
+    return inPieces(start + unsigned(offset), length, [&](unsigned short at, unsigned char n, int done) {
+        return Read_Memory(address, at, n, 0, buffer + done) != 0;
+    }) ? 1 : 0;
 }
 
 int CCommunication::WriteMemoryFile(CEchelonBusAddress& address, short directoryNV, short fileIndex, int offset,
@@ -876,23 +909,10 @@ int CCommunication::WriteMemoryFile(CEchelonBusAddress& address, short directory
 {
     if (length < 0 || offset < 0 || (length > 0 && !data))
         return 0;
-    unsigned char directory[32] = {};
-    if (!FetchNV(address, directoryNV, directory))
+    unsigned start = 0;
+    if (!memoryFileStart(*this, address, directoryNV, fileIndex, 10, start))
         return 0;
-    const unsigned at = (directory[0] << 8) | directory[1];
-    unsigned char head[10] = {};
-    if (!Read_Memory(address, static_cast<unsigned short>(at), 10, 0, head) || fileIndex < 0 || fileIndex >= head[1])
-        return 0;
-    unsigned char entry[5] = {};
-    if (!Read_Memory(address, static_cast<unsigned short>(at + 2 + 5 * fileIndex), 5, 0, entry))
-        return 0;
-    const unsigned start = ((entry[3] << 8) | entry[4]) + unsigned(offset);
-    for (int done = 0; done < length;) {
-        const int piece = std::min(11, length - done);
-        if (!Write_Memory(address, static_cast<unsigned short>(start + unsigned(done)), static_cast<unsigned char>(piece), 0,
-                          form, data + done))
-            return 0;
-        done += piece;
-    }
-    return 1;
+    return inPieces(start + unsigned(offset), length, [&](unsigned short at, unsigned char n, int done) {
+        return Write_Memory(address, at, n, 0, form, data + done) != 0;
+    }) ? 1 : 0;
 }

@@ -111,14 +111,10 @@ void CEchelonBusAddress::fillActiveForm(Fill f)
 
 namespace {
 
-void apply(TLonAddress& a, const CEchelonBusAddress::Fill& f)
+// The kit's and the VN36B driver's addresses name these members alike.
+template <typename Address>
+void applyRouting(Address& a, const CEchelonBusAddress::Fill& f)
 {
-    if (f.neuronId)
-        dottedNeuronId(f.neuronId, a.neuronId.szId, sizeof a.neuronId.szId);
-    if (f.mode)
-        a.nMode = *f.mode;
-    if (f.domainIndex)
-        a.domain.nIndex = f.domain;
     a.nSubnet = f.subnet.value_or(a.nSubnet);
     a.nNode = f.node.value_or(a.nNode);
     a.nGroup = f.group.value_or(a.nGroup);
@@ -130,6 +126,17 @@ void apply(TLonAddress& a, const CEchelonBusAddress::Fill& f)
         a.nRetry = 3;
         a.nServiceType = 3;
     }
+}
+
+void apply(TLonAddress& a, const CEchelonBusAddress::Fill& f)
+{
+    if (f.neuronId)
+        dottedNeuronId(f.neuronId, a.neuronId.szId, sizeof a.neuronId.szId);
+    if (f.mode)
+        a.nMode = *f.mode;
+    if (f.domainIndex)
+        a.domain.nIndex = f.domain;
+    applyRouting(a, f);
 }
 
 void apply(TWireAddress& a, const CEchelonBusAddress::Fill& f)
@@ -161,17 +168,7 @@ void apply(TVireon36BAddress& a, const CEchelonBusAddress::Fill& f)
         a.nMode = *f.vn36bMode;
     if (f.domainIndex)
         a.nDomainIndex = f.domain;
-    a.nSubnet = f.subnet.value_or(a.nSubnet);
-    a.nNode = f.node.value_or(a.nNode);
-    a.nGroup = f.group.value_or(a.nGroup);
-    a.nGroupSize = f.groupSize.value_or(a.nGroupSize);
-    a.nMember = f.member.value_or(a.nMember);
-    a.nTxTimer = f.transmitTimer;
-    a.nRptTimer = f.repeatTimer;
-    if (f.requestService) {
-        a.nRetry = 3;
-        a.nServiceType = 3;
-    }
+    applyRouting(a, f);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Images of a controller's configuration network variables: created from the catalogue, read and
 // stored by name, listed for download by their change flags, reset and copied.
 #include "CCorvexProjectDatabase.h"
+#include "ControllerValueRows.h"
 #include "DatabaseUtility.h"
 #include "MessageBox.h"
 #include "ProjectDatabaseSupport.h"
@@ -9,6 +10,7 @@
 #include <map>
 #include <utility>
 
+using projectdb::ControllerRows;
 using projectdb::OpenOrFail;
 
 namespace {
@@ -16,14 +18,6 @@ namespace {
 const QString kOpenFailed = QStringLiteral("Project Config_NV Table Open Failed");
 constexpr int kOfflineNVType = 1;
 const QString kOfflineNVName = QStringLiteral("nciIoSelect");
-
-QString ControllerRows(int networkId, int subnetId, int controllerId)
-{
-    return QStringLiteral("\"Network_ID\" = %1 AND \"Subnet_ID\" = %2 AND \"Controller_ID\" = %3")
-        .arg(networkId)
-        .arg(subnetId)
-        .arg(controllerId);
-}
 
 void SelectNamed(CRecordSet& set, int networkId, int subnetId, int controllerId, const QString& name)
 {
@@ -276,41 +270,21 @@ int CCorvexProjectDatabase::CopyConfigNVInfoFromSourceToTarget(int targetNetwork
                                                                unsigned char sourceSubnetId,
                                                                unsigned char sourceControllerId)
 {
-    std::optional<QStringList> values;
-    try {
-        values = ValuesInOrder(*this, sourceNetworkId, sourceSubnetId, sourceControllerId);
-    } catch (const CDBException&) {
-        return 0;
-    }
-    if (!values)
-        return 0;
-    return WriteInOrder(*this, *values, targetNetworkId, targetSubnetId, targetControllerId);
+    return projectdb::CopyRowValuesBetween(*this, ValuesInOrder, WriteInOrder,
+                                           {targetNetworkId, targetSubnetId, targetControllerId},
+                                           {sourceNetworkId, sourceSubnetId, sourceControllerId});
 }
 
 int CCorvexProjectDatabase::CopyConfigNVInfoFromSource(int networkId, unsigned char subnetId,
                                                        unsigned char controllerId, QStringList& values)
 {
-    try {
-        auto found = ValuesInOrder(*this, networkId, subnetId, controllerId);
-        if (!found)
-            return 0;
-        values << *found;
-        return 1;
-    } catch (const CDBException& e) {
-        ReportDatabaseError(e);
-        return 0;
-    }
+    return projectdb::CopyRowValuesOut(*this, ValuesInOrder, {networkId, subnetId, controllerId}, values);
 }
 
 int CCorvexProjectDatabase::CopyConfigNVInfoToDest(const QStringList& values, int networkId, unsigned char subnetId,
                                                    unsigned char controllerId)
 {
-    try {
-        return WriteInOrder(*this, values, networkId, subnetId, controllerId);
-    } catch (const CDBException& e) {
-        ReportDatabaseError(e);
-        return 0;
-    }
+    return projectdb::CopyRowValuesIn(*this, WriteInOrder, values, {networkId, subnetId, controllerId});
 }
 
 namespace projectdb {

@@ -1,5 +1,6 @@
 // Images of a controller's file variables: rows of at most 64 hex digits per FV, joined in ID order.
 #include "CCorvexProjectDatabase.h"
+#include "ControllerValueRows.h"
 #include "CNVUtility.h"
 #include "DatabaseUtility.h"
 #include "ProjectDatabaseSupport.h"
@@ -7,6 +8,7 @@
 
 #include <cmath>
 
+using projectdb::ControllerRows;
 using projectdb::OpenOrFail;
 
 namespace {
@@ -19,14 +21,6 @@ constexpr int kVav2NewSize = 70;
 constexpr int kVav2OldShortSize = 40;
 constexpr int kVav2OldLongSize = 64;
 constexpr int kVav2TextLength = 18;
-
-QString ControllerRows(int networkId, int subnetId, int controllerId)
-{
-    return QStringLiteral("\"Network_ID\" = %1 AND \"Subnet_ID\" = %2 AND \"Controller_ID\" = %3")
-        .arg(networkId)
-        .arg(subnetId)
-        .arg(controllerId);
-}
 
 void SelectNamed(CRecordSet& set, int networkId, int subnetId, int controllerId, const QString& name)
 {
@@ -236,41 +230,21 @@ int CCorvexProjectDatabase::CopyConfigFVInfoFromSourceToTarget(int targetNetwork
                                                                unsigned char sourceSubnetId,
                                                                unsigned char sourceControllerId)
 {
-    std::optional<QStringList> pieces;
-    try {
-        pieces = PiecesInOrder(*this, sourceNetworkId, sourceSubnetId, sourceControllerId);
-    } catch (const CDBException&) {
-        return 0;
-    }
-    if (!pieces)
-        return 0;
-    return WritePieces(*this, *pieces, targetNetworkId, targetSubnetId, targetControllerId);
+    return projectdb::CopyRowValuesBetween(*this, PiecesInOrder, WritePieces,
+                                           {targetNetworkId, targetSubnetId, targetControllerId},
+                                           {sourceNetworkId, sourceSubnetId, sourceControllerId});
 }
 
 int CCorvexProjectDatabase::CopyConfigFVInfoFromSource(int networkId, unsigned char subnetId,
                                                        unsigned char controllerId, QStringList& pieces)
 {
-    try {
-        auto found = PiecesInOrder(*this, networkId, subnetId, controllerId);
-        if (!found)
-            return 0;
-        pieces << *found;
-        return 1;
-    } catch (const CDBException& e) {
-        ReportDatabaseError(e);
-        return 0;
-    }
+    return projectdb::CopyRowValuesOut(*this, PiecesInOrder, {networkId, subnetId, controllerId}, pieces);
 }
 
 int CCorvexProjectDatabase::CopyConfigFVInfoToDest(const QStringList& pieces, int networkId, unsigned char subnetId,
                                                    unsigned char controllerId)
 {
-    try {
-        return WritePieces(*this, pieces, networkId, subnetId, controllerId);
-    } catch (const CDBException& e) {
-        ReportDatabaseError(e);
-        return 0;
-    }
+    return projectdb::CopyRowValuesIn(*this, WritePieces, pieces, {networkId, subnetId, controllerId});
 }
 
 int CCorvexProjectDatabase::FileVarCanBeCopied(int type, const QString& name)
@@ -327,6 +301,24 @@ void WriteImageRows(CRecordSet& set, const QStringList& pieces, int networkId, i
         AddRow(set, networkId, subnetId, controllerId, type, name, pieces[k]);
 }
 
+// The image over count rows of 64 digits each (one row takes it whole), written in one transaction.
+bool WriteImage(CCorvexProjectDatabase& db, CRecordSet& set, const QString& image, int count, int networkId,
+                int subnetId, int controllerId, int type, const QString& name)
+{
+    QStringList pieces;
+    if (count > 1)
+        db.SplitFVDataStringToMany(image, count, pieces);
+    else
+        pieces << image;
+    try {
+        CTransaction tx(db);
+        WriteImageRows(set, pieces, networkId, subnetId, controllerId, type, name);
+        return tx.Commit();
+    } catch (const CDBException&) {
+        return false;
+    }
+}
+
 // The text in bytes [from, from + count), up to the first zero byte.
 QString OldText(const unsigned char* bytes, int from, int count)
 {
@@ -369,18 +361,7 @@ int CCorvexProjectDatabase::SetFVDataInProjDbs(int networkId, unsigned char subn
     // A multi-row FV holds 64 digits a row: an image that does not fit would lose its tail.
     if (rows > 1 && image.size() > qsizetype(rows) * kPieceDigits)
         return 0;
-    QStringList pieces;
-    if (rows > 1)
-        SplitFVDataStringToMany(image, rows, pieces);
-    else
-        pieces << image;
-    try {
-        CTransaction tx(*this);
-        WriteImageRows(set, pieces, networkId, subnetId, controllerId, type, name);
-        return tx.Commit() ? 1 : 0;
-    } catch (const CDBException&) {
-        return 0;
-    }
+    return WriteImage(*this, set, image, rows, networkId, subnetId, controllerId, type, name) ? 1 : 0;
 }
 
 int CCorvexProjectDatabase::GetChangedConfigFVs(int networkId, unsigned char subnetId, unsigned char controllerId,
@@ -469,20 +450,9 @@ int CCorvexProjectDatabase::ConvertVav2MiscValueToNewFormat(int networkId, unsig
     SelectNamed(set, networkId, subnetId, controllerId, name);
     if (!OpenOrFail(set) || set.IsEOF())
         return 0;
-    int count = int(converted.size() / kPieceDigits) + 1;
-    QStringList pieces;
-    if (count > 1)
-        SplitFVDataStringToMany(converted, count, pieces);
-    else
-        pieces << converted;
-    try {
-        CTransaction tx(*this);
-        WriteImageRows(set, pieces, networkId, subnetId, controllerId, kVav2Type, name);
-        if (!tx.Commit())
-            return 0;
-    } catch (const CDBException&) {
+    const int count = int(converted.size() / kPieceDigits) + 1;
+    if (!WriteImage(*this, set, converted, count, networkId, subnetId, controllerId, kVav2Type, name))
         return 0;
-    }
     value = converted;
     return 1;
 }

@@ -28,17 +28,6 @@ std::optional<Bytes> successData(TLonMessage* msg)
     return Bytes(m->response.begin() + 1, m->response.end());
 }
 
-void appendNvIndex(Bytes& out, std::uint16_t index)
-{
-    if (index < 0xFF) {
-        out.push_back(static_cast<std::uint8_t>(index));
-    } else {
-        out.push_back(0xFF);
-        out.push_back(static_cast<std::uint8_t>(index >> 8));
-        out.push_back(static_cast<std::uint8_t>(index));
-    }
-}
-
 namespace {
 
 void decodeConfig(const std::uint8_t* b, TLonQueryNVConfigResp* out)
@@ -71,36 +60,31 @@ extern "C" {
 
 void LonAnyMsgInit(TLonAnyMsg* msg)
 {
-    if (msg)
-        std::memset(msg, 0, sizeof *msg);
+    cleared(msg);
 }
 
 void LonNVFetchRespInit(TLonNVFetchResp* resp)
 {
-    if (resp)
-        std::memset(resp, 0, sizeof *resp);
+    cleared(resp);
 }
 
 void LonNVUpdateMsgInit(TLonNVUpdateMsg* msg)
 {
-    if (msg)
-        std::memset(msg, 0, sizeof *msg);
+    cleared(msg);
 }
 
 void LonQueryNVConfigRespInit(TLonQueryNVConfigResp* resp)
 {
-    if (resp) {
-        std::memset(resp, 0, sizeof *resp);
-        resp->nAddressIndex = 15;
-    }
+    if (!cleared(resp))
+        return;
+    resp->nAddressIndex = 15;
 }
 
 void LonUpdateNVConfigMsgInit(TLonUpdateNVConfigMsg* msg)
 {
-    if (msg) {
-        std::memset(msg, 0, sizeof *msg);
-        msg->entry.nAddressIndex = 15;
-    }
+    if (!cleared(msg))
+        return;
+    msg->entry.nAddressIndex = 15;
 }
 
 TLonMessage* LonNewAnyMsg(unsigned char code, const unsigned char* data, int length)
@@ -127,7 +111,7 @@ TLonMessage* LonNewNVFetchMsg(short index)
         if (index < 0)
             return nullptr;
         Bytes d;
-        appendNvIndex(d, static_cast<std::uint16_t>(index));
+        lonproto::appendNvIndex(d, static_cast<std::uint16_t>(index));
         return makeMessage(lonproto::code::kNvFetch, d);
     });
 }
@@ -148,7 +132,7 @@ TLonMessage* LonNewQueryNVConfigMsg(short index)
         if (index < 0)
             return nullptr;
         Bytes d;
-        appendNvIndex(d, static_cast<std::uint16_t>(index));
+        lonproto::appendNvIndex(d, static_cast<std::uint16_t>(index));
         return makeMessage(lonproto::code::kQueryNvConfig, d);
     });
 }
@@ -159,7 +143,7 @@ TLonMessage* LonNewUpdateNVConfigMsg(const TLonUpdateNVConfigMsg* msg)
         if (!msg || msg->nIndex < 0 || msg->entry.nSelector > lonproto::kMaxSelector)
             return nullptr;
         Bytes d;
-        appendNvIndex(d, static_cast<std::uint16_t>(msg->nIndex));
+        lonproto::appendNvIndex(d, static_cast<std::uint16_t>(msg->nIndex));
         const Bytes e = encodeConfig(msg->entry);
         d.insert(d.end(), e.begin(), e.end());
         return makeMessage(lonproto::code::kUpdateNvConfig, d);

@@ -3,6 +3,7 @@
 #include "Guard.h"
 #include "Kit.h"
 
+#include <cstring>
 #include <optional>
 
 namespace lonkit {
@@ -10,7 +11,15 @@ namespace lonkit {
 TLonMessage* makeMessage(std::uint8_t code, const lonproto::Bytes& data = {});
 // The data after the code of msg's response when that response is the success answer to its request.
 std::optional<lonproto::Bytes> successData(TLonMessage* msg);
-void appendNvIndex(lonproto::Bytes& out, std::uint16_t index);
+
+// The Init functions start from a structure of zeros; a null pointer is left alone (false).
+template <class T> bool cleared(T* p)
+{
+    if (!p)
+        return false;
+    std::memset(p, 0, sizeof *p);
+    return true;
+}
 
 // The shape of every response decoder: 1 when msg's response is the success answer with at least
 // minSize data bytes and fill (given those bytes) accepts them, else 0.

@@ -57,39 +57,33 @@ extern "C" {
 
 void LonWinkMsgInit(TLonWinkMsg* msg)
 {
-    if (msg)
-        std::memset(msg, 0, sizeof *msg);
+    cleared(msg);
 }
 
 void LonQueryIdMsgInit(TLonQueryIdMsg* msg)
 {
-    if (msg)
-        std::memset(msg, 0, sizeof *msg);
+    cleared(msg);
 }
 
 void LonQueryIdRespInit(TLonQueryIdResp* resp)
 {
-    if (resp)
-        std::memset(resp, 0, sizeof *resp);
+    cleared(resp);
 }
 
 void LonIdStringInit(TLonIdString* id)
 {
-    if (id)
-        std::memset(id, 0, sizeof *id);
+    cleared(id);
 }
 
 void LonServicePinMsgInit(TLonServicePinMsg* msg)
 {
-    if (msg)
-        std::memset(msg, 0, sizeof *msg);
+    cleared(msg);
 }
 
 void LonUpdateAddressMsgInit(TLonUpdateAddressMsg* msg)
 {
-    if (!msg)
+    if (!cleared(msg))
         return;
-    std::memset(msg, 0, sizeof *msg);
     msg->nRptTimer = 5;
     msg->nRcvTimer = 5;
     msg->nTxTimer = 5;
@@ -103,22 +97,19 @@ void LonAuthKeyInit(TLonAuthKey* key)
 
 void LonUpdateDomainMsgInit(TLonUpdateDomainMsg* msg)
 {
-    if (!msg)
+    if (!cleared(msg))
         return;
-    std::memset(msg, 0, sizeof *msg);
     LonAuthKeyInit(&msg->key);
 }
 
 void LonReadMemoryMsgInit(TLonReadMemoryMsg* msg)
 {
-    if (msg)
-        std::memset(msg, 0, sizeof *msg);
+    cleared(msg);
 }
 
 void LonWriteMemoryMsgInit(TLonWriteMemoryMsg* msg)
 {
-    if (msg)
-        std::memset(msg, 0, sizeof *msg);
+    cleared(msg);
 }
 
 TLonMessage* LonNewQueryStatusMsg(void) { return create([] { return makeMessage(code::kQueryStatus); }); }

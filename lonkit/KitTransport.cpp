@@ -4,6 +4,7 @@
 
 #include "Clock.h"
 #include "Guard.h"
+#include "KitMessages.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -224,6 +225,7 @@ bool Kit::send(KitMessage* msg, const TLonAddress& given)
 
 } // namespace lonkit
 
+using lonkit::cleared;
 using lonkit::guarded;
 using lonkit::Kit;
 
@@ -231,9 +233,8 @@ extern "C" {
 
 void LonAddressInit(TLonAddress* a)
 {
-    if (!a)
+    if (!cleared(a))
         return;
-    std::memset(a, 0, sizeof *a);
     a->nMode = LON_ADDR_NEURON_ID;
     a->nRetry = 3;
     a->nTxTimer = 256;

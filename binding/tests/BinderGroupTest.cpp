@@ -6,64 +6,13 @@
 
 namespace {
 
-constexpr int kSpaceTempOut = 6;
-constexpr int kSpaceTempIn = 7;
-constexpr int kFlowOut = 8;
-constexpr int kInUseIn = 0;
-
-const char* nvName(int index)
-{
-    switch (index) {
-    case kSpaceTempOut: return "nvoSpaceTemp";
-    case kSpaceTempIn: return "nviSpaceTemp";
-    case kFlowOut: return "nvoFlow";
-    case kInUseIn: return "nviInUse";
-    }
-    return "";
-}
-
-struct Node {
-    int subnet;
-    int node;
-    const char* name;
-};
-const Node A{1, 10, "A"};
-const Node B{1, 11, "B"};
-const Node C{2, 5, "C"};
-
-class Groups : public BindingDb {
+class Groups : public ThreeControllers {
 protected:
-    void SetUp() override
-    {
-        BindingDb::SetUp();
-        for (const Node& n : {A, B, C})
-            addController(n.subnet, n.node, n.name);
-    }
-    CBinderDLL binder(const Node& source, const Node& destination, int sourceNV, int destinationNV, unsigned char service)
-    {
-        CBinderDLL b(kNetwork, service, 0, 0);
-        b.InitContDtls(source.name, destination.name, nvName(sourceNV), nvName(destinationNV), 0);
-        return b;
-    }
-    int unbind(const Node& source, const Node& destination, int sourceNV, int destinationNV,
-               unsigned char service = CBinderDLL::kUnacknowledged)
-    {
-        return CBinderDLL(kNetwork, service, 0, 0)
-            .DeleteaboundNV(static_cast<unsigned char>(source.node), static_cast<unsigned char>(source.subnet), sourceNV,
-                            static_cast<unsigned char>(destination.node), static_cast<unsigned char>(destination.subnet),
-                            destinationNV);
-    }
     int member(const Node& n, int group)
     {
         QVariant v = db.Scalar("SELECT \"Group_member_ID\" FROM \"GroupMembership\" WHERE \"Network_id\" = ? AND "
                                "\"Subnet_id\" = ? AND \"Controller_id\" = ? AND \"Group_id\" = ?",
                                {kNetwork, n.subnet, n.node, group});
-        return v.isValid() && !v.isNull() ? v.toInt() : -1;
-    }
-    int groupSize(int group)
-    {
-        QVariant v = db.Scalar("SELECT \"Size\" FROM \"GroupTable\" WHERE \"Network_ID\" = ? AND \"Group_ID\" = ?",
-                               {kNetwork, group});
         return v.isValid() && !v.isNull() ? v.toInt() : -1;
     }
     QString bindingGroups()

@@ -4,50 +4,8 @@
 
 namespace {
 
-// Indexes in the VAV II catalogue.
-constexpr int kSpaceTempOut = 6;  // nvoSpaceTemp
-constexpr int kSpaceTempIn = 7;   // nviSpaceTemp
-constexpr int kFlowOut = 8;       // nvoFlow
-constexpr int kInUseIn = 0;       // nviInUse
-constexpr int kFileReqIn = 1;     // nviFileReq
-
-const char* nvName(int index)
-{
-    switch (index) {
-    case kSpaceTempOut: return "nvoSpaceTemp";
-    case kSpaceTempIn: return "nviSpaceTemp";
-    case kFlowOut: return "nvoFlow";
-    case kInUseIn: return "nviInUse";
-    case kFileReqIn: return "nviFileReq";
-    }
-    return "";
-}
-
-struct Node {
-    int subnet;
-    int node;
-    const char* name;
-};
-const Node A{1, 10, "A"};
-const Node B{1, 11, "B"};
-const Node C{2, 5, "C"};
-
-class Binder : public BindingDb {
+class Binder : public ThreeControllers {
 protected:
-    void SetUp() override
-    {
-        BindingDb::SetUp();
-        for (const Node& n : {A, B, C})
-            addController(n.subnet, n.node, n.name);
-    }
-
-    CBinderDLL binder(const Node& source, const Node& destination, int sourceNV, int destinationNV,
-                      unsigned char service = CBinderDLL::kUnacknowledged)
-    {
-        CBinderDLL b(kNetwork, service, 0, 0);
-        b.InitContDtls(source.name, destination.name, nvName(sourceNV), nvName(destinationNV), 0);
-        return b;
-    }
     int bind(const Node& source, const Node& destination, int sourceNV, int destinationNV,
              unsigned char service = CBinderDLL::kUnacknowledged)
     {
@@ -58,15 +16,6 @@ protected:
     {
         return binder(source, destination, sourceNV, destinationNV, service).AddaboundNV(group, 0, 0, 0);
     }
-    int unbind(const Node& source, const Node& destination, int sourceNV, int destinationNV,
-               unsigned char service = CBinderDLL::kUnacknowledged)
-    {
-        CBinderDLL b(kNetwork, service, 0, 0);
-        return b.DeleteaboundNV(static_cast<unsigned char>(source.node), static_cast<unsigned char>(source.subnet), sourceNV,
-                                static_cast<unsigned char>(destination.node),
-                                static_cast<unsigned char>(destination.subnet), destinationNV);
-    }
-
     // Fills entries 0..used-1 of the node's table with subnet/node entries.
     void useEntries(const Node& n, int used)
     {
@@ -100,12 +49,6 @@ protected:
         QVariant v = db.Scalar("SELECT \"Bindings\" FROM \"GroupMembership\" WHERE \"Network_id\" = ? AND \"Subnet_id\" = ? "
                                "AND \"Controller_id\" = ? AND \"Group_id\" = ?",
                                {kNetwork, n.subnet, n.node, group});
-        return v.isValid() && !v.isNull() ? v.toInt() : -1;
-    }
-    int groupSize(int group)
-    {
-        QVariant v = db.Scalar("SELECT \"Size\" FROM \"GroupTable\" WHERE \"Network_ID\" = ? AND \"Group_ID\" = ?",
-                               {kNetwork, group});
         return v.isValid() && !v.isNull() ? v.toInt() : -1;
     }
     int releasedSelectors() { return count("SELECT count(*) FROM \"UniqueSelector\" WHERE \"Deleted\" = 1"); }

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh project file with one network of controllers that each have the default 15-entry address
 // table, opened as the process's project database, and the shipped catalogues for NV look-ups.
+#include "CBinderDLL.h"
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
 #include "TestSupport.h"
@@ -95,6 +96,68 @@ protected:
     QString path;
     CCorvexProjectDatabase db;
     CCorvexGenericDatabase catalogue;
+};
+
+// Three VAV II controllers, A and B on subnet 1 and C on subnet 2, and binders between their NVs.
+class ThreeControllers : public BindingDb {
+protected:
+    // Indexes in the VAV II catalogue.
+    static constexpr int kSpaceTempOut = 6; // nvoSpaceTemp
+    static constexpr int kSpaceTempIn = 7;  // nviSpaceTemp
+    static constexpr int kFlowOut = 8;      // nvoFlow
+    static constexpr int kInUseIn = 0;      // nviInUse
+    static constexpr int kFileReqIn = 1;    // nviFileReq
+
+    static const char* nvName(int index)
+    {
+        switch (index) {
+        case kSpaceTempOut: return "nvoSpaceTemp";
+        case kSpaceTempIn: return "nviSpaceTemp";
+        case kFlowOut: return "nvoFlow";
+        case kInUseIn: return "nviInUse";
+        case kFileReqIn: return "nviFileReq";
+        }
+        return "";
+    }
+
+    struct Node {
+        int subnet;
+        int node;
+        const char* name;
+    };
+    static constexpr Node A{1, 10, "A"};
+    static constexpr Node B{1, 11, "B"};
+    static constexpr Node C{2, 5, "C"};
+
+    void SetUp() override
+    {
+        BindingDb::SetUp();
+        for (const Node& n : {A, B, C})
+            addController(n.subnet, n.node, n.name);
+    }
+
+    CBinderDLL binder(const Node& source, const Node& destination, int sourceNV, int destinationNV,
+                      unsigned char service = CBinderDLL::kUnacknowledged)
+    {
+        CBinderDLL b(kNetwork, service, 0, 0);
+        b.InitContDtls(source.name, destination.name, nvName(sourceNV), nvName(destinationNV), 0);
+        return b;
+    }
+    int unbind(const Node& source, const Node& destination, int sourceNV, int destinationNV,
+               unsigned char service = CBinderDLL::kUnacknowledged)
+    {
+        CBinderDLL b(kNetwork, service, 0, 0);
+        return b.DeleteaboundNV(static_cast<unsigned char>(source.node), static_cast<unsigned char>(source.subnet), sourceNV,
+                                static_cast<unsigned char>(destination.node),
+                                static_cast<unsigned char>(destination.subnet), destinationNV);
+    }
+    // -1 when the group is not in the table.
+    int groupSize(int group)
+    {
+        QVariant v = db.Scalar("SELECT \"Size\" FROM \"GroupTable\" WHERE \"Network_ID\" = ? AND \"Group_ID\" = ?",
+                               {kNetwork, group});
+        return v.isValid() && !v.isNull() ? v.toInt() : -1;
+    }
 };
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

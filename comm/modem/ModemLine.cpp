@@ -332,16 +332,23 @@ void ModemLineApp::dial(std::shared_ptr<Call> call, QString number)
     }
 }
 
+std::shared_ptr<ModemLineApp::Call> ModemLineApp::findCall(int callId, bool remove)
+{
+    std::lock_guard lock(m_mutex);
+    auto it = m_calls.find(callId);
+    if (it == m_calls.end())
+        return nullptr;
+    std::shared_ptr<Call> call = it->second;
+    if (remove)
+        m_calls.erase(it);
+    return call;
+}
+
 int ModemLineApp::GetCallPort(int callId, int* fd)
 {
-    std::shared_ptr<Call> call;
-    {
-        std::lock_guard lock(m_mutex);
-        auto it = m_calls.find(callId);
-        if (it == m_calls.end())
-            return kInvalidCall;
-        call = it->second;
-    }
+    std::shared_ptr<Call> call = findCall(callId);
+    if (!call)
+        return kInvalidCall;
     std::lock_guard lock(call->mutex);
     if (call->state != LINECALLSTATE_CONNECTED || call->fd < 0)
         return kNotReady;
@@ -368,14 +375,9 @@ int ModemLineApp::GetCallLine(int callId, int* line)
 
 int ModemLineApp::Drop(int callId)
 {
-    std::shared_ptr<Call> call;
-    {
-        std::lock_guard lock(m_mutex);
-        auto it = m_calls.find(callId);
-        if (it == m_calls.end())
-            return kInvalidCall;
-        call = it->second;
-    }
+    std::shared_ptr<Call> call = findCall(callId);
+    if (!call)
+        return kInvalidCall;
     int state;
     {
         std::lock_guard lock(call->mutex);
@@ -403,15 +405,9 @@ int ModemLineApp::Drop(int callId)
 
 int ModemLineApp::Deallocate(int callId)
 {
-    std::shared_ptr<Call> call;
-    {
-        std::lock_guard lock(m_mutex);
-        auto it = m_calls.find(callId);
-        if (it == m_calls.end())
-            return kInvalidCall;
-        call = it->second;
-        m_calls.erase(it);
-    }
+    std::shared_ptr<Call> call = findCall(callId, true);
+    if (!call)
+        return kInvalidCall;
     {
         std::lock_guard lock(call->mutex);
         call->stop = true;

@@ -102,6 +102,8 @@ private:
     void post(std::function<void()> f);
     void dial(std::shared_ptr<Call> call, QString number);
     void callState(int call, int state, int detail);
+    // The call, taken out of the table when remove is set; nullptr for an unknown id.
+    std::shared_ptr<Call> findCall(int callId, bool remove = false);
 
     LineCallback m_callback;
     std::vector<Device> m_devices;

@@ -73,4 +73,16 @@ protected:
     CCommunication comm;
 };
 
+// Connected, and addressed to the configured device.
+class ConnectedTest : public CommTest {
+protected:
+    void SetUp() override
+    {
+        CommTest::SetUp();
+        ASSERT_TRUE(open());
+        device = to("0A0B0C0D0E0F");
+    }
+    CEchelonBusAddress device;
+};
+
 } // namespace commtest

@@ -8,20 +8,11 @@
 #include <memory>
 #include <vector>
 
-using commtest::CommTest;
+using commtest::ConnectedTest;
 
 namespace {
 
-class ManagementTest : public CommTest {
-protected:
-    void SetUp() override
-    {
-        CommTest::SetUp();
-        ASSERT_TRUE(open());
-        device = to("0A0B0C0D0E0F");
-    }
-    CEchelonBusAddress device;
-};
+class ManagementTest : public ConnectedTest {};
 
 // Three unconfigured devices; the second answers every query ID twice.
 const char* kChannel = R"(

@@ -12,7 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 
-using commtest::CommTest;
+using commtest::ConnectedTest;
 using lonproto::Bytes;
 
 namespace {
@@ -175,17 +175,10 @@ TEST_F(DialTest, ASilentAdapterIsTakenForTheSerialLonAdapter)
 
 namespace {
 
-class ModemCommandTest : public CommTest {
+class ModemCommandTest : public ConnectedTest {
 protected:
-    void SetUp() override
-    {
-        CommTest::SetUp();
-        ASSERT_TRUE(open());
-        device = to("0A0B0C0D0E0F");
-    }
     // The APDU of the last message the device heard.
     Bytes lastHeard() { return ahu().log.empty() ? Bytes{} : ahu().log.back().apdu; }
-    CEchelonBusAddress device;
 };
 
 } // namespace

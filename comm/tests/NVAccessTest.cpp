@@ -4,20 +4,11 @@
 #include <cstring>
 #include <vector>
 
-using commtest::CommTest;
+using commtest::ConnectedTest;
 
 namespace {
 
-class NVAccessTest : public CommTest {
-protected:
-    void SetUp() override
-    {
-        CommTest::SetUp();
-        ASSERT_TRUE(open());
-        device = to("0A0B0C0D0E0F");
-    }
-    CEchelonBusAddress device;
-};
+class NVAccessTest : public ConnectedTest {};
 
 } // namespace
 

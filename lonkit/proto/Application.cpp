@@ -80,4 +80,28 @@ std::optional<FilePosition> decodeFilePosition(const Bytes& v)
     return p;
 }
 
+std::optional<std::uint16_t> nvIndexAt(const Bytes& d, std::size_t& pos)
+{
+    if (pos >= d.size())
+        return std::nullopt;
+    if (d[pos] != 0xFF)
+        return d[pos++];
+    if (pos + 3 > d.size())
+        return std::nullopt;
+    const auto index = static_cast<std::uint16_t>((d[pos + 1] << 8) | d[pos + 2]);
+    pos += 3;
+    return index;
+}
+
+void appendNvIndex(Bytes& out, std::uint16_t index)
+{
+    if (index < 0xFF) {
+        out.push_back(static_cast<std::uint8_t>(index));
+    } else {
+        out.push_back(0xFF);
+        out.push_back(static_cast<std::uint8_t>(index >> 8));
+        out.push_back(static_cast<std::uint8_t>(index));
+    }
+}
+
 } // namespace lonproto

@@ -24,6 +24,11 @@ struct NvMessage {
 Bytes nvApdu(const NvMessage& m);
 std::optional<NvMessage> parseNvApdu(const Bytes& apdu);
 
+// NV index in a management request: one byte, or 0xFF and then 16 bits for the large tables.
+void appendNvIndex(Bytes& out, std::uint16_t index);
+// The index at pos, which moves past it; std::nullopt when the data ends first.
+std::optional<std::uint16_t> nvIndexAt(const Bytes& d, std::size_t& pos);
+
 // Explicit message used by the file transfer for data packets and window acknowledgements.
 constexpr std::uint8_t kFileDataCode = 0x3E;
 constexpr std::size_t kFilePacketData = 32;

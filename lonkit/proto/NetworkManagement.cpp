@@ -17,31 +17,6 @@ Bytes ok(std::uint8_t request, const Bytes& data)
 
 Bytes fail(std::uint8_t request) { return Bytes{code::failure(request)}; }
 
-// NV index in a request: one byte, or 0xFF and then 16 bits for the large tables.
-std::optional<std::uint16_t> nvIndexAt(const Bytes& d, std::size_t& pos)
-{
-    if (pos >= d.size())
-        return std::nullopt;
-    if (d[pos] != 0xFF)
-        return d[pos++];
-    if (pos + 3 > d.size())
-        return std::nullopt;
-    const auto index = static_cast<std::uint16_t>((d[pos + 1] << 8) | d[pos + 2]);
-    pos += 3;
-    return index;
-}
-
-void putNvIndex(Bytes& out, std::uint16_t index)
-{
-    if (index < 0xFF) {
-        out.push_back(static_cast<std::uint8_t>(index));
-    } else {
-        out.push_back(0xFF);
-        out.push_back(static_cast<std::uint8_t>(index >> 8));
-        out.push_back(static_cast<std::uint8_t>(index));
-    }
-}
-
 } // namespace
 
 std::optional<Bytes> Node::handleManagement(const Packet& in)
@@ -144,7 +119,7 @@ std::optional<Bytes> Node::handleManagement(const Packet& in)
             return fail(c);
         }
         Bytes out;
-        putNvIndex(out, nv->index);
+        appendNvIndex(out, nv->index);
         out.insert(out.end(), nv->value.begin(), nv->value.end());
         return ok(c, out);
     }

@@ -1,44 +1,12 @@
 #include "ModemSimulator.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
-#include <poll.h>
-#include <termios.h>
 #include <unistd.h>
 
 namespace modemsim {
 
-namespace {
-
-void makeRaw(int fd)
-{
-    struct termios tio {};
-    if (tcgetattr(fd, &tio) == 0) {
-        cfmakeraw(&tio);
-        tcsetattr(fd, TCSANOW, &tio);
-    }
-}
-
-void writeFd(int fd, const QByteArray& bytes)
-{
-    int done = 0;
-    while (fd >= 0 && done < bytes.size()) {
-        ssize_t n = write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n > 0)
-            done += int(n);
-        else if (n < 0 && errno != EINTR && errno != EAGAIN)
-            return;
-    }
-}
-
-void wake(int fd)
-{
-    char c = 0;
-    [[maybe_unused]] ssize_t n = write(fd, &c, 1);
-}
-
-} // namespace
+using simpty::makeRaw;
+using simpty::wake;
 
 RelayFarEnd::RelayFarEnd(const QString& devicePath, QByteArray greeting, QByteArray swallow)
     : m_path(devicePath), m_greeting(std::move(greeting)), m_swallow(std::move(swallow))
@@ -84,7 +52,7 @@ void RelayFarEnd::fromCaller(const QByteArray& bytes)
             data.remove(0, m_swallow.size());
         }
     }
-    writeFd(m_fd, data);
+    simpty::writeAll(m_fd, data);
 }
 
 QByteArray RelayFarEnd::swallowed() const
@@ -109,22 +77,10 @@ void RelayFarEnd::hungUp()
 
 void RelayFarEnd::run()
 {
-    for (;;) {
-        struct pollfd pfd[2] = {{m_fd, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
-        if (poll(pfd, 2, -1) < 0) {
-            if (errno == EINTR)
-                continue;
-            return;
-        }
-        if (pfd[1].revents)
-            return;
-        if (!(pfd[0].revents & POLLIN))
-            continue;
-        char buffer[512];
-        ssize_t n = read(m_fd, buffer, sizeof buffer);
-        if (n > 0 && m_send)
-            m_send(QByteArray(buffer, int(n)));
-    }
+    simpty::readUntilWoken(m_fd, m_wake[0], [this](const QByteArray& bytes) {
+        if (m_send)
+            m_send(bytes);
+    });
 }
 
 void QuietFarEnd::fromCaller(const QByteArray& bytes)
@@ -141,37 +97,17 @@ QByteArray QuietFarEnd::heard() const
 
 ModemSimulator::ModemSimulator()
 {
-    m_master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (m_master < 0)
-        return;
-    char name[128] = {};
-    if (grantpt(m_master) != 0 || unlockpt(m_master) != 0 || ptsname_r(m_master, name, sizeof name) != 0) {
-        close(m_master);
-        m_master = -1;
-        return;
-    }
-    m_devicePath = QString::fromLocal8Bit(name);
-    m_slaveKeeper = open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (m_slaveKeeper >= 0)
-        makeRaw(m_slaveKeeper);
-    if (pipe2(m_wake, O_CLOEXEC) != 0) {
-        close(m_master);
-        m_master = -1;
-        return;
-    }
-    m_thread = std::thread(&ModemSimulator::run, this);
+    if (m_terminal.isOpen())
+        m_thread = std::thread(&ModemSimulator::run, this);
 }
 
 ModemSimulator::~ModemSimulator()
 {
     if (m_thread.joinable()) {
-        wake(m_wake[1]);
+        m_terminal.wake();
         m_thread.join();
     }
     endCall();
-    for (int fd : {m_master, m_slaveKeeper, m_wake[0], m_wake[1]})
-        if (fd >= 0)
-            close(fd);
 }
 
 void ModemSimulator::setOutcome(Outcome outcome)
@@ -228,7 +164,7 @@ void ModemSimulator::endCall()
 void ModemSimulator::writeAll(const QByteArray& bytes)
 {
     std::lock_guard lock(m_writeMutex);
-    writeFd(m_master, bytes);
+    m_terminal.write(bytes);
 }
 
 void ModemSimulator::reply(const char* text)
@@ -301,22 +237,7 @@ void ModemSimulator::command(const QByteArray& raw)
 
 void ModemSimulator::run()
 {
-    for (;;) {
-        struct pollfd pfd[2] = {{m_master, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
-        if (poll(pfd, 2, -1) < 0) {
-            if (errno == EINTR)
-                continue;
-            return;
-        }
-        if (pfd[1].revents)
-            return;
-        if (!(pfd[0].revents & POLLIN))
-            continue;
-        char buffer[512];
-        ssize_t n = read(m_master, buffer, sizeof buffer);
-        if (n <= 0)
-            continue;
-        QByteArray bytes(buffer, int(n));
+    m_terminal.readUntilWoken([this](QByteArray bytes) {
         bool dataMode;
         std::shared_ptr<FarEnd> farEnd;
         {
@@ -330,7 +251,7 @@ void ModemSimulator::run()
             if (!bytes.startsWith("+++")) {
                 if (farEnd)
                     farEnd->fromCaller(bytes);
-                continue;
+                return;
             }
             {
                 std::lock_guard lock(m_mutex);
@@ -349,7 +270,7 @@ void ModemSimulator::run()
                 m_line.append(c);
             }
         }
-    }
+    });
 }
 
 } // namespace modemsim

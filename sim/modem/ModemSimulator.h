@@ -3,6 +3,8 @@
 // serial port and talks AT commands; a dial ends as the test decides (connected, busy, no answer...),
 // and once connected the bytes go to and from a far end: a relay to another simulated device's
 // terminal (a Tidewire device announces itself with "TWIRE"), or a serial adapter that says nothing.
+#include "PseudoTerminal.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -68,8 +70,8 @@ public:
     ModemSimulator(const ModemSimulator&) = delete;
     ModemSimulator& operator=(const ModemSimulator&) = delete;
 
-    bool isOpen() const { return m_master >= 0; }
-    QString devicePath() const { return m_devicePath; }
+    bool isOpen() const { return m_terminal.isOpen(); }
+    QString devicePath() const { return m_terminal.devicePath(); }
 
     void setOutcome(Outcome outcome);
     void setFarEnd(std::shared_ptr<FarEnd> farEnd);
@@ -87,10 +89,7 @@ private:
     void writeAll(const QByteArray& bytes);
     void endCall();
 
-    int m_master = -1;
-    int m_slaveKeeper = -1;
-    int m_wake[2] = {-1, -1};
-    QString m_devicePath;
+    simpty::PseudoTerminal m_terminal;
     mutable std::mutex m_mutex;
     Outcome m_outcome = Outcome::Connect;
     std::shared_ptr<FarEnd> m_farEnd;

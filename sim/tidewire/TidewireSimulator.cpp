@@ -2,13 +2,6 @@
 
 #include "Clock.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <fcntl.h>
-#include <poll.h>
-#include <termios.h>
-#include <unistd.h>
-
 namespace tidewiresim {
 
 namespace {
@@ -48,42 +41,16 @@ QByteArray makeFrame(const QByteArray& body)
 
 TidewireSimulator::TidewireSimulator() : m_neuronId(QByteArray::fromHex("050110a2c300"))
 {
-    m_master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (m_master < 0)
-        return;
-    char name[128] = {};
-    if (grantpt(m_master) != 0 || unlockpt(m_master) != 0 || ptsname_r(m_master, name, sizeof name) != 0) {
-        close(m_master);
-        m_master = -1;
-        return;
-    }
-    m_devicePath = QString::fromLocal8Bit(name);
-    m_slaveKeeper = open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (m_slaveKeeper >= 0) {
-        // Raw from the start, so nothing the device sends is echoed back before the driver comes.
-        struct termios tio {};
-        tcgetattr(m_slaveKeeper, &tio);
-        cfmakeraw(&tio);
-        tcsetattr(m_slaveKeeper, TCSANOW, &tio);
-    }
-    if (pipe2(m_wake, O_CLOEXEC) != 0) {
-        close(m_master);
-        m_master = -1;
-        return;
-    }
-    m_thread = std::thread(&TidewireSimulator::run, this);
+    if (m_terminal.isOpen())
+        m_thread = std::thread(&TidewireSimulator::run, this);
 }
 
 TidewireSimulator::~TidewireSimulator()
 {
     if (m_thread.joinable()) {
-        char c = 0;
-        [[maybe_unused]] ssize_t n = write(m_wake[1], &c, 1);
+        m_terminal.wake();
         m_thread.join();
     }
-    for (int fd : {m_master, m_slaveKeeper, m_wake[0], m_wake[1]})
-        if (fd >= 0)
-            close(fd);
 }
 
 void TidewireSimulator::setResponder(Responder responder)
@@ -150,14 +117,7 @@ std::optional<QByteArray> TidewireSimulator::builtInAnswer(const QByteArray& f)
 void TidewireSimulator::writeAll(const QByteArray& bytes)
 {
     std::lock_guard lock(m_writeMutex);
-    int done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = write(m_master, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n > 0)
-            done += int(n);
-        else if (n < 0 && errno != EINTR && errno != EAGAIN)
-            return;
-    }
+    m_terminal.write(bytes);
 }
 
 void TidewireSimulator::sendRaw(const QByteArray& bytes)
@@ -512,22 +472,8 @@ bool TidewireSimulator::handleMultiPacket(const QByteArray& f)
 void TidewireSimulator::run()
 {
     QByteArray pending;
-    for (;;) {
-        struct pollfd pfd[2] = {{m_master, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
-        if (poll(pfd, 2, -1) < 0) {
-            if (errno == EINTR)
-                continue;
-            return;
-        }
-        if (pfd[1].revents)
-            return;
-        if (!(pfd[0].revents & POLLIN))
-            continue;
-        char buffer[512];
-        ssize_t n = read(m_master, buffer, sizeof buffer);
-        if (n <= 0)
-            continue;
-        pending.append(buffer, int(n));
+    m_terminal.readUntilWoken([&](const QByteArray& bytes) {
+        pending.append(bytes);
         // Frames as the device reads them: a length pair sharing a bit, or a length the buffer
         // cannot hold, costs one byte of resynchronisation.
         while (pending.size() >= 2) {
@@ -542,7 +488,7 @@ void TidewireSimulator::run()
             pending.remove(0, length + 2);
             handle(frame);
         }
-    }
+    });
 }
 
 } // namespace tidewiresim

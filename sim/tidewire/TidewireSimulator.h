@@ -3,6 +3,8 @@
 // simulator answers on the other. It frames every packet as the device does, answers requests
 // (status, node mode, device commands, the device-local query, network management), sends
 // unasked frames, and records what it received with the tick it arrived at.
+#include "PseudoTerminal.h"
+
 #include <QByteArray>
 #include <QString>
 #include <condition_variable>
@@ -36,9 +38,9 @@ public:
     TidewireSimulator(const TidewireSimulator&) = delete;
     TidewireSimulator& operator=(const TidewireSimulator&) = delete;
 
-    bool isOpen() const { return m_master >= 0; }
+    bool isOpen() const { return m_terminal.isOpen(); }
     // The terminal the driver opens.
-    QString devicePath() const { return m_devicePath; }
+    QString devicePath() const { return m_terminal.devicePath(); }
 
     // What the device answers to a request frame: the response code and its data, or nothing
     // (no answer). Set to replace the built-in answers; return std::nullopt from it to keep silent
@@ -124,10 +126,7 @@ private:
     int m_fileTransfers = 0;
     std::vector<std::pair<int, int>> m_cleared;
 
-    int m_master = -1;
-    int m_slaveKeeper = -1; // keeps the terminal from hanging up while the driver has it closed
-    int m_wake[2] = {-1, -1};
-    QString m_devicePath;
+    simpty::PseudoTerminal m_terminal;
     QByteArray m_neuronId;
 
     mutable std::mutex m_mutex;

@@ -1,0 +1,89 @@
+#include "PseudoTerminal.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace simpty {
+
+void makeRaw(int fd)
+{
+    struct termios tio {};
+    if (tcgetattr(fd, &tio) == 0) {
+        cfmakeraw(&tio);
+        tcsetattr(fd, TCSANOW, &tio);
+    }
+}
+
+void writeAll(int fd, const QByteArray& bytes)
+{
+    int done = 0;
+    while (fd >= 0 && done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n > 0)
+            done += int(n);
+        else if (n < 0 && errno != EINTR && errno != EAGAIN)
+            return;
+    }
+}
+
+void readUntilWoken(int fd, int wakeFd, const Chunk& chunk)
+{
+    for (;;) {
+        struct pollfd pfd[2] = {{fd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
+        if (poll(pfd, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        if (pfd[1].revents)
+            return;
+        if (!(pfd[0].revents & POLLIN))
+            continue;
+        char buffer[512];
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0)
+            chunk(QByteArray(buffer, int(n)));
+    }
+}
+
+void wake(int wakeFd)
+{
+    char c = 0;
+    [[maybe_unused]] ssize_t n = ::write(wakeFd, &c, 1);
+}
+
+PseudoTerminal::PseudoTerminal()
+{
+    m_master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (m_master < 0)
+        return;
+    char name[128] = {};
+    if (grantpt(m_master) != 0 || unlockpt(m_master) != 0 || ptsname_r(m_master, name, sizeof name) != 0) {
+        close(m_master);
+        m_master = -1;
+        return;
+    }
+    m_devicePath = QString::fromLocal8Bit(name);
+    m_slaveKeeper = open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+    // Raw from the start, so nothing the simulator sends is echoed back before the library comes.
+    if (m_slaveKeeper >= 0)
+        makeRaw(m_slaveKeeper);
+    if (pipe2(m_wake, O_CLOEXEC) != 0) {
+        m_wake[0] = m_wake[1] = -1;
+        close(m_master);
+        m_master = -1;
+    }
+}
+
+PseudoTerminal::~PseudoTerminal()
+{
+    for (int fd : {m_master, m_slaveKeeper, m_wake[0], m_wake[1]})
+        if (fd >= 0)
+            close(fd);
+}
+
+} // namespace simpty
