@@ -4,7 +4,11 @@
 #include "CProject.h"
 #include "CProjectTree.h"
 #include "CTestApp.h"
+#include "DialogStrings.h"
+#include "MessageBox.h"
 #include "ProjectRecords.h"
+
+#include <algorithm>
 
 void CController::SetConfigState(std::uint32_t state)
 {
@@ -18,6 +22,46 @@ void CController::SetConfigState(std::uint32_t state)
                                                              std::uint8_t(state));
     if (app && app->Workspace().ProjectTree())
         app->Workspace().ProjectTree()->RefreshNetworkView();
+}
+
+bool IsValidNeuronID(const QString& neuronID)
+{
+    if (neuronID.size() != 12)
+        return false;
+    for (QChar c : neuronID) {
+        const char16_t u = c.unicode();
+        if (!((u >= '0' && u <= '9') || (u >= 'A' && u <= 'F') || (u >= 'a' && u <= 'f')))
+            return false;
+    }
+    return true;
+}
+
+int CController::AssignNeuronID(const QString& oldName, const QString& newName, const QString& newNeuronID)
+{
+    // Checked before anything changes, so a refused ID leaves the old name in place too.
+    if (!IsValidNeuronID(newNeuronID)) {
+        platform::MessageBox(dlgstr::text(dlgstr::NEURON_ID_DIGITS));
+        return 0;
+    }
+    const int state = std::any_of(newNeuronID.begin(), newNeuronID.end(), [](QChar c) { return c != u'0'; }) ? 1 : 0;
+    CTestApp* app = GetTestApp();
+    CProject* project = app ? app->Workspace().CurrentProject() : nullptr;
+    CCorvexProjectDatabase* db = project ? project->ProjectDatabase() : nullptr;
+    ControllerData record;
+    FillControllerData(*this, record);
+    record.Controller_Name = newName;
+    record.Neuron_ID = newNeuronID;
+    record.Config_State = state;
+    if (!db || !db->Edit_controller_in_database(record)) {
+        platform::MessageBox(dlgstr::text(dlgstr::CONTROLLER_NOT_UPDATED).arg(oldName));
+        return 0;
+    }
+    m_strName = newName;
+    m_strNeuronID = newNeuronID;
+    SetConfigState(std::uint32_t(state));
+    if (app && app->Workspace().ProjectTree())
+        app->Workspace().ProjectTree()->UpdateControllerItem(oldName, newName);
+    return 1;
 }
 
 void FillControllerData(const CController& controller, ControllerData& record)

@@ -5,6 +5,9 @@
 
 struct ControllerData;
 
+// True for exactly 12 hexadecimal digits.
+bool IsValidNeuronID(const QString& neuronID);
+
 class CController {
 public:
     CController() = default;
@@ -29,6 +32,10 @@ public:
     // Makes this the project's current controller, stores the state here and in the project
     // database, and refreshes the controller's display.
     void SetConfigState(std::uint32_t state);
+    // Renames the controller and gives it the Neuron ID (12 hex digits) with the matching state:
+    // 1 when a digit is not 0, else 0. The ID is checked and the row rewritten before the object,
+    // its state and its tree item change; 0 (after a message) leaves all of them as they were.
+    int AssignNeuronID(const QString& oldName, const QString& newName, const QString& newNeuronID);
     // Only the object, for loading.
     void StoreConfigState(int state) { m_nConfigState = state; }
 

@@ -7,8 +7,10 @@
 #include "CProject.h"
 #include "CProjectTree.h"
 #include "CTestApp.h"
+#include "CTestView.h"
 #include "INetworkView.h"
 #include "MessageBox.h"
+#include "NetworkConnect.h"
 #include "Settings.h"
 #include "strings.h"
 
@@ -19,7 +21,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QShowEvent>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -28,21 +32,85 @@
 namespace {
 const QString placementKey = QStringLiteral("Software\\Velmora\\Lumetra\\Initialization\\View");
 
-// The welcome shown in the middle until the network view takes the place.
-QWidget* makeEmptyView(QWidget* parent)
+// The hint shown in the middle while no network is open.
+QLabel* makeEmptyView(QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QStringLiteral("EmptyView"));
     label->setAlignment(Qt::AlignCenter);
-    label->setText(QStringLiteral("<p style='color:#5a6470; font-size:15px'>%1</p>"
-                                  "<p style='color:#8a939c'>Open or create a project to begin.</p>")
-                       .arg(LoadString(IDS_APP_TITLE).toHtmlEscaped()));
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, QColor(246, 247, 249));
     label->setPalette(palette);
     return label;
 }
+
+// Passes the project tree's notices on to the network view.
+class TestViewLink : public INetworkView {
+public:
+    TestViewLink(CTestView* view, std::function<void()> tabsChanged) : m_view(view), m_tabsChanged(std::move(tabsChanged))
+    {
+    }
+    void AddNetworkTab(CNetwork* network) override
+    {
+        if (m_view)
+            m_view->AddNetworkTab(network);
+        m_tabsChanged();
+    }
+    void RemoveNetworkTab(const QString& name) override
+    {
+        if (m_view)
+            m_view->RemoveNetworkTab(name);
+        m_tabsChanged();
+    }
+    void RenameNetworkTab(const QString& oldName, const QString& newName) override
+    {
+        if (m_view)
+            m_view->RenameNetworkTab(oldName, newName);
+    }
+    void AddSubnet(int subnetId) override
+    {
+        const auto id = std::uint8_t(subnetId);
+        if (m_view)
+            m_view->AddSubnet(&id);
+    }
+    void DeleteSubnet(int subnetId) override
+    {
+        const auto id = std::uint8_t(subnetId);
+        if (m_view)
+            m_view->DeleteSubnet(&id);
+    }
+    void UpdateSubnetNames() override
+    {
+        if (m_view)
+            m_view->UpdateSubnetNames();
+    }
+    void AddController(int subnetId) override
+    {
+        if (m_view)
+            m_view->AddController(subnetId);
+    }
+    void DeleteController(int subnetId, int nodeId) override
+    {
+        if (m_view)
+            m_view->DeleteController(subnetId, std::uint8_t(nodeId));
+    }
+    void RedrawRows() override
+    {
+        if (m_view)
+            m_view->RedrawRows();
+    }
+    void ShowController(int subnetId, const QString& name) override
+    {
+        const auto id = std::uint8_t(subnetId);
+        if (m_view)
+            m_view->ShowController(&id, name);
+    }
+
+private:
+    QPointer<CTestView> m_view;
+    std::function<void()> m_tabsChanged;
+};
 } // namespace
 
 const std::vector<int>& CMainFrame::TreeImageList()
@@ -67,6 +135,8 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
 
     m_statusBar = new CProgressStatusBar(this);
     setStatusBar(m_statusBar);
+    // The class library's idle message in the message pane.
+    m_statusBar->SetPaneText(0, LoadString(IDS_READY));
 
     // The project bar: dialog 131 "Lumetra Projects" with the tree control 1000.
     m_projectBar = new QDockWidget(LoadString(IDS_PROJECTS_ROOT), this);
@@ -88,7 +158,12 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
         ShowTreeContextMenu(m_tree->viewport()->mapToGlobal(pos), m_tree->itemAt(pos));
     });
 
-    setCentralWidget(makeEmptyView(this));
+    m_central = new QStackedWidget(this);
+    m_central->setObjectName(QStringLiteral("CentralView"));
+    m_emptyView = makeEmptyView(m_central);
+    m_central->addWidget(m_emptyView);
+    setCentralWidget(m_central);
+    UpdateCentralPage();
 
     BuildCommandTable();
     BuildTreePopups();
@@ -108,6 +183,14 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
 
 CMainFrame::~CMainFrame()
 {
+    // The tree manager outlives the frame: it must not reach the view or the tree control after it.
+    if (CTestApp* app = GetTestApp(); app && app->Workspace().ProjectTree()) {
+        CProjectTree* tree = app->Workspace().ProjectTree();
+        if (m_view && tree->NetworkView() == m_view)
+            tree->SetNetworkView(nullptr);
+        if (tree->TreeControl() == m_tree)
+            tree->SetTreeControl(nullptr);
+    }
     if (!m_placementSaved)
         SaveWindowPlacement();
     // The actions die with the base class, after the table that lists them.
@@ -127,11 +210,38 @@ void CMainFrame::ReadTrainingSettings()
 
 void CMainFrame::SetView(QWidget* widget, INetworkView* view)
 {
+    if (widget && m_central->indexOf(widget) < 0)
+        m_central->addWidget(widget);
     if (widget)
-        setCentralWidget(widget);
+        m_viewWidget = widget;
     m_view = view;
     if (CTestApp* app = GetTestApp(); app && app->Workspace().ProjectTree())
         app->Workspace().ProjectTree()->SetNetworkView(view);
+    UpdateCentralPage();
+}
+
+void CMainFrame::InstallNetworkView()
+{
+    if (m_networkView)
+        return;
+    m_networkView = new CTestView(m_central);
+    m_networkViewLink = std::make_unique<TestViewLink>(m_networkView, [this] { UpdateCentralPage(); });
+    SetView(m_networkView, m_networkViewLink.get());
+}
+
+void CMainFrame::UpdateCentralPage()
+{
+    // The network view stands back for the hint while it has no tab.
+    if (m_viewWidget && (m_viewWidget != m_networkView || m_networkView->TabCount() > 0)) {
+        m_central->setCurrentWidget(m_viewWidget);
+        return;
+    }
+    const bool projectOpen = CurrentProject() != nullptr;
+    m_emptyView->setText(QStringLiteral("<p style='color:#5a6470; font-size:15px'>%1</p><p style='color:#8a939c'>%2</p>")
+                       .arg(LoadString(IDS_APP_TITLE).toHtmlEscaped(),
+                            projectOpen ? QStringLiteral("Open a network of the project to see its devices.")
+                                        : QStringLiteral("Open or create a project to begin.")));
+    m_central->setCurrentWidget(m_emptyView);
 }
 
 // --- Tree items ---
@@ -209,7 +319,7 @@ int CMainFrame::AddNetworkItems(QTreeWidgetItem* parent, const QStringList& netw
 
 void CMainFrame::OnTreeDoubleClick(QTreeWidgetItem* item)
 {
-    if (!item || m_busy)
+    if (!item || IsBusy())
         return;
     m_tree->setCurrentItem(item);
     const int image = ItemImage(item);
@@ -269,6 +379,12 @@ void CMainFrame::contextMenuEvent(QContextMenuEvent* event)
 
 // --- Busy flag, status bar, front ---
 
+bool CMainFrame::IsBusy() const
+{
+    // Connect keeps its own connection-in-progress flag; either one makes the frame busy.
+    return m_busy || IsConnectionInProgress(this);
+}
+
 void CMainFrame::SetBusy(bool busy)
 {
     m_busy = busy;
@@ -299,7 +415,7 @@ void CMainFrame::BringToFront()
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    if (m_busy) {
+    if (IsBusy()) {
         event->ignore();
         return;
     }

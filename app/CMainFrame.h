@@ -9,14 +9,25 @@
 #include <QHash>
 #include <QKeySequence>
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
+class CController;
+class CNetwork;
+class CProject;
 class CProgressStatusBar;
+class CSubnet;
+class CTestView;
 class INetworkView;
 class QAction;
+class QDialog;
 class QDockWidget;
+class QLabel;
+class QStackedWidget;
 class QMenu;
 class QToolBar;
 class QTreeWidget;
@@ -31,6 +42,8 @@ public:
 
     using Handler = std::function<void()>;
     using Rule = std::function<bool()>;
+    // Runs a dialog that a command opens, with the preset the command gave it; the result of exec().
+    using DialogRunner = std::function<int(QDialog& dialog, const QString& preset)>;
 
     explicit CMainFrame(QWidget* parent = nullptr);
     ~CMainFrame() override;
@@ -44,6 +57,13 @@ public:
     // project tree tells of model changes.
     void SetView(QWidget* widget, INetworkView* view);
     INetworkView* View() const { return m_view; }
+    // Makes the network graphic view the central view, in step with the project tree.
+    void InstallNetworkView();
+    CTestView* NetworkView() const { return m_networkView; }
+
+    // The application's open project and that project's open network, or null.
+    static CProject* CurrentProject();
+    static CNetwork* CurrentNetwork();
 
     // --- Menu and toolbar modes ---
     Mode WorkingMode() const { return m_mode; }
@@ -85,7 +105,21 @@ public:
 
     // --- Busy flag: while a connection attempt runs ---
     void SetBusy(bool busy);
-    bool IsBusy() const { return m_busy; }
+    bool IsBusy() const;
+
+    // --- Dialogs of the commands ---
+    // Null restores the default, which runs the dialog modally.
+    void SetDialogRunner(DialogRunner runner);
+    int RunDialog(QDialog& dialog, const QString& preset = {});
+
+    // --- The frame's current subnet and controller ---
+    // Walks the open network's subnets that have controllers, in list order, and makes the first
+    // controller of exactly that name and its subnet the current ones; 1 when found. When none is
+    // found both are cleared.
+    int FindControllerByName(const QString& name);
+    CSubnet* CurrentSubnet() const { return m_pCurrentSubnet; }
+    CController* CurrentController() const { return m_pCurrentController; }
+    void ClearCurrentController();
 
     // --- Tree items ---
     // iconIndex -1: the kind's icon; kind 0: no item data. After null: last place.
@@ -118,21 +152,39 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The main menus an entry or pop-up stands in.
+    enum MenuSet : unsigned { InNoProject = 1, InProject = 2, InConnected = 4, InEvery = 7 };
     struct MenuEntry {
         int id; // 0 separator
         const char* text;
+        unsigned menus = InEvery;
     };
     struct PopupDef {
         const char* title;
         std::vector<MenuEntry> entries;
+        unsigned menus = InEvery;
     };
 
     void BuildCommandTable();
     void BuildTreePopups();
     void RegisterFrameHandlers();
+    void RegisterObjectEntries();
+    enum class Preset { None, TreeSelection };
+    // The command opens the dialog with the frame as parent; a tree-selection preset hands it the
+    // selected item's text.
+    template <typename Dialog>
+    void SetDialogCommand(int id, Preset preset = Preset::None);
+    void UpdateCentralPage();
+    QString TreeSelectionText() const;
+    // The first controller of exactly that name in the open network's subnets that have controllers,
+    // with its subnet; nulls when there is none.
+    static std::pair<CSubnet*, CController*> FindInOpenNetwork(const QString& name);
+    // A tree entry that asks the question and on Yes acts on the selection's text.
+    void SetConfirmedTreeCommand(int id, int questionId, std::function<void(const QString& selection)> action);
     void InstallAccelerators();
     void ReadTrainingSettings();
-    QMenu* BuildPopup(const PopupDef& def, QWidget* parent);
+    // Only the entries of the menu set; no separator at either end or twice in a row.
+    QMenu* BuildPopup(const PopupDef& def, QWidget* parent, unsigned menuSet = InEvery);
     void SetMainMenu(int menuId, bool withTraining);
     QAction* MakeAction(int id, const QString& text, QObject* parent);
     bool BuiltInRule(int id, bool& known) const;
@@ -143,6 +195,15 @@ private:
     QToolBar* m_toolBar = nullptr;
     CProgressStatusBar* m_statusBar = nullptr;
     INetworkView* m_view = nullptr;
+    // The installed network view, its link to the project tree and the page shown while it is empty.
+    QPointer<QWidget> m_viewWidget;
+    CTestView* m_networkView = nullptr;
+    std::unique_ptr<INetworkView> m_networkViewLink;
+    QStackedWidget* m_central = nullptr;
+    QLabel* m_emptyView = nullptr;
+    CSubnet* m_pCurrentSubnet = nullptr;
+    CController* m_pCurrentController = nullptr;
+    DialogRunner m_dialogRunner;
     Mode m_mode = Mode::NoProject;
     int m_toolbarMode = -1;
     int m_menuId = 0;

@@ -7,22 +7,16 @@
 #include "CAboutDlg.h"
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
-#include "CController.h"
 #include "CNetwork.h"
 #include "CProject.h"
-#include "CProjectTree.h"
 #include "CSubnet.h"
 #include "CTestApp.h"
 #include "CWorkspace.h"
 #include "DatabaseUtility.h"
 #include "Help.h"
-#include "INetworkView.h"
-#include "MessageBox.h"
-#include "PluginHost.h"
 #include "strings.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDockWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -70,33 +64,21 @@ const Accelerator accelerators[] = {
     {"F5", 32784},         {"F6", 32785},         {"F7", 32797},
 };
 
-CProject* openProject()
-{
-    CTestApp* app = GetTestApp();
-    return app ? app->Workspace().CurrentProject() : nullptr;
-}
-
-CNetwork* openNetwork()
-{
-    CProject* project = openProject();
-    return project ? project->CurrentNetwork() : nullptr;
-}
-
 bool connected()
 {
-    CProject* project = openProject();
+    CProject* project = CMainFrame::CurrentProject();
     return project && project->ConnectedNetwork();
 }
 
 bool hasSubnet()
 {
-    CNetwork* network = openNetwork();
+    CNetwork* network = CMainFrame::CurrentNetwork();
     return network && !network->Subnets().empty();
 }
 
 bool hasSubnetWithControllers()
 {
-    if (CNetwork* network = openNetwork())
+    if (CNetwork* network = CMainFrame::CurrentNetwork())
         for (CSubnet* subnet : network->Subnets())
             if (subnet->GetNoOfControllers() != 0)
                 return true;
@@ -116,7 +98,7 @@ bool catalogueHasProjects()
 bool catalogueHasNetworksOfProject()
 {
     CTestApp* app = GetTestApp();
-    CProject* project = openProject();
+    CProject* project = CMainFrame::CurrentProject();
     if (!app || !project)
         return false;
     QStringList networks;
@@ -126,8 +108,8 @@ bool catalogueHasNetworksOfProject()
 
 int controllersOfType(int type)
 {
-    CProject* project = openProject();
-    CNetwork* network = openNetwork();
+    CProject* project = CMainFrame::CurrentProject();
+    CNetwork* network = CMainFrame::CurrentNetwork();
     if (!project || !network || !project->ProjectDatabase())
         return 0;
     return project->ProjectDatabase()->GetNumberOfControllersOfType(network->GetNetworkID(), type);
@@ -154,14 +136,20 @@ QAction* CMainFrame::MakeAction(int id, const QString& text, QObject* parent)
     return action;
 }
 
-QMenu* CMainFrame::BuildPopup(const PopupDef& def, QWidget* parent)
+QMenu* CMainFrame::BuildPopup(const PopupDef& def, QWidget* parent, unsigned menuSet)
 {
     auto* menu = new QMenu(QString::fromUtf8(def.title), parent);
+    bool separatorDue = false;
     for (const MenuEntry& entry : def.entries) {
+        if (!(entry.menus & menuSet))
+            continue;
         if (entry.id == 0) {
-            menu->addSeparator();
+            separatorDue = !menu->isEmpty();
             continue;
         }
+        if (separatorDue)
+            menu->addSeparator();
+        separatorDue = false;
         QString text = QString::fromUtf8(entry.text);
         for (const Accelerator& accelerator : accelerators)
             if (accelerator.id == entry.id && parent == menuBar()) {
@@ -182,134 +170,117 @@ void CMainFrame::BuildCommandTable()
 
 void CMainFrame::SetMainMenu(int menuId, bool withTraining)
 {
-    const PopupDef projectNoProject{"&Project",
-                                    {{ID_PROJECT_NEW, "&New..."},
-                                     {ID_PROJECT_OPEN, "&Open..."},
-                                     {ID_PROJECT_DELETE, "&Delete..."},
-                                     {0, nullptr},
-                                     {ID_PROJECT_RESTORE, "&Restore..."},
-                                     {ID_BATCH_RESTORE, "Batch Restore"},
-                                     {ID_PROJECT_REPLICATE, "Re&plicate..."},
-                                     {0, nullptr},
-                                     {ID_APP_EXIT, "E&xit"}}};
-    const PopupDef projectOpen{"&Project",
-                               {{ID_PROJECT_NEW, "&New..."},
-                                {ID_PROJECT_OPEN, "&Open..."},
-                                {ID_PROJECT_EDIT, "&Edit..."},
-                                {ID_PROJECT_CLOSE, "&Close..."},
-                                {ID_PROJECT_DELETE, "&Delete..."},
-                                {0, nullptr},
-                                {ID_PROJECT_BACKUP, "&Backup..."},
-                                {ID_PROJECT_RESTORE, "&Restore..."},
-                                {ID_BATCH_RESTORE, "Batch Restore"},
-                                {ID_PROJECT_REPLICATE, "Re&plicate..."},
-                                {0, nullptr},
-                                {ID_PROJECT_DOCUMENT, "&Document Project..."},
-                                {0, nullptr},
-                                {ID_APP_EXIT, "E&xit"}}};
-    const PopupDef networkOffline{"&Network",
-                                  {{ID_NETWORK_NEW, "Ne&w..."},
-                                   {ID_NETWORK_OPEN, "&Open..."},
-                                   {ID_NETWORK_EDIT, "&Edit..."},
-                                   {ID_NETWORK_DELETE, "&Delete..."},
-                                   {ID_NETWORK_CLOSE, "&Close"},
-                                   {0, nullptr},
-                                   {ID_SUBNET_ADD, "Add &Subnet..."},
-                                   {ID_SUBNET_DELETE, "Delete Su&bnet..."},
-                                   {ID_SUBNET_EDIT, "Edit S&ubnet..."},
-                                   {0, nullptr},
-                                   {ID_CONNECT, "Connec&t"},
-                                   {ID_REFER_POINTS, "&Refer Points..."}}};
-    const PopupDef networkConnected{"&Network",
-                                    {{ID_DISCONNECT, "&Disconnect"},
-                                     {0, nullptr},
-                                     {ID_NETWORK_TIME, "Network &Time..."},
-                                     {ID_CREATE_NETWORK, "Create &Network..."}}};
-    const PopupDef controllerNoProject{"&Controller",
-                                       {{ID_CONTROLLER_NEW, "&New..."},
-                                        {ID_CONTROLLER_EDIT, "&Edit..."},
-                                        {ID_CONTROLLER_DELETE, "&Delete..."},
-                                        {ID_CONTROLLER_REPLICATE, "&Replicate..."},
-                                        {ID_CONTROLLER_APPLICATION, "Application &Selection..."},
-                                        {0, nullptr},
-                                        {ID_RUDE_TO_TIDEWIRE_NO_PROJECT, "Replace RUDE with Tidewire"}}};
-    const PopupDef controllerOffline{"&Controller",
-                                     {{ID_CONTROLLER_NEW, "&New..."},
-                                      {ID_CONTROLLER_EDIT, "&Edit..."},
-                                      {ID_CONTROLLER_DELETE, "&Delete..."},
-                                      {ID_CONTROLLER_REPLICATE, "&Replicate..."},
-                                      {ID_CONTROLLER_APPLICATION, "Application &Selection..."},
-                                      {0, nullptr},
-                                      {ID_RUDE_TO_TIDEWIRE, "Replace RUDE &with Tidewire..."}}};
-    const PopupDef controllerConnected{"&Controller",
-                                       {{ID_CONTROLLER_APPLICATION, "Application &Selection..."},
-                                        {ID_CALIBRATE, "Cali&brate..."},
-                                        {ID_CONTROLLER_DIAGNOSTICS, "Con&troller Diagnostics..."},
-                                        {ID_MONITOR, "&Monitor..."},
-                                        {ID_READ_ALARMS_LOGS, "R&ead Alarms And Logs..."},
-                                        {ID_RESET_COUNTERS, "Reset Counters and Runt&ime..."},
-                                        {ID_VIEW_FLOW_VALUES, "&View Flow Linearisation Values..."}}};
-    const PopupDef diagnosticsOffline{"&Diagnostics", {{ID_DEVICE_STATUS, "Device &Status..."}}};
-    const PopupDef commissionConnected{"Co&mmission",
-                                       {{ID_ASSIGN_NEURON_ID, "&Assign Neuron ID..."},
-                                        {ID_COMMISSION, "&Commission..."},
-                                        {ID_RECOMMISSION, "&Re-Commission..."},
-                                        {ID_UNASSIGN, "U&nAssign..."},
-                                        {ID_UPLOAD, "&Upload..."},
-                                        {0, nullptr},
-                                        {ID_COMMISSION_SLTA, "Commission S&LTA..."},
-                                        {ID_COMMISSION_TIDEWIRE, "Commission Tidewire..."},
-                                        {ID_COMMISSION_VN36B, "Commission Vireon36B..."},
-                                        {ID_UPLOAD_VN36B, "Upload Vireon36B Configuration"},
-                                        {0, nullptr},
-                                        {ID_STORE_DB_VN36B, "Store Lumetra database in Vireon36B"},
-                                        {ID_RETRIEVE_DB_VN36B, "Retrieve Lumetra database from Vireon36B"},
-                                        {0, nullptr},
-                                        {ID_DEVICE_STATUS, "Device &Status..."},
-                                        {ID_ALARMS, "&Alarms..."}}};
-    const PopupDef tools{"&Tools",
-                         {{ID_COMM_SETTINGS, "&Communication Settings..."},
-                          {ID_ENGINEERING_UNITS, "Engineering &Units..."}}};
-    const PopupDef view{"&View",
-                        {{ID_VIEW_TOOLBAR, "&Toolbar"},
-                         {ID_VIEW_STATUS_BAR, "&Status Bar"},
-                         {ID_VIEW_TREE_CONTROL_MENU, "View Tre&e Control"}}};
-    const PopupDef help{"&Help", {{ID_HELP_FINDER, "&Help Topics"}, {0, nullptr}, {ID_APP_ABOUT, "&About Lumetra..."}}};
-    const PopupDef training{"&Training",
-                            {{ID_TRAINING_START, "&Training Starts Here"},
-                             {ID_TRAINING_EXPLORE_SYSTEM, "&Explore the System"},
-                             {ID_TRAINING_EXPLORE_SOFTWARE, "Explore the &Software"},
-                             {ID_TRAINING_SHOW_ME, "Show &Me How To..."},
-                             {ID_TRAINING_TELL_ME, "&Tell Me About..."},
-                             {ID_TRAINING_HANDS_ON, "&Hand's On Activities..."}}};
+    constexpr unsigned offline = InNoProject | InProject;
+    constexpr unsigned open = InProject | InConnected;
+    // The pop-ups of the three main menus in menu-bar order, each entry marked with the menus it
+    // stands in.
+    static const std::vector<PopupDef> mainPopups{
+        {"&Project",
+         {{ID_PROJECT_NEW, "&New..."},
+          {ID_PROJECT_OPEN, "&Open..."},
+          {ID_PROJECT_EDIT, "&Edit...", open},
+          {ID_PROJECT_CLOSE, "&Close...", open},
+          {ID_PROJECT_DELETE, "&Delete..."},
+          {0, nullptr},
+          {ID_PROJECT_BACKUP, "&Backup...", open},
+          {ID_PROJECT_RESTORE, "&Restore..."},
+          {ID_BATCH_RESTORE, "Batch Restore"},
+          {ID_PROJECT_REPLICATE, "Re&plicate..."},
+          {0, nullptr},
+          {ID_PROJECT_DOCUMENT, "&Document Project...", open},
+          {0, nullptr},
+          {ID_APP_EXIT, "E&xit"}}},
+        {"&Network",
+         {{ID_NETWORK_NEW, "Ne&w...", InProject},
+          {ID_NETWORK_OPEN, "&Open...", InProject},
+          {ID_NETWORK_EDIT, "&Edit...", InProject},
+          {ID_NETWORK_DELETE, "&Delete...", InProject},
+          {ID_NETWORK_CLOSE, "&Close", InProject},
+          {0, nullptr, InProject},
+          {ID_SUBNET_ADD, "Add &Subnet...", InProject},
+          {ID_SUBNET_DELETE, "Delete Su&bnet...", InProject},
+          {ID_SUBNET_EDIT, "Edit S&ubnet...", InProject},
+          {0, nullptr, InProject},
+          {ID_CONNECT, "Connec&t", InProject},
+          {ID_REFER_POINTS, "&Refer Points...", InProject},
+          {ID_DISCONNECT, "&Disconnect", InConnected},
+          {0, nullptr, InConnected},
+          {ID_NETWORK_TIME, "Network &Time...", InConnected},
+          {ID_CREATE_NETWORK, "Create &Network...", InConnected}},
+         open},
+        {"&Controller",
+         {{ID_CONTROLLER_NEW, "&New...", offline},
+          {ID_CONTROLLER_EDIT, "&Edit...", offline},
+          {ID_CONTROLLER_DELETE, "&Delete...", offline},
+          {ID_CONTROLLER_REPLICATE, "&Replicate...", offline},
+          {ID_CONTROLLER_APPLICATION, "Application &Selection..."},
+          {ID_CALIBRATE, "Cali&brate...", InConnected},
+          {ID_CONTROLLER_DIAGNOSTICS, "Con&troller Diagnostics...", InConnected},
+          {ID_MONITOR, "&Monitor...", InConnected},
+          {ID_READ_ALARMS_LOGS, "R&ead Alarms And Logs...", InConnected},
+          {ID_RESET_COUNTERS, "Reset Counters and Runt&ime...", InConnected},
+          {ID_VIEW_FLOW_VALUES, "&View Flow Linearisation Values...", InConnected},
+          {0, nullptr, offline},
+          {ID_RUDE_TO_TIDEWIRE_NO_PROJECT, "Replace RUDE with Tidewire", InNoProject},
+          {ID_RUDE_TO_TIDEWIRE, "Replace RUDE &with Tidewire...", InProject}}},
+        {"&Diagnostics", {{ID_DEVICE_STATUS, "Device &Status..."}}, InProject},
+        {"Co&mmission",
+         {{ID_ASSIGN_NEURON_ID, "&Assign Neuron ID..."},
+          {ID_COMMISSION, "&Commission..."},
+          {ID_RECOMMISSION, "&Re-Commission..."},
+          {ID_UNASSIGN, "U&nAssign..."},
+          {ID_UPLOAD, "&Upload..."},
+          {0, nullptr},
+          {ID_COMMISSION_SLTA, "Commission S&LTA..."},
+          {ID_COMMISSION_TIDEWIRE, "Commission Tidewire..."},
+          {ID_COMMISSION_VN36B, "Commission Vireon36B..."},
+          {ID_UPLOAD_VN36B, "Upload Vireon36B Configuration"},
+          {0, nullptr},
+          {ID_STORE_DB_VN36B, "Store Lumetra database in Vireon36B"},
+          {ID_RETRIEVE_DB_VN36B, "Retrieve Lumetra database from Vireon36B"},
+          {0, nullptr},
+          {ID_DEVICE_STATUS, "Device &Status..."},
+          {ID_ALARMS, "&Alarms..."}},
+         InConnected},
+        {"&Tools", {{ID_COMM_SETTINGS, "&Communication Settings..."}, {ID_ENGINEERING_UNITS, "Engineering &Units..."}}},
+        {"&View",
+         {{ID_VIEW_TOOLBAR, "&Toolbar"},
+          {ID_VIEW_STATUS_BAR, "&Status Bar"},
+          {ID_VIEW_TREE_CONTROL_MENU, "View Tre&e Control"}}},
+        {"&Help", {{ID_HELP_FINDER, "&Help Topics"}, {0, nullptr}, {ID_APP_ABOUT, "&About Lumetra..."}}},
+    };
+    static const PopupDef training{"&Training",
+                                   {{ID_TRAINING_START, "&Training Starts Here"},
+                                    {ID_TRAINING_EXPLORE_SYSTEM, "&Explore the System"},
+                                    {ID_TRAINING_EXPLORE_SOFTWARE, "Explore the &Software"},
+                                    {ID_TRAINING_SHOW_ME, "Show &Me How To..."},
+                                    {ID_TRAINING_TELL_ME, "&Tell Me About..."},
+                                    {ID_TRAINING_HANDS_ON, "&Hand's On Activities..."}}};
 
-    std::vector<const PopupDef*> popups;
+    unsigned menuSet = InProject;
     int trainingPosition = 6;
-    switch (menuId) {
-    case IDR_MENU_NO_PROJECT:
-        popups = {&projectNoProject, &controllerNoProject, &tools, &view, &help};
+    if (menuId == IDR_MENU_NO_PROJECT) {
+        menuSet = InNoProject;
         trainingPosition = 3;
-        break;
-    case IDR_MENU_CONNECTED:
-        popups = {&projectOpen, &networkConnected, &controllerConnected, &commissionConnected, &tools, &view, &help};
-        break;
-    default:
+    } else if (menuId == IDR_MENU_CONNECTED) {
+        menuSet = InConnected;
+    } else {
         menuId = IDR_MENU_PROJECT;
-        popups = {&projectOpen, &networkOffline, &controllerOffline, &diagnosticsOffline, &tools, &view, &help};
-        break;
     }
 
     QMenuBar* bar = menuBar();
     qDeleteAll(m_mainMenus);
     m_mainMenus.clear();
     bar->clear();
-    for (std::size_t i = 0; i < popups.size(); ++i) {
-        if (withTraining && m_trainingRegistered && int(i) == trainingPosition) {
+    for (const PopupDef& popup : mainPopups) {
+        if (!(popup.menus & menuSet))
+            continue;
+        if (withTraining && m_trainingRegistered && m_mainMenus.size() == trainingPosition) {
             QMenu* menu = BuildPopup(training, bar);
             m_mainMenus << menu;
             bar->addMenu(menu);
         }
-        QMenu* menu = BuildPopup(*popups[i], bar);
+        QMenu* menu = BuildPopup(popup, bar, menuSet);
         m_mainMenus << menu;
         bar->addMenu(menu);
     }
@@ -414,7 +385,7 @@ void CMainFrame::SetCommandHandler(int id, Handler run, Rule enabled)
 
 bool CMainFrame::CommandRuleAllows(int id) const
 {
-    if (m_busy)
+    if (IsBusy())
         return false;
     if (auto it = m_rules.find(id); it != m_rules.end())
         return (*it)();
@@ -454,8 +425,8 @@ void CMainFrame::UpdateCommandStates()
 bool CMainFrame::BuiltInRule(int id, bool& known) const
 {
     known = true;
-    CProject* project = openProject();
-    CNetwork* network = openNetwork();
+    CProject* project = CMainFrame::CurrentProject();
+    CNetwork* network = CMainFrame::CurrentNetwork();
     const QTreeWidgetItem* selection = m_tree ? m_tree->currentItem() : nullptr;
     const QTreeWidgetItem* parent = selection ? selection->parent() : nullptr;
     const QTreeWidgetItem* grandparent = parent ? parent->parent() : nullptr;
@@ -520,6 +491,8 @@ bool CMainFrame::BuiltInRule(int id, bool& known) const
     }
     case ID_TREE_NETWORK_DELETE:
         return parentIsOpenProject;
+    case ID_TREE_NETWORK_EDIT:
+        return selectionIsOpenNetwork;
     case ID_TREE_SUBNET_ADD:
         return selectionIsOpenNetwork && !hasSubnet();
     case ID_TREE_SUBNET_DELETE:
@@ -552,8 +525,16 @@ bool CMainFrame::BuiltInRule(int id, bool& known) const
         return project && network && !connected();
     case ID_TREE_CONNECT:
         return selectionIsOpenNetwork && !connected();
+    case ID_VIEW_CONNECT:
+        return !connected();
     case ID_DISCONNECT:
         return project && connected();
+    case ID_VIEW_DISCONNECT:
+        return connected();
+    case ID_TREE_DISCONNECT:
+        return connected() && selection && itemText(selection) == project->ConnectedNetwork()->GetName();
+    case ID_COMM_SETTINGS:
+        return !connected();
     default:
         known = false;
         return true;
@@ -578,104 +559,5 @@ void CMainFrame::RegisterFrameHandlers()
     for (int id : paletteIds)
         SetCommandHandler(id, [] {});
 
-    // Project tree entries that need no dialog.
-    SetCommandHandler(ID_TREE_PROJECT_OPEN, [this] {
-        CTestApp* app = GetTestApp();
-        QTreeWidgetItem* selection = m_tree->currentItem();
-        if (!app || !selection)
-            return;
-        const QString name = selection->text(0);
-        CWorkspace& workspace = app->Workspace();
-        if (CProject* open = workspace.CurrentProject()) {
-            if (platform::MessageBox(LoadString(IDS_PROJECT_ALREADY_OPEN), platform::MB_YESNO) != platform::IDYES)
-                return;
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            open->Close(); // the workspace deletes it
-            QApplication::restoreOverrideCursor();
-        }
-        auto* project = new CProject(&workspace);
-        if (project->Open(name))
-            ShowProjectMenu(name);
-        else
-            delete project;
-    });
-    SetCommandHandler(ID_TREE_PROJECT_DELETE, [this] {
-        CTestApp* app = GetTestApp();
-        QTreeWidgetItem* selection = m_tree->currentItem();
-        if (!app || !selection)
-            return;
-        const QString name = selection->text(0);
-        CWorkspace& workspace = app->Workspace();
-        CProject* open = workspace.CurrentProject();
-        if (open && open->GetName() == name) {
-            if (platform::MessageBox(LoadString(IDS_DELETE_OPEN_PROJECT), platform::MB_YESNO) != platform::IDYES)
-                return;
-            open->Close(); // the workspace deletes it
-            workspace.DeleteProjectFiles(name);
-            ShowNoProjectMenu();
-            return;
-        }
-        if (platform::MessageBox(LoadString(IDS_DELETE_PROJECT), platform::MB_YESNO) == platform::IDYES)
-            workspace.DeleteProjectFiles(name);
-    });
-    SetCommandHandler(ID_NETWORK_CLOSE, [] {
-        CProject* project = openProject();
-        if (CNetwork* network = project ? project->CurrentNetwork() : nullptr) {
-            project->SetCurrentNetwork(nullptr);
-            network->Close();
-        }
-    });
-    SetCommandHandler(ID_TREE_NETWORK_OPEN, [this] {
-        CProject* project = openProject();
-        QTreeWidgetItem* selection = m_tree->currentItem();
-        if (!project || !selection)
-            return;
-        auto* network = new CNetwork(project);
-        project->SetCurrentNetwork(network);
-        network->Load(selection->text(0), 1);
-        if (CTestApp* app = GetTestApp(); app && app->Workspace().ProjectTree())
-            app->Workspace().ProjectTree()->HighlightCurrentNetwork();
-    });
-    SetCommandHandler(ID_TREE_NETWORK_DELETE, [this] {
-        CProject* project = openProject();
-        QTreeWidgetItem* selection = m_tree->currentItem();
-        if (!project || !selection)
-            return;
-        if (platform::MessageBox(LoadString(IDS_DELETE_NETWORK), platform::MB_YESNO) == platform::IDYES)
-            project->RemoveNetwork(selection->text(0));
-    });
-    SetCommandHandler(ID_TREE_SUBNET_DELETE_ITEM, [this] {
-        CNetwork* network = openNetwork();
-        QTreeWidgetItem* selection = m_tree->currentItem();
-        if (!network || !selection)
-            return;
-        if (platform::MessageBox(LoadString(IDS_DELETE_SUBNET), platform::MB_YESNO) == platform::IDYES)
-            network->DeleteSubnet(selection->text(0));
-    });
-    SetCommandHandler(ID_TREE_CONTROLLER_APPLICATION, [this] {
-        QTreeWidgetItem* selection = m_tree->currentItem();
-        CProject* project = openProject();
-        CController* controller = nullptr;
-        if (!selection || !project || !FindControllerByName(selection->text(0), &controller) || !controller)
-            return;
-        project->SetCurrentController(controller);
-        ShowApplicationSelection(controller->GetControllerType());
-    });
-    SetCommandHandler(ID_TREE_CONTROLLER_GOTO, [this] {
-        QTreeWidgetItem* selection = m_tree->currentItem();
-        CNetwork* network = openNetwork();
-        if (!selection || !network)
-            return;
-        const QString name = selection->text(0);
-        for (CSubnet* subnet : network->Subnets()) {
-            if (subnet->GetNoOfControllers() == 0)
-                continue;
-            for (CController* controller : subnet->Controllers())
-                if (controller->GetName() == name) {
-                    if (m_view)
-                        m_view->ShowController(subnet->GetSubnetID(), name);
-                    return;
-                }
-        }
-    });
+    RegisterObjectEntries();
 }

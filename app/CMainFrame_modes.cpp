@@ -75,6 +75,7 @@ void CMainFrame::ShowNoProjectMenu()
     m_mode = Mode::NoProject;
     setWindowTitle(LoadString(IDS_APP_TITLE));
     SetToolbarMode(0);
+    UpdateCentralPage();
     update();
 }
 
@@ -88,6 +89,7 @@ void CMainFrame::ShowProjectMenu(const QString& projectName)
     m_mode = Mode::Offline;
     setWindowTitle(LoadString(IDS_APP_TITLE) + QStringLiteral(" - ") + name);
     SetToolbarMode(1);
+    UpdateCentralPage();
     update();
 }
 

@@ -5,11 +5,13 @@
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
 #include "CController.h"
+#include "CDBException.h"
 #include "CMainFrame.h"
 #include "CProject.h"
 #include "CProjectTree.h"
 #include "CSubnet.h"
 #include "CTestApp.h"
+#include "DatabaseUtility.h"
 #include "PluginHost.h"
 #include "ProjectDatabaseCalls.h"
 #include "ProjectRecords.h"
@@ -199,7 +201,39 @@ int CNetwork::DeleteSubnet(const QString& subnetName)
     if (!db)
         return 0;
     const std::uint8_t subnetId = db->Get_SubnetID_From_Project_Database(m_nNetworkID, subnetName);
-    db->Delete_subnet_from_database(m_nNetworkID, subnetId);
+    CSubnet* object = nullptr;
+    for (CSubnet* subnet : m_subnets)
+        if (subnet->GetSubnetID() == subnetId) {
+            object = subnet;
+            break;
+        }
+    // The subnet goes with its controllers and everything that names them, or not at all.
+    try {
+        CTransaction transaction(*db);
+        if (!transaction.IsActive())
+            return 0;
+        // A subnet without an object still has its controllers' rows removed.
+        CSubnet unloaded;
+        unloaded.SetNetworkID(m_nNetworkID);
+        unloaded.SetSubnetID(subnetId);
+        unloaded.SetName(subnetName);
+        if (!(object ? object : &unloaded)->RemoveAllControllerRows())
+            return 0;
+        if (!db->Delete_subnet_from_database(m_nNetworkID, subnetId))
+            return 0;
+        // Its number pool: a subnet added again with this number starts a fresh one.
+        db->ExecuteSQL(QStringLiteral("DELETE FROM \"UniqueContrID\" WHERE \"Network_ID\" = ? AND \"Subnet_ID\" = ?"),
+                       {m_nNetworkID, int(subnetId)});
+        if (!transaction.Commit())
+            return 0;
+    } catch (const CDBException& error) {
+        ReportDatabaseError(error);
+        return 0;
+    }
+    // Building managers of other subnets that polled its controllers are no longer commissioned.
+    for (CSubnet* subnet : m_subnets)
+        if (subnet != object)
+            subnet->RefreshCommissionedStates();
     if (CProjectTree* projectTree = tree())
         projectTree->DeleteSubnet(subnetName, subnetId);
     for (CSubnet* subnet : m_subnets)

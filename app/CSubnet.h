@@ -1,9 +1,11 @@
 #pragma once
 // One subnet of an open network and its controller objects, which it owns. Adding a controller
-// writes its rows, its domain entries and the network's system bindings.
+// writes its rows, its domain entries and the network's system bindings; deleting one removes every
+// row that names it and repairs what referred to it.
 #include <QString>
 #include <cstdint>
 #include <list>
+#include <vector>
 
 class CController;
 struct ControllerData;
@@ -34,6 +36,13 @@ public:
     int AddController(CController* controller, int addToTree, int keepId);
     // A controller copied from another network: the copy of its remaining data is the caller's.
     int AddCopiedController(CController* controller);
+    // Removes the controller, every row and reference that names it and its tree item, all or
+    // nothing. On 1 the object has been deleted; on 0 it is still in the list and nothing changed.
+    int DeleteController(CController* controller);
+    // For the deletion of the whole subnet: the rows of every controller of the subnet (listed or
+    // not, type 255 included) and every reference to them, inside the caller's transaction. The
+    // objects stay in the list. 0 when one of them failed: the caller rolls back.
+    int RemoveAllControllerRows();
     // Renames and renumbers the subnet, its controllers' objects and rows with it.
     int Edit(const QString& oldName, const QString& newName, std::uint8_t oldSubnetId, std::uint8_t newSubnetId);
     // Deletes the controller objects (not their rows).
@@ -49,6 +58,16 @@ public:
     void UpdateCascadeChainBindings(CController& controller);
     void BindCascadeChainOnAdd(CController& controller, const ControllerData& powerMaster);
     void BindNewControllerToCascadeChain(CController& controller);
+    int RepairVN36BConfiguration(CController& controller);
+    int CloseCascadeChainOnDelete();
+    int UnbindControllerFromCascadeChain(CController& controller);
+    int RemovePowerMaster();
+    int RemoveVN36BLoadBindings(CController& controller);
+    int RelinkCascadeChainAfterDelete();
+    int RemoveTimeAndPowerMasterBindings(CController& controller);
+    int RemoveTimeMasterBindings(CController& controller);
+    int DeleteControllerBindings(CController& controller);
+    int CheckControllerInKeypane(ControllerData controller);
 
     // Brings a model byte into the range of the controller type.
     static std::uint8_t CheckedModelType(int controllerType, std::uint8_t model);
@@ -57,7 +76,22 @@ public:
     static constexpr int VN36BControllerID = 125;
 
 private:
+    // A building manager that lost its commissioned state through a delete.
+    struct PollerKey {
+        int network;
+        std::uint8_t subnet;
+        std::uint8_t node;
+    };
+
     void RemoveFromList(CController* controller);
+    // The database side of a delete, in the caller's transaction; throws on a failed step. The
+    // list element of the node leaves the list (the cascade chain is rebuilt without it) and the
+    // count is lowered; the caller puts both back when the transaction fails, and deletes the
+    // element it returns (null for type 255) once it is committed.
+    CController* RemoveControllerRows(CController& controller, std::vector<PollerKey>& notCommissioned);
+    void ClearScheduleAndShedReferences(CController& controller);
+    // After the commit: the objects of the building managers that are no longer commissioned.
+    void ShowNotCommissioned(const std::vector<PollerKey>& notCommissioned);
     int WriteSiteIdIntoDialOut(CController& controller);
 
     int m_nNetworkID = 0;

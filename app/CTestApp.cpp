@@ -161,6 +161,7 @@ int CTestApp::InitInstance(const QStringList& arguments)
 
     m_pMainWnd = std::make_unique<CMainFrame>();
     m_workspace.ProjectTree()->SetTreeControl(m_pMainWnd->TreeControl());
+    m_pMainWnd->InstallNetworkView();
     WriteTraceLine(QStringLiteral("Doc Template created"));
 
     if (!m_commandLineProject.isEmpty() && !OpenCommandLineProject())
@@ -176,8 +177,10 @@ int CTestApp::InitInstance(const QStringList& arguments)
 
     m_pMainWnd->setWindowTitle(LoadString(IDS_APP_TITLE));
     m_pMainWnd->ShowNoProjectMenu();
-    if (m_workspace.CurrentProject())
+    if (m_workspace.CurrentProject()) {
         m_pMainWnd->ShowProjectMenu(m_workspace.CurrentProject()->GetName());
+        OpenCommandLineNetwork();
+    }
     m_pMainWnd->show();
     m_pMainWnd->update();
 
@@ -233,6 +236,8 @@ void CTestApp::ParseCommandLine(const QStringList& arguments)
                 m_splashEnabled = false;
         } else if (m_commandLineProject.isEmpty()) {
             m_commandLineProject = argument;
+        } else if (m_commandLineNetwork.isEmpty()) {
+            m_commandLineNetwork = argument;
         }
     }
 }
@@ -250,6 +255,28 @@ int CTestApp::OpenCommandLineProject()
         return 0;
     project.release(); // the workspace owns its open project
     return 1;
+}
+
+void CTestApp::OpenCommandLineNetwork()
+{
+    CProject* project = m_workspace.CurrentProject();
+    if (!project || m_commandLineNetwork.isEmpty())
+        return;
+    // Only a network the catalogue lists for the project: loading an unknown name would make an
+    // empty network without a record.
+    QStringList networks;
+    m_workspace.GetNetworksOfProject(project->GetName(), networks);
+    if (!networks.contains(m_commandLineNetwork)) {
+        WriteTraceLine(QStringLiteral("No network ") + m_commandLineNetwork + QStringLiteral(" in the project"));
+        return;
+    }
+    for (CNetwork* loaded : project->OpenNetworks())
+        if (loaded->GetName() == m_commandLineNetwork)
+            return;
+    auto* network = new CNetwork(project);
+    project->SetCurrentNetwork(network);
+    network->Load(m_commandLineNetwork, 1);
+    m_workspace.ProjectTree()->HighlightCurrentNetwork();
 }
 
 int CTestApp::IsLocalAdministrator()

@@ -53,8 +53,10 @@ public:
     int m_nNetworkInterfaceIndex = 0;
     QHash<QString, QList<NetworkCommRecord>> m_networkCommMap;
 
-    // The project named on the command line, opened during start-up.
+    // The project named on the command line, opened during start-up, and the network of it named
+    // after the project, opened in the view.
     QString CommandLineProject() const { return m_commandLineProject; }
+    QString CommandLineNetwork() const { return m_commandLineNetwork; }
     // The full name of the single-instance server; tests move its folder.
     static QString InstanceServerName();
     static void SetInstanceServerDirectory(const QString& dir);
@@ -66,6 +68,7 @@ private:
     void ShowSplashScreen();
     void OnInstanceConnection();
     int OpenCommandLineProject();
+    void OpenCommandLineNetwork();
 
     CWorkspace m_workspace;
     std::unique_ptr<CommServices> m_pComm;
@@ -76,6 +79,7 @@ private:
     int m_nTapiInitialised = 0;
     bool m_splashEnabled = true;
     QString m_commandLineProject;
+    QString m_commandLineNetwork;
     QStringList m_recentFiles;
 };
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the demo: simulated LON devices (lonsim) on a CN/IP channel over loopback, a demo project in
-# the user's data folder whose network reaches that channel (made once), and Lumetra on that project.
-# lonsim stops when Lumetra exits.
+# the user's data folder whose network reaches that channel (made once), and Lumetra on that project
+# with its network open in the view; Connect takes it on line. lonsim stops when Lumetra exits.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-build}
@@ -16,6 +16,7 @@ port=${LUMETRA_DEMO_PORT:-1628}
 data="${XDG_DATA_HOME:-$HOME/.local/share}/Lumetra"
 settings="${XDG_CONFIG_HOME:-$HOME/.config}/Lumetra/registry.ini"
 project=DEMO
+network=BUILDING_A
 folder="$data/$project"
 catalogue="$bin/Database/Generic.mdb"
 
@@ -67,6 +68,7 @@ ensure 'SOFTWARE\Velmora%20Inc\Trellan\Comm\NInterface' 1
 ensure 'SOFTWARE\Velmora%20Inc\Trellan\Comm\PCCName' PCCLON1
 ensure 'SOFTWARE\Velmora%20Inc\Trellan\Comm\Port' 1
 ensure 'SOFTWARE\Velmora%20Inc\Trellan\Comm\Baud' 38400
+ensure 'SOFTWARE\Velmora%20Inc\Trellan\Comm\ProxyAddress' 0.0.0.0
 ensure 'SOFTWARE\DOROZERA32\Link\LON%201' "127.0.0.1:$port"
 
 "$bin/lonsim" --site "$site" --port "$port" &
@@ -77,4 +79,4 @@ trap 'kill "$sim" 2>/dev/null || true; wait "$sim" 2>/dev/null || true' EXIT
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" = offscreen ]; then
   unset QT_QPA_PLATFORM
 fi
-"$bin/Lumetra" "$project" "$@"
+"$bin/Lumetra" "$project" "$network" "$@"

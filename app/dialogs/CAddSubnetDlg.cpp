@@ -4,12 +4,12 @@
 #include "CNetwork.h"
 #include "CProject.h"
 #include "CSubnet.h"
+#include "DialogParts.h"
 #include "DialogStrings.h"
 #include "DialogSupport.h"
 #include "MessageBox.h"
 #include "NetworkChecks.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,11 +29,7 @@ CCorvexProjectDatabase* projectDatabase()
 
 QString DefaultSubnetName()
 {
-    QStringList names;
-    if (CNetwork* network = OpenNetwork())
-        for (CSubnet* subnet : network->Subnets())
-            names << subnet->GetName();
-    return FirstFreeName(QStringLiteral("CHANNEL_"), names);
+    return FirstFreeName(QStringLiteral("CHANNEL_"), OpenNetworkSubnetNames());
 }
 
 CAddSubnetDlg::CAddSubnetDlg(QWidget* parent) : QDialog(parent)
@@ -47,25 +43,18 @@ CAddSubnetDlg::CAddSubnetDlg(QWidget* parent) : QDialog(parent)
     m_subnetId->setObjectName(QStringLiteral("1001"));
     MakeDigitsEdit(m_subnetId, 3);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::ActionRole);
-    ok->setObjectName(QStringLiteral("1"));
-    ok->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("2"));
-    QPushButton* help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
-    help->setObjectName(QStringLiteral("1036"));
+    const ButtonRow buttons = MakeButtonRow(this);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Subnet Name"), m_name);
     form->addRow(QStringLiteral("Subnet ID"), m_subnetId);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.box);
 
-    connect(ok, &QPushButton::clicked, this, &CAddSubnetDlg::OnOK);
-    connect(cancel, &QPushButton::clicked, this, &CAddSubnetDlg::reject);
-    connect(help, &QPushButton::clicked, this, &CAddSubnetDlg::OnHelp);
+    connect(buttons.ok, &QPushButton::clicked, this, &CAddSubnetDlg::OnOK);
+    connect(buttons.cancel, &QPushButton::clicked, this, &CAddSubnetDlg::reject);
+    connect(buttons.help, &QPushButton::clicked, this, &CAddSubnetDlg::OnHelp);
 }
 
 CAddSubnetDlg::~CAddSubnetDlg()
@@ -116,18 +105,9 @@ void CAddSubnetDlg::OnOK()
     int subnetId = 0;
     if (!ReadIntegerField(m_subnetId, 1, 254, subnetId))
         return;
-    const QString name = m_name->text().trimmed();
-    if (name.isEmpty()) {
-        platform::MessageBox(dlgstr::text(dlgstr::NO_SUBNET_NAME));
+    QString name;
+    if (!ReadNewName(m_name, OpenNetworkSubnetNames(), dlgstr::NO_SUBNET_NAME, dlgstr::SUBNET_NAME_TAKEN, name))
         return;
-    }
-    for (CSubnet* subnet : network->Subnets())
-        if (subnet->GetName() == name) {
-            platform::MessageBox(dlgstr::text(dlgstr::SUBNET_NAME_TAKEN));
-            m_name->setFocus();
-            m_name->selectAll();
-            return;
-        }
     if (db->IsDuplicateSubnetID(subnetId, network->GetNetworkID())) {
         platform::MessageBox(dlgstr::text(dlgstr::DUPLICATE_SUBNET_ID_ADD));
         return;

@@ -1,21 +1,14 @@
 #pragma once
 // Dialog 195 "Delete Network": removes a network of the open project with its subnets and controllers.
-#include <QDialog>
+#include "DialogParts.h"
 
-class QComboBox;
-
-class CDeleteNetworkDlg : public QDialog {
+class CDeleteNetworkDlg : public objdlg::CNameChoiceDlg {
     Q_OBJECT
 public:
     explicit CDeleteNetworkDlg(QWidget* parent = nullptr);
 
-    void OnInitDialog();
-    void OnOK();
-    void OnHelp();
+    void OnOK() override;
 
-    int exec() override;
-
-private:
-    bool m_initialised = false;
-    QComboBox* m_networks;
+protected:
+    QStringList Names() const override;
 };

@@ -1,21 +1,14 @@
 #pragma once
 // Dialog 196 "Delete Subnet": deletes a subnet of the open network with its controllers.
-#include <QDialog>
+#include "DialogParts.h"
 
-class QComboBox;
-
-class CDeleteSubnetDlg : public QDialog {
+class CDeleteSubnetDlg : public objdlg::CNameChoiceDlg {
     Q_OBJECT
 public:
     explicit CDeleteSubnetDlg(QWidget* parent = nullptr);
 
-    void OnInitDialog();
-    void OnOK();
-    void OnHelp();
+    void OnOK() override;
 
-    int exec() override;
-
-private:
-    bool m_initialised = false;
-    QComboBox* m_subnets;
+protected:
+    QStringList Names() const override;
 };

@@ -4,13 +4,13 @@
 #include "CMainFrame.h"
 #include "CProject.h"
 #include "CWorkspace.h"
+#include "DialogParts.h"
 #include "DialogStrings.h"
 #include "DialogSupport.h"
 #include "MessageBox.h"
 #include "strings.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -31,24 +31,13 @@ CEditProjectDlg::CEditProjectDlg(QWidget* parent) : QDialog(parent)
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("1000"));
     MakeNameEdit(m_name, 32);
-    m_type = new QComboBox(this);
-    m_type->setObjectName(QStringLiteral("1367"));
-    m_type->addItems({QStringLiteral("BUILDING"), QStringLiteral("CAMPUS"), QStringLiteral("MULTI SITE WAN"),
-                      QStringLiteral("MULTI SITE DIAL UP")});
-    m_type->setEnabled(false);
+    const ProjectSettingsFields settings = MakeProjectSettingsFields(this, 1367);
+    m_type = settings.type;
+    m_refresh = settings.refresh;
+    m_failure = settings.failure;
+    m_units = settings.units;
+    m_frequency = settings.frequency;
     m_type->setVisible(false);
-    m_refresh = new QLineEdit(this);
-    m_refresh->setObjectName(QStringLiteral("1035"));
-    MakeDigitsEdit(m_refresh);
-    m_failure = new QLineEdit(this);
-    m_failure->setObjectName(QStringLiteral("1034"));
-    MakeDigitsEdit(m_failure);
-    m_units = new QComboBox(this);
-    m_units->setObjectName(QStringLiteral("1003"));
-    m_units->addItems({QStringLiteral("ENGLISH"), QStringLiteral("METRIC")});
-    m_frequency = new QComboBox(this);
-    m_frequency->setObjectName(QStringLiteral("1042"));
-    m_frequency->addItems({QStringLiteral("50"), QStringLiteral("60")});
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Project Directory"), m_directory);
@@ -58,23 +47,16 @@ CEditProjectDlg::CEditProjectDlg(QWidget* parent) : QDialog(parent)
     form->addRow(QStringLiteral("Engineering Units"), m_units);
     form->addRow(QStringLiteral("Line Voltage Frequency"), m_frequency);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::ActionRole);
-    ok->setObjectName(QStringLiteral("1043"));
-    ok->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("2"));
-    QPushButton* help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
-    help->setObjectName(QStringLiteral("1036"));
+    const ButtonRow buttons = MakeButtonRow(this, 1043);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(m_type);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.box);
 
-    connect(ok, &QPushButton::clicked, this, &CEditProjectDlg::OnOK);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, &CEditProjectDlg::OnHelp);
+    connect(buttons.ok, &QPushButton::clicked, this, &CEditProjectDlg::OnOK);
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons.help, &QPushButton::clicked, this, &CEditProjectDlg::OnHelp);
     connect(m_name, &QLineEdit::textChanged, this, &CEditProjectDlg::OnChangeName);
 }
 
@@ -157,21 +139,8 @@ void CEditProjectDlg::OnOK()
     const int frequency = m_frequency->currentIndex();
 
     QString name = m_name->text();
-    if (!name.isEmpty()) {
-        if (name.front() == ' ' || name.back() == ' ') {
-            platform::MessageBox(dlgstr::text(dlgstr::EDIT_PROJECT_NAME_SPACE));
-            return;
-        }
-        if (!IsNameText(name)) {
-            platform::MessageBox(dlgstr::text(dlgstr::EDIT_PROJECT_NAME_CHARS));
-            return;
-        }
-    }
-    name = name.trimmed();
-    if (name.isEmpty()) {
-        platform::MessageBox(dlgstr::text(dlgstr::PROJECT_NAME_EMPTY));
+    if (!CheckProjectName(name))
         return;
-    }
 
     const bool unchanged = units == m_copy->GetEngineeringUnits() && failure == m_copy->GetFailureDetectTime() &&
                            refresh == m_copy->GetRefreshTime() && frequency == m_copy->GetLineFrequency() &&
@@ -181,10 +150,8 @@ void CEditProjectDlg::OnOK()
             QStringList projects;
             Workspace()->GetListOfProjects(projects);
             if (projects.contains(name, Qt::CaseSensitive)) {
-                platform::MessageBox(dlgstr::text(dlgstr::PROJECT_NAME_TAKEN));
                 RestoreOldName();
-                m_name->setFocus();
-                m_name->selectAll();
+                RefuseField(m_name, dlgstr::text(dlgstr::PROJECT_NAME_TAKEN));
                 return;
             }
             if (QFileInfo::exists(FolderFor(name))) {

@@ -1,41 +1,26 @@
 #include "CNewNetworkDlg.h"
 
 #include "CAdvancedFeaturesDlg.h"
-#include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
 #include "CIPAddressCtrl.h"
 #include "CNetwork.h"
 #include "CProject.h"
-#include "CWorkspace.h"
+#include "DialogParts.h"
 #include "DialogStrings.h"
 #include "DialogSupport.h"
 #include "MessageBox.h"
 #include "NetworkChecks.h"
 
-#include <QDialogButtonBox>
-#include <QFormLayout>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace objdlg;
 
 namespace {
-
 const QString kHelpTopic = QStringLiteral("New Network Dialog Box");
-
-QStringList projectNetworks()
-{
-    QStringList networks;
-    CWorkspace* workspace = Workspace();
-    CProject* project = OpenProject();
-    if (workspace && project && workspace->GenericDatabase())
-        workspace->GenericDatabase()->Get_Networks_in_Project(project->GetName(), networks);
-    return networks;
-}
-
 } // namespace
 
 CNewNetworkDlg::CNewNetworkDlg(QWidget* parent) : QDialog(parent)
@@ -43,60 +28,28 @@ CNewNetworkDlg::CNewNetworkDlg(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("190"));
     setWindowTitle(QStringLiteral("New Network"));
 
-    m_name = new QLineEdit(this);
-    m_name->setObjectName(QStringLiteral("1000"));
-    MakeNameEdit(m_name, 32);
-    m_siteId = new QLineEdit(this);
-    m_siteId->setObjectName(QStringLiteral("1368"));
+    const NetworkFields fields = MakeNetworkFields(this, {1368, 1031, 128, "Vireon 36B HostName"});
+    m_name = fields.name;
+    m_siteId = fields.siteId;
     MakeDigitsEdit(m_siteId);
-    m_telephone = new QLineEdit(this);
-    m_telephone->setObjectName(QStringLiteral("1004"));
-    m_telephone->setMaxLength(128);
-    connect(m_telephone, &QLineEdit::textEdited, m_telephone, [this](const QString& text) {
-        if (text != text.toUpper())
-            m_telephone->setText(text.toUpper());
-    });
-    m_host = new QLineEdit(this);
-    m_host->setObjectName(QStringLiteral("1405"));
-    m_ip = new CIPAddressCtrl(this);
-    m_ip->setObjectName(QStringLiteral("1406"));
-
-    m_kinds[Telephone] = new QRadioButton(QStringLiteral("Telephone # / Wan Modem IP Address"), this);
-    m_kinds[Telephone]->setObjectName(QStringLiteral("1031"));
-    m_kinds[HostName] = new QRadioButton(QStringLiteral("Vireon 36B HostName"), this);
-    m_kinds[HostName]->setObjectName(QStringLiteral("1030"));
-    m_kinds[IPAddress] = new QRadioButton(QStringLiteral("Vireon 36B IP Address"), this);
-    m_kinds[IPAddress]->setObjectName(QStringLiteral("1029"));
-
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Network Name"), m_name);
-    form->addRow(QStringLiteral("Site ID"), m_siteId);
-    form->addRow(m_kinds[Telephone], m_telephone);
-    form->addRow(m_kinds[HostName], m_host);
-    form->addRow(m_kinds[IPAddress], m_ip);
-
-    auto* advanced = new QPushButton(QStringLiteral("Advanced Features"), this);
-    advanced->setObjectName(QStringLiteral("1006"));
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::ActionRole);
-    ok->setObjectName(QStringLiteral("1"));
-    ok->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("2"));
-    QPushButton* help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
-    help->setObjectName(QStringLiteral("1036"));
+    m_telephone = fields.telephone;
+    m_host = fields.host;
+    m_ip = fields.ip;
+    std::copy(fields.kinds, fields.kinds + 3, m_kinds);
+    QPushButton* advanced = fields.advanced;
+    const ButtonRow buttons = MakeButtonRow(this);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
+    layout->addLayout(fields.form);
     layout->addWidget(advanced, 0, Qt::AlignLeft);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.box);
 
     for (int kind = Telephone; kind <= IPAddress; ++kind)
         connect(m_kinds[kind], &QRadioButton::clicked, this, [this, kind] { SelectKind(Kind(kind)); });
     connect(advanced, &QPushButton::clicked, this, &CNewNetworkDlg::OnAdvancedFeatures);
-    connect(ok, &QPushButton::clicked, this, &CNewNetworkDlg::OnOK);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, &CNewNetworkDlg::OnHelp);
+    connect(buttons.ok, &QPushButton::clicked, this, &CNewNetworkDlg::OnOK);
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons.help, &QPushButton::clicked, this, &CNewNetworkDlg::OnHelp);
 }
 
 int CNewNetworkDlg::exec()
@@ -112,7 +65,7 @@ bool CNewNetworkDlg::OnInitDialog()
     CProject* project = OpenProject();
     if (!project)
         return false;
-    m_name->setText(FirstFreeName(QStringLiteral("SITE_"), projectNetworks()));
+    m_name->setText(FirstFreeName(QStringLiteral("SITE_"), ProjectNetworkNames()));
     int siteId = 0;
     if (CCorvexProjectDatabase* db = project->ProjectDatabase(); !db || !db->GetNewSiteID(siteId))
         platform::MessageBox(dlgstr::text(dlgstr::SITE_ID_NOT_AVAILABLE));
@@ -171,17 +124,9 @@ void CNewNetworkDlg::OnOK()
     int siteId = 0;
     if (!ReadIntegerField(m_siteId, 0, 32767, siteId))
         return;
-    const QString name = m_name->text().trimmed();
-    if (name.isEmpty()) {
-        platform::MessageBox(dlgstr::text(dlgstr::INVALID_NETWORK_NAME));
+    QString name;
+    if (!ReadNewName(m_name, ProjectNetworkNames(), dlgstr::INVALID_NETWORK_NAME, dlgstr::NETWORK_NAME_TAKEN, name))
         return;
-    }
-    if (projectNetworks().contains(name, Qt::CaseSensitive)) {
-        platform::MessageBox(dlgstr::text(dlgstr::NETWORK_NAME_TAKEN));
-        m_name->setFocus();
-        m_name->selectAll();
-        return;
-    }
     const Kind kind = SelectedKind();
     if (kind == Telephone && !m_telephone->text().isEmpty() && !CheckTelephoneNumber(m_telephone, false))
         return;

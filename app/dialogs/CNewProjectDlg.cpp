@@ -3,87 +3,37 @@
 #include "CCorvexGenericDatabase.h"
 #include "CMainFrame.h"
 #include "CProject.h"
-#include "CTestApp.h"
 #include "CWorkspace.h"
-#include "Help.h"
+#include "DialogParts.h"
+#include "DialogSupport.h"
 #include "MessageBox.h"
 #include "Paths.h"
 #include "strings.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+using namespace objdlg;
+
 namespace {
-
-CWorkspace* workspace()
-{
-    CTestApp* app = GetTestApp();
-    return app ? &app->Workspace() : nullptr;
-}
-
-CMainFrame* mainFrame()
-{
-    CTestApp* app = GetTestApp();
-    return app ? app->MainFrame() : nullptr;
-}
 
 QStringList catalogueProjects()
 {
     QStringList projects;
-    if (CWorkspace* ws = workspace(); ws && ws->GenericDatabase())
+    if (CWorkspace* ws = Workspace(); ws && ws->GenericDatabase())
         ws->GenericDatabase()->Get_list_of_Projects(projects);
     return projects;
 }
 
-// Upper case as it is typed.
-class NameValidator : public QRegularExpressionValidator {
-public:
-    using QRegularExpressionValidator::QRegularExpressionValidator;
-    void fixup(QString& input) const override { input = input.toUpper(); }
-    State validate(QString& input, int& pos) const override
-    {
-        input = input.toUpper();
-        return QRegularExpressionValidator::validate(input, pos);
-    }
-};
-
 } // namespace
-
-bool IsNameCharacter(QChar c)
-{
-    return (c.unicode() < 128 && c.isLetterOrNumber()) || c == '_' || c == ' ';
-}
-
-void MakeNameEdit(QLineEdit* edit, int maxLength)
-{
-    edit->setMaxLength(maxLength);
-    edit->setValidator(new NameValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9_ ]*")), edit));
-}
-
-bool CheckIntegerField(QLineEdit* edit, int minimum, int maximum, int& value)
-{
-    bool ok = false;
-    const int number = edit->text().trimmed().toInt(&ok);
-    if (!ok || number < minimum || number > maximum) {
-        platform::MessageBox(QStringLiteral("Please enter an integer between %1 and %2.").arg(minimum).arg(maximum));
-        edit->setFocus();
-        edit->selectAll();
-        return false;
-    }
-    value = number;
-    return true;
-}
 
 CNewProjectDlg::CNewProjectDlg(QWidget* parent) : QDialog(parent)
 {
@@ -97,23 +47,12 @@ CNewProjectDlg::CNewProjectDlg(QWidget* parent) : QDialog(parent)
     m_browse->setObjectName(QStringLiteral("1038"));
     m_nameEdit = new QLineEdit(this);
     m_nameEdit->setObjectName(QStringLiteral("1000"));
-    m_type = new QComboBox(this);
-    m_type->setObjectName(QStringLiteral("1366"));
-    m_type->addItems({QStringLiteral("BUILDING"), QStringLiteral("CAMPUS"), QStringLiteral("MULTI SITE WAN"),
-                      QStringLiteral("MULTI SITE DIAL UP")});
-    m_type->setEnabled(false);
-    m_refresh = new QLineEdit(this);
-    m_refresh->setObjectName(QStringLiteral("1035"));
-    m_refresh->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_refresh));
-    m_failure = new QLineEdit(this);
-    m_failure->setObjectName(QStringLiteral("1034"));
-    m_failure->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_failure));
-    m_units = new QComboBox(this);
-    m_units->setObjectName(QStringLiteral("1003"));
-    m_units->addItems({QStringLiteral("ENGLISH"), QStringLiteral("METRIC")});
-    m_frequency = new QComboBox(this);
-    m_frequency->setObjectName(QStringLiteral("1042"));
-    m_frequency->addItems({QStringLiteral("50"), QStringLiteral("60")});
+    const ProjectSettingsFields settings = MakeProjectSettingsFields(this, 1366);
+    m_type = settings.type;
+    m_refresh = settings.refresh;
+    m_failure = settings.failure;
+    m_units = settings.units;
+    m_frequency = settings.frequency;
 
     auto* dirRow = new QHBoxLayout;
     dirRow->addWidget(m_directory, 1);
@@ -135,21 +74,14 @@ CNewProjectDlg::CNewProjectDlg(QWidget* parent) : QDialog(parent)
     form->addRow(QStringLiteral("Engineering Units"), m_units);
     form->addRow(QStringLiteral("Line Voltage Frequency"), m_frequency);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("1"));
-    ok->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("2"));
-    QPushButton* help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
-    help->setObjectName(QStringLiteral("1036"));
+    const ButtonRow buttons = MakeButtonRow(this, 1, 1036, QDialogButtonBox::AcceptRole);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.box);
 
-    connect(ok, &QPushButton::clicked, this, &CNewProjectDlg::OnOK);
-    connect(cancel, &QPushButton::clicked, this, &CNewProjectDlg::OnCancel);
-    connect(help, &QPushButton::clicked, this, &CNewProjectDlg::OnHelp);
+    connect(buttons.ok, &QPushButton::clicked, this, &CNewProjectDlg::OnOK);
+    connect(buttons.cancel, &QPushButton::clicked, this, &CNewProjectDlg::OnCancel);
+    connect(buttons.help, &QPushButton::clicked, this, &CNewProjectDlg::OnHelp);
     connect(m_browse, &QPushButton::clicked, this, &CNewProjectDlg::OnBrowse);
     connect(m_nameEdit, &QLineEdit::textEdited, this, &CNewProjectDlg::OnChangeName);
 
@@ -168,7 +100,7 @@ bool CNewProjectDlg::OnInitDialog()
 {
     m_initialised = true;
     MakeNameEdit(m_nameEdit, 32);
-    CWorkspace* ws = workspace();
+    CWorkspace* ws = Workspace();
     if (ws && ws->CurrentProject()) {
         if (platform::MessageBox(LoadString(IDS_CLOSE_FOR_NEW_PROJECT), platform::MB_YESNO) != platform::IDYES)
             return false;
@@ -225,9 +157,9 @@ bool CNewProjectDlg::UpdateData()
     }
     m_strProjectType = m_type->currentText();
     m_nProjectTypeIndex = m_type->currentIndex();
-    if (!CheckIntegerField(m_refresh, 0, 600, m_nRefreshTime))
+    if (!ReadIntegerField(m_refresh, 0, 600, m_nRefreshTime))
         return false;
-    if (!CheckIntegerField(m_failure, 0, 1023, m_nFailureDetectTime))
+    if (!ReadIntegerField(m_failure, 0, 1023, m_nFailureDetectTime))
         return false;
     m_nUnitsIndex = m_units->currentIndex();
     m_nLineFrequencyIndex = m_frequency->currentIndex();
@@ -258,19 +190,15 @@ void CNewProjectDlg::OnBrowse()
 
 bool CNewProjectDlg::CheckNameAndLocation()
 {
-    CWorkspace* ws = workspace();
+    CWorkspace* ws = Workspace();
     CCorvexGenericDatabase* catalogue = ws ? ws->GenericDatabase() : nullptr;
     for (QString project : catalogueProjects()) {
         if (project == m_strName) {
-            platform::MessageBox(LoadString(IDS_PROJECT_NAME_TAKEN));
-            m_nameEdit->setFocus();
-            m_nameEdit->selectAll();
+            RefuseField(m_nameEdit, LoadString(IDS_PROJECT_NAME_TAKEN));
             return false;
         }
         if (catalogue && QDir::cleanPath(catalogue->Get_path_from_project_name(project)) == QDir::cleanPath(m_strDirectory)) {
-            platform::MessageBox(LoadString(IDS_PROJECT_LOCATION_TAKEN));
-            m_directory->setFocus();
-            m_directory->selectAll();
+            RefuseField(m_directory, LoadString(IDS_PROJECT_LOCATION_TAKEN));
             return false;
         }
     }
@@ -281,21 +209,8 @@ void CNewProjectDlg::OnOK()
 {
     if (!UpdateData())
         return;
-    if (!m_strName.isEmpty()) {
-        if (m_strName.front() == ' ' || m_strName.back() == ' ') {
-            platform::MessageBox(LoadString(IDS_PROJECT_NAME_SPACE_ENDS));
-            return;
-        }
-        if (!std::all_of(m_strName.begin(), m_strName.end(), IsNameCharacter)) {
-            platform::MessageBox(LoadString(IDS_PROJECT_NAME_INVALID));
-            return;
-        }
-    }
-    m_strName = m_strName.trimmed();
-    if (m_strName.isEmpty()) {
-        platform::MessageBox(LoadString(IDS_PROJECT_NAME_EMPTY));
+    if (!CheckProjectName(m_strName))
         return;
-    }
     if (QFileInfo::exists(m_strDirectory)) {
         platform::MessageBox(LoadString(IDS_PROJECT_PATH_EXISTS));
         return;
@@ -303,7 +218,7 @@ void CNewProjectDlg::OnOK()
     if (!CheckNameAndLocation())
         return;
 
-    CWorkspace* ws = workspace();
+    CWorkspace* ws = Workspace();
     auto* project = new CProject(ws);
     project->SetEngineeringUnits(&m_nUnitsIndex);
     project->SetFailureDetectTime(&m_nFailureDetectTime);
@@ -319,7 +234,7 @@ void CNewProjectDlg::OnOK()
             delete project;
         return;
     }
-    if (CMainFrame* frame = mainFrame()) {
+    if (CMainFrame* frame = MainFrame()) {
         frame->ShowProjectMenu();
         frame->setWindowTitle(LoadString(IDS_APP_TITLE) + QStringLiteral(" - ") + m_strName);
         frame->update();
@@ -334,7 +249,7 @@ void CNewProjectDlg::OnCancel()
 
 void CNewProjectDlg::reject()
 {
-    if (CMainFrame* frame = mainFrame()) {
+    if (CMainFrame* frame = MainFrame()) {
         frame->ShowNoProjectMenu();
         frame->setWindowTitle(LoadString(IDS_APP_TITLE));
         frame->update();
@@ -344,6 +259,5 @@ void CNewProjectDlg::reject()
 
 void CNewProjectDlg::OnHelp()
 {
-    platform::showHelp(platform::installDirectory() + QStringLiteral("/Lumetra.hlp"),
-                       QStringLiteral("New Project Dialog Box"));
+    ShowHelp(QStringLiteral("New Project Dialog Box"));
 }

@@ -55,10 +55,3 @@ private:
     QComboBox* m_units;
     QComboBox* m_frequency;
 };
-
-// Letters, digits, underscore and blank: what the object dialogs' name fields let through.
-bool IsNameCharacter(QChar c);
-// An edit in name mode: upper case, at most maxLength characters, only name characters typed.
-void MakeNameEdit(QLineEdit* edit, int maxLength);
-// The class library's standard range check of an integer field: false after telling the user.
-bool CheckIntegerField(QLineEdit* edit, int minimum, int maximum, int& value);

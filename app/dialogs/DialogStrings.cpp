@@ -45,6 +45,31 @@ const platform::StringTable& table()
         {NO_SUBNET_SELECTED, "No Subnet is selected for deletion, Please select a subnet"},
         {DELETE_SUBNET_WARNING, "Deleting this subnet will cause all the controllers in this subnet to be deleted "
                                 "from the project database permanently , Do you want to Proceed ?"},
+
+        {INCOMPLETE_CONTROLLER_INFO, "Incomplete controller information, Please fill in all the information"},
+        {CONTROLLER_NAME_TAKEN, "A Controller with the same name already exists in the network . Please enter a "
+                                "different name for the controller."},
+        {SUBNET_FULL_WITH_VN36B, "Selected subnet already has 121 controllers including VN36B. No more controllers "
+                                 "can be added."},
+        {REPEATER_NEEDED_WITH_VN36B, "A repeater has to be added to network. The maximum number of controllers "
+                                     "without addition of a repeater is 61."},
+        {SUBNET_FULL, "Selected subnet already has 120 controllers . No more controllers can be added."},
+        {REPEATER_NEEDED, "A repeater has to be added to network. The maximum number of controllers without addition "
+                          "of a repeater is 60."},
+        {INVALID_DEVICE_NAME, "Invalid device name. Only alphabets, numbers, _ and space are allowed."},
+        {CONTROLLER_NOT_CREATED, "Unable to copy the default data from the generic database to project database. "
+                                 "Failed to create the controller"},
+        {CONTROLLER_NAME_EMPTY, "Controller name should not be empty"},
+        {DUPLICATE_NEURON_ID, "A controller with the same neuron ID already exists in the project. Unable to effect "
+                              "the changes."},
+        {NO_CONTROLLERS, "No Controller(s) is existing in the subnet"},
+        {NO_CONTROLLER_SELECTED, "No controller is currently selected."},
+        {DELETE_CONTROLLER_WARNING, "Warning, Deleting this controller(s) will cause the controller(s) information to "
+                                    "be removed from the database permanently. Any Binding /Remote Points connected "
+                                    "with this controller will be invalid.Do you want to proceed?."},
+        {NEURON_ID_DIGITS, "Neuron_ID should have 12 hex digits "},
+        {CONTROLLER_NOT_UPDATED, "Unable to store the changes of the controller %1. Nothing was changed."},
+        {CONTROLLER_NOT_DELETED, "Unable to delete the controller %1."},
     };
     return strings;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Texts of the project, network and subnet dialogs under their string-table ids.
+// Texts of the project, network, subnet and controller dialogs under their string-table ids.
 #include <QString>
 
 namespace dlgstr {
@@ -32,6 +32,25 @@ enum Id : int {
     SUBNET_ID_NOT_AVAILABLE = 61378,
     NO_SUBNET_SELECTED = 61210,
     DELETE_SUBNET_WARNING = 61209,
+
+    INCOMPLETE_CONTROLLER_INFO = 61211,
+    CONTROLLER_NAME_TAKEN = 61226,
+    SUBNET_FULL_WITH_VN36B = 61501,
+    REPEATER_NEEDED_WITH_VN36B = 61502,
+    SUBNET_FULL = 61232,
+    REPEATER_NEEDED = 61395,
+    INVALID_DEVICE_NAME = 61467,
+    CONTROLLER_NOT_CREATED = 61259,
+    CONTROLLER_NAME_EMPTY = 61212,
+    DUPLICATE_NEURON_ID = 61283,
+    NO_CONTROLLERS = 61375,
+    NO_CONTROLLER_SELECTED = 61490,
+    DELETE_CONTROLLER_WARNING = 61249,
+    // Ours: the Neuron ID check of the controller object, a failed rewrite of its row and a
+    // controller that could not be deleted (%1 its name).
+    NEURON_ID_DIGITS = 61610,
+    CONTROLLER_NOT_UPDATED = 61611,
+    CONTROLLER_NOT_DELETED = 61612,
 };
 
 QString text(int id);

@@ -1,7 +1,10 @@
 #include "DialogSupport.h"
 
+#include "CController.h"
 #include "CMainFrame.h"
+#include "CNetwork.h"
 #include "CProject.h"
+#include "CSubnet.h"
 #include "CTestApp.h"
 #include "CWorkspace.h"
 #include "DatabaseUtility.h"
@@ -86,6 +89,16 @@ CMainFrame* MainFrame()
     return app ? app->MainFrame() : nullptr;
 }
 
+QStringList ControllerNames()
+{
+    QStringList names;
+    if (CNetwork* network = OpenNetwork())
+        for (CSubnet* subnet : network->Subnets())
+            for (CController* controller : subnet->Controllers())
+                names << controller->GetName();
+    return names;
+}
+
 bool IsNameCharacter(QChar c)
 {
     const char16_t u = c.unicode();
@@ -104,6 +117,11 @@ void MakeNameEdit(QLineEdit* edit, int maxLength)
 {
     edit->setMaxLength(maxLength);
     edit->installEventFilter(new TypedCharacterFilter(edit, &IsNameCharacter));
+    keepUpperCase(edit);
+}
+
+void MakeUpperCase(QLineEdit* edit)
+{
     keepUpperCase(edit);
 }
 

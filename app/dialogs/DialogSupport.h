@@ -2,6 +2,7 @@
 // Small pieces the object dialogs share: the open project and network, name fields, the class
 // library's range check of number fields, help and the wait cursor.
 #include <QString>
+#include <QStringList>
 
 class CMainFrame;
 class CNetwork;
@@ -18,6 +19,8 @@ CProject* OpenProject();
 // The project's open network: the one the object dialogs work on.
 CNetwork* OpenNetwork();
 CMainFrame* MainFrame();
+// The names of the open network's controllers, subnet by subnet in list order.
+QStringList ControllerNames();
 
 // Letters, digits, underscore and blank: what a name field lets through as it is typed.
 bool IsNameCharacter(QChar c);
@@ -25,6 +28,8 @@ bool IsNameText(const QString& text);
 // A name field: upper case, at most maxLength characters; typed characters other than name
 // characters are dropped, pasted text is left to the dialog's own check.
 void MakeNameEdit(QLineEdit* edit, int maxLength);
+// Typed and pasted letters become upper case.
+void MakeUpperCase(QLineEdit* edit);
 // A field that takes typed digits only.
 void MakeDigitsEdit(QLineEdit* edit, int maxLength = 0);
 

@@ -3,14 +3,56 @@
 #include "CAdvancedFeaturesDlg.h"
 #include "CIPAddressCtrl.h"
 #include "DialogStrings.h"
+#include "DialogSupport.h"
 #include "MessageBox.h"
 #include "SharedFunctions.h"
 #include "strings.h"
 
+#include <QFormLayout>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStringList>
 
 namespace objdlg {
+
+NetworkFields MakeNetworkFields(QWidget* dialog, const NetworkFieldIds& ids)
+{
+    NetworkFields fields;
+    fields.name = new QLineEdit(dialog);
+    fields.name->setObjectName(QStringLiteral("1000"));
+    MakeNameEdit(fields.name, 32);
+    fields.siteId = new QLineEdit(dialog);
+    fields.siteId->setObjectName(QString::number(ids.siteId));
+    fields.telephone = new QLineEdit(dialog);
+    fields.telephone->setObjectName(QStringLiteral("1004"));
+    fields.telephone->setMaxLength(ids.telephoneLength);
+    MakeUpperCase(fields.telephone);
+    fields.host = new QLineEdit(dialog);
+    fields.host->setObjectName(QStringLiteral("1405"));
+    fields.ip = new CIPAddressCtrl(dialog);
+    fields.ip->setObjectName(QStringLiteral("1406"));
+
+    const std::pair<int, QString> kinds[3] = {
+        {ids.telephoneKind, QStringLiteral("Telephone # / Wan Modem IP Address")},
+        {1030, QString::fromLatin1(ids.hostCaption)},
+        {1029, QStringLiteral("Vireon 36B IP Address")},
+    };
+    for (int kind = 0; kind < 3; ++kind) {
+        fields.kinds[kind] = new QRadioButton(kinds[kind].second, dialog);
+        fields.kinds[kind]->setObjectName(QString::number(kinds[kind].first));
+    }
+
+    fields.form = new QFormLayout;
+    fields.form->addRow(QStringLiteral("Network Name"), fields.name);
+    fields.form->addRow(QStringLiteral("Site ID"), fields.siteId);
+    fields.form->addRow(fields.kinds[0], fields.telephone);
+    fields.form->addRow(fields.kinds[1], fields.host);
+    fields.form->addRow(fields.kinds[2], fields.ip);
+    fields.advanced = new QPushButton(QStringLiteral("Advanced Features"), dialog);
+    fields.advanced->setObjectName(QStringLiteral("1006"));
+    return fields;
+}
 
 bool CheckTelephoneNumber(QLineEdit* field, bool focusOnFailure)
 {

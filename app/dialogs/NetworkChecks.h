@@ -1,11 +1,37 @@
 #pragma once
-// The checks of the New Network and Edit Network dialogs, and the domain entries of a domain id.
+// The fields and checks of the New Network and Edit Network dialogs, and the domain entries of a
+// domain id.
 #include <QString>
 
 class CIPAddressCtrl;
+class QFormLayout;
 class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
 
 namespace objdlg {
+
+// Name (1000), site id, telephone number (1004, upper case), host name (1405), IP address (1406),
+// the three connection kinds (telephone, host name 1030, IP address 1029) in a form, and the
+// "Advanced Features" button (1006).
+struct NetworkFields {
+    QLineEdit* name = nullptr;
+    QLineEdit* siteId = nullptr;
+    QLineEdit* telephone = nullptr;
+    QLineEdit* host = nullptr;
+    CIPAddressCtrl* ip = nullptr;
+    QRadioButton* kinds[3] = {}; // telephone, host name, IP address
+    QFormLayout* form = nullptr;
+    QPushButton* advanced = nullptr;
+};
+struct NetworkFieldIds {
+    int siteId;
+    int telephoneKind;
+    int telephoneLength;
+    const char* hostCaption;
+};
+NetworkFields MakeNetworkFields(QWidget* dialog, const NetworkFieldIds& ids);
 
 // False after the message (stop icon); focusOnFailure puts the focus on the field.
 bool CheckTelephoneNumber(QLineEdit* field, bool focusOnFailure);

@@ -8,6 +8,7 @@
 #include "CommServices.h"
 #include "Paths.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -59,6 +60,13 @@ protected:
         const QString catalogue = m_catalogueDir.file("Generic.mdb");
         ASSERT_TRUE(QFile::copy(testsupport::binDirectory() + "/Database/Generic.mdb", catalogue));
         QFile::setPermissions(catalogue, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        // The models' catalogues beside it: adding a controller copies its images from them.
+        const QDir shipped(testsupport::binDirectory() + "/Database");
+        for (const QString& name : shipped.entryList({"*.mdb"}, QDir::Files))
+            if (name != QLatin1String("Generic.mdb") && name != QLatin1String("project.mdb")) {
+                ASSERT_TRUE(QFile::copy(shipped.filePath(name), m_catalogueDir.file(name))) << name.toStdString();
+                QFile::setPermissions(m_catalogueDir.file(name), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            }
         SetGenericDatabaseFolder(m_catalogueDir.path());
         CTestApp::SetInstanceServerDirectory(platform::runtimeDirectory());
         auto comm = std::make_unique<FakeComm>();

@@ -1,9 +1,12 @@
 #include "CAddSubnetDlg.h"
 #include "CDeleteSubnetDlg.h"
+#include "CEditSubnetDlg.h"
+#include "CItemTipListBox.h"
 #include "ObjectDialogFixture.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 using objdlg::Control;
 
@@ -117,4 +120,98 @@ TEST_F(SubnetDialogsTest, DeleteSubnetAsksAndDeletes)
     EXPECT_EQ(Messages(), (QStringList{Text(dlgstr::DELETE_SUBNET_WARNING), Text(dlgstr::DELETE_SUBNET_WARNING)}));
     EXPECT_EQ(SubnetNames(), QStringList{"WEST"});
     EXPECT_EQ(SubnetRows(), 1);
+}
+
+TEST_F(SubnetDialogsTest, EditSubnetOpensOnThePresetWithTheStoredIdDisabled)
+{
+    AddSubnet(m_network, 7, "WEST");
+    AddSubnet(m_network, 3, "EAST");
+    struct Case {
+        const char* preset;
+        const char* name;
+        const char* id;
+    };
+    const Case cases[] = {{"EAST", "EAST", "3"}, {"", "WEST", "7"}, {"NONE", "WEST", "7"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.preset);
+        CEditSubnetDlg dlg(nullptr, c.preset);
+        dlg.OnInitDialog();
+        auto* list = Control<CItemTipListBox>(&dlg, 1003);
+        ASSERT_EQ(list->count(), 2);
+        EXPECT_EQ(list->item(0)->text(), "WEST");
+        EXPECT_EQ(list->currentItem()->text(), c.name);
+        EXPECT_EQ(Control<QLineEdit>(&dlg, 1000)->text(), c.name);
+        EXPECT_EQ(Control<QLineEdit>(&dlg, 1001)->text(), c.id);
+        EXPECT_FALSE(Control<QLineEdit>(&dlg, 1001)->isEnabled());
+        EXPECT_FALSE(Control<QPushButton>(&dlg, 1007)->isEnabled());
+    }
+    CEditSubnetDlg dlg;
+    dlg.OnInitDialog();
+    Control<CItemTipListBox>(&dlg, 1003)->setCurrentRow(1);
+    EXPECT_EQ(Control<QLineEdit>(&dlg, 1000)->text(), "EAST");
+    EXPECT_EQ(Control<QLineEdit>(&dlg, 1001)->text(), "3");
+    Control<QLineEdit>(&dlg, 1000)->setText("EAST 2");
+    emit Control<QLineEdit>(&dlg, 1000)->textEdited("EAST 2");
+    EXPECT_TRUE(Control<QPushButton>(&dlg, 1007)->isEnabled());
+}
+
+TEST_F(SubnetDialogsTest, EditSubnetRenames)
+{
+    CSubnet* east = AddSubnet(m_network, 3, "EAST");
+    CEditSubnetDlg dlg(nullptr, "EAST");
+    dlg.OnInitDialog();
+    Control<QLineEdit>(&dlg, 1000)->setText(" EAST WING ");
+    dlg.OnApply();
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_EQ(east->GetName(), "EAST WING");
+    EXPECT_EQ(Value("SELECT \"Subnet_Name\" FROM \"Subnets\" WHERE \"Subnet_ID\" = 3").toString(), "EAST WING");
+    EXPECT_EQ(Control<CItemTipListBox>(&dlg, 1003)->currentItem()->text(), "EAST WING");
+    EXPECT_FALSE(Control<QPushButton>(&dlg, 1007)->isEnabled());
+}
+
+TEST_F(SubnetDialogsTest, EditSubnetRefusals)
+{
+    CSubnet* west = AddSubnet(m_network, 7, "WEST");
+    CSubnet* east = AddSubnet(m_network, 3, "EAST");
+    struct Case {
+        const char* name;
+        const char* id;
+        QString message;
+        const char* selectedAfter;
+        const char* idAfter;
+    };
+    const Case cases[] = {
+        {"  ", "3", Text(dlgstr::NO_SUBNET_NAME), "EAST", "3"},
+        {"WEST", "3", Text(dlgstr::SUBNET_NAME_TAKEN), "EAST", "3"},
+        {"WEST", "5", Text(dlgstr::SUBNET_NAME_TAKEN), "EAST", "3"},
+        {"EAST", "7", Text(dlgstr::DUPLICATE_SUBNET_ID_EDIT), "EAST", "3"},
+        {"EAST", "256", "Please enter an integer between 1 and 255.", "EAST", "256"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.id);
+        testsupport::messages().clear();
+        CEditSubnetDlg dlg(nullptr, "EAST");
+        dlg.OnInitDialog();
+        Control<QLineEdit>(&dlg, 1000)->setText(c.name);
+        Control<QLineEdit>(&dlg, 1001)->setText(c.id);
+        dlg.OnApply();
+        EXPECT_EQ(Messages(), QStringList{c.message});
+        EXPECT_EQ(Control<CItemTipListBox>(&dlg, 1003)->currentItem()->text(), c.selectedAfter);
+        EXPECT_EQ(Control<QLineEdit>(&dlg, 1001)->text(), c.idAfter);
+        EXPECT_EQ(SubnetNames(), (QStringList{"WEST", "EAST"}));
+        EXPECT_EQ(west->GetSubnetID(), 7);
+        EXPECT_EQ(east->GetSubnetID(), 3);
+        EXPECT_EQ(Value("SELECT COUNT(*) FROM \"Subnets\" WHERE (\"Subnet_ID\" = 7 AND \"Subnet_Name\" = 'WEST') OR "
+                        "(\"Subnet_ID\" = 3 AND \"Subnet_Name\" = 'EAST')")
+                      .toInt(),
+                  2);
+    }
+    // The id goes through to the subnet object and its row when it is free.
+    testsupport::messages().clear();
+    CEditSubnetDlg dlg(nullptr, "EAST");
+    dlg.OnInitDialog();
+    Control<QLineEdit>(&dlg, 1001)->setText("255");
+    dlg.OnApply();
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_EQ(east->GetSubnetID(), 255);
 }

@@ -5,23 +5,11 @@
 #include "CNetwork.h"
 #include "CSubnet.h"
 #include "ISystemBindings.h"
-#include "ProjectDatabaseCalls.h"
 #include "ProjectFixture.h"
 
 #include <QTreeWidget>
 
 namespace {
-// Operations of the project database that are still on their way.
-template <class Db>
-constexpr bool addsControllers = requires(Db& d, ControllerData r) { d.Add_controller_to_database(r); };
-template <class Db>
-constexpr bool numbersControllers =
-    requires(Db& d, int& n, unsigned char& s, unsigned char& c) { d.GetUniqueControllerID(n, s, c); };
-template <class Db>
-constexpr bool keepsNumberPools = requires(Db& d, int n, unsigned char s) { d.AddEntryInUniqContIDTable(n, s); };
-constexpr bool controllerRowsAvailable = addsControllers<CCorvexProjectDatabase>;
-constexpr bool controllerNumbersAvailable = numbersControllers<CCorvexProjectDatabase>;
-
 QString hex(const std::array<std::uint8_t, 15>& bytes)
 {
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), 15).toHex(' ');
@@ -111,15 +99,11 @@ TEST_F(SubnetTest, NewSubnetGetsItsNumberPoolRowAndTreeItem)
 {
     EXPECT_EQ(Value("SELECT COUNT(*) FROM \"Subnets\" WHERE \"Network_ID\" = ?", {Id()}).toInt(), 1);
     EXPECT_NE(Tree()->FindSubnetItem("Plant", "North", "FLOOR 1"), nullptr);
-    if (!keepsNumberPools<CCorvexProjectDatabase>)
-        GTEST_SKIP() << "the project database does not keep controller-number pools yet";
     EXPECT_EQ(Value("SELECT COUNT(*) FROM \"UniqueContrID\" WHERE \"Network_ID\" = ? AND \"Subnet_ID\" = 2", {Id()}).toInt(), 1);
 }
 
-TEST_F(SubnetTest, DISABLED_AddedControllerHasItsRowsDomainEntriesAndTreeItem)
+TEST_F(SubnetTest, AddedControllerHasItsRowsDomainEntriesAndTreeItem)
 {
-    if (!controllerRowsAvailable || !controllerNumbersAvailable)
-        GTEST_SKIP() << "the project database does not add controllers yet";
     CController* vav = NewController("VAV_1", 3, 2);
     ASSERT_EQ(m_subnet->AddController(vav, 1, 0), 1);
     EXPECT_EQ(vav->GetNodeID(), 1);
@@ -158,10 +142,8 @@ TEST_F(SubnetTest, DISABLED_AddedControllerHasItsRowsDomainEntriesAndTreeItem)
     delete hidden;
 }
 
-TEST_F(SubnetTest, DISABLED_SystemBindingsFollowTheControllerType)
+TEST_F(SubnetTest, SystemBindingsFollowTheControllerType)
 {
-    if (!controllerRowsAvailable || !controllerNumbersAvailable)
-        GTEST_SKIP() << "the project database does not add controllers yet";
     ASSERT_EQ(m_subnet->AddController(NewController("AHU", 5), 0, 0), 1);
     ASSERT_EQ(m_subnet->AddController(NewController("PLANT", 30), 0, 0), 1);
     ASSERT_EQ(m_subnet->AddController(NewController("FCU_1", 10), 0, 0), 1);
@@ -171,10 +153,8 @@ TEST_F(SubnetTest, DISABLED_SystemBindingsFollowTheControllerType)
     EXPECT_EQ(Tree()->FindControllerItem("Plant", "North", "FLOOR 1", "AHU"), nullptr);
 }
 
-TEST_F(SubnetTest, DISABLED_FullSubnetRefusesTheNextControllerAndWritesNothing)
+TEST_F(SubnetTest, FullSubnetRefusesTheNextControllerAndWritesNothing)
 {
-    if (!controllerRowsAvailable || !controllerNumbersAvailable)
-        GTEST_SKIP() << "the project database does not add controllers yet";
     for (int i = 1; i <= CSubnet::MaxControllerID; ++i)
         ASSERT_EQ(m_subnet->AddController(NewController(QStringLiteral("C_%1").arg(i), 6), 0, 0), 1) << i;
     CController* extra = NewController("C_121", 6);
@@ -186,8 +166,6 @@ TEST_F(SubnetTest, DISABLED_FullSubnetRefusesTheNextControllerAndWritesNothing)
 
 TEST_F(SubnetTest, FailedAddLeavesNoRows)
 {
-    if (!controllerRowsAvailable)
-        GTEST_SKIP() << "the project database does not add controllers yet";
     // A domain entry that cannot be stored ends the add: nothing of it stays.
     Current()->ProjectDatabase()->ExecuteSQL("DROP TABLE \"Controller_Domain\"");
     CController* vav = NewController("VAV_1", 3);

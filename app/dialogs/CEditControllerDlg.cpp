@@ -1,0 +1,176 @@
+#include "CEditControllerDlg.h"
+
+#include "CController.h"
+#include "CCorvexProjectDatabase.h"
+#include "CFilterEdit.h"
+#include "CNetwork.h"
+#include "CNewControllerDlg.h"
+#include "CProject.h"
+#include "DialogStrings.h"
+#include "DialogSupport.h"
+#include "MessageBox.h"
+#include "ProjectRecords.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace objdlg;
+
+namespace {
+
+constexpr int typeVN36C = 30;
+
+CController* controllerNamed(const QString& name)
+{
+    CNetwork* network = OpenNetwork();
+    return network ? network->FindController(name) : nullptr;
+}
+
+} // namespace
+
+CEditControllerDlg::CEditControllerDlg(QWidget* parent, const QString& presetName)
+    : QDialog(parent), m_presetName(presetName)
+{
+    setObjectName(QStringLiteral("243"));
+    setWindowTitle(QStringLiteral("Edit Controller"));
+    m_controllers = new QComboBox(this);
+    m_controllers->setObjectName(QStringLiteral("1001"));
+    m_name = new CFilterEdit(this);
+    m_name->setObjectName(QStringLiteral("1000"));
+    MakeNameEdit(m_name, 18);
+    m_neuronID = new CFilterEdit(this);
+    m_neuronID->setObjectName(QStringLiteral("1002"));
+    m_neuronID->SetMode(CFilterEdit::HexDigits);
+    m_neuronID->setMaxLength(12);
+    MakeUpperCase(m_neuronID);
+
+    auto* buttons = new QDialogButtonBox(this);
+    m_apply = buttons->addButton(QStringLiteral("Apply"), QDialogButtonBox::ActionRole);
+    m_apply->setObjectName(QStringLiteral("1003"));
+    m_apply->setEnabled(false);
+    QPushButton* close = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::RejectRole);
+    close->setObjectName(QStringLiteral("2"));
+    QPushButton* help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
+    help->setObjectName(QStringLiteral("1036"));
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Controller"), m_controllers);
+    form->addRow(QStringLiteral("Controller Name"), m_name);
+    form->addRow(QStringLiteral("Neuron ID"), m_neuronID);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+
+    connect(m_apply, &QPushButton::clicked, this, &CEditControllerDlg::OnApply);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, &CEditControllerDlg::OnHelp);
+    connect(m_name, &QLineEdit::textEdited, this, &CEditControllerDlg::OnFieldEdited);
+    connect(m_neuronID, &QLineEdit::textEdited, this, &CEditControllerDlg::OnFieldEdited);
+}
+
+int CEditControllerDlg::exec()
+{
+    if (!m_initialised)
+        OnInitDialog();
+    return QDialog::exec();
+}
+
+void CEditControllerDlg::FillList(const QString& selectName)
+{
+    disconnect(m_controllers, nullptr, this, nullptr);
+    m_controllers->clear();
+    QStringList names = ControllerNames();
+    names.sort(Qt::CaseInsensitive);
+    m_controllers->addItems(names);
+    const int index = m_controllers->findText(selectName);
+    m_controllers->setCurrentIndex(index >= 0 ? index : (names.isEmpty() ? -1 : 0));
+    connect(m_controllers, &QComboBox::currentIndexChanged, this, &CEditControllerDlg::OnSelchangeController);
+}
+
+void CEditControllerDlg::OnInitDialog()
+{
+    m_initialised = true;
+    FillList(m_presetName);
+    OnSelchangeController();
+    m_apply->setEnabled(false);
+}
+
+void CEditControllerDlg::OnSelchangeController()
+{
+    m_oldName = m_controllers->currentText();
+    CController* controller = controllerNamed(m_oldName);
+    m_oldNeuronID = controller ? controller->GetNeuronID() : QString();
+    m_name->setText(m_oldName);
+    m_neuronID->setText(m_oldNeuronID);
+}
+
+void CEditControllerDlg::OnFieldEdited()
+{
+    if (m_name->text() != m_oldName || m_neuronID->text() != m_oldNeuronID)
+        m_apply->setEnabled(true);
+}
+
+bool CEditControllerDlg::CheckNameCharacters(const QString& name)
+{
+    return CNewControllerDlg::CheckNameCharacters(name);
+}
+
+bool CEditControllerDlg::CheckUniqueName(const QString& name) const
+{
+    return name == m_oldName || !ControllerNames().contains(name);
+}
+
+void CEditControllerDlg::OnApply()
+{
+    const QString name = m_name->text().trimmed();
+    const QString neuronID = m_neuronID->text();
+    if (name.isEmpty()) {
+        platform::MessageBox(dlgstr::text(dlgstr::CONTROLLER_NAME_EMPTY));
+        return;
+    }
+    if (!CheckNameCharacters(name)) {
+        platform::MessageBox(dlgstr::text(dlgstr::INVALID_DEVICE_NAME));
+        return;
+    }
+    if (!CheckUniqueName(name)) {
+        platform::MessageBox(dlgstr::text(dlgstr::CONTROLLER_NAME_TAKEN));
+        return;
+    }
+    CNetwork* network = OpenNetwork();
+    CProject* project = OpenProject();
+    CCorvexProjectDatabase* db = project ? project->ProjectDatabase() : nullptr;
+    if (!network || !db)
+        return;
+    if (!db->CheckDuplicateNeuronID(neuronID, m_oldName, network->GetNetworkID())) {
+        platform::MessageBox(dlgstr::text(dlgstr::DUPLICATE_NEURON_ID));
+        return;
+    }
+    if (name == m_oldName && neuronID == m_oldNeuronID)
+        return;
+    CController* controller = network->FindController(m_oldName);
+    if (!controller)
+        return;
+    project->SetCurrentController(controller);
+    // On 0 the controller has kept its name and ID, and so does the dialog.
+    if (!controller->AssignNeuronID(m_oldName, name, neuronID))
+        return;
+    m_oldName = name;
+    m_oldNeuronID = neuronID;
+    FillList(name);
+    m_name->setText(name);
+    m_neuronID->setText(neuronID);
+    m_apply->setEnabled(false);
+    if (controller->GetControllerType() == typeVN36C) {
+        ControllerData record;
+        FillControllerData(*controller, record);
+        db->UpdateDeviceNameInDatabase(record);
+    }
+}
+
+void CEditControllerDlg::OnHelp()
+{
+    ShowHelp(QStringLiteral("Edit Controller Dialog Box"));
+}

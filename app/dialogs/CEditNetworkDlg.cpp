@@ -1,0 +1,352 @@
+#include "CEditNetworkDlg.h"
+
+#include "CAdvancedFeaturesDlg.h"
+#include "CController.h"
+#include "CCorvexProjectDatabase.h"
+#include "CIPAddressCtrl.h"
+#include "CItemTipListBox.h"
+#include "CMainFrame.h"
+#include "CNetwork.h"
+#include "CProject.h"
+#include "CSubnet.h"
+#include "DialogParts.h"
+#include "DialogStrings.h"
+#include "DialogSupport.h"
+#include "MessageBox.h"
+#include "strings.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
+
+using namespace objdlg;
+
+namespace {
+
+const QString kHelpTopic = QStringLiteral("Edit Network Dialog Box");
+
+CCorvexProjectDatabase* projectDatabase()
+{
+    CProject* project = OpenProject();
+    return project ? project->ProjectDatabase() : nullptr;
+}
+
+bool isNoAddress(const QString& address)
+{
+    return address.isEmpty() || address == QLatin1String("0.0.0.0");
+}
+
+void showStatus(const QString& text)
+{
+    if (CMainFrame* frame = MainFrame())
+        frame->SetPaneText(0, text);
+}
+
+// The domain id as the 12 hex digits of a domain-table image.
+QString domainDigits(int id, int length)
+{
+    if (length == 1)
+        return QStringLiteral("%1").arg(id & 0xFF, 2, 16, QLatin1Char('0')) + QStringLiteral("0000000000");
+    return QStringLiteral("%1").arg(id & 0xFFFFFF, 6, 16, QLatin1Char('0')) + QStringLiteral("000000");
+}
+
+} // namespace
+
+CEditNetworkDlg::CEditNetworkDlg(QWidget* parent, const QString& presetNetwork)
+    : QDialog(parent), m_preset(presetNetwork)
+{
+    setObjectName(QStringLiteral("134"));
+    setWindowTitle(QStringLiteral("Edit Network"));
+
+    m_list = new CItemTipListBox(this);
+    m_list->setObjectName(QStringLiteral("1003"));
+    const NetworkFields fields = MakeNetworkFields(this, {1370, 1407, 200, "Vireon 36B Host Name"});
+    m_name = fields.name;
+    m_siteId = fields.siteId;
+    m_telephone = fields.telephone;
+    m_host = fields.host;
+    m_ip = fields.ip;
+    std::copy(fields.kinds, fields.kinds + 3, m_kinds);
+    QPushButton* advanced = fields.advanced;
+    const ButtonRow buttons = MakeButtonRow(this, 1007, 1036, QDialogButtonBox::ActionRole, QStringLiteral("Apply"),
+                                            QStringLiteral("Close"));
+    m_apply = buttons.ok;
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_list);
+    layout->addLayout(fields.form);
+    layout->addWidget(advanced, 0, Qt::AlignLeft);
+    layout->addWidget(buttons.box);
+
+    connect(m_list, &QListWidget::currentRowChanged, this, &CEditNetworkDlg::OnSelChange);
+    for (QLineEdit* edit : {m_name, m_siteId, m_telephone, m_host})
+        connect(edit, &QLineEdit::textEdited, this, &CEditNetworkDlg::UpdateApply);
+    connect(m_ip, &CIPAddressCtrl::textChanged, this, &CEditNetworkDlg::UpdateApply);
+    for (int kind = Telephone; kind <= IPAddress; ++kind)
+        connect(m_kinds[kind], &QRadioButton::clicked, this, [this, kind] { SelectKind(Kind(kind)); });
+    connect(advanced, &QPushButton::clicked, this, &CEditNetworkDlg::OnAdvancedFeatures);
+    connect(m_apply, &QPushButton::clicked, this, &CEditNetworkDlg::OnApply);
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons.help, &QPushButton::clicked, this, &CEditNetworkDlg::OnHelp);
+}
+
+int CEditNetworkDlg::exec()
+{
+    if (!m_initialised)
+        OnInitDialog();
+    return QDialog::exec();
+}
+
+void CEditNetworkDlg::OnInitDialog()
+{
+    m_initialised = true;
+    WaitCursor wait;
+    FillList(m_preset);
+    if (QListWidgetItem* item = m_list->currentItem())
+        LoadNetwork(item->text());
+    m_apply->setEnabled(false);
+}
+
+// The entry of the name; a preset that names no network exactly selects the first entry that
+// begins with it, else the first entry.
+void CEditNetworkDlg::FillList(const QString& select)
+{
+    const QSignalBlocker block(m_list);
+    m_list->clear();
+    const QStringList names = ProjectNetworkNames();
+    m_list->addItems(names);
+    qsizetype row = names.indexOf(select);
+    if (row < 0 && !select.isEmpty())
+        row = std::find_if(names.begin(), names.end(), [&](const QString& n) { return n.startsWith(select); }) -
+              names.begin();
+    if (row < 0 || row >= names.size())
+        row = names.isEmpty() ? -1 : 0;
+    m_list->setCurrentRow(int(row));
+}
+
+void CEditNetworkDlg::OnSelChange()
+{
+    if (QListWidgetItem* item = m_list->currentItem())
+        LoadNetwork(item->text());
+}
+
+void CEditNetworkDlg::LoadNetwork(const QString& name)
+{
+    CCorvexProjectDatabase* db = projectDatabase();
+    if (!db)
+        return;
+    NetworkData record;
+    record.Network_ID = db->Get_NetworkID_From_Project_Database(name);
+    db->Get_Network(record);
+    m_selected = name;
+    m_name->setText(record.Network_Name);
+    m_telephone->setText(record.Telephone_No.trimmed());
+    m_host->setText(record.HostName);
+    if (isNoAddress(record.IPAddress))
+        m_ip->clear();
+    else
+        m_ip->setText(record.IPAddress);
+    m_siteId->setText(QString::number(record.SiteID));
+    m_domain = {record.Domain_0_ID, record.Domain_0_Length, record.Domain_1_ID, record.Domain_1_Length};
+    m_oldDomain = m_domain;
+
+    Kind kind = HostName;
+    if (record.HostName.isEmpty()) {
+        if (!isNoAddress(record.IPAddress))
+            kind = IPAddress;
+        else if (!record.Telephone_No.trimmed().isEmpty())
+            kind = Telephone;
+    }
+    ShowKind(kind);
+    m_old = Shown();
+    m_apply->setEnabled(false);
+}
+
+// Only the enabling: a loaded record keeps what it holds in the other fields.
+void CEditNetworkDlg::ShowKind(Kind kind)
+{
+    QWidget* fields[3] = {m_telephone, m_host, m_ip};
+    m_kinds[kind]->setChecked(true);
+    for (int other = Telephone; other <= IPAddress; ++other)
+        fields[other]->setEnabled(other == kind);
+}
+
+void CEditNetworkDlg::SelectKind(Kind kind)
+{
+    ShowKind(kind);
+    if (kind != Telephone)
+        m_telephone->clear();
+    if (kind != HostName)
+        m_host->clear();
+    if (kind != IPAddress)
+        m_ip->clear();
+    QWidget* fields[3] = {m_telephone, m_host, m_ip};
+    fields[kind]->setFocus();
+    UpdateApply();
+}
+
+CEditNetworkDlg::Kind CEditNetworkDlg::SelectedKind() const
+{
+    if (m_kinds[Telephone]->isChecked())
+        return Telephone;
+    return m_kinds[IPAddress]->isChecked() ? IPAddress : HostName;
+}
+
+CEditNetworkDlg::Values CEditNetworkDlg::Shown() const
+{
+    return {m_name->text().trimmed(), m_telephone->text(), m_host->text(), m_ip->text(), m_siteId->text().trimmed()};
+}
+
+void CEditNetworkDlg::UpdateApply()
+{
+    if (!(Shown() == m_old) || !(m_domain == m_oldDomain))
+        m_apply->setEnabled(true);
+}
+
+int CEditNetworkDlg::RunAdvancedFeatures(CAdvancedFeaturesDlg& dialog)
+{
+    return dialog.exec();
+}
+
+void CEditNetworkDlg::OnAdvancedFeatures()
+{
+    CAdvancedFeaturesDlg dialog(m_domain.id0, m_domain.length0, m_domain.id1, m_domain.length1, this);
+    dialog.SetHelpKeyword(kHelpTopic);
+    if (RunAdvancedFeatures(dialog) != QDialog::Accepted)
+        return;
+    m_domain = EntriesFor(dialog.GetResultIdText().toInt(), dialog.GetDomainIndex());
+    UpdateApply();
+}
+
+void CEditNetworkDlg::OnApply()
+{
+    WaitCursor wait;
+    CProject* project = OpenProject();
+    CCorvexProjectDatabase* db = projectDatabase();
+    if (!db || m_selected.isEmpty())
+        return;
+    int siteId = 0;
+    if (!ReadIntegerField(m_siteId, 0, 32767, siteId))
+        return;
+    const QString name = m_name->text().trimmed();
+    if (name.isEmpty()) {
+        platform::MessageBox(dlgstr::text(dlgstr::INVALID_NETWORK_NAME));
+        return;
+    }
+    Values shown = Shown();
+    const int oldSiteId = m_old.siteId.toInt();
+    const bool siteChanged = siteId != oldSiteId;
+    if (shown.name == m_old.name && shown.telephone == m_old.telephone && !siteChanged && shown.ip == m_old.ip &&
+        shown.host == m_old.host && m_domain == m_oldDomain) {
+        m_apply->setEnabled(false);
+        return;
+    }
+
+    const Kind kind = SelectedKind();
+    if (kind == Telephone && shown.telephone != m_old.telephone && !shown.telephone.isEmpty() &&
+        !CheckTelephoneNumber(m_telephone, true))
+        return;
+    if (kind == HostName && shown.host != m_old.host && !CheckHostName(m_host))
+        return;
+    if (kind == IPAddress && !CheckIPAddress(m_ip))
+        return;
+
+    // Only the name goes back: the user's other entries stay for another try.
+    if (name != m_selected && ProjectNetworkNames().contains(name, Qt::CaseSensitive)) {
+        platform::MessageBox(dlgstr::text(dlgstr::NETWORK_NAME_TAKEN));
+        m_name->setText(m_old.name);
+        return;
+    }
+
+    CNetwork* network = nullptr;
+    for (CNetwork* open : project->OpenNetworks())
+        if (open->GetName() == m_selected) {
+            network = open;
+            break;
+        }
+    // A network that is not open is loaded on its own, with its subnets and controllers, so that
+    // what follows changes that network.
+    std::unique_ptr<CNetwork> temporary;
+    if (!network) {
+        temporary = std::make_unique<CNetwork>(project);
+        temporary->Load(m_selected, 0);
+        network = temporary.get();
+    }
+    network->SetName(name);
+    network->SetTelephoneNo(shown.telephone);
+    network->SetHostName(shown.host);
+    network->SetIPAddress(shown.ip);
+    network->SetDomain0ID(m_domain.id0);
+    network->SetDomain0Length(m_domain.length0);
+    network->SetDomain1ID(m_domain.id1);
+    network->SetDomain1Length(m_domain.length1);
+    const bool entryZero = m_domain.length0 != 0;
+    network->SetActiveDomainIndex(entryZero ? 0 : 1);
+    network->SetActiveDomainID(entryZero ? m_domain.id0 : m_domain.id1);
+    network->SetActiveDomainLength(entryZero ? m_domain.length0 : m_domain.length1);
+    if (siteChanged && db->IsDuplicateSiteID(siteId) &&
+        platform::MessageBox(dlgstr::text(dlgstr::DUPLICATE_SITE_ID), platform::MB_YESNO) != platform::IDYES) {
+        siteId = oldSiteId;
+        m_siteId->setText(m_old.siteId);
+    }
+    network->SetSiteID(siteId);
+    network->Edit(m_selected);
+
+    if (!(m_domain == m_oldDomain))
+        ApplyDomainChange(network, m_oldDomain);
+    temporary.reset();
+
+    FillList(name);
+    m_selected = name;
+    m_apply->setEnabled(false);
+    m_oldDomain = m_domain;
+    m_old = Shown();
+}
+
+void CEditNetworkDlg::ApplyDomainChange(CNetwork* network, const DomainEntries& old)
+{
+    CProject* project = OpenProject();
+    CCorvexProjectDatabase* db = projectDatabase();
+    if (!project || !db || !network)
+        return;
+    const auto& open = project->OpenNetworks();
+    const bool inModel = std::find(open.begin(), open.end(), network) != open.end();
+    for (CSubnet* subnet : network->Subnets())
+        for (CController* controller : subnet->Controllers()) {
+            if (controller->GetConfigState() != 2)
+                continue;
+            if (inModel) {
+                controller->SetConfigState(1);
+            } else {
+                // The object is about to go: the project must not keep it as its current controller.
+                db->SetControllerConfigState(network->GetNetworkID(), controller->GetSubnetID(),
+                                             controller->GetNodeID(), 1);
+                controller->StoreConfigState(1);
+            }
+        }
+
+    const int length = network->GetActiveDomainLength();
+    const int index = network->GetActiveDomainIndex() != 0 ? 1 : 0;
+    db->EditDomain(network->GetNetworkID(), domainDigits(network->GetActiveDomainID(), length), index,
+                   length == 1 ? QStringLiteral("01") : QStringLiteral("03"));
+    db->EditDomainIndexInAddressTbl(network->GetNetworkID(), index);
+
+    const bool entryZeroUsed = network->GetDomain0ID() || network->GetDomain0Length() || old.id0 || old.length0;
+    const bool entryOneUsed = network->GetDomain1ID() || network->GetDomain1Length() || old.id1 || old.length1;
+    if (entryZeroUsed && entryOneUsed) {
+        showStatus(dlgstr::text(dlgstr::UPDATING_DOMAIN_INDEX));
+        network->UpdateDomainIndexInVN36AConfig(index);
+        network->UpdateDomainIndexInKP2Config(index);
+        network->UpdateDomainIndexInVN36CConfig(index);
+        showStatus(LoadString(IDS_READY));
+    }
+}
+
+void CEditNetworkDlg::OnHelp()
+{
+    ShowHelp(kHelpTopic);
+}

@@ -1,0 +1,75 @@
+#pragma once
+// Dialog 134 "Edit Network": changes the name, site id, connection and domain of a network of the
+// open project, and on a domain change brings that network's stored tables and configurations up
+// to date.
+#include "NetworkChecks.h"
+
+#include <QDialog>
+#include <QString>
+
+class CAdvancedFeaturesDlg;
+class CIPAddressCtrl;
+class CItemTipListBox;
+class CNetwork;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class CEditNetworkDlg : public QDialog {
+    Q_OBJECT
+public:
+    enum Kind { Telephone, HostName, IPAddress };
+
+    explicit CEditNetworkDlg(QWidget* parent = nullptr, const QString& presetNetwork = {});
+
+    void OnInitDialog();
+    void OnSelChange();
+    void OnAdvancedFeatures();
+    void OnApply();
+    void OnHelp();
+    void SelectKind(Kind kind);
+
+    // Decommissions the network's controllers and rewrites its stored domain tables, address
+    // tables and node references for its new domain; old is the domain before the edit.
+    void ApplyDomainChange(CNetwork* network, const objdlg::DomainEntries& old);
+
+    objdlg::DomainEntries Domain() const { return m_domain; }
+
+    int exec() override;
+
+protected:
+    // Runs the Advanced Features dialog; tests drive it here.
+    virtual int RunAdvancedFeatures(CAdvancedFeaturesDlg& dialog);
+
+private:
+    struct Values {
+        QString name;
+        QString telephone;
+        QString host;
+        QString ip;
+        QString siteId;
+        bool operator==(const Values&) const = default;
+    };
+    void LoadNetwork(const QString& name);
+    void FillList(const QString& select);
+    void ShowKind(Kind kind);
+    Kind SelectedKind() const;
+    Values Shown() const;
+    void UpdateApply();
+
+    QString m_preset;
+    QString m_selected; // the network the fields belong to
+    Values m_old;
+    objdlg::DomainEntries m_domain;
+    objdlg::DomainEntries m_oldDomain;
+    bool m_initialised = false;
+
+    CItemTipListBox* m_list;
+    QLineEdit* m_name;
+    QLineEdit* m_siteId;
+    QLineEdit* m_telephone;
+    QLineEdit* m_host;
+    CIPAddressCtrl* m_ip;
+    QRadioButton* m_kinds[3];
+    QPushButton* m_apply;
+};

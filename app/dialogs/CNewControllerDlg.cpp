@@ -1,0 +1,302 @@
+#include "CNewControllerDlg.h"
+
+#include "CController.h"
+#include "CCorvexProjectDatabase.h"
+#include "CFilterEdit.h"
+#include "CNetwork.h"
+#include "CProject.h"
+#include "CSubnet.h"
+#include "DialogStrings.h"
+#include "DialogSupport.h"
+#include "MessageBox.h"
+#include "NetworkChecks.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace objdlg;
+
+namespace {
+
+enum Offered { Always, FewSerialAdapters, NoVN36B, FewVN36A };
+
+struct ControllerTypeEntry {
+    const char* name;
+    int type;
+    const char* prefix;
+    Offered offered;
+};
+
+constexpr int typeVN36A = 5;
+constexpr int typeTidewire = 42;
+constexpr int typeVN36B = 43;
+constexpr int typeRude = 201;
+
+const ControllerTypeEntry controllerTypes[] = {
+    {"VN31 RIO", 6, "RIO_", Always},
+    {"VN31 DEZAD", 1, "RERIV_", Always},
+    {"VN31 FCU2", 10, "FCU_", Always},
+    {"VN31 CHC1", 22, "CHC_", Always},
+    {"VN31 HYD", 11, "HYD_", Always},
+    {"RUDE", typeRude, "RUDE_", FewSerialAdapters},
+    {"M5100", 23, "M5100_", Always},
+    {"VN36 Keypane", 8, "KP_", Always},
+    {"VN31 UnitVent", 19, "UV_", Always},
+    {"VN36C Plant Controller", 30, "VN36C_", Always},
+    {"VN31 VAV II", 3, "VAV II_", Always},
+    {"VN36 Keypane2", 35, "KP2_", Always},
+    {"Wireless Receiver", 34, "M5170A_", Always},
+    {"Variable Frequency Drive", 66, "VFD_", Always},
+    {"VN36B", typeVN36B, "VN36B_", NoVN36B},
+    {"K2410 thermostat", 46, "K2410_", Always},
+    {"Tidewire", typeTidewire, "TIDEWIRE_", FewSerialAdapters},
+    {"VN36A Building Manager", typeVN36A, "VN36A_", FewVN36A},
+    {"TK Variable Frequency Converter", 4, "TKVFD_", Always},
+};
+
+// Tilde first, the minus sign a second time at the end.
+const QString forbiddenNameCharacters = QStringLiteral("~`!@#$%^&*()-+=\\|{}[].,/'\":;-");
+
+CCorvexProjectDatabase* projectDatabase()
+{
+    CProject* project = OpenProject();
+    return project ? project->ProjectDatabase() : nullptr;
+}
+
+int countOfType(int type)
+{
+    CNetwork* network = OpenNetwork();
+    CCorvexProjectDatabase* db = projectDatabase();
+    return network && db ? db->GetNumberOfControllersOfType(network->GetNetworkID(), type) : 0;
+}
+
+CSubnet* subnetNamed(const QString& name)
+{
+    if (CNetwork* network = OpenNetwork())
+        for (CSubnet* subnet : network->Subnets())
+            if (subnet->GetName() == name)
+                return subnet;
+    return nullptr;
+}
+
+void addSorted(QComboBox* box, QStringList names)
+{
+    names.sort(Qt::CaseInsensitive);
+    box->addItems(names);
+}
+
+} // namespace
+
+QString ControllerNamePrefix(const QString& typeName)
+{
+    for (const ControllerTypeEntry& entry : controllerTypes)
+        if (typeName == QLatin1String(entry.name))
+            return QString::fromLatin1(entry.prefix);
+    return {};
+}
+
+CNewControllerDlg::CNewControllerDlg(QWidget* parent, const QString& presetChannel, const QString& presetType)
+    : QDialog(parent), m_presetChannel(presetChannel), m_presetType(presetType)
+{
+    setObjectName(QStringLiteral("135"));
+    setWindowTitle(QStringLiteral("New Controller"));
+    m_name = new CFilterEdit(this);
+    m_name->setObjectName(QStringLiteral("1000"));
+    MakeNameEdit(m_name, 18);
+    m_channels = new QComboBox(this);
+    m_channels->setObjectName(QStringLiteral("1001"));
+    m_types = new QComboBox(this);
+    m_types->setObjectName(QStringLiteral("1002"));
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::ActionRole);
+    ok->setObjectName(QStringLiteral("1"));
+    ok->setDefault(true);
+    QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("2"));
+    QPushButton* help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
+    help->setObjectName(QStringLiteral("1036"));
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Controller Name"), m_name);
+    form->addRow(QStringLiteral("Channel"), m_channels);
+    form->addRow(QStringLiteral("Controller Type"), m_types);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+
+    connect(ok, &QPushButton::clicked, this, &CNewControllerDlg::OnOK);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, &CNewControllerDlg::OnHelp);
+}
+
+int CNewControllerDlg::exec()
+{
+    if (!m_initialised)
+        OnInitDialog();
+    return QDialog::exec();
+}
+
+void CNewControllerDlg::FillTypeList()
+{
+    const int serialAdapters = countOfType(typeRude) + countOfType(typeTidewire);
+    const int vn36b = countOfType(typeVN36B);
+    const int vn36a = countOfType(typeVN36A);
+    QStringList names;
+    for (const ControllerTypeEntry& entry : controllerTypes) {
+        const bool offered = entry.offered == Always || (entry.offered == FewSerialAdapters && serialAdapters < 6) ||
+                             (entry.offered == NoVN36B && vn36b == 0) || (entry.offered == FewVN36A && vn36a < 4);
+        if (offered)
+            names << QString::fromLatin1(entry.name);
+    }
+    addSorted(m_types, names);
+}
+
+void CNewControllerDlg::OnInitDialog()
+{
+    m_initialised = true;
+    disconnect(m_types, nullptr, this, nullptr);
+    m_types->clear();
+    m_channels->clear();
+    FillTypeList();
+    m_types->setCurrentIndex(-1);
+    m_previousType.clear();
+    if (m_presetChannel.isEmpty()) {
+        QStringList names;
+        if (CNetwork* network = OpenNetwork())
+            for (CSubnet* subnet : network->Subnets())
+                names << subnet->GetName();
+        addSorted(m_channels, names);
+        m_channels->setCurrentIndex(-1);
+    } else {
+        m_channels->addItem(m_presetChannel);
+        m_channels->setCurrentIndex(0);
+        m_types->setCurrentIndex(m_types->findText(m_presetType));
+        m_channels->setEnabled(false);
+        m_types->setEnabled(false);
+    }
+    SuggestControllerName();
+    m_previousType = m_types->currentText();
+    connect(m_types, &QComboBox::currentIndexChanged, this, &CNewControllerDlg::OnSelchangeType);
+}
+
+void CNewControllerDlg::OnSelchangeType()
+{
+    const QString type = m_types->currentText();
+    if (type == m_previousType)
+        return;
+    SuggestControllerName();
+    m_previousType = type;
+}
+
+void CNewControllerDlg::SelectFirstChannel()
+{
+    if (m_channels->count() > 0 && m_channels->currentIndex() < 0)
+        m_channels->setCurrentIndex(0);
+}
+
+void CNewControllerDlg::SuggestControllerName()
+{
+    const QString prefix = ControllerNamePrefix(m_types->currentText());
+    if (prefix.isEmpty()) {
+        SelectFirstChannel();
+        return;
+    }
+    if (!m_name->text().isEmpty() && m_previousType.isEmpty())
+        return;
+    m_name->setText(FirstFreeName(prefix, ControllerNames()));
+}
+
+int CNewControllerDlg::GetSelectedControllerType(const QString& typeName)
+{
+    for (const ControllerTypeEntry& entry : controllerTypes)
+        if (typeName == QLatin1String(entry.name))
+            return entry.type;
+    if (typeName == QLatin1String("KQRS1"))
+        return 18;
+    if (typeName == QLatin1String("KQRS2"))
+        return 21;
+    return 0; // "VAV1" and anything else
+}
+
+bool CNewControllerDlg::CheckSubnetCapacity(CSubnet* subnet, int controllerType)
+{
+    if (!subnet)
+        return true;
+    const int vn36b = countOfType(typeVN36B);
+    const int count = subnet->GetNoOfControllers();
+    // A full subnet is refused also when it somehow holds more than its limit.
+    if (vn36b == 1 || (controllerType == typeVN36B && vn36b == 0)) {
+        if (count >= 121) {
+            platform::MessageBox(dlgstr::text(dlgstr::SUBNET_FULL_WITH_VN36B));
+            return false;
+        }
+        if (count == 61)
+            platform::MessageBox(dlgstr::text(dlgstr::REPEATER_NEEDED_WITH_VN36B));
+    } else if (vn36b == 0) {
+        if (count >= 120) {
+            platform::MessageBox(dlgstr::text(dlgstr::SUBNET_FULL));
+            return false;
+        }
+        if (count == 61)
+            platform::MessageBox(dlgstr::text(dlgstr::REPEATER_NEEDED));
+    }
+    return true;
+}
+
+bool CNewControllerDlg::CheckNameCharacters(const QString& name)
+{
+    for (QChar c : name)
+        if (forbiddenNameCharacters.contains(c))
+            return false;
+    return true;
+}
+
+void CNewControllerDlg::OnOK()
+{
+    const QString name = m_name->text().trimmed();
+    const QString channel = m_channels->currentText();
+    const QString typeName = m_types->currentText();
+    if (name.isEmpty() || channel.isEmpty() || typeName.isEmpty()) {
+        platform::MessageBox(dlgstr::text(dlgstr::INCOMPLETE_CONTROLLER_INFO));
+        return;
+    }
+    if (ControllerNames().contains(name)) {
+        platform::MessageBox(dlgstr::text(dlgstr::CONTROLLER_NAME_TAKEN));
+        m_name->setFocus();
+        m_name->selectAll();
+        return;
+    }
+    const int type = GetSelectedControllerType(typeName);
+    if (!CheckSubnetCapacity(subnetNamed(channel), type))
+        return;
+    if (!CheckNameCharacters(name)) {
+        platform::MessageBox(dlgstr::text(dlgstr::INVALID_DEVICE_NAME));
+        m_name->setFocus();
+        m_name->selectAll();
+        return;
+    }
+    bool added = false;
+    {
+        WaitCursor wait;
+        CSubnet* subnet = subnetNamed(channel);
+        auto* controller = new CController;
+        controller->SetName(name);
+        controller->SetControllerType(type);
+        controller->SetNeuronID(QStringLiteral("000000000000"));
+        added = subnet && subnet->AddController(controller, 1, 0);
+        if (!added)
+            delete controller;
+    }
+    if (!added)
+        platform::MessageBox(dlgstr::text(dlgstr::CONTROLLER_NOT_CREATED));
+    accept();
+}
+
+void CNewControllerDlg::OnHelp()
+{
+    ShowHelp(QStringLiteral("New Controller Dialog Box"));
+}

@@ -1,0 +1,176 @@
+#include "DialogParts.h"
+
+#include "CCorvexGenericDatabase.h"
+#include "CNetwork.h"
+#include "CProject.h"
+#include "CSubnet.h"
+#include "CWorkspace.h"
+#include "DialogStrings.h"
+#include "DialogSupport.h"
+#include "MessageBox.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace objdlg {
+
+ButtonRow MakeButtonRow(QDialog* dialog, int okId, int helpId, QDialogButtonBox::ButtonRole okRole,
+                        const QString& okText, const QString& cancelText)
+{
+    ButtonRow row;
+    row.box = new QDialogButtonBox(dialog);
+    row.ok = row.box->addButton(okText, okRole);
+    row.ok->setObjectName(QString::number(okId));
+    row.ok->setDefault(true);
+    row.cancel = row.box->addButton(cancelText, QDialogButtonBox::RejectRole);
+    row.cancel->setObjectName(QStringLiteral("2"));
+    row.help = row.box->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
+    row.help->setObjectName(QString::number(helpId));
+    return row;
+}
+
+QStringList ProjectNetworkNames()
+{
+    QStringList networks;
+    CWorkspace* workspace = Workspace();
+    CProject* project = OpenProject();
+    if (workspace && project && workspace->GenericDatabase())
+        workspace->GenericDatabase()->Get_Networks_in_Project(project->GetName(), networks);
+    return networks;
+}
+
+QStringList OpenNetworkSubnetNames()
+{
+    QStringList names;
+    if (CNetwork* network = OpenNetwork())
+        for (CSubnet* subnet : network->Subnets())
+            names << subnet->GetName();
+    return names;
+}
+
+bool Confirm(int messageId)
+{
+    return platform::MessageBox(dlgstr::text(messageId), platform::MB_YESNO) == platform::IDYES;
+}
+
+void RefuseField(QLineEdit* field, const QString& message)
+{
+    platform::MessageBox(message);
+    field->setFocus();
+    field->selectAll();
+}
+
+bool ReadNewName(QLineEdit* field, const QStringList& taken, int emptyMessageId, int takenMessageId,
+                 QString& name)
+{
+    name = field->text().trimmed();
+    if (name.isEmpty()) {
+        platform::MessageBox(dlgstr::text(emptyMessageId));
+        return false;
+    }
+    if (taken.contains(name, Qt::CaseSensitive)) {
+        RefuseField(field, dlgstr::text(takenMessageId));
+        return false;
+    }
+    return true;
+}
+
+bool CheckProjectName(QString& name)
+{
+    if (!name.isEmpty()) {
+        if (name.front() == ' ' || name.back() == ' ') {
+            platform::MessageBox(dlgstr::text(dlgstr::EDIT_PROJECT_NAME_SPACE));
+            return false;
+        }
+        if (!IsNameText(name)) {
+            platform::MessageBox(dlgstr::text(dlgstr::EDIT_PROJECT_NAME_CHARS));
+            return false;
+        }
+    }
+    name = name.trimmed();
+    if (name.isEmpty()) {
+        platform::MessageBox(dlgstr::text(dlgstr::PROJECT_NAME_EMPTY));
+        return false;
+    }
+    return true;
+}
+
+ProjectSettingsFields MakeProjectSettingsFields(QWidget* parent, int typeId)
+{
+    ProjectSettingsFields fields;
+    fields.type = new QComboBox(parent);
+    fields.type->setObjectName(QString::number(typeId));
+    fields.type->addItems({QStringLiteral("BUILDING"), QStringLiteral("CAMPUS"), QStringLiteral("MULTI SITE WAN"),
+                           QStringLiteral("MULTI SITE DIAL UP")});
+    fields.type->setEnabled(false);
+    fields.refresh = new QLineEdit(parent);
+    fields.refresh->setObjectName(QStringLiteral("1035"));
+    MakeDigitsEdit(fields.refresh);
+    fields.failure = new QLineEdit(parent);
+    fields.failure->setObjectName(QStringLiteral("1034"));
+    MakeDigitsEdit(fields.failure);
+    fields.units = new QComboBox(parent);
+    fields.units->setObjectName(QStringLiteral("1003"));
+    fields.units->addItems({QStringLiteral("ENGLISH"), QStringLiteral("METRIC")});
+    fields.frequency = new QComboBox(parent);
+    fields.frequency->setObjectName(QStringLiteral("1042"));
+    fields.frequency->addItems({QStringLiteral("50"), QStringLiteral("60")});
+    return fields;
+}
+
+CNameChoiceDlg::CNameChoiceDlg(QWidget* parent, int dialogId, const QString& title, const QString& label,
+                               const QString& helpTopic, Qt::CaseSensitivity sorting)
+    : QDialog(parent), m_helpTopic(helpTopic), m_sorting(sorting)
+{
+    setObjectName(QString::number(dialogId));
+    setWindowTitle(title);
+    m_list = new QComboBox(this);
+    m_list->setObjectName(QStringLiteral("1003"));
+    const ButtonRow buttons = MakeButtonRow(this);
+
+    auto* form = new QFormLayout;
+    form->addRow(label, m_list);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons.box);
+
+    connect(buttons.ok, &QPushButton::clicked, this, [this] { OnOK(); });
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons.help, &QPushButton::clicked, this, &CNameChoiceDlg::OnHelp);
+}
+
+int CNameChoiceDlg::exec()
+{
+    if (!m_initialised)
+        OnInitDialog();
+    return QDialog::exec();
+}
+
+void CNameChoiceDlg::OnInitDialog()
+{
+    m_initialised = true;
+    m_list->clear();
+    QStringList names = Names();
+    names.sort(m_sorting);
+    m_list->addItems(names);
+    m_list->setCurrentIndex(names.isEmpty() ? -1 : 0);
+}
+
+QString CNameChoiceDlg::Chosen(const QString& noSelectionMessage) const
+{
+    if (m_list->currentIndex() < 0) {
+        platform::MessageBox(noSelectionMessage);
+        return {};
+    }
+    return m_list->currentText();
+}
+
+void CNameChoiceDlg::OnHelp()
+{
+    ShowHelp(m_helpTopic);
+}
+
+} // namespace objdlg
