@@ -1,7 +1,10 @@
 #include "CAdvancedFeaturesDlg.h"
 
 #include "CController.h"
+#include "CCorvexProjectDatabase.h"
+#include "CDBException.h"
 #include "CNetwork.h"
+#include "CProject.h"
 #include "CSubnet.h"
 #include "DialogStrings.h"
 #include "DialogSupport.h"
@@ -164,9 +167,20 @@ bool CAdvancedFeaturesDlg::ValidateDomainId(bool saving)
     return true;
 }
 
-bool CAdvancedFeaturesDlg::OpenNetworkHasCommissionedController() const
+bool CAdvancedFeaturesDlg::NetworkHasCommissionedController() const
 {
     CNetwork* network = OpenNetwork();
+    // A network that is not open: its stored states tell.
+    if (m_nNetworkID != 0 && (!network || network->GetNetworkID() != m_nNetworkID)) {
+        CProject* project = OpenProject();
+        CCorvexProjectDatabase* db = project ? project->ProjectDatabase() : nullptr;
+        QStringList names;
+        try {
+            return db && db->GetCommisionedControllers(m_nNetworkID, names) && !names.isEmpty();
+        } catch (const CDBException&) {
+            return true; // unknown states: ask rather than change the domain unwarned
+        }
+    }
     if (!network)
         return false;
     for (CSubnet* subnet : network->Subnets())
@@ -183,7 +197,7 @@ void CAdvancedFeaturesDlg::OnOK()
         return;
     m_strResultId = m_strDomainId;
     m_nDomainIndex = m_combo->currentIndex();
-    if (m_nExistingNetwork && OpenNetworkHasCommissionedController() && m_strResultId != m_strInitialId &&
+    if (m_nExistingNetwork && NetworkHasCommissionedController() && m_strResultId != m_strInitialId &&
         platform::MessageBox(dlgstr::text(dlgstr::DOMAIN_CHANGE_WARNING), platform::MB_YESNO) != platform::IDYES)
         return;
     accept();

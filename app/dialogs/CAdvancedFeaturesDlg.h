@@ -21,6 +21,8 @@ public:
 
     void SetDomainIdText(const QString& text) { m_strDomainId = text; }
     void SetHelpKeyword(const QString& keyword) { m_strHelpKeyword = keyword; }
+    // The stored network whose domain is edited; without it the open network is meant.
+    void SetNetworkID(int networkId) { m_nNetworkID = networkId; }
     QString GetResultIdText() const { return m_strResultId; }
     int GetDomainIndex() const { return m_nDomainIndex; }
 
@@ -35,7 +37,7 @@ public:
 private:
     void Build();
     bool UpdateData(bool saving);
-    bool OpenNetworkHasCommissionedController() const;
+    bool NetworkHasCommissionedController() const;
 
     QString m_strDomainId;
     int m_nDomainIndex = 1;
@@ -43,6 +45,7 @@ private:
     QString m_strInitialId;
     QString m_strHelpKeyword;
     int m_nExistingNetwork = 0;
+    int m_nNetworkID = 0;
     bool m_initialised = false;
 
     QLineEdit* m_edit = nullptr;

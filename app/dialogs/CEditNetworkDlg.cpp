@@ -216,6 +216,8 @@ void CEditNetworkDlg::OnAdvancedFeatures()
 {
     CAdvancedFeaturesDlg dialog(m_domain.id0, m_domain.length0, m_domain.id1, m_domain.length1, this);
     dialog.SetHelpKeyword(kHelpTopic);
+    if (CProject* project = OpenProject(); project && project->ProjectDatabase())
+        dialog.SetNetworkID(project->ProjectDatabase()->Get_NetworkID_From_Project_Database(m_selected));
     if (RunAdvancedFeatures(dialog) != QDialog::Accepted)
         return;
     m_domain = EntriesFor(dialog.GetResultIdText().toInt(), dialog.GetDomainIndex());

@@ -105,3 +105,33 @@ TEST_F(AdvancedFeaturesTest, ChangedIdWarnsWhenTheOpenNetworkHasCommissionedCont
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(dlg.GetResultIdText(), "044");
 }
+
+TEST_F(AdvancedFeaturesTest, ChangedIdOfANetworkThatIsNotOpenWarnsByItsOwnControllers)
+{
+    CNetwork* north = AddAndOpen("NORTH", 44, 1);
+    AddSubnet(north, 1, "CHANNEL_1");
+    AddControllerRow(north->GetNetworkID(), 1, 1, "FCU_1", 10, 2);
+    const int northId = north->GetNetworkID();
+    CNetwork* south = AddAndOpen("SOUTH", 45, 1); // the open one, nothing commissioned
+    AddSubnet(south, 1, "CHANNEL_1");
+    AddControllerRow(south->GetNetworkID(), 1, 1, "FCU_2", 10, 1);
+    const int southId = south->GetNetworkID();
+    Reopen("SOUTH");
+
+    struct Case {
+        int networkId;
+        bool asked;
+    } cases[] = {{northId, true}, {southId, false}, {0, false}};
+    for (const Case& c : cases) {
+        testsupport::messages().clear();
+        testsupport::messages().answer({platform::IDYES});
+        CAdvancedFeaturesDlg dlg(0, 0, 44, 1);
+        dlg.SetNetworkID(c.networkId);
+        ASSERT_TRUE(dlg.OnInitDialog());
+        Control<QLineEdit>(&dlg, 1371)->setText("46");
+        dlg.OnOK();
+        EXPECT_EQ(dlg.result(), QDialog::Accepted) << c.networkId;
+        EXPECT_EQ(Messages(), c.asked ? QStringList{Text(dlgstr::DOMAIN_CHANGE_WARNING)} : QStringList{})
+            << c.networkId;
+    }
+}
