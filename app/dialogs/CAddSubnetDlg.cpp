@@ -36,20 +36,14 @@ CAddSubnetDlg::CAddSubnetDlg(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("192"));
     setWindowTitle(QStringLiteral("Add Subnet"));
-    m_name = new QLineEdit(this);
-    m_name->setObjectName(QStringLiteral("1000"));
-    MakeNameEdit(m_name, 18);
-    m_subnetId = new QLineEdit(this);
-    m_subnetId->setObjectName(QStringLiteral("1001"));
-    MakeDigitsEdit(m_subnetId, 3);
+    const SubnetFields fields = MakeSubnetFields(this);
+    m_name = fields.name;
+    m_subnetId = fields.subnetId;
 
     const ButtonRow buttons = MakeButtonRow(this);
 
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Subnet Name"), m_name);
-    form->addRow(QStringLiteral("Subnet ID"), m_subnetId);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
+    layout->addLayout(fields.form);
     layout->addWidget(buttons.box);
 
     connect(buttons.ok, &QPushButton::clicked, this, &CAddSubnetDlg::OnOK);

@@ -3,6 +3,7 @@
 #include "CMainFrame.h"
 #include "CProject.h"
 #include "CWorkspace.h"
+#include "DialogParts.h"
 #include "DialogStrings.h"
 #include "DialogSupport.h"
 #include "MessageBox.h"
@@ -26,23 +27,18 @@ CDeleteProjectDlg::CDeleteProjectDlg(QWidget* parent) : QDialog(parent)
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setSortingEnabled(true);
 
-    auto* buttons = new QDialogButtonBox(this);
-    m_delete = buttons->addButton(QStringLiteral("Delete"), QDialogButtonBox::ActionRole);
-    m_delete->setObjectName(QStringLiteral("1"));
-    m_delete->setDefault(true);
-    QPushButton* close = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::RejectRole);
-    close->setObjectName(QStringLiteral("2"));
-    QPushButton* help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
-    help->setObjectName(QStringLiteral("1036"));
+    const ButtonRow buttons = MakeButtonRow(this, 1, 1036, QDialogButtonBox::ActionRole, QStringLiteral("Delete"),
+                                            QStringLiteral("Close"));
+    m_delete = buttons.ok;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Projects"), this));
     layout->addWidget(m_list);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.box);
 
     connect(m_delete, &QPushButton::clicked, this, &CDeleteProjectDlg::OnDelete);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, &CDeleteProjectDlg::OnHelp);
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons.help, &QPushButton::clicked, this, &CDeleteProjectDlg::OnHelp);
     connect(m_list, &QListWidget::itemSelectionChanged, this, &CDeleteProjectDlg::UpdateDeleteButton);
 }
 

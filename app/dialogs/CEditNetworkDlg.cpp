@@ -64,30 +64,24 @@ CEditNetworkDlg::CEditNetworkDlg(QWidget* parent, const QString& presetNetwork)
 
     m_list = new CItemTipListBox(this);
     m_list->setObjectName(QStringLiteral("1003"));
-    const NetworkFields fields = MakeNetworkFields(this, {1370, 1407, 200, "Vireon 36B Host Name"});
-    m_name = fields.name;
-    m_siteId = fields.siteId;
-    m_telephone = fields.telephone;
-    m_host = fields.host;
-    m_ip = fields.ip;
-    std::copy(fields.kinds, fields.kinds + 3, m_kinds);
-    QPushButton* advanced = fields.advanced;
+    m_fields = MakeNetworkFields(this, {1370, 1407, 200, "Vireon 36B Host Name"});
+    QPushButton* advanced = m_fields.advanced;
     const ButtonRow buttons = MakeButtonRow(this, 1007, 1036, QDialogButtonBox::ActionRole, QStringLiteral("Apply"),
                                             QStringLiteral("Close"));
     m_apply = buttons.ok;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_list);
-    layout->addLayout(fields.form);
+    layout->addLayout(m_fields.form);
     layout->addWidget(advanced, 0, Qt::AlignLeft);
     layout->addWidget(buttons.box);
 
     connect(m_list, &QListWidget::currentRowChanged, this, &CEditNetworkDlg::OnSelChange);
-    for (QLineEdit* edit : {m_name, m_siteId, m_telephone, m_host})
+    for (QLineEdit* edit : {m_fields.name, m_fields.siteId, m_fields.telephone, m_fields.host})
         connect(edit, &QLineEdit::textEdited, this, &CEditNetworkDlg::UpdateApply);
-    connect(m_ip, &CIPAddressCtrl::textChanged, this, &CEditNetworkDlg::UpdateApply);
+    connect(m_fields.ip, &CIPAddressCtrl::textChanged, this, &CEditNetworkDlg::UpdateApply);
     for (int kind = Telephone; kind <= IPAddress; ++kind)
-        connect(m_kinds[kind], &QRadioButton::clicked, this, [this, kind] { SelectKind(Kind(kind)); });
+        connect(m_fields.kinds[kind], &QRadioButton::clicked, this, [this, kind] { SelectKind(Kind(kind)); });
     connect(advanced, &QPushButton::clicked, this, &CEditNetworkDlg::OnAdvancedFeatures);
     connect(m_apply, &QPushButton::clicked, this, &CEditNetworkDlg::OnApply);
     connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -143,14 +137,14 @@ void CEditNetworkDlg::LoadNetwork(const QString& name)
     record.Network_ID = db->Get_NetworkID_From_Project_Database(name);
     db->Get_Network(record);
     m_selected = name;
-    m_name->setText(record.Network_Name);
-    m_telephone->setText(record.Telephone_No.trimmed());
-    m_host->setText(record.HostName);
+    m_fields.name->setText(record.Network_Name);
+    m_fields.telephone->setText(record.Telephone_No.trimmed());
+    m_fields.host->setText(record.HostName);
     if (isNoAddress(record.IPAddress))
-        m_ip->clear();
+        m_fields.ip->clear();
     else
-        m_ip->setText(record.IPAddress);
-    m_siteId->setText(QString::number(record.SiteID));
+        m_fields.ip->setText(record.IPAddress);
+    m_fields.siteId->setText(QString::number(record.SiteID));
     m_domain = {record.Domain_0_ID, record.Domain_0_Length, record.Domain_1_ID, record.Domain_1_Length};
     m_oldDomain = m_domain;
 
@@ -169,36 +163,24 @@ void CEditNetworkDlg::LoadNetwork(const QString& name)
 // Only the enabling: a loaded record keeps what it holds in the other fields.
 void CEditNetworkDlg::ShowKind(Kind kind)
 {
-    QWidget* fields[3] = {m_telephone, m_host, m_ip};
-    m_kinds[kind]->setChecked(true);
-    for (int other = Telephone; other <= IPAddress; ++other)
-        fields[other]->setEnabled(other == kind);
+    objdlg::ShowKind(m_fields, kind);
 }
 
 void CEditNetworkDlg::SelectKind(Kind kind)
 {
-    ShowKind(kind);
-    if (kind != Telephone)
-        m_telephone->clear();
-    if (kind != HostName)
-        m_host->clear();
-    if (kind != IPAddress)
-        m_ip->clear();
-    QWidget* fields[3] = {m_telephone, m_host, m_ip};
-    fields[kind]->setFocus();
+    objdlg::SelectKind(m_fields, kind);
     UpdateApply();
 }
 
 CEditNetworkDlg::Kind CEditNetworkDlg::SelectedKind() const
 {
-    if (m_kinds[Telephone]->isChecked())
-        return Telephone;
-    return m_kinds[IPAddress]->isChecked() ? IPAddress : HostName;
+    return Kind(CheckedKind(m_fields));
 }
 
 CEditNetworkDlg::Values CEditNetworkDlg::Shown() const
 {
-    return {m_name->text().trimmed(), m_telephone->text(), m_host->text(), m_ip->text(), m_siteId->text().trimmed()};
+    return {m_fields.name->text().trimmed(), m_fields.telephone->text(), m_fields.host->text(), m_fields.ip->text(),
+            m_fields.siteId->text().trimmed()};
 }
 
 void CEditNetworkDlg::UpdateApply()
@@ -232,9 +214,9 @@ void CEditNetworkDlg::OnApply()
     if (!db || m_selected.isEmpty())
         return;
     int siteId = 0;
-    if (!ReadIntegerField(m_siteId, 0, 32767, siteId))
+    if (!ReadIntegerField(m_fields.siteId, 0, 32767, siteId))
         return;
-    const QString name = m_name->text().trimmed();
+    const QString name = m_fields.name->text().trimmed();
     if (name.isEmpty()) {
         platform::MessageBox(dlgstr::text(dlgstr::INVALID_NETWORK_NAME));
         return;
@@ -250,17 +232,17 @@ void CEditNetworkDlg::OnApply()
 
     const Kind kind = SelectedKind();
     if (kind == Telephone && shown.telephone != m_old.telephone && !shown.telephone.isEmpty() &&
-        !CheckTelephoneNumber(m_telephone, true))
+        !CheckTelephoneNumber(m_fields.telephone, true))
         return;
-    if (kind == HostName && shown.host != m_old.host && !CheckHostName(m_host))
+    if (kind == HostName && shown.host != m_old.host && !CheckHostName(m_fields.host))
         return;
-    if (kind == IPAddress && !CheckIPAddress(m_ip))
+    if (kind == IPAddress && !CheckIPAddress(m_fields.ip))
         return;
 
     // Only the name goes back: the user's other entries stay for another try.
     if (name != m_selected && ProjectNetworkNames().contains(name, Qt::CaseSensitive)) {
         platform::MessageBox(dlgstr::text(dlgstr::NETWORK_NAME_TAKEN));
-        m_name->setText(m_old.name);
+        m_fields.name->setText(m_old.name);
         return;
     }
 
@@ -293,7 +275,7 @@ void CEditNetworkDlg::OnApply()
     if (siteChanged && db->IsDuplicateSiteID(siteId) &&
         platform::MessageBox(dlgstr::text(dlgstr::DUPLICATE_SITE_ID), platform::MB_YESNO) != platform::IDYES) {
         siteId = oldSiteId;
-        m_siteId->setText(m_old.siteId);
+        m_fields.siteId->setText(m_old.siteId);
     }
     network->SetSiteID(siteId);
     network->Edit(m_selected);

@@ -8,12 +8,9 @@
 #include <QString>
 
 class CAdvancedFeaturesDlg;
-class CIPAddressCtrl;
 class CItemTipListBox;
 class CNetwork;
-class QLineEdit;
 class QPushButton;
-class QRadioButton;
 
 class CEditNetworkDlg : public QDialog {
     Q_OBJECT
@@ -65,11 +62,6 @@ private:
     bool m_initialised = false;
 
     CItemTipListBox* m_list;
-    QLineEdit* m_name;
-    QLineEdit* m_siteId;
-    QLineEdit* m_telephone;
-    QLineEdit* m_host;
-    CIPAddressCtrl* m_ip;
-    QRadioButton* m_kinds[3];
+    objdlg::NetworkFields m_fields;
     QPushButton* m_apply;
 };

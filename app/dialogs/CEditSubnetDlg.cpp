@@ -43,24 +43,18 @@ CEditSubnetDlg::CEditSubnetDlg(QWidget* parent, const QString& presetSubnet) : Q
 
     m_list = new CItemTipListBox(this);
     m_list->setObjectName(QStringLiteral("1003"));
-    m_name = new QLineEdit(this);
-    m_name->setObjectName(QStringLiteral("1000"));
-    MakeNameEdit(m_name, 18);
-    m_subnetId = new QLineEdit(this);
-    m_subnetId->setObjectName(QStringLiteral("1001"));
-    MakeDigitsEdit(m_subnetId, 3);
+    const SubnetFields fields = MakeSubnetFields(this);
+    m_name = fields.name;
+    m_subnetId = fields.subnetId;
     m_subnetId->setEnabled(false);
 
     const ButtonRow buttons = MakeButtonRow(this, 1007, 1036, QDialogButtonBox::ActionRole, QStringLiteral("Apply"),
                                             QStringLiteral("Close"));
     m_apply = buttons.ok;
 
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Subnet Name"), m_name);
-    form->addRow(QStringLiteral("Subnet ID"), m_subnetId);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_list);
-    layout->addLayout(form);
+    layout->addLayout(fields.form);
     layout->addWidget(buttons.box);
 
     connect(m_list, &QListWidget::currentRowChanged, this, &CEditSubnetDlg::OnSelChange);

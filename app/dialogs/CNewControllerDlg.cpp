@@ -6,6 +6,7 @@
 #include "CNetwork.h"
 #include "CProject.h"
 #include "CSubnet.h"
+#include "DialogParts.h"
 #include "DialogStrings.h"
 #include "DialogSupport.h"
 #include "MessageBox.h"
@@ -111,14 +112,7 @@ CNewControllerDlg::CNewControllerDlg(QWidget* parent, const QString& presetChann
     m_types = new QComboBox(this);
     m_types->setObjectName(QStringLiteral("1002"));
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::ActionRole);
-    ok->setObjectName(QStringLiteral("1"));
-    ok->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("2"));
-    QPushButton* help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
-    help->setObjectName(QStringLiteral("1036"));
+    const ButtonRow buttons = MakeButtonRow(this);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Controller Name"), m_name);
@@ -126,11 +120,11 @@ CNewControllerDlg::CNewControllerDlg(QWidget* parent, const QString& presetChann
     form->addRow(QStringLiteral("Controller Type"), m_types);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.box);
 
-    connect(ok, &QPushButton::clicked, this, &CNewControllerDlg::OnOK);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, &CNewControllerDlg::OnHelp);
+    connect(buttons.ok, &QPushButton::clicked, this, &CNewControllerDlg::OnOK);
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons.help, &QPushButton::clicked, this, &CNewControllerDlg::OnHelp);
 }
 
 int CNewControllerDlg::exec()

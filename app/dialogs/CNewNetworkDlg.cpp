@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 using namespace objdlg;
 
@@ -28,24 +27,18 @@ CNewNetworkDlg::CNewNetworkDlg(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("190"));
     setWindowTitle(QStringLiteral("New Network"));
 
-    const NetworkFields fields = MakeNetworkFields(this, {1368, 1031, 128, "Vireon 36B HostName"});
-    m_name = fields.name;
-    m_siteId = fields.siteId;
-    MakeDigitsEdit(m_siteId);
-    m_telephone = fields.telephone;
-    m_host = fields.host;
-    m_ip = fields.ip;
-    std::copy(fields.kinds, fields.kinds + 3, m_kinds);
-    QPushButton* advanced = fields.advanced;
+    m_fields = MakeNetworkFields(this, {1368, 1031, 128, "Vireon 36B HostName"});
+    MakeDigitsEdit(m_fields.siteId);
+    QPushButton* advanced = m_fields.advanced;
     const ButtonRow buttons = MakeButtonRow(this);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fields.form);
+    layout->addLayout(m_fields.form);
     layout->addWidget(advanced, 0, Qt::AlignLeft);
     layout->addWidget(buttons.box);
 
     for (int kind = Telephone; kind <= IPAddress; ++kind)
-        connect(m_kinds[kind], &QRadioButton::clicked, this, [this, kind] { SelectKind(Kind(kind)); });
+        connect(m_fields.kinds[kind], &QRadioButton::clicked, this, [this, kind] { SelectKind(Kind(kind)); });
     connect(advanced, &QPushButton::clicked, this, &CNewNetworkDlg::OnAdvancedFeatures);
     connect(buttons.ok, &QPushButton::clicked, this, &CNewNetworkDlg::OnOK);
     connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -65,38 +58,24 @@ bool CNewNetworkDlg::OnInitDialog()
     CProject* project = OpenProject();
     if (!project)
         return false;
-    m_name->setText(FirstFreeName(QStringLiteral("SITE_"), ProjectNetworkNames()));
+    m_fields.name->setText(FirstFreeName(QStringLiteral("SITE_"), ProjectNetworkNames()));
     int siteId = 0;
     if (CCorvexProjectDatabase* db = project->ProjectDatabase(); !db || !db->GetNewSiteID(siteId))
         platform::MessageBox(dlgstr::text(dlgstr::SITE_ID_NOT_AVAILABLE));
     m_nDefaultSiteId = siteId;
-    m_siteId->setText(QString::number(siteId));
+    m_fields.siteId->setText(QString::number(siteId));
     SelectKind(HostName);
     return true;
 }
 
 void CNewNetworkDlg::SelectKind(Kind kind)
 {
-    QWidget* fields[3] = {m_telephone, m_host, m_ip};
-    m_kinds[kind]->setChecked(true);
-    for (int other = Telephone; other <= IPAddress; ++other) {
-        if (other == kind)
-            continue;
-        if (auto* edit = qobject_cast<QLineEdit*>(fields[other]))
-            edit->clear();
-        else
-            m_ip->clear();
-        fields[other]->setEnabled(false);
-    }
-    fields[kind]->setEnabled(true);
-    fields[kind]->setFocus();
+    objdlg::SelectKind(m_fields, kind);
 }
 
 CNewNetworkDlg::Kind CNewNetworkDlg::SelectedKind() const
 {
-    if (m_kinds[Telephone]->isChecked())
-        return Telephone;
-    return m_kinds[IPAddress]->isChecked() ? IPAddress : HostName;
+    return Kind(CheckedKind(m_fields));
 }
 
 int CNewNetworkDlg::RunAdvancedFeatures(CAdvancedFeaturesDlg& dialog)
@@ -122,29 +101,30 @@ void CNewNetworkDlg::OnOK()
     if (!project)
         return;
     int siteId = 0;
-    if (!ReadIntegerField(m_siteId, 0, 32767, siteId))
+    if (!ReadIntegerField(m_fields.siteId, 0, 32767, siteId))
         return;
     QString name;
-    if (!ReadNewName(m_name, ProjectNetworkNames(), dlgstr::INVALID_NETWORK_NAME, dlgstr::NETWORK_NAME_TAKEN, name))
+    if (!ReadNewName(m_fields.name, ProjectNetworkNames(), dlgstr::INVALID_NETWORK_NAME, dlgstr::NETWORK_NAME_TAKEN,
+                     name))
         return;
     const Kind kind = SelectedKind();
-    if (kind == Telephone && !m_telephone->text().isEmpty() && !CheckTelephoneNumber(m_telephone, false))
+    if (kind == Telephone && !m_fields.telephone->text().isEmpty() && !CheckTelephoneNumber(m_fields.telephone, false))
         return;
-    if (kind == HostName && !CheckHostName(m_host))
+    if (kind == HostName && !CheckHostName(m_fields.host))
         return;
-    if (kind == IPAddress && !CheckIPAddress(m_ip))
+    if (kind == IPAddress && !CheckIPAddress(m_fields.ip))
         return;
     CCorvexProjectDatabase* db = project->ProjectDatabase();
     if (db && db->IsDuplicateSiteID(siteId) &&
         platform::MessageBox(dlgstr::text(dlgstr::DUPLICATE_SITE_ID), platform::MB_YESNO) != platform::IDYES) {
-        m_siteId->setText(QString::number(m_nDefaultSiteId));
+        m_fields.siteId->setText(QString::number(m_nDefaultSiteId));
         return;
     }
 
     const DomainEntries entries = EntriesFor(m_nDomainId, m_nDomainIndex);
     auto* network = new CNetwork(project);
     network->SetName(name);
-    network->SetTelephoneNo(m_telephone->text());
+    network->SetTelephoneNo(m_fields.telephone->text());
     network->SetSiteID(siteId);
     network->SetActiveDomainID(m_nDomainId);
     network->SetActiveDomainIndex(m_nDomainIndex);
@@ -153,8 +133,8 @@ void CNewNetworkDlg::OnOK()
     network->SetDomain0Length(entries.length0);
     network->SetDomain1ID(entries.id1);
     network->SetDomain1Length(entries.length1);
-    network->SetHostName(m_host->text().trimmed());
-    network->SetIPAddress(m_ip->text());
+    network->SetHostName(m_fields.host->text().trimmed());
+    network->SetIPAddress(m_fields.ip->text());
     project->AddNetwork(network);
     network->AddUniqueSubnetIDEntry();
     // Loading with the flag set hands the object to the project as an open network.

@@ -1,12 +1,11 @@
 #pragma once
 // Dialog 190 "New Network": name, site id, how a remote connection reaches the network and its
 // domain; adds the network to the open project and opens it.
+#include "NetworkChecks.h"
+
 #include <QDialog>
 
 class CAdvancedFeaturesDlg;
-class CIPAddressCtrl;
-class QLineEdit;
-class QRadioButton;
 
 class CNewNetworkDlg : public QDialog {
     Q_OBJECT
@@ -40,10 +39,5 @@ private:
     int m_nDomainLength = 1;
     bool m_initialised = false;
 
-    QLineEdit* m_name;
-    QLineEdit* m_siteId;
-    QLineEdit* m_telephone;
-    QLineEdit* m_host;
-    CIPAddressCtrl* m_ip;
-    QRadioButton* m_kinds[3];
+    objdlg::NetworkFields m_fields;
 };

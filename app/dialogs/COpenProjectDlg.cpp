@@ -5,6 +5,7 @@
 #include "CProject.h"
 #include "CTestApp.h"
 #include "CWorkspace.h"
+#include "DialogParts.h"
 #include "Help.h"
 #include "MessageBox.h"
 #include "Paths.h"
@@ -35,22 +36,15 @@ COpenProjectDlg::COpenProjectDlg(QWidget* parent) : QDialog(parent)
     m_list = new CItemTipListBox(this);
     m_list->setObjectName(QStringLiteral("1000"));
     m_list->setSortingEnabled(true);
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("1"));
-    ok->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("2"));
-    QPushButton* help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
-    help->setObjectName(QStringLiteral("1036"));
+    const objdlg::ButtonRow buttons = objdlg::MakeButtonRow(this, 1, 1036, QDialogButtonBox::AcceptRole);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Current Projects"), this));
     layout->addWidget(m_list);
-    layout->addWidget(buttons);
-    connect(ok, &QPushButton::clicked, this, &COpenProjectDlg::OnOK);
-    connect(cancel, &QPushButton::clicked, this, &COpenProjectDlg::reject);
+    layout->addWidget(buttons.box);
+    connect(buttons.ok, &QPushButton::clicked, this, &COpenProjectDlg::OnOK);
+    connect(buttons.cancel, &QPushButton::clicked, this, &COpenProjectDlg::reject);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &COpenProjectDlg::OnOK);
-    connect(help, &QPushButton::clicked, this, [] {
+    connect(buttons.help, &QPushButton::clicked, this, [] {
         platform::showHelp(platform::installDirectory() + QStringLiteral("/Lumetra.hlp"),
                            QStringLiteral("Open Project Dialog Box"));
     });

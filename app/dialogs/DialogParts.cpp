@@ -121,6 +121,21 @@ ProjectSettingsFields MakeProjectSettingsFields(QWidget* parent, int typeId)
     return fields;
 }
 
+SubnetFields MakeSubnetFields(QWidget* parent)
+{
+    SubnetFields fields;
+    fields.name = new QLineEdit(parent);
+    fields.name->setObjectName(QStringLiteral("1000"));
+    MakeNameEdit(fields.name, 18);
+    fields.subnetId = new QLineEdit(parent);
+    fields.subnetId->setObjectName(QStringLiteral("1001"));
+    MakeDigitsEdit(fields.subnetId, 3);
+    fields.form = new QFormLayout;
+    fields.form->addRow(QStringLiteral("Subnet Name"), fields.name);
+    fields.form->addRow(QStringLiteral("Subnet ID"), fields.subnetId);
+    return fields;
+}
+
 CNameChoiceDlg::CNameChoiceDlg(QWidget* parent, int dialogId, const QString& title, const QString& label,
                                const QString& helpTopic, Qt::CaseSensitivity sorting)
     : QDialog(parent), m_helpTopic(helpTopic), m_sorting(sorting)

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QFormLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -52,6 +53,15 @@ struct ProjectSettingsFields {
     QComboBox* frequency = nullptr;
 };
 ProjectSettingsFields MakeProjectSettingsFields(QWidget* parent, int typeId);
+
+// The fields of Add Subnet and Edit Subnet: subnet name (1000) and subnet id (1001, three digits)
+// in a form.
+struct SubnetFields {
+    QLineEdit* name = nullptr;
+    QLineEdit* subnetId = nullptr;
+    QFormLayout* form = nullptr;
+};
+SubnetFields MakeSubnetFields(QWidget* parent);
 
 // A dialog that offers names in drop-down list 1003, sorted, the first selected; the subclass says
 // which names and what OK does with the chosen one.

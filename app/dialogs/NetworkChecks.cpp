@@ -54,6 +54,34 @@ NetworkFields MakeNetworkFields(QWidget* dialog, const NetworkFieldIds& ids)
     return fields;
 }
 
+int CheckedKind(const NetworkFields& fields)
+{
+    if (fields.kinds[0]->isChecked())
+        return 0;
+    return fields.kinds[2]->isChecked() ? 2 : 1;
+}
+
+void ShowKind(const NetworkFields& fields, int kind)
+{
+    QWidget* edits[3] = {fields.telephone, fields.host, fields.ip};
+    fields.kinds[kind]->setChecked(true);
+    for (int other = 0; other < 3; ++other)
+        edits[other]->setEnabled(other == kind);
+}
+
+void SelectKind(const NetworkFields& fields, int kind)
+{
+    ShowKind(fields, kind);
+    if (kind != 0)
+        fields.telephone->clear();
+    if (kind != 1)
+        fields.host->clear();
+    if (kind != 2)
+        fields.ip->clear();
+    QWidget* edits[3] = {fields.telephone, fields.host, fields.ip};
+    edits[kind]->setFocus();
+}
+
 bool CheckTelephoneNumber(QLineEdit* field, bool focusOnFailure)
 {
     QString number = field->text();

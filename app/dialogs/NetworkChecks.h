@@ -32,6 +32,12 @@ struct NetworkFieldIds {
     const char* hostCaption;
 };
 NetworkFields MakeNetworkFields(QWidget* dialog, const NetworkFieldIds& ids);
+// The checked connection kind, as an index of kinds.
+int CheckedKind(const NetworkFields& fields);
+// Checks the kind and enables its field only; the other fields keep what they hold.
+void ShowKind(const NetworkFields& fields, int kind);
+// ShowKind, then clears the other fields and puts the focus on the kind's field.
+void SelectKind(const NetworkFields& fields, int kind);
 
 // False after the message (stop icon); focusOnFailure puts the focus on the field.
 bool CheckTelephoneNumber(QLineEdit* field, bool focusOnFailure);

@@ -67,15 +67,7 @@ protected:
     {
         ProjectTest::SetUp();
         ASSERT_NE(Create("Plant"), nullptr);
-        CNetwork added(Current());
-        added.SetName("North");
-        added.SetDomain0ID(1193046);
-        added.SetDomain0Length(3);
-        ASSERT_EQ(Current()->AddNetwork(&added), 1);
-        added.AddUniqueSubnetIDEntry();
-        m_network = new CNetwork(Current());
-        m_network->Load("North", 1);
-        Current()->SetCurrentNetwork(m_network);
+        m_network = AddCurrentNetwork("North", 1193046, 3);
         m_floor1 = AddSubnet(2, "FLOOR 1");
         m_floor2 = AddSubnet(3, "FLOOR 2");
         m_rules.subnet = m_floor1;

@@ -1,6 +1,5 @@
 // The Edit Network dialog: loading, refusals, storing, the site-id question and the domain change
 // of the open network and of a network that is not open.
-#include "CAdvancedFeaturesDlg.h"
 #include "CEditNetworkDlg.h"
 #include "CIPAddressCtrl.h"
 #include "CItemTipListBox.h"
@@ -10,7 +9,6 @@
 #include "ObjectDialogFixture.h"
 #include "strings.h"
 
-#include <QComboBox>
 #include <QFile>
 #include <tuple>
 #include <QLineEdit>
@@ -19,39 +17,11 @@
 
 using objdlg::Control;
 
-namespace {
-
-// Confirms the Advanced Features dialog with the given id and index.
-class ScriptedEditNetworkDlg : public CEditNetworkDlg {
-public:
-    using CEditNetworkDlg::CEditNetworkDlg;
-    QString id;
-    int index = 1;
-
-protected:
-    int RunAdvancedFeatures(CAdvancedFeaturesDlg& dialog) override
-    {
-        if (!dialog.OnInitDialog())
-            return CAdvancedFeaturesDlg::InitialExchangeFailed;
-        Control<QLineEdit>(&dialog, 1371)->setText(id);
-        Control<QComboBox>(&dialog, 1373)->setCurrentIndex(index);
-        testsupport::messages().answer(platform::IDYES);
-        dialog.OnOK();
-        return dialog.result();
-    }
-};
-
-} // namespace
+// Says yes to the question on the domain change.
+using ScriptedEditNetworkDlg = ScriptedNetworkDlg<CEditNetworkDlg, platform::IDYES>;
 
 class EditNetworkDialogTest : public ObjectDialogTest {
 protected:
-    NetworkData Stored(const QString& name)
-    {
-        NetworkData record;
-        record.Network_ID = Current()->ProjectDatabase()->Get_NetworkID_From_Project_Database(name);
-        Current()->ProjectDatabase()->Get_Network(record);
-        return record;
-    }
     static bool Same(const NetworkData& a, const NetworkData& b)
     {
         return a.Network_ID == b.Network_ID && a.Network_Name == b.Network_Name && a.Telephone_No == b.Telephone_No &&
@@ -197,7 +167,7 @@ TEST_F(EditNetworkDialogTest, RefusalsKeepTheRecordAndTheUsersEntries)
 {
     AddAndOpen("EAST");
     AddAndOpen("WEST", 44, 1, 9);
-    const NetworkData before = Stored("WEST");
+    const NetworkData before = StoredNetwork("WEST");
     enum Kind { Phone = 1407, Host = 1030, IP = 1029 };
     struct Case {
         const char* label;
@@ -232,13 +202,12 @@ TEST_F(EditNetworkDialogTest, RefusalsKeepTheRecordAndTheUsersEntries)
                                        : c.kind == IP ? CEditNetworkDlg::IPAddress : CEditNetworkDlg::HostName);
         Control<QLineEdit>(&dlg, 1000)->setText(c.name);
         Control<QLineEdit>(&dlg, c.kind == Phone ? 1004 : 1405)->setText(c.text);
-        for (int i = 0; i < 4; ++i)
-            Control<CIPAddressCtrl>(&dlg, 1406)->Field(i)->setText(c.ip.value(i));
+        SetIP(&dlg, c.ip);
         Control<QLineEdit>(&dlg, 1370)->setText(c.site);
         dlg.OnApply();
         ASSERT_EQ(Messages(), QStringList{c.message});
         EXPECT_EQ(testsupport::messages().messages().front().type & platform::MB_ICONMASK, c.icon);
-        EXPECT_TRUE(Same(Stored("WEST"), before));
+        EXPECT_TRUE(Same(StoredNetwork("WEST"), before));
         EXPECT_EQ(Control<QLineEdit>(&dlg, 1000)->text(), c.nameAfter);
         // The other entries stay as the user left them.
         EXPECT_EQ(Control<QLineEdit>(&dlg, c.kind == Phone ? 1004 : 1405)->text(), c.text);
@@ -250,14 +219,14 @@ TEST_F(EditNetworkDialogTest, ApplyWithNothingChangedOnlyDisablesApply)
 {
     AddAndOpen("WEST", 300, 0, 9);
     SetHost("WEST", "gw");
-    const NetworkData before = Stored("WEST");
+    const NetworkData before = StoredNetwork("WEST");
     CEditNetworkDlg dlg(nullptr, "WEST");
     dlg.OnInitDialog();
     Apply(dlg)->setEnabled(true);
     dlg.OnApply();
     EXPECT_FALSE(Apply(dlg)->isEnabled());
     EXPECT_TRUE(Messages().isEmpty());
-    EXPECT_TRUE(Same(Stored("WEST"), before));
+    EXPECT_TRUE(Same(StoredNetwork("WEST"), before));
 }
 
 TEST_F(EditNetworkDialogTest, ApplyStoresTheEditsOfTheOpenNetwork)
@@ -267,14 +236,12 @@ TEST_F(EditNetworkDialogTest, ApplyStoresTheEditsOfTheOpenNetwork)
     dlg.OnInitDialog();
     dlg.SelectKind(CEditNetworkDlg::IPAddress);
     Control<QLineEdit>(&dlg, 1000)->setText("  NORTH WEST ");
-    const QStringList ip{"10", "0", "0", "7"};
-    for (int i = 0; i < 4; ++i)
-        Control<CIPAddressCtrl>(&dlg, 1406)->Field(i)->setText(ip[i]);
+    SetIP(&dlg, {"10", "0", "0", "7"});
     EXPECT_TRUE(Apply(dlg)->isEnabled());
     dlg.OnApply();
     EXPECT_TRUE(Messages().isEmpty());
     EXPECT_FALSE(Apply(dlg)->isEnabled());
-    const NetworkData stored = Stored("NORTH WEST");
+    const NetworkData stored = StoredNetwork("NORTH WEST");
     EXPECT_EQ(stored.Network_Name, "NORTH WEST");
     EXPECT_EQ(stored.IPAddress, "10.0.0.7");
     EXPECT_EQ(stored.SiteID, 9);
@@ -285,7 +252,7 @@ TEST_F(EditNetworkDialogTest, ApplyStoresTheEditsOfTheOpenNetwork)
     // The stored values are the old ones now.
     dlg.OnApply();
     EXPECT_TRUE(Messages().isEmpty());
-    EXPECT_EQ(Stored("NORTH WEST").IPAddress, "10.0.0.7");
+    EXPECT_EQ(StoredNetwork("NORTH WEST").IPAddress, "10.0.0.7");
 }
 
 TEST_F(EditNetworkDialogTest, NoToTheDuplicateSiteIdStoresTheOtherChangesWithTheOldSiteId)
@@ -300,15 +267,15 @@ TEST_F(EditNetworkDialogTest, NoToTheDuplicateSiteIdStoresTheOtherChangesWithThe
     dlg.OnApply();
     EXPECT_EQ(Messages(), QStringList{Text(dlgstr::DUPLICATE_SITE_ID)});
     EXPECT_EQ(Control<QLineEdit>(&dlg, 1370)->text(), "8");
-    EXPECT_EQ(Stored("WEST").SiteID, 8);
-    EXPECT_EQ(Stored("WEST").HostName, "west-gw");
+    EXPECT_EQ(StoredNetwork("WEST").SiteID, 8);
+    EXPECT_EQ(StoredNetwork("WEST").HostName, "west-gw");
 
     testsupport::messages().clear();
     Control<QLineEdit>(&dlg, 1370)->setText("7");
     testsupport::messages().answer(platform::IDYES);
     dlg.OnApply();
     EXPECT_EQ(Messages(), QStringList{Text(dlgstr::DUPLICATE_SITE_ID)});
-    EXPECT_EQ(Stored("WEST").SiteID, 7);
+    EXPECT_EQ(StoredNetwork("WEST").SiteID, 7);
 }
 
 TEST_F(EditNetworkDialogTest, MovingTheOpenNetworksDomainToEntryOneRewritesItsTablesAndConfigurations)
@@ -338,7 +305,7 @@ TEST_F(EditNetworkDialogTest, MovingTheOpenNetworksDomainToEntryOneRewritesItsTa
     dlg.OnApply();
     EXPECT_TRUE(Messages().isEmpty());
 
-    const NetworkData stored = Stored("NORTH");
+    const NetworkData stored = StoredNetwork("NORTH");
     EXPECT_EQ(stored.Domain_0_Length, 0);
     EXPECT_EQ(stored.Domain_1_ID, 44);
     EXPECT_EQ(north->GetActiveDomainIndex(), 1);
@@ -393,7 +360,7 @@ TEST_F(EditNetworkDialogTest, DomainChangeOfANetworkThatIsNotOpenChangesThatNetw
     dlg.OnApply();
     EXPECT_TRUE(Messages().isEmpty());
 
-    const NetworkData stored = Stored("SOUTH");
+    const NetworkData stored = StoredNetwork("SOUTH");
     EXPECT_EQ(stored.Domain_0_ID, 300);
     EXPECT_EQ(stored.Domain_0_Length, 3);
     EXPECT_EQ(stored.Domain_1_Length, 0);

@@ -1,4 +1,3 @@
-#include "CAdvancedFeaturesDlg.h"
 #include "CDeleteNetworkDlg.h"
 #include "CIPAddressCtrl.h"
 #include "CNewNetworkDlg.h"
@@ -11,48 +10,15 @@
 
 using objdlg::Control;
 
-namespace {
-
-// Confirms the Advanced Features dialog with the given id and index.
-class ScriptedNewNetworkDlg : public CNewNetworkDlg {
-public:
-    QString id;
-    int index = 1;
-
-protected:
-    int RunAdvancedFeatures(CAdvancedFeaturesDlg& dialog) override
-    {
-        if (!dialog.OnInitDialog())
-            return CAdvancedFeaturesDlg::InitialExchangeFailed;
-        Control<QLineEdit>(&dialog, 1371)->setText(id);
-        Control<QComboBox>(&dialog, 1373)->setCurrentIndex(index);
-        dialog.OnOK();
-        return dialog.result();
-    }
-};
-
-} // namespace
+using ScriptedNewNetworkDlg = ScriptedNetworkDlg<CNewNetworkDlg>;
 
 class NetworkDialogsTest : public ObjectDialogTest {
 protected:
-    NetworkData StoredNetwork(const QString& name)
-    {
-        NetworkData record;
-        record.Network_ID = Current()->ProjectDatabase()->Get_NetworkID_From_Project_Database(name);
-        Current()->ProjectDatabase()->Get_Network(record);
-        return record;
-    }
     bool HasNetwork(const QString& name)
     {
         QStringList networks;
         Workspace().GetNetworksOfProject("PLANT", networks);
         return networks.contains(name);
-    }
-    static void SetIP(CNewNetworkDlg& dlg, QStringList parts)
-    {
-        auto* ip = Control<CIPAddressCtrl>(&dlg, 1406);
-        for (int i = 0; i < 4; ++i)
-            ip->Field(i)->setText(parts.value(i));
     }
 };
 
@@ -160,7 +126,7 @@ TEST_F(NetworkDialogsTest, NewNetworkRefusesBadEntries)
         dlg.SelectKind(c.kind == Phone ? CNewNetworkDlg::Telephone
                                        : c.kind == IP ? CNewNetworkDlg::IPAddress : CNewNetworkDlg::HostName);
         Control<QLineEdit>(&dlg, c.kind == Phone ? 1004 : 1405)->setText(c.text);
-        SetIP(dlg, c.ip);
+        SetIP(&dlg, c.ip);
         if (!c.site.isEmpty())
             Control<QLineEdit>(&dlg, 1368)->setText(c.site);
         dlg.OnOK();

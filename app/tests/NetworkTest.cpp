@@ -22,12 +22,7 @@ protected:
         added.SetDomain0Length(domain0Length);
         added.SetDomain1ID(44);
         added.SetDomain1Length(1);
-        EXPECT_EQ(Current()->AddNetwork(&added), 1);
-        added.AddUniqueSubnetIDEntry();
-        auto* network = new CNetwork(Current());
-        network->Load(name, 1);
-        Current()->SetCurrentNetwork(network);
-        return network;
+        return StoreAndOpen(added);
     }
     CSubnet* AddSubnet(CNetwork* network, int id, const QString& name)
     {

@@ -1,12 +1,41 @@
 #pragma once
 // An open project "PLANT" for the object dialogs, with helpers that store and open networks and
-// give them subnets and controller rows.
+// give them subnets and controller rows, and a network dialog whose Advanced Features dialog is
+// driven by the test.
+#include "CAdvancedFeaturesDlg.h"
 #include "CController.h"
+#include "CCorvexProjectDatabase.h"
+#include "CIPAddressCtrl.h"
 #include "CNetwork.h"
 #include "CSubnet.h"
 #include "DialogStrings.h"
 #include "DialogSupport.h"
 #include "ProjectFixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+// The New or Edit Network dialog; its Advanced Features dialog takes the id and index, queues the
+// answer (if any) for a question on OK and is confirmed.
+template <class NetworkDlg, int answer = 0> class ScriptedNetworkDlg : public NetworkDlg {
+public:
+    using NetworkDlg::NetworkDlg;
+    QString id;
+    int index = 1;
+
+protected:
+    int RunAdvancedFeatures(CAdvancedFeaturesDlg& dialog) override
+    {
+        if (!dialog.OnInitDialog())
+            return CAdvancedFeaturesDlg::InitialExchangeFailed;
+        objdlg::Control<QLineEdit>(&dialog, 1371)->setText(id);
+        objdlg::Control<QComboBox>(&dialog, 1373)->setCurrentIndex(index);
+        if (answer)
+            testsupport::messages().answer(answer);
+        dialog.OnOK();
+        return dialog.result();
+    }
+};
 
 class ObjectDialogTest : public ProjectTest {
 protected:
@@ -36,6 +65,21 @@ protected:
         network->Load(name, 1);
         Current()->SetCurrentNetwork(network);
         return network;
+    }
+    // The network's stored row.
+    NetworkData StoredNetwork(const QString& name)
+    {
+        NetworkData record;
+        record.Network_ID = Current()->ProjectDatabase()->Get_NetworkID_From_Project_Database(name);
+        Current()->ProjectDatabase()->Get_Network(record);
+        return record;
+    }
+    // Types the parts into the four fields of the dialog's IP address control.
+    static void SetIP(QWidget* dlg, const QStringList& parts)
+    {
+        auto* ip = objdlg::Control<CIPAddressCtrl>(dlg, 1406);
+        for (int i = 0; i < 4; ++i)
+            ip->Field(i)->setText(parts.value(i));
     }
     CSubnet* AddSubnet(CNetwork* network, int id, const QString& name)
     {

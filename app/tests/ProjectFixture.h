@@ -3,6 +3,7 @@
 #include "AppTestSupport.h"
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
+#include "CNetwork.h"
 #include "CProject.h"
 #include "CProjectTree.h"
 #include "TestSupport.h"
@@ -34,6 +35,26 @@ protected:
             return nullptr;
         }
         return project;
+    }
+    // Stores the network through the project and loads it again as the project's current network,
+    // as the Open Network command does.
+    CNetwork* StoreAndOpen(CNetwork& added)
+    {
+        EXPECT_EQ(Current()->AddNetwork(&added), 1);
+        added.AddUniqueSubnetIDEntry();
+        auto* network = new CNetwork(Current());
+        network->Load(added.GetName(), 1);
+        Current()->SetCurrentNetwork(network);
+        return network;
+    }
+    // A network with its domain in entry 0, stored and opened.
+    CNetwork* AddCurrentNetwork(const QString& name, int domain0Id, int domain0Length)
+    {
+        CNetwork added(Current());
+        added.SetName(name);
+        added.SetDomain0ID(domain0Id);
+        added.SetDomain0Length(domain0Length);
+        return StoreAndOpen(added);
     }
     CProject* OpenProject(const QString& name)
     {

@@ -59,15 +59,7 @@ protected:
     {
         ProjectTest::SetUp();
         ASSERT_NE(Create("Plant"), nullptr);
-        CNetwork added(Current());
-        added.SetName("North");
-        added.SetDomain0ID(1193046);
-        added.SetDomain0Length(3);
-        ASSERT_EQ(Current()->AddNetwork(&added), 1);
-        added.AddUniqueSubnetIDEntry();
-        m_network = new CNetwork(Current());
-        Current()->SetCurrentNetwork(m_network);
-        m_network->Load("North", 1);
+        m_network = AddCurrentNetwork("North", 1193046, 3);
         m_subnet = new CSubnet;
         m_subnet->SetSubnetID(2);
         m_subnet->SetName("FLOOR 1");
