@@ -298,7 +298,8 @@ void Kit::onPacket(const Bytes& bytes)
                     data = nv->value;
                 }
                 m->nLength = static_cast<unsigned char>(std::min<std::size_t>(data.size(), LON_MAX_DATA));
-                std::memcpy(m->abData, data.data(), m->nLength);
+                if (m->nLength) // an empty vector's data() may be null
+                    std::memcpy(m->abData, data.data(), m->nLength);
                 m->nServiceType = p.pdu == PduFormat::Session       ? LON_SERVICE_REQUEST
                                   : p.pdu == PduFormat::Application ? LON_SERVICE_UNACKD
                                   : p.type == kUnackdRpt            ? LON_SERVICE_UNACKD_RPT

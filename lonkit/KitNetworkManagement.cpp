@@ -367,7 +367,8 @@ int LonMsgRespIsReadMemory(TLonMessage* msg, TLonReadMemoryResp* out)
     return decodeSuccess(msg, 0, [&](const Bytes& d) {
         if (out) {
             out->nCount = static_cast<unsigned char>(std::min<std::size_t>(d.size(), LON_MAX_DATA));
-            std::memcpy(out->abData, d.data(), out->nCount);
+            if (out->nCount) // an empty vector's data() may be null
+                std::memcpy(out->abData, d.data(), out->nCount);
         }
         return true;
     });

@@ -9,6 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 status=0
 # Leaks inside system libraries that live for the whole process are not findings.
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 summary=()
 shopt -s nullglob
 targets=()
@@ -32,6 +33,11 @@ for target in "${targets[@]}"; do
        -artifact_prefix="$build/fuzz/findings-$name/" "$work" ${seeds:+$( [ -d "$seeds" ] && echo "$seeds")} \
        > "$build/fuzz/$name.log" 2>&1; then
     echo "   FINDING: see $build/fuzz/$name.log and $build/fuzz/findings-$name/"
+    status=1
+    result=FINDING
+  elif grep -qE 'runtime error:|ERROR: [A-Za-z]+Sanitizer|^SUMMARY: [A-Za-z]+Sanitizer' "$build/fuzz/$name.log"; then
+    # A report that did not stop the run (e.g. from a library built without halting) still counts.
+    echo "   FINDING: sanitizer report in $build/fuzz/$name.log"
     status=1
     result=FINDING
   fi

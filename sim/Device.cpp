@@ -89,7 +89,11 @@ std::optional<Packet> Device::boundPacket(const AddressEntry& e) const
 
 bool Device::addMemoryFile(std::uint16_t index, const Bytes& content)
 {
-    if (content.size() > 0xFFFF || m_nextMemoryFile + content.size() > memory.size() || m_memoryFiles.count(index))
+    // The directory counts its files in one byte, so its entries stop at index 254; a higher index
+    // would be written past the directory, for large ones past the end of memory.
+    constexpr std::uint16_t kMaxMemoryFiles = 255;
+    if (index >= kMaxMemoryFiles || content.size() > 0xFFFF || m_nextMemoryFile + content.size() > memory.size()
+        || m_memoryFiles.count(index))
         return false;
     const std::uint16_t start = m_nextMemoryFile;
     std::copy(content.begin(), content.end(), memory.begin() + start);

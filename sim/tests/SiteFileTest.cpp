@@ -58,6 +58,9 @@ TEST(SiteFile, MistakesNameTheirLine)
         {"device A\nfault explode", "line 2: unknown fault: explode"},
         {"device A\nfault busy-in-use 12", "line 2: busy-in-use takes 4 hex digits"},
         {"device A\nwidget", "line 2: unknown line: widget"},
+        // The directory has entries for indices 0 to 254 only.
+        {"device A\nmemfile 255 4", "line 2: memory file does not fit"},
+        {"device A\nmemfile 55555 64", "line 2: memory file does not fit"},
     };
     for (const auto& [text, expected] : cases) {
         std::string error;
@@ -75,4 +78,17 @@ TEST(SiteFile, TheDemoSiteLoads)
     ASSERT_TRUE(sim.loadSiteFile(path, &error)) << error;
     EXPECT_NE(sim.device("VN36A-Main"), nullptr);
     EXPECT_EQ(sim.device("Adapter-1")->state, lonproto::kUnconfigured);
+}
+
+TEST(SiteFile, TheLastMemoryFileIndexHasItsDirectoryEntry)
+{
+    std::string error;
+    auto devices = parseSite("device A\n  memfile 254 3 0102\n  memfile 0 2\n", &error);
+    ASSERT_TRUE(devices) << error;
+    Device& d = *(*devices)[0];
+    EXPECT_EQ(d.memory[Device::kDirectoryAddress + 1], 255); // the count covers index 254
+    EXPECT_EQ(lonproto::hex(d.memoryFile(254)), "010200");
+    const std::size_t entry = Device::kDirectoryAddress + 2 + 5u * 254;
+    EXPECT_EQ(d.memory[entry + 1], 3);
+    EXPECT_EQ((d.memory[entry + 3] << 8) | d.memory[entry + 4], Device::kMemoryFilesAddress);
 }
