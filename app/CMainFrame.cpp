@@ -146,6 +146,9 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
     m_tree = new QTreeWidget(m_projectBar);
     m_tree->setObjectName(QStringLiteral("1000"));
     m_tree->setHeaderHidden(true);
+    // A double click opens closed projects and networks; the view's own toggle would fold the item
+    // that the open has just unfolded.
+    m_tree->setExpandsOnDoubleClick(false);
     m_tree->setIconSize(QSize(20, 20));
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
     m_tree->setMinimumWidth(220);
@@ -327,8 +330,10 @@ void CMainFrame::OnTreeDoubleClick(QTreeWidgetItem* item)
         ExecuteCommand(ID_TREE_PROJECT_OPEN);
         return;
     }
-    if (image != 139)
+    if (image != 139) {
+        item->setExpanded(!item->isExpanded());
         return;
+    }
     CTestApp* app = GetTestApp();
     CProject* project = app ? app->Workspace().CurrentProject() : nullptr;
     if (!project || !item->parent() || item->parent()->text(0) != project->GetName()) {

@@ -211,10 +211,14 @@ TEST_F(FrameTest, DoubleClickOnANetworkOfAClosedProjectAsksToOpenTheProject)
     EXPECT_EQ(testsupport::messages().texts(), QStringList{LoadString(IDS_OPEN_PARENT_PROJECT_FIRST)});
     EXPECT_TRUE(Current()->OpenNetworks().empty());
 
-    // The root and subnet items do nothing.
+    // Other items only fold and unfold, once per double click.
     testsupport::messages().clear();
-    Frame()->OnTreeDoubleClick(Frame()->TreeControl()->topLevelItem(0));
+    QTreeWidgetItem* root = Frame()->TreeControl()->topLevelItem(0);
+    const bool expanded = root->isExpanded();
+    Frame()->OnTreeDoubleClick(root);
+    EXPECT_EQ(root->isExpanded(), !expanded);
     EXPECT_EQ(testsupport::messages().count(), 0);
+    EXPECT_FALSE(Frame()->TreeControl()->expandsOnDoubleClick());
 }
 
 TEST_F(FrameTest, WindowPlacementIsKeptInTheSettings)
