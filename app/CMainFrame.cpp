@@ -340,11 +340,7 @@ void CMainFrame::OnTreeDoubleClick(QTreeWidgetItem* item)
         platform::MessageBox(LoadString(IDS_OPEN_PARENT_PROJECT_FIRST));
         return;
     }
-    auto* network = new CNetwork(project);
-    project->SetCurrentNetwork(network);
-    network->Load(item->text(0), 1);
-    if (app->Workspace().ProjectTree())
-        app->Workspace().ProjectTree()->HighlightCurrentNetwork();
+    OpenProjectNetwork(*project, item->text(0));
     UpdateCommandStates();
 }
 

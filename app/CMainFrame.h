@@ -64,6 +64,8 @@ public:
     // The application's open project and that project's open network, or null.
     static CProject* CurrentProject();
     static CNetwork* CurrentNetwork();
+    // Loads the project's network as its current open network and highlights it in the tree.
+    static void OpenProjectNetwork(CProject& project, const QString& name);
 
     // --- Menu and toolbar modes ---
     Mode WorkingMode() const { return m_mode; }

@@ -484,10 +484,7 @@ bool CMainFrame::BuiltInRule(int id, bool& known) const
     case ID_TREE_NETWORK_OPEN: {
         if (!parentIsOpenProject)
             return false;
-        for (CNetwork* loaded : project->OpenNetworks())
-            if (loaded->GetName() == itemText(selection))
-                return false;
-        return true;
+        return project->FindOpenNetwork(itemText(selection)) == nullptr;
     }
     case ID_TREE_NETWORK_DELETE:
         return parentIsOpenProject;

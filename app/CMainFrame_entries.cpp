@@ -101,6 +101,16 @@ int CMainFrame::FindControllerByName(const QString& name)
     return m_pCurrentController ? 1 : 0;
 }
 
+void CMainFrame::OpenProjectNetwork(CProject& project, const QString& name)
+{
+    // The project takes the loaded network over.
+    auto* network = new CNetwork(&project);
+    project.SetCurrentNetwork(network);
+    network->Load(name, 1);
+    if (CTestApp* app = GetTestApp(); app && app->Workspace().ProjectTree())
+        app->Workspace().ProjectTree()->HighlightCurrentNetwork();
+}
+
 void CMainFrame::ClearCurrentController()
 {
     m_pCurrentSubnet = nullptr;
@@ -199,11 +209,7 @@ void CMainFrame::RegisterObjectEntries()
         CProject* project = CurrentProject();
         if (!project || !m_tree->currentItem())
             return;
-        auto* network = new CNetwork(project);
-        project->SetCurrentNetwork(network);
-        network->Load(TreeSelectionText(), 1);
-        if (CTestApp* app = GetTestApp(); app && app->Workspace().ProjectTree())
-            app->Workspace().ProjectTree()->HighlightCurrentNetwork();
+        OpenProjectNetwork(*project, TreeSelectionText());
     });
     SetConfirmedTreeCommand(ID_TREE_NETWORK_DELETE, IDS_DELETE_NETWORK, [](const QString& name) {
         if (CProject* project = CurrentProject())

@@ -280,3 +280,11 @@ int CProject::UpdateProjectHistory(int isNewProject)
     }
     return 1;
 }
+
+CNetwork* CProject::FindOpenNetwork(const QString& name) const
+{
+    for (CNetwork* network : m_openNetworks)
+        if (network->GetName() == name)
+            return network;
+    return nullptr;
+}

@@ -44,6 +44,8 @@ public:
     void RemoveNetworkFromList(CNetwork* network);
     void AppendOpenNetwork(CNetwork* network);
     const std::list<CNetwork*>& OpenNetworks() const { return m_openNetworks; }
+    // The loaded network of that name, or null.
+    CNetwork* FindOpenNetwork(const QString& name) const;
 
     CNetwork* ConnectedNetwork() const { return m_pConnectedNetwork; }
     void SetConnectedNetwork(CNetwork* network) { m_pConnectedNetwork = network; }

@@ -509,42 +509,50 @@ void CSubnet::ClearScheduleAndShedReferences(CController& controller)
 {
     CCorvexProjectDatabase& db = *projectDatabase();
     const int type = controller.GetControllerType();
+    if (type != typeVN36A && type != typeM5100 && type != typeK2410)
+        return;
     const QString name = controller.GetName();
     const std::uint8_t node = controller.GetNodeID();
-    auto outputBindings = [&] {
+
+    // The controllers its outputs are bound to, read once: no step below changes a binding or a
+    // target's type or name.
+    struct BoundTarget {
+        CNVBindDetails binding;
+        ControllerData target;
+    };
+    std::vector<BoundTarget> targets;
+    {
         CNVBindDetails pattern;
         pattern.Network_ID = m_nNetworkID;
         pattern.Output_Controller_ID = node;
         pattern.Output_Subnet_ID = m_nSubnetID;
         std::vector<CNVBindDetails> bindings;
         db.QueryForBindingDetails(pattern, bindings, 0);
-        return bindings;
-    };
+        for (const CNVBindDetails& binding : bindings)
+            if (std::optional<ControllerData> target =
+                    readController(db, m_nNetworkID, binding.Input_Subnet_ID, binding.Input_Controller_ID))
+                targets.push_back({binding, *target});
+    }
 
     // Schedules the controller drives.
-    if (type == typeVN36A || type == typeM5100 || type == typeK2410)
-        for (const CNVBindDetails& binding : outputBindings()) {
-            std::optional<ControllerData> target =
-                readController(db, m_nNetworkID, binding.Input_Subnet_ID, binding.Input_Controller_ID);
-            if (!target)
-                continue;
-            if (target->Controller_Type == typeVN36C) {
-                countObjectDown(db, *target, binding.Input_NV_Index - vn36cScheduleInputBase, &CObjectData::Scheduled);
-                continue;
-            }
-            QStringList scheduleInputs;
-            if (m_pDLLGenDbsPtr)
-                m_pDLLGenDbsPtr->GetNVNameByTarnMechIDFromGenDBS(std::uint8_t(target->Controller_Type), scheduleMechanism,
-                                                                scheduleInputs);
-            if (scheduleInputs.isEmpty() ||
-                catalogueNVIndex(target->Controller_Type, scheduleInputs.first()) != binding.Input_NV_Index)
-                continue;
-            QString targetName = target->Controller_Name;
-            if (type == typeK2410 || binding.Explicit_Binding == explicitBinding)
-                db.MarkVN31AsScheduledOrNotScheduled(m_nNetworkID, targetName, 0);
-            else
-                db.Remove_a_controller_from_HMR_schedules(m_nNetworkID, name, targetName);
+    for (const auto& [binding, target] : targets) {
+        if (target.Controller_Type == typeVN36C) {
+            countObjectDown(db, target, binding.Input_NV_Index - vn36cScheduleInputBase, &CObjectData::Scheduled);
+            continue;
         }
+        QStringList scheduleInputs;
+        if (m_pDLLGenDbsPtr)
+            m_pDLLGenDbsPtr->GetNVNameByTarnMechIDFromGenDBS(std::uint8_t(target.Controller_Type), scheduleMechanism,
+                                                            scheduleInputs);
+        if (scheduleInputs.isEmpty() ||
+            catalogueNVIndex(target.Controller_Type, scheduleInputs.first()) != binding.Input_NV_Index)
+            continue;
+        QString targetName = target.Controller_Name;
+        if (type == typeK2410 || binding.Explicit_Binding == explicitBinding)
+            db.MarkVN31AsScheduledOrNotScheduled(m_nNetworkID, targetName, 0);
+        else
+            db.Remove_a_controller_from_HMR_schedules(m_nNetworkID, name, targetName);
+    }
     if (type != typeVN36A)
         return;
 
@@ -564,18 +572,14 @@ void CSubnet::ClearScheduleAndShedReferences(CController& controller)
         }
 
     // Demand-limit sheds.
-    for (const CNVBindDetails& binding : outputBindings()) {
-        std::optional<ControllerData> target =
-            readController(db, m_nNetworkID, binding.Input_Subnet_ID, binding.Input_Controller_ID);
-        if (!target)
-            continue;
-        if (target->Controller_Type == typeVN36C) {
-            countObjectDown(db, *target, binding.Input_NV_Index - vn36cShedInputBase, &CObjectData::DLCShed);
+    for (const auto& [binding, target] : targets) {
+        if (target.Controller_Type == typeVN36C) {
+            countObjectDown(db, target, binding.Input_NV_Index - vn36cShedInputBase, &CObjectData::DLCShed);
             continue;
         }
-        if (catalogueNVIndex(target->Controller_Type, QStringLiteral("nviDlcShed")) != binding.Input_NV_Index)
+        if (catalogueNVIndex(target.Controller_Type, QStringLiteral("nviDlcShed")) != binding.Input_NV_Index)
             continue;
-        QString targetName = target->Controller_Name;
+        QString targetName = target.Controller_Name;
         if (binding.Explicit_Binding == shedBinding)
             db.Remove_a_controller_from_DLCShed(m_nNetworkID, name, targetName);
         else

@@ -270,13 +270,9 @@ void CTestApp::OpenCommandLineNetwork()
         WriteTraceLine(QStringLiteral("No network ") + m_commandLineNetwork + QStringLiteral(" in the project"));
         return;
     }
-    for (CNetwork* loaded : project->OpenNetworks())
-        if (loaded->GetName() == m_commandLineNetwork)
-            return;
-    auto* network = new CNetwork(project);
-    project->SetCurrentNetwork(network);
-    network->Load(m_commandLineNetwork, 1);
-    m_workspace.ProjectTree()->HighlightCurrentNetwork();
+    if (project->FindOpenNetwork(m_commandLineNetwork))
+        return;
+    CMainFrame::OpenProjectNetwork(*project, m_commandLineNetwork);
 }
 
 int CTestApp::IsLocalAdministrator()

@@ -10,7 +10,7 @@
 #include <map>
 #include <utility>
 
-using projectdb::ControllerRows;
+using projectdb::NodeFilter;
 using projectdb::OpenOrFail;
 
 namespace {
@@ -22,7 +22,7 @@ const QString kOfflineNVName = QStringLiteral("nciIoSelect");
 void SelectNamed(CRecordSet& set, int networkId, int subnetId, int controllerId, const QString& name)
 {
     // The catalogue's spelling counts: names compare exactly.
-    set.SetFilter(ControllerRows(networkId, subnetId, controllerId) + QStringLiteral(" AND \"NVName\" = ? COLLATE BINARY"),
+    set.SetFilter(NodeFilter(networkId, subnetId, controllerId) + QStringLiteral(" AND \"NVName\" = ? COLLATE BINARY"),
                   {name});
 }
 
@@ -48,7 +48,7 @@ int ListRows(CCorvexDatabase& db, const QString& filter, QStringList& names, QSt
 int SetAllFlags(CCorvexDatabase& db, int networkId, int subnetId, int controllerId, int state)
 {
     CRecordSet set(db, "Config_NV");
-    set.SetFilter(ControllerRows(networkId, subnetId, controllerId));
+    set.SetFilter(NodeFilter(networkId, subnetId, controllerId));
     if (!OpenOrFail(set) || set.IsEOF())
         return 0;
     for (; !set.IsEOF(); set.MoveNext()) {
@@ -99,27 +99,27 @@ int CCorvexProjectDatabase::AddControllerEntryToConfigNvTable(int networkId, uns
 int CCorvexProjectDatabase::GetConfigNVs(int networkId, unsigned char subnetId, unsigned char controllerId,
                                          QStringList& names, QStringList& values)
 {
-    return ListRows(*this, ControllerRows(networkId, subnetId, controllerId), names, values);
+    return ListRows(*this, NodeFilter(networkId, subnetId, controllerId), names, values);
 }
 
 int CCorvexProjectDatabase::GetOfflineConfigNVs(int networkId, unsigned char subnetId, unsigned char controllerId,
                                                 QStringList& names, QStringList& values)
 {
-    return ListRows(*this, ControllerRows(networkId, subnetId, controllerId) + QStringLiteral(" AND \"Offline\" = 1"),
+    return ListRows(*this, NodeFilter(networkId, subnetId, controllerId) + QStringLiteral(" AND \"Offline\" = 1"),
                     names, values, true);
 }
 
 int CCorvexProjectDatabase::GetOnlineConfigNVs(int networkId, unsigned char subnetId, unsigned char controllerId,
                                                QStringList& names, QStringList& values)
 {
-    return ListRows(*this, ControllerRows(networkId, subnetId, controllerId) + QStringLiteral(" AND \"Offline\" = 0"),
+    return ListRows(*this, NodeFilter(networkId, subnetId, controllerId) + QStringLiteral(" AND \"Offline\" = 0"),
                     names, values);
 }
 
 int CCorvexProjectDatabase::GetChangedConfigNVs(int networkId, unsigned char subnetId, unsigned char controllerId,
                                                 QStringList& names, QStringList& values)
 {
-    return ListRows(*this, ControllerRows(networkId, subnetId, controllerId) + QStringLiteral(" AND \"ChangedOrNot\" = 1"),
+    return ListRows(*this, NodeFilter(networkId, subnetId, controllerId) + QStringLiteral(" AND \"ChangedOrNot\" = 1"),
                     names, values);
 }
 
@@ -128,7 +128,7 @@ int CCorvexProjectDatabase::GetChangedOfflineConfigNVs(int networkId, unsigned c
                                                        QStringList& values)
 {
     return ListRows(*this,
-                    ControllerRows(networkId, subnetId, controllerId)
+                    NodeFilter(networkId, subnetId, controllerId)
                         + QStringLiteral(" AND \"Offline\" = 1 AND \"ChangedOrNot\" = 1"),
                     names, values);
 }
@@ -138,7 +138,7 @@ int CCorvexProjectDatabase::GetChangedOnlineConfigNVs(int networkId, unsigned ch
                                                       QStringList& values)
 {
     return ListRows(*this,
-                    ControllerRows(networkId, subnetId, controllerId)
+                    NodeFilter(networkId, subnetId, controllerId)
                         + QStringLiteral(" AND \"Offline\" = 0 AND \"ChangedOrNot\" = 1"),
                     names, values);
 }
@@ -235,7 +235,7 @@ namespace {
 std::optional<QStringList> ValuesInOrder(CCorvexDatabase& db, int networkId, int subnetId, int controllerId)
 {
     CRecordSet set(db, "Config_NV");
-    set.SetFilter(ControllerRows(networkId, subnetId, controllerId));
+    set.SetFilter(NodeFilter(networkId, subnetId, controllerId));
     set.SetSort(QStringLiteral("\"ID\" ASC"));
     set.Open();
     if (set.IsEOF())
@@ -250,7 +250,7 @@ std::optional<QStringList> ValuesInOrder(CCorvexDatabase& db, int networkId, int
 int WriteInOrder(CCorvexDatabase& db, const QStringList& values, int networkId, int subnetId, int controllerId)
 {
     CRecordSet set(db, "Config_NV");
-    set.SetFilter(ControllerRows(networkId, subnetId, controllerId));
+    set.SetFilter(NodeFilter(networkId, subnetId, controllerId));
     set.SetSort(QStringLiteral("\"ID\" ASC"));
     set.Open();
     if (set.IsEOF())
@@ -296,7 +296,7 @@ int ResetRowsToCatalogueDefaults(CCorvexDatabase& project, int networkId, int su
     if (!catalogue)
         return 0;
     CRecordSet set(project, how.table);
-    set.SetFilter(ControllerRows(networkId, subnetId, controllerId));
+    set.SetFilter(NodeFilter(networkId, subnetId, controllerId));
     set.SetSort(QStringLiteral("\"ID\" ASC"));
     if (!OpenOrFail(set))
         return 0;

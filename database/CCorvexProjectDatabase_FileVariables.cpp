@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-using projectdb::ControllerRows;
+using projectdb::NodeFilter;
 using projectdb::OpenOrFail;
 
 namespace {
@@ -24,7 +24,7 @@ constexpr int kVav2TextLength = 18;
 
 void SelectNamed(CRecordSet& set, int networkId, int subnetId, int controllerId, const QString& name)
 {
-    set.SetFilter(ControllerRows(networkId, subnetId, controllerId)
+    set.SetFilter(NodeFilter(networkId, subnetId, controllerId)
                       + QStringLiteral(" AND \"FileVarName\" = ? COLLATE BINARY"),
                   {name});
     set.SetSort(QStringLiteral("\"ID\" ASC"));
@@ -112,7 +112,7 @@ int CCorvexProjectDatabase::GetConfigFVs(int networkId, unsigned char subnetId, 
                                          QStringList& names, QStringList& values)
 {
     CRecordSet set(*this, "Controller_File_Variable_Data");
-    set.SetFilter(ControllerRows(networkId, subnetId, controllerId));
+    set.SetFilter(NodeFilter(networkId, subnetId, controllerId));
     set.SetSort(QStringLiteral("\"ID\" ASC, \"FileVarName\" ASC"));
     if (!OpenOrFail(set) || set.IsEOF())
         return 0;
@@ -138,7 +138,7 @@ int CCorvexProjectDatabase::SetFVChangedStatus(int networkId, unsigned char subn
                                                unsigned char state)
 {
     CRecordSet set(*this, "Controller_File_Variable_Data");
-    set.SetFilter(ControllerRows(networkId, subnetId, controllerId));
+    set.SetFilter(NodeFilter(networkId, subnetId, controllerId));
     return SetFlags(*this, set, state);
 }
 
@@ -180,7 +180,7 @@ namespace {
 std::optional<QStringList> PiecesInOrder(CCorvexDatabase& db, int networkId, int subnetId, int controllerId)
 {
     CRecordSet set(db, "Controller_File_Variable_Data");
-    set.SetFilter(ControllerRows(networkId, subnetId, controllerId));
+    set.SetFilter(NodeFilter(networkId, subnetId, controllerId));
     set.SetSort(QStringLiteral("\"FileVarName\" ASC, \"ID\" ASC"));
     set.Open();
     if (set.IsEOF())
@@ -199,7 +199,7 @@ static int WritePieces(CCorvexProjectDatabase& db, const QStringList& pieces, in
                        unsigned char controllerId)
 {
     CRecordSet set(db, "Controller_File_Variable_Data");
-    set.SetFilter(ControllerRows(networkId, subnetId, controllerId));
+    set.SetFilter(NodeFilter(networkId, subnetId, controllerId));
     set.SetSort(QStringLiteral("\"FileVarName\" ASC, \"ID\" ASC"));
     set.Open();
     if (set.IsEOF())
@@ -368,7 +368,7 @@ int CCorvexProjectDatabase::GetChangedConfigFVs(int networkId, unsigned char sub
                                                 QStringList& names, QStringList& values)
 {
     CRecordSet set(*this, "Controller_File_Variable_Data");
-    set.SetFilter(ControllerRows(networkId, subnetId, controllerId) + QStringLiteral(" AND \"ChangedOrNot\" = 1"));
+    set.SetFilter(NodeFilter(networkId, subnetId, controllerId) + QStringLiteral(" AND \"ChangedOrNot\" = 1"));
     set.SetSort(QStringLiteral("\"ID\" ASC, \"FileVarName\" ASC"));
     if (!OpenOrFail(set) || set.IsEOF())
         return 0;

@@ -1,24 +1,14 @@
 #pragma once
-// Shared by the config NV and file-variable sources: the filter of one controller's rows, and the
-// copies of its per-row values between controllers and to and from the caller. In the copies, read
-// gives a controller's values in row order, or std::nullopt when it has no rows; write puts values
-// onto a controller's rows in the same order.
+// Shared by the config NV and file-variable sources: the copies of a controller's per-row values
+// between controllers and to and from the caller. read gives a controller's values in row order, or
+// std::nullopt when it has no rows; write puts values onto a controller's rows in the same order.
 #include "CDBException.h"
 #include "DatabaseUtility.h"
 
-#include <QString>
 #include <QStringList>
 #include <optional>
 
 namespace projectdb {
-
-inline QString ControllerRows(int networkId, int subnetId, int controllerId)
-{
-    return QStringLiteral("\"Network_ID\" = %1 AND \"Subnet_ID\" = %2 AND \"Controller_ID\" = %3")
-        .arg(networkId)
-        .arg(subnetId)
-        .arg(controllerId);
-}
 
 struct RowOwner {
     int networkId;

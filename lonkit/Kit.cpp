@@ -2,6 +2,7 @@
 #include "Kit.h"
 
 #include "Guard.h"
+#include "KitMessages.h"
 #include "Settings.h"
 
 #include <QMetaObject>
@@ -157,10 +158,7 @@ KitMessage* Kit::newMessage(Bytes apdu)
     auto* m = new KitMessage{};
     m->apdu = std::move(apdu);
     m->nCode = m->apdu.empty() ? 0 : m->apdu[0];
-    const std::size_t n = m->apdu.size() > 1 ? std::min<std::size_t>(m->apdu.size() - 1, LON_MAX_DATA) : 0;
-    m->nLength = static_cast<unsigned char>(n);
-    if (n)
-        std::memcpy(m->abData, m->apdu.data() + 1, n);
+    m->nLength = copyData(m->apdu, 1, m->abData);
     std::lock_guard lock(m_mutex);
     m_live.insert(m);
     return m;
@@ -297,9 +295,7 @@ void Kit::onPacket(const Bytes& bytes)
                     m->nSelector = nv->selector;
                     data = nv->value;
                 }
-                m->nLength = static_cast<unsigned char>(std::min<std::size_t>(data.size(), LON_MAX_DATA));
-                if (m->nLength) // an empty vector's data() may be null
-                    std::memcpy(m->abData, data.data(), m->nLength);
+                m->nLength = copyData(data, 0, m->abData);
                 m->nServiceType = p.pdu == PduFormat::Session       ? LON_SERVICE_REQUEST
                                   : p.pdu == PduFormat::Application ? LON_SERVICE_UNACKD
                                   : p.type == kUnackdRpt            ? LON_SERVICE_UNACKD_RPT

@@ -170,9 +170,7 @@ int LonMsgRespIsAny(TLonMessage* msg, TLonAnyMsg* out)
             return 0;
         if (out) {
             out->nCode = m->response[0];
-            const std::size_t n = std::min<std::size_t>(m->response.size() - 1, LON_MAX_DATA);
-            out->nLength = static_cast<unsigned char>(n);
-            std::memcpy(out->abData, m->response.data() + 1, n);
+            out->nLength = copyData(m->response, 1, out->abData);
         }
         return 1;
     });
@@ -181,19 +179,13 @@ int LonMsgRespIsAny(TLonMessage* msg, TLonAnyMsg* out)
 int LonMsgRespIsNVFetch(TLonMessage* msg, TLonNVFetchResp* out)
 {
     return decodeSuccess(msg, 1, [&](const Bytes& data) {
-        std::size_t pos = 1;
-        std::uint16_t index = data[0];
-        if (index == 0xFF) {
-            if (data.size() < 3)
-                return false;
-            index = static_cast<std::uint16_t>((data[1] << 8) | data[2]);
-            pos = 3;
-        }
+        std::size_t pos = 0;
+        const auto index = lonproto::nvIndexAt(data, pos);
+        if (!index)
+            return false;
         if (out) {
-            out->nIndex = index;
-            const std::size_t n = std::min<std::size_t>(data.size() - pos, LON_MAX_DATA);
-            out->nLength = static_cast<unsigned char>(n);
-            std::memcpy(out->abValue, data.data() + pos, n);
+            out->nIndex = *index;
+            out->nLength = copyData(data, pos, out->abValue);
         }
         return true;
     });

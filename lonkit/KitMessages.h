@@ -3,6 +3,7 @@
 #include "Guard.h"
 #include "Kit.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -19,6 +20,17 @@ template <class T> bool cleared(T* p)
         return false;
     std::memset(p, 0, sizeof *p);
     return true;
+}
+
+// Copies the bytes of src from `from` on, at most a data field's worth, into out; the count copied.
+// Nothing is copied when there is nothing there (an empty vector's data() may be null).
+inline unsigned char copyData(const lonproto::Bytes& src, std::size_t from, unsigned char (&out)[LON_MAX_DATA])
+{
+    if (from >= src.size())
+        return 0;
+    const std::size_t n = std::min<std::size_t>(src.size() - from, LON_MAX_DATA);
+    std::memcpy(out, src.data() + from, n);
+    return static_cast<unsigned char>(n);
 }
 
 // The shape of every response decoder: 1 when msg's response is the success answer with at least

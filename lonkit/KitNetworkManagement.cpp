@@ -365,11 +365,8 @@ int LonMsgRespIsQueryDomain(TLonMessage* msg, TLonDomainEntry* out)
 int LonMsgRespIsReadMemory(TLonMessage* msg, TLonReadMemoryResp* out)
 {
     return decodeSuccess(msg, 0, [&](const Bytes& d) {
-        if (out) {
-            out->nCount = static_cast<unsigned char>(std::min<std::size_t>(d.size(), LON_MAX_DATA));
-            if (out->nCount) // an empty vector's data() may be null
-                std::memcpy(out->abData, d.data(), out->nCount);
-        }
+        if (out)
+            out->nCount = copyData(d, 0, out->abData);
         return true;
     });
 }

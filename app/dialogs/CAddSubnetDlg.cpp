@@ -2,7 +2,6 @@
 
 #include "CCorvexProjectDatabase.h"
 #include "CNetwork.h"
-#include "CProject.h"
 #include "CSubnet.h"
 #include "DialogParts.h"
 #include "DialogStrings.h"
@@ -16,16 +15,6 @@
 #include <QVBoxLayout>
 
 using namespace objdlg;
-
-namespace {
-
-CCorvexProjectDatabase* projectDatabase()
-{
-    CProject* project = OpenProject();
-    return project ? project->ProjectDatabase() : nullptr;
-}
-
-} // namespace
 
 QString DefaultSubnetName()
 {
@@ -67,7 +56,7 @@ bool CAddSubnetDlg::OnInitDialog()
 {
     m_initialised = true;
     CNetwork* network = OpenNetwork();
-    CCorvexProjectDatabase* db = projectDatabase();
+    CCorvexProjectDatabase* db = OpenProjectDatabase();
     if (!network || !db)
         return false;
     m_transactionOpen = db->BeginTransaction() != 0;
@@ -86,14 +75,14 @@ void CAddSubnetDlg::RollBack()
     if (!m_transactionOpen)
         return;
     m_transactionOpen = false;
-    if (CCorvexProjectDatabase* db = projectDatabase())
+    if (CCorvexProjectDatabase* db = OpenProjectDatabase())
         db->Rollback_Transaction();
 }
 
 void CAddSubnetDlg::OnOK()
 {
     CNetwork* network = OpenNetwork();
-    CCorvexProjectDatabase* db = projectDatabase();
+    CCorvexProjectDatabase* db = OpenProjectDatabase();
     if (!network || !db)
         return;
     int subnetId = 0;

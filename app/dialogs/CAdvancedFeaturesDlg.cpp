@@ -4,8 +4,8 @@
 #include "CCorvexProjectDatabase.h"
 #include "CDBException.h"
 #include "CNetwork.h"
-#include "CProject.h"
 #include "CSubnet.h"
+#include "DialogParts.h"
 #include "DialogStrings.h"
 #include "DialogSupport.h"
 #include "MessageBox.h"
@@ -172,8 +172,7 @@ bool CAdvancedFeaturesDlg::NetworkHasCommissionedController() const
     CNetwork* network = OpenNetwork();
     // A network that is not open: its stored states tell.
     if (m_nNetworkID != 0 && (!network || network->GetNetworkID() != m_nNetworkID)) {
-        CProject* project = OpenProject();
-        CCorvexProjectDatabase* db = project ? project->ProjectDatabase() : nullptr;
+        CCorvexProjectDatabase* db = OpenProjectDatabase();
         QStringList names;
         try {
             return db && db->GetCommisionedControllers(m_nNetworkID, names) && !names.isEmpty();
@@ -198,7 +197,7 @@ void CAdvancedFeaturesDlg::OnOK()
     m_strResultId = m_strDomainId;
     m_nDomainIndex = m_combo->currentIndex();
     if (m_nExistingNetwork && NetworkHasCommissionedController() && m_strResultId != m_strInitialId &&
-        platform::MessageBox(dlgstr::text(dlgstr::DOMAIN_CHANGE_WARNING), platform::MB_YESNO) != platform::IDYES)
+        !Confirm(dlgstr::DOMAIN_CHANGE_WARNING))
         return;
     accept();
 }

@@ -1,8 +1,8 @@
 #include "CDeleteControllerDlg.h"
 
 #include "CController.h"
-#include "CNetwork.h"
 #include "CSubnet.h"
+#include "DialogParts.h"
 #include "DialogStrings.h"
 #include "DialogSupport.h"
 #include "MessageBox.h"
@@ -13,23 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 using namespace objdlg;
-
-namespace {
-
-CSubnet* subnetHolding(CNetwork* network, CController* controller)
-{
-    for (CSubnet* subnet : network->Subnets()) {
-        const auto& controllers = subnet->Controllers();
-        if (std::find(controllers.begin(), controllers.end(), controller) != controllers.end())
-            return subnet;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 CDeleteControllerDlg::CDeleteControllerDlg(QWidget* parent) : QDialog(parent)
 {
@@ -109,20 +93,18 @@ void CDeleteControllerDlg::OnDelete()
                                                                        : dlgstr::NO_CONTROLLER_SELECTED));
         return;
     }
-    if (platform::MessageBox(dlgstr::text(dlgstr::DELETE_CONTROLLER_WARNING), platform::MB_YESNO) != platform::IDYES) {
+    if (!Confirm(dlgstr::DELETE_CONTROLLER_WARNING)) {
         m_controllers->setFocus();
         return;
     }
     QStringList failed;
     {
         WaitCursor wait;
-        if (CNetwork* network = OpenNetwork())
-            for (const QString& name : selected) {
-                CController* controller = network->FindController(name);
-                CSubnet* subnet = controller ? subnetHolding(network, controller) : nullptr;
-                if (subnet && !subnet->DeleteController(controller))
-                    failed << name;
-            }
+        for (const QString& name : selected) {
+            const ControllerPlace place = FindOpenController(name);
+            if (place.subnet && !place.subnet->DeleteController(place.controller))
+                failed << name;
+        }
     }
     for (const QString& name : failed)
         platform::MessageBox(dlgstr::text(dlgstr::CONTROLLER_NOT_DELETED).arg(name));

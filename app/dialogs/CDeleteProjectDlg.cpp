@@ -86,7 +86,7 @@ void CDeleteProjectDlg::OnDelete()
         platform::MessageBox(dlgstr::text(dlgstr::NO_PROJECT_SELECTED));
         return;
     }
-    if (platform::MessageBox(dlgstr::text(dlgstr::DELETE_PROJECT_WARNING), platform::MB_YESNO) != platform::IDYES)
+    if (!Confirm(dlgstr::DELETE_PROJECT_WARNING))
         return;
 
     {

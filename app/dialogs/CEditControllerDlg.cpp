@@ -23,12 +23,6 @@ namespace {
 
 constexpr int typeVN36C = 30;
 
-CController* controllerNamed(const QString& name)
-{
-    CNetwork* network = OpenNetwork();
-    return network ? network->FindController(name) : nullptr;
-}
-
 } // namespace
 
 CEditControllerDlg::CEditControllerDlg(QWidget* parent, const QString& presetName)
@@ -101,7 +95,7 @@ void CEditControllerDlg::OnInitDialog()
 void CEditControllerDlg::OnSelchangeController()
 {
     m_oldName = m_controllers->currentText();
-    CController* controller = controllerNamed(m_oldName);
+    CController* controller = FindOpenController(m_oldName).controller;
     m_oldNeuronID = controller ? controller->GetNeuronID() : QString();
     m_name->setText(m_oldName);
     m_neuronID->setText(m_oldNeuronID);
@@ -141,8 +135,8 @@ void CEditControllerDlg::OnApply()
     }
     CNetwork* network = OpenNetwork();
     CProject* project = OpenProject();
-    CCorvexProjectDatabase* db = project ? project->ProjectDatabase() : nullptr;
-    if (!network || !db)
+    CCorvexProjectDatabase* db = OpenProjectDatabase();
+    if (!network || !project || !db)
         return;
     if (!db->CheckDuplicateNeuronID(neuronID, m_oldName, network->GetNetworkID())) {
         platform::MessageBox(dlgstr::text(dlgstr::DUPLICATE_NEURON_ID));
@@ -150,7 +144,7 @@ void CEditControllerDlg::OnApply()
     }
     if (name == m_oldName && neuronID == m_oldNeuronID)
         return;
-    CController* controller = network->FindController(m_oldName);
+    CController* controller = FindOpenController(m_oldName).controller;
     if (!controller)
         return;
     project->SetCurrentController(controller);

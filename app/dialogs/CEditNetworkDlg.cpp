@@ -29,12 +29,6 @@ namespace {
 
 const QString kHelpTopic = QStringLiteral("Edit Network Dialog Box");
 
-CCorvexProjectDatabase* projectDatabase()
-{
-    CProject* project = OpenProject();
-    return project ? project->ProjectDatabase() : nullptr;
-}
-
 bool isNoAddress(const QString& address)
 {
     return address.isEmpty() || address == QLatin1String("0.0.0.0");
@@ -130,7 +124,7 @@ void CEditNetworkDlg::OnSelChange()
 
 void CEditNetworkDlg::LoadNetwork(const QString& name)
 {
-    CCorvexProjectDatabase* db = projectDatabase();
+    CCorvexProjectDatabase* db = OpenProjectDatabase();
     if (!db)
         return;
     NetworkData record;
@@ -198,8 +192,8 @@ void CEditNetworkDlg::OnAdvancedFeatures()
 {
     CAdvancedFeaturesDlg dialog(m_domain.id0, m_domain.length0, m_domain.id1, m_domain.length1, this);
     dialog.SetHelpKeyword(kHelpTopic);
-    if (CProject* project = OpenProject(); project && project->ProjectDatabase())
-        dialog.SetNetworkID(project->ProjectDatabase()->Get_NetworkID_From_Project_Database(m_selected));
+    if (CCorvexProjectDatabase* db = OpenProjectDatabase())
+        dialog.SetNetworkID(db->Get_NetworkID_From_Project_Database(m_selected));
     if (RunAdvancedFeatures(dialog) != QDialog::Accepted)
         return;
     m_domain = EntriesFor(dialog.GetResultIdText().toInt(), dialog.GetDomainIndex());
@@ -210,7 +204,7 @@ void CEditNetworkDlg::OnApply()
 {
     WaitCursor wait;
     CProject* project = OpenProject();
-    CCorvexProjectDatabase* db = projectDatabase();
+    CCorvexProjectDatabase* db = OpenProjectDatabase();
     if (!db || m_selected.isEmpty())
         return;
     int siteId = 0;
@@ -246,12 +240,7 @@ void CEditNetworkDlg::OnApply()
         return;
     }
 
-    CNetwork* network = nullptr;
-    for (CNetwork* open : project->OpenNetworks())
-        if (open->GetName() == m_selected) {
-            network = open;
-            break;
-        }
+    CNetwork* network = project->FindOpenNetwork(m_selected);
     // A network that is not open is loaded on its own, with its subnets and controllers, so that
     // what follows changes that network.
     std::unique_ptr<CNetwork> temporary;
@@ -272,8 +261,7 @@ void CEditNetworkDlg::OnApply()
     network->SetActiveDomainIndex(entryZero ? 0 : 1);
     network->SetActiveDomainID(entryZero ? m_domain.id0 : m_domain.id1);
     network->SetActiveDomainLength(entryZero ? m_domain.length0 : m_domain.length1);
-    if (siteChanged && db->IsDuplicateSiteID(siteId) &&
-        platform::MessageBox(dlgstr::text(dlgstr::DUPLICATE_SITE_ID), platform::MB_YESNO) != platform::IDYES) {
+    if (siteChanged && db->IsDuplicateSiteID(siteId) && !Confirm(dlgstr::DUPLICATE_SITE_ID)) {
         siteId = oldSiteId;
         m_fields.siteId->setText(m_old.siteId);
     }
@@ -294,7 +282,7 @@ void CEditNetworkDlg::OnApply()
 void CEditNetworkDlg::ApplyDomainChange(CNetwork* network, const DomainEntries& old)
 {
     CProject* project = OpenProject();
-    CCorvexProjectDatabase* db = projectDatabase();
+    CCorvexProjectDatabase* db = OpenProjectDatabase();
     if (!project || !db || !network)
         return;
     const auto& open = project->OpenNetworks();

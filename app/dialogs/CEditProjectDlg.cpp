@@ -31,27 +31,22 @@ CEditProjectDlg::CEditProjectDlg(QWidget* parent) : QDialog(parent)
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("1000"));
     MakeNameEdit(m_name, 32);
-    const ProjectSettingsFields settings = MakeProjectSettingsFields(this, 1367);
-    m_type = settings.type;
-    m_refresh = settings.refresh;
-    m_failure = settings.failure;
-    m_units = settings.units;
-    m_frequency = settings.frequency;
-    m_type->setVisible(false);
+    m_settings = MakeProjectSettingsFields(this, 1367);
+    m_settings.type->setVisible(false);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Project Directory"), m_directory);
     form->addRow(QStringLiteral("Project Name"), m_name);
-    form->addRow(QStringLiteral("Refresh Time (seconds)"), m_refresh);
-    form->addRow(QStringLiteral("Failure Detect Time (seconds)"), m_failure);
-    form->addRow(QStringLiteral("Engineering Units"), m_units);
-    form->addRow(QStringLiteral("Line Voltage Frequency"), m_frequency);
+    form->addRow(QStringLiteral("Refresh Time (seconds)"), m_settings.refresh);
+    form->addRow(QStringLiteral("Failure Detect Time (seconds)"), m_settings.failure);
+    form->addRow(QStringLiteral("Engineering Units"), m_settings.units);
+    form->addRow(QStringLiteral("Line Voltage Frequency"), m_settings.frequency);
 
     const ButtonRow buttons = MakeButtonRow(this, 1043);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(m_type);
+    layout->addWidget(m_settings.type);
     layout->addWidget(buttons.box);
 
     connect(buttons.ok, &QPushButton::clicked, this, &CEditProjectDlg::OnOK);
@@ -93,11 +88,11 @@ bool CEditProjectDlg::OnInitDialog()
     const int cut = std::max(m_strDirectory.lastIndexOf('/'), m_strDirectory.lastIndexOf('\\'));
     m_strParentFolder = cut >= 0 ? m_strDirectory.left(cut) : QString();
 
-    m_units->setCurrentIndex(units);
-    m_refresh->setText(QString::number(refresh));
-    m_failure->setText(QString::number(failure));
-    m_frequency->setCurrentIndex(frequency);
-    m_type->setCurrentIndex(project->GetProjectType());
+    m_settings.units->setCurrentIndex(units);
+    m_settings.refresh->setText(QString::number(refresh));
+    m_settings.failure->setText(QString::number(failure));
+    m_settings.frequency->setCurrentIndex(frequency);
+    m_settings.type->setCurrentIndex(project->GetProjectType());
     {
         const QSignalBlocker block(m_name);
         m_name->setText(project->GetName());
@@ -133,10 +128,11 @@ void CEditProjectDlg::OnOK()
         return;
     int refresh = 0;
     int failure = 0;
-    if (!ReadIntegerField(m_refresh, 0, 600, refresh) || !ReadIntegerField(m_failure, 0, 1023, failure))
+    if (!ReadIntegerField(m_settings.refresh, 0, 600, refresh) ||
+        !ReadIntegerField(m_settings.failure, 0, 1023, failure))
         return;
-    const int units = m_units->currentIndex();
-    const int frequency = m_frequency->currentIndex();
+    const int units = m_settings.units->currentIndex();
+    const int frequency = m_settings.frequency->currentIndex();
 
     QString name = m_name->text();
     if (!CheckProjectName(name))

@@ -1,11 +1,12 @@
 #pragma once
 // Dialog 214 "Edit Project": the open project's name, refresh and failure-detect times, units and
 // line frequency. Renaming the project moves its folder.
+#include "DialogParts.h"
+
 #include <QDialog>
 #include <memory>
 
 class CProject;
-class QComboBox;
 class QLineEdit;
 class QPushButton;
 
@@ -34,9 +35,5 @@ private:
 
     QLineEdit* m_directory;
     QLineEdit* m_name;
-    QComboBox* m_type;
-    QLineEdit* m_refresh;
-    QLineEdit* m_failure;
-    QComboBox* m_units;
-    QComboBox* m_frequency;
+    objdlg::ProjectSettingsFields m_settings;
 };

@@ -3,7 +3,6 @@
 #include "CCorvexProjectDatabase.h"
 #include "CItemTipListBox.h"
 #include "CNetwork.h"
-#include "CProject.h"
 #include "CSubnet.h"
 #include "DialogParts.h"
 #include "DialogStrings.h"
@@ -17,24 +16,6 @@
 #include <QVBoxLayout>
 
 using namespace objdlg;
-
-namespace {
-
-CCorvexProjectDatabase* projectDatabase()
-{
-    CProject* project = OpenProject();
-    return project ? project->ProjectDatabase() : nullptr;
-}
-
-CSubnet* findSubnet(CNetwork* network, const QString& name)
-{
-    for (CSubnet* subnet : network->Subnets())
-        if (subnet->GetName() == name)
-            return subnet;
-    return nullptr;
-}
-
-} // namespace
 
 CEditSubnetDlg::CEditSubnetDlg(QWidget* parent, const QString& presetSubnet) : QDialog(parent), m_preset(presetSubnet)
 {
@@ -100,7 +81,7 @@ void CEditSubnetDlg::OnSelChange()
 void CEditSubnetDlg::LoadSubnet(const QString& name)
 {
     CNetwork* network = OpenNetwork();
-    CCorvexProjectDatabase* db = projectDatabase();
+    CCorvexProjectDatabase* db = OpenProjectDatabase();
     if (!network || !db)
         return;
     m_oldName = name;
@@ -119,7 +100,7 @@ void CEditSubnetDlg::UpdateApply()
 void CEditSubnetDlg::OnApply()
 {
     CNetwork* network = OpenNetwork();
-    CCorvexProjectDatabase* db = projectDatabase();
+    CCorvexProjectDatabase* db = OpenProjectDatabase();
     if (!network || !db || m_oldName.isEmpty())
         return;
     int subnetId = 0;
@@ -132,13 +113,13 @@ void CEditSubnetDlg::OnApply()
     }
     if (name == m_oldName && subnetId == m_nOldId)
         return;
-    if (name != m_oldName && findSubnet(network, name)) {
+    if (name != m_oldName && OpenNetworkSubnet(name)) {
         platform::MessageBox(dlgstr::text(dlgstr::SUBNET_NAME_TAKEN));
         FillList(m_oldName);
         m_subnetId->setText(QString::number(m_nOldId));
         return;
     }
-    CSubnet* subnet = findSubnet(network, m_oldName);
+    CSubnet* subnet = OpenNetworkSubnet(m_oldName);
     if (!subnet)
         return;
     if (subnetId != m_nOldId && db->IsDuplicateSubnetID(subnetId, network->GetNetworkID())) {

@@ -4,7 +4,6 @@
 #include "CCorvexProjectDatabase.h"
 #include "CFilterEdit.h"
 #include "CNetwork.h"
-#include "CProject.h"
 #include "CSubnet.h"
 #include "DialogParts.h"
 #include "DialogStrings.h"
@@ -61,26 +60,19 @@ const ControllerTypeEntry controllerTypes[] = {
 // Tilde first, the minus sign a second time at the end.
 const QString forbiddenNameCharacters = QStringLiteral("~`!@#$%^&*()-+=\\|{}[].,/'\":;-");
 
-CCorvexProjectDatabase* projectDatabase()
+const ControllerTypeEntry* typeEntry(const QString& typeName)
 {
-    CProject* project = OpenProject();
-    return project ? project->ProjectDatabase() : nullptr;
+    for (const ControllerTypeEntry& entry : controllerTypes)
+        if (typeName == QLatin1String(entry.name))
+            return &entry;
+    return nullptr;
 }
 
 int countOfType(int type)
 {
     CNetwork* network = OpenNetwork();
-    CCorvexProjectDatabase* db = projectDatabase();
+    CCorvexProjectDatabase* db = OpenProjectDatabase();
     return network && db ? db->GetNumberOfControllersOfType(network->GetNetworkID(), type) : 0;
-}
-
-CSubnet* subnetNamed(const QString& name)
-{
-    if (CNetwork* network = OpenNetwork())
-        for (CSubnet* subnet : network->Subnets())
-            if (subnet->GetName() == name)
-                return subnet;
-    return nullptr;
 }
 
 void addSorted(QComboBox* box, QStringList names)
@@ -93,10 +85,8 @@ void addSorted(QComboBox* box, QStringList names)
 
 QString ControllerNamePrefix(const QString& typeName)
 {
-    for (const ControllerTypeEntry& entry : controllerTypes)
-        if (typeName == QLatin1String(entry.name))
-            return QString::fromLatin1(entry.prefix);
-    return {};
+    const ControllerTypeEntry* entry = typeEntry(typeName);
+    return entry ? QString::fromLatin1(entry->prefix) : QString();
 }
 
 CNewControllerDlg::CNewControllerDlg(QWidget* parent, const QString& presetChannel, const QString& presetType)
@@ -159,11 +149,7 @@ void CNewControllerDlg::OnInitDialog()
     m_types->setCurrentIndex(-1);
     m_previousType.clear();
     if (m_presetChannel.isEmpty()) {
-        QStringList names;
-        if (CNetwork* network = OpenNetwork())
-            for (CSubnet* subnet : network->Subnets())
-                names << subnet->GetName();
-        addSorted(m_channels, names);
+        addSorted(m_channels, OpenNetworkSubnetNames());
         m_channels->setCurrentIndex(-1);
     } else {
         m_channels->addItem(m_presetChannel);
@@ -206,9 +192,8 @@ void CNewControllerDlg::SuggestControllerName()
 
 int CNewControllerDlg::GetSelectedControllerType(const QString& typeName)
 {
-    for (const ControllerTypeEntry& entry : controllerTypes)
-        if (typeName == QLatin1String(entry.name))
-            return entry.type;
+    if (const ControllerTypeEntry* entry = typeEntry(typeName))
+        return entry->type;
     if (typeName == QLatin1String("KQRS1"))
         return 18;
     if (typeName == QLatin1String("KQRS2"))
@@ -259,24 +244,20 @@ void CNewControllerDlg::OnOK()
         return;
     }
     if (ControllerNames().contains(name)) {
-        platform::MessageBox(dlgstr::text(dlgstr::CONTROLLER_NAME_TAKEN));
-        m_name->setFocus();
-        m_name->selectAll();
+        RefuseField(m_name, dlgstr::text(dlgstr::CONTROLLER_NAME_TAKEN));
         return;
     }
     const int type = GetSelectedControllerType(typeName);
-    if (!CheckSubnetCapacity(subnetNamed(channel), type))
+    CSubnet* subnet = OpenNetworkSubnet(channel);
+    if (!CheckSubnetCapacity(subnet, type))
         return;
     if (!CheckNameCharacters(name)) {
-        platform::MessageBox(dlgstr::text(dlgstr::INVALID_DEVICE_NAME));
-        m_name->setFocus();
-        m_name->selectAll();
+        RefuseField(m_name, dlgstr::text(dlgstr::INVALID_DEVICE_NAME));
         return;
     }
     bool added = false;
     {
         WaitCursor wait;
-        CSubnet* subnet = subnetNamed(channel);
         auto* controller = new CController;
         controller->SetName(name);
         controller->SetControllerType(type);

@@ -115,8 +115,7 @@ void CNewNetworkDlg::OnOK()
     if (kind == IPAddress && !CheckIPAddress(m_fields.ip))
         return;
     CCorvexProjectDatabase* db = project->ProjectDatabase();
-    if (db && db->IsDuplicateSiteID(siteId) &&
-        platform::MessageBox(dlgstr::text(dlgstr::DUPLICATE_SITE_ID), platform::MB_YESNO) != platform::IDYES) {
+    if (db && db->IsDuplicateSiteID(siteId) && !Confirm(dlgstr::DUPLICATE_SITE_ID)) {
         m_fields.siteId->setText(QString::number(m_nDefaultSiteId));
         return;
     }

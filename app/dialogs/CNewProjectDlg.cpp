@@ -47,12 +47,7 @@ CNewProjectDlg::CNewProjectDlg(QWidget* parent) : QDialog(parent)
     m_browse->setObjectName(QStringLiteral("1038"));
     m_nameEdit = new QLineEdit(this);
     m_nameEdit->setObjectName(QStringLiteral("1000"));
-    const ProjectSettingsFields settings = MakeProjectSettingsFields(this, 1366);
-    m_type = settings.type;
-    m_refresh = settings.refresh;
-    m_failure = settings.failure;
-    m_units = settings.units;
-    m_frequency = settings.frequency;
+    m_settings = MakeProjectSettingsFields(this, 1366);
 
     auto* dirRow = new QHBoxLayout;
     dirRow->addWidget(m_directory, 1);
@@ -68,11 +63,11 @@ CNewProjectDlg::CNewProjectDlg(QWidget* parent) : QDialog(parent)
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Project Directory"), dirRow);
     form->addRow(QStringLiteral("Project Name"), m_nameEdit);
-    form->addRow(QStringLiteral("Project Type"), m_type);
-    form->addRow(QStringLiteral("Refresh Time"), seconds(m_refresh));
-    form->addRow(QStringLiteral("Failure Detect Time"), seconds(m_failure));
-    form->addRow(QStringLiteral("Engineering Units"), m_units);
-    form->addRow(QStringLiteral("Line Voltage Frequency"), m_frequency);
+    form->addRow(QStringLiteral("Project Type"), m_settings.type);
+    form->addRow(QStringLiteral("Refresh Time"), seconds(m_settings.refresh));
+    form->addRow(QStringLiteral("Failure Detect Time"), seconds(m_settings.failure));
+    form->addRow(QStringLiteral("Engineering Units"), m_settings.units);
+    form->addRow(QStringLiteral("Line Voltage Frequency"), m_settings.frequency);
 
     const ButtonRow buttons = MakeButtonRow(this, 1, 1036, QDialogButtonBox::AcceptRole);
     auto* layout = new QVBoxLayout(this);
@@ -140,11 +135,11 @@ void CNewProjectDlg::ShowData()
 {
     m_directory->setText(m_strDirectory);
     m_nameEdit->setText(m_strName);
-    m_type->setCurrentIndex(std::max(0, m_type->findText(m_strProjectType)));
-    m_refresh->setText(QString::number(m_nRefreshTime));
-    m_failure->setText(QString::number(m_nFailureDetectTime));
-    m_units->setCurrentIndex(m_nUnitsIndex);
-    m_frequency->setCurrentIndex(m_nLineFrequencyIndex);
+    m_settings.type->setCurrentIndex(std::max(0, m_settings.type->findText(m_strProjectType)));
+    m_settings.refresh->setText(QString::number(m_nRefreshTime));
+    m_settings.failure->setText(QString::number(m_nFailureDetectTime));
+    m_settings.units->setCurrentIndex(m_nUnitsIndex);
+    m_settings.frequency->setCurrentIndex(m_nLineFrequencyIndex);
 }
 
 bool CNewProjectDlg::UpdateData()
@@ -155,14 +150,14 @@ bool CNewProjectDlg::UpdateData()
         m_nameEdit->setFocus();
         return false;
     }
-    m_strProjectType = m_type->currentText();
-    m_nProjectTypeIndex = m_type->currentIndex();
-    if (!ReadIntegerField(m_refresh, 0, 600, m_nRefreshTime))
+    m_strProjectType = m_settings.type->currentText();
+    m_nProjectTypeIndex = m_settings.type->currentIndex();
+    if (!ReadIntegerField(m_settings.refresh, 0, 600, m_nRefreshTime))
         return false;
-    if (!ReadIntegerField(m_failure, 0, 1023, m_nFailureDetectTime))
+    if (!ReadIntegerField(m_settings.failure, 0, 1023, m_nFailureDetectTime))
         return false;
-    m_nUnitsIndex = m_units->currentIndex();
-    m_nLineFrequencyIndex = m_frequency->currentIndex();
+    m_nUnitsIndex = m_settings.units->currentIndex();
+    m_nLineFrequencyIndex = m_settings.frequency->currentIndex();
     m_strDirectory = m_directory->text();
     return true;
 }

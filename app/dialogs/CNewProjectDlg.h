@@ -1,9 +1,10 @@
 #pragma once
 // Dialog 130 "New Project": proposes a free project name and a folder, checks name and location and
 // creates the project through the workspace.
+#include "DialogParts.h"
+
 #include <QDialog>
 
-class QComboBox;
 class QLineEdit;
 class QPushButton;
 
@@ -49,9 +50,5 @@ private:
     QLineEdit* m_directory;
     QPushButton* m_browse;
     QLineEdit* m_nameEdit;
-    QComboBox* m_type;
-    QLineEdit* m_refresh;
-    QLineEdit* m_failure;
-    QComboBox* m_units;
-    QComboBox* m_frequency;
+    objdlg::ProjectSettingsFields m_settings;
 };

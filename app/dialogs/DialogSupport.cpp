@@ -83,6 +83,12 @@ CNetwork* OpenNetwork()
     return project ? project->CurrentNetwork() : nullptr;
 }
 
+CCorvexProjectDatabase* OpenProjectDatabase()
+{
+    CProject* project = OpenProject();
+    return project ? project->ProjectDatabase() : nullptr;
+}
+
 CMainFrame* MainFrame()
 {
     CTestApp* app = GetTestApp();
@@ -97,6 +103,25 @@ QStringList ControllerNames()
             for (CController* controller : subnet->Controllers())
                 names << controller->GetName();
     return names;
+}
+
+CSubnet* OpenNetworkSubnet(const QString& name)
+{
+    if (CNetwork* network = OpenNetwork())
+        for (CSubnet* subnet : network->Subnets())
+            if (subnet->GetName() == name)
+                return subnet;
+    return nullptr;
+}
+
+ControllerPlace FindOpenController(const QString& name)
+{
+    if (CNetwork* network = OpenNetwork())
+        for (CSubnet* subnet : network->Subnets())
+            for (CController* controller : subnet->Controllers())
+                if (controller->GetName() == name)
+                    return {subnet, controller};
+    return {};
 }
 
 bool IsNameCharacter(QChar c)

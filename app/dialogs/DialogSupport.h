@@ -4,9 +4,12 @@
 #include <QString>
 #include <QStringList>
 
+class CController;
+class CCorvexProjectDatabase;
 class CMainFrame;
 class CNetwork;
 class CProject;
+class CSubnet;
 class CWorkspace;
 class QAbstractButton;
 class QLineEdit;
@@ -18,9 +21,19 @@ CWorkspace* Workspace();
 CProject* OpenProject();
 // The project's open network: the one the object dialogs work on.
 CNetwork* OpenNetwork();
+CCorvexProjectDatabase* OpenProjectDatabase();
 CMainFrame* MainFrame();
 // The names of the open network's controllers, subnet by subnet in list order.
 QStringList ControllerNames();
+// The open network's subnet of exactly that name; null when there is none.
+CSubnet* OpenNetworkSubnet(const QString& name);
+// The open network's first controller of exactly that name and the subnet that holds it; nulls when
+// there is none.
+struct ControllerPlace {
+    CSubnet* subnet = nullptr;
+    CController* controller = nullptr;
+};
+ControllerPlace FindOpenController(const QString& name);
 
 // Letters, digits, underscore and blank: what a name field lets through as it is typed.
 bool IsNameCharacter(QChar c);

@@ -449,13 +449,6 @@ class DeleteControllerDlgTest : public ControllerDialogsTest {
 protected:
     static QListWidget* List(QDialog& dlg) { return Control<QListWidget>(&dlg, 1001); }
     static QPushButton* Delete(QDialog& dlg) { return Control<QPushButton>(&dlg, 1002); }
-    static QStringList Texts(QListWidget* list)
-    {
-        QStringList texts;
-        for (int i = 0; i < list->count(); ++i)
-            texts << list->item(i)->text();
-        return texts;
-    }
     void Select(QDialog& dlg, const QStringList& names)
     {
         List(dlg)->clearSelection();
@@ -477,7 +470,7 @@ TEST_F(DeleteControllerDlgTest, NothingToDeleteAndNothingSelected)
     testsupport::messages().clear();
     CDeleteControllerDlg dlg;
     dlg.OnInitDialog();
-    EXPECT_EQ(Texts(List(dlg)), (QStringList{"AHU", "RIO_2"}));
+    EXPECT_EQ(ItemTexts(List(dlg)), (QStringList{"AHU", "RIO_2"}));
     EXPECT_TRUE(List(dlg)->item(0)->isSelected());
     EXPECT_TRUE(Delete(dlg)->isEnabled());
     List(dlg)->clearSelection();
@@ -495,7 +488,7 @@ TEST_F(DeleteControllerDlgTest, AnsweringNoDeletesNothing)
     testsupport::messages().answer(platform::IDNO);
     dlg.OnDelete();
     EXPECT_EQ(Messages(), QStringList{Text(dlgstr::DELETE_CONTROLLER_WARNING)});
-    EXPECT_EQ(Texts(List(dlg)), (QStringList{"RIO_1", "RIO_2"}));
+    EXPECT_EQ(ItemTexts(List(dlg)), (QStringList{"RIO_1", "RIO_2"}));
     EXPECT_NE(m_network->FindController("RIO_1"), nullptr);
     EXPECT_NE(m_network->FindController("RIO_2"), nullptr);
 }
@@ -509,7 +502,7 @@ TEST_F(DeleteControllerDlgTest, ThreeSelectedAreDeletedAfterOneQuestion)
     testsupport::messages().answer(platform::IDYES);
     dlg.OnDelete();
     EXPECT_EQ(Messages(), QStringList{Text(dlgstr::DELETE_CONTROLLER_WARNING)});
-    EXPECT_EQ(Texts(List(dlg)), QStringList{"FCU_1"});
+    EXPECT_EQ(ItemTexts(List(dlg)), QStringList{"FCU_1"});
     for (const char* name : {"AHU", "RIO_1", "RIO_2"}) {
         EXPECT_EQ(m_network->FindController(name), nullptr) << name;
         EXPECT_EQ(Row("Controller_ID", name), QVariant()) << name;
@@ -531,5 +524,5 @@ TEST_F(DeleteControllerDlgTest, FailedDeletesAreNamedAndTheOthersStillTried)
     EXPECT_EQ(messages.count(Text(dlgstr::DELETE_CONTROLLER_WARNING)), 1);
     EXPECT_TRUE(messages.contains(Text(dlgstr::CONTROLLER_NOT_DELETED).arg("RIO_1")));
     EXPECT_TRUE(messages.contains(Text(dlgstr::CONTROLLER_NOT_DELETED).arg("RIO_2")));
-    EXPECT_EQ(Texts(List(dlg)), (QStringList{"RIO_1", "RIO_2"}));
+    EXPECT_EQ(ItemTexts(List(dlg)), (QStringList{"RIO_1", "RIO_2"}));
 }

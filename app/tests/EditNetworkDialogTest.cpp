@@ -34,14 +34,7 @@ protected:
         Current()->ProjectDatabase()->ExecuteSQL("UPDATE \"Networks\" SET \"HostName\" = ? WHERE \"Network_Name\" = ?",
                                                  {host, network});
     }
-    QStringList ListTexts(CEditNetworkDlg& dlg)
-    {
-        QStringList texts;
-        auto* list = Control<CItemTipListBox>(&dlg, 1003);
-        for (int i = 0; i < list->count(); ++i)
-            texts << list->item(i)->text();
-        return texts;
-    }
+    static QStringList ListTexts(CEditNetworkDlg& dlg) { return ItemTexts(Control<CItemTipListBox>(&dlg, 1003)); }
     static QPushButton* Apply(CEditNetworkDlg& dlg) { return Control<QPushButton>(&dlg, 1007); }
     int State(int networkId, const QString& controller)
     {

@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 
 // The New or Edit Network dialog; its Advanced Features dialog takes the id and index, queues the
 // answer (if any) for a question on OK and is confirmed.
@@ -73,6 +74,14 @@ protected:
         record.Network_ID = Current()->ProjectDatabase()->Get_NetworkID_From_Project_Database(name);
         Current()->ProjectDatabase()->Get_Network(record);
         return record;
+    }
+    // The texts of a list box's entries, top to bottom.
+    static QStringList ItemTexts(const QListWidget* list)
+    {
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->item(i)->text();
+        return texts;
     }
     // Types the parts into the four fields of the dialog's IP address control.
     static void SetIP(QWidget* dlg, const QStringList& parts)

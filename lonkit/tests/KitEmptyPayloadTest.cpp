@@ -37,12 +37,7 @@ TEST_F(KitTest, AnIncomingMessageWithOnlyItsCodeHasNoData)
 
 TEST_F(KitTest, AnEmptyMemoryReadAnswersZeroBytes)
 {
-    TLonReadMemoryMsg r;
-    LonReadMemoryMsgInit(&r);
-    r.nMode = 1;
-    r.nAddress = 20;
-    r.nCount = 0;
-    TLonMessage* m = LonNewReadMemoryMsg(&r);
+    TLonMessage* m = readMemoryMsg(1, 20, 0);
     ASSERT_NE(m, nullptr);
     TLonAddress a = byNeuronId(kAhu);
     ASSERT_EQ(LonMsgSend(m, &a), 1);

@@ -235,11 +235,7 @@ TEST_F(FileTransferTest, MemoryFilesAreFoundThroughTheDirectory)
     const unsigned address = (dir.abValue[0] << 8) | dir.abValue[1];
 
     auto read = [&](unsigned at, unsigned char count) {
-        TLonReadMemoryMsg r;
-        LonReadMemoryMsgInit(&r);
-        r.nAddress = static_cast<unsigned short>(at);
-        r.nCount = count;
-        TLonMessage* m = LonNewReadMemoryMsg(&r);
+        TLonMessage* m = readMemoryMsg(0, static_cast<unsigned short>(at), count);
         TLonAddress to = byNeuronId(kPlant);
         TLonReadMemoryResp resp{};
         EXPECT_EQ(LonMsgSend(m, &to), 1);

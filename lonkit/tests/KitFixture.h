@@ -76,6 +76,17 @@ protected:
         return a;
     }
 
+    // A memory read request; mode as in TLonReadMemoryMsg.
+    static TLonMessage* readMemoryMsg(unsigned char mode, unsigned short address, unsigned char count)
+    {
+        TLonReadMemoryMsg r;
+        LonReadMemoryMsgInit(&r);
+        r.nMode = mode;
+        r.nAddress = address;
+        r.nCount = count;
+        return LonNewReadMemoryMsg(&r);
+    }
+
     // Sends msg and returns the raw response (code 0 when none); frees msg unless kept.
     static TLonAnyMsg exchange(TLonMessage* msg, TLonAddress address, int* sent = nullptr)
     {

@@ -164,12 +164,7 @@ TEST_F(KitTest, AddressTableEntriesAreWrittenAndReadBack)
 TEST_F(KitTest, MemoryReadsSeeTheProgramIdAndWritesLand)
 {
     // Byte 20 of the read-only structure is the last program ID byte: the controller type.
-    TLonReadMemoryMsg r;
-    LonReadMemoryMsgInit(&r);
-    r.nMode = 1;
-    r.nAddress = 20;
-    r.nCount = 1;
-    TLonMessage* m = LonNewReadMemoryMsg(&r);
+    TLonMessage* m = readMemoryMsg(1, 20, 1);
     TLonAddress a = byNeuronId(kAhu);
     ASSERT_EQ(LonMsgSend(m, &a), 1);
     TLonReadMemoryResp resp;
