@@ -103,10 +103,15 @@ int CMainFrame::FindControllerByName(const QString& name)
 
 void CMainFrame::OpenProjectNetwork(CProject& project, const QString& name)
 {
-    // The project takes the loaded network over.
-    auto* network = new CNetwork(&project);
-    project.SetCurrentNetwork(network);
-    network->Load(name, 1);
+    if (CNetwork* loaded = project.FindOpenNetwork(name)) {
+        // A second load would give the project two objects of one network.
+        project.SetCurrentNetwork(loaded);
+    } else {
+        // The project takes the loaded network over.
+        auto* network = new CNetwork(&project);
+        project.SetCurrentNetwork(network);
+        network->Load(name, 1);
+    }
     if (CTestApp* app = GetTestApp(); app && app->Workspace().ProjectTree())
         app->Workspace().ProjectTree()->HighlightCurrentNetwork();
 }

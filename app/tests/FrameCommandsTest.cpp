@@ -378,6 +378,15 @@ TEST_F(FrameCommandsTest, TheNetworkViewShowsATabPerOpenNetwork)
     EXPECT_EQ(view->TabWindow()->TabGetTabCaption(), "SOUTH");
     EXPECT_EQ(Current()->CurrentNetwork()->GetName(), "SOUTH");
 
+    // Opening a network that is already loaded makes it current, without a second copy.
+    CMainFrame::OpenProjectNetwork(*Current(), "NORTH");
+    QApplication::processEvents();
+    EXPECT_EQ(Current()->OpenNetworks().size(), 2u);
+    EXPECT_EQ(view->TabCount(), 2);
+    EXPECT_EQ(Current()->CurrentNetwork()->GetName(), "NORTH");
+    CMainFrame::OpenProjectNetwork(*Current(), "SOUTH");
+    QApplication::processEvents();
+
     // Closing the active network's tab makes the neighbour's network current.
     EXPECT_TRUE(Frame()->ExecuteCommand(ID_NETWORK_CLOSE));
     QApplication::processEvents();
