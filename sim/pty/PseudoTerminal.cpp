@@ -79,6 +79,13 @@ PseudoTerminal::PseudoTerminal()
     }
 }
 
+void PseudoTerminal::hangUp()
+{
+    if (m_master >= 0)
+        close(m_master);
+    m_master = -1;
+}
+
 PseudoTerminal::~PseudoTerminal()
 {
     for (int fd : {m_master, m_slaveKeeper, m_wake[0], m_wake[1]})

@@ -34,6 +34,9 @@ public:
     void wake() const { simpty::wake(m_wake[1]); }
     // Callers writing from more than one thread serialise the calls.
     void write(const QByteArray& bytes) const { writeAll(m_master, bytes); }
+    // Closes the simulator's end, so that the terminal side hangs up as an unplugged device does.
+    // Only once the reading thread has returned.
+    void hangUp();
 
 private:
     int m_master = -1;

@@ -1,0 +1,173 @@
+#include "CExitEvent.h"
+#include "CSerialDriver.h"
+#include "FlasherFixture.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+using namespace flasher;
+using namespace flashertest;
+
+namespace {
+
+class SerialDriverTest : public FlasherTest {
+protected:
+    void SetUp() override
+    {
+        FlasherTest::SetUp();
+        const std::string settings = target.devicePath().toStdString() + " 115200";
+        ASSERT_EQ(driver.InitDriver(settings.c_str()), 0u);
+        ASSERT_EQ(driver.OpenDriver(), 0u);
+    }
+    void TearDown() override
+    {
+        driver.StopDriver();
+        FlasherTest::TearDown();
+    }
+    // One ReadFrame; the frame's bytes (empty when none was taken).
+    QByteArray readFrame(std::uint32_t* result = nullptr)
+    {
+        std::uint8_t buffer[255] = {};
+        int length = -1;
+        std::uint32_t r = driver.ReadFrame(buffer, &length, &exitEvent);
+        if (result)
+            *result = r;
+        return QByteArray(reinterpret_cast<const char*>(buffer), length);
+    }
+
+    CSerialDriver driver;
+    CExitEvent exitEvent;
+};
+
+TEST(SerialDriverSettings, DevicePathsAndBaudRates)
+{
+    const std::string long49 = "/dev/" + std::string(44, 'a');
+    const struct {
+        std::string text;
+        std::uint32_t result;
+    } cases[] = {
+        {"/dev/ttyS0 115200", 0},
+        {"/dev/ttyUSB0,9600", 0},
+        {"/dev/serial/by-id/usb-x\t115200 ignored", 0},
+        {long49 + " 115200", 0},
+        {long49 + "a 115200", FL_INVALID_PARAMETER},
+        {"/dev/ttyS0", FL_INVALID_PARAMETER},
+        {"/dev/ttyS0 0", FL_INVALID_PARAMETER},
+        {"/dev/ttyS0 115a00", FL_INVALID_PARAMETER},
+        {"ttyS0 115200", FL_INVALID_PARAMETER},
+        {"COM3 115200", FL_INVALID_PARAMETER},
+        {"/dev/ 115200", FL_INVALID_PARAMETER},
+        {"/dev/../etc/passwd 115200", FL_INVALID_PARAMETER},
+        {"/dev/ttyS0=412 115200", FL_INVALID_PARAMETER},
+        {"", FL_NULL_POINTER},
+    };
+    for (const auto& c : cases) {
+        CSerialDriver driver;
+        EXPECT_EQ(driver.InitDriver(c.text.c_str()), c.result) << c.text;
+        EXPECT_EQ(GetErrorReporter()->GetLastErrorNumber(), c.result) << c.text;
+        GetErrorReporter()->SetLastErrorNumber(0);
+    }
+    CSerialDriver driver;
+    EXPECT_EQ(driver.InitDriver(nullptr), std::uint32_t(FL_NULL_POINTER));
+    EXPECT_EQ(driver.OpenDriver(), std::uint32_t(FL_NO_PORT_NAME));
+    EXPECT_TRUE(CSerialDriver::IsAllDigits(""));
+    EXPECT_FALSE(CSerialDriver::IsAllDigits("12 "));
+    DeleteErrorReporter();
+}
+
+TEST_F(SerialDriverTest, APortThatIsHeldOrMissingIsRefused)
+{
+    CSerialDriver second;
+    const std::string settings = target.devicePath().toStdString() + " 115200";
+    ASSERT_EQ(second.InitDriver(settings.c_str()), 0u);
+    EXPECT_EQ(second.OpenDriver(), std::uint32_t(FL_PORT_IN_USE));
+    EXPECT_FALSE(second.IsOpen());
+
+    CSerialDriver missing;
+    ASSERT_EQ(missing.InitDriver("/dev/flasher-no-such-port 115200"), 0u);
+    EXPECT_EQ(missing.OpenDriver(), std::uint32_t(FL_PORT_OPEN_FAILED));
+    EXPECT_TRUE(traceText().contains("Failed in Opening port(/dev/flasher-no-such-port)..., GetLastError = 2\n"));
+}
+
+TEST_F(SerialDriverTest, LengthPairsAndBodiesInPieces)
+{
+    const struct {
+        const char* sent;
+        const char* delivered;
+    } cases[] = {
+        {"04fba040013c", "04fba040013c"},
+        {"0402a040013c", ""},
+        {"0404a040013c", ""},
+        {"fe01a0a0a0a0", ""},
+        {"00ff", ""},
+    };
+    for (const auto& c : cases) {
+        target.sendRaw(hex(c.sent));
+        std::uint32_t result = 99;
+        EXPECT_EQ(readFrame(&result), hex(c.delivered)) << c.sent;
+        EXPECT_EQ(result, 0u) << c.sent;
+    }
+    // A frame after a drained one comes through whole.
+    target.sendRaw(hex("0505a0"));
+    EXPECT_EQ(readFrame(), QByteArray());
+    target.sendRaw(hex("03fca04010"));
+    EXPECT_EQ(readFrame(), hex("03fca04010"));
+
+    std::thread pieces([this] {
+        target.sendRaw(hex("04fb"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(80));
+        target.sendRaw(hex("a040"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(80));
+        target.sendRaw(hex("013c"));
+    });
+    EXPECT_EQ(readFrame(), hex("04fba040013c"));
+    pieces.join();
+    const QString trace = traceText();
+    EXPECT_TRUE(trace.contains("Serialin, Length-Not Length corruption - = 0505\n"));
+    EXPECT_TRUE(trace.contains("Serial In - 04fba040013c\n"));
+}
+
+TEST_F(SerialDriverTest, TheExitEventEndsAPendingReadWithinOneSlice)
+{
+    QElapsedTimer timer;
+    std::thread setter([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        exitEvent.Set();
+    });
+    timer.start();
+    std::uint32_t result = 99;
+    EXPECT_EQ(readFrame(&result), QByteArray());
+    EXPECT_EQ(result, 0u);
+    EXPECT_LT(timer.elapsed(), 100 + CSerialDriver::kExitSliceMs);
+    setter.join();
+}
+
+TEST_F(SerialDriverTest, FramesWrittenBackToBackKeepTheGap)
+{
+    const std::uint8_t frame[] = {0x02, 0xFD, 0xB1, 0x50};
+    ASSERT_EQ(driver.WriteDriver(frame, 4), 0u);
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_EQ(driver.WriteDriver(frame, 4), 0u);
+    EXPECT_GE(timer.elapsed(), CSerialDriver::kFrameGapMs - 1);
+    ASSERT_TRUE(target.waitForFrames(2, 2000));
+    EXPECT_EQ(target.frames()[0].bytes, hex("02fdb150"));
+    EXPECT_TRUE(traceText().contains(target.devicePath() + ")Serial Out - 02fdb150\n"));
+    EXPECT_EQ(driver.WriteDriver(frame, 0), std::uint32_t(FL_INVALID_PARAMETER));
+}
+
+TEST_F(SerialDriverTest, APortThatHangsUpFailsReadsAndWritesAtOnce)
+{
+    target.hangUp();
+    std::uint32_t result = 0;
+    EXPECT_EQ(readFrame(&result), QByteArray());
+    EXPECT_EQ(result, std::uint32_t(FL_READ_FAILED));
+    EXPECT_TRUE(driver.PortLost());
+    const std::uint8_t frame[] = {0x02, 0xFD, 0xB1, 0x50};
+    EXPECT_EQ(driver.WriteDriver(frame, 4), std::uint32_t(FL_WRITE_FAILED));
+    EXPECT_EQ(driver.StopDriver(), 0u);
+    EXPECT_FALSE(driver.IsOpen());
+}
+
+} // namespace
