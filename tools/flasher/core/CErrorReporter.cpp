@@ -7,7 +7,6 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 namespace flasher {
 
@@ -52,15 +51,7 @@ std::atomic<CErrorReporter*> instance{nullptr};
 
 QByteArray formatted(const char* format, va_list args)
 {
-    va_list copy;
-    va_copy(copy, args);
-    int size = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    if (size <= 0)
-        return {};
-    std::vector<char> text(size_t(size) + 1);
-    std::vsnprintf(text.data(), text.size(), format, args);
-    return QByteArray(text.data(), size);
+    return QString::vasprintf(format, args).toUtf8();
 }
 
 QByteArray timeStamp()

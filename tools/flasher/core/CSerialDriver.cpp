@@ -5,6 +5,7 @@
 #include "HexText.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -31,26 +32,12 @@ const struct {
     {921600, B921600},
 };
 
-bool isSeparator(char c)
-{
-    return c == ' ' || c == ',' || c == '\t';
-}
-
-std::vector<std::string> tokens(const std::string& text)
+// Blanks, commas and tabs part the words.
+std::vector<std::string> tokens(const char* text)
 {
     std::vector<std::string> out;
-    std::string current;
-    for (char c : text) {
-        if (isSeparator(c)) {
-            if (!current.empty())
-                out.push_back(current);
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    if (!current.empty())
-        out.push_back(current);
+    for (const QString& word : QString::fromLocal8Bit(text).split(QRegularExpression("[ ,\t]"), Qt::SkipEmptyParts))
+        out.push_back(word.toStdString());
     return out;
 }
 
