@@ -58,7 +58,8 @@ void CEchelonBusAddress::setNames()
         copyName(m_twireAddress.portName, sizeof m_twireAddress.portName, name);
         break;
     case comm::kBackEndVN36B:
-        copyName(m_vnAddress.szHost, sizeof m_vnAddress.szHost, name);
+        // The field holds 19 characters; a longer host is cut (and refused when opened).
+        vn36b::SetText(m_vnAddress.szHost, name.toLatin1().constData());
         break;
     }
 }
@@ -80,7 +81,7 @@ namespace {
 
 void apply(TLonAddress& a, const CEchelonBusAddress::Fill& f);
 void apply(TWireAddress& a, const CEchelonBusAddress::Fill& f);
-void apply(TVireon36BAddress& a, const CEchelonBusAddress::Fill& f);
+void apply(Vireon36BAddress& a, const CEchelonBusAddress::Fill& f);
 
 } // namespace
 
@@ -100,7 +101,7 @@ void CEchelonBusAddress::fillActiveForm(Fill f)
         break;
     case comm::kBackEndVN36B:
         if (f.clearVN36B)
-            m_vnAddress = TVireon36BAddress();
+            m_vnAddress.Reset();
         apply(m_vnAddress, f);
         break;
     default:
@@ -111,7 +112,7 @@ void CEchelonBusAddress::fillActiveForm(Fill f)
 
 namespace {
 
-// The kit's and the VN36B driver's addresses name these members alike.
+// The kit's routing members.
 template <typename Address>
 void applyRouting(Address& a, const CEchelonBusAddress::Fill& f)
 {
@@ -160,15 +161,30 @@ void apply(TWireAddress& a, const CEchelonBusAddress::Fill& f)
     }
 }
 
-void apply(TVireon36BAddress& a, const CEchelonBusAddress::Fill& f)
+void apply(Vireon36BAddress& a, const CEchelonBusAddress::Fill& f)
 {
     if (f.neuronId)
-        std::snprintf(a.szNeuronId, sizeof a.szNeuronId, "%.12s", f.neuronId);
+        vn36b::SetText(a.szNeuronId, QByteArray(f.neuronId).left(12).constData());
     if (f.vn36bMode)
         a.nMode = *f.vn36bMode;
     if (f.domainIndex)
         a.nDomainIndex = f.domain;
-    applyRouting(a, f);
+    if (f.subnet)
+        a.nSubnet = *f.subnet;
+    if (f.node)
+        a.nNode = *f.node;
+    if (f.group)
+        a.nGroup = *f.group;
+    if (f.groupSize)
+        a.nGroupSize = *f.groupSize;
+    if (f.member)
+        a.nMember = *f.member;
+    a.nTxTimer = int32_t(f.transmitTimer);
+    a.nRptTimer = int32_t(f.repeatTimer);
+    if (f.requestService) {
+        a.nRetry = 3;
+        a.nServiceType = 3;
+    }
 }
 
 } // namespace

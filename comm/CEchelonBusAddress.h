@@ -42,8 +42,8 @@ public:
     const TLonAddress& LonForm() const { return m_lonAddress; }
     TWireAddress& TWireForm() { return m_twireAddress; }
     const TWireAddress& TWireForm() const { return m_twireAddress; }
-    TVireon36BAddress& VN36BForm() { return m_vnAddress; }
-    const TVireon36BAddress& VN36BForm() const { return m_vnAddress; }
+    Vireon36BAddress& VN36BForm() { return m_vnAddress; }
+    const Vireon36BAddress& VN36BForm() const { return m_vnAddress; }
 
     struct Fill;
 
@@ -55,7 +55,7 @@ private:
     unsigned char* m_pAddress = nullptr;
     int m_nSpare = 0;
     TWireAddress m_twireAddress;
-    TVireon36BAddress m_vnAddress;
+    Vireon36BAddress m_vnAddress;
     TLonAddress m_lonAddress;
     unsigned int m_nRepeatTimer = 256;
     unsigned int m_nRetry = 3;

@@ -1,24 +1,9 @@
 #pragma once
 // The remote-access driver that carries back-end 2. Its implementation lives with the VN36B
 // controller support and registers itself here; without one, a connection of that kind fails.
-#include <QString>
+#include "Vireon36BRecords.h"
 
-// The driver's destination record.
-struct TVireon36BAddress {
-    int nMode = 0; // 1 local, 2 subnet/node, 3 Neuron ID, 4 broadcast, 5 group
-    char szNeuronId[13] = {}; // 12 hexadecimal digits
-    int nDomainIndex = 0;
-    unsigned char nSubnet = 0;
-    unsigned char nNode = 0;
-    unsigned char nGroup = 0;
-    unsigned char nGroupSize = 0;
-    unsigned char nMember = 0;
-    unsigned int nRetry = 0;
-    unsigned int nTxTimer = 0;
-    unsigned int nRptTimer = 0;
-    int nServiceType = 0;
-    char szHost[64] = {};
-};
+#include <QString>
 
 // What the controller needs to run a LON file transfer to a device behind it.
 struct TVireon36BFileRequest {
@@ -39,11 +24,11 @@ public:
     virtual bool Vireon36BCloseAdapter(const QString& host) = 0;
     virtual QString LastError() const = 0;
     // The controller runs the whole transfer; true when it completed.
-    virtual bool Vireon36BMsgReadFile(const TVireon36BAddress&, const TVireon36BFileRequest&, unsigned char*)
+    virtual bool Vireon36BMsgReadFile(const Vireon36BAddress&, const TVireon36BFileRequest&, unsigned char*)
     {
         return false;
     }
-    virtual bool Vireon36BMsgWriteFile(const TVireon36BAddress&, const TVireon36BFileRequest&, const unsigned char*)
+    virtual bool Vireon36BMsgWriteFile(const Vireon36BAddress&, const TVireon36BFileRequest&, const unsigned char*)
     {
         return false;
     }

@@ -30,7 +30,7 @@ TEST_F(AddressTest, NeuronIdIsDottedForTheKitAndTidewireAndPlainForVN36B)
     EXPECT_EQ(a.LonForm().nTxTimer, 256u);
     EXPECT_STREQ(a.LonForm().szAdapter, "test");
     EXPECT_EQ(a.TWireForm().addressingMode, 0) << "only the active carrier's form is filled";
-    EXPECT_EQ(a.VN36BForm().nMode, 0);
+    EXPECT_STREQ(a.VN36BForm().szNeuronId, "");
 
     useBackEnd(comm::kBackEndTidewire, "COM3");
     a.Make_LonBus_Address("0123456789AB");
@@ -43,6 +43,41 @@ TEST_F(AddressTest, NeuronIdIsDottedForTheKitAndTidewireAndPlainForVN36B)
     EXPECT_STREQ(a.VN36BForm().szNeuronId, "0123456789AB");
     EXPECT_STREQ(a.VN36BForm().szHost, "vn36b.site");
     EXPECT_EQ(a.VN36BForm().nMode, 3);
+}
+
+TEST_F(AddressTest, TheVN36BFormCarriesTheNeuronIdTimersAndAHostCutToItsField)
+{
+    const QString nineteen = "vn36b.site.example";
+    ASSERT_EQ(nineteen.size() + 1, 19);
+    const QString host19 = nineteen + "x";
+    useBackEnd(comm::kBackEndVN36B, host19);
+    CEchelonBusAddress a;
+    a.VN36BForm().nNode = 99;
+    a.Make_LonBus_Address("0123456789ab");
+    const Vireon36BAddress& v = a.VN36BForm();
+    EXPECT_STREQ(v.szNeuronId, "0123456789ab");
+    EXPECT_EQ(v.nMode, 3);
+    EXPECT_EQ(v.nRetry, 3);
+    EXPECT_EQ(v.nServiceType, 3);
+    EXPECT_EQ(v.nTxTimer, 256);
+    EXPECT_EQ(v.nRptTimer, 256);
+    EXPECT_EQ(v.nNode, 0) << "the form starts afresh";
+    EXPECT_EQ(QString(v.szHost), host19);
+
+    useBackEnd(comm::kBackEndVN36B, host19 + "yz");
+    a.Make_LonBus_Address("0123456789ab");
+    EXPECT_EQ(QString(a.VN36BForm().szHost), host19) << "a longer host is cut to 19 characters";
+
+    // The group form goes by group to the host like every other form.
+    useBackEnd(comm::kBackEndVN36B, "vn36b.site");
+    a.SetNonZeroLenDomainIndex(1);
+    a.Make_LonBus_GroupAddress(7, 4, 2);
+    EXPECT_EQ(a.VN36BForm().nMode, 5);
+    EXPECT_EQ(a.VN36BForm().nGroup, 7);
+    EXPECT_EQ(a.VN36BForm().nGroupSize, 4);
+    EXPECT_EQ(a.VN36BForm().nMember, 2);
+    EXPECT_EQ(a.VN36BForm().nDomainIndex, 1);
+    EXPECT_STREQ(a.VN36BForm().szHost, "vn36b.site");
 }
 
 TEST_F(AddressTest, AddressKindGivesLocalOrBroadcastAndVN36BKeepsAnUnknownKind)
