@@ -10,7 +10,7 @@ namespace {
 
 class AddressTest : public CommTest {
 protected:
-    void useBackEnd(int backEnd, const char* name = "")
+    void useBackEnd(int backEnd, const QString& name = {})
     {
         comm::connectionState().backEnd = backEnd;
         comm::connectionState().connectionName = name;

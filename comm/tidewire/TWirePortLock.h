@@ -1,6 +1,8 @@
 #pragma once
 // The per-port lock that serialises opening and closing a connection across processes (and
 // threads): an exclusive lock on a file in the per-user runtime folder.
+#include "FileLock.h"
+
 #include <QString>
 #include <string>
 
@@ -21,7 +23,5 @@ public:
     static QString FilePath(const std::string& connectionName);
 
 private:
-    std::string m_name;
-    int m_fd = -1;
-    bool m_held = false;
+    FileLock m_lock;
 };

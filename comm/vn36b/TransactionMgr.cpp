@@ -99,6 +99,26 @@ int TransactionMap::ReleaseTransaction(int id)
     return VN36B_SUCCESS;
 }
 
+void TransactionMap::WaitForFreeEntry(int timeoutMs)
+{
+    std::unique_lock lock(m_mutex);
+    platform::clock().waitFor(m_cv, lock, timeoutMs, [this] {
+        for (const Entry& e : m_entries)
+            if (!e.inUse)
+                return true;
+        return false;
+    });
+}
+
+int TransactionMap::InUseCount() const
+{
+    std::lock_guard lock(m_mutex);
+    int n = 0;
+    for (const Entry& e : m_entries)
+        n += e.inUse ? 1 : 0;
+    return n;
+}
+
 int TransactionMap::LastId() const
 {
     std::lock_guard lock(m_mutex);
@@ -193,4 +213,24 @@ int TransactionMgr::ReleaseTransaction(const QString& host, int id)
         return fail("ReleaseTransaction", VN36B_INVALID_ARGUMENTS);
     auto map = Find(host, "ReleaseTransaction");
     return map ? map->ReleaseTransaction(id) : VN36B_ENTRY_NOT_FOUND;
+}
+
+void TransactionMgr::WaitForFreeTransaction(const QString& host, int timeoutMs)
+{
+    std::shared_ptr<TransactionMap> map;
+    {
+        std::lock_guard lock(m_mutex);
+        auto it = m_maps.find(Key(host));
+        if (it == m_maps.end())
+            return;
+        map = it->second;
+    }
+    map->WaitForFreeEntry(timeoutMs);
+}
+
+int TransactionMgr::InUseCount(const QString& host)
+{
+    std::lock_guard lock(m_mutex);
+    auto it = m_maps.find(Key(host));
+    return it == m_maps.end() ? 0 : it->second->InUseCount();
 }

@@ -24,9 +24,12 @@ public:
     // transaction has been released: the response then stays with the caller.
     int SetEventSignal(std::unique_ptr<ResponsePacket>& response);
     int ReleaseTransaction(int id);
+    // Returns once an ID is free, or after timeoutMs.
+    void WaitForFreeEntry(int timeoutMs);
 
     int LastId() const;
     bool InUse(int id) const;
+    int InUseCount() const;
 
 private:
     struct Entry {
@@ -52,6 +55,8 @@ public:
     int WaitAndGetResponse(const QString& host, int id, int timeoutMs, std::unique_ptr<ResponsePacket>* response);
     int SetEventSignal(const QString& host, std::unique_ptr<ResponsePacket>& response);
     int ReleaseTransaction(const QString& host, int id);
+    void WaitForFreeTransaction(const QString& host, int timeoutMs);
+    int InUseCount(const QString& host);
 
 private:
     // The map is used after the lock is left: a shutdown that removes it meanwhile leaves the

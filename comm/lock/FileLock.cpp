@@ -1,0 +1,57 @@
+#include "FileLock.h"
+
+#include "Clock.h"
+
+#include <QFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+constexpr int kPollMs = 10;
+}
+
+FileLock::FileLock(QString path) : m_path(std::move(path))
+{
+}
+
+FileLock::~FileLock()
+{
+    Release();
+}
+
+FileLock::Result FileLock::Acquire(int timeoutMs)
+{
+    if (m_fd < 0) {
+        m_fd = open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (m_fd < 0)
+            return Failed;
+    }
+    platform::Clock& clock = platform::clock();
+    const std::uint64_t start = clock.tickCount();
+    for (;;) {
+        if (flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
+            m_held = true;
+            return Held;
+        }
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK)
+            return Failed;
+        if (clock.tickCount() - start >= std::uint64_t(timeoutMs))
+            return TimedOut;
+        clock.sleep(kPollMs);
+    }
+}
+
+void FileLock::Release()
+{
+    if (m_fd >= 0) {
+        if (m_held)
+            flock(m_fd, LOCK_UN);
+        close(m_fd);
+    }
+    m_fd = -1;
+    m_held = false;
+}

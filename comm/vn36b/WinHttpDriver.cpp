@@ -1,0 +1,388 @@
+#include "WinHttpDriver.h"
+
+#include "Connection.h"
+#include "ConnectionMgr.h"
+#include "Settings.h"
+#include "Vireon36BErrorTable.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QSslConfiguration>
+#include <QThread>
+#include <QUrl>
+
+#include <atomic>
+#include <map>
+
+namespace {
+
+std::atomic<int> portOverride{0};
+std::atomic<std::uint64_t> nextHandle{0};
+
+// The one network thread of the process, and an object living on it to run calls there.
+struct NetworkThread {
+    std::mutex mutex;
+    QThread* thread = nullptr;
+    QObject* context = nullptr;
+};
+
+NetworkThread& network()
+{
+    static NetworkThread n;
+    return n;
+}
+
+// The thread's context object, starting the thread on first use.
+QObject* networkContext()
+{
+    NetworkThread& n = network();
+    std::lock_guard lock(n.mutex);
+    if (!n.thread) {
+        n.thread = new QThread;
+        n.thread->setObjectName(QStringLiteral("VN36B network"));
+        n.context = new QObject;
+        n.context->moveToThread(n.thread);
+        n.thread->start();
+    }
+    return n.context;
+}
+
+// Runs f on the network thread and waits for it; at once when the thread is gone.
+void onNetworkThread(const std::function<void()>& f)
+{
+    QObject* context = networkContext();
+    if (QThread::currentThread() == context->thread())
+        f();
+    else
+        QMetaObject::invokeMethod(context, f, Qt::BlockingQueuedConnection);
+}
+
+bool parseProxy(const QString& text, QNetworkProxy* proxy)
+{
+    const int colon = text.lastIndexOf(QLatin1Char(':'));
+    bool ok = false;
+    const int port = colon > 0 ? text.mid(colon + 1).toInt(&ok) : 0;
+    if (!ok || port <= 0 || port > 65535)
+        return false;
+    *proxy = QNetworkProxy(QNetworkProxy::HttpProxy, text.left(colon), quint16(port));
+    return true;
+}
+
+// The client errors and the driver codes they become.
+int driverCode(QNetworkReply::NetworkError error, bool certificateRejected)
+{
+    switch (error) {
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::ProxyNotFoundError:
+        return VN36B_NAME_NOT_RESOLVED;
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyTimeoutError:
+        return VN36B_CANNOT_CONNECT;
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+        return VN36B_CONNECTION_RESET;
+    case QNetworkReply::SslHandshakeFailedError:
+        // Without a rejected certificate the peers found no common protocol, or the server wanted
+        // a client certificate, which Qt does not tell apart.
+        return certificateRejected ? VN36B_UNKNOWN_ERROR : VN36B_CONNECTION_RESET;
+    case QNetworkReply::ProtocolUnknownError:
+        return VN36B_INVALID_URL;
+    default:
+        return VN36B_UNKNOWN_ERROR;
+    }
+}
+
+// The HTTP status is not examined: an answer with an error status still carries its body.
+bool isHttpStatusError(QNetworkReply::NetworkError error)
+{
+    return (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError) ||
+           (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+}
+
+} // namespace
+
+class WinHttpDriver::Worker : public QObject {
+public:
+    ~Worker() override
+    {
+        for (auto& [handle, reply] : replies)
+            drop(reply);
+    }
+
+    void Post(const RequestContext& context, const QByteArray& body)
+    {
+        if (!url.isValid() || url.host().isEmpty()) {
+            WinHttpDriver::AsyncCallback(context, RequestError, {}, VN36B_INVALID_URL);
+            return;
+        }
+        QNetworkRequest request(url);
+        request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray(kUserAgent));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/octet-stream"));
+        request.setSslConfiguration(ssl);
+        request.setTransferTimeout(kTransferTimeoutMs);
+        request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+        QNetworkReply* reply = manager->post(request, body);
+        replies[context.requestHandle] = reply;
+        auto certificateRejected = std::make_shared<bool>(false);
+        connect(reply, &QNetworkReply::readyRead, this, [context, reply] {
+            const QByteArray data = reply->readAll();
+            if (!data.isEmpty())
+                WinHttpDriver::AsyncCallback(context, DataAvailable, data, 0);
+        });
+        connect(reply, &QNetworkReply::sslErrors, this, [this, reply, certificateRejected](const QList<QSslError>& errors) {
+            if (isPinned(reply, errors))
+                reply->ignoreSslErrors(errors);
+            else
+                *certificateRejected = true;
+        });
+        connect(reply, &QNetworkReply::finished, this, [this, context, reply, certificateRejected] {
+            replies.erase(context.requestHandle);
+            reply->deleteLater();
+            const QNetworkReply::NetworkError error = reply->error();
+            if (error != QNetworkReply::NoError && !isHttpStatusError(error)) {
+                WinHttpDriver::AsyncCallback(context, RequestError, {}, driverCode(error, *certificateRejected));
+                return;
+            }
+            const QByteArray rest = reply->readAll();
+            if (!rest.isEmpty())
+                WinHttpDriver::AsyncCallback(context, DataAvailable, rest, 0);
+            WinHttpDriver::AsyncCallback(context, EndOfBody, {}, 0);
+        });
+    }
+
+    void Abort(std::uint64_t handle)
+    {
+        auto it = replies.find(handle);
+        if (it == replies.end())
+            return;
+        drop(it->second);
+        replies.erase(it);
+    }
+
+    // Certificate errors are never ignored but for one case: the peer's own certificate is one the
+    // user listed in "TrustedCertificates" (a device's self-signed certificate, pinned); then only
+    // the errors about that very certificate are passed over.
+    bool isPinned(QNetworkReply* reply, const QList<QSslError>& errors) const
+    {
+        const QSslCertificate peer = reply->sslConfiguration().peerCertificate();
+        if (peer.isNull() || !pinned.contains(peer))
+            return false;
+        for (const QSslError& e : errors)
+            if (e.certificate() != peer)
+                return false;
+        return true;
+    }
+
+    static void drop(QPointer<QNetworkReply>& reply)
+    {
+        if (!reply)
+            return;
+        reply->disconnect();
+        reply->abort();
+        reply->deleteLater();
+    }
+
+    QNetworkAccessManager* manager = nullptr;
+    QSslConfiguration ssl;
+    QList<QSslCertificate> pinned;
+    QUrl url;
+    std::map<std::uint64_t, QPointer<QNetworkReply>> replies;
+};
+
+WinHttpDriver::WinHttpDriver() = default;
+
+WinHttpDriver::~WinHttpDriver()
+{
+    CloseDriver();
+}
+
+void WinHttpDriver::SetPortForTests(int port)
+{
+    portOverride = port;
+}
+
+int WinHttpDriver::Port()
+{
+    const int port = portOverride;
+    return port > 0 ? port : kPort;
+}
+
+int WinHttpDriver::InitializeDriver(const QString& proxy, const QString& bypass)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_worker)
+        return VN36B_SUCCESS;
+    QNetworkProxy named(QNetworkProxy::NoProxy);
+    if (!proxy.isEmpty() && !parseProxy(proxy, &named))
+        return ReportDriverError("WinHttpDriver:InitializeDriver()", VN36B_SYSTEM_ERROR);
+    m_proxy = proxy;
+    m_bypass = bypass;
+
+    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+    ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    const QString protocols =
+        platform::readSetting(kSettingsKey, "SecureProtocols", {}, platform::Hive::LocalMachine).toString();
+    if (protocols == QLatin1String("TLSv1.3")) {
+        ssl.setProtocol(QSsl::TlsV1_3OrLater);
+    } else {
+        ssl.setProtocol(QSsl::TlsV1_2OrLater);
+        if (!protocols.isEmpty() && protocols != QLatin1String("TLSv1.2"))
+            WriteDriverLog("WinHttpDriver:InitializeDriver()", "SecureProtocols not known, TLS 1.2 and later used: ",
+                           protocols.toStdString(), "END");
+    }
+    QList<QSslCertificate> trusted;
+    const QString trustedFile =
+        platform::readSetting(kSettingsKey, "TrustedCertificates", {}, platform::Hive::LocalMachine).toString();
+    if (!trustedFile.isEmpty()) {
+        trusted = QSslCertificate::fromPath(trustedFile, QSsl::Pem, QSslCertificate::PatternSyntax::FixedString);
+        if (trusted.isEmpty())
+            WriteDriverLog("WinHttpDriver:InitializeDriver()", "No certificate read from TrustedCertificates: ",
+                           trustedFile.toStdString(), "END");
+    }
+    ssl.setCaCertificates(QSslConfiguration::systemCaCertificates() + trusted);
+
+    auto* worker = new Worker;
+    worker->ssl = ssl;
+    worker->pinned = trusted;
+    worker->moveToThread(networkContext()->thread());
+    onNetworkThread([worker, named] {
+        worker->manager = new QNetworkAccessManager(worker);
+        worker->manager->setProxy(named);
+    });
+    m_worker = worker;
+    return VN36B_SUCCESS;
+}
+
+int WinHttpDriver::Connect(const QString& serverName)
+{
+    std::lock_guard lock(m_mutex);
+    if (serverName.isEmpty() || !m_worker)
+        return ReportDriverError("WinHttpDriver:Connect()", VN36B_INVALID_ARGUMENTS);
+    if (m_connectHandle)
+        return VN36B_SUCCESS;
+    m_serverName = serverName;
+    m_port = Port();
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    url.setHost(serverName);
+    url.setPort(m_port);
+    url.setPath(QLatin1Char('/') + QLatin1String(kObjectName));
+    Worker* worker = m_worker;
+    onNetworkThread([worker, url] { worker->url = url; });
+    m_connectHandle = ++nextHandle;
+    return VN36B_SUCCESS;
+}
+
+int WinHttpDriver::SendData(const QByteArray& request, std::uint64_t* requestHandle)
+{
+    if (request.isEmpty())
+        return ReportDriverError("WinHttpDriver:SendData()", VN36B_INVALID_POINTER);
+    std::lock_guard lock(m_mutex);
+    if (!m_connectHandle || !m_worker)
+        return ReportDriverError("WinHttpDriver:SendData()", VN36B_INVALID_ARGUMENTS);
+    RequestContext context;
+    context.connectHandle = m_connectHandle;
+    context.requestHandle = ++nextHandle;
+    if (requestHandle)
+        *requestHandle = context.requestHandle;
+    Worker* worker = m_worker;
+    if (!QMetaObject::invokeMethod(worker, [worker, context, request] { worker->Post(context, request); },
+                                   Qt::QueuedConnection))
+        return ReportDriverError("WinHttpDriver:SendData()", VN36B_SYSTEM_ERROR);
+    return VN36B_SUCCESS;
+}
+
+int WinHttpDriver::GetConnectHandle(std::uint64_t* handle) const
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_connectHandle)
+        return RecordDriverError(VN36B_INVALID_ARGUMENTS);
+    if (handle)
+        *handle = m_connectHandle;
+    return VN36B_SUCCESS;
+}
+
+int WinHttpDriver::CloseDriver()
+{
+    Worker* worker;
+    {
+        std::lock_guard lock(m_mutex);
+        worker = m_worker;
+        m_worker = nullptr;
+        m_connectHandle = 0;
+    }
+    if (worker)
+        onNetworkThread([worker] { delete worker; }); // the call's context is the thread's, not the worker
+    return VN36B_SUCCESS;
+}
+
+void WinHttpDriver::FreeRequestContext(std::uint64_t requestHandle)
+{
+    std::lock_guard lock(m_mutex);
+    if (Worker* worker = m_worker)
+        QMetaObject::invokeMethod(worker, [worker, requestHandle] { worker->Abort(requestHandle); },
+                                  Qt::QueuedConnection);
+}
+
+int WinHttpDriver::CheckProxySettings(const QString* proxy, const QString* bypass) const
+{
+    std::lock_guard lock(m_mutex);
+    if ((proxy && *proxy != m_proxy) || (bypass && *bypass != m_bypass))
+        return RecordDriverError(VN36B_INVALID_ARGUMENTS);
+    return VN36B_SUCCESS;
+}
+
+void WinHttpDriver::SetProxySettings(const QString& proxy, const QString& bypass)
+{
+    std::lock_guard lock(m_mutex);
+    m_proxy = proxy;
+    m_bypass = bypass;
+}
+
+void WinHttpDriver::AsyncCallback(const RequestContext& context, Status status, const QByteArray& data, int error)
+{
+    ConnectionMgr* manager = ConnectionMgr::GetCMInstance();
+    if (!manager) {
+        SetLastDriverError(VN36B_SYSTEM_ERROR);
+        return;
+    }
+    std::shared_ptr<Connection> connection;
+    if (manager->FindConnectionByHandle(context.connectHandle, &connection) != VN36B_SUCCESS)
+        return;
+    switch (status) {
+    case DataAvailable:
+        connection->AddPacketToQueue(context.requestHandle, data);
+        break;
+    case EndOfBody:
+        connection->SetPacketComplete(context.requestHandle);
+        break;
+    case RequestError:
+        ReportDriverError("Thread:AsyncCallback()", error);
+        connection->FailRequest(context.requestHandle, error);
+        break;
+    }
+}
+
+void WinHttpDriver::StopNetworkThread()
+{
+    NetworkThread& n = network();
+    std::lock_guard lock(n.mutex);
+    if (!n.thread)
+        return;
+    // Deferred deletions are carried out as the thread finishes.
+    n.context->deleteLater();
+    n.thread->quit();
+    n.thread->wait();
+    delete n.thread;
+    n.thread = nullptr;
+    n.context = nullptr;
+}

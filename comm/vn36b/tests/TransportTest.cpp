@@ -1,0 +1,274 @@
+// Requests over HTTPS to the simulated VN36B: what goes on the wire, how answers come back in
+// pieces and out of order, certificates, and the faults of a controller or its link.
+#include "VN36BFixture.h"
+
+#include "Clock.h"
+#include "Connection.h"
+#include "FileLock.h"
+
+#include <QElapsedTimer>
+
+#include <future>
+#include <thread>
+
+using vn36bsim::Answer;
+using vn36bsim::responseRecord;
+using vn36btest::VN36BTest;
+
+namespace {
+
+std::uint8_t idOf(const QByteArray& body)
+{
+    return body.size() > 1 ? std::uint8_t(body[1]) : 0;
+}
+
+} // namespace
+
+TEST_F(VN36BTest, ARequestIsOnePostToTheProxyPageOverModernTls)
+{
+    serve(certs->server()).setResponder([](const QByteArray& body) {
+        Answer a;
+        a.body = responseRecord(0, idOf(body), "payload!");
+        return a;
+    });
+    ASSERT_EQ(open(), 0);
+    std::unique_ptr<ResponsePacket> response;
+    ASSERT_EQ(send(6, QByteArray("\x01\x02\x03", 3), &response), 0);
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->Status(), 0);
+    EXPECT_EQ(response->Payload(), "payload!");
+    EXPECT_EQ(response->host, kHost);
+
+    ASSERT_EQ(server->requestCount(), 1u);
+    const vn36bsim::RecordedRequest r = server->requests()[0];
+    EXPECT_EQ(r.method, "POST");
+    EXPECT_EQ(r.path, "/proxy/CHTTPProxy.nsp");
+    EXPECT_EQ(r.header("user-agent"), "HttpDriver/1.0");
+    EXPECT_EQ(r.header("content-length"), "13");
+    EXPECT_EQ(r.body.size(), 13);
+    EXPECT_EQ(r.body[0], 6);
+    EXPECT_EQ(r.body[1], 1) << "the first transaction of a fresh host";
+    EXPECT_EQ(r.body.mid(10), QByteArray("\x01\x02\x03", 3));
+    EXPECT_TRUE(r.protocol == QSsl::TlsV1_2 || r.protocol == QSsl::TlsV1_3) << int(r.protocol);
+    EXPECT_EQ(manager().VN36BCloseAdapter(kHost), 0);
+}
+
+TEST_F(VN36BTest, ABodyInAnyPiecesGivesTheSameHeaderAndPayload)
+{
+    const QByteArray payload = "twenty bytes payload";
+    ASSERT_EQ(payload.size(), 20);
+    struct Case {
+        std::vector<int> chunks;
+        QByteArray payload;
+    };
+    const Case cases[] = {{{}, payload}, {{4, 6, 20}, payload}, {{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3}, payload}, {{}, {}}, {{3, 7}, {}}};
+    serve(certs->server());
+    ASSERT_EQ(open(), 0);
+    for (const Case& c : cases) {
+        server->setResponder([&](const QByteArray& body) {
+            Answer a;
+            a.body = responseRecord(9, idOf(body), c.payload);
+            a.chunks = c.chunks;
+            a.pauseMs = 5;
+            return a;
+        });
+        std::unique_ptr<ResponsePacket> response;
+        ASSERT_EQ(send(6, {}, &response), 0) << c.chunks.size();
+        EXPECT_EQ(response->Status(), 9);
+        EXPECT_EQ(response->PayloadLength(), std::uint32_t(c.payload.size()));
+        EXPECT_EQ(response->Payload(), c.payload);
+    }
+}
+
+TEST_F(VN36BTest, AnswersInReverseOrderReachTheirOwnSenders)
+{
+    serve(certs->server()).setResponder([](const QByteArray& body) {
+        Answer a;
+        a.body = responseRecord(0, idOf(body), QByteArray("for ") + QByteArray::number(idOf(body)));
+        a.delayMs = idOf(body) == 1 ? 400 : 0; // the first is answered last
+        return a;
+    });
+    ASSERT_EQ(open(), 0);
+    auto first = std::async(std::launch::async, [this] {
+        std::unique_ptr<ResponsePacket> r;
+        const int rc = send(6, {}, &r);
+        return rc == 0 ? r->Payload() : QByteArray::number(rc);
+    });
+    ASSERT_TRUE(server->waitForRequests(1));
+    std::unique_ptr<ResponsePacket> second;
+    ASSERT_EQ(send(6, {}, &second), 0);
+    EXPECT_EQ(second->Payload(), "for 2");
+    EXPECT_EQ(first.get(), "for 1");
+}
+
+TEST_F(VN36BTest, ThirtyTwoRequestsHoldEveryIdAndTheThirtyThirdGivesUpAfterTwoSeconds)
+{
+    platform::VirtualClock clock;
+    clock.setQuantum(1);
+    serve(certs->server()).setResponder([](const QByteArray&) {
+        Answer a;
+        a.silent = true;
+        return a;
+    });
+    ASSERT_EQ(open(), 0);
+    std::vector<std::future<int>> pending;
+    for (int i = 0; i < 32; ++i)
+        pending.push_back(std::async(std::launch::async, [this] {
+            std::unique_ptr<ResponsePacket> r;
+            return send(6, {}, &r);
+        }));
+    QElapsedTimer real;
+    real.start();
+    while (manager().Transactions().InUseCount(kHost) < 32 && real.elapsed() < 5000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(manager().Transactions().InUseCount(kHost), 32);
+
+    const std::uint64_t start = clock.tickCount();
+    std::unique_ptr<ResponsePacket> r;
+    EXPECT_EQ(send(6, {}, &r), VN36B_TOO_MANY_PENDING);
+    EXPECT_GE(clock.tickCount() - start, 2000u);
+    EXPECT_LT(clock.tickCount() - start, 180000u);
+    EXPECT_EQ(Vireon36BGetLastError(), VN36B_TOO_MANY_PENDING);
+
+    // The controller goes away: every waiting sender learns it at once.
+    server->shutDown();
+    for (auto& f : pending)
+        EXPECT_NE(f.get(), 0);
+    EXPECT_EQ(manager().Transactions().InUseCount(kHost), 0);
+}
+
+TEST_F(VN36BTest, ASilentControllerTimesOutByItsCodeAndFreesTheTransaction)
+{
+    platform::VirtualClock clock;
+    clock.setQuantum(500);
+    serve(certs->server()).setResponder([](const QByteArray& body) {
+        Answer a;
+        a.silent = body[0] == 6;
+        a.body = responseRecord(0, idOf(body));
+        return a;
+    });
+    ASSERT_EQ(open(), 0);
+    const std::uint64_t start = clock.tickCount();
+    std::unique_ptr<ResponsePacket> r;
+    EXPECT_EQ(send(6, {}, &r), VN36B_TIMEOUT);
+    const std::uint64_t waited = clock.tickCount() - start;
+    EXPECT_GE(waited, 180000u);
+    EXPECT_LT(waited, 300000u);
+    EXPECT_EQ(manager().Transactions().InUseCount(kHost), 0);
+    EXPECT_EQ(send(7, {}, &r), 0) << "the connection goes on working";
+    EXPECT_EQ(ConnectionMgr::TimeoutFor(27), 600000);
+    EXPECT_EQ(ConnectionMgr::TimeoutFor(28), 300000);
+    EXPECT_EQ(ConnectionMgr::TimeoutFor(35), 300000);
+    EXPECT_EQ(ConnectionMgr::TimeoutFor(36), 180000);
+}
+
+TEST_F(VN36BTest, PeersAndFaultsGiveTheirCodesAtOnce)
+{
+    enum Peer { Server, UnknownCa, OtherHost, SelfSigned };
+    struct Case {
+        const char* what;
+        Peer peer;
+        bool trustSelf = false;
+        QString protocols;
+        QSsl::SslProtocol serverProtocol = QSsl::TlsV1_2OrLater;
+        std::function<void(Answer&)> fault;
+        int expected;
+    };
+    const Case cases[] = {
+        {"certificate of an unknown CA", UnknownCa, false, {}, QSsl::TlsV1_2OrLater, nullptr, VN36B_UNKNOWN_ERROR},
+        {"certificate for another host", OtherHost, false, {}, QSsl::TlsV1_2OrLater, nullptr, VN36B_UNKNOWN_ERROR},
+        {"self-signed, not listed", SelfSigned, false, {}, QSsl::TlsV1_2OrLater, nullptr, VN36B_UNKNOWN_ERROR},
+        {"self-signed and listed", SelfSigned, true, {}, QSsl::TlsV1_2OrLater, nullptr, 0},
+        {"TLS 1.3 wanted, 1.2 served", Server, false, "TLSv1.3", QSsl::TlsV1_2, nullptr, VN36B_CONNECTION_RESET},
+        {"TLS 1.2 setting, 1.2 served", Server, false, "TLSv1.2", QSsl::TlsV1_2, nullptr, 0},
+        {"close mid-body", Server, false, {}, QSsl::TlsV1_2OrLater, [](Answer& a) { a.closeAfterBodyBytes = 11; },
+         VN36B_CONNECTION_RESET},
+        {"close before answering", Server, false, {}, QSsl::TlsV1_2OrLater, [](Answer& a) { a.closeBeforeAnswer = true; },
+         VN36B_CONNECTION_RESET},
+        {"length field too long", Server, false, {}, QSsl::TlsV1_2OrLater,
+         [](Answer& a) { a.body = responseRecord(0, idOf(a.body), "abc", 4); }, VN36B_INVALID_MESSAGE},
+        {"body shorter than a header", Server, false, {}, QSsl::TlsV1_2OrLater, [](Answer& a) { a.body = a.body.left(9); },
+         VN36B_INVALID_MESSAGE},
+        {"HTTP 500 with a record: the status is not examined", Server, false, {}, QSsl::TlsV1_2OrLater,
+         [](Answer& a) { a.httpStatus = 500; }, 0},
+        {"HTTP 500 without a record", Server, false, {}, QSsl::TlsV1_2OrLater,
+         [](Answer& a) {
+             a.httpStatus = 500;
+             a.body.clear();
+         },
+         VN36B_INVALID_MESSAGE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const vn36bsim::Identity identity = c.peer == Server      ? certs->server()
+                                            : c.peer == UnknownCa ? certs->unknownCa()
+                                            : c.peer == OtherHost ? certs->otherHost()
+                                                                  : certs->selfSigned();
+        trust(c.trustSelf ? certs->selfSigned().certificate : certs->caFile());
+        platform::writeSetting(WinHttpDriver::kSettingsKey, "SecureProtocols", c.protocols, platform::Hive::LocalMachine);
+        serve(identity, c.serverProtocol).setResponder([&c](const QByteArray& body) {
+            Answer a;
+            a.body = responseRecord(0, idOf(body), "ok");
+            if (c.fault)
+                c.fault(a);
+            return a;
+        });
+        ASSERT_EQ(open(), 0);
+        QElapsedTimer real;
+        real.start();
+        std::unique_ptr<ResponsePacket> r;
+        EXPECT_EQ(send(6, {}, &r), c.expected);
+        EXPECT_LT(real.elapsed(), 5000) << "the sender is not left to its time-out";
+        if (c.expected) {
+            EXPECT_EQ(Vireon36BGetLastError(), c.expected);
+        } else {
+            ASSERT_TRUE(r);
+            EXPECT_EQ(r->Payload(), "ok");
+        }
+        EXPECT_EQ(manager().VN36BCloseAdapter(kHost), 0);
+        ConnectionMgr::DestroyInstance();
+    }
+}
+
+TEST_F(VN36BTest, AControllerThatIsGoneRefusesAtOnce)
+{
+    serve(certs->server());
+    ASSERT_EQ(open(), 0);
+    std::unique_ptr<ResponsePacket> r;
+    ASSERT_EQ(send(6, {}, &r), 0);
+    server.reset();
+    EXPECT_NE(send(6, {}, &r), 0);
+    const int code = Vireon36BGetLastError();
+    EXPECT_TRUE(code == VN36B_CANNOT_CONNECT || code == VN36B_CONNECTION_RESET) << code;
+}
+
+TEST_F(VN36BTest, OpensAreCountedPerHostWithoutRegardToCase)
+{
+    ASSERT_EQ(open("Vn36b.Site"), 0);
+    ASSERT_EQ(open("vn36b.site"), 0);
+    EXPECT_EQ(manager().OpenCount("VN36B.SITE"), 2);
+    EXPECT_EQ(open("vn36b.site", "10.0.0.9:8080"), VN36B_INVALID_ARGUMENTS) << "another proxy";
+    EXPECT_EQ(manager().OpenCount("vn36b.site"), 2);
+    EXPECT_EQ(manager().VN36BCloseAdapter("vn36b.site"), 0);
+    std::shared_ptr<Connection> c;
+    EXPECT_EQ(manager().GetConnection("vn36b.site", &c), 0) << "still used once";
+    EXPECT_EQ(manager().VN36BCloseAdapter("VN36B.site"), 0);
+    EXPECT_EQ(manager().GetConnection("vn36b.site", &c), VN36B_NO_CONNECTION);
+    EXPECT_EQ(manager().VN36BCloseAdapter("vn36b.site"), VN36B_NO_CONNECTION);
+    std::unique_ptr<ResponsePacket> r;
+    EXPECT_EQ(send(6, {}, &r, "vn36b.site"), VN36B_NO_CONNECTION);
+}
+
+TEST_F(VN36BTest, AHostLockHeldElsewhereTimesTheOpenOutAndCreatesNothing)
+{
+    platform::VirtualClock clock;
+    FileLock other(ConnectionMgr::LockFilePath("VN36B.site"));
+    ASSERT_EQ(other.Acquire(0), FileLock::Held);
+    const std::uint64_t start = clock.tickCount();
+    EXPECT_EQ(open("vn36b.site"), VN36B_TIMEOUT);
+    EXPECT_GE(clock.tickCount() - start, 10000u);
+    std::shared_ptr<Connection> c;
+    EXPECT_EQ(manager().GetConnection("vn36b.site", &c), VN36B_NO_CONNECTION);
+    other.Release();
+    EXPECT_EQ(open("vn36b.site"), 0);
+}
