@@ -1,0 +1,116 @@
+// VN36B driver: NV fetches per second through the loopback HTTPS simulator on 1 and 8 threads, and
+// encoding and decoding a full schedule set.
+#include "ConnectionMgr.h"
+#include "Settings.h"
+#include "TestCertificates.h"
+#include "VN36BDevice.h"
+#include "VN36BHttpsServer.h"
+#include "Vireon36BEntryPoints.h"
+#include "Vireon36BRequests.h"
+#include "WinHttpDriver.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+const char* const kNode = "0a0b0c0d0e0f";
+
+struct Site {
+    Site()
+    {
+        platform::setSettingsFilePath(settings.filePath("registry.ini"));
+        const vn36bsim::TestCertificates* certs = vn36bsim::TestCertificates::Get();
+        if (!certs)
+            return;
+        platform::writeSetting(WinHttpDriver::kSettingsKey, "TrustedCertificates", certs->caFile(),
+                               platform::Hive::LocalMachine);
+        server = std::make_unique<vn36bsim::VN36BHttpsServer>(certs->server());
+        device.addNode(kNode, 1, 10).nvs[12] = QByteArray::fromHex("0a28");
+        device.attach(*server);
+        WinHttpDriver::SetPortForTests(server->port());
+        open = Vireon36BOpenAdapter("127.0.0.1", "", "", "admin=secret");
+        vn36b::SetText(address.szNeuronId, kNode);
+        vn36b::SetText(address.szHost, "127.0.0.1");
+    }
+    ~Site()
+    {
+        ConnectionMgr::DestroyInstance();
+        server.reset();
+    }
+    QTemporaryDir settings;
+    vn36bsim::VN36BDevice device;
+    std::unique_ptr<vn36bsim::VN36BHttpsServer> server;
+    Vireon36BAddress address;
+    bool open = false;
+};
+
+Site* site = nullptr;
+
+void BM_NVFetchOverHttps(benchmark::State& state)
+{
+    if (!site || !site->open) {
+        state.SkipWithError("no simulated VN36B");
+        return;
+    }
+    for (auto _ : state) {
+        Vireon36BNVFetchResp value;
+        Vireon36BAnyMsg raw;
+        if (!Vireon36BMsgNVFetch(12, site->address, &value, &raw))
+            state.SkipWithError("fetch failed");
+    }
+    state.counters["requests_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_NVFetchOverHttps)->Threads(1)->Threads(8)->UseRealTime();
+
+Vireon36BScheduleConfig fullSet()
+{
+    Vireon36BScheduleConfig s;
+    for (int i = 0; i < 16; ++i)
+        s.globals.push_back(std::make_unique<Vireon36BGlobalSchedule>());
+    for (int i = 0; i < 20; ++i)
+        s.weeklies.push_back(std::make_unique<Vireon36BWeeklyConfig>());
+    for (int i = 0; i < 50; ++i)
+        s.holidays.push_back(std::make_unique<Vireon36BHolidayConfig>());
+    for (int i = 0; i < 50; ++i)
+        s.temporaries.push_back(std::make_unique<Vireon36BTemporaryConfig>());
+    for (int i = 0; i < 500; ++i) {
+        auto a = std::make_unique<Vireon36BSchedDeviceAssign>();
+        vn36b::SetText(a->address.szNeuronId, kNode);
+        s.assignments.push_back(std::move(a));
+    }
+    return s;
+}
+
+void BM_ScheduleSetEncodeDecode(benchmark::State& state)
+{
+    const Vireon36BScheduleConfig set = fullSet();
+    for (auto _ : state) {
+        int error = 0;
+        const QByteArray wire = vn36b::EncodeScheduleSet(set, &error);
+        Vireon36BScheduleConfig back;
+        if (error || vn36b::DecodeScheduleSet(wire, &back) != 0)
+            state.SkipWithError("schedule set did not round-trip");
+        benchmark::DoNotOptimize(back.assignments.size());
+    }
+}
+BENCHMARK(BM_ScheduleSetEncodeDecode);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    Site s;
+    site = &s;
+    benchmark::RunSpecifiedBenchmarks();
+    site = nullptr;
+    benchmark::Shutdown();
+    return 0;
+}
