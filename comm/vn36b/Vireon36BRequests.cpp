@@ -426,6 +426,32 @@ int RequestClearStatus(const Vireon36BAddress& address)
     return SendVireon36BRequest(HostOf(address), r);
 }
 
+namespace {
+
+// The raw forms: the caller's table index and entry bytes, sent unchanged.
+int sendRawEntry(const Vireon36BAddress& address, std::uint8_t code, const Vireon36BAnyMsg& entry, int n)
+{
+    Request r(code);
+    r.Address(address).Bytes(entry.abData, n);
+    return SendVireon36BRequest(HostOf(address), r);
+}
+
+// A table query: the address and the entry's index; the answer also goes to the raw record.
+int queryEntry(const Vireon36BAddress& address, std::uint8_t code, int index, int lastIndex, QByteArray* payload,
+               Vireon36BAnyMsg* raw)
+{
+    if (index < 0 || index > lastIndex)
+        return fail(VN36B_INVALID_ARGUMENTS);
+    Request r(code);
+    r.Address(address).U8(std::uint32_t(index));
+    const int rc = SendVireon36BRequest(HostOf(address), r, payload);
+    if (rc == VN36B_SUCCESS)
+        fillRaw(raw, *payload);
+    return rc;
+}
+
+} // namespace
+
 int RequestUpdateAddress(const Vireon36BAddress& address, const Vireon36BUpdateAddressMsg& entry)
 {
     const bool unused = entry.nType == 0 || entry.nType == 4;
@@ -440,23 +466,16 @@ int RequestUpdateAddress(const Vireon36BAddress& address, const Vireon36BUpdateA
 
 int RequestUpdateAddressRaw(const Vireon36BAddress& address, const Vireon36BAnyMsg& entry)
 {
-    Request r(8);
-    r.Address(address).Bytes(entry.abData, 6);
-    return SendVireon36BRequest(HostOf(address), r);
+    return sendRawEntry(address, 8, entry, 6);
 }
 
 int RequestQueryAddress(const Vireon36BAddress& address, int index, Vireon36BQueryAddressResp* entry,
                         Vireon36BAnyMsg* raw)
 {
-    if (index < 0 || index > 14)
-        return fail(VN36B_INVALID_ARGUMENTS);
-    Request r(9);
-    r.Address(address).U8(std::uint32_t(index));
     QByteArray payload;
-    const int rc = SendVireon36BRequest(HostOf(address), r, &payload);
+    const int rc = queryEntry(address, 9, index, 14, &payload, raw);
     if (rc != VN36B_SUCCESS)
         return rc;
-    fillRaw(raw, payload);
     const QByteArray p = padded(payload, 5);
     if (entry) {
         const int type = std::uint8_t(p[0]);
@@ -546,23 +565,16 @@ int RequestUpdateDomain(const Vireon36BAddress& address, const Vireon36BUpdateDo
 
 int RequestUpdateDomainRaw(const Vireon36BAddress& address, const Vireon36BAnyMsg& entry)
 {
-    Request r(12);
-    r.Address(address).Bytes(entry.abData, 16);
-    return SendVireon36BRequest(HostOf(address), r);
+    return sendRawEntry(address, 12, entry, 16);
 }
 
 int RequestQueryDomain(const Vireon36BAddress& address, int index, Vireon36BQueryDomainResp* entry,
                        Vireon36BAnyMsg* raw)
 {
-    if (index < 0 || index > 1)
-        return fail(VN36B_INVALID_ARGUMENTS);
-    Request r(14);
-    r.Address(address).U8(std::uint32_t(index));
     QByteArray payload;
-    const int rc = SendVireon36BRequest(HostOf(address), r, &payload);
+    const int rc = queryEntry(address, 14, index, 1, &payload, raw);
     if (rc != VN36B_SUCCESS)
         return rc;
-    fillRaw(raw, payload);
     if (entry) {
         const QByteArray p = padded(payload, 15);
         hexText(entry->szDomainId, sizeof entry->szDomainId, p.left(6));
