@@ -140,7 +140,7 @@ TEST_F(VN36BTest, ThirtyTwoRequestsHoldEveryIdAndTheThirtyThirdGivesUpAfterTwoSe
 TEST_F(VN36BTest, ASilentControllerTimesOutByItsCodeAndFreesTheTransaction)
 {
     platform::VirtualClock clock;
-    clock.setQuantum(500);
+    clock.setQuantum(100); // a fresh connection for the second request must still come well inside 180 s
     serve(certs->server()).setResponder([](const QByteArray& body) {
         Answer a;
         a.silent = body[0] == 6;
