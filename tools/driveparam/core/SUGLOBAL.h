@@ -1,0 +1,71 @@
+#pragma once
+// The drive program's global module: settings, language texts, the message box, the drive
+// catalogue, the power-dependent values and the definition files.
+#include "ComboControl.h"
+#include "RotavelState.h"
+
+#include <QString>
+#include <optional>
+
+namespace rotavel {
+
+// Button sets of the message box and its answers.
+enum MessageButtons : int { OkOnly = 0, OkCancel = 1, YesNoCancel = 3, YesNo = 4 };
+enum MessageAnswer : int { AnswerOk = 1, AnswerCancel = 2, AnswerYes = 6, AnswerNo = 7, AnswerClosed = 99 };
+
+struct MessageBoxRequest {
+    QString text;
+    int buttons = OkOnly;
+    QString caption;
+};
+
+namespace SUGLOBAL {
+
+// Settings and path files.
+QString ReadIniString(const QString& key, const QString& defaultValue, const QString& file, const QString& section);
+int WriteIniString(const QString& key, const QString& value, const QString& file, const QString& section);
+void ReadProgramSettings();
+// A key of [PATHS] in "APPDPATH.INI".
+QString PathSetting(const QString& key);
+
+// Language texts. Step 4 ends the program when the file is missing or of another version.
+void LoadLanguageTexts();
+QString Text(int number);
+
+// The program's message box; answers 1, 2, 6, 7, or 99 when closed without a button.
+int ShowMessage(const QString& text, int buttons, const QString& caption);
+// The program's end: every way out goes through it (tests observe it through the windows' seam).
+void EndProgram(int exitCode = 0);
+// Shows the message for a run-time error (texts 62, 67, 68, 69 or the standard text) and ends.
+void ReportFatalError(int errorNumber, const QString& fileName = {});
+// The screen's mouse pointer (0 default, 11 hourglass).
+void SetMousePointer(int pointer);
+
+// Drive catalogue.
+void BuildVoltageList(ComboControl& voltageCombo, ComboControl& powerCombo);
+void BuildPowerTable(ComboControl& powerCombo);
+void BuildDriveRatingTable();
+// The voltage entries for a power unit (five empty texts for an unknown unit).
+std::array<QString, 5> VoltageEntriesFor(const QString& powerUnit);
+
+// Power-dependent parameter values.
+void RestorePowerDefaults();
+void ApplyPowerDefaults(std::int16_t code);
+void ApplyDriveRatings();
+
+// The definition files.
+void LoadApplicationFile();
+void LoadFirmwareTable();
+// The one message of a definition file that cannot be read to its end.
+void ReportUnreadableFile(const QString& path, int field, int errorNumber);
+// Start-up's rule: a new firmware table starts without the old one's parameters, value information,
+// pairs and parameter numbers.
+void EraseFirmwareTables();
+void BuildFirmwareValueLists(FirmwareTable& table);
+void BuildFirmwarePairTable(FirmwareTable& table);
+// The language index of a code letter (" " or empty 0, "J".."R" 1..9); nothing for another text.
+std::optional<int> LanguageIndexForCode(const QString& code);
+QString LanguageCodeForIndex(int index);
+
+} // namespace SUGLOBAL
+} // namespace rotavel

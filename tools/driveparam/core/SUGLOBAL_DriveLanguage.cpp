@@ -1,0 +1,10 @@
+#include "SUGLOBAL.h"
+
+namespace rotavel::SUGLOBAL {
+
+std::optional<int> ReadDriveLanguageForLoad()
+{
+    return std::nullopt;
+}
+
+} // namespace rotavel::SUGLOBAL
