@@ -240,12 +240,8 @@ void CFirmwareDownload::WaitInitResponse()
 void CFirmwareDownload::SendWindowPacket()
 {
     // Packets are not acknowledged: anything the device sends now ends the download.
-    std::unique_ptr<TWireMessage> stray;
-    m_connection->PopMessage(&stray);
-    if (stray) {
-        Fail(FL_INVALID_PACKET, "Received an unexpected packet while doing file download...\n");
+    if (m_connection->TakeUnexpectedFrame())
         return Abort(FL_INVALID_PACKET);
-    }
     const std::uint32_t offset = m_imageLength - m_bytesLeft;
     if (offset % kProgressBytes == 0)
         StepProgress();
@@ -260,14 +256,8 @@ void CFirmwareDownload::SendWindowPacket()
         Fail(FL_IMAGE_READ_FAILED, "Unable to do file read operation...\n");
         return Abort(FL_IMAGE_READ_FAILED);
     }
-    if (std::uint32_t error = MakeFWDDataMsg(m_message.get(), bytes, count)) {
-        Trace(TRACE_ERROR, "Error in SendWindowPacket(), Unable to make the data packet..\n");
+    if (std::uint32_t error = m_connection->SendDataFrame(m_message.get(), MakeFWDDataMsg(m_message.get(), bytes, count)))
         return Abort(error);
-    }
-    if (std::uint32_t error = m_connection->SendMessage(m_message.get(), 1)) {
-        Trace(TRACE_ERROR, "Error in Sending Window packet()...\n");
-        return Abort(error);
-    }
     m_bytesLeft -= std::uint32_t(count);
     Trace(TRACE_DETAIL, "Packet Sent... LengthSent = %d\tRemainingLength = %d\n", count, int(m_bytesLeft));
     if (last)

@@ -157,26 +157,25 @@ void CModemCountrySettings::InitModemDownload()
     StepProgress();
 }
 
-// Between the acknowledged frames the device has nothing to say.
-bool CModemCountrySettings::TakeStray()
-{
-    std::unique_ptr<TWireMessage> stray;
-    m_connection->PopMessage(&stray);
-    if (!stray)
-        return false;
-    Fail(FL_INVALID_PACKET, "Received an unexpected packet while doing file download...\n");
-    Abort(FL_INVALID_PACKET);
-    return true;
-}
-
-void CModemCountrySettings::SendModemDataPacket()
+// Between the acknowledged frames the device has nothing to say; once the close is answered the
+// upload is complete.
+bool CModemCountrySettings::Finished()
 {
     if (m_closeSent) {
         m_closeSent = false;
         m_state = kEnd;
-        return;
+        return true;
     }
-    if (TakeStray())
+    if (m_connection->TakeUnexpectedFrame()) {
+        Abort(FL_INVALID_PACKET);
+        return true;
+    }
+    return false;
+}
+
+void CModemCountrySettings::SendModemDataPacket()
+{
+    if (Finished())
         return;
     if (m_bytesLeft == 0) {
         m_state = kSendClose;
@@ -186,14 +185,9 @@ void CModemCountrySettings::SendModemDataPacket()
     const std::uint32_t offset = std::uint32_t(m_buffer.size()) - m_bytesLeft;
     m_state = kWaitResponse;
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(m_buffer.constData()) + offset;
-    if (std::uint32_t error = MakeModemDataMsg(m_message.get(), bytes, count, std::uint16_t(offset))) {
-        Trace(TRACE_ERROR, "Error in SendWindowPacket(), Unable to make the data packet..\n");
+    const std::uint32_t made = MakeModemDataMsg(m_message.get(), bytes, count, std::uint16_t(offset));
+    if (std::uint32_t error = m_connection->SendDataFrame(m_message.get(), made))
         return Abort(error);
-    }
-    if (std::uint32_t error = m_connection->SendMessage(m_message.get(), 1)) {
-        Trace(TRACE_ERROR, "Error in Sending Window packet()...\n");
-        return Abort(error);
-    }
     m_bytesLeft -= std::uint32_t(count);
     Trace(TRACE_DETAIL, "Packet Sent... LengthSent = %d\tRemainingLength = %d\n", count, int(m_bytesLeft));
     StepProgress();
@@ -222,21 +216,10 @@ void CModemCountrySettings::WaitModemResponse()
 
 void CModemCountrySettings::SendModemClose()
 {
-    if (m_closeSent) {
-        m_closeSent = false;
-        m_state = kEnd;
+    if (Finished())
         return;
-    }
-    if (TakeStray())
-        return;
-    if (std::uint32_t error = MakeModemCloseMsg(m_message.get())) {
-        Trace(TRACE_ERROR, "Error in SendWindowPacket(), Unable to make the data packet..\n");
+    if (std::uint32_t error = m_connection->SendDataFrame(m_message.get(), MakeModemCloseMsg(m_message.get())))
         return Abort(error);
-    }
-    if (std::uint32_t error = m_connection->SendMessage(m_message.get(), 1)) {
-        Trace(TRACE_ERROR, "Error in Sending Window packet()...\n");
-        return Abort(error);
-    }
     m_closeSent = true;
     m_state = kWaitResponse;
     Trace(TRACE_DETAIL, " Close Packet Sent... LengthSent = %d\tRemainingLength = %d\n", 0, int(m_bytesLeft));

@@ -48,7 +48,7 @@ private:
     void SendModemClose();
     void EndModemDownload();
     void Abort(std::uint32_t result);
-    bool TakeStray();
+    bool Finished();
 
     QHash<QString, QByteArray> m_settings;
     std::uint32_t m_result = 0;

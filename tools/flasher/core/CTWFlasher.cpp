@@ -171,6 +171,28 @@ std::unique_ptr<TWireMessage> CTWFlasher::WaitMessageUntil(std::uint64_t deadlin
     return message;
 }
 
+bool CTWFlasher::TakeUnexpectedFrame()
+{
+    std::unique_ptr<TWireMessage> stray;
+    PopMessage(&stray);
+    if (!stray)
+        return false;
+    Fail(FL_INVALID_PACKET, "Received an unexpected packet while doing file download...\n");
+    return true;
+}
+
+std::uint32_t CTWFlasher::SendDataFrame(TWireMessage* message, std::uint32_t made)
+{
+    if (made != FL_SUCCESS) {
+        Trace(TRACE_ERROR, "Error in SendWindowPacket(), Unable to make the data packet..\n");
+        return made;
+    }
+    const std::uint32_t result = SendMessage(message, 1);
+    if (result != FL_SUCCESS)
+        Trace(TRACE_ERROR, "Error in Sending Window packet()...\n");
+    return result;
+}
+
 std::uint32_t CTWFlasher::StartReadThread()
 {
     ClearMessageQueue();

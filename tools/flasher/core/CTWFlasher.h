@@ -41,6 +41,12 @@ public:
     std::uint32_t ClearMessageQueue();
     // Waits (platform clock) until a message is queued or the tick passes; then pops it.
     std::unique_ptr<TWireMessage> WaitMessageUntil(std::uint64_t deadlineTick);
+    // For the download engines, whose frames the device does not answer one by one: true (error 18)
+    // when a frame came anyway; it is dropped.
+    bool TakeUnexpectedFrame();
+    // Sends a data frame that a maker built (made: the maker's result) as a device command; the
+    // error of either, traced.
+    std::uint32_t SendDataFrame(TWireMessage* message, std::uint32_t made);
     std::uint32_t StartReadThread();
     std::uint32_t StopReadThread();
 

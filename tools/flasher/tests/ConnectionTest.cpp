@@ -6,9 +6,9 @@ using namespace flashertest;
 
 namespace {
 
-using ConnectionTest = FlasherTest;
+using FlasherConnectionTest = FlasherTest;
 
-TEST_F(ConnectionTest, TheVersionIsAskedWithOneFrameAndReadFromTheAnswer)
+TEST_F(FlasherConnectionTest, TheVersionIsAskedWithOneFrameAndReadFromTheAnswer)
 {
     ASSERT_EQ(open(), 0u);
     std::string version;
@@ -27,7 +27,7 @@ TEST_F(ConnectionTest, TheVersionIsAskedWithOneFrameAndReadFromTheAnswer)
     EXPECT_FALSE(connection().Driver().IsOpen());
 }
 
-TEST_F(ConnectionTest, DetectionListsEachAnsweringPortOnce)
+TEST_F(FlasherConnectionTest, DetectionListsEachAnsweringPortOnce)
 {
     useVirtualClock();
     target.setAnswer(flashsim::Request::QueryStatus, flashsim::Answer::Twice);
@@ -49,7 +49,7 @@ TEST_F(ConnectionTest, DetectionListsEachAnsweringPortOnce)
     EXPECT_EQ(connection().DetectTidewire(), 0u);
 }
 
-TEST_F(ConnectionTest, AnswersThatAreBrokenOrLateAreNotTaken)
+TEST_F(FlasherConnectionTest, AnswersThatAreBrokenOrLateAreNotTaken)
 {
     useVirtualClock();
     const struct {
@@ -80,7 +80,7 @@ TEST_F(ConnectionTest, AnswersThatAreBrokenOrLateAreNotTaken)
     }
 }
 
-TEST_F(ConnectionTest, RawModeSendsTheBufferUnchanged)
+TEST_F(FlasherConnectionTest, RawModeSendsTheBufferUnchanged)
 {
     ASSERT_EQ(open(), 0u);
     const std::uint8_t image[3] = {0x12, 0x34, 0x56};
@@ -96,7 +96,7 @@ TEST_F(ConnectionTest, RawModeSendsTheBufferUnchanged)
     EXPECT_EQ(connection().SendMessage(&packet, 1), std::uint32_t(FL_DRIVER_NOT_STARTED));
 }
 
-TEST_F(ConnectionTest, StoppingTheThreadEmptiesTheQueue)
+TEST_F(FlasherConnectionTest, StoppingTheThreadEmptiesTheQueue)
 {
     ASSERT_EQ(open(), 0u);
     connection().PushMessage(std::make_unique<TWireMessage>());
@@ -112,7 +112,7 @@ TEST_F(ConnectionTest, StoppingTheThreadEmptiesTheQueue)
     EXPECT_EQ(first, nullptr);
 }
 
-TEST_F(ConnectionTest, APortThatDisappearsEndsTheReadThreadAndFailsTheWrites)
+TEST_F(FlasherConnectionTest, APortThatDisappearsEndsTheReadThreadAndFailsTheWrites)
 {
     useVirtualClock();
     ASSERT_EQ(open(), 0u);
@@ -126,7 +126,7 @@ TEST_F(ConnectionTest, APortThatDisappearsEndsTheReadThreadAndFailsTheWrites)
     EXPECT_FALSE(connection().Driver().IsOpen());
 }
 
-TEST_F(ConnectionTest, OpeningNeedsAPortThatCanBeSetUp)
+TEST_F(FlasherConnectionTest, OpeningNeedsAPortThatCanBeSetUp)
 {
     EXPECT_EQ(connection().OpenConnection(""), std::uint32_t(FL_INVALID_PARAMETER));
     EXPECT_EQ(connection().OpenConnection("COM3"), std::uint32_t(FL_INVALID_PARAMETER));

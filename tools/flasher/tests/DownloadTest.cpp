@@ -48,7 +48,7 @@ int openImageHandles()
     return count;
 }
 
-class DownloadTest : public FlasherTest {
+class FlasherDownloadTest : public FlasherTest {
 protected:
     void SetUp() override
     {
@@ -76,7 +76,7 @@ protected:
     RecordingBar bar;
 };
 
-TEST_F(DownloadTest, TheWholeImageGoesOutInPacketsAndTheDeviceClosesIt)
+TEST_F(FlasherDownloadTest, TheWholeImageGoesOutInPacketsAndTheDeviceClosesIt)
 {
     useVirtualClock();
     const QByteArray image = imageOf(1536);
@@ -105,7 +105,7 @@ TEST_F(DownloadTest, TheWholeImageGoesOutInPacketsAndTheDeviceClosesIt)
     EXPECT_TRUE(traceText().contains("Image SHA-256 = " + QString::fromLatin1(digest)));
 }
 
-TEST_F(DownloadTest, PacketSizesAtTheEdges)
+TEST_F(FlasherDownloadTest, PacketSizesAtTheEdges)
 {
     useVirtualClock();
     ASSERT_EQ(open(), 0u);
@@ -122,7 +122,7 @@ TEST_F(DownloadTest, PacketSizesAtTheEdges)
     }
 }
 
-TEST_F(DownloadTest, ImagesThatCannotBeSentEndWith13BeforeTheWire)
+TEST_F(FlasherDownloadTest, ImagesThatCannotBeSentEndWith13BeforeTheWire)
 {
     useVirtualClock();
     ASSERT_EQ(open(), 0u);
@@ -140,7 +140,7 @@ TEST_F(DownloadTest, ImagesThatCannotBeSentEndWith13BeforeTheWire)
     EXPECT_EQ(download(), std::uint32_t(FL_NO_RESPONSE));
 }
 
-TEST_F(DownloadTest, TheImageChecksumMakesTheSumZero)
+TEST_F(FlasherDownloadTest, TheImageChecksumMakesTheSumZero)
 {
     const std::pair<QByteArray, std::uint16_t> cases[] = {
         {hex("0102"), 0xFFFD},
@@ -160,7 +160,7 @@ TEST_F(DownloadTest, TheImageChecksumMakesTheSumZero)
     }
 }
 
-TEST_F(DownloadTest, TargetFaultsEndTheDownloadOnVirtualTime)
+TEST_F(FlasherDownloadTest, TargetFaultsEndTheDownloadOnVirtualTime)
 {
     using flashsim::Answer;
     using flashsim::Request;
@@ -197,7 +197,7 @@ TEST_F(DownloadTest, TargetFaultsEndTheDownloadOnVirtualTime)
     }
 }
 
-TEST_F(DownloadTest, AFrameFromTheDeviceDuringTheDataPhaseIs18)
+TEST_F(FlasherDownloadTest, AFrameFromTheDeviceDuringTheDataPhaseIs18)
 {
     useVirtualClock();
     writeImage(imageOf(1000));
@@ -209,7 +209,7 @@ TEST_F(DownloadTest, AFrameFromTheDeviceDuringTheDataPhaseIs18)
     EXPECT_EQ(connection().QueuedMessages(), 0);
 }
 
-TEST_F(DownloadTest, APortThatDisappearsMidRunEndsItWithTheDriversError)
+TEST_F(FlasherDownloadTest, APortThatDisappearsMidRunEndsItWithTheDriversError)
 {
     useVirtualClock();
     writeImage(imageOf(1536));

@@ -5,13 +5,13 @@ using namespace flashertest;
 
 namespace {
 
-class ErrorReporterTest : public ::testing::Test {
+class FlasherErrorReporterTest : public ::testing::Test {
 protected:
     void TearDown() override { DeleteErrorReporter(); }
     CErrorReporter& reporter() { return *GetErrorReporter(); }
 };
 
-TEST_F(ErrorReporterTest, TextsOfTheTableAndNumbersOutsideIt)
+TEST_F(FlasherErrorReporterTest, TextsOfTheTableAndNumbersOutsideIt)
 {
     const struct {
         std::uint32_t number;
@@ -41,7 +41,7 @@ TEST_F(ErrorReporterTest, TextsOfTheTableAndNumbersOutsideIt)
     EXPECT_EQ(reporter().GetLastErrorNumber(), std::uint32_t(FL_NULL_POINTER));
 }
 
-TEST_F(ErrorReporterTest, NumbersOutsideTheTableLeaveTheLastErrorAlone)
+TEST_F(FlasherErrorReporterTest, NumbersOutsideTheTableLeaveTheLastErrorAlone)
 {
     reporter().SetLastErrorNumber(17);
     reporter().SetLastErrorNumber(30);
@@ -51,7 +51,7 @@ TEST_F(ErrorReporterTest, NumbersOutsideTheTableLeaveTheLastErrorAlone)
     EXPECT_EQ(reporter().GetLastErrorNumber(), 29u);
 }
 
-TEST_F(ErrorReporterTest, TraceLinesCarryTheTimeOfTheClock)
+TEST_F(FlasherErrorReporterTest, TraceLinesCarryTheTimeOfTheClock)
 {
     platform::VirtualClock clock(QDateTime(QDate(2010, 3, 3), QTime(14, 5, 9, 42)));
     reporter().EnableTrace(tracePath(), 255);
@@ -63,7 +63,7 @@ TEST_F(ErrorReporterTest, TraceLinesCarryTheTimeOfTheClock)
                            "03 / 03 / 2010  14:05:10:42\t\t100% of it\n");
 }
 
-TEST_F(ErrorReporterTest, OnlyTheFourLevelsInTheMaskAreWritten)
+TEST_F(FlasherErrorReporterTest, OnlyTheFourLevelsInTheMaskAreWritten)
 {
     reporter().EnableTrace(tracePath(), TRACE_ERROR | TRACE_SERIAL_IN);
     for (std::uint32_t level : {1u, 2u, 3u, 4u, 8u, 16u, 255u})
@@ -78,7 +78,7 @@ TEST_F(ErrorReporterTest, OnlyTheFourLevelsInTheMaskAreWritten)
     EXPECT_FALSE(traceText().contains("all"));
 }
 
-TEST_F(ErrorReporterTest, TheSamePathInAnotherCaseKeepsTheFileAnotherPathStartsOne)
+TEST_F(FlasherErrorReporterTest, TheSamePathInAnotherCaseKeepsTheFileAnotherPathStartsOne)
 {
     reporter().EnableTrace(tracePath(), 255);
     reporter().WriteTrace(TRACE_ERROR, "first\n");
@@ -94,7 +94,7 @@ TEST_F(ErrorReporterTest, TheSamePathInAnotherCaseKeepsTheFileAnotherPathStartsO
     EXPECT_EQ(file.readAll(), "TIDEWIRE TRACE FILE\n\n\n");
 }
 
-TEST_F(ErrorReporterTest, WithoutATracePathNothingIsWritten)
+TEST_F(FlasherErrorReporterTest, WithoutATracePathNothingIsWritten)
 {
     EXPECT_EQ(reporter().WriteTrace(TRACE_ERROR, "lost\n"), 0);
     reporter().SetLastErrorNumber(5);

@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -52,6 +53,40 @@ inline QByteArray hex(const char* text)
     return QByteArray::fromHex(text);
 }
 
+// An ELF firmware file made with binutils: the header at 0x02020000 carries the identity texts, the
+// program runs from the begin marker (the header's address) to the end marker, and two bytes after
+// it are not part of the image. Returns the path, or an empty one when binutils fail.
+inline QString makeFirmwareElf(const QString& dir, const QByteArray& identities = "\"Velmora Inc\\0Tidewire\\0\"",
+                               int programBytes = 1000)
+{
+    const QByteArray source = "    .section .text\n"
+                              "    .globl __self_program_begin_marker\n"
+                              "    .globl __self_program_end_marker\n"
+                              "__self_program_begin_marker:\n"
+                              "    .ascii \"HDR0\"\n"
+                              "    .ascii " + identities + "\n"
+                              "    .fill 128 - (. - __self_program_begin_marker), 1, 0xAA\n"
+                              "    .fill " + QByteArray::number(programBytes - 128) + ", 1, 0x5C\n"
+                              "__self_program_end_marker:\n"
+                              "    .byte 0xEE, 0xEE\n";
+    QFile s(dir + "/fw.s"), script(dir + "/fw.ld");
+    if (!s.open(QIODevice::WriteOnly) || !script.open(QIODevice::WriteOnly))
+        return {};
+    s.write(source);
+    script.write("SECTIONS { . = 0x02020000; .text : { *(.text) } /DISCARD/ : { *(.note*) *(.comment) } }\n");
+    s.close();
+    script.close();
+    const QString elf = dir + "/firmware.elf";
+    for (const QStringList& step : {QStringList{"as", "-o", dir + "/fw.o", dir + "/fw.s"},
+                                    QStringList{"ld", "-T", dir + "/fw.ld", "-o", elf, dir + "/fw.o"}}) {
+        QProcess tool;
+        tool.start(step[0], step.mid(1));
+        if (!tool.waitForFinished(10000) || tool.exitCode() != 0)
+            return {};
+    }
+    return elf;
+}
+
 class FlasherTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -69,6 +104,8 @@ protected:
 
     platform::VirtualClock& useVirtualClock()
     {
+        // The old clock goes first, so that the new one does not restore it when it goes.
+        m_clock.reset();
         m_clock = std::make_unique<platform::VirtualClock>();
         return *m_clock;
     }

@@ -8,12 +8,12 @@ using namespace flashertest;
 
 namespace {
 
-class MessagesTest : public ::testing::Test {
+class FlasherMessagesTest : public ::testing::Test {
 protected:
     void TearDown() override { DeleteErrorReporter(); }
 };
 
-TEST_F(MessagesTest, LonTimerCodes)
+TEST_F(FlasherMessagesTest, LonTimerCodes)
 {
     const std::pair<std::uint32_t, int> cases[] = {{0, 0},    {15, 0},  {16, 0},   {17, 1},   {24, 1},
                                                    {25, 2},   {256, 8}, {257, 9},  {2048, 14}, {2049, 15},
@@ -22,7 +22,7 @@ TEST_F(MessagesTest, LonTimerCodes)
         EXPECT_EQ(EncodeLonTimer(ms), code) << ms;
 }
 
-TEST_F(MessagesTest, HexTextToBytesSkipsSeparatorsAndStopsAtTheCount)
+TEST_F(FlasherMessagesTest, HexTextToBytesSkipsSeparatorsAndStopsAtTheCount)
 {
     const std::uint8_t expected[6] = {0x05, 0x01, 0x10, 0xA2, 0xC3, 0xFF};
     for (const char* text : {"050110a2c3ff", "05 01 10 A2 C3 FF", "05,01,10,a2,c3,ff", "05-01-10-A2-C3-FF",
@@ -40,7 +40,7 @@ TEST_F(MessagesTest, HexTextToBytesSkipsSeparatorsAndStopsAtTheCount)
     EXPECT_EQ(out[1], 0xC0);
 }
 
-TEST_F(MessagesTest, RequestsAsSentOnTheWire)
+TEST_F(FlasherMessagesTest, RequestsAsSentOnTheWire)
 {
     TWireMessage query;
     TWireAddress& a = query.Address();
@@ -82,7 +82,7 @@ TEST_F(MessagesTest, RequestsAsSentOnTheWire)
     EXPECT_EQ(bytesOf(close).left(7), hex("06f9b14005aaaa"));
 }
 
-TEST_F(MessagesTest, RawDataPacketsAndTheirLimits)
+TEST_F(FlasherMessagesTest, RawDataPacketsAndTheirLimits)
 {
     std::uint8_t image[193];
     for (int i = 0; i < 193; ++i)
@@ -103,7 +103,7 @@ TEST_F(MessagesTest, RawDataPacketsAndTheirLimits)
     EXPECT_EQ(MakeFWDAlertMsg(nullptr), std::uint32_t(FL_NULL_POINTER));
 }
 
-TEST_F(MessagesTest, AddressModes)
+TEST_F(FlasherMessagesTest, AddressModes)
 {
     const struct {
         std::uint32_t mode;
@@ -146,7 +146,7 @@ TEST_F(MessagesTest, AddressModes)
     EXPECT_EQ(FillMsgAddress(&m, &bad), std::uint32_t(FL_INVALID_PARAMETER));
 }
 
-TEST_F(MessagesTest, AnswersAreReadOnlyWithTheirCode)
+TEST_F(FlasherMessagesTest, AnswersAreReadOnlyWithTheirCode)
 {
     TWireMessage answer;
     const QByteArray frame = hex("0af5a0400130323030303000");
@@ -167,7 +167,7 @@ TEST_F(MessagesTest, AnswersAreReadOnlyWithTheirCode)
     EXPECT_EQ(code, 0xA0);
 }
 
-TEST_F(MessagesTest, HexTextOfBytes)
+TEST_F(FlasherMessagesTest, HexTextOfBytes)
 {
     EXPECT_EQ(NibbleToHexChar(9), '9');
     EXPECT_EQ(NibbleToHexChar(11), 'b');

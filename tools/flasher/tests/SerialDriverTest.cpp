@@ -11,7 +11,7 @@ using namespace flashertest;
 
 namespace {
 
-class SerialDriverTest : public FlasherTest {
+class FlasherSerialDriverTest : public FlasherTest {
 protected:
     void SetUp() override
     {
@@ -40,7 +40,7 @@ protected:
     CExitEvent exitEvent;
 };
 
-TEST(SerialDriverSettings, DevicePathsAndBaudRates)
+TEST(FlasherSerialDriverSettings, DevicePathsAndBaudRates)
 {
     const std::string long49 = "/dev/" + std::string(44, 'a');
     const struct {
@@ -76,7 +76,7 @@ TEST(SerialDriverSettings, DevicePathsAndBaudRates)
     DeleteErrorReporter();
 }
 
-TEST_F(SerialDriverTest, APortThatIsHeldOrMissingIsRefused)
+TEST_F(FlasherSerialDriverTest, APortThatIsHeldOrMissingIsRefused)
 {
     CSerialDriver second;
     const std::string settings = target.devicePath().toStdString() + " 115200";
@@ -90,7 +90,7 @@ TEST_F(SerialDriverTest, APortThatIsHeldOrMissingIsRefused)
     EXPECT_TRUE(traceText().contains("Failed in Opening port(/dev/flasher-no-such-port)..., GetLastError = 2\n"));
 }
 
-TEST_F(SerialDriverTest, LengthPairsAndBodiesInPieces)
+TEST_F(FlasherSerialDriverTest, LengthPairsAndBodiesInPieces)
 {
     const struct {
         const char* sent;
@@ -128,7 +128,7 @@ TEST_F(SerialDriverTest, LengthPairsAndBodiesInPieces)
     EXPECT_TRUE(trace.contains("Serial In - 04fba040013c\n"));
 }
 
-TEST_F(SerialDriverTest, TheExitEventEndsAPendingReadWithinOneSlice)
+TEST_F(FlasherSerialDriverTest, TheExitEventEndsAPendingReadWithinOneSlice)
 {
     QElapsedTimer timer;
     std::thread setter([this] {
@@ -143,7 +143,7 @@ TEST_F(SerialDriverTest, TheExitEventEndsAPendingReadWithinOneSlice)
     setter.join();
 }
 
-TEST_F(SerialDriverTest, FramesWrittenBackToBackKeepTheGap)
+TEST_F(FlasherSerialDriverTest, FramesWrittenBackToBackKeepTheGap)
 {
     const std::uint8_t frame[] = {0x02, 0xFD, 0xB1, 0x50};
     ASSERT_EQ(driver.WriteDriver(frame, 4), 0u);
@@ -157,7 +157,7 @@ TEST_F(SerialDriverTest, FramesWrittenBackToBackKeepTheGap)
     EXPECT_EQ(driver.WriteDriver(frame, 0), std::uint32_t(FL_INVALID_PARAMETER));
 }
 
-TEST_F(SerialDriverTest, APortThatHangsUpFailsReadsAndWritesAtOnce)
+TEST_F(FlasherSerialDriverTest, APortThatHangsUpFailsReadsAndWritesAtOnce)
 {
     target.hangUp();
     std::uint32_t result = 0;
