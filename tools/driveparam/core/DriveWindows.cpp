@@ -1,6 +1,7 @@
 #include "DriveWindows.h"
 
 #include "MessageBox.h"
+#include "RotavelState.h"
 #include "SUGLOBAL.h"
 
 #include <QCoreApplication>
@@ -27,6 +28,12 @@ void DriveWindows::endProgram(int exitCode)
 {
     QCoreApplication::exit(exitCode);
     std::exit(exitCode);
+}
+
+void DriveWindows::showPortsDialog()
+{
+    // Without windows no other port can be chosen.
+    state().PortsDialogCancelled = true;
 }
 
 DriveWindows& windows()

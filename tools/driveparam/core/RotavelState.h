@@ -2,11 +2,14 @@
 // The drive program's module-level state: one object shared by all its modules and windows, its
 // members named as the program names them. Everything runs on the one user-interface thread.
 #include "ClockTimer.h"
+#include "DrivePort.h"
 #include "DriveRecords.h"
 
 #include <QFile>
 #include <array>
+#include <deque>
 #include <memory>
+#include <optional>
 
 namespace rotavel {
 
@@ -64,6 +67,16 @@ struct State {
     std::int16_t TimeoutCount = True;
     std::int16_t ReplyTimeoutMs = 300;
     std::int16_t SequenceNumber = 0;
+    // The read whose reply is awaited: a reply is taken only when its service (and, where the reply
+    // carries one, its index) matches; replies that come late are dropped.
+    struct OpenReadRequest {
+        bool active = false;
+        std::int16_t service = 0;
+        std::optional<std::int16_t> index;
+    } OpenRead;
+    // Every pass of a wait sleeps this long on the platform clock when nothing was received.
+    int WaitStepMilliseconds = 1;
+    std::unique_ptr<DrivePort> COM_Drivana = std::make_unique<DrivePort>();
 
     // Payloads and replies.
     ReadExchange ReadRequest;
@@ -155,6 +168,12 @@ struct State {
     std::unique_ptr<QFile> TrendFile;
     float TrendBaseline = 0;
     std::int16_t TrendIconFrame = 0;
+    std::int32_t TrendTimeHours = 0;
+    std::int32_t TrendTimeMinutes = 0;
+    std::int32_t TrendTimeSeconds = 30;
+    // The values of monitoring telegrams that came while the sampling step ran, taken after it.
+    std::deque<std::array<std::int16_t, 31>> TrendSampleQueue;
+    bool TrendStepRunning = false;
     bool TrendWindowLoaded = false;
     bool TrendWindowActive = false;
     bool OperatingWindowLoaded = false;

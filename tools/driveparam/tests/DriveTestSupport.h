@@ -6,6 +6,7 @@
 #include "RotavelState.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace rotavel::test {
@@ -17,12 +18,32 @@ public:
     void closeOperatingTrendActual() override { ++closedDriveWindows; }
     void setOperatingAllowed(bool allowed) override { operatingAllowed = allowed; }
     void applyLanguageTexts() override { ++languageApplied; }
+    void readAndShowFaults() override { ++faultReadOuts; }
+    void onFaultIndication() override { ++faultIndications; }
+    void showPortsDialog() override
+    {
+        ++portsDialogs;
+        if (portsDialog)
+            portsDialog();
+        else
+            DriveWindows::showPortsDialog();
+    }
+    void goOffline() override { ++offline; }
+    void redrawTrend(double scaleMaximum) override { redraws.push_back(scaleMaximum); }
+    void showTrendIconFrame(int frame) override { trendFrames.push_back(frame); }
 
     std::vector<int> endings;
     std::vector<int> pointers;
     int closedDriveWindows = 0;
     bool operatingAllowed = true;
     int languageApplied = 0;
+    int faultReadOuts = 0;
+    int faultIndications = 0;
+    int portsDialogs = 0;
+    std::function<void()> portsDialog; // what the port dialog does; cancelled when unset
+    int offline = 0;
+    std::vector<double> redraws;
+    std::vector<int> trendFrames;
 };
 
 // The windows installed for the running test.

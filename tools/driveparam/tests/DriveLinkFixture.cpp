@@ -1,0 +1,54 @@
+#include "DriveLinkFixture.h"
+
+#include "ConfigFiles.h"
+#include "DrivanaEvents.h"
+#include "IniFile.h"
+#include "SUGLOBAL.h"
+#include "SUSERIAL.h"
+
+namespace rotavel::test {
+
+void DriveLinkTest::SetUp()
+{
+    ASSERT_TRUE(drive.isOpen());
+    // Each real millisecond of waiting is 5 ms of virtual time: a reply of the simulator has 60 ms of
+    // real time before the link repeats.
+    clock.setQuantum(5);
+    useData();
+    IniFile::writeString(settingsFile(), "PORTS", "COM1", drive.devicePath());
+    loadSettingsAndTexts();
+    state().WaitStepMilliseconds = 5;
+    DrivanaEvents::Install();
+    SUSERIAL::OpenSerialPort();
+    ASSERT_TRUE(state().COM_Drivana->isOpen());
+}
+
+void DriveLinkTest::TearDown()
+{
+    state().COM_Drivana->close();
+}
+
+void DriveLinkTest::pump(int milliseconds)
+{
+    const std::uint64_t end = clock.tickCount() + std::uint64_t(milliseconds);
+    while (clock.tickCount() < end)
+        SUSERIAL::DoEvents();
+}
+
+void DriveLinkTest::loadStandardApplication()
+{
+    SUGLOBAL::LoadFirmwareTable();
+    state().App.AppFilePath = shippedDataDirectory() + "/APPLICAT/Standard/STANDRD.AP2";
+    SUGLOBAL::LoadApplicationFile();
+    ASSERT_FALSE(state().AppLoadFailed);
+}
+
+void DriveLinkTest::setDriveApplications()
+{
+    drive.setApplications({{0, "Basic", "BASICAP1", 10, "Basic speed control"},
+                           {1, "Standard", "STANDRD1", 11, "Standard application"},
+                           {2, "Pump", "PUMPFAN1", 12, "Pump and fan control"}});
+    drive.setActiveApplication(1);
+}
+
+} // namespace rotavel::test
