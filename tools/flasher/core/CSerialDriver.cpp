@@ -151,7 +151,8 @@ std::uint32_t CSerialDriver::SetUpPort()
         NoteFailure(errno);
         return Fail(FL_PORT_OPERATION_FAILED, "SetCommState() failed for port(%s)..., GetLastError = %d\n", name, errno);
     }
-    tcflush(m_port, TCIOFLUSH);
+    // What the device sent before the port was ours is stale.
+    tcflush(m_port, TCIFLUSH);
     return FL_SUCCESS;
 }
 
@@ -162,7 +163,10 @@ std::uint32_t CSerialDriver::StopDriver()
         return FL_SUCCESS;
     // A port that went away has nothing left to restore.
     if (!m_portLost) {
-        if (tcflush(m_port, TCIOFLUSH) != 0) {
+        // The last frame written (the forced-upgrade request before a close) must reach the device:
+        // the output is drained, only the input purged.
+        tcdrain(m_port);
+        if (tcflush(m_port, TCIFLUSH) != 0) {
             NoteFailure(errno);
             return Fail(FL_PORT_OPERATION_FAILED, "Error in StopDriver (PurgeComm failed...) GetLastError() = %d\n", errno);
         }

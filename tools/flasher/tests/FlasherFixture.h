@@ -107,6 +107,9 @@ protected:
         // The old clock goes first, so that the new one does not restore it when it goes.
         m_clock.reset();
         m_clock = std::make_unique<platform::VirtualClock>();
+        // A 2048 ms wait lasts at least 400 ms of real time: room for the simulator's answer on a
+        // busy machine.
+        m_clock->setQuantum(5);
         return *m_clock;
     }
     flasher::CTWFlasher& connection() { return *flasher::GetFlasherInstance(); }
