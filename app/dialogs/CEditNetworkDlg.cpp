@@ -15,6 +15,7 @@
 #include "MessageBox.h"
 #include "strings.h"
 
+#include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>

@@ -11,6 +11,7 @@
 #include "MessageBox.h"
 #include "NetworkChecks.h"
 
+#include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>

@@ -14,6 +14,7 @@
 #include "ZazaDariKit.h"
 #include "strings.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTimer>
 

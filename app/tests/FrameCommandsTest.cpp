@@ -9,6 +9,7 @@
 #include "NetworkConnect.h"
 #include "strings.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QStackedWidget>
 
