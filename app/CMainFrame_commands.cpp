@@ -12,6 +12,7 @@
 #include "CSubnet.h"
 #include "CTestApp.h"
 #include "CWorkspace.h"
+#include "ControllerModels.h"
 #include "DatabaseUtility.h"
 #include "Help.h"
 #include "strings.h"
@@ -27,19 +28,30 @@
 
 namespace {
 
-// The palette buttons of the project toolbar, in toolbar order.
-const int paletteIds[] = {ID_PALETTE_REMOTE_IO, ID_PALETTE_DEZAD,     ID_PALETTE_VN36A,   ID_PALETTE_SERIAL_ADAPTER,
-                          ID_PALETTE_M5100,     ID_PALETTE_KEYPANE,   ID_PALETTE_UNITVENT, ID_PALETTE_VN36C,
-                          ID_PALETTE_VAV,       ID_PALETTE_KEYPANE2,  ID_PALETTE_WIRELESS, ID_PALETTE_VFD,
-                          ID_PALETTE_FCU,       ID_PALETTE_CHC,       ID_PALETTE_HYD,      ID_PALETTE_TIDEWIRE,
-                          ID_PALETTE_VN36B,     ID_PALETTE_TK_VFD,    ID_PALETTE_K2410};
+// The palette buttons of the project toolbar, in toolbar order, with the model each one drags.
+struct PaletteButton {
+    int id;
+    int type;
+};
+const PaletteButton paletteButtons[] = {
+    {ID_PALETTE_REMOTE_IO, ctype::RIO},      {ID_PALETTE_DEZAD, ctype::DEZAD},
+    {ID_PALETTE_VN36A, ctype::VN36A},        {ID_PALETTE_SERIAL_ADAPTER, ctype::RUDE},
+    {ID_PALETTE_M5100, ctype::M5100},        {ID_PALETTE_KEYPANE, ctype::Keypane},
+    {ID_PALETTE_UNITVENT, ctype::UnitVent},  {ID_PALETTE_VN36C, ctype::VN36C},
+    {ID_PALETTE_VAV, ctype::VAVII},          {ID_PALETTE_KEYPANE2, ctype::Keypane2},
+    {ID_PALETTE_WIRELESS, ctype::M5170},     {ID_PALETTE_VFD, ctype::VFD},
+    {ID_PALETTE_FCU, ctype::FCU},            {ID_PALETTE_CHC, ctype::CHC},
+    {ID_PALETTE_HYD, ctype::HYD},            {ID_PALETTE_TIDEWIRE, ctype::Tidewire},
+    {ID_PALETTE_VN36B, ctype::VN36B},        {ID_PALETTE_TK_VFD, ctype::TKVFD},
+    {ID_PALETTE_K2410, ctype::K2410},
+};
 
-bool isPalette(int id)
+const PaletteButton* paletteButton(int id)
 {
-    for (int palette : paletteIds)
-        if (palette == id)
-            return true;
-    return false;
+    for (const PaletteButton& button : paletteButtons)
+        if (button.id == id)
+            return &button;
+    return nullptr;
 }
 
 struct Accelerator {
@@ -440,15 +452,8 @@ bool CMainFrame::BuiltInRule(int id, bool& known) const
     const bool controllerOfOpenNetwork = project && network && grandparent && itemText(grandparent) == networkName &&
                                          grandparent->parent() && itemText(grandparent->parent()) == projectName;
 
-    if (isPalette(id)) {
-        if (!project || !network || !hasSubnet())
-            return false;
-        if (id == ID_PALETTE_VN36A)
-            return controllersOfType(5) < 4;
-        if (id == ID_PALETTE_SERIAL_ADAPTER)
-            return controllersOfType(201) + controllersOfType(42) < 6;
-        return true;
-    }
+    if (const PaletteButton* button = paletteButton(id))
+        return project && network && hasSubnet() && models::LimitAllows(button->type, controllersOfType);
 
     switch (id) {
     case ID_HELP_FINDER:
@@ -554,8 +559,8 @@ void CMainFrame::RegisterFrameHandlers()
     });
     SetCommandHandler(ID_APP_EXIT, [this] { close(); });
     // The palette buttons are dragged from, not pressed.
-    for (int id : paletteIds)
-        SetCommandHandler(id, [] {});
+    for (const PaletteButton& button : paletteButtons)
+        SetCommandHandler(button.id, [] {});
 
     RegisterObjectEntries();
 }

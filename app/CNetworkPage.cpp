@@ -4,6 +4,7 @@
 #include "CNetwork.h"
 #include "CSubnet.h"
 #include "CTestView.h"
+#include "ControllerModels.h"
 #include "strings.h"
 
 #include <QGuiApplication>
@@ -23,21 +24,19 @@ constexpr std::array<std::array<int, CNetworkPage::kSlots>, 2> kDeviceIds{{
 constexpr std::array<int, 2> kBackIds{1023, 1021};
 constexpr std::array<int, 2> kForwardIds{1027, 1026};
 
+// What the drawn picture of each bitmap resource carries.
 struct TypePictureEntry {
-    int type;
     int bitmap;
     const char* label;
     QRgb colour;
 };
-// Controller type, its bitmap resource, and what the drawn picture carries.
 constexpr TypePictureEntry kPictures[] = {
-    {1, 233, "DEZ", 0x4f81bd},  {3, 239, "VAV", 0x4f81bd},  {4, 384, "TKV", 0x8064a2},
-    {5, 230, "HMR", 0xc0504d},  {6, 232, "RIO", 0x4f81bd},  {8, 299, "KP", 0x9bbb59},
-    {10, 238, "FCU", 0x4f81bd}, {11, 367, "HYD", 0x4f81bd}, {18, 231, "KQ1", 0x7f7f7f},
-    {19, 326, "UV", 0x4f81bd},  {21, 301, "KQ2", 0x7f7f7f}, {22, 369, "CHC", 0x4f81bd},
-    {23, 329, "M51", 0xf79646}, {30, 333, "TDX", 0xc0504d}, {34, 353, "RCV", 0xf79646},
-    {35, 352, "KP2", 0x9bbb59}, {42, 378, "TW", 0x4bacc6},  {43, 380, "36B", 0xc0504d},
-    {46, 390, "TST", 0xf79646}, {66, 354, "VFD", 0x8064a2}, {201, 298, "LON", 0x4bacc6},
+    {233, "DEZ", 0x4f81bd}, {239, "VAV", 0x4f81bd}, {384, "TKV", 0x8064a2}, {230, "HMR", 0xc0504d},
+    {232, "RIO", 0x4f81bd}, {299, "KP", 0x9bbb59},  {238, "FCU", 0x4f81bd}, {367, "HYD", 0x4f81bd},
+    {231, "KQ1", 0x7f7f7f}, {326, "UV", 0x4f81bd},  {301, "KQ2", 0x7f7f7f}, {369, "CHC", 0x4f81bd},
+    {329, "M51", 0xf79646}, {333, "TDX", 0xc0504d}, {353, "RCV", 0xf79646}, {352, "KP2", 0x9bbb59},
+    {378, "TW", 0x4bacc6},  {380, "36B", 0xc0504d}, {390, "TST", 0xf79646}, {354, "VFD", 0x8064a2},
+    {298, "LON", 0x4bacc6},
 };
 
 constexpr int kButtonSize = 32;
@@ -127,10 +126,7 @@ CNetworkPage::~CNetworkPage() = default;
 
 int CNetworkPage::PictureResource(int type)
 {
-    for (const TypePictureEntry& picture : kPictures)
-        if (picture.type == type)
-            return picture.bitmap;
-    return 0;
+    return models::Of(type).bitmap;
 }
 
 QColor CNetworkPage::StateColour(int state)
@@ -145,9 +141,8 @@ QColor CNetworkPage::StateColour(int state)
 
 const QPixmap* CNetworkPage::TypePicture(int type) const
 {
-    if (type < 0 || type >= kTypes || m_pictures[std::size_t(type)].isNull())
-        return nullptr;
-    return &m_pictures[std::size_t(type)];
+    auto it = m_pictures.find(PictureResource(type));
+    return it == m_pictures.end() ? nullptr : &it.value();
 }
 
 void CNetworkPage::ClearEntries(RowData& data, int from)
@@ -224,7 +219,7 @@ void CNetworkPage::OnInitDialog()
     m_legend[2] = LoadString(IDS_LEGEND_NOT_COMMISSIONED);
     HideRow(1);
     for (const TypePictureEntry& picture : kPictures)
-        m_pictures[std::size_t(picture.type)] = drawTypePicture(picture);
+        m_pictures.insert(picture.bitmap, drawTypePicture(picture));
     m_forward = drawArrow(true);
     m_back = drawArrow(false);
     for (int r = 0; r < 2; ++r) {

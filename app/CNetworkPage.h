@@ -2,6 +2,7 @@
 // One tab of the network view: up to two subnets of its network as rows of device buttons, with the
 // controllers' names, state dots, the lines of each row and a colour legend.
 #include <QColor>
+#include <QHash>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -18,7 +19,6 @@ class CNetworkPage : public QWidget {
 public:
     static constexpr int kSlots = 12;
     static constexpr int kEntries = 16;
-    static constexpr int kTypes = 202;
 
     explicit CNetworkPage(CNetwork* network);
     ~CNetworkPage() override;
@@ -91,7 +91,8 @@ private:
 
     std::array<RowData, 2> m_rows;
     QColor m_background;
-    std::array<QPixmap, kTypes> m_pictures;
+    // The drawn pictures by bitmap resource.
+    QHash<int, QPixmap> m_pictures;
     QPixmap m_forward;
     QPixmap m_back;
     CNetwork* m_pNetwork;

@@ -8,16 +8,13 @@
 #include "CProject.h"
 #include "CProjectTree.h"
 #include "CTestApp.h"
+#include "ControllerModels.h"
 #include "ProjectDatabaseCalls.h"
 
 #include <QStringList>
 #include <functional>
 
 namespace {
-constexpr int typeVN36A = 5;
-constexpr int typeVN36C = 30;
-constexpr int typeKeypane = 35;
-
 QStringList numbered(const QString& base, int first, int last)
 {
     QStringList names;
@@ -169,13 +166,13 @@ CCorvexProjectDatabase* databaseOf(CProject* project)
 void CNetwork::UpdateDomainIndexInVN36AConfig(int domainIndex)
 {
     if (CCorvexProjectDatabase* db = databaseOf(m_pProject))
-        repairModel(*db, m_nNetworkID, typeVN36A, vn36aFields(), domainIndex);
+        repairModel(*db, m_nNetworkID, ctype::VN36A, vn36aFields(), domainIndex);
 }
 
 void CNetwork::UpdateDomainIndexInVN36CConfig(int domainIndex)
 {
     if (CCorvexProjectDatabase* db = databaseOf(m_pProject))
-        repairModel(*db, m_nNetworkID, typeVN36C, vn36cFields(), domainIndex);
+        repairModel(*db, m_nNetworkID, ctype::VN36C, vn36cFields(), domainIndex);
 }
 
 void CNetwork::UpdateDomainIndexInKP2Config(int domainIndex)
@@ -194,7 +191,7 @@ void CNetwork::UpdateDomainIndexInKP2Config(int domainIndex)
                 return false;
         return fv.Store();
     };
-    forEachControllerOfType(*db, m_nNetworkID, typeKeypane, true, [&](const ControllerData& controller) {
+    forEachControllerOfType(*db, m_nNetworkID, ctype::Keypane2, true, [&](const ControllerData& controller) {
         FileVariable count(*db, controller, QStringLiteral("_nciNumPDL"));
         unsigned short devices = 0;
         if (!count.Loaded() || !count.GetWord(QStringLiteral("nciNumPDL"), devices))
@@ -227,7 +224,7 @@ void CNetwork::PushSiteIdIntoBuildingManagers()
     if (!db)
         return;
     QStringList names;
-    db->GetListOfControllersOfType(m_nNetworkID, typeVN36A, names);
+    db->GetListOfControllersOfType(m_nNetworkID, ctype::VN36A, names);
     bool stateChanged = false;
     for (const QString& name : names) {
         ControllerData record;

@@ -175,7 +175,7 @@ void CProjectTree::RefreshNetworkView()
     CProject* project = m_workspace ? m_workspace->CurrentProject() : nullptr;
     if (project && project->CurrentController()) {
         // A controller the tree never shows is not drawn either.
-        if (ControllerTypeOf(CurrentNetworkName(), project->CurrentController()->GetName()) == 255)
+        if (!ShowsController(CurrentNetworkName(), project->CurrentController()->GetName()))
             return;
     }
     ++m_refreshCount;

@@ -69,8 +69,8 @@ private:
     QString OpenProjectName() const;
     QString CurrentNetworkName() const;
     CMainFrame* Frame() const;
-    // The controller's type in the project database; 255 marks one the tree never shows.
-    int ControllerTypeOf(const QString& network, const QString& controller) const;
+    // False for a placeholder row of the project database, which the tree never shows.
+    bool ShowsController(const QString& network, const QString& controller) const;
     void DimNetworkItems();
     void HighlightNetworkItems();
     void InsertPointGroups(QTreeWidgetItem* networkItem);

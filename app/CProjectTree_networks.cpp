@@ -10,6 +10,7 @@
 #include "CSubnet.h"
 #include "CTestApp.h"
 #include "CWorkspace.h"
+#include "ControllerModels.h"
 #include "INetworkView.h"
 
 #include <QTreeWidget>
@@ -53,7 +54,7 @@ void CProjectTree::AddNetwork(CNetwork* network)
     for (CSubnet* subnet : network->Subnets()) {
         QTreeWidgetItem* subnetItem = InsertItem(item, subnet->GetName(), Subnet);
         for (CController* controller : subnet->Controllers())
-            if (ControllerTypeOf(network->GetName(), controller->GetName()) != 255)
+            if (ShowsController(network->GetName(), controller->GetName()))
                 InsertItem(subnetItem, controller->GetName(), Controller);
         subnetItem->setExpanded(true);
     }
@@ -173,7 +174,7 @@ void CProjectTree::RenameSubnetItem(const QString& oldName, const QString& newNa
 void CProjectTree::AddController(const QString& controller, const QString& subnet, int subnetId, int loading)
 {
     const QString network = CurrentNetworkName();
-    if (ControllerTypeOf(network, controller) == 255)
+    if (!ShowsController(network, controller))
         return;
     if (QTreeWidgetItem* item = FindSubnetItem(OpenProjectName(), network, subnet)) {
         InsertItem(item, controller, Controller);
@@ -188,7 +189,7 @@ void CProjectTree::AddController(const QString& controller, const QString& subne
 void CProjectTree::DeleteController(const QString& controller, const QString& subnet, int subnetId, int nodeId)
 {
     const QString network = CurrentNetworkName();
-    if (ControllerTypeOf(network, controller) == 255)
+    if (!ShowsController(network, controller))
         return;
     QTreeWidgetItem* item = FindControllerItem(OpenProjectName(), network, subnet, controller);
     if (!item) {
@@ -203,7 +204,7 @@ void CProjectTree::DeleteController(const QString& controller, const QString& su
 void CProjectTree::UpdateControllerItem(const QString& oldName, const QString& newName)
 {
     const QString network = CurrentNetworkName();
-    if (ControllerTypeOf(network, newName) == 255)
+    if (!ShowsController(network, newName))
         return;
     if (QTreeWidgetItem* networkItem = FindNetworkItem(OpenProjectName(), network))
         for (int i = 0; i < networkItem->childCount(); ++i)
@@ -256,9 +257,9 @@ void CProjectTree::AddPointGroups()
     InsertPointGroups(FindNetworkItem(OpenProjectName(), CurrentNetworkName()));
 }
 
-int CProjectTree::ControllerTypeOf(const QString& network, const QString& controller) const
+bool CProjectTree::ShowsController(const QString& network, const QString& controller) const
 {
     CProject* project = m_workspace ? m_workspace->CurrentProject() : nullptr;
     CCorvexProjectDatabase* db = project ? project->ProjectDatabase() : nullptr;
-    return db ? db->GetControllerType(network, controller) : 0;
+    return !db || !models::Of(db->GetControllerType(network, controller)).Is(models::NoDevice);
 }

@@ -10,6 +10,7 @@
 #include "CProject.h"
 #include "CProjectTree.h"
 #include "CTestApp.h"
+#include "ControllerModels.h"
 #include "DatabaseUtility.h"
 #include "ISystemBindings.h"
 #include "ProjectDatabaseCalls.h"
@@ -23,17 +24,6 @@
 namespace {
 ISystemBindings g_noBindings;
 ISystemBindings* g_bindings = nullptr;
-
-constexpr int typeVAV = 3;
-constexpr int typeVN36A = 5;
-constexpr int typeFCU = 10;
-constexpr int typeHYD = 11;
-constexpr int typeCHC = 22;
-constexpr int typeM5100 = 23;
-constexpr int typeVN36C = 30;
-constexpr int typeVN36B = 43;
-constexpr int typeK2410 = 46;
-constexpr int typeNone = 255;
 
 // A VN36C's object n has its schedule input at NV index 71 + n and its demand-limit shed input at
 // 53 + n; a catalogue marks the schedule input of the other types with transfer mechanism 5.
@@ -194,7 +184,7 @@ void removeOwnedRows(CCorvexProjectDatabase& db, const ControllerData& record)
                           .arg(quoted(QLatin1String(rows.table)), quoted(QLatin1String(rows.network)),
                                quoted(QLatin1String(rows.subnet)), quoted(QLatin1String(rows.node))),
                       {record.Network_ID, int(record.Subnet_ID), int(record.Controller_ID)});
-    if (record.Controller_Type == typeVN36B && record.ID > 0)
+    if (record.Controller_Type == ctype::VN36B && record.ID > 0)
         for (const char* table : vn36bTables)
             db.ExecuteSQL(QStringLiteral("DELETE FROM %1 WHERE \"nVN36BID\" = ?").arg(quoted(QLatin1String(table))),
                           {record.ID});
@@ -275,21 +265,6 @@ int CSubnet::IsSubnetOf(const CController& controller) const
     return controller.GetSubnetID() == m_nSubnetID ? 1 : 0;
 }
 
-std::uint8_t CSubnet::CheckedModelType(int controllerType, std::uint8_t model)
-{
-    auto accepted = [model](std::initializer_list<int> values, int fallback) {
-        return std::uint8_t(std::find(values.begin(), values.end(), model) != values.end() ? model : fallback);
-    };
-    switch (controllerType) {
-    case typeVAV: return accepted({1, 3}, 3);
-    case typeCHC: return accepted({3, 4, 5}, 3);
-    case typeFCU: return accepted({4, 5, 6, 7}, 4);
-    case typeHYD: return accepted({1, 2}, 2);
-    case typeK2410: return accepted({3, 4}, 3);
-    default: return model;
-    }
-}
-
 void CSubnet::RemoveFromList(CController* controller)
 {
     m_controllers.remove(controller);
@@ -328,8 +303,8 @@ int CSubnet::AddController(CController* controller, int addToTree, int keepId)
     controller->SetSubnetID(m_nSubnetID);
     const int type = controller->GetControllerType();
     if (!keepId) {
-        if (type == typeVN36B) {
-            controller->SetNodeID(VN36BControllerID);
+        if (const int fixedNode = models::Of(type).fixedNode) {
+            controller->SetNodeID(std::uint8_t(fixedNode));
         } else {
             unsigned char node = 0;
             if (!dbcalls::GetUniqueControllerID(*db, m_nNetworkID, m_nSubnetID, node) || node == 0 ||
@@ -338,7 +313,7 @@ int CSubnet::AddController(CController* controller, int addToTree, int keepId)
             controller->SetNodeID(node);
         }
     }
-    controller->SetModelType(CheckedModelType(type, controller->GetModelType()));
+    controller->SetModelType(models::CheckedModelByte(type, controller->GetModelType()));
 
     const int countBefore = m_nNoOfControllers;
     bool appended = false;
@@ -356,9 +331,9 @@ int CSubnet::AddController(CController* controller, int addToTree, int keepId)
 
         bool masterUnreadable = false;
         std::optional<ControllerData> master = powerMaster(*db, m_nNetworkID, masterUnreadable);
-        if (type == typeVN36A) {
+        if (type == ctype::VN36A) {
             require(!masterUnreadable);
-            if (master && master->Controller_Type == typeVN36C)
+            if (master && master->Controller_Type == ctype::VN36C)
                 ReleaseCascadeSources(*controller);
             else
                 RemoveCascadeChainBindings(*controller);
@@ -372,30 +347,30 @@ int CSubnet::AddController(CController* controller, int addToTree, int keepId)
         subnet.No_Of_Controllers = m_nNoOfControllers;
         require(db->Update_subnet_details(subnet));
 
-        if (type != typeNone) {
+        if (!models::Of(type).Is(models::NoDevice)) {
             m_controllers.push_back(controller);
             appended = true;
-            if (type == typeVN36A || type == typeM5100 || type == typeK2410)
+            if (models::Of(type).Is(models::ScheduleMaster))
                 CreateTimeAndPowerMasterBindings(*controller);
-            if (type == typeVN36A) {
+            if (type == ctype::VN36A) {
                 master = powerMaster(*db, m_nNetworkID, masterUnreadable);
-                if (master && master->Controller_Type == typeVN36C)
+                if (master && master->Controller_Type == ctype::VN36C)
                     BindCascadeToPowerMaster(*controller, *master);
                 else
                     UpdateCascadeChainBindings(*controller);
             }
-            if (type == typeVN36C) {
+            if (type == ctype::VN36C) {
                 master = powerMaster(*db, m_nNetworkID, masterUnreadable);
                 require(!masterUnreadable);
-                if (master && master->Controller_Type == typeVN36C)
+                if (master && master->Controller_Type == ctype::VN36C)
                     BindCascadeChainOnAdd(*controller, *master);
                 else
                     BindNewControllerToCascadeChain(*controller);
             }
             // A model whose catalogue lacks these file variables still gets its controller.
-            if (type == typeVN36A)
+            if (type == ctype::VN36A)
                 WriteSiteIdIntoDialOut(*controller);
-            if (type == typeVN36C)
+            if (type == ctype::VN36C)
                 dbcalls::UpdateDeviceNameInDatabase(*db, record);
         }
         require(transaction.Commit());
@@ -412,7 +387,7 @@ int CSubnet::AddController(CController* controller, int addToTree, int keepId)
         return 0;
     }
 
-    if (type != typeNone && addToTree)
+    if (!models::Of(type).Is(models::NoDevice) && addToTree)
         if (CProjectTree* tree = projectTree())
             tree->AddController(controller->GetName(), m_strName, m_nSubnetID, 0);
     return 1;
@@ -436,14 +411,14 @@ int CSubnet::AddCopiedController(CController* controller)
         ControllerData record;
         FillControllerData(*controller, record);
         require(dbcalls::AddControllerToDatabase(*db, record));
-        if (type == typeVN36A) {
+        if (type == ctype::VN36A) {
             RemoveCascadeChainBindings(*controller);
             CreateTimeAndPowerMasterBindings(*controller);
         }
-        if (type != typeNone) {
+        if (!models::Of(type).Is(models::NoDevice)) {
             m_controllers.push_back(controller);
             appended = true;
-            if (type == typeVN36A)
+            if (type == ctype::VN36A)
                 UpdateCascadeChainBindings(*controller);
         }
         require(transaction.Commit());
@@ -509,7 +484,7 @@ void CSubnet::ClearScheduleAndShedReferences(CController& controller)
 {
     CCorvexProjectDatabase& db = *projectDatabase();
     const int type = controller.GetControllerType();
-    if (type != typeVN36A && type != typeM5100 && type != typeK2410)
+    if (!models::Of(type).Is(models::ScheduleMaster))
         return;
     const QString name = controller.GetName();
     const std::uint8_t node = controller.GetNodeID();
@@ -536,7 +511,7 @@ void CSubnet::ClearScheduleAndShedReferences(CController& controller)
 
     // Schedules the controller drives.
     for (const auto& [binding, target] : targets) {
-        if (target.Controller_Type == typeVN36C) {
+        if (target.Controller_Type == ctype::VN36C) {
             countObjectDown(db, target, binding.Input_NV_Index - vn36cScheduleInputBase, &CObjectData::Scheduled);
             continue;
         }
@@ -548,12 +523,12 @@ void CSubnet::ClearScheduleAndShedReferences(CController& controller)
             catalogueNVIndex(target.Controller_Type, scheduleInputs.first()) != binding.Input_NV_Index)
             continue;
         QString targetName = target.Controller_Name;
-        if (type == typeK2410 || binding.Explicit_Binding == explicitBinding)
+        if (type == ctype::K2410 || binding.Explicit_Binding == explicitBinding)
             db.MarkVN31AsScheduledOrNotScheduled(m_nNetworkID, targetName, 0);
         else
             db.Remove_a_controller_from_HMR_schedules(m_nNetworkID, name, targetName);
     }
-    if (type != typeVN36A)
+    if (type != ctype::VN36A)
         return;
 
     // Alarms mapped into the building manager.
@@ -573,7 +548,7 @@ void CSubnet::ClearScheduleAndShedReferences(CController& controller)
 
     // Demand-limit sheds.
     for (const auto& [binding, target] : targets) {
-        if (target.Controller_Type == typeVN36C) {
+        if (target.Controller_Type == ctype::VN36C) {
             countObjectDown(db, target, binding.Input_NV_Index - vn36cShedInputBase, &CObjectData::DLCShed);
             continue;
         }
@@ -596,13 +571,13 @@ CController* CSubnet::RemoveControllerRows(CController& controller, std::vector<
     const int type = controller.GetControllerType();
     QString name = controller.GetName();
 
-    if (type != typeVN36B)
+    if (type != ctype::VN36B)
         require(RepairVN36BConfiguration(controller));
 
     // Masters and the cascade chain.
     unsigned char masterSubnet = 0, masterNode = 0;
     switch (type) {
-    case typeVN36C:
+    case ctype::VN36C:
         db.GetPowerMaster(network, masterSubnet, masterNode);
         if (isNode(masterSubnet, masterNode, subnet, node)) {
             require(CloseCascadeChainOnDelete());
@@ -611,13 +586,13 @@ CController* CSubnet::RemoveControllerRows(CController& controller, std::vector<
             require(UnbindControllerFromCascadeChain(controller));
         }
         break;
-    case typeVN36B:
+    case ctype::VN36B:
         // 0 also when it assigned nothing.
         db.RemoveScheduleAssignmentsByVN36B(network, node);
         require(RemovePowerMaster());
         require(RemoveVN36BLoadBindings(controller));
         break;
-    case typeVN36A: {
+    case ctype::VN36A: {
         db.GetPowerMaster(network, masterSubnet, masterNode);
         if (isNode(masterSubnet, masterNode, subnet, node)) {
             RemoveCascadeChainBindings(controller);
@@ -626,7 +601,7 @@ CController* CSubnet::RemoveControllerRows(CController& controller, std::vector<
         }
         if (masterSubnet != 0 && masterNode != 0)
             if (std::optional<ControllerData> master = readController(db, network, masterSubnet, masterNode);
-                master && master->Controller_Type == typeVN36C)
+                master && master->Controller_Type == ctype::VN36C)
                 ReleaseCascadeSources(controller);
         unsigned char timeSubnet = 0, timeNode = 0;
         db.GetTimeMaster(network, timeSubnet, timeNode);
@@ -635,7 +610,7 @@ CController* CSubnet::RemoveControllerRows(CController& controller, std::vector<
         require(RemoveTimeAndPowerMasterBindings(controller));
         break;
     }
-    case typeK2410: {
+    case ctype::K2410: {
         unsigned char timeSubnet = 0, timeNode = 0;
         db.GetTimeMaster(network, timeSubnet, timeNode);
         if (isNode(timeSubnet, timeNode, subnet, node))
@@ -695,7 +670,7 @@ CController* CSubnet::RemoveControllerRows(CController& controller, std::vector<
     db.GetPowerMaster(network, roleSubnet, roleNode);
     if (isNode(roleSubnet, roleNode, subnet, node))
         require(db.RemovePowerMaster(network));
-    if (type == typeNone)
+    if (models::Of(type).Is(models::NoDevice))
         return nullptr;
 
     CController* element = nullptr;
@@ -714,15 +689,15 @@ CController* CSubnet::RemoveControllerRows(CController& controller, std::vector<
     subnetRecord.No_Of_Controllers = m_nNoOfControllers;
     require(db.Update_subnet_details(subnetRecord));
 
-    if (type == typeVN36A) {
+    if (type == ctype::VN36A) {
         bool masterUnreadable = false;
         std::optional<ControllerData> master = powerMaster(db, network, masterUnreadable);
-        if (master && master->Controller_Type == typeVN36C)
+        if (master && master->Controller_Type == ctype::VN36C)
             BindCascadeToPowerMaster(controller, *master);
         else
             UpdateCascadeChainBindings(controller);
     }
-    if (type == typeVN36C)
+    if (type == ctype::VN36C)
         require(db.DeleteObjectsFromObjectTable(network, subnet, node));
     require(db.Remove_ExtenRecords_Of_The_Controller(network, subnet, node));
     return element;

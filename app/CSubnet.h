@@ -69,11 +69,8 @@ public:
     int DeleteControllerBindings(CController& controller);
     int CheckControllerInKeypane(ControllerData controller);
 
-    // Brings a model byte into the range of the controller type.
-    static std::uint8_t CheckedModelType(int controllerType, std::uint8_t model);
     // The number of the highest node an ordinary controller may get.
     static constexpr int MaxControllerID = 120;
-    static constexpr int VN36BControllerID = 125;
 
 private:
     // A building manager that lost its commissioned state through a delete.

@@ -7,6 +7,7 @@
 #include "CProjectTree.h"
 #include "CSubnet.h"
 #include "CTestApp.h"
+#include "ControllerModels.h"
 #include "PluginCall.h"
 #include "PluginExports.h"
 #include "ProjectDatabaseCalls.h"
@@ -68,7 +69,7 @@ void ShowApplicationSelection(int controllerType)
     call.Free();
 
     if (changed == 1) {
-        if (saved->GetControllerType() == 43)
+        if (saved->GetControllerType() == ctype::VN36B)
             saved->SetConfigState(1);
         if (saved->GetConfigState() == 2) {
             const std::uint8_t modelAfter = storedModelType(db, networkName, saved->GetName());
@@ -76,7 +77,7 @@ void ShowApplicationSelection(int controllerType)
                        modelAfter != modelBefore))
                 saved->SetConfigState(1);
         }
-        if (saved->GetControllerType() == 6 && db) {
+        if (saved->GetControllerType() == ctype::RIO && db) {
             // A remote I/O module's change also counts for the controller it is associated with.
             unsigned char subnet = 0, node = 0;
             if (dbcalls::FindTheControllerAssociatedTo(*db, saved->GetNetworkID(), subnet, node, saved->GetSubnetID(),

@@ -4,6 +4,7 @@
 
 #include "CCorvexProjectDatabase.h"
 #include "Clock.h"
+#include "ControllerModels.h"
 #include "MessageBox.h"
 #include "Paths.h"
 #include "strings.h"
@@ -14,38 +15,6 @@
 #include <QWidget>
 
 namespace {
-
-struct TypeName {
-    int type;
-    const char* name;
-    bool reverse; // found again by GetControllerTypeFromName
-};
-
-constexpr TypeName typeNames[] = {
-    {0, "VAV1", false},
-    {1, "VN31 DEZAD", true},
-    {2, "FCU1", false},
-    {3, "VN31 VAV II", true},
-    {4, "TK Variable Frequency Converter", true},
-    {5, "VN36A Building Manager", true},
-    {6, "VN31 RIO", true},
-    {8, "VN36 Keypane", true},
-    {10, "VN31 FCU2", true},
-    {11, "VN31 HYD", true},
-    {18, "KQRS1", false},
-    {19, "VN31 UnitVent", true},
-    {21, "KQRS2", false},
-    {22, "VN31 CHC1", true},
-    {23, "M5100", true},
-    {30, "VN36C Plant Controller", true},
-    {34, "Wireless Receiver", true},
-    {35, "VN36 Keypane2", true},
-    {42, "Tidewire", true},
-    {43, "VN36B", true},
-    {46, "K2410 thermostat", true},
-    {66, "Variable Frequency Drive", true},
-    {201, "RUDE", true},
-};
 
 const char* const configStates[] = {"Not Assigned", "Not Commissioned", "Commissioned"};
 
@@ -92,12 +61,7 @@ int addIds(QComboBox* combo, std::initializer_list<int> ids)
 
 void GetControllerTypeName(int type, QString& name)
 {
-    for (const auto& entry : typeNames)
-        if (entry.type == type) {
-            name = QString::fromLatin1(entry.name);
-            return;
-        }
-    name = QStringLiteral("UNKNOWN");
+    name = models::Of(type).Name();
 }
 
 void GetConfigStateText(std::uint8_t state, QString& text)
@@ -108,11 +72,7 @@ void GetConfigStateText(std::uint8_t state, QString& text)
 
 void GetControllerTypeFromName(int& type, const QString& name)
 {
-    for (const auto& entry : typeNames)
-        if (entry.reverse && name == QLatin1String(entry.name)) {
-            type = entry.type;
-            return;
-        }
+    models::TypeFromName(name, type);
 }
 
 int IsValidPhoneNumber(QString& number)

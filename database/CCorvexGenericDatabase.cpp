@@ -1,6 +1,8 @@
 #include "CCorvexGenericDatabase.h"
 
+#include "CCorvexGenericDatabase_Rows.h"
 #include "CDBException.h"
+#include "ControllerModels.h"
 #include "DatabaseUtility.h"
 
 #include <QFileInfo>
@@ -8,32 +10,12 @@
 
 CCorvexGenericDatabase* m_pDLLGenDbsPtr = nullptr;
 
+using catalogue::kMasterCatalogue;
+
 namespace {
-
-struct CatalogueFile {
-    unsigned char type;
-    const char* fileName;
-};
-
-// File names are case-exact: several keep "generic" in lower case.
-constexpr CatalogueFile kCatalogueFiles[] = {
-    {1, "RERIVGeneric.mdb"},   {3, "VAV2Generic.mdb"},    {4, "Vfd_TK_generic.mdb"}, {5, "VN36AGeneric.mdb"},
-    {6, "RioGeneric.mdb"},     {8, "KPGeneric.mdb"},      {10, "fcuGeneric.mdb"},    {11, "HydGeneric.mdb"},
-    {19, "UVGeneric.mdb"},     {22, "CHCGeneric.mdb"},    {23, "M5100Generic.mdb"},  {30, "VN36CGeneric.mdb"},
-    {34, "M5170Ageneric.mdb"}, {35, "KP2Generic.mdb"},    {42, "TWireGeneric.mdb"},  {43, "vn36bgeneric.mdb"},
-    {46, "K2410CSgeneric.mdb"}, {66, "VFDGeneric.mdb"},   {201, "RUDEGeneric.mdb"},  {255, "Generic.mdb"},
-};
 
 std::mutex folderMutex;
 QString catalogueFolder;
-
-const char* catalogueFileName(unsigned char type)
-{
-    for (const auto& file : kCatalogueFiles)
-        if (file.type == type)
-            return file.fileName;
-    return nullptr;
-}
 
 } // namespace
 
@@ -56,7 +38,7 @@ QString GenericDatabaseFolder()
 
 QString GetGenericDatabasePath(unsigned char type)
 {
-    const char* name = type == 0 ? nullptr : catalogueFileName(type);
+    const char* name = models::Of(type).catalogue;
     if (!name)
         return {};
     QString folder = GenericDatabaseFolder();
@@ -74,7 +56,7 @@ CGenericDaoDatabase::CGenericDaoDatabase(const QString& path, int type) : m_nCon
     try {
         m_pFieldSet = std::make_unique<CRecordSet>(*this, QStringLiteral("Controller_Field"));
         m_pFieldSet->Open();
-        if (type != 255)
+        if (type != kMasterCatalogue)
             BuildFieldCache();
     } catch (...) {
         m_pFieldSet.reset();
@@ -169,7 +151,7 @@ int CCorvexGenericDatabase::GetDatabase(unsigned char type)
 
 int CCorvexGenericDatabase::Get_list_of_Projects(QStringList& names)
 {
-    if (!GetDatabase(255))
+    if (!GetDatabase(kMasterCatalogue))
         return 0;
     CRecordSet set(Current(), QStringLiteral("Projects"));
     set.Open();
@@ -182,7 +164,7 @@ int CCorvexGenericDatabase::Get_list_of_Projects(QStringList& names)
 
 QString CCorvexGenericDatabase::Get_path_from_project_name(QString& name)
 {
-    if (!GetDatabase(255))
+    if (!GetDatabase(kMasterCatalogue))
         return {};
     CRecordSet set(Current(), QStringLiteral("Projects"));
     set.SetFilter(QStringLiteral("\"Project_Name\" = ?"), {name});
@@ -192,7 +174,7 @@ QString CCorvexGenericDatabase::Get_path_from_project_name(QString& name)
 
 int CCorvexGenericDatabase::Add_Project_to_generic_database(QString& name, QString& location)
 {
-    if (!GetDatabase(255))
+    if (!GetDatabase(kMasterCatalogue))
         return 0;
     try {
         CRecordSet set(Current(), QStringLiteral("Projects"));
@@ -209,7 +191,7 @@ int CCorvexGenericDatabase::Add_Project_to_generic_database(QString& name, QStri
 
 void CCorvexGenericDatabase::Remove_project_from_generic_database(QString& name)
 {
-    if (!GetDatabase(255))
+    if (!GetDatabase(kMasterCatalogue))
         return;
     CTransaction tx(Current());
     CRecordSet set(Current(), QStringLiteral("Projects"));
@@ -227,7 +209,7 @@ void CCorvexGenericDatabase::Remove_project_from_generic_database(QString& name)
 void CCorvexGenericDatabase::Update_project_in_generic_database(QString& oldName, QString& newName,
                                                                 QString& newLocation)
 {
-    if (!GetDatabase(255))
+    if (!GetDatabase(kMasterCatalogue))
         return;
     CTransaction tx(Current());
     CRecordSet set(Current(), QStringLiteral("Projects"));
@@ -248,7 +230,7 @@ void CCorvexGenericDatabase::Update_project_in_generic_database(QString& oldName
 
 int CCorvexGenericDatabase::Get_Networks_in_Project(QString project, QStringList& names)
 {
-    if (!GetDatabase(255))
+    if (!GetDatabase(kMasterCatalogue))
         return 0;
     CRecordSet set(Current(), QStringLiteral("Networks"));
     set.SetFilter(QStringLiteral("\"Project_Name\" = ?"), {project});
@@ -262,7 +244,7 @@ int CCorvexGenericDatabase::Get_Networks_in_Project(QString project, QStringList
 
 int CCorvexGenericDatabase::Add_network_to_generic_database(QString project, QString network)
 {
-    if (!GetDatabase(255))
+    if (!GetDatabase(kMasterCatalogue))
         return 0;
     try {
         CRecordSet set(Current(), QStringLiteral("Networks"));
@@ -279,7 +261,7 @@ int CCorvexGenericDatabase::Add_network_to_generic_database(QString project, QSt
 
 void CCorvexGenericDatabase::Remove_Network_From_Generic_Database(QString project, QString network)
 {
-    if (!GetDatabase(255))
+    if (!GetDatabase(kMasterCatalogue))
         return;
     CRecordSet set(Current(), QStringLiteral("Networks"));
     set.SetFilter(QStringLiteral("\"Project_Name\" = ? AND \"Network_Name\" = ?"), {project, network});
@@ -290,7 +272,7 @@ void CCorvexGenericDatabase::Remove_Network_From_Generic_Database(QString projec
 
 void CCorvexGenericDatabase::Update_network_in_project(QString oldNetwork, QString project, QString newNetwork)
 {
-    if (!GetDatabase(255))
+    if (!GetDatabase(kMasterCatalogue))
         return;
     CRecordSet set(Current(), QStringLiteral("Networks"));
     set.SetFilter(QStringLiteral("\"Project_Name\" = ? AND \"Network_Name\" = ?"), {project, oldNetwork});

@@ -1,6 +1,7 @@
 // Monitoring layouts: pages, their points and the NVs and file variables each page fetches.
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexGenericDatabase_Rows.h"
+#include "ControllerModels.h"
 
 #include "CDBException.h"
 #include "DatabaseUtility.h"
@@ -35,7 +36,7 @@ int CCorvexGenericDatabase::FillControllerPropSheetInfo(unsigned char type, QLis
     bool sorted = false;
     for (int page = 0; page <= kLastPage; ++page) {
         // The thermostat's first page keeps the catalogue's own order; once sorted, pages stay sorted.
-        if (!(type == 46 && page == 0))
+        if (!(type == ctype::K2410 && page == 0))
             sorted = true;
         QSqlQuery q = Select(Current(), QStringLiteral("Controller_monitoring"), kPageCondition, {type, page},
                              sorted ? kColumnThenRow : QString());

@@ -2,6 +2,7 @@
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexGenericDatabase_Rows.h"
 
+#include "ControllerModels.h"
 #include "DatabaseUtility.h"
 #include "MessageBox.h"
 
@@ -33,7 +34,7 @@ int anyRow(QSqlQuery query)
 
 int CCorvexGenericDatabase::GetControllerTypesAndTypeNames(QList<unsigned short>& ids, QStringList& names)
 {
-    if (!GetDatabase(255))
+    if (!GetDatabase(kMasterCatalogue))
         return 0;
     QSqlQuery q = Select(Current(), QStringLiteral("Controller"));
     while (q.next()) {
@@ -45,7 +46,7 @@ int CCorvexGenericDatabase::GetControllerTypesAndTypeNames(QList<unsigned short>
 
 int CCorvexGenericDatabase::GetControllerTypeIDFromTypeName(QString name)
 {
-    if (!GetDatabase(255))
+    if (!GetDatabase(kMasterCatalogue))
         return 0;
     QSqlQuery q = Select(Current(), QStringLiteral("Controller"), QStringLiteral("\"Type_Name\" = ?"), {name});
     return q.next() ? Short(q, "Type_ID") : 0;
@@ -83,7 +84,7 @@ void CCorvexGenericDatabase::Get_controller_details(int type, Controller_Details
 
 int CCorvexGenericDatabase::GetExtensionRecordTypeID(QString acronym, short& id)
 {
-    if (acronym.isEmpty() || !GetDatabase(255))
+    if (acronym.isEmpty() || !GetDatabase(kMasterCatalogue))
         return 0;
     QSqlQuery q =
         Select(Current(), QStringLiteral("ExtenRec_Type"), QStringLiteral("\"ExtenRec_Acronym\" = ?"), {acronym});
@@ -95,7 +96,7 @@ int CCorvexGenericDatabase::GetExtensionRecordTypeID(QString acronym, short& id)
 
 int CCorvexGenericDatabase::GetExtensionRecordAcronym(short id, QString& acronym)
 {
-    if (id == 0 || !GetDatabase(255))
+    if (id == 0 || !GetDatabase(kMasterCatalogue))
         return 0;
     QSqlQuery q = Select(Current(), QStringLiteral("ExtenRec_Type"), QStringLiteral("\"ExtenRec_Type_Id\" = ?"), {id});
     if (!q.next())
@@ -372,8 +373,8 @@ int CCorvexGenericDatabase::GetFVsForFileIndexXInSortedOrderOfByteOffset(unsigne
     if (!GetDatabase(type))
         return 0;
     // The building manager's catalogue holds rows of several application versions.
-    QString condition = type == 5 ? QStringLiteral("\"FileIndex\" = ? AND \"Version\" = '2.4'")
-                                  : QStringLiteral("\"FileIndex\" = ?");
+    QString condition = type == ctype::VN36A ? QStringLiteral("\"FileIndex\" = ? AND \"Version\" = '2.4'")
+                                              : QStringLiteral("\"FileIndex\" = ?");
     return appendColumn(Select(Current(), QStringLiteral("Controller_File_Variable_Info"), condition, {fileIndex},
                                QStringLiteral("\"FileVarOffset\" ASC, rowid")),
                         "Name", names);

@@ -4,6 +4,7 @@
 #include "CCorvexGenericDatabase_Rows.h"
 
 #include "CDBException.h"
+#include "ControllerModels.h"
 #include "DatabaseUtility.h"
 
 using namespace catalogue;
@@ -45,7 +46,7 @@ const QString kOfflineConfigNV = QStringLiteral("nciIoSelect");
 
 QString CCorvexGenericDatabase::Get_metric_unit(int unit)
 {
-    if (!isUnitNumber(unit) || !GetDatabase(255))
+    if (!isUnitNumber(unit) || !GetDatabase(kMasterCatalogue))
         return {};
     QSqlQuery q = Select(Current(), QStringLiteral("Engg_Units"), QStringLiteral("\"Engg_Units_ID\" = ?"), {unit});
     return q.next() ? Text(q, "MUnitEUnit") : QString();
@@ -53,7 +54,7 @@ QString CCorvexGenericDatabase::Get_metric_unit(int unit)
 
 QString CCorvexGenericDatabase::Get_british_unit(int unit)
 {
-    if (!isUnitNumber(unit) || !GetDatabase(255))
+    if (!isUnitNumber(unit) || !GetDatabase(kMasterCatalogue))
         return {};
     QSqlQuery q = Select(Current(), QStringLiteral("Engg_Units"), QStringLiteral("\"Engg_Units_ID\" = ?"), {unit});
     return q.next() ? Text(q, "BUnitEUnit") : QString();
@@ -61,7 +62,7 @@ QString CCorvexGenericDatabase::Get_british_unit(int unit)
 
 void CCorvexGenericDatabase::Get_metric_to_british_conversion_details(int unit, float& factor, float& offset)
 {
-    if (!isUnitNumber(unit) || !GetDatabase(255))
+    if (!isUnitNumber(unit) || !GetDatabase(kMasterCatalogue))
         return;
     QSqlQuery q = Select(Current(), QStringLiteral("Engg_Units"), QStringLiteral("\"Engg_Units_ID\" = ?"), {unit});
     if (!q.next())
@@ -72,7 +73,7 @@ void CCorvexGenericDatabase::Get_metric_to_british_conversion_details(int unit, 
 
 int CCorvexGenericDatabase::GetEngineeringUnitsNames(unsigned char metric, QStringList& names)
 {
-    if (!GetDatabase(255))
+    if (!GetDatabase(kMasterCatalogue))
         return 0;
     appendColumn(Select(Current(), QStringLiteral("Engg_Units")), metric ? "MUnitEUnit" : "BUnitEUnit", names);
     return 1;
@@ -186,11 +187,12 @@ int CCorvexGenericDatabase::GetFVInfoFromGenDbs(unsigned char& type, QString& na
     if (!GetDatabase(type))
         return 0;
     // The building manager keeps one row per application version.
-    QSqlQuery q = type == 5 ? Select(Current(), QStringLiteral("Controller_File_Variable_Info"),
-                                     QStringLiteral("\"Type_ID\" = ? AND \"Name\" = ? AND \"Version\" = ?"),
-                                     {type, name, version})
-                            : Select(Current(), QStringLiteral("Controller_File_Variable_Info"),
-                                     QStringLiteral("\"Type_ID\" = ? AND \"Name\" = ?"), {type, name});
+    QSqlQuery q = type == ctype::VN36A
+                      ? Select(Current(), QStringLiteral("Controller_File_Variable_Info"),
+                               QStringLiteral("\"Type_ID\" = ? AND \"Name\" = ? AND \"Version\" = ?"),
+                               {type, name, version})
+                      : Select(Current(), QStringLiteral("Controller_File_Variable_Info"),
+                               QStringLiteral("\"Type_ID\" = ? AND \"Name\" = ?"), {type, name});
     if (!q.next())
         return 0;
     fileIndex = Short(q, "FileIndex");
@@ -255,7 +257,7 @@ int CCorvexGenericDatabase::GetOnlineConfigNVsFromGenDbs(unsigned char type, QSt
         found = 1;
         QString name = Text(q, "NVName");
         // The DEZAD's I/O selection is sent only while the node is off line.
-        if (type == 1 && name.compare(kOfflineConfigNV, Qt::CaseInsensitive) == 0)
+        if (type == ctype::DEZAD && name.compare(kOfflineConfigNV, Qt::CaseInsensitive) == 0)
             continue;
         names << name;
         data << Text(q, "NVValue");
@@ -267,9 +269,9 @@ int CCorvexGenericDatabase::GetOfflineConfigNVsFromGenDbs(unsigned char type, QS
 {
     names.clear();
     data.clear();
-    if (type != 1 || !GetDatabase(type))
+    if (type != ctype::DEZAD || !GetDatabase(type))
         return 0;
-    QSqlQuery q = Select(Current(), QStringLiteral("Config_NV"), QStringLiteral("\"Controller_Type\" = 1"));
+    QSqlQuery q = Select(Current(), QStringLiteral("Config_NV"), QStringLiteral("\"Controller_Type\" = ?"), {type});
     int found = 0;
     while (q.next()) {
         found = 1;
@@ -321,8 +323,7 @@ int CCorvexGenericDatabase::GetMemoryFileTransferIndices(short type, short& inde
 int CCorvexGenericDatabase::GetFileTransferIndices(short type, short& requestIndex, short& positionIndex,
                                                    short& statusIndex)
 {
-    // The K2410 names its status NV differently.
-    const QString status = type == 46 ? QStringLiteral("nvoFileStat") : QStringLiteral("nvoFileStatus");
+    const QString status = QString::fromLatin1(models::Of(type).fileStatusNv);
     const std::pair<QString, short*> wanted[] = {
         {QStringLiteral("nviFileReq"), &requestIndex},
         {QStringLiteral("nviFilePos"), &positionIndex},

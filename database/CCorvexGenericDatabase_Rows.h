@@ -3,12 +3,16 @@
 // table's stored order unless a sort is given. Column kinds follow the catalogue format: byte columns
 // read as unsigned 8-bit, 16-bit columns are widened with their sign.
 #include "CCorvexDatabase.h"
+#include "ControllerModels.h"
 
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 
 namespace catalogue {
+
+// The master catalogue ("Generic.mdb", with the list of projects) is kept under the placeholder type.
+inline constexpr unsigned char kMasterCatalogue = ctype::Placeholder;
 
 // SELECT * FROM "table" [WHERE condition] ORDER BY sort (default: stored order).
 inline QSqlQuery Select(CCorvexDatabase& db, const QString& table, const QString& condition = {},

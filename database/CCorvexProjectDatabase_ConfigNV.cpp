@@ -1,6 +1,7 @@
 // Images of a controller's configuration network variables: created from the catalogue, read and
 // stored by name, listed for download by their change flags, reset and copied.
 #include "CCorvexProjectDatabase.h"
+#include "ControllerModels.h"
 #include "ControllerValueRows.h"
 #include "DatabaseUtility.h"
 #include "MessageBox.h"
@@ -16,7 +17,6 @@ using projectdb::OpenOrFail;
 namespace {
 
 const QString kOpenFailed = QStringLiteral("Project Config_NV Table Open Failed");
-constexpr int kOfflineNVType = 1;
 const QString kOfflineNVName = QStringLiteral("nciIoSelect");
 
 void SelectNamed(CRecordSet& set, int networkId, int subnetId, int controllerId, const QString& name)
@@ -84,7 +84,7 @@ int CCorvexProjectDatabase::AddControllerEntryToConfigNvTable(int networkId, uns
             set.SetValue("Controller_ID", int(controllerId));
             set.SetValue("Controller_Type", type & 0xFF);
             set.SetValue("NVName", name);
-            set.SetValue("Offline", type == kOfflineNVType && name == kOfflineNVName ? 1 : 0);
+            set.SetValue("Offline", type == ctype::DEZAD && name == kOfflineNVName ? 1 : 0);
             set.SetValue("NVValue", templ.Text("NVValue"));
             set.SetValue("Array_Index", templ.Int("Array_Index"));
             set.SetValue("ChangedOrNot", templ.Int("ChangedOrNot"));

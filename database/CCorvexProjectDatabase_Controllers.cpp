@@ -3,6 +3,7 @@
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
 #include "CNVUtility.h"
+#include "ControllerModels.h"
 #include "DatabaseUtility.h"
 #include "ProjectDatabaseSupport.h"
 
@@ -11,17 +12,10 @@ using projectdb::OpenOrFail;
 
 namespace {
 
-constexpr int kNoRowsType = 255;
 constexpr int kHighestNumber = 120;
-constexpr int kVN36BNumber = 125;
 constexpr ushort kBarNumber = 124;   // "|" itself, the separator
 constexpr ushort kBarStandIn = 0x80; // written for 124
 const QChar kSeparator = QLatin1Char('|');
-
-bool IsVN31Type(int type)
-{
-    return IsValueInList(type, 1, 2, 3, 6, 10, 11, 19, 22, 23, 30, 46, -1) != 0;
-}
 
 bool HasFileVariables(int type)
 {
@@ -78,12 +72,12 @@ int CCorvexProjectDatabase::Add_controller_to_database(ControllerData controller
     set.SetValue("Network_State", controller.Network_State);
     set.SetValue("ModelType", int(controller.ModelType));
     set.SetValue("TimeBase", 1);
-    if (IsVN31Type(type))
+    if (models::Of(type).Is(models::VN31Row))
         set.SetValue("VN31", 1);
     set.Update();
     set.Close();
 
-    if (type == kNoRowsType)
+    if (models::Of(type).Is(models::NoDevice))
         return transaction.Commit() ? 1 : 0;
 
     if (!Add_Default_AddrTable_Entries(network, subnet, node) || !AddControllerEntryToConfigNvTable(network, subnet, node, type)
@@ -95,11 +89,11 @@ int CCorvexProjectDatabase::Add_controller_to_database(ControllerData controller
     WriteDatabaseTrace(QStringLiteral("Check has file variable end"));
 
     int tables = 1;
-    if (type == 5)
+    if (type == ctype::VN36A)
         tables = AddHMRTables(network, subnet, node, controller.Controller_Name);
-    else if (type == 23)
+    else if (type == ctype::M5100)
         tables = AddM51Tables(network, subnet, node, controller.Controller_Name);
-    else if (type == 30)
+    else if (type == ctype::VN36C)
         tables = AddTDXTables(network, subnet, node, controller.Controller_Name);
     if (!tables)
         return 0;
@@ -211,7 +205,7 @@ void CCorvexProjectDatabase::GetUniqueControllerID(int& networkId, unsigned char
 
 void CCorvexProjectDatabase::AddDeletedContIDs(int networkId, unsigned char subnetId, unsigned char number)
 {
-    if (number == kVN36BNumber)
+    if (number == models::Of(ctype::VN36B).fixedNode)
         return;
     CRecordSet set(*this, QStringLiteral("UniqueContrID"));
     OpenPool(set, networkId, subnetId);
@@ -232,7 +226,7 @@ int CCorvexProjectDatabase::GetControllersWithControllerIDGreaterThan120(int net
         return 0;
     int found = 0;
     for (; !set.IsEOF(); set.MoveNext()) {
-        if (set.Int("Controller_Type") == projectdb::kVN36BType)
+        if (set.Int("Controller_Type") == ctype::VN36B)
             continue;
         names << set.Text("Controller_Name");
         found = 1;

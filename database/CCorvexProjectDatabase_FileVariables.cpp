@@ -1,5 +1,6 @@
 // Images of a controller's file variables: rows of at most 64 hex digits per FV, joined in ID order.
 #include "CCorvexProjectDatabase.h"
+#include "ControllerModels.h"
 #include "ControllerValueRows.h"
 #include "CNVUtility.h"
 #include "DatabaseUtility.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr int kPieceDigits = 64;
 
 const QString kVav2Misc = QStringLiteral("Vav2Miscellaneous");
-constexpr unsigned char kVav2Type = 3;
 constexpr int kVav2NewSize = 70;
 constexpr int kVav2OldShortSize = 40;
 constexpr int kVav2OldLongSize = 64;
@@ -337,7 +337,7 @@ int CCorvexProjectDatabase::SetFVDataInProjDbs(int networkId, unsigned char subn
         return 0;
     ControllerData controller = ReadController(*this, networkId, subnetId, controllerId);
     unsigned char type = static_cast<unsigned char>(controller.Controller_Type);
-    QString version = type == 5 ? QStringLiteral("2.4") : QString();
+    QString version = type == ctype::VN36A ? QStringLiteral("2.4") : QString();
     QString fvName = name;
     int fileIndex = 0, offset = 0, length = 0;
     unsigned char fvClass = 0;
@@ -429,7 +429,7 @@ int CCorvexProjectDatabase::ConvertVav2MiscValueToNewFormat(int networkId, unsig
     QString fvName = kVav2Misc;
     // A layout the catalogue cannot place would turn the old image into a wrong new one that is
     // never converted again: then the stored image stays as it is.
-    if (!codec.InitFV(kVav2Type, fvName, seed.constData(), kVav2NewSize))
+    if (!codec.InitFV(ctype::VAVII, fvName, seed.constData(), kVav2NewSize))
         return 0;
     QString field = QStringLiteral("AsiaUnit");
     bool placed = codec.SetCharFieldType(field, old[0]) != 0;
@@ -451,7 +451,7 @@ int CCorvexProjectDatabase::ConvertVav2MiscValueToNewFormat(int networkId, unsig
     if (!OpenOrFail(set) || set.IsEOF())
         return 0;
     const int count = int(converted.size() / kPieceDigits) + 1;
-    if (!WriteImage(*this, set, converted, count, networkId, subnetId, controllerId, kVav2Type, name))
+    if (!WriteImage(*this, set, converted, count, networkId, subnetId, controllerId, ctype::VAVII, name))
         return 0;
     value = converted;
     return 1;

@@ -1,6 +1,7 @@
 // Schedule, demand-limit and alarm lists of a building manager: 20 slotSet each, the controllers in
 // them, their candidates, and the counters kept on the controllers' rows.
 #include "CCorvexProjectDatabase.h"
+#include "ControllerModels.h"
 #include "DatabaseUtility.h"
 #include "ProjectDatabaseSupport.h"
 
@@ -303,6 +304,12 @@ int SlotNumber(CCorvexProjectDatabase& db, const ListKind& kind, int networkId, 
     return 1;
 }
 
+// The building managers and the controllers they reach as objects are never schedule or shed members.
+QString NotScheduleOrShedMember()
+{
+    return QStringLiteral("\"Controller_Type\" NOT IN (%1, %2, %3)").arg(ctype::VN36A).arg(ctype::RIO).arg(ctype::VN36C);
+}
+
 int Candidates(CCorvexProjectDatabase& db, int networkId, const QString& condition, QStringList& names)
 {
     CRecordSet set(db, QStringLiteral("Controllers"));
@@ -334,19 +341,17 @@ int CCorvexProjectDatabase::Get_List_of_HMR_Alarm_controllers(int networkId, uns
 
 int CCorvexProjectDatabase::Get_List_of_unscheduled_controllers(int networkId, QStringList& names)
 {
-    return Candidates(*this, networkId, QStringLiteral("\"Controller_Type\" NOT IN (5, 6, 30) AND \"Scheduled\" = 0"),
-                      names);
+    return Candidates(*this, networkId, NotScheduleOrShedMember() + QStringLiteral(" AND \"Scheduled\" = 0"), names);
 }
 
 int CCorvexProjectDatabase::Get_List_of_unshed_controllers(int networkId, QStringList& names)
 {
-    return Candidates(*this, networkId, QStringLiteral("\"Controller_Type\" NOT IN (5, 6, 30) AND \"DLCShed\" = 0"),
-                      names);
+    return Candidates(*this, networkId, NotScheduleOrShedMember() + QStringLiteral(" AND \"DLCShed\" = 0"), names);
 }
 
 int CCorvexProjectDatabase::Get_list_of_non_alarm_reporting_controllers(int networkId, QStringList& names)
 {
-    return Candidates(*this, networkId, QStringLiteral("\"Controller_Type\" <> 5 AND \"Alarm\" = 0"), names);
+    return Candidates(*this, networkId, QStringLiteral("\"Controller_Type\" <> %1 AND \"Alarm\" = 0").arg(ctype::VN36A), names);
 }
 
 int CCorvexProjectDatabase::Get_HMRNode_Number(int networkId, QString hmrName, QString controllerName,

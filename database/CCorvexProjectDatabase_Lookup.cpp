@@ -1,5 +1,6 @@
 // Read-only lookups of controllers by name, number and Neuron ID, and the lists and counts by type.
 #include "CCorvexProjectDatabase.h"
+#include "ControllerModels.h"
 #include "ProjectDatabaseSupport.h"
 
 using projectdb::NodeFilter;
@@ -188,7 +189,7 @@ int CCorvexProjectDatabase::GetControllersInNetworkFromProjectDatabaseExcludeVN3
 {
     CRecordSet set(*this, "Controllers");
     set.SetFilter(
-        QStringLiteral("\"Network_ID\" = %1 AND \"Controller_Type\" <> %2").arg(networkId).arg(projectdb::kVN36BType));
+        QStringLiteral("\"Network_ID\" = %1 AND \"Controller_Type\" <> %2").arg(networkId).arg(ctype::VN36B));
     return AppendNames(set, names);
 }
 

@@ -3,6 +3,7 @@
 #include "CDBException.h"
 #include "CNVUtility.h"
 #include "CRecordSet.h"
+#include "ControllerModels.h"
 #include "DatabaseUtility.h"
 
 namespace {
@@ -12,7 +13,6 @@ const QString kObjects = QStringLiteral("Objects");
 constexpr int kControlLoops = 10;
 constexpr int kStartStopLoops = 8;
 constexpr int kLoopObjects = kControlLoops + kStartStopLoops;
-constexpr unsigned char kVN36CType = 30;
 const QString kObjectNameTable = QStringLiteral("Object_Name_Table");
 
 bool OpenOrFail(CRecordSet& set)
@@ -251,7 +251,7 @@ int CCorvexProjectDatabase::UpdateVN36CObjectNamesInObjectTable(int networkId, u
     CNVUtility codec;
     QString fvName = kObjectNameTable;
     QByteArray hex = image.toLatin1();
-    if (!codec.InitFV(kVN36CType, fvName, hex.constData(), int(hex.size() / 2)))
+    if (!codec.InitFV(ctype::VN36C, fvName, hex.constData(), int(hex.size() / 2)))
         return 0;
     // Every name is read before any is written: a layout that lacks one changes nothing.
     QString names[kLoopObjects];

@@ -4,6 +4,7 @@
 #include "CCorvexProjectDatabase.h"
 #include "CDBException.h"
 #include "CRecordSet.h"
+#include "ControllerModels.h"
 #include "DatabaseUtility.h"
 
 #include <algorithm>
@@ -14,8 +15,6 @@ namespace {
 
 const QString kRemotePoints = QStringLiteral("HMRRemotePoints");
 
-constexpr unsigned char kBuildingManagerType = 5;
-constexpr int kRemoteIOType = 6;
 constexpr int kReleasedPollEntry = 32484;
 
 // Input NVs of each controller type that a building manager's points can be bound to; inclusive
@@ -25,16 +24,16 @@ struct RemoteInputs {
     std::initializer_list<std::pair<int, int>> ranges;
 };
 const RemoteInputs kRemoteInputs[] = {
-    {1, {{28, 28}, {34, 34}, {41, 44}, {57, 58}}},
-    {3, {{12, 13}, {27, 27}, {37, 37}}},
-    {4, {{1, 10}, {13, 20}}},
-    {5, {{101, 112}, {127, 140}}},
-    {10, {{8, 8}, {17, 17}, {43, 44}, {50, 50}}},
-    {11, {{8, 8}, {17, 17}, {43, 44}, {50, 50}}},
-    {19, {{11, 11}, {35, 35}, {37, 38}, {41, 41}}},
-    {22, {{8, 8}, {17, 17}, {42, 43}, {49, 49}, {53, 54}}},
-    {30, {{114, 143}, {365, 365}}},
-    {66, {{7, 9}}},
+    {ctype::DEZAD, {{28, 28}, {34, 34}, {41, 44}, {57, 58}}},
+    {ctype::VAVII, {{12, 13}, {27, 27}, {37, 37}}},
+    {ctype::TKVFD, {{1, 10}, {13, 20}}},
+    {ctype::VN36A, {{101, 112}, {127, 140}}},
+    {ctype::FCU, {{8, 8}, {17, 17}, {43, 44}, {50, 50}}},
+    {ctype::HYD, {{8, 8}, {17, 17}, {43, 44}, {50, 50}}},
+    {ctype::UnitVent, {{11, 11}, {35, 35}, {37, 38}, {41, 41}}},
+    {ctype::CHC, {{8, 8}, {17, 17}, {42, 43}, {49, 49}, {53, 54}}},
+    {ctype::VN36C, {{114, 143}, {365, 365}}},
+    {ctype::VFD, {{7, 9}}},
 };
 
 const RemoteInputs* RemoteInputsOf(int type)
@@ -93,7 +92,7 @@ void ClearAssignment(CRecordSet& set)
 int CCorvexProjectDatabase::CopyRemotePtsTableFromGenDbsToProjDbs(int networkId, unsigned char subnetId,
                                                                   unsigned char controllerId)
 {
-    if (m_pDLLGenDbsPtr == nullptr || m_pDLLGenDbsPtr->GetDatabase(kBuildingManagerType) == 0)
+    if (m_pDLLGenDbsPtr == nullptr || m_pDLLGenDbsPtr->GetDatabase(ctype::VN36A) == 0)
         return 0;
     CRecordSet templateRows(*m_pDLLGenDbsPtr->CurrentDatabase(), kRemotePoints);
     templateRows.Open();
@@ -225,7 +224,7 @@ int CCorvexProjectDatabase::GetAssignedRemoteOutputs(int networkId, unsigned cha
     remote.Controller_ID = remoteControllerId;
     int remoteType = Get_controller(remote) != 0 ? remote.Controller_Type : 0;
 
-    if (remoteType == kRemoteIOType) {
+    if (remoteType == ctype::RIO) {
         CRecordSet set(*this, kRemotePoints);
         set.SetFilter(NodeFilter(networkId, subnetId, controllerId) +
                       QStringLiteral(" AND \"RemoteControllerID\" = %1 AND \"RemoteControllerSubID\" = %2")

@@ -4,6 +4,7 @@
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
 #include "CNVUtility.h"
+#include "ControllerModels.h"
 #include "DatabaseUtility.h"
 #include "ProjectDatabaseSupport.h"
 
@@ -13,7 +14,6 @@ using projectdb::OpenOrFail;
 namespace {
 
 constexpr int kEntries = 50;
-constexpr int kBuildingManager = 5;
 constexpr int kRemoteIO = 6;
 constexpr unsigned char kGeneralPollKind = 8;
 constexpr int kNoUnit = 95;
@@ -101,7 +101,7 @@ int CCorvexProjectDatabase::CleanVN36aGPTables(QString restoreLogName)
         GetControllersInNetworkFromProjectDatabase(networkId, names);
         for (const QString& name : names) {
             ControllerData manager;
-            if (!GetControllerDetailsFromName(networkId, name, manager) || manager.Controller_Type != kBuildingManager)
+            if (!GetControllerDetailsFromName(networkId, name, manager) || manager.Controller_Type != ctype::VN36A)
                 continue;
             g_managerName = manager.Controller_Name;
             WriteDatabaseTrace(QStringLiteral("Updating the General Poll table information for VN36A - ") + g_managerName);
@@ -318,15 +318,15 @@ int CCorvexProjectDatabase::CleanFVDatasForVN36aInProjectMDB()
     for (const QString& networkName : networks) {
         int networkId = Get_NetworkID_From_Project_Database(networkName);
         QStringList names;
-        GetListOfControllersOfType(networkId, kBuildingManager, names);
+        GetListOfControllersOfType(networkId, ctype::VN36A, names);
         for (const QString& name : names) {
             ControllerData manager;
-            if (!GetControllerDetailsFromName(networkId, name, manager) || manager.Controller_Type != kBuildingManager)
+            if (!GetControllerDetailsFromName(networkId, name, manager) || manager.Controller_Type != ctype::VN36A)
                 continue;
             QStringList fvNames;
             int fileIndex = 1;
             if (m_pDLLGenDbsPtr)
-                m_pDLLGenDbsPtr->GetFVsForFileIndexXInSortedOrderOfByteOffset(kBuildingManager, fileIndex, fvNames);
+                m_pDLLGenDbsPtr->GetFVsForFileIndexXInSortedOrderOfByteOffset(ctype::VN36A, fileIndex, fvNames);
             fvNames << QStringLiteral("User_Attribute_Name_Table");
             // Storing a value again cuts it to the catalogue's length.
             for (const QString& fv : fvNames) {
@@ -334,7 +334,7 @@ int CCorvexProjectDatabase::CleanFVDatasForVN36aInProjectMDB()
                 if (GetFVDataFromProjDbs(networkId, manager.Subnet_ID, manager.Controller_ID, fv, value))
                     SetFVDataInProjDbs(networkId, manager.Subnet_ID, manager.Controller_ID, fv, value);
             }
-            AddNewFVDataInProjDbs(networkId, manager.Subnet_ID, manager.Controller_ID, kBuildingManager,
+            AddNewFVDataInProjDbs(networkId, manager.Subnet_ID, manager.Controller_ID, ctype::VN36A,
                                   QStringLiteral("Counter_Config"), QString(64, QLatin1Char('0')));
         }
     }

@@ -1,5 +1,6 @@
 // VN36B schedule assignments and the scheduled marks of their targets.
 #include "CCorvexProjectDatabase.h"
+#include "ControllerModels.h"
 #include "VN36BTableSupport.h"
 
 using namespace vn36b;
@@ -31,7 +32,7 @@ QString TargetText(CCorvexProjectDatabase& db, const CRecordSet& row)
     if (!target)
         return {};
     int objectId = row.Int("nObjectID");
-    if (target->type != kVN36CType || objectId <= 0)
+    if (target->type != ctype::VN36C || objectId <= 0)
         return target->name;
     return target->name + QLatin1Char(':') + ObjectName(db, network, subnet, node, objectId);
 }
@@ -114,7 +115,7 @@ int CCorvexProjectDatabase::AddVN36BSchedAssignInfo(long vn36bId, CScheduleAssig
                        : DeviceByNode(*this, entry->ushNetworkID, uint8_t(entry->ushSubnetID), uint8_t(entry->ushNodeID));
             if (!target)
                 continue;
-            const bool objectTarget = target->type == kVN36CType;
+            const bool objectTarget = target->type == ctype::VN36C;
             const int objectId = uint8_t(entry->nObjectID);
             if (upload) {
                 bool scheduled = objectTarget ? ObjectScheduledCount(*this, target->network, target->subnet,

@@ -48,7 +48,6 @@ inline void ReadControllerRow(const CRecordSet& set, ControllerData& c)
     c.ModelType = static_cast<unsigned char>(set.Int("ModelType"));
 }
 
-constexpr int kVN36BType = 43;
 constexpr int kNotCommissioned = 1;
 constexpr int kCommissioned = 2;
 

@@ -1,6 +1,7 @@
 #include "VN36BTableSupport.h"
 
 #include "CCorvexProjectDatabase.h"
+#include "ControllerModels.h"
 
 namespace vn36b {
 
@@ -82,7 +83,7 @@ bool VersionRejectsDevice(CCorvexProjectDatabase& db, const QString& version, in
     if (version.isEmpty() || version.toLatin1() > QByteArray("02.01.00"))
         return false;
     std::optional<DeviceRow> device = DeviceByNode(db, network, subnet, node);
-    return device && (device->type == 46 || device->type == 4);
+    return device && (device->type == ctype::K2410 || device->type == ctype::TKVFD);
 }
 
 bool NodeNeuronID(int subnet, int node, QString& neuronId)
@@ -142,7 +143,7 @@ void ReleaseTarget(CCorvexProjectDatabase& db, int network, int subnet, int node
     std::optional<DeviceRow> target = DeviceByNode(db, network, subnet, node);
     if (!target)
         return;
-    if (target->type == kVN36CType)
+    if (target->type == ctype::VN36C)
         MarkObjectScheduled(db, network, subnet, node, uint8_t(objectId), -1);
     else
         MarkDeviceScheduled(db, *target, -1);

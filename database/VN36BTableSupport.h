@@ -14,8 +14,6 @@ class CCorvexProjectDatabase;
 
 namespace vn36b {
 
-constexpr int kVN36CType = 30;
-
 // "nVN36BID" = id, optionally with a further numeric condition.
 inline QString OwnerFilter(long vn36bId)
 {

@@ -1,5 +1,6 @@
 #include "PluginCall.h"
 
+#include "ControllerModels.h"
 #include "DatabaseUtility.h"
 #include "MessageBox.h"
 #include "PluginKitStrings.h"
@@ -11,16 +12,6 @@
 namespace pluginkit {
 
 namespace {
-constexpr PluginEntry pluginTable[] = {
-    {1, "Airhandler", true},      {3, "Flowbox", true},      {4, "TKVFD_Controller", true},
-    {5, "HMRDLL", true},          {6, "Remoteio", true},     {8, "Keypane", false},
-    {10, "Fancoil", true},        {11, "Hydrix", true},      {18, "kqrs1dll", false},
-    {19, "Ventrix", true},        {21, "kqrs2dll", false},   {22, "Chillceil", true},
-    {23, "M5100dll", true},       {30, "VN36CController", true}, {34, "Wavercv", true},
-    {35, "Keypane2", true},       {42, "TWireConfig", false}, {43, "vn36bconfig", true},
-    {46, "K2410CSdll", true},     {66, "Drivecfg", true},    {201, "ADAPTCFG", true},
-};
-
 const QString pluginSuffix = QStringLiteral(".so");
 
 std::mutex baseMutex;
@@ -33,10 +24,8 @@ QString& baseOverride()
 
 QString PluginNameForType(int controllerType)
 {
-    for (const auto& entry : pluginTable)
-        if (entry.controllerType == controllerType)
-            return QString::fromLatin1(entry.deliverable);
-    return {};
+    const char* plugin = models::Of(controllerType).plugin;
+    return plugin ? QString::fromLatin1(plugin) : QString();
 }
 
 void SetPluginBaseDirectory(const QString& dir)

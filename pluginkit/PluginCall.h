@@ -9,15 +9,8 @@
 
 namespace pluginkit {
 
-// Controller type number to plug-in deliverable; delivered == false marks a plug-in that this
-// product does not ship (the host calls it like the others).
-struct PluginEntry {
-    int controllerType;
-    const char* deliverable;
-    bool delivered;
-};
-
-// The deliverable serving a controller type; empty when the type has none.
+// The deliverable serving a controller type (the model table's plug-in); empty when the type has
+// none.
 QString PluginNameForType(int controllerType);
 
 // "CONTROLLERDLLS" under the base folder (the database library's folder unless a test moved it).

@@ -6,6 +6,7 @@
 #include "CNetwork.h"
 #include "CNewControllerDlg.h"
 #include "CProject.h"
+#include "ControllerModels.h"
 #include "DialogStrings.h"
 #include "DialogSupport.h"
 #include "MessageBox.h"
@@ -18,12 +19,6 @@
 #include <QVBoxLayout>
 
 using namespace objdlg;
-
-namespace {
-
-constexpr int typeVN36C = 30;
-
-} // namespace
 
 CEditControllerDlg::CEditControllerDlg(QWidget* parent, const QString& presetName)
     : QDialog(parent), m_presetName(presetName)
@@ -157,7 +152,7 @@ void CEditControllerDlg::OnApply()
     m_name->setText(name);
     m_neuronID->setText(neuronID);
     m_apply->setEnabled(false);
-    if (controller->GetControllerType() == typeVN36C) {
+    if (controller->GetControllerType() == ctype::VN36C) {
         ControllerData record;
         FillControllerData(*controller, record);
         db->UpdateDeviceNameInDatabase(record);

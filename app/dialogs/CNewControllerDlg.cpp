@@ -5,6 +5,7 @@
 #include "CFilterEdit.h"
 #include "CNetwork.h"
 #include "CSubnet.h"
+#include "ControllerModels.h"
 #include "DialogParts.h"
 #include "DialogStrings.h"
 #include "DialogSupport.h"
@@ -21,50 +22,15 @@ using namespace objdlg;
 
 namespace {
 
-enum Offered { Always, FewSerialAdapters, NoVN36B, FewVN36A };
-
-struct ControllerTypeEntry {
-    const char* name;
-    int type;
-    const char* prefix;
-    Offered offered;
-};
-
-constexpr int typeVN36A = 5;
-constexpr int typeTidewire = 42;
-constexpr int typeVN36B = 43;
-constexpr int typeRude = 201;
-
-const ControllerTypeEntry controllerTypes[] = {
-    {"VN31 RIO", 6, "RIO_", Always},
-    {"VN31 DEZAD", 1, "RERIV_", Always},
-    {"VN31 FCU2", 10, "FCU_", Always},
-    {"VN31 CHC1", 22, "CHC_", Always},
-    {"VN31 HYD", 11, "HYD_", Always},
-    {"RUDE", typeRude, "RUDE_", FewSerialAdapters},
-    {"M5100", 23, "M5100_", Always},
-    {"VN36 Keypane", 8, "KP_", Always},
-    {"VN31 UnitVent", 19, "UV_", Always},
-    {"VN36C Plant Controller", 30, "VN36C_", Always},
-    {"VN31 VAV II", 3, "VAV II_", Always},
-    {"VN36 Keypane2", 35, "KP2_", Always},
-    {"Wireless Receiver", 34, "M5170A_", Always},
-    {"Variable Frequency Drive", 66, "VFD_", Always},
-    {"VN36B", typeVN36B, "VN36B_", NoVN36B},
-    {"K2410 thermostat", 46, "K2410_", Always},
-    {"Tidewire", typeTidewire, "TIDEWIRE_", FewSerialAdapters},
-    {"VN36A Building Manager", typeVN36A, "VN36A_", FewVN36A},
-    {"TK Variable Frequency Converter", 4, "TKVFD_", Always},
-};
-
 // Tilde first, the minus sign a second time at the end.
 const QString forbiddenNameCharacters = QStringLiteral("~`!@#$%^&*()-+=\\|{}[].,/'\":;-");
 
-const ControllerTypeEntry* typeEntry(const QString& typeName)
+// The models the dialog offers: those with a suggested name.
+const models::ControllerModel* offeredModel(const QString& typeName)
 {
-    for (const ControllerTypeEntry& entry : controllerTypes)
-        if (typeName == QLatin1String(entry.name))
-            return &entry;
+    for (const models::ControllerModel& model : models::All())
+        if (model.namePrefix && typeName == QLatin1String(model.name))
+            return &model;
     return nullptr;
 }
 
@@ -85,8 +51,8 @@ void addSorted(QComboBox* box, QStringList names)
 
 QString ControllerNamePrefix(const QString& typeName)
 {
-    const ControllerTypeEntry* entry = typeEntry(typeName);
-    return entry ? QString::fromLatin1(entry->prefix) : QString();
+    const models::ControllerModel* model = offeredModel(typeName);
+    return model ? QString::fromLatin1(model->namePrefix) : QString();
 }
 
 CNewControllerDlg::CNewControllerDlg(QWidget* parent, const QString& presetChannel, const QString& presetType)
@@ -126,16 +92,10 @@ int CNewControllerDlg::exec()
 
 void CNewControllerDlg::FillTypeList()
 {
-    const int serialAdapters = countOfType(typeRude) + countOfType(typeTidewire);
-    const int vn36b = countOfType(typeVN36B);
-    const int vn36a = countOfType(typeVN36A);
     QStringList names;
-    for (const ControllerTypeEntry& entry : controllerTypes) {
-        const bool offered = entry.offered == Always || (entry.offered == FewSerialAdapters && serialAdapters < 6) ||
-                             (entry.offered == NoVN36B && vn36b == 0) || (entry.offered == FewVN36A && vn36a < 4);
-        if (offered)
-            names << QString::fromLatin1(entry.name);
-    }
+    for (const models::ControllerModel& model : models::All())
+        if (model.namePrefix && models::LimitAllows(model.type, countOfType))
+            names << model.Name();
     addSorted(m_types, names);
 }
 
@@ -192,23 +152,23 @@ void CNewControllerDlg::SuggestControllerName()
 
 int CNewControllerDlg::GetSelectedControllerType(const QString& typeName)
 {
-    if (const ControllerTypeEntry* entry = typeEntry(typeName))
-        return entry->type;
-    if (typeName == QLatin1String("KQRS1"))
-        return 18;
-    if (typeName == QLatin1String("KQRS2"))
-        return 21;
-    return 0; // "VAV1" and anything else
+    if (const models::ControllerModel* model = offeredModel(typeName))
+        return model->type;
+    // Models the list never offers, known by name for the devices found on line.
+    for (int type : {ctype::KQRS1, ctype::KQRS2})
+        if (typeName == models::Of(type).Name())
+            return type;
+    return ctype::VAV1; // "VAV1" and anything else
 }
 
 bool CNewControllerDlg::CheckSubnetCapacity(CSubnet* subnet, int controllerType)
 {
     if (!subnet)
         return true;
-    const int vn36b = countOfType(typeVN36B);
+    const int vn36b = countOfType(ctype::VN36B);
     const int count = subnet->GetNoOfControllers();
     // A full subnet is refused also when it somehow holds more than its limit.
-    if (vn36b == 1 || (controllerType == typeVN36B && vn36b == 0)) {
+    if (vn36b == 1 || (controllerType == ctype::VN36B && vn36b == 0)) {
         if (count >= 121) {
             platform::MessageBox(dlgstr::text(dlgstr::SUBNET_FULL_WITH_VN36B));
             return false;

@@ -6,6 +6,7 @@
 #include "CProject.h"
 #include "CProjectTree.h"
 #include "CTestApp.h"
+#include "ControllerModels.h"
 #include "MessageBox.h"
 #include "PluginCall.h"
 #include "PluginExports.h"
@@ -18,22 +19,13 @@
 
 namespace {
 
-constexpr int kCalibrationTypes[] = {1, 3, 5, 6, 10, 11, 19, 22, 30, 46};
-constexpr int kDiagnosticsTypes[] = {1, 3, 4, 5, 6, 8, 10, 11, 18, 19, 21, 22, 30, 46, 66};
-constexpr int kVN36C = 30;
-
-template <std::size_t N> bool served(const int (&types)[N], int type)
-{
-    return std::find(std::begin(types), std::end(types), type) != std::end(types);
-}
-
 void runToolScreen(const QString& controllerName, bool calibrate)
 {
     CController* controller = nullptr;
     if (!FindControllerByName(controllerName, &controller) || !controller)
         return;
     const int type = controller->GetControllerType();
-    if (type == kVN36C) {
+    if (type == ctype::VN36C) {
         QString version;
         if (!ReadApplicationVersion(*controller, version)) {
             platform::MessageBox(LoadString(IDS_UNABLE_TO_READ_CONTROLLER));
@@ -48,12 +40,12 @@ void runToolScreen(const QString& controllerName, bool calibrate)
     FillControllerData(*controller, record);
     // Only the identity crosses; the state stays 0 as for every tool screen.
     record.Config_State = 0;
-    if (!calibrate && !served(kDiagnosticsTypes, type)) {
+    if (!calibrate && !models::Of(type).Is(models::TestScreen)) {
         platform::MessageBox(LoadString(IDS_TEST_SCREEN_NOT_SUPPORTED));
         return;
     }
     // A type without a calibration plug-in has no file to load: the load reports it.
-    pluginkit::PluginCall call = calibrate && !served(kCalibrationTypes, type)
+    pluginkit::PluginCall call = calibrate && !models::Of(type).Is(models::CalibrationScreen)
                                      ? pluginkit::PluginCall(QString())
                                      : pluginkit::PluginCall::ForControllerType(type);
     if (!call.Load())

@@ -121,12 +121,21 @@ TEST_F(FrameTest, PaletteButtonsFollowTheNetworkContents)
     EXPECT_TRUE(Enabled(ID_PALETTE_FCU));
     EXPECT_TRUE(Enabled(ID_PALETTE_VN36A));
     EXPECT_TRUE(Enabled(ID_PALETTE_SERIAL_ADAPTER));
+    EXPECT_TRUE(Enabled(ID_PALETTE_TIDEWIRE));
+    EXPECT_TRUE(Enabled(ID_PALETTE_VN36B));
     const int id = Current()->CurrentNetwork()->GetNetworkID();
     Db()->ExecuteSQL("INSERT INTO \"Controllers\" (\"Controller_ID\", \"Network_ID\", \"Subnet_ID\", \"Controller_Name\", "
                      "\"Controller_Type\") VALUES (9, ?, 2, 'A4', 5), (10, ?, 2, 'TW', 42)",
                      {id, id});
     EXPECT_FALSE(Enabled(ID_PALETTE_VN36A));
     EXPECT_FALSE(Enabled(ID_PALETTE_SERIAL_ADAPTER));
+    // Tidewire devices count with the serial adapters; one VN36B is the most a network holds.
+    EXPECT_FALSE(Enabled(ID_PALETTE_TIDEWIRE));
+    EXPECT_TRUE(Enabled(ID_PALETTE_VN36B));
+    Db()->ExecuteSQL("INSERT INTO \"Controllers\" (\"Controller_ID\", \"Network_ID\", \"Subnet_ID\", \"Controller_Name\", "
+                     "\"Controller_Type\") VALUES (125, ?, 2, 'B', 43)",
+                     {id});
+    EXPECT_FALSE(Enabled(ID_PALETTE_VN36B));
     EXPECT_TRUE(Enabled(ID_PALETTE_DEZAD));
 
     Frame()->SetBusy(true);

@@ -43,16 +43,6 @@ TEST(DomainTableEntryTest, EntriesFromTheActiveDomain)
     }
 }
 
-TEST(SubnetModelTest, ModelBytesAreBroughtIntoRange)
-{
-    struct Case {
-        int type, model, stored;
-    } cases[] = {{3, 2, 3}, {3, 1, 1}, {10, 8, 4}, {10, 6, 6}, {22, 5, 5}, {22, 9, 3},
-                 {11, 0, 2}, {11, 1, 1}, {46, 4, 4}, {46, 1, 3}, {5, 9, 9}};
-    for (const Case& c : cases)
-        EXPECT_EQ(CSubnet::CheckedModelType(c.type, std::uint8_t(c.model)), c.stored) << "type " << c.type;
-}
-
 class SubnetTest : public ProjectTest {
 protected:
     void SetUp() override
