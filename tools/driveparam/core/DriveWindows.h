@@ -2,6 +2,8 @@
 // What the routines of the files, catalogue and link ask of the program's windows. The windows
 // library installs its implementation at start-up; without one (tests of the core) each call does
 // nothing or answers as a program without windows would.
+#include "ComboControl.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -45,8 +47,34 @@ public:
     // windows unloaded.
     virtual void goOffline() {}
 
+    // The main window's voltage and power combos.
+    virtual ComboControl& voltageCombo() { return m_voltage; }
+    virtual ComboControl& powerCombo() { return m_power; }
+    // The two combos with Drive > Power and Drive > Voltage.
+    virtual void setDriveTypeChoiceEnabled(bool) {}
+    // Start-up's look of the main window: caption, size and place, menus and toolbar.
+    virtual void resetMainWindow() {}
+    virtual void refreshMainWindowState() {}
+    virtual void setMainCaption(const QString& caption) { m_caption = caption; }
+    virtual QString mainCaption() const { return m_caption; }
+    virtual void setMainWindowEnabled(bool) {}
+    // The parameter window's caption, its file picture (cell of its strip) and its group combo
+    // refilled with the first group chosen.
+    virtual void setParameterCaption(const QString&) {}
+    virtual void setParameterPicture(int) {}
+    virtual void refillParameterGroups() {}
+    // Unloads the parameter, actual-value, operating, trend and fault windows.
+    virtual void unloadDriveWindows() {}
+    // The measurement interval changed while the trend window is loaded: the recorder starts over.
+    virtual void resetTrendForNewInterval() {}
+    // The parameter window's Save As; sets ApplicationChoiceCancelled when cancelled.
+    virtual void saveParameterFileAs();
+
 private:
     QString m_modeCaption;
+    QString m_caption;
+    StringCombo m_voltage;
+    StringCombo m_power;
 };
 
 DriveWindows& windows();

@@ -48,6 +48,23 @@ void BuildDriveRatingTable();
 // The voltage entries for a power unit (five empty texts for an unknown unit).
 std::array<QString, 5> VoltageEntriesFor(const QString& powerUnit);
 
+// Power and voltage selection, on the main window's combos.
+std::int16_t PowerListForVoltage();
+std::int16_t FindPowerPosition();
+void RefillPowerCombo();
+void ShowDriveTypeInCombos();
+// The voltage choice's values: code, the two limits and area-3 entry 59.
+struct VoltageValues {
+    std::int16_t code, limit29, limit30, area3Entry59;
+};
+VoltageValues VoltageValuesFor(const QString& voltageText);
+// The voltage name of a code for messages (codes without a voltage give an empty text).
+QString VoltageNameForCode(int code);
+
+// Start-up.
+void InitializeProgram();
+void RefreshMainWindowState();
+
 // Power-dependent parameter values.
 void RestorePowerDefaults();
 void ApplyPowerDefaults(std::int16_t code);

@@ -39,6 +39,9 @@ void ReadProgramSettings()
         s.LangRequest = QStringLiteral(" ");
     s.CommPort = settingNumber("CommPort");
     s.MInterval = settingNumber("MInterval");
+    // The drive knows four intervals; any other code stands for the shortest.
+    if (s.MInterval != 3 && s.MInterval != 6 && s.MInterval != 9 && s.MInterval != 12)
+        s.MInterval = 3;
     s.DefaTabl = ReadIniString("DefaTabl", {}, file, "MAIN");
     s.PowerUnit = ReadIniString("PowerUnit", "kW", file, "MAIN");
 }

@@ -71,7 +71,7 @@ TEST(Settings, ProgramSettingsAndTheirDefaults)
     EXPECT_EQ(s.RotavelLanguage, "");
     EXPECT_EQ(s.LangRequest, " ");
     EXPECT_EQ(s.CommPort, 0);
-    EXPECT_EQ(s.MInterval, 0);
+    EXPECT_EQ(s.MInterval, 3) << "an interval the drive does not know is the shortest";
     EXPECT_EQ(s.DefaTabl, "");
     EXPECT_EQ(s.PowerUnit, "kW");
 

@@ -1,0 +1,200 @@
+#pragma once
+// The windows of the parameters and the monitoring: the parameter, operating, trend, actual-value,
+// fault, report and print-target windows with the controls, flags and routines that the main window
+// and the link use. Each exists once and is loaded on first use: the first access creates it inside
+// the main window's MDI area and runs its load handler, closing it unloads it, and the next access
+// loads it again.
+#include "ClockTimer.h"
+#include "DriveComboBox.h"
+#include "PictureStrip.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QWidget>
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QLineEdit;
+class QMdiArea;
+class QMdiSubWindow;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+namespace rotavel {
+
+// A window of the MDI area with the life of the program's forms.
+class DriveForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit DriveForm(const QString& name);
+    // Runs when the window is unloaded (closed by the user or by the program).
+    virtual void Form_QueryUnload() {}
+    // Runs when the window becomes the active one.
+    virtual void Form_Activate() {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};
+
+class FRM_Parameter : public DriveForm {
+    Q_OBJECT
+public:
+    FRM_Parameter();
+    void Form_Load();
+    void Form_Activate() override;
+    void Form_QueryUnload() override;
+    void applyTexts();
+    void setPicture(bool online);
+
+    QGroupBox* FRE_Mode;
+    QLabel* LBL_Mode;
+    QLabel* IMG_FCFile;
+    QPushButton* BTN_Change;
+    QGroupBox* FRE_Parameter;
+    QLabel* LBL_Group;
+    DriveComboBox* CMB_ParameterGroup;
+    QLabel* LBL_Name;
+    QListWidget* LST_ParameterName;
+    QPushButton* BTN_SetParameterValue;
+    QLabel* LBL_ApplicationLanguage;
+    DriveComboBox* CMB_ApplicationLanguage;
+    PictureStrip PicClip_FCFile;
+};
+
+class FRM_Operating : public DriveForm {
+    Q_OBJECT
+public:
+    FRM_Operating();
+    void Form_Load() {}
+    void Form_Activate() override;
+    void Form_QueryUnload() override;
+
+    QToolButton* BTN_Connection;
+    QGroupBox* FR3_Buttons;
+    QGroupBox* FR3_Status;
+    QRadioButton* OPT_Panel;
+    QRadioButton* OPT_RS232;
+    DriveComboBox* CMB_OperatingReference;
+    ClockTimer TIM_Operating{500};
+    ClockTimer TIM_MotorAnimation{50};
+};
+
+class FRM_Trend : public DriveForm {
+    Q_OBJECT
+public:
+    FRM_Trend();
+    void Form_Load();
+    void Form_Activate() override;
+    void Form_QueryUnload() override;
+
+    QLabel* LBL_Channel;
+    QLabel* LBL_Min;
+    QLabel* LBL_Max;
+    QLabel* LBL_SignalName;
+    QLabel* LBL_TimeText;
+    QLabel* LBL_MarkerTimeText;
+    QLabel* LBL_MarkerValueText;
+    QLabel* LBL_TrendPrint;
+    DriveComboBox* CMB_Signal;
+    QPushButton* GP3_Start;
+    QPushButton* GP3_Stop;
+};
+
+class FRM_Actual : public DriveForm {
+    Q_OBJECT
+public:
+    FRM_Actual();
+    void Form_Load();
+    void Form_Activate() override;
+    void Form_QueryUnload() override;
+};
+
+class FRM_Fault : public DriveForm {
+    Q_OBJECT
+public:
+    FRM_Fault();
+    void Form_Load() {}
+    void Form_Activate() override;
+    void Form_QueryUnload() override;
+
+    QGroupBox* FR3_FaultActive;
+    QGroupBox* FR3_FaultHistory;
+    QListWidget* LST_ActiveFaults;
+    QListWidget* LST_FaultHistory;
+    QPushButton* BTN_ResetActiveFault;
+    QPushButton* BTN_ResetFaultHistory;
+};
+
+class FRM_Report : public DriveForm {
+    Q_OBJECT
+public:
+    FRM_Report();
+    void Form_Load() {}
+
+    QListWidget* LST_ParameterList;
+};
+
+class FRM_PrintTo : public QDialog {
+    Q_OBJECT
+public:
+    FRM_PrintTo();
+};
+
+// The windows above, loaded on first use in the main window's MDI area.
+class DriveForms {
+public:
+    explicit DriveForms(QMdiArea* area) : m_area(area) {}
+
+    FRM_Parameter& parameter();
+    FRM_Operating& operating();
+    FRM_Trend& trend();
+    FRM_Actual& actual();
+    FRM_Fault& fault();
+    FRM_Report& report();
+
+    bool parameterLoaded() const { return m_parameter; }
+    bool operatingLoaded() const { return m_operating; }
+    bool trendLoaded() const { return m_trend; }
+    bool actualLoaded() const { return m_actual; }
+    bool faultLoaded() const { return m_fault; }
+    bool reportLoaded() const { return m_report; }
+
+    // The MDI frame of a loaded window (to place and show it).
+    QMdiSubWindow* frameOf(QWidget* form) const;
+    void show(QWidget* form);
+    // Unloads a window (its unload handling runs); nothing when it is not loaded.
+    void unload(QWidget* form);
+    void unloadOperatingTrendActual();
+    void unloadAll();
+
+private:
+    template <typename Form>
+    Form& load(QPointer<Form>& slot);
+
+    QMdiArea* m_area;
+    QPointer<FRM_Parameter> m_parameter;
+    QPointer<FRM_Operating> m_operating;
+    QPointer<FRM_Trend> m_trend;
+    QPointer<FRM_Actual> m_actual;
+    QPointer<FRM_Fault> m_fault;
+    QPointer<FRM_Report> m_report;
+};
+
+namespace SUGLOBAL {
+// The parameter window's routines that the main window calls.
+void FillParameterGroupCombo(FRM_Parameter& window);
+void FillParameterList(FRM_Parameter& window, std::int16_t group);
+void SaveParameterFile();
+void SaveParameterFileAs();
+void BuildParameterReport();
+void PrintReportList();
+void FillApplicationLanguageCombo(FRM_Parameter& window);
+void SetDefaultTrendTime();
+// The message of a routine whose window is not built yet.
+void ShowNotAvailable(const QString& what);
+} // namespace SUGLOBAL
+
+} // namespace rotavel
