@@ -92,14 +92,31 @@ char DrivePort::takeCharacter()
     return c;
 }
 
-bool DrivePort::dataWaiting() const
+bool DrivePort::systemHasInput() const
 {
-    if (!m_port->isOpen())
-        return false;
-    if (m_port->bytesAvailable() > 0)
-        return true;
     struct pollfd pfd {int(m_port->handle()), POLLIN, 0};
     return pfd.fd >= 0 && ::poll(&pfd, 1, 0) > 0 && (pfd.revents & (POLLIN | POLLHUP | POLLERR));
+}
+
+bool DrivePort::dataWaiting() const
+{
+    if (!m_input.isEmpty())
+        return true;
+    if (!m_port->isOpen())
+        return false;
+    return m_port->bytesAvailable() > 0 || systemHasInput();
+}
+
+void DrivePort::pollInput()
+{
+    if (m_port->isOpen()) {
+        if (m_port->bytesAvailable() == 0 && systemHasInput())
+            m_port->waitForReadyRead(0);
+        if (m_port->isOpen() && m_port->bytesAvailable() > 0)
+            readAvailable();
+    }
+    if (!m_input.isEmpty() && onReceive)
+        onReceive();
 }
 
 bool DrivePort::hungUp() const

@@ -38,6 +38,9 @@ public:
     void clearInput() { m_input.clear(); }
     // True when characters wait in the port or in the system, so that a wait can stop sleeping.
     bool dataWaiting() const;
+    // Takes what the system holds and runs the receive event when characters wait. A wait that runs
+    // inside the receive event needs it: the port does not raise its event again while one runs.
+    void pollInput();
 
     // The receive event and the port events (hang-up).
     std::function<void()> onReceive;
@@ -47,6 +50,7 @@ private:
     void readAvailable();
     // The far end of the line is gone (a pseudo-terminal's other side closed, a device unplugged).
     bool hungUp() const;
+    bool systemHasInput() const;
 
     QSerialPort* m_port;
     QByteArray m_input;

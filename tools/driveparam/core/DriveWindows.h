@@ -37,8 +37,14 @@ public:
     // A fault indication came: the operating window's timer stops, the trend window's stop button
     // goes down.
     virtual void onFaultIndication() {}
-    // Reads and shows the faults (the fault window fills it in).
-    virtual void readAndShowFaults() {}
+    // The fault window: its two lists, its reset buttons, and showing it in its normal state.
+    virtual void setActiveFaultLines(const QStringList&) {}
+    virtual void setFaultHistoryLines(const QStringList&) {}
+    virtual void enableFaultResetButtons() {}
+    virtual void showFaultWindow() {}
+    // The progress window of an upload or download, and its end.
+    virtual void showProgress(const QString& /*caption*/, const QString& /*text*/) {}
+    virtual void closeProgress() {}
     // The trend graph of the channel on view is drawn again from its samples.
     virtual void redrawTrend(double /*scaleMaximum*/) {}
     // The main window's Trend button shows a frame of its animation.

@@ -53,6 +53,11 @@ char ClassByte(int telegramClass);
 void BuildReadTelegram();
 void BuildBlockWriteTelegram();
 void SendReadRequest();
+// A payload of bytes.
+QByteArray Payload(std::initializer_list<int> bytes);
+// Reads positions 0..last of an area (service 1 or 3) in blocks of 15 into table; false when a
+// block got no reply (the rest stays as it was).
+bool UploadArea(int service, int last, List16& table);
 // One read exchange with a payload assembled by the caller; the reply must name service (and
 // index when given). Returns true when the reply came.
 bool ReadExchange(const QByteArray& payload, std::int16_t service, std::optional<std::int16_t> index,
@@ -86,6 +91,13 @@ void ReadApplicationInfo();
 void WriteActiveApplication(std::int16_t number);
 bool PrepareDriveForParameterWrite();
 void ReadAndShowFaults();
+void ReadActiveFaultCodes();
+void ReadFaultHistoryCodes();
+void ReadService19Value();
+// The application list of the drive (service 7 at 0x0FFF); false without a reply.
+bool ReadApplicationList();
+// The application information of one number (service 34); false without a reply.
+bool ReadApplicationByNumber(int number);
 
 } // namespace SUSERIAL
 
@@ -97,6 +109,15 @@ void WriteParameterValue(int firstSelector, int secondSelector);
 void WriteSelectorAndUploadValues(std::int16_t selector);
 void ReportConnectionLost();
 void AnimateTrendIcon();
+void ShowActiveFaults();
+void ShowFaultHistory();
+bool ReadDriveLanguageList();
+void ReadApplicationLanguageIndex();
+// Connecting: the drive's application is found, loaded and its values uploaded.
+void ConnectAndLoadApplication();
+bool CheckDriveTypeForDownload();
+// False when the drive stopped answering or the set names a parameter the firmware table lacks.
+bool DownloadParameterSet();
 // The time span of the trend channel on view in seconds, and half of it as "hh:mm:ss".
 std::int32_t TrendTimeInSeconds();
 QString FormatTrendTime();

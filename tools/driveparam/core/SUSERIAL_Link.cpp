@@ -88,7 +88,9 @@ void waitForStatus(std::int16_t& status, std::optional<std::uint64_t> overallLim
             return;
         ++timeouts;
         s.TimeoutCount = std::int16_t(s.TimeoutCount == True ? 0 : s.TimeoutCount + 1);
-        const bool readLimit = &status == &s.ReadRequest.ReplyStatus && timeouts >= kReadTimeoutLimit;
+        // A wait with an overall limit has its own bound.
+        const bool readLimit =
+            !overallLimitMs && &status == &s.ReadRequest.ReplyStatus && timeouts >= kReadTimeoutLimit;
         if (s.TimeoutCount >= kRepetitions || readLimit) {
             s.NakCount = True;
             s.TimeoutCount = True;
@@ -113,8 +115,9 @@ double SecondsOfDay()
 void DoEvents()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    port().pollInput();
     auto& s = state();
-    if (!port().dataWaiting() && port().inputCount() == 0) {
+    if (!port().dataWaiting()) {
         std::mutex mutex;
         std::condition_variable wakeUp;
         std::unique_lock lock(mutex);

@@ -7,38 +7,30 @@ namespace rotavel {
 
 namespace {
 
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray payload;
-    for (int v : values)
-        payload.append(char(v & 0xFF));
-    return payload;
-}
-
 // A read of one item of an area with a 5-byte request.
 bool readOne(int service, int index)
 {
     auto& s = state();
     s.ReadCount = 1;
     return SUSERIAL::ReadExchange(
-        bytes({SUSERIAL::ClassByte(0x40), service, (index >> 8) & 0xFF, index & 0xFF, 1}), std::int16_t(service),
+        SUSERIAL::Payload({SUSERIAL::ClassByte(0x40), service, (index >> 8) & 0xFF, index & 0xFF, 1}), std::int16_t(service),
         std::int16_t(index));
 }
 
 bool readService34(int number)
 {
-    return SUSERIAL::ReadExchange(bytes({SUSERIAL::ClassByte(0x40), 34, (number >> 8) & 0xFF, number & 0xFF}), 34,
+    return SUSERIAL::ReadExchange(SUSERIAL::Payload({SUSERIAL::ClassByte(0x40), 34, (number >> 8) & 0xFF, number & 0xFF}), 34,
                                   std::nullopt);
 }
 
 bool readApplicationList()
 {
-    return SUSERIAL::ReadExchange(bytes({SUSERIAL::ClassByte(0x40), 7, 0x0F, 0xFF, 0}), 7, std::nullopt);
+    return SUSERIAL::ReadExchange(SUSERIAL::Payload({SUSERIAL::ClassByte(0x40), 7, 0x0F, 0xFF, 0}), 7, std::nullopt);
 }
 
 bool commandWrite(int service, int item, int value)
 {
-    return SUSERIAL::WriteExchange(bytes({SUSERIAL::ClassByte(0x80), service, (item >> 8) & 0x0F, item & 0xFF,
+    return SUSERIAL::WriteExchange(SUSERIAL::Payload({SUSERIAL::ClassByte(0x80), service, (item >> 8) & 0x0F, item & 0xFF,
                                           (value >> 8) & 0xFF, value & 0xFF}),
                                    std::int16_t(service));
 }
@@ -82,7 +74,7 @@ void WriteParameterValue(int firstSelector, int secondSelector)
     auto& s = state();
     SUSERIAL::PauseRounded(0.2);
     const int index = s.TransferValue;
-    SUSERIAL::WriteExchange(bytes({SUSERIAL::ClassByte(0x80), 29, secondSelector, firstSelector, (index >> 8) & 0xFF,
+    SUSERIAL::WriteExchange(SUSERIAL::Payload({SUSERIAL::ClassByte(0x80), 29, secondSelector, firstSelector, (index >> 8) & 0xFF,
                                    index & 0xFF}),
                             29);
 }
@@ -91,34 +83,14 @@ void WriteSelectorAndUploadValues(std::int16_t selector)
 {
     auto& s = state();
     windows().setParameterWindowEnabled(false);
-    SUSERIAL::WriteExchange(bytes({SUSERIAL::ClassByte(0x80), 38, (selector >> 8) & 0xFF, selector & 0xFF}), 38);
+    SUSERIAL::WriteExchange(SUSERIAL::Payload({SUSERIAL::ClassByte(0x80), 38, (selector >> 8) & 0xFF, selector & 0xFF}), 38);
     SUSERIAL::PauseMilliseconds(int((std::nearbyint(SUSERIAL::SecondsOfDay()) + 1 - SUSERIAL::SecondsOfDay()) * 1000));
     if (s.SkipReadBack) {
         windows().setParameterWindowEnabled(true);
         return;
     }
-    auto readBack = [&](int service, int last, List16& table) {
-        auto readBlock = [&](int first, int count) {
-            s.ReadRequest.Index = std::int16_t(first);
-            s.ReadCount = std::int16_t(count);
-            s.ReadRequest.Class = 0x40;
-            s.ReadRequest.Service = std::int16_t(service);
-            s.CurrentService = std::int16_t(service);
-            SUSERIAL::SendReadRequest();
-            if (s.ReadRequest.ReplyStatus == kStatusNoAnswer)
-                return false;
-            for (int i = 0; i < count; ++i)
-                if (first + i < int(table.size()))
-                    table[size_t(first + i)] = std::int16_t(s.ReadRequest.Values[size_t(i)]);
-            return true;
-        };
-        for (int b = 0; b < last / 15; ++b)
-            if (!readBlock(15 * b, 15))
-                return false;
-        return readBlock(15 * (last / 15), last % 15 + 1);
-    };
-    if (readBack(1, s.App.Area1Last, s.App.Area1Values))
-        readBack(3, s.App.Area3Last, s.App.Area3Values);
+    if (SUSERIAL::UploadArea(1, s.App.Area1Last, s.App.Area1Values))
+        SUSERIAL::UploadArea(3, s.App.Area3Last, s.App.Area3Values);
 }
 
 void ReportConnectionLost()
@@ -130,6 +102,37 @@ void ReportConnectionLost()
 } // namespace SUGLOBAL
 
 namespace SUSERIAL {
+
+QByteArray Payload(std::initializer_list<int> bytes)
+{
+    QByteArray payload;
+    for (int v : bytes)
+        payload.append(char(v & 0xFF));
+    return payload;
+}
+
+bool UploadArea(int service, int last, List16& table)
+{
+    auto& s = state();
+    auto block = [&](int first, int count) {
+        s.ReadRequest.Class = 0x40;
+        s.ReadRequest.Service = std::int16_t(service);
+        s.ReadRequest.Index = std::int16_t(first);
+        s.ReadCount = std::int16_t(count);
+        s.CurrentService = std::int16_t(service);
+        SendReadRequest();
+        if (s.ReadRequest.ReplyStatus == kStatusNoAnswer)
+            return false;
+        for (int i = 0; i < count; ++i)
+            if (first + i < int(table.size()))
+                table[size_t(first + i)] = std::int16_t(s.ReadRequest.Values[size_t(i)]);
+        return true;
+    };
+    for (int b = 0; b < last / 15; ++b)
+        if (!block(15 * b, 15))
+            return false;
+    return block(15 * (last / 15), last % 15 + 1);
+}
 
 std::int16_t ReadDriveStateItem()
 {
@@ -151,14 +154,14 @@ void ReadVersionItems()
 
 void ReadDriveType()
 {
-    ReadExchange(bytes({ClassByte(0x40), 30, 0x00, 0x02}), 30, std::nullopt);
+    ReadExchange(SUSERIAL::Payload({ClassByte(0x40), 30, 0x00, 0x02}), 30, std::nullopt);
 }
 
 void ReadApplicationInfo()
 {
     auto& s = state();
     s.ReadCount = 1;
-    if (!ReadExchange(bytes({ClassByte(0x40), 14, 0, 0, 1}), 14, std::int16_t(0)))
+    if (!ReadExchange(SUSERIAL::Payload({ClassByte(0x40), 14, 0, 0, 1}), 14, std::int16_t(0)))
         return;
     const int number = s.ReadRequest.Values[0];
     PauseRounded(0.5);
@@ -201,10 +204,10 @@ bool PrepareDriveForParameterWrite()
         }
     }
     s.SkipRunCheck = false;
-    readApplicationList();
+    ReadApplicationList();
     const bool numberedFromZero = s.TextListReply.Count > 0 && s.TextListReply.Values[0] == 0;
     s.ReadCount = 1;
-    if (!ReadExchange(bytes({ClassByte(0x40), 14, 0, 0, 1}), 14, std::int16_t(0)))
+    if (!ReadExchange(SUSERIAL::Payload({ClassByte(0x40), 14, 0, 0, 1}), 14, std::int16_t(0)))
         return false;
     const int active = s.ReadRequest.Values[0];
 
@@ -237,14 +240,14 @@ bool PrepareDriveForParameterWrite()
     return false;
 }
 
-void ReadAndShowFaults()
+bool ReadApplicationList()
 {
-    auto& s = state();
-    if (s.FaultsShown)
-        return;
-    if (MonitoredValue(0x2000 + 41).value_or(0) == 1 || MonitoredValue(0x2000 + 53).value_or(0) == 1)
-        s.FaultsShown = true;
-    windows().readAndShowFaults();
+    return readApplicationList();
+}
+
+bool ReadApplicationByNumber(int number)
+{
+    return readService34(number);
 }
 
 } // namespace SUSERIAL

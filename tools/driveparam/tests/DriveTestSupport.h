@@ -18,7 +18,10 @@ public:
     void closeOperatingTrendActual() override { ++closedDriveWindows; }
     void setOperatingAllowed(bool allowed) override { operatingAllowed = allowed; }
     void applyLanguageTexts() override { ++languageApplied; }
-    void readAndShowFaults() override { ++faultReadOuts; }
+    void showFaultWindow() override { ++faultReadOuts; }
+    void setActiveFaultLines(const QStringList& lines) override { activeFaults = lines; }
+    void setFaultHistoryLines(const QStringList& lines) override { faultHistory = lines; }
+    void enableFaultResetButtons() override { faultButtonsEnabled = true; }
     void onFaultIndication() override { ++faultIndications; }
     void showPortsDialog() override
     {
@@ -37,7 +40,10 @@ public:
     int closedDriveWindows = 0;
     bool operatingAllowed = true;
     int languageApplied = 0;
-    int faultReadOuts = 0;
+    int faultReadOuts = 0; // fault windows shown by a read-out
+    QStringList activeFaults;
+    QStringList faultHistory;
+    bool faultButtonsEnabled = false;
     int faultIndications = 0;
     int portsDialogs = 0;
     std::function<void()> portsDialog; // what the port dialog does; cancelled when unset

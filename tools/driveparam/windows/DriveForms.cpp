@@ -171,10 +171,31 @@ void FRM_Parameter::Form_QueryUnload()
     s.ParameterWindowActive = false;
 }
 
-FRM_Operating::FRM_Operating() : DriveForm("FRM_Operating")
+namespace {
+// The operating window's link picture: cell 0 a closed link (connected), cell 1 an open one.
+PictureStrip connectionStrip()
+{
+    return PictureStrip(2, 32, 32, [](QPainter& p, int cell) {
+        p.setPen(QPen(cell == 0 ? QColor(40, 160, 60) : QColor(200, 40, 40), 3));
+        p.drawLine(3, 16, 12, 16);
+        p.drawLine(20, 16, 29, 16);
+        if (cell == 0)
+            p.drawLine(12, 16, 20, 16);
+        else
+            p.drawLine(12, 16, 19, 8);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(12, 16), 2.5, 2.5);
+        p.drawEllipse(QPointF(20, 16), 2.5, 2.5);
+    });
+}
+} // namespace
+
+FRM_Operating::FRM_Operating() : DriveForm("FRM_Operating"), PicClip_Connection(connectionStrip())
 {
     BTN_Connection = new QToolButton(this);
     BTN_Connection->setObjectName("BTN_Connection");
+    BTN_Connection->setIconSize(QSize(32, 32));
+    showConnection(false);
     FR3_Buttons = frame("FR3_Buttons", this);
     FR3_Status = frame("FR3_Status", this);
     OPT_Panel = new QRadioButton(FR3_Buttons);
@@ -190,6 +211,31 @@ FRM_Operating::FRM_Operating() : DriveForm("FRM_Operating")
     auto* place = new QHBoxLayout(FR3_Buttons);
     place->addWidget(OPT_Panel);
     place->addWidget(OPT_RS232);
+    for (size_t i = 0; i < BT3_VirtualButton.size(); ++i) {
+        BT3_VirtualButton[i] = new QToolButton(FR3_Buttons);
+        BT3_VirtualButton[i]->setObjectName("BT3_VirtualButton");
+        BT3_VirtualButton[i]->setProperty("index", int(i));
+        BT3_VirtualButton[i]->hide();
+        place->addWidget(BT3_VirtualButton[i]);
+    }
+    OPT_Panel->setChecked(true);
+    for (size_t i = 0; i < FR3_Reference.size(); ++i) {
+        FR3_Reference[i] = frame("FR3_Reference", this);
+        FR3_Reference[i]->setProperty("index", int(i));
+        LBL_Ref1Set[i] = label("LBL_Ref1Set", FR3_Reference[i]);
+        LBL_Ref1Actual[i] = label("LBL_Ref1Actual", FR3_Reference[i]);
+        auto* inner = new QHBoxLayout(FR3_Reference[i]);
+        inner->addWidget(LBL_Ref1Set[i]);
+        inner->addWidget(LBL_Ref1Actual[i]);
+        FR3_Reference[i]->hide();
+        layout->addWidget(FR3_Reference[i]);
+    }
+}
+
+void FRM_Operating::showConnection(bool connected)
+{
+    m_connected = connected;
+    BTN_Connection->setIcon(QIcon(PicClip_Connection.cell(connected ? 0 : 1)));
 }
 
 void FRM_Operating::Form_Activate()
@@ -285,6 +331,13 @@ FRM_Fault::FRM_Fault() : DriveForm("FRM_Fault")
         inner->addWidget(l);
         inner->addWidget(b, 0, Qt::AlignRight);
     }
+}
+
+void FRM_Fault::Form_Load()
+{
+    BTN_ResetActiveFault->setText(Text(127));
+    BTN_ResetFaultHistory->setText(Text(128));
+    state().ActiveWindowName = "Fault";
 }
 
 void FRM_Fault::Form_Activate()

@@ -72,14 +72,26 @@ public:
     void Form_Activate() override;
     void Form_QueryUnload() override;
 
+    // The connection picture: cell 0 connected, cell 1 not connected.
+    void showConnection(bool connected);
+    bool connectedShown() const { return m_connected; }
+
     QToolButton* BTN_Connection;
     QGroupBox* FR3_Buttons;
     QGroupBox* FR3_Status;
     QRadioButton* OPT_Panel;
     QRadioButton* OPT_RS232;
     DriveComboBox* CMB_OperatingReference;
+    std::array<QToolButton*, 8> BT3_VirtualButton;
+    std::array<QGroupBox*, 10> FR3_Reference;
+    std::array<QLabel*, 10> LBL_Ref1Set;
+    std::array<QLabel*, 10> LBL_Ref1Actual;
+    PictureStrip PicClip_Connection;
     ClockTimer TIM_Operating{500};
     ClockTimer TIM_MotorAnimation{50};
+
+private:
+    bool m_connected = false;
 };
 
 class FRM_Trend : public DriveForm {
@@ -116,7 +128,7 @@ class FRM_Fault : public DriveForm {
     Q_OBJECT
 public:
     FRM_Fault();
-    void Form_Load() {}
+    void Form_Load();
     void Form_Activate() override;
     void Form_QueryUnload() override;
 

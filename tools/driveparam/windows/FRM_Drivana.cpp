@@ -72,9 +72,6 @@ void FRM_Drivana::buildMenus()
         return m;
     };
     auto separator = [](QMenu* m, const char* name) { m->addSeparator()->setObjectName(name); };
-    auto notYet = [this](QAction* action) {
-        connect(action, &QAction::triggered, this, [action] { SUGLOBAL::ShowNotAvailable(action->text().remove('&')); });
-    };
 
     MNU_File = menu("MNU_File", "&File");
     MNU_FileNew = addItem(MNU_File, "MNU_FileNew", "&New...", &FRM_Drivana::MNU_FileNew_Click);
@@ -85,18 +82,20 @@ void FRM_Drivana::buildMenus()
     MNU_FileSave = addItem(MNU_File, "MNU_FileSave", "&Save", &FRM_Drivana::MNU_FileSave_Click);
     MNU_FileSaveas = addItem(MNU_File, "MNU_FileSaveas", "Save &As...", &FRM_Drivana::MNU_FileSaveas_Click);
     separator(MNU_File, "MNU_SeparatorLine1");
-    MNU_FilePrintTo = addItem(MNU_File, "MNU_FilePrintTo", "&Print To...", nullptr);
-    MNU_FilePrintPreview = addItem(MNU_File, "MNU_FilePrintPreview", "Print Pre&view", nullptr);
+    MNU_FilePrintTo = addItem(MNU_File, "MNU_FilePrintTo", "&Print To...", &FRM_Drivana::MNU_FilePrintTo_Click);
+    MNU_FilePrintPreview =
+        addItem(MNU_File, "MNU_FilePrintPreview", "Print Pre&view", &FRM_Drivana::MNU_FilePrintPreview_Click);
     separator(MNU_File, "MNU_SeparatorLine3");
     MNU_Preferences = addItem(MNU_File, "MNU_Preferences", "P&references", &FRM_Drivana::MNU_Preferences_Click);
     separator(MNU_File, "MNU_SeparatorLine6");
     MNU_FileExit = addItem(MNU_File, "MNU_FileExit", "E&xit", &FRM_Drivana::MNU_FileExit_Click);
 
     MNU_Drive = menu("MNU_Drive", "&Drive");
-    MNU_DriveApplication = addItem(MNU_Drive, "MNU_DriveApplication", "&Application", nullptr);
-    MNU_DriveUpload = addItem(MNU_Drive, "MNU_DriveUpload", "&Upload", nullptr);
-    MNU_DriveDownload = addItem(MNU_Drive, "MNU_DriveDownload", "&Download", nullptr);
-    MNU_Info = addItem(MNU_Drive, "MNU_Info", "&Info", nullptr);
+    MNU_DriveApplication =
+        addItem(MNU_Drive, "MNU_DriveApplication", "&Application", &FRM_Drivana::MNU_DriveApplication_Click);
+    MNU_DriveUpload = addItem(MNU_Drive, "MNU_DriveUpload", "&Upload", &FRM_Drivana::MNU_DriveUpload_Click);
+    MNU_DriveDownload = addItem(MNU_Drive, "MNU_DriveDownload", "&Download", &FRM_Drivana::MNU_DriveDownload_Click);
+    MNU_Info = addItem(MNU_Drive, "MNU_Info", "&Info", &FRM_Drivana::MNU_Info_Click);
     separator(MNU_Drive, "MNU_SeparatorLine5");
     MNU_DrivePower = addItem(MNU_Drive, "MNU_DrivePower", "&Power", &FRM_Drivana::MNU_DrivePower_Click);
     MNU_DriveModel = addItem(MNU_Drive, "MNU_DriveModel", "&Model", &FRM_Drivana::MNU_DriveModel_Click);
@@ -105,20 +104,17 @@ void FRM_Drivana::buildMenus()
     MNU_DrivePorts = addItem(MNU_Drive, "MNU_DrivePorts", "P&orts", &FRM_Drivana::MNU_DrivePorts_Click);
 
     MNU_Window = menu("MNU_Window", "&Window");
-    MNU_WindowParameters = addItem(MNU_Window, "MNU_WindowParameters", "&Parameters", nullptr);
-    MNU_WindowOperating = addItem(MNU_Window, "MNU_WindowOperating", "&Operating", nullptr);
-    MNU_WindowTrend = addItem(MNU_Window, "MNU_WindowTrend", "&Trend", nullptr);
-    MNU_WindowActual = addItem(MNU_Window, "MNU_WindowActual", "&Actual Values", nullptr);
-    MNU_WindowFault = addItem(MNU_Window, "MNU_WindowFault", "&Fault", nullptr);
+    MNU_WindowParameters =
+        addItem(MNU_Window, "MNU_WindowParameters", "&Parameters", &FRM_Drivana::MNU_WindowParameters_Click);
+    MNU_WindowOperating =
+        addItem(MNU_Window, "MNU_WindowOperating", "&Operating", &FRM_Drivana::MNU_WindowOperating_Click);
+    MNU_WindowTrend = addItem(MNU_Window, "MNU_WindowTrend", "&Trend", &FRM_Drivana::MNU_WindowTrend_Click);
+    MNU_WindowActual = addItem(MNU_Window, "MNU_WindowActual", "&Actual Values", &FRM_Drivana::MNU_WindowActual_Click);
+    MNU_WindowFault = addItem(MNU_Window, "MNU_WindowFault", "&Fault", &FRM_Drivana::MNU_WindowFault_Click);
 
     MNU_Help = menu("MNU_Help", "&Help");
-    MNU_HelpContents = addItem(MNU_Help, "MNU_HelpContents", "&Contents", nullptr);
+    MNU_HelpContents = addItem(MNU_Help, "MNU_HelpContents", "&Contents", &FRM_Drivana::MNU_HelpContents_Click);
     MNU_HelpAbout = addItem(MNU_Help, "MNU_HelpAbout", "&About", &FRM_Drivana::MNU_HelpAbout_Click);
-
-    for (QAction* action : {MNU_FilePrintTo, MNU_FilePrintPreview, MNU_DriveApplication, MNU_DriveUpload,
-                            MNU_DriveDownload, MNU_Info, MNU_WindowParameters, MNU_WindowOperating, MNU_WindowTrend,
-                            MNU_WindowActual, MNU_WindowFault, MNU_HelpContents})
-        notYet(action);
 }
 
 QToolButton* FRM_Drivana::addButton(const char* name, int picture)
@@ -170,8 +166,7 @@ void FRM_Drivana::buildToolbar()
                                   {BT3_Trend, &MNU_WindowTrend}, {BT3_Actual, &MNU_WindowActual},
                                   {BT3_Fault, &MNU_WindowFault}})
         connect(button, &QToolButton::clicked, this, [action = action] { (*action)->trigger(); });
-    connect(BT3_Printer, &QToolButton::clicked, this,
-            [] { SUGLOBAL::ShowNotAvailable(QStringLiteral("Printing")); });
+    connect(BT3_Printer, &QToolButton::clicked, this, [this] { BT3_Printer_Click(); });
 
     CMB_FreqConvVoltage->ComboControl::onClick = [this] { CMB_FreqConvVoltage_Click(); };
     CMB_FreqConvPower->ComboControl::onClick = [this] { CMB_FreqConvPower_Click(); };

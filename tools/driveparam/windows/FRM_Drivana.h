@@ -63,6 +63,21 @@ public:
     void MNU_DriveModel_Click();
     void MNU_DriveVoltage_Click();
     void MNU_HelpAbout_Click();
+    void MNU_DriveApplication_Click();
+    void MNU_DriveUpload_Click();
+    void MNU_DriveDownload_Click();
+    void MNU_Info_Click();
+    void MNU_FilePrintTo_Click();
+    void MNU_FilePrintPreview_Click();
+    void BT3_Printer_Click();
+    void MNU_HelpContents_Click();
+    void MNU_WindowParameters_Click();
+    void MNU_WindowOperating_Click();
+    void MNU_WindowTrend_Click();
+    void MNU_WindowActual_Click();
+    void MNU_WindowFault_Click();
+    // The check before a drive window opens: the drive answers and runs the application in memory.
+    bool DriveCheck(bool operatingCheck);
 
     // Catalogue combos.
     void CMB_FreqConvVoltage_Click();
@@ -100,6 +115,13 @@ public:
     void refillParameterGroups() override;
     void unloadDriveWindows() override;
     void saveParameterFileAs() override;
+    void setActiveFaultLines(const QStringList& lines) override;
+    void setFaultHistoryLines(const QStringList& lines) override;
+    void enableFaultResetButtons() override;
+    void showFaultWindow() override;
+    void showProgress(const QString& caption, const QString& text) override;
+    void closeProgress() override;
+    void onFaultIndication() override;
 
     QMdiArea* mdiArea;
     QWidget* PN3_ToolBoxPanel;
@@ -166,7 +188,10 @@ private:
     void startMonitoringAgain();
     std::optional<QString> chooseFile(const FileDialogRequest& request);
 
+    void placeDriveWindow(QWidget* form);
+
     DriveForms m_forms;
+    QPointer<QDialog> m_progress;
     bool m_ending = false;
     std::map<QToolButton*, int> m_buttonIndex;
     std::map<QToolButton*, int> m_buttonPicture;
