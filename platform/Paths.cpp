@@ -1,8 +1,10 @@
 #include "Paths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <dlfcn.h>
+#include <link.h>
 #include <mutex>
 #include <unistd.h>
 
@@ -41,6 +43,27 @@ QString moduleDirectory(const void* addressInModule)
     if (file.isRelative())
         file = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath());
     return file.absoluteDir().absolutePath();
+}
+
+QString loadedModuleDirectory(const QString& fileName)
+{
+    struct Search {
+        QByteArray name;
+        QString dir;
+    } search{QFile::encodeName(fileName), {}};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            auto* s = static_cast<Search*>(data);
+            if (!info->dlpi_name || !*info->dlpi_name)
+                return 0;
+            const QFileInfo file(QFile::decodeName(info->dlpi_name));
+            if (QFile::encodeName(file.fileName()) != s->name)
+                return 0;
+            s->dir = file.absoluteDir().absolutePath();
+            return 1;
+        },
+        &search);
+    return search.dir;
 }
 
 QString installDirectory()

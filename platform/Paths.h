@@ -8,6 +8,10 @@ namespace platform {
 // Folder of the shared library or program that holds the given address; empty when unknown.
 QString moduleDirectory(const void* addressInModule);
 
+// Folder of the loaded shared library whose file is named fileName ("Datawell.so"); empty when no
+// such library is loaded.
+QString loadedModuleDirectory(const QString& fileName);
+
 // The install folder: set explicitly (tests), else the folder of the running program.
 QString installDirectory();
 void setInstallDirectory(const QString& dir);

@@ -8,6 +8,15 @@ const platform::StringTable& strings()
         {IDS_PLUGIN_NOT_LOADED, "Unable to load the specified controller's DLL. Please check that the DLL is in "
                                 "the correct path (<CurrentDir>\\CONTROLLERDLLS)"},
         {IDS_EXPORT_MISSING, "Requested service is not supported from the controller DLL."},
+        {IDS_ENTER_INTEGER, "Please enter an integer."},
+        {IDS_ENTER_NUMBER, "Please enter a number."},
+        {IDS_ENTER_INTEGER_RANGE, "Please enter an integer between %1 and %2."},
+        {IDS_ENTER_NUMBER_RANGE, "Please enter a number between %1 and %2."},
+        {IDS_RANGE_INVERTED, "Max = %1 should not be less than Min = %2"},
+        {IDS_ENTER_NUMBER_BETWEEN, "Please enter a number between "},
+        {IDS_EDIT_BOX_EMPTY, "Edit box is empty"},
+        {IDS_INVALID_DATA, "Invalid data"},
+        {IDS_PRINTING, "Printing..."},
     };
     return table;
 }

@@ -7,6 +7,18 @@ namespace pluginkit {
 enum StringId {
     IDS_PLUGIN_NOT_LOADED = 61314,
     IDS_EXPORT_MISSING = 61315,
+    // Data exchange of the dialogs: one text for the whole system.
+    IDS_ENTER_INTEGER = 1001,
+    IDS_ENTER_NUMBER = 1002,
+    IDS_ENTER_INTEGER_RANGE = 1003,
+    IDS_ENTER_NUMBER_RANGE = 1004,
+    // Numeric edits.
+    IDS_RANGE_INVERTED = 1010,
+    IDS_ENTER_NUMBER_BETWEEN = 1011,
+    IDS_EDIT_BOX_EMPTY = 1012,
+    IDS_INVALID_DATA = 1013,
+    // Grid printing.
+    IDS_PRINTING = 1020,
 };
 
 const platform::StringTable& strings();

@@ -1,0 +1,83 @@
+#include "CNumericEditBase.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <cstdlib>
+
+namespace pluginkit {
+
+CNumericEditBase::CNumericEditBase(int precision, QWidget* parent) : QLineEdit(parent), m_precision(precision) {}
+
+CNumericEditBase::ClipboardKey CNumericEditBase::ClipboardKeyOf(const QKeyEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier))
+        return ClipboardKey::None;
+    switch (event->key()) {
+    case Qt::Key_C: return ClipboardKey::Copy;
+    case Qt::Key_X: return ClipboardKey::Cut;
+    case Qt::Key_V: return ClipboardKey::Paste;
+    case Qt::Key_Z: return ClipboardKey::Undo;
+    default: return ClipboardKey::None;
+    }
+}
+
+bool CNumericEditBase::IsPassThroughKey(const QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+        return true;
+    default:
+        return event->text().isEmpty();
+    }
+}
+
+QString CNumericEditBase::ReplacingSelection(QChar c) const
+{
+    QString candidate = text();
+    const int start = selectionStart();
+    if (start >= 0)
+        candidate.replace(start, selectedText().size(), c);
+    return candidate;
+}
+
+QString CNumericEditBase::InsertedAt(int position, QChar c) const
+{
+    QString candidate = text();
+    candidate.insert(std::clamp(position, 0, int(candidate.size())), c);
+    return candidate;
+}
+
+int CNumericEditBase::SelectionStartOrCaret() const
+{
+    return hasSelectedText() ? selectionStart() : cursorPosition();
+}
+
+bool CNumericEditBase::FocusWentToCancel() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && focus != this && qobject_cast<const QAbstractButton*>(focus) &&
+           focus->objectName() == QLatin1String("2") && focus->window() == window();
+}
+
+int CNumericEditBase::ControlId() const
+{
+    return objectName().toInt();
+}
+
+double LeadingNumber(const QString& text, bool* ok)
+{
+    const QByteArray bytes = text.toLatin1();
+    char* end = nullptr;
+    const double value = std::strtod(bytes.constData(), &end);
+    if (ok)
+        *ok = end != bytes.constData();
+    return end != bytes.constData() ? value : 0.0;
+}
+
+} // namespace pluginkit

@@ -1,0 +1,40 @@
+#pragma once
+// What both numeric edits share: a count of decimals, the candidate texts a typed character would
+// give, the clipboard keys, and the test whether the focus went to a Cancel button (id 2) of the
+// edit's dialog or of the sheet around it.
+#include <QLineEdit>
+
+#include <QKeyEvent>
+
+namespace pluginkit {
+
+class CNumericEditBase : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit CNumericEditBase(int precision, QWidget* parent = nullptr);
+
+    int Precision() const { return m_precision; }
+
+protected:
+    enum class ClipboardKey { None, Copy, Cut, Paste, Undo };
+    static ClipboardKey ClipboardKeyOf(const QKeyEvent* event);
+    // Keys that edit nothing by a character (moves, Delete, function keys) and the dialog keys
+    // (Enter, Escape, Tab), which go on to the dialog.
+    static bool IsPassThroughKey(const QKeyEvent* event);
+    static bool IsBackspace(const QKeyEvent* event) { return event->key() == Qt::Key_Backspace; }
+
+    // The text with the selection replaced by c.
+    QString ReplacingSelection(QChar c) const;
+    QString InsertedAt(int position, QChar c) const;
+    // Start of the selection, or the caret when nothing is selected.
+    int SelectionStartOrCaret() const;
+    bool FocusWentToCancel() const;
+    int ControlId() const;
+
+    int m_precision;
+};
+
+// The leading number of a text as the C conversion reads it; ok tells whether one was read.
+double LeadingNumber(const QString& text, bool* ok = nullptr);
+
+} // namespace pluginkit

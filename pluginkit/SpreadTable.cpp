@@ -1,0 +1,581 @@
+#include "SpreadTable.h"
+
+#include "SpreadIds.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+
+namespace pluginkit {
+
+// --- Cell settings and texts
+
+SpreadItem::SpreadItem(const CellStyle& cellStyle) : style(cellStyle)
+{
+    Sync();
+}
+
+bool SpreadItem::Editable() const
+{
+    switch (style.type) {
+    case SpreadCellType::Static:
+    case SpreadCellType::CheckBox:
+    case SpreadCellType::Button:
+        return false;
+    default:
+        return !style.locked;
+    }
+}
+
+void SpreadItem::Sync()
+{
+    setBackground(style.back);
+    setForeground(style.fore);
+    QFont f = font();
+    if (!style.fontName.isEmpty())
+        f.setFamily(style.fontName);
+    f.setBold(style.bold);
+    setFont(f);
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (Editable())
+        flags |= Qt::ItemIsEditable;
+    setFlags(flags);
+    if (style.type == SpreadCellType::CheckBox) {
+        if (!data(Qt::CheckStateRole).isValid())
+            setData(Qt::CheckStateRole, Qt::Unchecked);
+    } else if (data(Qt::CheckStateRole).isValid()) {
+        setData(Qt::CheckStateRole, QVariant());
+    }
+    if (style.type == SpreadCellType::Mask && text().isEmpty())
+        setText(EmptyMaskText(style.mask));
+}
+
+std::optional<QTime> ParseSpreadTime(const QString& text, QChar separator)
+{
+    const QString sep = QRegularExpression::escape(QString(separator));
+    static const QString pattern = QStringLiteral(R"(^\s*(\d{1,2})(?:%1(\d{1,2}))?(?:%1(\d{1,2}))?\s*([ap]m)?\s*$)");
+    const QRegularExpression re(pattern.arg(sep), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = re.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    int hour = m.captured(1).toInt();
+    const int minute = m.captured(2).toInt();
+    const int second = m.captured(3).toInt();
+    const QString half = m.captured(4).toLower();
+    if (half == QLatin1String("am") && hour == 12)
+        hour = 0;
+    else if (half == QLatin1String("pm") && hour < 12)
+        hour += 12;
+    if (hour > 23 || minute > 59 || second > 59)
+        return std::nullopt;
+    return QTime(hour, minute, second);
+}
+
+QString FormatSpreadTime(const QTime& time, const CellStyle& style)
+{
+    int hour = time.hour();
+    QString half;
+    if (!style.time24) {
+        half = hour < 12 ? QStringLiteral(" am") : QStringLiteral(" pm");
+        hour = hour % 12 == 0 ? 12 : hour % 12;
+    }
+    QString text = QString::asprintf("%02d", hour) + style.timeSeparator + QString::asprintf("%02d", time.minute());
+    if (style.timeSeconds)
+        text += style.timeSeparator + QString::asprintf("%02d", time.second());
+    return text + half;
+}
+
+std::optional<QTime> TimeFromValue(const QString& hhmmss)
+{
+    static const QRegularExpression re(QStringLiteral(R"(^(\d\d)(\d\d)(\d\d)?$)"));
+    const QRegularExpressionMatch m = re.match(hhmmss.trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QTime time(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    return time.isValid() ? std::optional<QTime>(time) : std::nullopt;
+}
+
+QString TimeValue(const QTime& time)
+{
+    return QString::asprintf("%02d%02d%02d", time.hour(), time.minute(), time.second());
+}
+
+namespace {
+bool isMaskPlace(QChar c)
+{
+    return c == QLatin1Char('H') || c == QLatin1Char('9') || c == QLatin1Char('#') || c == QLatin1Char('A') ||
+           c == QLatin1Char('?');
+}
+} // namespace
+
+QString EmptyMaskText(const QString& mask)
+{
+    QString text = mask;
+    for (QChar& c : text)
+        if (isMaskPlace(c))
+            c = QLatin1Char(' ');
+    return text;
+}
+
+QString EditorMask(const QString& mask)
+{
+    static const QString special = QStringLiteral("AaNnXx90Dd#HhBb><![]{}\\;");
+    QString qtMask;
+    for (QChar c : mask) {
+        switch (c.unicode()) {
+        case 'H': qtMask += QLatin1Char('h'); break;
+        case '9':
+        case '#': qtMask += QLatin1Char('0'); break;
+        case 'A': qtMask += QLatin1Char('n'); break;
+        case '?': qtMask += QLatin1Char('a'); break;
+        default:
+            if (special.contains(c))
+                qtMask += QLatin1Char('\\');
+            qtMask += c;
+        }
+    }
+    return qtMask + QStringLiteral("; ");
+}
+
+// --- Delegate
+
+SpreadDelegate::SpreadDelegate(SpreadTable* table) : QStyledItemDelegate(table), m_table(table) {}
+
+QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
+{
+    auto* item = static_cast<SpreadItem*>(m_table->itemFromIndex(index));
+    if (!item || !item->Editable())
+        return nullptr;
+    const CellStyle& style = item->style;
+    QWidget* editor = nullptr;
+    if (style.type == SpreadCellType::DropDownList) {
+        auto* combo = new QComboBox(parent);
+        combo->addItems(style.items);
+        connect(combo, &QComboBox::activated, m_table, [table = m_table, combo] { table->ComboChosen(combo); });
+        editor = combo;
+    } else {
+        auto* edit = new QLineEdit(parent);
+        edit->setFrame(false);
+        switch (style.type) {
+        case SpreadCellType::Numeric: {
+            const QString decimals = style.decimals < 0 ? QStringLiteral("*") : QStringLiteral("{0,%1}").arg(style.decimals);
+            const QString pattern = style.decimals == 0 ? QStringLiteral(R"(-?\d*)")
+                                                        : QStringLiteral(R"(-?\d*(\.\d%1)?)").arg(decimals);
+            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
+            break;
+        }
+        case SpreadCellType::Time: {
+            const QString pattern =
+                QStringLiteral("[0-9 aApPmM%1]*").arg(QRegularExpression::escape(QString(style.timeSeparator)));
+            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
+            edit->setMaxLength(12);
+            break;
+        }
+        case SpreadCellType::Mask: edit->setInputMask(EditorMask(style.mask)); break;
+        default:
+            if (style.maxLength > 0)
+                edit->setMaxLength(style.maxLength);
+            break;
+        }
+        editor = edit;
+    }
+    m_table->NoteEditor(editor);
+    return editor;
+}
+
+void SpreadDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    auto* item = static_cast<SpreadItem*>(m_table->itemFromIndex(index));
+    if (!item)
+        return;
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        combo->setCurrentIndex(item->listIndex);
+    else if (auto* edit = qobject_cast<QLineEdit*>(editor))
+        edit->setText(item->text());
+}
+
+void SpreadDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const
+{
+    auto* item = static_cast<SpreadItem*>(m_table->itemFromIndex(index));
+    if (!item)
+        return;
+    const CellStyle& style = item->style;
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        item->listIndex = combo->currentIndex();
+        item->setText(style.items.value(item->listIndex));
+        return;
+    }
+    auto* edit = qobject_cast<QLineEdit*>(editor);
+    if (!edit)
+        return;
+    QString text = style.type == SpreadCellType::Mask ? edit->displayText() : edit->text();
+    if (style.type == SpreadCellType::Numeric && style.numericLimits && !text.isEmpty()) {
+        const double value = text.toDouble();
+        if (value < style.numericMin || value > style.numericMax)
+            return;
+    }
+    if (style.type == SpreadCellType::Time && !text.isEmpty())
+        if (const auto time = ParseSpreadTime(text, style.timeSeparator)) {
+            const QString value = TimeValue(*time);
+            if (value < style.timeMin || value > style.timeMax)
+                return;
+        }
+    if (style.maxLength > 0)
+        text.truncate(style.maxLength);
+    item->setText(text);
+}
+
+void SpreadDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    auto* item = static_cast<SpreadItem*>(m_table->itemFromIndex(index));
+    if (!item || (item->style.type != SpreadCellType::Button && item->style.type != SpreadCellType::DropDownList))
+        return QStyledItemDelegate::paint(painter, option, index);
+    QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+    if (item->style.type == SpreadCellType::Button) {
+        painter->fillRect(option.rect, item->style.back);
+        QStyleOptionButton button;
+        button.rect = option.rect.adjusted(1, 1, -1, -1);
+        button.text = item->style.buttonText;
+        button.state = QStyle::State_Enabled | QStyle::State_Raised;
+        button.palette = option.palette;
+        style->drawControl(QStyle::CE_PushButton, &button, painter, option.widget);
+        return;
+    }
+    QStyledItemDelegate::paint(painter, option, index);
+    QStyleOption arrow;
+    const int side = std::min(option.rect.height(), 14);
+    arrow.rect = QRect(option.rect.right() - side, option.rect.top() + (option.rect.height() - side) / 2, side, side);
+    arrow.palette = option.palette;
+    arrow.state = QStyle::State_Enabled;
+    style->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, painter, option.widget);
+}
+
+// --- Headers: clicks on them are the user's, like clicks on cells.
+
+namespace {
+class SpreadHeader : public QHeaderView {
+public:
+    SpreadHeader(Qt::Orientation orientation, UserInputDepth& input, QWidget* parent)
+        : QHeaderView(orientation, parent), m_input(input)
+    {
+        setSectionsClickable(true);
+        setHighlightSections(true);
+    }
+
+protected:
+    bool viewportEvent(QEvent* event) override
+    {
+        UserInputDepth::Scope scope(m_input, event);
+        return QHeaderView::viewportEvent(event);
+    }
+
+private:
+    UserInputDepth& m_input;
+};
+
+int shiftState(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers & Qt::ShiftModifier ? SpreadShiftKey : 0) | (modifiers & Qt::ControlModifier ? SpreadCtrlKey : 0) |
+           (modifiers & Qt::AltModifier ? SpreadAltKey : 0);
+}
+
+// Key codes as the hosts compare them: letters and digits by their upper-case character.
+int keyCode(const QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9) || key == Qt::Key_Space)
+        return key;
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+        return 112 + (key - Qt::Key_F1);
+    switch (key) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    default: return key & 0xffff;
+    }
+}
+} // namespace
+
+// --- Table
+
+SpreadTable::SpreadTable(CSpreadSheet* owner) : QTableWidget(owner), m_owner(owner)
+{
+    setHorizontalHeader(new SpreadHeader(Qt::Horizontal, m_input, this));
+    setVerticalHeader(new SpreadHeader(Qt::Vertical, m_input, this));
+    setItemDelegate(new SpreadDelegate(this));
+    setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
+    setTabKeyNavigation(true);
+    setSelectionMode(ExtendedSelection);
+    setWordWrap(true);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!m_input.Active() || m_owner->SelectionCount() == 0)
+            return;
+        const SpreadBlock block = m_owner->Selection(0);
+        emit m_owner->SelChange(block.col, block.row, block.col2, block.row2, currentColumn() + 1, currentRow() + 1);
+    });
+    connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
+        if (FromUser() && row >= 0 && col >= 0) {
+            m_owner->m_col = col + 1;
+            m_owner->m_row = row + 1;
+        }
+    });
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) { emit m_owner->Click(col + 1, 0); });
+    connect(verticalHeader(), &QHeaderView::sectionClicked, this, [this](int row) { emit m_owner->Click(0, row + 1); });
+}
+
+SpreadItem* SpreadTable::Cell(int col, int row) const
+{
+    return static_cast<SpreadItem*>(item(row - 1, col - 1));
+}
+
+const CellStyle& SpreadTable::ColumnStyle(int col) const
+{
+    const auto found = m_columnStyles.constFind(col);
+    return found != m_columnStyles.constEnd() ? *found : *m_owner->m_gridStyle;
+}
+
+void SpreadTable::FillItems()
+{
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            if (!item(r, c))
+                setItem(r, c, new SpreadItem(ColumnStyle(c + 1)));
+}
+
+void SpreadTable::CloseEditorQuietly()
+{
+    if (!m_editor)
+        return;
+    m_quietClose = true;
+    QWidget* editor = m_editor;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    m_quietClose = false;
+}
+
+bool SpreadTable::OpenEditorFromProgram()
+{
+    m_editFromProgram = true;
+    const bool opened = edit(currentIndex(), AllEditTriggers, nullptr);
+    m_editFromProgram = false;
+    return opened;
+}
+
+void SpreadTable::ComboChosen(QWidget* editor)
+{
+    if (editor != m_editor)
+        return;
+    commitData(editor);
+    emit m_owner->ComboSelChange(m_editIndex.column() + 1, m_editIndex.row() + 1);
+    closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+}
+
+bool SpreadTable::event(QEvent* event)
+{
+    UserInputDepth::Scope scope(m_input, event);
+    return QTableWidget::event(event);
+}
+
+bool SpreadTable::viewportEvent(QEvent* event)
+{
+    UserInputDepth::Scope scope(m_input, event);
+    return QTableWidget::viewportEvent(event);
+}
+
+bool SpreadTable::MayLeaveFor(const QModelIndex& target)
+{
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || !target.isValid() || target == current)
+        return true;
+    bool cancel = false;
+    emit m_owner->LeaveCell(current.column() + 1, current.row() + 1, target.column() + 1, target.row() + 1, &cancel);
+    return !cancel;
+}
+
+void SpreadTable::ToggleCheck(SpreadItem* cell, int col, int row)
+{
+    const bool checked = cell->checkState() != Qt::Checked;
+    cell->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    emit m_owner->ButtonClicked(col, row, checked ? 1 : 0);
+    emit m_owner->Change(col, row);
+}
+
+void SpreadTable::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    const int col = index.isValid() ? index.column() + 1 : 0;
+    const int row = index.isValid() ? index.row() + 1 : 0;
+    if (event->button() == Qt::RightButton) {
+        const QPoint at = viewport()->mapTo(m_owner, event->position().toPoint());
+        emit m_owner->RightClick(0, col, row, at.x(), at.y());
+        return event->accept();
+    }
+    if (event->button() != Qt::LeftButton || !index.isValid())
+        return QTableWidget::mousePressEvent(event);
+    if (m_editor) {
+        QWidget* editor = m_editor;
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+    if (!MayLeaveFor(index))
+        return event->accept();
+    QTableWidget::mousePressEvent(event);
+    m_owner->m_col = col;
+    m_owner->m_row = row;
+    emit m_owner->Click(col, row);
+    SpreadItem* cell = Cell(col, row);
+    if (!cell || cell->style.locked)
+        return;
+    switch (cell->style.type) {
+    case SpreadCellType::CheckBox: ToggleCheck(cell, col, row); break;
+    case SpreadCellType::Button: emit m_owner->ButtonClicked(col, row, 0); break;
+    case SpreadCellType::DropDownList:
+        if (edit(index, AllEditTriggers, event))
+            if (auto* combo = qobject_cast<QComboBox*>(m_editor.data()))
+                QMetaObject::invokeMethod(combo, &QComboBox::showPopup, Qt::QueuedConnection);
+        break;
+    default: break;
+    }
+}
+
+void SpreadTable::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        const QModelIndex index = indexAt(event->position().toPoint());
+        const QPoint at = viewport()->mapTo(m_owner, event->position().toPoint());
+        emit m_owner->RightClick(1, index.isValid() ? index.column() + 1 : 0, index.isValid() ? index.row() + 1 : 0,
+                                 at.x(), at.y());
+        return event->accept();
+    }
+    QTableWidget::mouseReleaseEvent(event);
+}
+
+void SpreadTable::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && index.isValid())
+        emit m_owner->DblClick(index.column() + 1, index.row() + 1);
+    QTableWidget::mouseDoubleClickEvent(event);
+}
+
+std::optional<QAbstractItemView::CursorAction> SpreadTable::ActionOf(const QKeyEvent* event) const
+{
+    switch (event->key()) {
+    case Qt::Key_Up: return MoveUp;
+    case Qt::Key_Down: return MoveDown;
+    case Qt::Key_Left: return MoveLeft;
+    case Qt::Key_Right: return MoveRight;
+    case Qt::Key_Home: return MoveHome;
+    case Qt::Key_End: return MoveEnd;
+    case Qt::Key_PageUp: return MovePageUp;
+    case Qt::Key_PageDown: return MovePageDown;
+    case Qt::Key_Tab: return MoveNext;
+    case Qt::Key_Backtab: return MovePrevious;
+    default: return std::nullopt;
+    }
+}
+
+void SpreadTable::keyPressEvent(QKeyEvent* event)
+{
+    int key = keyCode(event);
+    emit m_owner->KeyDown(&key, shiftState(event->modifiers()));
+    if (key == 0)
+        return event->accept();
+    const QString typed = event->text();
+    if (!typed.isEmpty() && typed.front().isPrint()) {
+        int ascii = typed.front().unicode();
+        emit m_owner->KeyPress(&ascii);
+        if (ascii == 0)
+            return event->accept();
+    }
+    if (event->matches(QKeySequence::Copy)) {
+        m_owner->ClipboardCopy();
+        return event->accept();
+    }
+    const QModelIndex current = currentIndex();
+    if (SpreadItem* cell = Cell(current.column() + 1, current.row() + 1);
+        cell && event->key() == Qt::Key_Space && cell->style.type == SpreadCellType::CheckBox) {
+        if (!cell->style.locked)
+            ToggleCheck(cell, current.column() + 1, current.row() + 1);
+        return event->accept();
+    }
+    if (const auto action = ActionOf(event))
+        if (!MayLeaveFor(moveCursor(*action, event->modifiers())))
+            return event->accept();
+    QTableWidget::keyPressEvent(event);
+}
+
+void SpreadTable::keyReleaseEvent(QKeyEvent* event)
+{
+    int key = keyCode(event);
+    emit m_owner->KeyUp(&key, shiftState(event->modifiers()));
+    QTableWidget::keyReleaseEvent(event);
+}
+
+bool SpreadTable::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    auto* cell = static_cast<SpreadItem*>(itemFromIndex(index));
+    if (!cell || !cell->Editable())
+        return false;
+    if (m_editor)
+        return QTableWidget::edit(index, trigger, event);
+    const QString before = cell->text();
+    const bool fromProgram = m_editFromProgram;
+    if (!QTableWidget::edit(index, trigger, event) || !m_editor)
+        return false;
+    m_editIndex = index;
+    m_textBeforeEdit = before;
+    if (!fromProgram)
+        emit m_owner->EditMode(index.column() + 1, index.row() + 1, 1, false);
+    return true;
+}
+
+void SpreadTable::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    if (editor != m_editor)
+        return QTableWidget::closeEditor(editor, hint);
+    const QModelIndex index = m_editIndex;
+    const bool quiet = m_quietClose;
+    m_editor = nullptr;
+    QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (quiet)
+        return;
+    const SpreadItem* cell = static_cast<SpreadItem*>(itemFromIndex(index));
+    const bool changed = cell && cell->text() != m_textBeforeEdit;
+    if (changed)
+        emit m_owner->Change(index.column() + 1, index.row() + 1);
+    emit m_owner->EditMode(index.column() + 1, index.row() + 1, 0, changed);
+    if (hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem) {
+        const QModelIndex next = moveCursor(hint == QAbstractItemDelegate::EditNextItem ? MoveNext : MovePrevious,
+                                            Qt::NoModifier);
+        if (next.isValid() && MayLeaveFor(next)) {
+            UserInputDepth::Scope scope(m_input, nullptr);
+            setCurrentIndex(next);
+            m_owner->m_col = next.column() + 1;
+            m_owner->m_row = next.row() + 1;
+        }
+    }
+}
+
+} // namespace pluginkit

@@ -1,0 +1,120 @@
+#pragma once
+// Inside of CSpreadSheet: the settings of one cell, the item that carries them, the table view that
+// turns the user's mouse and keys into the grid's events, and the delegate that edits and paints the
+// cell types.
+#include "CSpreadSheet.h"
+#include "UserInput.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QTime>
+#include <optional>
+
+namespace pluginkit {
+
+struct CellStyle {
+    SpreadCellType type = SpreadCellType::Text;
+    bool locked = false;
+    int maxLength = -1;
+    QColor back = Qt::white;
+    QColor fore = Qt::black;
+    QString fontName;
+    bool bold = false;
+    bool numericLimits = false;
+    double numericMin = 0;
+    double numericMax = 0;
+    int decimals = -1;
+    bool time24 = true;
+    bool timeSeconds = false;
+    QChar timeSeparator = QLatin1Char(':');
+    QString timeMin = QStringLiteral("000000");
+    QString timeMax = QStringLiteral("235959");
+    QStringList items;
+    QString buttonText;
+    QString mask;
+};
+
+class SpreadItem : public QTableWidgetItem {
+public:
+    explicit SpreadItem(const CellStyle& style);
+    QTableWidgetItem* clone() const override { return new SpreadItem(*this); }
+
+    CellStyle style;
+    int listIndex = -1;
+    // Brings colours, font, flags and the check mark in line with the style.
+    void Sync();
+    bool Editable() const;
+};
+
+// Time texts of a time cell.
+std::optional<QTime> ParseSpreadTime(const QString& text, QChar separator);
+QString FormatSpreadTime(const QTime& time, const CellStyle& style);
+std::optional<QTime> TimeFromValue(const QString& hhmmss);
+QString TimeValue(const QTime& time);
+// The text an empty mask shows and the Qt input mask that edits it.
+QString EmptyMaskText(const QString& mask);
+QString EditorMask(const QString& mask);
+
+class SpreadTable;
+
+class SpreadDelegate : public QStyledItemDelegate {
+public:
+    explicit SpreadDelegate(SpreadTable* table);
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    SpreadTable* m_table;
+};
+
+class SpreadTable : public QTableWidget {
+public:
+    explicit SpreadTable(CSpreadSheet* owner);
+
+    SpreadItem* Cell(int col, int row) const;
+    // Gives every cell of the table its item, with the settings of its column.
+    void FillItems();
+    const CellStyle& ColumnStyle(int col) const;
+    void SetColumnStyle(int col, const CellStyle& style) { m_columnStyles[col] = style; }
+    void ClearColumnStyles() { m_columnStyles.clear(); }
+    bool Editing() const { return m_editor != nullptr; }
+    // Closes an open editor keeping its text, without events (the program moves on).
+    void CloseEditorQuietly();
+    bool OpenEditorFromProgram();
+    void NoteEditor(QWidget* editor) { m_editor = editor; }
+    void ComboChosen(QWidget* editor);
+    bool FromUser() const { return m_input.Active() || m_editor; }
+
+    CSpreadSheet* m_owner;
+
+protected:
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    // Asks the host whether the user may move from the current cell to the target; true to go on.
+    bool MayLeaveFor(const QModelIndex& target);
+    std::optional<CursorAction> ActionOf(const QKeyEvent* event) const;
+    void ToggleCheck(SpreadItem* item, int col, int row);
+
+    QHash<int, CellStyle> m_columnStyles;
+    UserInputDepth m_input;
+    QPointer<QWidget> m_editor;
+    QModelIndex m_editIndex;
+    QString m_textBeforeEdit;
+    bool m_quietClose = false;
+    bool m_editFromProgram = false;
+};
+
+} // namespace pluginkit
