@@ -77,6 +77,13 @@ void PropertyPage::SetCaption(const QString& caption)
         m_sheet->UpdateTabCaption(this);
 }
 
+void PropertyPage::SetHasHelp(bool hasHelp)
+{
+    m_hasHelp = hasHelp;
+    if (m_sheet)
+        m_sheet->UpdateHelpButton();
+}
+
 void PropertyPage::SetModified(bool modified)
 {
     m_modified = modified;

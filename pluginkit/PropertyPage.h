@@ -46,7 +46,7 @@ public:
     QWidget* Window() const { return m_window; }
     PropertySheet* Sheet() const { return m_sheet; }
 
-    void SetHasHelp(bool hasHelp) { m_hasHelp = hasHelp; }
+    void SetHasHelp(bool hasHelp);
     bool HasHelp() const { return m_hasHelp; }
     // The page's changed mark; the sheet enables Apply while any page has it.
     void SetModified(bool modified = true);

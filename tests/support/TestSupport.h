@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <ostream>
 
 namespace testsupport {
 
@@ -28,3 +29,9 @@ QString binDirectory();
 QString copyProjectTemplate(const QString& dir);
 
 } // namespace testsupport
+
+// Failure messages show texts as texts.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}

@@ -1,0 +1,354 @@
+#include "CSpreadSheet.h"
+#include "ControlRegistry.h"
+#include "SpreadIds.h"
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace pluginkit;
+
+namespace {
+
+// A grid of 4 columns and 3 rows on screen, with every event it fires written down.
+class SpreadSheetTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        grid.resize(500, 200);
+        grid.SetColumnCount(4);
+        grid.SetRowCount(3);
+        grid.show();
+        QApplication::setActiveWindow(&grid);
+        QObject::connect(&grid, &CSpreadSheet::Click, [this](int c, int r) { Note("Click", c, r); });
+        QObject::connect(&grid, &CSpreadSheet::Change, [this](int c, int r) { Note("Change", c, r); });
+        QObject::connect(&grid, &CSpreadSheet::ComboSelChange, [this](int c, int r) { Note("ComboSelChange", c, r); });
+        QObject::connect(&grid, &CSpreadSheet::ButtonClicked,
+                         [this](int c, int r, int down) { Note(QString("ButtonClicked %1").arg(down), c, r); });
+        QObject::connect(&grid, &CSpreadSheet::EditMode, [this](int c, int r, int mode, bool changed) {
+            Note(QString("EditMode %1 %2").arg(mode).arg(changed ? "changed" : "same"), c, r);
+        });
+        QObject::connect(&grid, &CSpreadSheet::LeaveCell, [this](int c, int r, int nc, int nr, bool* cancel) {
+            Note(QString("LeaveCell to %1,%2").arg(nc).arg(nr), c, r);
+            *cancel = cancelLeave;
+        });
+        QObject::connect(&grid, &CSpreadSheet::RightClick,
+                         [this](int kind, int c, int r, int, int) { Note(QString("RightClick %1").arg(kind), c, r); });
+        QObject::connect(&grid, &CSpreadSheet::KeyDown, [this](int* key, int shift) {
+            events << QString("KeyDown %1 %2").arg(*key).arg(shift);
+        });
+    }
+    void Note(const QString& what, int col, int row) { events << QString("%1 %2,%3").arg(what).arg(col).arg(row); }
+    QStringList Take()
+    {
+        QStringList taken;
+        for (const QString& e : std::as_const(events))
+            if (!e.startsWith("KeyDown") || keepKeys)
+                taken << e;
+        events.clear();
+        return taken;
+    }
+    QPoint CellCentre(int col, int row) const
+    {
+        QTableWidget* table = grid.Table();
+        return table->visualRect(table->model()->index(row - 1, col - 1)).center();
+    }
+    void Click(int col, int row, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(grid.Table()->viewport(), button, {}, CellCentre(col, row));
+    }
+    // The open editor (closed ones linger hidden until they are deleted).
+    template <class T = QLineEdit> T* Editor() const
+    {
+        for (T* editor : grid.Table()->viewport()->findChildren<T*>())
+            if (editor->isVisible())
+                return editor;
+        return nullptr;
+    }
+    // Types into the current cell as the user does: the first key opens the editor.
+    void Type(const QString& text, Qt::Key end = Qt::Key_Return)
+    {
+        QTest::keyClick(grid.Table(), text.front().toLatin1());
+        ASSERT_NE(Editor(), nullptr);
+        QTest::keyClicks(Editor(), text.mid(1));
+        QTest::keyClick(Editor(), end);
+        // Enter commits through a queued call.
+        QCoreApplication::processEvents();
+    }
+    QString TextAt(int col, int row)
+    {
+        grid.SetCol(col);
+        grid.SetRow(row);
+        return grid.Text();
+    }
+
+    CSpreadSheet grid;
+    QStringList events;
+    bool cancelLeave = false;
+    bool keepKeys = false;
+};
+
+} // namespace
+
+TEST_F(SpreadSheetTest, TextSetByTheProgramFiresNothing)
+{
+    grid.SetCol(2);
+    grid.SetRow(3);
+    grid.SetText("Pump");
+    grid.SetBackColor(Qt::green);
+    grid.SetActiveCell(1, 1);
+    grid.SetSelection(1, 1, 2, 2);
+    grid.SetRowCount(5);
+    EXPECT_TRUE(Take().isEmpty());
+    EXPECT_EQ(TextAt(2, 3), "Pump");
+    grid.SetRow(0);
+    grid.SetText("Name");
+    EXPECT_EQ(grid.Table()->horizontalHeaderItem(1)->text(), "Name");
+    grid.SetRow(2);
+    grid.SetCol(0);
+    EXPECT_EQ(grid.Text(), "2") << "row headers count from 1";
+}
+
+TEST_F(SpreadSheetTest, EditingFiresItsEventsInOrder)
+{
+    Click(2, 1);
+    Take();
+    Type("Hall", Qt::Key_Tab);
+    EXPECT_EQ(Take(), QStringList({"EditMode 1 same 2,1", "Change 2,1", "EditMode 0 changed 2,1", "LeaveCell to 3,1 2,1"}));
+    EXPECT_EQ(TextAt(2, 1), "Hall");
+    EXPECT_EQ(grid.ActiveCol(), 3);
+    // Escape keeps the old text and tells no change.
+    grid.SetActiveCell(2, 1);
+    QTest::keyClick(grid.Table(), 'X');
+    QTest::keyClick(Editor(), Qt::Key_Escape);
+    EXPECT_EQ(Take(), QStringList({"EditMode 1 same 2,1", "EditMode 0 same 2,1"}));
+    EXPECT_EQ(TextAt(2, 1), "Hall");
+}
+
+TEST_F(SpreadSheetTest, CancelledLeaveKeepsTheCell)
+{
+    Click(1, 1);
+    cancelLeave = true;
+    Take();
+    Click(3, 2);
+    QTest::keyClick(grid.Table(), Qt::Key_Down);
+    EXPECT_EQ(Take(), QStringList({"LeaveCell to 3,2 1,1", "LeaveCell to 1,2 1,1"}));
+    EXPECT_EQ(grid.ActiveCol(), 1);
+    EXPECT_EQ(grid.ActiveRow(), 1);
+    cancelLeave = false;
+    Click(3, 2);
+    EXPECT_EQ(Take(), QStringList({"LeaveCell to 3,2 1,1", "Click 3,2"}));
+    EXPECT_EQ(grid.Col(), 3) << "the addressed cell follows the user";
+    EXPECT_EQ(grid.Row(), 2);
+}
+
+TEST_F(SpreadSheetTest, DropDownChoiceSignalsColumnAndRow)
+{
+    grid.SetCol(3);
+    grid.SetRow(-1);
+    grid.SetCellType(SpreadCellType::DropDownList);
+    grid.SetListItems({"Occupied", "UnOccupied", "StandBy", "No Event"});
+    grid.SetRowCount(4); // a new row takes the column's list
+    grid.SetRow(4);
+    EXPECT_EQ(grid.ListCount(), 4);
+    EXPECT_EQ(grid.ListIndex(), -1);
+    grid.SetListIndex(3);
+    EXPECT_EQ(grid.Text(), "No Event");
+    Take();
+    Click(3, 2);
+    auto* combo = Editor<QComboBox>();
+    ASSERT_NE(combo, nullptr);
+    combo->setCurrentIndex(2);
+    emit combo->activated(2);
+    EXPECT_EQ(Take(), QStringList({"LeaveCell to 3,2 1,1", "Click 3,2", "EditMode 1 same 3,2", "ComboSelChange 3,2", "Change 3,2",
+                                   "EditMode 0 changed 3,2"}));
+    grid.SetRow(2);
+    EXPECT_EQ(grid.ListIndex(), 2);
+    EXPECT_EQ(grid.Text(), "StandBy");
+}
+
+TEST_F(SpreadSheetTest, TimeCellsReadSixDigits)
+{
+    grid.SetCol(-1);
+    grid.SetRow(-1);
+    grid.SetCellType(SpreadCellType::Time);
+    grid.SetTime24Hour(false);
+    grid.SetTimeMin("050000");
+    grid.SetCol(1);
+    grid.SetRow(1);
+    grid.SetValue("063000");
+    EXPECT_EQ(grid.Text(), "06:30 am");
+    EXPECT_EQ(grid.Value(), "063000");
+    const struct {
+        const char* typed;
+        const char* value;
+    } cases[] = {
+        {"18:05", "180500"},
+        {"12:00 am", ""}, // before the minimum: refused, the cell stays empty
+        {"07", "070000"},
+        {"2:15 pm", "141500"},
+        {"25:00", ""}, // taken as typed for the host to check; no time
+    };
+    for (const auto& c : cases) {
+        grid.SetActiveCell(2, 1);
+        grid.SetCol(2);
+        grid.SetText("");
+        Type(c.typed);
+        EXPECT_EQ(grid.Value(), c.value) << c.typed;
+    }
+}
+
+TEST_F(SpreadSheetTest, CheckBoxesAndButtonsAnswerClicks)
+{
+    grid.SetCol(1);
+    grid.SetRow(-1);
+    grid.SetCellType(SpreadCellType::CheckBox);
+    grid.SetCol(4);
+    grid.SetCellType(SpreadCellType::Button);
+    grid.SetButtonText("Edit");
+    grid.SetCol(1);
+    grid.SetRow(2);
+    grid.SetText("1");
+    EXPECT_EQ(grid.Value(), "1");
+    Take();
+    Click(1, 2);
+    Click(4, 3);
+    EXPECT_EQ(Take(), QStringList({"LeaveCell to 1,2 1,1", "Click 1,2", "ButtonClicked 0 1,2", "Change 1,2",
+                                   "LeaveCell to 4,3 1,2", "Click 4,3", "ButtonClicked 0 4,3"}));
+    EXPECT_EQ(TextAt(1, 2), "0");
+    // A locked cell does not change.
+    grid.SetLock(true);
+    Click(1, 2);
+    EXPECT_EQ(TextAt(1, 2), "0");
+}
+
+TEST_F(SpreadSheetTest, RightClickAndKeysReachTheHost)
+{
+    Click(2, 2);
+    Take();
+    Click(3, 3, Qt::RightButton);
+    keepKeys = true;
+    QTest::keyClick(grid.Table(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Take(), QStringList({"RightClick 0 3,3", "RightClick 1 3,3", "KeyDown 17 2", "KeyDown 67 2"}));
+    EXPECT_EQ(grid.ActiveCol(), 2) << "a right click leaves the current cell";
+}
+
+TEST_F(SpreadSheetTest, BlockPropertiesSortAndCopy)
+{
+    const char* names[] = {"Pump", "air", "Boiler"};
+    for (int r = 1; r <= 3; ++r) {
+        grid.SetRow(r);
+        grid.SetCol(1);
+        grid.SetText(names[r - 1]);
+        grid.SetCol(2);
+        grid.SetText(QString::number(r));
+    }
+    grid.SetCol(2);
+    grid.SetRow(1);
+    grid.SetBackColor(Qt::yellow);
+    grid.SetBlockMode(true);
+    grid.SetCol(1);
+    grid.SetRow(1);
+    grid.SetCol2(2);
+    grid.SetRow2(3);
+    grid.SortBlock(1);
+    grid.SetBlockMode(false);
+    EXPECT_EQ(QStringList({TextAt(1, 1), TextAt(1, 2), TextAt(1, 3)}), QStringList({"air", "Boiler", "Pump"}));
+    grid.SetCol(2);
+    grid.SetRow(3);
+    EXPECT_EQ(grid.Text(), "1");
+    EXPECT_EQ(grid.BackColor(), QColor(Qt::yellow)) << "a cell's settings move with its row";
+
+    grid.SetSelection(1, 1, 2, 2);
+    grid.ClipboardCopy();
+    EXPECT_EQ(QApplication::clipboard()->text(), "air\t2\nBoiler\t3\n");
+
+    grid.SetBlockMode(true);
+    grid.SetCol(1);
+    grid.SetRow(-1);
+    grid.SetCol2(1);
+    grid.SetRow2(-1);
+    grid.ClearText();
+    grid.SetBlockMode(false);
+    EXPECT_EQ(TextAt(1, 2), "");
+    EXPECT_EQ(TextAt(2, 2), "3");
+}
+
+TEST_F(SpreadSheetTest, MaskLengthAndTextSize)
+{
+    grid.SetCol(1);
+    grid.SetRow(1);
+    grid.SetCellType(SpreadCellType::Mask);
+    grid.SetMask("H-HH-HH");
+    grid.SetText("");
+    EXPECT_EQ(grid.Text(), " -  -  ");
+    grid.SetCol(2);
+    grid.SetMaxTextLength(4);
+    grid.SetText("Chiller");
+    EXPECT_EQ(grid.Text(), "Chil");
+    grid.SetCol(3);
+    grid.SetText("one");
+    const double narrow = grid.TextWidthNeeded();
+    const double low = grid.TextHeightNeeded();
+    grid.SetText("a much longer line\r\nand another");
+    EXPECT_GT(grid.TextWidthNeeded(), narrow);
+    EXPECT_GT(grid.TextHeightNeeded(), low * 1.5);
+    grid.SetColWidth(3, 20);
+    EXPECT_NEAR(grid.ColWidth(3), 20, 0.5);
+}
+
+TEST_F(SpreadSheetTest, PrintGivesPdfPages)
+{
+    grid.SetRowCount(120);
+    for (int r = 1; r <= 120; ++r) {
+        grid.SetRow(r);
+        grid.SetCol(1);
+        grid.SetText(QString("Alarm %1").arg(r));
+    }
+    grid.SetPrintJobName("ALARM INFORMATION");
+    grid.SetPrintHeader("/cAlarm Information");
+    grid.SetPrintFooter("/cPage #/p");
+    grid.SetPrintMargins(1440, 720, 1440, 720);
+    testsupport::TempDir dir;
+    const QString pdf = dir.file("grid.pdf");
+    QString askedFor;
+    SpreadPrinterProvider previous = SetSpreadPrinterProvider([&](QWidget*, const QString& job) {
+        askedFor = job;
+        auto printer = std::make_unique<QPrinter>();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf);
+        return printer;
+    });
+    EXPECT_TRUE(grid.Print());
+    SetSpreadPrinterProvider(previous);
+    EXPECT_EQ(askedFor, "ALARM INFORMATION");
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_GE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 2) << "120 rows need more than a page";
+
+    // The user cancelling the printer choice prints nothing.
+    previous = SetSpreadPrinterProvider([](QWidget*, const QString&) { return std::unique_ptr<QPrinter>(); });
+    EXPECT_FALSE(grid.Print());
+    SetSpreadPrinterProvider(previous);
+}
+
+TEST(SpreadSheetControl, CreatedByBothClassIdsAndTheCalendar)
+{
+    QWidget dialog;
+    for (const char* id : {SpreadSheetClassId, SpreadSheetClassIdVN36B}) {
+        QObject* control = platform::createControl(QString::fromLatin1(id), &dialog);
+        ASSERT_NE(qobject_cast<CSpreadSheet*>(control), nullptr) << id;
+        EXPECT_EQ(control->parent(), &dialog);
+    }
+    EXPECT_NE(platform::createControl("{8E27C92B-1264-101C-8A2F-040224009C02}", &dialog), nullptr);
+}
