@@ -146,8 +146,9 @@ int CListCtrl::GetCurrentRow() const
 
 int CListCtrl::GetNextSelectedItem(int after) const
 {
+    // The selection model's own answer: the items' selected marks follow the model the tree made.
     for (int row = std::max(after + 1, 0); row < topLevelItemCount(); ++row)
-        if (topLevelItem(row)->isSelected())
+        if (selectionModel()->isSelected(model()->index(row, 0)))
             return row;
     return -1;
 }
@@ -156,7 +157,8 @@ bool CListCtrl::event(QEvent* event)
 {
     UserInputDepth::Scope scope(m_input, event);
     const bool handled = QTreeWidget::event(event);
-    m_guard->EndOfInput();
+    if (m_guard)
+        m_guard->EndOfInput();
     return handled;
 }
 
@@ -164,7 +166,8 @@ bool CListCtrl::viewportEvent(QEvent* event)
 {
     UserInputDepth::Scope scope(m_input, event);
     const bool handled = QTreeWidget::viewportEvent(event);
-    m_guard->EndOfInput();
+    if (m_guard)
+        m_guard->EndOfInput();
     return handled;
 }
 

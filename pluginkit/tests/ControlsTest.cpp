@@ -1,0 +1,259 @@
+#include "CExactMatchComboBox.h"
+#include "CListBox.h"
+#include "CListCtrl.h"
+#include "CMsacal70.h"
+#include "CSpinButtonCtrl.h"
+#include "CTreeCtrl.h"
+#include "CommonUtilities.h"
+#include "ComboUtilities.h"
+#include "DialogUnits.h"
+#include "Help.h"
+#include "PluginHelp.h"
+#include "StringTable.h"
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace pluginkit;
+
+TEST(ComboSelection, SelectsByTextFromAStartIndexRoundTheList)
+{
+    CComboBox combo;
+    combo.addItems({"Pump 10", "Boiler", "pump 1", "Fan"});
+    const struct {
+        int startAfter;
+        const char* text;
+        int found;
+    } cases[] = {{-1, "pump", 0}, {0, "PUMP", 2}, {2, "pump", 0}, {-1, "fa", 3}, {-1, "x", -1}, {7, "Boi", 1}};
+    for (const auto& c : cases) {
+        combo.setCurrentIndex(1);
+        EXPECT_EQ(combo.SelectString(c.startAfter, c.text), c.found) << c.text << " after " << c.startAfter;
+        EXPECT_EQ(combo.currentIndex(), c.found < 0 ? 1 : c.found) << "no match leaves the selection";
+    }
+    EXPECT_EQ(combo.FindStringExact(-1, "PUMP 1"), 2);
+    CComboBox sorted;
+    sorted.SetSorted(true);
+    for (const char* name : {"Delta", "alpha", "Charlie", "bravo"})
+        sorted.AddString(name);
+    EXPECT_EQ(sorted.AddString("Bravo"), 2) << "after the equal item";
+    QStringList items;
+    for (int i = 0; i < sorted.count(); ++i)
+        items << sorted.itemText(i);
+    EXPECT_EQ(items, QStringList({"alpha", "bravo", "Bravo", "Charlie", "Delta"}));
+}
+
+TEST(ExactMatchComboBox, TheTwoNoMatchRules)
+{
+    for (auto rule : {CExactMatchComboBox::NoMatch::KeepSelection, CExactMatchComboBox::NoMatch::PrefixFallback}) {
+        CExactMatchComboBox combo(rule);
+        combo.addItems({"AHU_1_Supply", "AHU_1", "Boiler"});
+        // A longer name earlier in the list that begins with the text: the equal item is chosen.
+        EXPECT_EQ(combo.SelectString(-1, "ahu_1"), 1);
+        combo.setCurrentIndex(2);
+        const int noMatch = combo.SelectString(-1, "AHU");
+        if (rule == CExactMatchComboBox::NoMatch::KeepSelection) {
+            EXPECT_EQ(noMatch, -1);
+            EXPECT_EQ(combo.currentIndex(), 2);
+        } else {
+            EXPECT_EQ(noMatch, 0);
+            EXPECT_EQ(combo.currentIndex(), 0);
+        }
+    }
+}
+
+TEST(ExactMatchComboBox, NameListsRefuseASpaceWhileEmpty)
+{
+    CExactMatchComboBox combo(CExactMatchComboBox::NoMatch::PrefixFallback);
+    combo.setEditable(true);
+    QTest::keyClick(&combo, Qt::Key_Space);
+    EXPECT_EQ(combo.currentText(), "");
+    QTest::keyClicks(&combo, "a b");
+    EXPECT_EQ(combo.currentText(), "a b");
+    // The point lists take every key.
+    CExactMatchComboBox points(CExactMatchComboBox::NoMatch::KeepSelection);
+    points.setEditable(true);
+    QTest::keyClick(&points, Qt::Key_Space);
+    EXPECT_EQ(points.currentText(), " ");
+    combo.SetMessageSuppressed(true);
+    EXPECT_TRUE(combo.IsMessageSuppressed());
+}
+
+TEST(ListBox, SearchesSortsAndTellsTheUsersSelections)
+{
+    CListBox list;
+    list.SetSorted(true);
+    for (const char* name : {"Zone 2", "zone 10", "Attic"})
+        list.AddString(name);
+    EXPECT_EQ(list.GetText(0), "Attic");
+    EXPECT_EQ(list.FindStringExact(-1, "ZONE 2"), 2);
+    EXPECT_EQ(list.SelectString(1, "zone"), 2);
+    list.SetItemData(1, 77);
+    EXPECT_EQ(list.GetItemData(1), 77);
+    int userChanges = 0;
+    QObject::connect(&list, &CListBox::UserSelectionChanged, [&] { ++userChanges; });
+    list.SetCurSel(0);
+    EXPECT_EQ(userChanges, 0);
+    list.show();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1)).center());
+    EXPECT_EQ(userChanges, 1);
+    EXPECT_EQ(list.GetCurSel(), 1);
+}
+
+TEST(ListCtrl, ItemChangingMayBeRefused)
+{
+    CListCtrl list;
+    list.InsertColumn(0, "Assigned Loop Name", 200);
+    list.InsertColumn(1, "Assigned Location", 200);
+    list.SetFullRowSelect(true);
+    for (int i = 0; i < 3; ++i) {
+        list.InsertItem(i, QString("Loop %1").arg(i));
+        list.SetItemText(i, 1, QString("Input %1").arg(i));
+    }
+    EXPECT_EQ(list.headerItem()->text(1), "Assigned Location");
+    QList<std::pair<int, int>> asked;
+    bool allow = true;
+    list.OnItemChanging = [&](int from, int to) {
+        asked.append({from, to});
+        return allow;
+    };
+    QList<std::pair<int, bool>> changed;
+    QObject::connect(&list, &CListCtrl::ItemChanged, [&](int row, bool byUser) { changed.append({row, byUser}); });
+    EXPECT_TRUE(list.SetCurrentRow(0));
+    allow = false;
+    EXPECT_FALSE(list.SetCurrentRow(2));
+    list.show();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.topLevelItem(1)).center());
+    EXPECT_EQ(list.GetCurrentRow(), 0);
+    allow = true;
+    // Late enough not to make a double click of the two.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.topLevelItem(1)).center(), 1000);
+    EXPECT_EQ(list.GetCurrentRow(), 1);
+    EXPECT_EQ(list.GetNextSelectedItem(-1), 1);
+    EXPECT_EQ(asked, (QList<std::pair<int, int>>{{-1, 0}, {0, 2}, {0, 1}, {0, 1}}));
+    EXPECT_EQ(changed, (QList<std::pair<int, bool>>{{0, false}, {1, true}}));
+}
+
+TEST(TreeCtrl, SortedInsertsDataAndSelectionsByWhom)
+{
+    CTreeCtrl tree;
+    tree.SetCheckBoxes(true);
+    QTreeWidgetItem* root = tree.InsertItem("Global Schedules");
+    for (const char* name : {"office", "Lobby", "Hall"})
+        tree.InsertItem(name, -1, -1, root, CTreeCtrl::InsertAt::Sorted);
+    QStringList names;
+    for (int i = 0; i < root->childCount(); ++i)
+        names << root->child(i)->text(0);
+    EXPECT_EQ(names, QStringList({"Hall", "Lobby", "office"}));
+    tree.SetItemData(root->child(1), 12);
+    EXPECT_EQ(tree.GetItemData(root->child(1)), 12);
+    QList<int> actions;
+    QObject::connect(&tree, &CTreeCtrl::SelChanged,
+                     [&](QTreeWidgetItem*, QTreeWidgetItem*, int action) { actions << action; });
+    tree.SelectItem(root);
+    tree.expandAll();
+    tree.show();
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(root->child(2)).center());
+    QTest::keyClick(&tree, Qt::Key_Up);
+    EXPECT_EQ(actions, QList<int>({CTreeCtrl::ByProgram, CTreeCtrl::ByMouse, CTreeCtrl::ByKeyboard}));
+    tree.SetCheck(root->child(0), true);
+    EXPECT_TRUE(tree.GetCheck(root->child(0)));
+    EXPECT_FALSE(tree.GetCheck(root->child(1)));
+}
+
+TEST(SpinButtonCtrl, StepsTheBuddyWithinItsRange)
+{
+    QLineEdit buddy;
+    CSpinButtonCtrl spin;
+    spin.SetBuddy(&buddy);
+    spin.SetRange(0, 10);
+    spin.SetPos(9);
+    EXPECT_TRUE(spin.Step(true));
+    EXPECT_FALSE(spin.Step(true)) << "at the upper end";
+    EXPECT_EQ(buddy.text(), "10");
+    // A reversed range: the up arrow counts down.
+    spin.SetRange(60, -60);
+    spin.SetPos(0);
+    spin.Step(true);
+    EXPECT_EQ(spin.GetPos(), -1);
+    // Acceleration after holding, and a refused step.
+    spin.SetAccel({{0, 1}, {2, 5}});
+    spin.Step(false, 2500);
+    EXPECT_EQ(spin.GetPos(), 4);
+    QList<int> deltas;
+    spin.OnDeltaPos = [&](int, int delta) {
+        deltas << delta;
+        return false;
+    };
+    EXPECT_FALSE(spin.Step(false));
+    EXPECT_EQ(spin.GetPos(), 4);
+    EXPECT_EQ(deltas, QList<int>({1}));
+    // The buddy's own number counts, and the arrow keys step it.
+    spin.OnDeltaPos = nullptr;
+    buddy.setText("30");
+    QTest::keyClick(&buddy, Qt::Key_Down);
+    EXPECT_EQ(buddy.text(), "31");
+}
+
+TEST(Calendar, DayMonthYearAndNoDate)
+{
+    CMsacal70 calendar;
+    QList<int> months;
+    QObject::connect(&calendar, &CMsacal70::MonthChanged, [&](short month, short) { months << month; });
+    calendar.SetDate(31, 12, 2096);
+    EXPECT_EQ(calendar.GetDay(), 31);
+    EXPECT_EQ(calendar.GetMonth(), 12);
+    EXPECT_EQ(calendar.GetYear(), 2096);
+    EXPECT_EQ(calendar.Calendar()->selectedDate(), QDate(2096, 12, 31));
+    calendar.SetMonth(2);
+    EXPECT_EQ(calendar.GetDay(), 29) << "the last day of a shorter month";
+    calendar.SetDay(0);
+    EXPECT_FALSE(calendar.HasDate());
+    EXPECT_EQ(calendar.GetMonth(), 0);
+    EXPECT_FALSE(months.isEmpty());
+    EXPECT_EQ(months.last(), 2);
+}
+
+TEST(ComboUtilities, FillsFromTheStringTable)
+{
+    const platform::StringTable strings{{1, "Analog"}, {2, "ANALOG"}, {3, "Digital"}};
+    QWidget dialog;
+    auto* combo = new QComboBox(&dialog);
+    combo->setObjectName("210");
+    combo->addItem("old");
+    EXPECT_EQ(FillComboFromStringIds(strings, &dialog, 210, {1, 2, 3, 0}), 1);
+    EXPECT_EQ(combo->count(), 2) << "letter case ignored: the second text is the first";
+    EXPECT_EQ(AddStringIdsToCombo(strings, &dialog, 210, {2, 0}, Qt::CaseSensitive), 1);
+    EXPECT_EQ(combo->count(), 3) << "the main program compares with case";
+    EXPECT_EQ(RemoveStringIdsFromCombo(strings, &dialog, 210, {3, 0}), 1);
+    EXPECT_EQ(combo->itemText(1), "ANALOG");
+    EXPECT_EQ(FillComboFromStringIds(strings, &dialog, 999, {1, 0}), 0);
+    EXPECT_EQ(FillComboFromStringIds(strings, nullptr, 210, {1, 0}), 0);
+    EXPECT_EQ(ClearCombo(&dialog, 210), 1);
+    EXPECT_EQ(combo->count(), 0);
+}
+
+TEST(PluginHelp, HelpFileLiesBesideTheDatabaseLibrary)
+{
+    EXPECT_EQ(platform::GetInstallDirectory(), testsupport::binDirectory());
+    EXPECT_EQ(HelpFilePath(), testsupport::binDirectory() + "/Lumetra.hlp");
+    QStringList calls;
+    platform::HelpHandler previous =
+        platform::setHelpHandler([&](const QString& file, const QString& keyword) { calls << file << keyword; });
+    ShowHelp("Configuring FCU2 Outputs");
+    platform::setHelpHandler(previous);
+    EXPECT_EQ(calls, QStringList({HelpFilePath(), "Configuring FCU2 Outputs"}));
+}
+
+TEST(DialogUnits, FollowTheFont)
+{
+    QFont font;
+    const QSize base = DialogBaseUnits(font);
+    const QRect pixels = DialogUnitsToPixels(font, QRect(4, 8, 400, 80));
+    EXPECT_EQ(pixels, QRect(base.width(), base.height(), 100 * base.width(), 10 * base.height()));
+    font.setPointSize(font.pointSize() * 2);
+    EXPECT_GT(DialogBaseUnits(font).width(), base.width());
+}

@@ -1,0 +1,236 @@
+#include "CNumericEdit.h"
+#include "CRangeNumericEdit.h"
+#include "PropertyPage.h"
+#include "PropertySheet.h"
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace pluginkit;
+
+namespace {
+// Types each character as the user does; returns the text afterwards.
+template <class Edit> QString typeInto(Edit& edit, const QString& keys)
+{
+    for (QChar c : keys)
+        QTest::keyClick(&edit, c.toLatin1());
+    return edit.text();
+}
+
+// A dialog with the edit under test, another edit and a Cancel button, shown and active.
+struct FocusDialog {
+    FocusDialog(short precision, float minimum, float maximum) : edit(precision, minimum, maximum, &window)
+    {
+        edit.setObjectName("1040");
+        other.setParent(&window);
+        cancel.setParent(&window);
+        cancel.setObjectName("2");
+        window.show();
+        QApplication::setActiveWindow(&window);
+        edit.setFocus();
+    }
+    QWidget window;
+    CRangeNumericEdit edit;
+    QLineEdit other;
+    QPushButton cancel{"Cancel"};
+};
+} // namespace
+
+TEST(NumericEdit, TypedCharactersKeepANumber)
+{
+    const struct {
+        int precision;
+        const char* start;
+        const char* typed;
+        const char* result;
+    } cases[] = {
+        {2, "3.1", "4", "3.14"}, {2, "3.14", "5", "3.14"}, {0, "", "1.", "1"},   {0, "", ".", ""},
+        {2, "12", "-", "12-"},   {2, "-12", "-", "-12"},   {2, "", ".5", "5"},   {2, "", "a 1", "1"},
+        {1, "0", "5", "05"},
+    };
+    for (const auto& c : cases) {
+        CNumericEdit edit(c.precision);
+        edit.setText(c.start);
+        EXPECT_EQ(typeInto(edit, c.typed), c.result) << c.start << " + " << c.typed;
+    }
+    // A selection is replaced: the typed character alone is the candidate.
+    CNumericEdit edit(2);
+    edit.setText("12.5");
+    edit.selectAll();
+    EXPECT_EQ(typeInto(edit, "."), "12.5");
+    edit.selectAll();
+    EXPECT_EQ(typeInto(edit, "7"), "7");
+    // Pasted text is not filtered.
+    QApplication::clipboard()->setText("abc");
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit.text(), "7abc");
+    EXPECT_FALSE(edit.IsControlPressed());
+}
+
+TEST(NumericEdit, RangeIsKeptForCallersOnly)
+{
+    CNumericEdit edit(1);
+    EXPECT_EQ(edit.IsInRange("99999"), 1) << "no range set yet";
+    edit.SetRange(20, 10);
+    EXPECT_EQ(testsupport::messages().lastText(), "Max = 10.000000 should not be less than Min = 20.000000");
+    EXPECT_FALSE(edit.IsRangeSet());
+    edit.SetRange(10, 10);
+    EXPECT_EQ(edit.IsInRange("10"), 1);
+    EXPECT_EQ(edit.IsInRange("10.1"), 0);
+    edit.SetRange(30, 5);
+    EXPECT_EQ(edit.IsInRange("10abc"), 1) << "the old range stays; the leading number counts";
+    EXPECT_EQ(typeInto(edit, "99"), "99") << "typing ignores the range";
+}
+
+TEST(NumericEdit, SetFocusNoticeStaysWithTheEdit)
+{
+    struct Page : PropertyPage {
+        Page() : PropertyPage(1, "Page") {}
+        bool OnInitDialog() override
+        {
+            (new CNumericEdit(2, Window()))->setObjectName("10");
+            (new QLineEdit(Window()))->setObjectName("11");
+            return PropertyPage::OnInitDialog();
+        }
+        bool OnCommand(int id, int code) override
+        {
+            if (code == EN_SETFOCUS)
+                focused << id;
+            return true;
+        }
+        QList<int> focused;
+    } page;
+    PropertySheet sheet("Sheet");
+    sheet.AddPage(&page);
+    sheet.CreateSheet();
+    sheet.show();
+    QApplication::setActiveWindow(&sheet);
+    page.GetDlgItem(10)->setFocus();
+    page.GetDlgItem(11)->setFocus();
+    EXPECT_EQ(page.focused, QList<int>({11}));
+}
+
+TEST(RangeNumericEdit, FormatsValues)
+{
+    const struct {
+        short precision;
+        float value;
+        const char* text;
+    } cases[] = {{4, 0.05f, "0.05"}, {4, 10, "10"}, {4, 0, "0"}, {4, -0.00001f, "0"}, {1, 6553.5f, "6553.5"},
+                 {0, 100, "100"},    {2, -1.5f, "-1.5"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CRangeNumericEdit(c.precision, 0, -1).FormatValue(c.value), c.text) << c.value;
+}
+
+TEST(RangeNumericEdit, TypedCharactersKeepANumber)
+{
+    const struct {
+        short precision;
+        float minimum, maximum;
+        const char* typed;
+        const char* result;
+    } cases[] = {
+        {1, 0, 1000, "1.25", "1.2"},  {1, 0, 1000, "05", "0"},   {1, 0, 1000, "-5", "5"},
+        {1, -10, 10, "-5", "-5"},     {0, -10, 10, "-0", "-"},   {0, 0, 100, "1.5", "15"},
+        {2, 0, 1000, "0.05", "0.05"}, {2, 0, -1, "-", "-"},      {2, 0, 1000, "x1", "1"},
+    };
+    for (const auto& c : cases) {
+        CRangeNumericEdit edit(c.precision, c.minimum, c.maximum);
+        EXPECT_EQ(typeInto(edit, c.typed), c.result) << c.typed << " in " << c.minimum << ".." << c.maximum;
+        EXPECT_TRUE(edit.IsModified());
+    }
+    // With a negative minimum a character goes in at the caret.
+    CRangeNumericEdit signedEdit(1, -10, 10);
+    signedEdit.setText("25");
+    signedEdit.setCursorPosition(0);
+    EXPECT_EQ(typeInto(signedEdit, "-"), "-25");
+    // A paste that gives no number is undone.
+    CRangeNumericEdit edit(1, 0, 100);
+    edit.setText("4");
+    edit.setCursorPosition(1);
+    QApplication::clipboard()->setText("x");
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit.text(), "4");
+    QApplication::clipboard()->setText("2");
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit.text(), "42");
+}
+
+TEST(RangeNumericEdit, LeavingTheFieldChecksTheRange)
+{
+    {
+        FocusDialog dialog(4, 0, 1000);
+        int done = 0;
+        QObject::connect(&dialog.edit, &CRangeNumericEdit::EditDone, [&](int id) { done = id; });
+        dialog.other.setFocus();
+        EXPECT_EQ(testsupport::messages().texts(), QStringList({"Please enter a number between 0.0000 and 1000.0000"}));
+        EXPECT_EQ(QApplication::focusWidget(), &dialog.edit) << "the focus comes back";
+        EXPECT_EQ(done, 1040);
+        // To the Cancel button: nothing.
+        testsupport::messages().clear();
+        dialog.cancel.setFocus();
+        EXPECT_EQ(testsupport::messages().count(), 0);
+    }
+    {
+        FocusDialog dialog(2, 0, 1000);
+        dialog.edit.setText("0");
+        dialog.other.setFocus();
+        EXPECT_EQ(dialog.edit.text(), "0.00");
+        dialog.edit.setFocus();
+        dialog.edit.setText(".");
+        dialog.edit.SuppressRangeMessage();
+        dialog.other.setFocus();
+        EXPECT_EQ(dialog.edit.text(), "");
+        EXPECT_EQ(testsupport::messages().count(), 0) << "suppressed on cancel";
+    }
+}
+
+TEST(RangeNumericEdit, RangeAndValidation)
+{
+    CRangeNumericEdit edit(2, 0, 100);
+    edit.SetRange(5, 2);
+    EXPECT_EQ(testsupport::messages().lastText(), "Max = 2.000000 should not be less than Min = 5.000000");
+    EXPECT_FALSE(edit.IsRangeOn());
+    edit.setText("500");
+    EXPECT_TRUE(edit.Validate()) << "no range after an inverted one";
+    edit.SetRange(0, 10);
+    EXPECT_FALSE(edit.Validate());
+    EXPECT_EQ(testsupport::messages().lastText(), "Please enter a number between 0.00 and 10.00");
+    edit.setEnabled(false);
+    EXPECT_TRUE(edit.Validate());
+    edit.setEnabled(true);
+    for (const char* text : {"", ".", "-"}) {
+        edit.setText(text);
+        EXPECT_FALSE(edit.HasValidValue()) << text;
+    }
+    edit.SetPrecision(-1);
+    EXPECT_EQ(edit.Precision(), 2);
+    edit.SetPrecision(0);
+    edit.SetRange(0, 10);
+    edit.ShowRangeMessage();
+    EXPECT_EQ(testsupport::messages().lastText(), "Please enter a number between 0 and 10");
+}
+
+TEST(RangeNumericEdit, NumbersInAnyEdit)
+{
+    QLineEdit edit;
+    EXPECT_EQ(GetEditFloat(&edit), 0.0f);
+    EXPECT_EQ(testsupport::messages().lastText(), "Edit box is empty");
+    edit.setText(".");
+    EXPECT_EQ(GetEditInt(&edit), 0);
+    EXPECT_EQ(edit.text(), "");
+    EXPECT_EQ(testsupport::messages().lastText(), "Invalid data");
+    SetEditInt(&edit, -42);
+    EXPECT_EQ(edit.text(), "-42");
+    EXPECT_EQ(GetEditInt(&edit), -42);
+    edit.setText("2.75");
+    EXPECT_FLOAT_EQ(GetEditFloat(&edit), 2.75f);
+    EXPECT_EQ(GetEditInt(&edit), 2);
+    edit.setText("-");
+    EXPECT_EQ(GetEditFloat(&edit), 0.0f) << "no number reads 0";
+    EXPECT_EQ(testsupport::messages().count(), 2);
+}
