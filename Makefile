@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 export CCACHE_BASEDIR ?= $(abspath $(CURDIR)/..)
 export QT_QPA_PLATFORM ?= offscreen
 
-.PHONY: deps configure build test run bench check-asan fuzz clean
+.PHONY: deps configure build test run bench screenshots check-asan fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -26,6 +26,13 @@ bench: build
 
 run: build
 	@bash scripts/run-demo.sh $(BUILD_DIR)
+
+# The tests that can grab their screens, on a virtual X display; the pictures go to build/screenshots/.
+SCREENSHOT_TESTS ?= PluginHostTest.ToolkitSheet*
+screenshots: build
+	@mkdir -p $(BUILD_DIR)/screenshots
+	LUMETRA_SCREENSHOT_DIR=$(abspath $(BUILD_DIR))/screenshots QT_QPA_PLATFORM=xcb \
+	  xvfb-run -a $(BUILD_DIR)/tests/Lumetra_tests --gtest_filter='$(SCREENSHOT_TESTS)'
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, in its own build tree.
 ASAN_DIR ?= build-asan

@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QMenu>
+#include <QStatusBar>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QStatusBar>

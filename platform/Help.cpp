@@ -1,5 +1,7 @@
 #include "Help.h"
 
+#include "OwnedText.h"
+
 #include <mutex>
 
 namespace platform {
@@ -21,7 +23,7 @@ void showHelp(const QString& helpFile, const QString& keyword)
         h = handler();
     }
     if (h)
-        h(helpFile, keyword);
+        h(ownedCopy(helpFile), ownedCopy(keyword));
 }
 
 HelpHandler setHelpHandler(HelpHandler newHandler)

@@ -1,5 +1,7 @@
 #include "MessageBox.h"
 
+#include "OwnedText.h"
+
 #include <QTextStream>
 #include <mutex>
 
@@ -58,7 +60,7 @@ int MessageBox(const QString& text, unsigned type, const QString& caption)
         std::lock_guard lock(handlerMutex);
         handler = currentHandler();
     }
-    MessageRequest request{text, caption, type};
+    MessageRequest request{ownedCopy(text), ownedCopy(caption), type};
     if (handler)
         return handler(request);
     QTextStream(stderr) << (caption.isEmpty() ? QString() : caption + ": ") << text << Qt::endl;

@@ -2,32 +2,16 @@
 // as the JSON object in LUMETRA_TESTPLUGIN_SCRIPT says: "changed" is stored in *changed, "sql"
 // statements run on the project database, "notify" pairs [name, state] go to the host callback.
 #include "CCorvexProjectDatabase.h"
+#include "PluginLog.h"
 #include "PluginExports.h"
 #include "ProjectRecords.h"
 
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 namespace {
 
-void record(QJsonObject call)
-{
-    call.insert("module", TEST_PLUGIN_NAME);
-    QFile log(qEnvironmentVariable("LUMETRA_TESTPLUGIN_LOG"));
-    if (log.fileName().isEmpty() || !log.open(QIODevice::Append))
-        return;
-    log.write(QJsonDocument(call).toJson(QJsonDocument::Compact) + '\n');
-}
-
-QJsonObject script()
-{
-    QFile file(qEnvironmentVariable("LUMETRA_TESTPLUGIN_SCRIPT"));
-    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object();
-}
+using testplugin::record;
+using testplugin::script;
 
 QJsonObject fields(const ControllerData& c)
 {
