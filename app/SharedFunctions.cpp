@@ -3,16 +3,13 @@
 #include "CCommunication.h"
 
 #include "CCorvexProjectDatabase.h"
-#include "Clock.h"
+#include "ComboUtilities.h"
+#include "CommonUtilities.h"
 #include "ControllerModels.h"
 #include "MessageBox.h"
-#include "Paths.h"
 #include "strings.h"
 
-#include <QComboBox>
-#include <QFile>
 #include <QSerialPort>
-#include <QWidget>
 
 namespace {
 
@@ -28,33 +25,6 @@ bool onlyCharactersOf(const QString& text, const QString& allowed)
         if (!allowed.contains(c))
             return false;
     return true;
-}
-
-QComboBox* findCombo(QWidget* dialog, int comboId)
-{
-    if (!dialog)
-        return nullptr;
-    return dialog->findChild<QComboBox*>(QString::number(comboId));
-}
-
-// The ids of a list up to its terminating 0.
-template <class F> void forEachId(std::initializer_list<int> ids, F f)
-{
-    for (int id : ids) {
-        if (id == 0)
-            break;
-        f(id);
-    }
-}
-
-int addIds(QComboBox* combo, std::initializer_list<int> ids)
-{
-    forEachId(ids, [combo](int id) {
-        QString text = LoadString(id);
-        if (combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
-            combo->addItem(text);
-    });
-    return 1;
 }
 
 } // namespace
@@ -130,82 +100,48 @@ int CheckSerialPortAvailable(int connectionType, int networkInterface, int portN
 
 void FormatCurrentDateTime(QString& text)
 {
-    const QDateTime now = platform::clock().now();
-    const QDate d = now.date();
-    const QTime t = now.time();
-    int hour = t.hour() % 12;
-    if (hour == 0)
-        hour = 12;
-    QString date = QString::asprintf("%02d/%02d/%02d", d.month(), d.day(), d.year() % 100);
-    QString time = QString::asprintf("%02d:%02d:%02d %s", hour, t.minute(), t.second(), t.hour() < 12 ? "am" : "pm");
-    text = QStringLiteral("Date: %1 Time: %2").arg(date, time);
+    platform::FormatCurrentDateTime(text);
 }
 
+// The main program's combo boxes compare their texts with letter case.
 int FillComboFromStringIds(QWidget* dialog, int comboId, std::initializer_list<int> ids)
 {
-    QComboBox* combo = findCombo(dialog, comboId);
-    if (!combo)
-        return 0;
-    combo->clear();
-    return addIds(combo, ids);
+    return pluginkit::FillComboFromStringIds(appStrings(), dialog, comboId, ids, Qt::CaseSensitive);
 }
 
 int AddStringIdsToCombo(QWidget* dialog, int comboId, std::initializer_list<int> ids)
 {
-    QComboBox* combo = findCombo(dialog, comboId);
-    return combo ? addIds(combo, ids) : 0;
+    return pluginkit::AddStringIdsToCombo(appStrings(), dialog, comboId, ids, Qt::CaseSensitive);
 }
 
 int RemoveStringIdsFromCombo(QWidget* dialog, int comboId, std::initializer_list<int> ids)
 {
-    QComboBox* combo = findCombo(dialog, comboId);
-    if (!combo)
-        return 0;
-    forEachId(ids, [combo](int id) {
-        int index = combo->findText(LoadString(id), Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (index >= 0)
-            combo->removeItem(index);
-    });
-    return 1;
+    return pluginkit::RemoveStringIdsFromCombo(appStrings(), dialog, comboId, ids, Qt::CaseSensitive);
 }
 
 int ClearCombo(QWidget* dialog, int comboId)
 {
-    QComboBox* combo = findCombo(dialog, comboId);
-    if (!combo)
-        return 0;
-    combo->clear();
-    return 1;
+    return pluginkit::ClearCombo(dialog, comboId);
 }
 
 int MatchesStringId(const QString& text, int id)
 {
-    return text == LoadString(id) ? 1 : 0;
+    return platform::MatchesStringId(appStrings(), text, id);
 }
 
 int MatchesAnyStringId(const QString& text, std::initializer_list<int> ids)
 {
-    int found = 0;
-    forEachId(ids, [&](int id) { found |= MatchesStringId(text, id); });
-    return found;
+    return platform::MatchesAnyStringId(appStrings(), text, ids);
 }
 
 int MatchesAllStringIds(const QString& text, std::initializer_list<int> ids)
 {
-    int all = 1;
-    forEachId(ids, [&](int id) { all &= MatchesStringId(text, id); });
-    return all;
+    return platform::MatchesAllStringIds(appStrings(), text, ids);
 }
 
 void AppendLineToLogFile(const QString& text, int enabled, const QString& fileName)
 {
-    // Only a plain name: the file always lands in the log folder.
-    if (!enabled || !platform::isPlainFileName(fileName))
-        return;
-    QFile file(platform::logFilePath(fileName));
-    if (!file.open(QIODevice::Append))
-        return;
-    file.write(text.toUtf8() + '\n');
+    platform::AppendLineToLogFile(text, enabled, fileName);
 }
 
 int FetchVersionNV(CCommunication* comm, CEchelonBusAddress& destination, short nvIndex, QString& text)

@@ -1,20 +1,14 @@
 #include "CComboBox.h"
 
+#include "TextSearch.h"
+
 namespace pluginkit {
 
 int FindComboString(const QComboBox* combo, int startAfter, const QString& text, bool exact)
 {
-    const int count = combo ? combo->count() : 0;
-    if (count == 0)
+    if (!combo)
         return -1;
-    const int first = (startAfter < -1 || startAfter >= count) ? 0 : startAfter + 1;
-    for (int n = 0; n < count; ++n) {
-        const int i = (first + n) % count;
-        const QString item = combo->itemText(i);
-        if (exact ? item.compare(text, Qt::CaseInsensitive) == 0 : item.startsWith(text, Qt::CaseInsensitive))
-            return i;
-    }
-    return -1;
+    return FindText(combo->count(), [combo](int i) { return combo->itemText(i); }, startAfter, text, exact);
 }
 
 int SelectComboString(QComboBox* combo, int startAfter, const QString& text)
@@ -29,9 +23,7 @@ int SelectComboString(QComboBox* combo, int startAfter, const QString& text)
 
 int InsertSorted(QComboBox* combo, const QString& text)
 {
-    int position = 0;
-    while (position < combo->count() && combo->itemText(position).compare(text, Qt::CaseInsensitive) <= 0)
-        ++position;
+    const int position = SortedPosition(combo->count(), [combo](int i) { return combo->itemText(i); }, text);
     combo->insertItem(position, text);
     return position;
 }

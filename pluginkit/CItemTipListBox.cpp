@@ -83,12 +83,21 @@ int CItemTipListBox::ScreenWidth() const
     return s ? s->availableGeometry().right() + 1 : 0;
 }
 
+QRect CItemTipListBox::ShownItemRect(int index) const
+{
+    // The view may lay an item out wider than the box; what shows ends at the box's edge.
+    QRect shown = visualItemRect(item(index));
+    if (shown.right() >= viewport()->width())
+        shown.setRight(viewport()->width() - 1);
+    return shown;
+}
+
 int CItemTipListBox::GetIdealItemRect(int index, QRect& rect) const
 {
     const QListWidgetItem* entry = item(index);
     if (!entry)
         return -1;
-    rect = visualItemRect(entry);
+    rect = ShownItemRect(index);
     if (m_ownerDrawn)
         return 0;
     const QString text = entry->text();
@@ -110,7 +119,7 @@ void CItemTipListBox::AdjustTip(int index)
     bool shown = false;
     if (index != m_nNoItem) {
         QRect ideal;
-        if (GetIdealItemRect(index, ideal) == 0 && ideal != visualItemRect(item(index))) {
+        if (GetIdealItemRect(index, ideal) == 0 && ideal != ShownItemRect(index)) {
             QRect onScreen(viewport()->mapToGlobal(ideal.topLeft()), ideal.size());
             const int limit = ScreenWidth();
             if (onScreen.left() + onScreen.width() > limit)

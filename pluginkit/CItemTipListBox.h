@@ -56,6 +56,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    QRect ShownItemRect(int index) const;
     void OnMouseMove(const QPoint& point);
     void ReleaseCapture();
 

@@ -1,8 +1,10 @@
 #include "CListBox.h"
 
+#include "TextSearch.h"
+
 namespace pluginkit {
 
-CListBox::CListBox(QWidget* parent) : QListWidget(parent)
+CListBox::CListBox(QWidget* parent) : UserInputView<QListWidget>(parent)
 {
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
         if (m_input.Active())
@@ -12,17 +14,7 @@ CListBox::CListBox(QWidget* parent) : QListWidget(parent)
 
 int CListBox::Find(int startAfter, const QString& text, bool exact) const
 {
-    const int n = count();
-    if (n == 0)
-        return -1;
-    const int first = (startAfter < -1 || startAfter >= n) ? 0 : startAfter + 1;
-    for (int k = 0; k < n; ++k) {
-        const int i = (first + k) % n;
-        const QString entry = item(i)->text();
-        if (exact ? entry.compare(text, Qt::CaseInsensitive) == 0 : entry.startsWith(text, Qt::CaseInsensitive))
-            return i;
-    }
-    return -1;
+    return FindText(count(), [this](int i) { return item(i)->text(); }, startAfter, text, exact);
 }
 
 int CListBox::FindString(int startAfter, const QString& text) const
@@ -45,12 +37,7 @@ int CListBox::SelectString(int startAfter, const QString& text)
 
 int CListBox::AddString(const QString& text)
 {
-    int position = count();
-    if (m_sorted) {
-        position = 0;
-        while (position < count() && item(position)->text().compare(text, Qt::CaseInsensitive) <= 0)
-            ++position;
-    }
+    const int position = m_sorted ? SortedPosition(count(), [this](int i) { return item(i)->text(); }, text) : count();
     insertItem(position, text);
     return position;
 }
@@ -81,18 +68,6 @@ qintptr CListBox::GetItemData(int index) const
 {
     const QListWidgetItem* entry = item(index);
     return entry ? qintptr(entry->data(Qt::UserRole).toLongLong()) : 0;
-}
-
-bool CListBox::event(QEvent* event)
-{
-    UserInputDepth::Scope scope(m_input, event);
-    return QListWidget::event(event);
-}
-
-bool CListBox::viewportEvent(QEvent* event)
-{
-    UserInputDepth::Scope scope(m_input, event);
-    return QListWidget::viewportEvent(event);
 }
 
 } // namespace pluginkit

@@ -8,7 +8,7 @@
 
 namespace pluginkit {
 
-class CListBox : public QListWidget {
+class CListBox : public UserInputView<QListWidget> {
     Q_OBJECT
 public:
     explicit CListBox(QWidget* parent = nullptr);
@@ -28,20 +28,13 @@ public:
     void SetItemData(int index, qintptr data);
     qintptr GetItemData(int index) const;
 
-    bool InUserInput() const { return m_input.Active(); }
-
 signals:
     void UserSelectionChanged();
-
-protected:
-    bool event(QEvent* event) override;
-    bool viewportEvent(QEvent* event) override;
 
 private:
     int Find(int startAfter, const QString& text, bool exact) const;
 
     bool m_sorted = false;
-    UserInputDepth m_input;
 };
 
 } // namespace pluginkit

@@ -38,7 +38,7 @@ private:
     bool m_refused = false;
 };
 
-CListCtrl::CListCtrl(QWidget* parent) : QTreeWidget(parent)
+CListCtrl::CListCtrl(QWidget* parent) : UserInputView<QTreeWidget>(parent)
 {
     setRootIsDecorated(false);
     setItemsExpandable(false);
@@ -155,8 +155,7 @@ int CListCtrl::GetNextSelectedItem(int after) const
 
 bool CListCtrl::event(QEvent* event)
 {
-    UserInputDepth::Scope scope(m_input, event);
-    const bool handled = QTreeWidget::event(event);
+    const bool handled = UserInputView::event(event);
     if (m_guard)
         m_guard->EndOfInput();
     return handled;
@@ -164,8 +163,7 @@ bool CListCtrl::event(QEvent* event)
 
 bool CListCtrl::viewportEvent(QEvent* event)
 {
-    UserInputDepth::Scope scope(m_input, event);
-    const bool handled = QTreeWidget::viewportEvent(event);
+    const bool handled = UserInputView::viewportEvent(event);
     if (m_guard)
         m_guard->EndOfInput();
     return handled;

@@ -11,7 +11,7 @@ namespace pluginkit {
 
 class ListSelectionGuard;
 
-class CListCtrl : public QTreeWidget {
+class CListCtrl : public UserInputView<QTreeWidget> {
     Q_OBJECT
 public:
     explicit CListCtrl(QWidget* parent = nullptr);
@@ -34,8 +34,6 @@ public:
     // Asked before the current row moves from one row to another (-1 for none); false refuses.
     std::function<bool(int oldRow, int newRow)> OnItemChanging;
 
-    bool InUserInput() const { return m_input.Active(); }
-
 signals:
     // The current row changed; byUser tells the user's changes from the program's.
     void ItemChanged(int row, bool byUser);
@@ -48,7 +46,6 @@ private:
     friend class ListSelectionGuard;
     bool MayChange(const QModelIndex& to) const;
 
-    UserInputDepth m_input;
     ListSelectionGuard* m_guard = nullptr;
 };
 

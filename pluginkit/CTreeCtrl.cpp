@@ -1,10 +1,12 @@
 #include "CTreeCtrl.h"
 
+#include "TextSearch.h"
+
 #include <QMouseEvent>
 
 namespace pluginkit {
 
-CTreeCtrl::CTreeCtrl(QWidget* parent) : QTreeWidget(parent)
+CTreeCtrl::CTreeCtrl(QWidget* parent) : UserInputView<QTreeWidget>(parent)
 {
     setHeaderHidden(true);
     setColumnCount(1);
@@ -32,10 +34,8 @@ QTreeWidgetItem* CTreeCtrl::InsertItem(const QString& text, int image, int selec
     if (at == InsertAt::First) {
         position = 0;
     } else if (at == InsertAt::Sorted) {
-        position = 0;
-        while (position < siblings &&
-               (parent ? parent->child(position) : topLevelItem(position))->text(0).compare(text, Qt::CaseInsensitive) <= 0)
-            ++position;
+        position = SortedPosition(
+            siblings, [&](int i) { return (parent ? parent->child(i) : topLevelItem(i))->text(0); }, text);
     }
     if (parent)
         parent->insertChild(position, item);
@@ -100,16 +100,14 @@ bool CTreeCtrl::event(QEvent* event)
 {
     if (event->type() == QEvent::KeyPress)
         m_lastInput = ByKeyboard;
-    UserInputDepth::Scope scope(m_input, event);
-    return QTreeWidget::event(event);
+    return UserInputView::event(event);
 }
 
 bool CTreeCtrl::viewportEvent(QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)
         m_lastInput = ByMouse;
-    UserInputDepth::Scope scope(m_input, event);
-    return QTreeWidget::viewportEvent(event);
+    return UserInputView::viewportEvent(event);
 }
 
 } // namespace pluginkit

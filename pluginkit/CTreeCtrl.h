@@ -10,7 +10,7 @@
 
 namespace pluginkit {
 
-class CTreeCtrl : public QTreeWidget {
+class CTreeCtrl : public UserInputView<QTreeWidget> {
     Q_OBJECT
 public:
     // How a selection came about.
@@ -45,7 +45,6 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
-    UserInputDepth m_input;
     int m_lastInput = ByProgram;
     QList<QIcon> m_images;
     bool m_checkBoxes = false;

@@ -76,49 +76,49 @@ void DataExchange::FailWith(const QString& text)
     Fail();
 }
 
-void DataExchange::Text(int id, int& value)
+void DataExchange::ExchangeNumber(int id, const QString& shown, const std::function<bool(const QString&)>& read,
+                                  int failId)
 {
     QWidget* control = Prepare(id);
     if (!control)
         return;
-    if (!m_save) {
-        setControlText(control, QString::number(value));
-        return;
-    }
-    bool ok = false;
-    const int read = controlText(control).trimmed().toInt(&ok);
-    if (!ok)
-        return FailWith(LoadString(IDS_ENTER_INTEGER));
-    value = read;
+    if (!m_save)
+        setControlText(control, shown);
+    else if (!read(controlText(control).trimmed()))
+        FailWith(LoadString(failId));
+}
+
+void DataExchange::Text(int id, int& value)
+{
+    ExchangeNumber(id, QString::number(value), [&](const QString& text) {
+        bool ok = false;
+        const int read = text.toInt(&ok);
+        if (ok)
+            value = read;
+        return ok;
+    }, IDS_ENTER_INTEGER);
 }
 
 void DataExchange::Text(int id, double& value)
 {
-    QWidget* control = Prepare(id);
-    if (!control)
-        return;
-    if (!m_save) {
-        setControlText(control, floatText(value, 15));
-        return;
-    }
-    bool ok = false;
-    const double read = controlText(control).trimmed().toDouble(&ok);
-    if (!ok)
-        return FailWith(LoadString(IDS_ENTER_NUMBER));
-    value = read;
+    ExchangeNumber(id, floatText(value, 15), [&](const QString& text) {
+        bool ok = false;
+        const double read = text.toDouble(&ok);
+        if (ok)
+            value = read;
+        return ok;
+    }, IDS_ENTER_NUMBER);
 }
 
 void DataExchange::Text(int id, float& value)
 {
-    if (!m_save) {
-        if (QWidget* control = Prepare(id))
-            setControlText(control, floatText(value, 6));
-        return;
-    }
-    double wide = value;
-    Text(id, wide);
-    if (!m_failed)
-        value = float(wide);
+    ExchangeNumber(id, floatText(value, 6), [&](const QString& text) {
+        bool ok = false;
+        const float read = text.toFloat(&ok);
+        if (ok)
+            value = read;
+        return ok;
+    }, IDS_ENTER_NUMBER);
 }
 
 void DataExchange::Text(int id, QString& value, int maxLength)

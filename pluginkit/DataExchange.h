@@ -3,6 +3,7 @@
 // checks them on the way back. Saving stops at the first failure: the user is told, the failing
 // control takes the focus, and every later exchange of the same pass does nothing.
 #include <QString>
+#include <functional>
 #include <initializer_list>
 
 class QWidget;
@@ -40,6 +41,9 @@ public:
 
 private:
     QWidget* Prepare(int id);
+    // Shows a number's text, or reads it back with read; fails with the text failId when the edit holds
+    // no such number.
+    void ExchangeNumber(int id, const QString& shown, const std::function<bool(const QString&)>& read, int failId);
     void FailWith(const QString& text);
 
     QWidget* m_window;

@@ -319,7 +319,7 @@ int keyCode(const QKeyEvent* event)
 
 // --- Table
 
-SpreadTable::SpreadTable(CSpreadSheet* owner) : QTableWidget(owner), m_owner(owner)
+SpreadTable::SpreadTable(CSpreadSheet* owner) : UserInputView<QTableWidget>(owner), m_owner(owner)
 {
     setHorizontalHeader(new SpreadHeader(Qt::Horizontal, m_input, this));
     setVerticalHeader(new SpreadHeader(Qt::Vertical, m_input, this));
@@ -389,18 +389,6 @@ void SpreadTable::ComboChosen(QWidget* editor)
     commitData(editor);
     emit m_owner->ComboSelChange(m_editIndex.column() + 1, m_editIndex.row() + 1);
     closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
-}
-
-bool SpreadTable::event(QEvent* event)
-{
-    UserInputDepth::Scope scope(m_input, event);
-    return QTableWidget::event(event);
-}
-
-bool SpreadTable::viewportEvent(QEvent* event)
-{
-    UserInputDepth::Scope scope(m_input, event);
-    return QTableWidget::viewportEvent(event);
 }
 
 bool SpreadTable::MayLeaveFor(const QModelIndex& target)

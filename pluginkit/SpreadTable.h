@@ -71,7 +71,7 @@ private:
     SpreadTable* m_table;
 };
 
-class SpreadTable : public QTableWidget {
+class SpreadTable : public UserInputView<QTableWidget> {
 public:
     explicit SpreadTable(CSpreadSheet* owner);
 
@@ -92,8 +92,6 @@ public:
     CSpreadSheet* m_owner;
 
 protected:
-    bool event(QEvent* event) override;
-    bool viewportEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -109,7 +107,6 @@ private:
     void ToggleCheck(SpreadItem* item, int col, int row);
 
     QHash<int, CellStyle> m_columnStyles;
-    UserInputDepth m_input;
     QPointer<QWidget> m_editor;
     QModelIndex m_editIndex;
     QString m_textBeforeEdit;

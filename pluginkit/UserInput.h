@@ -50,4 +50,25 @@ private:
     int m_depth = 0;
 };
 
+// An item view that counts the input events it handles, on itself and on its viewport.
+template <class View> class UserInputView : public View {
+public:
+    using View::View;
+    bool InUserInput() const { return m_input.Active(); }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        UserInputDepth::Scope scope(m_input, event);
+        return View::event(event);
+    }
+    bool viewportEvent(QEvent* event) override
+    {
+        UserInputDepth::Scope scope(m_input, event);
+        return View::viewportEvent(event);
+    }
+
+    UserInputDepth m_input;
+};
+
 } // namespace pluginkit

@@ -57,7 +57,7 @@ CEditNetworkDlg::CEditNetworkDlg(QWidget* parent, const QString& presetNetwork)
     setObjectName(QStringLiteral("134"));
     setWindowTitle(QStringLiteral("Edit Network"));
 
-    m_list = new CItemTipListBox(this);
+    m_list = new pluginkit::CItemTipListBox(this);
     m_list->setObjectName(QStringLiteral("1003"));
     m_fields = MakeNetworkFields(this, {1370, 1407, 200, "Vireon 36B Host Name"});
     QPushButton* advanced = m_fields.advanced;

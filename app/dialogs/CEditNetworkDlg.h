@@ -8,7 +8,9 @@
 #include <QString>
 
 class CAdvancedFeaturesDlg;
+namespace pluginkit {
 class CItemTipListBox;
+}
 class CNetwork;
 class QPushButton;
 
@@ -61,7 +63,7 @@ private:
     objdlg::DomainEntries m_oldDomain;
     bool m_initialised = false;
 
-    CItemTipListBox* m_list;
+    pluginkit::CItemTipListBox* m_list;
     objdlg::NetworkFields m_fields;
     QPushButton* m_apply;
 };

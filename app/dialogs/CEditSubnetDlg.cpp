@@ -22,7 +22,7 @@ CEditSubnetDlg::CEditSubnetDlg(QWidget* parent, const QString& presetSubnet) : Q
     setObjectName(QStringLiteral("215"));
     setWindowTitle(QStringLiteral("Edit Subnet"));
 
-    m_list = new CItemTipListBox(this);
+    m_list = new pluginkit::CItemTipListBox(this);
     m_list->setObjectName(QStringLiteral("1003"));
     const SubnetFields fields = MakeSubnetFields(this);
     m_name = fields.name;

@@ -3,7 +3,9 @@
 #include <QDialog>
 #include <QString>
 
+namespace pluginkit {
 class CItemTipListBox;
+}
 class QLineEdit;
 class QPushButton;
 
@@ -29,7 +31,7 @@ private:
     int m_nOldId = 0;
     bool m_initialised = false;
 
-    CItemTipListBox* m_list;
+    pluginkit::CItemTipListBox* m_list;
     QLineEdit* m_name;
     QLineEdit* m_subnetId;
     QPushButton* m_apply;

@@ -33,7 +33,7 @@ COpenProjectDlg::COpenProjectDlg(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("186"));
     setWindowTitle(QStringLiteral("Open Project"));
-    m_list = new CItemTipListBox(this);
+    m_list = new pluginkit::CItemTipListBox(this);
     m_list->setObjectName(QStringLiteral("1000"));
     m_list->setSortingEnabled(true);
     const objdlg::ButtonRow buttons = objdlg::MakeButtonRow(this, 1, 1036, QDialogButtonBox::AcceptRole);

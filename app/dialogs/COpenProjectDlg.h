@@ -3,7 +3,9 @@
 // catalogue's projects.
 #include <QDialog>
 
+namespace pluginkit {
 class CItemTipListBox;
+}
 
 class COpenProjectDlg : public QDialog {
     Q_OBJECT
@@ -20,6 +22,6 @@ public:
     void SelectProject(const QString& name);
 
 private:
-    CItemTipListBox* m_list;
+    pluginkit::CItemTipListBox* m_list;
     bool m_initialised = false;
 };

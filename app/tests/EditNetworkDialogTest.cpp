@@ -34,7 +34,7 @@ protected:
         Current()->ProjectDatabase()->ExecuteSQL("UPDATE \"Networks\" SET \"HostName\" = ? WHERE \"Network_Name\" = ?",
                                                  {host, network});
     }
-    static QStringList ListTexts(CEditNetworkDlg& dlg) { return ItemTexts(Control<CItemTipListBox>(&dlg, 1003)); }
+    static QStringList ListTexts(CEditNetworkDlg& dlg) { return ItemTexts(Control<pluginkit::CItemTipListBox>(&dlg, 1003)); }
     static QPushButton* Apply(CEditNetworkDlg& dlg) { return Control<QPushButton>(&dlg, 1007); }
     int State(int networkId, const QString& controller)
     {
@@ -138,7 +138,7 @@ TEST_F(EditNetworkDialogTest, OpensOnThePresetNetworkWithApplyDisabled)
         CEditNetworkDlg dlg(nullptr, c.preset);
         dlg.OnInitDialog();
         EXPECT_EQ(ListTexts(dlg), (QStringList{"SITE_10", "SITE_1"}));
-        EXPECT_EQ(Control<CItemTipListBox>(&dlg, 1003)->currentItem()->text(), c.selected);
+        EXPECT_EQ(Control<pluginkit::CItemTipListBox>(&dlg, 1003)->currentItem()->text(), c.selected);
         EXPECT_EQ(Control<QLineEdit>(&dlg, 1000)->text(), c.selected);
         EXPECT_FALSE(Apply(dlg)->isEnabled());
     }
@@ -241,7 +241,7 @@ TEST_F(EditNetworkDialogTest, ApplyStoresTheEditsOfTheOpenNetwork)
     EXPECT_EQ(west->GetName(), "NORTH WEST");
     EXPECT_EQ(west->GetIPAddress(), "10.0.0.7");
     EXPECT_EQ(ListTexts(dlg), QStringList{"NORTH WEST"});
-    EXPECT_EQ(Control<CItemTipListBox>(&dlg, 1003)->currentItem()->text(), "NORTH WEST");
+    EXPECT_EQ(Control<pluginkit::CItemTipListBox>(&dlg, 1003)->currentItem()->text(), "NORTH WEST");
     // The stored values are the old ones now.
     dlg.OnApply();
     EXPECT_TRUE(Messages().isEmpty());

@@ -136,7 +136,7 @@ TEST_F(SubnetDialogsTest, EditSubnetOpensOnThePresetWithTheStoredIdDisabled)
         SCOPED_TRACE(c.preset);
         CEditSubnetDlg dlg(nullptr, c.preset);
         dlg.OnInitDialog();
-        auto* list = Control<CItemTipListBox>(&dlg, 1003);
+        auto* list = Control<pluginkit::CItemTipListBox>(&dlg, 1003);
         ASSERT_EQ(list->count(), 2);
         EXPECT_EQ(list->item(0)->text(), "WEST");
         EXPECT_EQ(list->currentItem()->text(), c.name);
@@ -147,7 +147,7 @@ TEST_F(SubnetDialogsTest, EditSubnetOpensOnThePresetWithTheStoredIdDisabled)
     }
     CEditSubnetDlg dlg;
     dlg.OnInitDialog();
-    Control<CItemTipListBox>(&dlg, 1003)->setCurrentRow(1);
+    Control<pluginkit::CItemTipListBox>(&dlg, 1003)->setCurrentRow(1);
     EXPECT_EQ(Control<QLineEdit>(&dlg, 1000)->text(), "EAST");
     EXPECT_EQ(Control<QLineEdit>(&dlg, 1001)->text(), "3");
     Control<QLineEdit>(&dlg, 1000)->setText("EAST 2");
@@ -165,7 +165,7 @@ TEST_F(SubnetDialogsTest, EditSubnetRenames)
     EXPECT_TRUE(Messages().isEmpty());
     EXPECT_EQ(east->GetName(), "EAST WING");
     EXPECT_EQ(Value("SELECT \"Subnet_Name\" FROM \"Subnets\" WHERE \"Subnet_ID\" = 3").toString(), "EAST WING");
-    EXPECT_EQ(Control<CItemTipListBox>(&dlg, 1003)->currentItem()->text(), "EAST WING");
+    EXPECT_EQ(Control<pluginkit::CItemTipListBox>(&dlg, 1003)->currentItem()->text(), "EAST WING");
     EXPECT_FALSE(Control<QPushButton>(&dlg, 1007)->isEnabled());
 }
 
@@ -196,7 +196,7 @@ TEST_F(SubnetDialogsTest, EditSubnetRefusals)
         Control<QLineEdit>(&dlg, 1001)->setText(c.id);
         dlg.OnApply();
         EXPECT_EQ(Messages(), QStringList{c.message});
-        EXPECT_EQ(Control<CItemTipListBox>(&dlg, 1003)->currentItem()->text(), c.selectedAfter);
+        EXPECT_EQ(Control<pluginkit::CItemTipListBox>(&dlg, 1003)->currentItem()->text(), c.selectedAfter);
         EXPECT_EQ(Control<QLineEdit>(&dlg, 1001)->text(), c.idAfter);
         EXPECT_EQ(SubnetNames(), (QStringList{"WEST", "EAST"}));
         EXPECT_EQ(west->GetSubnetID(), 7);

@@ -159,5 +159,3 @@ protected:
         return v.isValid() && !v.isNull() ? v.toInt() : -1;
     }
 };
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

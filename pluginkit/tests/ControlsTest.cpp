@@ -1,4 +1,5 @@
 #include "CExactMatchComboBox.h"
+#include "CItemTipListBox.h"
 #include "CListBox.h"
 #include "CListCtrl.h"
 #include "CMsacal70.h"
@@ -256,4 +257,27 @@ TEST(DialogUnits, FollowTheFont)
     EXPECT_EQ(pixels, QRect(base.width(), base.height(), 100 * base.width(), 10 * base.height()));
     font.setPointSize(font.pointSize() * 2);
     EXPECT_GT(DialogBaseUnits(font).width(), base.width());
+}
+
+TEST(ItemTipListBox, TipShowsCutOffItemsOnly)
+{
+    CItemTipListBox list;
+    list.resize(120, 100);
+    list.addItem("Fan");
+    list.addItem("A text far too wide for this narrow list box");
+    list.show();
+    list.SetScreenWidth(2000);
+    list.AdjustTip(0);
+    EXPECT_FALSE(list.TipVisible()) << "the item fits";
+    list.AdjustTip(1);
+    ASSERT_TRUE(list.TipVisible());
+    QRect ideal;
+    ASSERT_EQ(list.GetIdealItemRect(1, ideal), 0);
+    EXPECT_GT(ideal.width(), list.viewport()->width());
+    EXPECT_EQ(list.TipWindow()->Item(), 1);
+    list.addItem("Pump"); // any change of the content hides the tip
+    EXPECT_FALSE(list.TipVisible());
+    list.SetOwnerDrawn(true);
+    list.AdjustTip(1);
+    EXPECT_FALSE(list.TipVisible()) << "owner-drawn lists show no tip";
 }
