@@ -1,4 +1,5 @@
 #include "DataExchange.h"
+#include "MessageBox.h"
 #include "PropertyPage.h"
 #include "PropertySheet.h"
 #include "TestSupport.h"
@@ -416,4 +417,45 @@ TEST(DataExchange, MovesEveryKindOfControl)
     EXPECT_EQ(level, 7.25) << "the value is read, then found out of range";
     EXPECT_EQ(radio, 2) << "nothing after the failure";
     EXPECT_EQ(testsupport::messages().lastText(), "Please enter a number between 0 and 5.");
+}
+
+namespace {
+// Cancel as the plant controller's sheet has it: a question only while Apply is enabled.
+class AskingSheet : public PropertySheet {
+public:
+    using PropertySheet::PropertySheet;
+
+protected:
+    void OnCancelCommand() override
+    {
+        if (IsApplyEnabled() && platform::MessageBox("Discard the changes?", platform::MB_YESNO) != platform::IDYES)
+            return;
+        PressButton(SheetButton::Cancel);
+    }
+};
+} // namespace
+
+TEST(PropertySheetCancel, AsksOnlyWhileApplyIsEnabled)
+{
+    QStringList log;
+    StepPage page("A", log);
+    {
+        AskingSheet sheet("Sheet");
+        sheet.AddPage(&page);
+        sheet.CreateSheet();
+        sheet.Button(IDCANCEL_BUTTON)->click();
+        EXPECT_TRUE(sheet.HasEnded()) << "Apply disabled: ends at once";
+        EXPECT_EQ(testsupport::messages().count(), 0);
+    }
+    AskingSheet sheet("Sheet");
+    sheet.AddPage(&page);
+    sheet.CreateSheet();
+    page.Control<QLineEdit>(1001)->setText("8");
+    testsupport::messages().answer(platform::IDNO);
+    sheet.Button(IDCANCEL_BUTTON)->click();
+    EXPECT_FALSE(sheet.HasEnded());
+    EXPECT_EQ(page.Control<QLineEdit>(1001)->text(), "8") << "No keeps every change";
+    sheet.close(); // the close box asks the same way by default
+    EXPECT_EQ(testsupport::messages().count(), 2);
+    EXPECT_TRUE(sheet.HasEnded());
 }

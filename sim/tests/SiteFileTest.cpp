@@ -71,8 +71,7 @@ TEST(SiteFile, MistakesNameTheirLine)
 
 TEST(SiteFile, TheDemoSiteLoads)
 {
-    const std::string here = __FILE__;
-    const std::string path = here.substr(0, here.rfind('/')) + "/../sites/demo.site";
+    const std::string path = std::string(LUMETRA_SITES_DIR) + "/demo.site";
     Simulator sim;
     std::string error;
     ASSERT_TRUE(sim.loadSiteFile(path, &error)) << error;
