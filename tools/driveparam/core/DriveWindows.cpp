@@ -36,11 +36,6 @@ void DriveWindows::showPortsDialog()
     state().PortsDialogCancelled = true;
 }
 
-void DriveWindows::saveParameterFileAs()
-{
-    state().ApplicationChoiceCancelled = true;
-}
-
 DriveWindows& windows()
 {
     return installed ? *installed : fallback();

@@ -6,10 +6,21 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace rotavel {
 
 struct MessageBoxRequest;
+
+// What the file dialog is asked for.
+struct FileDialogRequest {
+    bool save = false;
+    QString defaultExtension;
+    QString initialDirectory;
+    QString fileName;
+    QString filter; // "*.par|*.par"
+    int flags = 0;
+};
 
 class DriveWindows {
 public:
@@ -73,8 +84,8 @@ public:
     virtual void unloadDriveWindows() {}
     // The measurement interval changed while the trend window is loaded: the recorder starts over.
     virtual void resetTrendForNewInterval() {}
-    // The parameter window's Save As; sets ApplicationChoiceCancelled when cancelled.
-    virtual void saveParameterFileAs();
+    // The file dialog; nothing when it was cancelled.
+    virtual std::optional<QString> chooseFile(const FileDialogRequest&) { return std::nullopt; }
 
 private:
     QString m_modeCaption;

@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
+#include <cstdlib>
 
 namespace rotavel {
 
@@ -75,6 +77,30 @@ ParameterFile::Result ParameterFile::read(const QString& path)
         result.status = error.number() == RuntimeError::InputPastEnd ? Status::EndedEarly : Status::BadNumber;
     }
     return result;
+}
+
+QString ParameterFile::numberLine(int value)
+{
+    return (value < 0 ? QString("-") : QString(" ")) + QString::number(std::abs(value)) + " ";
+}
+
+std::optional<QString> ParameterFile::write(const QString& path, const ParameterFileContent& c)
+{
+    QStringList lines = {"Parameter File", "Comment", c.comment, c.appName, numberLine(c.appCode), c.appFile,
+                         c.appIdentity, QString(), c.powerText, c.voltageText, "PrRange", QString(),
+                         numberLine(c.area1Last), numberLine(c.area3Last)};
+    for (int i = 0; i <= c.area1Last; ++i)
+        lines << numberLine(valueOr(c.area1Values, i));
+    for (int i = 0; i <= c.area3Last; ++i)
+        lines << numberLine(valueOr(c.area3Values, i));
+    lines << "PowerUnit" << c.powerUnit.value_or(QString());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    file.write((lines.join("\r\n") + "\r\n").toLatin1());
+    if (!file.commit())
+        return file.errorString();
+    return std::nullopt;
 }
 
 std::optional<QString> ParameterFile::locateApplicationFile(const QString& name, bool firmwareFolderFirst)

@@ -33,6 +33,10 @@ public:
     };
 
     static Result read(const QString& path);
+    // Writes the file through a temporary copy renamed into place; the error's text when it fails.
+    static std::optional<QString> write(const QString& path, const ParameterFileContent& content);
+    // A number line: a blank (or the minus sign), the digits, a blank.
+    static QString numberLine(int value);
     // The application definition named by a parameter file: its name is looked up in "FIRMAPPL"
     // (when asked), then in each folder of "APPLICAT" in name order, then in "APPLICAT" itself,
     // without regard to case; nothing when it is in none of them.

@@ -61,6 +61,11 @@ VoltageValues VoltageValuesFor(const QString& voltageText);
 // The voltage name of a code for messages (codes without a voltage give an empty text).
 QString VoltageNameForCode(int code);
 
+// Parameter files: Save writes the set to ParameterFileName (asking for a name when there is none);
+// Save As asks, sets ApplicationChoiceCancelled when cancelled, and saves.
+void SaveParameterFile();
+void SaveParameterFileAs();
+
 // Start-up.
 void InitializeProgram();
 void RefreshMainWindowState();

@@ -58,7 +58,7 @@ void ConnectAndLoadApplication()
     if (!s.ParameterSetSaved && !s.SkipReadBack) {
         const int answer = ShowMessage(Text(41), YesNoCancel, Text(53));
         if (answer == AnswerYes) {
-            windows().saveParameterFileAs();
+            SaveParameterFileAs();
             s.ApplicationChoiceCancelled = false;
         } else if (answer != AnswerNo) {
             s.ConnectCancelled = true;

@@ -21,16 +21,6 @@ namespace rotavel {
 
 using SUGLOBAL::Text;
 
-DriveForm::DriveForm(const QString& name)
-{
-    setObjectName(name);
-}
-
-void DriveForm::closeEvent(QCloseEvent* event)
-{
-    Form_QueryUnload();
-    event->accept();
-}
 
 namespace {
 QLabel* label(const char* name, QWidget* parent, const QString& text = {})
@@ -58,118 +48,7 @@ QListWidget* list(const char* name, QWidget* parent)
     return l;
 }
 
-// The file and drive pictures of the parameter window: cell 0 on line (a drive), cell 1 off line (a file).
-PictureStrip fileStrip()
-{
-    return PictureStrip(2, 32, 32, [](QPainter& p, int cell) {
-        p.setPen(QPen(Qt::black, 1.5));
-        if (cell == 0) {
-            p.setBrush(QColor(70, 130, 200));
-            p.drawRect(6, 4, 20, 24);
-            p.setBrush(QColor(40, 200, 60));
-            p.drawEllipse(12, 8, 8, 8);
-            p.drawLine(10, 22, 22, 22);
-        } else {
-            p.setBrush(Qt::white);
-            p.drawRect(7, 3, 18, 26);
-            for (int y = 10; y <= 22; y += 6)
-                p.drawLine(11, y, 21, y);
-        }
-    });
-}
 } // namespace
-
-FRM_Parameter::FRM_Parameter() : DriveForm("FRM_Parameter"), PicClip_FCFile(fileStrip())
-{
-    FRE_Mode = frame("FRE_Mode", this);
-    LBL_Mode = label("LBL_Mode", FRE_Mode, "Offline");
-    IMG_FCFile = label("IMG_FCFile", FRE_Mode);
-    BTN_Change = button("BTN_Change", FRE_Mode);
-    auto* modeLayout = new QVBoxLayout(FRE_Mode);
-    modeLayout->addWidget(IMG_FCFile, 0, Qt::AlignHCenter);
-    modeLayout->addWidget(LBL_Mode, 0, Qt::AlignHCenter);
-    modeLayout->addWidget(BTN_Change);
-    modeLayout->addStretch();
-
-    FRE_Parameter = frame("FRE_Parameter", this);
-    LBL_Group = label("LBL_Group", FRE_Parameter);
-    CMB_ParameterGroup = new DriveComboBox("CMB_ParameterGroup", FRE_Parameter);
-    LBL_Name = label("LBL_Name", FRE_Parameter);
-    LST_ParameterName = list("LST_ParameterName", FRE_Parameter);
-    BTN_SetParameterValue = button("BTN_SetParameterValue", FRE_Parameter);
-    LBL_ApplicationLanguage = label("LBL_ApplicationLanguage", FRE_Parameter);
-    CMB_ApplicationLanguage = new DriveComboBox("CMB_ApplicationLanguage", FRE_Parameter);
-    auto* parameterLayout = new QVBoxLayout(FRE_Parameter);
-    auto* groupRow = new QHBoxLayout;
-    groupRow->addWidget(LBL_Group);
-    groupRow->addWidget(CMB_ParameterGroup, 1);
-    groupRow->addWidget(LBL_ApplicationLanguage);
-    groupRow->addWidget(CMB_ApplicationLanguage);
-    parameterLayout->addLayout(groupRow);
-    parameterLayout->addWidget(LBL_Name);
-    parameterLayout->addWidget(LST_ParameterName, 1);
-    parameterLayout->addWidget(BTN_SetParameterValue, 0, Qt::AlignRight);
-
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(FRE_Mode);
-    layout->addWidget(FRE_Parameter, 1);
-    setPicture(false);
-    CMB_ParameterGroup->ComboControl::onClick = [this] {
-        auto& s = state();
-        s.CurrentGroup = std::int16_t(s.App.FirstGroup + CMB_ParameterGroup->currentIndex());
-        LST_ParameterName->clear();
-        SUGLOBAL::FillParameterList(*this, s.CurrentGroup);
-    };
-}
-
-void FRM_Parameter::setPicture(bool online)
-{
-    IMG_FCFile->setPixmap(PicClip_FCFile.cell(online ? 0 : 1));
-}
-
-void FRM_Parameter::applyTexts()
-{
-    const auto& s = state();
-    if (s.ParameterWindowMode == 2 || s.ParameterWindowMode == 3)
-        setWindowTitle(Text(s.ParameterWindowMode));
-    FRE_Mode->setTitle(Text(9));
-    FRE_Parameter->setTitle(Text(6));
-    BTN_SetParameterValue->setText(Text(97));
-    LBL_Group->setText(Text(7));
-    LBL_Name->setText(Text(8));
-    BTN_Change->setText(Text(93));
-    LBL_ApplicationLanguage->setText(Text(133));
-}
-
-void FRM_Parameter::Form_Load()
-{
-    auto& s = state();
-    setWindowTitle(Text(2));
-    CMB_ParameterGroup->clear();
-    SUGLOBAL::FillParameterGroupCombo(*this);
-    s.CurrentGroup = s.App.FirstGroup;
-    s.ParameterFileName.clear();
-    s.ParameterSetSaved = true;
-    s.OfflineRequested = true;
-    s.ParameterWindowLoaded = true;
-    s.ParameterWindowActive = true;
-    applyTexts();
-}
-
-void FRM_Parameter::Form_Activate()
-{
-    applyTexts();
-    windows().applyLanguageTexts();
-    state().ActiveWindowName = "Parameter";
-}
-
-void FRM_Parameter::Form_QueryUnload()
-{
-    auto& s = state();
-    s.TIM_Drivana.setEnabled(false);
-    s.ParameterWindowLoaded = false;
-    s.ParameterWindowActive = false;
-}
 
 namespace {
 // The operating window's link picture: cell 0 a closed link (connected), cell 1 an open one.
@@ -456,43 +335,9 @@ void DriveForms::unloadAll()
 
 namespace SUGLOBAL {
 
-void FillParameterGroupCombo(FRM_Parameter& window)
-{
-    const auto& s = state();
-    const auto& app = s.App;
-    for (int g = app.FirstGroup; g <= app.LastGroup; ++g) {
-        // A group whose row or name is missing keeps its place with "?".
-        QString name = "?";
-        if (app.GroupItems.contains(g, 0)) {
-            const int ref = app.GroupItems(g, 0);
-            const QStringList& texts = kindOf(ref) == kind::FirmwareText ? s.Firmware.FirmwareNames : app.GroupNames;
-            const int index = kindOf(ref) == kind::FirmwareText ? indexOf12(ref) : ref - kind::GroupName;
-            if (index >= 0 && index < texts.size())
-                name = texts[index];
-        }
-        window.CMB_ParameterGroup->addItem(name == "?" ? name : QString::number(g) + " " + name);
-    }
-}
-
-void FillParameterList(FRM_Parameter&, std::int16_t)
-{
-    // The parameter lines come with the parameter window's own behaviour.
-}
-
 void ShowNotAvailable(const QString& what)
 {
     platform::MessageBox(QStringLiteral("%1 is not available in this version.").arg(what), platform::MB_OK, Text(53));
-}
-
-void SaveParameterFile()
-{
-    ShowNotAvailable("Saving a parameter file");
-}
-
-void SaveParameterFileAs()
-{
-    ShowNotAvailable("Saving a parameter file");
-    state().ApplicationChoiceCancelled = true;
 }
 
 void BuildParameterReport()

@@ -6,6 +6,8 @@
 // loads it again.
 #include "ClockTimer.h"
 #include "DriveComboBox.h"
+#include "DriveForm.h"
+#include "FRM_Parameter.h"
 #include "PictureStrip.h"
 
 #include <QDialog>
@@ -24,45 +26,6 @@ class QRadioButton;
 class QToolButton;
 
 namespace rotavel {
-
-// A window of the MDI area with the life of the program's forms.
-class DriveForm : public QWidget {
-    Q_OBJECT
-public:
-    explicit DriveForm(const QString& name);
-    // Runs when the window is unloaded (closed by the user or by the program).
-    virtual void Form_QueryUnload() {}
-    // Runs when the window becomes the active one.
-    virtual void Form_Activate() {}
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-};
-
-class FRM_Parameter : public DriveForm {
-    Q_OBJECT
-public:
-    FRM_Parameter();
-    void Form_Load();
-    void Form_Activate() override;
-    void Form_QueryUnload() override;
-    void applyTexts();
-    void setPicture(bool online);
-
-    QGroupBox* FRE_Mode;
-    QLabel* LBL_Mode;
-    QLabel* IMG_FCFile;
-    QPushButton* BTN_Change;
-    QGroupBox* FRE_Parameter;
-    QLabel* LBL_Group;
-    DriveComboBox* CMB_ParameterGroup;
-    QLabel* LBL_Name;
-    QListWidget* LST_ParameterName;
-    QPushButton* BTN_SetParameterValue;
-    QLabel* LBL_ApplicationLanguage;
-    DriveComboBox* CMB_ApplicationLanguage;
-    PictureStrip PicClip_FCFile;
-};
 
 class FRM_Operating : public DriveForm {
     Q_OBJECT
@@ -196,11 +159,6 @@ private:
 };
 
 namespace SUGLOBAL {
-// The parameter window's routines that the main window calls.
-void FillParameterGroupCombo(FRM_Parameter& window);
-void FillParameterList(FRM_Parameter& window, std::int16_t group);
-void SaveParameterFile();
-void SaveParameterFileAs();
 void BuildParameterReport();
 void PrintReportList();
 void FillApplicationLanguageCombo(FRM_Parameter& window);

@@ -288,7 +288,7 @@ void FRM_Drivana::MNU_FileExit_Click()
         switch (SUGLOBAL::ShowMessage(Text(41), YesNoCancel, Text(53))) {
         case AnswerYes:
             s.ApplicationChoiceCancelled = false;
-            saveParameterFileAs();
+            SUGLOBAL::SaveParameterFileAs();
             if (s.ApplicationChoiceCancelled)
                 return;
             break;
@@ -309,7 +309,7 @@ void FRM_Drivana::MNU_FileSave_Click()
 
 void FRM_Drivana::MNU_FileSaveas_Click()
 {
-    saveParameterFileAs();
+    SUGLOBAL::SaveParameterFileAs();
 }
 
 void FRM_Drivana::MNU_Preferences_Click()
@@ -527,9 +527,5 @@ void FRM_Drivana::unloadDriveWindows()
     m_forms.unloadAll();
 }
 
-void FRM_Drivana::saveParameterFileAs()
-{
-    SUGLOBAL::SaveParameterFileAs();
-}
 
 } // namespace rotavel

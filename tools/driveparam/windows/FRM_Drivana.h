@@ -21,16 +21,6 @@ class QToolButton;
 
 namespace rotavel {
 
-// What the file dialog is asked for.
-struct FileDialogRequest {
-    bool save = false;
-    QString defaultExtension;
-    QString initialDirectory;
-    QString fileName;
-    QString filter; // "*.par|*.par"
-    int flags = 0;
-};
-
 class FRM_Drivana : public QMainWindow, public DriveWindows {
     Q_OBJECT
 public:
@@ -114,7 +104,7 @@ public:
     void setParameterPicture(int cell) override;
     void refillParameterGroups() override;
     void unloadDriveWindows() override;
-    void saveParameterFileAs() override;
+    std::optional<QString> chooseFile(const FileDialogRequest& request) override;
     void setActiveFaultLines(const QStringList& lines) override;
     void setFaultHistoryLines(const QStringList& lines) override;
     void enableFaultResetButtons() override;
@@ -186,7 +176,6 @@ private:
     void showSetCaption();
     void restoreSavedApplication();
     void startMonitoringAgain();
-    std::optional<QString> chooseFile(const FileDialogRequest& request);
 
     void placeDriveWindow(QWidget* form);
 

@@ -19,7 +19,7 @@ bool FRM_Drivana::askToSave()
     if (s.ParameterSetSaved)
         return true;
     switch (SUGLOBAL::ShowMessage(Text(41), YesNoCancel, Text(53))) {
-    case AnswerYes: saveParameterFileAs(); return true;
+    case AnswerYes: SUGLOBAL::SaveParameterFileAs(); return true;
     case AnswerNo: return true;
     default: return false;
     }
