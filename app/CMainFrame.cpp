@@ -8,6 +8,7 @@
 #include "CProjectTree.h"
 #include "CTestApp.h"
 #include "CTestView.h"
+#include "CWorkspace.h"
 #include "INetworkView.h"
 #include "MessageBox.h"
 #include "NetworkConnect.h"
@@ -182,13 +183,19 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
             UpdateCommandStates();
     });
     idle->start();
+
+    m_pWorkspace = CWorkspace::Current();
+    if (m_pWorkspace)
+        m_pWorkspace->AddObserver(static_cast<IProgressObserver*>(this));
 }
 
 CMainFrame::~CMainFrame()
 {
+    if (m_pWorkspace)
+        m_pWorkspace->RemoveObserver(static_cast<IProgressObserver*>(this));
     // The tree manager outlives the frame: it must not reach the view or the tree control after it.
-    if (CTestApp* app = GetTestApp(); app && app->Workspace().ProjectTree()) {
-        CProjectTree* tree = app->Workspace().ProjectTree();
+    if (CTestApp* app = GetTestApp(); app && app->ProjectTree()) {
+        CProjectTree* tree = app->ProjectTree();
         if (m_view && tree->NetworkView() == m_view)
             tree->SetNetworkView(nullptr);
         if (tree->TreeControl() == m_tree)
@@ -218,8 +225,8 @@ void CMainFrame::SetView(QWidget* widget, INetworkView* view)
     if (widget)
         m_viewWidget = widget;
     m_view = view;
-    if (CTestApp* app = GetTestApp(); app && app->Workspace().ProjectTree())
-        app->Workspace().ProjectTree()->SetNetworkView(view);
+    if (CTestApp* app = GetTestApp(); app && app->ProjectTree())
+        app->ProjectTree()->SetNetworkView(view);
     UpdateCentralPage();
 }
 
@@ -303,7 +310,7 @@ int CMainFrame::FillProjectItems(const QStringList& projects)
 {
     QTreeWidgetItem* root = AddTreeItem(nullptr, LoadString(IDS_PROJECTS_ROOT), nullptr, 0, 0);
     QTreeWidgetItem* previous = nullptr;
-    CProjectTree* tree = GetTestApp() ? GetTestApp()->Workspace().ProjectTree() : nullptr;
+    CProjectTree* tree = GetTestApp() ? GetTestApp()->ProjectTree() : nullptr;
     for (const QString& project : projects) {
         previous = AddTreeItem(root, project, previous, -1, CProjectTree::Project);
         if (tree)
@@ -334,13 +341,12 @@ void CMainFrame::OnTreeDoubleClick(QTreeWidgetItem* item)
         item->setExpanded(!item->isExpanded());
         return;
     }
-    CTestApp* app = GetTestApp();
-    CProject* project = app ? app->Workspace().CurrentProject() : nullptr;
+    CProject* project = CurrentProject();
     if (!project || !item->parent() || item->parent()->text(0) != project->GetName()) {
         platform::MessageBox(LoadString(IDS_OPEN_PARENT_PROJECT_FIRST));
         return;
     }
-    OpenProjectNetwork(*project, item->text(0));
+    project->OpenNetwork(item->text(0));
     UpdateCommandStates();
 }
 
@@ -396,6 +402,26 @@ void CMainFrame::SetBusy(bool busy)
 void CMainFrame::SetPaneText(int pane, const QString& text)
 {
     m_statusBar->SetPaneText(pane, text);
+}
+
+void CMainFrame::OperationText(const QString& text)
+{
+    m_statusBar->ShowOperationText(text, 0);
+}
+
+void CMainFrame::StepText(const QString& text)
+{
+    m_statusBar->ShowStepText(text, 0);
+}
+
+void CMainFrame::BeginWait()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void CMainFrame::EndWait()
+{
+    QApplication::restoreOverrideCursor();
 }
 
 QString CMainFrame::PaneText(int pane) const

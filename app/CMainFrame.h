@@ -4,7 +4,9 @@
 // command id to the menu and toolbar actions that issue it, a handler and an enabling rule.
 //
 // Other parts of the program plug in through SetView (the central view) and SetCommandHandler (a
-// command's action, optionally with its own enabling rule).
+// command's action, optionally with its own enabling rule). It shows the model's progress notices.
+#include "IProgressObserver.h"
+
 #include <QMainWindow>
 #include <QHash>
 #include <QKeySequence>
@@ -22,6 +24,7 @@ class CProject;
 class CProgressStatusBar;
 class CSubnet;
 class CTestView;
+class CWorkspace;
 class INetworkView;
 class QAction;
 class QDialog;
@@ -33,7 +36,7 @@ class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-class CMainFrame : public QMainWindow {
+class CMainFrame : public QMainWindow, private IProgressObserver {
     Q_OBJECT
 public:
     enum class Mode { NoProject, Offline, Connected };
@@ -64,8 +67,6 @@ public:
     // The application's open project and that project's open network, or null.
     static CProject* CurrentProject();
     static CNetwork* CurrentNetwork();
-    // Loads the project's network as its current open network and highlights it in the tree.
-    static void OpenProjectNetwork(CProject& project, const QString& name);
 
     // --- Menu and toolbar modes ---
     Mode WorkingMode() const { return m_mode; }
@@ -138,7 +139,7 @@ public:
     void OnTreeDoubleClick(QTreeWidgetItem* item);
 
     // --- Status bar: pane 0 progress texts, pane 1 "ONLINE" / "OFFLINE" ---
-    void SetPaneText(int pane, const QString& text);
+    void SetPaneText(int pane, const QString& text) override;
     QString PaneText(int pane) const;
 
     // Brings the window, or the dialog it has open, to the front (a second start asked for it).
@@ -154,6 +155,12 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The model's progress notices besides the panes: the status bar's texts, the wait cursor.
+    void OperationText(const QString& text) override;
+    void StepText(const QString& text) override;
+    void BeginWait() override;
+    void EndWait() override;
+
     // The main menus an entry or pop-up stands in.
     enum MenuSet : unsigned { InNoProject = 1, InProject = 2, InConnected = 4, InEvery = 7 };
     struct MenuEntry {
@@ -192,6 +199,7 @@ private:
     bool BuiltInRule(int id, bool& known) const;
     void ShowTreeContextMenu(const QPoint& globalPos, QTreeWidgetItem* item);
 
+    CWorkspace* m_pWorkspace = nullptr;
     QDockWidget* m_projectBar = nullptr;
     QTreeWidget* m_tree = nullptr;
     QToolBar* m_toolBar = nullptr;

@@ -20,7 +20,6 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QMenu>
-#include <QStatusBar>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QStatusBar>

@@ -72,8 +72,7 @@ QString CMainFrame::TreeSelectionText() const
 
 CProject* CMainFrame::CurrentProject()
 {
-    CTestApp* app = GetTestApp();
-    return app ? app->Workspace().CurrentProject() : nullptr;
+    return ::CurrentProject();
 }
 
 CNetwork* CMainFrame::CurrentNetwork()
@@ -99,21 +98,6 @@ int CMainFrame::FindControllerByName(const QString& name)
 {
     std::tie(m_pCurrentSubnet, m_pCurrentController) = FindInOpenNetwork(name);
     return m_pCurrentController ? 1 : 0;
-}
-
-void CMainFrame::OpenProjectNetwork(CProject& project, const QString& name)
-{
-    if (CNetwork* loaded = project.FindOpenNetwork(name)) {
-        // A second load would give the project two objects of one network.
-        project.SetCurrentNetwork(loaded);
-    } else {
-        // The project takes the loaded network over.
-        auto* network = new CNetwork(&project);
-        project.SetCurrentNetwork(network);
-        network->Load(name, 1);
-    }
-    if (CTestApp* app = GetTestApp(); app && app->Workspace().ProjectTree())
-        app->Workspace().ProjectTree()->HighlightCurrentNetwork();
 }
 
 void CMainFrame::ClearCurrentController()
@@ -214,7 +198,7 @@ void CMainFrame::RegisterObjectEntries()
         CProject* project = CurrentProject();
         if (!project || !m_tree->currentItem())
             return;
-        OpenProjectNetwork(*project, TreeSelectionText());
+        project->OpenNetwork(TreeSelectionText());
     });
     SetConfirmedTreeCommand(ID_TREE_NETWORK_DELETE, IDS_DELETE_NETWORK, [](const QString& name) {
         if (CProject* project = CurrentProject())

@@ -36,7 +36,17 @@ int kindImage(int kind)
 }
 } // namespace
 
-CProjectTree::CProjectTree(CWorkspace* workspace) : m_workspace(workspace) {}
+CProjectTree::CProjectTree(CWorkspace* workspace) : m_workspace(workspace)
+{
+    if (m_workspace)
+        m_workspace->AddObserver(this);
+}
+
+CProjectTree::~CProjectTree()
+{
+    if (m_workspace)
+        m_workspace->RemoveObserver(this);
+}
 
 CMainFrame* CProjectTree::Frame() const
 {

@@ -1,8 +1,10 @@
 #pragma once
-// Keeps the project bar's tree in step with the model: projects of the master catalogue, their
-// networks, and for open networks their subnets, controllers and point groups. It owns no model data:
-// items are found again by their exact texts, and the first matching child wins. Every change is
-// passed on to the network view.
+// Keeps the project bar's tree in step with the model, whose notices it observes: projects of the
+// master catalogue, their networks, and for open networks their subnets, controllers and point
+// groups. It owns no model data: items are found again by their exact texts, and the first matching
+// child wins. Every change is passed on to the network view.
+#include "IProjectObserver.h"
+
 #include <QString>
 
 class CMainFrame;
@@ -12,12 +14,16 @@ class INetworkView;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-class CProjectTree {
+class CProjectTree : public IProjectObserver {
 public:
     // Item kinds, stored as each item's data.
     enum ItemKind { Project = 104, Network = 105, Subnet = 106, Controller = 107, PointGroupsFolder = 112, PointGroup = 113 };
 
+    // Observes the workspace for as long as the tree lives.
     explicit CProjectTree(CWorkspace* workspace);
+    ~CProjectTree() override;
+    CProjectTree(const CProjectTree&) = delete;
+    CProjectTree& operator=(const CProjectTree&) = delete;
 
     // The tree control of the main frame's project bar (not owned).
     void SetTreeControl(QTreeWidget* tree) { m_tree = tree; }
@@ -64,6 +70,36 @@ public:
     QString HighlightedNetwork() const { return m_highlightedNetwork; }
 
 private:
+    // What the model tells: each notice is the tree operation of the same name above.
+    void ProjectListReloaded() override { FillProjects(); }
+    void ProjectAdded(const QString& name) override { AddProject(name); }
+    void ProjectDeleted(const QString& name) override { DeleteProject(name); }
+    void ProjectOpened(const QString& name) override { MarkProjectOpen(name); }
+    void ProjectClosed(const QString& name) override { MarkProjectClosed(name); }
+    void ProjectRenamed(const QString& oldName, const QString& newName) override { RenameProjectItem(oldName, newName); }
+    void NetworkAdded(const QString& name) override { AddNetworkItem(name); }
+    void NetworkDeleted(const QString& name) override { DeleteNetwork(name); }
+    void NetworkRenamed(const QString& oldName, const QString& newName) override { RenameNetworkItem(oldName, newName); }
+    void NetworkLoaded(CNetwork& network) override { AddNetwork(&network); }
+    void NetworkClosed(CNetwork& network) override { CloseNetwork(&network); }
+    void CurrentNetworkChanged() override { HighlightCurrentNetwork(); }
+    void SubnetAdded(const QString& name, int subnetId) override { AddSubnet(name, subnetId, 0); }
+    void SubnetDeleted(const QString& name, int subnetId) override { DeleteSubnet(name, subnetId); }
+    void SubnetRenamed(const QString& oldName, const QString& newName) override { RenameSubnetItem(oldName, newName); }
+    void ControllerAdded(const QString& name, const QString& subnet, int subnetId) override
+    {
+        AddController(name, subnet, subnetId, 0);
+    }
+    void ControllerDeleted(const QString& name, const QString& subnet, int subnetId, int nodeId) override
+    {
+        DeleteController(name, subnet, subnetId, nodeId);
+    }
+    void ControllerRenamed(const QString& oldName, const QString& newName) override
+    {
+        UpdateControllerItem(oldName, newName);
+    }
+    void ControllerStatesChanged() override { RefreshNetworkView(); }
+
     QTreeWidgetItem* Root() const;
     QTreeWidgetItem* InsertItem(QTreeWidgetItem* parent, const QString& text, ItemKind kind, int image = 0);
     QString OpenProjectName() const;

@@ -67,23 +67,22 @@ CTestApp* GetTestApp()
     return theApp;
 }
 
-void WriteTraceLine(const QString& text)
-{
-    if (theApp && theApp->LogFile())
-        theApp->LogFile()->WriteLine(text);
-}
-
 CTestApp::CTestApp(std::unique_ptr<CommServices> comm)
-    : m_pComm(comm ? std::move(comm) : CreateCommServices())
+    : m_pProjectTree(std::make_unique<CProjectTree>(&m_workspace)),
+      m_pComm(comm ? std::move(comm) : CreateCommServices())
 {
     theApp = this;
+    m_workspace.SetCommunication(m_pComm.get());
     g_lastKeepAliveTick = platform::clock().tickCount();
 }
 
 CTestApp::~CTestApp()
 {
     m_pInstanceServer.reset();
+    m_workspace.SetMainWindow(nullptr);
     m_pMainWnd.reset();
+    if (TraceLog() == m_pLogFile.get())
+        SetTraceLog(nullptr);
     if (theApp == this)
         theApp = nullptr;
 }
@@ -124,6 +123,7 @@ int CTestApp::InitInstance(const QStringList& arguments)
     const QString logPath = TraceLogPath();
     try {
         m_pLogFile = std::make_unique<CLogFile>(logPath, QIODevice::WriteOnly | QIODevice::Truncate);
+        SetTraceLog(m_pLogFile.get());
     } catch (const CFileException&) {
         platform::MessageBox(QStringLiteral("Unable to open the Lumetra log file '%1'.\nLaunch Lumetra after "
                                             "deleting this file or after closing all other applications.")
@@ -132,7 +132,7 @@ int CTestApp::InitInstance(const QStringList& arguments)
     }
     WriteTraceLine(QStringLiteral("Created the LOG file"));
 
-    if (!m_workspace.ProjectTree())
+    if (!m_pProjectTree)
         return ShowStartupMessageAndFail(IDS_NO_TREE_MANAGER);
     WriteTraceLine(QStringLiteral("Checked for first instance"));
 
@@ -160,7 +160,8 @@ int CTestApp::InitInstance(const QStringList& arguments)
     WriteTraceLine(QStringLiteral("Loaded Tabpro DLL"));
 
     m_pMainWnd = std::make_unique<CMainFrame>();
-    m_workspace.ProjectTree()->SetTreeControl(m_pMainWnd->TreeControl());
+    m_workspace.SetMainWindow(m_pMainWnd.get());
+    m_pProjectTree->SetTreeControl(m_pMainWnd->TreeControl());
     m_pMainWnd->InstallNetworkView();
     WriteTraceLine(QStringLiteral("Doc Template created"));
 
@@ -172,7 +173,7 @@ int CTestApp::InitInstance(const QStringList& arguments)
     WriteTraceLine(QStringLiteral("Initialising Graphical view"));
     m_workspace.InitProjectTree();
     if (CProject* project = m_workspace.CurrentProject())
-        m_workspace.ProjectTree()->MarkProjectOpen(project->GetName());
+        m_pProjectTree->MarkProjectOpen(project->GetName());
     WriteTraceLine(QStringLiteral("Graphical view is initialised"));
 
     m_pMainWnd->setWindowTitle(LoadString(IDS_APP_TITLE));
@@ -213,6 +214,7 @@ int CTestApp::ExitInstance()
         g_registeredWindowClass = false;
     if (m_pLogFile) {
         WriteTraceLine(QStringLiteral("Unregisterd Corvex Window Class"));
+        SetTraceLog(nullptr);
         m_pLogFile.reset();
     }
     g_zazaDariKit.reset();
@@ -272,7 +274,7 @@ void CTestApp::OpenCommandLineNetwork()
     }
     if (project->FindOpenNetwork(m_commandLineNetwork))
         return;
-    CMainFrame::OpenProjectNetwork(*project, m_commandLineNetwork);
+    project->OpenNetwork(m_commandLineNetwork);
 }
 
 int CTestApp::IsLocalAdministrator()

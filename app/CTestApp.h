@@ -1,9 +1,11 @@
 #pragma once
 // The application object: start-up, the keep-alive of a connected network during a batch
-// commissioning run, and shutdown. Every part of the program reaches the process-wide state through
-// GetTestApp().
+// commissioning run, and shutdown. It owns the model's workspace, the communication services, the
+// trace log, the main window and the project tree, and wires the window to the model. The window's
+// parts reach it through GetTestApp().
 #include "CLogFile.h"
 #include "CMainFrame.h"
+#include "CProjectTree.h"
 #include "CWorkspace.h"
 #include "CommServices.h"
 
@@ -44,6 +46,7 @@ public:
     int RegisterMainWindowClass();
 
     CWorkspace& Workspace() { return m_workspace; }
+    CProjectTree* ProjectTree() const { return m_pProjectTree.get(); }
     CommServices* Communication() const { return m_pComm.get(); }
     CMainFrame* MainFrame() const { return m_pMainWnd.get(); }
     CLogFile* LogFile() const { return m_pLogFile.get(); }
@@ -71,6 +74,7 @@ private:
     void OpenCommandLineNetwork();
 
     CWorkspace m_workspace;
+    std::unique_ptr<CProjectTree> m_pProjectTree;
     std::unique_ptr<CommServices> m_pComm;
     std::unique_ptr<CLogFile> m_pLogFile;
     std::unique_ptr<QLocalServer> m_pInstanceServer;
@@ -84,5 +88,3 @@ private:
 };
 
 CTestApp* GetTestApp();
-// Writes a line to the program's trace log when there is one.
-void WriteTraceLine(const QString& text);

@@ -4,8 +4,7 @@
 #include "CController.h"
 #include "CommState.h"
 #include "CProject.h"
-#include "CProjectTree.h"
-#include "CTestApp.h"
+#include "CWorkspace.h"
 #include "ControllerModels.h"
 #include "MessageBox.h"
 #include "PluginCall.h"
@@ -50,8 +49,7 @@ void runToolScreen(const QString& controllerName, bool calibrate)
                                      : pluginkit::PluginCall::ForControllerType(type);
     if (!call.Load())
         return;
-    CTestApp* app = GetTestApp();
-    CProject* project = app ? app->Workspace().CurrentProject() : nullptr;
+    CProject* project = CurrentProject();
     const int units = project ? project->GetEngineeringUnits() : 0;
     if (calibrate) {
         auto screen = call.Resolve<ShowCalibrationScreenFn>(pluginexports::ShowCalibrationScreen);
@@ -65,8 +63,7 @@ void runToolScreen(const QString& controllerName, bool calibrate)
         screen(record, units);
     }
     call.Free();
-    if (app && app->Workspace().ProjectTree())
-        app->Workspace().ProjectTree()->RefreshNetworkView();
+    NotifyProjectObservers([](IProjectObserver& observer) { observer.ControllerStatesChanged(); });
 }
 
 } // namespace

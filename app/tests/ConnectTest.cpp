@@ -188,7 +188,7 @@ protected:
         }
         int CloseComm(int f) override { return real->CloseComm(f); }
         QString GetLastErrorText() override { return real->GetLastErrorText(); }
-        int CreateLonChildWindow(QWidget* w) override { return real->CreateLonChildWindow(w); }
+        int CreateLonChildWindow(QObject* w) override { return real->CreateLonChildWindow(w); }
         int CloseLonChildWindow() override { return real->CloseLonChildWindow(); }
         int QueryLocalInterfaceStatus() override { return real->QueryLocalInterfaceStatus(); }
     };
@@ -196,16 +196,10 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        platform::setInstallDirectory(testsupport::binDirectory());
-        comm::resetZazaDariBinding();
-        comm::connectionState() = comm::ConnectionState();
-        lonkit::resetKit();
-        lonkit::useInProcessChannel(&m_channel);
-        m_simulator.setLink(std::shared_ptr<lonproto::Link>(m_channel.createPort()));
         std::string error;
-        ASSERT_TRUE(m_simulator.loadSite("device AHU-1 type=1 neuron=04A5C1000303 domain=123456 subnet=1 node=1\n"
-                                         "  nv 5 nroPgmVer 6 000000000104\n",
-                                         &error))
+        ASSERT_TRUE(m_devices.Load("device AHU-1 type=1 neuron=04A5C1000303 domain=123456 subnet=1 node=1\n"
+                                   "  nv 5 nroPgmVer 6 000000000104\n",
+                                   error))
             << error;
         m_app.reset();
         auto comm = std::make_unique<ProbingComm>();
@@ -219,15 +213,9 @@ protected:
         if (m_app && m_app->Workspace().CurrentProject())
             m_app->Workspace().CurrentProject()->Close();
         AppTest::TearDown();
-        m_simulator.setLink(nullptr);
-        lonkit::useInProcessChannel(nullptr);
-        lonkit::resetKit();
-        comm::connectionState() = comm::ConnectionState();
-        comm::resetZazaDariBinding();
     }
 
-    lonproto::InProcessChannel m_channel;
-    lonsim::Simulator m_simulator;
+    SimulatedDevices m_devices;
     ProbingComm* m_probe = nullptr;
 };
 

@@ -380,12 +380,12 @@ TEST_F(FrameCommandsTest, TheNetworkViewShowsATabPerOpenNetwork)
     EXPECT_EQ(Current()->CurrentNetwork()->GetName(), "SOUTH");
 
     // Opening a network that is already loaded makes it current, without a second copy.
-    CMainFrame::OpenProjectNetwork(*Current(), "NORTH");
+    Current()->OpenNetwork("NORTH");
     QApplication::processEvents();
     EXPECT_EQ(Current()->OpenNetworks().size(), 2u);
     EXPECT_EQ(view->TabCount(), 2);
     EXPECT_EQ(Current()->CurrentNetwork()->GetName(), "NORTH");
-    CMainFrame::OpenProjectNetwork(*Current(), "SOUTH");
+    Current()->OpenNetwork("SOUTH");
     QApplication::processEvents();
 
     // Closing the active network's tab makes the neighbour's network current.

@@ -92,22 +92,11 @@ protected:
     }
     CSubnet* AddSubnet(CNetwork* network, int id, const QString& name)
     {
-        auto* subnet = new CSubnet;
-        subnet->SetSubnetID(std::uint8_t(id));
-        subnet->SetName(name);
-        EXPECT_EQ(network->AddSubnet(subnet), 1);
-        return subnet;
+        return modeltest::AddSubnet(*network, id, name);
     }
     void AddControllerRow(int networkId, int subnetId, int node, const QString& name, int type, int state)
     {
-        Current()->ProjectDatabase()->ExecuteSQL(
-            "INSERT INTO \"Controllers\" (\"Controller_ID\", \"Network_ID\", \"Subnet_ID\", \"Controller_Name\", "
-            "\"Neuron_ID\", \"Controller_Type\", \"Config_State\") VALUES (?, ?, ?, ?, ?, ?, ?)",
-            {node, networkId, subnetId, name, "000000000000", type, state});
-        Current()->ProjectDatabase()->ExecuteSQL(
-            "UPDATE \"Subnets\" SET \"No_Of_Controllers\" = \"No_Of_Controllers\" + 1 WHERE \"Network_ID\" = ? "
-            "AND \"Subnet_ID\" = ?",
-            {networkId, subnetId});
+        modeltest::AddControllerRow(*Current()->ProjectDatabase(), networkId, subnetId, node, name, type, state);
     }
     QStringList Messages() const { return testsupport::messages().texts(); }
     static QString Text(int id) { return dlgstr::text(id); }

@@ -14,15 +14,8 @@ protected:
         NetworkViewTest::SetUp();
         int units = 1;
         Current()->SetEngineeringUnits(&units);
-        CNetwork added(Current());
-        added.SetName("N");
-        ASSERT_EQ(Current()->AddNetwork(&added), 1);
-        m_networkId = added.GetNetworkID();
+        m_networkId = modeltest::StoreNetworkWithSubnet(*Current(), "N", 2, "S", 5);
         auto* db = Current()->ProjectDatabase();
-        db->ExecuteSQL("INSERT INTO \"Subnets\" (\"Network_ID\", \"Subnet_ID\", \"Subnet_Name\", \"No_Of_Controllers\") "
-                       "VALUES (?, 2, 'S', 5)",
-                       {m_networkId});
-        db->ExecuteSQL("UPDATE \"Networks\" SET \"No_Of_Subnets\" = 1 WHERE \"Network_ID\" = ?", {m_networkId});
         const struct {
             int node;
             const char* name;
@@ -36,27 +29,16 @@ protected:
         auto* network = new CNetwork(Current());
         network->Load("N", 1);
         Current()->SetCurrentNetwork(network);
-        platform::setInstallDirectory(LUMETRA_TEST_PLUGIN_BASE);
-        pluginkit::SetPluginBaseDirectory(LUMETRA_TEST_PLUGIN_BASE);
-        qputenv("LUMETRA_TESTPLUGIN_LOG", m_dir.file("calls.jsonl").toLocal8Bit());
+        m_plugins = std::make_unique<TestPlugins>(m_dir);
     }
     void TearDown() override
     {
-        pluginkit::SetPluginBaseDirectory({});
-        platform::setInstallDirectory(testsupport::binDirectory());
-        qunsetenv("LUMETRA_TESTPLUGIN_LOG");
+        m_plugins.reset();
         NetworkViewTest::TearDown();
     }
-    QList<QJsonObject> Calls() const
-    {
-        QList<QJsonObject> result;
-        QFile file(m_dir.file("calls.jsonl"));
-        if (file.open(QIODevice::ReadOnly))
-            while (!file.atEnd())
-                result << QJsonDocument::fromJson(file.readLine()).object();
-        return result;
-    }
+    QList<QJsonObject> Calls() const { return m_plugins->Calls(); }
     int m_networkId = 0;
+    std::unique_ptr<TestPlugins> m_plugins;
 };
 
 TEST_F(ToolCommandsTest, TheScreensGoToThePluginWithTheRecordAndTheUnits)

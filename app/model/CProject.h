@@ -1,0 +1,89 @@
+#pragma once
+// One project: a folder holding its own project database. While open it owns the database object,
+// the settings handed to every plug-in call and the open networks.
+#include <QString>
+#include <list>
+#include <memory>
+
+class CCorvexGenericDatabase;
+class CCorvexProjectDatabase;
+class CController;
+class CNetwork;
+class CWorkspace;
+class IProjectObserver;
+
+class CProject {
+public:
+    explicit CProject(CWorkspace* workspace);
+    ~CProject();
+    CProject(const CProject&) = delete;
+    CProject& operator=(const CProject&) = delete;
+
+    QString GetName() const { return m_strName; }
+    void SetName(const QString& name) { m_strName = name; }
+    int GetProjectType() const { return m_nProjectType; }
+    void SetProjectType(int type) { m_nProjectType = type; }
+    int GetRefreshTime() const { return m_nRefreshTime; }
+    void SetRefreshTime(const int* seconds) { m_nRefreshTime = *seconds; }
+    int GetFailureDetectTime() const { return m_nFailureDetectTime; }
+    void SetFailureDetectTime(const int* seconds) { m_nFailureDetectTime = *seconds; }
+    int GetLineFrequency() const { return m_nLineFrequency; }
+    void SetLineFrequency(const int* index) { m_nLineFrequency = *index; }
+    int GetEngineeringUnits() const { return m_nEngineeringUnits; }
+    void SetEngineeringUnits(const int* index) { m_nEngineeringUnits = *index; }
+
+    CCorvexProjectDatabase* ProjectDatabase() const { return m_pProjectDatabase.get(); }
+    CWorkspace* Workspace() const { return m_pWorkspace; }
+
+    int Open(const QString& projectName);
+    // Closes and destroys this project object: the caller must not touch it afterwards.
+    int Close();
+    int EditSettings(const CProject& edited, const QString& oldName, const QString& location);
+
+    int AddNetwork(CNetwork* network);
+    int RemoveNetwork(const QString& networkName);
+    void CloseAllNetworks();
+    void RemoveNetworkFromList(CNetwork* network);
+    void AppendOpenNetwork(CNetwork* network);
+    const std::list<CNetwork*>& OpenNetworks() const { return m_openNetworks; }
+    // The loaded network of that name, or null.
+    CNetwork* FindOpenNetwork(const QString& name) const;
+    // Makes the network of that name the current one, loading it first unless it is loaded.
+    void OpenNetwork(const QString& name);
+
+    CNetwork* ConnectedNetwork() const { return m_pConnectedNetwork; }
+    void SetConnectedNetwork(CNetwork* network) { m_pConnectedNetwork = network; }
+    CNetwork* CurrentNetwork() const { return m_pCurrentNetwork; }
+    void SetCurrentNetwork(CNetwork* network) { m_pCurrentNetwork = network; }
+    CController* CurrentController() const { return m_pCurrentController; }
+    void SetCurrentController(CController* controller) { m_pCurrentController = controller; }
+
+    // Stamps the creation history into the project record (1 = creation).
+    int UpdateProjectHistory(int isNewProject);
+    // The release that wrote the project's database (set by the restore chain).
+    QString GetVersion() const { return m_strVersion; }
+    void SetVersion(const QString& version) { m_strVersion = version; }
+
+private:
+    friend class CWorkspace;
+    // Points the data source "PROJECT" at the file and opens it; 0 when it did not open.
+    int OpenProjectDatabase(const QString& path);
+    void DeleteNetworkObject(CNetwork* network);
+    // Tells the workspace's observers.
+    template <class Notice> void Notify(Notice&& notice) const;
+
+    CWorkspace* m_pWorkspace;
+    std::unique_ptr<CCorvexProjectDatabase> m_pProjectDatabase;
+    CCorvexGenericDatabase* m_pGenericDatabase = nullptr;
+    QString m_strName;
+    int m_nProjectType = 0;
+    int m_nRefreshTime = 55;
+    int m_nFailureDetectTime = 300;
+    int m_nLineFrequency = 0;
+    int m_nEngineeringUnits = 0;
+    QString m_strVersion;
+    std::list<CNetwork*> m_openNetworks; // owned
+    CNetwork* m_pConnectedNetwork = nullptr;
+    CNetwork* m_pCurrentNetwork = nullptr;
+    CController* m_pCurrentController = nullptr;
+};

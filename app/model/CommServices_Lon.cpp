@@ -1,0 +1,50 @@
+// The program's communication services over the LON communication library.
+#include "CommServices.h"
+
+#include "CCommunication.h"
+
+
+namespace {
+
+class LonCommServices : public CommServices {
+public:
+    // Dial-up modems are not detected in this build: there is nothing to wait for.
+    int InitializeTAPI() override { return 1; }
+    void UnInitializeTAPI() override {}
+    bool GetCommParameters(CommSettings& settings) override
+    {
+        CCommParameters* parameters = m_comm.get_comm_parameters_from_registry();
+        if (!parameters)
+            return false;
+        settings.connectionType = parameters->m_nConnectionType;
+        settings.networkInterface = parameters->m_nNetworkInterface;
+        settings.portNumber = parameters->m_nCommPortNo;
+        return true;
+    }
+    int OpenComm(const QString& telephoneNumber, const QString& destination, int domainIndex, int domainId,
+                 int domainLength) override
+    {
+        return m_comm.OpenComm(telephoneNumber, destination, domainIndex, domainId, domainLength);
+    }
+    int CloseComm(int flag) override { return m_comm.CloseComm(flag); }
+    QString GetLastErrorText() override { return m_comm.GetLastError_VN36B(); }
+    int CreateLonChildWindow(QObject* mainWindow) override { return m_comm.CreateLonChildWindow(mainWindow); }
+    int CloseLonChildWindow() override { return m_comm.CloseLonChildWindow(); }
+    int QueryLocalInterfaceStatus() override
+    {
+        CEchelonBusAddress local;
+        local.Make_LonBus_Address(AddrTypeLocal);
+        unsigned char status[255] = {};
+        return m_comm.QueryStatus(local, status, sizeof status) ? 1 : 0;
+    }
+
+private:
+    CCommunication m_comm;
+};
+
+} // namespace
+
+std::unique_ptr<CommServices> CreateLonCommServices()
+{
+    return std::make_unique<LonCommServices>();
+}

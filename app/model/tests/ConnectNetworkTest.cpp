@@ -1,0 +1,96 @@
+// A network made and loaded by the model goes on line through the communication library, over an
+// in-process channel to simulated devices, with no window; its devices answer at the nodes the
+// subnet gave them.
+#include "CCommunication.h"
+#include "CController.h"
+#include "CSubnet.h"
+#include "CommState.h"
+#include "ControllerModels.h"
+#include "ModelTestSupport.h"
+#include "Settings.h"
+
+namespace {
+
+// The two devices the test adds, configured in the network's domain at the nodes the subnet's
+// allocator hands out first.
+const char* const kSite = R"(
+device FCU-1 type=10 neuron=04A5C1000301 domain=123456 subnet=1 node=1
+  nv 0 nviInUse 2 0000
+device VAV-1 type=3 neuron=04A5C1000302 domain=123456 subnet=1 node=2
+  nv 0 nviInUse 2 0000
+)";
+
+class ConnectNetworkTest : public ModelTest {
+protected:
+    void SetUp() override
+    {
+        ModelTest::SetUp();
+        std::string error;
+        ASSERT_TRUE(m_devices.Load(kSite, error)) << error;
+        // A PC LON card: the kit's channel, no serial port to probe.
+        const char* key = "SOFTWARE\\Velmora Inc\\Trellan\\Comm";
+        const auto lm = platform::Hive::LocalMachine;
+        platform::writeSetting(key, "Connect", 0u, lm);
+        platform::writeSetting(key, "NInterface", 2u, lm);
+        platform::writeSetting(key, "PCCName", QStringLiteral("PCCLON1"), lm);
+        m_lon = CreateLonCommServices();
+        Workspace().SetCommunication(m_lon.get());
+    }
+    void TearDown() override
+    {
+        if (Current())
+            Current()->Close();
+        ModelTest::TearDown();
+    }
+    bool Answers(int subnet, int node)
+    {
+        CEchelonBusAddress address;
+        address.Make_LonBus_Address(std::uint8_t(node), std::uint8_t(subnet));
+        unsigned char status[255];
+        return CCommunication().QueryStatus(address, status) != 0;
+    }
+
+    SimulatedDevices m_devices;
+    std::unique_ptr<CommServices> m_lon;
+};
+
+} // namespace
+
+TEST_F(ConnectNetworkTest, LoadedNetworkConnectsReachesItsDevicesAndDisconnects)
+{
+    ASSERT_NE(Create("Plant"), nullptr);
+    CNetwork* network = AddCurrentNetwork("North", 0x123456, 3);
+    auto* subnet = new CSubnet;
+    subnet->SetSubnetID(1);
+    subnet->SetName("FLOOR 1");
+    ASSERT_EQ(network->AddSubnet(subnet), 1);
+    for (const auto& [name, type] : {std::pair<const char*, int>{"FCU_1", ctype::FCU}, {"VAV_1", ctype::VAVII}}) {
+        auto* controller = new CController;
+        controller->SetName(name);
+        controller->SetControllerType(type);
+        controller->SetNeuronID("000000000000");
+        ASSERT_EQ(subnet->AddController(controller, 1, 0), 1) << name;
+    }
+    network->Close();
+
+    Current()->OpenNetwork("North");
+    network = Current()->CurrentNetwork();
+    ASSERT_NE(network, nullptr);
+    ASSERT_EQ(network->Subnets().size(), 1u);
+    ASSERT_EQ(network->Subnets().front()->Controllers().size(), 2u);
+    EXPECT_EQ(network->FindController("VAV_1")->GetNodeID(), 2);
+
+    ASSERT_EQ(network->Connect(), 1) << testsupport::messages().texts().join('\n').toStdString();
+    Current()->SetConnectedNetwork(network);
+    EXPECT_EQ(m_notices.panes[1], "ONLINE");
+    EXPECT_TRUE(comm::connectionState().open);
+    for (CController* controller : network->Subnets().front()->Controllers())
+        EXPECT_TRUE(Answers(1, controller->GetNodeID())) << controller->GetName().toStdString();
+    EXPECT_FALSE(Answers(1, 3)) << "no device stands at node 3";
+
+    ASSERT_EQ(network->Disconnect(), 1);
+    EXPECT_EQ(m_notices.panes[1], "OFFLINE");
+    EXPECT_FALSE(comm::connectionState().open);
+    EXPECT_EQ(m_notices.waiting, 0);
+    EXPECT_EQ(testsupport::messages().count(), 0) << testsupport::messages().texts().join('\n').toStdString();
+}

@@ -1,0 +1,345 @@
+#pragma once
+// What the shell's tests share without a window: a communication stand-in that records what the
+// program asks of it, a recorder of the model's notices, private copies of the shipped catalogues,
+// simulated devices on the kit's channel, and a fixture with a workspace of its own.
+#include "CCorvexGenericDatabase.h"
+#include "CCorvexProjectDatabase.h"
+#include "CNetwork.h"
+#include "CProject.h"
+#include "CSubnet.h"
+#include "CWorkspace.h"
+#include "Clock.h"
+#include "CommServices.h"
+#include "CommState.h"
+#include "LonKit.h"
+#include "Paths.h"
+#include "PluginCall.h"
+#include "Simulator.h"
+#include "TestSupport.h"
+#include "ZazaDariKit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+#include <memory>
+
+struct FakeComm : CommServices {
+    int tapiResult = 1;
+    int openResult = 1;
+    int closeResult = 1;
+    int queryResult = 1;
+    bool hasSettings = true;
+    CommSettings settings{1, 0, 1}; // a modem: no serial port probe
+    int queries = 0;
+    int closes = 0;
+    int tapiEnds = 0;
+    QStringList opens; // "telephone|destination|index|id|length"
+
+    int InitializeTAPI() override { return tapiResult; }
+    void UnInitializeTAPI() override { ++tapiEnds; }
+    bool GetCommParameters(CommSettings& s) override
+    {
+        s = settings;
+        return hasSettings;
+    }
+    int OpenComm(const QString& telephone, const QString& destination, int index, int id, int length) override
+    {
+        opens << QStringLiteral("%1|%2|%3|%4|%5").arg(telephone, destination).arg(index).arg(id).arg(length);
+        return openResult;
+    }
+    int CloseComm(int) override
+    {
+        ++closes;
+        return closeResult;
+    }
+    QString GetLastErrorText() override { return QStringLiteral("no link"); }
+    int CreateLonChildWindow(QObject*) override { return 1; }
+    int CloseLonChildWindow() override { return 1; }
+    int QueryLocalInterfaceStatus() override
+    {
+        ++queries;
+        return queryResult;
+    }
+};
+
+// What the model told the window, one text a notice ("controller added VAV_1 FLOOR 1 2").
+struct NoticeRecorder : IProjectObserver, IProgressObserver {
+    QStringList notices;
+    QString panes[2];
+    int waiting = 0; // open BeginWait calls
+    int waits = 0;   // BeginWait calls in all
+
+    bool Has(const QString& notice) const { return notices.contains(notice); }
+    int Count(const QString& notice) const { return int(notices.count(notice)); }
+
+    void ProjectListReloaded() override { notices << QStringLiteral("projects reloaded"); }
+    void ProjectAdded(const QString& name) override { notices << "project added " + name; }
+    void ProjectDeleted(const QString& name) override { notices << "project deleted " + name; }
+    void ProjectOpened(const QString& name) override { notices << "project opened " + name; }
+    void ProjectClosed(const QString& name) override { notices << "project closed " + name; }
+    void ProjectRenamed(const QString& from, const QString& to) override { notices << "project renamed " + from + " " + to; }
+    void NetworkAdded(const QString& name) override { notices << "network added " + name; }
+    void NetworkDeleted(const QString& name) override { notices << "network deleted " + name; }
+    void NetworkRenamed(const QString& from, const QString& to) override { notices << "network renamed " + from + " " + to; }
+    void NetworkLoaded(CNetwork& network) override { notices << "network loaded " + network.GetName(); }
+    void NetworkClosed(CNetwork& network) override { notices << "network closed " + network.GetName(); }
+    void CurrentNetworkChanged() override { notices << QStringLiteral("current network"); }
+    void SubnetAdded(const QString& name, int id) override { notices << QStringLiteral("subnet added %1 %2").arg(name).arg(id); }
+    void SubnetDeleted(const QString& name, int id) override
+    {
+        notices << QStringLiteral("subnet deleted %1 %2").arg(name).arg(id);
+    }
+    void SubnetRenamed(const QString& from, const QString& to) override { notices << "subnet renamed " + from + " " + to; }
+    void ControllerAdded(const QString& name, const QString& subnet, int id) override
+    {
+        notices << QStringLiteral("controller added %1 %2 %3").arg(name, subnet).arg(id);
+    }
+    void ControllerDeleted(const QString& name, const QString& subnet, int id, int node) override
+    {
+        notices << QStringLiteral("controller deleted %1 %2 %3 %4").arg(name, subnet).arg(id).arg(node);
+    }
+    void ControllerRenamed(const QString& from, const QString& to) override
+    {
+        notices << "controller renamed " + from + " " + to;
+    }
+    void ControllerStatesChanged() override { notices << QStringLiteral("states changed"); }
+
+    void SetPaneText(int pane, const QString& text) override
+    {
+        if (pane == 0 || pane == 1)
+            panes[pane] = text;
+    }
+    void BeginWait() override
+    {
+        ++waiting;
+        ++waits;
+    }
+    void EndWait() override { --waiting; }
+};
+
+// Copies the shipped master catalogue and the models' catalogues into dir and points the library at
+// them: tests add and remove projects in the master catalogue, and adding a controller copies its
+// images from its model's catalogue.
+inline void UsePrivateCatalogues(const testsupport::TempDir& dir)
+{
+    const QDir shipped(testsupport::binDirectory() + "/Database");
+    for (const QString& name : shipped.entryList({"*.mdb"}, QDir::Files)) {
+        if (name == QLatin1String("project.mdb"))
+            continue;
+        ASSERT_TRUE(QFile::copy(shipped.filePath(name), dir.file(name))) << name.toStdString();
+        QFile::setPermissions(dir.file(name), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    SetGenericDatabaseFolder(dir.path());
+}
+
+// Simulated devices on the kit's in-process channel, with the communication library's connection
+// started afresh, for the life of the object.
+class SimulatedDevices {
+public:
+    SimulatedDevices()
+    {
+        platform::setInstallDirectory(testsupport::binDirectory());
+        comm::resetZazaDariBinding();
+        comm::connectionState() = comm::ConnectionState();
+        lonkit::resetKit();
+        lonkit::useInProcessChannel(&m_channel);
+        m_simulator.setLink(std::shared_ptr<lonproto::Link>(m_channel.createPort()));
+    }
+    ~SimulatedDevices()
+    {
+        m_simulator.setLink(nullptr);
+        lonkit::useInProcessChannel(nullptr);
+        lonkit::resetKit();
+        comm::connectionState() = comm::ConnectionState();
+        comm::resetZazaDariBinding();
+    }
+    SimulatedDevices(const SimulatedDevices&) = delete;
+    SimulatedDevices& operator=(const SimulatedDevices&) = delete;
+
+    // The devices of the site text; false with the reason in error.
+    bool Load(const char* site, std::string& error) { return m_simulator.loadSite(site, &error); }
+    lonsim::Simulator& Simulator() { return m_simulator; }
+
+private:
+    lonproto::InProcessChannel m_channel;
+    lonsim::Simulator m_simulator;
+};
+
+// The recording test plug-ins in place of the shipped ones for the life of the object; they log
+// their calls in the folder's "calls.jsonl" and follow its "script.json".
+class TestPlugins {
+public:
+    explicit TestPlugins(const testsupport::TempDir& folder)
+        : m_log(folder.file("calls.jsonl")), m_script(folder.file("script.json"))
+    {
+        platform::setInstallDirectory(LUMETRA_TEST_PLUGIN_BASE);
+        pluginkit::SetPluginBaseDirectory(LUMETRA_TEST_PLUGIN_BASE);
+        qputenv("LUMETRA_TESTPLUGIN_LOG", m_log.toLocal8Bit());
+        qputenv("LUMETRA_TESTPLUGIN_SCRIPT", m_script.toLocal8Bit());
+    }
+    ~TestPlugins()
+    {
+        pluginkit::SetPluginBaseDirectory({});
+        platform::setInstallDirectory(testsupport::binDirectory());
+        qunsetenv("LUMETRA_TESTPLUGIN_LOG");
+        qunsetenv("LUMETRA_TESTPLUGIN_SCRIPT");
+    }
+    TestPlugins(const TestPlugins&) = delete;
+    TestPlugins& operator=(const TestPlugins&) = delete;
+
+    void Script(const QJsonObject& actions) const
+    {
+        QFile file(m_script);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(actions).toJson());
+    }
+    QList<QJsonObject> Calls() const
+    {
+        QList<QJsonObject> result;
+        QFile file(m_log);
+        if (file.open(QIODevice::ReadOnly))
+            while (!file.atEnd())
+                result << QJsonDocument::fromJson(file.readLine()).object();
+        return result;
+    }
+
+private:
+    QString m_log;
+    QString m_script;
+};
+
+// Steps that tests of the model and of the window take alike.
+namespace modeltest {
+
+// Creates and opens a project in the folder.
+inline CProject* CreateProject(CWorkspace& workspace, const QString& folder, const QString& name, int refresh = 55)
+{
+    auto* project = new CProject(&workspace);
+    project->SetName(name);
+    project->SetRefreshTime(&refresh);
+    if (!workspace.CreateProject(project, folder)) {
+        delete project;
+        return nullptr;
+    }
+    return project;
+}
+inline CProject* OpenProject(CWorkspace& workspace, const QString& name)
+{
+    auto* project = new CProject(&workspace);
+    if (!project->Open(name)) {
+        delete project;
+        return nullptr;
+    }
+    return project;
+}
+// Stores the network through the project and loads it again as the project's current network, as
+// the Open Network command does.
+inline CNetwork* StoreAndOpen(CProject& project, CNetwork& added)
+{
+    EXPECT_EQ(project.AddNetwork(&added), 1);
+    added.AddUniqueSubnetIDEntry();
+    project.OpenNetwork(added.GetName());
+    return project.CurrentNetwork();
+}
+// A network with its domain in entry 0, stored and opened.
+inline CNetwork* AddCurrentNetwork(CProject& project, const QString& name, int domain0Id, int domain0Length)
+{
+    CNetwork added(&project);
+    added.SetName(name);
+    added.SetDomain0ID(domain0Id);
+    added.SetDomain0Length(domain0Length);
+    return StoreAndOpen(project, added);
+}
+inline CSubnet* AddSubnet(CNetwork& network, int id, const QString& name)
+{
+    auto* subnet = new CSubnet;
+    subnet->SetSubnetID(std::uint8_t(id));
+    subnet->SetName(name);
+    EXPECT_EQ(network.AddSubnet(subnet), 1);
+    return subnet;
+}
+// A network stored with one subnet row that counts count controllers, whose rows are the caller's;
+// the network's id.
+inline int StoreNetworkWithSubnet(CProject& project, const QString& name, int subnetId, const QString& subnet, int count)
+{
+    CNetwork added(&project);
+    added.SetName(name);
+    EXPECT_EQ(project.AddNetwork(&added), 1);
+    const int id = added.GetNetworkID();
+    CCorvexProjectDatabase& db = *project.ProjectDatabase();
+    db.ExecuteSQL("INSERT INTO \"Subnets\" (\"Network_ID\", \"Subnet_ID\", \"Subnet_Name\", \"No_Of_Controllers\") "
+                  "VALUES (?, ?, ?, ?)",
+                  {id, subnetId, subnet, count});
+    db.ExecuteSQL("UPDATE \"Networks\" SET \"No_Of_Subnets\" = 1 WHERE \"Network_ID\" = ?", {id});
+    return id;
+}
+// A controller row written straight into the project database, counted in its subnet's row.
+inline void AddControllerRow(CCorvexProjectDatabase& db, int networkId, int subnetId, int node, const QString& name,
+                             int type, int state)
+{
+    db.ExecuteSQL("INSERT INTO \"Controllers\" (\"Controller_ID\", \"Network_ID\", \"Subnet_ID\", \"Controller_Name\", "
+                  "\"Neuron_ID\", \"Controller_Type\", \"Config_State\") VALUES (?, ?, ?, ?, ?, ?, ?)",
+                  {node, networkId, subnetId, name, "000000000000", type, state});
+    db.ExecuteSQL("UPDATE \"Subnets\" SET \"No_Of_Controllers\" = \"No_Of_Controllers\" + 1 WHERE \"Network_ID\" = ? "
+                  "AND \"Subnet_ID\" = ?",
+                  {networkId, subnetId});
+}
+
+} // namespace modeltest
+
+// The project steps of a fixture that has Workspace() and a folder m_dir for its projects.
+template <class Fixture> class ProjectSteps {
+protected:
+    CCorvexGenericDatabase* Catalogue() { return self().Workspace().GenericDatabase(); }
+    CProject* Current() { return self().Workspace().CurrentProject(); }
+    // Creates and opens a project in the test folder.
+    CProject* Create(const QString& name, int refresh = 55)
+    {
+        return modeltest::CreateProject(self().Workspace(), self().m_dir.file(name), name, refresh);
+    }
+    CProject* OpenProject(const QString& name) { return modeltest::OpenProject(self().Workspace(), name); }
+    CNetwork* StoreAndOpen(CNetwork& added) { return modeltest::StoreAndOpen(*Current(), added); }
+    CNetwork* AddCurrentNetwork(const QString& name, int domain0Id, int domain0Length)
+    {
+        return modeltest::AddCurrentNetwork(*Current(), name, domain0Id, domain0Length);
+    }
+    QVariant Value(const QString& sql, const QVariantList& binds = {})
+    {
+        return Current()->ProjectDatabase()->Scalar(sql, binds);
+    }
+
+private:
+    Fixture& self() { return static_cast<Fixture&>(*this); }
+};
+
+// A workspace of the test's own, with private catalogues, the communication stand-in and the
+// recorder; projects are made in a folder of the test.
+class ModelTest : public ::testing::Test, public ProjectSteps<ModelTest> {
+protected:
+    friend class ProjectSteps<ModelTest>;
+
+    void SetUp() override
+    {
+        UsePrivateCatalogues(m_catalogueDir);
+        m_workspace = std::make_unique<CWorkspace>();
+        m_workspace->SetCommunication(&m_comm);
+        m_workspace->AddObserver(static_cast<IProjectObserver*>(&m_notices));
+        m_workspace->AddObserver(static_cast<IProgressObserver*>(&m_notices));
+    }
+    void TearDown() override
+    {
+        m_workspace.reset();
+        SetGenericDatabaseFolder({});
+    }
+
+    CWorkspace& Workspace() { return *m_workspace; }
+
+    testsupport::TempDir m_catalogueDir;
+    testsupport::TempDir m_dir;
+    platform::VirtualClock m_clock;
+    FakeComm m_comm;
+    NoticeRecorder m_notices;
+    std::unique_ptr<CWorkspace> m_workspace;
+};
