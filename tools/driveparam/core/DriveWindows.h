@@ -48,6 +48,8 @@ public:
     // A fault indication came: the operating window's timer stops, the trend window's stop button
     // goes down.
     virtual void onFaultIndication() {}
+    // A fault reset restarted monitoring: the operating window's display runs again.
+    virtual void resumeOperatingDisplay() {}
     // The fault window: its two lists, its reset buttons, and showing it in its normal state.
     virtual void setActiveFaultLines(const QStringList&) {}
     virtual void setFaultHistoryLines(const QStringList&) {}

@@ -184,6 +184,13 @@ struct State {
     bool ParameterWindowActive = false;
     bool FaultWindowActive = false;
     std::array<ActualValueSlot, 40> ActualValueSlots;
+    std::int16_t ActualValueCount = 0;
+    bool ActualWindowLoading = false;
+    // A space-bar press on a held key is sent only while armed; a key release arms it.
+    bool KeyPressArmed = false;
+    bool MouseResetRunning = false;
+    // The fault read-out runs: loading the fault window inside it starts no second one.
+    bool FaultReadOutRunning = false;
     QString ParameterComment;
 };
 

@@ -110,6 +110,14 @@ void ConnectAndLoadApplication()
     windows().closeProgress();
 }
 
+bool ApplicationNeedsLoading()
+{
+    const auto& s = state();
+    auto withoutLast = [](const QString& text) { return text.left(std::max<qsizetype>(0, text.size() - 1)); };
+    return s.App.AppIdentity.isEmpty() || withoutLast(s.App.AppIdentity) != withoutLast(s.DriveApplicationName)
+        || (s.ParameterWindowLoaded && windows().modeCaption() == Text(10));
+}
+
 bool CheckDriveTypeForDownload()
 {
     auto& s = state();

@@ -64,6 +64,9 @@ bool ReadExchange(const QByteArray& payload, std::int16_t service, std::optional
                   bool limited = false);
 // One write exchange; returns true when it was acknowledged.
 bool WriteExchange(const QByteArray& payload, std::int16_t service);
+// A command: service, the low 12 bits of the item, the value as a signed 16-bit word; true when the
+// drive acknowledged it.
+bool CommandTelegram(int service, int item, int value);
 std::optional<std::int32_t> ReadDriveValue(std::int16_t service, std::int16_t index);
 void WriteValueBlock();
 std::int16_t ProcessMessage(const DriveTelegram& message);
@@ -115,6 +118,9 @@ bool ReadDriveLanguageList();
 void ReadApplicationLanguageIndex();
 // Connecting: the drive's application is found, loaded and its values uploaded.
 void ConnectAndLoadApplication();
+// The application is loaded anew when none is loaded, the drive runs another one (names compared
+// without their last character) or the parameter window is off line.
+bool ApplicationNeedsLoading();
 bool CheckDriveTypeForDownload();
 // False when the drive stopped answering or the set names a parameter the firmware table lacks.
 bool DownloadParameterSet();

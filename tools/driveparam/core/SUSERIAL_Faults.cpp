@@ -21,8 +21,9 @@ namespace SUSERIAL {
 void ReadAndShowFaults()
 {
     auto& s = state();
-    if (s.FaultsShown)
+    if (s.FaultsShown || s.FaultReadOutRunning)
         return;
+    s.FaultReadOutRunning = true;
     // Marked before the first telegram, so that data telegrams during the read-out start no second one.
     if (MonitoredValue(0x2000 + 41).value_or(0) == 1 || MonitoredValue(0x2000 + 53).value_or(0) == 1)
         s.FaultsShown = true;
@@ -31,6 +32,7 @@ void ReadAndShowFaults()
     ReadFaultHistoryCodes();
     SUGLOBAL::ShowFaultHistory();
     windows().showFaultWindow();
+    s.FaultReadOutRunning = false;
 }
 
 void ReadActiveFaultCodes()

@@ -28,19 +28,22 @@ bool readApplicationList()
     return SUSERIAL::ReadExchange(SUSERIAL::Payload({SUSERIAL::ClassByte(0x40), 7, 0x0F, 0xFF, 0}), 7, std::nullopt);
 }
 
-bool commandWrite(int service, int item, int value)
-{
-    return SUSERIAL::WriteExchange(SUSERIAL::Payload({SUSERIAL::ClassByte(0x80), service, (item >> 8) & 0x0F, item & 0xFF,
-                                          (value >> 8) & 0xFF, value & 0xFF}),
-                                   std::int16_t(service));
-}
-
 bool noAnswer()
 {
     return state().ReadRequest.ReplyStatus == kStatusNoAnswer;
 }
 
 } // namespace
+
+namespace SUSERIAL {
+
+bool CommandTelegram(int service, int item, int value)
+{
+    return WriteExchange(Payload({ClassByte(0x80), service, (item >> 8) & 0x0F, item & 0xFF, (value >> 8) & 0xFF, value & 0xFF}),
+                         std::int16_t(service));
+}
+
+} // namespace SUSERIAL
 
 namespace SUGLOBAL {
 
@@ -61,12 +64,12 @@ std::optional<std::int32_t> ReadItemByArea(int areaBase, int index)
 
 void ClearCommandItem51()
 {
-    commandWrite(13, 51, 0);
+    SUSERIAL::CommandTelegram(13, 51, 0);
 }
 
 void ClearCommandItem52()
 {
-    commandWrite(13, 52, 0);
+    SUSERIAL::CommandTelegram(13, 52, 0);
 }
 
 void WriteParameterValue(int firstSelector, int secondSelector)

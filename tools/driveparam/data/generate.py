@@ -212,6 +212,9 @@ def standard():
         ("Fault reset", "Quittieren"), ("Motor temp", "Motortemp."), ("C", "C"), ("Language", "Sprache"),
         ("Ref actual", "Sollw. Istwert"), ("s", "s"),
     ]
+    # Fields: value item, name, decimals, limit kind, unit or list, min, max, selector, step, condition.
+    # A limit from 0x1000 to 0x1FFF or 0x3000 to 0x3FFF reads as an item of area 1 or 3 where the
+    # kind bits decide (the operating window), so plain limits stay outside those ranges.
     parameters = [
         (0x1000, 0x4003, 0, 0, 0x6000, 0, 2, 0, 1, 0x2032),
         (0x1001, 0x4004, 2, 1, 0x4008, 0, 0x300B, 0, 10, 0x2032),
@@ -220,7 +223,7 @@ def standard():
         (0x1004, 0x4007, 0, 0, 0x6001, 0, 1, 3, 1, 0x2001),
         (0x1006, 0x400F, 1, 0, 0x4009, 0, 1000, 0, 5, 0x2032),
         (0x1007, 0x4010, 162, 0, 0x4009, 0, 30000, 0, 1, 0x2032),
-        (0x1008, 0x4011, 2, 0, 0x4008, 0, 5000, 0, 10, 0x2032),
+        (0x1008, 0x4011, 2, 0, 0x4008, 0, 10000, 0, 10, 0x2032),
         (0x1009, 0x4012, 1, 0, 0x4009, 0, 1000, 0, 10, 0x2032),
     ]
     area1 = [1, 1000, 2000, 5000, 0, 2, 50, -1, 2500, 500] + [0] * 11

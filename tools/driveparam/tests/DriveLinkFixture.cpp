@@ -43,6 +43,24 @@ void DriveLinkTest::loadStandardApplication()
     ASSERT_FALSE(state().AppLoadFailed);
 }
 
+void PrintTo(const Command& c, std::ostream* out)
+{
+    *out << "{" << c.service << ", " << c.item << ", " << c.value << "}";
+}
+
+std::vector<Command> DriveLinkTest::commandsSent() const
+{
+    std::vector<Command> result;
+    for (const auto& p : drive.payloads()) {
+        const QByteArray& b = p.payload;
+        const int service = b.size() == 6 ? std::uint8_t(b[1]) : -1;
+        if ((std::uint8_t(b[0]) & 0xC0) == 0x80 && (service == 2 || service == 12 || service == 13))
+            result.push_back({service, std::uint8_t(b[2]) * 256 + std::uint8_t(b[3]),
+                              std::int16_t(std::uint8_t(b[4]) * 256 + std::uint8_t(b[5]))});
+    }
+    return result;
+}
+
 void DriveLinkTest::setDriveApplications()
 {
     drive.setApplications({{0, "Basic", "BASICAP1", 10, "Basic speed control"},

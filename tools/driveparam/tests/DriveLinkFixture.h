@@ -8,6 +8,15 @@
 
 namespace rotavel::test {
 
+// A command telegram as the drive received it.
+struct Command {
+    int service = 0;
+    int item = 0;
+    int value = 0;
+    bool operator==(const Command&) const = default;
+};
+void PrintTo(const Command& c, std::ostream* out);
+
 class DriveLinkTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -20,6 +29,8 @@ protected:
     // The applications of the authored data, as the drive lists them.
     void setDriveApplications();
     std::uint64_t now() const { return clock.tickCount(); }
+    // The commands the drive received (services 2, 12 and 13), in order.
+    std::vector<Command> commandsSent() const;
 
     platform::VirtualClock clock;
     drivesim::DriveSimulator drive;

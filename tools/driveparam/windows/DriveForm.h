@@ -13,6 +13,10 @@ public:
     virtual void Form_QueryUnload() {}
     // Runs when the window becomes the active one.
     virtual void Form_Activate() {}
+    // Runs when another window of the MDI area becomes the active one.
+    virtual void Form_Deactivate() {}
+    // Shows the window again in front of the others and makes it the active one.
+    void bringToFront();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -35,12 +35,6 @@ QPushButton* button(const char* name, QWidget* parent)
     b->setObjectName(name);
     return b;
 }
-QGroupBox* frame(const char* name, QWidget* parent)
-{
-    auto* g = new QGroupBox(parent);
-    g->setObjectName(name);
-    return g;
-}
 QListWidget* list(const char* name, QWidget* parent)
 {
     auto* l = new QListWidget(parent);
@@ -49,87 +43,6 @@ QListWidget* list(const char* name, QWidget* parent)
 }
 
 } // namespace
-
-namespace {
-// The operating window's link picture: cell 0 a closed link (connected), cell 1 an open one.
-PictureStrip connectionStrip()
-{
-    return PictureStrip(2, 32, 32, [](QPainter& p, int cell) {
-        p.setPen(QPen(cell == 0 ? QColor(40, 160, 60) : QColor(200, 40, 40), 3));
-        p.drawLine(3, 16, 12, 16);
-        p.drawLine(20, 16, 29, 16);
-        if (cell == 0)
-            p.drawLine(12, 16, 20, 16);
-        else
-            p.drawLine(12, 16, 19, 8);
-        p.setBrush(Qt::white);
-        p.drawEllipse(QPointF(12, 16), 2.5, 2.5);
-        p.drawEllipse(QPointF(20, 16), 2.5, 2.5);
-    });
-}
-} // namespace
-
-FRM_Operating::FRM_Operating() : DriveForm("FRM_Operating"), PicClip_Connection(connectionStrip())
-{
-    BTN_Connection = new QToolButton(this);
-    BTN_Connection->setObjectName("BTN_Connection");
-    BTN_Connection->setIconSize(QSize(32, 32));
-    showConnection(false);
-    FR3_Buttons = frame("FR3_Buttons", this);
-    FR3_Status = frame("FR3_Status", this);
-    OPT_Panel = new QRadioButton(FR3_Buttons);
-    OPT_Panel->setObjectName("OPT_Panel");
-    OPT_RS232 = new QRadioButton(FR3_Buttons);
-    OPT_RS232->setObjectName("OPT_RS232");
-    CMB_OperatingReference = new DriveComboBox("CMB_OperatingReference", this);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(BTN_Connection);
-    layout->addWidget(FR3_Buttons);
-    layout->addWidget(FR3_Status);
-    layout->addWidget(CMB_OperatingReference);
-    auto* place = new QHBoxLayout(FR3_Buttons);
-    place->addWidget(OPT_Panel);
-    place->addWidget(OPT_RS232);
-    for (size_t i = 0; i < BT3_VirtualButton.size(); ++i) {
-        BT3_VirtualButton[i] = new QToolButton(FR3_Buttons);
-        BT3_VirtualButton[i]->setObjectName("BT3_VirtualButton");
-        BT3_VirtualButton[i]->setProperty("index", int(i));
-        BT3_VirtualButton[i]->hide();
-        place->addWidget(BT3_VirtualButton[i]);
-    }
-    OPT_Panel->setChecked(true);
-    for (size_t i = 0; i < FR3_Reference.size(); ++i) {
-        FR3_Reference[i] = frame("FR3_Reference", this);
-        FR3_Reference[i]->setProperty("index", int(i));
-        LBL_Ref1Set[i] = label("LBL_Ref1Set", FR3_Reference[i]);
-        LBL_Ref1Actual[i] = label("LBL_Ref1Actual", FR3_Reference[i]);
-        auto* inner = new QHBoxLayout(FR3_Reference[i]);
-        inner->addWidget(LBL_Ref1Set[i]);
-        inner->addWidget(LBL_Ref1Actual[i]);
-        FR3_Reference[i]->hide();
-        layout->addWidget(FR3_Reference[i]);
-    }
-}
-
-void FRM_Operating::showConnection(bool connected)
-{
-    m_connected = connected;
-    BTN_Connection->setIcon(QIcon(PicClip_Connection.cell(connected ? 0 : 1)));
-}
-
-void FRM_Operating::Form_Activate()
-{
-    auto& s = state();
-    s.ActiveWindowName = "Operating";
-    s.OperatingWindowActive = true;
-}
-
-void FRM_Operating::Form_QueryUnload()
-{
-    auto& s = state();
-    s.OperatingWindowLoaded = false;
-    s.OperatingWindowActive = false;
-}
 
 FRM_Trend::FRM_Trend() : DriveForm("FRM_Trend")
 {
@@ -169,68 +82,6 @@ void FRM_Trend::Form_QueryUnload()
     s.TrendRunning = false;
 }
 
-FRM_Actual::FRM_Actual() : DriveForm("FRM_Actual")
-{
-    new QVBoxLayout(this);
-}
-
-void FRM_Actual::Form_Load()
-{
-    state().ActualWindowLoaded = true;
-}
-
-void FRM_Actual::Form_Activate()
-{
-    auto& s = state();
-    s.ActiveWindowName = "Actual";
-    s.ActualWindowActive = true;
-}
-
-void FRM_Actual::Form_QueryUnload()
-{
-    auto& s = state();
-    s.ActualWindowLoaded = false;
-    s.ActualWindowActive = false;
-}
-
-FRM_Fault::FRM_Fault() : DriveForm("FRM_Fault")
-{
-    FR3_FaultActive = frame("FR3_FaultActive", this);
-    FR3_FaultHistory = frame("FR3_FaultHistory", this);
-    LST_ActiveFaults = list("LST_ActiveFaults", FR3_FaultActive);
-    LST_FaultHistory = list("LST_FaultHistory", FR3_FaultHistory);
-    BTN_ResetActiveFault = button("BTN_ResetActiveFault", FR3_FaultActive);
-    BTN_ResetFaultHistory = button("BTN_ResetFaultHistory", FR3_FaultHistory);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(FR3_FaultActive);
-    layout->addWidget(FR3_FaultHistory);
-    for (auto [f, l, b] : {std::tuple{FR3_FaultActive, LST_ActiveFaults, BTN_ResetActiveFault},
-                           std::tuple{FR3_FaultHistory, LST_FaultHistory, BTN_ResetFaultHistory}}) {
-        auto* inner = new QVBoxLayout(f);
-        inner->addWidget(l);
-        inner->addWidget(b, 0, Qt::AlignRight);
-    }
-}
-
-void FRM_Fault::Form_Load()
-{
-    BTN_ResetActiveFault->setText(Text(127));
-    BTN_ResetFaultHistory->setText(Text(128));
-    state().ActiveWindowName = "Fault";
-}
-
-void FRM_Fault::Form_Activate()
-{
-    auto& s = state();
-    s.ActiveWindowName = "Fault";
-    s.FaultWindowActive = true;
-}
-
-void FRM_Fault::Form_QueryUnload()
-{
-    state().FaultWindowActive = false;
-}
-
 FRM_Report::FRM_Report() : DriveForm("FRM_Report")
 {
     LST_ParameterList = list("LST_ParameterList", this);
@@ -255,6 +106,8 @@ Form& DriveForms::load(QPointer<Form>& slot)
         QObject::connect(m_area, &QMdiArea::subWindowActivated, form, [form, frame](QMdiSubWindow* active) {
             if (active == frame)
                 form->Form_Activate();
+            else
+                form->Form_Deactivate();
         });
         form->Form_Load();
     }
@@ -262,14 +115,7 @@ Form& DriveForms::load(QPointer<Form>& slot)
 }
 
 FRM_Parameter& DriveForms::parameter() { return load(m_parameter); }
-FRM_Operating& DriveForms::operating()
-{
-    bool fresh = !m_operating;
-    FRM_Operating& form = load(m_operating);
-    if (fresh)
-        state().OperatingWindowLoaded = true;
-    return form;
-}
+FRM_Operating& DriveForms::operating() { return load(m_operating); }
 FRM_Trend& DriveForms::trend() { return load(m_trend); }
 FRM_Actual& DriveForms::actual() { return load(m_actual); }
 FRM_Fault& DriveForms::fault() { return load(m_fault); }

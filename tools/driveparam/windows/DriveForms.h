@@ -7,6 +7,9 @@
 #include "ClockTimer.h"
 #include "DriveComboBox.h"
 #include "DriveForm.h"
+#include "FRM_Actual.h"
+#include "FRM_Fault.h"
+#include "FRM_Operating.h"
 #include "FRM_Parameter.h"
 #include "PictureStrip.h"
 
@@ -27,36 +30,6 @@ class QToolButton;
 
 namespace rotavel {
 
-class FRM_Operating : public DriveForm {
-    Q_OBJECT
-public:
-    FRM_Operating();
-    void Form_Load() {}
-    void Form_Activate() override;
-    void Form_QueryUnload() override;
-
-    // The connection picture: cell 0 connected, cell 1 not connected.
-    void showConnection(bool connected);
-    bool connectedShown() const { return m_connected; }
-
-    QToolButton* BTN_Connection;
-    QGroupBox* FR3_Buttons;
-    QGroupBox* FR3_Status;
-    QRadioButton* OPT_Panel;
-    QRadioButton* OPT_RS232;
-    DriveComboBox* CMB_OperatingReference;
-    std::array<QToolButton*, 8> BT3_VirtualButton;
-    std::array<QGroupBox*, 10> FR3_Reference;
-    std::array<QLabel*, 10> LBL_Ref1Set;
-    std::array<QLabel*, 10> LBL_Ref1Actual;
-    PictureStrip PicClip_Connection;
-    ClockTimer TIM_Operating{500};
-    ClockTimer TIM_MotorAnimation{50};
-
-private:
-    bool m_connected = false;
-};
-
 class FRM_Trend : public DriveForm {
     Q_OBJECT
 public:
@@ -76,31 +49,6 @@ public:
     DriveComboBox* CMB_Signal;
     QPushButton* GP3_Start;
     QPushButton* GP3_Stop;
-};
-
-class FRM_Actual : public DriveForm {
-    Q_OBJECT
-public:
-    FRM_Actual();
-    void Form_Load();
-    void Form_Activate() override;
-    void Form_QueryUnload() override;
-};
-
-class FRM_Fault : public DriveForm {
-    Q_OBJECT
-public:
-    FRM_Fault();
-    void Form_Load();
-    void Form_Activate() override;
-    void Form_QueryUnload() override;
-
-    QGroupBox* FR3_FaultActive;
-    QGroupBox* FR3_FaultHistory;
-    QListWidget* LST_ActiveFaults;
-    QListWidget* LST_FaultHistory;
-    QPushButton* BTN_ResetActiveFault;
-    QPushButton* BTN_ResetFaultHistory;
 };
 
 class FRM_Report : public DriveForm {

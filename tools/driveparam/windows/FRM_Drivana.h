@@ -112,6 +112,7 @@ public:
     void showProgress(const QString& caption, const QString& text) override;
     void closeProgress() override;
     void onFaultIndication() override;
+    void resumeOperatingDisplay() override;
 
     QMdiArea* mdiArea;
     QWidget* PN3_ToolBoxPanel;

@@ -151,4 +151,10 @@ void FRM_Drivana::onFaultIndication()
         m_forms.trend().GP3_Stop->click();
 }
 
+void FRM_Drivana::resumeOperatingDisplay()
+{
+    if (m_forms.operatingLoaded())
+        m_forms.operating().TIM_Operating.setEnabled(true);
+}
+
 } // namespace rotavel

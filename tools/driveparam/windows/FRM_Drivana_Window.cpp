@@ -20,10 +20,6 @@ bool noAnswer()
 {
     return state().ReadRequest.ReplyStatus == kStatusNoAnswer;
 }
-QString withoutLast(const QString& text)
-{
-    return text.left(std::max<qsizetype>(0, text.size() - 1));
-}
 } // namespace
 
 bool FRM_Drivana::DriveCheck(bool operatingCheck)
@@ -41,10 +37,7 @@ bool FRM_Drivana::DriveCheck(bool operatingCheck)
     if (noAnswer())
         return false;
     s.ConnectCancelled = false;
-    const bool reload = s.App.AppIdentity.isEmpty()
-        || withoutLast(s.App.AppIdentity) != withoutLast(s.DriveApplicationName)
-        || (s.ParameterWindowLoaded && modeCaption() == Text(10));
-    if (reload) {
+    if (SUGLOBAL::ApplicationNeedsLoading()) {
         SUGLOBAL::ConnectAndLoadApplication();
         if (s.WriteRecord.Status == kStatusNoAnswer || noAnswer())
             return false;

@@ -3,6 +3,7 @@
 #include "DriveForms.h"
 
 #include "ConfigFiles.h"
+#include "ReferenceTables.h"
 #include "DriveWindows.h"
 #include "SUGLOBAL.h"
 #include "SUSERIAL.h"
@@ -39,35 +40,6 @@ QString textOf(int reference)
         return s.Firmware.FirmwareNames.value(indexOf12(ref), "?");
     const int index = ref - kind::GroupName;
     return index >= 0 && index < s.App.GroupNames.size() ? s.App.GroupNames[index] : QString("?");
-}
-
-// A text-value list: count, values, text references; the application's for kind 0x6000.
-struct ValueList {
-    int count = 0;
-    std::vector<int> values;
-    std::vector<int> texts;
-};
-
-std::optional<ValueList> valueList(int reference)
-{
-    const auto& s = state();
-    const int ref = std::uint16_t(reference);
-    const bool firmware = kindOf(ref) == kind::FirmwareTextList;
-    const List16& starts = firmware ? s.Firmware.FirmwareValueListStart : s.App.AppValueListStart;
-    const List16& entries = firmware ? s.Firmware.FirmwareValueLists : s.App.AppValueLists;
-    const int list = indexOf12(ref);
-    if (list >= int(starts.size()))
-        return std::nullopt;
-    const int start = starts[size_t(list)];
-    ValueList result;
-    result.count = valueOr(entries, start, -1);
-    if (result.count < 0 || start + 2 * result.count >= int(entries.size()))
-        return std::nullopt;
-    for (int j = 0; j < result.count; ++j) {
-        result.values.push_back(entries[size_t(start + 1 + j)]);
-        result.texts.push_back(entries[size_t(start + 1 + result.count + j)]);
-    }
-    return result;
 }
 
 QString listText(int textReference)
@@ -350,7 +322,7 @@ void FRM_Parameter::LST_ParameterName_Click()
         if (const auto list = valueList(editor)) {
             // The list offers the values between the limits in steps of the parameter's step.
             const int step = std::max<int>(1, selection.Step);
-            for (int j = 0; j < list->count; ++j) {
+            for (int j = 0; j < list->count(); ++j) {
                 const int v = list->values[size_t(j)];
                 if (v >= selection.Minimum && v <= selection.Maximum && (v - selection.Minimum) % step == 0)
                     CMB_ParameterTextValue->addItem(QString::number(v) + "  " + listText(list->texts[size_t(j)]));
@@ -737,7 +709,7 @@ void FillParameterList(FRM_Parameter& window, std::int16_t group)
         } else if (kindOf(editor) == kind::AppTextList || kindOf(editor) == kind::FirmwareTextList) {
             QString text = "?";
             if (const auto list = valueList(editor); list && stored)
-                for (int j = 0; j < list->count; ++j)
+                for (int j = 0; j < list->count(); ++j)
                     if (list->values[size_t(j)] == *stored) {
                         text = listText(list->texts[size_t(j)]);
                         break;
