@@ -169,9 +169,9 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
     setCentralWidget(m_central);
     UpdateCentralPage();
 
-    BuildCommandTable();
+    // The parts may add entries to the pop-ups: they register first.
+    RegisterFrameCommands();
     BuildTreePopups();
-    RegisterFrameHandlers();
     InstallAccelerators();
     resize(1100, 720);
 

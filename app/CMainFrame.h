@@ -3,8 +3,9 @@
 // controller palette), the status bar and the central network view. Its command table maps every
 // command id to the menu and toolbar actions that issue it, a handler and an enabling rule.
 //
-// Other parts of the program plug in through SetView (the central view) and SetCommandHandler (a
-// command's action, optionally with its own enabling rule). It shows the model's progress notices.
+// The parts of the shell register their own commands with their rules (ShellCommands.h); the frame
+// holds its own entries only. Other parts plug in through SetView (the central view). It shows the
+// model's progress notices.
 #include "IProgressObserver.h"
 
 #include <QMainWindow>
@@ -15,6 +16,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -26,6 +28,7 @@ class CSubnet;
 class CTestView;
 class CWorkspace;
 class INetworkView;
+struct CommandContext;
 class QAction;
 class QDialog;
 class QDockWidget;
@@ -45,6 +48,10 @@ public:
 
     using Handler = std::function<void()>;
     using Rule = std::function<bool()>;
+    // An enabling rule over what the frame and the model show when it is asked.
+    using ContextRule = std::function<bool(const CommandContext&)>;
+    // The main menus an entry or pop-up stands in.
+    enum MenuSet : unsigned { InNoProject = 1, InProject = 2, InConnected = 4, InEvery = 7 };
     // Runs a dialog that a command opens, with the preset the command gave it; the result of exec().
     using DialogRunner = std::function<int(QDialog& dialog, const QString& preset)>;
 
@@ -89,6 +96,19 @@ public:
 
     // --- Command table ---
     void SetCommandHandler(int id, Handler run, Rule enabled = {});
+    // A command of a part of the shell: its action (none: disabled, whatever the rule says) and its
+    // enabling rule (none: always, unless the frame is busy).
+    void RegisterCommand(int id, Handler run, ContextRule rule = {});
+    enum class Preset { None, TreeSelection };
+    // A command that opens the dialog with the frame as parent; a tree-selection preset hands it the
+    // selected item's text.
+    template <typename Dialog> void RegisterDialogCommand(int id, ContextRule rule, Preset preset = Preset::None);
+    // A tree entry that asks the question and on Yes acts on the selection's text.
+    void RegisterConfirmedTreeCommand(int id, int questionId, std::function<void(const QString& selection)> action,
+                                      ContextRule rule);
+    // A menu entry of a part: it stands after the entry afterId wherever that one stands (main menus
+    // and pop-ups), in the main menus of the set only. Takes effect for menus built from now on.
+    void AddMenuEntry(int afterId, int id, const QString& text, unsigned menus = InEvery);
     bool HasHandler(int id) const { return m_handlers.contains(id); }
     // The enabling rule alone (busy flag included), whether or not the command has a handler.
     bool CommandRuleAllows(int id) const;
@@ -115,6 +135,9 @@ public:
     void SetDialogRunner(DialogRunner runner);
     int RunDialog(QDialog& dialog, const QString& preset = {});
 
+    // The text of the tree's selected item; empty without a selection.
+    QString TreeSelectionText() const;
+
     // --- The frame's current subnet and controller ---
     // Walks the open network's subnets that have controllers, in list order, and makes the first
     // controller of exactly that name and its subnet the current ones; 1 when found. When none is
@@ -123,6 +146,9 @@ public:
     CSubnet* CurrentSubnet() const { return m_pCurrentSubnet; }
     CController* CurrentController() const { return m_pCurrentController; }
     void ClearCurrentController();
+    // The first controller of exactly that name in the open network's subnets that have controllers,
+    // with its subnet; nulls when there is none.
+    static std::pair<CSubnet*, CController*> FindInOpenNetwork(const QString& name);
 
     // --- Tree items ---
     // iconIndex -1: the kind's icon; kind 0: no item data. After null: last place.
@@ -161,8 +187,6 @@ private:
     void BeginWait() override;
     void EndWait() override;
 
-    // The main menus an entry or pop-up stands in.
-    enum MenuSet : unsigned { InNoProject = 1, InProject = 2, InConnected = 4, InEvery = 7 };
     struct MenuEntry {
         int id; // 0 separator
         const char* text;
@@ -174,29 +198,23 @@ private:
         unsigned menus = InEvery;
     };
 
-    void BuildCommandTable();
+    struct AddedEntry {
+        int afterId;
+        int id;
+        QString text;
+        unsigned menus;
+    };
+
     void BuildTreePopups();
-    void RegisterFrameHandlers();
-    void RegisterObjectEntries();
-    enum class Preset { None, TreeSelection };
-    // The command opens the dialog with the frame as parent; a tree-selection preset hands it the
-    // selected item's text.
-    template <typename Dialog>
-    void SetDialogCommand(int id, Preset preset = Preset::None);
+    void RegisterFrameCommands();
     void UpdateCentralPage();
-    QString TreeSelectionText() const;
-    // The first controller of exactly that name in the open network's subnets that have controllers,
-    // with its subnet; nulls when there is none.
-    static std::pair<CSubnet*, CController*> FindInOpenNetwork(const QString& name);
-    // A tree entry that asks the question and on Yes acts on the selection's text.
-    void SetConfirmedTreeCommand(int id, int questionId, std::function<void(const QString& selection)> action);
     void InstallAccelerators();
     void ReadTrainingSettings();
     // Only the entries of the menu set; no separator at either end or twice in a row.
     QMenu* BuildPopup(const PopupDef& def, QWidget* parent, unsigned menuSet = InEvery);
     void SetMainMenu(int menuId, bool withTraining);
     QAction* MakeAction(int id, const QString& text, QObject* parent);
-    bool BuiltInRule(int id, bool& known) const;
+    void AddMenuAction(QMenu* menu, int id, const QString& text);
     void ShowTreeContextMenu(const QPoint& globalPos, QTreeWidgetItem* item);
 
     CWorkspace* m_pWorkspace = nullptr;
@@ -229,4 +247,22 @@ private:
     QList<QMenu*> m_mainMenus;
     QHash<int, QMenu*> m_popups;
     QList<QPair<QKeySequence, int>> m_accelerators;
+    std::vector<AddedEntry> m_addedEntries;
 };
+
+template <typename Dialog> void CMainFrame::RegisterDialogCommand(int id, ContextRule rule, Preset preset)
+{
+    RegisterCommand(
+        id,
+        [this, preset] {
+            const QString text = preset == Preset::TreeSelection ? TreeSelectionText() : QString();
+            if constexpr (std::is_constructible_v<Dialog, QWidget*, QString>) {
+                Dialog dialog(this, text);
+                RunDialog(dialog, text);
+            } else {
+                Dialog dialog(this);
+                RunDialog(dialog, text);
+            }
+        },
+        std::move(rule));
+}

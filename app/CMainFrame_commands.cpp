@@ -1,20 +1,13 @@
 // The frame's command table: the menus and pop-ups with their entries, the accelerators, the
-// enabling rules and the handlers the frame itself provides.
+// registration of commands with their rules, and the entries the frame itself provides.
 #include "CMainFrame.h"
 
 #include "AppCommands.h"
 #include "AppIcons.h"
 #include "CAboutDlg.h"
-#include "CCorvexGenericDatabase.h"
-#include "CCorvexProjectDatabase.h"
-#include "CNetwork.h"
-#include "CProject.h"
-#include "CSubnet.h"
-#include "CTestApp.h"
-#include "CWorkspace.h"
-#include "ControllerModels.h"
 #include "DatabaseUtility.h"
 #include "Help.h"
+#include "ShellCommands.h"
 #include "strings.h"
 
 #include <QAction>
@@ -27,32 +20,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-// The palette buttons of the project toolbar, in toolbar order, with the model each one drags.
-struct PaletteButton {
-    int id;
-    int type;
-};
-const PaletteButton paletteButtons[] = {
-    {ID_PALETTE_REMOTE_IO, ctype::RIO},      {ID_PALETTE_DEZAD, ctype::DEZAD},
-    {ID_PALETTE_VN36A, ctype::VN36A},        {ID_PALETTE_SERIAL_ADAPTER, ctype::RUDE},
-    {ID_PALETTE_M5100, ctype::M5100},        {ID_PALETTE_KEYPANE, ctype::Keypane},
-    {ID_PALETTE_UNITVENT, ctype::UnitVent},  {ID_PALETTE_VN36C, ctype::VN36C},
-    {ID_PALETTE_VAV, ctype::VAVII},          {ID_PALETTE_KEYPANE2, ctype::Keypane2},
-    {ID_PALETTE_WIRELESS, ctype::M5170},     {ID_PALETTE_VFD, ctype::VFD},
-    {ID_PALETTE_FCU, ctype::FCU},            {ID_PALETTE_CHC, ctype::CHC},
-    {ID_PALETTE_HYD, ctype::HYD},            {ID_PALETTE_TIDEWIRE, ctype::Tidewire},
-    {ID_PALETTE_VN36B, ctype::VN36B},        {ID_PALETTE_TK_VFD, ctype::TKVFD},
-    {ID_PALETTE_K2410, ctype::K2410},
-};
-
-const PaletteButton* paletteButton(int id)
-{
-    for (const PaletteButton& button : paletteButtons)
-        if (button.id == id)
-            return &button;
-    return nullptr;
-}
 
 struct Accelerator {
     const char* keys;
@@ -76,62 +43,6 @@ const Accelerator accelerators[] = {
     {"F1", 57668},         {"F10", 57664},        {"F3", 32804},         {"F4", 59393},
     {"F5", 32784},         {"F6", 32785},         {"F7", 32797},
 };
-
-bool connected()
-{
-    CProject* project = CMainFrame::CurrentProject();
-    return project && project->ConnectedNetwork();
-}
-
-bool hasSubnet()
-{
-    CNetwork* network = CMainFrame::CurrentNetwork();
-    return network && !network->Subnets().empty();
-}
-
-bool hasSubnetWithControllers()
-{
-    if (CNetwork* network = CMainFrame::CurrentNetwork())
-        for (CSubnet* subnet : network->Subnets())
-            if (subnet->GetNoOfControllers() != 0)
-                return true;
-    return false;
-}
-
-bool catalogueHasProjects()
-{
-    CTestApp* app = GetTestApp();
-    if (!app)
-        return false;
-    QStringList projects;
-    app->Workspace().GetListOfProjects(projects);
-    return !projects.isEmpty();
-}
-
-bool catalogueHasNetworksOfProject()
-{
-    CTestApp* app = GetTestApp();
-    CProject* project = CMainFrame::CurrentProject();
-    if (!app || !project)
-        return false;
-    QStringList networks;
-    app->Workspace().GetNetworksOfProject(project->GetName(), networks);
-    return !networks.isEmpty();
-}
-
-int controllersOfType(int type)
-{
-    CProject* project = CMainFrame::CurrentProject();
-    CNetwork* network = CMainFrame::CurrentNetwork();
-    if (!project || !network || !project->ProjectDatabase())
-        return 0;
-    return project->ProjectDatabase()->GetNumberOfControllersOfType(network->GetNetworkID(), type);
-}
-
-QString itemText(const QTreeWidgetItem* item)
-{
-    return item ? item->text(0) : QString();
-}
 
 } // namespace
 
@@ -163,22 +74,29 @@ QMenu* CMainFrame::BuildPopup(const PopupDef& def, QWidget* parent, unsigned men
         if (separatorDue)
             menu->addSeparator();
         separatorDue = false;
-        QString text = QString::fromUtf8(entry.text);
-        for (const Accelerator& accelerator : accelerators)
-            if (accelerator.id == entry.id && parent == menuBar()) {
-                text += '\t' + QKeySequence(QString::fromLatin1(accelerator.keys)).toString(QKeySequence::NativeText);
-                break;
-            }
-        menu->addAction(MakeAction(entry.id, text, menu));
+        AddMenuAction(menu, entry.id, QString::fromUtf8(entry.text));
+        for (const AddedEntry& added : m_addedEntries)
+            if (added.afterId == entry.id && (added.menus & menuSet))
+                AddMenuAction(menu, added.id, added.text);
     }
     connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
     return menu;
 }
 
-void CMainFrame::BuildCommandTable()
+void CMainFrame::AddMenuAction(QMenu* menu, int id, const QString& text)
 {
-    // Nothing to build up front: the main menus are made on every switch (SetMainMenu) and the
-    // pop-ups once (BuildTreePopups).
+    QString shown = text;
+    for (const Accelerator& accelerator : accelerators)
+        if (accelerator.id == id && menu->parent() == menuBar()) {
+            shown += '\t' + QKeySequence(QString::fromLatin1(accelerator.keys)).toString(QKeySequence::NativeText);
+            break;
+        }
+    menu->addAction(MakeAction(id, shown, menu));
+}
+
+void CMainFrame::AddMenuEntry(int afterId, int id, const QString& text, unsigned menus)
+{
+    m_addedEntries.push_back({afterId, id, text, menus});
 }
 
 void CMainFrame::SetMainMenu(int menuId, bool withTraining)
@@ -385,6 +303,14 @@ int CMainFrame::AcceleratorCommand(const QKeySequence& keys) const
     return 0;
 }
 
+void CMainFrame::RegisterCommand(int id, Handler run, ContextRule rule)
+{
+    Rule enabled;
+    if (rule)
+        enabled = [this, rule = std::move(rule)] { return rule(CommandContext(*this)); };
+    SetCommandHandler(id, std::move(run), std::move(enabled));
+}
+
 void CMainFrame::SetCommandHandler(int id, Handler run, Rule enabled)
 {
     if (run)
@@ -400,11 +326,8 @@ bool CMainFrame::CommandRuleAllows(int id) const
 {
     if (IsBusy())
         return false;
-    if (auto it = m_rules.find(id); it != m_rules.end())
-        return (*it)();
-    bool known = false;
-    const bool allowed = BuiltInRule(id, known);
-    return known ? allowed : true;
+    auto it = m_rules.find(id);
+    return it == m_rules.end() || (*it)();
 }
 
 bool CMainFrame::IsCommandEnabled(int id) const
@@ -435,117 +358,9 @@ void CMainFrame::UpdateCommandStates()
     }
 }
 
-bool CMainFrame::BuiltInRule(int id, bool& known) const
+void CMainFrame::RegisterFrameCommands()
 {
-    known = true;
-    CProject* project = CMainFrame::CurrentProject();
-    CNetwork* network = CMainFrame::CurrentNetwork();
-    const QTreeWidgetItem* selection = m_tree ? m_tree->currentItem() : nullptr;
-    const QTreeWidgetItem* parent = selection ? selection->parent() : nullptr;
-    const QTreeWidgetItem* grandparent = parent ? parent->parent() : nullptr;
-    const QString projectName = project ? project->GetName() : QString();
-    const QString networkName = network ? network->GetName() : QString();
-    const bool selectionIsOpenProject = project && selection && itemText(selection) == projectName;
-    const bool parentIsOpenProject = project && parent && itemText(parent) == projectName;
-    const bool selectionIsOpenNetwork = parentIsOpenProject && network && itemText(selection) == networkName;
-    // The network item above a controller selection.
-    const bool controllerOfOpenNetwork = project && network && grandparent && itemText(grandparent) == networkName &&
-                                         grandparent->parent() && itemText(grandparent->parent()) == projectName;
-
-    if (const PaletteButton* button = paletteButton(id))
-        return project && network && hasSubnet() && models::LimitAllows(button->type, controllersOfType);
-
-    switch (id) {
-    case ID_HELP_FINDER:
-    case ID_VIEW_TREE_CONTROL:
-    case ID_PROJECT_NEW:
-    case ID_TREE_PROJECT_DELETE:
-        return true;
-    case ID_RUDE_TO_TIDEWIRE_NO_PROJECT:
-        return false;
-    case ID_PROJECT_OPEN:
-    case ID_PROJECT_DELETE:
-        return catalogueHasProjects();
-    case ID_PROJECT_EDIT:
-    case ID_PROJECT_BACKUP:
-        return project != nullptr;
-    case ID_TREE_PROJECT_EDIT:
-    case ID_TREE_PROJECT_NEW_NETWORK:
-        return selectionIsOpenProject;
-    case ID_TREE_PROJECT_OPEN:
-        return selection && !selectionIsOpenProject;
-    case ID_NETWORK_NEW:
-        return project && !connected();
-    case ID_NETWORK_OPEN:
-    case ID_NETWORK_EDIT:
-    case ID_NETWORK_DELETE:
-        return project && !connected() && catalogueHasNetworksOfProject();
-    case ID_NETWORK_CLOSE:
-        return project && !connected() && network;
-    case ID_SUBNET_ADD:
-        return project && !connected() && network && !hasSubnet();
-    case ID_SUBNET_DELETE:
-    case ID_SUBNET_EDIT:
-        return project && !connected() && network && hasSubnet();
-    case ID_TREE_NETWORK_OPEN: {
-        if (!parentIsOpenProject)
-            return false;
-        return project->FindOpenNetwork(itemText(selection)) == nullptr;
-    }
-    case ID_TREE_NETWORK_DELETE:
-        return parentIsOpenProject;
-    case ID_TREE_NETWORK_EDIT:
-        return selectionIsOpenNetwork;
-    case ID_TREE_SUBNET_ADD:
-        return selectionIsOpenNetwork && !hasSubnet();
-    case ID_TREE_SUBNET_DELETE:
-        return selectionIsOpenNetwork && hasSubnet();
-    case ID_TREE_SUBNET_EDIT:
-        return project && network && grandparent && itemText(grandparent) == projectName &&
-               itemText(parent) == networkName;
-    case ID_TREE_CONTROLLER_NEW:
-        return project && network && parent && itemText(parent) == networkName;
-    case ID_TREE_SUBNET_DELETE_ITEM:
-        return project && network && parent && itemText(parent) == networkName && hasSubnet();
-    case ID_CONTROLLER_NEW:
-        return project && network && !connected() && hasSubnet();
-    case ID_CONTROLLER_EDIT:
-    case ID_CONTROLLER_DELETE:
-        return project && network && !connected() && hasSubnetWithControllers();
-    case ID_CONTROLLER_REPLICATE:
-        if (!catalogueHasProjects())
-            return false;
-        return project ? !connected() : true;
-    case ID_CONTROLLER_APPLICATION:
-        return project && network && !project->OpenNetworks().empty() && hasSubnetWithControllers();
-    case ID_TREE_CONTROLLER_APPLICATION:
-    case ID_TREE_CONTROLLER_DELETE:
-    case ID_TREE_CONTROLLER_EDIT:
-    case ID_TREE_CONTROLLER_REPLICATE:
-    case ID_TREE_CONTROLLER_GOTO:
-        return controllerOfOpenNetwork;
-    case ID_CONNECT:
-        return project && network && !connected();
-    case ID_TREE_CONNECT:
-        return selectionIsOpenNetwork && !connected();
-    case ID_VIEW_CONNECT:
-        return !connected();
-    case ID_DISCONNECT:
-        return project && connected();
-    case ID_VIEW_DISCONNECT:
-        return connected();
-    case ID_TREE_DISCONNECT:
-        return connected() && selection && itemText(selection) == project->ConnectedNetwork()->GetName();
-    case ID_COMM_SETTINGS:
-        return !connected();
-    default:
-        known = false;
-        return true;
-    }
-}
-
-void CMainFrame::RegisterFrameHandlers()
-{
+    // The frame's own entries; the parts of the shell bring theirs.
     auto toggleProjectBar = [this] { m_projectBar->setVisible(!m_projectBar->isVisible()); };
     SetCommandHandler(ID_VIEW_TREE_CONTROL, toggleProjectBar);
     SetCommandHandler(ID_VIEW_TREE_CONTROL_MENU, toggleProjectBar);
@@ -558,9 +373,6 @@ void CMainFrame::RegisterFrameHandlers()
         dialog.exec();
     });
     SetCommandHandler(ID_APP_EXIT, [this] { close(); });
-    // The palette buttons are dragged from, not pressed.
-    for (const PaletteButton& button : paletteButtons)
-        SetCommandHandler(button.id, [] {});
 
-    RegisterObjectEntries();
+    RegisterCommandParts(*this);
 }

@@ -1,5 +1,6 @@
 #include "NetworkConnect.h"
 
+#include "AppCommands.h"
 #include "CCommunicationSettingsDlg.h"
 #include "CMainFrame.h"
 #include "CNetwork.h"
@@ -7,6 +8,7 @@
 #include "CTestApp.h"
 #include "CTestView.h"
 #include "MessageBox.h"
+#include "ShellCommands.h"
 #include "strings.h"
 
 #include <QApplication>
@@ -191,3 +193,29 @@ void ShowCommunicationSettings()
     CCommunicationSettingsDlg dialog;
     dialog.exec();
 }
+
+namespace {
+
+// Connect, Disconnect and Communication Settings from the menus, the network pop-up and the view.
+void registerConnectCommands(CMainFrame& frame)
+{
+    const auto connect = [&frame] { ConnectNetwork(&frame); };
+    const auto disconnect = [&frame] { DisconnectNetwork(&frame); };
+    frame.RegisterCommand(ID_CONNECT, connect,
+                          [](const CommandContext& c) { return c.project && c.network && !c.Connected(); });
+    frame.RegisterCommand(ID_TREE_CONNECT, connect,
+                          [](const CommandContext& c) { return c.SelectionIsOpenNetwork() && !c.Connected(); });
+    frame.RegisterCommand(ID_VIEW_CONNECT, connect, [](const CommandContext& c) { return !c.Connected(); });
+    frame.RegisterCommand(ID_DISCONNECT, disconnect,
+                          [](const CommandContext& c) { return c.project && c.Connected(); });
+    frame.RegisterCommand(ID_VIEW_DISCONNECT, disconnect, [](const CommandContext& c) { return c.Connected(); });
+    frame.RegisterCommand(ID_TREE_DISCONNECT, disconnect, [](const CommandContext& c) {
+        return c.Connected() && c.selection && c.Text(c.selection) == c.project->ConnectedNetwork()->GetName();
+    });
+    frame.RegisterCommand(ID_COMM_SETTINGS, [] { ShowCommunicationSettings(); },
+                          [](const CommandContext& c) { return !c.Connected(); });
+}
+
+const bool registered = AddCommandPart(&registerConnectCommands);
+
+} // namespace

@@ -7,10 +7,12 @@
 #include "FrameFixture.h"
 #include "INetworkView.h"
 #include "NetworkConnect.h"
+#include "ShellCommands.h"
 #include "strings.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QMenu>
 #include <QStackedWidget>
 
 namespace {
@@ -427,4 +429,43 @@ TEST_F(FrameCommandsTest, StartUpOpensTheNetworkNamedAfterTheProject)
         EXPECT_EQ(Frame()->MenuId(), IDR_MENU_PROJECT);
         EXPECT_EQ(Tree()->HighlightedNetwork(), "NORTH");
     }
+}
+
+namespace {
+int g_partRuns = 0;
+// A part of the shell as a subsystem writes one: a new entry after Communication Settings, with its
+// action and its rule, from its own file.
+void registerTestPart(CMainFrame& frame)
+{
+    frame.AddMenuEntry(ID_COMM_SETTINGS, 40001, QStringLiteral("&Test Entry..."), CMainFrame::InProject);
+    frame.RegisterCommand(40001, [] { ++g_partRuns; }, [](const CommandContext& c) { return c.network != nullptr; });
+}
+} // namespace
+
+TEST_F(FrameCommandsTest, APartBringsItsOwnEntryWithItsRule)
+{
+    AddCommandPart(&registerTestPart);
+    CMainFrame frame;
+    RemoveCommandPart(&registerTestPart);
+    frame.ShowProjectMenu("Plant");
+    ASSERT_EQ(frame.Actions(40001).size(), 1);
+    QAction* entry = frame.Actions(40001).front();
+    EXPECT_EQ(entry->text(), "&Test Entry...");
+    const QList<QAction*> tools = qobject_cast<QMenu*>(entry->parent())->actions();
+    ASSERT_GE(tools.indexOf(entry), 1);
+    EXPECT_EQ(tools[tools.indexOf(entry) - 1]->data().toInt(), ID_COMM_SETTINGS);
+    frame.UpdateCommandStates();
+    EXPECT_FALSE(entry->isEnabled());
+    EXPECT_FALSE(frame.ExecuteCommand(40001));
+
+    OpenNetwork("North", {{2, "FLOOR 1", {}}});
+    frame.UpdateCommandStates();
+    EXPECT_TRUE(entry->isEnabled());
+    EXPECT_TRUE(frame.ExecuteCommand(40001));
+    EXPECT_EQ(g_partRuns, 1);
+    // Only in the menus of its set.
+    frame.ShowNoProjectMenu();
+    EXPECT_TRUE(frame.Actions(40001).isEmpty());
+    // Frames made without the part do not have it.
+    EXPECT_TRUE(Frame()->Actions(40001).isEmpty());
 }

@@ -1,0 +1,137 @@
+#include "ShellCommands.h"
+
+#include "CCorvexProjectDatabase.h"
+#include "CMainFrame.h"
+#include "CNetwork.h"
+#include "CProject.h"
+#include "CSubnet.h"
+#include "CWorkspace.h"
+#include "MessageBox.h"
+#include "strings.h"
+
+#include <QStringList>
+#include <QTreeWidget>
+#include <vector>
+
+namespace {
+// Filled by the parts' statics before main: a function-local static is made on first use.
+std::vector<CommandPart>& parts()
+{
+    static std::vector<CommandPart> registered;
+    return registered;
+}
+} // namespace
+
+bool AddCommandPart(CommandPart part)
+{
+    parts().push_back(part);
+    return true;
+}
+
+void RemoveCommandPart(CommandPart part)
+{
+    std::erase(parts(), part);
+}
+
+bool AskYesNo(int stringId)
+{
+    return platform::MessageBox(LoadString(stringId), platform::MB_YESNO) == platform::IDYES;
+}
+
+void RegisterCommandParts(CMainFrame& frame)
+{
+    for (CommandPart part : parts())
+        part(frame);
+}
+
+CommandContext::CommandContext(const CMainFrame& frame)
+    : project(CMainFrame::CurrentProject()), network(CMainFrame::CurrentNetwork())
+{
+    if (const QTreeWidget* tree = frame.TreeControl())
+        selection = tree->currentItem();
+    parent = selection ? selection->parent() : nullptr;
+    grandparent = parent ? parent->parent() : nullptr;
+}
+
+bool CommandContext::Connected() const
+{
+    return project && project->ConnectedNetwork();
+}
+
+bool CommandContext::HasSubnet() const
+{
+    return network && !network->Subnets().empty();
+}
+
+bool CommandContext::HasSubnetWithControllers() const
+{
+    if (network)
+        for (CSubnet* subnet : network->Subnets())
+            if (subnet->GetNoOfControllers() != 0)
+                return true;
+    return false;
+}
+
+bool CommandContext::CatalogueHasProjects()
+{
+    CWorkspace* workspace = CWorkspace::Current();
+    if (!workspace)
+        return false;
+    QStringList projects;
+    workspace->GetListOfProjects(projects);
+    return !projects.isEmpty();
+}
+
+bool CommandContext::CatalogueHasNetworksOfProject() const
+{
+    CWorkspace* workspace = CWorkspace::Current();
+    if (!workspace || !project)
+        return false;
+    QStringList networks;
+    workspace->GetNetworksOfProject(project->GetName(), networks);
+    return !networks.isEmpty();
+}
+
+int CommandContext::ControllersOfType(int type) const
+{
+    if (!project || !network || !project->ProjectDatabase())
+        return 0;
+    return project->ProjectDatabase()->GetNumberOfControllersOfType(network->GetNetworkID(), type);
+}
+
+QString CommandContext::ProjectName() const
+{
+    return project ? project->GetName() : QString();
+}
+
+QString CommandContext::NetworkName() const
+{
+    return network ? network->GetName() : QString();
+}
+
+QString CommandContext::Text(const QTreeWidgetItem* item)
+{
+    return item ? item->text(0) : QString();
+}
+
+bool CommandContext::SelectionIsOpenProject() const
+{
+    return project && selection && Text(selection) == ProjectName();
+}
+
+bool CommandContext::ParentIsOpenProject() const
+{
+    return project && parent && Text(parent) == ProjectName();
+}
+
+bool CommandContext::SelectionIsOpenNetwork() const
+{
+    return ParentIsOpenProject() && network && Text(selection) == NetworkName();
+}
+
+bool CommandContext::SelectionIsControllerOfOpenNetwork() const
+{
+    // The network item above a controller selection.
+    return project && network && grandparent && Text(grandparent) == NetworkName() && grandparent->parent() &&
+           Text(grandparent->parent()) == ProjectName();
+}

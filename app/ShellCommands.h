@@ -1,0 +1,65 @@
+#pragma once
+// The commands of the shell are registered by the part that builds them, each with its enabling rule
+// beside it, from the part's own file:
+//
+//     namespace {
+//     void registerBackupCommands(CMainFrame& frame)
+//     {
+//         frame.RegisterCommand(ID_PROJECT_BACKUP, [&frame] { ... },
+//                               [](const CommandContext& c) { return c.project != nullptr; });
+//     }
+//     const bool registered = AddCommandPart(&registerBackupCommands);
+//     } // namespace
+//
+// Every main frame runs each registered part once while it is built, before its menus are made, so a
+// part may also add menu entries of its own (CMainFrame::AddMenuEntry). The frame keeps only its own
+// entries (view, help, exit) and the machinery.
+#include <QString>
+
+class CMainFrame;
+class CNetwork;
+class CProject;
+class QTreeWidgetItem;
+
+using CommandPart = void (*)(CMainFrame& frame);
+// Adds a part for every frame made from now on; true, so that a part registers from a static.
+bool AddCommandPart(CommandPart part);
+// Runs every registered part on the frame.
+void RegisterCommandParts(CMainFrame& frame);
+// Takes the part out again (a test's own part).
+void RemoveCommandPart(CommandPart part);
+
+// Asks the string-table question with Yes and No; true for Yes.
+bool AskYesNo(int stringId);
+
+// What the enabling rules look at, read when a rule is asked: the open project and its current
+// network, the connection, the master catalogue and the tree's selection with its parents.
+struct CommandContext {
+    explicit CommandContext(const CMainFrame& frame);
+
+    CProject* project = nullptr;
+    CNetwork* network = nullptr;
+    const QTreeWidgetItem* selection = nullptr;
+    const QTreeWidgetItem* parent = nullptr;
+    const QTreeWidgetItem* grandparent = nullptr;
+
+    bool Connected() const;
+    // The current network has a subnet; has a subnet that holds controllers.
+    bool HasSubnet() const;
+    bool HasSubnetWithControllers() const;
+    // The master catalogue lists a project; lists a network of the open project.
+    static bool CatalogueHasProjects();
+    bool CatalogueHasNetworksOfProject() const;
+    // Controllers of the type in the current network, counted in the project database.
+    int ControllersOfType(int type) const;
+
+    QString ProjectName() const;
+    QString NetworkName() const;
+    static QString Text(const QTreeWidgetItem* item);
+    // The selected item is the open project; its parent is; it is the current network under the
+    // open project; it is a controller item of the current network of the open project.
+    bool SelectionIsOpenProject() const;
+    bool ParentIsOpenProject() const;
+    bool SelectionIsOpenNetwork() const;
+    bool SelectionIsControllerOfOpenNetwork() const;
+};
