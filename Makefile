@@ -29,10 +29,16 @@ run: build
 
 # The tests that can grab their screens, on a virtual X display; the pictures go to build/screenshots/.
 SCREENSHOT_TESTS ?= PluginHostTest.ToolkitSheet*
+# Further test programs with screens to grab, as program:filter.
+SCREENSHOT_RUNS ?= alarm_tests:AlarmLogsDlgTest.Lists*
 screenshots: build
 	@mkdir -p $(BUILD_DIR)/screenshots
 	LUMETRA_SCREENSHOT_DIR=$(abspath $(BUILD_DIR))/screenshots QT_QPA_PLATFORM=xcb \
 	  xvfb-run -a $(BUILD_DIR)/tests/Lumetra_tests --gtest_filter='$(SCREENSHOT_TESTS)'
+	@for run in $(SCREENSHOT_RUNS); do \
+	  LUMETRA_SCREENSHOT_DIR=$(abspath $(BUILD_DIR))/screenshots QT_QPA_PLATFORM=xcb \
+	    xvfb-run -a $(BUILD_DIR)/tests/$${run%%:*} --gtest_filter="$${run#*:}" || exit 1; \
+	done
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, in its own build tree.
 ASAN_DIR ?= build-asan
