@@ -1,4 +1,5 @@
 #include "Clock.h"
+#include "CVariantArray.h"
 #include "ControlRegistry.h"
 #include "MessageBox.h"
 #include "MessageRecorder.h"
@@ -170,6 +171,32 @@ TEST(ControlRegistry, CreatesByClassIdentifier)
     EXPECT_NE(qobject_cast<QWidget*>(control.get()), nullptr);
     EXPECT_EQ(platform::createControl("{00000000-0000-0000-0000-000000000000}"), nullptr);
     platform::unregisterControl("{1A2B3C4D-0000-0000-0000-000000000001}");
+}
+
+} // namespace
+
+namespace {
+
+TEST(VariantArray, WrapsListsOnly)
+{
+    platform::CVariantArray built;
+    EXPECT_EQ(built.AddString("a"), 1);
+    EXPECT_EQ(built.AddString("b"), 1);
+    const platform::CVariantArray read(built.GetVariant());
+    ASSERT_TRUE(read.IsValid());
+    EXPECT_EQ(read.GetCount(), 2);
+    EXPECT_EQ(read.GetAt(1), QVariant("b"));
+    // Positions counted from another base; out of range gives an empty variant.
+    EXPECT_EQ(read.GetAt(1, 1), QVariant("a"));
+    EXPECT_FALSE(read.GetAt(2).isValid());
+    EXPECT_FALSE(read.GetAt(-1).isValid());
+    EXPECT_FALSE(read.GetAt(0, 1).isValid());
+    for (const QVariant& other : {QVariant(), QVariant("a"), QVariant(QStringList{"a"})}) {
+        const platform::CVariantArray wrapped(other);
+        EXPECT_FALSE(wrapped.IsValid());
+        EXPECT_EQ(wrapped.GetCount(), 0);
+        EXPECT_FALSE(wrapped.GetAt(0).isValid());
+    }
 }
 
 } // namespace
