@@ -1,5 +1,7 @@
 #include "PropertyPage.h"
 
+#include "ModalRun.h"
+
 #include "CListBox.h"
 #include "CRangeNumericEdit.h"
 #include "DataExchange.h"
@@ -241,7 +243,7 @@ int PropertyPage::DoModal(QWidget* parent, std::initializer_list<int> buttons)
     m_modal = &dialog;
     CreatePageWindow(container);
     Activate();
-    const int result = dialog.exec();
+    const int result = ExecModal(dialog);
     DestroyPageWindow();
     m_modal = nullptr;
     return result;

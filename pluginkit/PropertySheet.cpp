@@ -1,5 +1,7 @@
 #include "PropertySheet.h"
 
+#include "ModalRun.h"
+
 #include "PropertyPage.h"
 
 #include <QAbstractButton>
@@ -285,7 +287,7 @@ bool PropertySheet::OnInitDialog()
 int PropertySheet::DoModal()
 {
     CreateSheet();
-    const int result = m_ended ? this->result() : exec();
+    const int result = m_ended ? this->result() : ExecModal(*this);
     DestroyPageWindows();
     return result;
 }

@@ -21,7 +21,7 @@ INSERT INTO "Controller" ("Type_ID", "Type_Name", "Exten_Type", "Product_String"
   (34,  'M5170',             'M5170', 'M5170A',       8, 'm5170.bmp',    'Wavercv',          0, 1, 1, 0, 15, 0, ''),
   (35,  'Keypane 2.0',       'KP',    'KEYPANE-2',    8, 'keypane2.bmp', 'Keypane2',         2, 1, 2, 0, 15, 0, ''),
   (42,  'Tidewire',          'TW',    'TIDEWIRE',     6, 'tidewire.bmp', 'TWireConfig',      0, 1, 1, 0, 15, 0, 'TWire.hex'),
-  (43,  'VN36B',             'VN36B', 'VN36B',       10, 'vn36b.bmp',    'vn36bconfig',      0, 1, 1, 0, 15, 1, ''),
+  (43,  'VN36B',             'VN36B', 'VN36B',       10, 'vn36b.bmp',    'vn36bconfig',      1, 1, 1, 0, 15, 1, ''),
   (46,  'K2410',             'K2410', 'K2410CS',     10, 'k2410.bmp',    'K2410CSdll',       1, 1, 1, 0, 15, 0, ''),
   (66,  'VFD',               'VFD',   'VFD',          6, 'vfd.bmp',      'Drivecfg',         0, 1, 1, 0, 15, 0, ''),
   (201, 'Serial LON adapter','RUDE',  'RUDE',         4, 'rude.bmp',     'ADAPTCFG',         0, 1, 1, 0, 15, 0, '');

@@ -21,3 +21,7 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (11, 'nciApplVer', 'Time1', 0, 0, 0, 0, ''),
   (11, 'nciApplVer', 'ApplicationType', 4, 0, 0, 0, ''),
   (11, 'nciApplVer', 'VersionNumber', 5, 0, 0, 0, '');
+
+-- The input that a VN36B global schedule drives (transfer mechanism 5 marks the schedule input).
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
+  (11, 'nviTodEvent', 50, 4, 0, 128, 1, 0, 0, 0, '00000000', 'Occupancy Schedule', 5);

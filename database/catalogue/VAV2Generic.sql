@@ -50,3 +50,7 @@ INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Cont
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
   (3, 'VAV_FlowTable', 'Point1', 0, 0, 0, 0, 7, 0, '', 'Flow Point 1', 0, 4, 1, 0, 5000),
   (3, 'VAV_FlowTable', 'Point2', 2, 0, 0, 0, 7, 0, '', 'Flow Point 2', 0, 4, 2, 0, 5000);
+
+-- The input that a VN36B global schedule drives (transfer mechanism 5 marks the schedule input).
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
+  (3, 'nviTodEvent', 50, 4, 0, 128, 1, 0, 0, 0, '00000000', 'Occupancy Schedule', 5);

@@ -41,11 +41,65 @@ INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUE
 
 INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
                                              "FileVarLen", "Downloadable", "CopyOrNotCopy") VALUES
-  (30, 'Object_Name_Table', 0, 1, 1, 0, 32, 1, 1),
-  (30, 'TDX_Config',        0, 2, 1, 32, 8, 1, 1);
+  (30, 'Object_Name_Table', 0, 1, 1, 0, 800, 1, 1),
+  (30, 'TDX_Config',        0, 2, 1, 800, 8, 1, 1);
+INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID")
+SELECT 'Object_Name_Table', lower(hex(zeroblob(800))), 30;
 INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID") VALUES
-  ('Object_Name_Table', '0000000000000000000000000000000000000000000000000000000000000000', 30),
   ('TDX_Config',        '0000000000000000', 30);
 
 INSERT INTO "Controller_Log_Type_Info" ("Controller_Type", "Log_Type", "FV_Config", "FV_Log", "Controller_Name") VALUES
   (30, 'Runtime', 'TDX_RuntimeConfig', 'TDX_RuntimeLog', 'VN36C');
+
+-- The names of the 50 control objects in "Object_Name_Table", 16 characters each: 10 flexible loops,
+-- 8 start/stop loops, 32 logic loops.
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 32)
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
+SELECT 30, 'Object_Name_Table', 'FlexibleControlLoopName_' || i, 16 * (i - 1), 0, 16 FROM n WHERE i <= 10
+UNION ALL
+SELECT 30, 'Object_Name_Table', 'SSControlLoopName_' || i, 160 + 16 * (i - 1), 0, 16 FROM n WHERE i <= 8
+UNION ALL
+SELECT 30, 'Object_Name_Table', 'LogicLoopName_' || i, 288 + 16 * (i - 1), 0, 16 FROM n;
+
+-- The loops' configurations in file 1, which tell whether each loop drives an output: a start/stop
+-- loop its digital output, a logic loop a digital or analog output, a flexible loop of a type (low four
+-- bits of byte 0) an analog output or one of 16 digital outputs.
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 32)
+INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
+                                             "FileVarLen", "Downloadable", "CopyOrNotCopy")
+SELECT 30, 'Flexible_Loop_Config' || i, 1, 1, 1, 20 * (i - 1), 20, 1, 1 FROM n WHERE i <= 10
+UNION ALL
+SELECT 30, 'Start_Stop_Config' || i, 1, 1, 1, 200 + 8 * (i - 1), 8, 1, 1 FROM n WHERE i <= 8
+UNION ALL
+SELECT 30, 'Logic_Configuration' || i, 1, 1, 1, 264 + 8 * (i - 1), 8, 1, 1 FROM n;
+
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 32),
+  d(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM d WHERE k < 16)
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
+SELECT 30, 'Flexible_Loop_Config' || i, 'Type', 0, 0, 4 FROM n WHERE i <= 10
+UNION ALL
+SELECT 30, 'Flexible_Loop_Config' || i, 'AO_Index1', 1, 0, 0 FROM n WHERE i <= 10
+UNION ALL
+SELECT 30, 'Flexible_Loop_Config' || i, 'DO_Index' || k, 1 + k, 0, 0 FROM n, d WHERE i <= 10
+UNION ALL
+SELECT 30, 'Start_Stop_Config' || i, 'DigitalOutSS', 0, 0, 0 FROM n WHERE i <= 8
+UNION ALL
+SELECT 30, 'Logic_Configuration' || i, 'OR_DO', 0, 0, 0 FROM n
+UNION ALL
+SELECT 30, 'Logic_Configuration' || i, 'DCAO_AO', 1, 0, 0 FROM n;
+
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 32)
+INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID")
+SELECT 'Flexible_Loop_Config' || i, lower(hex(zeroblob(20))), 30 FROM n WHERE i <= 10
+UNION ALL
+SELECT 'Start_Stop_Config' || i, lower(hex(zeroblob(8))), 30 FROM n WHERE i <= 8
+UNION ALL
+SELECT 'Logic_Configuration' || i, lower(hex(zeroblob(8))), 30 FROM n;
+
+-- Schedule inputs: the whole controller's, and object j + 1's "nviTodEventIn_<j>" at index 72 + j.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
+  (30, 'nviTodEvent', 122, 4, 0, 128, 1, 0, 0, 0, '00000000', 'Occupancy Schedule', 0);
+WITH RECURSIVE j(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM j WHERE n < 49)
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type",
+                             "Bindable", "Config", "Default_NVData", "AliasNVName")
+SELECT 30, 'nviTodEventIn_' || n, 72 + n, 4, 0, 128, 1, 0, '00000000', 'Object ' || (n + 1) || ' Schedule' FROM j;

@@ -103,3 +103,7 @@ INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Cont
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
   (10, 'FCU_Parameters', 'ValveStroke', 0, 0, 0, 0, 18, 0, '', 'Valve Stroke Time', 0, 5, 1, 0, 600),
   (10, 'FCU_Parameters', 'MinFanSpeed', 2, 0, 0, 0,  3, 0, '', 'Minimum Fan Speed', 0, 5, 2, 0, 100);
+
+-- The input that a VN36B global schedule drives (transfer mechanism 5 marks the schedule input).
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
+  (10, 'nviTodEvent', 50, 4, 0, 128, 1, 0, 0, 0, '00000000', 'Occupancy Schedule', 5);

@@ -327,7 +327,7 @@ TEST_F(Catalogue, EnumerationsByDataType)
 TEST_F(Catalogue, FileVariableQueries)
 {
     EXPECT_EQ(gen.CheckHasFileVariables(30), 3);
-    EXPECT_EQ(gen.CheckHasFileVariables(43), 0);
+    EXPECT_EQ(gen.CheckHasFileVariables(43), 1);
     EXPECT_EQ(gen.HasDownLoadableFileVars(10), 1);
     EXPECT_EQ(gen.HasDownLoadableFileVars(66), 0);
 

@@ -6,7 +6,10 @@
 // All modules are built together by one compiler, so records with QString members cross by value;
 // the callee owns and destroys its copy. Exports are extern "C" with the platform's plain calling
 // convention, and no exception may leave one.
+#include "VN36BRecords.h"
+
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <cstdio>
 
@@ -44,6 +47,7 @@ inline constexpr const char* UploadDLCAndCreateBindings = "UploadDLCAndCreateBin
 inline constexpr const char* CreateScheduleBindings = "CreateScheduleBindings";
 inline constexpr const char* RepairConfiguration = "RepairConfiguration";
 inline constexpr const char* RemoveVN36BLoadBindings = "RemoveVN36BLoadBindings";
+inline constexpr const char* CreateBindingsDuringAdd = "CreateBindingsDuringAdd";
 inline constexpr const char* RepairRestoredProject = "RepairRestoredProject";
 inline constexpr const char* UpdateEnggUnitsOfObjectsInKP2 = "UpdateEnggUnitsOfObjectsInKP2";
 inline constexpr const char* UpdateFlowSensorsDatabaseWithCustom = "UpdateFlowSensorsDatabaseWithCustom";
@@ -87,6 +91,13 @@ using CheckIfNodeConfiguredInKPFn = int (*)(ControllerData record, int engineeri
 using RepairConfigurationFn = void (*)(ControllerData deleted, ControllerData vn36b,
                                        ControllerChangedCallback callback);
 using RemoveVN36BLoadBindingsFn = void (*)(ControllerData vn36b, ControllerChangedCallback callback);
+// The VN36B's schedule bindings brought in line with its stored assignments: before holds the
+// assignments as they were (the callee empties it); the callback is used only with useCallback
+// non-zero; the targets whose binding was refused are appended to failed. Returns 1.
+using CreateScheduleBindingsFn = int (*)(ControllerData vn36b, CScheduleAssignMap* before,
+                                         ControllerChangedCallback callback, int useCallback, QStringList* failed);
+// After a controller was added to the network: the VN36B's bindings that the new controller needs.
+using CreateBindingsDuringAddFn = int (*)(int networkId, ControllerChangedCallback callback);
 
 // Restore repair chain.
 using RepairRestoredProjectFn = int (*)(QString restoreLogFileName);

@@ -1,0 +1,62 @@
+// The exports of the VN36B plug-in. Each sets the current-controller state afresh and hands it on;
+// no exception leaves an export.
+#include "CVN36BConfigDlg.h"
+#include "CVN36BContext.h"
+#include "PluginExports.h"
+#include "ScheduleBindings.h"
+
+#include <exception>
+
+namespace {
+
+vn36b::CVN36BContext& Context()
+{
+    static vn36b::CVN36BContext context;
+    return context;
+}
+
+template <class Body> void Guarded(Body body)
+{
+    try {
+        body();
+    } catch (const std::exception&) {
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+LUMETRA_EXPORT void ShowConfigurationScreen(ControllerData record, int* changed, int refreshTime,
+                                            int failureDetectTime, int /*lineFrequency*/, int engineeringUnits,
+                                            ControllerChangedCallback callback)
+{
+    Guarded([&] {
+        vn36b::CVN36BContext& context = Context();
+        context.Begin(record);
+        context.m_nRefreshTime = refreshTime;
+        context.m_nFailureDetectTime = failureDetectTime;
+        context.m_nUnitsIndex = engineeringUnits;
+        context.SetCallback(callback);
+        vn36b::RunConfigurationScreen(context, changed);
+    });
+}
+
+LUMETRA_EXPORT int CreateScheduleBindings(ControllerData record, CScheduleAssignMap* before,
+                                          ControllerChangedCallback callback, int useCallback, QStringList* failed)
+{
+    Guarded([&] {
+        vn36b::CVN36BContext& context = Context();
+        context.Begin(record);
+        if (useCallback)
+            context.SetCallback(callback);
+        vn36b::CreateScheduleBindings(context, before, failed);
+    });
+    // The caller's map is the plug-in's to empty, whatever happened.
+    if (before)
+        before->clear();
+    return 1;
+}
+
+// The exports' signatures are the header's.
+[[maybe_unused]] static const ShowConfigurationScreenFn kShowConfigurationScreen = &ShowConfigurationScreen;
+[[maybe_unused]] static const CreateScheduleBindingsFn kCreateScheduleBindings = &CreateScheduleBindings;

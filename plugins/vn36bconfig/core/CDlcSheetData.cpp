@@ -1,0 +1,219 @@
+#include "CDlcSheetData.h"
+
+#include "CCorvexProjectDatabase.h"
+#include "CEngineeringUnit.h"
+#include "CVN36BContext.h"
+#include "FileVariableImage.h"
+
+namespace vn36b {
+
+namespace {
+const QString kConfigFile = QStringLiteral("Demand_Limit_Control_Config");
+const QString kLoadFile = QStringLiteral("Load_Assignment_File");
+
+QString Numbered(const char* field, int n)
+{
+    return QLatin1String(field) + QString::number(n);
+}
+
+std::unique_ptr<FileVariableImage> OpenImage(const CVN36BContext& context, const QString& name)
+{
+    const ControllerData& vn36b = context.m_CurrentController;
+    return std::make_unique<FileVariableImage>(vn36b.Network_ID, vn36b.Subnet_ID, vn36b.Controller_ID,
+                                               vn36b.Controller_Type, name);
+}
+
+// The limits stay in the system unit while the data serve an image.
+bool LimitsInDisplayUnit(const CVN36BContext& context)
+{
+    return context.m_nDlcDataMode != DlcCommissionImage && context.m_nDlcDataMode != DlcUploadedImage;
+}
+} // namespace
+
+CDlcSheetData::CDlcSheetData(CVN36BContext& context) : m_context(context)
+{
+    m_context.m_pCurrentDlcSheet = this;
+}
+
+CDlcSheetData::~CDlcSheetData()
+{
+    if (m_context.m_pCurrentDlcSheet == this)
+        m_context.m_pCurrentDlcSheet = nullptr;
+}
+
+int CDlcSheetData::LoadDlcData(bool bSingleList, bool bIntoCommitted)
+{
+    auto config = OpenImage(m_context, kConfigFile);
+    if (!config->IsRead())
+        return 0;
+    CDlcConfigData& data = m_DlcData;
+    config->Get(QStringLiteral("DlcServiceDisable"), data.m_bServiceDisable);
+    config->Get(QStringLiteral("GlobalScheduleKey"), data.m_nGlobalScheduleKey);
+    config->Get(QStringLiteral("PulseMeterSubnetId"), data.m_nPulseMeterSubnet);
+    config->Get(QStringLiteral("PulseMeterNodeId"), data.m_nPulseMeterNode);
+    config->Get(QStringLiteral("OccupiedPeakSetPoint"), data.m_nOccupiedPeakSetpoint);
+    config->Get(QStringLiteral("UnOccupiedPeakSetPoint"), data.m_nUnOccupiedPeakSetpoint);
+    config->Get(QStringLiteral("StandByPeakSetPoint"), data.m_nStandByPeakSetpoint);
+    config->Get(QStringLiteral("OccupiedDeadBand"), data.m_nOccupiedDeadBand);
+    config->Get(QStringLiteral("UnOccupiedDeadBand"), data.m_nUnOccupiedDeadBand);
+    config->Get(QStringLiteral("StandByDeadBand"), data.m_nStandByDeadBand);
+    config->Get(QStringLiteral("DemandWindowPeriod"), data.m_nDemandWindowPeriod);
+    config->Get(QStringLiteral("StagingInterval"), data.m_nStagingInterval);
+    for (int n = 1; n <= kDlcLoads; ++n) {
+        CDlcLoadEntry& load = data.m_aLoads[n - 1];
+        CDlcOverridePoint& point = load.m_Override;
+        config->Get(Numbered("LoadNumber_", n), load.m_nLoadNumber);
+        config->Get(Numbered("LoadName_", n), load.m_strLoadName);
+        load.m_strLoadName.truncate(kDlcLoadNameLength);
+        uint8_t shedMethod = uint8_t(load.m_nShedMethod), dataType = uint8_t(point.m_nFieldDataType);
+        config->Get(Numbered("ShedType_", n), shedMethod);
+        load.m_nShedMethod = shedMethod;
+        config->Get(Numbered("MinShedTime_", n), load.m_nMinShedTime);
+        config->Get(Numbered("MaxShedTime_", n), load.m_nMaxShedTime);
+        config->Get(Numbered("MinOntime_", n), load.m_nMinOnTime);
+        config->Get(Numbered("IsEnabled_", n), point.m_bEnabled);
+        config->Get(Numbered("SubnetID_", n), point.m_nSubnet);
+        config->Get(Numbered("NodeID_", n), point.m_nNode);
+        config->Get(Numbered("ObjectID_", n), point.m_nObjectId);
+        config->Get(Numbered("NvIndex_", n), point.m_nNvIndex);
+        config->Get(Numbered("NvFieldIndex_", n), point.m_nFieldIndex);
+        config->Get(Numbered("NvFieldDataType_", n), dataType);
+        point.m_nFieldDataType = dataType;
+        config->Get(Numbered("IsAbove_", n), point.m_fAboveLimit);
+        config->Get(Numbered("IsBelow_", n), point.m_fBelowLimit);
+        uint32_t sysUnit = uint32_t(point.m_nSysUnit), displayUnit = uint32_t(point.m_nDisplayUnit);
+        config->Get(Numbered("SysUnit_", n), sysUnit);
+        config->Get(Numbered("DisplayUnit_", n), displayUnit);
+        point.m_nSysUnit = int32_t(sysUnit);
+        point.m_nDisplayUnit = int32_t(displayUnit);
+        if (LimitsInDisplayUnit(m_context))
+            ConvertOverrideLimits(n - 1, true, &point.m_fAboveLimit, &point.m_fBelowLimit);
+    }
+
+    auto objects = OpenImage(m_context, kLoadFile);
+    if (!objects->IsRead())
+        return 0;
+    for (int m = 1; m <= kDlcLoadObjects; ++m) {
+        DlcLoadObjectEntry& entry = m_LoadObjects[m - 1];
+        objects->Get(Numbered("LoadNumber_", m), entry.m_nLoadNumber);
+        if (entry.m_nLoadNumber == kDlcUnconfigured)
+            continue;
+        objects->Get(Numbered("SubnetID_", m), entry.m_nSubnet);
+        objects->Get(Numbered("NodeID_", m), entry.m_nNode);
+        objects->Get(Numbered("ObjectID_", m), entry.m_nObjectId);
+        if (entry.m_nSubnet == 0 || entry.m_nNode == 0)
+            continue;
+        const QString text = ObjectText(entry);
+        m_listAssignedObjects << text;
+        // A load number past the last load belongs to no load.
+        if (entry.m_nLoadNumber >= kDlcLoads)
+            continue;
+        CDlcLoadEntry& load = m_DlcData.m_aLoads[entry.m_nLoadNumber];
+        if (!bSingleList) {
+            load.m_listCommittedObjects << text;
+            load.m_listObjects << text;
+        } else if (bIntoCommitted) {
+            load.m_listCommittedObjects << text;
+        } else {
+            load.m_listObjects << text;
+        }
+    }
+    return 1;
+}
+
+QString CDlcSheetData::ObjectText(const DlcLoadObjectEntry& entry) const
+{
+    const int network = m_context.m_CurrentController.Network_ID;
+    QString controller;
+    if (m_pDLLProjDbsPtr)
+        m_pDLLProjDbsPtr->GetControllerNameFromID(network, entry.m_nSubnet, entry.m_nNode, controller);
+    if (entry.m_nObjectId == 0)
+        return controller;
+    CObjectData object;
+    object.Network_ID = network;
+    object.Subnet_ID = entry.m_nSubnet;
+    object.Controller_ID = entry.m_nNode;
+    object.Object_ID = static_cast<unsigned char>(entry.m_nObjectId);
+    if (m_pDLLProjDbsPtr)
+        m_pDLLProjDbsPtr->GetSingleObject(object);
+    return controller + QLatin1Char(':') + object.Object_Name;
+}
+
+int CDlcSheetData::SaveDlcConfigFile(const CDlcConfigData* pageValues)
+{
+    auto config = OpenImage(m_context, kConfigFile);
+    const CDlcConfigData& data = m_DlcData;
+    const CDlcConfigData& settings = pageValues ? *pageValues : data;
+    config->Set(QStringLiteral("DlcServiceDisable"), settings.m_bServiceDisable);
+    config->Set(QStringLiteral("GlobalScheduleKey"), data.m_nGlobalScheduleKey);
+    config->Set(QStringLiteral("PulseMeterSubnetId"), data.m_nPulseMeterSubnet);
+    config->Set(QStringLiteral("PulseMeterNodeId"), data.m_nPulseMeterNode);
+    config->Set(QStringLiteral("OccupiedPeakSetPoint"), settings.m_nOccupiedPeakSetpoint);
+    config->Set(QStringLiteral("UnOccupiedPeakSetPoint"), settings.m_nUnOccupiedPeakSetpoint);
+    config->Set(QStringLiteral("StandByPeakSetPoint"), settings.m_nStandByPeakSetpoint);
+    config->Set(QStringLiteral("OccupiedDeadBand"), settings.m_nOccupiedDeadBand);
+    config->Set(QStringLiteral("UnOccupiedDeadBand"), settings.m_nUnOccupiedDeadBand);
+    config->Set(QStringLiteral("StandByDeadBand"), settings.m_nStandByDeadBand);
+    config->Set(QStringLiteral("DemandWindowPeriod"), settings.m_nDemandWindowPeriod);
+    config->Set(QStringLiteral("StagingInterval"), settings.m_nStagingInterval);
+    for (int n = 1; n <= kDlcLoads; ++n) {
+        const CDlcLoadEntry& load = data.m_aLoads[n - 1];
+        const CDlcOverridePoint& point = load.m_Override;
+        config->Set(Numbered("LoadNumber_", n), load.m_nLoadNumber);
+        config->Set(Numbered("LoadName_", n), load.m_strLoadName.left(kDlcLoadNameLength));
+        config->Set(Numbered("ShedType_", n), uint8_t(load.m_nShedMethod));
+        config->Set(Numbered("MinShedTime_", n), load.m_nMinShedTime);
+        config->Set(Numbered("MaxShedTime_", n), load.m_nMaxShedTime);
+        config->Set(Numbered("MinOntime_", n), load.m_nMinOnTime);
+        config->Set(Numbered("IsEnabled_", n), point.m_bEnabled);
+        config->Set(Numbered("SubnetID_", n), point.m_nSubnet);
+        config->Set(Numbered("NodeID_", n), point.m_nNode);
+        config->Set(Numbered("ObjectID_", n), point.m_nObjectId);
+        config->Set(Numbered("NvIndex_", n), point.m_nNvIndex);
+        config->Set(Numbered("NvFieldIndex_", n), point.m_nFieldIndex);
+        config->Set(Numbered("NvFieldDataType_", n), uint8_t(point.m_nFieldDataType));
+        config->Set(Numbered("DisplayUnit_", n), uint32_t(point.m_nDisplayUnit));
+        config->Set(Numbered("SysUnit_", n), uint32_t(point.m_nSysUnit));
+        float above = point.m_fAboveLimit, below = point.m_fBelowLimit;
+        if (LimitsInDisplayUnit(m_context))
+            ConvertOverrideLimits(n - 1, false, &above, &below);
+        config->Set(Numbered("IsAbove_", n), above);
+        config->Set(Numbered("IsBelow_", n), below);
+    }
+    config->Store();
+    return 1;
+}
+
+int CDlcSheetData::SaveLoadAssignmentFile()
+{
+    auto objects = OpenImage(m_context, kLoadFile);
+    for (int m = 1; m <= kDlcLoadObjects; ++m) {
+        const DlcLoadObjectEntry& entry = m_LoadObjects[m - 1];
+        objects->Set(Numbered("LoadNumber_", m), entry.m_nLoadNumber);
+        objects->Set(Numbered("SubnetID_", m), entry.m_nSubnet);
+        objects->Set(Numbered("NodeID_", m), entry.m_nNode);
+        objects->Set(Numbered("ObjectID_", m), entry.m_nObjectId);
+    }
+    objects->Store();
+    return 1;
+}
+
+int CDlcSheetData::ConvertOverrideLimits(int position, bool bToDisplay, float* above, float* below) const
+{
+    if (position < 0 || position >= kDlcLoads || !above || !below)
+        return 0;
+    const CDlcOverridePoint& point = m_DlcData.m_aLoads[position].m_Override;
+    CEngineeringUnit units;
+    FromTo request;
+    request.fromIndex = bToDisplay ? point.m_nSysUnit : point.m_nDisplayUnit;
+    request.toIndex = bToDisplay ? point.m_nDisplayUnit : point.m_nSysUnit;
+    *below = point.m_fBelowLimit;
+    request.value = below;
+    units.Convert(request, 1);
+    *above = point.m_fAboveLimit;
+    request.value = above;
+    units.Convert(request, 1);
+    return 1;
+}
+
+} // namespace vn36b

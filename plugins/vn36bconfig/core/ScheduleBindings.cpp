@@ -1,0 +1,109 @@
+#include "ScheduleBindings.h"
+
+#include "CCorvexProjectDatabase.h"
+#include "CNVBindHelper.h"
+#include "CVN36BConfigData.h"
+#include "CVN36BContext.h"
+#include "ControllerModels.h"
+
+#include <array>
+
+namespace vn36b {
+
+namespace {
+constexpr unsigned char kUnacknowledged = 2;
+
+using TargetLists = std::array<QStringList, kGlobalScheduleKeys>;
+
+// Adds the target texts of the map's entries to the lists of their keys, then empties the map.
+void Collect(CScheduleAssignMap& assignments, TargetLists& lists)
+{
+    for (const auto& [name, entries] : assignments)
+        for (const auto& entry : entries)
+            if (entry && entry->nGlobalScheduleID >= 0 && entry->nGlobalScheduleID < kGlobalScheduleKeys)
+                lists[size_t(entry->nGlobalScheduleID)] << ScheduleTargetText(*entry);
+    assignments.clear();
+}
+} // namespace
+
+QString ScheduleTargetText(const CScheduleAssignInfo& entry)
+{
+    if (!m_pDLLProjDbsPtr)
+        return {};
+    ControllerData controller;
+    controller.Network_ID = entry.ushNetworkID;
+    controller.Subnet_ID = static_cast<unsigned char>(entry.ushSubnetID);
+    controller.Controller_ID = static_cast<unsigned char>(entry.ushNodeID);
+    m_pDLLProjDbsPtr->Get_controller(controller);
+    QString text = controller.Controller_Name;
+    if (entry.nObjectID != 0) {
+        CObjectData object;
+        object.Network_ID = entry.ushNetworkID;
+        object.Subnet_ID = controller.Subnet_ID;
+        object.Controller_ID = controller.Controller_ID;
+        object.Object_ID = static_cast<unsigned char>(entry.nObjectID);
+        m_pDLLProjDbsPtr->GetSingleObject(object);
+        text += QLatin1Char(':') + object.Object_Name;
+    }
+    return text;
+}
+
+short BindScheduleTarget(CVN36BContext& context, const QString& target, int globalScheduleKey, bool bind)
+{
+    if (!m_pDLLProjDbsPtr)
+        return 0;
+    const ControllerData& vn36b = context.m_CurrentController;
+    pluginkit::CNVBindHelper helper(static_cast<short>(vn36b.Network_ID), context.m_pfnControllerChanged);
+    ControllerData destination;
+    QString outputNV, inputNV;
+    const qsizetype colon = target.indexOf(QLatin1Char(':'));
+    if (colon < 0) {
+        m_pDLLProjDbsPtr->GetControllerDetailsFromName(vn36b.Network_ID, target, destination);
+        outputNV = QStringLiteral("nvoTodEventCmd_%1_0").arg(globalScheduleKey);
+        inputNV = destination.Controller_Type == ctype::M5100 || destination.Controller_Type == ctype::K2410
+                      ? QStringLiteral("nviOccSchedule")
+                      : QStringLiteral("nviTodEvent");
+    } else {
+        m_pDLLProjDbsPtr->GetControllerDetailsFromName(vn36b.Network_ID, target.left(colon), destination);
+        CObjectData object;
+        object.Network_ID = vn36b.Network_ID;
+        object.Subnet_ID = destination.Subnet_ID;
+        object.Controller_ID = destination.Controller_ID;
+        object.Object_Name = target.mid(colon + 1);
+        m_pDLLProjDbsPtr->GetSingleObject(object);
+        const int input = int(object.Object_ID) - 1;
+        outputNV = QStringLiteral("nvoTodEventCmd_%1_%2").arg(globalScheduleKey).arg(input);
+        inputNV = QStringLiteral("nviTodEventIn_%1").arg(input);
+    }
+    if (bind)
+        return helper.BindNVsMarkingControllers(&vn36b, &destination, outputNV, inputNV, kScheduleBindingGroup,
+                                                kUnacknowledged, kScheduleBindingOrigin);
+    return helper.UnbindNVsByNameMarkingControllers(&vn36b, &destination, outputNV, inputNV);
+}
+
+int CreateScheduleBindings(CVN36BContext& context, CScheduleAssignMap* before, QStringList* failed)
+{
+    TargetLists beforeTargets, afterTargets;
+    if (before)
+        Collect(*before, beforeTargets);
+    if (m_pDLLProjDbsPtr) {
+        // The host's records may carry no row id: the row is found by its address then.
+        const long vn36bId = context.FindControllerIndex() ? context.m_lControllerIndex : context.m_CurrentController.ID;
+        CScheduleAssignMap stored;
+        int status = 0;
+        try {
+            m_pDLLProjDbsPtr->GetVN36BSchedAssignInfo(vn36bId, &stored, QString(), status);
+        } catch (const std::exception&) {
+            stored.clear();
+        }
+        Collect(stored, afterTargets);
+    }
+    CVN36BConfigData container(context);
+    for (int key = 0; key < kGlobalScheduleKeys; ++key)
+        container.UpdateScheduleBindings(key, beforeTargets[size_t(key)], afterTargets[size_t(key)]);
+    if (failed)
+        *failed << container.m_listFailedBindings;
+    return 1;
+}
+
+} // namespace vn36b

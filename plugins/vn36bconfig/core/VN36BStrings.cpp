@@ -1,0 +1,136 @@
+#include "VN36BStrings.h"
+
+namespace vn36b {
+
+const platform::StringTable& strings()
+{
+    static const platform::StringTable table{
+        {IDS_TREND_NOT_SELECTED, "No Trend is selected. Please select the Trend to Delete"},
+        {IDS_TREND_DELETE_FAILED, "Deletion Trend data from database is Failed."},
+        {IDS_TREND_ADD_FAILED, "Adding Trend data to database is Failed."},
+        {IDS_TREND_UPDATE_FAILED, "Failed to update the trends information."},
+        {IDS_TREND_NAME_EMPTY, "Trend Name is empty."},
+        {IDS_TREND_NAME_INVALID, "Invalid Trend name. Only alphabets, numbers, - and _ are allowed."},
+        {IDS_TREND_SAMPLES_RANGE, "Trend Sample should be between 100 and 10000"},
+        {IDS_TREND_SAVE_FAILED, "Saving trends data is failed."},
+        {IDS_SELECT_FIELD, "Please select a field from the fields list."},
+        {IDS_SELECT_ALARM_POINT, "Select Alarm Point"},
+        {IDS_SELECT_TREND_POINT, "Select Trend Point"},
+        {IDS_HOLIDAY_UPDATE_FAILED, "Updating Holiday information in database is failed."},
+        {IDS_HOLIDAY_SAVE_FAILED, "Unable to save Holiday data."},
+        {IDS_HOLIDAY_NAME_EMPTY, "Holiday Name is empty. Please enter Holiday Name"},
+        {IDS_HOLIDAY_NAME_INVALID, "Invalid Holiday name. Only alphabets, numbers, - and _ are allowed."},
+        {IDS_GLOBAL_SCHEDULES, "Global Schedules"},
+        {IDS_WEEKLY_SCHEDULES, "Weekly Schedules"},
+        {IDS_HOLIDAY_SCHEDULES, "Holiday Schedules"},
+        {IDS_TEMPORARY_SCHEDULES, "Temporary Schedules"},
+        {IDS_HOLIDAY_NOT_SELECTED, "No Holiday is selected. Please select the Holiday to Delete"},
+        {IDS_INVALID_START_DATE, "Invalid Start date."},
+        {IDS_TEMPORARY_NOT_SELECTED, "No Temporary is selected. Please select the Temporary to Delete."},
+        {IDS_TEMPORARY_UPDATE_FAILED, "Updating Temporary information in database is failed."},
+        {IDS_TEMPORARY_SAVE_FAILED, "Unable to save Temporary data."},
+        {IDS_TEMPORARY_NAME_EMPTY, "Temporary Name is empty. Please enter Temporary Name"},
+        {IDS_TEMPORARY_NAME_INVALID, "Invalid Temporary Schedule name. Only alphabets, numbers, - and _ are "
+                                     "allowed."},
+        {IDS_WEEKLY_UPDATE_FAILED, "Updating Weekly information in database is failed."},
+        {IDS_WEEKLY_SAVE_FAILED, "Unable to save Weekly data."},
+        {IDS_WEEKLY_NAME_EMPTY, "Weekly Name is empty. Please enter Weekly Name."},
+        {IDS_WEEKLY_NAME_INVALID, "Invalid Weekly Schedule name. Only alphabets, numbers, - and _ are allowed."},
+        {IDS_UPDATE, "Update"},
+        {IDS_SAVE, "Save"},
+        {IDS_CLOSE, "Close"},
+        {IDS_NOT_ASSIGNED, "Not Assigned"},
+        {IDS_GLOBAL_UPDATE_FAILED, "Updating GlobalSchedules information in database is failed."},
+        {IDS_GLOBAL_SAVE_FAILED, "Unable to save GlobalSchedule data."},
+        {IDS_GLOBAL_NAME_EMPTY, "Global Schedule Name is empty. Please enter Global Schedule Name."},
+        {IDS_GLOBAL_NAME_INVALID, "Invalid Global Schedule name. Only alphabets, numbers, - and _ are allowed."},
+        {IDS_MASTER, "Master"},
+        {IDS_SHIFTED, "Shifted"},
+        {IDS_FOLLOWER, "Follower"},
+        {IDS_GLOBAL_HAS_DEPENDANTS, "Schedule cannot be deleted.Other schedules depends on this schedule."},
+        {IDS_INVALID_END_DATE, "Invalid End date."},
+        {IDS_HOLIDAY_LIMIT, "There are already 50 holiday schedules configured and this is the maximum allowed."},
+        {IDS_CONFIRM_DELETE, "Do you really want to delete ? Please confirm"},
+        {IDS_TEMPORARY_IN_USE, "Temporary configuration cannot be deleted.This configuration is in use."},
+        {IDS_CONFIRM_HOLIDAY_DELETE, "Do you really want to delete the holiday configuration?Please confirm."},
+        {IDS_HOLIDAY_NAME_EXISTS, "Holiday Schedule Name you have entered already exists. Please enter a unique "
+                                  "name."},
+        {IDS_TEMPORARY_RENAME_EXISTS, "Temporary Schedule Name you have entered already exists. Please enter a "
+                                      "unique name."},
+        {IDS_WEEKLY_RENAME_EXISTS, "Weekly Schedule Name you have entered already exists. Please enter a unique "
+                                   "name."},
+        {IDS_DISCARD_CHANGES, "This action will cause all changes to be discarded. Do you want to proceed with "
+                              "this action?"},
+        {IDS_CHANGE_SCHEDULE_TYPE, "Modifying schedule type will cause to loss of data available for existing "
+                                   "schedule type. Do you want to proceed?"},
+        {IDS_WEEKLY_DATE_EXISTS, "The weekly day month combination already exists."},
+        {IDS_GLOBAL_NOT_SELECTED, "No Global schedule is selected. Please select the Global schedule to Delete."},
+        {IDS_TREND_NAME_EXISTS, "Trend Name you have entered already exists. Please enter a unique name."},
+        {IDS_TREND_LIMIT, "Trends configured has already crossed the maximum limit of 100.Please delete the "
+                          "existing trend to configure new trend."},
+        {IDS_TEMPORARY_DUPLICATE_TIMES, "The temporary event start times has duplicate values. Please enter a "
+                                        "different start times."},
+        {IDS_WEEKLY_DUPLICATE_TIMES, "The weekly event start times has duplicate values. Please enter a different "
+                                     "start times."},
+        {IDS_TEMPORARY_LIMIT, "There are already 50 temporary schedules configured and this is the maximum allowed."},
+        {IDS_WEEKLY_LIMIT, "There are already 20 weekly schedules configured and this is the maximum allowed."},
+        {IDS_GLOBAL_LIMIT, "There are already 20 global schedules configured and this is the maximum allowed."},
+        {IDS_MASTER_TYPE_LOCKED, "Master schedule is associated to other schedules.Its type cannot be changed."},
+        {IDS_MASTER_NOT_CHOSEN, "Following master schedule name is empty.Please select the following master "
+                                "schedule."},
+        {IDS_ASSIGN_NO_GLOBAL, "No Global schedule is selected.please select the global for schedule assignment."},
+        {IDS_SELECT_DAY, "Please select the day for assigning the events."},
+        {IDS_WEEKLY_NAME_EXISTS, "Weekly schedule Name you have entered already exists. Please enter a unique name."},
+        {IDS_TEMPORARY_NAME_EXISTS, "Temporary schedule Name you have entered already exists. Please enter a "
+                                    "unique name."},
+        {IDS_WEEKLY_NOT_SELECTED, "No Weekly schedule is selected. Please select the Weekly schedule to Delete."},
+        {IDS_GLOBAL_NAME_EXISTS, "Global schedule Name you have entered already exists. Please enter a unique name."},
+        {IDS_ASSIGN_FAILED, "Schedule assignment to the devices is failed."},
+        {IDS_GLOBAL_ASSIGNED, "This Global schedule cannot be deleted.This schedule is assigned to devices."},
+        {IDS_WEEKLY_IN_USE, "Weekly configuration cannot be deleted.This configuration is in use."},
+        {IDS_HOLIDAY_SAVE_FIRST, "Please save holiday schedule information before deleting."},
+        {IDS_WEEKLY_SAVE_FIRST, "Please save weekly schedule information before deleting."},
+        {IDS_TEMPORARY_SAVE_FIRST, "Please save temporary schedule information before deleting."},
+        {IDS_TREND_SHORT_INTERVAL, "There may be variations in the logging interval if there are many trend "
+                                   "points configured in the system with less than 15 min interval."},
+        {IDS_TREND_YEAR_RANGE, "Year should be between 1970 to 2037."},
+        {IDS_HOLIDAY_IN_USE, "Holiday configuration cannot be deleted.This configuration is in use."},
+        {IDS_INVALID_START_DAY_MONTH, "Invalid start date and month."},
+        {IDS_GLOBAL_SAVE_FIRST, "Please save global schedule information before deleting."},
+        {IDS_TREND_SAVE_FIRST, "Please save trend information before deleting."},
+        {IDS_CONFIRM_GLOBAL_DELETE, "Do you really want to delete the global configuration?Please confirm."},
+        {IDS_CONFIRM_TEMPORARY_DELETE, "Do you really want to delete the temporary configuration?Please confirm."},
+        {IDS_CONFIRM_WEEKLY_DELETE, "Do you really want to delete the weekly configuration?Please confirm."},
+        {IDS_TEMPORARY_DATE_ORDER, "The Date you have entered in \"To Date/Time\" is less han or equal to \"From "
+                                   "Date/Time\"."},
+        {IDS_HELP_ALARMS, "Configuring Vireon36B Alarms"},
+        {IDS_HELP_ALARM_SUMMARY, "Vireon36B Alarms Summary"},
+        {IDS_HELP_TRENDS, "Configuring Vireon36B Trends"},
+        {IDS_HELP_WEEKLY, "Configuring Vireon36B Weekly Schedules"},
+        {IDS_HELP_GLOBAL, "Configuring Vireon36B Global Schedules"},
+        {IDS_HELP_HOLIDAY, "Configuring Vireon36B Holiday Schedules"},
+        {IDS_HELP_TEMPORARY, "Configuring Vireon36B Temporary Schedules"},
+        {IDS_HELP_CONFIGURATION, "Intro and Links Configuring Vireon36B Velmora Building Manager"},
+        {IDS_HELP_ALARM_POINT, "Configuring Alarm Source Point"},
+        {IDS_HELP_TREND_POINT, "Configuring a Trend Data Point"},
+        {IDS_HELP_ASSIGNMENT, "Assigning Global Schedules to Devices"},
+        {IDS_ASSIGN_LIMIT, "Maximum limit reached.Cannot assign more than 2160 objects."},
+        {IDS_TREND_POINT_EXISTS, "The selected point is already assigned to this trend."},
+        {IDS_SELECT_OVERRIDE_POINT, "Select Dlc Load Override Point"},
+        {IDS_DLC_IN_USE, "This global schedule is in use by the DLC configuration and hence cannot be deleted. "
+                         "Disable the DLC and then try deleting the global schedule."},
+        {IDS_OVERRIDE_ORDER, "The upper limit to override is less than the lower limit."},
+        {IDS_HELP_OVERRIDE_POINT, "Enabling Load Override Condition"},
+        {IDS_OVERRIDE_ABOVE_RANGE, "If Above limit you have entered is Invalid. Please enter valid decimal number "
+                                   "between (-1000000 to 1000000)"},
+        {IDS_OVERRIDE_BELOW_RANGE, "If Below limit you have entered is Invalid. Please enter valid decimal number "
+                                   "between (-1000000 to 1000000)"},
+        {IDS_SCREEN_NOT_AVAILABLE, "This screen is not available in this version of the plug-in."},
+        {IDS_SCHEDULE_BINDINGS_REFUSED, "The schedule bindings of these devices could not be made:\n%1"},
+        {IDS_CONTROLLER_NOT_FOUND, "The controller %1 is not in the project database. Its configuration cannot be "
+                                   "shown."},
+    };
+    return table;
+}
+
+} // namespace vn36b

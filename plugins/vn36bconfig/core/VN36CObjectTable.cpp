@@ -1,0 +1,109 @@
+#include "VN36CObjectTable.h"
+
+#include "ControllerModels.h"
+#include "FileVariableImage.h"
+
+namespace vn36b {
+
+namespace {
+constexpr int kDigitalOutputs = 16;
+
+// One file variable of the VN36C; a missing one reads as all zeros.
+class FileVariable {
+public:
+    FileVariable(const ControllerData& vn36c, const QString& name)
+        : m_image(vn36c.Network_ID, vn36c.Subnet_ID, vn36c.Controller_ID, ctype::VN36C, name)
+    {
+    }
+    QString Text(const QString& field)
+    {
+        QString text;
+        m_image.Get(field, text);
+        return text;
+    }
+    uint8_t Byte(const QString& field)
+    {
+        uint8_t value = 0;
+        m_image.GetChar(field, value);
+        return value;
+    }
+    short Bits(const QString& field)
+    {
+        short value = 0;
+        m_image.GetBits(field, value);
+        return value;
+    }
+
+private:
+    FileVariableImage m_image;
+};
+} // namespace
+
+VN36CObjectTable::VN36CObjectTable(ControllerData vn36c)
+{
+    ReadNames(vn36c);
+    ReadStartStopLoops(vn36c);
+    ReadLogicLoops(vn36c);
+    ReadFlexibleLoops(vn36c);
+}
+
+void VN36CObjectTable::ReadNames(const ControllerData& vn36c)
+{
+    FileVariable names(vn36c, QStringLiteral("Object_Name_Table"));
+    int object = 0;
+    for (int n = 1; n <= kFlexibleLoops; ++n)
+        m_names[object++] = names.Text(QStringLiteral("FlexibleControlLoopName_%1").arg(n));
+    for (int n = 1; n <= kStartStopLoops; ++n)
+        m_names[object++] = names.Text(QStringLiteral("SSControlLoopName_%1").arg(n));
+    for (int n = 1; n <= kLogicLoops; ++n)
+        m_names[object++] = names.Text(QStringLiteral("LogicLoopName_%1").arg(n));
+}
+
+void VN36CObjectTable::ReadStartStopLoops(const ControllerData& vn36c)
+{
+    for (int n = 1; n <= kStartStopLoops; ++n) {
+        FileVariable loop(vn36c, QStringLiteral("Start_Stop_Config%1").arg(n));
+        m_inUse[kFlexibleLoops + n - 1] = loop.Byte(QStringLiteral("DigitalOutSS")) != 0;
+    }
+}
+
+void VN36CObjectTable::ReadLogicLoops(const ControllerData& vn36c)
+{
+    for (int n = 1; n <= kLogicLoops; ++n) {
+        FileVariable loop(vn36c, QStringLiteral("Logic_Configuration%1").arg(n));
+        m_inUse[kFlexibleLoops + kStartStopLoops + n - 1] =
+            loop.Byte(QStringLiteral("OR_DO")) != 0 || loop.Byte(QStringLiteral("DCAO_AO")) != 0;
+    }
+}
+
+void VN36CObjectTable::ReadFlexibleLoops(const ControllerData& vn36c)
+{
+    for (int n = 1; n <= kFlexibleLoops; ++n) {
+        FileVariable loop(vn36c, QStringLiteral("Flexible_Loop_Config%1").arg(n));
+        const short type = loop.Bits(QStringLiteral("Type"));
+        bool output = loop.Byte(QStringLiteral("AO_Index1")) != 0;
+        for (int d = 1; d <= kDigitalOutputs && !output; ++d)
+            output = loop.Byte(QStringLiteral("DO_Index%1").arg(d)) != 0;
+        m_inUse[n - 1] = type != 0 && output;
+    }
+}
+
+QString VN36CObjectTable::GetObjectName(int object) const
+{
+    return object >= 1 && object <= kObjects ? m_names[object - 1] : QString();
+}
+
+int VN36CObjectTable::IsObjectConfigured(int object) const
+{
+    return object >= 1 && object <= kObjects ? m_inUse[object - 1] : 0;
+}
+
+int VN36CObjectTable::GetObjectIndex(const QString& name) const
+{
+    for (int i = 0; i < kObjects; ++i)
+        if (m_names[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i + 1;
+    return 0;
+}
+
+} // namespace vn36b
