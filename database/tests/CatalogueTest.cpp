@@ -288,7 +288,9 @@ TEST_F(Catalogue, NVListsFollowDirectionBindingAndType)
     EXPECT_EQ(snvt, QStringList{"File Status"});
     EXPECT_EQ(gen.GetControllerOutputNvForVN36B(43, all), 1);
     EXPECT_EQ(all.first(), "nviInUse");
-    EXPECT_EQ(all.size(), 6);
+    // Six plain outputs, then the generated schedule (20 x 50) and shedding (50 x 50) outputs.
+    EXPECT_EQ(all.size(), 6 + 20 * 50 + 50 * 50);
+    EXPECT_TRUE(all.contains("nvoTodEventCmd_19_49"));
 
     QStringList names{"x"};
     QList<unsigned short> indexes{1};

@@ -22,6 +22,8 @@ protected:
     void layout(int fields = 18)
     {
         CTransaction tx(*vn36c);
+        // The test's own layout in place of the catalogue's.
+        vn36c->ExecuteSQL("DELETE FROM \"Controller_Field\" WHERE \"NVName\" = 'Object_Name_Table'");
         for (int i = 0; i < fields; ++i)
             addField(*vn36c, kVN36C, "Object_Name_Table",
                      i < 10 ? QString("FlexibleControlLoopName_%1").arg(i + 1)

@@ -47,8 +47,8 @@ LUMETRA_EXPORT int CreateScheduleBindings(ControllerData record, CScheduleAssign
     Guarded([&] {
         vn36b::CVN36BContext& context = Context();
         context.Begin(record);
-        if (useCallback)
-            context.SetCallback(callback);
+        // Without the flag no callback is called, not even one an earlier export left behind.
+        context.SetCallback(useCallback ? callback : nullptr);
         vn36b::CreateScheduleBindings(context, before, failed);
     });
     // The caller's map is the plug-in's to empty, whatever happened.

@@ -131,6 +131,14 @@ TEST_F(ScheduleBindingsTest, TargetsAreMarkedChangedAndReportedOnlyWhenAsked)
     EXPECT_TRUE(before.empty());
     EXPECT_EQ(g_reported, QStringList({"VN36B_1=1", "T1=1"}));
     EXPECT_EQ(Bindings(), QStringList{"VN36B_1.nvoTodEventCmd_5_0 -> C1.nviTodEventIn_0 18 -501"});
+
+    // The callback of the call before is not kept for a call without the flag.
+    g_reported.clear();
+    before["G5"].push_back(Entry(vn36c, 5, 1));
+    Assign(5, {{k2410, 0}});
+    EXPECT_EQ(create(vn36b, &before, &Report, 0, &failed), 1);
+    EXPECT_TRUE(g_reported.isEmpty());
+    EXPECT_EQ(Bindings(), QStringList{"VN36B_1.nvoTodEventCmd_5_0 -> T1.nviOccSchedule 18 -501"});
 }
 
 } // namespace
