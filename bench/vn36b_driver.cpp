@@ -1,5 +1,7 @@
-// VN36B driver: NV fetches per second through the loopback HTTPS simulator on 1 and 8 threads, and
-// encoding and decoding a full schedule set.
+// VN36B driver: NV fetches per second through the loopback HTTPS simulator on 1 and 8 threads,
+// encoding and decoding a full schedule set, and the same set from the tool's maps to the wire and
+// back into the tool's maps.
+#include "CCommunication.h"
 #include "ConnectionMgr.h"
 #include "Settings.h"
 #include "TestCertificates.h"
@@ -100,6 +102,85 @@ void BM_ScheduleSetEncodeDecode(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ScheduleSetEncodeDecode);
+
+struct ToolSchedules {
+    CHolidayConfigMap holidays;
+    CTemporaryConfigMap temporaries;
+    CWeeklyConfigMap weeklies;
+    CGlobalScheduleConfigMap globals;
+    CScheduleAssignMap byName;
+    CScheduleAssignKeyMap byKey;
+};
+
+ToolSchedules fullToolSet()
+{
+    ToolSchedules t;
+    for (int i = 0; i < 50; ++i) {
+        auto h = std::make_unique<CHolidayConfig>();
+        h->nHolidayArrayIndex = i;
+        h->szHolidayName = QStringLiteral("Holiday %1").arg(i);
+        t.holidays[h->szHolidayName] = std::move(h);
+        auto temporary = std::make_unique<CTemporaryConfig>();
+        temporary->nTempArrayIndex = i;
+        temporary->szTemporaryName = QStringLiteral("Temporary %1").arg(i);
+        t.temporaries[temporary->szTemporaryName] = std::move(temporary);
+    }
+    for (int i = 0; i < 20; ++i) {
+        auto w = std::make_unique<CWeeklyConfig>();
+        w->WeeklyConfigArrayIndex = i;
+        w->szWeeklyConfigName = QStringLiteral("Week %1").arg(i);
+        w->Days[1].Events[0].nMode = 1;
+        t.weeklies[w->szWeeklyConfigName] = std::move(w);
+    }
+    for (int i = 0; i < 16; ++i) {
+        auto g = std::make_unique<CGlobalScheduleConfig>();
+        g->nGlobalSchedID = i;
+        g->szGlobalScheduleName = QStringLiteral("Global %1").arg(i);
+        g->nGlobalSchedType = i % 3;
+        g->WeeklyMap[0].nWeeklyArrayIndex = i % 20;
+        CScheduleAssignList& entries = t.byName[g->szGlobalScheduleName];
+        for (int a = i * 500 / 16; a < (i + 1) * 500 / 16; ++a) {
+            auto entry = std::make_unique<CScheduleAssignInfo>();
+            entry->ushDeviceID = 5;
+            entry->ushSubnetID = 1;
+            entry->ushNodeID = uint16_t(a % 127);
+            entry->strNeuronID = kNode;
+            entry->nGlobalScheduleID = i;
+            entries.push_back(std::move(entry));
+        }
+        t.globals[g->szGlobalScheduleName] = std::move(g);
+    }
+    return t;
+}
+
+void BM_ScheduleSetFromToolMapsAndBack(benchmark::State& state)
+{
+    CCommunication comm;
+    ToolSchedules tool = fullToolSet();
+    for (auto _ : state) {
+        Vireon36BScheduleConfig set;
+        comm.FillHolidaySchedulesVector(tool.holidays, set.holidays, 1);
+        comm.FillTemporarySchedulesVector(tool.temporaries, set.temporaries, 1);
+        comm.FillWeeklySchedulesVector(tool.weeklies, set.weeklies, 1);
+        comm.FillGlobalSchedulesVector(tool.globals, set.globals, 1);
+        comm.FillSchedDeviceAssignVector(tool.byName, set.assignments, tool.byKey, 1);
+        int error = 0;
+        const QByteArray wire = vn36b::EncodeScheduleSet(set, &error);
+        Vireon36BScheduleConfig back;
+        if (error || vn36b::DecodeScheduleSet(wire, &back) != 0) {
+            state.SkipWithError("schedule set did not round-trip");
+            break;
+        }
+        ToolSchedules again;
+        comm.FillHolidaySchedulesVector(again.holidays, back.holidays, 0);
+        comm.FillTemporarySchedulesVector(again.temporaries, back.temporaries, 0);
+        comm.FillWeeklySchedulesVector(again.weeklies, back.weeklies, 0);
+        comm.FillGlobalSchedulesVector(again.globals, back.globals, 0);
+        comm.FillSchedDeviceAssignVector(again.byName, back.assignments, again.byKey, 0);
+        benchmark::DoNotOptimize(again.byKey.size());
+    }
+}
+BENCHMARK(BM_ScheduleSetFromToolMapsAndBack);
 
 } // namespace
 

@@ -4,10 +4,12 @@
 #include "Clock.h"
 #include "CommState.h"
 #include "CCommunication_Tidewire.h"
+#include "CCommunication_VN36B.h"
 #include "CommStrings.h"
 #include "KitRequest.h"
 #include "Paths.h"
 #include "TraceLog.h"
+#include "Vireon36BErrorTable.h"
 
 #include <QObject>
 
@@ -15,9 +17,6 @@
 
 namespace comm {
 namespace {
-
-IVireon36BDriver* g_vn36bDriver = nullptr;
-QString g_vn36bError;
 
 // Authentication key of the local interface's two domain entries.
 const unsigned char kInterfaceKey[6] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
@@ -31,25 +30,13 @@ bool onKitCarrier()
     case kBackEndZazaDari:
         return true;
     case kBackEndVN36B:
-        g_vn36bError = kNoVN36BRequests;
-        CCommunication::WriteCommTrace({QString::fromLatin1(kNoVN36BRequests)});
-        return false;
+        return vn::notCarried() != 0;
     case kBackEndTidewire:
         CCommunication::WriteCommTrace({QString::fromLatin1(kNoTidewireCarrier)});
         return false;
     default:
         return false;
     }
-}
-
-IVireon36BDriver* vireon36BDriver()
-{
-    return g_vn36bDriver;
-}
-
-void setVireon36BDriver(IVireon36BDriver* driver)
-{
-    g_vn36bDriver = driver;
 }
 
 } // namespace comm
@@ -85,13 +72,6 @@ void CCommunication::WriteCommTrace(std::initializer_list<QString> texts)
     platform::appendTraceLine(platform::logFilePath(comm::kTraceFileName), line);
 }
 
-QString CCommunication::GetLastError_VN36B() const
-{
-    if (!comm::vireon36BDriver())
-        return comm::g_vn36bError.isEmpty() ? QString(comm::kNoVN36BDriver) : comm::g_vn36bError;
-    return comm::vireon36BDriver()->LastError();
-}
-
 int CCommunication::OpenComm(const QString& phoneNumber, const QString& vn36bLogin, int domainIndex, int domainId,
                              int domainLength)
 {
@@ -123,8 +103,10 @@ int CCommunication::OpenComm(const QString& phoneNumber, const QString& vn36bLog
     } else if (p.m_nConnectionType == 2 && p.m_nNetworkInterface == 0) {
         state.backEnd = comm::kBackEndVN36B;
         const int split = vn36bLogin.indexOf(';');
-        if (vn36bLogin.isEmpty() || split < 0)
+        if (vn36bLogin.isEmpty() || split < 0) {
+            SetLastDriverError(VN36B_INVALID_ARGUMENTS);
             return 0;
+        }
         host = vn36bLogin.left(split);
         userPart = vn36bLogin.mid(split + 1);
         state.connectionName = host;
@@ -149,19 +131,11 @@ int CCommunication::OpenComm(const QString& phoneNumber, const QString& vn36bLog
     }
 
     if (state.backEnd == comm::kBackEndVN36B) {
-        if (host.isEmpty())
-            return 0;
-        IVireon36BDriver* driver = comm::vireon36BDriver();
-        if (!driver) {
-            comm::g_vn36bError = comm::kNoVN36BDriver;
-            return 0;
-        }
         const QString proxy = p.m_strProxyAddress.isEmpty() || p.m_strProxyAddress == QLatin1String("0.0.0.0")
                                   ? QString()
                                   : p.m_strProxyAddress + QStringLiteral(":8080");
-        const bool opened = driver->Vireon36BOpenAdapter(host, proxy, userPart);
-        state.open = opened;
-        return opened ? 1 : 0;
+        state.open = comm::vn::openAdapter(host, proxy, userPart) != 0;
+        return state.open ? 1 : 0;
     }
     // Once an adapter is open, the local interface must be made ready or the whole open undone.
     auto prepared = [&](int opened) {
@@ -321,8 +295,7 @@ int CCommunication::CloseComm(int keepLine)
         state.client = nullptr;
         break;
     case comm::kBackEndVN36B: {
-        IVireon36BDriver* driver = comm::vireon36BDriver();
-        result = driver && driver->Vireon36BCloseAdapter(state.connectionName) ? 1 : 0;
+        result = comm::vn::closeAdapter(state.connectionName);
         WriteCommTrace({result ? QStringLiteral("Vireon36BCloseAdapter succeeded")
                                : QStringLiteral("Vireon36BCloseAdapter failed")});
         state.open = false;

@@ -4,6 +4,8 @@
 #include "CCommParameters.h"
 #include "CEchelonBusAddress.h"
 #include "DOROZERA32.h"
+#include "VN36BRecords.h"
+#include "Vireon36BRecords.h"
 
 #include <QMap>
 #include <QString>
@@ -11,6 +13,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 class QObject;
 class CTapiLine;
@@ -35,7 +38,6 @@ public:
     int CreateLonChildWindow(QObject* window);
     TLonClient CreateLonClient(QObject* window, int commandId, void* moduleInstance);
     int CloseLonChildWindow() { return 1; }
-    QString GetLastError_VN36B() const;
 
     // Network variables.
     int FetchNV(CEchelonBusAddress& address, short nvIndex, unsigned char* value);
@@ -168,6 +170,69 @@ public:
                                          const char* text, int driverCommand, int code12);
     int TidewireInstallHangupTimer(CEchelonBusAddress& address, unsigned char timer, int driverCommand, int code12);
     int TidewireClearSelectors(CEchelonBusAddress& address, int firstSelector, int lastSelector);
+
+    // The VN36B controller of a back-end 2 connection: its alarms and trends
+    // (CCommunication_VN36BAlarms.cpp), schedules (CCommunication_VN36BSchedules.cpp), database,
+    // version, modem and demand-limit image (CCommunication_VN36BController.cpp). Results 1 or 0;
+    // the reason of a failure is GetLastError_VN36B(). Commission sends the tool's records of the
+    // maps; upload enters new records, which the caller then owns. Direction non-zero converts
+    // the tool's records into the driver's, zero the driver's into the tool's.
+    int Commission_VN36B_Alarms(CEchelonBusAddress& address, CAlarmInfoMap& alarms);
+    int Upload_VN36B_Alarms(CEchelonBusAddress& address, CAlarmInfoMap& alarms);
+    int CopyAlarmConfigValues(Vireon36BAlarmConfig& driver, CAlarmInfo& tool, int direction);
+    int CleanDriverAlarmStrutures(Vireon36BAlarmList& alarms);
+    int CleanLumetraAlarmStructures(CAlarmInfoMap& alarms);
+    int Commission_VN36B_Trends(CEchelonBusAddress& address, CTrendInfoMap& trends);
+    int Upload_VN36B_Trends(CEchelonBusAddress& address, CTrendInfoMap& trends);
+    // Commission fails (0, nothing changed) for a start date whose seconds do not fit the record.
+    int CopyTrendConfigValues(Vireon36BTrendConfig& driver, CTrendInfo& tool, int direction);
+    int CleanDriverTrendStrutures(Vireon36BTrendList& trends);
+    int CleanLumetraTrendStructures(CTrendInfoMap& trends);
+
+    int Commission_VN36B_Schedules(CEchelonBusAddress& address, CHolidayConfigMap& holidays,
+                                   CTemporaryConfigMap& temporaries, CWeeklyConfigMap& weeklies,
+                                   CGlobalScheduleConfigMap& globals, CScheduleAssignMap& assignments);
+    // assignmentsByName is not touched; the assignments come back by their global schedule's key.
+    int Upload_VN36B_Schedules(CEchelonBusAddress& address, CHolidayConfigMap& holidays,
+                               CTemporaryConfigMap& temporaries, CWeeklyConfigMap& weeklies,
+                               CGlobalScheduleConfigMap& globals, CScheduleAssignMap& assignmentsByName,
+                               CScheduleAssignKeyMap& assignmentsByKey);
+    int FillHolidaySchedulesVector(CHolidayConfigMap& map, std::vector<std::unique_ptr<Vireon36BHolidayConfig>>& list,
+                                   int direction);
+    int FillTemporarySchedulesVector(CTemporaryConfigMap& map,
+                                     std::vector<std::unique_ptr<Vireon36BTemporaryConfig>>& list, int direction);
+    int FillWeeklySchedulesVector(CWeeklyConfigMap& map, std::vector<std::unique_ptr<Vireon36BWeeklyConfig>>& list,
+                                  int direction);
+    int FillGlobalSchedulesVector(CGlobalScheduleConfigMap& map,
+                                  std::vector<std::unique_ptr<Vireon36BGlobalSchedule>>& list, int direction);
+    int FillSchedDeviceAssignVector(CScheduleAssignMap& byName,
+                                    std::vector<std::unique_ptr<Vireon36BSchedDeviceAssign>>& list,
+                                    CScheduleAssignKeyMap& byKey, int direction);
+    int AssignMasterDriverStruct(Vireon36BGlobalSchedule& driver, CGlobalScheduleConfig& tool, int direction);
+    int AssignShiftedDriverStruct(Vireon36BGlobalSchedule& driver, CGlobalScheduleConfig& tool, int direction);
+    int AssignFollowerDriverStruct(Vireon36BGlobalSchedule& driver, CGlobalScheduleConfig& tool, int direction);
+    int AssignTemporaryConfigKeys(Vireon36BGlobalSchedule& driver, CGlobalScheduleConfig& tool, int direction);
+    int CleanDriverScheduleStructures(Vireon36BScheduleConfig& schedules);
+    int CleanLumetraScheduleStructures(CHolidayConfigMap& holidays, CTemporaryConfigMap& temporaries,
+                                       CWeeklyConfigMap& weeklies, CGlobalScheduleConfigMap& globals,
+                                       CScheduleAssignMap& assignments);
+
+    int Upload_VN36B_Database(QString path);
+    int Download_Vireon36b_Db(QString path, QString version, QString user);
+    int GetVireon36BVersion(QString& version);
+    int GetVireon36BModifiedDate(_Vireon36BAppsLastModifiedDates& dates);
+    // tidewireDevice: the remote interface is a Tidewire device (code 18), else a serial adapter (125).
+    int Vireon36BInstallHangupTimer(CEchelonBusAddress& address, unsigned char minutes, int tidewireDevice);
+    int Vireon36BInstallModemCfgStr(CEchelonBusAddress& address, unsigned char length, unsigned char second,
+                                    QString text, int tidewireDevice);
+    // image: the 7896 bytes of the demand-limit image.
+    int Upload_VN36B_DLCInfo(CEchelonBusAddress& address, unsigned char* image);
+    int Commission_VN36B_DLCInfo(CEchelonBusAddress& address, const unsigned char* image);
+    // Empty when the driver's last error has no text.
+    QString GetLastError_VN36B() const;
+    // The controller's own device codes for the tool's controller types, and back; 0 for any other.
+    static int GetVN36BSpecificDeviceType(int toolType);
+    static int GetLumetraSpecificDeviceType(int vn36bCode);
 
     // Appends one line to "LumetraTraceDump.txt": a time stamp and the texts, written as data.
     static void WriteCommTrace(std::initializer_list<QString> texts);

@@ -2,6 +2,7 @@
 // through the file-directory NV, and the hand-over to the Tidewire driver and the VN36B controller,
 // which run the whole transfer themselves.
 #include "CCommunication.h"
+#include "CCommunication_VN36B.h"
 
 #include "Clock.h"
 #include "CommState.h"
@@ -450,20 +451,6 @@ TWireFileRequest twireRequest(CCommunication& comm, int requestNV, int positionN
     return r;
 }
 
-TVireon36BFileRequest vn36bRequest(int requestNV, int positionNV, int statusNV, int inUseNV, int fileIndex,
-                                   unsigned offset, unsigned length)
-{
-    TVireon36BFileRequest r;
-    r.requestNV = requestNV;
-    r.positionNV = positionNV;
-    r.statusNV = statusNV;
-    r.inUseNV = inUseNV;
-    r.offset = offset;
-    r.length = length;
-    r.fileIndex = fileIndex;
-    return r;
-}
-
 } // namespace
 
 int CCommunication::Write_File_with_random_acsses(CEchelonBusAddress& address, unsigned requestNV,
@@ -486,9 +473,9 @@ int CCommunication::Write_File_with_random_acsses(CEchelonBusAddress& address, u
             TWireFileRequest r = twireRequest(*this, request, position, statusNV, inUse, fileIndex, offset, length, 6);
             return TWireWriteFile(&timing, &r, &address.TWireForm(), data) ? 1 : 0;
         }
-        IVireon36BDriver* driver = comm::vireon36BDriver();
-        TVireon36BFileRequest r = vn36bRequest(request, position, statusNV, inUse, fileIndex, offset, length);
-        return driver && driver->Vireon36BMsgWriteFile(address.VN36BForm(), r, data) ? 1 : 0;
+        return comm::vn::writeFile(address,
+                                   comm::vn::fileRequest(request, position, statusNV, inUse, fileIndex, offset, length),
+                                   data);
     }
 
     short requestSel = static_cast<short>(requestNV), positionSel = static_cast<short>(positionNV);
@@ -646,10 +633,9 @@ int CCommunication::Read_File_with_random_acsses(CEchelonBusAddress& address, un
                 twireRequest(*this, int(requestNV), int(positionNV), statusNV, inUse, fileIndex, offset, length, 5);
             return TWireReadFile(&timing, &r, &address.TWireForm(), buffer, 0) ? 1 : 0;
         }
-        IVireon36BDriver* driver = comm::vireon36BDriver();
-        TVireon36BFileRequest r =
-            vn36bRequest(int(requestNV), int(positionNV), statusNV, inUse, fileIndex, offset, length);
-        return driver && driver->Vireon36BMsgReadFile(address.VN36BForm(), r, buffer) ? 1 : 0;
+        return comm::vn::readFile(
+            address, comm::vn::fileRequest(int(requestNV), int(positionNV), statusNV, inUse, fileIndex, offset, length),
+            buffer);
     }
 
     short requestSel = 0, positionSel = 0;
@@ -801,9 +787,8 @@ int CCommunication::WriteFileVariableSequentially(CEchelonBusAddress& address, s
         return TWireWriteFile(&timing, &r, &address.TWireForm(), data) ? 1 : 0;
     }
     if (backEnd == comm::kBackEndVN36B) {
-        IVireon36BDriver* driver = comm::vireon36BDriver();
-        TVireon36BFileRequest r = vn36bRequest(requestNV, 0, statusNV, inUseNV, fileIndex, offset, length);
-        return driver && driver->Vireon36BMsgWriteFile(address.VN36BForm(), r, data) ? 1 : 0;
+        return comm::vn::writeFile(
+            address, comm::vn::fileRequest(requestNV, 0, statusNV, inUseNV, fileIndex, offset, length), data);
     }
     short requestSel = 0;
     InUseClaim claim(*this, address, inUseNV, inUseCheck == kCheckInUse);

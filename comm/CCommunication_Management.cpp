@@ -4,6 +4,7 @@
 
 #include "Clock.h"
 #include "CCommunication_Tidewire.h"
+#include "CCommunication_VN36B.h"
 #include "CommState.h"
 #include "CommStrings.h"
 #include "KitRequest.h"
@@ -39,9 +40,13 @@ QString plainNeuronId(const char* dotted)
     return id;
 }
 
-int sendAsIs(Msg msg, CEchelonBusAddress& address)
+// The kit-only commands: the VN36B connection does not carry them, so nothing is built for it.
+template <typename Create>
+int sendAsIs(Create create, CEchelonBusAddress& address)
 {
-    return kitRequest(msg, address.LonForm(), -1, kRetryAsSet, kSendOnly) ? 1 : 0;
+    if (comm::vn::active())
+        return comm::vn::notCarried();
+    return kitRequest(create(), address.LonForm(), -1, kRetryAsSet, kSendOnly) ? 1 : 0;
 }
 
 } // namespace
@@ -50,6 +55,8 @@ int CCommunication::QueryStatus(CEchelonBusAddress& address, unsigned char* stat
 {
     if (comm::tw::active())
         return comm::tw::request(address, 0x51, nullptr, 0, 0x31, status, status ? bufferSize : 0);
+    if (comm::vn::active())
+        return comm::vn::queryStatus(address, status, bufferSize);
     if (!onKit())
         return 0;
     TLonStatus decoded;
@@ -70,6 +77,8 @@ int CCommunication::ClearStatus(CEchelonBusAddress& address)
 {
     if (comm::tw::active())
         return comm::tw::request(address, 0x53, nullptr, 0, -2, nullptr, 0, nullptr, 2);
+    if (comm::vn::active())
+        return comm::vn::clearStatus(address);
     if (!onKit())
         return 0;
     return kitRequest(ZAZADARI_CALL(LonNewClearStatusMsg, kNoMsg), address.LonForm(), 2, kRetryAsSet, kSendOnly);
@@ -83,6 +92,8 @@ int CCommunication::SetNodeState(CEchelonBusAddress& address, unsigned char mode
         return comm::tw::request(address, 0x6C, data, 2, answered ? 0x2C : -2, nullptr, 0, nullptr,
                                  answered ? 3 : (mode <= 1 ? 0 : 2));
     }
+    if (comm::vn::active())
+        return comm::vn::setNodeState(address, mode, state);
     if (!onKit())
         return 0;
     int service = 2;
@@ -98,6 +109,8 @@ int CCommunication::SendWinkMsg()
 {
     if (connectionState().backEnd == comm::kBackEndTidewire)
         return 0;
+    if (comm::vn::active())
+        return comm::vn::notCarried();
     TLonWinkMsg wink;
     ZAZADARI_CALL(LonWinkMsgInit, (void)0, &wink);
     CEchelonBusAddress all;
@@ -111,6 +124,8 @@ int CCommunication::RespondToQuery(CEchelonBusAddress& address, unsigned char on
         const unsigned char flag = on ? 1 : 0;
         return comm::tw::request(address, 0x62, &flag, 1, -2, nullptr, 0, nullptr, 2);
     }
+    if (comm::vn::active())
+        return comm::vn::respondToQuery(address, on);
     if (!onKit())
         return 0;
     const unsigned char flag = on ? 1 : 0;
@@ -121,6 +136,8 @@ int CCommunication::RespondToQuery(CEchelonBusAddress& address, unsigned char on
 int CCommunication::FindNodes(QStringList& neuronIds, QStringList& programIds)
 {
     const comm::ConnectionState& state = connectionState();
+    if (comm::vn::active())
+        return comm::vn::findNodes(neuronIds, programIds);
     if (!onKit())
         return 0;
     TLonAddress broadcast;
@@ -198,6 +215,8 @@ int CCommunication::LeaveDomain(CEchelonBusAddress& address, unsigned char domai
 {
     if (comm::tw::active())
         return comm::tw::request(address, 0x64, &domainIndex, 1, -2);
+    if (comm::vn::active())
+        return comm::vn::notCarried();
     return kitRequest(ZAZADARI_CALL(LonNewLeaveDomainMsg, kNoMsg, domainIndex), address.LonForm(), 3, 3, kSendOnly);
 }
 
@@ -206,6 +225,8 @@ int CCommunication::QueryAddressTable(CEchelonBusAddress& address, unsigned char
 {
     if (comm::tw::active())
         return comm::tw::request(address, 0x67, &index, 1, 0x27, entry, entry ? bufferSize : 0);
+    if (comm::vn::active())
+        return comm::vn::queryAddress(address, index, entry, bufferSize);
     if (!onKit())
         return 0;
     TLonAddressEntry decoded;
@@ -224,6 +245,8 @@ int CCommunication::UpdateAddressTable(CEchelonBusAddress& address, const unsign
 {
     if (comm::tw::active())
         return comm::tw::request(address, 0x66, entry, 6, 0x26);
+    if (comm::vn::active())
+        return comm::vn::updateAddress(address, entry);
     if (!onKit())
         return 0;
     return kitRequest(ZAZADARI_CALL(LonNewAnyMsg, kNoMsg, 0x66, entry, 6), address.LonForm(), 3, kRetryAsSet, 0x26);
@@ -234,6 +257,20 @@ int CCommunication::UpdateAddressTable(CEchelonBusAddress& address, unsigned cha
                                        unsigned char backlog, unsigned char group, unsigned char groupSize,
                                        unsigned char member, AddrType type)
 {
+    if (comm::vn::active()) {
+        Vireon36BUpdateAddressMsg parts;
+        parts.nIndex = index;
+        parts.nType = int(type);
+        parts.nDomainIndex = domainIndex;
+        parts.nSubnet = subnet;
+        parts.nNode = node;
+        parts.nGroup = group;
+        parts.nGroupSize = groupSize;
+        parts.nMember = member;
+        parts.nBacklog = backlog;
+        parts.uchTurnaround = turnaround;
+        return comm::vn::updateAddress(address, parts);
+    }
     if (!onKit())
         return 0;
     TLonUpdateAddressMsg msg;
@@ -269,6 +306,8 @@ int CCommunication::QueryDomainTable(CEchelonBusAddress& address, unsigned char 
 {
     if (comm::tw::active())
         return comm::tw::request(address, 0x6A, &index, 1, 0x2A, entry, entry ? 15 : 0);
+    if (comm::vn::active())
+        return comm::vn::queryDomain(address, index, entry);
     if (!onKit())
         return 0;
     TLonDomainEntry decoded;
@@ -287,6 +326,8 @@ int CCommunication::UpdateDomainTable(CEchelonBusAddress& address, const unsigne
 {
     if (comm::tw::active())
         return comm::tw::request(address, 0x63, entry, 16, 0x23);
+    if (comm::vn::active())
+        return comm::vn::updateDomain(address, entry);
     if (!onKit())
         return 0;
     return kitRequest(ZAZADARI_CALL(LonNewAnyMsg, kNoMsg, 0x63, entry, 16), address.LonForm(), 3, 3, 0x23);
@@ -295,6 +336,8 @@ int CCommunication::UpdateDomainTable(CEchelonBusAddress& address, const unsigne
 int CCommunication::UpdateDomainTable(CEchelonBusAddress& address, unsigned char index, unsigned char, unsigned char,
                                       unsigned char subnet, unsigned char node, int)
 {
+    if (comm::vn::active())
+        return comm::vn::updateDomain(address, index, subnet, node);
     if (!onKit())
         return 0;
     TLonUpdateDomainMsg msg;
@@ -321,6 +364,8 @@ int CCommunication::Read_Memory(CEchelonBusAddress& address, unsigned short memo
             std::memcpy(buffer, got, size_t(n));
         return 1;
     }
+    if (comm::vn::active())
+        return comm::vn::readMemory(address, memoryAddress, count, mode, buffer);
     if (!onKit())
         return 0;
     TLonReadMemoryMsg msg;
@@ -349,6 +394,8 @@ int CCommunication::Write_Memory(CEchelonBusAddress& address, unsigned short mem
             std::memcpy(bytes + 5, data, count);
         return comm::tw::request(address, 0x6E, bytes, 5 + count, 0x2E);
     }
+    if (comm::vn::active())
+        return comm::vn::writeMemory(address, memoryAddress, count, mode, form, data);
     if (!onKit() || (count > 0 && !data))
         return 0;
     TLonWriteMemoryMsg msg;
@@ -367,6 +414,8 @@ int CCommunication::SendApplicationMessage(CEchelonBusAddress& address, unsigned
 {
     if (comm::tw::active())
         return comm::tw::request(address, code, data, length, -2, nullptr, 0, nullptr, 2);
+    if (comm::vn::active())
+        return comm::vn::notCarried();
     return kitRequest(ZAZADARI_CALL(LonNewAnyMsg, kNoMsg, code, data, length), address.LonForm(), 2, kRetryAsSet,
                       kSendOnly);
 }
@@ -409,16 +458,16 @@ int CCommunication::GetApplResp(TLonAnyMsg& msg, TLonMessage*& received)
 
 int CCommunication::SetRouterMode(CEchelonBusAddress& address, unsigned char mode)
 {
-    return sendAsIs(ZAZADARI_CALL(LonNewSetRouterModeMsg, kNoMsg, mode), address);
+    return sendAsIs([&] { return ZAZADARI_CALL(LonNewSetRouterModeMsg, kNoMsg, mode); }, address);
 }
 
 int CCommunication::GroupOrSubnetTableClear(CEchelonBusAddress& address, unsigned char table, unsigned char b2,
                                             unsigned char, unsigned char b4)
 {
     if (table == 1)
-        return sendAsIs(ZAZADARI_CALL(LonNewGroupTableClearMsg, kNoMsg, b2, b4), address);
+        return sendAsIs([&] { return ZAZADARI_CALL(LonNewGroupTableClearMsg, kNoMsg, b2, b4); }, address);
     if (table == 0)
-        return sendAsIs(ZAZADARI_CALL(LonNewSubnetTableClearMsg, kNoMsg, b2, b4), address);
+        return sendAsIs([&] { return ZAZADARI_CALL(LonNewSubnetTableClearMsg, kNoMsg, b2, b4); }, address);
     return 0;
 }
 
@@ -426,9 +475,9 @@ int CCommunication::GroupOrSubnetTableDownload(CEchelonBusAddress& address, unsi
                                                unsigned char, unsigned char b4, const unsigned char* data)
 {
     if (table == 1)
-        return sendAsIs(ZAZADARI_CALL(LonNewGroupTableDownloadMsg, kNoMsg, b2, b4, data), address);
+        return sendAsIs([&] { return ZAZADARI_CALL(LonNewGroupTableDownloadMsg, kNoMsg, b2, b4, data); }, address);
     if (table == 0)
-        return sendAsIs(ZAZADARI_CALL(LonNewSubnetTableDownloadMsg, kNoMsg, b2, b4, data), address);
+        return sendAsIs([&] { return ZAZADARI_CALL(LonNewSubnetTableDownloadMsg, kNoMsg, b2, b4, data); }, address);
     return 0;
 }
 
@@ -438,6 +487,8 @@ int CCommunication::GroupOrSubnetTableReport(CEchelonBusAddress& address, unsign
 {
     if (table > 1)
         return 0;
+    if (comm::vn::active())
+        return comm::vn::notCarried();
     TLonTableReport report{};
     Msg msg = table == 1 ? ZAZADARI_CALL(LonNewGroupTableReportMsg, kNoMsg, b2, b5, flag)
                          : ZAZADARI_CALL(LonNewSubnetTableReportMsg, kNoMsg, b2, b5, flag);
@@ -454,29 +505,31 @@ int CCommunication::GroupOrSubnetTableReport(CEchelonBusAddress& address, unsign
 int CCommunication::GroupForward(CEchelonBusAddress& address, unsigned char, unsigned char b2, unsigned char,
                                  unsigned char flag, unsigned char b5)
 {
-    return sendAsIs(ZAZADARI_CALL(LonNewGroupForwardMsg, kNoMsg, b2, b5, flag), address);
+    return sendAsIs([&] { return ZAZADARI_CALL(LonNewGroupForwardMsg, kNoMsg, b2, b5, flag); }, address);
 }
 
 int CCommunication::SubnetForward(CEchelonBusAddress& address, unsigned char, unsigned char b2, unsigned char,
                                   unsigned char flag, unsigned char b5)
 {
-    return sendAsIs(ZAZADARI_CALL(LonNewSubnetForwardMsg, kNoMsg, b2, b5, flag), address);
+    return sendAsIs([&] { return ZAZADARI_CALL(LonNewSubnetForwardMsg, kNoMsg, b2, b5, flag); }, address);
 }
 
 int CCommunication::GroupNoForward(CEchelonBusAddress& address, unsigned char, unsigned char b2, unsigned char,
                                    unsigned char flag, unsigned char b5)
 {
-    return sendAsIs(ZAZADARI_CALL(LonNewGroupNoForwardMsg, kNoMsg, b2, b5, flag), address);
+    return sendAsIs([&] { return ZAZADARI_CALL(LonNewGroupNoForwardMsg, kNoMsg, b2, b5, flag); }, address);
 }
 
 int CCommunication::SubnetNoForward(CEchelonBusAddress& address, unsigned char, unsigned char b2, unsigned char,
                                     unsigned char flag, unsigned char b5)
 {
-    return sendAsIs(ZAZADARI_CALL(LonNewSubnetNoForwardMsg, kNoMsg, b2, b5, flag), address);
+    return sendAsIs([&] { return ZAZADARI_CALL(LonNewSubnetNoForwardMsg, kNoMsg, b2, b5, flag); }, address);
 }
 
 int CCommunication::RouterStatus(CEchelonBusAddress& address, TLonRoutingAlgorithm& algorithm, TLonRouterMode& mode)
 {
+    if (comm::vn::active())
+        return comm::vn::notCarried();
     KitExchange r =
         comm::kitExchange(ZAZADARI_CALL(LonNewRouterStatusMsg, kNoMsg), address.LonForm(), -1, kRetryAsSet,
                           [&](Msg m) { return ZAZADARI_CALL(LonMsgRespIsRouterStatus, 0, m, &algorithm, &mode) != 0; });
@@ -485,26 +538,26 @@ int CCommunication::RouterStatus(CEchelonBusAddress& address, TLonRoutingAlgorit
 
 int CCommunication::FarSideEscapeCode(CEchelonBusAddress& address, const TLonMessage* inner)
 {
-    return sendAsIs(ZAZADARI_CALL(LonNewFarSideEscapeCodeMsg, kNoMsg, inner), address);
+    return sendAsIs([&] { return ZAZADARI_CALL(LonNewFarSideEscapeCodeMsg, kNoMsg, inner); }, address);
 }
 
 int CCommunication::SetRoutingAlgorithm(CEchelonBusAddress& address, TLonRoutingAlgorithm algorithm)
 {
-    return sendAsIs(ZAZADARI_CALL(LonNewSetRoutingAlgorithmMsg, kNoMsg, algorithm), address);
+    return sendAsIs([&] { return ZAZADARI_CALL(LonNewSetRoutingAlgorithmMsg, kNoMsg, algorithm); }, address);
 }
 
 int CCommunication::SetBufferSize(CEchelonBusAddress& address, unsigned char a, unsigned char b)
 {
-    return sendAsIs(ZAZADARI_CALL(LonNewSetBufferSizesMsg, kNoMsg, a, b), address);
+    return sendAsIs([&] { return ZAZADARI_CALL(LonNewSetBufferSizesMsg, kNoMsg, a, b); }, address);
 }
 
 int CCommunication::SetPriorityOutputBufferQueueCount(CEchelonBusAddress& address, unsigned char count)
 {
-    return sendAsIs(ZAZADARI_CALL(LonNewSetPOBQueueCountMsg, kNoMsg, count), address);
+    return sendAsIs([&] { return ZAZADARI_CALL(LonNewSetPOBQueueCountMsg, kNoMsg, count); }, address);
 }
 
 int CCommunication::SetInputAndNonpriorityOutputBufferQueueCount(CEchelonBusAddress& address, unsigned char a,
                                                                  unsigned char b)
 {
-    return sendAsIs(ZAZADARI_CALL(LonNewSetINPOBQueueCountsMsg, kNoMsg, a, b), address);
+    return sendAsIs([&] { return ZAZADARI_CALL(LonNewSetINPOBQueueCountsMsg, kNoMsg, a, b); }, address);
 }

@@ -2,6 +2,7 @@
 #include "CCommunication.h"
 
 #include "CCommunication_Tidewire.h"
+#include "CCommunication_VN36B.h"
 #include "CommState.h"
 #include "KitRequest.h"
 
@@ -22,6 +23,8 @@ int sendNVConfig(CEchelonBusAddress& address, short nvIndex, const TLonQueryNVCo
 {
     if (comm::tw::active())
         return comm::tw::updateNVConfig(address, nvIndex, entry);
+    if (comm::vn::active())
+        return comm::vn::updateNVConfig(address, nvIndex, entry);
     if (!onKit())
         return 0;
     TLonUpdateNVConfigMsg msg;
@@ -38,6 +41,8 @@ int CCommunication::FetchNV(CEchelonBusAddress& address, short nvIndex, unsigned
 {
     if (comm::tw::active())
         return comm::tw::fetchNV(address, nvIndex, value);
+    if (comm::vn::active())
+        return comm::vn::fetchNV(address, nvIndex, value);
     if (!onKit())
         return 0;
     TLonMessage* msg = ZAZADARI_CALL(LonNewNVFetchMsg, static_cast<TLonMessage*>(nullptr), nvIndex);
@@ -60,6 +65,8 @@ int CCommunication::NV_Update(CEchelonBusAddress& address, short selector, short
 {
     if (comm::tw::active())
         return comm::tw::updateNV(address, selector, length, data);
+    if (comm::vn::active())
+        return comm::vn::updateNV(address, selector, length, data);
     if (!onKit() || length > 32 || (length > 0 && !data))
         return 0;
     TLonNVUpdateMsg update;
@@ -100,6 +107,8 @@ int CCommunication::FetchNVSelector(CEchelonBusAddress& address, short nvIndex, 
 {
     if (comm::tw::active())
         return comm::tw::fetchSelector(address, nvIndex, selector);
+    if (comm::vn::active())
+        return comm::vn::fetchSelector(address, nvIndex, selector);
     if (!onKit())
         return 0;
     TLonQueryNVConfigResp resp;
@@ -117,6 +126,8 @@ int CCommunication::FetchNVSelector(CEchelonBusAddress& address, short nvIndex, 
 
 int CCommunication::FetchNVSelector(CEchelonBusAddress& address, short nvIndex, unsigned char* raw)
 {
+    if (comm::vn::active())
+        return comm::vn::fetchSelectorRaw(address, nvIndex, raw);
     if (!onKit())
         return 0;
     TLonQueryNVConfigResp resp;

@@ -3,7 +3,7 @@
 // only the form of the carrier that is active at the time.
 #include "DOROZERA32.h"
 #include "TWireMessage.h"
-#include "Vireon36BDriver.h"
+#include "Vireon36BRecords.h"
 
 #include <QString>
 

@@ -23,7 +23,7 @@ struct ConnectionState {
 ConnectionState& connectionState();
 
 // True on the kit's back-end. Any other back-end has no carrier for kit operations in this build:
-// the reason goes to the trace (and to the VN36B last error) and the caller fails.
+// the reason goes to the trace and the caller fails.
 bool onKitCarrier();
 
 } // namespace comm

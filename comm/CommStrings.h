@@ -6,8 +6,9 @@ namespace comm {
 inline constexpr const char* kCommSettingsKey = "SOFTWARE\\Velmora Inc\\Trellan\\Comm";
 inline constexpr const char* kTraceFileName = "LumetraTraceDump.txt";
 inline constexpr const char* kAdapterName = "test";
-inline constexpr const char* kNoVN36BDriver = "The VN36B remote-access driver is not available.";
 inline constexpr const char* kNoVN36BRequests = "The VN36B connection cannot carry this request in this build.";
+inline constexpr const char* kVN36BDuplicateName =
+    "Two %1 named \"%2\" came from the VN36B; the earlier one is dropped.";
 inline constexpr const char* kNoTidewireCarrier = "The Tidewire carrier is not available in this build.";
 inline constexpr const char* kRespondToQueryYes = "Unable to send respond to query (YES) message.";
 inline constexpr const char* kRespondToQueryNo = "Unable to send respond to query (NO) message.";

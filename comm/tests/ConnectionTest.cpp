@@ -4,11 +4,6 @@
 #include "MessageRecorder.h"
 #include "Settings.h"
 
-#include <QDir>
-#include <QFile>
-
-#include <cstring>
-
 using commtest::CommTest;
 
 namespace {
@@ -24,26 +19,6 @@ protected:
         });
         return copy;
     }
-    QString trace() const
-    {
-        QFile f(platform::logFilePath("LumetraTraceDump.txt"));
-        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
-    }
-};
-
-// Stands in for the remote-access driver and remembers what it was given.
-class RecordingDriver : public IVireon36BDriver {
-public:
-    bool Vireon36BOpenAdapter(const QString& h, const QString& p, const QString& u) override
-    {
-        host = h;
-        proxy = p;
-        user = u;
-        return true;
-    }
-    bool Vireon36BCloseAdapter(const QString&) override { return true; }
-    QString LastError() const override { return {}; }
-    QString host, proxy, user;
 };
 
 void setSettings(int connect, int iface, const QString& proxy = {})
@@ -134,51 +109,13 @@ TEST_F(ConnectionTest, AnInterfaceThatCannotBeConfiguredFailsAndClosesTheAdapter
     EXPECT_TRUE(open()) << "the adapter was closed again, so a new open succeeds";
 }
 
-TEST_F(ConnectionTest, ModemWithoutNumberAndRemoteWithoutDriverOrLoginFail)
+TEST_F(ConnectionTest, ModemWithoutNumberOrLineFails)
 {
     setSettings(1, 0);
     CCommunication modem;
     EXPECT_EQ(modem.OpenComm("", "", 0, 0x123456, 3), 0);
     EXPECT_EQ(modem.OpenComm("5551234", "", 0, 0x123456, 3), 0) << "no modem line for the port";
-
-    setSettings(2, 0);
-    CCommunication remote;
-    EXPECT_EQ(remote.OpenComm("", "vn36b.site;admin=secret", 0, 0x123456, 3), 0);
-    EXPECT_EQ(remote.GetLastError_VN36B(), "The VN36B remote-access driver is not available.");
     EXPECT_TRUE(testsupport::messages().messages().empty());
-}
-
-TEST_F(ConnectionTest, RemoteLoginIsSplitAtTheFirstSemicolonAndThePasswordNeverTraced)
-{
-    RecordingDriver driver;
-    comm::setVireon36BDriver(&driver);
-    struct Case {
-        QString proxy, login;
-        int result;
-        QString host, user, passedProxy;
-    };
-    const Case cases[] = {
-        {"0.0.0.0", "vn36b.site;admin=se;cret", 1, "vn36b.site", "admin=se;cret", ""},
-        {"10.0.0.9", "h;u=p", 1, "h", "u=p", "10.0.0.9:8080"},
-        {"", "no-separator", 0, "", "", ""},
-        {"", ";u=p", 0, "", "", ""},
-    };
-    for (const Case& c : cases) {
-        setSettings(2, 0, c.proxy);
-        driver = RecordingDriver();
-        CCommunication remote;
-        EXPECT_EQ(remote.OpenComm("", c.login, 0, 0, 0), c.result) << c.login.toStdString();
-        EXPECT_EQ(driver.host, c.host);
-        EXPECT_EQ(driver.user, c.user);
-        EXPECT_EQ(driver.proxy, c.passedProxy);
-        if (c.result) {
-            EXPECT_EQ(remote.CloseComm(1), 1);
-        }
-    }
-    comm::setVireon36BDriver(nullptr);
-    EXPECT_TRUE(trace().contains("Vireon36BCloseAdapter succeeded"));
-    EXPECT_FALSE(trace().contains("se;cret"));
-    EXPECT_FALSE(trace().contains("u=p"));
 }
 
 TEST_F(ConnectionTest, ReceiveWindowRegistrationKeepsOneClientUntilClose)
@@ -192,31 +129,4 @@ TEST_F(ConnectionTest, ReceiveWindowRegistrationKeepsOneClientUntilClose)
     EXPECT_EQ(comm::connectionState().client, client);
     comm.CloseComm(1);
     EXPECT_EQ(comm::connectionState().client, nullptr);
-}
-
-TEST_F(ConnectionTest, RequestsOverAVN36BConnectionFailWithTheReasonUntilItsDriverCarriesThem)
-{
-    RecordingDriver driver;
-    comm::setVireon36BDriver(&driver);
-    setSettings(2, 0);
-    CCommunication remote;
-    ASSERT_EQ(remote.OpenComm("", "vn36b.site;u=p", 0, 0, 0), 1);
-    CEchelonBusAddress a;
-    a.Make_LonBus_Address("0A0B0C0D0E0F");
-    unsigned char buffer[16];
-    std::memset(buffer, 0xEE, sizeof buffer);
-    const unsigned char value[2] = {1, 2};
-    short selector = 0;
-    QStringList ids, programs;
-    EXPECT_EQ(remote.FetchNV(a, 12, buffer), 0);
-    EXPECT_EQ(remote.NV_Update(a, 0x100, 0, 2, value), 0);
-    EXPECT_EQ(remote.FetchNVSelector(a, 12, &selector), 0);
-    EXPECT_EQ(remote.QueryStatus(a, buffer), 0);
-    EXPECT_EQ(remote.Read_Memory(a, 0, 4, 0, buffer), 0);
-    EXPECT_EQ(remote.FindNodes(ids, programs), 0);
-    EXPECT_TRUE(ids.isEmpty());
-    EXPECT_EQ(buffer[0], 0xEE);
-    EXPECT_TRUE(trace().contains("The VN36B connection cannot carry this request in this build."));
-    EXPECT_EQ(remote.CloseComm(1), 1);
-    comm::setVireon36BDriver(nullptr);
 }

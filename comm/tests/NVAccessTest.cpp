@@ -96,7 +96,7 @@ TEST_F(NVAccessTest, KitOnlyFormsWorkOnPreparedKitRecords)
 
 TEST_F(NVAccessTest, NothingIsSentOnACarrierThatIsNotThere)
 {
-    comm::connectionState().backEnd = comm::kBackEndVN36B;
+    comm::connectionState().backEnd = 3;
     unsigned char buffer[4] = {0xEE};
     EXPECT_EQ(comm.FetchNV(device, 12, buffer), 0);
     EXPECT_EQ(buffer[0], 0xEE);

@@ -232,7 +232,14 @@ std::uint8_t VN36BDevice::handle(int code, const QByteArray& p, QByteArray* out)
         return kOk;
     }
     case 11: {
-        const auto& e = n->nvConfigs[u16(d, 0)];
+        // An NV never configured answers with its unbound default: selector 0x3FFF - index.
+        const int index = u16(d, 0);
+        const auto it = n->nvConfigs.find(index);
+        const int selector = 0x3FFF - index;
+        const std::array<std::uint8_t, 3> e =
+            it != n->nvConfigs.end() ? it->second
+                                     : std::array<std::uint8_t, 3>{std::uint8_t((selector >> 8) & 0x3F),
+                                                                   std::uint8_t(selector), 0};
         *out = QByteArray(reinterpret_cast<const char*>(e.data()), 3);
         return kOk;
     }
@@ -274,10 +281,20 @@ std::uint8_t VN36BDevice::handle(int code, const QByteArray& p, QByteArray* out)
         return kOk;
     }
     case 21: {
+        // An NV update reaches a node by selector: the NV configured with it, else the NV whose
+        // unbound default it is. A selector the node does not know is taken and ignored.
         const std::uint32_t length = u32(d, 4);
         if (length > 32)
             return kBadParameters;
-        n->nvs[int(u32(d, 0))] = d.mid(8, int(length));
+        const int selector = int(u32(d, 0));
+        int index = -1;
+        for (const auto& [nv, entry] : n->nvConfigs)
+            if (((entry[0] & 0x3F) << 8 | entry[1]) == selector)
+                index = nv;
+        if (index < 0 && !n->nvConfigs.count(0x3FFF - selector) && n->nvs.count(0x3FFF - selector))
+            index = 0x3FFF - selector;
+        if (index >= 0)
+            n->nvs[index] = d.mid(8, int(length));
         return kOk;
     }
     case 28: {

@@ -242,3 +242,5 @@ using CGlobalScheduleConfigMap = std::map<QString, std::unique_ptr<CGlobalSchedu
 // Assignments: the entries of one global schedule, and the schedule name -> its entries.
 using CScheduleAssignList = std::vector<std::unique_ptr<CScheduleAssignInfo>>;
 using CScheduleAssignMap = std::map<QString, CScheduleAssignList>;
+// Assignments as a controller gives them back: the global schedule's key -> its entries.
+using CScheduleAssignKeyMap = std::map<int32_t, CScheduleAssignList>;

@@ -1,0 +1,103 @@
+#pragma once
+// The communication object over a VN36B connection: the simulated controller behind its loopback
+// HTTPS server (certificates made for the run, the test CA trusted, the port pointed at the
+// server), opened through OpenComm as the network's Connect does.
+#include "CCommunication.h"
+#include "CommState.h"
+
+#include "ConnectionMgr.h"
+#include "Paths.h"
+#include "Settings.h"
+#include "TestCertificates.h"
+#include "VN36BDevice.h"
+#include "VN36BHttpsServer.h"
+#include "Vireon36BErrorTable.h"
+#include "WinHttpDriver.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace vn36bcommtest {
+
+inline constexpr const char* kNode = "0a0b0c0d0e0f";
+inline constexpr const char* kLogin = "localhost;admin=secret";
+
+inline QByteArray hex(const char* text)
+{
+    return QByteArray::fromHex(text);
+}
+
+class VN36BCommTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        comm::connectionState() = comm::ConnectionState();
+        certs = vn36bsim::TestCertificates::Get();
+        ASSERT_TRUE(certs) << vn36bsim::TestCertificates::error().toStdString();
+        platform::writeSetting(WinHttpDriver::kSettingsKey, "TrustedCertificates", certs->caFile(),
+                               platform::Hive::LocalMachine);
+        server = std::make_unique<vn36bsim::VN36BHttpsServer>(certs->server());
+        ASSERT_TRUE(server->isListening());
+        device.attach(*server);
+        WinHttpDriver::SetPortForTests(server->port());
+        CCommParameters* p = comm.get_comm_parameters();
+        p->m_nConnectionType = 2;
+        p->m_nNetworkInterface = 0;
+        p->m_strProxyAddress.clear();
+        SetLastDriverError(0);
+    }
+    void TearDown() override
+    {
+        if (comm::connectionState().open)
+            comm.CloseComm(1);
+        ConnectionMgr::DestroyInstance();
+        server.reset();
+        WinHttpDriver::SetPortForTests(0);
+        comm::connectionState() = comm::ConnectionState();
+    }
+
+    // Opens in the network's domain 0x123456 of the given entry.
+    int open(int domainIndex = 1, const QString& login = kLogin)
+    {
+        return comm.OpenComm("", login, domainIndex, 0x123456, 3);
+    }
+    CEchelonBusAddress to(const char* neuronId = kNode)
+    {
+        CEchelonBusAddress a;
+        a.Make_LonBus_Address(neuronId);
+        return a;
+    }
+    std::vector<QByteArray> bodies()
+    {
+        std::vector<QByteArray> all;
+        device.inspect([&](vn36bsim::SimController& c) { all = c.bodies; });
+        return all;
+    }
+    // The payload of the last request of that code the controller got; empty when none came.
+    QByteArray lastPayload(int code)
+    {
+        const std::vector<QByteArray> all = bodies();
+        for (auto it = all.rbegin(); it != all.rend(); ++it)
+            if (std::uint8_t(it->at(0)) == code)
+                return it->mid(10);
+        return {};
+    }
+    std::size_t received() { return bodies().size(); }
+    static QString fileText(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+    }
+    static QString trace() { return fileText(platform::logFilePath("LumetraTraceDump.txt")); }
+
+    const vn36bsim::TestCertificates* certs = nullptr;
+    vn36bsim::VN36BDevice device;
+    std::unique_ptr<vn36bsim::VN36BHttpsServer> server;
+    CCommunication comm;
+};
+
+} // namespace vn36bcommtest
