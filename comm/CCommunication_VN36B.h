@@ -80,6 +80,41 @@ private:
     std::set<QString> m_seen;
 };
 
+// Converts every record of a tool map into a new driver record appended to the list (direction
+// non-zero), or every driver record into a new tool record entered under its name. copy(driver,
+// tool, direction) gives 0 for a record it cannot convert; 0 then, and on any exception.
+template <typename Map, typename List, typename Copy, typename NameOf>
+int convertRecords(Map& map, List& list, int direction, const char* what, Copy copy, NameOf nameOf)
+{
+    using Driver = typename List::value_type::element_type;
+    using Tool = typename Map::mapped_type::element_type;
+    try {
+        if (direction) {
+            for (auto& [name, tool] : map) {
+                if (!tool)
+                    continue;
+                auto record = std::make_unique<Driver>();
+                if (!copy(*record, *tool, direction))
+                    return 0;
+                list.push_back(std::move(record));
+            }
+        } else {
+            UploadNames names(what);
+            for (auto& record : list) {
+                if (!record)
+                    continue;
+                auto tool = std::make_unique<Tool>();
+                copy(*record, *tool, direction);
+                const QString name = nameOf(*tool);
+                names.enter(map, name, std::move(tool));
+            }
+        }
+        return 1;
+    } catch (...) {
+        return 0;
+    }
+}
+
 // The address of the controller itself (the local interface of the connection).
 CEchelonBusAddress controllerAddress();
 

@@ -43,6 +43,16 @@ uint16_t toToolDevice(uint16_t code)
     return uint16_t(CCommunication::GetLumetraSpecificDeviceType(code));
 }
 
+QString alarmName(const CAlarmInfo& alarm)
+{
+    return alarm.szAlarmName;
+}
+
+QString trendName(const CTrendInfo& trend)
+{
+    return trend.szTrendName;
+}
+
 void copyPoint(Vireon36BTrendPoint& driver, CTrendPointConfig& tool, int direction, int domainIndex)
 {
     if (direction) {
@@ -136,16 +146,15 @@ int CCommunication::CleanLumetraAlarmStructures(CAlarmInfoMap& alarms)
 int CCommunication::Commission_VN36B_Alarms(CEchelonBusAddress& address, CAlarmInfoMap& alarms)
 {
     Vireon36BAlarmList records;
+    const int domainIndex = get_domain_index();
+    auto copy = [&](Vireon36BAlarmConfig& driver, CAlarmInfo& tool, int direction) {
+        CopyAlarmConfigValues(driver, tool, direction);
+        driver.address.nDomainIndex = domainIndex;
+        return 1;
+    };
     const int result = comm::vn::guarded([&] {
-        for (auto& [name, alarm] : alarms) {
-            if (!alarm)
-                continue;
-            auto record = std::make_unique<Vireon36BAlarmConfig>();
-            CopyAlarmConfigValues(*record, *alarm, 1);
-            record->address.nDomainIndex = get_domain_index();
-            records.push_back(std::move(record));
-        }
-        return Vireon36BUpdateAlarmsConfig(address.VN36BForm(), &records);
+        return comm::vn::convertRecords(alarms, records, 1, "alarms", copy, alarmName) &&
+               Vireon36BUpdateAlarmsConfig(address.VN36BForm(), &records);
     });
     CleanDriverAlarmStrutures(records);
     return result;
@@ -154,17 +163,12 @@ int CCommunication::Commission_VN36B_Alarms(CEchelonBusAddress& address, CAlarmI
 int CCommunication::Upload_VN36B_Alarms(CEchelonBusAddress& address, CAlarmInfoMap& alarms)
 {
     Vireon36BAlarmList records;
+    auto copy = [this](Vireon36BAlarmConfig& driver, CAlarmInfo& tool, int direction) {
+        return CopyAlarmConfigValues(driver, tool, direction);
+    };
     const int result = comm::vn::guarded([&] {
-        if (!Vireon36BGetAlarmsConfig(address.VN36BForm(), &records))
-            return false;
-        comm::vn::UploadNames names("alarms");
-        for (auto& record : records) {
-            auto alarm = std::make_unique<CAlarmInfo>();
-            CopyAlarmConfigValues(*record, *alarm, 0);
-            const QString name = alarm->szAlarmName;
-            names.enter(alarms, name, std::move(alarm));
-        }
-        return true;
+        return Vireon36BGetAlarmsConfig(address.VN36BForm(), &records) &&
+               comm::vn::convertRecords(alarms, records, 0, "alarms", copy, alarmName);
     });
     CleanDriverAlarmStrutures(records);
     return result;
@@ -218,16 +222,12 @@ int CCommunication::CleanLumetraTrendStructures(CTrendInfoMap& trends)
 int CCommunication::Commission_VN36B_Trends(CEchelonBusAddress& address, CTrendInfoMap& trends)
 {
     Vireon36BTrendList records;
+    auto copy = [this](Vireon36BTrendConfig& driver, CTrendInfo& tool, int direction) {
+        return CopyTrendConfigValues(driver, tool, direction);
+    };
     const int result = comm::vn::guarded([&] {
-        for (auto& [name, trend] : trends) {
-            if (!trend)
-                continue;
-            auto record = std::make_unique<Vireon36BTrendConfig>();
-            if (!CopyTrendConfigValues(*record, *trend, 1))
-                return false;
-            records.push_back(std::move(record));
-        }
-        return Vireon36BUpdateTrendsConfig(address.VN36BForm(), &records);
+        return comm::vn::convertRecords(trends, records, 1, "trends", copy, trendName) &&
+               Vireon36BUpdateTrendsConfig(address.VN36BForm(), &records);
     });
     CleanDriverTrendStrutures(records);
     return result;
@@ -236,17 +236,12 @@ int CCommunication::Commission_VN36B_Trends(CEchelonBusAddress& address, CTrendI
 int CCommunication::Upload_VN36B_Trends(CEchelonBusAddress& address, CTrendInfoMap& trends)
 {
     Vireon36BTrendList records;
+    auto copy = [this](Vireon36BTrendConfig& driver, CTrendInfo& tool, int direction) {
+        return CopyTrendConfigValues(driver, tool, direction);
+    };
     const int result = comm::vn::guarded([&] {
-        if (!Vireon36BGetTrendsConfig(address.VN36BForm(), &records))
-            return false;
-        comm::vn::UploadNames names("trends");
-        for (auto& record : records) {
-            auto trend = std::make_unique<CTrendInfo>();
-            CopyTrendConfigValues(*record, *trend, 0);
-            const QString name = trend->szTrendName;
-            names.enter(trends, name, std::move(trend));
-        }
-        return true;
+        return Vireon36BGetTrendsConfig(address.VN36BForm(), &records) &&
+               comm::vn::convertRecords(trends, records, 0, "trends", copy, trendName);
     });
     CleanDriverTrendStrutures(records);
     return result;

@@ -37,7 +37,7 @@ void copyDay(Vireon36BDailyConfig& driver, CDailyConfig& tool, int direction)
     }
 }
 
-void copyHoliday(Vireon36BHolidayConfig& driver, CHolidayConfig& tool, int direction)
+int copyHoliday(Vireon36BHolidayConfig& driver, CHolidayConfig& tool, int direction)
 {
     if (direction) {
         driver.nKey = key(tool.nHolidayArrayIndex);
@@ -56,9 +56,10 @@ void copyHoliday(Vireon36BHolidayConfig& driver, CHolidayConfig& tool, int direc
         tool.nEndDay = driver.nEndDay;
         tool.nFollowDay = driver.nFollowDay;
     }
+    return 1;
 }
 
-void copyTemporary(Vireon36BTemporaryConfig& driver, CTemporaryConfig& tool, int direction)
+int copyTemporary(Vireon36BTemporaryConfig& driver, CTemporaryConfig& tool, int direction)
 {
     if (direction) {
         driver.nKey = key(tool.nTempArrayIndex);
@@ -80,9 +81,10 @@ void copyTemporary(Vireon36BTemporaryConfig& driver, CTemporaryConfig& tool, int
         tool.nEndDay = driver.nEndDay;
     }
     copyDay(driver.day, tool.Day, direction);
+    return 1;
 }
 
-void copyWeekly(Vireon36BWeeklyConfig& driver, CWeeklyConfig& tool, int direction)
+int copyWeekly(Vireon36BWeeklyConfig& driver, CWeeklyConfig& tool, int direction)
 {
     if (direction) {
         driver.nKey = key(tool.WeeklyConfigArrayIndex);
@@ -93,44 +95,12 @@ void copyWeekly(Vireon36BWeeklyConfig& driver, CWeeklyConfig& tool, int directio
     }
     for (int d = 0; d < Vireon36BWeeklyConfig::kDays; ++d)
         copyDay(driver.days[d], tool.Days[d], direction);
+    return 1;
 }
 
 uint16_t toVN36BDevice(uint16_t toolType)
 {
     return uint16_t(CCommunication::GetVN36BSpecificDeviceType(toolType) & 0xFF);
-}
-
-// Converts every record of a tool map into a new driver record (direction non-zero), or every driver
-// record into a new tool record entered under its name; 0 when that could not be done.
-template <typename Map, typename List, typename Copy, typename NameOf>
-int fillVector(Map& map, List& list, int direction, const char* what, Copy copy, NameOf nameOf)
-{
-    using Driver = typename List::value_type::element_type;
-    using Tool = typename Map::mapped_type::element_type;
-    try {
-        if (direction) {
-            for (auto& [name, tool] : map) {
-                if (!tool)
-                    continue;
-                auto record = std::make_unique<Driver>();
-                copy(*record, *tool, direction);
-                list.push_back(std::move(record));
-            }
-        } else {
-            comm::vn::UploadNames names(what);
-            for (auto& record : list) {
-                if (!record)
-                    continue;
-                auto tool = std::make_unique<Tool>();
-                copy(*record, *tool, direction);
-                const QString name = nameOf(*tool);
-                names.enter(map, name, std::move(tool));
-            }
-        }
-        return 1;
-    } catch (...) {
-        return 0;
-    }
 }
 
 } // namespace
@@ -139,7 +109,7 @@ int CCommunication::FillHolidaySchedulesVector(CHolidayConfigMap& map,
                                                std::vector<std::unique_ptr<Vireon36BHolidayConfig>>& list,
                                                int direction)
 {
-    return fillVector(map, list, direction, "holidays", copyHoliday,
+    return comm::vn::convertRecords(map, list, direction, "holidays", copyHoliday,
                       [](const CHolidayConfig& h) { return h.szHolidayName; });
 }
 
@@ -147,7 +117,7 @@ int CCommunication::FillTemporarySchedulesVector(CTemporaryConfigMap& map,
                                                  std::vector<std::unique_ptr<Vireon36BTemporaryConfig>>& list,
                                                  int direction)
 {
-    return fillVector(map, list, direction, "temporary schedules", copyTemporary,
+    return comm::vn::convertRecords(map, list, direction, "temporary schedules", copyTemporary,
                       [](const CTemporaryConfig& t) { return t.szTemporaryName; });
 }
 
@@ -155,7 +125,7 @@ int CCommunication::FillWeeklySchedulesVector(CWeeklyConfigMap& map,
                                               std::vector<std::unique_ptr<Vireon36BWeeklyConfig>>& list,
                                               int direction)
 {
-    return fillVector(map, list, direction, "weekly schedules", copyWeekly,
+    return comm::vn::convertRecords(map, list, direction, "weekly schedules", copyWeekly,
                       [](const CWeeklyConfig& w) { return w.szWeeklyConfigName; });
 }
 
@@ -188,9 +158,9 @@ int CCommunication::FillGlobalSchedulesVector(CGlobalScheduleConfigMap& map,
         default:
             break;
         }
-        AssignTemporaryConfigKeys(driver, tool, dir);
+        return AssignTemporaryConfigKeys(driver, tool, dir);
     };
-    return fillVector(map, list, direction, "global schedules", copy,
+    return comm::vn::convertRecords(map, list, direction, "global schedules", copy,
                       [](const CGlobalScheduleConfig& g) { return g.szGlobalScheduleName; });
 }
 
