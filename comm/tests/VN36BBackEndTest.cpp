@@ -39,6 +39,7 @@ protected:
 TEST_F(VN36BBackEndTest, OpenLogsInCloseLogsOutAndThePasswordIsKeptNowhere)
 {
     ASSERT_TRUE(QDir().mkpath(QDir(platform::logDirectory()).filePath("Log"))) << "the driver log is written";
+    comm.get_comm_parameters()->m_strProxyAddress = "0.0.0.0"; // no proxy
     ASSERT_EQ(open(), 1) << comm.GetLastError_VN36B().toStdString();
     EXPECT_EQ(comm::connectionState().backEnd, comm::kBackEndVN36B);
     EXPECT_EQ(comm::connectionState().connectionName, "localhost");
