@@ -110,7 +110,7 @@ int CCommunication::FillHolidaySchedulesVector(CHolidayConfigMap& map,
                                                int direction)
 {
     return comm::vn::convertRecords(map, list, direction, "holidays", copyHoliday,
-                      [](const CHolidayConfig& h) { return h.szHolidayName; });
+                                    [](const CHolidayConfig& h) { return h.szHolidayName; });
 }
 
 int CCommunication::FillTemporarySchedulesVector(CTemporaryConfigMap& map,
@@ -118,7 +118,7 @@ int CCommunication::FillTemporarySchedulesVector(CTemporaryConfigMap& map,
                                                  int direction)
 {
     return comm::vn::convertRecords(map, list, direction, "temporary schedules", copyTemporary,
-                      [](const CTemporaryConfig& t) { return t.szTemporaryName; });
+                                    [](const CTemporaryConfig& t) { return t.szTemporaryName; });
 }
 
 int CCommunication::FillWeeklySchedulesVector(CWeeklyConfigMap& map,
@@ -126,7 +126,7 @@ int CCommunication::FillWeeklySchedulesVector(CWeeklyConfigMap& map,
                                               int direction)
 {
     return comm::vn::convertRecords(map, list, direction, "weekly schedules", copyWeekly,
-                      [](const CWeeklyConfig& w) { return w.szWeeklyConfigName; });
+                                    [](const CWeeklyConfig& w) { return w.szWeeklyConfigName; });
 }
 
 int CCommunication::FillGlobalSchedulesVector(CGlobalScheduleConfigMap& map,
@@ -161,7 +161,7 @@ int CCommunication::FillGlobalSchedulesVector(CGlobalScheduleConfigMap& map,
         return AssignTemporaryConfigKeys(driver, tool, dir);
     };
     return comm::vn::convertRecords(map, list, direction, "global schedules", copy,
-                      [](const CGlobalScheduleConfig& g) { return g.szGlobalScheduleName; });
+                                    [](const CGlobalScheduleConfig& g) { return g.szGlobalScheduleName; });
 }
 
 int CCommunication::AssignMasterDriverStruct(Vireon36BGlobalSchedule& driver, CGlobalScheduleConfig& tool,

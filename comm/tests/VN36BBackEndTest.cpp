@@ -226,13 +226,20 @@ TEST_F(VN36BBackEndTest, AFailedRequestLeavesTheBufferAndGivesTheReasonAtOnce)
     EXPECT_EQ(comm.FetchNV(stranger, 12, value), 0);
     EXPECT_EQ(comm.GetLastError_VN36B(), "Node returned no response - timed out");
     EXPECT_EQ(QByteArray(reinterpret_cast<char*>(value), 4), hex("eeeeeeee"));
+    // The node refuses a read past its file's end.
+    CEchelonBusAddress a = to();
+    device.inspect([](vn36bsim::SimController& c) { c.nodes.front().files[5] = "short"; });
+    EXPECT_EQ(comm.Read_File_with_random_acsses(a, 2, 3, 4, 5, 0, 4, value, '.', 1), 1);
+    std::memset(value, 0xEE, sizeof value);
+    EXPECT_EQ(comm.Read_File_with_random_acsses(a, 2, 3, 4, 5, 2, 4, value, '.', 1), 0);
+    EXPECT_EQ(comm.GetLastError_VN36B(), "Node returned failed response");
+    EXPECT_EQ(QByteArray(reinterpret_cast<char*>(value), 4), hex("eeeeeeee"));
 
     // The controller goes away: the idle status query and the next request fail, nothing hangs.
     server->shutDown();
     CEchelonBusAddress local;
     local.Make_LonBus_Address(AddrTypeLocal);
     EXPECT_EQ(comm.QueryStatus(local, nullptr), 0);
-    CEchelonBusAddress a = to();
     EXPECT_EQ(comm.FetchNV(a, 12, value), 0);
     EXPECT_FALSE(comm.GetLastError_VN36B().isEmpty());
     EXPECT_EQ(QByteArray(reinterpret_cast<char*>(value), 4), hex("eeeeeeee"));
