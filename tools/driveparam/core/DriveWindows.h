@@ -86,6 +86,8 @@ public:
     virtual void unloadDriveWindows() {}
     // The measurement interval changed while the trend window is loaded: the recorder starts over.
     virtual void resetTrendForNewInterval() {}
+    // File > Open, Save and Save As with the Open and Save buttons: locked while the trend records.
+    virtual void setFileCommandsEnabled(bool) {}
     // The file dialog; nothing when it was cancelled.
     virtual std::optional<QString> chooseFile(const FileDialogRequest&) { return std::nullopt; }
 

@@ -166,11 +166,19 @@ struct State {
     bool TrendRunning = false;
     bool TrendFileOpen = false;
     std::unique_ptr<QFile> TrendFile;
-    float TrendBaseline = 0;
     std::int16_t TrendIconFrame = 0;
+    // The window-wide values of the channel on view: its span, its signal's range, decimals and unit,
+    // the graph's scale and the point under the marker.
     std::int32_t TrendTimeHours = 0;
     std::int32_t TrendTimeMinutes = 0;
     std::int32_t TrendTimeSeconds = 30;
+    std::int16_t TrendDecimalsCode = 0;
+    float TrendSignalMax = 0;
+    float TrendSignalMin = 0;
+    float TrendScaleMax = 0;
+    float TrendScaleMin = 0;
+    QString TrendUnitText;
+    std::int16_t TrendMarkerIndex = 99;
     // The values of monitoring telegrams that came while the sampling step ran, taken after it.
     std::deque<std::array<std::int16_t, 31>> TrendSampleQueue;
     bool TrendStepRunning = false;

@@ -66,8 +66,7 @@ void SaveParameterFileAs()
     s.ApplicationChoiceCancelled = false;
     const FileDialogRequest request{true, "par", PathSetting("DRIVE"), "*.par", "*.par|*.par", 2054};
     if (s.MonitoringRunning) {
-        s.TIM_Connection.setEnabled(false);
-        SUSERIAL::StopMonitoring();
+        SUSERIAL::SuspendMonitoring();
         SUSERIAL::PauseRounded(0.5);
     }
     const std::optional<QString> chosen = windows().chooseFile(request);
@@ -79,12 +78,8 @@ void SaveParameterFileAs()
     } else {
         s.ApplicationChoiceCancelled = true;
     }
-    if (s.MonitoringStarted) {
-        s.LastDataTime = std::int32_t(std::lround(SUSERIAL::SecondsOfDay()));
-        s.LastDataTick = platform::clock().tickCount();
-        s.TIM_Connection.setEnabled(true);
-        SUSERIAL::StartMonitoring();
-    }
+    if (s.MonitoringStarted)
+        SUSERIAL::ResumeMonitoring();
 }
 
 } // namespace rotavel::SUGLOBAL

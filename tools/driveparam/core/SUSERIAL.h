@@ -84,6 +84,10 @@ void StartMonitoring();
 void StopMonitoring();
 // The whole rebuild: reset, trend channels, actual values, operating values, start.
 void RebuildMonitoring();
+// Around a dialog: the connection watchdog off and cyclic monitoring stopped; afterwards the time of
+// the last data set to now, the watchdog on and cyclic monitoring started again.
+void SuspendMonitoring();
+void ResumeMonitoring();
 void ParseTrendSamples();
 
 // Requests.
@@ -111,7 +115,6 @@ void ClearCommandItem52();
 void WriteParameterValue(int firstSelector, int secondSelector);
 void WriteSelectorAndUploadValues(std::int16_t selector);
 void ReportConnectionLost();
-void AnimateTrendIcon();
 void ShowActiveFaults();
 void ShowFaultHistory();
 bool ReadDriveLanguageList();
@@ -124,9 +127,6 @@ bool ApplicationNeedsLoading();
 bool CheckDriveTypeForDownload();
 // False when the drive stopped answering or the set names a parameter the firmware table lacks.
 bool DownloadParameterSet();
-// The time span of the trend channel on view in seconds, and half of it as "hh:mm:ss".
-std::int32_t TrendTimeInSeconds();
-QString FormatTrendTime();
 } // namespace SUGLOBAL
 
 } // namespace rotavel

@@ -391,20 +391,14 @@ void ShowPortsDialog()
     auto& s = state();
     windows().showPortsDialog();
     if (port().isOpen()) {
-        if (s.MonitoringStarted) {
-            s.TIM_Connection.setEnabled(false);
-            StopMonitoring();
-        }
+        if (s.MonitoringStarted)
+            SuspendMonitoring();
         port().close();
     }
     if (!port().isOpen())
         openWithRetry();
-    if (s.MonitoringStarted) {
-        s.LastDataTime = std::int32_t(std::lround(SecondsOfDay()));
-        s.LastDataTick = platform::clock().tickCount();
-        s.TIM_Connection.setEnabled(true);
-        StartMonitoring();
-    }
+    if (s.MonitoringStarted)
+        ResumeMonitoring();
 }
 
 } // namespace rotavel::SUSERIAL

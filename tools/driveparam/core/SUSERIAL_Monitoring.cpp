@@ -4,8 +4,8 @@
 #include "DriveWindows.h"
 #include "SUGLOBAL.h"
 #include "TextNumbers.h"
+#include "TrendRecorder.h"
 
-#include <QTextStream>
 #include <cmath>
 
 namespace rotavel::SUSERIAL {
@@ -48,18 +48,6 @@ QByteArray definitionTelegram(const MonitorRequest& d)
     return payload;
 }
 
-void writeSampleLine(int channel, const TrendChannel& c)
-{
-    auto& s = state();
-    if (!s.TrendFileOpen || !s.TrendFile || !s.TrendFile->isOpen())
-        return;
-    const int d = ((c.DecimalsCode % 10) + 10) % 10;
-    const double value = c.PointSum / std::pow(10.0, d);
-    const QString text = d == 0 ? formatGeneral(value) : formatFixed(value, d);
-    s.TrendFile->write((QString::number(channel) + "; " + text + "; \r\n").toLatin1());
-    s.TrendFile->flush();
-}
-
 using MonitorSnapshot = std::array<std::int16_t, 31>;
 
 void sampleOnce(const MonitorSnapshot& values)
@@ -82,7 +70,7 @@ void sampleOnce(const MonitorSnapshot& values)
             }
             if (c.PointCount == c.PointDivisor) {
                 const float point = c.PointSum / float(c.PointDivisor);
-                writeSampleLine(channel, c);
+                SUGLOBAL::WriteTrendSampleLine(channel, c);
                 c.Samples[100] = point;
                 c.PointSum = 0;
                 for (int i = 0; i < 100; ++i)
@@ -92,7 +80,7 @@ void sampleOnce(const MonitorSnapshot& values)
                     c.RedrawCounter = std::int16_t(c.RedrawCounter + 1);
                 if (channel == s.CurrentTrendChannel && c.RedrawCounter == 3) {
                     c.RedrawCounter = 0;
-                    windows().redrawTrend(roundHalfEven(c.ScaleMax));
+                    windows().redrawTrend(roundHalfEven(s.TrendScaleMax));
                 }
                 c.PointCount = 0;
             }
@@ -239,6 +227,21 @@ void RebuildMonitoring()
     StartMonitoring();
 }
 
+void SuspendMonitoring()
+{
+    state().TIM_Connection.setEnabled(false);
+    StopMonitoring();
+}
+
+void ResumeMonitoring()
+{
+    auto& s = state();
+    s.LastDataTime = std::int32_t(std::lround(SecondsOfDay()));
+    s.LastDataTick = platform::clock().tickCount();
+    s.TIM_Connection.setEnabled(true);
+    StartMonitoring();
+}
+
 void HandleDataTelegram(const DriveTelegram& message)
 {
     auto& s = state();
@@ -292,29 +295,3 @@ void ParseTrendSamples()
 }
 
 } // namespace rotavel::SUSERIAL
-
-namespace rotavel::SUGLOBAL {
-
-void AnimateTrendIcon()
-{
-    auto& s = state();
-    windows().showTrendIconFrame(s.TrendIconFrame);
-    s.TrendIconFrame = s.TrendIconFrame >= 4 ? 0 : std::int16_t(s.TrendIconFrame + 1);
-}
-
-std::int32_t TrendTimeInSeconds()
-{
-    const auto& s = state();
-    return s.TrendTimeHours * 3600 + s.TrendTimeMinutes * 60 + s.TrendTimeSeconds;
-}
-
-QString FormatTrendTime()
-{
-    const std::int64_t half = roundToInteger(TrendTimeInSeconds() / 2.0);
-    const std::int64_t hours = half / 3600;
-    const std::int64_t minutes = (half - 3600 * hours) / 60;
-    const std::int64_t seconds = half - 3600 * hours - 60 * minutes;
-    return QString::asprintf("%02lld:%02lld:%02lld", (long long)hours, (long long)minutes, (long long)seconds);
-}
-
-} // namespace rotavel::SUGLOBAL

@@ -1,5 +1,6 @@
 #include "DriveTestSupport.h"
 #include "SUSERIAL.h"
+#include "TrendRecorder.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ TEST_F(TrendSampling, PointsRedrawsAndTheAnimation)
     channel(0) = {};
     channel(0).SignalIndex = 1;
     channel(0).ItemCode = 0x200A;
-    channel(0).ScaleMax = 500.5;
+    state().TrendScaleMax = 500.5;
     channel(1) = {};
     channel(1).SignalIndex = 2;
     channel(1).ItemCode = 0x200C;
@@ -85,6 +86,44 @@ TEST_F(TrendSampling, AnItemMissingFromTheListFeedsNoSample)
     sample(10, 10, 5);
     EXPECT_EQ(channel(0).PointCount, 0);
     EXPECT_EQ(channel(0).Samples[99], 0);
+}
+
+TEST(TrendTimes, SpansDivisorsAndAges)
+{
+    struct Case {
+        int code;
+        std::int32_t hours, minutes, seconds;
+        int divisor;
+        QString half;
+    };
+    for (const Case& c : std::vector<Case>{{3, 0, 0, 30, 1, "00:00:15"},
+                                           {3, 0, 5, 0, 10, "00:02:30"},
+                                           {12, 0, 5, 0, 2, "00:02:30"},
+                                           {3, 23, 59, 30, 2879, "11:59:45"},
+                                           {3, 0, 1, 30, 3, "00:00:45"},
+                                           {0, 0, 0, 30, 1, "00:00:15"}}) {
+        auto& s = state();
+        s.ProgramSettings.MInterval = std::int16_t(c.code);
+        s.TrendTimeHours = c.hours;
+        s.TrendTimeMinutes = c.minutes;
+        s.TrendTimeSeconds = c.seconds;
+        EXPECT_EQ(SUGLOBAL::TrendPointDivisor(SUGLOBAL::TrendTimeInSeconds()), c.divisor) << c.code << " " << c.minutes;
+        EXPECT_EQ(SUGLOBAL::FormatTrendTime(), c.half);
+    }
+    state().TrendTimeHours = 0;
+    state().TrendTimeMinutes = 5;
+    state().TrendTimeSeconds = 0;
+    EXPECT_EQ(SUGLOBAL::TrendPointAge(50), "00:02:30");
+    EXPECT_EQ(SUGLOBAL::TrendPointAge(99), "00:00:03");
+    EXPECT_EQ(SUGLOBAL::TrendPointAge(0), "00:05:00");
+
+    for (auto [code, text] : std::vector<std::pair<int, QString>>{
+             {3, "00:00:30"}, {6, "00:01:00"}, {9, "00:01:30"}, {12, "00:02:00"}, {0, "00:00:30"}}) {
+        state().ProgramSettings.MInterval = std::int16_t(code);
+        EXPECT_EQ(SUGLOBAL::SetDefaultTrendTime(), text);
+        EXPECT_EQ(state().TrendChannels[2].TimeSpanText, text);
+        EXPECT_EQ(SUGLOBAL::TrendPointDivisor(SUGLOBAL::TrendTimeInSeconds()), 1) << "ten intervals: one value a point";
+    }
 }
 
 } // namespace

@@ -23,18 +23,6 @@ using SUGLOBAL::Text;
 
 
 namespace {
-QLabel* label(const char* name, QWidget* parent, const QString& text = {})
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-QPushButton* button(const char* name, QWidget* parent)
-{
-    auto* b = new QPushButton(parent);
-    b->setObjectName(name);
-    return b;
-}
 QListWidget* list(const char* name, QWidget* parent)
 {
     auto* l = new QListWidget(parent);
@@ -43,44 +31,6 @@ QListWidget* list(const char* name, QWidget* parent)
 }
 
 } // namespace
-
-FRM_Trend::FRM_Trend() : DriveForm("FRM_Trend")
-{
-    auto* layout = new QVBoxLayout(this);
-    for (auto [member, name] : {std::pair{&LBL_Channel, "LBL_Channel"}, {&LBL_Min, "LBL_Min"}, {&LBL_Max, "LBL_Max"},
-                                {&LBL_SignalName, "LBL_SignalName"}, {&LBL_TimeText, "LBL_TimeText"},
-                                {&LBL_MarkerTimeText, "LBL_MarkerTimeText"},
-                                {&LBL_MarkerValueText, "LBL_MarkerValueText"}, {&LBL_TrendPrint, "LBL_TrendPrint"}}) {
-        *member = label(name, this);
-        layout->addWidget(*member);
-    }
-    CMB_Signal = new DriveComboBox("CMB_Signal", this);
-    GP3_Start = button("GP3_Start", this);
-    GP3_Stop = button("GP3_Stop", this);
-    layout->addWidget(CMB_Signal);
-    layout->addWidget(GP3_Start);
-    layout->addWidget(GP3_Stop);
-}
-
-void FRM_Trend::Form_Load()
-{
-    state().TrendWindowLoaded = true;
-}
-
-void FRM_Trend::Form_Activate()
-{
-    auto& s = state();
-    s.ActiveWindowName = "Trend";
-    s.TrendWindowActive = true;
-}
-
-void FRM_Trend::Form_QueryUnload()
-{
-    auto& s = state();
-    s.TrendWindowLoaded = false;
-    s.TrendWindowActive = false;
-    s.TrendRunning = false;
-}
 
 FRM_Report::FRM_Report() : DriveForm("FRM_Report")
 {
@@ -197,8 +147,6 @@ void PrintReportList()
 }
 
 void FillApplicationLanguageCombo(FRM_Parameter&) {}
-
-void SetDefaultTrendTime() {}
 
 } // namespace SUGLOBAL
 

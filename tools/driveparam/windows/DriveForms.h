@@ -11,6 +11,7 @@
 #include "FRM_Fault.h"
 #include "FRM_Operating.h"
 #include "FRM_Parameter.h"
+#include "FRM_Trend.h"
 #include "PictureStrip.h"
 
 #include <QDialog>
@@ -29,27 +30,6 @@ class QRadioButton;
 class QToolButton;
 
 namespace rotavel {
-
-class FRM_Trend : public DriveForm {
-    Q_OBJECT
-public:
-    FRM_Trend();
-    void Form_Load();
-    void Form_Activate() override;
-    void Form_QueryUnload() override;
-
-    QLabel* LBL_Channel;
-    QLabel* LBL_Min;
-    QLabel* LBL_Max;
-    QLabel* LBL_SignalName;
-    QLabel* LBL_TimeText;
-    QLabel* LBL_MarkerTimeText;
-    QLabel* LBL_MarkerValueText;
-    QLabel* LBL_TrendPrint;
-    DriveComboBox* CMB_Signal;
-    QPushButton* GP3_Start;
-    QPushButton* GP3_Stop;
-};
 
 class FRM_Report : public DriveForm {
     Q_OBJECT
@@ -110,7 +90,6 @@ namespace SUGLOBAL {
 void BuildParameterReport();
 void PrintReportList();
 void FillApplicationLanguageCombo(FRM_Parameter& window);
-void SetDefaultTrendTime();
 // The message of a routine whose window is not built yet.
 void ShowNotAvailable(const QString& what);
 } // namespace SUGLOBAL

@@ -373,6 +373,8 @@ void FRM_Drivana::applyLanguageTexts()
     BT3_Printer->setToolTip(Text(96));
     if (m_forms.parameterLoaded())
         m_forms.parameter().applyTexts();
+    if (m_forms.trendLoaded())
+        applyTrendTexts(m_forms.trend());
 }
 
 void FRM_Drivana::closeOperatingTrendActual()

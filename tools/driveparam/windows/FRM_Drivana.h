@@ -112,6 +112,9 @@ public:
     void showProgress(const QString& caption, const QString& text) override;
     void closeProgress() override;
     void onFaultIndication() override;
+    void redrawTrend(double scaleMaximum) override;
+    void resetTrendForNewInterval() override;
+    void setFileCommandsEnabled(bool enabled) override;
     void resumeOperatingDisplay() override;
 
     QMdiArea* mdiArea;
@@ -179,6 +182,8 @@ private:
     void startMonitoringAgain();
 
     void placeDriveWindow(QWidget* form);
+    void applyTrendTexts(FRM_Trend& trend);
+    void printTrendWindow();
 
     DriveForms m_forms;
     QPointer<QDialog> m_progress;

@@ -5,9 +5,14 @@
 #include "FRM_Info.h"
 #include "FRM_UplDownl.h"
 #include "Help.h"
+#include "Printing.h"
 #include "SUSERIAL.h"
+#include "Twips.h"
+
+#include "Clock.h"
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -93,8 +98,27 @@ void FRM_Drivana::BT3_Printer_Click()
         SUGLOBAL::BuildParameterReport();
         SUGLOBAL::PrintReportList();
     } else if (active == "Trend") {
-        SUGLOBAL::ShowNotAvailable(QStringLiteral("Printing the trend window"));
+        printTrendWindow();
     }
+}
+
+void FRM_Drivana::printTrendWindow()
+{
+    const auto& s = state();
+    if (!m_forms.trendLoaded())
+        return;
+    FRM_Trend& trend = m_forms.trend();
+    QMdiSubWindow* frame = m_forms.frameOf(&trend);
+    if (!frame)
+        return;
+    // The taller window uncovers the print label under the read-outs.
+    frame->resize(frame->width(), twipsToPixelsY(5640, this));
+    const QDateTime now = platform::clock().now();
+    trend.LBL_TrendPrint->setText(s.App.AppName.trimmed() + ", " + m_forms.parameter().windowTitle() + ", "
+                                  + s.App.AppIdentity + ", " + now.toString("M-d-yyyy hh:mm:ss"));
+    if (!PrintWindowImage(trend, trend.windowTitle()))
+        SUGLOBAL::ShowMessage(Text(55), OkOnly, Text(54));
+    frame->resize(frame->width(), twipsToPixelsY(5200, this));
 }
 
 void FRM_Drivana::MNU_HelpContents_Click()
@@ -148,7 +172,7 @@ void FRM_Drivana::onFaultIndication()
     if (state().OperatingWindowActive && m_forms.operatingLoaded())
         m_forms.operating().TIM_Operating.setEnabled(false);
     if (state().TrendWindowActive && m_forms.trendLoaded())
-        m_forms.trend().GP3_Stop->click();
+        m_forms.trend().PutStopDown();
 }
 
 void FRM_Drivana::resumeOperatingDisplay()

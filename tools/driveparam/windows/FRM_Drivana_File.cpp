@@ -44,12 +44,8 @@ void FRM_Drivana::restoreSavedApplication()
 void FRM_Drivana::startMonitoringAgain()
 {
     auto& s = state();
-    if (!s.MonitoringStarted)
-        return;
-    s.LastDataTime = std::int32_t(std::lround(SUSERIAL::SecondsOfDay()));
-    s.LastDataTick = platform::clock().tickCount();
-    s.TIM_Connection.setEnabled(true);
-    SUSERIAL::StartMonitoring();
+    if (s.MonitoringStarted)
+        SUSERIAL::ResumeMonitoring();
 }
 
 bool FRM_Drivana::MNU_FileOpen_Click()
@@ -62,8 +58,7 @@ bool FRM_Drivana::MNU_FileOpen_Click()
     s.SavedAppCode = s.App.AppCode;
     s.SavedAppIdentity = s.App.AppIdentity;
     if (s.MonitoringRunning) {
-        s.TIM_Connection.setEnabled(false);
-        SUSERIAL::StopMonitoring();
+        SUSERIAL::SuspendMonitoring();
         SUSERIAL::PauseRounded(0.5);
     }
 

@@ -152,17 +152,42 @@ void FRM_Drivana::MNU_WindowTrend_Click()
         FRM_Trend& trend = m_forms.trend();
         placeDriveWindow(&trend);
         state().ActiveWindowName = "Trend";
-        trend.setWindowTitle(Text(109));
-        const std::pair<QLabel*, int> texts[] = {{trend.LBL_Channel, 110},      {trend.LBL_Min, 112},
-                                                 {trend.LBL_Max, 113},          {trend.LBL_SignalName, 114},
-                                                 {trend.LBL_TimeText, 116},     {trend.LBL_MarkerTimeText, 115},
-                                                 {trend.LBL_MarkerValueText, 117}};
-        for (const auto& [label, number] : texts)
-            label->setText(Text(number));
+        applyTrendTexts(trend);
         m_forms.show(&trend);
     }
     BT3_Trend->setEnabled(true);
     SUGLOBAL::SetMousePointer(0);
+}
+
+void FRM_Drivana::applyTrendTexts(FRM_Trend& trend)
+{
+    trend.setWindowTitle(Text(109));
+    const std::pair<QLabel*, int> texts[] = {{trend.LBL_Channel, 110},  {trend.LBL_Min, 112},
+                                             {trend.LBL_Max, 113},      {trend.LBL_SignalName, 114},
+                                             {trend.LBL_TimeText, 116}, {trend.LBL_MarkerTimeText, 115},
+                                             {trend.LBL_MarkerValueText, 117}};
+    for (const auto& [label, number] : texts)
+        label->setText(Text(number));
+}
+
+void FRM_Drivana::redrawTrend(double scaleMaximum)
+{
+    if (m_forms.trendLoaded())
+        m_forms.trend().RedrawGraph(scaleMaximum);
+}
+
+void FRM_Drivana::resetTrendForNewInterval()
+{
+    if (m_forms.trendLoaded())
+        m_forms.trend().ResetForNewInterval();
+}
+
+void FRM_Drivana::setFileCommandsEnabled(bool enabled)
+{
+    for (QAction* action : {MNU_FileOpen, MNU_FileSave, MNU_FileSaveas})
+        action->setEnabled(enabled);
+    setToolbarButton(BT3_FileOpen, enabled);
+    setToolbarButton(BT3_FileSave, enabled);
 }
 
 void FRM_Drivana::MNU_WindowActual_Click()

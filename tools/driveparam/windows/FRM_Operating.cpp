@@ -57,21 +57,6 @@ PictureStrip dotStrip()
     });
 }
 
-// Cell 0 the run symbol (a green triangle), cell 1 the stop symbol (a red square).
-PictureStrip runStopStrip()
-{
-    return PictureStrip(2, 32, 32, [](QPainter& p, int cell) {
-        p.setPen(QPen(Qt::black, 1.5));
-        if (cell == 0) {
-            p.setBrush(QColor(40, 170, 60));
-            p.drawPolygon(QPolygonF({QPointF(9, 6), QPointF(26, 16), QPointF(9, 26)}));
-        } else {
-            p.setBrush(QColor(210, 40, 40));
-            p.drawRect(QRectF(8, 8, 16, 16));
-        }
-    });
-}
-
 // An arc with an arrow head, turning clockwise or counter-clockwise round (cx, cy).
 void drawTurnArrow(QPainter& p, QPointF centre, double radius, double startDegrees, double spanDegrees)
 {
@@ -133,7 +118,7 @@ QProgressBar* bar(const char* name, QWidget* parent, int index)
 
 FRM_Operating::FRM_Operating()
     : DriveForm("FRM_Operating"), PicClip_Connection(connectionStrip()), PicClip_Dot(dotStrip()),
-      PicClip_RunStopRequest(runStopStrip()), PicClip_DirectionRequest(directionStrip()),
+      PicClip_RunStopRequest(PictureStrip::runStop()), PicClip_DirectionRequest(directionStrip()),
       PicClip_MotorCW(motorStrip(false)), PicClip_MotorCCW(motorStrip(true))
 {
     BTN_Connection = named<QToolButton>("BTN_Connection", this);

@@ -137,4 +137,18 @@ PictureStrip PictureStrip::trendAnimation()
     });
 }
 
+PictureStrip PictureStrip::runStop()
+{
+    return PictureStrip(2, 32, 32, [](QPainter& p, int cell) {
+        p.setPen(QPen(Qt::black, 1.5));
+        if (cell == 0) {
+            p.setBrush(QColor(40, 170, 60));
+            p.drawPolygon(QPolygonF({QPointF(9, 6), QPointF(26, 16), QPointF(9, 26)}));
+        } else {
+            p.setBrush(QColor(210, 40, 40));
+            p.drawRect(QRectF(8, 8, 16, 16));
+        }
+    });
+}
+
 } // namespace rotavel

@@ -20,6 +20,8 @@ public:
     // The strips of the main window: the toolbar (cell n greyed, 10+n active) and the trend animation.
     static PictureStrip toolbar();
     static PictureStrip trendAnimation();
+    // Cell 0 the run symbol (a green triangle), cell 1 the stop symbol (a red square).
+    static PictureStrip runStop();
 
 private:
     std::vector<QPixmap> m_cells;

@@ -1,24 +1,28 @@
 #include "SpinButton.h"
 
 #include <QToolButton>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <array>
 
 namespace rotavel {
 
-SpinButton::SpinButton(const QString& name, QWidget* parent) : QWidget(parent)
+SpinButton::SpinButton(const QString& name, QWidget* parent, Qt::Orientation orientation) : QWidget(parent)
 {
     setObjectName(name);
     up = new QToolButton(this);
-    up->setArrowType(Qt::UpArrow);
+    const bool across = orientation == Qt::Horizontal;
+    up->setArrowType(across ? Qt::RightArrow : Qt::UpArrow);
     up->setAutoRepeat(true);
     down = new QToolButton(this);
-    down->setArrowType(Qt::DownArrow);
+    down->setArrowType(across ? Qt::LeftArrow : Qt::DownArrow);
     down->setAutoRepeat(true);
-    auto* layout = new QVBoxLayout(this);
+    QBoxLayout* layout = across ? static_cast<QBoxLayout*>(new QHBoxLayout(this)) : new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    for (QToolButton* b : {up, down}) {
-        b->setFixedSize(18, 12);
+    const std::array<QToolButton*, 2> order = across ? std::array{down, up} : std::array{up, down};
+    for (QToolButton* b : order) {
+        b->setFixedSize(across ? QSize(16, 18) : QSize(18, 12));
         b->setFocusPolicy(Qt::NoFocus);
         layout->addWidget(b);
     }

@@ -1,5 +1,6 @@
 #pragma once
-// A spin button of two arrows: it raises SpinUp and SpinDown and holds no value of its own.
+// A spin button of two arrows: it raises SpinUp and SpinDown and holds no value of its own. Laid
+// across, its right arrow is the up one.
 #include <QWidget>
 #include <functional>
 
@@ -10,7 +11,7 @@ namespace rotavel {
 class SpinButton : public QWidget {
     Q_OBJECT
 public:
-    explicit SpinButton(const QString& name, QWidget* parent = nullptr);
+    explicit SpinButton(const QString& name, QWidget* parent = nullptr, Qt::Orientation orientation = Qt::Vertical);
 
     std::function<void()> onSpinUp;
     std::function<void()> onSpinDown;
