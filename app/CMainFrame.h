@@ -21,6 +21,7 @@
 #include <vector>
 
 class CController;
+class CCorvexProjectDatabase;
 class CNetwork;
 class CProject;
 class CProgressStatusBar;
@@ -100,8 +101,17 @@ public:
     // enabling rule (none: always, unless the frame is busy).
     void RegisterCommand(int id, Handler run, ContextRule rule = {});
     enum class Preset { None, TreeSelection };
-    // A command that opens the dialog with the frame as parent; a tree-selection preset hands it the
-    // selected item's text.
+    // What a dialog is handed to work on: the current network with its project database or alone,
+    // the open project or the workspace, whichever its constructor takes.
+    struct DialogTargets {
+        CWorkspace* workspace = nullptr;
+        CProject* project = nullptr;
+        CNetwork* network = nullptr;
+        CCorvexProjectDatabase* database = nullptr;
+    };
+    static DialogTargets CurrentTargets();
+    // A command that opens the dialog with the frame as parent, handed its targets; a tree-selection
+    // preset hands it the selected item's text too. Without its targets the command does nothing.
     template <typename Dialog> void RegisterDialogCommand(int id, ContextRule rule, Preset preset = Preset::None);
     // A tree entry that asks the question and on Yes acts on the selection's text.
     void RegisterConfirmedTreeCommand(int id, int questionId, std::function<void(const QString& selection)> action,
@@ -256,12 +266,30 @@ template <typename Dialog> void CMainFrame::RegisterDialogCommand(int id, Contex
         id,
         [this, preset] {
             const QString text = preset == Preset::TreeSelection ? TreeSelectionText() : QString();
-            if constexpr (std::is_constructible_v<Dialog, QWidget*, QString>) {
-                Dialog dialog(this, text);
-                RunDialog(dialog, text);
+            auto run = [this, &text](auto&... targets) {
+                if constexpr (std::is_constructible_v<Dialog, decltype(targets)..., QWidget*, QString>) {
+                    Dialog dialog(targets..., this, text);
+                    RunDialog(dialog, text);
+                } else {
+                    Dialog dialog(targets..., this);
+                    RunDialog(dialog, text);
+                }
+            };
+            const DialogTargets targets = CurrentTargets();
+            if constexpr (std::is_constructible_v<Dialog, CNetwork&, CCorvexProjectDatabase&, QWidget*>) {
+                if (targets.network && targets.database)
+                    run(*targets.network, *targets.database);
+            } else if constexpr (std::is_constructible_v<Dialog, CNetwork&, QWidget*>) {
+                if (targets.network)
+                    run(*targets.network);
+            } else if constexpr (std::is_constructible_v<Dialog, CProject&, QWidget*>) {
+                if (targets.project)
+                    run(*targets.project);
+            } else if constexpr (std::is_constructible_v<Dialog, CWorkspace&, QWidget*>) {
+                if (targets.workspace)
+                    run(*targets.workspace);
             } else {
-                Dialog dialog(this);
-                RunDialog(dialog, text);
+                run();
             }
         },
         std::move(rule));

@@ -42,6 +42,16 @@ CNetwork* CMainFrame::CurrentNetwork()
     return project ? project->CurrentNetwork() : nullptr;
 }
 
+CMainFrame::DialogTargets CMainFrame::CurrentTargets()
+{
+    DialogTargets targets;
+    targets.project = CurrentProject();
+    targets.workspace = CWorkspace::Current();
+    targets.network = CurrentNetwork();
+    targets.database = targets.project ? targets.project->ProjectDatabase() : nullptr;
+    return targets;
+}
+
 std::pair<CSubnet*, CController*> CMainFrame::FindInOpenNetwork(const QString& name)
 {
     if (CNetwork* network = CurrentNetwork())

@@ -16,12 +16,13 @@
 
 using namespace objdlg;
 
-QString DefaultSubnetName()
+QString DefaultSubnetName(const CNetwork& network)
 {
-    return FirstFreeName(QStringLiteral("CHANNEL_"), OpenNetworkSubnetNames());
+    return FirstFreeName(QStringLiteral("CHANNEL_"), SubnetNames(network));
 }
 
-CAddSubnetDlg::CAddSubnetDlg(QWidget* parent) : QDialog(parent)
+CAddSubnetDlg::CAddSubnetDlg(CNetwork& network, CCorvexProjectDatabase& database, QWidget* parent)
+    : QDialog(parent), m_network(network), m_db(database)
 {
     setObjectName(QStringLiteral("192"));
     setWindowTitle(QStringLiteral("Add Subnet"));
@@ -55,18 +56,14 @@ int CAddSubnetDlg::exec()
 bool CAddSubnetDlg::OnInitDialog()
 {
     m_initialised = true;
-    CNetwork* network = OpenNetwork();
-    CCorvexProjectDatabase* db = OpenProjectDatabase();
-    if (!network || !db)
-        return false;
-    m_transactionOpen = db->BeginTransaction() != 0;
+    m_transactionOpen = m_db.BeginTransaction() != 0;
     unsigned char subnetId = 0;
-    if (!db->GetUniqueSubnetID(subnetId, network->GetNetworkID())) {
+    if (!m_db.GetUniqueSubnetID(subnetId, m_network.GetNetworkID())) {
         subnetId = 0;
         platform::MessageBox(dlgstr::text(dlgstr::SUBNET_ID_NOT_AVAILABLE));
     }
     m_subnetId->setText(QString::number(subnetId));
-    m_name->setText(DefaultSubnetName());
+    m_name->setText(DefaultSubnetName(m_network));
     return true;
 }
 
@@ -75,34 +72,28 @@ void CAddSubnetDlg::RollBack()
     if (!m_transactionOpen)
         return;
     m_transactionOpen = false;
-    if (CCorvexProjectDatabase* db = OpenProjectDatabase())
-        db->Rollback_Transaction();
+    m_db.Rollback_Transaction();
 }
 
 void CAddSubnetDlg::OnOK()
 {
-    CNetwork* network = OpenNetwork();
-    CCorvexProjectDatabase* db = OpenProjectDatabase();
-    if (!network || !db)
+    using objchk::Field;
+    objchk::SubnetEntry entry;
+    if (!Passes(objchk::CheckSubnetId(m_subnetId->text(), true, entry.id), {{Field::Id, m_subnetId}}))
         return;
-    int subnetId = 0;
-    if (!ReadIntegerField(m_subnetId, 1, 254, subnetId))
+    entry.name = m_name->text().trimmed();
+    const auto idTaken = [this](int id) { return m_db.IsDuplicateSubnetID(id, m_network.GetNetworkID()); };
+    if (!Passes(objchk::CheckNewSubnet(entry, SubnetNames(m_network), idTaken),
+                {{Field::Name, m_name}, {Field::Id, m_subnetId}}))
         return;
-    QString name;
-    if (!ReadNewName(m_name, OpenNetworkSubnetNames(), dlgstr::NO_SUBNET_NAME, dlgstr::SUBNET_NAME_TAKEN, name))
-        return;
-    if (db->IsDuplicateSubnetID(subnetId, network->GetNetworkID())) {
-        platform::MessageBox(dlgstr::text(dlgstr::DUPLICATE_SUBNET_ID_ADD));
-        return;
-    }
     if (m_transactionOpen) {
         m_transactionOpen = false;
-        db->CommitTransaction();
+        m_db.CommitTransaction();
     }
     auto* subnet = new CSubnet;
-    subnet->SetName(name);
-    subnet->SetSubnetID(std::uint8_t(subnetId));
-    network->AddSubnet(subnet);
+    subnet->SetName(entry.name);
+    subnet->SetSubnetID(std::uint8_t(entry.id));
+    m_network.AddSubnet(subnet);
     accept();
 }
 

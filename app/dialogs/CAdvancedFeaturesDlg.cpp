@@ -4,6 +4,7 @@
 #include "CCorvexProjectDatabase.h"
 #include "CDBException.h"
 #include "CNetwork.h"
+#include "CProject.h"
 #include "CSubnet.h"
 #include "DialogParts.h"
 #include "DialogStrings.h"
@@ -23,22 +24,7 @@ using namespace objdlg;
 namespace {
 
 constexpr int MaxIdCharacters = 8;
-constexpr long MinDomainId = 1;
 constexpr long MaxDomainId = 16777215;
-
-// The value of the leading digits; 0 when there are none.
-long leadingValue(const QString& text)
-{
-    long value = 0;
-    for (QChar c : text) {
-        if (c < '0' || c > '9')
-            break;
-        value = value * 10 + (c.unicode() - '0');
-        if (value > MaxDomainId * 10)
-            break; // already out of range; keeps the number small
-    }
-    return value;
-}
 
 } // namespace
 
@@ -153,40 +139,30 @@ bool CAdvancedFeaturesDlg::UpdateData(bool saving)
 bool CAdvancedFeaturesDlg::ValidateDomainId(bool saving)
 {
     m_edit->setMaxLength(MaxIdCharacters);
-    if (saving && m_strDomainId.size() > MaxIdCharacters) {
-        platform::MessageBox(dlgstr::maxCharactersMessage(MaxIdCharacters), platform::MB_ICONWARNING);
-        m_edit->setFocus();
-        return false;
-    }
-    const long value = leadingValue(m_strDomainId);
-    if (value < MinDomainId || (saving && value > MaxDomainId)) {
-        platform::MessageBox(dlgstr::valueRangeMessage(MinDomainId, MaxDomainId), platform::MB_ICONWARNING);
-        m_edit->setFocus();
-        return false;
-    }
-    return true;
+    return Passes(objchk::CheckDomainId(m_strDomainId, saving), {{objchk::Field::DomainId, m_edit}});
 }
 
 bool CAdvancedFeaturesDlg::NetworkHasCommissionedController() const
 {
-    CNetwork* network = OpenNetwork();
-    // A network that is not open: its stored states tell.
-    if (m_nNetworkID != 0 && (!network || network->GetNetworkID() != m_nNetworkID)) {
-        CCorvexProjectDatabase* db = OpenProjectDatabase();
-        QStringList names;
-        try {
-            return db && db->GetCommisionedControllers(m_nNetworkID, names) && !names.isEmpty();
-        } catch (const CDBException&) {
-            return true; // unknown states: ask rather than change the domain unwarned
-        }
-    }
-    if (!network)
+    if (!m_pProject)
         return false;
-    for (CSubnet* subnet : network->Subnets())
-        for (CController* controller : subnet->Controllers())
-            if (controller->GetConfigState() == 2)
-                return true;
-    return false;
+    for (const CNetwork* network : m_pProject->OpenNetworks()) {
+        if (network->GetNetworkID() != m_nNetworkID)
+            continue;
+        for (CSubnet* subnet : network->Subnets())
+            for (CController* controller : subnet->Controllers())
+                if (controller->GetConfigState() == 2)
+                    return true;
+        return false;
+    }
+    // A network that is not loaded: its stored states tell.
+    CCorvexProjectDatabase* db = m_pProject->ProjectDatabase();
+    QStringList names;
+    try {
+        return db && db->GetCommisionedControllers(m_nNetworkID, names) && !names.isEmpty();
+    } catch (const CDBException&) {
+        return true; // unknown states: ask rather than change the domain unwarned
+    }
 }
 
 void CAdvancedFeaturesDlg::OnOK()

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QString>
 
+class CProject;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -21,8 +22,13 @@ public:
 
     void SetDomainIdText(const QString& text) { m_strDomainId = text; }
     void SetHelpKeyword(const QString& keyword) { m_strHelpKeyword = keyword; }
-    // The stored network whose domain is edited; without it the open network is meant.
-    void SetNetworkID(int networkId) { m_nNetworkID = networkId; }
+    // The network of the project whose domain is edited: a changed id warns while one of its
+    // controllers is commissioned. Without it there is nothing to warn about.
+    void SetNetwork(CProject& project, int networkId)
+    {
+        m_pProject = &project;
+        m_nNetworkID = networkId;
+    }
     QString GetResultIdText() const { return m_strResultId; }
     int GetDomainIndex() const { return m_nDomainIndex; }
 
@@ -45,6 +51,7 @@ private:
     QString m_strInitialId;
     QString m_strHelpKeyword;
     int m_nExistingNetwork = 0;
+    CProject* m_pProject = nullptr;
     int m_nNetworkID = 0;
     bool m_initialised = false;
 

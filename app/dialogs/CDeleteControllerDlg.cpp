@@ -15,7 +15,7 @@
 
 using namespace objdlg;
 
-CDeleteControllerDlg::CDeleteControllerDlg(QWidget* parent) : QDialog(parent)
+CDeleteControllerDlg::CDeleteControllerDlg(CNetwork& network, QWidget* parent) : QDialog(parent), m_network(network)
 {
     setObjectName(QStringLiteral("245"));
     setWindowTitle(QStringLiteral("Delete Controller"));
@@ -69,7 +69,7 @@ void CDeleteControllerDlg::OnInitDialog()
 void CDeleteControllerDlg::FillList()
 {
     m_controllers->clear();
-    QStringList names = ControllerNames();
+    QStringList names = ControllerNames(m_network);
     names.sort(Qt::CaseInsensitive);
     m_controllers->addItems(names);
     if (m_controllers->count() > 0)
@@ -101,7 +101,7 @@ void CDeleteControllerDlg::OnDelete()
     {
         WaitCursor wait;
         for (const QString& name : selected) {
-            const ControllerPlace place = FindOpenController(name);
+            const ControllerPlace place = FindController(m_network, name);
             if (place.subnet && !place.subnet->DeleteController(place.controller))
                 failed << name;
         }

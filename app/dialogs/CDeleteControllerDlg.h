@@ -1,14 +1,15 @@
 #pragma once
-// Dialog 245 "Delete Controller": deletes selected controllers of the open network.
+// Dialog 245 "Delete Controller": deletes selected controllers of the network.
 #include <QDialog>
 
+class CNetwork;
 class QListWidget;
 class QPushButton;
 
 class CDeleteControllerDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit CDeleteControllerDlg(QWidget* parent = nullptr);
+    explicit CDeleteControllerDlg(CNetwork& network, QWidget* parent = nullptr);
 
     void OnInitDialog();
     void OnDelete();
@@ -23,6 +24,7 @@ private:
     void FillList();
     void UpdateDeleteButton();
 
+    CNetwork& m_network;
     bool m_initialised = false;
     QListWidget* m_controllers;
     QPushButton* m_delete;

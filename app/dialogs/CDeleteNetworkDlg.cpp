@@ -6,15 +6,16 @@
 
 using namespace objdlg;
 
-CDeleteNetworkDlg::CDeleteNetworkDlg(QWidget* parent)
+CDeleteNetworkDlg::CDeleteNetworkDlg(CProject& project, QWidget* parent)
     : CNameChoiceDlg(parent, 195, QStringLiteral("Delete Network"), QStringLiteral("Network Name"),
-                     QStringLiteral("Delete Network Dialog Box"), Qt::CaseInsensitive)
+                     QStringLiteral("Delete Network Dialog Box"), Qt::CaseInsensitive),
+      m_project(project)
 {
 }
 
 QStringList CDeleteNetworkDlg::Names() const
 {
-    return ProjectNetworkNames();
+    return ProjectNetworkNames(m_project);
 }
 
 void CDeleteNetworkDlg::OnOK()
@@ -23,7 +24,6 @@ void CDeleteNetworkDlg::OnOK()
     if (name.isEmpty())
         return;
     if (Confirm(dlgstr::DELETE_NETWORK_WARNING))
-        if (CProject* project = OpenProject())
-            project->RemoveNetwork(name);
+        m_project.RemoveNetwork(name);
     accept();
 }

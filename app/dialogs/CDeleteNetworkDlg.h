@@ -1,14 +1,19 @@
 #pragma once
-// Dialog 195 "Delete Network": removes a network of the open project with its subnets and controllers.
+// Dialog 195 "Delete Network": removes a network of the project with its subnets and controllers.
 #include "DialogParts.h"
+
+class CProject;
 
 class CDeleteNetworkDlg : public objdlg::CNameChoiceDlg {
     Q_OBJECT
 public:
-    explicit CDeleteNetworkDlg(QWidget* parent = nullptr);
+    explicit CDeleteNetworkDlg(CProject& project, QWidget* parent = nullptr);
 
     void OnOK() override;
 
 protected:
     QStringList Names() const override;
+
+private:
+    CProject& m_project;
 };

@@ -17,7 +17,7 @@
 
 using namespace objdlg;
 
-CDeleteProjectDlg::CDeleteProjectDlg(QWidget* parent) : QDialog(parent)
+CDeleteProjectDlg::CDeleteProjectDlg(CWorkspace& workspace, QWidget* parent) : QDialog(parent), m_workspace(workspace)
 {
     setObjectName(QStringLiteral("133"));
     setWindowTitle(QStringLiteral("Delete Project"));
@@ -59,8 +59,7 @@ void CDeleteProjectDlg::FillList()
 {
     m_list->clear();
     QStringList projects;
-    if (CWorkspace* workspace = Workspace())
-        workspace->GetListOfProjects(projects);
+    m_workspace.GetListOfProjects(projects);
     m_list->addItems(projects);
     if (m_list->count() > 0)
         m_list->item(0)->setSelected(true);
@@ -91,7 +90,7 @@ void CDeleteProjectDlg::OnDelete()
 
     {
         const WaitCursor wait;
-        CWorkspace* workspace = Workspace();
+        CWorkspace* workspace = &m_workspace;
         for (const QString& name : names) {
             CProject* open = workspace->CurrentProject();
             if (open && open->GetName() == name) {

@@ -5,10 +5,12 @@
 class QListWidget;
 class QPushButton;
 
+class CWorkspace;
+
 class CDeleteProjectDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit CDeleteProjectDlg(QWidget* parent = nullptr);
+    explicit CDeleteProjectDlg(CWorkspace& workspace, QWidget* parent = nullptr);
 
     void OnInitDialog();
     void OnDelete();
@@ -17,6 +19,7 @@ public:
     int exec() override;
 
 private:
+    CWorkspace& m_workspace;
     void FillList();
     void UpdateDeleteButton();
 

@@ -8,9 +8,10 @@
 
 using namespace objdlg;
 
-CDeleteSubnetDlg::CDeleteSubnetDlg(QWidget* parent)
+CDeleteSubnetDlg::CDeleteSubnetDlg(CNetwork& network, QWidget* parent)
     : CNameChoiceDlg(parent, 196, QStringLiteral("Delete Subnet"), QStringLiteral("Subnet Name"),
-                     QStringLiteral("Delete Subnet Dialog Box"), Qt::CaseInsensitive)
+                     QStringLiteral("Delete Subnet Dialog Box"), Qt::CaseInsensitive),
+      m_network(network)
 {
     // This dialog's Help button carries id 3.
     Control<QPushButton>(this, 1036)->setObjectName(QStringLiteral("3"));
@@ -18,7 +19,7 @@ CDeleteSubnetDlg::CDeleteSubnetDlg(QWidget* parent)
 
 QStringList CDeleteSubnetDlg::Names() const
 {
-    return OpenNetworkSubnetNames();
+    return SubnetNames(m_network);
 }
 
 void CDeleteSubnetDlg::OnOK()
@@ -26,7 +27,6 @@ void CDeleteSubnetDlg::OnOK()
     const QString name = Chosen(dlgstr::text(dlgstr::NO_SUBNET_SELECTED));
     if (name.isEmpty() || !Confirm(dlgstr::DELETE_SUBNET_WARNING))
         return;
-    if (CNetwork* network = OpenNetwork())
-        network->DeleteSubnet(name);
+    m_network.DeleteSubnet(name);
     accept();
 }

@@ -20,8 +20,9 @@
 
 using namespace objdlg;
 
-CEditControllerDlg::CEditControllerDlg(QWidget* parent, const QString& presetName)
-    : QDialog(parent), m_presetName(presetName)
+CEditControllerDlg::CEditControllerDlg(CNetwork& network, CCorvexProjectDatabase& database, QWidget* parent,
+                                       const QString& presetName)
+    : QDialog(parent), m_network(network), m_db(database), m_presetName(presetName)
 {
     setObjectName(QStringLiteral("243"));
     setWindowTitle(QStringLiteral("Edit Controller"));
@@ -71,7 +72,7 @@ void CEditControllerDlg::FillList(const QString& selectName)
 {
     disconnect(m_controllers, nullptr, this, nullptr);
     m_controllers->clear();
-    QStringList names = ControllerNames();
+    QStringList names = ControllerNames(m_network);
     names.sort(Qt::CaseInsensitive);
     m_controllers->addItems(names);
     const int index = m_controllers->findText(selectName);
@@ -90,7 +91,7 @@ void CEditControllerDlg::OnInitDialog()
 void CEditControllerDlg::OnSelchangeController()
 {
     m_oldName = m_controllers->currentText();
-    CController* controller = FindOpenController(m_oldName).controller;
+    CController* controller = FindController(m_network, m_oldName).controller;
     m_oldNeuronID = controller ? controller->GetNeuronID() : QString();
     m_name->setText(m_oldName);
     m_neuronID->setText(m_oldNeuronID);
@@ -102,47 +103,23 @@ void CEditControllerDlg::OnFieldEdited()
         m_apply->setEnabled(true);
 }
 
-bool CEditControllerDlg::CheckNameCharacters(const QString& name)
-{
-    return CNewControllerDlg::CheckNameCharacters(name);
-}
-
-bool CEditControllerDlg::CheckUniqueName(const QString& name) const
-{
-    return name == m_oldName || !ControllerNames().contains(name);
-}
-
 void CEditControllerDlg::OnApply()
 {
     const QString name = m_name->text().trimmed();
     const QString neuronID = m_neuronID->text();
-    if (name.isEmpty()) {
-        platform::MessageBox(dlgstr::text(dlgstr::CONTROLLER_NAME_EMPTY));
+    if (!Passes(objchk::CheckControllerRename(m_oldName, name, ControllerNames(m_network))))
         return;
-    }
-    if (!CheckNameCharacters(name)) {
-        platform::MessageBox(dlgstr::text(dlgstr::INVALID_DEVICE_NAME));
-        return;
-    }
-    if (!CheckUniqueName(name)) {
-        platform::MessageBox(dlgstr::text(dlgstr::CONTROLLER_NAME_TAKEN));
-        return;
-    }
-    CNetwork* network = OpenNetwork();
-    CProject* project = OpenProject();
-    CCorvexProjectDatabase* db = OpenProjectDatabase();
-    if (!network || !project || !db)
-        return;
-    if (!db->CheckDuplicateNeuronID(neuronID, m_oldName, network->GetNetworkID())) {
+    if (!m_db.CheckDuplicateNeuronID(neuronID, m_oldName, m_network.GetNetworkID())) {
         platform::MessageBox(dlgstr::text(dlgstr::DUPLICATE_NEURON_ID));
         return;
     }
     if (name == m_oldName && neuronID == m_oldNeuronID)
         return;
-    CController* controller = FindOpenController(m_oldName).controller;
+    CController* controller = FindController(m_network, m_oldName).controller;
     if (!controller)
         return;
-    project->SetCurrentController(controller);
+    if (CProject* project = m_network.Project())
+        project->SetCurrentController(controller);
     // On 0 the controller has kept its name and ID, and so does the dialog.
     if (!controller->AssignNeuronID(m_oldName, name, neuronID))
         return;
@@ -155,7 +132,7 @@ void CEditControllerDlg::OnApply()
     if (controller->GetControllerType() == ctype::VN36C) {
         ControllerData record;
         FillControllerData(*controller, record);
-        db->UpdateDeviceNameInDatabase(record);
+        m_db.UpdateDeviceNameInDatabase(record);
     }
 }
 

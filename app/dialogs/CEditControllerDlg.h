@@ -1,26 +1,24 @@
 #pragma once
-// Dialog 243 "Edit Controller": renames a controller of the open network and sets its Neuron ID.
+// Dialog 243 "Edit Controller": renames a controller of the network and sets its Neuron ID.
 #include <QDialog>
 #include <QString>
 
+class CCorvexProjectDatabase;
+class CFilterEdit;
+class CNetwork;
 class QComboBox;
 class QPushButton;
-class CFilterEdit;
 
 class CEditControllerDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit CEditControllerDlg(QWidget* parent = nullptr, const QString& presetName = {});
+    CEditControllerDlg(CNetwork& network, CCorvexProjectDatabase& database, QWidget* parent = nullptr,
+                       const QString& presetName = {});
 
     void OnInitDialog();
     void OnSelchangeController();
     void OnApply();
     void OnHelp();
-
-    static bool CheckNameCharacters(const QString& name);
-    // True for the selected controller's own name and for a name no controller of the open network
-    // carries.
-    bool CheckUniqueName(const QString& name) const;
 
     int exec() override;
 
@@ -28,6 +26,8 @@ private:
     void FillList(const QString& selectName);
     void OnFieldEdited();
 
+    CNetwork& m_network;
+    CCorvexProjectDatabase& m_db;
     bool m_initialised = false;
     QString m_presetName;
     QString m_oldName;

@@ -51,8 +51,8 @@ QString domainDigits(int id, int length)
 
 } // namespace
 
-CEditNetworkDlg::CEditNetworkDlg(QWidget* parent, const QString& presetNetwork)
-    : QDialog(parent), m_preset(presetNetwork)
+CEditNetworkDlg::CEditNetworkDlg(CProject& project, QWidget* parent, const QString& presetNetwork)
+    : QDialog(parent), m_project(project), m_preset(presetNetwork)
 {
     setObjectName(QStringLiteral("134"));
     setWindowTitle(QStringLiteral("Edit Network"));
@@ -106,7 +106,7 @@ void CEditNetworkDlg::FillList(const QString& select)
 {
     const QSignalBlocker block(m_list);
     m_list->clear();
-    const QStringList names = ProjectNetworkNames();
+    const QStringList names = ProjectNetworkNames(m_project);
     m_list->addItems(names);
     qsizetype row = names.indexOf(select);
     if (row < 0 && !select.isEmpty())
@@ -125,7 +125,7 @@ void CEditNetworkDlg::OnSelChange()
 
 void CEditNetworkDlg::LoadNetwork(const QString& name)
 {
-    CCorvexProjectDatabase* db = OpenProjectDatabase();
+    CCorvexProjectDatabase* db = m_project.ProjectDatabase();
     if (!db)
         return;
     NetworkData record;
@@ -193,8 +193,8 @@ void CEditNetworkDlg::OnAdvancedFeatures()
 {
     CAdvancedFeaturesDlg dialog(m_domain.id0, m_domain.length0, m_domain.id1, m_domain.length1, this);
     dialog.SetHelpKeyword(kHelpTopic);
-    if (CCorvexProjectDatabase* db = OpenProjectDatabase())
-        dialog.SetNetworkID(db->Get_NetworkID_From_Project_Database(m_selected));
+    if (CCorvexProjectDatabase* db = m_project.ProjectDatabase())
+        dialog.SetNetwork(m_project, db->Get_NetworkID_From_Project_Database(m_selected));
     if (RunAdvancedFeatures(dialog) != QDialog::Accepted)
         return;
     m_domain = EntriesFor(dialog.GetResultIdText().toInt(), dialog.GetDomainIndex());
@@ -204,8 +204,7 @@ void CEditNetworkDlg::OnAdvancedFeatures()
 void CEditNetworkDlg::OnApply()
 {
     WaitCursor wait;
-    CProject* project = OpenProject();
-    CCorvexProjectDatabase* db = OpenProjectDatabase();
+    CCorvexProjectDatabase* db = m_project.ProjectDatabase();
     if (!db || m_selected.isEmpty())
         return;
     int siteId = 0;
@@ -235,18 +234,18 @@ void CEditNetworkDlg::OnApply()
         return;
 
     // Only the name goes back: the user's other entries stay for another try.
-    if (name != m_selected && ProjectNetworkNames().contains(name, Qt::CaseSensitive)) {
+    if (name != m_selected && ProjectNetworkNames(m_project).contains(name, Qt::CaseSensitive)) {
         platform::MessageBox(dlgstr::text(dlgstr::NETWORK_NAME_TAKEN));
         m_fields.name->setText(m_old.name);
         return;
     }
 
-    CNetwork* network = project->FindOpenNetwork(m_selected);
+    CNetwork* network = m_project.FindOpenNetwork(m_selected);
     // A network that is not open is loaded on its own, with its subnets and controllers, so that
     // what follows changes that network.
     std::unique_ptr<CNetwork> temporary;
     if (!network) {
-        temporary = std::make_unique<CNetwork>(project);
+        temporary = std::make_unique<CNetwork>(&m_project);
         temporary->Load(m_selected, 0);
         network = temporary.get();
     }
@@ -282,11 +281,10 @@ void CEditNetworkDlg::OnApply()
 
 void CEditNetworkDlg::ApplyDomainChange(CNetwork* network, const DomainEntries& old)
 {
-    CProject* project = OpenProject();
-    CCorvexProjectDatabase* db = OpenProjectDatabase();
-    if (!project || !db || !network)
+    CCorvexProjectDatabase* db = m_project.ProjectDatabase();
+    if (!db || !network)
         return;
-    const auto& open = project->OpenNetworks();
+    const auto& open = m_project.OpenNetworks();
     const bool inModel = std::find(open.begin(), open.end(), network) != open.end();
     for (CSubnet* subnet : network->Subnets())
         for (CController* controller : subnet->Controllers()) {

@@ -1,6 +1,6 @@
 #pragma once
 // Dialog 134 "Edit Network": changes the name, site id, connection and domain of a network of the
-// open project, and on a domain change brings that network's stored tables and configurations up
+// project, and on a domain change brings that network's stored tables and configurations up
 // to date.
 #include "NetworkChecks.h"
 
@@ -12,6 +12,7 @@ namespace pluginkit {
 class CItemTipListBox;
 }
 class CNetwork;
+class CProject;
 class QPushButton;
 
 class CEditNetworkDlg : public QDialog {
@@ -19,7 +20,7 @@ class CEditNetworkDlg : public QDialog {
 public:
     enum Kind { Telephone, HostName, IPAddress };
 
-    explicit CEditNetworkDlg(QWidget* parent = nullptr, const QString& presetNetwork = {});
+    explicit CEditNetworkDlg(CProject& project, QWidget* parent = nullptr, const QString& presetNetwork = {});
 
     void OnInitDialog();
     void OnSelChange();
@@ -56,6 +57,7 @@ private:
     Values Shown() const;
     void UpdateApply();
 
+    CProject& m_project;
     QString m_preset;
     QString m_selected; // the network the fields belong to
     Values m_old;

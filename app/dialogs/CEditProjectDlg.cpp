@@ -20,7 +20,7 @@
 
 using namespace objdlg;
 
-CEditProjectDlg::CEditProjectDlg(QWidget* parent) : QDialog(parent)
+CEditProjectDlg::CEditProjectDlg(CProject& project, QWidget* parent) : QDialog(parent), m_project(project)
 {
     setObjectName(QStringLiteral("214"));
     setWindowTitle(QStringLiteral("Edit Project"));
@@ -67,10 +67,8 @@ int CEditProjectDlg::exec()
 bool CEditProjectDlg::OnInitDialog()
 {
     m_initialised = true;
-    CProject* project = OpenProject();
-    if (!project)
-        return false;
-    m_copy = std::make_unique<CProject>(Workspace());
+    CProject* project = &m_project;
+    m_copy = std::make_unique<CProject>(m_project.Workspace());
     const int units = project->GetEngineeringUnits();
     const int refresh = project->GetRefreshTime();
     const int failure = project->GetFailureDetectTime();
@@ -83,7 +81,7 @@ bool CEditProjectDlg::OnInitDialog()
     m_copy->SetName(project->GetName());
 
     QString name = project->GetName();
-    CCorvexGenericDatabase* catalogue = Workspace()->GenericDatabase();
+    CCorvexGenericDatabase* catalogue = m_project.Workspace()->GenericDatabase();
     m_strDirectory = catalogue ? catalogue->Get_path_from_project_name(name) : QString();
     const int cut = std::max(m_strDirectory.lastIndexOf('/'), m_strDirectory.lastIndexOf('\\'));
     m_strParentFolder = cut >= 0 ? m_strDirectory.left(cut) : QString();
@@ -116,21 +114,21 @@ void CEditProjectDlg::RestoreOldName()
 {
     m_name->setText(m_copy->GetName());
     QString name = m_copy->GetName();
-    CCorvexGenericDatabase* catalogue = Workspace()->GenericDatabase();
+    CCorvexGenericDatabase* catalogue = m_project.Workspace()->GenericDatabase();
     m_strDirectory = catalogue ? catalogue->Get_path_from_project_name(name) : FolderFor(name);
     m_directory->setText(m_strDirectory);
 }
 
 void CEditProjectDlg::OnOK()
 {
-    CProject* project = OpenProject();
-    if (!project || !m_copy)
+    CProject* project = &m_project;
+    if (!m_copy)
         return;
-    int refresh = 0;
-    int failure = 0;
-    if (!ReadIntegerField(m_settings.refresh, 0, 600, refresh) ||
-        !ReadIntegerField(m_settings.failure, 0, 1023, failure))
+    objchk::ProjectTimes times;
+    if (!PassesTimes(m_settings, times))
         return;
+    const int refresh = times.refresh;
+    const int failure = times.failure;
     const int units = m_settings.units->currentIndex();
     const int frequency = m_settings.frequency->currentIndex();
 
@@ -144,7 +142,7 @@ void CEditProjectDlg::OnOK()
     if (!unchanged) {
         if (name != m_copy->GetName()) {
             QStringList projects;
-            Workspace()->GetListOfProjects(projects);
+            m_project.Workspace()->GetListOfProjects(projects);
             if (projects.contains(name, Qt::CaseSensitive)) {
                 RestoreOldName();
                 RefuseField(m_name, dlgstr::text(dlgstr::PROJECT_NAME_TAKEN));

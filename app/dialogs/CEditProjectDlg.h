@@ -1,5 +1,5 @@
 #pragma once
-// Dialog 214 "Edit Project": the open project's name, refresh and failure-detect times, units and
+// Dialog 214 "Edit Project": the project's name, refresh and failure-detect times, units and
 // line frequency. Renaming the project moves its folder.
 #include "DialogParts.h"
 
@@ -13,10 +13,9 @@ class QPushButton;
 class CEditProjectDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit CEditProjectDlg(QWidget* parent = nullptr);
+    explicit CEditProjectDlg(CProject& project, QWidget* parent = nullptr);
     ~CEditProjectDlg() override;
 
-    // False when no project is open.
     bool OnInitDialog();
     void OnChangeName();
     void OnOK();
@@ -28,6 +27,7 @@ private:
     void RestoreOldName();
     QString FolderFor(const QString& name) const;
 
+    CProject& m_project;
     std::unique_ptr<CProject> m_copy; // the values the dialog opened with
     QString m_strParentFolder;
     QString m_strDirectory;

@@ -17,7 +17,9 @@
 
 using namespace objdlg;
 
-CEditSubnetDlg::CEditSubnetDlg(QWidget* parent, const QString& presetSubnet) : QDialog(parent), m_preset(presetSubnet)
+CEditSubnetDlg::CEditSubnetDlg(CNetwork& network, CCorvexProjectDatabase& database, QWidget* parent,
+                               const QString& presetSubnet)
+    : QDialog(parent), m_network(network), m_db(database), m_preset(presetSubnet)
 {
     setObjectName(QStringLiteral("215"));
     setWindowTitle(QStringLiteral("Edit Subnet"));
@@ -66,7 +68,7 @@ void CEditSubnetDlg::FillList(const QString& select)
 {
     const QSignalBlocker block(m_list);
     m_list->clear();
-    const QStringList names = OpenNetworkSubnetNames();
+    const QStringList names = SubnetNames(m_network);
     m_list->addItems(names);
     const qsizetype row = names.indexOf(select);
     m_list->setCurrentRow(row >= 0 ? int(row) : names.isEmpty() ? -1 : 0);
@@ -80,12 +82,8 @@ void CEditSubnetDlg::OnSelChange()
 
 void CEditSubnetDlg::LoadSubnet(const QString& name)
 {
-    CNetwork* network = OpenNetwork();
-    CCorvexProjectDatabase* db = OpenProjectDatabase();
-    if (!network || !db)
-        return;
     m_oldName = name;
-    m_nOldId = db->Get_SubnetID_From_Project_Database(network->GetNetworkID(), name);
+    m_nOldId = m_db.Get_SubnetID_From_Project_Database(m_network.GetNetworkID(), name);
     m_name->setText(name);
     m_subnetId->setText(QString::number(m_nOldId));
     m_apply->setEnabled(false);
@@ -99,37 +97,32 @@ void CEditSubnetDlg::UpdateApply()
 
 void CEditSubnetDlg::OnApply()
 {
-    CNetwork* network = OpenNetwork();
-    CCorvexProjectDatabase* db = OpenProjectDatabase();
-    if (!network || !db || m_oldName.isEmpty())
+    if (m_oldName.isEmpty())
         return;
-    int subnetId = 0;
-    if (!ReadIntegerField(m_subnetId, 1, 255, subnetId))
+    using objchk::Field;
+    const objchk::SubnetEntry old{m_oldName, m_nOldId};
+    objchk::SubnetEntry entry;
+    if (!Passes(objchk::CheckSubnetId(m_subnetId->text(), false, entry.id), {{Field::Id, m_subnetId}}))
         return;
-    const QString name = m_name->text().trimmed();
-    if (name.isEmpty()) {
-        platform::MessageBox(dlgstr::text(dlgstr::NO_SUBNET_NAME));
-        return;
-    }
-    if (name == m_oldName && subnetId == m_nOldId)
-        return;
-    if (name != m_oldName && OpenNetworkSubnet(name)) {
-        platform::MessageBox(dlgstr::text(dlgstr::SUBNET_NAME_TAKEN));
-        FillList(m_oldName);
-        m_subnetId->setText(QString::number(m_nOldId));
+    entry.name = m_name->text().trimmed();
+    const auto idTaken = [this](int id) { return m_db.IsDuplicateSubnetID(id, m_network.GetNetworkID()); };
+    // A taken name or id goes back to the subnet's own.
+    if (const objchk::Check check = objchk::CheckSubnetChange(old, entry, SubnetNames(m_network), idTaken);
+        !Passes(check)) {
+        if (check->field == Field::Name)
+            FillList(m_oldName);
+        if (check->field != Field::None)
+            m_subnetId->setText(QString::number(m_nOldId));
         return;
     }
-    CSubnet* subnet = OpenNetworkSubnet(m_oldName);
+    if (entry == old)
+        return;
+    CSubnet* subnet = FindSubnet(m_network, m_oldName);
     if (!subnet)
         return;
-    if (subnetId != m_nOldId && db->IsDuplicateSubnetID(subnetId, network->GetNetworkID())) {
-        platform::MessageBox(dlgstr::text(dlgstr::DUPLICATE_SUBNET_ID_EDIT));
-        m_subnetId->setText(QString::number(m_nOldId));
-        return;
-    }
-    subnet->Edit(m_oldName, name, std::uint8_t(m_nOldId), std::uint8_t(subnetId));
-    m_oldName = name;
-    m_nOldId = subnetId;
+    subnet->Edit(m_oldName, entry.name, std::uint8_t(m_nOldId), std::uint8_t(entry.id));
+    m_oldName = entry.name;
+    m_nOldId = entry.id;
     FillList(m_oldName);
     m_apply->setEnabled(false);
 }

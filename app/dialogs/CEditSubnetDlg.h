@@ -1,18 +1,21 @@
 #pragma once
-// Dialog 215 "Edit Subnet": renames a subnet of the open network; its id is shown, not edited.
+// Dialog 215 "Edit Subnet": renames a subnet of the network; its id is shown, not edited.
 #include <QDialog>
 #include <QString>
 
 namespace pluginkit {
 class CItemTipListBox;
 }
+class CCorvexProjectDatabase;
+class CNetwork;
 class QLineEdit;
 class QPushButton;
 
 class CEditSubnetDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit CEditSubnetDlg(QWidget* parent = nullptr, const QString& presetSubnet = {});
+    CEditSubnetDlg(CNetwork& network, CCorvexProjectDatabase& database, QWidget* parent = nullptr,
+                   const QString& presetSubnet = {});
 
     void OnInitDialog();
     void OnSelChange();
@@ -26,6 +29,8 @@ private:
     void FillList(const QString& select);
     void UpdateApply();
 
+    CNetwork& m_network;
+    CCorvexProjectDatabase& m_db;
     QString m_preset;
     QString m_oldName;
     int m_nOldId = 0;

@@ -22,9 +22,6 @@ using namespace objdlg;
 
 namespace {
 
-// Tilde first, the minus sign a second time at the end.
-const QString forbiddenNameCharacters = QStringLiteral("~`!@#$%^&*()-+=\\|{}[].,/'\":;-");
-
 // The models the dialog offers: those with a suggested name.
 const models::ControllerModel* offeredModel(const QString& typeName)
 {
@@ -32,13 +29,6 @@ const models::ControllerModel* offeredModel(const QString& typeName)
         if (model.namePrefix && typeName == QLatin1String(model.name))
             return &model;
     return nullptr;
-}
-
-int countOfType(int type)
-{
-    CNetwork* network = OpenNetwork();
-    CCorvexProjectDatabase* db = OpenProjectDatabase();
-    return network && db ? db->GetNumberOfControllersOfType(network->GetNetworkID(), type) : 0;
 }
 
 void addSorted(QComboBox* box, QStringList names)
@@ -55,8 +45,9 @@ QString ControllerNamePrefix(const QString& typeName)
     return model ? QString::fromLatin1(model->namePrefix) : QString();
 }
 
-CNewControllerDlg::CNewControllerDlg(QWidget* parent, const QString& presetChannel, const QString& presetType)
-    : QDialog(parent), m_presetChannel(presetChannel), m_presetType(presetType)
+CNewControllerDlg::CNewControllerDlg(CNetwork& network, CCorvexProjectDatabase& database, QWidget* parent,
+                                     const QString& presetChannel, const QString& presetType)
+    : QDialog(parent), m_network(network), m_db(database), m_presetChannel(presetChannel), m_presetType(presetType)
 {
     setObjectName(QStringLiteral("135"));
     setWindowTitle(QStringLiteral("New Controller"));
@@ -90,11 +81,16 @@ int CNewControllerDlg::exec()
     return QDialog::exec();
 }
 
+int CNewControllerDlg::CountOfType(int type) const
+{
+    return m_db.GetNumberOfControllersOfType(m_network.GetNetworkID(), type);
+}
+
 void CNewControllerDlg::FillTypeList()
 {
     QStringList names;
     for (const models::ControllerModel& model : models::All())
-        if (model.namePrefix && models::LimitAllows(model.type, countOfType))
+        if (model.namePrefix && models::LimitAllows(model.type, [this](int type) { return CountOfType(type); }))
             names << model.Name();
     addSorted(m_types, names);
 }
@@ -109,7 +105,7 @@ void CNewControllerDlg::OnInitDialog()
     m_types->setCurrentIndex(-1);
     m_previousType.clear();
     if (m_presetChannel.isEmpty()) {
-        addSorted(m_channels, OpenNetworkSubnetNames());
+        addSorted(m_channels, SubnetNames(m_network));
         m_channels->setCurrentIndex(-1);
     } else {
         m_channels->addItem(m_presetChannel);
@@ -147,7 +143,7 @@ void CNewControllerDlg::SuggestControllerName()
     }
     if (!m_name->text().isEmpty() && m_previousType.isEmpty())
         return;
-    m_name->setText(FirstFreeName(prefix, ControllerNames()));
+    m_name->setText(FirstFreeName(prefix, ControllerNames(m_network)));
 }
 
 int CNewControllerDlg::GetSelectedControllerType(const QString& typeName)
@@ -165,33 +161,11 @@ bool CNewControllerDlg::CheckSubnetCapacity(CSubnet* subnet, int controllerType)
 {
     if (!subnet)
         return true;
-    const int vn36b = countOfType(ctype::VN36B);
-    const int count = subnet->GetNoOfControllers();
-    // A full subnet is refused also when it somehow holds more than its limit.
-    if (vn36b == 1 || (controllerType == ctype::VN36B && vn36b == 0)) {
-        if (count >= 121) {
-            platform::MessageBox(dlgstr::text(dlgstr::SUBNET_FULL_WITH_VN36B));
-            return false;
-        }
-        if (count == 61)
-            platform::MessageBox(dlgstr::text(dlgstr::REPEATER_NEEDED_WITH_VN36B));
-    } else if (vn36b == 0) {
-        if (count >= 120) {
-            platform::MessageBox(dlgstr::text(dlgstr::SUBNET_FULL));
-            return false;
-        }
-        if (count == 61)
-            platform::MessageBox(dlgstr::text(dlgstr::REPEATER_NEEDED));
-    }
-    return true;
-}
-
-bool CNewControllerDlg::CheckNameCharacters(const QString& name)
-{
-    for (QChar c : name)
-        if (forbiddenNameCharacters.contains(c))
-            return false;
-    return true;
+    const objchk::SubnetRoom room = objchk::CheckSubnetRoom(subnet->GetNoOfControllers(), CountOfType(ctype::VN36B),
+                                                            controllerType == ctype::VN36B);
+    if (room.messageId)
+        platform::MessageBox(dlgstr::text(room.messageId));
+    return !room.full;
 }
 
 void CNewControllerDlg::OnOK()
@@ -199,22 +173,15 @@ void CNewControllerDlg::OnOK()
     const QString name = m_name->text().trimmed();
     const QString channel = m_channels->currentText();
     const QString typeName = m_types->currentText();
-    if (name.isEmpty() || channel.isEmpty() || typeName.isEmpty()) {
-        platform::MessageBox(dlgstr::text(dlgstr::INCOMPLETE_CONTROLLER_INFO));
+    using objchk::Field;
+    if (!Passes(objchk::CheckNewController(name, channel, typeName, ControllerNames(m_network)), {{Field::Name, m_name}}))
         return;
-    }
-    if (ControllerNames().contains(name)) {
-        RefuseField(m_name, dlgstr::text(dlgstr::CONTROLLER_NAME_TAKEN));
-        return;
-    }
     const int type = GetSelectedControllerType(typeName);
-    CSubnet* subnet = OpenNetworkSubnet(channel);
+    CSubnet* subnet = FindSubnet(m_network, channel);
     if (!CheckSubnetCapacity(subnet, type))
         return;
-    if (!CheckNameCharacters(name)) {
-        RefuseField(m_name, dlgstr::text(dlgstr::INVALID_DEVICE_NAME));
+    if (!Passes(objchk::CheckControllerNameText(name), {{Field::Name, m_name}}))
         return;
-    }
     bool added = false;
     {
         WaitCursor wait;

@@ -1,17 +1,19 @@
 #pragma once
-// Dialog 135 "New Controller": a new controller on a subnet of the open network.
+// Dialog 135 "New Controller": a new controller on a subnet of the network.
 #include <QDialog>
 #include <QString>
 
-class QComboBox;
+class CCorvexProjectDatabase;
 class CFilterEdit;
+class CNetwork;
 class CSubnet;
+class QComboBox;
 
 class CNewControllerDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit CNewControllerDlg(QWidget* parent = nullptr, const QString& presetChannel = {},
-                               const QString& presetType = {});
+    CNewControllerDlg(CNetwork& network, CCorvexProjectDatabase& database, QWidget* parent = nullptr,
+                      const QString& presetChannel = {}, const QString& presetType = {});
 
     void OnInitDialog();
     void OnOK();
@@ -24,15 +26,17 @@ public:
     void SuggestControllerName();
     // False after a refusal; the repeater notes let the add go on.
     bool CheckSubnetCapacity(CSubnet* subnet, int controllerType);
-    // False when the name holds a character that no controller name may carry.
-    static bool CheckNameCharacters(const QString& name);
 
     int exec() override;
 
 private:
     void FillTypeList();
     void SelectFirstChannel();
+    // Controllers of the type in the network, counted in the project database.
+    int CountOfType(int type) const;
 
+    CNetwork& m_network;
+    CCorvexProjectDatabase& m_db;
     bool m_initialised = false;
     QString m_presetChannel;
     QString m_presetType;

@@ -23,7 +23,7 @@ namespace {
 const QString kHelpTopic = QStringLiteral("New Network Dialog Box");
 } // namespace
 
-CNewNetworkDlg::CNewNetworkDlg(QWidget* parent) : QDialog(parent)
+CNewNetworkDlg::CNewNetworkDlg(CProject& project, QWidget* parent) : QDialog(parent), m_project(project)
 {
     setObjectName(QStringLiteral("190"));
     setWindowTitle(QStringLiteral("New Network"));
@@ -56,12 +56,9 @@ int CNewNetworkDlg::exec()
 bool CNewNetworkDlg::OnInitDialog()
 {
     m_initialised = true;
-    CProject* project = OpenProject();
-    if (!project)
-        return false;
-    m_fields.name->setText(FirstFreeName(QStringLiteral("SITE_"), ProjectNetworkNames()));
+    m_fields.name->setText(FirstFreeName(QStringLiteral("SITE_"), ProjectNetworkNames(m_project)));
     int siteId = 0;
-    if (CCorvexProjectDatabase* db = project->ProjectDatabase(); !db || !db->GetNewSiteID(siteId))
+    if (CCorvexProjectDatabase* db = m_project.ProjectDatabase(); !db || !db->GetNewSiteID(siteId))
         platform::MessageBox(dlgstr::text(dlgstr::SITE_ID_NOT_AVAILABLE));
     m_nDefaultSiteId = siteId;
     m_fields.siteId->setText(QString::number(siteId));
@@ -98,31 +95,30 @@ void CNewNetworkDlg::OnAdvancedFeatures()
 
 void CNewNetworkDlg::OnOK()
 {
-    CProject* project = OpenProject();
-    if (!project)
-        return;
+    objchk::NetworkEntry entry;
+    entry.siteId = m_fields.siteId->text();
+    entry.name = m_fields.name->text();
+    entry.kind = CheckedKind(m_fields);
+    entry.telephone = m_fields.telephone->text();
+    entry.host = m_fields.host->text();
+    entry.ipFilledFields = m_fields.ip->FilledFieldCount();
+    entry.ip = m_fields.ip->text();
     int siteId = 0;
-    if (!ReadIntegerField(m_fields.siteId, 0, 32767, siteId))
+    using objchk::Field;
+    // The telephone number keeps the focus where it is.
+    if (!Passes(objchk::CheckNewNetwork(entry, ProjectNetworkNames(m_project), siteId),
+                {{Field::Id, m_fields.siteId}, {Field::Name, m_fields.name}, {Field::Host, m_fields.host},
+                 {Field::Address, m_fields.ip}}))
         return;
-    QString name;
-    if (!ReadNewName(m_fields.name, ProjectNetworkNames(), dlgstr::INVALID_NETWORK_NAME, dlgstr::NETWORK_NAME_TAKEN,
-                     name))
-        return;
-    const Kind kind = SelectedKind();
-    if (kind == Telephone && !m_fields.telephone->text().isEmpty() && !CheckTelephoneNumber(m_fields.telephone, false))
-        return;
-    if (kind == HostName && !CheckHostName(m_fields.host))
-        return;
-    if (kind == IPAddress && !CheckIPAddress(m_fields.ip))
-        return;
-    CCorvexProjectDatabase* db = project->ProjectDatabase();
+    const QString name = entry.name.trimmed();
+    CCorvexProjectDatabase* db = m_project.ProjectDatabase();
     if (db && db->IsDuplicateSiteID(siteId) && !Confirm(dlgstr::DUPLICATE_SITE_ID)) {
         m_fields.siteId->setText(QString::number(m_nDefaultSiteId));
         return;
     }
 
     const DomainEntries entries = EntriesFor(m_nDomainId, m_nDomainIndex);
-    auto* network = new CNetwork(project);
+    auto* network = new CNetwork(&m_project);
     network->SetName(name);
     network->SetTelephoneNo(m_fields.telephone->text());
     network->SetSiteID(siteId);
@@ -135,7 +131,7 @@ void CNewNetworkDlg::OnOK()
     network->SetDomain1Length(entries.length1);
     network->SetHostName(m_fields.host->text().trimmed());
     network->SetIPAddress(m_fields.ip->text());
-    project->AddNetwork(network);
+    m_project.AddNetwork(network);
     network->AddUniqueSubnetIDEntry();
     // Loading with the flag set hands the object to the project as an open network.
     network->Load(name, 1);

@@ -1,18 +1,19 @@
 #pragma once
 // Dialog 190 "New Network": name, site id, how a remote connection reaches the network and its
-// domain; adds the network to the open project and opens it.
+// domain; adds the network to the project and opens it.
 #include "NetworkChecks.h"
 
 #include <QDialog>
 
 class CAdvancedFeaturesDlg;
+class CProject;
 
 class CNewNetworkDlg : public QDialog {
     Q_OBJECT
 public:
     enum Kind { Telephone, HostName, IPAddress };
 
-    explicit CNewNetworkDlg(QWidget* parent = nullptr);
+    explicit CNewNetworkDlg(CProject& project, QWidget* parent = nullptr);
 
     bool OnInitDialog();
     void OnAdvancedFeatures();
@@ -33,6 +34,7 @@ protected:
 private:
     Kind SelectedKind() const;
 
+    CProject& m_project;
     int m_nDefaultSiteId = 0;
     int m_nDomainId = 44;
     int m_nDomainIndex = 1;

@@ -25,17 +25,17 @@ using namespace objdlg;
 
 namespace {
 
-QStringList catalogueProjects()
+QStringList catalogueProjects(CWorkspace& workspace)
 {
     QStringList projects;
-    if (CWorkspace* ws = Workspace(); ws && ws->GenericDatabase())
-        ws->GenericDatabase()->Get_list_of_Projects(projects);
+    if (CCorvexGenericDatabase* catalogue = workspace.GenericDatabase())
+        catalogue->Get_list_of_Projects(projects);
     return projects;
 }
 
 } // namespace
 
-CNewProjectDlg::CNewProjectDlg(QWidget* parent) : QDialog(parent)
+CNewProjectDlg::CNewProjectDlg(CWorkspace& workspace, QWidget* parent) : QDialog(parent), m_workspace(workspace)
 {
     setObjectName(QStringLiteral("130"));
     setWindowTitle(QStringLiteral("New Project"));
@@ -95,7 +95,7 @@ bool CNewProjectDlg::OnInitDialog()
 {
     m_initialised = true;
     MakeNameEdit(m_nameEdit, 32);
-    CWorkspace* ws = Workspace();
+    CWorkspace* ws = &m_workspace;
     if (ws && ws->CurrentProject()) {
         if (platform::MessageBox(LoadString(IDS_CLOSE_FOR_NEW_PROJECT), platform::MB_YESNO) != platform::IDYES)
             return false;
@@ -115,7 +115,7 @@ bool CNewProjectDlg::OnInitDialog()
 
 QString CNewProjectDlg::SuggestProjectName() const
 {
-    const QStringList projects = catalogueProjects();
+    const QStringList projects = catalogueProjects(m_workspace);
     for (int n = 1;; ++n) {
         const QString name = LoadString(IDS_NEW_PROJECT_PREFIX) + QString::number(n);
         if (!projects.contains(name, Qt::CaseSensitive))
@@ -152,10 +152,11 @@ bool CNewProjectDlg::UpdateData()
     }
     m_strProjectType = m_settings.type->currentText();
     m_nProjectTypeIndex = m_settings.type->currentIndex();
-    if (!ReadIntegerField(m_settings.refresh, 0, 600, m_nRefreshTime))
+    objchk::ProjectTimes times;
+    if (!PassesTimes(m_settings, times))
         return false;
-    if (!ReadIntegerField(m_settings.failure, 0, 1023, m_nFailureDetectTime))
-        return false;
+    m_nRefreshTime = times.refresh;
+    m_nFailureDetectTime = times.failure;
     m_nUnitsIndex = m_settings.units->currentIndex();
     m_nLineFrequencyIndex = m_settings.frequency->currentIndex();
     m_strDirectory = m_directory->text();
@@ -185,9 +186,9 @@ void CNewProjectDlg::OnBrowse()
 
 bool CNewProjectDlg::CheckNameAndLocation()
 {
-    CWorkspace* ws = Workspace();
+    CWorkspace* ws = &m_workspace;
     CCorvexGenericDatabase* catalogue = ws ? ws->GenericDatabase() : nullptr;
-    for (QString project : catalogueProjects()) {
+    for (QString project : catalogueProjects(m_workspace)) {
         if (project == m_strName) {
             RefuseField(m_nameEdit, LoadString(IDS_PROJECT_NAME_TAKEN));
             return false;
@@ -213,7 +214,7 @@ void CNewProjectDlg::OnOK()
     if (!CheckNameAndLocation())
         return;
 
-    CWorkspace* ws = Workspace();
+    CWorkspace* ws = &m_workspace;
     auto* project = new CProject(ws);
     project->SetEngineeringUnits(&m_nUnitsIndex);
     project->SetFailureDetectTime(&m_nFailureDetectTime);

@@ -8,10 +8,12 @@
 class QLineEdit;
 class QPushButton;
 
+class CWorkspace;
+
 class CNewProjectDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit CNewProjectDlg(QWidget* parent = nullptr);
+    explicit CNewProjectDlg(CWorkspace& workspace, QWidget* parent = nullptr);
 
     // Closes an open project after asking; false when the user keeps it (the dialog then ends at once).
     bool OnInitDialog();
@@ -31,6 +33,7 @@ public:
     void reject() override;
 
 private:
+    CWorkspace& m_workspace;
     bool UpdateData();
     void ShowData();
     QString JoinedDirectory() const;

@@ -10,20 +10,18 @@
 
 using namespace objdlg;
 
-COpenNetworkDlg::COpenNetworkDlg(QWidget* parent)
+COpenNetworkDlg::COpenNetworkDlg(CProject& project, QWidget* parent)
     : CNameChoiceDlg(parent, 191, QStringLiteral("Open Network"), QStringLiteral("Network Name"),
-                     QStringLiteral("Opening an Existing Network"), Qt::CaseSensitive)
+                     QStringLiteral("Opening an Existing Network"), Qt::CaseSensitive),
+      m_project(project)
 {
 }
 
 QStringList COpenNetworkDlg::Names() const
 {
-    CProject* project = OpenProject();
-    if (!project)
-        return {};
     QStringList offered;
-    for (const QString& name : ProjectNetworkNames()) {
-        const bool loaded = std::any_of(project->OpenNetworks().begin(), project->OpenNetworks().end(),
+    for (const QString& name : ProjectNetworkNames(m_project)) {
+        const bool loaded = std::any_of(m_project.OpenNetworks().begin(), m_project.OpenNetworks().end(),
                                         [&](const CNetwork* n) { return n->GetName() == name; });
         if (!loaded)
             offered << name;
@@ -50,7 +48,7 @@ void COpenNetworkDlg::OnOK()
     if (name.isEmpty())
         return;
     // The project takes the loaded network over.
-    auto* network = new CNetwork(OpenProject());
+    auto* network = new CNetwork(&m_project);
     network->Load(name, 1);
     accept();
 }

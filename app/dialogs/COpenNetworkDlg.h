@@ -1,11 +1,13 @@
 #pragma once
-// Dialog 191 "Open Network": loads one of the open project's networks that is not loaded yet.
+// Dialog 191 "Open Network": loads one of the project's networks that is not loaded yet.
 #include "DialogParts.h"
+
+class CProject;
 
 class COpenNetworkDlg : public objdlg::CNameChoiceDlg {
     Q_OBJECT
 public:
-    explicit COpenNetworkDlg(QWidget* parent = nullptr);
+    explicit COpenNetworkDlg(CProject& project, QWidget* parent = nullptr);
 
     void OnOK() override;
 
@@ -14,4 +16,7 @@ public:
 
 protected:
     QStringList Names() const override;
+
+private:
+    CProject& m_project;
 };

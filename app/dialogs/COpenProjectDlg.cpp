@@ -17,11 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-CWorkspace* workspace()
-{
-    CTestApp* app = GetTestApp();
-    return app ? &app->Workspace() : nullptr;
-}
 CMainFrame* mainFrame()
 {
     CTestApp* app = GetTestApp();
@@ -29,7 +24,7 @@ CMainFrame* mainFrame()
 }
 } // namespace
 
-COpenProjectDlg::COpenProjectDlg(QWidget* parent) : QDialog(parent)
+COpenProjectDlg::COpenProjectDlg(CWorkspace& workspace, QWidget* parent) : QDialog(parent), m_workspace(workspace)
 {
     setObjectName(QStringLiteral("186"));
     setWindowTitle(QStringLiteral("Open Project"));
@@ -60,7 +55,7 @@ int COpenProjectDlg::exec()
 bool COpenProjectDlg::OnInitDialog()
 {
     m_initialised = true;
-    CWorkspace* ws = workspace();
+    CWorkspace* ws = &m_workspace;
     if (ws && ws->CurrentProject()) {
         if (platform::MessageBox(LoadString(IDS_CLOSE_FOR_OPEN_PROJECT), platform::MB_YESNO) != platform::IDYES)
             return false;
@@ -99,7 +94,7 @@ void COpenProjectDlg::OnOK()
         platform::MessageBox(LoadString(IDS_NO_PROJECT_SELECTED));
         return;
     }
-    auto* project = new CProject(workspace());
+    auto* project = new CProject(&m_workspace);
     if (!project->Open(name)) {
         delete project;
         return;

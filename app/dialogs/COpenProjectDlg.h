@@ -7,10 +7,12 @@ namespace pluginkit {
 class CItemTipListBox;
 }
 
+class CWorkspace;
+
 class COpenProjectDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit COpenProjectDlg(QWidget* parent = nullptr);
+    explicit COpenProjectDlg(CWorkspace& workspace, QWidget* parent = nullptr);
 
     // False when the user keeps the open project: the dialog then ends at once.
     bool OnInitDialog();
@@ -22,6 +24,7 @@ public:
     void SelectProject(const QString& name);
 
 private:
+    CWorkspace& m_workspace;
     pluginkit::CItemTipListBox* m_list;
     bool m_initialised = false;
 };

@@ -32,23 +32,13 @@ ButtonRow MakeButtonRow(QDialog* dialog, int okId, int helpId, QDialogButtonBox:
     return row;
 }
 
-QStringList ProjectNetworkNames()
+QStringList ProjectNetworkNames(const CProject& project)
 {
     QStringList networks;
-    CWorkspace* workspace = Workspace();
-    CProject* project = OpenProject();
-    if (workspace && project && workspace->GenericDatabase())
-        workspace->GenericDatabase()->Get_Networks_in_Project(project->GetName(), networks);
+    CWorkspace* workspace = project.Workspace();
+    if (workspace && workspace->GenericDatabase())
+        workspace->GenericDatabase()->Get_Networks_in_Project(project.GetName(), networks);
     return networks;
-}
-
-QStringList OpenNetworkSubnetNames()
-{
-    QStringList names;
-    if (CNetwork* network = OpenNetwork())
-        for (CSubnet* subnet : network->Subnets())
-            names << subnet->GetName();
-    return names;
 }
 
 bool Confirm(int messageId)
@@ -67,34 +57,14 @@ bool ReadNewName(QLineEdit* field, const QStringList& taken, int emptyMessageId,
                  QString& name)
 {
     name = field->text().trimmed();
-    if (name.isEmpty()) {
-        platform::MessageBox(dlgstr::text(emptyMessageId));
-        return false;
-    }
-    if (taken.contains(name, Qt::CaseSensitive)) {
-        RefuseField(field, dlgstr::text(takenMessageId));
-        return false;
-    }
-    return true;
+    return Passes(objchk::CheckNewName(name, taken, emptyMessageId, takenMessageId), {{objchk::Field::Name, field}});
 }
 
 bool CheckProjectName(QString& name)
 {
-    if (!name.isEmpty()) {
-        if (name.front() == ' ' || name.back() == ' ') {
-            platform::MessageBox(dlgstr::text(dlgstr::EDIT_PROJECT_NAME_SPACE));
-            return false;
-        }
-        if (!IsNameText(name)) {
-            platform::MessageBox(dlgstr::text(dlgstr::EDIT_PROJECT_NAME_CHARS));
-            return false;
-        }
-    }
-    name = name.trimmed();
-    if (name.isEmpty()) {
-        platform::MessageBox(dlgstr::text(dlgstr::PROJECT_NAME_EMPTY));
+    if (!Passes(objchk::CheckProjectName(name)))
         return false;
-    }
+    name = name.trimmed();
     return true;
 }
 
@@ -119,6 +89,13 @@ ProjectSettingsFields MakeProjectSettingsFields(QWidget* parent, int typeId)
     fields.frequency->setObjectName(QStringLiteral("1042"));
     fields.frequency->addItems({QStringLiteral("50"), QStringLiteral("60")});
     return fields;
+}
+
+bool PassesTimes(const ProjectSettingsFields& fields, objchk::ProjectTimes& times)
+{
+    using objchk::Field;
+    return Passes(objchk::CheckProjectTimes(fields.refresh->text(), fields.failure->text(), times),
+                  {{Field::Refresh, fields.refresh}, {Field::Failure, fields.failure}});
 }
 
 SubnetFields MakeSubnetFields(QWidget* parent)

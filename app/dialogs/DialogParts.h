@@ -1,11 +1,14 @@
 #pragma once
 // Pieces the project, network and subnet dialogs share: their button row, the dialogs that pick one
 // name from a drop-down list, the lists of names they offer and the checks of their name fields.
+#include "ObjectChecks.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QString>
 #include <QStringList>
 
+class CProject;
 class QComboBox;
 class QFormLayout;
 class QLineEdit;
@@ -25,10 +28,8 @@ ButtonRow MakeButtonRow(QDialog* dialog, int okId = 1, int helpId = 1036,
                         const QString& okText = QStringLiteral("OK"),
                         const QString& cancelText = QStringLiteral("Cancel"));
 
-// The open project's network names from the catalogue, in its order.
-QStringList ProjectNetworkNames();
-// The open network's subnet names in list order.
-QStringList OpenNetworkSubnetNames();
+// The project's network names from the catalogue, in its order.
+QStringList ProjectNetworkNames(const CProject& project);
 
 // Asks the question with Yes and No; true for Yes.
 bool Confirm(int messageId);
@@ -53,6 +54,9 @@ struct ProjectSettingsFields {
     QComboBox* frequency = nullptr;
 };
 ProjectSettingsFields MakeProjectSettingsFields(QWidget* parent, int typeId);
+// The refresh and failure-detect times of the fields (objchk::CheckProjectTimes): false after the
+// message, with the focus on the field.
+bool PassesTimes(const ProjectSettingsFields& fields, objchk::ProjectTimes& times);
 
 // The fields of Add Subnet and Edit Subnet: subnet name (1000) and subnet id (1001, three digits)
 // in a form.

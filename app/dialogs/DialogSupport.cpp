@@ -71,77 +71,65 @@ CWorkspace* Workspace()
     return app ? &app->Workspace() : nullptr;
 }
 
-CProject* OpenProject()
-{
-    CWorkspace* workspace = Workspace();
-    return workspace ? workspace->CurrentProject() : nullptr;
-}
-
-CNetwork* OpenNetwork()
-{
-    CProject* project = OpenProject();
-    return project ? project->CurrentNetwork() : nullptr;
-}
-
-CCorvexProjectDatabase* OpenProjectDatabase()
-{
-    CProject* project = OpenProject();
-    return project ? project->ProjectDatabase() : nullptr;
-}
-
 CMainFrame* MainFrame()
 {
     CTestApp* app = GetTestApp();
     return app ? app->MainFrame() : nullptr;
 }
 
-QStringList ControllerNames()
+QStringList ControllerNames(const CNetwork& network)
 {
     QStringList names;
-    if (CNetwork* network = OpenNetwork())
-        for (CSubnet* subnet : network->Subnets())
-            for (CController* controller : subnet->Controllers())
-                names << controller->GetName();
+    for (CSubnet* subnet : network.Subnets())
+        for (CController* controller : subnet->Controllers())
+            names << controller->GetName();
     return names;
 }
 
-CSubnet* OpenNetworkSubnet(const QString& name)
+QStringList SubnetNames(const CNetwork& network)
 {
-    if (CNetwork* network = OpenNetwork())
-        for (CSubnet* subnet : network->Subnets())
-            if (subnet->GetName() == name)
-                return subnet;
+    QStringList names;
+    for (CSubnet* subnet : network.Subnets())
+        names << subnet->GetName();
+    return names;
+}
+
+CSubnet* FindSubnet(const CNetwork& network, const QString& name)
+{
+    for (CSubnet* subnet : network.Subnets())
+        if (subnet->GetName() == name)
+            return subnet;
     return nullptr;
 }
 
-ControllerPlace FindOpenController(const QString& name)
+ControllerPlace FindController(const CNetwork& network, const QString& name)
 {
-    if (CNetwork* network = OpenNetwork())
-        for (CSubnet* subnet : network->Subnets())
-            for (CController* controller : subnet->Controllers())
-                if (controller->GetName() == name)
-                    return {subnet, controller};
+    for (CSubnet* subnet : network.Subnets())
+        for (CController* controller : subnet->Controllers())
+            if (controller->GetName() == name)
+                return {subnet, controller};
     return {};
 }
 
-bool IsNameCharacter(QChar c)
+bool Passes(const objchk::Check& check, CheckedFields fields)
 {
-    const char16_t u = c.unicode();
-    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '_' || u == ' ';
-}
-
-bool IsNameText(const QString& text)
-{
-    for (QChar c : text)
-        if (!IsNameCharacter(c))
-            return false;
-    return true;
+    if (!check)
+        return true;
+    platform::MessageBox(check->message, check->icon);
+    for (const auto& [field, widget] : fields) {
+        if (field != check->field || !widget)
+            continue;
+        widget->setFocus();
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            edit->selectAll();
+    }
+    return false;
 }
 
 void MakeNameEdit(QLineEdit* edit, int maxLength)
 {
     edit->setMaxLength(maxLength);
-    edit->installEventFilter(new TypedCharacterFilter(edit, &IsNameCharacter));
+    edit->installEventFilter(new TypedCharacterFilter(edit, &objchk::IsNameCharacter));
     keepUpperCase(edit);
 }
 
@@ -159,16 +147,8 @@ void MakeDigitsEdit(QLineEdit* edit, int maxLength)
 
 bool ReadIntegerField(QLineEdit* edit, long minimum, long maximum, int& value)
 {
-    bool ok = false;
-    const long number = edit->text().trimmed().toLong(&ok);
-    if (!ok || number < minimum || number > maximum) {
-        platform::MessageBox(dlgstr::integerRangeMessage(minimum, maximum), platform::MB_ICONWARNING);
-        edit->setFocus();
-        edit->selectAll();
-        return false;
-    }
-    value = int(number);
-    return true;
+    using objchk::Field;
+    return Passes(objchk::CheckInteger(edit->text(), minimum, maximum, Field::Id, value), {{Field::Id, edit}});
 }
 
 void ShowHelp(const QString& topic)

@@ -1,8 +1,13 @@
 #pragma once
 // Small pieces the object dialogs share: the open project and network, name fields, the class
 // library's range check of number fields, help and the wait cursor.
+#include "ObjectChecks.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <initializer_list>
+#include <utility>
 
 class CController;
 class CCorvexProjectDatabase;
@@ -17,27 +22,28 @@ class QWidget;
 
 namespace objdlg {
 
+// The window's workspace and main frame.
 CWorkspace* Workspace();
-CProject* OpenProject();
-// The project's open network: the one the object dialogs work on.
-CNetwork* OpenNetwork();
-CCorvexProjectDatabase* OpenProjectDatabase();
 CMainFrame* MainFrame();
-// The names of the open network's controllers, subnet by subnet in list order.
-QStringList ControllerNames();
-// The open network's subnet of exactly that name; null when there is none.
-CSubnet* OpenNetworkSubnet(const QString& name);
-// The open network's first controller of exactly that name and the subnet that holds it; nulls when
-// there is none.
+
+// What the dialogs look up in the network they are handed.
+// The names of its controllers, subnet by subnet in list order; of its subnets in list order.
+QStringList ControllerNames(const CNetwork& network);
+QStringList SubnetNames(const CNetwork& network);
+// Its subnet of exactly that name; null when there is none.
+CSubnet* FindSubnet(const CNetwork& network, const QString& name);
+// Its first controller of exactly that name and the subnet that holds it; nulls when there is none.
 struct ControllerPlace {
     CSubnet* subnet = nullptr;
     CController* controller = nullptr;
 };
-ControllerPlace FindOpenController(const QString& name);
+ControllerPlace FindController(const CNetwork& network, const QString& name);
 
-// Letters, digits, underscore and blank: what a name field lets through as it is typed.
-bool IsNameCharacter(QChar c);
-bool IsNameText(const QString& text);
+// What a check refused: shows its message, and the field it names among fields takes the focus
+// (a line edit with its text selected). True when the check passed.
+using CheckedFields = std::initializer_list<std::pair<objchk::Field, QWidget*>>;
+bool Passes(const objchk::Check& check, CheckedFields fields = {});
+
 // A name field: upper case, at most maxLength characters; typed characters other than name
 // characters are dropped, pasted text is left to the dialog's own check.
 void MakeNameEdit(QLineEdit* edit, int maxLength);
@@ -46,8 +52,8 @@ void MakeUpperCase(QLineEdit* edit);
 // A field that takes typed digits only.
 void MakeDigitsEdit(QLineEdit* edit, int maxLength = 0);
 
-// The class library's range check of an integer field: false after its message, with the focus on
-// the field.
+// The class library's range check of an integer field (objchk::CheckInteger): false after its
+// message, with the focus on the field.
 bool ReadIntegerField(QLineEdit* edit, long minimum, long maximum, int& value);
 
 // Opens the help file at the topic.

@@ -2,11 +2,7 @@
 
 #include "CAdvancedFeaturesDlg.h"
 #include "CIPAddressCtrl.h"
-#include "DialogStrings.h"
 #include "DialogSupport.h"
-#include "MessageBox.h"
-#include "SharedFunctions.h"
-#include "strings.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -84,38 +80,19 @@ void SelectKind(const NetworkFields& fields, int kind)
 
 bool CheckTelephoneNumber(QLineEdit* field, bool focusOnFailure)
 {
-    QString number = field->text();
-    if (IsValidPhoneNumber(number))
-        return true;
-    platform::MessageBox(LoadString(number.isEmpty() ? IDS_PHONE_ONLY_SPACES : IDS_PHONE_INVALID),
-                         platform::MB_ICONERROR);
-    if (focusOnFailure)
-        field->setFocus();
-    return false;
+    return Passes(objchk::CheckTelephoneNumber(field->text()),
+                  {{objchk::Field::Telephone, focusOnFailure ? field : nullptr}});
 }
 
 bool CheckHostName(QLineEdit* field)
 {
-    QString host = field->text();
-    if (IsValidHostName(host))
-        return true;
-    platform::MessageBox(LoadString(IDS_HOST_INVALID), platform::MB_ICONERROR);
-    field->setFocus();
-    return false;
+    return Passes(objchk::CheckHostName(field->text()), {{objchk::Field::Host, field}});
 }
 
 bool CheckIPAddress(CIPAddressCtrl* control)
 {
-    const int filled = control->FilledFieldCount();
-    const QString text = control->text();
-    if (filled == 0)
-        return true;
-    if (filled < 4 || text == QLatin1String("0.0.0.0") || text == QLatin1String("255.255.255.255")) {
-        platform::MessageBox(dlgstr::text(dlgstr::INVALID_IP_ADDRESS));
-        control->setFocus();
-        return false;
-    }
-    return true;
+    return Passes(objchk::CheckIPAddress(control->FilledFieldCount(), control->text()),
+                  {{objchk::Field::Address, control}});
 }
 
 DomainEntries EntriesFor(int id, int index)

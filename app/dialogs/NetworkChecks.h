@@ -39,7 +39,8 @@ void ShowKind(const NetworkFields& fields, int kind);
 // ShowKind, then clears the other fields and puts the focus on the kind's field.
 void SelectKind(const NetworkFields& fields, int kind);
 
-// False after the message (stop icon); focusOnFailure puts the focus on the field.
+// The checks of ObjectChecks.h on the fields: false after the message; focusOnFailure puts the
+// focus on the field.
 bool CheckTelephoneNumber(QLineEdit* field, bool focusOnFailure);
 bool CheckHostName(QLineEdit* field);
 // A blank address passes; a partly filled one, "0.0.0.0" and "255.255.255.255" do not.

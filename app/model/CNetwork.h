@@ -19,6 +19,8 @@ public:
     CNetwork(const CNetwork&) = delete;
     CNetwork& operator=(const CNetwork&) = delete;
 
+    CProject* Project() const { return m_pProject; }
+
     void Load(const QString& networkName, int addToProject);
     int Connect();
     int Disconnect();

@@ -86,6 +86,7 @@ TEST_F(AdvancedFeaturesTest, ChangedIdWarnsWhenTheOpenNetworkHasCommissionedCont
     // Only the index: no question.
     {
         CAdvancedFeaturesDlg dlg(0, 0, 44, 1);
+        dlg.SetNetwork(*Current(), network->GetNetworkID());
         ASSERT_TRUE(dlg.OnInitDialog());
         Control<QComboBox>(&dlg, 1373)->setCurrentIndex(0);
         dlg.OnOK();
@@ -95,6 +96,7 @@ TEST_F(AdvancedFeaturesTest, ChangedIdWarnsWhenTheOpenNetworkHasCommissionedCont
     }
     // A leading zero is a change of the text: asked; No keeps the dialog open, Yes confirms.
     CAdvancedFeaturesDlg dlg(0, 0, 44, 1);
+    dlg.SetNetwork(*Current(), network->GetNetworkID());
     ASSERT_TRUE(dlg.OnInitDialog());
     Control<QLineEdit>(&dlg, 1371)->setText("044");
     testsupport::messages().answer({platform::IDNO, platform::IDYES});
@@ -126,7 +128,7 @@ TEST_F(AdvancedFeaturesTest, ChangedIdOfANetworkThatIsNotOpenWarnsByItsOwnContro
         testsupport::messages().clear();
         testsupport::messages().answer({platform::IDYES});
         CAdvancedFeaturesDlg dlg(0, 0, 44, 1);
-        dlg.SetNetworkID(c.networkId);
+        dlg.SetNetwork(*Current(), c.networkId);
         ASSERT_TRUE(dlg.OnInitDialog());
         Control<QLineEdit>(&dlg, 1371)->setText("46");
         dlg.OnOK();

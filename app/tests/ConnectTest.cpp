@@ -222,7 +222,7 @@ protected:
 TEST_F(OnlineTest, ANewProjectsNetworkGoesOnlineWhileTheOtherTabWaits)
 {
     // New Project proposes a free name and a folder under its base.
-    CNewProjectDlg newProject;
+    CNewProjectDlg newProject(m_app->Workspace());
     newProject.SetBaseDirectory(m_dir.path());
     ASSERT_TRUE(newProject.OnInitDialog());
     auto* name = newProject.findChild<QLineEdit*>("1000");
@@ -238,7 +238,7 @@ TEST_F(OnlineTest, ANewProjectsNetworkGoesOnlineWhileTheOtherTabWaits)
 
     // Reopened through Open Project, which closes it first.
     testsupport::messages().answer(platform::IDYES);
-    COpenProjectDlg openProject;
+    COpenProjectDlg openProject(m_app->Workspace());
     ASSERT_TRUE(openProject.OnInitDialog());
     EXPECT_EQ(Current(), nullptr);
     openProject.SelectProject("SITE");
@@ -255,7 +255,7 @@ TEST_F(OnlineTest, ANewProjectsNetworkGoesOnlineWhileTheOtherTabWaits)
     }
     CTestView& view = View();
     for (const char* network : {"NORTH", "SOUTH"}) {
-        COpenNetworkDlg openNetwork;
+        COpenNetworkDlg openNetwork(*Current());
         openNetwork.OnInitDialog();
         EXPECT_TRUE(openNetwork.Offered().contains(network));
         openNetwork.SelectNetwork(network);
@@ -264,7 +264,7 @@ TEST_F(OnlineTest, ANewProjectsNetworkGoesOnlineWhileTheOtherTabWaits)
         view.AddNetworkTab(Current()->OpenNetworks().back());
     }
     {
-        COpenNetworkDlg none;
+        COpenNetworkDlg none(*Current());
         none.OnInitDialog();
         EXPECT_TRUE(none.Offered().isEmpty());
         testsupport::messages().clear();

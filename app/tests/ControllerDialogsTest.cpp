@@ -105,7 +105,7 @@ TEST_F(ControllerDialogsTest, TypeListHidesTypesThatReachedTheirLimit)
         for (int type : c.types)
             controllers << qMakePair(QStringLiteral("C_%1").arg(controllers.size() + 1), type);
         AddControllers(controllers);
-        CNewControllerDlg dlg;
+        CNewControllerDlg dlg(Network(), Database());
         dlg.OnInitDialog();
         QStringList expected = allTypes;
         for (const QString& hidden : c.hidden)
@@ -130,7 +130,7 @@ TEST_F(ControllerDialogsTest, TypeNamesGiveTheirNumbers)
 TEST_F(ControllerDialogsTest, OpeningSelectsTheFirstChannelAndSuggestionFillsTheGap)
 {
     AddControllers({{"RERIV_1", 1}, {"RERIV_3", 1}, {"FCU_1", 10}});
-    CNewControllerDlg dlg;
+    CNewControllerDlg dlg(Network(), Database());
     dlg.OnInitDialog();
     EXPECT_EQ(comboTexts(Channels(dlg)), (QStringList{"FLOOR_1", "FLOOR_2"}));
     EXPECT_EQ(Channels(dlg)->currentText(), "FLOOR_1");
@@ -145,7 +145,7 @@ TEST_F(ControllerDialogsTest, OpeningSelectsTheFirstChannelAndSuggestionFillsThe
 
 TEST_F(ControllerDialogsTest, NameTypedBeforeTheFirstTypeIsKept)
 {
-    CNewControllerDlg dlg;
+    CNewControllerDlg dlg(Network(), Database());
     dlg.OnInitDialog();
     Name(dlg)->setText("AHU EAST");
     ChooseType(dlg, "VN31 RIO");
@@ -157,7 +157,7 @@ TEST_F(ControllerDialogsTest, NameTypedBeforeTheFirstTypeIsKept)
 TEST_F(ControllerDialogsTest, PresetChannelAndTypeAreShownDisabled)
 {
     AddControllers({{"KP_1", 8}});
-    CNewControllerDlg dlg(nullptr, "FLOOR_2", "VN36 Keypane");
+    CNewControllerDlg dlg(Network(), Database(), nullptr, "FLOOR_2", "VN36 Keypane");
     dlg.OnInitDialog();
     EXPECT_EQ(comboTexts(Channels(dlg)), QStringList{"FLOOR_2"});
     EXPECT_EQ(Channels(dlg)->currentText(), "FLOOR_2");
@@ -189,7 +189,7 @@ TEST_F(ControllerDialogsTest, NewControllerRefusals)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testsupport::messages().clear();
-        CNewControllerDlg dlg;
+        CNewControllerDlg dlg(Network(), Database());
         dlg.OnInitDialog();
         if (*c.type)
             ChooseType(dlg, c.type);
@@ -206,19 +206,8 @@ TEST_F(ControllerDialogsTest, NewControllerRefusals)
     EXPECT_EQ(Value("SELECT COUNT(*) FROM \"Controllers\"").toInt(), 1);
 }
 
-TEST_F(ControllerDialogsTest, NameCharacterCheck)
-{
-    const QPair<const char*, bool> cases[] = {
-        {"AHU 1", true}, {"AHU_1", true}, {"AHU?", true}, {"AHU.1", false}, {"A,B", false}, {"A;B", false},
-        {"A'B", false},  {"A`B", false},  {"A=B", false}, {"A\\B", false},  {"{AB}", false}, {"[AB]", false},
-    };
-    for (const auto& [name, valid] : cases) {
-        EXPECT_EQ(CNewControllerDlg::CheckNameCharacters(name), valid) << name;
-        EXPECT_EQ(CEditControllerDlg::CheckNameCharacters(name), valid) << name;
-    }
-}
-
-TEST_F(ControllerDialogsTest, SubnetCapacityDependsOnTheVN36B)
+// The limits themselves are the model's checks; here the dialog counts the network's VN36B.
+TEST_F(ControllerDialogsTest, SubnetCapacityCountsTheNetworksVN36B)
 {
     struct Case {
         bool vn36bInNetwork;
@@ -228,16 +217,10 @@ TEST_F(ControllerDialogsTest, SubnetCapacityDependsOnTheVN36B)
         int message; // 0: none
     };
     const Case cases[] = {
-        {false, 6, 60, true, 0},
-        {false, 6, 61, true, dlgstr::REPEATER_NEEDED},
-        {false, 6, 119, true, 0},
         {false, 6, 120, false, dlgstr::SUBNET_FULL},
-        {false, 43, 61, true, dlgstr::REPEATER_NEEDED_WITH_VN36B},
-        {false, 43, 120, true, 0},
         {false, 43, 121, false, dlgstr::SUBNET_FULL_WITH_VN36B},
         {true, 6, 61, true, dlgstr::REPEATER_NEEDED_WITH_VN36B},
         {true, 6, 120, true, 0},
-        {true, 6, 121, false, dlgstr::SUBNET_FULL_WITH_VN36B},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "VN36B " << c.vn36bInNetwork << " type " << c.type << " count " << c.count);
@@ -245,7 +228,7 @@ TEST_F(ControllerDialogsTest, SubnetCapacityDependsOnTheVN36B)
         if (c.vn36bInNetwork)
             AddControllers({{"VN36B_1", 43}}, 2);
         testsupport::messages().clear();
-        CNewControllerDlg dlg;
+        CNewControllerDlg dlg(Network(), Database());
         CSubnet* subnet = Subnet("FLOOR_1");
         subnet->SetNoOfControllers(c.count);
         EXPECT_EQ(dlg.CheckSubnetCapacity(subnet, c.type), c.passes);
@@ -255,7 +238,7 @@ TEST_F(ControllerDialogsTest, SubnetCapacityDependsOnTheVN36B)
 
 TEST_F(ControllerDialogsTest, NewControllerIsAddedToTheChosenSubnet)
 {
-    CNewControllerDlg dlg;
+    CNewControllerDlg dlg(Network(), Database());
     dlg.OnInitDialog();
     ChooseType(dlg, "VN31 FCU2");
     Channels(dlg)->setCurrentIndex(Channels(dlg)->findText("FLOOR_2"));
@@ -274,7 +257,7 @@ TEST_F(ControllerDialogsTest, NewControllerIsAddedToTheChosenSubnet)
 
 TEST_F(ControllerDialogsTest, SixtyOneControllersWarnAboutTheRepeaterAndAdd)
 {
-    CNewControllerDlg dlg(nullptr, "FLOOR_1", "VN31 RIO");
+    CNewControllerDlg dlg(Network(), Database(), nullptr, "FLOOR_1", "VN31 RIO");
     dlg.OnInitDialog();
     Subnet("FLOOR_1")->SetNoOfControllers(61);
     dlg.OnOK();
@@ -288,7 +271,7 @@ TEST_F(ControllerDialogsTest, FailedAddIsReportedAndTheDialogCloses)
 {
     // A domain entry that cannot be stored makes the add fail.
     Current()->ProjectDatabase()->ExecuteSQL("DROP TABLE \"Controller_Domain\"");
-    CNewControllerDlg dlg(nullptr, "FLOOR_1", "VN31 RIO");
+    CNewControllerDlg dlg(Network(), Database(), nullptr, "FLOOR_1", "VN31 RIO");
     dlg.OnInitDialog();
     dlg.OnOK();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
@@ -322,7 +305,7 @@ protected:
 
 TEST_F(EditControllerDlgTest, OpeningShowsThePresetControllerAndApplyFollowsEdits)
 {
-    CEditControllerDlg dlg(nullptr, "AHU");
+    CEditControllerDlg dlg(Network(), Database(), nullptr, "AHU");
     dlg.OnInitDialog();
     EXPECT_EQ(comboTexts(List(dlg)), (QStringList{"AHU", "RIO_1", "RIO_2"}));
     EXPECT_EQ(List(dlg)->currentText(), "AHU");
@@ -338,7 +321,7 @@ TEST_F(EditControllerDlgTest, OpeningShowsThePresetControllerAndApplyFollowsEdit
     emit NeuronID(dlg)->textEdited(NeuronID(dlg)->text());
     EXPECT_TRUE(Apply(dlg)->isEnabled());
 
-    CEditControllerDlg first;
+    CEditControllerDlg first(Network(), Database());
     first.OnInitDialog();
     EXPECT_EQ(List(first)->currentText(), "AHU");
 }
@@ -361,7 +344,7 @@ TEST_F(EditControllerDlgTest, ApplyRefusals)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testsupport::messages().clear();
-        CEditControllerDlg dlg(nullptr, "RIO_1");
+        CEditControllerDlg dlg(Network(), Database(), nullptr, "RIO_1");
         dlg.OnInitDialog();
         Name(dlg)->setText(c.name);
         NeuronID(dlg)->setText(c.neuronId);
@@ -378,7 +361,7 @@ TEST_F(EditControllerDlgTest, ApplyRefusals)
 
 TEST_F(EditControllerDlgTest, KeepingTheNameWithANewNeuronIDPasses)
 {
-    CEditControllerDlg dlg(nullptr, "RIO_1");
+    CEditControllerDlg dlg(Network(), Database(), nullptr, "RIO_1");
     dlg.OnInitDialog();
     NeuronID(dlg)->setText("0A0B0C0D0E0F");
     Apply(dlg)->setEnabled(true);
@@ -399,7 +382,7 @@ TEST_F(EditControllerDlgTest, RenameTakesTheNewNameEverywhereAndRefillsTheList)
     Current()->ProjectDatabase()->ExecuteSQL(
         "UPDATE \"Controllers\" SET \"Config_State\" = 1 WHERE \"Controller_Name\" = 'RIO_1'");
     m_network->FindController("RIO_1")->StoreConfigState(1);
-    CEditControllerDlg dlg(nullptr, "RIO_1");
+    CEditControllerDlg dlg(Network(), Database(), nullptr, "RIO_1");
     dlg.OnInitDialog();
     Name(dlg)->setText("BOILER ROOM");
     dlg.OnApply();
@@ -460,7 +443,7 @@ protected:
 TEST_F(DeleteControllerDlgTest, NothingToDeleteAndNothingSelected)
 {
     {
-        CDeleteControllerDlg dlg;
+        CDeleteControllerDlg dlg(Network());
         dlg.OnInitDialog();
         EXPECT_FALSE(Delete(dlg)->isEnabled());
         dlg.OnDelete();
@@ -468,7 +451,7 @@ TEST_F(DeleteControllerDlgTest, NothingToDeleteAndNothingSelected)
     }
     AddControllers({{"RIO_2", 6}, {"AHU", 10}});
     testsupport::messages().clear();
-    CDeleteControllerDlg dlg;
+    CDeleteControllerDlg dlg(Network());
     dlg.OnInitDialog();
     EXPECT_EQ(ItemTexts(List(dlg)), (QStringList{"AHU", "RIO_2"}));
     EXPECT_TRUE(List(dlg)->item(0)->isSelected());
@@ -482,7 +465,7 @@ TEST_F(DeleteControllerDlgTest, NothingToDeleteAndNothingSelected)
 TEST_F(DeleteControllerDlgTest, AnsweringNoDeletesNothing)
 {
     AddControllers({{"RIO_1", 6}, {"RIO_2", 6}});
-    CDeleteControllerDlg dlg;
+    CDeleteControllerDlg dlg(Network());
     dlg.OnInitDialog();
     Select(dlg, {"RIO_1", "RIO_2"});
     testsupport::messages().answer(platform::IDNO);
@@ -496,7 +479,7 @@ TEST_F(DeleteControllerDlgTest, AnsweringNoDeletesNothing)
 TEST_F(DeleteControllerDlgTest, ThreeSelectedAreDeletedAfterOneQuestion)
 {
     AddControllers({{"RIO_1", 6}, {"RIO_2", 6}, {"AHU", 10}, {"FCU_1", 10}});
-    CDeleteControllerDlg dlg;
+    CDeleteControllerDlg dlg(Network());
     dlg.OnInitDialog();
     Select(dlg, {"AHU", "RIO_1", "RIO_2"});
     testsupport::messages().answer(platform::IDYES);
@@ -515,7 +498,7 @@ TEST_F(DeleteControllerDlgTest, FailedDeletesAreNamedAndTheOthersStillTried)
     AddControllers({{"RIO_1", 6}, {"RIO_2", 6}});
     // Without the table no controller row can go, so no delete can succeed.
     Current()->ProjectDatabase()->ExecuteSQL("DROP TABLE \"Controllers\"");
-    CDeleteControllerDlg dlg;
+    CDeleteControllerDlg dlg(Network());
     dlg.OnInitDialog();
     Select(dlg, {"RIO_1", "RIO_2"});
     testsupport::messages().answer(platform::IDYES);

@@ -135,14 +135,14 @@ TEST_F(EditNetworkDialogTest, OpensOnThePresetNetworkWithApplyDisabled)
                           {"NONE", "SITE_10"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.preset);
-        CEditNetworkDlg dlg(nullptr, c.preset);
+        CEditNetworkDlg dlg(Project(), nullptr, c.preset);
         dlg.OnInitDialog();
         EXPECT_EQ(ListTexts(dlg), (QStringList{"SITE_10", "SITE_1"}));
         EXPECT_EQ(Control<pluginkit::CItemTipListBox>(&dlg, 1003)->currentItem()->text(), c.selected);
         EXPECT_EQ(Control<QLineEdit>(&dlg, 1000)->text(), c.selected);
         EXPECT_FALSE(Apply(dlg)->isEnabled());
     }
-    CEditNetworkDlg dlg(nullptr, "SITE_1");
+    CEditNetworkDlg dlg(Project(), nullptr, "SITE_1");
     dlg.OnInitDialog();
     EXPECT_EQ(Control<QLineEdit>(&dlg, 1370)->text(), "4");
     EXPECT_EQ(Control<QLineEdit>(&dlg, 1405)->text(), "gw.local");
@@ -189,7 +189,7 @@ TEST_F(EditNetworkDialogTest, RefusalsKeepTheRecordAndTheUsersEntries)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         testsupport::messages().clear();
-        CEditNetworkDlg dlg(nullptr, "WEST");
+        CEditNetworkDlg dlg(Project(), nullptr, "WEST");
         dlg.OnInitDialog();
         dlg.SelectKind(c.kind == Phone ? CEditNetworkDlg::Telephone
                                        : c.kind == IP ? CEditNetworkDlg::IPAddress : CEditNetworkDlg::HostName);
@@ -213,7 +213,7 @@ TEST_F(EditNetworkDialogTest, ApplyWithNothingChangedOnlyDisablesApply)
     AddAndOpen("WEST", 300, 0, 9);
     SetHost("WEST", "gw");
     const NetworkData before = StoredNetwork("WEST");
-    CEditNetworkDlg dlg(nullptr, "WEST");
+    CEditNetworkDlg dlg(Project(), nullptr, "WEST");
     dlg.OnInitDialog();
     Apply(dlg)->setEnabled(true);
     dlg.OnApply();
@@ -225,7 +225,7 @@ TEST_F(EditNetworkDialogTest, ApplyWithNothingChangedOnlyDisablesApply)
 TEST_F(EditNetworkDialogTest, ApplyStoresTheEditsOfTheOpenNetwork)
 {
     CNetwork* west = AddAndOpen("WEST", 44, 1, 9);
-    CEditNetworkDlg dlg(nullptr, "WEST");
+    CEditNetworkDlg dlg(Project(), nullptr, "WEST");
     dlg.OnInitDialog();
     dlg.SelectKind(CEditNetworkDlg::IPAddress);
     Control<QLineEdit>(&dlg, 1000)->setText("  NORTH WEST ");
@@ -252,7 +252,7 @@ TEST_F(EditNetworkDialogTest, NoToTheDuplicateSiteIdStoresTheOtherChangesWithThe
 {
     AddAndOpen("EAST", 44, 1, 7);
     AddAndOpen("WEST", 44, 1, 8);
-    CEditNetworkDlg dlg(nullptr, "WEST");
+    CEditNetworkDlg dlg(Project(), nullptr, "WEST");
     dlg.OnInitDialog();
     Control<QLineEdit>(&dlg, 1370)->setText("7");
     Control<QLineEdit>(&dlg, 1405)->setText("west-gw");
@@ -287,7 +287,7 @@ TEST_F(EditNetworkDialogTest, MovingTheOpenNetworksDomainToEntryOneRewritesItsTa
     StoreFV(id, 1, 2, 30, "General_Poll_Config", "01020304");
     north = Reopen("NORTH");
 
-    ScriptedEditNetworkDlg dlg(nullptr, "NORTH");
+    ScriptedEditNetworkDlg dlg(Project(), nullptr, "NORTH");
     dlg.OnInitDialog();
     dlg.id = "44";
     dlg.index = 1;
@@ -344,7 +344,7 @@ TEST_F(EditNetworkDialogTest, DomainChangeOfANetworkThatIsNotOpenChangesThatNetw
     ASSERT_EQ(Current()->OpenNetworks().size(), 1u);
     const QString northDomain0 = Domain(northId, 1, 1, 0).Domain_Bytes[8] == 0 ? "empty" : "used";
 
-    ScriptedEditNetworkDlg dlg(nullptr, "SOUTH");
+    ScriptedEditNetworkDlg dlg(Project(), nullptr, "SOUTH");
     dlg.OnInitDialog();
     dlg.id = "300";
     dlg.index = 0;

@@ -26,7 +26,7 @@ TEST_F(NetworkDialogsTest, NewNetworkProposesTheNextSiteNameAndStoresDomainInEnt
 {
     AddAndOpen("SITE_1");
     AddAndOpen("SITE_2");
-    CNewNetworkDlg dlg;
+    CNewNetworkDlg dlg(Project());
     ASSERT_TRUE(dlg.OnInitDialog());
     EXPECT_TRUE(Messages().isEmpty());
     EXPECT_EQ(Control<QLineEdit>(&dlg, 1000)->text(), "SITE_3");
@@ -66,7 +66,7 @@ TEST_F(NetworkDialogsTest, AdvancedFeaturesDeriveTheDomainLength)
     const Case cases[] = {{"300", 1, 3}, {"255", 0, 1}, {"16777215", 0, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        ScriptedNewNetworkDlg dlg;
+        ScriptedNewNetworkDlg dlg(Project());
         dlg.id = c.id;
         dlg.index = c.index;
         ASSERT_TRUE(dlg.OnInitDialog());
@@ -75,7 +75,7 @@ TEST_F(NetworkDialogsTest, AdvancedFeaturesDeriveTheDomainLength)
         EXPECT_EQ(dlg.GetDomainIndex(), c.index);
         EXPECT_EQ(dlg.GetDomainLength(), c.length);
     }
-    ScriptedNewNetworkDlg dlg;
+    ScriptedNewNetworkDlg dlg(Project());
     dlg.id = "300";
     dlg.index = 0;
     ASSERT_TRUE(dlg.OnInitDialog());
@@ -120,7 +120,7 @@ TEST_F(NetworkDialogsTest, NewNetworkRefusesBadEntries)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         testsupport::messages().clear();
-        CNewNetworkDlg dlg;
+        CNewNetworkDlg dlg(Project());
         ASSERT_TRUE(dlg.OnInitDialog());
         Control<QLineEdit>(&dlg, 1000)->setText(c.name);
         dlg.SelectKind(c.kind == Phone ? CNewNetworkDlg::Telephone
@@ -146,7 +146,7 @@ TEST_F(NetworkDialogsTest, NewNetworkRefusesBadEntries)
 TEST_F(NetworkDialogsTest, DuplicateSiteIdIsAsked)
 {
     AddAndOpen("SITE_1", 44, 1, 7);
-    CNewNetworkDlg dlg;
+    CNewNetworkDlg dlg(Project());
     ASSERT_TRUE(dlg.OnInitDialog());
     const QString proposed = Control<QLineEdit>(&dlg, 1368)->text();
     Control<QLineEdit>(&dlg, 1368)->setText("7");
@@ -165,7 +165,7 @@ TEST_F(NetworkDialogsTest, DuplicateSiteIdIsAsked)
 TEST_F(NetworkDialogsTest, DeleteNetworkAsksAndRemoves)
 {
     {
-        CDeleteNetworkDlg dlg;
+        CDeleteNetworkDlg dlg(Project());
         dlg.OnInitDialog();
         dlg.OnOK();
         EXPECT_NE(dlg.result(), QDialog::Accepted);
@@ -175,7 +175,7 @@ TEST_F(NetworkDialogsTest, DeleteNetworkAsksAndRemoves)
     AddAndOpen("EAST");
     {
         testsupport::messages().clear();
-        CDeleteNetworkDlg dlg;
+        CDeleteNetworkDlg dlg(Project());
         dlg.OnInitDialog();
         EXPECT_EQ(Control<QComboBox>(&dlg, 1003)->currentText(), "EAST");
         testsupport::messages().answer(platform::IDNO);
@@ -184,7 +184,7 @@ TEST_F(NetworkDialogsTest, DeleteNetworkAsksAndRemoves)
         EXPECT_EQ(Messages(), QStringList{Text(dlgstr::DELETE_NETWORK_WARNING)});
         EXPECT_TRUE(HasNetwork("EAST"));
     }
-    CDeleteNetworkDlg dlg;
+    CDeleteNetworkDlg dlg(Project());
     dlg.OnInitDialog();
     testsupport::messages().answer(platform::IDYES);
     dlg.OnOK();

@@ -98,6 +98,10 @@ protected:
     {
         modeltest::AddControllerRow(*Current()->ProjectDatabase(), networkId, subnetId, node, name, type, state);
     }
+    // What the dialogs are handed: the open project, its open network and its database.
+    CProject& Project() { return *Current(); }
+    CNetwork& Network() { return *Current()->CurrentNetwork(); }
+    CCorvexProjectDatabase& Database() { return *Current()->ProjectDatabase(); }
     QStringList Messages() const { return testsupport::messages().texts(); }
     static QString Text(int id) { return dlgstr::text(id); }
 };

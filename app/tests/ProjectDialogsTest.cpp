@@ -27,7 +27,7 @@ protected:
 
 TEST_F(ProjectDialogsTest, EditProjectOpensOnTheProjectAndClosesUnchanged)
 {
-    CEditProjectDlg dlg;
+    CEditProjectDlg dlg(*Current());
     ASSERT_TRUE(dlg.OnInitDialog());
     EXPECT_EQ(Control<QLineEdit>(&dlg, 1000)->text(), "PLANT");
     EXPECT_EQ(Control<QLineEdit>(&dlg, 1040)->text(), m_dir.file("PLANT"));
@@ -79,7 +79,7 @@ TEST_F(ProjectDialogsTest, EditProjectRefusesBadEntriesAndStaysOpen)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testsupport::messages().clear();
-        CEditProjectDlg dlg;
+        CEditProjectDlg dlg(*Current());
         ASSERT_TRUE(dlg.OnInitDialog());
         Control<QLineEdit>(&dlg, 1000)->setText(c.name);
         Control<QLineEdit>(&dlg, 1035)->setText(c.refresh);
@@ -95,7 +95,7 @@ TEST_F(ProjectDialogsTest, EditProjectRefusesBadEntriesAndStaysOpen)
 
 TEST_F(ProjectDialogsTest, EditProjectRenamesTheProjectAndItsFolder)
 {
-    CEditProjectDlg dlg;
+    CEditProjectDlg dlg(*Current());
     ASSERT_TRUE(dlg.OnInitDialog());
     Control<QLineEdit>(&dlg, 1000)->setText("PLANT 2");
     Control<QLineEdit>(&dlg, 1035)->setText("120");
@@ -130,7 +130,7 @@ TEST_F(ProjectDialogsTest, DeleteProjectDeletesTheOpenProjectAndAnother)
     ASSERT_NE(OpenProject("PLANT"), nullptr);
     m_app->MainFrame()->ShowProjectMenu();
 
-    CDeleteProjectDlg dlg;
+    CDeleteProjectDlg dlg(Workspace());
     dlg.OnInitDialog();
     auto* list = Control<QListWidget>(&dlg, 1000);
     ASSERT_EQ(list->count(), 3);
@@ -156,7 +156,7 @@ TEST_F(ProjectDialogsTest, DeleteProjectDeletesTheOpenProjectAndAnother)
 
 TEST_F(ProjectDialogsTest, DeleteProjectRefusals)
 {
-    CDeleteProjectDlg dlg;
+    CDeleteProjectDlg dlg(Workspace());
     dlg.OnInitDialog();
     auto* list = Control<QListWidget>(&dlg, 1000);
     ASSERT_EQ(list->count(), 1);

@@ -36,7 +36,7 @@ TEST_F(SubnetDialogsTest, AddSubnetProposesTheFirstFreeNameAndAdds)
 {
     AddSubnet(m_network, 1, "CHANNEL_1");
     AddSubnet(m_network, 3, "CHANNEL_3");
-    CAddSubnetDlg dlg;
+    CAddSubnetDlg dlg(Network(), Database());
     ASSERT_TRUE(dlg.OnInitDialog());
     EXPECT_EQ(Control<QLineEdit>(&dlg, 1000)->text(), "CHANNEL_2");
     const int id = Control<QLineEdit>(&dlg, 1001)->text().toInt();
@@ -69,7 +69,7 @@ TEST_F(SubnetDialogsTest, AddSubnetRefusals)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testsupport::messages().clear();
-        CAddSubnetDlg dlg;
+        CAddSubnetDlg dlg(Network(), Database());
         ASSERT_TRUE(dlg.OnInitDialog());
         Control<QLineEdit>(&dlg, 1000)->setText(c.name);
         Control<QLineEdit>(&dlg, 1001)->setText(c.id);
@@ -86,7 +86,7 @@ TEST_F(SubnetDialogsTest, CancelledAddSubnetLeavesTheDatabaseAsItWas)
 {
     const QVariant next = NextSubnetId();
     const int rows = SubnetRows();
-    CAddSubnetDlg dlg;
+    CAddSubnetDlg dlg(Network(), Database());
     ASSERT_TRUE(dlg.OnInitDialog());
     EXPECT_NE(NextSubnetId(), next); // the id was taken inside the dialog's transaction
     dlg.reject();
@@ -99,7 +99,7 @@ TEST_F(SubnetDialogsTest, CancelledAddSubnetLeavesTheDatabaseAsItWas)
 TEST_F(SubnetDialogsTest, DeleteSubnetAsksAndDeletes)
 {
     {
-        CDeleteSubnetDlg dlg;
+        CDeleteSubnetDlg dlg(Network());
         dlg.OnInitDialog();
         dlg.OnOK();
         EXPECT_EQ(Messages(), QStringList{Text(dlgstr::NO_SUBNET_SELECTED)});
@@ -108,7 +108,7 @@ TEST_F(SubnetDialogsTest, DeleteSubnetAsksAndDeletes)
     AddSubnet(m_network, 1, "EAST");
     AddControllerRow(m_network->GetNetworkID(), 1, 1, "FCU_1", 10, 0);
     testsupport::messages().clear();
-    CDeleteSubnetDlg dlg;
+    CDeleteSubnetDlg dlg(Network());
     dlg.OnInitDialog();
     EXPECT_EQ(Control<QComboBox>(&dlg, 1003)->currentText(), "EAST");
     testsupport::messages().answer({platform::IDNO, platform::IDYES});
@@ -134,7 +134,7 @@ TEST_F(SubnetDialogsTest, EditSubnetOpensOnThePresetWithTheStoredIdDisabled)
     const Case cases[] = {{"EAST", "EAST", "3"}, {"", "WEST", "7"}, {"NONE", "WEST", "7"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.preset);
-        CEditSubnetDlg dlg(nullptr, c.preset);
+        CEditSubnetDlg dlg(Network(), Database(), nullptr, c.preset);
         dlg.OnInitDialog();
         auto* list = Control<pluginkit::CItemTipListBox>(&dlg, 1003);
         ASSERT_EQ(list->count(), 2);
@@ -145,7 +145,7 @@ TEST_F(SubnetDialogsTest, EditSubnetOpensOnThePresetWithTheStoredIdDisabled)
         EXPECT_FALSE(Control<QLineEdit>(&dlg, 1001)->isEnabled());
         EXPECT_FALSE(Control<QPushButton>(&dlg, 1007)->isEnabled());
     }
-    CEditSubnetDlg dlg;
+    CEditSubnetDlg dlg(Network(), Database());
     dlg.OnInitDialog();
     Control<pluginkit::CItemTipListBox>(&dlg, 1003)->setCurrentRow(1);
     EXPECT_EQ(Control<QLineEdit>(&dlg, 1000)->text(), "EAST");
@@ -158,7 +158,7 @@ TEST_F(SubnetDialogsTest, EditSubnetOpensOnThePresetWithTheStoredIdDisabled)
 TEST_F(SubnetDialogsTest, EditSubnetRenames)
 {
     CSubnet* east = AddSubnet(m_network, 3, "EAST");
-    CEditSubnetDlg dlg(nullptr, "EAST");
+    CEditSubnetDlg dlg(Network(), Database(), nullptr, "EAST");
     dlg.OnInitDialog();
     Control<QLineEdit>(&dlg, 1000)->setText(" EAST WING ");
     dlg.OnApply();
@@ -190,7 +190,7 @@ TEST_F(SubnetDialogsTest, EditSubnetRefusals)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + c.id);
         testsupport::messages().clear();
-        CEditSubnetDlg dlg(nullptr, "EAST");
+        CEditSubnetDlg dlg(Network(), Database(), nullptr, "EAST");
         dlg.OnInitDialog();
         Control<QLineEdit>(&dlg, 1000)->setText(c.name);
         Control<QLineEdit>(&dlg, 1001)->setText(c.id);
@@ -208,7 +208,7 @@ TEST_F(SubnetDialogsTest, EditSubnetRefusals)
     }
     // The id goes through to the subnet object and its row when it is free.
     testsupport::messages().clear();
-    CEditSubnetDlg dlg(nullptr, "EAST");
+    CEditSubnetDlg dlg(Network(), Database(), nullptr, "EAST");
     dlg.OnInitDialog();
     Control<QLineEdit>(&dlg, 1001)->setText("255");
     dlg.OnApply();
