@@ -1,6 +1,11 @@
 #include "ControlRegistry.h"
 
+#include "Paths.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
+#include <QLibrary>
 #include <mutex>
 
 namespace platform {
@@ -48,6 +53,18 @@ QObject* createControl(const QString& classId, QObject* parent)
         factory = registry().value(normalised(classId));
     }
     return factory ? factory(parent) : nullptr;
+}
+
+bool loadControlLibrary(const QString& fileName)
+{
+    if (!isPlainFileName(fileName))
+        return false;
+    const QString path = QDir(installDirectory()).filePath(fileName);
+    if (!QFileInfo(path).isFile())
+        return false;
+    // A library object that goes does not unload its library: the registrations stay.
+    QLibrary library(path);
+    return library.load();
 }
 
 } // namespace platform

@@ -16,4 +16,9 @@ bool isControlRegistered(const QString& classId);
 // Null when no control of that class is registered.
 QObject* createControl(const QString& classId, QObject* parent = nullptr);
 
+// Loads a control library of the install folder by its file name ("Timegrid.so"); it registers its
+// controls as it loads and stays loaded for the rest of the process. False when it is missing or
+// cannot be loaded.
+bool loadControlLibrary(const QString& fileName);
+
 } // namespace platform

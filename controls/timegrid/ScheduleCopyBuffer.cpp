@@ -1,0 +1,11 @@
+#include "ScheduleCopyBuffer.h"
+
+namespace timegrid {
+
+ScheduleCopyBuffer& CopyBuffer()
+{
+    static ScheduleCopyBuffer buffer;
+    return buffer;
+}
+
+} // namespace timegrid
