@@ -433,17 +433,15 @@ QString CScheduleGridDlg::BuildScheduleString()
                 result += HexByte(minuteOfDay % 256) + HexByte((minuteOfDay / 256) * 32 + (code & 31));
                 continue;
             }
+            // A cell without a time of day goes out as no event; it keeps the state it shows until
+            // the user gives it a time or another state.
             int state = Unconfigured;
-            if (text.isEmpty()) {
-                m_cells->SetStateIndex(r, c, Unconfigured);
-            } else if (time.read) {
+            if (time.read) {
                 state = m_states.IndexOfColor(m_cells->BackColor(r, c));
                 if (state < 0)
                     state = m_cells->State(r, c);
                 m_cells->SetStateIndex(r, c, state);
             }
-            // A text that is no time of day goes out as no event; the cell keeps its state until the
-            // user corrects it.
             result += HexByte(time.hour) + HexByte(time.minute) + HexByte(m_states.Code(state));
         }
     }
