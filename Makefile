@@ -30,7 +30,7 @@ run: build
 # The tests that can grab their screens, on a virtual X display; the pictures go to build/screenshots/.
 SCREENSHOT_TESTS ?= PluginHostTest.ToolkitSheet*
 # Further test programs with screens to grab, as program:filter.
-SCREENSHOT_RUNS ?= alarm_tests:AlarmLogsDlgTest.Lists* vn36bconfig_tests:Screens.*
+SCREENSHOT_RUNS ?= alarm_tests:AlarmLogsDlgTest.Lists* vn36bconfig_tests:Screens.* Timegrid_tests:ScheduleScreens.*
 screenshots: build
 	@mkdir -p $(BUILD_DIR)/screenshots
 	LUMETRA_SCREENSHOT_DIR=$(abspath $(BUILD_DIR))/screenshots QT_QPA_PLATFORM=xcb \

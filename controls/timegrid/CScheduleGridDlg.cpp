@@ -320,6 +320,7 @@ void CScheduleGridDlg::PlaceStateSelector()
         m_stateButtons[s]->show();
     }
     m_stateGroup->setVisible(!order.isEmpty());
+    EnableButtons();
 }
 
 void CScheduleGridDlg::PlaceButtons()
@@ -346,9 +347,14 @@ void CScheduleGridDlg::SetEditable(bool editable)
     if (!m_grid)
         return;
     m_cells->SetLocked(!editable);
+    EnableButtons();
+}
+
+void CScheduleGridDlg::EnableButtons()
+{
     for (int s = 0; s < StateCount; ++s)
-        m_stateButtons[s]->setEnabled(editable && s < m_settings.states);
-    m_organize->setEnabled(editable);
+        m_stateButtons[s]->setEnabled(m_editable && s < m_settings.states);
+    m_organize->setEnabled(m_editable);
 }
 
 // --- The schedule string

@@ -107,6 +107,8 @@ private:
     void ShowScrollBars();
     void PlaceStateSelector();
     void PlaceButtons();
+    // The first nStates state buttons and the Organize button follow the editable flag.
+    void EnableButtons();
     QRect GridRect() const;
     int SelectorLeft() const;
     bool StandbyLimitExceeded(const QList<CellBlock>& blocks, int row, int col) const;

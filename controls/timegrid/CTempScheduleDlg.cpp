@@ -78,8 +78,10 @@ void CTempScheduleDlg::BuildControls()
         m_grid->SetRowHeight(-1, m_settings.rowHeight);
     m_cells->MakeTimeCells(m_settings.timeFormat);
     QTableWidget* table = m_grid->Table();
-    m_grid->setMinimumSize(table->verticalHeader()->sizeHint().width() + table->horizontalHeader()->length() + 4,
-                           table->horizontalHeader()->sizeHint().height() + table->verticalHeader()->length() + 4);
+    // The grid as large as its cells: the days are few.
+    m_grid->setMinimumWidth(table->verticalHeader()->sizeHint().width() + table->horizontalHeader()->length() + 4);
+    m_grid->setFixedHeight(table->horizontalHeader()->sizeHint().height() + table->verticalHeader()->length() + 4);
+    m_grid->SetScrollBars(pluginkit::SpreadScrollBars::None);
     layout->addWidget(m_grid);
 
     auto* middle = new QHBoxLayout;

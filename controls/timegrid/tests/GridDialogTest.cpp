@@ -181,6 +181,11 @@ TEST(ScheduleGrid, ReadOnlyLocksTheCellsAndTheButtons)
     host->SetReadOnly(0);
     EXPECT_TRUE(child<QRadioButton>(host.grid(), StateButtonIds[Occupied])->isEnabled());
     EXPECT_TRUE(host.grid()->Grid()->Table()->item(0, 0)->flags() & Qt::ItemIsEditable);
+    host->SetnStates(5);
+    EXPECT_TRUE(child<QRadioButton>(host.grid(), StateButtonIds[Bypass])->isEnabled());
+    host->SetReadOnly(1);
+    host->SetnStates(4);
+    EXPECT_FALSE(child<QRadioButton>(host.grid(), StateButtonIds[Occupied])->isEnabled()) << "still read-only";
     EXPECT_EQ(host->SetTempEnable(0), 1);
     EXPECT_FALSE(child<QPushButton>(host.grid(), IDC_TEMP_SCHEDULE)->isEnabled());
 }
