@@ -6,7 +6,9 @@
 #include "SpreadIds.h"
 #include "TimegridIds.h"
 
+#include <QCursor>
 #include <QMenu>
+#include <memory>
 #include <vector>
 
 namespace timegrid {
@@ -310,7 +312,7 @@ QPair<int, int> CScheduleCells::TakeTarget()
 }
 
 QMenu* CScheduleCells::CreateMenu(QWidget* parent, const QList<QPair<int, QString>>& entries, bool editable,
-                                  const std::function<void(int)>& run) const
+                                  ScheduleCellCommands* commands) const
 {
     auto* menu = new QMenu(parent);
     menu->setObjectName(QString::number(IDR_CELL_MENU));
@@ -318,7 +320,7 @@ QMenu* CScheduleCells::CreateMenu(QWidget* parent, const QList<QPair<int, QStrin
         QAction* action = menu->addAction(text);
         action->setObjectName(QString::number(id));
         action->setEnabled(editable);
-        QObject::connect(action, &QAction::triggered, menu, [run, id] { run(id); });
+        QObject::connect(action, &QAction::triggered, menu, [commands, id] { RunCommand(*commands, id); });
     };
     add(ID_EDIT_COPY, QStringLiteral("&Copy"));
     add(ID_EDIT_PASTE, QStringLiteral("&Paste"));
@@ -327,6 +329,35 @@ QMenu* CScheduleCells::CreateMenu(QWidget* parent, const QList<QPair<int, QStrin
         add(StateButtonIds[state], text);
     menu->addSeparator();
     return menu;
+}
+
+void CScheduleCells::ConnectCommands(QObject* context, ScheduleCellCommands* commands)
+{
+    const auto key = [commands](int* keyCode, int shift) {
+        if (const int command = KeyCommand(*keyCode, shift))
+            RunCommand(*commands, command);
+    };
+    QObject::connect(m_grid, &CSpreadSheet::KeyDown, context, key);
+    QObject::connect(m_grid, &CSpreadSheet::KeyUp, context, key);
+    QObject::connect(m_grid, &CSpreadSheet::RightClick, context, [this, commands](int kind, int col, int row, int, int) {
+        if (kind != 0)
+            return;
+        std::unique_ptr<QMenu> menu(commands->CreateCellMenu());
+        if (SelectedBlocks().isEmpty() && row > 0 && col > 0)
+            Remember(row, col);
+        menu->exec(QCursor::pos());
+    });
+}
+
+void CScheduleCells::RunCommand(ScheduleCellCommands& commands, int id)
+{
+    if (id == ID_EDIT_COPY)
+        return commands.CopyCells();
+    if (id == ID_EDIT_PASTE)
+        return commands.PasteCells();
+    for (int s = 0; s < StateCount; ++s)
+        if (StateButtonIds[s] == id)
+            return commands.SetCurrentState(s);
 }
 
 int CScheduleCells::KeyCommand(int keyCode, int shift)

@@ -13,6 +13,7 @@
 #include <optional>
 
 class QMenu;
+class QObject;
 class QWidget;
 
 namespace pluginkit {
@@ -20,6 +21,17 @@ class CSpreadSheet;
 }
 
 namespace timegrid {
+
+// The commands of a schedule grid's menu and keys, as each dialog carries them out.
+class ScheduleCellCommands {
+public:
+    virtual ~ScheduleCellCommands() = default;
+    virtual void CopyCells() = 0;
+    virtual void PasteCells() = 0;
+    virtual void SetCurrentState(int index) = 0;
+    // Menu 208 for the grid's right click; the caller owns it.
+    virtual QMenu* CreateCellMenu() = 0;
+};
 
 struct CellBlock {
     int firstRow = 0, firstCol = 0, lastRow = 0, lastCol = 0;
@@ -93,10 +105,15 @@ public:
     QPair<int, int> TakeTarget();
 
     // Menu 208: "&Copy", "&Paste", a separator, the entries (state index and text), a separator;
-    // enabled only while editable. run gets the command id (the state buttons' ids for the states).
+    // enabled only while editable.
     QMenu* CreateMenu(QWidget* parent, const QList<QPair<int, QString>>& entries, bool editable,
-                      const std::function<void(int command)>& run) const;
-    // Ctrl with C copies, with V pastes (the command id); 0 for other keys.
+                      ScheduleCellCommands* commands) const;
+    // The grid's keys and right click run the commands: Ctrl with C copies and with V pastes (on the
+    // key going down and again going up); a right click of kind 0 opens the menu, remembering the
+    // clicked cell when no block is selected.
+    void ConnectCommands(QObject* context, ScheduleCellCommands* commands);
+    // A menu command by id (the state buttons' ids for the states).
+    static void RunCommand(ScheduleCellCommands& commands, int id);
     static int KeyCommand(int keyCode, int shift);
 
 private:

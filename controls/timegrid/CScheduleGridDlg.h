@@ -30,7 +30,7 @@ class CSpreadSheet;
 
 namespace timegrid {
 
-class CScheduleGridDlg : public QWidget {
+class CScheduleGridDlg : public QWidget, public ScheduleCellCommands {
     Q_OBJECT
 public:
     explicit CScheduleGridDlg(QWidget* control);
@@ -67,15 +67,14 @@ public:
     void WriteHeaders();
 
     // Editing by the user.
-    void SetCurrentState(int index);
+    void SetCurrentState(int index) override;
     void CompleteTypedTime(int col, int row);
     // On leaving a cell for another; false keeps the cursor in it.
     bool CheckLeftCell(int col, int row);
     bool IsDuplicateInRow(int row, int col) const;
-    void CopyCells();
-    void PasteCells();
-    // Menu 208 for the grid's right click; the caller owns it.
-    QMenu* CreateCellMenu();
+    void CopyCells() override;
+    void PasteCells() override;
+    QMenu* CreateCellMenu() override;
     void OnOrganize();
     void OnTempSchedule();
 
@@ -119,11 +118,8 @@ private:
     void ShowSelectedState(int state);
     // The state a configured cell of a Calvane column has; -1 for the columns without one.
     static int ColumnState(int col);
-    void RunCommand(int id);
     void OnGridClick(int col, int row);
-    void OnRightClick(int kind, int col, int row);
     void OnSelChange(int col, int row, int col2, int row2);
-    void OnKey(int keyCode, int shift);
     void Rebuild(bool fire);
 
     ScheduleSettings m_settings;

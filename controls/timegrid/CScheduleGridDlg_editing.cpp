@@ -11,7 +11,6 @@
 #include "TimegridStrings.h"
 
 #include <QButtonGroup>
-#include <QCursor>
 #include <QMenu>
 #include <QRadioButton>
 
@@ -28,12 +27,9 @@ void CScheduleGridDlg::ConnectGrid()
         if (newCol != -1 && !CheckLeftCell(col, row))
             *cancel = true;
     });
-    connect(m_grid, &CSpreadSheet::RightClick, this,
-            [this](int kind, int col, int row, int, int) { OnRightClick(kind, col, row); });
     connect(m_grid, &CSpreadSheet::SelChange, this,
             [this](int col, int row, int col2, int row2, int, int) { OnSelChange(col, row, col2, row2); });
-    connect(m_grid, &CSpreadSheet::KeyDown, this, [this](int* key, int shift) { OnKey(*key, shift); });
-    connect(m_grid, &CSpreadSheet::KeyUp, this, [this](int* key, int shift) { OnKey(*key, shift); });
+    m_cells->ConnectCommands(this, this);
 }
 
 void CScheduleGridDlg::Rebuild(bool fire)
@@ -78,23 +74,6 @@ void CScheduleGridDlg::OnSelChange(int col, int, int col2, int)
         return;
     if (col == -1 || col2 == -1 || col != col2)
         ShowStateButtons({Unconfigured});
-}
-
-void CScheduleGridDlg::OnKey(int keyCode, int shift)
-{
-    if (const int command = CScheduleCells::KeyCommand(keyCode, shift))
-        RunCommand(command);
-}
-
-void CScheduleGridDlg::RunCommand(int id)
-{
-    if (id == ID_EDIT_COPY)
-        return CopyCells();
-    if (id == ID_EDIT_PASTE)
-        return PasteCells();
-    for (int s = 0; s < StateCount; ++s)
-        if (StateButtonIds[s] == id)
-            return SetCurrentState(s);
 }
 
 void CScheduleGridDlg::CompleteTypedTime(int col, int row)
@@ -189,17 +168,7 @@ QMenu* CScheduleGridDlg::CreateCellMenu()
     } else {
         entries.append({Unconfigured, QStringLiteral("&Delete")});
     }
-    return m_cells->CreateMenu(this, entries, m_editable, [this](int id) { RunCommand(id); });
-}
-
-void CScheduleGridDlg::OnRightClick(int kind, int col, int row)
-{
-    if (kind != 0)
-        return;
-    std::unique_ptr<QMenu> menu(CreateCellMenu());
-    if (m_cells->SelectedBlocks().isEmpty() && row > 0 && col > 0)
-        m_cells->Remember(row, col);
-    menu->exec(QCursor::pos());
+    return m_cells->CreateMenu(this, entries, m_editable, this);
 }
 
 void CScheduleGridDlg::CopyCells()

@@ -12,7 +12,6 @@
 #include "TimegridStrings.h"
 
 #include <QButtonGroup>
-#include <QCursor>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -172,31 +171,7 @@ void CTempScheduleDlg::ConnectGrid()
             platform::MessageBox(LoadString(IDS_TEMP_DUPLICATE_IN_ROW), platform::MB_YESNO) == platform::IDNO)
             *cancel = true;
     });
-    connect(m_grid, &CSpreadSheet::RightClick, this, [this](int kind, int col, int row, int, int) {
-        if (kind != 0)
-            return;
-        std::unique_ptr<QMenu> menu(CreateCellMenu());
-        if (m_cells->SelectedBlocks().isEmpty() && row > 0 && col > 0)
-            m_cells->Remember(row, col);
-        menu->exec(QCursor::pos());
-    });
-    const auto key = [this](int* keyCode, int shift) {
-        if (const int command = CScheduleCells::KeyCommand(*keyCode, shift))
-            RunCommand(command);
-    };
-    connect(m_grid, &CSpreadSheet::KeyDown, this, key);
-    connect(m_grid, &CSpreadSheet::KeyUp, this, key);
-}
-
-void CTempScheduleDlg::RunCommand(int id)
-{
-    if (id == ID_EDIT_COPY)
-        return CopyCells();
-    if (id == ID_EDIT_PASTE)
-        return PasteCells();
-    for (int s = 0; s < TempStateCount; ++s)
-        if (StateButtonIds[s] == id)
-            return SetCurrentState(s);
+    m_cells->ConnectCommands(this, this);
 }
 
 void CTempScheduleDlg::LoadTempCells()
@@ -285,7 +260,7 @@ QMenu* CTempScheduleDlg::CreateCellMenu()
         const bool deletes = s == Unconfigured && m_settings.scheduleType == CalvaneSchedule;
         entries.append({s, deletes ? QStringLiteral("&Delete") : m_states[s].menuText});
     }
-    return m_cells->CreateMenu(this, entries, m_editable, [this](int id) { RunCommand(id); });
+    return m_cells->CreateMenu(this, entries, m_editable, this);
 }
 
 void CTempScheduleDlg::OnTempDate(int day)

@@ -22,7 +22,7 @@ class CSpreadSheet;
 
 namespace timegrid {
 
-class CTempScheduleDlg : public QDialog {
+class CTempScheduleDlg : public QDialog, public ScheduleCellCommands {
     Q_OBJECT
 public:
     CTempScheduleDlg(QWidget* parent, const ScheduleSettings& settings, bool editable, const QString& tempPart,
@@ -38,11 +38,11 @@ public:
 
     void LoadTempCells();
     QString BuildTempString();
-    void SetCurrentState(int index);
+    void SetCurrentState(int index) override;
     void CompleteTypedTime(int col, int row);
-    void CopyCells();
-    void PasteCells();
-    QMenu* CreateCellMenu();
+    void CopyCells() override;
+    void PasteCells() override;
+    QMenu* CreateCellMenu() override;
     void OnTempDate(int day);
     void OnOrganize();
     void OnHelp();
@@ -55,7 +55,6 @@ private:
     void BuildControls();
     void ConnectGrid();
     void ShowDates(int day);
-    void RunCommand(int id);
 
     ScheduleSettings m_settings;
     bool m_editable;

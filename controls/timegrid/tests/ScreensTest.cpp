@@ -46,15 +46,19 @@ void expectTidy(const QWidget* window)
     for (QWidget* w : widgets) {
         const std::string name = (w->objectName() + " " + w->property("text").toString()).toStdString();
         EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << name << " leaves its window";
-        if (auto* button = qobject_cast<QAbstractButton*>(w))
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) {
             EXPECT_GE(button->width(), button->sizeHint().width()) << name << " is cut off";
-        if (auto* group = qobject_cast<QGroupBox*>(w))
+        }
+        if (auto* group = qobject_cast<QGroupBox*>(w)) {
             EXPECT_GE(group->width(), QFontMetrics(group->font()).horizontalAdvance(group->title()) + 10)
                 << name << " cuts its title";
-        for (QWidget* other : widgets)
-            if (other != w && other->parentWidget() == w->parentWidget() && !other->isAncestorOf(w))
+        }
+        for (QWidget* other : widgets) {
+            if (other != w && other->parentWidget() == w->parentWidget() && !other->isAncestorOf(w)) {
                 EXPECT_FALSE(w->geometry().intersects(other->geometry()))
                     << name << " covers " << other->objectName().toStdString();
+            }
+        }
     }
 }
 

@@ -255,13 +255,15 @@ TEST(DateRange, OpensOnTheDatesOrOnTodayForARecurringCode)
             return QDate(calendar->GetYear(), calendar->GetMonth(), calendar->GetDay());
         };
         const QDate today(2031, 5, 17);
-        if (c.startToday)
+        if (c.startToday) {
             EXPECT_EQ(shows(dialog.StartCalendar()), today);
-        else
+        } else {
             EXPECT_EQ(shows(dialog.StartCalendar()),
                       QDate(YearFromCode(dates.start.yearCode), dates.start.month, dates.start.day));
-        if (c.stopToday)
+        }
+        if (c.stopToday) {
             EXPECT_EQ(shows(dialog.StopCalendar()), today);
+        }
         EXPECT_EQ(EncodeTempDates(dialog.Dates()), c.digits) << "the codes change only on OK";
     }
 }
