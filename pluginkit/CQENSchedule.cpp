@@ -1,6 +1,7 @@
 #include "CQENSchedule.h"
 
 #include "ControlRegistry.h"
+#include "DispatchControl.h"
 #include "QENScheduleIds.h"
 
 #include <QWidget>
@@ -32,7 +33,7 @@ bool CQENSchedule::Create(QWidget* parent, const QRect& rect, int controlId)
 
 bool CQENSchedule::Attach(QWidget* control)
 {
-    if (!control || control->metaObject()->indexOfMethod("Invoke(int,QVariantList)") < 0)
+    if (!platform::dispatchOf(control))
         return false;
     if (m_control)
         disconnect(m_control, nullptr, this, nullptr);
@@ -52,27 +53,23 @@ void CQENSchedule::DestroyWindow()
 QVariant CQENSchedule::InvokeHelper(int dispid, const QVariantList& args)
 {
     QVariant result;
-    if (m_control)
-        QMetaObject::invokeMethod(m_control, "Invoke", Qt::DirectConnection, Q_RETURN_ARG(QVariant, result),
-                                  Q_ARG(int, dispid), Q_ARG(QVariantList, args));
+    if (platform::DispatchControl* control = platform::dispatchOf(m_control))
+        control->Invoke(dispid, args, &result);
     return result;
 }
 
 short CQENSchedule::GetShortProperty(int dispid) const
 {
     QVariant result;
-    if (m_control)
-        QMetaObject::invokeMethod(m_control, "GetProperty", Qt::DirectConnection, Q_RETURN_ARG(QVariant, result),
-                                  Q_ARG(int, dispid));
+    if (platform::DispatchControl* control = platform::dispatchOf(m_control))
+        control->Invoke(dispid, {}, &result);
     return short(result.toInt());
 }
 
 void CQENSchedule::SetShortProperty(int dispid, short value)
 {
-    bool done = false;
-    if (m_control)
-        QMetaObject::invokeMethod(m_control, "SetProperty", Qt::DirectConnection, Q_RETURN_ARG(bool, done),
-                                  Q_ARG(int, dispid), Q_ARG(QVariant, QVariant(int(value))));
+    if (platform::DispatchControl* control = platform::dispatchOf(m_control))
+        control->Invoke(dispid, {int(value)});
 }
 
 // clang-format off

@@ -1,8 +1,9 @@
 #pragma once
 // The schedule control: a widget that a host creates by class identifier as a child of its dialog.
 // Its dispatch interface is the typed methods and properties below (also reachable by dispatch id
-// through Invoke, GetProperty and SetProperty), its events are signals. The schedule itself lives in
+// through Invoke), its events are signals. The schedule itself lives in
 // the grid dialog that fills the control; the twelve properties are saved in a property stream.
+#include "DispatchControl.h"
 #include "ScheduleSettings.h"
 
 #include <QByteArray>
@@ -15,8 +16,9 @@ namespace timegrid {
 
 class CScheduleGridDlg;
 
-class CQENScheduleCtrl : public QWidget {
+class CQENScheduleCtrl : public QWidget, public platform::DispatchControl {
     Q_OBJECT
+    Q_INTERFACES(platform::DispatchControl)
     Q_PROPERTY(short nEvents READ GetnEvents WRITE SetnEvents)
     Q_PROPERTY(short nSpecDays READ GetnSpecDays WRITE SetnSpecDays)
     Q_PROPERTY(short nStates READ GetnStates WRITE SetnStates)
@@ -79,11 +81,9 @@ public:
     Q_INVOKABLE void SetTempRowTitle(short nRow, const QString& strTitle);
     Q_INVOKABLE void AboutBox();
 
-    // --- By dispatch id, for hosts that call by id: a method's result, or a property's value with no
-    // argument and its new value with one. An invalid value for an unknown id.
-    Q_INVOKABLE QVariant Invoke(int dispid, const QVariantList& args);
-    Q_INVOKABLE QVariant GetProperty(int dispid) const;
-    Q_INVOKABLE bool SetProperty(int dispid, const QVariant& value);
+    // --- By dispatch id, for hosts that call by id: a method's result; a property's value with no
+    // argument, its new value with one. False for an unknown id or too few arguments.
+    bool Invoke(int dispId, const QVariantList& args, QVariant* result = nullptr) override;
 
     // --- Property stream: version 1.0, the extent, the twelve properties as 16-bit numbers. Loading
     // another version or a short stream changes nothing and fails.

@@ -46,48 +46,48 @@ constexpr quint16 StreamMinor = 0;
 constexpr int StreamSize = 2 * 2 + 2 * 4 + 12 * 2;
 } // namespace
 
-QVariant CQENScheduleCtrl::GetProperty(int dispid) const
+bool CQENScheduleCtrl::Invoke(int dispId, const QVariantList& args, QVariant* result)
 {
-    const PropertyEntry* entry = propertyOf(dispid);
-    return entry ? QVariant(int((this->*entry->get)())) : QVariant();
-}
-
-bool CQENScheduleCtrl::SetProperty(int dispid, const QVariant& value)
-{
-    const PropertyEntry* entry = propertyOf(dispid);
-    if (!entry)
-        return false;
-    (this->*entry->set)(short(value.toInt()));
-    return true;
-}
-
-QVariant CQENScheduleCtrl::Invoke(int dispid, const QVariantList& args)
-{
+    const auto answer = [result](const QVariant& value) {
+        if (result)
+            *result = value;
+        return true;
+    };
+    if (const PropertyEntry* entry = propertyOf(dispId)) {
+        if (args.isEmpty())
+            return answer(int((this->*entry->get)()));
+        (this->*entry->set)(short(args.front().toInt()));
+        return true;
+    }
+    // Arguments each method needs; a call with fewer fails.
+    static const struct {
+        int dispId, arguments;
+    } needs[] = {{id::GetWholeSchedule, 1}, {id::SetWholeSchedule, 2}, {id::SetScheduleFromByteString, 1},
+                 {id::SetReadOnly, 1},      {id::SetNoOfStates, 1},    {id::SetTempEnable, 1},
+                 {id::SetState, 5},         {id::GetState, 2},         {id::SetRowTitle, 2},
+                 {id::SetColTitle, 2},      {id::SetTempRowTitle, 2}};
+    for (const auto& need : needs)
+        if (need.dispId == dispId && args.size() < need.arguments)
+            return false;
     const auto number = [&args](int i) { return short(args.value(i).toInt()); };
     const auto text = [&args](int i) { return args.value(i).toString(); };
-    if (propertyOf(dispid)) {
-        if (args.isEmpty())
-            return GetProperty(dispid);
-        SetProperty(dispid, args.front());
-        return {};
-    }
-    switch (dispid) {
-    case id::GetWholeSchedule: return GetWholeSchedule(number(0));
-    case id::SetWholeSchedule: return SetWholeSchedule(text(0), number(1));
-    case id::ClearWholeSchedule: ClearWholeSchedule(); return {};
-    case id::GetScheduleInByteForm: return GetScheduleInByteForm();
-    case id::SetScheduleFromByteString: return SetScheduleFromByteString(text(0));
-    case id::SetReadOnly: return SetReadOnly(number(0));
-    case id::SetNoOfStates: return SetNoOfStates(number(0));
-    case id::SetTempEnable: return SetTempEnable(number(0));
-    case id::OrganizeSchedule: return OrganizeSchedule();
-    case id::SetState: return SetState(number(0), number(1), number(2), number(3), number(4));
-    case id::GetState: return GetState(number(0), number(1));
-    case id::SetRowTitle: SetRowTitle(number(0), text(1)); return {};
-    case id::SetColTitle: SetColTitle(number(0), text(1)); return {};
-    case id::SetTempRowTitle: SetTempRowTitle(number(0), text(1)); return {};
-    case id::AboutBox: AboutBox(); return {};
-    default: return {};
+    switch (dispId) {
+    case id::GetWholeSchedule: return answer(GetWholeSchedule(number(0)));
+    case id::SetWholeSchedule: return answer(SetWholeSchedule(text(0), number(1)));
+    case id::ClearWholeSchedule: ClearWholeSchedule(); return true;
+    case id::GetScheduleInByteForm: return answer(GetScheduleInByteForm());
+    case id::SetScheduleFromByteString: return answer(SetScheduleFromByteString(text(0)));
+    case id::SetReadOnly: return answer(SetReadOnly(number(0)));
+    case id::SetNoOfStates: return answer(SetNoOfStates(number(0)));
+    case id::SetTempEnable: return answer(SetTempEnable(number(0)));
+    case id::OrganizeSchedule: return answer(OrganizeSchedule());
+    case id::SetState: return answer(SetState(number(0), number(1), number(2), number(3), number(4)));
+    case id::GetState: return answer(GetState(number(0), number(1)));
+    case id::SetRowTitle: SetRowTitle(number(0), text(1)); return true;
+    case id::SetColTitle: SetColTitle(number(0), text(1)); return true;
+    case id::SetTempRowTitle: SetTempRowTitle(number(0), text(1)); return true;
+    case id::AboutBox: AboutBox(); return true;
+    default: return false;
     }
 }
 

@@ -2,6 +2,7 @@
 // calls by dispatch id and creation by class identifier.
 #include "CSpreadSheet.h"
 #include "ControlRegistry.h"
+#include "DispatchControl.h"
 #include "QENScheduleIds.h"
 #include "TimegridFixture.h"
 #include "TimegridIds.h"
@@ -218,19 +219,25 @@ TEST(ScheduleControl, HostsCallByDispatchId)
     namespace id = pluginkit::qenscheduledispid;
     HostedControl host;
     const QString schedule = DefaultHeader + QStringLiteral("061e00") + repeat(EmptyCell, 59);
-    EXPECT_EQ(host->Invoke(id::SetWholeSchedule, {schedule, 0}).toInt(), 1);
-    EXPECT_EQ(host->Invoke(id::GetWholeSchedule, {0}).toString(), schedule);
-    EXPECT_EQ(host->Invoke(id::GetState, {1, 1}).toInt(), 1);
-    EXPECT_EQ(host->Invoke(id::SetNoOfStates, {3}).toInt(), 4);
-    EXPECT_EQ(host->GetProperty(id::nStates).toInt(), 3);
-    EXPECT_TRUE(host->SetProperty(id::nEvents, 9));
-    EXPECT_EQ(host->Invoke(id::nEvents, {}).toInt(), 6);
-    host->Invoke(id::ColWidth, {12});
+    const auto call = [&host](int dispId, const QVariantList& args) {
+        QVariant result;
+        EXPECT_TRUE(host->Invoke(dispId, args, &result)) << dispId;
+        return result;
+    };
+    EXPECT_EQ(call(id::SetWholeSchedule, {schedule, 0}).toInt(), 1);
+    EXPECT_EQ(call(id::GetWholeSchedule, {0}).toString(), schedule);
+    EXPECT_EQ(call(id::GetState, {1, 1}).toInt(), 1);
+    EXPECT_EQ(call(id::SetNoOfStates, {3}).toInt(), 4);
+    EXPECT_EQ(call(id::nStates, {}).toInt(), 3);
+    call(id::nEvents, {9});
+    EXPECT_EQ(call(id::nEvents, {}).toInt(), 6);
+    call(id::ColWidth, {12});
     EXPECT_EQ(host->GetColWidth(), 12);
-    EXPECT_EQ(host->Invoke(id::SetState, {-1, -1, 0, 0, 1}).toInt(), 1);
+    EXPECT_EQ(call(id::SetState, {-1, -1, 0, 0, 1}).toInt(), 1);
     EXPECT_EQ(host->GetState(10, 6), 1);
-    EXPECT_FALSE(host->Invoke(99, {}).isValid());
-    EXPECT_FALSE(host->SetProperty(13, 1));
+    EXPECT_FALSE(host->Invoke(99, {}));
+    EXPECT_FALSE(host->Invoke(id::SetState, {1, 1})) << "too few arguments";
+    EXPECT_EQ(platform::dispatchOf(host.control), static_cast<platform::DispatchControl*>(host.control));
     // The properties under their own names.
     EXPECT_EQ(host->property("nTimeFormat").toInt(), 1);
     host->setProperty("nTempDays", 5);
@@ -304,7 +311,7 @@ TEST(ScheduleControl, AboutBox)
         text = about->findChild<QLabel*>()->text();
         child<QPushButton>(about, IDOK)->click();
     });
-    host->Invoke(pluginkit::qenscheduledispid::AboutBox, {});
+    EXPECT_TRUE(host->Invoke(pluginkit::qenscheduledispid::AboutBox, {}));
     EXPECT_EQ(title, "About QENSchedule Control");
     EXPECT_EQ(text, "QENSchedule Control, Version 1.0");
 }

@@ -111,8 +111,9 @@ TEST(ScheduleHost, BindsToAControlADialogMade)
     EXPECT_FALSE(schedule.Attach(&other));
     EXPECT_FALSE(schedule.Attach(nullptr));
     // By then the library is loaded (the test above, or here).
-    if (!platform::isControlRegistered(QString::fromLatin1(pluginkit::QENScheduleProgId)))
+    if (!platform::isControlRegistered(QString::fromLatin1(pluginkit::QENScheduleProgId))) {
         ASSERT_TRUE(platform::loadControlLibrary(QString::fromLatin1(pluginkit::TimegridLibraryFile)));
+    }
     auto* control = qobject_cast<QWidget*>(platform::createControl(QString::fromLatin1(pluginkit::QENScheduleProgId), &dialog));
     ASSERT_NE(control, nullptr);
     ASSERT_TRUE(schedule.Attach(control));
