@@ -55,6 +55,20 @@ QObject* createControl(const QString& classId, QObject* parent)
     return factory ? factory(parent) : nullptr;
 }
 
+ControlRegistration::ControlRegistration(std::initializer_list<const char*> names, ControlFactory factory)
+{
+    for (const char* name : names) {
+        m_names << QString::fromLatin1(name);
+        registerControl(m_names.back(), factory);
+    }
+}
+
+ControlRegistration::~ControlRegistration()
+{
+    for (const QString& name : std::as_const(m_names))
+        unregisterControl(name);
+}
+
 bool loadControlLibrary(const QString& fileName)
 {
     if (!isPlainFileName(fileName))

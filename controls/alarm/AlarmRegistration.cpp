@@ -21,26 +21,8 @@ QObject* makePropPage(QObject* parent)
     return new CAlarmPropPage(parent);
 }
 
-const char* const controlNames[] = {ControlClassId, ControlProgId};
-const char* const pageNames[] = {PropPageClassId, PropPageProgId};
-
-struct Registrations {
-    Registrations()
-    {
-        for (const char* name : controlNames)
-            platform::registerControl(QString::fromLatin1(name), makeControl);
-        for (const char* name : pageNames)
-            platform::registerControl(QString::fromLatin1(name), makePropPage);
-    }
-    ~Registrations()
-    {
-        for (const char* name : controlNames)
-            platform::unregisterControl(QString::fromLatin1(name));
-        for (const char* name : pageNames)
-            platform::unregisterControl(QString::fromLatin1(name));
-    }
-};
-const Registrations registrations;
+const platform::ControlRegistration controls({ControlClassId, ControlProgId}, makeControl);
+const platform::ControlRegistration pages({PropPageClassId, PropPageProgId}, makePropPage);
 } // namespace
 
 } // namespace alarmctl

@@ -15,19 +15,8 @@ QObject* makeControl(QObject* parent)
     return new CQENScheduleCtrl(widget);
 }
 
-struct Registration {
-    Registration()
-    {
-        platform::registerControl(QString::fromLatin1(pluginkit::QENScheduleClassId), makeControl);
-        platform::registerControl(QString::fromLatin1(pluginkit::QENScheduleProgId), makeControl);
-    }
-    ~Registration()
-    {
-        platform::unregisterControl(QString::fromLatin1(pluginkit::QENScheduleClassId));
-        platform::unregisterControl(QString::fromLatin1(pluginkit::QENScheduleProgId));
-    }
-};
-const Registration registration;
+const platform::ControlRegistration registration({pluginkit::QENScheduleClassId, pluginkit::QENScheduleProgId},
+                                                 makeControl);
 } // namespace
 
 } // namespace timegrid
