@@ -4,18 +4,87 @@
 #include "DatabaseUtility.h"
 
 #include <QAtomicInt>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QUuid>
+#include <sqlite3.h>
 
 namespace {
 QAtomicInt connectionCounter;
+
+// Statements with numbers written into their text each get their own entry; past this many the
+// cache starts again rather than grow without end.
+constexpr size_t kMaxPreparedStatements = 256;
 
 void throwOn(const QSqlQuery& query, const QString& statement)
 {
     QSqlError error = query.lastError();
     throw CDBException(error.text().trimmed().isEmpty() ? QStringLiteral("database error") : error.text(), statement,
                        error.nativeErrorCode().toInt());
+}
+
+// A bound value the way Qt's SQLite driver binds it: null values (a null text included) as NULL,
+// whole numbers as integers, reals as reals, bytes as a blob, anything else as its text.
+bool isNullValue(const QVariant& value)
+{
+    if (value.isNull())
+        return true;
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return static_cast<const QString*>(value.constData())->isNull();
+    case QMetaType::QByteArray:
+        return static_cast<const QByteArray*>(value.constData())->isNull();
+    case QMetaType::QDateTime:
+        return !static_cast<const QDateTime*>(value.constData())->isValid();
+    case QMetaType::QDate:
+        return !static_cast<const QDate*>(value.constData())->isValid();
+    case QMetaType::QTime:
+        return !static_cast<const QTime*>(value.constData())->isValid();
+    case QMetaType::QUuid:
+        return static_cast<const QUuid*>(value.constData())->isNull();
+    default:
+        return false;
+    }
+}
+
+int bindText(sqlite3_stmt* statement, int index, const QString& text)
+{
+    return sqlite3_bind_text16(statement, index, text.constData(), int(text.size() * sizeof(QChar)),
+                               SQLITE_TRANSIENT);
+}
+
+int BindValue(sqlite3_stmt* statement, int index, const QVariant& value)
+{
+    if (isNullValue(value))
+        return sqlite3_bind_null(statement, index);
+    switch (value.userType()) {
+    case QMetaType::QByteArray: {
+        const auto* bytes = static_cast<const QByteArray*>(value.constData());
+        return sqlite3_bind_blob(statement, index, bytes->constData(), int(bytes->size()), SQLITE_STATIC);
+    }
+    case QMetaType::Int:
+    case QMetaType::Bool:
+        return sqlite3_bind_int(statement, index, value.toInt());
+    case QMetaType::Double:
+        return sqlite3_bind_double(statement, index, value.toDouble());
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        return sqlite3_bind_int64(statement, index, value.toLongLong());
+    case QMetaType::QDateTime:
+        return bindText(statement, index, value.toDateTime().toString(Qt::ISODateWithMs));
+    case QMetaType::QTime:
+        return bindText(statement, index, value.toTime().toString(QStringLiteral("hh:mm:ss.zzz")));
+    case QMetaType::QString: {
+        const auto* text = static_cast<const QString*>(value.constData());
+        return sqlite3_bind_text16(statement, index, text->constData(), int(text->size() * sizeof(QChar)),
+                                   SQLITE_STATIC);
+    }
+    default:
+        return bindText(statement, index, value.toString());
+    }
 }
 
 QSqlQuery run(const QSqlDatabase& db, const QString& statement, const QVariantList& binds)
@@ -88,6 +157,9 @@ int CCorvexDatabase::OpenFile(const QString& path, bool readOnly)
         throw CDBException(QStringLiteral("The file '%1' is not a database that this program can open (%2).")
                                .arg(path, e.m_strError));
     }
+    QVariant handle = Connection().driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        m_handle = *static_cast<sqlite3* const*>(handle.constData());
     m_path = info.absoluteFilePath();
     m_transactionDepth = 0;
     registerOpenDatabaseFile(m_path, +1);
@@ -99,8 +171,21 @@ int CCorvexDatabase::IsOpen() const
     return Connection().isOpen() ? 1 : 0;
 }
 
+void CCorvexDatabase::DropPreparedStatements()
+{
+    for (auto it = m_prepared.begin(); it != m_prepared.end();) {
+        if (it->second->inUse)
+            ++it;
+        else
+            it = m_prepared.erase(it);
+    }
+}
+
 void CCorvexDatabase::CloseConnection()
 {
+    // Prepared statements must go before their connection.
+    m_prepared.clear();
+    m_handle = nullptr;
     if (QSqlDatabase::contains(m_connectionName)) {
         {
             QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
@@ -141,8 +226,7 @@ void CCorvexDatabase::ExecuteSQL(const char* statement)
 
 void CCorvexDatabase::ExecuteSQL(const QString& statement, const QVariantList& binds)
 {
-    QSqlQuery query = run(Connection(), statement, binds);
-    query.finish();
+    Run(statement, binds, [](CStatementRows&) {});
 }
 
 QSqlQuery CCorvexDatabase::Query(const QString& statement, const QVariantList& binds)
@@ -150,13 +234,105 @@ QSqlQuery CCorvexDatabase::Query(const QString& statement, const QVariantList& b
     return run(Connection(), statement, binds);
 }
 
-QVariant CCorvexDatabase::Scalar(const QString& statement, const QVariantList& binds)
+CCorvexDatabase::PreparedStatement::~PreparedStatement()
+{
+    sqlite3_finalize(statement);
+}
+
+CCorvexDatabase::PreparedStatement* CCorvexDatabase::Prepared(const QString& statement)
+{
+    auto it = m_prepared.find(statement);
+    if (it != m_prepared.end())
+        return it->second.get();
+    if (!m_handle)
+        return nullptr;
+    auto prepared = std::make_unique<PreparedStatement>();
+    const void* tail = nullptr;
+    int rc = sqlite3_prepare16_v2(m_handle, statement.constData(), int((statement.size() + 1) * sizeof(QChar)),
+                                  &prepared->statement, &tail);
+    if (rc != SQLITE_OK || !prepared->statement
+        || (tail && !QString(reinterpret_cast<const QChar*>(tail)).trimmed().isEmpty()))
+        return nullptr;
+    const int count = sqlite3_column_count(prepared->statement);
+    auto text = [](const void* utf16) { return QString(reinterpret_cast<const QChar*>(utf16)); };
+    for (int i = 0; i < count; ++i) {
+        prepared->columns.names.push_back(text(sqlite3_column_name16(prepared->statement, i)).remove(QLatin1Char('"')));
+        prepared->columns.tables.push_back(
+            text(sqlite3_column_table_name16(prepared->statement, i)).remove(QLatin1Char('"')));
+        prepared->columns.declaredTypes.push_back(
+            CStatementRows::DeclaredType(text(sqlite3_column_decltype16(prepared->statement, i))));
+    }
+    if (m_prepared.size() >= kMaxPreparedStatements)
+        DropPreparedStatements();
+    return m_prepared.emplace(statement, std::move(prepared)).first->second.get();
+}
+
+void CCorvexDatabase::RunUnprepared(const QString& statement, const QVariantList& binds,
+                                    const std::function<void(CStatementRows&)>& read)
 {
     QSqlQuery query = run(Connection(), statement, binds);
-    QVariant value;
-    if (query.next())
-        value = query.value(0);
+    CStatementRows rows(query);
+    read(rows);
     query.finish();
+}
+
+void CCorvexDatabase::Run(const QString& statement, const QVariantList& binds,
+                          const std::function<void(CStatementRows&)>& read)
+{
+    PreparedStatement* prepared = Prepared(statement);
+    // The same statement again while its rows are being read, or another number of values than it
+    // has places (which must fail as it always did): a query of its own.
+    if (!prepared || prepared->inUse || sqlite3_bind_parameter_count(prepared->statement) != binds.size()) {
+        RunUnprepared(statement, binds, read);
+        return;
+    }
+    sqlite3_stmt* stmt = prepared->statement;
+    struct Release {
+        PreparedStatement& prepared;
+        ~Release()
+        {
+            sqlite3_reset(prepared.statement);
+            sqlite3_clear_bindings(prepared.statement);
+            prepared.inUse = false;
+        }
+    } release{*prepared};
+    prepared->inUse = true;
+    for (int i = 0; i < binds.size(); ++i) {
+        if (BindValue(stmt, i + 1, binds[i]) != SQLITE_OK) {
+            sqlite3_clear_bindings(stmt);
+            prepared->inUse = false;
+            RunUnprepared(statement, binds, read);
+            return;
+        }
+    }
+    const bool inTransaction = sqlite3_get_autocommit(m_handle) == 0;
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_DONE)
+        sqlite3_reset(stmt);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        QString message = QString(reinterpret_cast<const QChar*>(sqlite3_errmsg16(m_handle)));
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        prepared->inUse = false;
+        // An error that ended the caller's transaction must not be tried again outside it.
+        if (inTransaction && sqlite3_get_autocommit(m_handle) != 0)
+            throw CDBException(message + QStringLiteral(" Unable to fetch row"), statement, rc);
+        // A failed statement changed nothing: the unprepared run gives the caller what it always
+        // got, the error text included.
+        RunUnprepared(statement, binds, read);
+        return;
+    }
+    CStatementRows rows(m_handle, stmt, prepared->columns, rc == SQLITE_ROW);
+    read(rows);
+}
+
+QVariant CCorvexDatabase::Scalar(const QString& statement, const QVariantList& binds)
+{
+    QVariant value;
+    Run(statement, binds, [&value](CStatementRows& query) {
+        if (query.next())
+            value = query.value(0);
+    });
     return value;
 }
 

@@ -2,10 +2,18 @@
 // The connection to one database file (SQLite through Qt SQL). Transactions nest: an inner
 // BeginTransaction opens a savepoint, so a library transaction inside a caller's transaction commits
 // into it or rolls back only its own part.
+#include "CStatementRows.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+struct sqlite3;
+struct sqlite3_stmt;
 
 class CCorvexDatabase {
 public:
@@ -29,6 +37,10 @@ public:
     void ExecuteSQL(const QString& statement, const QVariantList& binds = {});
     // Runs a query with bound values and returns it positioned before the first row.
     QSqlQuery Query(const QString& statement, const QVariantList& binds = {});
+    // Runs a statement prepared once per connection and kept for the next call with the same text;
+    // read gets the executed statement's rows and must not keep them, nor close this connection.
+    // Values, results and errors (CDBException, same text) are those of an unprepared Qt query.
+    void Run(const QString& statement, const QVariantList& binds, const std::function<void(CStatementRows&)>& read);
     // The first column of the first row, or an invalid value when there is none.
     QVariant Scalar(const QString& statement, const QVariantList& binds = {});
 
@@ -56,7 +68,27 @@ public:
     void CloseConnection();
 
 private:
+    struct PreparedStatement {
+        PreparedStatement() = default;
+        PreparedStatement(const PreparedStatement&) = delete;
+        PreparedStatement& operator=(const PreparedStatement&) = delete;
+        ~PreparedStatement();
+        sqlite3_stmt* statement = nullptr;
+        CStatementColumns columns;
+        bool inUse = false;
+    };
+    // The kept statement of that text, prepared now when needed; null when it cannot be kept (an
+    // error, several statements, no statement): the unprepared run then gives what it always gave.
+    PreparedStatement* Prepared(const QString& statement);
+    void RunUnprepared(const QString& statement, const QVariantList& binds,
+                       const std::function<void(CStatementRows&)>& read);
+    void DropPreparedStatements();
+
     QString m_connectionName;
+    // The engine's handle of the open connection, and statement text -> its statement prepared on
+    // it; the statements go before the connection closes.
+    sqlite3* m_handle = nullptr;
+    std::unordered_map<QString, std::unique_ptr<PreparedStatement>> m_prepared;
     QString m_path;
     QString m_dataSourcePath;
     int m_transactionDepth = 0;

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -708,6 +709,15 @@ public:
     int GetVN36BSchedAssignedControllersInfo(int unused, long vn36bId, QStringList& texts);
     // Removes (and releases) the assignments whose target text is in the list; always 1.
     int DeleteSchedAssignmentsFromVN36B(long vn36bId, const QStringList& texts);
+
+    // --- Catalogue files read by the operations above ---
+    // A read-only connection to the type's catalogue file, opened on first use and kept while the
+    // file stays the same one; null when the type has no catalogue or it cannot be opened.
+    CCorvexDatabase* CatalogueFile(int type);
+
+private:
+    struct CatalogueFiles;
+    std::unique_ptr<CatalogueFiles> m_pCatalogueFiles;
 };
 
 extern CCorvexProjectDatabase* m_pDLLProjDbsPtr;

@@ -78,9 +78,10 @@ int NvNames(CCorvexDatabase& db, int networkId, int subnetId, int controllerId, 
 int CCorvexProjectDatabase::AddControllerEntryToBoundTable(int networkId, unsigned char subnetId,
                                                            unsigned char controllerId, int type)
 {
-    auto catalogue = projectdb::OpenCatalogue(type);
+    CCorvexDatabase* catalogue = CatalogueFile(type);
     if (!catalogue)
         return 0;
+    // A project without the table fails here, also for a type without rows.
     CRecordSet set(*this, "Bound_NV");
     set.SetFilter(QStringLiteral("0"));
     if (!OpenOrFail(set))
@@ -90,15 +91,16 @@ int CCorvexProjectDatabase::AddControllerEntryToBoundTable(int networkId, unsign
     if (!OpenOrFail(templ))
         return 0;
     try {
+        // One prepared insert for every row; nothing is read back.
+        const QString insert = QStringLiteral(
+            "INSERT INTO \"Bound_NV\" (\"Network_ID\", \"Subnet_ID\", \"Controller_ID\", \"Controller_Type\", "
+            "\"NVName\", \"Direction\", \"Bound_Unbound\", \"NVSelector\", \"Bound_Type\", \"Bound_Details\") "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         for (; !templ.IsEOF(); templ.MoveNext()) {
-            set.AddNew();
-            set.SetValue("Network_ID", networkId);
-            set.SetValue("Subnet_ID", int(subnetId));
-            set.SetValue("Controller_ID", int(controllerId));
-            set.SetValue("Controller_Type", type);
+            QVariantList values{networkId, int(subnetId), int(controllerId), type};
             for (const char* column : {"NVName", "Direction", "Bound_Unbound", "NVSelector", "Bound_Type", "Bound_Details"})
-                set.SetValue(column, templ.Value(column));
-            set.Update();
+                values << templ.Value(column);
+            ExecuteSQL(insert, values);
         }
     } catch (const CDBException&) {
         return 0;

@@ -64,31 +64,28 @@ int SetAllFlags(CCorvexDatabase& db, int networkId, int subnetId, int controller
 int CCorvexProjectDatabase::AddControllerEntryToConfigNvTable(int networkId, unsigned char subnetId,
                                                               unsigned char controllerId, int type)
 {
-    auto catalogue = projectdb::OpenCatalogue(type);
+    CCorvexDatabase* catalogue = CatalogueFile(type);
     if (!catalogue)
         return 0;
     CRecordSet templ(*catalogue, "Config_NV");
     templ.SetFilter(QStringLiteral("\"Controller_Type\" = %1").arg(type));
     if (!OpenOrFail(templ))
         return 0;
+    // A project without the table fails here, also for a type without rows.
     CRecordSet set(*this, "Config_NV");
     set.SetFilter(QStringLiteral("0"));
     if (!OpenOrFail(set))
         return 0;
     try {
+        // One prepared insert for every row; nothing is read back.
+        const QString insert = QStringLiteral(
+            "INSERT INTO \"Config_NV\" (\"Network_ID\", \"Subnet_ID\", \"Controller_ID\", \"Controller_Type\", "
+            "\"NVName\", \"Offline\", \"NVValue\", \"Array_Index\", \"ChangedOrNot\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
         for (; !templ.IsEOF(); templ.MoveNext()) {
             QString name = templ.Text("NVName");
-            set.AddNew();
-            set.SetValue("Network_ID", networkId);
-            set.SetValue("Subnet_ID", int(subnetId));
-            set.SetValue("Controller_ID", int(controllerId));
-            set.SetValue("Controller_Type", type & 0xFF);
-            set.SetValue("NVName", name);
-            set.SetValue("Offline", type == ctype::DEZAD && name == kOfflineNVName ? 1 : 0);
-            set.SetValue("NVValue", templ.Text("NVValue"));
-            set.SetValue("Array_Index", templ.Int("Array_Index"));
-            set.SetValue("ChangedOrNot", templ.Int("ChangedOrNot"));
-            set.Update();
+            ExecuteSQL(insert, {networkId, int(subnetId), int(controllerId), type & 0xFF, name,
+                                type == ctype::DEZAD && name == kOfflineNVName ? 1 : 0, templ.Text("NVValue"),
+                                templ.Int("Array_Index"), templ.Int("ChangedOrNot")});
         }
     } catch (const CDBException&) {
         return 0;
@@ -289,10 +286,10 @@ int CCorvexProjectDatabase::CopyConfigNVInfoToDest(const QStringList& values, in
 
 namespace projectdb {
 
-int ResetRowsToCatalogueDefaults(CCorvexDatabase& project, int networkId, int subnetId, int controllerId, int type,
+int ResetRowsToCatalogueDefaults(CCorvexProjectDatabase& project, int networkId, int subnetId, int controllerId, int type,
                                  const DefaultsReset& how)
 {
-    auto catalogue = OpenCatalogue(type);
+    CCorvexDatabase* catalogue = project.CatalogueFile(type);
     if (!catalogue)
         return 0;
     CRecordSet set(project, how.table);

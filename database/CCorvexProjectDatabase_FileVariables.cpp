@@ -62,9 +62,10 @@ int SetFlags(CCorvexDatabase& db, CRecordSet& set, unsigned char state)
 int CCorvexProjectDatabase::CopyFileVarsFromGenToProjDbs(int networkId, unsigned char subnetId,
                                                          unsigned char controllerId, int type)
 {
-    auto catalogue = projectdb::OpenCatalogue(type);
+    CCorvexDatabase* catalogue = CatalogueFile(type);
     if (!catalogue)
         return 0;
+    // A project without the table fails here, also for a type without rows.
     CRecordSet set(*this, "Controller_File_Variable_Data");
     set.SetFilter(QStringLiteral("0"));
     if (!OpenOrFail(set))
@@ -77,8 +78,13 @@ int CCorvexProjectDatabase::CopyFileVarsFromGenToProjDbs(int networkId, unsigned
     try {
         // A controller with part of its file variables would download a broken file: all or none.
         CTransaction tx(*this);
+        // One prepared insert for every row; nothing is read back.
+        const QString insert = QStringLiteral(
+            "INSERT INTO \"Controller_File_Variable_Data\" (\"Network_ID\", \"Subnet_ID\", \"Controller_ID\", "
+            "\"Controller_Type_ID\", \"FileVarName\", \"FileVarData\", \"ChangedOrNot\") VALUES (?, ?, ?, ?, ?, ?, 1)");
         for (; !templ.IsEOF(); templ.MoveNext())
-            AddRow(set, networkId, subnetId, controllerId, type, templ.Text("FileVarName"), templ.Text("FileVarData"));
+            ExecuteSQL(insert, {networkId, int(subnetId), int(controllerId), type & 0xFF, templ.Text("FileVarName"),
+                                templ.Text("FileVarData")});
         return tx.Commit() ? 1 : 0;
     } catch (const CDBException&) {
         return 0;
@@ -249,7 +255,7 @@ int CCorvexProjectDatabase::CopyConfigFVInfoToDest(const QStringList& pieces, in
 
 int CCorvexProjectDatabase::FileVarCanBeCopied(int type, const QString& name)
 {
-    auto catalogue = projectdb::OpenCatalogue(type);
+    CCorvexDatabase* catalogue = CatalogueFile(type);
     if (!catalogue)
         return 0;
     CRecordSet set(*catalogue, "Controller_File_Variable_Info");

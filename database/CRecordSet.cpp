@@ -31,7 +31,10 @@ bool sameValue(const QVariant& a, const QVariant& b)
 }
 } // namespace
 
-CRecordSet::CRecordSet(CCorvexDatabase& db, QString table) : m_db(db), m_table(std::move(table)) {}
+CRecordSet::CRecordSet(CCorvexDatabase& db, QString table)
+    : m_db(db), m_table(std::move(table)), m_quotedTable(quoted(m_table))
+{
+}
 
 void CRecordSet::SetFilter(const QString& filter, const QVariantList& binds)
 {
@@ -39,18 +42,44 @@ void CRecordSet::SetFilter(const QString& filter, const QVariantList& binds)
     m_binds = binds;
 }
 
+void CRecordSet::ReadRows(const QString& statement, const QVariantList& binds, std::vector<Row>& rows)
+{
+    m_db.Run(statement, binds, [&](CStatementRows& query) {
+        if (m_columns.empty()) {
+            m_shape.clear();
+            m_quotedColumns.clear();
+            const size_t count = size_t(query.columnCount());
+            m_columns.reserve(count);
+            m_columnTables.reserve(count);
+            m_columnTypes.reserve(count);
+            for (int i = 0; i < query.columnCount(); ++i) {
+                m_columns.push_back(query.columnName(i));
+                m_columnTables.push_back(query.columnTable(i));
+                m_columnTypes.push_back(query.columnType(i));
+            }
+        }
+        const int count = int(m_columns.size());
+        while (query.next()) {
+            Row row;
+            row.reserve(count);
+            for (int i = 0; i < count; ++i)
+                row.append(query.value(i));
+            rows.push_back(std::move(row));
+        }
+    });
+}
+
 bool CRecordSet::Open()
 {
-    QString sql = QStringLiteral("SELECT rowid AS \"%1\", * FROM %2").arg(kRowId, quoted(m_table));
+    QString sql = QStringLiteral("SELECT rowid AS \"%1\", * FROM %2").arg(kRowId, m_quotedTable);
     if (!m_filter.isEmpty())
         sql += QStringLiteral(" WHERE ") + m_filter;
     sql += QStringLiteral(" ORDER BY ") + (m_sort.isEmpty() ? QStringLiteral("rowid") : m_sort);
-    QSqlQuery query = m_db.Query(sql, m_binds);
-    m_shape = query.record();
     m_rows.clear();
-    while (query.next())
-        m_rows.push_back(query.record());
-    query.finish();
+    m_columns.clear();
+    m_columnTables.clear();
+    m_columnTypes.clear();
+    ReadRows(sql, m_binds, m_rows);
     m_current = 0;
     m_open = true;
     m_mode = Mode::None;
@@ -76,7 +105,7 @@ void CRecordSet::MovePrev()
         --m_current;
 }
 
-const QSqlRecord& CRecordSet::CurrentRecord() const
+const CRecordSet::Row& CRecordSet::CurrentRecord() const
 {
     if (m_mode != Mode::None)
         return m_pending;
@@ -85,29 +114,63 @@ const QSqlRecord& CRecordSet::CurrentRecord() const
     return m_rows[size_t(m_current)];
 }
 
+// Names as the table spells them first, then without regard to case as the record set always
+// allowed.
+int CRecordSet::ColumnIndex(const QString& column) const
+{
+    for (size_t i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i] == column)
+            return int(i);
+    if (m_shape.isEmpty())
+        for (size_t i = 0; i < m_columns.size(); ++i)
+            m_shape.append(QSqlField(m_columns[i], m_columnTypes[i], m_columnTables[i]));
+    return m_shape.indexOf(column);
+}
+
+int CRecordSet::ColumnIndex(const char* column) const
+{
+    const QLatin1StringView name(column);
+    for (size_t i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i] == name)
+            return int(i);
+    return ColumnIndex(QString::fromUtf8(column));
+}
+
+QVariant CRecordSet::Value(const char* column) const
+{
+    const Row& row = CurrentRecord();
+    int index = ColumnIndex(column);
+    if (index < 0 || index >= row.size())
+        throw CDBException(QStringLiteral("Column '%1' is not in table '%2'.").arg(QString::fromUtf8(column), m_table));
+    return row[index];
+}
+
 QVariant CRecordSet::Value(const QString& column) const
 {
-    const QSqlRecord& record = CurrentRecord();
-    int index = record.indexOf(column);
-    if (index < 0)
+    const Row& row = CurrentRecord();
+    int index = ColumnIndex(column);
+    if (index < 0 || index >= row.size())
         throw CDBException(QStringLiteral("Column '%1' is not in table '%2'.").arg(column, m_table));
-    return record.value(index);
+    return row[index];
 }
 
 qint64 CRecordSet::RowId() const
 {
     if (m_current < 0 || m_current >= int(m_rows.size()))
         return -1;
-    return m_rows[size_t(m_current)].value(kRowId).toLongLong();
+    const Row& row = m_rows[size_t(m_current)];
+    return row.isEmpty() ? 0 : row[0].toLongLong();
 }
 
 void CRecordSet::AddNew()
 {
     if (!m_open)
         Open();
-    m_pending = m_shape;
-    for (int i = 0; i < m_pending.count(); ++i)
-        m_pending.setNull(i);
+    // Columns not set read as typed empty values, as the record's fields do after clear().
+    m_pending.clear();
+    m_pending.reserve(qsizetype(m_columnTypes.size()));
+    for (const QMetaType& type : m_columnTypes)
+        m_pending.append(QVariant(type));
     m_changed.clear();
     m_mode = Mode::Adding;
 }
@@ -124,27 +187,40 @@ void CRecordSet::SetValue(const QString& column, const QVariant& value)
 {
     if (m_mode == Mode::None)
         throw CDBException(QStringLiteral("SetValue outside AddNew or Edit."));
-    int index = m_pending.indexOf(column);
-    if (index < 0 || column == kRowId)
+    int index = ColumnIndex(column);
+    if (index < 0 || index >= m_pending.size() || column == kRowId)
         throw CDBException(QStringLiteral("Column '%1' is not in table '%2'.").arg(column, m_table));
-    QString name = m_pending.fieldName(index);
-    if (m_mode == Mode::Editing && sameValue(m_rows[size_t(m_current)].value(index), value)) {
-        m_pending.setValue(index, m_rows[size_t(m_current)].value(index));
-        std::erase(m_changed, name);
-        return;
-    }
-    m_pending.setValue(index, value);
-    if (std::find(m_changed.begin(), m_changed.end(), name) == m_changed.end())
-        m_changed.push_back(name);
+    SetValueAt(index, value);
 }
 
-QSqlRecord CRecordSet::ReadRow(qint64 rowId)
+void CRecordSet::SetValue(const char* column, const QVariant& value)
 {
-    QSqlQuery query = m_db.Query(
-        QStringLiteral("SELECT rowid AS \"%1\", * FROM %2 WHERE rowid = ?").arg(kRowId, quoted(m_table)), {rowId});
-    QSqlRecord record = query.next() ? query.record() : QSqlRecord();
-    query.finish();
-    return record;
+    // Column 0 is the rowid; it and every case that fails take the checks above.
+    int index = m_mode == Mode::None ? -1 : ColumnIndex(column);
+    if (index > 0 && index < m_pending.size())
+        SetValueAt(index, value);
+    else
+        SetValue(QString::fromUtf8(column), value);
+}
+
+void CRecordSet::SetValueAt(int index, const QVariant& value)
+{
+    if (m_mode == Mode::Editing && sameValue(m_rows[size_t(m_current)][index], value)) {
+        m_pending[index] = m_rows[size_t(m_current)][index];
+        std::erase(m_changed, index);
+        return;
+    }
+    m_pending[index] = value;
+    if (std::find(m_changed.begin(), m_changed.end(), index) == m_changed.end())
+        m_changed.push_back(index);
+}
+
+CRecordSet::Row CRecordSet::ReadRow(qint64 rowId)
+{
+    std::vector<Row> rows;
+    ReadRows(QStringLiteral("SELECT rowid AS \"%1\", * FROM %2 WHERE rowid = ?").arg(kRowId, m_quotedTable), {rowId},
+             rows);
+    return rows.empty() ? Row() : std::move(rows.front());
 }
 
 bool CRecordSet::Update()
@@ -156,37 +232,40 @@ bool CRecordSet::Update()
     if (mode == Mode::Editing && m_changed.empty())
         return false;
 
+    if (m_quotedColumns.empty())
+        for (const QString& column : m_columns)
+            m_quotedColumns.push_back(quoted(column));
     QVariantList binds;
-    for (const QString& column : m_changed)
-        binds << m_pending.value(column);
+    binds.reserve(qsizetype(m_changed.size()) + 1);
+    for (int index : m_changed)
+        binds << m_pending[index];
 
     if (mode == Mode::Adding) {
         QString sql;
         if (m_changed.empty()) {
-            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(m_table));
+            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(m_quotedTable);
         } else {
             QStringList columns, marks;
-            for (const QString& column : m_changed) {
-                columns << quoted(column);
+            for (int index : m_changed) {
+                columns << m_quotedColumns[size_t(index)];
                 marks << QStringLiteral("?");
             }
             sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(quoted(m_table), columns.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
+                      .arg(m_quotedTable, columns.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
         }
-        QSqlQuery query = m_db.Query(sql, binds);
-        qint64 rowId = query.lastInsertId().toLongLong();
-        query.finish();
+        qint64 rowId = 0;
+        m_db.Run(sql, binds, [&rowId](CStatementRows& query) { rowId = query.lastInsertId().toLongLong(); });
         m_rows.push_back(ReadRow(rowId));
         m_current = int(m_rows.size()) - 1;
         return true;
     }
 
     QStringList sets;
-    for (const QString& column : m_changed)
-        sets << quoted(column) + QStringLiteral(" = ?");
+    for (int index : m_changed)
+        sets << m_quotedColumns[size_t(index)] + QStringLiteral(" = ?");
     binds << RowId();
     m_db.ExecuteSQL(
-        QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(quoted(m_table), sets.join(QLatin1String(", "))), binds);
+        QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(m_quotedTable, sets.join(QLatin1String(", "))), binds);
     m_rows[size_t(m_current)] = ReadRow(RowId());
     return true;
 }
@@ -202,6 +281,6 @@ void CRecordSet::Delete()
     qint64 rowId = RowId();
     if (rowId < 0)
         throw CDBException(QStringLiteral("No current record."));
-    m_db.ExecuteSQL(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(m_table)), {rowId});
+    m_db.ExecuteSQL(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(m_quotedTable), {rowId});
     m_rows.erase(m_rows.begin() + m_current);
 }

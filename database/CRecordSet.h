@@ -36,12 +36,18 @@ public:
     int Position() const { return m_current; }
     void SetPosition(int index) { m_current = index; }
 
-    // Values of the current row (or of the row being added or edited).
+    // Values of the current row (or of the row being added or edited). Column names given as
+    // literals are matched without making a string of them first.
     QVariant Value(const QString& column) const;
+    QVariant Value(const char* column) const;
     int Int(const QString& column) const { return Value(column).toInt(); }
+    int Int(const char* column) const { return Value(column).toInt(); }
     qint64 Long(const QString& column) const { return Value(column).toLongLong(); }
+    qint64 Long(const char* column) const { return Value(column).toLongLong(); }
     double Double(const QString& column) const { return Value(column).toDouble(); }
+    double Double(const char* column) const { return Value(column).toDouble(); }
     QString Text(const QString& column) const { return Value(column).toString(); }
+    QString Text(const char* column) const { return Value(column).toString(); }
     qint64 RowId() const;
 
     // Starts a new row: columns not set read back as their defaults.
@@ -49,6 +55,7 @@ public:
     // Starts changing the current row.
     void Edit();
     void SetValue(const QString& column, const QVariant& value);
+    void SetValue(const char* column, const QVariant& value);
     // Writes the new or edited row. Returns false ("nothing done") when an edit changes no column.
     bool Update();
     void CancelUpdate();
@@ -57,18 +64,32 @@ public:
 
 private:
     enum class Mode { None, Adding, Editing };
-    const QSqlRecord& CurrentRecord() const;
-    QSqlRecord ReadRow(qint64 rowId);
+    // Values of a row in column order; column 0 is the rowid.
+    using Row = QVariantList;
+    const Row& CurrentRecord() const;
+    int ColumnIndex(const QString& column) const;
+    int ColumnIndex(const char* column) const;
+    void SetValueAt(int index, const QVariant& value);
+    // Reads the rows that statement gives; the first read also learns the columns.
+    void ReadRows(const QString& statement, const QVariantList& binds, std::vector<Row>& rows);
+    Row ReadRow(qint64 rowId);
 
     CCorvexDatabase& m_db;
     QString m_table;
+    QString m_quotedTable;
     QString m_filter;
     QVariantList m_binds;
     QString m_sort;
-    std::vector<QSqlRecord> m_rows;
-    QSqlRecord m_shape;
-    QSqlRecord m_pending;
-    std::vector<QString> m_changed;
+    std::vector<Row> m_rows;
+    // The columns as the query gives them; the record of them is made only for a name that needs
+    // its case-insensitive look-up.
+    std::vector<QString> m_columns;
+    std::vector<QString> m_columnTables;
+    std::vector<QMetaType> m_columnTypes;
+    std::vector<QString> m_quotedColumns; // made on the first add or edit
+    mutable QSqlRecord m_shape;
+    Row m_pending;
+    std::vector<int> m_changed; // columns set since AddNew or Edit, in the order they were set
     int m_current = 0;
     bool m_open = false;
     Mode m_mode = Mode::None;

@@ -7,7 +7,6 @@
 #include "ProjectRecords.h"
 
 #include <QString>
-#include <memory>
 
 namespace projectdb {
 
@@ -79,26 +78,6 @@ inline void FromHex(const QString& text, unsigned char* bytes, int count)
         int lo = 2 * i + 1 < text.size() ? nibble(text[2 * i + 1]) : 0;
         bytes[i] = static_cast<unsigned char>(hi << 4 | lo);
     }
-}
-
-} // namespace projectdb
-
-namespace projectdb {
-
-// A connection of its own to the type's catalogue file, read-only; null when the type has no
-// catalogue or it cannot be opened.
-inline std::unique_ptr<CCorvexDatabase> OpenCatalogue(int type)
-{
-    QString path = GetGenericDatabasePath(static_cast<unsigned char>(type));
-    if (path.isEmpty())
-        return nullptr;
-    auto catalogue = std::make_unique<CCorvexDatabase>();
-    try {
-        catalogue->OpenFile(path, true);
-    } catch (const CDBException&) {
-        return nullptr;
-    }
-    return catalogue;
 }
 
 } // namespace projectdb

@@ -1,7 +1,7 @@
 #pragma once
 // Decommissioning puts a controller's image rows back to the defaults of its type's catalogue; the
 // configuration-NV and file-variable resets share this walk.
-#include "CCorvexDatabase.h"
+#include "CCorvexProjectDatabase.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,7 +21,7 @@ struct DefaultsReset {
 // Gives each of the controller's rows the values of the catalogue row with the same name and index;
 // rows the catalogue lacks stay as they are. 0 when the type has no catalogue, a table cannot be
 // read, the catalogue has no row of the type or a row cannot be stored.
-int ResetRowsToCatalogueDefaults(CCorvexDatabase& project, int networkId, int subnetId, int controllerId, int type,
+int ResetRowsToCatalogueDefaults(CCorvexProjectDatabase& project, int networkId, int subnetId, int controllerId, int type,
                                  const DefaultsReset& how);
 
 } // namespace projectdb
