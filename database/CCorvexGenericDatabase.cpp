@@ -1,5 +1,7 @@
 #include "CCorvexGenericDatabase.h"
 
+#include <atomic>
+
 #include "CCorvexGenericDatabase_Rows.h"
 #include "CDBException.h"
 #include "ControllerModels.h"
@@ -67,9 +69,25 @@ CGenericDaoDatabase::CGenericDaoDatabase(const QString& path, int type) : m_nCon
 
 CGenericDaoDatabase::~CGenericDaoDatabase()
 {
+    m_FieldIndex.clear();
     m_FieldCache.clear();
+    BumpLayoutGeneration();
     m_pFieldSet.reset();
     CloseConnection();
+}
+
+namespace {
+std::atomic<quint64> layoutGeneration{1};
+}
+
+void CGenericDaoDatabase::BumpLayoutGeneration()
+{
+    layoutGeneration.fetch_add(1, std::memory_order_relaxed);
+}
+
+quint64 CCorvexGenericDatabase::LayoutGeneration()
+{
+    return layoutGeneration.load(std::memory_order_relaxed);
 }
 
 // --- Manager ---

@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 // The fields of one NV (or file variable) in the field-layout cache, by ascending byte offset and
@@ -27,6 +28,32 @@ struct NVFieldCacheEntry {
     QString NVName;
     std::vector<CCorvexNVFields> Fields;
     unsigned char ControllerType = 0;
+};
+
+// A name as the field-layout index keys it: compared as QString::toCaseFolded() makes it (without a
+// copy for plain ASCII), its hash made once.
+struct NVFoldedName {
+    explicit NVFoldedName(QStringView name);
+    QStringView text;
+    size_t hash;
+
+    struct Hash {
+        size_t operator()(const NVFoldedName& name) const noexcept { return name.hash; }
+    };
+    struct Equal {
+        bool operator()(const NVFoldedName& a, const NVFoldedName& b) const noexcept;
+    };
+};
+
+// The fields of every cache entry of one NV name (without regard to case): field name -> the first
+// such field in cache order.
+class NVFieldIndex {
+public:
+    const CCorvexNVFields* Find(const QString& fieldName) const;
+
+private:
+    friend class CGenericDaoDatabase;
+    std::unordered_map<NVFoldedName, const CCorvexNVFields*, NVFoldedName::Hash, NVFoldedName::Equal> m_Fields;
 };
 
 // One open catalogue file with its "Controller_Field" record set and field-layout cache.
@@ -40,16 +67,19 @@ public:
     QString m_strPath;
     std::unique_ptr<CRecordSet> m_pFieldSet;
     std::vector<NVFieldCacheEntry> m_FieldCache; // empty for the master file
-    // (NV, field) -> (entry, field) position of the first match, so that the codec's one look-up per
-    // field access does not walk the whole layout.
-    QHash<QString, std::pair<int, int>> m_FieldIndex;
 
     const NVFieldCacheEntry* FindCacheEntry(const QString& nvName) const;
     // The first field of that name in cache order, names compared without regard to case.
     const CCorvexNVFields* FindCachedField(const QString& nvName, const QString& fieldName) const;
+    const NVFieldIndex* FindFieldIndex(const QString& nvName) const;
 
 private:
     void BuildFieldCache();
+    static void BumpLayoutGeneration();
+
+    // NV name -> the index of its fields, so that the codec's one look-up per field access does not
+    // walk the whole layout. The keys view the cache's own names.
+    std::unordered_map<NVFoldedName, NVFieldIndex, NVFoldedName::Hash, NVFoldedName::Equal> m_FieldIndex;
 };
 
 class CCorvexGenericDatabase {
@@ -147,6 +177,14 @@ public:
     // --- Field layouts ---
 
     int GetNVFieldsDetailsFromGenDBS(NVFieldDetails& field);
+    // The cached layout behind GetNVFieldsDetailsFromGenDBS, without copying it: null when the
+    // catalogue or the field is not there; valid while the type's catalogue stays open.
+    const CCorvexNVFields* FindNVField(unsigned char type, const QString& nvName, const QString& fieldName);
+    // The index of one NV's (or FV's) fields, for a caller that looks many of them up; null as above.
+    // It stays valid while LayoutGeneration() gives the same number.
+    const NVFieldIndex* FindNVFieldIndex(unsigned char type, const QString& nvName);
+    // Changes whenever a field-layout cache of any catalogue is made or freed.
+    static quint64 LayoutGeneration();
     int GetNVFieldsDetails(NVFieldDetails& field);
     int GetNVField(QString nv, unsigned char byteOffset, unsigned char bitOffset, unsigned char type, QString& field);
     int GetNVFields(unsigned char type, QString nv, QStringList& fields);

@@ -52,9 +52,45 @@ bool sameName(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-QString fieldKey(const QString& nvName, const QString& fieldName)
+char16_t foldAscii(char16_t c)
 {
-    return nvName.toCaseFolded() + QChar(0) + fieldName.toCaseFolded();
+    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+}
+
+// Hashes the name's UTF-16 units as QString::toCaseFolded() folds them, into hash.
+void addFolded(QStringView name, size_t& hash)
+{
+    auto add = [&hash](char16_t unit) { hash = (hash ^ unit) * 1099511628211ull; };
+    const size_t start = hash;
+    for (QChar c : name) {
+        if (c.unicode() >= 0x80) {
+            hash = start;
+            for (QChar folded : name.toString().toCaseFolded())
+                add(folded.unicode());
+            return;
+        }
+        add(foldAscii(c.unicode()));
+    }
+}
+
+bool sameFolded(QStringView a, QStringView b)
+{
+    if (a == b)
+        return true;
+    if (a.size() == b.size()) {
+        qsizetype i = 0;
+        for (; i < a.size(); ++i) {
+            char16_t x = a[i].unicode(), y = b[i].unicode();
+            if (x >= 0x80 || y >= 0x80)
+                break;
+            if (foldAscii(x) != foldAscii(y))
+                return false;
+        }
+        if (i == a.size())
+            return true;
+    }
+    // Beyond ASCII a fold may change a name's length, so only the folded copies can tell.
+    return a.toString().toCaseFolded() == b.toString().toCaseFolded();
 }
 
 } // namespace
@@ -67,8 +103,9 @@ void CGenericDaoDatabase::BuildFieldCache()
         QStringLiteral("\"Controller_Type_ID\" ASC, \"NVName\" ASC, \"Byte_Offset\" ASC, \"BitFieldOffset\" ASC, rowid"));
     m_pFieldSet->SetFilter(QStringLiteral("\"Controller_Type_ID\" = ?"), {m_nControllerType});
     m_pFieldSet->Requery();
-    m_FieldCache.clear();
     m_FieldIndex.clear();
+    m_FieldCache.clear();
+    BumpLayoutGeneration();
     try {
         for (m_pFieldSet->MoveFirst(); !m_pFieldSet->IsEOF(); m_pFieldSet->MoveNext()) {
             QString nvName = m_pFieldSet->Text(QStringLiteral("NVName"));
@@ -81,17 +118,16 @@ void CGenericDaoDatabase::BuildFieldCache()
             }
             m_FieldCache.back().Fields.push_back(fieldFromRow(*m_pFieldSet));
         }
-        for (int e = 0; e < int(m_FieldCache.size()); ++e) {
-            const NVFieldCacheEntry& entry = m_FieldCache[size_t(e)];
-            for (int f = 0; f < int(entry.Fields.size()); ++f) {
-                QString key = fieldKey(entry.NVName, entry.Fields[size_t(f)].Field_Name);
-                if (!m_FieldIndex.contains(key))
-                    m_FieldIndex.insert(key, {e, f});
-            }
+        // The cache is complete: the keys may now view its names. Walking it in order keeps the
+        // first of equal names.
+        for (const NVFieldCacheEntry& entry : m_FieldCache) {
+            NVFieldIndex& fields = m_FieldIndex[NVFoldedName(entry.NVName)];
+            for (const CCorvexNVFields& field : entry.Fields)
+                fields.m_Fields.emplace(NVFoldedName(field.Field_Name), &field);
         }
     } catch (const std::bad_alloc&) {
-        m_FieldCache.clear();
         m_FieldIndex.clear();
+        m_FieldCache.clear();
         WriteDatabaseTrace(QStringLiteral("Field layouts of the catalogue could not be cached: ") + m_strPath);
     }
 }
@@ -104,21 +140,54 @@ const NVFieldCacheEntry* CGenericDaoDatabase::FindCacheEntry(const QString& nvNa
     return nullptr;
 }
 
+const NVFieldIndex* CGenericDaoDatabase::FindFieldIndex(const QString& nvName) const
+{
+    auto it = m_FieldIndex.find(NVFoldedName(nvName));
+    return it == m_FieldIndex.end() ? nullptr : &it->second;
+}
+
 const CCorvexNVFields* CGenericDaoDatabase::FindCachedField(const QString& nvName, const QString& fieldName) const
 {
-    auto it = m_FieldIndex.constFind(fieldKey(nvName, fieldName));
-    if (it == m_FieldIndex.constEnd())
-        return nullptr;
-    return &m_FieldCache[size_t(it->first)].Fields[size_t(it->second)];
+    const NVFieldIndex* fields = FindFieldIndex(nvName);
+    return fields ? fields->Find(fieldName) : nullptr;
+}
+
+NVFoldedName::NVFoldedName(QStringView name) : text(name), hash(1469598103934665603ull)
+{
+    addFolded(text, hash);
+}
+
+bool NVFoldedName::Equal::operator()(const NVFoldedName& a, const NVFoldedName& b) const noexcept
+{
+    return a.hash == b.hash && sameFolded(a.text, b.text);
+}
+
+const CCorvexNVFields* NVFieldIndex::Find(const QString& fieldName) const
+{
+    auto it = m_Fields.find(NVFoldedName(fieldName));
+    return it == m_Fields.end() ? nullptr : it->second;
 }
 
 // --- Look-ups in the cache ---
 
+const CCorvexNVFields* CCorvexGenericDatabase::FindNVField(unsigned char type, const QString& nvName,
+                                                           const QString& fieldName)
+{
+    if (!GetDatabase(type))
+        return nullptr;
+    return m_pCurrentDatabase->FindCachedField(nvName, fieldName);
+}
+
+const NVFieldIndex* CCorvexGenericDatabase::FindNVFieldIndex(unsigned char type, const QString& nvName)
+{
+    if (!GetDatabase(type))
+        return nullptr;
+    return m_pCurrentDatabase->FindFieldIndex(nvName);
+}
+
 int CCorvexGenericDatabase::GetNVFieldsDetailsFromGenDBS(NVFieldDetails& f)
 {
-    if (!GetDatabase(f.Controller_Type_ID))
-        return 0;
-    const CCorvexNVFields* field = m_pCurrentDatabase->FindCachedField(f.NVName, f.Field_Name);
+    const CCorvexNVFields* field = FindNVField(f.Controller_Type_ID, f.NVName, f.Field_Name);
     if (!field)
         return 0;
     QString name = f.Field_Name;

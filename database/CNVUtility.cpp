@@ -4,6 +4,8 @@
 #include "CatalogueRecords.h"
 #include "DatabaseUtility.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
@@ -11,22 +13,31 @@ namespace {
 constexpr int kMaxNVSize = 32;
 constexpr char kDigits[] = "0123456789abcdef";
 
+// Digit values by character: 0-9, A-F and a-f; every other character counts as 0.
+constexpr auto kDigitValues = [] {
+    std::array<unsigned char, 256> values{};
+    for (int c = '0'; c <= '9'; ++c)
+        values[size_t(c)] = static_cast<unsigned char>(c - '0');
+    for (int c = 'a'; c <= 'f'; ++c)
+        values[size_t(c)] = static_cast<unsigned char>(c - 'a' + 10);
+    for (int c = 'A'; c <= 'F'; ++c)
+        values[size_t(c)] = static_cast<unsigned char>(c - 'A' + 10);
+    return values;
+}();
+
 unsigned char digitValue(char c)
 {
-    if (c >= '0' && c <= '9')
-        return static_cast<unsigned char>(c - '0');
-    if (c >= 'a' && c <= 'f')
-        return static_cast<unsigned char>(c - 'a' + 10);
-    if (c >= 'A' && c <= 'F')
-        return static_cast<unsigned char>(c - 'A' + 10);
-    return 0;
+    return kDigitValues[static_cast<unsigned char>(c)];
 }
 
 // Decodes count bytes from text of length digits; digits missing at the end count as 0.
 void decode(const char* text, size_t length, unsigned char* bytes, int count)
 {
-    for (int i = 0; i < count; ++i) {
-        size_t hi = 2 * size_t(i), lo = hi + 1;
+    const size_t whole = std::min(size_t(count), length / 2);
+    for (size_t i = 0; i < whole; ++i)
+        bytes[i] = static_cast<unsigned char>(digitValue(text[2 * i]) << 4 | digitValue(text[2 * i + 1]));
+    for (size_t i = whole; i < size_t(count); ++i) {
+        size_t hi = 2 * i, lo = hi + 1;
         unsigned char h = hi < length ? digitValue(text[hi]) : 0;
         unsigned char l = lo < length ? digitValue(text[lo]) : 0;
         bytes[i] = static_cast<unsigned char>(h << 4 | l);
@@ -72,6 +83,7 @@ int CNVUtility::Init(unsigned char type, QString& nvName, const char* hexText)
 {
     m_nControllerType = type;
     m_strName = nvName;
+    m_pFields = nullptr;
     m_nImageSize = 0;
     m_Image.clear();
     if (!m_pDLLGenDbsPtr)
@@ -100,6 +112,7 @@ int CNVUtility::InitFV(unsigned char type, QString& fvName, const char* hexText,
 {
     m_nControllerType = type;
     m_strName = fvName;
+    m_pFields = nullptr;
     m_nImageSize = 0;
     m_Image.clear();
     if (size < 0)
@@ -130,27 +143,32 @@ int CNVUtility::GetFVResult(QString& hexText)
 
 // --- Field access ---
 
-int CNVUtility::Locate(const QString& field, Width width, NVFieldDetails* details) const
+int CNVUtility::Locate(const QString& field, Width width, const CCorvexNVFields** details) const
 {
     if (m_nImageSize == 0 || !m_pDLLGenDbsPtr)
         return -1;
-    NVFieldDetails f;
-    f.Controller_Type_ID = m_nControllerType;
-    f.NVName = m_strName;
-    f.Field_Name = field;
-    if (!m_pDLLGenDbsPtr->GetNVFieldsDetailsFromGenDBS(f))
+    if (!m_pFields || m_pFieldsOwner != m_pDLLGenDbsPtr
+        || m_nFieldsGeneration != CCorvexGenericDatabase::LayoutGeneration()) {
+        m_pFields = m_pDLLGenDbsPtr->FindNVFieldIndex(m_nControllerType, m_strName);
+        m_pFieldsOwner = m_pDLLGenDbsPtr;
+        m_nFieldsGeneration = CCorvexGenericDatabase::LayoutGeneration();
+        if (!m_pFields)
+            return -1;
+    }
+    const CCorvexNVFields* f = m_pFields->Find(field);
+    if (!f)
         return -1;
-    long long offset = f.Byte_Offset;
+    long long offset = f->Byte_Offset;
     long long bytes = 0;
     switch (width) {
     case Width::Bits:
         // A bit field lives inside one byte.
-        if (f.Size < 1 || f.BitFieldOffset + f.Size > 8)
+        if (f->Size < 1 || f->BitFieldOffset + f->Size > 8)
             return -1;
         bytes = 1;
         break;
     case Width::Bytes:
-        bytes = f.Size;
+        bytes = f->Size;
         break;
     default:
         bytes = static_cast<int>(width);
@@ -194,13 +212,13 @@ unsigned int CNVUtility::ReadLittle32(int offset) const
     return value;
 }
 
-short CNVUtility::ReadBits(int offset, const NVFieldDetails& f) const
+short CNVUtility::ReadBits(int offset, const CCorvexNVFields& f) const
 {
     unsigned int mask = (1u << f.Size) - 1u;
     return static_cast<short>((m_Image[size_t(offset)] >> f.BitFieldOffset) & mask);
 }
 
-void CNVUtility::WriteBits(int offset, const NVFieldDetails& f, short value)
+void CNVUtility::WriteBits(int offset, const CCorvexNVFields& f, short value)
 {
     unsigned int mask = (((1u << f.Size) - 1u) << f.BitFieldOffset) & 0xffu;
     unsigned int shifted = (static_cast<unsigned int>(value) & 0xffu) << f.BitFieldOffset;
@@ -350,21 +368,21 @@ int CNVUtility::SetTimeFieldTypeInApplVer(QString& field, unsigned long value)
 
 int CNVUtility::GetBitfield(QString& field, short* value)
 {
-    NVFieldDetails f;
+    const CCorvexNVFields* f = nullptr;
     int at = Locate(field, Width::Bits, &f);
     if (at < 0 || !value)
         return 0;
-    *value = ReadBits(at, f);
+    *value = ReadBits(at, *f);
     return 1;
 }
 
 int CNVUtility::SetBitfield(QString& field, short value)
 {
-    NVFieldDetails f;
+    const CCorvexNVFields* f = nullptr;
     int at = Locate(field, Width::Bits, &f);
     if (at < 0)
         return 0;
-    WriteBits(at, f, value);
+    WriteBits(at, *f, value);
     return 1;
 }
 
@@ -372,14 +390,14 @@ int CNVUtility::SetBitfield(QString& field, short value)
 
 int CNVUtility::GetEnumfield(QString& field, QString& enumName, unsigned char* value)
 {
-    NVFieldDetails f;
+    const CCorvexNVFields* f = nullptr;
     int at = Locate(field, Width::Byte, &f);
     if (at < 0 || !value)
         return 0;
     *value = m_Image[size_t(at)];
     unsigned char type = m_nControllerType, number = *value;
-    QString name;
-    if (!m_pDLLGenDbsPtr->GetEnumStringFromGenDbs(type, f.Data_Type, number, name))
+    QString dataType = f->Data_Type, name;
+    if (!m_pDLLGenDbsPtr->GetEnumStringFromGenDbs(type, dataType, number, name))
         return 0;
     enumName = name;
     return 1;
@@ -387,12 +405,13 @@ int CNVUtility::GetEnumfield(QString& field, QString& enumName, unsigned char* v
 
 int CNVUtility::SetEnumfield(QString& field, QString& enumName)
 {
-    NVFieldDetails f;
+    const CCorvexNVFields* f = nullptr;
     int at = Locate(field, Width::Byte, &f);
     if (at < 0)
         return 0;
     unsigned char type = m_nControllerType, value = 0;
-    if (!m_pDLLGenDbsPtr->GetEnumValueFromGenDbs(type, f.Data_Type, enumName, value))
+    QString dataType = f->Data_Type;
+    if (!m_pDLLGenDbsPtr->GetEnumValueFromGenDbs(type, dataType, enumName, value))
         return 0;
     m_Image[size_t(at)] = value;
     return 1;
@@ -405,14 +424,14 @@ int CNVUtility::SetEnumfield(QString& field, unsigned char value)
 
 int CNVUtility::GetBitfieldEnum(QString& field, QString& enumName, short* value)
 {
-    NVFieldDetails f;
+    const CCorvexNVFields* f = nullptr;
     int at = Locate(field, Width::Bits, &f);
     if (at < 0 || !value)
         return 0;
-    *value = ReadBits(at, f);
+    *value = ReadBits(at, *f);
     unsigned char type = m_nControllerType, number = static_cast<unsigned char>(*value);
-    QString name;
-    if (!m_pDLLGenDbsPtr->GetEnumStringFromGenDbs(type, f.Data_Type, number, name))
+    QString dataType = f->Data_Type, name;
+    if (!m_pDLLGenDbsPtr->GetEnumStringFromGenDbs(type, dataType, number, name))
         return 0;
     enumName = name;
     return 1;
@@ -420,14 +439,16 @@ int CNVUtility::GetBitfieldEnum(QString& field, QString& enumName, short* value)
 
 int CNVUtility::SetBitfieldEnum(QString& field, QString& enumName)
 {
-    NVFieldDetails f;
+    const CCorvexNVFields* f = nullptr;
     int at = Locate(field, Width::Bits, &f);
     if (at < 0)
         return 0;
     unsigned char type = m_nControllerType, value = 0;
-    if (!m_pDLLGenDbsPtr->GetEnumValueFromGenDbs(type, f.Data_Type, enumName, value))
+    QString dataType = f->Data_Type;
+    const CCorvexNVFields layout = *f; // the enumeration query may open another catalogue
+    if (!m_pDLLGenDbsPtr->GetEnumValueFromGenDbs(type, dataType, enumName, value))
         return 0;
-    WriteBits(at, f, value);
+    WriteBits(at, layout, value);
     return 1;
 }
 
@@ -435,46 +456,46 @@ int CNVUtility::SetBitfieldEnum(QString& field, QString& enumName)
 
 int CNVUtility::GetString(QString& field, QString& text)
 {
-    NVFieldDetails f;
+    const CCorvexNVFields* f = nullptr;
     int at = Locate(field, Width::Bytes, &f);
     if (at < 0)
         return 0;
     const char* start = reinterpret_cast<const char*>(m_Image.data() + at);
-    text = QString::fromLatin1(start, qsizetype(strnlen(start, f.Size)));
+    text = QString::fromLatin1(start, qsizetype(strnlen(start, f->Size)));
     return 1;
 }
 
 int CNVUtility::SetString(QString& field, QString& text)
 {
-    NVFieldDetails f;
+    const CCorvexNVFields* f = nullptr;
     int at = Locate(field, Width::Bytes, &f);
     if (at < 0)
         return 0;
     QByteArray bytes = text.toLatin1();
-    std::memset(m_Image.data() + at, 0, f.Size);
-    std::memcpy(m_Image.data() + at, bytes.constData(), std::min<size_t>(size_t(bytes.size()), f.Size));
+    std::memset(m_Image.data() + at, 0, f->Size);
+    std::memcpy(m_Image.data() + at, bytes.constData(), std::min<size_t>(size_t(bytes.size()), f->Size));
     return 1;
 }
 
 int CNVUtility::GetHexString(QString& field, QString& hexText)
 {
-    NVFieldDetails f;
+    const CCorvexNVFields* f = nullptr;
     int at = Locate(field, Width::Bytes, &f);
     if (at < 0)
         return 0;
-    hexText = encode(m_Image.data() + at, f.Size);
+    hexText = encode(m_Image.data() + at, f->Size);
     return 1;
 }
 
 int CNVUtility::SetHexString(QString& field, QString& hexText)
 {
-    NVFieldDetails f;
+    const CCorvexNVFields* f = nullptr;
     int at = Locate(field, Width::Bytes, &f);
     if (at < 0)
         return 0;
     QByteArray digits = hexText.toLatin1();
-    int count = std::min<int>(int(digits.size() / 2), f.Size);
-    std::memset(m_Image.data() + at, 0, f.Size);
+    int count = std::min<int>(int(digits.size() / 2), f->Size);
+    std::memset(m_Image.data() + at, 0, f->Size);
     decode(digits.constData(), size_t(2 * count), m_Image.data() + at, count);
     return 1;
 }

@@ -12,7 +12,9 @@
 #include <QString>
 #include <vector>
 
-struct NVFieldDetails;
+class CCorvexGenericDatabase;
+class NVFieldIndex;
+struct CCorvexNVFields;
 
 class CNVUtility {
 public:
@@ -69,18 +71,24 @@ public:
 
 private:
     enum class Width { Byte = 1, Word = 2, Quad = 4, Bits = -1, Bytes = -2 };
-    // Looks the field up and checks that it lies inside the image; offset of its first byte or -1.
-    int Locate(const QString& field, Width width, NVFieldDetails* details = nullptr) const;
+    // Looks the field up in the catalogue's layout cache and checks that it lies inside the image;
+    // offset of its first byte or -1. The layout is the cache's own, read before any other call.
+    int Locate(const QString& field, Width width, const CCorvexNVFields** details = nullptr) const;
     void Load(const char* hexText, int size);
     void WriteBig(int offset, unsigned int value, int bytes);
     unsigned int ReadBig(int offset, int bytes) const;
     void WriteLittle32(int offset, unsigned int value);
     unsigned int ReadLittle32(int offset) const;
-    short ReadBits(int offset, const NVFieldDetails& f) const;
-    void WriteBits(int offset, const NVFieldDetails& f, short value);
+    short ReadBits(int offset, const CCorvexNVFields& f) const;
+    void WriteBits(int offset, const CCorvexNVFields& f, short value);
 
     unsigned char m_nControllerType = 0;
     QString m_strName;
+    // The catalogue's index of the loaded name's fields, found on the first field access after a
+    // load and kept while the catalogue manager and its layouts stay the same.
+    mutable const NVFieldIndex* m_pFields = nullptr;
+    mutable const CCorvexGenericDatabase* m_pFieldsOwner = nullptr;
+    mutable quint64 m_nFieldsGeneration = 0;
     std::vector<unsigned char> m_Image;
     int m_nLoaded = 0;
     int m_nImageSize = 0;
