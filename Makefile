@@ -21,8 +21,10 @@ build: configure
 test: build
 	ctest --test-dir $(BUILD_DIR) -j $(JOBS) --timeout 300 --output-on-failure
 
+# Each program prints its table and writes Google Benchmark's JSON beside itself (<program>.json),
+# so that two runs can be compared (for example with the compare.py of Google Benchmark's tools).
 bench: build
-	@for b in $(BUILD_DIR)/bench/*_bench; do [ -x "$$b" ] && "$$b"; done
+	@for b in $(BUILD_DIR)/bench/*_bench; do [ -x "$$b" ] && "$$b" --benchmark_out="$$b.json" --benchmark_out_format=json; done
 
 run: build
 	@bash scripts/run-demo.sh $(BUILD_DIR)

@@ -239,6 +239,53 @@ CCorvexDatabase::PreparedStatement::~PreparedStatement()
     sqlite3_finalize(statement);
 }
 
+void CCorvexDatabase::PreparedStatement::ReadColumns()
+{
+    columns = {};
+    const int count = sqlite3_column_count(statement);
+    auto text = [](const void* utf16) { return QString(reinterpret_cast<const QChar*>(utf16)); };
+    for (int i = 0; i < count; ++i) {
+        columns.names.push_back(text(sqlite3_column_name16(statement, i)).remove(QLatin1Char('"')));
+        columns.tables.push_back(text(sqlite3_column_table_name16(statement, i)).remove(QLatin1Char('"')));
+        columns.declaredTypes.push_back(CStatementRows::DeclaredType(text(sqlite3_column_decltype16(statement, i))));
+    }
+    reprepared = sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_REPREPARE, 0);
+}
+
+// The text Qt's driver hands the engine for a statement with "?" places: each place outside quotes
+// becomes ":0", ":1" and so on. The engine sees the very same statement (its columns keep their
+// names) and the values still go by position.
+QString CCorvexDatabase::NamedPlaces(const QString& statement)
+{
+    QString text;
+    text.reserve(statement.size() + 8);
+    QChar closing;
+    int places = 0;
+    for (qsizetype i = 0; i < statement.size(); ++i) {
+        const QChar c = statement[i];
+        if (!closing.isNull()) {
+            if (c == closing) {
+                if (closing == QLatin1Char(']') && i + 1 < statement.size() && statement[i + 1] == closing) {
+                    ++i;
+                    text += c;
+                } else {
+                    closing = QChar();
+                }
+            }
+            text += c;
+        } else if (c == QLatin1Char('?')) {
+            text += QLatin1Char(':') + QString::number(places++);
+        } else {
+            if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`'))
+                closing = c;
+            else if (c == QLatin1Char('['))
+                closing = QLatin1Char(']');
+            text += c;
+        }
+    }
+    return text;
+}
+
 CCorvexDatabase::PreparedStatement* CCorvexDatabase::Prepared(const QString& statement)
 {
     auto it = m_prepared.find(statement);
@@ -247,21 +294,14 @@ CCorvexDatabase::PreparedStatement* CCorvexDatabase::Prepared(const QString& sta
     if (!m_handle)
         return nullptr;
     auto prepared = std::make_unique<PreparedStatement>();
+    const QString text = NamedPlaces(statement);
     const void* tail = nullptr;
-    int rc = sqlite3_prepare16_v2(m_handle, statement.constData(), int((statement.size() + 1) * sizeof(QChar)),
+    int rc = sqlite3_prepare16_v2(m_handle, text.constData(), int((text.size() + 1) * sizeof(QChar)),
                                   &prepared->statement, &tail);
     if (rc != SQLITE_OK || !prepared->statement
         || (tail && !QString(reinterpret_cast<const QChar*>(tail)).trimmed().isEmpty()))
         return nullptr;
-    const int count = sqlite3_column_count(prepared->statement);
-    auto text = [](const void* utf16) { return QString(reinterpret_cast<const QChar*>(utf16)); };
-    for (int i = 0; i < count; ++i) {
-        prepared->columns.names.push_back(text(sqlite3_column_name16(prepared->statement, i)).remove(QLatin1Char('"')));
-        prepared->columns.tables.push_back(
-            text(sqlite3_column_table_name16(prepared->statement, i)).remove(QLatin1Char('"')));
-        prepared->columns.declaredTypes.push_back(
-            CStatementRows::DeclaredType(text(sqlite3_column_decltype16(prepared->statement, i))));
-    }
+    prepared->ReadColumns();
     if (m_prepared.size() >= kMaxPreparedStatements)
         DropPreparedStatements();
     return m_prepared.emplace(statement, std::move(prepared)).first->second.get();
@@ -322,6 +362,10 @@ void CCorvexDatabase::Run(const QString& statement, const QVariantList& binds,
         RunUnprepared(statement, binds, read);
         return;
     }
+    // The engine prepares a statement again by itself after a change of the schema; its columns
+    // may have changed with it.
+    if (sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0) != prepared->reprepared)
+        prepared->ReadColumns();
     CStatementRows rows(m_handle, stmt, prepared->columns, rc == SQLITE_ROW);
     read(rows);
 }

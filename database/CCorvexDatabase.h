@@ -73,13 +73,16 @@ private:
         PreparedStatement(const PreparedStatement&) = delete;
         PreparedStatement& operator=(const PreparedStatement&) = delete;
         ~PreparedStatement();
+        void ReadColumns();
         sqlite3_stmt* statement = nullptr;
         CStatementColumns columns;
+        int reprepared = 0; // the engine's count of its own new preparations when columns were read
         bool inUse = false;
     };
     // The kept statement of that text, prepared now when needed; null when it cannot be kept (an
     // error, several statements, no statement): the unprepared run then gives what it always gave.
     PreparedStatement* Prepared(const QString& statement);
+    static QString NamedPlaces(const QString& statement);
     void RunUnprepared(const QString& statement, const QVariantList& binds,
                        const std::function<void(CStatementRows&)>& read);
     void DropPreparedStatements();
