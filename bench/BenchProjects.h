@@ -80,7 +80,8 @@ inline bool copyTemplate(const QString& path)
 
 // Network `network` ("Net-<network>") with `count` controllers of the model named "C-<network>-<k>",
 // in subnets of 120 from firstSubnet on, with their subnet rows and number pools (every number of a
-// full subnet handed out), and every controller's NV and address rows.
+// full subnet handed out), and every controller's NV and address rows, each controller's rows side by
+// side as adding it one by one leaves them.
 inline void addNetwork(CCorvexDatabase& db, int network, int count, int firstSubnet = 1)
 {
     CTransaction tx(db);
@@ -106,7 +107,7 @@ inline void addNetwork(CCorvexDatabase& db, int network, int count, int firstSub
                   {count, network, firstSubnet, network, int(kType)});
     const QString perController = QStringLiteral(
         "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < %1) %2 "
-        "FROM \"Controllers\" c, n WHERE c.\"Network_ID\" = ?");
+        "FROM \"Controllers\" c CROSS JOIN n WHERE c.\"Network_ID\" = ? ORDER BY c.rowid, n.i");
     db.ExecuteSQL(perController.arg(kNVs).arg(QStringLiteral(
                       "INSERT INTO \"Config_NV\" (\"Network_ID\", \"Subnet_ID\", \"Controller_ID\", \"Controller_Type\", "
                       "\"NVName\", \"NVValue\", \"ChangedOrNot\") SELECT c.\"Network_ID\", c.\"Subnet_ID\", "

@@ -11,7 +11,7 @@
 #include "CSubnet.h"
 #include "CWorkspace.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -119,9 +119,7 @@ BENCHMARK(BM_DeleteControllerBeside10000)->Unit(benchmark::kMillisecond)->UseRea
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     if (!bench::prepareCatalogues(dir.path())) {
         std::fprintf(stderr, "catalogue of type %d not found\n", int(bench::kType));
