@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <optional>
 
+class QDialog;
+
 namespace rotavel {
 
 struct MessageBoxRequest;
@@ -88,6 +90,11 @@ public:
     virtual void resetTrendForNewInterval() {}
     // File > Open, Save and Save As with the Open and Save buttons: locked while the trend records.
     virtual void setFileCommandsEnabled(bool) {}
+    // A dialog of the drive windows shown modally.
+    virtual void runModalDialog(QDialog&) {}
+    // The application's texts changed language: the open operating, trend and actual-value windows
+    // show the new names, their choices kept.
+    virtual void refreshApplicationTexts() {}
     // The file dialog; nothing when it was cancelled.
     virtual std::optional<QString> chooseFile(const FileDialogRequest&) { return std::nullopt; }
 

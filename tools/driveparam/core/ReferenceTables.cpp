@@ -52,6 +52,15 @@ std::optional<DefinitionRow> definitionRow(int reference)
     return row;
 }
 
+std::optional<int> firmwareParameterRow(int number)
+{
+    const List16& numbers = state().Firmware.FirmwareParameterNumbers;
+    for (int j = 0; j < int(numbers.size()); ++j)
+        if (numbers[size_t(j)] == number)
+            return j;
+    return std::nullopt;
+}
+
 std::optional<std::int16_t> tableValue(int reference)
 {
     const auto& s = state();

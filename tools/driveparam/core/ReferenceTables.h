@@ -33,6 +33,10 @@ struct DefinitionRow {
 // the application's monitoring values, 0xA000 of the firmware's.
 std::optional<DefinitionRow> definitionRow(int reference);
 
+// The row of the firmware's parameters that holds parameter number `number` (the first, searched
+// from row 0); nothing when the table has none.
+std::optional<int> firmwareParameterRow(int number);
+
 // The entry of the value table that a reference of kind 0x1000 or 0x3000 selects; nothing for other
 // kinds or outside the table.
 std::optional<std::int16_t> tableValue(int reference);

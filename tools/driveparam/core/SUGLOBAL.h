@@ -66,6 +66,10 @@ QString VoltageNameForCode(int code);
 void SaveParameterFile();
 void SaveParameterFileAs();
 
+// The main window's caption with a parameter set in memory: "<program> - <title> (<identity
+// without its last character>)".
+QString SetCaption();
+
 // Start-up.
 void InitializeProgram();
 void RefreshMainWindowState();

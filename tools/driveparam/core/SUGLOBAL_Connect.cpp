@@ -25,8 +25,7 @@ void showConnectedSet()
     ShowDriveTypeInCombos();
     s.SuppressListRefresh = false;
     s.LoadingFromDrive = false;
-    windows().setMainCaption(s.ProgramSettings.ProgramName + " - " + s.App.AppName.trimmed() + " ("
-                             + s.App.AppIdentity.left(std::max<qsizetype>(0, s.App.AppIdentity.size() - 1)) + ")");
+    windows().setMainCaption(SetCaption());
     windows().setParameterCaption(Text(3));
     s.ParameterWindowMode = 3;
     windows().refillParameterGroups();
@@ -108,6 +107,13 @@ void ConnectAndLoadApplication()
     windows().setMainWindowEnabled(true);
     SetMousePointer(0);
     windows().closeProgress();
+}
+
+QString SetCaption()
+{
+    const auto& s = state();
+    return s.ProgramSettings.ProgramName + " - " + s.App.AppName.trimmed() + " ("
+        + s.App.AppIdentity.left(std::max<qsizetype>(0, s.App.AppIdentity.size() - 1)) + ")";
 }
 
 bool ApplicationNeedsLoading()

@@ -23,25 +23,23 @@ using SUGLOBAL::Text;
 
 
 namespace {
-QListWidget* list(const char* name, QWidget* parent)
-{
-    auto* l = new QListWidget(parent);
-    l->setObjectName(name);
-    return l;
-}
-
+DriveForms* currentForms = nullptr;
 } // namespace
 
-FRM_Report::FRM_Report() : DriveForm("FRM_Report")
+DriveForms::DriveForms(QMdiArea* area) : m_area(area)
 {
-    LST_ParameterList = list("LST_ParameterList", this);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(LST_ParameterList);
+    currentForms = this;
 }
 
-FRM_PrintTo::FRM_PrintTo()
+DriveForms::~DriveForms()
 {
-    setObjectName("FRM_PrintTo");
+    if (currentForms == this)
+        currentForms = nullptr;
+}
+
+DriveForms* DriveForms::current()
+{
+    return currentForms;
 }
 
 template <typename Form>
@@ -129,25 +127,5 @@ void DriveForms::unloadAll()
     unload(m_report);
 }
 
-namespace SUGLOBAL {
-
-void ShowNotAvailable(const QString& what)
-{
-    platform::MessageBox(QStringLiteral("%1 is not available in this version.").arg(what), platform::MB_OK, Text(53));
-}
-
-void BuildParameterReport()
-{
-    ShowNotAvailable("The parameter report");
-}
-
-void PrintReportList()
-{
-    ShowNotAvailable("Printing the parameter report");
-}
-
-void FillApplicationLanguageCombo(FRM_Parameter&) {}
-
-} // namespace SUGLOBAL
 
 } // namespace rotavel

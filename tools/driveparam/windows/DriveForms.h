@@ -11,6 +11,7 @@
 #include "FRM_Fault.h"
 #include "FRM_Operating.h"
 #include "FRM_Parameter.h"
+#include "FRM_Report.h"
 #include "FRM_Trend.h"
 #include "PictureStrip.h"
 
@@ -31,25 +32,16 @@ class QToolButton;
 
 namespace rotavel {
 
-class FRM_Report : public DriveForm {
-    Q_OBJECT
-public:
-    FRM_Report();
-    void Form_Load() {}
-
-    QListWidget* LST_ParameterList;
-};
-
-class FRM_PrintTo : public QDialog {
-    Q_OBJECT
-public:
-    FRM_PrintTo();
-};
-
 // The windows above, loaded on first use in the main window's MDI area.
 class DriveForms {
 public:
-    explicit DriveForms(QMdiArea* area) : m_area(area) {}
+    explicit DriveForms(QMdiArea* area);
+    ~DriveForms();
+    DriveForms(const DriveForms&) = delete;
+    DriveForms& operator=(const DriveForms&) = delete;
+    // The program's windows (one set; nothing before the main window is made).
+    static DriveForms* current();
+    void setArea(QMdiArea* area) { m_area = area; }
 
     FRM_Parameter& parameter();
     FRM_Operating& operating();
@@ -86,12 +78,5 @@ private:
     QPointer<FRM_Report> m_report;
 };
 
-namespace SUGLOBAL {
-void BuildParameterReport();
-void PrintReportList();
-void FillApplicationLanguageCombo(FRM_Parameter& window);
-// The message of a routine whose window is not built yet.
-void ShowNotAvailable(const QString& what);
-} // namespace SUGLOBAL
 
 } // namespace rotavel

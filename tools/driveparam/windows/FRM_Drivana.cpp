@@ -36,7 +36,7 @@ FRM_Drivana::FRM_Drivana(QWidget* parent)
     setObjectName("FRM_Drivana");
     mdiArea = new QMdiArea(this);
     mdiArea->setObjectName("mdiArea");
-    m_forms = DriveForms(mdiArea);
+    m_forms.setArea(mdiArea);
     buildMenus();
     buildToolbar();
     setCentralWidget(mdiArea);
@@ -502,7 +502,7 @@ void FRM_Drivana::refreshMainWindowState()
         setToolbarButton(button, true);
     if (parameter.LBL_Mode->text() == Text(10))
         parameter.setPicture(false);
-    SUGLOBAL::FillApplicationLanguageCombo(parameter);
+    SUGLOBAL::Show_CMB_ApplicationLanguage(parameter);
 }
 
 void FRM_Drivana::setParameterCaption(const QString& caption)

@@ -115,6 +115,8 @@ public:
     void redrawTrend(double scaleMaximum) override;
     void resetTrendForNewInterval() override;
     void setFileCommandsEnabled(bool enabled) override;
+    void runModalDialog(QDialog& dialog) override { runModal(dialog); }
+    void refreshApplicationTexts() override;
     void resumeOperatingDisplay() override;
 
     QMdiArea* mdiArea;

@@ -3,8 +3,10 @@
 #include "ConfigFiles.h"
 #include "FRM_FCApplication.h"
 #include "FRM_Info.h"
+#include "FRM_PrintTo.h"
 #include "FRM_UplDownl.h"
 #include "Help.h"
+#include "ParameterReport.h"
 #include "Printing.h"
 #include "SUSERIAL.h"
 #include "Twips.h"
@@ -74,7 +76,7 @@ void FRM_Drivana::MNU_Info_Click()
 
 void FRM_Drivana::MNU_FilePrintTo_Click()
 {
-    FRM_PrintTo dialog;
+    FRM_PrintTo dialog(this);
     runModal(dialog);
 }
 

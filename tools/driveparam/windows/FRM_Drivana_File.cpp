@@ -27,9 +27,7 @@ bool FRM_Drivana::askToSave()
 
 void FRM_Drivana::showSetCaption()
 {
-    const auto& s = state();
-    setWindowTitle(s.ProgramSettings.ProgramName + " - " + s.App.AppName.trimmed() + " ("
-                   + s.App.AppIdentity.left(std::max<qsizetype>(0, s.App.AppIdentity.size() - 1)) + ")");
+    setWindowTitle(SUGLOBAL::SetCaption());
 }
 
 void FRM_Drivana::restoreSavedApplication()

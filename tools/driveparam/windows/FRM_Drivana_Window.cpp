@@ -125,17 +125,7 @@ void FRM_Drivana::MNU_WindowOperating_Click()
         operating.OPT_Panel->setText(Text(139));
         operating.OPT_RS232->setText(Text(150));
         operating.FR3_Buttons->setTitle(operating.OPT_Panel->isChecked() ? Text(139) : Text(138));
-        operating.CMB_OperatingReference->clear();
-        for (int i = 1; i <= references; ++i) {
-            const int c = valueOr(app.OperatingChoice, i);
-            const int e = std::uint16_t(app.OperatingDefs.valueOr(c, 1));
-            const Table16& table = kindOf(e) == kind::AppParameter ? app.AppParameters : s.Firmware.FirmwareParameters;
-            const int d = std::uint16_t(table.valueOr(indexOf12(e), 1));
-            const QStringList& texts = kindOf(d) == kind::FirmwareText ? s.Firmware.FirmwareNames : app.GroupNames;
-            const QString name = texts.value(indexOf12(d));
-            operating.FR3_Reference[size_t(i - 1)]->setTitle(name);
-            operating.CMB_OperatingReference->addItem(name);
-        }
+        operating.FillReferenceNames();
         operating.CMB_OperatingReference->setCurrentIndex(0);
         SUGLOBAL::ClearCommandItem51();
     }
@@ -168,6 +158,28 @@ void FRM_Drivana::applyTrendTexts(FRM_Trend& trend)
                                              {trend.LBL_MarkerValueText, 117}};
     for (const auto& [label, number] : texts)
         label->setText(Text(number));
+}
+
+void FRM_Drivana::refreshApplicationTexts()
+{
+    if (m_forms.operatingLoaded()) {
+        FRM_Operating& operating = m_forms.operating();
+        const int chosen = operating.CMB_OperatingReference->currentIndex();
+        operating.FillReferenceNames();
+        operating.CMB_OperatingReference->setCurrentIndexQuietly(chosen);
+    }
+    if (m_forms.trendLoaded()) {
+        FRM_Trend& trend = m_forms.trend();
+        const int chosen = trend.CMB_Signal->currentIndex();
+        trend.FillTrendSignalList();
+        trend.CMB_Signal->setCurrentIndexQuietly(chosen);
+    }
+    if (m_forms.actualLoaded()) {
+        FRM_Actual& actual = m_forms.actual();
+        actual.TIM_Actual.setEnabled(false);
+        actual.FillActualCombos();
+        actual.TIM_Actual.setEnabled(true);
+    }
 }
 
 void FRM_Drivana::redrawTrend(double scaleMaximum)

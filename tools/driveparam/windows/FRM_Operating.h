@@ -67,6 +67,9 @@ public:
     // Answers the key, 0 when it was consumed.
     int TXT_Set_KeyPress(int i, int key);
     void CMB_OperatingReference_Click();
+    // The reference frames' captions and the reference choice: the names of the application's
+    // references in the texts in use.
+    void FillReferenceNames();
     void BTN_Connection_Click();
 
     void SetCommandItem51();

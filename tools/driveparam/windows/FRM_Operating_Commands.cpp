@@ -1,5 +1,7 @@
 #include "FRM_Operating.h"
 
+#include "ReferenceTables.h"
+
 #include "DriveWindows.h"
 #include "SUGLOBAL.h"
 #include "SUSERIAL.h"
@@ -331,6 +333,22 @@ int FRM_Operating::TXT_Set_KeyPress(int i, int key)
     field->setVisible(false);
     BTN_SetRef[size_t(i)]->setVisible(true);
     return 0;
+}
+
+void FRM_Operating::FillReferenceNames()
+{
+    const auto& s = state();
+    const auto& app = s.App;
+    CMB_OperatingReference->clear();
+    const int references = std::min<int>(valueOr(app.OperatingChoice, 0), kReferences);
+    for (int i = 1; i <= references; ++i) {
+        const int c = valueOr(app.OperatingChoice, i);
+        const int e = std::uint16_t(app.OperatingDefs.valueOr(c, 1));
+        const Table16& table = kindOf(e) == kind::AppParameter ? app.AppParameters : s.Firmware.FirmwareParameters;
+        const QString name = referenceText(table.valueOr(indexOf12(e), 1));
+        FR3_Reference[size_t(i - 1)]->setTitle(name);
+        CMB_OperatingReference->addItem(name);
+    }
 }
 
 void FRM_Operating::CMB_OperatingReference_Click()

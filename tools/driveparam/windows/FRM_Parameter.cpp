@@ -66,10 +66,8 @@ std::optional<std::pair<const Table16*, int>> definitionOfEntry(int entry)
     const int ref = std::uint16_t(entry);
     if (kindOf(ref) == kind::AppParameter)
         return std::make_pair(&s.App.AppParameters, indexOf12(ref));
-    const List16& numbers = s.Firmware.FirmwareParameterNumbers;
-    for (int j = 0; j < int(numbers.size()); ++j)
-        if (numbers[size_t(j)] == indexOf12(ref))
-            return std::make_pair(&s.Firmware.FirmwareParameters, j);
+    if (const auto row = firmwareParameterRow(indexOf12(ref)))
+        return std::make_pair(&s.Firmware.FirmwareParameters, *row);
     return std::nullopt;
 }
 
@@ -158,6 +156,7 @@ FRM_Parameter::FRM_Parameter() : DriveForm("FRM_Parameter"), PicClip_FCFile(file
     setPicture(false);
 
     CMB_ParameterGroup->ComboControl::onClick = [this] { CMB_ParameterGroup_Click(); };
+    CMB_ApplicationLanguage->ComboControl::onClick = [this] { CMB_ApplicationLanguage_Click(); };
     connect(LST_ParameterName, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
             LST_ParameterName_Click();

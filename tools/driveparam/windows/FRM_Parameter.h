@@ -62,8 +62,11 @@ public:
     void ReadParameterLimits();
     void BTN_SetParameterValue_Click();
     void BTN_Change_Click();
+    void CMB_ApplicationLanguage_Click();
 
     ParameterSelection selection;
+    // The row of the application's languages that each entry of the language choice stands for.
+    std::vector<int> languageRows;
 
     QGroupBox* FRE_Mode;
     QLabel* LBL_Mode;
@@ -101,6 +104,9 @@ void SetDecimalFormat(ParameterSelection& selection);
 void FillParameterGroupCombo(FRM_Parameter& window);
 void FillParameterList(FRM_Parameter& window, std::int16_t group);
 bool IsParameterWriteBlocked(int definitionKind, int valueArea, int row);
+// The application's languages in the language choice, the one in use chosen (which installs its
+// texts again).
+void Show_CMB_ApplicationLanguage(FRM_Parameter& window);
 } // namespace SUGLOBAL
 
 } // namespace rotavel
