@@ -128,7 +128,14 @@ void Kit::reset()
     std::lock_guard lock(m_mutex);
     initLocal();
     m_received.clear();
+    m_interfacePulled = false;
     setError("");
+}
+
+void Kit::pullInterface(bool pulled)
+{
+    std::lock_guard lock(m_mutex);
+    m_interfacePulled = pulled;
 }
 
 void Kit::setError(const std::string& text)
@@ -322,6 +329,8 @@ void useInProcessChannel(InProcessChannel* channel) { Kit::instance().useInProce
 void withLocalInterface(const std::function<void(Node&)>& f) { Kit::instance().withLocal(f); }
 
 void resetKit() { Kit::instance().reset(); }
+
+void pullNetworkInterface(bool pulled) { Kit::instance().pullInterface(pulled); }
 
 } // namespace lonkit
 

@@ -36,6 +36,7 @@ public:
     void setError(const std::string& text);
     std::string lastError();
     void useInProcess(lonproto::InProcessChannel* channel);
+    void pullInterface(bool pulled);
 
     TLonClient newClient(void* window, int commandId);
     KitMessage* newMessage(lonproto::Bytes apdu);
@@ -85,6 +86,7 @@ private:
     std::condition_variable m_cv;
     std::shared_ptr<lonproto::Link> m_link;
     lonproto::InProcessChannel* m_inProcess = nullptr;
+    bool m_interfacePulled = false; // a test pulled the network interface: nothing goes out
     lonproto::Node m_local;
     lonproto::TransactionNumbers m_transactions;
     lonproto::ReceiveRecords m_received;

@@ -143,6 +143,15 @@ bool Kit::send(KitMessage* msg, const TLonAddress& given)
         setError("Invalid service type");
         return false;
     }
+    bool pulled = false;
+    {
+        std::lock_guard lock(m_mutex);
+        pulled = m_interfacePulled;
+    }
+    if (pulled) {
+        setError("The network interface does not answer");
+        return false;
+    }
     TLonAddress a = given;
     if (msg->alwaysRequest)
         a.nServiceType = LON_SERVICE_REQUEST;

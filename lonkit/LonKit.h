@@ -15,8 +15,13 @@ void useInProcessChannel(lonproto::InProcessChannel* channel);
 // Runs f on the local network interface under the kit's lock.
 void withLocalInterface(const std::function<void(lonproto::Node&)>& f);
 
-// Closes the adapter and puts the local interface back to its state at load time.
+// Closes the adapter and puts the local interface back to its state at load time (and the network
+// interface back in place).
 void resetKit();
+
+// Test hook: pulls the network interface out (true) or puts it back. While it is out every message,
+// to the local interface as to any node, fails to go out.
+void pullNetworkInterface(bool pulled);
 
 // Settings read at adapter open (HKEY_LOCAL_MACHINE): "Members" (endpoints, "host:port;..."),
 // "LocalAddress", "LocalPort", and a value per adapter kind ("RUDE COM1", "LON 1", "Serial COM3")

@@ -134,10 +134,65 @@ std::uint8_t Device::fileStatus() const
     return 0;
 }
 
+namespace {
+
+// The NV or table index a management request names: byte 1, or the two bytes after an escape 255 for
+// the NV requests.
+std::optional<std::uint16_t> requestIndex(const Bytes& apdu)
+{
+    switch (apdu[0]) {
+    case code::kNvFetch:
+    case code::kQueryNvConfig:
+    case code::kUpdateNvConfig:
+        if (apdu.size() >= 4 && apdu[1] == 0xFF)
+            return static_cast<std::uint16_t>((apdu[2] << 8) | apdu[3]);
+        [[fallthrough]];
+    case code::kQueryAddress:
+    case code::kUpdateAddress:
+    case code::kQueryDomain:
+    case code::kUpdateDomain:
+        if (apdu.size() >= 2)
+            return apdu[1];
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+bool Device::refused(std::uint8_t c, std::optional<std::uint16_t> index)
+{
+    bool refuse = false;
+    for (Refusal& r : faults.refusals) {
+        if (r.code != c || (r.index && r.index != index))
+            continue;
+        if (++r.seen >= r.from)
+            refuse = true;
+    }
+    return refuse;
+}
+
+bool Device::ignore(const Packet& in)
+{
+    if (faults.noAnswer)
+        return true;
+    if (faults.silentFrom > 0 && log.size() + 1 >= static_cast<std::size_t>(faults.silentFrom))
+        return true;
+    // An NV update the device refuses: neither taken nor acknowledged.
+    if (!faults.refusals.empty() && !in.apdu.empty() && (in.apdu[0] & 0x80) && in.apdu.size() >= 2
+        && in.pdu != PduFormat::Session) {
+        const auto selector = static_cast<std::uint16_t>(((in.apdu[0] & 0x3F) << 8) | in.apdu[1]);
+        const NvEntry* nv = nvBySelector(selector, false);
+        return refused(kNvUpdateCode, nv ? std::optional<std::uint16_t>(nv->index) : std::nullopt);
+    }
+    return false;
+}
+
 std::optional<Bytes> Device::handleManagement(const Packet& in)
 {
     const std::uint8_t c = in.apdu[0];
-    if (faulted(c))
+    if (faulted(c) || refused(c, requestIndex(in.apdu)))
         return Bytes{code::failure(c)};
     if (c == code::kRespondToQuery && faults.duplicateDiscovery && in.apdu.size() > 1 && in.apdu[1] == 0) {
         faults.duplicateDiscovery = false; // told to be quiet once, answers the next query anyway
@@ -148,7 +203,7 @@ std::optional<Bytes> Device::handleManagement(const Packet& in)
 
 std::optional<Bytes> Device::handleDiagnostic(const Packet& in)
 {
-    if (faulted(in.apdu[0]))
+    if (faulted(in.apdu[0]) || refused(in.apdu[0], std::nullopt))
         return Bytes{code::failure(in.apdu[0])};
     return Node::handleDiagnostic(in);
 }

@@ -11,6 +11,16 @@
 
 namespace lonsim {
 
+// A request refused from its n-th time on: a management or diagnostic code gets its failure code,
+// an NV update (kNvUpdateCode) is dropped unacknowledged and not taken.
+inline constexpr std::uint8_t kNvUpdateCode = 0x80;
+struct Refusal {
+    std::uint8_t code = 0;
+    int from = 1;                        // the first refused occurrence (1: every one)
+    std::optional<std::uint16_t> index;  // only for this NV or table index
+    int seen = 0;                        // occurrences so far
+};
+
 struct Faults {
     bool noAnswer = false;                 // hears nothing, answers nothing
     bool failAll = false;                  // every management request gets its failure code
@@ -20,6 +30,8 @@ struct Faults {
     bool reorderFilePackets = false;       // packets 1 and 2 of each window swapped, reading and writing
     bool refuseClose = false;              // close requests answered with status 6
     std::optional<std::uint16_t> busyInUse; // the in-use NV keeps this value whatever is written
+    int silentFrom = 0;                    // from this request on (1 the first in the log) nothing is answered
+    std::vector<Refusal> refusals;
 };
 
 struct LogEntry {
@@ -68,11 +80,13 @@ protected:
     std::optional<lonproto::Bytes> onApplicationMessage(const lonproto::Packet& in) override;
     void onReply(const lonproto::Packet& in) override;
     void onAnswered(const lonproto::Packet& in, const std::optional<lonproto::Bytes>& reply) override;
-    bool ignore(const lonproto::Packet&) override { return faults.noAnswer; }
+    bool ignore(const lonproto::Packet& in) override;
 
 private:
     std::optional<lonproto::Packet> boundPacket(const lonproto::AddressEntry& entry) const;
     bool faulted(std::uint8_t code) const { return faults.failAll || faults.failCodes.count(code); }
+    // Counts the request against the refusals of its code; true when one refuses it now.
+    bool refused(std::uint8_t code, std::optional<std::uint16_t> index);
     // File transfer (FileTransfer.cpp).
     void onFileRequest(const lonproto::Bytes& value, const lonproto::Packet& in);
     void onFilePosition(const lonproto::Bytes& value, const lonproto::Packet& in);

@@ -171,6 +171,23 @@ std::optional<std::vector<std::unique_ptr<Device>>> parseSite(const std::string&
                 d.faults.reorderFilePackets = true;
             else if (k == "refuse-close")
                 d.faults.refuseClose = true;
+            else if (k == "silent-from" && number(arg))
+                d.faults.silentFrom = static_cast<int>(*number(arg));
+            else if (k == "refuse" && number(arg)) {
+                Refusal r;
+                r.code = static_cast<std::uint8_t>(*number(arg));
+                if (w.size() > 3) {
+                    if (!number(w[3]))
+                        return fail("refuse CODE [FROM [INDEX]]");
+                    r.from = static_cast<int>(*number(w[3]));
+                }
+                if (w.size() > 4) {
+                    if (!number(w[4]))
+                        return fail("refuse CODE [FROM [INDEX]]");
+                    r.index = static_cast<std::uint16_t>(*number(w[4]));
+                }
+                d.faults.refusals.push_back(r);
+            }
             else if (k == "busy-in-use") {
                 auto v = arg.empty() ? std::optional<Bytes>(Bytes{0x00, 0x01}) : parseHex(arg);
                 if (!v || v->size() != 2)

@@ -14,7 +14,9 @@
 // nv INDEX NAME SIZE [HEX] [in|out]; file INDEX SIZE [HEX]; memfile INDEX SIZE [HEX] (without HEX
 // the content is bytes 0, 1, 2, ...).
 // faults: no-answer, fail CODE|all, duplicate-discovery, drop-file-packet N, reorder-file-packets,
-// refuse-close, busy-in-use [HEX].
+// refuse-close, busy-in-use [HEX], silent-from N (the N-th request and all after go unanswered),
+// refuse CODE [FROM [INDEX]] (CODE from its FROM-th time on, only for that NV or table index; 128
+// for NV updates).
 #include "Catalogue.h"
 #include "Device.h"
 

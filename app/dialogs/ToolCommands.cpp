@@ -1,6 +1,5 @@
 #include "ToolCommands.h"
 
-#include "CCommunication.h"
 #include "CController.h"
 #include "CommState.h"
 #include "CProject.h"
@@ -25,12 +24,12 @@ void runToolScreen(const QString& controllerName, bool calibrate)
         return;
     const int type = controller->GetControllerType();
     if (type == ctype::VN36C) {
-        QString version;
-        if (!ReadApplicationVersion(*controller, version)) {
+        // Off line there is no device to ask.
+        if (!comm::connectionState().open || !controller->ReadApplicationVersion()) {
             platform::MessageBox(LoadString(IDS_UNABLE_TO_READ_CONTROLLER));
             return;
         }
-        if (version.toDouble() > 99.0) {
+        if (controller->m_strVersion.toDouble() > 99.0) {
             platform::MessageBox(LoadString(IDS_VN36D_NOT_SUPPORTED));
             return;
         }
@@ -67,21 +66,6 @@ void runToolScreen(const QString& controllerName, bool calibrate)
 }
 
 } // namespace
-
-int ReadApplicationVersion(const CController& controller, QString& version)
-{
-    // Off line there is no device to ask.
-    if (!comm::connectionState().open)
-        return 0;
-    CCommunication comm;
-    CEchelonBusAddress address;
-    address.Make_LonBus_Address(controller.GetNeuronID().toLatin1().constData());
-    unsigned char value[32] = {};
-    if (!comm.FetchNV(address, 5, value))
-        return 0;
-    version = QStringLiteral("%1.%2").arg(int(value[4])).arg(int(value[5]));
-    return 1;
-}
 
 void ShowCalibrationScreen(QString controllerName)
 {

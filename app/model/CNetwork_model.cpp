@@ -105,10 +105,7 @@ void CNetwork::Load(const QString& networkName, int addToProject)
                     data.Subnet_ID = std::uint8_t(subnetId);
                     data.Controller_ID = std::uint8_t(controllerId);
                     if (db->Get_controller(data)) {
-                        controller->SetName(data.Controller_Name);
-                        controller->SetNeuronID(data.Neuron_ID);
-                        controller->SetControllerType(data.Controller_Type);
-                        controller->StoreConfigState(data.Config_State);
+                        controller->LoadFromRecord(data);
                         controller->SetRecordID(data.ID);
                     }
                     subnet->AppendController(controller);

@@ -750,15 +750,8 @@ int CSubnet::RemoveAllControllerRows()
             if (!listed) {
                 std::optional<ControllerData> record = readController(*db, m_nNetworkID, m_nSubnetID, node);
                 require(record.has_value());
-                unlisted.SetNetworkID(record->Network_ID);
-                unlisted.SetSubnetID(record->Subnet_ID);
-                unlisted.SetNodeID(record->Controller_ID);
+                unlisted.LoadFromRecord(*record);
                 unlisted.SetRecordID(record->ID);
-                unlisted.SetName(record->Controller_Name);
-                unlisted.SetNeuronID(record->Neuron_ID);
-                unlisted.SetControllerType(record->Controller_Type);
-                unlisted.StoreConfigState(record->Config_State);
-                unlisted.SetModelType(record->ModelType);
             }
             RemoveControllerRows(listed ? *listed : unlisted, notCommissioned);
         }

@@ -10,7 +10,8 @@ INSERT INTO "Controller" ("Type_ID", "Type_Name", "Exten_Type", "Product_String"
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
   (35, 'nviInUse', 0, 2, 0, 8, 0, 0, 0, 0, '0000', 'In Use', 0),
   (35, 'nciDeviceName', 4, 18, 0, 36, 0, 1, 0, 0, '000000000000000000000000000000000000', 'Device Name', 0),
-  (35, 'nciApplVer', 5, 6, 0, 0, 0, 1, 0, 0, '000000000000', 'Application Version', 0),
+  (35, 'nroPgmVer', 5, 6, 1, 0, 0, 0, 0, 0, '000000000200', 'Program Version', 0),
+  (35, 'nciApplVer', 7, 6, 0, 0, 0, 1, 0, 0, '000000000000', 'Application Version', 0),
   (35, 'nroFileDirectory', 6, 8, 1, 0, 0, 0, 0, 0, '0000000000000000', 'File Directory', 0);
 
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName") VALUES

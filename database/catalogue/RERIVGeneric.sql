@@ -13,11 +13,15 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
   (1, 'nviFilePos', 2, 6, 0, 74, 0, 0, 0, 0, '000000000000', 'File Position', 0),
   (1, 'nvoFileStatus', 3, 22, 1, 75, 0, 0, 0, 0, '00000000000000000000000000000000000000000000', 'File Status', 0),
   (1, 'nciDeviceName', 4, 18, 0, 36, 0, 1, 0, 0, '000000000000000000000000000000000000', 'Device Name', 0),
-  (1, 'nciApplVer', 5, 6, 0, 0, 0, 1, 0, 0, '000000000000', 'Application Version', 0);
+  (1, 'nroPgmVer', 5, 6, 1, 0, 0, 0, 0, 0, '000000000100', 'Program Version', 0),
+  (1, 'nciApplVer', 51, 6, 0, 0, 0, 1, 0, 0, '000000000000', 'Application Version', 0),
+  (1, 'nvoIO', 52, 28, 1, 0, 0, 0, 0, 0, '00000000000000000000000000000000000000000000000000000000', 'IO Status', 0);
 
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName") VALUES
   (1, 'nviInUse', 'InUse', 0, 0, 0, 8, ''),
   (1, 'nciDeviceName', 'DeviceName', 0, 0, 18, 36, ''),
+  (1, 'nvoIO', 'ExtendedModelSw', 0, 0, 1, 0, ''),
+  (1, 'nvoIO', 'ModelCode', 27, 0, 3, 0, ''),
   (1, 'nciApplVer', 'Time1', 0, 0, 0, 0, ''),
   (1, 'nciApplVer', 'ApplicationType', 4, 0, 0, 0, ''),
   (1, 'nciApplVer', 'VersionNumber', 5, 0, 0, 0, '');

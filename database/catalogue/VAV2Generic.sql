@@ -13,11 +13,14 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
   (3, 'nviFilePos', 2, 6, 0, 74, 0, 0, 0, 0, '000000000000', 'File Position', 0),
   (3, 'nvoFileStatus', 3, 22, 1, 75, 0, 0, 0, 0, '00000000000000000000000000000000000000000000', 'File Status', 0),
   (3, 'nciDeviceName', 4, 18, 0, 36, 0, 1, 0, 0, '000000000000000000000000000000000000', 'Device Name', 0),
-  (3, 'nciApplVer', 5, 6, 0, 0, 0, 1, 0, 0, '000000000000', 'Application Version', 0);
+  (3, 'nroPgmVer', 5, 6, 1, 0, 0, 0, 0, 0, '000000000200', 'Program Version', 0),
+  (3, 'nciApplVer', 51, 6, 0, 0, 0, 1, 0, 0, '000000000000', 'Application Version', 0),
+  (3, 'nvoIO', 52, 4, 1, 0, 0, 0, 0, 0, '00000000', 'IO Status', 0);
 
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName") VALUES
   (3, 'nviInUse', 'InUse', 0, 0, 0, 8, ''),
   (3, 'nciDeviceName', 'DeviceName', 0, 0, 18, 36, ''),
+  (3, 'nvoIO', 'Model', 0, 0, 2, 0, ''),
   (3, 'nciApplVer', 'Time1', 0, 0, 0, 0, ''),
   (3, 'nciApplVer', 'ApplicationType', 4, 0, 0, 0, ''),
   (3, 'nciApplVer', 'VersionNumber', 5, 0, 0, 0, '');

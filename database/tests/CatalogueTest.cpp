@@ -238,7 +238,7 @@ TEST_F(Catalogue, NVLookupsWriteOnlyTheirFields)
     byName.Controller_TypeID = 10;
     byName.NV_Name = "NCIAPPLVER"; // names compare without regard to case, as the catalogue engine did
     ASSERT_EQ(gen.GetNVDetailsFromGenDBS(byName), 1);
-    EXPECT_EQ(byName.NV_Index, 5);
+    EXPECT_EQ(byName.NV_Index, 51);
     EXPECT_EQ(byName.NV_Size, 6);
     EXPECT_EQ(byName.Config, 1);
     EXPECT_EQ(byName.AliasNVName, "Application Version");
@@ -288,8 +288,8 @@ TEST_F(Catalogue, NVListsFollowDirectionBindingAndType)
     EXPECT_EQ(snvt, QStringList{"File Status"});
     EXPECT_EQ(gen.GetControllerOutputNvForVN36B(43, all), 1);
     EXPECT_EQ(all.first(), "nviInUse");
-    // Six plain outputs, then the generated schedule (20 x 50) and shedding (50 x 50) outputs.
-    EXPECT_EQ(all.size(), 6 + 20 * 50 + 50 * 50);
+    // Seven plain outputs, then the generated schedule (20 x 50) and shedding (50 x 50) outputs.
+    EXPECT_EQ(all.size(), 7 + 20 * 50 + 50 * 50);
     EXPECT_TRUE(all.contains("nvoTodEventCmd_19_49"));
 
     QStringList names{"x"};

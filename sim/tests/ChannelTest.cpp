@@ -57,7 +57,7 @@ TEST(Catalogue, ADeviceStartsFromTheNvTableOfItsTypeAndItsLinesWin)
                                    &error))
         << error;
     Device& a = *simulator.device("A");
-    ASSERT_EQ(a.nvs.size(), 11u) << a.dump(); // with the schedule input nviTodEvent
+    ASSERT_EQ(a.nvs.size(), 13u) << a.dump(); // with the schedule input nviTodEvent and nvoIO
     const lonproto::NvEntry* temp = a.nvByName("nvoSpaceTemp");
     ASSERT_TRUE(temp);
     EXPECT_EQ(temp->index, 7);

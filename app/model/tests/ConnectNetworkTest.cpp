@@ -27,12 +27,7 @@ protected:
         ModelTest::SetUp();
         std::string error;
         ASSERT_TRUE(m_devices.Load(kSite, error)) << error;
-        // A PC LON card: the kit's channel, no serial port to probe.
-        const char* key = "SOFTWARE\\Velmora Inc\\Trellan\\Comm";
-        const auto lm = platform::Hive::LocalMachine;
-        platform::writeSetting(key, "Connect", 0u, lm);
-        platform::writeSetting(key, "NInterface", 2u, lm);
-        platform::writeSetting(key, "PCCName", QStringLiteral("PCCLON1"), lm);
+        modeltest::UsePcLonCard();
         m_lon = CreateLonCommServices();
         Workspace().SetCommunication(m_lon.get());
     }

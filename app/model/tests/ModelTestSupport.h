@@ -14,6 +14,7 @@
 #include "LonKit.h"
 #include "Paths.h"
 #include "PluginCall.h"
+#include "Settings.h"
 #include "Simulator.h"
 #include "TestSupport.h"
 #include "ZazaDariKit.h"
@@ -212,6 +213,16 @@ private:
 
 // Steps that tests of the model and of the window take alike.
 namespace modeltest {
+
+// Connection settings of a PC LON card: the kit's channel, no serial port to probe.
+inline void UsePcLonCard()
+{
+    const char* key = "SOFTWARE\\Velmora Inc\\Trellan\\Comm";
+    const auto lm = platform::Hive::LocalMachine;
+    platform::writeSetting(key, "Connect", 0u, lm);
+    platform::writeSetting(key, "NInterface", 2u, lm);
+    platform::writeSetting(key, "PCCName", QStringLiteral("PCCLON1"), lm);
+}
 
 // Creates and opens a project in the folder.
 inline CProject* CreateProject(CWorkspace& workspace, const QString& folder, const QString& name, int refresh = 55)

@@ -31,7 +31,7 @@ TEST_F(PluginHostTest, PluginReceivesTheRecordAndTheProjectSettings)
     const QJsonObject expected{{"ID", 0},           {"Controller_ID", 1},        {"Network_ID", m_networkId},
                                {"Subnet_ID", 2},    {"Controller_Name", "VAV_1"}, {"Neuron_ID", "04A1B2C3D4E5"},
                                {"Controller_Type", 3}, {"Config_State", 2},      {"Last_UpdatedTime", 0},
-                               {"Network_State", 0}, {"TimeBase", 0},            {"ModelType", 0}};
+                               {"Network_State", 0}, {"TimeBase", 1},            {"ModelType", 7}};
     EXPECT_EQ(calls[0]["record"].toObject(), expected);
     // Closed without changes: states stay, the view is redrawn all the same.
     EXPECT_EQ(vav->GetConfigState(), 2);

@@ -9,16 +9,51 @@
 
 #include <algorithm>
 
-void CController::SetConfigState(std::uint32_t state)
+QString g_strCurrentNeuronID;
+std::uint8_t g_nCurrentControllerType = 0;
+std::uint8_t g_nCommissionOperation = 0;
+int g_nCommissionOptionDefault = 0;
+
+CController::~CController()
+{
+    m_bValid = 0;
+}
+
+void CController::LoadFromRecord(const ControllerData& record)
+{
+    m_nNodeID = record.Controller_ID;
+    m_nNetworkID = record.Network_ID;
+    m_nSubnetID = record.Subnet_ID;
+    m_strName = record.Controller_Name;
+    m_strNeuronID = record.Neuron_ID;
+    m_nControllerType = record.Controller_Type;
+    m_nConfigState = record.Config_State;
+    m_nLastUpdatedTime = record.Last_UpdatedTime;
+    m_nNetworkState = record.Network_State;
+    m_nTimeBase = record.TimeBase;
+    m_nModelType = record.ModelType;
+}
+
+int CController::SetConfigState(std::uint32_t state)
 {
     CProject* project = CurrentProject();
     if (project)
         project->SetCurrentController(this);
+    // The project and the object agree: a state the database did not take stays unset here too.
+    if (project && project->ProjectDatabase()
+        && !project->ProjectDatabase()->SetControllerConfigState(m_nNetworkID, m_nSubnetID, m_nNodeID,
+                                                                 std::uint8_t(state)))
+        return 0;
     m_nConfigState = int(state);
-    if (project && project->ProjectDatabase())
-        project->ProjectDatabase()->SetControllerConfigState(m_nNetworkID, m_nSubnetID, m_nNodeID,
-                                                             std::uint8_t(state));
     NotifyProjectObservers([](IProjectObserver& observer) { observer.ControllerStatesChanged(); });
+    return 1;
+}
+
+CEchelonBusAddress CController::NodeAddress() const
+{
+    CEchelonBusAddress address;
+    address.Make_LonBus_Address(m_strNeuronID.toLatin1().constData());
+    return address;
 }
 
 bool IsValidNeuronID(const QString& neuronID)
@@ -32,7 +67,6 @@ bool IsValidNeuronID(const QString& neuronID)
     }
     return true;
 }
-
 int CController::AssignNeuronID(const QString& oldName, const QString& newName, const QString& newNeuronID)
 {
     // Checked before anything changes, so a refused ID leaves the old name in place too.
@@ -69,5 +103,8 @@ void FillControllerData(const CController& controller, ControllerData& record)
     record.Neuron_ID = controller.GetNeuronID();
     record.Controller_Type = controller.GetControllerType();
     record.Config_State = controller.GetConfigState();
+    record.Last_UpdatedTime = static_cast<unsigned char>(controller.m_nLastUpdatedTime);
+    record.Network_State = controller.m_nNetworkState;
+    record.TimeBase = controller.m_nTimeBase;
     record.ModelType = controller.GetModelType();
 }

@@ -1,0 +1,123 @@
+#pragma once
+// The main program's object for one controller (one LON node) of the open project, held in its
+// subnet's controller list: its identity as the project knows it, the in-use lock that keeps two
+// tools from configuring one node at once, and the device checks the commissioning engine runs.
+#include "CEchelonBusAddress.h"
+
+#include <QString>
+#include <cstdint>
+
+struct ControllerData;
+
+// True for exactly 12 hexadecimal digits.
+bool IsValidNeuronID(const QString& neuronID);
+
+// The device the running engine talks to and the kind of run (2 commission, 1 un-assign); one run
+// at a time, so one of each for the process.
+extern QString g_strCurrentNeuronID;
+extern std::uint8_t g_nCurrentControllerType;
+extern std::uint8_t g_nCommissionOperation;
+// The commission option (0 Quick, 1 Full) last confirmed in the batch; a batch starts at 0.
+extern int g_nCommissionOptionDefault;
+
+class CController {
+public:
+    CController() = default;
+    virtual ~CController();
+    CController(const CController&) = delete;
+    CController& operator=(const CController&) = delete;
+
+    // Every field of the controller's record but the key.
+    void LoadFromRecord(const ControllerData& record);
+
+    std::uint8_t GetNodeID() const { return m_nNodeID; }
+    std::uint8_t GetControllerID() const { return m_nNodeID; }
+    void SetNodeID(std::uint8_t id) { m_nNodeID = id; }
+    int GetNetworkID() const { return m_nNetworkID; }
+    void SetNetworkID(int id) { m_nNetworkID = id; }
+    std::uint8_t GetSubnetID() const { return m_nSubnetID; }
+    void SetSubnetID(std::uint8_t id) { m_nSubnetID = id; }
+    int GetRecordID() const { return m_nRecordID; }
+    void SetRecordID(int id) { m_nRecordID = id; }
+    QString GetName() const { return m_strName; }
+    void SetName(const QString& name) { m_strName = name; }
+    QString GetNeuronID() const { return m_strNeuronID; }
+    void SetNeuronID(const QString& id) { m_strNeuronID = id; }
+    int GetControllerType() const { return m_nControllerType; }
+    void SetControllerType(int type) { m_nControllerType = type; }
+    int GetConfigState() const { return m_nConfigState; }
+    std::uint8_t GetModelType() const { return m_nModelType; }
+    void SetModelType(std::uint8_t model) { m_nModelType = model; }
+    // Makes this the project's current controller and stores the state in the project database,
+    // then here, and refreshes the controller's display. 0 when the database refuses the state: the
+    // object keeps the one it had.
+    int SetConfigState(std::uint32_t state);
+    // Renames the controller and gives it the Neuron ID (12 hex digits) with the matching state:
+    // 1 when a digit is not 0, else 0. The ID is checked and the row rewritten before the object,
+    // its state and its tree item change; 0 (after a message) leaves all of them as they were.
+    int AssignNeuronID(const QString& oldName, const QString& newName, const QString& newNeuronID);
+    // Only the object, for loading.
+    void StoreConfigState(int state) { m_nConfigState = state; }
+
+    // --- In-use lock (CController_InUse.cpp) ---
+    // Types without an in-use NV: the lock is skipped and reported done.
+    static bool HasInUseLock(int type);
+    // Draws this run's token from a generator seeded with the clock's seconds; a K2410 never gets 0
+    // or 0xFA81.
+    void DrawInUseToken();
+    // The catalogue index of the model's nviInUse; 0 when the catalogue has none.
+    int LookUpInUseIndex();
+    // The node's selector of nviInUse; 0 when the node does not give it.
+    int FetchInUseSelector();
+    // Writes the value into the node's nviInUse, high byte first.
+    int SetInUse(std::uint16_t value);
+    // 1 once the node is free and holds this run's token, read back after it settled.
+    int CheckNodeInUse();
+
+    // --- Device checks and node states (CController_Checks.cpp) ---
+    // The last byte of the program ID against the type; a VN36A also gets its version text.
+    int CheckControllerNodeTypeNumber();
+    // The version text "%d.%d" from bytes 4 and 5 of NV 5.
+    int ReadApplicationVersion();
+    // The hardware model the node reports in nvName's field against the project's model type.
+    int CheckControllerModel(const QString& nvName, const QString& fieldName);
+    // The name as the project's nciDeviceName image, marked changed.
+    int WriteDeviceName();
+    // Target 1: application off line, then unconfigured; 2: configured, then application on line.
+    static int SetControllerState(CEchelonBusAddress& address, int target, std::uint8_t type);
+    int SetDeviceToOnline();
+
+    // Engine fields, read and written by the engines under these names.
+    int m_nLastUpdatedTime = 0;
+    int m_nNetworkState = 0;
+    std::uint8_t m_nTimeBase = 1;
+    int m_nTransferFlag = 0;      // handed to the LON file transfers of the file variables
+    QString m_strVersion;         // "%d.%d" read from the device
+    std::uint16_t m_wInUseIndex = 0;
+    std::uint16_t m_wInUseToken = 0;
+    std::uint16_t m_wInUseSelector = 0;
+    int m_bValid = 1;
+
+protected:
+    // The node's address, from the Neuron ID.
+    CEchelonBusAddress NodeAddress() const;
+
+private:
+    std::uint8_t m_nNodeID = 0;
+    int m_nNetworkID = 0;
+    std::uint8_t m_nSubnetID = 0;
+    int m_nRecordID = 0;
+    QString m_strName;
+    QString m_strNeuronID = QStringLiteral("000000000000");
+    int m_nControllerType = 0;
+    int m_nConfigState = 0;
+    std::uint8_t m_nModelType = 0;
+};
+
+// The record of a controller object: every field the record has (the key stays 0).
+void FillControllerData(const CController& controller, ControllerData& record);
+
+// Writes a 16-bit value, high byte first, into the NV of that index of the current run's device.
+int WriteInUseValue(std::uint16_t value, short nvIndex);
+// Direction 0: configured, then application on line; 1: application off line.
+int ChangeControllerStateToOnline(CEchelonBusAddress& address, int direction);

@@ -1,0 +1,78 @@
+#pragma once
+// A project with one network (domain 0x123456, subnet 1) connected over the kit's in-process
+// channel to simulated devices, on virtual time: what the commissioning tests start from.
+#include "CController.h"
+#include "CNetwork.h"
+#include "CSubnet.h"
+#include "ModelTestSupport.h"
+
+#include <string>
+
+namespace commissioningtest {
+
+class CommissioningTest : public ModelTest {
+protected:
+    // The devices of the test; each is reached by its Neuron ID.
+    virtual const char* Site() const = 0;
+
+    void SetUp() override
+    {
+        ModelTest::SetUp();
+        std::string error;
+        ASSERT_TRUE(m_devices.Load(Site(), error)) << error;
+        modeltest::UsePcLonCard();
+        m_lon = CreateLonCommServices();
+        Workspace().SetCommunication(m_lon.get());
+        ASSERT_NE(Create("Plant"), nullptr);
+        m_network = AddCurrentNetwork("North", 0x123456, 3);
+        ASSERT_NE(m_network, nullptr);
+        m_subnet = modeltest::AddSubnet(*m_network, 1, "FLOOR 1");
+        ASSERT_EQ(m_network->Connect(), 1) << testsupport::messages().texts().join('\n').toStdString();
+    }
+    void TearDown() override
+    {
+        if (m_network)
+            m_network->Disconnect();
+        if (Current())
+            Current()->Close();
+        ModelTest::TearDown();
+    }
+
+    // A controller of the project for the device with that Neuron ID.
+    CController* AddController(const QString& name, int type, const QString& neuronId, std::uint8_t model = 0)
+    {
+        auto* controller = new CController;
+        controller->SetName(name);
+        controller->SetControllerType(type);
+        controller->SetNeuronID(neuronId);
+        controller->SetModelType(model);
+        if (m_subnet->AddController(controller, 1, 0) != 1) {
+            ADD_FAILURE() << "controller " << name.toStdString() << " not added";
+            return nullptr;
+        }
+        return controller;
+    }
+    lonsim::Device& Device(const char* name) { return *m_devices.Simulator().device(name); }
+    // The device's NV of that name as a 16-bit value, high byte first.
+    static int Value16(lonsim::Device& device, const char* nv)
+    {
+        const lonproto::NvEntry* entry = device.nvByName(nv);
+        return entry && entry->value.size() >= 2 ? (entry->value[0] << 8) | entry->value[1] : -1;
+    }
+    // The request codes the device was sent, in order (NV updates as 0x80).
+    static std::vector<int> Codes(const lonsim::Device& device)
+    {
+        std::vector<int> codes;
+        for (const auto& entry : device.log)
+            if (!entry.apdu.empty())
+                codes.push_back(entry.apdu[0] & 0x80 ? 0x80 : entry.apdu[0]);
+        return codes;
+    }
+
+    SimulatedDevices m_devices;
+    std::unique_ptr<CommServices> m_lon;
+    CNetwork* m_network = nullptr;
+    CSubnet* m_subnet = nullptr;
+};
+
+} // namespace commissioningtest
