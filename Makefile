@@ -30,7 +30,7 @@ run: build
 	@bash scripts/run-demo.sh $(BUILD_DIR)
 
 # The tests that can grab their screens, on a virtual X display; the pictures go to build/screenshots/.
-SCREENSHOT_TESTS ?= PluginHostTest.ToolkitSheet*
+SCREENSHOT_TESTS ?= PluginHostTest.ToolkitSheet*:BindingWarningDlg.Shows*
 # Further test programs with screens to grab, as program:filter.
 SCREENSHOT_RUNS ?= alarm_tests:AlarmLogsDlgTest.Lists* vn36bconfig_tests:Screens.* Timegrid_tests:ScheduleScreens.*
 screenshots: build

@@ -82,6 +82,14 @@ PluginCall::~PluginCall()
 
 bool PluginCall::Load()
 {
+    if (TryLoad())
+        return true;
+    platform::MessageBox(LoadString(IDS_PLUGIN_NOT_LOADED));
+    return false;
+}
+
+bool PluginCall::TryLoad()
+{
     if (IsLoaded())
         return true;
     if (!m_path.isEmpty()) {
@@ -90,7 +98,6 @@ bool PluginCall::Load()
             return true;
         m_library.reset();
     }
-    platform::MessageBox(LoadString(IDS_PLUGIN_NOT_LOADED));
     return false;
 }
 

@@ -31,6 +31,8 @@ public:
 
     // Loads the plug-in; tells the user (61314) when it cannot.
     bool Load();
+    // Loads the plug-in without a word when it cannot (callers that pass a missing one over).
+    bool TryLoad();
     // The export, or null after telling the user (61315) and freeing the plug-in.
     template <class Function> Function Resolve(const char* exportName)
     {

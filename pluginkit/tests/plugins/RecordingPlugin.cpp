@@ -66,3 +66,14 @@ LUMETRA_EXPORT void ShowTestScreen(ControllerData controller, int engineeringUni
 {
     record({{"export", "ShowTestScreen"}, {"record", fields(controller)}, {"units", engineeringUnits}});
 }
+
+// The operator display's refresh after a binding change: "notify" pairs go to the host callback.
+LUMETRA_EXPORT int CheckIfNodeConfiguredInKP(ControllerData controller, int engineeringUnits,
+                                             ControllerChangedCallback callback, int warn)
+{
+    record({{"export", "CheckIfNodeConfiguredInKP"}, {"record", fields(controller)}, {"units", engineeringUnits},
+            {"warn", warn}});
+    for (const QJsonValue pair : script()["notify"].toArray())
+        callback(pair[0].toString(), std::uint32_t(pair[1].toInt()));
+    return 1;
+}
