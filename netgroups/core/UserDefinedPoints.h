@@ -1,0 +1,53 @@
+#pragma once
+// The names and units that the engineer gave a VN36A's or VN36C's inputs, logic points and control
+// loops, as the controllers' screens store them in extension records and file variables; a network
+// group's points carry them.
+#include "ProjectRecords.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace netgroups {
+
+// 1 metric, any other value British; set from the open project.
+extern int g_nUnitSystem;
+
+// A packed reference to a user-defined name entry: bits 0-7 the record type, 8-15 the entry's
+// index in the record list, 16-23 the entry's kind, 24-31 (signed) what to take: 0 name and units,
+// 1 units only, any other value nothing.
+struct ExtensionReference {
+    int type = 0;
+    int index = 0;
+    int kind = 0;
+    int what = 0;
+    static ExtensionReference decode(int reference);
+};
+
+// An entry "<name>~<unit type name>~<British unit>~<metric unit>~<source unit>" (kind 1; kind 3
+// carries a minimum and a maximum after it).
+struct UnitEntry {
+    QString name;
+    int displayUnit = 0; // the British or metric unit by the unit system, a default for -1
+    int sourceUnit = 0;
+};
+// Nothing when the entry lacks its fourth "~" from the right, a unit is no number, or the default
+// of a -1 unit cannot be found.
+std::optional<UnitEntry> parseUnitEntry(const QString& entry);
+
+// Reads the controller's entry that the point's extension reference names into the point's display
+// text, units and range; 1 when the entry was found and read.
+int ResolveExtensionPoint(int networkId, const CNetworkGroupController& controller, CNetworkGroupPoint& point);
+
+// An entry of the dialog's point list: its text and item data.
+struct PointListEntry {
+    QString text;
+    int itemData = 0;
+    bool operator==(const PointListEntry&) const = default;
+};
+// Appends the controller's user-defined inputs and logic points (or their default names); 1 when
+// every range was taken.
+int AddUserDefinedPoints(const ControllerData& controller, std::vector<PointListEntry>& list);
+
+} // namespace netgroups
