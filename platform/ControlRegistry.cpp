@@ -12,10 +12,12 @@ namespace platform {
 
 namespace {
 std::mutex registryMutex;
+// Never destroyed: control libraries unregister from their own static destructors, which may run
+// after this module's at the end of the process.
 QHash<QString, ControlFactory>& registry()
 {
-    static QHash<QString, ControlFactory> r;
-    return r;
+    static auto* r = new QHash<QString, ControlFactory>;
+    return *r;
 }
 
 QString normalised(QString id)

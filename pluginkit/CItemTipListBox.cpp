@@ -113,7 +113,7 @@ int CItemTipListBox::GetIdealItemRect(int index, QRect& rect) const
 void CItemTipListBox::AdjustTip(int index)
 {
     if (!m_tip) {
-        m_tip = std::make_unique<CItemTipWnd>();
+        m_tip = CreateTipWindow();
         m_tip->Create(this);
     }
     bool shown = false;
@@ -136,6 +136,11 @@ void CItemTipListBox::AdjustTip(int index)
         CaptureMouse();
     else if (!shown && m_bCapture)
         ReleaseCapture();
+}
+
+std::unique_ptr<CItemTipWnd> CItemTipListBox::CreateTipWindow()
+{
+    return std::make_unique<CItemTipWnd>();
 }
 
 void CItemTipListBox::CaptureMouse()

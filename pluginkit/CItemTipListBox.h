@@ -23,6 +23,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    CItemTipListBox* Owner() const { return m_pOwner; }
 
 private:
     int m_nItem = -1;
@@ -54,6 +55,8 @@ public:
 protected:
     bool viewportEvent(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // The tip window a list box of this kind shows; made on first need.
+    virtual std::unique_ptr<CItemTipWnd> CreateTipWindow();
 
 private:
     QRect ShownItemRect(int index) const;

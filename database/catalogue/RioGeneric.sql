@@ -49,3 +49,38 @@ INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Cont
 -- The input that a VN36B global schedule drives (transfer mechanism 5 marks the schedule input).
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
   (6, 'nviTodEvent', 50, 4, 0, 128, 1, 0, 0, 0, '00000000', 'Occupancy Schedule', 5);
+
+-- The user's names and units of the inputs, and the inputs' alarm points by object and attribute id
+-- (digital inputs 39, 41, 43, 45; analog inputs 57 to 62).
+INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
+                                             "FileVarLen", "Downloadable", "CopyOrNotCopy") VALUES
+  (6, 'InputNameInfo',   1, 1, 1, 0, 186, 0, 1),
+  (6, 'RIO_InputAlarms', 2, 1, 1, 0, 16, 0, 1);
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName") VALUES
+  (6, 'InputNameInfo', 'Ai1Name', 0, 0, 18, 36, ''),
+  (6, 'InputNameInfo', 'Ai2Name', 18, 0, 18, 36, ''),
+  (6, 'InputNameInfo', 'Ai3Name', 36, 0, 18, 36, ''),
+  (6, 'InputNameInfo', 'Ai4Name', 54, 0, 18, 36, ''),
+  (6, 'InputNameInfo', 'Ai5Name', 72, 0, 18, 36, ''),
+  (6, 'InputNameInfo', 'Ai6Name', 90, 0, 18, 36, ''),
+  (6, 'InputNameInfo', 'Ai1Unit', 108, 0, 0, 0, ''),
+  (6, 'InputNameInfo', 'Ai2Unit', 109, 0, 0, 0, ''),
+  (6, 'InputNameInfo', 'Ai3Unit', 110, 0, 0, 0, ''),
+  (6, 'InputNameInfo', 'Ai4Unit', 111, 0, 0, 0, ''),
+  (6, 'InputNameInfo', 'Ai5Unit', 112, 0, 0, 0, ''),
+  (6, 'InputNameInfo', 'Ai6Unit', 113, 0, 0, 0, ''),
+  (6, 'InputNameInfo', 'Di1Name', 114, 0, 18, 36, ''),
+  (6, 'InputNameInfo', 'Di2Name', 132, 0, 18, 36, ''),
+  (6, 'InputNameInfo', 'Di3Name', 150, 0, 18, 36, ''),
+  (6, 'InputNameInfo', 'Di4Name', 168, 0, 18, 36, '');
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
+  (6, 'RIO_InputAlarms', 'Di1Alarm', 0, 0, 0, 95, 95, 0, '', 'DI1 Alarm', 0, 0, 39, 0, 1),
+  (6, 'RIO_InputAlarms', 'Di2Alarm', 1, 0, 0, 95, 95, 0, '', 'DI2 Alarm', 0, 0, 41, 0, 1),
+  (6, 'RIO_InputAlarms', 'Di3Alarm', 2, 0, 0, 95, 95, 0, '', 'DI3 Alarm', 0, 0, 43, 0, 1),
+  (6, 'RIO_InputAlarms', 'Di4Alarm', 3, 0, 0, 95, 95, 0, '', 'DI4 Alarm', 0, 0, 45, 0, 1),
+  (6, 'RIO_InputAlarms', 'Ai1Alarm', 4, 0, 0, 105, 95, 0, '', 'AI1 Alarm', 0, 0, 57, 0, 0),
+  (6, 'RIO_InputAlarms', 'Ai2Alarm', 6, 0, 0, 105, 95, 0, '', 'AI2 Alarm', 0, 0, 58, 0, 0),
+  (6, 'RIO_InputAlarms', 'Ai3Alarm', 8, 0, 0, 105, 95, 0, '', 'AI3 Alarm', 0, 0, 59, 0, 0),
+  (6, 'RIO_InputAlarms', 'Ai4Alarm', 10, 0, 0, 105, 95, 0, '', 'AI4 Alarm', 0, 0, 60, 0, 0),
+  (6, 'RIO_InputAlarms', 'Ai5Alarm', 12, 0, 0, 105, 95, 0, '', 'AI5 Alarm', 0, 0, 61, 0, 0),
+  (6, 'RIO_InputAlarms', 'Ai6Alarm', 14, 0, 0, 105, 95, 0, '', 'AI6 Alarm', 0, 0, 62, 0, 0);

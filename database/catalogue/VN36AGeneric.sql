@@ -73,12 +73,77 @@ INSERT INTO "Sensors" ("Controller_Type", "SensorType", "Sensor_Name", "Sensor_I
 
 INSERT INTO "Controller_Log_Type_Info" ("Controller_Type", "Log_Type", "FV_Config", "FV_Log", "Controller_Name") VALUES
   (5, 'Trend', 'HMR_TrendConfig', 'HMR_TrendLog', 'VN36A'),
-  (5, 'Alarm', 'HMR_AlarmConfig', 'HMR_AlarmLog', 'VN36A');
+  (5, 'Alarm', 'HMR_AlarmConfig', 'HMR_AlarmLog', 'VN36A'),
+  (5, 'Bypass', 'HMR_BypassConfig', 'HMR_BypassLog', 'VN36A'),
+  (5, 'Energy', 'HMR_EnergyConfig', 'HMR_EnergyLog', 'VN36A'),
+  (5, 'Runtime', 'HMR_RuntimeConfig', 'HMR_RuntimeLog', 'VN36A');
 
 INSERT INTO "ControllerAlarmsLog" ("Controller_Type_ID", "Alarm_Log_Number", "Alarm_String") VALUES
-  (5, 1, 'Power failure'), (5, 2, 'Battery low'), (5, 255, 'Unknown alarm');
+  (5, 1, 'Power failure'), (5, 2, 'Battery low'), (5, 70, 'Clock not set'), (5, 71, 'Schedule memory lost'),
+  (5, 72, 'Trend memory full'), (5, 255, 'Unknown alarm');
 
 INSERT INTO "Logical_Object_Points" ("Controller_TypeID", "Logical_Object_Type_ID", "NV_Name", "NV_Index",
                                      "Logical_Object_Type_Name") VALUES
   (5, 1, 'nvoOutsideTemp', 7, 'Building Manager'),
   (5, 1, 'nviTimeSet', 8, 'Building Manager');
+
+-- What the alarm history names: the devices of the device-failure alarms (subnet and node of each,
+-- "Subnet_C<n>"/"Node_C<n>"), the user's names of the digital inputs, and the alarm points by object
+-- and attribute id.
+INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
+                                             "FileVarLen", "Downloadable", "CopyOrNotCopy", "Version") VALUES
+  (5, 'Alarm_Application',         3, 1, 1, 0, 42, 0, 1, '2.4'),
+  (5, 'User_Attribute_Name_Table', 4, 1, 1, 0, 72, 0, 1, '2.4'),
+  (5, 'HMR_DigitalInputs',         5, 1, 1, 0, 4, 0, 1, '2.4');
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName") VALUES
+  (5, 'Alarm_Application', 'Subnet_C1', 0, 0, 0, 0, ''),
+  (5, 'Alarm_Application', 'Node_C1', 1, 0, 0, 0, ''),
+  (5, 'Alarm_Application', 'Subnet_C2', 2, 0, 0, 0, ''),
+  (5, 'Alarm_Application', 'Node_C2', 3, 0, 0, 0, ''),
+  (5, 'Alarm_Application', 'Subnet_C3', 4, 0, 0, 0, ''),
+  (5, 'Alarm_Application', 'Node_C3', 5, 0, 0, 0, ''),
+  (5, 'Alarm_Application', 'Subnet_C4', 6, 0, 0, 0, ''),
+  (5, 'Alarm_Application', 'Node_C4', 7, 0, 0, 0, ''),
+  (5, 'Alarm_Application', 'Subnet_C5', 8, 0, 0, 0, ''),
+  (5, 'Alarm_Application', 'Node_C5', 9, 0, 0, 0, ''),
+  (5, 'Alarm_Application', 'Subnet_C6', 10, 0, 0, 0, ''),
+  (5, 'Alarm_Application', 'Node_C6', 11, 0, 0, 0, ''),
+  (5, 'Alarm_Application', 'Subnet_C7', 12, 0, 0, 0, ''),
+  (5, 'Alarm_Application', 'Node_C7', 13, 0, 0, 0, ''),
+  (5, 'Alarm_Application', 'Subnet_C8', 14, 0, 0, 0, ''),
+  (5, 'Alarm_Application', 'Node_C8', 15, 0, 0, 0, ''),
+  (5, 'Alarm_Application', 'Subnet_C9', 16, 0, 0, 0, ''),
+  (5, 'Alarm_Application', 'Node_C9', 17, 0, 0, 0, ''),
+  (5, 'Alarm_Application', 'Subnet_C10', 18, 0, 0, 0, ''),
+  (5, 'Alarm_Application', 'Node_C10', 19, 0, 0, 0, ''),
+  (5, 'Alarm_Application', 'Subnet_C11', 20, 0, 0, 0, ''),
+  (5, 'Alarm_Application', 'Node_C11', 21, 0, 0, 0, ''),
+  (5, 'Alarm_Application', 'Subnet_C12', 22, 0, 0, 0, ''),
+  (5, 'Alarm_Application', 'Node_C12', 23, 0, 0, 0, ''),
+  (5, 'Alarm_Application', 'Subnet_C13', 24, 0, 0, 0, ''),
+  (5, 'Alarm_Application', 'Node_C13', 25, 0, 0, 0, ''),
+  (5, 'Alarm_Application', 'Subnet_C14', 26, 0, 0, 0, ''),
+  (5, 'Alarm_Application', 'Node_C14', 27, 0, 0, 0, ''),
+  (5, 'Alarm_Application', 'Subnet_C15', 28, 0, 0, 0, ''),
+  (5, 'Alarm_Application', 'Node_C15', 29, 0, 0, 0, ''),
+  (5, 'Alarm_Application', 'Subnet_C16', 30, 0, 0, 0, ''),
+  (5, 'Alarm_Application', 'Node_C16', 31, 0, 0, 0, ''),
+  (5, 'Alarm_Application', 'Subnet_C17', 32, 0, 0, 0, ''),
+  (5, 'Alarm_Application', 'Node_C17', 33, 0, 0, 0, ''),
+  (5, 'Alarm_Application', 'Subnet_C18', 34, 0, 0, 0, ''),
+  (5, 'Alarm_Application', 'Node_C18', 35, 0, 0, 0, ''),
+  (5, 'Alarm_Application', 'Subnet_C19', 36, 0, 0, 0, ''),
+  (5, 'Alarm_Application', 'Node_C19', 37, 0, 0, 0, ''),
+  (5, 'Alarm_Application', 'Subnet_C20', 38, 0, 0, 0, ''),
+  (5, 'Alarm_Application', 'Node_C20', 39, 0, 0, 0, ''),
+  (5, 'Alarm_Application', 'Subnet_C21', 40, 0, 0, 0, ''),
+  (5, 'Alarm_Application', 'Node_C21', 41, 0, 0, 0, ''),
+  (5, 'User_Attribute_Name_Table', 'Digital_Input_1', 0, 0, 18, 36, ''),
+  (5, 'User_Attribute_Name_Table', 'Digital_Input_2', 18, 0, 18, 36, ''),
+  (5, 'User_Attribute_Name_Table', 'Digital_Input_3', 36, 0, 18, 36, ''),
+  (5, 'User_Attribute_Name_Table', 'Digital_Input_4', 54, 0, 18, 36, '');
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
+  (5, 'HMR_DigitalInputs', 'DigitalInput1', 0, 0, 0, 95, 95, 0, '', 'Digital Input 1', 0, 0, 380, 0, 1),
+  (5, 'HMR_DigitalInputs', 'DigitalInput2', 1, 0, 0, 95, 95, 0, '', 'Digital Input 2', 0, 0, 381, 0, 1),
+  (5, 'HMR_DigitalInputs', 'DigitalInput3', 2, 0, 0, 95, 95, 0, '', 'Digital Input 3', 0, 0, 382, 0, 1),
+  (5, 'HMR_DigitalInputs', 'DigitalInput4', 3, 0, 0, 95, 95, 0, '', 'Digital Input 4', 0, 0, 383, 0, 1);

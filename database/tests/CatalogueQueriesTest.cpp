@@ -195,7 +195,7 @@ TEST_F(Queries, SensorsLogsAssociationsAndEnumerationRows)
 
     QStringList logs;
     EXPECT_EQ(gen.GetLogTypeForControllerName(5, logs), 1);
-    EXPECT_EQ(logs, (QStringList{"Trend", "Alarm"}));
+    EXPECT_EQ(logs, (QStringList{"Trend", "Alarm", "Bypass", "Energy", "Runtime"}));
 
     QList<AssociateInfo> associations;
     EXPECT_EQ(gen.Get_Associate_List(5, 10, associations), 1);

@@ -6,14 +6,15 @@
 // All modules are built together by one compiler, so records with QString members cross by value;
 // the callee owns and destroys its copy. Exports are extern "C" with the platform's plain calling
 // convention, and no exception may leave one.
+#include "ProjectRecords.h"
 #include "VN36BRecords.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <cstdio>
 
-struct ControllerData; // database/ProjectRecords.h
 class QWidget;
 
 #define LUMETRA_EXPORT extern "C" __attribute__((visibility("default")))
@@ -30,6 +31,45 @@ struct NetworkGroupRequest {
     QString pointGroupName;
     int mode = 0; // 1 edit the group, 2 monitor it
 };
+
+// The logs library's request for one log. It is handed as a pointer to the plug-in exports
+// ReadLogFieldsFromController and GetRuntimeLogData, which read the controller and the log kind from it.
+// The four pointers refer to the members of the Read Alarms & Logs dialog that made the request.
+struct LogViewRequest {
+    int DisplayType = 0; // 0 table, 1 chart
+    ControllerData Controller;
+    std::int16_t LogType = 0; // VN36A: 0 alarm history, 1 bypass, 2 energy, 3 runtime, 4 trend
+    QStringList* pSectionNames = nullptr;
+    QStringList* pSelectedNames = nullptr;
+    QByteArray* pSectionNumbers = nullptr;
+    QByteArray* pSelectedNumbers = nullptr;
+};
+
+// One trend point as the VN36A plug-in fills it: a value text and a time stamp per sample, in the order
+// sampled. A time stamp is "%.2d/%.2d/%4d\r\n%.2d:%.2d:%.2d" (month, day, year, hour, minute, second).
+// A value is the sample's decimal text. A sample without data is written "-1.#INF00"; a value that is
+// no number "1.#INF00" or "1.#QNAN0". Readers take a text that parses as a non-finite number ("inf",
+// "-inf", "nan") the same way: negative infinity has no data, the others are invalid.
+struct TrendPointData {
+    QString UnitText; // shown after the point name when not empty
+    QStringList Values;
+    QStringList TimeStamps;
+};
+
+// One day of the VN36A energy log, 20 bytes as the plug-in writes them, little-endian.
+struct EnergyDayRecord {
+    std::int32_t Day = 0; // days from 6 March 1988; 0 = empty slot
+    float Energy = 0;     // kWh
+    float PeakPower = 0;  // kW
+    std::int32_t PeakTime = 0; // minutes after midnight
+    float DegreeDay = 0;
+};
+static_assert(sizeof(EnergyDayRecord) == 20, "the energy log's day record is 20 bytes");
+inline constexpr int EnergyLogDays = 35;
+
+// The VN36A alarm history crosses as text, two hexadecimal digits per byte; inside, every field of more
+// than one byte is big-endian.
+inline constexpr int AlarmHistoryBytes = 2952;
 
 // --- Export names, as the host resolves them ---
 namespace pluginexports {
@@ -56,6 +96,10 @@ inline constexpr const char* UpdateKP2Database = "UpdateKP2Database";
 inline constexpr const char* InitMonitor = "InitMonitor";
 inline constexpr const char* DisplayAlarmsAndLogs = "DisplayAlarmsAndLogs";
 inline constexpr const char* LoadNetworkGroup = "LoadNetworkGroup";
+inline constexpr const char* ReadConfiguredLogSections = "ReadConfiguredLogSections";
+inline constexpr const char* ReadLogsFromController = "ReadLogsFromController";
+inline constexpr const char* ReadLogFieldsFromController = "ReadLogFieldsFromController";
+inline constexpr const char* GetRuntimeLogData = "GetRuntimeLogData";
 } // namespace pluginexports
 
 // --- Signatures ---
@@ -110,3 +154,16 @@ using UpdateKP2DatabaseFn = int (*)(ControllerData record, int engineeringUnits)
 using InitMonitorFn = int (*)(int networkId, std::uint8_t subnetId, std::uint8_t nodeId);
 using DisplayAlarmsAndLogsFn = void (*)(int networkId, QString controllerName, ControllerData record);
 using LoadNetworkGroupFn = int (*)(NetworkGroupRequest request);
+
+// Log exports of the VN36A and VN36C plug-ins. ReadConfiguredLogSections appends one section number and
+// one name per log point of the kind, in the same order; 0 on failure.
+using ReadConfiguredLogSectionsFn = int (*)(int logKind, ControllerData record, QByteArray* sectionNumbers,
+                                            QStringList* sectionNames);
+// The log's file variable as hexadecimal text (kind 0: the alarm history of AlarmHistoryBytes bytes).
+using ReadLogsFromControllerFn = int (*)(int logKind, ControllerData record, QString* hexText);
+// Fill the buffer the logs library allocated for the request's kind, one entry per chosen section:
+// runtime one 16-bit hour count; bypass four 16-bit values (last initiated day, last initiated minute,
+// this month's minutes, last month's minutes); energy EnergyLogDays EnergyDayRecords; trend one
+// TrendPointData. buffer is the address of the library's pointer to it. 1 on success.
+using ReadLogFieldsFromControllerFn = int (*)(LogViewRequest* request, void** buffer);
+using GetRuntimeLogDataFn = int (*)(LogViewRequest* request, void** buffer);

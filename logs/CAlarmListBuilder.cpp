@@ -1,0 +1,356 @@
+#include "CAlarmListBuilder.h"
+
+#include "CAlarmMessageDlg.h"
+#include "CCorvexGenericDatabase.h"
+#include "CCorvexProjectDatabase.h"
+#include "CEngineeringUnit.h"
+#include "CNVUtility.h"
+#include "ProjectRecords.h"
+
+#include <QDateTime>
+
+namespace qenlogs {
+
+namespace {
+
+constexpr int noUnit = 95;
+constexpr int typeVN36A = 5;
+constexpr int typeRemoteIO = 6;
+constexpr int typeVN36C = 30;
+
+// The project's unit system as the latest build read it: 1 metric, anything else British.
+int g_nUnitSystem = 0;
+
+struct AlarmState {
+    int code;
+    const char* text;
+    const char* priority;
+};
+constexpr AlarmState alarmStates[] = {
+    {0, "NORMAL", "1"},
+    {1, "ALARM", "1"},
+    {5, "LOW WARNING CLEAR", "2"},
+    {6, "LOW LIMIT ALARM CLEAR", "2"},
+    {7, "HIGH WARNING CLEAR", "2"},
+    {8, "HIGH LIMIT ALARM CLEAR", "2"},
+    {9, "LOW WARNING ALARM", "2"},
+    {10, "LOW LIMIT ALARM", "2"},
+    {11, "HIGH WARNING ALARM", "2"},
+    {12, "HIGH LIMIT ALARM", "2"},
+};
+// A code outside the table is a limit alarm of a kind not known here: priority 2, no state text.
+constexpr AlarmState unknownState{-1, "", "2"};
+
+const AlarmState& StateOf(int code)
+{
+    for (const AlarmState& s : alarmStates)
+        if (s.code == code)
+            return s;
+    return unknownState;
+}
+
+const QString separator = QStringLiteral("$$");
+
+// A text or byte field of a file variable of the controller, as the project database keeps it.
+class ControllerFileVariable {
+public:
+    ControllerFileVariable(const ControllerData& controller, const char* name) : m_name(QString::fromLatin1(name))
+    {
+        QString hex;
+        if (!m_pDLLProjDbsPtr ||
+            !m_pDLLProjDbsPtr->GetFVDataFromProjDbs(controller.Network_ID, controller.Subnet_ID,
+                                                    controller.Controller_ID, m_name, hex) ||
+            hex.isEmpty())
+            return;
+        const QByteArray digits = hex.toLatin1();
+        // The fields are found by name whether or not the catalogue lists the variable itself.
+        m_value.InitFV(std::uint8_t(controller.Controller_Type), m_name, digits.constData(), int(digits.size() / 2));
+        m_loaded = true;
+    }
+    bool Text(const QString& field, QString& text)
+    {
+        QString f = field;
+        return m_loaded && m_value.GetString(f, text);
+    }
+    bool Byte(const QString& field, std::uint8_t& value)
+    {
+        QString f = field;
+        return m_loaded && m_value.GetIntFieldType(f, &value);
+    }
+
+private:
+    QString m_name;
+    CNVUtility m_value;
+    bool m_loaded = false;
+};
+
+// The extension entries of one type of the controller, in stored order.
+QStringList ExtensionEntries(const ControllerData& controller, int type)
+{
+    QStringList entries;
+    if (m_pDLLProjDbsPtr)
+        m_pDLLProjDbsPtr->GetExtensionRecord(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID,
+                                             short(type), entries, 0, 0);
+    return entries;
+}
+
+// An entry's name: its text up to the first "~".
+QString EntryName(const QStringList& entries, int index)
+{
+    if (index < 0 || index >= entries.size())
+        return {};
+    return entries.at(index).section(QLatin1Char('~'), 0, 0);
+}
+
+} // namespace
+
+CAlarmListBuilder::CAlarmListBuilder(CAlarmMessageDlg* window) : m_pWindow(window) {}
+
+int CAlarmListBuilder::UnitSystem()
+{
+    return g_nUnitSystem;
+}
+
+void CAlarmListBuilder::ShowAlarms(int count, const AlarmLogRecord* records, int networkId)
+{
+    m_nNetworkId = networkId;
+    if (BuildAlarmStrings(count, records) == 1 && m_pWindow)
+        m_pWindow->Alarm().AddAlarmData(m_AlarmStrings.GetVariant());
+}
+
+int CAlarmListBuilder::FormatAlarmTime(const AlarmLogRecord& record, QString& date, QString& time)
+{
+    const std::uint32_t t = record.TimeStamp;
+    date = QStringLiteral("00-00-0000");
+    time = QStringLiteral("00:00:00");
+    if (t == 0)
+        return 0;
+    // Seconds since 1 January 1971; a stamp before it wraps round and is out of range too.
+    const std::uint32_t s = t - 31536000u;
+    if (s / 86400u > 24090u)
+        return 0;
+    const QDateTime at = QDateTime(QDate(1971, 1, 1), QTime(0, 0), Qt::UTC).addSecs(qint64(s));
+    date = QStringLiteral("%1-%2-%3").arg(at.date().month()).arg(at.date().day()).arg(at.date().year());
+    time = QStringLiteral("%1:%2:%3").arg(at.time().hour()).arg(at.time().minute()).arg(at.time().second());
+    return 1;
+}
+
+int CAlarmListBuilder::BuildAlarmStrings(int count, const AlarmLogRecord* records)
+{
+    ProjectData project;
+    if (m_pDLLProjDbsPtr && m_pDLLProjDbsPtr->Get_project(project))
+        g_nUnitSystem = project.Engg_Units;
+    for (int i = 0; i < count && records; ++i) {
+        const AlarmLogRecord& record = records[i];
+        QString date, time;
+        if (!FormatAlarmTime(record, date, time))
+            continue;
+        ControllerData controller;
+        controller.Controller_ID = record.Node & 0x7F;
+        controller.Subnet_ID = record.Subnet;
+        controller.Network_ID = m_nNetworkId;
+        if (m_pDLLProjDbsPtr)
+            m_pDLLProjDbsPtr->Get_controller(controller);
+        if (controller.Controller_Name.isEmpty())
+            continue;
+
+        NetworkData network;
+        network.Network_ID = m_nNetworkId;
+        if (m_pDLLProjDbsPtr)
+            m_pDLLProjDbsPtr->Get_Network(network);
+        QString text = date + separator + time + separator + QString::number(record.AlarmNumber) + separator +
+                       network.Network_Name + separator + controller.Controller_Name + separator;
+        QString priority;
+        if (record.AttributeId != 0) {
+            QString point;
+            int unit = record.UnitCode;
+            GetAlarmPointInfo(controller, record, point, unit);
+            const AlarmState& state = StateOf(record.AlarmCode);
+            priority = QString::fromLatin1(state.priority);
+            text += point + separator;
+            if (record.AlarmCode != 0 && record.AlarmCode != 1) {
+                CEngineeringUnit units;
+                const int decimals = int(units.GetPrecision(unsigned(unit)));
+                for (float value : {record.Value2, record.Value1}) {
+                    FromTo conversion;
+                    conversion.fromIndex = record.UnitCode;
+                    conversion.toIndex = unit;
+                    conversion.value = &value;
+                    units.Convert(conversion, 1);
+                    text += QString::asprintf("%0.*f", decimals, double(value)) + separator;
+                }
+                text += separator;
+            }
+            text += QString::fromLatin1(state.text) + separator;
+        } else {
+            priority = QStringLiteral("3");
+            const bool normal = (record.AlarmCode & 0x80) != 0;
+            const int n = 126 - (record.AlarmCode & 0x7F);
+            QString alarmText;
+            GetControllerAlarmText(controller, n, alarmText);
+            if (alarmText.isEmpty() && m_pDLLGenDbsPtr)
+                m_pDLLGenDbsPtr->GetAlarmString(std::uint8_t(controller.Controller_Type), std::uint8_t(n), alarmText);
+            if (!alarmText.isEmpty())
+                text += alarmText + (normal ? QStringLiteral(" NORMAL") : QStringLiteral(" ALARM"));
+            else
+                text += n == -1 ? QStringLiteral("Alarm Notify Disabled") : QStringLiteral(" ");
+            text += separator;
+        }
+        m_AlarmStrings.AddString(priority + separator + text);
+    }
+    return m_AlarmStrings.GetCount() > 0 ? 1 : 0;
+}
+
+int CAlarmListBuilder::DefaultUnitOfType(int measureType, int& unit) const
+{
+    std::uint8_t british = 0, metric = 0;
+    if (!m_pDLLProjDbsPtr || !m_pDLLProjDbsPtr->GetDefaultUnits(std::uint8_t(measureType), british, metric))
+        return 0;
+    unit = g_nUnitSystem == 1 ? metric : british;
+    return 1;
+}
+
+void CAlarmListBuilder::GetAlarmPointInfo(const ControllerData& controller, const AlarmLogRecord& record,
+                                          QString& name, int& unit)
+{
+    const std::uint8_t type = std::uint8_t(controller.Controller_Type);
+    QString alias;
+    NVFieldDetails field;
+    if (!m_pDLLGenDbsPtr || !m_pDLLGenDbsPtr->GetFieldAliasName(record.ObjectId, record.AttributeId, type, alias) ||
+        !m_pDLLGenDbsPtr->GetNVFieldDetailsFromAliasName(type, alias, field))
+        return;
+    int u0 = unit;
+    unit = noUnit;
+    const int attribute = record.AttributeId;
+    if (field.CAREFID > 0) {
+        GetExtensionPointName(controller, field.CAREFID, name, u0, unit);
+    } else if (type == typeVN36A && record.ObjectId == 0 && attribute >= 380 && attribute <= 383) {
+        ControllerFileVariable names(controller, "User_Attribute_Name_Table");
+        names.Text(QStringLiteral("Digital_Input_%1").arg(attribute - 379), name);
+    } else if (type == typeRemoteIO) {
+        ControllerFileVariable inputs(controller, "InputNameInfo");
+        if (attribute >= 57 && attribute <= 62) {
+            const int k = attribute - 56;
+            inputs.Text(QStringLiteral("Ai%1Name").arg(k), name);
+            std::uint8_t logged = 0;
+            if (inputs.Byte(QStringLiteral("Ai%1Unit").arg(k), logged))
+                u0 = logged;
+        } else if (attribute <= 45) {
+            inputs.Text(QStringLiteral("Di%1Name").arg((attribute - 39) / 2 + 1), name);
+        }
+    }
+    if (name.isEmpty())
+        name = alias;
+
+    if (record.AlarmCode == 0 || record.AlarmCode == 1) {
+        unit = u0;
+    } else if (u0 != noUnit && unit == noUnit) {
+        CEngineeringUnit units;
+        if (!DefaultUnitOfType(units.GetUnitType(std::uint8_t(u0)), unit))
+            unit = u0;
+    }
+}
+
+int CAlarmListBuilder::GetExtensionPointName(const ControllerData& controller, int reference, QString& name, int u0,
+                                             int& unit)
+{
+    const int type = reference & 0xFF;
+    const int index = (reference >> 8) & 0xFF;
+    const int kind = (reference >> 16) & 0xFF;
+    const int what = std::int8_t((reference >> 24) & 0xFF);
+    const QStringList entries = ExtensionEntries(controller, type);
+    if (index >= entries.size())
+        return 0;
+    const QString entry = entries.at(index);
+    switch (kind) {
+    case 0:
+        if (what == 0)
+            name = entry;
+        return 1;
+    case 1: {
+        QString parsed;
+        int display = 0, source = 0;
+        if (!ParseUnitNameEntry(entry, parsed, display, source))
+            return 0;
+        if (what == 0)
+            name = parsed;
+        if ((what == 0 || what == 1) && u0 == source)
+            unit = display;
+        return 1;
+    }
+    case 2: {
+        const qsizetype tilde = entry.lastIndexOf(QLatin1Char('~'));
+        if (tilde < 0)
+            return 0;
+        if (what == 0)
+            name = entry.left(tilde);
+        if (what == 0 || what == 1)
+            unit = entry.mid(tilde + 1).toInt();
+        return 1;
+    }
+    default:
+        return 0;
+    }
+}
+
+int CAlarmListBuilder::ParseUnitNameEntry(const QString& entry, QString& name, int& displayUnit, int& sourceUnit)
+{
+    const QStringList parts = entry.split(QLatin1Char('~'));
+    if (parts.size() < 5 || parts.back().isEmpty())
+        return 0;
+    // The name may hold "~" itself: it is everything before the fourth "~" from the right.
+    const qsizetype n = parts.size();
+    name = parts.mid(0, n - 4).join(QLatin1Char('~'));
+    const QString unitTypeName = parts.at(n - 4);
+    const int british = parts.at(n - 3).toInt();
+    const int metric = parts.at(n - 2).toInt();
+    sourceUnit = parts.at(n - 1).toInt();
+    displayUnit = g_nUnitSystem == 1 ? metric : british;
+    if (std::int16_t(displayUnit) == -1) {
+        std::uint8_t b = 0, m = 0;
+        if (!m_pDLLProjDbsPtr || !m_pDLLProjDbsPtr->GetDefaultUnits(unitTypeName, b, m))
+            return 0;
+        displayUnit = g_nUnitSystem == 1 ? m : b;
+    }
+    return 1;
+}
+
+int CAlarmListBuilder::GetControllerAlarmText(const ControllerData& controller, int n, QString& text)
+{
+    auto quoted = [](const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); };
+    text.clear();
+    if (controller.Controller_Type == typeVN36A) {
+        if (n >= 1 && n <= 20)
+            text = quoted(GetAlarmDeviceName(controller, n)) + QStringLiteral(" device failed");
+        else if (n >= 21 && n <= 26) {
+            const QString entry = EntryName(ExtensionEntries(controller, 109), n - 21);
+            if (!entry.isEmpty())
+                text = QStringLiteral("SetPoint of ") + quoted(entry);
+        } else if (n >= 30 && n <= 49)
+            text = EntryName(ExtensionEntries(controller, 106), n - 30);
+        else if (n >= 50 && n <= 69)
+            text = EntryName(ExtensionEntries(controller, 107), n - 50);
+    } else if (controller.Controller_Type == typeVN36C && n >= 1 && n <= 10) {
+        const QString entry = EntryName(ExtensionEntries(controller, 207), n - 1);
+        if (!entry.isEmpty())
+            text = QStringLiteral("SetPoint of ") + quoted(entry);
+    }
+    return text.isEmpty() ? 0 : 1;
+}
+
+QString CAlarmListBuilder::GetAlarmDeviceName(const ControllerData& controller, int n)
+{
+    const QString unknown = QStringLiteral("UNKNOWN");
+    ControllerFileVariable application(controller, "Alarm_Application");
+    std::uint8_t subnet = 0, node = 0;
+    if (!application.Byte(QStringLiteral("Subnet_C%1").arg(n + 1), subnet) ||
+        !application.Byte(QStringLiteral("Node_C%1").arg(n + 1), node))
+        return unknown;
+    QString name;
+    if (!m_pDLLProjDbsPtr ||
+        !m_pDLLProjDbsPtr->GetControllerNameFromID(controller.Network_ID, subnet, std::uint8_t(node % 128), name))
+        return unknown;
+    return name.isEmpty() ? unknown : name;
+}
+
+} // namespace qenlogs
