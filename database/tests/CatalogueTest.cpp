@@ -360,7 +360,7 @@ TEST_F(Catalogue, AlarmTexts)
 {
     QMap<unsigned short, QString> alarms{{200, "stale"}};
     EXPECT_EQ(gen.GetControllerAlarmStrings(5, alarms), 1);
-    EXPECT_EQ(alarms.size(), 3);
+    EXPECT_EQ(alarms.size(), 6);
     EXPECT_EQ(alarms.value(255), "Unknown alarm");
     EXPECT_EQ(gen.GetControllerAlarmStrings(66, alarms), 0);
     EXPECT_TRUE(alarms.isEmpty());

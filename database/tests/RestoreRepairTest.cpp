@@ -68,7 +68,9 @@ protected:
             "INSERT INTO \"Controller_File_Variable_Info\" (\"Type_ID\", \"Name\", \"FileIndex\", \"FileVarLen\", "
             "\"Version\") VALUES (5, 'General_Poll_Config', 4, 750, '2.4'), (5, 'Start_Stop_Config1', 4, 8, '2.4'), "
             "(5, 'TOD_Bypass_History_Log_Setup', 4, 68, '2.4'), (5, 'Alarm_File', 4, 4, '2.4'), "
-            "(5, 'User_Attribute_Name_Table', 5, 4, '2.4'), (5, 'Counter_Config', 5, 32, '2.4')",
+            "(5, 'Counter_Config', 5, 32, '2.4')",
+            "UPDATE \"Controller_File_Variable_Info\" SET \"FileVarLen\" = 4 WHERE \"Type_ID\" = 5 AND "
+            "\"Name\" = 'User_Attribute_Name_Table'",
             "INSERT INTO \"Controller_Field\" (\"Controller_Type_ID\", \"NVName\", \"Field_Name\", \"Byte_Offset\") VALUES "
             "(5, 'Start_Stop_Config1', 'BypassSS', 0), (5, 'Start_Stop_Config1', 'DisableSS', 2), "
             "(5, 'Alarm_File', 'AlarmLocalSilenceIOType', 0)",

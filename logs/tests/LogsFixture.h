@@ -1,82 +1,27 @@
 #pragma once
 // What the logs library's tests share: an open project with a network of controllers, the shipped
-// catalogues, the test plug-ins in place of the VN36A and VN36C plug-ins (they log their calls and
-// follow a script), and the alarm history's text built from entries.
+// catalogues, and the alarm history's text built from entries. The test plug-ins (TestPlugins.h) stand
+// in for the VN36A and VN36C plug-ins.
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
 #include "CLogFieldBuffer.h"
 #include "Paths.h"
 #include "PluginCall.h"
 #include "PluginExports.h"
+#include "TestPlugins.h"
 #include "TestSupport.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QScreen>
-#include <QWidget>
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace logstest {
 
 inline constexpr int kNetwork = 1;
-
-// With LUMETRA_SCREENSHOT_DIR set, the window is grabbed from the screen into that folder.
-inline void Screenshot(QWidget* window, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("LUMETRA_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    window->show();
-    window->raise();
-    for (int i = 0; i < 10; ++i)
-        QCoreApplication::processEvents();
-    if (QScreen* screen = window->screen())
-        screen->grabWindow(window->winId()).save(dir + "/" + name + ".png");
-}
-
-// The test plug-ins for the life of the object.
-class TestPlugins {
-public:
-    explicit TestPlugins(const testsupport::TempDir& folder)
-        : m_log(folder.file("calls.jsonl")), m_script(folder.file("script.json"))
-    {
-        platform::setInstallDirectory(LUMETRA_TEST_PLUGIN_BASE);
-        pluginkit::SetPluginBaseDirectory(LUMETRA_TEST_PLUGIN_BASE);
-        qputenv("LUMETRA_TESTPLUGIN_LOG", m_log.toLocal8Bit());
-        qputenv("LUMETRA_TESTPLUGIN_SCRIPT", m_script.toLocal8Bit());
-    }
-    ~TestPlugins()
-    {
-        pluginkit::SetPluginBaseDirectory({});
-        platform::setInstallDirectory(testsupport::binDirectory());
-        qunsetenv("LUMETRA_TESTPLUGIN_LOG");
-        qunsetenv("LUMETRA_TESTPLUGIN_SCRIPT");
-    }
-    void Script(const QJsonObject& actions) const
-    {
-        QFile file(m_script);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QJsonDocument(actions).toJson());
-    }
-    QList<QJsonObject> Calls() const
-    {
-        QList<QJsonObject> result;
-        QFile file(m_log);
-        if (file.open(QIODevice::ReadOnly))
-            while (!file.atEnd())
-                result << QJsonDocument::fromJson(file.readLine()).object();
-        return result;
-    }
-
-private:
-    QString m_log;
-    QString m_script;
-};
 
 // One entry of the alarm history as the controller keeps it.
 struct HistoryEntry {

@@ -7,11 +7,9 @@
 
 #include "CCommunication.h"
 #include "Clock.h"
-#include "CommState.h"
 #include "Help.h"
-#include "LonKit.h"
-#include "Simulator.h"
-#include "ZazaDariKit.h"
+#include "Screenshot.h"
+#include "SimulatedDevices.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,42 +31,6 @@ const char* kSite = R"(
 device TDX-1 type=30 neuron=0A0B0C0D0E20 domain=123456 subnet=2 node=3
   nv 5 nciApplVer 6 000000001E01
 )";
-
-// Simulated devices on the kit's in-process channel, and the connection open in their domain.
-class SimulatedChannel {
-public:
-    SimulatedChannel()
-    {
-        platform::setInstallDirectory(testsupport::binDirectory());
-        comm::resetZazaDariBinding();
-        comm::connectionState() = comm::ConnectionState();
-        lonkit::resetKit();
-        lonkit::useInProcessChannel(&m_channel);
-        m_simulator.setLink(std::shared_ptr<lonproto::Link>(m_channel.createPort()));
-    }
-    ~SimulatedChannel()
-    {
-        if (comm::connectionState().open)
-            CCommunication().CloseComm(1);
-        m_simulator.setLink(nullptr);
-        lonkit::useInProcessChannel(nullptr);
-        lonkit::resetKit();
-        comm::connectionState() = comm::ConnectionState();
-        comm::resetZazaDariBinding();
-    }
-    bool Start(const char* site)
-    {
-        std::string error;
-        if (!m_simulator.loadSite(site, &error))
-            return false;
-        return CCommunication().OpenComm("", "", 0, 0x123456, 3) != 0;
-    }
-    lonsim::Simulator& Simulator() { return m_simulator; }
-
-private:
-    lonproto::InProcessChannel m_channel;
-    lonsim::Simulator m_simulator;
-};
 
 template <class W> W* Find(QWidget* dialog, int id)
 {
@@ -96,19 +58,23 @@ protected:
     void SetUp() override
     {
         LogsTest::SetUp();
-        ASSERT_TRUE(channel.Start(kSite));
+        std::string error;
+        ASSERT_TRUE(devices.Load(kSite, error)) << error;
+        ASSERT_NE(CCommunication().OpenComm("", "", 0, 0x123456, 3), 0);
         AddController("hmr-b", 5, 1, 10);
         AddController("HMR-A", 5, 1, 11);
         AddController("HMR-new", 5, 1, 12, 1); // not commissioned
         AddController("TDX-1", 30, 2, 3, 2, "0A0B0C0D0E20");
         AddController("TDX-gone", 30, 2, 4, 2, "0A0B0C0D0E21");
         AddController("AHU-1", 10, 1, 20);
-        plugins = std::make_unique<logstest::TestPlugins>(dir);
+        plugins = std::make_unique<TestPlugins>(dir);
     }
     void TearDown() override
     {
         dialog.reset();
         plugins.reset();
+        if (comm::connectionState().open)
+            CCommunication().CloseComm(1);
         LogsTest::TearDown();
     }
     CReadAlarmsLogsDlg& Open(const QString& controller)
@@ -143,8 +109,8 @@ protected:
     }
 
     platform::VirtualClock clock;
-    SimulatedChannel channel;
-    std::unique_ptr<logstest::TestPlugins> plugins;
+    SimulatedDevices devices;
+    std::unique_ptr<TestPlugins> plugins;
     std::unique_ptr<CReadAlarmsLogsDlg> dialog;
 };
 
@@ -169,7 +135,7 @@ TEST_F(ReadAlarmsLogsTest, ListsCommissionedControllersThatAnswer)
     }
 
     // The device goes silent: it is no longer listed.
-    channel.Simulator().setLink(nullptr);
+    devices.Simulator().setLink(nullptr);
     Open("");
     EXPECT_EQ(Items(Controllers()), (QStringList{"HMR-A", "hmr-b"}));
 }
@@ -233,7 +199,7 @@ TEST_F(ReadAlarmsLogsTest, PointsInThePluginsOrderChosenOnce)
     EXPECT_EQ(Items(Selected()), (QStringList{"Boiler", "Fan 7"}));
     EXPECT_EQ(dialog->SelectedNumbers(), QByteArray("\x09\x07"));
     EXPECT_TRUE(Button(IDC_SHOW_LOG)->isEnabled());
-    logstest::Screenshot(dialog.get(), "read-alarms-logs");
+    testsupport::screenshot(dialog.get(), "read-alarms-logs");
 
     // Display Points again keeps the choice the controller still reports, in its order.
     plugins->Script({{"sections", QJsonObject{{"3", QJsonArray{QJsonArray{9, "BOILER"}, QJsonArray{5, "Chiller"}}},
@@ -365,7 +331,7 @@ TEST_F(AlarmHistoryTest, OneCallWithEveryShownAlarm)
     ASSERT_NE(Control(), nullptr);
     EXPECT_TRUE(Control()->findChild<QLineEdit*>("10002")->text().startsWith("01/02/1971     00:00:00 am     2"));
     EXPECT_FALSE(Window()->isMinimized()) << "NewAlarmAdded restores the window";
-    logstest::Screenshot(Window(), "alarm-message");
+    testsupport::screenshot(Window(), "alarm-message");
 
     // Display Alarms while the window is open reads nothing.
     Button(IDC_DISPLAY_POINTS)->click();

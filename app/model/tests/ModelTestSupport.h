@@ -16,6 +16,8 @@
 #include "PluginCall.h"
 #include "Settings.h"
 #include "Simulator.h"
+#include "SimulatedDevices.h"
+#include "TestPlugins.h"
 #include "TestSupport.h"
 #include "ZazaDariKit.h"
 
@@ -134,82 +136,6 @@ inline void UsePrivateCatalogues(const testsupport::TempDir& dir)
     }
     SetGenericDatabaseFolder(dir.path());
 }
-
-// Simulated devices on the kit's in-process channel, with the communication library's connection
-// started afresh, for the life of the object.
-class SimulatedDevices {
-public:
-    SimulatedDevices()
-    {
-        platform::setInstallDirectory(testsupport::binDirectory());
-        comm::resetZazaDariBinding();
-        comm::connectionState() = comm::ConnectionState();
-        lonkit::resetKit();
-        lonkit::useInProcessChannel(&m_channel);
-        m_simulator.setLink(std::shared_ptr<lonproto::Link>(m_channel.createPort()));
-    }
-    ~SimulatedDevices()
-    {
-        m_simulator.setLink(nullptr);
-        lonkit::useInProcessChannel(nullptr);
-        lonkit::resetKit();
-        comm::connectionState() = comm::ConnectionState();
-        comm::resetZazaDariBinding();
-    }
-    SimulatedDevices(const SimulatedDevices&) = delete;
-    SimulatedDevices& operator=(const SimulatedDevices&) = delete;
-
-    // The devices of the site text; false with the reason in error.
-    bool Load(const char* site, std::string& error) { return m_simulator.loadSite(site, &error); }
-    lonsim::Simulator& Simulator() { return m_simulator; }
-
-private:
-    lonproto::InProcessChannel m_channel;
-    lonsim::Simulator m_simulator;
-};
-
-// The recording test plug-ins in place of the shipped ones for the life of the object; they log
-// their calls in the folder's "calls.jsonl" and follow its "script.json".
-class TestPlugins {
-public:
-    explicit TestPlugins(const testsupport::TempDir& folder)
-        : m_log(folder.file("calls.jsonl")), m_script(folder.file("script.json"))
-    {
-        platform::setInstallDirectory(LUMETRA_TEST_PLUGIN_BASE);
-        pluginkit::SetPluginBaseDirectory(LUMETRA_TEST_PLUGIN_BASE);
-        qputenv("LUMETRA_TESTPLUGIN_LOG", m_log.toLocal8Bit());
-        qputenv("LUMETRA_TESTPLUGIN_SCRIPT", m_script.toLocal8Bit());
-    }
-    ~TestPlugins()
-    {
-        pluginkit::SetPluginBaseDirectory({});
-        platform::setInstallDirectory(testsupport::binDirectory());
-        qunsetenv("LUMETRA_TESTPLUGIN_LOG");
-        qunsetenv("LUMETRA_TESTPLUGIN_SCRIPT");
-    }
-    TestPlugins(const TestPlugins&) = delete;
-    TestPlugins& operator=(const TestPlugins&) = delete;
-
-    void Script(const QJsonObject& actions) const
-    {
-        QFile file(m_script);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QJsonDocument(actions).toJson());
-    }
-    QList<QJsonObject> Calls() const
-    {
-        QList<QJsonObject> result;
-        QFile file(m_log);
-        if (file.open(QIODevice::ReadOnly))
-            while (!file.atEnd())
-                result << QJsonDocument::fromJson(file.readLine()).object();
-        return result;
-    }
-
-private:
-    QString m_log;
-    QString m_script;
-};
 
 // Steps that tests of the model and of the window take alike.
 namespace modeltest {

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 
+#include "Screenshot.h"
 #include "TestSupport.h"
 
 namespace alarmctl {
@@ -39,19 +40,7 @@ QString cell(pluginkit::CSpreadSheet* grid, int col, int row)
     return grid->Text();
 }
 
-// With LUMETRA_SCREENSHOT_DIR set, the window is grabbed from the screen into that folder.
-void screenshot(QWidget* window, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("LUMETRA_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    window->show();
-    window->raise();
-    for (int i = 0; i < 10; ++i)
-        QCoreApplication::processEvents();
-    if (QScreen* screen = window->screen())
-        screen->grabWindow(window->winId()).save(dir + "/" + name + ".png");
-}
+using testsupport::screenshot;
 
 class AlarmLogsDlgTest : public ::testing::Test {
 protected:

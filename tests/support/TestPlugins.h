@@ -1,0 +1,54 @@
+#pragma once
+// The recording test plug-ins (pluginkit/tests/plugins) for tests of hosts that call plug-in exports.
+// Header only: tests that include it link pluginkit and define LUMETRA_TEST_PLUGIN_BASE.
+#include "Paths.h"
+#include "PluginCall.h"
+#include "TestSupport.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+// The recording test plug-ins in place of the shipped ones for the life of the object; they log
+// their calls in the folder's "calls.jsonl" and follow its "script.json".
+class TestPlugins {
+public:
+    explicit TestPlugins(const testsupport::TempDir& folder)
+        : m_log(folder.file("calls.jsonl")), m_script(folder.file("script.json"))
+    {
+        platform::setInstallDirectory(LUMETRA_TEST_PLUGIN_BASE);
+        pluginkit::SetPluginBaseDirectory(LUMETRA_TEST_PLUGIN_BASE);
+        qputenv("LUMETRA_TESTPLUGIN_LOG", m_log.toLocal8Bit());
+        qputenv("LUMETRA_TESTPLUGIN_SCRIPT", m_script.toLocal8Bit());
+    }
+    ~TestPlugins()
+    {
+        pluginkit::SetPluginBaseDirectory({});
+        platform::setInstallDirectory(testsupport::binDirectory());
+        qunsetenv("LUMETRA_TESTPLUGIN_LOG");
+        qunsetenv("LUMETRA_TESTPLUGIN_SCRIPT");
+    }
+    TestPlugins(const TestPlugins&) = delete;
+    TestPlugins& operator=(const TestPlugins&) = delete;
+
+    void Script(const QJsonObject& actions) const
+    {
+        QFile file(m_script);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(actions).toJson());
+    }
+    QList<QJsonObject> Calls() const
+    {
+        QList<QJsonObject> result;
+        QFile file(m_log);
+        if (file.open(QIODevice::ReadOnly))
+            while (!file.atEnd())
+                result << QJsonDocument::fromJson(file.readLine()).object();
+        return result;
+    }
+
+private:
+    QString m_log;
+    QString m_script;
+};
