@@ -5,6 +5,7 @@
 #include "CEchelonBusAddress.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 struct ControllerData;
@@ -86,6 +87,34 @@ public:
     // Target 1: application off line, then unconfigured; 2: configured, then application on line.
     static int SetControllerState(CEchelonBusAddress& address, int target, std::uint8_t type);
     int SetDeviceToOnline();
+
+    // --- Configuration download (CController_Download.cpp) ---
+    // The changed images of the pass: 2 FVs; 1 online NVs, the node configured and on line first;
+    // 0 offline NVs, the application taken off line when there are any.
+    int GetChangedNVsAndFVs(QStringList& names, QStringList& images, CEchelonBusAddress& address, int pass);
+    // Sends one NV image; a commission sends the device's own nciApplVer stamped, type 0, version + 1.
+    int UpdateNetworkVariables(const QString& nvName, QString image, CEchelonBusAddress& address);
+    void StampApplicationTime(QString& image);
+    void SetApplicationTypeAndVersion(QString& image);
+    // Writes one FV image by LON file transfer (class 1) or into the memory file (class 2); an FV the
+    // catalogue does not list counts as written.
+    int WriteFileVariables(const QString& fvName, QString image, CEchelonBusAddress& address, unsigned requestNV,
+                           unsigned positionNV, short statusNV, short directoryNV, int selectorsGiven);
+    int WriteMemoryFileVariables(const QString& fvName, QString image, CEchelonBusAddress& address, short directoryNV);
+    // The whole files of a VN36C (1 and 3) or a VN36A (1 from byte 221, and 8), the lock renewed between.
+    int WriteFileIndices();
+    int WriteFileIndex(CEchelonBusAddress& address, short requestNV, short statusNV, short inUseNV, short fileIndex,
+                       unsigned short offset, unsigned short length, const unsigned char* bytes, std::uint16_t token);
+    // The project's refresh and failure-detect times in tenths of a second into the model's NVs.
+    int WriteProjectTimeSettings(int unused = 0);
+    // The same times into the heartbeat FV images of the UnitVent, M5100 and M5170 (project only).
+    int UpdateHeartbeatSettings();
+
+    // --- Tables (CController_Tables.cpp) ---
+    int UpdateDomainTable(CEchelonBusAddress& address);
+    int UpdateAddressTable(CEchelonBusAddress& address);
+    // 1 all written; 2 an unbound default failed and the operator went on; 0 failed or stopped.
+    int UpdateSelectorTable(CEchelonBusAddress& address, std::uint8_t quick);
 
     // Engine fields, read and written by the engines under these names.
     int m_nLastUpdatedTime = 0;

@@ -41,4 +41,38 @@ inline constexpr const char* OPTION_NOTE =
 inline constexpr const char* SELECTOR_ERROR_CAPTION = "Selector Download Error";
 inline constexpr const char* SELECTOR_ERROR_TEXT = "Error in Selector Table Download \nContinue Selector Download ?";
 
+// Tables.
+inline constexpr const char* NO_NV_INDICES = "Unable to get the nv indices to update the unbound selectors.";
+inline constexpr const char* CLEAR_SELECTORS_FAILED = "Error in clearing the network variable selector information.";
+inline constexpr const char* NO_NV_DETAILS = "Unable to get the nv details to update the unbound selectors.";
+inline constexpr const char* UNBOUND_SELECTOR_ERROR = "Error in Updating Selector Unbound Info\nContinue Selector Download ?";
+inline constexpr const char* BOUND_SELECTOR_ERROR = "Error in Updating NV Bind Selector\n Continue Selector Download ?";
+inline constexpr const char* BIND_SELECTORS_FAILED = "Unable to update few Bind Selectors";
+inline constexpr const char* STEP_CLEARING_SELECTORS = "Clearing selectors for NV indices %1 to %2.Please wait...";
+inline constexpr const char* STEP_SELECTOR_UNBOUND = "Selector Unbound %1";
+inline constexpr const char* STEP_BIND_SELECTOR = "Bind Selector %1";
+// Download.
+inline constexpr const char* FETCH_SELECTOR_FAILED = "Failed in Fetch NV Selector";
+inline constexpr const char* UPDATE_NV_FAILED = "Failed in Update NV";
+inline constexpr const char* NV_NOT_IN_CATALOGUE = "The network variable %1 is not in the controller's catalogue; it was not sent.";
+inline constexpr const char* NV_TOO_LONG = "The network variable %1 is longer than a network variable can hold; it was not sent.";
+inline constexpr const char* UNABLE_TO_WRITE = "Unable to write ";
+inline constexpr const char* UNABLE_TO_WRITE_FILE_INDEX = "Unable to write File Index %1 to the controller";
+inline constexpr const char* STEP_READ_FILE_INDEX_1 = "Getting file index 1 data From the database";
+inline constexpr const char* STEP_WRITE_FILE_INDEX_1 = "Writing file index 1 data to the device";
+inline constexpr const char* STEP_READ_FILE_INDEX_3 = "Getting file index 3 data From the database";
+inline constexpr const char* STEP_WRITE_FILE_INDEX_3 = "Writing file index 3 data to the device";
+inline constexpr const char* STEP_READ_FILE_INDEX_8 = "Getting file index 8 data From the database";
+inline constexpr const char* STEP_WRITE_FILE_INDEX_8 = "Writing file index 8 data to the device";
+inline constexpr const char* TRACE_CHANGED_START = "within get changed nvfv";
+inline constexpr const char* TRACE_CHANGED_FVS_START = "GetChangedConfigFVs 2 start";
+inline constexpr const char* TRACE_CHANGED_FVS_END = "GetChangedConfigFVs 2 end";
+inline constexpr const char* TRACE_TO_ONLINE_START = "ChangeControllerStateToOnline start";
+inline constexpr const char* TRACE_TO_ONLINE_END = "ChangeControllerStateToOnline end";
+inline constexpr const char* TRACE_CHANGED_ONLINE_END = "GetChangedOnlineConfigNVs 1 end";
+inline constexpr const char* TRACE_CHANGED_OFFLINE_START = "GetChangedOfflineConfigNVs start";
+inline constexpr const char* TRACE_CHANGED_OFFLINE_END = "GetChangedOfflineConfigNVs end";
+inline constexpr const char* TRACE_NV_LOOKUP_BEFORE = "before GetNVDetailsFromGenDBS in UpdateNetworkVariables";
+inline constexpr const char* TRACE_NV_LOOKUP_AFTER = "after GetNVDetailsFromGenDBS in UpdateNetworkVariables";
+
 } // namespace commstr

@@ -43,11 +43,13 @@ INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUE
 INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
                                              "FileVarLen", "Downloadable", "CopyOrNotCopy") VALUES
   (30, 'Object_Name_Table', 0, 1, 1, 0, 800, 1, 1),
-  (30, 'TDX_Config',        0, 2, 1, 800, 8, 1, 1);
+  (30, 'TDX_Config',        0, 2, 1, 800, 8, 1, 1),
+  (30, 'Set_Point_Config',  3, 1, 1, 0, 64, 1, 1);
 INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID")
 SELECT 'Object_Name_Table', lower(hex(zeroblob(800))), 30;
 INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID") VALUES
-  ('TDX_Config',        '0000000000000000', 30);
+  ('TDX_Config',        '0000000000000000', 30),
+  ('Set_Point_Config',  '00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000', 30);
 
 INSERT INTO "Controller_Log_Type_Info" ("Controller_Type", "Log_Type", "FV_Config", "FV_Log", "Controller_Name") VALUES
   (30, 'Runtime', 'TDX_RuntimeConfig', 'TDX_RuntimeLog', 'VN36C');

@@ -1,0 +1,464 @@
+// The configuration from the project onto the device: changed NVs and FVs, one NV, one FV by LON
+// file transfer or into a memory file, whole file indices, and the project's times.
+#include "CController.h"
+
+#include "CCommunication.h"
+#include "CCorvexGenericDatabase.h"
+#include "CCorvexProjectDatabase.h"
+#include "CLogFile.h"
+#include "CNVUtility.h"
+#include "CProject.h"
+#include "CWorkspace.h"
+#include "CatalogueRecords.h"
+#include "Clock.h"
+#include "CommState.h"
+#include "CommissioningStrings.h"
+#include "ControllerModels.h"
+#include "MessageBox.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr int kNvBuffer = 32;
+constexpr int kFileWriteAttempts = 3;
+constexpr int kNameAttempts = 3;
+
+QString text(const char* latin1)
+{
+    return QString::fromLatin1(latin1);
+}
+
+void trace(const char* line)
+{
+    WriteTraceLine(text(line));
+}
+
+void stepAndLog(const char* line)
+{
+    NotifyProgressObservers([&](IProgressObserver& observer) { observer.StepText(text(line)); });
+    WriteTraceLine(text(line));
+}
+
+CCorvexProjectDatabase* projectDatabase()
+{
+    CProject* project = CurrentProject();
+    return project ? project->ProjectDatabase() : nullptr;
+}
+
+bool withoutApplicationVersion(int type)
+{
+    return type == ctype::TKVFD || type == ctype::M5170 || type == ctype::VFD;
+}
+
+// The image's bytes; false when it holds fewer than count bytes of hex text.
+bool decode(const QString& image, int count, std::vector<unsigned char>& bytes)
+{
+    if (image.size() < 2 * count)
+        return false;
+    bytes.assign(std::size_t(count), 0);
+    CNVUtility::convert_hex_to_byte(image.toLatin1().constData(), bytes.data(), count);
+    return true;
+}
+
+QString hexOf(const unsigned char* bytes, int count)
+{
+    std::vector<char> hex(std::size_t(2 * count) + 1, 0);
+    CNVUtility::convert_byte_to_hex(hex.data(), bytes, count);
+    return QString::fromLatin1(hex.data());
+}
+
+void lostLogon()
+{
+    platform::MessageBox(text(commstr::K2410_LOST_LOGON));
+}
+
+// Writes a 16-bit value, high byte first, into the NV of that index; the message names the failure.
+int writeTime(CEchelonBusAddress& address, short nvIndex, const unsigned char value[2])
+{
+    CCommunication comm;
+    short selector = 0;
+    if (!comm.FetchNVSelector(address, nvIndex, &selector)) {
+        platform::MessageBox(text(commstr::FETCH_SELECTOR_FAILED));
+        return 0;
+    }
+    if (!comm.NV_Update(address, selector, 0, 2, value)) {
+        platform::MessageBox(text(commstr::UPDATE_NV_FAILED));
+        return 0;
+    }
+    return 1;
+}
+
+} // namespace
+
+int CController::GetChangedNVsAndFVs(QStringList& names, QStringList& images, CEchelonBusAddress& address, int pass)
+{
+    trace(commstr::TRACE_CHANGED_START);
+    names.clear();
+    images.clear();
+    CCorvexProjectDatabase* db = projectDatabase();
+    if (pass == 2) {
+        trace(commstr::TRACE_CHANGED_FVS_START);
+        if (db)
+            db->GetChangedConfigFVs(GetNetworkID(), GetSubnetID(), GetNodeID(), names, images);
+        trace(commstr::TRACE_CHANGED_FVS_END);
+        return 1;
+    }
+    if (pass == 1) {
+        trace(commstr::TRACE_TO_ONLINE_START);
+        if (!ChangeControllerStateToOnline(address, 0))
+            return 0;
+        trace(commstr::TRACE_TO_ONLINE_END);
+        if (db)
+            db->GetChangedOnlineConfigNVs(GetNetworkID(), GetSubnetID(), GetNodeID(), names, images);
+        trace(commstr::TRACE_CHANGED_ONLINE_END);
+        return 1;
+    }
+    if (pass == 0) {
+        trace(commstr::TRACE_CHANGED_OFFLINE_START);
+        if (db)
+            db->GetChangedOfflineConfigNVs(GetNetworkID(), GetSubnetID(), GetNodeID(), names, images);
+        trace(commstr::TRACE_CHANGED_OFFLINE_END);
+        if (!names.isEmpty() && !ChangeControllerStateToOnline(address, 1))
+            return 0;
+        trace(commstr::TRACE_TO_ONLINE_END);
+    }
+    return 1;
+}
+
+int CController::UpdateNetworkVariables(const QString& nvName, QString image, CEchelonBusAddress& address)
+{
+    trace(commstr::TRACE_NV_LOOKUP_BEFORE);
+    NetworkVariableDetails details;
+    details.Controller_TypeID = std::uint8_t(GetControllerType());
+    details.NV_Name = nvName;
+    // An NV the catalogue does not know has no index or size to send with.
+    if (!m_pDLLGenDbsPtr || !m_pDLLGenDbsPtr->GetNVDetailsFromGenDBS(details)) {
+        platform::MessageBox(text(commstr::NV_NOT_IN_CATALOGUE).arg(nvName));
+        return 0;
+    }
+    const auto index = short(details.NV_Index);
+    const int size = details.NV_Size;
+    // A network variable holds at most 31 bytes: an image or size beyond the buffer is refused.
+    if (image.size() / 2 > kNvBuffer || size > kNvBuffer) {
+        platform::MessageBox(text(commstr::NV_TOO_LONG).arg(nvName));
+        return 0;
+    }
+    CCommunication comm;
+    if (nvName == QLatin1String("nciApplVer") && g_nCommissionOperation == 2) {
+        unsigned char current[kNvBuffer] = {};
+        if (!comm.FetchNV(address, index, current)) {
+            platform::MessageBox(text(commstr::NODE_NOT_RESPONDING));
+            return 0;
+        }
+        image = hexOf(current, 8);
+        StampApplicationTime(image);
+        SetApplicationTypeAndVersion(image);
+    }
+    short selector = 0;
+    if (!comm.FetchNVSelector(address, index, &selector)) {
+        platform::MessageBox(text(commstr::FETCH_SELECTOR_FAILED));
+        return 0;
+    }
+    trace(commstr::TRACE_NV_LOOKUP_AFTER);
+    const int imageBytes = int(image.size() / 2);
+    unsigned char value[kNvBuffer] = {};
+    CNVUtility::convert_hex_to_byte(image.toLatin1().constData(), value, imageBytes);
+
+    if (nvName == QLatin1String("nciDeviceName")) {
+        for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+            unsigned char back[kNvBuffer] = {};
+            if (!comm.NV_Update(address, selector, 0, std::uint8_t(size), value)
+                || !comm.FetchNV(address, index, back)) {
+                platform::MessageBox(text(commstr::UPDATE_NV_FAILED));
+                return 0;
+            }
+            // As text: up to the first zero byte, within the image.
+            if (qstrncmp(reinterpret_cast<const char*>(back), reinterpret_cast<const char*>(value), uint(imageBytes))
+                == 0)
+                return 1;
+        }
+        platform::MessageBox(text(commstr::UPDATE_NV_FAILED));
+        return 0;
+    }
+    if (!comm.NV_Update(address, selector, 0, std::uint8_t(size), value)) {
+        platform::MessageBox(text(commstr::UPDATE_NV_FAILED));
+        return 0;
+    }
+    return 1;
+}
+
+void CController::StampApplicationTime(QString& image)
+{
+    const int type = GetControllerType();
+    if (withoutApplicationVersion(type))
+        return;
+    CNVUtility codec;
+    QString nv = QStringLiteral("nciApplVer"), field = QStringLiteral("Time1");
+    codec.Init(std::uint8_t(type), nv, image.toLatin1().constData());
+    codec.SetTimeFieldTypeInApplVer(field, static_cast<unsigned long>(platform::clock().now().toSecsSinceEpoch()));
+    codec.GetResult(image);
+    if (CCorvexProjectDatabase* db = projectDatabase())
+        db->SetNVDataInProjDbs(GetNetworkID(), GetSubnetID(), GetNodeID(), nv, image);
+}
+
+void CController::SetApplicationTypeAndVersion(QString& image)
+{
+    const int type = GetControllerType();
+    if (withoutApplicationVersion(type))
+        return;
+    const bool k2410 = type == ctype::K2410;
+    CNVUtility codec;
+    QString nv = QStringLiteral("nciApplVer");
+    QString typeField = k2410 ? QStringLiteral("application_type") : QStringLiteral("ApplicationType");
+    QString versionField = k2410 ? QStringLiteral("version_no") : QStringLiteral("VersionNumber");
+    codec.Init(std::uint8_t(type), nv, image.toLatin1().constData());
+    codec.SetCharFieldType(typeField, 0);
+    unsigned char version = 0;
+    codec.GetCharFieldType(versionField, &version);
+    codec.SetCharFieldType(versionField, std::uint8_t(version + 1));
+    codec.GetResult(image);
+    if (CCorvexProjectDatabase* db = projectDatabase())
+        db->SetNVDataInProjDbs(GetNetworkID(), GetSubnetID(), GetNodeID(), nv, image);
+}
+
+int CController::WriteFileVariables(const QString& fvName, QString image, CEchelonBusAddress& address,
+                                    unsigned requestNV, unsigned positionNV, short statusNV, short directoryNV,
+                                    int selectorsGiven)
+{
+    auto type = std::uint8_t(GetControllerType());
+    QString name = fvName;
+    int fileIndex = 0, offset = 0, length = 0;
+    unsigned char fvClass = 0;
+    if (!m_pDLLGenDbsPtr || !m_pDLLGenDbsPtr->GetFVInfoFromGenDbs(type, name, fileIndex, offset, length, fvClass,
+                                                                  m_strVersion))
+        return 1;
+    if (fvClass == 2)
+        return WriteMemoryFileVariables(fvName, image, address, directoryNV);
+    if (fvClass != 1)
+        return 1;
+    std::vector<unsigned char> bytes;
+    if (!decode(image, length, bytes))
+        return 0;
+    platform::clock().sleep(50);
+    // Over the proxy connection to a VN36B the controller repeats the transfer itself.
+    const bool once = comm::connectionState().backEnd == comm::kBackEndVN36B;
+    for (int attempt = 0; attempt < kFileWriteAttempts; ++attempt) {
+        const int result = CCommunication().Write_File_with_random_acsses(
+            address, requestNV, positionNV, statusNV, short(fileIndex), std::uint16_t(offset), std::uint16_t(length),
+            bytes.data(), std::uint8_t(GetControllerType()), m_nTransferFlag, selectorsGiven);
+        if (result == 1)
+            return 1;
+        if (once)
+            break;
+        if (result == -1) {
+            lostLogon();
+            return 0;
+        }
+    }
+    platform::MessageBox(text(commstr::UNABLE_TO_WRITE) + fvName);
+    return 0;
+}
+
+int CController::WriteMemoryFileVariables(const QString& fvName, QString image, CEchelonBusAddress& address,
+                                          short directoryNV)
+{
+    auto type = std::uint8_t(GetControllerType());
+    QString name = fvName;
+    int fileIndex = 0, offset = 0, length = 0;
+    unsigned char fvClass = 0;
+    if (!m_pDLLGenDbsPtr || !m_pDLLGenDbsPtr->GetFVInfoFromGenDbs(type, name, fileIndex, offset, length, fvClass,
+                                                                  m_strVersion))
+        return 1;
+    std::vector<unsigned char> bytes;
+    if (!decode(image, length, bytes))
+        return 0;
+    if (!CCommunication().WriteMemoryFile(address, directoryNV, short(fileIndex), offset, short(length), 0,
+                                          bytes.data())) {
+        platform::MessageBox(text(commstr::UNABLE_TO_WRITE) + fvName);
+        return 0;
+    }
+    return 1;
+}
+
+int CController::WriteFileIndex(CEchelonBusAddress& address, short requestNV, short statusNV, short inUseNV,
+                                short fileIndex, unsigned short offset, unsigned short length,
+                                const unsigned char* bytes, std::uint16_t token)
+{
+    for (int attempt = 0; attempt < kFileWriteAttempts; ++attempt) {
+        const int result = CCommunication().WriteFileVariableSequentially(
+            address, requestNV, statusNV, inUseNV, fileIndex, offset, length, bytes, short(token),
+            std::uint8_t(GetControllerType()));
+        if (result == 1)
+            return 1;
+        if (result == -1) {
+            lostLogon();
+            return 0;
+        }
+    }
+    platform::MessageBox(text(commstr::UNABLE_TO_WRITE_FILE_INDEX).arg(fileIndex));
+    return 0;
+}
+
+int CController::WriteFileIndices()
+{
+    const int type = GetControllerType();
+    if (type != ctype::VN36C && type != ctype::VN36A)
+        return 1;
+    CCorvexProjectDatabase* db = projectDatabase();
+    if (!db)
+        return 0;
+    CEchelonBusAddress address = NodeAddress();
+    const short inUse = type == ctype::VN36C ? 8 : 11;
+    auto renew = [&] { WriteInUseValue(m_wInUseToken, inUse); };
+    auto read = [&](int fileIndex, int length, std::vector<unsigned char>& bytes) {
+        bytes.assign(std::size_t(length), 0);
+        return db->GetDataFromProjDBSForFileIndexX(GetNetworkID(), GetSubnetID(), GetNodeID(), std::uint8_t(type),
+                                                   fileIndex, length, bytes.data())
+               != 0;
+    };
+    std::vector<unsigned char> bytes;
+    renew();
+    if (type == ctype::VN36C) {
+        struct Part {
+            int fileIndex;
+            int length;
+            const char* reading;
+            const char* writing;
+        } parts[] = {
+            {1, 7734, commstr::STEP_READ_FILE_INDEX_1, commstr::STEP_WRITE_FILE_INDEX_1},
+            {3, 5118, commstr::STEP_READ_FILE_INDEX_3, commstr::STEP_WRITE_FILE_INDEX_3},
+        };
+        for (const Part& part : parts) {
+            stepAndLog(part.reading);
+            if (!read(part.fileIndex, part.length, bytes))
+                return 0;
+            renew();
+            stepAndLog(part.writing);
+            if (!WriteFileIndex(address, 15, 13, inUse, short(part.fileIndex), 0, std::uint16_t(part.length),
+                                bytes.data(), m_wInUseToken))
+                return 0;
+            renew();
+        }
+        return 1;
+    }
+    stepAndLog(commstr::STEP_READ_FILE_INDEX_1);
+    if (!read(1, 7714, bytes))
+        return 0;
+    renew();
+    stepAndLog(commstr::STEP_WRITE_FILE_INDEX_1);
+    // File 1 from byte 221 on: the start of the file is the controller's own.
+    const int result = CCommunication().Write_File_with_random_acsses(address, 17, 16, 15, 1, 221, 7714, bytes.data(),
+                                                                      std::uint8_t(type), 1, 0);
+    if (result == 0)
+        return 0;
+    if (result == -1) {
+        lostLogon();
+        return 0;
+    }
+    renew();
+    stepAndLog(commstr::STEP_READ_FILE_INDEX_8);
+    if (!read(8, 3303, bytes))
+        return 0;
+    renew();
+    stepAndLog(commstr::STEP_WRITE_FILE_INDEX_8);
+    if (!WriteFileIndex(address, 17, 15, inUse, 8, 0, 3303, bytes.data(), m_wInUseToken))
+        return 0;
+    renew();
+    return 1;
+}
+
+int CController::WriteProjectTimeSettings(int /*unused*/)
+{
+    struct Indexes {
+        short refreshA, refreshB, failure;
+    };
+    Indexes nv{};
+    switch (GetControllerType()) {
+    case ctype::DEZAD:
+        nv = {2, 17, 16};
+        break;
+    case ctype::VN36A:
+    case ctype::VN36C:
+        nv = {2, 4, 3};
+        break;
+    case ctype::RIO:
+        nv = {2, 28, 27};
+        break;
+    case ctype::FCU:
+    case ctype::HYD:
+    case ctype::CHC:
+        nv = {2, 20, 21};
+        break;
+    case ctype::K2410:
+        nv = {18, 18, 21};
+        break;
+    case ctype::VAVII:
+    case ctype::TKVFD:
+    case ctype::Keypane:
+    case ctype::UnitVent:
+    case ctype::M5100:
+    case ctype::M5170:
+    case ctype::Keypane2:
+    case ctype::Tidewire:
+    case ctype::VN36B:
+    case ctype::VFD:
+    case ctype::RUDE:
+        return 1;
+    default:
+        return 0;
+    }
+    CProject* project = CurrentProject();
+    const int refresh = (project ? project->GetRefreshTime() : 55) * 10;
+    const int failure = (project ? project->GetFailureDetectTime() : 300) * 10;
+    const unsigned char refreshBytes[2] = {std::uint8_t(refresh >> 8), std::uint8_t(refresh)};
+    const unsigned char failureBytes[2] = {std::uint8_t(failure >> 8), std::uint8_t(failure)};
+    CEchelonBusAddress address = NodeAddress();
+    return writeTime(address, nv.refreshA, refreshBytes) && writeTime(address, nv.refreshB, refreshBytes)
+                   && writeTime(address, nv.failure, failureBytes)
+               ? 1
+               : 0;
+}
+
+int CController::UpdateHeartbeatSettings()
+{
+    struct Image {
+        const char* fv;
+        const char* field;
+        bool failureTime;
+    };
+    std::vector<Image> images;
+    switch (GetControllerType()) {
+    case ctype::UnitVent:
+        images = {{"nciRcvHrtBt", "RcvHrtBt", true}, {"nciSndHrtBt", "SndHrtBt", false},
+                  {"nciNodeSendT", "NodeObjSendT", false}};
+        break;
+    case ctype::M5100:
+        images = {{"nciRcvHrtBt", "nciRcvHrtBt", true}, {"nciSndHrtBt", "nciSndHrtBt", false},
+                  {"nciNodeSendT", "nciNodeSendT", false}};
+        break;
+    case ctype::M5170:
+        images = {{"NciRFNodeTimeout", "NciRFNodeTimeout", true}, {"NciSendHrtBt", "NciSendHrtBt", false}};
+        break;
+    default:
+        return 1;
+    }
+    CCorvexProjectDatabase* db = projectDatabase();
+    CProject* project = CurrentProject();
+    if (!db || !project)
+        return 0;
+    int result = 1;
+    for (const Image& image : images) {
+        QString name = text(image.fv), field = text(image.field), value;
+        db->GetFVDataFromProjDbs(GetNetworkID(), GetSubnetID(), GetNodeID(), name, value);
+        CNVUtility codec;
+        codec.InitFV(std::uint8_t(GetControllerType()), name, value.toLatin1().constData(), int(value.size() / 2));
+        const int seconds = image.failureTime ? project->GetFailureDetectTime() : project->GetRefreshTime();
+        codec.SetLongFieldType(field, std::uint16_t(seconds * 10));
+        codec.GetFVResult(value);
+        if (!db->SetFVDataInProjDbs(GetNetworkID(), GetSubnetID(), GetNodeID(), name, value))
+            result = 0;
+    }
+    return result;
+}
