@@ -7,6 +7,7 @@
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
 #include "CLogTipListBox.h"
+#include "CLogViewDlg.h"
 #include "CWaitCursor.h"
 #include "DatabaseUtility.h"
 #include "Help.h"
@@ -169,7 +170,10 @@ CReadAlarmsLogsDlg::CReadAlarmsLogsDlg(QWidget* parent)
 CReadAlarmsLogsDlg::~CReadAlarmsLogsDlg()
 {
     CloseAlarmWindow();
-    delete m_pLogView;
+    if (m_pLogView) {
+        disconnect(m_pLogView, nullptr, this, nullptr);
+        delete m_pLogView;
+    }
 }
 
 void CReadAlarmsLogsDlg::PullControls()
@@ -435,7 +439,40 @@ void CReadAlarmsLogsDlg::OnShowLog()
     PullControls();
     if (CurrentLogKind() != EnergyLog && m_selected->count() == 0)
         return;
-    platform::MessageBox(LoadString(IDS_LOG_VIEW_NOT_AVAILABLE));
+    if (m_pLogView)
+        return;
+    auto request = std::make_unique<LogViewRequest>();
+    request->DisplayType = m_nDisplayType;
+    request->Controller = m_Controller;
+    // The VN36C's request carries the position of its only kind.
+    request->LogType = std::int16_t(IsVN36C() ? m_nLogType : CurrentLogKind());
+    request->pSectionNames = &m_SectionNames;
+    request->pSelectedNames = &m_SelectedNames;
+    request->pSectionNumbers = &m_SectionNumbers;
+    request->pSelectedNumbers = &m_SelectedNumbers;
+    LogViewRequest* shown = request.get();
+    m_pLogView = new CLogViewDlg(std::move(request));
+    connect(m_pLogView, &CLogViewDlg::Closed, this, &CReadAlarmsLogsDlg::OnLogViewClosed, Qt::QueuedConnection);
+    m_pLogView->show();
+    UpdateShowLogButton();
+    m_pLogView->OnInitDialog();
+    m_nDisplayType = shown->DisplayType;
+    (m_nDisplayType == 1 ? m_graphical : m_tabular)->setChecked(true);
+}
+
+void CReadAlarmsLogsDlg::OnLogViewClosed(CLogViewDlg* view)
+{
+    if (!view || view != m_pLogView)
+        return;
+    m_pLogView = nullptr;
+    disconnect(view, nullptr, this, nullptr);
+    view->hide();
+    view->deleteLater();
+    if (m_pAlarmWindow)
+        m_pAlarmWindow->setEnabled(true);
+    setEnabled(true);
+    activateWindow();
+    UpdateShowLogButton();
 }
 
 void CReadAlarmsLogsDlg::OnHelp()

@@ -25,6 +25,7 @@ namespace qenlogs {
 class CAlarmListBuilder;
 class CAlarmMessageDlg;
 class CLogTipListBox;
+class CLogViewDlg;
 
 // Log kinds of the VN36A by their ids; the VN36C has only its runtime log.
 enum LogKind { AlarmHistoryLog = 0, BypassLog = 1, EnergyLog = 2, RuntimeLog = 3, TrendLog = 4 };
@@ -79,6 +80,8 @@ public:
     void OnShowLog();
     void OnHelp();
     void OnAlarmWindowClosed();
+    // The view's closed notice: it comes on the close and again on the destruction; the first releases.
+    void OnLogViewClosed(CLogViewDlg* view);
 
     void DisplayAlarms();
     int ReadAlarmLog(QString& hexText);
@@ -97,6 +100,7 @@ public:
     const AlarmLogRecords& Alarms() const { return m_Alarms; }
     int AlarmCount() const { return m_nAlarmCount; }
     CAlarmMessageDlg* AlarmWindow() const { return m_pAlarmWindow; }
+    CLogViewDlg* LogView() const { return m_pLogView; }
 
 private:
     void PullControls();
@@ -120,7 +124,7 @@ private:
     CAlarmMessageDlg* m_pAlarmWindow = nullptr;
     CAlarmListBuilder* m_pAlarmListBuilder = nullptr;
     int m_bAlarmsShown = 0;
-    QWidget* m_pLogView = nullptr;
+    CLogViewDlg* m_pLogView = nullptr;
 
     pluginkit::CComboBox* m_controllers;
     pluginkit::CComboBox* m_logTypes;

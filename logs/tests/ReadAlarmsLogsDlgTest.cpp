@@ -29,7 +29,7 @@ using logstest::kNetwork;
 
 const char* kSite = R"(
 device TDX-1 type=30 neuron=0A0B0C0D0E20 domain=123456 subnet=2 node=3
-  nv 5 nciApplVer 6 000000001E01
+  nv 5 nroPgmVer 6 000000000300
 )";
 
 template <class W> W* Find(QWidget* dialog, int id)

@@ -47,7 +47,7 @@ protected:
         QFile file(site);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("device TDX-1 type=30 neuron=0A0B0C0D0E20 domain=123456 subnet=2 node=3\n"
-                   "  nv 5 nciApplVer 6 000000001E01\n");
+                   "  nv 5 nroPgmVer 6 000000000300\n");
         file.close();
         simulator.setProcessChannelMode(QProcess::MergedChannels);
         simulator.start(testsupport::binDirectory() + "/lonsim", {"--site", site, "--port", QString::number(port)});
