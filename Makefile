@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 export CCACHE_BASEDIR ?= $(abspath $(CURDIR)/..)
 export QT_QPA_PLATFORM ?= offscreen
 
-.PHONY: deps configure build test run bench screenshots check-asan fuzz clean
+.PHONY: deps configure build test run bench screenshots check-asan fuzz clean package
 
 deps:
 	@bash scripts/install-deps.sh
@@ -28,6 +28,10 @@ bench: build
 
 run: build
 	@bash scripts/run-demo.sh $(BUILD_DIR)
+
+# A Debian package of the installed tree (cmake --install): build/lumetra_<version>_<arch>.deb.
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 # The tests that can grab their screens, on a virtual X display; the pictures go to build/screenshots/.
 SCREENSHOT_TESTS ?= PluginHostTest.ToolkitSheet*:BindingWarningDlg.Shows*

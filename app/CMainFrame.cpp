@@ -8,6 +8,7 @@
 #include "CProjectTree.h"
 #include "CTestApp.h"
 #include "CTestView.h"
+#include "Clock.h"
 #include "CWorkspace.h"
 #include "INetworkView.h"
 #include "MessageBox.h"
@@ -179,7 +180,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
     auto* idle = new QTimer(this);
     idle->setInterval(250);
     connect(idle, &QTimer::timeout, this, [this] {
-        if (isVisible())
+        if (isVisible() && !platform::insideWait())
             UpdateCommandStates();
     });
     idle->start();
@@ -442,7 +443,8 @@ void CMainFrame::BringToFront()
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    if (IsBusy()) {
+    // Not while a request of the window waits for its device either.
+    if (IsBusy() || platform::insideWait()) {
         event->ignore();
         return;
     }

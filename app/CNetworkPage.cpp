@@ -7,11 +7,11 @@
 #include "ControllerModels.h"
 #include "strings.h"
 
-#include <QGuiApplication>
+#include <QFontMetrics>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <iterator>
 
 namespace {
@@ -91,30 +91,49 @@ Box boxOf(const QWidget* w)
     return {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
 }
 
-void text(QPainter& painter, int x, int y, const QString& s)
-{
-    painter.drawText(QRect(x, y, 1000, 100), Qt::AlignLeft | Qt::AlignTop, s);
-}
-
-void ellipse(QPainter& painter, int l, int t, int r, int b, const QColor& colour)
-{
-    painter.save();
-    painter.setBrush(colour);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawEllipse(QRect(QPoint(l, t), QPoint(r - 1, b - 1)));
-    painter.restore();
-}
-
-void box(QPainter& painter, int l, int t, int r, int b, const QColor& colour)
-{
-    painter.save();
-    painter.setBrush(colour);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawRect(QRect(QPoint(l, t), QPoint(r - 1, b - 1)));
-    painter.restore();
-}
-
 } // namespace
+
+// Paints, and notes where each mark went when asked: the tests read the rectangles of what was
+// drawn to see that nothing lies over anything else.
+struct CNetworkPage::Canvas {
+    QPainter& painter;
+    std::vector<QRect>* marks = nullptr;
+
+    void note(const QRect& r) const
+    {
+        if (marks)
+            marks->push_back(r);
+    }
+    void text(int x, int y, const QString& s) const
+    {
+        painter.drawText(QRect(x, y, 1000, 100), Qt::AlignLeft | Qt::AlignTop, s);
+        const QFontMetrics metrics = painter.fontMetrics();
+        note(QRect(x, y, metrics.horizontalAdvance(s), metrics.height()));
+    }
+    void line(int x1, int y1, int x2, int y2) const
+    {
+        painter.drawLine(x1, y1, x2, y2);
+        note(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))));
+    }
+    void ellipse(int l, int t, int r, int b, const QColor& colour) const
+    {
+        painter.save();
+        painter.setBrush(colour);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawEllipse(QRect(QPoint(l, t), QPoint(r - 1, b - 1)));
+        painter.restore();
+        note(QRect(QPoint(l, t), QPoint(r - 1, b - 1)));
+    }
+    void box(int l, int t, int r, int b, const QColor& colour) const
+    {
+        painter.save();
+        painter.setBrush(colour);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(QRect(QPoint(l, t), QPoint(r - 1, b - 1)));
+        painter.restore();
+        note(QRect(QPoint(l, t), QPoint(r - 1, b - 1)));
+    }
+};
 
 CNetworkPage::CNetworkPage(CNetwork* network) : m_pNetwork(network)
 {
@@ -527,17 +546,52 @@ void CNetworkPage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), m_background.isValid() ? m_background : palette().color(QPalette::Window));
-    painter.setPen(Qt::black);
-    if (Row(1).drawn)
-        PaintRow(painter, 1);
-    if (Row(2).drawn)
-        PaintRow(painter, 2);
-    if ((Row(1).drawn || Row(2).drawn) && (Row(1).shown > 0 || Row(2).shown > 0))
-        PaintLegend(painter);
+    Paint(painter, nullptr, nullptr);
 }
 
-void CNetworkPage::PaintRow(QPainter& painter, int row)
+void CNetworkPage::Paint(QPainter& painter, std::vector<QRect>* drawing, std::vector<QRect>* legend)
 {
+    painter.setFont(font());
+    painter.setPen(Qt::black);
+    Canvas rows{painter, drawing};
+    if (Row(1).drawn)
+        PaintRow(rows, 1);
+    if (Row(2).drawn)
+        PaintRow(rows, 2);
+    if ((Row(1).drawn || Row(2).drawn) && (Row(1).shown > 0 || Row(2).shown > 0)) {
+        Canvas key{painter, legend};
+        PaintLegend(key);
+    }
+}
+
+std::vector<QRect> CNetworkPage::DrawingRects()
+{
+    QImage image(size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    std::vector<QRect> drawing;
+    Paint(painter, &drawing, nullptr);
+    for (const auto& buttons : m_buttons)
+        for (const QPushButton* button : buttons)
+            if (button && !button->isHidden())
+                drawing.push_back(button->geometry());
+    return drawing;
+}
+
+QRect CNetworkPage::LegendRect()
+{
+    QImage image(size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    std::vector<QRect> legend;
+    Paint(painter, nullptr, &legend);
+    QRect united;
+    for (const QRect& r : legend)
+        united = united.united(r);
+    return united;
+}
+
+void CNetworkPage::PaintRow(Canvas& canvas, int row)
+{
+    QPainter& painter = canvas.painter;
     const RowData& data = Row(row);
     CTab* tab = Tab();
     const Box C{0, 0, width(), height()};
@@ -545,8 +599,8 @@ void CNetworkPage::PaintRow(QPainter& painter, int row)
         tab->m_nRow1Y = data.shown == 0 ? 100 : 125;
     if (data.shown == 0) {
         const int y = row == 1 ? 100 : 200 + (C.bottom - 250) / 2;
-        text(painter, 40, y - 20, data.subnetName);
-        painter.drawLine(40, y, C.right - 50, y);
+        canvas.text(40, y - 20, data.subnetName);
+        canvas.line(40, y, C.right - 50, y);
         if (tab) {
             if (row == 1) {
                 tab->m_nRow1X = 40;
@@ -560,59 +614,55 @@ void CNetworkPage::PaintRow(QPainter& painter, int row)
     }
     const Box B0 = boxOf(DeviceButton(row, 0));
     painter.save();
-    painter.setPen(QColor(0, 255, 0));
-    text(painter, B0.left + (B0.right - B0.left) / 2 + 25, B0.top - 40, data.subnetName);
+    // A dark green that reads on the grey of the page.
+    painter.setPen(QColor(0, 90, 0));
+    QFont bold = painter.font();
+    bold.setBold(true);
+    painter.setFont(bold);
+    canvas.text(B0.left + (B0.right - B0.left) / 2 + 25, B0.top - 40, data.subnetName);
     painter.restore();
     for (int k = 0; k < data.shown; ++k) {
         const Box Bk = boxOf(DeviceButton(row, k));
         if (k >= 1) {
             const Box prev = boxOf(DeviceButton(row, k - 1));
-            painter.drawLine(prev.right, prev.middle(), Bk.left, Bk.middle());
+            canvas.line(prev.right, prev.middle(), Bk.left, Bk.middle());
         }
         const bool above = row == 1 ? k % 2 == 0 : k % 2 == 1;
-        text(painter, Bk.left, above ? Bk.top - 20 : Bk.bottom + 10, data.names[std::size_t(k)]);
-        ellipse(painter, Bk.left - 15, Bk.top, Bk.left - 5, Bk.top + 10, StateColour(data.states[std::size_t(k)]));
+        canvas.text(Bk.left, above ? Bk.top - 20 : Bk.bottom + 10, data.names[std::size_t(k)]);
+        canvas.ellipse(Bk.left - 15, Bk.top, Bk.left - 5, Bk.top + 10, StateColour(data.states[std::size_t(k)]));
     }
     if (data.shown == 1)
-        painter.drawLine(B0.right, B0.middle(), C.right - 50, B0.middle());
+        canvas.line(B0.right, B0.middle(), C.right - 50, B0.middle());
 
     const QColor boxColour(225, 10, 0);
     const Box A = boxOf(DeviceButton(1, 0));
     if (row == 1 && m_pNetwork && !m_pNetwork->Subnets().empty() &&
         m_pNetwork->Subnets().front()->Controllers().size() > 60) {
-        painter.drawLine(A.centreX(), A.bottom, A.left + 16, A.bottom + 70);
-        box(painter, A.left, A.bottom + 70, A.left + 32, A.bottom + 102, boxColour);
+        canvas.line(A.centreX(), A.bottom, A.left + 16, A.bottom + 70);
+        canvas.box(A.left, A.bottom + 70, A.left + 32, A.bottom + 102, boxColour);
     }
     if (row == 2 && m_pNetwork && m_pNetwork->Subnets().size() == 2 && Row(1).shown >= 1) {
         const Box B = B0;
         const int m = A.bottom + (B.top - A.bottom) / 2;
-        painter.drawLine(A.centreX(), A.bottom, B.left + 16, m - 16);
-        box(painter, B.left, m - 16, B.left + 32, m + 16, boxColour);
-        painter.drawLine(B.left + 16, m + 16, B.centreX(), B.top);
+        canvas.line(A.centreX(), A.bottom, B.left + 16, m - 16);
+        canvas.box(B.left, m - 16, B.left + 32, m + 16, boxColour);
+        canvas.line(B.left + 16, m + 16, B.centreX(), B.top);
     }
 }
 
-void CNetworkPage::PaintLegend(QPainter& painter)
+void CNetworkPage::PaintLegend(Canvas& canvas)
 {
-    const CTab* tab = Tab();
-    const int y0 = (tab ? tab->m_nRow1Y : 0) + 175;
+    // One line in the top left corner, above everything the rows draw (nothing of a row reaches above
+    // its subnet's name, 40 pixels over the buttons of row 1 at 100): it never covers a label or a
+    // device, whatever the size of the page.
+    constexpr int y = 6;
     const QColor colours[3] = {StateColour(0), StateColour(2), StateColour(1)};
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen && screen->geometry().height() == 480) {
-        painter.save();
-        QFont font(QStringLiteral("Courier"));
-        font.setPointSize(3);
-        painter.setFont(font);
-        const int y = y0 - 15;
-        for (int i = 0; i < 3; ++i) {
-            ellipse(painter, 25 + 130 * i, y, 35 + 130 * i, y + 10, colours[i]);
-            text(painter, 40 + 130 * i, y, m_legend[i]);
-        }
-        painter.restore();
-        return;
-    }
+    const QFontMetrics metrics = canvas.painter.fontMetrics();
+    int x = 25;
     for (int i = 0; i < 3; ++i) {
-        ellipse(painter, 25, y0 + 20 * i, 35, y0 + 20 * i + 10, colours[i]);
-        text(painter, 40, y0 + 20 * i, m_legend[i]);
+        const int dotTop = y + (metrics.height() - 10) / 2;
+        canvas.ellipse(x, dotTop, x + 10, dotTop + 10, colours[i]);
+        canvas.text(x + 15, y, m_legend[i]);
+        x += 15 + metrics.horizontalAdvance(m_legend[i]) + 25;
     }
 }

@@ -2,6 +2,8 @@
 // One tab of the network view: up to two subnets of its network as rows of device buttons, with the
 // controllers' names, state dots, the lines of each row and a colour legend.
 #include <QColor>
+#include <QRect>
+#include <vector>
 #include <QHash>
 #include <QPixmap>
 #include <QString>
@@ -59,6 +61,10 @@ public:
     // The bitmap resource of a controller type's picture; 0 when the type has none.
     static int PictureResource(int type);
     static QColor StateColour(int state);
+    // Where the painting puts its marks: the rows' texts, dots, lines and boxes and the shown
+    // buttons; and the legend's rectangle (empty while no legend is drawn).
+    std::vector<QRect> DrawingRects();
+    QRect LegendRect();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -86,8 +92,10 @@ private:
     void OnInitDialog();
     void OnArrow(int row, int direction);
     void ClearEntries(RowData& data, int from);
-    void PaintRow(class QPainter& painter, int row);
-    void PaintLegend(class QPainter& painter);
+    void Paint(class QPainter& painter, std::vector<QRect>* drawing, std::vector<QRect>* legend);
+    struct Canvas;
+    void PaintRow(Canvas& canvas, int row);
+    void PaintLegend(Canvas& canvas);
 
     std::array<RowData, 2> m_rows;
     QColor m_background;

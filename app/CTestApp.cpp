@@ -199,6 +199,9 @@ int CTestApp::InitInstance(const QStringList& arguments)
         return 0;
     m_nTapiInitialised = 1;
 
+    // Waits for a device keep the windows drawn: paint and window events only, no input, so that no
+    // second command starts.
+    platform::setWaitPump([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     m_pIdleTimer = std::make_unique<QTimer>();
     m_pIdleTimer->setInterval(50);
     connect(m_pIdleTimer.get(), &QTimer::timeout, this, [this] { OnIdle(0); });
@@ -208,6 +211,7 @@ int CTestApp::InitInstance(const QStringList& arguments)
 
 int CTestApp::ExitInstance()
 {
+    platform::setWaitPump({});
     if (m_pIdleTimer)
         m_pIdleTimer->stop();
     if (g_registeredWindowClass)
@@ -335,6 +339,9 @@ int CTestApp::RegisterMainWindowClass()
 
 int CTestApp::OnIdle(long)
 {
+    // A timer that fires while a request waits for its answer must not start another.
+    if (platform::insideWait())
+        return 1;
     CProject* project = m_workspace.CurrentProject();
     if (project && project->ConnectedNetwork()) {
         const std::uint64_t period =

@@ -1,8 +1,11 @@
 // The program Lumetra: the application object runs start-up, the event loop and shutdown.
 #include "CTestApp.h"
 #include "GuiServices.h"
+#include "InstallCheck.h"
+#include "MessageBox.h"
 
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -10,10 +13,28 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Lumetra"));
     platform::installGuiMessageHandler();
     platform::installGuiHelpHandler();
+    QStringList arguments = QApplication::arguments();
+    const bool checkInstall = arguments.removeAll(QStringLiteral("--check-install")) > 0;
+    static int messagesShown = 0;
+    if (checkInstall) {
+        // Nobody is there to answer: the texts go to the error output, the default button is taken,
+        // and the check fails.
+        platform::setMessageHandler([](const platform::MessageRequest& request) {
+            ++messagesShown;
+            std::fprintf(stderr, "Lumetra: message: %s\n", qPrintable(request.text));
+            return (request.type & platform::MB_TYPEMASK) == platform::MB_YESNO ? int(platform::IDYES)
+                                                                                 : int(platform::IDOK);
+        });
+        arguments << QStringLiteral("-Embedding");
+    }
     int exitCode = 0;
     {
         CTestApp app;
-        if (app.InitInstance(QApplication::arguments()))
+        if (!app.InitInstance(arguments))
+            exitCode = checkInstall ? 1 : 0;
+        else if (checkInstall)
+            exitCode = RunInstallCheck(app) != 0 || messagesShown != 0 ? 1 : 0;
+        else
             exitCode = QApplication::exec();
         int exitInstance = app.ExitInstance();
         if (exitCode == 0)

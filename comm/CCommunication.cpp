@@ -83,6 +83,7 @@ int CCommunication::OpenComm(const QString& phoneNumber, const QString& vn36bLog
     state.domainIndex = domainIndex;
     state.domainId = domainId;
     state.domainLength = domainLength;
+    state.openError.clear();
 
     const CCommParameters& p = *m_pParameters;
     const bool modem = p.m_nConnectionType == 1;
@@ -165,6 +166,7 @@ int CCommunication::OpenComm(const QString& phoneNumber, const QString& vn36bLog
     if (!opened) {
         char error[256] = {};
         ZAZADARI_CALL(LonGetLastErrorString, (void)0, error, 255);
+        state.openError = QString::fromLatin1(error);
         if (modem) {
             DisconnectModemLine();
             return 0;
@@ -177,6 +179,11 @@ int CCommunication::OpenComm(const QString& phoneNumber, const QString& vn36bLog
             return 0;
     }
     return prepared(opened);
+}
+
+QString CCommunication::GetLastOpenError() const
+{
+    return connectionState().openError;
 }
 
 void CCommunication::closeAdapter()

@@ -230,6 +230,9 @@ public:
     int Commission_VN36B_DLCInfo(CEchelonBusAddress& address, const unsigned char* image);
     // Empty when the driver's last error has no text.
     QString GetLastError_VN36B() const;
+    // The kit's reason for the last OpenComm that failed to open its adapter; empty when the last
+    // open went well or the kit gave none.
+    QString GetLastOpenError() const;
     // The controller's own device codes for the tool's controller types, and back; 0 for any other.
     static int GetVN36BSpecificDeviceType(int toolType);
     static int GetLumetraSpecificDeviceType(int vn36bCode);

@@ -18,6 +18,7 @@ struct ConnectionState {
     int domainLength = 0;
     std::uint8_t localSubnet = 0;
     std::uint8_t localNode = 0;
+    QString openError; // the kit's text of the last failed open; empty after a good one
 };
 
 ConnectionState& connectionState();

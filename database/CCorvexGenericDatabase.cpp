@@ -6,7 +6,10 @@
 #include "CDBException.h"
 #include "ControllerModels.h"
 #include "DatabaseUtility.h"
+#include "Paths.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <mutex>
 
@@ -38,15 +41,45 @@ QString GenericDatabaseFolder()
     return module.isEmpty() ? QString() : module + QStringLiteral("/Database");
 }
 
+namespace {
+
+// The master catalogue changes at run time (its list of projects), and an installed program's folder
+// is not the user's to write: the user works on a copy in the data folder, made from the shipped one
+// on first use. The shipped one stays as installed.
+QString userMasterCatalogue(const QString& shipped, const QString& name)
+{
+    const QString folder = platform::dataDirectory() + QStringLiteral("/Database");
+    const QString copy = folder + QLatin1Char('/') + name;
+    if (QFileInfo(copy).isFile())
+        return copy;
+    if (!QFileInfo(shipped).isFile() || !QDir().mkpath(folder) || !QFile::copy(shipped, copy))
+        return {};
+    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return copy;
+}
+
+} // namespace
+
 QString GetGenericDatabasePath(unsigned char type)
 {
     const char* name = models::Of(type).catalogue;
     if (!name)
         return {};
-    QString folder = GenericDatabaseFolder();
+    QString folder;
+    bool installed = false;
+    {
+        std::lock_guard lock(folderMutex);
+        folder = catalogueFolder;
+    }
+    if (folder.isEmpty()) {
+        folder = GenericDatabaseFolder();
+        installed = true;
+    }
     if (folder.isEmpty())
         return {};
     QString path = folder + QLatin1Char('/') + QLatin1String(name);
+    if (installed && type == kMasterCatalogue)
+        return userMasterCatalogue(path, QLatin1String(name));
     return QFileInfo(path).isFile() ? path : QString();
 }
 

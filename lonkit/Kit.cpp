@@ -98,6 +98,14 @@ bool Kit::open(const std::string& adapterString)
             setError("Unable to open the link for " + kind + ": " + error);
             return false;
         }
+        // A UDP socket opens whether or not anybody listens: the channel must answer first. A time-out
+        // of 0 skips the question (a router that does not answer it).
+        const int probeMs = std::stoi("0" + setting("ProbeTimeout", "1500"));
+        if (probeMs > 0 && !udp->probe(probeMs)) {
+            setError("No answer from the LON channel at " + members + " (" + kind + ") within " +
+                     std::to_string(probeMs) + " ms");
+            return false;
+        }
         link = udp;
     }
     link->setReceiver([this](const Bytes& packet) { onPacket(packet); });

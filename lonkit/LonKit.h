@@ -24,8 +24,9 @@ void resetKit();
 void pullNetworkInterface(bool pulled);
 
 // Settings read at adapter open (HKEY_LOCAL_MACHINE): "Members" (endpoints, "host:port;..."),
-// "LocalAddress", "LocalPort", and a value per adapter kind ("RUDE COM1", "LON 1", "Serial COM3")
-// naming that kind's members.
+// "LocalAddress", "LocalPort", a value per adapter kind ("RUDE COM1", "LON 1", "Serial COM3")
+// naming that kind's members, and "ProbeTimeout": how long the open waits for a member to answer
+// its status request, in milliseconds (1500; 0: the open does not ask).
 inline constexpr const char* kLinkSettingsKey = "SOFTWARE\\DOROZERA32\\Link";
 // "NeuronID" of the local interface (12 hex digits).
 inline constexpr const char* kInterfaceSettingsKey = "SOFTWARE\\DOROZERA32\\Interface";

@@ -1,6 +1,7 @@
 #include "Clock.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <QTimer>
 #include <atomic>
 #include <chrono>
@@ -10,6 +11,34 @@ namespace platform {
 
 namespace {
 std::atomic<Clock*> installedClock{nullptr};
+
+constexpr int kPumpSliceMs = 25;
+std::mutex pumpMutex;
+std::function<void()> installedPump;
+std::thread::id pumpThread;
+thread_local int waitDepth = 0;
+thread_local bool pumping = false;
+
+// The pump for this thread, or nothing.
+std::function<void()> pumpHere()
+{
+    std::lock_guard lock(pumpMutex);
+    if (!installedPump || pumpThread != std::this_thread::get_id() || pumping)
+        return {};
+    return installedPump;
+}
+
+void runPump(const std::function<void()>& pump)
+{
+    pumping = true;
+    pump();
+    pumping = false;
+}
+
+struct WaitScope {
+    WaitScope() { ++waitDepth; }
+    ~WaitScope() { --waitDepth; }
+};
 
 SystemClock& systemClock()
 {
@@ -29,6 +58,18 @@ void setClock(Clock* c)
     installedClock.store(c);
 }
 
+void setWaitPump(std::function<void()> pump)
+{
+    std::lock_guard lock(pumpMutex);
+    installedPump = std::move(pump);
+    pumpThread = std::this_thread::get_id();
+}
+
+bool insideWait()
+{
+    return waitDepth > 0;
+}
+
 QDateTime SystemClock::now() const
 {
     return QDateTime::currentDateTime();
@@ -46,14 +87,43 @@ std::uint64_t SystemClock::tickCount() const
 
 void SystemClock::sleep(int milliseconds)
 {
-    if (milliseconds > 0)
+    if (milliseconds <= 0)
+        return;
+    const std::function<void()> pump = pumpHere();
+    if (!pump) {
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        return;
+    }
+    const WaitScope scope;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
+        runPump(pump);
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
+            end - std::chrono::steady_clock::now(), std::chrono::milliseconds(kPumpSliceMs)));
+    }
 }
 
 bool SystemClock::waitFor(std::condition_variable& cv, std::unique_lock<std::mutex>& lock, int milliseconds,
                           const std::function<bool()>& pred)
 {
-    return cv.wait_for(lock, std::chrono::milliseconds(std::max(0, milliseconds)), pred);
+    const std::function<void()> pump = pumpHere();
+    if (!pump)
+        return cv.wait_for(lock, std::chrono::milliseconds(std::max(0, milliseconds)), pred);
+    const WaitScope scope;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(0, milliseconds));
+    for (;;) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= end)
+            return pred();
+        if (cv.wait_for(lock, std::min<std::chrono::steady_clock::duration>(end - now,
+                                                                          std::chrono::milliseconds(kPumpSliceMs)),
+                        pred))
+            return true;
+        // The pump runs without the caller's lock: whoever answers needs it.
+        lock.unlock();
+        runPump(pump);
+        lock.lock();
+    }
 }
 
 int SystemClock::startTimer(int milliseconds, std::function<void()> callback)

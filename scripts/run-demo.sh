@@ -18,10 +18,16 @@ settings="${XDG_CONFIG_HOME:-$HOME/.config}/Lumetra/registry.ini"
 project=DEMO
 network=BUILDING_A
 folder="$data/$project"
-catalogue="$bin/Database/Generic.mdb"
+# The program works on the user's copy of the master catalogue (made from the shipped one on first
+# use); the build's own stays as the build made it.
+catalogue="$data/Database/Generic.mdb"
+if [ ! -f "$catalogue" ] && [ -f "$bin/Database/Generic.mdb" ]; then
+  mkdir -p "$data/Database"
+  cp "$bin/Database/Generic.mdb" "$catalogue"
+  chmod u+w "$catalogue"
+fi
 
-# The demo project: made from the empty template once; the master catalogue lists it (again, when a
-# rebuild made a fresh catalogue).
+# The demo project: made from the empty template once; the user's master catalogue lists it.
 if [ ! -f "$folder/project.mdb" ]; then
   mkdir -p "$folder"
   cp "$bin/Database/project.mdb" "$folder/project.mdb"

@@ -51,6 +51,8 @@ QDialog* showProgressWindow(CMainFrame* frame)
     progress->move(frame->geometry().center() - progress->rect().center());
     progress->show();
     frame->setProperty(kProgressProperty, QVariant::fromValue<QObject*>(progress));
+    // Drawn now, with the settings dialog's place painted over, before the connection waits.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return progress;
 }
 
@@ -160,7 +162,10 @@ int ConnectNetwork(CMainFrame* frame)
     }
     if (!network->Connect()) {
         SetConnectionInProgress(frame, false);
-        const QString text = proxy ? comm->GetLastErrorText() : LoadString(IDS_UNABLE_TO_CONNECT);
+        QString text = proxy ? comm->GetLastErrorText() : LoadString(IDS_UNABLE_TO_CONNECT);
+        // The reason the interface gave follows the message.
+        if (const QString reason = comm->GetLastConnectError(); !proxy && !reason.isEmpty())
+            text += QStringLiteral("\n\n") + reason;
         destroyProgressWindow(frame);
         platform::MessageBox(text);
         cleanUp(frame, project);

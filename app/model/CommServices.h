@@ -27,6 +27,8 @@ public:
                          int domainLength) = 0;
     virtual int CloseComm(int flag) = 0;
     virtual QString GetLastErrorText() = 0;
+    // Why the last OpenComm over the LON interface could not open it; empty when unknown.
+    virtual QString GetLastConnectError() { return {}; }
     virtual int CreateLonChildWindow(QObject* mainWindow) = 0;
     virtual int CloseLonChildWindow() = 0;
     // Queries the status of the local network interface; 1 when it answered.

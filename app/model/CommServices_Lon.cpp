@@ -28,6 +28,7 @@ public:
     }
     int CloseComm(int flag) override { return m_comm.CloseComm(flag); }
     QString GetLastErrorText() override { return m_comm.GetLastError_VN36B(); }
+    QString GetLastConnectError() override { return m_comm.GetLastOpenError(); }
     int CreateLonChildWindow(QObject* mainWindow) override { return m_comm.CreateLonChildWindow(mainWindow); }
     int CloseLonChildWindow() override { return m_comm.CloseLonChildWindow(); }
     int QueryLocalInterfaceStatus() override

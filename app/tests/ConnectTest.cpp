@@ -15,6 +15,9 @@
 #include "strings.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -89,6 +92,12 @@ TEST_F(ConnectCommandTest, FailedAttemptsLeaveTheFrameOfflineAndReady)
         {"cancelled", [] {}, {}, false, {}, 0},
         {"no settings object", [this] { m_comm->hasSettings = false; }, {}, true, {}, 0},
         {"link refused", [this] { m_comm->openResult = 0; }, {}, true, {LoadString(IDS_UNABLE_TO_CONNECT)}, 1},
+        {"link refused with its reason",
+         [this] {
+             m_comm->openResult = 0;
+             m_comm->connectError = QStringLiteral("No answer from the LON channel at 127.0.0.1:1628");
+         },
+         {}, true, {LoadString(IDS_UNABLE_TO_CONNECT) + "\n\nNo answer from the LON channel at 127.0.0.1:1628"}, 1},
         {"proxy without host or address",
          [this] {
              m_network->SetHostName({});
@@ -115,6 +124,7 @@ TEST_F(ConnectCommandTest, FailedAttemptsLeaveTheFrameOfflineAndReady)
     for (const Case& c : cases) {
         m_comm->hasSettings = true;
         m_comm->openResult = 1;
+        m_comm->connectError.clear();
         m_comm->opens.clear();
         m_comm->settings = CommSettings{1, 0, 1};
         testsupport::messages().clear();
@@ -157,6 +167,31 @@ TEST_F(ConnectCommandTest, TheProxyConnectionTakesTheLoginAndAnAddressOtherThanZ
     EXPECT_EQ(Frame()->PaneText(1), "OFFLINE");
     EXPECT_EQ(Frame()->PaneText(0), LoadString(IDS_READY));
     EXPECT_EQ(Frame()->WorkingMode(), CMainFrame::Mode::Offline);
+}
+
+// While the connection waits on the clock, the window goes on drawing: the settings dialog is gone
+// and the wait box shows. With LUMETRA_SCREENSHOT_DIR set, the screen is grabbed at that moment.
+TEST_F(ConnectCommandTest, TheWindowKeepsDrawingWhileTheConnectionWaits)
+{
+    Frame()->show();
+    bool checked = false;
+    m_comm->duringOpen = [this, &checked] {
+        platform::SystemClock clock; // a real wait, as the device makes it
+        clock.sleep(400);
+        QWidget* wait = ConnectionProgressWindow(Frame());
+        ASSERT_NE(wait, nullptr);
+        EXPECT_TRUE(wait->isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the settings dialog is closed";
+        const QString shots = qEnvironmentVariable("LUMETRA_SCREENSHOT_DIR");
+        if (!shots.isEmpty() && QGuiApplication::primaryScreen())
+            QGuiApplication::primaryScreen()->grabWindow(0).save(shots + "/connect-waiting.png");
+        checked = true;
+    };
+    answerSettings({});
+    EXPECT_EQ(ConnectNetwork(Frame()), 1);
+    EXPECT_TRUE(checked);
+    m_comm->duringOpen = {};
+    DisconnectNetwork(Frame());
 }
 
 TEST_F(ConnectCommandTest, DisconnectEndsInTheProjectStateEvenWhenClosingFails)

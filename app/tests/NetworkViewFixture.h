@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <vector>
 
 class NetworkViewTest : public ProjectTest {
 protected:
@@ -34,6 +35,10 @@ protected:
     // Stores the network with its subnets and controllers (named <subnet>_<n>, nodes 1..n) and loads it.
     CNetwork* AddNetwork(const QString& name, std::initializer_list<SubnetSpec> subnets)
     {
+        return AddNetworkOf(name, std::vector<SubnetSpec>(subnets));
+    }
+    CNetwork* AddNetworkOf(const QString& name, const std::vector<SubnetSpec>& subnets)
+    {
         CNetwork added(Current());
         added.SetName(name);
         added.SetDomain0ID(0x123456);
@@ -41,6 +46,7 @@ protected:
         EXPECT_EQ(Current()->AddNetwork(&added), 1);
         const int networkId = added.GetNetworkID();
         auto* db = Current()->ProjectDatabase();
+        db->BeginTransaction(); // one write for many rows
         for (const SubnetSpec& s : subnets) {
             db->ExecuteSQL("INSERT INTO \"Subnets\" (\"Network_ID\", \"Subnet_ID\", \"Subnet_Name\", "
                            "\"No_Of_Controllers\") VALUES (?, ?, ?, ?)",
@@ -53,6 +59,7 @@ protected:
         }
         db->ExecuteSQL("UPDATE \"Networks\" SET \"No_Of_Subnets\" = ? WHERE \"Network_ID\" = ?",
                        {int(subnets.size()), networkId});
+        db->CommitTransaction();
         auto* network = new CNetwork(Current());
         network->Load(name, 1);
         return network;

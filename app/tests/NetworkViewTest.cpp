@@ -284,8 +284,9 @@ TEST_F(NetworkViewTest, PaintingDrawsTheRepeaterBoxOnlyBeyondSixtyControllers)
         const QRect a = page->DeviceButton(1, 0)->geometry();
         const QColor inBox = image.pixelColor(a.left() + 16, a.top() + 32 + 86);
         EXPECT_EQ(inBox == QColor(225, 10, 0), count == 61) << count;
-        // Legend: red dot of "NOT ASSIGNED" at y0 = 125 + 175.
-        EXPECT_EQ(image.pixelColor(30, 305), QColor(255, 0, 0)) << count;
+        // Legend: the red dot of "NOT ASSIGNED" first, in the top left corner.
+        const QRect legend = page->LegendRect();
+        EXPECT_EQ(image.pixelColor(30, legend.center().y()), QColor(255, 0, 0)) << count;
     }
 }
 
@@ -303,4 +304,46 @@ TEST_F(NetworkViewTest, ARowOfOneControllerIsJoinedToThePageEdge)
     EXPECT_NE(image.pixelColor(q1.right() + 30, q1.top() + 16), QColor(Qt::black));
     const QRect q0 = page->DeviceButton(2, 0)->geometry();
     EXPECT_EQ(image.pixelColor(q0.right() + 20, q0.top() + 16), QColor(Qt::black));
+}
+
+// The legend lies where no row draws, on the demo network and on a network of ten full subnets (two
+// of them shown), in the window sizes of a laptop and of a desktop screen.
+TEST_F(NetworkViewTest, TheLegendCoversNoLabelAndNoDevice)
+{
+    struct Case {
+        const char* what;
+        std::vector<SubnetSpec> subnets;
+    };
+    static const char* const names[] = {"PLANT_ROOM", "FLOOR_1", "FLOOR_2", "FLOOR_3", "FLOOR_4",
+                                        "FLOOR_5",    "FLOOR_6", "FLOOR_7", "FLOOR_8", "ROOF"};
+    std::vector<SubnetSpec> full;
+    for (int id = 1; id <= 10; ++id)
+        full.push_back({id, names[id - 1], 120, 10});
+    const Case cases[] = {
+        {"demo", {{1, "PLANT_ROOM", 3, 5}, {2, "FLOOR_1", 2, 10}}},
+        {"ten subnets of 120", full},
+    };
+    const QSize sizes[] = {{1100, 720}, {1600, 1000}};
+    int made = 0;
+    for (const Case& c : cases) {
+        for (const QSize& size : sizes) {
+            m_view.reset();
+            CNetwork* network = AddNetworkOf(QStringLiteral("N%1").arg(++made), c.subnets);
+            CNetworkPage* page = PageOf(network, size.width(), size.height());
+            const QRect legend = page->LegendRect();
+            ASSERT_FALSE(legend.isEmpty()) << c.what;
+            EXPECT_TRUE(page->rect().contains(legend)) << c.what;
+            for (const QRect& mark : page->DrawingRects())
+                EXPECT_FALSE(mark.intersects(legend))
+                    << c.what << " " << size.width() << "x" << size.height() << ": (" << mark.x() << ","
+                    << mark.y() << " " << mark.width() << "x" << mark.height() << ")";
+            const QString shots = qEnvironmentVariable("LUMETRA_SCREENSHOT_DIR");
+            if (!shots.isEmpty())
+                page->grab().save(QStringLiteral("%1/network-page-%2-%3x%4.png")
+                                      .arg(shots)
+                                      .arg(made)
+                                      .arg(size.width())
+                                      .arg(size.height()));
+        }
+    }
 }

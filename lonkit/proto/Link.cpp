@@ -59,21 +59,38 @@ std::vector<std::uint8_t> image(const sockaddr_in& a)
 
 } // namespace
 
-Bytes encodeCnIp(const Bytes& lonPacket, std::uint32_t session, std::uint32_t sequence, std::uint32_t timeStamp)
+namespace {
+
+Bytes header(std::uint8_t packetType, std::size_t payloadSize, std::uint32_t session, std::uint32_t sequence,
+             std::uint32_t timeStamp)
 {
     Bytes out;
-    out.reserve(kCnIpHeaderSize + lonPacket.size());
-    put16(out, static_cast<std::uint16_t>(kCnIpHeaderSize + lonPacket.size()));
-    out.push_back(1);    // version
-    out.push_back(0x01); // data packet
-    out.push_back(0);    // no extended header
-    out.push_back(0);    // ISO/IEC 14908-1 payload
-    put16(out, 0);       // vendor code
+    out.reserve(kCnIpHeaderSize + payloadSize);
+    put16(out, static_cast<std::uint16_t>(kCnIpHeaderSize + payloadSize));
+    out.push_back(1); // version
+    out.push_back(packetType);
+    out.push_back(0); // no extended header
+    out.push_back(0); // ISO/IEC 14908-1 payload
+    put16(out, 0);    // vendor code
     put32(out, session);
     put32(out, sequence);
     put32(out, timeStamp);
+    return out;
+}
+
+} // namespace
+
+Bytes encodeCnIp(const Bytes& lonPacket, std::uint32_t session, std::uint32_t sequence, std::uint32_t timeStamp)
+{
+    Bytes out = header(0x01, lonPacket.size(), session, sequence, timeStamp);
     out.insert(out.end(), lonPacket.begin(), lonPacket.end());
     return out;
+}
+
+Bytes encodeCnIpControl(std::uint8_t packetType, std::uint32_t session, std::uint32_t sequence,
+                        std::uint32_t timeStamp)
+{
+    return header(packetType, 0, session, sequence, timeStamp);
 }
 
 std::optional<Bytes> decodeCnIp(const std::uint8_t* data, std::size_t size, CnIpHeader* header)
@@ -266,8 +283,54 @@ void UdpLink::send(const Bytes& packet)
         members = m_members;
     }
     for (const auto& m : members)
-        ::sendto(m_socket, frame.data(), frame.size(), 0, reinterpret_cast<const sockaddr*>(m.data()),
-                 static_cast<socklen_t>(m.size()));
+        sendTo(frame, m);
+}
+
+void UdpLink::sendTo(const Bytes& frame, const std::vector<std::uint8_t>& member)
+{
+    ::sendto(m_socket, frame.data(), frame.size(), 0, reinterpret_cast<const sockaddr*>(member.data()),
+             static_cast<socklen_t>(member.size()));
+}
+
+bool UdpLink::probe(int milliseconds)
+{
+    if (m_socket < 0)
+        return false;
+    {
+        std::lock_guard lock(m_probeMutex);
+        m_answered = false;
+    }
+    const auto stamp = static_cast<std::uint32_t>(platform::clock().tickCount());
+    const Bytes request = encodeCnIpControl(kCnIpStatusRequest, m_session, ++m_sequence, stamp);
+    std::vector<std::vector<std::uint8_t>> members;
+    {
+        std::lock_guard lock(m_membersMutex);
+        members = m_members;
+    }
+    for (const auto& m : members)
+        sendTo(request, m);
+    std::unique_lock lock(m_probeMutex);
+    return platform::clock().waitFor(m_probeAnswer, lock, milliseconds, [this] { return m_answered; });
+}
+
+bool UdpLink::handleControl(const std::uint8_t* data, std::size_t size, const sockaddr_in& from)
+{
+    if (size < kCnIpHeaderSize || data[2] != 1 || get16(data) != size)
+        return false;
+    if (data[3] == kCnIpStatusRequest) {
+        const auto stamp = static_cast<std::uint32_t>(platform::clock().tickCount());
+        sendTo(encodeCnIpControl(kCnIpStatusResponse, m_session, get32(data + 12), stamp), image(from));
+        return true;
+    }
+    if (data[3] == kCnIpStatusResponse) {
+        {
+            std::lock_guard lock(m_probeMutex);
+            m_answered = true;
+        }
+        m_probeAnswer.notify_all();
+        return true;
+    }
+    return false;
 }
 
 void UdpLink::receiveLoop()
@@ -288,6 +351,8 @@ void UdpLink::receiveLoop()
         socklen_t len = sizeof from;
         const ssize_t n = ::recvfrom(m_socket, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &len);
         if (n <= 0)
+            continue;
+        if (handleControl(buffer, static_cast<std::size_t>(n), from))
             continue;
         auto packet = decodeCnIp(buffer, static_cast<std::size_t>(n));
         if (!packet) {

@@ -5,12 +5,15 @@
 #include "Network.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
+
+struct sockaddr_in;
 
 namespace lonproto {
 
@@ -29,6 +32,12 @@ struct CnIpHeader {
     std::uint32_t timeStamp = 0;
 };
 Bytes encodeCnIp(const Bytes& lonPacket, std::uint32_t session, std::uint32_t sequence, std::uint32_t timeStamp);
+// The status/health/statistics request and response: a header of that type without a payload. The
+// kit's link asks it of the channel's members when it opens; every UDP link answers it.
+constexpr std::uint8_t kCnIpStatusRequest = 0x60;
+constexpr std::uint8_t kCnIpStatusResponse = 0x70;
+Bytes encodeCnIpControl(std::uint8_t packetType, std::uint32_t session, std::uint32_t sequence,
+                        std::uint32_t timeStamp);
 // The LonTalk packet of a well-formed data packet; nullopt for anything else.
 std::optional<Bytes> decodeCnIp(const std::uint8_t* data, std::size_t size, CnIpHeader* header = nullptr);
 
@@ -84,11 +93,17 @@ public:
     bool open(std::string* error = nullptr);
     void close();
     void send(const Bytes& packet) override;
+    // Sends the status request to every member and waits for a response from any of them, at most
+    // the time given (on the platform clock); false when none came.
+    bool probe(int milliseconds);
     std::uint16_t localPort() const { return m_localPort; }
     std::uint64_t malformedPackets() const { return m_malformed; }
 
 private:
     void receiveLoop();
+    // The status request answered, the response noted; false for anything else.
+    bool handleControl(const std::uint8_t* data, std::size_t size, const sockaddr_in& from);
+    void sendTo(const Bytes& frame, const std::vector<std::uint8_t>& member);
     UdpEndpoint m_bind;
     std::vector<UdpEndpoint> m_configured;
     bool m_learn;
@@ -101,6 +116,9 @@ private:
     std::mutex m_membersMutex;
     std::vector<std::vector<std::uint8_t>> m_members; // sockaddr_in images
     std::thread m_thread;
+    std::mutex m_probeMutex;
+    std::condition_variable m_probeAnswer;
+    bool m_answered = false;
 };
 
 } // namespace lonproto

@@ -290,3 +290,29 @@ TEST_F(UdpTest, CapturedTrafficDecodesAsCnIpCarryingLon)
     }
     EXPECT_EQ(lines.join('\n').toStdString(), expected.join('\n').toStdString());
 }
+
+// The open asks the channel's members for their status first: nobody on the port, no link.
+TEST(KitUdpOpen, AChannelThatDoesNotAnswerIsNotOpened)
+{
+    lonkit::resetKit();
+    const int port = freeUdpPort();
+    const QString members = QString("127.0.0.1:%1").arg(port);
+    platform::writeSetting(lonkit::kLinkSettingsKey, "Members", members, platform::Hive::LocalMachine);
+    const struct {
+        const char* probe;
+        int opened;
+    } cases[] = {{"300", 0}, {"0", 1}};
+    for (const auto& c : cases) {
+        platform::writeSetting(lonkit::kLinkSettingsKey, "ProbeTimeout", c.probe, platform::Hive::LocalMachine);
+        EXPECT_EQ(LonOpenLonTalkAdapter("test", "LON 1"), c.opened) << c.probe;
+        char error[256] = {};
+        LonGetLastErrorString(error, sizeof error);
+        if (!c.opened) {
+            EXPECT_EQ(std::string(error),
+                      "No answer from the LON channel at " + members.toStdString() + " (LON 1) within 300 ms");
+        }
+        LonCloseLonTalkAdapter("test");
+    }
+    platform::removeSetting(lonkit::kLinkSettingsKey, "ProbeTimeout", platform::Hive::LocalMachine);
+    lonkit::resetKit();
+}

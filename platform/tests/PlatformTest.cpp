@@ -14,6 +14,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -97,6 +99,59 @@ TEST(VirtualClock, AWaiterNeverMovesTimeBack)
     lock.unlock();
     sleeper.join();
     EXPECT_GE(clock.tickCount(), 4000u);
+}
+
+// A wait on the system clock runs the pump of its thread now and then, outside the waiter's lock and
+// never inside the pump itself; other threads wait plainly.
+TEST(SystemClock, WaitsRunThePumpOfTheirThreadOnly)
+{
+    platform::SystemClock clock;
+    std::mutex mutex;
+    std::condition_variable cv;
+    bool answered = false;
+    int pumped = 0;
+    bool insideSeen = false;
+    bool lockFree = true;
+    platform::setWaitPump([&] {
+        ++pumped;
+        insideSeen = platform::insideWait();
+        lockFree = lockFree && mutex.try_lock();
+        if (lockFree)
+            mutex.unlock();
+        clock.sleep(30); // a wait inside the pump does not pump again
+    });
+
+    EXPECT_FALSE(platform::insideWait());
+    clock.sleep(120);
+    EXPECT_GE(pumped, 2);
+    EXPECT_TRUE(insideSeen);
+    EXPECT_FALSE(platform::insideWait());
+
+    pumped = 0;
+    std::thread answer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::lock_guard lock(mutex);
+        answered = true;
+        cv.notify_all();
+    });
+    {
+        std::unique_lock lock(mutex);
+        EXPECT_TRUE(clock.waitFor(cv, lock, 5000, [&] { return answered; }));
+        EXPECT_TRUE(lock.owns_lock());
+    }
+    answer.join();
+    EXPECT_GE(pumped, 1);
+    EXPECT_TRUE(lockFree);
+    {
+        std::unique_lock lock(mutex);
+        EXPECT_FALSE(clock.waitFor(cv, lock, 60, [] { return false; }));
+    }
+
+    pumped = 0;
+    std::thread other([&] { clock.sleep(60); });
+    other.join();
+    EXPECT_EQ(pumped, 0);
+    platform::setWaitPump({});
 }
 
 TEST(Settings, RoundTripAtKeyPathsAndHives)

@@ -7,7 +7,13 @@
 #include "CommState.h"
 #include "ControllerModels.h"
 #include "ModelTestSupport.h"
+#include "Link.h"
 #include "Settings.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -88,4 +94,79 @@ TEST_F(ConnectNetworkTest, LoadedNetworkConnectsReachesItsDevicesAndDisconnects)
     EXPECT_FALSE(comm::connectionState().open);
     EXPECT_EQ(m_notices.waiting, 0);
     EXPECT_EQ(testsupport::messages().count(), 0) << testsupport::messages().texts().join('\n').toStdString();
+}
+
+namespace {
+
+// A loopback UDP port nobody listens on (for now).
+std::uint16_t unusedUdpPort()
+{
+    const int s = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t len = sizeof a;
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
+    ::close(s);
+    return ntohs(a.sin_port);
+}
+
+} // namespace
+
+// The kit's link over UDP, as the program runs: without a channel on the other side the network
+// stays off line with the reason, naming where it looked; with the simulator listening it goes on
+// line.
+TEST_F(ModelTest, ConnectOverUdpNeedsAChannelThatAnswers)
+{
+    platform::setInstallDirectory(testsupport::binDirectory());
+    comm::resetZazaDariBinding();
+    comm::connectionState() = comm::ConnectionState();
+    lonkit::resetKit();
+    const std::uint16_t port = unusedUdpPort();
+    const QString members = QStringLiteral("127.0.0.1:%1").arg(port);
+    const auto lm = platform::Hive::LocalMachine;
+    const char* key = "SOFTWARE\\Velmora Inc\\Trellan\\Comm";
+    platform::writeSetting(key, "Connect", 0u, lm);
+    platform::writeSetting(key, "NInterface", 2u, lm);
+    platform::writeSetting(key, "PCCName", QStringLiteral("PCCLON1"), lm);
+    platform::writeSetting(key, "Port", 1u, lm);
+    platform::writeSetting(key, "Baud", 38400u, lm);
+    platform::writeSetting(key, "ProxyAddress", QStringLiteral("0.0.0.0"), lm);
+    platform::writeSetting(lonkit::kLinkSettingsKey, "LON 1", members, lm);
+    platform::writeSetting(lonkit::kLinkSettingsKey, "ProbeTimeout", 500, lm);
+    std::unique_ptr<CommServices> lon = CreateLonCommServices();
+    Workspace().SetCommunication(lon.get());
+    ASSERT_NE(Create("Plant"), nullptr);
+    CNetwork* network = AddCurrentNetwork("North", 0x123456, 3);
+
+    EXPECT_EQ(network->Connect(), 0);
+    EXPECT_NE(m_notices.panes[1], "ONLINE");
+    EXPECT_FALSE(comm::connectionState().open);
+    EXPECT_EQ(lon->GetLastConnectError(),
+              QStringLiteral("No answer from the LON channel at %1 (LON 1) within 500 ms").arg(members));
+
+    lonsim::Simulator simulator;
+    std::string error;
+    ASSERT_TRUE(simulator.loadSite("device FCU-1 type=10 neuron=04A5C1000301 domain=123456 subnet=1 node=1\n",
+                                   &error))
+        << error;
+    auto link = std::make_shared<lonproto::UdpLink>(lonproto::UdpEndpoint{"127.0.0.1", port},
+                                                    std::vector<lonproto::UdpEndpoint>{}, true);
+    ASSERT_TRUE(link->open(&error)) << error;
+    simulator.setLink(link);
+    ASSERT_EQ(network->Connect(), 1) << testsupport::messages().texts().join('\n').toStdString();
+    EXPECT_EQ(m_notices.panes[1], "ONLINE");
+    EXPECT_TRUE(lon->GetLastConnectError().isEmpty());
+    Current()->SetConnectedNetwork(network);
+    ASSERT_EQ(network->Disconnect(), 1);
+    Current()->SetConnectedNetwork(nullptr);
+
+    simulator.setLink(nullptr);
+    Workspace().SetCommunication(&m_comm);
+    Current()->Close();
+    platform::removeSetting(lonkit::kLinkSettingsKey, "ProbeTimeout", lm);
+    lonkit::resetKit();
+    comm::connectionState() = comm::ConnectionState();
+    comm::resetZazaDariBinding();
 }

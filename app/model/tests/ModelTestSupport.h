@@ -26,6 +26,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 struct FakeComm : CommServices {
@@ -39,6 +40,8 @@ struct FakeComm : CommServices {
     int closes = 0;
     int tapiEnds = 0;
     QStringList opens; // "telephone|destination|index|id|length"
+    QString connectError; // what GetLastConnectError answers
+    std::function<void()> duringOpen; // runs inside OpenComm
 
     int InitializeTAPI() override { return tapiResult; }
     void UnInitializeTAPI() override { ++tapiEnds; }
@@ -50,6 +53,8 @@ struct FakeComm : CommServices {
     int OpenComm(const QString& telephone, const QString& destination, int index, int id, int length) override
     {
         opens << QStringLiteral("%1|%2|%3|%4|%5").arg(telephone, destination).arg(index).arg(id).arg(length);
+        if (duringOpen)
+            duringOpen();
         return openResult;
     }
     int CloseComm(int) override
@@ -58,6 +63,7 @@ struct FakeComm : CommServices {
         return closeResult;
     }
     QString GetLastErrorText() override { return QStringLiteral("no link"); }
+    QString GetLastConnectError() override { return connectError; }
     int CreateLonChildWindow(QObject*) override { return 1; }
     int CloseLonChildWindow() override { return 1; }
     int QueryLocalInterfaceStatus() override
