@@ -115,23 +115,21 @@ struct CNetworkPage::Canvas {
         painter.drawLine(x1, y1, x2, y2);
         note(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))));
     }
-    void ellipse(int l, int t, int r, int b, const QColor& colour) const
+    void ellipse(int l, int t, int r, int b, const QColor& colour) const { filled(l, t, r, b, colour, true); }
+    void box(int l, int t, int r, int b, const QColor& colour) const { filled(l, t, r, b, colour, false); }
+    // A shape filled with the colour, outlined in black; right and bottom one past its last pixel.
+    void filled(int l, int t, int r, int b, const QColor& colour, bool round) const
     {
+        const QRect shape(QPoint(l, t), QPoint(r - 1, b - 1));
         painter.save();
         painter.setBrush(colour);
         painter.setPen(QPen(Qt::black, 1));
-        painter.drawEllipse(QRect(QPoint(l, t), QPoint(r - 1, b - 1)));
+        if (round)
+            painter.drawEllipse(shape);
+        else
+            painter.drawRect(shape);
         painter.restore();
-        note(QRect(QPoint(l, t), QPoint(r - 1, b - 1)));
-    }
-    void box(int l, int t, int r, int b, const QColor& colour) const
-    {
-        painter.save();
-        painter.setBrush(colour);
-        painter.setPen(QPen(Qt::black, 1));
-        painter.drawRect(QRect(QPoint(l, t), QPoint(r - 1, b - 1)));
-        painter.restore();
-        note(QRect(QPoint(l, t), QPoint(r - 1, b - 1)));
+        note(shape);
     }
 };
 
