@@ -9,6 +9,7 @@
 #include "CTestApp.h"
 #include "CTestView.h"
 #include "Clock.h"
+#include "WaitPump.h"
 #include "CWorkspace.h"
 #include "INetworkView.h"
 #include "MessageBox.h"

@@ -6,6 +6,7 @@
 #include "CProjectTree.h"
 #include "CSplashScreen.h"
 #include "Clock.h"
+#include "WaitPump.h"
 #include "CommServices.h"
 #include "DatabaseUtility.h"
 #include "MessageBox.h"

@@ -1,5 +1,7 @@
 #include "Clock.h"
 
+#include "WaitPump.h"
+
 #include <QElapsedTimer>
 #include <algorithm>
 #include <QTimer>

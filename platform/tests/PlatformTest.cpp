@@ -1,4 +1,5 @@
 #include "Clock.h"
+#include "WaitPump.h"
 #include "CVariantArray.h"
 #include "ControlRegistry.h"
 #include "MessageBox.h"
