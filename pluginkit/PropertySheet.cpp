@@ -120,6 +120,16 @@ void PropertySheet::SetNoApply(bool noApply)
         apply->setVisible(!noApply);
 }
 
+void PropertySheet::AddHeaderFlags(unsigned flags)
+{
+    if (flags & PSH_PROPTITLE)
+        setWindowTitle(m_caption + QStringLiteral(" Properties"));
+    if (flags & PSH_NOAPPLYNOW)
+        SetNoApply(true);
+    if (flags & PSH_HASHELP)
+        SetHasHelp(true);
+}
+
 void PropertySheet::SetHasHelp(bool hasHelp)
 {
     m_hasHelp = hasHelp;

@@ -64,6 +64,8 @@ public:
     // No Apply button; a Help button (it is enabled while the active page has help).
     void SetNoApply(bool noApply);
     void SetHasHelp(bool hasHelp);
+    // PSH_PROPTITLE, PSH_NOAPPLYNOW and PSH_HASHELP; other flags change nothing.
+    void AddHeaderFlags(unsigned flags);
     // A button of the sheet (1, 2, 12321, 9) to hide, relabel or remove; null once removed.
     QPushButton* Button(int id) const;
     // Puts a button at another place of the button row (0 = left).

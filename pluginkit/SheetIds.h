@@ -25,4 +25,9 @@ inline constexpr int WM_NUMERIC_EDIT_DONE = 1029;
 
 enum class SheetButton { OK, Apply, Cancel, Help };
 
+// Header flags of a sheet: "<caption> Properties" as the title, no Apply button, a Help button.
+inline constexpr unsigned PSH_PROPTITLE = 0x1;
+inline constexpr unsigned PSH_NOAPPLYNOW = 0x80;
+inline constexpr unsigned PSH_HASHELP = 0x200;
+
 } // namespace pluginkit

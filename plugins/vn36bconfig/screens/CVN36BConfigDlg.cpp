@@ -1,5 +1,7 @@
 #include "CVN36BConfigDlg.h"
 
+#include "CDlcPropertySheet.h"
+#include "CSchdulesProgSheet.h"
 #include "CVN36BContext.h"
 #include "CWaitCursor.h"
 #include "Help.h"
@@ -105,7 +107,24 @@ void CVN36BConfigDlg::AddScreenButton(QGridLayout* grid, int row, int id, int bi
 
 void CVN36BConfigDlg::OnSchedules()
 {
-    ScreenNotAvailable();
+    std::optional<pluginkit::CWaitCursor> wait(std::in_place);
+    // A data holder only: the schedule screens ask it which global schedule the demand-limit
+    // control follows.
+    CDlcPropertySheet dlcSheet(Context(), QStringLiteral("DLC Configuration"), this, 1);
+    dlcSheet.LoadDlcData(false, false);
+    CSchdulesProgSheet sheet(*this, Context(), QStringLiteral("Global Schedule"), nullptr, 0);
+    // The first load that fails ends it; what was loaded stays until the dialog closes.
+    if (!LoadHolidays() || !LoadTemporaries() || !LoadWeeklies() || !LoadGlobalSchedules() ||
+        !LoadScheduleAssignments())
+        return;
+    sheet.AddHeaderFlags(pluginkit::PSH_HASHELP | pluginkit::PSH_NOAPPLYNOW | pluginkit::PSH_PROPTITLE);
+    wait.reset();
+    sheet.DoModal();
+    FreeScheduleAssignments();
+    FreeGlobalSchedules();
+    FreeTemporaries();
+    FreeHolidays();
+    FreeWeeklies();
 }
 
 void CVN36BConfigDlg::OnTrends()

@@ -20,3 +20,67 @@ TEST_F(Screens, MainDialog)
 }
 
 } // namespace
+
+#include "CScheduleEditor.h"
+#include "CSelectScheduleDlg.h"
+#include "SchedulesFixture.h"
+
+namespace {
+
+class ScheduleScreens : public SchedulesTest {};
+
+TEST_F(ScheduleScreens, Editors)
+{
+    CWeeklyConfig weekly;
+    weekly.szWeeklyConfigName = "Office";
+    for (int day = 1; day <= 5; ++day) {
+        const int events[][2] = {{450, 1}, {720, 4}, {780, 1}, {1110, 2}};
+        for (int e = 0; e < 4; ++e) {
+            weekly.Days[day].Events[e].nStartTime = events[e][0];
+            weekly.Days[day].Events[e].nMode = events[e][1];
+        }
+    }
+    ASSERT_NE(db.AddVN36BWeeklysInfo(context.m_lControllerIndex, &weekly, 1), 0);
+    CHolidayConfig holiday;
+    holiday.szHolidayName = "Christmas";
+    holiday.nStartMonth = 12;
+    holiday.nStartDay = 24;
+    holiday.nEndMonth = 1;
+    holiday.nEndDay = 2;
+    ASSERT_NE(db.AddVN36BHolidaysInfo(context.m_lControllerIndex, &holiday, 1), 0);
+    CTemporaryConfig temporary;
+    temporary.szTemporaryName = "Inventory";
+    temporary.nStartYear = temporary.nEndYear = 2025;
+    temporary.nStartMonth = temporary.nEndMonth = 3;
+    temporary.nStartDay = 3;
+    temporary.nEndDay = 7;
+    temporary.Day.Events[0].nStartTime = 360;
+    temporary.Day.Events[0].nMode = 1;
+    temporary.Day.Events[1].nStartTime = 1320;
+    temporary.Day.Events[1].nMode = 4;
+    ASSERT_NE(db.AddVN36BTemporarysInfo(context.m_lControllerIndex, &temporary, 1), 0);
+    Open();
+    sheet->AddHeaderFlags(pluginkit::PSH_HASHELP | pluginkit::PSH_NOAPPLYNOW | pluginkit::PSH_PROPTITLE);
+    sheet->adjustSize();
+    Snapshot(*sheet, "schedules-empty");
+    for (const auto& [item, name] : {std::pair{"Office", "weekly"}, {"Christmas", "holiday"}, {"Inventory", "temporary"}}) {
+        Click(item);
+        EXPECT_TRUE(Page().ShownEditor()->isVisible()) << name;
+        sheet->adjustSize();
+        Snapshot(*sheet, QString("schedules-%1").arg(name));
+    }
+}
+
+TEST_F(Screens, SelectHoliday)
+{
+    vn36b::CSelectHolidayDlg dialog({"Christmas", "Easter", "Labour_Day", "New_Year"});
+    dialog.m_lstAssigned = {"Christmas"};
+    pluginkit::SetModalDriver([&](QDialog& shown) -> std::optional<int> {
+        Snapshot(shown, "select-holiday");
+        shown.reject();
+        return shown.result();
+    });
+    dialog.DoModal();
+}
+
+} // namespace

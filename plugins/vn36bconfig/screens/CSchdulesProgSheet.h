@@ -1,0 +1,30 @@
+#pragma once
+// The schedules sheet: the "Configure" page with the schedule tree and its editors. Escape in an
+// editor that holds unstored edits asks before the sheet closes.
+#include "PropertySheet.h"
+
+#include <memory>
+
+namespace vn36b {
+
+class CGlobalSchedule;
+class CVN36BConfigData;
+class CVN36BContext;
+
+class CSchdulesProgSheet : public pluginkit::PropertySheet {
+    Q_OBJECT
+public:
+    CSchdulesProgSheet(CVN36BConfigData& data, CVN36BContext& context, const QString& caption,
+                       QWidget* parent = nullptr, int startPage = 0);
+    ~CSchdulesProgSheet() override;
+
+    CGlobalSchedule* ConfigurePage() const { return m_pConfigurePage.get(); }
+
+protected:
+    bool PreTranslateKey(QWidget* target, QKeyEvent* event) override;
+
+private:
+    std::unique_ptr<CGlobalSchedule> m_pConfigurePage;
+};
+
+} // namespace vn36b
