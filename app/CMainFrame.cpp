@@ -416,6 +416,26 @@ void CMainFrame::StepText(const QString& text)
     m_statusBar->ShowStepText(text, 0);
 }
 
+void CMainFrame::CreateProgress()
+{
+    m_statusBar->CreateProgress();
+}
+
+void CMainFrame::BeginProgress(int steps)
+{
+    m_statusBar->BeginProgress(steps);
+}
+
+void CMainFrame::SetProgressPos(int position)
+{
+    m_statusBar->SetProgressPos(position);
+}
+
+void CMainFrame::RemoveProgress()
+{
+    m_statusBar->RemoveProgress();
+}
+
 void CMainFrame::BeginWait()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -194,6 +194,10 @@ private:
     // The model's progress notices besides the panes: the status bar's texts, the wait cursor.
     void OperationText(const QString& text) override;
     void StepText(const QString& text) override;
+    void CreateProgress() override;
+    void BeginProgress(int steps) override;
+    void SetProgressPos(int position) override;
+    void RemoveProgress() override;
     void BeginWait() override;
     void EndWait() override;
 

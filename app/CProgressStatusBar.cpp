@@ -76,6 +76,20 @@ void CProgressStatusBar::CreateProgress()
     m_progress->hide();
 }
 
+void CProgressStatusBar::BeginProgress(int steps)
+{
+    if (m_progress) {
+        m_progress->setRange(0, std::max(steps, 1));
+        m_progress->setValue(0);
+    }
+}
+
+void CProgressStatusBar::SetProgressPos(int position)
+{
+    if (m_progress)
+        m_progress->setValue(std::clamp(position, m_progress->minimum(), m_progress->maximum()));
+}
+
 void CProgressStatusBar::RemoveProgress()
 {
     delete m_progress;

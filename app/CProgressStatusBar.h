@@ -21,9 +21,10 @@ public:
     QString OperationText() const { return m_operationText; }
     QString StepText() const { return m_stepText; }
 
-    // The progress control exists but is never shown.
+    // The progress control exists but is never shown; it counts from 0 to the steps begun.
     void CreateProgress();
-    void BeginProgress(int) {}
+    void BeginProgress(int steps);
+    void SetProgressPos(int position);
     void EndProgress() {}
     void RemoveProgress();
     QProgressBar* Progress() const { return m_progress; }

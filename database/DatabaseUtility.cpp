@@ -201,7 +201,9 @@ void WriteDatabaseTrace(const QString& text, int useAlternateFile)
     }
     if (restart)
         QFile::remove(path);
-    platform::appendTraceLine(path, text);
+    // The restore log is read in an editor: its lines end in CR LF like the program's own.
+    const bool restoreLog = useAlternateFile && name != QLatin1String("database.log");
+    platform::appendTraceLine(path, text, restoreLog ? platform::LineEnd::CrLf : platform::LineEnd::Lf);
 }
 
 void ReportDatabaseError(const CDBException& error)

@@ -2,6 +2,7 @@
 // One project: a folder holding its own project database. While open it owns the database object,
 // the settings handed to every plug-in call and the open networks.
 #include <QString>
+#include <functional>
 #include <list>
 #include <memory>
 
@@ -11,6 +12,8 @@ class CController;
 class CNetwork;
 class CWorkspace;
 class IProjectObserver;
+class QFile;
+struct DriveInfo;
 
 class CProject {
 public:
@@ -64,11 +67,30 @@ public:
     QString GetVersion() const { return m_strVersion; }
     void SetVersion(const QString& version) { m_strVersion = version; }
 
+    // --- Backup and restore (app/backup/)
+    // Writes the project's database into the backup file set at dataFilePath (a data file and its
+    // ".hdr" header; volumes on a removable drive). 1 when the whole set was written. The project
+    // stays as it was, and its database is open again, whatever the end.
+    int Backup(QString& dataFilePath);
+    // Deletes what the folder holds that matches the pattern, folders with their trees, then the
+    // folder; "/", the home folder and the system's folders are never touched.
+    static void DeleteDirectoryTree(const char* directory, const char* pattern);
+    // Appends the text and CR LF to the restore log of that name in the log folder; a name that is
+    // not a plain file name writes nothing.
+    static void WriteRestoreLog(QString text, QString logFileName);
+    // The restore chain's last step: a commissioned controller with changed NVs or FVs is no longer
+    // commissioned (adapters and the VN36B aside); a changed operator display gets everything
+    // marked changed. 1.
+    int MarkChangedControllersNotCommissioned();
+
 private:
     friend class CWorkspace;
     // Points the data source "PROJECT" at the file and opens it; 0 when it did not open.
     int OpenProjectDatabase(const QString& path);
     void DeleteNetworkObject(CNetwork* network);
+    int BackupSingleSet(QFile& database, const QString& dataFilePath, const QString& headerPath, const DriveInfo& drive);
+    int BackupVolumeSet(QFile& database, const QString& dataFilePath, const QString& headerPath,
+                        const std::function<void()>& progressMade);
     // Tells the workspace's observers.
     template <class Notice> void Notify(Notice&& notice) const;
 

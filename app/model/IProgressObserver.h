@@ -11,6 +11,11 @@ public:
     virtual void SetPaneText(int /*pane*/, const QString& /*text*/) {}
     virtual void OperationText(const QString& /*text*/) {}
     virtual void StepText(const QString& /*text*/) {}
+    // The progress control of a long copy: made, started for a number of steps, moved, taken away.
+    virtual void CreateProgress() {}
+    virtual void BeginProgress(int /*steps*/) {}
+    virtual void SetProgressPos(int /*position*/) {}
+    virtual void RemoveProgress() {}
     // Nested: the cursor is back once every BeginWait has had its EndWait.
     virtual void BeginWait() {}
     virtual void EndWait() {}

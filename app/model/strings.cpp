@@ -76,6 +76,19 @@ const platform::StringTable& appStrings()
         {IDS_DELETE_CONTROLLER, "Warning, Deleting this controller(s) will cause the controller(s) information to be "
                                 "removed from the database permanently. Any Binding /Remote Points connected with this "
                                 "controller will be invalid.Do you want to proceed?."},
+        {IDS_BACKUP_NO_SPACE, "Selected drive does not have enough space for a backup operation, Aborting."},
+        {IDS_BACKUP_ERASES_FLOPPIES, "Backup operation will cause entire contents of the floppies to get deleted. You may "
+                                     "loose any valuable data. Do you want to proceed?"},
+        {IDS_FLOPPIES_REQUIRED, "Total Number of floppies required for backup operation = "},
+        {IDS_INSERT_FLOPPY, "Please insert floppy No "},
+        {IDS_FILE_OPEN_FAILED, "Error in opening the file, Aborting the operation"},
+        {IDS_BACKING_UP, "Backing up Lumetra Project - "},
+        {IDS_PLEASE_WAIT, " Please wait..."},
+        {IDS_BACKUP_NAME_UNSTORABLE, "The project name holds \"|\" or a line break, which a backup header cannot "
+                                     "carry. Rename the project before backing it up."},
+        {IDS_BACKUP_DRIVE_UNUSABLE, "A backup cannot be written to this drive (it is neither a fixed, network nor "
+                                    "removable drive of the user's): "},
+        {IDS_BACKUP_DATABASE_EMPTY, "The project database file is empty, Aborting the operation"},
     };
     return table;
 }

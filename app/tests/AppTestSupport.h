@@ -45,7 +45,8 @@ protected:
         if (!file.open(QIODevice::ReadOnly))
             return texts;
         static const QRegularExpression stamp(QStringLiteral("^Date: \\S+ Time: \\S+ [ap]m "));
-        for (const QString& line : QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts))
+        // Records end in CR LF.
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
             texts << QString(line).remove(stamp);
         return texts;
     }

@@ -147,25 +147,64 @@ TEST(LogFileLines, AppendsVerbatimOnlyWhenEnabledAndOnlyInTheLogFolder)
     EXPECT_FALSE(QFile::exists(platform::logDirectory() + "/../outside.log"));
 }
 
-TEST(TraceLog, StampsLinesAndStartsAgainPastTheLimit)
+TEST(TraceLog, StampsLinesAndStartsAgainEmptiedPastTheLimit)
 {
     platform::VirtualClock clock(QDateTime(QDate(2026, 1, 5), QTime(14, 2, 3)));
     const QString path = platform::logFilePath("trace.log");
     CLogFile log(path, QIODevice::WriteOnly | QIODevice::Truncate);
-    log.WriteLine("one");
+    log.WriteLine("one %s");
     log.WriteLine("two\n");
+    log.WriteLine("mid\nline");
+    log.Write("raw", 3);
+    const QByteArray stamp = "Date: 01/05/26 Time: 02:02:03 pm ";
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), "Date: 01/05/26 Time: 02:02:03 pm one\nDate: 01/05/26 Time: 02:02:03 pm two\n");
+    EXPECT_EQ(file.readAll(), stamp + "one %s\r\n" + stamp + "two\n" + stamp + "mid\nline" + "raw");
     file.close();
+    EXPECT_EQ(log.LineCount(), 5u);
 
-    for (int i = 3; i <= CLogFile::LineLimit; ++i)
+    for (unsigned i = 5; i <= CLogFile::LineLimit; ++i)
         log.WriteLine(QString::number(i));
     EXPECT_EQ(log.LineCount(), CLogFile::LineLimit + 1);
     log.WriteLine("again");
-    EXPECT_EQ(log.LineCount(), 2);
+    EXPECT_EQ(log.LineCount(), 2u);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readLine().endsWith(" again\n"));
+    EXPECT_EQ(file.readAll(), stamp + "again\r\n") << "nothing of the previous pass is left behind";
+    file.close();
+
+    log.SetFilePath("elsewhere.log");
+    EXPECT_EQ(log.GetFilePath(), QString("elsewhere.log"));
+    log.WriteLine("still here");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().endsWith("still here\r\n"));
 
     EXPECT_THROW(CLogFile(platform::logDirectory(), QIODevice::WriteOnly), CFileException);
+}
+
+TEST(TraceLog, AFullDiskRaises)
+{
+    if (!QFile::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    CLogFile log("/dev/full", QIODevice::WriteOnly);
+    EXPECT_THROW(log.WriteLine("lost"), CFileException);
+    EXPECT_THROW(log.Write("lost", 4), CFileException);
+}
+
+TEST(TraceLog, DateAndTimeOnTheTwelveHourClock)
+{
+    const struct {
+        QDateTime at;
+        const char* text;
+    } cases[] = {
+        {QDateTime(QDate(2026, 1, 5), QTime(0, 30)), "Date: 01/05/26 Time: 12:30:00 am"},
+        {QDateTime(QDate(2026, 1, 5), QTime(12, 5)), "Date: 01/05/26 Time: 12:05:00 pm"},
+        {QDateTime(QDate(2026, 1, 5), QTime(13, 0)), "Date: 01/05/26 Time: 01:00:00 pm"},
+        {QDateTime(QDate(2009, 11, 23), QTime(9, 8, 7)), "Date: 11/23/09 Time: 09:08:07 am"},
+    };
+    for (const auto& c : cases) {
+        platform::VirtualClock clock(c.at);
+        QString text;
+        CLogFile::GetDateTimeText(text);
+        EXPECT_EQ(text, QString(c.text));
+    }
 }

@@ -1,0 +1,55 @@
+#include "BackupFileSet.h"
+
+#include <QFileInfo>
+
+namespace backupset {
+
+QString HeaderPathOf(const QString& dataFilePath)
+{
+    const QFileInfo info(dataFilePath);
+    QString name = info.fileName();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        name.truncate(dot);
+    const qsizetype slash = dataFilePath.lastIndexOf(QLatin1Char('/'));
+    return (slash >= 0 ? dataFilePath.left(slash + 1) : QString()) + name + QStringLiteral(".hdr");
+}
+
+int PlannedVolumes(qint64 size)
+{
+    return int((size + VolumeCapacity - 1) / VolumeCapacity);
+}
+
+QByteArray SingleSetHeader(const QString& projectName, qint64 size)
+{
+    return projectName.toLocal8Bit() + '|' + QByteArray::number(size) + "|1|1|LAST|";
+}
+
+QByteArray FirstVolumeHeader(const QString& projectName, qint64 size, int plannedCount, bool holdsEnd)
+{
+    QByteArray line = projectName.toLocal8Bit() + '|' + QByteArray::number(size) + '|' +
+                      QByteArray::number(plannedCount) + "|1|";
+    if (holdsEnd)
+        line += "LAST|";
+    return line;
+}
+
+QByteArray LaterVolumeHeader(int volume, bool holdsEnd)
+{
+    return QByteArray::number(volume) + (holdsEnd ? "|LAST|" : "") + "\r\n";
+}
+
+qint64 VolumeDataLimit(qint64 capacity, qint64 headerBytes)
+{
+    const qint64 margin = capacity - VolumeMargin;
+    const qint64 limit = margin <= 0 ? 0 : (margin + BlockSize - 1) / BlockSize * BlockSize;
+    const qint64 besideHeader = std::max<qint64>(0, capacity - headerBytes) / BlockSize * BlockSize;
+    return std::min(limit, besideHeader);
+}
+
+bool IsStorableProjectName(const QString& name)
+{
+    return !name.contains(QLatin1Char('|')) && !name.contains(QLatin1Char('\n')) && !name.contains(QLatin1Char('\r'));
+}
+
+} // namespace backupset

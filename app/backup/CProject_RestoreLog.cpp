@@ -1,0 +1,58 @@
+// The restore log's line writer and the restore chain's last step.
+#include "CCorvexProjectDatabase.h"
+#include "CProject.h"
+#include "ControllerModels.h"
+#include "Paths.h"
+#include "ProjectRecords.h"
+#include "TraceLog.h"
+
+#include <QStringList>
+
+void CProject::WriteRestoreLog(QString text, QString logFileName)
+{
+    // The log stays in the log folder: a name with a folder in it writes nothing.
+    if (!platform::isPlainFileName(logFileName))
+        return;
+    platform::appendTraceLine(platform::logFilePath(logFileName), text, platform::LineEnd::CrLf);
+}
+
+int CProject::MarkChangedControllersNotCommissioned()
+{
+    CCorvexProjectDatabase* db = m_pProjectDatabase.get();
+    if (!db)
+        return 1;
+    QStringList networks;
+    db->GetNetworksInProjectFromProjectDatabase(networks);
+    for (const QString& networkName : networks) {
+        const int networkId = db->Get_NetworkID_From_Project_Database(networkName);
+        QStringList names;
+        db->GetControllersInNetworkFromProjectDatabase(networkId, names);
+        for (const QString& name : names) {
+            ControllerData controller;
+            if (!db->GetControllerDetailsFromName(networkId, name, controller))
+                continue;
+            const int type = controller.Controller_Type;
+            // Adapters and the VN36B keep their state whatever changed.
+            if (type == ctype::RUDE || type == ctype::Tidewire || type == ctype::VN36B)
+                continue;
+            const auto subnet = static_cast<unsigned char>(controller.Subnet_ID);
+            const auto node = static_cast<unsigned char>(controller.Controller_ID);
+            QStringList changed, values;
+            bool changes = db->GetChangedConfigNVs(networkId, subnet, node, changed, values) && !changed.isEmpty();
+            if (!changes) {
+                changed.clear();
+                values.clear();
+                changes = db->GetChangedConfigFVs(networkId, subnet, node, changed, values) != 0;
+            }
+            if (!changes)
+                continue;
+            if (controller.Config_State == 2)
+                db->SetControllerConfigState(networkId, subnet, node, 1);
+            if (type == ctype::Keypane2) {
+                db->SetNVChangedStatus(networkId, subnet, node, 1);
+                db->SetFVChangedStatus(networkId, subnet, node, 1);
+            }
+        }
+    }
+    return 1;
+}

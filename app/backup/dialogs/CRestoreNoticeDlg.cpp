@@ -1,0 +1,90 @@
+#include "CRestoreNoticeDlg.h"
+
+#include "MessageBox.h"
+#include "Paths.h"
+
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int IDD_RESTORE_NOTICE = 365;
+
+LogViewer& installedViewer()
+{
+    static LogViewer viewer;
+    return viewer;
+}
+
+bool openInEditor(const QString& path)
+{
+    const LogViewer& viewer = installedViewer();
+    return viewer ? viewer(path) : QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+} // namespace
+
+QStringList CRestoreNoticeDlg::Texts()
+{
+    return {
+        QStringLiteral("Review the error log created during restoration and make all corrections identified.  "
+                       "Re-commission devices if any of the following is true:"),
+        QStringLiteral("1. The device turned to \"Not-Commissioned\" state (blue) due to automatic corrections made by "
+                       "Lumetra during the restore operation."),
+        QStringLiteral("2. The device turned to \"Not-Commissioned\" state (blue) due to manual corrections made by the "
+                       "user after the restore operation in any fields that were identified in the restore log."),
+        QStringLiteral("IMPORTANT NOTE:"),
+        QStringLiteral("If the restored database was originally created using Lumetra 1.6.8 or less, the following "
+                       "fields of VN36A configuration will not be automatically corrected:"),
+        QStringLiteral("Control loop set-point values, control loop throttling range and dead-band values, control loop "
+                       "set-point DLC bump values, trend delta values, analog alarm limits, DDC alarm Delta values and "
+                       "DLC limit values. "),
+        QStringLiteral("Double-check and correct these fields (by entering correct values and units).  Recommission all "
+                       "devices where such corrections are made."),
+    };
+}
+
+CRestoreNoticeDlg::CRestoreNoticeDlg(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QString::number(IDD_RESTORE_NOTICE));
+    setWindowTitle(QStringLiteral("Restore"));
+    auto* layout = new QVBoxLayout(this);
+    const QStringList texts = Texts();
+    for (int i = 0; i < texts.size(); ++i) {
+        auto* label = new QLabel(texts[i], this);
+        label->setObjectName(QStringLiteral("text%1").arg(i + 1));
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+        if (i == 3) {
+            QFont bold = label->font();
+            bold.setBold(true);
+            label->setFont(bold);
+        }
+        layout->addWidget(label);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QString::number(platform::IDOK));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    layout->addWidget(buttons);
+    setMinimumWidth(QFontMetrics(font()).averageCharWidth() * 80);
+}
+
+void ShowRestoreClosing(QWidget* parent, const QString& logFileName)
+{
+    CRestoreNoticeDlg notice(parent);
+    notice.exec();
+    const QString path = platform::logFilePath(logFileName);
+    if (!openInEditor(path))
+        platform::MessageBox(QStringLiteral("Unable to open the log file. Please open the file %1 from %2 Directory")
+                                 .arg(logFileName, QDir::toNativeSeparators(platform::logDirectory())));
+}
+
+LogViewer SetLogViewer(LogViewer viewer)
+{
+    LogViewer previous = std::move(installedViewer());
+    installedViewer() = std::move(viewer);
+    return previous;
+}

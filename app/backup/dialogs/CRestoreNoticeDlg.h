@@ -1,0 +1,22 @@
+#pragma once
+// Dialog 365, "Restore": what the user has to check and re-commission after a restore. OK only.
+#include <QDialog>
+#include <QStringList>
+#include <functional>
+
+class CRestoreNoticeDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit CRestoreNoticeDlg(QWidget* parent = nullptr);
+
+    // The seven texts, top to bottom.
+    static QStringList Texts();
+};
+
+// Closing a restore: the notice, then the log in the text editor; when no editor opens, a message
+// says where the log is.
+void ShowRestoreClosing(QWidget* parent, const QString& logFileName);
+
+// Opens a file in the user's text editor; false when none could be started. Tests put their own.
+using LogViewer = std::function<bool(const QString& path)>;
+LogViewer SetLogViewer(LogViewer viewer);
