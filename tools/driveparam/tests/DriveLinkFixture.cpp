@@ -11,9 +11,9 @@ namespace rotavel::test {
 void DriveLinkTest::SetUp()
 {
     ASSERT_TRUE(drive.isOpen());
-    // Each real millisecond of waiting is 5 ms of virtual time: a reply of the simulator has 60 ms of
+    // Each real millisecond of waiting is 2 ms of virtual time: a reply of the simulator has 150 ms of
     // real time before the link repeats.
-    clock.setQuantum(5);
+    clock.setQuantum(2);
     useData();
     IniFile::writeString(settingsFile(), "PORTS", "COM1", drive.devicePath());
     loadSettingsAndTexts();

@@ -16,7 +16,7 @@ QString fixture(const QString& name)
 void MainWindowTest::SetUp()
 {
     ASSERT_TRUE(drive.isOpen());
-    clock.setQuantum(5);
+    clock.setQuantum(2);
     useData();
     IniFile::writeString(settingsFile(), "PORTS", "COM1", drive.devicePath());
     state().WaitStepMilliseconds = 5;
