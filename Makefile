@@ -1,10 +1,9 @@
 # Thin wrapper over CMake. Every target first installs missing dependencies.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
-export CCACHE_BASEDIR ?= $(abspath $(CURDIR)/..)
 export QT_QPA_PLATFORM ?= offscreen
 
-.PHONY: deps configure build test run bench screenshots check-asan fuzz clean package
+.PHONY: deps configure build build-stats test run bench screenshots check-asan fuzz clean package
 
 deps:
 	@bash scripts/install-deps.sh
@@ -15,8 +14,17 @@ $(BUILD_DIR)/build.ninja:
 
 configure: $(BUILD_DIR)/build.ninja
 
+# The compiler cache counts this build's calls afresh (make build-stats); a build with nothing to
+# compile keeps the counts of the one before.
+CCACHE_LOG = $(BUILD_DIR)/ccache-stats.log
 build: configure
+	@if [ -f $(CCACHE_LOG) ]; then mv -f $(CCACHE_LOG) $(CCACHE_LOG).previous; fi
 	cmake --build $(BUILD_DIR) -j $(JOBS)
+	@if [ ! -s $(CCACHE_LOG) ] && [ -f $(CCACHE_LOG).previous ]; then mv -f $(CCACHE_LOG).previous $(CCACHE_LOG); fi
+
+# What the last build cost: steps, time, precompiled headers, tests, slowest steps, cache hits.
+build-stats:
+	@bash scripts/build-stats.sh $(BUILD_DIR)
 
 test: build
 	ctest --test-dir $(BUILD_DIR) -j $(JOBS) --timeout 300 --output-on-failure

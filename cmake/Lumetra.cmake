@@ -1,22 +1,328 @@
 # Helpers shared by every deliverable. Sources are globbed per folder so that adding a file needs no
 # CMake edit; tests of a folder live in <folder>/tests and form one executable.
 
-set(LUMETRA_PCH_CORE <QtCore> <vector> <string> <map> <memory> <optional> <functional> <algorithm>)
-set(LUMETRA_PCH_WIDGETS ${LUMETRA_PCH_CORE} <QtGui> <QtWidgets>)
+# Tests are built at -O1, and in the default build with line tables only: enough for a stack trace, and
+# a third cheaper to compile than full debug information. A Debug build keeps it all.
+set(LUMETRA_TEST_OPTIONS -O1 $<$<CONFIG:RelWithDebInfo>:-g1>)
+
+# Precompiled headers (LUMETRA_PCH, off by default: see the top-level CMakeLists.txt). GCC takes a
+# precompiled header only with the options it was made with, so there is one per set of options, made
+# once by a small target of its own and reused by every target of the set (lumetra_pch):
+#   CORE       libraries and programs without windows
+#   WIDGETS    code that shows windows, and the plug-ins
+#   TESTS      test executables (LUMETRA_TEST_OPTIONS)
+#   TESTS_GUI  widget tests (LUMETRA_TEST_OPTIONS)
+# Each holds the headers that most of its sources include, not whole modules: every source pays for
+# loading the whole precompiled header, used or not.
+set(LUMETRA_PCH_CORE
+  <QByteArray> <QDateTime> <QDebug> <QHash> <QList> <QMap> <QObject> <QSet> <QString> <QStringList>
+  <QVariant>
+  <algorithm> <cstdint> <cstring> <functional> <map> <memory> <mutex> <optional> <string> <vector>)
+set(LUMETRA_PCH_WIDGETS ${LUMETRA_PCH_CORE}
+  <QApplication> <QBoxLayout> <QComboBox> <QDialog> <QDialogButtonBox> <QFormLayout> <QLabel>
+  <QLineEdit> <QPushButton> <QTreeWidget> <QWidget>)
+set(_lumetra_pch_test <QDir> <QFile> <QFileInfo> <QTemporaryDir> <gtest/gtest.h>)
+set(LUMETRA_PCH_TESTS ${LUMETRA_PCH_CORE} ${_lumetra_pch_test})
+set(LUMETRA_PCH_TESTS_GUI ${LUMETRA_PCH_WIDGETS} ${_lumetra_pch_test})
+
+# The target that makes the precompiled header of one set; it links what the set's users link, so that
+# its options are theirs.
+function(_lumetra_pch_target kind)
+  string(TOLOWER lumetra_pch_${kind} _t)
+  add_library(${_t} OBJECT ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/pch.cpp)
+  set_target_properties(${_t} PROPERTIES AUTOMOC OFF)
+  if(kind MATCHES "WIDGETS|GUI")
+    target_link_libraries(${_t} PRIVATE Qt6::Widgets)
+  else()
+    target_link_libraries(${_t} PRIVATE Qt6::Core)
+  endif()
+  if(kind MATCHES "TESTS")
+    target_compile_options(${_t} PRIVATE ${LUMETRA_TEST_OPTIONS})
+    target_link_libraries(${_t} PRIVATE GTest::gtest)
+  endif()
+  target_precompile_headers(${_t} PRIVATE ${LUMETRA_PCH_${kind}})
+endfunction()
+if(LUMETRA_PCH)
+  foreach(_kind CORE WIDGETS TESTS TESTS_GUI)
+    _lumetra_pch_target(${_kind})
+  endforeach()
+endif()
+
+# lumetra_pch(<target> CORE|WIDGETS|TESTS|TESTS_GUI): with LUMETRA_PCH, <target> uses the set's
+# precompiled header.
+function(lumetra_pch target kind)
+  if(NOT kind MATCHES "^(CORE|WIDGETS|TESTS|TESTS_GUI)$")
+    message(FATAL_ERROR "lumetra_pch(${target}): no precompiled header set ${kind}")
+  endif()
+  if(NOT LUMETRA_PCH)
+    return()
+  endif()
+  string(TOLOWER lumetra_pch_${kind} _t)
+  target_precompile_headers(${target} REUSE_FROM ${_t})
+  # Outside the widget code there is next to nothing for moc: loading the precompiled header would
+  # cost more than the file that moc writes.
+  if(NOT kind STREQUAL "WIDGETS")
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+      PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  endif()
+endfunction()
+
+# Sources are compiled in batches, each batch in one compiler run: most of what a source costs is the
+# headers and the inline code it shares with its neighbours. In a batch a source sees what the sources
+# before it declare at file scope and include, so a source joins a batch only if that cannot change it:
+# it names nothing that the batch's sources declare at file scope (a helper in an anonymous namespace, a
+# static function, a constant, a type, a using-declaration other than the same one), the batch's
+# sources name nothing that it declares there, it has every using-directive the batch has, and no
+# source of the batch defines a macro. Batches are filled in name
+# order, each source going to the first that takes it. The batch files include the sources by relative
+# path, so that a clone in another folder still hits the compiler cache.
+# Every target of the tree is batched at the end of the configuration (lumetra_batch_all), also those
+# whose sources come in later. A source that moc must see (#include "x.moc"), has options of its own or
+# is generated is compiled alone, and so is every source of a target with the property
+# LUMETRA_NO_BATCH. With LUMETRA_BATCH=1 every source is compiled alone.
+set(LUMETRA_BATCH 8 CACHE STRING "Sources compiled together in one compiler run (1: each alone)")
+
+# _lumetra_file_scope(<prefix> <file>): what <file> has at file scope (lines that start in the first
+# column, as every source here is written): <prefix>_names it declares, <prefix>_using (qualified names
+# of its using-declarations), <prefix>_dirs (namespaces of its using-directives), <prefix>_macro (it
+# defines a macro), and <prefix>_words (every identifier in it).
+function(_lumetra_file_scope prefix file)
+  file(READ ${file} _text)
+  # Semicolons would split the text as a CMake list, and square brackets hold splitting off.
+  string(REPLACE ";" "@" _text "\n${_text}")
+  string(REPLACE "[" "(" _text "${_text}")
+  string(REPLACE "]" ")" _text "${_text}")
+  set(_id "[A-Za-z_][A-Za-z0-9_]*")
+  set(_type "[A-Za-z_][A-Za-z0-9_:<>,*& ]*[ *&]")
+  set(_names)
+  # Functions and variables: a type, then the name and "(" (or "["), "=", "{" or the end of the
+  # statement.
+  string(REGEX MATCHALL "\n${_type}${_id} ?[(={@]" _decl "${_text}")
+  foreach(_m ${_decl})
+    if(NOT _m MATCHES "^\n(using|namespace|return) ")
+      string(REGEX REPLACE ".*[ *&](${_id}) ?[(={@]$" "\\1" _n "${_m}")
+      list(APPEND _names ${_n})
+    endif()
+  endforeach()
+  # Types and aliases.
+  string(REGEX MATCHALL "\n(struct|class|union|enum|enum class|enum struct) ${_id}" _decl "${_text}")
+  string(REGEX MATCHALL "\nusing ${_id} ?=" _alias "${_text}")
+  foreach(_m ${_decl} ${_alias})
+    string(REGEX REPLACE ".*[ ](${_id}) ?=?$" "\\1" _n "${_m}")
+    list(APPEND _names ${_n})
+  endforeach()
+  string(REGEX MATCHALL "\nusing [A-Za-z0-9_:]*::${_id} ?@" _decl "${_text}")
+  set(_using)
+  foreach(_m ${_decl})
+    string(REGEX REPLACE "^\nusing ([A-Za-z0-9_:]*::${_id}) ?@$" "\\1" _n "${_m}")
+    list(APPEND _using ${_n})
+  endforeach()
+  string(REGEX MATCHALL "\nusing namespace [A-Za-z0-9_:]+" _decl "${_text}")
+  set(_dirs)
+  foreach(_m ${_decl})
+    string(REGEX REPLACE "^\nusing namespace " "" _n "${_m}")
+    list(APPEND _dirs ${_n})
+  endforeach()
+  set(_macro FALSE)
+  if(_text MATCHES "\n#[ \t]*define ")
+    set(_macro TRUE)
+  endif()
+  string(REGEX MATCHALL "${_id}" _words "${_text}")
+  list(REMOVE_DUPLICATES _words)
+  list(REMOVE_DUPLICATES _names)
+  set(${prefix}_names ${_names} PARENT_SCOPE)
+  set(${prefix}_using ${_using} PARENT_SCOPE)
+  set(${prefix}_dirs ${_dirs} PARENT_SCOPE)
+  set(${prefix}_macro ${_macro} PARENT_SCOPE)
+  set(${prefix}_words ${_words} PARENT_SCOPE)
+endfunction()
+
+# _lumetra_batch(<target>): the target compiles its .cpp sources in batches.
+function(_lumetra_batch target)
+  get_target_property(_dir ${target} SOURCE_DIR)
+  get_target_property(_bin ${target} BINARY_DIR)
+  get_target_property(_all ${target} SOURCES)
+  set(_cpp)
+  set(_other)
+  foreach(_src ${_all})
+    set(_alone FALSE)
+    if(NOT _src MATCHES "\\.cpp$" OR _src MATCHES "^\\$<")
+      set(_alone TRUE)
+    else()
+      get_filename_component(_abs ${_src} ABSOLUTE BASE_DIR ${_dir})
+      foreach(_prop GENERATED COMPILE_OPTIONS COMPILE_DEFINITIONS INCLUDE_DIRECTORIES SKIP_PRECOMPILE_HEADERS
+                    SKIP_UNITY_BUILD_INCLUSION)
+        get_source_file_property(_v ${_src} TARGET_DIRECTORY ${target} ${_prop})
+        if(_v)
+          set(_alone TRUE)
+        endif()
+      endforeach()
+      if(NOT _alone AND EXISTS ${_abs})
+        file(STRINGS ${_abs} _moc REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<](moc_[^\">]*|[^\">]*\\.moc)[\">]")
+        if(_moc)
+          set(_alone TRUE)
+        endif()
+      else()
+        set(_alone TRUE)
+      endif()
+    endif()
+    if(_alone)
+      list(APPEND _other ${_src})
+    else()
+      list(APPEND _cpp ${_abs})
+    endif()
+  endforeach()
+  list(SORT _cpp)
+  list(LENGTH _cpp _n)
+  if(_n LESS_EQUAL 1)
+    return()
+  endif()
+  set(_out ${_bin}/${target}_batches)
+  set(_nb 0)
+  foreach(_src ${_cpp})
+    _lumetra_file_scope(_f ${_src})
+    set(_k 0)
+    while(_k LESS _nb)
+      set(_takes TRUE)
+      if(_count_${_k} GREATER_EQUAL LUMETRA_BATCH)
+        set(_takes FALSE)
+      endif()
+      foreach(_d ${_dirs_${_k}})
+        if(NOT _d IN_LIST _f_dirs)
+          set(_takes FALSE)
+        endif()
+      endforeach()
+      if(_takes AND _local_${_k})
+        # The words of this source that the batch declares; a name both bring in by the same
+        # using-declaration is no clash.
+        string(REPLACE ";" "|" _alt "${_local_${_k}}")
+        set(_hits ${_f_words})
+        list(FILTER _hits INCLUDE REGEX "^(${_alt})$")
+        foreach(_h ${_hits})
+          set(_same FALSE)
+          foreach(_u ${_f_using})
+            if(_u MATCHES "::${_h}$" AND _u IN_LIST _using_${_k} AND NOT _h IN_LIST _declared_${_k})
+              set(_same TRUE)
+            endif()
+          endforeach()
+          if(NOT _same)
+            set(_takes FALSE)
+          endif()
+        endforeach()
+      endif()
+      if(_takes AND _f_names)
+        # Nor may the batch name what this source declares: it may come from a header that this
+        # source does not include.
+        string(REPLACE ";" "|" _alt "${_f_names}")
+        set(_hits ${_words_${_k}})
+        list(FILTER _hits INCLUDE REGEX "^(${_alt})$")
+        if(_hits)
+          set(_takes FALSE)
+        endif()
+      endif()
+      if(_takes)
+        break()
+      endif()
+      math(EXPR _k "${_k} + 1")
+    endwhile()
+    if(_k EQUAL _nb)
+      math(EXPR _nb "${_nb} + 1")
+      set(_content_${_k} "")
+      set(_count_${_k} 0)
+      set(_local_${_k})
+      set(_declared_${_k})
+      set(_using_${_k})
+      set(_dirs_${_k})
+      set(_words_${_k})
+    endif()
+    file(RELATIVE_PATH _rel ${_out} ${_src})
+    string(APPEND _content_${_k} "#include \"${_rel}\"\n")
+    math(EXPR _count_${_k} "${_count_${_k}} + 1")
+    list(APPEND _declared_${_k} ${_f_names})
+    list(APPEND _local_${_k} ${_f_names})
+    list(APPEND _using_${_k} ${_f_using})
+    foreach(_u ${_f_using})
+      string(REGEX REPLACE ".*::" "" _n "${_u}")
+      list(APPEND _local_${_k} ${_n})
+    endforeach()
+    list(APPEND _dirs_${_k} ${_f_dirs})
+    list(APPEND _words_${_k} ${_f_words})
+    list(REMOVE_DUPLICATES _words_${_k})
+    if(_f_macro)
+      set(_count_${_k} ${LUMETRA_BATCH})
+    endif()
+  endforeach()
+  set(_batches)
+  set(_k 0)
+  while(_k LESS _nb)
+    list(APPEND _batches "${_content_${_k}}")
+    math(EXPR _k "${_k} + 1")
+  endwhile()
+  set(_k 0)
+  foreach(_content IN LISTS _batches)
+    file(GENERATE OUTPUT ${_out}/batch${_k}.cpp
+      CONTENT "// Made by the build: these sources in one compiler run.\n${_content}")
+    list(APPEND _other ${_out}/batch${_k}.cpp)
+    math(EXPR _k "${_k} + 1")
+  endforeach()
+  # Batches left from a configuration with more of them.
+  file(GLOB _old ${_out}/batch*.cpp)
+  foreach(_f ${_old})
+    if(NOT _f IN_LIST _other)
+      file(REMOVE ${_f})
+    endif()
+  endforeach()
+  set_property(TARGET ${target} PROPERTY SOURCES ${_other})
+endfunction()
+
+# _lumetra_targets(<out-var> <dir>): the targets defined in <dir> and below.
+function(_lumetra_targets out dir)
+  get_property(_t DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(_subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(_sub ${_subdirs})
+    _lumetra_targets(_more ${_sub})
+    list(APPEND _t ${_more})
+  endforeach()
+  set(${out} ${_t} PARENT_SCOPE)
+endfunction()
+
+# lumetra_batch_all(): batches the sources of every target of the tree; called once, at the end of the
+# top-level CMakeLists.txt.
+function(lumetra_batch_all)
+  if(LUMETRA_BATCH LESS_EQUAL 1)
+    return()
+  endif()
+  _lumetra_targets(_targets ${CMAKE_SOURCE_DIR})
+  # A static library that goes into a shared library may be in several modules of one process, each
+  # with its own copy of what it took and the first one loaded answering for all: it keeps one object
+  # per source, so that each module takes only the objects it needs, as it would unbatched.
+  set(_shared_parts)
+  foreach(_t ${_targets})
+    get_target_property(_type ${_t} TYPE)
+    if(_type MATCHES "^(SHARED|MODULE)_LIBRARY$")
+      get_target_property(_libs ${_t} LINK_LIBRARIES)
+      if(_libs)
+        list(APPEND _shared_parts ${_libs})
+      endif()
+    endif()
+  endforeach()
+  foreach(_t ${_targets})
+    get_target_property(_type ${_t} TYPE)
+    get_target_property(_no ${_t} LUMETRA_NO_BATCH)
+    if(_type STREQUAL "STATIC_LIBRARY" AND _t IN_LIST _shared_parts)
+      set(_no TRUE)
+    endif()
+    if(_type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$" AND NOT _no
+       AND NOT _t MATCHES "^lumetra_pch_")
+      _lumetra_batch(${_t})
+    endif()
+  endforeach()
+endfunction()
 
 # lumetra_sources(<out-var> <dir>): the .cpp/.h files directly inside <dir>.
 function(lumetra_sources out dir)
   file(GLOB _src CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
   set(${out} ${_src} PARENT_SCOPE)
-endfunction()
-
-# lumetra_pch(<target> CORE|WIDGETS)
-function(lumetra_pch target kind)
-  if(kind STREQUAL "WIDGETS")
-    target_precompile_headers(${target} PRIVATE ${LUMETRA_PCH_WIDGETS})
-  else()
-    target_precompile_headers(${target} PRIVATE ${LUMETRA_PCH_CORE})
-  endif()
 endfunction()
 
 # lumetra_shared_library(<name> [OUTPUT_DIR dir] [PCH CORE|WIDGETS] LIBS ...)
@@ -68,12 +374,12 @@ function(lumetra_tests name)
   file(GLOB _src CONFIGURE_DEPENDS ${A_DIR}/*.cpp ${A_DIR}/*.h)
   add_executable(${name} ${_src})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  target_compile_options(${name} PRIVATE -O1)
+  target_compile_options(${name} PRIVATE ${LUMETRA_TEST_OPTIONS})
   target_link_libraries(${name} PRIVATE ${_support} ${A_LIBS} GTest::gmock)
-  if(A_PCH)
-    lumetra_pch(${name} ${A_PCH})
+  if(A_PCH STREQUAL "WIDGETS" OR (A_GUI AND NOT A_PCH))
+    lumetra_pch(${name} TESTS_GUI)
   else()
-    lumetra_pch(${name} CORE)
+    lumetra_pch(${name} TESTS)
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

@@ -4,6 +4,22 @@
 
 #include <memory>
 
+// A private copy of a shipped catalogue in dir, changed by the given statements.
+inline QString catalogueCopy(const testsupport::TempDir& dir, unsigned char type, const QStringList& statements = {})
+{
+    QString shipped = GetGenericDatabasePath(type);
+    QString copy = dir.file(QFileInfo(shipped).fileName());
+    QFile::remove(copy);
+    if (shipped.isEmpty() || !QFile::copy(shipped, copy))
+        return {};
+    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    CCorvexDatabase db;
+    db.OpenFile(copy);
+    for (const QString& statement : statements)
+        db.ExecuteSQL(statement);
+    return copy;
+}
+
 class ProjectWithCatalogues : public ProjectWithCatalogue {
 protected:
     // Copies the shipped catalogue of type into the test's catalogue folder and opens it.

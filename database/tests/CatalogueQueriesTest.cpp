@@ -1,26 +1,12 @@
 // Further catalogue queries (units, remote points, file variables, configuration NVs, sensors, logs,
 // associations, enumeration rows) and the monitoring layouts.
 #include "CCorvexGenericDatabase.h"
+#include "CatalogueCopy.h"
 #include "TestSupport.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
-
-QString catalogueCopy(const testsupport::TempDir& dir, unsigned char type, const QStringList& statements)
-{
-    QString copy = dir.file(QFileInfo(GetGenericDatabasePath(type)).fileName());
-    if (!QFile::copy(GetGenericDatabasePath(type), copy))
-        return {};
-    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    CCorvexDatabase db;
-    db.OpenFile(copy);
-    for (const QString& statement : statements)
-        db.ExecuteSQL(statement);
-    return copy;
-}
 
 class Queries : public ::testing::Test {
 protected:

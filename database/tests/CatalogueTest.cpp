@@ -2,6 +2,7 @@
 // enumeration, file-variable and alarm look-ups, and the field-layout cache.
 #include "CCorvexGenericDatabase.h"
 #include "CDBException.h"
+#include "CatalogueCopy.h"
 #include "TestSupport.h"
 
 #include <QFile>
@@ -11,22 +12,6 @@
 namespace {
 
 const unsigned char kShippedTypes[] = {1, 3, 4, 5, 6, 8, 10, 11, 19, 22, 23, 30, 34, 35, 42, 43, 46, 66, 201};
-
-// A private copy of a shipped catalogue, changed by the given statements.
-QString catalogueCopy(const testsupport::TempDir& dir, unsigned char type, const QStringList& statements = {})
-{
-    QString shipped = GetGenericDatabasePath(type);
-    QString copy = dir.file(QFileInfo(shipped).fileName());
-    QFile::remove(copy);
-    if (shipped.isEmpty() || !QFile::copy(shipped, copy))
-        return {};
-    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    CCorvexDatabase db;
-    db.OpenFile(copy);
-    for (const QString& statement : statements)
-        db.ExecuteSQL(statement);
-    return copy;
-}
 
 class Catalogue : public ::testing::Test {
 protected:

@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr int kNet = 3;
-
 CAlarmInfo Alarm(const QString& name, int subnet, int node)
 {
     CAlarmInfo alarm;

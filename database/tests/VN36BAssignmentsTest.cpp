@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr int kNet = 3;
-
 std::unique_ptr<CScheduleAssignInfo> Entry(int subnet, int node, int objectId, int scheduleId, int type = 12)
 {
     auto entry = std::make_unique<CScheduleAssignInfo>();

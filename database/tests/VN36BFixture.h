@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+// The network of the devices under test.
+inline constexpr int kNet = 3;
+
 class VN36BProject : public ::testing::Test {
 protected:
     static constexpr long kOwner = 7;  // Controllers.ID of the VN36B under test

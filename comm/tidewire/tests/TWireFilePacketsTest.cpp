@@ -4,19 +4,6 @@
 
 namespace {
 
-QByteArray wire(const TWireMessage& m)
-{
-    return QByteArray(reinterpret_cast<const char*>(m.frame.data()), m.FrameSize());
-}
-
-bool sumsToZero(const TWireMessage& m)
-{
-    unsigned sum = 0;
-    for (char c : wire(m))
-        sum += std::uint8_t(c);
-    return sum % 256 == 0;
-}
-
 TWireMessage toNode()
 {
     TWireMessage m;

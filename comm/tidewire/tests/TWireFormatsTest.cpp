@@ -17,20 +17,6 @@ QByteArray bytes(const TWireMessage& m, int from, int to)
     return QByteArray(reinterpret_cast<const char*>(&m.frame[size_t(from)]), to - from + 1);
 }
 
-// The whole frame as it goes on the line.
-QByteArray wire(const TWireMessage& m)
-{
-    return bytes(m, 0, m.Length() + 1);
-}
-
-bool sumsToZero(const TWireMessage& m)
-{
-    unsigned sum = 0;
-    for (char c : wire(m))
-        sum += std::uint8_t(c);
-    return sum % 256 == 0;
-}
-
 // A message whose response is the device frame link, transaction, payload.
 Message answered(const char* payloadHex)
 {

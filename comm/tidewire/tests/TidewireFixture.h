@@ -21,6 +21,21 @@
 
 constexpr int kAllLevels = 63;
 
+// The whole frame as it goes on the line.
+inline QByteArray wire(const TWireMessage& m)
+{
+    return QByteArray(reinterpret_cast<const char*>(m.frame.data()), m.FrameSize());
+}
+
+// A frame's bytes, checksum included, add up to zero.
+inline bool sumsToZero(const TWireMessage& m)
+{
+    unsigned sum = 0;
+    for (char c : wire(m))
+        sum += std::uint8_t(c);
+    return sum % 256 == 0;
+}
+
 inline QString traceText()
 {
     QFile file(platform::logFilePath("TWireTrace.txt"));
