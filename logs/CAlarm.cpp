@@ -1,5 +1,6 @@
 #include "CAlarm.h"
 
+#include "AlarmIds.h"
 #include "ControlRegistry.h"
 #include "DispatchControl.h"
 
@@ -8,16 +9,7 @@
 namespace qenlogs {
 
 namespace {
-enum DispId {
-    SetAlarmDataId = 1,
-    AddAlarmDataId = 2,
-    AddAlarmId = 3,
-    SetAlarmHistoryDataId = 4,
-    AddAlarmHistoryId = 5,
-    AddAlarmHistoryDataId = 6,
-    MultipleAlarmsId = 7,
-    AboutBoxId = -552,
-};
+namespace dispid = alarmctl::dispid;
 
 // A text argument stands for the pointer to it; an invalid variant for a null pointer.
 QVariant TextArgument(const QString* text)
@@ -28,7 +20,7 @@ QVariant TextArgument(const QString* text)
 
 bool CAlarm::Create(QWidget* parent)
 {
-    m_control = platform::createControl(QString::fromLatin1(AlarmControlClassId), parent);
+    m_control = platform::createControl(QString::fromLatin1(alarmctl::ControlClassId), parent);
     if (m_control && !Widget()) {
         delete m_control;
         m_control = nullptr;
@@ -50,42 +42,42 @@ bool CAlarm::Call(int dispId, const QVariantList& args)
 
 bool CAlarm::SetAlarmData(const QVariant& vaAlarmData)
 {
-    return Call(SetAlarmDataId, {vaAlarmData});
+    return Call(dispid::SetAlarmData, {vaAlarmData});
 }
 
 bool CAlarm::AddAlarmData(const QVariant& vaAlarmData)
 {
-    return Call(AddAlarmDataId, {vaAlarmData});
+    return Call(dispid::AddAlarmData, {vaAlarmData});
 }
 
 bool CAlarm::AddAlarm(const QString* pbstrAlarmString)
 {
-    return Call(AddAlarmId, {TextArgument(pbstrAlarmString)});
+    return Call(dispid::AddAlarm, {TextArgument(pbstrAlarmString)});
 }
 
 bool CAlarm::SetAlarmHistoryData(const QVariant& vaAlarmHistoryData)
 {
-    return Call(SetAlarmHistoryDataId, {vaAlarmHistoryData});
+    return Call(dispid::SetAlarmHistoryData, {vaAlarmHistoryData});
 }
 
 bool CAlarm::AddAlarmHistory(const QString* pbstrAlarmHistoryString)
 {
-    return Call(AddAlarmHistoryId, {TextArgument(pbstrAlarmHistoryString)});
+    return Call(dispid::AddAlarmHistory, {TextArgument(pbstrAlarmHistoryString)});
 }
 
 bool CAlarm::AddAlarmHistoryData(const QVariant& vaAlarmHistoryData)
 {
-    return Call(AddAlarmHistoryDataId, {vaAlarmHistoryData});
+    return Call(dispid::AddAlarmHistoryData, {vaAlarmHistoryData});
 }
 
 void CAlarm::MultipleAlarms()
 {
-    Call(MultipleAlarmsId, {});
+    Call(dispid::MultipleAlarms, {});
 }
 
 void CAlarm::AboutBox()
 {
-    Call(AboutBoxId, {});
+    Call(dispid::AboutBox, {});
 }
 
 } // namespace qenlogs

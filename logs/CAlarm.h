@@ -9,8 +9,6 @@ class QWidget;
 
 namespace qenlogs {
 
-inline constexpr const char* AlarmControlClassId = "{7DC43C84-3422-11D1-8C26-0000F877B800}";
-
 class CAlarm {
 public:
     // False when no control of the class is registered.
