@@ -28,6 +28,41 @@ bool LimitsInDisplayUnit(const CVN36BContext& context)
 {
     return context.m_nDlcDataMode != DlcCommissionImage && context.m_nDlcDataMode != DlcUploadedImage;
 }
+
+// The settings under their field names, one list for reading and writing. The schedule key and the
+// pulse meter come from data, the others from settings (the same object when reading).
+template <class Config, class Field> void SettingFields(Config& settings, Config& data, Field&& field)
+{
+    field(QStringLiteral("DlcServiceDisable"), settings.m_bServiceDisable);
+    field(QStringLiteral("GlobalScheduleKey"), data.m_nGlobalScheduleKey);
+    field(QStringLiteral("PulseMeterSubnetId"), data.m_nPulseMeterSubnet);
+    field(QStringLiteral("PulseMeterNodeId"), data.m_nPulseMeterNode);
+    field(QStringLiteral("OccupiedPeakSetPoint"), settings.m_nOccupiedPeakSetpoint);
+    field(QStringLiteral("UnOccupiedPeakSetPoint"), settings.m_nUnOccupiedPeakSetpoint);
+    field(QStringLiteral("StandByPeakSetPoint"), settings.m_nStandByPeakSetpoint);
+    field(QStringLiteral("OccupiedDeadBand"), settings.m_nOccupiedDeadBand);
+    field(QStringLiteral("UnOccupiedDeadBand"), settings.m_nUnOccupiedDeadBand);
+    field(QStringLiteral("StandByDeadBand"), settings.m_nStandByDeadBand);
+    field(QStringLiteral("DemandWindowPeriod"), settings.m_nDemandWindowPeriod);
+    field(QStringLiteral("StagingInterval"), settings.m_nStagingInterval);
+}
+
+// The fields of load n that are stored as they are kept; the name, the coded types, the units and
+// the limits have their own handling on each side.
+template <class Load, class Field> void PlainLoadFields(Load& load, int n, Field&& field)
+{
+    auto& point = load.m_Override;
+    field(Numbered("LoadNumber_", n), load.m_nLoadNumber);
+    field(Numbered("MinShedTime_", n), load.m_nMinShedTime);
+    field(Numbered("MaxShedTime_", n), load.m_nMaxShedTime);
+    field(Numbered("MinOntime_", n), load.m_nMinOnTime);
+    field(Numbered("IsEnabled_", n), point.m_bEnabled);
+    field(Numbered("SubnetID_", n), point.m_nSubnet);
+    field(Numbered("NodeID_", n), point.m_nNode);
+    field(Numbered("ObjectID_", n), point.m_nObjectId);
+    field(Numbered("NvIndex_", n), point.m_nNvIndex);
+    field(Numbered("NvFieldIndex_", n), point.m_nFieldIndex);
+}
 } // namespace
 
 CDlcSheetData::CDlcSheetData(CVN36BContext& context) : m_context(context)
@@ -47,36 +82,17 @@ int CDlcSheetData::LoadDlcData(bool bSingleList, bool bIntoCommitted)
     if (!config->IsRead())
         return 0;
     CDlcConfigData& data = m_DlcData;
-    config->Get(QStringLiteral("DlcServiceDisable"), data.m_bServiceDisable);
-    config->Get(QStringLiteral("GlobalScheduleKey"), data.m_nGlobalScheduleKey);
-    config->Get(QStringLiteral("PulseMeterSubnetId"), data.m_nPulseMeterSubnet);
-    config->Get(QStringLiteral("PulseMeterNodeId"), data.m_nPulseMeterNode);
-    config->Get(QStringLiteral("OccupiedPeakSetPoint"), data.m_nOccupiedPeakSetpoint);
-    config->Get(QStringLiteral("UnOccupiedPeakSetPoint"), data.m_nUnOccupiedPeakSetpoint);
-    config->Get(QStringLiteral("StandByPeakSetPoint"), data.m_nStandByPeakSetpoint);
-    config->Get(QStringLiteral("OccupiedDeadBand"), data.m_nOccupiedDeadBand);
-    config->Get(QStringLiteral("UnOccupiedDeadBand"), data.m_nUnOccupiedDeadBand);
-    config->Get(QStringLiteral("StandByDeadBand"), data.m_nStandByDeadBand);
-    config->Get(QStringLiteral("DemandWindowPeriod"), data.m_nDemandWindowPeriod);
-    config->Get(QStringLiteral("StagingInterval"), data.m_nStagingInterval);
+    const auto get = [&config](const QString& field, auto& value) { config->Get(field, value); };
+    SettingFields(data, data, get);
     for (int n = 1; n <= kDlcLoads; ++n) {
         CDlcLoadEntry& load = data.m_aLoads[n - 1];
         CDlcOverridePoint& point = load.m_Override;
-        config->Get(Numbered("LoadNumber_", n), load.m_nLoadNumber);
+        PlainLoadFields(load, n, get);
         config->Get(Numbered("LoadName_", n), load.m_strLoadName);
         load.m_strLoadName.truncate(kDlcLoadNameLength);
         uint8_t shedMethod = uint8_t(load.m_nShedMethod), dataType = uint8_t(point.m_nFieldDataType);
         config->Get(Numbered("ShedType_", n), shedMethod);
         load.m_nShedMethod = shedMethod;
-        config->Get(Numbered("MinShedTime_", n), load.m_nMinShedTime);
-        config->Get(Numbered("MaxShedTime_", n), load.m_nMaxShedTime);
-        config->Get(Numbered("MinOntime_", n), load.m_nMinOnTime);
-        config->Get(Numbered("IsEnabled_", n), point.m_bEnabled);
-        config->Get(Numbered("SubnetID_", n), point.m_nSubnet);
-        config->Get(Numbered("NodeID_", n), point.m_nNode);
-        config->Get(Numbered("ObjectID_", n), point.m_nObjectId);
-        config->Get(Numbered("NvIndex_", n), point.m_nNvIndex);
-        config->Get(Numbered("NvFieldIndex_", n), point.m_nFieldIndex);
         config->Get(Numbered("NvFieldDataType_", n), dataType);
         point.m_nFieldDataType = dataType;
         config->Get(Numbered("IsAbove_", n), point.m_fAboveLimit);
@@ -144,33 +160,14 @@ int CDlcSheetData::SaveDlcConfigFile(const CDlcConfigData* pageValues)
     auto config = OpenImage(m_context, kConfigFile);
     const CDlcConfigData& data = m_DlcData;
     const CDlcConfigData& settings = pageValues ? *pageValues : data;
-    config->Set(QStringLiteral("DlcServiceDisable"), settings.m_bServiceDisable);
-    config->Set(QStringLiteral("GlobalScheduleKey"), data.m_nGlobalScheduleKey);
-    config->Set(QStringLiteral("PulseMeterSubnetId"), data.m_nPulseMeterSubnet);
-    config->Set(QStringLiteral("PulseMeterNodeId"), data.m_nPulseMeterNode);
-    config->Set(QStringLiteral("OccupiedPeakSetPoint"), settings.m_nOccupiedPeakSetpoint);
-    config->Set(QStringLiteral("UnOccupiedPeakSetPoint"), settings.m_nUnOccupiedPeakSetpoint);
-    config->Set(QStringLiteral("StandByPeakSetPoint"), settings.m_nStandByPeakSetpoint);
-    config->Set(QStringLiteral("OccupiedDeadBand"), settings.m_nOccupiedDeadBand);
-    config->Set(QStringLiteral("UnOccupiedDeadBand"), settings.m_nUnOccupiedDeadBand);
-    config->Set(QStringLiteral("StandByDeadBand"), settings.m_nStandByDeadBand);
-    config->Set(QStringLiteral("DemandWindowPeriod"), settings.m_nDemandWindowPeriod);
-    config->Set(QStringLiteral("StagingInterval"), settings.m_nStagingInterval);
+    const auto set = [&config](const QString& field, const auto& value) { config->Set(field, value); };
+    SettingFields(settings, data, set);
     for (int n = 1; n <= kDlcLoads; ++n) {
         const CDlcLoadEntry& load = data.m_aLoads[n - 1];
         const CDlcOverridePoint& point = load.m_Override;
-        config->Set(Numbered("LoadNumber_", n), load.m_nLoadNumber);
+        PlainLoadFields(load, n, set);
         config->Set(Numbered("LoadName_", n), load.m_strLoadName.left(kDlcLoadNameLength));
         config->Set(Numbered("ShedType_", n), uint8_t(load.m_nShedMethod));
-        config->Set(Numbered("MinShedTime_", n), load.m_nMinShedTime);
-        config->Set(Numbered("MaxShedTime_", n), load.m_nMaxShedTime);
-        config->Set(Numbered("MinOntime_", n), load.m_nMinOnTime);
-        config->Set(Numbered("IsEnabled_", n), point.m_bEnabled);
-        config->Set(Numbered("SubnetID_", n), point.m_nSubnet);
-        config->Set(Numbered("NodeID_", n), point.m_nNode);
-        config->Set(Numbered("ObjectID_", n), point.m_nObjectId);
-        config->Set(Numbered("NvIndex_", n), point.m_nNvIndex);
-        config->Set(Numbered("NvFieldIndex_", n), point.m_nFieldIndex);
         config->Set(Numbered("NvFieldDataType_", n), uint8_t(point.m_nFieldDataType));
         config->Set(Numbered("DisplayUnit_", n), uint32_t(point.m_nDisplayUnit));
         config->Set(Numbered("SysUnit_", n), uint32_t(point.m_nSysUnit));
