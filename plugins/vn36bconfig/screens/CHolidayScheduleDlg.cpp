@@ -28,9 +28,6 @@ enum ControlId {
     IDC_FOLLOW = 1036,
     IDC_END_MONTH = 214,
     IDC_END_DAY = 213,
-    IDC_UPDATE = 226,
-    IDC_CREATE = 227,
-    IDC_DELETE = 234,
     IDC_RESET = 1032,
 };
 constexpr int kHolidayLimit = 50;
@@ -62,12 +59,8 @@ CHolidayScheduleDlg::CHolidayScheduleDlg(CGlobalSchedule& page, QWidget* parent)
     m_pFollow = AddList(IDC_FOLLOW, Texts(kDayNames, kWeeklyDays));
     m_pEndMonth = AddList(IDC_END_MONTH, months);
     m_pEndDay = AddList(IDC_END_DAY, days);
-    m_pCreate = AddButton(IDC_CREATE, QStringLiteral("Create"));
-    m_pDelete = AddButton(IDC_DELETE, QStringLiteral("Delete"));
-    QPushButton* reset = AddButton(IDC_RESET, QStringLiteral("Reset"));
+    QPushButton* reset = AddStoreButtons(IDC_RESET);
     reset->setDefault(true);
-    m_pUpdate = AddButton(IDC_UPDATE, QStringLiteral("Update"));
-    m_pUpdate->setEnabled(false);
 
     auto* grid = new QGridLayout(group);
     grid->addWidget(new QLabel(QStringLiteral("Holiday Schedule: "), group), 0, 0);
@@ -102,10 +95,6 @@ CHolidayScheduleDlg::CHolidayScheduleDlg(CGlobalSchedule& page, QWidget* parent)
     layout->addWidget(group);
     setMinimumWidth(560);
 
-    connect(m_pUpdate, &QPushButton::clicked, this, &CHolidayScheduleDlg::OnUpdateOrSave);
-    connect(m_pCreate, &QPushButton::clicked, this, &CHolidayScheduleDlg::OnCreate);
-    connect(m_pDelete, &QPushButton::clicked, this, &CHolidayScheduleDlg::OnDelete);
-    connect(reset, &QPushButton::clicked, this, &CHolidayScheduleDlg::OnReset);
     connect(m_pName, &QLineEdit::textEdited, this, &CHolidayScheduleDlg::MarkEdited);
     for (QComboBox* list : {m_pStartDay, m_pStartMonth, m_pFollow, m_pEndMonth, m_pEndDay})
         connect(list, &QComboBox::activated, this, &CHolidayScheduleDlg::MarkEdited);

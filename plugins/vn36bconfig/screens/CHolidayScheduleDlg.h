@@ -18,8 +18,8 @@ public:
     int EnableControls(bool enable) override;
     void OnInitDialog() override;
 
-    void OnUpdateOrSave();
-    void OnDelete();
+    void OnUpdateOrSave() override;
+    void OnDelete() override;
 
 private:
     void ResetForm() override;

@@ -14,6 +14,15 @@
 
 namespace vn36b {
 
+namespace {
+// The same ids in every editor; Reset's differs.
+enum ControlId {
+    IDC_UPDATE = 226,
+    IDC_CREATE = 227,
+    IDC_DELETE = 234,
+};
+} // namespace
+
 CScheduleEditor::CScheduleEditor(int dialogId, CGlobalSchedule& page, QWidget* parent) : QWidget(parent), m_page(page)
 {
     setObjectName(QString::number(dialogId));
@@ -45,6 +54,20 @@ QPushButton* CScheduleEditor::AddButton(int id, const QString& text)
     button->setObjectName(QString::number(id));
     button->setAutoDefault(false);
     return button;
+}
+
+QPushButton* CScheduleEditor::AddStoreButtons(int resetId)
+{
+    m_pCreate = AddButton(IDC_CREATE, QStringLiteral("Create"));
+    m_pDelete = AddButton(IDC_DELETE, QStringLiteral("Delete"));
+    QPushButton* reset = AddButton(resetId, QStringLiteral("Reset"));
+    m_pUpdate = AddButton(IDC_UPDATE, QStringLiteral("Update"));
+    m_pUpdate->setEnabled(false);
+    connect(m_pUpdate, &QPushButton::clicked, this, &CScheduleEditor::OnUpdateOrSave);
+    connect(m_pCreate, &QPushButton::clicked, this, &CScheduleEditor::OnCreate);
+    connect(m_pDelete, &QPushButton::clicked, this, &CScheduleEditor::OnDelete);
+    connect(reset, &QPushButton::clicked, this, &CScheduleEditor::OnReset);
+    return reset;
 }
 
 QLineEdit* CScheduleEditor::AddNameEdit(int id)

@@ -56,6 +56,9 @@ public:
     virtual void OnCreate();
     // The form emptied, to be stored as a new schedule; Create and Delete as they were.
     virtual void OnReset();
+    // The update button: a new schedule stored ("Save") or the loaded one changed ("Update").
+    virtual void OnUpdateOrSave() = 0;
+    virtual void OnDelete() = 0;
 
     bool HasUnsavedEdits() const;
     QPushButton* UpdateButton() const { return m_pUpdate; }
@@ -84,6 +87,8 @@ protected:
     template <class Record> QStringList NamesOf(const ScheduleKind<Record>& kind) const;
 
     QPushButton* AddButton(int id, const QString& text);
+    // Create, Delete, Reset (returned) and Update, off until an edit, each wired to its command.
+    QPushButton* AddStoreButtons(int resetId);
     QLineEdit* AddNameEdit(int id);
     // "Save" for a new schedule, "Update" for a loaded one.
     void SetUpdateCaption(bool save);

@@ -29,9 +29,6 @@ enum ControlId {
     IDC_END = 233,
     IDC_EVENT_GRID = 1046,
     IDC_TIME_BAR = 1047,
-    IDC_UPDATE = 226,
-    IDC_CREATE = 227,
-    IDC_DELETE = 234,
     IDC_RESET = 1032,
     IDC_APPLY_EVENT = 229,
 };
@@ -54,11 +51,7 @@ CTemporaryScheduleDlg::CTemporaryScheduleDlg(CGlobalSchedule& page, QWidget* par
     m_pName = AddNameEdit(IDC_NAME);
     m_pStart = DatePicker(IDC_START, group);
     m_pEnd = DatePicker(IDC_END, group);
-    m_pCreate = AddButton(IDC_CREATE, QStringLiteral("Create"));
-    m_pDelete = AddButton(IDC_DELETE, QStringLiteral("Delete"));
-    m_pReset = AddButton(IDC_RESET, QStringLiteral("Reset"));
-    m_pUpdate = AddButton(IDC_UPDATE, QStringLiteral("Update"));
-    m_pUpdate->setEnabled(false);
+    m_pReset = AddStoreButtons(IDC_RESET);
     m_pApply = AddButton(IDC_APPLY_EVENT, QStringLiteral("Apply Event"));
 
     m_pTimeBar = new pluginkit::CSpreadSheet(group);
@@ -95,10 +88,6 @@ CTemporaryScheduleDlg::CTemporaryScheduleDlg(CGlobalSchedule& page, QWidget* par
     LayOutEventEditor(this, group, new QGroupBox(QStringLiteral("Summary Of Events:"), this), m_pEventGrid, m_pApply,
                       {1030, 1037, 1038, 1039});
 
-    connect(m_pUpdate, &QPushButton::clicked, this, &CTemporaryScheduleDlg::OnUpdateOrSave);
-    connect(m_pCreate, &QPushButton::clicked, this, &CTemporaryScheduleDlg::OnCreate);
-    connect(m_pDelete, &QPushButton::clicked, this, &CTemporaryScheduleDlg::OnDelete);
-    connect(m_pReset, &QPushButton::clicked, this, &CTemporaryScheduleDlg::OnReset);
     connect(m_pApply, &QPushButton::clicked, this, &CTemporaryScheduleDlg::OnApplyEvent);
     connect(m_pName, &QLineEdit::textEdited, this, &CTemporaryScheduleDlg::OnEdited);
     connect(m_pStart, &QDateEdit::dateChanged, this, &CTemporaryScheduleDlg::OnEdited);

@@ -23,8 +23,8 @@ public:
     int EnableControls(bool enable) override;
     void OnInitDialog() override;
 
-    void OnUpdateOrSave();
-    void OnDelete();
+    void OnUpdateOrSave() override;
+    void OnDelete() override;
     void OnApplyEvent();
     void OnEventGridClick(int col, int row);
 

@@ -25,9 +25,6 @@ namespace vn36b {
 namespace {
 enum ControlId {
     IDC_NAME = 212,
-    IDC_UPDATE = 226,
-    IDC_CREATE = 227,
-    IDC_DELETE = 234,
     IDC_RESET = 1051,
     IDC_APPLY_EVENT = 229,
     IDC_DAY_GRID = 1052,
@@ -52,11 +49,7 @@ CWeeklyScheduleDlg::CWeeklyScheduleDlg(CGlobalSchedule& page, QWidget* parent)
     auto* group = new QGroupBox(QStringLiteral("Weekly Schedule"), this);
     m_pName = AddNameEdit(IDC_NAME);
     m_pName->setParent(group);
-    m_pCreate = AddButton(IDC_CREATE, QStringLiteral("Create"));
-    m_pDelete = AddButton(IDC_DELETE, QStringLiteral("Delete"));
-    m_pReset = AddButton(IDC_RESET, QStringLiteral("Reset"));
-    m_pUpdate = AddButton(IDC_UPDATE, QStringLiteral("Update"));
-    m_pUpdate->setEnabled(false);
+    m_pReset = AddStoreButtons(IDC_RESET);
     m_pApply = AddButton(IDC_APPLY_EVENT, QStringLiteral("Apply Event"));
 
     m_pDayGrid = new pluginkit::CSpreadSheet(group);
@@ -88,10 +81,6 @@ CWeeklyScheduleDlg::CWeeklyScheduleDlg(CGlobalSchedule& page, QWidget* parent)
     m_pSummary->setObjectName(QString::number(IDC_SUMMARY));
     LayOutEventEditor(this, group, m_pSummary, m_pEventGrid, m_pApply, {1030, 1031, 1032, 1033});
 
-    connect(m_pUpdate, &QPushButton::clicked, this, &CWeeklyScheduleDlg::OnUpdateOrSave);
-    connect(m_pCreate, &QPushButton::clicked, this, &CWeeklyScheduleDlg::OnCreate);
-    connect(m_pDelete, &QPushButton::clicked, this, &CWeeklyScheduleDlg::OnDelete);
-    connect(m_pReset, &QPushButton::clicked, this, &CWeeklyScheduleDlg::OnReset);
     connect(m_pApply, &QPushButton::clicked, this, &CWeeklyScheduleDlg::OnApplyEvent);
     connect(m_pName, &QLineEdit::textEdited, this, &CWeeklyScheduleDlg::OnNameChanged);
     connect(m_pDayGrid, &pluginkit::CSpreadSheet::Click, this, &CWeeklyScheduleDlg::OnDayGridClick);

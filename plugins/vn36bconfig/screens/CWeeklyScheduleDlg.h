@@ -25,9 +25,9 @@ public:
     int EnableControls(bool enable) override;
     void OnInitDialog() override;
 
-    void OnUpdateOrSave();
+    void OnUpdateOrSave() override;
     void OnCreate() override;
-    void OnDelete();
+    void OnDelete() override;
     void OnReset() override;
     void OnApplyEvent();
     void OnDayGridClick(int col, int row);
