@@ -1,5 +1,7 @@
 #include "VN36BBitmaps.h"
 
+#include "ScheduleGrids.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -156,10 +158,10 @@ QPixmap VN36BBitmap(int id)
     case IDB_DEMAND_LIMIT: return DemandLimit();
     case IDB_PRODUCT: return Product();
     case IDB_SCHEDULE_TREE: return ScheduleTree();
-    case IDB_STANDBY: return Swatch(QColor(255, 255, 0));
-    case IDB_OCCUPIED: return Swatch(QColor(0, 128, 0));
-    case IDB_UNOCCUPIED: return Swatch(QColor(255, 255, 255));
-    case IDB_NO_EVENT: return Swatch(QColor(128, 128, 128));
+    case IDB_STANDBY: return Swatch(ModeColour(ModeStandBy));
+    case IDB_OCCUPIED: return Swatch(ModeColour(ModeOccupied));
+    case IDB_UNOCCUPIED: return Swatch(ModeColour(ModeUnOccupied));
+    case IDB_NO_EVENT: return Swatch(ModeColour(ModeNoEvent));
     }
     return {};
 }
