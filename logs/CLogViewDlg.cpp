@@ -8,10 +8,9 @@
 #include "ControlRegistry.h"
 #include "DatabaseUtility.h"
 #include "Help.h"
+#include "LogPlugins.h"
 #include "LogsStrings.h"
 #include "MessageBox.h"
-#include "PluginCall.h"
-#include "PluginLibrary.h"
 #include "SpreadIds.h"
 
 #include <QAction>
@@ -63,11 +62,6 @@ ChartPrinterProvider& printerProvider()
         return printer;
     };
     return p;
-}
-
-QString PluginOf(int controllerType)
-{
-    return controllerType == ControllerTypeVN36C ? QStringLiteral("VN36CController") : QStringLiteral("HMRDLL");
 }
 
 struct ToolButton {
@@ -273,11 +267,9 @@ void CLogViewDlg::FreeLogData()
 int CLogViewDlg::ReadLogFields()
 {
     pluginkit::CWaitCursor wait;
-    platform::PluginLibrary plugin(pluginkit::PluginPath(PluginOf(ControllerTypeVN36A)));
-    if (!plugin.load()) {
-        platform::MessageBox(LoadString(IDS_PLUGIN_LOAD_FAILED));
+    platform::PluginLibrary plugin(LogPluginPath(ControllerTypeVN36A));
+    if (!LoadLogPlugin(plugin))
         return 0;
-    }
     const size_t points = size_t(PointCount());
     void* buffer = nullptr;
     switch (m_pRequest->LogType) {
@@ -300,12 +292,9 @@ int CLogViewDlg::ReadLogFields()
     default:
         return 0;
     }
-    auto read = plugin.resolveAs<ReadLogFieldsFromControllerFn>(pluginexports::ReadLogFieldsFromController);
-    if (!read) {
-        plugin.unload();
-        platform::MessageBox(LoadString(IDS_PLUGIN_LOAD_FAILED));
+    auto read = ResolveLogExport<ReadLogFieldsFromControllerFn>(plugin, pluginexports::ReadLogFieldsFromController);
+    if (!read)
         return 0;
-    }
     const int result = read(m_pRequest.get(), &buffer);
     plugin.unload();
     return result != 0 ? 1 : 0;
@@ -314,17 +303,12 @@ int CLogViewDlg::ReadLogFields()
 int CLogViewDlg::ReadRuntimeLogData()
 {
     pluginkit::CWaitCursor wait;
-    platform::PluginLibrary plugin(pluginkit::PluginPath(PluginOf(ControllerTypeVN36C)));
-    if (!plugin.load()) {
-        platform::MessageBox(LoadString(IDS_PLUGIN_LOAD_FAILED));
+    platform::PluginLibrary plugin(LogPluginPath(ControllerTypeVN36C));
+    if (!LoadLogPlugin(plugin))
         return 0;
-    }
-    auto read = plugin.resolveAs<GetRuntimeLogDataFn>(pluginexports::GetRuntimeLogData);
-    if (!read) {
-        plugin.unload();
-        platform::MessageBox(LoadString(IDS_PLUGIN_LOAD_FAILED));
+    auto read = ResolveLogExport<GetRuntimeLogDataFn>(plugin, pluginexports::GetRuntimeLogData);
+    if (!read)
         return 0;
-    }
     m_RuntimeData.assign(size_t(PointCount()), 0);
     void* buffer = m_RuntimeData.data();
     const int result = read(m_pRequest.get(), &buffer);

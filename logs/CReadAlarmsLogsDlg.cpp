@@ -11,11 +11,10 @@
 #include "CWaitCursor.h"
 #include "DatabaseUtility.h"
 #include "Help.h"
+#include "LogPlugins.h"
 #include "LogsStrings.h"
 #include "MessageBox.h"
-#include "PluginCall.h"
 #include "PluginExports.h"
-#include "PluginLibrary.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -41,11 +40,6 @@ struct KindName {
 constexpr KindName kindNames[] = {
     {"Alarm", AlarmHistoryLog}, {"Bypass", BypassLog}, {"Energy", EnergyLog}, {"Runtime", RuntimeLog}, {"Trend", TrendLog},
 };
-
-QString PluginOf(int controllerType)
-{
-    return controllerType == ControllerTypeVN36C ? QStringLiteral("VN36CController") : QStringLiteral("HMRDLL");
-}
 
 QPushButton* Button(QWidget* parent, int id, const QString& text)
 {
@@ -311,7 +305,7 @@ void CReadAlarmsLogsDlg::OnDisplayPoints()
     m_status->setEnabled(true);
     m_status->show();
 
-    platform::PluginLibrary plugin(pluginkit::PluginPath(PluginOf(m_Controller.Controller_Type)));
+    platform::PluginLibrary plugin(LogPluginPath(m_Controller.Controller_Type));
     if (!plugin.load()) {
         platform::MessageBox(LoadString(IDS_PLUGIN_LOAD_FAILED) + plugin.path());
         HideStatus();
@@ -528,17 +522,12 @@ void CReadAlarmsLogsDlg::DisplayAlarms()
 int CReadAlarmsLogsDlg::ReadAlarmLog(QString& hexText)
 {
     pluginkit::CWaitCursor wait;
-    platform::PluginLibrary plugin(pluginkit::PluginPath(PluginOf(ControllerTypeVN36A)));
-    if (!plugin.load()) {
-        platform::MessageBox(LoadString(IDS_PLUGIN_LOAD_FAILED));
+    platform::PluginLibrary plugin(LogPluginPath(ControllerTypeVN36A));
+    if (!LoadLogPlugin(plugin))
         return 0;
-    }
-    auto read = plugin.resolveAs<ReadLogsFromControllerFn>(pluginexports::ReadLogsFromController);
-    if (!read) {
-        plugin.unload();
-        platform::MessageBox(LoadString(IDS_PLUGIN_LOAD_FAILED));
+    auto read = ResolveLogExport<ReadLogsFromControllerFn>(plugin, pluginexports::ReadLogsFromController);
+    if (!read)
         return 0;
-    }
     PullControls();
     m_AlarmController = ControllerData();
     if (m_pDLLProjDbsPtr)
