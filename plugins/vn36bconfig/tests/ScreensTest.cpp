@@ -1,6 +1,6 @@
 // Each screen built as the user sees it; under "make screenshots" each is saved as a picture.
 #include "CVN36BConfigDlg.h"
-#include "Snapshot.h"
+#include "Screenshot.h"
 #include "VN36BFixture.h"
 
 #include <QLabel>
@@ -16,7 +16,7 @@ TEST_F(Screens, MainDialog)
     dialog.adjustSize();
     for (const char* label : {"208", "210", "211", "214"})
         ASSERT_NE(dialog.findChild<QLabel*>(label), nullptr) << label;
-    Snapshot(dialog, "main-dialog");
+    testsupport::screenshot(&dialog, "vn36b-main-dialog");
 }
 
 } // namespace
@@ -62,12 +62,12 @@ TEST_F(ScheduleScreens, Editors)
     Open();
     sheet->AddHeaderFlags(pluginkit::PSH_HASHELP | pluginkit::PSH_NOAPPLYNOW | pluginkit::PSH_PROPTITLE);
     sheet->adjustSize();
-    Snapshot(*sheet, "schedules-empty");
+    testsupport::screenshot(sheet.get(), "vn36b-schedules-empty");
     for (const auto& [item, name] : {std::pair{"Office", "weekly"}, {"Christmas", "holiday"}, {"Inventory", "temporary"}}) {
         Click(item);
         EXPECT_TRUE(Page().ShownEditor()->isVisible()) << name;
         sheet->adjustSize();
-        Snapshot(*sheet, QString("schedules-%1").arg(name));
+        testsupport::screenshot(sheet.get(), QString("vn36b-schedules-%1").arg(name));
     }
 }
 
@@ -76,7 +76,7 @@ TEST_F(Screens, SelectHoliday)
     vn36b::CSelectHolidayDlg dialog({"Christmas", "Easter", "Labour_Day", "New_Year"});
     dialog.m_lstAssigned = {"Christmas"};
     pluginkit::SetModalDriver([&](QDialog& shown) -> std::optional<int> {
-        Snapshot(shown, "select-holiday");
+        testsupport::screenshot(&shown, "vn36b-select-holiday");
         shown.reject();
         return shown.result();
     });
