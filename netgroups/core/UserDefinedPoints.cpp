@@ -5,6 +5,8 @@
 #include "CEngineeringUnit.h"
 #include "ControllerModels.h"
 
+#include <span>
+
 namespace netgroups {
 
 int g_nUnitSystem = 1;
@@ -14,19 +16,11 @@ namespace {
 constexpr int kNoUnit = 95;
 constexpr int kDigitalUnit = 251;
 
-// The default display unit of a measurement type, by the unit system.
-std::optional<int> defaultUnitOfType(unsigned char type)
+// The default display unit of a measurement type (its number or its name), by the unit system.
+template <class Type> std::optional<int> defaultUnitOfType(const Type& type)
 {
     unsigned char english = 0, metric = 0;
     if (!m_pDLLProjDbsPtr || !m_pDLLProjDbsPtr->GetDefaultUnits(type, english, metric))
-        return std::nullopt;
-    return g_nUnitSystem == 1 ? metric : english;
-}
-
-std::optional<int> defaultUnitOfTypeName(const QString& name)
-{
-    unsigned char english = 0, metric = 0;
-    if (!m_pDLLProjDbsPtr || !m_pDLLProjDbsPtr->GetDefaultUnits(name, english, metric))
         return std::nullopt;
     return g_nUnitSystem == 1 ? metric : english;
 }
@@ -146,7 +140,7 @@ std::optional<UnitEntry> parseUnitEntry(const QString& entry)
     parsed.sourceUnit = *source;
     const int chosen = g_nUnitSystem == 1 ? *metric : *british;
     if (static_cast<short>(chosen) == -1) {
-        const auto fallback = defaultUnitOfTypeName(fields[0]);
+        const auto fallback = defaultUnitOfType(fields[0]);
         if (!fallback)
             return std::nullopt;
         parsed.displayUnit = *fallback;
@@ -182,35 +176,31 @@ int AddUserDefinedPoints(const ControllerData& controller, std::vector<PointList
                                   {110, 4, 2, 9, "Digital_Input%1", true},
                                   {108, 8, 1, 13, "LogicFunction %1", false}};
     static const Range vn36c[] = {{200, 8, 1, 1, "AISensor%1", true}, {208, 8, 2, 9, "DISwitch%1_LogicalState", false}};
-    const Range* begin = nullptr;
-    const Range* end = nullptr;
-    if (controller.Controller_Type == ctype::VN36A) {
-        begin = std::begin(vn36a);
-        end = std::end(vn36a);
-    } else if (controller.Controller_Type == ctype::VN36C) {
-        begin = std::begin(vn36c);
-        end = std::end(vn36c);
-    } else {
+    std::span<const Range> ranges;
+    if (controller.Controller_Type == ctype::VN36A)
+        ranges = vn36a;
+    else if (controller.Controller_Type == ctype::VN36C)
+        ranges = vn36c;
+    else
         return 0;
-    }
-    for (const Range* r = begin; r != end; ++r) {
-        const auto entries = records(controller, r->type);
+    for (const Range& r : ranges) {
+        const auto entries = records(controller, r.type);
         if (!entries) {
-            for (int k = 1; k <= r->needed; ++k)
-                list.push_back({QString(r->defaultName).arg(k), 0});
+            for (int k = 1; k <= r.needed; ++k)
+                list.push_back({QString(r.defaultName).arg(k), 0});
             continue;
         }
-        if (entries->size() != r->needed) {
-            if (r->wrongCountStops)
+        if (entries->size() != r.needed) {
+            if (r.wrongCountStops)
                 return 0;
             continue;
         }
-        int i = r->first;
+        int i = r.first;
         for (const QString& entry : *entries) {
             CNetworkGroupPoint scratch;
             scratch.Engg_Units = kNoUnit;
             scratch.DisplayUnits = kNoUnit;
-            readEntry(entry, r->kind, 0, scratch);
+            readEntry(entry, r.kind, 0, scratch);
             if (!scratch.SpareText.isEmpty())
                 list.push_back({scratch.SpareText, i + 256 * scratch.Engg_Units + 65536 * scratch.DisplayUnits});
             ++i;
