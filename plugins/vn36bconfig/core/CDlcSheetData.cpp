@@ -1,9 +1,9 @@
 #include "CDlcSheetData.h"
 
-#include "CCorvexProjectDatabase.h"
 #include "CEngineeringUnit.h"
 #include "CVN36BContext.h"
 #include "FileVariableImage.h"
+#include "ScheduleBindings.h"
 
 namespace vn36b {
 
@@ -119,7 +119,8 @@ int CDlcSheetData::LoadDlcData(bool bSingleList, bool bIntoCommitted)
         objects->Get(Numbered("ObjectID_", m), entry.m_nObjectId);
         if (entry.m_nSubnet == 0 || entry.m_nNode == 0)
             continue;
-        const QString text = ObjectText(entry);
+        const QString text =
+            TargetText(m_context.m_CurrentController.Network_ID, entry.m_nSubnet, entry.m_nNode, entry.m_nObjectId);
         m_listAssignedObjects << text;
         // A load number past the last load belongs to no load.
         if (entry.m_nLoadNumber >= kDlcLoads)
@@ -135,24 +136,6 @@ int CDlcSheetData::LoadDlcData(bool bSingleList, bool bIntoCommitted)
         }
     }
     return 1;
-}
-
-QString CDlcSheetData::ObjectText(const DlcLoadObjectEntry& entry) const
-{
-    const int network = m_context.m_CurrentController.Network_ID;
-    QString controller;
-    if (m_pDLLProjDbsPtr)
-        m_pDLLProjDbsPtr->GetControllerNameFromID(network, entry.m_nSubnet, entry.m_nNode, controller);
-    if (entry.m_nObjectId == 0)
-        return controller;
-    CObjectData object;
-    object.Network_ID = network;
-    object.Subnet_ID = entry.m_nSubnet;
-    object.Controller_ID = entry.m_nNode;
-    object.Object_ID = static_cast<unsigned char>(entry.m_nObjectId);
-    if (m_pDLLProjDbsPtr)
-        m_pDLLProjDbsPtr->GetSingleObject(object);
-    return controller + QLatin1Char(':') + object.Object_Name;
 }
 
 int CDlcSheetData::SaveDlcConfigFile(const CDlcConfigData* pageValues)

@@ -39,8 +39,6 @@ public:
     QStringList m_listReleasedObjects;
 
 private:
-    QString ObjectText(const DlcLoadObjectEntry& entry) const;
-
     CVN36BContext& m_context;
 };
 

@@ -26,26 +26,28 @@ void Collect(CScheduleAssignMap& assignments, TargetLists& lists)
 }
 } // namespace
 
-QString ScheduleTargetText(const CScheduleAssignInfo& entry)
+QString TargetText(int networkId, uint8_t subnetId, uint8_t nodeId, int objectId)
 {
     if (!m_pDLLProjDbsPtr)
         return {};
-    ControllerData controller;
-    controller.Network_ID = entry.ushNetworkID;
-    controller.Subnet_ID = static_cast<unsigned char>(entry.ushSubnetID);
-    controller.Controller_ID = static_cast<unsigned char>(entry.ushNodeID);
-    m_pDLLProjDbsPtr->Get_controller(controller);
-    QString text = controller.Controller_Name;
-    if (entry.nObjectID != 0) {
+    QString text;
+    m_pDLLProjDbsPtr->GetControllerNameFromID(networkId, subnetId, nodeId, text);
+    if (objectId != 0) {
         CObjectData object;
-        object.Network_ID = entry.ushNetworkID;
-        object.Subnet_ID = controller.Subnet_ID;
-        object.Controller_ID = controller.Controller_ID;
-        object.Object_ID = static_cast<unsigned char>(entry.nObjectID);
+        object.Network_ID = networkId;
+        object.Subnet_ID = subnetId;
+        object.Controller_ID = nodeId;
+        object.Object_ID = static_cast<unsigned char>(objectId);
         m_pDLLProjDbsPtr->GetSingleObject(object);
         text += QLatin1Char(':') + object.Object_Name;
     }
     return text;
+}
+
+QString ScheduleTargetText(const CScheduleAssignInfo& entry)
+{
+    return TargetText(entry.ushNetworkID, static_cast<uint8_t>(entry.ushSubnetID), static_cast<uint8_t>(entry.ushNodeID),
+                      entry.nObjectID);
 }
 
 short BindScheduleTarget(CVN36BContext& context, const QString& target, int globalScheduleKey, bool bind)

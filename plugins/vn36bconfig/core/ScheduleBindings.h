@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 
 namespace vn36b {
 
@@ -20,7 +21,10 @@ inline constexpr int kScheduleBindingOrigin = -501;
 // Makes (bind) or removes the binding of one target; 1 done, 0 refused.
 short BindScheduleTarget(CVN36BContext& context, const QString& target, int globalScheduleKey, bool bind);
 
-// The text of an assignment's target as the project names it now.
+// The text of a controller, or of its object when objectId is not 0, as the project names it now;
+// the demand-limit loads name the objects they shed the same way.
+QString TargetText(int networkId, uint8_t subnetId, uint8_t nodeId, int objectId);
+// The text of an assignment's target.
 QString ScheduleTargetText(const CScheduleAssignInfo& entry);
 
 // Brings the VN36B's schedule bindings from the assignments in before (which is emptied) to those
