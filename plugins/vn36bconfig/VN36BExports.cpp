@@ -2,6 +2,8 @@
 // no exception leaves an export.
 #include "CVN36BConfigDlg.h"
 #include "CVN36BContext.h"
+#include "CWaitCursor.h"
+#include "ConfigurationSummary.h"
 #include "PluginExports.h"
 #include "ScheduleBindings.h"
 
@@ -57,6 +59,20 @@ LUMETRA_EXPORT int CreateScheduleBindings(ControllerData record, CScheduleAssign
     return 1;
 }
 
+LUMETRA_EXPORT void DocumentController(ControllerData record, int engineeringUnits, FILE* report)
+{
+    if (!report)
+        return;
+    Guarded([&] {
+        vn36b::CVN36BContext& context = Context();
+        context.Begin(record);
+        context.m_nUnitsIndex = engineeringUnits;
+        pluginkit::CWaitCursor wait;
+        vn36b::WriteControllerDocumentation(context, report);
+    });
+}
+
 // The exports' signatures are the header's.
 [[maybe_unused]] static const ShowConfigurationScreenFn kShowConfigurationScreen = &ShowConfigurationScreen;
 [[maybe_unused]] static const CreateScheduleBindingsFn kCreateScheduleBindings = &CreateScheduleBindings;
+[[maybe_unused]] static const DocumentControllerFn kDocumentController = &DocumentController;

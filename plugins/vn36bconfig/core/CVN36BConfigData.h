@@ -6,6 +6,7 @@
 #include "VN36BRecords.h"
 
 #include <QStringList>
+#include <cstdio>
 
 namespace vn36b {
 
@@ -53,6 +54,22 @@ public:
     // Removes the bindings of the targets only in before and makes those only in after; refused
     // bindings land in m_listFailedBindings. Texts compare exactly. Returns 1.
     int UpdateScheduleBindings(int globalScheduleKey, const QStringList& before, const QStringList& after);
+
+    // The controller's part of the project documentation: the seven collections loaded, a title
+    // and the sections; 0 (nothing written) when a collection cannot be loaded. Each section
+    // writes on its own writer and returns 1.
+    int WriteConfigurationSummary(FILE* report);
+    int WriteAlarmsSummary(FILE* report);
+    int WriteTrendsSummary(FILE* report);
+    int WriteHolidaysSummary(FILE* report);
+    int WriteTemporariesSummary(FILE* report);
+    int WriteWeekliesSummary(FILE* report);
+    int WriteGlobalSchedulesSummary(FILE* report);
+    int WriteScheduleAssignmentSummary(FILE* report);
+    int WriteDlcSummary(FILE* report);
+    // The network's controllers of the kinds a schedule drives and the in-use objects that no
+    // schedule holds yet, as object texts.
+    void GetUnscheduledDevices(QStringList& devices);
 
     CTrendInfoMap m_mapTrends;
     CAlarmInfoMap m_mapAlarms;
