@@ -4,33 +4,14 @@
 #include "CSpreadSheet.h"
 #include "ControlRegistry.h"
 #include "SpreadIds.h"
+#include "WidgetControl.h"
 
 namespace pluginkit {
 
 namespace {
-template <class Control> QObject* make(QObject* parent)
-{
-    auto* widget = qobject_cast<QWidget*>(parent);
-    if (parent && !widget)
-        return nullptr;
-    return new Control(widget);
-}
-
-struct Registrations {
-    Registrations()
-    {
-        platform::registerControl(QString::fromLatin1(SpreadSheetClassId), make<CSpreadSheet>);
-        platform::registerControl(QString::fromLatin1(SpreadSheetClassIdVN36B), make<CSpreadSheet>);
-        platform::registerControl(QString::fromLatin1(CalendarClassId), make<CMsacal70>);
-    }
-    ~Registrations()
-    {
-        platform::unregisterControl(QString::fromLatin1(SpreadSheetClassId));
-        platform::unregisterControl(QString::fromLatin1(SpreadSheetClassIdVN36B));
-        platform::unregisterControl(QString::fromLatin1(CalendarClassId));
-    }
-};
-const Registrations registrations;
+const platform::ControlRegistration grids({SpreadSheetClassId, SpreadSheetClassIdVN36B},
+                                          MakeWidgetControl<CSpreadSheet>);
+const platform::ControlRegistration calendars({CalendarClassId}, MakeWidgetControl<CMsacal70>);
 } // namespace
 
 } // namespace pluginkit

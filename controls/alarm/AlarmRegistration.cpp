@@ -4,24 +4,18 @@
 #include "CAlarmCtrl.h"
 #include "CAlarmPropPage.h"
 #include "ControlRegistry.h"
+#include "WidgetControl.h"
 
 namespace alarmctl {
 
 namespace {
-QObject* makeControl(QObject* parent)
-{
-    auto* widget = qobject_cast<QWidget*>(parent);
-    if (parent && !widget)
-        return nullptr;
-    return new CAlarmCtrl(widget);
-}
-
 QObject* makePropPage(QObject* parent)
 {
     return new CAlarmPropPage(parent);
 }
 
-const platform::ControlRegistration controls({ControlClassId, ControlProgId}, makeControl);
+const platform::ControlRegistration controls({ControlClassId, ControlProgId},
+                                             pluginkit::MakeWidgetControl<CAlarmCtrl>);
 const platform::ControlRegistration pages({PropPageClassId, PropPageProgId}, makePropPage);
 } // namespace
 

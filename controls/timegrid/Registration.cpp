@@ -3,20 +3,14 @@
 #include "CQENScheduleCtrl.h"
 #include "ControlRegistry.h"
 #include "QENScheduleIds.h"
+#include "WidgetControl.h"
 
 namespace timegrid {
 
 namespace {
-QObject* makeControl(QObject* parent)
-{
-    auto* widget = qobject_cast<QWidget*>(parent);
-    if (parent && !widget)
-        return nullptr;
-    return new CQENScheduleCtrl(widget);
-}
-
-const platform::ControlRegistration registration({pluginkit::QENScheduleClassId, pluginkit::QENScheduleProgId},
-                                                 makeControl);
+const platform::ControlRegistration registration({pluginkit::QENScheduleClassId,
+                                                  pluginkit::QENScheduleProgId},
+                                                 pluginkit::MakeWidgetControl<CQENScheduleCtrl>);
 } // namespace
 
 } // namespace timegrid
