@@ -3,15 +3,14 @@
 #include "CAlarmCtrl.h"
 #include "CAlarmLogsDlg.h"
 #include "ControlRegistry.h"
+#include "ModalDialogs.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
@@ -221,9 +220,7 @@ TEST_F(AlarmCtrlTest, HistoryMethodsKeepNothing)
 TEST_F(AlarmCtrlTest, AboutBoxAndPropertiesVerb)
 {
     QString title, text;
-    QTimer::singleShot(0, [&] {
-        QWidget* about = QApplication::activeModalWidget();
-        ASSERT_NE(about, nullptr);
+    testsupport::whenModal([&](QWidget* about) {
         title = about->windowTitle();
         for (QLabel* label : about->findChildren<QLabel*>())
             text += label->text();
@@ -234,8 +231,8 @@ TEST_F(AlarmCtrlTest, AboutBoxAndPropertiesVerb)
     EXPECT_EQ(text, "Alarm Control, Version 1.0");
 
     QString tab;
-    QTimer::singleShot(0, [&] {
-        auto* sheet = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    testsupport::whenModal([&](QWidget* modal) {
+        auto* sheet = qobject_cast<QDialog*>(modal);
         ASSERT_NE(sheet, nullptr);
         tab = sheet->findChild<QTabWidget*>() ? sheet->findChild<QTabWidget*>()->tabText(0) : QString();
         sheet->reject();

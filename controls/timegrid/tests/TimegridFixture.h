@@ -52,21 +52,11 @@ QStringList shownMessages();
 
 } // namespace tgtest
 
-#include <QApplication>
-#include <QTimer>
-#include <functional>
+#include "ModalDialogs.h"
 
 namespace tgtest {
 
-// Runs act on the modal dialog that the next call opens, once it runs; act must end it.
-inline void whenModal(std::function<void(QWidget*)> act)
-{
-    QTimer::singleShot(0, [act = std::move(act)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr);
-        act(modal);
-    });
-}
+using testsupport::whenModal;
 
 template <class T> T* child(const QWidget* parent, int id)
 {

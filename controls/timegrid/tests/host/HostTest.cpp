@@ -3,16 +3,15 @@
 // events received through the wrapper.
 #include "CQENSchedule.h"
 #include "ControlRegistry.h"
+#include "ModalDialogs.h"
 #include "QENScheduleIds.h"
 #include "TestSupport.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -78,9 +77,7 @@ TEST(ScheduleHost, CreatesTheControlByClassIdAndDrivesIt)
     control->findChild<QPushButton*>("225")->click();
     EXPECT_EQ(changes.count(), 1);
 
-    QTimer::singleShot(0, [] {
-        QWidget* temp = QApplication::activeModalWidget();
-        ASSERT_NE(temp, nullptr);
+    testsupport::whenModal([](QWidget* temp) {
         temp->findChild<QPushButton*>("1036")->click();
         temp->findChild<QPushButton*>("2")->click();
     });
