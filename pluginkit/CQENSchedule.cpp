@@ -50,7 +50,7 @@ void CQENSchedule::DestroyWindow()
     delete m_control.data();
 }
 
-QVariant CQENSchedule::InvokeHelper(int dispid, const QVariantList& args)
+QVariant CQENSchedule::InvokeHelper(int dispid, const QVariantList& args) const
 {
     QVariant result;
     if (platform::DispatchControl* control = platform::dispatchOf(m_control))
@@ -60,16 +60,12 @@ QVariant CQENSchedule::InvokeHelper(int dispid, const QVariantList& args)
 
 short CQENSchedule::GetShortProperty(int dispid) const
 {
-    QVariant result;
-    if (platform::DispatchControl* control = platform::dispatchOf(m_control))
-        control->Invoke(dispid, {}, &result);
-    return short(result.toInt());
+    return short(InvokeHelper(dispid).toInt());
 }
 
 void CQENSchedule::SetShortProperty(int dispid, short value)
 {
-    if (platform::DispatchControl* control = platform::dispatchOf(m_control))
-        control->Invoke(dispid, {int(value)});
+    InvokeHelper(dispid, {int(value)});
 }
 
 // clang-format off

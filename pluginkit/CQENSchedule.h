@@ -70,7 +70,7 @@ public:
     void AboutBox();
 
     // Calls the control by dispatch id; an invalid value without a control.
-    QVariant InvokeHelper(int dispid, const QVariantList& args = {});
+    QVariant InvokeHelper(int dispid, const QVariantList& args = {}) const;
     short GetShortProperty(int dispid) const;
     void SetShortProperty(int dispid, short value);
 
