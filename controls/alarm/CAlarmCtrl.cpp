@@ -1,5 +1,6 @@
 #include "CAlarmCtrl.h"
 
+#include "AboutBox.h"
 #include "AlarmIds.h"
 #include "AlarmStrings.h"
 #include "CAlarmLogsDlg.h"
@@ -8,13 +9,10 @@
 #include "PropertySheet.h"
 
 #include <QDataStream>
-#include <QDialog>
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QIODevice>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace alarmctl {
 
@@ -175,21 +173,7 @@ void CAlarmCtrl::CloseAlarmLogs()
 
 void CAlarmCtrl::AboutBox()
 {
-    QDialog about(this);
-    about.setObjectName(QString::number(IDD_ABOUTBOX_ALARM));
-    about.setWindowTitle(tr("About Alarm Control"));
-    auto* text = new QLabel(tr("Alarm Control, Version 1.0"), &about);
-    auto* ok = new QPushButton(tr("OK"), &about);
-    ok->setObjectName(QStringLiteral("1"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, &about, &QDialog::accept);
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(ok);
-    auto* layout = new QVBoxLayout(&about);
-    layout->addWidget(text);
-    layout->addLayout(row);
-    about.exec();
+    pluginkit::RunAboutBox(this, IDD_ABOUTBOX_ALARM, tr("About Alarm Control"), tr("Alarm Control, Version 1.0"));
 }
 
 void CAlarmCtrl::OnProperties()

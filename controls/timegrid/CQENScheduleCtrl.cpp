@@ -2,6 +2,7 @@
 // dispatch interface.
 #include "CQENScheduleCtrl.h"
 
+#include "AboutBox.h"
 #include "CQENSchedulePropPage.h"
 #include "CScheduleGridDlg.h"
 #include "MessageBox.h"
@@ -11,13 +12,9 @@
 #include "TimegridIds.h"
 #include "TimegridStrings.h"
 
-#include <QDialog>
-#include <QLabel>
 #include <QList>
 #include <QPainter>
-#include <QPushButton>
 #include <QResizeEvent>
-#include <QVBoxLayout>
 
 namespace timegrid {
 
@@ -357,17 +354,8 @@ void CQENScheduleCtrl::SetTempRowTitle(short nRow, const QString& strTitle)
 
 void CQENScheduleCtrl::AboutBox()
 {
-    QDialog dialog(this);
-    dialog.setObjectName(QString::number(IDD_ABOUTBOX));
-    dialog.setWindowTitle(QStringLiteral("About QENSchedule Control"));
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(QStringLiteral("QENSchedule Control, Version 1.0"), &dialog));
-    auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
-    ok->setObjectName(QString::number(IDOK));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-    layout->addWidget(ok, 0, Qt::AlignRight);
-    dialog.exec();
+    pluginkit::RunAboutBox(this, IDD_ABOUTBOX, QStringLiteral("About QENSchedule Control"),
+                           QStringLiteral("QENSchedule Control, Version 1.0"));
 }
 
 bool CQENScheduleCtrl::DoVerb(int verb)
