@@ -7,31 +7,15 @@
 #include "CommState.h"
 #include "LonKit.h"
 #include "Settings.h"
+#include "UdpPort.h"
 #include "ZazaDariKit.h"
 
 #include <QComboBox>
 #include <QProcess>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace qenlogs {
 namespace {
-
-int FreeUdpPort()
-{
-    const int s = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t length = sizeof a;
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &length);
-    ::close(s);
-    return ntohs(a.sin_port);
-}
 
 class VN36CProbeUdp : public logstest::LogsTest {
 protected:
@@ -42,7 +26,7 @@ protected:
         comm::resetZazaDariBinding();
         comm::connectionState() = comm::ConnectionState();
         lonkit::resetKit();
-        const int port = FreeUdpPort();
+        const int port = testsupport::unusedUdpPort();
         const QString site = dir.file("plant.site");
         QFile file(site);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));

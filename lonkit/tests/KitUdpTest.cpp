@@ -7,6 +7,7 @@
 #include "Clock.h"
 #include "Settings.h"
 #include "TestSupport.h"
+#include "UdpPort.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -23,19 +24,6 @@
 #include <fstream>
 
 namespace {
-
-int freeUdpPort()
-{
-    const int s = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
-    ::close(s);
-    return ntohs(a.sin_port);
-}
 
 // Waits until the process printed text on either stream.
 bool waitForOutput(QProcess& p, const QString& text, int ms, QString* seen)
@@ -126,7 +114,7 @@ protected:
     void SetUp() override
     {
         lonkit::resetKit();
-        port = freeUdpPort();
+        port = testsupport::unusedUdpPort();
         const QString site = dir.file("site.site");
         std::ofstream(site.toStdString()) << "device AHU-1 type=1 neuron=0A0B0C0D0E0F domain=123456 subnet=1 node=10\n"
                                              "  nv 12 nvoSpaceTemp 2 0A28\n";
@@ -213,7 +201,7 @@ TEST_F(UdpTest, CapturedTrafficDecodesAsCnIpCarryingLon)
     // reports "Capturing on" before its capture really runs. Probes to a port nobody listens on show
     // when packets are being taken; only the exchange's port is decoded afterwards.
     const QString dumpcap = QStandardPaths::findExecutable("dumpcap");
-    const int probePort = freeUdpPort();
+    const int probePort = testsupport::unusedUdpPort();
     QProcess analyser;
     bool live = false;
     QString seen;
@@ -295,7 +283,7 @@ TEST_F(UdpTest, CapturedTrafficDecodesAsCnIpCarryingLon)
 TEST(KitUdpOpen, AChannelThatDoesNotAnswerIsNotOpened)
 {
     lonkit::resetKit();
-    const int port = freeUdpPort();
+    const int port = testsupport::unusedUdpPort();
     const QString members = QString("127.0.0.1:%1").arg(port);
     platform::writeSetting(lonkit::kLinkSettingsKey, "Members", members, platform::Hive::LocalMachine);
     const struct {

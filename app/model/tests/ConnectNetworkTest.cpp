@@ -10,10 +10,6 @@
 #include "Link.h"
 #include "Settings.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
@@ -96,24 +92,6 @@ TEST_F(ConnectNetworkTest, LoadedNetworkConnectsReachesItsDevicesAndDisconnects)
     EXPECT_EQ(testsupport::messages().count(), 0) << testsupport::messages().texts().join('\n').toStdString();
 }
 
-namespace {
-
-// A loopback UDP port nobody listens on (for now).
-std::uint16_t unusedUdpPort()
-{
-    const int s = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
-    ::close(s);
-    return ntohs(a.sin_port);
-}
-
-} // namespace
-
 // The kit's link over UDP, as the program runs: without a channel on the other side the network
 // stays off line with the reason, naming where it looked; with the simulator listening it goes on
 // line.
@@ -123,16 +101,10 @@ TEST_F(ModelTest, ConnectOverUdpNeedsAChannelThatAnswers)
     comm::resetZazaDariBinding();
     comm::connectionState() = comm::ConnectionState();
     lonkit::resetKit();
-    const std::uint16_t port = unusedUdpPort();
+    const std::uint16_t port = testsupport::unusedUdpPort();
     const QString members = QStringLiteral("127.0.0.1:%1").arg(port);
     const auto lm = platform::Hive::LocalMachine;
-    const char* key = "SOFTWARE\\Velmora Inc\\Trellan\\Comm";
-    platform::writeSetting(key, "Connect", 0u, lm);
-    platform::writeSetting(key, "NInterface", 2u, lm);
-    platform::writeSetting(key, "PCCName", QStringLiteral("PCCLON1"), lm);
-    platform::writeSetting(key, "Port", 1u, lm);
-    platform::writeSetting(key, "Baud", 38400u, lm);
-    platform::writeSetting(key, "ProxyAddress", QStringLiteral("0.0.0.0"), lm);
+    modeltest::UsePcLonCard();
     platform::writeSetting(lonkit::kLinkSettingsKey, "LON 1", members, lm);
     platform::writeSetting(lonkit::kLinkSettingsKey, "ProbeTimeout", 500, lm);
     std::unique_ptr<CommServices> lon = CreateLonCommServices();

@@ -11,6 +11,7 @@
 #include "Clock.h"
 #include "CommServices.h"
 #include "CommState.h"
+#include "Link.h"
 #include "LonKit.h"
 #include "Paths.h"
 #include "PluginCall.h"
@@ -19,6 +20,7 @@
 #include "SimulatedDevices.h"
 #include "TestPlugins.h"
 #include "TestSupport.h"
+#include "UdpPort.h"
 #include "ZazaDariKit.h"
 
 #include <QDir>
@@ -154,7 +156,56 @@ inline void UsePcLonCard()
     platform::writeSetting(key, "Connect", 0u, lm);
     platform::writeSetting(key, "NInterface", 2u, lm);
     platform::writeSetting(key, "PCCName", QStringLiteral("PCCLON1"), lm);
+    platform::writeSetting(key, "Port", 1u, lm);
+    platform::writeSetting(key, "Baud", 38400u, lm);
+    platform::writeSetting(key, "ProxyAddress", QStringLiteral("0.0.0.0"), lm);
 }
+
+// Simulated devices behind the kit's UDP link on loopback, as the program reaches a site through a
+// router: the PC LON card's link setting names the simulator's port. The devices live on the link's
+// thread: touch them through Simulator().withDevices.
+class UdpSimulatedDevices {
+public:
+    UdpSimulatedDevices()
+    {
+        platform::setInstallDirectory(testsupport::binDirectory());
+        comm::resetZazaDariBinding();
+        comm::connectionState() = comm::ConnectionState();
+        lonkit::resetKit();
+    }
+    ~UdpSimulatedDevices()
+    {
+        m_simulator.setLink(nullptr);
+        if (m_link)
+            m_link->close();
+        platform::removeSetting(lonkit::kLinkSettingsKey, "LON 1", platform::Hive::LocalMachine);
+        lonkit::resetKit();
+        comm::connectionState() = comm::ConnectionState();
+        comm::resetZazaDariBinding();
+    }
+    UdpSimulatedDevices(const UdpSimulatedDevices&) = delete;
+    UdpSimulatedDevices& operator=(const UdpSimulatedDevices&) = delete;
+
+    bool Load(const char* site, std::string& error)
+    {
+        if (!m_simulator.loadSite(site, &error))
+            return false;
+        const std::uint16_t port = testsupport::unusedUdpPort();
+        m_link = std::make_shared<lonproto::UdpLink>(lonproto::UdpEndpoint{"127.0.0.1", port},
+                                                     std::vector<lonproto::UdpEndpoint>{}, true);
+        if (!m_link->open(&error))
+            return false;
+        m_simulator.setLink(m_link);
+        platform::writeSetting(lonkit::kLinkSettingsKey, "LON 1", QStringLiteral("127.0.0.1:%1").arg(port),
+                               platform::Hive::LocalMachine);
+        return true;
+    }
+    lonsim::Simulator& Simulator() { return m_simulator; }
+
+private:
+    std::shared_ptr<lonproto::UdpLink> m_link;
+    lonsim::Simulator m_simulator;
+};
 
 // Creates and opens a project in the folder.
 inline CProject* CreateProject(CWorkspace& workspace, const QString& folder, const QString& name, int refresh = 55)
