@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -114,6 +115,11 @@ int convertRecords(Map& map, List& list, int direction, const char* what, Copy c
         return 0;
     }
 }
+
+// The VN36B's code of one of the tool's controller types (0 for a type it does not know), and the
+// tool's type of a VN36B code (0 likewise).
+uint16_t toVN36BDevice(uint16_t toolType);
+uint16_t toToolDevice(uint16_t code);
 
 // The address of the controller itself (the local interface of the connection).
 CEchelonBusAddress controllerAddress();

@@ -9,6 +9,9 @@
 #include <limits>
 #include <optional>
 
+using comm::vn::toToolDevice;
+using comm::vn::toVN36BDevice;
+
 namespace {
 
 // Start dates are days since 30 December 1899 on the tool's side, seconds since 1 January 1970
@@ -31,16 +34,6 @@ std::optional<int32_t> startSeconds(double date)
 double startDate(int32_t seconds)
 {
     return kDaysTo1970 + double(seconds) / kSecondsPerDay;
-}
-
-uint16_t toVN36BDevice(uint16_t toolType)
-{
-    return uint16_t(CCommunication::GetVN36BSpecificDeviceType(toolType) & 0xFF);
-}
-
-uint16_t toToolDevice(uint16_t code)
-{
-    return uint16_t(CCommunication::GetLumetraSpecificDeviceType(code));
 }
 
 QString alarmName(const CAlarmInfo& alarm)

@@ -59,6 +59,16 @@ int CCommunication::GetLumetraSpecificDeviceType(int vn36bCode)
     return 0;
 }
 
+uint16_t comm::vn::toVN36BDevice(uint16_t toolType)
+{
+    return uint16_t(CCommunication::GetVN36BSpecificDeviceType(toolType) & 0xFF);
+}
+
+uint16_t comm::vn::toToolDevice(uint16_t code)
+{
+    return uint16_t(CCommunication::GetLumetraSpecificDeviceType(code));
+}
+
 QString CCommunication::GetLastError_VN36B() const
 {
     try {

@@ -98,11 +98,6 @@ int copyWeekly(Vireon36BWeeklyConfig& driver, CWeeklyConfig& tool, int direction
     return 1;
 }
 
-uint16_t toVN36BDevice(uint16_t toolType)
-{
-    return uint16_t(CCommunication::GetVN36BSpecificDeviceType(toolType) & 0xFF);
-}
-
 } // namespace
 
 int CCommunication::FillHolidaySchedulesVector(CHolidayConfigMap& map,
@@ -239,7 +234,7 @@ int CCommunication::FillSchedDeviceAssignVector(CScheduleAssignMap& byName,
                     if (!entry)
                         continue;
                     auto record = std::make_unique<Vireon36BSchedDeviceAssign>();
-                    record->ushDeviceType = toVN36BDevice(entry->ushDeviceID);
+                    record->ushDeviceType = comm::vn::toVN36BDevice(entry->ushDeviceID);
                     record->ushIdentifier = entry->nObjectID;
                     record->nGlobalKey = key(entry->nGlobalScheduleID);
                     comm::vn::setText(record->address.szNeuronId, entry->strNeuronID);
@@ -253,7 +248,7 @@ int CCommunication::FillSchedDeviceAssignVector(CScheduleAssignMap& byName,
                 if (!record)
                     continue;
                 auto entry = std::make_unique<CScheduleAssignInfo>();
-                entry->ushDeviceID = uint16_t(GetLumetraSpecificDeviceType(record->ushDeviceType));
+                entry->ushDeviceID = comm::vn::toToolDevice(record->ushDeviceType);
                 entry->nObjectID = record->ushIdentifier;
                 entry->nGlobalScheduleID = key(record->nGlobalKey);
                 entry->strNeuronID = comm::vn::text(record->address.szNeuronId);
