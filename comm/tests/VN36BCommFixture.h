@@ -87,6 +87,19 @@ protected:
         return {};
     }
     std::size_t received() { return bodies().size(); }
+    // The call fails with that driver error, and nothing of it reaches the controller.
+    template <typename Call>
+    ::testing::AssertionResult refusedBeforeSending(Call call, const char* error)
+    {
+        const std::size_t before = received();
+        const int result = call();
+        const QString last = comm.GetLastError_VN36B();
+        const std::size_t sent = received() - before;
+        if (result == 0 && last == QLatin1String(error) && sent == 0)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "result " << result << ", error \"" << last.toStdString() << "\", "
+                                             << sent << " request(s) sent";
+    }
     static QString fileText(const QString& path)
     {
         QFile f(path);

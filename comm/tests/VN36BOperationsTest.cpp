@@ -157,10 +157,9 @@ TEST_F(VN36BOperationsTest, TheControllersDatabaseVersionStampsAndDemandLimitIma
     EXPECT_EQ(version, "VN36B 2.10.0042");
 
     testsupport::TempDir dir;
-    const std::size_t before = received();
-    EXPECT_EQ(comm.Download_Vireon36b_Db(dir.file("missing.mdb"), "02.01.00", "admin"), 0);
-    EXPECT_EQ(comm.GetLastError_VN36B(), "Driver has encountered an internal error");
-    EXPECT_EQ(received(), before);
+    EXPECT_TRUE(refusedBeforeSending(
+        [&] { return comm.Download_Vireon36b_Db(dir.file("missing.mdb"), "02.01.00", "admin"); },
+        "Driver has encountered an internal error"));
     const QByteArray database = QByteArray("SQLite format 3") + QByteArray(5000, '\x5a');
     const QString sent = dir.file("project.mdb");
     {
@@ -214,10 +213,8 @@ TEST_F(VN36BOperationsTest, ModemSettingsGoWithTheCodeOfTheRemoteInterface)
     ASSERT_EQ(comm.Vireon36BInstallModemCfgStr(a, 6, 2, "ATZ&F0", 0), 1);
     EXPECT_EQ(lastPayload(24).mid(20, 5), hex("7d01" "0a0602"));
 
-    const std::size_t before = received();
-    EXPECT_EQ(comm.Vireon36BInstallModemCfgStr(a, 51, 0, QString(51, 'A'), 1), 0);
-    EXPECT_EQ(comm.GetLastError_VN36B(), "Invalid input arguments");
-    EXPECT_EQ(received(), before);
+    EXPECT_TRUE(refusedBeforeSending([&] { return comm.Vireon36BInstallModemCfgStr(a, 51, 0, QString(51, 'A'), 1); },
+                                     "Invalid input arguments"));
 }
 
 TEST_F(VN36BOperationsTest, AlarmsGoWithTheControllersDeviceCodesAndTheConnectionsDomain)
@@ -277,10 +274,8 @@ TEST_F(VN36BOperationsTest, AlarmsGoWithTheControllersDeviceCodesAndTheConnectio
 
     // The controller needs the watched device's Neuron ID: nothing is sent without it.
     put(none, alarm("Blind", 46, "", 1, 6), "Blind");
-    const std::size_t before = received();
-    EXPECT_EQ(comm.Commission_VN36B_Alarms(vn36b, none), 0);
-    EXPECT_EQ(comm.GetLastError_VN36B(), "Invalid input arguments");
-    EXPECT_EQ(received(), before);
+    EXPECT_TRUE(refusedBeforeSending([&] { return comm.Commission_VN36B_Alarms(vn36b, none); },
+                                     "Invalid input arguments"));
 }
 
 TEST_F(VN36BOperationsTest, TrendStartsGoAsSecondsSince1970AndEveryPointCarriesTheDomain)
@@ -325,10 +320,8 @@ TEST_F(VN36BOperationsTest, TrendStartsGoAsSecondsSince1970AndEveryPointCarriesT
 
     // A start whose seconds do not fit the record fails before anything is sent.
     put(trends, trend("C far", dateOf(30000)), "C far");
-    const std::size_t before = received();
-    EXPECT_EQ(comm.Commission_VN36B_Trends(vn36b, trends), 0);
-    EXPECT_EQ(comm.GetLastError_VN36B(), "Invalid input arguments");
-    EXPECT_EQ(received(), before);
+    EXPECT_TRUE(refusedBeforeSending([&] { return comm.Commission_VN36B_Trends(vn36b, trends); },
+                                     "Invalid input arguments"));
 }
 
 TEST_F(VN36BOperationsTest, SchedulesSendOnlyWhatTheirTypeUsesAndComeBackByKey)
