@@ -73,6 +73,7 @@ private:
     // What the model tells: each notice is the tree operation of the same name above.
     void ProjectListReloaded() override { FillProjects(); }
     void ProjectAdded(const QString& name) override { AddProject(name); }
+    void ProjectNetworksAdded(const QString& name) override { AddNetworksOfProject(name); }
     void ProjectDeleted(const QString& name) override { DeleteProject(name); }
     void ProjectOpened(const QString& name) override { MarkProjectOpen(name); }
     void ProjectClosed(const QString& name) override { MarkProjectClosed(name); }

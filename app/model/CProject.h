@@ -1,7 +1,10 @@
 #pragma once
 // One project: a folder holding its own project database. While open it owns the database object,
 // the settings handed to every plug-in call and the open networks.
+#include "ProjectReport.h"
+
 #include <QString>
+#include <cstdio>
 #include <functional>
 #include <list>
 #include <memory>
@@ -13,7 +16,10 @@ class CNetwork;
 class CWorkspace;
 class IProjectObserver;
 class QFile;
+struct ControllerData;
 struct DriveInfo;
+struct NetworkData;
+struct SubnetData;
 
 class CProject {
 public:
@@ -82,6 +88,25 @@ public:
     // commissioned (adapters and the VN36B aside); a changed operator display gets everything
     // marked changed. 1.
     int MarkChangedControllersNotCommissioned();
+    // Copies the project database of the master catalogue's project sourceName into a new folder
+    // newName under baseDirectory and registers the copy, renamed, with its networks. 1 when the copy
+    // is complete; on 0 nothing of the copy is left. This object is only the copy's carrier: its
+    // database is closed again before the return.
+    int Replicate(QString& sourceName, QString newName, const QString* baseDirectory);
+
+    // --- Documentation report (app/report/)
+    // The project section, then the network, subnet, controller and binding sections of every
+    // network the selection names. 1; 0 when the project's database failed on the way.
+    int WriteReport(FILE* file, const DocumentSelection& selection);
+    void WriteNetworkReport(NetworkData network, FILE* file);
+    void WriteSubnetReport(SubnetData subnet, FILE* file);
+    void WriteControllerReportLine(ControllerData controller, FILE* file);
+    void WriteBindingReport(int networkId, FILE* file);
+    // What follows the project's part: an empty heading line, then per selected network its name
+    // and the section each selected controller's plug-in writes (a whole network's list is filled
+    // in the selection). 0 when a plug-in could not be loaded or lacks its export (the user was
+    // told); the report then ends there.
+    int WriteControllerSections(FILE* file, DocumentSelection& selection);
 
 private:
     friend class CWorkspace;

@@ -13,6 +13,8 @@ public:
     // The master catalogue's projects were read again.
     virtual void ProjectListReloaded() {}
     virtual void ProjectAdded(const QString& /*name*/) {}
+    // The master catalogue lists the networks of a project that was not open (a copy).
+    virtual void ProjectNetworksAdded(const QString& /*name*/) {}
     virtual void ProjectDeleted(const QString& /*name*/) {}
     virtual void ProjectOpened(const QString& /*name*/) {}
     virtual void ProjectClosed(const QString& /*name*/) {}

@@ -89,6 +89,8 @@ const platform::StringTable& appStrings()
         {IDS_BACKUP_DRIVE_UNUSABLE, "A backup cannot be written to this drive (it is neither a fixed, network nor "
                                     "removable drive of the user's): "},
         {IDS_BACKUP_DATABASE_EMPTY, "The project database file is empty, Aborting the operation"},
+        {IDS_REPLICATE_NO_SPACE, "Disk space not sufficient for a Replicate operation.\nAborting."},
+        {IDS_REPLICATE_OUTSIDE_BASE, "The new project's folder would lie outside the projects folder."},
     };
     return table;
 }

@@ -67,6 +67,9 @@ enum AppStringId {
     IDS_BACKUP_NAME_UNSTORABLE = 62101,
     IDS_BACKUP_DRIVE_UNUSABLE = 62102,
     IDS_BACKUP_DATABASE_EMPTY = 62103,
+    // Project copy.
+    IDS_REPLICATE_NO_SPACE = 62110,
+    IDS_REPLICATE_OUTSIDE_BASE = 62111,
 };
 
 const platform::StringTable& appStrings();

@@ -87,6 +87,7 @@ struct NoticeRecorder : IProjectObserver, IProgressObserver {
 
     void ProjectListReloaded() override { notices << QStringLiteral("projects reloaded"); }
     void ProjectAdded(const QString& name) override { notices << "project added " + name; }
+    void ProjectNetworksAdded(const QString& name) override { notices << "project networks added " + name; }
     void ProjectDeleted(const QString& name) override { notices << "project deleted " + name; }
     void ProjectOpened(const QString& name) override { notices << "project opened " + name; }
     void ProjectClosed(const QString& name) override { notices << "project closed " + name; }

@@ -77,3 +77,11 @@ LUMETRA_EXPORT int CheckIfNodeConfiguredInKP(ControllerData controller, int engi
         callback(pair[0].toString(), std::uint32_t(pair[1].toInt()));
     return 1;
 }
+
+// Writes one marker line into the report it is handed, and leaves the stream open.
+LUMETRA_EXPORT void DocumentController(ControllerData controller, int engineeringUnits, FILE* report)
+{
+    record({{"export", "DocumentController"}, {"record", fields(controller)}, {"units", engineeringUnits}});
+    if (report)
+        std::fprintf(report, "[%s section of %s]\n", TEST_PLUGIN_NAME, controller.Controller_Name.toUtf8().constData());
+}

@@ -1,0 +1,265 @@
+// The project documentation report: the project's own section and, per selected network, its
+// network, subnet, controller and binding sections, then the plug-ins' sections of the selected
+// controllers. Every name and label goes out as an argument of a fixed format, never as a format.
+#include "CCorvexGenericDatabase.h"
+#include "CCorvexProjectDatabase.h"
+#include "CDBException.h"
+#include "CProject.h"
+#include "CReportWriter.h"
+#include "CWorkspace.h"
+#include "CatalogueRecords.h"
+#include "ControllerModels.h"
+#include "DatabaseUtility.h"
+#include "PluginCall.h"
+#include "PluginExports.h"
+#include "ProjectReport.h"
+#include "ProjectRecords.h"
+
+#include <QByteArray>
+#include <algorithm>
+#include <array>
+
+namespace {
+
+const QByteArray rule35(35, '-');
+const QByteArray rule76(76, '-');
+const QByteArray rule77(77, '-');
+
+// The types whose plug-in has a documentation export.
+constexpr std::array documentedTypes{ctype::DEZAD, ctype::VAVII, ctype::TKVFD, ctype::VN36A,    ctype::RIO,
+                                     ctype::Keypane, ctype::FCU, ctype::HYD,   ctype::UnitVent, ctype::CHC,
+                                     ctype::M5100, ctype::VN36C, ctype::M5170, ctype::Keypane2, ctype::Tidewire,
+                                     ctype::VN36B, ctype::K2410, ctype::VFD,   ctype::RUDE};
+
+QByteArray text(const QString& s)
+{
+    return s.toUtf8();
+}
+
+QByteArray number(int n)
+{
+    return QByteArray::number(n);
+}
+
+const char* configStateText(int state)
+{
+    switch (state) {
+    case 0:
+        return "NOT ASSIGNED";
+    case 1:
+        return "NOT COMMISSIONED";
+    case 2:
+        return "COMMISSIONED";
+    default:
+        return "";
+    }
+}
+
+CCorvexGenericDatabase* catalogue()
+{
+    CWorkspace* workspace = CWorkspace::Current();
+    return workspace ? workspace->GenericDatabase() : nullptr;
+}
+
+QString nvName(int controllerType, int nvIndex)
+{
+    CCorvexGenericDatabase* generic = catalogue();
+    if (!generic)
+        return {};
+    NetworkVariableDetails details;
+    details.Controller_TypeID = static_cast<unsigned char>(controllerType);
+    details.NV_Index = nvIndex;
+    generic->GetNVDetailsFromGenDBSUsingIndex(details);
+    return details.NV_Name;
+}
+
+} // namespace
+
+void GetControllerTypeNameFromGenericDB(int controllerType, QString& typeName)
+{
+    Controller_Details details;
+    if (CCorvexGenericDatabase* generic = catalogue())
+        generic->Get_controller_details(controllerType, details);
+    typeName = details.Type_Name;
+}
+
+bool HasDocumentationSection(int controllerType)
+{
+    return std::find(documentedTypes.begin(), documentedTypes.end(), controllerType) != documentedTypes.end();
+}
+
+int CProject::WriteReport(FILE* file, const DocumentSelection& selection)
+{
+    if (!file)
+        return 0;
+    WaitCursorScope wait;
+    std::fprintf(file, "%s", (rule35 + "\n").constData());
+    std::fprintf(file, "\t%s", "PROJECT Information\n");
+    std::fprintf(file, "%s", (rule35 + "\n\n").constData());
+    std::fprintf(file, "%s\t\t%s\n", "Project Name:", text(m_strName).constData());
+    std::fprintf(file, "%s\t\t%d Secs.\n", "Refresh time:", m_nRefreshTime);
+    std::fprintf(file, "%s\t%d Secs.\n", "Failure Detect time:", m_nFailureDetectTime);
+    std::fprintf(file, "%s\t\t%dHz\n", "Line Frequency:", m_nLineFrequency == 0 ? 50 : 60);
+    std::fprintf(file, "%s\t%s\n", "Engineering units:", m_nEngineeringUnits == 0 ? "ENGLISH" : "METRIC");
+
+    CCorvexProjectDatabase* db = m_pProjectDatabase.get();
+    int result = 1;
+    try {
+        for (const auto& entry : selection) {
+            if (!db)
+                break;
+            const QString& networkName = entry.first;
+            NetworkData network;
+            network.Network_ID = db->Get_NetworkID_From_Project_Database(networkName);
+            network.Network_Name = networkName;
+            if (!db->Get_Network(network)) {
+                const int id = network.Network_ID;
+                network = NetworkData{};
+                network.Network_ID = id;
+            }
+            network.Network_Name = networkName;
+            WriteNetworkReport(network, file);
+            if (network.No_Of_Subnets == 0)
+                continue;
+
+            std::fprintf(file, "%s", ("\n\n\t" + rule35 + "\n").constData());
+            std::fprintf(file, "\t\t%s", "SUBNET Information:\n");
+            std::fprintf(file, "%s", ("\t" + rule35 + "\n").constData());
+            // Only the first subnet is documented.
+            SubnetData subnet;
+            subnet.Network_ID = network.Network_ID;
+            subnet.Subnet_ID = 1;
+            if (db->Get_subnet(subnet))
+                WriteSubnetReport(subnet, file);
+
+            // Every controller and binding of the network, whatever controllers were selected.
+            QStringList controllers;
+            db->GetControllersInNetworkFromProjectDatabase(networkName, controllers);
+            if (controllers.isEmpty()) {
+                std::fprintf(file, "%s", ("\t" + rule35 + "\n").constData());
+                continue;
+            }
+            std::fprintf(file, "\n\t%s", rule77.constData());
+            std::fprintf(file, "\n\t\t  %s", "CONTROLLER Information:");
+            std::fprintf(file, "\n\t%s", (rule77 + "\n").constData());
+            std::fprintf(file, "\t  %-19s%s%s", "Name", "NeuronID           Type                    ", "Config. State");
+            std::fprintf(file, "\n\t%s", (rule77 + "\n").constData());
+            for (const QString& name : controllers) {
+                ControllerData controller;
+                db->GetControllerInfo(networkName, name, controller);
+                controller.Controller_Name = name;
+                WriteControllerReportLine(controller, file);
+            }
+
+            std::fprintf(file, "%s", ("\n\n\t" + rule76 + "\n").constData());
+            std::fprintf(file, "\t\t %s", "BINDING Information :");
+            std::fprintf(file, "%s", ("\n\t" + rule76 + "\n").constData());
+            WriteBindingReport(network.Network_ID, file);
+        }
+    } catch (const CDBException& error) {
+        ReportDatabaseError(error);
+        result = 0;
+    }
+    std::fprintf(file, "\n\t%s", (rule77 + "\n\n").constData());
+    return result;
+}
+
+void CProject::WriteNetworkReport(NetworkData network, FILE* file)
+{
+    const bool domain0 = network.Domain_0_Length != 0;
+    std::fprintf(file, "%s", ("\n\n\t" + rule35 + "\n").constData());
+    std::fprintf(file, "\t%s", "NETWORK Information:\n");
+    std::fprintf(file, "%s", ("\t" + rule35 + "\n").constData());
+    std::fprintf(file, "\n\t%s\t\t%s", "Network ID :", number(network.Network_ID).constData());
+    std::fprintf(file, "\n\t%s\t\t%s", "Network Name:", text(network.Network_Name).constData());
+    std::fprintf(file, "\n\t%s\t%s", "Network Telephone No:", text(network.Telephone_No).constData());
+    std::fprintf(file, "\n\t%s\t\t%s", "No. of Subnets:", number(network.No_Of_Subnets).constData());
+    std::fprintf(file, "\n\t%s:\t\t%d", "Domain ID", domain0 ? network.Domain_0_ID : network.Domain_1_ID);
+    std::fprintf(file, "\n\t%s:\t\t%d", "Domain Index", domain0 ? 0 : 1);
+}
+
+void CProject::WriteSubnetReport(SubnetData subnet, FILE* file)
+{
+    std::fprintf(file, "\n\t\t  %s\t\t%s", "Subnet ID :", number(subnet.Subnet_ID).constData());
+    std::fprintf(file, "\n\t\t  %s\t\t%s", "Network ID :", number(subnet.Network_ID).constData());
+    std::fprintf(file, "\n\t\t  %s\t\t%s", "Subnet Name :", text(subnet.Subnet_Name).constData());
+    std::fprintf(file, "\n\t\t%s\t%s\n", "  No. of Controllers:", number(subnet.No_Of_Controllers).constData());
+}
+
+void CProject::WriteControllerReportLine(ControllerData controller, FILE* file)
+{
+    QString typeName;
+    GetControllerTypeNameFromGenericDB(controller.Controller_Type, typeName);
+    const QByteArray neuronId = controller.Config_State == 0 ? QByteArray("NOT ASSIGNED") : text(controller.Neuron_ID);
+    std::fprintf(file, "\t%-19s", text(controller.Controller_Name).constData());
+    std::fprintf(file, "%-19s", neuronId.constData());
+    std::fprintf(file, "%-29s", text(typeName).constData());
+    std::fprintf(file, "%s\n", configStateText(controller.Config_State));
+}
+
+void CProject::WriteBindingReport(int networkId, FILE* file)
+{
+    platform::CReportWriter writer(file, 8, 80);
+    writer.WriteLabelValue(QStringLiteral("Source Controller") + ':' + QStringLiteral("Source NV"),
+                           QStringLiteral("Destination Controller") + ':' + QStringLiteral("Destination NV"), 1);
+    std::fprintf(file, "\n\t%s", (rule76 + "\n").constData());
+    if (!m_pProjectDatabase)
+        return;
+    std::vector<unsigned short> pairs;
+    m_pProjectDatabase->GetBoundNVPairs(networkId, pairs);
+    if (pairs.size() % 6 != 0)
+        return;
+    // One side of a binding: "controller:NV".
+    const auto bindingEnd = [&](size_t at) {
+        ControllerData controller;
+        controller.Controller_ID = static_cast<unsigned char>(pairs[at]);
+        controller.Network_ID = networkId;
+        controller.Subnet_ID = static_cast<unsigned char>(pairs[at + 1]);
+        m_pProjectDatabase->Get_controller(controller);
+        return controller.Controller_Name + ':' + nvName(controller.Controller_Type, pairs[at + 2]);
+    };
+    for (size_t at = 0; at < pairs.size(); at += 6) {
+        const QString output = bindingEnd(at);
+        const QString input = bindingEnd(at + 3);
+        writer.WriteLabelValue(output, input, 1);
+        std::fprintf(file, "\n");
+    }
+}
+
+int CProject::WriteControllerSections(FILE* file, DocumentSelection& selection)
+{
+    if (!file)
+        return 0;
+    std::fprintf(file, "\n%s\n", "");
+    CCorvexProjectDatabase* db = m_pProjectDatabase.get();
+    if (!db)
+        return 1;
+    for (auto& [networkName, list] : selection) {
+        const int networkId = db->Get_NetworkID_From_Project_Database(networkName);
+        if (!list) {
+            QStringList all;
+            db->GetControllersInNetworkFromProjectDatabase(networkId, all);
+            list = all;
+        }
+        if (list->isEmpty())
+            continue;
+        std::fprintf(file, "%s %s\n", "", text(networkName).constData());
+        for (const QString& name : *list) {
+            ControllerData controller;
+            db->GetControllerDetailsFromName(networkId, name, controller);
+            if (!HasDocumentationSection(controller.Controller_Type)) {
+                std::fprintf(file, "%s %s\n", "", text(name).constData());
+                continue;
+            }
+            pluginkit::PluginCall call = pluginkit::PluginCall::ForControllerType(controller.Controller_Type);
+            if (!call.Load())
+                return 0;
+            auto document = call.Resolve<DocumentControllerFn>(pluginexports::DocumentController);
+            if (!document)
+                return 0;
+            document(controller, m_nEngineeringUnits, file);
+            call.Free();
+        }
+    }
+    return 1;
+}
