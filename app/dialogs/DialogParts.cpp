@@ -27,8 +27,10 @@ ButtonRow MakeButtonRow(QDialog* dialog, int okId, int helpId, QDialogButtonBox:
     row.ok->setDefault(true);
     row.cancel = row.box->addButton(cancelText, QDialogButtonBox::RejectRole);
     row.cancel->setObjectName(QStringLiteral("2"));
-    row.help = row.box->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
-    row.help->setObjectName(QString::number(helpId));
+    if (helpId > 0) {
+        row.help = row.box->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
+        row.help->setObjectName(QString::number(helpId));
+    }
     return row;
 }
 

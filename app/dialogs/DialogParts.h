@@ -22,7 +22,7 @@ struct ButtonRow {
     QPushButton* cancel = nullptr;
     QPushButton* help = nullptr;
 };
-// OK, Cancel and Help under their control ids; nothing is connected.
+// OK, Cancel and Help under their control ids (no Help for a help id of 0); nothing is connected.
 ButtonRow MakeButtonRow(QDialog* dialog, int okId = 1, int helpId = 1036,
                         QDialogButtonBox::ButtonRole okRole = QDialogButtonBox::ActionRole,
                         const QString& okText = QStringLiteral("OK"),
