@@ -41,6 +41,13 @@ QByteArray number(int n)
     return QByteArray::number(n);
 }
 
+// The text filled with blanks to width characters (not bytes: a name may hold letters outside
+// ASCII); a longer text is written whole.
+QByteArray column(const QString& s, int width)
+{
+    return s.leftJustified(width, QLatin1Char(' '), false).toUtf8();
+}
+
 const char* configStateText(int state)
 {
     switch (state) {
@@ -190,10 +197,10 @@ void CProject::WriteControllerReportLine(ControllerData controller, FILE* file)
 {
     QString typeName;
     GetControllerTypeNameFromGenericDB(controller.Controller_Type, typeName);
-    const QByteArray neuronId = controller.Config_State == 0 ? QByteArray("NOT ASSIGNED") : text(controller.Neuron_ID);
-    std::fprintf(file, "\t%-19s", text(controller.Controller_Name).constData());
-    std::fprintf(file, "%-19s", neuronId.constData());
-    std::fprintf(file, "%-29s", text(typeName).constData());
+    const QString neuronId = controller.Config_State == 0 ? QStringLiteral("NOT ASSIGNED") : controller.Neuron_ID;
+    std::fprintf(file, "\t%s", column(controller.Controller_Name, 19).constData());
+    std::fprintf(file, "%s", column(neuronId, 19).constData());
+    std::fprintf(file, "%s", column(typeName, 29).constData());
     std::fprintf(file, "%s\n", configStateText(controller.Config_State));
 }
 

@@ -126,6 +126,21 @@ TEST_F(ProjectReport, ANetworkSelectedWithOneControllerListsAllItsControllersAnd
     EXPECT_EQ(Finish(), projectSection("Plant1", "50Hz", "ENGLISH") + network + subnet + controllers + bindings + closingRule);
 }
 
+TEST_F(ProjectReport, ControllerColumnsAreCountedInCharacters)
+{
+    ASSERT_NE(Create("Plant1"), nullptr);
+    ControllerData controller;
+    controller.Controller_Name = QString::fromUtf8("K\u00c4LTE_\u00dc1");
+    controller.Neuron_ID = "04A1B2C3D4E5";
+    controller.Controller_Type = ctype::FCU;
+    controller.Config_State = 7;
+    Current()->WriteControllerReportLine(controller, Open());
+    EXPECT_EQ(Finish(), QString::fromUtf8("\tK\u00c4LTE_\u00dc1" + QByteArray(11, ' ') + "04A1B2C3D4E5       FCU" +
+                                          QByteArray(26, ' ') + "\n")
+                            .toUtf8())
+        << "a state outside the three has no text";
+}
+
 TEST_F(ProjectReport, NetworksWithoutSubnetsOrControllersEndEarly)
 {
     ASSERT_NE(Create("Plant1"), nullptr);
