@@ -4,11 +4,10 @@
 
 #include "CCorvexProjectDatabase.h"
 #include "CController.h"
-#include "CNVUtility.h"
+#include "ControllerFileVariable.h"
 #include "CProject.h"
 #include "CWorkspace.h"
 #include "ControllerModels.h"
-#include "ProjectDatabaseCalls.h"
 
 #include <QStringList>
 #include <functional>
@@ -58,57 +57,6 @@ const std::vector<FileVariableFields>& vn36cFields()
     return table;
 }
 
-// One file variable of one controller, decoded; stored again by Store.
-class FileVariable {
-public:
-    FileVariable(CCorvexProjectDatabase& db, const ControllerData& controller, const QString& name)
-        : m_db(db), m_controller(controller), m_name(name)
-    {
-        QString image;
-        if (!db.GetFVDataFromProjDbs(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID, m_name,
-                                     image) ||
-            image.isEmpty())
-            return;
-        const QByteArray hex = image.toLatin1();
-        m_loaded = m_codec.InitFV(std::uint8_t(controller.Controller_Type), m_name, hex.constData(),
-                                  int(hex.size() / 2)) != 0;
-    }
-    bool Loaded() const { return m_loaded; }
-    bool SetDomainBit(const QString& fieldName, std::uint8_t bit)
-    {
-        QString field = fieldName;
-        unsigned char value = 0;
-        if (!m_codec.GetIntFieldType(field, &value))
-            return false;
-        return m_codec.SetIntFieldType(field, std::uint8_t((value & 0x7F) | bit)) != 0;
-    }
-    bool GetWord(const QString& fieldName, unsigned short& value)
-    {
-        QString field = fieldName;
-        return m_codec.GetLongFieldType(field, &value) != 0;
-    }
-    bool SetWord(const QString& fieldName, unsigned short value)
-    {
-        QString field = fieldName;
-        return m_codec.SetLongFieldType(field, value) != 0;
-    }
-    bool Store()
-    {
-        QString result;
-        if (!m_codec.GetFVResult(result))
-            return false;
-        return dbcalls::SetFVDataInProjDbs(m_db, m_controller.Network_ID, m_controller.Subnet_ID,
-                                           m_controller.Controller_ID, m_name, result) != 0;
-    }
-
-private:
-    CCorvexProjectDatabase& m_db;
-    ControllerData m_controller;
-    QString m_name;
-    CNVUtility m_codec;
-    bool m_loaded = false;
-};
-
 std::uint8_t domainBit(int domainIndex)
 {
     return domainIndex == 1 ? 0x80 : 0x00;
@@ -145,7 +93,7 @@ void repairModel(CCorvexProjectDatabase& db, int networkId, int type, const std:
     const std::uint8_t bit = domainBit(domainIndex);
     forEachControllerOfType(db, networkId, type, false, [&](const ControllerData& controller) {
         for (const FileVariableFields& entry : table) {
-            FileVariable fv(db, controller, entry.fileVariable);
+            ControllerFileVariable fv(db, controller, entry.fileVariable);
             if (!fv.Loaded())
                 continue;
             for (const QString& field : entry.fields)
@@ -182,7 +130,7 @@ void CNetwork::UpdateDomainIndexInKP2Config(int domainIndex)
     const std::uint8_t bit = domainBit(domainIndex);
     // Every step counts here: the first failure ends the whole repair.
     auto rewrite = [&](const ControllerData& controller, const QString& name, const QStringList& fields) {
-        FileVariable fv(*db, controller, name);
+        ControllerFileVariable fv(*db, controller, name);
         if (!fv.Loaded())
             return false;
         for (const QString& field : fields)
@@ -191,7 +139,7 @@ void CNetwork::UpdateDomainIndexInKP2Config(int domainIndex)
         return fv.Store();
     };
     forEachControllerOfType(*db, m_nNetworkID, ctype::Keypane2, true, [&](const ControllerData& controller) {
-        FileVariable count(*db, controller, QStringLiteral("_nciNumPDL"));
+        ControllerFileVariable count(*db, controller, QStringLiteral("_nciNumPDL"));
         unsigned short devices = 0;
         if (!count.Loaded() || !count.GetWord(QStringLiteral("nciNumPDL"), devices))
             return false;
@@ -229,7 +177,7 @@ void CNetwork::PushSiteIdIntoBuildingManagers()
         ControllerData record;
         if (!db->GetControllerDetailsFromName(m_nNetworkID, name, record))
             continue;
-        FileVariable fv(*db, record, QStringLiteral("Dial_mysite_Config"));
+        ControllerFileVariable fv(*db, record, QStringLiteral("Dial_mysite_Config"));
         if (fv.Loaded() && fv.SetWord(QStringLiteral("Site_id"), std::uint16_t(m_nSiteID)))
             fv.Store();
         if (record.Config_State == 2) {

@@ -4,6 +4,7 @@
 #include "ProjectReport.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdio>
 #include <functional>
 #include <list>
@@ -108,6 +109,23 @@ public:
     // told); the report then ends there.
     int WriteControllerSections(FILE* file, DocumentSelection& selection);
 
+    // --- Name lists of extension records (app/repair/): each reads and writes through this
+    // project's own database object, so the library's project pointer is neither needed nor moved;
+    // they work on any open project, in a restore or after an upload. Mode (low 16 bits): 1 replaces the stored
+    // lists, 2 merges with them, keeping the user's unit choices.
+    // The VN36A's four lists (101, 110, 108, 109) from its file variables; 0, with nothing stored,
+    // when its "User_Attribute_Name_Table" cannot be read or decoded.
+    int RebuildVN36AExtensionRecords(const ControllerData& controller, int mode);
+    // Stores the list merged with the stored one of that type: an entry whose native unit (last
+    // field) is unchanged takes only the new name. 0, nothing stored, when the lengths differ.
+    int MergeExtensionRecordList(int networkId, unsigned char subnetId, unsigned char controllerId, short type,
+                                 const QStringList& entries);
+    // The VN36C's seven lists, merged; 1 when every part gave 1.
+    int RebuildVN36CExtensionRecords(const ControllerData& controller);
+    int RebuildNameUnitExtensionRecord(const ControllerData& controller, int type, int mode);
+    int RebuildVN36CLoopRecords(const ControllerData& controller, int mode);
+    int RebuildVN36CDigitalInputRecords(const ControllerData& controller);
+
 private:
     friend class CWorkspace;
     // Points the data source "PROJECT" at the file and opens it; 0 when it did not open.
@@ -116,6 +134,8 @@ private:
     int BackupSingleSet(QFile& database, const QString& dataFilePath, const QString& headerPath, const DriveInfo& drive);
     int BackupVolumeSet(QFile& database, const QString& dataFilePath, const QString& headerPath,
                         const std::function<void()>& progressMade);
+    // Stores a name list as mode says (1 replace, 2 merge, other nothing); what storing gave.
+    int StoreNameList(const ControllerData& controller, short type, const QStringList& entries, int mode);
     // Tells the workspace's observers.
     template <class Notice> void Notify(Notice&& notice) const;
 

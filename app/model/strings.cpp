@@ -91,6 +91,11 @@ const platform::StringTable& appStrings()
         {IDS_BACKUP_DATABASE_EMPTY, "The project database file is empty, Aborting the operation"},
         {IDS_REPLICATE_NO_SPACE, "Disk space not sufficient for a Replicate operation.\nAborting."},
         {IDS_REPLICATE_OUTSIDE_BASE, "The new project's folder would lie outside the projects folder."},
+        {IDS_UPGRADING_OLD_DATABASE, "Upgrading the database from old version to new version. Please wait..."},
+        {IDS_VN36C_ANALOG_INPUT_FIELD, "Analog_Input_"},
+        {IDS_VN36C_MATH_FUNCTION_FIELD, "Math_Function_"},
+        {IDS_VN36C_SETPOINT_FIELD, "Setpoint_"},
+        {IDS_VN36C_LOOP_NAME_FIELD, "FlexibleControlLoopName_"},
     };
     return table;
 }

@@ -70,6 +70,12 @@ enum AppStringId {
     // Project copy.
     IDS_REPLICATE_NO_SPACE = 62110,
     IDS_REPLICATE_OUTSIDE_BASE = 62111,
+    // Restore steps.
+    IDS_UPGRADING_OLD_DATABASE = 61448,
+    IDS_VN36C_ANALOG_INPUT_FIELD = 61433,
+    IDS_VN36C_MATH_FUNCTION_FIELD = 61434,
+    IDS_VN36C_SETPOINT_FIELD = 61435,
+    IDS_VN36C_LOOP_NAME_FIELD = 61436,
 };
 
 const platform::StringTable& appStrings();

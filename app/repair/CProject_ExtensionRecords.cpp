@@ -1,0 +1,325 @@
+// The name lists that the VN36A and VN36C plug-ins, monitoring and the log viewer read from the
+// extension records, rebuilt from the controller's file variables. A merge keeps the user's unit
+// choices of every point whose native unit is still the same.
+#include "CProject.h"
+
+#include "CCorvexProjectDatabase.h"
+#include "CEngineeringUnit.h"
+#include "ControllerFileVariable.h"
+#include "ProjectRecords.h"
+#include "strings.h"
+
+#include <QStringList>
+#include <array>
+
+namespace {
+
+constexpr int kReplace = 1;
+constexpr int kMerge = 2;
+constexpr int kNoUnit = 95;
+constexpr int kDigitalMeasure = 251;
+constexpr int kUnassignedType = 50;
+
+constexpr short kVN36AAnalogInputs = 101;
+constexpr short kVN36ALogicFunctions = 108;
+constexpr short kVN36ALoops = 109;
+constexpr short kVN36ADigitalInputs = 110;
+constexpr short kVN36CDigitalInputs = 208;
+
+const QString kUserAttributes = QStringLiteral("User_Attribute_Name_Table");
+const QString kObjectNames = QStringLiteral("Object_Name_Table");
+const QString kNotAssigned = QStringLiteral("Not Assigned");
+
+// The name-and-unit lists of a VN36C read from "User_Attribute_Name_Table".
+struct NameUnitList {
+    int type;
+    int fieldPrefixId;
+    int count;
+    int unitOffset; // unit of point n in "EUI_" + (n + unitOffset)
+};
+constexpr NameUnitList kVN36CNameUnitLists[] = {
+    {200, IDS_VN36C_ANALOG_INPUT_FIELD, 8, 0},
+    {202, IDS_VN36C_SETPOINT_FIELD, 40, 90},
+    {203, IDS_VN36C_MATH_FUNCTION_FIELD, 30, 60},
+};
+
+// The VN36C loop lists and the unit field of "Flexible_Loop_Config" + n each takes.
+struct LoopList {
+    short type;
+    const char* unitField;
+};
+constexpr std::array<LoopList, 3> kVN36CLoopLists{{
+    {207, "EUIndexControlAI"},
+    {209, "EUIndexResetAI"},
+    {210, "EUIndexRecoveryAI"},
+}};
+
+QString Numbered(const QString& prefix, int n)
+{
+    return prefix + QString::number(n);
+}
+
+QString TextOr(ControllerFileVariable& fv, const QString& field, const QString& fallback)
+{
+    QString text;
+    return fv.GetText(field, text) && !text.isEmpty() ? text : fallback;
+}
+
+// An unreadable image or a field the layout lacks is no unit.
+int UnitOf(ControllerFileVariable& fv, const QString& field)
+{
+    std::uint8_t unit = kNoUnit;
+    fv.GetByte(field, unit);
+    return unit;
+}
+
+// The text after the last "~" (the whole entry when it has none).
+QString LastField(const QString& entry)
+{
+    return entry.mid(entry.lastIndexOf(QLatin1Char('~')) + 1);
+}
+
+// A unit's measurement type as a list entry names it.
+struct UnitType {
+    QString name;
+    bool unassigned = false;
+    int nativeUnit = kNoUnit;
+};
+
+UnitType TypeOfUnit(CEngineeringUnit& units, int unit)
+{
+    const int type = units.GetUnitType(std::uint8_t(unit));
+    UnitType result;
+    result.name = units.GetTypeName(type);
+    // The units catalogue calls the type of no unit "Unassigned", the lists' readers "Not Assigned":
+    // the type number decides.
+    result.unassigned = type == kUnassignedType || result.name == kNotAssigned;
+    QString nativeName;
+    units.GetDefaultNativeUnit(unit, nativeName, result.nativeUnit);
+    return result;
+}
+
+// Logic functions and loops: a unit of no known type is no unit.
+UnitType TypeOrNoUnit(CEngineeringUnit& units, int unit)
+{
+    UnitType type = TypeOfUnit(units, unit);
+    if (!type.name.isEmpty())
+        return type;
+    type = TypeOfUnit(units, kNoUnit);
+    type.name = kNotAssigned;
+    type.unassigned = true;
+    return type;
+}
+
+QString NameUnitEntry(const QString& name, const UnitType& type)
+{
+    return name + QLatin1Char('~') + type.name + (type.unassigned ? QStringLiteral("~95~95~") : QStringLiteral("~-1~-1~"))
+           + QString::number(type.nativeUnit);
+}
+
+QString CodeEntry(const QString& name, int code)
+{
+    return QStringLiteral("%1~%2").arg(name, QString::number(code));
+}
+
+QStringList StoredList(CCorvexProjectDatabase& db, int networkId, unsigned char subnetId, unsigned char controllerId,
+                       short type)
+{
+    QStringList stored;
+    // A stored text that does not split into entries counts as none.
+    if (!db.GetExtensionRecord(networkId, subnetId, controllerId, type, stored, 0, 0))
+        stored.clear();
+    return stored;
+}
+
+int StoreList(CCorvexProjectDatabase& db, int networkId, unsigned char subnetId, unsigned char controllerId,
+              short type, const QStringList& entries)
+{
+    QStringList items = entries;
+    return db.AddExtensionRecord(networkId, subnetId, controllerId, type, items, QStringLiteral(":"), 0, 0);
+}
+
+} // namespace
+
+int CProject::StoreNameList(const ControllerData& controller, short type, const QStringList& entries, int mode)
+{
+    switch (mode & 0xFFFF) {
+    case kReplace:
+        return StoreList(*m_pProjectDatabase, controller.Network_ID, controller.Subnet_ID, controller.Controller_ID, type,
+                         entries);
+    case kMerge:
+        return MergeExtensionRecordList(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID, type,
+                                        entries);
+    default:
+        return 0;
+    }
+}
+
+int CProject::MergeExtensionRecordList(int networkId, unsigned char subnetId, unsigned char controllerId, short type,
+                                       const QStringList& entries)
+{
+    if (!m_pProjectDatabase)
+        return 0;
+    CCorvexProjectDatabase& db = *m_pProjectDatabase;
+    const QStringList stored = StoredList(db, networkId, subnetId, controllerId, type);
+    if (stored.isEmpty())
+        return StoreList(db, networkId, subnetId, controllerId, type, entries);
+    if (stored.size() != entries.size())
+        return 0;
+    QStringList merged;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const QString& old = stored[i];
+        const QString& fresh = entries[i];
+        if (LastField(old) != LastField(fresh)) {
+            merged << fresh;
+            continue;
+        }
+        const qsizetype oldName = old.indexOf(QLatin1Char('~'));
+        merged << QStringLiteral("%1~%2").arg(fresh.section(QLatin1Char('~'), 0, 0),
+                                             oldName < 0 ? QString() : old.mid(oldName + 1));
+    }
+    return StoreList(db, networkId, subnetId, controllerId, type, merged);
+}
+
+int CProject::RebuildVN36AExtensionRecords(const ControllerData& controller, int mode)
+{
+    if (!m_pProjectDatabase)
+        return 0;
+    CCorvexProjectDatabase& db = *m_pProjectDatabase;
+    ControllerFileVariable names(db, controller, kUserAttributes);
+    if (!names.Loaded())
+        return 0;
+    CEngineeringUnit units;
+
+    QStringList analog;
+    for (int n = 1; n <= 8; ++n)
+        analog << NameUnitEntry(TextOr(names, Numbered(QStringLiteral("Analog_Input_"), n),
+                                       Numbered(QStringLiteral("Analog Input "), n)),
+                                TypeOfUnit(units, UnitOf(names, Numbered(QStringLiteral("EUI_"), n))));
+    StoreNameList(controller, kVN36AAnalogInputs, analog, mode);
+
+    QStringList digital;
+    for (int n = 1; n <= 4; ++n)
+        digital << CodeEntry(TextOr(names, Numbered(QStringLiteral("Digital_Input_"), n),
+                                    Numbered(QStringLiteral("Digital Input "), n)),
+                             UnitOf(names, Numbered(QStringLiteral("EUI_"), n + 8)));
+    StoreNameList(controller, kVN36ADigitalInputs, digital, kReplace);
+
+    QStringList logic;
+    for (int n = 1; n <= 8; ++n) {
+        ControllerFileVariable configuration(db, controller, Numbered(QStringLiteral("Logic_Configuration"), n));
+        short function = 0;
+        int unit = kNoUnit;
+        if (configuration.GetBits(QStringLiteral("LogicFunction"), function) && function == 1) {
+            unit = UnitOf(names, Numbered(QStringLiteral("EUI_"), n + 22));
+            if (unit == 0)
+                unit = kNoUnit;
+        }
+        logic << NameUnitEntry(TextOr(names, Numbered(QStringLiteral("Logic_Function_"), n),
+                                      Numbered(QStringLiteral("Logic Function "), n)),
+                               TypeOrNoUnit(units, unit));
+    }
+    StoreNameList(controller, kVN36ALogicFunctions, logic, mode);
+
+    ControllerFileVariable objects(db, controller, kObjectNames);
+    QStringList loops;
+    for (int n = 1; n <= 6; ++n) {
+        ControllerFileVariable loop(db, controller, Numbered(QStringLiteral("Flex_ThermSt_Config"), n));
+        loops << NameUnitEntry(TextOr(objects, Numbered(QStringLiteral("FTLoopName_"), n - 1), QString()),
+                               TypeOrNoUnit(units, UnitOf(loop, QStringLiteral("EU_index_control_ai"))));
+    }
+    StoreNameList(controller, kVN36ALoops, loops, mode);
+    return 1;
+}
+
+int CProject::RebuildVN36CExtensionRecords(const ControllerData& controller)
+{
+    // Every list is rebuilt; the result is that of the first part that failed.
+    int result = 1;
+    for (int type : {200, 203, 202})
+        result &= RebuildNameUnitExtensionRecord(controller, type, kMerge);
+    result &= RebuildVN36CLoopRecords(controller, kMerge);
+    result &= RebuildVN36CDigitalInputRecords(controller);
+    return result;
+}
+
+int CProject::RebuildNameUnitExtensionRecord(const ControllerData& controller, int type, int mode)
+{
+    if (!m_pProjectDatabase)
+        return 1;
+    const NameUnitList* list = nullptr;
+    for (const NameUnitList& candidate : kVN36CNameUnitLists)
+        if (candidate.type == type)
+            list = &candidate;
+    if (!list)
+        return 1;
+    ControllerFileVariable names(*m_pProjectDatabase, controller, kUserAttributes);
+    CEngineeringUnit units;
+    const QString prefix = LoadString(list->fieldPrefixId);
+    QStringList entries;
+    for (int n = 1; n <= list->count; ++n) {
+        const QString field = Numbered(prefix, n);
+        const QString name = TextOr(names, field, field);
+        const int unit = UnitOf(names, Numbered(QStringLiteral("EUI_"), n + list->unitOffset));
+        const UnitType unitType = TypeOfUnit(units, unit);
+        if (!unitType.unassigned && unit == kDigitalMeasure)
+            entries << name + QStringLiteral("~DIGITAL_MEASURE~251~251~251");
+        else
+            entries << NameUnitEntry(name, unitType);
+    }
+    StoreNameList(controller, short(type), entries, mode);
+    return 1;
+}
+
+int CProject::RebuildVN36CLoopRecords(const ControllerData& controller, int mode)
+{
+    if (!m_pProjectDatabase)
+        return 1;
+    CCorvexProjectDatabase& db = *m_pProjectDatabase;
+    ControllerFileVariable objects(db, controller, kObjectNames);
+    CEngineeringUnit units;
+    const QString prefix = LoadString(IDS_VN36C_LOOP_NAME_FIELD);
+    std::array<QStringList, kVN36CLoopLists.size()> lists;
+    for (int n = 1; n <= 10; ++n) {
+        const QString name = TextOr(objects, Numbered(prefix, n), Numbered(QStringLiteral("Control_Loop_"), n));
+        ControllerFileVariable loop(db, controller, Numbered(QStringLiteral("Flexible_Loop_Config"), n));
+        for (size_t k = 0; k < lists.size(); ++k)
+            lists[k] << NameUnitEntry(name, TypeOfUnit(units, UnitOf(loop, QLatin1String(kVN36CLoopLists[k].unitField))));
+    }
+    for (size_t k = 0; k < lists.size(); ++k)
+        StoreNameList(controller, kVN36CLoopLists[k].type, lists[k], mode);
+    return 1;
+}
+
+int CProject::RebuildVN36CDigitalInputRecords(const ControllerData& controller)
+{
+    if (!m_pProjectDatabase)
+        return 0;
+    CCorvexProjectDatabase& db = *m_pProjectDatabase;
+    ControllerFileVariable names(db, controller, kUserAttributes);
+    QStringList entries;
+    for (int n = 1; n <= 8; ++n) {
+        const QString field = Numbered(QStringLiteral("Digital_Input_"), n);
+        entries << CodeEntry(TextOr(names, field, field), UnitOf(names, Numbered(QStringLiteral("EUI_"), n + 8)));
+    }
+    const int networkId = controller.Network_ID;
+    const QStringList stored = StoredList(db, networkId, controller.Subnet_ID, controller.Controller_ID, kVN36CDigitalInputs);
+    if (stored.isEmpty())
+        return StoreList(db, networkId, controller.Subnet_ID, controller.Controller_ID, kVN36CDigitalInputs, entries);
+    if (stored.size() != entries.size())
+        return 0;
+    QStringList merged;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const QString storedCode = LastField(stored[i]);
+        const QString& fresh = entries[i];
+        // Codes 95 and 48 are no choice of the user's: the device's entry stands.
+        if (storedCode == QLatin1String("95") || storedCode == QLatin1String("48")) {
+            merged << fresh;
+            continue;
+        }
+        const QString freshCode = LastField(fresh);
+        merged << QStringLiteral("%1~%2").arg(fresh.left(fresh.lastIndexOf(QLatin1Char('~'))),
+                                             freshCode == QLatin1String("95") ? storedCode : freshCode);
+    }
+    return StoreList(db, networkId, controller.Subnet_ID, controller.Controller_ID, kVN36CDigitalInputs, merged);
+}

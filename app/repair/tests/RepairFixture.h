@@ -1,0 +1,218 @@
+#pragma once
+// What the tests of the restore steps share: a project of the test's own with one network and one
+// subnet, controllers and file-variable images written as rows, and the layouts of the VN36A and
+// VN36C file variables that the steps read, added by SQL to the test's private catalogue copies.
+#include "CCorvexDatabase.h"
+#include "ControllerModels.h"
+#include "ModelTestSupport.h"
+
+#include <QFileInfo>
+#include <QStringList>
+#include <vector>
+
+namespace repairtest {
+
+// A field of a layout: a text of size bytes, a byte (size 0), or a bit field of size bits.
+struct Field {
+    QString name;
+    int offset;
+    int size = 0;
+    bool bits = false;
+    int bitOffset = 0;
+};
+
+struct Layout {
+    int type;
+    QString fileVariable;
+    int length;
+    std::vector<Field> fields;
+};
+
+inline void AddNumbered(std::vector<Field>& fields, const QString& prefix, int first, int count, int offset, int size)
+{
+    for (int i = 0; i < count; ++i)
+        fields.push_back({prefix + QString::number(first + i), offset + i * std::max(size, 1), size});
+}
+
+inline const std::vector<Layout>& Layouts()
+{
+    static const std::vector<Layout> layouts = [] {
+        std::vector<Layout> all;
+        // VN36A: 8 analog inputs, 4 digital inputs, 8 logic functions, 2 analog outputs, units EUI_1-30.
+        Layout vn36a{ctype::VN36A, QStringLiteral("User_Attribute_Name_Table"), 382, {}};
+        AddNumbered(vn36a.fields, QStringLiteral("Analog_Input_"), 1, 8, 0, 16);
+        AddNumbered(vn36a.fields, QStringLiteral("Digital_Input_"), 1, 4, 128, 16);
+        AddNumbered(vn36a.fields, QStringLiteral("Logic_Function_"), 1, 8, 192, 16);
+        AddNumbered(vn36a.fields, QStringLiteral("Analog_Output_"), 1, 2, 320, 16);
+        AddNumbered(vn36a.fields, QStringLiteral("EUI_"), 1, 30, 352, 0);
+        all.push_back(vn36a);
+        Layout loops{ctype::VN36A, QStringLiteral("Object_Name_Table"), 96, {}};
+        AddNumbered(loops.fields, QStringLiteral("FTLoopName_"), 0, 6, 0, 16);
+        all.push_back(loops);
+        for (int n = 1; n <= 8; ++n)
+            all.push_back({ctype::VN36A, QStringLiteral("Logic_Configuration%1").arg(n), 4,
+                           {{QStringLiteral("LogicFunction"), 0, 4, true, 0}}});
+        for (int n = 1; n <= 6; ++n)
+            all.push_back({ctype::VN36A, QStringLiteral("Flex_ThermSt_Config%1").arg(n), 4,
+                           {{QStringLiteral("EU_index_control_ai"), 1}}});
+        // VN36C: 8 analog and 8 digital inputs, 30 math functions, 40 set points, units EUI_1-130.
+        Layout vn36c{ctype::VN36C, QStringLiteral("User_Attribute_Name_Table"), 1506, {}};
+        AddNumbered(vn36c.fields, QStringLiteral("Analog_Input_"), 1, 8, 0, 16);
+        AddNumbered(vn36c.fields, QStringLiteral("Digital_Input_"), 1, 8, 128, 16);
+        AddNumbered(vn36c.fields, QStringLiteral("Math_Function_"), 1, 30, 256, 16);
+        AddNumbered(vn36c.fields, QStringLiteral("Setpoint_"), 1, 40, 736, 16);
+        AddNumbered(vn36c.fields, QStringLiteral("EUI_"), 1, 130, 1376, 0);
+        all.push_back(vn36c);
+        Layout objects{ctype::VN36C, QStringLiteral("Object_Name_Table"), 800, {}};
+        AddNumbered(objects.fields, QStringLiteral("FlexibleControlLoopName_"), 1, 10, 0, 16);
+        all.push_back(objects);
+        for (int n = 1; n <= 10; ++n)
+            all.push_back({ctype::VN36C, QStringLiteral("Flexible_Loop_Config%1").arg(n), 24,
+                           {{QStringLiteral("EUIndexControlAI"), 20},
+                            {QStringLiteral("EUIndexResetAI"), 21},
+                            {QStringLiteral("EUIndexRecoveryAI"), 22}}});
+        return all;
+    }();
+    return layouts;
+}
+
+inline const Layout& LayoutOf(int type, const QString& fileVariable)
+{
+    for (const Layout& layout : Layouts())
+        if (layout.type == type && layout.fileVariable == fileVariable)
+            return layout;
+    ADD_FAILURE() << "no layout " << fileVariable.toStdString();
+    return Layouts().front();
+}
+
+// Replaces the layouts of the fixture's file variables in the catalogue of their type.
+inline void AddLayouts()
+{
+    for (int type : {ctype::VN36A, ctype::VN36C}) {
+        CCorvexDatabase catalogue;
+        ASSERT_EQ(catalogue.OpenFile(GetGenericDatabasePath(std::uint8_t(type))), 1) << type;
+        catalogue.BeginTransaction();
+        for (const Layout& layout : Layouts()) {
+            if (layout.type != type)
+                continue;
+            const QVariantList key{type, layout.fileVariable};
+            catalogue.ExecuteSQL("DELETE FROM \"Controller_Field\" WHERE \"Controller_Type_ID\" = ? AND \"NVName\" = ?", key);
+            catalogue.ExecuteSQL("DELETE FROM \"Controller_File_Variable_Info\" WHERE \"Type_ID\" = ? AND \"Name\" = ?", key);
+            catalogue.ExecuteSQL(
+                "DELETE FROM \"Controller_File_Variable_Data\" WHERE \"Controller_Type_ID\" = ? AND \"FileVarName\" = ?", key);
+            catalogue.ExecuteSQL("INSERT INTO \"Controller_File_Variable_Info\" (\"Type_ID\", \"Name\", \"FileIndex\", "
+                                 "\"Class\", \"No_Of_Elements\", \"FileVarLen\", \"CopyOrNotCopy\", \"Version\") "
+                                 "VALUES (?, ?, 4, 1, 1, ?, 1, '2.4')",
+                                 {type, layout.fileVariable, layout.length});
+            catalogue.ExecuteSQL("INSERT INTO \"Controller_File_Variable_Data\" (\"Controller_Type_ID\", \"FileVarName\", "
+                                 "\"FileVarData\") VALUES (?, ?, ?)",
+                                 {type, layout.fileVariable, QString(2 * layout.length, QLatin1Char('0'))});
+            for (const Field& field : layout.fields)
+                catalogue.ExecuteSQL("INSERT INTO \"Controller_Field\" (\"Controller_Type_ID\", \"NVName\", \"Field_Name\", "
+                                     "\"Byte_Offset\", \"BitFieldOffset\", \"Size\") VALUES (?, ?, ?, ?, ?, ?)",
+                                     {type, layout.fileVariable, field.name, field.offset, field.bitOffset, field.size});
+        }
+        catalogue.CommitTransaction();
+        catalogue.CloseConnection();
+    }
+}
+
+// An image of one of the fixture's file variables, written field by field.
+class Image {
+public:
+    Image(int type, const QString& fileVariable) : m_layout(LayoutOf(type, fileVariable)), m_bytes(m_layout.length, '\0') {}
+
+    Image& Text(const QString& field, const QString& text)
+    {
+        const Field& f = Find(field);
+        const QByteArray bytes = text.toLatin1().left(f.size);
+        m_bytes.replace(f.offset, f.size, bytes + QByteArray(f.size - bytes.size(), '\0'));
+        return *this;
+    }
+    Image& Byte(const QString& field, int value)
+    {
+        const Field& f = Find(field);
+        if (f.bits)
+            m_bytes[f.offset] = char((uchar(m_bytes[f.offset]) & ~(((1 << f.size) - 1) << f.bitOffset)) | (value << f.bitOffset));
+        else
+            m_bytes[f.offset] = char(value);
+        return *this;
+    }
+    QString Hex() const { return QString::fromLatin1(m_bytes.toHex()); }
+    const QString& Name() const { return m_layout.fileVariable; }
+
+private:
+    const Field& Find(const QString& field) const
+    {
+        for (const Field& f : m_layout.fields)
+            if (f.name == field)
+                return f;
+        ADD_FAILURE() << "no field " << field.toStdString();
+        return m_layout.fields.front();
+    }
+    const Layout& m_layout;
+    QByteArray m_bytes;
+};
+
+} // namespace repairtest
+
+// A project "Site" with network "Net" (subnet 1 "Floor"), made from the build's template, and the
+// fixture's layouts in the private catalogues.
+class RepairTest : public ModelTest {
+protected:
+    void SetUp() override
+    {
+        ModelTest::SetUp();
+        repairtest::AddLayouts();
+        m_project = Create(QStringLiteral("Site"));
+        ASSERT_NE(m_project, nullptr);
+        m_networkId = modeltest::StoreNetworkWithSubnet(*m_project, QStringLiteral("Net"), 1, QStringLiteral("Floor"), 0);
+    }
+
+    CCorvexProjectDatabase& Db() { return *m_project->ProjectDatabase(); }
+
+    // A controller row of subnet 1, read back as its record.
+    ControllerData AddController(int node, const QString& name, int type, int state = 1)
+    {
+        modeltest::AddControllerRow(Db(), m_networkId, 1, node, name, type, state);
+        ControllerData record;
+        EXPECT_EQ(Db().GetControllerDetailsFromName(m_networkId, name, record), 1);
+        return record;
+    }
+    // The image as the project keeps it: rows of 64 digits.
+    void StoreFV(const ControllerData& controller, const QString& name, const QString& hex)
+    {
+        for (qsizetype at = 0; at < hex.size(); at += 64)
+            Db().ExecuteSQL("INSERT INTO \"Controller_File_Variable_Data\" (\"Network_ID\", \"Subnet_ID\", "
+                            "\"Controller_ID\", \"Controller_Type_ID\", \"FileVarName\", \"FileVarData\") "
+                            "VALUES (?, ?, ?, ?, ?, ?)",
+                            {controller.Network_ID, int(controller.Subnet_ID), int(controller.Controller_ID),
+                             controller.Controller_Type, name, hex.mid(at, 64)});
+    }
+    void StoreFV(const ControllerData& controller, const repairtest::Image& image)
+    {
+        StoreFV(controller, image.Name(), image.Hex());
+    }
+    QString FV(const ControllerData& controller, const QString& name)
+    {
+        QString hex;
+        Db().GetFVDataFromProjDbs(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID, name, hex);
+        return hex;
+    }
+    // The stored name list of that type; empty when there is none.
+    QStringList List(const ControllerData& controller, short type)
+    {
+        QStringList entries;
+        Db().GetExtensionRecord(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID, type, entries, 0, 0);
+        return entries;
+    }
+    void StoreList(const ControllerData& controller, short type, QStringList entries)
+    {
+        ASSERT_EQ(Db().AddExtensionRecord(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID, type,
+                                          entries, QStringLiteral(":"), 0, 0),
+                  1);
+    }
+
+    CProject* m_project = nullptr;
+    int m_networkId = 0;
+};
