@@ -150,8 +150,15 @@ void CReferPointsDlg::FindImplicitReceivers(NetworkVariableDetails, NetworkVaria
     QStringList findings;
     for (const QString& sourceNode : sources) {
         const int node = sourceNode.toInt();
+        // The sender's name and point are the same for every member.
+        QString senderName, senderPoint;
         ControllerData sender;
-        const bool senderFound = controllerByNode(*db, network, subnet, node, sender);
+        if (controllerByNode(*db, network, subnet, node, sender)) {
+            int outputIndex = 0;
+            GetGroupOutputNVIndex(sender, group, selector, outputIndex);
+            senderName = sender.Controller_Name;
+            senderPoint = pointText(sender.Controller_Type, outputIndex);
+        }
         for (const CNVBindDetails& member : rows) {
             CNVBindDetails direct;
             direct.Network_ID = network;
@@ -164,13 +171,6 @@ void CReferPointsDlg::FindImplicitReceivers(NetworkVariableDetails, NetworkVaria
             ControllerData receiver;
             if (!controllerByNode(*db, network, member.Input_Subnet_ID, member.Input_Controller_ID, receiver))
                 continue;
-            int outputIndex = 0;
-            QString senderName, senderPoint;
-            if (senderFound) {
-                GetGroupOutputNVIndex(sender, group, selector, outputIndex);
-                senderName = sender.Controller_Name;
-                senderPoint = pointText(sender.Controller_Type, outputIndex);
-            }
             const QString line = QStringLiteral("%1:%2->%3:%4")
                                      .arg(senderName, senderPoint, receiver.Controller_Name,
                                           pointText(receiver.Controller_Type, member.Input_NV_Index));
