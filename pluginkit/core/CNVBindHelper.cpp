@@ -33,6 +33,34 @@ bool Known(short networkId, const QString& controllerName, const QString& nvName
     return m_pDLLGenDbsPtr && m_pDLLGenDbsPtr->GetNVDetailsFromGenDBS(nv);
 }
 
+// The two controllers as the project stores them: the addresses of an unbinding are the stored
+// ones, as the caller's records may be older than the project.
+struct StoredPair {
+    ControllerData source, destination;
+};
+
+StoredPair Stored(short networkId, const QString& source, const QString& destination)
+{
+    StoredPair stored;
+    m_pDLLProjDbsPtr->GetControllerDetailsFromName(networkId, source, stored.source);
+    m_pDLLProjDbsPtr->GetControllerDetailsFromName(networkId, destination, stored.destination);
+    return stored;
+}
+
+bool UnbindStored(short networkId, const StoredPair& stored, int sourceNVIndex, int destinationNVIndex)
+{
+    try {
+        CTransaction transaction(*m_pDLLProjDbsPtr);
+        CBinderDLL binder(networkId, CBinderDLL::kUnacknowledged, 0, 0);
+        return binder.DeleteaboundNV(stored.source.Controller_ID, stored.source.Subnet_ID, sourceNVIndex,
+                                     stored.destination.Controller_ID, stored.destination.Subnet_ID,
+                                     destinationNVIndex) &&
+               transaction.Commit();
+    } catch (const CDBException&) {
+        return false;
+    }
+}
+
 } // namespace
 
 CNVBindHelper::CNVBindHelper(short networkId, ControllerChangedCallback callback)
@@ -64,11 +92,9 @@ bool CNVBindHelper::UnbindByName(const QString& source, const QString& destinati
 {
     if (!m_pDLLProjDbsPtr)
         return false;
-    ControllerData storedSource, storedDestination;
-    m_pDLLProjDbsPtr->GetControllerDetailsFromName(m_nNetworkID, source, storedSource);
-    m_pDLLProjDbsPtr->GetControllerDetailsFromName(m_nNetworkID, destination, storedDestination);
-    return Unbind(source, destination, CatalogueIndex(storedSource.Controller_Type, sourceNV),
-                  CatalogueIndex(storedDestination.Controller_Type, destinationNV));
+    const StoredPair stored = Stored(m_nNetworkID, source, destination);
+    return UnbindStored(m_nNetworkID, stored, CatalogueIndex(stored.source.Controller_Type, sourceNV),
+                        CatalogueIndex(stored.destination.Controller_Type, destinationNV));
 }
 
 bool CNVBindHelper::Unbind(const QString& source, const QString& destination, int sourceNVIndex,
@@ -76,20 +102,7 @@ bool CNVBindHelper::Unbind(const QString& source, const QString& destination, in
 {
     if (!m_pDLLProjDbsPtr)
         return false;
-    try {
-        CTransaction transaction(*m_pDLLProjDbsPtr);
-        // The addresses are the stored ones: the caller's records may be older than the project.
-        ControllerData storedSource, storedDestination;
-        m_pDLLProjDbsPtr->GetControllerDetailsFromName(m_nNetworkID, source, storedSource);
-        m_pDLLProjDbsPtr->GetControllerDetailsFromName(m_nNetworkID, destination, storedDestination);
-        CBinderDLL binder(m_nNetworkID, CBinderDLL::kUnacknowledged, 0, 0);
-        return binder.DeleteaboundNV(storedSource.Controller_ID, storedSource.Subnet_ID, sourceNVIndex,
-                                     storedDestination.Controller_ID, storedDestination.Subnet_ID,
-                                     destinationNVIndex) &&
-               transaction.Commit();
-    } catch (const CDBException&) {
-        return false;
-    }
+    return UnbindStored(m_nNetworkID, Stored(m_nNetworkID, source, destination), sourceNVIndex, destinationNVIndex);
 }
 
 void CNVBindHelper::Report(const ControllerData& controller) const
