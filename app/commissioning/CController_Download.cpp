@@ -17,6 +17,7 @@
 #include "MessageBox.h"
 
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -85,6 +86,38 @@ int writeTime(CEchelonBusAddress& address, short nvIndex, const unsigned char va
     }
     if (!comm.NV_Update(address, selector, 0, 2, value)) {
         platform::MessageBox(text(commstr::UPDATE_NV_FAILED));
+        return 0;
+    }
+    return 1;
+}
+
+// Where the catalogue puts an FV of the model and version; none when it does not list the FV.
+struct FVPlace {
+    int fileIndex = 0;
+    int offset = 0;
+    int length = 0;
+    unsigned char fvClass = 0;
+};
+
+std::optional<FVPlace> fvPlace(std::uint8_t type, const QString& fvName, const QString& version)
+{
+    QString name = fvName;
+    FVPlace place;
+    if (!m_pDLLGenDbsPtr || !m_pDLLGenDbsPtr->GetFVInfoFromGenDbs(type, name, place.fileIndex, place.offset,
+                                                                  place.length, place.fvClass, version))
+        return std::nullopt;
+    return place;
+}
+
+int writeMemoryFile(const QString& fvName, const QString& image, CEchelonBusAddress& address, short directoryNV,
+                    const FVPlace& place)
+{
+    std::vector<unsigned char> bytes;
+    if (!decode(image, place.length, bytes))
+        return 0;
+    if (!CCommunication().WriteMemoryFile(address, directoryNV, short(place.fileIndex), place.offset,
+                                          short(place.length), 0, bytes.data())) {
+        platform::MessageBox(text(commstr::UNABLE_TO_WRITE) + fvName);
         return 0;
     }
     return 1;
@@ -227,27 +260,24 @@ int CController::WriteFileVariables(const QString& fvName, QString image, CEchel
                                     unsigned requestNV, unsigned positionNV, short statusNV, short directoryNV,
                                     int selectorsGiven)
 {
-    auto type = std::uint8_t(GetControllerType());
-    QString name = fvName;
-    int fileIndex = 0, offset = 0, length = 0;
-    unsigned char fvClass = 0;
-    if (!m_pDLLGenDbsPtr || !m_pDLLGenDbsPtr->GetFVInfoFromGenDbs(type, name, fileIndex, offset, length, fvClass,
-                                                                  m_strVersion))
+    const std::optional<FVPlace> place = fvPlace(std::uint8_t(GetControllerType()), fvName, m_strVersion);
+    if (!place)
         return 1;
-    if (fvClass == 2)
-        return WriteMemoryFileVariables(fvName, image, address, directoryNV);
-    if (fvClass != 1)
+    if (place->fvClass == 2)
+        return writeMemoryFile(fvName, image, address, directoryNV, *place);
+    if (place->fvClass != 1)
         return 1;
     std::vector<unsigned char> bytes;
-    if (!decode(image, length, bytes))
+    if (!decode(image, place->length, bytes))
         return 0;
     platform::clock().sleep(50);
     // Over the proxy connection to a VN36B the controller repeats the transfer itself.
     const bool once = comm::connectionState().backEnd == comm::kBackEndVN36B;
     for (int attempt = 0; attempt < kFileWriteAttempts; ++attempt) {
         const int result = CCommunication().Write_File_with_random_acsses(
-            address, requestNV, positionNV, statusNV, short(fileIndex), std::uint16_t(offset), std::uint16_t(length),
-            bytes.data(), std::uint8_t(GetControllerType()), m_nTransferFlag, selectorsGiven);
+            address, requestNV, positionNV, statusNV, short(place->fileIndex), std::uint16_t(place->offset),
+            std::uint16_t(place->length), bytes.data(), std::uint8_t(GetControllerType()), m_nTransferFlag,
+            selectorsGiven);
         if (result == 1)
             return 1;
         if (once)
@@ -264,22 +294,8 @@ int CController::WriteFileVariables(const QString& fvName, QString image, CEchel
 int CController::WriteMemoryFileVariables(const QString& fvName, QString image, CEchelonBusAddress& address,
                                           short directoryNV)
 {
-    auto type = std::uint8_t(GetControllerType());
-    QString name = fvName;
-    int fileIndex = 0, offset = 0, length = 0;
-    unsigned char fvClass = 0;
-    if (!m_pDLLGenDbsPtr || !m_pDLLGenDbsPtr->GetFVInfoFromGenDbs(type, name, fileIndex, offset, length, fvClass,
-                                                                  m_strVersion))
-        return 1;
-    std::vector<unsigned char> bytes;
-    if (!decode(image, length, bytes))
-        return 0;
-    if (!CCommunication().WriteMemoryFile(address, directoryNV, short(fileIndex), offset, short(length), 0,
-                                          bytes.data())) {
-        platform::MessageBox(text(commstr::UNABLE_TO_WRITE) + fvName);
-        return 0;
-    }
-    return 1;
+    const std::optional<FVPlace> place = fvPlace(std::uint8_t(GetControllerType()), fvName, m_strVersion);
+    return place ? writeMemoryFile(fvName, image, address, directoryNV, *place) : 1;
 }
 
 int CController::WriteFileIndex(CEchelonBusAddress& address, short requestNV, short statusNV, short inUseNV,
