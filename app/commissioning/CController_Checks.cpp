@@ -5,17 +5,21 @@
 #include "CCommunication.h"
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
-#include "CLogFile.h"
 #include "CNVUtility.h"
 #include "CProject.h"
 #include "CWorkspace.h"
 #include "CatalogueRecords.h"
 #include "Clock.h"
+#include "CommissioningSteps.h"
 #include "CommissioningStrings.h"
 #include "ControllerModels.h"
 #include "MessageBox.h"
 
 #include <cstring>
+
+using commsteps::ShowStep;
+using commsteps::text;
+using commsteps::Trace;
 
 namespace {
 
@@ -40,16 +44,6 @@ constexpr int kProgramIdLastByte = 20;
 constexpr unsigned char kReadOnlyRelative = 1;
 constexpr int kDeviceNameBytes = 18;
 
-QString text(const char* latin1)
-{
-    return QString::fromLatin1(latin1);
-}
-
-void stepText(const char* step)
-{
-    NotifyProgressObservers([&](IProgressObserver& observer) { observer.StepText(text(step)); });
-    WriteTraceLine(text(step));
-}
 
 int send(CEchelonBusAddress& address, NodeMode m)
 {
@@ -117,17 +111,17 @@ QString vav2ModelName(short model)
 
 int CController::CheckControllerNodeTypeNumber()
 {
-    WriteTraceLine(text(commstr::TRACE_NODE_TYPE_IN));
+    Trace(commstr::TRACE_NODE_TYPE_IN);
     CEchelonBusAddress address = NodeAddress();
     const int type = GetControllerType();
     unsigned char version[32] = {};
     if (type == ctype::VN36A) {
-        WriteTraceLine(text(commstr::TRACE_NODE_TYPE_LOOKUP));
+        Trace(commstr::TRACE_NODE_TYPE_LOOKUP);
         NetworkVariableDetails details;
         details.Controller_TypeID = std::uint8_t(type);
         details.NV_Name = QStringLiteral("nroPgmVer");
         if (!m_pDLLGenDbsPtr || !m_pDLLGenDbsPtr->GetNVDetailsFromGenDBS(details)) {
-            WriteTraceLine(text(commstr::TRACE_NODE_TYPE_LOOKUP_FAILED));
+            Trace(commstr::TRACE_NODE_TYPE_LOOKUP_FAILED);
             return 0;
         }
         if (!CCommunication().FetchNV(address, short(details.NV_Index), version)) {
@@ -145,7 +139,7 @@ int CController::CheckControllerNodeTypeNumber()
         platform::MessageBox(text(commstr::TYPE_MISMATCH));
         return 0;
     }
-    WriteTraceLine(text(commstr::TRACE_NODE_TYPE_OUT));
+    Trace(commstr::TRACE_NODE_TYPE_OUT);
     return 1;
 }
 
@@ -162,13 +156,13 @@ int CController::ReadApplicationVersion()
 int CController::CheckControllerModel(const QString& nvName, const QString& fieldName)
 {
     const int type = GetControllerType();
-    WriteTraceLine(text(commstr::TRACE_MODEL_BEFORE));
+    Trace(commstr::TRACE_MODEL_BEFORE);
     NetworkVariableDetails details;
     details.Controller_TypeID = std::uint8_t(type);
     details.NV_Name = nvName;
     if (m_pDLLGenDbsPtr)
         m_pDLLGenDbsPtr->GetNVDetailsFromGenDBS(details);
-    WriteTraceLine(text(commstr::TRACE_MODEL_AFTER));
+    Trace(commstr::TRACE_MODEL_AFTER);
 
     CEchelonBusAddress address = NodeAddress();
     unsigned char value[32] = {};
@@ -230,7 +224,7 @@ int CController::WriteDeviceName()
 int CController::SetControllerState(CEchelonBusAddress& address, int target, std::uint8_t /*type*/)
 {
     if (target == 1) {
-        stepText(commstr::STEP_APP_OFFLINE);
+        ShowStep(commstr::STEP_APP_OFFLINE);
         if (!send(address, kAppOffline))
             return 0;
         // An application off line shows as one of three states; the command goes on after the
@@ -238,16 +232,16 @@ int CController::SetControllerState(CEchelonBusAddress& address, int target, std
         pollFor(address, 15, [](int state) { return state == 6 || state == 0x0C || state == 0x8C; });
         if (!send(address, kMakeUnconfigured))
             return 0;
-        stepText(commstr::STEP_APP_UNCONFIG);
+        ShowStep(commstr::STEP_APP_UNCONFIG);
         pollFor(address, 5, [](int state) { return state == kUnconfigured; });
         return 1;
     }
     if (target == 2) {
-        stepText(commstr::STEP_CONFIG_ONLINE);
+        ShowStep(commstr::STEP_CONFIG_ONLINE);
         if (!send(address, kMakeConfigured))
             return 0;
         pollFor(address, 5, [](int state) { return state == kConfiguredOnline; });
-        stepText(commstr::STEP_APP_ONLINE);
+        ShowStep(commstr::STEP_APP_ONLINE);
         if (!send(address, kAppOnline))
             return 0;
         pollFor(address, 25, [](int state) { return state == kConfiguredOnline; });

@@ -5,13 +5,13 @@
 #include "CCommunication.h"
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
-#include "CLogFile.h"
 #include "CNVUtility.h"
 #include "CProject.h"
 #include "CWorkspace.h"
 #include "CatalogueRecords.h"
 #include "Clock.h"
 #include "CommState.h"
+#include "CommissioningSteps.h"
 #include "CommissioningStrings.h"
 #include "ControllerModels.h"
 #include "MessageBox.h"
@@ -26,21 +26,9 @@ constexpr int kNvBuffer = 32;
 constexpr int kFileWriteAttempts = 3;
 constexpr int kNameAttempts = 3;
 
-QString text(const char* latin1)
-{
-    return QString::fromLatin1(latin1);
-}
-
-void trace(const char* line)
-{
-    WriteTraceLine(text(line));
-}
-
-void stepAndLog(const char* line)
-{
-    NotifyProgressObservers([&](IProgressObserver& observer) { observer.StepText(text(line)); });
-    WriteTraceLine(text(line));
-}
+using commsteps::ShowStep;
+using commsteps::text;
+using commsteps::Trace;
 
 CCorvexProjectDatabase* projectDatabase()
 {
@@ -127,42 +115,42 @@ int writeMemoryFile(const QString& fvName, const QString& image, CEchelonBusAddr
 
 int CController::GetChangedNVsAndFVs(QStringList& names, QStringList& images, CEchelonBusAddress& address, int pass)
 {
-    trace(commstr::TRACE_CHANGED_START);
+    Trace(commstr::TRACE_CHANGED_START);
     names.clear();
     images.clear();
     CCorvexProjectDatabase* db = projectDatabase();
     if (pass == 2) {
-        trace(commstr::TRACE_CHANGED_FVS_START);
+        Trace(commstr::TRACE_CHANGED_FVS_START);
         if (db)
             db->GetChangedConfigFVs(GetNetworkID(), GetSubnetID(), GetNodeID(), names, images);
-        trace(commstr::TRACE_CHANGED_FVS_END);
+        Trace(commstr::TRACE_CHANGED_FVS_END);
         return 1;
     }
     if (pass == 1) {
-        trace(commstr::TRACE_TO_ONLINE_START);
+        Trace(commstr::TRACE_TO_ONLINE_START);
         if (!ChangeControllerStateToOnline(address, 0))
             return 0;
-        trace(commstr::TRACE_TO_ONLINE_END);
+        Trace(commstr::TRACE_TO_ONLINE_END);
         if (db)
             db->GetChangedOnlineConfigNVs(GetNetworkID(), GetSubnetID(), GetNodeID(), names, images);
-        trace(commstr::TRACE_CHANGED_ONLINE_END);
+        Trace(commstr::TRACE_CHANGED_ONLINE_END);
         return 1;
     }
     if (pass == 0) {
-        trace(commstr::TRACE_CHANGED_OFFLINE_START);
+        Trace(commstr::TRACE_CHANGED_OFFLINE_START);
         if (db)
             db->GetChangedOfflineConfigNVs(GetNetworkID(), GetSubnetID(), GetNodeID(), names, images);
-        trace(commstr::TRACE_CHANGED_OFFLINE_END);
+        Trace(commstr::TRACE_CHANGED_OFFLINE_END);
         if (!names.isEmpty() && !ChangeControllerStateToOnline(address, 1))
             return 0;
-        trace(commstr::TRACE_TO_ONLINE_END);
+        Trace(commstr::TRACE_TO_ONLINE_END);
     }
     return 1;
 }
 
 int CController::UpdateNetworkVariables(const QString& nvName, QString image, CEchelonBusAddress& address)
 {
-    trace(commstr::TRACE_NV_LOOKUP_BEFORE);
+    Trace(commstr::TRACE_NV_LOOKUP_BEFORE);
     NetworkVariableDetails details;
     details.Controller_TypeID = std::uint8_t(GetControllerType());
     details.NV_Name = nvName;
@@ -194,7 +182,7 @@ int CController::UpdateNetworkVariables(const QString& nvName, QString image, CE
         platform::MessageBox(text(commstr::FETCH_SELECTOR_FAILED));
         return 0;
     }
-    trace(commstr::TRACE_NV_LOOKUP_AFTER);
+    Trace(commstr::TRACE_NV_LOOKUP_AFTER);
     const int imageBytes = int(image.size() / 2);
     unsigned char value[kNvBuffer] = {};
     CNVUtility::convert_hex_to_byte(image.toLatin1().constData(), value, imageBytes);
@@ -347,11 +335,11 @@ int CController::WriteFileIndices()
             {3, 5118, commstr::STEP_READ_FILE_INDEX_3, commstr::STEP_WRITE_FILE_INDEX_3},
         };
         for (const Part& part : parts) {
-            stepAndLog(part.reading);
+            ShowStep(part.reading);
             if (!read(part.fileIndex, part.length, bytes))
                 return 0;
             renew();
-            stepAndLog(part.writing);
+            ShowStep(part.writing);
             if (!WriteFileIndex(address, 15, 13, inUse, short(part.fileIndex), 0, std::uint16_t(part.length),
                                 bytes.data(), m_wInUseToken))
                 return 0;
@@ -359,11 +347,11 @@ int CController::WriteFileIndices()
         }
         return 1;
     }
-    stepAndLog(commstr::STEP_READ_FILE_INDEX_1);
+    ShowStep(commstr::STEP_READ_FILE_INDEX_1);
     if (!read(1, 7714, bytes))
         return 0;
     renew();
-    stepAndLog(commstr::STEP_WRITE_FILE_INDEX_1);
+    ShowStep(commstr::STEP_WRITE_FILE_INDEX_1);
     // File 1 from byte 221 on: the start of the file is the controller's own.
     const int result = CCommunication().Write_File_with_random_acsses(address, 17, 16, 15, 1, 221, 7714, bytes.data(),
                                                                       std::uint8_t(type), 1, 0);
@@ -374,11 +362,11 @@ int CController::WriteFileIndices()
         return 0;
     }
     renew();
-    stepAndLog(commstr::STEP_READ_FILE_INDEX_8);
+    ShowStep(commstr::STEP_READ_FILE_INDEX_8);
     if (!read(8, 3303, bytes))
         return 0;
     renew();
-    stepAndLog(commstr::STEP_WRITE_FILE_INDEX_8);
+    ShowStep(commstr::STEP_WRITE_FILE_INDEX_8);
     if (!WriteFileIndex(address, 17, 15, inUse, 8, 0, 3303, bytes.data(), m_wInUseToken))
         return 0;
     renew();

@@ -7,7 +7,6 @@
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
 #include "CDomainTableEntry.h"
-#include "CLogFile.h"
 #include "CNVUtility.h"
 #include "CProject.h"
 #include "CWorkspace.h"
@@ -15,10 +14,14 @@
 #include "Clock.h"
 #include "CommState.h"
 #include "CommissioningPrompts.h"
+#include "CommissioningSteps.h"
 #include "CommissioningStrings.h"
 #include "MessageBox.h"
 
 #include <cstdlib>
+
+using commsteps::ShowStep;
+using commsteps::text;
 
 namespace {
 
@@ -27,18 +30,6 @@ constexpr int kUnboundWaitMs = 25;
 constexpr int kRenewAfterMs = 45000;
 constexpr int kUnboundAttempts = 3;
 constexpr unsigned char kNoAddressEntry = 15;
-
-QString text(const char* latin1)
-{
-    return QString::fromLatin1(latin1);
-}
-
-void step(const QString& text, bool log = false)
-{
-    NotifyProgressObservers([&](IProgressObserver& observer) { observer.StepText(text); });
-    if (log)
-        WriteTraceLine(text);
-}
 
 // Renews the in-use lock once 45 s have passed since the time noted.
 class LockRenewal {
@@ -111,9 +102,9 @@ int CController::UpdateSelectorTable(CEchelonBusAddress& address, std::uint8_t q
             // One command clears them all; a model without NVs has nothing to clear.
             if (!indexes.isEmpty()) {
                 const int last = int(indexes.size()) - 1;
-                step(text(commstr::STEP_CLEARING_SELECTORS).arg(0).arg(last));
+                ShowStep(text(commstr::STEP_CLEARING_SELECTORS).arg(0).arg(last), false);
                 if (!CCommunication().TidewireClearSelectors(address, 0, last)) {
-                    step(QString());
+                    ShowStep(QString(), false);
                     platform::MessageBox(text(commstr::CLEAR_SELECTORS_FAILED));
                     return 0;
                 }
@@ -130,7 +121,7 @@ int CController::UpdateSelectorTable(CEchelonBusAddress& address, std::uint8_t q
                     return 0;
                 }
                 platform::clock().sleep(kUnboundWaitMs);
-                step(text(commstr::STEP_SELECTOR_UNBOUND).arg(index));
+                ShowStep(text(commstr::STEP_SELECTOR_UNBOUND).arg(index), false);
                 bool written = false;
                 for (int attempt = 0; attempt < kUnboundAttempts && !written; ++attempt)
                     written = CCommunication().UpdateNV_Config(address, short(index), details.Direction,
@@ -138,7 +129,7 @@ int CController::UpdateSelectorTable(CEchelonBusAddress& address, std::uint8_t q
                                                                kNoAddressEntry) != 0;
                 if (written)
                     continue;
-                step(QString());
+                ShowStep(QString(), false);
                 const int answer = AskSelectorDownloadError(text(commstr::UNBOUND_SELECTOR_ERROR));
                 if (answer == 2)
                     return 0;
@@ -164,17 +155,17 @@ int CController::UpdateSelectorTable(CEchelonBusAddress& address, std::uint8_t q
         CNVUtility::convert_hex_to_byte(entries[i].toLatin1().constData(), entry, 3);
         platform::clock().sleep(kEntryWaitMs);
         const int index = nvIndexes[i].toInt();
-        step(text(commstr::STEP_BIND_SELECTOR).arg(index), true);
+        ShowStep(text(commstr::STEP_BIND_SELECTOR).arg(index), true);
         if (CCommunication().UpdateNV_Config(address, short(index), entry))
             continue;
-        step(QString());
+        ShowStep(QString(), false);
         boundFailed = true;
         if (AskSelectorDownloadError(text(commstr::BOUND_SELECTOR_ERROR)) == 2)
             break;
     }
     if (boundFailed) {
         platform::MessageBox(text(commstr::BIND_SELECTORS_FAILED));
-        step(text(commstr::BIND_SELECTORS_FAILED), true);
+        ShowStep(text(commstr::BIND_SELECTORS_FAILED), true);
     }
     if (wentOnAfterUnbound)
         return 2;
