@@ -2,7 +2,11 @@
 
 #include "AppCommands.h"
 #include "AppIcons.h"
+#include "CControllerPalette.h"
+#include "CController.h"
 #include "CNetwork.h"
+#include "CSubnet.h"
+#include "ControllerModels.h"
 #include "CProgressStatusBar.h"
 #include "CProject.h"
 #include "CProjectTree.h"
@@ -15,6 +19,7 @@
 #include "MessageBox.h"
 #include "NetworkConnect.h"
 #include "Settings.h"
+#include "ShellCommands.h"
 #include "strings.h"
 
 #include <QAction>
@@ -129,7 +134,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
     m_busy = false;
 
     // The main toolbar, filled by the toolbar modes.
-    m_toolBar = new QToolBar(QStringLiteral("Standard"), this);
+    m_toolBar = new CControllerPalette(QStringLiteral("Standard"), this);
     m_toolBar->setObjectName(QStringLiteral("MainToolBar"));
     m_toolBar->setIconSize(QSize(24, 24));
     m_toolBar->setMovable(true);
@@ -352,31 +357,86 @@ void CMainFrame::OnTreeDoubleClick(QTreeWidgetItem* item)
     UpdateCommandStates();
 }
 
+int CMainFrame::TreePopupFor(QTreeWidgetItem* item, QList<int>& removed)
+{
+    removed.clear();
+    // The root "Lumetra Projects" has no menu.
+    if (!item || item == m_tree->topLevelItem(0))
+        return 0;
+    m_tree->setCurrentItem(item);
+    CProject* project = CurrentProject();
+    CNetwork* connected = project ? project->ConnectedNetwork() : nullptr;
+    const QTreeWidgetItem* parent = item->parent();
+    const QTreeWidgetItem* grandparent = parent ? parent->parent() : nullptr;
+    auto isConnected = [connected](const QTreeWidgetItem* networkItem) {
+        return connected && networkItem && networkItem->text(0) == connected->GetName();
+    };
+    switch (item->data(0, KindRole).toInt()) {
+    case CProjectTree::Project: return IDR_POPUP_PROJECT;
+    case CProjectTree::Network:
+        if (!project || !parent || parent->text(0) != project->GetName())
+            return 0;
+        return isConnected(item) ? IDR_POPUP_CONNECTED_NETWORK : IDR_POPUP_NETWORK;
+    case CProjectTree::Subnet: return isConnected(parent) ? IDR_POPUP_CONNECTED_SUBNET : IDR_POPUP_SUBNET;
+    case CProjectTree::Controller: {
+        if (!isConnected(grandparent))
+            return IDR_POPUP_CONTROLLER;
+        // Interface controllers are neither monitored, un-assigned nor uploaded.
+        if (const CController* controller = FindInOpenNetwork(item->text(0)).second;
+            controller && IsInterfaceType(controller->GetControllerType()))
+            removed = {ID_MONITOR_TREE, ID_UNASSIGN_TREE, ID_UPLOAD_TREE};
+        return IDR_POPUP_CONNECTED_CONTROLLER;
+    }
+    case CProjectTree::PointGroupsFolder: return IDR_POPUP_POINT_GROUPS;
+    case CProjectTree::PointGroup:
+        return isConnected(grandparent) ? IDR_POPUP_CONNECTED_POINT_GROUP : IDR_POPUP_POINT_GROUP;
+    default: return 0;
+    }
+}
+
 QMenu* CMainFrame::TreeItemPopup(QTreeWidgetItem* item)
 {
-    if (!item)
-        return nullptr;
-    m_tree->setCurrentItem(item);
-    switch (item->data(0, KindRole).toInt()) {
-    case CProjectTree::Project: return PopupMenu(IDR_POPUP_PROJECT);
-    case CProjectTree::Network: return PopupMenu(IDR_POPUP_NETWORK);
-    case CProjectTree::Controller: return PopupMenu(IDR_POPUP_CONTROLLER);
-    case CProjectTree::Subnet: return PopupMenu(IDR_POPUP_SUBNET);
-    default: return nullptr;
-    }
+    QList<int> removed;
+    const int menuId = TreePopupFor(item, removed);
+    return menuId ? PreparePopup(menuId, removed) : nullptr;
+}
+
+void CMainFrame::TrackPopup(int menuId, const QPoint& globalPos, const QList<int>& removed)
+{
+    if (QMenu* menu = PreparePopup(menuId, removed))
+        menu->popup(globalPos);
 }
 
 void CMainFrame::ShowTreeContextMenu(const QPoint& globalPos, QTreeWidgetItem* item)
 {
+    // Disabled while a connection attempt runs: no menu at all.
     if (!m_tree->isEnabled())
         return;
     if (!item)
         item = m_tree->currentItem();
-    if (QMenu* menu = TreeItemPopup(item)) {
-        UpdateCommandStates();
+    if (QMenu* menu = TreeItemPopup(item))
         menu->popup(globalPos);
-    }
-    update();
+    m_projectBar->update();
+}
+
+bool CMainFrame::AnyControllerConfigured()
+{
+    if (CNetwork* network = CurrentNetwork())
+        for (CSubnet* subnet : network->Subnets())
+            for (CController* controller : subnet->Controllers())
+                if (controller->GetConfigState() != 0)
+                    return true;
+    return false;
+}
+
+bool CMainFrame::AnyControllerCommissioned()
+{
+    if (CNetwork* network = CurrentNetwork())
+        for (CSubnet* subnet : network->Subnets())
+            for (CController* controller : subnet->Controllers())
+                if (controller->GetConfigState() == 2)
+                    return true;
+    return false;
 }
 
 void CMainFrame::contextMenuEvent(QContextMenuEvent* event)

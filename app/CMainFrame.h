@@ -21,6 +21,7 @@
 #include <vector>
 
 class CController;
+class CControllerPalette;
 class CCorvexProjectDatabase;
 class CNetwork;
 class CProject;
@@ -61,7 +62,7 @@ public:
 
     QTreeWidget* TreeControl() const { return m_tree; }
     QDockWidget* ProjectBar() const { return m_projectBar; }
-    QToolBar* MainToolBar() const { return m_toolBar; }
+    CControllerPalette* MainToolBar() const { return m_toolBar; }
     CProgressStatusBar* StatusBar() const { return m_statusBar; }
 
     // The central view: the widget becomes the central widget; the view (may be null) is what the
@@ -100,7 +101,10 @@ public:
     // A command of a part of the shell: its action (none: disabled, whatever the rule says) and its
     // enabling rule (none: always, unless the frame is busy).
     void RegisterCommand(int id, Handler run, ContextRule rule = {});
-    enum class Preset { None, TreeSelection };
+    // What a dialog is opened on: nothing chosen, the tree's selected item, the network view's current
+    // controller or the open network, by name.
+    enum class Preset { None, TreeSelection, ViewController, OpenNetwork };
+    QString PresetText(Preset preset) const;
     // What a dialog is handed to work on: the current network with its project database or alone,
     // the open project or the workspace, whichever its constructor takes.
     struct DialogTargets {
@@ -111,7 +115,7 @@ public:
     };
     static DialogTargets CurrentTargets();
     // A command that opens the dialog with the frame as parent, handed its targets; a tree-selection
-    // preset hands it the selected item's text too. Without its targets the command does nothing.
+    // preset hands it the chosen name too. Without its targets the command does nothing.
     template <typename Dialog> void RegisterDialogCommand(int id, ContextRule rule, Preset preset = Preset::None);
     // A tree entry that asks the question and on Yes acts on the selection's text.
     void RegisterConfirmedTreeCommand(int id, int questionId, std::function<void(const QString& selection)> action,
@@ -129,10 +133,23 @@ public:
     void UpdateCommandStates();
     // The actions that issue the id in the current menu bar, toolbar and tree pop-ups.
     QList<QAction*> Actions(int id) const;
-    // The pop-up menus of the tree items: 152 project, 153 network, 154 controller, 155 subnet.
+    // The pop-up menus of the tree's items and of the network view (AppMenuId).
     QMenu* PopupMenu(int menuId) const;
-    // The pop-up the tree shows for an item (null for none); selects the item.
+    // The pop-up with the entries of the list taken out, the others back in, their states updated.
+    QMenu* PreparePopup(int menuId, const QList<int>& removed = {});
+    // The ids of the entries the pop-up shows now, in order.
+    QList<int> PopupEntries(int menuId) const;
+    // The pop-up the tree shows for an item, by its kind and whether it belongs to the connected
+    // network, and the entries taken out of it; 0 for none. Selects the item.
+    int TreePopupFor(QTreeWidgetItem* item, QList<int>& removed);
+    // That pop-up, prepared; null for none.
     QMenu* TreeItemPopup(QTreeWidgetItem* item);
+    // Shows the prepared pop-up at the screen point; the chosen entry comes back as a command.
+    void TrackPopup(int menuId, const QPoint& globalPos, const QList<int>& removed = {});
+
+    // Some controller of the open network is configured (state other than 0); commissioned (2).
+    static bool AnyControllerConfigured();
+    static bool AnyControllerCommissioned();
     // Whether the key sequence is one of the accelerators; the command it issues.
     int AcceleratorCommand(const QKeySequence& keys) const;
 
@@ -234,7 +251,7 @@ private:
     CWorkspace* m_pWorkspace = nullptr;
     QDockWidget* m_projectBar = nullptr;
     QTreeWidget* m_tree = nullptr;
-    QToolBar* m_toolBar = nullptr;
+    CControllerPalette* m_toolBar = nullptr;
     CProgressStatusBar* m_statusBar = nullptr;
     INetworkView* m_view = nullptr;
     // The installed network view, its link to the project tree and the page shown while it is empty.
@@ -269,7 +286,7 @@ template <typename Dialog> void CMainFrame::RegisterDialogCommand(int id, Contex
     RegisterCommand(
         id,
         [this, preset] {
-            const QString text = preset == Preset::TreeSelection ? TreeSelectionText() : QString();
+            const QString text = PresetText(preset);
             auto run = [this, &text](auto&... targets) {
                 if constexpr (std::is_constructible_v<Dialog, decltype(targets)..., QWidget*, QString>) {
                     Dialog dialog(targets..., this, text);

@@ -221,45 +221,167 @@ void CMainFrame::SetMainMenu(int menuId, bool withTraining)
 
 void CMainFrame::BuildTreePopups()
 {
-    const PopupDef project{"Project",
-                           {{ID_TREE_PROJECT_OPEN, "&Open..."},
-                            {ID_TREE_PROJECT_CLOSE, "&Close"},
-                            {ID_TREE_PROJECT_EDIT, "&Edit..."},
-                            {ID_TREE_PROJECT_DELETE, "&Delete"},
-                            {0, nullptr},
-                            {ID_TREE_PROJECT_NEW_NETWORK, "&New Network..."},
-                            {0, nullptr},
-                            {ID_PROJECT_BACKUP_TREE, "&Backup..."},
-                            {ID_PROJECT_RESTORE, "&Restore..."},
-                            {ID_PROJECT_REPLICATE, "Re&plicate..."}}};
-    const PopupDef network{"Network",
-                           {{ID_TREE_NETWORK_OPEN, "&Open..."},
-                            {ID_NETWORK_CLOSE, "&Close"},
-                            {ID_TREE_NETWORK_EDIT, "&Edit..."},
-                            {ID_TREE_NETWORK_DELETE, "&Delete"},
-                            {0, nullptr},
-                            {ID_TREE_SUBNET_ADD, "Add &Subnet..."},
-                            {ID_TREE_SUBNET_DELETE, "Delete Su&bnet..."},
-                            {ID_SUBNET_EDIT, "Edit S&ubnet..."},
-                            {0, nullptr},
-                            {ID_TREE_CONNECT, "Connec&t"},
-                            {ID_TREE_REFER_POINTS, "&Refer Points..."}}};
-    const PopupDef controller{"Controller",
-                              {{ID_TREE_CONTROLLER_APPLICATION, "&Application Selection..."},
-                               {ID_TREE_CONTROLLER_EDIT, "&Edit..."},
-                               {ID_TREE_CONTROLLER_DELETE, "&Delete"},
-                               {ID_TREE_CONTROLLER_REPLICATE, "&Replicate..."},
-                               {ID_TREE_CONTROLLER_GOTO, "&Go To"},
-                               {0, nullptr},
-                               {ID_TREE_RUDE_TO_TIDEWIRE, "Replace RUDE &with Tidewire"}}};
-    const PopupDef subnet{"Subnet",
-                          {{ID_TREE_SUBNET_EDIT, "&Edit..."},
-                           {ID_TREE_CONTROLLER_NEW, "&New Controller..."},
-                           {ID_TREE_SUBNET_DELETE_ITEM, "&Delete"}}};
-    m_popups.insert(IDR_POPUP_PROJECT, BuildPopup(project, this));
-    m_popups.insert(IDR_POPUP_NETWORK, BuildPopup(network, this));
-    m_popups.insert(IDR_POPUP_CONTROLLER, BuildPopup(controller, this));
-    m_popups.insert(IDR_POPUP_SUBNET, BuildPopup(subnet, this));
+    // Menu resources of one pop-up each: the tree's items and the network view's pages.
+    static const std::vector<std::pair<int, PopupDef>> popups{
+        {IDR_POPUP_PROJECT,
+         {"Project",
+          {{ID_TREE_PROJECT_OPEN, "&Open..."},
+           {ID_TREE_PROJECT_CLOSE, "&Close"},
+           {ID_TREE_PROJECT_EDIT, "&Edit..."},
+           {ID_TREE_PROJECT_DELETE, "&Delete"},
+           {0, nullptr},
+           {ID_TREE_PROJECT_NEW_NETWORK, "&New Network..."},
+           {0, nullptr},
+           {ID_PROJECT_BACKUP_TREE, "&Backup..."},
+           {ID_PROJECT_RESTORE, "&Restore..."},
+           {ID_PROJECT_REPLICATE, "Re&plicate..."}}}},
+        {IDR_POPUP_NETWORK,
+         {"Network",
+          {{ID_TREE_NETWORK_OPEN, "&Open..."},
+           {ID_NETWORK_CLOSE, "&Close"},
+           {ID_TREE_NETWORK_EDIT, "&Edit..."},
+           {ID_TREE_NETWORK_DELETE, "&Delete"},
+           {0, nullptr},
+           {ID_TREE_SUBNET_ADD, "Add &Subnet..."},
+           {ID_TREE_SUBNET_DELETE, "Delete Su&bnet..."},
+           {ID_SUBNET_EDIT, "Edit S&ubnet..."},
+           {0, nullptr},
+           {ID_TREE_CONNECT, "Connec&t"},
+           {ID_TREE_REFER_POINTS, "&Refer Points..."},
+           {ID_POINT_GROUP_TREE, "&Point Group..."}}}},
+        {IDR_POPUP_CONTROLLER,
+         {"Controller",
+          {{ID_TREE_CONTROLLER_APPLICATION, "&Application Selection..."},
+           {ID_TREE_CONTROLLER_EDIT, "&Edit..."},
+           {ID_TREE_CONTROLLER_DELETE, "&Delete"},
+           {ID_TREE_CONTROLLER_REPLICATE, "&Replicate..."},
+           {ID_TREE_CONTROLLER_GOTO, "&Go To"},
+           {0, nullptr},
+           {ID_TREE_RUDE_TO_TIDEWIRE, "Replace RUDE &with Tidewire"}}}},
+        {IDR_POPUP_SUBNET,
+         {"Subnet",
+          {{ID_TREE_SUBNET_EDIT, "&Edit..."},
+           {ID_TREE_CONTROLLER_NEW, "&New Controller..."},
+           {ID_TREE_SUBNET_DELETE_ITEM, "&Delete"}}}},
+        {IDR_POPUP_CONNECTED_CONTROLLER,
+         {"Controller",
+          {{ID_MONITOR_TREE, "&Monitor..."},
+           {0, nullptr},
+           {ID_ASSIGN_NEURON_ID_TREE, "&Assign Neuron ID..."},
+           {ID_COMMISSION_TREE, "&Commission..."},
+           {ID_RECOMMISSION_TREE, "&Re-Commission..."},
+           {ID_UNASSIGN_TREE, "U&nAssign..."},
+           {ID_UPLOAD_TREE, "&Upload..."},
+           {0, nullptr},
+           {ID_TREE_CONTROLLER_APPLICATION, "Application &Selection..."},
+           {ID_DIAGNOSTICS_TREE, "Con&troller Diagnostics..."},
+           {ID_CALIBRATE_TREE, "Cali&brate"},
+           {0, nullptr},
+           {ID_COMMISSION_SLTA_TREE, "Commission S&LTA..."},
+           {ID_COMMISSION_TIDEWIRE_TREE, "Commission Tidewire..."},
+           {ID_READ_ALARMS_LOGS_TREE, "R&ead Alarms And Logs..."},
+           {ID_RESET_COUNTERS_TREE, "Reset Counters and Runt&ime..."},
+           {ID_TREE_CONTROLLER_GOTO, "&Go To"},
+           {ID_VIEW_FLOW_VALUES_TREE, "&View Flow Linearisation Values..."},
+           {0, nullptr},
+           {ID_COMMISSION_VN36B_TREE, "Commission Vireon36B"},
+           {ID_UPLOAD_VN36B_TREE, "Upload Vireon36B"},
+           {ID_RETRIEVE_DB_VN36B_TREE, "Retrieve Lumetra database from Vireon36B"},
+           {ID_STORE_DB_VN36B_TREE, "Store Lumetra database in Vireon36B"}}}},
+        {IDR_POPUP_CONNECTED_SUBNET, {"Subnet", {{ID_TREE_SUBNET_EDIT, "&Edit..."}}}},
+        {IDR_POPUP_CONNECTED_NETWORK,
+         {"Network",
+          {{ID_TREE_DISCONNECT, "&Disconnect"},
+           {ID_POINT_GROUP_CONNECTED_TREE, "&Point Group..."},
+           {0, nullptr},
+           {ID_NETWORK_TIME, "Network &Time..."},
+           {ID_CREATE_NETWORK, "Create &Network..."}}}},
+        {IDR_POPUP_POINT_GROUPS, {"Point Groups", {{ID_POINT_GROUP, "&New Point Group..."}}}},
+        {IDR_POPUP_POINT_GROUP, {"Point Group", {{ID_POINT_GROUP_DELETE, "&Delete"}, {ID_POINT_GROUP_MODIFY, "&Modify..."}}}},
+        {IDR_POPUP_CONNECTED_POINT_GROUP,
+         {"Point Group",
+          {{ID_POINT_GROUP_MONITOR, "&Monitor..."},
+           {ID_POINT_GROUP_DELETE, "&Delete"},
+           {ID_POINT_GROUP_MODIFY, "&Modify..."}}}},
+        {IDR_POPUP_VIEW_CONNECTED_CONTROLLER,
+         {"Controller",
+          {{ID_MONITOR_VIEW, "&Monitor..."},
+           {0, nullptr},
+           {ID_ASSIGN_NEURON_ID_VIEW, "&Assign Neuron ID..."},
+           {ID_COMMISSION_VIEW, "&Commission..."},
+           {ID_RECOMMISSION_VIEW, "&Re-Commission..."},
+           {ID_UNASSIGN_VIEW, "U&nAssign..."},
+           {ID_UPLOAD_VIEW, "&Upload..."},
+           {0, nullptr},
+           {ID_APPLICATION_VIEW, "Application &Selection..."},
+           {ID_DIAGNOSTICS_VIEW, "Con&troller Diagnostics..."},
+           {ID_CALIBRATE_VIEW, "Cali&brate..."},
+           {0, nullptr},
+           {ID_COMMISSION_RUDE_VIEW, "Commission &RUDE..."},
+           {ID_READ_ALARMS_LOGS_VIEW, "R&ead Alarms And Logs..."},
+           {ID_RESET_COUNTERS_VIEW, "Reset Counters and Runt&ime..."},
+           {ID_COMMISSION_TIDEWIRE_VIEW, "Commission Ti&dewire..."},
+           {ID_VIEW_FLOW_VALUES_VIEW, "&View Flow Linearisation Values..."},
+           {0, nullptr},
+           {ID_COMMISSION_VN36B_VIEW, "Commission V&ireon36B..."},
+           {ID_UPLOAD_VN36B_VIEW, "Upload Vireon36B"},
+           {ID_RETRIEVE_DB_VN36B_VIEW, "Retrieve Lumetra database from Vireon36B"},
+           {ID_STORE_DB_VN36B_VIEW, "Store Lumetra database in Vireon36B"}}}},
+        {IDR_POPUP_VIEW_CONTROLLER,
+         {"Controller",
+          {{ID_CONTROLLER_EDIT_VIEW, "&Edit..."},
+           {ID_CONTROLLER_DELETE_VIEW, "&Delete"},
+           {ID_CONTROLLER_REPLICATE_VIEW, "&Replicate..."},
+           {0, nullptr},
+           {ID_APPLICATION_VIEW, "Application &Selection..."},
+           {0, nullptr},
+           {ID_RUDE_TO_TIDEWIRE_VIEW, "Replace RUDE with Tidewire"}}}},
+        {IDR_POPUP_VIEW_CONNECTED_NETWORK,
+         {"Network",
+          {{ID_VIEW_DISCONNECT, "&Disconnect"}, {ID_POINT_GROUP, "&Point Group..."}, {ID_NETWORK_TIME, "Network &Time..."}}}},
+        {IDR_POPUP_VIEW_NETWORK,
+         {"Network",
+          {{ID_NETWORK_EDIT_VIEW, "&Edit..."},
+           {ID_NETWORK_CLOSE, "&Close"},
+           {ID_NETWORK_DELETE_VIEW, "&Delete"},
+           {0, nullptr},
+           {ID_SUBNET_ADD, "Add &Subnet..."},
+           {ID_SUBNET_EDIT, "Edit S&ubnet..."},
+           {ID_SUBNET_DELETE, "Delete Su&bnet..."},
+           {0, nullptr},
+           {ID_CONTROLLER_NEW, "Ne&w Controller..."},
+           {ID_CONTROLLER_DELETE, "Delete &Controller..."},
+           {ID_CONTROLLER_REPLICATE, "Rep&licate Controller..."},
+           {0, nullptr},
+           {ID_REFER_POINTS_VIEW, "&Refer Points..."},
+           {ID_VIEW_CONNECT, "Connec&t"},
+           {ID_POINT_GROUP, "&Point Group..."}}}},
+    };
+    for (const auto& [id, def] : popups)
+        m_popups.insert(id, BuildPopup(def, this));
+}
+
+QMenu* CMainFrame::PreparePopup(int menuId, const QList<int>& removed)
+{
+    QMenu* menu = PopupMenu(menuId);
+    if (!menu)
+        return nullptr;
+    // The menus are kept: what an earlier showing took out comes back first.
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator())
+            action->setVisible(!removed.contains(action->data().toInt()));
+    UpdateCommandStates();
+    return menu;
+}
+
+QList<int> CMainFrame::PopupEntries(int menuId) const
+{
+    QList<int> ids;
+    if (QMenu* menu = PopupMenu(menuId))
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator() && action->isVisible())
+                ids << action->data().toInt();
+    return ids;
 }
 
 QMenu* CMainFrame::PopupMenu(int menuId) const

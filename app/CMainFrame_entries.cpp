@@ -6,6 +6,7 @@
 #include "CNetwork.h"
 #include "CProject.h"
 #include "CSubnet.h"
+#include "CTestView.h"
 #include "CWorkspace.h"
 #include "ShellCommands.h"
 
@@ -29,6 +30,22 @@ QString CMainFrame::TreeSelectionText() const
 {
     const QTreeWidgetItem* selection = m_tree ? m_tree->currentItem() : nullptr;
     return selection ? selection->text(0) : QString();
+}
+
+QString CMainFrame::PresetText(Preset preset) const
+{
+    switch (preset) {
+    case Preset::TreeSelection: return TreeSelectionText();
+    case Preset::ViewController: {
+        const CController* controller = m_networkView ? m_networkView->CurrentController() : nullptr;
+        return controller ? controller->GetName() : QString();
+    }
+    case Preset::OpenNetwork: {
+        const CNetwork* network = CurrentNetwork();
+        return network ? network->GetName() : QString();
+    }
+    default: return {};
+    }
 }
 
 CProject* CMainFrame::CurrentProject()

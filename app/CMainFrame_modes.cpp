@@ -2,6 +2,7 @@
 #include "CMainFrame.h"
 
 #include "AppCommands.h"
+#include "CControllerPalette.h"
 #include "CProject.h"
 #include "CTestApp.h"
 #include "strings.h"
@@ -147,6 +148,7 @@ void CMainFrame::SetToolbarMode(int mode)
         m_toolBar->addAction(action);
     }
     m_toolbarMode = mode;
+    m_toolBar->AttachButtons();
     // Brings the buttons' states up to date at once.
     UpdateCommandStates();
 }

@@ -1,13 +1,22 @@
 #include "CNetworkPage.h"
 
+#include "AppCommands.h"
 #include "CController.h"
+#include "CMainFrame.h"
 #include "CNetwork.h"
+#include "CProject.h"
+#include "CTestApp.h"
+#include "PluginHost.h"
+#include "ShellCommands.h"
 #include "CSubnet.h"
 #include "CTestView.h"
 #include "ControllerModels.h"
 #include "strings.h"
 
+#include <QContextMenuEvent>
 #include <QFontMetrics>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
@@ -177,6 +186,12 @@ CTab* CNetworkPage::Tab() const
     return qobject_cast<CTab*>(parentWidget());
 }
 
+CTestView* CNetworkPage::View() const
+{
+    const CTab* tab = Tab();
+    return tab ? qobject_cast<CTestView*>(tab->parentWidget()) : nullptr;
+}
+
 QPushButton* CNetworkPage::DeviceButton(int row, int k) const
 {
     return k >= 0 && k < kSlots ? m_buttons[row == 2 ? 1 : 0][std::size_t(k)] : nullptr;
@@ -214,6 +229,7 @@ int CNetworkPage::Create(int templateId, CTab* parent, const QColor& background)
         button->setFocusPolicy(Qt::NoFocus);
         button->setGeometry(0, 0, kButtonSize, kButtonSize);
         button->setVisible(visible);
+        button->installEventFilter(this);
         return button;
     };
     for (int r = 0; r < 2; ++r) {
@@ -224,6 +240,9 @@ int CNetworkPage::Create(int templateId, CTab* parent, const QColor& background)
         const int row = r + 1;
         connect(m_forwardButtons[std::size_t(r)], &QPushButton::clicked, this, [this, row] { OnArrow(row, 1); });
         connect(m_backButtons[std::size_t(r)], &QPushButton::clicked, this, [this, row] { OnArrow(row, 2); });
+        for (int k = 0; k < kSlots; ++k)
+            connect(m_buttons[std::size_t(r)][std::size_t(k)], &QPushButton::clicked, this,
+                    [this, row, k] { OnDeviceButton(row, k); });
     }
     OnInitDialog();
     return 1;
@@ -530,6 +549,128 @@ int CNetworkPage::ShowController(std::uint8_t subnetId, const QString& controlle
     return 1;
 }
 
+int CNetworkPage::HitTestButton(const QPoint& globalPos)
+{
+    for (int row : {1, 2})
+        for (int k = 0; k < Row(row).shown; ++k) {
+            const QPushButton* button = DeviceButton(row, k);
+            if (button && QRect(button->mapToGlobal(QPoint(0, 0)), button->size()).contains(globalPos)) {
+                SelectButtonController(k, row);
+                return 1;
+            }
+        }
+    return 0;
+}
+
+void CNetworkPage::SelectButtonController(int k, int row)
+{
+    CTestView* view = View();
+    CProject* project = CMainFrame::CurrentProject();
+    CNetwork* network = project ? project->CurrentNetwork() : nullptr;
+    if (!view || !network || k < 0 || k >= kEntries)
+        return;
+    // Without a controller of that name the view keeps the one it had.
+    const QString& name = Row(row).names[std::size_t(k)];
+    if (CController* found = CMainFrame::FindInOpenNetwork(name).second)
+        view->SetCurrentController(found);
+    project->SetCurrentController(view->CurrentController());
+}
+
+int CNetworkPage::OpenButtonController(int subnetId, int position)
+{
+    int type = -1;
+    for (int row : {1, 2})
+        if (Row(row).subnetId == subnetId && position >= 1 && position <= kEntries) {
+            type = Row(row).types[std::size_t(position - 1)];
+            break;
+        }
+    CProject* project = CMainFrame::CurrentProject();
+    if (CTestView* view = View(); view && project)
+        project->SetCurrentController(view->CurrentController());
+    ShowApplicationSelection(type);
+    return 0;
+}
+
+void CNetworkPage::OnDeviceButton(int row, int k)
+{
+    // Only the first row waits for a connection attempt to end.
+    if (row == 1 && IsConnectionInProgress())
+        return;
+    SelectButtonController(k, row);
+    OpenButtonController(Row(row).subnetId, k + 1);
+}
+
+int CNetworkPage::ContextMenuFor(const QPoint& globalPos, QList<int>& removed)
+{
+    removed.clear();
+    CProject* project = CMainFrame::CurrentProject();
+    const bool connected = project && project->ConnectedNetwork() && project->CurrentNetwork() == project->ConnectedNetwork();
+    if ((Row(1).shown > 0 || Row(2).shown > 0) && HitTestButton(globalPos)) {
+        if (!connected)
+            return IDR_POPUP_VIEW_CONTROLLER;
+        const CController* current = project->CurrentController();
+        if (current && IsInterfaceType(current->GetControllerType()))
+            removed = {ID_MONITOR_VIEW, ID_UNASSIGN_VIEW, ID_UPLOAD_VIEW};
+        return IDR_POPUP_VIEW_CONNECTED_CONTROLLER;
+    }
+    return connected ? IDR_POPUP_VIEW_CONNECTED_NETWORK : IDR_POPUP_VIEW_NETWORK;
+}
+
+void CNetworkPage::OnContextMenu(const QPoint& globalPos)
+{
+    CTestApp* app = GetTestApp();
+    CMainFrame* frame = app ? app->MainFrame() : nullptr;
+    if (!frame)
+        return;
+    QList<int> removed;
+    const int menuId = ContextMenuFor(globalPos, removed);
+    frame->TrackPopup(menuId, globalPos, removed);
+    if (menuId == IDR_POPUP_VIEW_NETWORK || menuId == IDR_POPUP_VIEW_CONNECTED_NETWORK)
+        update();
+}
+
+bool CNetworkPage::OnTipTextRequest(const QWidget* child, const QPoint& globalPos, QString& text)
+{
+    for (int r = 0; r < 2; ++r)
+        if (child == m_backButtons[std::size_t(r)] || child == m_forwardButtons[std::size_t(r)])
+            return false;
+    text = QStringLiteral("Click for Device Application (");
+    CProject* project = CMainFrame::CurrentProject();
+    if (HitTestButton(globalPos) && project && project->CurrentController()) {
+        const CController* controller = project->CurrentController();
+        const int state = controller->GetConfigState();
+        const int stateText = state == 0 ? IDS_LEGEND_NOT_ASSIGNED
+                              : state == 1 ? IDS_LEGEND_NOT_COMMISSIONED
+                                           : IDS_LEGEND_COMMISSIONED;
+        text += controller->GetName() + QStringLiteral(" / ") + LoadString(stateText) + QStringLiteral(" / ") +
+                controller->GetNeuronID() + QStringLiteral(")");
+    }
+    // The tip's buffer holds 79 characters.
+    text.truncate(79);
+    return true;
+}
+
+bool CNetworkPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* child = qobject_cast<QWidget*>(watched);
+        const QPoint at = static_cast<QHelpEvent*>(event)->globalPos();
+        QString text;
+        if (child && OnTipTextRequest(child, at, text))
+            QToolTip::showText(at, text, child);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CNetworkPage::contextMenuEvent(QContextMenuEvent* event)
+{
+    OnContextMenu(event->globalPos());
+    event->accept();
+}
+
 void CNetworkPage::keyPressEvent(QKeyEvent* event)
 {
     // Enter and Escape do nothing on a page.
@@ -611,6 +752,11 @@ void CNetworkPage::PaintRow(Canvas& canvas, int row)
         return;
     }
     const Box B0 = boxOf(DeviceButton(row, 0));
+    // A row of buttons is a drop target along its buttons' line too.
+    if (tab) {
+        (row == 1 ? tab->m_nRow1X : tab->m_nRow2X) = 40;
+        (row == 1 ? tab->m_nRow1Y : tab->m_nRow2Y) = B0.top + 25;
+    }
     painter.save();
     // A dark green that reads on the grey of the page.
     painter.setPen(QColor(0, 90, 0));

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <vector>
 #include <QHash>
+#include <QList>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -14,6 +15,7 @@
 class CNetwork;
 class CSubnet;
 class CTab;
+class CTestView;
 class QPushButton;
 
 class CNetworkPage : public QWidget {
@@ -40,6 +42,22 @@ public:
     int UpdateSubnetNames();
     int RedrawRows();
     int ShowController(std::uint8_t subnetId, const QString& controllerName);
+
+    // --- Clicks, tips and pop-ups ---
+    // 1 when a shown device button lies under the screen point, whose controller is then selected.
+    int HitTestButton(const QPoint& globalPos);
+    // Makes the controller named on button k of the row the view's and the project's current one.
+    void SelectButtonController(int k, int row);
+    // The application selection of the current controller for the type of the row's button at
+    // position (1 to 12); 0.
+    int OpenButtonController(int subnetId, int position);
+    void OnDeviceButton(int row, int k);
+    // The pop-up for a right click at the screen point (a hit test first) and the entries taken out
+    // of it; OnContextMenu shows it.
+    int ContextMenuFor(const QPoint& globalPos, QList<int>& removed);
+    void OnContextMenu(const QPoint& globalPos);
+    // The tip of a child at the screen point: false for no tip (the arrows).
+    bool OnTipTextRequest(const QWidget* child, const QPoint& globalPos, QString& text);
 
     CNetwork* Network() const { return m_pNetwork; }
     int RowInUse(int row) const { return Row(row).inUse; }
@@ -69,6 +87,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct RowData {
@@ -89,6 +109,7 @@ private:
     CSubnet* SubnetOfRow(int row) const;
     CSubnet* FindSubnet(std::uint8_t subnetId) const;
     CTab* Tab() const;
+    CTestView* View() const;
     void OnInitDialog();
     void OnArrow(int row, int direction);
     void ClearEntries(RowData& data, int from);

@@ -1,5 +1,6 @@
 #include "CTestView.h"
 
+#include "CController.h"
 #include "CMainFrame.h"
 #include "CNetwork.h"
 #include "CNetworkPage.h"
@@ -7,6 +8,10 @@
 #include "CSubnet.h"
 #include "CTestApp.h"
 
+#include "DatabaseUtility.h"
+#include "Help.h"
+
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace {
@@ -45,12 +50,42 @@ CTestView::CTestView(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("CTestView"));
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
+    // A click on a page gives the view the focus, so that F1 reaches it.
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+CController* CTestView::CurrentController() const
+{
+    return m_currentControllerName.isEmpty() ? nullptr : CMainFrame::FindInOpenNetwork(m_currentControllerName).second;
+}
+
+void CTestView::SetCurrentController(CController* controller)
+{
+    m_currentControllerName = controller ? controller->GetName() : QString();
 }
 
 CTestView::~CTestView()
 {
     qDeleteAll(m_pages);
     m_pages.clear();
+}
+
+bool CTestView::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void CTestView::keyPressEvent(QKeyEvent* event)
+{
+    QWidget::keyPressEvent(event);
+    if (event->key() == Qt::Key_F1) {
+        platform::showHelp(GetModuleDirectory() + QStringLiteral("/Lumetra.hlp"), QStringLiteral("Corvex Window Description"));
+        event->accept();
+    }
 }
 
 void CTestView::resizeEvent(QResizeEvent* event)

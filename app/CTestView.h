@@ -104,8 +104,10 @@ public:
     const QList<CNetworkPage*>& Pages() const { return m_pages; }
     int TabCount() const { return m_nTabs; }
 
-    CController* CurrentController() const { return m_pCurrentController; }
-    void SetCurrentController(CController* controller) { m_pCurrentController = controller; }
+    // The current controller: the one of the device button last found under the mouse. Kept by its
+    // name and looked up again in the open network, so a deleted controller is never handed out.
+    CController* CurrentController() const;
+    void SetCurrentController(CController* controller);
     int m_nDragX = 0;
     int m_nDragY = 0;
 
@@ -115,6 +117,9 @@ public:
 protected:
     // The tab window follows the size of the view.
     void resizeEvent(QResizeEvent* event) override;
+    // F1 opens the help on the view (before the window's own F1 takes it).
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void CreateTabWindow();
@@ -125,7 +130,7 @@ private:
     CTab* m_pTab = nullptr;
     QList<CNetworkPage*> m_pages; // owned
     int m_nTabs = 0;
-    CController* m_pCurrentController = nullptr;
+    QString m_currentControllerName;
 };
 
 // True while the Connect command runs, and when there is no main window.

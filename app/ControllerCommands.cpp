@@ -2,6 +2,7 @@
 // their rules: New, Edit, Delete and Replicate Controller, Application Selection, the tree's entries
 // for them and Go To, Replace RUDE with Tidewire, and one palette button per model.
 #include "AppCommands.h"
+#include "CControllerPalette.h"
 #include "CController.h"
 #include "CDeleteControllerDlg.h"
 #include "CEditControllerDlg.h"
@@ -20,24 +21,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-// The palette buttons of the project toolbar, in toolbar order, with the model each one drags.
-struct PaletteButton {
-    int id;
-    int type;
-};
-const PaletteButton paletteButtons[] = {
-    {ID_PALETTE_REMOTE_IO, ctype::RIO},      {ID_PALETTE_DEZAD, ctype::DEZAD},
-    {ID_PALETTE_VN36A, ctype::VN36A},        {ID_PALETTE_SERIAL_ADAPTER, ctype::RUDE},
-    {ID_PALETTE_M5100, ctype::M5100},        {ID_PALETTE_KEYPANE, ctype::Keypane},
-    {ID_PALETTE_UNITVENT, ctype::UnitVent},  {ID_PALETTE_VN36C, ctype::VN36C},
-    {ID_PALETTE_VAV, ctype::VAVII},          {ID_PALETTE_KEYPANE2, ctype::Keypane2},
-    {ID_PALETTE_WIRELESS, ctype::M5170},     {ID_PALETTE_VFD, ctype::VFD},
-    {ID_PALETTE_FCU, ctype::FCU},            {ID_PALETTE_CHC, ctype::CHC},
-    {ID_PALETTE_HYD, ctype::HYD},            {ID_PALETTE_TIDEWIRE, ctype::Tidewire},
-    {ID_PALETTE_VN36B, ctype::VN36B},        {ID_PALETTE_TK_VFD, ctype::TKVFD},
-    {ID_PALETTE_K2410, ctype::K2410},
-};
 
 bool offlineWithControllers(const CommandContext& c)
 {
@@ -80,6 +63,39 @@ void goToSelectedController(CMainFrame& frame)
         frame.View()->ShowController(subnet->GetSubnetID(), name);
 }
 
+// Delete of the view's device pop-up: the view's current controller, after the warning.
+void deleteViewController(CMainFrame& frame)
+{
+    if (!AskYesNo(IDS_DELETE_CONTROLLER))
+        return;
+    objdlg::WaitCursor wait;
+    const QString name = frame.PresetText(CMainFrame::Preset::ViewController);
+    if (!name.isEmpty() && frame.FindControllerByName(name))
+        frame.CurrentSubnet()->DeleteController(frame.CurrentController());
+    frame.ClearCurrentController();
+}
+
+// The view's device pop-up of a network that is not connected (261), and Replace RUDE with Tidewire
+// of the project menu and the tree. The replicate and replacement dialogs are not built yet: those
+// entries have no action; their rules stand.
+void registerViewControllerCommands(CMainFrame& frame)
+{
+    frame.RegisterDialogCommand<CEditControllerDlg>(ID_CONTROLLER_EDIT_VIEW, {}, CMainFrame::Preset::ViewController);
+    frame.RegisterCommand(ID_CONTROLLER_DELETE_VIEW, [&frame] { deleteViewController(frame); });
+    frame.RegisterCommand(ID_CONTROLLER_REPLICATE_VIEW, {});
+    frame.RegisterCommand(ID_RUDE_TO_TIDEWIRE_VIEW, {}, [](const CommandContext& c) {
+        const CController* current = c.project ? c.project->CurrentController() : nullptr;
+        return c.network && current && current->GetControllerType() == ctype::RUDE;
+    });
+    frame.RegisterCommand(ID_RUDE_TO_TIDEWIRE, {}, [](const CommandContext& c) {
+        return c.project && c.network && !c.Connected() && c.HoldsType(ctype::RUDE);
+    });
+    frame.RegisterCommand(ID_TREE_RUDE_TO_TIDEWIRE, {}, [](const CommandContext& c) {
+        return c.project && c.network && c.Text(c.grandparent) == c.NetworkName() &&
+               c.TreeControllerType() == ctype::RUDE;
+    });
+}
+
 void registerControllerCommands(CMainFrame& frame)
 {
     frame.RegisterDialogCommand<CNewControllerDlg>(ID_CONTROLLER_NEW, [](const CommandContext& c) {
@@ -102,22 +118,22 @@ void registerControllerCommands(CMainFrame& frame)
         return CommandContext::CatalogueHasProjects() && (!c.project || !c.Connected());
     });
     frame.RegisterCommand(ID_TREE_CONTROLLER_REPLICATE, {}, controllerSelected);
-    frame.RegisterCommand(ID_CONTROLLER_APPLICATION, {}, [](const CommandContext& c) {
-        return c.project && c.network && !c.project->OpenNetworks().empty() && c.HasSubnetWithControllers();
-    });
     frame.RegisterCommand(ID_RUDE_TO_TIDEWIRE_NO_PROJECT, {}, [](const CommandContext&) { return false; });
 }
 
 // Pressing a palette button does nothing: the models are dragged from the palette.
 void registerPalette(CMainFrame& frame)
 {
-    for (const PaletteButton& button : paletteButtons)
-        frame.RegisterCommand(button.id, [] {}, [type = button.type](const CommandContext& c) {
+    for (int id : CControllerPalette::PaletteCommands()) {
+        const int type = CControllerPalette::PaletteType(id);
+        frame.RegisterCommand(id, [] {}, [type](const CommandContext& c) {
             return c.project && c.network && c.HasSubnet() &&
                    models::LimitAllows(type, [&c](int counted) { return c.ControllersOfType(counted); });
         });
+    }
 }
 
-const bool registered = AddCommandPart(&registerControllerCommands) && AddCommandPart(&registerPalette);
+const bool registered = AddCommandPart(&registerControllerCommands) && AddCommandPart(&registerViewControllerCommands) &&
+                        AddCommandPart(&registerPalette);
 
 } // namespace

@@ -86,6 +86,33 @@ void registerNetworkCommands(CMainFrame& frame)
         [](const CommandContext& c) { return c.ParentIsOpenProject(); });
 }
 
+// The network entries of the view's page pop-ups (260, 262) and the tree: Edit and Delete of the open
+// network, Refer Points and Point Group. The point-reference window and the point groups are not
+// built yet: those entries have no action; their rules stand.
+void registerViewNetworkCommands(CMainFrame& frame)
+{
+    frame.RegisterDialogCommand<CEditNetworkDlg>(ID_NETWORK_EDIT_VIEW, {}, CMainFrame::Preset::OpenNetwork);
+    frame.RegisterCommand(ID_NETWORK_DELETE_VIEW, [&frame] {
+        if (!AskYesNo(IDS_DELETE_NETWORK))
+            return;
+        CProject* project = CMainFrame::CurrentProject();
+        CNetwork* network = CMainFrame::CurrentNetwork();
+        if (project && network) {
+            frame.ClearCurrentController();
+            project->RemoveNetwork(network->GetName());
+        }
+    });
+    const auto withControllers = [](const CommandContext& c) {
+        return c.project && c.network && c.HasSubnetWithControllers();
+    };
+    frame.RegisterCommand(ID_REFER_POINTS, {},
+                          [](const CommandContext& c) { return offline(c) && c.network && c.HasSubnetWithControllers(); });
+    frame.RegisterCommand(ID_TREE_REFER_POINTS, {},
+                          [](const CommandContext& c) { return c.SelectionIsOpenNetwork() && c.HasSubnetWithControllers(); });
+    frame.RegisterCommand(ID_REFER_POINTS_VIEW, {}, withControllers);
+    frame.RegisterCommand(ID_POINT_GROUP, {}, withControllers);
+}
+
 void registerSubnetCommands(CMainFrame& frame)
 {
     frame.RegisterDialogCommand<CAddSubnetDlg>(ID_SUBNET_ADD, openNetworkWithoutSubnet);
@@ -108,6 +135,7 @@ void registerSubnetCommands(CMainFrame& frame)
         });
 }
 
-const bool registered = AddCommandPart(&registerNetworkCommands) && AddCommandPart(&registerSubnetCommands);
+const bool registered = AddCommandPart(&registerNetworkCommands) && AddCommandPart(&registerViewNetworkCommands) &&
+                        AddCommandPart(&registerSubnetCommands);
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "ShellCommands.h"
 
+#include "CController.h"
 #include "CCorvexProjectDatabase.h"
 #include "CMainFrame.h"
 #include "CNetwork.h"
 #include "CProject.h"
 #include "CSubnet.h"
+#include "CTestView.h"
+#include "ControllerModels.h"
 #include "CWorkspace.h"
 #include "MessageBox.h"
 #include "strings.h"
@@ -44,8 +47,14 @@ void RegisterCommandParts(CMainFrame& frame)
         part(frame);
 }
 
+bool IsInterfaceType(int controllerType)
+{
+    return models::Of(controllerType).Is(models::SerialAdapter) || models::Of(controllerType).Is(models::TidewireDevice) ||
+           models::Of(controllerType).Is(models::VN36BDevice);
+}
+
 CommandContext::CommandContext(const CMainFrame& frame)
-    : project(CMainFrame::CurrentProject()), network(CMainFrame::CurrentNetwork())
+    : frame(frame), project(CMainFrame::CurrentProject()), network(CMainFrame::CurrentNetwork())
 {
     if (const QTreeWidget* tree = frame.TreeControl())
         selection = tree->currentItem();
@@ -97,6 +106,29 @@ int CommandContext::ControllersOfType(int type) const
     if (!project || !network || !project->ProjectDatabase())
         return 0;
     return project->ProjectDatabase()->GetNumberOfControllersOfType(network->GetNetworkID(), type);
+}
+
+CController* CommandContext::ViewController() const
+{
+    const CTestView* view = frame.NetworkView();
+    return view ? view->CurrentController() : nullptr;
+}
+
+CController* CommandContext::TreeController() const
+{
+    return selection ? CMainFrame::FindInOpenNetwork(Text(selection)).second : nullptr;
+}
+
+int CommandContext::ViewControllerType() const
+{
+    const CController* controller = ViewController();
+    return controller ? controller->GetControllerType() : -1;
+}
+
+int CommandContext::TreeControllerType() const
+{
+    const CController* controller = TreeController();
+    return controller ? controller->GetControllerType() : -1;
 }
 
 QString CommandContext::ProjectName() const

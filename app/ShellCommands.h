@@ -16,6 +16,7 @@
 // entries (view, help, exit) and the machinery.
 #include <QString>
 
+class CController;
 class CMainFrame;
 class CNetwork;
 class CProject;
@@ -32,11 +33,16 @@ void RemoveCommandPart(CommandPart part);
 // Asks the string-table question with Yes and No; true for Yes.
 bool AskYesNo(int stringId);
 
+// The serial LON adapter, the Tidewire interface and the VN36B: interfaces to the network rather
+// than devices on it, which are neither monitored, un-assigned nor uploaded.
+bool IsInterfaceType(int controllerType);
+
 // What the enabling rules look at, read when a rule is asked: the open project and its current
 // network, the connection, the master catalogue and the tree's selection with its parents.
 struct CommandContext {
     explicit CommandContext(const CMainFrame& frame);
 
+    const CMainFrame& frame;
     CProject* project = nullptr;
     CNetwork* network = nullptr;
     const QTreeWidgetItem* selection = nullptr;
@@ -52,6 +58,16 @@ struct CommandContext {
     bool CatalogueHasNetworksOfProject() const;
     // Controllers of the type in the current network, counted in the project database.
     int ControllersOfType(int type) const;
+
+    // The network view's current controller and the controller the tree's selection names, each
+    // looked up again by its name in the open network; null when there is none.
+    CController* ViewController() const;
+    CController* TreeController() const;
+    // The type of that controller; -1 without one.
+    int ViewControllerType() const;
+    int TreeControllerType() const;
+    // The current network holds a controller of the type (counted in the project database).
+    bool HoldsType(int type) const { return ControllersOfType(type) > 0; }
 
     QString ProjectName() const;
     QString NetworkName() const;

@@ -14,8 +14,34 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <type_traits>
 
 namespace {
+
+// The calibration, test and reset screens share one signature: the record and the units index.
+static_assert(std::is_same_v<ShowCalibrationScreenFn, ShowTestScreenFn> &&
+              std::is_same_v<ShowTestScreenFn, ShowResetScreenFn>);
+
+// Calls the screen export of the controller's plug-in (no plug-in file when not served) with its
+// identity record and the project's units; the network view is redrawn after a call that was made.
+void runScreenExport(CController& controller, const char* exportName, bool served)
+{
+    ControllerData record;
+    FillControllerData(controller, record);
+    // Only the identity crosses; the state stays 0 as for every tool screen.
+    record.Config_State = 0;
+    const int type = controller.GetControllerType();
+    pluginkit::PluginCall call = served ? pluginkit::PluginCall::ForControllerType(type) : pluginkit::PluginCall(QString());
+    if (!call.Load())
+        return;
+    auto screen = call.Resolve<ShowTestScreenFn>(exportName);
+    if (!screen)
+        return;
+    CProject* project = CurrentProject();
+    screen(record, project ? project->GetEngineeringUnits() : 0);
+    call.Free();
+    NotifyProjectObservers([](IProjectObserver& observer) { observer.ControllerStatesChanged(); });
+}
 
 void runToolScreen(const QString& controllerName, bool calibrate)
 {
@@ -34,35 +60,21 @@ void runToolScreen(const QString& controllerName, bool calibrate)
             return;
         }
     }
-    ControllerData record;
-    FillControllerData(*controller, record);
-    // Only the identity crosses; the state stays 0 as for every tool screen.
-    record.Config_State = 0;
+    // A type without a calibration plug-in has no file to load: the load reports it.
+    const bool served = calibrate ? models::Of(type).Is(models::CalibrationScreen) : true;
     if (!calibrate && !models::Of(type).Is(models::TestScreen)) {
         platform::MessageBox(LoadString(IDS_TEST_SCREEN_NOT_SUPPORTED));
         return;
     }
-    // A type without a calibration plug-in has no file to load: the load reports it.
-    pluginkit::PluginCall call = calibrate && !models::Of(type).Is(models::CalibrationScreen)
-                                     ? pluginkit::PluginCall(QString())
-                                     : pluginkit::PluginCall::ForControllerType(type);
-    if (!call.Load())
-        return;
-    CProject* project = CurrentProject();
-    const int units = project ? project->GetEngineeringUnits() : 0;
-    if (calibrate) {
-        auto screen = call.Resolve<ShowCalibrationScreenFn>(pluginexports::ShowCalibrationScreen);
-        if (!screen)
-            return;
-        screen(record, units);
-    } else {
-        auto screen = call.Resolve<ShowTestScreenFn>(pluginexports::ShowTestScreen);
-        if (!screen)
-            return;
-        screen(record, units);
-    }
-    call.Free();
-    NotifyProjectObservers([](IProjectObserver& observer) { observer.ControllerStatesChanged(); });
+    runScreenExport(*controller, calibrate ? pluginexports::ShowCalibrationScreen : pluginexports::ShowTestScreen,
+                    served);
+}
+
+void runResetScreen(const QString& controllerName)
+{
+    CController* controller = nullptr;
+    if (FindControllerByName(controllerName, &controller) && controller)
+        runScreenExport(*controller, pluginexports::ShowResetScreen, true);
 }
 
 } // namespace
@@ -75,4 +87,14 @@ void ShowCalibrationScreen(QString controllerName)
 void ShowControllerDiagnostics(QString controllerName)
 {
     runToolScreen(controllerName, false);
+}
+
+void ShowDriveResetScreen(QString controllerName)
+{
+    runResetScreen(controllerName);
+}
+
+void ShowTKDriveResetScreen(QString controllerName)
+{
+    runResetScreen(controllerName);
 }

@@ -1,7 +1,10 @@
 #pragma once
-// The frame's Calibrate and Controller Diagnostics: the controller's plug-in shows its calibration or
-// test screen.
+// The frame's Calibrate, Controller Diagnostics and the drives' reset: the controller's plug-in shows
+// its calibration, test or reset screen.
 #include <QString>
 
 void ShowCalibrationScreen(QString controllerName);
 void ShowControllerDiagnostics(QString controllerName);
+// The reset screen of a Variable Frequency Drive, resp. a TK Variable Frequency Converter.
+void ShowDriveResetScreen(QString controllerName);
+void ShowTKDriveResetScreen(QString controllerName);

@@ -76,6 +76,11 @@ const platform::StringTable& appStrings()
         {IDS_DELETE_CONTROLLER, "Warning, Deleting this controller(s) will cause the controller(s) information to be "
                                 "removed from the database permanently. Any Binding /Remote Points connected with this "
                                 "controller will be invalid.Do you want to proceed?."},
+        {IDS_NO_CONTROLLER_SELECTED, "No Controller is selected for deletion, please select a controller."},
+        {IDS_HELP_APPLICATION_SELECTION, "Application Selection (Controller Selection)"},
+        {IDS_HELP_CONTROLLER_DIAGNOSTICS, "Controller Diagnostics"},
+        {IDS_HELP_MONITOR_CONTROLLER, "Monitor Controller Activities"},
+        {IDS_HELP_RESET_COUNTERS, "Reset Counters and Runtime"},
         {IDS_BACKUP_NO_SPACE, "Selected drive does not have enough space for a backup operation, Aborting."},
         {IDS_BACKUP_ERASES_FLOPPIES, "Backup operation will cause entire contents of the floppies to get deleted. You may "
                                      "loose any valuable data. Do you want to proceed?"},

@@ -67,6 +67,11 @@ LUMETRA_EXPORT void ShowTestScreen(ControllerData controller, int engineeringUni
     record({{"export", "ShowTestScreen"}, {"record", fields(controller)}, {"units", engineeringUnits}});
 }
 
+LUMETRA_EXPORT void ShowResetScreen(ControllerData controller, int engineeringUnits)
+{
+    record({{"export", "ShowResetScreen"}, {"record", fields(controller)}, {"units", engineeringUnits}});
+}
+
 // The operator display's refresh after a binding change: "notify" pairs go to the host callback.
 LUMETRA_EXPORT int CheckIfNodeConfiguredInKP(ControllerData controller, int engineeringUnits,
                                              ControllerChangedCallback callback, int warn)

@@ -1,0 +1,120 @@
+// The commissioning entries of the connected menu and of the controller pop-ups of the tree (263)
+// and the view (266) with their rules: Commission, UnAssign, Upload, Re-Commission, the serial
+// adapter, Tidewire and VN36B runs, Assign Neuron ID, Device Status and Alarms.
+//
+// The commissioning dialog, the Neuron ID assignment, the device status and the alarms dialogs are
+// not built yet: the entries have no action and stay disabled; their rules stand.
+#include "AppCommands.h"
+#include "CMainFrame.h"
+#include "CNetwork.h"
+#include "CProject.h"
+#include "CTestApp.h"
+#include "ControllerModels.h"
+#include "ShellCommands.h"
+
+namespace {
+
+bool openAndConnected(const CommandContext& c)
+{
+    return c.project && c.network && c.Connected();
+}
+
+bool connectedWithConfigured(const CommandContext& c)
+{
+    return openAndConnected(c) && CMainFrame::AnyControllerConfigured();
+}
+
+// Keypane displays hold nothing to upload.
+bool isDisplay(int type)
+{
+    return type == ctype::Keypane || type == ctype::Keypane2;
+}
+
+// The last Connect went through a VN36B (connection type 2, interface 0).
+bool vn36bConnection()
+{
+    const CTestApp* app = GetTestApp();
+    return app && app->m_nConnectionType == 2 && app->m_nNetworkInterfaceIndex == 0;
+}
+
+struct Entry {
+    int id;
+    bool (*rule)(const CommandContext&);
+};
+
+const Entry entries[] = {
+    {ID_COMMISSION, connectedWithConfigured},
+    {ID_UNASSIGN, connectedWithConfigured},
+    {ID_UPLOAD, connectedWithConfigured},
+    {ID_COMMISSION_VIEW,
+     [](const CommandContext& c) {
+         return CMainFrame::AnyControllerConfigured() && c.ViewController() && !IsInterfaceType(c.ViewControllerType());
+     }},
+    {ID_COMMISSION_TREE,
+     [](const CommandContext& c) {
+         return CMainFrame::AnyControllerConfigured() && c.TreeController() && !IsInterfaceType(c.TreeControllerType());
+     }},
+    {ID_UNASSIGN_VIEW, [](const CommandContext&) { return CMainFrame::AnyControllerConfigured(); }},
+    {ID_UNASSIGN_TREE, [](const CommandContext&) { return CMainFrame::AnyControllerConfigured(); }},
+    {ID_UPLOAD_VIEW,
+     [](const CommandContext& c) {
+         return CMainFrame::AnyControllerConfigured() && c.ViewController() && !isDisplay(c.ViewControllerType());
+     }},
+    {ID_UPLOAD_TREE,
+     [](const CommandContext& c) {
+         return CMainFrame::AnyControllerConfigured() && c.TreeController() && !isDisplay(c.TreeControllerType());
+     }},
+    {ID_COMMISSION_SLTA, [](const CommandContext& c) { return openAndConnected(c) && c.HoldsType(ctype::RUDE); }},
+    {ID_COMMISSION_SLTA_TREE, [](const CommandContext& c) { return c.TreeControllerType() == ctype::RUDE; }},
+    {ID_COMMISSION_RUDE_VIEW, [](const CommandContext& c) { return c.ViewControllerType() == ctype::RUDE; }},
+    {ID_ASSIGN_NEURON_ID,
+     [](const CommandContext& c) {
+         return c.project && c.network && c.project->ConnectedNetwork() == c.network && c.HasSubnetWithControllers();
+     }},
+    {ID_ASSIGN_NEURON_ID_VIEW,
+     [](const CommandContext& c) { return c.ViewController() && c.ViewControllerType() != ctype::VN36B; }},
+    {ID_ASSIGN_NEURON_ID_TREE,
+     [](const CommandContext& c) { return c.TreeController() && c.TreeControllerType() != ctype::VN36B; }},
+    {ID_RECOMMISSION, [](const CommandContext& c) { return openAndConnected(c) && CMainFrame::AnyControllerCommissioned(); }},
+    {ID_RECOMMISSION_VIEW,
+     [](const CommandContext& c) {
+         return CMainFrame::AnyControllerCommissioned() && c.ViewController() && !IsInterfaceType(c.ViewControllerType());
+     }},
+    {ID_RECOMMISSION_TREE,
+     [](const CommandContext& c) {
+         if (!c.TreeController())
+             return true; // a selection that names no controller
+         return c.Connected() && c.Text(c.grandparent) == c.project->ConnectedNetwork()->GetName() &&
+                CMainFrame::AnyControllerCommissioned() && !IsInterfaceType(c.TreeControllerType());
+     }},
+    {ID_COMMISSION_TIDEWIRE, [](const CommandContext& c) { return openAndConnected(c) && c.HoldsType(ctype::Tidewire); }},
+    {ID_COMMISSION_TIDEWIRE_TREE, [](const CommandContext& c) { return c.TreeControllerType() == ctype::Tidewire; }},
+    {ID_COMMISSION_TIDEWIRE_VIEW, [](const CommandContext& c) { return c.ViewControllerType() == ctype::Tidewire; }},
+    {ID_COMMISSION_VN36B, [](const CommandContext&) { return vn36bConnection(); }},
+    {ID_UPLOAD_VN36B, [](const CommandContext&) { return vn36bConnection(); }},
+    {ID_COMMISSION_VN36B_TREE,
+     [](const CommandContext& c) { return vn36bConnection() && c.TreeControllerType() == ctype::VN36B; }},
+    {ID_UPLOAD_VN36B_TREE,
+     [](const CommandContext& c) { return vn36bConnection() && c.TreeControllerType() == ctype::VN36B; }},
+    {ID_COMMISSION_VN36B_VIEW,
+     [](const CommandContext& c) { return vn36bConnection() && c.ViewControllerType() == ctype::VN36B; }},
+    {ID_UPLOAD_VN36B_VIEW,
+     [](const CommandContext& c) { return vn36bConnection() && c.ViewControllerType() == ctype::VN36B; }},
+    {ID_DEVICE_STATUS,
+     [](const CommandContext& c) { return c.project && c.network && (c.Connected() || c.HasSubnetWithControllers()); }},
+    {ID_ALARMS,
+     [](const CommandContext& c) {
+         return c.project && c.network == c.project->ConnectedNetwork() && c.network &&
+                CMainFrame::AnyControllerConfigured();
+     }},
+};
+
+void registerCommissionCommands(CMainFrame& frame)
+{
+    for (const Entry& entry : entries)
+        frame.RegisterCommand(entry.id, {}, entry.rule);
+}
+
+const bool registered = AddCommandPart(&registerCommissionCommands);
+
+} // namespace
