@@ -671,6 +671,8 @@ public:
     int GetVN36BGlobalInfo(long vn36bId, CGlobalScheduleConfigMap* schedules);
     // assignId non-zero: the id after the run of ids from the lowest is written and returned.
     int AddVN36BGlobalsInfo(long vn36bId, CGlobalScheduleConfig* schedule, int assignId);
+    // The same, telling a failure (0) from the first key 0: 1 when stored, the id written in key.
+    int AddVN36BGlobalsInfo(long vn36bId, CGlobalScheduleConfig* schedule, int assignId, int& key);
     int UpdateVN36BGlobalsInfo(long vn36bId, CGlobalScheduleConfig* schedule, const QString& storedName);
     // Deletes the schedules with their map, shifted, follower and assignment rows; empty name: all.
     int DeleteVN36BGlobalInfo(long vn36bId, const QString& name);

@@ -274,6 +274,14 @@ int CCorvexProjectDatabase::GetVN36BGlobalInfo(long vn36bId, CGlobalScheduleConf
 
 int CCorvexProjectDatabase::AddVN36BGlobalsInfo(long vn36bId, CGlobalScheduleConfig* schedule, int assignId)
 {
+    int key = 0;
+    const int stored = AddVN36BGlobalsInfo(vn36bId, schedule, assignId, key);
+    return assignId != 0 ? key : stored;
+}
+
+int CCorvexProjectDatabase::AddVN36BGlobalsInfo(long vn36bId, CGlobalScheduleConfig* schedule, int assignId, int& key)
+{
+    key = 0;
     if (!schedule)
         return 0;
     return Reported([&] {
@@ -292,7 +300,8 @@ int CCorvexProjectDatabase::AddVN36BGlobalsInfo(long vn36bId, CGlobalScheduleCon
         set.Update();
         AddDependentRows(*this, *schedule, id, vn36bId);
         tx.Commit();
-        return assignId != 0 ? id : 1;
+        key = id;
+        return 1;
     });
 }
 

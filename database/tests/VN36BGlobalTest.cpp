@@ -264,3 +264,23 @@ TEST_F(VN36BGlobal, AdjustKeysCarriesEveryReference)
     ASSERT_EQ(db.DeleteVN36BGlobalInfo(kOwner, "Same"), 1);
     EXPECT_EQ(ControllerScheduled(device), 0);
 }
+
+TEST_F(VN36BGlobal, AddWithStatusTellsAFailureFromTheFirstKey)
+{
+    CGlobalScheduleConfig first = Master("First");
+    int key = -1;
+    EXPECT_EQ(db.AddVN36BGlobalsInfo(kOwner, &first, 1, key), 1);
+    EXPECT_EQ(key, 0);
+    CGlobalScheduleConfig second = Master("Second");
+    EXPECT_EQ(db.AddVN36BGlobalsInfo(kOwner, &second, 1, key), 1);
+    EXPECT_EQ(key, 1);
+
+    // A failing add keeps nothing, and says so apart from the key.
+    db.ExecuteSQL("DROP TABLE \"MasterWeeklyMapTable\"");
+    CGlobalScheduleConfig third = Master("Third");
+    third.WeeklyMap[0] = {4, 1, 1};
+    EXPECT_EQ(db.AddVN36BGlobalsInfo(kOwner, &third, 1, key), 0);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(Count("GlobalSchedule"), 2);
+    EXPECT_EQ(db.AddVN36BGlobalsInfo(kOwner, nullptr, 1, key), 0);
+}

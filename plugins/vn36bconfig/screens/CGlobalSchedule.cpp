@@ -1,5 +1,6 @@
 #include "CGlobalSchedule.h"
 
+#include "CGlobalScheduleDlg.h"
 #include "CHolidayScheduleDlg.h"
 #include "CTemporaryScheduleDlg.h"
 #include "CTreeCtrl.h"
@@ -84,6 +85,7 @@ bool CGlobalSchedule::OnInitDialog()
     connect(m_tree, &pluginkit::CTreeCtrl::SelChanged, this, &CGlobalSchedule::OnSelectionChanged);
     connect(m_tree, &QTreeWidget::itemClicked, this, [this] { ShowSelectedSchedule(); });
 
+    m_editors[GlobalKind] = new CGlobalScheduleDlg(*this, m_frame);
     m_editors[WeeklyKind] = new CWeeklyScheduleDlg(*this, m_frame);
     m_editors[HolidayKind] = new CHolidayScheduleDlg(*this, m_frame);
     m_editors[TemporaryKind] = new CTemporaryScheduleDlg(*this, m_frame);

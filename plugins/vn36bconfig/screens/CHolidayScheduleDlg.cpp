@@ -206,7 +206,9 @@ ScheduleKind<CHolidayConfig> CHolidayScheduleDlg::Kind() const
     return {Data().m_mapHolidays,
             &CHolidayConfig::szHolidayName,
             &CHolidayConfig::nHolidayArrayIndex,
-            [](long index, CHolidayConfig* record) { return m_pDLLProjDbsPtr->AddVN36BHolidaysInfo(index, record, 1); },
+            [](long index, CHolidayConfig* record) {
+                return NonZeroIndex(m_pDLLProjDbsPtr->AddVN36BHolidaysInfo(index, record, 1));
+            },
             [](long index, CHolidayConfig* record, const QString& old) {
                 return m_pDLLProjDbsPtr->UpdateVN36BHolidaysInfo(index, record, old) != 0;
             },
@@ -215,7 +217,7 @@ ScheduleKind<CHolidayConfig> CHolidayScheduleDlg::Kind() const
             kHolidayLimit,
             {IDS_HOLIDAY_NAME_EXISTS, IDS_HOLIDAY_NAME_EXISTS, IDS_HOLIDAY_LIMIT, IDS_HOLIDAY_SAVE_FAILED,
              IDS_HOLIDAY_UPDATE_FAILED, IDS_HOLIDAY_NOT_SELECTED, IDS_HOLIDAY_SAVE_FIRST, IDS_HOLIDAY_IN_USE,
-             IDS_CONFIRM_HOLIDAY_DELETE}};
+             IDS_CONFIRM_HOLIDAY_DELETE, IDS_HOLIDAY_NOT_SELECTED}};
 }
 
 void CHolidayScheduleDlg::OnUpdateOrSave()

@@ -15,10 +15,8 @@
 namespace vn36b {
 
 namespace {
-// The same ids in every editor; Reset's differs.
+// The same id in every editor.
 enum ControlId {
-    IDC_UPDATE = 226,
-    IDC_CREATE = 227,
     IDC_DELETE = 234,
 };
 } // namespace
@@ -56,12 +54,12 @@ QPushButton* CScheduleEditor::AddButton(int id, const QString& text)
     return button;
 }
 
-QPushButton* CScheduleEditor::AddStoreButtons(int resetId)
+QPushButton* CScheduleEditor::AddStoreButtons(int resetId, int createId, int updateId)
 {
-    m_pCreate = AddButton(IDC_CREATE, QStringLiteral("Create"));
+    m_pCreate = AddButton(createId, QStringLiteral("Create"));
     m_pDelete = AddButton(IDC_DELETE, QStringLiteral("Delete"));
     QPushButton* reset = AddButton(resetId, QStringLiteral("Reset"));
-    m_pUpdate = AddButton(IDC_UPDATE, QStringLiteral("Update"));
+    m_pUpdate = AddButton(updateId, QStringLiteral("Update"));
     m_pUpdate->setEnabled(false);
     connect(m_pUpdate, &QPushButton::clicked, this, &CScheduleEditor::OnUpdateOrSave);
     connect(m_pCreate, &QPushButton::clicked, this, &CScheduleEditor::OnCreate);

@@ -31,15 +31,22 @@ template <class Record> struct ScheduleKind {
     Map& map;
     QString Record::*name;
     int32_t Record::*index;
-    std::function<int(long, Record*)> add;                       // the array index given, 0 on failure
+    std::function<std::optional<int>(long, Record*)> add;        // the array index given; none on failure
     std::function<bool(long, Record*, const QString&)> update;   // by the old name
     std::function<bool(long, const QString&)> remove;
     int rootId;
     size_t limit;
     struct {
-        int exists, renameExists, limit, saveFailed, updateFailed, notSelected, saveFirst, inUse, confirmDelete;
+        int exists, renameExists, limit, saveFailed, updateFailed, notSelected, saveFirst, inUse, confirmDelete,
+            deleteFailed;
     } text;
 };
+
+// The index an add gave, for the adds that give 0 on failure.
+inline std::optional<int> NonZeroIndex(int index)
+{
+    return index != 0 ? std::optional<int>(index) : std::nullopt;
+}
 
 class CScheduleEditor : public QWidget {
     Q_OBJECT
@@ -84,11 +91,13 @@ protected:
     // Delete of the schedule named in the edit, after the checks; never with an empty name. The first
     // schedule left is shown; without one the form is disabled.
     template <class Record> void RemoveSchedule(const ScheduleKind<Record>& kind, bool inUse);
+    // The same, the checks of use left to refusal: the message it showed, or 0 when the schedule may go.
+    template <class Record> void RemoveSchedule(const ScheduleKind<Record>& kind, const std::function<int()>& refusal);
     template <class Record> QStringList NamesOf(const ScheduleKind<Record>& kind) const;
 
     QPushButton* AddButton(int id, const QString& text);
     // Create, Delete, Reset (returned) and Update, off until an edit, each wired to its command.
-    QPushButton* AddStoreButtons(int resetId);
+    QPushButton* AddStoreButtons(int resetId, int createId = 227, int updateId = 226);
     QLineEdit* AddNameEdit(int id);
     // "Save" for a new schedule, "Update" for a loaded one.
     void SetUpdateCaption(bool save);
@@ -141,12 +150,13 @@ template <class Record> bool CScheduleEditor::StoreNew(const ScheduleKind<Record
         Message(kind.text.limit, platform::MB_OK);
         return false;
     }
-    const int index = record && m_pDLLProjDbsPtr ? kind.add(ControllerIndex(), record.get()) : 0;
-    if (index == 0) {
+    const std::optional<int> index =
+        record && m_pDLLProjDbsPtr ? kind.add(ControllerIndex(), record.get()) : std::optional<int>();
+    if (!index) {
         Message(kind.text.saveFailed, platform::MB_OK);
         return false;
     }
-    (*record).*kind.index = index;
+    (*record).*kind.index = *index;
     kind.map[name] = std::move(record);
     RebuildBranch(kind.rootId, NamesOf(kind));
     m_strLoadedName = name;
@@ -186,6 +196,17 @@ bool CScheduleEditor::StoreUpdate(const ScheduleKind<Record>& kind, const std::o
 
 template <class Record> void CScheduleEditor::RemoveSchedule(const ScheduleKind<Record>& kind, bool inUse)
 {
+    RemoveSchedule(kind, std::function<int()>([&] {
+                       if (!inUse)
+                           return 0;
+                       Message(kind.text.inUse, platform::MB_OK | platform::MB_ICONWARNING);
+                       return kind.text.inUse;
+                   }));
+}
+
+template <class Record>
+void CScheduleEditor::RemoveSchedule(const ScheduleKind<Record>& kind, const std::function<int()>& refusal)
+{
     const QString name = m_pName->text();
     if (name.isEmpty()) {
         // An empty name would remove every schedule of the kind.
@@ -196,10 +217,8 @@ template <class Record> void CScheduleEditor::RemoveSchedule(const ScheduleKind<
         Message(kind.text.saveFirst, platform::MB_OK | platform::MB_ICONWARNING);
         return;
     }
-    if (inUse) {
-        Message(kind.text.inUse, platform::MB_OK | platform::MB_ICONWARNING);
+    if (refusal())
         return;
-    }
     if (Message(kind.text.confirmDelete, platform::MB_YESNO | platform::MB_ICONQUESTION) != platform::IDYES)
         return;
     if (m_pDLLProjDbsPtr && kind.remove(ControllerIndex(), name)) {
@@ -212,7 +231,7 @@ template <class Record> void CScheduleEditor::RemoveSchedule(const ScheduleKind<
                 LoadByName(first);
         }
     } else {
-        Message(kind.text.notSelected, platform::MB_OK);
+        Message(kind.text.deleteFailed, platform::MB_OK);
     }
     if (kind.map.empty()) {
         EnableControls(false);

@@ -271,7 +271,7 @@ ScheduleKind<CTemporaryConfig> CTemporaryScheduleDlg::Kind() const
             &CTemporaryConfig::szTemporaryName,
             &CTemporaryConfig::nTempArrayIndex,
             [](long index, CTemporaryConfig* record) {
-                return m_pDLLProjDbsPtr->AddVN36BTemporarysInfo(index, record, 1);
+                return NonZeroIndex(m_pDLLProjDbsPtr->AddVN36BTemporarysInfo(index, record, 1));
             },
             [](long index, CTemporaryConfig* record, const QString& old) {
                 return m_pDLLProjDbsPtr->UpdateVN36BTemporarysInfo(index, record, old) != 0;
@@ -281,7 +281,7 @@ ScheduleKind<CTemporaryConfig> CTemporaryScheduleDlg::Kind() const
             kTemporaryLimit,
             {IDS_TEMPORARY_NAME_EXISTS, IDS_TEMPORARY_RENAME_EXISTS, IDS_TEMPORARY_LIMIT, IDS_TEMPORARY_SAVE_FAILED,
              IDS_TEMPORARY_UPDATE_FAILED, IDS_TEMPORARY_NOT_SELECTED, IDS_TEMPORARY_SAVE_FIRST, IDS_TEMPORARY_IN_USE,
-             IDS_CONFIRM_TEMPORARY_DELETE}};
+             IDS_CONFIRM_TEMPORARY_DELETE, IDS_TEMPORARY_NOT_SELECTED}};
 }
 
 void CTemporaryScheduleDlg::OnUpdateOrSave()

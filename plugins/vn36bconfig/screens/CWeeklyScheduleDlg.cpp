@@ -275,7 +275,9 @@ ScheduleKind<CWeeklyConfig> CWeeklyScheduleDlg::Kind() const
     return {Data().m_mapWeeklies,
             &CWeeklyConfig::szWeeklyConfigName,
             &CWeeklyConfig::WeeklyConfigArrayIndex,
-            [](long index, CWeeklyConfig* record) { return m_pDLLProjDbsPtr->AddVN36BWeeklysInfo(index, record, 1); },
+            [](long index, CWeeklyConfig* record) {
+                return NonZeroIndex(m_pDLLProjDbsPtr->AddVN36BWeeklysInfo(index, record, 1));
+            },
             [](long index, CWeeklyConfig* record, const QString& old) {
                 return m_pDLLProjDbsPtr->UpdateVN36BWeeklysInfo(index, record, old) != 0;
             },
@@ -284,7 +286,7 @@ ScheduleKind<CWeeklyConfig> CWeeklyScheduleDlg::Kind() const
             kWeeklyLimit,
             {IDS_WEEKLY_NAME_EXISTS, IDS_WEEKLY_RENAME_EXISTS, IDS_WEEKLY_LIMIT, IDS_WEEKLY_SAVE_FAILED,
              IDS_WEEKLY_UPDATE_FAILED, IDS_WEEKLY_NOT_SELECTED, IDS_WEEKLY_SAVE_FIRST, IDS_WEEKLY_IN_USE,
-             IDS_CONFIRM_WEEKLY_DELETE}};
+             IDS_CONFIRM_WEEKLY_DELETE, IDS_WEEKLY_NOT_SELECTED}};
 }
 
 // The ten days of the working copy under the name of the edit.

@@ -31,7 +31,9 @@ TEST_F(SchedulesTest, WithoutSchedulesTheRootsAreSortedAndNothingIsShown)
     EXPECT_FALSE(weekly->isVisible());
     EXPECT_TRUE(sheet->findChild<QWidget*>("222")->isVisible());
     Click("Global Schedules");
-    EXPECT_FALSE(sheet->findChild<QWidget*>("222")->isVisible()) << "the global editor comes later: nothing shows";
+    EXPECT_FALSE(sheet->findChild<QWidget*>("222")->isVisible());
+    EXPECT_TRUE(sheet->findChild<QWidget*>("227")->isVisible());
+    EXPECT_FALSE(Control<QLineEdit>("227", "216")->isEnabled());
 }
 
 TEST_F(SchedulesTest, SchedulesAreListedSortedAndLoadedByAClick)

@@ -40,14 +40,16 @@ TEST_F(ScheduleScreens, Editors)
             weekly.Days[day].Events[e].nMode = events[e][1];
         }
     }
-    ASSERT_NE(db.AddVN36BWeeklysInfo(context.m_lControllerIndex, &weekly, 1), 0);
+    const int weeklyIndex = db.AddVN36BWeeklysInfo(context.m_lControllerIndex, &weekly, 1);
+    ASSERT_NE(weeklyIndex, 0);
     CHolidayConfig holiday;
     holiday.szHolidayName = "Christmas";
     holiday.nStartMonth = 12;
     holiday.nStartDay = 24;
     holiday.nEndMonth = 1;
     holiday.nEndDay = 2;
-    ASSERT_NE(db.AddVN36BHolidaysInfo(context.m_lControllerIndex, &holiday, 1), 0);
+    const int holidayIndex = db.AddVN36BHolidaysInfo(context.m_lControllerIndex, &holiday, 1);
+    ASSERT_NE(holidayIndex, 0);
     CTemporaryConfig temporary;
     temporary.szTemporaryName = "Inventory";
     temporary.nStartYear = temporary.nEndYear = 2025;
@@ -58,12 +60,27 @@ TEST_F(ScheduleScreens, Editors)
     temporary.Day.Events[0].nMode = 1;
     temporary.Day.Events[1].nStartTime = 1320;
     temporary.Day.Events[1].nMode = 4;
-    ASSERT_NE(db.AddVN36BTemporarysInfo(context.m_lControllerIndex, &temporary, 1), 0);
+    const int temporaryIndex = db.AddVN36BTemporarysInfo(context.m_lControllerIndex, &temporary, 1);
+    ASSERT_NE(temporaryIndex, 0);
+    CGlobalScheduleConfig building;
+    building.szGlobalScheduleName = "Building";
+    building.bMultipleWeeks = 1;
+    building.WeeklyMap[0] = {weeklyIndex, 1, 1};
+    building.nHolidayArrayIndex[0] = holidayIndex;
+    building.nTemporaryArrayIndex[0] = temporaryIndex;
+    int key = 0;
+    ASSERT_EQ(db.AddVN36BGlobalsInfo(context.m_lControllerIndex, &building, 1, key), 1);
+    CGlobalScheduleConfig late;
+    late.szGlobalScheduleName = "Late_Shift";
+    late.nGlobalSchedType = CGlobalScheduleConfig::Shifted;
+    late.Shift = {key, 30, -15, 0};
+    ASSERT_EQ(db.AddVN36BGlobalsInfo(context.m_lControllerIndex, &late, 1, key), 1);
     Open();
     sheet->AddHeaderFlags(pluginkit::PSH_HASHELP | pluginkit::PSH_NOAPPLYNOW | pluginkit::PSH_PROPTITLE);
     sheet->adjustSize();
     testsupport::screenshot(sheet.get(), "vn36b-schedules-empty");
-    for (const auto& [item, name] : {std::pair{"Office", "weekly"}, {"Christmas", "holiday"}, {"Inventory", "temporary"}}) {
+    for (const auto& [item, name] : {std::pair{"Office", "weekly"}, {"Christmas", "holiday"}, {"Inventory", "temporary"},
+                                             {"Building", "global-master"}, {"Late_Shift", "global-shifted"}}) {
         Click(item);
         EXPECT_TRUE(Page().ShownEditor()->isVisible()) << name;
         sheet->adjustSize();
