@@ -129,6 +129,7 @@ const platform::StringTable& strings()
         {IDS_SCHEDULE_BINDINGS_REFUSED, "The schedule bindings of these devices could not be made:\n%1"},
         {IDS_CONTROLLER_NOT_FOUND, "The controller %1 is not in the project database. Its configuration cannot be "
                                    "shown."},
+        {IDS_SAVE_CHANGES, "Do You want to Save the Changes"},
     };
     return table;
 }

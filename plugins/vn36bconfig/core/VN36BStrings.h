@@ -113,6 +113,7 @@ enum StringId {
     IDS_SCREEN_NOT_AVAILABLE = 1000,
     IDS_SCHEDULE_BINDINGS_REFUSED = 1001,
     IDS_CONTROLLER_NOT_FOUND = 1002,
+    IDS_SAVE_CHANGES = 1003,
 };
 
 const platform::StringTable& strings();

@@ -1,6 +1,7 @@
 #include "CSchdulesProgSheet.h"
 
 #include "CGlobalSchedule.h"
+#include "CScheduleAssignment.h"
 #include "CScheduleEditor.h"
 #include "MessageBox.h"
 #include "VN36BStrings.h"
@@ -12,14 +13,17 @@ namespace vn36b {
 CSchdulesProgSheet::CSchdulesProgSheet(CVN36BConfigData& data, CVN36BContext& context, const QString& caption,
                                        QWidget* parent, int startPage)
     : pluginkit::PropertySheet(caption, parent, startPage),
-      m_pConfigurePage(std::make_unique<CGlobalSchedule>(data, context))
+      m_pConfigurePage(std::make_unique<CGlobalSchedule>(data, context)),
+      m_pAssignmentPage(std::make_unique<CScheduleAssignment>(data, context, *m_pConfigurePage))
 {
     AddPage(m_pConfigurePage.get());
+    AddPage(m_pAssignmentPage.get());
 }
 
 CSchdulesProgSheet::~CSchdulesProgSheet()
 {
     // The page windows go before the pages.
+    RemovePage(m_pAssignmentPage.get());
     RemovePage(m_pConfigurePage.get());
 }
 

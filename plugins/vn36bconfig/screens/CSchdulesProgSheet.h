@@ -1,5 +1,6 @@
 #pragma once
-// The schedules sheet: the "Configure" page with the schedule tree and its editors. Escape in an
+// The schedules sheet: the "Configure" page with the schedule tree and its editors, and the
+// "Schedule Assignment" page. Escape in an
 // editor that holds unstored edits asks before the sheet closes.
 #include "PropertySheet.h"
 
@@ -8,6 +9,7 @@
 namespace vn36b {
 
 class CGlobalSchedule;
+class CScheduleAssignment;
 class CVN36BConfigData;
 class CVN36BContext;
 
@@ -19,12 +21,14 @@ public:
     ~CSchdulesProgSheet() override;
 
     CGlobalSchedule* ConfigurePage() const { return m_pConfigurePage.get(); }
+    CScheduleAssignment* AssignmentPage() const { return m_pAssignmentPage.get(); }
 
 protected:
     bool PreTranslateKey(QWidget* target, QKeyEvent* event) override;
 
 private:
     std::unique_ptr<CGlobalSchedule> m_pConfigurePage;
+    std::unique_ptr<CScheduleAssignment> m_pAssignmentPage;
 };
 
 } // namespace vn36b

@@ -31,6 +31,8 @@ class ScheduleScreens : public SchedulesTest {};
 
 TEST_F(ScheduleScreens, Editors)
 {
+    for (const auto& [name, node] : {std::pair{"Lobby_FCU_Ground_Floor_East_Wing", 10}, {"Office_2", 11}})
+        Add(name, ctype::K2410, node);
     CWeeklyConfig weekly;
     weekly.szWeeklyConfigName = "Office";
     for (int day = 1; day <= 5; ++day) {
@@ -86,6 +88,9 @@ TEST_F(ScheduleScreens, Editors)
         sheet->adjustSize();
         testsupport::screenshot(sheet.get(), QString("vn36b-schedules-%1").arg(name));
     }
+    sheet->SetActivePage(1);
+    QCoreApplication::processEvents();
+    testsupport::screenshot(sheet.get(), "vn36b-schedules-assignment");
 }
 
 TEST_F(Screens, SelectHoliday)
