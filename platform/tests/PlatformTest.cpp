@@ -11,7 +11,10 @@
 #include "TestSupport.h"
 #include "TraceLog.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <atomic>
@@ -193,6 +196,22 @@ TEST(Paths, LogFolderIsOverridableAndCreated)
     QFile f(dir.file("logs/t.log"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("50% done %s\n"));
+}
+
+// Test programs run side by side: outside a test's own folders, the per-user folders, the settings
+// file and the temporary folder still belong to this program alone.
+TEST(Paths, ATestProgramKeepsItsFoldersToItself)
+{
+    platform::setSettingsFilePath({});
+    platform::setLogDirectory({});
+    platform::setDataDirectory({});
+    platform::setRuntimeDirectory({});
+    const QString root = QFileInfo(QDir::tempPath()).absolutePath();
+    EXPECT_TRUE(QFileInfo(root).fileName().startsWith(QCoreApplication::applicationName() + '-'))
+        << root.toStdString();
+    for (const QString& path : {platform::settingsFilePath(), platform::logDirectory(), platform::dataDirectory(),
+                                platform::runtimeDirectory()})
+        EXPECT_TRUE(platform::isPathInside(path, root)) << path.toStdString();
 }
 
 TEST(StringTable, TextsById)

@@ -10,6 +10,7 @@
 #endif
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -31,10 +32,42 @@ public:
         if (recorder)
             recorder->clear();
     }
-    void OnTestEnd(const ::testing::TestInfo&) override { m_dir.reset(); }
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        // Back to the run's own folders: a write after the test must not make its folder again.
+        platform::setSettingsFilePath({});
+        platform::setLogDirectory({});
+        platform::setDataDirectory({});
+        platform::setRuntimeDirectory({});
+        m_dir.reset();
+    }
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+// Test programs run side by side (ctest -j, other checkouts): each one points the per-user folders,
+// the settings file and the temporary folder into a folder of its own, for itself and any program
+// it starts, so that no test reads what another process wrote, before, between or after tests.
+class PrivateRunFolders {
+public:
+    explicit PrivateRunFolders(const char* program)
+        : m_root(QDir::tempPath() + '/' + QFileInfo(QFile::decodeName(program)).fileName() + "-XXXXXX")
+    {
+        const QString root = m_root.path();
+        for (const char* name : {"config", "data", "state", "cache", "run", "tmp"})
+            QDir(root).mkpath(QString::fromLatin1(name));
+        QFile::setPermissions(root + "/run", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + "/config"));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(root + "/data"));
+        qputenv("XDG_STATE_HOME", QFile::encodeName(root + "/state"));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(root + "/cache"));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root + "/run"));
+        qputenv("TMPDIR", QFile::encodeName(root + "/tmp"));
+    }
+
+private:
+    QTemporaryDir m_root;
 };
 } // namespace
 
@@ -67,6 +100,8 @@ QString copyProjectTemplate(const QString& dir)
 
 int main(int argc, char** argv)
 {
+    // Before the application object, which looks for the run-time folder too.
+    testsupport::PrivateRunFolders folders(argv[0]);
     // Tests never need a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -9,6 +9,7 @@
 #include "ModelTestSupport.h"
 #include "Link.h"
 #include "Settings.h"
+#include "SharedFunctions.h"
 
 
 namespace {
@@ -52,6 +53,16 @@ protected:
 };
 
 } // namespace
+
+// The PC card's settings are read whole, so that no serial port is opened to probe it.
+TEST_F(ConnectNetworkTest, APcCardConnectionProbesNoSerialPort)
+{
+    CommSettings settings;
+    ASSERT_TRUE(m_lon->GetCommParameters(settings));
+    EXPECT_EQ(settings.connectionType, 0);
+    EXPECT_EQ(settings.networkInterface, 2);
+    EXPECT_FALSE(SerialPortProbeNeeded(settings.connectionType, settings.networkInterface));
+}
 
 TEST_F(ConnectNetworkTest, LoadedNetworkConnectsReachesItsDevicesAndDisconnects)
 {

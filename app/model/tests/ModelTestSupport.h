@@ -149,7 +149,10 @@ inline void UsePrivateCatalogues(const testsupport::TempDir& dir)
 // Steps that tests of the model and of the window take alike.
 namespace modeltest {
 
-// Connection settings of a PC LON card: the kit's channel, no serial port to probe.
+// Connection settings of a PC LON card: the kit's channel, no serial port to probe. Every value the
+// communication library reads is written: with one missing it keeps its defaults (direct, serial
+// adapter on COM1) and opens the machine's first serial port, whose lock another test process
+// probing it at the same moment holds.
 inline void UsePcLonCard()
 {
     const char* key = "SOFTWARE\\Velmora Inc\\Trellan\\Comm";
