@@ -7,7 +7,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QApplication>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableWidget>
 
 namespace {
@@ -191,3 +193,44 @@ TEST(ScheduleGrid, ReadOnlyLocksTheCellsAndTheButtons)
 }
 
 } // namespace
+
+// A grid larger than its host shows the bars it needs, inside the dialog, and the bars at their ends
+// bring the last event and the last special day wholly into view; a resize decides anew.
+TEST(ScheduleGrid, ScrollBarsReachTheLastColumnAndRow)
+{
+    const HostSettings vn36aNoBars{"VN36A", 0, 3, 6, 4, 2, 8, 11, 0, 1, 466};
+    const struct {
+        const HostSettings& settings;
+        QSize size;
+        bool horizontal, vertical;
+    } cases[] = {{VN36A, {400, 220}, true, true},
+                 {vn36aNoBars, {400, 220}, true, true},
+                 {M5100, {420, 200}, true, false},
+                 {vn36aNoBars, {700, 420}, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.settings.host << " " << c.size.width() << "x" << c.size.height());
+        HostedControl host(c.settings, c.size);
+        host->SetWholeSchedule(wellFormedSchedule(c.settings, 5), 0);
+        QApplication::processEvents();
+        pluginkit::CSpreadSheet* sheet = host.grid()->Grid();
+        QTableWidget* table = sheet->Table();
+        EXPECT_TRUE(host.grid()->rect().contains(sheet->geometry()));
+        EXPECT_EQ(table->horizontalScrollBar()->isVisible(), c.horizontal);
+        EXPECT_EQ(table->verticalScrollBar()->isVisible(), c.vertical);
+        for (QScrollBar* bar : {table->horizontalScrollBar(), table->verticalScrollBar()})
+            bar->setValue(bar->maximum());
+        QApplication::processEvents();
+        const int rows = host.cells()->Rows(), cols = host.cells()->Cols();
+        EXPECT_EQ(rows, 7 + c.settings.specialDays);
+        EXPECT_TRUE(sheet->IsVisible(cols, rows)) << "the last cell is out of reach";
+    }
+
+    // Grown, the grid needs no bar; shrunk again, it needs both.
+    HostedControl host(vn36aNoBars, {700, 420});
+    QTableWidget* table = host.grid()->Grid()->Table();
+    EXPECT_FALSE(table->verticalScrollBar()->isVisible());
+    host.control->resize(400, 220);
+    QApplication::processEvents();
+    EXPECT_TRUE(table->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(table->verticalScrollBar()->isVisible());
+}
