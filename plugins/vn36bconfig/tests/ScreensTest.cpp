@@ -22,6 +22,8 @@ TEST_F(Screens, MainDialog)
 } // namespace
 
 #include "CScheduleEditor.h"
+#include "CItemTipListBox.h"
+#include "CSelectPointDlg.h"
 #include "CSelectScheduleDlg.h"
 #include "SchedulesFixture.h"
 
@@ -91,6 +93,26 @@ TEST_F(ScheduleScreens, Editors)
     sheet->SetActivePage(1);
     QCoreApplication::processEvents();
     testsupport::screenshot(sheet.get(), "vn36b-schedules-assignment");
+}
+
+TEST_F(Screens, SelectPoint)
+{
+    Add("Lobby_FCU_Ground_Floor_East_Wing", ctype::K2410, 5);
+    vn36b::CSelectPointDlg dialog(context, nullptr);
+    dialog.m_nMode = vn36b::CSelectPointDlg::OverridePoint;
+    pluginkit::SetModalDriver([&](QDialog& shown) -> std::optional<int> {
+        dialog.ObjectList()->SetCurSel(0);
+        dialog.FillNvList();
+        dialog.NvList()->SetCurSel(0);
+        dialog.FillFieldList();
+        dialog.FieldList()->SetCurSel(0);
+        dialog.OnFieldSelected();
+        shown.adjustSize();
+        testsupport::screenshot(&shown, "vn36b-select-point");
+        shown.reject();
+        return shown.result();
+    });
+    dialog.DoModal();
 }
 
 TEST_F(Screens, SelectHoliday)

@@ -1,0 +1,30 @@
+#pragma once
+// The rules of choosing a point for an alarm, a trend or a load override, without the window: which
+// controllers offer points, which of their network variables, the unit a controller keeps for one of
+// its points, and the check of the two override limits.
+#include "CatalogueRecords.h"
+#include "ProjectRecords.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace vn36b {
+
+inline constexpr int kNoUnit = 95;
+inline constexpr double kOverrideLimit = 1000000.0;
+
+// The controller kinds whose points may be chosen.
+bool IsPointSourceType(int type);
+// The output variables worth offering, in the given order: "nvo..." less the status and file ones,
+// and less "nvoAlarmNotifyS" for a VN36C; a VN36C itself (object 0) adds its twelve sensor inputs.
+QStringList OfferedPointNVs(const QStringList& catalogueNames, int type, int objectNumber);
+
+// The unit the point's controller keeps for a field whose unit-record code is above 0: 1 and the
+// unit in pointUnit (and the field's default unit as the record says), or 0 when the record is
+// missing or does not parse. The record is read at the point controller's own address.
+int GetPointUnit(const ControllerData& pointController, NVFieldDetails& field, int unitsIndex, int& pointUnit);
+
+// The override limits: 0 when they pass, else the message of the first fault (195, 196, 190).
+int CheckOverrideLimits(double above, double below);
+
+} // namespace vn36b
