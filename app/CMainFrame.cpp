@@ -8,6 +8,7 @@
 #include "CSubnet.h"
 #include "ControllerModels.h"
 #include "CProgressStatusBar.h"
+#include "CProjectBar.h"
 #include "CProject.h"
 #include "CProjectTree.h"
 #include "CTestApp.h"
@@ -151,7 +152,8 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
     m_projectBar->setObjectName(QStringLiteral("ProjectBar"));
     m_projectBar->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetClosable);
     m_projectBar->setAllowedAreas(Qt::AllDockWidgetAreas);
-    m_tree = new QTreeWidget(m_projectBar);
+    m_barClient = new CProjectBar(m_projectBar, this);
+    m_tree = new QTreeWidget(m_barClient);
     m_tree->setObjectName(QStringLiteral("1000"));
     m_tree->setHeaderHidden(true);
     // A double click opens closed projects and networks; the view's own toggle would fold the item
@@ -159,8 +161,8 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
     m_tree->setExpandsOnDoubleClick(false);
     m_tree->setIconSize(QSize(20, 20));
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_tree->setMinimumWidth(220);
-    m_projectBar->setWidget(m_tree);
+    m_barClient->SetTree(m_tree);
+    m_projectBar->setWidget(m_barClient);
     addDockWidget(Qt::LeftDockWidgetArea, m_projectBar);
     resizeDocks({m_projectBar}, {260}, Qt::Horizontal);
 

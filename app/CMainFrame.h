@@ -14,6 +14,7 @@
 #include <QList>
 #include <QPointer>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -26,6 +27,7 @@ class CCorvexProjectDatabase;
 class CNetwork;
 class CProject;
 class CProgressStatusBar;
+class CProjectBar;
 class CSubnet;
 class CTestView;
 class CWorkspace;
@@ -62,6 +64,8 @@ public:
 
     QTreeWidget* TreeControl() const { return m_tree; }
     QDockWidget* ProjectBar() const { return m_projectBar; }
+    // The bar's client area: the logo and the tree.
+    CProjectBar* ProjectBarClient() const { return m_barClient; }
     CControllerPalette* MainToolBar() const { return m_toolBar; }
     CProgressStatusBar* StatusBar() const { return m_statusBar; }
 
@@ -146,6 +150,12 @@ public:
     QMenu* TreeItemPopup(QTreeWidgetItem* item);
     // Shows the prepared pop-up at the screen point; the chosen entry comes back as a command.
     void TrackPopup(int menuId, const QPoint& globalPos, const QList<int>& removed = {});
+
+    // Replace RUDE with Tidewire on the project's current controller, a serial LON adapter: the dialog
+    // is handed the adapter's name and its hang-up timer in minutes, and on OK (true) the minutes it
+    // leaves are stored back into the adapter's image.
+    using ReplaceRudeDialog = std::function<bool(const QString& sourceName, std::uint8_t& minutes)>;
+    void ReplaceRudeWithTidewire(const ReplaceRudeDialog& dialog);
 
     // Some controller of the open network is configured (state other than 0); commissioned (2).
     static bool AnyControllerConfigured();
@@ -250,6 +260,7 @@ private:
 
     CWorkspace* m_pWorkspace = nullptr;
     QDockWidget* m_projectBar = nullptr;
+    CProjectBar* m_barClient = nullptr;
     QTreeWidget* m_tree = nullptr;
     CControllerPalette* m_toolBar = nullptr;
     CProgressStatusBar* m_statusBar = nullptr;

@@ -4,7 +4,9 @@
 
 #include "CController.h"
 #include "CNetwork.h"
+#include "CCorvexProjectDatabase.h"
 #include "CProject.h"
+#include "RudeHangupTimer.h"
 #include "CSubnet.h"
 #include "CTestView.h"
 #include "CWorkspace.h"
@@ -107,4 +109,17 @@ void CMainFrame::RegisterConfirmedTreeCommand(int id, int questionId, std::funct
             action(TreeSelectionText());
         },
         std::move(rule));
+}
+
+void CMainFrame::ReplaceRudeWithTidewire(const ReplaceRudeDialog& dialog)
+{
+    CProject* project = CurrentProject();
+    CController* current = project ? project->CurrentController() : nullptr;
+    CCorvexProjectDatabase* db = project ? project->ProjectDatabase() : nullptr;
+    if (!current || !db || !FindControllerByName(current->GetName()) || !dialog)
+        return;
+    std::uint8_t minutes = rude::ReadHangupTimer(*db, *m_pCurrentController);
+    // The dialog replaces the adapter itself when it is confirmed.
+    if (dialog(m_pCurrentController->GetName(), minutes))
+        rude::StoreHangupTimer(*db, *m_pCurrentController, minutes);
 }

@@ -2,15 +2,18 @@
 // buttons, and the enabling rules of the controller entries they offer.
 #include "CController.h"
 #include "CNetworkPage.h"
+#include "CProjectBar.h"
 #include "CProjectTree.h"
 #include "CSubnet.h"
 #include "CTestView.h"
 #include "FrameFixture.h"
 #include "NetworkConnect.h"
+#include "Screenshot.h"
 #include "TestPlugins.h"
 #include "strings.h"
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QMenu>
 #include <QPushButton>
 
@@ -124,6 +127,12 @@ TEST_F(PopupMenusTest, TheViewChoosesTheMenuByButtonAndConnection)
 
     EXPECT_EQ(ViewMenu(background, removed), 262);
     EXPECT_EQ(Frame()->PopupEntries(262), (QList<int>{ID_VIEW_DISCONNECT, ID_POINT_GROUP, ID_NETWORK_TIME}));
+
+    testsupport::screenshot(Frame(), "NetworkViewConnected");
+    QMenu* menu = Frame()->PreparePopup(266, {});
+    menu->popup(ButtonCentre("VAV_1"));
+    testsupport::screenshot(menu, "NetworkViewDevicePopup");
+    menu->hide();
 }
 
 TEST_F(PopupMenusTest, TipsNameTheControllerUnderTheMouse)
@@ -250,4 +259,61 @@ TEST_F(PopupMenusTest, TheViewsEditAndDeleteWorkOnItsControllerAndNetwork)
     Frame()->ExecuteCommand(ID_NETWORK_DELETE_VIEW);
     EXPECT_EQ(testsupport::messages().lastText(), LoadString(IDS_DELETE_NETWORK));
     EXPECT_EQ(Current()->FindOpenNetwork("North"), nullptr);
+}
+
+TEST_F(PopupMenusTest, TheReplacementDialogIsHandedTheAdaptersHangUpTimerAndItIsStoredOnlyAfterOk)
+{
+    CController* adapter = Controller("RUDE_1");
+    Current()->SetCurrentController(adapter);
+    auto stored = [&] {
+        QString image;
+        Db()->GetNVDataFromProjDbs(m_north->GetNetworkID(), adapter->GetSubnetID(), adapter->GetNodeID(), "OtherInfo", image);
+        return image;
+    };
+    QStringList shown;
+    auto dialog = [&](int answer, bool ok) {
+        return [&shown, answer, ok](const QString& source, std::uint8_t& minutes) {
+            shown << QStringLiteral("%1:%2").arg(source).arg(minutes);
+            minutes = std::uint8_t(answer);
+            return ok;
+        };
+    };
+    // Without an image the dialog shows its 15 minutes and nothing is written.
+    Frame()->ReplaceRudeWithTidewire(dialog(45, true));
+    EXPECT_TRUE(stored().isEmpty());
+    // The row an adapter added through New Controller gets from its catalogue.
+    Db()->ExecuteSQL("INSERT INTO \"Config_NV\" (\"Network_ID\", \"Subnet_ID\", \"Controller_ID\", \"Controller_Type\", "
+                     "\"NVName\", \"Offline\", \"NVValue\") VALUES (?, ?, ?, 201, 'OtherInfo', 1, '1e')",
+                     {m_north->GetNetworkID(), adapter->GetSubnetID(), adapter->GetNodeID()});
+    Frame()->ReplaceRudeWithTidewire(dialog(45, false));
+    EXPECT_EQ(stored(), "1e");
+    Frame()->ReplaceRudeWithTidewire(dialog(45, true));
+    EXPECT_EQ(stored(), "2d");
+    EXPECT_EQ(shown, (QStringList{"RUDE_1:15", "RUDE_1:30", "RUDE_1:30"}));
+}
+
+TEST_F(PopupMenusTest, TheProjectBarShowsTheLogoDockedAtASideWithRoomForIt)
+{
+    CProjectBar* bar = Frame()->ProjectBarClient();
+    const struct {
+        Qt::DockWidgetArea area;
+        bool floating;
+        QSize size;
+        bool logo;
+    } cases[] = {
+        {Qt::LeftDockWidgetArea, false, {154, 400}, false}, {Qt::LeftDockWidgetArea, false, {155, 400}, true},
+        {Qt::LeftDockWidgetArea, false, {155, 39}, false},  {Qt::RightDockWidgetArea, false, {300, 400}, true},
+        {Qt::TopDockWidgetArea, false, {300, 400}, false},  {Qt::LeftDockWidgetArea, true, {300, 400}, false},
+    };
+    for (const auto& c : cases) {
+        Frame()->addDockWidget(c.area, Frame()->ProjectBar());
+        Frame()->ProjectBar()->setFloating(c.floating);
+        bar->resize(c.size);
+        bar->PlaceTree();
+        EXPECT_EQ(bar->LogoDrawn(), c.logo) << c.size.width() << "x" << c.size.height();
+        EXPECT_EQ(Frame()->TreeControl()->y(), c.logo ? 43 : 8);
+        EXPECT_EQ(Frame()->TreeControl()->x(), 5);
+        EXPECT_LE(Frame()->TreeControl()->geometry().right(), bar->width() - 1);
+    }
+    EXPECT_EQ(CProjectBar::Logo().size(), QSize(145, 30));
 }

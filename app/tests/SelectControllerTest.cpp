@@ -4,6 +4,7 @@
 #include "CSelectControllerDlg.h"
 #include "FrameFixture.h"
 #include "Help.h"
+#include "Screenshot.h"
 #include "TestPlugins.h"
 #include "strings.h"
 
@@ -68,6 +69,8 @@ TEST_F(SelectControllerTest, EachModeListsWhatItsCommandCanActOn)
         EXPECT_EQ(Listed(dialog), c.names) << c.mode;
         EXPECT_TRUE(dialog.OkButton()->isEnabled()) << c.mode;
         EXPECT_EQ(dialog.List()->GetCurSel(), c.names.isEmpty() ? -1 : 0) << c.mode;
+        if (c.mode == CSelectControllerDlg::Monitoring)
+            testsupport::screenshot(&dialog, "SelectAController");
     }
 }
 

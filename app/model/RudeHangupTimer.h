@@ -1,0 +1,19 @@
+#pragma once
+// The modem hang-up timer of a serial LON adapter, kept in the field "HangupTimer" of its "OtherInfo"
+// image, which moves to the Tidewire interface that replaces it.
+#include <cstdint>
+
+class CController;
+class CCorvexProjectDatabase;
+
+namespace rude {
+
+inline constexpr std::uint8_t kDefaultHangupMinutes = 15;
+
+// The minutes from the adapter's image; the default when the image or its field cannot be read.
+std::uint8_t ReadHangupTimer(CCorvexProjectDatabase& db, const CController& adapter);
+// Writes the minutes into the image's field and stores the image again; nothing when it cannot be
+// read.
+void StoreHangupTimer(CCorvexProjectDatabase& db, const CController& adapter, std::uint8_t minutes);
+
+} // namespace rude
