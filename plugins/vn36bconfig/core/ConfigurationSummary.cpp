@@ -11,13 +11,14 @@
 #include "CReportWriter.h"
 #include "CVN36BConfigData.h"
 #include "CVN36BContext.h"
+#include "OleDate.h"
+#include "PointSelection.h"
 #include "ScheduleBindings.h"
 #include "ScheduleRules.h"
 #include "VN36CObjectTable.h"
 
 #include <QDateTime>
 
-#include <cmath>
 
 namespace vn36b {
 
@@ -41,39 +42,6 @@ class Writer : public platform::CReportWriter {
 public:
     explicit Writer(FILE* report) : CReportWriter(report, kIndent, kLineWidth, platform::ReportVariant::Plugin) {}
 };
-
-// Names of a point of another controller in the VN36B's network.
-struct PointNames {
-    QString controller;
-    int type = 0;
-    QString nv;
-    QString field;
-};
-
-PointNames ResolvePoint(int networkId, int subnet, int node, int nvIndex, int fieldIndex)
-{
-    PointNames names;
-    ControllerData controller;
-    controller.Network_ID = networkId;
-    controller.Subnet_ID = static_cast<unsigned char>(subnet);
-    controller.Controller_ID = static_cast<unsigned char>(node);
-    if (!m_pDLLProjDbsPtr || !m_pDLLProjDbsPtr->Get_controller(controller))
-        return names;
-    names.controller = controller.Controller_Name;
-    names.type = controller.Controller_Type;
-    NetworkVariableDetails nv;
-    nv.Controller_TypeID = static_cast<unsigned char>(controller.Controller_Type);
-    nv.NV_Index = nvIndex;
-    if (!m_pDLLGenDbsPtr || !m_pDLLGenDbsPtr->GetNVDetailsFromGenDBSUsingIndex(nv))
-        return names;
-    names.nv = nv.NV_Name;
-    NVFieldDetails field;
-    field.Controller_Type_ID = nv.Controller_TypeID;
-    field.NVName = nv.NV_Name;
-    if (m_pDLLGenDbsPtr->GetNVFieldsDetailsFromGenDBSUsingFieldIndex(field, fieldIndex))
-        names.field = field.Field_Name;
-    return names;
-}
 
 // "%2d:%2d" of a start time; "00:00" for a switch point not in use.
 QString EventTime(int minutes)
@@ -125,14 +93,6 @@ QString ObjectName(const QString& controllerName, int type, int object, CVN36BCo
         return {};
     const VN36CObjectTable* table = context.ObjectTable(controllerName);
     return table ? table->GetObjectName(object) : QString();
-}
-
-// A date value (days since 30 December 1899, the time of day as the fraction).
-QDateTime FromDateValue(double value)
-{
-    const double days = std::floor(value);
-    const qint64 seconds = std::llround((value - days) * 86400.0);
-    return QDateTime(QDate(1899, 12, 30).addDays(qint64(days)), QTime(0, 0)).addSecs(seconds);
 }
 
 // Headings with the corner first.
@@ -266,7 +226,7 @@ int CVN36BConfigData::WriteAlarmsSummary(FILE* report)
         if (!alarm)
             continue;
         if (alarm->nNodeID != 0) {
-            const PointNames names = ResolvePoint(m_context.m_CurrentController.Network_ID, alarm->nSubnetID,
+            const PointNames names = ResolvePointNames(m_context.m_CurrentController.Network_ID, alarm->nSubnetID,
                                                   alarm->nNodeID, alarm->ushNvIndex, alarm->ushNvFieldIndex);
             alarm->strDeviceName = names.controller;
             alarm->strNVName = names.nv;
@@ -307,7 +267,7 @@ int CVN36BConfigData::WriteTrendsSummary(FILE* report)
     for (const auto& [key, trend] : m_mapTrends) {
         if (!trend)
             continue;
-        const QDateTime start = FromDateValue(trend->lStartDate);
+        const QDateTime start = FromOleDate(trend->lStartDate);
         platform::CReportTable general;
         general.SetSize(7, 1);
         SetRowHeadings(general, {"Parameter", "Trend Name ", "Trend Type", "Disable This Trend", "Trend Interval",
@@ -336,7 +296,7 @@ int CVN36BConfigData::WriteTrendsSummary(FILE* report)
             if (point.nIsConfigured != 1)
                 continue;
             if (point.ushNodeID != 0 && point.strNVName.isEmpty()) {
-                const PointNames names = ResolvePoint(m_context.m_CurrentController.Network_ID, point.ushSubnetID,
+                const PointNames names = ResolvePointNames(m_context.m_CurrentController.Network_ID, point.ushSubnetID,
                                                       point.ushNodeID, point.ushNvIndex, point.ushNvFieldIndex);
                 point.strDeviceName = names.controller;
                 point.strNVName = names.nv;
@@ -611,7 +571,7 @@ int CVN36BConfigData::WriteDlcSummary(FILE* report)
         QString pointCell = QStringLiteral(" N/A "), overrideCell = QStringLiteral(" N/A ");
         if (point.m_nNode != 0) {
             const PointNames names =
-                ResolvePoint(network, point.m_nSubnet, point.m_nNode, point.m_nNvIndex, point.m_nFieldIndex);
+                ResolvePointNames(network, point.m_nSubnet, point.m_nNode, point.m_nNvIndex, point.m_nFieldIndex);
             if (point.m_strNVName.isEmpty()) {
                 point.m_strNVName = names.nv;
                 point.m_strFieldName = names.field;

@@ -1,5 +1,6 @@
 #include "PointSelection.h"
 
+#include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
 #include "CDigitalEnggUnits.h"
 #include "ControllerModels.h"
@@ -100,6 +101,33 @@ int GetPointUnit(const ControllerData& pointController, NVFieldDetails& field, i
         return 1;
     }
     return 0;
+}
+
+PointNames ResolvePointNames(int networkId, int subnet, int node, int nvIndex, int fieldIndex)
+{
+    PointNames names;
+    ControllerData controller;
+    controller.Network_ID = networkId;
+    controller.Subnet_ID = static_cast<unsigned char>(subnet);
+    controller.Controller_ID = static_cast<unsigned char>(node);
+    if (!m_pDLLProjDbsPtr || !m_pDLLProjDbsPtr->Get_controller(controller))
+        return names;
+    names.controller = controller.Controller_Name;
+    names.type = controller.Controller_Type;
+    NetworkVariableDetails nv;
+    nv.Controller_TypeID = static_cast<unsigned char>(controller.Controller_Type);
+    nv.NV_Index = nvIndex;
+    if (!m_pDLLGenDbsPtr || !m_pDLLGenDbsPtr->GetNVDetailsFromGenDBSUsingIndex(nv))
+        return names;
+    names.nv = nv.NV_Name;
+    NVFieldDetails field;
+    field.Controller_Type_ID = nv.Controller_TypeID;
+    field.NVName = nv.NV_Name;
+    if (m_pDLLGenDbsPtr->GetNVFieldsDetailsFromGenDBSUsingFieldIndex(field, fieldIndex)) {
+        names.field = field.Field_Name;
+        names.fieldAlias = field.FieldAliasName;
+    }
+    return names;
 }
 
 int CheckOverrideLimits(double above, double below)

@@ -3,6 +3,7 @@
 // controllers offer points, which of their network variables, the unit a controller keeps for one of
 // its points, and the check of the two override limits.
 #include "CatalogueRecords.h"
+#include "DlcRecords.h"
 #include "ProjectRecords.h"
 
 #include <QString>
@@ -10,7 +11,6 @@
 
 namespace vn36b {
 
-inline constexpr int kNoUnit = 95;
 inline constexpr double kOverrideLimit = 1000000.0;
 
 // The controller kinds whose points may be chosen.
@@ -23,6 +23,18 @@ QStringList OfferedPointNVs(const QStringList& catalogueNames, int type, int obj
 // unit in pointUnit (and the field's default unit as the record says), or 0 when the record is
 // missing or does not parse. The record is read at the point controller's own address.
 int GetPointUnit(const ControllerData& pointController, NVFieldDetails& field, int unitsIndex, int& pointUnit);
+
+// Names of a point of another controller of the network, by its controller's address, the NV's index
+// in the controller type's catalogue and the field's index within the NV; empty where the project or
+// the catalogue has none.
+struct PointNames {
+    QString controller;
+    int type = 0;
+    QString nv;
+    QString field;       // the field's name
+    QString fieldAlias;  // its alias, as the point selection lists fields
+};
+PointNames ResolvePointNames(int networkId, int subnet, int node, int nvIndex, int fieldIndex);
 
 // The override limits: 0 when they pass, else the message of the first fault (195, 196, 190).
 int CheckOverrideLimits(double above, double below);

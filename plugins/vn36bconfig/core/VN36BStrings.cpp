@@ -13,6 +13,13 @@ const platform::StringTable& strings()
         {IDS_TREND_NAME_INVALID, "Invalid Trend name. Only alphabets, numbers, - and _ are allowed."},
         {IDS_TREND_SAMPLES_RANGE, "Trend Sample should be between 100 and 10000"},
         {IDS_TREND_SAVE_FAILED, "Saving trends data is failed."},
+        {13, "15 Sec"},
+        {14, "30 Sec"},
+        {15, "1  Min"},
+        {16, "15 Min"},
+        {17, "30 Min"},
+        {18, "1  hr"},
+        {19, "24 hr"},
         {IDS_SELECT_FIELD, "Please select a field from the fields list."},
         {IDS_SELECT_ALARM_POINT, "Select Alarm Point"},
         {IDS_SELECT_TREND_POINT, "Select Trend Point"},
@@ -130,6 +137,7 @@ const platform::StringTable& strings()
         {IDS_CONTROLLER_NOT_FOUND, "The controller %1 is not in the project database. Its configuration cannot be "
                                    "shown."},
         {IDS_SAVE_CHANGES, "Do You want to Save the Changes"},
+        {IDS_SAMPLES_NOT_NUMBER, "Please enter an unsigned integer."},
     };
     return table;
 }

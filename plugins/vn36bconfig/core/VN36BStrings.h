@@ -13,6 +13,7 @@ enum StringId {
     IDS_TREND_NAME_INVALID = 8,
     IDS_TREND_SAMPLES_RANGE = 9,
     IDS_TREND_SAVE_FAILED = 12,
+    IDS_INTERVAL_FIRST = 13,  // the seven interval texts, 13 to 19
     IDS_SELECT_FIELD = 20,
     IDS_SELECT_ALARM_POINT = 21,
     IDS_SELECT_TREND_POINT = 22,
@@ -114,6 +115,7 @@ enum StringId {
     IDS_SCHEDULE_BINDINGS_REFUSED = 1001,
     IDS_CONTROLLER_NOT_FOUND = 1002,
     IDS_SAVE_CHANGES = 1003,
+    IDS_SAMPLES_NOT_NUMBER = 1004,
 };
 
 const platform::StringTable& strings();

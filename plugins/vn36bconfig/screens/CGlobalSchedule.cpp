@@ -56,14 +56,7 @@ bool CGlobalSchedule::OnInitDialog()
     m_tree->setHeaderHidden(true);
     m_tree->setRootIsDecorated(true);
     m_tree->setFixedWidth(200);
-    const QPixmap strip = VN36BBitmap(IDB_SCHEDULE_TREE);
-    QList<QIcon> images;
-    for (int i = 0; i * 16 < strip.width(); ++i) {
-        QPixmap image = strip.copy(i * 16, 0, 16, 16);
-        image.setMask(image.createMaskFromColor(Qt::white));
-        images << QIcon(image);
-    }
-    m_tree->SetImageList(images);
+    m_tree->SetImageList(VN36BImageList(IDB_SCHEDULE_TREE));
     m_frame = new QWidget(window);
     m_frame->setObjectName(QString::number(kFrameId));
     auto* frameLayout = new QGridLayout(m_frame);

@@ -9,6 +9,7 @@
 #include "CWaitCursor.h"
 #include "Help.h"
 #include "MessageBox.h"
+#include "NamedControl.h"
 #include "PointSelection.h"
 #include "VN36BStrings.h"
 #include "VN36CObjectTable.h"
@@ -47,12 +48,6 @@ constexpr int kVN36C = 30;
 constexpr unsigned kAllUnitSystems = 6;
 constexpr int kObjects = 50;
 constexpr int kLimitDecimals = 6;
-
-template <class T> T* Named(T* widget, int id)
-{
-    widget->setObjectName(QString::number(id));
-    return widget;
-}
 
 pluginkit::CItemTipListBox* PointList(int id, QWidget* parent)
 {

@@ -2,6 +2,7 @@
 
 #include "CDlcPropertySheet.h"
 #include "CSchdulesProgSheet.h"
+#include "CTrendsDlg.h"
 #include "CVN36BContext.h"
 #include "CWaitCursor.h"
 #include "Help.h"
@@ -129,7 +130,14 @@ void CVN36BConfigDlg::OnSchedules()
 
 void CVN36BConfigDlg::OnTrends()
 {
-    ScreenNotAvailable();
+    {
+        pluginkit::CWaitCursor wait;
+        if (!LoadTrends())
+            return;
+    }
+    CTrendsDlg dialog(*this, Context(), this);
+    dialog.DoModal();
+    FreeTrends();
 }
 
 void CVN36BConfigDlg::OnAlarms()

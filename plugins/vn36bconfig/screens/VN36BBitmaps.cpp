@@ -2,6 +2,7 @@
 
 #include "ScheduleGrids.h"
 
+#include <QBitmap>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -164,6 +165,18 @@ QPixmap VN36BBitmap(int id)
     case IDB_NO_EVENT: return Swatch(ModeColour(ModeNoEvent));
     }
     return {};
+}
+
+QList<QIcon> VN36BImageList(int id)
+{
+    const QPixmap strip = VN36BBitmap(id);
+    QList<QIcon> images;
+    for (int i = 0; i * 16 < strip.width(); ++i) {
+        QPixmap image = strip.copy(i * 16, 0, 16, 16);
+        image.setMask(image.createMaskFromColor(Qt::white));
+        images << QIcon(image);
+    }
+    return images;
 }
 
 } // namespace vn36b

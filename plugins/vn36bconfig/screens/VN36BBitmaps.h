@@ -1,5 +1,7 @@
 #pragma once
 // The plug-in's pictures, drawn in code under their resource ids.
+#include <QIcon>
+#include <QList>
 #include <QPixmap>
 
 namespace vn36b {
@@ -18,5 +20,7 @@ enum BitmapId {
 };
 
 QPixmap VN36BBitmap(int id);
+// A strip of 16-pixel images cut into icons, white as the mask colour.
+QList<QIcon> VN36BImageList(int id);
 
 } // namespace vn36b

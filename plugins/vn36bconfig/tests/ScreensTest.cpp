@@ -25,6 +25,8 @@ TEST_F(Screens, MainDialog)
 #include "CItemTipListBox.h"
 #include "CSelectPointDlg.h"
 #include "CSelectScheduleDlg.h"
+#include "CTrendsDlg.h"
+#include "CTreeCtrl.h"
 #include "SchedulesFixture.h"
 
 namespace {
@@ -111,6 +113,33 @@ TEST_F(Screens, SelectPoint)
         testsupport::screenshot(&shown, "vn36b-select-point");
         shown.reject();
         return shown.result();
+    });
+    dialog.DoModal();
+}
+
+TEST_F(Screens, Trends)
+{
+    Add("Lobby_FCU_Ground_Floor_East_Wing", ctype::K2410, 5);
+    CTrendInfo trend;
+    trend.szTrendName = "Lobby_Temperature";
+    trend.nSamples = 500;
+    trend.lInterval = 900;
+    trend.lStartDate = 46000.25;
+    trend.TrendPoints[0].nIsConfigured = 1;
+    trend.TrendPoints[0].ushSubnetID = kSubnet;
+    trend.TrendPoints[0].ushNodeID = 5;
+    trend.TrendPoints[0].ushNvIndex = 1;
+    ASSERT_EQ(db.AddVN36BTrendsInfo(kNetwork, context.m_lControllerIndex, &trend, 0), 1);
+    vn36b::CVN36BConfigData data(context);
+    ASSERT_TRUE(data.LoadTrends());
+    vn36b::CTrendsDlg dialog(data, context);
+    pluginkit::SetModalDriver([&](QDialog& shown) -> std::optional<int> {
+        auto* tree = shown.findChild<pluginkit::CTreeCtrl*>("1001");
+        emit tree->SelChanged(tree->topLevelItem(0), nullptr, pluginkit::CTreeCtrl::ByMouse);
+        shown.adjustSize();
+        testsupport::screenshot(&shown, "vn36b-trends");
+        shown.done(0);
+        return 0;
     });
     dialog.DoModal();
 }
