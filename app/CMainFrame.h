@@ -290,6 +290,8 @@ private:
     QHash<int, QMenu*> m_popups;
     QList<QPair<QKeySequence, int>> m_accelerators;
     std::vector<AddedEntry> m_addedEntries;
+    // The context every rule of the running update is asked with; null outside an update.
+    const CommandContext* m_updateContext = nullptr;
 };
 
 template <typename Dialog> void CMainFrame::RegisterDialogCommand(int id, ContextRule rule, Preset preset)

@@ -429,7 +429,9 @@ void CMainFrame::RegisterCommand(int id, Handler run, ContextRule rule)
 {
     Rule enabled;
     if (rule)
-        enabled = [this, rule = std::move(rule)] { return rule(CommandContext(*this)); };
+        enabled = [this, rule = std::move(rule)] {
+            return m_updateContext ? rule(*m_updateContext) : rule(CommandContext(*this));
+        };
     SetCommandHandler(id, std::move(run), std::move(enabled));
 }
 
@@ -470,6 +472,9 @@ bool CMainFrame::ExecuteCommand(int id)
 
 void CMainFrame::UpdateCommandStates()
 {
+    // It runs on a timer too: the catalogue and the counts the rules look at are read once a pass.
+    const CommandContext context(*this);
+    const CommandContext* outer = std::exchange(m_updateContext, &context);
     QHash<int, bool> states;
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
         auto state = states.find(it.key());
@@ -478,6 +483,7 @@ void CMainFrame::UpdateCommandStates()
         if (it.value()->isEnabled() != *state)
             it.value()->setEnabled(*state);
     }
+    m_updateContext = outer;
 }
 
 void CMainFrame::RegisterFrameCommands()

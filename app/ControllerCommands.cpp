@@ -115,7 +115,7 @@ void registerControllerCommands(CMainFrame& frame)
 
     // Entries whose action another part brings; until then they are disabled, their rule stands.
     frame.RegisterCommand(ID_CONTROLLER_REPLICATE, {}, [](const CommandContext& c) {
-        return CommandContext::CatalogueHasProjects() && (!c.project || !c.Connected());
+        return c.CatalogueHasProjects() && (!c.project || !c.Connected());
     });
     frame.RegisterCommand(ID_TREE_CONTROLLER_REPLICATE, {}, controllerSelected);
     frame.RegisterCommand(ID_RUDE_TO_TIDEWIRE_NO_PROJECT, {}, [](const CommandContext&) { return false; });

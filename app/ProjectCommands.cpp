@@ -65,7 +65,7 @@ void deleteSelectedProject(CMainFrame& frame)
 
 void registerProjectCommands(CMainFrame& frame)
 {
-    const auto catalogueHasProjects = [](const CommandContext&) { return CommandContext::CatalogueHasProjects(); };
+    const auto catalogueHasProjects = [](const CommandContext& c) { return c.CatalogueHasProjects(); };
     const auto projectOpen = [](const CommandContext& c) { return c.project != nullptr; };
 
     frame.RegisterDialogCommand<CNewProjectDlg>(ID_PROJECT_NEW, {});

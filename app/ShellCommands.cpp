@@ -81,31 +81,38 @@ bool CommandContext::HasSubnetWithControllers() const
     return false;
 }
 
-bool CommandContext::CatalogueHasProjects()
+bool CommandContext::CatalogueHasProjects() const
 {
-    CWorkspace* workspace = CWorkspace::Current();
-    if (!workspace)
-        return false;
-    QStringList projects;
-    workspace->GetListOfProjects(projects);
-    return !projects.isEmpty();
+    if (!m_catalogueHasProjects) {
+        QStringList projects;
+        if (CWorkspace* workspace = CWorkspace::Current())
+            workspace->GetListOfProjects(projects);
+        m_catalogueHasProjects = !projects.isEmpty();
+    }
+    return *m_catalogueHasProjects;
 }
 
 bool CommandContext::CatalogueHasNetworksOfProject() const
 {
-    CWorkspace* workspace = CWorkspace::Current();
-    if (!workspace || !project)
-        return false;
-    QStringList networks;
-    workspace->GetNetworksOfProject(project->GetName(), networks);
-    return !networks.isEmpty();
+    if (!m_catalogueHasNetworks) {
+        QStringList networks;
+        if (CWorkspace* workspace = CWorkspace::Current(); workspace && project)
+            workspace->GetNetworksOfProject(project->GetName(), networks);
+        m_catalogueHasNetworks = !networks.isEmpty();
+    }
+    return *m_catalogueHasNetworks;
 }
 
 int CommandContext::ControllersOfType(int type) const
 {
     if (!project || !network || !project->ProjectDatabase())
         return 0;
-    return project->ProjectDatabase()->GetNumberOfControllersOfType(network->GetNetworkID(), type);
+    auto counted = m_controllersOfType.find(type);
+    if (counted == m_controllersOfType.end())
+        counted = m_controllersOfType
+                      .emplace(type, project->ProjectDatabase()->GetNumberOfControllersOfType(network->GetNetworkID(), type))
+                      .first;
+    return counted->second;
 }
 
 CController* CommandContext::ViewController() const

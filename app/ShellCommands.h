@@ -16,6 +16,9 @@
 // entries (view, help, exit) and the machinery.
 #include <QString>
 
+#include <map>
+#include <optional>
+
 class CController;
 class CMainFrame;
 class CNetwork;
@@ -38,7 +41,8 @@ bool AskYesNo(int stringId);
 bool IsInterfaceType(int controllerType);
 
 // What the enabling rules look at, read when a rule is asked: the open project and its current
-// network, the connection, the master catalogue and the tree's selection with its parents.
+// network, the connection, the master catalogue and the tree's selection with its parents. The frame
+// asks all rules of one update with one context, so the catalogue and the counts are read once in it.
 struct CommandContext {
     explicit CommandContext(const CMainFrame& frame);
 
@@ -54,7 +58,7 @@ struct CommandContext {
     bool HasSubnet() const;
     bool HasSubnetWithControllers() const;
     // The master catalogue lists a project; lists a network of the open project.
-    static bool CatalogueHasProjects();
+    bool CatalogueHasProjects() const;
     bool CatalogueHasNetworksOfProject() const;
     // Controllers of the type in the current network, counted in the project database.
     int ControllersOfType(int type) const;
@@ -78,4 +82,9 @@ struct CommandContext {
     bool ParentIsOpenProject() const;
     bool SelectionIsOpenNetwork() const;
     bool SelectionIsControllerOfOpenNetwork() const;
+
+private:
+    mutable std::optional<bool> m_catalogueHasProjects;
+    mutable std::optional<bool> m_catalogueHasNetworks;
+    mutable std::map<int, int> m_controllersOfType;
 };
