@@ -6,13 +6,8 @@ namespace backupset {
 
 QString HeaderPathOf(const QString& dataFilePath)
 {
-    const QFileInfo info(dataFilePath);
-    QString name = info.fileName();
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    if (dot >= 0)
-        name.truncate(dot);
     const qsizetype slash = dataFilePath.lastIndexOf(QLatin1Char('/'));
-    return (slash >= 0 ? dataFilePath.left(slash + 1) : QString()) + name + QStringLiteral(".hdr");
+    return dataFilePath.left(slash + 1) + QFileInfo(dataFilePath).completeBaseName() + QStringLiteral(".hdr");
 }
 
 int PlannedVolumes(qint64 size)
@@ -22,7 +17,7 @@ int PlannedVolumes(qint64 size)
 
 QByteArray SingleSetHeader(const QString& projectName, qint64 size)
 {
-    return projectName.toLocal8Bit() + '|' + QByteArray::number(size) + "|1|1|LAST|";
+    return FirstVolumeHeader(projectName, size, 1, true);
 }
 
 QByteArray FirstVolumeHeader(const QString& projectName, qint64 size, int plannedCount, bool holdsEnd)
