@@ -318,13 +318,8 @@ TEST_F(FrameCommandsTest, DeletingAControllerFromTheTreeAsksAndClearsTheCurrentO
     subnet->SetSubnetID(2);
     subnet->SetName("FLOOR 1");
     ASSERT_EQ(network->AddSubnet(subnet), 1);
-    for (auto [name, type] : {std::pair{"AHU", 10}, std::pair{"VAV", 3}}) {
-        auto* controller = new CController;
-        controller->SetName(name);
-        controller->SetControllerType(type);
-        controller->SetNeuronID("000000000000");
-        ASSERT_EQ(subnet->AddController(controller, 1, 0), 1) << name;
-    }
+    for (auto [name, type] : {std::pair{"AHU", 10}, std::pair{"VAV", 3}})
+        ASSERT_NE(modeltest::AddController(*subnet, name, type), nullptr) << name;
     auto names = [subnet] {
         QStringList left;
         for (CController* controller : subnet->Controllers())

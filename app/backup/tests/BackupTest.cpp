@@ -118,7 +118,7 @@ protected:
         m_network = AddCurrentNetwork("North", 1193046, 3);
         m_subnet = modeltest::AddSubnet(*m_network, 2, "FLOOR 1");
         for (const char* name : {"VAV_1", "VAV_2", "FCU_1"})
-            backuptest::AddController(*m_subnet, name, QByteArray(name).startsWith("VAV") ? 3 : 10);
+            modeltest::AddController(*m_subnet, name, QByteArray(name).startsWith("VAV") ? 3 : 10);
         Bind("VAV_1", "nvoSpaceTemp", "VAV_2", "nviSpaceTemp");
         Bind("VAV_2", "nvoSpaceTemp", "FCU_1", "nviSpaceTemp");
         m_out = m_dir.file("out");

@@ -31,7 +31,7 @@ protected:
     int Id() const { return m_network->GetNetworkID(); }
     int Add(const QString& name, int type, int state)
     {
-        CController* controller = backuptest::AddController(*m_subnet, name, type);
+        CController* controller = modeltest::AddController(*m_subnet, name, type);
         if (!controller)
             return 0;
         Db()->SetControllerConfigState(Id(), 2, controller->GetNodeID(), std::uint8_t(state));

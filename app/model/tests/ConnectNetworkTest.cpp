@@ -72,13 +72,8 @@ TEST_F(ConnectNetworkTest, LoadedNetworkConnectsReachesItsDevicesAndDisconnects)
     subnet->SetSubnetID(1);
     subnet->SetName("FLOOR 1");
     ASSERT_EQ(network->AddSubnet(subnet), 1);
-    for (const auto& [name, type] : {std::pair<const char*, int>{"FCU_1", ctype::FCU}, {"VAV_1", ctype::VAVII}}) {
-        auto* controller = new CController;
-        controller->SetName(name);
-        controller->SetControllerType(type);
-        controller->SetNeuronID("000000000000");
-        ASSERT_EQ(subnet->AddController(controller, 1, 0), 1) << name;
-    }
+    for (const auto& [name, type] : {std::pair<const char*, int>{"FCU_1", ctype::FCU}, {"VAV_1", ctype::VAVII}})
+        ASSERT_NE(modeltest::AddController(*subnet, name, type), nullptr) << name;
     network->Close();
 
     Current()->OpenNetwork("North");

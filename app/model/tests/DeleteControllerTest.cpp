@@ -77,25 +77,12 @@ protected:
         ModelTest::TearDown();
     }
 
-    CSubnet* AddSubnet(int id, const QString& name)
-    {
-        auto* subnet = new CSubnet;
-        subnet->SetSubnetID(std::uint8_t(id));
-        subnet->SetName(name);
-        EXPECT_EQ(m_network->AddSubnet(subnet), 1);
-        return subnet;
-    }
+    CSubnet* AddSubnet(int id, const QString& name) { return modeltest::AddSubnet(*m_network, id, name); }
     CController* Add(CSubnet* subnet, const QString& name, int type, int state = 0)
     {
-        auto* controller = new CController;
-        controller->SetName(name);
-        controller->SetControllerType(type);
-        controller->SetNeuronID("000000000000");
-        if (subnet->AddController(controller, 1, 0) != 1) {
-            delete controller;
-            ADD_FAILURE() << "cannot add " << name.toStdString();
+        CController* controller = modeltest::AddController(*subnet, name, type);
+        if (!controller)
             return nullptr;
-        }
         if (state) {
             Db()->SetControllerConfigState(Id(), subnet->GetSubnetID(), controller->GetNodeID(), std::uint8_t(state));
             controller->StoreConfigState(state);

@@ -4,6 +4,7 @@
 // simulated devices on the kit's channel, and a fixture with a workspace of its own.
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
+#include "CController.h"
 #include "CNetwork.h"
 #include "CProject.h"
 #include "CSubnet.h"
@@ -257,6 +258,20 @@ inline CSubnet* AddSubnet(CNetwork& network, int id, const QString& name)
     subnet->SetName(name);
     EXPECT_EQ(network.AddSubnet(subnet), 1);
     return subnet;
+}
+// A controller added as New Controller adds it; null, and a test failure, when the subnet refuses it.
+inline CController* AddController(CSubnet& subnet, const QString& name, int type)
+{
+    auto* controller = new CController;
+    controller->SetName(name);
+    controller->SetControllerType(type);
+    controller->SetNeuronID("000000000000");
+    if (subnet.AddController(controller, 1, 0) != 1) {
+        delete controller;
+        ADD_FAILURE() << "cannot add " << name.toStdString();
+        return nullptr;
+    }
+    return controller;
 }
 // A network stored with one subnet row that counts count controllers, whose rows are the caller's;
 // the network's id.
