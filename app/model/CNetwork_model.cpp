@@ -11,7 +11,6 @@
 #include "CWorkspace.h"
 #include "DatabaseUtility.h"
 #include "PluginHost.h"
-#include "ProjectDatabaseCalls.h"
 #include "ProjectRecords.h"
 #include "strings.h"
 
@@ -168,7 +167,7 @@ int CNetwork::AddSubnet(CSubnet* subnet)
     }
     m_subnets.push_back(subnet);
     if (CCorvexProjectDatabase* db = database(m_pProject))
-        dbcalls::AddEntryInUniqContIDTable(*db, m_nNetworkID, subnet->GetSubnetID());
+        db->AddEntryInUniqContIDTable(m_nNetworkID, subnet->GetSubnetID());
     NotifyProjectObservers(
         [subnet](IProjectObserver& observer) { observer.SubnetAdded(subnet->GetName(), subnet->GetSubnetID()); });
     return 1;

@@ -12,7 +12,6 @@
 #include "ControllerModels.h"
 #include "DatabaseUtility.h"
 #include "ISystemBindings.h"
-#include "ProjectDatabaseCalls.h"
 #include "ProjectRecords.h"
 
 #include <QSqlQuery>
@@ -230,6 +229,14 @@ CNetwork* openNetwork(int networkId)
                 return network;
     return nullptr;
 }
+
+// The controller number the database hands out next in the subnet; 0 when it has none.
+unsigned char uniqueNode(CCorvexProjectDatabase& db, int networkId, unsigned char subnetId)
+{
+    unsigned char node = 0;
+    db.GetUniqueControllerID(networkId, subnetId, node);
+    return node;
+}
 } // namespace
 
 ISystemBindings& SystemBindings()
@@ -278,7 +285,7 @@ int CSubnet::WriteSiteIdIntoDialOut(CController& controller)
         return 0;
     QString result;
     codec.GetFVResult(result);
-    return dbcalls::SetFVDataInProjDbs(*db, m_nNetworkID, m_nSubnetID, controller.GetNodeID(), name, result);
+    return db->SetFVDataInProjDbs(m_nNetworkID, m_nSubnetID, controller.GetNodeID(), name, result);
 }
 
 int CSubnet::AddController(CController* controller, int addToTree, int keepId)
@@ -293,9 +300,8 @@ int CSubnet::AddController(CController* controller, int addToTree, int keepId)
         if (const int fixedNode = models::Of(type).fixedNode) {
             controller->SetNodeID(std::uint8_t(fixedNode));
         } else {
-            unsigned char node = 0;
-            if (!dbcalls::GetUniqueControllerID(*db, m_nNetworkID, m_nSubnetID, node) || node == 0 ||
-                node > MaxControllerID)
+            const unsigned char node = uniqueNode(*db, m_nNetworkID, m_nSubnetID);
+            if (node == 0 || node > MaxControllerID)
                 return 0;
             controller->SetNodeID(node);
         }
@@ -308,7 +314,7 @@ int CSubnet::AddController(CController* controller, int addToTree, int keepId)
         CTransaction transaction(*db);
         ControllerData record;
         FillControllerData(*controller, record);
-        require(dbcalls::AddControllerToDatabase(*db, record));
+        require(db->Add_controller_to_database(record));
         require(db->Get_Controller_Key(record));
         controller->SetRecordID(record.ID);
 
@@ -358,7 +364,7 @@ int CSubnet::AddController(CController* controller, int addToTree, int keepId)
             if (type == ctype::VN36A)
                 WriteSiteIdIntoDialOut(*controller);
             if (type == ctype::VN36C)
-                dbcalls::UpdateDeviceNameInDatabase(*db, record);
+                db->UpdateDeviceNameInDatabase(record);
         }
         require(transaction.Commit());
     } catch (const StepFailed&) {
@@ -388,8 +394,8 @@ int CSubnet::AddCopiedController(CController* controller)
         return 0;
     controller->SetNetworkID(m_nNetworkID);
     controller->SetSubnetID(m_nSubnetID);
-    unsigned char node = 0;
-    if (!dbcalls::GetUniqueControllerID(*db, m_nNetworkID, m_nSubnetID, node) || node == 0 || node > MaxControllerID)
+    const unsigned char node = uniqueNode(*db, m_nNetworkID, m_nSubnetID);
+    if (node == 0 || node > MaxControllerID)
         return 0;
     controller->SetNodeID(node);
     const int type = controller->GetControllerType();
@@ -398,7 +404,7 @@ int CSubnet::AddCopiedController(CController* controller)
         CTransaction transaction(*db);
         ControllerData record;
         FillControllerData(*controller, record);
-        require(dbcalls::AddControllerToDatabase(*db, record));
+        require(db->Add_controller_to_database(record));
         if (type == ctype::VN36A) {
             RemoveCascadeChainBindings(*controller);
             CreateTimeAndPowerMasterBindings(*controller);

@@ -1,7 +1,6 @@
 #include "ControllerFileVariable.h"
 
 #include "CCorvexProjectDatabase.h"
-#include "ProjectDatabaseCalls.h"
 
 ControllerFileVariable::ControllerFileVariable(CCorvexProjectDatabase& db, const ControllerData& controller,
                                                const QString& name)
@@ -87,6 +86,6 @@ bool ControllerFileVariable::Store()
     QString result;
     if (!m_loaded || !m_codec.GetFVResult(result))
         return false;
-    return dbcalls::SetFVDataInProjDbs(m_db, m_controller.Network_ID, m_controller.Subnet_ID,
-                                       m_controller.Controller_ID, m_name, result) != 0;
+    return m_db.SetFVDataInProjDbs(m_controller.Network_ID, m_controller.Subnet_ID, m_controller.Controller_ID,
+                                   m_name, result) != 0;
 }

@@ -9,7 +9,6 @@
 #include "ControllerModels.h"
 #include "PluginCall.h"
 #include "PluginExports.h"
-#include "ProjectDatabaseCalls.h"
 #include "ProjectRecords.h"
 
 namespace {
@@ -28,7 +27,7 @@ bool hasChangedImages(CCorvexProjectDatabase& db, int networkId, std::uint8_t su
         return true;
     names.clear();
     values.clear();
-    return dbcalls::GetChangedConfigFVs(db, networkId, subnetId, nodeId, names, values) != 0 && !names.isEmpty();
+    return db.GetChangedConfigFVs(networkId, subnetId, nodeId, names, values) != 0 && !names.isEmpty();
 }
 } // namespace
 
@@ -73,8 +72,8 @@ void ShowApplicationSelection(int controllerType)
         if (saved->GetControllerType() == ctype::RIO && db) {
             // A remote I/O module's change also counts for the controller it is associated with.
             unsigned char subnet = 0, node = 0;
-            if (dbcalls::FindTheControllerAssociatedTo(*db, saved->GetNetworkID(), subnet, node, saved->GetSubnetID(),
-                                                       saved->GetNodeID())) {
+            if (db->FindTheControllerAssociatedTo(saved->GetNetworkID(), subnet, node, saved->GetSubnetID(),
+                                                 saved->GetNodeID())) {
                 ControllerData master;
                 master.Network_ID = saved->GetNetworkID();
                 master.Subnet_ID = subnet;
