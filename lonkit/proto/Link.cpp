@@ -276,7 +276,11 @@ void UdpLink::send(const Bytes& packet)
     if (m_socket < 0)
         return;
     const auto stamp = static_cast<std::uint32_t>(platform::clock().tickCount());
-    const Bytes frame = encodeCnIp(packet, m_session, ++m_sequence, stamp);
+    sendToMembers(encodeCnIp(packet, m_session, ++m_sequence, stamp));
+}
+
+void UdpLink::sendToMembers(const Bytes& frame)
+{
     std::vector<std::vector<std::uint8_t>> members;
     {
         std::lock_guard lock(m_membersMutex);
@@ -301,14 +305,7 @@ bool UdpLink::probe(int milliseconds)
         m_answered = false;
     }
     const auto stamp = static_cast<std::uint32_t>(platform::clock().tickCount());
-    const Bytes request = encodeCnIpControl(kCnIpStatusRequest, m_session, ++m_sequence, stamp);
-    std::vector<std::vector<std::uint8_t>> members;
-    {
-        std::lock_guard lock(m_membersMutex);
-        members = m_members;
-    }
-    for (const auto& m : members)
-        sendTo(request, m);
+    sendToMembers(encodeCnIpControl(kCnIpStatusRequest, m_session, ++m_sequence, stamp));
     std::unique_lock lock(m_probeMutex);
     return platform::clock().waitFor(m_probeAnswer, lock, milliseconds, [this] { return m_answered; });
 }

@@ -104,6 +104,8 @@ private:
     // The status request answered, the response noted; false for anything else.
     bool handleControl(const std::uint8_t* data, std::size_t size, const sockaddr_in& from);
     void sendTo(const Bytes& frame, const std::vector<std::uint8_t>& member);
+    // Every member known when it is called.
+    void sendToMembers(const Bytes& frame);
     UdpEndpoint m_bind;
     std::vector<UdpEndpoint> m_configured;
     bool m_learn;
