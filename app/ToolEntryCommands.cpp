@@ -3,8 +3,8 @@
 // Monitor and Read Alarms And Logs; the main menu's entries choose the controller in Select a
 // Controller.
 //
-// The Calibrate Controller dialog, the monitoring and the logs viewer's loader are not built yet:
-// those entries have no action and stay disabled; their rules stand.
+// The Calibrate Controller dialog and the monitoring are not built yet: those entries have no action
+// and stay disabled; their rules stand.
 #include "AppCommands.h"
 #include "CController.h"
 #include "CMainFrame.h"
@@ -122,11 +122,13 @@ void registerToolEntries(CMainFrame& frame)
     });
 
     frame.RegisterCommand(ID_MONITOR_VIEW, {}, [](const CommandContext& c) { return monitorAllowed(c.ViewController()); });
-    frame.RegisterCommand(ID_READ_ALARMS_LOGS, {}, networkKeepsLogs);
-    frame.RegisterCommand(ID_READ_ALARMS_LOGS_VIEW, {},
-                          [](const CommandContext& c) { return keepsLogs(c.ViewController()); });
-    frame.RegisterCommand(ID_READ_ALARMS_LOGS_TREE, {},
-                          [](const CommandContext& c) { return keepsLogs(c.TreeController()); });
+    frame.RegisterCommand(ID_READ_ALARMS_LOGS, [] { ShowAlarmsAndLogs(QString()); }, networkKeepsLogs);
+    frame.RegisterCommand(
+        ID_READ_ALARMS_LOGS_VIEW, [&frame] { ShowAlarmsAndLogs(viewControllerName(frame)); },
+        [](const CommandContext& c) { return keepsLogs(c.ViewController()); });
+    frame.RegisterCommand(
+        ID_READ_ALARMS_LOGS_TREE, [&frame] { ShowAlarmsAndLogs(frame.TreeSelectionText()); },
+        [](const CommandContext& c) { return keepsLogs(c.TreeController()); });
 }
 
 const bool registered = AddCommandPart(&registerToolEntries);

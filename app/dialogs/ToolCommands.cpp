@@ -2,7 +2,10 @@
 
 #include "CController.h"
 #include "CommState.h"
+#include "CMainFrame.h"
+#include "CNetwork.h"
 #include "CProject.h"
+#include "DialogSupport.h"
 #include "CWorkspace.h"
 #include "ControllerModels.h"
 #include "MessageBox.h"
@@ -24,12 +27,20 @@ static_assert(std::is_same_v<ShowCalibrationScreenFn, ShowTestScreenFn> &&
 
 // Calls the screen export of the controller's plug-in (no plug-in file when not served) with its
 // identity record and the project's units; the network view is redrawn after a call that was made.
+// The record the tool screens and libraries are handed: the controller's identity, every other
+// field 0.
+void identityRecord(CController& controller, ControllerData& record)
+{
+    FillControllerData(controller, record);
+    record.Config_State = 0;
+    record.TimeBase = 0;
+    record.ModelType = 0;
+}
+
 void runScreenExport(CController& controller, const char* exportName, bool served)
 {
     ControllerData record;
-    FillControllerData(controller, record);
-    // Only the identity crosses; the state stays 0 as for every tool screen.
-    record.Config_State = 0;
+    identityRecord(controller, record);
     const int type = controller.GetControllerType();
     pluginkit::PluginCall call = served ? pluginkit::PluginCall::ForControllerType(type) : pluginkit::PluginCall(QString());
     if (!call.Load())
@@ -97,4 +108,32 @@ void ShowDriveResetScreen(QString controllerName)
 void ShowTKDriveResetScreen(QString controllerName)
 {
     runResetScreen(controllerName);
+}
+
+void ShowAlarmsAndLogs(QString controllerName)
+{
+    objdlg::WaitCursor wait;
+    // A name the open network does not know goes as "" with an all-zero record.
+    ControllerData record{};
+    CController* controller = nullptr;
+    if (!controllerName.isEmpty()) {
+        if (FindControllerByName(controllerName, &controller) && controller)
+            identityRecord(*controller, record);
+        else
+            controllerName.clear();
+    }
+    pluginkit::PluginCall call(QStringLiteral("QENLOGS"));
+    if (!call.Load())
+        return;
+    auto display = call.Resolve<DisplayAlarmsAndLogsFn>(pluginexports::DisplayAlarmsAndLogs);
+    if (!display)
+        return;
+    CMainFrame* frame = objdlg::MainFrame();
+    if (frame)
+        frame->SetPaneText(0, QString());
+    const CNetwork* network = CMainFrame::CurrentNetwork();
+    display(network ? network->GetNetworkID() : 0, controllerName, record);
+    if (frame)
+        frame->SetPaneText(0, LoadString(IDS_READY));
+    call.Free();
 }

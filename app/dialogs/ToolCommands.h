@@ -8,3 +8,6 @@ void ShowControllerDiagnostics(QString controllerName);
 // The reset screen of a Variable Frequency Drive, resp. a TK Variable Frequency Converter.
 void ShowDriveResetScreen(QString controllerName);
 void ShowTKDriveResetScreen(QString controllerName);
+// The logs and alarms viewer for the named controller of the open network; a name it does not know
+// (or none) opens it for the whole network.
+void ShowAlarmsAndLogs(QString controllerName);

@@ -1,4 +1,6 @@
 // Calibrate and Controller Diagnostics through the controllers' plug-ins.
+#include "AppCommands.h"
+#include "CMainFrame.h"
 #include "NetworkViewFixture.h"
 #include "PluginCall.h"
 #include "ToolCommands.h"
@@ -96,4 +98,32 @@ TEST_F(ToolCommandsTest, RefusalsNameTheirReason)
     testsupport::messages().clear();
     ShowCalibrationScreen("NOBODY");
     EXPECT_TRUE(testsupport::messages().texts().isEmpty());
+}
+
+TEST_F(ToolCommandsTest, TheLogsViewerIsOpenedOnTheNetworkWithTheControllerItKnows)
+{
+    Current()->SetConnectedNetwork(Current()->CurrentNetwork());
+    ASSERT_TRUE(m_app->MainFrame()->ExecuteCommand(ID_READ_ALARMS_LOGS));
+    ShowAlarmsAndLogs("GHOST");
+    ShowAlarmsAndLogs("TDX_1");
+    const auto calls = Calls();
+    ASSERT_EQ(calls.size(), 3);
+    for (const QJsonObject& call : calls) {
+        EXPECT_EQ(call["module"].toString(), "QENLOGS");
+        EXPECT_EQ(call["network"].toInt(), m_networkId);
+    }
+    // An unknown name, or none, goes as "" with a record of zeros.
+    for (int i : {0, 1}) {
+        EXPECT_EQ(calls[i]["name"].toString(), "");
+        const QJsonObject record = calls[i]["record"].toObject();
+        for (auto field = record.begin(); field != record.end(); ++field)
+            EXPECT_TRUE(field.value().toVariant().toString().isEmpty() || field.value().toInt() == 0) << field.key().toStdString();
+    }
+    const QJsonObject record = calls[2]["record"].toObject();
+    EXPECT_EQ(calls[2]["name"].toString(), "TDX_1");
+    EXPECT_EQ(record["Controller_ID"].toInt(), 5);
+    EXPECT_EQ(record["Controller_Type"].toInt(), 30);
+    EXPECT_EQ(record["Neuron_ID"].toString(), "04A1B2C3D4E5");
+    EXPECT_EQ(record["Config_State"].toInt(), 0);
+    EXPECT_EQ(m_app->MainFrame()->PaneText(0), "Ready");
 }

@@ -67,6 +67,12 @@ LUMETRA_EXPORT void ShowTestScreen(ControllerData controller, int engineeringUni
     record({{"export", "ShowTestScreen"}, {"record", fields(controller)}, {"units", engineeringUnits}});
 }
 
+LUMETRA_EXPORT void DisplayAlarmsAndLogs(int networkId, QString controllerName, ControllerData controller)
+{
+    record({{"export", "DisplayAlarmsAndLogs"}, {"network", networkId}, {"name", controllerName},
+            {"record", fields(controller)}});
+}
+
 LUMETRA_EXPORT void ShowResetScreen(ControllerData controller, int engineeringUnits)
 {
     record({{"export", "ShowResetScreen"}, {"record", fields(controller)}, {"units", engineeringUnits}});
