@@ -1,6 +1,7 @@
 #include "CCorvexDatabase.h"
 
 #include "CDBException.h"
+#include "DatabaseSchema.h"
 #include "DatabaseUtility.h"
 
 #include <QAtomicInt>
@@ -149,6 +150,7 @@ int CCorvexDatabase::OpenFile(const QString& path, bool readOnly)
             throw CDBException(text);
         }
     }
+    UseStrictQuoting(Connection());
     // A file that is not a database of ours (an old Jet file, say) fails here, before anyone uses it.
     try {
         Scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));

@@ -1,6 +1,7 @@
 #include "DatabaseUtility.h"
 
 #include "CDBException.h"
+#include "DatabaseSchema.h"
 #include "MessageBox.h"
 #include "Paths.h"
 #include "TraceLog.h"
@@ -136,6 +137,7 @@ int CompactDatabaseFile(const QString& path, const QString& /*secondPath*/, cons
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
             db.setDatabaseName(source.absoluteFilePath());
             if (db.open()) {
+                UseStrictQuoting(db);
                 QSqlQuery query(db);
                 compacted = query.prepare(QStringLiteral("VACUUM INTO ?"));
                 if (compacted) {

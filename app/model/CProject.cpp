@@ -6,6 +6,7 @@
 #include "CNetwork.h"
 #include "CWorkspace.h"
 #include "Clock.h"
+#include "DatabaseSchema.h"
 #include "DatabaseUtility.h"
 #include "MessageBox.h"
 #include "ProjectRecords.h"
@@ -245,13 +246,7 @@ int CProject::UpdateProjectHistory(int isNewProject)
     WaitCursorScope wait;
     CCorvexProjectDatabase& db = *m_pProjectDatabase;
     try {
-        bool missing = false;
-        try {
-            db.Query(QStringLiteral("SELECT \"Created_Date\" FROM \"Projects\""));
-        } catch (const CDBException&) {
-            missing = true;
-        }
-        if (missing) {
+        if (!ColumnExists(db, QStringLiteral("Projects"), QStringLiteral("Created_Date"))) {
             db.ExecuteSQL(QStringLiteral("ALTER TABLE \"Projects\" ADD \"Created_Date\" char(20) NULL"));
             db.ExecuteSQL(QStringLiteral("ALTER TABLE \"Projects\" ADD \"Modified_Date\" char(20) NULL"));
             db.ExecuteSQL(QStringLiteral("ALTER TABLE \"Projects\" ADD \"Created_Version\" char(20) NULL"));

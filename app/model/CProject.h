@@ -126,8 +126,25 @@ public:
     int RebuildVN36CLoopRecords(const ControllerData& controller, int mode);
     int RebuildVN36CDigitalInputRecords(const ControllerData& controller);
 
+    // --- Upgrades of a restored project database (app/repair/): 1 done, 0 failed (a database error
+    // is shown with the engine's text). The version text keeps the release the file came from.
+    int UpdateNetworkTableDesign();
+    int UpgradeDatabase();
+    int ReorderVN36AUserAttributeNames(CNetwork& network);
+    int UpdateControllerType(int oldType, int newType);
+    int ClearUnboundVN31AlarmFlags(QString& logFileName);
+    // Before 4.6 the template takes the old file's place and gets the old rows of every kept table; a
+    // failure leaves the old file as it was. 4.6 (but build 9) and 5.0.0-5.0.3 only refresh three
+    // tables of fixed content; other releases are left alone.
+    int RebuildFromTemplate(QString& logFileName, int major, int minor, int build);
+    // Copies the tables older releases lacked from the template, then gives every VN36A its default
+    // and rebuilt name lists.
+    int UpgradeToCurrentVersion(QString databasePath);
+    int AddDefaultVN36AExtensionRecords(const ControllerData& controller);
+
 private:
     friend class CWorkspace;
+    int RebuildFileFromTemplate(const QString& templatePath);
     // Points the data source "PROJECT" at the file and opens it; 0 when it did not open.
     int OpenProjectDatabase(const QString& path);
     void DeleteNetworkObject(CNetwork* network);

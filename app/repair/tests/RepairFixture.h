@@ -5,8 +5,10 @@
 #include "CCorvexDatabase.h"
 #include "ControllerModels.h"
 #include "ModelTestSupport.h"
+#include "OlderProjects.h"
 
 #include <QFileInfo>
+#include <QSqlRecord>
 #include <QStringList>
 #include <vector>
 
@@ -212,6 +214,29 @@ protected:
                                           entries, QStringLiteral(":"), 0, 0),
                   1);
     }
+
+    // Turns the project file into one of an older release (statements of OlderProjects.h).
+    void MakeOlder(const QStringList& statements)
+    {
+        for (const QString& statement : statements)
+            Db().ExecuteSQL(statement);
+    }
+    // The rows of a query, each as its values joined by "|".
+    static QStringList Rows(CCorvexDatabase& db, const QString& sql, const QVariantList& binds = {})
+    {
+        QStringList rows;
+        QSqlQuery q = db.Query(sql, binds);
+        while (q.next()) {
+            QStringList values;
+            for (int i = 0; i < q.record().count(); ++i)
+                values << q.value(i).toString();
+            rows << values.join(QLatin1Char('|'));
+        }
+        return rows;
+    }
+    QStringList Rows(const QString& sql, const QVariantList& binds = {}) { return Rows(Db(), sql, binds); }
+    // Every row of a table in order of addition.
+    QStringList TableRows(const QString& table) { return Rows("SELECT * FROM \"" + table + "\" ORDER BY rowid"); }
 
     CProject* m_project = nullptr;
     int m_networkId = 0;
