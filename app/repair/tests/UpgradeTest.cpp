@@ -286,8 +286,9 @@ TEST_F(TemplateRebuild, AFileBefore46GetsTheTemplateWithItsOwnRows)
     // Every table of the old file holds its rows again; the controllers have the new column besides.
     for (const auto& [table, rows] : before) {
         SCOPED_TRACE(table.toStdString());
-        if (table != "Controllers")
+        if (table != "Controllers") {
             EXPECT_EQ(after[table], rows);
+        }
     }
     EXPECT_EQ(Rows(controllers), controllersBefore);
     EXPECT_EQ(List(hmr, 101), QStringList{"kept~1"});
