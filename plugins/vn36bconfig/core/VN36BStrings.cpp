@@ -23,6 +23,15 @@ const platform::StringTable& strings()
         {IDS_SELECT_FIELD, "Please select a field from the fields list."},
         {IDS_SELECT_ALARM_POINT, "Select Alarm Point"},
         {IDS_SELECT_TREND_POINT, "Select Trend Point"},
+        {IDS_ALARM_UPDATE_FAILED2, "Failed to update Alarms data"},
+        {IDS_ALARM_SAVE_FAILED, "Unable to save Alarms Data."},
+        {IDS_STATE_LABEL, "Select State for Alarm:"},
+        {IDS_MIN_LABEL, "Minimum Alarm Limit:"},
+        {IDS_ALARM_NOT_SELECTED, "No Alarm is selected. Please select the Alarm to Delete"},
+        {IDS_ALARM_DELETE_FAILED, "Deleting Alarm info from database is Failed"},
+        {IDS_MAX_BELOW_MIN, "Maximum Alarm limit is less than Minimum Alarm limit"},
+        {IDS_ALARM_NAME_INVALID, "Invalid Alarm name. Only alphabets, numbers, - and _ are allowed."},
+        {IDS_ALARM_UPDATE_FAILED, "Updating Alarms information in database is failed."},
         {IDS_HOLIDAY_UPDATE_FAILED, "Updating Holiday information in database is failed."},
         {IDS_HOLIDAY_SAVE_FAILED, "Unable to save Holiday data."},
         {IDS_HOLIDAY_NAME_EMPTY, "Holiday Name is empty. Please enter Holiday Name"},
@@ -47,6 +56,8 @@ const platform::StringTable& strings()
         {IDS_SAVE, "Save"},
         {IDS_CLOSE, "Close"},
         {IDS_NOT_ASSIGNED, "Not Assigned"},
+        {IDS_MIN_LABEL_CLEARED, "Minimum Alarm Limit:"},
+        {IDS_ALARM_NAME_EMPTY, "Alarm Name is empty. Please enter Alarm Name"},
         {IDS_GLOBAL_UPDATE_FAILED, "Updating GlobalSchedules information in database is failed."},
         {IDS_GLOBAL_SAVE_FAILED, "Unable to save GlobalSchedule data."},
         {IDS_GLOBAL_NAME_EMPTY, "Global Schedule Name is empty. Please enter Global Schedule Name."},
@@ -56,6 +67,8 @@ const platform::StringTable& strings()
         {IDS_FOLLOWER, "Follower"},
         {IDS_GLOBAL_HAS_DEPENDANTS, "Schedule cannot be deleted.Other schedules depends on this schedule."},
         {IDS_INVALID_END_DATE, "Invalid End date."},
+        {IDS_ALARM_CONFIRM, "Do you really want to delete ? Please confirm."},
+        {IDS_NO_POINT, "Please select a device point for alarm."},
         {IDS_HOLIDAY_LIMIT, "There are already 50 holiday schedules configured and this is the maximum allowed."},
         {IDS_CONFIRM_DELETE, "Do you really want to delete ? Please confirm"},
         {IDS_TEMPORARY_IN_USE, "Temporary configuration cannot be deleted.This configuration is in use."},
@@ -72,6 +85,9 @@ const platform::StringTable& strings()
                                    "schedule type. Do you want to proceed?"},
         {IDS_WEEKLY_DATE_EXISTS, "The weekly day month combination already exists."},
         {IDS_GLOBAL_NOT_SELECTED, "No Global schedule is selected. Please select the Global schedule to Delete."},
+        {IDS_ALARM_EXISTS, "Alarm Name you have entered already exists. Please enter a unique name."},
+        {IDS_ALARM_LIMIT, "Alarm configured has already crossed the maximum limit of 500.Please delete the existing "
+                          "alarm to configure new alarm."},
         {IDS_TREND_NAME_EXISTS, "Trend Name you have entered already exists. Please enter a unique name."},
         {IDS_TREND_LIMIT, "Trends configured has already crossed the maximum limit of 100.Please delete the "
                           "existing trend to configure new trend."},
@@ -103,11 +119,24 @@ const platform::StringTable& strings()
         {IDS_TREND_YEAR_RANGE, "Year should be between 1970 to 2037."},
         {IDS_HOLIDAY_IN_USE, "Holiday configuration cannot be deleted.This configuration is in use."},
         {IDS_INVALID_START_DAY_MONTH, "Invalid start date and month."},
+        {IDS_MAX_RANGE, "Maximum Alarm Limit you have entered is Invalid. Please enter valid decimal number between "
+                        "(-1000000 to 1000000)"},
+        {IDS_MIN_RANGE, "Minimum Alarm Limit you have entered is Invalid. Please enter valid decimal number between "
+                        "(-1000000 to 1000000)"},
+        {IDS_MIN_EMPTY, "Minimum Alarm Limit can not be emtpy.Please enter valid decimal number between (-1000000 to "
+                        "1000000)."},
+        {IDS_MAX_EMPTY, "Maximum Alarm Limit can not be emtpy.Please enter valid decimal number between (-1000000 to "
+                        "1000000)."},
         {IDS_GLOBAL_SAVE_FIRST, "Please save global schedule information before deleting."},
+        {IDS_ALARM_SAVE_FIRST, "Please save alarm information before deleting."},
         {IDS_TREND_SAVE_FIRST, "Please save trend information before deleting."},
         {IDS_CONFIRM_GLOBAL_DELETE, "Do you really want to delete the global configuration?Please confirm."},
         {IDS_CONFIRM_TEMPORARY_DELETE, "Do you really want to delete the temporary configuration?Please confirm."},
         {IDS_CONFIRM_WEEKLY_DELETE, "Do you really want to delete the weekly configuration?Please confirm."},
+        {IDS_PRE_DELAY, "The Pre-Delay Time you have entered is invalid.Please enter a valid integer number "
+                        "between(0-500)."},
+        {IDS_POST_DELAY, "The Post-Delay Time you have entered is invalid.Please enter a valid integer number "
+                         "between(0-500)."},
         {IDS_TEMPORARY_DATE_ORDER, "The Date you have entered in \"To Date/Time\" is less han or equal to \"From "
                                    "Date/Time\"."},
         {IDS_HELP_ALARMS, "Configuring Vireon36B Alarms"},
@@ -138,6 +167,8 @@ const platform::StringTable& strings()
                                    "shown."},
         {IDS_SAVE_CHANGES, "Do You want to Save the Changes"},
         {IDS_SAMPLES_NOT_NUMBER, "Please enter an unsigned integer."},
+        {IDS_SUMMARY_DELETE_FAILED, "Deletion operation is Failed"},
+        {IDS_ENTER_NUMBER, "Please enter a number."},
     };
     return table;
 }

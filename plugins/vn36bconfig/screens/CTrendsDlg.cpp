@@ -8,6 +8,7 @@
 #include "CVN36BConfigData.h"
 #include "CVN36BContext.h"
 #include "CWaitCursor.h"
+#include "DeleteChecks.h"
 #include "Clock.h"
 #include "Help.h"
 #include "MessageBox.h"
@@ -610,16 +611,7 @@ void CTrendsDlg::OnReset()
 void CTrendsDlg::OnDelete()
 {
     const QString name = m_edName->text();
-    if (name.isEmpty()) {
-        platform::MessageBox(LoadString(IDS_TREND_NOT_SELECTED), platform::MB_OK);
-        return;
-    }
-    if (m_btnUpdate->isEnabled()) {
-        platform::MessageBox(LoadString(IDS_TREND_SAVE_FIRST), platform::MB_OK | platform::MB_ICONWARNING);
-        return;
-    }
-    if (platform::MessageBox(LoadString(IDS_CONFIRM_DELETE), platform::MB_YESNO | platform::MB_ICONQUESTION) !=
-        platform::IDYES)
+    if (!MayDelete(name, m_btnUpdate->isEnabled(), IDS_TREND_NOT_SELECTED, IDS_TREND_SAVE_FIRST, IDS_CONFIRM_DELETE))
         return;
     // An empty name would delete every trend of the VN36B.
     if (m_strLoadedName.isEmpty() || !m_pDLLProjDbsPtr ||

@@ -1,5 +1,6 @@
 #include "CVN36BConfigDlg.h"
 
+#include "CAlarmsPropSheet.h"
 #include "CDlcPropertySheet.h"
 #include "CSchdulesProgSheet.h"
 #include "CTrendsDlg.h"
@@ -142,7 +143,14 @@ void CVN36BConfigDlg::OnTrends()
 
 void CVN36BConfigDlg::OnAlarms()
 {
-    ScreenNotAvailable();
+    std::optional<pluginkit::CWaitCursor> wait(std::in_place);
+    if (!LoadAlarms())
+        return;
+    CAlarmsPropSheet sheet(*this, Context(), QStringLiteral("Alarms Configuration"), this, 0);
+    sheet.AddHeaderFlags(pluginkit::PSH_HASHELP | pluginkit::PSH_NOAPPLYNOW | pluginkit::PSH_PROPTITLE);
+    wait.reset();
+    sheet.DoModal();
+    FreeAlarms();
 }
 
 void CVN36BConfigDlg::OnDemandLimit()

@@ -1,0 +1,247 @@
+// The alarms sheet: the Configure page's form, checks and stores, and the Summary page.
+#include "CAlarmsPropSheet.h"
+#include "CEngineeringUnit.h"
+#include "CItemTipListBox.h"
+#include "CSpreadSheet.h"
+#include "CTreeCtrl.h"
+#include "CVN36BConfigData.h"
+#include "Screenshot.h"
+#include "VN36BFixture.h"
+#include "VN36BStrings.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using vn36b::LoadString;
+
+class AlarmsSheetTest : public VN36BTest {
+protected:
+    void SetUp() override
+    {
+        VN36BTest::SetUp();
+        Add("T1", ctype::K2410, 5);
+        NetworkVariableDetails nv;
+        nv.Controller_TypeID = ctype::K2410;
+        nv.NV_Name = "nvoSpaceTemp";
+        ASSERT_TRUE(m_pDLLGenDbsPtr->GetNVDetailsFromGenDBS(nv));
+        spaceTemp = nv.NV_Index;
+    }
+    void TearDown() override
+    {
+        sheet.reset();
+        data.reset();
+        VN36BTest::TearDown();
+    }
+    CAlarmInfo Alarm(const QString& name, float minimum = 20, float maximum = 30)
+    {
+        CEngineeringUnit units;
+        CAlarmInfo alarm;
+        alarm.szAlarmName = name;
+        alarm.nSubnetID = kSubnet;
+        alarm.nNodeID = 5;
+        alarm.ushNvIndex = uint16_t(spaceTemp);
+        alarm.uchPriority = 3;
+        alarm.fMinimum = minimum;
+        alarm.fMaximum = maximum;
+        alarm.nNVFieldDataType = 1;
+        alarm.nSysUnits = units.GetUnitIndex("Deg C");
+        alarm.nDisplayUnit = units.GetUnitIndex("Deg F");
+        alarm.nPreDelay = 5;
+        return alarm;
+    }
+    void Store(CAlarmInfo alarm) { ASSERT_EQ(db.AddVN36BAlarmsInfo(kNetwork, context.m_lControllerIndex, &alarm, 0), 1); }
+    // Opens the sheet on a page.
+    void Open(int page)
+    {
+        sheet.reset();
+        data = std::make_unique<vn36b::CVN36BConfigData>(context);
+        ASSERT_TRUE(data->LoadAlarms());
+        sheet = std::make_unique<vn36b::CAlarmsPropSheet>(*data, context, "Alarms Configuration", nullptr, page);
+        sheet->CreateSheet();
+        sheet->show();
+        QCoreApplication::processEvents();
+    }
+    QWidget* Configure() { return sheet->ConfigPage()->Window(); }
+    template <class T> T* Control(const char* id) { return Configure()->findChild<T*>(id); }
+    void Press(const char* id) { Control<QPushButton>(id)->click(); }
+    void Type(const char* id, const QString& text)
+    {
+        auto* edit = Control<QLineEdit>(id);
+        edit->setText(text);
+        emit edit->textEdited(text);
+    }
+    // The source point: T1's space temperature through the point selection.
+    void ChooseSource()
+    {
+        Drive([](QDialog& shown) {
+            auto& select = static_cast<vn36b::CSelectPointDlg&>(shown);
+            select.ObjectList()->SetCurSel(select.ObjectList()->FindStringExact(-1, "T1"));
+            select.FillNvList();
+            select.NvList()->SetCurSel(select.NvList()->FindStringExact(-1, "nvoSpaceTemp"));
+            select.FillFieldList();
+            select.FieldList()->SetCurSel(0);
+            select.OnFieldSelected();
+            select.OnOK();
+            return select.result();
+        });
+        emit Control<pluginkit::CSpreadSheet>("1018")->ButtonClicked(5, 1, 0);
+        pluginkit::SetModalDriver({});
+    }
+    CAlarmInfo Stored(const QString& name)
+    {
+        CAlarmInfoMap map;
+        int flag = 0;
+        db.GetVN36BAlarmsInfo(context.m_lControllerIndex, &map, QString(), flag);
+        const auto found = map.find(name);
+        return found == map.end() ? CAlarmInfo() : *found->second;
+    }
+
+    int spaceTemp = 0;
+    std::unique_ptr<vn36b::CVN36BConfigData> data;
+    std::unique_ptr<vn36b::CAlarmsPropSheet> sheet;
+};
+
+TEST_F(AlarmsSheetTest, CreatedAlarmAndItsChecks)
+{
+    Open(1);
+    EXPECT_EQ(sheet->Button(pluginkit::IDOK_BUTTON), nullptr);
+    EXPECT_FALSE(Control<QLineEdit>("1008")->isEnabled()) << "no alarm yet";
+    EXPECT_FALSE(Control<QPushButton>("1020")->isEnabled());
+    Press("1007");
+    EXPECT_EQ(Control<QLineEdit>("1013")->text(), "5");
+    EXPECT_EQ(Control<QLineEdit>("1014")->text(), "0");
+    EXPECT_EQ(Control<QLineEdit>("1011")->text().toDouble(), 0.0);
+    EXPECT_EQ(Control<QLineEdit>("1012")->text().toDouble(), 0.0);
+    EXPECT_EQ(Control<QComboBox>("1015")->currentText(), "1");
+
+    const struct {
+        const char* name;
+        const char* minimum;
+        const char* maximum;
+        bool source;
+        int message;
+    } cases[] = {
+        {"", "0", "0", true, vn36b::IDS_ALARM_NAME_EMPTY},
+        {"High temp", "0", "0", true, vn36b::IDS_ALARM_NAME_INVALID},
+        {"High,temp", "0", "0", true, vn36b::IDS_ALARM_NAME_INVALID},
+        {"High", "0", "0", false, vn36b::IDS_NO_POINT},
+        {"High", "1000000.5", "1000001", true, vn36b::IDS_MIN_RANGE},
+        {"High", "0", "1000000.5", true, vn36b::IDS_MAX_RANGE},
+        {"High", "11", "10", true, vn36b::IDS_MAX_BELOW_MIN},
+        {"High", "", "10", true, vn36b::IDS_MIN_EMPTY},
+        {"High", "1000000", "1000000", true, 0},
+        {"high", "10", "10", true, 0},  // another letter case: a new alarm
+        {"High", "1", "2", true, vn36b::IDS_ALARM_EXISTS},
+    };
+    for (const auto& c : cases) {
+        Press("1021");  // Create stays off until a store: Reset starts the next one
+        if (c.source)
+            ChooseSource();
+        Type("1008", c.name);
+        Type("1011", c.minimum);
+        Type("1012", c.maximum);
+        messages().clear();
+        Press("226");
+        EXPECT_EQ(messages().texts(), c.message ? QStringList{LoadString(c.message)} : QStringList{}) << c.name;
+    }
+    EXPECT_EQ(data->m_mapAlarms.size(), 2u);
+    const CAlarmInfo high = Stored("High");
+    EXPECT_EQ(high.nNodeID, 5);
+    EXPECT_EQ(high.ushNvIndex, spaceTemp);
+    EXPECT_EQ(high.uchPriority, 1);
+    EXPECT_EQ(high.nPreDelay, 5);
+    EXPECT_EQ(data->m_bAlarmsChanged, 1);
+}
+
+TEST_F(AlarmsSheetTest, LimitsInTheDisplayUnitAndAPriorityOutOfRange)
+{
+    CAlarmInfo alarm = Alarm("Hot");
+    alarm.uchPriority = 12;
+    Store(alarm);
+    Open(1);
+    EXPECT_EQ(Control<QLineEdit>("1008")->text(), "Hot");
+    EXPECT_NEAR(Control<QLineEdit>("1011")->text().toDouble(), 68.0, 1e-3) << "shown in Deg F";
+    EXPECT_EQ(Control<QComboBox>("1015")->currentIndex(), -1);
+    Type("1011", "20");
+    Type("1012", "86");
+    Press("226");
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().lastText().toStdString();
+    const CAlarmInfo stored = Stored("Hot");
+    EXPECT_NEAR(stored.fMinimum, (20.0 - 32.0) * 5.0 / 9.0, 1e-2) << "stored in the system unit";
+    EXPECT_NEAR(stored.fMaximum, 30.0, 1e-2);
+    EXPECT_EQ(stored.uchPriority, 12) << "an unchanged priority stays";
+
+    // Delete asks first and wants stored edits.
+    Type("1013", "7");
+    messages().clear();
+    Press("1020");
+    EXPECT_EQ(messages().texts(), QStringList{LoadString(vn36b::IDS_ALARM_SAVE_FIRST)});
+}
+
+TEST_F(AlarmsSheetTest, FiveHundredAndFirstIsRefused)
+{
+    for (int i = 0; i < 500; ++i)
+        Store(Alarm(QString("A%1").arg(i, 3, 10, QChar('0'))));
+    Open(1);
+    Press("1007");
+    ChooseSource();
+    Type("1008", "Extra");
+    messages().clear();
+    Press("226");
+    EXPECT_EQ(messages().texts(), QStringList{LoadString(vn36b::IDS_ALARM_LIMIT)});
+}
+
+TEST_F(AlarmsSheetTest, SummaryListsDeletesAndOpensAnAlarm)
+{
+    Store(Alarm("Hot"));
+    Store(Alarm("Cold", 0, 10));
+    Open(0);
+    pluginkit::CSpreadSheet* grid = sheet->SummaryPage()->Grid();
+    ASSERT_EQ(grid->RowCount(), 2);
+    const auto cell = [&](int col, int row) {
+        grid->SetCol(col);
+        grid->SetRow(row);
+        return grid->Text();
+    };
+    const int hot = cell(2, 1) == "Hot" ? 1 : 2;
+    sheet->adjustSize();
+    testsupport::screenshot(sheet.get(), "vn36b-alarms-summary");
+    EXPECT_EQ(cell(4, hot), "68.0000");
+    EXPECT_EQ(cell(5, hot), "86.0000");
+    EXPECT_EQ(cell(8, hot), "Deg F");
+    EXPECT_EQ(cell(9, hot), "Enabled");
+
+    // Edit opens the alarm on the Configure page, again at every activation.
+    emit grid->ButtonClicked(10, 3 - hot, 0);
+    EXPECT_EQ(sheet->GetActiveIndex(), 1);
+    EXPECT_EQ(Control<QLineEdit>("1008")->text(), "Cold");
+    sheet->adjustSize();
+    testsupport::screenshot(sheet.get(), "vn36b-alarms-configure");
+    sheet->SetActivePage(0);
+    sheet->SetActivePage(1);
+    EXPECT_EQ(Control<QLineEdit>("1008")->text(), "Cold");
+
+    // Delete asks first; No keeps everything.
+    sheet->SetActivePage(0);
+    grid->SetCol(1);
+    grid->SetRow(hot);
+    grid->SetText("1");
+    messages().answer(platform::IDNO);
+    sheet->SummaryPage()->OnDelete();
+    EXPECT_EQ(messages().lastText(), LoadString(vn36b::IDS_ALARM_CONFIRM));
+    EXPECT_EQ(data->m_mapAlarms.size(), 2u);
+    grid->SetCol(1);
+    grid->SetRow(hot);
+    grid->SetText("1");
+    messages().answer(platform::IDYES);
+    sheet->SummaryPage()->OnDelete();
+    EXPECT_EQ(data->m_mapAlarms.size(), 1u);
+    EXPECT_EQ(Stored("Hot").szAlarmName, "");
+    EXPECT_EQ(Stored("Cold").szAlarmName, "Cold");
+}
+
+} // namespace
