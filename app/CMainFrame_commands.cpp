@@ -54,6 +54,11 @@ QAction* CMainFrame::MakeAction(int id, const QString& text, QObject* parent)
     const QIcon icon = appicons::CommandIcon(id);
     if (!icon.isNull())
         action->setIcon(icon);
+    // The menu's View Tree Control carries a check mark while the tree bar is shown.
+    if (id == ID_VIEW_TREE_CONTROL_MENU) {
+        action->setCheckable(true);
+        action->setChecked(m_projectBar && !m_projectBar->isHidden());
+    }
     connect(action, &QAction::triggered, this, [this, id] { ExecuteCommand(id); });
     connect(action, &QObject::destroyed, this, [this, id, action] { m_actions.remove(id, action); });
     m_actions.insert(id, action);
@@ -482,6 +487,8 @@ void CMainFrame::UpdateCommandStates()
             state = states.insert(it.key(), IsCommandEnabled(it.key()));
         if (it.value()->isEnabled() != *state)
             it.value()->setEnabled(*state);
+        if (it.value()->isCheckable())
+            it.value()->setChecked(!m_projectBar->isHidden());
     }
     m_updateContext = outer;
 }

@@ -317,3 +317,22 @@ TEST_F(PopupMenusTest, TheProjectBarShowsTheLogoDockedAtASideWithRoomForIt)
     }
     EXPECT_EQ(CProjectBar::Logo().size(), QSize(145, 30));
 }
+
+TEST_F(PopupMenusTest, ViewTreeControlIsCheckedWhileTheTreeBarShows)
+{
+    auto checks = [this] {
+        QList<bool> marks;
+        for (QAction* action : Frame()->Actions(ID_VIEW_TREE_CONTROL_MENU))
+            marks << action->isChecked();
+        return marks;
+    };
+    ASSERT_FALSE(checks().isEmpty());
+    EXPECT_FALSE(checks().contains(false));
+    EXPECT_TRUE(Frame()->ExecuteCommand(ID_VIEW_TREE_CONTROL_MENU));
+    EXPECT_TRUE(Frame()->ProjectBar()->isHidden());
+    EXPECT_FALSE(checks().contains(true));
+    // The toolbar's button toggles the same bar.
+    EXPECT_TRUE(Frame()->ExecuteCommand(ID_VIEW_TREE_CONTROL));
+    EXPECT_FALSE(Frame()->ProjectBar()->isHidden());
+    EXPECT_FALSE(checks().contains(false));
+}
