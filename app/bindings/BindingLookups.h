@@ -5,6 +5,10 @@
 #include "CNetwork.h"
 #include "CProject.h"
 #include "CWorkspace.h"
+#include "ControllerModels.h"
+#include "PluginCall.h"
+#include "PluginExports.h"
+#include "PluginHost.h"
 
 #include <optional>
 #include <vector>
@@ -75,6 +79,77 @@ inline CNVBindDetails sidePattern(bool outputSide, int network, int subnet, int 
     (outputSide ? pattern.Output_Controller_ID : pattern.Input_Controller_ID) = node;
     (outputSide ? pattern.Output_NV_Index : pattern.Input_NV_Index) = nvIndex;
     return pattern;
+}
+
+// The serial adapter, the Tidewire and the VN36B take part in no binding the user makes, and the
+// plug-ins keep no reference to them.
+inline bool isBindingExempt(int type)
+{
+    const models::ControllerModel& model = models::Of(type);
+    return model.Is(models::SerialAdapter) || model.Is(models::TidewireDevice) || model.Is(models::VN36BDevice);
+}
+
+inline std::optional<ControllerData> controllerByName(CCorvexProjectDatabase& db, int network, const QString& name)
+{
+    ControllerData record;
+    if (name.isEmpty() || !db.GetControllerDetailsFromName(network, name, record))
+        return std::nullopt;
+    return record;
+}
+
+inline QStringList controllersOfType(CCorvexProjectDatabase& db, int network, int type)
+{
+    QStringList names;
+    db.GetListOfControllersOfType(network, type, names);
+    return names;
+}
+
+// The network's time or power master: both its numbers set and its record readable.
+enum class Master { Time, Power };
+inline std::optional<ControllerData> masterRecord(CCorvexProjectDatabase& db, int network, Master kind)
+{
+    unsigned char subnet = 0, node = 0;
+    if (!(kind == Master::Time ? db.GetTimeMaster(network, subnet, node) : db.GetPowerMaster(network, subnet, node)) ||
+        subnet == 0 || node == 0)
+        return std::nullopt;
+    ControllerData record;
+    if (!controllerByNode(db, network, subnet, node, record))
+        return std::nullopt;
+    return record;
+}
+
+// The first binding row on the side of the controller's NV of that name (its side and index from its
+// model's catalogue); none when the catalogue does not know the NV or nothing is bound there.
+inline std::optional<NVBindDetails> boundRow(CCorvexProjectDatabase& db, const ControllerData& controller,
+                                             const QString& nvName)
+{
+    const auto nv = nvByName(controller.Controller_Type, nvName);
+    NVBindDetails row;
+    if (!nv || !db.IsNVBinded(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID, nv->NV_Index,
+                              nv->Direction == 1 ? 1 : 0, row))
+        return std::nullopt;
+    return row;
+}
+
+// The operator display plug-in told of the controller (warn 0). 0 when the plug-in or its export is
+// missing: the caller goes on without it.
+inline int checkNodeInKeypane(const ControllerData& record, int engineeringUnits)
+{
+    pluginkit::PluginCall call(QStringLiteral("Keypane2"));
+    if (!call.TryLoad())
+        return 0;
+    auto check = reinterpret_cast<CheckIfNodeConfiguredInKPFn>(call.Find(pluginexports::CheckIfNodeConfiguredInKP));
+    if (!check)
+        return 0;
+    check(record, engineeringUnits, &NotifyControllerChanged, 0);
+    return 1;
+}
+
+inline int projectEngineeringUnits(CCorvexProjectDatabase& db)
+{
+    ProjectData project;
+    db.Get_project(project);
+    return project.Engg_Units;
 }
 
 } // namespace bindinglookups

@@ -46,8 +46,7 @@ std::vector<CController*> CReferPointsDlg::OfferedControllers()
         return offered;
     for (CSubnet* subnet : network->Subnets())
         for (CController* controller : subnet->Controllers()) {
-            const models::ControllerModel& model = models::Of(controller->GetControllerType());
-            if (model.Is(models::SerialAdapter) || model.Is(models::TidewireDevice) || model.Is(models::VN36BDevice))
+            if (isBindingExempt(controller->GetControllerType()))
                 continue;
             offered.push_back(controller);
         }
@@ -223,19 +222,12 @@ int CReferPointsDlg::NotifyKeypaneOfSourceController(NetworkVariableDetails sour
 {
     if (source.TarnMechType != 6)
         return 1;
-    pluginkit::PluginCall call(QStringLiteral("Keypane2"));
-    if (!call.TryLoad())
-        return 0;
-    auto check = reinterpret_cast<CheckIfNodeConfiguredInKPFn>(call.Find(pluginexports::CheckIfNodeConfiguredInKP));
-    if (!check)
-        return 0;
     CCorvexProjectDatabase* db = projectDatabase();
     ControllerData record;
-    ProjectData project;
+    int units = 0;
     if (db && m_pSourceController) {
         db->GetControllerDetailsFromName(m_pSourceController->GetNetworkID(), m_pSourceController->GetName(), record);
-        db->Get_project(project);
+        units = projectEngineeringUnits(*db);
     }
-    check(record, project.Engg_Units, &NotifyControllerChanged, 0);
-    return 1;
+    return checkNodeInKeypane(record, units);
 }

@@ -95,7 +95,9 @@ int CController::AssignNeuronID(const QString& oldName, const QString& newName, 
 
 void FillControllerData(const CController& controller, ControllerData& record)
 {
+    const int recordId = record.ID;
     record = ControllerData{};
+    record.ID = recordId;
     record.Controller_ID = controller.GetNodeID();
     record.Network_ID = controller.GetNetworkID();
     record.Subnet_ID = controller.GetSubnetID();
@@ -107,4 +109,9 @@ void FillControllerData(const CController& controller, ControllerData& record)
     record.Network_State = controller.m_nNetworkState;
     record.TimeBase = controller.m_nTimeBase;
     record.ModelType = controller.GetModelType();
+}
+
+void SetControllerFromData(CController& controller, const ControllerData& record)
+{
+    controller.LoadFromRecord(record);
 }

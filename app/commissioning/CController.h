@@ -143,8 +143,11 @@ private:
     std::uint8_t m_nModelType = 0;
 };
 
-// The record of a controller object: every field the record has (the key stays 0).
+// The record of a controller object: every field the record has; the record's key stays as it was
+// (the last updated time keeps its low byte).
 void FillControllerData(const CController& controller, ControllerData& record);
+// The object of a controller record: every field the object keeps but its record ID.
+void SetControllerFromData(CController& controller, const ControllerData& record);
 
 // Writes a 16-bit value, high byte first, into the NV of that index of the current run's device.
 int WriteInUseValue(std::uint16_t value, short nvIndex);

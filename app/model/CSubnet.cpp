@@ -20,9 +20,6 @@
 #include <optional>
 
 namespace {
-ISystemBindings g_noBindings;
-ISystemBindings* g_bindings = nullptr;
-
 // A VN36C's object n has its schedule input at NV index 71 + n and its demand-limit shed input at
 // 53 + n; a catalogue marks the schedule input of the other types with transfer mechanism 5.
 constexpr int vn36cScheduleInputBase = 71;
@@ -238,16 +235,6 @@ unsigned char uniqueNode(CCorvexProjectDatabase& db, int networkId, unsigned cha
     return node;
 }
 } // namespace
-
-ISystemBindings& SystemBindings()
-{
-    return g_bindings ? *g_bindings : g_noBindings;
-}
-
-void SetSystemBindings(ISystemBindings* bindings)
-{
-    g_bindings = bindings;
-}
 
 CSubnet::~CSubnet()
 {
@@ -564,8 +551,9 @@ CController* CSubnet::RemoveControllerRows(CController& controller, std::vector<
     const int type = controller.GetControllerType();
     QString name = controller.GetName();
 
+    // The plug-ins' repair calls give 0 when a plug-in is missing: the delete goes on without them.
     if (type != ctype::VN36B)
-        require(RepairVN36BConfiguration(controller));
+        RepairVN36BConfiguration(controller);
 
     // Masters and the cascade chain.
     unsigned char masterSubnet = 0, masterNode = 0;
@@ -583,7 +571,7 @@ CController* CSubnet::RemoveControllerRows(CController& controller, std::vector<
         // 0 also when it assigned nothing.
         db.RemoveScheduleAssignmentsByVN36B(network, node);
         require(RemovePowerMaster());
-        require(RemoveVN36BLoadBindings(controller));
+        RemoveVN36BLoadBindings(controller);
         break;
     case ctype::VN36A: {
         db.GetPowerMaster(network, masterSubnet, masterNode);
@@ -648,10 +636,9 @@ CController* CSubnet::RemoveControllerRows(CController& controller, std::vector<
         // The operator displays' plug-in may make another controller current through the host callback.
         CProject* project = CurrentProject();
         CController* current = project ? project->CurrentController() : nullptr;
-        const int dropped = CheckControllerInKeypane(*record);
+        CheckControllerInKeypane(*record);
         if (project)
             project->SetCurrentController(current);
-        require(dropped);
     }
     db.AddDeletedContIDs(network, subnet, node);
     removeOwnedRows(db, *record);
@@ -806,16 +793,6 @@ void CSubnet::DeleteAllControllers()
         clearCurrentController(controller);
         delete controller;
     }
-}
-
-void CSubnet::RefreshCommissionedStates()
-{
-    CCorvexProjectDatabase* db = projectDatabase();
-    if (!db)
-        return;
-    for (CController* controller : m_controllers)
-        controller->StoreConfigState(
-            db->GetControllerConfigState(controller->GetNetworkID(), controller->GetSubnetID(), controller->GetNodeID()));
 }
 
 void CSubnet::RemoveCascadeChainBindings(CController& controller)

@@ -47,8 +47,17 @@ public:
     int Edit(const QString& oldName, const QString& newName, std::uint8_t oldSubnetId, std::uint8_t newSubnetId);
     // Deletes the controller objects (not their rows).
     void DeleteAllControllers();
-    // Re-reads the configuration states of the controllers from the project database.
-    void RefreshCommissionedStates();
+    // Re-reads the states of the commissioned controllers from the project database (a plug-in or a
+    // binding may have changed them there), clears the project's current controller and has the
+    // view redrawn. 1.
+    int RefreshCommissionedStates();
+
+    // The controller objects of the open network, every subnet in order: by exact name; by node
+    // number alone (the first of any subnet); by subnet and node, where the subnet is known (node
+    // numbers repeat across subnets). Null when none; each remembers the object it looked at last.
+    CController* FindControllerByName(const QString& name);
+    CController* FindControllerByNode(std::uint8_t node);
+    CController* FindControllerByNode(std::uint8_t subnet, std::uint8_t node);
 
     // The system bindings of the binding rules.
     void RemoveCascadeChainBindings(CController& controller);
@@ -96,4 +105,5 @@ private:
     QString m_strName;
     int m_nNoOfControllers = 0;
     std::list<CController*> m_controllers; // owned
+    CController* m_pLastSearched = nullptr; // not owned: the object a search looked at last
 };

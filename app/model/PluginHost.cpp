@@ -83,8 +83,11 @@ void ShowApplicationSelection(int controllerType)
                     NotifyControllerChanged(master.Controller_Name, 1);
             }
         }
-        if (network && !network->Subnets().empty())
+        // The re-reading clears the current controller; the one whose screens were shown stays selected.
+        if (network && !network->Subnets().empty()) {
             network->Subnets().front()->RefreshCommissionedStates();
+            project->SetCurrentController(saved);
+        }
     }
     NotifyProjectObservers([](IProjectObserver& observer) { observer.ControllerStatesChanged(); });
 }

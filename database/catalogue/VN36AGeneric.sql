@@ -147,3 +147,13 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (5, 'HMR_DigitalInputs', 'DigitalInput2', 1, 0, 0, 95, 95, 0, '', 'Digital Input 2', 0, 0, 381, 0, 1),
   (5, 'HMR_DigitalInputs', 'DigitalInput3', 2, 0, 0, 95, 95, 0, '', 'Digital Input 3', 0, 0, 382, 0, 1),
   (5, 'HMR_DigitalInputs', 'DigitalInput4', 3, 0, 0, 95, 95, 0, '', 'Digital Input 4', 0, 0, 383, 0, 1);
+
+-- The network's clock, power total and cascade chain, bound by name when controllers are added
+-- and deleted: each output and the inputs it feeds share one SNVT and size.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (5, 'nvoTimeOut',    20, 7, 1, 84, 1, 0, '00000000000000', 'Time Out'),
+  (5, 'nviTimeIn',     21, 7, 0, 84, 1, 0, '00000000000000', 'Time In'),
+  (5, 'nvoKWTotalOut', 22, 2, 1, 28, 1, 0, '0000', 'KW Total Out'),
+  (5, 'nviKWTotalIn',  23, 2, 0, 28, 1, 0, '0000', 'KW Total In'),
+  (5, 'nvoCascadeOut', 24, 2, 1, 28, 1, 0, '0000', 'Cascade Out'),
+  (5, 'nviCascadeIn', 289, 2, 0, 28, 1, 0, '0000', 'Cascade In');

@@ -5,7 +5,8 @@
 #include "CController.h"
 #include "CNetwork.h"
 #include "CSubnet.h"
-#include "ISystemBindings.h"
+#include "CDBException.h"
+#include "CSystemBindings.h"
 #include "ModelTestSupport.h"
 
 #include <QSqlRecord>
@@ -24,10 +25,11 @@ QString normalized(const QString& column)
     return name;
 }
 
-// Records the delete-side rules that matter here; the bindings are still released by the default.
-struct RecordingRules : ISystemBindings {
+// Records the delete-side rules that matter here and runs them; the operator-display step can be
+// made to fail with a database error.
+struct RecordingRules : CSystemBindings {
     QStringList calls;
-    int keypaneResult = 1;
+    bool keypaneFails = false;
     const CSubnet* subnet = nullptr;
 
     QString listed(const CController& c) const
@@ -37,25 +39,32 @@ struct RecordingRules : ISystemBindings {
                 return " (listed)";
         return " (unlisted)";
     }
-    void RemoveCascadeChainBindings(CSubnet&, CController& c) override { calls << "remove cascade " + c.GetName(); }
-    void UpdateCascadeChainBindings(CSubnet&, CController& c) override
+    void RemoveCascadeChainBindings(CSubnet& s, CController& c) override
+    {
+        calls << "remove cascade " + c.GetName();
+        CSystemBindings::RemoveCascadeChainBindings(s, c);
+    }
+    void UpdateCascadeChainBindings(CSubnet& s, CController& c) override
     {
         calls << "update cascade " + c.GetName() + listed(c);
+        CSystemBindings::UpdateCascadeChainBindings(s, c);
     }
-    int CloseCascadeChainOnDelete(CSubnet&) override
+    int CloseCascadeChainOnDelete(CSubnet& s) override
     {
         calls << "close cascade";
-        return 1;
+        return CSystemBindings::CloseCascadeChainOnDelete(s);
     }
-    int RelinkCascadeChainAfterDelete(CSubnet&) override
+    int RelinkCascadeChainAfterDelete(CSubnet& s) override
     {
         calls << "relink cascade";
-        return 1;
+        return CSystemBindings::RelinkCascadeChainAfterDelete(s);
     }
-    int CheckControllerInKeypane(CSubnet&, ControllerData c) override
+    int CheckControllerInKeypane(CSubnet& s, ControllerData c) override
     {
         calls << "keypane " + c.Controller_Name;
-        return keypaneResult;
+        if (keypaneFails)
+            throw CDBException(QStringLiteral("disk I/O error"));
+        return CSystemBindings::CheckControllerInKeypane(s, c);
     }
 };
 } // namespace
@@ -329,9 +338,10 @@ TEST_F(DeleteWiredControllerTest, FailedStepLeavesEveryRowAndTheObject)
     struct Case {
         const char* injected;
         const char* dropTable; // null: the operator-display rule fails
-    } cases[] = {{"failing operator-display rule", nullptr}, {"no extension-record table", "ExtenRec_Data"}};
+    } cases[] = {{"database error in the operator-display step", nullptr},
+                 {"no extension-record table", "ExtenRec_Data"}};
     for (const Case& c : cases) {
-        m_rules.keypaneResult = c.dropTable ? 1 : 0;
+        m_rules.keypaneFails = !c.dropTable;
         if (c.dropTable)
             Db()->ExecuteSQL(QStringLiteral("DROP TABLE \"%1\"").arg(c.dropTable));
         const QStringList before = Dump();

@@ -4,7 +4,7 @@
 #include "CDomainTableEntry.h"
 #include "CNetwork.h"
 #include "CSubnet.h"
-#include "ISystemBindings.h"
+#include "CSystemBindings.h"
 #include "ModelTestSupport.h"
 
 namespace {
@@ -13,12 +13,29 @@ QString hex(const std::array<std::uint8_t, 15>& bytes)
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), 15).toHex(' ');
 }
 
-struct RecordingBindings : ISystemBindings {
+// Records the add-side rules called, and runs them.
+struct RecordingBindings : CSystemBindings {
     QStringList calls;
-    void CreateTimeAndPowerMasterBindings(CSubnet&, CController& c) override { calls << "time/power " + c.GetName(); }
-    void RemoveCascadeChainBindings(CSubnet&, CController& c) override { calls << "remove cascade " + c.GetName(); }
-    void UpdateCascadeChainBindings(CSubnet&, CController& c) override { calls << "update cascade " + c.GetName(); }
-    void BindNewControllerToCascadeChain(CSubnet&, CController& c) override { calls << "bind cascade " + c.GetName(); }
+    void CreateTimeAndPowerMasterBindings(CSubnet& s, CController& c) override
+    {
+        calls << "time/power " + c.GetName();
+        CSystemBindings::CreateTimeAndPowerMasterBindings(s, c);
+    }
+    void RemoveCascadeChainBindings(CSubnet& s, CController& c) override
+    {
+        calls << "remove cascade " + c.GetName();
+        CSystemBindings::RemoveCascadeChainBindings(s, c);
+    }
+    void UpdateCascadeChainBindings(CSubnet& s, CController& c) override
+    {
+        calls << "update cascade " + c.GetName();
+        CSystemBindings::UpdateCascadeChainBindings(s, c);
+    }
+    void BindNewControllerToCascadeChain(CSubnet& s, CController& c) override
+    {
+        calls << "bind cascade " + c.GetName();
+        CSystemBindings::BindNewControllerToCascadeChain(s, c);
+    }
 };
 } // namespace
 

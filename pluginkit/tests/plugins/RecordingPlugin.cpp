@@ -96,3 +96,19 @@ LUMETRA_EXPORT void DocumentController(ControllerData controller, int engineerin
     if (report)
         std::fprintf(report, "[%s section of %s]\n", TEST_PLUGIN_NAME, controller.Controller_Name.toUtf8().constData());
 }
+
+// The VN36B plug-in's repair when a controller or the VN36B itself is deleted: "notify" pairs go to
+// the host callback.
+LUMETRA_EXPORT void RepairConfiguration(ControllerData deleted, ControllerData vn36b, ControllerChangedCallback callback)
+{
+    record({{"export", "RepairConfiguration"}, {"record", fields(deleted)}, {"vn36b", fields(vn36b)}});
+    for (const QJsonValue pair : script()["notify"].toArray())
+        callback(pair[0].toString(), std::uint32_t(pair[1].toInt()));
+}
+
+LUMETRA_EXPORT void RemoveVN36BLoadBindings(ControllerData vn36b, ControllerChangedCallback callback)
+{
+    record({{"export", "RemoveVN36BLoadBindings"}, {"record", fields(vn36b)}});
+    for (const QJsonValue pair : script()["notify"].toArray())
+        callback(pair[0].toString(), std::uint32_t(pair[1].toInt()));
+}

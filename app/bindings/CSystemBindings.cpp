@@ -1,0 +1,119 @@
+#include "CSystemBindings.h"
+
+#include "CController.h"
+#include "SystemBindingContext.h"
+
+using bindinglookups::Master;
+
+namespace {
+
+constexpr int kTimeGroup = 11;
+constexpr int kPowerGroup = 13;
+constexpr unsigned char kServiceType = 2;
+
+struct TimeSource {
+    int masterType;
+    const char* output;
+    int explicitValue;
+};
+constexpr TimeSource kTimeSources[] = {
+    {ctype::VN36A, "nvoTimeOut", -100},
+    {ctype::K2410, "nvoTime", -302},
+};
+const TimeSource* timeSourceOf(int masterType)
+{
+    for (const TimeSource& source : kTimeSources)
+        if (source.masterType == masterType)
+            return &source;
+    return nullptr;
+}
+
+// The clock input of a controller that the time master feeds.
+QString clockInput(int type)
+{
+    switch (type) {
+    case ctype::VN36A:
+        return QStringLiteral("nviTimeIn");
+    case ctype::K2410:
+        return QStringLiteral("nviTimeSet");
+    default:
+        return QStringLiteral("nviTime");
+    }
+}
+
+QString powerOutput(int masterType)
+{
+    return masterType == ctype::VN36C ? QStringLiteral("nvoCascadeOut") : QStringLiteral("nvoKWTotalOut");
+}
+
+const QString kPowerInput = QStringLiteral("nviKWTotalIn");
+
+// The removal of the master's binding into the deleted controller's input, from its records.
+void unbindFromMaster(SystemBindingContext& context, const ControllerData& master, CController& deleted,
+                      const QString& output, const QString& input)
+{
+    ControllerData record;
+    FillControllerData(deleted, record);
+    context.Helper().UnbindNVsByName(master, record, output, input);
+}
+
+// What a test installed in place of the binding rules.
+ISystemBindings* g_installed = nullptr;
+
+} // namespace
+
+ISystemBindings& SystemBindings()
+{
+    static CSystemBindings rules;
+    return g_installed ? *g_installed : rules;
+}
+
+void SetSystemBindings(ISystemBindings* bindings)
+{
+    g_installed = bindings;
+}
+
+void CSystemBindings::CreateTimeAndPowerMasterBindings(CSubnet& subnet, CController& added)
+{
+    SystemBindingContext context(subnet);
+    if (!context.Usable())
+        return;
+    // The masters' objects of the open network: a master outside it gets no binding.
+    if (const auto master = context.Master(Master::Time))
+        if (const TimeSource* source = timeSourceOf(master->Controller_Type))
+            if (CController* object = subnet.FindControllerByName(master->Controller_Name))
+                context.Helper().BindNVsMarkingControllers(*object, added, source->output,
+                                                           clockInput(added.GetControllerType()), kTimeGroup,
+                                                           kServiceType, source->explicitValue);
+    if (added.GetControllerType() != ctype::VN36A)
+        return;
+    if (const auto master = context.Master(Master::Power))
+        if (CController* object = subnet.FindControllerByName(master->Controller_Name))
+            context.Helper().BindNVsMarkingControllers(*object, added, powerOutput(master->Controller_Type),
+                                                       kPowerInput, kPowerGroup, kServiceType, 1);
+}
+
+int CSystemBindings::RemoveTimeAndPowerMasterBindings(CSubnet& subnet, CController& deleted)
+{
+    SystemBindingContext context(subnet);
+    if (!context.Usable())
+        return 1;
+    if (const auto master = context.Master(Master::Time))
+        if (const TimeSource* source = timeSourceOf(master->Controller_Type))
+            unbindFromMaster(context, *master, deleted, source->output, QStringLiteral("nviTimeIn"));
+    // A VN36C power master feeds the input from its cascade output: removed under that name.
+    if (const auto master = context.Master(Master::Power))
+        unbindFromMaster(context, *master, deleted, powerOutput(master->Controller_Type), kPowerInput);
+    return 1;
+}
+
+int CSystemBindings::RemoveTimeMasterBindings(CSubnet& subnet, CController& deleted)
+{
+    SystemBindingContext context(subnet);
+    if (!context.Usable())
+        return 1;
+    if (const auto master = context.Master(Master::Time))
+        if (const TimeSource* source = timeSourceOf(master->Controller_Type))
+            unbindFromMaster(context, *master, deleted, source->output, QStringLiteral("nviTimeSet"));
+    return 1;
+}
