@@ -15,6 +15,8 @@ device FCU type=10 neuron=04A5C1000701 domain=123456 subnet=1 node=1
 device VAV1 type=3 neuron=04A5C1000702 domain=123456 subnet=1 node=2
 device VAV2 type=3 neuron=04A5C1000703 domain=123456 subnet=1 node=3
 device VAV3 type=3 neuron=04A5C1000704 domain=123456 subnet=1 node=4
+device HMR type=5 neuron=04A5C1000705 domain=123456 subnet=1 node=5
+device THERMO type=46 neuron=04A5C1000706 domain=123456 subnet=1 node=6
 )";
 
 class BindingDownload : public BoundDevicesTest {
@@ -66,6 +68,35 @@ TEST_P(BindingDownload, TheSpaceTemperatureReachesBothBoundVavsAndNoOther)
     ASSERT_TRUE(SetOutput("FCU", "nvoSpaceTemp", {0x0B, 0x00}));
     EXPECT_EQ(Value("VAV1", "nviSpaceTemp"), "0B00");
     EXPECT_EQ(Value("VAV2", "nviSpaceTemp"), "0A28");
+}
+
+// The time binding that adding a K2410 makes under a VN36A time master carries the clock.
+TEST_P(BindingDownload, TheTimeMastersClockReachesAnAddedK2410ThroughItsGroup)
+{
+    CController* master = AddCommissioned("HMR_1", ctype::VN36A, "04A5C1000705");
+    ASSERT_NE(master, nullptr);
+    Current()->ProjectDatabase()->UpdateTimeMaster(m_network->GetNetworkID(), master->GetSubnetID(),
+                                                   master->GetNodeID());
+    CController* thermostat = AddCommissioned("K2410_1", ctype::K2410, "04A5C1000706");
+    ASSERT_NE(thermostat, nullptr);
+    EXPECT_EQ(ProjectSteps::Value("SELECT \"SN_or_Group\" FROM \"Controller_Binding\" WHERE \"Explicit_Binding\" = -100")
+                  .toInt(),
+              11);
+    for (CController* c : {master, thermostat})
+        Download(*c);
+
+    bool group11 = false;
+    Simulator().withDevices([&](auto&) {
+        for (const auto& entry : Simulator().device("HMR")->addressTable)
+            group11 = group11 || ((entry[0] & 0x80) && entry[4] == 11);
+    });
+    EXPECT_TRUE(group11) << "the master's address table holds group 11";
+
+    const lonproto::Bytes time{0x07, 0xEA, 0x0C, 0x11, 0x0C, 0x1E, 0x00};
+    ASSERT_NE(Value("THERMO", "nviTimeSet"), lonproto::hex(time));
+    ASSERT_TRUE(SetOutput("HMR", "nvoTimeOut", time));
+    EXPECT_EQ(Value("THERMO", "nviTimeSet"), lonproto::hex(time));
+    EXPECT_EQ(testsupport::messages().count(), 0) << testsupport::messages().texts().join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, BindingDownload, ::testing::Values(Transport::InProcess, Transport::Udp),

@@ -7,6 +7,7 @@
 #include "ControllerModels.h"
 #include "ModelTestSupport.h"
 
+#include <QFile>
 #include <QSqlQuery>
 
 namespace {
@@ -279,4 +280,49 @@ TEST_F(SystemBindings, RefreshReadsOnlyTheCommissionedControllersAgain)
     EXPECT_EQ(pending->GetConfigState(), 1) << "not read again";
     EXPECT_EQ(Current()->CurrentController(), nullptr);
     EXPECT_TRUE(m_notices.Has("states changed"));
+}
+
+TEST_F(SystemBindings, ThePluginsDropADeletedControllerUnlessItIsAnInterface)
+{
+    TestPlugins plugins(m_dir);
+    auto exportsCalled = [&] {
+        QStringList calls;
+        for (const QJsonObject& call : plugins.Calls())
+            calls << call["export"].toString() + " " + call["record"].toObject()["Controller_Name"].toString();
+        return calls;
+    };
+    struct Case {
+        const char* name;
+        int type;
+        bool withVN36B;
+        QStringList calls;
+    } cases[] = {
+        {"FCU_1", ctype::FCU, false, {"CheckIfNodeConfiguredInKP FCU_1"}},
+        {"FCU_2", ctype::FCU, true, {"RepairConfiguration FCU_2", "CheckIfNodeConfiguredInKP FCU_2"}},
+        {"TW_1", ctype::Tidewire, true, {}},
+        {"RUDE_1", ctype::RUDE, true, {}},
+        {"VN36B_1", ctype::VN36B, false, {"RemoveVN36BLoadBindings VN36B_1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CController* vn36b = c.withVN36B ? Add("GATEWAY", ctype::VN36B) : nullptr;
+        ASSERT_NE(Add(c.name, c.type, 2), nullptr);
+        plugins.Script({});
+        QFile::remove(m_dir.file("calls.jsonl"));
+        ASSERT_EQ(Delete(c.name), 1);
+        EXPECT_EQ(exportsCalled(), c.calls);
+        if (c.withVN36B && !c.calls.isEmpty() && c.calls.front().startsWith("Repair"))
+            EXPECT_EQ(plugins.Calls().front()["vn36b"].toObject()["Controller_Name"].toString(), "GATEWAY");
+        if (vn36b)
+            ASSERT_EQ(Delete("GATEWAY"), 1);
+    }
+
+    // Without the plug-ins the delete goes on and leaves nothing of the controller.
+    pluginkit::SetPluginBaseDirectory(m_catalogueDir.path());
+    ASSERT_NE(Add("GATEWAY", ctype::VN36B), nullptr);
+    ASSERT_NE(Add("FCU_3", ctype::FCU), nullptr);
+    EXPECT_EQ(Delete("FCU_3"), 1);
+    EXPECT_EQ(m_network->FindController("FCU_3"), nullptr);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM \"Controllers\" WHERE \"Controller_Name\" = 'FCU_3'").toInt(), 0);
+    EXPECT_EQ(testsupport::messages().count(), 0) << testsupport::messages().texts().join('\n').toStdString();
 }
