@@ -105,11 +105,7 @@ void registerViewNetworkCommands(CMainFrame& frame)
     const auto withControllers = [](const CommandContext& c) {
         return c.project && c.network && c.HasSubnetWithControllers();
     };
-    frame.RegisterCommand(ID_REFER_POINTS, {},
-                          [](const CommandContext& c) { return offline(c) && c.network && c.HasSubnetWithControllers(); });
-    frame.RegisterCommand(ID_TREE_REFER_POINTS, {},
-                          [](const CommandContext& c) { return c.SelectionIsOpenNetwork() && c.HasSubnetWithControllers(); });
-    frame.RegisterCommand(ID_REFER_POINTS_VIEW, {}, withControllers);
+    // Refer Points (the menu's, the tree's and the view's) is registered by the bindings' own part.
     frame.RegisterCommand(ID_POINT_GROUP, {}, withControllers);
 }
 

@@ -1,5 +1,5 @@
-// The Refer Points entries of the Network menu (with its toolbar button and Alt+F5) and of the
-// network's pop-up in the tree, with their rules.
+// The Refer Points entries of the Network menu (with its toolbar button and Alt+F5), of the
+// network's pop-up in the tree and of the network view's pop-up, with their rules.
 #include "AppCommands.h"
 #include "CMainFrame.h"
 #include "CReferPointsWindow.h"
@@ -24,6 +24,9 @@ void registerReferPointsCommands(CMainFrame& frame)
     });
     frame.RegisterCommand(ID_TREE_REFER_POINTS, [] { openReferPoints(); }, [](const CommandContext& c) {
         return c.SelectionIsOpenNetwork() && c.HasSubnetWithControllers();
+    });
+    frame.RegisterCommand(ID_REFER_POINTS_VIEW, [] { openReferPoints(); }, [](const CommandContext& c) {
+        return c.project && c.network && c.HasSubnetWithControllers();
     });
 }
 
