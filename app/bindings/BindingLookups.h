@@ -11,6 +11,7 @@
 #include "PluginHost.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace bindinglookups {
@@ -131,18 +132,27 @@ inline std::optional<NVBindDetails> boundRow(CCorvexProjectDatabase& db, const C
     return row;
 }
 
-// The operator display plug-in told of the controller (warn 0). 0 when the plug-in or its export is
-// missing: the caller goes on without it.
-inline int checkNodeInKeypane(const ControllerData& record, int engineeringUnits)
+// Calls the plug-in's export with the arguments; 0 when the plug-in or its export is missing, and the
+// caller goes on without it.
+template <class Function, class... Args>
+int callPluginExport(const QString& deliverable, const char* exportName, Args&&... args)
 {
-    pluginkit::PluginCall call(QStringLiteral("Keypane2"));
+    pluginkit::PluginCall call(deliverable);
     if (!call.TryLoad())
         return 0;
-    auto check = reinterpret_cast<CheckIfNodeConfiguredInKPFn>(call.Find(pluginexports::CheckIfNodeConfiguredInKP));
-    if (!check)
+    auto function = reinterpret_cast<Function>(call.Find(exportName));
+    if (!function)
         return 0;
-    check(record, engineeringUnits, &NotifyControllerChanged, 0);
+    function(std::forward<Args>(args)...);
     return 1;
+}
+
+// The operator display plug-in told of the controller (warn 0).
+inline int checkNodeInKeypane(const ControllerData& record, int engineeringUnits)
+{
+    return callPluginExport<CheckIfNodeConfiguredInKPFn>(QStringLiteral("Keypane2"),
+                                                         pluginexports::CheckIfNodeConfiguredInKP, record,
+                                                         engineeringUnits, &NotifyControllerChanged, 0);
 }
 
 inline int projectEngineeringUnits(CCorvexProjectDatabase& db)

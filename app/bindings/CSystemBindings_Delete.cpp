@@ -10,6 +10,8 @@
 
 namespace {
 
+const QString kVN36BPlugin = QStringLiteral("vn36bconfig");
+
 // The bindings of one side of a node, read afresh: each release changes the table.
 std::vector<CNVBindDetails> bindingsOf(SystemBindingContext& context, int subnet, int node, bool outputSide)
 {
@@ -74,14 +76,8 @@ int CSystemBindings::RepairVN36BConfiguration(CSubnet& subnet, CController& dele
     for (const QString& name : vn36bs)
         if (!(vn36b = context.Record(name)))
             return 0;
-    pluginkit::PluginCall call(QStringLiteral("vn36bconfig"));
-    if (!call.TryLoad())
-        return 0;
-    auto repair = reinterpret_cast<RepairConfigurationFn>(call.Find(pluginexports::RepairConfiguration));
-    if (!repair)
-        return 0;
-    repair(*record, *vn36b, &NotifyControllerChanged);
-    return 1;
+    return bindinglookups::callPluginExport<RepairConfigurationFn>(kVN36BPlugin, pluginexports::RepairConfiguration,
+                                                                   *record, *vn36b, &NotifyControllerChanged);
 }
 
 int CSystemBindings::RemoveVN36BLoadBindings(CSubnet& subnet, CController& vn36b)
@@ -92,14 +88,8 @@ int CSystemBindings::RemoveVN36BLoadBindings(CSubnet& subnet, CController& vn36b
     const auto record = ownRecord(context, vn36b);
     if (!record)
         return 0;
-    pluginkit::PluginCall call(QStringLiteral("vn36bconfig"));
-    if (!call.TryLoad())
-        return 0;
-    auto remove = reinterpret_cast<RemoveVN36BLoadBindingsFn>(call.Find(pluginexports::RemoveVN36BLoadBindings));
-    if (!remove)
-        return 0;
-    remove(*record, &NotifyControllerChanged);
-    return 1;
+    return bindinglookups::callPluginExport<RemoveVN36BLoadBindingsFn>(
+        kVN36BPlugin, pluginexports::RemoveVN36BLoadBindings, *record, &NotifyControllerChanged);
 }
 
 int CSystemBindings::CheckControllerInKeypane(CSubnet& subnet, ControllerData deleted)

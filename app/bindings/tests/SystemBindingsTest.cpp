@@ -132,13 +132,19 @@ TEST_F(SystemBindings, AnAddedControllerIsBoundToTheTimeAndPowerMasters)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CController* time = c.timeMaster ? Add("TIME", c.timeMaster, 2) : nullptr;
-        CController* power = c.powerMaster ? Add("POWER", c.powerMaster, 3) : nullptr;
+        CController* time = c.timeMaster ? AddCommissioned("TIME", c.timeMaster, 2) : nullptr;
+        CController* power = c.powerMaster ? AddCommissioned("POWER", c.powerMaster, 3) : nullptr;
         if (time)
             TimeMaster(*time);
         if (power)
             PowerMaster(*power);
         ASSERT_NE(Add("NEW", c.added), nullptr);
+        // The masters were reported through their objects of the open network, never a stand-in.
+        if (time || power) {
+            CController* current = Current()->CurrentController();
+            ASSERT_NE(current, nullptr) << "a commissioned master was reported";
+            EXPECT_EQ(m_network->FindController(current->GetName()), current);
+        }
         QStringList links;
         for (const QString& link : Links())
             if (link.contains("NEW:"))
