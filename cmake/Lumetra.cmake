@@ -5,6 +5,10 @@
 # a third cheaper to compile than full debug information. A Debug build keeps it all.
 set(LUMETRA_TEST_OPTIONS -O1 $<$<CONFIG:RelWithDebInfo>:-g1>)
 
+# Where the test programs are built. Tests find what they need from there at run time (test
+# support's testPluginBase, sourcePath), not from paths compiled in.
+set(LUMETRA_TEST_DIR ${CMAKE_BINARY_DIR}/tests)
+
 # Precompiled headers (LUMETRA_PCH, off by default: see the top-level CMakeLists.txt). GCC takes a
 # precompiled header only with the options it was made with, so there is one per set of options, made
 # once by a small target of its own and reused by every target of the set (lumetra_pch):
@@ -360,7 +364,8 @@ function(lumetra_plugin name)
 endfunction()
 
 # lumetra_tests(<name> [GUI] [DIR dir] [PCH ..] LIBS ...): one GoogleTest executable from <dir>/*.cpp
-# (default: the current folder's tests/), built at -O1, registered with CTest test by test.
+# (default: the current folder's tests/) in LUMETRA_TEST_DIR, built at -O1, registered with CTest test
+# by test.
 # GUI gives the tests a QApplication.
 function(lumetra_tests name)
   cmake_parse_arguments(A "GUI" "DIR;PCH" "LIBS" ${ARGN})
@@ -373,7 +378,7 @@ function(lumetra_tests name)
   endif()
   file(GLOB _src CONFIGURE_DEPENDS ${A_DIR}/*.cpp ${A_DIR}/*.h)
   add_executable(${name} ${_src})
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${LUMETRA_TEST_DIR})
   target_compile_options(${name} PRIVATE ${LUMETRA_TEST_OPTIONS})
   target_link_libraries(${name} PRIVATE ${_support} ${A_LIBS} GTest::gmock)
   if(A_PCH STREQUAL "WIDGETS" OR (A_GUI AND NOT A_PCH))

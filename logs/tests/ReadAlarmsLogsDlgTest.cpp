@@ -252,7 +252,7 @@ TEST_F(ReadAlarmsLogsTest, EveryFailureShowsItsMessage)
     // A plug-in file without the export, then none at all, in an install tree of the test's own.
     const QString install = dir.file("install");
     ASSERT_TRUE(QDir().mkpath(install + "/CONTROLLERDLLS"));
-    ASSERT_TRUE(QFile::copy(QString(LUMETRA_TEST_PLUGIN_BASE) + "/CONTROLLERDLLS/Hydrix.so",
+    ASSERT_TRUE(QFile::copy(testsupport::testPluginBase() + "/CONTROLLERDLLS/Hydrix.so",
                             install + "/CONTROLLERDLLS/HMRDLL.so"));
     platform::setInstallDirectory(install);
     pluginkit::SetPluginBaseDirectory(install);

@@ -18,8 +18,8 @@ class PluginCallTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        platform::setInstallDirectory(LUMETRA_TEST_PLUGIN_BASE);
-        SetPluginBaseDirectory(LUMETRA_TEST_PLUGIN_BASE);
+        platform::setInstallDirectory(testsupport::testPluginBase());
+        SetPluginBaseDirectory(testsupport::testPluginBase());
         qputenv("LUMETRA_TESTPLUGIN_LOG", m_dir.file("calls.jsonl").toLocal8Bit());
     }
     void TearDown() override

@@ -1,6 +1,7 @@
 // Site descriptions.
 #include "SiteFile.h"
 #include "Simulator.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,7 @@ TEST(SiteFile, MistakesNameTheirLine)
 
 TEST(SiteFile, TheDemoSiteLoads)
 {
-    const std::string path = std::string(LUMETRA_SITES_DIR) + "/demo.site";
+    const std::string path = testsupport::sourcePath("sim/sites/demo.site").toStdString();
     Simulator sim;
     std::string error;
     ASSERT_TRUE(sim.loadSiteFile(path, &error)) << error;

@@ -1,6 +1,6 @@
 #pragma once
 // The recording test plug-ins (pluginkit/tests/plugins) for tests of hosts that call plug-in exports.
-// Header only: tests that include it link pluginkit and define LUMETRA_TEST_PLUGIN_BASE.
+// Header only: tests that include it link pluginkit.
 #include "Paths.h"
 #include "PluginCall.h"
 #include "TestSupport.h"
@@ -17,8 +17,8 @@ public:
     explicit TestPlugins(const testsupport::TempDir& folder)
         : m_log(folder.file("calls.jsonl")), m_script(folder.file("script.json"))
     {
-        platform::setInstallDirectory(LUMETRA_TEST_PLUGIN_BASE);
-        pluginkit::SetPluginBaseDirectory(LUMETRA_TEST_PLUGIN_BASE);
+        platform::setInstallDirectory(testsupport::testPluginBase());
+        pluginkit::SetPluginBaseDirectory(testsupport::testPluginBase());
         qputenv("LUMETRA_TESTPLUGIN_LOG", m_log.toLocal8Bit());
         qputenv("LUMETRA_TESTPLUGIN_SCRIPT", m_script.toLocal8Bit());
     }

@@ -86,6 +86,17 @@ QString binDirectory()
     return QDir(dir).absolutePath();
 }
 
+QString testPluginBase()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+QString sourcePath(const QString& relative)
+{
+    // Found from the program's folder, so that no clone's own path is compiled in.
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/" LUMETRA_SOURCE_FROM_TESTS "/" + relative);
+}
+
 QString copyProjectTemplate(const QString& dir)
 {
     QString target = dir + "/project.mdb";

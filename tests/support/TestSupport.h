@@ -25,6 +25,12 @@ platform::MessageRecorder& messages();
 // The build's bin folder (program, libraries, "Database", "CONTROLLERDLLS").
 QString binDirectory();
 
+// The folder of the test programs, which holds the recording test plug-ins in its "CONTROLLERDLLS".
+QString testPluginBase();
+
+// A file or folder of the source tree by its path in the tree (test data kept beside the sources).
+QString sourcePath(const QString& relative);
+
 // Copies the empty project template into dir as "project.mdb" and returns its path.
 QString copyProjectTemplate(const QString& dir);
 

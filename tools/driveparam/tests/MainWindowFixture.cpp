@@ -5,12 +5,13 @@
 #include "IniFile.h"
 #include "MessageBox.h"
 #include "SUSERIAL.h"
+#include "TestSupport.h"
 
 namespace rotavel::test {
 
 QString fixture(const QString& name)
 {
-    return QStringLiteral(ROTAVEL_TEST_FIXTURES) + "/" + name;
+    return testsupport::sourcePath("tools/driveparam/tests/fixtures/" + name);
 }
 
 void MainWindowTest::SetUp()
