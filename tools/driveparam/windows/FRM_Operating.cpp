@@ -236,29 +236,19 @@ FRM_Operating::FRM_Operating()
 
     // The commands.
     for (int i = 0; i < kReferences; ++i) {
-        auto* minus = new HeldKeyEvents(BT3_RefMinus[size_t(i)]);
-        minus->onMouseDown = [this, i] { BT3_RefMinus_MouseDown(i); };
-        minus->onMouseUp = [this, i] { BT3_RefMinus_MouseUp(i); };
-        minus->onKeyDown = [this, i](int key) { BT3_RefMinus_KeyDown(i, key); };
-        minus->onKeyUp = [this, i](int key) { BT3_RefMinus_KeyUp(i, key); };
-        minus->onFocusLost = [this] { releaseHeldKeys(); };
-        auto* plus = new HeldKeyEvents(BT3_RefPlus[size_t(i)]);
-        plus->onMouseDown = [this, i] { BT3_RefPlus_MouseDown(i); };
-        plus->onMouseUp = [this, i] { BT3_RefPlus_MouseUp(i); };
-        plus->onKeyDown = [this, i](int key) { BT3_RefPlus_KeyDown(i, key); };
-        plus->onKeyUp = [this, i](int key) { BT3_RefPlus_KeyUp(i, key); };
-        plus->onFocusLost = [this] { releaseHeldKeys(); };
+        holdKeyEvents(BT3_RefMinus[size_t(i)], i, &FRM_Operating::BT3_RefMinus_MouseDown,
+                      &FRM_Operating::BT3_RefMinus_MouseUp, &FRM_Operating::BT3_RefMinus_KeyDown,
+                      &FRM_Operating::BT3_RefMinus_KeyUp);
+        holdKeyEvents(BT3_RefPlus[size_t(i)], i, &FRM_Operating::BT3_RefPlus_MouseDown,
+                      &FRM_Operating::BT3_RefPlus_MouseUp, &FRM_Operating::BT3_RefPlus_KeyDown,
+                      &FRM_Operating::BT3_RefPlus_KeyUp);
         connect(BTN_SetRef[size_t(i)], &QPushButton::clicked, this, [this, i] { BTN_SetRef_Click(i); });
         TXT_Set[size_t(i)]->installEventFilter(this);
     }
-    for (int i = 0; i < kVirtualKeys; ++i) {
-        auto* key = new HeldKeyEvents(BT3_VirtualButton[size_t(i)]);
-        key->onMouseDown = [this, i] { BT3_VirtualButton_MouseDown(i); };
-        key->onMouseUp = [this, i] { BT3_VirtualButton_MouseUp(i); };
-        key->onKeyDown = [this, i](int code) { BT3_VirtualButton_KeyDown(i, code); };
-        key->onKeyUp = [this, i](int code) { BT3_VirtualButton_KeyUp(i, code); };
-        key->onFocusLost = [this] { releaseHeldKeys(); };
-    }
+    for (int i = 0; i < kVirtualKeys; ++i)
+        holdKeyEvents(BT3_VirtualButton[size_t(i)], i, &FRM_Operating::BT3_VirtualButton_MouseDown,
+                      &FRM_Operating::BT3_VirtualButton_MouseUp, &FRM_Operating::BT3_VirtualButton_KeyDown,
+                      &FRM_Operating::BT3_VirtualButton_KeyUp);
     connect(BTN_Start, &QPushButton::clicked, this, [this] { BTN_Start_Click(); });
     connect(BTN_Stop, &QPushButton::clicked, this, [this] { BTN_Stop_Click(); });
     connect(BTN_Reset, &QPushButton::clicked, this, [this] { BTN_Reset_Click(); });
@@ -271,6 +261,17 @@ FRM_Operating::FRM_Operating()
     TIM_Operating.onTimer = [this] { TIM_Operating_Timer(); };
     TIM_MotorAnimation.onTimer = [this] { TIM_MotorAnimation_Timer(); };
     TIM_MotorAnimation.setEnabled(true);
+}
+
+void FRM_Operating::holdKeyEvents(QAbstractButton* button, int i, PressHandler mouseDown, PressHandler mouseUp,
+                                  KeyHandler keyDown, KeyHandler keyUp)
+{
+    auto* events = new HeldKeyEvents(button);
+    events->onMouseDown = [this, i, mouseDown] { (this->*mouseDown)(i); };
+    events->onMouseUp = [this, i, mouseUp] { (this->*mouseUp)(i); };
+    events->onKeyDown = [this, i, keyDown](int key) { (this->*keyDown)(i, key); };
+    events->onKeyUp = [this, i, keyUp](int key) { (this->*keyUp)(i, key); };
+    events->onFocusLost = [this] { releaseHeldKeys(); };
 }
 
 void FRM_Operating::showConnection(bool connected)

@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 
+class QAbstractButton;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -147,6 +148,11 @@ private:
     void keyDown(int item);
     void keyUp(int item);
     void releaseHeldKeys();
+    // The press and release events of button i of a row of held keys to the row's handlers.
+    using PressHandler = void (FRM_Operating::*)(int i);
+    using KeyHandler = void (FRM_Operating::*)(int i, int key);
+    void holdKeyEvents(QAbstractButton* button, int i, PressHandler mouseDown, PressHandler mouseUp,
+                       KeyHandler keyDown, KeyHandler keyUp);
     // A key of the drive's panel pressed and released (the second half goes whatever the first got).
     void panelKey(int item, bool pause);
     bool sendReference(int i, double number);
