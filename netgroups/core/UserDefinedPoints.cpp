@@ -3,6 +3,7 @@
 #include "CCorvexProjectDatabase.h"
 #include "CDigitalEnggUnits.h"
 #include "CEngineeringUnit.h"
+#include "CNVUtility.h"
 #include "ControllerModels.h"
 
 #include <span>
@@ -207,6 +208,76 @@ int AddUserDefinedPoints(const ControllerData& controller, std::vector<PointList
         }
     }
     return 1;
+}
+
+int ReadLoopNames(const ControllerData& controller, QStringList& names)
+{
+    names.clear();
+    QStringList fields;
+    if (controller.Controller_Type == ctype::VN36A) {
+        for (int k = 0; k <= 5; ++k)
+            fields << QStringLiteral("FTLoopName_%1").arg(k);
+        for (int k = 0; k <= 7; ++k)
+            fields << QStringLiteral("SSLoopName_%1").arg(k);
+    } else if (controller.Controller_Type == ctype::VN36C) {
+        for (int k = 1; k <= 10; ++k)
+            fields << QStringLiteral("FlexibleControlLoopName_%1").arg(k);
+        for (int k = 1; k <= 8; ++k)
+            fields << QStringLiteral("SSControlLoopName_%1").arg(k);
+        for (int k = 1; k <= 32; ++k)
+            fields << QStringLiteral("LogicLoopName_%1").arg(k);
+    } else {
+        return 0;
+    }
+    QString fvName = QStringLiteral("Object_Name_Table"), hex;
+    if (!m_pDLLProjDbsPtr
+        || !m_pDLLProjDbsPtr->GetFVDataFromProjDbs(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID,
+                                                   fvName, hex))
+        return 0;
+    CNVUtility codec;
+    const QByteArray text = hex.toLatin1();
+    codec.InitFV(static_cast<unsigned char>(controller.Controller_Type), fvName, text.constData(), int(text.size() / 2));
+    for (QString& field : fields) {
+        QString name;
+        if (!codec.GetString(field, name)) {
+            names.clear();
+            return 0;
+        }
+        names << name;
+    }
+    return 1;
+}
+
+QStringList CompleteGroupDetails(int networkId, std::vector<CNetworkGroupController>& group)
+{
+    QStringList failed;
+    for (CNetworkGroupController& controller : group) {
+        if (controller.Controller_Type == ctype::VN36A || controller.Controller_Type == ctype::VN36C) {
+            ControllerData record;
+            record.Network_ID = networkId;
+            record.Subnet_ID = controller.Subnet_ID;
+            record.Controller_ID = controller.Controller_ID;
+            record.Controller_Type = controller.Controller_Type;
+            QStringList loops;
+            if (!ReadLoopNames(record, loops))
+                failed << controller.Controller_Name;
+        }
+        for (CNetworkGroupPoint& point : controller.Points)
+            if (point.CAREFID > 0)
+                ResolveExtensionPoint(networkId, controller, point);
+    }
+    return failed;
+}
+
+QString UnreadableNamesMessage(const QStringList& controllers)
+{
+    if (controllers.isEmpty())
+        return {};
+    QString text = QStringLiteral("Unable to read user defined Names and Units for following devices\n\t%1\n\t")
+                       .arg(controllers.first());
+    for (qsizetype i = 1; i < controllers.size(); ++i)
+        text += controllers[i] + QStringLiteral("\n\t");
+    return text;
 }
 
 } // namespace netgroups

@@ -50,4 +50,14 @@ struct PointListEntry {
 // every range was taken.
 int AddUserDefinedPoints(const ControllerData& controller, std::vector<PointListEntry>& list);
 
+// The names of a VN36A's 14 or a VN36C's 50 control loops from its "Object_Name_Table"; 1 when every
+// name was read, else 0 with names empty.
+int ReadLoopNames(const ControllerData& controller, QStringList& names);
+
+// After a group was read: the display texts and units of its points from the controllers' extension
+// records. Returns the names of the VN36A and VN36C controllers whose loop names cannot be read.
+QStringList CompleteGroupDetails(int networkId, std::vector<CNetworkGroupController>& group);
+// The message that names them; empty for none.
+QString UnreadableNamesMessage(const QStringList& controllers);
+
 } // namespace netgroups

@@ -32,6 +32,10 @@ struct NetworkGroupRequest {
     int mode = 0; // 1 edit the group, 2 monitor it
 };
 
+// The event type (WM_USER + 45) that the network-group library posts to the main window after it
+// saved or deleted a group, so that the window refreshes its view of the groups.
+inline constexpr int NetworkGroupsChangedEvent = 1069;
+
 // The logs library's request for one log. It is handed as a pointer to the plug-in exports
 // ReadLogFieldsFromController and GetRuntimeLogData, which read the controller and the log kind from it.
 // The four pointers refer to the members of the Read Alarms & Logs dialog that made the request.

@@ -1,0 +1,720 @@
+#include "CMonitorNetworkGroupDlg.h"
+
+#include "CCommunication.h"
+#include "CCorvexGenericDatabase.h"
+#include "CCorvexProjectDatabase.h"
+#include "CDigitalEnggUnits.h"
+#include "CEchelonBusAddress.h"
+#include "CEngineeringUnit.h"
+#include "CNVUtility.h"
+#include "CSpreadSheet.h"
+#include "CWaitCursor.h"
+#include "Clock.h"
+#include "CommonUtilities.h"
+#include "ControllerModels.h"
+#include "MessageBox.h"
+#include "NetworkGroupStrings.h"
+#include "PluginHelp.h"
+#include "UserDefinedPoints.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <optional>
+
+namespace netgroups {
+
+int g_bEditCancelled = 0;
+int g_bInWriteCheck = 0;
+
+namespace {
+
+constexpr int kColController = 1, kColPoint = 2, kColData = 3, kColUnits = 4;
+constexpr int kNoUnit = 95;
+constexpr int kDigitalUnit = 251;
+constexpr int kDezad = 1;
+constexpr int kK2410 = 46;
+constexpr int kModem = 1;
+constexpr short kDezadIoNv = 52;
+const QString kNoNeuronId = QStringLiteral("000000000000");
+const QColor kGrey(192, 192, 192);
+
+enum DataType { Signed = 1, Unsigned = 2, Float = 3, Text = 4, None = 5, BitField = 6, BitFieldEnum = 7, Enum = 8 };
+
+// The display unit a point without a user-defined one takes: its native unit's type's default.
+void DefaultDisplayUnit(CNetworkGroupPoint& point)
+{
+    if (point.Engg_Units == kNoUnit || !m_pDLLProjDbsPtr)
+        return;
+    unsigned char english = 0, metric = 0;
+    CEngineeringUnit units;
+    if (m_pDLLProjDbsPtr->GetDefaultUnits(static_cast<unsigned char>(units.GetUnitType(static_cast<unsigned char>(point.Engg_Units))),
+                                          english, metric))
+        point.DisplayUnits = g_nUnitSystem == 1 ? metric : english;
+}
+
+bool IsUserDefinedRecord(int controllerType, int recordType)
+{
+    if (controllerType == ctype::VN36A)
+        return recordType == 101 || recordType == 108 || recordType == 110;
+    if (controllerType == ctype::VN36C)
+        return recordType == 200 || recordType == 208;
+    return false;
+}
+
+float Convert(float value, int from, int to)
+{
+    if (from == to)
+        return value;
+    CEngineeringUnit units;
+    FromTo request;
+    request.fromIndex = from;
+    request.toIndex = to;
+    request.value = &value;
+    units.Convert(request, 1);
+    return value;
+}
+
+// A factor of 0 is a catalogue field that gives none: the raw value stands as it is.
+double Multiplier(const CNetworkGroupPoint& point)
+{
+    return point.Scaling == 0 ? 1.0 : point.Scaling;
+}
+
+QString Hex(const unsigned char* bytes, int count)
+{
+    QByteArray text(2 * count, '0');
+    CNVUtility::convert_byte_to_hex(text.data(), bytes, count);
+    return QString::fromLatin1(text);
+}
+
+CEchelonBusAddress Address(const CNetworkGroupController& controller)
+{
+    CEchelonBusAddress address;
+    address.Make_LonBus_Address(controller.Neuron_ID.toLatin1().constData());
+    return address;
+}
+
+// The DEZAD's digital outputs read inverted when its extended model switch is on and the low three
+// bits of byte 27 of its I/O image are clear.
+bool DezadOutputsInverted(const CNetworkGroupController& controller)
+{
+    unsigned char image[32];
+    std::fill(std::begin(image), std::end(image), '0');
+    CEchelonBusAddress address = Address(controller);
+    if (!CCommunication().FetchNV(address, kDezadIoNv, image))
+        return false;
+    CNVUtility codec;
+    QString nv = QStringLiteral("nvoIO"), field = QStringLiteral("ExtendedModelSw");
+    codec.Init(controller.Controller_Type, nv, Hex(image, 32).toLatin1().constData());
+    short sw = 0;
+    return codec.GetBitfield(field, &sw) && sw != 0 && (image[27] & 0x07) == 0;
+}
+
+// A digital input of a VN36A or a VN36C is read from the NV field that the controller's
+// "User_Attribute_Name_Table" names for it; nothing changes when the table does not tell.
+void RedirectDigitalInput(int networkId, const CNetworkGroupController& controller, CNetworkGroupPoint& point)
+{
+    if (!m_pDLLProjDbsPtr || !m_pDLLGenDbsPtr)
+        return;
+    const int e = ((point.CAREFID >> 8) & 0xFF) + 9;
+    QString fvName = QStringLiteral("User_Attribute_Name_Table"), hex;
+    if (!m_pDLLProjDbsPtr->GetFVDataFromProjDbs(networkId, controller.Subnet_ID, controller.Controller_ID, fvName, hex))
+        return;
+    CNVUtility codec;
+    const QByteArray text = hex.toLatin1();
+    codec.InitFV(controller.Controller_Type, fvName, text.constData(), int(text.size() / 2));
+    QString indexField = QStringLiteral("Nvindex_%1").arg(e), byteField = QStringLiteral("ByteOffset_%1").arg(e),
+            bitField = QStringLiteral("BitOffset_%1").arg(e);
+    unsigned short index = 0;
+    unsigned char byteOffset = 0, bitOffset = 0;
+    if (!codec.GetLongFieldType(indexField, &index) || !codec.GetIntFieldType(byteField, &byteOffset)
+        || !codec.GetIntFieldType(bitField, &bitOffset))
+        return;
+    NetworkVariableDetails nv;
+    nv.Controller_TypeID = controller.Controller_Type;
+    nv.NV_Index = index;
+    if (!m_pDLLGenDbsPtr->GetNVDetailsFromGenDBSUsingIndex(nv))
+        return;
+    NVFieldDetails field;
+    field.Controller_Type_ID = controller.Controller_Type;
+    field.NVName = nv.NV_Name;
+    field.Byte_Offset = byteOffset;
+    field.BitFieldOffset = bitOffset;
+    if (!m_pDLLGenDbsPtr->GetNVFieldsDetails(field))
+        return;
+    point.NV_Name = nv.NV_Name;
+    point.NV_Index = nv.NV_Index;
+    point.Config = nv.Config;
+    point.Field_Name = field.Field_Name;
+    point.Size = field.Size;
+    point.Engg_Units = field.Engg_Units;
+    point.FieldDataType = field.FieldDataType;
+    point.LowLimit = field.LowLimit;
+    point.HighLimit = field.HighLimit;
+    point.Scaling = field.Scaling;
+    point.Scale2 = field.Scale2;
+}
+
+// What the Data cell shows for a decoded field, and whether the engineer may type into it.
+struct Reading {
+    QString text;
+    bool numeric = false;
+    bool unchanged = false;
+    double raw = 0;
+};
+
+} // namespace
+
+CMonitorNetworkGroupDlg::CMonitorNetworkGroupDlg(std::vector<CNetworkGroupController>& group, int networkId,
+                                                 QWidget* parent)
+    : CDialog(IDD_MONITOR_NETWORK_GROUP, parent)
+    , m_pGroup(&group)
+    , m_nNetworkId(networkId)
+    , m_Grid(new pluginkit::CSpreadSheet(this))
+    , m_autoRefresh(new QCheckBox(tr("Refresh Automatically"), this))
+{
+    setWindowTitle(tr("Monitor Network Group"));
+    m_Grid->setObjectName(QString::number(IDC_GRID));
+    m_Grid->SetColumnCount(4);
+    m_Grid->SetRowCount(0);
+    const char* headings[] = {"Controller Name", "NV Name/Field Name", "Data", "Units"};
+    const double widths[] = {22, 34, 14, 14};
+    for (int c = 1; c <= 4; ++c) {
+        m_Grid->SetCol(c);
+        m_Grid->SetRow(0);
+        m_Grid->SetText(tr(headings[c - 1]));
+        m_Grid->SetColWidth(c, widths[c - 1]);
+    }
+    m_autoRefresh->setObjectName(QString::number(IDC_AUTO_REFRESH));
+    auto* ok = new QPushButton(tr("OK"), this);
+    ok->setObjectName(QStringLiteral("1"));
+    auto* cancel = new QPushButton(tr("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("2"));
+    auto* refresh = new QPushButton(tr("Refresh"), this);
+    refresh->setObjectName(QString::number(IDC_REFRESH));
+    auto* help = new QPushButton(tr("Help"), this);
+    help->setObjectName(QString::number(IDC_MONITOR_HELP));
+    for (QPushButton* b : {ok, cancel, refresh, help})
+        b->setAutoDefault(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : {ok, cancel, refresh, help})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_Grid, 1);
+    layout->addWidget(m_autoRefresh);
+    layout->addLayout(buttons);
+    resize(780, 520);
+
+    connect(ok, &QPushButton::clicked, this, &CMonitorNetworkGroupDlg::accept);
+    connect(cancel, &QPushButton::pressed, this, [] { g_bEditCancelled = 1; });
+    connect(cancel, &QPushButton::clicked, this, &CMonitorNetworkGroupDlg::reject);
+    connect(refresh, &QPushButton::clicked, this, &CMonitorNetworkGroupDlg::OnRefresh);
+    connect(help, &QPushButton::clicked, this, [] { pluginkit::ShowHelp(QStringLiteral("Monitor Point Group")); });
+    connect(m_autoRefresh, &QCheckBox::toggled, this, &CMonitorNetworkGroupDlg::OnAutoRefresh);
+    connect(m_Grid, &pluginkit::CSpreadSheet::Click, this, &CMonitorNetworkGroupDlg::OnCellClick);
+    connect(m_Grid, &pluginkit::CSpreadSheet::EditMode, this, &CMonitorNetworkGroupDlg::OnEditMode);
+    qApp->installEventFilter(this);
+}
+
+CMonitorNetworkGroupDlg::~CMonitorNetworkGroupDlg()
+{
+    qApp->removeEventFilter(this);
+    StopTimer();
+}
+
+bool CMonitorNetworkGroupDlg::OnInitDialog()
+{
+    SettleUnits();
+    FillGrid();
+    m_nRefreshPeriod = 30000;
+    CCommunication comm;
+    if (const CCommParameters* parameters = comm.get_comm_parameters())
+        m_nRefreshPeriod = parameters->m_nConnectionType == kModem ? 30000 : 10000;
+    return true;
+}
+
+void CMonitorNetworkGroupDlg::SettleUnits()
+{
+    for (CNetworkGroupController& controller : *m_pGroup) {
+        if (controller.Points.empty())
+            continue;
+        if (controller.Neuron_ID == kNoNeuronId) {
+            platform::MessageBox(tr("Invalid Neuron Id for the controller ") + QLatin1Char('"') + controller.Controller_Name
+                                 + QLatin1Char('"'));
+            continue;
+        }
+        for (CNetworkGroupPoint& point : controller.Points) {
+            if (IsUserDefinedRecord(controller.Controller_Type, point.CAREFID & 0xFF))
+                continue;
+            if (point.CAREFID > 0 && ResolveExtensionPoint(m_nNetworkId, controller, point))
+                continue;
+            DefaultDisplayUnit(point);
+        }
+    }
+}
+
+void CMonitorNetworkGroupDlg::SetCell(int col, int row, const QString& text)
+{
+    m_Grid->SetCol(col);
+    m_Grid->SetRow(row);
+    m_Grid->SetText(text);
+}
+
+QString CMonitorNetworkGroupDlg::CellText(int col, int row) const
+{
+    m_Grid->SetCol(col);
+    m_Grid->SetRow(row);
+    return m_Grid->Text();
+}
+
+void CMonitorNetworkGroupDlg::FillGrid()
+{
+    int rows = 0;
+    for (const CNetworkGroupController& controller : *m_pGroup)
+        rows += int(controller.Points.size());
+    m_Grid->SetRowCount(rows);
+    int row = 0;
+    for (const CNetworkGroupController& controller : *m_pGroup)
+        for (const CNetworkGroupPoint& point : controller.Points) {
+            ++row;
+            for (int col : {kColController, kColPoint}) {
+                m_Grid->SetCol(col);
+                m_Grid->SetRow(row);
+                m_Grid->SetCellType(pluginkit::SpreadCellType::Static);
+            }
+            SetCell(kColController, row, controller.Controller_Name);
+            SetCell(kColPoint, row, point.SpareText.isEmpty() ? point.FieldAliasName : point.SpareText);
+            FetchPointValue(row, controller, point);
+        }
+}
+
+int CMonitorNetworkGroupDlg::FetchPointValue(int row, const CNetworkGroupController& controller,
+                                             const CNetworkGroupPoint& given)
+{
+    auto readOnly = [&](int col, bool grey) {
+        m_Grid->SetCol(col);
+        m_Grid->SetRow(row);
+        m_Grid->SetCellType(pluginkit::SpreadCellType::Static);
+        m_Grid->SetBackColor(grey ? kGrey : QColor(Qt::white));
+    };
+    if (controller.Neuron_ID == kNoNeuronId) {
+        for (int col : {kColData, kColUnits}) {
+            readOnly(col, true);
+            SetCell(col, row, QString());
+        }
+        return 1;
+    }
+    CNetworkGroupPoint point = given;
+    const int type = controller.Controller_Type;
+    const int recordType = point.CAREFID & 0xFF;
+    if ((type == ctype::VN36A && recordType == 110) || (type == ctype::VN36C && recordType == 208)) {
+        RedirectDigitalInput(m_nNetworkId, controller, point);
+        if (point.NV_Name == QLatin1String("nvoCascadeOut"))
+            return FetchCascadeValue(row, controller, point);
+    }
+    readOnly(kColUnits, false);
+    unsigned char image[32];
+    std::fill(std::begin(image), std::end(image), '0');
+    CEchelonBusAddress address = Address(controller);
+    if (!CCommunication().FetchNV(address, static_cast<short>(point.NV_Index), image)) {
+        readOnly(kColData, false);
+        SetCell(kColData, row, tr("No Response"));
+        SetCell(kColUnits, row, QString());
+        return 0;
+    }
+    CNVUtility codec;
+    QString nvName = point.NV_Name, field = point.Field_Name;
+    codec.Init(static_cast<unsigned char>(type), nvName, Hex(image, 32).toLatin1().constData());
+    CEngineeringUnit units;
+    const int precision = int(units.GetPrecision(point.DisplayUnits));
+    const double multiplier = Multiplier(point);
+    const bool formatted = point.Scale2 != 0 || multiplier != 1.0;
+    auto value = [&](double raw) {
+        return Convert(float(raw * multiplier / std::pow(2.0, point.Scale2)), point.Engg_Units, point.DisplayUnits);
+    };
+    auto shown = [&](double raw, const QString& plain) {
+        return formatted ? QString::number(value(raw), 'f', precision) : plain;
+    };
+    const QString invalid = tr("Invalid");
+    Reading reading;
+    switch (point.FieldDataType) {
+    case Signed: {
+        const bool driveSpeed = (type == 4 || type == 66)
+            && (point.Field_Name == QLatin1String("nciMaxSpeed") || point.Field_Name == QLatin1String("nciMinSpeed")
+                || point.NV_Name == QLatin1String("nciMaxSpeed") || point.NV_Name == QLatin1String("nciMinSpeed"));
+        reading.numeric = !driveSpeed;
+        if (point.Size == 1) {
+            char v = 0;
+            codec.GetSignedCharFieldType(field, &v);
+            reading.raw = v;
+            reading.text = v == 127 ? invalid
+                                    : shown(v, QString::number(int(static_cast<signed char>(int(value(v))))));
+        } else {
+            short v = 0;
+            codec.GetSignedLongFieldType(field, &v);
+            reading.raw = v;
+            reading.text = v == 32767 ? invalid : shown(v, QString::number(int(static_cast<short>(int(value(v))))));
+        }
+        break;
+    }
+    case Unsigned: {
+        reading.numeric = true;
+        auto plain = [&](double raw) { return shown(raw, QString::number(double(value(raw)), 'f', 0)); };
+        if (point.Size == 1) {
+            // A 1-byte unsigned field is unsigned whatever its unit.
+            unsigned char v = 0;
+            codec.GetIntFieldType(field, &v);
+            reading.raw = v;
+            reading.text = v == 255 ? invalid : plain(v);
+        } else if (point.Size == 2) {
+            unsigned short v = 0;
+            codec.GetLongFieldType(field, &v);
+            reading.raw = v;
+            reading.text = v == 65535 ? invalid : plain(v);
+        } else {
+            unsigned int v = 0;
+            codec.GetDoubleFieldType(field, &v);
+            reading.raw = v;
+            reading.text = v == 0xFFFFFFFFu ? invalid : plain(v);
+        }
+        break;
+    }
+    case Float: {
+        reading.numeric = true;
+        float v = 0;
+        codec.GetFloatFieldType(field, &v);
+        reading.raw = v;
+        const float converted = value(v);
+        reading.text = std::isfinite(v) && std::isfinite(converted) ? QString::number(converted, 'f', precision) : invalid;
+        break;
+    }
+    case Text:
+        codec.GetString(field, reading.text);
+        break;
+    case BitField: {
+        short v = 0;
+        codec.GetBitfield(field, &v);
+        reading.raw = v;
+        reading.text = QString::number(v);
+        break;
+    }
+    case BitFieldEnum: {
+        short v = 0;
+        codec.GetBitfieldEnum(field, reading.text, &v);
+        reading.raw = v;
+        if (reading.text.isEmpty()) {
+            reading.text = tr("Invalid (%1)").arg(v);
+        } else if (type == kDezad
+                   && platform::MatchesAnyStringId(Strings(), point.Field_Name,
+                                                   {IDS_DIGITAL_OUT_1, IDS_DIGITAL_OUT_1 + 1, IDS_DIGITAL_OUT_1 + 2,
+                                                    IDS_DIGITAL_OUT_1 + 3, IDS_DIGITAL_OUT_1 + 4, IDS_DIGITAL_OUT_1 + 5,
+                                                    IDS_DIGITAL_OUT_1 + 6, IDS_DIGITAL_OUT_1 + 7})
+                   && DezadOutputsInverted(controller)) {
+            reading.text = reading.text == QLatin1String("False") ? QStringLiteral("True") : QStringLiteral("False");
+        }
+        break;
+    }
+    case Enum: {
+        unsigned char v = 0;
+        codec.GetEnumfield(field, reading.text, &v);
+        reading.raw = v;
+        if (reading.text.isEmpty())
+            reading.text = tr("Invalid (%1)").arg(v);
+        break;
+    }
+    default:
+        reading.unchanged = true;
+        break;
+    }
+    if (point.Engg_Units == kDigitalUnit && !reading.text.startsWith(invalid)) {
+        QString states;
+        if (CDigitalEnggUnits().GetString(point.DisplayUnits, states)) {
+            const qsizetype slash = states.indexOf(QLatin1Char('/'));
+            reading.text = reading.raw == 0 ? states.left(slash) : states.mid(slash + 1);
+            reading.numeric = false;
+        }
+    }
+    if (!reading.unchanged) {
+        const bool editable = reading.numeric && point.Config != 0 && !reading.text.startsWith(invalid);
+        m_Grid->SetCol(kColData);
+        m_Grid->SetRow(row);
+        m_Grid->SetCellType(editable ? pluginkit::SpreadCellType::Numeric : pluginkit::SpreadCellType::Static);
+        m_Grid->SetBackColor(point.Config != 0 ? QColor(Qt::white) : kGrey);
+        SetCell(kColData, row, reading.text);
+    }
+    SetCell(kColUnits, row,
+            point.Engg_Units == kDigitalUnit || point.DisplayUnits == kNoUnit ? QString() : units.GetUnitName(point.DisplayUnits));
+    return 1;
+}
+
+int CMonitorNetworkGroupDlg::FetchCascadeValue(int row, const CNetworkGroupController& controller,
+                                               const CNetworkGroupPoint& point)
+{
+    NetworkVariableDetails cascade;
+    cascade.Controller_TypeID = controller.Controller_Type;
+    cascade.NV_Name = QStringLiteral("nviCascadeIn");
+    if (m_pDLLGenDbsPtr)
+        m_pDLLGenDbsPtr->GetNVDetailsFromGenDBS(cascade);
+    unsigned char pointImage[32], cascadeImage[32];
+    std::fill(std::begin(pointImage), std::end(pointImage), '0');
+    std::fill(std::begin(cascadeImage), std::end(cascadeImage), '0');
+    CEchelonBusAddress address = Address(controller);
+    CCommunication comm;
+    if (!comm.FetchNV(address, static_cast<short>(point.NV_Index), pointImage)
+        || !comm.FetchNV(address, static_cast<short>(cascade.NV_Index), cascadeImage)) {
+        SetCell(kColData, row, tr("No Response"));
+        SetCell(kColUnits, row, QString());
+        return 0;
+    }
+    CNVUtility pointCodec, cascadeCodec;
+    QString nv = point.NV_Name, field = point.Field_Name, powerIn = QStringLiteral("PowerIn");
+    pointCodec.Init(controller.Controller_Type, nv, Hex(pointImage, 32).toLatin1().constData());
+    cascadeCodec.Init(controller.Controller_Type, cascade.NV_Name, Hex(cascadeImage, 32).toLatin1().constData());
+    unsigned short own = 0, power = 0;
+    pointCodec.GetLongFieldType(field, &own);
+    cascadeCodec.GetLongFieldType(powerIn, &power);
+    m_Grid->SetCol(kColData);
+    m_Grid->SetRow(row);
+    m_Grid->SetCellType(pluginkit::SpreadCellType::Static);
+    if (own == 65535 || power == 65535) {
+        SetCell(kColData, row, tr("Invalid"));
+        return 1;
+    }
+    CEngineeringUnit units;
+    const double multiplier = Multiplier(point);
+    const float value = Convert(float((own * multiplier - power * multiplier) / std::pow(2.0, point.Scale2)),
+                                point.Engg_Units, point.DisplayUnits);
+    SetCell(kColData, row, QString::number(value, 'f', int(units.GetPrecision(point.DisplayUnits))));
+    SetCell(kColUnits, row, point.DisplayUnits == kNoUnit ? QString() : units.GetUnitName(point.DisplayUnits));
+    return 1;
+}
+
+void CMonitorNetworkGroupDlg::OnRefresh()
+{
+    pluginkit::CWaitCursor wait;
+    FillGrid();
+}
+
+void CMonitorNetworkGroupDlg::StartTimer()
+{
+    StopTimer();
+    m_timer = platform::clock().startTimer(m_nRefreshPeriod, [this] {
+        m_timer = 0;
+        OnTimer();
+    });
+}
+
+void CMonitorNetworkGroupDlg::StopTimer()
+{
+    if (m_timer)
+        platform::clock().cancelTimer(m_timer);
+    m_timer = 0;
+}
+
+void CMonitorNetworkGroupDlg::OnAutoRefresh()
+{
+    if (m_autoRefresh->isChecked())
+        StartTimer();
+    else
+        StopTimer();
+}
+
+void CMonitorNetworkGroupDlg::OnTimer()
+{
+    StopTimer();
+    FillGrid();
+    if (m_autoRefresh->isChecked())
+        StartTimer();
+}
+
+bool CMonitorNetworkGroupDlg::IsEditableNumeric(int col, int row) const
+{
+    if (col != kColData || row < 1 || row > m_Grid->RowCount())
+        return false;
+    m_Grid->SetCol(col);
+    m_Grid->SetRow(row);
+    return m_Grid->CellType() == pluginkit::SpreadCellType::Numeric;
+}
+
+void CMonitorNetworkGroupDlg::OnCellClick(int col, int row)
+{
+    if (IsEditableNumeric(col, row))
+        m_fEditStartValue = CellText(col, row).toFloat();
+}
+
+bool CMonitorNetworkGroupDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
+        && watched->isWidgetType() && isAncestorOf(static_cast<QWidget*>(watched))) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape)
+            g_bEditCancelled = 1;
+        else if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+            m_bTabPressed = 1;
+    }
+    return CDialog::eventFilter(watched, event);
+}
+
+void CMonitorNetworkGroupDlg::OnEditMode(int col, int row, int mode, bool)
+{
+    if (!IsEditableNumeric(col, row))
+        return;
+    if (mode != 0) {
+        g_bEditCancelled = 0;
+        m_bTabPressed = 0;
+        if (m_strSavedCell.isEmpty())
+            m_strSavedCell = CellText(col, row);
+        return;
+    }
+    if (g_bEditCancelled) {
+        SetCell(col, row, m_strSavedCell);
+        m_strSavedCell.clear();
+        g_bEditCancelled = 0;
+        return;
+    }
+    QWidget* focus = QApplication::focusWidget();
+    const QString focusId = focus ? focus->objectName() : QString();
+    if (!m_bTabPressed) {
+        if (focusId == QLatin1String("2") || focusId == QString::number(IDC_REFRESH))
+            return;
+        if (focusId == QString::number(IDC_MONITOR_HELP))
+            pluginkit::ShowHelp(QStringLiteral("Monitoring a Network Group"));
+    }
+    if (WritePointValue(row)) {
+        m_strSavedCell.clear();
+    } else {
+        m_Grid->SetActiveCell(col, row);
+        m_Grid->EditCell();
+    }
+}
+
+bool CMonitorNetworkGroupDlg::RowPoint(int row, const CNetworkGroupController*& controller,
+                                       const CNetworkGroupPoint*& point) const
+{
+    const QString controllerName = CellText(kColController, row), pointName = CellText(kColPoint, row);
+    for (const CNetworkGroupController& c : *m_pGroup) {
+        if (c.Controller_Name != controllerName)
+            continue;
+        for (const CNetworkGroupPoint& p : c.Points)
+            if (p.FieldAliasName == pointName || p.SpareText == pointName) {
+                controller = &c;
+                point = &p;
+                return true;
+            }
+    }
+    return false;
+}
+
+int CMonitorNetworkGroupDlg::WritePointValue(int row)
+{
+    if (g_bInWriteCheck)
+        return 0;
+    const CNetworkGroupController* controller = nullptr;
+    const CNetworkGroupPoint* point = nullptr;
+    if (!RowPoint(row, controller, point))
+        return 0;
+    const float v = CellText(kColData, row).toFloat();
+    CEngineeringUnit units;
+    const int precision = int(units.GetPrecision(point->DisplayUnits));
+    const float low = Convert(point->LowLimit, point->Engg_Units, point->DisplayUnits);
+    const float high = Convert(point->HighLimit, point->Engg_Units, point->DisplayUnits);
+    const QString minimum = QString::number(low, 'f', precision), maximum = QString::number(high, 'f', precision);
+    if (v >= minimum.toFloat() && v <= maximum.toFloat()) {
+        if (v != m_fEditStartValue)
+            SendValue(*controller, *point, v);
+        return 1;
+    }
+    g_bInWriteCheck = 1;
+    platform::MessageBox(tr("Please enter a value between ") + minimum + tr(" and ") + maximum);
+    g_bInWriteCheck = 0;
+    return 0;
+}
+
+int CMonitorNetworkGroupDlg::SendValue(const CNetworkGroupController& controller, const CNetworkGroupPoint& point,
+                                       float value)
+{
+    CEchelonBusAddress address = Address(controller);
+    CCommunication comm;
+    short selector = 0;
+    if (!comm.FetchNVSelector(address, static_cast<short>(point.NV_Index), &selector)) {
+        platform::MessageBox(LoadString(IDS_FETCH_SELECTOR_FAILED));
+        return 0;
+    }
+    unsigned char image[32];
+    std::fill(std::begin(image), std::end(image), '0');
+    if (!comm.FetchNV(address, static_cast<short>(point.NV_Index), image)) {
+        platform::MessageBox(LoadString(IDS_FETCH_NV_FAILED).arg(point.NV_Name).arg(point.NV_Index));
+        return 0;
+    }
+    const float native = Convert(value, point.DisplayUnits, point.Engg_Units);
+    const double raw = native * std::pow(2.0, point.Scale2) / Multiplier(point);
+    CNVUtility codec;
+    QString nv = point.NV_Name, field = point.Field_Name;
+    codec.Init(controller.Controller_Type, nv, Hex(image, 32).toLatin1().constData());
+    const long long whole = std::llround(raw);
+    switch (point.FieldDataType) {
+    case Signed:
+        if (point.Size == 1)
+            codec.SetSignedCharFieldType(field, static_cast<char>(whole));
+        else
+            codec.SetSignedLongFieldType(field, static_cast<short>(whole));
+        break;
+    case Unsigned:
+        if (point.Size == 1)
+            codec.SetIntFieldType(field, static_cast<unsigned char>(whole));
+        else if (point.Size == 2)
+            codec.SetLongFieldType(field, static_cast<unsigned short>(whole));
+        else
+            codec.SetDoubleFieldType(field, static_cast<unsigned int>(whole));
+        break;
+    case Float:
+        codec.SetFloatFieldType(field, float(raw));
+        break;
+    default:
+        break;
+    }
+    QString hex;
+    codec.GetResult(hex);
+    QByteArray bytes = hex.toLatin1();
+    const int size = m_pDLLGenDbsPtr ? m_pDLLGenDbsPtr->GetNVSize(controller.Controller_Type, nv) : 0;
+    CNVUtility::convert_hex_to_byte(bytes.constData(), image, std::min(int(bytes.size() / 2), 32));
+    // The device first: the project keeps the value only once the device has taken it.
+    if (!comm.NV_Update(address, selector, 0, static_cast<unsigned char>(size), image)) {
+        platform::MessageBox(LoadString(IDS_UPDATE_NV_FAILED));
+        return 0;
+    }
+    if (point.Config != 0 && m_pDLLProjDbsPtr) {
+        m_pDLLProjDbsPtr->SetNVDataInProjDbs(m_nNetworkId, controller.Subnet_ID, controller.Controller_ID, nv, hex);
+        if (controller.Controller_Type == kK2410 && point.NV_Name == QLatin1String("nciBypassTime")
+            && point.Field_Name == QLatin1String("nciBypassTime")) {
+            const int f = static_cast<unsigned short>(whole);
+            // Never below 0: a bypass time under a minute keeps no override time.
+            const int minutes = std::max(0, f % 60 <= 30 ? f / 60 - 1 : f / 60);
+            QString config = QStringLiteral("nciConfig"), configHex, overrideField = QStringLiteral("tempOvrdTime");
+            if (m_pDLLProjDbsPtr->GetFVDataFromProjDbs(m_nNetworkId, controller.Subnet_ID, controller.Controller_ID, config,
+                                                       configHex)) {
+                CNVUtility configCodec;
+                const QByteArray configText = configHex.toLatin1();
+                configCodec.InitFV(controller.Controller_Type, config, configText.constData(), int(configText.size() / 2));
+                configCodec.SetIntFieldType(overrideField, static_cast<unsigned char>(std::min(minutes, 255)));
+                QString updated;
+                configCodec.GetFVResult(updated);
+                m_pDLLProjDbsPtr->SetFVDataInProjDbs(m_nNetworkId, controller.Subnet_ID, controller.Controller_ID, config,
+                                                     updated);
+            }
+        }
+    }
+    return 1;
+}
+
+} // namespace netgroups

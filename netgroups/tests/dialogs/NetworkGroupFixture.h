@@ -1,0 +1,70 @@
+#pragma once
+// What the network-group library's window tests share: an open copy of the empty project with network
+// 1 "Plant", the shipped catalogues, controllers added by rows, and the stored group's rows.
+#include "CCorvexGenericDatabase.h"
+#include "CCorvexProjectDatabase.h"
+#include "TestSupport.h"
+
+#include <QListWidget>
+#include <QSqlQuery>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace netgroupstest {
+
+inline constexpr int kNetwork = 1;
+
+template <class W> W* Find(const QWidget* dialog, int id)
+{
+    return dialog->findChild<W*>(QString::number(id));
+}
+
+inline QStringList Items(const QListWidget* list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->item(i)->text();
+    return items;
+}
+
+class ProjectTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString path = testsupport::copyProjectTemplate(dir.path());
+        ASSERT_FALSE(path.isEmpty());
+        db.UpdateProjDbNameInRegistry(path);
+        ASSERT_EQ(db.Open_Database("PROJECT", 0, 0, "ODBC;", 0), 1);
+        db.ExecuteSQL("INSERT INTO \"Networks\" (\"Network_ID\", \"Network_Name\") VALUES (?, ?)", {kNetwork, "Plant"});
+        testsupport::messages().clear();
+    }
+    void TearDown() override { db.CloseConnection(); }
+
+    void AddController(const QString& name, int type, int subnet, int node, const QString& neuronId = "000000000000",
+                       int state = 2)
+    {
+        db.ExecuteSQL("INSERT INTO \"Controllers\" (\"Network_ID\", \"Subnet_ID\", \"Controller_ID\", "
+                      "\"Controller_Name\", \"Neuron_ID\", \"Controller_Type\", \"Config_State\") "
+                      "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                      {kNetwork, subnet, node, name, neuronId, type, state});
+    }
+    // The stored rows of a group as "<controller>/<alias>", in stored order.
+    QStringList Rows(const QString& group)
+    {
+        QStringList rows;
+        QSqlQuery query(db.Connection());
+        query.prepare("SELECT \"Controller_Name\", \"FieldAliasName\" FROM \"Network_Group_Details\" "
+                      "WHERE \"Network_Group_Name\" = ? ORDER BY rowid");
+        query.addBindValue(group);
+        query.exec();
+        while (query.next())
+            rows << query.value(0).toString() + "/" + query.value(1).toString();
+        return rows;
+    }
+
+    testsupport::TempDir dir;
+    CCorvexProjectDatabase db;
+    CCorvexGenericDatabase catalogue;
+};
+
+} // namespace netgroupstest
