@@ -59,15 +59,6 @@ void DefaultDisplayUnit(CNetworkGroupPoint& point)
         point.DisplayUnits = g_nUnitSystem == 1 ? metric : english;
 }
 
-bool IsUserDefinedRecord(int controllerType, int recordType)
-{
-    if (controllerType == ctype::VN36A)
-        return recordType == 101 || recordType == 108 || recordType == 110;
-    if (controllerType == ctype::VN36C)
-        return recordType == 200 || recordType == 208;
-    return false;
-}
-
 float Convert(float value, int from, int to)
 {
     if (from == to)
@@ -149,17 +140,7 @@ void RedirectDigitalInput(int networkId, const CNetworkGroupController& controll
     field.BitFieldOffset = bitOffset;
     if (!m_pDLLGenDbsPtr->GetNVFieldsDetails(field))
         return;
-    point.NV_Name = nv.NV_Name;
-    point.NV_Index = nv.NV_Index;
-    point.Config = nv.Config;
-    point.Field_Name = field.Field_Name;
-    point.Size = field.Size;
-    point.Engg_Units = field.Engg_Units;
-    point.FieldDataType = field.FieldDataType;
-    point.LowLimit = field.LowLimit;
-    point.HighLimit = field.HighLimit;
-    point.Scaling = field.Scaling;
-    point.Scale2 = field.Scale2;
+    TakeFieldDetails(point, nv, field);
 }
 
 // What the Data cell shows for a decoded field, and whether the engineer may type into it.

@@ -48,16 +48,6 @@ bool IsVN36(int type)
     return type == ctype::VN36A || type == ctype::VN36C;
 }
 
-// The extension-record types of the user-defined points, which AddUserDefinedPoints lists.
-bool IsUserDefinedRecord(int controllerType, int recordType)
-{
-    if (controllerType == ctype::VN36A)
-        return recordType == 101 || recordType == 108 || recordType == 110;
-    if (controllerType == ctype::VN36C)
-        return recordType == 200 || recordType == 208;
-    return false;
-}
-
 // The catalogue alias of a user-defined point from the low byte of its item data; empty for none.
 QString UserDefinedAlias(int controllerType, int n)
 {
@@ -661,17 +651,8 @@ void CNetworkGroupDlg::AddSelectedPoints(const QString& controllerName)
             m_pDLLGenDbsPtr->GetNVDetailsFromGenDBS(nv);
         }
         CNetworkGroupPoint point;
-        point.NV_Name = field.NVName;
-        point.NV_Index = nv.NV_Index;
-        point.Config = nv.Config;
-        point.Field_Name = field.Field_Name;
-        point.Size = field.Size;
-        point.Engg_Units = field.Engg_Units;
-        point.FieldDataType = field.FieldDataType;
-        point.LowLimit = field.LowLimit;
-        point.HighLimit = field.HighLimit;
-        point.Scaling = field.Scaling;
-        point.Scale2 = field.Scale2;
+        nv.NV_Name = field.NVName;
+        TakeFieldDetails(point, nv, field);
         point.CAREFID = field.CAREFID;
         point.FieldAliasName = alias;
         point.SpareText = text;

@@ -151,6 +151,30 @@ std::optional<UnitEntry> parseUnitEntry(const QString& entry)
     return parsed;
 }
 
+bool IsUserDefinedRecord(int controllerType, int recordType)
+{
+    if (controllerType == ctype::VN36A)
+        return recordType == 101 || recordType == 108 || recordType == 110;
+    if (controllerType == ctype::VN36C)
+        return recordType == 200 || recordType == 208;
+    return false;
+}
+
+void TakeFieldDetails(CNetworkGroupPoint& point, const NetworkVariableDetails& nv, const NVFieldDetails& field)
+{
+    point.NV_Name = nv.NV_Name;
+    point.NV_Index = nv.NV_Index;
+    point.Config = nv.Config;
+    point.Field_Name = field.Field_Name;
+    point.Size = field.Size;
+    point.Engg_Units = field.Engg_Units;
+    point.FieldDataType = field.FieldDataType;
+    point.LowLimit = field.LowLimit;
+    point.HighLimit = field.HighLimit;
+    point.Scaling = field.Scaling;
+    point.Scale2 = field.Scale2;
+}
+
 int ResolveExtensionPoint(int networkId, const CNetworkGroupController& controller, CNetworkGroupPoint& point)
 {
     ExtensionReference ref = ExtensionReference::decode(point.CAREFID);

@@ -2,6 +2,7 @@
 // The names and units that the engineer gave a VN36A's or VN36C's inputs, logic points and control
 // loops, as the controllers' screens store them in extension records and file variables; a network
 // group's points carry them.
+#include "CatalogueRecords.h"
 #include "ProjectRecords.h"
 
 #include <QString>
@@ -39,6 +40,14 @@ std::optional<UnitEntry> parseUnitEntry(const QString& entry);
 // Reads the controller's entry that the point's extension reference names into the point's display
 // text, units and range; 1 when the entry was found and read.
 int ResolveExtensionPoint(int networkId, const CNetworkGroupController& controller, CNetworkGroupPoint& point);
+
+// The extension-record types of a VN36A's or VN36C's user-defined inputs and logic points, which the
+// point list shows by their own names.
+bool IsUserDefinedRecord(int controllerType, int recordType);
+
+// The catalogue's description of the network variable and field that hold a point (the point's
+// names, texts and extension reference stay).
+void TakeFieldDetails(CNetworkGroupPoint& point, const NetworkVariableDetails& nv, const NVFieldDetails& field);
 
 // An entry of the dialog's point list: its text and item data.
 struct PointListEntry {

@@ -1,9 +1,7 @@
 #pragma once
-// What the network-group library's window tests share: an open copy of the empty project with network
-// 1 "Plant", the shipped catalogues, controllers added by rows, and the stored group's rows.
-#include "CCorvexGenericDatabase.h"
-#include "CCorvexProjectDatabase.h"
-#include "TestSupport.h"
+// What the network-group library's window tests share: the open project of Datawell's tests with
+// network 1 "Plant", the shipped catalogues, controllers added by rows, and the stored group's rows.
+#include "ProjectFixture.h"
 
 #include <QListWidget>
 #include <QSqlQuery>
@@ -27,26 +25,17 @@ inline QStringList Items(const QListWidget* list)
     return items;
 }
 
-class ProjectTest : public ::testing::Test {
+class ProjectTest : public ProjectDb {
 protected:
     void SetUp() override
     {
-        const QString path = testsupport::copyProjectTemplate(dir.path());
-        ASSERT_FALSE(path.isEmpty());
-        db.UpdateProjDbNameInRegistry(path);
-        ASSERT_EQ(db.Open_Database("PROJECT", 0, 0, "ODBC;", 0), 1);
+        ProjectDb::SetUp();
         db.ExecuteSQL("INSERT INTO \"Networks\" (\"Network_ID\", \"Network_Name\") VALUES (?, ?)", {kNetwork, "Plant"});
         testsupport::messages().clear();
     }
-    void TearDown() override { db.CloseConnection(); }
-
-    void AddController(const QString& name, int type, int subnet, int node, const QString& neuronId = "000000000000",
-                       int state = 2)
+    void AddController(const QString& name, int type, int subnet, int node, const QString& neuronId = "000000000000")
     {
-        db.ExecuteSQL("INSERT INTO \"Controllers\" (\"Network_ID\", \"Subnet_ID\", \"Controller_ID\", "
-                      "\"Controller_Name\", \"Neuron_ID\", \"Controller_Type\", \"Config_State\") "
-                      "VALUES (?, ?, ?, ?, ?, ?, ?)",
-                      {kNetwork, subnet, node, name, neuronId, type, state});
+        addController(kNetwork, subnet, node, name, neuronId, type, 2);
     }
     // The stored rows of a group as "<controller>/<alias>", in stored order.
     QStringList Rows(const QString& group)
@@ -62,8 +51,6 @@ protected:
         return rows;
     }
 
-    testsupport::TempDir dir;
-    CCorvexProjectDatabase db;
     CCorvexGenericDatabase catalogue;
 };
 

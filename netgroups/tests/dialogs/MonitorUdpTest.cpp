@@ -1,0 +1,103 @@
+// The monitor over the real transport: the kit on loopback UDP, the thermostat in the lonsim program.
+// A value is read, one is written, and a device that is gone reads "No Response".
+#include "CMonitorNetworkGroupDlg.h"
+#include "NetworkGroupFixture.h"
+
+#include "CCommunication.h"
+#include "CSpreadSheet.h"
+#include "CommState.h"
+#include "LonKit.h"
+#include "Paths.h"
+#include "Settings.h"
+#include "UdpPort.h"
+#include "ZazaDariKit.h"
+
+#include <QFile>
+#include <QProcess>
+
+namespace netgroups {
+namespace {
+
+using netgroupstest::kNetwork;
+
+class MonitorUdp : public netgroupstest::ProjectTest {
+protected:
+    void SetUp() override
+    {
+        ProjectTest::SetUp();
+        platform::setInstallDirectory(testsupport::binDirectory());
+        comm::resetZazaDariBinding();
+        comm::connectionState() = comm::ConnectionState();
+        lonkit::resetKit();
+        const int port = testsupport::unusedUdpPort();
+        const QString site = dir.file("plant.site");
+        QFile file(site);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("device THERMO type=46 neuron=04A5C1000305 domain=123456 subnet=1 node=5\n"
+                   "  nv 8 nciBypassTime 2 002d\n");
+        file.close();
+        simulator.setProcessChannelMode(QProcess::MergedChannels);
+        simulator.start(testsupport::binDirectory() + "/lonsim", {"--site", site, "--port", QString::number(port)});
+        ASSERT_TRUE(simulator.waitForStarted(5000));
+        QString seen;
+        for (int waited = 0; waited < 10000 && !seen.contains("listening"); waited += 50) {
+            simulator.waitForReadyRead(50);
+            seen += QString::fromLocal8Bit(simulator.readAll());
+        }
+        ASSERT_TRUE(seen.contains("listening")) << seen.toStdString();
+        platform::writeSetting(lonkit::kLinkSettingsKey, "Members", QString("127.0.0.1:%1").arg(port),
+                               platform::Hive::LocalMachine);
+        ASSERT_NE(CCommunication().OpenComm("", "", 0, 0x123456, 3), 0);
+        AddController("THERMO", 46, 1, 5, "04A5C1000305");
+        db.ExecuteSQL("INSERT INTO \"Config_NV\" (\"Network_ID\", \"Subnet_ID\", \"Controller_ID\", \"Controller_Type\", "
+                      "\"NVName\", \"NVValue\") VALUES (1, 1, 5, 46, 'nciBypassTime', '002d')");
+    }
+    void TearDown() override
+    {
+        if (comm::connectionState().open)
+            CCommunication().CloseComm(1);
+        lonkit::resetKit();
+        comm::connectionState() = comm::ConnectionState();
+        comm::resetZazaDariBinding();
+        if (simulator.state() != QProcess::NotRunning) {
+            simulator.terminate();
+            simulator.waitForFinished(5000);
+        }
+        ProjectTest::TearDown();
+    }
+    QProcess simulator;
+};
+
+TEST_F(MonitorUdp, ReadsAndWritesOverUdp)
+{
+    ASSERT_EQ(db.WriteNetworkGroupDetails(kNetwork, "Thermostats", {"THERMO/Bypass Time"}), 1);
+    std::vector<CNetworkGroupController> group;
+    ASSERT_EQ(db.ReadNetworkGroupDetails(kNetwork, "Thermostats", group), 1);
+    CMonitorNetworkGroupDlg dialog(group, kNetwork);
+    dialog.OnInitDialog();
+    pluginkit::CSpreadSheet* grid = dialog.Grid();
+    auto data = [&] {
+        grid->SetCol(3);
+        grid->SetRow(1);
+        return grid->Text();
+    };
+    EXPECT_EQ(data(), "45");
+
+    // The engineer types 90 into the cell.
+    data();
+    grid->SetText("90");
+    ASSERT_EQ(dialog.WritePointValue(1), 1);
+    dialog.OnRefresh();
+    EXPECT_EQ(data(), "90") << "read back from the device";
+    QString stored;
+    db.GetNVDataFromProjDbs(kNetwork, 1, 5, "nciBypassTime", stored);
+    EXPECT_EQ(stored.toLower(), "005a");
+
+    simulator.terminate();
+    simulator.waitForFinished(5000);
+    dialog.OnRefresh();
+    EXPECT_EQ(data(), "No Response");
+}
+
+} // namespace
+} // namespace netgroups
