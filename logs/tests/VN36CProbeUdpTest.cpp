@@ -6,12 +6,10 @@
 #include "CCommunication.h"
 #include "CommState.h"
 #include "LonKit.h"
-#include "Settings.h"
-#include "UdpPort.h"
+#include "LonsimProgram.h"
 #include "ZazaDariKit.h"
 
 #include <QComboBox>
-#include <QProcess>
 
 
 namespace qenlogs {
@@ -26,24 +24,12 @@ protected:
         comm::resetZazaDariBinding();
         comm::connectionState() = comm::ConnectionState();
         lonkit::resetKit();
-        const int port = testsupport::unusedUdpPort();
-        const QString site = dir.file("plant.site");
-        QFile file(site);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("device TDX-1 type=30 neuron=0A0B0C0D0E20 domain=123456 subnet=2 node=3\n"
-                   "  nv 5 nroPgmVer 6 000000000300\n");
-        file.close();
-        simulator.setProcessChannelMode(QProcess::MergedChannels);
-        simulator.start(testsupport::binDirectory() + "/lonsim", {"--site", site, "--port", QString::number(port)});
-        ASSERT_TRUE(simulator.waitForStarted(5000));
-        QString seen;
-        for (int waited = 0; waited < 10000 && !seen.contains("listening"); waited += 50) {
-            simulator.waitForReadyRead(50);
-            seen += QString::fromLocal8Bit(simulator.readAll());
-        }
-        ASSERT_TRUE(seen.contains("listening")) << seen.toStdString();
-        platform::writeSetting(lonkit::kLinkSettingsKey, "Members", QString("127.0.0.1:%1").arg(port),
-                               platform::Hive::LocalMachine);
+        QString said;
+        ASSERT_TRUE(simulator.Start(dir.path(),
+                                    "device TDX-1 type=30 neuron=0A0B0C0D0E20 domain=123456 subnet=2 node=3\n"
+                                    "  nv 5 nroPgmVer 6 000000000300\n",
+                                    &said))
+            << said.toStdString();
         ASSERT_NE(CCommunication().OpenComm("", "", 0, 0x123456, 3), 0);
         AddController("TDX-1", 30, 2, 3, 2, "0A0B0C0D0E20");
         AddController("HMR-A", 5, 1, 11);
@@ -55,10 +41,7 @@ protected:
         lonkit::resetKit();
         comm::connectionState() = comm::ConnectionState();
         comm::resetZazaDariBinding();
-        if (simulator.state() != QProcess::NotRunning) {
-            simulator.terminate();
-            simulator.waitForFinished(5000);
-        }
+        simulator.Stop();
         LogsTest::TearDown();
     }
     QStringList Listed()
@@ -72,14 +55,13 @@ protected:
             names << combo->itemText(i);
         return names;
     }
-    QProcess simulator;
+    testsupport::LonsimProgram simulator;
 };
 
 TEST_F(VN36CProbeUdp, ListedWhileItAnswers)
 {
     EXPECT_EQ(Listed(), (QStringList{"HMR-A", "TDX-1"}));
-    simulator.terminate();
-    simulator.waitForFinished(5000);
+    simulator.Stop();
     EXPECT_EQ(Listed(), (QStringList{"HMR-A"}));
 }
 

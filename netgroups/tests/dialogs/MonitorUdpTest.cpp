@@ -8,12 +8,9 @@
 #include "CommState.h"
 #include "LonKit.h"
 #include "Paths.h"
-#include "Settings.h"
-#include "UdpPort.h"
+#include "LonsimProgram.h"
 #include "ZazaDariKit.h"
 
-#include <QFile>
-#include <QProcess>
 
 namespace netgroups {
 namespace {
@@ -29,24 +26,12 @@ protected:
         comm::resetZazaDariBinding();
         comm::connectionState() = comm::ConnectionState();
         lonkit::resetKit();
-        const int port = testsupport::unusedUdpPort();
-        const QString site = dir.file("plant.site");
-        QFile file(site);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("device THERMO type=46 neuron=04A5C1000305 domain=123456 subnet=1 node=5\n"
-                   "  nv 8 nciBypassTime 2 002d\n");
-        file.close();
-        simulator.setProcessChannelMode(QProcess::MergedChannels);
-        simulator.start(testsupport::binDirectory() + "/lonsim", {"--site", site, "--port", QString::number(port)});
-        ASSERT_TRUE(simulator.waitForStarted(5000));
-        QString seen;
-        for (int waited = 0; waited < 10000 && !seen.contains("listening"); waited += 50) {
-            simulator.waitForReadyRead(50);
-            seen += QString::fromLocal8Bit(simulator.readAll());
-        }
-        ASSERT_TRUE(seen.contains("listening")) << seen.toStdString();
-        platform::writeSetting(lonkit::kLinkSettingsKey, "Members", QString("127.0.0.1:%1").arg(port),
-                               platform::Hive::LocalMachine);
+        QString said;
+        ASSERT_TRUE(simulator.Start(dir.path(),
+                                    "device THERMO type=46 neuron=04A5C1000305 domain=123456 subnet=1 node=5\n"
+                                    "  nv 8 nciBypassTime 2 002d\n",
+                                    &said))
+            << said.toStdString();
         ASSERT_NE(CCommunication().OpenComm("", "", 0, 0x123456, 3), 0);
         AddController("THERMO", 46, 1, 5, "04A5C1000305");
         db.ExecuteSQL("INSERT INTO \"Config_NV\" (\"Network_ID\", \"Subnet_ID\", \"Controller_ID\", \"Controller_Type\", "
@@ -59,13 +44,10 @@ protected:
         lonkit::resetKit();
         comm::connectionState() = comm::ConnectionState();
         comm::resetZazaDariBinding();
-        if (simulator.state() != QProcess::NotRunning) {
-            simulator.terminate();
-            simulator.waitForFinished(5000);
-        }
+        simulator.Stop();
         ProjectTest::TearDown();
     }
-    QProcess simulator;
+    testsupport::LonsimProgram simulator;
 };
 
 TEST_F(MonitorUdp, ReadsAndWritesOverUdp)
@@ -93,8 +75,7 @@ TEST_F(MonitorUdp, ReadsAndWritesOverUdp)
     db.GetNVDataFromProjDbs(kNetwork, 1, 5, "nciBypassTime", stored);
     EXPECT_EQ(stored.toLower(), "005a");
 
-    simulator.terminate();
-    simulator.waitForFinished(5000);
+    simulator.Stop();
     dialog.OnRefresh();
     EXPECT_EQ(data(), "No Response");
 }

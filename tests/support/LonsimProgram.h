@@ -1,0 +1,61 @@
+#pragma once
+// The lonsim program on a loopback UDP port, with the kit's link settings pointing at it, for tests
+// over the real transport. Header only: tests that include it link the kit.
+#include "LonKit.h"
+#include "Settings.h"
+#include "TestSupport.h"
+#include "UdpPort.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QString>
+
+namespace testsupport {
+
+class LonsimProgram {
+public:
+    LonsimProgram() = default;
+    ~LonsimProgram() { Stop(); }
+    LonsimProgram(const LonsimProgram&) = delete;
+    LonsimProgram& operator=(const LonsimProgram&) = delete;
+
+    // Writes the site into the folder and starts the program on it; false, with what it said, when it
+    // does not come to listen within 10 s.
+    bool Start(const QString& folder, const QByteArray& site, QString* said = nullptr)
+    {
+        const int port = unusedUdpPort();
+        const QString path = folder + "/lonsim.site";
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(site) != site.size())
+            return false;
+        file.close();
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start(binDirectory() + "/lonsim", {"--site", path, "--port", QString::number(port)});
+        if (!m_process.waitForStarted(5000))
+            return false;
+        QString seen;
+        for (int waited = 0; waited < 10000 && !seen.contains("listening"); waited += 50) {
+            m_process.waitForReadyRead(50);
+            seen += QString::fromLocal8Bit(m_process.readAll());
+        }
+        if (said)
+            *said = seen;
+        if (!seen.contains("listening"))
+            return false;
+        platform::writeSetting(lonkit::kLinkSettingsKey, "Members", QString("127.0.0.1:%1").arg(port),
+                               platform::Hive::LocalMachine);
+        return true;
+    }
+    void Stop()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.terminate();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+private:
+    QProcess m_process;
+};
+
+} // namespace testsupport
