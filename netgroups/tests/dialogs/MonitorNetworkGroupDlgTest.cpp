@@ -25,7 +25,7 @@ using netgroupstest::kNetwork;
 const char* kSite = R"(
 device THERMO type=46 neuron=04A5C1000305 domain=123456 subnet=1 node=5
   nv 7 nciSetpoints 12 000000000000000000000000
-  nv 8 nciBypassTime 2 0000
+  nv 10 nciBypassTime 2 0000
 device DEZAD-1 type=1 neuron=04A5C1000401 domain=123456 subnet=1 node=6
   nv 52 nvoIO 28 00000000000000000000000000000000000000000000000000000000
 )";
@@ -257,7 +257,7 @@ TEST_F(MonitorTest, RefreshesEveryTenSecondsOrThirtyOverAModem)
 TEST_F(MonitorTest, WritingAValue)
 {
     group = {Controller("THERMO", 46, 1, 5, "04A5C1000305")};
-    group[0].Points = {Point("Bypass Time", "nciBypassTime", 8, "nciBypassTime", 2, 2)};
+    group[0].Points = {Point("Bypass Time", "nciBypassTime", 10, "nciBypassTime", 2, 2)};
     Open();
     dialog->show();
     ASSERT_EQ(Cell(3, 1), "0");
@@ -306,7 +306,7 @@ TEST_F(MonitorTest, Screens)
 {
     SetDevice("THERMO", "nciSetpoints", "0960" + QString(20, '0'));
     group = {Controller("THERMO", 46, 1, 5, "04A5C1000305"), Controller("GONE", 46, 1, 10, "04A5C1000999")};
-    group[0].Points = {Setpoint(1, 2, 62, 0.01f), Point("Bypass Time", "nciBypassTime", 8, "nciBypassTime", 2, 2)};
+    group[0].Points = {Setpoint(1, 2, 62, 0.01f), Point("Bypass Time", "nciBypassTime", 10, "nciBypassTime", 2, 2)};
     group[1].Points = {Setpoint(1, 2)};
     Open();
     testsupport::screenshot(dialog.get(), "monitor-network-group");

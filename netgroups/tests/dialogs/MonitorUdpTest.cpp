@@ -29,7 +29,7 @@ protected:
         QString said;
         ASSERT_TRUE(simulator.Start(dir.path(),
                                     "device THERMO type=46 neuron=04A5C1000305 domain=123456 subnet=1 node=5\n"
-                                    "  nv 8 nciBypassTime 2 002d\n",
+                                    "  nv 10 nciBypassTime 2 002d\n",
                                     &said))
             << said.toStdString();
         ASSERT_NE(CCommunication().OpenComm("", "", 0, 0x123456, 3), 0);
