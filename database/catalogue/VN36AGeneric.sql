@@ -3,17 +3,23 @@
 INSERT INTO "Controller" ("Type_ID", "Type_Name", "Exten_Type", "Product_String", "No_Of_NVs", "Bitmap_File_Name",
                           "DLL_Name", "HasFileVariables", "ChannelType", "MajorVersion", "MinorVersion",
                           "AddrTableEntries", "MessageTags", "FirmwareFileName") VALUES
-  (5,   'VN36A',             'HMR',   'VN36A-HMR',   10, 'vn36a.bmp',    'HMRDLL',           1, 1, 2, 4, 15, 1, '');
+  (5,   'VN36A',             'HMR',   'VN36A-HMR',   10, 'vn36a.bmp',    'HMRDLL',           3, 1, 2, 4, 15, 1, '');
 
 -- Network variables common to the product range: in-use lock, device name, application version
 -- (bytes 4 and 5 hold type and version), and the file-transfer NVs of models that move files:
--- request 17 (the 12-byte file request), position 16, status 15 and in-use 11 go together.
+-- request 17 (the 12-byte file request), position 16, status 15 and in-use 11 go together; the
+-- schedules travel in memory file 1 through the file directory. The project's refresh time goes to
+-- NVs 2 and 4 and its failure-detect time to NV 3, by index.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
   (5, 'nviInUse', 11, 2, 0, 8, 0, 0, 0, 0, '0000', 'In Use', 0),
   (5, 'nviFileReq', 17, 12, 0, 73, 0, 0, 0, 0, '000000000000000000000000', 'File Request', 0),
   (5, 'nviFilePos', 16, 6, 0, 74, 0, 0, 0, 0, '000000000000', 'File Position', 0),
   (5, 'nvoFileStatus', 15, 22, 1, 75, 0, 0, 0, 0, '00000000000000000000000000000000000000000000', 'File Status', 0),
-  (5, 'nciDeviceName', 4, 18, 0, 36, 0, 1, 0, 0, '000000000000000000000000000000000000', 'Device Name', 0),
+  (5, 'nciSndHrtBt', 2, 2, 0, 107, 0, 0, 0, 0, '0226', 'Send Heartbeat', 0),
+  (5, 'nciRcvHrtBt', 3, 2, 0, 107, 0, 0, 0, 0, '0BB8', 'Receive Heartbeat', 0),
+  (5, 'nciMinOutTm', 4, 2, 0, 107, 0, 0, 0, 0, '0226', 'Minimum Send Time', 0),
+  (5, 'nroFileDirectory', 6, 8, 1, 0, 0, 0, 0, 0, '0000000000000000', 'File Directory', 0),
+  (5, 'nciDeviceName', 20, 18, 0, 36, 0, 1, 0, 0, '000000000000000000000000000000000000', 'Device Name', 0),
   (5, 'nroPgmVer', 5, 6, 1, 0, 0, 0, 0, 0, '000000000204', 'Program Version', 0),
   (5, 'nciApplVer', 18, 6, 0, 0, 0, 1, 0, 0, '000000000000', 'Application Version', 0);
 

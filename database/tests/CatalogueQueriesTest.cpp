@@ -126,9 +126,9 @@ TEST_F(Queries, FileTransferNVs)
     EXPECT_EQ(status, 3);
     request = position = status = -1;
     EXPECT_EQ(gen.GetFileTransferIndices(10, request, position, status), 1);
-    EXPECT_EQ(request, 1);
-    EXPECT_EQ(position, 2);
-    EXPECT_EQ(status, 3);
+    EXPECT_EQ(request, 17);
+    EXPECT_EQ(position, 16);
+    EXPECT_EQ(status, 15);
     request = position = status = -1;
     EXPECT_EQ(gen.GetFileTransferIndices(43, request, position, status), 0);
     EXPECT_EQ(request, -1);

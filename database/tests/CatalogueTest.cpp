@@ -230,7 +230,7 @@ TEST_F(Catalogue, NVLookupsWriteOnlyTheirFields)
 
     NetworkVariableDetails byIndex;
     byIndex.Controller_TypeID = 10;
-    byIndex.NV_Index = 4;
+    byIndex.NV_Index = 18;
     byIndex.NV_Size = 7;
     byIndex.TarnMechType = 9;
     ASSERT_EQ(gen.GetNVDetailsFromGenDBSUsingIndex(byIndex), 1);

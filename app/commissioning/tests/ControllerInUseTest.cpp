@@ -13,9 +13,9 @@ namespace {
 const char* const kSite = R"(
 device FREE type=10 neuron=04A5C1000301 domain=123456 subnet=1 node=1
 device HELD type=10 neuron=04A5C1000302 domain=123456 subnet=1 node=2
-  nv 0 nviInUse 2 0001
+  nv 11 nviInUse 2 0001
 device OPEN type=10 neuron=04A5C1000303 domain=123456 subnet=1 node=3
-  nv 0 nviInUse 2 FFFF
+  nv 11 nviInUse 2 FFFF
 device STUCK type=10 neuron=04A5C1000304 domain=123456 subnet=1 node=4
   fault busy-in-use 0000
 device THERMO type=46 neuron=04A5C1000305 domain=123456 subnet=1 node=5
@@ -126,11 +126,11 @@ TEST_F(ControllerInUseTest, TheRenewalWritesTheCurrentRunsDevice)
     ASSERT_NE(AddController("FREE", ctype::FCU, "04A5C1000301"), nullptr);
     g_strCurrentNeuronID = "04A5C1000301";
     g_nCurrentControllerType = ctype::FCU;
-    ASSERT_EQ(WriteInUseValue(0x4321, 0), 1);
+    ASSERT_EQ(WriteInUseValue(0x4321, 11), 1);
     EXPECT_EQ(Value16(Device("FREE"), "nviInUse"), 0x4321);
     // A node that does not give the selector is not written.
     Device("FREE").faults.noAnswer = true;
-    EXPECT_EQ(WriteInUseValue(0, 0), 0);
+    EXPECT_EQ(WriteInUseValue(0, 11), 0);
     EXPECT_EQ(Value16(Device("FREE"), "nviInUse"), 0x4321);
 }
 
