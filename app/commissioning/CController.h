@@ -60,6 +60,16 @@ public:
     // Only the object, for loading.
     void StoreConfigState(int state) { m_nConfigState = state; }
 
+    // --- The commissioning run (CController_Commission.cpp) ---
+    // Downloads the configuration and, when they changed or the download is full, the tables; 1 done,
+    // 2 done up to a selector-table error, 0 failed, -1 held by another tool, -2 the node does not
+    // answer, -3 no network interface.
+    virtual int Commission(int fullyCommission, int sequential);
+    // Takes the controller out of the project's care: no Neuron ID, every configuration NV changed.
+    virtual int UnAssign();
+    // Mode 2 commission, 1 un-assign.
+    int RunCommissioning(int mode, int fullyCommission, int sequential);
+
     // --- In-use lock (CController_InUse.cpp) ---
     // Types without an in-use NV: the lock is skipped and reported done.
     static bool HasInUseLock(int type);
@@ -125,9 +135,13 @@ public:
     std::uint16_t m_wInUseIndex = 0;
     std::uint16_t m_wInUseToken = 0;
     std::uint16_t m_wInUseSelector = 0;
+    // The run has fetched the selector of nviInUse: only then does a write to it reach that NV.
+    bool m_bInUseSelectorFetched = false;
     int m_bValid = 1;
 
 protected:
+    // The release of the lock after a run with that result.
+    void ReleaseInUse(int result);
     // The node's address, from the Neuron ID.
     CEchelonBusAddress NodeAddress() const;
 

@@ -76,6 +76,7 @@ int CController::FetchInUseSelector()
     if (!CCommunication().FetchNVSelector(address, short(m_wInUseIndex), &selector))
         return 0;
     m_wInUseSelector = std::uint16_t(selector);
+    m_bInUseSelectorFetched = true;
     return 1;
 }
 

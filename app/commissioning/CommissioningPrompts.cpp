@@ -1,7 +1,28 @@
 #include "CommissioningPrompts.h"
 
+#include "CController.h"
+#include "CWorkspace.h"
+#include "CommServices.h"
+
 namespace {
 ICommissioningPrompts* g_prompts = nullptr;
+
+int localInterfaceAnswers()
+{
+    CWorkspace* workspace = CWorkspace::Current();
+    CommServices* comm = workspace ? workspace->Communication() : nullptr;
+    return comm ? comm->QueryLocalInterfaceStatus() : 0;
+}
+} // namespace
+
+int ICommissioningPrompts::CommissionOption(int /*controllerType*/)
+{
+    return g_nCommissionOptionDefault;
+}
+
+int ICommissioningPrompts::QueryInterfaceStatus()
+{
+    return localInterfaceAnswers();
 }
 
 void SetCommissioningPrompts(ICommissioningPrompts* prompts)
@@ -17,4 +38,14 @@ ICommissioningPrompts* CommissioningPrompts()
 int AskSelectorDownloadError(const QString& text)
 {
     return g_prompts ? g_prompts->SelectorDownloadError(text) : 0;
+}
+
+int AskCommissionOption(int controllerType)
+{
+    return g_prompts ? g_prompts->CommissionOption(controllerType) : g_nCommissionOptionDefault;
+}
+
+int QueryInterfaceStatus()
+{
+    return g_prompts ? g_prompts->QueryInterfaceStatus() : localInterfaceAnswers();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The questions the engine asks the operator in the middle of a run. The window installs dialogs
-// that answer by themselves when left alone; without a window nothing is asked.
+// The questions the engine asks the operator in the middle of a run, and the check of the network
+// interface the application owns. The window installs dialogs that answer by themselves when left
+// alone; without a window nothing is asked.
 #include <QString>
 
 class ICommissioningPrompts {
@@ -8,6 +9,10 @@ public:
     virtual ~ICommissioningPrompts() = default;
     // Go on with the selector table after an error: 1 Yes, 2 No; anything else: not asked.
     virtual int SelectorDownloadError(const QString& text) = 0;
+    // Quick (0) or Full (1) Commission of a VN36A or VN36C; by default the option confirmed last.
+    virtual int CommissionOption(int controllerType);
+    // Non-zero when the network interface answers; by default a status query of the local interface.
+    virtual int QueryInterfaceStatus();
 };
 
 // Not owned; null removes it.
@@ -17,3 +22,6 @@ ICommissioningPrompts* CommissioningPrompts();
 
 // Asks through the installed prompts; 0 (neither Yes nor No) without them.
 int AskSelectorDownloadError(const QString& text);
+// Through the installed prompts, or what their defaults do without them.
+int AskCommissionOption(int controllerType);
+int QueryInterfaceStatus();

@@ -75,4 +75,51 @@ inline constexpr const char* TRACE_CHANGED_OFFLINE_END = "GetChangedOfflineConfi
 inline constexpr const char* TRACE_NV_LOOKUP_BEFORE = "before GetNVDetailsFromGenDBS in UpdateNetworkVariables";
 inline constexpr const char* TRACE_NV_LOOKUP_AFTER = "after GetNVDetailsFromGenDBS in UpdateNetworkVariables";
 
+
+// The commissioning run.
+inline constexpr const char* INTERFACE_NOT_AVAILABLE =
+    "Network interface connection is not available, Aborting the operation";
+inline constexpr const char* UNABLE_TO_READ = "Unable to read from controller";
+inline constexpr const char* VN36D_NOT_SUPPORTED =
+    "VN36D Brisqel Controller is not supported by Lumetra. Use Brisqel software to configure this controller.";
+inline constexpr const char* NODE_IN_USE =
+    "Attempting to commission a controller logged in (nviInUse) with another tool or workstation.  Aborting "
+    "operation.\n";
+inline constexpr const char* OFFLINE_MODE_FAILED = "Unable to put the controller into Offline Mode";
+inline constexpr const char* ONLINE_MODE_FAILED = "Unable to put the controller into Online Mode";
+inline constexpr const char* ADDRESS_TABLE_FAILED = "Unable to update address table";
+inline constexpr const char* STEP_DOMAIN_TABLE = "Updating Domain Table";
+inline constexpr const char* STEP_ADDRESS_TABLE = "Updating Address Table";
+inline constexpr const char* STEP_SELECTOR_TABLE = "Updating Selector Table";
+inline constexpr const char* STEP_VALIDATING_MODEL = "Validating Proper H/W Model";
+inline constexpr const char* STEP_SENDING_FV = "Sending FV ";
+inline constexpr const char* STEP_SENDING_NV = "Sending NV ";
+inline constexpr const char* TRACE_START_SENDING = "Start sending ";
+inline constexpr const char* TRACE_END_SENDING = "End sending ";
+inline constexpr const char* TRACE_RUDE_START = "checking rude status start";
+inline constexpr const char* TRACE_RUDE_END = "checking rude status end";
+inline constexpr const char* TRACE_INUSE_BEFORE = "before Getting index of nvinuse";
+inline constexpr const char* TRACE_INUSE_AFTER = "after Getting index of nvinuse";
+inline constexpr const char* TRACE_QUERY_END = "query domain status end";
+inline constexpr const char* TRACE_ONLINE_END = "query SetDeviceToOnLine end";
+inline constexpr const char* TRACE_TYPE_BEFORE = "before calling CheckControllerNodeTypeNumber";
+inline constexpr const char* TRACE_TYPE_END = "check controller type end";
+inline constexpr const char* TRACE_SELECTOR_END = "fetch nv selector end";
+inline constexpr const char* TRACE_INUSE_END = "check for nodeinuse end";
+inline constexpr const char* TRACE_NAME_END = "write devicename end";
+inline constexpr const char* TRACE_MODEL_START = "model check start";
+inline constexpr const char* TRACE_MODEL_END = "model check end";
+inline constexpr const char* TRACE_BEFORE_PRECOMMISSION = "Before precommission";
+inline constexpr const char* TRACE_AFTER_PRECOMMISSION = "After precommission";
+inline constexpr const char* TRACE_FILE_VARIABLE_START = "has file variable start";
+inline constexpr const char* TRACE_MEMORY_INDEX = "get memory file index";
+inline constexpr const char* TRACE_MEMORY_INDEX_END = "get memory file index end";
+inline constexpr const char* TRACE_TIME_BASE = "get time base start";
+inline constexpr const char* TRACE_CONFIG_BASE_START = "get configi nv base start";
+inline constexpr const char* TRACE_CONFIG_BASE_END = "get configi nv base end";
+inline constexpr const char* TRACE_APPLVER_START = "nciapplvernv base start";
+inline constexpr const char* TRACE_APPLVER_END = "nciapplvernv base end";
+inline constexpr const char* TRACE_CHANGED_PASS_START = "get changed FVs start";
+inline constexpr const char* TRACE_CHANGED_PASS_END = "get changed FVs end";
+
 } // namespace commstr

@@ -3,6 +3,7 @@
 #include "ControllerModels.h"
 #include "DatabaseUtility.h"
 #include "MessageBox.h"
+#include "Paths.h"
 #include "PluginKitStrings.h"
 
 #include <QDir>
@@ -51,7 +52,11 @@ QString PluginDirectory()
 
 QString PluginPath(const QString& deliverable)
 {
-    QString dir = PluginDirectory();
+    return PluginPathIn(PluginDirectory(), deliverable);
+}
+
+QString PluginPathIn(const QString& dir, const QString& deliverable)
+{
     if (dir.isEmpty())
         return {};
     QString wanted = deliverable + pluginSuffix;
@@ -73,6 +78,14 @@ PluginCall::PluginCall(QString deliverable) : m_deliverable(std::move(deliverabl
 PluginCall PluginCall::ForControllerType(int controllerType)
 {
     return PluginCall(PluginNameForType(controllerType));
+}
+
+PluginCall PluginCall::BesideProgram(QString deliverable)
+{
+    PluginCall call(QString{});
+    call.m_deliverable = std::move(deliverable);
+    call.m_path = PluginPathIn(platform::installDirectory() + QStringLiteral("/CONTROLLERDLLS"), call.m_deliverable);
+    return call;
 }
 
 PluginCall::~PluginCall()

@@ -20,11 +20,15 @@ void SetPluginBaseDirectory(const QString& dir);
 
 // The plug-in's file in the plug-in folder; the name is matched without regard to case.
 QString PluginPath(const QString& deliverable);
+// The same in another folder.
+QString PluginPathIn(const QString& dir, const QString& deliverable);
 
 class PluginCall {
 public:
     explicit PluginCall(QString deliverable);
     static PluginCall ForControllerType(int controllerType);
+    // The plug-in in "CONTROLLERDLLS" of the program's own folder, not the database library's.
+    static PluginCall BesideProgram(QString deliverable);
     ~PluginCall();
     PluginCall(PluginCall&&) = default;
     PluginCall& operator=(PluginCall&&) = default;

@@ -1,5 +1,8 @@
-// The window's answers to the engine's questions: the dialogs that answer by themselves.
+// The window's answers to the engine's questions: the dialogs that answer by themselves, and the
+// application's interface check, which warns and goes off line when the interface is gone.
+#include "CCommissionOptionDlg.h"
 #include "CSelectorDownloadErrorDlg.h"
+#include "CTestApp.h"
 #include "CommissioningPrompts.h"
 
 #include <QApplication>
@@ -13,6 +16,18 @@ public:
         CSelectorDownloadErrorDlg dialog(QApplication::activeWindow());
         dialog.m_strMessage = text;
         return dialog.exec();
+    }
+    int CommissionOption(int controllerType) override
+    {
+        // How the dialog ended is not looked at: the option it leaves counts.
+        CCommissionOptionDlg dialog(controllerType, QApplication::activeWindow());
+        dialog.exec();
+        return dialog.m_nOption == 1 ? 1 : 0;
+    }
+    int QueryInterfaceStatus() override
+    {
+        CTestApp* app = GetTestApp();
+        return app ? app->QueryInterfaceStatus() : ICommissioningPrompts::QueryInterfaceStatus();
     }
 };
 

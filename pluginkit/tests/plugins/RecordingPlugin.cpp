@@ -12,22 +12,7 @@ namespace {
 
 using testplugin::record;
 using testplugin::script;
-
-QJsonObject fields(const ControllerData& c)
-{
-    return {{"ID", c.ID},
-            {"Controller_ID", c.Controller_ID},
-            {"Network_ID", c.Network_ID},
-            {"Subnet_ID", c.Subnet_ID},
-            {"Controller_Name", c.Controller_Name},
-            {"Neuron_ID", c.Neuron_ID},
-            {"Controller_Type", c.Controller_Type},
-            {"Config_State", c.Config_State},
-            {"Last_UpdatedTime", c.Last_UpdatedTime},
-            {"Network_State", c.Network_State},
-            {"TimeBase", c.TimeBase},
-            {"ModelType", c.ModelType}};
-}
+using testplugin::fields;
 
 } // namespace
 

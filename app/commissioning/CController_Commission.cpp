@@ -1,0 +1,527 @@
+// The commissioning run: interface and node checks, the in-use claim, the model's plug-in veto, the
+// configuration download in its passes, the tables when they changed, and the result in the project.
+#include "CController.h"
+
+#include "CCommunication.h"
+#include "CCorvexGenericDatabase.h"
+#include "CCorvexProjectDatabase.h"
+#include "CProject.h"
+#include "CWorkspace.h"
+#include "Clock.h"
+#include "CommissioningPrompts.h"
+#include "CommissioningSteps.h"
+#include "CommissioningStrings.h"
+#include "ControllerModels.h"
+#include "MessageBox.h"
+#include "PluginCall.h"
+#include "PluginExports.h"
+#include "ProjectRecords.h"
+
+#include <optional>
+
+using commsteps::ShowStep;
+using commsteps::text;
+using commsteps::Trace;
+
+namespace {
+
+constexpr int kStateByte = 11;
+constexpr std::uint8_t kConfiguredOnline = 4;
+constexpr int kRenewAfterMs = 45000;
+constexpr int kVN36CSettleMs = 5000;
+constexpr short kM5100ReleaseNv = 20;
+constexpr short kExtensionAddressImage = 1;
+constexpr short kExtensionSelectorImage = 2;
+
+// What a model's plug-in checks before anything is downloaded. Types not listed have no check.
+struct PreCommissionCheck {
+    int type;
+    const char* modelNv;    // the hardware-model check first; null for none
+    const char* modelField;
+    bool exportRequired;    // a plug-in without PreCommission ends the run
+};
+constexpr PreCommissionCheck kPreCommissionChecks[] = {
+    {ctype::DEZAD, "nvoIO", "ExtendedModelSw", false},
+    {ctype::VAVII, "nvoIO", "Model", false},
+    {ctype::VFD, nullptr, nullptr, true},
+    {ctype::TKVFD, nullptr, nullptr, true},
+    {ctype::CHC, nullptr, nullptr, false},
+    {ctype::HYD, nullptr, nullptr, false},
+    {ctype::FCU, nullptr, nullptr, false},
+    {ctype::UnitVent, nullptr, nullptr, false},
+    {ctype::VN36A, nullptr, nullptr, false},
+    {ctype::K2410, nullptr, nullptr, false},
+};
+
+void clearStepText()
+{
+    ShowStep(QString(), false);
+}
+
+void message(const char* latin1)
+{
+    platform::MessageBox(text(latin1));
+}
+
+// "major.minor" at or above 2.4, compared as numbers: "2.10" is above "2.4".
+bool versionAtLeast24(const QString& version)
+{
+    const QStringList parts = version.split(u'.');
+    bool majorOk = false, minorOk = false;
+    const int major = parts.value(0).toInt(&majorOk);
+    const int minor = parts.size() > 1 ? parts[1].toInt(&minorOk) : 0;
+    if (!majorOk || (parts.size() > 1 && !minorOk))
+        return false;
+    return major > 2 || (major == 2 && minor >= 4);
+}
+
+class CommissioningRun {
+public:
+    CommissioningRun(CController& controller, int mode, int fully, int sequential)
+        : c(controller), m_mode(mode), m_fully(fully != 0), m_sequential(sequential != 0),
+          m_type(controller.GetControllerType())
+    {
+        CProject* project = CurrentProject();
+        m_project = project;
+        m_db = project ? project->ProjectDatabase() : nullptr;
+    }
+
+    int Execute();
+    // True once the run has begun to download (its domain table step).
+    bool DownloadBegun() const { return m_downloadBegun; }
+
+private:
+    int NetworkId() const { return c.GetNetworkID(); }
+    std::uint8_t SubnetId() const { return c.GetSubnetID(); }
+    std::uint8_t NodeId() const { return c.GetNodeID(); }
+    bool Renew() { return c.SetInUse(c.m_wInUseToken) != 0; }
+    ControllerData PluginRecord() const;
+
+    int CheckVN36C();
+    int CheckKeypane();
+    int PreCommission();
+    std::optional<int> SetUpFileVariables();
+    std::optional<int> RunPass(int pass);
+    std::optional<int> SendItems(int pass, const QStringList& names, const QStringList& images);
+    std::optional<int> Tables();
+    int Finish();
+
+    CController& c;
+    const int m_mode;
+    const bool m_fully;
+    const bool m_sequential;
+    const int m_type;
+    CProject* m_project = nullptr;
+    CCorvexProjectDatabase* m_db = nullptr;
+    CEchelonBusAddress m_address;
+    bool m_downloadBegun = false;
+    int m_resultMark = 0; // 0 none, 1 failed, 2 selector-table error
+    int m_fvKind = 1;
+    short m_requestNv = 0, m_positionNv = 0, m_statusNv = 0, m_directoryNv = 0;
+    short m_requestSelector = 0, m_positionSelector = 0;
+    int m_timeBase = 0;
+    bool m_fullDownload = false;
+    std::uint8_t m_quick = 0;
+};
+
+ControllerData CommissioningRun::PluginRecord() const
+{
+    ControllerData record;
+    FillControllerData(c, record);
+    record.ID = 0;
+    record.Last_UpdatedTime = 0;
+    record.Network_State = 0;
+    record.TimeBase = 0;
+    record.ModelType = 0;
+    return record;
+}
+
+int CommissioningRun::CheckVN36C()
+{
+    if (!c.CheckControllerNodeTypeNumber())
+        return 0;
+    if (!c.ReadApplicationVersion()) {
+        message(commstr::UNABLE_TO_READ);
+        return 0;
+    }
+    if (c.m_strVersion.toDouble() > 99.0) {
+        message(commstr::VN36D_NOT_SUPPORTED);
+        return 0;
+    }
+    return 1;
+}
+
+int CommissioningRun::CheckKeypane()
+{
+    // The display's plug-in beside the program; any failure to reach it stops the run, silently.
+    pluginkit::PluginCall call = pluginkit::PluginCall::BesideProgram(QStringLiteral("Keypane2"));
+    if (!call.TryLoad())
+        return 0;
+    auto check = reinterpret_cast<CheckForCompatibleDeviceTypesFn>(
+        call.Find(pluginexports::CheckForCompatibleDeviceTypes));
+    if (!check)
+        return 0;
+    return check(PluginRecord()) != 0 ? 1 : 0;
+}
+
+int CommissioningRun::PreCommission()
+{
+    const PreCommissionCheck* row = nullptr;
+    for (const PreCommissionCheck& check : kPreCommissionChecks)
+        if (check.type == m_type)
+            row = &check;
+    if (!row)
+        return 1;
+    if (row->modelNv) {
+        ShowStep(commstr::STEP_VALIDATING_MODEL);
+        if (!c.CheckControllerModel(text(row->modelNv), text(row->modelField)))
+            return 0;
+    }
+    pluginkit::PluginCall call = pluginkit::PluginCall::ForControllerType(m_type);
+    // A plug-in that does not load is passed over after its message.
+    if (!call.Load())
+        return 1;
+    auto preCommission = call.Resolve<PreCommissionFn>(pluginexports::PreCommission);
+    if (!preCommission)
+        return row->exportRequired ? 0 : 1;
+    Trace(commstr::TRACE_BEFORE_PRECOMMISSION);
+    const int answer = m_project ? preCommission(PluginRecord(), m_project->GetEngineeringUnits(),
+                                                 m_project->GetRefreshTime(), m_project->GetFailureDetectTime(),
+                                                 m_project->GetLineFrequency())
+                                 : preCommission(PluginRecord(), 0, 55, 300, 0);
+    Trace(commstr::TRACE_AFTER_PRECOMMISSION);
+    return answer != 0 ? 1 : 0;
+}
+
+std::optional<int> CommissioningRun::SetUpFileVariables()
+{
+    Trace(commstr::TRACE_FILE_VARIABLE_START);
+    CCorvexGenericDatabase* catalogue = m_pDLLGenDbsPtr;
+    if (!catalogue || !catalogue->HasDownLoadableFileVars(m_type))
+        return std::nullopt;
+    const int kinds = catalogue->CheckHasFileVariables(m_type);
+    CCommunication comm;
+    if (kinds == 1 || kinds == 3) {
+        m_fvKind = 2;
+        if (!catalogue->GetFileTransferIndices(short(m_type), m_requestNv, m_positionNv, m_statusNv)
+            || !comm.FetchNVSelector(m_address, m_requestNv, &m_requestSelector)
+            || !comm.FetchNVSelector(m_address, m_positionNv, &m_positionSelector))
+            return 0;
+    }
+    Trace(commstr::TRACE_MEMORY_INDEX);
+    if (kinds == 2 || kinds == 3) {
+        m_fvKind = 2;
+        catalogue->GetMemoryFileTransferIndices(short(m_type), m_directoryNv);
+    }
+    Trace(commstr::TRACE_MEMORY_INDEX_END);
+    if (!c.UpdateHeartbeatSettings())
+        return 0;
+    return std::nullopt;
+}
+
+std::optional<int> CommissioningRun::SendItems(int pass, const QStringList& names, const QStringList& images)
+{
+    WaitCursorScope wait;
+    if (pass == 2) {
+        const bool wholeFiles = m_type == ctype::VN36C || (m_type == ctype::VN36A && versionAtLeast24(c.m_strVersion));
+        if (m_fullDownload && m_sequential && wholeFiles)
+            return c.WriteFileIndices() ? std::nullopt : std::optional<int>(0);
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            ShowStep(text(commstr::STEP_SENDING_FV) + names[i], true);
+            if (!Renew())
+                return 0;
+            WriteTraceLine(text(commstr::TRACE_START_SENDING) + names[i]);
+            if (!c.WriteFileVariables(names[i], images.value(i), m_address, unsigned(std::uint16_t(m_requestSelector)),
+                                      unsigned(std::uint16_t(m_positionSelector)), m_statusNv, m_directoryNv, 1))
+                return 0;
+            WriteTraceLine(text(commstr::TRACE_END_SENDING) + names[i]);
+        }
+        return std::nullopt;
+    }
+    auto since = platform::clock().tickCount();
+    if (!Renew())
+        return 0;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        ShowStep(text(commstr::STEP_SENDING_NV) + names[i], true);
+        if (!c.UpdateNetworkVariables(names[i], images.value(i), m_address))
+            return 0;
+        const auto now = platform::clock().tickCount();
+        if (now - since >= std::uint64_t(kRenewAfterMs)) {
+            since = now;
+            if (!Renew())
+                return 0;
+        }
+    }
+    if (pass == 0 && !ChangeControllerStateToOnline(m_address, 0))
+        return 0;
+    return std::nullopt;
+}
+
+std::optional<int> CommissioningRun::RunPass(int pass)
+{
+    Trace(commstr::TRACE_TIME_BASE);
+    if (m_db)
+        m_timeBase = m_db->GetTimeBaseFieldOfTheController(SubnetId(), NetworkId(), NodeId());
+    auto markAll = [&] {
+        if (!m_db)
+            return;
+        m_db->SetConfigNVsState(NetworkId(), SubnetId(), NodeId(), 1);
+        if (pass == 2)
+            m_db->SetFVChangedStatus(NetworkId(), SubnetId(), NodeId(), 1);
+    };
+    if (m_type != ctype::VN36A && m_type != ctype::VN36C) {
+        Trace(commstr::TRACE_CONFIG_BASE_START);
+        if (m_fully)
+            markAll();
+        Trace(commstr::TRACE_CONFIG_BASE_END);
+    } else {
+        // Only pass 2 asks, so a model without downloadable FVs is never asked.
+        std::optional<int> choice;
+        if (m_fully)
+            choice = 1;
+        else if (pass == 2)
+            choice = AskCommissionOption(m_type);
+        if (choice == 1) {
+            markAll();
+            m_fullDownload = true;
+        } else if (choice == 0 && m_timeBase == 0) {
+            m_quick = 1;
+        }
+    }
+    Trace(commstr::TRACE_APPLVER_START);
+    if (m_db)
+        m_db->SetConfigNVState(NetworkId(), SubnetId(), NodeId(), QStringLiteral("nciApplVer"), 1);
+    Trace(commstr::TRACE_APPLVER_END);
+
+    Trace(commstr::TRACE_CHANGED_PASS_START);
+    QStringList names, images;
+    c.GetChangedNVsAndFVs(names, images, m_address, pass);
+    Trace(commstr::TRACE_CHANGED_PASS_END);
+    if (!names.isEmpty() && !images.isEmpty()) {
+        if (!Renew())
+            return 0;
+        return SendItems(pass, names, images);
+    }
+    if (pass == 0 && !ChangeControllerStateToOnline(m_address, 0))
+        return 0;
+    return std::nullopt;
+}
+
+std::optional<int> CommissioningRun::Tables()
+{
+    QString addressImage, selectorImage;
+    const bool addressChanged =
+        !m_db || m_db->CheckIfAddrDataHasChangedAfterCommissioning(NetworkId(), SubnetId(), NodeId(), addressImage);
+    const bool selectorChanged =
+        !m_db || m_db->CheckIfNVSelDataHasChangedAfterCommissioning(NetworkId(), SubnetId(), NodeId(), selectorImage);
+    const int timeBase = m_mode == 2 ? m_timeBase : 0;
+    const bool forced = timeBase != 0 || m_fully || m_fullDownload;
+    if (!addressChanged && !selectorChanged && !forced)
+        return std::nullopt;
+
+    if (!Renew())
+        return 0;
+    // Without the node off line no table goes; that is a failure, not a commissioned node.
+    if (!CController::SetControllerState(m_address, 1, std::uint8_t(m_type))) {
+        message(commstr::OFFLINE_MODE_FAILED);
+        m_resultMark = 1;
+    } else if (m_mode == 2) {
+        bool addressFailed = false;
+        if (addressChanged || forced) {
+            if (!Renew())
+                return 0;
+            ShowStep(commstr::STEP_ADDRESS_TABLE);
+            if (!c.UpdateAddressTable(m_address)) {
+                message(commstr::ADDRESS_TABLE_FAILED);
+                m_resultMark = 1;
+                addressFailed = true;
+            } else if (m_db) {
+                m_db->AddExtensionRecord(NetworkId(), SubnetId(), NodeId(), kExtensionAddressImage, addressImage, 0, 0);
+            }
+        }
+        if (!addressFailed && (selectorChanged || forced)) {
+            ShowStep(commstr::STEP_SELECTOR_TABLE);
+            if (!Renew())
+                return 0;
+            const int result = c.UpdateSelectorTable(m_address, m_quick);
+            if (result == 0) {
+                m_resultMark = 1;
+            } else if (result == 2) {
+                // An earlier failure stays the outcome.
+                if (m_resultMark != 1)
+                    m_resultMark = 2;
+            } else if (m_db) {
+                m_db->AddExtensionRecord(NetworkId(), SubnetId(), NodeId(), kExtensionSelectorImage, selectorImage, 0,
+                                         0);
+                m_db->SetResetTimeBaseFieldOfTheController(SubnetId(), NetworkId(), NodeId(), 0);
+            }
+            // The table may have given nviInUse its default selector: renewals and the release must
+            // reach it there.
+            c.FetchInUseSelector();
+        }
+    }
+
+    if (!Renew())
+        return 0;
+    if (!CController::SetControllerState(m_address, 2, std::uint8_t(m_type))) {
+        message(commstr::ONLINE_MODE_FAILED);
+        m_resultMark = 1;
+    }
+    if (m_mode == 2 && m_type == ctype::M5100) {
+        if (!Renew())
+            return 0;
+        CCommunication comm;
+        short selector = 0;
+        const unsigned char release[4] = {0xFF, 0xFF, 0x00, 0x00};
+        if (!comm.FetchNVSelector(m_address, kM5100ReleaseNv, &selector)
+            || !comm.NV_Update(m_address, selector, 0, 4, release))
+            return 0;
+    }
+    return std::nullopt;
+}
+
+int CommissioningRun::Finish()
+{
+    clearStepText();
+    // The marks stay set for a run that failed: the next commission sends everything again.
+    if (m_mode == 2 && m_resultMark != 1 && m_db) {
+        m_db->SetNVChangedStatus(NetworkId(), SubnetId(), NodeId(), 0);
+        if (m_fvKind == 2)
+            m_db->SetFVChangedStatus(NetworkId(), SubnetId(), NodeId(), 0);
+    }
+    if (m_resultMark == 1)
+        return 0;
+    if (m_resultMark == 2) {
+        c.SetConfigState(1);
+        return 2;
+    }
+    if (m_mode == 2) {
+        c.SetConfigState(2);
+        return 1;
+    }
+    c.StoreConfigState(0);
+    if (m_db) {
+        m_db->SetControllerConfigState(NetworkId(), SubnetId(), NodeId(), 1);
+        m_db->SetConfigNVsState(NetworkId(), SubnetId(), NodeId(), 1);
+    }
+    NotifyProjectObservers([](IProjectObserver& observer) { observer.ControllerStatesChanged(); });
+    c.AssignNeuronID(c.GetName(), c.GetName(), QStringLiteral("000000000000"));
+    return 1;
+}
+
+int CommissioningRun::Execute()
+{
+    Trace(commstr::TRACE_RUDE_START);
+    if (!QueryInterfaceStatus()) {
+        message(commstr::INTERFACE_NOT_AVAILABLE);
+        return -3;
+    }
+    Trace(commstr::TRACE_RUDE_END);
+
+    m_address.Make_LonBus_Address(c.GetNeuronID().toLatin1().constData());
+    g_strCurrentNeuronID = c.GetNeuronID();
+    g_nCurrentControllerType = std::uint8_t(m_type);
+
+    if (m_type == ctype::VN36C && !CheckVN36C())
+        return 0;
+    c.DrawInUseToken();
+    Trace(commstr::TRACE_INUSE_BEFORE);
+    if (!c.LookUpInUseIndex())
+        return 0;
+    Trace(commstr::TRACE_INUSE_AFTER);
+    if (m_mode == 2 && m_type == ctype::Keypane2 && !CheckKeypane())
+        return 0;
+
+    unsigned char status[255] = {};
+    if (!CCommunication().QueryStatus(m_address, status, sizeof status)) {
+        message(commstr::NODE_NOT_RESPONDING);
+        return -2;
+    }
+    Trace(commstr::TRACE_QUERY_END);
+    if (status[kStateByte] != kConfiguredOnline && !c.SetDeviceToOnline())
+        return 0;
+    Trace(commstr::TRACE_ONLINE_END);
+
+    if (m_type == ctype::VN36A)
+        c.m_strVersion.clear();
+    Trace(commstr::TRACE_TYPE_BEFORE);
+    if (!c.CheckControllerNodeTypeNumber())
+        return 0;
+    Trace(commstr::TRACE_TYPE_END);
+    if (!c.FetchInUseSelector())
+        return 0;
+    Trace(commstr::TRACE_SELECTOR_END);
+    if (!c.CheckNodeInUse()) {
+        message(commstr::NODE_IN_USE);
+        return -1;
+    }
+    Trace(commstr::TRACE_INUSE_END);
+
+    if (m_mode == 2) {
+        c.WriteDeviceName();
+        Trace(commstr::TRACE_NAME_END);
+    }
+    Trace(commstr::TRACE_MODEL_START);
+    if (m_mode == 2 && !PreCommission())
+        return 0;
+    Trace(commstr::TRACE_MODEL_END);
+
+    if (m_mode == 2) {
+        m_downloadBegun = true;
+        ShowStep(commstr::STEP_DOMAIN_TABLE);
+        if (!c.UpdateDomainTable(m_address))
+            m_resultMark = 1;
+        if (auto result = SetUpFileVariables())
+            return *result;
+        for (int pass = m_fvKind == 2 ? 2 : 1; pass >= 0; --pass)
+            if (auto result = RunPass(pass))
+                return *result;
+        if (!Renew() || !c.WriteProjectTimeSettings(2))
+            return 0;
+    }
+    if (auto result = Tables())
+        return *result;
+    return Finish();
+}
+
+} // namespace
+
+int CController::RunCommissioning(int mode, int fullyCommission, int sequential)
+{
+    m_bInUseSelectorFetched = false;
+    CommissioningRun run(*this, mode, fullyCommission, sequential);
+    const int result = run.Execute();
+    // A download that did not finish leaves a node the project cannot call commissioned.
+    if (result == 0 && run.DownloadBegun())
+        SetConfigState(1);
+    return result;
+}
+
+void CController::ReleaseInUse(int result)
+{
+    // A run that ended before it knew the selector has nothing to release, and a write to an unknown
+    // selector would land in another NV.
+    if (result != -1 && result != -2 && result != -3 && m_bInUseSelectorFetched)
+        SetInUse(0);
+}
+
+int CController::Commission(int fullyCommission, int sequential)
+{
+    g_nCommissionOperation = 2;
+    m_nTransferFlag = 1;
+    const int result = RunCommissioning(2, fullyCommission, sequential);
+    if (GetControllerType() == ctype::VN36C)
+        platform::clock().sleep(kVN36CSettleMs);
+    ReleaseInUse(result);
+    return result;
+}
+
+int CController::UnAssign()
+{
+    g_nCommissionOperation = 1;
+    if (GetControllerType() == ctype::M5100)
+        m_nTransferFlag = 1;
+    const int result = RunCommissioning(1, 0, 0);
+    ReleaseInUse(result);
+    return result;
+}

@@ -1,0 +1,596 @@
+// The commissioning run end to end: a project's controllers onto simulated devices, the faults of a
+// run that stops half-way, un-assigning, and the plug-ins' say in it.
+#include "CommissioningFixture.h"
+
+#include "CAddressTableEntry.h"
+#include "CBinderDLL.h"
+#include "CCorvexGenericDatabase.h"
+#include "CCorvexProjectDatabase.h"
+#include "CDomainTableEntry.h"
+#include "CNVUtility.h"
+#include "CommissioningPrompts.h"
+#include "CommissioningStrings.h"
+#include "ControllerModels.h"
+#include "LonKit.h"
+#include "NetworkManagement.h"
+#include "TestPlugins.h"
+
+#include <QJsonArray>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <csignal>
+#include <functional>
+#include <sstream>
+
+using commissioningtest::CommissioningTest;
+
+namespace {
+
+// An FCU with its parameter file and a VN36A of version 2.4 with its configuration file and schedule
+// memory file, all unconfigured; the HYD's catalogue does not place its time NVs yet.
+const char* const kSite = R"(
+device FCU type=10 neuron=04A5C1000701
+  file 0 8
+device HMR type=5 neuron=04A5C1000702
+  nv 5 nroPgmVer 6 000000000204
+  file 0 24
+  file 1 7935
+  memfile 1 16
+device KP type=35 neuron=04A5C1000703
+device VFD type=66 neuron=04A5C1000704
+device HYD type=11 neuron=04A5C1000705
+  nv 20 nciMinOutTm 2
+  nv 21 nciRcvHrtBt 2
+)";
+
+QString text(const char* latin1)
+{
+    return QString::fromLatin1(latin1);
+}
+
+// Answers the selector download error dialog as told.
+struct ScriptedPrompts : ICommissioningPrompts {
+    int answer = 2;
+    int option = 0;
+    QList<int> optionsAsked; // controller types
+    int SelectorDownloadError(const QString&) override { return answer; }
+    int CommissionOption(int controllerType) override
+    {
+        optionsAsked << controllerType;
+        return option;
+    }
+};
+
+// Runs an action the first time a step text starting with the trigger is shown: a fault that
+// strikes in the middle of a run.
+struct StepTrigger : IProgressObserver {
+    QString trigger;
+    std::function<void()> action;
+    QStringList steps;
+    void StepText(const QString& step) override
+    {
+        steps << step;
+        if (!trigger.isEmpty() && step.startsWith(trigger) && action) {
+            auto run = std::move(action);
+            action = nullptr;
+            run();
+        }
+    }
+};
+
+int StoredState(CCorvexProjectDatabase& db, const CController& c)
+{
+    return db.GetControllerConfigState(c.GetNetworkID(), c.GetSubnetID(), c.GetNodeID());
+}
+
+// The configuration NVs and FVs still marked changed.
+int ChangedItems(CCorvexProjectDatabase& db, const CController& c)
+{
+    QStringList names, images;
+    db.GetChangedConfigNVs(c.GetNetworkID(), c.GetSubnetID(), c.GetNodeID(), names, images);
+    int count = int(names.size());
+    db.GetChangedConfigFVs(c.GetNetworkID(), c.GetSubnetID(), c.GetNodeID(), names, images);
+    return count + int(names.size());
+}
+
+// Every table and configuration image of the project against what the device holds.
+void ExpectDeviceHoldsTheProject(CCorvexProjectDatabase& db, const CController& c, lonsim::Device& device)
+{
+    SCOPED_TRACE(c.GetName().toStdString());
+    const int net = c.GetNetworkID();
+    const std::uint8_t sub = c.GetSubnetID(), node = c.GetNodeID();
+    EXPECT_EQ(device.state, 4) << "configured and on line";
+    CDomainTableEntry domain(net, sub, node);
+    for (std::uint8_t i = 0; i < 2; ++i) {
+        std::array<std::uint8_t, 15> stored{};
+        domain.SetDomainIndex(i);
+        domain.Read(stored.data());
+        EXPECT_EQ(lonproto::Bytes(stored.begin(), stored.end()), device.domains[i].bytes()) << "domain " << int(i);
+    }
+    CAddressTableEntry table(net, sub, node, 15);
+    for (std::uint8_t i = 0; i < 15; ++i) {
+        std::array<std::uint8_t, 5> stored{};
+        table.SelectEntry(i);
+        table.ReadEntry(stored.data());
+        EXPECT_EQ(stored, device.addressTable[i]) << "address entry " << int(i);
+    }
+    QStringList entries, boundIndexes;
+    db.GetSelectorTableData(net, sub, node, entries, boundIndexes);
+    QList<unsigned short> indexes;
+    ASSERT_EQ(m_pDLLGenDbsPtr->GetAllNVIndexesFromGenDbs(std::uint8_t(c.GetControllerType()), indexes), 1);
+    for (unsigned short index : indexes) {
+        const lonproto::NvEntry* nv = device.nvByIndex(index);
+        ASSERT_NE(nv, nullptr) << index;
+        const qsizetype bound = boundIndexes.indexOf(QString::number(index));
+        if (bound >= 0) {
+            std::array<std::uint8_t, 3> entry{};
+            CNVUtility::convert_hex_to_byte(entries[bound].toLatin1().constData(), entry.data(), 3);
+            EXPECT_EQ(nv->config, entry) << "bound NV " << index;
+        } else {
+            EXPECT_EQ(nv->selector(), 0x3FFF - index) << "unbound NV " << index;
+            EXPECT_EQ(nv->config[2] & 0x0F, 15) << "unbound NV " << index;
+        }
+    }
+    QStringList names, images;
+    db.GetConfigNVs(net, sub, node, names, images);
+    EXPECT_FALSE(names.isEmpty());
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const lonproto::NvEntry* nv = device.nvByName(names[i].toStdString());
+        ASSERT_NE(nv, nullptr) << names[i].toStdString();
+        EXPECT_EQ(lonproto::hex(nv->value), images[i].left(2 * nv->size).toUpper().toStdString())
+            << names[i].toStdString();
+    }
+    const lonproto::NvEntry* inUse = device.nvByName("nviInUse");
+    ASSERT_NE(inUse, nullptr);
+    EXPECT_EQ(lonproto::hex(inUse->value), "0000") << "the lock is released";
+
+    EXPECT_EQ(c.GetConfigState(), 2);
+    EXPECT_EQ(StoredState(db, c), 2);
+    EXPECT_EQ(ChangedItems(db, c), 0);
+    QString image;
+    EXPECT_EQ(db.CheckIfAddrDataHasChangedAfterCommissioning(net, sub, node, image), 0);
+    EXPECT_EQ(db.CheckIfNVSelDataHasChangedAfterCommissioning(net, sub, node, image), 0);
+    EXPECT_EQ(db.GetTimeBaseFieldOfTheController(sub, net, node), 0);
+}
+
+class CommissionEngineTest : public CommissioningTest {
+protected:
+    const char* Site() const override { return kSite; }
+    void SetUp() override
+    {
+        CommissioningTest::SetUp();
+        m_plugins = std::make_unique<TestPlugins>(m_dir);
+        SetCommissioningPrompts(&m_prompts);
+        Workspace().AddObserver(static_cast<IProgressObserver*>(&m_steps));
+        m_fcu = AddController("FCU_1", ctype::FCU, "04A5C1000701");
+        m_hmr = AddController("HMR_1", ctype::VN36A, "04A5C1000702");
+        ASSERT_NE(m_fcu, nullptr);
+        ASSERT_NE(m_hmr, nullptr);
+        CBinderDLL binder(short(m_network->GetNetworkID()), CBinderDLL::kAcknowledged, 0, 0);
+        binder.InitContDtls("HMR_1", "FCU_1", "nvoOutsideTemp", "nviSpaceTemp", 0);
+        ASSERT_EQ(binder.AddaboundNV(), 1);
+        testsupport::messages().clear();
+    }
+    void TearDown() override
+    {
+        lonkit::pullNetworkInterface(false);
+        Workspace().RemoveObserver(static_cast<IProgressObserver*>(&m_steps));
+        SetCommissioningPrompts(nullptr);
+        m_plugins.reset();
+        CommissioningTest::TearDown();
+    }
+
+    CCorvexProjectDatabase& Db() { return *Current()->ProjectDatabase(); }
+    QString Messages() const { return testsupport::messages().texts().join('\n'); }
+    int StoredState(const CController& c) { return ::StoredState(Db(), c); }
+    bool HasExtensionRecord(const CController& c, short kind)
+    {
+        QString image;
+        return Db().GetExtensionRecord(c.GetNetworkID(), c.GetSubnetID(), c.GetNodeID(), kind, image, 0, 0) != 0;
+    }
+    int ChangedItems(const CController& c) { return ::ChangedItems(Db(), c); }
+    void ExpectDeviceHoldsTheProject(const CController& c, lonsim::Device& device)
+    {
+        ::ExpectDeviceHoldsTheProject(Db(), c, device);
+    }
+    // Every file variable of the controller at its place in its file or memory file.
+    void ExpectFilesHoldTheProject(const CController& c, lonsim::Device& device)
+    {
+        SCOPED_TRACE(c.GetName().toStdString());
+        QStringList names, images;
+        Db().GetConfigFVs(c.GetNetworkID(), c.GetSubnetID(), c.GetNodeID(), names, images);
+        EXPECT_FALSE(names.isEmpty());
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            QString name = names[i];
+            int file = 0, offset = 0, length = 0;
+            unsigned char fvClass = 0;
+            auto type = std::uint8_t(c.GetControllerType());
+            ASSERT_EQ(m_pDLLGenDbsPtr->GetFVInfoFromGenDbs(type, name, file, offset,
+                                                           length, fvClass, c.m_strVersion),
+                      1);
+            const lonproto::Bytes held = fvClass == 2 ? device.memoryFile(std::uint16_t(file))
+                                                      : device.files[std::uint16_t(file)];
+            ASSERT_GE(held.size(), std::size_t(offset + length)) << name.toStdString();
+            EXPECT_EQ(lonproto::hex(held.data() + offset, std::size_t(length)),
+                      images[i].left(2 * length).toUpper().toStdString())
+                << name.toStdString();
+        }
+    }
+    // The model's catalogue (the test's own copy) without file variables: some list none yet.
+    void WithoutFileVariables(const char* catalogue, int type)
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "catalogue-edit");
+            db.setDatabaseName(m_catalogueDir.file(catalogue));
+            ASSERT_TRUE(db.open());
+            QSqlQuery query(db);
+            ASSERT_TRUE(query.exec(QStringLiteral("UPDATE \"Controller\" SET \"HasFileVariables\" = 0 WHERE \"Type_ID\" = %1")
+                                       .arg(type)));
+        }
+        QSqlDatabase::removeDatabase("catalogue-edit");
+    }
+    // A device whose lock was left held by a run that failed lets it go, as its lock time does.
+    static void LockTimesOut(lonsim::Device& device) { device.nvByName("nviInUse")->value = {0, 0}; }
+
+    std::unique_ptr<TestPlugins> m_plugins;
+    ScriptedPrompts m_prompts;
+    StepTrigger m_steps;
+    CController* m_fcu = nullptr;
+    CController* m_hmr = nullptr;
+};
+
+} // namespace
+
+TEST_F(CommissionEngineTest, AFullCommissionLeavesEachDeviceHoldingWhatTheProjectHolds)
+{
+    // The FCU's lock answers at a selector of its own until the selector table gives it the default
+    // one: the release must follow it there.
+    lonproto::NvEntry* inUse = Device("FCU").nvByName("nviInUse");
+    ASSERT_NE(inUse, nullptr);
+    inUse->config[0] = std::uint8_t((inUse->config[0] & 0xC0) | 0x01);
+    inUse->config[1] = 0x23;
+    ASSERT_EQ(m_fcu->Commission(1, 0), 1) << Messages().toStdString();
+    ASSERT_EQ(m_hmr->Commission(1, 0), 1) << Messages().toStdString();
+    EXPECT_EQ(Messages(), QString());
+
+    ExpectDeviceHoldsTheProject(*m_fcu, Device("FCU"));
+    ExpectDeviceHoldsTheProject(*m_hmr, Device("HMR"));
+    ExpectFilesHoldTheProject(*m_fcu, Device("FCU"));
+    ExpectFilesHoldTheProject(*m_hmr, Device("HMR"));
+    EXPECT_EQ(lonproto::hex(Device("FCU").nvByIndex(21)->value), "0BB8") << "the project's failure-detect time";
+
+    // The FCU's plug-in saw the record and the project's settings in their order.
+    QList<QJsonObject> preCommissions;
+    for (const QJsonObject& call : m_plugins->Calls())
+        if (call["export"] == "PreCommission")
+            preCommissions << call;
+    ASSERT_EQ(preCommissions.size(), 2);
+    EXPECT_EQ(preCommissions[0]["module"], "Fancoil");
+    const QJsonObject record = preCommissions[0]["record"].toObject();
+    EXPECT_EQ(record["Controller_Name"], "FCU_1");
+    EXPECT_EQ(record["Neuron_ID"], "04A5C1000701");
+    EXPECT_EQ(record["TimeBase"], 0);
+    const CProject& project = *Current();
+    EXPECT_EQ(preCommissions[0]["settings"].toArray(),
+              (QJsonArray{project.GetEngineeringUnits(), project.GetRefreshTime(), project.GetFailureDetectTime(),
+                          project.GetLineFrequency()}));
+    EXPECT_EQ(preCommissions[1]["module"], "HMRDLL");
+
+    // The binding works on the wire: the VN36A's output reaches the FCU's input.
+    ASSERT_TRUE(Device("HMR").setOutput("nvoOutsideTemp", {0x07, 0xD0}));
+    EXPECT_EQ(lonproto::hex(Device("FCU").nvByName("nviSpaceTemp")->value), "07D0");
+}
+
+TEST_F(CommissionEngineTest, ARunThatStopsHalfWayIsNeverCommissionedAndTheNextOneCompletesIt)
+{
+    ASSERT_EQ(m_fcu->Commission(1, 0), 1) << Messages().toStdString();
+    lonsim::Device& device = Device("FCU");
+    const auto silent = [&] { device.faults.silentFrom = int(device.log.size()) + 1; };
+    const auto pull = [] { lonkit::pullNetworkInterface(true); };
+    const struct Case {
+        const char* what;
+        const char* step; // the fault strikes when this step text shows; null: before the run
+        std::function<void()> fault;
+        int result;
+        QString message;
+        bool addressRecord, selectorRecord; // written by the run that failed
+    } cases[] = {
+        {"silent before the run", nullptr, silent, -2, text(commstr::NODE_NOT_RESPONDING), false, false},
+        // The tables that follow go through, yet the run stays a failure.
+        {"domain entry refused", "Updating Domain Table",
+         [&] { device.faults.refusals = {{lonproto::code::kUpdateDomain, 1, std::uint16_t(1)}}; }, 0, QString(), true,
+         true},
+        {"silent in the NV pass", "Sending NV nciSetpoints", silent, 0, text(commstr::FETCH_SELECTOR_FAILED), false,
+         false},
+        {"file write refused", "Sending FV FCU_Parameters",
+         [&] { device.faults.refusals = {{lonsim::kNvUpdateCode, 1, std::uint16_t(17)}}; }, 0,
+         text(commstr::UNABLE_TO_WRITE) + "FCU_Parameters", false, false},
+        {"interface pulled at the address table", "Updating Address Table", pull, 0,
+         text(commstr::ADDRESS_TABLE_FAILED), false, false},
+        {"bound selector refused", "Updating Selector Table",
+         [&] { device.faults.refusals = {{lonproto::code::kUpdateNvConfig, 2, std::uint16_t(7)}}; }, 0,
+         text(commstr::BIND_SELECTORS_FAILED), true, false},
+        {"silent at the online step", "Set State config online", silent, 0, text(commstr::ONLINE_MODE_FAILED), true,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::messages().clear();
+        for (short kind : {1, 2})
+            Db().DeleteExtensionRecord(m_fcu->GetNetworkID(), m_fcu->GetSubnetID(), m_fcu->GetNodeID(), kind);
+        m_steps.trigger = c.step ? text(c.step) : QString();
+        m_steps.action = c.step ? c.fault : nullptr;
+        if (!c.step)
+            c.fault();
+
+        EXPECT_EQ(m_fcu->Commission(1, 0), c.result);
+        if (c.message.isEmpty())
+            EXPECT_EQ(testsupport::messages().count(), 0) << Messages().toStdString();
+        else
+            EXPECT_TRUE(testsupport::messages().texts().contains(c.message)) << Messages().toStdString();
+        EXPECT_EQ(m_fcu->GetConfigState(), c.result == -2 ? 2 : 1);
+        EXPECT_EQ(StoredState(*m_fcu), c.result == -2 ? 2 : 1);
+        if (c.result == 0) {
+            EXPECT_GT(ChangedItems(*m_fcu), 0) << "the changed marks stay";
+        }
+        EXPECT_EQ(HasExtensionRecord(*m_fcu, 1), c.addressRecord);
+        EXPECT_EQ(HasExtensionRecord(*m_fcu, 2), c.selectorRecord);
+
+        // The fault cleared, the next run completes what the failed one left.
+        m_steps.action = nullptr;
+        device.faults = lonsim::Faults{};
+        lonkit::pullNetworkInterface(false);
+        LockTimesOut(device);
+        testsupport::messages().clear();
+        ASSERT_EQ(m_fcu->Commission(1, 0), 1) << Messages().toStdString();
+        ExpectDeviceHoldsTheProject(*m_fcu, device);
+    }
+}
+
+TEST_F(CommissionEngineTest, NoInterfaceAndAHeldNodeEndTheRunBeforeAnythingIsWritten)
+{
+    lonsim::Device& device = Device("FCU");
+    const int stateBefore = StoredState(*m_fcu);
+    lonkit::pullNetworkInterface(true);
+    device.log.clear();
+    EXPECT_EQ(m_fcu->Commission(1, 0), -3);
+    EXPECT_EQ(testsupport::messages().texts(), QStringList{text(commstr::INTERFACE_NOT_AVAILABLE)});
+    EXPECT_TRUE(device.log.empty());
+    lonkit::pullNetworkInterface(false);
+
+    // Another tool's token stays: the lock is not released afterwards.
+    testsupport::messages().clear();
+    device.nvByName("nviInUse")->value = {0x12, 0x34};
+    EXPECT_EQ(m_fcu->Commission(1, 0), -1);
+    EXPECT_EQ(testsupport::messages().texts(), QStringList{text(commstr::NODE_IN_USE)});
+    EXPECT_EQ(Value16(device, "nviInUse"), 0x1234);
+    EXPECT_EQ(StoredState(*m_fcu), stateBefore);
+}
+
+TEST_F(CommissionEngineTest, UnAssignCyclesTheNodeWithoutTablesAndForgetsItsNeuronId)
+{
+    ASSERT_EQ(m_fcu->Commission(1, 0), 1) << Messages().toStdString();
+    // Without the image of the last commissioning the selector image counts as changed.
+    CController* fcu = m_fcu;
+    Db().DeleteExtensionRecord(fcu->GetNetworkID(), fcu->GetSubnetID(), fcu->GetNodeID(), 2);
+    QString image;
+    ASSERT_EQ(Db().CheckIfNVSelDataHasChangedAfterCommissioning(fcu->GetNetworkID(), fcu->GetSubnetID(),
+                                                                fcu->GetNodeID(), image),
+              1);
+    lonsim::Device& device = Device("FCU");
+    device.log.clear();
+    testsupport::messages().clear();
+
+    ASSERT_EQ(fcu->UnAssign(), 1) << Messages().toStdString();
+    std::vector<std::pair<int, int>> modes;
+    for (const auto& entry : device.log) {
+        const int code = entry.apdu[0];
+        EXPECT_NE(code, lonproto::code::kUpdateAddress);
+        EXPECT_NE(code, lonproto::code::kUpdateNvConfig);
+        EXPECT_NE(code, lonproto::code::kUpdateDomain);
+        if (code == lonproto::code::kSetNodeMode && entry.apdu.size() >= 2)
+            modes.emplace_back(entry.apdu[1], entry.apdu.size() >= 3 ? entry.apdu[2] : -1);
+    }
+    const std::vector<std::pair<int, int>> expected = {{0, -1}, {3, 2}, {3, 4}, {1, -1}};
+    EXPECT_EQ(modes, expected) << "off line, unconfigured, configured, on line";
+    EXPECT_EQ(device.state, 4);
+
+    EXPECT_EQ(fcu->GetNeuronID(), "000000000000");
+    EXPECT_EQ(fcu->GetConfigState(), 0);
+    EXPECT_EQ(StoredState(*fcu), 0);
+    QStringList all, images, changed;
+    Db().GetConfigNVs(fcu->GetNetworkID(), fcu->GetSubnetID(), fcu->GetNodeID(), all, images);
+    Db().GetChangedConfigNVs(fcu->GetNetworkID(), fcu->GetSubnetID(), fcu->GetNodeID(), changed, images);
+    EXPECT_EQ(changed.size(), all.size());
+}
+
+TEST_F(CommissionEngineTest, PlugInsVetoOrArePassedOverAsTheirModelSays)
+{
+    WithoutFileVariables("KP2Generic.mdb", ctype::Keypane2);
+    WithoutFileVariables("HydGeneric.mdb", ctype::HYD);
+    CController* keypane = AddController("KP_1", ctype::Keypane2, "04A5C1000703");
+    CController* vfd = AddController("VFD_1", ctype::VFD, "04A5C1000704");
+    CController* hyd = AddController("HYD_1", ctype::HYD, "04A5C1000705");
+    ASSERT_TRUE(keypane && vfd && hyd) << Messages().toStdString();
+    const QString exportMissing = QStringLiteral("Requested service is not supported from the controller DLL.");
+    const struct Case {
+        const char* what;
+        CController* controller;
+        const char* device;
+        QJsonObject answers;
+        int result;
+        QStringList messages;
+        bool anyRequest;
+    } cases[] = {
+        // The display's plug-in refuses before the node is asked anything.
+        {"Keypane refused", keypane, "KP", {{"CheckForCompatibleDeviceTypes", 0}}, 0, {}, false},
+        {"Keypane accepted", keypane, "KP", {}, 1, {}, true},
+        // The FCU's plug-in refuses with its own message: the engine adds none.
+        {"FCU refused", m_fcu, "FCU", {{"PreCommission", 0}}, 0, {}, true},
+        // A drive plug-in without the export ends the run; a HYD plug-in without it does not.
+        {"VFD without the export", vfd, "VFD", {}, 0, {exportMissing}, true},
+        {"HYD without the export", hyd, "HYD", {}, 1, {exportMissing}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::messages().clear();
+        m_plugins->Script({{"answers", c.answers}});
+        lonsim::Device& device = Device(c.device);
+        device.log.clear();
+        EXPECT_EQ(c.controller->Commission(0, 0), c.result);
+        EXPECT_EQ(testsupport::messages().texts(), c.messages);
+        EXPECT_EQ(!device.log.empty(), c.anyRequest);
+        bool domainWritten = false;
+        for (const auto& entry : device.log)
+            domainWritten |= entry.apdu[0] == lonproto::code::kUpdateDomain;
+        EXPECT_EQ(domainWritten, c.result == 1) << "nothing downloaded after a veto";
+    }
+}
+
+TEST_F(CommissionEngineTest, AVN36AWithoutFullyCommissionAsksQuickOrFullOnceAndQuickWritesOnlyBoundSelectors)
+{
+    ASSERT_EQ(m_hmr->Commission(1, 0), 1) << Messages().toStdString();
+    lonsim::Device& device = Device("HMR");
+    const struct {
+        int option;
+        int selectorWrites; // 0: every NV's entry
+    } cases[] = {{0, 1}, {1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        // Without the image of the last commissioning the tables count as changed.
+        Db().DeleteExtensionRecord(m_hmr->GetNetworkID(), m_hmr->GetSubnetID(), m_hmr->GetNodeID(), 2);
+        m_prompts.optionsAsked.clear();
+        m_prompts.option = c.option;
+        device.log.clear();
+        ASSERT_EQ(m_hmr->Commission(0, 0), 1) << Messages().toStdString();
+        EXPECT_EQ(m_prompts.optionsAsked, QList<int>{ctype::VN36A});
+        int writes = 0;
+        for (const auto& entry : device.log)
+            writes += entry.apdu[0] == lonproto::code::kUpdateNvConfig;
+        QList<unsigned short> indexes;
+        ASSERT_EQ(m_pDLLGenDbsPtr->GetAllNVIndexesFromGenDbs(ctype::VN36A, indexes), 1);
+        EXPECT_EQ(writes, c.selectorWrites ? c.selectorWrites : int(indexes.size()) + 1);
+        ExpectDeviceHoldsTheProject(*m_hmr, device);
+    }
+}
+
+TEST_F(CommissionEngineTest, AVN36AOfVersionTwoPointTenOrLaterGetsItsFilesWholeWhenSequential)
+{
+    // Versions compare as numbers: 2.10 is above 2.4, 2.3 below it.
+    for (const auto& [version, whole] : {std::pair{"000000000203", false}, std::pair{"00000000020A", true}, std::pair{"000000000204", true}}) {
+        SCOPED_TRACE(version);
+        lonsim::Device& device = Device("HMR");
+        lonproto::NvEntry* programVersion = device.nvByIndex(5);
+        ASSERT_NE(programVersion, nullptr);
+        programVersion->value = *lonproto::parseHex(version);
+        m_steps.steps.clear();
+        m_hmr->Commission(1, 1);
+        LockTimesOut(device);
+        EXPECT_EQ(m_steps.steps.contains(text(commstr::STEP_WRITE_FILE_INDEX_1)), whole);
+        EXPECT_EQ(m_steps.steps.contains(text(commstr::STEP_SENDING_FV) + "HMR_General"), !whole);
+    }
+}
+
+namespace {
+
+// The device of a lonsim state dump, as far as the dump tells it.
+std::unique_ptr<lonsim::Device> DeviceFromDump(const std::string& dump, const std::string& name)
+{
+    auto device = std::make_unique<lonsim::Device>();
+    std::istringstream lines(dump);
+    std::string line;
+    bool inDevice = false;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        std::string word;
+        words >> word;
+        if (word == "device") {
+            std::string deviceName;
+            words >> deviceName;
+            inDevice = deviceName == name;
+            if (const auto at = line.find(" state="); inDevice && at != std::string::npos)
+                device->state = std::uint8_t(std::stoi(line.substr(at + 7)));
+            continue;
+        }
+        if (!inDevice)
+            continue;
+        int index = 0;
+        std::string rest;
+        if (word == "domain") {
+            words >> index >> rest;
+            device->domains[std::size_t(index)] = lonproto::DomainEntry::fromBytes(lonproto::parseHex(rest)->data());
+        } else if (word == "address") {
+            words >> index >> rest;
+            const lonproto::Bytes bytes = *lonproto::parseHex(rest);
+            std::copy(bytes.begin(), bytes.end(), device->addressTable[std::size_t(index)].begin());
+        } else if (word == "nv") {
+            std::string nvName, config, value;
+            words >> index >> nvName >> config >> value;
+            const lonproto::Bytes bytes = *lonproto::parseHex(value.substr(6));
+            lonproto::NvEntry& nv = device->addNv(std::uint16_t(index), nvName, std::uint8_t(bytes.size()), bytes);
+            const lonproto::Bytes entry = *lonproto::parseHex(config.substr(7));
+            std::copy(entry.begin(), entry.end(), nv.config.begin());
+        }
+    }
+    return device;
+}
+
+} // namespace
+
+// The same commission over the kit's UDP link against the lonsim program: the device's state, as
+// lonsim dumps it, is what the project holds.
+TEST_F(ModelTest, ACommissionOverUdpLeavesTheLonsimDeviceHoldingTheProject)
+{
+    platform::setInstallDirectory(testsupport::binDirectory());
+    comm::resetZazaDariBinding();
+    comm::connectionState() = comm::ConnectionState();
+    lonkit::resetKit();
+    modeltest::UsePcLonCard();
+    const std::uint16_t port = testsupport::unusedUdpPort();
+    platform::writeSetting(lonkit::kLinkSettingsKey, "LON 1", QStringLiteral("127.0.0.1:%1").arg(port),
+                           platform::Hive::LocalMachine);
+    QFile site(m_dir.file("site.txt"));
+    ASSERT_TRUE(site.open(QIODevice::WriteOnly));
+    site.write("device FCU type=10 neuron=04A5C1000801\n  file 0 8\n");
+    site.close();
+    QProcess lonsim;
+    lonsim.start(testsupport::binDirectory() + "/lonsim",
+                 {"--site", site.fileName(), "--port", QString::number(port)});
+    ASSERT_TRUE(lonsim.waitForStarted(10000));
+    ASSERT_TRUE(lonsim.waitForReadyRead(10000));
+    ASSERT_TRUE(lonsim.readAll().contains("listening"));
+
+    std::unique_ptr<CommServices> lon = CreateLonCommServices();
+    Workspace().SetCommunication(lon.get());
+    ASSERT_NE(Create("Plant"), nullptr);
+    CNetwork* network = AddCurrentNetwork("North", 0x123456, 3);
+    CSubnet* subnet = modeltest::AddSubnet(*network, 1, "FLOOR 1");
+    auto* fcu = new CController;
+    fcu->SetName("FCU_1");
+    fcu->SetControllerType(ctype::FCU);
+    fcu->SetNeuronID("04A5C1000801");
+    ASSERT_EQ(subnet->AddController(fcu, 1, 0), 1);
+    ASSERT_EQ(network->Connect(), 1) << testsupport::messages().texts().join('\n').toStdString();
+    {
+        TestPlugins plugins(m_dir);
+        EXPECT_EQ(fcu->Commission(1, 0), 1) << testsupport::messages().texts().join('\n').toStdString();
+    }
+
+    ::kill(pid_t(lonsim.processId()), SIGUSR1);
+    QByteArray dump;
+    while (!dump.contains("requests=") && lonsim.waitForReadyRead(10000))
+        dump += lonsim.readAll();
+    const auto device = DeviceFromDump(dump.toStdString(), "FCU");
+    ExpectDeviceHoldsTheProject(*Current()->ProjectDatabase(), *fcu, *device);
+
+    network->Disconnect();
+    lonsim.terminate();
+    lonsim.waitForFinished(10000);
+    Workspace().SetCommunication(&m_comm);
+    Current()->Close();
+    platform::removeSetting(lonkit::kLinkSettingsKey, "LON 1", platform::Hive::LocalMachine);
+    lonkit::resetKit();
+    comm::connectionState() = comm::ConnectionState();
+    comm::resetZazaDariBinding();
+}

@@ -1,0 +1,44 @@
+// The commissioning and upload exports of the test plug-ins: each call is logged with its arguments
+// and answered from the script's "answers" object by export name (1 when it names none).
+#include "PluginExports.h"
+#include "PluginLog.h"
+#include "ProjectRecords.h"
+
+#include <QJsonArray>
+
+namespace {
+
+int answer(const char* exportName)
+{
+    const QJsonObject answers = testplugin::script()["answers"].toObject();
+    return answers.contains(exportName) ? answers[exportName].toInt() : 1;
+}
+
+} // namespace
+
+LUMETRA_EXPORT int PreCommission(ControllerData controller, int engineeringUnits, int refreshTime,
+                                 int failureDetectTime, int lineFrequency)
+{
+    testplugin::record({{"export", "PreCommission"},
+                        {"record", testplugin::fields(controller)},
+                        {"settings", QJsonArray{engineeringUnits, refreshTime, failureDetectTime, lineFrequency}}});
+    return answer("PreCommission");
+}
+
+LUMETRA_EXPORT int CheckForCompatibleDeviceTypes(ControllerData controller)
+{
+    testplugin::record({{"export", "CheckForCompatibleDeviceTypes"}, {"record", testplugin::fields(controller)}});
+    return answer("CheckForCompatibleDeviceTypes");
+}
+
+LUMETRA_EXPORT int PostUpload(ControllerData controller, int engineeringUnits, int refreshTime,
+                              int failureDetectTime, int lineFrequency, QString fileVariableName,
+                              QString uploadedHexImage)
+{
+    testplugin::record({{"export", "PostUpload"},
+                        {"record", testplugin::fields(controller)},
+                        {"settings", QJsonArray{engineeringUnits, refreshTime, failureDetectTime, lineFrequency}},
+                        {"fileVariable", fileVariableName},
+                        {"image", uploadedHexImage}});
+    return answer("PostUpload");
+}
