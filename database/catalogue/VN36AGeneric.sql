@@ -19,7 +19,7 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
   (5, 'nciRcvHrtBt', 3, 2, 0, 107, 0, 0, 0, 0, '0BB8', 'Receive Heartbeat', 0),
   (5, 'nciMinOutTm', 4, 2, 0, 107, 0, 0, 0, 0, '0226', 'Minimum Send Time', 0),
   (5, 'nroFileDirectory', 6, 8, 1, 0, 0, 0, 0, 0, '0000000000000000', 'File Directory', 0),
-  (5, 'nciDeviceName', 20, 18, 0, 36, 0, 1, 0, 0, '000000000000000000000000000000000000', 'Device Name', 0),
+  (5, 'nciDeviceName', 19, 18, 0, 36, 0, 1, 0, 0, '000000000000000000000000000000000000', 'Device Name', 0),
   (5, 'nroPgmVer', 5, 6, 1, 0, 0, 0, 0, 0, '000000000204', 'Program Version', 0),
   (5, 'nciApplVer', 18, 6, 0, 0, 0, 1, 0, 0, '000000000000', 'Application Version', 0);
 
