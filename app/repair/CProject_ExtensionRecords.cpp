@@ -139,6 +139,23 @@ int StoreList(CCorvexProjectDatabase& db, int networkId, unsigned char subnetId,
     return db.AddExtensionRecord(networkId, subnetId, controllerId, type, items, QStringLiteral(":"), 0, 0);
 }
 
+// The fresh entries merged one by one into the stored list: with none stored they are stored as they
+// are, a stored list of another length is left as it is (0).
+template <typename MergeEntry>
+int MergeIntoStored(CCorvexProjectDatabase& db, int networkId, unsigned char subnetId, unsigned char controllerId,
+                    short type, const QStringList& entries, MergeEntry mergeEntry)
+{
+    const QStringList stored = StoredList(db, networkId, subnetId, controllerId, type);
+    if (stored.isEmpty())
+        return StoreList(db, networkId, subnetId, controllerId, type, entries);
+    if (stored.size() != entries.size())
+        return 0;
+    QStringList merged;
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        merged << mergeEntry(stored[i], entries[i]);
+    return StoreList(db, networkId, subnetId, controllerId, type, merged);
+}
+
 } // namespace
 
 int CProject::StoreNameList(const ControllerData& controller, short type, const QStringList& entries, int mode)
@@ -160,25 +177,14 @@ int CProject::MergeExtensionRecordList(int networkId, unsigned char subnetId, un
 {
     if (!m_pProjectDatabase)
         return 0;
-    CCorvexProjectDatabase& db = *m_pProjectDatabase;
-    const QStringList stored = StoredList(db, networkId, subnetId, controllerId, type);
-    if (stored.isEmpty())
-        return StoreList(db, networkId, subnetId, controllerId, type, entries);
-    if (stored.size() != entries.size())
-        return 0;
-    QStringList merged;
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        const QString& old = stored[i];
-        const QString& fresh = entries[i];
-        if (LastField(old) != LastField(fresh)) {
-            merged << fresh;
-            continue;
-        }
-        const qsizetype oldName = old.indexOf(QLatin1Char('~'));
-        merged << QStringLiteral("%1~%2").arg(fresh.section(QLatin1Char('~'), 0, 0),
-                                             oldName < 0 ? QString() : old.mid(oldName + 1));
-    }
-    return StoreList(db, networkId, subnetId, controllerId, type, merged);
+    return MergeIntoStored(*m_pProjectDatabase, networkId, subnetId, controllerId, type, entries,
+                           [](const QString& old, const QString& fresh) {
+                               if (LastField(old) != LastField(fresh))
+                                   return fresh;
+                               const qsizetype oldName = old.indexOf(QLatin1Char('~'));
+                               return QStringLiteral("%1~%2").arg(fresh.section(QLatin1Char('~'), 0, 0),
+                                                                  oldName < 0 ? QString() : old.mid(oldName + 1));
+                           });
 }
 
 int CProject::RebuildVN36AExtensionRecords(const ControllerData& controller, int mode)
@@ -302,24 +308,15 @@ int CProject::RebuildVN36CDigitalInputRecords(const ControllerData& controller)
         const QString field = Numbered(QStringLiteral("Digital_Input_"), n);
         entries << CodeEntry(TextOr(names, field, field), UnitOf(names, Numbered(QStringLiteral("EUI_"), n + 8)));
     }
-    const int networkId = controller.Network_ID;
-    const QStringList stored = StoredList(db, networkId, controller.Subnet_ID, controller.Controller_ID, kVN36CDigitalInputs);
-    if (stored.isEmpty())
-        return StoreList(db, networkId, controller.Subnet_ID, controller.Controller_ID, kVN36CDigitalInputs, entries);
-    if (stored.size() != entries.size())
-        return 0;
-    QStringList merged;
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        const QString storedCode = LastField(stored[i]);
-        const QString& fresh = entries[i];
-        // Codes 95 and 48 are no choice of the user's: the device's entry stands.
-        if (storedCode == QLatin1String("95") || storedCode == QLatin1String("48")) {
-            merged << fresh;
-            continue;
-        }
-        const QString freshCode = LastField(fresh);
-        merged << QStringLiteral("%1~%2").arg(fresh.left(fresh.lastIndexOf(QLatin1Char('~'))),
-                                             freshCode == QLatin1String("95") ? storedCode : freshCode);
-    }
-    return StoreList(db, networkId, controller.Subnet_ID, controller.Controller_ID, kVN36CDigitalInputs, merged);
+    return MergeIntoStored(db, controller.Network_ID, controller.Subnet_ID, controller.Controller_ID,
+                           kVN36CDigitalInputs, entries, [](const QString& old, const QString& fresh) {
+                               const QString storedCode = LastField(old);
+                               // Codes 95 and 48 are no choice of the user's: the device's entry stands.
+                               if (storedCode == QLatin1String("95") || storedCode == QLatin1String("48"))
+                                   return fresh;
+                               const QString freshCode = LastField(fresh);
+                               return QStringLiteral("%1~%2").arg(fresh.left(fresh.lastIndexOf(QLatin1Char('~'))),
+                                                                  freshCode == QLatin1String("95") ? storedCode
+                                                                                                   : freshCode);
+                           });
 }
