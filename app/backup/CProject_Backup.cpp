@@ -180,18 +180,18 @@ int CProject::BackupVolumeSet(QFile& database, const QString& dataFilePath, cons
         QFile::remove(headerPath);
         const qint64 capacity = GetDriveInfo(dataFilePath).freeBytes / FreeSpaceRounding * FreeSpaceRounding;
         const qint64 remaining = size - copied;
+        const auto headerOf = [&](bool holdsEnd) {
+            return k == 1 ? FirstVolumeHeader(m_strName, size, planned, holdsEnd) : LaterVolumeHeader(k, holdsEnd);
+        };
         // The longer of the two header forms decides what fits beside it.
-        const QByteArray longest = k == 1 ? FirstVolumeHeader(m_strName, size, planned, true) : LaterVolumeHeader(k, true);
-        const qint64 limit = VolumeDataLimit(capacity, longest.size());
+        const qint64 limit = VolumeDataLimit(capacity, headerOf(true).size());
         if (limit <= 0) {
             platform::MessageBox(LoadString(IDS_BACKUP_NO_SPACE));
             return 0;
         }
         const bool holdsEnd = remaining <= limit;
         QFile volume(dataFilePath);
-        const QByteArray header =
-            k == 1 ? FirstVolumeHeader(m_strName, size, planned, holdsEnd) : LaterVolumeHeader(k, holdsEnd);
-        if (!volume.open(QIODevice::WriteOnly | QIODevice::Truncate) || !writeHeader(headerPath, header)) {
+        if (!volume.open(QIODevice::WriteOnly | QIODevice::Truncate) || !writeHeader(headerPath, headerOf(holdsEnd))) {
             platform::MessageBox(LoadString(IDS_FILE_OPEN_FAILED));
             return 0;
         }
