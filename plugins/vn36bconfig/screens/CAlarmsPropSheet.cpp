@@ -14,6 +14,7 @@
 #include "Help.h"
 #include "MessageBox.h"
 #include "NamedControl.h"
+#include "NamedTreeItems.h"
 #include "PointSelection.h"
 #include "ScheduleRules.h"
 #include "VN36BBitmaps.h"
@@ -439,20 +440,8 @@ void CAlarmConfig::FillAlarmTree()
 
 void CAlarmConfig::UpdateTreeItem(const QString& oldName, const QString& newName)
 {
-    if (!oldName.isEmpty()) {
-        for (int i = 0; i < m_tree->topLevelItemCount(); ++i)
-            if (m_tree->topLevelItem(i)->text(0) == oldName) {
-                m_tree->DeleteItem(m_tree->topLevelItem(i));
-                break;
-            }
-        if (m_tree->topLevelItemCount() > 0)
-            m_tree->SelectItem(m_tree->topLevelItem(0));
-    }
-    if (!newName.isEmpty()) {
-        QTreeWidgetItem* item = m_tree->InsertItem(newName, 0, 0, nullptr, pluginkit::CTreeCtrl::InsertAt::Sorted);
-        m_tree->SelectItem(item);
+    if (QTreeWidgetItem* item = ReplaceNamedItem(m_tree, oldName, newName, 0))
         OnSelChangedTree(item);
-    }
 }
 
 void CAlarmConfig::ShowFirstAlarm()

@@ -13,6 +13,7 @@
 #include "Help.h"
 #include "MessageBox.h"
 #include "NamedControl.h"
+#include "NamedTreeItems.h"
 #include "OleDate.h"
 #include "PointSelection.h"
 #include "ScheduleRules.h"
@@ -576,18 +577,7 @@ bool CTrendsDlg::UpdateTrendInDatabase()
 
 void CTrendsDlg::UpdateTrendTree(const QString& oldName, const QString& newName)
 {
-    if (!oldName.isEmpty()) {
-        for (int i = 0; i < m_tree->topLevelItemCount(); ++i)
-            if (m_tree->topLevelItem(i)->text(0) == oldName) {
-                m_tree->DeleteItem(m_tree->topLevelItem(i));
-                break;
-            }
-        if (m_tree->topLevelItemCount() > 0)
-            m_tree->SelectItem(m_tree->topLevelItem(0));
-    }
-    if (!newName.isEmpty())
-        m_tree->SelectItem(
-            m_tree->InsertItem(newName, kTrendImage, kTrendImage, nullptr, pluginkit::CTreeCtrl::InsertAt::Sorted));
+    ReplaceNamedItem(m_tree, oldName, newName, kTrendImage);
 }
 
 void CTrendsDlg::OnCreate()
