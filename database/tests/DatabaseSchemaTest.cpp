@@ -4,9 +4,9 @@
 #include "DatabaseSchema.h"
 #include "OlderProjects.h"
 #include "ProjectFixture.h"
+#include "QueryRows.h"
 
 #include <QDir>
-#include <QSqlRecord>
 
 namespace {
 
@@ -26,18 +26,7 @@ protected:
         file.CloseConnection();
         return other;
     }
-    QStringList Rows(const QString& sql)
-    {
-        QStringList rows;
-        QSqlQuery q = db.Query(sql);
-        while (q.next()) {
-            QStringList values;
-            for (int i = 0; i < q.record().count(); ++i)
-                values << q.value(i).toString();
-            rows << values.join('|');
-        }
-        return rows;
-    }
+    QStringList Rows(const QString& sql) { return testsupport::queryRows(db, sql); }
 };
 
 TEST_F(DatabaseSchema, AnUnknownDoubleQuotedNameIsAnError)
@@ -112,16 +101,8 @@ TEST_F(DatabaseSchema, AMissingTableIsMadeAsTheOtherFileDefinesItWithItsRows)
         const QString definitions = "SELECT \"type\", \"name\", \"sql\" FROM \"sqlite_master\" WHERE \"tbl_name\" = '"
                                     + QString(table) + "' ORDER BY \"name\"";
         const QString rows = "SELECT * FROM \"" + QString(table) + "\" ORDER BY rowid";
-        QStringList expectedDefinitions, expectedRows;
-        for (auto [sql, out] : {std::pair{definitions, &expectedDefinitions}, std::pair{rows, &expectedRows}}) {
-            QSqlQuery q = source.Query(sql);
-            while (q.next()) {
-                QStringList values;
-                for (int i = 0; i < q.record().count(); ++i)
-                    values << q.value(i).toString();
-                *out << values.join('|');
-            }
-        }
+        const QStringList expectedDefinitions = testsupport::queryRows(source, definitions);
+        const QStringList expectedRows = testsupport::queryRows(source, rows);
         EXPECT_EQ(Rows(definitions), expectedDefinitions);
         EXPECT_FALSE(expectedRows.isEmpty());
         EXPECT_EQ(Rows(rows), expectedRows);

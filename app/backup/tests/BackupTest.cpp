@@ -6,9 +6,9 @@
 #include "CLogFile.h"
 #include "DatabaseUtility.h"
 #include "DriveInfo.h"
+#include "QueryRows.h"
 #include "strings.h"
 
-#include <QSqlRecord>
 
 using namespace backupset;
 using backuptest::readAll;
@@ -143,13 +143,9 @@ protected:
     {
         QStringList rows;
         for (const char* table : {"Networks", "Subnets", "Controllers", "Controller_Binding", "Bound_NV", "Config_NV", "Controller_File_Variable_Data"}) {
-            QSqlQuery query = Db()->Query(QStringLiteral("SELECT * FROM \"%1\" ORDER BY 1, 2, 3").arg(table));
-            while (query.next()) {
-                QStringList values;
-                for (int i = 0; i < query.record().count(); ++i)
-                    values << query.value(i).toString();
-                rows << QString::fromLatin1(table) + ": " + values.join('|');
-            }
+            for (const QString& row :
+                 testsupport::queryRows(*Db(), QStringLiteral("SELECT * FROM \"%1\" ORDER BY 1, 2, 3").arg(table)))
+                rows << QString::fromLatin1(table) + ": " + row;
         }
         return rows;
     }

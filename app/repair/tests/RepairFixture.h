@@ -6,9 +6,9 @@
 #include "ControllerModels.h"
 #include "ModelTestSupport.h"
 #include "OlderProjects.h"
+#include "QueryRows.h"
 
 #include <QFileInfo>
-#include <QSqlRecord>
 #include <QStringList>
 #include <vector>
 
@@ -224,15 +224,7 @@ protected:
     // The rows of a query, each as its values joined by "|".
     static QStringList Rows(CCorvexDatabase& db, const QString& sql, const QVariantList& binds = {})
     {
-        QStringList rows;
-        QSqlQuery q = db.Query(sql, binds);
-        while (q.next()) {
-            QStringList values;
-            for (int i = 0; i < q.record().count(); ++i)
-                values << q.value(i).toString();
-            rows << values.join(QLatin1Char('|'));
-        }
-        return rows;
+        return testsupport::queryRows(db, sql, binds);
     }
     QStringList Rows(const QString& sql, const QVariantList& binds = {}) { return Rows(Db(), sql, binds); }
     // Every row of a table in order of addition.
