@@ -142,6 +142,14 @@ QRect CControllerPalette::DropRect(const CTestView& view, int row)
     return QRect(QPoint(left, std::min(top, bottom)), QPoint(right, std::max(top, bottom)));
 }
 
+int CControllerPalette::DropRow(const QPoint& point) const
+{
+    for (int row : {1, 2})
+        if (DropRect(*m_pView, row).contains(point))
+            return row;
+    return 0;
+}
+
 void CControllerPalette::OnMouseMove(const QPoint& globalPos)
 {
     if (!m_bArmed)
@@ -151,7 +159,7 @@ void CControllerPalette::OnMouseMove(const QPoint& globalPos)
     QPoint point;
     if (!PagePoint(globalPos, page, point))
         return;
-    m_bOverRow = DropRect(*m_pView, 1).contains(point) || DropRect(*m_pView, 2).contains(point);
+    m_bOverRow = DropRow(point) != 0;
     m_pView->m_nDragX = point.x();
     m_pView->m_nDragY = point.y();
     SetCursor(m_bOverRow ? OverRowCursor : ElsewhereCursor);
@@ -166,12 +174,9 @@ void CControllerPalette::OnLButtonUp(const QPoint& globalPos)
     CNetworkPage* page = nullptr;
     QPoint point;
     int subnetId = -1;
-    if (PagePoint(globalPos, page, point)) {
-        if (DropRect(*m_pView, 1).contains(point))
-            subnetId = page->RowSubnetID(1);
-        else if (DropRect(*m_pView, 2).contains(point))
-            subnetId = page->RowSubnetID(2);
-    }
+    if (PagePoint(globalPos, page, point))
+        if (const int row = DropRow(point))
+            subnetId = page->RowSubnetID(row);
     HideDragImage();
     m_pView->m_nDragX = 0;
     m_pView->m_nDragY = 0;

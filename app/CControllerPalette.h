@@ -54,6 +54,8 @@ protected:
 private:
     // The point on the view's active page; false outside its tab window's client area.
     bool PagePoint(const QPoint& globalPos, CNetworkPage*& page, QPoint& point) const;
+    // The row whose drop rectangle holds the page point; 0 for none.
+    int DropRow(const QPoint& point) const;
     void SetCursor(int cursor);
     void ShowDragImage(CNetworkPage* page, const QPoint& point);
     void HideDragImage();
