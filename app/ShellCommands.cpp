@@ -117,13 +117,18 @@ int CommandContext::ControllersOfType(int type) const
 
 CController* CommandContext::ViewController() const
 {
-    const CTestView* view = frame.NetworkView();
-    return view ? view->CurrentController() : nullptr;
+    if (!m_viewController) {
+        const CTestView* view = frame.NetworkView();
+        m_viewController = view ? view->CurrentController() : nullptr;
+    }
+    return *m_viewController;
 }
 
 CController* CommandContext::TreeController() const
 {
-    return selection ? CMainFrame::FindInOpenNetwork(Text(selection)).second : nullptr;
+    if (!m_treeController)
+        m_treeController = selection ? CMainFrame::FindInOpenNetwork(Text(selection)).second : nullptr;
+    return *m_treeController;
 }
 
 int CommandContext::ViewControllerType() const

@@ -64,7 +64,7 @@ struct CommandContext {
     int ControllersOfType(int type) const;
 
     // The network view's current controller and the controller the tree's selection names, each
-    // looked up again by its name in the open network; null when there is none.
+    // looked up again by its name in the open network, once a context; null when there is none.
     CController* ViewController() const;
     CController* TreeController() const;
     // The type of that controller; -1 without one.
@@ -87,4 +87,6 @@ private:
     mutable std::optional<bool> m_catalogueHasProjects;
     mutable std::optional<bool> m_catalogueHasNetworks;
     mutable std::map<int, int> m_controllersOfType;
+    mutable std::optional<CController*> m_viewController;
+    mutable std::optional<CController*> m_treeController;
 };
