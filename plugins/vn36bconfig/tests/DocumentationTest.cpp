@@ -115,12 +115,7 @@ TEST_F(DocumentationTest, HolidaysAndTemporarySchedules)
                   title("Select Start Date:\tMonth:\tDecember\t\tDay:\t24\t\nSelect End Date:\tMonth:\t"
                         "January\t\tDay:\tLast Saturday\t\nFollow Schedule Of:\tSpecial 1\t"));
 
-    CTemporaryConfig temporary;
-    temporary.szTemporaryName = "Audit";
-    temporary.nStartYear = temporary.nEndYear = 2026;
-    temporary.nStartMonth = temporary.nEndMonth = 3;
-    temporary.nStartDay = 2;
-    temporary.nEndDay = 13;
+    CTemporaryConfig temporary = Temporary("Audit", 2026, 3, 2, 13);
     temporary.Day.Events[1].nStartTime = 485;
     temporary.Day.Events[1].nMode = 1;
     ASSERT_NE(db.AddVN36BTemporarysInfo(context.m_lControllerIndex, &temporary, 1), 0);

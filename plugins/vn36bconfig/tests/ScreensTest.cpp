@@ -56,12 +56,7 @@ TEST_F(ScheduleScreens, Editors)
     holiday.nEndDay = 2;
     const int holidayIndex = db.AddVN36BHolidaysInfo(context.m_lControllerIndex, &holiday, 1);
     ASSERT_NE(holidayIndex, 0);
-    CTemporaryConfig temporary;
-    temporary.szTemporaryName = "Inventory";
-    temporary.nStartYear = temporary.nEndYear = 2025;
-    temporary.nStartMonth = temporary.nEndMonth = 3;
-    temporary.nStartDay = 3;
-    temporary.nEndDay = 7;
+    CTemporaryConfig temporary = Temporary("Inventory", 2025, 3, 3, 7);
     temporary.Day.Events[0].nStartTime = 360;
     temporary.Day.Events[0].nMode = 1;
     temporary.Day.Events[1].nStartTime = 1320;

@@ -76,11 +76,7 @@ TEST_F(TemporaryEditorTest, DatesInOrderAndStartTimesWithoutRepeats)
 TEST_F(TemporaryEditorTest, FiftyFirstIsRefusedAndUpdatesStillWork)
 {
     for (int i = 1; i <= 50; ++i) {
-        CTemporaryConfig temporary;
-        temporary.szTemporaryName = QString("T%1").arg(i, 2, 10, QChar('0'));
-        temporary.nStartYear = temporary.nEndYear = 2024;
-        temporary.nStartMonth = temporary.nEndMonth = 1;
-        temporary.nStartDay = temporary.nEndDay = 1;
+        CTemporaryConfig temporary = Temporary(QString("T%1").arg(i, 2, 10, QChar('0')), 2024, 1, 1, 1);
         ASSERT_NE(db.AddVN36BTemporarysInfo(context.m_lControllerIndex, &temporary, 1), 0);
     }
     AddGlobal(0, CGlobalScheduleConfig::Master, {}, {}, {3});

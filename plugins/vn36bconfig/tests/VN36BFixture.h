@@ -60,6 +60,18 @@ protected:
         return record;
     }
 
+    // A temporary schedule over days of one month, with no events yet.
+    static CTemporaryConfig Temporary(const QString& name, int year, int month, int startDay, int endDay)
+    {
+        CTemporaryConfig temporary;
+        temporary.szTemporaryName = name;
+        temporary.nStartYear = temporary.nEndYear = year;
+        temporary.nStartMonth = temporary.nEndMonth = month;
+        temporary.nStartDay = startDay;
+        temporary.nEndDay = endDay;
+        return temporary;
+    }
+
     int StoredState(const QString& name)
     {
         return db.Scalar("SELECT \"Config_State\" FROM \"Controllers\" WHERE \"Controller_Name\" = ?", {name}).toInt();
