@@ -14,6 +14,7 @@
 #include "CommissioningStrings.h"
 #include "ControllerModels.h"
 #include "MessageBox.h"
+#include "NodeStates.h"
 
 #include <cstring>
 
@@ -23,11 +24,9 @@ using commsteps::Trace;
 
 namespace {
 
-// LonTalk node states of the status byte 11, and the node-mode pairs sent.
-constexpr int kStateByte = 11;
-constexpr std::uint8_t kUnconfigured = 2;
-constexpr std::uint8_t kConfiguredOnline = 4;
-constexpr std::uint8_t kApplicationOffline = 0x0C;
+using namespace nodestate;
+
+// The node-mode pairs sent.
 struct NodeMode {
     std::uint8_t mode;
     std::uint8_t state;
@@ -35,8 +34,8 @@ struct NodeMode {
 constexpr NodeMode kAppOffline{0, 0};
 constexpr NodeMode kAppOnline{1, 0};
 constexpr NodeMode kAppReset{2, 0};
-constexpr NodeMode kMakeUnconfigured{3, 2};
-constexpr NodeMode kMakeConfigured{3, 4};
+constexpr NodeMode kMakeUnconfigured{3, kUnconfigured};
+constexpr NodeMode kMakeConfigured{3, kConfiguredOnline};
 constexpr int kPollWaitMs = 1000;
 constexpr int kStateWaitMs = 50;
 

@@ -13,6 +13,7 @@
 #include "CommissioningStrings.h"
 #include "ControllerModels.h"
 #include "MessageBox.h"
+#include "NodeStates.h"
 #include "PluginCall.h"
 #include "PluginExports.h"
 #include "ProjectRecords.h"
@@ -25,8 +26,6 @@ using commsteps::Trace;
 
 namespace {
 
-constexpr int kStateByte = 11;
-constexpr std::uint8_t kConfiguredOnline = 4;
 constexpr int kRenewAfterMs = 45000;
 constexpr int kVN36CSettleMs = 5000;
 constexpr short kM5100ReleaseNv = 20;
@@ -438,7 +437,7 @@ int CommissioningRun::Execute()
         return -2;
     }
     Trace(commstr::TRACE_QUERY_END);
-    if (status[kStateByte] != kConfiguredOnline && !c.SetDeviceToOnline())
+    if (status[nodestate::kStateByte] != nodestate::kConfiguredOnline && !c.SetDeviceToOnline())
         return 0;
     Trace(commstr::TRACE_ONLINE_END);
 
