@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QString>
 
+#include <csignal>
+
 namespace testsupport {
 
 class LonsimProgram {
@@ -45,6 +47,15 @@ public:
         platform::writeSetting(lonkit::kLinkSettingsKey, "Members", QString("127.0.0.1:%1").arg(port),
                                platform::Hive::LocalMachine);
         return true;
+    }
+    // Every device's state as the program prints it on SIGUSR1; empty when it does not within 10 s.
+    QByteArray Dump()
+    {
+        ::kill(pid_t(m_process.processId()), SIGUSR1);
+        QByteArray dump;
+        while (!dump.contains("requests=") && m_process.waitForReadyRead(10000))
+            dump += m_process.readAll();
+        return dump;
     }
     void Stop()
     {

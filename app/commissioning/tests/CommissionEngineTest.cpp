@@ -12,14 +12,13 @@
 #include "CommissioningStrings.h"
 #include "ControllerModels.h"
 #include "LonKit.h"
+#include "LonsimProgram.h"
 #include "NetworkManagement.h"
 #include "TestPlugins.h"
 
 #include <QJsonArray>
-#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <csignal>
 #include <functional>
 #include <sstream>
 
@@ -547,19 +546,10 @@ TEST_F(ModelTest, ACommissionOverUdpLeavesTheLonsimDeviceHoldingTheProject)
     comm::connectionState() = comm::ConnectionState();
     lonkit::resetKit();
     modeltest::UsePcLonCard();
-    const std::uint16_t port = testsupport::unusedUdpPort();
-    platform::writeSetting(lonkit::kLinkSettingsKey, "LON 1", QStringLiteral("127.0.0.1:%1").arg(port),
-                           platform::Hive::LocalMachine);
-    QFile site(m_dir.file("site.txt"));
-    ASSERT_TRUE(site.open(QIODevice::WriteOnly));
-    site.write("device FCU type=10 neuron=04A5C1000801\n  file 0 8\n");
-    site.close();
-    QProcess lonsim;
-    lonsim.start(testsupport::binDirectory() + "/lonsim",
-                 {"--site", site.fileName(), "--port", QString::number(port)});
-    ASSERT_TRUE(lonsim.waitForStarted(10000));
-    ASSERT_TRUE(lonsim.waitForReadyRead(10000));
-    ASSERT_TRUE(lonsim.readAll().contains("listening"));
+    testsupport::LonsimProgram lonsim;
+    QString said;
+    ASSERT_TRUE(lonsim.Start(m_dir.path(), "device FCU type=10 neuron=04A5C1000801\n  file 0 8\n", &said))
+        << said.toStdString();
 
     std::unique_ptr<CommServices> lon = CreateLonCommServices();
     Workspace().SetCommunication(lon.get());
@@ -577,19 +567,14 @@ TEST_F(ModelTest, ACommissionOverUdpLeavesTheLonsimDeviceHoldingTheProject)
         EXPECT_EQ(fcu->Commission(1, 0), 1) << testsupport::messages().texts().join('\n').toStdString();
     }
 
-    ::kill(pid_t(lonsim.processId()), SIGUSR1);
-    QByteArray dump;
-    while (!dump.contains("requests=") && lonsim.waitForReadyRead(10000))
-        dump += lonsim.readAll();
-    const auto device = DeviceFromDump(dump.toStdString(), "FCU");
+    const auto device = DeviceFromDump(lonsim.Dump().toStdString(), "FCU");
     ExpectDeviceHoldsTheProject(*Current()->ProjectDatabase(), *fcu, *device);
 
     network->Disconnect();
-    lonsim.terminate();
-    lonsim.waitForFinished(10000);
+    lonsim.Stop();
     Workspace().SetCommunication(&m_comm);
     Current()->Close();
-    platform::removeSetting(lonkit::kLinkSettingsKey, "LON 1", platform::Hive::LocalMachine);
+    platform::removeSetting(lonkit::kLinkSettingsKey, "Members", platform::Hive::LocalMachine);
     lonkit::resetKit();
     comm::connectionState() = comm::ConnectionState();
     comm::resetZazaDariBinding();
