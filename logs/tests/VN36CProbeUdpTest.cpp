@@ -4,10 +4,7 @@
 #include "LogsFixture.h"
 
 #include "CCommunication.h"
-#include "CommState.h"
-#include "LonKit.h"
 #include "LonsimProgram.h"
-#include "ZazaDariKit.h"
 
 #include <QComboBox>
 
@@ -20,10 +17,6 @@ protected:
     void SetUp() override
     {
         LogsTest::SetUp();
-        platform::setInstallDirectory(testsupport::binDirectory());
-        comm::resetZazaDariBinding();
-        comm::connectionState() = comm::ConnectionState();
-        lonkit::resetKit();
         QString said;
         ASSERT_TRUE(simulator.Start(dir.path(),
                                     "device TDX-1 type=30 neuron=0A0B0C0D0E20 domain=123456 subnet=2 node=3\n"
@@ -36,11 +29,6 @@ protected:
     }
     void TearDown() override
     {
-        if (comm::connectionState().open)
-            CCommunication().CloseComm(1);
-        lonkit::resetKit();
-        comm::connectionState() = comm::ConnectionState();
-        comm::resetZazaDariBinding();
         simulator.Stop();
         LogsTest::TearDown();
     }
@@ -55,7 +43,7 @@ protected:
             names << combo->itemText(i);
         return names;
     }
-    testsupport::LonsimProgram simulator;
+    testsupport::LonsimConnection simulator;
 };
 
 TEST_F(VN36CProbeUdp, ListedWhileItAnswers)

@@ -1,10 +1,15 @@
 #pragma once
 // The lonsim program on a loopback UDP port, with the kit's link settings pointing at it, for tests
-// over the real transport. Header only: tests that include it link the kit.
+// over the real transport. Header only: tests that include it link the kit and the communication
+// library.
+#include "CCommunication.h"
+#include "CommState.h"
 #include "LonKit.h"
+#include "Paths.h"
 #include "Settings.h"
 #include "TestSupport.h"
 #include "UdpPort.h"
+#include "ZazaDariKit.h"
 
 #include <QFile>
 #include <QProcess>
@@ -67,6 +72,33 @@ public:
 
 private:
     QProcess m_process;
+};
+
+// The program with the communication library and the kit started afresh around it: Start resets them
+// before the program starts, Stop closes the connection and resets them again before it stops. The
+// test opens the connection itself.
+class LonsimConnection {
+public:
+    bool Start(const QString& folder, const QByteArray& site, QString* said = nullptr)
+    {
+        platform::setInstallDirectory(binDirectory());
+        comm::resetZazaDariBinding();
+        comm::connectionState() = comm::ConnectionState();
+        lonkit::resetKit();
+        return m_program.Start(folder, site, said);
+    }
+    void Stop()
+    {
+        if (comm::connectionState().open)
+            CCommunication().CloseComm(1);
+        lonkit::resetKit();
+        comm::connectionState() = comm::ConnectionState();
+        comm::resetZazaDariBinding();
+        m_program.Stop();
+    }
+
+private:
+    LonsimProgram m_program;
 };
 
 } // namespace testsupport

@@ -5,11 +5,7 @@
 
 #include "CCommunication.h"
 #include "CSpreadSheet.h"
-#include "CommState.h"
-#include "LonKit.h"
-#include "Paths.h"
 #include "LonsimProgram.h"
-#include "ZazaDariKit.h"
 
 
 namespace netgroups {
@@ -22,10 +18,6 @@ protected:
     void SetUp() override
     {
         ProjectTest::SetUp();
-        platform::setInstallDirectory(testsupport::binDirectory());
-        comm::resetZazaDariBinding();
-        comm::connectionState() = comm::ConnectionState();
-        lonkit::resetKit();
         QString said;
         ASSERT_TRUE(simulator.Start(dir.path(),
                                     "device THERMO type=46 neuron=04A5C1000305 domain=123456 subnet=1 node=5\n"
@@ -39,15 +31,10 @@ protected:
     }
     void TearDown() override
     {
-        if (comm::connectionState().open)
-            CCommunication().CloseComm(1);
-        lonkit::resetKit();
-        comm::connectionState() = comm::ConnectionState();
-        comm::resetZazaDariBinding();
         simulator.Stop();
         ProjectTest::TearDown();
     }
-    testsupport::LonsimProgram simulator;
+    testsupport::LonsimConnection simulator;
 };
 
 TEST_F(MonitorUdp, ReadsAndWritesOverUdp)
