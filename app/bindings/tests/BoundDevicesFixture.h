@@ -20,13 +20,13 @@ inline std::string TransportName(const ::testing::TestParamInfo<Transport>& info
     return info.param == Transport::Udp ? "Udp" : "InProcess";
 }
 
-class BoundDevicesTest : public ModelTest, public ::testing::WithParamInterface<Transport> {
+class BoundDevicesTest : public OnlinePlantTest, public ::testing::WithParamInterface<Transport> {
 protected:
     virtual const char* Site() const = 0;
 
     void SetUp() override
     {
-        ModelTest::SetUp();
+        OnlinePlantTest::SetUp();
         std::string error;
         if (GetParam() == Transport::Udp) {
             m_udp.emplace();
@@ -35,27 +35,16 @@ protected:
             m_inProcess.emplace();
             ASSERT_TRUE(m_inProcess->Load(Site(), error)) << error;
         }
-        modeltest::UsePcLonCard();
-        m_lon = CreateLonCommServices();
-        Workspace().SetCommunication(m_lon.get());
-        ASSERT_NE(Create("Plant"), nullptr);
-        m_network = AddCurrentNetwork("North", 0x123456, 3);
-        ASSERT_NE(m_network, nullptr);
-        m_subnet = modeltest::AddSubnet(*m_network, 1, "FLOOR 1");
-        ASSERT_EQ(m_network->Connect(), 1) << m_lon->GetLastConnectError().toStdString() << " "
-                                           << testsupport::messages().texts().join('\n').toStdString();
+        ConnectPlant();
     }
     void TearDown() override
     {
-        if (m_network)
-            m_network->Disconnect();
-        if (Current())
-            Current()->Close();
+        DisconnectPlant();
         Workspace().SetCommunication(&m_comm);
         m_lon.reset();
         m_udp.reset();
         m_inProcess.reset();
-        ModelTest::TearDown();
+        OnlinePlantTest::TearDown();
     }
 
     // A controller of the project for the device with that Neuron ID, commissioned.
@@ -109,9 +98,6 @@ protected:
 
     std::optional<SimulatedDevices> m_inProcess;
     std::optional<modeltest::UdpSimulatedDevices> m_udp;
-    std::unique_ptr<CommServices> m_lon;
-    CNetwork* m_network = nullptr;
-    CSubnet* m_subnet = nullptr;
 };
 
 } // namespace bindingtest

@@ -10,32 +10,22 @@
 
 namespace commissioningtest {
 
-class CommissioningTest : public ModelTest {
+class CommissioningTest : public OnlinePlantTest {
 protected:
     // The devices of the test; each is reached by its Neuron ID.
     virtual const char* Site() const = 0;
 
     void SetUp() override
     {
-        ModelTest::SetUp();
+        OnlinePlantTest::SetUp();
         std::string error;
         ASSERT_TRUE(m_devices.Load(Site(), error)) << error;
-        modeltest::UsePcLonCard();
-        m_lon = CreateLonCommServices();
-        Workspace().SetCommunication(m_lon.get());
-        ASSERT_NE(Create("Plant"), nullptr);
-        m_network = AddCurrentNetwork("North", 0x123456, 3);
-        ASSERT_NE(m_network, nullptr);
-        m_subnet = modeltest::AddSubnet(*m_network, 1, "FLOOR 1");
-        ASSERT_EQ(m_network->Connect(), 1) << testsupport::messages().texts().join('\n').toStdString();
+        ConnectPlant();
     }
     void TearDown() override
     {
-        if (m_network)
-            m_network->Disconnect();
-        if (Current())
-            Current()->Close();
-        ModelTest::TearDown();
+        DisconnectPlant();
+        OnlinePlantTest::TearDown();
     }
 
     // A controller of the project for the device with that Neuron ID.
@@ -70,9 +60,6 @@ protected:
     }
 
     SimulatedDevices m_devices;
-    std::unique_ptr<CommServices> m_lon;
-    CNetwork* m_network = nullptr;
-    CSubnet* m_subnet = nullptr;
 };
 
 } // namespace commissioningtest

@@ -356,3 +356,32 @@ protected:
     NoticeRecorder m_notices;
     std::unique_ptr<CWorkspace> m_workspace;
 };
+
+// A project "Plant" whose network "North" (domain 0x123456, subnet 1 "FLOOR 1") is connected through
+// the kit to the devices the test has put on line.
+class OnlinePlantTest : public ModelTest {
+protected:
+    void ConnectPlant()
+    {
+        modeltest::UsePcLonCard();
+        m_lon = CreateLonCommServices();
+        Workspace().SetCommunication(m_lon.get());
+        ASSERT_NE(Create("Plant"), nullptr);
+        m_network = AddCurrentNetwork("North", 0x123456, 3);
+        ASSERT_NE(m_network, nullptr);
+        m_subnet = modeltest::AddSubnet(*m_network, 1, "FLOOR 1");
+        ASSERT_EQ(m_network->Connect(), 1) << m_lon->GetLastConnectError().toStdString() << " "
+                                           << testsupport::messages().texts().join('\n').toStdString();
+    }
+    void DisconnectPlant()
+    {
+        if (m_network)
+            m_network->Disconnect();
+        if (Current())
+            Current()->Close();
+    }
+
+    std::unique_ptr<CommServices> m_lon;
+    CNetwork* m_network = nullptr;
+    CSubnet* m_subnet = nullptr;
+};
