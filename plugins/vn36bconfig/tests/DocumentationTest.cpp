@@ -98,12 +98,7 @@ TEST_F(DocumentationTest, ControllerNotInTheProjectGetsOnlyTheFrame)
 
 TEST_F(DocumentationTest, HolidaysAndTemporarySchedules)
 {
-    CHolidayConfig holiday;
-    holiday.szHolidayName = "Xmas";
-    holiday.nStartMonth = 12;
-    holiday.nStartDay = 24;
-    holiday.nEndMonth = 1;
-    holiday.nEndDay = 74;
+    CHolidayConfig holiday = Holiday("Xmas", 12, 24, 1, 74);
     holiday.nFollowDay = 7;
     ASSERT_NE(db.AddVN36BHolidaysInfo(context.m_lControllerIndex, &holiday, 1), 0);
     const auto title = [](const QString& text) {

@@ -69,12 +69,8 @@ TEST_F(HolidayEditorTest, DayCodesAndDatesAsStored)
 
 TEST_F(HolidayEditorTest, LoadedRecordShowsItsCodesAndUpdates)
 {
-    CHolidayConfig holiday;
-    holiday.szHolidayName = "H1";
-    holiday.nStartMonth = 0;  // no place in the list: no selection, stored as it was
-    holiday.nStartDay = 74;
-    holiday.nEndMonth = 12;
-    holiday.nEndDay = 32;
+    // Start month 0 has no place in the list: no selection, stored as it was.
+    CHolidayConfig holiday = Holiday("H1", 0, 74, 12, 32);
     holiday.nFollowDay = 7;
     ASSERT_NE(db.AddVN36BHolidaysInfo(context.m_lControllerIndex, &holiday, 1), 0);
     Open();

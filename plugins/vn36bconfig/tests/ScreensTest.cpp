@@ -48,12 +48,7 @@ TEST_F(ScheduleScreens, Editors)
     }
     const int weeklyIndex = db.AddVN36BWeeklysInfo(context.m_lControllerIndex, &weekly, 1);
     ASSERT_NE(weeklyIndex, 0);
-    CHolidayConfig holiday;
-    holiday.szHolidayName = "Christmas";
-    holiday.nStartMonth = 12;
-    holiday.nStartDay = 24;
-    holiday.nEndMonth = 1;
-    holiday.nEndDay = 2;
+    CHolidayConfig holiday = Holiday("Christmas", 12, 24, 1, 2);
     const int holidayIndex = db.AddVN36BHolidaysInfo(context.m_lControllerIndex, &holiday, 1);
     ASSERT_NE(holidayIndex, 0);
     CTemporaryConfig temporary = Temporary("Inventory", 2025, 3, 3, 7);

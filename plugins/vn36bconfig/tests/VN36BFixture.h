@@ -60,6 +60,17 @@ protected:
         return record;
     }
 
+    // A holiday from one month and day code to another.
+    static CHolidayConfig Holiday(const QString& name, int startMonth, int startDay, int endMonth, int endDay)
+    {
+        CHolidayConfig holiday;
+        holiday.szHolidayName = name;
+        holiday.nStartMonth = startMonth;
+        holiday.nStartDay = startDay;
+        holiday.nEndMonth = endMonth;
+        holiday.nEndDay = endDay;
+        return holiday;
+    }
     // A temporary schedule over days of one month, with no events yet.
     static CTemporaryConfig Temporary(const QString& name, int year, int month, int startDay, int endDay)
     {
