@@ -87,6 +87,7 @@ public:
         lonkit::resetKit();
         return m_program.Start(folder, site, said);
     }
+    QByteArray Dump() { return m_program.Dump(); }
     void Stop()
     {
         if (comm::connectionState().open)

@@ -541,15 +541,11 @@ std::unique_ptr<lonsim::Device> DeviceFromDump(const std::string& dump, const st
 // lonsim dumps it, is what the project holds.
 TEST_F(ModelTest, ACommissionOverUdpLeavesTheLonsimDeviceHoldingTheProject)
 {
-    platform::setInstallDirectory(testsupport::binDirectory());
-    comm::resetZazaDariBinding();
-    comm::connectionState() = comm::ConnectionState();
-    lonkit::resetKit();
-    modeltest::UsePcLonCard();
-    testsupport::LonsimProgram lonsim;
+    testsupport::LonsimConnection lonsim;
     QString said;
     ASSERT_TRUE(lonsim.Start(m_dir.path(), "device FCU type=10 neuron=04A5C1000801\n  file 0 8\n", &said))
         << said.toStdString();
+    modeltest::UsePcLonCard();
 
     std::unique_ptr<CommServices> lon = CreateLonCommServices();
     Workspace().SetCommunication(lon.get());
@@ -571,11 +567,8 @@ TEST_F(ModelTest, ACommissionOverUdpLeavesTheLonsimDeviceHoldingTheProject)
     ExpectDeviceHoldsTheProject(*Current()->ProjectDatabase(), *fcu, *device);
 
     network->Disconnect();
-    lonsim.Stop();
     Workspace().SetCommunication(&m_comm);
     Current()->Close();
     platform::removeSetting(lonkit::kLinkSettingsKey, "Members", platform::Hive::LocalMachine);
-    lonkit::resetKit();
-    comm::connectionState() = comm::ConnectionState();
-    comm::resetZazaDariBinding();
+    lonsim.Stop();
 }
