@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <list>
@@ -141,6 +142,40 @@ public:
     // and rebuilt name lists.
     int UpgradeToCurrentVersion(QString databasePath);
     int AddDefaultVN36AExtensionRecords(const ControllerData& controller);
+
+    // --- Loop outputs, command bindings and sensor bindings of a restored project (app/repair/):
+    // each writes its findings to the restore log of that name; 1 done, 0 on the first failure.
+    // The images of a VN36A's six "Flex_ThermSt_Config", eight "Start_Stop_Config" and its
+    // "Alarm_File", in that order.
+    using VN36AOutputImages = std::array<QString, 15>;
+    // Unconfigures every VN36A output that drives a remote point without a binding behind it, and
+    // every group of outputs that drive the same one, with that command output's bindings.
+    int CheckVN36ALoopConfigurations(const QString& logFileName);
+    // Counts the outputs of the images that hold the point reference and unconfigures, in the
+    // images, all but the first; 0 when "Object_Name_Table" cannot be read.
+    int UnconfigureDuplicateRemoteOutputs(ControllerData controller, unsigned short pointReference,
+                                          VN36AOutputImages& images, int* counter, const QString& logFileName);
+    static void GetVN36APointLabel(int loopKind, int index, QString& label);
+    // Kind 1: the tool's bindings of nvoRemoteCmd_n with the remote-point row of that name; kind 2:
+    // those of nvoDigCmdFree_n. 0 when a binding cannot be deleted.
+    int DeleteVN36AOutputBindings(ControllerData controller, int kind, unsigned short number,
+                                  const QString& remotePointName);
+    int DeleteNVZeroOutputBindings(ControllerData controller);
+    // Deletes the tool's bindings of VN36A command outputs that no output names.
+    int DeleteInvalidVN36ACommandBindings(const QString& logFileName);
+    // Reports the VN36C loop outputs that name a remote output without the plug-in's binding; reads
+    // only.
+    int CheckVN36CLoopConfigurations(const QString& logFileName);
+    int IsVN36CRemoteOutputUnbound(ControllerData controller, int digital, unsigned char point);
+    static void GetVN36COutputLabel(int output, int digital, QString& label);
+    // Before version 4 removes the wireless receivers' sensor bindings that contradict their
+    // configuration; for every version reports configured sensor outputs without a binding.
+    int CheckWirelessSensorBindings(int majorVersion, const QString& logFileName);
+    int DeleteDuplicateSensorBindings(ControllerData receiver, const QString& outputName, int outputIndex,
+                                      int configuredId, const QString& logFileName);
+    int HasSensorNodeBinding(ControllerData receiver, ControllerData vn36a, const std::array<int, 14>& configuredIds);
+    // Lists the VN36A controllers with an auxiliary-heat loop to verify; 1.
+    int ReportAuxiliaryHeatLoops(const QString& logFileName);
 
 private:
     friend class CWorkspace;

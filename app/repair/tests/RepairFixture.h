@@ -2,19 +2,22 @@
 // What the tests of the restore steps share: a project of the test's own with one network and one
 // subnet, controllers and file-variable images written as rows, and the layouts of the VN36A and
 // VN36C file variables that the steps read, added by SQL to the test's private catalogue copies.
+#include "CBinderDLL.h"
 #include "CCorvexDatabase.h"
 #include "ControllerModels.h"
 #include "ModelTestSupport.h"
 #include "OlderProjects.h"
 #include "QueryRows.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <vector>
 
 namespace repairtest {
 
-// A field of a layout: a text of size bytes, a byte (size 0), or a bit field of size bits.
+// A field of a layout: a text of size bytes, a byte or a 16-bit word (size 0), or a bit field of
+// size bits.
 struct Field {
     QString name;
     int offset;
@@ -48,15 +51,29 @@ inline const std::vector<Layout>& Layouts()
         AddNumbered(vn36a.fields, QStringLiteral("Analog_Output_"), 1, 2, 320, 16);
         AddNumbered(vn36a.fields, QStringLiteral("EUI_"), 1, 30, 352, 0);
         all.push_back(vn36a);
-        Layout loops{ctype::VN36A, QStringLiteral("Object_Name_Table"), 96, {}};
+        Layout loops{ctype::VN36A, QStringLiteral("Object_Name_Table"), 224, {}};
         AddNumbered(loops.fields, QStringLiteral("FTLoopName_"), 0, 6, 0, 16);
+        AddNumbered(loops.fields, QStringLiteral("SSLoopName_"), 0, 8, 96, 16);
         all.push_back(loops);
         for (int n = 1; n <= 8; ++n)
             all.push_back({ctype::VN36A, QStringLiteral("Logic_Configuration%1").arg(n), 4,
                            {{QStringLiteral("LogicFunction"), 0, 4, true, 0}}});
+        // A control loop: its type and modulating stage in byte 0, its five outputs as point
+        // references (16 bits each).
         for (int n = 1; n <= 6; ++n)
-            all.push_back({ctype::VN36A, QStringLiteral("Flex_ThermSt_Config%1").arg(n), 4,
-                           {{QStringLiteral("EU_index_control_ai"), 1}}});
+            all.push_back({ctype::VN36A, QStringLiteral("Flex_ThermSt_Config%1").arg(n), 12,
+                           {{QStringLiteral("Type"), 0, 4, true, 0},
+                            {QStringLiteral("ModStage"), 0, 1, true, 4},
+                            {QStringLiteral("EU_index_control_ai"), 1},
+                            {QStringLiteral("ModStage1"), 2},
+                            {QStringLiteral("Stage2"), 4},
+                            {QStringLiteral("Stage3"), 6},
+                            {QStringLiteral("Stage4"), 8},
+                            {QStringLiteral("AuxControl"), 10}}});
+        for (int n = 1; n <= 8; ++n)
+            all.push_back({ctype::VN36A, QStringLiteral("Start_Stop_Config%1").arg(n), 4,
+                           {{QStringLiteral("DigitalOutSS"), 0}}});
+        all.push_back({ctype::VN36A, QStringLiteral("Alarm_File"), 4, {{QStringLiteral("AlarmLocalIOType"), 0}}});
         // VN36C: 8 analog and 8 digital inputs, 30 math functions, 40 set points, units EUI_1-130.
         Layout vn36c{ctype::VN36C, QStringLiteral("User_Attribute_Name_Table"), 1506, {}};
         AddNumbered(vn36c.fields, QStringLiteral("Analog_Input_"), 1, 8, 0, 16);
@@ -67,12 +84,30 @@ inline const std::vector<Layout>& Layouts()
         all.push_back(vn36c);
         Layout objects{ctype::VN36C, QStringLiteral("Object_Name_Table"), 800, {}};
         AddNumbered(objects.fields, QStringLiteral("FlexibleControlLoopName_"), 1, 10, 0, 16);
+        AddNumbered(objects.fields, QStringLiteral("SSControlLoopName_"), 1, 8, 160, 16);
+        AddNumbered(objects.fields, QStringLiteral("LogicLoopName_"), 1, 32, 288, 16);
         all.push_back(objects);
-        for (int n = 1; n <= 10; ++n)
-            all.push_back({ctype::VN36C, QStringLiteral("Flexible_Loop_Config%1").arg(n), 24,
-                           {{QStringLiteral("EUIndexControlAI"), 20},
-                            {QStringLiteral("EUIndexResetAI"), 21},
-                            {QStringLiteral("EUIndexRecoveryAI"), 22}}});
+        // A flexible loop: the point numbers of its 4 analog, 16 digital and auxiliary outputs.
+        for (int n = 1; n <= 10; ++n) {
+            Layout loop{ctype::VN36C, QStringLiteral("Flexible_Loop_Config%1").arg(n), 24,
+                        {{QStringLiteral("EUIndexControlAI"), 20},
+                         {QStringLiteral("EUIndexResetAI"), 21},
+                         {QStringLiteral("EUIndexRecoveryAI"), 22},
+                         {QStringLiteral("AuxIndex"), 23}}};
+            AddNumbered(loop.fields, QStringLiteral("AO_Index"), 1, 4, 0, 0);
+            AddNumbered(loop.fields, QStringLiteral("DO_Index"), 1, 16, 4, 0);
+            all.push_back(loop);
+        }
+        for (int n = 1; n <= 8; ++n)
+            all.push_back({ctype::VN36C, QStringLiteral("Start_Stop_Config%1").arg(n), 8,
+                           {{QStringLiteral("DigitalOutSS"), 0}}});
+        for (int n = 1; n <= 32; ++n)
+            all.push_back({ctype::VN36C, QStringLiteral("Logic_Configuration%1").arg(n), 8,
+                           {{QStringLiteral("OR_DO"), 0}, {QStringLiteral("DCAO_AO"), 1}}});
+        // M5170: the controller id of each of the 14 sensors.
+        Layout sensors{ctype::M5170, QStringLiteral("NciRFNode"), 14, {}};
+        AddNumbered(sensors.fields, QStringLiteral("Node"), 1, 14, 0, 0);
+        all.push_back(sensors);
         return all;
     }();
     return layouts;
@@ -90,7 +125,7 @@ inline const Layout& LayoutOf(int type, const QString& fileVariable)
 // Replaces the layouts of the fixture's file variables in the catalogue of their type.
 inline void AddLayouts()
 {
-    for (int type : {ctype::VN36A, ctype::VN36C}) {
+    for (int type : {ctype::VN36A, ctype::VN36C, ctype::M5170}) {
         CCorvexDatabase catalogue;
         ASSERT_EQ(catalogue.OpenFile(GetGenericDatabasePath(std::uint8_t(type))), 1) << type;
         catalogue.BeginTransaction();
@@ -119,6 +154,40 @@ inline void AddLayouts()
     }
 }
 
+// A network variable of a test's own in a model's catalogue.
+struct CatalogueNV {
+    QString name;
+    int index;
+    bool output;
+};
+
+// Adds the network variables to the private catalogue of the type, each in place of whatever had
+// its name or its index.
+inline void AddCatalogueNVs(int type, const std::vector<CatalogueNV>& nvs)
+{
+    CCorvexDatabase catalogue;
+    ASSERT_EQ(catalogue.OpenFile(GetGenericDatabasePath(std::uint8_t(type))), 1) << type;
+    catalogue.BeginTransaction();
+    for (const CatalogueNV& nv : nvs) {
+        catalogue.ExecuteSQL("DELETE FROM \"Controller_NV\" WHERE \"Controller_TypeID\" = ? AND (\"NV_Name\" = ? OR "
+                             "\"NV_Index\" = ?)",
+                             {type, nv.name, nv.index});
+        catalogue.ExecuteSQL("INSERT INTO \"Controller_NV\" (\"Controller_TypeID\", \"NV_Name\", \"NV_Index\", "
+                             "\"NV_Size\", \"Direction\", \"SNVT_Type\", \"Bindable\", \"AliasNVName\") "
+                             "VALUES (?, ?, ?, 2, ?, 8, 1, ?)",
+                             {type, nv.name, nv.index, nv.output ? 1 : 0, nv.name});
+    }
+    catalogue.CommitTransaction();
+    catalogue.CloseConnection();
+}
+
+// Numbered network variables: prefix + n at firstIndex + n, n = 0 to count - 1.
+inline void AddNumberedNVs(std::vector<CatalogueNV>& nvs, const QString& prefix, int firstIndex, int count, bool output)
+{
+    for (int n = 0; n < count; ++n)
+        nvs.push_back({prefix + QString::number(n), firstIndex + n, output});
+}
+
 // An image of one of the fixture's file variables, written field by field.
 class Image {
 public:
@@ -138,6 +207,14 @@ public:
             m_bytes[f.offset] = char((uchar(m_bytes[f.offset]) & ~(((1 << f.size) - 1) << f.bitOffset)) | (value << f.bitOffset));
         else
             m_bytes[f.offset] = char(value);
+        return *this;
+    }
+    // Most significant byte first.
+    Image& Word(const QString& field, int value)
+    {
+        const Field& f = Find(field);
+        m_bytes[f.offset] = char(value >> 8);
+        m_bytes[f.offset + 1] = char(value);
         return *this;
     }
     QString Hex() const { return QString::fromLatin1(m_bytes.toHex()); }
@@ -181,6 +258,14 @@ protected:
         EXPECT_EQ(Db().GetControllerDetailsFromName(m_networkId, name, record), 1);
         return record;
     }
+    // A controller row with the empty address table that adding a controller gives it, so that it
+    // can be bound.
+    ControllerData AddBindableController(int node, const QString& name, int type)
+    {
+        const ControllerData record = AddController(node, name, type);
+        EXPECT_EQ(Db().Add_Default_AddrTable_Entries(m_networkId, 1, static_cast<unsigned char>(node)), 1);
+        return record;
+    }
     // The image as the project keeps it: rows of 64 digits.
     void StoreFV(const ControllerData& controller, const QString& name, const QString& hex)
     {
@@ -213,6 +298,34 @@ protected:
         ASSERT_EQ(Db().AddExtensionRecord(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID, type,
                                           entries, QStringLiteral(":"), 0, 0),
                   1);
+    }
+
+    // A binding made through the binding library, with the origin marker its maker writes.
+    void Bind(const QString& source, const QString& sourceNV, const QString& destination, const QString& destinationNV,
+              int marker)
+    {
+        CBinderDLL binder(short(m_networkId), CBinderDLL::kUnacknowledged, 0, 0);
+        binder.InitContDtls(source, destination, sourceNV, destinationNV, marker);
+        ASSERT_EQ(binder.AddaboundNV(), 1) << (source + ":" + sourceNV + " " + destination + ":" + destinationNV).toStdString();
+    }
+    // The bindings from one output NV, as "input controller|input NV|marker" in order of addition.
+    QStringList BindingsFrom(const ControllerData& controller, int nvIndex)
+    {
+        return Rows("SELECT \"Input_Controller_ID\", \"Input_NV_Index\", \"Explicit_Binding\" FROM "
+                    "\"Controller_Binding\" WHERE \"Network_ID\" = ? AND \"Output_Subnet_ID\" = ? AND "
+                    "\"Output_Controller_ID\" = ? AND \"Output_NV_Index\" = ? ORDER BY \"ID\"",
+                    {controller.Network_ID, int(controller.Subnet_ID), int(controller.Controller_ID), nvIndex});
+    }
+    // The restore log's lines of that name, without their line ends.
+    static QStringList LogLines(const QString& logFileName)
+    {
+        QFile file(platform::logFilePath(logFileName));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+        if (!lines.isEmpty() && lines.back().isEmpty())
+            lines.removeLast();
+        return lines;
     }
 
     // Turns the project file into one of an older release (statements of OlderProjects.h).

@@ -1,0 +1,71 @@
+#include "RepairSupport.h"
+
+#include "CBinderDLL.h"
+#include "CCorvexProjectDatabase.h"
+
+#include <QStringList>
+
+namespace repair {
+
+namespace {
+
+// The binder works on the library's project pointer: for the deletion it must be the database the
+// step reads, whatever project object the library last made.
+class LibraryDatabaseScope {
+public:
+    explicit LibraryDatabaseScope(CCorvexProjectDatabase& db) : m_previous(m_pDLLProjDbsPtr) { m_pDLLProjDbsPtr = &db; }
+    ~LibraryDatabaseScope() { m_pDLLProjDbsPtr = m_previous; }
+    LibraryDatabaseScope(const LibraryDatabaseScope&) = delete;
+    LibraryDatabaseScope& operator=(const LibraryDatabaseScope&) = delete;
+
+private:
+    CCorvexProjectDatabase* m_previous;
+};
+
+} // namespace
+
+bool ForEachControllerOfType(CCorvexProjectDatabase& db, int type,
+                             const std::function<bool(const QString&, int, const QString&)>& visit)
+{
+    QStringList networks;
+    db.GetNetworksInProjectFromProjectDatabase(networks);
+    for (const QString& networkName : networks) {
+        const int networkId = db.Get_NetworkID_From_Project_Database(networkName);
+        QStringList names;
+        db.GetListOfControllersOfType(networkId, type, names);
+        for (const QString& name : names)
+            if (!visit(networkName, networkId, name))
+                return false;
+    }
+    return true;
+}
+
+CNVBindDetails BindingsFrom(const ControllerData& controller, int nvIndex)
+{
+    CNVBindDetails pattern;
+    pattern.Network_ID = controller.Network_ID;
+    pattern.Output_Controller_ID = controller.Controller_ID;
+    pattern.Output_Subnet_ID = controller.Subnet_ID;
+    pattern.Output_NV_Index = nvIndex;
+    return pattern;
+}
+
+std::vector<CNVBindDetails> FindBindings(CCorvexProjectDatabase& db, const CNVBindDetails& pattern, bool matchMarker)
+{
+    std::vector<CNVBindDetails> rows;
+    if (!db.QueryForBindingDetails(pattern, rows, matchMarker ? 1 : 0))
+        rows.clear();
+    return rows;
+}
+
+int DeleteBinding(CCorvexProjectDatabase& db, const NVBindDetails& row)
+{
+    LibraryDatabaseScope scope(db);
+    CBinderDLL binder(short(row.Network_ID), CBinderDLL::kUnacknowledged, 0, 0);
+    return binder.DeleteaboundNV(static_cast<unsigned char>(row.Output_Controller_ID),
+                                 static_cast<unsigned char>(row.Output_Subnet_ID), row.Output_NV_Index,
+                                 static_cast<unsigned char>(row.Input_Controller_ID),
+                                 static_cast<unsigned char>(row.Input_Subnet_ID), row.Input_NV_Index);
+}
+
+} // namespace repair

@@ -1,0 +1,32 @@
+#pragma once
+// What the restore steps share on the restored project's own database object: the walk over its
+// controllers of one type, and bindings as the steps find and remove them.
+#include "ProjectRecords.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class CCorvexProjectDatabase;
+
+namespace repair {
+
+// Visits the controllers of the type in every network of the project, in network order and then by
+// subnet and controller id. A visit that gives false ends the walk, which then gives false.
+bool ForEachControllerOfType(
+    CCorvexProjectDatabase& db, int type,
+    const std::function<bool(const QString& networkName, int networkId, const QString& controllerName)>& visit);
+
+// A pattern of the bindings from the controller's output NV of that index (kAny: every one), other
+// columns left open.
+CNVBindDetails BindingsFrom(const ControllerData& controller, int nvIndex);
+
+// The Controller_Binding rows that match the pattern (Explicit_Binding compared only when
+// matchMarker); none when there are none or the table cannot be read.
+std::vector<CNVBindDetails> FindBindings(CCorvexProjectDatabase& db, const CNVBindDetails& pattern, bool matchMarker);
+
+// Removes the row's binding with its bookkeeping through a binder of its network (service type 2,
+// priority 0, authentication 0); what DeleteaboundNV gives, 0 a failure.
+int DeleteBinding(CCorvexProjectDatabase& db, const NVBindDetails& row);
+
+} // namespace repair
