@@ -308,6 +308,17 @@ protected:
         binder.InitContDtls(source, destination, sourceNV, destinationNV, marker);
         ASSERT_EQ(binder.AddaboundNV(), 1) << (source + ":" + sourceNV + " " + destination + ":" + destinationNV).toStdString();
     }
+    // A binding row without the selector the binder looks for: the binding library cannot remove it.
+    void AddUnremovableBinding(const ControllerData& output, int outputNV, const ControllerData& input, int inputNV,
+                               int marker)
+    {
+        Db().ExecuteSQL("INSERT INTO \"Controller_Binding\" (\"Network_ID\", \"Output_Controller_ID\", "
+                        "\"Output_Subnet_ID\", \"Output_NV_Index\", \"Input_Controller_ID\", \"Input_Subnet_ID\", "
+                        "\"Input_NV_Index\", \"NV_Selector_Alloted\", \"Binding_Type\", \"Explicit_Binding\") "
+                        "VALUES (?, ?, ?, ?, ?, ?, ?, -1, 1, ?)",
+                        {m_networkId, int(output.Controller_ID), int(output.Subnet_ID), outputNV,
+                         int(input.Controller_ID), int(input.Subnet_ID), inputNV, marker});
+    }
     // The bindings from one output NV, as "input controller|input NV|marker" in order of addition.
     QStringList BindingsFrom(const ControllerData& controller, int nvIndex)
     {

@@ -214,6 +214,35 @@ TEST_F(VN36ALoopOutputs, AnImageThatCannotBeReadEndsTheStep)
     EXPECT_EQ(m_project->DeleteInvalidVN36ACommandBindings(kLog), 0);
 }
 
+TEST_F(VN36ALoopOutputs, ABindingThatCannotBeDeletedEndsTheCheckButNotTheClearOut)
+{
+    Loop(1).Word("ModStage1", Digital(4));
+    Loop(1).Word("Stage2", Digital(4));
+    Loop(2).Word("ModStage1", Remote(1));
+    StoreImages();
+    ControllerData vav;
+    ASSERT_EQ(Db().GetControllerDetailsFromName(m_networkId, "VAV1", vav), 1);
+    AddUnremovableBinding(hmr, 364, vav, 200, 0);
+
+    EXPECT_EQ(m_project->CheckVN36ALoopConfigurations(kLog), 0);
+    // Loop 1 was not stored, loop 2 not reached.
+    EXPECT_EQ(LoopOutput(1, "ModStage1"), Digital(4));
+    EXPECT_EQ(LoopOutput(2, "ModStage1"), Remote(1));
+
+    // Clearing out unused command outputs goes on past a binding it cannot delete.
+    Loop(1).Word("ModStage1", 0).Word("Stage2", 0);
+    Db().ExecuteSQL("DELETE FROM \"Controller_File_Variable_Data\" WHERE \"Controller_ID\" = 10");
+    StoreImages();
+    StoreFV(hmr, Image(ctype::VN36A, QStringLiteral("Object_Name_Table")));
+    Bind("HMR", "nvoDigCmdFree_9", "VAV1", "nviRemote_1", 0);
+    QFile::remove(platform::logFilePath(kLog));
+    EXPECT_EQ(m_project->DeleteInvalidVN36ACommandBindings(kLog), 1);
+    EXPECT_EQ(BindingsFrom(hmr, 364), QStringList{To(1, 0, 0)});
+    EXPECT_EQ(BindingsFrom(hmr, 369), QStringList{});
+    EXPECT_EQ(LogLines(kLog), (QStringList{"", "Found an invalid binding with nvoDigCmdFree_4.This will be deleted.",
+                                           "Found an invalid binding with nvoDigCmdFree_9.This will be deleted."}));
+}
+
 TEST_F(VN36ALoopOutputs, ToolBindingsOfCommandOutputsThatNoOutputNamesAreDeleted)
 {
     Loop(1).Word("ModStage1", Remote(3));

@@ -55,6 +55,7 @@ TEST_F(VN36CLoopReport, RemoteOutputsWithoutThePluginsBindingAreReported)
     Flexible(1).Byte("AO_Index1", 15).Byte("AO_Index2", 38); // analog remote outputs 1 and 24
     Flexible(1).Byte("AO_Index3", 14).Byte("AO_Index4", 39); // not remote outputs
     Flexible(1).Byte("DO_Index1", 41).Byte("DO_Index2", 66).Byte("DO_Index3", 65).Byte("AuxIndex", 42);
+    Flexible(1).Byte("DO_Index4", 40).Byte("DO_Index5", 39);
     Flexible(2).Byte("DO_Index6", 43);
     StartStop(3).Byte("DigitalOutSS", 50);
     Logic(32).Byte("DCAO_AO", 20).Byte("OR_DO", 60);

@@ -116,6 +116,16 @@ TEST_F(WirelessSensors, TheSensorNodeSearchTakesTheIdsUpToTheFirstUnassignedOne)
     EXPECT_EQ(m_project->HasSensorNodeBinding(receiver, hmr, ids), 0);
 }
 
+TEST_F(WirelessSensors, ABindingThatCannotBeDeletedIsLoggedAndEndsTheStep)
+{
+    Configure();
+    AddUnremovableBinding(receiver, 4, b, 200, 0);
+
+    EXPECT_EQ(m_project->CheckWirelessSensorBindings(3, kLog), 0);
+    EXPECT_EQ(LogLines(kLog), (QStringList{"", "Checking configuration of 'RF1' in network Net:",
+                                           "Failed in deleting duplicate bindings associated with NvoSpaceTemp0."}));
+}
+
 TEST_F(WirelessSensors, AReceiverWhoseConfigurationCannotBeReadKeepsItsBindings)
 {
     BindSensors(); // no "NciRFNode" stored
