@@ -70,3 +70,7 @@ INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Cl
   (46, 'nciConfig', 2, 1, 1, 0, 4, 0, 1);
 INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID") VALUES
   ('nciConfig', '00000000', 46);
+
+-- Demand-limit shed input, bound from the VN36B's "nvoDlcShed_<k>_0" when a load sheds the controller.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (46, 'nviDlcShed', 33, 2, 0, 95, 1, 0, '0000', 'DLC Shed');

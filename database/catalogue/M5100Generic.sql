@@ -32,3 +32,7 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (23, 'nvoTime', 23, 7, 1, 84, 1, 0, '00000000000000', 'Time Out'),
   (23, 'nviTime', 24, 7, 0, 84, 1, 0, '00000000000000', 'Time In');
+
+-- Demand-limit shed input, bound from the VN36B's "nvoDlcShed_<k>_0" when a load sheds the controller.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (23, 'nviDlcShed', 21, 2, 0, 95, 1, 0, '0000', 'DLC Shed');

@@ -62,3 +62,7 @@ INSERT INTO "Enum" ("Controller_Type", "DataType", "EnumName", "EnumValue") VALU
 WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 8)
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties")
 SELECT 1, 'nvoIO', 'DigitalOut' || i, 1, i - 1, 1, 0, 95, 7, 'output_state', 'Digital Output ' || i, 8 FROM n;
+
+-- Demand-limit shed input, bound from the VN36B's "nvoDlcShed_<k>_0" when a load sheds the controller.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (1, 'nviDlcShed', 30, 2, 0, 95, 1, 0, '0000', 'DLC Shed');

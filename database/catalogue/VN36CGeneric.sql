@@ -111,3 +111,13 @@ SELECT 30, 'nviTodEventIn_' || n, 72 + n, 4, 0, 128, 1, 0, '00000000', 'Object '
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (30, 'nvoCascadeOut', 290, 2, 1, 28, 1, 0, '0000', 'Cascade Out'),
   (30, 'nviCascadeIn',  291, 2, 0, 28, 1, 0, '0000', 'Cascade In');
+
+-- Demand-limit shed inputs: the whole controller's at 53, object j + 1's "nviDlcShedIn_<j>" at 54 + j.
+-- The schedule inputs hold 72 to 121, so the objects from 19 on (j 18 to 49) continue at 124 + (j - 18).
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (30, 'nviDlcShed', 53, 2, 0, 95, 1, 0, '0000', 'DLC Shed');
+WITH RECURSIVE j(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM j WHERE n < 49)
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type",
+                             "Bindable", "Config", "Default_NVData", "AliasNVName")
+SELECT 30, 'nviDlcShedIn_' || n, CASE WHEN n < 18 THEN 54 + n ELSE 124 + n - 18 END, 2, 0, 95, 1, 0, '0000',
+       'Object ' || (n + 1) || ' DLC Shed' FROM j;

@@ -4,6 +4,8 @@
 #include "CVN36BContext.h"
 #include "CWaitCursor.h"
 #include "ConfigurationSummary.h"
+#include "DlcImage.h"
+#include "DlcRepair.h"
 #include "PluginExports.h"
 #include "ScheduleBindings.h"
 
@@ -72,7 +74,71 @@ LUMETRA_EXPORT void DocumentController(ControllerData record, int engineeringUni
     });
 }
 
+LUMETRA_EXPORT int PreCommission(ControllerData record, std::uint8_t* image, int* /*unused*/)
+{
+    int result = 0;
+    Guarded([&] {
+        vn36b::CVN36BContext& context = Context();
+        context.Begin(record);
+        result = vn36b::PreCommission(context, image);
+    });
+    return result;
+}
+
+LUMETRA_EXPORT int UploadDLCAndCreateBindings(ControllerData record, ControllerChangedCallback callback, int* code)
+{
+    int result = 0;
+    if (code)
+        *code = 0;
+    Guarded([&] {
+        vn36b::CVN36BContext& context = Context();
+        context.Begin(record);
+        context.SetCallback(callback);
+        pluginkit::CWaitCursor wait;
+        result = vn36b::UploadDLCAndCreateBindings(context, code);
+    });
+    return result;
+}
+
+LUMETRA_EXPORT void RepairConfiguration(ControllerData deleted, ControllerData vn36b, ControllerChangedCallback callback)
+{
+    Guarded([&] {
+        vn36b::CVN36BContext& context = Context();
+        context.Begin(vn36b);
+        context.SetCallback(callback);
+        vn36b::RepairConfiguration(context, deleted);
+    });
+}
+
+LUMETRA_EXPORT void RemoveVN36BLoadBindings(ControllerData vn36b, ControllerChangedCallback callback)
+{
+    Guarded([&] {
+        vn36b::CVN36BContext& context = Context();
+        context.Begin(vn36b);
+        context.SetCallback(callback);
+        vn36b::RemoveVN36BLoadBindings(context);
+    });
+}
+
+LUMETRA_EXPORT int CreateBindingsDuringAdd(int networkId, ControllerChangedCallback callback)
+{
+    Guarded([&] {
+        vn36b::CVN36BContext& context = Context();
+        ControllerData network;
+        network.Network_ID = networkId;
+        context.Begin(network);
+        context.SetCallback(callback);
+        vn36b::CreateBindingsDuringAdd(context, networkId);
+    });
+    return 1;
+}
+
 // The exports' signatures are the header's.
 [[maybe_unused]] static const ShowConfigurationScreenFn kShowConfigurationScreen = &ShowConfigurationScreen;
 [[maybe_unused]] static const CreateScheduleBindingsFn kCreateScheduleBindings = &CreateScheduleBindings;
 [[maybe_unused]] static const DocumentControllerFn kDocumentController = &DocumentController;
+[[maybe_unused]] static const PreCommissionVN36BFn kPreCommission = &PreCommission;
+[[maybe_unused]] static const UploadDLCAndCreateBindingsFn kUploadDLCAndCreateBindings = &UploadDLCAndCreateBindings;
+[[maybe_unused]] static const RepairConfigurationFn kRepairConfiguration = &RepairConfiguration;
+[[maybe_unused]] static const RemoveVN36BLoadBindingsFn kRemoveVN36BLoadBindings = &RemoveVN36BLoadBindings;
+[[maybe_unused]] static const CreateBindingsDuringAddFn kCreateBindingsDuringAdd = &CreateBindingsDuringAdd;

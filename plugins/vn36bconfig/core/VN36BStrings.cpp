@@ -152,16 +152,43 @@ const platform::StringTable& strings()
         {IDS_HELP_ASSIGNMENT, "Assigning Global Schedules to Devices"},
         {IDS_ASSIGN_LIMIT, "Maximum limit reached.Cannot assign more than 2160 objects."},
         {IDS_TREND_POINT_EXISTS, "The selected point is already assigned to this trend."},
+        {IDS_PM_OTHER_MASTER, "One of the controllers is already configured as Power master. Do you wish to make "
+                              "this Vireon36C as the Power master in the network?"},
+        {IDS_PM_CONFIRM, "Selecting this option shall delete all the power master bindings created through the "
+                         "configuration as well as the Refer Points Screen.Do you wish to proceed?"},
+        {IDS_PM_NO_VN36C, "There is no Vireon36C selected in the page. "},
+        {IDS_PM_UNCHECK, "Unchecking this option shall delete all the power master bindings. Do you wish to "
+                         "proceed?.  "},
+        {IDS_NO_GLOBAL_SCHEDULE, "There is no Global Schedule configured. Please configure a global schedule and "
+                                 "then return to the Dlc configuration."},
+        {IDS_NO_PULSE_METER, "There is no pulse meter device in the network. Please add a pulse meter and then "
+                             "return to the Dlc configuration."},
         {IDS_SELECT_OVERRIDE_POINT, "Select Dlc Load Override Point"},
+        {IDS_MIN_SHED_99, "Invalid Min Shed Time. Please enter an integer between (0 - 99)."},
+        {IDS_MAX_SHED_99, "Invalid Max Shed Time. Please enter an integer between (0 - 99)."},
+        {IDS_MIN_SHED_60, "Invalid Min Shed Time. Please enter an integer between (0 - 60)."},
+        {IDS_MAX_NOT_ABOVE_MIN, "Max Shed Time should be greater than the Min Shed Time."},
+        {IDS_LOAD_OBJECT_LIMIT, "Cannot assign more than 120 objects. The current selection violates the maximum "
+                                "limit."},
+        {IDS_LOAD_NAME_INVALID, "Invalid Load name. Only alphabets, numbers, - and _ are allowed."},
+        {IDS_DEADBAND_ABOVE_SETPOINT, "DeadBand is greater than corresponding Peak Setpoint."},
+        {IDS_PM_CHANGE_PULSE_METER, "One of the VN36C controllers is already configured as Power master. Selecting "
+                                    "this VN36C shall delete the existing power master bindings. Do you wish to "
+                                    "proceed?"},
         {IDS_DLC_IN_USE, "This global schedule is in use by the DLC configuration and hence cannot be deleted. "
                          "Disable the DLC and then try deleting the global schedule."},
+        {IDS_SELECT_GLOBAL_SCHEDULE, "Please select a global schedule."},
+        {IDS_SELECT_PULSE_METER, "Please select a pulsemeter input."},
+        {IDS_LOAD_NAME_EXISTS, "Load Name you have entered already exists. Please enter a unique name."},
         {IDS_OVERRIDE_ORDER, "The upper limit to override is less than the lower limit."},
+        {IDS_HELP_DLC_VIEW, "Viewing DLC Configuration"},
         {IDS_HELP_OVERRIDE_POINT, "Enabling Load Override Condition"},
+        {IDS_HELP_DLC_LOADS, "Assigning DLC Loads to External Objects"},
+        {IDS_HELP_DLC_CONFIG, "Configuring DLC Parameters"},
         {IDS_OVERRIDE_ABOVE_RANGE, "If Above limit you have entered is Invalid. Please enter valid decimal number "
                                    "between (-1000000 to 1000000)"},
         {IDS_OVERRIDE_BELOW_RANGE, "If Below limit you have entered is Invalid. Please enter valid decimal number "
                                    "between (-1000000 to 1000000)"},
-        {IDS_SCREEN_NOT_AVAILABLE, "This screen is not available in this version of the plug-in."},
         {IDS_SCHEDULE_BINDINGS_REFUSED, "The schedule bindings of these devices could not be made:\n%1"},
         {IDS_CONTROLLER_NOT_FOUND, "The controller %1 is not in the project database. Its configuration cannot be "
                                    "shown."},
@@ -169,6 +196,13 @@ const platform::StringTable& strings()
         {IDS_SAMPLES_NOT_NUMBER, "Please enter an unsigned integer."},
         {IDS_SUMMARY_DELETE_FAILED, "Deletion operation is Failed"},
         {IDS_ENTER_NUMBER, "Please enter a number."},
+        {IDS_SHED_BINDINGS_REFUSED, "These objects could not be assigned to their load or bound for shedding:\n%1"},
+        {IDS_SELECT_OVERRIDE_FIRST, "Please select an override point."},
+        {IDS_NO_OBJECT_SELECTED, "No object is currently selected in the listbox."},
+        {IDS_SAVE_CHANGES_QUESTION, "Do you want to save the changes"},
+        {IDS_DLC_UPLOAD_FAILED, "Unable to upload the DLC configuration from Vireon36B"},
+        {IDS_PULSE_METER_DELETED, "You have deleted the VN36C configured as the pulse meter in Vireon36B DLC.Vireon36B "
+                                  "no longer has a valid power meter input"},
     };
     return table;
 }

@@ -1,5 +1,9 @@
 #include "CDlcPropertySheet.h"
 
+#include "CDlcConfigDlg.h"
+#include "CDlcLoadAssignment.h"
+#include "CDlcView.h"
+#include "CVN36BConfigData.h"
 #include "CVN36BContext.h"
 #include "CWaitCursor.h"
 #include "MessageBox.h"
@@ -10,12 +14,22 @@
 namespace vn36b {
 
 CDlcPropertySheet::CDlcPropertySheet(CVN36BContext& context, const QString& caption, QWidget* parent, int startPage)
-    : pluginkit::PropertySheet(caption, parent, startPage), CDlcSheetData(context)
+    : pluginkit::PropertySheet(caption, parent, startPage), CDlcSheetData(context),
+      m_pageConfig(std::make_unique<CDlcConfigDlg>(*this)), m_pageLoads(std::make_unique<CDlcLoadAssignment>(*this)),
+      m_pageView(std::make_unique<CDlcView>(*this)), m_pConfigData(dynamic_cast<CVN36BConfigData*>(parent))
 {
     SetHasHelp(true);
+    AddPage(m_pageView.get());
+    AddPage(m_pageConfig.get());
+    AddPage(m_pageLoads.get());
 }
 
-CDlcPropertySheet::~CDlcPropertySheet() = default;
+CDlcPropertySheet::~CDlcPropertySheet()
+{
+    RemovePage(m_pageLoads.get());
+    RemovePage(m_pageConfig.get());
+    RemovePage(m_pageView.get());
+}
 
 bool CDlcPropertySheet::OnInitDialog()
 {

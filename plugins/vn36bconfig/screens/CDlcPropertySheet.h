@@ -1,10 +1,19 @@
 #pragma once
-// The demand-limit sheet ("DLC Configuration"): its pages and the controller's demand-limit data.
-// Cancel with unstored changes (Apply enabled) asks before it discards them.
+// The demand-limit sheet ("DLC Configuration"): the pages View, Configure and Load Assignment and the
+// controller's demand-limit data. Cancel with unstored changes (Apply enabled) asks before it
+// discards them. The main dialog that opens it (its parent) holds the global schedules the pages
+// offer and the change flag they raise.
 #include "CDlcSheetData.h"
 #include "PropertySheet.h"
 
+#include <memory>
+
 namespace vn36b {
+
+class CDlcConfigDlg;
+class CDlcLoadAssignment;
+class CDlcView;
+class CVN36BConfigData;
 
 class CDlcPropertySheet : public pluginkit::PropertySheet, public CDlcSheetData {
     Q_OBJECT
@@ -15,6 +24,14 @@ public:
     void OnSheetOK();
     void OnSheetCancel();
 
+    // The main dialog's records, when the sheet was opened from it.
+    CVN36BConfigData* ConfigData() const { return m_pConfigData; }
+    void SetConfigData(CVN36BConfigData* data) { m_pConfigData = data; }
+
+    CDlcConfigDlg& ConfigPage() const { return *m_pageConfig; }
+    CDlcLoadAssignment& LoadsPage() const { return *m_pageLoads; }
+    CDlcView& ViewPage() const { return *m_pageView; }
+
     // The last check of a page when it was left, and whether a page's control changed since the
     // sheet or page was set up.
     int m_bDlcPageValid = 1;
@@ -24,6 +41,12 @@ protected:
     bool OnInitDialog() override;
     void OnOKCommand() override { OnSheetOK(); }
     void OnCancelCommand() override { OnSheetCancel(); }
+
+private:
+    std::unique_ptr<CDlcConfigDlg> m_pageConfig;
+    std::unique_ptr<CDlcLoadAssignment> m_pageLoads;
+    std::unique_ptr<CDlcView> m_pageView;
+    CVN36BConfigData* m_pConfigData = nullptr;
 };
 
 } // namespace vn36b

@@ -35,11 +35,6 @@ enum ControlId {
     IDC_HELP = 9,
 };
 constexpr int kDialogId = 207;
-
-void ScreenNotAvailable()
-{
-    platform::MessageBox(LoadString(IDS_SCREEN_NOT_AVAILABLE), platform::MB_OK | platform::MB_ICONINFORMATION);
-}
 } // namespace
 
 CVN36BConfigDlg::CVN36BConfigDlg(CVN36BContext& context, QWidget* parent) : QDialog(parent), CVN36BConfigData(context)
@@ -155,7 +150,14 @@ void CVN36BConfigDlg::OnAlarms()
 
 void CVN36BConfigDlg::OnDemandLimit()
 {
-    ScreenNotAvailable();
+    std::optional<pluginkit::CWaitCursor> wait(std::in_place);
+    CDlcPropertySheet sheet(Context(), QStringLiteral("DLC Configuration"), this, 1);
+    if (!LoadGlobalSchedules())
+        return;
+    sheet.AddHeaderFlags(pluginkit::PSH_HASHELP | pluginkit::PSH_PROPTITLE);
+    wait.reset();
+    sheet.DoModal();
+    FreeGlobalSchedules();
 }
 
 void CVN36BConfigDlg::OnHelp()

@@ -1,0 +1,217 @@
+#include "CDlcPowerMaster.h"
+
+#include "CCorvexGenericDatabase.h"
+#include "CCorvexProjectDatabase.h"
+#include "CDlcSheetData.h"
+#include "CNVBindHelper.h"
+#include "CVN36BContext.h"
+#include "CatalogueLookups.h"
+#include "ControllerModels.h"
+
+#include <vector>
+
+namespace vn36b {
+
+namespace {
+constexpr unsigned char kUnacknowledged = 2;
+const QString kCascadeOut = QStringLiteral("nvoCascadeOut");
+const QString kCascadeIn = QStringLiteral("nviCascadeIn");
+const QString kTotalIn = QStringLiteral("nviKWTotalIn");
+const QString kTotalOut = QStringLiteral("nvoKWTotalOut");
+
+ControllerData RecordByName(int network, const QString& name)
+{
+    ControllerData record;
+    if (m_pDLLProjDbsPtr)
+        m_pDLLProjDbsPtr->GetControllerDetailsFromName(network, name, record);
+    return record;
+}
+
+ControllerData RecordAt(int network, int subnet, int node)
+{
+    ControllerData record;
+    record.Network_ID = network;
+    record.Subnet_ID = static_cast<unsigned char>(subnet);
+    record.Controller_ID = static_cast<unsigned char>(node);
+    if (m_pDLLProjDbsPtr)
+        m_pDLLProjDbsPtr->Get_controller(record);
+    return record;
+}
+
+QStringList NamesOfType(int network, int type, bool* read = nullptr)
+{
+    QStringList names;
+    const bool ok = m_pDLLProjDbsPtr && m_pDLLProjDbsPtr->GetListOfControllersOfType(network, type, names);
+    if (read)
+        *read = ok;
+    return names;
+}
+
+// Whether the controller's NV of that name is bound on its own side (the catalogue's index and direction).
+bool IsBound(const ControllerData& controller, const QString& nvName)
+{
+    const auto nv = CatalogueNV(controller.Controller_Type, nvName);
+    return nv && m_pDLLProjDbsPtr->CheckNVBound(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID,
+                                                nv->Direction == 1 ? 1 : 0, nv->NV_Index);
+}
+} // namespace
+
+CDlcPowerMaster::CDlcPowerMaster(CVN36BContext& context) : m_context(context) {}
+
+short CDlcPowerMaster::Bind(const ControllerData& source, const ControllerData& destination, const QString& output,
+                            const QString& input, int group) const
+{
+    pluginkit::CNVBindHelper helper(static_cast<short>(m_context.m_CurrentController.Network_ID),
+                                    m_context.m_pfnControllerChanged);
+    return helper.BindNVsMarkingControllers(&source, &destination, output, input, group, kUnacknowledged,
+                                            kPowerMasterBindingOrigin);
+}
+
+ControllerData CDlcPowerMaster::SelectedPulseMeter() const
+{
+    return RecordByName(m_context.m_CurrentController.Network_ID, m_strPulseMeter);
+}
+
+void CDlcPowerMaster::ApplyPowerMasterSetting(bool bRemove)
+{
+    if (!m_nPowerMaster) {
+        if (m_bWasPowerMaster)
+            DropPowerMaster();
+        return;
+    }
+    const ControllerData selected = SelectedPulseMeter();
+    if (bRemove) {
+        MakePowerMaster(true);
+        return;
+    }
+    if (selected.Subnet_ID == m_nPowerMasterSubnet && selected.Controller_ID == m_nPowerMasterNode)
+        return;
+    MakePowerMaster(false);
+}
+
+void CDlcPowerMaster::MakePowerMaster(bool bRemove)
+{
+    if (!m_pDLLProjDbsPtr)
+        return;
+    const int network = m_context.m_CurrentController.Network_ID;
+    RemovePowerMasterBindings();
+    if (bRemove) {
+        m_pDLLProjDbsPtr->RemovePowerMaster(network);
+        return;
+    }
+    const ControllerData selected = SelectedPulseMeter();
+    m_pDLLProjDbsPtr->UpdatePowerMaster(network, selected.Subnet_ID, selected.Controller_ID);
+    CreatePowerMasterBindings();
+}
+
+void CDlcPowerMaster::DropPowerMaster()
+{
+    if (!m_pDLLProjDbsPtr)
+        return;
+    RemovePowerMasterBindings();
+    m_pDLLProjDbsPtr->RemovePowerMaster(m_context.m_CurrentController.Network_ID);
+}
+
+int CDlcPowerMaster::ReleasePowerMaster(const ControllerData& record)
+{
+    m_nPowerMaster = 1;
+    if (const CDlcSheetData* sheet = m_context.m_pCurrentDlcSheet) {
+        m_nPowerMasterSubnet = sheet->m_DlcData.m_nPulseMeterSubnet;
+        m_nPowerMasterNode = sheet->m_DlcData.m_nPulseMeterNode;
+    }
+    m_strPulseMeter = record.Controller_Name;
+    ApplyPowerMasterSetting(true);
+    return 1;
+}
+
+void CDlcPowerMaster::CreatePowerMasterBindings()
+{
+    if (!m_pDLLProjDbsPtr)
+        return;
+    const int network = m_context.m_CurrentController.Network_ID;
+    unsigned char subnet = 0, node = 0;
+    m_pDLLProjDbsPtr->GetPowerMaster(network, subnet, node);
+    const ControllerData powerMaster = RecordAt(network, subnet, node);
+
+    bool vn36aRead = false;
+    std::vector<ControllerData> vn36a;
+    for (const QString& name : NamesOfType(network, ctype::VN36A, &vn36aRead))
+        vn36a.push_back(RecordByName(network, name));
+    for (size_t i = 0; i + 1 < vn36a.size(); ++i)
+        Bind(vn36a[i], vn36a[i + 1], kCascadeOut, kCascadeIn, kCascadeGroup);
+    if (vn36aRead)
+        for (const ControllerData& manager : vn36a)
+            Bind(powerMaster, manager, kCascadeOut, kTotalIn, kTotalPowerGroup);
+
+    BindVN36CCascadeChain(powerMaster);
+
+    if (!vn36aRead)
+        return;
+    const QStringList plants = NamesOfType(network, ctype::VN36C);
+    if (plants.isEmpty())
+        return;
+    // The chain's head: the first VN36C with a free cascade input, else the last one.
+    ControllerData head = RecordByName(network, plants.last());
+    for (const QString& name : plants) {
+        const ControllerData plant = RecordByName(network, name);
+        if (!IsBound(plant, kCascadeIn)) {
+            head = plant;
+            break;
+        }
+    }
+    if (head.Subnet_ID == 0)
+        return;
+    for (const ControllerData& manager : vn36a)
+        if (!IsBound(manager, kCascadeOut)) {
+            Bind(manager, head, kCascadeOut, kCascadeIn, kCascadeGroup);
+            return;
+        }
+}
+
+void CDlcPowerMaster::BindVN36CCascadeChain(const ControllerData& powerMaster)
+{
+    const int network = m_context.m_CurrentController.Network_ID;
+    bool read = false;
+    const QStringList plants = NamesOfType(network, ctype::VN36C, &read);
+    if (!read || plants.size() < 2)
+        return;
+    std::vector<ControllerData> others;
+    for (const QString& name : plants)
+        if (name != powerMaster.Controller_Name)
+            others.push_back(RecordByName(network, name));
+    for (size_t i = 0; i + 1 < others.size(); ++i)
+        if (!IsBound(others[i], kCascadeOut) && !IsBound(others[i + 1], kCascadeIn))
+            Bind(others[i], others[i + 1], kCascadeOut, kCascadeIn, kCascadeGroup);
+    if (!others.empty() && !IsBound(others.back(), kCascadeOut))
+        Bind(others.back(), powerMaster, kCascadeOut, kCascadeIn, kCascadeGroup);
+}
+
+void CDlcPowerMaster::RemovePowerMasterBindings()
+{
+    if (!m_pDLLProjDbsPtr)
+        return;
+    const int network = m_context.m_CurrentController.Network_ID;
+    // The outputs by their names in each model's catalogue, which numbers them.
+    const std::pair<int, QString> passes[] = {
+        {ctype::VN36C, kCascadeOut}, {ctype::VN36A, kCascadeOut}, {ctype::VN36A, kTotalOut}};
+    pluginkit::CNVBindHelper helper(static_cast<short>(network), m_context.m_pfnControllerChanged);
+    for (const auto& [type, name] : passes) {
+        const auto nv = CatalogueNV(type, name);
+        if (!nv)
+            continue;
+        CNVBindDetails pattern;
+        pattern.Network_ID = network;
+        pattern.Output_NV_Index = nv->NV_Index;
+        std::vector<CNVBindDetails> found;
+        m_pDLLProjDbsPtr->QueryForBindingDetails(pattern, found, 0);
+        for (const CNVBindDetails& row : found) {
+            const ControllerData output = RecordAt(row.Network_ID, row.Output_Subnet_ID, row.Output_Controller_ID);
+            if (output.Controller_Type != type)
+                continue;
+            const ControllerData input = RecordAt(row.Network_ID, row.Input_Subnet_ID, row.Input_Controller_ID);
+            helper.UnbindNVsMarkingControllers(&output, &input, row.Output_NV_Index, row.Input_NV_Index);
+        }
+    }
+}
+
+} // namespace vn36b

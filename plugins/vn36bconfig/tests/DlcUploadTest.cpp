@@ -1,0 +1,303 @@
+// An uploaded demand-limit image stored back, from the simulated VN36B over loopback HTTPS, and the
+// repair after a controller is deleted.
+#include "CCommunication.h"
+#include "CommState.h"
+#include "ConnectionMgr.h"
+#include "DlcFixture.h"
+#include "DlcImage.h"
+#include "DlcRepair.h"
+#include "PluginCall.h"
+#include "PluginExports.h"
+#include "Settings.h"
+#include "TestCertificates.h"
+#include "VN36BDevice.h"
+#include "VN36BHttpsServer.h"
+#include "WinHttpDriver.h"
+
+#include <cstring>
+
+namespace {
+
+void SetU16(std::vector<uint8_t>& image, int offset, uint16_t value) { qToLittleEndian(value, image.data() + offset); }
+void SetText(std::vector<uint8_t>& image, int offset, int size, const QByteArray& text)
+{
+    std::memset(image.data() + offset, 0, size_t(size));
+    std::memcpy(image.data() + offset, text.constData(), size_t(std::min<qsizetype>(text.size(), size)));
+}
+
+class DlcUploadTest : public DlcTest {
+protected:
+    void SetUp() override
+    {
+        DlcTest::SetUp();
+        comm::connectionState() = comm::ConnectionState();
+        certs = vn36bsim::TestCertificates::Get();
+        ASSERT_TRUE(certs) << vn36bsim::TestCertificates::error().toStdString();
+        platform::writeSetting(WinHttpDriver::kSettingsKey, "TrustedCertificates", certs->caFile(),
+                               platform::Hive::LocalMachine);
+        server = std::make_unique<vn36bsim::VN36BHttpsServer>(certs->server());
+        ASSERT_TRUE(server->isListening());
+        device.attach(*server);
+        WinHttpDriver::SetPortForTests(server->port());
+        CCommParameters* p = link.get_comm_parameters();
+        p->m_nConnectionType = 2;
+        p->m_nNetworkInterface = 0;
+        p->m_strProxyAddress.clear();
+        ASSERT_EQ(link.OpenComm("", "localhost;admin=secret", 1, 0x123456, 3), 1);
+
+        meter = AddDevice("PM", ctype::VN36C, 21, "00112233aabb");
+        vav = AddDevice("VAV_7", ctype::VAVII, 7, "0a0b0c0d0e0f", 2);
+        plant = AddDevice("C1", ctype::VN36C, 8, "a1a2a3a4a5a6");
+        other = AddDevice("VAV_9", ctype::VAVII, 9, "0909090909aa");
+    }
+    void TearDown() override
+    {
+        if (comm::connectionState().open)
+            link.CloseComm(1);
+        ConnectionMgr::DestroyInstance();
+        server.reset();
+        WinHttpDriver::SetPortForTests(0);
+        comm::connectionState() = comm::ConnectionState();
+        DlcTest::TearDown();
+    }
+    // An image of no configuration: no schedule, no pulse meter, every load and entry free.
+    static std::vector<uint8_t> EmptyImage()
+    {
+        std::vector<uint8_t> image(vn36b::kDlcImageSize, 0);
+        qToLittleEndian<uint32_t>(0xFFFFFFFF, image.data());
+        for (int n = 1; n <= 50; ++n)
+            SetU16(image, LoadRecord(n), 0xFFFF);
+        for (int m = 1; m <= 120; ++m)
+            SetU16(image, Entry(m), 0xFFFF);
+        image[4295] = 1;
+        return image;
+    }
+    static void SetEntry(std::vector<uint8_t>& image, int m, int load, const QByteArray& neuronId, int object = 0)
+    {
+        SetU16(image, Entry(m), uint16_t(load));
+        SetText(image, Entry(m) + 2, 13, neuronId);
+        SetU16(image, Entry(m) + 24, uint16_t(object));
+    }
+    void OnDevice(const std::vector<uint8_t>& image)
+    {
+        device.inspect([&](vn36bsim::SimController& c) {
+            c.image = QByteArray(reinterpret_cast<const char*>(image.data()), int(image.size()));
+        });
+    }
+    int Upload(int* code)
+    {
+        *code = -1;
+        return vn36b::UploadDLCAndCreateBindings(context, code);
+    }
+    vn36b::CDlcConfigData StoredData(vn36b::DlcLoadObjectEntry* entries = nullptr)
+    {
+        context.m_nDlcDataMode = vn36b::DlcUploadedImage;
+        vn36b::CDlcSheetData sheet(context);
+        sheet.LoadDlcData(false, false);
+        if (entries)
+            std::copy(std::begin(sheet.m_LoadObjects), std::end(sheet.m_LoadObjects), entries);
+        return sheet.m_DlcData;
+    }
+
+    const vn36bsim::TestCertificates* certs = nullptr;
+    vn36bsim::VN36BDevice device;
+    std::unique_ptr<vn36bsim::VN36BHttpsServer> server;
+    CCommunication link;
+    ControllerData meter, vav, plant, other;
+};
+
+TEST_F(DlcUploadTest, ABuiltImageComesBackWithItsBindings)
+{
+    Store([&](vn36b::CDlcSheetData& sheet) {
+        vn36b::CDlcConfigData& data = sheet.m_DlcData;
+        data.m_nPulseMeterSubnet = meter.Subnet_ID;
+        data.m_nPulseMeterNode = meter.Controller_ID;
+        data.m_nStagingInterval = 100;
+        vn36b::CDlcLoadEntry& load = data.m_aLoads[1];
+        load.m_nLoadNumber = 1;
+        load.m_strLoadName = "Chillers";
+        load.m_nShedMethod = 2;
+        load.m_nMinShedTime = 30;
+        load.m_nMaxShedTime = 60;
+        load.m_Override = {1, vav.Subnet_ID, vav.Controller_ID, 0, 12, 0, 0, -2.5f, 75.25f, 95, 95, {}, {}, {}};
+        sheet.m_LoadObjects[0] = {1, vav.Subnet_ID, vav.Controller_ID, 0};
+        sheet.m_LoadObjects[1] = {1, plant.Subnet_ID, plant.Controller_ID, 4};
+    });
+    std::vector<uint8_t> image(vn36b::kDlcImageSize);
+    ASSERT_EQ(vn36b::PreCommission(context, image.data()), 1);
+    Store([](vn36b::CDlcSheetData& sheet) {
+        sheet.m_DlcData = vn36b::CDlcConfigData();
+        std::fill(std::begin(sheet.m_LoadObjects), std::end(sheet.m_LoadObjects), vn36b::DlcLoadObjectEntry());
+    });
+    OnDevice(image);
+
+    int code = 0;
+    EXPECT_EQ(Upload(&code), 1);
+    EXPECT_EQ(code, 0);
+    vn36b::DlcLoadObjectEntry entries[vn36b::kDlcLoadObjects];
+    const vn36b::CDlcConfigData data = StoredData(entries);
+    EXPECT_EQ(data.m_nPulseMeterNode, 21);
+    EXPECT_EQ(data.m_nStagingInterval, 100u);
+    const vn36b::CDlcLoadEntry& load = data.m_aLoads[1];
+    EXPECT_EQ(load.m_nLoadNumber, 1);
+    EXPECT_EQ(load.m_strLoadName, "Chillers");
+    EXPECT_EQ((std::vector<int>{load.m_nShedMethod, load.m_nMinShedTime, load.m_nMaxShedTime}),
+              (std::vector<int>{2, 30, 60}));
+    EXPECT_EQ(load.m_Override.m_nNode, 7);
+    EXPECT_EQ(load.m_Override.m_fBelowLimit, -2.5f);
+    EXPECT_EQ(load.m_Override.m_fAboveLimit, 75.25f);
+    EXPECT_EQ((std::vector<int>{entries[1].m_nLoadNumber, entries[1].m_nNode, entries[1].m_nObjectId}),
+              (std::vector<int>{1, 8, 4}));
+    EXPECT_EQ(Bindings(), (QStringList{"VN36B_1.nvoDlcShed_1_0 -> VAV_7.nviDlcShed 17 -500",
+                                       "VN36B_1.nvoDlcShed_1_3 -> C1.nviDlcShedIn_3 17 -500"}));
+    EXPECT_EQ(ShedCount("VAV_7"), 1);
+    EXPECT_EQ(ObjectShedCount(plant, 4), 1);
+    EXPECT_TRUE(s_reported.contains("VAV_7=1")) << "the commissioned target is reported";
+
+    // The same image again changes no binding and no count.
+    EXPECT_EQ(Upload(&code), 1);
+    EXPECT_EQ(Bindings().size(), 2);
+    EXPECT_EQ(ShedCount("VAV_7"), 1);
+}
+
+TEST_F(DlcUploadTest, AnUnknownPulseMeterStoresNothing)
+{
+    std::vector<uint8_t> image = EmptyImage();
+    SetText(image, 35, 13, "ffffffffffff");
+    SetEntry(image, 1, 0, "0a0b0c0d0e0f");
+    OnDevice(image);
+    const QString stored = StoredFiles();
+    int code = 0;
+    EXPECT_EQ(Upload(&code), 0);
+    EXPECT_EQ(code, 2);
+    EXPECT_EQ(StoredFiles(), stored);
+    EXPECT_EQ(Bindings(), QStringList{});
+    EXPECT_EQ(ShedCount("VAV_7"), 0);
+
+    // An ID that fills its field without an end is no Neuron ID either.
+    SetText(image, 35, 13, "00112233aabbc");
+    OnDevice(image);
+    EXPECT_EQ(Upload(&code), 0);
+    EXPECT_EQ(code, 2);
+}
+
+TEST_F(DlcUploadTest, EntriesThatCannotBeTakenAreFreedAndTheRestStored)
+{
+    ASSERT_EQ(db.Increment_DLCShed_In_Controllers_Table(kNetwork, other.Controller_Name), 1);  // another DLC's
+    std::vector<uint8_t> image = EmptyImage();
+    SetU16(image, LoadRecord(1), 0);
+    SetText(image, LoadRecord(1) + 2, 31, QByteArray(31, 'N'));  // a name without its end
+    SetText(image, LoadRecord(1) + 44, 13, "deaddeaddead");  // an override device the network lacks
+    SetU16(image, LoadRecord(2), 300);                        // no load position
+    SetEntry(image, 1, 0, "0a0b0c0d0e0f");
+    SetEntry(image, 2, 77, "0a0b0c0d0e0f");  // no load position: free
+    SetEntry(image, 3, 0, "0a0b0c0d0e0");    // no Neuron ID
+    SetEntry(image, 4, 0, "0909090909aa");   // shed by another demand-limit control
+    OnDevice(image);
+
+    int code = 0;
+    EXPECT_EQ(Upload(&code), 1);
+    EXPECT_EQ(code, 5);
+    vn36b::DlcLoadObjectEntry entries[vn36b::kDlcLoadObjects];
+    const vn36b::CDlcConfigData data = StoredData(entries);
+    EXPECT_EQ(data.m_aLoads[0].m_nLoadNumber, 0);
+    EXPECT_EQ(data.m_aLoads[0].m_strLoadName, QString(30, 'N'));
+    EXPECT_EQ(data.m_aLoads[0].m_Override.m_nNode, 0) << "the unknown override device is cleared";
+    EXPECT_EQ(data.m_aLoads[0].m_Override.m_nSysUnit, 95);
+    EXPECT_EQ(data.m_aLoads[1].m_nLoadNumber, 0xFFFF);
+    EXPECT_EQ(entries[0].m_nNode, 7);
+    for (int m = 1; m < 4; ++m)
+        EXPECT_EQ((std::vector<int>{entries[m].m_nLoadNumber, entries[m].m_nNode}), (std::vector<int>{0xFFFF, 0}))
+            << "entry " << m + 1;
+    EXPECT_EQ(Bindings(), QStringList{"VN36B_1.nvoDlcShed_0_0 -> VAV_7.nviDlcShed 17 -500"});
+    EXPECT_EQ(ShedCount("VAV_9"), 1);
+}
+
+TEST_F(DlcUploadTest, AnUnknownGlobalScheduleStoresNothingAndAFailedUploadIsTold)
+{
+    std::vector<uint8_t> image = EmptyImage();
+    qToLittleEndian<uint32_t>(3, image.data());
+    OnDevice(image);
+    const QString stored = StoredFiles();
+    int code = 0;
+    EXPECT_EQ(Upload(&code), 0);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(StoredFiles(), stored);
+
+    link.CloseComm(1);
+    EXPECT_EQ(Upload(&code), 0);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(messages().lastText(), "Unable to upload the DLC configuration from Vireon36B");
+}
+
+TEST_F(DlcUploadTest, TheExportUploadsThroughTheHostsConnection)
+{
+    std::vector<uint8_t> image = EmptyImage();
+    SetEntry(image, 1, 4, "0a0b0c0d0e0f");
+    OnDevice(image);
+    pluginkit::PluginCall call("vn36bconfig");
+    ASSERT_TRUE(call.Load());
+    auto upload = call.Resolve<UploadDLCAndCreateBindingsFn>(pluginexports::UploadDLCAndCreateBindings);
+    ASSERT_NE(upload, nullptr);
+    int code = -1;
+    EXPECT_EQ(upload(vn36b, &Report, &code), 1);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(Bindings(), QStringList{"VN36B_1.nvoDlcShed_4_0 -> VAV_7.nviDlcShed 17 -500"});
+}
+
+// --- repair after a deletion ---
+
+TEST_F(DlcUploadTest, RepairDropsEveryReferenceToTheDeletedController)
+{
+    Store([&](vn36b::CDlcSheetData& sheet) {
+        vn36b::CDlcConfigData& data = sheet.m_DlcData;
+        data.m_nPulseMeterSubnet = meter.Subnet_ID;
+        data.m_nPulseMeterNode = meter.Controller_ID;
+        data.m_bServiceDisable = 1;
+        data.m_nOccupiedPeakSetpoint = 4321;
+        for (int n : {2, 6}) {
+            data.m_aLoads[n].m_nLoadNumber = uint16_t(n);
+            data.m_aLoads[n].m_Override = {1, vav.Subnet_ID, vav.Controller_ID, 0, 12, 1, 1, 1.5f, 9.5f, 62, 64, {}, {}, {}};
+        }
+        data.m_aLoads[4].m_Override = {1, meter.Subnet_ID, meter.Controller_ID, 0, 12, 1, 1, 1.5f, 9.5f, 62, 64, {}, {}, {}};
+        sheet.m_LoadObjects[0] = {4, vav.Subnet_ID, vav.Controller_ID, 0};
+        sheet.m_LoadObjects[1] = {4, plant.Subnet_ID, plant.Controller_ID, 2};
+    });
+    // An unrelated controller: nothing changes and the host is not told.
+    EXPECT_EQ(vn36b::RepairConfiguration(context, other), 1);
+    EXPECT_TRUE(s_reported.isEmpty());
+    EXPECT_EQ(messages().count(), 0);
+
+    EXPECT_EQ(vn36b::RepairConfiguration(context, vav), 1);
+    vn36b::DlcLoadObjectEntry entries[vn36b::kDlcLoadObjects];
+    vn36b::CDlcConfigData data = StoredData(entries);
+    for (int n : {2, 6}) {
+        EXPECT_EQ(data.m_aLoads[n].m_nLoadNumber, n) << "the load stays";
+        EXPECT_EQ(data.m_aLoads[n].m_Override.m_nNode, 0);
+        EXPECT_EQ(data.m_aLoads[n].m_Override.m_bEnabled, 0);
+        EXPECT_EQ(data.m_aLoads[n].m_Override.m_nSysUnit, 95);
+        EXPECT_EQ(data.m_aLoads[n].m_Override.m_nDisplayUnit, 95);
+        EXPECT_EQ(data.m_aLoads[n].m_Override.m_fAboveLimit, 0.f);
+    }
+    EXPECT_EQ(data.m_aLoads[4].m_Override.m_nNode, 21);
+    EXPECT_EQ(data.m_aLoads[4].m_Override.m_fAboveLimit, 9.5f) << "the limits pass unconverted";
+    EXPECT_EQ((std::vector<int>{entries[0].m_nLoadNumber, entries[0].m_nNode}), (std::vector<int>{0xFFFF, 0}));
+    EXPECT_EQ(entries[1].m_nNode, 8);
+    EXPECT_EQ(s_reported, QStringList{"VN36B_1=1"});
+    EXPECT_EQ(messages().count(), 0);
+
+    s_reported.clear();
+    EXPECT_EQ(vn36b::RepairConfiguration(context, meter), 1);
+    EXPECT_EQ(messages().lastText(), "You have deleted the VN36C configured as the pulse meter in Vireon36B DLC."
+                                     "Vireon36B no longer has a valid power meter input");
+    EXPECT_TRUE(messages().messages().back().type & platform::MB_ICONWARNING);
+    data = StoredData();
+    EXPECT_EQ(data.m_nPulseMeterNode, 0);
+    EXPECT_EQ(data.m_nPulseMeterSubnet, 0);
+    EXPECT_EQ(data.m_aLoads[4].m_Override.m_nNode, 0);
+    EXPECT_EQ(data.m_bServiceDisable, 1) << "a disabled service stays disabled";
+    EXPECT_EQ(data.m_nOccupiedPeakSetpoint, 4321u);
+    EXPECT_EQ(s_reported, QStringList{"VN36B_1=1"});
+}
+
+} // namespace
