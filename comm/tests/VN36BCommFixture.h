@@ -1,18 +1,12 @@
 #pragma once
 // The communication object over a VN36B connection: the simulated controller behind its loopback
-// HTTPS server (certificates made for the run, the test CA trusted, the port pointed at the
-// server), opened through OpenComm as the network's Connect does.
+// HTTPS server, opened through OpenComm as the network's Connect does.
 #include "CCommunication.h"
 #include "CommState.h"
 
-#include "ConnectionMgr.h"
 #include "Paths.h"
-#include "Settings.h"
-#include "TestCertificates.h"
-#include "VN36BDevice.h"
-#include "VN36BHttpsServer.h"
+#include "SimulatedVN36B.h"
 #include "Vireon36BErrorTable.h"
-#include "WinHttpDriver.h"
 
 #include <QFile>
 
@@ -31,19 +25,11 @@ inline QByteArray hex(const char* text)
     return QByteArray::fromHex(text);
 }
 
-class VN36BCommTest : public ::testing::Test {
+class VN36BCommTest : public ::testing::Test, protected testsupport::SimulatedVN36B {
 protected:
     void SetUp() override
     {
-        comm::connectionState() = comm::ConnectionState();
-        certs = vn36bsim::TestCertificates::Get();
-        ASSERT_TRUE(certs) << vn36bsim::TestCertificates::error().toStdString();
-        platform::writeSetting(WinHttpDriver::kSettingsKey, "TrustedCertificates", certs->caFile(),
-                               platform::Hive::LocalMachine);
-        server = std::make_unique<vn36bsim::VN36BHttpsServer>(certs->server());
-        ASSERT_TRUE(server->isListening());
-        device.attach(*server);
-        WinHttpDriver::SetPortForTests(server->port());
+        ASSERT_TRUE(start());
         CCommParameters* p = comm.get_comm_parameters();
         p->m_nConnectionType = 2;
         p->m_nNetworkInterface = 0;
@@ -54,10 +40,7 @@ protected:
     {
         if (comm::connectionState().open)
             comm.CloseComm(1);
-        ConnectionMgr::DestroyInstance();
-        server.reset();
-        WinHttpDriver::SetPortForTests(0);
-        comm::connectionState() = comm::ConnectionState();
+        stop();
     }
 
     // Opens in the network's domain 0x123456 of the given entry.
@@ -107,9 +90,6 @@ protected:
     }
     static QString trace() { return fileText(platform::logFilePath("LumetraTraceDump.txt")); }
 
-    const vn36bsim::TestCertificates* certs = nullptr;
-    vn36bsim::VN36BDevice device;
-    std::unique_ptr<vn36bsim::VN36BHttpsServer> server;
     CCommunication comm;
 };
 

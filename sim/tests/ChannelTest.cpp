@@ -57,7 +57,7 @@ TEST(Catalogue, ADeviceStartsFromTheNvTableOfItsTypeAndItsLinesWin)
                                    &error))
         << error;
     Device& a = *simulator.device("A");
-    ASSERT_EQ(a.nvs.size(), 13u) << a.dump(); // with the schedule input nviTodEvent and nvoIO
+    ASSERT_EQ(a.nvs.size(), 14u) << a.dump(); // with the schedule input nviTodEvent, nvoIO and the shed input nviDlcShed
     const lonproto::NvEntry* temp = a.nvByName("nvoSpaceTemp");
     ASSERT_TRUE(temp);
     EXPECT_EQ(temp->index, 7);

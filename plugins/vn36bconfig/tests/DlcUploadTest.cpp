@@ -2,17 +2,12 @@
 // repair after a controller is deleted.
 #include "CCommunication.h"
 #include "CommState.h"
-#include "ConnectionMgr.h"
 #include "DlcFixture.h"
 #include "DlcImage.h"
 #include "DlcRepair.h"
 #include "PluginCall.h"
 #include "PluginExports.h"
-#include "Settings.h"
-#include "TestCertificates.h"
-#include "VN36BDevice.h"
-#include "VN36BHttpsServer.h"
-#include "WinHttpDriver.h"
+#include "SimulatedVN36B.h"
 
 #include <cstring>
 
@@ -25,20 +20,12 @@ void SetText(std::vector<uint8_t>& image, int offset, int size, const QByteArray
     std::memcpy(image.data() + offset, text.constData(), size_t(std::min<qsizetype>(text.size(), size)));
 }
 
-class DlcUploadTest : public DlcTest {
+class DlcUploadTest : public DlcTest, protected testsupport::SimulatedVN36B {
 protected:
     void SetUp() override
     {
         DlcTest::SetUp();
-        comm::connectionState() = comm::ConnectionState();
-        certs = vn36bsim::TestCertificates::Get();
-        ASSERT_TRUE(certs) << vn36bsim::TestCertificates::error().toStdString();
-        platform::writeSetting(WinHttpDriver::kSettingsKey, "TrustedCertificates", certs->caFile(),
-                               platform::Hive::LocalMachine);
-        server = std::make_unique<vn36bsim::VN36BHttpsServer>(certs->server());
-        ASSERT_TRUE(server->isListening());
-        device.attach(*server);
-        WinHttpDriver::SetPortForTests(server->port());
+        ASSERT_TRUE(start());
         CCommParameters* p = link.get_comm_parameters();
         p->m_nConnectionType = 2;
         p->m_nNetworkInterface = 0;
@@ -54,10 +41,7 @@ protected:
     {
         if (comm::connectionState().open)
             link.CloseComm(1);
-        ConnectionMgr::DestroyInstance();
-        server.reset();
-        WinHttpDriver::SetPortForTests(0);
-        comm::connectionState() = comm::ConnectionState();
+        stop();
         DlcTest::TearDown();
     }
     // An image of no configuration: no schedule, no pulse meter, every load and entry free.
@@ -99,9 +83,6 @@ protected:
         return sheet.m_DlcData;
     }
 
-    const vn36bsim::TestCertificates* certs = nullptr;
-    vn36bsim::VN36BDevice device;
-    std::unique_ptr<vn36bsim::VN36BHttpsServer> server;
     CCommunication link;
     ControllerData meter, vav, plant, other;
 };

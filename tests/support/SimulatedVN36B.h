@@ -1,0 +1,52 @@
+#pragma once
+// The simulated VN36B behind its loopback HTTPS server, for tests that reach it through the
+// communication library's VN36B driver. Header only: tests that include it link the VN36B simulator
+// and the communication library.
+#include "CommState.h"
+#include "ConnectionMgr.h"
+#include "Settings.h"
+#include "TestCertificates.h"
+#include "VN36BDevice.h"
+#include "VN36BHttpsServer.h"
+#include "WinHttpDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace testsupport {
+
+// Mixed into a fixture: start() in its SetUp, stop() in its TearDown once the connection is closed.
+class SimulatedVN36B {
+protected:
+    // The communication library's connection started afresh, certificates made for the run, the
+    // test CA trusted, the server listening with the device attached and the driver's port on it.
+    ::testing::AssertionResult start()
+    {
+        comm::connectionState() = comm::ConnectionState();
+        certs = vn36bsim::TestCertificates::Get();
+        if (!certs)
+            return ::testing::AssertionFailure() << vn36bsim::TestCertificates::error().toStdString();
+        platform::writeSetting(WinHttpDriver::kSettingsKey, "TrustedCertificates", certs->caFile(),
+                               platform::Hive::LocalMachine);
+        server = std::make_unique<vn36bsim::VN36BHttpsServer>(certs->server());
+        if (!server->isListening())
+            return ::testing::AssertionFailure() << "the simulated VN36B's server does not listen";
+        device.attach(*server);
+        WinHttpDriver::SetPortForTests(server->port());
+        return ::testing::AssertionSuccess();
+    }
+    void stop()
+    {
+        ConnectionMgr::DestroyInstance();
+        server.reset();
+        WinHttpDriver::SetPortForTests(0);
+        comm::connectionState() = comm::ConnectionState();
+    }
+
+    const vn36bsim::TestCertificates* certs = nullptr;
+    vn36bsim::VN36BDevice device;
+    std::unique_ptr<vn36bsim::VN36BHttpsServer> server;
+};
+
+} // namespace testsupport
