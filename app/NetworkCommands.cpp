@@ -12,6 +12,7 @@
 #include "COpenNetworkDlg.h"
 #include "CProject.h"
 #include "ShellCommands.h"
+#include "ToolCommands.h"
 #include "strings.h"
 
 #include <QTreeWidget>
@@ -87,8 +88,7 @@ void registerNetworkCommands(CMainFrame& frame)
 }
 
 // The network entries of the view's page pop-ups (260, 262) and the tree: Edit and Delete of the open
-// network, Refer Points and Point Group. The point-reference window and the point groups are not
-// built yet: those entries have no action; their rules stand.
+// network, Refer Points and Point Group.
 void registerViewNetworkCommands(CMainFrame& frame)
 {
     frame.RegisterDialogCommand<CEditNetworkDlg>(ID_NETWORK_EDIT_VIEW, {}, CMainFrame::Preset::OpenNetwork);
@@ -106,7 +106,7 @@ void registerViewNetworkCommands(CMainFrame& frame)
         return c.project && c.network && c.HasSubnetWithControllers();
     };
     // Refer Points (the menu's, the tree's and the view's) is registered by the bindings' own part.
-    frame.RegisterCommand(ID_POINT_GROUP, {}, withControllers);
+    frame.RegisterCommand(ID_POINT_GROUP, [] { ShowPointGroups(QString(), 0); }, withControllers);
 }
 
 void registerSubnetCommands(CMainFrame& frame)

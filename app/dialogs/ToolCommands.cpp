@@ -1,21 +1,33 @@
 #include "ToolCommands.h"
 
+#include "CCommunication.h"
 #include "CController.h"
+#include "CCorvexProjectDatabase.h"
+#include "Clock.h"
 #include "CommState.h"
 #include "CMainFrame.h"
 #include "CNetwork.h"
 #include "CProject.h"
+#include "CProjectTree.h"
+#include "CTestApp.h"
+#include "DatabaseUtility.h"
 #include "DialogSupport.h"
 #include "CWorkspace.h"
 #include "ControllerModels.h"
 #include "MessageBox.h"
+#include "Paths.h"
 #include "PluginCall.h"
 #include "PluginExports.h"
 #include "PluginHost.h"
 #include "ProjectRecords.h"
+#include "Settings.h"
+#include "ShellCommands.h"
 #include "strings.h"
 
+#include <QProcess>
+
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <type_traits>
 
@@ -54,23 +66,33 @@ void runScreenExport(CController& controller, const char* exportName, bool serve
     NotifyProjectObservers([](IProjectObserver& observer) { observer.ControllerStatesChanged(); });
 }
 
+// A VN36C whose application is above 99 is another product that the tool does not serve; true when
+// the controller may go on (every other type does). The user is told why not.
+bool passesVersionGate(CController& controller)
+{
+    if (controller.GetControllerType() != ctype::VN36C)
+        return true;
+    // Off line there is no device to ask.
+    if (!comm::connectionState().open || !controller.ReadApplicationVersion()) {
+        platform::MessageBox(LoadString(IDS_UNABLE_TO_READ_CONTROLLER));
+        return false;
+    }
+    // A text that is no number reads as 0; exactly 99 passes.
+    if (controller.m_strVersion.toDouble() > 99.0) {
+        platform::MessageBox(LoadString(IDS_VN36D_NOT_SUPPORTED));
+        return false;
+    }
+    return true;
+}
+
 void runToolScreen(const QString& controllerName, bool calibrate)
 {
     CController* controller = nullptr;
     if (!FindControllerByName(controllerName, &controller) || !controller)
         return;
     const int type = controller->GetControllerType();
-    if (type == ctype::VN36C) {
-        // Off line there is no device to ask.
-        if (!comm::connectionState().open || !controller->ReadApplicationVersion()) {
-            platform::MessageBox(LoadString(IDS_UNABLE_TO_READ_CONTROLLER));
-            return;
-        }
-        if (controller->m_strVersion.toDouble() > 99.0) {
-            platform::MessageBox(LoadString(IDS_VN36D_NOT_SUPPORTED));
-            return;
-        }
-    }
+    if (!passesVersionGate(*controller))
+        return;
     // A type without a calibration plug-in has no file to load: the load reports it.
     const bool served = calibrate ? models::Of(type).Is(models::CalibrationScreen) : true;
     if (!calibrate && !models::Of(type).Is(models::TestScreen)) {
@@ -87,6 +109,26 @@ void runResetScreen(const QString& controllerName)
     if (FindControllerByName(controllerName, &controller) && controller)
         runScreenExport(*controller, pluginexports::ShowResetScreen, true);
 }
+
+// The types the monitoring library shows.
+constexpr std::array monitoredTypes{ctype::DEZAD, ctype::VAVII, ctype::TKVFD, ctype::VN36A, ctype::RIO,
+                                    ctype::FCU,   ctype::HYD,   ctype::UnitVent, ctype::CHC, ctype::M5100,
+                                    ctype::VN36C, ctype::M5170, ctype::K2410, ctype::VFD};
+
+CController* currentController()
+{
+    CProject* project = CurrentProject();
+    return project ? project->CurrentController() : nullptr;
+}
+
+int engineeringUnits()
+{
+    CProject* project = CurrentProject();
+    return project ? project->GetEngineeringUnits() : 0;
+}
+
+// The training program's setting lies beside the training menu's.
+const QString trainingKey = QStringLiteral("Software\\Velmora Inc\\Lumetra\\TRAINING");
 
 } // namespace
 
@@ -136,4 +178,131 @@ void ShowAlarmsAndLogs(QString controllerName)
     if (frame)
         frame->SetPaneText(0, LoadString(IDS_READY));
     call.Free();
+}
+
+void ShowMonitor()
+{
+    CController* controller = currentController();
+    if (!controller || !passesVersionGate(*controller))
+        return;
+    const int type = controller->GetControllerType();
+    if (std::find(monitoredTypes.begin(), monitoredTypes.end(), type) == monitoredTypes.end()) {
+        platform::MessageBox(LoadString(IDS_MONITORING_NOT_SUPPORTED));
+        return;
+    }
+    pluginkit::PluginCall call(QStringLiteral("CORVEXMONITORING"));
+    if (!call.Load())
+        return;
+    auto monitor = call.Resolve<InitMonitorFn>(pluginexports::InitMonitor);
+    if (!monitor)
+        return;
+    // The library tells the user itself when the device does not answer.
+    monitor(controller->GetNetworkID(), controller->GetSubnetID(), controller->GetNodeID());
+    call.Free();
+}
+
+void ShowPointGroups(QString pointGroupName, int mode)
+{
+    objdlg::WaitCursor wait;
+    pluginkit::PluginCall call(QStringLiteral("QENNetworkGroup"));
+    if (!call.Load())
+        return;
+    auto load = call.Resolve<LoadNetworkGroupFn>(pluginexports::LoadNetworkGroup);
+    if (!load)
+        return;
+    CProject* project = CurrentProject();
+    CNetwork* network = CMainFrame::CurrentNetwork();
+    NetworkGroupRequest request;
+    request.networkId = network ? network->GetNetworkID() : 0;
+    request.connected = network && project && project->ConnectedNetwork() == network ? 1 : 0;
+    request.parent = objdlg::MainFrame();
+    request.pointGroupName = std::move(pointGroupName);
+    request.mode = mode;
+    load(std::move(request));
+    call.Free();
+}
+
+void RefreshPointGroups()
+{
+    // The library's change may still be on its way into the file.
+    platform::clock().sleep(1000);
+    if (CTestApp* app = GetTestApp(); app && app->ProjectTree())
+        app->ProjectTree()->AddPointGroups();
+}
+
+void DeletePointGroup(const QString& pointGroupName)
+{
+    if (!AskYesNo(IDS_DELETE_POINT_GROUP))
+        return;
+    CProject* project = CurrentProject();
+    CNetwork* network = CMainFrame::CurrentNetwork();
+    if (project && network && project->ProjectDatabase())
+        project->ProjectDatabase()->DeleteNetworkGroupDetails(network->GetNetworkID(), pointGroupName);
+    RefreshPointGroups();
+}
+
+void ViewFlowSensorValues()
+{
+    CController* current = currentController();
+    CController* controller = nullptr;
+    if (!current || !FindControllerByName(current->GetName(), &controller) || !controller)
+        return;
+    ControllerData record;
+    identityRecord(*controller, record);
+    record.Config_State = controller->GetConfigState();
+    CEchelonBusAddress address;
+    address.Make_LonBus_Address(controller->GetNeuronID().toLatin1().constData());
+    unsigned char status[255] = {};
+    if (!CCommunication().QueryStatus(address, status, sizeof status)) {
+        platform::MessageBox(LoadString(IDS_UNABLE_TO_READ_DEVICE_VALUES), platform::MB_OK | platform::MB_ICONERROR);
+        return;
+    }
+    pluginkit::PluginCall call(QStringLiteral("Flowbox"));
+    if (!call.Load())
+        return;
+    auto view = call.Resolve<ViewVavFlowSensorValuesFn>(pluginexports::ViewVavFlowSensorValues);
+    if (!view)
+        return;
+    view(record, engineeringUnits());
+    call.Free();
+}
+
+bool CountersResettable(int controllerType)
+{
+    // The counter dialogs of the VN36A and the VN36C are not built yet; the drives reset through
+    // their plug-ins.
+    return controllerType == ctype::VFD || controllerType == ctype::TKVFD;
+}
+
+bool ResetCountersAndRuntimes(bool vn36cVersionGate)
+{
+    CController* controller = currentController();
+    if (!controller)
+        return false;
+    const int type = controller->GetControllerType();
+    if (vn36cVersionGate && !passesVersionGate(*controller))
+        return false;
+    if (type == ctype::VFD)
+        ShowDriveResetScreen(controller->GetName());
+    else if (type == ctype::TKVFD)
+        ShowTKDriveResetScreen(controller->GetName());
+    else
+        return false;
+    return true;
+}
+
+QString TrainingProgram()
+{
+    return platform::readSetting(trainingKey, QStringLiteral("PROGRAM"), QStringLiteral("TrainingPlayer"),
+                                 platform::Hive::LocalMachine)
+        .toString();
+}
+
+bool StartTrainingPackage(QString program, QString package)
+{
+    // Both are names inside the Training folder, never paths: nothing else is started.
+    if (!platform::isPlainFileName(program) || !platform::isPlainFileName(package))
+        return false;
+    const QString folder = GetModuleDirectory() + QStringLiteral("/Training/");
+    return QProcess::startDetached(folder + program, {folder + package});
 }

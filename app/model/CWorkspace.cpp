@@ -108,11 +108,85 @@ int CWorkspace::InitProjectTree()
     return 1;
 }
 
-QString CWorkspace::TemplateDatabasePath()
+namespace {
+
+QString shippedTemplatePath()
 {
     // No install folder known: no template, rather than one relative to the current folder.
     const QString dir = GetModuleDirectory();
     return dir.isEmpty() ? QString() : dir + QStringLiteral("/Database/project.mdb");
+}
+
+QString userTemplatePath()
+{
+    return platform::dataDirectory() + QStringLiteral("/Database/project.mdb");
+}
+
+// Copies the default-unit table of one template into the other; the library's project pointer
+// stays where it was.
+bool copyDefaultUnits(const QString& from, const QString& to)
+{
+    CCorvexProjectDatabase* previous = m_pDLLProjDbsPtr;
+    bool copied = false;
+    {
+        CCorvexProjectDatabase source;
+        CCorvexProjectDatabase target;
+        try {
+            source.OpenFile(from, true);
+            target.OpenFile(to);
+            QStringList names;
+            std::vector<unsigned char> types, english, metric;
+            copied = source.GetAllDefaultUnits(names, types, english, metric) &&
+                     target.SetDefaultUnits(names, types, english, metric);
+        } catch (const CDBException&) {
+            copied = false;
+        }
+    }
+    m_pDLLProjDbsPtr = previous;
+    return copied;
+}
+
+// The user's copy made afresh from the shipped template, with the user's default units; the old
+// copy stays when that fails.
+void refreshUserTemplate(const QString& shipped, const QString& copy)
+{
+    const QString fresh = copy + QStringLiteral(".new");
+    QFile::remove(fresh);
+    if (!QFile::copy(shipped, fresh))
+        return;
+    QFile::setPermissions(fresh, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!copyDefaultUnits(copy, fresh)) {
+        QFile::remove(fresh);
+        return;
+    }
+    QFile::remove(copy);
+    QFile::rename(fresh, copy);
+}
+
+} // namespace
+
+QString CWorkspace::TemplateDatabasePath()
+{
+    if (QFileInfo(userTemplatePath()).isFile())
+        return UserTemplateDatabasePath();
+    return shippedTemplatePath();
+}
+
+QString CWorkspace::UserTemplateDatabasePath()
+{
+    const QString shipped = shippedTemplatePath();
+    const QString copy = userTemplatePath();
+    const QFileInfo copyInfo(copy);
+    const QFileInfo shippedInfo(shipped);
+    if (copyInfo.isFile()) {
+        if (shippedInfo.isFile() && shippedInfo.lastModified() > copyInfo.lastModified())
+            refreshUserTemplate(shipped, copy);
+        return copy;
+    }
+    if (!shippedInfo.isFile() || !QDir().mkpath(QFileInfo(copy).absolutePath()) || !QFile::copy(shipped, copy))
+        return {};
+    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return copy;
 }
 
 QString CWorkspace::ApplicationVersion()

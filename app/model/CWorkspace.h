@@ -69,8 +69,13 @@ public:
             notice(*observer);
     }
 
-    // The template every new project starts from.
+    // The template every new project starts from: the user's copy (which the default units dialog
+    // writes, as the installed folder is not the user's) when there is one, else the shipped one.
     static QString TemplateDatabasePath();
+    // The user's copy of the template, made from the shipped one on first use; a copy older than the
+    // shipped template is made afresh from it, keeping the user's default units. Empty when it
+    // cannot be made.
+    static QString UserTemplateDatabasePath();
     // The version part of the application title ("05.01.00.00"); "2.0" for a bare title.
     static QString ApplicationVersion();
 

@@ -81,6 +81,45 @@ const platform::StringTable& appStrings()
         {IDS_HELP_CONTROLLER_DIAGNOSTICS, "Controller Diagnostics"},
         {IDS_HELP_MONITOR_CONTROLLER, "Monitor Controller Activities"},
         {IDS_HELP_RESET_COUNTERS, "Reset Counters and Runtime"},
+        {IDS_MONITORING_NOT_SUPPORTED, "Monitoring is not supported for this controller type."},
+        {IDS_DELETE_POINT_GROUP, "Delete the selected point group?"},
+        {IDS_UNABLE_TO_READ_DEVICE_VALUES,
+         "Unable to read values from the device.Device may be either offline or not responding."},
+        {IDS_HELP_DEFAULT_UNITS, "Project Default Engineering Units"},
+        {IDS_DEFAULT_UNITS_NOT_SAVED, "Unable to save Default Units settings"},
+        {IDS_METRIC_AS_ENGLISH_DEFAULT, "A Metric Unit is being set as default English unit"},
+        {IDS_ENGLISH_AS_METRIC_DEFAULT, "An English Unit is being set as default Metric unit"},
+        // Ours: the report file that could not be opened, by its path.
+        {IDS_REPORT_NOT_OPENED, "Unable to open the report file %1"},
+        {IDS_RESTORE_CLOSES_PROJECT, "Restore operation will cause the existing open project to get closed and any "
+                                     "connected networks to get disconnected . Do you want to proceed?"},
+        {IDS_RESTORE_FAILED, "Error in the restore operation."},
+        {IDS_CLOSE_PROJECT, "Closing the currently open project will cause any connected networks to get "
+                            "disconnected . Do you want to proceed ?"},
+        {IDS_EXIT_CLOSES_PROJECT, "Exiting the application will close the open project and disconnect any "
+                                  "connected networks.  Do you wish to proceed?"},
+        {IDS_REPLICATE_CLOSES_PROJECT, "Replicate operation will cause the existing open project to get closed and "
+                                       "any connected networks to get disconnected . Do you want to proceed?"},
+        {IDS_REPLICATE_FAILED, "Error in Replicate operation."},
+        {IDS_RESTORE_LOG_OPENING, "Log File Created while restoring - "},
+        {IDS_BATCH_RESTORE_LOG_OPENING, "Log File created while restoring - "},
+        {IDS_VN36B_DATABASE_PATH_EMPTY, "Lumetra database path is empty."},
+        {IDS_VN36B_VERSION_EMPTY, "Lumetra version is empty."},
+        {IDS_VN36B_USER_NAME_EMPTY, "Lumetra Username is empty."},
+        {IDS_VN36B_STORING, "Downloading Vireon36B database..."},
+        {IDS_VN36B_STORE_FAILED, "Failed to download the Lumetra database from Vireon36b"},
+        {IDS_VN36B_STORE_FAILED_STEP, "Failed to download the Lumetra database from Vireon36b..."},
+        {IDS_VN36B_STORED, "Successfully downloaded the Lumetra database to Vireon36B"},
+        {IDS_VN36B_RETRIEVING, "Uploading Vireon36B database..."},
+        {IDS_FOLDER_READ_ONLY, "The selected folder is read only. Please select another folder"},
+        {IDS_VN36B_RETRIEVE_FAILED, "Failed to upload the Lumetra database from Vireon36b"},
+        {IDS_VN36B_RETRIEVE_FAILED_STEP, "Error in uploading the Vireon36B database..."},
+        {IDS_VN36B_RESTORE_RETRIEVED, "Do you wish to restore the uploaded project?"},
+        {IDS_SELECT_PROJECT_DIRECTORY, "Select Project Directory"},
+        // Ours: a retrieved database never replaces a file unasked, and is checked before a restore.
+        {IDS_VN36B_REPLACE_PROJECT_FILE, "The folder %1 already holds a project.mdb. Do you want to replace it with "
+                                         "the database of the Vireon36B?"},
+        {IDS_VN36B_NOT_A_PROJECT, "The database received from the Vireon36B is not a Lumetra project database."},
         {IDS_BACKUP_NO_SPACE, "Selected drive does not have enough space for a backup operation, Aborting."},
         {IDS_BACKUP_ERASES_FLOPPIES, "Backup operation will cause entire contents of the floppies to get deleted. You may "
                                      "loose any valuable data. Do you want to proceed?"},

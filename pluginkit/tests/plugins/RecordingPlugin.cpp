@@ -58,6 +58,28 @@ LUMETRA_EXPORT void DisplayAlarmsAndLogs(int networkId, QString controllerName, 
             {"record", fields(controller)}});
 }
 
+LUMETRA_EXPORT void ViewVavFlowSensorValues(ControllerData controller, int engineeringUnits)
+{
+    record({{"export", "ViewVavFlowSensorValues"}, {"record", fields(controller)}, {"units", engineeringUnits}});
+}
+
+LUMETRA_EXPORT int InitMonitor(int networkId, std::uint8_t subnetId, std::uint8_t nodeId)
+{
+    record({{"export", "InitMonitor"}, {"network", networkId}, {"subnet", subnetId}, {"node", nodeId}});
+    return 1;
+}
+
+LUMETRA_EXPORT int LoadNetworkGroup(NetworkGroupRequest request)
+{
+    record({{"export", "LoadNetworkGroup"},
+            {"network", request.networkId},
+            {"connected", request.connected},
+            {"parent", request.parent != nullptr},
+            {"name", request.pointGroupName},
+            {"mode", request.mode}});
+    return 1;
+}
+
 LUMETRA_EXPORT void ShowResetScreen(ControllerData controller, int engineeringUnits)
 {
     record({{"export", "ShowResetScreen"}, {"record", fields(controller)}, {"units", engineeringUnits}});

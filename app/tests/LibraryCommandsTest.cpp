@@ -1,0 +1,297 @@
+// The monitor, the network groups, the flow linearisation values, the counters and run times and the
+// training entries: what the libraries and plug-ins are handed, the refusals, and the enabling rules.
+#include "AppCommands.h"
+#include "CController.h"
+#include "CMainFrame.h"
+#include "CNetwork.h"
+#include "CProjectTree.h"
+#include "CSelectControllerDlg.h"
+#include "NetworkViewFixture.h"
+#include "PluginCall.h"
+#include "PluginExports.h"
+#include "Settings.h"
+#include "SimulatedDevices.h"
+#include "ToolCommands.h"
+#include "strings.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QJsonObject>
+#include <QTreeWidget>
+
+namespace {
+
+const char* const kSite = R"(
+device VAV type=3 neuron=04A5C1000406 domain=123456 subnet=2 node=1
+device NEWTDX type=30 neuron=04A5C1000407 domain=123456 subnet=2 node=2
+  nv 5 nroPgmVer 6 000000006301
+device OLDTDX type=30 neuron=04A5C1000408 domain=123456 subnet=2 node=3
+  nv 5 nroPgmVer 6 000000006300
+)";
+
+} // namespace
+
+class LibraryCommandsTest : public NetworkViewTest {
+protected:
+    void SetUp() override
+    {
+        NetworkViewTest::SetUp();
+        int units = 1;
+        Current()->SetEngineeringUnits(&units);
+        CNetwork added(Current());
+        added.SetName("N");
+        added.SetDomain0ID(0x123456);
+        added.SetDomain0Length(3);
+        ASSERT_EQ(Current()->AddNetwork(&added), 1);
+        m_networkId = added.GetNetworkID();
+        auto* db = Current()->ProjectDatabase();
+        db->ExecuteSQL("INSERT INTO \"Subnets\" (\"Network_ID\", \"Subnet_ID\", \"Subnet_Name\", "
+                       "\"No_Of_Controllers\") VALUES (?, 2, 'S', 0)",
+                       {m_networkId});
+        db->ExecuteSQL("UPDATE \"Networks\" SET \"No_Of_Subnets\" = 1 WHERE \"Network_ID\" = ?", {m_networkId});
+        const struct {
+            int node;
+            const char* name;
+            const char* neuron;
+            int type;
+            int state;
+        } rows[] = {{1, "VAV_1", "04A5C1000406", 3, 1},     {2, "NEWTDX", "04A5C1000407", 30, 2},
+                    {3, "OLDTDX", "04A5C1000408", 30, 2},  {4, "VFD_1", "04A1B2C3D4E1", 66, 2},
+                    {5, "KQRS_1", "04A1B2C3D4E2", 18, 2},  {6, "HMR_1", "04A1B2C3D4E3", 5, 2},
+                    {7, "RUDE_1", "04A1B2C3D4E4", 201, 2}, {8, "VAV_2", "04A1B2C3D4E5", 3, 0}};
+        for (const auto& r : rows)
+            modeltest::AddControllerRow(*db, m_networkId, 2, r.node, r.name, r.type, r.state);
+        for (const auto& r : rows)
+            db->ExecuteSQL("UPDATE \"Controllers\" SET \"Neuron_ID\" = ? WHERE \"Controller_Name\" = ?", {r.neuron, r.name});
+        db->WriteNetworkGroupDetails(m_networkId, "G1", {"VAV_1/nvoSpaceTemp"});
+        m_network = new CNetwork(Current());
+        m_network->Load("N", 1);
+        Current()->SetCurrentNetwork(m_network);
+        Tree()->HighlightCurrentNetwork();
+        m_plugins = std::make_unique<TestPlugins>(m_dir);
+    }
+    void TearDown() override
+    {
+        if (Current() && Current()->ConnectedNetwork()) {
+            m_network->Disconnect();
+            Current()->SetConnectedNetwork(nullptr);
+        }
+        m_workspaceComm.reset();
+        m_plugins.reset();
+        NetworkViewTest::TearDown();
+    }
+    CMainFrame* Frame() { return m_app->MainFrame(); }
+    QList<QJsonObject> Calls() const { return m_plugins->Calls(); }
+    CController* Controller(const QString& name) { return CMainFrame::FindInOpenNetwork(name).second; }
+    void MakeCurrent(const QString& name) { Current()->SetCurrentController(Controller(name)); }
+    // The network marked connected, without a link: every device request fails.
+    void MarkConnected() { Current()->SetConnectedNetwork(m_network); }
+    // Connects the network to the simulated devices of the site.
+    void GoOnline()
+    {
+        std::string error;
+        ASSERT_TRUE(m_devices.Load(kSite, error)) << error;
+        // The kit loads from the program's folder.
+        platform::setInstallDirectory(testsupport::binDirectory());
+        modeltest::UsePcLonCard();
+        m_workspaceComm = CreateLonCommServices();
+        Workspace().SetCommunication(m_workspaceComm.get());
+        ASSERT_EQ(m_network->Connect(), 1);
+        Current()->SetConnectedNetwork(m_network);
+        // The kit stays loaded: the test plug-ins' folder is the install folder again.
+        platform::setInstallDirectory(testsupport::testPluginBase());
+    }
+    QTreeWidgetItem* ItemNamed(const QString& text)
+    {
+        const auto found = Frame()->TreeControl()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        return found.isEmpty() ? nullptr : found.front();
+    }
+    QStringList PointGroupsInTree()
+    {
+        QStringList groups;
+        if (QTreeWidgetItem* folder = ItemNamed("Point Groups"))
+            for (int i = 0; i < folder->childCount(); ++i)
+                groups << folder->child(i)->text(0);
+        return groups;
+    }
+    bool Enabled(int id) { return Frame()->CommandRuleAllows(id); }
+    QString LastText() { return testsupport::messages().lastText(); }
+
+    int m_networkId = 0;
+    CNetwork* m_network = nullptr;
+    std::unique_ptr<TestPlugins> m_plugins;
+    SimulatedDevices m_devices;
+    std::unique_ptr<CommServices> m_workspaceComm;
+};
+
+TEST_F(LibraryCommandsTest, TheLibrariesAreHandedTheControllerAndTheNetwork)
+{
+    MakeCurrent("VFD_1");
+    ShowMonitor();
+    ShowPointGroups(QString(), 0);
+    MarkConnected();
+    Frame()->TreeControl()->setCurrentItem(ItemNamed("G1"));
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_POINT_GROUP_MONITOR));
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_POINT_GROUP_MODIFY));
+    const auto calls = Calls();
+    ASSERT_EQ(calls.size(), 4);
+    EXPECT_EQ(calls[0]["module"].toString(), "CORVEXMONITORING");
+    EXPECT_EQ(calls[0]["export"].toString(), "InitMonitor");
+    EXPECT_EQ(calls[0]["network"].toInt(), m_networkId);
+    EXPECT_EQ(calls[0]["subnet"].toInt(), 2);
+    EXPECT_EQ(calls[0]["node"].toInt(), 4);
+    const struct {
+        int connected;
+        const char* name;
+        int mode;
+    } groups[] = {{0, "", 0}, {1, "G1", 2}, {1, "G1", 1}};
+    for (int i = 0; i < 3; ++i) {
+        const QJsonObject& call = calls[i + 1];
+        EXPECT_EQ(call["module"].toString(), "QENNetworkGroup");
+        EXPECT_EQ(call["export"].toString(), "LoadNetworkGroup");
+        EXPECT_EQ(call["network"].toInt(), m_networkId);
+        EXPECT_EQ(call["connected"].toInt(), groups[i].connected) << i;
+        EXPECT_TRUE(call["parent"].toBool());
+        EXPECT_EQ(call["name"].toString(), groups[i].name) << i;
+        EXPECT_EQ(call["mode"].toInt(), groups[i].mode) << i;
+    }
+    EXPECT_TRUE(testsupport::messages().texts().isEmpty());
+}
+
+TEST_F(LibraryCommandsTest, MonitorRefusesWhatItCannotShowAndLoadsNothing)
+{
+    MarkConnected();
+    const struct {
+        const char* controller;
+        int message;
+    } cases[] = {
+        {"KQRS_1", IDS_MONITORING_NOT_SUPPORTED},
+        {"RUDE_1", IDS_MONITORING_NOT_SUPPORTED},
+        {"NEWTDX", IDS_UNABLE_TO_READ_CONTROLLER}, // no link: the version cannot be read
+    };
+    for (const auto& c : cases) {
+        testsupport::messages().clear();
+        MakeCurrent(c.controller);
+        ShowMonitor();
+        EXPECT_EQ(testsupport::messages().texts(), QStringList{LoadString(c.message)}) << c.controller;
+    }
+    // Chosen in Select a Controller, the type-18 controller is refused the same way.
+    testsupport::messages().clear();
+    Frame()->SetDialogRunner([this](QDialog& dialog, const QString&) {
+        EXPECT_EQ(static_cast<CSelectControllerDlg&>(dialog).Mode(), CSelectControllerDlg::Monitoring);
+        MakeCurrent("KQRS_1");
+        return int(QDialog::Accepted);
+    });
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_MONITOR));
+    EXPECT_EQ(LastText(), LoadString(IDS_MONITORING_NOT_SUPPORTED));
+    EXPECT_TRUE(Calls().isEmpty());
+}
+
+TEST_F(LibraryCommandsTest, TheVersionGateAndTheStatusQueryAskTheDevice)
+{
+    GoOnline();
+    MakeCurrent("NEWTDX"); // reads 99.1
+    ShowMonitor();
+    EXPECT_EQ(LastText(), LoadString(IDS_VN36D_NOT_SUPPORTED));
+    EXPECT_FALSE(ResetCountersAndRuntimes(true));
+    EXPECT_TRUE(Calls().isEmpty());
+    testsupport::messages().clear();
+    MakeCurrent("OLDTDX"); // exactly 99 passes
+    ShowMonitor();
+    MakeCurrent("VAV_1");
+    ViewFlowSensorValues();
+    // VAV_2's device is not there: its status query fails and nothing is loaded.
+    MakeCurrent("VAV_2");
+    ViewFlowSensorValues();
+    EXPECT_EQ(testsupport::messages().texts(), QStringList{LoadString(IDS_UNABLE_TO_READ_DEVICE_VALUES)});
+    EXPECT_EQ(testsupport::messages().messages()[0].type & platform::MB_ICONMASK, unsigned(platform::MB_ICONERROR));
+    const auto calls = Calls();
+    ASSERT_EQ(calls.size(), 2);
+    EXPECT_EQ(calls[0]["export"].toString(), "InitMonitor");
+    EXPECT_EQ(calls[0]["node"].toInt(), 3);
+    EXPECT_EQ(calls[1]["module"].toString(), "Flowbox");
+    EXPECT_EQ(calls[1]["export"].toString(), "ViewVavFlowSensorValues");
+    EXPECT_EQ(calls[1]["units"].toInt(), 1);
+    const QJsonObject record = calls[1]["record"].toObject();
+    EXPECT_EQ(record["Controller_Name"].toString(), "VAV_1");
+    EXPECT_EQ(record["Neuron_ID"].toString(), "04A5C1000406");
+    EXPECT_EQ(record["Config_State"].toInt(), 1);
+    EXPECT_EQ(record["TimeBase"].toInt(), 0);
+}
+
+TEST_F(LibraryCommandsTest, DeletingAPointGroupAsksAndTheTreeFollowsTheLibrarysNotice)
+{
+    Tree()->AddPointGroups();
+    ASSERT_EQ(PointGroupsInTree(), QStringList{"G1"});
+    Frame()->TreeControl()->setCurrentItem(ItemNamed("G1"));
+    testsupport::messages().answer(platform::IDNO);
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_POINT_GROUP_DELETE));
+    EXPECT_EQ(LastText(), LoadString(IDS_DELETE_POINT_GROUP));
+    EXPECT_EQ(PointGroupsInTree(), QStringList{"G1"});
+    QStringList names;
+    Current()->ProjectDatabase()->ReadNetworkGroupNames(m_networkId, names);
+    EXPECT_EQ(names, QStringList{"G1"});
+
+    const std::uint64_t before = platform::clock().tickCount();
+    testsupport::messages().answer(platform::IDYES);
+    Frame()->TreeControl()->setCurrentItem(ItemNamed("G1"));
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_POINT_GROUP_DELETE));
+    EXPECT_GE(platform::clock().tickCount() - before, 1000u);
+    EXPECT_TRUE(PointGroupsInTree().isEmpty());
+    names.clear();
+    Current()->ProjectDatabase()->ReadNetworkGroupNames(m_networkId, names);
+    EXPECT_TRUE(names.isEmpty());
+
+    // The library saved a group and tells the main window.
+    Current()->ProjectDatabase()->WriteNetworkGroupDetails(m_networkId, "G2", {"HMR_1/nvoSpaceTemp"});
+    QCoreApplication::postEvent(Frame(), new QEvent(static_cast<QEvent::Type>(NetworkGroupsChangedEvent)));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(PointGroupsInTree(), QStringList{"G2"});
+}
+
+TEST_F(LibraryCommandsTest, TheEntriesFollowTheirRules)
+{
+    auto treeSelect = [this](const QString& name) { Frame()->TreeControl()->setCurrentItem(ItemNamed(name)); };
+    // Off line.
+    EXPECT_FALSE(Enabled(ID_MONITOR));
+    EXPECT_FALSE(Enabled(ID_RESET_COUNTERS));
+    EXPECT_FALSE(Enabled(ID_VIEW_FLOW_VALUES));
+    EXPECT_FALSE(Enabled(ID_NETWORK_TIME));
+    EXPECT_TRUE(Enabled(ID_POINT_GROUP_CONNECTED_MENU));
+    EXPECT_TRUE(Enabled(ID_POINT_GROUP_PROJECT_MENU));
+    treeSelect("N");
+    EXPECT_TRUE(Enabled(ID_POINT_GROUP_TREE));
+    treeSelect("S");
+    EXPECT_FALSE(Enabled(ID_POINT_GROUP_TREE));
+    EXPECT_FALSE(Enabled(ID_SIMULATOR_FILE));
+    EXPECT_TRUE(Frame()->IsCommandEnabled(ID_ENGINEERING_UNITS));
+    EXPECT_TRUE(Frame()->IsCommandEnabled(ID_TRAINING_HANDS_ON));
+
+    MarkConnected();
+    EXPECT_TRUE(Enabled(ID_MONITOR));
+    EXPECT_TRUE(Enabled(ID_RESET_COUNTERS)); // the commissioned drive
+    EXPECT_TRUE(Enabled(ID_VIEW_FLOW_VALUES)); // VAV_1 is configured, not commissioned: enough
+    EXPECT_TRUE(Enabled(ID_NETWORK_TIME));     // the rule holds; the dialog is not there yet
+    EXPECT_FALSE(Frame()->IsCommandEnabled(ID_NETWORK_TIME));
+
+    const struct {
+        const char* controller;
+        bool monitorTree, resetTree, flowTree;
+    } tree[] = {
+        {"VAV_1", true, false, true},   {"VAV_2", false, false, false}, {"VFD_1", true, true, false},
+        {"HMR_1", true, false, false},  {"RUDE_1", false, false, false}, {"KQRS_1", true, false, false},
+    };
+    for (const auto& t : tree) {
+        treeSelect(t.controller);
+        EXPECT_EQ(Enabled(ID_MONITOR_TREE), t.monitorTree) << t.controller;
+        EXPECT_EQ(Enabled(ID_RESET_COUNTERS_TREE), t.resetTree) << t.controller;
+        EXPECT_EQ(Enabled(ID_VIEW_FLOW_VALUES_TREE), t.flowTree) << t.controller;
+        // The checks made the selected controller the current one, which the view's entries use.
+        ASSERT_NE(Current()->CurrentController(), nullptr);
+        EXPECT_EQ(Current()->CurrentController()->GetName(), t.controller);
+        EXPECT_EQ(Enabled(ID_RESET_COUNTERS_VIEW), t.resetTree) << t.controller;
+        EXPECT_EQ(Enabled(ID_VIEW_FLOW_VALUES_VIEW), t.flowTree) << t.controller;
+    }
+}
