@@ -71,14 +71,14 @@ CDefaultUnitsDlg::CDefaultUnitsDlg(QWidget* parent) : QDialog(parent)
     m_grid->SetRowHeadersShown(false);
     const QStringList headings{QStringLiteral("Measurement"), QStringLiteral("Engineering Unit"),
                                QStringLiteral("Default English Unit"), QStringLiteral("Default Metric Unit")};
-    const double widths[] = {24, 22, 18, 18};
+    const double widths[] = {22, 20, 19, 19};
     m_grid->SetRow(0);
     for (int col = 1; col <= 4; ++col) {
         m_grid->SetCol(col);
         m_grid->SetText(headings[col - 1]);
         m_grid->SetColWidth(col, widths[col - 1]);
     }
-    m_grid->setMinimumSize(620, 360);
+    m_grid->setMinimumSize(720, 380);
 
     m_toolDefault = new QCheckBox(
         QStringLiteral("Set tool default list of English and Metric Engineering units to the list above."), this);
@@ -224,6 +224,7 @@ void CDefaultUnitsDlg::ColourBlock(int first, int last, bool selected)
         m_grid->SetCol(MeasurementColumn);
         m_grid->SetCol2(MetricColumn);
         m_grid->SetBackColor(selectedColour);
+        m_grid->SetForeColor(Qt::black);
     } else {
         m_grid->SetCol(MeasurementColumn);
         m_grid->SetCol2(UnitColumn);
@@ -231,6 +232,8 @@ void CDefaultUnitsDlg::ColourBlock(int first, int last, bool selected)
         m_grid->SetCol(EnglishColumn);
         m_grid->SetCol2(MetricColumn);
         m_grid->SetBackColor(defaultsColour);
+        // The marks stay legible on the dark blue.
+        m_grid->SetForeColor(Qt::white);
     }
     m_grid->SetBlockMode(false);
 }
