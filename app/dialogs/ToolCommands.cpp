@@ -303,6 +303,6 @@ bool StartTrainingPackage(QString program, QString package)
     // Both are names inside the Training folder, never paths: nothing else is started.
     if (!platform::isPlainFileName(program) || !platform::isPlainFileName(package))
         return false;
-    const QString folder = GetModuleDirectory() + QStringLiteral("/Training/");
+    const QString folder = platform::installDirectory() + QStringLiteral("/Training/");
     return QProcess::startDetached(folder + program, {folder + package});
 }

@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QJsonObject>
+#include <QThread>
 #include <QTreeWidget>
 
 namespace {
@@ -294,4 +295,36 @@ TEST_F(LibraryCommandsTest, TheEntriesFollowTheirRules)
         EXPECT_EQ(Enabled(ID_RESET_COUNTERS_VIEW), t.resetTree) << t.controller;
         EXPECT_EQ(Enabled(ID_VIEW_FLOW_VALUES_VIEW), t.flowTree) << t.controller;
     }
+}
+
+TEST_F(LibraryCommandsTest, TheTrainingProgramStartsByItsPathWithThePackageAsItsArgument)
+{
+    testsupport::TempDir install;
+    ASSERT_TRUE(QDir().mkpath(install.file("Training")));
+    const QString player = install.file("Training/player.sh");
+    const QString answer = install.file("args.txt");
+    {
+        QFile script(player);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\nprintf '%s|' \"$@\" > '%1'\n").arg(answer).toUtf8());
+    }
+    QFile::setPermissions(player, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    platform::setInstallDirectory(install.path());
+    const QString key = "Software\\Velmora Inc\\Lumetra\\TRAINING";
+    platform::writeSetting(key, "PROGRAM", "player.sh; touch x", platform::Hive::LocalMachine);
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_TRAINING_SHOW_ME));
+    EXPECT_EQ(LastText(), LoadString(IDS_TRAINING_FAILED));
+    platform::writeSetting(key, "PROGRAM", "player.sh", platform::Hive::LocalMachine);
+    testsupport::messages().clear();
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_TRAINING_SHOW_ME));
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFile::exists(answer) && waited.elapsed() < 10000)
+        QThread::msleep(20);
+    QFile args(answer);
+    ASSERT_TRUE(args.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(args.readAll()), install.file("Training/TRN4.Pkg") + "|");
+    EXPECT_TRUE(testsupport::messages().texts().isEmpty());
+    EXPECT_FALSE(QFile::exists(install.file("Training/x")));
+    platform::removeSetting(key, "PROGRAM", platform::Hive::LocalMachine);
 }
