@@ -1,9 +1,24 @@
 #include "CCorvexFileDialog.h"
 
+#include "DatabaseUtility.h"
+#include "Help.h"
 #include "MessageBox.h"
 
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QPushButton>
 #include <QStringList>
+
+namespace {
+
+CCorvexFileDialog::Runner& runner()
+{
+    static CCorvexFileDialog::Runner installed;
+    return installed;
+}
+
+} // namespace
 
 CCorvexFileDialog::CCorvexFileDialog(bool openFileDialog, const QString& defaultExtension, const QString& fileName,
                                      int, const QString& filter, QWidget* parent)
@@ -27,15 +42,50 @@ QString CCorvexFileDialog::QtFilter(const QString& filter)
     return entries.join(QStringLiteral(";;"));
 }
 
+QString CCorvexFileDialog::HelpTopic(int purpose)
+{
+    switch (purpose) {
+    case Backup: return QStringLiteral("Backup Project Dialog Box");
+    case Restore: return QStringLiteral("Restoring a Project");
+    default: return QStringLiteral("Create Document Project Report");
+    }
+}
+
+void CCorvexFileDialog::ShowHelp(int purpose)
+{
+    platform::showHelp(GetModuleDirectory() + QStringLiteral("/Lumetra.hlp"), HelpTopic(purpose));
+}
+
+CCorvexFileDialog::Runner CCorvexFileDialog::SetRunner(Runner runner)
+{
+    Runner previous = std::move(::runner());
+    ::runner() = std::move(runner);
+    return previous;
+}
+
 int CCorvexFileDialog::DoModal()
 {
+    if (runner())
+        return runner()(*this);
     QFileDialog dialog(m_parent, m_title);
+    // The dialog of our own, so that it carries the Help button.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(m_open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(m_open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(m_defaultExtension);
+    // "*.ntb" and the like: the suffix alone.
+    QString suffix = m_defaultExtension;
+    suffix.remove(QStringLiteral("*")).remove(QLatin1Char('.'));
+    dialog.setDefaultSuffix(suffix);
     dialog.setNameFilter(QtFilter(m_filter));
+    if (!m_directory.isEmpty())
+        dialog.setDirectory(m_directory);
     if (!m_path.isEmpty())
         dialog.selectFile(m_path);
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+        QPushButton* help = buttons->addButton(QDialogButtonBox::Help);
+        const int purpose = m_purpose;
+        QObject::connect(help, &QPushButton::clicked, &dialog, [purpose] { ShowHelp(purpose); });
+    }
     dialog.setWindowModality(Qt::WindowModal);
     if (m_parent) {
         dialog.adjustSize();
@@ -43,6 +93,6 @@ int CCorvexFileDialog::DoModal()
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return platform::IDCANCEL;
-    m_path = dialog.selectedFiles().constFirst();
+    m_path = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
     return platform::IDOK;
 }

@@ -19,6 +19,7 @@
 #include "INetworkView.h"
 #include "MessageBox.h"
 #include "NetworkConnect.h"
+#include "ProjectFileCommands.h"
 #include "Settings.h"
 #include "ShellCommands.h"
 #include "strings.h"
@@ -528,6 +529,11 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 {
     // Not while a request of the window waits for its device either.
     if (IsBusy() || platform::insideWait()) {
+        event->ignore();
+        return;
+    }
+    // With a project open the user is asked; No keeps everything as it was.
+    if (!ConfirmExit(*this)) {
         event->ignore();
         return;
     }

@@ -1,5 +1,6 @@
-// The project entries of the menus and the project pop-up with their rules: New, Open, Edit and
-// Delete Project and the tree's open, close, edit, delete and new-network entries.
+// The project entries of the menus and the project pop-up with their rules: New, Open, Edit, Close
+// and Delete Project, the tree's open, close, edit, delete, new-network and backup entries, Document
+// Project, Restore, Batch Restore and Replicate.
 #include "AppCommands.h"
 #include "CDeleteProjectDlg.h"
 #include "CEditProjectDlg.h"
@@ -10,6 +11,7 @@
 #include "CProject.h"
 #include "CWorkspace.h"
 #include "DialogSupport.h"
+#include "ProjectFileCommands.h"
 #include "ShellCommands.h"
 #include "strings.h"
 
@@ -77,6 +79,20 @@ void registerProjectCommands(CMainFrame& frame)
     frame.RegisterCommand(ID_TREE_PROJECT_OPEN, [&frame] { openSelectedProject(frame); },
                           [](const CommandContext& c) { return c.selection && !c.SelectionIsOpenProject(); });
     frame.RegisterCommand(ID_TREE_PROJECT_DELETE, [&frame] { deleteSelectedProject(frame); });
+
+    frame.RegisterCommand(ID_PROJECT_DOCUMENT, [&frame] { DocumentProject(frame); }, projectOpen);
+    frame.RegisterCommand(ID_PROJECT_BACKUP_TREE, [&frame] { BackupProject(frame); }, openProjectSelected);
+    frame.RegisterCommand(ID_PROJECT_CLOSE, [&frame] { CloseProject(frame); });
+    frame.RegisterCommand(ID_TREE_PROJECT_CLOSE, [&frame] { CloseProject(frame); }, openProjectSelected);
+    // Until their engine and dialogs are there, Restore, Batch Restore and Replicate stay disabled.
+    frame.RegisterCommand(ID_PROJECT_RESTORE, [&frame] { RestoreProject(frame); },
+                          [](const CommandContext&) { return bool(projectFileServices().restore); });
+    frame.RegisterCommand(ID_BATCH_RESTORE, [&frame] { BatchRestore(frame); }, [](const CommandContext&) {
+        return projectFileServices().restore && projectFileServices().chooseRestoreFiles;
+    });
+    frame.RegisterCommand(ID_PROJECT_REPLICATE, [&frame] { ReplicateProject(frame); }, [](const CommandContext& c) {
+        return projectFileServices().chooseReplicateNames && c.CatalogueHasProjects();
+    });
 }
 
 const bool registered = AddCommandPart(&registerProjectCommands);

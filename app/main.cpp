@@ -1,4 +1,6 @@
 // The program Lumetra: the application object runs start-up, the event loop and shutdown.
+#include "CCorvexGenericDatabase.h"
+#include "CEngineeringUnit.h"
 #include "CTestApp.h"
 #include "GuiServices.h"
 #include "InstallCheck.h"
@@ -36,6 +38,10 @@ int main(int argc, char** argv)
             exitCode = RunInstallCheck(app) != 0 || messagesShown != 0 ? 1 : 0;
         else
             exitCode = QApplication::exec();
+        // The window is gone: the catalogue's and the units' engines end.
+        if (CCorvexGenericDatabase* catalogue = app.Workspace().GenericDatabase())
+            catalogue->ReleaseDAOEngine();
+        UnloadEngineeringDLL();
         int exitInstance = app.ExitInstance();
         if (exitCode == 0)
             exitCode = exitInstance;

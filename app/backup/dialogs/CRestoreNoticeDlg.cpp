@@ -2,10 +2,13 @@
 
 #include "MessageBox.h"
 #include "Paths.h"
+#include "Settings.h"
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 #include <QLabel>
 #include <QPushButton>
 #include <QUrl>
@@ -20,10 +23,17 @@ LogViewer& installedViewer()
     return viewer;
 }
 
+// The text editor of the settings: a program by its absolute path, handed the log as its one
+// argument, never a command line; without one the desktop's opener for text files.
 bool openInEditor(const QString& path)
 {
     const LogViewer& viewer = installedViewer();
-    return viewer ? viewer(path) : QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (viewer)
+        return viewer(path);
+    const QString editor = TextEditorSetting();
+    if (editor.isEmpty())
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return QFileInfo(editor).isAbsolute() && QProcess::startDetached(editor, {path});
 }
 } // namespace
 
@@ -80,6 +90,12 @@ void ShowRestoreClosing(QWidget* parent, const QString& logFileName)
     if (!openInEditor(path))
         platform::MessageBox(QStringLiteral("Unable to open the log file. Please open the file %1 from %2 Directory")
                                  .arg(logFileName, QDir::toNativeSeparators(platform::logDirectory())));
+}
+
+QString TextEditorSetting()
+{
+    return platform::readSetting(QStringLiteral("Software\\Velmora Inc\\Lumetra\\Settings"), QStringLiteral("TextEditor"))
+        .toString();
 }
 
 LogViewer SetLogViewer(LogViewer viewer)

@@ -17,6 +17,11 @@ public:
 // says where the log is.
 void ShowRestoreClosing(QWidget* parent, const QString& logFileName);
 
+// The text editor that opens the log: the "TextEditor" setting under
+// "Software\Velmora Inc\Lumetra\Settings", a program by its absolute path; empty for the desktop's
+// opener of text files.
+QString TextEditorSetting();
+
 // Opens a file in the user's text editor; false when none could be started. Tests put their own.
 using LogViewer = std::function<bool(const QString& path)>;
 LogViewer SetLogViewer(LogViewer viewer);

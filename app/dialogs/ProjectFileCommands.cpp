@@ -1,0 +1,287 @@
+#include "ProjectFileCommands.h"
+
+#include "CCorvexFileDialog.h"
+#include "CCorvexProjectDatabase.h"
+#include "CDocumentItemsDlg.h"
+#include "CMainFrame.h"
+#include "CProject.h"
+#include "CProjectTree.h"
+#include "CRestoreNoticeDlg.h"
+#include "CTestApp.h"
+#include "CWorkspace.h"
+#include "CommonUtilities.h"
+#include "DatabaseUtility.h"
+#include "DialogSupport.h"
+#include "MessageBox.h"
+#include "Paths.h"
+#include "ShellCommands.h"
+#include "strings.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTreeWidget>
+
+#include <cstdio>
+
+namespace {
+
+// Where the file dialogs open: the user's own folder of projects, which the user may write (the
+// install folder is not the user's).
+QString fileDialogFolder()
+{
+    return platform::dataDirectory();
+}
+
+// The folder the commands come back to when they end.
+void restoreCurrentDirectory()
+{
+    QDir::setCurrent(GetModuleDirectory());
+}
+
+void showReady(CMainFrame& frame)
+{
+    frame.SetPaneText(0, LoadString(IDS_READY));
+}
+
+// The open project closed through the frame; false when it refused.
+bool closeOpenProject(CMainFrame& frame)
+{
+    CProject* project = CMainFrame::CurrentProject();
+    if (!project)
+        return true;
+    frame.ClearCurrentController();
+    return project->Close() != 0; // the workspace deletes it
+}
+
+// A new, empty project made the application's current one, for the restore to fill.
+CProject* newCurrentProject()
+{
+    CWorkspace* workspace = CWorkspace::Current();
+    if (!workspace)
+        return nullptr;
+    auto* project = new CProject(workspace);
+    workspace->SetCurrentProject(project);
+    return project;
+}
+
+void dropCurrentProject()
+{
+    if (CWorkspace* workspace = CWorkspace::Current())
+        workspace->DeleteCurrentProject();
+}
+
+} // namespace
+
+ProjectFileServices& projectFileServices()
+{
+    // The restore engine, the batch's file chooser and the replicate name dialog are not built yet.
+    static ProjectFileServices services;
+    return services;
+}
+
+bool StartRestoreLog(const QString& logFileName, const QString& openingText)
+{
+    // The log stays in the log folder, where the restore goes on writing it.
+    if (!platform::isPlainFileName(logFileName))
+        return false;
+    QFile log(platform::logFilePath(logFileName));
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QString stamp;
+    platform::FormatCurrentDateTime(stamp);
+    log.write((openingText + stamp + QStringLiteral("\r\n")).toUtf8());
+    return true;
+}
+
+void CloseProjectForRestore(CMainFrame& frame)
+{
+    frame.SetMenuWithoutTraining(IDR_MENU_NO_PROJECT);
+    frame.SetToolbarMode(0);
+    closeOpenProject(frame);
+}
+
+int OpenLogInEditor(CMainFrame& frame, const QString& logFileName)
+{
+    ShowRestoreClosing(&frame, logFileName);
+    return 1;
+}
+
+void DocumentProject(CMainFrame& frame)
+{
+    CProject* project = CMainFrame::CurrentProject();
+    CCorvexProjectDatabase* db = project ? project->ProjectDatabase() : nullptr;
+    if (!db)
+        return;
+    CCorvexFileDialog chooser(false, QStringLiteral("*.txt"), QString(), 0,
+                              QStringLiteral("Corvex Report Files (*.txt)|*.txt|All Files (*.*)|*.*||"), &frame);
+    chooser.SetInitialDirectory(fileDialogFolder());
+    chooser.SetPurpose(CCorvexFileDialog::Report);
+    if (chooser.DoModal() != platform::IDOK) {
+        restoreCurrentDirectory();
+        return;
+    }
+    objdlg::WaitCursor wait;
+    const QString path = chooser.GetPathName();
+    FILE* report = std::fopen(QFile::encodeName(path).constData(), "w");
+    if (!report) {
+        platform::MessageBox(LoadString(IDS_REPORT_NOT_OPENED).arg(QDir::toNativeSeparators(path)));
+        restoreCurrentDirectory();
+        return;
+    }
+    QStringList networks;
+    db->GetNetworksInProjectFromProjectDatabase(networks);
+    DocumentSelection selection;
+    if (!networks.isEmpty()) {
+        CDocumentItemsDlg items(*db);
+        if (frame.RunDialog(items) != QDialog::Accepted) {
+            std::fclose(report);
+            restoreCurrentDirectory();
+            return;
+        }
+        selection = items.TakeSelection();
+    }
+    project->WriteReport(report, selection);
+    // A plug-in that fails ends the report where it is: the user was told.
+    project->WriteControllerSections(report, selection);
+    std::fclose(report);
+    restoreCurrentDirectory();
+}
+
+void BackupProject(CMainFrame& frame)
+{
+    CProject* project = CMainFrame::CurrentProject();
+    if (!project)
+        return;
+    CCorvexFileDialog chooser(false, QStringLiteral("*.ntb"), QString(), 0,
+                              QStringLiteral("Corvex Backup Files (*.ntb)|*.ntb|All Files (*.*)|*.*||"), &frame);
+    chooser.SetInitialDirectory(fileDialogFolder());
+    chooser.SetTitle(QStringLiteral("Backup Project"));
+    chooser.SetPurpose(CCorvexFileDialog::Backup);
+    if (chooser.DoModal() == platform::IDOK) {
+        QString path = chooser.GetPathName();
+        project->Backup(path);
+    }
+    restoreCurrentDirectory();
+}
+
+void RestoreProject(CMainFrame& frame)
+{
+    const auto& restore = projectFileServices().restore;
+    if (!restore)
+        return;
+    if (CMainFrame::CurrentProject()) {
+        if (!AskYesNo(IDS_RESTORE_CLOSES_PROJECT))
+            return;
+        CloseProjectForRestore(frame);
+    }
+    CCorvexFileDialog chooser(true, QStringLiteral("*.ntb"), QString(), 0,
+                              QStringLiteral("Corvex Restore Files (*.ntb)|*.ntb|"), &frame);
+    chooser.SetInitialDirectory(fileDialogFolder());
+    chooser.SetTitle(QStringLiteral("Restore Project"));
+    chooser.SetPurpose(CCorvexFileDialog::Restore);
+    if (chooser.DoModal() == platform::IDOK) {
+        QString source = chooser.GetPathName();
+        CProject* project = newCurrentProject();
+        const QString logFileName = QFileInfo(source).completeBaseName() + QStringLiteral("_Restore.log");
+        StartRestoreLog(logFileName, LoadString(IDS_RESTORE_LOG_OPENING));
+        if (project && restore(*project, source, platform::dataDirectory(), logFileName, 0)) {
+            frame.SetMenuWithoutTraining(IDR_MENU_PROJECT);
+            frame.SetToolbarMode(1);
+            OpenLogInEditor(frame, logFileName);
+        } else {
+            platform::MessageBox(LoadString(IDS_RESTORE_FAILED));
+            dropCurrentProject();
+        }
+    }
+    showReady(frame);
+    restoreCurrentDirectory();
+}
+
+void CloseProject(CMainFrame& frame)
+{
+    if (!CMainFrame::CurrentProject())
+        return;
+    if (!AskYesNo(IDS_CLOSE_PROJECT))
+        return;
+    if (!closeOpenProject(frame))
+        return;
+    frame.ShowNoProjectMenu();
+}
+
+bool ConfirmExit(CMainFrame& frame)
+{
+    if (!CMainFrame::CurrentProject())
+        return true;
+    if (!AskYesNo(IDS_EXIT_CLOSES_PROJECT))
+        return false;
+    closeOpenProject(frame);
+    return true;
+}
+
+void BatchRestore(CMainFrame& frame)
+{
+    const ProjectFileServices& services = projectFileServices();
+    if (!services.restore || !services.chooseRestoreFiles)
+        return;
+    if (CMainFrame::CurrentProject()) {
+        if (!AskYesNo(IDS_RESTORE_CLOSES_PROJECT))
+            return;
+        CloseProjectForRestore(frame);
+    }
+    RestoreSelection selection;
+    if (services.chooseRestoreFiles(selection)) {
+        // The log stays in the log folder: a name with a folder in it is not taken.
+        if (!platform::isPlainFileName(selection.logFileName))
+            selection.logFileName = QFileInfo(selection.logFileName).fileName();
+        if (!platform::isPlainFileName(selection.logFileName))
+            selection.logFileName = QStringLiteral("Restore.log");
+        StartRestoreLog(selection.logFileName, LoadString(IDS_BATCH_RESTORE_LOG_OPENING));
+        for (const QString& file : selection.files) {
+            closeOpenProject(frame);
+            CProject* project = newCurrentProject();
+            QDir::setCurrent(selection.directory);
+            QString source = QDir(selection.directory).filePath(file);
+            // A failure is in the log; the batch goes on with the next file.
+            if (project && services.restore(*project, source, platform::dataDirectory(), selection.logFileName, 1)) {
+                frame.SetMenuWithoutTraining(IDR_MENU_PROJECT);
+                frame.SetToolbarMode(1);
+            } else {
+                dropCurrentProject();
+            }
+        }
+        if (!selection.files.isEmpty())
+            OpenLogInEditor(frame, selection.logFileName);
+    }
+    showReady(frame);
+    restoreCurrentDirectory();
+}
+
+void ReplicateProject(CMainFrame& frame)
+{
+    const auto& chooseNames = projectFileServices().chooseReplicateNames;
+    if (!chooseNames)
+        return;
+    QString projectName;
+    QString newName = frame.TreeSelectionText();
+    if (CMainFrame::CurrentProject()) {
+        if (!AskYesNo(IDS_REPLICATE_CLOSES_PROJECT))
+            return;
+        // The no-project menu with its Training pop-up; the title stays.
+        const QString title = frame.windowTitle();
+        frame.ShowNoProjectMenu();
+        frame.setWindowTitle(title);
+        closeOpenProject(frame);
+    }
+    if (!chooseNames(projectName, newName))
+        return;
+    {
+        // Only the copy's carrier: the copy is entered in the master catalogue, not opened.
+        CProject carrier(CWorkspace::Current());
+        const QString base = platform::dataDirectory();
+        if (!carrier.Replicate(projectName, newName, &base))
+            platform::MessageBox(LoadString(IDS_REPLICATE_FAILED));
+    }
+    restoreCurrentDirectory();
+}

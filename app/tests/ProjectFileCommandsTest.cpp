@@ -1,0 +1,369 @@
+// The frame's commands that move whole projects: Document Project, Backup, Restore, Close, the exit
+// question, Batch Restore and Replicate, with the restore engine and the choosers stood in for where
+// they are another part's.
+#include "CCorvexFileDialog.h"
+#include "CDocumentItemsDlg.h"
+#include "CRestoreNoticeDlg.h"
+#include "FrameFixture.h"
+#include "Help.h"
+#include "ModalDialogs.h"
+#include "Paths.h"
+#include "ProjectFileCommands.h"
+#include "TestPlugins.h"
+#include "strings.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <cstdio>
+
+namespace {
+
+QString fileText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Presses OK of the restore notice once it is up.
+void closeRestoreNotice()
+{
+    testsupport::whenModal([](QWidget* modal) {
+        ASSERT_NE(qobject_cast<CRestoreNoticeDlg*>(modal), nullptr);
+        modal->findChild<QPushButton*>("1")->click();
+    });
+}
+
+} // namespace
+
+class ProjectFileCommandsTest : public FrameTest {
+protected:
+    struct Shown {
+        bool open;
+        QString title, filter, extension, directory;
+        int purpose;
+    };
+    struct RestoreCall {
+        QString source, root, log;
+        int mode;
+    };
+
+    void SetUp() override
+    {
+        FrameTest::SetUp();
+        m_previousViewer = SetLogViewer([this](const QString& path) {
+            m_opened << path;
+            return true;
+        });
+        // The file dialogs answer with the next path of the list, an empty one for Cancel.
+        CCorvexFileDialog::SetRunner([this](CCorvexFileDialog& dialog) {
+            m_shown.push_back({dialog.IsOpenDialog(), dialog.Title(), dialog.Filter(), dialog.DefaultExtension(),
+                               dialog.InitialDirectory(), dialog.Purpose()});
+            const QString path = m_paths.isEmpty() ? QString() : m_paths.takeFirst();
+            if (path.isEmpty())
+                return int(platform::IDCANCEL);
+            dialog.SetPathName(path);
+            return int(platform::IDOK);
+        });
+    }
+    void TearDown() override
+    {
+        CCorvexFileDialog::SetRunner({});
+        SetLogViewer(m_previousViewer);
+        projectFileServices() = ProjectFileServices();
+        FrameTest::TearDown();
+    }
+    // A restore that opens the project "Plant" again, except for sources whose name holds "bad".
+    void UseRestoreEngine()
+    {
+        projectFileServices().restore = [this](CProject& project, QString& source, const QString& root, QString log,
+                                               int mode) {
+            m_restores.push_back({source, root, log, mode});
+            EXPECT_EQ(Workspace().CurrentProject(), &project);
+            return source.contains("bad") ? 0 : project.Open("Plant");
+        };
+    }
+    void Select(QTreeWidgetItem* item) { Frame()->TreeControl()->setCurrentItem(item); }
+    QStringList LogLines(const QString& name)
+    {
+        return fileText(platform::logFilePath(name)).split("\r\n", Qt::SkipEmptyParts);
+    }
+
+    QStringList m_paths;
+    std::vector<Shown> m_shown;
+    std::vector<RestoreCall> m_restores;
+    QStringList m_opened;
+    LogViewer m_previousViewer;
+};
+
+TEST_F(ProjectFileCommandsTest, DocumentProjectWritesTheProjectsPartThenEachSelectedControllersSection)
+{
+    TestPlugins plugins(m_dir);
+    OpenNetwork("NORTH", {{2, "FLOOR 1", {{1, "VAV_1", 3}, {2, "OLD_FCU", 2}}}});
+    Frame()->SetDialogRunner([](QDialog& dialog, const QString&) {
+        auto& items = static_cast<CDocumentItemsDlg&>(dialog);
+        items.OnInitDialog();
+        items.findChild<QListWidget*>("1002")->setCurrentRow(0);
+        items.AddWholeNetwork();
+        return int(QDialog::Accepted);
+    });
+    const QString report = m_dir.file("report.txt");
+    m_paths = {report};
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_PROJECT_DOCUMENT));
+    ASSERT_EQ(m_shown.size(), 1u);
+    EXPECT_FALSE(m_shown[0].open);
+    EXPECT_EQ(m_shown[0].filter, "Corvex Report Files (*.txt)|*.txt|All Files (*.*)|*.*||");
+    EXPECT_EQ(m_shown[0].extension, "*.txt");
+    EXPECT_EQ(m_shown[0].purpose, int(CCorvexFileDialog::Report));
+    EXPECT_EQ(m_shown[0].directory, platform::dataDirectory());
+
+    // The project's own part is what the project writes for the same selection.
+    const QString expected = m_dir.file("expected.txt");
+    FILE* file = std::fopen(QFile::encodeName(expected).constData(), "w");
+    ASSERT_NE(file, nullptr);
+    DocumentSelection selection{{"NORTH", std::nullopt}};
+    Current()->WriteReport(file, selection);
+    std::fclose(file);
+    const QString text = fileText(report);
+    const QString projectPart = fileText(expected);
+    ASSERT_FALSE(projectPart.isEmpty());
+    EXPECT_TRUE(text.startsWith(projectPart));
+    EXPECT_EQ(text.mid(projectPart.size()), "\n\n NORTH\n[Flowbox section of VAV_1]\n OLD_FCU\n");
+    EXPECT_TRUE(testsupport::messages().texts().isEmpty());
+}
+
+TEST_F(ProjectFileCommandsTest, DocumentProjectWithoutNetworksOrFileOrSelection)
+{
+    // No network: no selection dialog, the project's part and the empty line.
+    Frame()->SetDialogRunner([](QDialog&, const QString&) {
+        ADD_FAILURE() << "no dialog without networks";
+        return int(QDialog::Rejected);
+    });
+    const QString report = m_dir.file("empty.txt");
+    m_paths = {report};
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_PROJECT_DOCUMENT));
+    EXPECT_TRUE(fileText(report).endsWith("\n\n"));
+
+    // A file that cannot be made is named to the user.
+    const QString unwritable = m_dir.file("missing/folder/report.txt");
+    m_paths = {unwritable};
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_PROJECT_DOCUMENT));
+    EXPECT_EQ(testsupport::messages().lastText(), LoadString(IDS_REPORT_NOT_OPENED).arg(unwritable));
+
+    // A cancelled selection leaves an empty file.
+    OpenNetwork("NORTH", {{2, "FLOOR 1", {{1, "VAV_1", 3}}}});
+    Frame()->SetDialogRunner([](QDialog&, const QString&) { return int(QDialog::Rejected); });
+    const QString cancelled = m_dir.file("cancelled.txt");
+    m_paths = {cancelled};
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_PROJECT_DOCUMENT));
+    EXPECT_TRUE(QFile::exists(cancelled));
+    EXPECT_EQ(fileText(cancelled), "");
+}
+
+TEST_F(ProjectFileCommandsTest, TheFileDialogsHelpOpensThePurposesTopic)
+{
+    QStringList topics;
+    const auto previous = platform::setHelpHandler([&topics](const QString& file, const QString& keyword) {
+        EXPECT_TRUE(file.endsWith("/Lumetra.hlp"));
+        topics << keyword;
+    });
+    for (int purpose : {0, 1, 2, 7})
+        CCorvexFileDialog::ShowHelp(purpose);
+    platform::setHelpHandler(previous);
+    EXPECT_EQ(topics, (QStringList{"Backup Project Dialog Box", "Restoring a Project", "Create Document Project Report",
+                                   "Create Document Project Report"}));
+}
+
+TEST_F(ProjectFileCommandsTest, BackupWritesTheSetTheUserNamed)
+{
+    Select(Tree()->TreeControl()->topLevelItem(0)->child(0));
+    EXPECT_TRUE(Frame()->IsCommandEnabled(ID_PROJECT_BACKUP_TREE));
+    Select(Tree()->TreeControl()->topLevelItem(0));
+    EXPECT_FALSE(Frame()->IsCommandEnabled(ID_PROJECT_BACKUP_TREE));
+    const QString set = m_dir.file("Plant.ntb");
+    m_paths = {set};
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_PROJECT_BACKUP));
+    ASSERT_EQ(m_shown.size(), 1u);
+    EXPECT_EQ(m_shown[0].title, "Backup Project");
+    EXPECT_EQ(m_shown[0].filter, "Corvex Backup Files (*.ntb)|*.ntb|All Files (*.*)|*.*||");
+    EXPECT_EQ(m_shown[0].purpose, int(CCorvexFileDialog::Backup));
+    EXPECT_TRUE(QFile::exists(set));
+    EXPECT_TRUE(QFile::exists(m_dir.file("Plant.hdr")));
+}
+
+TEST_F(ProjectFileCommandsTest, RestoreStartsItsLogAndHandsTheBackupOverInModeZero)
+{
+    EXPECT_FALSE(Frame()->IsCommandEnabled(ID_PROJECT_RESTORE)) << "no restore engine yet";
+    UseRestoreEngine();
+    ASSERT_TRUE(Frame()->IsCommandEnabled(ID_PROJECT_RESTORE));
+
+    // No to the question: nothing changes.
+    testsupport::messages().answer(platform::IDNO);
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_PROJECT_RESTORE));
+    EXPECT_EQ(testsupport::messages().lastText(), LoadString(IDS_RESTORE_CLOSES_PROJECT));
+    ASSERT_NE(Current(), nullptr);
+    EXPECT_TRUE(m_shown.empty());
+
+    const QString backup = m_dir.file("Site.ntb");
+    m_paths = {backup};
+    testsupport::messages().clear();
+    testsupport::messages().answer(platform::IDYES);
+    closeRestoreNotice();
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_PROJECT_RESTORE));
+    ASSERT_EQ(m_shown.size(), 1u);
+    EXPECT_TRUE(m_shown[0].open);
+    EXPECT_EQ(m_shown[0].title, "Restore Project");
+    EXPECT_EQ(m_shown[0].filter, "Corvex Restore Files (*.ntb)|*.ntb|");
+    EXPECT_EQ(m_shown[0].purpose, int(CCorvexFileDialog::Restore));
+    ASSERT_EQ(m_restores.size(), 1u);
+    EXPECT_EQ(m_restores[0].source, backup);
+    EXPECT_EQ(m_restores[0].root, platform::dataDirectory());
+    EXPECT_EQ(m_restores[0].log, "Site_Restore.log");
+    EXPECT_EQ(m_restores[0].mode, 0);
+    const QStringList lines = LogLines("Site_Restore.log");
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(QRegularExpression("^Log File Created while restoring - Date: \\d\\d/\\d\\d/\\d\\d Time: "
+                                   "\\d\\d:\\d\\d:\\d\\d [ap]m$")
+                    .match(lines[0])
+                    .hasMatch())
+        << lines[0].toStdString();
+    EXPECT_EQ(Frame()->MenuId(), int(IDR_MENU_PROJECT));
+    EXPECT_EQ(Frame()->ToolbarMode(), 1);
+    EXPECT_EQ(m_opened, QStringList{platform::logFilePath("Site_Restore.log")});
+    EXPECT_EQ(Frame()->PaneText(0), "Ready");
+    ASSERT_NE(Current(), nullptr);
+
+    // A failing restore: the message, and no project left.
+    m_paths = {m_dir.file("bad.ntb")};
+    testsupport::messages().clear();
+    testsupport::messages().answer(platform::IDYES);
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_PROJECT_RESTORE));
+    EXPECT_EQ(testsupport::messages().lastText(), LoadString(IDS_RESTORE_FAILED));
+    EXPECT_EQ(Current(), nullptr);
+    EXPECT_EQ(Frame()->MenuId(), int(IDR_MENU_NO_PROJECT));
+    EXPECT_EQ(Frame()->ToolbarMode(), 0);
+    EXPECT_EQ(m_opened.size(), 1);
+}
+
+TEST_F(ProjectFileCommandsTest, CloseAndExitAskFirst)
+{
+    testsupport::messages().answer(platform::IDNO);
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_PROJECT_CLOSE));
+    EXPECT_EQ(testsupport::messages().lastText(), LoadString(IDS_CLOSE_PROJECT));
+    ASSERT_NE(Current(), nullptr);
+
+    // Exit answered No keeps the window and the project.
+    Frame()->show();
+    testsupport::messages().answer(platform::IDNO);
+    EXPECT_FALSE(Frame()->close());
+    EXPECT_EQ(testsupport::messages().lastText(), LoadString(IDS_EXIT_CLOSES_PROJECT));
+    EXPECT_TRUE(Frame()->isVisible());
+    ASSERT_NE(Current(), nullptr);
+    EXPECT_NE(Catalogue(), nullptr);
+
+    testsupport::messages().answer(platform::IDYES);
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_PROJECT_CLOSE));
+    EXPECT_EQ(Current(), nullptr);
+    EXPECT_EQ(Frame()->MenuId(), int(IDR_MENU_NO_PROJECT));
+    // Without a project the window closes without a word.
+    testsupport::messages().clear();
+    EXPECT_TRUE(Frame()->close());
+    EXPECT_TRUE(testsupport::messages().texts().isEmpty());
+}
+
+TEST_F(ProjectFileCommandsTest, ABatchGoesOnPastAFailureAndEndsWithTheLogInTheEditor)
+{
+    UseRestoreEngine();
+    EXPECT_FALSE(Frame()->IsCommandEnabled(ID_BATCH_RESTORE)) << "no file chooser yet";
+    projectFileServices().chooseRestoreFiles = [this](RestoreSelection& selection) {
+        selection.files = {"first.ntb", "bad.ntb", "third.ntb"};
+        selection.directory = m_dir.path();
+        selection.logFileName = "../Batch.log";
+        return true;
+    };
+    ASSERT_TRUE(Frame()->IsCommandEnabled(ID_BATCH_RESTORE));
+    testsupport::messages().answer(platform::IDYES);
+    closeRestoreNotice();
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_BATCH_RESTORE));
+    ASSERT_EQ(m_restores.size(), 3u);
+    const QStringList files{"first.ntb", "bad.ntb", "third.ntb"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(m_restores[i].source, m_dir.file(files[int(i)]));
+        EXPECT_EQ(m_restores[i].log, "Batch.log");
+        EXPECT_EQ(m_restores[i].mode, 1);
+    }
+    // Only the restore's question: a failed file is told in the log alone.
+    EXPECT_EQ(testsupport::messages().texts(), QStringList{LoadString(IDS_RESTORE_CLOSES_PROJECT)});
+    ASSERT_NE(Current(), nullptr);
+    EXPECT_EQ(Current()->GetName(), "Plant");
+    EXPECT_EQ(Frame()->MenuId(), int(IDR_MENU_PROJECT));
+    EXPECT_EQ(m_opened, QStringList{platform::logFilePath("Batch.log")});
+    const QStringList lines = LogLines("Batch.log");
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines[0].startsWith("Log File created while restoring - Date: "));
+    EXPECT_FALSE(QFile::exists(QFileInfo(platform::logDirectory() + "/../Batch.log").absoluteFilePath()));
+}
+
+TEST_F(ProjectFileCommandsTest, ReplicateClosesTheProjectAndEntersTheCopyInTheCatalogue)
+{
+    EXPECT_FALSE(Frame()->IsCommandEnabled(ID_PROJECT_REPLICATE)) << "no name dialog yet";
+    QString proposed;
+    projectFileServices().chooseReplicateNames = [&proposed](QString& projectName, QString& newName) {
+        proposed = newName;
+        projectName = "Plant";
+        newName = "PLANT_COPY";
+        return true;
+    };
+    Select(Tree()->TreeControl()->topLevelItem(0)->child(0));
+    const QString title = Frame()->windowTitle();
+    testsupport::messages().answer(platform::IDYES);
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_PROJECT_REPLICATE));
+    EXPECT_EQ(proposed, "Plant");
+    EXPECT_EQ(testsupport::messages().texts(), QStringList{LoadString(IDS_REPLICATE_CLOSES_PROJECT)});
+    EXPECT_EQ(Current(), nullptr);
+    EXPECT_EQ(Frame()->MenuId(), int(IDR_MENU_NO_PROJECT));
+    EXPECT_EQ(Frame()->windowTitle(), title);
+    QString copy = "PLANT_COPY";
+    EXPECT_FALSE(Catalogue()->Get_path_from_project_name(copy).isEmpty());
+
+    // The copy's name is taken now: the engine refuses, and the user is told.
+    testsupport::messages().clear();
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_PROJECT_REPLICATE));
+    EXPECT_EQ(testsupport::messages().lastText(), LoadString(IDS_REPLICATE_FAILED));
+}
+
+TEST_F(ProjectFileCommandsTest, TheEditorOfTheSettingsIsStartedByItsPathWithTheLogAsItsArgument)
+{
+    SetLogViewer({});
+    const QString editor = m_dir.file("editor.sh");
+    const QString answer = m_dir.file("args.txt");
+    {
+        QFile script(editor);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\nprintf '%s|' \"$@\" > '%1'\n").arg(answer).toUtf8());
+    }
+    QFile::setPermissions(editor, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString key = "Software\\Velmora Inc\\Lumetra\\Settings";
+    // A name without its folder is not looked for anywhere.
+    platform::writeSetting(key, "TextEditor", "editor.sh");
+    closeRestoreNotice();
+    OpenLogInEditor(*Frame(), "Site_Restore.log");
+    EXPECT_EQ(testsupport::messages().lastText(),
+              QString("Unable to open the log file. Please open the file Site_Restore.log from %1 Directory")
+                  .arg(platform::logDirectory()));
+    platform::writeSetting(key, "TextEditor", editor);
+    testsupport::messages().clear();
+    closeRestoreNotice();
+    OpenLogInEditor(*Frame(), "Site_Restore.log");
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFile::exists(answer) && waited.elapsed() < 10000)
+        QThread::msleep(20);
+    EXPECT_EQ(fileText(answer), platform::logFilePath("Site_Restore.log") + "|");
+    EXPECT_TRUE(testsupport::messages().texts().isEmpty());
+    platform::removeSetting(key, "TextEditor");
+}
