@@ -182,19 +182,30 @@ void RestoreProject(CMainFrame& frame)
     chooser.SetTitle(QStringLiteral("Restore Project"));
     chooser.SetPurpose(CCorvexFileDialog::Restore);
     if (chooser.DoModal() == platform::IDOK) {
-        QString source = chooser.GetPathName();
-        CProject* project = newCurrentProject();
-        const QString logFileName = QFileInfo(source).completeBaseName() + QStringLiteral("_Restore.log");
-        StartRestoreLog(logFileName, LoadString(IDS_RESTORE_LOG_OPENING));
-        if (project && restore(*project, source, platform::dataDirectory(), logFileName, 0)) {
-            frame.SetMenuWithoutTraining(IDR_MENU_PROJECT);
-            frame.SetToolbarMode(1);
-            OpenLogInEditor(frame, logFileName);
-        } else {
-            platform::MessageBox(LoadString(IDS_RESTORE_FAILED));
-            dropCurrentProject();
-        }
+        const QString source = chooser.GetPathName();
+        RestoreIntoNewProject(frame, source, QFileInfo(source).completeBaseName() + QStringLiteral("_Restore.log"), 0);
     }
+    EndRestore(frame);
+}
+
+bool RestoreIntoNewProject(CMainFrame& frame, QString source, const QString& logFileName, int mode)
+{
+    const auto& restore = projectFileServices().restore;
+    CProject* project = restore ? newCurrentProject() : nullptr;
+    StartRestoreLog(logFileName, LoadString(IDS_RESTORE_LOG_OPENING));
+    if (project && restore(*project, source, platform::dataDirectory(), logFileName, mode)) {
+        frame.SetMenuWithoutTraining(IDR_MENU_PROJECT);
+        frame.SetToolbarMode(1);
+        OpenLogInEditor(frame, logFileName);
+        return true;
+    }
+    platform::MessageBox(LoadString(IDS_RESTORE_FAILED));
+    dropCurrentProject();
+    return false;
+}
+
+void EndRestore(CMainFrame& frame)
+{
     showReady(frame);
     restoreCurrentDirectory();
 }
@@ -254,8 +265,7 @@ void BatchRestore(CMainFrame& frame)
         if (!selection.files.isEmpty())
             OpenLogInEditor(frame, selection.logFileName);
     }
-    showReady(frame);
-    restoreCurrentDirectory();
+    EndRestore(frame);
 }
 
 void ReplicateProject(CMainFrame& frame)

@@ -45,6 +45,12 @@ int OpenLogInEditor(CMainFrame& frame, const QString& logFileName);
 // Starts the restore log of that name in the log folder afresh with its opening text and the date and
 // time; false when it cannot be written (the restore goes on without it).
 bool StartRestoreLog(const QString& logFileName, const QString& openingText);
+// Restores the file into a new project made the current one, the steps to the log of that name started
+// afresh in the log folder: on success the project menu and toolbar and the log in the editor, on
+// failure the message and no project. Mode as ProjectFileServices::restore's.
+bool RestoreIntoNewProject(CMainFrame& frame, QString source, const QString& logFileName, int mode);
+// After a restore: "Ready" on the status bar and the install folder the current directory again.
+void EndRestore(CMainFrame& frame);
 // Closes the open project for another one (the batch restore, a database from a VN36B): the no-project
 // menu without the Training pop-up, the toolbar's first mode, the project closed.
 void CloseProjectForRestore(CMainFrame& frame);

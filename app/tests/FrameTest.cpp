@@ -8,6 +8,7 @@
 #include "CSubnet.h"
 #include "FrameFixture.h"
 #include "Settings.h"
+#include "ShellCommands.h"
 #include "strings.h"
 
 #include <QAction>
@@ -205,6 +206,7 @@ TEST_F(FrameTest, CommandsRunThroughTheirHandlersOnlyWhenEnabled)
     for (QAction* action : Frame()->Actions(ID_SUBNET_ADD))
         EXPECT_TRUE(action->isEnabled());
     // A command without handler stays off even when its rule allows it.
+    Frame()->RegisterCommand(ID_PROJECT_BACKUP, {}, [](const CommandContext&) { return true; });
     EXPECT_TRUE(Frame()->CommandRuleAllows(ID_PROJECT_BACKUP));
     EXPECT_FALSE(Frame()->IsCommandEnabled(ID_PROJECT_BACKUP));
     EXPECT_EQ(Frame()->AcceleratorCommand(QKeySequence("Ctrl+Alt+S")), 32783);
