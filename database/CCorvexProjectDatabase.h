@@ -151,6 +151,15 @@ public:
     // Drops the released numbers above 120 from every subnet's list.
     int RepairDeletedControllerIDInUniqueContIDTable(int unused);
 
+    // --- Controller-id renumbering ---
+    // The restore's nineteen columns in their order, then those that keep the controller's own rows
+    // (images, tables, building-manager lists, masters, the VN36B's device rows).
+    static const std::vector<ControllerIdColumn>& ControllerIdColumns();
+    // The column's rows of (network, subnet where the table keeps one, oldId) take newId; one
+    // statement of numbers only. Errors arrive as CDBException.
+    void ReplaceControllerIDInColumn(const ControllerIdColumn& column, int networkId, unsigned char subnetId,
+                                     unsigned char newId, unsigned char oldId);
+
     // --- Object table ---
     // Loop names are addressed by position in the order of addition: 1..10 control loops, 11..18
     // start/stop loops. Writes check the row count first, so names are never half written.

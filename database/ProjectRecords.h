@@ -156,6 +156,15 @@ struct ExistingBindingRecord {
     int Service_Type = 0;
 };
 
+// A column that names a controller by its number: table, number column, network column and the
+// subnet column beside the number (null where the table keeps none).
+struct ControllerIdColumn {
+    const char* table;
+    const char* idColumn;
+    const char* networkColumn;
+    const char* subnetColumn;
+};
+
 // One association of a master's NV with a remote controller's NV.
 struct AssociateNVEntry {
     QString MasterNV;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <list>
@@ -19,7 +20,9 @@ class CWorkspace;
 class IProjectObserver;
 class QFile;
 struct ControllerData;
+struct ControllerIdColumn;
 struct DriveInfo;
+struct ExistingBindingRecord;
 struct NetworkData;
 struct SubnetData;
 
@@ -177,9 +180,54 @@ public:
     // Lists the VN36A controllers with an auxiliary-heat loop to verify; 1.
     int ReportAuxiliaryHeatLoops(const QString& logFileName);
 
+    // --- Repairs of a restored project (app/repair/): each writes its findings to the restore log.
+    // Networks 1 and 2 are unbound and bound again through the binder, so that selectors, groups
+    // and address entries are allotted afresh; a network whose bindings cannot all be made again
+    // keeps them as they were (logged). Always 1.
+    int RevalidateBindings(QString& logFileName);
+    // Every controller above 120 in the subnet of each network's first listed controller (a VN36B
+    // aside) takes a free number, with every row and node reference that names it, in one change
+    // per controller: a failed statement leaves that controller as it was (logged). Always 1.
+    int ReplaceControllerIDsGreaterThan120(QString& logFileName);
+    // One column's rows take the new number; 0 after a database error, which is logged.
+    int UpdateControllerIDInTable(QString& logFileName, const ControllerIdColumn& column,
+                                  std::uint8_t newId, std::uint8_t oldId, int networkId, std::uint8_t subnetId);
+    void ReplaceNodeIDInDomainEntries(ControllerData controller, std::uint8_t newId);
+    // Subnet/node entries that address the old node of that subnet.
+    void ReplaceNodeIDInAddressTables(int networkId, std::uint8_t newId, std::uint8_t oldId, std::uint8_t subnetId);
+    // The node references that the file variables of one controller kind of the network hold.
+    void ReplaceNodeIDInVN36AConfig(int networkId, std::uint8_t newId, std::uint8_t oldId);
+    void ReplaceNodeIDInVN36CConfig(int networkId, std::uint8_t newId, std::uint8_t oldId);
+    void ReplaceNodeIDInKP2Config(int networkId, std::uint8_t newId, std::uint8_t oldId);
+    void ReplaceNodeIDInM5100Config(int networkId, std::uint8_t newId, std::uint8_t oldId);
+    void ReplaceNodeIDInM5170Config(int networkId, std::uint8_t newId, std::uint8_t oldId);
+    void ReplaceNodeIDInVN36BConfig(int networkId, std::uint8_t newId, std::uint8_t oldId);
+    void ReplaceNodeIDInKeypaneConfig(int networkId, std::uint8_t newId, std::uint8_t oldId);
+    // Fields base + first .. base + last (the base alone for -1, -1) of the holder's file variable
+    // that name the old node take the new one, with the network's domain bit when withFlag. 0 when
+    // the holder has no such file variable.
+    int ReplaceNodeIDInFVFields(ControllerData holder, const QString& fileVariable, const QString& base, int first,
+                                int last, std::uint8_t newId, int withFlag, std::uint8_t oldId);
+
+    // Empties each network telephone number that is not a valid one. 0 when a network cannot be
+    // read or rewritten.
+    int ClearInvalidNetworkPhoneNumbers(QString& logFileName);
+    // Mode 0 repairs the dial-out settings of every VN36A, mode 1 cuts their directory numbers of
+    // 20 characters to 19. Always 1.
+    int UpdateVN36ADialParameters(QString logFileName, int mode);
+    int RepairVN36ADialConfig(ControllerData controller, std::uint8_t domainBit, QString& logFileName);
+    int TruncateVN36ADirectoryNumbers(QString& logFileName, ControllerData controller);
+    // The wireless receivers' alarm refresh rate in one byte.
+    int CorrectAlarmRefreshRate(QString& logFileName);
+    // 0x80 when the network runs on its second domain (domain 0 of length 0), else 0.
+    void GetDomainIndexBit(int networkId, std::uint8_t& bit);
+    int IsSerialAdapterNode(std::uint8_t subnetId, std::uint8_t controllerId, int networkId);
+
 private:
     friend class CWorkspace;
     int RebuildFileFromTemplate(const QString& templatePath);
+    // Makes the recorded binding again; 0 with failed naming it when it cannot be made.
+    int Rebind(const ExistingBindingRecord& binding, QString& failed);
     // Points the data source "PROJECT" at the file and opens it; 0 when it did not open.
     int OpenProjectDatabase(const QString& path);
     void DeleteNetworkObject(CNetwork* network);

@@ -271,21 +271,30 @@ CREATE TABLE "UniqueGroupMember" (
 );
 CREATE INDEX "idx_UniqueGroupMember_Network_Id_Group_Id" ON "UniqueGroupMember" ("Network_Id", "Group_Id");
 
--- Tables kept for backup and restore only; nothing here reads or writes them.
+-- Tables kept for backup and restore only; nothing here reads or writes them but the restore's
+-- controller-id renumbering, which rewrites the controller and network columns they keep.
 CREATE TABLE "AlarmTable" (
-    "ID" INTEGER PRIMARY KEY AUTOINCREMENT
+    "ID" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "NetworkID" INTEGER NOT NULL ON CONFLICT REPLACE DEFAULT 0,
+    "ControllerID" INTEGER NOT NULL ON CONFLICT REPLACE DEFAULT 0
 );
 CREATE TABLE "AlarmHistory" (
-    "ID" INTEGER PRIMARY KEY AUTOINCREMENT
+    "ID" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "NetworkID" INTEGER NOT NULL ON CONFLICT REPLACE DEFAULT 0,
+    "ControllerID" INTEGER NOT NULL ON CONFLICT REPLACE DEFAULT 0
 );
 CREATE TABLE "Hmrs_In_Network" (
-    "ID" INTEGER PRIMARY KEY AUTOINCREMENT
+    "ID" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "Network_ID" INTEGER NOT NULL ON CONFLICT REPLACE DEFAULT 0,
+    "HMRControllerID" INTEGER NOT NULL ON CONFLICT REPLACE DEFAULT 0
 );
 CREATE TABLE "Custom_Sensors" (
     "ID" INTEGER PRIMARY KEY AUTOINCREMENT
 );
 CREATE TABLE "Controller_Points" (
-    "ID" INTEGER PRIMARY KEY AUTOINCREMENT
+    "ID" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "Network_ID" INTEGER NOT NULL ON CONFLICT REPLACE DEFAULT 0,
+    "Controller_ID" INTEGER NOT NULL ON CONFLICT REPLACE DEFAULT 0
 );
 
 -- Default engineering units per measure.

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 #include <vector>
 
 namespace repairtest {
@@ -113,23 +114,32 @@ inline const std::vector<Layout>& Layouts()
     return layouts;
 }
 
-inline const Layout& LayoutOf(int type, const QString& fileVariable)
+// The layout of that file variable among these (of that type, or of any for -1).
+inline const Layout& LayoutIn(const std::vector<Layout>& layouts, const QString& fileVariable, int type = -1)
 {
-    for (const Layout& layout : Layouts())
-        if (layout.type == type && layout.fileVariable == fileVariable)
+    for (const Layout& layout : layouts)
+        if ((type == -1 || layout.type == type) && layout.fileVariable == fileVariable)
             return layout;
     ADD_FAILURE() << "no layout " << fileVariable.toStdString();
-    return Layouts().front();
+    return layouts.front();
+}
+inline const Layout& LayoutOf(int type, const QString& fileVariable)
+{
+    return LayoutIn(Layouts(), fileVariable, type);
 }
 
-// Replaces the layouts of the fixture's file variables in the catalogue of their type.
-inline void AddLayouts()
+// Replaces the layouts of those file variables in the catalogue of their type.
+inline void AddLayouts(const std::vector<Layout>& layouts)
 {
-    for (int type : {ctype::VN36A, ctype::VN36C, ctype::M5170}) {
+    std::vector<int> types;
+    for (const Layout& layout : layouts)
+        if (std::find(types.begin(), types.end(), layout.type) == types.end())
+            types.push_back(layout.type);
+    for (int type : types) {
         CCorvexDatabase catalogue;
         ASSERT_EQ(catalogue.OpenFile(GetGenericDatabasePath(std::uint8_t(type))), 1) << type;
         catalogue.BeginTransaction();
-        for (const Layout& layout : Layouts()) {
+        for (const Layout& layout : layouts) {
             if (layout.type != type)
                 continue;
             const QVariantList key{type, layout.fileVariable};
@@ -152,6 +162,10 @@ inline void AddLayouts()
         catalogue.CommitTransaction();
         catalogue.CloseConnection();
     }
+}
+inline void AddLayouts()
+{
+    AddLayouts(Layouts());
 }
 
 // A network variable of a test's own in a model's catalogue.
@@ -191,7 +205,8 @@ inline void AddNumberedNVs(std::vector<CatalogueNV>& nvs, const QString& prefix,
 // An image of one of the fixture's file variables, written field by field.
 class Image {
 public:
-    Image(int type, const QString& fileVariable) : m_layout(LayoutOf(type, fileVariable)), m_bytes(m_layout.length, '\0') {}
+    Image(int type, const QString& fileVariable) : Image(LayoutOf(type, fileVariable)) {}
+    explicit Image(const Layout& layout) : m_layout(layout), m_bytes(m_layout.length, '\0') {}
 
     Image& Text(const QString& field, const QString& text)
     {
