@@ -9,6 +9,7 @@
 #include "CCorvexProjectDatabase.h"
 #include "CDBException.h"
 #include "ProjectRecords.h"
+#include "RepairSupport.h"
 
 #include <vector>
 
@@ -39,6 +40,7 @@ int CProject::RevalidateBindings(QString& logFileName)
     if (!m_pProjectDatabase)
         return 1;
     CCorvexProjectDatabase& db = *m_pProjectDatabase;
+    repair::LibraryDatabaseScope scope(db);
     for (int networkId : kRevalidatedNetworks) {
         NetworkData network;
         network.Network_ID = networkId;
@@ -54,7 +56,6 @@ int CProject::RevalidateBindings(QString& logFileName)
             CTransaction change(db);
             if (!change.IsActive())
                 throw CDBException(QStringLiteral("no change of the database can be begun"));
-            // The binder works on the process's project database: this project's, in a restore.
             for (const ExistingBindingRecord& b : bindings) {
                 CBinderDLL binder(short(networkId), std::uint8_t(b.Service_Type), 0, 0);
                 binder.DeleteaboundNV(b.Output_Controller_ID, b.Output_Subnet_ID, b.Output_NV_Index, b.Input_Controller_ID,

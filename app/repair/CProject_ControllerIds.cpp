@@ -9,6 +9,7 @@
 #include "ControllerFileVariable.h"
 #include "ControllerModels.h"
 #include "ProjectRecords.h"
+#include "RepairSupport.h"
 
 #include <functional>
 #include <optional>
@@ -97,6 +98,7 @@ int CProject::ReplaceControllerIDsGreaterThan120(QString& logFileName)
     if (!m_pProjectDatabase)
         return 1;
     CCorvexProjectDatabase& db = *m_pProjectDatabase;
+    repair::LibraryDatabaseScope scope(db);
     // Numbers above 120 released by older releases must not be handed out again.
     db.RepairDeletedControllerIDInUniqueContIDTable(0);
 

@@ -9,6 +9,7 @@
 #include "ControllerModels.h"
 #include "Paths.h"
 #include "ProjectRecords.h"
+#include "RepairSupport.h"
 #include "SharedFunctions.h"
 
 #include <QFile>
@@ -119,27 +120,21 @@ int CProject::UpdateVN36ADialParameters(QString logFileName, int mode)
     if (!m_pProjectDatabase)
         return 1;
     CCorvexProjectDatabase& db = *m_pProjectDatabase;
-    QStringList networks;
-    db.GetNetworksInProjectFromProjectDatabase(networks);
-    for (const QString& networkName : networks) {
-        const int networkId = db.Get_NetworkID_From_Project_Database(networkName);
+    repair::ForEachControllerOfType(db, ctype::VN36A, [&](const QString&, int networkId, const QString& name) {
+        ControllerData controller;
+        if (!db.GetControllerDetailsFromName(networkId, name, controller) || controller.Controller_Type != ctype::VN36A)
+            return true;
         std::uint8_t domainBit = 0;
         GetDomainIndexBit(networkId, domainBit);
-        QStringList names;
-        db.GetListOfControllersOfType(networkId, ctype::VN36A, names);
-        for (const QString& name : names) {
-            ControllerData controller;
-            if (!db.GetControllerDetailsFromName(networkId, name, controller) || controller.Controller_Type != ctype::VN36A)
-                continue;
-            WriteRestoreLog(QString(), logFileName);
-            WriteRestoreLog(QStringLiteral("Updating the General Dialing Information for : %1").arg(name), logFileName);
-            const int done = mode == 0 ? RepairVN36ADialConfig(controller, domainBit, logFileName)
-                                       : TruncateVN36ADirectoryNumbers(logFileName, controller);
-            WriteRestoreLog(done == 1 ? QStringLiteral("Completed updating the General Dialing Information for : %1").arg(name)
-                                      : QStringLiteral("Updating dial parameters for %1 failed").arg(name),
-                            logFileName);
-        }
-    }
+        WriteRestoreLog(QString(), logFileName);
+        WriteRestoreLog(QStringLiteral("Updating the General Dialing Information for : %1").arg(name), logFileName);
+        const int done = mode == 0 ? RepairVN36ADialConfig(controller, domainBit, logFileName)
+                                   : TruncateVN36ADirectoryNumbers(logFileName, controller);
+        WriteRestoreLog(done == 1 ? QStringLiteral("Completed updating the General Dialing Information for : %1").arg(name)
+                                  : QStringLiteral("Updating dial parameters for %1 failed").arg(name),
+                        logFileName);
+        return true;
+    });
     WriteRestoreLog(QString(), logFileName);
     return 1;
 }
@@ -358,33 +353,25 @@ int CProject::CorrectAlarmRefreshRate(QString& logFileName)
     if (!m_pProjectDatabase)
         return 0;
     CCorvexProjectDatabase& db = *m_pProjectDatabase;
-    QStringList networks;
-    db.GetNetworksInProjectFromProjectDatabase(networks);
-    for (const QString& networkName : networks) {
-        const int networkId = db.Get_NetworkID_From_Project_Database(networkName);
-        QStringList names;
-        db.GetListOfControllersOfType(networkId, ctype::M5170, names);
-        for (const QString& name : names) {
-            ControllerData controller;
-            if (!db.GetControllerDetailsFromName(networkId, name, controller) || controller.Controller_Type != ctype::M5170)
-                continue;
-            const auto subnetId = static_cast<unsigned char>(controller.Subnet_ID);
-            const auto controllerId = static_cast<unsigned char>(controller.Controller_ID);
-            QString rate;
-            if (!db.GetFVDataFromProjDbs(networkId, subnetId, controllerId, kAlarmRefreshRate, rate)) {
-                WriteRestoreLog(QStringLiteral("Unable to read Alarm Refresh Rate"), logFileName);
-                return 0;
-            }
-            // Two bytes once held the rate; the low-order one is the rate now.
-            if (rate.size() != 4)
-                continue;
-            if (!db.SetFVDataInProjDbs(networkId, subnetId, controllerId, kAlarmRefreshRate, rate.right(2))) {
-                WriteRestoreLog(QStringLiteral("Unable to write Alarm Refresh Rate"), logFileName);
-                return 0;
-            }
+    const bool done = repair::ForEachControllerOfType(db, ctype::M5170, [&](const QString&, int networkId, const QString& name) {
+        ControllerData controller;
+        if (!db.GetControllerDetailsFromName(networkId, name, controller) || controller.Controller_Type != ctype::M5170)
+            return true;
+        const auto subnetId = static_cast<unsigned char>(controller.Subnet_ID);
+        const auto controllerId = static_cast<unsigned char>(controller.Controller_ID);
+        QString rate;
+        if (!db.GetFVDataFromProjDbs(networkId, subnetId, controllerId, kAlarmRefreshRate, rate)) {
+            WriteRestoreLog(QStringLiteral("Unable to read Alarm Refresh Rate"), logFileName);
+            return false;
         }
-    }
-    return 1;
+        // Two bytes once held the rate; the low-order one is the rate now.
+        if (rate.size() == 4 && !db.SetFVDataInProjDbs(networkId, subnetId, controllerId, kAlarmRefreshRate, rate.right(2))) {
+            WriteRestoreLog(QStringLiteral("Unable to write Alarm Refresh Rate"), logFileName);
+            return false;
+        }
+        return true;
+    });
+    return done ? 1 : 0;
 }
 
 void CProject::GetDomainIndexBit(int networkId, std::uint8_t& bit)

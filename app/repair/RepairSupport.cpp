@@ -7,23 +7,6 @@
 
 namespace repair {
 
-namespace {
-
-// The binder works on the library's project pointer: for the deletion it must be the database the
-// step reads, whatever project object the library last made.
-class LibraryDatabaseScope {
-public:
-    explicit LibraryDatabaseScope(CCorvexProjectDatabase& db) : m_previous(m_pDLLProjDbsPtr) { m_pDLLProjDbsPtr = &db; }
-    ~LibraryDatabaseScope() { m_pDLLProjDbsPtr = m_previous; }
-    LibraryDatabaseScope(const LibraryDatabaseScope&) = delete;
-    LibraryDatabaseScope& operator=(const LibraryDatabaseScope&) = delete;
-
-private:
-    CCorvexProjectDatabase* m_previous;
-};
-
-} // namespace
-
 bool ForEachControllerOfType(CCorvexProjectDatabase& db, int type,
                              const std::function<bool(const QString&, int, const QString&)>& visit)
 {

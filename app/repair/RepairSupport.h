@@ -1,15 +1,27 @@
 #pragma once
 // What the restore steps share on the restored project's own database object: the walk over its
 // controllers of one type, and bindings as the steps find and remove them.
+#include "CCorvexProjectDatabase.h"
 #include "ProjectRecords.h"
 
 #include <QString>
 #include <functional>
 #include <vector>
 
-class CCorvexProjectDatabase;
-
 namespace repair {
+
+// The binder and the domain entries work on the library's project pointer: for a step it must be
+// the database the step reads, whatever project object the library last made.
+class LibraryDatabaseScope {
+public:
+    explicit LibraryDatabaseScope(CCorvexProjectDatabase& db) : m_previous(m_pDLLProjDbsPtr) { m_pDLLProjDbsPtr = &db; }
+    ~LibraryDatabaseScope() { m_pDLLProjDbsPtr = m_previous; }
+    LibraryDatabaseScope(const LibraryDatabaseScope&) = delete;
+    LibraryDatabaseScope& operator=(const LibraryDatabaseScope&) = delete;
+
+private:
+    CCorvexProjectDatabase* m_previous;
+};
 
 // Visits the controllers of the type in every network of the project, in network order and then by
 // subnet and controller id. A visit that gives false ends the walk, which then gives false.
