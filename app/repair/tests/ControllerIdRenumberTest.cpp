@@ -5,6 +5,7 @@
 #include "ControllerFileVariable.h"
 #include "RepairFixture.h"
 
+#include <algorithm>
 #include <map>
 
 using repairtest::Field;
@@ -88,7 +89,9 @@ protected:
     // The controller's image of that file variable replaced by one with these bytes.
     void Store(const ControllerData& c, const QString& name, const std::map<QString, int>& bytes)
     {
-        Image image(ReferenceLayout(name));
+        const auto& mine = ReferenceLayouts();
+        const bool own = std::any_of(mine.begin(), mine.end(), [&](const Layout& l) { return l.fileVariable == name; });
+        Image image(own ? ReferenceLayout(name) : repairtest::LayoutOf(c.Controller_Type, name));
         for (const auto& [field, value] : bytes)
             image.Byte(field, value);
         Db().ExecuteSQL("DELETE FROM \"Controller_File_Variable_Data\" WHERE \"Network_ID\" = ? AND \"Subnet_ID\" = ? AND "
@@ -241,8 +244,10 @@ TEST_F(ControllerIdRenumber, ReferencesTakeTheDomainBitOfTheirNetworkAndUnflagge
         Add(1, 125, "FCU", ctype::FCU, 2, c.network);
         const ControllerData hmr = Add(1, 10, "HMR", ctype::VN36A, 2, c.network);
         const ControllerData m5100 = Add(1, 12, "M51", ctype::M5100, 2, c.network);
+        const ControllerData m5170 = Add(1, 13, "RF", ctype::M5170, 2, c.network);
         Store(hmr, "User_Attribute_Name_Table", {{"Node_1", 0x80 | 125}, {"Node_2", 125}, {"Node_3", 0x80 | 12}});
         Store(m5100, "AssignFile", {{"node_1", 125}, {"node_2", 0x80 | 125}});
+        Store(m5170, "NciRFNode", {{"Node14", 125}});
     }
     EXPECT_EQ(Renumber(), 1);
     for (const Case c : {Case{m_networkId, 0, 0x80}, Case{second, 3, 0}}) {
@@ -254,6 +259,7 @@ TEST_F(ControllerIdRenumber, ReferencesTakeTheDomainBitOfTheirNetworkAndUnflagge
         EXPECT_EQ(Byte(hmr, "User_Attribute_Name_Table", "Node_3"), 0x80 | 12) << c.domain0Length;
         EXPECT_EQ(Byte(m5100, "AssignFile", "node_1"), id) << c.domain0Length;
         EXPECT_EQ(Byte(m5100, "AssignFile", "node_2"), 0x80 | 125) << c.domain0Length;
+        EXPECT_EQ(Byte(Read("RF", c.network), "NciRFNode", "Node14"), id) << c.domain0Length;
     }
 }
 
