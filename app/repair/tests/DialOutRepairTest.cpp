@@ -82,12 +82,13 @@ protected:
         int reportTime = 0;
         int reportSelector = 0xFE;
         int scheduleType = 0;
+        int alarmSelector = 0;
     };
     void StoreDialOut(const ControllerData& c, const DialOut& d)
     {
         Db().ExecuteSQL("DELETE FROM \"Controller_File_Variable_Data\" WHERE \"Controller_ID\" = ?", {c.Controller_ID});
         Image specifier(DialLayout("Dial_Out_Specifier"));
-        specifier.Byte("GRSelector_1", 0).Byte("GRSubnet_1", 1).Byte("GRNode_1", 0x80 | d.adapterNode);
+        specifier.Byte("GRSelector_1", d.alarmSelector).Byte("GRSubnet_1", 1).Byte("GRNode_1", 0x80 | d.adapterNode);
         specifier.Byte("GRSelector_2", d.reportSelector).Byte("GRSubnet_2", 1).Byte("GRNode_2", 0x05);
         for (int n = 3; n <= 4; ++n)
             specifier.Byte(QStringLiteral("GRSelector_%1").arg(n), 0xFE).Byte(QStringLiteral("GRNode_%1").arg(n), 0x83);
@@ -270,6 +271,25 @@ TEST_F(DialOutRepair, AnAlarmDialOutWithoutItsAdapterIsUnconfigured)
         EXPECT_EQ(Word(hmr, "Primary_Site_id_C1"), 0);
         EXPECT_EQ(Directory(hmr), QStringList(10, "!"));
     }
+}
+
+TEST_F(DialOutRepair, WithoutAnAlarmDialOutTheDirectoryIsEmptiedAndStatusReportsAreSwitchedOff)
+{
+    StoreDialOut(hmr, {.workstations = {{{4, 11}, {7, 12}, {0xFF, 13}}},
+                       .numbers = {{4, "5551234!"}, {7, "5559876!"}},
+                       .reportTime = 15,
+                       .reportSelector = 0,
+                       .alarmSelector = 0xFE});
+    ASSERT_EQ(m_project->UpdateVN36ADialParameters(kLog, 0), 1);
+    EXPECT_EQ(Directory(hmr), QStringList(10, "!"));
+    for (int c = 1; c <= 4; ++c) {
+        EXPECT_EQ(Site(hmr, QStringLiteral("Tel_dir_index_C%1").arg(c)), 0xFF) << c;
+        EXPECT_EQ(Word(hmr, QStringLiteral("Primary_Site_id_C%1").arg(c)), 0) << c;
+    }
+    EXPECT_EQ(Byte(hmr, "Dial_Out_Specifier", "GRSelector_2"), 0xFE);
+    EXPECT_EQ(Byte(hmr, "Dial_initiator_Config", "Status_report_time"), 0);
+    EXPECT_EQ(Byte(hmr, "Dial_initiator_Config", "Num_stat_rpt_site"), 0);
+    EXPECT_EQ(Log().size(), 4) << Log().join('\n').toStdString();
 }
 
 TEST_F(DialOutRepair, StatusReportsGoToTheAlarmWorkstations)
