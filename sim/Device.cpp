@@ -129,9 +129,15 @@ Bytes Device::memoryFile(std::uint16_t index) const
 std::uint8_t Device::fileStatus() const
 {
     for (const auto& nv : nvs)
-        if (nv.name == kFileStatusNv && !nv.value.empty())
+        if ((nv.name == kFileStatusNv || nv.name == kShortFileStatusNv) && !nv.value.empty())
             return nv.value[0];
     return 0;
+}
+
+lonproto::NvEntry* Device::fileStatusNv()
+{
+    lonproto::NvEntry* nv = nvByName(kFileStatusNv);
+    return nv ? nv : nvByName(kShortFileStatusNv);
 }
 
 namespace {

@@ -46,6 +46,8 @@ struct LogEntry {
 inline constexpr const char* kFileRequestNv = "nviFileReq";
 inline constexpr const char* kFilePositionNv = "nviFilePos";
 inline constexpr const char* kFileStatusNv = "nvoFileStatus";
+// The K2410 names its file-status NV shorter.
+inline constexpr const char* kShortFileStatusNv = "nvoFileStat";
 inline constexpr const char* kInUseNv = "nviInUse";
 inline constexpr const char* kFileDirectoryNv = "nroFileDirectory";
 
@@ -71,6 +73,8 @@ public:
     bool addMemoryFile(std::uint16_t index, const lonproto::Bytes& content);
     lonproto::Bytes memoryFile(std::uint16_t index) const;
     std::uint8_t fileStatus() const;
+    // The NV the file-transfer server reports its status in; null when the device has none.
+    lonproto::NvEntry* fileStatusNv();
     std::string dump() const;
 
 protected:

@@ -25,7 +25,7 @@ Packet Device::toRequester() const
 
 void Device::setFileStatus(std::uint8_t status)
 {
-    NvEntry* nv = nvByName(kFileStatusNv);
+    NvEntry* nv = fileStatusNv();
     if (!nv)
         return;
     if (nv->value.empty())

@@ -111,6 +111,18 @@ void FillControllerData(const CController& controller, ControllerData& record)
     record.ModelType = controller.GetModelType();
 }
 
+ControllerData PluginRecordOf(const CController& controller)
+{
+    ControllerData record;
+    FillControllerData(controller, record);
+    record.ID = 0;
+    record.Last_UpdatedTime = 0;
+    record.Network_State = 0;
+    record.TimeBase = 0;
+    record.ModelType = 0;
+    return record;
+}
+
 void SetControllerFromData(CController& controller, const ControllerData& record)
 {
     controller.LoadFromRecord(record);

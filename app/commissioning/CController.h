@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <cstdint>
 
+class CNVUtility;
 struct ControllerData;
 
 // True for exactly 12 hexadecimal digits.
@@ -90,6 +91,8 @@ public:
     int CheckControllerNodeTypeNumber();
     // The version text "%d.%d" from bytes 4 and 5 of NV 5.
     int ReadApplicationVersion();
+    // The VN36C's version, read; one above 99.0 is a VN36D, which is not configured here. 0 after a message.
+    int CheckVN36CVersion();
     // The hardware model the node reports in nvName's field against the project's model type.
     int CheckControllerModel(const QString& nvName, const QString& fieldName);
     // The name as the project's nciDeviceName image, marked changed.
@@ -119,6 +122,25 @@ public:
     int WriteProjectTimeSettings(int unused = 0);
     // The same times into the heartbeat FV images of the UnitVent, M5100 and M5170 (project only).
     int UpdateHeartbeatSettings();
+
+    // --- Upload (CController_Upload.cpp) ---
+    // Reads the device's configuration into the project: every configuration NV and FV the project
+    // holds for it, its hardware model and (VN36A, VN36C) the name records that follow from them, and
+    // marks it not commissioned. The project changes only when the result is 1; 0 failed, -1 held by
+    // another tool, -2 the node does not answer, -3 no network interface.
+    virtual int Upload();
+    // Fetches one NV into its project image (64 hex digits); the K2410's nvoData1 gives only its
+    // system mode to the project's nviApplicMode. An NV the catalogue does not list is skipped.
+    int ReadNetworkVariables(const QString& nvName, CEchelonBusAddress& address, CNVUtility& codec);
+    // Reads one FV into its project image as its catalogue record says: LON file transfer (class 1),
+    // memory file (class 2); an FV of no record or another class counts as read.
+    int ReadFileVariables(const QString& fvName, CEchelonBusAddress& address, short requestNV, short positionNV,
+                          short statusNV, short directoryNV);
+    int ReadMemoryFileVariables(const QString& fvName, CEchelonBusAddress& address, short directoryNV);
+    // Stores the hardware model the node reports in nvName's field as the controller's model type.
+    int WriteControllerModelToDB(QString nvName, QString fieldName);
+    // Marks the VN36A's local points that its start/stop and thermostat loops use as assigned.
+    int CheckVN36ALoopConfigurations();
 
     // --- Tables (CController_Tables.cpp) ---
     int UpdateDomainTable(CEchelonBusAddress& address);
@@ -160,6 +182,8 @@ private:
 // The record of a controller object: every field the record has; the record's key stays as it was
 // (the last updated time keeps its low byte).
 void FillControllerData(const CController& controller, ControllerData& record);
+// The record a plug-in export is handed: the controller's identity and state, every other field 0.
+ControllerData PluginRecordOf(const CController& controller);
 // The object of a controller record: every field the object keeps but its record ID.
 void SetControllerFromData(CController& controller, const ControllerData& record);
 

@@ -152,6 +152,19 @@ int CController::ReadApplicationVersion()
     return 1;
 }
 
+int CController::CheckVN36CVersion()
+{
+    if (!ReadApplicationVersion()) {
+        platform::MessageBox(text(commstr::UNABLE_TO_READ));
+        return 0;
+    }
+    if (m_strVersion.toDouble() > 99.0) {
+        platform::MessageBox(text(commstr::VN36D_NOT_SUPPORTED));
+        return 0;
+    }
+    return 1;
+}
+
 int CController::CheckControllerModel(const QString& nvName, const QString& fieldName)
 {
     const int type = GetControllerType();

@@ -125,29 +125,12 @@ private:
 
 ControllerData CommissioningRun::PluginRecord() const
 {
-    ControllerData record;
-    FillControllerData(c, record);
-    record.ID = 0;
-    record.Last_UpdatedTime = 0;
-    record.Network_State = 0;
-    record.TimeBase = 0;
-    record.ModelType = 0;
-    return record;
+    return PluginRecordOf(c);
 }
 
 int CommissioningRun::CheckVN36C()
 {
-    if (!c.CheckControllerNodeTypeNumber())
-        return 0;
-    if (!c.ReadApplicationVersion()) {
-        message(commstr::UNABLE_TO_READ);
-        return 0;
-    }
-    if (c.m_strVersion.toDouble() > 99.0) {
-        message(commstr::VN36D_NOT_SUPPORTED);
-        return 0;
-    }
-    return 1;
+    return c.CheckControllerNodeTypeNumber() && c.CheckVN36CVersion() ? 1 : 0;
 }
 
 int CommissioningRun::CheckKeypane()

@@ -11,6 +11,7 @@
 #include "CatalogueRecords.h"
 #include "Clock.h"
 #include "CommState.h"
+#include "CommissioningImages.h"
 #include "CommissioningSteps.h"
 #include "CommissioningStrings.h"
 #include "ControllerModels.h"
@@ -29,6 +30,9 @@ constexpr int kNameAttempts = 3;
 using commsteps::ShowStep;
 using commsteps::text;
 using commsteps::Trace;
+using commimages::FVPlace;
+using commimages::fvPlace;
+using commimages::hexOf;
 
 CCorvexProjectDatabase* projectDatabase()
 {
@@ -51,13 +55,6 @@ bool decode(const QString& image, int count, std::vector<unsigned char>& bytes)
     return true;
 }
 
-QString hexOf(const unsigned char* bytes, int count)
-{
-    std::vector<char> hex(std::size_t(2 * count) + 1, 0);
-    CNVUtility::convert_byte_to_hex(hex.data(), bytes, count);
-    return QString::fromLatin1(hex.data());
-}
-
 void lostLogon()
 {
     platform::MessageBox(text(commstr::K2410_LOST_LOGON));
@@ -77,24 +74,6 @@ int writeTime(CEchelonBusAddress& address, short nvIndex, const unsigned char va
         return 0;
     }
     return 1;
-}
-
-// Where the catalogue puts an FV of the model and version; none when it does not list the FV.
-struct FVPlace {
-    int fileIndex = 0;
-    int offset = 0;
-    int length = 0;
-    unsigned char fvClass = 0;
-};
-
-std::optional<FVPlace> fvPlace(std::uint8_t type, const QString& fvName, const QString& version)
-{
-    QString name = fvName;
-    FVPlace place;
-    if (!m_pDLLGenDbsPtr || !m_pDLLGenDbsPtr->GetFVInfoFromGenDbs(type, name, place.fileIndex, place.offset,
-                                                                  place.length, place.fvClass, version))
-        return std::nullopt;
-    return place;
 }
 
 int writeMemoryFile(const QString& fvName, const QString& image, CEchelonBusAddress& address, short directoryNV,

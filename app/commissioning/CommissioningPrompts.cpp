@@ -25,6 +25,16 @@ int ICommissioningPrompts::QueryInterfaceStatus()
     return localInterfaceAnswers();
 }
 
+int ICommissioningPrompts::UploadOption(int /*controllerType*/)
+{
+    return 2;
+}
+
+void ICommissioningPrompts::SelectiveUpload(CController& /*controller*/, const QStringList& /*fileVariables*/,
+                                            int& /*received*/)
+{
+}
+
 void SetCommissioningPrompts(ICommissioningPrompts* prompts)
 {
     g_prompts = prompts;
@@ -48,4 +58,15 @@ int AskCommissionOption(int controllerType)
 int QueryInterfaceStatus()
 {
     return g_prompts ? g_prompts->QueryInterfaceStatus() : localInterfaceAnswers();
+}
+
+int AskUploadOption(int controllerType)
+{
+    return g_prompts ? g_prompts->UploadOption(controllerType) : 2;
+}
+
+void AskSelectiveUpload(CController& controller, const QStringList& fileVariables, int& received)
+{
+    if (g_prompts)
+        g_prompts->SelectiveUpload(controller, fileVariables, received);
 }

@@ -3,6 +3,9 @@
 // interface the application owns. The window installs dialogs that answer by themselves when left
 // alone; without a window nothing is asked.
 #include <QString>
+#include <QStringList>
+
+class CController;
 
 class ICommissioningPrompts {
 public:
@@ -13,6 +16,11 @@ public:
     virtual int CommissionOption(int controllerType);
     // Non-zero when the network interface answers; by default a status query of the local interface.
     virtual int QueryInterfaceStatus();
+    // Only chosen file variables of a VN36A or VN36C uploaded: 1 Yes, 2 No; by default No.
+    virtual int UploadOption(int controllerType);
+    // The operator's choice of the file variables, each received through the controller; received
+    // counts every attempt. By default none is chosen.
+    virtual void SelectiveUpload(CController& controller, const QStringList& fileVariables, int& received);
 };
 
 // Not owned; null removes it.
@@ -25,3 +33,5 @@ int AskSelectorDownloadError(const QString& text);
 // Through the installed prompts, or what their defaults do without them.
 int AskCommissionOption(int controllerType);
 int QueryInterfaceStatus();
+int AskUploadOption(int controllerType);
+void AskSelectiveUpload(CController& controller, const QStringList& fileVariables, int& received);

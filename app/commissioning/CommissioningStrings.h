@@ -122,4 +122,33 @@ inline constexpr const char* TRACE_APPLVER_END = "nciapplvernv base end";
 inline constexpr const char* TRACE_CHANGED_PASS_START = "get changed FVs start";
 inline constexpr const char* TRACE_CHANGED_PASS_END = "get changed FVs end";
 
+// Upload.
+inline constexpr const char* UPLOAD_DOMAIN_MISMATCH =
+    "Subnet/Node ID's of the controller on the physical network and on the lumetra network does not match.\n "
+    "Information will not be uploaded properly.";
+inline constexpr const char* UPLOAD_EMPTY_NAME = "Fail";
+inline constexpr const char* STEP_RECEIVING_NV = "Receiving NV ";
+inline constexpr const char* STEP_RECEIVING_FV = "Receiving FV ";
+inline constexpr const char* FILE_LENGTH_ZERO = "File length is 0";
+inline constexpr const char* FV_LOST_LOGON =
+    "Some other external device has logged onto the device and hence Lumetra has lost its logon session with "
+    "the device. Aborting the current operation...";
+inline constexpr const char* UNABLE_TO_FETCH_FV = "Unable to fetch the FV";
+inline constexpr const char* UNRECOGNISED_MODEL = "Unrecognised model type for %1";
+inline constexpr const char* TRACE_MODEL_WRITE_BEFORE = "before WriteControllerModelToDB in UpdateNetworkVariables";
+inline constexpr const char* TRACE_MODEL_WRITE_AFTER = "after WriteControllerModelToDB in UpdateNetworkVariables";
+// Upload option and selective upload dialogs.
+inline constexpr const char* UPLOAD_OPTION_CAPTION = "Lumetra Upload Option";
+inline constexpr const char* UPLOAD_QUESTION_TEMPLATE = "Do you want Selective Uploading of VN36 A file variables ?";
+inline constexpr const char* UPLOAD_QUESTION_VN36A = "Do you want Selective Uploading of VN36A File Variables?";
+inline constexpr const char* UPLOAD_QUESTION_VN36C = "Do you want Selective Uploading of VN36C File Variables?";
+inline constexpr const char* SELECTIVE_CAPTION_VN36A = "VN36A File Variables";
+inline constexpr const char* SELECTIVE_CAPTION_VN36C = "VN36C File Variables";
+inline constexpr const char* SELECTIVE_LAUNCH_ERROR = "Error in launching the Selective File Download Dialog";
+inline constexpr const char* SELECTIVE_AVAILABLE = "Available File Variables";
+inline constexpr const char* SELECTIVE_RECEIVED = "Received File Variables";
+inline constexpr const char* SELECTIVE_CURRENT = "FV Currently Being Received";
+inline constexpr const char* SELECTIVE_RECEIVE = "Receive";
+inline constexpr const char* STEP_UNABLE_TO_RECEIVE = "Unable To Receive ";
+
 } // namespace commstr

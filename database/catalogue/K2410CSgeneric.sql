@@ -6,12 +6,14 @@ INSERT INTO "Controller" ("Type_ID", "Type_Name", "Exten_Type", "Product_String"
   (46,  'K2410',             'K2410', 'K2410CS',     10, 'k2410.bmp',    'K2410CSdll',       1, 1, 1, 0, 15, 0, '');
 
 -- Network variables common to the product range: in-use lock, device name, application version
--- (bytes 4 and 5 hold type and version), and the file-transfer NVs of models that move files.
+-- (bytes 4 and 5 hold type and version), and the file-transfer NVs at the triple whose in-use NV is 11
+-- (request 17, the 12-byte file request, position 16, status 15), which the file transfer claims while
+-- it runs.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
-  (46, 'nviInUse', 0, 2, 0, 8, 0, 0, 0, 0, '0000', 'In Use', 0),
-  (46, 'nviFileReq', 1, 3, 0, 73, 0, 0, 0, 0, '000000', 'File Request', 0),
-  (46, 'nviFilePos', 2, 6, 0, 74, 0, 0, 0, 0, '000000000000', 'File Position', 0),
-  (46, 'nvoFileStat', 3, 22, 1, 75, 0, 0, 0, 0, '00000000000000000000000000000000000000000000', 'File Status', 0),
+  (46, 'nviInUse', 11, 2, 0, 8, 0, 0, 0, 0, '0000', 'In Use', 0),
+  (46, 'nviFileReq', 17, 12, 0, 73, 0, 0, 0, 0, '000000000000000000000000', 'File Request', 0),
+  (46, 'nviFilePos', 16, 6, 0, 74, 0, 0, 0, 0, '000000000000', 'File Position', 0),
+  (46, 'nvoFileStat', 15, 22, 1, 75, 0, 0, 0, 0, '00000000000000000000000000000000000000000000', 'File Status', 0),
   (46, 'nciDeviceName', 4, 18, 0, 36, 0, 1, 0, 0, '000000000000000000000000000000000000', 'Device Name', 0),
   (46, 'nroPgmVer', 5, 6, 1, 0, 0, 0, 0, 0, '000000000100', 'Program Version', 0),
   (46, 'nciApplVer', 51, 6, 0, 0, 0, 1, 0, 0, '000000000000', 'Application Version', 0);
@@ -74,3 +76,15 @@ INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Cont
 -- Demand-limit shed input, bound from the VN36B's "nvoDlcShed_<k>_0" when a load sheds the controller.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (46, 'nviDlcShed', 33, 2, 0, 95, 1, 0, '0000', 'DLC Shed');
+
+-- The thermostat's state: its system mode, which an upload copies into the project's application
+-- mode, and the sub-base type that names its model (3 or 4).
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (46, 'nvoData1',       12, 4, 1, 0, 0, 0, '00030000', 'Thermostat Data'),
+  (46, 'nviApplicMode',  13, 1, 0, 0, 0, 1, '00', 'Application Mode');
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName") VALUES
+  (46, 'nvoData1', 'sysMode', 0, 0, 0, 0, ''),
+  (46, 'nvoData1', 'subBaseType', 1, 0, 8, 0, ''),
+  (46, 'nviApplicMode', 'nviApplicMode', 0, 0, 0, 0, '');
+INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
+  (46, 'nviApplicMode', '00', 1);

@@ -116,3 +116,10 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
 -- Demand-limit shed input, bound from the VN36B's "nvoDlcShed_<k>_0" when a load sheds the controller.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (10, 'nviDlcShed', 35, 2, 0, 95, 1, 0, '0000', 'DLC Shed');
+
+-- The sensor status, whose hardware configuration byte names the FCU's model (4 to 8); an upload
+-- stores it as the controller's model type.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (10, 'nvoSensor', 12, 4, 1, 0, 0, 0, '00040000', 'Sensor Status');
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName") VALUES
+  (10, 'nvoSensor', 'ub_hard_config', 1, 0, 8, 0, '');

@@ -123,7 +123,7 @@ TEST_F(Queries, FileTransferNVs)
 {
     short request = -1, position = -1, status = -1;
     EXPECT_EQ(gen.GetFileTransferIndices(46, request, position, status), 1);
-    EXPECT_EQ(status, 3);
+    EXPECT_EQ(status, 15) << "the K2410's nvoFileStat";
     request = position = status = -1;
     EXPECT_EQ(gen.GetFileTransferIndices(10, request, position, status), 1);
     EXPECT_EQ(request, 17);

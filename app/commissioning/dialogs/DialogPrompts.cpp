@@ -1,8 +1,11 @@
 // The window's answers to the engine's questions: the dialogs that answer by themselves, and the
 // application's interface check, which warns and goes off line when the interface is gone.
 #include "CCommissionOptionDlg.h"
+#include "CController.h"
+#include "CSelectiveFVDlg.h"
 #include "CSelectorDownloadErrorDlg.h"
 #include "CTestApp.h"
+#include "CUploadOptionDlg.h"
 #include "CommissioningPrompts.h"
 
 #include <QApplication>
@@ -23,6 +26,21 @@ public:
         CCommissionOptionDlg dialog(controllerType, QApplication::activeWindow());
         dialog.exec();
         return dialog.m_nOption == 1 ? 1 : 0;
+    }
+    int UploadOption(int controllerType) override
+    {
+        CUploadOptionDlg dialog(controllerType, QApplication::activeWindow());
+        return dialog.exec();
+    }
+    void SelectiveUpload(CController& controller, const QStringList& fileVariables, int& received) override
+    {
+        CSelectiveFVDlg dialog(QApplication::activeWindow());
+        dialog.m_pFVNames = &fileVariables;
+        dialog.m_strNeuronID = controller.GetNeuronID();
+        dialog.m_pnReceived = &received;
+        dialog.m_pController = &controller;
+        dialog.m_nMode = CSelectiveFVDlg::kReceiveMode;
+        dialog.exec();
     }
     int QueryInterfaceStatus() override
     {

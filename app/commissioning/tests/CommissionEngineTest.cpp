@@ -216,19 +216,6 @@ protected:
                 << name.toStdString();
         }
     }
-    // The model's catalogue (the test's own copy) without file variables: some list none yet.
-    void WithoutFileVariables(const char* catalogue, int type)
-    {
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "catalogue-edit");
-            db.setDatabaseName(m_catalogueDir.file(catalogue));
-            ASSERT_TRUE(db.open());
-            QSqlQuery query(db);
-            ASSERT_TRUE(query.exec(QStringLiteral("UPDATE \"Controller\" SET \"HasFileVariables\" = 0 WHERE \"Type_ID\" = %1")
-                                       .arg(type)));
-        }
-        QSqlDatabase::removeDatabase("catalogue-edit");
-    }
     // A device whose lock was left held by a run that failed lets it go, as its lock time does.
     static void LockTimesOut(lonsim::Device& device) { device.nvByName("nviInUse")->value = {0, 0}; }
 

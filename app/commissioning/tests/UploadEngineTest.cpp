@@ -1,0 +1,375 @@
+// The upload end to end: simulated devices' configuration into the project, the hardware models,
+// the VN36A's loops and name records, the K2410's plug-in, and the project left as it was by every
+// upload that does not finish.
+#include "UploadFixture.h"
+
+#include "CCorvexGenericDatabase.h"
+#include "CCorvexProjectDatabase.h"
+#include "CNVUtility.h"
+#include "CommissioningStrings.h"
+#include "ControllerModels.h"
+#include "LonKit.h"
+#include "NetworkManagement.h"
+#include "TestPlugins.h"
+
+#include <QJsonArray>
+#include <functional>
+
+using commissioningtest::CommissioningTest;
+using uploadtest::Hex;
+
+namespace {
+
+QString Text(const char* latin1)
+{
+    return QString::fromLatin1(latin1);
+}
+
+// Runs an action the first time a step text starting with the trigger is shown, and keeps the steps.
+struct UploadSteps : IProgressObserver {
+    QString trigger;
+    std::function<void()> action;
+    std::function<void(const QString&)> onEveryStep;
+    QStringList steps;
+    void StepText(const QString& step) override
+    {
+        steps << step;
+        if (onEveryStep)
+            onEveryStep(step);
+        if (!trigger.isEmpty() && step.startsWith(trigger) && action) {
+            auto run = std::move(action);
+            action = nullptr;
+            run();
+        }
+    }
+};
+
+class UploadEngineTest : public CommissioningTest {
+protected:
+    const char* Site() const override { return uploadtest::kSite; }
+    void SetUp() override
+    {
+        CommissioningTest::SetUp();
+        uploadtest::ListVN36ALoopsAndNames();
+        m_plugins = std::make_unique<TestPlugins>(m_dir);
+        Workspace().AddObserver(static_cast<IProgressObserver*>(&m_steps));
+        m_fcu = AddController("FCU_1", ctype::FCU, "04A5C1000901", 4);
+        m_hmr = AddController("HMR_1", ctype::VN36A, "04A5C1000902");
+        m_thermo = AddController("K2410_1", ctype::K2410, "04A5C1000903", 3);
+        ASSERT_TRUE(m_fcu && m_hmr && m_thermo);
+        testsupport::messages().clear();
+    }
+    void TearDown() override
+    {
+        lonkit::pullNetworkInterface(false);
+        Workspace().RemoveObserver(static_cast<IProgressObserver*>(&m_steps));
+        m_plugins.reset();
+        CommissioningTest::TearDown();
+    }
+
+    CCorvexProjectDatabase& Db() { return *Current()->ProjectDatabase(); }
+    QString Messages() const { return testsupport::messages().texts().join('\n'); }
+    QString NvImage(const CController& c, const QString& nv)
+    {
+        QString image;
+        Db().GetNVDataFromProjDbs(c.GetNetworkID(), c.GetSubnetID(), c.GetNodeID(), nv, image);
+        return image;
+    }
+    QString FvImage(const CController& c, const QString& fv)
+    {
+        QString image;
+        Db().GetFVDataFromProjDbs(c.GetNetworkID(), c.GetSubnetID(), c.GetNodeID(), fv, image);
+        return image;
+    }
+    int StoredModel(const CController& c)
+    {
+        std::uint8_t model = 0;
+        Db().ReadControllerModelTypeFromProjDbs(c.GetNetworkID(), c.GetSubnetID(), c.GetNodeID(), model);
+        return model;
+    }
+    int StoredState(const CController& c)
+    {
+        return Db().GetControllerConfigState(c.GetNetworkID(), c.GetSubnetID(), c.GetNodeID());
+    }
+    // Every FV of the controller as its device holds it at the catalogue's place.
+    void ExpectFilesInTheProject(const CController& c, lonsim::Device& device)
+    {
+        QStringList names, images;
+        Db().GetConfigFVs(c.GetNetworkID(), c.GetSubnetID(), c.GetNodeID(), names, images);
+        EXPECT_FALSE(names.isEmpty());
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            SCOPED_TRACE(names[i].toStdString());
+            QString name = names[i];
+            int file = 0, offset = 0, length = 0;
+            unsigned char fvClass = 0;
+            auto type = std::uint8_t(c.GetControllerType());
+            ASSERT_EQ(m_pDLLGenDbsPtr->GetFVInfoFromGenDbs(type, name, file, offset, length, fvClass, c.m_strVersion),
+                      1);
+            const lonproto::Bytes held =
+                fvClass == 2 ? device.memoryFile(std::uint16_t(file)) : device.files[std::uint16_t(file)];
+            ASSERT_GE(held.size(), std::size_t(offset + length));
+            EXPECT_EQ(images[i], Hex(lonproto::Bytes(held.begin() + offset, held.begin() + offset + length)));
+        }
+    }
+    static lonproto::Bytes Zeros(std::size_t count) { return lonproto::Bytes(count, 0); }
+
+    std::unique_ptr<TestPlugins> m_plugins;
+    UploadSteps m_steps;
+    CController* m_fcu = nullptr;
+    CController* m_hmr = nullptr;
+    CController* m_thermo = nullptr;
+};
+
+} // namespace
+
+TEST_F(UploadEngineTest, AnFcuUploadStoresWhatTheDeviceHoldsItsModelAndNotCommissioned)
+{
+    lonsim::Device& device = Device("FCU");
+    ASSERT_EQ(m_fcu->Upload(), 1) << Messages().toStdString();
+    EXPECT_EQ(Messages(), QString());
+
+    // Each NV as 64 digits: the device's bytes and zeros up to 32.
+    QStringList names, images;
+    Db().GetConfigNVs(m_fcu->GetNetworkID(), m_fcu->GetSubnetID(), m_fcu->GetNodeID(), names, images);
+    ASSERT_EQ(names.size(), 4);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i].toStdString());
+        const lonproto::NvEntry* nv = device.nvByName(names[i].toStdString());
+        ASSERT_NE(nv, nullptr);
+        lonproto::Bytes padded = nv->value;
+        padded.resize(32, 0);
+        EXPECT_EQ(images[i], Hex(padded));
+    }
+    EXPECT_EQ(NvImage(*m_fcu, "nciSetpoints"), "0a0b0c0d0e0f101112131415" + QString(40, '0'));
+    EXPECT_EQ(FvImage(*m_fcu, "FCU_Parameters"), "8877665544332211");
+    ExpectFilesInTheProject(*m_fcu, device);
+
+    EXPECT_EQ(StoredModel(*m_fcu), 6) << "from ub_hard_config";
+    EXPECT_EQ(m_fcu->GetModelType(), 6);
+    EXPECT_EQ(m_fcu->GetConfigState(), 1);
+    EXPECT_EQ(StoredState(*m_fcu), 1);
+    EXPECT_EQ(Value16(device, "nviInUse"), 0) << "the lock is released";
+    EXPECT_TRUE(m_steps.steps.contains("Receiving NV nciSetpoints"));
+    EXPECT_TRUE(m_steps.steps.contains("Receiving FV FCU_Parameters"));
+}
+
+TEST_F(UploadEngineTest, AVN36AReadsEachFileVariableItsOwnWayRenewingTheLockBeforeEach)
+{
+    lonsim::Device& device = Device("HMR");
+    // Loop 1's digital output is point 1 of kind 20, thermostat loop 2's third stage point 3 of kind
+    // 21; a point of kind 21 beyond the flags and one of another kind mark nothing.
+    device.files[6] = Zeros(64);
+    device.files[6][0] = 0x01, device.files[6][1] = 20;
+    device.files[6][8] = 0x02, device.files[6][9] = 7;
+    device.files[7] = Zeros(72);
+    device.files[7][12 + 6] = 0x03, device.files[7][12 + 7] = 21;
+    device.files[7][12 + 10] = 0x09, device.files[7][12 + 11] = 21;
+    // A flag set before stays set.
+    unsigned char flags[22] = {};
+    flags[0] = 1;
+    ASSERT_EQ(Db().WriteLocalInputToDatabase(m_hmr->GetNetworkID(), m_hmr->GetSubnetID(), m_hmr->GetNodeID(), flags), 1);
+
+    // At each file variable's step the device holds this run's token, though it held another's since.
+    QStringList renewedBefore;
+    m_steps.onEveryStep = [&](const QString& step) {
+        if (!step.startsWith(Text(commstr::STEP_RECEIVING_FV)))
+            return;
+        if (Value16(device, "nviInUse") == m_hmr->m_wInUseToken)
+            renewedBefore << step.mid(int(qstrlen(commstr::STEP_RECEIVING_FV)));
+        device.nvByName("nviInUse")->value = {0x0A, 0x0B};
+    };
+    // Domain entry 1 as the project has it: no warning; entry 1 empty: the warning, and the upload goes on.
+    for (const bool matching : {true, false}) {
+        SCOPED_TRACE(matching);
+        testsupport::messages().clear();
+        renewedBefore.clear();
+        device.domains[1] = lonproto::DomainEntry{};
+        if (matching) {
+            device.domains[1].subnet = m_hmr->GetSubnetID();
+            device.domains[1].nodeByte = m_hmr->GetNodeID();
+        }
+        ASSERT_EQ(m_hmr->Upload(), 1) << Messages().toStdString();
+        EXPECT_EQ(testsupport::messages().texts(),
+                  matching ? QStringList{} : QStringList{Text(commstr::UPLOAD_DOMAIN_MISMATCH)});
+        QStringList names, images;
+        Db().GetConfigFVs(m_hmr->GetNetworkID(), m_hmr->GetSubnetID(), m_hmr->GetNodeID(), names, images);
+        EXPECT_EQ(renewedBefore, names);
+    }
+    EXPECT_EQ(m_hmr->m_strVersion, "2.4");
+    ExpectFilesInTheProject(*m_hmr, device);
+    EXPECT_EQ(FvImage(*m_hmr, "HMR_Schedules"), "a0a1a2a3a4a5a6a7a8a9aaabacadaeaf") << "from the memory file";
+
+    ASSERT_EQ(Db().ReadLocalInputFromDatabase(m_hmr->GetNetworkID(), m_hmr->GetSubnetID(), m_hmr->GetNodeID(), flags), 1);
+    std::vector<int> marked;
+    for (int i = 0; i < 22; ++i)
+        if (flags[i])
+            marked.push_back(i);
+    EXPECT_EQ(marked, (std::vector<int>{0, 9, 17}));
+
+    // The name lists follow the uploaded name table.
+    for (short kind : {101, 108, 109, 110}) {
+        QString list;
+        EXPECT_EQ(Db().GetExtensionRecord(m_hmr->GetNetworkID(), m_hmr->GetSubnetID(), m_hmr->GetNodeID(), kind, list,
+                                          0, 0),
+                  1)
+            << kind;
+    }
+    EXPECT_EQ(StoredState(*m_hmr), 1);
+    EXPECT_EQ(Value16(device, "nviInUse"), 0);
+}
+
+TEST_F(UploadEngineTest, AK2410HandsItsConfigurationToThePlugInAndKeepsOnlyTheSystemMode)
+{
+    lonsim::Device& device = Device("THERMO");
+    ASSERT_EQ(m_thermo->Upload(), 1) << Messages().toStdString();
+    EXPECT_EQ(Messages(), QString());
+
+    QList<QJsonObject> postUploads;
+    for (const QJsonObject& call : m_plugins->Calls())
+        if (call["export"] == "PostUpload")
+            postUploads << call;
+    ASSERT_EQ(postUploads.size(), 1);
+    EXPECT_EQ(postUploads[0]["module"], "K2410CSdll");
+    EXPECT_EQ(postUploads[0]["fileVariable"], "nciConfig");
+    EXPECT_EQ(postUploads[0]["image"], "0a0b0c0d");
+    const QJsonObject record = postUploads[0]["record"].toObject();
+    EXPECT_EQ(record["Controller_Name"], "K2410_1");
+    EXPECT_EQ(record["Neuron_ID"], "04A5C1000903");
+    EXPECT_EQ(record["ModelType"], 0);
+
+    QString image;
+    EXPECT_EQ(Db().GetNVDataFromProjDbs(m_thermo->GetNetworkID(), m_thermo->GetSubnetID(), m_thermo->GetNodeID(),
+                                        "nvoData1", image),
+              0)
+        << "the project holds no nvoData1 image";
+    EXPECT_EQ(NvImage(*m_thermo, "nviApplicMode"), "02") << "the device's system mode";
+    EXPECT_EQ(FvImage(*m_thermo, "nciConfig"), "0a0b0c0d");
+    ExpectFilesInTheProject(*m_thermo, device);
+    EXPECT_EQ(StoredModel(*m_thermo), 4) << "from subBaseType";
+    EXPECT_EQ(Value16(device, "nviInUse"), 0);
+}
+
+// Whatever stops an upload, the project holds what it held before, and the state stays.
+TEST_F(UploadEngineTest, AnUploadThatDoesNotFinishLeavesTheProjectAsItWas)
+{
+    lonsim::Device& fcu = Device("FCU");
+    lonsim::Device& thermo = Device("THERMO");
+    const auto silent = [](lonsim::Device& device) {
+        return [&device] { device.faults.silentFrom = int(device.log.size()) + 1; };
+    };
+    const struct Case {
+        const char* what;
+        CController* controller;
+        const char* step; // the fault strikes when this step text shows; null: before the upload
+        std::function<void()> fault;
+        int result;
+        QStringList messages;
+    } cases[] = {
+        {"no interface", m_fcu, nullptr, [] { lonkit::pullNetworkInterface(true); }, -3,
+         {Text(commstr::INTERFACE_NOT_AVAILABLE)}},
+        {"silent before", m_fcu, nullptr, silent(fcu), -2, {Text(commstr::NODE_NOT_RESPONDING)}},
+        {"held by another tool", m_fcu, nullptr, [&] { fcu.nvByName("nviInUse")->value = {0x12, 0x34}; }, -1,
+         {Text(commstr::NODE_IN_USE)}},
+        {"silent in the NV pass", m_fcu, "Receiving NV nciSetpoints", silent(fcu), 0, {}},
+        {"interface pulled in the NV pass", m_fcu, "Receiving NV nciFanConfig",
+         [] { lonkit::pullNetworkInterface(true); }, 0, {}},
+        {"silent in the FV pass", m_fcu, "Receiving FV FCU_Parameters", silent(fcu), 0,
+         {Text(commstr::UNABLE_TO_FETCH_FV) + "FCU_Parameters"}},
+        {"unknown hardware model", m_fcu, nullptr, [&] { fcu.nvByName("nvoSensor")->value = {0, 9, 0, 0}; }, 0,
+         {Text(commstr::UNRECOGNISED_MODEL).arg("FCU_1")}},
+        {"another tool takes the K2410's logon", m_thermo, "Receiving FV nciConfig",
+         [&] { thermo.nvByName("nviInUse")->value = {0xFA, 0x81}; }, 0, {Text(commstr::FV_LOST_LOGON)}},
+        // The plug-in's own stores go with the rest.
+        {"K2410 plug-in refuses", m_thermo, nullptr,
+         [&] {
+             m_plugins->Script({{"answers", QJsonObject{{"PostUpload", 0}}},
+                                {"sql", QJsonArray{"UPDATE \"Controllers\" SET \"ModelType\" = 4"}}});
+         },
+         0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        lonsim::Device& device = c.controller == m_fcu ? fcu : thermo;
+        testsupport::messages().clear();
+        const QStringList before = uploadtest::ProjectDump(Db());
+        const int stateBefore = c.controller->GetConfigState();
+        m_steps.trigger = c.step ? Text(c.step) : QString();
+        m_steps.action = c.step ? c.fault : nullptr;
+        if (!c.step)
+            c.fault();
+
+        EXPECT_EQ(c.controller->Upload(), c.result);
+        EXPECT_EQ(testsupport::messages().texts(), c.messages);
+        EXPECT_EQ(uploadtest::ProjectDump(Db()), before);
+        EXPECT_EQ(c.controller->GetConfigState(), stateBefore);
+        if (c.result == -1) {
+            EXPECT_EQ(Value16(device, "nviInUse"), 0x1234) << "another tool's token stays";
+        }
+
+        // With the fault gone and the device's lock timed out the upload goes through.
+        m_steps.action = nullptr;
+        device.faults = lonsim::Faults{};
+        lonkit::pullNetworkInterface(false);
+        fcu.nvByName("nvoSensor")->value = {0, 6, 0, 0};
+        device.nvByName("nviInUse")->value = {0, 0};
+        m_plugins->Script({});
+        testsupport::messages().clear();
+        ASSERT_EQ(c.controller->Upload(), 1) << Messages().toStdString();
+        EXPECT_NE(uploadtest::ProjectDump(Db()), before);
+        // The next case starts from a project that differs from the device again.
+        ASSERT_EQ(c.controller->SetConfigState(2), 1);
+        Db().ExecuteSQL("UPDATE \"Config_NV\" SET \"NVValue\" = '00'");
+        Db().ExecuteSQL("UPDATE \"Controller_File_Variable_Data\" SET \"FileVarData\" = substr(?, 1, "
+                        "length(\"FileVarData\"))",
+                        {QString(64, '0')});
+    }
+}
+
+TEST_F(UploadEngineTest, EachModelIsReadFromItsOwnField)
+{
+    WithoutFileVariables("HydGeneric.mdb", ctype::HYD);
+    CController* dezad = AddController("DEZAD_1", ctype::DEZAD, "04A5C1000904");
+    CController* vav = AddController("VAV_1", ctype::VAVII, "04A5C1000905");
+    CController* hyd = AddController("HYD_1", ctype::HYD, "04A5C1000906");
+    ASSERT_TRUE(dezad && vav && hyd) << Messages().toStdString();
+    const auto with = [](std::size_t size, std::initializer_list<std::pair<int, int>> bytes) {
+        lonproto::Bytes value(size, 0);
+        for (const auto& [at, byte] : bytes)
+            value[std::size_t(at)] = std::uint8_t(byte);
+        return value;
+    };
+    const struct Case {
+        const char* what;
+        CController* controller;
+        const char* device;
+        const char* nv;
+        const char* field;
+        lonproto::Bytes value;
+        int result;
+        int model; // stored; -1 unchanged
+    } cases[] = {
+        {"DEZAD switch off", dezad, "DEZAD", "nvoIO", "ExtendedModelSw", with(28, {{27, 3}}), 1, 0},
+        {"DEZAD code 3", dezad, "DEZAD", "nvoIO", "ExtendedModelSw", with(28, {{0, 1}, {27, 0xF3}}), 1, 3},
+        {"DEZAD code 4", dezad, "DEZAD", "nvoIO", "ExtendedModelSw", with(28, {{0, 1}, {27, 4}}), 1, 2},
+        {"DEZAD code 0", dezad, "DEZAD", "nvoIO", "ExtendedModelSw", with(28, {{0, 1}, {27, 0}}), 1, 1},
+        {"VAV II as reported", vav, "VAV", "nvoIO", "Model", with(4, {{0, 3}}), 1, 3},
+        {"FCU 8", m_fcu, "FCU", "nvoSensor", "ub_hard_config", with(4, {{1, 8}}), 1, 8},
+        {"FCU 3", m_fcu, "FCU", "nvoSensor", "ub_hard_config", with(4, {{1, 3}}), 0, -1},
+        {"HYD 2", hyd, "HYD", "nvoSensor", "ub_hard_config", with(4, {{1, 2}}), 1, 2},
+        {"HYD 3", hyd, "HYD", "nvoSensor", "ub_hard_config", with(4, {{1, 3}}), 0, -1},
+        {"K2410 3", m_thermo, "THERMO", "nvoData1", "subBaseType", with(4, {{1, 3}}), 1, 3},
+        {"K2410 5", m_thermo, "THERMO", "nvoData1", "subBaseType", with(4, {{1, 5}}), 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::messages().clear();
+        lonsim::Device* device = m_devices.Simulator().device(c.device);
+        ASSERT_NE(device, nullptr);
+        device->nvByName(c.nv)->value = c.value;
+        const int before = StoredModel(*c.controller);
+        EXPECT_EQ(c.controller->WriteControllerModelToDB(c.nv, c.field), c.result);
+        EXPECT_EQ(StoredModel(*c.controller), c.model < 0 ? before : c.model);
+        EXPECT_EQ(testsupport::messages().texts(),
+                  c.result ? QStringList{} : QStringList{Text(commstr::UNRECOGNISED_MODEL).arg(c.controller->GetName())});
+    }
+}
