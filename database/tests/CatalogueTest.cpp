@@ -332,7 +332,13 @@ TEST_F(Catalogue, FileVariableQueries)
 
     names.clear();
     EXPECT_EQ(gen.GetFVNamesFromGenDbs(5, names), 1);
-    EXPECT_EQ(names, (QStringList{"HMR_Points", "HMR_General", "HMR_General", "HMR_Schedules"}));
+    EXPECT_EQ(names.mid(0, 4), (QStringList{"HMR_Points", "HMR_General", "HMR_General", "HMR_Schedules"}));
+    EXPECT_EQ(names.mid(4), (QStringList{"Start_Stop_Config1", "Start_Stop_Config2", "Start_Stop_Config3",
+                                         "Start_Stop_Config4", "Start_Stop_Config5", "Start_Stop_Config6",
+                                         "Start_Stop_Config7", "Start_Stop_Config8", "Flex_ThermSt_Config1",
+                                         "Flex_ThermSt_Config2", "Flex_ThermSt_Config3", "Flex_ThermSt_Config4",
+                                         "Flex_ThermSt_Config5", "Flex_ThermSt_Config6"}))
+        << "the downloadable ones only";
 
     unsigned char type = 3;
     QString fv = "VAV_FlowTable";

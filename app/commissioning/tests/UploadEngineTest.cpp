@@ -9,6 +9,7 @@
 #include "CommissioningStrings.h"
 #include "ControllerModels.h"
 #include "LonKit.h"
+#include "LonsimProgram.h"
 #include "NetworkManagement.h"
 #include "TestPlugins.h"
 
@@ -372,4 +373,58 @@ TEST_F(UploadEngineTest, EachModelIsReadFromItsOwnField)
         EXPECT_EQ(testsupport::messages().texts(),
                   c.result ? QStringList{} : QStringList{Text(commstr::UNRECOGNISED_MODEL).arg(c.controller->GetName())});
     }
+}
+
+// The same upload over the kit's UDP link against the lonsim program: the project holds what the
+// program's device holds.
+TEST_F(ModelTest, AnUploadOverUdpBringsTheLonsimDevicesConfigurationIntoTheProject)
+{
+    testsupport::LonsimConnection lonsim;
+    QString said;
+    ASSERT_TRUE(lonsim.Start(m_dir.path(),
+                             "device FCU type=10 neuron=04A5C1000911 state=4 domain=123456 subnet=1 node=1\n"
+                             "  nv 8 nciSetpoints 12 0a0b0c0d0e0f101112131415\n"
+                             "  nv 12 nvoSensor 4 00070000\n"
+                             "  file 0 8 8877665544332211\n",
+                             &said))
+        << said.toStdString();
+    modeltest::UsePcLonCard();
+
+    std::unique_ptr<CommServices> lon = CreateLonCommServices();
+    Workspace().SetCommunication(lon.get());
+    ASSERT_NE(Create("Plant"), nullptr);
+    CNetwork* network = AddCurrentNetwork("North", 0x123456, 3);
+    CSubnet* subnet = modeltest::AddSubnet(*network, 1, "FLOOR 1");
+    auto* fcu = new CController;
+    fcu->SetName("FCU_1");
+    fcu->SetControllerType(ctype::FCU);
+    fcu->SetNeuronID("04A5C1000911");
+    ASSERT_EQ(subnet->AddController(fcu, 1, 0), 1);
+    ASSERT_EQ(network->Connect(), 1) << testsupport::messages().texts().join('\n').toStdString();
+    {
+        TestPlugins plugins(m_dir);
+        EXPECT_EQ(fcu->Upload(), 1) << testsupport::messages().texts().join('\n').toStdString();
+    }
+
+    CCorvexProjectDatabase& db = *Current()->ProjectDatabase();
+    QString image;
+    db.GetNVDataFromProjDbs(fcu->GetNetworkID(), fcu->GetSubnetID(), fcu->GetNodeID(), "nciSetpoints", image);
+    EXPECT_EQ(image, "0a0b0c0d0e0f101112131415" + QString(40, '0'));
+    db.GetFVDataFromProjDbs(fcu->GetNetworkID(), fcu->GetSubnetID(), fcu->GetNodeID(), "FCU_Parameters", image);
+    EXPECT_EQ(image, "8877665544332211");
+    std::uint8_t model = 0;
+    db.ReadControllerModelTypeFromProjDbs(fcu->GetNetworkID(), fcu->GetSubnetID(), fcu->GetNodeID(), model);
+    EXPECT_EQ(model, 7);
+    EXPECT_EQ(db.GetControllerConfigState(fcu->GetNetworkID(), fcu->GetSubnetID(), fcu->GetNodeID()), 1);
+    QString inUse;
+    for (const QString& line : QString::fromLatin1(lonsim.Dump()).split('\n'))
+        if (line.contains(" nviInUse "))
+            inUse = line.trimmed();
+    EXPECT_TRUE(inUse.endsWith("value=0000")) << inUse.toStdString() << ": the lock is released";
+
+    network->Disconnect();
+    Workspace().SetCommunication(&m_comm);
+    Current()->Close();
+    platform::removeSetting(lonkit::kLinkSettingsKey, "Members", platform::Hive::LocalMachine);
+    lonsim.Stop();
 }
