@@ -166,12 +166,12 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
 
 -- The loops' configurations: a start/stop loop's digital output and a flexible thermostat loop's
 -- stage and auxiliary outputs, each naming a local point as (number << 8) | kind; a thermostat
--- loop's control-input unit at byte 1. No defaults yet: a project holds them only where its
+-- loop's type and modulating stage in byte 0 and its control-input unit in byte 1. No defaults yet: a project holds them only where its
 -- catalogue lists some.
 WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 8)
 INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
                                              "FileVarLen", "Downloadable", "CopyOrNotCopy", "Version")
-SELECT 5, 'Start_Stop_Config' || i, 6, 1, 1, 8 * (i - 1), 8, 1, 1, '2.4' FROM n
+SELECT 5, 'Start_Stop_Config' || i, 6, 1, 1, 4 * (i - 1), 4, 1, 1, '2.4' FROM n
 UNION ALL
 SELECT 5, 'Flex_ThermSt_Config' || i, 7, 1, 1, 12 * (i - 1), 12, 1, 1, '2.4' FROM n WHERE i <= 6;
 
@@ -179,6 +179,10 @@ WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 8),
   f(name, offset) AS (VALUES ('ModStage1', 2), ('Stage2', 4), ('Stage3', 6), ('Stage4', 8), ('AuxControl', 10))
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
 SELECT 5, 'Start_Stop_Config' || i, 'DigitalOutSS', 0, 0, 0 FROM n
+UNION ALL
+SELECT 5, 'Flex_ThermSt_Config' || i, 'Type', 0, 0, 4 FROM n WHERE i <= 6
+UNION ALL
+SELECT 5, 'Flex_ThermSt_Config' || i, 'ModStage', 0, 4, 1 FROM n WHERE i <= 6
 UNION ALL
 SELECT 5, 'Flex_ThermSt_Config' || i, 'EU_index_control_ai', 1, 0, 0 FROM n WHERE i <= 6
 UNION ALL

@@ -65,6 +65,9 @@ protected:
     static QStringList ManagerCatalogue()
     {
         QStringList sql{
+            // The test's own layout of the loop in place of the shipped one.
+            "DELETE FROM \"Controller_File_Variable_Info\" WHERE \"Type_ID\" = 5 AND \"Name\" = 'Start_Stop_Config1'",
+            "DELETE FROM \"Controller_Field\" WHERE \"Controller_Type_ID\" = 5 AND \"NVName\" = 'Start_Stop_Config1'",
             "INSERT INTO \"Controller_File_Variable_Info\" (\"Type_ID\", \"Name\", \"FileIndex\", \"FileVarLen\", "
             "\"Version\") VALUES (5, 'General_Poll_Config', 4, 750, '2.4'), (5, 'Start_Stop_Config1', 4, 8, '2.4'), "
             "(5, 'TOD_Bypass_History_Log_Setup', 4, 68, '2.4'), (5, 'Alarm_File', 4, 4, '2.4'), "

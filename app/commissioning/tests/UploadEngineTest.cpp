@@ -159,9 +159,9 @@ TEST_F(UploadEngineTest, AVN36AReadsEachFileVariableItsOwnWayRenewingTheLockBefo
     lonsim::Device& device = Device("HMR");
     // Loop 1's digital output is point 1 of kind 20, thermostat loop 2's third stage point 3 of kind
     // 21; a point of kind 21 beyond the flags and one of another kind mark nothing.
-    device.files[6] = Zeros(64);
+    device.files[6] = Zeros(32);
     device.files[6][0] = 0x01, device.files[6][1] = 20;
-    device.files[6][8] = 0x02, device.files[6][9] = 7;
+    device.files[6][4] = 0x02, device.files[6][5] = 7;
     device.files[7] = Zeros(72);
     device.files[7][12 + 6] = 0x03, device.files[7][12 + 7] = 21;
     device.files[7][12 + 10] = 0x09, device.files[7][12 + 11] = 21;

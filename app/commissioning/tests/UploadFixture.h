@@ -24,7 +24,7 @@ device HMR type=5 neuron=04A5C1000902 state=4 domain=123456 subnet=1 node=2
   nv 5 nroPgmVer 6 000000000204
   file 0 24
   file 4 72
-  file 6 64
+  file 6 32
   file 7 72
   memfile 1 16 a0a1a2a3a4a5a6a7a8a9aaabacadaeaf
 device THERMO type=46 neuron=04A5C1000903 state=4 domain=123456 subnet=1 node=3
@@ -51,7 +51,7 @@ inline void ListVN36ALoopsAndNames()
     };
     list(QStringLiteral("User_Attribute_Name_Table"), 72);
     for (int n = 1; n <= 8; ++n)
-        list(QStringLiteral("Start_Stop_Config%1").arg(n), 8);
+        list(QStringLiteral("Start_Stop_Config%1").arg(n), 4);
     for (int n = 1; n <= 6; ++n)
         list(QStringLiteral("Flex_ThermSt_Config%1").arg(n), 12);
     catalogue.CloseConnection();
