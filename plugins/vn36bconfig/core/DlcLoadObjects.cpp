@@ -126,6 +126,26 @@ short UpdateShedBinding(CDlcSheetData& sheet, const QString& text, int k, bool a
     return helper.UnbindNVsByNameMarkingControllers(&vn36b, &target.controller, output, input);
 }
 
+void SetLoadObjects(CDlcSheetData& sheet, int position, const QStringList& texts)
+{
+    if (position < 0 || position >= kDlcLoads)
+        return;
+    QStringList& objects = sheet.m_DlcData.m_aLoads[position].m_listObjects;
+    for (const QString& text : texts)
+        if (!text.isEmpty() && !objects.contains(text, Qt::CaseSensitive)) {
+            objects << text;
+            sheet.m_listAssignedObjects << text;
+            sheet.m_listReleasedObjects.removeAll(text);
+        }
+    for (const QString& text : QStringList(objects))
+        if (!texts.contains(text, Qt::CaseSensitive)) {
+            objects.removeAll(text);
+            sheet.m_listAssignedObjects.removeOne(text);
+            if (!sheet.m_listReleasedObjects.contains(text, Qt::CaseSensitive))
+                sheet.m_listReleasedObjects << text;
+        }
+}
+
 void ApplyLoadObjectChanges(CDlcSheetData& sheet, QStringList* refused)
 {
     for (int k = 0; k < kDlcLoads; ++k) {

@@ -26,6 +26,11 @@ void ReleaseLoadObject(CDlcSheetData& sheet, const QString& text);
 // Makes or removes the shed binding of the object for load position k (an object's own shed count
 // follows); 1 done, 0 refused.
 short UpdateShedBinding(CDlcSheetData& sheet, const QString& text, int k, bool add);
+// The load at position (0-49) holds exactly these texts, as the select-load-object dialog leaves it:
+// the texts that came join the sheet's assigned list (and leave the released one), those that went
+// leave it and join the released list. Nothing is counted, stored or bound before
+// ApplyLoadObjectChanges.
+void SetLoadObjects(CDlcSheetData& sheet, int position, const QStringList& texts);
 // Every load's objects that left since the last commit are released and unbound, then those that
 // joined are allocated and bound. The texts that could not be placed (a full table: they are taken
 // out of the load again) or bound are appended to refused.

@@ -6,6 +6,7 @@
 #include "CItemTipListBox.h"
 #include "CVN36BContext.h"
 #include "CWaitCursor.h"
+#include "DlcLoadObjects.h"
 #include "ControllerModels.h"
 #include "Help.h"
 #include "MessageBox.h"
@@ -285,23 +286,10 @@ void CSelectLoadObjectDlg::Store()
 {
     if (m_nLoadNumber < 1 || m_nLoadNumber > kDlcLoads)
         return;
-    QStringList& objects = m_sheet.m_DlcData.m_aLoads[m_nLoadNumber - 1].m_listObjects;
     QStringList assigned;
     for (int i = 0; i < m_lbAssigned->GetCount(); ++i)
         assigned << m_lbAssigned->GetText(i);
-    for (const QString& text : assigned)
-        if (!text.isEmpty() && !objects.contains(text, Qt::CaseSensitive)) {
-            objects << text;
-            m_sheet.m_listAssignedObjects << text;
-            m_sheet.m_listReleasedObjects.removeAll(text);
-        }
-    for (const QString& text : QStringList(objects))
-        if (!assigned.contains(text, Qt::CaseSensitive)) {
-            objects.removeAll(text);
-            m_sheet.m_listAssignedObjects.removeOne(text);
-            if (!m_sheet.m_listReleasedObjects.contains(text, Qt::CaseSensitive))
-                m_sheet.m_listReleasedObjects << text;
-        }
+    SetLoadObjects(m_sheet, m_nLoadNumber - 1, assigned);
 }
 
 void CSelectLoadObjectDlg::OnOK()

@@ -17,10 +17,7 @@ protected:
     // Adds texts to a load's edited list as the select-load-object dialog does, then applies.
     QStringList Apply(vn36b::CDlcSheetData& sheet, int position, const QStringList& texts)
     {
-        for (const QString& text : texts) {
-            sheet.m_DlcData.m_aLoads[position].m_listObjects << text;
-            sheet.m_listAssignedObjects << text;
-        }
+        vn36b::SetLoadObjects(sheet, position, sheet.m_DlcData.m_aLoads[position].m_listObjects + texts);
         QStringList refused;
         vn36b::ApplyLoadObjectChanges(sheet, &refused);
         vn36b::CommitObjectLists(sheet);
