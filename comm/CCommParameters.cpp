@@ -6,25 +6,25 @@
 
 namespace {
 
-bool readDword(const char* name, unsigned mask, int* out)
+bool readDword(const QVariantMap& key, const char* name, unsigned mask, int* out)
 {
-    if (!platform::settingExists(comm::kCommSettingsKey, name, platform::Hive::LocalMachine))
+    auto value = key.constFind(QLatin1String(name));
+    if (value == key.constEnd())
         return false;
     bool ok = false;
-    const unsigned value =
-        platform::readSetting(comm::kCommSettingsKey, name, {}, platform::Hive::LocalMachine).toUInt(&ok);
+    const unsigned number = value->toUInt(&ok);
     if (!ok)
         return false;
-    *out = int(value & mask);
+    *out = int(number & mask);
     return true;
 }
 
-bool readText(const char* name, QString* out)
+bool readText(const QVariantMap& key, const char* name, QString* out)
 {
-    if (!platform::settingExists(comm::kCommSettingsKey, name, platform::Hive::LocalMachine))
+    auto value = key.constFind(QLatin1String(name));
+    if (value == key.constEnd())
         return false;
-    QByteArray bytes =
-        platform::readSetting(comm::kCommSettingsKey, name, {}, platform::Hive::LocalMachine).toString().toLatin1();
+    QByteArray bytes = value->toString().toLatin1();
     bytes.truncate(50);
     const int end = bytes.indexOf('\0');
     if (end >= 0)
@@ -37,12 +37,14 @@ bool readText(const char* name, QString* out)
 
 int CCommParameters::Update_from_registry()
 {
-    if (!platform::settingsKeyExists(comm::kCommSettingsKey, platform::Hive::LocalMachine))
+    bool exists = false;
+    const QVariantMap key = platform::readSettingsKey(comm::kCommSettingsKey, platform::Hive::LocalMachine, &exists);
+    if (!exists)
         return 0;
-    return readDword("Port", 0xFF, &m_nCommPortNo) && readDword("Baud", 0xFFFFFF, &m_nBaudRate) &&
-                   readDword("Connect", 0xFF, &m_nConnectionType) &&
-                   readDword("NInterface", 0xFF, &m_nNetworkInterface) && readText("PCCName", &m_strPCCardName) &&
-                   readText("ProxyAddress", &m_strProxyAddress)
+    return readDword(key, "Port", 0xFF, &m_nCommPortNo) && readDword(key, "Baud", 0xFFFFFF, &m_nBaudRate) &&
+                   readDword(key, "Connect", 0xFF, &m_nConnectionType) &&
+                   readDword(key, "NInterface", 0xFF, &m_nNetworkInterface) &&
+                   readText(key, "PCCName", &m_strPCCardName) && readText(key, "ProxyAddress", &m_strProxyAddress)
                ? 1
                : 0;
 }

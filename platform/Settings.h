@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 
 namespace platform {
 
@@ -18,6 +19,10 @@ bool settingsKeyExists(const QString& keyPath, Hive hive = Hive::CurrentUser);
 bool settingExists(const QString& keyPath, const QString& name, Hive hive = Hive::CurrentUser);
 bool removeSettingsKey(const QString& keyPath, Hive hive = Hive::CurrentUser);
 bool removeSetting(const QString& keyPath, const QString& name, Hive hive = Hive::CurrentUser);
+// Every value of one key at once (its own values, not those of its subkeys); *exists tells whether the
+// key holds anything, subkeys included. Cheap while the file stays as it was: for readers that take
+// a whole key each time, such as the connection settings of every communication object.
+QVariantMap readSettingsKey(const QString& keyPath, Hive hive = Hive::CurrentUser, bool* exists = nullptr);
 QStringList settingNames(const QString& keyPath, Hive hive = Hive::CurrentUser);
 
 QString settingsFilePath();
