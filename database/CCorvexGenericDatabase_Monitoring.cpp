@@ -14,7 +14,7 @@ constexpr int kLastPage = 13;
 const QString kPageCondition = QStringLiteral("\"Controller_Type\" = ? AND \"Tab_no\" = ?");
 const QString kColumnThenRow = QStringLiteral("\"Col_no\" ASC, \"Row_no\" ASC, rowid");
 
-MonitorPointInfo pointFromRow(const QSqlQuery& q)
+MonitorPointInfo pointFromRow(const Rows& q)
 {
     MonitorPointInfo point;
     point.RowNo = Byte(q, "Row_no");
@@ -38,7 +38,7 @@ int CCorvexGenericDatabase::FillControllerPropSheetInfo(unsigned char type, QLis
         // The thermostat's first page keeps the catalogue's own order; once sorted, pages stay sorted.
         if (!(type == ctype::K2410 && page == 0))
             sorted = true;
-        QSqlQuery q = Select(Current(), QStringLiteral("Controller_monitoring"), kPageCondition, {type, page},
+        Rows q = Select(Current(), QStringLiteral("Controller_monitoring"), kPageCondition, {type, page},
                              sorted ? kColumnThenRow : QString());
         TabInfo tab;
         tab.TabNo = static_cast<unsigned char>(page);
@@ -56,7 +56,7 @@ int CCorvexGenericDatabase::GetAndFillNvIndexesForTab(unsigned char type, unsign
 {
     if (!tabInfo || !GetDatabase(type))
         return 0;
-    QSqlQuery q = Select(Current(), QStringLiteral("Controller_monitoring"), kPageCondition, {type, tab},
+    Rows q = Select(Current(), QStringLiteral("Controller_monitoring"), kPageCondition, {type, tab},
                          QStringLiteral("\"Controller_Type\" ASC, \"Tab_no\" ASC, \"NVIndex\" ASC, rowid"));
     if (!q.next())
         return 0; // an empty page has nothing to fetch
@@ -92,7 +92,7 @@ int CCorvexGenericDatabase::GetTabTitlesForMonitoring(unsigned char type, QStrin
 {
     if (!templateTypes || !GetDatabase(type))
         return 0;
-    QSqlQuery q = Select(Current(), QStringLiteral("Controller_TabTitle"), QStringLiteral("\"Controller_Type\" = ?"),
+    Rows q = Select(Current(), QStringLiteral("Controller_TabTitle"), QStringLiteral("\"Controller_Type\" = ?"),
                          {type}, QStringLiteral("\"Controller_Type\" ASC, \"Tab_no\" ASC, rowid"));
     while (q.next()) {
         titles << Text(q, "Tab_title");
@@ -105,7 +105,7 @@ int CCorvexGenericDatabase::GetListOfMonitorPointsFromGenericDatabase(unsigned c
 {
     if (!tabInfo || !GetDatabase(type))
         return 0;
-    QSqlQuery q = Select(Current(), QStringLiteral("Controller_monitoring"), kPageCondition, {type, tabInfo->TabNo},
+    Rows q = Select(Current(), QStringLiteral("Controller_monitoring"), kPageCondition, {type, tabInfo->TabNo},
                          kColumnThenRow);
     int found = 0;
     while (q.next()) {
@@ -124,7 +124,7 @@ int CCorvexGenericDatabase::GetGroupBoxNames(int type, QList<unsigned int>& ids,
     QList<unsigned int> foundIds;
     QStringList foundNames;
     try {
-        QSqlQuery q = Select(Current(), QStringLiteral("GroupBoxNames"), QStringLiteral("\"Controller_TypeID\" = ?"),
+        Rows q = Select(Current(), QStringLiteral("GroupBoxNames"), QStringLiteral("\"Controller_TypeID\" = ?"),
                              {type});
         while (q.next()) {
             foundIds << static_cast<unsigned int>(Long(q, "ID"));

@@ -14,7 +14,7 @@ namespace {
 const char* const kInvalidDatabasePath = "Invalid database path";
 
 // Appends one text column of every row the query gives; 1 when there was a row.
-int appendColumn(QSqlQuery query, const char* column, QStringList& list)
+int appendColumn(Rows query, const char* column, QStringList& list)
 {
     int found = 0;
     while (query.next()) {
@@ -24,7 +24,7 @@ int appendColumn(QSqlQuery query, const char* column, QStringList& list)
     return found;
 }
 
-int anyRow(QSqlQuery query)
+int anyRow(Rows query)
 {
     return query.next() ? 1 : 0;
 }
@@ -36,7 +36,7 @@ int CCorvexGenericDatabase::GetControllerTypesAndTypeNames(QList<unsigned short>
 {
     if (!GetDatabase(kMasterCatalogue))
         return 0;
-    QSqlQuery q = Select(Current(), QStringLiteral("Controller"));
+    Rows q = Select(Current(), QStringLiteral("Controller"));
     while (q.next()) {
         ids << static_cast<unsigned short>(Short(q, "Type_ID"));
         names << Text(q, "Type_Name");
@@ -48,7 +48,7 @@ int CCorvexGenericDatabase::GetControllerTypeIDFromTypeName(QString name)
 {
     if (!GetDatabase(kMasterCatalogue))
         return 0;
-    QSqlQuery q = Select(Current(), QStringLiteral("Controller"), QStringLiteral("\"Type_Name\" = ?"), {name});
+    Rows q = Select(Current(), QStringLiteral("Controller"), QStringLiteral("\"Type_Name\" = ?"), {name});
     return q.next() ? Short(q, "Type_ID") : 0;
 }
 
@@ -56,7 +56,7 @@ QString CCorvexGenericDatabase::GetControllerTypeNameFromTypeID(int type)
 {
     if (!GetDatabase(static_cast<unsigned char>(type)))
         return {};
-    QSqlQuery q = Select(Current(), QStringLiteral("Controller"), QStringLiteral("\"Type_ID\" = ?"), {type});
+    Rows q = Select(Current(), QStringLiteral("Controller"), QStringLiteral("\"Type_ID\" = ?"), {type});
     return q.next() ? Text(q, "Type_Name") : QStringLiteral("UNKNOWN");
 }
 
@@ -64,7 +64,7 @@ void CCorvexGenericDatabase::Get_controller_details(int type, Controller_Details
 {
     if (!GetDatabase(static_cast<unsigned char>(type)))
         return;
-    QSqlQuery q = Select(Current(), QStringLiteral("Controller"), QStringLiteral("\"Type_ID\" = ?"), {type});
+    Rows q = Select(Current(), QStringLiteral("Controller"), QStringLiteral("\"Type_ID\" = ?"), {type});
     if (!q.next())
         return;
     d.Type_ID = Short(q, "Type_ID");
@@ -86,7 +86,7 @@ int CCorvexGenericDatabase::GetExtensionRecordTypeID(QString acronym, short& id)
 {
     if (acronym.isEmpty() || !GetDatabase(kMasterCatalogue))
         return 0;
-    QSqlQuery q =
+    Rows q =
         Select(Current(), QStringLiteral("ExtenRec_Type"), QStringLiteral("\"ExtenRec_Acronym\" = ?"), {acronym});
     if (!q.next())
         return 0;
@@ -98,7 +98,7 @@ int CCorvexGenericDatabase::GetExtensionRecordAcronym(short id, QString& acronym
 {
     if (id == 0 || !GetDatabase(kMasterCatalogue))
         return 0;
-    QSqlQuery q = Select(Current(), QStringLiteral("ExtenRec_Type"), QStringLiteral("\"ExtenRec_Type_Id\" = ?"), {id});
+    Rows q = Select(Current(), QStringLiteral("ExtenRec_Type"), QStringLiteral("\"ExtenRec_Type_Id\" = ?"), {id});
     if (!q.next())
         return 0;
     acronym = Text(q, "ExtenRec_Acronym");
@@ -109,7 +109,7 @@ int CCorvexGenericDatabase::GetExtensionRecordAcronym(short id, QString& acronym
 
 namespace {
 // The flags from Array_Size to Config, in column order.
-void readFlags(const QSqlQuery& q, NetworkVariableDetails& d)
+void readFlags(const Rows& q, NetworkVariableDetails& d)
 {
     d.Array_Size = Byte(q, "Array_Size");
     d.Offline = Byte(q, "Offline");
@@ -127,7 +127,7 @@ void readFlags(const QSqlQuery& q, NetworkVariableDetails& d)
 
 int CCorvexGenericDatabase::FindNVDetails(NetworkVariableDetails& d)
 {
-    QSqlQuery q = Select(Current(), QStringLiteral("Controller_NV"),
+    Rows q = Select(Current(), QStringLiteral("Controller_NV"),
                          QStringLiteral("\"Controller_TypeID\" = ? AND \"NV_Name\" = ?"), {d.Controller_TypeID, d.NV_Name});
     if (!q.next())
         return 0;
@@ -155,7 +155,7 @@ int CCorvexGenericDatabase::GetNVDetailsFromGenDBSUsingIndex(NetworkVariableDeta
 {
     if (!GetDatabase(d.Controller_TypeID))
         return 0;
-    QSqlQuery q = Select(Current(), QStringLiteral("Controller_NV"),
+    Rows q = Select(Current(), QStringLiteral("Controller_NV"),
                          QStringLiteral("\"Controller_TypeID\" = ? AND \"NV_Index\" = ?"), {d.Controller_TypeID, d.NV_Index});
     if (!q.next())
         return 0;
@@ -171,7 +171,7 @@ int CCorvexGenericDatabase::GetNVDetailsFromGenDBSUsingAlias(NetworkVariableDeta
 {
     if (!GetDatabase(d.Controller_TypeID))
         return 0;
-    QSqlQuery q = Select(Current(), QStringLiteral("Controller_NV"),
+    Rows q = Select(Current(), QStringLiteral("Controller_NV"),
                          QStringLiteral("\"Controller_TypeID\" = ? AND \"AliasNVName\" = ?"),
                          {d.Controller_TypeID, d.AliasNVName});
     if (!q.next())
@@ -189,7 +189,7 @@ unsigned char CCorvexGenericDatabase::GetNVSize(unsigned char type, QString& nv)
 {
     if (!GetDatabase(type))
         return 0;
-    QSqlQuery q = Select(Current(), QStringLiteral("Controller_NV"),
+    Rows q = Select(Current(), QStringLiteral("Controller_NV"),
                          QStringLiteral("\"Controller_TypeID\" = ? AND \"NV_Name\" = ?"), {type, nv});
     return q.next() ? Byte(q, "NV_Size") : 0;
 }
@@ -198,7 +198,7 @@ short CCorvexGenericDatabase::GetSNVTType(int type, QString& nv)
 {
     if (!GetDatabase(static_cast<unsigned char>(type)))
         return 0;
-    QSqlQuery q = Select(Current(), QStringLiteral("Controller_NV"),
+    Rows q = Select(Current(), QStringLiteral("Controller_NV"),
                          QStringLiteral("\"Controller_TypeID\" = ? AND \"NV_Name\" = ?"), {type & 0xff, nv});
     return q.next() ? Byte(q, "SNVT_Type") : 0;
 }
@@ -263,7 +263,7 @@ int CCorvexGenericDatabase::GetNVListForGivenLogicalObject(int type, int objectT
 {
     if (!GetDatabase(static_cast<unsigned char>(type)))
         return 0;
-    QSqlQuery q = Select(Current(), QStringLiteral("Logical_Object_Points"),
+    Rows q = Select(Current(), QStringLiteral("Logical_Object_Points"),
                          QStringLiteral("\"Controller_TypeID\" = ? AND \"Logical_Object_Type_ID\" = ?"), {type, objectType});
     int found = 0;
     while (q.next()) {
@@ -291,7 +291,7 @@ int CCorvexGenericDatabase::GetEnumValueFromGenDbs(unsigned char& type, QString&
 {
     if (!GetDatabase(type))
         return 0;
-    QSqlQuery q = Select(Current(), QStringLiteral("Enum"),
+    Rows q = Select(Current(), QStringLiteral("Enum"),
                          QStringLiteral("\"Controller_Type\" = ? AND \"DataType\" = ? AND \"EnumName\" = ?"),
                          {type, dataType, name});
     if (!q.next())
@@ -305,7 +305,7 @@ int CCorvexGenericDatabase::GetEnumStringFromGenDbs(unsigned char& type, QString
 {
     if (!GetDatabase(type))
         return 0;
-    QSqlQuery q = Select(Current(), QStringLiteral("Enum"),
+    Rows q = Select(Current(), QStringLiteral("Enum"),
                          QStringLiteral("\"Controller_Type\" = ? AND \"DataType\" = ? AND \"EnumValue\" = ?"),
                          {type, dataType, value});
     if (!q.next())
@@ -320,7 +320,7 @@ int CCorvexGenericDatabase::CheckHasFileVariables(int type)
 {
     if (!GetDatabase(static_cast<unsigned char>(type)))
         return 0;
-    QSqlQuery q = Select(Current(), QStringLiteral("Controller"), QStringLiteral("\"Type_ID\" = ?"), {type});
+    Rows q = Select(Current(), QStringLiteral("Controller"), QStringLiteral("\"Type_ID\" = ?"), {type});
     return q.next() ? Byte(q, "HasFileVariables") : 0;
 }
 
@@ -344,7 +344,7 @@ int CCorvexGenericDatabase::FileVarCanBeCopied(int type, QString fv)
 {
     if (!GetDatabase(static_cast<unsigned char>(type)))
         return 0;
-    QSqlQuery q = Select(Current(), QStringLiteral("Controller_File_Variable_Info"),
+    Rows q = Select(Current(), QStringLiteral("Controller_File_Variable_Info"),
                          QStringLiteral("\"Name\" = ? AND \"Type_ID\" = ?"), {fv, type});
     return q.next() ? static_cast<int>(std::trunc(Real(q, "CopyOrNotCopy"))) : 0;
 }
@@ -387,7 +387,7 @@ int CCorvexGenericDatabase::GetControllerAlarmStrings(unsigned char type, QMap<u
     if (!GetDatabase(type))
         return 0;
     alarms.clear();
-    QSqlQuery q = Select(Current(), QStringLiteral("ControllerAlarmsLog"), QStringLiteral("\"Controller_Type_ID\" = ?"),
+    Rows q = Select(Current(), QStringLiteral("ControllerAlarmsLog"), QStringLiteral("\"Controller_Type_ID\" = ?"),
                          {type}, QStringLiteral("\"ID\" ASC"));
     int found = 0;
     while (q.next()) {
@@ -402,7 +402,7 @@ int CCorvexGenericDatabase::GetAlarmString(unsigned char type, unsigned char num
     if (!GetDatabase(type))
         return 0;
     text.clear();
-    QSqlQuery q = Select(Current(), QStringLiteral("ControllerAlarmsLog"),
+    Rows q = Select(Current(), QStringLiteral("ControllerAlarmsLog"),
                          QStringLiteral("\"Controller_Type_ID\" = ? AND \"Alarm_Log_Number\" = ?"), {type, number},
                          QStringLiteral("\"ID\" ASC"));
     if (!q.next())

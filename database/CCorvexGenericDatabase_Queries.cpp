@@ -11,7 +11,7 @@ using namespace catalogue;
 
 namespace {
 
-int appendColumn(QSqlQuery query, const char* column, QStringList& list)
+int appendColumn(Rows query, const char* column, QStringList& list)
 {
     int found = 0;
     while (query.next()) {
@@ -48,7 +48,7 @@ QString CCorvexGenericDatabase::Get_metric_unit(int unit)
 {
     if (!isUnitNumber(unit) || !GetDatabase(kMasterCatalogue))
         return {};
-    QSqlQuery q = Select(Current(), QStringLiteral("Engg_Units"), QStringLiteral("\"Engg_Units_ID\" = ?"), {unit});
+    Rows q = Select(Current(), QStringLiteral("Engg_Units"), QStringLiteral("\"Engg_Units_ID\" = ?"), {unit});
     return q.next() ? Text(q, "MUnitEUnit") : QString();
 }
 
@@ -56,7 +56,7 @@ QString CCorvexGenericDatabase::Get_british_unit(int unit)
 {
     if (!isUnitNumber(unit) || !GetDatabase(kMasterCatalogue))
         return {};
-    QSqlQuery q = Select(Current(), QStringLiteral("Engg_Units"), QStringLiteral("\"Engg_Units_ID\" = ?"), {unit});
+    Rows q = Select(Current(), QStringLiteral("Engg_Units"), QStringLiteral("\"Engg_Units_ID\" = ?"), {unit});
     return q.next() ? Text(q, "BUnitEUnit") : QString();
 }
 
@@ -64,7 +64,7 @@ void CCorvexGenericDatabase::Get_metric_to_british_conversion_details(int unit, 
 {
     if (!isUnitNumber(unit) || !GetDatabase(kMasterCatalogue))
         return;
-    QSqlQuery q = Select(Current(), QStringLiteral("Engg_Units"), QStringLiteral("\"Engg_Units_ID\" = ?"), {unit});
+    Rows q = Select(Current(), QStringLiteral("Engg_Units"), QStringLiteral("\"Engg_Units_ID\" = ?"), {unit});
     if (!q.next())
         return;
     factor = static_cast<float>(Real(q, "FromMToB"));
@@ -98,7 +98,7 @@ int CCorvexGenericDatabase::GetRemoteUserFriendlyName(unsigned char type, unsign
 {
     if (!GetDatabase(type))
         return 0;
-    QSqlQuery q = Select(Current(), QStringLiteral("RemotePointSel"),
+    Rows q = Select(Current(), QStringLiteral("RemotePointSel"),
                          QStringLiteral("\"Point_type\" = ? AND \"Controller_type\" = ? AND \"Remote_controller_type\" = ? "
                                         "AND \"NV_name\" = ? AND \"Field_name\" = ?"),
                          {pointType, type, remoteType, nvName, fieldName});
@@ -113,7 +113,7 @@ int CCorvexGenericDatabase::GetRemotePointDetails(unsigned char type, unsigned c
 {
     if (!GetDatabase(type))
         return 0;
-    QSqlQuery q = Select(Current(), QStringLiteral("RemotePointSel"),
+    Rows q = Select(Current(), QStringLiteral("RemotePointSel"),
                          QStringLiteral("\"Point_type\" = ? AND \"Controller_type\" = ? AND \"Remote_controller_type\" = ? "
                                         "AND \"UserFriendly\" = ?"),
                          {pointType, type, remoteType, friendlyName});
@@ -169,7 +169,7 @@ int CCorvexGenericDatabase::GetAllNVIndexesFromGenDbs(unsigned char type, QList<
 {
     if (!GetDatabase(type))
         return 0;
-    QSqlQuery q = Select(Current(), QStringLiteral("Controller_NV"), QStringLiteral("\"Controller_TypeID\" = ?"), {type},
+    Rows q = Select(Current(), QStringLiteral("Controller_NV"), QStringLiteral("\"Controller_TypeID\" = ?"), {type},
                          QStringLiteral("\"Controller_TypeID\" ASC, \"NV_Index\" ASC"));
     int found = 0;
     while (q.next()) {
@@ -187,7 +187,7 @@ int CCorvexGenericDatabase::GetFVInfoFromGenDbs(unsigned char& type, QString& na
     if (!GetDatabase(type))
         return 0;
     // The building manager keeps one row per application version.
-    QSqlQuery q = type == ctype::VN36A
+    Rows q = type == ctype::VN36A
                       ? Select(Current(), QStringLiteral("Controller_File_Variable_Info"),
                                QStringLiteral("\"Type_ID\" = ? AND \"Name\" = ? AND \"Version\" = ?"),
                                {type, name, version})
@@ -206,7 +206,7 @@ int CCorvexGenericDatabase::GetFVInfoFromGenDbs(unsigned char& type, QString& na
 {
     if (!GetDatabase(type))
         return 0;
-    QSqlQuery q = Select(Current(), QStringLiteral("Controller_File_Variable_Info"),
+    Rows q = Select(Current(), QStringLiteral("Controller_File_Variable_Info"),
                          QStringLiteral("\"Type_ID\" = ? AND \"Name\" = ?"), {type, name});
     if (!q.next())
         return 0;
@@ -219,7 +219,7 @@ int CCorvexGenericDatabase::GetFVDataFromGenDbs(unsigned char type, QString& nam
     if (!GetDatabase(type))
         return 0;
     data.clear();
-    QSqlQuery q = Select(Current(), QStringLiteral("Controller_File_Variable_Data"),
+    Rows q = Select(Current(), QStringLiteral("Controller_File_Variable_Data"),
                          QStringLiteral("\"Controller_Type_ID\" = ? AND \"FileVarName\" = ?"), {type, name});
     int found = 0;
     while (q.next()) {
@@ -251,7 +251,7 @@ int CCorvexGenericDatabase::GetOnlineConfigNVsFromGenDbs(unsigned char type, QSt
 {
     if (!GetDatabase(type))
         return 0;
-    QSqlQuery q = Select(Current(), QStringLiteral("Config_NV"), QStringLiteral("\"Controller_Type\" = ?"), {type});
+    Rows q = Select(Current(), QStringLiteral("Config_NV"), QStringLiteral("\"Controller_Type\" = ?"), {type});
     int found = 0;
     while (q.next()) {
         found = 1;
@@ -271,7 +271,7 @@ int CCorvexGenericDatabase::GetOfflineConfigNVsFromGenDbs(unsigned char type, QS
     data.clear();
     if (type != ctype::DEZAD || !GetDatabase(type))
         return 0;
-    QSqlQuery q = Select(Current(), QStringLiteral("Config_NV"), QStringLiteral("\"Controller_Type\" = ?"), {type});
+    Rows q = Select(Current(), QStringLiteral("Config_NV"), QStringLiteral("\"Controller_Type\" = ?"), {type});
     int found = 0;
     while (q.next()) {
         found = 1;
@@ -288,7 +288,7 @@ int CCorvexGenericDatabase::GetNciConfigDataFromGenDbs(unsigned char type, QStri
 {
     if (!GetDatabase(type))
         return 0;
-    QSqlQuery q = Select(Current(), QStringLiteral("Config_NV"),
+    Rows q = Select(Current(), QStringLiteral("Config_NV"),
                          QStringLiteral("\"Controller_Type\" = ? AND \"NVName\" = ?"), {type, nvName});
     if (!q.next())
         return 0;
@@ -300,7 +300,7 @@ int CCorvexGenericDatabase::GetProductIDFromGenDbs(unsigned char type, QString& 
 {
     if (!GetDatabase(type))
         return 0;
-    QSqlQuery q = Select(Current(), QStringLiteral("Controller"), QStringLiteral("\"Type_ID\" = ?"), {type});
+    Rows q = Select(Current(), QStringLiteral("Controller"), QStringLiteral("\"Type_ID\" = ?"), {type});
     if (!q.next())
         return 0;
     productString = Text(q, "Product_String");
@@ -365,7 +365,7 @@ int CCorvexGenericDatabase::GetSensorDataForHmrAI(unsigned char type, QString se
 {
     if (!GetDatabase(type))
         return 0;
-    QSqlQuery q = Select(Current(), QStringLiteral("Sensors"),
+    Rows q = Select(Current(), QStringLiteral("Sensors"),
                          QStringLiteral("\"Controller_Type\" = ? AND \"SensorType\" = ? AND \"Sensor_Name\" = ?"),
                          {type, sensorType, sensorName});
     if (!q.next())
@@ -390,7 +390,7 @@ int CCorvexGenericDatabase::Get_Associate_List(short masterType, short remoteTyp
 {
     if (!GetDatabase(static_cast<unsigned char>(masterType)))
         return 0;
-    QSqlQuery q = Select(Current(), QStringLiteral("Associate"),
+    Rows q = Select(Current(), QStringLiteral("Associate"),
                          QStringLiteral("\"Master_Controller_type\" = ? AND \"Remote_Controller_Type\" = ?"),
                          {masterType, remoteType});
     int found = 0;
@@ -410,7 +410,7 @@ int CCorvexGenericDatabase::ReadEnumDataFromGenDbs(unsigned char type, QList<Enu
 {
     if (!entries || !GetDatabase(type))
         return 0;
-    QSqlQuery q = Select(Current(), QStringLiteral("Enum"), QStringLiteral("\"Controller_Type\" = ?"), {type});
+    Rows q = Select(Current(), QStringLiteral("Enum"), QStringLiteral("\"Controller_Type\" = ?"), {type});
     while (q.next()) {
         EnumInfo info;
         info.DataType = Text(q, "DataType");

@@ -29,7 +29,63 @@ bool sameValue(const QVariant& a, const QVariant& b)
         return da == db;
     return a.toString() == b.toString();
 }
+
+bool isWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('.') || c == QLatin1Char('$');
+}
 } // namespace
+
+// Filters are written with their numbers in the text ("\"Controller_ID\" = 12 AND ..."): one
+// statement per controller and index, each parsed anew. Each whole-number literal outside quotes
+// becomes a place with its value among the others, in the order of the places, so that the engine
+// keeps one prepared statement per filter's shape. The comparison is the same: a bound integer
+// has no affinity, as the literal had none.
+void CRecordSet::BindNumbers(QString& filter, QVariantList& binds)
+{
+    const QStringView source(filter);
+    QString text;
+    QVariantList values;
+    qsizetype copied = 0; // source[0, copied) is in text
+    qsizetype given = 0;  // the caller's values placed so far
+    QChar closing;
+    for (qsizetype i = 0; i < source.size(); ++i) {
+        const QChar c = source[i];
+        if (!closing.isNull()) {
+            if (c == closing)
+                closing = QChar();
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`')) {
+            closing = c;
+        } else if (c == QLatin1Char('[')) {
+            closing = QLatin1Char(']');
+        } else if (c == QLatin1Char('?')) {
+            if (given < binds.size())
+                values.append(binds[given]);
+            ++given;
+        } else if (c.isDigit() && (i == 0 || !isWordChar(source[i - 1]))) {
+            qsizetype end = i;
+            while (end < source.size() && source[end].isDigit())
+                ++end;
+            bool ok = false;
+            const qint64 number =
+                end == source.size() || !isWordChar(source[end]) ? source.mid(i, end - i).toLongLong(&ok) : 0;
+            if (ok) {
+                if (text.isEmpty())
+                    text.reserve(source.size());
+                text.append(source.mid(copied, i - copied)).append(QLatin1Char('?'));
+                values.append(number);
+                copied = end;
+            }
+            i = end - 1;
+        }
+    }
+    // A count of values that does not match the places fails as it always did: nothing changed.
+    if (given != binds.size() || copied == 0)
+        return;
+    text.append(source.mid(copied));
+    filter = text;
+    binds = values;
+}
 
 CRecordSet::CRecordSet(CCorvexDatabase& db, QString table)
     : m_db(db), m_table(std::move(table)), m_quotedTable(quoted(m_table))
@@ -72,14 +128,17 @@ void CRecordSet::ReadRows(const QString& statement, const QVariantList& binds, s
 bool CRecordSet::Open()
 {
     QString sql = QStringLiteral("SELECT rowid AS \"%1\", * FROM %2").arg(kRowId, m_quotedTable);
-    if (!m_filter.isEmpty())
-        sql += QStringLiteral(" WHERE ") + m_filter;
+    QString filter = m_filter;
+    QVariantList binds = m_binds;
+    BindNumbers(filter, binds);
+    if (!filter.isEmpty())
+        sql += QStringLiteral(" WHERE ") + filter;
     sql += QStringLiteral(" ORDER BY ") + (m_sort.isEmpty() ? QStringLiteral("rowid") : m_sort);
     m_rows.clear();
     m_columns.clear();
     m_columnTables.clear();
     m_columnTypes.clear();
-    ReadRows(sql, m_binds, m_rows);
+    ReadRows(sql, binds, m_rows);
     m_current = 0;
     m_open = true;
     m_mode = Mode::None;

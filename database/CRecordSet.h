@@ -21,6 +21,9 @@ public:
 
     // Reads the rows; the current row is the first (IsEOF() when there is none).
     bool Open();
+    // The filter with each whole number outside quotes turned into a '?' and its value put among
+    // binds in the places' order; unchanged when binds does not match the filter's places.
+    static void BindNumbers(QString& filter, QVariantList& binds);
     // Re-reads with the same filter and sort.
     bool Requery() { return Open(); }
     void Close();

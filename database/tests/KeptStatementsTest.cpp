@@ -1,6 +1,7 @@
 // Statements kept prepared on the connection and read straight from the engine give what a one-off
 // Qt query gives: the same values of the same types, the same columns, the same errors.
 #include "CDBException.h"
+#include "CRecordSet.h"
 #include "ProjectFixture.h"
 
 #include <QDateTime>
@@ -215,3 +216,62 @@ TEST_F(KeptStatements, AKeptStatementFollowsTheSchemaAndItsOwnRowsInTurn)
 }
 
 } // namespace
+
+// Numbers written into a record set's filter become bound values, so that every controller's filter
+// shares one kept statement; quoted text, words with digits and reals stay as written.
+TEST(RecordSetFilters, WholeNumbersOutsideQuotesBecomeBoundValues)
+{
+    struct Case {
+        const char* filter;
+        QVariantList binds;
+        const char* text;
+        QVariantList values;
+    } cases[] = {
+        {"\"Controller_ID\" = 12 AND \"Network_ID\" = 3", {}, "\"Controller_ID\" = ? AND \"Network_ID\" = ?", {12, 3}},
+        {"\"Name\" = ? AND \"Index\" = 7", {QString("a")}, "\"Name\" = ? AND \"Index\" = ?", {QString("a"), 7}},
+        {"\"Index\" = 7 AND \"Name\" = ?", {QString("a")}, "\"Index\" = ? AND \"Name\" = ?", {7, QString("a")}},
+        {"\"Name\" = 'Unit 5' AND \"Col_2\" = -4", {}, "\"Name\" = 'Unit 5' AND \"Col_2\" = -?", {4}},
+        {"\"Name\" = 'O''Brien 3' OR x2 = 1.5 OR y = 1e3 OR z = 0x1F", {},
+         "\"Name\" = 'O''Brien 3' OR x2 = 1.5 OR y = 1e3 OR z = 0x1F", {}},
+        {"\"Index\" IN (1,2)", {}, "\"Index\" IN (?,?)", {1, 2}},
+        {"\"Index\" = 99999999999999999999", {}, "\"Index\" = 99999999999999999999", {}},
+        {"\"Index\" = 4 AND \"Name\" = ?", {}, "\"Index\" = 4 AND \"Name\" = ?", {}}, // values missing: as it was
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.filter);
+        QString filter = QString::fromUtf8(c.filter);
+        QVariantList binds = c.binds;
+        CRecordSet::BindNumbers(filter, binds);
+        EXPECT_EQ(filter, QString::fromUtf8(c.text));
+        ASSERT_EQ(binds.size(), c.values.size());
+        for (qsizetype i = 0; i < binds.size(); ++i)
+            EXPECT_EQ(binds[i].toString(), c.values[i].toString()) << i;
+    }
+}
+
+TEST_F(KeptStatements, ARecordSetFilterWithNumbersFindsWhatTheWrittenFilterFound)
+{
+    addController(1, 1, 12, "FCU_12", "000000000000", 10);
+    addController(1, 2, 12, "FCU_2_12", "000000000000", 10);
+    // "Neuron_ID" is text: the number compares with it as the written literal did.
+    db.ExecuteSQL("UPDATE \"Controllers\" SET \"Neuron_ID\" = '5' WHERE \"Subnet_ID\" = 2");
+    struct Case {
+        const char* filter;
+        QStringList names;
+    } cases[] = {
+        {"\"Network_ID\" = 1 AND \"Subnet_ID\" = 1 AND \"Controller_ID\" = 12", {"FCU_12"}},
+        {"\"Controller_ID\" = 12", {"FCU_12", "FCU_2_12"}},
+        {"\"Neuron_ID\" = 5", {"FCU_2_12"}},
+        {"\"Controller_Name\" = 'FCU_12' AND \"Subnet_ID\" = 1", {"FCU_12"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.filter);
+        CRecordSet set(db, "Controllers");
+        set.SetFilter(QString::fromUtf8(c.filter));
+        ASSERT_TRUE(set.Open());
+        QStringList names;
+        for (; !set.IsEOF(); set.MoveNext())
+            names << set.Text("Controller_Name");
+        EXPECT_EQ(names, c.names);
+    }
+}
