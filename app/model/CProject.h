@@ -11,6 +11,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <vector>
 
 class CCorvexGenericDatabase;
 class CCorvexProjectDatabase;
@@ -19,6 +20,7 @@ class CNetwork;
 class CWorkspace;
 class IProjectObserver;
 class QFile;
+struct CNVBindDetails;
 struct ControllerData;
 struct ControllerIdColumn;
 struct DriveInfo;
@@ -222,6 +224,62 @@ public:
     // 0x80 when the network runs on its second domain (domain 0 of length 0), else 0.
     void GetDomainIndexBit(int networkId, std::uint8_t& bit);
     int IsSerialAdapterNode(std::uint8_t subnetId, std::uint8_t controllerId, int networkId);
+
+    // --- Schedule and shed assignments of a restored project (app/repair/). A schedule-assignment
+    // name is a controller's name, or for a VN36C loop the controller's name, ":" and the loop's.
+    // Clear the VN36A's (M5100's) assignment entries that the device's own binding does not back,
+    // naming those whose binding is missing in the log; 0 on the first device that cannot be read
+    // or stored.
+    int CheckVN36AAssignmentTables(const QString& logFileName);
+    int CheckM5100AssignFiles(const QString& logFileName);
+    // Counts again how many bindings feed each controller's and VN36C loop's schedule and shed
+    // inputs; 0 when a controller row cannot be read.
+    int UpdateScheduledAndShedCounts();
+    // which 0: Controllers.Scheduled, else Controllers.DLCShed; 0 after a database error (shown).
+    int SetControllerAssignmentCount(int networkId, const QString& controllerName, int count, int which);
+    int UpdateVN36CObjectNames();
+    // The names that the network's VN36As (M5100s) schedule, device after device, duplicates kept;
+    // 0 when a device row (for the VN36A also its file) cannot be read.
+    int CollectVN36AScheduledNames(int networkId, QStringList& names);
+    int CollectM5100ScheduledNames(int networkId, QStringList& names);
+    // Removes from every VN36B what a VN36A or M5100 schedules too; for backups 5.0.0-5.0.4 also the
+    // VN36B's schedule bindings to them.
+    int RemoveDuplicateVN36BScheduleAssignments(int major, int minor, int build, const QString& logFileName);
+    // Lists in the log what the network's VN36As and M5100s schedule more than once; 1.
+    int ReportDuplicateScheduleAssignments(const QString& logFileName);
+    // Writes the header when headerPending and one row; false, nothing written, when the row cannot
+    // be built.
+    bool WriteDuplicateAssignmentRow(int networkId, const QString& networkName, const QString& name,
+                                     bool headerPending, const QString& logFileName);
+
+    // --- Set-point knob ranges and send and receive times of a restored project (app/repair/).
+    // Extension record 212 of every DEZAD, VAV II, FCU, CHC and HYD from its knob setting; 1.
+    int AddSetPointLimitRecords();
+    // 1 when the record was stored (or, but for the DEZAD, none was due); 0 when storing failed.
+    int AddRERIVSetPointLimitRecord(const ControllerData& controller);
+    int AddVAV2SetPointLimitRecord(const ControllerData& controller);
+    int AddFCUSetPointLimitRecord(const ControllerData& controller);
+    int AddCHCSetPointLimitRecord(const ControllerData& controller);
+    int AddHYDSetPointLimitRecord(const ControllerData& controller);
+    // The project's refresh and failure-detect times into the VN36As' and VN36Cs' send and receive
+    // NVs; 1.
+    int UpdateSendAndReceiveTimes();
+
+    // --- Binding consistency reports of a restored project (app/repair/): warnings only; 1.
+    // Bindings whose selector is not the one allotted to their input NV.
+    int ReportDuplicateSelectorBindings(const QString& logFileName);
+    void ReportSelectorMismatches(const CNVBindDetails& binding, const std::vector<CNVBindDetails>& bindings,
+                                  bool& firstReport, const QString& networkName, const QString& logFileName);
+    // Input NVs that group addressing feeds from sources they are not bound to.
+    int ReportImplicitGroupUpdates(const QString& logFileName);
+    void ListImplicitGroupUpdates(const CNVBindDetails& binding, const std::vector<CNVBindDetails>& bindings,
+                                  QString& lines);
+    // The binding's output controller, then every other one on its group and selector (decimal
+    // ids); 1 when there is another.
+    int CollectGroupSources(const CNVBindDetails& binding, const std::vector<CNVBindDetails>& bindings,
+                            QStringList& sources);
+    // The output NV of the source's last binding on the group, whatever its selector; 1.
+    int GetGroupOutputNVIndex(ControllerData source, int group, int selector, int& nvIndex);
 
 private:
     friend class CWorkspace;

@@ -41,6 +41,12 @@ public:
         unsigned char value = 0;
         return m_decoded && m_codec.GetCharFieldType(name, &value) ? value : 0;
     }
+    void SetByte(const QString& field, unsigned char value)
+    {
+        QString name = field;
+        if (m_decoded)
+            m_codec.SetCharFieldType(name, value);
+    }
     QString Text(const QString& field)
     {
         QString name = field;

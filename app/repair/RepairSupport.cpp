@@ -7,20 +7,47 @@
 
 namespace repair {
 
-bool ForEachControllerOfType(CCorvexProjectDatabase& db, int type,
-                             const std::function<bool(const QString&, int, const QString&)>& visit)
+bool ForEachNetwork(CCorvexProjectDatabase& db, const std::function<bool(const QString&, int)>& visit)
 {
     QStringList networks;
     db.GetNetworksInProjectFromProjectDatabase(networks);
-    for (const QString& networkName : networks) {
-        const int networkId = db.Get_NetworkID_From_Project_Database(networkName);
+    for (const QString& networkName : networks)
+        if (!visit(networkName, db.Get_NetworkID_From_Project_Database(networkName)))
+            return false;
+    return true;
+}
+
+namespace {
+
+bool ForEachListedController(CCorvexProjectDatabase& db,
+                             const std::function<void(int networkId, QStringList& names)>& list,
+                             const std::function<bool(const QString&, int, const QString&)>& visit)
+{
+    return ForEachNetwork(db, [&](const QString& networkName, int networkId) {
         QStringList names;
-        db.GetListOfControllersOfType(networkId, type, names);
+        list(networkId, names);
         for (const QString& name : names)
             if (!visit(networkName, networkId, name))
                 return false;
-    }
-    return true;
+        return true;
+    });
+}
+
+} // namespace
+
+bool ForEachControllerOfType(CCorvexProjectDatabase& db, int type,
+                             const std::function<bool(const QString&, int, const QString&)>& visit)
+{
+    return ForEachListedController(
+        db, [&](int networkId, QStringList& names) { db.GetListOfControllersOfType(networkId, type, names); }, visit);
+}
+
+bool ForEachController(CCorvexProjectDatabase& db,
+                       const std::function<bool(const QString&, int, const QString&)>& visit)
+{
+    return ForEachListedController(
+        db, [&](int networkId, QStringList& names) { db.GetControllersInNetworkFromProjectDatabase(networkId, names); },
+        visit);
 }
 
 CNVBindDetails BindingsFrom(const ControllerData& controller, int nvIndex)
@@ -41,10 +68,10 @@ std::vector<CNVBindDetails> FindBindings(CCorvexProjectDatabase& db, const CNVBi
     return rows;
 }
 
-int DeleteBinding(CCorvexProjectDatabase& db, const NVBindDetails& row)
+int DeleteBinding(CCorvexProjectDatabase& db, const NVBindDetails& row, unsigned char serviceType)
 {
     LibraryDatabaseScope scope(db);
-    CBinderDLL binder(short(row.Network_ID), CBinderDLL::kUnacknowledged, 0, 0);
+    CBinderDLL binder(short(row.Network_ID), serviceType, 0, 0);
     return binder.DeleteaboundNV(static_cast<unsigned char>(row.Output_Controller_ID),
                                  static_cast<unsigned char>(row.Output_Subnet_ID), row.Output_NV_Index,
                                  static_cast<unsigned char>(row.Input_Controller_ID),

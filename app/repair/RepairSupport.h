@@ -23,10 +23,21 @@ private:
     CCorvexProjectDatabase* m_previous;
 };
 
+// Visits the networks of the project in their order; a visit that gives false ends the walk, which
+// then gives false.
+bool ForEachNetwork(CCorvexProjectDatabase& db,
+                    const std::function<bool(const QString& networkName, int networkId)>& visit);
+
 // Visits the controllers of the type in every network of the project, in network order and then by
 // subnet and controller id. A visit that gives false ends the walk, which then gives false.
 bool ForEachControllerOfType(
     CCorvexProjectDatabase& db, int type,
+    const std::function<bool(const QString& networkName, int networkId, const QString& controllerName)>& visit);
+
+// Visits every controller of every network, in network order and then in the order the network
+// lists them. A visit that gives false ends the walk, which then gives false.
+bool ForEachController(
+    CCorvexProjectDatabase& db,
     const std::function<bool(const QString& networkName, int networkId, const QString& controllerName)>& visit);
 
 // A pattern of the bindings from the controller's output NV of that index (kAny: every one), other
@@ -37,8 +48,8 @@ CNVBindDetails BindingsFrom(const ControllerData& controller, int nvIndex);
 // matchMarker); none when there are none or the table cannot be read.
 std::vector<CNVBindDetails> FindBindings(CCorvexProjectDatabase& db, const CNVBindDetails& pattern, bool matchMarker);
 
-// Removes the row's binding with its bookkeeping through a binder of its network (service type 2,
-// priority 0, authentication 0); what DeleteaboundNV gives, 0 a failure.
-int DeleteBinding(CCorvexProjectDatabase& db, const NVBindDetails& row);
+// Removes the row's binding with its bookkeeping through a binder of its network (service type 2
+// unless given, priority 0, authentication 0); what DeleteaboundNV gives, 0 a failure.
+int DeleteBinding(CCorvexProjectDatabase& db, const NVBindDetails& row, unsigned char serviceType = 2);
 
 } // namespace repair

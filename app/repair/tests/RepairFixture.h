@@ -109,6 +109,37 @@ inline const std::vector<Layout>& Layouts()
         Layout sensors{ctype::M5170, QStringLiteral("NciRFNode"), 14, {}};
         AddNumbered(sensors.fields, QStringLiteral("Node"), 1, 14, 0, 0);
         all.push_back(sensors);
+        // The VN36A's schedule and load assignments, entries 15 to 34 (the ones restores look at).
+        Layout schedules{ctype::VN36A, QStringLiteral("Schedule_Assignment_Table"), 120, {}};
+        Layout loads{ctype::VN36A, QStringLiteral("Load_Assignment_File"), 100, {}};
+        for (int n = 15; n <= 34; ++n) {
+            const QString number = QString::number(n);
+            const int at = (n - 15) * 6;
+            schedules.fields.insert(schedules.fields.end(), {{"SubnetID_" + number, at, 1},
+                                                             {"NodeID_" + number, at + 1, 1},
+                                                             {"ObjectID_" + number, at + 2},
+                                                             {"ScheduleID_" + number, at + 4}});
+            const int load = (n - 15) * 5;
+            loads.fields.insert(loads.fields.end(), {{"SubnetID_" + number, load, 1},
+                                                     {"NodeID_" + number, load + 1, 1},
+                                                     {"ObjectID_" + number, load + 2},
+                                                     {"LoadNumber_" + QString::number(n - 15), load + 4, 1}});
+        }
+        all.push_back(schedules);
+        all.push_back(loads);
+        Layout assignments{ctype::M5100, QStringLiteral("AssignFile"), 24, {}};
+        for (int n = 1; n <= 4; ++n) {
+            const QString number = QString::number(n);
+            const int at = (n - 1) * 6;
+            assignments.fields.insert(assignments.fields.end(), {{"subnet_" + number, at, 1},
+                                                                 {"node_" + number, at + 1, 1},
+                                                                 {"ObjectId_" + number, at + 2},
+                                                                 {"ScheduleId_" + number, at + 4}});
+        }
+        all.push_back(assignments);
+        // The VAV II's input selection: what its resistive input 1 is wired to.
+        all.push_back({ctype::VAVII, QStringLiteral("nciIoSelect"), 2,
+                       {{QStringLiteral("ResistiveIn1Select"), 0, 3, true, 0}}});
         return all;
     }();
     return layouts;
@@ -200,6 +231,27 @@ inline void AddNumberedNVs(std::vector<CatalogueNV>& nvs, const QString& prefix,
 {
     for (int n = 0; n < count; ++n)
         nvs.push_back({prefix + QString::number(n), firstIndex + n, output});
+}
+
+// A configuration network variable of a test's own with its layout, in place of whatever had its
+// name or its index in the type's private catalogue.
+inline void AddNVLayout(const Layout& layout, int index)
+{
+    AddCatalogueNVs(layout.type, {{layout.fileVariable, index, false}});
+    CCorvexDatabase catalogue;
+    ASSERT_EQ(catalogue.OpenFile(GetGenericDatabasePath(std::uint8_t(layout.type))), 1) << layout.type;
+    catalogue.BeginTransaction();
+    const QVariantList key{layout.type, layout.fileVariable};
+    catalogue.ExecuteSQL("UPDATE \"Controller_NV\" SET \"NV_Size\" = ?, \"Config\" = 1, \"Bindable\" = 0 WHERE "
+                         "\"Controller_TypeID\" = ? AND \"NV_Name\" = ?",
+                         {layout.length, layout.type, layout.fileVariable});
+    catalogue.ExecuteSQL("DELETE FROM \"Controller_Field\" WHERE \"Controller_Type_ID\" = ? AND \"NVName\" = ?", key);
+    for (const Field& field : layout.fields)
+        catalogue.ExecuteSQL("INSERT INTO \"Controller_Field\" (\"Controller_Type_ID\", \"NVName\", \"Field_Name\", "
+                             "\"Byte_Offset\", \"BitFieldOffset\", \"Size\") VALUES (?, ?, ?, ?, ?, ?)",
+                             {layout.type, layout.fileVariable, field.name, field.offset, field.bitOffset, field.size});
+    catalogue.CommitTransaction();
+    catalogue.CloseConnection();
 }
 
 // An image of one of the fixture's file variables, written field by field.
@@ -294,6 +346,21 @@ protected:
     void StoreFV(const ControllerData& controller, const repairtest::Image& image)
     {
         StoreFV(controller, image.Name(), image.Hex());
+    }
+    // A configuration NV's stored value, not marked changed.
+    void StoreNV(const ControllerData& controller, const QString& name, const QString& hex)
+    {
+        Db().ExecuteSQL("INSERT INTO \"Config_NV\" (\"Network_ID\", \"Subnet_ID\", \"Controller_ID\", "
+                        "\"Controller_Type\", \"NVName\", \"NVValue\") VALUES (?, ?, ?, ?, ?, ?)",
+                        {controller.Network_ID, int(controller.Subnet_ID), int(controller.Controller_ID),
+                         controller.Controller_Type, name, hex});
+    }
+    // "value|changed mark" of a configuration NV.
+    QStringList NV(const ControllerData& controller, const QString& name)
+    {
+        return Rows("SELECT \"NVValue\", \"ChangedOrNot\" FROM \"Config_NV\" WHERE \"Network_ID\" = ? AND "
+                    "\"Subnet_ID\" = ? AND \"Controller_ID\" = ? AND \"NVName\" = ?",
+                    {controller.Network_ID, int(controller.Subnet_ID), int(controller.Controller_ID), name});
     }
     QString FV(const ControllerData& controller, const QString& name)
     {

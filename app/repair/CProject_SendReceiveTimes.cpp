@@ -1,0 +1,83 @@
+// The project's refresh and failure-detect times written into the send and receive NVs of every
+// VN36A and VN36C, as their screens would; an NV whose value changes is marked for the next download.
+#include "CProject.h"
+
+#include "CCorvexProjectDatabase.h"
+#include "CNVUtility.h"
+#include "ControllerModels.h"
+#include "ProjectRecords.h"
+#include "RepairSupport.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace {
+
+enum class Time { Send, Receive };
+
+struct TimeField {
+    int type;
+    const char* nv;
+    const char* field;
+    Time time;
+};
+
+constexpr TimeField kTimeFields[] = {
+    {ctype::VN36A, "nciHmrSendT", "HmrObjSendT", Time::Send},
+    {ctype::VN36A, "nciNodeSendT", "NodeObjSendT", Time::Send},
+    {ctype::VN36A, "nciHmrRcvT", "HmrObjRcvT", Time::Receive},
+    {ctype::VN36C, "nciTdxRcvT", "TdxObjRcvT", Time::Receive},
+    {ctype::VN36C, "nciTdxSendT", "TdxObjSendT", Time::Send},
+    {ctype::VN36C, "nciNodeSendT", "NodeObjSendT", Time::Send},
+};
+
+// Seconds as the 16-bit tenths the fields hold; a time too long for them gets the longest they hold
+// rather than a wrapped, much shorter one.
+unsigned short Tenths(int seconds)
+{
+    return static_cast<unsigned short>(std::clamp(qint64(seconds) * 10, qint64(0), qint64(0xFFFF)));
+}
+
+// Unread or undecodable NVs are left as they are.
+void WriteTime(CCorvexProjectDatabase& db, const ControllerData& controller, const TimeField& time,
+               unsigned short value)
+{
+    QString hex;
+    if (!db.GetNVDataFromProjDbs(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID,
+                                 QLatin1String(time.nv), hex)
+        || hex.isEmpty())
+        return;
+    CNVUtility codec;
+    QString name = QLatin1String(time.nv);
+    const QByteArray digits = hex.toLatin1();
+    if (!codec.Init(static_cast<unsigned char>(controller.Controller_Type), name, digits.constData()))
+        return;
+    QString field = QLatin1String(time.field);
+    QString encoded;
+    if (!codec.SetLongFieldType(field, value) || !codec.GetResult(encoded))
+        return;
+    db.SetNVDataInProjDbs(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID, QLatin1String(time.nv),
+                          encoded);
+}
+
+} // namespace
+
+int CProject::UpdateSendAndReceiveTimes()
+{
+    if (!m_pProjectDatabase)
+        return 1;
+    CCorvexProjectDatabase& db = *m_pProjectDatabase;
+    const unsigned short send = Tenths(GetRefreshTime());
+    const unsigned short receive = Tenths(GetFailureDetectTime());
+    for (int type : {ctype::VN36A, ctype::VN36C})
+        repair::ForEachControllerOfType(db, type, [&](const QString&, int networkId, const QString& name) {
+            ControllerData controller;
+            if (!db.GetControllerDetailsFromName(networkId, name, controller))
+                return true;
+            for (const TimeField& time : kTimeFields)
+                if (time.type == type)
+                    WriteTime(db, controller, time, time.time == Time::Send ? send : receive);
+            return true;
+        });
+    return 1;
+}
