@@ -31,13 +31,14 @@ protected:
     }
     // A binding row as a restored project holds it: from the output NV to the input NV of the two
     // nodes (subnet 1 unless given), on group group (0: subnet/node addressing).
-    void AddBinding(int output, int input, int selector, int group = 0, int inputSubnet = 1)
+    void AddBinding(int output, int input, int selector, int group = 0, int inputSubnet = 1, int outputSubnet = 1)
     {
         Db().ExecuteSQL("INSERT INTO \"Controller_Binding\" (\"Network_ID\", \"Output_Controller_ID\", "
                         "\"Output_Subnet_ID\", \"Output_NV_Index\", \"Input_Controller_ID\", \"Input_Subnet_ID\", "
                         "\"Input_NV_Index\", \"NV_Selector_Alloted\", \"Binding_Type\", \"SN_or_Group\") "
-                        "VALUES (?, ?, 1, ?, ?, ?, ?, ?, ?, ?)",
-                        {m_networkId, output, kOutput, input, inputSubnet, kInput, selector, group > 0 ? 2 : 1, group});
+                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                        {m_networkId, output, outputSubnet, kOutput, input, inputSubnet, kInput, selector,
+                         group > 0 ? 2 : 1, group});
     }
     // The selector the input NV of the node was allotted, as its selector table keeps it.
     void Allot(int node, int selector, int subnet = 1)
@@ -91,6 +92,19 @@ TEST_F(BindingReports, AnInputFedThroughItsGroupBySourcesItIsNotBoundToIsListed)
 
     EXPECT_EQ(LogLines(kLog),
               (QStringList{kGroupHeader + "\nNetwork Name:N1\nA:nvoOut->D:nviIn\nB:nvoOut->C:nviIn\n", kHelp}));
+}
+
+TEST_F(BindingReports, AGroupSourceIsNamedFromItsOwnSubnet)
+{
+    // Node 21 of subnet 2 sends on the group; node 21 of subnet 1 (B) does not.
+    modeltest::AddControllerRow(Db(), m_networkId, 2, 21, "Roof B", ctype::FCU, 1);
+    AddBinding(20, 22, 0x40, 3);
+    AddBinding(21, 23, 0x40, 3, 1, 2);
+
+    ASSERT_EQ(m_project->ReportImplicitGroupUpdates(kLog), 1);
+
+    EXPECT_EQ(LogLines(kLog),
+              (QStringList{kGroupHeader + "\nNetwork Name:N1\nA:nvoOut->D:nviIn\nRoof B:nvoOut->C:nviIn\n", kHelp}));
 }
 
 TEST_F(BindingReports, AProjectWithoutBindingsWritesNothing)
