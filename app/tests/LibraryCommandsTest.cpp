@@ -16,10 +16,8 @@
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QJsonObject>
-#include <QThread>
 #include <QTreeWidget>
 
 namespace {
@@ -301,14 +299,7 @@ TEST_F(LibraryCommandsTest, TheTrainingProgramStartsByItsPathWithThePackageAsIts
 {
     testsupport::TempDir install;
     ASSERT_TRUE(QDir().mkpath(install.file("Training")));
-    const QString player = install.file("Training/player.sh");
-    const QString answer = install.file("args.txt");
-    {
-        QFile script(player);
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(QStringLiteral("#!/bin/sh\nprintf '%s|' \"$@\" > '%1'\n").arg(answer).toUtf8());
-    }
-    QFile::setPermissions(player, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const testsupport::ArgumentRecorder player(install.file("Training/player.sh"));
     platform::setInstallDirectory(install.path());
     const QString key = "Software\\Velmora Inc\\Lumetra\\TRAINING";
     platform::writeSetting(key, "PROGRAM", "player.sh; touch x", platform::Hive::LocalMachine);
@@ -317,13 +308,7 @@ TEST_F(LibraryCommandsTest, TheTrainingProgramStartsByItsPathWithThePackageAsIts
     platform::writeSetting(key, "PROGRAM", "player.sh", platform::Hive::LocalMachine);
     testsupport::messages().clear();
     ASSERT_TRUE(Frame()->ExecuteCommand(ID_TRAINING_SHOW_ME));
-    QElapsedTimer waited;
-    waited.start();
-    while (!QFile::exists(answer) && waited.elapsed() < 10000)
-        QThread::msleep(20);
-    QFile args(answer);
-    ASSERT_TRUE(args.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(args.readAll()), install.file("Training/TRN4.Pkg") + "|");
+    EXPECT_EQ(player.arguments(), install.file("Training/TRN4.Pkg") + "|");
     EXPECT_TRUE(testsupport::messages().texts().isEmpty());
     EXPECT_FALSE(QFile::exists(install.file("Training/x")));
     platform::removeSetting(key, "PROGRAM", platform::Hive::LocalMachine);

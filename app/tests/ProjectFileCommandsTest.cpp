@@ -15,9 +15,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
-#include <QElapsedTimer>
 #include <QRegularExpression>
-#include <QThread>
 
 #include <cstdio>
 
@@ -339,14 +337,7 @@ TEST_F(ProjectFileCommandsTest, ReplicateClosesTheProjectAndEntersTheCopyInTheCa
 TEST_F(ProjectFileCommandsTest, TheEditorOfTheSettingsIsStartedByItsPathWithTheLogAsItsArgument)
 {
     SetLogViewer({});
-    const QString editor = m_dir.file("editor.sh");
-    const QString answer = m_dir.file("args.txt");
-    {
-        QFile script(editor);
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(QStringLiteral("#!/bin/sh\nprintf '%s|' \"$@\" > '%1'\n").arg(answer).toUtf8());
-    }
-    QFile::setPermissions(editor, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const testsupport::ArgumentRecorder editor(m_dir.file("editor.sh"));
     const QString key = "Software\\Velmora Inc\\Lumetra\\Settings";
     // A name without its folder is not looked for anywhere.
     platform::writeSetting(key, "TextEditor", "editor.sh");
@@ -355,15 +346,11 @@ TEST_F(ProjectFileCommandsTest, TheEditorOfTheSettingsIsStartedByItsPathWithTheL
     EXPECT_EQ(testsupport::messages().lastText(),
               QString("Unable to open the log file. Please open the file Site_Restore.log from %1 Directory")
                   .arg(platform::logDirectory()));
-    platform::writeSetting(key, "TextEditor", editor);
+    platform::writeSetting(key, "TextEditor", editor.program());
     testsupport::messages().clear();
     closeRestoreNotice();
     OpenLogInEditor(*Frame(), "Site_Restore.log");
-    QElapsedTimer waited;
-    waited.start();
-    while (!QFile::exists(answer) && waited.elapsed() < 10000)
-        QThread::msleep(20);
-    EXPECT_EQ(fileText(answer), platform::logFilePath("Site_Restore.log") + "|");
+    EXPECT_EQ(editor.arguments(), platform::logFilePath("Site_Restore.log") + "|");
     EXPECT_TRUE(testsupport::messages().texts().isEmpty());
     platform::removeSetting(key, "TextEditor");
 }

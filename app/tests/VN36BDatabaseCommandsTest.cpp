@@ -57,9 +57,7 @@ protected:
     }
     void TearDown() override
     {
-        if (comm::connectionState().open)
-            m_comm.CloseComm(1);
-        stop();
+        stop(m_comm);
         SetProjectFolderChooser(m_previousChooser);
         SetLogViewer(m_previousViewer);
         projectFileServices() = ProjectFileServices();
@@ -71,11 +69,7 @@ protected:
     void ConnectToVN36B()
     {
         ASSERT_TRUE(start());
-        CCommParameters* parameters = m_comm.get_comm_parameters();
-        parameters->m_nConnectionType = 2;
-        parameters->m_nNetworkInterface = 0;
-        parameters->m_strProxyAddress.clear();
-        ASSERT_EQ(m_comm.OpenComm("", "localhost;admin=secret", 1, 0x123456, 3), 1);
+        ASSERT_EQ(openComm(m_comm), 1);
     }
     QByteArray HeldDatabase()
     {

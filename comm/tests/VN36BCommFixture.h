@@ -38,9 +38,7 @@ protected:
     }
     void TearDown() override
     {
-        if (comm::connectionState().open)
-            comm.CloseComm(1);
-        stop();
+        stop(comm);
     }
 
     // Opens in the network's domain 0x123456 of the given entry.

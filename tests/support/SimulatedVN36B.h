@@ -2,6 +2,7 @@
 // The simulated VN36B behind its loopback HTTPS server, for tests that reach it through the
 // communication library's VN36B driver. Header only: tests that include it link the VN36B simulator
 // and the communication library.
+#include "CCommunication.h"
 #include "CommState.h"
 #include "ConnectionMgr.h"
 #include "Settings.h"
@@ -35,6 +36,24 @@ protected:
         device.attach(*server);
         WinHttpDriver::SetPortForTests(server->port());
         return ::testing::AssertionSuccess();
+    }
+    // The connection opened over the VN36B as a network's Connect opens it (connection type 2 through the VN36B,
+    // no proxy), logged in as the device's user, in domain 0x123456 (length 3) of the first entry.
+    // Non-zero when open.
+    static int openComm(CCommunication& connection)
+    {
+        CCommParameters* parameters = connection.get_comm_parameters();
+        parameters->m_nConnectionType = 2;
+        parameters->m_nNetworkInterface = 0;
+        parameters->m_strProxyAddress.clear();
+        return connection.OpenComm("", "localhost;admin=secret", 1, 0x123456, 3);
+    }
+    // The connection closed when open, then stop().
+    void stop(CCommunication& connection)
+    {
+        if (comm::connectionState().open)
+            connection.CloseComm(1);
+        stop();
     }
     void stop()
     {

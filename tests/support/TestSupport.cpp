@@ -9,8 +9,10 @@
 #include <QCoreApplication>
 #endif
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -95,6 +97,28 @@ QString sourcePath(const QString& relative)
 {
     // Found from the program's folder, so that no clone's own path is compiled in.
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/" LUMETRA_SOURCE_FROM_TESTS "/" + relative);
+}
+
+ArgumentRecorder::ArgumentRecorder(const QString& program)
+    : m_program(program), m_answer(program + QStringLiteral(".args"))
+{
+    QFile script(program);
+    if (script.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        script.write(QStringLiteral("#!/bin/sh\nprintf '%s|' \"$@\" > '%1'\n").arg(m_answer).toUtf8());
+    script.close();
+    QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+QString ArgumentRecorder::arguments() const
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFile::exists(m_answer) && waited.elapsed() < 10000)
+        QThread::msleep(20);
+    // The script writes its one line at once; a moment more lets it finish.
+    QThread::msleep(50);
+    QFile answer(m_answer);
+    return answer.open(QIODevice::ReadOnly) ? QString::fromUtf8(answer.readAll()) : QString();
 }
 
 QString copyProjectTemplate(const QString& dir)

@@ -34,6 +34,21 @@ QString sourcePath(const QString& relative);
 // Copies the empty project template into dir as "project.mdb" and returns its path.
 QString copyProjectTemplate(const QString& dir);
 
+// A shell script that writes the arguments it is started with, each followed by "|", to a file beside
+// it: for tests of what a command starts, and with which arguments.
+class ArgumentRecorder {
+public:
+    // Writes the script at that path, executable; the answer file is the path with ".args" added.
+    explicit ArgumentRecorder(const QString& program);
+    QString program() const { return m_program; }
+    // The arguments once the script has run, waited for up to 10 seconds; empty when it never ran.
+    QString arguments() const;
+
+private:
+    QString m_program;
+    QString m_answer;
+};
+
 } // namespace testsupport
 
 // Failure messages show texts as texts.

@@ -1,7 +1,6 @@
 // An uploaded demand-limit image stored back, from the simulated VN36B over loopback HTTPS, and the
 // repair after a controller is deleted.
 #include "CCommunication.h"
-#include "CommState.h"
 #include "DlcFixture.h"
 #include "DlcImage.h"
 #include "DlcRepair.h"
@@ -26,11 +25,7 @@ protected:
     {
         DlcTest::SetUp();
         ASSERT_TRUE(start());
-        CCommParameters* p = link.get_comm_parameters();
-        p->m_nConnectionType = 2;
-        p->m_nNetworkInterface = 0;
-        p->m_strProxyAddress.clear();
-        ASSERT_EQ(link.OpenComm("", "localhost;admin=secret", 1, 0x123456, 3), 1);
+        ASSERT_EQ(openComm(link), 1);
 
         meter = AddDevice("PM", ctype::VN36C, 21, "00112233aabb");
         vav = AddDevice("VAV_7", ctype::VAVII, 7, "0a0b0c0d0e0f", 2);
@@ -39,9 +34,7 @@ protected:
     }
     void TearDown() override
     {
-        if (comm::connectionState().open)
-            link.CloseComm(1);
-        stop();
+        stop(link);
         DlcTest::TearDown();
     }
     // An image of no configuration: no schedule, no pulse meter, every load and entry free.
