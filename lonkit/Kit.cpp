@@ -111,6 +111,13 @@ bool Kit::open(const std::string& adapterString)
     link->setReceiver([this](const Bytes& packet) { onPacket(packet); });
     std::lock_guard lock(m_mutex);
     m_link = link;
+    // A serial LON adapter is the interface itself: it takes the modem commands sent to the local node.
+    if (adapterKind(adapterString).rfind("RUDE", 0) == 0) {
+        if (!m_local.modem)
+            m_local.modem = lonproto::ModemSettings{};
+    } else {
+        m_local.modem.reset();
+    }
     return true;
 }
 

@@ -230,6 +230,8 @@ std::optional<Bytes> Device::onApplicationMessage(const Packet& in)
 {
     if (in.apdu[0] == kFileDataCode)
         return onFileData(in);
+    if (modem && modem->code == ModemSettings::kTidewireDeviceCode && in.apdu[0] == modem->code)
+        return answerModemCommand(in.apdu);
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 // subnet's controller list: its identity as the project knows it, the in-use lock that keeps two
 // tools from configuring one node at once, and the device checks the commissioning engine runs.
 #include "CEchelonBusAddress.h"
+#include "VN36BRecords.h"
 
 #include <QString>
 #include <QStringList>
@@ -148,6 +149,54 @@ public:
     // 1 all written; 2 an unbound default failed and the operator went on; 0 failed or stopped.
     int UpdateSelectorTable(CEchelonBusAddress& address, std::uint8_t quick);
 
+    // --- Serial LON adapter and Tidewire device (CController_Adapter.cpp) ---
+    // Prepare the device for dial-in: modem string, configuration byte, hang-up timer, domain table;
+    // 1 commissioned, 0 failed, -3 no network interface.
+    int CommissionRude();
+    int CommissionTidewire();
+
+    // --- VN36B commissioning (CController_VN36B.cpp) ---
+    // Downloads the applications that changed since the last commissioning (all of them when full);
+    // 1 commissioned, 0 failed.
+    int CommissionVN36B(int fullyCommission);
+    int CommissionVN36BAlarms(CEchelonBusAddress& address, const QString& version);
+    int CommissionVN36BTrends(CEchelonBusAddress& address, const QString& version);
+    int CommissionVN36BSchedules(CEchelonBusAddress& address, const QString& version);
+    // 1 downloaded or nothing to download.
+    int CommissionVN36BDemandLimitControl(CEchelonBusAddress& address, const ControllerData& record,
+                                          const QString& version, int fullyCommission, int dateChanged);
+
+    // --- VN36B upload and storage (CController_VN36BUpload.cpp) ---
+    // Replaces the project's rows of every application uploaded; 1 when nothing failed.
+    int UploadVN36B();
+    // Each replaces the VN36B's rows of its kind with the map's objects in one transaction: on any
+    // failure the old rows stay, the success flag (m_bValid) is cleared and the result is 0.
+    int StoreVN36BAlarms(CAlarmInfoMap& alarms);
+    int StoreVN36BTrends(CTrendInfoMap& trends);
+    int StoreVN36BHolidays(CHolidayConfigMap& holidays);
+    int StoreVN36BTemporarySchedules(CTemporaryConfigMap& schedules);
+    int StoreVN36BWeeklySchedules(CWeeklyConfigMap& schedules);
+    // Masters first, then shifted schedules, then followers, so that a master is there before its
+    // followers.
+    int StoreVN36BGlobalSchedules(CGlobalScheduleConfigMap& schedules);
+    // Reports error 6 when the database left out targets scheduled elsewhere; 0 only when storing
+    // failed.
+    int StoreVN36BScheduleAssignments(CScheduleAssignKeyMap& assignments);
+    // 1 uploaded or not supported by the device's version.
+    int UploadVN36BDemandLimitControl(CEchelonBusAddress& address, const ControllerData& record);
+    // The plug-in's schedule bindings for the assignments as they are stored now; before is the
+    // assignments as they stood and is emptied on every path. The ID is not used: the object's own
+    // record is. 1 when the plug-in was called.
+    int CreateVN36BScheduleBindings(long vn36bId, CScheduleAssignMap& before, QStringList& results, int reportChanges);
+    // The message of a plug-in or assignment error code; code 5 is a warning and is reset to 0.
+    int ReportVN36BUploadError(int* code);
+    int FreeVN36BAlarmMap(CAlarmInfoMap& alarms);
+    int FreeVN36BTrendMap(CTrendInfoMap& trends);
+    void FreeVN36BScheduleMaps(CHolidayConfigMap& holidays, CTemporaryConfigMap& temporaries,
+                               CWeeklyConfigMap& weeklies, CGlobalScheduleConfigMap& globals,
+                               CScheduleAssignMap& byName, CScheduleAssignKeyMap& byKey);
+    void FreeVN36BAssignmentMap(CScheduleAssignMap& assignments);
+
     // Engine fields, read and written by the engines under these names.
     int m_nLastUpdatedTime = 0;
     int m_nNetworkState = 0;
@@ -166,6 +215,9 @@ protected:
     void ReleaseInUse(int result);
     // The node's address, from the Neuron ID.
     CEchelonBusAddress NodeAddress() const;
+    // The VN36B's record (state and the later fields 0 unless withState) completed with its key, which
+    // becomes the object's record ID.
+    ControllerData VN36BRecord(bool withState);
 
 private:
     std::uint8_t m_nNodeID = 0;

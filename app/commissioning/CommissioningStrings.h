@@ -151,4 +151,84 @@ inline constexpr const char* SELECTIVE_CURRENT = "FV Currently Being Received";
 inline constexpr const char* SELECTIVE_RECEIVE = "Receive";
 inline constexpr const char* STEP_UNABLE_TO_RECEIVE = "Unable To Receive ";
 
+// Serial LON adapter and Tidewire.
+inline constexpr const char* CONNECTED_DIRECTLY = "Is the network interface \"%1\" connected directly to your PC ? ";
+inline constexpr const char* ASSIGN_NEURON_ID_FIRST = "Commissioning failed. Assign neuron id and try again";
+
+// VN36B commissioning.
+inline constexpr const char* STEP_VALIDATING_VN36B_VERSION = "Validating Vireon36B version...";
+inline constexpr const char* STEP_VALIDATING_VN36B_DATES = "Validating Vireon36B Configuration Modified Dates...";
+inline constexpr const char* STEP_READING_ALARMS = "Reading and validating the Alarm configuration...";
+inline constexpr const char* UNASSIGNED_IN_ALARMS = "Unassigned devices detected in alarms configuration";
+inline constexpr const char* ALARMS_NOT_SUPPORTED =
+    "Alarm configuration contains points from device(s) that are not supported by the current version of "
+    "VN36B.K2410 and TKVFD are supported by VN36B with version 2.2.0 and above. Current version of VN36B is %1.";
+inline constexpr const char* STEP_DOWNLOADING_ALARMS = "Downloading Alarms configuration...";
+inline constexpr const char* STEP_READING_TRENDS = "Reading and validating the Trends configuration...";
+inline constexpr const char* UNASSIGNED_IN_TRENDS = "Unassigned devices detected in trends configuration";
+inline constexpr const char* TRENDS_NOT_SUPPORTED =
+    "Trend configuration contains points from device(s) that are not supported by the current version of "
+    "VN36B.K2410 and TKVFD are supported by VN36B with version 2.2.0 and above. Current version of VN36B is %1.";
+inline constexpr const char* STEP_DOWNLOADING_TRENDS = "Downloading Trends configuration...";
+inline constexpr const char* STEP_READING_SCHEDULES = "Reading and validating the Schedule configuration...";
+inline constexpr const char* UNASSIGNED_IN_ASSIGNMENTS = "Unassigned devices detected in schedule assignment configuration";
+inline constexpr const char* ASSIGNMENTS_NOT_SUPPORTED =
+    "Schedule assignment contains device(s) that are not supported by the current version of VN36B.K2410 and "
+    "TKVFD are supported by VN36B with version 2.2.0 and above. Current version of VN36B is %1";
+inline constexpr const char* STEP_DOWNLOADING_SCHEDULES = "Downloading Schedules configuration...";
+inline constexpr const char* DLC_DOWNLOAD_NOT_SUPPORTED =
+    "Unable to download the Demand Limit Control configuration as the DLC application is not supported by the "
+    "connected Vireon36B.";
+inline constexpr const char* DLC_NO_PRECOMMISSION =
+    "Unable to download the Demand Limit Control configuration to the Vireon36B device";
+inline constexpr const char* STEP_VALIDATING_DLC = "Validating the Demand Limit Control configuration";
+inline constexpr const char* UNASSIGNED_IN_DLC = "Unassigned devices detected in Demand Limit Control configuration";
+inline constexpr const char* STEP_DOWNLOADING_DLC = "Downloading DLC configuration...";
+
+// VN36B upload.
+inline constexpr const char* STEP_UPLOADING_ALARMS = "Uploading Vireon36B Alarms configuration...";
+inline constexpr const char* STEP_UPLOAD_ALARMS_FAILED = "Error in uploading Vireon36B Alarms configuration ...";
+inline constexpr const char* STEP_WRITING_ALARMS = "Writing the Vireon36B Alarms configuration to database...";
+inline constexpr const char* STEP_WRITE_ALARMS_FAILED = "Error in writing the Vireon36B Alarms configuration to database...";
+inline constexpr const char* STEP_UPLOADING_TRENDS = "Uploading Vireon36B Trends configuration...";
+inline constexpr const char* STEP_UPLOAD_TRENDS_FAILED = "Error in uploading Vireon36B Trends configuration ...";
+inline constexpr const char* STEP_WRITING_TRENDS = "Writing the Vireon36B Trends configuration to database...";
+inline constexpr const char* STEP_WRITE_TRENDS_FAILED = "Error in writing the Vireon36B Trends configuration to database...";
+inline constexpr const char* STEP_UPLOADING_SCHEDULES = "Uploading Vireon36B Schedules configuration...";
+inline constexpr const char* STEP_WRITING_SCHEDULES = "Writing the Vireon36B Schedules configuration to database...";
+inline constexpr const char* STEP_WRITE_HOLIDAYS_FAILED = "Error in writing the Vireon36B holiday configuration to database...";
+inline constexpr const char* STEP_WRITE_TEMPORARY_FAILED =
+    "Error in writing the Vireon36B temporary configuration to database...";
+inline constexpr const char* STEP_WRITE_WEEKLY_FAILED = "Error in writing the Vireon36B weekly configuration to database...";
+inline constexpr const char* STEP_WRITE_GLOBALS_FAILED =
+    "Error in writing the Vireon36B global schedules configuration to database...";
+inline constexpr const char* STEP_UPLOADING_DLC = "Uploading Vireon36B DLC configuration...";
+inline constexpr const char* STEP_UPLOAD_DLC_FAILED = "Error in uploading Vireon36B DLC configuration ...";
+inline constexpr const char* UPLOAD_HINT =
+    "Invoke Create Network option to fetch the latest controller information and then try uploading Vireon36B "
+    "configuration.";
+inline constexpr const char* VN36B_UPLOAD_FAILED = "Uploading of Vireon36B configuration failed. %1";
+inline constexpr const char* DLC_UPLOAD_NOT_SUPPORTED =
+    "Unable to upload the Demand Limit Control configuration as the DLC application is not supported by the "
+    "connected Vireon36B.";
+inline constexpr const char* DLC_NO_UPLOAD_EXPORT =
+    "Unable to upload the Demand Limit Control configuration from the Vireon36B device";
+inline constexpr const char* STEP_UPLOADING_DLC_BINDINGS = "Uploading and validating the Demand Limit Control configuration";
+inline constexpr const char* NO_SCHEDULE_BINDINGS_EXPORT = "Unable to create schedule assignment bindings";
+inline constexpr const char* UPLOAD_ERROR_1 =
+    "Uploading failed.There is no global schedule assigned to the DLC application or the global schedule "
+    "configured is not present in the Lumetra database.";
+inline constexpr const char* UPLOAD_ERROR_2 =
+    "Uploading failed.Pulse meter device configured in DLC is not available in the Lumetra network.";
+inline constexpr const char* UPLOAD_ERROR_3 =
+    "Uploading failed.Device(s) configured in the DLC override conditions not available in Lumetra network. ";
+inline constexpr const char* UPLOAD_ERROR_4 =
+    "Uploading failed.Device(s) assigned to the loads in DLC configuration not available in Lumetra network.";
+inline constexpr const char* UPLOAD_ERROR_5 =
+    "Some of the devices/objects are already bound to Vireon36A devices for DLC load assignment.Ignoring duplicate "
+    "device assignments made to Vireon36B DLC loads.";
+inline constexpr const char* UPLOAD_ERROR_6 =
+    "Some of the devices/objects are already bound to other controllers for schedule assignment.Ignoring duplicate "
+    "device assignments made to Vireon36B schedules.";
+
 } // namespace commstr

@@ -2,6 +2,7 @@
 // The modem hang-up timer of a serial LON adapter, kept in the field "HangupTimer" of its "OtherInfo"
 // image, which moves to the Tidewire interface that replaces it.
 #include <cstdint>
+#include <optional>
 
 class CController;
 class CCorvexProjectDatabase;
@@ -12,6 +13,9 @@ inline constexpr std::uint8_t kDefaultHangupMinutes = 15;
 
 // The minutes from the adapter's image; the default when the image or its field cannot be read.
 std::uint8_t ReadHangupTimer(CCorvexProjectDatabase& db, const CController& adapter);
+// The minutes from the image decoded as the controller's own type; nothing when the image is missing
+// or has no such field.
+std::optional<std::uint8_t> FindHangupTimer(CCorvexProjectDatabase& db, const CController& device);
 // Writes the minutes into the image's field and stores the image again; nothing when it cannot be
 // read.
 void StoreHangupTimer(CCorvexProjectDatabase& db, const CController& adapter, std::uint8_t minutes);

@@ -290,7 +290,24 @@ std::optional<Bytes> Node::onApplicationMessage(const Packet&) { return std::nul
 
 std::optional<Bytes> Node::handleDeviceEscape(const Packet& in)
 {
+    if (modem && modem->code == ModemSettings::kSerialAdapterCode)
+        return answerModemCommand(in.apdu);
     return Bytes{code::failure(in.apdu[0])};
+}
+
+std::optional<Bytes> Node::answerModemCommand(const Bytes& apdu)
+{
+    constexpr std::uint8_t kDone = 0x3D;
+    if (!modem || apdu.size() < 3 || apdu[1] != 1)
+        return Bytes{code::failure(apdu[0])};
+    ++modem->commands;
+    if (apdu[2] == 10 && apdu.size() >= 5) {
+        modem->configLength = apdu[3];
+        modem->configString.assign(apdu.begin() + 5, apdu.end());
+    } else if (apdu[2] == 13 && apdu.size() >= 4) {
+        modem->hangupTimer = apdu[3];
+    }
+    return Bytes{kDone};
 }
 
 std::string programIdText(const std::array<std::uint8_t, 8>& id)

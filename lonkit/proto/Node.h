@@ -54,6 +54,19 @@ struct NodeStatus {
     std::uint8_t model = 0;
 };
 
+// What a serial LON adapter or a Tidewire device keeps of the modem commands it is sent: the device
+// command (code, 1, subcommand, data) with subcommand 10, the modem configuration string, and 13,
+// the hang-up timer.
+struct ModemSettings {
+    static constexpr std::uint8_t kSerialAdapterCode = 0x7D; // network-management escape
+    static constexpr std::uint8_t kTidewireDeviceCode = 0x12; // application message
+    std::uint8_t code = kSerialAdapterCode;
+    int configLength = -1;  // the length byte sent with the string
+    std::string configString;
+    int hangupTimer = -1;
+    int commands = 0;       // device commands answered
+};
+
 class Node {
 public:
     static constexpr std::size_t kMemorySize = 0x10000;
@@ -78,6 +91,8 @@ public:
     bool respondToQuery = false;
     int winkCount = 0;
     std::vector<NvEntry> nvs;
+    // Set: the node answers the device command of its code and keeps the modem settings.
+    std::optional<ModemSettings> modem;
 
     bool configured() const { return state != kUnconfigured && state != kApplicationless; }
     NvEntry* nvByIndex(std::uint16_t index);
@@ -108,6 +123,8 @@ protected:
     virtual std::optional<Bytes> handleManagement(const Packet& in);
     virtual std::optional<Bytes> handleDiagnostic(const Packet& in);
     virtual std::optional<Bytes> handleDeviceEscape(const Packet& in);
+    // The answer of a node with modem settings to its device command.
+    std::optional<Bytes> answerModemCommand(const Bytes& apdu);
     virtual void onNvUpdate(NvEntry& nv, const Packet& in);
     virtual std::optional<Bytes> onApplicationMessage(const Packet& in);
     // An acknowledgement or response to the node's own transaction.

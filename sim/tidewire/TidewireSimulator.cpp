@@ -103,15 +103,41 @@ std::optional<QByteArray> TidewireSimulator::builtInAnswer(const QByteArray& f)
             setNodeState(data(1));
         return QByteArray(1, char(0x2C));
     case 0x12: // command to the device itself
+        recordModemCommand(f);
         return QByteArray(1, char(0x3D));
     default:
         break;
     }
+    if (code == 0x7D)
+        recordModemCommand(f);
     if (code >= 0x60 && code <= 0x7F)
         return QByteArray(1, char(code - 0x40));
     if (code >= 0x50 && code <= 0x5F)
         return QByteArray(1, char(code - 0x20));
     return std::nullopt;
+}
+
+void TidewireSimulator::recordModemCommand(const QByteArray& f)
+{
+    const int count = std::uint8_t(f[8]) - 1;
+    const QByteArray data = f.mid(kRequestCode + 1, count);
+    if (data.size() < 3 || data[0] != 1)
+        return;
+    std::lock_guard lock(m_fileMutex);
+    m_modem.code = std::uint8_t(f[kRequestCode]);
+    m_modem.address = f.mid(9, 11);
+    if (data[1] == 10 && data.size() >= 4) {
+        m_modem.configLength = std::uint8_t(data[2]);
+        m_modem.configString = data.mid(4);
+    } else if (data[1] == 13) {
+        m_modem.hangupTimer = std::uint8_t(data[2]);
+    }
+}
+
+TidewireSimulator::ModemSettings TidewireSimulator::modemSettings() const
+{
+    std::lock_guard lock(m_fileMutex);
+    return m_modem;
 }
 
 void TidewireSimulator::writeAll(const QByteArray& bytes)

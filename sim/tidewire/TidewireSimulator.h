@@ -92,6 +92,17 @@ public:
     Node node() const;
     void setNode(const Node& node);
 
+    // The modem settings the device commands installed (subcommand 10 the configuration string, 13
+    // the hang-up timer), to the interface itself or passed on to a node.
+    struct ModemSettings {
+        int code = -1;              // 0x12 Tidewire device, 0x7D serial adapter
+        QByteArray address;         // bytes 9-19 of the last command's frame
+        int configLength = -1;
+        QByteArray configString;
+        int hangupTimer = -1;
+    };
+    ModemSettings modemSettings() const;
+
     std::vector<ReceivedFrame> frames() const;
     // Waits (platform clock) until count frames have arrived.
     bool waitForFrames(size_t count, int milliseconds);
@@ -118,7 +129,9 @@ private:
         bool done = false;
     };
     std::optional<QByteArray> nodeAnswer(const QByteArray& frame);
+    void recordModemCommand(const QByteArray& frame);
     Node m_node;
+    ModemSettings m_modem;
     mutable std::mutex m_fileMutex;
     std::map<int, QByteArray> m_files;
     FileFaults m_fileFaults;

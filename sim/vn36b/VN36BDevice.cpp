@@ -93,7 +93,10 @@ Answer VN36BDevice::respond(const QByteArray& request)
         std::lock_guard lock(m_mutex);
         m_state.codes.push_back(code);
         m_state.bodies.push_back(request);
-        status = payload.size() != qsizetype(length) ? kBadParameters : handle(code, payload, &out);
+        if (m_state.refusedCodes.count(code))
+            status = kNoResponse;
+        else
+            status = payload.size() != qsizetype(length) ? kBadParameters : handle(code, payload, &out);
     }
     a.body = responseRecord(status, id, status == kOk ? out : QByteArray());
     return a;
@@ -148,19 +151,19 @@ std::uint8_t VN36BDevice::handle(int code, const QByteArray& p, QByteArray* out)
         *out = c.alarms;
         return kOk;
     case 31:
-        return table(c.alarms, 120, 0);
+        return table(c.alarms, 120, kAlarmsStamp);
     case 32:
         *out = c.trends;
         return kOk;
     case 33:
-        return table(c.trends, 522, 1);
+        return table(c.trends, 522, kTrendsStamp);
     case 34:
         *out = c.schedules;
         return kOk;
     case 35: {
         if (p.size() >= 20 && qsizetype(u32(p, 0)) > c.maxTableRecords)
             return kTooMany;
-        return table(c.schedules, 0, 2);
+        return table(c.schedules, 0, kSchedulesStamp);
     }
     case 36:
         c.alarms.clear();
@@ -182,7 +185,7 @@ std::uint8_t VN36BDevice::handle(int code, const QByteArray& p, QByteArray* out)
         if (p.size() != 7896)
             return kBadParameters;
         c.image = p;
-        ++c.stamps[3];
+        ++c.stamps[kDemandLimitStamp];
         return kOk;
     case 41: {
         QByteArray record(60, '\0');

@@ -37,6 +37,12 @@ struct SimNode {
     int statusClears = 0;
 };
 
+// The applications' places in the modification stamps, as the controller reports them.
+inline constexpr int kAlarmsStamp = 0;
+inline constexpr int kDemandLimitStamp = 1;
+inline constexpr int kSchedulesStamp = 2;
+inline constexpr int kTrendsStamp = 3;
+
 struct SimController {
     QString user = "admin";
     QString password = "secret";
@@ -48,9 +54,10 @@ struct SimController {
     int maxTableRecords = 64;
     QByteArray alarms, trends, schedules, database;
     QByteArray image = QByteArray(7896, '\0');
-    std::uint32_t stamps[4] = {1, 1, 1, 1};
+    std::uint32_t stamps[4] = {1, 1, 1, 1}; // by the k...Stamp places; a download moves its own
     std::vector<QByteArray> modemMessages; // the payloads of requests 24 and 25
     std::vector<SimNode> nodes;
+    std::set<int> refusedCodes;            // requests of these codes fail, as when a node does not answer
     std::vector<int> codes;                // every request code in arrival order
     std::vector<QByteArray> bodies;        // every request record
 };
