@@ -5,8 +5,6 @@
 
 #include "CCommunication.h"
 #include "CCorvexProjectDatabase.h"
-#include "CProject.h"
-#include "CWorkspace.h"
 #include "CommissioningSteps.h"
 #include "CommissioningStrings.h"
 #include "MessageBox.h"
@@ -21,17 +19,6 @@ using commsteps::ShowStep;
 using commsteps::text;
 
 namespace {
-
-CCorvexProjectDatabase* projectDatabase()
-{
-    CProject* project = CurrentProject();
-    return project ? project->ProjectDatabase() : nullptr;
-}
-
-void clearStepText()
-{
-    ShowStep(QString(), false);
-}
 
 void message(const char* latin1)
 {
@@ -72,7 +59,7 @@ void reportReadStatus(int status, const char* unassigned, const char* notSupport
 int CController::CommissionVN36BAlarms(CEchelonBusAddress& address, const QString& version)
 {
     ShowStep(commstr::STEP_READING_ALARMS);
-    CCorvexProjectDatabase* db = projectDatabase();
+    CCorvexProjectDatabase* db = vn36bplugin::ProjectDatabase();
     CAlarmInfoMap alarms;
     int status = 1;
     if (!db || !db->GetVN36BAlarmsInfo(m_nRecordID, &alarms, version, status)) {
@@ -90,7 +77,7 @@ int CController::CommissionVN36BAlarms(CEchelonBusAddress& address, const QStrin
 int CController::CommissionVN36BTrends(CEchelonBusAddress& address, const QString& version)
 {
     ShowStep(commstr::STEP_READING_TRENDS);
-    CCorvexProjectDatabase* db = projectDatabase();
+    CCorvexProjectDatabase* db = vn36bplugin::ProjectDatabase();
     CTrendInfoMap trends;
     int status = 1;
     if (!db || !db->GetVN36BTrendsInfo(m_nRecordID, &trends, version, status)) {
@@ -108,7 +95,7 @@ int CController::CommissionVN36BTrends(CEchelonBusAddress& address, const QStrin
 int CController::CommissionVN36BSchedules(CEchelonBusAddress& address, const QString& version)
 {
     ShowStep(commstr::STEP_READING_SCHEDULES);
-    CCorvexProjectDatabase* db = projectDatabase();
+    CCorvexProjectDatabase* db = vn36bplugin::ProjectDatabase();
     CHolidayConfigMap holidays;
     CTemporaryConfigMap temporaries;
     CWeeklyConfigMap weeklies;
@@ -140,11 +127,11 @@ int CController::CommissionVN36BDemandLimitControl(CEchelonBusAddress& address, 
 {
     if (!vn36bplugin::IsAfterBaseVersion(version)) {
         message(commstr::DLC_DOWNLOAD_NOT_SUPPORTED);
-        clearStepText();
+        commsteps::ClearStep();
         return 1;
     }
-    clearStepText();
-    CCorvexProjectDatabase* db = projectDatabase();
+    commsteps::ClearStep();
+    CCorvexProjectDatabase* db = vn36bplugin::ProjectDatabase();
     if (!db)
         return 0;
     if (!fullyCommission && !dateChanged) {
@@ -169,13 +156,13 @@ int CController::CommissionVN36BDemandLimitControl(CEchelonBusAddress& address, 
     int unused = 0;
     if (!preCommission(record, image.data(), &unused)) {
         message(commstr::UNASSIGNED_IN_DLC);
-        clearStepText();
+        commsteps::ClearStep();
         return 0;
     }
     ShowStep(commstr::STEP_DOWNLOADING_DLC);
     CCommunication comm;
     const int downloaded = comm.Commission_VN36B_DLCInfo(address, image.data());
-    clearStepText();
+    commsteps::ClearStep();
     if (!downloaded)
         return 0;
     db->SetFVChangedStatus(m_nNetworkID, m_nSubnetID, m_nNodeID, 0);
@@ -187,7 +174,7 @@ int CController::CommissionVN36B(int fullyCommission)
     const ControllerData record = VN36BRecord(false);
     CEchelonBusAddress address;
     address.Make_LonBus_Address(AddrTypeLocal);
-    CCorvexProjectDatabase* db = projectDatabase();
+    CCorvexProjectDatabase* db = vn36bplugin::ProjectDatabase();
     if (!db)
         return 0;
     db->GetSubnetNodeIdsAndNeuronIds(m_nNetworkID);

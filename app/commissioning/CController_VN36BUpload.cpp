@@ -6,8 +6,6 @@
 #include "CCommunication.h"
 #include "CCorvexProjectDatabase.h"
 #include "CDBException.h"
-#include "CProject.h"
-#include "CWorkspace.h"
 #include "CommissioningSteps.h"
 #include "CommissioningStrings.h"
 #include "MessageBox.h"
@@ -21,17 +19,6 @@ using commsteps::text;
 
 namespace {
 
-CCorvexProjectDatabase* projectDatabase()
-{
-    CProject* project = CurrentProject();
-    return project ? project->ProjectDatabase() : nullptr;
-}
-
-void clearStepText()
-{
-    ShowStep(QString(), false);
-}
-
 void message(const char* latin1)
 {
     platform::MessageBox(text(latin1));
@@ -41,7 +28,7 @@ void message(const char* latin1)
 // rows as they were.
 template <class Map, class Delete, class Add> bool replaceRows(Map& map, Delete deleteOld, Add add)
 {
-    CCorvexProjectDatabase* db = projectDatabase();
+    CCorvexProjectDatabase* db = vn36bplugin::ProjectDatabase();
     if (!db)
         return false;
     try {
@@ -71,7 +58,7 @@ ControllerData CController::VN36BRecord(bool withState)
     record.Controller_Type = m_nControllerType;
     if (withState)
         FillControllerData(*this, record);
-    if (CCorvexProjectDatabase* db = projectDatabase())
+    if (CCorvexProjectDatabase* db = vn36bplugin::ProjectDatabase())
         db->Get_Controller_Key(record);
     m_nRecordID = record.ID;
     return record;
@@ -157,7 +144,7 @@ int CController::StoreVN36BGlobalSchedules(CGlobalScheduleConfigMap& schedules)
 
 int CController::StoreVN36BScheduleAssignments(CScheduleAssignKeyMap& assignments)
 {
-    CCorvexProjectDatabase* db = projectDatabase();
+    CCorvexProjectDatabase* db = vn36bplugin::ProjectDatabase();
     if (!db)
         return 0;
     // The database replaces every assignment of the VN36B with one list named by Neuron ID: the
@@ -253,7 +240,7 @@ int CController::CreateVN36BScheduleBindings(long /*vn36bId*/, CScheduleAssignMa
         return 0;
     }
     createBindings(record, &before, &NotifyControllerChanged, reportChanges, &results);
-    clearStepText();
+    commsteps::ClearStep();
     FreeVN36BAssignmentMap(before);
     return 1;
 }
@@ -266,19 +253,19 @@ int CController::UploadVN36BDemandLimitControl(CEchelonBusAddress& /*address*/, 
     comm.GetVireon36BVersion(version);
     if (!vn36bplugin::IsAfterBaseVersion(version)) {
         message(commstr::DLC_UPLOAD_NOT_SUPPORTED);
-        clearStepText();
+        commsteps::ClearStep();
         return 1;
     }
-    clearStepText();
+    commsteps::ClearStep();
     pluginkit::PluginCall* plugin = vn36bplugin::Load();
     if (!plugin) {
-        clearStepText();
+        commsteps::ClearStep();
         return 0;
     }
     auto upload = reinterpret_cast<UploadDLCAndCreateBindingsFn>(plugin->Find(pluginexports::UploadDLCAndCreateBindings));
     if (!upload) {
         message(commstr::DLC_NO_UPLOAD_EXPORT);
-        clearStepText();
+        commsteps::ClearStep();
         return 0;
     }
     ShowStep(commstr::STEP_UPLOADING_DLC_BINDINGS);
@@ -291,9 +278,9 @@ int CController::UploadVN36BDemandLimitControl(CEchelonBusAddress& /*address*/, 
     }
     if (!uploaded)
         return 0;
-    if (CCorvexProjectDatabase* db = projectDatabase())
+    if (CCorvexProjectDatabase* db = vn36bplugin::ProjectDatabase())
         db->SetFVChangedStatus(m_nNetworkID, m_nSubnetID, m_nNodeID, 1);
-    clearStepText();
+    commsteps::ClearStep();
     return 1;
 }
 
@@ -347,7 +334,7 @@ int CController::UploadVN36B()
         ShowStep(commstr::STEP_WRITING_SCHEDULES);
         CScheduleAssignMap before;
         bool stored = false;
-        if (CCorvexProjectDatabase* db = projectDatabase()) {
+        if (CCorvexProjectDatabase* db = vn36bplugin::ProjectDatabase()) {
             // The schedules are one application: their kinds are stored together or not at all.
             try {
                 CTransaction tx(*db);
@@ -399,7 +386,7 @@ int CController::UploadVN36B()
     if (!m_bValid && demandLimit)
         platform::MessageBox(text(commstr::VN36B_UPLOAD_FAILED).arg(text(commstr::UPLOAD_HINT)),
                              platform::MB_OK | platform::MB_ICONWARNING);
-    CCorvexProjectDatabase* db = projectDatabase();
+    CCorvexProjectDatabase* db = vn36bplugin::ProjectDatabase();
     if (!db
         || !db->AddExtensionRecord(m_nNetworkID, m_nSubnetID, m_nNodeID, vn36bplugin::kDownloadFlagsRecord,
                                    QStringLiteral("1~1~1"), 0, 0))

@@ -31,4 +31,9 @@ inline void ShowStep(const char* step)
     ShowStep(text(step), true);
 }
 
+inline void ClearStep()
+{
+    ShowStep(QString(), false);
+}
+
 } // namespace commsteps

@@ -1,22 +1,34 @@
 #include "VN36BPlugin.h"
 
+#include "CProject.h"
+#include "CWorkspace.h"
+
 #include <QHash>
-#include <memory>
 
 namespace vn36bplugin {
 
 pluginkit::PluginCall* Load()
 {
-    static QHash<QString, std::shared_ptr<pluginkit::PluginCall>> loaded;
+    // Never destroyed: freeing one call would unload the library under a later call of the same file.
+    // Another host's call that frees the same file unloads it too; it is then loaded again.
+    static QHash<QString, pluginkit::PluginCall*> loaded;
     const QString path = pluginkit::PluginPath(QStringLiteral("vn36bconfig"));
-    auto found = loaded.find(path);
-    if (found != loaded.end() && found.value()->IsLoaded())
-        return found.value().get();
-    auto call = std::make_shared<pluginkit::PluginCall>(QStringLiteral("vn36bconfig"));
-    if (!call->Load())
+    pluginkit::PluginCall* kept = loaded.value(path);
+    if (kept && kept->IsLoaded())
+        return kept;
+    auto* call = new pluginkit::PluginCall(QStringLiteral("vn36bconfig"));
+    if (!call->Load()) {
+        delete call;
         return nullptr;
+    }
     loaded.insert(path, call);
-    return call.get();
+    return call;
+}
+
+CCorvexProjectDatabase* ProjectDatabase()
+{
+    CProject* project = CurrentProject();
+    return project ? project->ProjectDatabase() : nullptr;
 }
 
 bool IsAfterBaseVersion(const QString& version)

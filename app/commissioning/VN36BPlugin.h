@@ -5,7 +5,12 @@
 
 #include <QString>
 
+class CCorvexProjectDatabase;
+
 namespace vn36bplugin {
+
+// The open project's database; null without one.
+CCorvexProjectDatabase* ProjectDatabase();
 
 // The plug-in loaded from the plug-in folder, kept until the program ends (one per folder, so that a
 // test that moves the folder finds its own); null after the load message when it cannot be loaded.

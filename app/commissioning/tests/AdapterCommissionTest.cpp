@@ -236,14 +236,7 @@ protected:
         comm::connectionState() = comm::ConnectionState();
         ASSERT_TRUE(m_sim.isOpen());
         platform::writeSetting(kTWirePortsKey, "COM3", m_sim.devicePath());
-        const char* key = "SOFTWARE\\Velmora Inc\\Trellan\\Comm";
-        const auto lm = platform::Hive::LocalMachine;
-        platform::writeSetting(key, "Connect", 0u, lm);
-        platform::writeSetting(key, "NInterface", 3u, lm);
-        platform::writeSetting(key, "Port", 3u, lm);
-        platform::writeSetting(key, "Baud", 115200u, lm);
-        platform::writeSetting(key, "PCCName", QStringLiteral("UNUSED"), lm);
-        platform::writeSetting(key, "ProxyAddress", QStringLiteral("0.0.0.0"), lm);
+        modeltest::UseCommSettings(0, 3, QStringLiteral("UNUSED"), 3, 115200); // the Tidewire on COM3
         m_lon = CreateLonCommServices();
         Workspace().SetCommunication(m_lon.get());
         ASSERT_NE(Create("Plant"), nullptr);

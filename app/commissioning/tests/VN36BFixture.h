@@ -46,16 +46,8 @@ protected:
         ASSERT_TRUE(m_server->isListening());
         m_device.attach(*m_server);
         WinHttpDriver::SetPortForTests(m_server->port());
-        m_plugins = std::make_unique<TestPlugins>(m_pluginDir);
 
-        const char* key = "SOFTWARE\\Velmora Inc\\Trellan\\Comm";
-        const auto lm = platform::Hive::LocalMachine;
-        platform::writeSetting(key, "Connect", 2u, lm);
-        platform::writeSetting(key, "NInterface", 0u, lm);
-        platform::writeSetting(key, "PCCName", QStringLiteral("UNUSED"), lm);
-        platform::writeSetting(key, "Port", 1u, lm);
-        platform::writeSetting(key, "Baud", 38400u, lm);
-        platform::writeSetting(key, "ProxyAddress", QStringLiteral("0.0.0.0"), lm);
+        modeltest::UseCommSettings(2, 0, QStringLiteral("UNUSED"), 1, 38400); // remote, to the VN36B
         m_lon = CreateLonCommServices();
         Workspace().SetCommunication(m_lon.get());
         ASSERT_NE(Create("Plant"), nullptr);
@@ -66,6 +58,7 @@ protected:
         m_subnet = modeltest::AddSubnet(*m_network, 1, "FLOOR 1");
         ASSERT_EQ(m_network->Connect(), 1) << testsupport::messages().texts().join('\n').toStdString();
         ASSERT_EQ(comm::connectionState().backEnd, comm::kBackEndVN36B);
+        m_plugins = std::make_unique<TestPlugins>(m_pluginDir);
 
         m_vn36b = Add("VN36B_1", ctype::VN36B, "0000000000b1");
         m_ahu = Add("AHU_1", ctype::VN36A, "00a0b1c2d3e4");

@@ -26,7 +26,7 @@ protected:
         VN36BProjectTest::SetUp();
         // The device holds the project's applications; the project then moves away from them.
         Db().SetFVChangedStatus(m_vn36b->GetNetworkID(), m_vn36b->GetSubnetID(), m_vn36b->GetNodeID(), 0);
-        ASSERT_EQ(m_vn36b->CommissionVN36B(0), 1);
+        ASSERT_EQ(m_vn36b->CommissionVN36B(0), 1) << testsupport::messages().texts().join('\n').toStdString();
         CAlarmInfo extra;
         extra.szAlarmName = "Extra";
         extra.ushDeviceID = ctype::VN36A;

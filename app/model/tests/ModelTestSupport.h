@@ -150,20 +150,27 @@ inline void UsePrivateCatalogues(const testsupport::TempDir& dir)
 // Steps that tests of the model and of the window take alike.
 namespace modeltest {
 
-// Connection settings of a PC LON card: the kit's channel, no serial port to probe. Every value the
-// communication library reads is written: with one missing it keeps its defaults (direct, serial
-// adapter on COM1) and opens the machine's first serial port, whose lock another test process
-// probing it at the same moment holds.
-inline void UsePcLonCard()
+// The connection settings the Communication Settings dialog stores. Every value the communication
+// library reads is written: with one missing it keeps its defaults (direct, serial adapter on COM1)
+// and opens the machine's first serial port, whose lock another test process probing it at the same
+// moment holds.
+inline void UseCommSettings(unsigned connection, unsigned networkInterface, const QString& pcCard, unsigned port,
+                            unsigned baud)
 {
     const char* key = "SOFTWARE\\Velmora Inc\\Trellan\\Comm";
     const auto lm = platform::Hive::LocalMachine;
-    platform::writeSetting(key, "Connect", 0u, lm);
-    platform::writeSetting(key, "NInterface", 2u, lm);
-    platform::writeSetting(key, "PCCName", QStringLiteral("PCCLON1"), lm);
-    platform::writeSetting(key, "Port", 1u, lm);
-    platform::writeSetting(key, "Baud", 38400u, lm);
+    platform::writeSetting(key, "Connect", connection, lm);
+    platform::writeSetting(key, "NInterface", networkInterface, lm);
+    platform::writeSetting(key, "PCCName", pcCard, lm);
+    platform::writeSetting(key, "Port", port, lm);
+    platform::writeSetting(key, "Baud", baud, lm);
     platform::writeSetting(key, "ProxyAddress", QStringLiteral("0.0.0.0"), lm);
+}
+
+// A PC LON card: the kit's channel, no serial port to probe.
+inline void UsePcLonCard()
+{
+    UseCommSettings(0, 2, QStringLiteral("PCCLON1"), 1, 38400);
 }
 
 // Simulated devices behind the kit's UDP link on loopback, as the program reaches a site through a
