@@ -50,17 +50,6 @@ std::array<lonproto::Bytes, 2> ProjectDomains(const CController& c)
     return entries;
 }
 
-// The device's "OtherInfo" image with its hang-up timer, as the adapter's configuration screen stores it.
-void StoreOtherInfo(CCorvexProjectDatabase& db, const CController& c, std::uint8_t minutes)
-{
-    db.ExecuteSQL(QStringLiteral("INSERT INTO \"Config_NV\" (\"Network_ID\", \"Subnet_ID\", \"Controller_ID\", "
-                                 "\"Controller_Type\", \"NVName\", \"Offline\", \"NVValue\", \"ChangedOrNot\") "
-                                 "VALUES (?, ?, ?, ?, 'OtherInfo', 1, ?, 1)"),
-                  {c.GetNetworkID(), c.GetSubnetID(), c.GetNodeID(), c.GetControllerType(),
-                   QString::asprintf("%02x", minutes)});
-    ASSERT_EQ(rude::FindHangupTimer(db, c), std::optional<std::uint8_t>(minutes));
-}
-
 class AdapterCommissionTest : public CommissioningTest {
 protected:
     const char* Site() const override { return kSite; }
@@ -76,7 +65,7 @@ protected:
         SetHangupTimer(*m_tidewire, 21);
         testsupport::messages().clear();
     }
-    void SetHangupTimer(CController& c, std::uint8_t minutes) { StoreOtherInfo(*Current()->ProjectDatabase(), c, minutes); }
+    void SetHangupTimer(CController& c, std::uint8_t minutes) { commissioningtest::StoreOtherInfo(*Current()->ProjectDatabase(), c, minutes); }
     static int Count(const lonsim::Device& device, int code)
     {
         const std::vector<int> codes = Codes(device);
@@ -251,7 +240,7 @@ protected:
         m_tidewire->SetNeuronID(QString::fromLatin1(m_sim.neuronId().toHex()));
         ASSERT_EQ(m_subnet->AddController(m_tidewire, 1, 0), 1);
         ASSERT_EQ(m_tidewire->SetConfigState(1), 1);
-        StoreOtherInfo(*Current()->ProjectDatabase(), *m_tidewire, 33);
+        commissioningtest::StoreOtherInfo(*Current()->ProjectDatabase(), *m_tidewire, 33);
         testsupport::messages().clear();
     }
     void TearDown() override

@@ -2,9 +2,11 @@
 // A project with one network (domain 0x123456, subnet 1) connected over the kit's in-process
 // channel to simulated devices, on virtual time: what the commissioning tests start from.
 #include "CController.h"
+#include "CCorvexProjectDatabase.h"
 #include "CNetwork.h"
 #include "CSubnet.h"
 #include "ModelTestSupport.h"
+#include "RudeHangupTimer.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -12,6 +14,17 @@
 #include <string>
 
 namespace commissioningtest {
+
+// The device's "OtherInfo" image with its hang-up timer, as the adapter's configuration screen stores it.
+inline void StoreOtherInfo(CCorvexProjectDatabase& db, const CController& c, std::uint8_t minutes)
+{
+    db.ExecuteSQL(QStringLiteral("INSERT INTO \"Config_NV\" (\"Network_ID\", \"Subnet_ID\", \"Controller_ID\", "
+                                 "\"Controller_Type\", \"NVName\", \"Offline\", \"NVValue\", \"ChangedOrNot\") "
+                                 "VALUES (?, ?, ?, ?, 'OtherInfo', 1, ?, 1)"),
+                  {c.GetNetworkID(), c.GetSubnetID(), c.GetNodeID(), c.GetControllerType(),
+                   QString::asprintf("%02x", minutes)});
+    ASSERT_EQ(rude::FindHangupTimer(db, c), std::optional<std::uint8_t>(minutes));
+}
 
 class CommissioningTest : public OnlinePlantTest {
 protected:

@@ -2,6 +2,8 @@
 // applications that changed go down, the dates and flags kept between runs decide the next one.
 #include "VN36BFixture.h"
 
+#include "CommissioningFixture.h"
+
 #include "CommissioningStrings.h"
 #include "IProgressObserver.h"
 #include "MessageBox.h"
@@ -37,7 +39,7 @@ protected:
     std::array<std::uint32_t, 4> Stamps()
     {
         std::array<std::uint32_t, 4> stamps{};
-        m_device.inspect([&](vn36bsim::SimController& c) { std::copy(c.stamps, c.stamps + 4, stamps.begin()); });
+        device.inspect([&](vn36bsim::SimController& c) { std::copy(c.stamps, c.stamps + 4, stamps.begin()); });
         return stamps;
     }
     // The dates as the commissioning keeps them: alarms, trends, schedules, demand-limit control.
@@ -76,7 +78,7 @@ std::vector<bool> Downloaded(const std::vector<int>& codes)
 TEST_F(VN36BCommissionTest, RunsDownloadWhatChangedSinceTheLastCommissioning)
 {
     MarkFileVariablesChanged(0);
-    m_device.inspect([](vn36bsim::SimController& c) { std::fill(c.stamps, c.stamps + 4, 0u); }); // a new VN36B
+    device.inspect([](vn36bsim::SimController& c) { std::fill(c.stamps, c.stamps + 4, 0u); }); // a new VN36B
     const std::size_t first = RequestCount();
     ASSERT_EQ(m_vn36b->CommissionVN36B(0), 1) << testsupport::messages().texts().join('\n').toStdString();
     EXPECT_EQ(Downloaded(Codes(first)), (std::vector<bool>{true, true, true, false}))
@@ -90,13 +92,13 @@ TEST_F(VN36BCommissionTest, RunsDownloadWhatChangedSinceTheLastCommissioning)
     ASSERT_EQ(m_vn36b->CommissionVN36B(0), 1);
     EXPECT_EQ(Downloaded(Codes(second)), (std::vector<bool>{false, false, false, false})) << "nothing changed";
 
-    m_device.inspect([](vn36bsim::SimController& c) { ++c.stamps[vn36bsim::kTrendsStamp]; });
+    device.inspect([](vn36bsim::SimController& c) { ++c.stamps[vn36bsim::kTrendsStamp]; });
     const std::size_t third = RequestCount();
     ASSERT_EQ(m_vn36b->CommissionVN36B(0), 1);
     EXPECT_EQ(Downloaded(Codes(third)), (std::vector<bool>{false, true, false, false})) << "the trends' date moved";
     EXPECT_EQ(Extension(vn36bplugin::kModifiedDatesRecord), KeptDates());
 
-    m_device.inspect([](vn36bsim::SimController& c) { ++c.stamps[vn36bsim::kDemandLimitStamp]; });
+    device.inspect([](vn36bsim::SimController& c) { ++c.stamps[vn36bsim::kDemandLimitStamp]; });
     const std::size_t fourth = RequestCount();
     ASSERT_EQ(m_vn36b->CommissionVN36B(0), 1);
     EXPECT_EQ(Downloaded(Codes(fourth)), (std::vector<bool>{false, false, false, true}))
@@ -124,7 +126,7 @@ TEST_F(VN36BCommissionTest, TheDemandLimitImageIsThePluginsAndTheFileVariablesFo
     MarkFileVariablesChanged(1);
     ASSERT_EQ(m_vn36b->CommissionVN36B(0), 1);
     QByteArray image;
-    m_device.inspect([&](vn36bsim::SimController& c) { image = c.image; });
+    device.inspect([&](vn36bsim::SimController& c) { image = c.image; });
     ASSERT_EQ(image.size(), VN36BDemandLimitImageSize);
     EXPECT_EQ(image.left(6), QByteArray::fromHex("a55a01a55a01"));
     const QList<QJsonObject> calls = m_plugins->Calls();
@@ -160,7 +162,7 @@ TEST_F(VN36BCommissionTest, AnOlderVersionSkipsTheDatesAndTheDemandLimitControl)
     for (const QByteArray version : {QByteArray("02.01.00"), QByteArray("01.09.03"), QByteArray()}) {
         SCOPED_TRACE(version.toStdString());
         SetVersion(version);
-        m_device.inspect([](vn36bsim::SimController& c) { ++c.stamps[vn36bsim::kAlarmsStamp]; });
+        device.inspect([](vn36bsim::SimController& c) { ++c.stamps[vn36bsim::kAlarmsStamp]; });
         MarkFileVariablesChanged(1);
         for (const char* flags : {"0~0~0", "1~1~1"}) {
             SetExtension(vn36bplugin::kDownloadFlagsRecord, flags);
@@ -240,4 +242,29 @@ TEST_F(VN36BCommissionTest, TheLoginNeverReachesATraceLineOrAStepText)
         EXPECT_FALSE(m_steps.steps.join('\n').contains(secret)) << secret.toStdString();
         EXPECT_FALSE(traced.contains(secret)) << secret.toStdString();
     }
+}
+
+TEST_F(VN36BCommissionTest, ATidewireDeviceReachedThroughTheVN36BGetsTheVN36BsInstallCalls)
+{
+    device.inspect([](vn36bsim::SimController& c) {
+        vn36bsim::SimNode node;
+        node.neuronId = "0a0b0c0d0e10";
+        node.subnet = 1;
+        node.node = 30;
+        c.nodes.push_back(node);
+    });
+    CController* tidewire = Add("TW_1", ctype::Tidewire, "0a0b0c0d0e10");
+    ASSERT_NE(tidewire, nullptr);
+    ASSERT_EQ(tidewire->SetConfigState(1), 1);
+    commissioningtest::StoreOtherInfo(Db(), *tidewire, 12);
+    testsupport::messages().clear();
+    EXPECT_EQ(tidewire->CommissionTidewire(), 1) << testsupport::messages().texts().join('\n').toStdString();
+    EXPECT_TRUE(testsupport::messages().texts().isEmpty()) << "no question on the VN36B's back-end";
+    std::vector<QByteArray> modem;
+    device.inspect([&](vn36bsim::SimController& c) { modem = c.modemMessages; });
+    ASSERT_EQ(modem.size(), 2u);
+    EXPECT_EQ(modem[0].mid(20, 5), QByteArray::fromHex("12010a0200")) << "the Tidewire device's code, \"AT\" of 2";
+    EXPECT_EQ(modem[0].mid(25, 3), QByteArray("AT\0", 3));
+    EXPECT_EQ(modem[1].mid(20), QByteArray::fromHex("12010d0c")) << "the project's hang-up timer";
+    EXPECT_EQ(tidewire->GetConfigState(), 2);
 }

@@ -1,23 +1,16 @@
 #pragma once
 // A project whose network is reached through a VN36B: the simulated controller behind its loopback
-// HTTPS server (certificates made for the run, the test CA trusted), connected as the Connect command
-// does, with the VN36B, a VN36A and a K2410 in the network and the VN36B's applications in the project.
+// HTTPS server, connected as the Connect command does, with the VN36B, a VN36A and a K2410 in the network and the VN36B's applications in the project.
 #include "CController.h"
 #include "CCorvexProjectDatabase.h"
 #include "CNetwork.h"
 #include "CSubnet.h"
-#include "CommState.h"
-#include "ConnectionMgr.h"
 #include "ControllerModels.h"
 #include "ModelTestSupport.h"
 #include "ProjectRecords.h"
 #include "QueryRows.h"
-#include "Settings.h"
-#include "TestCertificates.h"
+#include "SimulatedVN36B.h"
 #include "TestPlugins.h"
-#include "VN36BDevice.h"
-#include "VN36BHttpsServer.h"
-#include "WinHttpDriver.h"
 
 #include <memory>
 
@@ -32,21 +25,12 @@ inline constexpr int kSchedulesUpload = 34;
 inline constexpr int kSchedulesDownload = 35;
 inline constexpr int kDemandLimitDownload = 40;
 
-class VN36BProjectTest : public OnlinePlantTest {
+class VN36BProjectTest : public OnlinePlantTest, public testsupport::SimulatedVN36B {
 protected:
     void SetUp() override
     {
         OnlinePlantTest::SetUp();
-        comm::connectionState() = comm::ConnectionState();
-        m_certs = vn36bsim::TestCertificates::Get();
-        ASSERT_TRUE(m_certs) << vn36bsim::TestCertificates::error().toStdString();
-        platform::writeSetting(WinHttpDriver::kSettingsKey, "TrustedCertificates", m_certs->caFile(),
-                               platform::Hive::LocalMachine);
-        m_server = std::make_unique<vn36bsim::VN36BHttpsServer>(m_certs->server());
-        ASSERT_TRUE(m_server->isListening());
-        m_device.attach(*m_server);
-        WinHttpDriver::SetPortForTests(m_server->port());
-
+        ASSERT_TRUE(start());
         modeltest::UseCommSettings(2, 0, QStringLiteral("UNUSED"), 1, 38400); // remote, to the VN36B
         m_lon = CreateLonCommServices();
         Workspace().SetCommunication(m_lon.get());
@@ -75,10 +59,7 @@ protected:
     void TearDown() override
     {
         DisconnectPlant();
-        ConnectionMgr::DestroyInstance();
-        m_server.reset();
-        WinHttpDriver::SetPortForTests(0);
-        comm::connectionState() = comm::ConnectionState();
+        stop();
         m_plugins.reset();
         OnlinePlantTest::TearDown();
     }
@@ -185,7 +166,7 @@ protected:
     std::vector<int> Codes(std::size_t from = 0)
     {
         std::vector<int> codes;
-        m_device.inspect([&](vn36bsim::SimController& c) { codes = c.codes; });
+        device.inspect([&](vn36bsim::SimController& c) { codes = c.codes; });
         return std::vector<int>(codes.begin() + std::min(from, codes.size()), codes.end());
     }
     std::size_t RequestCount() { return Codes().size(); }
@@ -195,7 +176,7 @@ protected:
     }
     void SetVersion(const QByteArray& version)
     {
-        m_device.inspect([&](vn36bsim::SimController& c) { c.version = version; });
+        device.inspect([&](vn36bsim::SimController& c) { c.version = version; });
     }
     QString Extension(short type)
     {
@@ -224,9 +205,6 @@ protected:
 
     testsupport::TempDir m_pluginDir;
     std::unique_ptr<TestPlugins> m_plugins;
-    const vn36bsim::TestCertificates* m_certs = nullptr;
-    vn36bsim::VN36BDevice m_device;
-    std::unique_ptr<vn36bsim::VN36BHttpsServer> m_server;
     CController* m_vn36b = nullptr;
     CController* m_ahu = nullptr;
     CController* m_meter = nullptr;

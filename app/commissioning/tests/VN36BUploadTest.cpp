@@ -115,7 +115,7 @@ TEST_P(VN36BUploadFaultTest, AnApplicationWhoseUploadOrStoreFailsKeepsItsRows)
 {
     const UploadFault& c = GetParam();
     if (c.refusedRequest)
-        m_device.inspect([&](vn36bsim::SimController& s) { s.refusedCodes.insert(c.refusedRequest); });
+        device.inspect([&](vn36bsim::SimController& s) { s.refusedCodes.insert(c.refusedRequest); });
     if (c.refusedTable)
         RefuseInserts(c.refusedTable);
     const QStringList globalsBefore = Globals();
