@@ -245,6 +245,9 @@ public:
     // Removes from every VN36B what a VN36A or M5100 schedules too; for backups 5.0.0-5.0.4 also the
     // VN36B's schedule bindings to them.
     int RemoveDuplicateVN36BScheduleAssignments(int major, int minor, int build, const QString& logFileName);
+    // Brings every VN36B's stored data up to date and has its plug-in bind its assignments; what
+    // cannot be bound is taken off the VN36B. 0 when a VN36B's data cannot be brought up to date.
+    int CreateVN36BScheduleAssignmentBindings(const QString& logFileName);
     // Lists in the log what the network's VN36As and M5100s schedule more than once; 1.
     int ReportDuplicateScheduleAssignments(const QString& logFileName);
     // Writes the header when headerPending and one row; false, nothing written, when the row cannot

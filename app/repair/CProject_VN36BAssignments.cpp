@@ -1,8 +1,10 @@
 // The VN36B's schedule assignments in a restored project: a controller or VN36C loop that a VN36A
-// or an M5100 schedules is taken off the VN36B, which its next commissioning then sends whole.
+// or an M5100 schedules is taken off the VN36B, which its next commissioning then sends whole; the
+// VN36B's plug-in binds the rest, and what it cannot bind is taken off too.
 #include "CProject.h"
 
 #include "AssignmentFiles.h"
+#include "CController.h"
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
 #include "CDBException.h"
@@ -27,6 +29,15 @@ const char* const kDuplicatesFoundLine = "Lumetra has detected that the followin
                                          "have been wrongly assigned to Vireon36B also";
 const char* const kDeletingDuplicatesLine = "Deleting the duplicate schedule assignments made in Vireon36B";
 const char* const kAssignmentLine = "Network Name: %s  Object Name : %s";
+const char* const kBindingsFailedLine =
+    "Failed to add schedule bindings from Vn36B to the following controllers/objects,";
+const char* const kDeletingAssignmentsLine = "Deleting the schedule assignments made in Vireon36B";
+const char* const kPluginNotCalledLine = "The schedule assignment bindings of Vireon36B %s could not be created "
+                                         "because its plug-in could not be called; its schedule assignments may "
+                                         "have no bindings.";
+
+const QString kAddressTable = QStringLiteral("Controller_Address");
+const QString kFileVariables = QStringLiteral("Controller_File_Variable_Data");
 
 // The schedule-assignment names of one device's assignment file; false when the file cannot be read.
 bool AppendScheduledNames(CCorvexProjectDatabase& db, const repair::AssignmentFile& file, const ControllerData& device,
@@ -114,6 +125,20 @@ bool DeleteAssignments(CCorvexProjectDatabase& db, const ControllerData& vn36b, 
     return true;
 }
 
+// Whether the controller has rows in the table (one of the fixed names above).
+bool HasRows(CCorvexProjectDatabase& db, const QString& table, const ControllerData& controller)
+{
+    try {
+        return db
+            .Query("SELECT 1 FROM \"" + table
+                       + "\" WHERE \"Network_ID\" = ? AND \"Subnet_ID\" = ? AND \"Controller_ID\" = ? LIMIT 1",
+                   {controller.Network_ID, int(controller.Subnet_ID), int(controller.Controller_ID)})
+            .next();
+    } catch (const CDBException&) {
+        return false;
+    }
+}
+
 void LogAssignments(const QString& networkName, const QStringList& names, const QString& logFileName)
 {
     for (const QString& name : names)
@@ -169,4 +194,49 @@ int CProject::RemoveDuplicateVN36BScheduleAssignments(int major, int minor, int 
         return true;
     };
     return repair::ForEachControllerOfType(db, ctype::VN36B, examine) ? 1 : 0;
+}
+
+int CProject::CreateVN36BScheduleAssignmentBindings(const QString& logFileName)
+{
+    if (!m_pProjectDatabase)
+        return 0;
+    CCorvexProjectDatabase& db = *m_pProjectDatabase;
+    bool headerWritten = false;
+    auto create = [&](const QString& networkName, int networkId, const QString& name) {
+        ControllerData vn36b;
+        if (!db.GetControllerDetailsFromName(networkId, name, vn36b) || !db.AdjustVN36BGlobalScheduleKeys(vn36b))
+            return false;
+        if (!HasRows(db, kAddressTable, vn36b)
+            && !db.Add_Default_AddrTable_Entries(networkId, vn36b.Subnet_ID, vn36b.Controller_ID))
+            return false;
+        if (!HasRows(db, kFileVariables, vn36b)
+            && !db.CopyFileVarsFromGenToProjDbs(networkId, vn36b.Subnet_ID, vn36b.Controller_ID, ctype::VN36B))
+            return false;
+        CController holder;
+        SetControllerFromData(holder, vn36b);
+        CScheduleAssignMap assignments;
+        QStringList failed;
+        int called = 0;
+        {
+            // The plug-in binds through the library's project pointer.
+            repair::LibraryDatabaseScope scope(db);
+            called = holder.CreateVN36BScheduleBindings(vn36b.ID, assignments, failed, 0);
+        }
+        // The user was told in a message box; the log says it too, or it would read as complete.
+        if (!called)
+            repair::LogLine(logFileName, kPluginNotCalledLine, vn36b.Controller_Name);
+        if (failed.isEmpty())
+            return true;
+        if (!headerWritten) {
+            repair::LogLine(logFileName, kBindingsFailedLine);
+            repair::LogLine(logFileName, kDeletingAssignmentsLine);
+            headerWritten = true;
+        }
+        if (!DeleteAssignments(db, vn36b, failed))
+            return false;
+        MarkAllChanged(db, vn36b);
+        LogAssignments(networkName, failed, logFileName);
+        return true;
+    };
+    return repair::ForEachControllerOfType(db, ctype::VN36B, create) ? 1 : 0;
 }
