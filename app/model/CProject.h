@@ -284,6 +284,44 @@ public:
     // The output NV of the source's last binding on the group, whatever its selector; 1.
     int GetGroupOutputNVIndex(ControllerData source, int group, int selector, int& nvIndex);
 
+    // --- Repairs handed to the models' plug-ins (app/repair/): each loads its plug-in once, from the
+    // installation's plug-in folder only, and frees it on every way out. A missing plug-in or export
+    // gives 0 without a word.
+    // The repair export of the plug-in that serves the type (a fixed list of types), with the
+    // restore log's name; what it gives, 0 for any other type.
+    int CallRepairRestoredProject(int controllerType, QString logFileName);
+    // Every KP2 display through its plug-in, with the open project's units; 0 at the first failure.
+    int UpdateEnggUnitsInKP2Devices();
+    int UpdateKP2Devices();
+    // Every VAV II's flow-sensor table through its plug-in (convert handed on); a controller whose
+    // pickup table changed is told in the log. 0 at the first failure.
+    int UpdateFlowSensorsWithCustom(const QString& logFileName, int convert);
+
+    // --- Node references of a restored project (app/repair/).
+    // The KP2 and VN36C node references of every network on its second domain take the domain bit;
+    // 0 (told) when a network record cannot be read.
+    int UpdateDomainIndices();
+
+    // --- Point references and settings of a restored project (app/repair/): 0 at the first failure
+    // (a record, a file variable or a field that cannot be read, a store that fails).
+    // VN36A and VN36C point entries naming the DEZAD's NV 48, byte 16, bit 4 take attribute 396.
+    int UpdateSCPTAttributeIDs();
+    // Entries first to last of the holder's file variable, by their field-name bases; stored only
+    // when an entry changed.
+    int UpdateSCPTAttributeIDsInFV(ControllerData& holder, const QString& fileVariable, const QString& subnetField,
+                                   const QString& nodeField, const QString& nvIndexField,
+                                   const QString& byteOffsetField, const QString& bitOffsetField,
+                                   const QString& attributeField, int first, int last);
+    // Point entries naming the DEZAD's NV 15 byte 3 or the VAV II's NV 6 byte 3 and NV 42 byte 17
+    // take SNVT 81, data type 0, length 0.
+    int UpdateSCPTSnvtTypes();
+    int UpdateSCPTSnvtTypesInFV(ControllerData& holder, const QString& fileVariable, const QString& subnetField,
+                                const QString& nodeField, const QString& nvIndexField, const QString& byteOffsetField,
+                                const QString& snvtField, const QString& dataTypeField, const QString& lengthField,
+                                int first, int last);
+    // The UnitVents' EconEnable setting 15 becomes 9 (ECON_NUL).
+    int UpdateEconNulInUnitVents(const QString& logFileName);
+
 private:
     friend class CWorkspace;
     int RebuildFileFromTemplate(const QString& templatePath);

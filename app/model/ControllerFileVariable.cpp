@@ -73,6 +73,12 @@ bool ControllerFileVariable::GetBits(const QString& field, short& value)
     return true;
 }
 
+bool ControllerFileVariable::SetBits(const QString& field, short value)
+{
+    QString name = field;
+    return m_loaded && m_codec.SetBitfield(name, value) != 0;
+}
+
 bool ControllerFileVariable::SetDomainBit(const QString& field, std::uint8_t bit)
 {
     std::uint8_t value = 0;

@@ -26,6 +26,7 @@ public:
     bool GetWord(const QString& field, unsigned short& value);
     bool SetWord(const QString& field, unsigned short value);
     bool GetBits(const QString& field, short& value);
+    bool SetBits(const QString& field, short value);
     // Bit 7 of a node-reference byte set to bit, bits 0 to 6 kept.
     bool SetDomainBit(const QString& field, std::uint8_t bit);
 

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 // The recording test plug-ins in place of the shipped ones for the life of the object; they log
@@ -37,6 +38,28 @@ public:
         QFile file(m_script);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QJsonDocument(actions).toJson());
+    }
+    // Points the host at another installation (its plug-ins in dir's "CONTROLLERDLLS") for the rest
+    // of the object's life.
+    static void UseInstallation(const QString& dir)
+    {
+        platform::setInstallDirectory(dir);
+        pluginkit::SetPluginBaseDirectory(dir);
+    }
+    // The plug-in files mapped into the process now: those of any "CONTROLLERDLLS" folder.
+    static QStringList LoadedPlugins()
+    {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QStringList paths;
+        if (!maps.open(QIODevice::ReadOnly))
+            return paths;
+        for (const QByteArray& line : maps.readAll().split('\n')) {
+            const qsizetype at = line.indexOf('/');
+            const QString path = at < 0 ? QString() : QString::fromLocal8Bit(line.mid(at));
+            if (path.contains(QStringLiteral("/CONTROLLERDLLS/")) && !paths.contains(path))
+                paths << path;
+        }
+        return paths;
     }
     QList<QJsonObject> Calls() const
     {

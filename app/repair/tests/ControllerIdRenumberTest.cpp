@@ -11,18 +11,11 @@
 using repairtest::Field;
 using repairtest::Image;
 using repairtest::Layout;
+using repairtest::Numbered;
 
 namespace {
 
 const QString kLog = QStringLiteral("Site_Restore.log");
-
-Layout Numbered(int type, const QString& fileVariable, const char* base, int count, int offset = 0,
-                std::vector<Field> head = {})
-{
-    Layout layout{type, fileVariable, offset + count, std::move(head)};
-    repairtest::AddNumbered(layout.fields, base, 1, count, offset, 0);
-    return layout;
-}
 
 // The file variables holding node references, as the catalogues lay them out here.
 const std::vector<Layout>& ReferenceLayouts()

@@ -40,6 +40,15 @@ inline void AddNumbered(std::vector<Field>& fields, const QString& prefix, int f
         fields.push_back({prefix + QString::number(first + i), offset + i * std::max(size, 1), size});
 }
 
+// A file variable of count numbered fields of one byte (base1, base2, ...) after the head's offset bytes.
+inline Layout Numbered(int type, const QString& fileVariable, const QString& base, int count, int offset = 0,
+                       std::vector<Field> head = {})
+{
+    Layout layout{type, fileVariable, offset + count, std::move(head)};
+    AddNumbered(layout.fields, base, 1, count, offset, 0);
+    return layout;
+}
+
 inline const std::vector<Layout>& Layouts()
 {
     static const std::vector<Layout> layouts = [] {

@@ -9,13 +9,7 @@
 #include <QJsonArray>
 
 namespace {
-
-int answer(const char* exportName)
-{
-    const QJsonObject answers = testplugin::script()["answers"].toObject();
-    return answers.contains(exportName) ? answers[exportName].toInt() : 1;
-}
-
+using testplugin::answer;
 } // namespace
 
 LUMETRA_EXPORT int PreCommission(ControllerData controller, int engineeringUnits, int refreshTime,

@@ -24,6 +24,13 @@ inline QJsonObject script()
     return QJsonDocument::fromJson(file.readAll()).object();
 }
 
+// The script's "answers" value for the export (1 when it names none).
+inline int answer(const char* exportName)
+{
+    const QJsonObject answers = script()["answers"].toObject();
+    return answers.contains(exportName) ? answers[exportName].toInt() : 1;
+}
+
 // The record's fields as the plug-ins log them.
 template <class Record> QJsonObject fields(const Record& c)
 {

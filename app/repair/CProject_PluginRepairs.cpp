@@ -1,0 +1,140 @@
+// The restore steps that hand a model's repair to its plug-in: each loads the plug-in once from the
+// installation's plug-in folder (by absolute path, never from the current folder or a search path),
+// calls one export once or for every controller of the model, and frees it on every way out. A
+// plug-in or export that is not there gives 0 without a word: the restore chain reports the step.
+#include "CProject.h"
+
+#include "CCorvexProjectDatabase.h"
+#include "CWorkspace.h"
+#include "ControllerModels.h"
+#include "PluginCall.h"
+#include "PluginExports.h"
+#include "ProjectRecords.h"
+#include "RepairSupport.h"
+#include "RestoreLogLines.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The plug-ins that repair a restored project by controller type. Narrower than the model table:
+// only these types are handed a restored project.
+struct RepairPlugin {
+    int type;
+    const char* deliverable;
+};
+constexpr std::array<RepairPlugin, 15> kRepairPlugins{{
+    {ctype::DEZAD, "Airhandler"},
+    {ctype::VAVII, "Flowbox"},
+    {ctype::VN36A, "HMRDLL"},
+    {ctype::RIO, "Remoteio"},
+    {ctype::Keypane, "Keypane"},
+    {ctype::FCU, "Fancoil"},
+    {ctype::HYD, "Hydrix"},
+    {ctype::KQRS1, "kqrs1dll"},
+    {ctype::UnitVent, "Ventrix"},
+    {ctype::KQRS2, "kqrs2dll"},
+    {ctype::CHC, "Chillceil"},
+    {ctype::M5100, "M5100dll"},
+    {ctype::VN36C, "VN36CController"},
+    {ctype::Keypane2, "Keypane2"},
+    {ctype::RUDE, "ADAPTCFG"},
+}};
+
+const QString kKeypane2 = QStringLiteral("Keypane2");
+const QString kFlowbox = QStringLiteral("Flowbox");
+const QString kVN36C = QStringLiteral("VN36CController");
+
+constexpr const char* kFlowTableUpdated =
+    "Flow pickup table of '%s' has been updated. Please verify the same in the configuration";
+
+// The export of a plug-in loaded without a word; null when the plug-in or the export is missing.
+template <class Function> Function FindExport(pluginkit::PluginCall& plugin, const char* exportName)
+{
+    return plugin.TryLoad() ? reinterpret_cast<Function>(plugin.Find(exportName)) : nullptr;
+}
+
+// The units every plug-in call receives: those of the application's open project (the restored one
+// during a restore).
+int OpenProjectUnits(const CProject& self)
+{
+    const CProject* open = CurrentProject();
+    return (open ? open : &self)->GetEngineeringUnits();
+}
+
+// One KP2 export called for every KP2 display of the project.
+int CallForEveryKP2(CProject& project, CCorvexProjectDatabase& db, const char* exportName)
+{
+    pluginkit::PluginCall plugin(kKeypane2);
+    const auto update = FindExport<UpdateKP2DatabaseFn>(plugin, exportName);
+    if (!update)
+        return 0;
+    repair::LibraryDatabaseScope scope(db);
+    return repair::ForEachControllerOfType(db, ctype::Keypane2, [&](const QString&, int networkId, const QString& name) {
+               ControllerData record;
+               return db.GetControllerDetailsFromName(networkId, name, record)
+                   && update(record, OpenProjectUnits(project)) != 0;
+           })
+        ? 1
+        : 0;
+}
+
+} // namespace
+
+int CProject::CallRepairRestoredProject(int controllerType, QString logFileName)
+{
+    const auto plugin = std::find_if(kRepairPlugins.begin(), kRepairPlugins.end(),
+                                     [&](const RepairPlugin& row) { return row.type == controllerType; });
+    if (plugin == kRepairPlugins.end())
+        return 0;
+    pluginkit::PluginCall call(QString::fromLatin1(plugin->deliverable));
+    const auto repairProject = FindExport<RepairRestoredProjectFn>(call, pluginexports::RepairRestoredProject);
+    if (!repairProject)
+        return 0;
+    // The plug-in works on the project being restored, whatever database the library last opened.
+    if (!m_pProjectDatabase)
+        return repairProject(logFileName);
+    repair::LibraryDatabaseScope scope(*m_pProjectDatabase);
+    return repairProject(logFileName);
+}
+
+int CProject::UpdateEnggUnitsInKP2Devices()
+{
+    return m_pProjectDatabase ? CallForEveryKP2(*this, *m_pProjectDatabase, pluginexports::UpdateEnggUnitsOfObjectsInKP2)
+                              : 0;
+}
+
+int CProject::UpdateKP2Devices()
+{
+    return m_pProjectDatabase ? CallForEveryKP2(*this, *m_pProjectDatabase, pluginexports::UpdateKP2Database) : 0;
+}
+
+int CProject::UpdateFlowSensorsWithCustom(const QString& logFileName, int convert)
+{
+    if (!m_pProjectDatabase)
+        return 0;
+    CCorvexProjectDatabase& db = *m_pProjectDatabase;
+    pluginkit::PluginCall plugin(kFlowbox);
+    const auto update =
+        FindExport<UpdateFlowSensorsDatabaseWithCustomFn>(plugin, pluginexports::UpdateFlowSensorsDatabaseWithCustom);
+    if (!update)
+        return 0;
+    repair::LibraryDatabaseScope scope(db);
+    return repair::ForEachControllerOfType(db, ctype::VAVII, [&](const QString&, int networkId, const QString& name) {
+               ControllerData record;
+               if (!db.GetControllerDetailsFromName(networkId, name, record))
+                   return false;
+               int changed = 0;
+               if (!update(record, &changed, convert))
+                   return false;
+               if (changed) {
+                   repair::LogEmptyLine(logFileName);
+                   repair::LogLine(logFileName, kFlowTableUpdated, name);
+                   repair::LogEmptyLine(logFileName);
+               }
+               return true;
+           })
+        ? 1
+        : 0;
+}

@@ -1,0 +1,240 @@
+// The restore steps that hand repairs to the models' plug-ins, against the recording test plug-ins:
+// which plug-in a step loads, what it passes, what it does with the answers, that it frees the
+// plug-in on every way out and that it takes plug-ins from the installation's plug-in folder only.
+#include "RepairFixture.h"
+#include "TestPlugins.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+
+namespace {
+
+const QString kLog = QStringLiteral("Site_Restore.log");
+
+// An installation of the test's own whose plug-in folder holds the files given.
+class Installation {
+public:
+    Installation() { QDir(m_dir.path()).mkpath(QStringLiteral("CONTROLLERDLLS")); }
+    QString Path() const { return m_dir.path(); }
+    // A copy of a recording test plug-in under another name.
+    void Add(const QString& from, const QString& as) const
+    {
+        CopyPlugin(from, m_dir.file(QStringLiteral("CONTROLLERDLLS/") + as + QStringLiteral(".so")));
+    }
+    static void CopyPlugin(const QString& from, const QString& to)
+    {
+        ASSERT_TRUE(QFile::copy(testsupport::testPluginBase() + QStringLiteral("/CONTROLLERDLLS/") + from +
+                                    QStringLiteral(".so"),
+                                to))
+            << to.toStdString();
+    }
+
+private:
+    testsupport::TempDir m_dir;
+};
+
+} // namespace
+
+class PluginRepair : public RepairTest {
+protected:
+    void SetUp() override
+    {
+        RepairTest::SetUp();
+        m_plugins = std::make_unique<TestPlugins>(m_dir);
+        m_loadedBefore = TestPlugins::LoadedPlugins();
+    }
+    void TearDown() override
+    {
+        // Every way out of a step frees its plug-in.
+        EXPECT_EQ(TestPlugins::LoadedPlugins(), m_loadedBefore);
+        m_plugins.reset();
+        RepairTest::TearDown();
+    }
+    void Script(const QJsonObject& actions) { m_plugins->Script(actions); }
+    QList<QJsonObject> Calls() const { return m_plugins->Calls(); }
+    // The controller names of the calls, in order, as "module:export:name".
+    QStringList CallNames() const
+    {
+        QStringList names;
+        for (const QJsonObject& call : Calls())
+            names << call["module"].toString() + ":" + call["export"].toString() + ":" +
+                         call["record"].toObject()["Controller_Name"].toString();
+        return names;
+    }
+
+    std::unique_ptr<TestPlugins> m_plugins;
+    QStringList m_loadedBefore;
+};
+
+TEST_F(PluginRepair, TheRepairCallReachesThePluginOfTheTypeOnly)
+{
+    Script({{"answers", QJsonObject{{"RepairRestoredProject", 7}}}});
+    const struct {
+        int type;
+        const char* module; // "" for none called
+        int result;
+    } cases[] = {
+        {6, "Remoteio", 7},
+        {5, "HMRDLL", 7},
+        {19, "Ventrix", 7},
+        {30, "VN36CController", 7},
+        {99, "", 0},     // not in the list
+        {43, "", 0},     // a model with a plug-in that is not handed a restored project
+        {11, "", 0},     // its file lacks the export
+        {8, "", 0},      // not shipped
+        {201, "", 0},    // not built for the tests
+    };
+    for (const auto& c : cases) {
+        const qsizetype before = Calls().size();
+        EXPECT_EQ(m_project->CallRepairRestoredProject(c.type, QStringLiteral("r.log")), c.result) << c.type;
+        const QList<QJsonObject> calls = Calls().mid(before);
+        if (*c.module) {
+            ASSERT_EQ(calls.size(), 1) << c.type;
+            EXPECT_EQ(calls[0]["module"].toString(), c.module);
+            EXPECT_EQ(calls[0]["export"].toString(), "RepairRestoredProject");
+            EXPECT_EQ(calls[0]["log"].toString(), "r.log");
+        } else {
+            EXPECT_TRUE(calls.isEmpty()) << c.type;
+        }
+        EXPECT_EQ(TestPlugins::LoadedPlugins(), m_loadedBefore) << c.type;
+    }
+    EXPECT_EQ(testsupport::messages().count(), 0);
+}
+
+TEST_F(PluginRepair, PluginsAreTakenFromTheInstallationsPluginFolderOnly)
+{
+    // Copies of a plug-in under the names that are not shipped, in the current folder, in a
+    // "CONTROLLERDLLS" below it and on the search path: none of them is loaded.
+    testsupport::TempDir current;
+    QDir(current.path()).mkpath(QStringLiteral("CONTROLLERDLLS"));
+    const QStringList names{QStringLiteral("Keypane"), QStringLiteral("kqrs1dll"), QStringLiteral("kqrs2dll")};
+    for (const QString& name : names) {
+        Installation::CopyPlugin(QStringLiteral("Remoteio"), current.file(name + QStringLiteral(".so")));
+        Installation::CopyPlugin(QStringLiteral("Remoteio"), current.file(QStringLiteral("CONTROLLERDLLS/") + name +
+                                                                           QStringLiteral(".so")));
+    }
+    const QString wasCurrent = QDir::currentPath();
+    const QByteArray wasPath = qgetenv("PATH");
+    ASSERT_TRUE(QDir::setCurrent(current.path()));
+    qputenv("PATH", current.path().toLocal8Bit() + ":" + wasPath);
+    for (int type : {8, 18, 21})
+        EXPECT_EQ(m_project->CallRepairRestoredProject(type, kLog), 0) << type;
+    EXPECT_TRUE(Calls().isEmpty());
+
+    // The same files in the installation's own plug-in folder are called.
+    Installation installation;
+    for (const QString& name : names)
+        installation.Add(QStringLiteral("Remoteio"), name);
+    TestPlugins::UseInstallation(installation.Path());
+    for (int type : {8, 18, 21})
+        EXPECT_EQ(m_project->CallRepairRestoredProject(type, kLog), 1) << type;
+    EXPECT_EQ(Calls().size(), 3);
+
+    QDir::setCurrent(wasCurrent);
+    qputenv("PATH", wasPath);
+    EXPECT_EQ(testsupport::messages().count(), 0);
+}
+
+TEST_F(PluginRepair, FlowSensorsOfEachVAVIIAreUpdatedAndAChangedTableIsTold)
+{
+    AddController(1, "VAV1", ctype::VAVII);
+    AddController(2, "VAV2", ctype::VAVII);
+    AddController(3, "AHU", ctype::DEZAD);
+    Script({{"changed", QJsonArray{"VAV1"}}});
+    for (int convert : {1, 0}) {
+        QFile::remove(platform::logFilePath(kLog));
+        const qsizetype before = Calls().size();
+        EXPECT_EQ(m_project->UpdateFlowSensorsWithCustom(kLog, convert), 1);
+        const QList<QJsonObject> calls = Calls().mid(before);
+        ASSERT_EQ(calls.size(), 2);
+        for (const QJsonObject& call : calls) {
+            EXPECT_EQ(call["module"].toString(), "Flowbox");
+            EXPECT_EQ(call["export"].toString(), "UpdateFlowSensorsDatabaseWithCustom");
+            EXPECT_EQ(call["convert"].toInt(), convert);
+            EXPECT_EQ(call["changedBefore"].toInt(), 0);
+            EXPECT_EQ(call["record"].toObject()["Controller_Type"].toInt(), ctype::VAVII);
+        }
+        EXPECT_EQ(calls[0]["record"].toObject()["Controller_Name"].toString(), "VAV1");
+        EXPECT_EQ(calls[1]["record"].toObject()["Controller_Name"].toString(), "VAV2");
+        EXPECT_EQ(LogLines(kLog),
+                  QStringList({"", "Flow pickup table of 'VAV1' has been updated. Please verify the same in the "
+                                   "configuration",
+                               ""}));
+    }
+}
+
+TEST_F(PluginRepair, AFailingVAVIIEndsTheFlowSensorStep)
+{
+    AddController(1, "VAV1", ctype::VAVII);
+    AddController(2, "VAV2", ctype::VAVII);
+    Script({{"failing", QJsonArray{"VAV1"}}, {"changed", QJsonArray{"VAV1"}}});
+    EXPECT_EQ(m_project->UpdateFlowSensorsWithCustom(kLog, 1), 0);
+    EXPECT_EQ(CallNames(), QStringList{"Flowbox:UpdateFlowSensorsDatabaseWithCustom:VAV1"});
+    EXPECT_TRUE(LogLines(kLog).isEmpty());
+}
+
+TEST_F(PluginRepair, WithoutControllersOfTheModelTheStepsStillNeedTheirPlugin)
+{
+    EXPECT_EQ(m_project->UpdateFlowSensorsWithCustom(kLog, 0), 1);
+    EXPECT_EQ(m_project->UpdateEnggUnitsInKP2Devices(), 1);
+    EXPECT_EQ(m_project->UpdateKP2Devices(), 1);
+    EXPECT_TRUE(Calls().isEmpty());
+
+    // An installation without the plug-ins, or whose files lack the exports.
+    Installation empty;
+    TestPlugins::UseInstallation(empty.Path());
+    EXPECT_EQ(m_project->UpdateFlowSensorsWithCustom(kLog, 0), 0);
+    EXPECT_EQ(m_project->UpdateEnggUnitsInKP2Devices(), 0);
+    EXPECT_EQ(m_project->UpdateKP2Devices(), 0);
+    Installation exportless;
+    exportless.Add(QStringLiteral("Hydrix"), QStringLiteral("Flowbox"));
+    exportless.Add(QStringLiteral("Hydrix"), QStringLiteral("Keypane2"));
+    TestPlugins::UseInstallation(exportless.Path());
+    EXPECT_EQ(m_project->UpdateFlowSensorsWithCustom(kLog, 0), 0);
+    EXPECT_EQ(m_project->UpdateEnggUnitsInKP2Devices(), 0);
+    EXPECT_EQ(m_project->UpdateKP2Devices(), 0);
+    EXPECT_EQ(testsupport::messages().count(), 0);
+    EXPECT_TRUE(LogLines(kLog).isEmpty());
+}
+
+TEST_F(PluginRepair, TheKP2StepsCallTheirExportForEveryKP2WithTheProjectsUnits)
+{
+    const int units = 1;
+    m_project->SetEngineeringUnits(&units);
+    const ControllerData first = AddController(4, "KP_A", ctype::Keypane2);
+    AddController(5, "KP_B", ctype::Keypane2);
+    AddController(6, "VAV1", ctype::VAVII);
+    const struct {
+        int (CProject::*step)();
+        const char* exportName;
+    } steps[] = {{&CProject::UpdateEnggUnitsInKP2Devices, "UpdateEnggUnitsOfObjectsInKP2"},
+                 {&CProject::UpdateKP2Devices, "UpdateKP2Database"}};
+    for (const auto& s : steps) {
+        Script({});
+        qsizetype before = Calls().size();
+        EXPECT_EQ((m_project->*s.step)(), 1) << s.exportName;
+        QList<QJsonObject> calls = Calls().mid(before);
+        ASSERT_EQ(calls.size(), 2) << s.exportName;
+        for (const QJsonObject& call : calls) {
+            EXPECT_EQ(call["module"].toString(), "Keypane2");
+            EXPECT_EQ(call["export"].toString(), s.exportName);
+            EXPECT_EQ(call["units"].toInt(), units);
+        }
+        const QJsonObject record = calls[0]["record"].toObject();
+        EXPECT_EQ(record["Controller_Name"].toString(), "KP_A");
+        EXPECT_EQ(record["Network_ID"].toInt(), first.Network_ID);
+        EXPECT_EQ(record["Subnet_ID"].toInt(), first.Subnet_ID);
+        EXPECT_EQ(record["Controller_ID"].toInt(), first.Controller_ID);
+        EXPECT_EQ(record["Controller_Type"].toInt(), ctype::Keypane2);
+        EXPECT_EQ(calls[1]["record"].toObject()["Controller_Name"].toString(), "KP_B");
+
+        // The first display that fails ends the step.
+        Script({{"failing", QJsonArray{"KP_A"}}});
+        before = Calls().size();
+        EXPECT_EQ((m_project->*s.step)(), 0) << s.exportName;
+        calls = Calls().mid(before);
+        ASSERT_EQ(calls.size(), 1) << s.exportName;
+        EXPECT_EQ(calls[0]["record"].toObject()["Controller_Name"].toString(), "KP_A");
+    }
+}
