@@ -105,8 +105,8 @@ protected:
     static constexpr int kSpaceTempOut = 6; // nvoSpaceTemp
     static constexpr int kSpaceTempIn = 7;  // nviSpaceTemp
     static constexpr int kFlowOut = 8;      // nvoFlow
-    static constexpr int kInUseIn = 0;      // nviInUse
-    static constexpr int kFileReqIn = 1;    // nviFileReq
+    static constexpr int kInUseIn = 11;     // nviInUse
+    static constexpr int kFileReqIn = 17;   // nviFileReq
 
     static const char* nvName(int index)
     {

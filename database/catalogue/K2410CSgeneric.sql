@@ -88,3 +88,15 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (46, 'nviApplicMode', 'nviApplicMode', 0, 0, 0, 0, '');
 INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
   (46, 'nviApplicMode', '00', 1);
+
+-- The heartbeats in tenths of a second, high byte first: the project's refresh time goes to NV 18
+-- and its failure-detect time to NV 21, by index.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (46, 'nciSndHrtBt', 18, 2, 0, 107, 0, 1, '0226', 'Send Heartbeat'),
+  (46, 'nciRcvHrtBt', 21, 2, 0, 107, 0, 1, '0bb8', 'Receive Heartbeat');
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName") VALUES
+  (46, 'nciSndHrtBt', 'nciSndHrtBt', 0, 0, 0, 107, ''),
+  (46, 'nciRcvHrtBt', 'nciRcvHrtBt', 0, 0, 0, 107, '');
+INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
+  (46, 'nciSndHrtBt', '0226', 2),
+  (46, 'nciRcvHrtBt', '0bb8', 2);

@@ -6,12 +6,17 @@ INSERT INTO "Controller" ("Type_ID", "Type_Name", "Exten_Type", "Product_String"
   (1,   'DEZAD',             'VN31',  'VN31-DEZAD',  10, 'dezad.bmp',    'Airhandler',       1, 1, 1, 0, 15, 0, '');
 
 -- Network variables common to the product range: in-use lock, device name, application version
--- (bytes 4 and 5 hold type and version), and the file-transfer NVs of models that move files.
+-- (bytes 4 and 5 hold type and version), and the file-transfer NVs at the triple whose in-use NV is 8
+-- (request 15, the 12-byte file request, position 14, status 13). The project's refresh time goes to
+-- NVs 2 and 17 and its failure-detect time to NV 16, by index.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
-  (1, 'nviInUse', 0, 2, 0, 8, 0, 0, 0, 0, '0000', 'In Use', 0),
-  (1, 'nviFileReq', 1, 3, 0, 73, 0, 0, 0, 0, '000000', 'File Request', 0),
-  (1, 'nviFilePos', 2, 6, 0, 74, 0, 0, 0, 0, '000000000000', 'File Position', 0),
-  (1, 'nvoFileStatus', 3, 22, 1, 75, 0, 0, 0, 0, '00000000000000000000000000000000000000000000', 'File Status', 0),
+  (1, 'nciSndHrtBt', 2, 2, 0, 107, 0, 0, 0, 0, '0226', 'Send Heartbeat', 0),
+  (1, 'nviInUse', 8, 2, 0, 8, 0, 0, 0, 0, '0000', 'In Use', 0),
+  (1, 'nvoFileStatus', 13, 22, 1, 75, 0, 0, 0, 0, '00000000000000000000000000000000000000000000', 'File Status', 0),
+  (1, 'nviFilePos', 14, 6, 0, 74, 0, 0, 0, 0, '000000000000', 'File Position', 0),
+  (1, 'nviFileReq', 15, 12, 0, 73, 0, 0, 0, 0, '000000000000000000000000', 'File Request', 0),
+  (1, 'nciRcvHrtBt', 16, 2, 0, 107, 0, 0, 0, 0, '0BB8', 'Receive Heartbeat', 0),
+  (1, 'nciNodeSendT', 17, 2, 0, 107, 0, 0, 0, 0, '0226', 'Node Send Time', 0),
   (1, 'nciDeviceName', 4, 18, 0, 36, 0, 1, 0, 0, '000000000000000000000000000000000000', 'Device Name', 0),
   (1, 'nroPgmVer', 5, 6, 1, 0, 0, 0, 0, 0, '000000000100', 'Program Version', 0),
   (1, 'nciApplVer', 51, 6, 0, 0, 0, 1, 0, 0, '000000000000', 'Application Version', 0),
@@ -30,7 +35,7 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (1, 'nciIoSelect',  6,  4, 0,   0, 0, 1, '01000000', 'IO Selection'),
   (1, 'nvoSpaceTemp', 7,  2, 1, 105, 1, 0, '0bb8', 'Space Temperature'),
-  (1, 'nviSpaceTemp', 8,  2, 0, 105, 1, 0, '7fff', 'Remote Space Temperature'),
+  (1, 'nviSpaceTemp', 10, 2, 0, 105, 1, 0, '7fff', 'Remote Space Temperature'),
   (1, 'nciSetpoints', 9, 12, 0, 106, 0, 1, '0960096008fc07d007d00708', 'Setpoints');
 
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES

@@ -187,3 +187,14 @@ UNION ALL
 SELECT 5, 'Flex_ThermSt_Config' || i, 'EU_index_control_ai', 1, 0, 0 FROM n WHERE i <= 6
 UNION ALL
 SELECT 5, 'Flex_ThermSt_Config' || i, f.name, f.offset, 0, 0 FROM n, f WHERE i <= 6;
+
+-- File 8 (3303 bytes, written whole and in sequence by a full download): the names of the inputs,
+-- outputs and logic functions, and the alarm texts.
+INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
+                                             "FileVarLen", "Downloadable", "CopyOrNotCopy", "Version") VALUES
+  (5, 'IOandLogic_Name_Table', 8, 1, 1,  0,    2023, 1, 1, '2.4'),
+  (5, 'Alarm_Text_Table',      8, 1, 40, 2023, 1280, 1, 1, '2.4');
+INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID")
+SELECT 'IOandLogic_Name_Table', lower(hex(zeroblob(2023))), 5
+UNION ALL
+SELECT 'Alarm_Text_Table', lower(hex(zeroblob(1280))), 5;

@@ -6,13 +6,14 @@ INSERT INTO "Controller" ("Type_ID", "Type_Name", "Exten_Type", "Product_String"
   (30,  'VN36C',             'TDX',   'VN36C-TDX',   10, 'vn36c.bmp',    'VN36CController',  3, 1, 3, 0, 15, 1, '');
 
 -- Network variables common to the product range: in-use lock, device name, application version
--- (bytes 4 and 5 hold type and version), and the file-transfer NVs of models that move files.
+-- (bytes 4 and 5 hold type and version), and the file-transfer NVs at the triple whose in-use NV is 8
+-- (request 15, the 12-byte file request, position 14, status 13), through which files 1 and 3 travel.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
-  (30, 'nviInUse', 0, 2, 0, 8, 0, 0, 0, 0, '0000', 'In Use', 0),
-  (30, 'nviFileReq', 1, 3, 0, 73, 0, 0, 0, 0, '000000', 'File Request', 0),
-  (30, 'nviFilePos', 2, 6, 0, 74, 0, 0, 0, 0, '000000000000', 'File Position', 0),
-  (30, 'nvoFileStatus', 3, 22, 1, 75, 0, 0, 0, 0, '00000000000000000000000000000000000000000000', 'File Status', 0),
-  (30, 'nciDeviceName', 4, 18, 0, 36, 0, 1, 0, 0, '000000000000000000000000000000000000', 'Device Name', 0),
+  (30, 'nviInUse', 8, 2, 0, 8, 0, 0, 0, 0, '0000', 'In Use', 0),
+  (30, 'nviFileReq', 15, 12, 0, 73, 0, 0, 0, 0, '000000000000000000000000', 'File Request', 0),
+  (30, 'nviFilePos', 14, 6, 0, 74, 0, 0, 0, 0, '000000000000', 'File Position', 0),
+  (30, 'nvoFileStatus', 13, 22, 1, 75, 0, 0, 0, 0, '00000000000000000000000000000000000000000000', 'File Status', 0),
+  (30, 'nciDeviceName', 9, 18, 0, 36, 0, 1, 0, 0, '000000000000000000000000000000000000', 'Device Name', 0),
   (30, 'nroPgmVer', 5, 6, 1, 0, 0, 0, 0, 0, '000000000300', 'Program Version', 0),
   (30, 'nciApplVer', 123, 6, 0, 0, 0, 1, 0, 0, '000000000000', 'Application Version', 0),
   (30, 'nroFileDirectory', 6, 8, 1, 0, 0, 0, 0, 0, '0000000000000000', 'File Directory', 0);
@@ -27,7 +28,18 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
 -- Application network variables.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (30, 'nvoPlantStatus', 7, 2, 1,   0, 1, 0, '0000', 'Plant Status'),
-  (30, 'nvoOutsideTemp', 8, 2, 1, 105, 1, 0, '0000', 'Outside Temperature');
+  (30, 'nvoOutsideTemp', 10, 2, 1, 105, 1, 0, '0000', 'Outside Temperature');
+
+-- The send and receive times: the project's refresh time goes to NVs 2 and 4 and its failure-detect
+-- time to NV 3, by index, in tenths of a second.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (30, 'nciTdxSendT',  2, 2, 0, 107, 0, 1, '0226', 'Send Time'),
+  (30, 'nciTdxRcvT',   3, 2, 0, 107, 0, 1, '0bb8', 'Receive Time'),
+  (30, 'nciNodeSendT', 4, 2, 0, 107, 0, 1, '0226', 'Node Send Time');
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName") VALUES
+  (30, 'nciTdxSendT',  'TdxObjSendT',  0, 0, 0, 107, ''),
+  (30, 'nciTdxRcvT',   'TdxObjRcvT',   0, 0, 0, 107, ''),
+  (30, 'nciNodeSendT', 'NodeObjSendT', 0, 0, 0, 107, '');
 
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
   (30, 'nvoPlantStatus',    'Running',        0, 0, 1, 0, 95, 0, '', 'Plant Running', 8, 1, 1, 0, 1),
@@ -38,11 +50,16 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
 
 INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
   (30, 'nciDeviceName', '000000000000000000000000000000000000', 18),
-  (30, 'nciApplVer',    '000000000000', 6);
+  (30, 'nciApplVer',    '000000000000', 6),
+  (30, 'nciTdxSendT',   '0226', 2),
+  (30, 'nciTdxRcvT',    '0bb8', 2),
+  (30, 'nciNodeSendT',  '0226', 2);
 
+-- Files 1 and 3 go whole in a full download; the object names follow the loops' configurations in
+-- file 1 (which end at byte 520), the set points open file 3.
 INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
                                              "FileVarLen", "Downloadable", "CopyOrNotCopy") VALUES
-  (30, 'Object_Name_Table', 0, 1, 1, 0, 800, 1, 1),
+  (30, 'Object_Name_Table', 1, 1, 1, 520, 800, 1, 1),
   (30, 'TDX_Config',        0, 2, 1, 800, 8, 1, 1),
   (30, 'Set_Point_Config',  3, 1, 1, 0, 64, 1, 1);
 INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID")

@@ -328,7 +328,11 @@ TEST_F(Catalogue, FileVariableQueries)
     EXPECT_EQ(names, (QStringList{"HMR_General", "HMR_Points"})); // version 2.4 only, by offset
     names.clear();
     EXPECT_EQ(gen.GetFVsForFileIndexXInSortedOrderOfByteOffset(30, fileIndex, names), 1);
-    EXPECT_EQ(names, (QStringList{"Object_Name_Table", "TDX_Config"}));
+    EXPECT_EQ(names, (QStringList{"TDX_Config"}));
+    names.clear();
+    fileIndex = 8;
+    EXPECT_EQ(gen.GetFVsForFileIndexXInSortedOrderOfByteOffset(5, fileIndex, names), 1);
+    EXPECT_EQ(names, (QStringList{"IOandLogic_Name_Table", "Alarm_Text_Table"}));
 
     names.clear();
     EXPECT_EQ(gen.GetFVNamesFromGenDbs(5, names), 1);
@@ -337,7 +341,8 @@ TEST_F(Catalogue, FileVariableQueries)
                                          "Start_Stop_Config4", "Start_Stop_Config5", "Start_Stop_Config6",
                                          "Start_Stop_Config7", "Start_Stop_Config8", "Flex_ThermSt_Config1",
                                          "Flex_ThermSt_Config2", "Flex_ThermSt_Config3", "Flex_ThermSt_Config4",
-                                         "Flex_ThermSt_Config5", "Flex_ThermSt_Config6"}))
+                                         "Flex_ThermSt_Config5", "Flex_ThermSt_Config6", "IOandLogic_Name_Table",
+                                         "Alarm_Text_Table"}))
         << "the downloadable ones only";
 
     unsigned char type = 3;

@@ -57,7 +57,8 @@ TEST(Catalogue, ADeviceStartsFromTheNvTableOfItsTypeAndItsLinesWin)
                                    &error))
         << error;
     Device& a = *simulator.device("A");
-    ASSERT_EQ(a.nvs.size(), 14u) << a.dump(); // with the schedule input nviTodEvent, nvoIO and the shed input nviDlcShed
+    // With the schedule input nviTodEvent, nvoIO, the shed input nviDlcShed and the three time NVs.
+    ASSERT_EQ(a.nvs.size(), 17u) << a.dump();
     const lonproto::NvEntry* temp = a.nvByName("nvoSpaceTemp");
     ASSERT_TRUE(temp);
     EXPECT_EQ(temp->index, 7);
@@ -70,7 +71,7 @@ TEST(Catalogue, ADeviceStartsFromTheNvTableOfItsTypeAndItsLinesWin)
 
     Device& b = *simulator.device("B");
     EXPECT_EQ(lonproto::hex(b.nvByIndex(7)->value), "0A28");
-    EXPECT_EQ(b.nvByIndex(0), nullptr) << "the site line moved nviInUse from index 0 to 11";
+    EXPECT_EQ(b.nvByIndex(8), nullptr) << "the site line moved nviInUse from index 8 to 11";
     EXPECT_EQ(b.nvByName("nviInUse")->index, 11);
 
     EXPECT_TRUE(simulator.device("C")->nvs.empty()) << "a type without a catalogue file has its lines only";

@@ -26,8 +26,8 @@ using commissioningtest::CommissioningTest;
 
 namespace {
 
-// An FCU with its parameter file and a VN36A of version 2.4 with its configuration file and schedule
-// memory file, all unconfigured; the HYD's catalogue does not place its time NVs yet.
+// An FCU with its parameter file and a VN36A of version 2.4 with its configuration files and schedule
+// memory file, all unconfigured.
 const char* const kSite = R"(
 device FCU type=10 neuron=04A5C1000701
   file 0 8
@@ -35,12 +35,34 @@ device HMR type=5 neuron=04A5C1000702
   nv 5 nroPgmVer 6 000000000204
   file 0 24
   file 1 7935
+  file 8 3303
   memfile 1 16
 device KP type=35 neuron=04A5C1000703
 device VFD type=66 neuron=04A5C1000704
 device HYD type=11 neuron=04A5C1000705
-  nv 20 nciMinOutTm 2
-  nv 21 nciRcvHrtBt 2
+device DEZAD type=1 neuron=04A5C1000710
+  file 0 4
+device VAV type=3 neuron=04A5C1000711
+  nv 52 nvoIO 4 03000000
+  file 0 8
+device RIO type=6 neuron=04A5C1000712
+  file 0 8
+  file 1 186
+  file 2 16
+device UV type=19 neuron=04A5C1000713
+  memfile 0 6
+device M5100 type=23 neuron=04A5C1000714
+  file 0 6
+device TDX type=30 neuron=04A5C1000715
+  file 1 7734
+  file 3 5118
+  memfile 0 808
+device RX type=34 neuron=04A5C1000716
+  memfile 0 4
+device THERMO type=46 neuron=04A5C1000717
+  file 0 28
+  file 1 20
+  file 2 4
 )";
 
 QString text(const char* latin1)
@@ -193,7 +215,7 @@ protected:
     {
         ::ExpectDeviceHoldsTheProject(Db(), c, device);
     }
-    // Every file variable of the controller at its place in its file or memory file.
+    // Every downloadable file variable of the controller at its place in its file or memory file.
     void ExpectFilesHoldTheProject(const CController& c, lonsim::Device& device)
     {
         SCOPED_TRACE(c.GetName().toStdString());
@@ -202,9 +224,12 @@ protected:
         EXPECT_FALSE(names.isEmpty());
         for (qsizetype i = 0; i < names.size(); ++i) {
             QString name = names[i];
-            int file = 0, offset = 0, length = 0;
+            int file = 0, offset = 0, length = 0, downloadable = 0;
             unsigned char fvClass = 0;
             auto type = std::uint8_t(c.GetControllerType());
+            ASSERT_EQ(m_pDLLGenDbsPtr->GetFVInfoFromGenDbs(type, name, downloadable), 1);
+            if (!downloadable)
+                continue;
             ASSERT_EQ(m_pDLLGenDbsPtr->GetFVInfoFromGenDbs(type, name, file, offset,
                                                            length, fvClass, c.m_strVersion),
                       1);
@@ -266,6 +291,60 @@ TEST_F(CommissionEngineTest, AFullCommissionLeavesEachDeviceHoldingWhatTheProjec
     // The binding works on the wire: the VN36A's output reaches the FCU's input.
     ASSERT_TRUE(Device("HMR").setOutput("nvoOutsideTemp", {0x07, 0xD0}));
     EXPECT_EQ(lonproto::hex(Device("FCU").nvByName("nviSpaceTemp")->value), "07D0");
+}
+
+TEST_F(CommissionEngineTest, EachModelGetsItsTimesHeartbeatsAndFilesAtTheIndexesOfItsCatalogue)
+{
+    // Times other than the catalogues' defaults: 60 s is 600 (02 58), 120 s is 1200 (04 B0).
+    const int refresh = 60, failure = 120;
+    Current()->SetRefreshTime(&refresh);
+    Current()->SetFailureDetectTime(&failure);
+    const struct Case {
+        const char* name;
+        int type;
+        const char* device;
+        const char* neuron;
+        std::uint8_t model;
+        std::vector<int> refreshNVs, failureNVs; // written by index
+        std::vector<std::pair<const char*, const char*>> heartbeats; // file variable and its image
+    } cases[] = {
+        {"DEZAD_1", ctype::DEZAD, "DEZAD", "04A5C1000710", 0, {2, 17}, {16}, {}},
+        {"VAV_1", ctype::VAVII, "VAV", "04A5C1000711", 3, {}, {}, {}},
+        {"RIO_1", ctype::RIO, "RIO", "04A5C1000712", 0, {2, 28}, {27}, {}},
+        {"UV_1", ctype::UnitVent, "UV", "04A5C1000713", 0, {}, {},
+         {{"nciRcvHrtBt", "04b0"}, {"nciSndHrtBt", "0258"}, {"nciNodeSendT", "0258"}}},
+        {"M5100_1", ctype::M5100, "M5100", "04A5C1000714", 0, {}, {},
+         {{"nciRcvHrtBt", "04b0"}, {"nciSndHrtBt", "0258"}, {"nciNodeSendT", "0258"}}},
+        {"TDX_1", ctype::VN36C, "TDX", "04A5C1000715", 0, {2, 4}, {3}, {}},
+        {"RX_1", ctype::M5170, "RX", "04A5C1000716", 0, {}, {}, {{"NciRFNodeTimeout", "04b0"}, {"NciSendHrtBt", "0258"}}},
+        {"THERMO_1", ctype::K2410, "THERMO", "04A5C1000717", 0, {18}, {21}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::messages().clear();
+        CController* controller = AddController(c.name, c.type, c.neuron, c.model);
+        ASSERT_NE(controller, nullptr) << Messages().toStdString();
+        // Files of models with file variables go one by one.
+        ASSERT_EQ(controller->Commission(1, 0), 1) << Messages().toStdString();
+        lonsim::Device& device = Device(c.device);
+        EXPECT_EQ(device.state, 4);
+        EXPECT_EQ(StoredState(*controller), 2);
+        EXPECT_EQ(ChangedItems(*controller), 0);
+        ExpectFilesHoldTheProject(*controller, device);
+        // The times by index whatever the project's images of those NVs hold.
+        for (int index : c.refreshNVs)
+            EXPECT_EQ(lonproto::hex(device.nvByIndex(std::uint16_t(index))->value), "0258") << "NV " << index;
+        for (int index : c.failureNVs)
+            EXPECT_EQ(lonproto::hex(device.nvByIndex(std::uint16_t(index))->value), "04B0") << "NV " << index;
+        if (c.type == ctype::M5100)
+            EXPECT_EQ(lonproto::hex(device.nvByIndex(20)->value), "FFFF0000") << "the override cleared on line";
+        for (const auto& [fv, image] : c.heartbeats) {
+            QString name = fv, value;
+            Db().GetFVDataFromProjDbs(controller->GetNetworkID(), controller->GetSubnetID(), controller->GetNodeID(),
+                                      name, value);
+            EXPECT_EQ(value, image) << fv;
+        }
+    }
 }
 
 TEST_F(CommissionEngineTest, ARunThatStopsHalfWayIsNeverCommissionedAndTheNextOneCompletesIt)
@@ -394,7 +473,6 @@ TEST_F(CommissionEngineTest, UnAssignCyclesTheNodeWithoutTablesAndForgetsItsNeur
 TEST_F(CommissionEngineTest, PlugInsVetoOrArePassedOverAsTheirModelSays)
 {
     WithoutFileVariables("KP2Generic.mdb", ctype::Keypane2);
-    WithoutFileVariables("HydGeneric.mdb", ctype::HYD);
     CController* keypane = AddController("KP_1", ctype::Keypane2, "04A5C1000703");
     CController* vfd = AddController("VFD_1", ctype::VFD, "04A5C1000704");
     CController* hyd = AddController("HYD_1", ctype::HYD, "04A5C1000705");
@@ -471,10 +549,18 @@ TEST_F(CommissionEngineTest, AVN36AOfVersionTwoPointTenOrLaterGetsItsFilesWholeW
         ASSERT_NE(programVersion, nullptr);
         programVersion->value = *lonproto::parseHex(version);
         m_steps.steps.clear();
-        m_hmr->Commission(1, 1);
+        device.files[8] = lonproto::Bytes(3303, 0xEE);
+        EXPECT_EQ(m_hmr->Commission(1, 1), 1) << Messages().toStdString();
         LockTimesOut(device);
         EXPECT_EQ(m_steps.steps.contains(text(commstr::STEP_WRITE_FILE_INDEX_1)), whole);
         EXPECT_EQ(m_steps.steps.contains(text(commstr::STEP_SENDING_FV) + "HMR_General"), !whole);
+        // Whole: file 8 as the project holds it, after file 1 from byte 221 on.
+        std::vector<unsigned char> file8(3303, 0);
+        ASSERT_EQ(Db().GetDataFromProjDBSForFileIndexX(m_hmr->GetNetworkID(), m_hmr->GetSubnetID(), m_hmr->GetNodeID(),
+                                                       ctype::VN36A, 8, 3303, file8.data()),
+                  1);
+        EXPECT_EQ(device.files[8] == lonproto::Bytes(file8.begin(), file8.end()), whole);
+        EXPECT_TRUE(m_steps.steps.contains(text(commstr::STEP_WRITE_FILE_INDEX_8)) == whole);
     }
 }
 

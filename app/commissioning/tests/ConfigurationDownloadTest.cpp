@@ -1,5 +1,6 @@
-// The configuration download against simulated devices whose NVs stand at the indexes the tool
-// addresses by number: the project's times and the whole files of a VN36C.
+// The configuration download against simulated devices built from their models' catalogues, whose
+// NVs stand at the indexes the tool addresses by number: the project's times and the whole files of
+// a VN36C.
 #include "CommissioningFixture.h"
 
 #include "CCorvexProjectDatabase.h"
@@ -12,14 +13,7 @@ namespace {
 
 const char* const kSite = R"(
 device FCU type=10 neuron=04A5C1000601 domain=123456 subnet=1 node=1
-  nv 2 nciSndHrtBt 2
-  nv 20 nciMinOutTm 2
-  nv 21 nciRcvHrtBt 2
 device TDX type=30 neuron=04A5C1000602 domain=123456 subnet=1 node=2
-  nv 8 nviInUse 2 0000
-  nv 13 nvoFileStatus 22 out
-  nv 14 nviFilePos 6
-  nv 15 nviFileReq 12
   file 1 7734
   file 3 5118
 )";

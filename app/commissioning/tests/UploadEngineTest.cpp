@@ -328,7 +328,6 @@ TEST_F(UploadEngineTest, AnUploadThatDoesNotFinishLeavesTheProjectAsItWas)
 
 TEST_F(UploadEngineTest, EachModelIsReadFromItsOwnField)
 {
-    WithoutFileVariables("HydGeneric.mdb", ctype::HYD);
     CController* dezad = AddController("DEZAD_1", ctype::DEZAD, "04A5C1000904");
     CController* vav = AddController("VAV_1", ctype::VAVII, "04A5C1000905");
     CController* hyd = AddController("HYD_1", ctype::HYD, "04A5C1000906");

@@ -26,6 +26,7 @@ device HMR type=5 neuron=04A5C1000902 state=4 domain=123456 subnet=1 node=2
   file 4 72
   file 6 32
   file 7 72
+  file 8 3303
   memfile 1 16 a0a1a2a3a4a5a6a7a8a9aaabacadaeaf
 device THERMO type=46 neuron=04A5C1000903 state=4 domain=123456 subnet=1 node=3
   nv 7 nciSetpoints 12 0102030405060708090a0b0c

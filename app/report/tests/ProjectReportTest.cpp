@@ -56,9 +56,9 @@ protected:
         Db().ExecuteSQL("UPDATE \"Controllers\" SET \"Neuron_ID\" = '04A1B2C3D4E5' WHERE \"Controller_ID\" = 1");
         Db().ExecuteSQL("UPDATE \"Controllers\" SET \"Neuron_ID\" = '0500000000FF' WHERE \"Controller_ID\" = 2");
         // Stored out of order: the table lists them by output, then input controller.
-        // {output controller, input controller, output NV, input NV}: the VAV's file status is NV 3, the FCU's
+        // {output controller, input controller, output NV, input NV}: the VAV's and the FCU's file status is
         // NV 15, the FCU's in-use NV 11.
-        for (const QVariantList& binding : {QVariantList{2, 3, 15, 11}, QVariantList{1, 2, 3, 11}})
+        for (const QVariantList& binding : {QVariantList{2, 3, 15, 11}, QVariantList{1, 2, 15, 11}})
             Db().ExecuteSQL("INSERT INTO \"Controller_Binding\" (\"Network_ID\", \"Output_Controller_ID\", "
                             "\"Output_Subnet_ID\", \"Output_NV_Index\", \"Input_Controller_ID\", \"Input_Subnet_ID\", "
                             "\"Input_NV_Index\") VALUES (?, ?, 1, ?, ?, 1, ?)",

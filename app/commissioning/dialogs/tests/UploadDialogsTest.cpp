@@ -253,8 +253,12 @@ TEST_F(UploadDialogsTest, AnsweredYesOnlyTheChosenFileVariablesAreReadAndTheUplo
     });
     ASSERT_EQ(m_hmr->Upload(), 1) << testsupport::messages().texts().join('\n').toStdString();
 
+    // Every file variable but the two name tables of file 8, which are never offered.
     QStringList sorted = FileVariables();
     sorted.sort();
+    ASSERT_TRUE(sorted.contains("Alarm_Text_Table") && sorted.contains("IOandLogic_Name_Table"));
+    sorted.removeAll("Alarm_Text_Table");
+    sorted.removeAll("IOandLogic_Name_Table");
     EXPECT_EQ(offered, sorted);
     EXPECT_EQ(received, (QStringList{"HMR_Points", "HMR_Points", "HMR_Schedules"}));
     EXPECT_EQ(m_progress.positions, (QList<int>{1, 2, 3, 4})) << "every attempt counts";
