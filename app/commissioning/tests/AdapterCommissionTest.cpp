@@ -15,6 +15,7 @@
 #include "RudeHangupTimer.h"
 #include "Settings.h"
 #include "TWireDriver.h"
+#include "TidewireFixture.h"
 #include "TidewireSimulator.h"
 
 using commissioningtest::CommissioningTest;
@@ -216,42 +217,16 @@ TEST_F(AdapterCommissionTest, FailuresLeaveTheStateAsItWas)
 namespace {
 
 // Back-end 1: the network connected over the simulated Tidewire interface.
-class TidewireBackEndCommissionTest : public ModelTest {
+class TidewireBackEndCommissionTest : public commissioningtest::TidewireNetworkTest {
 protected:
     void SetUp() override
     {
-        ModelTest::SetUp();
-        platform::setInstallDirectory(testsupport::binDirectory());
-        comm::connectionState() = comm::ConnectionState();
-        ASSERT_TRUE(m_sim.isOpen());
-        platform::writeSetting(kTWirePortsKey, "COM3", m_sim.devicePath());
-        modeltest::UseCommSettings(0, 3, QStringLiteral("UNUSED"), 3, 115200); // the Tidewire on COM3
-        m_lon = CreateLonCommServices();
-        Workspace().SetCommunication(m_lon.get());
-        ASSERT_NE(Create("Plant"), nullptr);
-        m_network = AddCurrentNetwork("North", 0x123456, 3);
-        ASSERT_NE(m_network, nullptr);
-        m_subnet = modeltest::AddSubnet(*m_network, 1, "FLOOR 1");
-        ASSERT_EQ(m_network->Connect(), 1) << testsupport::messages().texts().join('\n').toStdString();
-        ASSERT_EQ(comm::connectionState().backEnd, comm::kBackEndTidewire);
-        m_tidewire = new CController;
-        m_tidewire->SetName("TW_1");
-        m_tidewire->SetControllerType(ctype::Tidewire);
-        m_tidewire->SetNeuronID(QString::fromLatin1(m_sim.neuronId().toHex()));
-        ASSERT_EQ(m_subnet->AddController(m_tidewire, 1, 0), 1);
+        TidewireNetworkTest::SetUp();
+        m_tidewire = AddController("TW_1", ctype::Tidewire, QString::fromLatin1(m_sim.neuronId().toHex()));
+        ASSERT_NE(m_tidewire, nullptr);
         ASSERT_EQ(m_tidewire->SetConfigState(1), 1);
         commissioningtest::StoreOtherInfo(*Current()->ProjectDatabase(), *m_tidewire, 33);
         testsupport::messages().clear();
-    }
-    void TearDown() override
-    {
-        if (m_network)
-            m_network->Disconnect();
-        if (Current())
-            Current()->Close();
-        TWireShutdown();
-        comm::connectionState() = comm::ConnectionState();
-        ModelTest::TearDown();
     }
     int Frames(int code)
     {
@@ -269,10 +244,6 @@ protected:
         return -1;
     }
 
-    tidewiresim::TidewireSimulator m_sim;
-    std::unique_ptr<CommServices> m_lon;
-    CNetwork* m_network = nullptr;
-    CSubnet* m_subnet = nullptr;
     CController* m_tidewire = nullptr;
 };
 

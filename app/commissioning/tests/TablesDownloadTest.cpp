@@ -9,6 +9,7 @@
 #include "CommissioningStrings.h"
 #include "ControllerModels.h"
 #include "NetworkManagement.h"
+#include "TidewireFixture.h"
 
 using commissioningtest::CommissioningTest;
 
@@ -18,6 +19,29 @@ const char* const kSite = R"(
 device FCU type=10 neuron=04A5C1000501 domain=123456 subnet=1 node=1
 device PEER type=10 neuron=04A5C1000502 domain=123456 subnet=1 node=2
 )";
+
+void Bind(CNetwork& network, const QString& source, const QString& sourceNV, const QString& target,
+          const QString& targetNV)
+{
+    CBinderDLL binder(short(network.GetNetworkID()), CBinderDLL::kAcknowledged, 0, 0);
+    binder.InitContDtls(source, target, sourceNV, targetNV, 0);
+    ASSERT_EQ(binder.AddaboundNV(), 1) << source.toStdString() << " to " << target.toStdString();
+}
+
+// The bound entries the project holds for the controller, by NV index.
+std::map<int, std::array<std::uint8_t, 3>> BoundEntries(const CController& controller)
+{
+    QStringList entries, indexes;
+    CurrentProject()->ProjectDatabase()->GetSelectorTableData(controller.GetNetworkID(), controller.GetSubnetID(),
+                                                              controller.GetNodeID(), entries, indexes);
+    std::map<int, std::array<std::uint8_t, 3>> bound;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        std::array<std::uint8_t, 3> entry{};
+        CNVUtility::convert_hex_to_byte(entries[i].toLatin1().constData(), entry.data(), 3);
+        bound[indexes[i].toInt()] = entry;
+    }
+    return bound;
+}
 
 // Answers the selector download error dialog as told and counts the questions.
 struct ScriptedPrompts : ICommissioningPrompts {
@@ -52,23 +76,7 @@ protected:
     }
     void Bind(const QString& source, const QString& sourceNV, const QString& target, const QString& targetNV)
     {
-        CBinderDLL binder(short(m_network->GetNetworkID()), CBinderDLL::kAcknowledged, 0, 0);
-        binder.InitContDtls(source, target, sourceNV, targetNV, 0);
-        ASSERT_EQ(binder.AddaboundNV(), 1) << source.toStdString() << " to " << target.toStdString();
-    }
-    // The bound entries the project holds for the controller, by NV index.
-    std::map<int, std::array<std::uint8_t, 3>> BoundEntries(const CController& controller)
-    {
-        QStringList entries, indexes;
-        Current()->ProjectDatabase()->GetSelectorTableData(controller.GetNetworkID(), controller.GetSubnetID(),
-                                                           controller.GetNodeID(), entries, indexes);
-        std::map<int, std::array<std::uint8_t, 3>> bound;
-        for (qsizetype i = 0; i < entries.size(); ++i) {
-            std::array<std::uint8_t, 3> entry{};
-            CNVUtility::convert_hex_to_byte(entries[i].toLatin1().constData(), entry.data(), 3);
-            bound[indexes[i].toInt()] = entry;
-        }
-        return bound;
+        ::Bind(*m_network, source, sourceNV, target, targetNV);
     }
 
     ScriptedPrompts m_prompts;
@@ -225,4 +233,87 @@ TEST_F(TablesDownloadTest, AnNvTheCatalogueDoesNotKnowIsNeverSent)
     EXPECT_TRUE(device.log.empty());
     ASSERT_EQ(testsupport::messages().count(), 1);
     EXPECT_TRUE(testsupport::messages().texts().front().contains("nciNoSuchThing"));
+}
+
+namespace {
+
+// The step texts shown while a table goes.
+struct StepRecorder : IProgressObserver {
+    QStringList steps;
+    void StepText(const QString& step) override { steps << step; }
+};
+
+// Two FCUs bound to each other, reached through the simulated Tidewire interface.
+class TidewireSelectorTest : public commissioningtest::TidewireNetworkTest {
+protected:
+    void SetUp() override
+    {
+        TidewireNetworkTest::SetUp();
+        Workspace().AddObserver(static_cast<IProgressObserver*>(&m_steps));
+        m_fcu = AddController("FCU_1", ctype::FCU, "04A5C1000501");
+        ASSERT_NE(m_fcu, nullptr);
+        ASSERT_NE(AddController("FCU_2", ctype::FCU, "04A5C1000502"), nullptr);
+        Bind(*m_network, "FCU_1", "nvoSpaceTemp", "FCU_2", "nviSpaceTemp");
+        Bind(*m_network, "FCU_2", "nvoSpaceTemp", "FCU_1", "nviSpaceTemp");
+        m_address.Make_LonBus_Address("04A5C1000501");
+        testsupport::messages().clear();
+    }
+    void TearDown() override
+    {
+        Workspace().RemoveObserver(static_cast<IProgressObserver*>(&m_steps));
+        TidewireNetworkTest::TearDown();
+    }
+
+    StepRecorder m_steps;
+    CController* m_fcu = nullptr;
+    CEchelonBusAddress m_address;
+};
+
+} // namespace
+
+TEST_F(TidewireSelectorTest, OneCommandClearsTheUnboundSelectorsThenTheBoundOnesGoOneByOne)
+{
+    QList<unsigned short> indexes;
+    ASSERT_EQ(m_pDLLGenDbsPtr->GetAllNVIndexesFromGenDbs(ctype::FCU, indexes), 1);
+    const int last = int(indexes.size()) - 1;
+    // The driver waits for the answer a millisecond at a time; on virtual time its timer would run out first.
+    platform::SystemClock realTime;
+    platform::setClock(&realTime);
+    struct Restore {
+        platform::Clock* clock;
+        ~Restore() { platform::setClock(clock); }
+    } restore{&m_clock};
+    ASSERT_EQ(m_fcu->UpdateSelectorTable(m_address, 0), 1) << testsupport::messages().texts().join('\n').toStdString();
+
+    // The catalogue's count of NV indices, from 0, in one command, with its step text; no NV of its own.
+    EXPECT_EQ(m_sim.clearedSelectors(), (std::vector<std::pair<int, int>>{{0, last}}));
+    EXPECT_TRUE(m_steps.steps.contains(QStringLiteral("Clearing selectors for NV indices 0 to %1.Please wait...").arg(last)));
+    for (const QString& step : m_steps.steps)
+        EXPECT_FALSE(step.startsWith(QStringLiteral("Selector Unbound"))) << step.toStdString();
+    const auto bound = BoundEntries(*m_fcu);
+    ASSERT_EQ(bound.size(), 2u);
+    const tidewiresim::TidewireSimulator::Node node = m_sim.node();
+    for (const auto& [index, entry] : bound) {
+        EXPECT_TRUE(m_steps.steps.contains(QStringLiteral("Bind Selector %1").arg(index)));
+        ASSERT_TRUE(node.nvConfigs.count(index)) << index;
+        EXPECT_EQ(node.nvConfigs.at(index), QByteArray(reinterpret_cast<const char*>(entry.data()), 3)) << index;
+    }
+    EXPECT_EQ(testsupport::messages().count(), 0);
+
+    // The quick flag leaves the unbound ones alone: no clear command.
+    m_steps.steps.clear();
+    ASSERT_EQ(m_fcu->UpdateSelectorTable(m_address, 1), 1);
+    EXPECT_EQ(m_sim.clearedSelectors().size(), 1u);
+}
+
+TEST_F(TidewireSelectorTest, AnInterfaceThatDoesNotAnswerTheClearStopsTheTable)
+{
+    m_sim.setSilent(true);
+    m_steps.steps.clear();
+    EXPECT_EQ(m_fcu->UpdateSelectorTable(m_address, 0), 0);
+    EXPECT_EQ(testsupport::messages().texts(),
+              QStringList{QStringLiteral("Error in clearing the network variable selector information.")});
+    EXPECT_EQ(m_steps.steps.last(), QString()) << "the step text cleared";
+    for (const QString& step : m_steps.steps)
+        EXPECT_FALSE(step.startsWith(QStringLiteral("Bind Selector"))) << step.toStdString();
 }
