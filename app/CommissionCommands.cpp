@@ -1,16 +1,23 @@
 // The commissioning entries of the connected menu and of the controller pop-ups of the tree (263)
 // and the view (266) with their rules: Commission, UnAssign, Upload, Re-Commission, the serial
-// adapter, Tidewire and VN36B runs, Assign Neuron ID, Device Status and Alarms.
+// adapter, Tidewire and VN36B runs, Assign Neuron ID, Device Status, Create Network and Alarms.
 //
-// The commissioning dialog, the Neuron ID assignment, the device status and the alarms dialogs are
-// not built yet: the entries have no action and stay disabled; their rules stand.
+// The commissioning and the alarms dialogs are not built yet: those entries have no action and stay
+// disabled; their rules stand.
 #include "AppCommands.h"
+#include "CAssignIDDlg.h"
 #include "CMainFrame.h"
 #include "CNetwork.h"
+#include "COfflineDeviceStatusDlg.h"
+#include "COnlineDeviceStatusDlg.h"
 #include "CProject.h"
 #include "CTestApp.h"
+#include "CTestView.h"
 #include "ControllerModels.h"
 #include "ShellCommands.h"
+
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -109,10 +116,60 @@ const Entry entries[] = {
      }},
 };
 
+// The dialogs run through the frame; their results are not looked at.
+void assignNeuronID(CMainFrame& frame, std::uint8_t mode)
+{
+    CAssignIDDlg dialog(mode);
+    frame.RunDialog(dialog);
+}
+
+void assignNeuronIDTo(CMainFrame& frame, CController* controller)
+{
+    CProject* project = CMainFrame::CurrentProject();
+    if (!project || !controller)
+        return;
+    project->SetCurrentController(controller);
+    assignNeuronID(frame, 1);
+}
+
+void showDeviceStatus(CMainFrame& frame)
+{
+    CProject* project = CMainFrame::CurrentProject();
+    if (project && project->ConnectedNetwork()) {
+        COnlineDeviceStatusDlg dialog;
+        frame.RunDialog(dialog);
+    } else {
+        COfflineDeviceStatusDlg dialog;
+        frame.RunDialog(dialog);
+    }
+}
+
+void createNetwork(CMainFrame& frame)
+{
+    CProject* project = CMainFrame::CurrentProject();
+    if (!project || !project->ConnectedNetwork())
+        return;
+    COnlineDeviceStatusDlg dialog;
+    dialog.SetCreateNetworkMode(1);
+    frame.RunDialog(dialog);
+}
+
 void registerCommissionCommands(CMainFrame& frame)
 {
+    std::map<int, std::function<void()>> actions = {
+        {ID_ASSIGN_NEURON_ID, [&frame] { assignNeuronID(frame, 2); }},
+        {ID_ASSIGN_NEURON_ID_TREE, [&frame] { assignNeuronIDTo(frame, CommandContext(frame).TreeController()); }},
+        {ID_ASSIGN_NEURON_ID_VIEW,
+         [&frame] {
+             assignNeuronIDTo(frame, frame.NetworkView() ? frame.NetworkView()->CurrentController() : nullptr);
+         }},
+        {ID_DEVICE_STATUS, [&frame] { showDeviceStatus(frame); }},
+    };
     for (const Entry& entry : entries)
-        frame.RegisterCommand(entry.id, {}, entry.rule);
+        frame.RegisterCommand(entry.id, actions.count(entry.id) ? actions[entry.id] : std::function<void()>{},
+                              entry.rule);
+    // Always enabled; it opens only on a connected network.
+    frame.RegisterCommand(ID_CREATE_NETWORK, [&frame] { createNetwork(frame); });
 }
 
 const bool registered = AddCommandPart(&registerCommissionCommands);

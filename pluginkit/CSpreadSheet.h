@@ -54,6 +54,8 @@ struct SpreadBlock {
 // default shows the print dialog; tests print to PDF. Returns the previous handler.
 using SpreadPrinterProvider = std::function<std::unique_ptr<QPrinter>(QWidget* parent, const QString& jobName)>;
 SpreadPrinterProvider SetSpreadPrinterProvider(SpreadPrinterProvider provider);
+// The printer the installed handler gives, for reports printed beside the grids.
+std::unique_ptr<QPrinter> AskSpreadPrinter(QWidget* parent, const QString& jobName);
 
 class CSpreadSheet : public QWidget {
     Q_OBJECT

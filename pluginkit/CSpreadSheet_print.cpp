@@ -96,14 +96,19 @@ SpreadPrinterProvider SetSpreadPrinterProvider(SpreadPrinterProvider newProvider
     return previous;
 }
 
-bool CSpreadSheet::Print()
+std::unique_ptr<QPrinter> AskSpreadPrinter(QWidget* parent, const QString& jobName)
 {
     SpreadPrinterProvider ask;
     {
         std::lock_guard lock(providerMutex);
         ask = provider();
     }
-    std::unique_ptr<QPrinter> printer = ask(this, m_jobName);
+    return ask(parent, jobName);
+}
+
+bool CSpreadSheet::Print()
+{
+    std::unique_ptr<QPrinter> printer = AskSpreadPrinter(this, m_jobName);
     if (!printer)
         return false;
     printer->setDocName(m_jobName);

@@ -87,6 +87,16 @@ std::optional<Packet> Device::boundPacket(const AddressEntry& e) const
     return p;
 }
 
+bool Device::setDeviceName(const std::string& text)
+{
+    NvEntry* nv = nvByName(kDeviceNameNv);
+    if (!nv || text.size() > nv->size)
+        return false;
+    nv->value.assign(text.begin(), text.end());
+    nv->value.resize(nv->size, 0);
+    return true;
+}
+
 bool Device::addMemoryFile(std::uint16_t index, const Bytes& content)
 {
     // The directory counts its files in one byte, so its entries stop at index 254; a higher index
@@ -266,7 +276,9 @@ std::string Device::dump() const
         out << "  nv " << nv.index << " " << nv.name << " config=" << hex(nv.config.data(), 3)
             << " value=" << hex(nv.value) << "\n";
     out << "  status errorLog=" << static_cast<int>(status.errorLog)
-        << " resetCause=" << static_cast<int>(status.resetCause) << " requests=" << log.size() << "\n";
+        << " resetCause=" << static_cast<int>(status.resetCause) << " counters=" << status.transmitErrors << ","
+        << status.transactionTimeouts << "," << status.receiveTransactionsFull << "," << status.lostMessages << ","
+        << status.missedMessages << " requests=" << log.size() << "\n";
     return out.str();
 }
 

@@ -50,6 +50,7 @@ inline constexpr const char* kFileStatusNv = "nvoFileStatus";
 inline constexpr const char* kShortFileStatusNv = "nvoFileStat";
 inline constexpr const char* kInUseNv = "nviInUse";
 inline constexpr const char* kFileDirectoryNv = "nroFileDirectory";
+inline constexpr const char* kDeviceNameNv = "nciDeviceName";
 
 class Device : public lonproto::Node {
 public:
@@ -69,6 +70,9 @@ public:
     // entry, and its own inputs of the same selector for a turnaround binding). False when the device
     // has no NV of that name and size.
     bool setOutput(const std::string& nvName, const lonproto::Bytes& value);
+    // The text into the nciDeviceName NV, zero-padded; false when the device has no such NV or the
+    // text is longer than it.
+    bool setDeviceName(const std::string& text);
     // Places a memory file in the directory and points the directory NV (when the device has one) at it.
     bool addMemoryFile(std::uint16_t index, const lonproto::Bytes& content);
     lonproto::Bytes memoryFile(std::uint16_t index) const;

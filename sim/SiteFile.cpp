@@ -48,12 +48,41 @@ bool setDomain(DomainEntry& e, const std::string& value)
     return true;
 }
 
+// "T,X,R,L,M": the five error counters of a status response.
+bool setCounters(NodeStatus& status, const std::string& value)
+{
+    std::uint16_t* counters[] = {&status.transmitErrors, &status.transactionTimeouts, &status.receiveTransactionsFull,
+                                 &status.lostMessages, &status.missedMessages};
+    std::istringstream parts(value);
+    std::string part;
+    std::size_t i = 0;
+    for (; std::getline(parts, part, ','); ++i) {
+        const auto n = number(part);
+        if (i >= std::size(counters) || !n || *n < 0 || *n > 0xFFFF)
+            return false;
+        *counters[i] = static_cast<std::uint16_t>(*n);
+    }
+    return i == std::size(counters);
+}
+
+bool byteValue(const std::optional<long>& n)
+{
+    return n && *n >= 0 && *n < 256;
+}
+
 } // namespace
 
 std::optional<std::vector<std::unique_ptr<Device>>> parseSite(const std::string& text, std::string* error,
                                                               const CatalogueSource& catalogue)
 {
     std::vector<std::unique_ptr<Device>> devices;
+    // Set once the device's nv lines are read: they may give it its nciDeviceName.
+    struct PendingName {
+        Device* device;
+        std::string text;
+        int line;
+    };
+    std::vector<PendingName> deviceNames;
     std::istringstream lines(text);
     std::string line;
     int lineNo = 0;
@@ -80,6 +109,7 @@ std::optional<std::vector<std::unique_ptr<Device>>> parseSite(const std::string&
             NeuronId id{};
             std::optional<std::array<std::uint8_t, 8>> program;
             std::optional<int> state;
+            std::optional<std::string> deviceName;
             for (std::size_t i = 2; i < w.size(); ++i) {
                 const auto eq = w[i].find('=');
                 if (eq == std::string::npos)
@@ -101,6 +131,14 @@ std::optional<std::vector<std::unique_ptr<Device>>> parseSite(const std::string&
                     d->domains[key == "subnet1"].subnet = static_cast<std::uint8_t>(*n);
                 else if ((key == "node" || key == "node1") && n && *n >= 0 && *n < 128)
                     d->domains[key == "node1"].nodeByte = static_cast<std::uint8_t>(0x80 | *n);
+                else if (key == "counters" && setCounters(d->status, value))
+                    ;
+                else if (key == "resetcause" && byteValue(n))
+                    d->status.resetCause = static_cast<std::uint8_t>(*n);
+                else if (key == "errorlog" && byteValue(n))
+                    d->status.errorLog = static_cast<std::uint8_t>(*n);
+                else if (key == "devicename")
+                    deviceName = value;
                 else
                     return fail("bad value: " + w[i]);
             }
@@ -119,6 +157,8 @@ std::optional<std::vector<std::unique_ptr<Device>>> parseSite(const std::string&
                 for (const CatalogueNv& nv : catalogue(d->type))
                     d->addNv(nv.index, nv.name, nv.size, nv.value, nv.output);
             d->state = static_cast<std::uint8_t>(state.value_or(d->domains[0].inUse() ? kConfiguredOnline : kUnconfigured));
+            if (deviceName)
+                deviceNames.push_back({d.get(), *deviceName, lineNo});
             devices.push_back(std::move(d));
             continue;
         }
@@ -204,6 +244,11 @@ std::optional<std::vector<std::unique_ptr<Device>>> parseSite(const std::string&
             return fail("unknown line: " + w[0]);
         }
     }
+    for (const PendingName& pending : deviceNames)
+        if (!pending.device->setDeviceName(pending.text)) {
+            lineNo = pending.line;
+            return fail("devicename: no nciDeviceName NV that holds " + pending.text);
+        }
     for (auto& d : devices)
         if (d->faults.busyInUse)
             if (NvEntry* nv = d->nvByName(kInUseNv); nv && nv->value.size() >= 2) {

@@ -147,6 +147,19 @@ const platform::StringTable& appStrings()
         {IDS_VN36A_STAGE4_OUTPUT, "Stage4 output"},
         {IDS_VN36A_AUXILIARY_OUTPUT, "Auxiliary output"},
         {IDS_VN36A_START_STOP_OUTPUT, "Start/Stop Digital Output"},
+        {IDS_NODE_STATE_TEXTS, "No Application/Unconfigured |Application/Unconfigured | Configured/Hard Off-line "
+                               "|Configured/ Soft Off-line | Configured/Bypass Off-line |Configured/On-line|"},
+        {IDS_RESET_CAUSE_TEXTS, "Power-up Reset | External Reset | Watchdog Reset | Software Reset | Cleared|"},
+        {IDS_ERROR_LOG_TEXTS,
+         "No Error |Bad Event |NV Length Mismatch |NV Msg  Short | EPROM Write Fail | Bad Address Type | Preemption "
+         "Mode Timeout |Already Preempted |Sync NV Update Lost |Invalid Resp Alloc |Invalid Domain |Read Past End Of "
+         "Msg |Write Past End Of Msg |Invalid Address Table Index |Incomplete Messge | NV Update On Output NV |No Msg "
+         "Available |Illegal Send | Unknown PDU |Invalid NV Index |Devide By Zero |Invalid Application Error |Memory "
+         "Alloc Failure |Write Past End Of Net Buffer |Application CS Error |Config CS Error |Invalid XCVR Reg Address "
+         "|XCVR Reg Timeout |Write Past End Of Appl Buffer | IO Ready |Self Test Failed |Subnet Router "
+         "|Authentication Mismatch |Self Inst Semaphore Set |Read Write Semaphore Set |Appl Signature Bad |Router "
+         "Firmware Version Mismatch|"},
+        {IDS_VN36D_TYPE_TEXT, "VN36D Brisqel Controller"},
     };
     return table;
 }

@@ -122,6 +122,11 @@ enum AppStringId {
     IDS_VN36A_STAGE4_OUTPUT = 61483,
     IDS_VN36A_AUXILIARY_OUTPUT = 61484,
     IDS_VN36A_START_STOP_OUTPUT = 61473,
+    // Device status: the texts split at "|", and the VN36D's type text.
+    IDS_NODE_STATE_TEXTS = 61321,
+    IDS_RESET_CAUSE_TEXTS = 61322,
+    IDS_ERROR_LOG_TEXTS = 61323,
+    IDS_VN36D_TYPE_TEXT = 61449,
 };
 
 const platform::StringTable& appStrings();

@@ -47,6 +47,43 @@ device RUDE program=RUDE10 neuron=050505050505
     EXPECT_EQ(rude.state, lonproto::kUnconfigured); // no domain given
 }
 
+TEST(SiteFile, StatusCountersResetCauseErrorLogAndDeviceName)
+{
+    std::string error;
+    auto devices = parseSite(R"(
+device FCU-1 type=10 neuron=010203040506 counters=1,2,3,4,65535 resetcause=0x14 errorlog=147 devicename=AHU_NORTH
+  nv 18 nciDeviceName 18
+device FCU-2 type=10 neuron=010203040507
+)",
+                             &error);
+    ASSERT_TRUE(devices) << error;
+    const lonproto::NodeStatus& s = (*devices)[0]->status;
+    EXPECT_EQ(s.transmitErrors, 1);
+    EXPECT_EQ(s.transactionTimeouts, 2);
+    EXPECT_EQ(s.receiveTransactionsFull, 3);
+    EXPECT_EQ(s.lostMessages, 4);
+    EXPECT_EQ(s.missedMessages, 65535);
+    EXPECT_EQ(s.resetCause, 0x14);
+    EXPECT_EQ(s.errorLog, 147);
+    EXPECT_EQ(lonproto::hex((*devices)[0]->nvByIndex(18)->value), "4148555F4E4F52544800000000000000" "0000");
+    EXPECT_EQ((*devices)[1]->status.resetCause, lonproto::kResetPowerUp) << "the defaults stay";
+    EXPECT_NE((*devices)[0]->dump().find("errorLog=147 resetCause=20 counters=1,2,3,4,65535 requests=0"),
+              std::string::npos);
+
+    const std::pair<const char*, const char*> mistakes[] = {
+        {"device A counters=1,2,3,4", "line 1: bad value: counters=1,2,3,4"},
+        {"device A counters=1,2,3,4,5,6", "line 1: bad value: counters=1,2,3,4,5,6"},
+        {"device A counters=1,2,3,4,65536", "line 1: bad value: counters=1,2,3,4,65536"},
+        {"device A errorlog=256", "line 1: bad value: errorlog=256"},
+        {"device A devicename=X", "line 1: devicename: no nciDeviceName NV that holds X"},
+        {"device A devicename=ABC\nnv 18 nciDeviceName 2", "line 1: devicename: no nciDeviceName NV that holds ABC"},
+    };
+    for (const auto& [text, why] : mistakes) {
+        EXPECT_FALSE(parseSite(text, &error)) << text;
+        EXPECT_EQ(error, why);
+    }
+}
+
 TEST(SiteFile, MistakesNameTheirLine)
 {
     const std::pair<const char*, const char*> cases[] = {
