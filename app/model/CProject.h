@@ -48,7 +48,15 @@ public:
     int GetEngineeringUnits() const { return m_nEngineeringUnits; }
     void SetEngineeringUnits(const int* index) { m_nEngineeringUnits = *index; }
 
-    CCorvexProjectDatabase* ProjectDatabase() const { return m_pProjectDatabase.get(); }
+    CCorvexProjectDatabase* ProjectDatabase() const
+    {
+        return m_pBorrowedDatabase ? m_pBorrowedDatabase : m_pProjectDatabase.get();
+    }
+    // A carrier of a project whose database object another owns and opened (a controller
+    // replication into a project that is not open): ProjectDatabase() is that object, which this
+    // one never closes. Such a carrier is for the objects that reach the project through
+    // ProjectDatabase() (networks, subnets); this class's own database operations are not for it.
+    void UseProjectDatabase(CCorvexProjectDatabase* database) { m_pBorrowedDatabase = database; }
     CWorkspace* Workspace() const { return m_pWorkspace; }
 
     int Open(const QString& projectName);
@@ -340,6 +348,7 @@ private:
 
     CWorkspace* m_pWorkspace;
     std::unique_ptr<CCorvexProjectDatabase> m_pProjectDatabase;
+    CCorvexProjectDatabase* m_pBorrowedDatabase = nullptr; // not owned
     CCorvexGenericDatabase* m_pGenericDatabase = nullptr;
     QString m_strName;
     int m_nProjectType = 0;

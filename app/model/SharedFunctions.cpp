@@ -58,10 +58,15 @@ int IsValidHostName(QString& text)
 
 void GetNetworkDomainIndexFlag(int networkId, std::uint8_t& flag)
 {
+    GetNetworkDomainIndexFlag(m_pDLLProjDbsPtr, networkId, flag);
+}
+
+void GetNetworkDomainIndexFlag(CCorvexProjectDatabase* database, int networkId, std::uint8_t& flag)
+{
     NetworkData network;
     network.Network_ID = networkId;
     flag = 0;
-    if (m_pDLLProjDbsPtr && m_pDLLProjDbsPtr->Get_Network(network) && network.Domain_0_Length <= 0)
+    if (database && database->Get_Network(network) && network.Domain_0_Length <= 0)
         flag = 0x80;
 }
 

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 class CCommunication;
+class CCorvexProjectDatabase;
 class CEchelonBusAddress;
 
 void GetControllerTypeName(int type, QString& name);
@@ -19,8 +20,10 @@ void GetControllerTypeFromName(int& type, const QString& name);
 int IsValidPhoneNumber(QString& number);
 int IsValidHostName(QString& text);
 
-// 0x80 when the network runs on its second domain (domain 0 unused), else 0.
+// 0x80 when the network runs on its second domain (domain 0 unused), else 0: the network as the
+// library's project database holds it, or as the given one does.
 void GetNetworkDomainIndexFlag(int networkId, std::uint8_t& flag);
+void GetNetworkDomainIndexFlag(CCorvexProjectDatabase* database, int networkId, std::uint8_t& flag);
 
 // Whether a connection of this kind needs its serial port, and the probe itself: 1 when the
 // connection may be opened, 0 after telling the user that the port cannot be used.

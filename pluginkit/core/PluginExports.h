@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 
+class CCorvexProjectDatabase;
 class QWidget;
 
 #define LUMETRA_EXPORT extern "C" __attribute__((visibility("default")))
@@ -104,6 +105,8 @@ inline constexpr const char* ReadConfiguredLogSections = "ReadConfiguredLogSecti
 inline constexpr const char* ReadLogsFromController = "ReadLogsFromController";
 inline constexpr const char* ReadLogFieldsFromController = "ReadLogFieldsFromController";
 inline constexpr const char* GetRuntimeLogData = "GetRuntimeLogData";
+inline constexpr const char* UnConfigureVN36CRemotePoints = "UnConfigureVN36CRemotePoints";
+inline constexpr const char* GetNetworkSpecialMathFnCnfg = "GetNetworkSpecialMathFnCnfg";
 } // namespace pluginexports
 
 // --- Signatures ---
@@ -171,3 +174,22 @@ using ReadLogsFromControllerFn = int (*)(int logKind, ControllerData record, QSt
 // TrendPointData. buffer is the address of the library's pointer to it. 1 on success.
 using ReadLogFieldsFromControllerFn = int (*)(LogViewRequest* request, void** buffer);
 using GetRuntimeLogDataFn = int (*)(LogViewRequest* request, void** buffer);
+
+// The points a controller replication unconfigured in its copies, one entry of each list per point:
+// the object, the name the user gave it and the point.
+struct UnconfiguredPointLists {
+    QStringList objectNames;
+    QStringList userNames;
+    QStringList pointNames;
+};
+
+// Replication of a VN36C. Unassigns the copy's remote points in that project database (reading its
+// "Object_Name_Table") and appends each point it unconfigured to the lists; 1, or 0 after its own
+// message. sameNetwork is 1 when the copy stays in the source's network.
+using UnConfigureVN36CRemotePointsFn = int (*)(CCorvexProjectDatabase* projectDatabase, int networkId, int subnetId,
+                                               int nodeId, UnconfiguredPointLists* lists, int sameNetwork);
+// Appends, for each of the source's six network math functions, every named input (function name, a
+// name text of its configuration, "Analog Input%d"); m_pDLLProjDbsPtr points at the given database
+// for the call. 1, or 0 for null lists.
+using GetNetworkSpecialMathFnCnfgFn = int (*)(CCorvexProjectDatabase* projectDatabase, int networkId, int subnetId,
+                                              int nodeId, UnconfiguredPointLists* lists);

@@ -1,0 +1,457 @@
+// The clean-up of VN36A and VN36C copies: the references a copy must not keep at its new place
+// (points of other controllers and of the source's remote I/O modules, the source's node addresses,
+// schedule-assignment and dial-out addresses, the general poll) cleared or rewritten in its file
+// variables, and each cleared point recorded for the report.
+#include "CReplicateDlg.h"
+
+#include "CCorvexGenericDatabase.h"
+#include "CCorvexProjectDatabase.h"
+#include "CNVUtility.h"
+#include "ControllerFileVariable.h"
+#include "ControllerModels.h"
+#include "PluginCall.h"
+#include "SharedFunctions.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+// A point reference: two bytes, four hex digits in an image; the second byte is the point's kind.
+constexpr int referenceDigits = 4;
+const QString noPoint = QStringLiteral("0000");
+
+// Kinds of the remote I/O modules' points, cleared in every copy, and a point of another controller,
+// cleared unless the copy stays in the source's network.
+bool IsRemoteIOKind(int kind)
+{
+    return kind == 0x03 || kind == 0x07 || kind == 0x16 || kind == 0x17;
+}
+constexpr int otherControllerKind = 0x08;
+
+enum class Cleared { No, RemoteIO, OtherController };
+
+Cleared ClearedAs(int kind, bool sameNetwork)
+{
+    if (IsRemoteIOKind(kind))
+        return Cleared::RemoteIO;
+    if (kind == otherControllerKind && !sameNetwork)
+        return Cleared::OtherController;
+    return Cleared::No;
+}
+
+Cleared ClearedAs(const QString& reference, bool sameNetwork)
+{
+    bool ok = false;
+    const int kind = reference.mid(2, 2).toInt(&ok, 16);
+    return ok ? ClearedAs(kind, sameNetwork) : Cleared::No;
+}
+
+// The record a file variable of the controller is read through, decoded with that type's layouts.
+ControllerData Node(int networkId, std::uint8_t subnetId, std::uint8_t nodeId, int type)
+{
+    ControllerData record;
+    record.Network_ID = networkId;
+    record.Subnet_ID = subnetId;
+    record.Controller_ID = nodeId;
+    record.Controller_Type = type;
+    return record;
+}
+
+bool ReadImage(CCorvexProjectDatabase& db, const ControllerData& node, const QString& name, QString& image)
+{
+    return db.GetFVDataFromProjDbs(node.Network_ID, node.Subnet_ID, node.Controller_ID, name, image) &&
+           !image.isEmpty();
+}
+
+bool StoreImage(CCorvexProjectDatabase& db, const ControllerData& node, const QString& name, const QString& image)
+{
+    return db.SetFVDataInProjDbs(node.Network_ID, node.Subnet_ID, node.Controller_ID, name, image) != 0;
+}
+
+// The references of an image from a byte offset on, cleared in place; the rest of the image stays as
+// it was. Reports each cleared one by its slot.
+template <class Report>
+void ClearReferences(QString& image, int firstByte, int count, bool sameNetwork, Report&& report)
+{
+    for (int slot = 0; slot < count; ++slot) {
+        const int at = 2 * firstByte + slot * referenceDigits;
+        if (at + referenceDigits > image.size())
+            return;
+        const Cleared cleared = ClearedAs(image.mid(at, referenceDigits), sameNetwork);
+        if (cleared == Cleared::No)
+            continue;
+        image.replace(at, referenceDigits, noPoint);
+        report(slot, cleared);
+    }
+}
+
+// The decoded user attribute table's entry fields: 8-bit, 16-bit.
+const std::array<const char*, 8> entryByteFields{"Subnet_", "Node_", "ByteOffset_", "BitOffset_",
+                                                 "Datatype_", "Length_", "Scale_", "SNVTtype_"};
+const std::array<const char*, 3> entryWordFields{"ObjectID_", "AttributeID_", "Nvindex_"};
+constexpr std::uint8_t noUnit = 95;
+
+// One entry of the user attribute table emptied: name text empty, unit 95, every other field 0.
+bool ClearAttributeEntry(ControllerFileVariable& table, int entry, const QString& nameField)
+{
+    const QString n = QString::number(entry);
+    for (const char* field : entryByteFields)
+        if (!table.SetByte(QLatin1String(field) + n, 0))
+            return false;
+    for (const char* field : entryWordFields)
+        if (!table.SetWord(QLatin1String(field) + n, 0))
+            return false;
+    return table.SetByte(QStringLiteral("EUI_") + n, noUnit) && table.SetText(nameField, QString());
+}
+
+// Entries whose subnet and node name another node of the network take the given node's.
+bool RewriteEntryAddresses(ControllerFileVariable& table, int first, int last, std::uint8_t subnetId,
+                           std::uint8_t node)
+{
+    for (int entry = first; entry <= last; ++entry) {
+        const QString n = QString::number(entry);
+        std::uint8_t value = 0;
+        if (!table.GetByte(QStringLiteral("Subnet_") + n, value))
+            return false;
+        if (value != 0 && !table.SetByte(QStringLiteral("Subnet_") + n, subnetId))
+            return false;
+        if (!table.GetByte(QStringLiteral("Node_") + n, value))
+            return false;
+        if (value != 0 && !table.SetByte(QStringLiteral("Node_") + n, node))
+            return false;
+    }
+    return true;
+}
+
+// The VN36A's remote I/O modules' entries of the user attribute table: per module six analog
+// inputs, four digital inputs and eight digital outputs.
+constexpr std::array<std::pair<int, int>, 9> vn36aRioEntries{
+    {{31, 36}, {49, 52}, {61, 68}, {37, 42}, {53, 56}, {69, 76}, {43, 48}, {57, 60}, {77, 84}}};
+
+} // namespace
+
+void CReplicateDlg::CreateUnconfiguredPointLists()
+{
+    if (!m_pUnconfigured)
+        m_pUnconfigured = std::make_unique<UnconfiguredPointLists>();
+}
+
+void CReplicateDlg::AddUnconfiguredPoint(const QString& objectName, const QString& userName, int objectKind, int slot)
+{
+    if (!m_pUnconfigured)
+        return;
+    QString label;
+    GetPointLabel(objectKind, slot, label);
+    m_pUnconfigured->objectNames << objectName;
+    m_pUnconfigured->userNames << userName;
+    m_pUnconfigured->pointNames << label;
+}
+
+void CReplicateDlg::GetPointLabel(int objectKind, int slot, QString& label)
+{
+    static const char* const startStop[] = {"Bypass Input", "", "Loop Disable Input", "Start/Stop Digital Output"};
+    static const char* const controlLoop[] = {"Main Sensor",        "Recovery Sensor",          "Reset Sensor",
+                                              "Bypass Input",       "Loop Disable Input",       "Occupancy Sensor",
+                                              "Modulating/Stage1 output", "Stage2 output",      "Stage3 output",
+                                              "Stage4 output",      "Auxiliary output"};
+    label.clear();
+    switch (objectKind) {
+    case 1:
+        if (slot >= 0 && slot < int(std::size(startStop)))
+            label = QLatin1String(startStop[slot]);
+        break;
+    case 2:
+        if (slot >= 0 && slot < int(std::size(controlLoop)))
+            label = QLatin1String(controlLoop[slot]);
+        break;
+    case 3: label = QStringLiteral("Logic Input %1").arg(slot); break;
+    case 4: label = QStringLiteral("DLC Load %1").arg(slot); break;
+    case 5: label = QStringLiteral("Alarm Annunciator Silencer"); break;
+    case 6: label = QStringLiteral("Alarm Annunciator"); break;
+    default: break;
+    }
+}
+
+void CReplicateDlg::MarkLoopSensorNotAssigned(int index, const QString& loopName, QStringList& entries)
+{
+    if (index >= 0 && index < entries.size())
+        entries[index] = QStringLiteral("%1~Not Assigned~-1~-1~95").arg(loopName);
+}
+
+bool CReplicateDlg::UnconfigureVN36ARemotePoints(int networkId, std::uint8_t subnetId, std::uint8_t nodeId)
+{
+    CCorvexProjectDatabase* db = ProjectDb();
+    if (!db)
+        return false;
+    const ControllerData dst = Node(networkId, subnetId, nodeId, ctype::VN36A);
+    ControllerFileVariable loopNames(*db, dst, QStringLiteral("Object_Name_Table"));
+    if (!loopNames.Loaded())
+        return false;
+    const bool sameNetwork = m_bSameNetwork;
+
+    // Start/stop loops: four references.
+    for (int n = 1; n <= 8; ++n) {
+        QString name;
+        loopNames.GetText(QStringLiteral("SSLoopName_%1").arg(n - 1), name);
+        const QString label = QStringLiteral("StartStop Loop%1").arg(n);
+        const QString fv = QStringLiteral("Start_Stop_Config%1").arg(n);
+        QString image;
+        if (!ReadImage(*db, dst, fv, image))
+            return false;
+        ClearReferences(image, 0, 4, sameNetwork, [&](int slot, Cleared) { AddUnconfiguredPoint(label, name, 1, slot); });
+        if (!StoreImage(*db, dst, fv, image))
+            return false;
+    }
+
+    // Control loops: three bytes, eleven references, three bytes. A loop without its main sensor
+    // is marked in the loops' sensor list.
+    QStringList sensors;
+    db->GetExtensionRecord(networkId, subnetId, nodeId, 109, sensors, 0, 0);
+    for (int n = 1; n <= 6; ++n) {
+        QString name;
+        loopNames.GetText(QStringLiteral("FTLoopName_%1").arg(n - 1), name);
+        const QString label = QStringLiteral("Control Loop%1").arg(n);
+        const QString fv = QStringLiteral("Flex_ThermSt_Config%1").arg(n);
+        QString image;
+        if (!ReadImage(*db, dst, fv, image))
+            return false;
+        ClearReferences(image, 3, 11, sameNetwork, [&](int slot, Cleared) {
+            AddUnconfiguredPoint(label, name, 2, slot);
+            if (slot == 0)
+                MarkLoopSensorNotAssigned(n - 1, name, sensors);
+        });
+        if (!StoreImage(*db, dst, fv, image))
+            return false;
+    }
+    // A copy without the list has nothing to store back.
+    if (!sensors.isEmpty() &&
+        !db->AddExtensionRecord(networkId, subnetId, nodeId, 109, sensors, QStringLiteral(":"), 0, 0))
+        return false;
+
+    // Logic loops: one byte, five references. A remote I/O point is cleared without a word.
+    ControllerFileVariable attributes(*db, dst, QStringLiteral("User_Attribute_Name_Table"));
+    if (!attributes.Loaded())
+        return false;
+    for (int n = 1; n <= 8; ++n) {
+        QString name;
+        attributes.GetText(QStringLiteral("Logic_Function_%1").arg(n), name);
+        const QString label = QStringLiteral("Logic Loop%1").arg(n);
+        const QString fv = QStringLiteral("Logic_Configuration%1").arg(n);
+        QString image;
+        if (!ReadImage(*db, dst, fv, image))
+            return false;
+        ClearReferences(image, 1, 5, sameNetwork, [&](int slot, Cleared cleared) {
+            if (cleared == Cleared::OtherController)
+                AddUnconfiguredPoint(label, name, 3, slot + 1);
+        });
+        if (!StoreImage(*db, dst, fv, image))
+            return false;
+    }
+
+    // Demand-limit loads: each load's reference is its fetched I/O type.
+    ControllerFileVariable loads(*db, dst, QStringLiteral("Demand_Limit_Control_Config"));
+    if (!loads.Loaded())
+        return false;
+    for (int n = 1; n <= 34; ++n) {
+        const QString field = QStringLiteral("IoType_In_Fetched_%1").arg(n);
+        unsigned short reference = 0;
+        if (!loads.GetWord(field, reference))
+            return false;
+        if (ClearedAs(reference & 0xFF, sameNetwork) == Cleared::No)
+            continue;
+        if (!loads.SetWord(field, 0))
+            return false;
+        const QString label = QStringLiteral("Demand Limit %1").arg(n);
+        AddUnconfiguredPoint(label, label, 4, n);
+    }
+    if (!loads.Store())
+        return false;
+
+    // The alarm annunciator and its silencer.
+    ControllerFileVariable alarms(*db, dst, QStringLiteral("Alarm_File"));
+    if (!alarms.Loaded())
+        return false;
+    const struct {
+        const char* field;
+        const char* label;
+        int kind;
+    } alarmPoints[] = {{"AlarmLocalIOType", "Alarm Annunciator", 6},
+                       {"AlarmLocalSilenceIOType", "Alarm Annunciator Silencer", 5}};
+    for (const auto& point : alarmPoints) {
+        unsigned short reference = 0;
+        if (!alarms.GetWord(QLatin1String(point.field), reference))
+            return false;
+        if (ClearedAs(reference & 0xFF, sameNetwork) == Cleared::No)
+            continue;
+        if (!alarms.SetWord(QLatin1String(point.field), 0))
+            return false;
+        const QString label = QLatin1String(point.label);
+        AddUnconfiguredPoint(label, label, point.kind, 0);
+    }
+    return alarms.Store();
+}
+
+bool CReplicateDlg::ClearVN36ARioEntries(int networkId, std::uint8_t subnetId, std::uint8_t nodeId)
+{
+    CCorvexProjectDatabase* db = ProjectDb();
+    if (!db)
+        return false;
+    ControllerFileVariable table(*db, Node(networkId, subnetId, nodeId, ctype::VN36A),
+                                 QStringLiteral("User_Attribute_Name_Table"));
+    if (!table.Loaded())
+        return false;
+    for (const auto& [first, last] : vn36aRioEntries)
+        for (int entry = first; entry <= last; ++entry)
+            if (!ClearAttributeEntry(table, entry, QStringLiteral("Attribute_Name_%1").arg(entry)))
+                return false;
+    return table.Store();
+}
+
+bool CReplicateDlg::ClearVN36CRioEntries(int networkId, std::uint8_t subnetId, std::uint8_t nodeId)
+{
+    CCorvexProjectDatabase* db = ProjectDb();
+    if (!db)
+        return false;
+    ControllerFileVariable table(*db, Node(networkId, subnetId, nodeId, ctype::VN36C),
+                                 QStringLiteral("User_Attribute_Name_Table"));
+    if (!table.Loaded())
+        return false;
+    const auto nameField = [](int entry) {
+        if (entry <= 48)
+            return QStringLiteral("Remote_Sensor_AI_%1").arg(entry - 30);
+        if (entry <= 60)
+            return QStringLiteral("Remote_Sensor_DI_%1").arg(entry - 48);
+        return QStringLiteral("Remote_DO_%1").arg(entry - 130);
+    };
+    for (const auto& [first, last] : {std::pair{31, 60}, std::pair{131, 154}})
+        for (int entry = first; entry <= last; ++entry)
+            if (!ClearAttributeEntry(table, entry, nameField(entry)))
+                return false;
+    return table.Store();
+}
+
+bool CReplicateDlg::UpdateVN36AScheduleAssignment(int networkId, std::uint8_t subnetId, std::uint8_t nodeId,
+                                                  bool firstCopy)
+{
+    CCorvexProjectDatabase* db = ProjectDb();
+    if (!db || !m_pDLLGenDbsPtr)
+        return false;
+    const ControllerData dst = Node(networkId, subnetId, nodeId, ctype::VN36A);
+    QString name = QStringLiteral("Schedule_Assignment_Table");
+    QString image;
+    if (!ReadImage(*db, dst, name, image))
+        return false;
+    // The first copy keeps its own 86 bytes of entries and takes the rest from the catalogue.
+    if (firstCopy) {
+        QString defaults;
+        if (!m_pDLLGenDbsPtr->GetFVDataFromGenDbs(ctype::VN36A, name, defaults))
+            return false;
+        image = image.left(172) + defaults.right(240);
+    }
+    CNVUtility codec;
+    const QByteArray hex = image.toLatin1();
+    if (!codec.InitFV(ctype::VN36A, name, hex.constData(), int(hex.size() / 2)))
+        return false;
+    std::uint8_t flag = 0;
+    GetNetworkDomainIndexFlag(db, networkId, flag);
+    for (int entry = 1; entry <= 14; ++entry) {
+        QString subnetField = QStringLiteral("SubnetID_%1").arg(entry);
+        QString nodeField = QStringLiteral("NodeID_%1").arg(entry);
+        unsigned char subnet = 0;
+        if (!codec.GetIntFieldType(subnetField, &subnet))
+            return false;
+        if (subnet != 0 && (!codec.SetIntFieldType(subnetField, subnetId) ||
+                            !codec.SetIntFieldType(nodeField, std::uint8_t(nodeId | flag))))
+            return false;
+    }
+    QString result;
+    return codec.GetFVResult(result) && StoreImage(*db, dst, name, result);
+}
+
+bool CReplicateDlg::UpdateVN36ADialOut(int networkId, std::uint8_t subnetId, std::uint8_t nodeId)
+{
+    CCorvexProjectDatabase* db = ProjectDb();
+    if (!db)
+        return false;
+    const ControllerData dst = Node(networkId, subnetId, nodeId, ctype::VN36A);
+    NetworkData network;
+    network.Network_ID = networkId;
+    db->Get_Network(network);
+    ControllerFileVariable site(*db, dst, QStringLiteral("Dial_mysite_Config"));
+    if (!site.SetWord(QStringLiteral("Site_id"), static_cast<unsigned short>(network.SiteID)) || !site.Store())
+        return false;
+
+    std::uint8_t flag = 0;
+    GetNetworkDomainIndexFlag(db, networkId, flag);
+    ControllerFileVariable routes(*db, dst, QStringLiteral("Dial_Out_Specifier"));
+    if (!routes.Loaded())
+        return false;
+    for (int route = 1; route <= 2; ++route) {
+        std::uint8_t selector = 0;
+        if (!routes.GetByte(QStringLiteral("GRSelector_%1").arg(route), selector))
+            return false;
+        if (selector != 0)
+            continue;
+        if (!routes.SetByte(QStringLiteral("GRSubnet_%1").arg(route), 0) ||
+            !routes.SetByte(QStringLiteral("GRNode_%1").arg(route), flag))
+            return false;
+        m_bDialOut = true;
+    }
+    return routes.Store();
+}
+
+bool CReplicateDlg::ResetGeneralPollTable(int networkId, std::uint8_t subnetId, std::uint8_t nodeId,
+                                          int controllerType)
+{
+    CCorvexProjectDatabase* db = ProjectDb();
+    if (!db || !m_pDLLGenDbsPtr)
+        return false;
+    QString name = QStringLiteral("General_Poll_Config");
+    QString defaults;
+    if (!m_pDLLGenDbsPtr->GetFVDataFromGenDbs(std::uint8_t(controllerType), name, defaults))
+        return false;
+    return StoreImage(*db, Node(networkId, subnetId, nodeId, controllerType), name, defaults);
+}
+
+bool CReplicateDlg::UnconfigureVN36CPoints(int networkId, std::uint8_t subnetId, std::uint8_t nodeId,
+                                           int sourceNetworkId, std::uint8_t sourceSubnetId,
+                                           std::uint8_t sourceNodeId)
+{
+    pluginkit::PluginCall plugin(models::Of(ctype::VN36C).plugin);
+    if (!plugin.Load())
+        return false;
+    const auto unconfigure =
+        plugin.Resolve<UnConfigureVN36CRemotePointsFn>(pluginexports::UnConfigureVN36CRemotePoints);
+    if (!unconfigure)
+        return false;
+    unconfigure(ProjectDb(), networkId, subnetId, nodeId, m_pUnconfigured.get(), m_bSameNetwork ? 1 : 0);
+    const auto mathFunctions = plugin.Resolve<GetNetworkSpecialMathFnCnfgFn>(pluginexports::GetNetworkSpecialMathFnCnfg);
+    if (!mathFunctions)
+        return false;
+    mathFunctions(m_pSourceDb, sourceNetworkId, sourceSubnetId, sourceNodeId, m_pUnconfigured.get());
+    plugin.Free();
+    return true;
+}
+
+bool CReplicateDlg::UpdateUserAttributeNodeAddresses(int networkId, std::uint8_t subnetId, std::uint8_t nodeId,
+                                                     int controllerType)
+{
+    CCorvexProjectDatabase* db = ProjectDb();
+    if (!db)
+        return false;
+    ControllerFileVariable table(*db, Node(networkId, subnetId, nodeId, controllerType),
+                                 QStringLiteral("User_Attribute_Name_Table"));
+    if (!table.Loaded())
+        return false;
+    std::uint8_t flag = 0;
+    GetNetworkDomainIndexFlag(db, networkId, flag);
+    const auto node = std::uint8_t(nodeId | flag);
+    if (controllerType == ctype::VN36A || controllerType == ctype::VN36C) {
+        if (!RewriteEntryAddresses(table, 1, 30, subnetId, node))
+            return false;
+        if (controllerType == ctype::VN36C && !RewriteEntryAddresses(table, 61, 155, subnetId, node))
+            return false;
+    }
+    return table.Store();
+}
