@@ -304,11 +304,16 @@ public:
     // Every VAV II's flow-sensor table through its plug-in (convert handed on); a controller whose
     // pickup table changed is told in the log. 0 at the first failure.
     int UpdateFlowSensorsWithCustom(const QString& logFileName, int convert);
+    // Every VN36C's attribute entries of unassociated remote I/O blanked through its plug-in, then
+    // its entries pointed back at itself. 0 at the first failure.
+    int BlankOutRioEntriesInVN36CDevices();
 
     // --- Node references of a restored project (app/repair/).
     // The KP2 and VN36C node references of every network on its second domain take the domain bit;
     // 0 (told) when a network record cannot be read.
     int UpdateDomainIndices();
+    // Every VN36A's attribute entries pointed back at itself; 0 at the first table that cannot be read.
+    int UpdateUserAttributeAddressesInVN36A();
 
     // --- Point references and settings of a restored project (app/repair/): 0 at the first failure
     // (a record, a file variable or a field that cannot be read, a store that fails).

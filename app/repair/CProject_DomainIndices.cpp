@@ -4,8 +4,11 @@
 
 #include "CCorvexProjectDatabase.h"
 #include "CNetwork.h"
+#include "CReplicateDlg.h"
+#include "ControllerModels.h"
 #include "MessageBox.h"
 #include "ProjectRecords.h"
+#include "RepairSupport.h"
 #include "strings.h"
 
 #include <QStringList>
@@ -34,4 +37,22 @@ int CProject::UpdateDomainIndices()
         network.UpdateDomainIndexInVN36CConfig(1);
     }
     return 1;
+}
+
+int CProject::UpdateUserAttributeAddressesInVN36A()
+{
+    if (!m_pProjectDatabase)
+        return 0;
+    CCorvexProjectDatabase& db = *m_pProjectDatabase;
+    repair::LibraryDatabaseScope scope(db);
+    CReplicateDlg addresses;
+    return repair::ForEachControllerOfType(db, ctype::VN36A, [&](const QString&, int networkId, const QString& name) {
+               ControllerData record;
+               if (!db.GetControllerDetailsFromName(networkId, name, record) || record.Controller_Type != ctype::VN36A)
+                   return true;
+               return addresses.UpdateUserAttributeNodeAddresses(networkId, record.Subnet_ID, record.Controller_ID,
+                                                                 ctype::VN36A);
+           })
+        ? 1
+        : 0;
 }

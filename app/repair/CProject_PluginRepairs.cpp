@@ -5,6 +5,7 @@
 #include "CProject.h"
 
 #include "CCorvexProjectDatabase.h"
+#include "CReplicateDlg.h"
 #include "CWorkspace.h"
 #include "ControllerModels.h"
 #include "PluginCall.h"
@@ -134,6 +135,30 @@ int CProject::UpdateFlowSensorsWithCustom(const QString& logFileName, int conver
                    repair::LogEmptyLine(logFileName);
                }
                return true;
+           })
+        ? 1
+        : 0;
+}
+
+int CProject::BlankOutRioEntriesInVN36CDevices()
+{
+    if (!m_pProjectDatabase)
+        return 0;
+    CCorvexProjectDatabase& db = *m_pProjectDatabase;
+    pluginkit::PluginCall plugin(kVN36C);
+    const auto blankOut = FindExport<BlankOutRioEntriesInUATifNotAssociatedFn>(
+        plugin, pluginexports::BlankOutRioEntriesInUATifNotAssociated);
+    if (!blankOut)
+        return 0;
+    repair::LibraryDatabaseScope scope(db);
+    CReplicateDlg addresses;
+    return repair::ForEachControllerOfType(db, ctype::VN36C, [&](const QString&, int networkId, const QString& name) {
+               ControllerData record;
+               if (!db.GetControllerDetailsFromName(networkId, name, record) || record.Controller_Type != ctype::VN36C)
+                   return true;
+               return blankOut(record) != 0
+                   && addresses.UpdateUserAttributeNodeAddresses(networkId, record.Subnet_ID, record.Controller_ID,
+                                                                 ctype::VN36C);
            })
         ? 1
         : 0;

@@ -139,3 +139,43 @@ TEST_F(DomainIndexRepair, AnUnreadableNetworkRecordIsToldAndEndsTheStep)
     EXPECT_EQ(Byte(later, "PLANT", "General_Poll_Config", "ControllerID_1"), 4);
     EXPECT_EQ(State(later, "KP"), 2);
 }
+
+TEST_F(DomainIndexRepair, VN36AAttributeEntriesPointBackAtTheirOwnController)
+{
+    repairtest::AddLayouts(repairtest::AttributeAddressLayouts());
+    EXPECT_EQ(m_project->UpdateUserAttributeAddressesInVN36A(), 1); // no VN36A yet
+
+    SetDomainLengths(m_networkId, 0, 1); // the domain bit is set
+    const struct {
+        int entry, subnet, node;
+        const char* address; // afterwards
+    } cases[] = {
+        {1, 3, 9, "1/82"},   {2, 0, 9, "0/82"}, {3, 3, 0, "1/0"},
+        {30, 4, 0x85, "1/82"}, {31, 3, 9, "3/9"}, // beyond the VN36A's entries
+    };
+    std::vector<AttributeAddress> entries;
+    for (const auto& c : cases)
+        entries.push_back({c.entry, c.subnet, c.node});
+    const ControllerData first = Add(m_networkId, 2, "HMR1", ctype::VN36A);
+    StoreAttributeAddresses(first, entries);
+    const ControllerData second = Add(m_networkId, 3, "HMR2", ctype::VN36A);
+    StoreAttributeAddresses(second, {{1, 1, 2}});
+    const ControllerData plant = Add(m_networkId, 5, "PLANT", ctype::VN36C);
+    StoreAttributeAddresses(plant, {{1, 3, 9}});
+
+    EXPECT_EQ(m_project->UpdateUserAttributeAddressesInVN36A(), 1);
+    for (const auto& c : cases)
+        EXPECT_EQ(StoredAttributeAddress(first, c.entry), c.address) << c.entry;
+    EXPECT_EQ(StoredAttributeAddress(second, 1), "1/83");
+    EXPECT_EQ(StoredAttributeAddress(plant, 1), "3/9");
+}
+
+TEST_F(DomainIndexRepair, AVN36AWithoutItsAttributeTableEndsTheAddressRepair)
+{
+    repairtest::AddLayouts(repairtest::AttributeAddressLayouts());
+    Add(m_networkId, 2, "HMR1", ctype::VN36A);
+    const ControllerData second = Add(m_networkId, 3, "HMR2", ctype::VN36A);
+    StoreAttributeAddresses(second, {{1, 3, 9}});
+    EXPECT_EQ(m_project->UpdateUserAttributeAddressesInVN36A(), 0);
+    EXPECT_EQ(StoredAttributeAddress(second, 1), "3/9");
+}

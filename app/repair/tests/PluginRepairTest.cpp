@@ -238,3 +238,56 @@ TEST_F(PluginRepair, TheKP2StepsCallTheirExportForEveryKP2WithTheProjectsUnits)
         EXPECT_EQ(calls[0]["record"].toObject()["Controller_Name"].toString(), "KP_A");
     }
 }
+
+TEST_F(PluginRepair, EveryVN36CIsHandedToItsPluginAndItsEntriesPointBackAtIt)
+{
+    repairtest::AddLayouts(repairtest::AttributeAddressLayouts());
+    // The network's first domain has no length: node references carry the domain bit.
+    const ControllerData first = AddController(5, "PLANT1", ctype::VN36C);
+    const ControllerData second = AddController(6, "PLANT2", ctype::VN36C);
+    AddController(7, "HMR", ctype::VN36A);
+    for (const ControllerData& plant : {first, second})
+        StoreAttributeAddresses(plant, {{1, 3, 9}, {40, 3, 9}, {61, 3, 9}, {155, 2, 0}});
+
+    EXPECT_EQ(m_project->BlankOutRioEntriesInVN36CDevices(), 1);
+    EXPECT_EQ(CallNames(), QStringList({"VN36CController:BlankOutRioEntriesInUATifNotAssociated:PLANT1",
+                                        "VN36CController:BlankOutRioEntriesInUATifNotAssociated:PLANT2"}));
+    const struct {
+        int entry;
+        const char* first;
+        const char* second;
+    } cases[] = {{1, "1/85", "1/86"}, {40, "3/9", "3/9"}, {61, "1/85", "1/86"}, {155, "1/0", "1/0"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(StoredAttributeAddress(first, c.entry), c.first) << c.entry;
+        EXPECT_EQ(StoredAttributeAddress(second, c.entry), c.second) << c.entry;
+    }
+}
+
+TEST_F(PluginRepair, AVN36CThatFailsEndsTheRemoteIOStep)
+{
+    repairtest::AddLayouts(repairtest::AttributeAddressLayouts());
+    const ControllerData first = AddController(5, "PLANT1", ctype::VN36C);
+    const ControllerData second = AddController(6, "PLANT2", ctype::VN36C);
+    StoreAttributeAddresses(second, {{1, 3, 9}});
+
+    // PLANT1's plug-in call fails: its table is not touched, PLANT2 is not visited.
+    StoreAttributeAddresses(first, {{1, 3, 9}});
+    Script({{"failing", QJsonArray{"PLANT1"}}});
+    EXPECT_EQ(m_project->BlankOutRioEntriesInVN36CDevices(), 0);
+    EXPECT_EQ(CallNames(), QStringList{"VN36CController:BlankOutRioEntriesInUATifNotAssociated:PLANT1"});
+    EXPECT_EQ(StoredAttributeAddress(first, 1), "3/9");
+
+    // PLANT1's table cannot be read after the plug-in's call.
+    Db().ExecuteSQL("DELETE FROM \"Controller_File_Variable_Data\" WHERE \"Controller_ID\" = 5");
+    Script({});
+    EXPECT_EQ(m_project->BlankOutRioEntriesInVN36CDevices(), 0);
+    EXPECT_EQ(Calls().size(), 2);
+    EXPECT_EQ(StoredAttributeAddress(second, 1), "3/9");
+
+    // Without the plug-in nothing is called or rewritten.
+    Installation empty;
+    TestPlugins::UseInstallation(empty.Path());
+    EXPECT_EQ(m_project->BlankOutRioEntriesInVN36CDevices(), 0);
+    EXPECT_EQ(StoredAttributeAddress(second, 1), "3/9");
+    EXPECT_EQ(testsupport::messages().count(), 0);
+}

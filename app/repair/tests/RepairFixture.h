@@ -168,6 +168,25 @@ inline const Layout& LayoutOf(int type, const QString& fileVariable)
     return LayoutIn(Layouts(), fileVariable, type);
 }
 
+// The user attribute tables as the address repairs read them: the subnet and the node of each
+// entry (100 of a VN36A, 155 of a VN36C), in place of the fixture's name and unit fields.
+inline const std::vector<Layout>& AttributeAddressLayouts()
+{
+    static const std::vector<Layout> layouts = [] {
+        std::vector<Layout> all;
+        for (const auto& [type, entries] : {std::pair{int(ctype::VN36A), 100}, std::pair{int(ctype::VN36C), 155}}) {
+            Layout table{type, QStringLiteral("User_Attribute_Name_Table"), 2 * entries, {}};
+            for (int n = 1; n <= entries; ++n) {
+                table.fields.push_back({QStringLiteral("Subnet_%1").arg(n), 2 * (n - 1)});
+                table.fields.push_back({QStringLiteral("Node_%1").arg(n), 2 * (n - 1) + 1});
+            }
+            all.push_back(table);
+        }
+        return all;
+    }();
+    return layouts;
+}
+
 // Replaces the layouts of those file variables in the catalogue of their type.
 inline void AddLayouts(const std::vector<Layout>& layouts)
 {
@@ -376,6 +395,31 @@ protected:
         QString hex;
         Db().GetFVDataFromProjDbs(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID, name, hex);
         return hex;
+    }
+    // The controller's user attribute table (layouts of AttributeAddressLayouts) in place of any
+    // before, with (entry, subnet, node) set and every other entry 0.
+    struct AttributeAddress {
+        int entry, subnet, node;
+    };
+    void StoreAttributeAddresses(const ControllerData& controller, const std::vector<AttributeAddress>& entries)
+    {
+        const QString name = QStringLiteral("User_Attribute_Name_Table");
+        repairtest::Image table(
+            repairtest::LayoutIn(repairtest::AttributeAddressLayouts(), name, controller.Controller_Type));
+        for (const AttributeAddress& e : entries)
+            table.Byte(QStringLiteral("Subnet_%1").arg(e.entry), e.subnet).Byte(QStringLiteral("Node_%1").arg(e.entry), e.node);
+        Db().ExecuteSQL("DELETE FROM \"Controller_File_Variable_Data\" WHERE \"Network_ID\" = ? AND \"Subnet_ID\" = ? AND "
+                        "\"Controller_ID\" = ? AND \"FileVarName\" = ?",
+                        {controller.Network_ID, int(controller.Subnet_ID), int(controller.Controller_ID), name});
+        StoreFV(controller, table);
+    }
+    // Subnet and node of an entry of the stored table, as "subnet/node" (hex node).
+    QString StoredAttributeAddress(const ControllerData& controller, int entry)
+    {
+        const QByteArray bytes = QByteArray::fromHex(FV(controller, QStringLiteral("User_Attribute_Name_Table")).toLatin1());
+        if (bytes.size() < 2 * entry)
+            return QStringLiteral("none");
+        return QStringLiteral("%1/%2").arg(uchar(bytes[2 * (entry - 1)])).arg(uchar(bytes[2 * entry - 1]), 0, 16);
     }
     // The stored name list of that type; empty when there is none.
     QStringList List(const ControllerData& controller, short type)
