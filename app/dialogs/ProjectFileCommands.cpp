@@ -5,6 +5,7 @@
 #include "CDocumentItemsDlg.h"
 #include "CMainFrame.h"
 #include "CProject.h"
+#include "CProjectNameDlg.h"
 #include "CProjectTree.h"
 #include "CRestoreNoticeDlg.h"
 #include "CTestApp.h"
@@ -66,6 +67,19 @@ CProject* newCurrentProject()
     return project;
 }
 
+// The project name dialog in its new-name mode: the project to copy and the copy's name.
+bool chooseReplicateNames(QString& projectName, QString& newName)
+{
+    CProjectNameDlg dialog;
+    dialog.m_strNewName = newName;
+    dialog.m_nChoice = -1;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    projectName = dialog.m_strProjectName;
+    newName = dialog.m_strNewName;
+    return true;
+}
+
 void dropCurrentProject()
 {
     if (CWorkspace* workspace = CWorkspace::Current())
@@ -76,8 +90,12 @@ void dropCurrentProject()
 
 ProjectFileServices& projectFileServices()
 {
-    // The restore engine, the batch's file chooser and the replicate name dialog are not built yet.
-    static ProjectFileServices services;
+    // The restore engine and the batch's file chooser are not built yet.
+    static ProjectFileServices services = [] {
+        ProjectFileServices made;
+        made.chooseReplicateNames = chooseReplicateNames;
+        return made;
+    }();
     return services;
 }
 

@@ -13,6 +13,7 @@
 #include "strings.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -53,6 +54,7 @@ protected:
     void SetUp() override
     {
         FrameTest::SetUp();
+        m_services = projectFileServices();
         m_previousViewer = SetLogViewer([this](const QString& path) {
             m_opened << path;
             return true;
@@ -72,7 +74,7 @@ protected:
     {
         CCorvexFileDialog::SetRunner({});
         SetLogViewer(m_previousViewer);
-        projectFileServices() = ProjectFileServices();
+        projectFileServices() = m_services;
         FrameTest::TearDown();
     }
     // A restore that opens the project "Plant" again, except for sources whose name holds "bad".
@@ -96,6 +98,7 @@ protected:
     std::vector<RestoreCall> m_restores;
     QStringList m_opened;
     LogViewer m_previousViewer;
+    ProjectFileServices m_services;
 };
 
 TEST_F(ProjectFileCommandsTest, DocumentProjectWritesTheProjectsPartThenEachSelectedControllersSection)
@@ -308,7 +311,6 @@ TEST_F(ProjectFileCommandsTest, ABatchGoesOnPastAFailureAndEndsWithTheLogInTheEd
 
 TEST_F(ProjectFileCommandsTest, ReplicateClosesTheProjectAndEntersTheCopyInTheCatalogue)
 {
-    EXPECT_FALSE(Frame()->IsCommandEnabled(ID_PROJECT_REPLICATE)) << "no name dialog yet";
     QString proposed;
     projectFileServices().chooseReplicateNames = [&proposed](QString& projectName, QString& newName) {
         proposed = newName;
@@ -332,6 +334,31 @@ TEST_F(ProjectFileCommandsTest, ReplicateClosesTheProjectAndEntersTheCopyInTheCa
     testsupport::messages().clear();
     ASSERT_TRUE(Frame()->ExecuteCommand(ID_PROJECT_REPLICATE));
     EXPECT_EQ(testsupport::messages().lastText(), LoadString(IDS_REPLICATE_FAILED));
+}
+
+TEST_F(ProjectFileCommandsTest, ReplicateAsksForTheNamesInTheProjectNameDialog)
+{
+    // The name dialog in its new-name mode: the tree's selection for the caption, the project to
+    // copy from its list, the copy's name typed; Cancel copies nothing.
+    Select(Tree()->TreeControl()->topLevelItem(0)->child(0));
+    ASSERT_TRUE(Frame()->IsCommandEnabled(ID_PROJECT_REPLICATE));
+    testsupport::messages().answer(platform::IDYES);
+    QString caption;
+    testsupport::whenModal([&caption](QWidget* modal) {
+        caption = modal->windowTitle();
+        modal->findChild<QLineEdit*>(QStringLiteral("1266"))->setText(QStringLiteral("PLANT_TWO"));
+        modal->findChild<QPushButton*>(QStringLiteral("1"))->click();
+    });
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_PROJECT_REPLICATE));
+    EXPECT_EQ(caption, "Corvex Project Replicate");
+    QString copy = "PLANT_TWO";
+    EXPECT_FALSE(Catalogue()->Get_path_from_project_name(copy).isEmpty());
+
+    testsupport::whenModal([](QWidget* modal) { modal->findChild<QPushButton*>(QStringLiteral("2"))->click(); });
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_PROJECT_REPLICATE));
+    QStringList projects;
+    Catalogue()->Get_list_of_Projects(projects);
+    EXPECT_EQ(projects.size(), 2);
 }
 
 TEST_F(ProjectFileCommandsTest, TheEditorOfTheSettingsIsStartedByItsPathWithTheLogAsItsArgument)
