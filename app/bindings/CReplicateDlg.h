@@ -167,9 +167,9 @@ private:
     };
     // One copy of the working source; false after the failing step's message.
     bool CopyController(int copy, const QString& name);
-    bool CopyTypeSpecific(const CController& copy);
+    bool CopyTypeSpecific(CController& copy);
     bool CopyConfiguration(const ControllerData& dst);
-    bool CopyVN36B(const ControllerData& dst);
+    bool CopyVN36B(CController& copy);
     bool CopyVN36A(const ControllerData& dst, const ControllerData& src);
     bool CopyVN36C(const ControllerData& dst, const ControllerData& src);
     // The message of a failed step; false.

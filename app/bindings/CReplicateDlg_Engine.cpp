@@ -36,6 +36,8 @@ void Message(const QString& text)
 
 constexpr int maxNameLength = 18;
 constexpr int maxWildcards = 3;
+// The extension record a VN36B copy is given in place of the source's.
+constexpr short vn36bCopyRecord = 213;
 
 // The record of a controller object as the database operations key it.
 ControllerData KeyOf(const CController& controller)
@@ -468,7 +470,7 @@ bool CReplicateDlg::CopyController(int copy, const QString& name)
     return true;
 }
 
-bool CReplicateDlg::CopyTypeSpecific(const CController& copy)
+bool CReplicateDlg::CopyTypeSpecific(CController& copy)
 {
     const ControllerData dst = KeyOf(copy);
     const int type = m_source.Controller_Type;
@@ -479,7 +481,7 @@ bool CReplicateDlg::CopyTypeSpecific(const CController& copy)
     }
     WriteTrace(Text(replstr::TRACE_OBJECT_NAMES));
     if (type == ctype::VN36B)
-        return CopyVN36B(dst);
+        return CopyVN36B(copy);
     if (!CopyConfiguration(dst))
         return false;
     if (type == ctype::VN36A)
@@ -542,10 +544,28 @@ bool CReplicateDlg::CopyConfiguration(const ControllerData& dst)
     return true;
 }
 
-bool CReplicateDlg::CopyVN36B(const ControllerData& dst)
+bool CReplicateDlg::CopyVN36B(CController& copy)
 {
-    Q_UNUSED(dst);
-    return Fail(Text(replstr::VN36B_NOT_AVAILABLE).arg(m_source.Controller_Name));
+    // The schedules of the source's record, read where the source lies now.
+    CCorvexProjectDatabase* from = m_bSameProject ? ProjectDb() : m_pSourceDb;
+    CHolidayConfigMap holidays;
+    CTemporaryConfigMap temporaries;
+    CWeeklyConfigMap weeklies;
+    CGlobalScheduleConfigMap globals;
+    from->GetVN36BHolidayInfo(m_source.ID, &holidays);
+    from->GetVN36BTemporaryInfo(m_source.ID, &temporaries);
+    from->GetVN36BWeeklyInfo(m_source.ID, &weeklies);
+    from->GetVN36BGlobalInfo(m_source.ID, &globals);
+    copy.StoreVN36BHolidays(holidays);
+    copy.StoreVN36BTemporarySchedules(temporaries);
+    copy.StoreVN36BWeeklySchedules(weeklies);
+    copy.StoreVN36BGlobalSchedules(globals);
+    CScheduleAssignMap byName;
+    CScheduleAssignKeyMap byKey;
+    copy.FreeVN36BScheduleMaps(holidays, temporaries, weeklies, globals, byName, byKey);
+    ProjectDb()->AddExtensionRecord(copy.GetNetworkID(), copy.GetSubnetID(), copy.GetNodeID(), vn36bCopyRecord,
+                                    QStringLiteral("1~1~1"), 0, 0);
+    return true;
 }
 
 bool CReplicateDlg::CopyVN36A(const ControllerData& dst, const ControllerData& src)

@@ -36,8 +36,6 @@ inline constexpr const char* NVS_FROM_SOURCE = "Replication of '%1' failed while
 inline constexpr const char* NVS_TO_DEST = "Replication of '%1' failed while copying of config NVs to dest %2";
 inline constexpr const char* FVS_FROM_SOURCE = "Replication of '%1' failed while copying of config FVs from source for %2";
 inline constexpr const char* FVS_TO_DEST = "Replication of '%1' failed while copying of config FVs to dest %2";
-inline constexpr const char* VN36B_NOT_AVAILABLE =
-    "Replication of '%1' is not possible: the copy of VN36B schedules is not available in this version.";
 inline constexpr const char* VN36A_REMOTE_POINTS =
     "Replication of '%1' failed during unconfiguring remote points in HMR";
 inline constexpr const char* VN36A_RIO = "Replication of '%1' failed during removing rio entries";
