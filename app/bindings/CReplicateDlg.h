@@ -38,6 +38,10 @@ struct ReplicateReport {
     QString note;
 };
 
+// Writes the report as its text file, lines ending in CR LF; an existing file is replaced. False,
+// with nothing written, when the file cannot be made.
+bool WriteReplicateReport(const ReplicateReport& report, const QString& path);
+
 class CReplicateDlg {
 public:
     CReplicateDlg();

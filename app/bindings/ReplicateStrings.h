@@ -96,6 +96,27 @@ inline constexpr const char* TRACE_RELEASE_NETWORK = "Releasing the m_pNewNetwor
 inline constexpr const char* TRACE_RELEASE_PROJECT = "Releasing the m_pNewProject";
 inline constexpr const char* TRACE_RESTORED = "Set back the org project pointers";
 
+// The report of a run and its file.
+inline constexpr const char* REPORT_CAPTION = "Replicate Report for %1";
+inline constexpr const char* REPORT_EXPLANATION =
+    "The following points have been unconfigured from the replicated controller(s).This is may be because they "
+    "might be using remote points or they might be using outputs of other loops which are unconfigured during "
+    "replicate operation:";
+inline constexpr const char* REPORT_COLUMNS[] = {"Object Names", "User Defined Object Names",
+                                                 "Unconfigured Point Names"};
+inline constexpr const char* REPORT_NOT_SAVED =
+    "This information is not saved. It might be required later and it is recommended to save this information.Do "
+    "you want to save?";
+inline constexpr const char* REPORT_FILTER = "UnconfiguredPoints Report Files (*.txt)|*.txt|| ";
+inline constexpr const char* REPORT_FILE_HEADER = "          Source Project     : %1\n          Source Network     : %2\n"
+                                                  "          Source Controller  : %3\n          Target Project     : %4\n"
+                                                  "          Target Network     : %5\n";
+inline constexpr const char* REPORT_FILE_EXPLANATION =
+    "The following points are unconfigured during replicate operation, because they either might be using remote "
+    "points or outputs of other loops that got unconfigured during replicate operation.\n";
+inline constexpr const char* REPORT_FILE_COLUMNS[] = {"Object Names", "User Defined Object Names", "Point Names"};
+inline constexpr const char* REPORT_FILE_NOTE = "\n\nNote:%1\n";
+
 // Help keywords.
 inline constexpr const char* HELP_REPLICATE = "Replicate Controller Dialog Box";
 inline constexpr const char* HELP_REPORT = "Replicate Report";
