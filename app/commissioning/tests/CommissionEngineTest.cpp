@@ -17,8 +17,6 @@
 #include "TestPlugins.h"
 
 #include <QJsonArray>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <functional>
 #include <sstream>
 
@@ -38,6 +36,15 @@ device HMR type=5 neuron=04A5C1000702
   file 8 3303
   memfile 1 16
 device KP type=35 neuron=04A5C1000703
+  memfile 0 18
+  memfile 1 612
+  memfile 2 7560
+  memfile 3 1890
+  memfile 4 416
+  memfile 5 2600
+  memfile 6 3528
+  memfile 7 1304
+  memfile 8 4340
 device VFD type=66 neuron=04A5C1000704
 device HYD type=11 neuron=04A5C1000705
 device DEZAD type=1 neuron=04A5C1000710
@@ -470,9 +477,30 @@ TEST_F(CommissionEngineTest, UnAssignCyclesTheNodeWithoutTablesAndForgetsItsNeur
     EXPECT_EQ(changed.size(), all.size());
 }
 
+TEST_F(CommissionEngineTest, AKeypane2sConfigurationGoesIntoItsMemoryFiles)
+{
+    CController* keypane = AddController("KP_1", ctype::Keypane2, "04A5C1000703");
+    ASSERT_NE(keypane, nullptr) << Messages().toStdString();
+    // Each record of its own bytes, so that one written to another's place shows.
+    QStringList names, images;
+    Db().GetConfigFVs(keypane->GetNetworkID(), keypane->GetSubnetID(), keypane->GetNodeID(), names, images);
+    ASSERT_EQ(names.size(), 31) << "counts and pass codes, 3 device and 3 object records, points, splash rows, "
+                                   "groups, 4 point-alarm and 14 local-input records";
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString fill = QStringLiteral("%1").arg(int(i + 1), 2, 16, QLatin1Char('0'));
+        ASSERT_EQ(Db().SetFVDataInProjDbs(keypane->GetNetworkID(), keypane->GetSubnetID(), keypane->GetNodeID(),
+                                          names[i], fill.repeated(images[i].size() / 2)),
+                  1);
+    }
+    ASSERT_EQ(keypane->Commission(1, 0), 1) << Messages().toStdString();
+    lonsim::Device& device = Device("KP");
+    EXPECT_EQ(device.state, 4);
+    EXPECT_EQ(StoredState(*keypane), 2);
+    ExpectFilesHoldTheProject(*keypane, device);
+}
+
 TEST_F(CommissionEngineTest, PlugInsVetoOrArePassedOverAsTheirModelSays)
 {
-    WithoutFileVariables("KP2Generic.mdb", ctype::Keypane2);
     CController* keypane = AddController("KP_1", ctype::Keypane2, "04A5C1000703");
     CController* vfd = AddController("VFD_1", ctype::VFD, "04A5C1000704");
     CController* hyd = AddController("HYD_1", ctype::HYD, "04A5C1000705");

@@ -8,8 +8,6 @@
 #include "ModelTestSupport.h"
 #include "RudeHangupTimer.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
 
 #include <string>
 
@@ -73,21 +71,6 @@ protected:
             if (!entry.apdu.empty())
                 codes.push_back(entry.apdu[0] & 0x80 ? 0x80 : entry.apdu[0]);
         return codes;
-    }
-
-    // The model's catalogue (the test's own copy) without file variables: some list none yet, and a
-    // controller of such a model cannot be added.
-    void WithoutFileVariables(const char* catalogue, int type)
-    {
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "catalogue-edit");
-            db.setDatabaseName(m_catalogueDir.file(catalogue));
-            ASSERT_TRUE(db.open());
-            QSqlQuery query(db);
-            ASSERT_TRUE(query.exec(QStringLiteral("UPDATE \"Controller\" SET \"HasFileVariables\" = 0 WHERE \"Type_ID\" = %1")
-                                       .arg(type)));
-        }
-        QSqlDatabase::removeDatabase("catalogue-edit");
     }
 
     SimulatedDevices m_devices;
