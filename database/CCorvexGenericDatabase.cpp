@@ -8,9 +8,14 @@
 #include "DatabaseUtility.h"
 #include "Paths.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+#include <QSqlQuery>
+#include <filesystem>
 #include <mutex>
 
 CCorvexGenericDatabase* m_pDLLGenDbsPtr = nullptr;
@@ -43,19 +48,138 @@ QString GenericDatabaseFolder()
 
 namespace {
 
+// The user's tables of the master catalogue: what a refresh carries over from the old copy.
+const char* const kUserTables[] = {"Projects", "Networks"};
+
+QString shippedStamp(const QString& shipped)
+{
+    QFile file(shipped);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return {};
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+QString stampPath(const QString& copy)
+{
+    return copy + QStringLiteral(".shipped");
+}
+
+QString readStamp(const QString& copy)
+{
+    QFile file(stampPath(copy));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).trimmed() : QString();
+}
+
+bool writeStamp(const QString& copy, const QString& stamp)
+{
+    QSaveFile file(stampPath(copy));
+    return file.open(QIODevice::WriteOnly) && file.write(stamp.toLatin1() + '\n') > 0 && file.commit();
+}
+
+QStringList columnsOf(CCorvexDatabase& db, const QString& schema, const char* table)
+{
+    QStringList columns;
+    QSqlQuery q = db.Query(QStringLiteral("SELECT \"name\" FROM pragma_table_info(?, ?)"), {QLatin1String(table), schema});
+    while (q.next())
+        columns << q.value(0).toString();
+    return columns;
+}
+
+// Builds the shipped catalogue with the old copy's user tables beside the copy, then puts it in the
+// copy's place in one step; false (the copy as it was) when any step fails.
+bool refreshCopy(const QString& shipped, const QString& copy)
+{
+    const QString fresh = copy + QStringLiteral(".new");
+    QFile::remove(fresh);
+    if (!QFile::copy(shipped, fresh))
+        return false;
+    QFile::setPermissions(fresh, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    bool carried = false;
+    try {
+        CCorvexDatabase db;
+        db.OpenFile(fresh);
+        db.ExecuteSQL(QStringLiteral("ATTACH DATABASE ? AS \"old\""), {copy});
+        {
+            CTransaction tx(db);
+            for (const char* table : kUserTables) {
+                const QStringList old = columnsOf(db, QStringLiteral("old"), table);
+                QStringList common;
+                for (const QString& column : columnsOf(db, QStringLiteral("main"), table))
+                    if (old.contains(column, Qt::CaseInsensitive))
+                        common << QLatin1Char('"') + column + QLatin1Char('"');
+                if (common.isEmpty())
+                    continue; // the old copy has no such table: nothing of the user's to carry
+                const QString list = common.join(QStringLiteral(", "));
+                db.ExecuteSQL(QStringLiteral("DELETE FROM main.\"%1\"").arg(QLatin1String(table)));
+                db.ExecuteSQL(QStringLiteral("INSERT INTO main.\"%1\" (%2) SELECT %2 FROM old.\"%1\"")
+                                  .arg(QLatin1String(table), list));
+            }
+            carried = tx.Commit();
+        }
+        db.ExecuteSQL(QStringLiteral("DETACH DATABASE \"old\""));
+        db.CloseConnection();
+    } catch (const CDBException& e) {
+        WriteDatabaseTrace(QStringLiteral("Master catalogue not refreshed: ") + e.m_strError);
+        carried = false;
+    }
+    std::error_code error;
+    if (carried)
+        std::filesystem::rename(QFile::encodeName(fresh).toStdString(), QFile::encodeName(copy).toStdString(), error);
+    if (!carried || error) {
+        QFile::remove(fresh);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString RefreshUserCatalogueCopy(const QString& shipped, const QString& copy)
+{
+    const bool exists = QFileInfo(copy).isFile();
+    if (!QFileInfo(shipped).isFile())
+        return exists ? copy : QString();
+    const QString stamp = shippedStamp(shipped);
+    if (!exists) {
+        if (!QDir().mkpath(QFileInfo(copy).absolutePath()) || !QFile::copy(shipped, copy))
+            return {};
+        QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        writeStamp(copy, stamp);
+        return copy;
+    }
+    if (stamp.isEmpty() || stamp == readStamp(copy))
+        return copy;
+    // A copy of another build's catalogue (or of one from before the stamp): the shipped tables with
+    // the user's list of projects.
+    if (refreshCopy(shipped, copy))
+        writeStamp(copy, stamp);
+    else
+        WriteDatabaseTrace(QStringLiteral("Master catalogue not refreshed from ") + shipped + QStringLiteral("; ")
+                           + copy + QStringLiteral(" kept as it was"));
+    return copy;
+}
+
+namespace {
+
 // The master catalogue changes at run time (its list of projects), and an installed program's folder
 // is not the user's to write: the user works on a copy in the data folder, made from the shipped one
-// on first use. The shipped one stays as installed.
+// on first use and brought up to date, once in a run before it is first opened, when a later build
+// ships another one. The shipped one stays as installed.
 QString userMasterCatalogue(const QString& shipped, const QString& name)
 {
-    const QString folder = platform::dataDirectory() + QStringLiteral("/Database");
-    const QString copy = folder + QLatin1Char('/') + name;
-    if (QFileInfo(copy).isFile())
-        return copy;
-    if (!QFileInfo(shipped).isFile() || !QDir().mkpath(folder) || !QFile::copy(shipped, copy))
-        return {};
-    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return copy;
+    static std::mutex checkedMutex;
+    static QSet<QString> checked;
+    const QString copy = platform::dataDirectory() + QStringLiteral("/Database/") + name;
+    std::lock_guard lock(checkedMutex);
+    if (checked.contains(copy))
+        return QFileInfo(copy).isFile() ? copy : QString();
+    const QString path = RefreshUserCatalogueCopy(shipped, copy);
+    if (!path.isEmpty())
+        checked.insert(copy);
+    return path;
 }
 
 } // namespace

@@ -264,6 +264,11 @@ extern CCorvexGenericDatabase* m_pDLLGenDbsPtr;
 
 // Full path of the type's catalogue file when it exists, else empty.
 QString GetGenericDatabasePath(unsigned char type);
+// The user's copy of a shipped catalogue (the master one): made when missing; when the shipped file
+// differs from the one the copy was made from (a stamp beside the copy says which), made afresh from
+// it with the copy's list of projects and their networks carried over. A refresh that fails keeps the
+// copy as it was. Empty when there is neither.
+QString RefreshUserCatalogueCopy(const QString& shipped, const QString& copy);
 // Folder that holds the catalogue files; empty restores the "Database" folder beside the library.
 void SetGenericDatabaseFolder(const QString& folder);
 QString GenericDatabaseFolder();

@@ -3,10 +3,13 @@
 #include "CCorvexGenericDatabase.h"
 #include "CDBException.h"
 #include "CatalogueCopy.h"
+#include "QueryRows.h"
 #include "TestSupport.h"
 
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -111,6 +114,105 @@ TEST_F(Catalogue, BrokenCatalogueShowsItsErrorOncePerType)
         EXPECT_EQ(gen.GetControllerTypeNameFromTypeID(10), QString());
     EXPECT_EQ(testsupport::messages().count(), 1);
     EXPECT_EQ(gen.CurrentDatabase(), vav); // a failed open leaves the current catalogue as it was
+}
+
+// --- The user's copy of the master catalogue ---
+
+namespace {
+
+QStringList rows(const QString& file, const QString& statement)
+{
+    CCorvexDatabase db;
+    db.OpenFile(file, true);
+    const QStringList out = testsupport::queryRows(db, statement);
+    db.CloseConnection();
+    return out;
+}
+
+} // namespace
+
+TEST_F(Catalogue, ALaterBuildsMasterCatalogueReplacesTheUsersCopyWhichKeepsItsProjects)
+{
+    // This build's catalogue, as shipped; the user's copy made from it holds two projects.
+    QDir().mkpath(dir.file("shipped"));
+    const QString shipped = dir.file("shipped/Generic.mdb");
+    ASSERT_TRUE(QFile::copy(catalogueCopy(dir, 255), shipped));
+    const QString copy = dir.file("user/Database/Generic.mdb");
+    ASSERT_EQ(RefreshUserCatalogueCopy(shipped, copy), copy);
+    {
+        CCorvexDatabase db;
+        db.OpenFile(copy);
+        db.ExecuteSQL("INSERT INTO \"Projects\" (\"ID\", \"Project_Name\", \"Location\") VALUES (7, 'Plant', '/data/plant'), "
+                      "(9, 'Annex', '/data/annex')");
+        db.ExecuteSQL("INSERT INTO \"Networks\" (\"Project_Name\", \"Network_Name\") VALUES ('Plant', 'North')");
+        db.CloseConnection();
+    }
+    const QString projects = QStringLiteral("SELECT \"ID\", \"Project_Name\", \"Location\" FROM \"Projects\" ORDER BY \"ID\"");
+    const QString networks = QStringLiteral("SELECT \"Project_Name\", \"Network_Name\" FROM \"Networks\"");
+    const QString hydronic = QStringLiteral("SELECT \"Type_Name\", \"HasFileVariables\" FROM \"Controller\" WHERE \"Type_ID\" = 11");
+    const QStringList before = rows(copy, hydronic);
+
+    // The same build again: the copy is left alone.
+    ASSERT_EQ(RefreshUserCatalogueCopy(shipped, copy), copy);
+    EXPECT_EQ(rows(copy, projects).size(), 2);
+
+    // A later build ships a catalogue that says other things of a model.
+    {
+        CCorvexDatabase db;
+        db.OpenFile(shipped);
+        db.ExecuteSQL("UPDATE \"Controller\" SET \"Type_Name\" = 'Hydronic II', \"HasFileVariables\" = 1 WHERE \"Type_ID\" = 11");
+        db.CloseConnection();
+    }
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+    } cases[] = {
+        {"a later build", [] {}},
+        // A copy made before copies carried their stamp counts as another build's.
+        {"a copy without its stamp", [&] {
+             QFile::remove(copy + ".shipped");
+             CCorvexDatabase db;
+             db.OpenFile(copy);
+             db.ExecuteSQL("UPDATE \"Controller\" SET \"Type_Name\" = 'old' WHERE \"Type_ID\" = 11");
+             db.CloseConnection();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.before();
+        ASSERT_EQ(RefreshUserCatalogueCopy(shipped, copy), copy);
+        EXPECT_EQ(rows(copy, hydronic), QStringList{"Hydronic II|1"}) << before.join(',').toStdString();
+        EXPECT_EQ(rows(copy, projects), (QStringList{"7|Plant|/data/plant", "9|Annex|/data/annex"}));
+        EXPECT_EQ(rows(copy, networks), QStringList{"Plant|North"});
+        EXPECT_FALSE(QFileInfo::exists(copy + ".new"));
+    }
+    // The catalogue manager lists them from the refreshed copy.
+    ASSERT_EQ(gen.InstallDatabase(255, copy), 1);
+    QStringList names;
+    ASSERT_EQ(gen.Get_list_of_Projects(names), 1);
+    EXPECT_EQ(names, (QStringList{"Plant", "Annex"}));
+}
+
+TEST_F(Catalogue, ACopyThatCannotBeReadIsKeptAsItIs)
+{
+    QDir().mkpath(dir.file("shipped"));
+    const QString shipped = dir.file("shipped/Generic.mdb");
+    ASSERT_TRUE(QFile::copy(catalogueCopy(dir, 255), shipped));
+    QDir().mkpath(dir.file("user"));
+    const QString copy = dir.file("user/Generic.mdb");
+    {
+        QFile broken(copy);
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write(QByteArray(4096, 'x'));
+    }
+    EXPECT_EQ(RefreshUserCatalogueCopy(shipped, copy), copy);
+    QFile kept(copy);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray(4096, 'x'));
+    EXPECT_FALSE(QFileInfo::exists(copy + ".new"));
+    EXPECT_FALSE(QFileInfo::exists(copy + ".shipped")) << "tried again next time";
+    // Neither a shipped catalogue nor a copy: nothing.
+    EXPECT_EQ(RefreshUserCatalogueCopy(dir.file("none.mdb"), dir.file("user/none.mdb")), QString());
 }
 
 // --- Master list ---
