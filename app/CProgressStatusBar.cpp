@@ -13,6 +13,36 @@ constexpr int stepX = 355;
 const QColor areaGrey(192, 192, 192);
 } // namespace
 
+// Above the panes, so that a drawn text covers the pane's own text instead of running through it.
+class CProgressStatusBar::TextLayer : public QWidget {
+public:
+    explicit TextLayer(CProgressStatusBar* bar) : QWidget(bar), m_bar(bar)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QFontMetrics metrics(font());
+        auto draw = [&](int x, const QString& text) {
+            if (text.isEmpty())
+                return;
+            const QRect area(x, 2, metrics.horizontalAdvance(text) + 4, metrics.height());
+            painter.fillRect(area, areaGrey);
+            painter.setPen(Qt::black);
+            painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, text);
+        };
+        draw(operationX, m_bar->m_operationText);
+        draw(stepX, m_bar->m_stepText);
+    }
+
+private:
+    CProgressStatusBar* m_bar;
+};
+
 CProgressStatusBar::CProgressStatusBar(QWidget* parent) : QStatusBar(parent)
 {
     setObjectName(QStringLiteral("StatusBar"));
@@ -25,16 +55,21 @@ CProgressStatusBar::CProgressStatusBar(QWidget* parent) : QStatusBar(parent)
     m_connectionPane->setFrameShape(QFrame::StyledPanel);
     addWidget(m_messagePane, 1);
     addPermanentWidget(m_connectionPane);
+    m_textLayer = new TextLayer(this);
+    m_textLayer->setGeometry(rect());
+    m_textLayer->raise();
 }
 
 void CProgressStatusBar::SetPaneText(int pane, const QString& text)
 {
-    if (pane == 0)
+    if (pane == 0) {
         m_messagePane->setText(text);
-    else if (pane == 1)
+        ClearDrawnTexts();
+    } else if (pane == 1) {
         m_connectionPane->setText(text);
-    else
+    } else {
         return;
+    }
     repaint();
 }
 
@@ -94,24 +129,20 @@ void CProgressStatusBar::RemoveProgress()
 {
     delete m_progress;
     m_progress = nullptr;
+    ClearDrawnTexts();
     repaint();
 }
 
-void CProgressStatusBar::paintEvent(QPaintEvent* event)
+void CProgressStatusBar::ClearDrawnTexts()
 {
-    QStatusBar::paintEvent(event);
-    if (m_operationText.isEmpty() && m_stepText.isEmpty())
-        return;
-    QPainter painter(this);
-    const QFontMetrics metrics(font());
-    auto draw = [&](int x, const QString& text) {
-        if (text.isEmpty())
-            return;
-        const QRect area(x, 2, metrics.horizontalAdvance(text) + 4, metrics.height());
-        painter.fillRect(area, areaGrey);
-        painter.setPen(Qt::black);
-        painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, text);
-    };
-    draw(operationX, m_operationText);
-    draw(stepX, m_stepText);
+    m_operationText.clear();
+    m_stepText.clear();
+    m_textLayer->update();
+}
+
+void CProgressStatusBar::resizeEvent(QResizeEvent* event)
+{
+    QStatusBar::resizeEvent(event);
+    m_textLayer->setGeometry(rect());
+    m_textLayer->raise();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The frame's status bar: pane 0 carries progress texts, pane 1 the connection ("ONLINE" /
-// "OFFLINE"). Long operations also draw an operation text and a step text straight onto the bar.
+// "OFFLINE"). Long operations also draw an operation text and a step text over the bar, in grey
+// areas that cover pane 0 until that pane is written again or the progress control goes.
 #include <QStatusBar>
 #include <QString>
 
@@ -16,6 +17,7 @@ public:
     QString PaneText(int pane) const;
 
     // Replaces the previous text of its area; log non-zero also writes it to the trace log.
+    // Writing pane 0 and RemoveProgress repaint the bar and so wipe both areas.
     void ShowOperationText(const QString& text, int log);
     void ShowStepText(const QString& text, int log);
     QString OperationText() const { return m_operationText; }
@@ -30,12 +32,17 @@ public:
     QProgressBar* Progress() const { return m_progress; }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    class TextLayer;
+    friend class TextLayer;
+    void ClearDrawnTexts();
+
     QLabel* m_messagePane;
     QLabel* m_connectionPane;
     QProgressBar* m_progress = nullptr;
+    TextLayer* m_textLayer;
     QString m_operationText;
     QString m_stepText;
 };

@@ -157,7 +157,11 @@ int CProject::BackupSingleSet(QFile& database, const QString& dataFilePath, cons
         platform::MessageBox(source.errorString().isEmpty() ? LoadString(IDS_FILE_OPEN_FAILED) : source.errorString());
         return 0;
     }
-    notifyProgress(m_pWorkspace, [](IProgressObserver& o) { o.StepText(QString()); });
+    // The bar repainted: neither text stays once the copy is made.
+    notifyProgress(m_pWorkspace, [](IProgressObserver& o) {
+        o.OperationText(QString());
+        o.StepText(QString());
+    });
     return 1;
 }
 

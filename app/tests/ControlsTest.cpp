@@ -6,6 +6,7 @@
 #include "CSplashScreen.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -93,6 +94,36 @@ TEST(StatusBarTest, PanesAndTextAreas)
     EXPECT_FALSE(bar.Progress()->isVisible());
     bar.RemoveProgress();
     EXPECT_EQ(bar.Progress(), nullptr);
+}
+
+TEST(StatusBarTest, DrawnTextsCoverPaneZeroUntilTheBarIsRepainted)
+{
+    CProgressStatusBar bar;
+    bar.resize(900, 24);
+    bar.SetPaneText(0, "WWWWWWWWWWWW");
+    // An operation text of blanks: its grey area hides the pane's text under it.
+    const QString blanks(8, QLatin1Char(' '));
+    bar.ShowOperationText(blanks, 0);
+    const QImage shown = bar.grab().toImage();
+    const int width = bar.fontMetrics().horizontalAdvance(blanks);
+    for (int x = 3; x < width; ++x)
+        for (int y = 3; y < bar.fontMetrics().height(); ++y)
+            ASSERT_EQ(QColor(shown.pixel(x, y)), QColor(192, 192, 192)) << x << "," << y;
+
+    // Writing pane 0 and taking the progress control away wipe both areas.
+    bar.ShowStepText("50 % Completed", 0);
+    bar.SetPaneText(0, "Ready");
+    EXPECT_EQ(bar.OperationText(), "");
+    EXPECT_EQ(bar.StepText(), "");
+    bar.ShowOperationText("Backing up", 0);
+    bar.ShowStepText("99 % Completed", 0);
+    bar.SetPaneText(1, "ONLINE");
+    EXPECT_EQ(bar.OperationText(), "Backing up");
+    bar.CreateProgress();
+    bar.RemoveProgress();
+    EXPECT_EQ(bar.OperationText(), "");
+    EXPECT_EQ(bar.StepText(), "");
+    EXPECT_EQ(bar.PaneText(0), "Ready");
 }
 
 TEST(FileDialogTest, FilterTextBecomesQtFilters)

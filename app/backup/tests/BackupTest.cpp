@@ -179,6 +179,9 @@ TEST_F(BackupTest, SingleSetOnAFixedDrive)
     EXPECT_EQ(readAll(target), database);
     EXPECT_EQ(readAll(m_out + "/Plant1.hdr"), "Plant1|" + QByteArray::number(database.size()) + "|1|1|LAST|");
     EXPECT_TRUE(readAll(m_dir.file("Corvex.log")).contains("Backing up Lumetra Project - Plant1 Please wait...\r\n"));
+    // The status bar keeps no text of the finished backup.
+    EXPECT_EQ(m_notices.operation, "");
+    EXPECT_EQ(m_notices.step, "");
     ASSERT_TRUE(Db()->IsOpen());
     EXPECT_EQ(Rows(), before);
     EXPECT_EQ(testsupport::messages().count(), 0);

@@ -80,6 +80,7 @@ struct FakeComm : CommServices {
 struct NoticeRecorder : IProjectObserver, IProgressObserver {
     QStringList notices;
     QString panes[2];
+    QString operation, step; // the texts drawn on the status bar, as they stand
     int waiting = 0; // open BeginWait calls
     int waits = 0;   // BeginWait calls in all
 
@@ -124,6 +125,8 @@ struct NoticeRecorder : IProjectObserver, IProgressObserver {
         if (pane == 0 || pane == 1)
             panes[pane] = text;
     }
+    void OperationText(const QString& text) override { operation = text; }
+    void StepText(const QString& text) override { step = text; }
     void BeginWait() override
     {
         ++waiting;
