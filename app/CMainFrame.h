@@ -255,6 +255,8 @@ private:
     QMenu* BuildPopup(const PopupDef& def, QWidget* parent, unsigned menuSet = InEvery);
     void SetMainMenu(int menuId, bool withTraining);
     QAction* MakeAction(int id, const QString& text, QObject* parent);
+    // The bar a View entry shows and hides (the entry carries its check mark), else none.
+    QWidget* ViewBar(int id) const;
     void AddMenuAction(QMenu* menu, int id, const QString& text);
     void ShowTreeContextMenu(const QPoint& globalPos, QTreeWidgetItem* item);
 

@@ -54,10 +54,11 @@ QAction* CMainFrame::MakeAction(int id, const QString& text, QObject* parent)
     const QIcon icon = appicons::CommandIcon(id);
     if (!icon.isNull())
         action->setIcon(icon);
-    // The menu's View Tree Control carries a check mark while the tree bar is shown.
-    if (id == ID_VIEW_TREE_CONTROL_MENU) {
+    // The menu's View entries carry a check mark while their bar is shown.
+    if (id == ID_VIEW_TREE_CONTROL_MENU || id == ID_VIEW_TOOLBAR || id == ID_VIEW_STATUS_BAR) {
         action->setCheckable(true);
-        action->setChecked(m_projectBar && !m_projectBar->isHidden());
+        const QWidget* bar = ViewBar(id);
+        action->setChecked(bar && !bar->isHidden());
     }
     connect(action, &QAction::triggered, this, [this, id] { ExecuteCommand(id); });
     connect(action, &QObject::destroyed, this, [this, id, action] { m_actions.remove(id, action); });
@@ -487,10 +488,24 @@ void CMainFrame::UpdateCommandStates()
             state = states.insert(it.key(), IsCommandEnabled(it.key()));
         if (it.value()->isEnabled() != *state)
             it.value()->setEnabled(*state);
-        if (it.value()->isCheckable())
-            it.value()->setChecked(!m_projectBar->isHidden());
+        if (const QWidget* bar = ViewBar(it.key()); bar && it.value()->isCheckable())
+            it.value()->setChecked(!bar->isHidden());
     }
     m_updateContext = outer;
+}
+
+QWidget* CMainFrame::ViewBar(int id) const
+{
+    switch (id) {
+    case ID_VIEW_TREE_CONTROL_MENU:
+        return m_projectBar;
+    case ID_VIEW_TOOLBAR:
+        return m_toolBar;
+    case ID_VIEW_STATUS_BAR:
+        return m_statusBar;
+    default:
+        return nullptr;
+    }
 }
 
 void CMainFrame::RegisterFrameCommands()
@@ -499,8 +514,8 @@ void CMainFrame::RegisterFrameCommands()
     auto toggleProjectBar = [this] { m_projectBar->setVisible(!m_projectBar->isVisible()); };
     SetCommandHandler(ID_VIEW_TREE_CONTROL, toggleProjectBar);
     SetCommandHandler(ID_VIEW_TREE_CONTROL_MENU, toggleProjectBar);
-    SetCommandHandler(ID_VIEW_TOOLBAR, [this] { m_toolBar->setVisible(!m_toolBar->isVisible()); });
-    SetCommandHandler(ID_VIEW_STATUS_BAR, [this] { statusBar()->setVisible(!statusBar()->isVisible()); });
+    SetCommandHandler(ID_VIEW_TOOLBAR, [this] { m_toolBar->setVisible(m_toolBar->isHidden()); });
+    SetCommandHandler(ID_VIEW_STATUS_BAR, [this] { m_statusBar->setVisible(m_statusBar->isHidden()); });
     SetCommandHandler(ID_HELP_FINDER,
                       [] { platform::showHelp(GetModuleDirectory() + QStringLiteral("/Lumetra.hlp"), QStringLiteral("Contents")); });
     SetCommandHandler(ID_APP_ABOUT, [this] {

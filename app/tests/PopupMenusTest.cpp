@@ -1,7 +1,9 @@
 // The pop-up menus of the project tree and the network view, the clicks and tips of the device
 // buttons, and the enabling rules of the controller entries they offer.
 #include "CController.h"
+#include "CControllerPalette.h"
 #include "CNetworkPage.h"
+#include "CProgressStatusBar.h"
 #include "CProjectBar.h"
 #include "CProjectTree.h"
 #include "CSubnet.h"
@@ -318,21 +320,32 @@ TEST_F(PopupMenusTest, TheProjectBarShowsTheLogoDockedAtASideWithRoomForIt)
     EXPECT_EQ(CProjectBar::Logo().size(), QSize(145, 30));
 }
 
-TEST_F(PopupMenusTest, ViewTreeControlIsCheckedWhileTheTreeBarShows)
+TEST_F(PopupMenusTest, TheViewEntriesAreCheckedWhileTheirBarsShow)
 {
-    auto checks = [this] {
-        QList<bool> marks;
-        for (QAction* action : Frame()->Actions(ID_VIEW_TREE_CONTROL_MENU))
-            marks << action->isChecked();
-        return marks;
+    const struct {
+        int entry;
+        int toolbarButton; // the toolbar's button that toggles the same bar, or 0
+        QWidget* bar;
+    } cases[] = {
+        {ID_VIEW_TREE_CONTROL_MENU, ID_VIEW_TREE_CONTROL, Frame()->ProjectBar()},
+        {ID_VIEW_TOOLBAR, 0, Frame()->MainToolBar()},
+        {ID_VIEW_STATUS_BAR, 0, Frame()->StatusBar()},
     };
-    ASSERT_FALSE(checks().isEmpty());
-    EXPECT_FALSE(checks().contains(false));
-    EXPECT_TRUE(Frame()->ExecuteCommand(ID_VIEW_TREE_CONTROL_MENU));
-    EXPECT_TRUE(Frame()->ProjectBar()->isHidden());
-    EXPECT_FALSE(checks().contains(true));
-    // The toolbar's button toggles the same bar.
-    EXPECT_TRUE(Frame()->ExecuteCommand(ID_VIEW_TREE_CONTROL));
-    EXPECT_FALSE(Frame()->ProjectBar()->isHidden());
-    EXPECT_FALSE(checks().contains(false));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        auto checks = [&] {
+            QList<bool> marks;
+            for (QAction* action : Frame()->Actions(c.entry))
+                marks << (action->isCheckable() && action->isChecked());
+            return marks;
+        };
+        ASSERT_FALSE(checks().isEmpty());
+        EXPECT_FALSE(checks().contains(false));
+        EXPECT_TRUE(Frame()->ExecuteCommand(c.entry));
+        EXPECT_TRUE(c.bar->isHidden());
+        EXPECT_FALSE(checks().contains(true));
+        EXPECT_TRUE(Frame()->ExecuteCommand(c.toolbarButton ? c.toolbarButton : c.entry));
+        EXPECT_FALSE(c.bar->isHidden());
+        EXPECT_FALSE(checks().contains(false));
+    }
 }
