@@ -7,8 +7,10 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QStringList>
+#include <QTreeView>
 
 namespace {
 
@@ -86,9 +88,17 @@ int CCorvexFileDialog::DoModal()
         const int purpose = m_purpose;
         QObject::connect(help, &QPushButton::clicked, &dialog, [purpose] { ShowHelp(purpose); });
     }
+    // The file list's size, type and date shown whole, the name in the room that is left.
+    if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = list->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
     dialog.setWindowModality(Qt::WindowModal);
+    dialog.resize(dialog.sizeHint().expandedTo(QSize(720, 420)));
     if (m_parent) {
-        dialog.adjustSize();
         dialog.move(m_parent->geometry().center() - dialog.rect().center());
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

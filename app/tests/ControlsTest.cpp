@@ -4,12 +4,19 @@
 #include "CFilterEdit.h"
 #include "CProgressStatusBar.h"
 #include "CSplashScreen.h"
+#include "MessageBox.h"
+#include "ModalDialogs.h"
+#include "TestSupport.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QTest>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 TEST(FilterEditTest, CharactersPassByMode)
@@ -124,6 +131,35 @@ TEST(StatusBarTest, DrawnTextsCoverPaneZeroUntilTheBarIsRepainted)
     EXPECT_EQ(bar.OperationText(), "");
     EXPECT_EQ(bar.StepText(), "");
     EXPECT_EQ(bar.PaneText(0), "Ready");
+}
+
+TEST(FileDialogTest, TheFileListShowsItsDatesWhole)
+{
+    testsupport::TempDir dir;
+    QFile file(dir.file("Plant.ntb"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    QWidget owner;
+    owner.resize(1100, 720);
+    CCorvexFileDialog chooser(false, "*.ntb", QString(), 0, "Corvex Backup Files (*.ntb)|*.ntb||", &owner);
+    chooser.SetInitialDirectory(dir.path());
+    testsupport::whenModal([](QWidget* modal) {
+        auto* list = modal->findChild<QTreeView*>("treeView");
+        ASSERT_NE(list, nullptr);
+        for (int i = 0; i < 200 && list->model()->rowCount(list->rootIndex()) == 0; ++i)
+            QTest::qWait(10);
+        ASSERT_GT(list->model()->rowCount(list->rootIndex()), 0);
+        // Size, type and date of each file in the columns as they stand.
+        const QModelIndex root = list->rootIndex();
+        for (int row = 0; row < list->model()->rowCount(root); ++row)
+            for (int column = 1; column < list->header()->count(); ++column) {
+                const QString text = list->model()->index(row, column, root).data().toString();
+                EXPECT_GE(list->columnWidth(column), list->fontMetrics().horizontalAdvance(text) + 6)
+                    << text.toStdString();
+            }
+        modal->close();
+    });
+    EXPECT_EQ(chooser.DoModal(), platform::IDCANCEL);
 }
 
 TEST(FileDialogTest, FilterTextBecomesQtFilters)
