@@ -381,6 +381,9 @@ int CSpreadSheet::MaxTextLength() const
 
 double CSpreadSheet::TextWidthNeeded() const
 {
+    // A column heading: what the header's section needs for it.
+    if (m_row == 0 && m_col > 0 && m_col <= ColumnCount())
+        return m_table->horizontalHeader()->sectionSizeHint(m_col - 1) / CharUnit();
     const SpreadItem* cell = m_table->Cell(m_col, m_row);
     if (!cell)
         return 0;

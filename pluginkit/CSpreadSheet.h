@@ -119,7 +119,8 @@ public:
     // The longest text a cell takes (from the user and the program); -1 no limit.
     void SetMaxTextLength(int length);
     int MaxTextLength() const;
-    // The width (characters) and height (points) the addressed cell's text needs.
+    // The width (characters) and height (points) the addressed cell's text needs; in row 0 the
+    // width the column's heading needs.
     double TextWidthNeeded() const;
     double TextHeightNeeded() const;
 

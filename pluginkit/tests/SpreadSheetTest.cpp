@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QTableWidget>
@@ -303,6 +304,18 @@ TEST_F(SpreadSheetTest, MaskLengthAndTextSize)
     EXPECT_GT(grid.TextHeightNeeded(), low * 1.5);
     grid.SetColWidth(3, 20);
     EXPECT_NEAR(grid.ColWidth(3), 20, 0.5);
+
+    // A heading's width: its column made that wide shows it whole.
+    grid.SetRow(0);
+    grid.SetText("NV");
+    const double shortHeading = grid.TextWidthNeeded();
+    grid.SetText("Disp Engg Unit");
+    EXPECT_GT(grid.TextWidthNeeded(), shortHeading);
+    grid.SetColWidth(3, grid.TextWidthNeeded());
+    const auto* table = grid.findChild<QTableWidget*>();
+    ASSERT_NE(table, nullptr);
+    const QHeaderView* header = table->horizontalHeader();
+    EXPECT_GE(header->sectionSize(2), header->sectionSizeHint(2));
 }
 
 TEST_F(SpreadSheetTest, PrintGivesPdfPages)

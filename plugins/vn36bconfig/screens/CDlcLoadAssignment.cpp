@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 namespace vn36b {
@@ -150,8 +151,10 @@ bool CDlcLoadAssignment::OnInitDialog()
             m_grid->SetText(QString::fromLatin1(headings[c - 1]));
         }
         const double widths[] = {22, 16, 16, kUnitWidth, 9, 9, 4};
-        for (int c = ColObject; c <= ColButton; ++c)
-            m_grid->SetColWidth(c, widths[c - 1]);
+        for (int c = ColObject; c <= ColButton; ++c) {
+            m_grid->SetCol(c);
+            m_grid->SetColWidth(c, std::max(widths[c - 1], m_grid->TextWidthNeeded()));
+        }
         m_grid->SetRow(kDataRow);
         for (int c = ColObject; c <= ColUnit; ++c) {
             m_grid->SetCol(c);
@@ -289,7 +292,9 @@ void CDlcLoadAssignment::ShowEnumerationColumns(bool enumeration)
         m_grid->SetCol(c);
         m_grid->SetLock(enumeration);
     }
-    m_grid->SetColWidth(ColUnit, enumeration ? kStateWidth : kUnitWidth);
+    m_grid->SetRow(0);
+    m_grid->SetCol(ColUnit);
+    m_grid->SetColWidth(ColUnit, std::max(enumeration ? kStateWidth : kUnitWidth, m_grid->TextWidthNeeded()));
 }
 
 void CDlcLoadAssignment::SetLoadNumberText(int number)

@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace vn36b {
 
@@ -86,12 +87,16 @@ bool CDlcView::OnInitDialog()
     for (const auto& item : statics) {
         values->addWidget(Text(QString::fromLatin1(item.label), window), item.row, item.column);
         auto* value = Named(new QLabel(window), item.id);
-        value->setMinimumWidth(item.unit[0] ? 48 : 220);
-        values->addWidget(value, item.row, item.column + 1);
-        if (item.unit[0])
+        value->setMinimumWidth(48);
+        // The schedule's and the meter's names run across the row; a number keeps its unit beside it.
+        if (item.unit[0]) {
+            values->addWidget(value, item.row, item.column + 1);
             values->addWidget(Text(QString::fromLatin1(item.unit), window), item.row, item.column + 2);
+        } else {
+            values->addWidget(value, item.row, item.column + 1, 1, 5);
+        }
     }
-    values->setColumnMinimumWidth(3, 40);
+    values->setColumnMinimumWidth(2, 40);
     values->setColumnStretch(6, 1);
     values->setHorizontalSpacing(8);
 
@@ -109,7 +114,7 @@ bool CDlcView::OnInitDialog()
     for (int c = 1; c <= kColumns; ++c) {
         m_table->SetCol(c);
         m_table->SetText(QString::fromLatin1(headings[c - 1]));
-        m_table->SetColWidth(c, widths[c - 1]);
+        m_table->SetColWidth(c, std::max(widths[c - 1], m_table->TextWidthNeeded()));
     }
     m_table->SetCol(-1);
     m_table->SetRow(-1);

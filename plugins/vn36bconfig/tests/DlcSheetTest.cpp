@@ -15,10 +15,13 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <cstdlib>
 
 namespace {
 
@@ -515,6 +518,32 @@ TEST_F(DlcLoadPageTest, TheViewShowsALoadPerObjectAndSortsByAHeader)
     Type(1, "1011", "4321");
     Show(0);
     EXPECT_EQ(At<QLabel>(0, "1016")->text(), "4321");
+}
+
+TEST_F(DlcLoadPageTest, HeadingsAreShownWholeAndEachNumberHasItsUnitBesideIt)
+{
+    auto headingsFit = [](CSpreadSheet* grid) {
+        const QHeaderView* header = grid->findChild<QTableWidget*>()->horizontalHeader();
+        for (int c = 0; c < header->count(); ++c)
+            EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c))
+                << header->model()->headerData(c, Qt::Horizontal).toString().toStdString();
+    };
+    Open(0);
+    headingsFit(sheet->ViewPage().Table());
+    for (const char* value : {"1016", "1018", "1024", "1025"}) {
+        const QLabel* number = At<QLabel>(0, value);
+        const QLabel* unit = nullptr;
+        for (QLabel* label : Page(0)->findChildren<QLabel*>())
+            if ((label->text() == "kW" || label->text() == "min" || label->text() == "sec") &&
+                std::abs(label->y() - number->y()) < 4 && label->x() > number->x() &&
+                (!unit || label->x() < unit->x()))
+                unit = label;
+        ASSERT_NE(unit, nullptr) << value;
+        EXPECT_LT(unit->x() - number->x(), 120) << value;
+    }
+    ASSERT_TRUE(sheet->SetActivePage(2));
+    QCoreApplication::processEvents();
+    headingsFit(Loads().OverrideGrid());
 }
 
 TEST_F(DlcLoadPageTest, TheMainDialogOpensTheSheet)
