@@ -49,6 +49,7 @@ QString CCorvexFileDialog::HelpTopic(int purpose)
     switch (purpose) {
     case Backup: return QStringLiteral("Backup Project Dialog Box");
     case Restore: return QStringLiteral("Restoring a Project");
+    case ReplicateReport: return QStringLiteral("Replicate Report");
     default: return QStringLiteral("Create Document Project Report");
     }
 }

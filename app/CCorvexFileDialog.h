@@ -9,7 +9,7 @@ class QWidget;
 class CCorvexFileDialog {
 public:
     // What the frame's file dialog is for; it decides the Help button's topic.
-    enum Purpose { Backup = 0, Restore = 1, Report = 2 };
+    enum Purpose { Backup = 0, Restore = 1, Report = 2, ReplicateReport = 3 };
 
     // filter: "Text (*.ntb)|*.ntb|All Files (*.*)|*.*||" pairs of description and pattern.
     CCorvexFileDialog(bool openFileDialog, const QString& defaultExtension, const QString& fileName, int flags,

@@ -1,6 +1,6 @@
 // The controller entries of the menus and the controller pop-up, and the controller palette, with
-// their rules: New, Edit, Delete and Replicate Controller, Application Selection, the tree's entries
-// for them and Go To, Replace RUDE with Tidewire, and one palette button per model.
+// their rules: New, Edit, Delete Controller, Application Selection, the tree's entries for them and
+// Go To, Replace RUDE with Tidewire, and one palette button per model (Replicate has its own part).
 #include "AppCommands.h"
 #include "CControllerPalette.h"
 #include "CController.h"
@@ -76,13 +76,12 @@ void deleteViewController(CMainFrame& frame)
 }
 
 // The view's device pop-up of a network that is not connected (261), and Replace RUDE with Tidewire
-// of the project menu and the tree. The replicate and replacement dialogs are not built yet: those
-// entries have no action; their rules stand.
+// of the project menu and the tree. The replacement dialog is not built yet: those entries have no
+// action; their rules stand.
 void registerViewControllerCommands(CMainFrame& frame)
 {
     frame.RegisterDialogCommand<CEditControllerDlg>(ID_CONTROLLER_EDIT_VIEW, {}, CMainFrame::Preset::ViewController);
     frame.RegisterCommand(ID_CONTROLLER_DELETE_VIEW, [&frame] { deleteViewController(frame); });
-    frame.RegisterCommand(ID_CONTROLLER_REPLICATE_VIEW, {});
     frame.RegisterCommand(ID_RUDE_TO_TIDEWIRE_VIEW, {}, [](const CommandContext& c) {
         const CController* current = c.project ? c.project->CurrentController() : nullptr;
         return c.network && current && current->GetControllerType() == ctype::RUDE;
@@ -114,10 +113,6 @@ void registerControllerCommands(CMainFrame& frame)
     frame.RegisterCommand(ID_TREE_CONTROLLER_GOTO, [&frame] { goToSelectedController(frame); }, controllerSelected);
 
     // Entries whose action another part brings; until then they are disabled, their rule stands.
-    frame.RegisterCommand(ID_CONTROLLER_REPLICATE, {}, [](const CommandContext& c) {
-        return c.CatalogueHasProjects() && (!c.project || !c.Connected());
-    });
-    frame.RegisterCommand(ID_TREE_CONTROLLER_REPLICATE, {}, controllerSelected);
     frame.RegisterCommand(ID_RUDE_TO_TIDEWIRE_NO_PROJECT, {}, [](const CommandContext&) { return false; });
 }
 
