@@ -323,3 +323,83 @@ TEST_F(ReplicateEngineTest, AVN36BCopyTakesTheSchedulesAndItsOwnExtensionRecord)
     Run("South", "GATEWAY", "Plant", "North", "GW?", 1, 2);
     EXPECT_EQ(testsupport::messages().lastText(), replstr::VN36B_LIMIT);
 }
+
+TEST_F(ReplicateEngineTest, ControllerLimitsAreCheckedOnEverySubnetOfTheTargetNetwork)
+{
+    ASSERT_NE(Add(*m_north, "BM 1", ctype::VN36A), nullptr);
+    ASSERT_NE(Add(*m_north, "FCU 1", ctype::FCU), nullptr);
+    CSubnet* first = m_north->Subnets().front();
+    CSubnet* second = modeltest::AddSubnet(*m_north, 2, "NORTH 2");
+    Open();
+    m_dialog->m_strSourceNetwork = "North";
+    struct Case {
+        const char* what;
+        const char* source;
+        int firstCount, secondCount;
+        bool vn36b; // one VN36B in the network from this case on
+        int copies;
+        const char* message; // null: accepted
+    } cases[] = {
+        {"three VN36A beside one", "BM 1", 2, 0, false, 3, nullptr},
+        {"four VN36A beside one", "BM 1", 2, 0, false, 4, replstr::VN36A_LIMIT},
+        {"a full first subnet", "FCU 1", 120, 0, false, 1, replstr::SUBNET_FULL},
+        {"a first subnet that would overflow", "FCU 1", 119, 0, false, 2, replstr::SUBNET_WOULD_OVERFLOW},
+        {"a full second subnet", "FCU 1", 2, 120, false, 1, replstr::SUBNET_FULL},
+        {"a VN36B raises the limit to 121", "FCU 1", 119, 0, true, 2, nullptr},
+        {"but no further", "FCU 1", 119, 0, true, 3, replstr::SUBNET_WOULD_OVERFLOW},
+    };
+    bool vn36b = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.vn36b && !vn36b) {
+            ASSERT_NE(Add(*m_north, "GW", ctype::VN36B), nullptr);
+            vn36b = true;
+        }
+        first->SetNoOfControllers(c.firstCount);
+        second->SetNoOfControllers(c.secondCount);
+        m_dialog->m_strSourceController = c.source;
+        testsupport::messages().clear();
+        int copies = c.copies;
+        EXPECT_EQ(m_dialog->CheckControllerLimits(&copies), c.message == nullptr);
+        EXPECT_EQ(testsupport::messages().lastText(), c.message ? QString::fromLatin1(c.message) : QString());
+    }
+}
+
+TEST_F(ReplicateEngineTest, WithoutAnOpenProjectTheFirstCatalogueProjectIsListed)
+{
+    ASSERT_TRUE(m_plant->Close());
+    CReplicateDlg dialog;
+    ASSERT_TRUE(dialog.OnInitDialog());
+    EXPECT_EQ(dialog.m_projects, (QStringList{"Other", "Plant"}));
+    EXPECT_EQ(dialog.m_strSourceProject, "Other");
+    EXPECT_EQ(dialog.m_strTargetProject, "Other");
+    EXPECT_EQ(dialog.m_sourceNetworks, QStringList{"East"});
+    EXPECT_EQ(dialog.m_targetNetworks, QStringList{"East"});
+    EXPECT_TRUE(dialog.m_sourceControllers.isEmpty());
+    EXPECT_TRUE(dialog.m_strTargetController.isEmpty());
+    dialog.OnCancel();
+    EXPECT_EQ(m_pDLLProjDbsPtr, nullptr);
+}
+
+TEST_F(ReplicateEngineTest, AFailedCopyOfTheConfigurationIntoAnotherProjectStopsTheRunWithItsMessage)
+{
+    ASSERT_NE(Add(*m_north, "FCU 1", ctype::FCU), nullptr);
+    StoreNV(Record("North", "FCU 1"), "nciSetpoints", "0a0b0c0d");
+    {
+        // The other project's file refuses every change of a configuration NV.
+        CCorvexDatabase other;
+        ASSERT_EQ(other.OpenFile(m_otherFile), 1);
+        other.ExecuteSQL("CREATE TRIGGER \"refused\" BEFORE UPDATE ON \"Config_NV\" BEGIN SELECT RAISE(ABORT, "
+                         "'refused'); END");
+        other.CloseConnection();
+    }
+    Open();
+    Run("North", "FCU 1", "Other", "East", "FCU ??", 2);
+    EXPECT_EQ(testsupport::messages().lastText(),
+              "Replication of 'FCU 1' failed while copying of config NVs to dest FCU 01");
+    // The copy that was added stays; the second is not made.
+    EXPECT_EQ(Names(m_otherFile, "East"), QStringList{"FCU 01"});
+    EXPECT_EQ(Current(), m_plant);
+    m_dialog->OnCancel();
+    ExpectOpenProjectGivenBack();
+}
