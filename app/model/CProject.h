@@ -26,6 +26,7 @@ struct ControllerIdColumn;
 struct DriveInfo;
 struct ExistingBindingRecord;
 struct NetworkData;
+struct RestoreJob;
 struct SubnetData;
 
 class CProject {
@@ -108,6 +109,19 @@ public:
     // is complete; on 0 nothing of the copy is left. This object is only the copy's carrier: its
     // database is closed again before the return.
     int Replicate(QString& sourceName, QString newName, const QString* baseDirectory);
+    // Restores a backup file set, or a project database file (a name ending in ".mdb"), into a
+    // project of that name in a folder of projectRoot, runs the chain of upgrades and repairs the
+    // release that saved it calls for, and leaves it open in the tree. The steps' findings go to the
+    // restore log of that name. silent 1 leaves out the message boxes that only an interactive
+    // restore shows. 1 when the project is restored and open; on 0 everything a project of that name
+    // had is as it was and nothing of the restore is left.
+    int Restore(QString& sourcePath, const QString& projectRoot, QString logFileName, int silent);
+    // Settles the name the restore goes on with: -1 the name stays (no project has it), 10 the
+    // project of that name is to be overwritten, 11 a new name (the name and the target folder
+    // under projectRoot changed), 12 the restore ends. The overwritten project loses nothing until
+    // the restore has succeeded.
+    int ResolveRestoreNameClash(QString& targetDirectory, QString& projectName, const QString& projectRoot, int silent,
+                                int sourceIsDatabaseFile);
 
     // --- Documentation report (app/report/)
     // The project section, then the network, subnet, controller and binding sections of every
@@ -346,6 +360,18 @@ private:
     int BackupSingleSet(QFile& database, const QString& dataFilePath, const QString& headerPath, const DriveInfo& drive);
     int BackupVolumeSet(QFile& database, const QString& dataFilePath, const QString& headerPath,
                         const std::function<void()>& progressMade);
+    // The parts of a restore: the name and its folder settled; the source copied into the staging
+    // file; the volumes of a removable drive joined into it; the staging file opened, the chain run
+    // and the project put in place.
+    int SettleRestoreName(RestoreJob& job);
+    int CopyRestoreSource(RestoreJob& job);
+    int RestoreFromVolumes(RestoreJob& job);
+    int RestoreStagedDatabase(RestoreJob& job);
+    int RunRestoreChain(RestoreJob& job);
+    int FinishRestore(RestoreJob& job);
+    int PutRestoredProjectInPlace(RestoreJob& job, const QString& replaced);
+    // Takes back whatever the restore made when it did not succeed.
+    void DiscardRestore(RestoreJob& job);
     // Stores a name list as mode says (1 replace, 2 merge, other nothing); what storing gave.
     int StoreNameList(const ControllerData& controller, short type, const QStringList& entries, int mode);
     // Tells the workspace's observers.

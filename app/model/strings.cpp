@@ -133,6 +133,17 @@ const platform::StringTable& appStrings()
         {IDS_BACKUP_DRIVE_UNUSABLE, "A backup cannot be written to this drive (it is neither a fixed, network nor "
                                     "removable drive of the user's): "},
         {IDS_BACKUP_DATABASE_EMPTY, "The project database file is empty, Aborting the operation"},
+        {IDS_RESTORE_NO_SPACE, "Selected drive does not have enough space for a Restore operation, Aborting."},
+        {IDS_RESTORE_HEADER_MISSING, "Required header %1  is not present, Aborting."},
+        {IDS_INCORRECT_DISKETTE, "Incorrect Disketter ID, Do you want to retry with another diskette?"},
+        {IDS_RESTORING, "Restoring Lumetra Project - "},
+        {IDS_HELP_BATCH_RESTORE, "Batch Restore"},
+        // Ours: a backup's name becomes a folder, and what the restore could not finish is told.
+        {IDS_RESTORE_NAME_INVALID, "The project name \"%1\" of %2 is not a valid project name (letters, digits, \"_\" "
+                                   "and spaces only), Aborting."},
+        {IDS_RESTORE_VOLUMES_SHORT, "The diskettes hold %1 bytes of the project database, but its backup has %2, "
+                                    "Aborting."},
+        {IDS_RESTORE_NOT_IN_PLACE, "Unable to put the restored database in place as %1, Aborting."},
         {IDS_REPLICATE_NO_SPACE, "Disk space not sufficient for a Replicate operation.\nAborting."},
         {IDS_REPLICATE_OUTSIDE_BASE, "The new project's folder would lie outside the projects folder."},
         {IDS_UPGRADING_OLD_DATABASE, "Upgrading the database from old version to new version. Please wait..."},

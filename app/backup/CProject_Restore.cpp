@@ -1,0 +1,449 @@
+// The restore of a backup file set or a project database file into a project: its name settled, its
+// database copied into a staging file beside the target's "project.mdb", opened, taken through the
+// chain of upgrades and repairs, and only then put in place, registered and shown. A restore that
+// does not succeed takes back what it made; a project of the same name loses nothing.
+#include "BackupFileSet.h"
+#include "CCorvexGenericDatabase.h"
+#include "CCorvexProjectDatabase.h"
+#include "CDBException.h"
+#include "CLogFile.h"
+#include "CProject.h"
+#include "CWorkspace.h"
+#include "ControllerModels.h"
+#include "DatabaseUtility.h"
+#include "DriveInfo.h"
+#include "MessageBox.h"
+#include "ObjectChecks.h"
+#include "Paths.h"
+#include "ProjectRecords.h"
+#include "RestoreChain.h"
+#include "RestoreSteps.h"
+#include "strings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <sys/stat.h>
+
+using namespace restoresteps;
+
+namespace {
+
+const char* const SourceUnreadable = "Unable to open the file. Restore operation failed";
+const char* const FolderNotMade = "Failure in Creating directory. Restore operation failed";
+const char* const CopyFailed = "Unable to copy the project file, Restore operation failed";
+const char* const CompletedText = "Restore operation completed succesfully.";
+const char* const CorrectText = "Restore Operation is completed. Correct the configuration according to above recommendation";
+
+// The file name of a database file as a project name: a "Project.mdb" is named after its folder.
+QString nameOfDatabaseFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.fileName().compare(QLatin1String("Project.mdb"), Qt::CaseInsensitive) == 0)
+        return info.absoluteDir().dirName();
+    return info.fileName().chopped(4);
+}
+
+// Copies the file into the open staging file; false with the system's reason.
+bool copyInto(QFile& source, QFile& staging, QString& reason)
+{
+    QByteArray block(1 << 16, '\0');
+    for (;;) {
+        const qint64 got = source.read(block.data(), block.size());
+        if (got < 0) {
+            reason = source.errorString();
+            return false;
+        }
+        if (got == 0)
+            return staging.flush() || (reason = staging.errorString(), false);
+        if (staging.write(block.constData(), got) != got) {
+            reason = staging.errorString();
+            return false;
+        }
+    }
+}
+
+} // namespace
+
+namespace restoresteps {
+
+void Log(const RestoreJob& job, const QString& text)
+{
+    CProject::WriteRestoreLog(text, job.log);
+}
+
+void ShowStatus(CWorkspace* workspace, const QString& text, bool traced)
+{
+    if (workspace)
+        workspace->NotifyProgress([&](IProgressObserver& observer) { observer.OperationText(text); });
+    if (traced)
+        WriteTraceLine(text);
+}
+
+// A failure before the chain: the line into the log, the box only when not silent.
+int Fail(const RestoreJob& job, const QString& logged, const QString& shown)
+{
+    Log(job, logged);
+    if (!job.silent && !shown.isEmpty())
+        platform::MessageBox(shown);
+    return 0;
+}
+
+std::optional<QByteArray> ReadHeaderLine(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray line = file.readLine();
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    return line;
+}
+
+QStringList HeaderFields(const QByteArray& line)
+{
+    return QString::fromLocal8Bit(line).split(QLatin1Char('|'));
+}
+
+QString ExistingProjectName(CCorvexGenericDatabase* catalogue, const QString& name)
+{
+    QStringList projects;
+    if (catalogue)
+        catalogue->Get_list_of_Projects(projects);
+    for (const QString& project : projects)
+        if (project.compare(name, Qt::CaseInsensitive) == 0)
+            return project;
+    return {};
+}
+
+bool IsRestorableName(const QString& name)
+{
+    if (name.trimmed().isEmpty())
+        return false;
+    for (QChar c : name)
+        if (!objchk::IsNameCharacter(c))
+            return false;
+    return true;
+}
+
+bool MakeFolder(const QString& folder, QString& reason)
+{
+    if (::mkdir(QFile::encodeName(folder).constData(), 0777) == 0)
+        return true;
+    reason = qt_error_string(errno);
+    return false;
+}
+
+bool CreateStagingFile(RestoreJob& job, QFile& file)
+{
+    // A name of its own beside "project.mdb", never the source's nor an existing file's.
+    QTemporaryFile staging(QDir(job.target).filePath(QStringLiteral("project-restore-XXXXXX.mdb")));
+    staging.setAutoRemove(false);
+    if (!staging.open())
+        return false;
+    job.staging = staging.fileName();
+    staging.close();
+    file.setFileName(job.staging);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+}
+
+} // namespace restoresteps
+
+int CProject::Restore(QString& sourcePath, const QString& projectRoot, QString logFileName, int silent)
+{
+    WaitCursorScope wait;
+    RestoreJob job;
+    job.source = QFileInfo(sourcePath).absoluteFilePath();
+    job.header = backupset::HeaderPathOf(job.source);
+    job.root = QDir(projectRoot).absolutePath();
+    job.log = logFileName;
+    job.silent = silent;
+    const auto discard = qScopeGuard([&] { DiscardRestore(job); });
+
+    const DriveInfo sourceDrive = GetDriveInfo(job.source);
+    QDir().mkpath(job.root);
+    QDir::setCurrent(job.root);
+    job.rootFreeBytes = GetDriveInfo(job.root).freeBytes;
+    switch (sourceDrive.kind) {
+    case DriveKind::Removable:
+        job.removable = true;
+        return RestoreFromVolumes(job);
+    case DriveKind::Fixed:
+    case DriveKind::Network:
+    case DriveKind::Optical:
+        break;
+    default:
+        return 0;
+    }
+
+    job.sourceIsDatabase = job.source.endsWith(QLatin1String(".mdb"));
+    if (job.sourceIsDatabase) {
+        job.name = nameOfDatabaseFile(job.source);
+    } else {
+        const std::optional<QByteArray> line = ReadHeaderLine(job.header);
+        if (!line) {
+            const QString missing = LoadString(IDS_RESTORE_HEADER_MISSING).arg(job.header);
+            return Fail(job, missing + QLatin1String(RestoreFailedSuffix), missing);
+        }
+        job.name = HeaderFields(*line).value(0);
+    }
+    if (!SettleRestoreName(job) || !CopyRestoreSource(job))
+        return 0;
+    return RestoreStagedDatabase(job);
+}
+
+int CProject::SettleRestoreName(RestoreJob& job)
+{
+    // The name is outside input that becomes a folder: it must be a project name and stay inside
+    // the root, also after a rename.
+    const auto invalid = [&job] {
+        const QString text = LoadString(IDS_RESTORE_NAME_INVALID).arg(job.name, job.source);
+        return Fail(job, text + QLatin1String(RestoreFailedSuffix), text);
+    };
+    job.name = job.name.left(MaxProjectName);
+    if (!IsRestorableName(job.name))
+        return invalid();
+    job.target = QDir(job.root).filePath(job.name);
+    const int clash = ResolveRestoreNameClash(job.target, job.name, job.root, job.silent, job.sourceIsDatabase);
+    if (clash == 12)
+        return 0;
+    job.clash = clash;
+    job.name = job.name.left(MaxProjectName);
+    if (!IsRestorableName(job.name) || (clash == 11 && !ExistingProjectName(m_pGenericDatabase, job.name).isEmpty()))
+        return invalid();
+    job.target = QDir(job.root).filePath(job.name);
+    if (clash == 10) {
+        // The project overwritten keeps its folder when it is the target under another case.
+        QString existing = ExistingProjectName(m_pGenericDatabase, job.name);
+        const QString location = m_pGenericDatabase->Get_path_from_project_name(existing);
+        if (!location.isEmpty() && QDir::cleanPath(location).compare(QDir::cleanPath(job.target), Qt::CaseInsensitive) == 0)
+            job.target = QDir::cleanPath(location);
+    }
+    if (!platform::isPathInside(job.target, job.root))
+        return invalid();
+    return 1;
+}
+
+int CProject::CopyRestoreSource(RestoreJob& job)
+{
+    const QString restoring = QStringLiteral("Restoring project - ") + job.name + QLatin1Char(' ');
+    Log(job, Separator());
+    Log(job, restoring);
+    ShowStatus(m_pWorkspace, restoring + QLatin1String(PleaseWait), false);
+    ShowStatus(m_pWorkspace, LoadString(IDS_RESTORING) + job.name + LoadString(IDS_PLEASE_WAIT), false);
+
+    QFile source(job.source);
+    if (!source.open(QIODevice::ReadOnly))
+        return Fail(job, QLatin1String(SourceUnreadable), QLatin1String(SourceUnreadable));
+    if (job.rootFreeBytes < source.size())
+        return Fail(job, LoadString(IDS_RESTORE_NO_SPACE) + QLatin1String(RestoreFailedSuffix),
+                    LoadString(IDS_RESTORE_NO_SPACE));
+    if (!QFileInfo(job.target).isDir()) {
+        QString reason;
+        if (!MakeFolder(job.target, reason))
+            return Fail(job, QLatin1String(FolderNotMade), reason);
+        job.madeTarget = true;
+    }
+    QFile staging;
+    QString reason;
+    if (!CreateStagingFile(job, staging)) {
+        reason = staging.errorString();
+    } else if (copyInto(source, staging, reason)) {
+        staging.close();
+        // A copy of a read-only file is an ordinary one of the user's.
+        QFile::setPermissions(job.staging, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return 1;
+    }
+    return Fail(job, QLatin1String(CopyFailed), reason);
+}
+
+int CProject::RestoreStagedDatabase(RestoreJob& job)
+{
+    ShowStatus(m_pWorkspace, QStringLiteral("Adding the project to the generic database.") + QLatin1String(PleaseWait),
+               false);
+    auto database = std::make_unique<CCorvexProjectDatabase>();
+    database->UpdateProjDbNameInRegistry(job.staging);
+    try {
+        database->Open_Database("PROJECT", 0, 0, "ODBC;", 0);
+    } catch (const CDBException& error) {
+        // The chain's first step finds the database closed and says so.
+        WriteTraceLine(QStringLiteral("The restored database did not open: ") + error.m_strError);
+    }
+    m_pProjectDatabase = std::move(database);
+    m_strName = job.name;
+    if (m_pProjectDatabase->IsOpen()) {
+        ProjectData record;
+        m_pProjectDatabase->Get_project(record);
+        record.Project_Name = job.name;
+        m_nProjectType = record.Project_Type;
+        m_nRefreshTime = record.Refresh_Time;
+        m_nFailureDetectTime = record.Failure_Detect_Time;
+        m_nLineFrequency = record.Line_Voltage;
+        m_nEngineeringUnits = record.Engg_Units;
+        m_pProjectDatabase->Update_project_details(record);
+    }
+    if (!RunRestoreChain(job))
+        return 0;
+    return FinishRestore(job);
+}
+
+int CProject::RunRestoreChain(RestoreJob& job)
+{
+    for (const RestoreChainRow& row : RestoreChainRows()) {
+        if (!row.runs(job.version))
+            continue;
+        if (row.status) {
+            const QString status = QString::fromLatin1(row.status);
+            ShowStatus(m_pWorkspace, row.statusHasSuffix ? status : status + QLatin1String(PleaseWait), true);
+            if (row.statusLogged)
+                Log(job, status);
+        }
+        if (row.step(*this, job))
+            continue;
+        switch (row.onFailure) {
+        case RowFailure::Ignored:
+            if (row.incomplete)
+                Log(job, QString::fromLatin1(row.incomplete));
+            continue;
+        case RowFailure::ClearsCompletion:
+            job.complete = false;
+            continue;
+        case RowFailure::BoxOnly:
+            platform::MessageBox(QString::fromLatin1(row.box));
+            return 0;
+        case RowFailure::Stops:
+            break;
+        }
+        if (row.box && row.boxWhen == RowBox::Always)
+            platform::MessageBox(QString::fromLatin1(row.box));
+        Log(job, QString::fromLatin1(row.failure));
+        Log(job, QStringLiteral("Restore operation failed."));
+        Log(job, Separator());
+        if (row.box && row.boxWhen == RowBox::WhenNotSilent && !job.silent)
+            platform::MessageBox(QString::fromLatin1(row.box));
+        return 0;
+    }
+    return 1;
+}
+
+int CProject::FinishRestore(RestoreJob& job)
+{
+    CCorvexProjectDatabase& db = *m_pProjectDatabase;
+    QStringList networks;
+    db.GetNetworksInProjectFromProjectDatabase(networks);
+    for (const QString& network : networks)
+        if (db.GetNumberOfControllersOfType(db.Get_NetworkID_From_Project_Database(network), ctype::RUDE) > 6)
+            Log(job, QStringLiteral("Warning : More than 6 SLTAs found in the network ") + network + QLatin1Char(' '));
+
+    const QString replaced = ExistingProjectName(m_pGenericDatabase, job.name);
+    if (!PutRestoredProjectInPlace(job, replaced)) {
+        Log(job, LoadString(IDS_RESTORE_NOT_IN_PLACE).arg(QDir(job.target).filePath(QStringLiteral("project.mdb"))));
+        Log(job, QStringLiteral("Restore operation failed."));
+        Log(job, Separator());
+        return 0;
+    }
+    job.done = true;
+
+    if (m_pWorkspace)
+        m_pWorkspace->NotifyProject([&](IProjectObserver& observer) {
+            if (!replaced.isEmpty())
+                observer.ProjectDeleted(replaced);
+            observer.ProjectAdded(job.name);
+            observer.ProjectNetworksAdded(job.name);
+            observer.ProjectOpened(job.name);
+        });
+    if (job.madeProgress && m_pWorkspace)
+        m_pWorkspace->NotifyProgress([](IProgressObserver& observer) { observer.RemoveProgress(); });
+    m_strVersion = db.GetProjectVersionInfo();
+    ShowStatus(m_pWorkspace, QStringLiteral("Restore Operation is completed"), true);
+    Log(job, QLatin1String(job.complete ? CompletedText : CorrectText));
+    Log(job, Separator());
+    Log(job, QStringLiteral(" "));
+    return 1;
+}
+
+int CProject::PutRestoredProjectInPlace(RestoreJob& job, const QString& replaced)
+{
+    CCorvexProjectDatabase& db = *m_pProjectDatabase;
+    const QString finalPath = QDir(job.target).filePath(QStringLiteral("project.mdb"));
+    QStringList networks;
+    db.GetNetworksInProjectFromProjectDatabase(networks);
+    db.CloseConnection();
+    const auto reopen = [&db](const QString& path) {
+        db.UpdateProjDbNameInRegistry(path);
+        try {
+            db.Open_Database("PROJECT", 0, 0, "ODBC;", 0);
+        } catch (const CDBException& error) {
+            ReportDatabaseError(error);
+        }
+    };
+    if (!m_pGenericDatabase || !m_pGenericDatabase->GetDatabase(ctype::Placeholder) ||
+        !m_pGenericDatabase->CurrentDatabase()) {
+        reopen(job.staging);
+        return 0;
+    }
+    // The catalogue's rows change with the file: both, or neither.
+    CTransaction catalogue(*m_pGenericDatabase->CurrentDatabase());
+    try {
+        QString name = job.name;
+        QString location = job.target;
+        if (!replaced.isEmpty()) {
+            QStringList oldNetworks;
+            m_pGenericDatabase->Get_Networks_in_Project(replaced, oldNetworks);
+            for (const QString& network : oldNetworks)
+                m_pGenericDatabase->Remove_Network_From_Generic_Database(replaced, network);
+            QString old = replaced;
+            m_pGenericDatabase->Remove_project_from_generic_database(old);
+        }
+        bool registered = catalogue.IsActive() && m_pGenericDatabase->Add_Project_to_generic_database(name, location);
+        for (const QString& network : networks)
+            registered = registered && m_pGenericDatabase->Add_network_to_generic_database(name, network);
+        if (registered) {
+            // A journal left beside an earlier file would be played into this one.
+            for (const char* suffix : {"-journal", "-wal", "-shm"})
+                QFile::remove(finalPath + QLatin1String(suffix));
+            registered = std::rename(QFile::encodeName(job.staging).constData(),
+                                     QFile::encodeName(finalPath).constData()) == 0;
+        }
+        if (!registered) {
+            catalogue.Rollback();
+            reopen(job.staging);
+            return 0;
+        }
+        catalogue.Commit();
+    } catch (const CDBException& error) {
+        WriteTraceLine(QStringLiteral("The restored project was not registered: ") + error.m_strError);
+        catalogue.Rollback();
+        reopen(job.staging);
+        return 0;
+    }
+    job.staging.clear();
+    reopen(finalPath);
+    return 1;
+}
+
+void CProject::DiscardRestore(RestoreJob& job)
+{
+    if (job.done)
+        return;
+    // The database object of a restore that failed goes with the files it was open on.
+    if (m_pProjectDatabase) {
+        m_pProjectDatabase->CloseConnection();
+        if (m_pDLLProjDbsPtr == m_pProjectDatabase.get())
+            m_pDLLProjDbsPtr = nullptr;
+        m_pProjectDatabase.reset();
+    }
+    if (!job.staging.isEmpty()) {
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+            QFile::remove(job.staging + QLatin1String(suffix));
+    }
+    if (job.madeTarget)
+        QDir().rmdir(job.target);
+    if (job.madeProgress && m_pWorkspace)
+        m_pWorkspace->NotifyProgress([](IProgressObserver& observer) { observer.RemoveProgress(); });
+}

@@ -1,0 +1,610 @@
+// The restore of backups and project database files into a folder of projects: the round trip of a
+// project the program made, the steps older releases call for, the name and its clash, removable
+// volumes, and the failures that leave an existing project as it was and take back what was made.
+#include "BackupTestSupport.h"
+#include "CBinderDLL.h"
+#include "CLogFile.h"
+#include "ControllerModels.h"
+#include "IsProjectDatabase.h"
+#include "OlderProjects.h"
+#include "QueryRows.h"
+#include "RestoreChain.h"
+#include "RestorePrompts.h"
+#include "strings.h"
+
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <QSqlQuery>
+
+using backuptest::FixedDrive;
+using backuptest::SimulatedDiskettes;
+using backuptest::readAll;
+
+namespace {
+
+const QString kSeparator(51, '=');
+
+// The two name questions answered as the test says, each question kept.
+struct ScriptedPrompts : IRestorePrompts {
+    int clashAnswer = 10;
+    int nameAnswer = -1;
+    QString newName;
+    QStringList asked; // "clash <name>" / "name <name>"
+
+    int NameClash(const QString& name, QString& answer) override
+    {
+        asked << "clash " + name;
+        answer = newName;
+        return clashAnswer;
+    }
+    int ProjectName(const QString& name, QString& answer) override
+    {
+        asked << "name " + name;
+        answer = newName;
+        return nameAnswer;
+    }
+};
+
+// Every row of every table of a database file, "table: row", the columns named left out.
+QStringList everyRow(const QString& path, const QStringList& leftOut = {})
+{
+    CCorvexDatabase file;
+    file.OpenFile(path, true);
+    QStringList rows;
+    for (const QString& table :
+         testsupport::queryRows(file, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
+        QSqlQuery columns = file.Query("SELECT name FROM pragma_table_info(?) ORDER BY cid", {table});
+        QStringList kept;
+        while (columns.next()) {
+            const QString column = columns.value(0).toString();
+            if (!leftOut.contains(table + "." + column))
+                kept << "\"" + column + "\"";
+        }
+        for (const QString& row : testsupport::queryRows(file, "SELECT " + kept.join(", ") + " FROM \"" + table +
+                                                                   "\" ORDER BY rowid"))
+            rows << table + ": " + row;
+    }
+    file.CloseConnection();
+    return rows;
+}
+
+QStringList filesBelow(const QString& folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+} // namespace
+
+class RestoreTest : public ModelTest {
+protected:
+    void SetUp() override
+    {
+        ModelTest::SetUp();
+        m_root = m_dir.file("root");
+        m_sets = m_dir.file("sets");
+        QDir().mkpath(m_root);
+        QDir().mkpath(m_sets);
+        StartTrace();
+    }
+    void TearDown() override
+    {
+        SetTraceLog(nullptr);
+        ModelTest::TearDown();
+    }
+
+    // The trace log afresh: what the restore writes to it, from now on.
+    void StartTrace()
+    {
+        SetTraceLog(nullptr);
+        m_trace = std::make_unique<CLogFile>(m_dir.file("Corvex.log"), QIODevice::WriteOnly | QIODevice::Truncate);
+        SetTraceLog(m_trace.get());
+    }
+    // The texts of the trace log's lines, without their date and time.
+    QStringList TraceTexts() const
+    {
+        QStringList texts;
+        static const QRegularExpression stamp("^Date: \\S+ Time: \\S+ [ap]m ");
+        for (const QString& line : QString::fromUtf8(readAll(m_dir.file("Corvex.log"))).split("\r\n", Qt::SkipEmptyParts))
+            texts << QString(line).remove(stamp);
+        return texts;
+    }
+    // The status texts of the chain's steps in the trace log, in order.
+    QStringList ChainStatusTexts() const
+    {
+        QStringList texts;
+        for (const QString& text : TraceTexts())
+            if (text.endsWith("Please wait..."))
+                texts << text.chopped(int(strlen("Please wait...")));
+        return texts;
+    }
+    QStringList LogLines(const QString& name = "Plant1_Restore.log") const
+    {
+        return QString::fromUtf8(readAll(platform::logFilePath(name))).split("\r\n", Qt::SkipEmptyParts);
+    }
+
+    // A project made by the program in the test's folder (not the root), open.
+    CProject* MakePlant(const QString& name = "Plant1", const QString& network = "North")
+    {
+        CProject* project = Create(name);
+        if (!project)
+            return nullptr;
+        CNetwork* north = AddCurrentNetwork(network, 1193046, 3);
+        CSubnet* floor = modeltest::AddSubnet(*north, 2, "FLOOR 1");
+        modeltest::AddController(*floor, "FCU_1", ctype::FCU);
+        modeltest::AddController(*floor, "HMR_1", ctype::VN36A);
+        modeltest::AddController(*floor, "VAV_1", ctype::VAVII);
+        Bind(*north, "VAV_1", "nvoSpaceTemp", "FCU_1", "nviSpaceTemp");
+        Bind(*north, "FCU_1", "nvoSpaceTemp", "VAV_1", "nviSpaceTemp");
+        return project;
+    }
+    void Bind(CNetwork& network, const QString& source, const QString& sourceNV, const QString& target,
+              const QString& targetNV)
+    {
+        CBinderDLL binder(short(network.GetNetworkID()), CBinderDLL::kAcknowledged, 0, 0);
+        binder.InitContDtls(source, target, sourceNV, targetNV, 0);
+        EXPECT_EQ(binder.AddaboundNV(), 1) << source.toStdString() << " " << target.toStdString();
+    }
+    // Backs the open project up into the sets folder; the set's data file.
+    QString BackUp(const QString& file = "Plant1.ntb")
+    {
+        FixedDrive fixed;
+        QString path = m_sets + "/" + file;
+        EXPECT_EQ(Current()->Backup(path), 1);
+        return path;
+    }
+    // Closes the open project and deletes it, files and catalogue rows.
+    void DeleteProject(const QString& name)
+    {
+        if (Current())
+            Current()->Close();
+        Workspace().DeleteProjectFiles(name);
+    }
+    // A project database file as an older release left it: made by the program in a scratch folder,
+    // changed by the statements, copied to path.
+    void MakeOlderFile(const QString& path, const QStringList& statements)
+    {
+        CProject* project = Create("Scratch");
+        ASSERT_NE(project, nullptr);
+        for (const QString& statement : statements)
+            project->ProjectDatabase()->ExecuteSQL(statement);
+        const QString file = project->ProjectDatabase()->GetDatabaseName();
+        project->ProjectDatabase()->CloseConnection();
+        ASSERT_TRUE(QFile::copy(file, path));
+        DeleteProject("Scratch");
+    }
+    // The restore as the commands start it: a fresh project made the current one.
+    int Restore(const QString& source, int silent = 1, const QString& log = "Plant1_Restore.log")
+    {
+        if (Current())
+            Current()->Close();
+        auto* project = new CProject(&Workspace());
+        Workspace().SetCurrentProject(project);
+        QString path = source;
+        const int result = project->Restore(path, m_root, log, silent);
+        if (!result)
+            Workspace().DeleteCurrentProject();
+        return result;
+    }
+    QStringList CatalogueNetworks(const QString& project)
+    {
+        QStringList names;
+        Catalogue()->Get_Networks_in_Project(project, names);
+        return names;
+    }
+    QString Location(QString project) { return Catalogue()->Get_path_from_project_name(project); }
+
+    std::unique_ptr<CLogFile> m_trace;
+    QString m_root;
+    QString m_sets;
+    TestPlugins m_plugins{m_dir};
+};
+
+TEST_F(RestoreTest, AProjectBackedUpDeletedAndRestoredIsWhatItWas)
+{
+    ASSERT_NE(MakePlant(), nullptr);
+    const QString set = BackUp();
+    DeleteProject("Plant1");
+    StartTrace();
+    m_notices.notices.clear();
+
+    ASSERT_EQ(Restore(set), 1) << testsupport::messages().texts().join('\n').toStdString();
+
+    const QString restored = m_root + "/Plant1/project.mdb";
+    ASSERT_NE(Current(), nullptr);
+    EXPECT_EQ(Current()->GetName(), "Plant1");
+    EXPECT_EQ(Current()->ProjectDatabase()->GetDatabaseName(), restored);
+    EXPECT_TRUE(Current()->ProjectDatabase()->IsOpen());
+    EXPECT_EQ(Current()->GetVersion(), "05.01.00.00");
+    EXPECT_EQ(Location("Plant1"), m_root + "/Plant1");
+    EXPECT_EQ(CatalogueNetworks("Plant1"), QStringList{"North"});
+    EXPECT_EQ(filesBelow(m_root), (QStringList{"Plant1", "Plant1/project.mdb"})) << "no staging file stays";
+    EXPECT_EQ(m_notices.notices,
+              (QStringList{"project added Plant1", "project networks added Plant1", "project opened Plant1"}));
+
+    Current()->ProjectDatabase()->CloseConnection();
+    EXPECT_EQ(everyRow(restored, {"Projects.Modified_Date", "Controllers.TimeBase"}),
+              everyRow(set, {"Projects.Modified_Date", "Controllers.TimeBase"}));
+
+    EXPECT_EQ(ChainStatusTexts(), (QStringList{"Updating Network Table design. ", "Updating Version information",
+                                               "Upgrading database to the current version.",
+                                               "Updating group table size.", "Checking RF configuration...",
+                                               "Updating Flow Sensors database", "Checking for invalid bindings"}));
+    EXPECT_EQ(TraceTexts().last(), "Restore Operation is completed");
+    EXPECT_EQ(LogLines(), (QStringList{kSeparator, "Restoring project - Plant1 ", "Restore operation completed succesfully.",
+                                       kSeparator, " "}));
+    EXPECT_TRUE(testsupport::messages().texts().isEmpty());
+}
+
+TEST_F(RestoreTest, TheReleaseThatSavedTheFileChoosesTheSteps)
+{
+    const QStringList always{"Updating Network Table design. ", "Updating Version information",
+                             "Upgrading database to the current version.", "Updating group table size."};
+    const QString domainIndex = "Updating the domain index for KP2 and VN36C.";
+    const QString fvCorrection = "Correcting the FV data in the project database.";
+    const struct {
+        const char* what;
+        QStringList statements;
+        QStringList expected; // after the four that always run; empty: only the checks below
+    } cases[] = {
+        {"4.6.9", olderprojects::WithVersion("04.06.09.00"),
+         {"Checking RF configuration...", "Updating Flow Sensors database", "Updating Keypane configuration...",
+          "Checking for valid controller IDs",
+          "Checking for valid Schedule Assignment configuration and DLC Assignment Configuration in all VN36A devices",
+          "Checking for valid Schedule Assignment configuration in all M5100 devices",
+          "Checking the validity of Vireon36B schedule assignments...",
+          "Creating Vireon36B schedule assignment bindings ...", "Updating the schedule bindings count",
+          "Checking for invalid bindings"}},
+        {"2.0.12", olderprojects::WithVersion("02.00.12.00"), {}},
+        {"2.0.13", olderprojects::WithVersion("02.00.13.00"), {}},
+        {"1.5 without a version", olderprojects::Release15(), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = m_sets + "/Plant1.mdb";
+        QFile::remove(file);
+        QFile::remove(platform::logFilePath("Plant1_Restore.log"));
+        MakeOlderFile(file, c.statements);
+        StartTrace();
+        ASSERT_EQ(Restore(file), 1) << LogLines().join('\n').toStdString();
+        QStringList texts = ChainStatusTexts();
+        // The version step tells of the upgrade of a file of release 1.
+        if (QString(c.what).startsWith("1.5"))
+            EXPECT_EQ(texts.takeAt(2), "Upgrading the database from old version to new version. ");
+        EXPECT_EQ(texts.mid(0, 4), always);
+        if (!c.expected.isEmpty())
+            EXPECT_EQ(texts.mid(4), c.expected);
+        if (QString(c.what).startsWith("2.0.")) {
+            EXPECT_EQ(texts.contains(domainIndex), QString(c.what) == "2.0.12");
+            EXPECT_EQ(LogLines().contains(domainIndex), QString(c.what) == "2.0.12") << "also told in the log";
+            EXPECT_TRUE(texts.contains(fvCorrection));
+        }
+        if (QString(c.what).startsWith("1.5")) {
+            EXPECT_EQ(Current()->GetVersion(), "05.01.00.00");
+            // Row 6 shows the text of the version reading again, then the rest of the 1.x block.
+            EXPECT_EQ(texts.mid(4, 6), (QStringList{"Updating group table size.", "Cleaning VN36A general poll tables. ",
+                                                    "Upgrading the RIO controller database.",
+                                                    "Upgrading the HMR controller database.",
+                                                    "Upgrading the UV controller database.", fvCorrection}));
+            EXPECT_FALSE(texts.contains("Updating the Engg. Units of All KP2 devices."));
+        }
+        DeleteProject("Plant1");
+    }
+}
+
+TEST_F(RestoreTest, VersionsAreReadAsThreeNumbers)
+{
+    const struct {
+        const char* text;
+        StoredVersion version;
+    } cases[] = {{"05.01.00.00", {5, 1, 0}}, {"1.5.x", {1, 5, 0}}, {"04.06.10.00", {4, 6, 10}}, {"", {0, 0, 0}},
+                 {"abc", {0, 0, 0}},        {"3", {3, 0, 0}},     {"2.0", {2, 0, 0}},          {" 4. 6.9", {4, 6, 9}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadStoredVersion(c.text), c.version) << c.text;
+}
+
+// Each failure before the chain is in the log (and a box when not silent) and leaves nothing made.
+TEST_F(RestoreTest, FailuresBeforeTheChainLeaveNothingBehind)
+{
+    QFile junk(m_sets + "/Plant1.ntb");
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a database");
+    junk.close();
+    ASSERT_TRUE(QFile::copy(m_sets + "/Plant1.ntb", m_sets + "/Plant1.MDB"));
+    const auto header = [this](const QString& name, const QByteArray& line) {
+        QFile file(m_sets + "/" + name);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(line);
+    };
+    header("Escape.hdr", "../x|14|1|1|LAST|");
+    ASSERT_TRUE(QFile::copy(m_sets + "/Plant1.ntb", m_sets + "/Escape.ntb"));
+    header("Space.hdr", "Space|14|1|1|LAST|");
+    ASSERT_TRUE(QFile::copy(m_sets + "/Plant1.ntb", m_sets + "/Space.ntb"));
+    const QString missingHeader = LoadString(IDS_RESTORE_HEADER_MISSING).arg(m_sets + "/Plant1.hdr");
+    const QString invalid = LoadString(IDS_RESTORE_NAME_INVALID).arg("../x", m_sets + "/Escape.ntb");
+
+    const struct {
+        const char* what;
+        QString source;
+        qint64 freeBytes;
+        QStringList log;
+        QString shown; // the box of an interactive restore
+    } cases[] = {
+        {"header missing", m_sets + "/Plant1.ntb", qint64(1) << 40, {missingHeader + "Restore operation failed"},
+         missingHeader},
+        {"an ending in capitals is a backup's", m_sets + "/Plant1.MDB", qint64(1) << 40,
+         {missingHeader + "Restore operation failed"}, missingHeader},
+        {"a name that leaves the root", m_sets + "/Escape.ntb", qint64(1) << 40, {invalid + "Restore operation failed"},
+         invalid},
+        {"too little space", m_sets + "/Space.ntb", 10,
+         {kSeparator, "Restoring project - Space ", LoadString(IDS_RESTORE_NO_SPACE) + "Restore operation failed"},
+         LoadString(IDS_RESTORE_NO_SPACE)},
+        {"a source that cannot be read", m_sets + "/Ghost.mdb", qint64(1) << 40,
+         {kSeparator, "Restoring project - Ghost ", "Unable to open the file. Restore operation failed"},
+         "Unable to open the file. Restore operation failed"},
+    };
+    ScriptedPrompts prompts;
+    RestorePromptsScope scope(&prompts);
+    for (const auto& c : cases) {
+        for (int silent : {1, 0}) {
+            SCOPED_TRACE(std::string(c.what) + (silent ? " silent" : ""));
+            FixedDrive drive(c.freeBytes);
+            QFile::remove(platform::logFilePath("Plant1_Restore.log"));
+            testsupport::messages().clear();
+            EXPECT_EQ(Restore(c.source, silent), 0);
+            EXPECT_EQ(LogLines(), c.log);
+            EXPECT_EQ(testsupport::messages().texts(), silent ? QStringList() : QStringList{c.shown});
+            EXPECT_TRUE(filesBelow(m_root).isEmpty()) << filesBelow(m_root).join(' ').toStdString();
+            EXPECT_FALSE(QFileInfo::exists(m_dir.file("x")));
+            EXPECT_EQ(Current(), nullptr);
+        }
+    }
+    QStringList projects;
+    Catalogue()->Get_list_of_Projects(projects);
+    EXPECT_TRUE(projects.isEmpty());
+}
+
+TEST_F(RestoreTest, AHeaderNameIsReadWholeAndCutToThirtyTwo)
+{
+    ASSERT_NE(MakePlant(), nullptr);
+    const QString set = BackUp();
+    DeleteProject("Plant1");
+    const QString name = "A_PROJECT_NAME_OF_FORTY_CHARACTERS_LONG_";
+    ASSERT_EQ(name.size(), 40);
+    QFile header(m_sets + "/Plant1.hdr");
+    ASSERT_TRUE(header.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    header.write(name.toLatin1() + "|" + QByteArray::number(QFileInfo(set).size()) + "|1|1|LAST|");
+    header.close();
+
+    ASSERT_EQ(Restore(set), 1);
+    EXPECT_EQ(Current()->GetName(), name.left(32));
+    EXPECT_TRUE(QFileInfo::exists(m_root + "/" + name.left(32) + "/project.mdb"));
+    EXPECT_EQ(Value("SELECT \"Project_Name\" FROM \"Projects\"").toString(), name.left(32));
+}
+
+// A project of the name exists: the clash is settled by the user's answer; a silent restore asks too.
+TEST_F(RestoreTest, TheNameClashOverwritesRenamesOrAborts)
+{
+    ASSERT_NE(MakePlant("plant1", "North"), nullptr);
+    const QString set = BackUp("plant1.ntb");
+    DeleteProject("plant1");
+    const auto makeExisting = [this] {
+        CProject* existing = modeltest::CreateProject(Workspace(), m_root + "/Plant1", "Plant1");
+        ASSERT_NE(existing, nullptr);
+        AddCurrentNetwork("South", 7, 1);
+        existing->Close();
+        QFile notes(m_root + "/Plant1/notes.txt");
+        ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+        notes.write("mine");
+    };
+    makeExisting();
+    const QByteArray existingFile = readAll(m_root + "/Plant1/project.mdb");
+
+    ScriptedPrompts prompts;
+    RestorePromptsScope scope(&prompts);
+    // ABORT: nothing changes.
+    prompts.clashAnswer = 12;
+    m_notices.notices.clear();
+    EXPECT_EQ(Restore(set), 0);
+    EXPECT_EQ(prompts.asked, QStringList{"clash plant1"}) << "names that differ in case clash";
+    EXPECT_EQ(readAll(m_root + "/Plant1/project.mdb"), existingFile);
+    EXPECT_EQ(CatalogueNetworks("Plant1"), QStringList{"South"});
+    EXPECT_EQ(filesBelow(m_root), (QStringList{"Plant1", "Plant1/notes.txt", "Plant1/project.mdb"}));
+    EXPECT_FALSE(m_notices.Has("project deleted Plant1"));
+    EXPECT_TRUE(LogLines().isEmpty());
+
+    // RENAME: restored beside the existing one.
+    prompts.clashAnswer = 11;
+    prompts.newName = "PLANT2";
+    ASSERT_EQ(Restore(set), 1);
+    EXPECT_EQ(Current()->GetName(), "PLANT2");
+    EXPECT_EQ(Location("PLANT2"), m_root + "/PLANT2");
+    EXPECT_EQ(CatalogueNetworks("PLANT2"), QStringList{"North"});
+    EXPECT_EQ(CatalogueNetworks("Plant1"), QStringList{"South"});
+    EXPECT_EQ(Value("SELECT \"Project_Name\" FROM \"Projects\"").toString(), "PLANT2");
+    EXPECT_EQ(readAll(m_root + "/Plant1/project.mdb"), existingFile);
+
+    // OVERWRITE: the existing project's folder takes the restored file and keeps its other files.
+    prompts.clashAnswer = 10;
+    m_notices.notices.clear();
+    ASSERT_EQ(Restore(set), 1);
+    EXPECT_EQ(Current()->GetName(), "plant1");
+    EXPECT_EQ(Location("plant1"), m_root + "/Plant1");
+    EXPECT_EQ(CatalogueNetworks("plant1"), QStringList{"North"});
+    QStringList projects;
+    Catalogue()->Get_list_of_Projects(projects);
+    projects.sort();
+    EXPECT_EQ(projects, (QStringList{"PLANT2", "plant1"}));
+    EXPECT_EQ(readAll(m_root + "/Plant1/notes.txt"), "mine");
+    EXPECT_EQ(filesBelow(m_root + "/Plant1"), (QStringList{"notes.txt", "project.mdb"}));
+    EXPECT_EQ(m_notices.notices.mid(m_notices.notices.indexOf("project deleted Plant1")),
+              (QStringList{"project deleted Plant1", "project added plant1", "project networks added plant1",
+                           "project opened plant1"}));
+}
+
+TEST_F(RestoreTest, AnInteractiveRestoreWithoutAClashOffersAnotherName)
+{
+    ASSERT_NE(MakePlant(), nullptr);
+    const QString set = BackUp();
+    DeleteProject("Plant1");
+    ScriptedPrompts prompts;
+    RestorePromptsScope scope(&prompts);
+
+    prompts.nameAnswer = 12;
+    EXPECT_EQ(Restore(set, 0), 0);
+    EXPECT_EQ(prompts.asked, QStringList{"name Plant1"});
+    EXPECT_TRUE(filesBelow(m_root).isEmpty());
+
+    prompts.nameAnswer = 11;
+    prompts.newName = "NORTH SITE";
+    ASSERT_EQ(Restore(set, 0), 1);
+    EXPECT_EQ(Current()->GetName(), "NORTH SITE");
+    EXPECT_TRUE(QFileInfo::exists(m_root + "/NORTH SITE/project.mdb"));
+
+    // Silent: not asked.
+    prompts.asked.clear();
+    DeleteProject("NORTH SITE");
+    ASSERT_EQ(Restore(set, 1), 1);
+    EXPECT_TRUE(prompts.asked.isEmpty());
+    EXPECT_EQ(Current()->GetName(), "Plant1");
+}
+
+// A project's own database file restored where it lies: the restored file replaces it, and the
+// project keeps one catalogue entry and one tree item.
+TEST_F(RestoreTest, AProjectsOwnFileIsRestoredInPlace)
+{
+    CProject* existing = modeltest::CreateProject(Workspace(), m_root + "/Plant1", "Plant1");
+    ASSERT_NE(existing, nullptr);
+    AddCurrentNetwork("North", 7, 1);
+    existing->ProjectDatabase()->ExecuteSQL("UPDATE \"Projects\" SET \"Version\" = '04.06.09.00'");
+    existing->Close();
+    m_notices.notices.clear();
+
+    ASSERT_EQ(Restore(m_root + "/Plant1/project.mdb"), 1);
+    EXPECT_EQ(Value("SELECT \"Version\" FROM \"Projects\"").toString(), "05.01.00.00");
+    EXPECT_EQ(Current()->ProjectDatabase()->GetDatabaseName(), m_root + "/Plant1/project.mdb");
+    EXPECT_EQ(filesBelow(m_root), (QStringList{"Plant1", "Plant1/project.mdb"}));
+    QStringList projects;
+    Catalogue()->Get_list_of_Projects(projects);
+    EXPECT_EQ(projects, QStringList{"Plant1"});
+    EXPECT_EQ(CatalogueNetworks("Plant1"), QStringList{"North"});
+    EXPECT_EQ(m_notices.notices, (QStringList{"project deleted Plant1", "project added Plant1",
+                                              "project networks added Plant1", "project opened Plant1"}));
+}
+
+TEST_F(RestoreTest, IsProjectDatabaseOnlyReadsTheFile)
+{
+    ASSERT_NE(MakePlant(), nullptr);
+    const QString project = Current()->ProjectDatabase()->GetDatabaseName();
+    Current()->Close();
+    const QByteArray before = readAll(project);
+    const QDateTime modified = QFileInfo(project).lastModified();
+    EXPECT_EQ(IsProjectDatabase(project), 1);
+    EXPECT_EQ(readAll(project), before);
+    EXPECT_EQ(QFileInfo(project).lastModified(), modified);
+    EXPECT_FALSE(QFileInfo::exists(project + "-journal"));
+
+    {
+        CCorvexDatabase other;
+        QFile::copy(project, m_dir.file("other.mdb"));
+        other.OpenFile(m_dir.file("other.mdb"));
+        other.ExecuteSQL("DROP TABLE \"CommSettings\"");
+        other.CloseConnection();
+    }
+    QFile text(m_dir.file("text.mdb"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("a text file, no database");
+    text.close();
+    EXPECT_EQ(IsProjectDatabase(m_dir.file("other.mdb")), 0);
+    EXPECT_EQ(IsProjectDatabase(m_dir.file("text.mdb")), 0);
+    EXPECT_EQ(IsProjectDatabase(m_dir.file("missing.mdb")), 0);
+}
+
+class RestoreVolumesTest : public RestoreTest {
+protected:
+    // Backs Plant1 up onto the diskettes (a database of about size bytes) and deletes it.
+    void BackUpOnto(SimulatedDiskettes& diskettes, qint64 size)
+    {
+        ASSERT_NE(MakePlant(), nullptr);
+        if (size > 0) {
+            Current()->ProjectDatabase()->ExecuteSQL("CREATE TABLE \"Filler\" (\"Data\" BLOB)");
+            Current()->ProjectDatabase()->ExecuteSQL("INSERT INTO \"Filler\" VALUES (?)", {QByteArray(int(size), 'x')});
+        }
+        testsupport::messages().answer(platform::IDYES);
+        QString target = diskettes.Drive() + "/Plant1.ntb";
+        ASSERT_EQ(Current()->Backup(target), 1);
+        m_database = readAll(Current()->ProjectDatabase()->GetDatabaseName());
+        diskettes.Eject();
+        DeleteProject("Plant1");
+        testsupport::messages().clear();
+    }
+    QByteArray m_database;
+};
+
+TEST_F(RestoreVolumesTest, ASetOfOneDisketteIsRestoredAfterOnePrompt)
+{
+    testsupport::TempDir floppies;
+    SimulatedDiskettes diskettes(floppies, {1457664});
+    BackUpOnto(diskettes, 0);
+    ASSERT_EQ(Restore(diskettes.Drive() + "/Plant1.ntb"), 1);
+    EXPECT_EQ(testsupport::messages().texts(), QStringList{"Please insert Floppy No : 1"});
+    EXPECT_EQ(LogLines().mid(0, 2), (QStringList{kSeparator, "Restoring project -  Plant1 "}));
+    EXPECT_EQ(LogLines().mid(2), (QStringList{"Restore operation completed succesfully.", kSeparator, " "}));
+    EXPECT_EQ(CatalogueNetworks("Plant1"), QStringList{"North"});
+}
+
+TEST_F(RestoreVolumesTest, AWrongDisketteIsAskedForAgain)
+{
+    testsupport::TempDir floppies;
+    SimulatedDiskettes diskettes(floppies, {1010000, 1010000, 1010000});
+    BackUpOnto(diskettes, 2300000);
+    diskettes.InsertInstead(2, 3);
+    testsupport::messages().answer({platform::IDOK, platform::IDOK, platform::IDYES});
+    ASSERT_EQ(Restore(diskettes.Drive() + "/Plant1.ntb"), 1);
+    EXPECT_EQ(testsupport::messages().texts(),
+              (QStringList{"Please insert Floppy No : 1", "Please insert Floppy No : 2",
+                           LoadString(IDS_INCORRECT_DISKETTE), "Please insert Floppy No : 2",
+                           "Please insert Floppy No : 3"}));
+    Current()->ProjectDatabase()->CloseConnection();
+    QFile backedUp(m_dir.file("backed-up.mdb"));
+    ASSERT_TRUE(backedUp.open(QIODevice::WriteOnly));
+    backedUp.write(m_database);
+    backedUp.close();
+    EXPECT_EQ(everyRow(m_root + "/Plant1/project.mdb", {"Projects.Modified_Date", "Controllers.TimeBase"}),
+              everyRow(backedUp.fileName(), {"Projects.Modified_Date", "Controllers.TimeBase"}));
+    EXPECT_EQ(filesBelow(m_root), (QStringList{"Plant1", "Plant1/project.mdb"}));
+}
+
+// No at the retry question, and volumes that do not hold the whole database, leave nothing.
+TEST_F(RestoreVolumesTest, AnEndedOrShortSetLeavesNothing)
+{
+    testsupport::TempDir floppies;
+    SimulatedDiskettes diskettes(floppies, {1010000, 1010000, 1010000});
+    BackUpOnto(diskettes, 2300000);
+    m_notices.notices.clear();
+
+    diskettes.InsertInstead(2, 3);
+    testsupport::messages().answer({platform::IDOK, platform::IDOK, platform::IDNO});
+    EXPECT_EQ(Restore(diskettes.Drive() + "/Plant1.ntb"), 0);
+    EXPECT_EQ(testsupport::messages().texts().last(), LoadString(IDS_INCORRECT_DISKETTE));
+    EXPECT_TRUE(filesBelow(m_root).isEmpty());
+
+    // The last diskette's data cut short: the size in the first header is not reached.
+    diskettes.Eject();
+    QFile last(diskettes.Diskette(3) + "/Plant1.ntb");
+    ASSERT_TRUE(last.resize(last.size() / 2));
+    testsupport::messages().clear();
+    EXPECT_EQ(Restore(diskettes.Drive() + "/Plant1.ntb"), 0);
+    ASSERT_EQ(testsupport::messages().count(), 4);
+    EXPECT_TRUE(testsupport::messages().lastText().startsWith("The diskettes hold "));
+    EXPECT_TRUE(LogLines().last().endsWith("Aborting.Restore operation failed"));
+    EXPECT_TRUE(filesBelow(m_root).isEmpty());
+    QStringList projects;
+    Catalogue()->Get_list_of_Projects(projects);
+    EXPECT_TRUE(projects.isEmpty());
+    EXPECT_FALSE(m_notices.Has("project added Plant1"));
+}
