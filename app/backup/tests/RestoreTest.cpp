@@ -273,11 +273,13 @@ TEST_F(RestoreTest, TheReleaseThatSavedTheFileChoosesTheSteps)
         ASSERT_EQ(Restore(file), 1) << LogLines().join('\n').toStdString();
         QStringList texts = ChainStatusTexts();
         // The version step tells of the upgrade of a file of release 1.
-        if (QString(c.what).startsWith("1.5"))
+        if (QString(c.what).startsWith("1.5")) {
             EXPECT_EQ(texts.takeAt(2), "Upgrading the database from old version to new version. ");
+        }
         EXPECT_EQ(texts.mid(0, 4), always);
-        if (!c.expected.isEmpty())
+        if (!c.expected.isEmpty()) {
             EXPECT_EQ(texts.mid(4), c.expected);
+        }
         if (QString(c.what).startsWith("2.0.")) {
             EXPECT_EQ(texts.contains(domainIndex), QString(c.what) == "2.0.12");
             EXPECT_EQ(LogLines().contains(domainIndex), QString(c.what) == "2.0.12") << "also told in the log";
@@ -607,4 +609,53 @@ TEST_F(RestoreVolumesTest, AnEndedOrShortSetLeavesNothing)
     Catalogue()->Get_list_of_Projects(projects);
     EXPECT_TRUE(projects.isEmpty());
     EXPECT_FALSE(m_notices.Has("project added Plant1"));
+}
+
+// The chain fails after the clash was answered OVERWRITE: the existing project keeps its file,
+// catalogue rows and tree item, and nothing of the restore stays; also when the source is the
+// project's own file.
+TEST_F(RestoreTest, AFailingStepLeavesTheOverwrittenProjectAsItWas)
+{
+    ASSERT_NE(MakePlant(), nullptr);
+    const QString set = BackUp();
+    DeleteProject("Plant1");
+    CProject* existing = modeltest::CreateProject(Workspace(), m_root + "/Plant1", "Plant1");
+    ASSERT_NE(existing, nullptr);
+    AddCurrentNetwork("South", 7, 1);
+    CSubnet* floor = modeltest::AddSubnet(*Current()->CurrentNetwork(), 1, "FLOOR 1");
+    modeltest::AddController(*floor, "VAV_9", ctype::VAVII);
+    existing->Close();
+    const QString file = m_root + "/Plant1/project.mdb";
+    const QByteArray before = readAll(file);
+    m_plugins.Script({{"answers", QJsonObject{{"UpdateFlowSensorsDatabaseWithCustom", 0}}}});
+
+    for (const QString& source : {set, file}) {
+        SCOPED_TRACE(source.toStdString());
+        QFile::remove(platform::logFilePath("Plant1_Restore.log"));
+        m_notices.notices.clear();
+        EXPECT_EQ(Restore(source), 0);
+        EXPECT_EQ(LogLines().mid(LogLines().size() - 3),
+                  (QStringList{"Updating Flow Sensors database failed", "Restore operation failed.", kSeparator}));
+        EXPECT_EQ(readAll(file), before);
+        EXPECT_EQ(filesBelow(m_root), (QStringList{"Plant1", "Plant1/project.mdb"}));
+        EXPECT_EQ(Location("Plant1"), m_root + "/Plant1");
+        EXPECT_EQ(CatalogueNetworks("Plant1"), QStringList{"South"});
+        EXPECT_FALSE(m_notices.Has("project deleted Plant1"));
+        EXPECT_FALSE(m_notices.Has("project added Plant1"));
+        EXPECT_EQ(Current(), nullptr);
+    }
+}
+
+TEST_F(RestoreTest, ARepairOfARelease1ProjectThatGivesZeroIsToldAndPassedOver)
+{
+    MakeOlderFile(m_sets + "/Plant1.mdb", olderprojects::Release15());
+    m_plugins.Script({{"answers", QJsonObject{{"RepairRestoredProject", 0}}}});
+    ASSERT_EQ(Restore(m_sets + "/Plant1.mdb"), 1);
+    const QStringList told = LogLines().filter("did not complete");
+    ASSERT_EQ(told.size(), 3) << LogLines().join('\n').toStdString();
+    EXPECT_TRUE(told[0].startsWith("Upgrading the RIO controller database did not complete"));
+    EXPECT_TRUE(told[1].startsWith("Upgrading the HMR controller database did not complete"));
+    EXPECT_TRUE(told[2].startsWith("Upgrading the UV controller database did not complete"));
+    EXPECT_EQ(LogLines().mid(LogLines().size() - 3),
+              (QStringList{"Restore operation completed succesfully.", kSeparator, " "}));
 }
