@@ -403,3 +403,34 @@ TEST_F(ReplicateEngineTest, AFailedCopyOfTheConfigurationIntoAnotherProjectStops
     m_dialog->OnCancel();
     ExpectOpenProjectGivenBack();
 }
+
+TEST_F(ReplicateEngineTest, ChoosingAnotherProjectListsItsNetworksAndLeavesTheOpenProjectsFileOpen)
+{
+    ASSERT_NE(Add(*m_north, "FCU 1", ctype::FCU), nullptr);
+    CReplicateDlg& dialog = Open();
+    EXPECT_EQ(dialog.m_sourceNetworks, (QStringList{"South", "North"}));
+    EXPECT_EQ(dialog.m_targetNetworks, (QStringList{"South", "North"}));
+    dialog.m_strTargetProject = "Other";
+    dialog.OnSelChangeTargetProject();
+    EXPECT_EQ(dialog.m_targetNetworks, QStringList{"East"});
+    EXPECT_EQ(dialog.m_strTargetNetwork, "East");
+    EXPECT_EQ(Canonical(dialog.TargetDatabase()->GetDatabaseName()), m_otherFile);
+    // The open project's own object stays on its file while another project is listed.
+    EXPECT_EQ(Canonical(m_plant->ProjectDatabase()->GetDatabaseName()), m_plantFile);
+    EXPECT_TRUE(m_plant->ProjectDatabase()->IsOpen());
+
+    dialog.m_strSourceProject = "Other";
+    dialog.OnSelChangeSourceProject();
+    EXPECT_EQ(dialog.m_sourceNetworks, QStringList{"East"});
+    EXPECT_TRUE(dialog.m_sourceControllers.isEmpty());
+    // Back to the open project: its lists come from the cache.
+    dialog.m_strSourceProject = "Plant";
+    dialog.OnSelChangeSourceProject();
+    EXPECT_EQ(dialog.m_sourceNetworks, (QStringList{"South", "North"}));
+    dialog.m_strSourceNetwork = "North";
+    dialog.OnSelChangeSourceNetwork();
+    EXPECT_EQ(dialog.m_sourceControllers, QStringList{"FCU 1"});
+    EXPECT_EQ(dialog.m_strTargetController, "FCU??");
+    dialog.OnCancel();
+    ExpectOpenProjectGivenBack();
+}
