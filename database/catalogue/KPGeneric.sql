@@ -1,9 +1,10 @@
--- Catalogue of the Keypane, first version (controller type 8).
+-- Catalogue of the Keypane, first version (controller type 8). The program keeps no configuration of
+-- its own for it, so it has no file variables.
 
 INSERT INTO "Controller" ("Type_ID", "Type_Name", "Exten_Type", "Product_String", "No_Of_NVs", "Bitmap_File_Name",
                           "DLL_Name", "HasFileVariables", "ChannelType", "MajorVersion", "MinorVersion",
                           "AddrTableEntries", "MessageTags", "FirmwareFileName") VALUES
-  (8,   'Keypane',           'KP',    'KEYPANE-1',    6, 'keypane.bmp',  'Keypane',          2, 1, 1, 0, 15, 0, '');
+  (8,   'Keypane',           'KP',    'KEYPANE-1',    6, 'keypane.bmp',  'Keypane',          0, 1, 1, 0, 15, 0, '');
 
 -- Network variables common to the product range: in-use lock, device name, application version
 -- (bytes 4 and 5 hold type and version), and the file-transfer NVs of models that move files.

@@ -115,3 +115,39 @@ FROM "Controller_monitoring" m WHERE m."Tab_no" > 13;
 SELECT 'Controller_monitoring row ' || m."ID" || ': group box ' || m."GroupBoxID" || ' is not in GroupBoxNames'
 FROM "Controller_monitoring" m
 WHERE m."GroupBoxID" <> 0 AND NOT EXISTS (SELECT 1 FROM "GroupBoxNames" g WHERE g."ID" = m."GroupBoxID");
+
+-- How a model moves its file variables agrees with what the file holds: a model that says it has
+-- file variables can be added only with their default images, and each class of its file variables
+-- needs the way the model says (1 LON file transfer, 2 memory file, 3 both) and that way's NVs.
+SELECT 'Controller row ' || c."Type_ID" || ': says it has file variables (' || c."HasFileVariables"
+       || ') but holds no Controller_File_Variable_Data for them'
+FROM "Controller" c
+WHERE c."HasFileVariables" <> 0
+  AND EXISTS (SELECT 1 FROM "Controller_NV" n WHERE n."Controller_TypeID" = c."Type_ID")
+  AND NOT EXISTS (SELECT 1 FROM "Controller_File_Variable_Data" d WHERE d."Controller_Type_ID" = c."Type_ID");
+SELECT 'Controller_File_Variable_Info row "' || v."Name" || '": class ' || v."Class" || ' of type ' || v."Type_ID"
+       || ', whose Controller row moves file variables as ' || c."HasFileVariables"
+FROM "Controller_File_Variable_Info" v
+JOIN "Controller" c ON c."Type_ID" = v."Type_ID"
+WHERE (v."Class" = 1 AND c."HasFileVariables" NOT IN (1, 3))
+   OR (v."Class" = 2 AND c."HasFileVariables" NOT IN (2, 3));
+SELECT 'Controller row ' || c."Type_ID" || ': memory-file variables without "nroFileDirectory"'
+FROM "Controller" c
+WHERE EXISTS (SELECT 1 FROM "Controller_File_Variable_Info" v
+              WHERE v."Type_ID" = c."Type_ID" AND v."Class" = 2 AND v."Downloadable" <> 0)
+  AND NOT EXISTS (SELECT 1 FROM "Controller_NV" n
+                  WHERE n."Controller_TypeID" = c."Type_ID" AND n."NV_Name" = 'nroFileDirectory');
+-- The file-transfer NVs sit at a request, position and status triple that has an in-use NV, and the
+-- model's "nviInUse" is that one; any other triple fails every transfer before it sends.
+SELECT 'Controller_NV row "nviFileReq": type ' || r."Controller_TypeID" || ' has request, position and status NVs at '
+       || r."NV_Index" || ', ' || ifnull(p."NV_Index", 'none') || ', ' || ifnull(s."NV_Index", 'none')
+       || ' and "nviInUse" at ' || ifnull(u."NV_Index", 'none')
+       || ', not a triple of 2, 3, 4 (33), 17, 16, 15 (11), 15, 14, 13 (8), 7, 6, 5 (11) or 6, 7, 17 (4)'
+FROM "Controller_NV" r
+LEFT JOIN "Controller_NV" p ON p."Controller_TypeID" = r."Controller_TypeID" AND p."NV_Name" = 'nviFilePos'
+LEFT JOIN "Controller_NV" s ON s."Controller_TypeID" = r."Controller_TypeID"
+                           AND s."NV_Name" IN ('nvoFileStatus', 'nvoFileStat')
+LEFT JOIN "Controller_NV" u ON u."Controller_TypeID" = r."Controller_TypeID" AND u."NV_Name" = 'nviInUse'
+WHERE r."NV_Name" = 'nviFileReq'
+  AND (ifnull(r."NV_Index", -1), ifnull(p."NV_Index", -1), ifnull(s."NV_Index", -1), ifnull(u."NV_Index", -1))
+      NOT IN (VALUES (2, 3, 4, 33), (17, 16, 15, 11), (15, 14, 13, 8), (7, 6, 5, 11), (6, 7, 17, 4));

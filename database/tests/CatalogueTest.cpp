@@ -131,6 +131,24 @@ QStringList rows(const QString& file, const QString& statement)
 
 } // namespace
 
+TEST_F(Catalogue, TheMasterCatalogueDescribesEachModelAsItsOwnCatalogueDoes)
+{
+    // Every column but the row number: how it moves its file variables above all.
+    const QString row = QStringLiteral(
+        "SELECT \"Type_Name\", \"Exten_Type\", \"Product_String\", \"No_Of_NVs\", \"Bitmap_File_Name\", "
+        "\"DLL_Name\", \"HasFileVariables\", \"ChannelType\", \"MajorVersion\", \"MinorVersion\", "
+        "\"AddrTableEntries\", \"MessageTags\", \"FirmwareFileName\" FROM \"Controller\" WHERE \"Type_ID\" = ?");
+    CCorvexDatabase master;
+    master.OpenFile(GetGenericDatabasePath(255), true);
+    for (unsigned char type : kShippedTypes) {
+        CCorvexDatabase own;
+        own.OpenFile(GetGenericDatabasePath(type), true);
+        EXPECT_EQ(testsupport::queryRows(master, row, {type}), testsupport::queryRows(own, row, {type})) << int(type);
+        own.CloseConnection();
+    }
+    master.CloseConnection();
+}
+
 TEST_F(Catalogue, ALaterBuildsMasterCatalogueReplacesTheUsersCopyWhichKeepsItsProjects)
 {
     // This build's catalogue, as shipped; the user's copy made from it holds two projects.

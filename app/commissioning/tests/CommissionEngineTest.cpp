@@ -4,6 +4,7 @@
 
 #include "CAddressTableEntry.h"
 #include "CBinderDLL.h"
+#include "CLogFile.h"
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
 #include "CDomainTableEntry.h"
@@ -70,6 +71,9 @@ device THERMO type=46 neuron=04A5C1000717
   file 0 28
   file 1 20
   file 2 4
+device CHC type=22 neuron=04A5C1000718
+device TKVFD type=4 neuron=04A5C1000719
+device KP1 type=8 neuron=04A5C100071A
 )";
 
 QString text(const char* latin1)
@@ -300,6 +304,40 @@ TEST_F(CommissionEngineTest, AFullCommissionLeavesEachDeviceHoldingWhatTheProjec
     EXPECT_EQ(lonproto::hex(Device("FCU").nvByName("nviSpaceTemp")->value), "07D0");
 }
 
+TEST_F(CommissionEngineTest, TheDomainsAuthenticationKeyReachesTheNodeButNoTraceStepOrMessage)
+{
+    const std::array<std::uint8_t, 6> key{0x5E, 0xC2, 0xE7, 0xA1, 0xB0, 0xC9};
+    DomainTableRecord record;
+    record.Network_ID = m_fcu->GetNetworkID();
+    record.Subnet_ID = m_fcu->GetSubnetID();
+    record.Controller_ID = m_fcu->GetNodeID();
+    CDomainTableEntry domain(record.Network_ID, record.Subnet_ID, record.Controller_ID);
+    domain.Read(record.Domain_Bytes);
+    std::copy(key.begin(), key.end(), record.Domain_Bytes + 9);
+    ASSERT_EQ(domain.Store(record), 1);
+
+    testsupport::TempDir logs;
+    auto trace = std::make_unique<CLogFile>(logs.file("Corvex.log"), QIODevice::WriteOnly);
+    SetTraceLog(trace.get());
+    const int result = m_fcu->Commission(1, 0);
+    SetTraceLog(nullptr);
+    trace.reset();
+    ASSERT_EQ(result, 1) << Messages().toStdString();
+    EXPECT_EQ(Device("FCU").domains[0].key, key);
+
+    QFile file(logs.file("Corvex.log"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString traced = QString::fromLatin1(file.readAll());
+    EXPECT_FALSE(traced.isEmpty());
+    // Any three bytes of the key, in either case, with or without blanks between them.
+    QString shown = traced + m_steps.steps.join('\n') + Messages();
+    shown = shown.remove(QLatin1Char(' ')).toUpper();
+    for (std::size_t at = 0; at + 3 <= key.size(); ++at) {
+        const QString part = QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(key.data() + at), 3).toHex()).toUpper();
+        EXPECT_FALSE(shown.contains(part)) << part.toStdString();
+    }
+}
+
 TEST_F(CommissionEngineTest, EachModelGetsItsTimesHeartbeatsAndFilesAtTheIndexesOfItsCatalogue)
 {
     // Times other than the catalogues' defaults: 60 s is 600 (02 58), 120 s is 1200 (04 B0).
@@ -325,6 +363,9 @@ TEST_F(CommissionEngineTest, EachModelGetsItsTimesHeartbeatsAndFilesAtTheIndexes
         {"TDX_1", ctype::VN36C, "TDX", "04A5C1000715", 0, {2, 4}, {3}, {}},
         {"RX_1", ctype::M5170, "RX", "04A5C1000716", 0, {}, {}, {{"NciRFNodeTimeout", "04b0"}, {"NciSendHrtBt", "0258"}}},
         {"THERMO_1", ctype::K2410, "THERMO", "04A5C1000717", 0, {18}, {21}, {}},
+        {"CHC_1", ctype::CHC, "CHC", "04A5C1000718", 3, {2, 20}, {21}, {}},
+        {"TKVFD_1", ctype::TKVFD, "TKVFD", "04A5C1000719", 0, {}, {}, {}},
+        {"KP1_1", ctype::Keypane, "KP1", "04A5C100071A", 0, {}, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -337,7 +378,8 @@ TEST_F(CommissionEngineTest, EachModelGetsItsTimesHeartbeatsAndFilesAtTheIndexes
         EXPECT_EQ(device.state, 4);
         EXPECT_EQ(StoredState(*controller), 2);
         EXPECT_EQ(ChangedItems(*controller), 0);
-        ExpectFilesHoldTheProject(*controller, device);
+        if (m_pDLLGenDbsPtr->HasDownLoadableFileVars(c.type))
+            ExpectFilesHoldTheProject(*controller, device);
         // The times by index whatever the project's images of those NVs hold.
         for (int index : c.refreshNVs)
             EXPECT_EQ(lonproto::hex(device.nvByIndex(std::uint16_t(index))->value), "0258") << "NV " << index;
@@ -578,6 +620,7 @@ TEST_F(CommissionEngineTest, AVN36AOfVersionTwoPointTenOrLaterGetsItsFilesWholeW
         programVersion->value = *lonproto::parseHex(version);
         m_steps.steps.clear();
         device.files[8] = lonproto::Bytes(3303, 0xEE);
+        device.files[1] = lonproto::Bytes(221 + 7714, 0xEE);
         EXPECT_EQ(m_hmr->Commission(1, 1), 1) << Messages().toStdString();
         LockTimesOut(device);
         EXPECT_EQ(m_steps.steps.contains(text(commstr::STEP_WRITE_FILE_INDEX_1)), whole);
@@ -588,6 +631,16 @@ TEST_F(CommissionEngineTest, AVN36AOfVersionTwoPointTenOrLaterGetsItsFilesWholeW
                                                        ctype::VN36A, 8, 3303, file8.data()),
                   1);
         EXPECT_EQ(device.files[8] == lonproto::Bytes(file8.begin(), file8.end()), whole);
+        std::vector<unsigned char> file1(7714, 0);
+        ASSERT_EQ(Db().GetDataFromProjDBSForFileIndexX(m_hmr->GetNetworkID(), m_hmr->GetSubnetID(), m_hmr->GetNodeID(),
+                                                       ctype::VN36A, 1, 7714, file1.data()),
+                  1);
+        const lonproto::Bytes& held = device.files[1];
+        ASSERT_EQ(held.size(), std::size_t(221 + 7714));
+        EXPECT_EQ(lonproto::Bytes(held.begin(), held.begin() + 221), lonproto::Bytes(221, 0xEE))
+            << "the head of file 1 is the device's own";
+        if (whole)
+            EXPECT_EQ(lonproto::Bytes(held.begin() + 221, held.end()), lonproto::Bytes(file1.begin(), file1.end()));
         EXPECT_TRUE(m_steps.steps.contains(text(commstr::STEP_WRITE_FILE_INDEX_8)) == whole);
     }
 }
