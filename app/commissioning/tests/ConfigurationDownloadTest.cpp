@@ -7,21 +7,36 @@
 #include "CommissioningStrings.h"
 #include "ControllerModels.h"
 
+#include <functional>
+
 using commissioningtest::CommissioningTest;
 
 namespace {
 
 const char* const kSite = R"(
 device FCU type=10 neuron=04A5C1000601 domain=123456 subnet=1 node=1
+  file 0 8
 device TDX type=30 neuron=04A5C1000602 domain=123456 subnet=1 node=2
   file 1 7734
   file 3 5118
+device THERMO type=46 neuron=04A5C1000603 domain=123456 subnet=1 node=3
+  file 0 28
 )";
 
 class ConfigurationDownloadTest : public CommissioningTest {
 protected:
     const char* Site() const override { return kSite; }
     static std::string Hex(const lonproto::NvEntry* nv) { return nv ? lonproto::hex(nv->value) : "none"; }
+    // The device's in-use NV written: once at the start of each file transfer.
+    static int Claims(lonsim::Device& device)
+    {
+        const std::uint16_t selector = device.nvByName(lonsim::kInUseNv)->selector();
+        int claims = 0;
+        for (const auto& entry : device.log)
+            claims += entry.apdu.size() > 2 && (entry.apdu[0] & 0xC0) == 0x80
+                      && (((entry.apdu[0] & 0x3F) << 8) | entry.apdu[1]) == selector;
+        return claims;
+    }
 };
 
 } // namespace
@@ -101,4 +116,47 @@ TEST_F(ConfigurationDownloadTest, FileVariablesTheCatalogueDoesNotPlaceOrThatAre
     EXPECT_EQ(tdx->UpdateNetworkVariables("nciDeviceName", QString(66, '4'), address), 0);
     EXPECT_TRUE(device.log.empty());
     EXPECT_EQ(testsupport::messages().count(), 1);
+}
+
+TEST_F(ConfigurationDownloadTest, AFileVariableThatDoesNotGoIsTriedThreeTimesAndNotAgainOnceAnotherToolHoldsTheDevice)
+{
+    CController* fcu = AddController("FCU_1", ctype::FCU, "04A5C1000601");
+    CController* thermo = AddController("THERMO_1", ctype::K2410, "04A5C1000603", 3);
+    ASSERT_TRUE(fcu && thermo);
+    const struct Case {
+        const char* what;
+        CController* controller;
+        const char* device;
+        const char* fv;
+        std::function<void(lonsim::Device&)> fault;
+        int claims;
+        QString message;
+    } cases[] = {
+        {"written", fcu, "FCU", "FCU_Parameters", [](lonsim::Device&) {}, 1, {}},
+        {"refused at its close", fcu, "FCU", "FCU_Parameters", [](lonsim::Device& d) { d.faults.refuseClose = true; }, 3,
+         QString::fromLatin1(commstr::UNABLE_TO_WRITE) + "FCU_Parameters"},
+        // The K2410 checks its in-use NV before it claims it: another tool's busy mark ends the step.
+        {"another tool logged on", thermo, "THERMO", "K2410_Schedule",
+         [](lonsim::Device& d) {
+             d.faults.busyInUse = 0xFA81;
+             d.nvByName(lonsim::kInUseNv)->value = {0xFA, 0x81};
+         }, 0, QString::fromLatin1(commstr::K2410_LOST_LOGON)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::messages().clear();
+        lonsim::Device& device = Device(c.device);
+        device.faults = {};
+        c.fault(device);
+        device.log.clear();
+        CEchelonBusAddress address;
+        address.Make_LonBus_Address(c.controller->GetNeuronID().toLatin1().constData());
+        QString image;
+        ASSERT_EQ(CurrentProject()->ProjectDatabase()->GetFVDataFromProjDbs(
+                      c.controller->GetNetworkID(), c.controller->GetSubnetID(), c.controller->GetNodeID(), c.fv, image),
+                  1);
+        EXPECT_EQ(c.controller->WriteFileVariables(c.fv, image, address, 17, 16, 15, 0, 0), c.message.isEmpty() ? 1 : 0);
+        EXPECT_EQ(Claims(device), c.claims);
+        EXPECT_EQ(testsupport::messages().texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
+    }
 }
