@@ -214,6 +214,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Alt+letter accelerators go before the menu bar's mnemonics of the same keys.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -291,6 +293,8 @@ private:
     QList<QMenu*> m_mainMenus;
     QHash<int, QMenu*> m_popups;
     QList<QPair<QKeySequence, int>> m_accelerators;
+    // The accelerators of Alt and a letter, which a menu title's mnemonic can share.
+    QHash<int, int> m_altAccelerators;
     std::vector<AddedEntry> m_addedEntries;
     // The context every rule of the running update is asked with; null outside an update.
     const CommandContext* m_updateContext = nullptr;

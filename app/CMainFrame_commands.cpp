@@ -11,7 +11,9 @@
 #include "strings.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDockWidget>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
@@ -420,7 +422,37 @@ void CMainFrame::InstallAccelerators()
             UpdateCommandStates();
             ExecuteCommand(id);
         });
+        const QKeyCombination combination = keys[0];
+        if (keys.count() == 1 && combination.keyboardModifiers() == Qt::AltModifier &&
+            combination.key() >= Qt::Key_A && combination.key() <= Qt::Key_Z)
+            m_altAccelerators.insert(combination.toCombined(), id);
     }
+    // Alt+T is both View Toolbar and the Tools menu's mnemonic: two shortcuts of one key are
+    // ambiguous and the first press would do nothing. The accelerator wins, as its menu entry says.
+    qApp->installEventFilter(this);
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::ShortcutOverride || type == QEvent::KeyPress) && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const auto found = m_altAccelerators.constFind(key->keyCombination().toCombined());
+        if (found != m_altAccelerators.cend()) {
+            if (type == QEvent::ShortcutOverride) {
+                // Taken here, the key comes back as a key press instead of going to the shortcuts.
+                event->accept();
+                return true;
+            }
+            if (!key->isAutoRepeat()) {
+                UpdateCommandStates();
+                ExecuteCommand(found.value());
+            }
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 int CMainFrame::AcceleratorCommand(const QKeySequence& keys) const

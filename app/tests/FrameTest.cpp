@@ -2,6 +2,7 @@
 // each working state and the enabling rules of their entries.
 #include "AppCommands.h"
 #include "CController.h"
+#include "CControllerPalette.h"
 #include "CMainFrame.h"
 #include "CNetwork.h"
 #include "CProgressStatusBar.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QPixmap>
+#include <QTest>
 #include <QMenu>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -211,6 +213,29 @@ TEST_F(FrameTest, CommandsRunThroughTheirHandlersOnlyWhenEnabled)
     EXPECT_FALSE(Frame()->IsCommandEnabled(ID_PROJECT_BACKUP));
     EXPECT_EQ(Frame()->AcceleratorCommand(QKeySequence("Ctrl+Alt+S")), 32783);
     EXPECT_EQ(Frame()->AcceleratorCommand(QKeySequence("F3")), 32804);
+}
+
+TEST_F(FrameTest, AltLetterAcceleratorsGoBeforeTheMenuTitlesOfTheSameLetter)
+{
+    OpenNetwork("North", {{2, "FLOOR 1", {{1, "VAV_1", 3}}}});
+    Frame()->show();
+    Frame()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
+    // Alt+T is View Toolbar and the "&Tools" title's mnemonic; Alt+D Edit Subnet and "&Diagnostics".
+    ASSERT_TRUE(Frame()->MenuTitles().contains("&Tools"));
+    ASSERT_TRUE(Frame()->MenuTitles().contains("&Diagnostics"));
+    int edits = 0;
+    Frame()->SetCommandHandler(ID_SUBNET_EDIT, [&] { ++edits; });
+    QWidget* target = Frame()->TreeControl();
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_T, Qt::AltModifier);
+    EXPECT_TRUE(Frame()->MainToolBar()->isHidden());
+    QTest::keyClick(target, Qt::Key_T, Qt::AltModifier);
+    EXPECT_FALSE(Frame()->MainToolBar()->isHidden());
+    QTest::keyClick(target, Qt::Key_D, Qt::AltModifier);
+    QTest::keyClick(Frame(), Qt::Key_D, Qt::AltModifier);
+    EXPECT_EQ(edits, 2);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 TEST_F(FrameTest, DoubleClickOnANetworkOfAClosedProjectAsksToOpenTheProject)
