@@ -353,6 +353,14 @@ QIcon TreeIcon(int resourceId)
     return *it;
 }
 
+QString PaletteLabel(int commandId)
+{
+    for (const PaletteButton& button : paletteButtons)
+        if (button.id == commandId)
+            return QString::fromLatin1(button.label);
+    return {};
+}
+
 QIcon CommandIcon(int commandId)
 {
     static QHash<int, QIcon> cache;

@@ -26,6 +26,8 @@ constexpr int IDB_SPLASH = 109;
 // A null icon for an id that has no picture.
 QIcon TreeIcon(int resourceId);
 QIcon CommandIcon(int commandId);
+// The short name on a palette button; empty for another command.
+QString PaletteLabel(int commandId);
 QPixmap SplashBitmap();
 
 } // namespace appicons

@@ -33,19 +33,20 @@ constexpr std::array<std::array<int, CNetworkPage::kSlots>, 2> kDeviceIds{{
 constexpr std::array<int, 2> kBackIds{1023, 1021};
 constexpr std::array<int, 2> kForwardIds{1027, 1026};
 
-// What the drawn picture of each bitmap resource carries.
+// What the drawn picture of each bitmap resource carries: a model on the palette is labelled as
+// its palette button is.
 struct TypePictureEntry {
     int bitmap;
     const char* label;
     QRgb colour;
 };
 constexpr TypePictureEntry kPictures[] = {
-    {233, "DEZ", 0x4f81bd}, {239, "VAV", 0x4f81bd}, {384, "TKV", 0x8064a2}, {230, "HMR", 0xc0504d},
-    {232, "RIO", 0x4f81bd}, {299, "KP", 0x9bbb59},  {238, "FCU", 0x4f81bd}, {367, "HYD", 0x4f81bd},
+    {233, "DZ", 0x4f81bd},  {239, "VAV", 0x4f81bd}, {384, "TK", 0x8064a2},  {230, "36A", 0xc0504d},
+    {232, "IO", 0x4f81bd},  {299, "KP", 0x9bbb59},  {238, "FCU", 0x4f81bd}, {367, "HYD", 0x4f81bd},
     {231, "KQ1", 0x7f7f7f}, {326, "UV", 0x4f81bd},  {301, "KQ2", 0x7f7f7f}, {369, "CHC", 0x4f81bd},
-    {329, "M51", 0xf79646}, {333, "TDX", 0xc0504d}, {353, "RCV", 0xf79646}, {352, "KP2", 0x9bbb59},
-    {378, "TW", 0x4bacc6},  {380, "36B", 0xc0504d}, {390, "TST", 0xf79646}, {354, "VFD", 0x8064a2},
-    {298, "LON", 0x4bacc6},
+    {329, "51", 0xf79646},  {333, "36C", 0xc0504d}, {353, "RX", 0xf79646},  {352, "KP2", 0x9bbb59},
+    {378, "TW", 0x4bacc6},  {380, "36B", 0xc0504d}, {390, "K24", 0xf79646}, {354, "VFD", 0x8064a2},
+    {298, "SL", 0x4bacc6},
 };
 
 constexpr int kButtonSize = 32;
@@ -163,6 +164,14 @@ QColor CNetworkPage::StateColour(int state)
     case 2: return QColor(0, 255, 0);
     default: return QColor(0, 0, 0);
     }
+}
+
+QString CNetworkPage::PictureLabel(int type)
+{
+    for (const TypePictureEntry& picture : kPictures)
+        if (picture.bitmap == PictureResource(type))
+            return QString::fromLatin1(picture.label);
+    return {};
 }
 
 const QPixmap* CNetworkPage::TypePicture(int type) const

@@ -78,6 +78,8 @@ public:
     const QPixmap* TypePicture(int type) const;
     // The bitmap resource of a controller type's picture; 0 when the type has none.
     static int PictureResource(int type);
+    // The short name the picture carries; empty for a type without one.
+    static QString PictureLabel(int type);
     static QColor StateColour(int state);
     // Where the painting puts its marks: the rows' texts, dots, lines and boxes and the shown
     // buttons; and the legend's rectangle (empty while no legend is drawn).

@@ -1,4 +1,5 @@
 // Dragging a model from the controller palette onto a device row of the network view.
+#include "AppIcons.h"
 #include "CControllerPalette.h"
 #include "CNetworkPage.h"
 #include "CNewControllerDlg.h"
@@ -140,4 +141,16 @@ TEST_F(PaletteDragTest, DropRectanglesGrowWithTheNetworksLoaded)
     const QRect six = CControllerPalette::DropRect(View(), 1);
     EXPECT_EQ(six.top(), 100);
     EXPECT_EQ(six.bottom(), 204);
+}
+
+TEST(PaletteLabels, AModelOnTheNetworkViewCarriesItsPaletteButtonsName)
+{
+    const QList<int> commands = CControllerPalette::PaletteCommands();
+    ASSERT_FALSE(commands.isEmpty());
+    for (const int id : commands) {
+        const QString label = appicons::PaletteLabel(id);
+        EXPECT_FALSE(label.isEmpty()) << id;
+        EXPECT_EQ(CNetworkPage::PictureLabel(CControllerPalette::PaletteType(id)), label) << id;
+    }
+    EXPECT_TRUE(CNetworkPage::PictureLabel(-1).isEmpty());
 }
