@@ -27,7 +27,7 @@ CEditProjectDlg::CEditProjectDlg(CProject& project, QWidget* parent) : QDialog(p
 
     m_directory = new QLineEdit(this);
     m_directory->setObjectName(QStringLiteral("1040"));
-    m_directory->setReadOnly(true);
+    MakePathField(m_directory);
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("1000"));
     MakeNameEdit(m_name, 32);

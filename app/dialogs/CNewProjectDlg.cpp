@@ -42,7 +42,7 @@ CNewProjectDlg::CNewProjectDlg(CWorkspace& workspace, QWidget* parent) : QDialog
 
     m_directory = new QLineEdit(this);
     m_directory->setObjectName(QStringLiteral("1040"));
-    m_directory->setReadOnly(true);
+    MakePathField(m_directory);
     m_browse = new QPushButton(QStringLiteral("..."), this);
     m_browse->setObjectName(QStringLiteral("1038"));
     m_nameEdit = new QLineEdit(this);

@@ -10,12 +10,33 @@
 #include "MessageBox.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace objdlg {
+
+void MakePathField(QLineEdit* field)
+{
+    field->setReadOnly(true);
+    const auto fit = [field](const QString& text) {
+        const QFontMetrics metrics = field->fontMetrics();
+        // The frame and the text margins of a line edit come to about two characters.
+        const int wanted = metrics.horizontalAdvance(text) + 2 * metrics.averageCharWidth() + 8;
+        const QScreen* screen = field->screen();
+        const int widest = screen ? screen->availableGeometry().width() * 3 / 4 : 100 * metrics.averageCharWidth();
+        field->setMinimumWidth(std::min(wanted, widest));
+        field->setCursorPosition(0);
+        field->setToolTip(text);
+    };
+    QObject::connect(field, &QLineEdit::textChanged, field, fit);
+    fit(field->text());
+}
 
 ButtonRow MakeButtonRow(QDialog* dialog, int okId, int helpId, QDialogButtonBox::ButtonRole okRole,
                         const QString& okText, const QString& cancelText)

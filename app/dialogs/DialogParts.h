@@ -22,6 +22,10 @@ struct ButtonRow {
     QPushButton* cancel = nullptr;
     QPushButton* help = nullptr;
 };
+// A read-only path field that widens with its text (up to three quarters of the screen), so that a project's
+// folder is read whole.
+void MakePathField(QLineEdit* field);
+
 // OK, Cancel and Help under their control ids (no Help for a help id of 0); nothing is connected.
 ButtonRow MakeButtonRow(QDialog* dialog, int okId = 1, int helpId = 1036,
                         QDialogButtonBox::ButtonRole okRole = QDialogButtonBox::ActionRole,

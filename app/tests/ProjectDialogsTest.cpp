@@ -35,7 +35,19 @@ TEST_F(ProjectDialogsTest, EditProjectOpensOnTheProjectAndClosesUnchanged)
     EXPECT_EQ(Control<QLineEdit>(&dlg, 1034)->text(), "300");
     EXPECT_FALSE(Control<QComboBox>(&dlg, 1367)->isEnabled());
 
+    // The folder is read whole, also after a longer name.
+    QLineEdit* directory = Control<QLineEdit>(&dlg, 1040);
+    const auto readWhole = [&] {
+        dlg.adjustSize();
+        EXPECT_GE(directory->contentsRect().width(), directory->fontMetrics().horizontalAdvance(directory->text()))
+            << directory->text().toStdString();
+    };
+    readWhole();
+
     // The directory follows the typed name.
+    Control<QLineEdit>(&dlg, 1000)->setText("OTHER_PLANT_ROOM_NORTH");
+    EXPECT_EQ(directory->text(), m_dir.file("OTHER_PLANT_ROOM_NORTH"));
+    readWhole();
     Control<QLineEdit>(&dlg, 1000)->setText("OTHER");
     EXPECT_EQ(Control<QLineEdit>(&dlg, 1040)->text(), m_dir.file("OTHER"));
     Control<QLineEdit>(&dlg, 1000)->setText("PLANT");
