@@ -16,6 +16,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace objdlg {
 
@@ -136,6 +137,14 @@ void MakeNameEdit(QLineEdit* edit, int maxLength)
 void MakeUpperCase(QLineEdit* edit)
 {
     keepUpperCase(edit);
+}
+
+QPushButton* MakeButton(QWidget* parent, int id, const QString& text)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::number(id));
+    button->setAutoDefault(false);
+    return button;
 }
 
 void MakeDigitsEdit(QLineEdit* edit, int maxLength)

@@ -18,6 +18,7 @@ class CSubnet;
 class CWorkspace;
 class QAbstractButton;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace objdlg {
@@ -55,6 +56,9 @@ void MakeDigitsEdit(QLineEdit* edit, int maxLength = 0);
 // The class library's range check of an integer field (objchk::CheckInteger): false after its
 // message, with the focus on the field.
 bool ReadIntegerField(QLineEdit* edit, long minimum, long maximum, int& value);
+
+// A push button named by its control id that Enter does not press unless it is made the default.
+QPushButton* MakeButton(QWidget* parent, int id, const QString& text);
 
 // Opens the help file at the topic.
 void ShowHelp(const QString& topic);

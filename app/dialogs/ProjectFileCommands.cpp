@@ -1,5 +1,7 @@
 #include "ProjectFileCommands.h"
 
+#include "RestoreCommands.h"
+
 #include "CCorvexFileDialog.h"
 #include "CCorvexProjectDatabase.h"
 #include "CDocumentItemsDlg.h"
@@ -90,9 +92,10 @@ void dropCurrentProject()
 
 ProjectFileServices& projectFileServices()
 {
-    // The restore engine and the batch's file chooser are not built yet.
     static ProjectFileServices services = [] {
         ProjectFileServices made;
+        made.restore = RestoreWithDialogs;
+        made.chooseRestoreFiles = ChooseRestoreFiles;
         made.chooseReplicateNames = chooseReplicateNames;
         return made;
     }();

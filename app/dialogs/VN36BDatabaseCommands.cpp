@@ -254,13 +254,18 @@ int RetrieveDatabaseFromVN36B(CMainFrame& frame)
     }
 }
 
+QString ChooseProjectFolder(QWidget* owner, const QString& title)
+{
+    return folderChooser() ? folderChooser()(owner, title)
+                           : QFileDialog::getExistingDirectory(owner, title, QString(), QFileDialog::ShowDirsOnly);
+}
+
 QString BrowseForProjectFolder(CMainFrame& frame)
 {
     QString folder;
     try {
         const QString title = LoadString(IDS_SELECT_PROJECT_DIRECTORY);
-        folder = folderChooser() ? folderChooser()(&frame, title)
-                                 : QFileDialog::getExistingDirectory(&frame, title, QString(), QFileDialog::ShowDirsOnly);
+        folder = ChooseProjectFolder(&frame, title);
         if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QDir::separator()))
             folder += QLatin1Char('/');
     } catch (...) {

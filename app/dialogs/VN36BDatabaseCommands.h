@@ -20,3 +20,5 @@ QString BrowseForProjectFolder(CMainFrame& frame);
 // for Cancel. Returns the previous chooser; an empty one shows the system's browser.
 using ProjectFolderChooser = std::function<QString(QWidget* owner, const QString& title)>;
 ProjectFolderChooser SetProjectFolderChooser(ProjectFolderChooser chooser);
+// The folder browser (or the tests' chooser) over owner: the folder as chosen, empty for Cancel.
+QString ChooseProjectFolder(QWidget* owner, const QString& title);

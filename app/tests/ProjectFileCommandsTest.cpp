@@ -198,7 +198,8 @@ TEST_F(ProjectFileCommandsTest, BackupWritesTheSetTheUserNamed)
 
 TEST_F(ProjectFileCommandsTest, RestoreStartsItsLogAndHandsTheBackupOverInModeZero)
 {
-    EXPECT_FALSE(Frame()->IsCommandEnabled(ID_PROJECT_RESTORE)) << "no restore engine yet";
+    projectFileServices().restore = {};
+    EXPECT_FALSE(Frame()->IsCommandEnabled(ID_PROJECT_RESTORE)) << "without a restore engine";
     UseRestoreEngine();
     ASSERT_TRUE(Frame()->IsCommandEnabled(ID_PROJECT_RESTORE));
 
@@ -279,7 +280,8 @@ TEST_F(ProjectFileCommandsTest, CloseAndExitAskFirst)
 TEST_F(ProjectFileCommandsTest, ABatchGoesOnPastAFailureAndEndsWithTheLogInTheEditor)
 {
     UseRestoreEngine();
-    EXPECT_FALSE(Frame()->IsCommandEnabled(ID_BATCH_RESTORE)) << "no file chooser yet";
+    projectFileServices().chooseRestoreFiles = {};
+    EXPECT_FALSE(Frame()->IsCommandEnabled(ID_BATCH_RESTORE)) << "without a file chooser";
     projectFileServices().chooseRestoreFiles = [this](RestoreSelection& selection) {
         selection.files = {"first.ntb", "bad.ntb", "third.ntb"};
         selection.directory = m_dir.path();

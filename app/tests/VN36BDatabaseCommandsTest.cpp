@@ -40,6 +40,9 @@ protected:
     void SetUp() override
     {
         FrameTest::SetUp();
+        // The restore engine is stood in for where a test needs it.
+        m_services = projectFileServices();
+        projectFileServices() = ProjectFileServices();
         m_network = OpenNetwork("NORTH", {{1, "FLOOR 1", {{1, "VN36B_1", 43}, {2, "VAV_1", 3}}}});
         ASSERT_NE(m_network, nullptr);
         m_network->SetLogin("admin", "secret");
@@ -60,7 +63,7 @@ protected:
         stop(m_comm);
         SetProjectFolderChooser(m_previousChooser);
         SetLogViewer(m_previousViewer);
-        projectFileServices() = ProjectFileServices();
+        projectFileServices() = m_services;
         if (Current())
             Current()->SetConnectedNetwork(nullptr);
         FrameTest::TearDown();
@@ -95,6 +98,7 @@ protected:
     QStringList m_browserTitles;
     QStringList m_opened;
     ProjectFolderChooser m_previousChooser;
+    ProjectFileServices m_services;
     LogViewer m_previousViewer;
 };
 

@@ -2,6 +2,7 @@
 
 #include "CCorvexProjectDatabase.h"
 #include "CItemTipListBox.h"
+#include "DialogSupport.h"
 #include "DialogParts.h"
 
 #include <QDialogButtonBox>
@@ -21,14 +22,6 @@ pluginkit::CItemTipListBox* makeList(QWidget* parent, int id)
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setMinimumSize(180, 260);
     return list;
-}
-
-QPushButton* makeButton(QWidget* parent, int id, const QString& text)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::number(id));
-    button->setAutoDefault(false);
-    return button;
 }
 
 // The text of the list's selected entry; empty when none is selected.
@@ -83,10 +76,10 @@ CDocumentItemsDlg::CDocumentItemsDlg(CCorvexProjectDatabase& database, QWidget* 
     m_networkList = makeList(this, 1002);
     m_controllerList = makeList(this, 1059);
     m_selectionList = makeList(this, 1071);
-    m_add = makeButton(this, 1026, QStringLiteral("&Add -->"));
-    m_remove = makeButton(this, 1072, QStringLiteral("<-- &Remove"));
-    m_addAll = makeButton(this, 1027, QStringLiteral("Add A&ll -->"));
-    m_removeAll = makeButton(this, 1078, QStringLiteral("<-- R&emove All"));
+    m_add = objdlg::MakeButton(this, 1026, QStringLiteral("&Add -->"));
+    m_remove = objdlg::MakeButton(this, 1072, QStringLiteral("<-- &Remove"));
+    m_addAll = objdlg::MakeButton(this, 1027, QStringLiteral("Add A&ll -->"));
+    m_removeAll = objdlg::MakeButton(this, 1078, QStringLiteral("<-- R&emove All"));
 
     const objdlg::ButtonRow buttons = objdlg::MakeButtonRow(this, 1, 0, QDialogButtonBox::AcceptRole);
     m_ok = buttons.ok;

@@ -1,0 +1,459 @@
+// The restore's dialogs (the name clash 313, the batch's file selection 355) and the restore commands
+// of the frame on the real restore: Restore, Batch Restore and the restore of a retrieved database.
+#include "../../tests/BackupTestSupport.h"
+#include "AppIcons.h"
+#include "CCorvexFileDialog.h"
+#include "CFilterEdit.h"
+#include "CLogFile.h"
+#include "CProjectNameDlg.h"
+#include "CRestoreFilesDlg.h"
+#include "CRestoreNameClashDlg.h"
+#include "CRestoreNoticeDlg.h"
+#include "DatabaseUtility.h"
+#include "DialogSupport.h"
+#include "FrameFixture.h"
+#include "Help.h"
+#include "ModalDialogs.h"
+#include "ProjectFileCommands.h"
+#include "RestoreCommands.h"
+#include "Screenshot.h"
+#include "VN36BDatabaseCommands.h"
+#include "strings.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+using backuptest::FixedDrive;
+using backuptest::readAll;
+using objdlg::Control;
+
+namespace {
+
+const QString kSeparator(51, '=');
+
+QStringList entries(QWidget* dialog, int list)
+{
+    QStringList texts;
+    auto* box = Control<QListWidget>(dialog, list);
+    for (int i = 0; box && i < box->count(); ++i)
+        texts << box->item(i)->text();
+    return texts;
+}
+
+void copyTemplate(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    ASSERT_TRUE(QFile::copy(CWorkspace::TemplateDatabasePath(), path)) << path.toStdString();
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+void closeRestoreNotice()
+{
+    testsupport::whenModal([](QWidget* modal) {
+        ASSERT_NE(qobject_cast<CRestoreNoticeDlg*>(modal), nullptr);
+        modal->findChild<QPushButton*>("1")->click();
+    });
+}
+
+} // namespace
+
+class RestoreNameClashDlgTest : public ProjectTest {
+protected:
+    void SetUp() override
+    {
+        ProjectTest::SetUp();
+        ASSERT_NE(Create("Plant1"), nullptr);
+        testsupport::messages().clear();
+    }
+};
+
+TEST_F(RestoreNameClashDlgTest, LeftAloneItOverwrites)
+{
+    CRestoreNameClashDlg dialog;
+    dialog.m_strProjectName = "plant1";
+    dialog.m_nDecision = 10;
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Corvex Project Restore - plant1");
+    EXPECT_TRUE(Control<CFilterEdit>(&dialog, 1071)->text().isEmpty());
+    EXPECT_EQ(Control<CFilterEdit>(&dialog, 1071)->GetMode(), int(CFilterEdit::Names));
+    EXPECT_TRUE(Control<QPushButton>(&dialog, 1332)->isDefault());
+    EXPECT_FALSE(Control<QPushButton>(&dialog, 1334)->isDefault());
+    testsupport::screenshot(&dialog, "restore-name-clash");
+
+    m_clock.advance(CRestoreNameClashDlg::TimeOut - 1);
+    EXPECT_TRUE(dialog.isVisible());
+    m_clock.advance(1);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.m_nDecision, 10);
+}
+
+TEST_F(RestoreNameClashDlgTest, RenameRefusesBlankAndTakenNamesAndNoLongerTimesOut)
+{
+    CRestoreNameClashDlg dialog;
+    dialog.m_strProjectName = "PLANT1";
+    dialog.m_nDecision = 10;
+    dialog.show();
+    const struct {
+        QString typed;
+        QString message; // empty: accepted
+    } cases[] = {{"   ", "Invalid Project Name"},
+                 {" plant1", LoadString(IDS_PROJECT_NAME_TAKEN)},
+                 {"A/B", LoadString(IDS_PROJECT_NAME_INVALID)},
+                 {"  PLANT2 ", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        testsupport::messages().clear();
+        Control<CFilterEdit>(&dialog, 1071)->setText(c.typed);
+        Control<QPushButton>(&dialog, 1334)->click();
+        if (c.message.isEmpty())
+            break;
+        EXPECT_EQ(testsupport::messages().texts(), QStringList{c.message});
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_FALSE(dialog.TimerRunning());
+        m_clock.advance(2 * CRestoreNameClashDlg::TimeOut);
+        EXPECT_TRUE(dialog.isVisible()) << "no time-out after RENAME";
+    }
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.m_nDecision, 11);
+    EXPECT_EQ(dialog.m_strProjectName, "PLANT2");
+
+    for (const auto& [button, decision] : {std::pair{1332, 12}, std::pair{1333, 10}}) {
+        CRestoreNameClashDlg other;
+        other.m_strProjectName = "PLANT1";
+        other.m_nDecision = 10;
+        other.show();
+        Control<QPushButton>(&other, button)->click();
+        EXPECT_EQ(other.result(), QDialog::Accepted);
+        EXPECT_EQ(other.m_nDecision, decision);
+    }
+}
+
+class RestoreFilesDlgTest : public ProjectTest {
+protected:
+    void SetUp() override
+    {
+        ProjectTest::SetUp();
+        m_previousChooser = SetProjectFolderChooser([this](QWidget*, const QString& title) {
+            m_titles << title;
+            return m_folders.isEmpty() ? QString() : m_folders.takeFirst();
+        });
+        // a.ntb, b.NTB, c.mdb (a project's), d.mdb (no CommSettings), P/project.mdb, e.txt, Q/
+        m_folder = m_dir.file("backups");
+        QDir().mkpath(m_folder + "/Q");
+        for (const char* name : {"a.ntb", "b.NTB", "e.txt"}) {
+            QFile file(m_folder + "/" + name);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("x");
+        }
+        copyTemplate(m_folder + "/c.mdb");
+        copyTemplate(m_folder + "/d.mdb");
+        CCorvexDatabase d;
+        d.OpenFile(m_folder + "/d.mdb");
+        d.ExecuteSQL("DROP TABLE \"CommSettings\"");
+        d.CloseConnection();
+        copyTemplate(m_folder + "/P/project.mdb");
+    }
+    void TearDown() override
+    {
+        SetProjectFolderChooser(m_previousChooser);
+        ProjectTest::TearDown();
+    }
+    void Open(CRestoreFilesDlg& dialog, const QString& folder)
+    {
+        dialog.show();
+        Control<QLineEdit>(&dialog, 1387)->setText(folder);
+        Control<QLineEdit>(&dialog, 1387)->editingFinished();
+    }
+
+    QString m_folder;
+    QStringList m_folders;
+    QStringList m_titles;
+    ProjectFolderChooser m_previousChooser;
+};
+
+TEST_F(RestoreFilesDlgTest, OnlyBackupsAndProjectDatabasesAreListed)
+{
+    CRestoreFilesDlg dialog;
+    Open(dialog, m_folder);
+    const QStringList listed{m_folder + "/P/project.mdb", m_folder + "/a.ntb", m_folder + "/c.mdb"};
+    EXPECT_EQ(entries(&dialog, 1006), listed);
+    EXPECT_EQ(Control<QLineEdit>(&dialog, 1388)->text(), "Restore.log");
+    testsupport::screenshot(&dialog, "restore-files");
+
+    // A trailing separator lists the same.
+    Open(dialog, m_folder + "/");
+    EXPECT_EQ(entries(&dialog, 1006), listed);
+    EXPECT_TRUE(testsupport::messages().texts().isEmpty());
+
+    // The folder browser, with the install folder current again afterwards.
+    m_folders = {m_folder + "/P"};
+    Control<QPushButton>(&dialog, 1038)->click();
+    EXPECT_EQ(m_titles, QStringList{"Select Project Directory"});
+    EXPECT_EQ(Control<QLineEdit>(&dialog, 1387)->text(), m_folder + "/P");
+    EXPECT_EQ(entries(&dialog, 1006), QStringList{m_folder + "/P/project.mdb"});
+    EXPECT_EQ(QDir::currentPath(), GetModuleDirectory());
+}
+
+TEST_F(RestoreFilesDlgTest, ACatalogueFolderIsRefusedAndItsTemplateNeverListed)
+{
+    // The user's folder of projects, where the dialog starts, holds the user's template too.
+    const QString data = platform::dataDirectory();
+    copyTemplate(data + "/Database/project.mdb");
+    copyTemplate(data + "/Plant/project.mdb");
+    CRestoreFilesDlg dialog;
+    dialog.show();
+    EXPECT_EQ(Control<QLineEdit>(&dialog, 1387)->text(), data);
+    EXPECT_EQ(entries(&dialog, 1006), QStringList{data + "/Plant/project.mdb"});
+
+    for (const QString& catalogue : {data + "/Database", GetModuleDirectory() + "/DATABASE", QString()}) {
+        SCOPED_TRACE(catalogue.toStdString());
+        testsupport::messages().clear();
+        Open(dialog, catalogue);
+        EXPECT_EQ(testsupport::messages().texts(), QStringList{"Not a valid selection."});
+        EXPECT_EQ(Control<QLineEdit>(&dialog, 1387)->text(), data);
+        EXPECT_EQ(entries(&dialog, 1006), QStringList{data + "/Plant/project.mdb"});
+    }
+}
+
+TEST_F(RestoreFilesDlgTest, SelectedFilesComeBackLastShownFirst)
+{
+    CRestoreFilesDlg dialog;
+    Open(dialog, m_folder);
+    auto* available = Control<QListWidget>(&dialog, 1006);
+    auto* add = Control<QPushButton>(&dialog, 1026);
+    available->setCurrentRow(1);
+    add->click();
+    add->click();
+    EXPECT_EQ(entries(&dialog, 1007), QStringList{m_folder + "/a.ntb"}) << "added once";
+    Control<QPushButton>(&dialog, 1027)->click();
+    EXPECT_EQ(entries(&dialog, 1007), (QStringList{m_folder + "/a.ntb", m_folder + "/P/project.mdb", m_folder + "/c.mdb"}));
+    Control<QListWidget>(&dialog, 1007)->setCurrentRow(1);
+    Control<QPushButton>(&dialog, 1072)->click();
+    EXPECT_EQ(entries(&dialog, 1007), (QStringList{m_folder + "/a.ntb", m_folder + "/c.mdb"}));
+
+    QStringList topics;
+    const auto previous = platform::setHelpHandler([&topics](const QString&, const QString& keyword) { topics << keyword; });
+    Control<QPushButton>(&dialog, 1389)->click();
+    platform::setHelpHandler(previous);
+    EXPECT_EQ(topics, QStringList{"Batch Restore"});
+
+    Control<QLineEdit>(&dialog, 1388)->setText("Site.log");
+    Control<QPushButton>(&dialog, 1)->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.m_selectedFiles, (QStringList{m_folder + "/c.mdb", m_folder + "/a.ntb"}));
+    EXPECT_EQ(dialog.m_strDirectory, m_folder);
+    EXPECT_EQ(dialog.m_strLogFile, "Site.log");
+
+    CRestoreFilesDlg emptied;
+    Open(emptied, m_folder);
+    Control<QPushButton>(&emptied, 1027)->click();
+    Control<QPushButton>(&emptied, 1030)->click();
+    EXPECT_TRUE(entries(&emptied, 1007).isEmpty());
+}
+
+// The frame's restore commands on the real restore, into the user's folder of projects.
+class RestoreCommandsTest : public FrameTest {
+protected:
+    void SetUp() override
+    {
+        FrameTest::SetUp();
+        m_previousViewer = SetLogViewer([this](const QString& path) {
+            m_opened << path;
+            return true;
+        });
+        CCorvexFileDialog::SetRunner([this](CCorvexFileDialog& dialog) {
+            if (m_paths.isEmpty())
+                return int(platform::IDCANCEL);
+            dialog.SetPathName(m_paths.takeFirst());
+            return int(platform::IDOK);
+        });
+        m_sets = m_dir.file("sets");
+        QDir().mkpath(m_sets);
+    }
+    void TearDown() override
+    {
+        CCorvexFileDialog::SetRunner({});
+        SetLogViewer(m_previousViewer);
+        Frame()->SetDialogRunner({});
+        FrameTest::TearDown();
+    }
+    // Plant with a network, backed up and deleted; the set's data file.
+    QString BackUpAndDeletePlant()
+    {
+        AddCurrentNetwork("North", 1193046, 3);
+        QString set = m_sets + "/Plant.ntb";
+        {
+            FixedDrive fixed;
+            EXPECT_EQ(Current()->Backup(set), 1);
+        }
+        Frame()->ClearCurrentController();
+        Current()->Close();
+        Workspace().DeleteProjectFiles("Plant");
+        Frame()->ShowNoProjectMenu();
+        return set;
+    }
+    void DeleteOpenProject()
+    {
+        const QString name = Current()->GetName();
+        Frame()->ClearCurrentController();
+        Current()->Close();
+        Workspace().DeleteProjectFiles(name);
+        Frame()->ShowNoProjectMenu();
+    }
+    QStringList LogLines(const QString& name) const
+    {
+        return QString::fromUtf8(readAll(platform::logFilePath(name))).split("\r\n", Qt::SkipEmptyParts);
+    }
+    // The restored project Plant is open in the window.
+    void ExpectPlantOpen()
+    {
+        ASSERT_NE(Current(), nullptr);
+        EXPECT_EQ(Current()->GetName(), "Plant");
+        EXPECT_EQ(Current()->ProjectDatabase()->GetDatabaseName(), platform::dataDirectory() + "/Plant/project.mdb");
+        EXPECT_EQ(Frame()->windowTitle(), "Lumetra 05.01.00.00 - Plant");
+        EXPECT_EQ(Frame()->MenuId(), int(IDR_MENU_PROJECT));
+        QTreeWidgetItem* item = Tree()->FindProjectItem("Plant");
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(TreeTexts(item), QStringList{"North"});
+        EXPECT_EQ(Image(item), int(appicons::IDI_OPEN_PROJECT));
+    }
+
+    TestPlugins m_plugins{m_dir};
+    QString m_sets;
+    QStringList m_paths;
+    QStringList m_opened;
+    LogViewer m_previousViewer;
+};
+
+TEST_F(RestoreCommandsTest, BatchRestoreRestoresTheChosenFilesSilently)
+{
+    const QString set = BackUpAndDeletePlant();
+    ASSERT_TRUE(Frame()->IsCommandEnabled(ID_BATCH_RESTORE));
+    Frame()->SetDialogRunner([this](QDialog& dialog, const QString&) {
+        auto* files = qobject_cast<CRestoreFilesDlg*>(&dialog);
+        EXPECT_NE(files, nullptr);
+        if (!files)
+            return int(QDialog::Rejected);
+        files->show();
+        Control<QLineEdit>(files, 1387)->setText(m_sets);
+        Control<QLineEdit>(files, 1387)->editingFinished();
+        Control<QPushButton>(files, 1027)->click();
+        Control<QLineEdit>(files, 1388)->setText("Site.log");
+        Control<QPushButton>(files, 1)->click();
+        return files->result();
+    });
+    closeRestoreNotice();
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_BATCH_RESTORE));
+    ExpectPlantOpen();
+    EXPECT_EQ(m_opened, QStringList{platform::logFilePath("Site.log")});
+    const QStringList lines = LogLines("Site.log");
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_TRUE(lines[0].startsWith("Log File created while restoring - Date: "));
+    EXPECT_EQ(lines.mid(1), (QStringList{kSeparator, "Restoring project - Plant ", "Restore operation completed succesfully.",
+                                         kSeparator, " "}));
+    EXPECT_TRUE(testsupport::messages().texts().isEmpty());
+}
+
+// The Restore command asks for the name in the project name dialog (no project has it), which keeps
+// it when left alone, restores under the name typed after "different name", and Cancel ends it.
+TEST_F(RestoreCommandsTest, RestoreAsksForTheBackupAndItsName)
+{
+    const QString set = BackUpAndDeletePlant();
+    QStringList titles;
+    QString typed;
+    bool cancel = false;
+    Frame()->SetDialogRunner([&](QDialog& dialog, const QString&) {
+        auto* name = dynamic_cast<CProjectNameDlg*>(&dialog);
+        EXPECT_NE(name, nullptr);
+        if (!name)
+            return int(QDialog::Rejected);
+        name->show();
+        titles << name->windowTitle();
+        if (cancel)
+            Control<QPushButton>(name, 2)->click();
+        else if (typed.isEmpty())
+            m_clock.advance(CProjectNameDlg::TimeOut);
+        else {
+            Control<QRadioButton>(name, 1030)->click();
+            Control<CFilterEdit>(name, 1266)->setText(typed);
+            Control<QPushButton>(name, 1)->click();
+        }
+        EXPECT_FALSE(name->isVisible());
+        return name->result();
+    });
+    m_paths = {set};
+    closeRestoreNotice();
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_PROJECT_RESTORE));
+    EXPECT_EQ(titles, QStringList{"Corvex Project Restore - Plant"});
+    ExpectPlantOpen();
+    EXPECT_EQ(m_opened, QStringList{platform::logFilePath("Plant_Restore.log")});
+    EXPECT_EQ(LogLines("Plant_Restore.log").mid(1, 2), (QStringList{kSeparator, "Restoring project - Plant "}));
+
+    DeleteOpenProject();
+    typed = "NORTH SITE";
+    m_paths = {set};
+    closeRestoreNotice();
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_PROJECT_RESTORE));
+    ASSERT_NE(Current(), nullptr);
+    EXPECT_EQ(Current()->GetName(), "NORTH SITE");
+    EXPECT_EQ(Current()->ProjectDatabase()->GetDatabaseName(), platform::dataDirectory() + "/NORTH SITE/project.mdb");
+    EXPECT_EQ(Frame()->windowTitle(), "Lumetra 05.01.00.00 - NORTH SITE");
+
+    DeleteOpenProject();
+    cancel = true;
+    m_paths = {set};
+    testsupport::messages().clear();
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_PROJECT_RESTORE));
+    EXPECT_EQ(Current(), nullptr);
+    EXPECT_EQ(testsupport::messages().texts(), QStringList{LoadString(IDS_RESTORE_FAILED)});
+    EXPECT_FALSE(QFileInfo::exists(platform::dataDirectory() + "/Plant"));
+    EXPECT_EQ(titles.size(), 3);
+}
+
+TEST_F(RestoreCommandsTest, ARetrievedDatabaseIsRestoredAsItsFoldersProject)
+{
+    const QString set = BackUpAndDeletePlant();
+    const QString retrieved = m_dir.file("VN36B/Plant/project.mdb");
+    QDir().mkpath(QFileInfo(retrieved).absolutePath());
+    ASSERT_TRUE(QFile::copy(set, retrieved));
+    // The retrieved file's restore replaces an open project.
+    ASSERT_NE(Create("Other"), nullptr);
+    testsupport::messages().answer(platform::IDYES);
+    closeRestoreNotice();
+    RestoreRetrievedDatabase(*Frame(), retrieved);
+    ExpectPlantOpen();
+    EXPECT_EQ(LogLines("VN36B_UploadDB_Restore.log").mid(1, 2), (QStringList{kSeparator, "Restoring project - Plant "}));
+    EXPECT_EQ(readAll(retrieved), readAll(set)) << "the retrieved file itself is not changed";
+}
+
+// A silent restore of plant1 while Plant1 exists asks in the clash dialog, which overwrites by itself.
+TEST_F(RestoreCommandsTest, ABatchRestoreOfAnExistingNameOverwritesAfterFortyFiveSeconds)
+{
+    const QString set = BackUpAndDeletePlant();
+    ASSERT_NE(modeltest::CreateProject(Workspace(), platform::dataDirectory() + "/PLANT", "PLANT"), nullptr);
+    Current()->Close();
+    QStringList titles;
+    Frame()->SetDialogRunner([&](QDialog& dialog, const QString&) {
+        auto* clash = qobject_cast<CRestoreNameClashDlg*>(&dialog);
+        EXPECT_NE(clash, nullptr);
+        if (!clash)
+            return int(QDialog::Rejected);
+        clash->show();
+        titles << clash->windowTitle();
+        m_clock.advance(CRestoreNameClashDlg::TimeOut);
+        EXPECT_FALSE(clash->isVisible());
+        return clash->result();
+    });
+    auto* project = new CProject(&Workspace());
+    Workspace().SetCurrentProject(project);
+    QString source = set;
+    ASSERT_EQ(RestoreWithDialogs(*project, source, platform::dataDirectory(), "Plant_Restore.log", 1), 1);
+    EXPECT_EQ(titles, QStringList{"Corvex Project Restore - Plant"});
+    QStringList projects;
+    Catalogue()->Get_list_of_Projects(projects);
+    EXPECT_EQ(projects, QStringList{"Plant"});
+    EXPECT_EQ(Current()->ProjectDatabase()->GetDatabaseName(), platform::dataDirectory() + "/PLANT/project.mdb");
+    EXPECT_EQ(Frame()->windowTitle(), "Lumetra 05.01.00.00 - Plant");
+}
