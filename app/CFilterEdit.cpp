@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include <algorithm>
+
 CFilterEdit::CFilterEdit(QWidget* parent) : QLineEdit(parent) {}
 
 int CFilterEdit::IsValidChar(QChar c) const
@@ -19,8 +21,10 @@ int CFilterEdit::IsValidChar(QChar c) const
 void CFilterEdit::keyPressEvent(QKeyEvent* event)
 {
     const QString text = event->text();
-    // Keys without text (arrows, delete, home) and the clipboard keys go to the field as they are.
-    if (text.isEmpty() || event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Paste) ||
+    // Keys without text (arrows, delete, home), the clipboard keys and those whose text is a control
+    // character go to the field as they are: Enter and Escape then reach the dialog's buttons.
+    const bool control = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    if (control || event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Paste) ||
         event->matches(QKeySequence::Cut) || event->key() == Qt::Key_Backspace) {
         QLineEdit::keyPressEvent(event);
         return;

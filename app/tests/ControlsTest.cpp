@@ -9,12 +9,14 @@
 #include "TestSupport.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeView>
 #include <gtest/gtest.h>
@@ -61,6 +63,27 @@ TEST(FilterEditTest, TypedCharactersAreFiltered)
     edit.SetMode(CFilterEdit::Names);
     typeText(&edit, "Ab_1 .x");
     EXPECT_EQ(edit.text(), "Ab_1 x");
+}
+
+TEST(FilterEditTest, EnterAndEscapeReachTheDialog)
+{
+    for (const int mode : {int(CFilterEdit::Names), int(CFilterEdit::HexDigits)}) {
+        QDialog dialog;
+        auto* edit = new CFilterEdit(&dialog);
+        edit->SetMode(mode);
+        auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+        ok->setDefault(true);
+        int clicks = 0;
+        QObject::connect(ok, &QPushButton::clicked, [&] { ++clicks; });
+        dialog.show();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(clicks, 1) << mode;
+        QTest::keyClick(edit, Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isVisible()) << mode;
+        EXPECT_EQ(dialog.result(), QDialog::Rejected) << mode;
+        EXPECT_EQ(edit->text(), "") << mode;
+    }
 }
 
 TEST(SplashScreenTest, FirstKeyPressClosesItAndIsTaken)
