@@ -2,6 +2,8 @@
 // installation's plug-in folder (by absolute path, never from the current folder or a search path),
 // calls one export once or for every controller of the model, and frees it on every way out. A
 // plug-in or export that is not there gives 0 without a word: the restore chain reports the step.
+// A step whose model the project does not hold has nothing to hand over and needs no plug-in, so an
+// installation without that model's plug-in still restores such projects.
 #include "CProject.h"
 
 #include "CCorvexProjectDatabase.h"
@@ -67,6 +69,8 @@ int OpenProjectUnits(const CProject& self)
 // One KP2 export called for every KP2 display of the project.
 int CallForEveryKP2(CProject& project, CCorvexProjectDatabase& db, const char* exportName)
 {
+    if (!repair::HasControllerOfType(db, ctype::Keypane2))
+        return 1;
     pluginkit::PluginCall plugin(kKeypane2);
     const auto update = FindExport<UpdateKP2DatabaseFn>(plugin, exportName);
     if (!update)
@@ -116,6 +120,8 @@ int CProject::UpdateFlowSensorsWithCustom(const QString& logFileName, int conver
     if (!m_pProjectDatabase)
         return 0;
     CCorvexProjectDatabase& db = *m_pProjectDatabase;
+    if (!repair::HasControllerOfType(db, ctype::VAVII))
+        return 1;
     pluginkit::PluginCall plugin(kFlowbox);
     const auto update =
         FindExport<UpdateFlowSensorsDatabaseWithCustomFn>(plugin, pluginexports::UpdateFlowSensorsDatabaseWithCustom);
@@ -145,6 +151,8 @@ int CProject::BlankOutRioEntriesInVN36CDevices()
     if (!m_pProjectDatabase)
         return 0;
     CCorvexProjectDatabase& db = *m_pProjectDatabase;
+    if (!repair::HasControllerOfType(db, ctype::VN36C))
+        return 1;
     pluginkit::PluginCall plugin(kVN36C);
     const auto blankOut = FindExport<BlankOutRioEntriesInUATifNotAssociatedFn>(
         plugin, pluginexports::BlankOutRioEntriesInUATifNotAssociated);

@@ -42,6 +42,11 @@ bool ForEachControllerOfType(CCorvexProjectDatabase& db, int type,
         db, [&](int networkId, QStringList& names) { db.GetListOfControllersOfType(networkId, type, names); }, visit);
 }
 
+bool HasControllerOfType(CCorvexProjectDatabase& db, int type)
+{
+    return !ForEachControllerOfType(db, type, [](const QString&, int, const QString&) { return false; });
+}
+
 bool ForEachController(CCorvexProjectDatabase& db,
                        const std::function<bool(const QString&, int, const QString&)>& visit)
 {

@@ -34,6 +34,9 @@ bool ForEachControllerOfType(
     CCorvexProjectDatabase& db, int type,
     const std::function<bool(const QString& networkName, int networkId, const QString& controllerName)>& visit);
 
+// Whether any network of the project holds a controller of the type.
+bool HasControllerOfType(CCorvexProjectDatabase& db, int type);
+
 // Visits every controller of every network, in network order and then in the order the network
 // lists them. A visit that gives false ends the walk, which then gives false.
 bool ForEachController(

@@ -174,26 +174,35 @@ TEST_F(PluginRepair, AFailingVAVIIEndsTheFlowSensorStep)
     EXPECT_TRUE(LogLines(kLog).isEmpty());
 }
 
-TEST_F(PluginRepair, WithoutControllersOfTheModelTheStepsStillNeedTheirPlugin)
+TEST_F(PluginRepair, StepsNeedTheirPluginOnlyWhenTheProjectHoldsTheModel)
 {
-    EXPECT_EQ(m_project->UpdateFlowSensorsWithCustom(kLog, 0), 1);
-    EXPECT_EQ(m_project->UpdateEnggUnitsInKP2Devices(), 1);
-    EXPECT_EQ(m_project->UpdateKP2Devices(), 1);
+    // No VAV II, KP2 or VN36C in the project: nothing is handed over, even by an installation that
+    // lacks the plug-ins or whose files lack the exports.
+    Installation empty;
+    Installation exportless;
+    for (const QString& plugin : {QStringLiteral("Flowbox"), QStringLiteral("Keypane2"),
+                                  QStringLiteral("VN36CController")})
+        exportless.Add(QStringLiteral("Hydrix"), plugin);
+    for (Installation* installation : {&empty, &exportless}) {
+        TestPlugins::UseInstallation(installation->Path());
+        EXPECT_EQ(m_project->UpdateFlowSensorsWithCustom(kLog, 0), 1);
+        EXPECT_EQ(m_project->UpdateEnggUnitsInKP2Devices(), 1);
+        EXPECT_EQ(m_project->UpdateKP2Devices(), 1);
+        EXPECT_EQ(m_project->BlankOutRioEntriesInVN36CDevices(), 1);
+    }
     EXPECT_TRUE(Calls().isEmpty());
 
-    // An installation without the plug-ins, or whose files lack the exports.
-    Installation empty;
-    TestPlugins::UseInstallation(empty.Path());
-    EXPECT_EQ(m_project->UpdateFlowSensorsWithCustom(kLog, 0), 0);
-    EXPECT_EQ(m_project->UpdateEnggUnitsInKP2Devices(), 0);
-    EXPECT_EQ(m_project->UpdateKP2Devices(), 0);
-    Installation exportless;
-    exportless.Add(QStringLiteral("Hydrix"), QStringLiteral("Flowbox"));
-    exportless.Add(QStringLiteral("Hydrix"), QStringLiteral("Keypane2"));
-    TestPlugins::UseInstallation(exportless.Path());
-    EXPECT_EQ(m_project->UpdateFlowSensorsWithCustom(kLog, 0), 0);
-    EXPECT_EQ(m_project->UpdateEnggUnitsInKP2Devices(), 0);
-    EXPECT_EQ(m_project->UpdateKP2Devices(), 0);
+    // With the models in the project, a missing plug-in or export fails the step without a word.
+    AddController(1, "VAV1", ctype::VAVII);
+    AddController(2, "KP_A", ctype::Keypane2);
+    AddController(3, "PLANT1", ctype::VN36C);
+    for (Installation* installation : {&empty, &exportless}) {
+        TestPlugins::UseInstallation(installation->Path());
+        EXPECT_EQ(m_project->UpdateFlowSensorsWithCustom(kLog, 0), 0);
+        EXPECT_EQ(m_project->UpdateEnggUnitsInKP2Devices(), 0);
+        EXPECT_EQ(m_project->UpdateKP2Devices(), 0);
+        EXPECT_EQ(m_project->BlankOutRioEntriesInVN36CDevices(), 0);
+    }
     EXPECT_EQ(testsupport::messages().count(), 0);
     EXPECT_TRUE(LogLines(kLog).isEmpty());
 }
