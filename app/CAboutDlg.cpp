@@ -1,6 +1,6 @@
 #include "CAboutDlg.h"
 
-#include "MessageBox.h"
+#include "CComponentVersionDlg.h"
 #include "strings.h"
 
 #include <QDialogButtonBox>
@@ -27,6 +27,6 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 
 void CAboutDlg::OnVersionInfo()
 {
-    // The Component Version Information dialog belongs to the commissioning screens.
-    platform::MessageBox(LoadString(IDS_VERSION_INFO_NOT_AVAILABLE));
+    CComponentVersionDlg dialog(this);
+    dialog.exec();
 }

@@ -402,3 +402,66 @@ function(lumetra_database_file target)
     VERBATIM)
   add_custom_target(${target} ALL DEPENDS ${_out})
 endfunction()
+
+# lumetra_version_info(): every deliverable (a program or library built into the bin folder or below)
+# carries its product version and a file description in an ELF note of owner "Lumetra" (type 1, the
+# pairs "ProductVersion", "FileDescription" as NUL-ended texts), which the component version dialog
+# reads from the file without loading it. Called once, at the end of the top-level CMakeLists.txt.
+function(lumetra_version_info)
+  # The release the application title names (its version test holds the two together).
+  set(_version 05.01.00.00)
+  # What each deliverable is; one not named here is described by its name.
+  set(_descriptions
+    "Lumetra|Lumetra engineering tool for LonTalk networks"
+    "Datawell|Project and catalogue database library"
+    "engineering|Engineering units library"
+    "CORVEXCOMM|LON communication library"
+    "binding|Network variable binding library"
+    "DOROZERA32|LON interface kit"
+    "pluginkit|Plug-in screens toolkit"
+    "pluginkit_core|Plug-in interface library"
+    "alarm|Alarm control"
+    "Timegrid|Schedule control"
+    "QENLOGS|Alarms and logs viewer"
+    "QENNetworkGroup|Network group library"
+    "CORVEXMONITORING|Monitoring library"
+    "vn36bconfig|VN36B configuration plug-in"
+    "TWireFlasher|Tidewire firmware flasher"
+    "Rotavel|Drive parameter program"
+    "elf2bin|Firmware image converter"
+    "lonsim|Simulated LON devices")
+  _lumetra_targets(_targets ${CMAKE_SOURCE_DIR})
+  foreach(_t ${_targets})
+    get_target_property(_type ${_t} TYPE)
+    if(_type STREQUAL "EXECUTABLE")
+      get_target_property(_dir ${_t} RUNTIME_OUTPUT_DIRECTORY)
+    elseif(_type MATCHES "^(SHARED|MODULE)_LIBRARY$")
+      get_target_property(_dir ${_t} LIBRARY_OUTPUT_DIRECTORY)
+    else()
+      continue()
+    endif()
+    if(NOT _dir)
+      set(_dir ${LUMETRA_BIN_DIR})
+    endif()
+    if(NOT (_dir STREQUAL LUMETRA_BIN_DIR OR _dir MATCHES "^${LUMETRA_BIN_DIR}/"))
+      continue()
+    endif()
+    set(_description "Lumetra component ${_t}")
+    foreach(_entry ${_descriptions})
+      if(_entry MATCHES "^${_t}\\|(.*)$")
+        set(_description "${CMAKE_MATCH_1}")
+      endif()
+    endforeach()
+    set(_file ${CMAKE_BINARY_DIR}/versioninfo/${_t}.c)
+    file(CONFIGURE OUTPUT ${_file} CONTENT [[
+/* Made by the build: the version texts of @_t@, read from the file by the component version dialog. */
+#define LUMETRA_VERSION_TEXTS "ProductVersion\0" "@_version@" "\0FileDescription\0" "@_description@"
+__attribute__((section(".note.lumetra.version"), used, aligned(4))) static const struct {
+    unsigned int namesz, descsz, type;
+    char name[8];
+    char desc[(sizeof(LUMETRA_VERSION_TEXTS) + 3) & ~3u];
+} lumetra_version_note = {8, sizeof(LUMETRA_VERSION_TEXTS), 1, "Lumetra", LUMETRA_VERSION_TEXTS};
+]] @ONLY)
+    target_sources(${_t} PRIVATE ${_file})
+  endforeach()
+endfunction()

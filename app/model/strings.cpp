@@ -56,7 +56,6 @@ const platform::StringTable& appStrings()
         {IDS_HOST_INVALID, "Invalid Host name. Only digits 0-9 and chars a-z A-Z,_,-,. are valid."},
         // Ours: shown while the program is built without the LON communication library.
         {IDS_COMM_NOT_AVAILABLE, "LON communication is not available in this version of Lumetra."},
-        {IDS_VERSION_INFO_NOT_AVAILABLE, "Component version information is not available in this version of Lumetra."},
         {IDS_OFFLINE, "OFFLINE"},
         {IDS_MEMORY_FAILURE, "Attempted operation has caused a memory allocation failure. Unable to continue. "
                              "Application will be terminated."},

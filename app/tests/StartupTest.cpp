@@ -2,6 +2,7 @@
 #include "CAboutDlg.h"
 #include "CMainFrame.h"
 #include "CNetwork.h"
+#include "ModalDialogs.h"
 #include "Settings.h"
 #include "TestSupport.h"
 #include "strings.h"
@@ -214,6 +215,12 @@ TEST(AboutBox, ShowsTheApplicationTitle)
     ASSERT_NE(about.findChild<QLabel*>("1299"), nullptr);
     EXPECT_EQ(about.findChild<QLabel*>("1299")->text(), "Lumetra 05.01.00.00");
     ASSERT_NE(about.findChild<QPushButton*>("1386"), nullptr);
+    QString opened;
+    testsupport::whenModal([&](QWidget* modal) {
+        opened = modal->objectName();
+        modal->close();
+    });
     about.findChild<QPushButton*>("1386")->click();
-    EXPECT_EQ(testsupport::messages().texts(), QStringList{LoadString(IDS_VERSION_INFO_NOT_AVAILABLE)});
+    EXPECT_EQ(opened, "1560") << "Version Info opens the component versions";
+    EXPECT_TRUE(testsupport::messages().texts().isEmpty());
 }
