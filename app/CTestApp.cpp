@@ -227,6 +227,7 @@ int CTestApp::ExitInstance()
         m_pComm->UnInitializeTAPI();
         m_nTapiInitialised = 0;
     }
+    // The user details of the VN36B proxy live only as long as the program.
     m_networkCommMap.clear();
     m_pInstanceServer.reset();
     return 0;

@@ -29,9 +29,10 @@ extern int g_nBatchRunActive;
 class CTestApp : public QObject {
     Q_OBJECT
 public:
-    // One record of the per-network communication map filled by the Communication Settings dialog.
+    // The user details of one network for the VN36B proxy, kept by the Communication Settings dialog
+    // in memory only, by project name.
     struct NetworkCommRecord {
-        QString first, second, third;
+        QString network, user, password;
     };
 
     explicit CTestApp(std::unique_ptr<CommServices> comm = {});

@@ -2,23 +2,23 @@
 
 #include "AppCommands.h"
 #include "CCommunicationSettingsDlg.h"
+#include "CConnectionProgressDlg.h"
 #include "CMainFrame.h"
 #include "CNetwork.h"
 #include "CProject.h"
 #include "CTestApp.h"
 #include "CTestView.h"
+#include "CommunicationStrings.h"
 #include "MessageBox.h"
 #include "ShellCommands.h"
 #include "strings.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QLabel>
 #include <QPointer>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -37,21 +37,16 @@ void setPane(CMainFrame* frame, const QString& text)
     frame->statusBar()->repaint();
 }
 
-QDialog* showProgressWindow(CMainFrame* frame)
+// Made modeless over the frame, centred and drawn now, before the connection blocks the window.
+CConnectionProgressDlg* showProgressWindow(CMainFrame* frame)
 {
-    auto* progress = new QDialog(frame);
-    progress->setObjectName(QStringLiteral("376"));
-    progress->setWindowTitle(LoadString(IDS_APP_TITLE));
-    auto* text = new QLabel(QStringLiteral("Connection in progress, Please wait..."), progress);
-    text->setObjectName(QStringLiteral("1395"));
-    auto* layout = new QVBoxLayout(progress);
-    layout->addWidget(text);
-    progress->setModal(false);
-    progress->adjustSize();
+    auto* progress = new CConnectionProgressDlg(frame);
+    progress->OnInitDialog();
     progress->move(frame->geometry().center() - progress->rect().center());
     progress->show();
+    progress->SetText(QString::fromLatin1(commdlgstr::CONNECTION_IN_PROGRESS));
     frame->setProperty(kProgressProperty, QVariant::fromValue<QObject*>(progress));
-    // Drawn now, with the settings dialog's place painted over, before the connection waits.
+    // With the settings dialog's place painted over.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return progress;
 }
