@@ -2,10 +2,12 @@
 // and the view (266) with their rules: Commission, UnAssign, Upload, Re-Commission, the serial
 // adapter, Tidewire and VN36B runs, Assign Neuron ID, Device Status, Create Network and Alarms.
 //
-// The commissioning and the alarms dialogs are not built yet: those entries have no action and stay
-// disabled; their rules stand.
+// The Commission ... Upload Vireon36B entries open the Commission Controllers dialog in their modes.
+// The alarms dialogs are not built yet: those entries have no action and stay disabled; their rules
+// stand.
 #include "AppCommands.h"
 #include "CAssignIDDlg.h"
+#include "CCommissionControllersDlg.h"
 #include "CMainFrame.h"
 #include "CNetwork.h"
 #include "COfflineDeviceStatusDlg.h"
@@ -16,8 +18,10 @@
 #include "ControllerModels.h"
 #include "ShellCommands.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -154,6 +158,51 @@ void createNetwork(CMainFrame& frame)
     frame.RunDialog(dialog);
 }
 
+using Dlg = CCommissionControllersDlg;
+
+// The entries of the main menu and of the two controller pop-ups that open the Commission Controllers
+// dialog, with its mode.
+const std::pair<int, std::uint8_t> dialogModes[] = {
+    {ID_COMMISSION, Dlg::CommissionMode},
+    {ID_COMMISSION_VIEW, Dlg::CommissionMode},
+    {ID_COMMISSION_TREE, Dlg::CommissionMode},
+    {ID_UNASSIGN, Dlg::UnAssignMode},
+    {ID_UNASSIGN_VIEW, Dlg::UnAssignMode},
+    {ID_UNASSIGN_TREE, Dlg::UnAssignMode},
+    {ID_UPLOAD, Dlg::UploadMode},
+    {ID_UPLOAD_VIEW, Dlg::UploadMode},
+    {ID_UPLOAD_TREE, Dlg::UploadMode},
+    {ID_COMMISSION_SLTA, Dlg::CommissionRudeMode},
+    {ID_COMMISSION_SLTA_TREE, Dlg::CommissionRudeMode},
+    {ID_COMMISSION_RUDE_VIEW, Dlg::CommissionRudeMode},
+    {ID_RECOMMISSION, Dlg::RecommissionMode},
+    {ID_RECOMMISSION_VIEW, Dlg::RecommissionMode},
+    {ID_RECOMMISSION_TREE, Dlg::RecommissionMode},
+    {ID_COMMISSION_TIDEWIRE, Dlg::CommissionTidewireMode},
+    {ID_COMMISSION_TIDEWIRE_TREE, Dlg::CommissionTidewireMode},
+    {ID_COMMISSION_TIDEWIRE_VIEW, Dlg::CommissionTidewireMode},
+    {ID_COMMISSION_VN36B, Dlg::CommissionVN36BMode},
+    {ID_COMMISSION_VN36B_TREE, Dlg::CommissionVN36BMode},
+    {ID_COMMISSION_VN36B_VIEW, Dlg::CommissionVN36BMode},
+    {ID_UPLOAD_VN36B, Dlg::UploadVN36BMode},
+    {ID_UPLOAD_VN36B_TREE, Dlg::UploadVN36BMode},
+    {ID_UPLOAD_VN36B_VIEW, Dlg::UploadVN36BMode},
+};
+
+// Only with a current network, whose controllers the dialog lists.
+CMainFrame::Handler commissionControllers(CMainFrame& frame, int id)
+{
+    for (const auto& [entry, mode] : dialogModes)
+        if (entry == id)
+            return [&frame, mode] {
+                if (!CMainFrame::CurrentNetwork())
+                    return;
+                Dlg dialog(mode);
+                frame.RunDialog(dialog);
+            };
+    return {};
+}
+
 void registerCommissionCommands(CMainFrame& frame)
 {
     std::map<int, std::function<void()>> actions = {
@@ -166,7 +215,8 @@ void registerCommissionCommands(CMainFrame& frame)
         {ID_DEVICE_STATUS, [&frame] { showDeviceStatus(frame); }},
     };
     for (const Entry& entry : entries)
-        frame.RegisterCommand(entry.id, actions.count(entry.id) ? actions[entry.id] : std::function<void()>{},
+        frame.RegisterCommand(entry.id,
+                              actions.count(entry.id) ? actions[entry.id] : commissionControllers(frame, entry.id),
                               entry.rule);
     // Always enabled; it opens only on a connected network.
     frame.RegisterCommand(ID_CREATE_NETWORK, [&frame] { createNetwork(frame); });

@@ -19,7 +19,6 @@
 
 #include <QJsonArray>
 #include <functional>
-#include <sstream>
 
 using commissioningtest::CommissioningTest;
 
@@ -111,81 +110,6 @@ struct StepTrigger : IProgressObserver {
     }
 };
 
-int StoredState(CCorvexProjectDatabase& db, const CController& c)
-{
-    return db.GetControllerConfigState(c.GetNetworkID(), c.GetSubnetID(), c.GetNodeID());
-}
-
-// The configuration NVs and FVs still marked changed.
-int ChangedItems(CCorvexProjectDatabase& db, const CController& c)
-{
-    QStringList names, images;
-    db.GetChangedConfigNVs(c.GetNetworkID(), c.GetSubnetID(), c.GetNodeID(), names, images);
-    int count = int(names.size());
-    db.GetChangedConfigFVs(c.GetNetworkID(), c.GetSubnetID(), c.GetNodeID(), names, images);
-    return count + int(names.size());
-}
-
-// Every table and configuration image of the project against what the device holds.
-void ExpectDeviceHoldsTheProject(CCorvexProjectDatabase& db, const CController& c, lonsim::Device& device)
-{
-    SCOPED_TRACE(c.GetName().toStdString());
-    const int net = c.GetNetworkID();
-    const std::uint8_t sub = c.GetSubnetID(), node = c.GetNodeID();
-    EXPECT_EQ(device.state, 4) << "configured and on line";
-    CDomainTableEntry domain(net, sub, node);
-    for (std::uint8_t i = 0; i < 2; ++i) {
-        std::array<std::uint8_t, 15> stored{};
-        domain.SetDomainIndex(i);
-        domain.Read(stored.data());
-        EXPECT_EQ(lonproto::Bytes(stored.begin(), stored.end()), device.domains[i].bytes()) << "domain " << int(i);
-    }
-    CAddressTableEntry table(net, sub, node, 15);
-    for (std::uint8_t i = 0; i < 15; ++i) {
-        std::array<std::uint8_t, 5> stored{};
-        table.SelectEntry(i);
-        table.ReadEntry(stored.data());
-        EXPECT_EQ(stored, device.addressTable[i]) << "address entry " << int(i);
-    }
-    QStringList entries, boundIndexes;
-    db.GetSelectorTableData(net, sub, node, entries, boundIndexes);
-    QList<unsigned short> indexes;
-    ASSERT_EQ(m_pDLLGenDbsPtr->GetAllNVIndexesFromGenDbs(std::uint8_t(c.GetControllerType()), indexes), 1);
-    for (unsigned short index : indexes) {
-        const lonproto::NvEntry* nv = device.nvByIndex(index);
-        ASSERT_NE(nv, nullptr) << index;
-        const qsizetype bound = boundIndexes.indexOf(QString::number(index));
-        if (bound >= 0) {
-            std::array<std::uint8_t, 3> entry{};
-            CNVUtility::convert_hex_to_byte(entries[bound].toLatin1().constData(), entry.data(), 3);
-            EXPECT_EQ(nv->config, entry) << "bound NV " << index;
-        } else {
-            EXPECT_EQ(nv->selector(), 0x3FFF - index) << "unbound NV " << index;
-            EXPECT_EQ(nv->config[2] & 0x0F, 15) << "unbound NV " << index;
-        }
-    }
-    QStringList names, images;
-    db.GetConfigNVs(net, sub, node, names, images);
-    EXPECT_FALSE(names.isEmpty());
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        const lonproto::NvEntry* nv = device.nvByName(names[i].toStdString());
-        ASSERT_NE(nv, nullptr) << names[i].toStdString();
-        EXPECT_EQ(lonproto::hex(nv->value), images[i].left(2 * nv->size).toUpper().toStdString())
-            << names[i].toStdString();
-    }
-    const lonproto::NvEntry* inUse = device.nvByName("nviInUse");
-    ASSERT_NE(inUse, nullptr);
-    EXPECT_EQ(lonproto::hex(inUse->value), "0000") << "the lock is released";
-
-    EXPECT_EQ(c.GetConfigState(), 2);
-    EXPECT_EQ(StoredState(db, c), 2);
-    EXPECT_EQ(ChangedItems(db, c), 0);
-    QString image;
-    EXPECT_EQ(db.CheckIfAddrDataHasChangedAfterCommissioning(net, sub, node, image), 0);
-    EXPECT_EQ(db.CheckIfNVSelDataHasChangedAfterCommissioning(net, sub, node, image), 0);
-    EXPECT_EQ(db.GetTimeBaseFieldOfTheController(sub, net, node), 0);
-}
-
 class CommissionEngineTest : public CommissioningTest {
 protected:
     const char* Site() const override { return kSite; }
@@ -215,16 +139,16 @@ protected:
 
     CCorvexProjectDatabase& Db() { return *Current()->ProjectDatabase(); }
     QString Messages() const { return testsupport::messages().texts().join('\n'); }
-    int StoredState(const CController& c) { return ::StoredState(Db(), c); }
+    int StoredState(const CController& c) { return commissioningtest::StoredState(Db(), c); }
     bool HasExtensionRecord(const CController& c, short kind)
     {
         QString image;
         return Db().GetExtensionRecord(c.GetNetworkID(), c.GetSubnetID(), c.GetNodeID(), kind, image, 0, 0) != 0;
     }
-    int ChangedItems(const CController& c) { return ::ChangedItems(Db(), c); }
+    int ChangedItems(const CController& c) { return commissioningtest::ChangedItems(Db(), c); }
     void ExpectDeviceHoldsTheProject(const CController& c, lonsim::Device& device)
     {
-        ::ExpectDeviceHoldsTheProject(Db(), c, device);
+        commissioningtest::ExpectDeviceHoldsTheProject(Db(), c, device);
     }
     // Every downloadable file variable of the controller at its place in its file or memory file.
     void ExpectFilesHoldTheProject(const CController& c, lonsim::Device& device)
@@ -645,51 +569,6 @@ TEST_F(CommissionEngineTest, AVN36AOfVersionTwoPointTenOrLaterGetsItsFilesWholeW
     }
 }
 
-namespace {
-
-// The device of a lonsim state dump, as far as the dump tells it.
-std::unique_ptr<lonsim::Device> DeviceFromDump(const std::string& dump, const std::string& name)
-{
-    auto device = std::make_unique<lonsim::Device>();
-    std::istringstream lines(dump);
-    std::string line;
-    bool inDevice = false;
-    while (std::getline(lines, line)) {
-        std::istringstream words(line);
-        std::string word;
-        words >> word;
-        if (word == "device") {
-            std::string deviceName;
-            words >> deviceName;
-            inDevice = deviceName == name;
-            if (const auto at = line.find(" state="); inDevice && at != std::string::npos)
-                device->state = std::uint8_t(std::stoi(line.substr(at + 7)));
-            continue;
-        }
-        if (!inDevice)
-            continue;
-        int index = 0;
-        std::string rest;
-        if (word == "domain") {
-            words >> index >> rest;
-            device->domains[std::size_t(index)] = lonproto::DomainEntry::fromBytes(lonproto::parseHex(rest)->data());
-        } else if (word == "address") {
-            words >> index >> rest;
-            const lonproto::Bytes bytes = *lonproto::parseHex(rest);
-            std::copy(bytes.begin(), bytes.end(), device->addressTable[std::size_t(index)].begin());
-        } else if (word == "nv") {
-            std::string nvName, config, value;
-            words >> index >> nvName >> config >> value;
-            const lonproto::Bytes bytes = *lonproto::parseHex(value.substr(6));
-            lonproto::NvEntry& nv = device->addNv(std::uint16_t(index), nvName, std::uint8_t(bytes.size()), bytes);
-            const lonproto::Bytes entry = *lonproto::parseHex(config.substr(7));
-            std::copy(entry.begin(), entry.end(), nv.config.begin());
-        }
-    }
-    return device;
-}
-
-} // namespace
 
 // The same commission over the kit's UDP link against the lonsim program: the device's state, as
 // lonsim dumps it, is what the project holds.
@@ -717,8 +596,8 @@ TEST_F(ModelTest, ACommissionOverUdpLeavesTheLonsimDeviceHoldingTheProject)
         EXPECT_EQ(fcu->Commission(1, 0), 1) << testsupport::messages().texts().join('\n').toStdString();
     }
 
-    const auto device = DeviceFromDump(lonsim.Dump().toStdString(), "FCU");
-    ExpectDeviceHoldsTheProject(*Current()->ProjectDatabase(), *fcu, *device);
+    const auto device = commissioningtest::DeviceFromDump(lonsim.Dump().toStdString(), "FCU");
+    commissioningtest::ExpectDeviceHoldsTheProject(*Current()->ProjectDatabase(), *fcu, *device);
 
     network->Disconnect();
     Workspace().SetCommunication(&m_comm);
