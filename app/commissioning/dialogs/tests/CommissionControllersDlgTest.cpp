@@ -35,6 +35,8 @@ device B type=10 neuron=04A5C1000902
   file 0 8
 device C type=10 neuron=04A5C1000903
   file 0 8
+device RUDE type=201 neuron=04A5C1000601 domain=123456 subnet=1 node=10 state=2
+device TW type=42 neuron=04A5C1000602 domain=123456 subnet=1 node=11
 )";
 
 QStringList Items(const QListWidget* list)
@@ -358,6 +360,44 @@ TEST_F(CommissionControllersDlgTest, UnAssignAndUploadListsAreBuiltAgainAfterThe
     EXPECT_EQ(dialog.StatusWindowText(), " A UnAssigned\r\n B Not UnAssigned\r\n");
     EXPECT_EQ(Items(Available(dialog)), (QStringList{"B", "C"})) << "built again from the controller objects";
     EXPECT_EQ(m_a->GetConfigState(), 0);
+}
+
+TEST_F(CommissionControllersDlgTest, SerialAdaptersAndTidewireDevicesAreCommissionedInTheirOwnModes)
+{
+    CController* rude = Add("RUDE_1", ctype::RUDE, "04A5C1000601", 1);
+    CController* tidewire = Add("TW_1", ctype::Tidewire, "04A5C1000602", 1);
+    ASSERT_TRUE(rude && tidewire);
+    commissioningtest::StoreOtherInfo(Db(), *rude, 9);
+    commissioningtest::StoreOtherInfo(Db(), *tidewire, 21);
+    // A Tidewire device takes its command only when configured.
+    Device("TW").state = lonproto::kConfiguredOnline;
+    const struct {
+        std::uint8_t mode;
+        CController* controller;
+        const char* device;
+        const char* line;
+        int hangupTimer;
+    } cases[] = {
+        {Dlg::CommissionRudeMode, rude, "RUDE", " RUDE_1 Commissioned\r\n", 9},
+        {Dlg::CommissionTidewireMode, tidewire, "TW", " TW_1 Commissioned\r\n", 21},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.device);
+        testsupport::messages().clear();
+        // Not connected directly to the serial adapter: it is reached over the network.
+        if (c.mode == Dlg::CommissionRudeMode)
+            testsupport::messages().answer(platform::IDNO);
+        Dlg dialog(c.mode);
+        dialog.OnInitDialog();
+        ASSERT_EQ(Items(Available(dialog)), QStringList{c.controller->GetName()});
+        dialog.OnAddAll();
+        dialog.OnStart();
+        EXPECT_EQ(dialog.StatusWindowText(), c.line) << testsupport::messages().texts().join('\n').toStdString();
+        EXPECT_TRUE(Items(Available(dialog)).isEmpty());
+        EXPECT_EQ(c.controller->GetConfigState(), 2);
+        ASSERT_TRUE(Device(c.device).modem);
+        EXPECT_EQ(Device(c.device).modem->hangupTimer, c.hangupTimer) << "the project's modem settings reached it";
+    }
 }
 
 TEST_F(CommissionControllersDlgTest, TheStatusLineHoldsANameOfAnyLength)
