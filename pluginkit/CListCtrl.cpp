@@ -2,6 +2,9 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace pluginkit {
 
@@ -60,6 +63,22 @@ bool CListCtrl::MayChange(const QModelIndex& to) const
     if (oldRow == newRow || !OnItemChanging)
         return true;
     return OnItemChanging(oldRow, newRow);
+}
+
+void CListCtrl::FitColumnsToContents()
+{
+    int total = 0;
+    for (int c = 0; c < columnCount(); ++c) {
+        const int need = std::max(sizeHintForColumn(c), header()->sectionSizeHint(c));
+        // A stretched last column is as wide as the list leaves it: only its need counts.
+        if (c == columnCount() - 1 && header()->stretchLastSection()) {
+            total += need;
+            continue;
+        }
+        setColumnWidth(c, std::max(columnWidth(c), need));
+        total += columnWidth(c);
+    }
+    setMinimumWidth(std::max(minimumWidth(), total + 2 * frameWidth() + verticalScrollBar()->sizeHint().width()));
 }
 
 int CListCtrl::InsertColumn(int column, const QString& heading, int width, Qt::Alignment alignment)

@@ -18,6 +18,9 @@ public:
 
     int InsertColumn(int column, const QString& heading, int width = 100, Qt::Alignment alignment = Qt::AlignLeft);
     void SetFullRowSelect(bool on);
+    // Widens every column that is narrower than its heading or one of its texts, and the list's
+    // least width with them, so that nothing is cut off; no column gets narrower.
+    void FitColumnsToContents();
     int InsertItem(int row, const QString& text);
     bool SetItemText(int row, int column, const QString& text);
     QString GetItemText(int row, int column) const;

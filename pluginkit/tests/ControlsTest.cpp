@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -136,6 +137,27 @@ TEST(ListCtrl, ItemChangingMayBeRefused)
     EXPECT_EQ(list.GetNextSelectedItem(-1), 1);
     EXPECT_EQ(asked, (QList<std::pair<int, int>>{{-1, 0}, {0, 2}, {0, 1}, {0, 1}}));
     EXPECT_EQ(changed, (QList<std::pair<int, bool>>{{0, false}, {1, true}}));
+}
+
+TEST(ListCtrl, ColumnsWidenToTheirTextsAndNeverNarrow)
+{
+    CListCtrl list;
+    list.InsertColumn(0, QStringLiteral("Device Name"), 100);
+    list.InsertColumn(1, QStringLiteral("Controller Type"), 100);
+    list.InsertColumn(2, QStringLiteral("Status"), 100);
+    list.InsertItem(0, QStringLiteral("AHU_1"));
+    list.SetItemText(0, 1, QStringLiteral("VN36A Building Manager with a long type name"));
+    list.SetItemText(0, 2, QStringLiteral("Not Commissioned and a long status text"));
+    list.FitColumnsToContents();
+    EXPECT_EQ(list.columnWidth(0), 100);
+    // At its least width the list shows every text whole and needs no scrolling.
+    list.show();
+    list.resize(list.minimumWidth(), 200);
+    QCoreApplication::processEvents();
+    const QFontMetrics metrics = list.fontMetrics();
+    for (int c = 0; c < 3; ++c)
+        EXPECT_GE(list.columnWidth(c), metrics.horizontalAdvance(list.GetItemText(0, c))) << c;
+    EXPECT_GE(list.viewport()->width(), list.header()->length());
 }
 
 TEST(TreeCtrl, SortedInsertsDataAndSelectionsByWhom)

@@ -137,6 +137,7 @@ void CAssignIDDlg::FillList()
         m_list->InsertItem(int(i), QString());
         ShowRow(int(i));
     }
+    m_list->FitColumnsToContents();
 }
 
 void CAssignIDDlg::ShowRow(int row)

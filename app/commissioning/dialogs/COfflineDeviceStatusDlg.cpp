@@ -223,6 +223,7 @@ void COfflineDeviceStatusDlg::FillList()
         for (int column = 1; column < 5; ++column)
             m_list->SetItemText(item, column, m_rows[i].value(column));
     }
+    m_list->FitColumnsToContents();
 }
 
 std::vector<OfflineDeviceRow> COfflineDeviceStatusDlg::ListRows() const
