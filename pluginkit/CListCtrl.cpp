@@ -69,7 +69,8 @@ void CListCtrl::FitColumnsToContents()
 {
     int total = 0;
     for (int c = 0; c < columnCount(); ++c) {
-        const int need = std::max(sizeHintForColumn(c), header()->sectionSizeHint(c));
+        // A character's width more keeps a text clear of the next column's.
+        const int need = std::max(sizeHintForColumn(c) + fontMetrics().averageCharWidth(), header()->sectionSizeHint(c));
         // A stretched last column is as wide as the list leaves it: only its need counts.
         if (c == columnCount() - 1 && header()->stretchLastSection()) {
             total += need;
