@@ -118,8 +118,15 @@ void CMainFrame::ReplaceRudeWithTidewire(const ReplaceRudeDialog& dialog)
     CCorvexProjectDatabase* db = project ? project->ProjectDatabase() : nullptr;
     if (!current || !db || !FindControllerByName(current->GetName()) || !dialog)
         return;
-    std::uint8_t minutes = rude::ReadHangupTimer(*db, *m_pCurrentController);
-    // The dialog replaces the adapter itself when it is confirmed.
-    if (dialog(m_pCurrentController->GetName(), minutes))
-        rude::StoreHangupTimer(*db, *m_pCurrentController, minutes);
+    // The adapter's network, subnet and node, which the Tidewire takes over when the dialog replaces
+    // the adapter (and deletes its object).
+    CController place;
+    place.SetNetworkID(m_pCurrentController->GetNetworkID());
+    place.SetSubnetID(m_pCurrentController->GetSubnetID());
+    place.SetNodeID(m_pCurrentController->GetNodeID());
+    std::uint8_t minutes = rude::ReadHangupTimer(*db, place);
+    const bool confirmed = dialog(m_pCurrentController->GetName(), minutes);
+    ClearCurrentController();
+    if (confirmed)
+        rude::StoreHangupTimer(*db, place, minutes);
 }

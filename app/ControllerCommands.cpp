@@ -10,6 +10,8 @@
 #include "CNetwork.h"
 #include "CNewControllerDlg.h"
 #include "CProject.h"
+#include "CReplaceRudeWithTidewireDlg.h"
+#include "CSelectControllerDlg.h"
 #include "CSubnet.h"
 #include "ControllerModels.h"
 #include "DialogSupport.h"
@@ -75,21 +77,47 @@ void deleteViewController(CMainFrame& frame)
     frame.ClearCurrentController();
 }
 
+// The replacement dialog for the adapter: it replaces the adapter itself when confirmed.
+void replaceRudeWithTidewire(CMainFrame& frame)
+{
+    frame.ReplaceRudeWithTidewire([&frame](const QString& source, std::uint8_t& minutes) {
+        CReplaceRudeWithTidewireDlg dialog;
+        dialog.m_strSourceName = source;
+        dialog.m_nHangupTimer = minutes;
+        if (frame.RunDialog(dialog) != QDialog::Accepted)
+            return false;
+        minutes = dialog.m_nHangupTimer;
+        return true;
+    });
+}
+
 // The view's device pop-up of a network that is not connected (261), and Replace RUDE with Tidewire
-// of the project menu and the tree. The replacement dialog is not built yet: those entries have no
-// action; their rules stand.
+// of the project menu and the tree.
 void registerViewControllerCommands(CMainFrame& frame)
 {
     frame.RegisterDialogCommand<CEditControllerDlg>(ID_CONTROLLER_EDIT_VIEW, {}, CMainFrame::Preset::ViewController);
     frame.RegisterCommand(ID_CONTROLLER_DELETE_VIEW, [&frame] { deleteViewController(frame); });
-    frame.RegisterCommand(ID_RUDE_TO_TIDEWIRE_VIEW, {}, [](const CommandContext& c) {
-        const CController* current = c.project ? c.project->CurrentController() : nullptr;
-        return c.network && current && current->GetControllerType() == ctype::RUDE;
-    });
-    frame.RegisterCommand(ID_RUDE_TO_TIDEWIRE, {}, [](const CommandContext& c) {
-        return c.project && c.network && !c.Connected() && c.HoldsType(ctype::RUDE);
-    });
-    frame.RegisterCommand(ID_TREE_RUDE_TO_TIDEWIRE, {}, [](const CommandContext& c) {
+    frame.RegisterCommand(ID_RUDE_TO_TIDEWIRE_VIEW, [&frame] { replaceRudeWithTidewire(frame); },
+                          [](const CommandContext& c) {
+                              const CController* current = c.project ? c.project->CurrentController() : nullptr;
+                              return c.network && current && current->GetControllerType() == ctype::RUDE;
+                          });
+    frame.RegisterCommand(
+        ID_RUDE_TO_TIDEWIRE,
+        [&frame] {
+            // The chosen adapter becomes the current controller.
+            CSelectControllerDlg dialog(CSelectControllerDlg::ReplaceRude, &frame);
+            if (frame.RunDialog(dialog) == QDialog::Accepted)
+                replaceRudeWithTidewire(frame);
+        },
+        [](const CommandContext& c) { return c.project && c.network && !c.Connected() && c.HoldsType(ctype::RUDE); });
+    frame.RegisterCommand(ID_TREE_RUDE_TO_TIDEWIRE, [&frame] {
+        CProject* project = CMainFrame::CurrentProject();
+        if (!project || !frame.FindControllerByName(frame.TreeSelectionText()))
+            return;
+        project->SetCurrentController(frame.CurrentController());
+        replaceRudeWithTidewire(frame);
+    }, [](const CommandContext& c) {
         return c.project && c.network && c.Text(c.grandparent) == c.NetworkName() &&
                c.TreeControllerType() == ctype::RUDE;
     });

@@ -48,7 +48,7 @@ enum Role : std::uint32_t {
     VN31Row = 1u << 5,         // its controller row carries the "VN31" mark
     InUseLock = 1u << 6,       // has an nviInUse that commissioning claims
     NoDevice = 1u << 7,        // a placeholder row: no images, object or tree item
-    CalibrationScreen = 1u << 8, // its plug-in has a calibration screen
+    CalibrationScreen = 1u << 8, // its plug-in has a calibration screen (delivered or not)
     TestScreen = 1u << 9,      // its plug-in has a test (controller diagnostics) screen
 };
 

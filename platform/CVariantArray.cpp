@@ -2,25 +2,42 @@
 
 namespace platform {
 
+CVariantArray::CVariantArray(int dimensions) : m_valid(dimensions >= 1) {}
+
 CVariantArray::CVariantArray(const QVariant& variant)
-    : m_valid(variant.typeId() == QMetaType::QVariantList)
 {
-    if (m_valid)
+    if (HoldsArray(variant))
         m_elements = variant.toList();
 }
 
-QVariant CVariantArray::GetAt(int position, int base) const
+bool CVariantArray::HoldsArray(const QVariant& variant)
 {
-    const qsizetype index = qsizetype(position) - base;
-    if (!m_valid || index < 0 || index >= m_elements.size())
-        return {};
-    return m_elements.at(index);
+    return variant.typeId() == QMetaType::QVariantList;
 }
 
-int CVariantArray::AddString(const QString& text, int)
+int CVariantArray::AddString(const QString& text)
 {
+    if (!m_valid)
+        return 0;
     m_elements.append(QVariant(text));
     return 1;
+}
+
+QVariant CVariantArray::GetAt(long index, long base) const
+{
+    constexpr long lowerBound = 0;
+    if (!m_valid || index < lowerBound || index > lowerBound + GetCount())
+        return {};
+    const long position = index + base - 1;
+    if (position < lowerBound || position >= lowerBound + GetCount())
+        return {};
+    return m_elements.at(qsizetype(position - lowerBound));
+}
+
+void CVariantArray::DestroyData()
+{
+    for (QVariant& element : m_elements)
+        element = QVariant();
 }
 
 } // namespace platform

@@ -230,5 +230,46 @@ inline constexpr const char* UPLOAD_ERROR_5 =
 inline constexpr const char* UPLOAD_ERROR_6 =
     "Some of the devices/objects are already bound to other controllers for schedule assignment.Ignoring duplicate "
     "device assignments made to Vireon36B schedules.";
+// Network Time Settings.
+inline constexpr const char* NETWORK_TIME_CAPTION = "Network Time Settings";
+inline constexpr const char* READ_TIME_FAILED = "Failed to read time from the controller";
+inline constexpr const char* ENTER_VALID_DATE = "Please enter a valid date.";
+inline constexpr const char* DATA_NOT_AVAILABLE = "Data not available";
+inline constexpr const char* HELP_NETWORK_TIME = "Network Time Settings Dialog Box";
+
+// Reset Counters & Runtimes.
+inline constexpr const char* RESET_CAPTION = "Reset Counters & Runtimes";
+inline constexpr const char* RESET_FAILED = "Reset Failed !";
+inline constexpr const char* ENABLE_FAILED = "Enable / Disable operation failed !";
+inline constexpr const char* VALUE_UNAVAILABLE = "UNAVAILABLE";
+inline constexpr const char* NVDATA_FILE = "NvData";
+inline constexpr const char* RUNTIMES_FAILED = "Failed in To Read  Runtimes";
+inline constexpr const char* LOST_LOGON_READ =
+    "Some other external device has logged onto the device and hence Lumetra has lost its logon session with the "
+    "device. Aborting file read operation...";
+inline constexpr const char* LOST_LOGON_WRITE =
+    "Some other external device has logged onto the device and hence Lumetra has lost its logon session with the "
+    "device. Aborting file write operation...";
+inline constexpr const char* UPDATE_PREVIOUS_CHANGE = "Do you want to update the previous change?";
+
+// Alarms.
+inline constexpr const char* ALARMS_CAPTION = "Alarms";
+inline constexpr const char* ALARM_ENTRY = "ALARM : ";
+inline constexpr const char* NORMAL_ENTRY = "NORMAL : ";
+inline constexpr const char* DEVICE_FAILURE = " device failure";
+inline constexpr const char* UNKNOWN_DEVICE = "\"UNKNOWN DEVICE\"";
+inline constexpr const char* SETPOINT_OF = "SetPoint of ";
+inline constexpr const char* HELP_ALARMS = "Read Alarms & Logs Dialog Box";
+
+// Calibrate Controller.
+inline constexpr const char* CALIBRATE_CAPTION = "Calibrate Controller";
+inline constexpr const char* CALIBRATION_NOT_SUPPORTED = "Calibration is not supported for this controller type.";
+inline constexpr const char* HELP_CALIBRATE = "Calibrate Controller Dialog Box";
+
+// Replace RUDE with Tidewire.
+inline constexpr const char* REPLACE_CAPTION = "Replace RUDE with Tidewire";
+inline constexpr const char* DELETE_FAILED = "Unable to delete the controller.";
+inline constexpr const char* ADD_FAILED = "Unable to add the controller to the database.";
+inline constexpr const char* HELP_REPLACE = "Replace RUDE with Tidewire";
 
 } // namespace commstr

@@ -37,22 +37,27 @@ namespace {
 static_assert(std::is_same_v<ShowCalibrationScreenFn, ShowTestScreenFn> &&
               std::is_same_v<ShowTestScreenFn, ShowResetScreenFn>);
 
-// Calls the screen export of the controller's plug-in (no plug-in file when not served) with its
-// identity record and the project's units; the network view is redrawn after a call that was made.
-// The record the tool screens and libraries are handed: the controller's identity, every other
-// field 0.
-void identityRecord(CController& controller, ControllerData& record)
+} // namespace
+
+void IdentityRecord(const CController& controller, ControllerData& record)
 {
     FillControllerData(controller, record);
+    record.ID = 0;
     record.Config_State = 0;
+    record.Last_UpdatedTime = 0;
+    record.Network_State = 0;
     record.TimeBase = 0;
     record.ModelType = 0;
 }
 
+namespace {
+
+// Calls the screen export of the controller's plug-in (no plug-in file when not served) with its
+// identity record and the project's units; the network view is redrawn after a call that was made.
 void runScreenExport(CController& controller, const char* exportName, bool served)
 {
     ControllerData record;
-    identityRecord(controller, record);
+    IdentityRecord(controller, record);
     const int type = controller.GetControllerType();
     pluginkit::PluginCall call = served ? pluginkit::PluginCall::ForControllerType(type) : pluginkit::PluginCall(QString());
     if (!call.Load())
@@ -160,7 +165,7 @@ void ShowAlarmsAndLogs(QString controllerName)
     CController* controller = nullptr;
     if (!controllerName.isEmpty()) {
         if (FindControllerByName(controllerName, &controller) && controller)
-            identityRecord(*controller, record);
+            IdentityRecord(*controller, record);
         else
             controllerName.clear();
     }

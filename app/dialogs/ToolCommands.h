@@ -5,6 +5,13 @@
 // run times, and the training program.
 #include <QString>
 
+class CController;
+struct ControllerData;
+
+// The record the tool screens and libraries are handed: the controller's network, subnet and node,
+// name, Neuron ID and type; every other field 0.
+void IdentityRecord(const CController& controller, ControllerData& record);
+
 void ShowCalibrationScreen(QString controllerName);
 void ShowControllerDiagnostics(QString controllerName);
 // The reset screen of a Variable Frequency Drive, resp. a TK Variable Frequency Converter.

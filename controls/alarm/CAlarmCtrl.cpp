@@ -42,12 +42,12 @@ CAlarmCtrl::~CAlarmCtrl()
 
 std::optional<QStringList> CAlarmCtrl::Texts(const QVariant& list)
 {
-    const platform::CVariantArray array(list);
-    if (!array.IsValid())
+    if (!platform::CVariantArray::HoldsArray(list))
         return std::nullopt;
+    const platform::CVariantArray array(list);
     QStringList texts;
     for (int i = 0; i < array.GetCount(); ++i) {
-        const QVariant element = array.GetAt(i, 0);
+        const QVariant element = array.GetAt(i, 1);
         if (element.typeId() != QMetaType::QString)
             return std::nullopt;
         texts << element.toString();
@@ -189,7 +189,7 @@ void CAlarmCtrl::OnProperties()
 bool CAlarmCtrl::Invoke(int dispId, const QVariantList& args, QVariant* result)
 {
     auto listArgument = [&]() -> std::optional<QVariant> {
-        if (args.isEmpty() || !platform::CVariantArray(args.front()).IsValid())
+        if (args.isEmpty() || !platform::CVariantArray::HoldsArray(args.front()))
             return std::nullopt;
         return args.front();
     };

@@ -57,3 +57,8 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (23, 'nciNodeSendT', 'nciNodeSendT', 0, 0, 0, 107, ''),
   (23, 'nciSndHrtBt',  'nciSndHrtBt',  0, 0, 0, 107, ''),
   (23, 'nciRcvHrtBt',  'nciRcvHrtBt',  0, 0, 0, 107, '');
+
+-- Network Time reads the clock from nvoTime (23) and sets it through nviClockSet (18), as
+-- SNVT_time_stamp.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (23, 'nviClockSet', 18, 7, 0, 84, 0, 0, '00000000000000', 'Clock Set');

@@ -198,3 +198,42 @@ INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Cont
 SELECT 'IOandLogic_Name_Table', lower(hex(zeroblob(2023))), 5
 UNION ALL
 SELECT 'Alarm_Text_Table', lower(hex(zeroblob(1280))), 5;
+
+-- The clock that Network Time reads (10) and sets (9), as SNVT_time_stamp: year (high byte first),
+-- month, day, hour 0-23, minute, second.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (5, 'nvoClock',    10, 7, 1, 84, 0, 0, '00000000000000', 'Clock'),
+  (5, 'nviClockSet',  9, 7, 0, 84, 0, 0, '00000000000000', 'Clock Set');
+
+-- The two pulse counters and fifteen run-time meters at their fixed indexes: run time k is enabled
+-- at 168 + k, preset at 183 + k and read at 198 + k; counter c is enabled at 213 + c, preset at
+-- 215 + c and read at 217 + c. The number in an NV name counts from 0, in a field name from 1.
+WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < 15)
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName")
+SELECT 5, 'nviRuntimeEnable_' || (n - 1), 168 + n, 1, 0, 0, 0, 0, '01', 'Runtime ' || n || ' Enable' FROM k
+UNION ALL
+SELECT 5, 'nviRuntimePreset_' || (n - 1), 183 + n, 2, 0, 124, 0, 0, '0000', 'Runtime ' || n || ' Preset' FROM k
+UNION ALL
+SELECT 5, 'nvoRuntime_' || (n - 1), 198 + n, 2, 1, 124, 0, 0, '0000', 'Runtime ' || n FROM k
+UNION ALL
+SELECT 5, 'nviCounterEnable_' || (n - 1), 213 + n, 1, 0, 0, 0, 0, '01', 'Counter ' || n || ' Enable' FROM k WHERE n <= 2
+UNION ALL
+SELECT 5, 'nviCounterPreset_' || (n - 1), 215 + n, 2, 0, 8, 0, 0, '0000', 'Counter ' || n || ' Preset' FROM k WHERE n <= 2
+UNION ALL
+SELECT 5, 'nvoCounter_' || (n - 1), 217 + n, 2, 1, 8, 0, 0, '0000', 'Counter ' || n FROM k WHERE n <= 2;
+
+WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < 15)
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName")
+SELECT 5, 'nvoRuntime_' || (n - 1), 'Runtime_Out' || n, 0, 0, 0, 124, '' FROM k
+UNION ALL
+SELECT 5, 'nviRuntimeEnable_' || (n - 1), 'RuntimeEnable_In' || n, 0, 0, 1, 0, '' FROM k
+UNION ALL
+SELECT 5, 'nvoCounter_' || (n - 1), 'Counter_Out' || n, 0, 0, 0, 8, '' FROM k WHERE n <= 2
+UNION ALL
+SELECT 5, 'nviCounterEnable_' || (n - 1), 'CounterEnable_In' || n, 0, 0, 1, 0, '' FROM k WHERE n <= 2;
+
+-- Alarms: bit k of byte b of nvoAlarmStatus is set while alarm 8b + k + 1 is active; nvoAlarmLog
+-- holds the last five log entries (alarm n into alarm, 128 + n back to normal, 0 empty).
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (5, 'nvoAlarmStatus', 26, 16, 1, 0, 0, 0, '00000000000000000000000000000000', 'Alarm Status'),
+  (5, 'nvoAlarmLog',    27,  5, 1, 0, 0, 0, '0000000000', 'Alarm Log');

@@ -138,3 +138,52 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
                              "Bindable", "Config", "Default_NVData", "AliasNVName")
 SELECT 30, 'nviDlcShedIn_' || n, CASE WHEN n < 18 THEN 54 + n ELSE 124 + n - 18 END, 2, 0, 95, 1, 0, '0000',
        'Object ' || (n + 1) || ' DLC Shed' FROM j;
+-- Pulse counters on up to two digital inputs: counter c is enabled at 179 + c, preset at 181 + c and
+-- read at 183 + c.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (30, 'nviCounterEnable_0', 180, 1, 0, 0, 0, 0, '01', 'Counter 1 Enable'),
+  (30, 'nviCounterEnable_1', 181, 1, 0, 0, 0, 0, '01', 'Counter 2 Enable'),
+  (30, 'nviCounterPreset_0', 182, 2, 0, 8, 0, 0, '0000', 'Counter 1 Preset'),
+  (30, 'nviCounterPreset_1', 183, 2, 0, 8, 0, 0, '0000', 'Counter 2 Preset'),
+  (30, 'nvoCounter_0',       184, 2, 1, 8, 0, 0, '0000', 'Counter 1'),
+  (30, 'nvoCounter_1',       185, 2, 1, 8, 0, 0, '0000', 'Counter 2');
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName") VALUES
+  (30, 'nviCounterEnable_0', 'CounterEnable_In1', 0, 0, 1, 0, ''),
+  (30, 'nviCounterEnable_1', 'CounterEnable_In2', 0, 0, 1, 0, ''),
+  (30, 'nvoCounter_0',       'Counter_Out1',      0, 0, 0, 8, ''),
+  (30, 'nvoCounter_1',       'Counter_Out2',      0, 0, 0, 8, '');
+
+-- The digital inputs in file 3: the kind of each (low four bits of its byte; 5 and 6 are the slow
+-- and fast pulse counters) and the user's names of the points (16 characters each).
+INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
+                                             "FileVarLen", "Downloadable", "CopyOrNotCopy") VALUES
+  (30, 'Digital_Input_Config',      3, 1, 8, 64, 8, 1, 1),
+  (30, 'User_Attribute_Name_Table', 3, 1, 1, 72, 1506, 1, 1);
+INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID") VALUES
+  ('Digital_Input_Config', '0000000000000000', 30);
+INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID")
+SELECT 'User_Attribute_Name_Table', lower(hex(zeroblob(1506))), 30;
+WITH RECURSIVE i(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM i WHERE n < 8)
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
+SELECT 30, 'Digital_Input_Config', 'Kind' || n, n - 1, 0, 4 FROM i
+UNION ALL
+SELECT 30, 'User_Attribute_Name_Table', 'Digital_Input_' || n, 128 + 16 * (n - 1), 0, 16 FROM i;
+
+-- The run-time meters of the flexible loops, kept on the device only (file 4, read and written by
+-- file transfer): 32 bytes for loop n, its sixteen stages' hours as 16-bit values.
+INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
+                                             "FileVarLen", "Downloadable", "CopyOrNotCopy") VALUES
+  (30, 'FT_Runtime', 4, 1, 10, 0, 320, 0, 0);
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10),
+  k(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM k WHERE j < 16)
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
+SELECT 30, 'FT_Runtime', 'ControlLoop' || i || '_RunTime_' || j, 32 * (i - 1) + 2 * (j - 1), 0, 0 FROM n, k;
+
+-- Alarms: bit k of byte b of nvoAlarmStatus is set while alarm 8b + k + 1 is active; nvoAlarmLog
+-- holds the last five log entries (alarm n into alarm, 128 + n back to normal, 0 empty).
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (30, 'nvoAlarmStatus', 124, 16, 1, 0, 0, 0, '00000000000000000000000000000000', 'Alarm Status'),
+  (30, 'nvoAlarmLog',    125,  5, 1, 0, 0, 0, '0000000000', 'Alarm Log');
+INSERT INTO "ControllerAlarmsLog" ("Controller_Type_ID", "Alarm_Log_Number", "Alarm_String") VALUES
+  (30, 60, 'Supply fan failure'), (30, 61, 'Low water flow'), (30, 62, 'High discharge pressure'),
+  (30, 63, 'Analog input out of range');

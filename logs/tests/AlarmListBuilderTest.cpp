@@ -54,7 +54,7 @@ protected:
         CAlarmListBuilder builder(nullptr);
         builder.ShowAlarms(1, &r, kNetwork);
         const platform::CVariantArray& texts = builder.AlarmStrings();
-        return texts.GetCount() == 1 ? texts.GetAt(0).toString() : QString();
+        return texts.GetCount() == 1 ? texts.GetAt(0, 1).toString() : QString();
     }
     // A file variable of the controller as adding it would have stored it.
     void StoreFileVariable(int subnet, int node, int type, const QString& name, const std::vector<std::uint8_t>& image)

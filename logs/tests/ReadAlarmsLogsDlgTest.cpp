@@ -322,10 +322,10 @@ TEST_F(AlarmHistoryTest, OneCallWithEveryShownAlarm)
 
     const platform::CVariantArray& texts = Window()->ListBuilder()->AlarmStrings();
     ASSERT_EQ(texts.GetCount(), 3);
-    EXPECT_EQ(texts.GetAt(0).toString(), "1$$1-2-1971$$0:0:0$$2$$Plant$$hmr-b$$Outside Temp$$NORMAL$$");
-    EXPECT_EQ(texts.GetAt(1).toString(),
+    EXPECT_EQ(texts.GetAt(0, 1).toString(), "1$$1-2-1971$$0:0:0$$2$$Plant$$hmr-b$$Outside Temp$$NORMAL$$");
+    EXPECT_EQ(texts.GetAt(1, 1).toString(),
               "2$$1-2-1971$$0:0:0$$2$$Plant$$hmr-b$$Outside Temp$$25.00$$30.00$$$$HIGH LIMIT ALARM$$");
-    EXPECT_EQ(texts.GetAt(2).toString(), "3$$1-2-1971$$0:0:0$$2$$Plant$$hmr-b$$Clock not set NORMAL$$");
+    EXPECT_EQ(texts.GetAt(2, 1).toString(), "3$$1-2-1971$$0:0:0$$2$$Plant$$hmr-b$$Clock not set NORMAL$$");
 
     // The control took them in one call: three pending, the newest-first order of their priority.
     ASSERT_NE(Control(), nullptr);

@@ -7,8 +7,8 @@ namespace lonproto {
 
 bool SourceKey::operator<(const SourceKey& o) const
 {
-    const auto a = std::make_tuple(domain.length, domain.id, subnet, node, pdu);
-    const auto b = std::make_tuple(o.domain.length, o.domain.id, o.subnet, o.node, o.pdu);
+    const auto a = std::make_tuple(domain.length, domain.id, subnet, node);
+    const auto b = std::make_tuple(o.domain.length, o.domain.id, o.subnet, o.node);
     return a < b;
 }
 
@@ -20,7 +20,6 @@ SourceKey sourceOf(const Packet& p)
         k.domain.id[i] = p.domain.id[i];
     k.subnet = p.srcSubnet;
     k.node = p.srcNode;
-    k.pdu = p.pdu;
     return k;
 }
 

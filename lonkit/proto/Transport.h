@@ -16,12 +16,13 @@ enum SpduType : std::uint8_t { kRequest = 0, kResponse = 2, kSpduReminder = 4, k
 // The four services as the kit's callers number them.
 enum class Service : std::uint8_t { Acknowledged = 0, UnackRepeated = 1, Unacknowledged = 2, Request = 3 };
 
-// Who sent a packet, as far as duplicate detection cares.
+// Who sent a packet, as far as duplicate detection cares. Not the service: a sender's transaction
+// numbers run across all services, so an acknowledged message after requests is a new transaction
+// even when its number was used for the acknowledged message sixteen transactions before.
 struct SourceKey {
     Domain domain;
     std::uint8_t subnet = 0;
     std::uint8_t node = 0;
-    PduFormat pdu = PduFormat::Application;
     bool operator<(const SourceKey& o) const;
 };
 SourceKey sourceOf(const Packet& p);

@@ -177,4 +177,15 @@ TEST(ProtocolCodec, TransactionNumbersNeverRepeatBackToBackTowardsOneNode)
     EXPECT_EQ(reply, (Bytes{0x31}));
     clock.advance(1001); // after the receive timer the same number is a new message
     EXPECT_FALSE(records.isDuplicate(p));
+
+    // A request in between ends the acknowledged transaction of the same number: its number
+    // coming round again on an acknowledged message is a new message.
+    Packet ackd = base();
+    ackd.pdu = PduFormat::Transport;
+    ackd.transaction = 5;
+    records.remember(ackd, std::nullopt);
+    p.transaction = 6;
+    EXPECT_FALSE(records.isDuplicate(p));
+    records.remember(p, Bytes{0x31});
+    EXPECT_FALSE(records.isDuplicate(ackd));
 }

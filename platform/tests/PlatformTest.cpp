@@ -252,26 +252,56 @@ TEST(ControlRegistry, CreatesByClassIdentifier)
 
 namespace {
 
-TEST(VariantArray, WrapsListsOnly)
+TEST(VariantArray, ReadsPositionIndexPlusBaseMinusOne)
 {
-    platform::CVariantArray built;
-    EXPECT_EQ(built.AddString("a"), 1);
-    EXPECT_EQ(built.AddString("b"), 1);
+    platform::CVariantArray built(1);
+    ASSERT_TRUE(built.IsValid());
+    EXPECT_EQ(built.GetCount(), 0);
+    for (const char* text : {"a", "b", "c"})
+        EXPECT_EQ(built.AddString(text), 1);
     const platform::CVariantArray read(built.GetVariant());
     ASSERT_TRUE(read.IsValid());
-    EXPECT_EQ(read.GetCount(), 2);
-    EXPECT_EQ(read.GetAt(1), QVariant("b"));
-    // Positions counted from another base; out of range gives an empty variant.
-    EXPECT_EQ(read.GetAt(1, 1), QVariant("a"));
-    EXPECT_FALSE(read.GetAt(2).isValid());
-    EXPECT_FALSE(read.GetAt(-1).isValid());
-    EXPECT_FALSE(read.GetAt(0, 1).isValid());
+    ASSERT_EQ(read.GetCount(), 3);
+    // The receivers' reading: indexes 0 to count - 1 with base 1.
+    EXPECT_EQ(read.GetAt(0, 1), QVariant("a"));
+    EXPECT_EQ(read.GetAt(1, 1), QVariant("b"));
+    EXPECT_EQ(read.GetAt(2, 1), QVariant("c"));
+    EXPECT_FALSE(read.GetAt(3, 1).isValid()) << "past the end";
+    EXPECT_FALSE(read.GetAt(-1, 1).isValid()) << "below the lower bound";
+    EXPECT_EQ(read.GetAt(1, 0), QVariant("a")) << "base 0 reads one position lower";
+    EXPECT_FALSE(read.GetAt(0, 0).isValid());
+    EXPECT_EQ(read.GetAt(3, 0), QVariant("c")) << "index count is still inside the bounds";
+    EXPECT_FALSE(read.GetAt(4, 0).isValid());
+}
+
+TEST(VariantArray, WrapsTheCallersArrayAndNothingElse)
+{
+    QVariantList elements{QVariant("x"), QVariant("y")};
+    const QVariant given(elements);
+    const platform::CVariantArray wrapped(given);
+    EXPECT_TRUE(platform::CVariantArray::HoldsArray(given));
+    EXPECT_EQ(wrapped.GetCount(), 2);
+    // The same array comes back: no element was copied.
+    EXPECT_EQ(wrapped.GetVariant().toList().constData(), given.toList().constData());
+
     for (const QVariant& other : {QVariant(), QVariant("a"), QVariant(QStringList{"a"})}) {
-        const platform::CVariantArray wrapped(other);
-        EXPECT_FALSE(wrapped.IsValid());
-        EXPECT_EQ(wrapped.GetCount(), 0);
-        EXPECT_FALSE(wrapped.GetAt(0).isValid());
+        EXPECT_FALSE(platform::CVariantArray::HoldsArray(other));
+        const platform::CVariantArray empty(other);
+        EXPECT_TRUE(empty.IsValid());
+        EXPECT_EQ(empty.GetCount(), 0);
+        EXPECT_FALSE(empty.GetAt(0, 1).isValid());
     }
+
+    platform::CVariantArray invalid(0);
+    EXPECT_FALSE(invalid.IsValid());
+    EXPECT_EQ(invalid.AddString("a"), 0);
+    EXPECT_FALSE(invalid.GetAt(0, 1).isValid());
+
+    platform::CVariantArray freed(1);
+    freed.AddString("a");
+    freed.DestroyData();
+    EXPECT_EQ(freed.GetCount(), 1);
+    EXPECT_FALSE(freed.GetAt(0, 1).isValid());
 }
 
 } // namespace

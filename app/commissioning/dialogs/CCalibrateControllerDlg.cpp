@@ -1,0 +1,129 @@
+#include "CCalibrateControllerDlg.h"
+
+#include "CController.h"
+#include "CCorvexProjectDatabase.h"
+#include "CNetwork.h"
+#include "CProject.h"
+#include "CSubnet.h"
+#include "CWorkspace.h"
+#include "CommissioningStrings.h"
+#include "ControllerModels.h"
+#include "DialogSupport.h"
+#include "MessageBox.h"
+#include "PluginCall.h"
+#include "PluginExports.h"
+#include "ProjectRecords.h"
+#include "ToolCommands.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Commissioned controllers that are never offered: operator displays, the M5100, the interfaces
+// and the VN36B.
+constexpr int kNotListed[] = {ctype::Keypane, ctype::Keypane2, ctype::M5100, ctype::RUDE, ctype::Tidewire, ctype::VN36B};
+
+bool listed(int type)
+{
+    return std::find(std::begin(kNotListed), std::end(kNotListed), type) == std::end(kNotListed);
+}
+
+CNetwork* openNetwork()
+{
+    CProject* project = CurrentProject();
+    return project ? project->CurrentNetwork() : nullptr;
+}
+
+} // namespace
+
+CCalibrateControllerDlg::CCalibrateControllerDlg(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("1540"));
+    setWindowTitle(QString::fromLatin1(commstr::CALIBRATE_CAPTION));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("List of Commissioned Controllers"), this));
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("1080"));
+    layout->addWidget(m_list);
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("1"));
+    ok->setDefault(true);
+    QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("2"));
+    QPushButton* help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
+    help->setObjectName(QStringLiteral("9"));
+    layout->addWidget(buttons);
+    connect(ok, &QPushButton::clicked, this, &CCalibrateControllerDlg::OnOK);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, &CCalibrateControllerDlg::OnHelp);
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &CCalibrateControllerDlg::OnOK);
+    OnInitDialog();
+}
+
+CCalibrateControllerDlg::~CCalibrateControllerDlg() = default;
+
+void CCalibrateControllerDlg::OnInitDialog()
+{
+    CProject* project = CurrentProject();
+    CNetwork* network = openNetwork();
+    CCorvexProjectDatabase* db = project ? project->ProjectDatabase() : nullptr;
+    if (!network || !db)
+        return;
+    QStringList names;
+    db->GetCommisionedControllers(network->GetNetworkID(), names);
+    for (const QString& name : names) {
+        unsigned char type = 0;
+        if (db->GetControllerTypeFromControllerName(network->GetNetworkID(), name, type) && listed(type))
+            m_list->addItem(name);
+    }
+    if (m_list->count() > 0)
+        m_list->setCurrentRow(0);
+}
+
+void CCalibrateControllerDlg::OnOK()
+{
+    const QListWidgetItem* chosen = m_list->currentItem();
+    const QString name = chosen ? chosen->text() : QString();
+    // The calibration screen runs after the dialog has gone.
+    accept();
+    CNetwork* network = openNetwork();
+    if (name.isEmpty() || !network)
+        return;
+    for (CSubnet* subnet : network->Subnets())
+        for (CController* controller : subnet->Controllers())
+            if (!m_pController && controller->GetName() == name)
+                m_pController = controller;
+    if (!m_pController)
+        return;
+    CurrentProject()->SetCurrentController(m_pController);
+    ShowCalibrationScreen();
+}
+
+void CCalibrateControllerDlg::ShowCalibrationScreen()
+{
+    ControllerData record;
+    IdentityRecord(*m_pController, record);
+    const int type = m_pController->GetControllerType();
+    if (!models::Of(type).Is(models::CalibrationScreen)) {
+        platform::MessageBox(QString::fromLatin1(commstr::CALIBRATION_NOT_SUPPORTED));
+        return;
+    }
+    pluginkit::PluginCall call = pluginkit::PluginCall::ForControllerType(type);
+    if (!call.Load())
+        return;
+    auto screen = call.Resolve<ShowCalibrationScreenFn>(pluginexports::ShowCalibrationScreen);
+    if (!screen)
+        return;
+    screen(record, CurrentProject()->GetEngineeringUnits());
+    call.Free();
+}
+
+void CCalibrateControllerDlg::OnHelp()
+{
+    objdlg::ShowHelp(QString::fromLatin1(commstr::HELP_CALIBRATE));
+}

@@ -1,0 +1,135 @@
+// The Calibrate Controller dialog: which commissioned controllers it offers and how the chosen one
+// reaches its model's plug-in, through the recording test plug-ins.
+#include "CNetwork.h"
+#include "ModelTestSupport.h"
+#include "CCalibrateControllerDlg.h"
+#include "CommissioningStrings.h"
+#include "ControllerModels.h"
+#include "Screenshot.h"
+#include "TestPlugins.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+class CalibrateControllerDlgTest : public ModelTest {
+protected:
+    void SetUp() override
+    {
+        ModelTest::SetUp();
+        ASSERT_NE(Create("Plant"), nullptr);
+        int units = 1;
+        Current()->SetEngineeringUnits(&units);
+        m_networkId = modeltest::StoreNetworkWithSubnet(*Current(), "North", 2, "FLOOR", 0);
+        m_plugins = std::make_unique<TestPlugins>(m_dir);
+        testsupport::messages().clear();
+    }
+    void TearDown() override
+    {
+        m_plugins.reset();
+        ModelTest::TearDown();
+    }
+    // The project's controllers, as rows; the network is opened with them.
+    void Controllers(std::initializer_list<std::tuple<const char*, int, int>> rows)
+    {
+        int node = 0;
+        for (const auto& [name, type, state] : rows)
+            modeltest::AddControllerRow(*Current()->ProjectDatabase(), m_networkId, 2, ++node, name, type, state);
+        auto* network = new CNetwork(Current());
+        network->Load("North", 1);
+        Current()->SetCurrentNetwork(network);
+        m_network = network;
+    }
+    int m_networkId = 0;
+    CNetwork* m_network = nullptr;
+    std::unique_ptr<TestPlugins> m_plugins;
+
+    static QStringList Offered(CCalibrateControllerDlg& dialog)
+    {
+        QStringList names;
+        auto* list = dialog.findChild<QListWidget*>("1080");
+        for (int i = 0; i < list->count(); ++i)
+            names << list->item(i)->text();
+        return names;
+    }
+    // Chooses the controller of that name and presses OK.
+    static void Calibrate(CCalibrateControllerDlg& dialog, const QString& name)
+    {
+        auto* list = dialog.findChild<QListWidget*>("1080");
+        const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        list->setCurrentItem(found[0]);
+        dialog.findChild<QPushButton*>("1")->click();
+    }
+};
+
+TEST_F(CalibrateControllerDlgTest, TheChosenControllerGoesToItsPluginWithItsIdentityAndTheUnits)
+{
+    Controllers({{"KEYPANE_1", ctype::Keypane, 2}, {"M5100_1", ctype::M5100, 2}, {"TIDE_1", ctype::Tidewire, 2},
+                 {"VAV_NEW", ctype::VAVII, 0}, {"VAV_1", ctype::VAVII, 2}, {"VAV_2", ctype::VAVII, 2}});
+    CController* vav = m_network->FindController("VAV_2");
+    ASSERT_NE(vav, nullptr);
+    Current()->ProjectDatabase()->ExecuteSQL(
+        "UPDATE \"Controllers\" SET \"ModelType\" = 3, \"TimeBase\" = 5 WHERE \"Controller_Name\" = 'VAV_2'");
+
+    CCalibrateControllerDlg dialog;
+    // Displays, the M5100, interfaces and controllers not commissioned are left out.
+    EXPECT_EQ(Offered(dialog), (QStringList{"VAV_1", "VAV_2"}));
+    EXPECT_EQ(dialog.findChild<QListWidget*>("1080")->currentRow(), 0);
+    testsupport::screenshot(&dialog, "CalibrateController");
+
+    Calibrate(dialog, "VAV_2");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.m_pController, vav);
+    EXPECT_EQ(Current()->CurrentController(), vav);
+    const QList<QJsonObject> calls = m_plugins->Calls();
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0]["export"].toString(), "ShowCalibrationScreen");
+    EXPECT_EQ(calls[0]["units"].toInt(), 1);
+    const QJsonObject record = calls[0]["record"].toObject();
+    EXPECT_EQ(record["Controller_Name"].toString(), "VAV_2");
+    EXPECT_EQ(record["Controller_Type"].toInt(), ctype::VAVII);
+    EXPECT_EQ(record["Neuron_ID"].toString(), vav->GetNeuronID());
+    EXPECT_EQ(record["Controller_ID"].toInt(), vav->GetNodeID());
+    EXPECT_EQ(record["Network_ID"].toInt(), m_network->GetNetworkID());
+    // What the plug-in must not take from the project: its state, times and model.
+    for (const char* field : {"ID", "Config_State", "Last_UpdatedTime", "Network_State", "TimeBase", "ModelType"})
+        EXPECT_EQ(record[field].toInt(), 0) << field;
+    EXPECT_TRUE(testsupport::messages().texts().isEmpty());
+}
+
+TEST_F(CalibrateControllerDlgTest, ControllersTheHostCannotCalibrateNameTheirReason)
+{
+    Controllers({{"VFD_1", ctype::VFD, 2}, {"KQRS_1", ctype::KQRS1, 2}, {"KQRS_2", ctype::KQRS2, 2}, {"HYD_1", ctype::HYD, 2}});
+    const struct {
+        const char* name;
+        const char* message; // its beginning
+    } cases[] = {
+        {"VFD_1", commstr::CALIBRATION_NOT_SUPPORTED},
+        // The KQRS plug-ins are not delivered.
+        {"KQRS_1", "Unable to load the specified controller's DLL."},
+        {"KQRS_2", "Unable to load the specified controller's DLL."},
+        // The test plug-in of this model has no calibration screen.
+        {"HYD_1", "Requested service is not supported from the controller DLL."},
+    };
+    for (const auto& c : cases) {
+        testsupport::messages().clear();
+        CCalibrateControllerDlg dialog;
+        Calibrate(dialog, c.name);
+        const QStringList texts = testsupport::messages().texts();
+        ASSERT_EQ(texts.size(), 1) << c.name;
+        EXPECT_TRUE(texts[0].startsWith(c.message)) << c.name << ": " << texts[0].toStdString();
+    }
+    EXPECT_TRUE(m_plugins->Calls().isEmpty());
+}
+
+TEST_F(CalibrateControllerDlgTest, AnEmptyListMakesOkDoNothing)
+{
+    Controllers({{"KEYPANE_1", ctype::Keypane2, 2}, {"FLOW_1", ctype::VN36B, 2}});
+    CCalibrateControllerDlg dialog;
+    EXPECT_TRUE(Offered(dialog).isEmpty());
+    dialog.findChild<QPushButton*>("1")->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.m_pController, nullptr);
+    EXPECT_TRUE(m_plugins->Calls().isEmpty());
+    EXPECT_TRUE(testsupport::messages().texts().isEmpty());
+}
