@@ -3,9 +3,8 @@
 // adapter, Tidewire and VN36B runs, Assign Neuron ID, Device Status, Create Network and Alarms.
 //
 // The Commission ... Upload Vireon36B entries open the Commission Controllers dialog in their modes.
-// The alarms dialogs are not built yet: those entries have no action and stay disabled; their rules
-// stand.
 #include "AppCommands.h"
+#include "CAlarmsDlg.h"
 #include "CAssignIDDlg.h"
 #include "CCommissionControllersDlg.h"
 #include "CMainFrame.h"
@@ -213,6 +212,11 @@ void registerCommissionCommands(CMainFrame& frame)
              assignNeuronIDTo(frame, frame.NetworkView() ? frame.NetworkView()->CurrentController() : nullptr);
          }},
         {ID_DEVICE_STATUS, [&frame] { showDeviceStatus(frame); }},
+        {ID_ALARMS,
+         [&frame] {
+             CAlarmsDlg dialog;
+             frame.RunDialog(dialog);
+         }},
     };
     for (const Entry& entry : entries)
         frame.RegisterCommand(entry.id,

@@ -2,16 +2,14 @@
 // and the view (266, 261) with their rules: Calibrate, Controller Diagnostics, Application Selection,
 // Monitor, Read Alarms And Logs, Reset Counters and Runtime and View Flow Linearisation Values; the
 // main menu's entries choose the controller in Select a Controller. The point-group entries, Network
-// Time, Create Network, Engineering Units, the training entries and the simulator file entry.
-//
-// The Calibrate Controller dialog, the network time dialog, the online device status dialog and the
-// counter dialogs of the VN36A and VN36C are not built yet: those entries have no action and stay
-// disabled (the counters' for those types); their rules stand.
+// Time, Engineering Units, the training entries and the simulator file entry.
 #include "AppCommands.h"
+#include "CCalibrateControllerDlg.h"
 #include "CController.h"
 #include "CDefaultUnitsDlg.h"
 #include "CMainFrame.h"
 #include "CNetwork.h"
+#include "CNetworkTimeSettingsDlg.h"
 #include "CProject.h"
 #include "CSelectControllerDlg.h"
 #include "CSubnet.h"
@@ -203,7 +201,13 @@ void registerToolEntries(CMainFrame& frame)
             frame.RunDialog(dialog);
         },
         connectedWithConfigured);
-    frame.RegisterCommand(ID_CALIBRATE, {}, connectedWithConfigured);
+    frame.RegisterCommand(
+        ID_CALIBRATE,
+        [&frame] {
+            CCalibrateControllerDlg dialog;
+            frame.RunDialog(dialog);
+        },
+        connectedWithConfigured);
 
     frame.RegisterCommand(
         ID_CALIBRATE_TREE, [&frame] { ShowCalibrationScreen(frame.TreeSelectionText()); },
@@ -276,7 +280,7 @@ void registerToolEntries(CMainFrame& frame)
         [](const CommandContext& c) { return keepsLogs(c.TreeController()); });
 }
 
-// The point groups through the network-group library, Network Time, Create Network, Engineering
+// The point groups through the network-group library, Network Time, Engineering
 // Units, the training entries and the simulator file entry.
 void registerSmallEntries(CMainFrame& frame)
 {
@@ -299,13 +303,15 @@ void registerSmallEntries(CMainFrame& frame)
     frame.AddMenuEntry(ID_DISCONNECT, ID_POINT_GROUP_CONNECTED_MENU, QStringLiteral("&Point Group..."),
                        CMainFrame::InConnected);
 
-    frame.RegisterCommand(ID_NETWORK_TIME, {}, [](const CommandContext& c) {
+    frame.RegisterCommand(ID_NETWORK_TIME, [&frame] {
+        CNetworkTimeSettingsDlg dialog;
+        frame.RunDialog(dialog);
+    }, [](const CommandContext& c) {
         return openAndConnected(c) && networkHolds(c, [](const CController& controller) {
                    return controller.GetConfigState() != 0 &&
                           oneOf(controller.GetControllerType(), {ctype::VN36A, ctype::M5100, ctype::K2410});
                });
     });
-    frame.RegisterCommand(ID_CREATE_NETWORK, {});
     frame.RegisterCommand(ID_ENGINEERING_UNITS, [&frame] {
         CDefaultUnitsDlg dialog;
         frame.RunDialog(dialog);

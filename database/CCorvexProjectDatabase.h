@@ -147,6 +147,8 @@ public:
     void GetUniqueControllerID(int& networkId, unsigned char& subnetId, unsigned char& number);
     // 125 (the VN36B's) is never recorded.
     void AddDeletedContIDs(int networkId, unsigned char subnetId, unsigned char number);
+    // Takes the number out of the released ones: a controller was given it again.
+    void RemoveDeletedContID(int networkId, unsigned char subnetId, unsigned char number);
     int GetControllersWithControllerIDGreaterThan120(int networkId, unsigned char subnetId, QStringList& names);
     // Drops the released numbers above 120 from every subnet's list.
     int RepairDeletedControllerIDInUniqueContIDTable(int unused);

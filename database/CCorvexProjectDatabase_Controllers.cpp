@@ -215,6 +215,22 @@ void CCorvexProjectDatabase::AddDeletedContIDs(int networkId, unsigned char subn
     set.Update();
 }
 
+void CCorvexProjectDatabase::RemoveDeletedContID(int networkId, unsigned char subnetId, unsigned char number)
+{
+    CRecordSet set(*this, QStringLiteral("UniqueContrID"));
+    OpenPool(set, networkId, subnetId);
+    const QString deleted = set.Text("Deleted");
+    QString kept;
+    for (const QString& entry : deleted.split(kSeparator, Qt::SkipEmptyParts))
+        if (DecodeNumber(entry[0]) != number)
+            kept += entry.left(1) + kSeparator;
+    if (kept == deleted)
+        return;
+    set.Edit();
+    set.SetValue("Deleted", kept);
+    set.Update();
+}
+
 int CCorvexProjectDatabase::GetControllersWithControllerIDGreaterThan120(int networkId, unsigned char subnetId,
                                                                         QStringList& names)
 {

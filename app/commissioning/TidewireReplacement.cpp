@@ -3,6 +3,7 @@
 #include "CController.h"
 #include "CCorvexDatabase.h"
 #include "CCorvexProjectDatabase.h"
+#include "CDBException.h"
 #include "CProject.h"
 #include "CSubnet.h"
 #include "CWorkspace.h"
@@ -43,6 +44,12 @@ Replacement ReplaceWithTidewire(CSubnet& subnet, CController* adapter, const QSt
         CController* added = tidewire.release();
         if (replacement)
             *replacement = added;
+        // The delete released the adapter's number, which the Tidewire has taken again.
+        try {
+            db->RemoveDeletedContID(subnet.GetNetworkID(), subnet.GetSubnetID(), node);
+        } catch (const CDBException&) {
+            // The subnet has no pool row: nothing was released either.
+        }
         return transaction.Commit() ? Replacement::Replaced : Replacement::AddFailed;
     }
 

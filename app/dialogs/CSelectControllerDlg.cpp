@@ -158,12 +158,8 @@ void CSelectControllerDlg::RunModeAction()
         ShowControllerDiagnostics(m_strSelectedName);
         break;
     case ResetCounters:
-        // The drives reset through their plug-ins; the counter dialogs of the other types are not
-        // built yet (the menu entry that opens this mode stays disabled until they are).
-        if (m_pFoundController->GetControllerType() == ctype::VFD)
-            ShowDriveResetScreen(m_strSelectedName);
-        else if (m_pFoundController->GetControllerType() == ctype::TKVFD)
-            ShowTKDriveResetScreen(m_strSelectedName);
+        // The current controller stays as it was; a VN36C opens without its version being read.
+        ResetCountersAndRuntimes(*m_pFoundController, false);
         break;
     default: project->SetCurrentController(m_pFoundController); break;
     }

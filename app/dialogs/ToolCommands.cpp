@@ -8,8 +8,10 @@
 #include "CMainFrame.h"
 #include "CNetwork.h"
 #include "CProject.h"
+#include "CResetCountersRuntimesDlg.h"
 #include "CProjectTree.h"
 #include "CTestApp.h"
+#include "CVN36CResetCountersRuntimesDlg.h"
 #include "DatabaseUtility.h"
 #include "DialogSupport.h"
 #include "CWorkspace.h"
@@ -274,26 +276,35 @@ void ViewFlowSensorValues()
 
 bool CountersResettable(int controllerType)
 {
-    // The counter dialogs of the VN36A and the VN36C are not built yet; the drives reset through
-    // their plug-ins.
-    return controllerType == ctype::VFD || controllerType == ctype::TKVFD;
+    return controllerType == ctype::VN36A || controllerType == ctype::VN36C || controllerType == ctype::VFD ||
+           controllerType == ctype::TKVFD;
+}
+
+bool ResetCountersAndRuntimes(CController& controller, bool vn36cVersionGate)
+{
+    const QString name = controller.GetName();
+    switch (controller.GetControllerType()) {
+    case ctype::VN36C: {
+        if (vn36cVersionGate && !passesVersionGate(controller))
+            return false;
+        CVN36CResetCountersRuntimesDlg dialog(name);
+        dialog.exec();
+        return true;
+    }
+    case ctype::VFD: ShowDriveResetScreen(name); return true;
+    case ctype::TKVFD: ShowTKDriveResetScreen(name); return true;
+    default: {
+        CResetCountersRuntimesDlg dialog(name);
+        dialog.exec();
+        return true;
+    }
+    }
 }
 
 bool ResetCountersAndRuntimes(bool vn36cVersionGate)
 {
     CController* controller = currentController();
-    if (!controller)
-        return false;
-    const int type = controller->GetControllerType();
-    if (vn36cVersionGate && !passesVersionGate(*controller))
-        return false;
-    if (type == ctype::VFD)
-        ShowDriveResetScreen(controller->GetName());
-    else if (type == ctype::TKVFD)
-        ShowTKDriveResetScreen(controller->GetName());
-    else
-        return false;
-    return true;
+    return controller && ResetCountersAndRuntimes(*controller, vn36cVersionGate);
 }
 
 QString TrainingProgram()

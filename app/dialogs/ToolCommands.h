@@ -37,6 +37,8 @@ void ViewFlowSensorValues();
 // The counters and run times of the project's current controller; a VN36C reached from the network
 // view passes its version gate first. True when the screen or dialog was opened.
 bool ResetCountersAndRuntimes(bool vn36cVersionGate);
+// The same for the controller, which stays as the project's current controller was.
+bool ResetCountersAndRuntimes(CController& controller, bool vn36cVersionGate);
 // Whether the counters of a controller of that type can be reset here (its screen or dialog exists).
 bool CountersResettable(int controllerType);
 // Starts the training program of the install folder's "Training" subfolder with the package there as

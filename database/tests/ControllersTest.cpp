@@ -227,6 +227,17 @@ TEST_F(AddingControllers, NumbersAreFreshUpTo120ThenReleasedOnesInReleaseOrder)
     EXPECT_THROW(db.AddDeletedContIDs(1, 9, 4), CDBException);
 }
 
+TEST_F(AddingControllers, ANumberGivenAgainIsNoLongerReleased)
+{
+    db.AddEntryInUniqContIDTable(1, 2);
+    for (unsigned char number : {7, 124, 3})
+        db.AddDeletedContIDs(1, 2, number);
+    db.RemoveDeletedContID(1, 2, 124);
+    db.RemoveDeletedContID(1, 2, 9);
+    EXPECT_EQ(Value("SELECT \"Deleted\" FROM \"UniqueContrID\"").toString(), QString() + QChar(7) + "|" + QChar(3) + "|");
+    EXPECT_THROW(db.RemoveDeletedContID(1, 9, 4), CDBException);
+}
+
 TEST_F(AddingControllers, RepairDropsReleasedNumbersAbove120)
 {
     db.AddEntryInUniqContIDTable(1, 2);
