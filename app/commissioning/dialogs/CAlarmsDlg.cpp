@@ -66,13 +66,13 @@ CAlarmsDlg::CAlarmsDlg(QWidget* parent) : QDialog(parent)
     setWindowTitle(QString::fromLatin1(commstr::ALARMS_CAPTION));
     setFixedSize(pluginkit::DialogUnitsToPixels(font(), QSize(215, 266)));
 
-    label(this, "Controllers", QRect(9, 6, 34, 8));
+    label(this, "Controllers", QRect(9, 6, 80, 8));
     m_combo = new QComboBox(this);
     m_combo->setObjectName(QStringLiteral("1090"));
     pluginkit::PlaceInDialogUnits(m_combo, QRect(7, 18, 201, 12));
-    label(this, "Current Alarms:", QRect(9, 38, 46, 8));
+    label(this, "Current Alarms:", QRect(9, 38, 100, 8));
     m_current = list(this, 1028, QRect(7, 49, 201, 84));
-    label(this, "Alarm History", QRect(9, 141, 43, 8));
+    label(this, "Alarm History", QRect(9, 141, 100, 8));
     m_history = list(this, 1029, QRect(7, 153, 201, 84));
     m_history->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPushButton* refresh = button(this, 1030, "Refresh", QRect(7, 245, 50, 14));

@@ -57,6 +57,7 @@ CReplaceRudeWithTidewireDlg::CReplaceRudeWithTidewireDlg(QWidget* parent) : QDia
     m_timer = new QLineEdit(this);
     m_timer->setObjectName(QStringLiteral("1073"));
     objdlg::MakeDigitsEdit(m_timer, 3);
+    m_timer->setMaximumWidth(60);
     m_spin = new pluginkit::CSpinButtonCtrl(this);
     m_spin->setObjectName(QStringLiteral("1002"));
 

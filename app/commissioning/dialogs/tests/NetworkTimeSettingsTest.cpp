@@ -149,7 +149,7 @@ TEST_F(ModelTest, NetworkTimeReadsAndSetsALonsimClockOverUdp)
 {
     testsupport::LonsimConnection lonsim;
     QString said;
-    ASSERT_TRUE(lonsim.Start(m_dir.path(), "device HMR type=5 neuron=04A5C1000911\n  nv 10 nvoClock 7 07e9071f000102\n",
+    ASSERT_TRUE(lonsim.Start(m_dir.path(), "device HMR type=5 neuron=04A5C1000911 domain=123456 subnet=1 node=1\n  nv 10 nvoClock 7 07e9071f000102\n",
                              &said))
         << said.toStdString();
     modeltest::UsePcLonCard();
@@ -173,7 +173,8 @@ TEST_F(ModelTest, NetworkTimeReadsAndSetsALonsimClockOverUdp)
         dialog.findChild<QPushButton*>("1006")->click();
     }
     EXPECT_TRUE(testsupport::messages().texts().isEmpty()) << testsupport::messages().texts().join('\n').toStdString();
-    EXPECT_TRUE(lonsim.Dump().contains("value=07e9071f0c0000")) << "the clock set to noon";
+    const QString dump = lonsim.Dump();
+    EXPECT_TRUE(dump.contains("value=07e9071f0c0000", Qt::CaseInsensitive)) << "the clock set to noon\n" << dump.toStdString();
 
     network->Disconnect();
     Workspace().SetCommunication(&m_comm);
