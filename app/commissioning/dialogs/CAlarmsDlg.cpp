@@ -1,6 +1,7 @@
 #include "CAlarmsDlg.h"
 
 #include "CController.h"
+#include "CMainFrame.h"
 #include "CCorvexProjectDatabase.h"
 #include "CNetwork.h"
 #include "CProject.h"
@@ -26,12 +27,6 @@ constexpr int kWithoutAlarms[] = {ctype::Keypane, ctype::Keypane2, ctype::VFD,  
 bool withoutAlarms(int type)
 {
     return std::find(std::begin(kWithoutAlarms), std::end(kWithoutAlarms), type) != std::end(kWithoutAlarms);
-}
-
-CNetwork* openNetwork()
-{
-    CProject* project = CurrentProject();
-    return project ? project->CurrentNetwork() : nullptr;
 }
 
 QLabel* label(QWidget* parent, const char* text, const QRect& units)
@@ -140,7 +135,7 @@ void CAlarmsDlg::FillControllerCombo()
 void CAlarmsDlg::SelectController()
 {
     m_pController = nullptr;
-    CNetwork* network = openNetwork();
+    CNetwork* network = CMainFrame::CurrentNetwork();
     if (!network)
         return;
     for (CSubnet* subnet : network->Subnets())

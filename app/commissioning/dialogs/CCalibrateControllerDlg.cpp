@@ -1,6 +1,7 @@
 #include "CCalibrateControllerDlg.h"
 
 #include "CController.h"
+#include "CMainFrame.h"
 #include "CCorvexProjectDatabase.h"
 #include "CNetwork.h"
 #include "CProject.h"
@@ -30,12 +31,6 @@ constexpr int kNotListed[] = {ctype::Keypane, ctype::Keypane2, ctype::M5100, cty
 bool listed(int type)
 {
     return std::find(std::begin(kNotListed), std::end(kNotListed), type) == std::end(kNotListed);
-}
-
-CNetwork* openNetwork()
-{
-    CProject* project = CurrentProject();
-    return project ? project->CurrentNetwork() : nullptr;
 }
 
 } // namespace
@@ -70,7 +65,7 @@ CCalibrateControllerDlg::~CCalibrateControllerDlg() = default;
 void CCalibrateControllerDlg::OnInitDialog()
 {
     CProject* project = CurrentProject();
-    CNetwork* network = openNetwork();
+    CNetwork* network = CMainFrame::CurrentNetwork();
     CCorvexProjectDatabase* db = project ? project->ProjectDatabase() : nullptr;
     if (!network || !db)
         return;
@@ -91,7 +86,7 @@ void CCalibrateControllerDlg::OnOK()
     const QString name = chosen ? chosen->text() : QString();
     // The calibration screen runs after the dialog has gone.
     accept();
-    CNetwork* network = openNetwork();
+    CNetwork* network = CMainFrame::CurrentNetwork();
     if (name.isEmpty() || !network)
         return;
     for (CSubnet* subnet : network->Subnets())

@@ -1,6 +1,7 @@
 #include "CNetworkTimeSettingsDlg.h"
 
 #include "CController.h"
+#include "CMainFrame.h"
 #include "CCorvexProjectDatabase.h"
 #include "CNetwork.h"
 #include "CProject.h"
@@ -27,12 +28,6 @@ constexpr int kTimeColumn = 1;
 constexpr int kNameLength = 20;
 // The types that keep the network's clock, in the order the combo lists them.
 constexpr int kClockTypes[] = {ctype::VN36A, ctype::M5100, ctype::K2410};
-
-CNetwork* openNetwork()
-{
-    CProject* project = CurrentProject();
-    return project ? project->CurrentNetwork() : nullptr;
-}
 
 QPushButton* button(QWidget* parent, int id, const char* text)
 {
@@ -126,7 +121,7 @@ void CNetworkTimeSettingsDlg::OnInitDialog()
 
 void CNetworkTimeSettingsDlg::AddControllersToCombo()
 {
-    CNetwork* network = openNetwork();
+    CNetwork* network = CMainFrame::CurrentNetwork();
     CProject* project = CurrentProject();
     CCorvexProjectDatabase* db = project ? project->ProjectDatabase() : nullptr;
     if (!network || !db)
@@ -146,7 +141,7 @@ void CNetworkTimeSettingsDlg::AddControllersToCombo()
 
 void CNetworkTimeSettingsDlg::ShowTimeMaster()
 {
-    CNetwork* network = openNetwork();
+    CNetwork* network = CMainFrame::CurrentNetwork();
     CProject* project = CurrentProject();
     CCorvexProjectDatabase* db = project ? project->ProjectDatabase() : nullptr;
     if (!network || !db)
@@ -161,7 +156,7 @@ void CNetworkTimeSettingsDlg::ShowTimeMaster()
 
 CController* CNetworkTimeSettingsDlg::SelectedController() const
 {
-    CNetwork* network = openNetwork();
+    CNetwork* network = CMainFrame::CurrentNetwork();
     return network && !m_strController.isEmpty() ? network->FindController(m_strController) : nullptr;
 }
 

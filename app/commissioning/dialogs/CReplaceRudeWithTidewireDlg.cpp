@@ -1,6 +1,7 @@
 #include "CReplaceRudeWithTidewireDlg.h"
 
 #include "CController.h"
+#include "CMainFrame.h"
 #include "CCorvexProjectDatabase.h"
 #include "CFilterEdit.h"
 #include "CNetwork.h"
@@ -28,12 +29,6 @@ namespace {
 
 constexpr int kNameLength = 18;
 const QString kNoNeuronId = QStringLiteral("000000000000");
-
-CNetwork* openNetwork()
-{
-    CProject* project = CurrentProject();
-    return project ? project->CurrentNetwork() : nullptr;
-}
 
 } // namespace
 
@@ -104,7 +99,7 @@ void CReplaceRudeWithTidewireDlg::OnInitDialog()
     m_spin->SetBuddy(m_timer);
     m_spin->SetRange(0, 255);
     m_spin->SetPos(m_nHangupTimer);
-    const CNetwork* network = openNetwork();
+    const CNetwork* network = CMainFrame::CurrentNetwork();
     m_strSuggestedName = objdlg::FirstFreeName(QString::fromLatin1(models::Of(ctype::Tidewire).namePrefix),
                                                network ? objdlg::ControllerNames(*network) : QStringList());
     m_name->setText(m_strSuggestedName);
@@ -126,7 +121,7 @@ void CReplaceRudeWithTidewireDlg::OnOK()
     const QString name = m_name->text().trimmed();
     const QString neuronId = m_neuronId->text().trimmed();
     CProject* project = CurrentProject();
-    CNetwork* network = openNetwork();
+    CNetwork* network = CMainFrame::CurrentNetwork();
     CCorvexProjectDatabase* db = project ? project->ProjectDatabase() : nullptr;
     CController* adapter = project ? project->CurrentController() : nullptr;
     if (!network || !db || !adapter)
