@@ -182,8 +182,8 @@ SELECT 30, 'FT_Runtime', 'ControlLoop' || i || '_RunTime_' || j, 32 * (i - 1) + 
 -- Alarms: bit k of byte b of nvoAlarmStatus is set while alarm 8b + k + 1 is active; nvoAlarmLog
 -- holds the last five log entries (alarm n into alarm, 128 + n back to normal, 0 empty).
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
-  (30, 'nvoAlarmStatus', 124, 16, 1, 0, 0, 0, '00000000000000000000000000000000', 'Alarm Status'),
-  (30, 'nvoAlarmLog',    125,  5, 1, 0, 0, 0, '0000000000', 'Alarm Log');
+  (30, 'nvoAlarmStatus', 186, 16, 1, 0, 0, 0, '00000000000000000000000000000000', 'Alarm Status'),
+  (30, 'nvoAlarmLog',    187,  5, 1, 0, 0, 0, '0000000000', 'Alarm Log');
 INSERT INTO "ControllerAlarmsLog" ("Controller_Type_ID", "Alarm_Log_Number", "Alarm_String") VALUES
   (30, 60, 'Supply fan failure'), (30, 61, 'Low water flow'), (30, 62, 'High discharge pressure'),
   (30, 63, 'Analog input out of range');
