@@ -255,7 +255,7 @@ void ViewFlowSensorValues()
     if (!current || !FindControllerByName(current->GetName(), &controller) || !controller)
         return;
     ControllerData record;
-    identityRecord(*controller, record);
+    IdentityRecord(*controller, record);
     record.Config_State = controller->GetConfigState();
     CEchelonBusAddress address;
     address.Make_LonBus_Address(controller->GetNeuronID().toLatin1().constData());

@@ -100,3 +100,8 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
 INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
   (46, 'nciSndHrtBt', '0226', 2),
   (46, 'nciRcvHrtBt', '0bb8', 2);
+
+-- Network Time sets the thermostat's clock through nviClockSet (3), as SNVT_time_stamp; it reads the
+-- clock from NV 12.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (46, 'nviClockSet', 3, 7, 0, 84, 0, 0, '00000000000000', 'Clock Set');
