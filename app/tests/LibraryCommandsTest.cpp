@@ -272,15 +272,15 @@ TEST_F(LibraryCommandsTest, TheEntriesFollowTheirRules)
     EXPECT_TRUE(Enabled(ID_MONITOR));
     EXPECT_TRUE(Enabled(ID_RESET_COUNTERS)); // the commissioned drive
     EXPECT_TRUE(Enabled(ID_VIEW_FLOW_VALUES)); // VAV_1 is configured, not commissioned: enough
-    EXPECT_TRUE(Enabled(ID_NETWORK_TIME));     // the rule holds; the dialog is not there yet
-    EXPECT_FALSE(Frame()->IsCommandEnabled(ID_NETWORK_TIME));
+    EXPECT_TRUE(Enabled(ID_NETWORK_TIME));
+    EXPECT_TRUE(Frame()->IsCommandEnabled(ID_NETWORK_TIME));
 
     const struct {
         const char* controller;
         bool monitorTree, resetTree, flowTree;
     } tree[] = {
         {"VAV_1", true, false, true},   {"VAV_2", false, false, false}, {"VFD_1", true, true, false},
-        {"HMR_1", true, false, false},  {"RUDE_1", false, false, false}, {"KQRS_1", true, false, false},
+        {"HMR_1", true, true, false},  {"RUDE_1", false, false, false}, {"KQRS_1", true, false, false},
     };
     for (const auto& t : tree) {
         treeSelect(t.controller);
