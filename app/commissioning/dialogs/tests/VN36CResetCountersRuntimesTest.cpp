@@ -2,7 +2,6 @@
 // the project's configuration offers, the loop's block of "FT_Runtime" written by file transfer, and
 // a write the device does not take.
 #include "../../tests/CommissioningFixture.h"
-#include "CCorvexDatabase.h"
 #include "CCorvexProjectDatabase.h"
 #include "CVN36CResetCountersRuntimesDlg.h"
 #include "CommissioningStrings.h"
@@ -33,10 +32,6 @@ std::string site()
 {
     return "device AHU type=30 neuron=04A5C1000D01 domain=123456 subnet=1 node=1\n"
            "  nv 5 nroPgmVer 6 000000000501\n"
-           "  nv 8 nviInUse 2 0000\n"
-           "  nv 13 nvoFileStatus 22 out\n"
-           "  nv 14 nviFilePos 6\n"
-           "  nv 15 nviFileReq 12\n"
            "  nv 184 nvoCounter_0 2 0010\n"
            "  nv 185 nvoCounter_1 2 0020\n"
            "  nv 181 nviCounterEnable_1 1 00\n"
@@ -70,12 +65,6 @@ protected:
     void SetUp() override
     {
         CommissioningTest::SetUp();
-        // The file-transfer NVs at the indexes of the plant controller's firmware.
-        CCorvexDatabase catalogue;
-        catalogue.OpenFile(m_catalogueDir.file("VN36CGeneric.mdb"));
-        catalogue.ExecuteSQL("UPDATE \"Controller_NV\" SET \"NV_Index\" = CASE \"NV_Name\" WHEN 'nviFileReq' THEN 15 "
-                             "WHEN 'nviFilePos' THEN 14 ELSE 13 END WHERE \"Controller_TypeID\" = 30 AND \"NV_Name\" "
-                             "IN ('nviFileReq', 'nviFilePos', 'nvoFileStatus')");
         for (const auto& [name, neuron] : {std::pair{"AHU_1", "04A5C1000D01"}, std::pair{"AHU_2", "04A5C1000D02"},
                                            std::pair{"AHU_3", "04A5C1000D03"}})
             ASSERT_NE(AddController(name, ctype::VN36C, neuron), nullptr);
