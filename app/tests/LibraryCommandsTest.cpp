@@ -2,10 +2,15 @@
 // training entries: what the libraries and plug-ins are handed, the refusals, and the enabling rules.
 #include "AppCommands.h"
 #include "CController.h"
+#include "CItemTipListBox.h"
+#include "CNetworkTimeSettingsDlg.h"
+#include "CResetCountersRuntimesDlg.h"
+#include "CVN36CResetCountersRuntimesDlg.h"
 #include "CMainFrame.h"
 #include "CNetwork.h"
 #include "CProjectTree.h"
 #include "CSelectControllerDlg.h"
+#include "ModalDialogs.h"
 #include "NetworkViewFixture.h"
 #include "PluginCall.h"
 #include "PluginExports.h"
@@ -18,6 +23,8 @@
 #include <QDialog>
 #include <QEvent>
 #include <QJsonObject>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <QTreeWidget>
 
 namespace {
@@ -28,6 +35,9 @@ device NEWTDX type=30 neuron=04A5C1000407 domain=123456 subnet=2 node=2
   nv 5 nroPgmVer 6 000000006301
 device OLDTDX type=30 neuron=04A5C1000408 domain=123456 subnet=2 node=3
   nv 5 nroPgmVer 6 000000006300
+device HMR type=5 neuron=04A1B2C3D4E3 domain=123456 subnet=2 node=6
+  nv 10 nvoClock 7 07ea0c110e1e00
+  nv 218 nvoCounter_0 2 0102
 )";
 
 } // namespace
@@ -293,6 +303,56 @@ TEST_F(LibraryCommandsTest, TheEntriesFollowTheirRules)
         EXPECT_EQ(Enabled(ID_RESET_COUNTERS_VIEW), t.resetTree) << t.controller;
         EXPECT_EQ(Enabled(ID_VIEW_FLOW_VALUES_VIEW), t.flowTree) << t.controller;
     }
+}
+
+TEST_F(LibraryCommandsTest, NetworkTimeAndTheCounterEntriesOpenTheirDialogs)
+{
+    GoOnline();
+    QStringList shown;
+    Frame()->SetDialogRunner([&shown](QDialog& dialog, const QString&) {
+        if (auto* time = qobject_cast<CNetworkTimeSettingsDlg*>(&dialog)) {
+            // The first clock was read as the dialog opened.
+            const QTableWidget* grid = time->findChild<QTableWidget*>("1126");
+            shown << "time " + grid->item(0, 0)->text() + " " + grid->item(0, 1)->text();
+        } else if (auto* select = qobject_cast<CSelectControllerDlg*>(&dialog)) {
+            select->OnInitDialog();
+            select->List()->setCurrentRow(select->List()->FindStringExact(-1, "HMR_1"));
+            select->OnOK();
+        }
+        return int(QDialog::Rejected);
+    });
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_NETWORK_TIME));
+    EXPECT_EQ(shown, QStringList{"time 12/17/26 02:30:00 pm"});
+
+    // The counter dialogs run their own modal loop: which one opened, and the first count it shows.
+    const auto expectDialog = [&shown] {
+        testsupport::whenModal([&shown](QWidget* modal) {
+            const QLineEdit* count = modal->findChild<QLineEdit*>("CounterValue1");
+            shown << QString(modal->metaObject()->className()) + " " + (count ? count->text() : "-");
+            static_cast<QDialog*>(modal)->reject();
+        });
+    };
+    shown.clear();
+    MakeCurrent("HMR_1");
+    expectDialog();
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_RESET_COUNTERS_VIEW));
+    MakeCurrent("OLDTDX");
+    expectDialog();
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_RESET_COUNTERS_VIEW));
+    // The tree's entry asks no version: the newer plant controller opens too.
+    Frame()->TreeControl()->setCurrentItem(ItemNamed("NEWTDX"));
+    expectDialog();
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_RESET_COUNTERS_TREE));
+    // Chosen in Select a Controller.
+    expectDialog();
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_RESET_COUNTERS));
+    EXPECT_EQ(shown, (QStringList{"CResetCountersRuntimesDlg 258", "CVN36CResetCountersRuntimesDlg ",
+                                  "CVN36CResetCountersRuntimesDlg ", "CResetCountersRuntimesDlg 258"}));
+    // The view's entry keeps the version gate.
+    MakeCurrent("NEWTDX");
+    testsupport::messages().clear();
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_RESET_COUNTERS_VIEW));
+    EXPECT_EQ(LastText(), LoadString(IDS_VN36D_NOT_SUPPORTED));
 }
 
 TEST_F(LibraryCommandsTest, TheTrainingProgramStartsByItsPathWithThePackageAsItsArgument)
