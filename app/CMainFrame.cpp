@@ -219,6 +219,8 @@ CMainFrame::~CMainFrame()
     m_actions.clear();
 }
 
+void CMainFrame::OnCommand(int) {}
+
 void CMainFrame::ReadTrainingSettings()
 {
     const QString key = QStringLiteral("Software\\Velmora Inc\\Lumetra\\TRAINING");

@@ -62,6 +62,10 @@ public:
     explicit CMainFrame(QWidget* parent = nullptr);
     ~CMainFrame() override;
 
+    // The communication layer's notice that a message arrived for the program (command id 101 or
+    // 200). The operation that waits for the message fetches it itself, so the notice needs nothing.
+    Q_INVOKABLE void OnCommand(int commandId);
+
     QTreeWidget* TreeControl() const { return m_tree; }
     QDockWidget* ProjectBar() const { return m_projectBar; }
     // The bar's client area: the logo and the tree.

@@ -41,6 +41,14 @@ TEST_F(FrameTest, TreeShowsTheOpenNetworkWithKindsAndIcons)
     EXPECT_EQ(Tree()->HighlightedNetwork(), "North");
 }
 
+TEST_F(FrameTest, TakesTheCommunicationLayersMessageNotices)
+{
+    // The kit and the Tidewire driver post these to the window the network registered.
+    for (int commandId : {101, 200})
+        EXPECT_TRUE(QMetaObject::invokeMethod(Frame(), "OnCommand", Qt::QueuedConnection, Q_ARG(int, commandId)));
+    QCoreApplication::processEvents();
+}
+
 TEST_F(FrameTest, OpeningASecondNetworkDimsTheFirst)
 {
     OpenNetwork("North", {{2, "FLOOR 1", {{1, "VAV_1", 3}}}});
