@@ -574,17 +574,9 @@ TEST_F(CommissionEngineTest, AVN36AOfVersionTwoPointTenOrLaterGetsItsFilesWholeW
 // lonsim dumps it, is what the project holds.
 TEST_F(ModelTest, ACommissionOverUdpLeavesTheLonsimDeviceHoldingTheProject)
 {
-    testsupport::LonsimConnection lonsim;
-    QString said;
-    ASSERT_TRUE(lonsim.Start(m_dir.path(), "device FCU type=10 neuron=04A5C1000801\n  file 0 8\n", &said))
-        << said.toStdString();
-    modeltest::UsePcLonCard();
-
-    std::unique_ptr<CommServices> lon = CreateLonCommServices();
-    Workspace().SetCommunication(lon.get());
-    ASSERT_NE(Create("Plant"), nullptr);
-    CNetwork* network = AddCurrentNetwork("North", 0x123456, 3);
-    CSubnet* subnet = modeltest::AddSubnet(*network, 1, "FLOOR 1");
+    ASSERT_TRUE(StartLonsimPlant("device FCU type=10 neuron=04A5C1000801\n  file 0 8\n"));
+    CNetwork* network = m_lonsimNetwork;
+    CSubnet* subnet = m_lonsimSubnet;
     auto* fcu = new CController;
     fcu->SetName("FCU_1");
     fcu->SetControllerType(ctype::FCU);
@@ -596,12 +588,8 @@ TEST_F(ModelTest, ACommissionOverUdpLeavesTheLonsimDeviceHoldingTheProject)
         EXPECT_EQ(fcu->Commission(1, 0), 1) << testsupport::messages().texts().join('\n').toStdString();
     }
 
-    const auto device = commissioningtest::DeviceFromDump(lonsim.Dump().toStdString(), "FCU");
+    const auto device = commissioningtest::DeviceFromDump(LonsimDump().toStdString(), "FCU");
     commissioningtest::ExpectDeviceHoldsTheProject(*Current()->ProjectDatabase(), *fcu, *device);
 
-    network->Disconnect();
-    Workspace().SetCommunication(&m_comm);
-    Current()->Close();
-    platform::removeSetting(lonkit::kLinkSettingsKey, "Members", platform::Hive::LocalMachine);
-    lonsim.Stop();
+    StopLonsimPlant();
 }

@@ -469,19 +469,10 @@ TEST_F(OnlineDeviceStatusTest, ASubnetTakes120ControllersAndWarnsAt61)
 // The same rows over the kit's UDP link against the lonsim program.
 TEST_F(ModelTest, DeviceStatusOverUdpReadsTheLonsimNodes)
 {
-    testsupport::LonsimConnection lonsim;
-    QString said;
-    ASSERT_TRUE(lonsim.Start(m_dir.path(),
-                             "device FCU type=10 neuron=04A5C1000801 domain=123456 subnet=1 node=8 errorlog=130\n"
-                             "device NEW type=10 neuron=04A5C1000802 devicename=BOILER_2 counters=7,0,0,0,0\n",
-                             &said))
-        << said.toStdString();
-    modeltest::UsePcLonCard();
-    std::unique_ptr<CommServices> lon = CreateLonCommServices();
-    Workspace().SetCommunication(lon.get());
-    ASSERT_NE(Create("Plant"), nullptr);
-    CNetwork* network = AddCurrentNetwork("North", 0x123456, 3);
-    CSubnet* subnet = modeltest::AddSubnet(*network, 1, "FLOOR 1");
+    ASSERT_TRUE(StartLonsimPlant("device FCU type=10 neuron=04A5C1000801 domain=123456 subnet=1 node=8 errorlog=130\n"
+                                 "device NEW type=10 neuron=04A5C1000802 devicename=BOILER_2 counters=7,0,0,0,0\n"));
+    CNetwork* network = m_lonsimNetwork;
+    CSubnet* subnet = m_lonsimSubnet;
     auto* fcu = new CController;
     fcu->SetName("FCU_1");
     fcu->SetControllerType(ctype::FCU);
@@ -499,9 +490,5 @@ TEST_F(ModelTest, DeviceStatusOverUdpReadsTheLonsimNodes)
     EXPECT_EQ(status.Row(1).strDeviceName, "BOILER_2");
     EXPECT_EQ(status.Row(1).strTransmissionErrors, "7");
 
-    network->Disconnect();
-    Workspace().SetCommunication(&m_comm);
-    Current()->Close();
-    platform::removeSetting(lonkit::kLinkSettingsKey, "Members", platform::Hive::LocalMachine);
-    lonsim.Stop();
+    StopLonsimPlant();
 }

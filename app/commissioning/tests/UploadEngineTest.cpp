@@ -378,22 +378,12 @@ TEST_F(UploadEngineTest, EachModelIsReadFromItsOwnField)
 // program's device holds.
 TEST_F(ModelTest, AnUploadOverUdpBringsTheLonsimDevicesConfigurationIntoTheProject)
 {
-    testsupport::LonsimConnection lonsim;
-    QString said;
-    ASSERT_TRUE(lonsim.Start(m_dir.path(),
-                             "device FCU type=10 neuron=04A5C1000911 state=4 domain=123456 subnet=1 node=1\n"
-                             "  nv 8 nciSetpoints 12 0a0b0c0d0e0f101112131415\n"
-                             "  nv 12 nvoSensor 4 00070000\n"
-                             "  file 0 8 8877665544332211\n",
-                             &said))
-        << said.toStdString();
-    modeltest::UsePcLonCard();
-
-    std::unique_ptr<CommServices> lon = CreateLonCommServices();
-    Workspace().SetCommunication(lon.get());
-    ASSERT_NE(Create("Plant"), nullptr);
-    CNetwork* network = AddCurrentNetwork("North", 0x123456, 3);
-    CSubnet* subnet = modeltest::AddSubnet(*network, 1, "FLOOR 1");
+    ASSERT_TRUE(StartLonsimPlant("device FCU type=10 neuron=04A5C1000911 state=4 domain=123456 subnet=1 node=1\n"
+                                 "  nv 8 nciSetpoints 12 0a0b0c0d0e0f101112131415\n"
+                                 "  nv 12 nvoSensor 4 00070000\n"
+                                 "  file 0 8 8877665544332211\n"));
+    CNetwork* network = m_lonsimNetwork;
+    CSubnet* subnet = m_lonsimSubnet;
     auto* fcu = new CController;
     fcu->SetName("FCU_1");
     fcu->SetControllerType(ctype::FCU);
@@ -416,14 +406,10 @@ TEST_F(ModelTest, AnUploadOverUdpBringsTheLonsimDevicesConfigurationIntoTheProje
     EXPECT_EQ(model, 7);
     EXPECT_EQ(db.GetControllerConfigState(fcu->GetNetworkID(), fcu->GetSubnetID(), fcu->GetNodeID()), 1);
     QString inUse;
-    for (const QString& line : QString::fromLatin1(lonsim.Dump()).split('\n'))
+    for (const QString& line : QString::fromLatin1(LonsimDump()).split('\n'))
         if (line.contains(" nviInUse "))
             inUse = line.trimmed();
     EXPECT_TRUE(inUse.endsWith("value=0000")) << inUse.toStdString() << ": the lock is released";
 
-    network->Disconnect();
-    Workspace().SetCommunication(&m_comm);
-    Current()->Close();
-    platform::removeSetting(lonkit::kLinkSettingsKey, "Members", platform::Hive::LocalMachine);
-    lonsim.Stop();
+    StopLonsimPlant();
 }

@@ -14,6 +14,7 @@
 #include "CommState.h"
 #include "Link.h"
 #include "LonKit.h"
+#include "LonsimProgram.h"
 #include "Paths.h"
 #include "PluginCall.h"
 #include "Settings.h"
@@ -359,12 +360,46 @@ protected:
 
     CWorkspace& Workspace() { return *m_workspace; }
 
+    // The plant of OnlinePlantTest over the real transport: the lonsim program holds the site, and the
+    // kit's services reach it over UDP. Makes project "Plant" with network "North" (domain 0x123456)
+    // and subnet "FLOOR 1", not connected yet; the test adds its controllers and connects.
+    ::testing::AssertionResult StartLonsimPlant(const QByteArray& site)
+    {
+        m_lonsim = std::make_unique<testsupport::LonsimConnection>();
+        QString said;
+        if (!m_lonsim->Start(m_dir.path(), site, &said))
+            return ::testing::AssertionFailure() << "lonsim does not start: " << said.toStdString();
+        modeltest::UsePcLonCard();
+        m_lonsimServices = CreateLonCommServices();
+        Workspace().SetCommunication(m_lonsimServices.get());
+        if (!Create("Plant"))
+            return ::testing::AssertionFailure() << "no project";
+        m_lonsimNetwork = AddCurrentNetwork("North", 0x123456, 3);
+        if (!m_lonsimNetwork)
+            return ::testing::AssertionFailure() << "no network";
+        m_lonsimSubnet = modeltest::AddSubnet(*m_lonsimNetwork, 1, "FLOOR 1");
+        return ::testing::AssertionSuccess();
+    }
+    QByteArray LonsimDump() { return m_lonsim->Dump(); }
+    void StopLonsimPlant()
+    {
+        m_lonsimNetwork->Disconnect();
+        Workspace().SetCommunication(&m_comm);
+        Current()->Close();
+        platform::removeSetting(lonkit::kLinkSettingsKey, "Members", platform::Hive::LocalMachine);
+        m_lonsim->Stop();
+    }
+
     testsupport::TempDir m_catalogueDir;
     testsupport::TempDir m_dir;
     platform::VirtualClock m_clock;
     FakeComm m_comm;
     NoticeRecorder m_notices;
     std::unique_ptr<CWorkspace> m_workspace;
+    std::unique_ptr<testsupport::LonsimConnection> m_lonsim;
+    std::unique_ptr<CommServices> m_lonsimServices;
+    CNetwork* m_lonsimNetwork = nullptr;
+    CSubnet* m_lonsimSubnet = nullptr;
 };
 
 // A project "Plant" whose network "North" (domain 0x123456, subnet 1 "FLOOR 1") is connected through

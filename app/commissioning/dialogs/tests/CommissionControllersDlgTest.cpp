@@ -423,16 +423,9 @@ TEST_F(CommissionControllersDlgTest, TheStatusLineHoldsANameOfAnyLength)
 // the project, the one that is not is given back.
 TEST_F(ModelTest, ACommissionBatchOverUdpLeavesTheLonsimDeviceHoldingTheProject)
 {
-    testsupport::LonsimConnection lonsim;
-    QString said;
-    ASSERT_TRUE(lonsim.Start(m_dir.path(), "device A type=10 neuron=04A5C1000801\n  file 0 8\n", &said))
-        << said.toStdString();
-    modeltest::UsePcLonCard();
-    std::unique_ptr<CommServices> lon = CreateLonCommServices();
-    Workspace().SetCommunication(lon.get());
-    ASSERT_NE(Create("Plant"), nullptr);
-    CNetwork* network = AddCurrentNetwork("North", 0x123456, 3);
-    CSubnet* subnet = modeltest::AddSubnet(*network, 1, "FLOOR 1");
+    ASSERT_TRUE(StartLonsimPlant("device A type=10 neuron=04A5C1000801\n  file 0 8\n"));
+    CNetwork* network = m_lonsimNetwork;
+    CSubnet* subnet = m_lonsimSubnet;
     for (const auto& [name, neuronId] : {std::pair{"A", "04A5C1000801"}, std::pair{"GONE", "04A5C1000802"}}) {
         auto* c = new CController;
         c->SetName(name);
@@ -452,12 +445,8 @@ TEST_F(ModelTest, ACommissionBatchOverUdpLeavesTheLonsimDeviceHoldingTheProject)
         EXPECT_EQ(Items(dialog.findChild<QListWidget*>("1009")), QStringList{"GONE"});
     }
     CController* a = network->FindController("A");
-    const auto device = commissioningtest::DeviceFromDump(lonsim.Dump().toStdString(), "A");
+    const auto device = commissioningtest::DeviceFromDump(LonsimDump().toStdString(), "A");
     commissioningtest::ExpectDeviceHoldsTheProject(*Current()->ProjectDatabase(), *a, *device);
 
-    network->Disconnect();
-    Workspace().SetCommunication(&m_comm);
-    Current()->Close();
-    platform::removeSetting(lonkit::kLinkSettingsKey, "Members", platform::Hive::LocalMachine);
-    lonsim.Stop();
+    StopLonsimPlant();
 }

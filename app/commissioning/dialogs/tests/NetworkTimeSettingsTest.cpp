@@ -147,17 +147,10 @@ TEST_F(NetworkTimeSettingsTest, ANodeThatDoesNotAnswerShowsThatNoDataIsAvailable
 // Over the kit's UDP link against the lonsim program: the clock is read and set on its device.
 TEST_F(ModelTest, NetworkTimeReadsAndSetsALonsimClockOverUdp)
 {
-    testsupport::LonsimConnection lonsim;
-    QString said;
-    ASSERT_TRUE(lonsim.Start(m_dir.path(), "device HMR type=5 neuron=04A5C1000911 domain=123456 subnet=1 node=1\n  nv 10 nvoClock 7 07e9071f000102\n",
-                             &said))
-        << said.toStdString();
-    modeltest::UsePcLonCard();
-    std::unique_ptr<CommServices> lon = CreateLonCommServices();
-    Workspace().SetCommunication(lon.get());
-    ASSERT_NE(Create("Plant"), nullptr);
-    CNetwork* network = AddCurrentNetwork("North", 0x123456, 3);
-    CSubnet* subnet = modeltest::AddSubnet(*network, 1, "FLOOR 1");
+    ASSERT_TRUE(StartLonsimPlant("device HMR type=5 neuron=04A5C1000911 domain=123456 subnet=1 node=1\n"
+                                 "  nv 10 nvoClock 7 07e9071f000102\n"));
+    CNetwork* network = m_lonsimNetwork;
+    CSubnet* subnet = m_lonsimSubnet;
     auto* hmr = new CController;
     hmr->SetName("HMR_1");
     hmr->SetControllerType(ctype::VN36A);
@@ -173,12 +166,8 @@ TEST_F(ModelTest, NetworkTimeReadsAndSetsALonsimClockOverUdp)
         dialog.findChild<QPushButton*>("1006")->click();
     }
     EXPECT_TRUE(testsupport::messages().texts().isEmpty()) << testsupport::messages().texts().join('\n').toStdString();
-    const QString dump = lonsim.Dump();
+    const QString dump = LonsimDump();
     EXPECT_TRUE(dump.contains("value=07e9071f0c0000", Qt::CaseInsensitive)) << "the clock set to noon\n" << dump.toStdString();
 
-    network->Disconnect();
-    Workspace().SetCommunication(&m_comm);
-    Current()->Close();
-    platform::removeSetting(lonkit::kLinkSettingsKey, "Members", platform::Hive::LocalMachine);
-    lonsim.Stop();
+    StopLonsimPlant();
 }
