@@ -71,14 +71,8 @@ void CAdvancedFeaturesDlg::Build()
     // A sorted list: the item's index is the domain index.
     m_combo->model()->sort(0);
 
-    auto* buttons = new QDialogButtonBox(this);
-    m_ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::ActionRole);
-    m_ok->setObjectName(QStringLiteral("1"));
-    m_ok->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("2"));
-    QPushButton* help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
-    help->setObjectName(QStringLiteral("1036"));
+    const ButtonRow buttons = MakeButtonRow(this);
+    m_ok = buttons.ok;
 
     auto* grid = new QGridLayout;
     grid->addWidget(idLabel, 0, 0);
@@ -87,11 +81,11 @@ void CAdvancedFeaturesDlg::Build()
     grid->addWidget(m_combo, 1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.box);
 
     connect(m_ok, &QPushButton::clicked, this, &CAdvancedFeaturesDlg::OnOK);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [this] { OnHelp(); });
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons.help, &QPushButton::clicked, this, [this] { OnHelp(); });
     connect(m_edit, &QLineEdit::textChanged, this, [this] { m_ok->setEnabled(true); });
     connect(m_combo, &QComboBox::activated, this, [this](int index) {
         m_nDomainIndex = index;

@@ -2,6 +2,7 @@
 
 #include "CItemTipListBox.h"
 #include "DatabaseUtility.h"
+#include "DialogParts.h"
 #include "DialogSupport.h"
 #include "IsProjectDatabase.h"
 #include "MessageBox.h"
@@ -110,15 +111,8 @@ CRestoreFilesDlg::CRestoreFilesDlg(QWidget* parent) : QDialog(parent)
     m_logFile = new QLineEdit(this);
     m_logFile->setObjectName(QStringLiteral("1388"));
 
-    auto* box = new QDialogButtonBox(this);
-    QPushButton* ok = box->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("1"));
-    ok->setDefault(true);
-    QPushButton* cancel = box->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("2"));
-    QPushButton* help = box->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
-    help->setObjectName(QStringLiteral("1389"));
-    help->setAutoDefault(false);
+    const objdlg::ButtonRow buttons = objdlg::MakeButtonRow(this, 1, 1389, QDialogButtonBox::AcceptRole);
+    buttons.help->setAutoDefault(false);
 
     auto* directoryRow = new QHBoxLayout;
     directoryRow->addWidget(m_directory, 1);
@@ -141,7 +135,7 @@ CRestoreFilesDlg::CRestoreFilesDlg(QWidget* parent) : QDialog(parent)
     grid->addWidget(m_logFile, 5, 0);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addWidget(box);
+    layout->addWidget(buttons.box);
 
     connect(browse, &QPushButton::clicked, this, &CRestoreFilesDlg::OnBrowse);
     connect(add, &QPushButton::clicked, this, &CRestoreFilesDlg::OnAdd);
@@ -150,9 +144,9 @@ CRestoreFilesDlg::CRestoreFilesDlg(QWidget* parent) : QDialog(parent)
     connect(removeAll, &QPushButton::clicked, this, &CRestoreFilesDlg::OnRemoveAll);
     connect(m_available, &QListWidget::itemDoubleClicked, this, &CRestoreFilesDlg::OnAdd);
     connect(m_selected, &QListWidget::itemDoubleClicked, this, &CRestoreFilesDlg::OnRemove);
-    connect(help, &QPushButton::clicked, this, &CRestoreFilesDlg::OnHelp);
-    connect(ok, &QPushButton::clicked, this, &CRestoreFilesDlg::OnOK);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons.help, &QPushButton::clicked, this, &CRestoreFilesDlg::OnHelp);
+    connect(buttons.ok, &QPushButton::clicked, this, &CRestoreFilesDlg::OnOK);
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
     // A folder typed in is listed once the field is left.
     connect(m_directory, &QLineEdit::editingFinished, this, [this] {
         if (m_directory->text() != m_strDirectory) {

@@ -9,6 +9,7 @@
 #include "CWorkspace.h"
 #include "CommissioningStrings.h"
 #include "ControllerModels.h"
+#include "DialogParts.h"
 #include "DialogSupport.h"
 #include "MessageBox.h"
 #include "PluginCall.h"
@@ -44,18 +45,11 @@ CCalibrateControllerDlg::CCalibrateControllerDlg(QWidget* parent) : QDialog(pare
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("1080"));
     layout->addWidget(m_list);
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("1"));
-    ok->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("2"));
-    QPushButton* help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
-    help->setObjectName(QStringLiteral("9"));
-    layout->addWidget(buttons);
-    connect(ok, &QPushButton::clicked, this, &CCalibrateControllerDlg::OnOK);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, &CCalibrateControllerDlg::OnHelp);
+    const objdlg::ButtonRow buttons = objdlg::MakeButtonRow(this, 1, 9, QDialogButtonBox::AcceptRole);
+    layout->addWidget(buttons.box);
+    connect(buttons.ok, &QPushButton::clicked, this, &CCalibrateControllerDlg::OnOK);
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons.help, &QPushButton::clicked, this, &CCalibrateControllerDlg::OnHelp);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &CCalibrateControllerDlg::OnOK);
     OnInitDialog();
 }

@@ -11,6 +11,7 @@
 #include "CommissioningStrings.h"
 #include "ControllerModels.h"
 #include "DialogStrings.h"
+#include "DialogParts.h"
 #include "DialogSupport.h"
 #include "MessageBox.h"
 #include "NetworkChecks.h"
@@ -67,21 +68,14 @@ CReplaceRudeWithTidewireDlg::CReplaceRudeWithTidewireDlg(QWidget* parent) : QDia
     form->addRow(QStringLiteral("Neuron ID"), m_neuronId);
     form->addRow(QStringLiteral("Hangup Timer"), timerRow);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::ActionRole);
-    ok->setObjectName(QStringLiteral("1"));
-    ok->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("2"));
-    QPushButton* help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
-    help->setObjectName(QStringLiteral("9"));
+    const objdlg::ButtonRow buttons = objdlg::MakeButtonRow(this, 1, 9);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.box);
     setMinimumWidth(340);
-    connect(ok, &QPushButton::clicked, this, &CReplaceRudeWithTidewireDlg::OnOK);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, &CReplaceRudeWithTidewireDlg::OnHelp);
+    connect(buttons.ok, &QPushButton::clicked, this, &CReplaceRudeWithTidewireDlg::OnOK);
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons.help, &QPushButton::clicked, this, &CReplaceRudeWithTidewireDlg::OnHelp);
 }
 
 CReplaceRudeWithTidewireDlg::~CReplaceRudeWithTidewireDlg() = default;
