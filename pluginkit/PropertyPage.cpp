@@ -124,9 +124,9 @@ void PropertyPage::DestroyPageWindow()
     m_window = nullptr;
 }
 
-void PropertyPage::Activate()
+bool PropertyPage::Activate()
 {
-    OnSetActive();
+    return OnSetActive();
 }
 
 void PropertyPage::WatchChildren()

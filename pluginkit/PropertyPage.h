@@ -7,7 +7,7 @@
 //  - OnInitDialog: the window was made; build the controls, then call the base, which moves the
 //    members into the controls;
 //  - OnSetActive: every activation; after the first of a window it moves the members into the
-//    controls again;
+//    controls again; false refuses the activation and the sheet stays on the page it showed;
 //  - OnKillActive: leaving the page and before every OK and Apply; by default the data exchange with
 //    its checks; false keeps the page;
 //  - OnApply (OK and Apply, for every page that has a window, in page order): by default OnOK and
@@ -88,7 +88,8 @@ private:
     friend class PropertySheet;
     void CreatePageWindow(QWidget* container);
     void DestroyPageWindow();
-    void Activate();
+    // The page's OnSetActive; false when it refuses to become the active page.
+    bool Activate();
     void WatchChildren();
     void RunModalButton(int id);
 

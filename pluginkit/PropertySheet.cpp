@@ -242,15 +242,14 @@ bool PropertySheet::SetActivePage(int index)
     PropertyPage* active = GetActivePage();
     if (active && active->HasWindow() && !active->OnKillActive())
         return false;
-    ActivateTab(index);
-    return true;
+    return ActivateTab(index, m_active);
 }
 
-void PropertySheet::ActivateTab(int index)
+bool PropertySheet::ActivateTab(int index, int fallback)
 {
     PropertyPage* page = GetPage(index);
     if (!page)
-        return;
+        return false;
     m_active = index;
     m_switching = true;
     m_tabs->setCurrentIndex(index);
@@ -258,7 +257,15 @@ void PropertySheet::ActivateTab(int index)
     if (!page->HasWindow())
         page->CreatePageWindow(m_containers[index]);
     UpdateHelpButton();
-    page->Activate();
+    if (page->Activate() || fallback < 0 || fallback == index || !GetPage(fallback))
+        return true;
+    // The page refused: the sheet stays on the page it showed, which keeps its window and state.
+    m_active = fallback;
+    m_switching = true;
+    m_tabs->setCurrentIndex(fallback);
+    m_switching = false;
+    UpdateHelpButton();
+    return false;
 }
 
 void PropertySheet::OnTabChanged(int index)
@@ -272,7 +279,7 @@ void PropertySheet::OnTabChanged(int index)
         m_switching = false;
         return;
     }
-    ActivateTab(index);
+    ActivateTab(index, m_active);
 }
 
 void PropertySheet::CreateSheet()
@@ -365,6 +372,8 @@ bool PropertySheet::PressButton(SheetButton button)
         EndDialog(IDOK_BUTTON);
         return true;
     case SheetButton::Apply:
+        if (!IsApplyEnabled())
+            return false;
         if (!ApplyPages())
             return false;
         for (PropertyPage* page : std::as_const(m_pages))

@@ -5,7 +5,7 @@
 //  - OK: the active page's leaving check, then OnApply of every page that has a window, in page
 //    order; a page whose apply refuses becomes active and the sheet stays; else the sheet ends with 1.
 //  - Apply: the same without ending; then every page is unmodified, Apply is disabled and the active
-//    page's activation runs again.
+//    page's activation runs again. While the Apply button is disabled, pressing it does nothing.
 //  - Cancel: the active page's OnQueryCancel, OnCancel of every page with a window, end with 2.
 //  - Help: the active page's OnNotify(PSN_HELP).
 // The buttons, Escape and the close box reach overridable handlers whose defaults press the matching
@@ -47,7 +47,8 @@ public:
     PropertyPage* GetActivePage() const { return GetPage(m_active); }
     int GetActiveIndex() const { return m_active; }
     void SetStartPage(int index) { m_startPage = index; }
-    // false when the active page refuses to be left.
+    // false when the active page refuses to be left or the new one refuses to become active (the
+    // sheet then stays on the page it showed).
     bool SetActivePage(int index);
     bool SetActivePage(PropertyPage* page);
 
@@ -108,7 +109,9 @@ private:
     void AddTab(PropertyPage* page);
     void UpdateTabCaption(PropertyPage* page);
     void UpdateHelpButton();
-    void ActivateTab(int index);
+    // Shows page index and runs its activation; when the page refuses, the tab of fallback (if
+    // any) comes back. false when refused.
+    bool ActivateTab(int index, int fallback = -1);
     void OnTabChanged(int index);
     bool ApplyPages();
     void DestroyPageWindows();

@@ -39,7 +39,7 @@ public:
     bool OnSetActive() override
     {
         Note("active");
-        return PropertyPage::OnSetActive();
+        return PropertyPage::OnSetActive() && !refuseActivation;
     }
     bool OnKillActive() override
     {
@@ -73,7 +73,7 @@ public:
     }
     void Note(const QString& step) { m_log << m_name + ":" + step; }
 
-    bool refuseLeave = false, refuseApply = false, refuseCancel = false;
+    bool refuseLeave = false, refuseApply = false, refuseCancel = false, refuseActivation = false;
     int value = 5;
     int choice = 0;
 
@@ -180,6 +180,43 @@ TEST_F(PropertySheetTest, ApplyClearsTheChangesAndActivatesThePageAgain)
     EXPECT_FALSE(pages[0]->IsModified());
     EXPECT_FALSE(sheet.IsApplyEnabled());
     EXPECT_FALSE(sheet.HasEnded());
+}
+
+TEST_F(PropertySheetTest, APageThatRefusesToBecomeActiveLeavesTheSheetWhereItWas)
+{
+    sheet.CreateSheet();
+    pages[1]->refuseActivation = true;
+    Take();
+    EXPECT_FALSE(sheet.SetActivePage(1));
+    EXPECT_EQ(Take(), QStringList({"A:kill", "B:init", "B:active"}));
+    EXPECT_EQ(sheet.GetActiveIndex(), 0);
+    EXPECT_EQ(sheet.TabControl()->currentIndex(), 0);
+    // The user's click on the tab is refused the same way; the page made its window all the same.
+    sheet.TabControl()->setCurrentIndex(1);
+    EXPECT_EQ(Take(), QStringList({"A:kill", "B:active"}));
+    EXPECT_EQ(sheet.GetActiveIndex(), 0);
+    EXPECT_EQ(sheet.TabControl()->currentIndex(), 0);
+    EXPECT_TRUE(pages[1]->HasWindow());
+    pages[1]->refuseActivation = false;
+    EXPECT_TRUE(sheet.SetActivePage(1));
+    EXPECT_EQ(sheet.TabControl()->currentIndex(), 1);
+}
+
+TEST_F(PropertySheetTest, ApplyPressedWhileDisabledDoesNothing)
+{
+    sheet.CreateSheet();
+    ASSERT_FALSE(sheet.IsApplyEnabled());
+    Take();
+    EXPECT_FALSE(sheet.PressButton(SheetButton::Apply));
+    EXPECT_TRUE(Take().isEmpty());
+    Edit(0)->setText("3");
+    Take();
+    EXPECT_TRUE(sheet.PressButton(SheetButton::Apply));
+    EXPECT_EQ(pages[0]->value, 3);
+    Take();
+    // Applied: the button is disabled again, and a second press from code runs no page step.
+    EXPECT_FALSE(sheet.PressButton(SheetButton::Apply));
+    EXPECT_TRUE(Take().isEmpty());
 }
 
 TEST_F(PropertySheetTest, CancelAsksTheActivePageThenCancelsCreatedPages)
