@@ -1,5 +1,6 @@
 #include "CAlarmMessageDlg.h"
 
+#include "DialogKeyHook.h"
 #include "DialogUnits.h"
 
 #include <QCloseEvent>
@@ -30,6 +31,19 @@ CAlarmMessageDlg::CAlarmMessageDlg(QWidget* parent)
     all->setAutoDefault(false);
     pluginkit::PlaceInDialogUnits(all, QRect(461, 7, 36, 17));
     connect(all, &QPushButton::clicked, this, &CAlarmMessageDlg::OnAllAlarms);
+    KeyHook().Install(this);
+}
+
+CAlarmMessageDlg::~CAlarmMessageDlg()
+{
+    KeyHook().Remove(this);
+}
+
+pluginkit::CDialogKeyHook& CAlarmMessageDlg::KeyHook()
+{
+    // Never destroyed: the window may go at the process's end.
+    static auto* hook = new pluginkit::CDialogKeyHook;
+    return *hook;
 }
 
 void CAlarmMessageDlg::OnAllAlarms()
@@ -62,6 +76,11 @@ void CAlarmMessageDlg::closeEvent(QCloseEvent* event)
 }
 
 void CAlarmMessageDlg::reject()
+{
+    close();
+}
+
+void CAlarmMessageDlg::accept()
 {
     close();
 }

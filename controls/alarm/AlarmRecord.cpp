@@ -87,17 +87,6 @@ AlarmRecord ParseAlarmString(const QString& alarmString)
     return record;
 }
 
-void SortAlarms(QList<AlarmRecord>& alarms)
-{
-    std::stable_sort(alarms.begin(), alarms.end(), [](const AlarmRecord& a, const AlarmRecord& b) {
-        if (a.priority != b.priority)
-            return a.priority < b.priority;
-        if (!b.generated.isValid())
-            return a.generated.isValid();
-        return a.generated.isValid() && a.generated > b.generated;
-    });
-}
-
 QString FormatAlarmDate(const AlarmRecord& record)
 {
     return twoDigits(record.month) + QLatin1Char('/') + twoDigits(record.day) + QLatin1Char('/') +

@@ -33,10 +33,6 @@ inline constexpr int DeviceAlarm = 3;
 // so is every field after it. Numbers read as atoi reads them.
 AlarmRecord ParseAlarmString(const QString& alarmString);
 
-// Ascending priority, the newest first within one priority; a record without a valid time counts as
-// the oldest. Equal records keep their order.
-void SortAlarms(QList<AlarmRecord>& alarms);
-
 // "MM/DD/YYYY" and "HH:MM:SS am" (hours 0 to 12 as they are, 13 to 23 less 12 with " pm").
 QString FormatAlarmDate(const AlarmRecord& record);
 QString FormatAlarmTime(const AlarmRecord& record);

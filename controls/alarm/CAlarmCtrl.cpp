@@ -55,48 +55,76 @@ std::optional<QStringList> CAlarmCtrl::Texts(const QVariant& list)
     return texts;
 }
 
-bool CAlarmCtrl::TakeAlarms(const QVariant& vaAlarmData, bool replace)
+bool CAlarmCtrl::StoreAlarms(const QVariant& vaAlarmData, int first)
 {
-    const std::optional<QStringList> texts = Texts(vaAlarmData);
-    if (!texts || texts->isEmpty())
-        return false;
-    const qsizetype kept = replace ? 0 : m_pending.size();
-    if (kept + texts->size() > MaxAlarms)
-        return false;
-    QList<AlarmRecord> alarms = replace ? QList<AlarmRecord>() : m_pending;
-    for (const QString& text : *texts)
-        alarms.append(ParseAlarmString(text));
-    if (!replace)
-        SortAlarms(alarms);
-    m_pending = std::move(alarms);
-    ShowFirstAlarm();
-    emit NewAlarmAdded();
+    const platform::CVariantArray array(vaAlarmData);
+    for (int i = 0; i < array.GetCount(); ++i) {
+        const QVariant element = array.GetAt(i, 1);
+        if (element.typeId() != QMetaType::QString || first + i >= MaxAlarms)
+            return false;
+        m_table[size_t(first + i)] = ParseAlarmString(element.toString());
+    }
     return true;
 }
 
 bool CAlarmCtrl::SetAlarmData(const QVariant& vaAlarmData)
 {
-    return TakeAlarms(vaAlarmData, true);
-}
-
-bool CAlarmCtrl::AddAlarmData(const QVariant& vaAlarmData)
-{
-    return TakeAlarms(vaAlarmData, false);
-}
-
-bool CAlarmCtrl::AddAlarm(const QString* pbstrAlarmString)
-{
-    if (!pbstrAlarmString || m_pending.size() >= MaxAlarms)
+    if (!platform::CVariantArray::HoldsArray(vaAlarmData))
         return false;
-    m_pending.append(ParseAlarmString(*pbstrAlarmString));
+    const int count = platform::CVariantArray(vaAlarmData).GetCount();
+    if (count == 0 || !StoreAlarms(vaAlarmData, m_currentIndex))
+        return false;
+    m_pendingCount = count;
     emit NewAlarmAdded();
     return true;
 }
 
-void CAlarmCtrl::ShowFirstAlarm()
+bool CAlarmCtrl::AddAlarmData(const QVariant& vaAlarmData)
 {
-    m_line->setText(m_pending.isEmpty() ? QStringLiteral(" ") : FormatAlarmLine(m_pending.front()));
-    update();
+    if (!platform::CVariantArray::HoldsArray(vaAlarmData))
+        return false;
+    const int count = platform::CVariantArray(vaAlarmData).GetCount();
+    m_listedCount = count;
+    if (count == 0 || !StoreAlarms(vaAlarmData, m_currentIndex + m_pendingCount))
+        return false;
+    m_pendingCount += count;
+    SortAlarms();
+    m_line->setText(FormatAlarmLine(m_table[size_t(m_currentIndex)]));
+    emit NewAlarmAdded();
+    return true;
+}
+
+bool CAlarmCtrl::AddAlarm(const QString* pbstrAlarmString)
+{
+    const int position = m_currentIndex + m_pendingCount;
+    if (!pbstrAlarmString || position >= MaxAlarms)
+        return false;
+    m_table[size_t(position)] = ParseAlarmString(*pbstrAlarmString);
+    ++m_pendingCount;
+    emit NewAlarmAdded();
+    return true;
+}
+
+void CAlarmCtrl::SortAlarms()
+{
+    // A record without a valid time counts as the oldest.
+    auto earlier = [](const AlarmRecord& a, const AlarmRecord& b) {
+        if (!a.generated.isValid())
+            return b.generated.isValid();
+        return b.generated.isValid() && a.generated < b.generated;
+    };
+    const int first = m_currentIndex, last = m_currentIndex + m_pendingCount - 1;
+    for (bool swapped = true; swapped;) {
+        swapped = false;
+        for (int i = first; i < last; ++i) {
+            AlarmRecord& a = m_table[size_t(i)];
+            AlarmRecord& b = m_table[size_t(i + 1)];
+            if (a.priority > b.priority || (a.priority == b.priority && earlier(a, b))) {
+                std::swap(a, b);
+                swapped = true;
+            }
+        }
+    }
 }
 
 QString CAlarmCtrl::LineText() const
@@ -106,15 +134,18 @@ QString CAlarmCtrl::LineText() const
 
 void CAlarmCtrl::OnViewNext()
 {
-    if (m_pending.isEmpty()) {
+    if (m_pendingCount == 0) {
         emit AllAlarmsAcnowledged();
         return;
     }
     m_line->selectAll();
-    m_pending.front().acknowledged = 1;
-    m_pending.removeFirst();
-    if (!m_pending.isEmpty()) {
-        m_line->setText(FormatAlarmLine(m_pending.front()));
+    if (m_currentIndex <= m_listedCount)
+        m_table[size_t(m_currentIndex)].acknowledged = 1;
+    ++m_currentIndex;
+    --m_pendingCount;
+    // The pending positions lie below MaxAlarms, so a pending alarm is always at a table position.
+    if (m_pendingCount > 0) {
+        m_line->setText(FormatAlarmLine(m_table[size_t(m_currentIndex)]));
     } else {
         m_line->setText(QStringLiteral(" "));
         emit AllAlarmsAcnowledged();

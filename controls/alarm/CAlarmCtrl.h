@@ -3,8 +3,10 @@
 // lists them in its Alarm Logs dialog. Hosts create it by class id and call it by dispatch id, or
 // through the typed members below; its events are signals.
 //
-// The pending alarms are a list of their own, at most MaxAlarms long: new alarms go behind them, the
-// sort orders them, the line shows the first, and View Next acknowledges it and drops it.
+// The alarms live in a table of MaxAlarms positions. The pending ones run from the current index on:
+// View Next acknowledges the alarm at the current index and moves on, so the index only grows, and
+// new alarms are stored behind the pending ones (never over one not yet acknowledged). A string that
+// would go to a position beyond the table is refused.
 #include "AlarmRecord.h"
 #include "DispatchControl.h"
 
@@ -13,6 +15,7 @@
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
+#include <array>
 #include <optional>
 
 class QLineEdit;
@@ -34,11 +37,13 @@ public:
     ~CAlarmCtrl() override;
 
     // --- Dispatch interface. A variant argument must hold a list (else FALSE and nothing changes).
-    // Replaces the pending alarms and shows the first.
+    // Stores the alarms from the current index on, as the pending ones; the line and the listed
+    // count stay.
     bool SetAlarmData(const QVariant& vaAlarmData);
-    // Adds alarms behind the pending ones, sorts them and shows the first.
+    // Stores alarms behind the pending ones, sorts the pending ones and shows the current one; the
+    // Alarm Logs dialog lists the first positions up to the number handed over.
     bool AddAlarmData(const QVariant& vaAlarmData);
-    // Adds one alarm behind the pending ones; no sort, the line stays. Null: FALSE.
+    // Stores one alarm behind the pending ones; no sort, the line stays. Null: FALSE.
     bool AddAlarm(const QString* pbstrAlarmString);
     // The history methods check their argument and keep nothing.
     bool SetAlarmHistoryData(const QVariant& vaAlarmHistoryData);
@@ -60,8 +65,11 @@ public:
     // The View Next button.
     void OnViewNext();
 
-    const QList<AlarmRecord>& PendingAlarms() const { return m_pending; }
-    int PendingCount() const { return int(m_pending.size()); }
+    // The record at a table position (0 to MaxAlarms - 1).
+    const AlarmRecord& Record(int position) const { return m_table[size_t(position)]; }
+    int PendingCount() const { return m_pendingCount; }
+    int CurrentIndex() const { return m_currentIndex; }
+    int ListedCount() const { return m_listedCount; }
     QString LineText() const;
     CAlarmLogsDlg* AlarmLogsDialog() const;
     // Single Alarm mode and the control's end: the dialog goes, MultipleAlarms opens a new one.
@@ -81,11 +89,17 @@ protected:
 private:
     // The texts of a list argument; nullopt when an element is not a text.
     static std::optional<QStringList> Texts(const QVariant& list);
-    bool TakeAlarms(const QVariant& vaAlarmData, bool replace);
-    void ShowFirstAlarm();
+    // Parses the elements into the positions from first on; false (records parsed so far kept) at an
+    // element that is not a text or a position beyond the table.
+    bool StoreAlarms(const QVariant& vaAlarmData, int first);
+    // Bubble sort of the pending positions: ascending priority, the newest first within one.
+    void SortAlarms();
     static bool CheckHistory(const QVariant& vaAlarmHistoryData);
 
-    QList<AlarmRecord> m_pending;
+    std::array<AlarmRecord, MaxAlarms> m_table;
+    int m_pendingCount = 0;
+    int m_currentIndex = 0;
+    int m_listedCount = 0;
     QPushButton* m_viewNext;
     QLineEdit* m_line;
     QPointer<CAlarmLogsDlg> m_logsDialog;

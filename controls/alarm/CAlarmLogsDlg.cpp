@@ -4,6 +4,7 @@
 #include "CAlarmCtrl.h"
 #include "CSpreadSheet.h"
 #include "ControlRegistry.h"
+#include "DialogKeyHook.h"
 #include "DialogUnits.h"
 #include "SpreadIds.h"
 
@@ -77,9 +78,22 @@ CAlarmLogsDlg::CAlarmLogsDlg(CAlarmCtrl* control)
     m_grid->SetRow(-1);
     m_grid->SetCellType(pluginkit::SpreadCellType::Static);
 
+    KeyHook().Install(this);
     m_pendingAtOpening = m_control->PendingCount();
     if (m_pendingAtOpening != 0)
         FillAlarmGrid();
+}
+
+CAlarmLogsDlg::~CAlarmLogsDlg()
+{
+    KeyHook().Remove(this);
+}
+
+pluginkit::CDialogKeyHook& CAlarmLogsDlg::KeyHook()
+{
+    // Never destroyed: it may be needed until the last dialog goes at the process's end.
+    static auto* hook = new pluginkit::CDialogKeyHook;
+    return *hook;
 }
 
 double CAlarmLogsDlg::NeededWidth() const
@@ -94,8 +108,8 @@ double CAlarmLogsDlg::NeededHeight() const
 
 void CAlarmLogsDlg::FillAlarmGrid()
 {
-    const QList<AlarmRecord>& alarms = m_control->PendingAlarms();
-    m_grid->SetRowCount(int(alarms.size()));
+    const int listed = std::min(m_control->ListedCount(), int(CAlarmCtrl::MaxAlarms));
+    m_grid->SetRowCount(listed);
     m_grid->SetMaxTextLength(maxCellText);
     // Each column as wide as its widest cell, so that no row is cut off.
     double widths[3] = {0, 0, 0};
@@ -104,7 +118,8 @@ void CAlarmLogsDlg::FillAlarmGrid()
         m_grid->SetColWidth(col, widths[col - 1]);
     };
     int row = 0;
-    for (const AlarmRecord& record : alarms) {
+    for (int position = 0; position < listed; ++position) {
+        const AlarmRecord& record = m_control->Record(position);
         if (record.acknowledged)
             continue;
         ++row;

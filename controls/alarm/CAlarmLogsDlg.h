@@ -1,9 +1,11 @@
 #pragma once
-// The Alarm Logs dialog: modeless beside the host, one grid row per pending alarm of the control that
-// opened it, as they stood at opening; prints the list. Its keyboard navigation is Qt's own.
+// The Alarm Logs dialog: modeless beside the host, one grid row per alarm of the control's latest
+// hand-over not yet acknowledged, as they stood at opening; prints the list. Keys reach it through the
+// library's keyboard hook, which the latest dialog opened holds.
 #include <QDialog>
 
 namespace pluginkit {
+class CDialogKeyHook;
 class CSpreadSheet;
 }
 
@@ -15,6 +17,7 @@ class CAlarmLogsDlg : public QDialog {
     Q_OBJECT
 public:
     explicit CAlarmLogsDlg(CAlarmCtrl* control);
+    ~CAlarmLogsDlg() override;
 
     pluginkit::CSpreadSheet* Grid() const { return m_grid; }
     int PendingAtOpening() const { return m_pendingAtOpening; }
@@ -26,6 +29,9 @@ public:
     // Escape and Enter end the dialog as Single Alarm mode does.
     void reject() override;
     void accept() override;
+
+    // The library's one keyboard hook.
+    static pluginkit::CDialogKeyHook& KeyHook();
 
 private:
     void FillAlarmGrid();

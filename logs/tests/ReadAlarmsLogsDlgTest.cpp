@@ -1,5 +1,6 @@
 // The Read Alarms & Logs dialog: its controller list (a VN36C only while its device answers on the
 // simulated channel), log kinds, points, the alarm history in the alarm window, and the export.
+#include "CAlarmCtl.h"
 #include "CAlarmListBuilder.h"
 #include "CAlarmMessageDlg.h"
 #include "CReadAlarmsLogsDlg.h"
@@ -7,6 +8,7 @@
 
 #include "CCommunication.h"
 #include "Clock.h"
+#include "DialogKeyHook.h"
 #include "Help.h"
 #include "Screenshot.h"
 #include "SimulatedDevices.h"
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace qenlogs {
@@ -358,6 +361,32 @@ TEST_F(AlarmHistoryTest, OneCallWithEveryShownAlarm)
     EXPECT_TRUE(testsupport::messages().texts().isEmpty());
 }
 
+TEST_F(AlarmHistoryTest, TheWindowsKeysGoThroughItsHook)
+{
+    pluginkit::CDialogKeyHook& hook = CAlarmMessageDlg::KeyHook();
+    Open("hmr-b");
+    Button(IDC_DISPLAY_POINTS)->click();
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_TRUE(hook.IsInstalled());
+    EXPECT_EQ(hook.Dialog(), Window());
+    Window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
+    auto press = [](QWidget* to, int key) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(to, &down);
+    };
+    auto* line = Control()->findChild<QLineEdit*>("10002");
+    line->setFocus();
+    press(line, Qt::Key_Tab);
+    EXPECT_TRUE(Window()->findChild<QPushButton*>(QString::number(IDC_ALL_ALARMS))->hasFocus());
+    // Enter is the window's OK, which closes it as its close box does: the dialog lets it go.
+    press(line, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Window(), nullptr);
+    EXPECT_FALSE(hook.IsInstalled());
+}
+
 TEST_F(AlarmHistoryTest, ATextThatIsNoHistoryOpensNothing)
 {
     struct Case {
@@ -379,6 +408,27 @@ TEST_F(AlarmHistoryTest, ATextThatIsNoHistoryOpensNothing)
             EXPECT_TRUE(dialog->AlarmWindow()->isMinimized()) << c.what;
         }
     }
+}
+
+TEST(AlarmWrappers, TheSecondWrapperDrivesTheSameControl)
+{
+    QWidget host;
+    CAlarmCtl alarm;
+    ASSERT_TRUE(alarm.Create(&host));
+    EXPECT_EQ(alarm.Widget()->metaObject()->className(), std::string("alarmctl::CAlarmCtrl"));
+    EXPECT_EQ(CAlarmCtl::ClassId(), "{7DC43C84-3422-11D1-8C26-0000F877B800}");
+    const QString text = "3$$1-2-2001$$0:0:5$$1$$N$$D$$Lost$$";
+    EXPECT_TRUE(alarm.AddAlarmData(QVariantList{text}));
+    EXPECT_TRUE(alarm.SetAlarmData(QVariantList{text}));
+    EXPECT_TRUE(alarm.AddAlarm(&text));
+    EXPECT_FALSE(alarm.AddAlarm(nullptr));
+    EXPECT_TRUE(alarm.SetAlarmHistoryData(QVariantList{text}));
+    EXPECT_TRUE(alarm.AddAlarmHistoryData(QVariantList{text}));
+    EXPECT_TRUE(alarm.AddAlarmHistory(&text));
+    EXPECT_FALSE(alarm.AddAlarmData(QVariantList{}));
+    EXPECT_TRUE(alarm.Widget()->findChild<QLineEdit*>("10002")->text().contains("Lost"));
+    alarm.MultipleAlarms();
+    EXPECT_NE(alarm.Widget()->findChild<QDialog*>("203"), nullptr);
 }
 
 TEST_F(ReadAlarmsLogsTest, TheExportRunsTheDialogOverTheHost)

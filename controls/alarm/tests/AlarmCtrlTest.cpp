@@ -50,11 +50,12 @@ struct EventLog {
     QStringList events;
 };
 
+// The devices of the pending alarms, from the current index on.
 QStringList devices(const CAlarmCtrl& control)
 {
     QStringList names;
-    for (const AlarmRecord& a : control.PendingAlarms())
-        names << a.device;
+    for (int i = 0; i < control.PendingCount(); ++i)
+        names << control.Record(control.CurrentIndex() + i).device;
     return names;
 }
 
@@ -113,17 +114,32 @@ TEST_F(AlarmCtrlTest, ViewNextStepsThroughTheSortedAlarms)
     EXPECT_EQ(control.PendingCount(), 0);
 }
 
+TEST_F(AlarmCtrlTest, SortedByPriorityThenNewestFirst)
+{
+    ASSERT_TRUE(control.AddAlarmData(list({"3$$1-1-2001$$10:00:00$$2$$N$$Old$$a$$", "3$$1-1-2001$$11:00:00$$2$$N$$New$$b$$",
+                                           "3$$13-1-2001$$11:00:00$$2$$N$$Invalid$$c$$",
+                                           "3$$1-1-2000$$09:00:00$$1$$N$$Urgent$$d$$",
+                                           "3$$1-1-2001$$11:00:00$$2$$N$$Same$$e$$"})));
+    // The invalid time sorts as the oldest of its priority; equal times keep their order.
+    EXPECT_EQ(devices(control), QStringList({"Urgent", "New", "Same", "Old", "Invalid"}));
+}
+
 TEST_F(AlarmCtrlTest, NewAlarmsGoBehindThePendingOnes)
 {
     ASSERT_TRUE(control.AddAlarmData(list({deviceAlarm(1, "09:00:00", "A"), deviceAlarm(1, "08:00:00", "B"),
                                            deviceAlarm(1, "07:00:00", "C")})));
     viewNext()->click();
-    // After an acknowledgement the new alarms overwrite nothing; the sort takes every pending one.
+    EXPECT_EQ(control.CurrentIndex(), 1);
+    EXPECT_EQ(control.Record(0).acknowledged, 1);
+    // Stored at positions 3 and 4, behind the pending B and C (not over C at position 2); the sort
+    // takes the pending ones only, so the acknowledged A stays where it was.
     ASSERT_TRUE(control.AddAlarmData(list({deviceAlarm(1, "08:30:00", "D"), deviceAlarm(1, "06:00:00", "E")})));
     EXPECT_EQ(devices(control), QStringList({"D", "B", "C", "E"}));
+    EXPECT_EQ(control.Record(0).device, "A");
     EXPECT_TRUE(control.LineText().contains("D"));
+    EXPECT_EQ(control.ListedCount(), 2);
 
-    // AddAlarm appends without sorting and leaves the line.
+    // AddAlarm stores without sorting and leaves the line.
     const QString urgent = deviceAlarm(0, "05:00:00", "F");
     log.take();
     EXPECT_TRUE(control.AddAlarm(&urgent));
@@ -132,10 +148,16 @@ TEST_F(AlarmCtrlTest, NewAlarmsGoBehindThePendingOnes)
     EXPECT_TRUE(control.LineText().contains("D"));
     EXPECT_FALSE(control.AddAlarm(nullptr));
 
-    // SetAlarmData replaces them all and shows the first, unsorted.
+    // SetAlarmData makes its alarms the pending ones, unsorted; the line, the current index and the
+    // listed count stay as they were.
     ASSERT_TRUE(control.SetAlarmData(list({deviceAlarm(3, "01:00:00", "X"), deviceAlarm(1, "02:00:00", "Y")})));
+    EXPECT_EQ(log.take(), QStringList({"NewAlarmAdded"}));
     EXPECT_EQ(devices(control), QStringList({"X", "Y"}));
-    EXPECT_TRUE(control.LineText().contains("X"));
+    EXPECT_TRUE(control.LineText().contains("D"));
+    EXPECT_EQ(control.CurrentIndex(), 1);
+    EXPECT_EQ(control.ListedCount(), 2);
+    viewNext()->click();
+    EXPECT_TRUE(control.LineText().contains("Y"));
 }
 
 TEST_F(AlarmCtrlTest, BadArgumentsChangeNothing)
@@ -178,26 +200,35 @@ TEST_F(AlarmCtrlTest, BadArgumentsChangeNothing)
     EXPECT_TRUE(log.take().isEmpty());
 }
 
-TEST_F(AlarmCtrlTest, SixtyAlarmsAtMost)
+TEST_F(AlarmCtrlTest, SixtyPositionsForTheLifeOfTheControl)
 {
     QStringList sixty;
     for (int i = 0; i < 60; ++i)
         sixty << deviceAlarm(1, QString("0:0:%1").arg(i), QString("D%1").arg(i));
+    // The 61st string would go beyond the table: refused, the ones before it stay unseen.
     EXPECT_FALSE(control.AddAlarmData(list(sixty + QStringList{limitAlarm})));
+    EXPECT_EQ(control.ListedCount(), 61);
     EXPECT_FALSE(control.SetAlarmData(list(sixty + QStringList{limitAlarm})));
     EXPECT_EQ(control.PendingCount(), 0);
+    EXPECT_TRUE(log.take().isEmpty());
     ASSERT_TRUE(control.AddAlarmData(list(sixty)));
     log.take();
-    // The 61st is refused, whichever way it comes, and fires nothing.
     EXPECT_FALSE(control.AddAlarm(&limitAlarm));
     EXPECT_FALSE(control.AddAlarmData(list({limitAlarm})));
     EXPECT_EQ(control.PendingCount(), 60);
     EXPECT_TRUE(log.take().isEmpty());
-    // Once one is acknowledged there is room again, at the end.
+    // An acknowledged alarm keeps its position: the table is full for the control's life.
     viewNext()->click();
-    EXPECT_TRUE(control.AddAlarm(&limitAlarm));
-    EXPECT_EQ(control.PendingCount(), 60);
-    EXPECT_EQ(control.PendingAlarms().back().kind, 2);
+    EXPECT_FALSE(control.AddAlarm(&limitAlarm));
+    EXPECT_EQ(control.PendingCount(), 59);
+    for (int i = 0; i < 59; ++i)
+        viewNext()->click();
+    EXPECT_EQ(control.CurrentIndex(), 60);
+    EXPECT_EQ(control.LineText(), " ");
+    log.take();
+    viewNext()->click();
+    EXPECT_EQ(log.take(), QStringList({"AllAlarmsAcnowledged"}));
+    EXPECT_FALSE(control.AddAlarm(&limitAlarm));
 }
 
 TEST_F(AlarmCtrlTest, HistoryMethodsKeepNothing)

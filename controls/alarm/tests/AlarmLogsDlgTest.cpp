@@ -3,6 +3,7 @@
 #include "CAlarmCtrl.h"
 #include "CAlarmLogsDlg.h"
 #include "CSpreadSheet.h"
+#include "DialogKeyHook.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -11,6 +12,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "Screenshot.h"
@@ -108,6 +111,66 @@ TEST_F(AlarmLogsDlgTest, ListsThePendingAlarmsInTheirOrder)
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(control.AlarmLogsDialog(), &escape);
     EXPECT_EQ(control.AlarmLogsDialog(), nullptr);
+}
+
+TEST_F(AlarmLogsDlgTest, TheListCoversTheLatestHandOver)
+{
+    // An alarm stored by AddAlarm is pending but was not handed over in the list.
+    const QString single = "3$$9-21-1997$$10:00:00$$1$$Net$$RTU-2$$Lost$$";
+    ASSERT_TRUE(control.AddAlarm(&single));
+    EXPECT_EQ(control.PendingCount(), 4);
+    control.MultipleAlarms();
+    pluginkit::CSpreadSheet* grid = control.AlarmLogsDialog()->Grid();
+    ASSERT_EQ(grid->RowCount(), 3);
+    for (int row = 1; row <= 3; ++row)
+        EXPECT_FALSE(cell(grid, 3, row).contains("RTU-2")) << row;
+}
+
+TEST_F(AlarmLogsDlgTest, KeysGoThroughTheDialogsNavigationFirst)
+{
+    pluginkit::CDialogKeyHook& hook = CAlarmLogsDlg::KeyHook();
+    EXPECT_FALSE(hook.IsInstalled());
+    control.MultipleAlarms();
+    CAlarmLogsDlg* dialog = control.AlarmLogsDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(hook.IsInstalled());
+    EXPECT_EQ(hook.Dialog(), dialog);
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    auto press = [](QWidget* to, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QKeyEvent down(QEvent::KeyPress, key, mods);
+        QKeyEvent up(QEvent::KeyRelease, key, mods);
+        QApplication::sendEvent(to, &down);
+        QApplication::sendEvent(to, &up);
+    };
+    QTableWidget* table = dialog->Grid()->Table();
+    auto* print = dialog->findChild<QPushButton*>(QString::number(IDC_PRINT));
+    auto* single = dialog->findChild<QPushButton*>(QString::number(IDC_SINGLE_ALARM_MODE));
+    table->setFocus();
+    table->setCurrentCell(0, 0);
+    // Tab leaves the grid for the next control instead of moving the grid's cell.
+    press(table, Qt::Key_Tab);
+    EXPECT_TRUE(print->hasFocus());
+    EXPECT_EQ(table->currentColumn(), 0);
+    press(print, Qt::Key_Right);
+    EXPECT_TRUE(single->hasFocus());
+    press(single, Qt::Key_Backtab);
+    EXPECT_TRUE(print->hasFocus());
+
+    // Another control's dialog takes the hook over; the first one's end leaves it with that one.
+    CAlarmCtrl other;
+    other.MultipleAlarms();
+    EXPECT_EQ(hook.Dialog(), other.AlarmLogsDialog());
+    control.CloseAlarmLogs();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(hook.IsInstalled());
+    EXPECT_EQ(hook.Dialog(), other.AlarmLogsDialog());
+    // Enter with no button focused is OK, which ends the dialog as Single Alarm mode does; the hook
+    // goes with it.
+    press(other.AlarmLogsDialog()->Grid()->Table(), Qt::Key_Return);
+    EXPECT_EQ(other.AlarmLogsDialog(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(hook.IsInstalled());
 }
 
 TEST_F(AlarmLogsDlgTest, NothingPendingLeavesTheGridAsDesigned)

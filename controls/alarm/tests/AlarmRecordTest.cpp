@@ -59,22 +59,5 @@ TEST(AlarmRecord, FieldsByKind)
     EXPECT_FALSE(ParseAlarmString("").generated.isValid());
 }
 
-TEST(AlarmRecord, SortByPriorityThenNewestFirst)
-{
-    QList<AlarmRecord> alarms{
-        ParseAlarmString("3$$1-1-2001$$10:00:00$$2$$N$$Old$$a$$"),
-        ParseAlarmString("3$$1-1-2001$$11:00:00$$2$$N$$New$$b$$"),
-        ParseAlarmString("3$$13-1-2001$$11:00:00$$2$$N$$Invalid$$c$$"),
-        ParseAlarmString("3$$1-1-2000$$09:00:00$$1$$N$$Urgent$$d$$"),
-        ParseAlarmString("3$$1-1-2001$$11:00:00$$2$$N$$Same$$e$$"),
-    };
-    SortAlarms(alarms);
-    QStringList order;
-    for (const AlarmRecord& a : alarms)
-        order << a.device;
-    // The invalid time sorts as the oldest of its priority; equal times keep their order.
-    EXPECT_EQ(order, QStringList({"Urgent", "New", "Same", "Old", "Invalid"}));
-}
-
 } // namespace
 } // namespace alarmctl
