@@ -169,6 +169,17 @@ SELECT 30, 'Digital_Input_Config', 'Kind' || n, n - 1, 0, 4 FROM i
 UNION ALL
 SELECT 30, 'User_Attribute_Name_Table', 'Digital_Input_' || n, 128 + 16 * (n - 1), 0, 16 FROM i;
 
+-- The states of the digital inputs: field "on_off[n]" of "nvoDISensor" is input n + 1. Its name and
+-- its state texts are the user's, entry n of extension record 208 (a name and a digital unit; the
+-- reference packs record type, entry, kind 2 and, in its top byte, the entry kind again).
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (30, 'nvoDISensor', 34, 8, 1, 0, 0, 0, '0000000000000000', 'Digital Inputs');
+WITH RECURSIVE i(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM i WHERE n < 7)
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size",
+                                "Engg_Units", "FieldAliasName", "CAREFID", "Properties")
+SELECT 30, 'nvoDISensor', 'on_off[' || n || ']', n, 0, 0, 251, 'DISwitch' || (n + 1) || '_LogicalState',
+       208 + 256 * n + 2 * 65536 + 2 * 16777216, 8 FROM i;
+
 -- The run-time meters of the flexible loops, kept on the device only (file 4, read and written by
 -- file transfer): 32 bytes for loop n, its sixteen stages' hours as 16-bit values.
 INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
