@@ -12,6 +12,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QDateTimeAxis>
 #include <QGraphicsSimpleTextItem>
 #include <QGridLayout>
 #include <QLabel>
@@ -30,6 +31,15 @@ constexpr int barsPerPage = 8;
 constexpr int daysPerPage = 6;
 // Only the leading series label the sample under the mouse.
 constexpr int labelledSeries = 3;
+
+// The local time of a sample's stamp; invalid when the stamp reads as no date.
+QDateTime StampTime(const QString& stamp)
+{
+    const TimeStampParts t = ParseTimeStamp(stamp);
+    const QDate date(t.year, t.month, t.day);
+    const QTime time(t.hour, t.minute, t.second);
+    return date.isValid() && time.isValid() ? QDateTime(date, time) : QDateTime();
+}
 } // namespace
 
 AxisScale BypassScale(double max)
@@ -78,6 +88,7 @@ CLogChart::CLogChart(QWidget* parent)
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->viewport()->installEventFilter(this);
     m_chart->legend()->hide();
+    connect(m_chart, &QChart::plotAreaChanged, this, [this] { PlaceLabels(); });
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_vScroll, 0, 0);
@@ -109,6 +120,14 @@ void CLogChart::Reset()
         delete axis;
     }
     m_y = m_y2 = nullptr;
+    m_time = nullptr;
+    m_labelSeries = nullptr;
+    qDeleteAll(m_labelItems);
+    m_labelItems.clear();
+    m_labelAnchors.clear();
+    m_times.clear();
+    m_firstStamp = m_lastStamp = QDateTime();
+    m_nLongestTrend = 0;
     m_categories.clear();
     m_pointLabels.clear();
     m_yLabels.clear();
@@ -185,12 +204,18 @@ int CLogChart::ChartBypass(const Data& data)
         m_categories << data.names.value(k);
         *lastMonth << e[3];
         *currentMonth << e[2];
-        m_pointLabels << QStringLiteral("DAY:%1\nTIME:%2").arg(DayNumberToDateText(e[0]), MinutesToTimeText(e[1]));
     }
     auto* series = new QBarSeries;
     series->append(lastMonth);
     series->append(currentMonth);
     m_chart->addSeries(series);
+    m_labelSeries = series;
+    // The label of a point stands over the taller of its two bars.
+    for (int k = 0; k < points; ++k) {
+        const std::uint16_t* e = &log[size_t(4 * k)];
+        AddPointLabel(QStringLiteral("DAY:%1\nTIME:%2").arg(DayNumberToDateText(e[0]), MinutesToTimeText(e[1])),
+                      QPointF(k, std::max(e[2], e[3])));
+    }
     auto* x = new QBarCategoryAxis;
     x->append(m_categories);
     m_xTitle = QStringLiteral("Point Name");
@@ -269,6 +294,7 @@ int CLogChart::ChartEnergy(const Data& data)
         QString degreeDay = QString::asprintf("%f", double(day.DegreeDay));
         if (IsInvalidValueText(degreeDay))
             degreeDay = QStringLiteral("NO DATA");
+        m_labelAnchors.push_back(QPointF(x, day.Energy));
         m_pointLabels << QStringLiteral("PT:%1 \nDD:%2").arg(MinutesToTimeText(day.PeakTime & 0xFFFF), degreeDay);
     }
     const int days = int(m_categories.size());
@@ -283,6 +309,12 @@ int CLogChart::ChartEnergy(const Data& data)
         platform::MessageBox(LoadString(IDS_SOME_POINTS_INVALID), platform::MB_OK | platform::MB_ICONINFORMATION);
     m_chart->addSeries(energy);
     m_chart->addSeries(peak);
+    // The labels stand at the energy points.
+    m_labelSeries = energy;
+    const std::vector<QPointF> anchors = std::exchange(m_labelAnchors, {});
+    const QStringList texts = std::exchange(m_pointLabels, {});
+    for (size_t i = 0; i < anchors.size(); ++i)
+        AddPointLabel(texts.value(int(i)), anchors[i]);
     auto* x = new QBarCategoryAxis;
     x->append(m_categories);
     m_xTitle = QStringLiteral("Day");
@@ -377,34 +409,49 @@ int CLogChart::ChartTrend(const Data& data, bool chartShown)
     for (int i = 0; i < 10; ++i)
         m_yLabels << QString::asprintf("%f", min + i * step);
 
+    // The samples stand at their times; the axis spans the earliest first stamp to the latest last.
     for (size_t k = 0; k < m_values.size(); ++k) {
+        std::vector<double> times;
+        for (const QString& stamp : m_stamps[k])
+            times.push_back(StampTime(stamp).isValid() ? double(StampTime(stamp).toMSecsSinceEpoch()) : std::nan(""));
+        if (!m_stamps[k].isEmpty()) {
+            const QDateTime first = StampTime(m_stamps[k].front()), last = StampTime(m_stamps[k].back());
+            if (first.isValid() && (!m_firstStamp.isValid() || first < m_firstStamp))
+                m_firstStamp = first;
+            if (last.isValid() && (!m_lastStamp.isValid() || last > m_lastStamp))
+                m_lastStamp = last;
+        }
         auto* series = new QLineSeries;
         series->setName(m_seriesNames.value(int(k)));
         for (size_t i = 0; i < m_values[k].size(); ++i)
-            series->append(double(i + 1), m_values[k][i]);
+            if (!std::isnan(times[i]))
+                series->append(times[i], m_values[k][i]);
+        m_times.push_back(std::move(times));
         const int index = int(k);
         connect(series, &QLineSeries::hovered, this, [this, index](const QPointF& p, bool on) {
-            OnHover(index, int(std::lround(p.x())) - 1, on);
+            OnHover(index, NearestSample(index, p.x()), on);
         });
         m_chart->addSeries(series);
     }
-    auto* x = new QValueAxis;
+    m_time = new QDateTimeAxis;
     m_xTitle = QStringLiteral("Time Stamp");
-    x->setTitleText(m_xTitle);
-    x->setLabelFormat(QStringLiteral("%d"));
+    m_time->setTitleText(m_xTitle);
+    m_time->setFormat(QStringLiteral("MM/dd/yyyy<br>hh:mm:ss"));
+    m_time->setTickCount(6);
     m_y = new QValueAxis;
     m_y->setTitleText(QStringLiteral("Values"));
     ApplyScale(m_y, {low, max + step, step, step / 2});
     m_y->setLabelFormat(QStringLiteral("%f"));
-    m_chart->addAxis(x, Qt::AlignBottom);
+    m_chart->addAxis(m_time, Qt::AlignBottom);
     m_chart->addAxis(m_y, Qt::AlignLeft);
     for (QAbstractSeries* s : m_chart->series()) {
-        s->attachAxis(x);
+        s->attachAxis(m_time);
         s->attachAxis(m_y);
     }
     m_chart->legend()->hide();
     SetCaption({});
     m_hint->setText(LoadString(IDS_TREND_HINT));
+    m_nLongestTrend = longest;
     m_nChartPoints = int(m_values[size_t(longest)].size());
     m_nZoomWindow = m_nChartPoints;
     m_nZoomLevel = 1;
@@ -438,8 +485,25 @@ void CLogChart::SetChartWindow(int first, int last)
     m_nWindowFirst = first;
     m_nWindowLast = last;
     if (m_kind == TrendLog) {
-        if (const QList<QAbstractAxis*> xs = m_chart->axes(Qt::Horizontal); !xs.isEmpty())
-            xs.front()->setRange(double(first), double(last));
+        if (m_time) {
+            // Samples first to last of the longest trend; the whole view spans every point's stamps.
+            const std::vector<double>& times = m_times[size_t(m_nLongestTrend)];
+            QDateTime from = m_firstStamp, to = m_lastStamp;
+            const bool whole = first <= 1 && last >= m_nChartPoints;
+            if (!whole && first >= 1 && size_t(last) <= times.size() && !std::isnan(times[size_t(first - 1)]) &&
+                !std::isnan(times[size_t(last - 1)])) {
+                from = QDateTime::fromMSecsSinceEpoch(qint64(times[size_t(first - 1)]));
+                to = QDateTime::fromMSecsSinceEpoch(qint64(times[size_t(last - 1)]));
+            }
+            // A single instant gets a second around it, so that the point has room.
+            if (from.isValid() && to.isValid()) {
+                if (to <= from) {
+                    from = from.addMSecs(-500);
+                    to = from.addMSecs(1000);
+                }
+                m_time->setRange(from, to);
+            }
+        }
         m_nHPage = last - first + 1;
         m_hScroll->setPageStep(m_nHPage);
         m_hScroll->setRange(1, std::max(1, m_nChartPoints - last + first));
@@ -456,6 +520,54 @@ void CLogChart::SetChartWindow(int first, int last)
         m_hScroll->setRange(1, m_nChartPoints - last + first);
         m_hScroll->setValue(first);
     }
+    PlaceLabels();
+}
+
+void CLogChart::AddPointLabel(const QString& text, QPointF anchor)
+{
+    auto* item = new QGraphicsSimpleTextItem(text, m_chart);
+    QFont font = item->font();
+    font.setPointSizeF(std::max(6.0, font.pointSizeF() - 1));
+    item->setFont(font);
+    item->setZValue(10);
+    item->hide();
+    m_pointLabels << text;
+    m_labelItems << item;
+    m_labelAnchors.push_back(anchor);
+}
+
+void CLogChart::PlaceLabels()
+{
+    if (!m_labelSeries)
+        return;
+    const QRectF plot = m_chart->plotArea();
+    for (qsizetype i = 0; i < m_labelItems.size(); ++i) {
+        QGraphicsSimpleTextItem* item = m_labelItems[i];
+        const int point = int(m_labelAnchors[size_t(i)].x()) + 1;
+        if (point < m_nWindowFirst || point > m_nWindowLast) {
+            item->hide();
+            continue;
+        }
+        // Centred over its point, kept inside the plot area.
+        const QPointF at = m_chart->mapToPosition(m_labelAnchors[size_t(i)], m_labelSeries);
+        const QRectF box = item->boundingRect();
+        const double x = std::clamp(at.x() - box.width() / 2, plot.left(), std::max(plot.left(), plot.right() - box.width()));
+        const double y = std::clamp(at.y() - box.height() - 3, plot.top(), std::max(plot.top(), plot.bottom() - box.height()));
+        item->setPos(x, y);
+        item->show();
+    }
+}
+
+int CLogChart::NearestSample(int series, double time) const
+{
+    if (series < 0 || size_t(series) >= m_times.size())
+        return -1;
+    const std::vector<double>& times = m_times[size_t(series)];
+    int best = -1;
+    for (size_t i = 0; i < times.size(); ++i)
+        if (!std::isnan(times[i]) && (best < 0 || std::abs(times[i] - time) < std::abs(times[size_t(best)] - time)))
+            best = int(i);
+    return best;
 }
 
 void CLogChart::OnHorizontalScroll(int position)
@@ -543,7 +655,9 @@ void CLogChart::OnHover(int series, int sample, bool on)
                   m_stamps[size_t(series)].value(sample);
     m_hoverText = QString::asprintf("%s\nValue: %0.2f", m_hoverText.toLocal8Bit().constData(),
                                     m_values[size_t(series)][size_t(sample)]);
-    const QPointF at = m_chart->mapToPosition(QPointF(sample + 1, m_values[size_t(series)][size_t(sample)]));
+    const double time = m_times[size_t(series)][size_t(sample)];
+    const QPointF at = m_chart->mapToPosition(QPointF(std::isnan(time) ? 0 : time, m_values[size_t(series)][size_t(sample)]),
+                                              m_chart->series().value(series));
     m_hoverItem->setText(m_hoverText);
     // The label sits 17 units off the point, on the side away from the nearer edge.
     const bool right = at.x() >= 400;

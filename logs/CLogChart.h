@@ -2,13 +2,18 @@
 // The chart view of a log: bars of the bypass and runtime logs, lines of the energy log (energy on the
 // y axis, peak power on the second) and of the trend (one series per point). Bar charts page 8 points
 // at a time, the energy chart 6 days; a trend zooms in and out by halving and doubling its window of
-// samples, toggles its legend by a double click and labels the sample under the mouse.
+// samples, toggles its legend by a double click and labels the sample under the mouse. The bars of
+// the bypass log and the days of the energy log carry their labels on the chart; the trend's x axis
+// is the time of its samples.
 #include "PluginExports.h"
 
+#include <QDateTime>
 #include <QWidget>
 #include <vector>
 
+class QAbstractSeries;
 class QChart;
+class QDateTimeAxis;
 class QChartView;
 class QCheckBox;
 class QGraphicsSimpleTextItem;
@@ -70,6 +75,10 @@ public:
     QString XTitle() const { return m_xTitle; }
     QStringList Categories() const { return m_categories; }
     QStringList PointLabels() const { return m_pointLabels; }
+    // The labels as drawn on the chart, one per point of PointLabels().
+    QList<QGraphicsSimpleTextItem*> PointLabelItems() const { return m_labelItems; }
+    // The trend's time axis; null for the other kinds.
+    QDateTimeAxis* TimeAxis() const { return m_time; }
     QStringList YLabels() const { return m_yLabels; }
     QString Caption() const { return m_caption; }
     int ChartPoints() const { return m_nChartPoints; }
@@ -93,6 +102,11 @@ private:
     int ChartTrend(const Data& data, bool chartShown);
     void PageBars(int points);
     void SetCaption(const QString& text);
+    // One label per point, anchored at a value of the series; placed again when the view changes.
+    void AddPointLabel(const QString& text, QPointF anchor);
+    void PlaceLabels();
+    // The sample of a trend series nearest to a time on the axis.
+    int NearestSample(int series, double time) const;
 
     QChartView* m_view;
     QChart* m_chart;
@@ -104,6 +118,10 @@ private:
     QGraphicsSimpleTextItem* m_hoverItem = nullptr;
     QValueAxis* m_y = nullptr;
     QValueAxis* m_y2 = nullptr;
+    QDateTimeAxis* m_time = nullptr;
+    QAbstractSeries* m_labelSeries = nullptr;
+    QList<QGraphicsSimpleTextItem*> m_labelItems;
+    std::vector<QPointF> m_labelAnchors;
 
     int m_kind = 0;
     QString m_xTitle;
@@ -114,6 +132,11 @@ private:
     QStringList m_seriesNames;
     std::vector<QStringList> m_stamps;
     std::vector<std::vector<double>> m_values;
+    // Per trend series, each sample's time (milliseconds since the epoch); NaN when its stamp reads
+    // as no date.
+    std::vector<std::vector<double>> m_times;
+    QDateTime m_firstStamp, m_lastStamp;
+    int m_nLongestTrend = 0;
     QString m_hoverText;
 
     int m_nChartPoints = 0;

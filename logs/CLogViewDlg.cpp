@@ -412,6 +412,8 @@ void CLogViewDlg::OnPrint()
         m_Chart->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
         return;
     }
+    // All pages only: no page numbers, no selection, no printing to a file.
+    m_Sheet->SetPrintDialogOptions(int(QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintCollateCopies));
     m_Sheet->SetPrintAbortText(LoadString(IDS_PRINT_ABORT));
     m_Sheet->SetPrintJobName(QStringLiteral("LOGS"));
     m_Sheet->SetPrintHeader(TitleText(*m_pRequest) + m_pRequest->Controller.Controller_Name);

@@ -110,6 +110,8 @@ private:
     int SetupChart();
     int FillTable();
     void BuildTableHeader(int columns);
+    // The window's height follows the rows the table shows at once.
+    void FitToVisibleRows();
     int FillBypassTable();
     int FillRuntimeTable();
     int FillEnergyTable();

@@ -11,6 +11,8 @@
 #include "LogsStrings.h"
 #include "MessageBox.h"
 
+#include <QLayout>
+#include <QScreen>
 #include <QTableWidget>
 
 namespace qenlogs {
@@ -86,12 +88,16 @@ void CLogViewDlg::BuildTableHeader(int columns)
     switch (Kind()) {
     case BypassLog:
         titles(bypassColumns, 4);
+        m_Sheet->SetVisibleRows(20);
         break;
     case RuntimeLog:
         titles(runtimeColumns, 2);
+        // A VN36C shows all its chosen points (a count of 8 bits), a VN36A 15 rows.
+        m_Sheet->SetVisibleRows(m_pRequest->Controller.Controller_Type == ControllerTypeVN36C ? PointCount() & 0xFF : 15);
         break;
     case EnergyLog:
         titles(energyColumns, 5);
+        m_Sheet->SetVisibleRows(17);
         break;
     case TrendLog:
         for (int k = 1; 2 * k <= columns; ++k) {
@@ -109,6 +115,19 @@ void CLogViewDlg::BuildTableHeader(int columns)
         break;
     }
     FitRowHeight(0);
+    FitToVisibleRows();
+}
+
+void CLogViewDlg::FitToVisibleRows()
+{
+    if (m_Sheet->VisibleRows() <= 0 || !layout())
+        return;
+    // As high as the table's visible rows need, within the screen.
+    layout()->activate();
+    int height = layout()->sizeHint().height();
+    if (const QScreen* screen = this->screen())
+        height = std::min(height, screen->availableGeometry().height());
+    resize(width(), height);
 }
 
 int CLogViewDlg::FillTable()

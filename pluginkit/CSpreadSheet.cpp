@@ -190,6 +190,28 @@ void CSpreadSheet::SetScrollBars(SpreadScrollBars bars)
     m_table->setVerticalScrollBarPolicy(mask & 2 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
+void CSpreadSheet::SetVisibleRows(int rows)
+{
+    m_visibleRows = std::max(0, rows);
+    updateGeometry();
+}
+
+QSize CSpreadSheet::sizeHint() const
+{
+    QSize hint = QWidget::sizeHint();
+    if (m_visibleRows <= 0)
+        return hint;
+    int height = 2 * m_table->frameWidth();
+    if (m_table->horizontalHeader()->isVisible())
+        height += m_table->horizontalHeader()->sizeHint().height();
+    for (int row = 0; row < m_visibleRows; ++row)
+        height += row < m_table->rowCount() ? m_table->rowHeight(row) : m_table->verticalHeader()->defaultSectionSize();
+    if (m_table->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+        height += m_table->horizontalScrollBar()->sizeHint().height();
+    hint.setHeight(height);
+    return hint;
+}
+
 bool CSpreadSheet::IsVisible(int col, int row, bool partial) const
 {
     if (col < 1 || col > ColumnCount() || row < 1 || row > RowCount())

@@ -31,6 +31,7 @@
 #include <functional>
 #include <memory>
 
+class QPrintDialog;
 class QPrinter;
 class QTableWidget;
 
@@ -49,6 +50,11 @@ struct SpreadBlock {
     int col = 0, row = 0, col2 = 0, row2 = 0;
     bool operator==(const SpreadBlock&) const = default;
 };
+
+// The options of Qt's print dialog as it comes (QAbstractPrintDialog::PrintDialogOption flags).
+int DefaultPrintDialogOptions();
+// The print dialog as a grid asks with it: the grid's options, all pages.
+void ConfigurePrintDialog(QPrintDialog& dialog, const QWidget* grid);
 
 // Where the grid prints: returns the printer the user chose, or null when he cancelled. The program's
 // default shows the print dialog; tests print to PDF. Returns the previous handler.
@@ -91,6 +97,11 @@ public:
     void SetRowHeight(int row, double height);
     double RowHeight(int row) const;
     void SetScrollBars(SpreadScrollBars bars);
+    // The rows the grid shows at once: its preferred height holds the headings and that many rows
+    // (from row 1; rows not yet there at their default height). 0: no preference of its own.
+    void SetVisibleRows(int rows);
+    int VisibleRows() const { return m_visibleRows; }
+    QSize sizeHint() const override;
     // Whether the cell lies in the visible area (partial: a part of it is enough).
     bool IsVisible(int col, int row, bool partial = false) const;
     void SetColHidden(int col, bool hidden);
@@ -176,6 +187,10 @@ public:
     void SetPrintFooter(const QString& footer) { m_printFooter = footer; }
     void SetPrintMargins(int leftTwips, int topTwips, int rightTwips, int bottomTwips);
     QString PrintJobName() const { return m_jobName; }
+    // What the print dialog offers beside the printer, as QAbstractPrintDialog::PrintDialogOption
+    // flags (Qt's defaults unless set); the dialog always starts on all pages.
+    void SetPrintDialogOptions(int options) { m_printOptions = options; }
+    int PrintDialogOptions() const { return m_printOptions; }
     // Asks the printer handler and prints; false when cancelled or nothing could be printed.
     bool Print();
     // Prints onto the printer given; returns the number of pages.
@@ -218,6 +233,8 @@ private:
     bool m_blockMode = false;
     QString m_jobName, m_abortText, m_printHeader, m_printFooter;
     int m_marginTwips[4] = {720, 720, 720, 720};
+    int m_visibleRows = 0;
+    int m_printOptions = DefaultPrintDialogOptions();
 };
 
 } // namespace pluginkit

@@ -22,6 +22,7 @@ std::unique_ptr<QPrinter> askUser(QWidget* parent, const QString& jobName)
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setDocName(jobName);
     QPrintDialog dialog(printer.get(), parent);
+    ConfigurePrintDialog(dialog, parent);
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
     return printer;
@@ -87,6 +88,19 @@ int drawCodes(QPainter& painter, const QRect& area, const QString& codes, int pa
     return int(lines.size()) * lineHeight + lineHeight / 2;
 }
 } // namespace
+
+int DefaultPrintDialogOptions()
+{
+    return int(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+               QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintCollateCopies);
+}
+
+void ConfigurePrintDialog(QPrintDialog& dialog, const QWidget* grid)
+{
+    if (auto* sheet = qobject_cast<const CSpreadSheet*>(grid))
+        dialog.setOptions(QAbstractPrintDialog::PrintDialogOptions(sheet->PrintDialogOptions()));
+    dialog.setPrintRange(QAbstractPrintDialog::AllPages);
+}
 
 SpreadPrinterProvider SetSpreadPrinterProvider(SpreadPrinterProvider newProvider)
 {

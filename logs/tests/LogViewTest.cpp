@@ -17,9 +17,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QChart>
+#include <QDateTimeAxis>
+#include <QGraphicsSimpleTextItem>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QValueAxis>
@@ -208,32 +213,18 @@ TEST_F(LogViewTest, DigitalSwitchesOfAVN36CShowTheirStates)
     EXPECT_FALSE(CLogViewDlg::IsDigitalSwitchPoint("DISwitch9_LogicalState", 30));
     EXPECT_FALSE(CLogViewDlg::IsDigitalSwitchPoint("diswitch3_logicalstate", 30));
 
-    // The VN36C's catalogue names the switch's extension entry, and that entry the Off/On unit: 0 is Off,
-    // 1 On, anything else INVALID.
-    testsupport::TempDir catalogues;
-    const QString shipped = GetGenericDatabasePath(30);
-    const QString copy = catalogues.file(QFileInfo(shipped).fileName());
-    ASSERT_TRUE(QFile::copy(shipped, copy));
-    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    {
-        CCorvexDatabase vn36c;
-        vn36c.OpenFile(copy);
-        vn36c.ExecuteSQL("INSERT INTO \"Controller_Field\" (\"Controller_Type_ID\", \"NVName\", \"Field_Name\", "
-                         "\"FieldAliasName\", \"CAREFID\") VALUES (30, 'nroPgmVer', 'Switch1', "
-                         "'DISwitch1_LogicalState', ?)",
-                         {210 | (0 << 8) | (2 << 24)});
-        vn36c.CloseConnection();
-    }
-    catalogue.UnInstallDatabases();
-    SetGenericDatabaseFolder(catalogues.path());
-    ASSERT_EQ(db.AddExtensionRecord(kNetwork, 1, 3, 210, QStringList{"Door~251"}, ":", 0, 0), 1);
+    // The VN36C's catalogue names the switch's entry of extension record 208, and that entry the
+    // Off/On unit: 0 is Off, 1 On, anything else INVALID.
+    QStringList entries;
+    for (int n = 1; n <= 8; ++n)
+        entries << QString("Input %1~95").arg(n);
+    entries[2] = "Door~251";
+    ASSERT_EQ(db.AddExtensionRecord(kNetwork, 1, 3, 208, entries, ":", 0, 0), 1);
     QJsonObject door{{"values", QJsonArray{"0", "1", "2"}}, {"stamps", QJsonArray{Stamp(1), Stamp(2), Stamp(3)}}};
-    Open(TrendLog, {"TDX-1:DISwitch1_LogicalState"}, QJsonArray{door});
-    EXPECT_EQ(Row(1), (QStringList{Stamp(1), "Off"}));
-    EXPECT_EQ(Row(2), (QStringList{Stamp(2), "On"}));
-    EXPECT_EQ(Row(3), (QStringList{Stamp(3), "INVALID"}));
-    catalogue.UnInstallDatabases();
-    SetGenericDatabaseFolder({});
+    Open(TrendLog, {"TDX-1:DISwitch3_LogicalState", "TDX-1:DISwitch1_LogicalState"}, QJsonArray{door, door});
+    EXPECT_EQ(Row(1), (QStringList{Stamp(1), "Off", Stamp(1), "0"}));
+    EXPECT_EQ(Row(2), (QStringList{Stamp(2), "On", Stamp(2), "1"}));
+    EXPECT_EQ(Row(3), (QStringList{Stamp(3), "INVALID", Stamp(3), "2"}));
 }
 
 TEST_F(LogViewTest, FailuresCloseTheView)
@@ -254,6 +245,31 @@ TEST_F(LogViewTest, FailuresCloseTheView)
     EXPECT_EQ(testsupport::messages().lastText(), "Unable to display log data");
     EXPECT_EQ(Row(1), (QStringList{"A", "7"}));
     EXPECT_EQ(view->RuntimeData(), std::vector<std::uint16_t>{7});
+}
+
+TEST_F(LogViewTest, TheTableShowsAsManyRowsAsItsKindWants)
+{
+    QStringList points;
+    QJsonArray entries;
+    for (int i = 1; i <= 25; ++i) {
+        points << QString("B%1").arg(i);
+        entries << QJsonArray{i, 60, i, i};
+    }
+    Open(BypassLog, points, entries);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(view->Sheet()->VisibleRows(), 20);
+    // The window is as high as those rows want, within the screen.
+    EXPECT_GE(view->height(), std::min(view->Sheet()->sizeHint().height(), view->screen()->availableGeometry().height()));
+
+    QJsonArray days;
+    for (int d = 1; d <= 35; ++d)
+        days << QJsonArray{d, 1.0, 2.0, 60, 1};
+    Open(EnergyLog, {}, days);
+    EXPECT_EQ(view->Sheet()->VisibleRows(), 17);
+    Open(RuntimeLog, {"A", "B"}, QJsonArray{1, 2});
+    EXPECT_EQ(view->Sheet()->VisibleRows(), 15);
+    Open(0, {"Loop 1", "Loop 2", "Loop 3"}, QJsonArray{5, 6, 7}, 0, 30);
+    EXPECT_EQ(view->Sheet()->VisibleRows(), 3) << "a VN36C shows all its points";
 }
 
 TEST_F(LogViewTest, TextAndCommaSeparatedFiles)
@@ -302,8 +318,15 @@ TEST_F(LogViewTest, TextAndCommaSeparatedFiles)
 TEST_F(LogViewTest, PrintingTheTableGivesItsTitleAndPage)
 {
     const QString pdf = dir.file("log.pdf");
-    const auto previous = pluginkit::SetSpreadPrinterProvider([&](QWidget*, const QString&) {
+    // The dialog the user gets offers all pages only: no page numbers, no selection, no file.
+    QAbstractPrintDialog::PrintDialogOptions offered;
+    QAbstractPrintDialog::PrintRange range = QAbstractPrintDialog::Selection;
+    const auto previous = pluginkit::SetSpreadPrinterProvider([&](QWidget* grid, const QString&) {
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        QPrintDialog dialog(printer.get());
+        pluginkit::ConfigurePrintDialog(dialog, grid);
+        offered = dialog.options();
+        range = dialog.printRange();
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(pdf);
         return printer;
@@ -312,6 +335,10 @@ TEST_F(LogViewTest, PrintingTheTableGivesItsTitleAndPage)
     view->OnPrint();
     pluginkit::SetSpreadPrinterProvider(previous);
     EXPECT_EQ(view->Sheet()->PrintJobName(), "LOGS");
+    EXPECT_EQ(range, QAbstractPrintDialog::AllPages);
+    for (auto option : {QAbstractPrintDialog::PrintToFile, QAbstractPrintDialog::PrintSelection,
+                        QAbstractPrintDialog::PrintPageRange, QAbstractPrintDialog::PrintCurrentPage})
+        EXPECT_FALSE(offered.testFlag(option)) << option;
     QProcess text;
     text.start("pdftotext", {pdf, "-"});
     ASSERT_TRUE(text.waitForFinished(10000));
@@ -355,6 +382,19 @@ TEST_F(LogViewTest, ViewsSwitchBackAndForthAndBarsPage)
     EXPECT_EQ(chart->YAxis()->titleText(), "Minutes in Bypass");
     EXPECT_EQ(chart->Caption(), "DAY:Last Initiated Day\nTIME:Last Initiated Time ");
     EXPECT_EQ(chart->PointLabels().front(), "DAY:3/7/1988\nTIME:01:00:00");
+    // The labels stand on the chart over the bars shown, the ninth point's off it.
+    const QList<QGraphicsSimpleTextItem*> labels = chart->PointLabelItems();
+    ASSERT_EQ(labels.size(), 9);
+    for (int k = 0; k < 9; ++k) {
+        EXPECT_EQ(labels[k]->isVisible(), k < 8) << k;
+        EXPECT_EQ(labels[k]->text(), chart->PointLabels()[k]);
+    }
+    view->show();
+    QCoreApplication::processEvents();
+    const QRectF plot = chart->Chart()->plotArea();
+    EXPECT_TRUE(plot.contains(labels[0]->mapRectToScene(labels[0]->boundingRect()).center()));
+    EXPECT_LT(labels[0]->mapRectToScene(labels[0]->boundingRect()).left(),
+              labels[7]->mapRectToScene(labels[7]->boundingRect()).left());
     EXPECT_DOUBLE_EQ(chart->YAxis()->max(), 180 + 20);
     EXPECT_TRUE(chart->VScroll()->isVisibleTo(chart)) << "9 points page 8 at a time";
     EXPECT_EQ(chart->WindowFirst(), 1);
@@ -362,6 +402,8 @@ TEST_F(LogViewTest, ViewsSwitchBackAndForthAndBarsPage)
     chart->OnVerticalScroll(chart->VScroll()->minimum());
     EXPECT_EQ(chart->WindowFirst(), 2);
     EXPECT_EQ(chart->WindowLast(), 9);
+    EXPECT_FALSE(labels[0]->isVisible());
+    EXPECT_TRUE(labels[8]->isVisible());
     view->OnToggleView();
     EXPECT_EQ(view->Request().DisplayType, 0);
     EXPECT_TRUE(view->Sheet()->isVisibleTo(view.get()));
@@ -383,9 +425,16 @@ TEST_F(LogViewTest, ViewsSwitchBackAndForthAndBarsPage)
     EXPECT_TRUE(chart->HScroll()->isVisibleTo(chart));
     EXPECT_EQ(chart->Y2Axis()->titleText(), "Peak Power(KW)");
     EXPECT_EQ(chart->PointLabels().front(), "PT:01:00:00 \nDD:1.000000");
+    testsupport::screenshot(view.get(), "log-view-energy-chart");
+    ASSERT_EQ(chart->PointLabelItems().size(), 9);
+    EXPECT_TRUE(chart->PointLabelItems()[5]->isVisible());
+    EXPECT_FALSE(chart->PointLabelItems()[6]->isVisible());
     chart->OnHorizontalScroll(4);
     EXPECT_EQ(chart->WindowFirst(), 4);
     EXPECT_EQ(chart->WindowLast(), 9);
+    EXPECT_FALSE(chart->PointLabelItems()[2]->isVisible());
+    EXPECT_TRUE(chart->PointLabelItems()[8]->isVisible());
+    EXPECT_EQ(chart->PointLabelItems()[8]->text(), "PT:01:00:00 \nDD:1.000000");
 }
 
 TEST_F(LogViewTest, TrendZoomsAndLabelsItsLeadingSeries)
@@ -413,10 +462,20 @@ TEST_F(LogViewTest, TrendZoomsAndLabelsItsLeadingSeries)
     QAction* out = view->Action(ID_ZOOM_OUT);
     EXPECT_TRUE(in->isEnabled());
     EXPECT_FALSE(out->isEnabled());
+    // The x axis is time: from the first sample's stamp to the last one's, a zoomed window from the
+    // first sample to the last one shown.
+    auto at = [](int minute) { return QDateTime(QDate(2004, 3, 15), QTime(10, minute, 5)); };
+    ASSERT_NE(chart->TimeAxis(), nullptr);
+    EXPECT_EQ(chart->TimeAxis()->titleText(), "Time Stamp");
+    EXPECT_EQ(chart->TimeAxis()->min(), at(0));
+    EXPECT_EQ(chart->TimeAxis()->max(), at(39));
     for (int window : {20, 10, 5, 2, 1}) {
         in->trigger();
         EXPECT_EQ(chart->ZoomWindow(), window);
         EXPECT_EQ(chart->WindowLast(), window);
+        if (window > 1) {
+            EXPECT_EQ(chart->TimeAxis()->max(), at(window - 1)) << window;
+        }
     }
     EXPECT_FALSE(in->isEnabled());
     EXPECT_TRUE(out->isEnabled());

@@ -283,6 +283,24 @@ TEST_F(SpreadSheetTest, BlockPropertiesSortAndCopy)
     EXPECT_EQ(TextAt(2, 2), "3");
 }
 
+TEST_F(SpreadSheetTest, VisibleRowsSetTheHeightItWants)
+{
+    grid.SetColumnCount(2);
+    grid.SetRowCount(30);
+    grid.SetRowHeight(3, 30);
+    grid.SetVisibleRows(12);
+    grid.resize(300, grid.sizeHint().height());
+    grid.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(grid.IsVisible(1, 12));
+    EXPECT_FALSE(grid.IsVisible(1, 13));
+    // Fewer rows than it shows: the rest count at their default height.
+    grid.SetRowCount(4);
+    const int four = grid.sizeHint().height();
+    grid.SetRowCount(12);
+    EXPECT_EQ(grid.sizeHint().height(), four);
+}
+
 TEST_F(SpreadSheetTest, MaskLengthAndTextSize)
 {
     grid.SetCol(1);
