@@ -439,15 +439,15 @@ QString CScheduleGridDlg::BuildScheduleString()
                 result += HexByte(minuteOfDay % 256) + HexByte((minuteOfDay / 256) * 32 + (code & 31));
                 continue;
             }
-            // A cell without a time of day goes out as no event; it keeps the state it shows until
-            // the user gives it a time or another state.
+            // A cell without a time of day goes out as no event and counts as unconfigured from now
+            // on; its colour stays, so a time typed into it later takes the state it shows.
             int state = Unconfigured;
             if (time.read) {
                 state = m_states.IndexOfColor(m_cells->BackColor(r, c));
                 if (state < 0)
                     state = m_cells->State(r, c);
-                m_cells->SetStateIndex(r, c, state);
             }
+            m_cells->SetStateIndex(r, c, state);
             result += HexByte(time.hour) + HexByte(time.minute) + HexByte(m_states.Code(state));
         }
     }

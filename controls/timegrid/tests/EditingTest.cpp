@@ -101,7 +101,8 @@ TEST(ScheduleEditing, TypingInTheGrid)
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_EQ(host.text(1, 2), "07:00");
-    EXPECT_EQ(cellEvents(values), (std::vector<CellEvent>{{1, 2, 1, "07:00"}}));
+    EXPECT_EQ(cellEvents(values), (std::vector<CellEvent>{{1, 2, Unconfigured, "07:00"}}))
+        << "a cell without a time is unconfigured once the editor opened";
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(host.grid()->StoredString().mid(16, 6), "070000") << "closing the editor rebuilds the string";
 }
@@ -166,6 +167,8 @@ TEST(ScheduleEditing, StateCommandsTellTheHostTheNewSchedule)
 
     // A right click remembers its cell for the next command.
     host.select(1, 1);
+    host.cells()->SetText(1, 1, QStringLiteral("06:00"));
+    host.cells()->SetText(3, 4, QStringLiteral("09:00"));
     host.cells()->Remember(3, 4);
     std::unique_ptr<QMenu> menu(host.grid()->CreateCellMenu());
     menu->findChild<QAction*>(QString::number(StateButtonIds[Standby]))->trigger();
@@ -173,6 +176,21 @@ TEST(ScheduleEditing, StateCommandsTellTheHostTheNewSchedule)
     EXPECT_EQ(host->GetState(1, 1), Unconfigured);
     host.grid()->SetCurrentState(Occupied);
     EXPECT_EQ(host->GetState(1, 1), Occupied) << "the remembered cell was forgotten";
+
+}
+
+TEST(ScheduleEditing, RebuiltACellWithoutATimeIsUnconfigured)
+{
+    HostedControl host;
+    host->SetState(5, 5, 5, 5, Standby);
+    EXPECT_EQ(host->GetState(5, 5), Standby);
+    const QColor standby = host.cells()->BackColor(5, 5);
+    host.grid()->BuildScheduleString();
+    EXPECT_EQ(host->GetState(5, 5), Unconfigured);
+    EXPECT_EQ(host.cells()->BackColor(5, 5), standby) << "a time typed later takes the state it shows";
+    host.cells()->SetText(5, 5, QStringLiteral("07:15"));
+    host.grid()->BuildScheduleString();
+    EXPECT_EQ(host->GetState(5, 5), Standby);
 }
 
 TEST(ScheduleEditing, K2410AllowsTwoStandbyEventsADay)
