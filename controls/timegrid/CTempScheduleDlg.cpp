@@ -11,6 +11,7 @@
 #include "TimegridIds.h"
 #include "TimegridStrings.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -50,9 +51,38 @@ CTempScheduleDlg::CTempScheduleDlg(QWidget* parent, const ScheduleSettings& sett
     LoadTempCells();
     for (int day = 1; day <= MaxTempDays; ++day)
         ShowDates(day);
+    qApp->installEventFilter(this);
 }
 
 CTempScheduleDlg::~CTempScheduleDlg() = default;
+
+bool CTempScheduleDlg::PreTranslateMessage(QObject* receiver, QEvent* event) const
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+        break;
+    default:
+        return false;
+    }
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    if (widget == nullptr || !isVisible() || (widget != this && !isAncestorOf(widget)))
+        return false;
+    const QWidget* focus = QApplication::focusWidget();
+    return focus == nullptr || !focus->isVisible();
+}
+
+bool CTempScheduleDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    return PreTranslateMessage(watched, event) || QDialog::eventFilter(watched, event);
+}
 
 void CTempScheduleDlg::BuildControls()
 {

@@ -29,6 +29,11 @@ public:
                      const ScheduleStateTable& states);
     ~CTempScheduleDlg() override;
 
+    // The input on its way to this dialog or one of its windows: taken as handled (true), so neither
+    // the window nor the dialog's keys see it, while no window, or none that is shown, has the
+    // keyboard focus.
+    bool PreTranslateMessage(QObject* receiver, QEvent* event) const;
+
     bool IsChanged() const { return m_changed; }
     // The part as OK left it (the one given while nothing changed).
     QString TempPart() const { return m_tempPart; }
@@ -50,6 +55,9 @@ public:
 
     CScheduleCells* Cells() const { return m_cells.get(); }
     pluginkit::CSpreadSheet* Grid() const { return m_grid; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();

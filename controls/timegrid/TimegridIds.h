@@ -50,9 +50,15 @@ inline constexpr int IDC_TEMP_HELP = 1036;
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
 
-// Date dialog.
+// Date dialog: the calendars, and below each the recurring choices of its day, month and year.
 inline constexpr int IDC_START_CALENDAR = 1109;
 inline constexpr int IDC_STOP_CALENDAR = 1111;
+inline constexpr int IDC_START_DAY_REPEAT = 1112;
+inline constexpr int IDC_START_MONTH_REPEAT = 1113;
+inline constexpr int IDC_START_YEAR_REPEAT = 1114;
+inline constexpr int IDC_STOP_DAY_REPEAT = 1115;
+inline constexpr int IDC_STOP_MONTH_REPEAT = 1116;
+inline constexpr int IDC_STOP_YEAR_REPEAT = 1117;
 
 // Property page.
 inline constexpr int IDC_SPEC_DAYS = 209;

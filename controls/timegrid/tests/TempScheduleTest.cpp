@@ -7,12 +7,16 @@
 #include "TimegridFixture.h"
 #include "TimegridIds.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -201,6 +205,30 @@ TEST(TempSchedule, HelpGoesToTheNewestControl)
     EXPECT_EQ(secondHelp.count(), 1);
 }
 
+TEST(TempSchedule, WithoutAFocusItsInputIsTakenAsHandled)
+{
+    HostedControl host(VN36A);
+    CTempScheduleDlg dialog(host.grid(), host.grid()->Settings(), true, TempPart, host.grid()->States());
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    dialog.Grid()->setFocus();
+    ASSERT_TRUE(QApplication::focusWidget() != nullptr);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_FALSE(dialog.PreTranslateMessage(&dialog, &escape));
+
+    QApplication::focusWidget()->clearFocus();
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(dialog.PreTranslateMessage(dialog.Grid(), &escape));
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible()) << "Escape did not reach the dialog";
+    QEvent paint(QEvent::UpdateRequest);
+    EXPECT_FALSE(dialog.PreTranslateMessage(&dialog, &paint));
+
+    dialog.Grid()->setFocus();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
 TEST(DateRange, ChecksTheDatesBeforeItCloses)
 {
     const struct {
@@ -282,10 +310,57 @@ TEST(DateRange, TheTemporaryDayTakesTheDatesOnOK)
         dates->StopCalendar()->SetDate(9, 8, 2001);
         child<QPushButton>(modal, IDOK)->click();
     });
+    child<QPushButton>(&dialog, IDC_TEMP1_DATE_BUTTON)->click();
+    EXPECT_EQ(dialog.Dates(1), "010704010809");
+    EXPECT_EQ(child<QLabel>(&dialog, IDC_TEMP1_DATES)->text(),
+              "Temporary 1:\nStartDate :  July 4 2001\nStop Date :  August 9 2001");
+}
+
+TEST(DateRange, RecurringChoicesKeepAndMakeTheirCodes)
+{
+    HostedControl host(VN36A);
+    CTempScheduleDlg dialog(host.grid(), host.grid()->Settings(), true, TempPart, host.grid()->States());
+    whenModal([](QWidget* modal) {
+        auto* dates = qobject_cast<CDateRangeDlg*>(modal);
+        EXPECT_EQ(dates->DayRepeat(false)->currentText(), "FIRST_Sun");
+        EXPECT_EQ(dates->MonthRepeat(false)->currentText(), "Every Month");
+        EXPECT_EQ(dates->YearRepeat(false)->currentText(), "EVERY_YEAR");
+        EXPECT_EQ(dates->DayRepeat(true)->currentText(), "ALL_DAYS");
+        EXPECT_EQ(dates->MonthRepeat(true)->currentIndex(), 0);
+        EXPECT_EQ(dates->StopCalendar()->GetMonth(), 10);
+        child<QPushButton>(modal, IDOK)->click();
+    });
     child<QPushButton>(&dialog, IDC_TEMP2_DATE_BUTTON)->click();
-    EXPECT_EQ(dialog.Dates(2), "010704010809");
-    EXPECT_EQ(child<QLabel>(&dialog, IDC_TEMP2_DATES)->text(),
-              "Temporary 2:\nStartDate :  July 4 2001\nStop Date :  August 9 2001");
+    EXPECT_EQ(dialog.Dates(2), "640021610a4b");
+
+    whenModal([](QWidget* modal) {
+        auto* dates = qobject_cast<CDateRangeDlg*>(modal);
+        dates->StartCalendar()->SetDate(3, 3, 2001);
+        dates->DayRepeat(false)->setCurrentText("LAST_Sat");
+        dates->MonthRepeat(false)->setCurrentIndex(0);
+        dates->YearRepeat(false)->setCurrentIndex(0);
+        dates->StopCalendar()->SetDate(9, 8, 2001);
+        dates->DayRepeat(true)->setCurrentIndex(0);
+        dates->MonthRepeat(true)->setCurrentText("Every Month");
+        dates->YearRepeat(true)->setCurrentText("EVERY_YEAR");
+        child<QPushButton>(modal, IDOK)->click();
+    });
+    child<QPushButton>(&dialog, IDC_TEMP2_DATE_BUTTON)->click();
+    EXPECT_EQ(dialog.Dates(2), "01034a640009");
+
+    // Only the parts that are dates on both sides are compared.
+    testsupport::messages().clear();
+    CDateRangeDlg dates(nullptr);
+    dates.StartCalendar()->SetDate(1, 5, 1998);
+    dates.YearRepeat(false)->setCurrentText("EVERY_YEAR");
+    dates.StopCalendar()->SetDate(30, 4, 2001);
+    dates.OnOK();
+    EXPECT_EQ(shownMessages(), QStringList{"Error, Stop Date Has To Be Later Than The Start Date."});
+    testsupport::messages().clear();
+    dates.MonthRepeat(true)->setCurrentText("Every Month");
+    dates.OnOK();
+    EXPECT_EQ(shownMessages(), QStringList{});
+    EXPECT_EQ(EncodeTempDates(dates.Dates()), "64050101001e");
 }
 
 } // namespace
