@@ -7,6 +7,7 @@
 #include "CItemTipListBox.h"
 #include "CMonitorNetworkGroupDlg.h"
 #include "CWaitCursor.h"
+#include "NetworkGroupToolImages.h"
 #include "ControllerModels.h"
 #include "MessageBox.h"
 #include "NetworkGroupStrings.h"
@@ -25,6 +26,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QIcon>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -213,7 +215,8 @@ CNetworkGroupDlg::CNetworkGroupDlg(int networkId, int connected, QWidget* parent
     m_group->setVisible(false);
     m_wild->setVisible(false);
     m_controllers->setVisible(false);
-    resize(760, 470);
+    // The tool bar's height comes on top of the controls' room.
+    resize(760, 470 + m_pToolBar->height());
 
     connect(m_group, &QComboBox::activated, this, &CNetworkGroupDlg::OnGroupChosen);
     connect(m_ofType, &QRadioButton::clicked, this, &CNetworkGroupDlg::OnControllersOfType);
@@ -248,9 +251,11 @@ void CNetworkGroupDlg::BuildToolBar()
         {ID_DELETE_GROUP, "Delete", IDS_DELETE_GROUP, &CNetworkGroupDlg::OnDeleteGroup},
     };
     m_pToolBar->setObjectName(QStringLiteral("59392")); // 0xE800
-    m_pToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_pToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_pToolBar->setIconSize(QSize(ToolImageWidth, ToolImageHeight));
+    m_pToolBar->setMovable(false);
     for (const Tool& tool : tools) {
-        QAction* action = m_pToolBar->addAction(tr(tool.text));
+        QAction* action = m_pToolBar->addAction(QIcon(NetworkGroupToolImage(tool.id)), tr(tool.text));
         action->setObjectName(QString::number(tool.id));
         action->setToolTip(LoadString(tool.prompt));
         action->setStatusTip(LoadString(tool.prompt));
@@ -258,6 +263,7 @@ void CNetworkGroupDlg::BuildToolBar()
             button->setFixedSize(70, 40);
         connect(action, &QAction::triggered, this, tool.handler);
     }
+    m_pToolBar->setFixedHeight(m_pToolBar->sizeHint().height() + 2);
 }
 
 QAction* CNetworkGroupDlg::ToolButton(int id) const
@@ -554,19 +560,25 @@ void CNetworkGroupDlg::ListControllerPoints(const QString& controllerName)
     QStringList nvs;
     m_pDLLGenDbsPtr->GetControllerNVs(type, nvs);
     const bool vn36 = IsVN36(type);
+    QStringList loops;
+    if (vn36)
+        ReadLoopNames(controller, loops);
     for (const QString& nv : nvs) {
         QStringList aliases;
         m_pDLLGenDbsPtr->GetNVFieldAliasNames(type, nv, aliases);
         for (const QString& alias : aliases) {
             if (alias.isEmpty())
                 continue;
+            QString text = alias;
             if (vn36) {
                 NVFieldDetails field;
                 m_pDLLGenDbsPtr->GetNVFieldDetailsFromAliasName(type, alias, field);
                 if (IsUserDefinedRecord(type, field.CAREFID & 0xFF))
                     continue;
+                if (const QString loop = LoopPointText(field, loops, alias); !loop.isEmpty())
+                    text = loop;
             }
-            m_points->SetItemData(m_points->AddString(alias), 0);
+            m_points->SetItemData(m_points->AddString(text), 0);
         }
     }
     if (vn36) {

@@ -1,5 +1,6 @@
 #include "UserDefinedPoints.h"
 
+#include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
 #include "CDigitalEnggUnits.h"
 #include "CEngineeringUnit.h"
@@ -272,23 +273,39 @@ int ReadLoopNames(const ControllerData& controller, QStringList& names)
     return 1;
 }
 
+QString LoopPointText(const NVFieldDetails& field, const QStringList& loops, const QString& alias)
+{
+    if (field.ObjectID <= 0 || field.AttributeID <= 0 || field.ObjectID > loops.size())
+        return {};
+    return loops[field.ObjectID - 1] + QLatin1Char('/') + alias;
+}
+
 QStringList CompleteGroupDetails(int networkId, std::vector<CNetworkGroupController>& group)
 {
     QStringList failed;
     for (CNetworkGroupController& controller : group) {
-        if (controller.Controller_Type == ctype::VN36A || controller.Controller_Type == ctype::VN36C) {
+        const bool vn36 = controller.Controller_Type == ctype::VN36A || controller.Controller_Type == ctype::VN36C;
+        QStringList loops;
+        if (vn36) {
             ControllerData record;
             record.Network_ID = networkId;
             record.Subnet_ID = controller.Subnet_ID;
             record.Controller_ID = controller.Controller_ID;
             record.Controller_Type = controller.Controller_Type;
-            QStringList loops;
             if (!ReadLoopNames(record, loops))
                 failed << controller.Controller_Name;
         }
-        for (CNetworkGroupPoint& point : controller.Points)
+        for (CNetworkGroupPoint& point : controller.Points) {
             if (point.CAREFID > 0)
                 ResolveExtensionPoint(networkId, controller, point);
+            NVFieldDetails field;
+            if (vn36 && m_pDLLGenDbsPtr
+                && m_pDLLGenDbsPtr->GetNVFieldDetailsFromAliasName(controller.Controller_Type, point.FieldAliasName, field)) {
+                const QString text = LoopPointText(field, loops, point.FieldAliasName);
+                if (!text.isEmpty())
+                    point.SpareText = text;
+            }
+        }
     }
     return failed;
 }

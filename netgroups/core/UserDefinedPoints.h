@@ -63,8 +63,13 @@ int AddUserDefinedPoints(const ControllerData& controller, std::vector<PointList
 // name was read, else 0 with names empty.
 int ReadLoopNames(const ControllerData& controller, QStringList& names);
 
+// "<loop name k>/<alias>" for a field whose loop index k and the loop field after it are both above 0,
+// k counting from 1 into the loop names; empty for any other field, or for k beyond the names.
+QString LoopPointText(const NVFieldDetails& field, const QStringList& loops, const QString& alias);
+
 // After a group was read: the display texts and units of its points from the controllers' extension
-// records. Returns the names of the VN36A and VN36C controllers whose loop names cannot be read.
+// records, a loop's point named after its loop. Returns the names of the VN36A and VN36C controllers
+// whose loop names cannot be read.
 QStringList CompleteGroupDetails(int networkId, std::vector<CNetworkGroupController>& group);
 // The message that names them; empty for none.
 QString UnreadableNamesMessage(const QStringList& controllers);

@@ -3,6 +3,7 @@
 #include "CNetworkGroupDlg.h"
 #include "NetworkGroupFixture.h"
 #include "NetworkGroupStrings.h"
+#include "UserDefinedPoints.h"
 
 #include "CItemTipListBox.h"
 #include "MessageBox.h"
@@ -18,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace netgroups {
 namespace {
@@ -282,6 +285,56 @@ TEST_F(NetworkGroupDlgTest, AFailingWriteKeepsTheStoredGroup)
     EXPECT_EQ(Rows("Boiler"), (QStringList{"THERMO-1/Thermostat Temp", "THERMO-2/Occupied Heating"}));
     EXPECT_EQ(g_bGroupChanged, 1) << "the changes are still unsaved";
     EXPECT_EQ(Posted(), 0);
+}
+
+TEST_F(NetworkGroupDlgTest, ALoopsPointsCarryTheLoopsName)
+{
+    AddController("PLANT", 30, 1, 12);
+    AddController("PLANT-2", 30, 1, 13); // without its object names
+    QByteArray names(800, '\0');
+    names.replace(0, 11, "Boiler Loop");
+    names.replace(16, 9, "Pump Loop");
+    db.ExecuteSQL("INSERT INTO \"Controller_File_Variable_Data\" (\"Network_ID\", \"Subnet_ID\", \"Controller_ID\", "
+                  "\"Controller_Type_ID\", \"FileVarName\", \"FileVarData\") VALUES (?, 1, 12, 30, 'Object_Name_Table', ?)",
+                  {kNetwork, QString::fromLatin1(names.toHex())});
+    Open();
+    NewGroup("Loops");
+    ChooseController("PLANT");
+    const QStringList points = Items(List(IDC_POINTS));
+    EXPECT_TRUE(points.contains("Boiler Loop/Plant Running"));
+    EXPECT_TRUE(points.contains("Pump Loop/TDX Outside Temp"));
+    Select(List(IDC_POINTS), {"Boiler Loop/Plant Alarm"});
+    dialog->OnAdd();
+    EXPECT_EQ(Items(List(IDC_SELECTED)), QStringList{"PLANT/Boiler Loop/Plant Alarm"});
+    EXPECT_EQ(dialog->m_Group.at(0).Points.at(0).FieldAliasName, "Plant Alarm");
+
+    db.WriteNetworkGroupDetails(kNetwork, "Stored", {"PLANT/Plant Running", "PLANT-2/Plant Running"});
+    std::vector<CNetworkGroupController> group;
+    ASSERT_EQ(db.ReadNetworkGroupDetails(kNetwork, "Stored", group), 1);
+    ASSERT_EQ(group.size(), 2u);
+    EXPECT_EQ(CompleteGroupDetails(kNetwork, group), QStringList{"PLANT-2"});
+    EXPECT_EQ(group[0].Points.at(0).SpareText, "Boiler Loop/Plant Running");
+    EXPECT_EQ(group[1].Points.at(0).SpareText, "") << "no loop names, the alias stays";
+}
+
+TEST_F(NetworkGroupDlgTest, ToolButtonsShowTheirPictures)
+{
+    Open();
+    auto* bar = dialog->findChild<QToolBar*>("59392");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->iconSize(), QSize(60, 30));
+    EXPECT_EQ(bar->height(), bar->sizeHint().height() + 2);
+    QList<QImage> pictures;
+    for (int id : {ID_NEW_GROUP, ID_SELECT_GROUP, ID_SAVE_GROUP, ID_MONITOR_GROUP, ID_DELETE_GROUP}) {
+        auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(dialog->ToolButton(id)));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        EXPECT_EQ(button->size(), QSize(70, 40));
+        const QImage picture = dialog->ToolButton(id)->icon().pixmap(60, 30).toImage();
+        EXPECT_FALSE(picture.isNull());
+        EXPECT_FALSE(pictures.contains(picture)) << id << " has a picture of its own";
+        pictures << picture;
+    }
 }
 
 TEST_F(NetworkGroupDlgTest, TheExportOpensTheDialogOrTheMonitor)
