@@ -60,6 +60,31 @@ bool meansPortLost(int error)
 
 } // namespace
 
+bool MarkedInput::Take(const std::uint8_t* raw, int count, std::uint8_t* out, int* outCount)
+{
+    *outCount = 0;
+    for (int i = 0; i < count; ++i) {
+        const std::uint8_t byte = raw[i];
+        if (m_marks == 0) {
+            if (byte == 0xFF)
+                m_marks = 1;
+            else
+                out[(*outCount)++] = byte;
+        } else if (m_marks == 1) {
+            if (byte == 0x00) {
+                m_marks = 2;
+            } else {
+                m_marks = 0;
+                out[(*outCount)++] = byte;
+            }
+        } else {
+            m_marks = 0;
+            return false;
+        }
+    }
+    return true;
+}
+
 CSerialDriver::CSerialDriver() : m_reporter(GetErrorReporter())
 {
     if (!m_reporter)
@@ -138,6 +163,9 @@ std::uint32_t CSerialDriver::SetUpPort()
     state.c_cflag &= ~tcflag_t(CSIZE | PARENB | CSTOPB | CRTSCTS | HUPCL);
     state.c_cflag |= CS8 | CLOCAL | CREAD;
     state.c_iflag &= ~tcflag_t(IXON | IXOFF | IXANY);
+    // Line errors and breaks are marked in the input, so that a read can abort at them.
+    state.c_iflag &= ~tcflag_t(IGNPAR | IGNBRK | BRKINT | ISTRIP);
+    state.c_iflag |= PARMRK;
     // One byte at least per read: a read of nothing is then "would block", and 0 means hung up.
     state.c_cc[VMIN] = 1;
     state.c_cc[VTIME] = 0;
@@ -153,6 +181,7 @@ std::uint32_t CSerialDriver::SetUpPort()
     }
     // What the device sent before the port was ours is stale.
     tcflush(m_port, TCIFLUSH);
+    m_input.Reset();
     return FL_SUCCESS;
 }
 
@@ -184,6 +213,25 @@ void CSerialDriver::Purge()
 {
     if (m_port >= 0)
         tcflush(m_port, TCIOFLUSH);
+    m_input.Reset();
+}
+
+bool CSerialDriver::InputOverflowed() const
+{
+    int waiting = 0;
+    return ioctl(m_port, FIONREAD, &waiting) == 0 && waiting > kQueueSize;
+}
+
+int CSerialDriver::OutputRoom()
+{
+    for (int waited = 0;; ++waited) {
+        int queued = 0;
+        if (ioctl(m_port, TIOCOUTQ, &queued) != 0)
+            return kQueueSize;
+        if (queued < kQueueSize || waited >= kWriteWaitMs)
+            return kQueueSize - queued;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 std::uint32_t CSerialDriver::ReadFrame(std::uint8_t* buffer, int* length, const CExitEvent* exitEvent)
@@ -279,6 +327,13 @@ std::uint32_t CSerialDriver::ReadAvailable(std::uint8_t* buffer, int* bytesRead,
         Trace(TRACE_ERROR, "GetOverLappedResult returned false(%s), GetLastError() = %d\n", name, error);
         return FL_READ_FAILED;
     };
+    // A line error or an overflow: what waits is thrown away and the read fails.
+    auto aborted = [&] {
+        NoteFailure(ECANCELED);
+        Purge();
+        Trace(TRACE_ERROR, "GetOverLappedResult returned false(%s), GetLastError() = %d\n", name, ECANCELED);
+        return FL_READ_FAILED;
+    };
     if (m_port < 0 || m_portLost)
         return lost(m_port < 0 ? EBADF : EIO);
     // The first byte: wait in slices, so that the exit event is seen while nothing comes.
@@ -296,18 +351,26 @@ std::uint32_t CSerialDriver::ReadAvailable(std::uint8_t* buffer, int* bytesRead,
         }
         if (pfd[1].revents & POLLIN)
             return kExitEventSet;
-        if (pfd[0].revents & POLLIN)
+        if (pfd[0].revents & POLLIN) {
+            if (InputOverflowed())
+                return aborted();
             break;
+        }
         if (pfd[0].revents & (POLLHUP | POLLERR | POLLNVAL))
             return lost(EIO);
         if (left >= 0 && (left -= slice) <= 0)
             return FL_SUCCESS;
     }
     // Then what follows within the inter-byte time.
+    std::vector<std::uint8_t> raw(static_cast<size_t>(wanted));
     while (*bytesRead < wanted) {
-        ssize_t n = read(m_port, buffer + *bytesRead, size_t(wanted - *bytesRead));
+        ssize_t n = read(m_port, raw.data(), size_t(wanted - *bytesRead));
         if (n > 0) {
-            *bytesRead += int(n);
+            int taken = 0;
+            const bool clean = m_input.Take(raw.data(), int(n), buffer + *bytesRead, &taken);
+            *bytesRead += taken;
+            if (!clean || InputOverflowed())
+                return aborted();
             continue;
         }
         if (n == 0)
@@ -336,7 +399,8 @@ std::uint32_t CSerialDriver::WriteDriver(const std::uint8_t* bytes, int count)
     Trace(TRACE_SERIAL_OUT, "(%s)Serial Out - %s\n", name, HexString(bytes, count).c_str());
     int done = 0;
     while (done < count) {
-        ssize_t n = write(m_port, bytes + done, size_t(count - done));
+        const int room = std::max(1, std::min(count - done, OutputRoom()));
+        ssize_t n = write(m_port, bytes + done, size_t(room));
         if (n > 0) {
             done += int(n);
             continue;

@@ -1,5 +1,7 @@
 #pragma once
 // One RS-232 port of the flasher: set-up, paced frame writes, frame reads that an exit event ends.
+// A line error or an overflowing input aborts the read that meets it: both queues are purged and
+// the read fails; the next read starts afresh.
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -12,6 +14,19 @@ namespace flasher {
 class CErrorReporter;
 class CExitEvent;
 
+// The port's input as the terminal marks it: a line error (framing, parity, break) arrives as 0xFF
+// 0x00 <byte>, a 0xFF data byte as 0xFF 0xFF; a mark may be split over two reads.
+class MarkedInput {
+public:
+    // The data bytes of raw into out (room for count bytes); false at a line error, with the bytes
+    // before it in out.
+    bool Take(const std::uint8_t* raw, int count, std::uint8_t* out, int* outCount);
+    void Reset() { m_marks = 0; }
+
+private:
+    int m_marks = 0; // 1 after a 0xFF, 2 after 0xFF 0x00
+};
+
 class CSerialDriver {
 public:
     static constexpr std::uint32_t kDefaultBaud = 115200;
@@ -22,6 +37,8 @@ public:
     static constexpr int kInterByteMs = 30;
     static constexpr int kExitSliceMs = 512;
     static constexpr int kFrameGapMs = 50;
+    // Bytes that may wait in the port's input, and be queued for its output.
+    static constexpr int kQueueSize = 2048;
 
     // Throws the text "Err in Constructor" when no error reporter can be had.
     CSerialDriver();
@@ -56,6 +73,10 @@ private:
     static constexpr std::uint32_t kExitEventSet = 20;
 
     std::uint32_t ReadAvailable(std::uint8_t* buffer, int* bytesRead, int wanted, int firstByteMs);
+    // Over kQueueSize bytes wait: the input overflowed.
+    bool InputOverflowed() const;
+    // Room in the output queue, waiting up to the write time for some.
+    int OutputRoom();
     std::uint32_t ReadExactly(std::uint8_t* buffer, int wanted);
     std::uint32_t Drain();
     std::uint32_t SetUpPort();
@@ -68,6 +89,7 @@ private:
     std::mutex m_lock;
     std::chrono::steady_clock::time_point m_lastWriteEnd{};
     const CExitEvent* m_exitEvent = nullptr;
+    MarkedInput m_input;
     CErrorReporter* m_reporter = nullptr;
     std::string m_portName;
     // Read by the user-interface thread, written by the reader.

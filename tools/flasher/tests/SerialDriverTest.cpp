@@ -4,6 +4,8 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 using namespace flasher;
@@ -155,6 +157,64 @@ TEST_F(FlasherSerialDriverTest, FramesWrittenBackToBackKeepTheGap)
     EXPECT_EQ(target.frames()[0].bytes, hex("02fdb150"));
     EXPECT_TRUE(traceText().contains(target.devicePath() + ")Serial Out - 02fdb150\n"));
     EXPECT_EQ(driver.WriteDriver(frame, 0), std::uint32_t(FL_INVALID_PARAMETER));
+}
+
+TEST(FlasherSerialDriverInput, MarksAreUndoneAndALineErrorEndsTheInput)
+{
+    const auto take = [](MarkedInput& input, const char* raw, bool* clean = nullptr) {
+        const QByteArray bytes = hex(raw);
+        std::uint8_t out[16] = {};
+        int count = -1;
+        const bool ok = input.Take(reinterpret_cast<const std::uint8_t*>(bytes.constData()), int(bytes.size()), out, &count);
+        if (clean)
+            *clean = ok;
+        return QByteArray(reinterpret_cast<const char*>(out), count);
+    };
+    MarkedInput input;
+    bool clean = false;
+    EXPECT_EQ(take(input, "41ffff42", &clean), hex("41ff42"));
+    EXPECT_TRUE(clean);
+    EXPECT_EQ(take(input, "41ff"), hex("41")) << "a mark split over two reads";
+    EXPECT_EQ(take(input, "ff43"), hex("ff43"));
+    EXPECT_EQ(take(input, "41ff0000", &clean), hex("41"));
+    EXPECT_FALSE(clean) << "a break";
+    EXPECT_EQ(take(input, "ff"), QByteArray());
+    EXPECT_EQ(take(input, "00"), QByteArray());
+    EXPECT_EQ(take(input, "7e", &clean), QByteArray());
+    EXPECT_FALSE(clean) << "a framing error split over three reads";
+    EXPECT_EQ(take(input, "0102", &clean), hex("0102"));
+    EXPECT_TRUE(clean);
+}
+
+TEST_F(FlasherSerialDriverTest, LineErrorsAreMarkedAndAnOverfullInputAbortsTheRead)
+{
+    const int other = ::open(target.devicePath().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(other, 0);
+    struct termios state {};
+    ASSERT_EQ(tcgetattr(other, &state), 0);
+    EXPECT_TRUE(state.c_iflag & PARMRK);
+    EXPECT_FALSE(state.c_iflag & (IGNPAR | IGNBRK | BRKINT));
+
+    target.sendRaw(hex("04fbff40ffc2"));
+    EXPECT_EQ(readFrame(), hex("04fbff40ffc2"));
+
+    // More than the input queue holds waits unread: the read fails and what waited is gone.
+    target.sendRaw(QByteArray(3000, '\x5a'));
+    ASSERT_TRUE(within(2000, [&] {
+        int waiting = 0;
+        return ioctl(other, FIONREAD, &waiting) == 0 && waiting == 3000;
+    }));
+    std::uint32_t result = 0;
+    EXPECT_EQ(readFrame(&result), QByteArray());
+    EXPECT_EQ(result, std::uint32_t(FL_READ_FAILED));
+    int waiting = -1;
+    ASSERT_EQ(ioctl(other, FIONREAD, &waiting), 0);
+    EXPECT_EQ(waiting, 0);
+    EXPECT_TRUE(traceText().contains("GetOverLappedResult returned false(" + target.devicePath() + ")"));
+    EXPECT_FALSE(driver.PortLost());
+    target.sendRaw(hex("03fca04010"));
+    EXPECT_EQ(readFrame(), hex("03fca04010"));
+    ::close(other);
 }
 
 TEST_F(FlasherSerialDriverTest, APortThatHangsUpFailsReadsAndWritesAtOnce)
