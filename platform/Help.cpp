@@ -1,6 +1,9 @@
 #include "Help.h"
 
 #include "OwnedText.h"
+#include "Paths.h"
+
+#include <QFileInfo>
 
 #include <mutex>
 
@@ -32,6 +35,17 @@ HelpHandler setHelpHandler(HelpHandler newHandler)
     HelpHandler previous = std::move(handler());
     handler() = std::move(newHandler);
     return previous;
+}
+
+QString helpPage(const QString& helpFile, const QString& keyword)
+{
+    if (keyword.isEmpty())
+        return {};
+    const QString dir = installDirectory() + "/help/" + QFileInfo(helpFile).completeBaseName();
+    for (const QString& candidate : {dir + '/' + keyword + ".html", dir + "/index.html"})
+        if (QFileInfo::exists(candidate))
+            return candidate;
+    return {};
 }
 
 } // namespace platform

@@ -11,4 +11,8 @@ using HelpHandler = std::function<void(const QString& helpFile, const QString& k
 void showHelp(const QString& helpFile, const QString& keyword);
 HelpHandler setHelpHandler(HelpHandler handler);
 
+// The page that a help call opens: help/<help file's base name>/<keyword>.html in the install
+// folder, else index.html there; empty when there is none or the keyword is empty.
+QString helpPage(const QString& helpFile, const QString& keyword);
+
 } // namespace platform

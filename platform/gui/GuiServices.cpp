@@ -2,7 +2,6 @@
 
 #include "Help.h"
 #include "MessageBox.h"
-#include "Paths.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -71,16 +70,13 @@ void installGuiMessageHandler()
 void installGuiHelpHandler()
 {
     setHelpHandler([](const QString& helpFile, const QString& keyword) {
-        QString base = QFileInfo(helpFile).completeBaseName();
-        QString dir = installDirectory() + "/help/" + base;
-        for (const QString& candidate : {dir + '/' + keyword + ".html", dir + "/index.html"}) {
-            if (!keyword.isEmpty() && QFileInfo::exists(candidate)) {
-                QDesktopServices::openUrl(QUrl::fromLocalFile(candidate));
-                return;
-            }
+        const QString page = helpPage(helpFile, keyword);
+        if (!page.isEmpty()) {
+            QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+            return;
         }
-        MessageBox(QStringLiteral("No help is installed for the topic \"%1\".").arg(keyword.isEmpty() ? base : keyword),
-                   MB_OK | MB_ICONINFORMATION);
+        const QString topic = keyword.isEmpty() ? QFileInfo(helpFile).completeBaseName() : keyword;
+        MessageBox(QStringLiteral("No help is installed for the topic \"%1\".").arg(topic), MB_OK | MB_ICONINFORMATION);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Dialog 100: the program's name and version.
 #include <QDialog>
+#include <QIcon>
 
 namespace flasher {
 
@@ -10,7 +11,7 @@ public:
     explicit CAboutDlg(QWidget* parent = nullptr);
 };
 
-// Icon resource 128.
+// Icon resource 128, drawn at 16 and 32 pixels.
 QIcon FlasherIcon();
 
 } // namespace flasher

@@ -1,5 +1,7 @@
 #include "CStatusText.h"
 
+#include "Clock.h"
+
 #include <QPainter>
 
 namespace flasher {
@@ -10,8 +12,37 @@ CStatusText::CStatusText(QWidget* parent) : QWidget(parent)
     m_font.setPixelSize(14);
     m_font.setWeight(QFont::Bold);
     m_font.setStyleHint(QFont::SansSerif);
-    setAttribute(Qt::WA_Hover);
+    setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+CStatusText::~CStatusText()
+{
+    if (m_hoverTimer)
+        platform::clock().cancelTimer(m_hoverTimer);
+}
+
+void CStatusText::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_hoverTimer)
+        platform::clock().cancelTimer(m_hoverTimer);
+    m_tracking = true;
+    m_hovering = false;
+    m_hoverTimer = platform::clock().startTimer(kHoverMs, [this] {
+        m_hoverTimer = 0;
+        m_hovering = true;
+    });
+    QWidget::mouseMoveEvent(event);
+}
+
+void CStatusText::leaveEvent(QEvent* event)
+{
+    if (m_hoverTimer)
+        platform::clock().cancelTimer(m_hoverTimer);
+    m_hoverTimer = 0;
+    m_tracking = false;
+    m_hovering = false;
+    QWidget::leaveEvent(event);
 }
 
 void CStatusText::SetText(const QString& text)

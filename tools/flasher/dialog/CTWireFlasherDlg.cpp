@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
@@ -283,6 +284,19 @@ void CTWireFlasherDlg::OnSelectFile()
 void CTWireFlasherDlg::OnHelp()
 {
     platform::showHelp(GetProgramDirectory() + "/TidewireFlasher.hlp", "Tidewire flasher");
+}
+
+void CTWireFlasherDlg::paintEvent(QPaintEvent* event)
+{
+    if (!isMinimized()) {
+        QDialog::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    const QSize size(32, 32);
+    const QPoint at((width() - size.width() + 1) / 2, (height() - size.height() + 1) / 2);
+    painter.drawPixmap(at, m_icon.pixmap(size));
 }
 
 void CTWireFlasherDlg::OnSysCommand(int command)

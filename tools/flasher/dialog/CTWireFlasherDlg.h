@@ -41,6 +41,12 @@ public:
     void OnSysCommand(int command);
     void OnStartFirmwareUpgrade();
     void OnStartModemUpload();
+    // The picture a minimised dialog is dragged by.
+    QIcon OnQueryDragIcon() const { return m_icon; }
+
+protected:
+    // Minimised, the dialog shows its icon centred on its background.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // The dialog's progress bar as the download engines see it.

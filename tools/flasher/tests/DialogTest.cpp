@@ -5,12 +5,14 @@
 #include "FlasherPaths.h"
 #include "FlasherStrings.h"
 #include "Help.h"
+#include "Screenshot.h"
 #include "SerialPorts.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -328,6 +330,8 @@ TEST_F(FlasherDialogTest, HelpAndAbout)
     click("9");
     platform::setHelpHandler(previous);
     EXPECT_EQ(calls, QStringList({GetProgramDirectory() + "/TidewireFlasher.hlp", "Tidewire flasher"}));
+    EXPECT_EQ(platform::helpPage(calls[0], calls[1]),
+              GetProgramDirectory() + "/help/TidewireFlasher/Tidewire flasher.html") << "the page beside the program";
 
     QString title, text;
     QTimer::singleShot(0, [&] {
@@ -349,11 +353,53 @@ TEST_F(FlasherDialogTest, Looks)
     chooseFile(firmware());
     dialog->show();
     QCoreApplication::processEvents();
-    const QPixmap shot = dialog->grab();
-    EXPECT_GT(shot.width(), 400);
-    // LUMETRA_SCREENSHOT names a file to keep the picture in.
-    if (const QString path = qEnvironmentVariable("LUMETRA_SCREENSHOT"); !path.isEmpty())
-        shot.save(path);
+    EXPECT_GT(dialog->grab().width(), 400);
+    testsupport::screenshot(dialog.get(), "flasher");
+}
+
+TEST_F(FlasherDialogTest, MinimisedTheDialogShowsItsIcon)
+{
+    make();
+    const QIcon icon = dialog->OnQueryDragIcon();
+    EXPECT_EQ(icon.pixmap(32, 32).size(), QSize(32, 32));
+    EXPECT_EQ(icon.pixmap(16, 16).size(), QSize(16, 16));
+    const QImage picture = icon.pixmap(32, 32).toImage();
+    const auto ownPaint = [&] {
+        QImage image(dialog->size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        dialog->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        return image;
+    };
+    // A point in the icon's arrow, where the icon lies centred.
+    const QPoint arrow(16, 4);
+    ASSERT_EQ(picture.pixelColor(arrow), QColor(0, 0, 255));
+    const auto inArrow = [&] { return QPoint((dialog->width() - 31) / 2, (dialog->height() - 31) / 2) + arrow; };
+    EXPECT_NE(ownPaint().pixelColor(inArrow()), QColor(0, 0, 255));
+    dialog->setWindowState(Qt::WindowMinimized);
+    EXPECT_EQ(ownPaint().pixelColor(inArrow()), QColor(0, 0, 255));
+}
+
+TEST_F(FlasherDialogTest, TheStatusTextTracksHoverAndLeave)
+{
+    make();
+    CStatusText* text = status();
+    EXPECT_TRUE(text->hasMouseTracking());
+    EXPECT_FALSE(text->IsTracking());
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), text->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(text, &move);
+    EXPECT_TRUE(text->IsTracking());
+    m_clock->advance(CStatusText::kHoverMs - 1);
+    EXPECT_FALSE(text->IsHovering());
+    QCoreApplication::sendEvent(text, &move);
+    m_clock->advance(CStatusText::kHoverMs - 1);
+    EXPECT_FALSE(text->IsHovering()) << "each move starts the hover time afresh";
+    m_clock->advance(1);
+    EXPECT_TRUE(text->IsHovering());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(text, &leave);
+    EXPECT_FALSE(text->IsTracking());
+    EXPECT_FALSE(text->IsHovering());
 }
 
 } // namespace
