@@ -107,6 +107,12 @@ TEST(ScheduleScreens, TemporarySchedulesAndDates)
     dates.show();
     expectTidy(&dates);
     save(&dates, "dates");
+    // The second day's dates recur: the first Sunday of every month of every year, to all days of
+    // October 1997.
+    CDateRangeDlg recurring(&temp, DecodeTempDates(temp.Dates(2)));
+    recurring.show();
+    expectTidy(&recurring);
+    save(&recurring, "dates-recurring");
 }
 
 TEST(ScheduleScreens, PropertyPage)
