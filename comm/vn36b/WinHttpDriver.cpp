@@ -15,6 +15,7 @@
 #include <QUrl>
 
 #include <atomic>
+#include <string>
 #include <map>
 
 namespace {
@@ -99,11 +100,11 @@ int driverCode(QNetworkReply::NetworkError error, bool certificateRejected)
     }
 }
 
-// The HTTP status is not examined: an answer with an error status still carries its body.
-bool isHttpStatusError(QNetworkReply::NetworkError error)
+// A client or server error status: the body is the web server's page, never a response record.
+int httpErrorStatus(const QNetworkReply* reply)
 {
-    return (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError) ||
-           (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return status >= 400 && status <= 599 ? status : 0;
 }
 
 } // namespace
@@ -135,7 +136,7 @@ public:
         auto certificateRejected = std::make_shared<bool>(false);
         connect(reply, &QNetworkReply::readyRead, this, [context, reply] {
             const QByteArray data = reply->readAll();
-            if (!data.isEmpty())
+            if (!data.isEmpty() && !httpErrorStatus(reply))
                 WinHttpDriver::AsyncCallback(context, DataAvailable, data, 0);
         });
         connect(reply, &QNetworkReply::sslErrors, this, [this, reply, certificateRejected](const QList<QSslError>& errors) {
@@ -147,8 +148,16 @@ public:
         connect(reply, &QNetworkReply::finished, this, [this, context, reply, certificateRejected] {
             replies.erase(context.requestHandle);
             reply->deleteLater();
+            if (const int status = httpErrorStatus(reply)) {
+                const QByteArray reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
+                const std::string text = "HTTP status " + std::to_string(status) +
+                                         (reason.isEmpty() ? std::string() : " " + reason.toStdString());
+                WriteDriverLog("Thread:AsyncCallback()", text, "END");
+                WinHttpDriver::AsyncCallback(context, RequestError, {}, VN36B_UNKNOWN_ERROR);
+                return;
+            }
             const QNetworkReply::NetworkError error = reply->error();
-            if (error != QNetworkReply::NoError && !isHttpStatusError(error)) {
+            if (error != QNetworkReply::NoError) {
                 WinHttpDriver::AsyncCallback(context, RequestError, {}, driverCode(error, *certificateRejected));
                 return;
             }

@@ -5,8 +5,11 @@
 #include "Clock.h"
 #include "Connection.h"
 #include "FileLock.h"
+#include "Paths.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 
 #include <future>
 #include <thread>
@@ -189,14 +192,16 @@ TEST_F(VN36BTest, PeersAndFaultsGiveTheirCodesAtOnce)
          [](Answer& a) { a.body = responseRecord(0, idOf(a.body), "abc", 4); }, VN36B_INVALID_MESSAGE},
         {"body shorter than a header", Server, false, {}, QSsl::TlsV1_2OrLater, [](Answer& a) { a.body = a.body.left(9); },
          VN36B_INVALID_MESSAGE},
-        {"HTTP 500 with a record: the status is not examined", Server, false, {}, QSsl::TlsV1_2OrLater,
-         [](Answer& a) { a.httpStatus = 500; }, 0},
+        {"HTTP 500 with a well-formed record", Server, false, {}, QSsl::TlsV1_2OrLater,
+         [](Answer& a) { a.httpStatus = 500; }, VN36B_UNKNOWN_ERROR},
+        {"HTTP 404 with a well-formed record", Server, false, {}, QSsl::TlsV1_2OrLater,
+         [](Answer& a) { a.httpStatus = 404; }, VN36B_UNKNOWN_ERROR},
         {"HTTP 500 without a record", Server, false, {}, QSsl::TlsV1_2OrLater,
          [](Answer& a) {
              a.httpStatus = 500;
              a.body.clear();
          },
-         VN36B_INVALID_MESSAGE},
+         VN36B_UNKNOWN_ERROR},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -228,6 +233,29 @@ TEST_F(VN36BTest, PeersAndFaultsGiveTheirCodesAtOnce)
         EXPECT_EQ(manager().VN36BCloseAdapter(kHost), 0);
         ConnectionMgr::DestroyInstance();
     }
+}
+
+TEST_F(VN36BTest, AnErrorStatusIsAFailedRequestLoggedWithItsStatus)
+{
+    ASSERT_TRUE(QDir(platform::logDirectory()).mkpath("Log"));
+    QFile::remove(QDir(platform::logDirectory()).filePath("Log/Vireon36BDriverLog.txt"));
+    serve(certs->server()).setResponder([](const QByteArray& body) {
+        Answer a;
+        a.httpStatus = 500;
+        a.body = responseRecord(0, idOf(body), "not a response");
+        return a;
+    });
+    ASSERT_EQ(open(), 0);
+    std::unique_ptr<ResponsePacket> r;
+    EXPECT_EQ(send(6, {}, &r), VN36B_UNKNOWN_ERROR);
+    EXPECT_FALSE(r && r->Payload() == "not a response");
+    EXPECT_EQ(manager().VN36BCloseAdapter(kHost), 0);
+
+    QFile log(QDir(platform::logDirectory()).filePath("Log/Vireon36BDriverLog.txt"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    EXPECT_TRUE(text.contains(" : Thread:AsyncCallback() : ")) << text.constData();
+    EXPECT_TRUE(text.contains(" : HTTP status 500 Internal Server Error")) << text.constData();
 }
 
 TEST_F(VN36BTest, AControllerThatIsGoneRefusesAtOnce)
