@@ -595,7 +595,7 @@ public:
     // Counts by the name the slots were created with.
     int Get_No_of_HMR_Alarm_controllers(int networkId, QString hmrName);
     int IsControllerScheduled(int networkId, unsigned char subnetId, unsigned char controllerId);
-    // A non-zero flag counts up, zero counts down (not below 0).
+    // Set the mark to 1 for a non-zero flag, to 0 for zero.
     int MarkVN31AsScheduledOrNotScheduled(int networkId, QString controllerName, int scheduled);
     int MarkVN31AsDemandLimitControlled(int networkId, QString controllerName, int controlled);
     int Increment_DLCShed_In_Controllers_Table(int networkId, QString& controllerName);

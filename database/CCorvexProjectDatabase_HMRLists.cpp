@@ -410,12 +410,26 @@ int StepCounter(CCorvexProjectDatabase& db, int networkId, const QString& name, 
     return 1;
 }
 
+// The binding marks are flags: a binding made sets the mark, one removed clears it, however many
+// other bindings of the kind are left.
+int SetMark(CCorvexProjectDatabase& db, int networkId, const QString& name, const char* column, bool set)
+{
+    CRecordSet rows(db, QStringLiteral("Controllers"));
+    rows.SetFilter(QStringLiteral("\"Network_ID\" = %1 AND \"Controller_Name\" = ?").arg(networkId), {name});
+    if (!OpenOrFail(rows) || rows.IsEOF())
+        return 0;
+    rows.Edit();
+    rows.SetValue(Col(column), set ? 1 : 0);
+    rows.Update();
+    return 1;
+}
+
 } // namespace
 
 int CCorvexProjectDatabase::MarkVN31AsScheduledOrNotScheduled(int networkId, QString controllerName, int scheduled)
 {
     try {
-        return StepCounter(*this, networkId, controllerName, "Scheduled", scheduled != 0);
+        return SetMark(*this, networkId, controllerName, "Scheduled", scheduled != 0);
     } catch (const CDBException& error) {
         ReportDatabaseError(error);
         return 0;
@@ -425,7 +439,7 @@ int CCorvexProjectDatabase::MarkVN31AsScheduledOrNotScheduled(int networkId, QSt
 int CCorvexProjectDatabase::MarkVN31AsDemandLimitControlled(int networkId, QString controllerName, int controlled)
 {
     try {
-        return StepCounter(*this, networkId, controllerName, "DLCShed", controlled != 0);
+        return SetMark(*this, networkId, controllerName, "DLCShed", controlled != 0);
     } catch (const CDBException& error) {
         ReportDatabaseError(error);
         return 0;

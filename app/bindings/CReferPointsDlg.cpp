@@ -192,8 +192,7 @@ void CReferPointsDlg::UpdateScheduleAndShedMarks(NetworkVariableDetails, Network
     const int network = destinationController->GetNetworkID();
 
     if (destinationController->GetControllerType() != ctype::VN36C) {
-        // The mark counts the bindings into the controller's inputs of the kind: it goes back to 0
-        // only with the last of them.
+        // A flag: removing one binding clears it even while another input of the kind stays bound.
         const int mark = removed ? 0 : 1;
         const int done = schedule ? db->MarkVN31AsScheduledOrNotScheduled(network, destinationController->GetName(), mark)
                                   : db->MarkVN31AsDemandLimitControlled(network, destinationController->GetName(), mark);

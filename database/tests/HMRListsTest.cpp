@@ -196,16 +196,20 @@ TEST_F(HMRLists, CandidatesLeaveOutBuildingManagersModulesAndMembers)
     EXPECT_EQ(db.IsControllerScheduled(1, 2, 99), 0);
 }
 
-TEST_F(HMRLists, CountersStepAndStopAtZero)
+TEST_F(HMRLists, ShedCountersStepAndStopAtZeroAndBindingMarksAreFlags)
 {
     QString name = "VAV-1";
     EXPECT_EQ(db.Decrement_DLCShed_In_Controllers_Table(1, name), 1);
     EXPECT_EQ(Counter(1, "DLCShed"), 0);
     EXPECT_EQ(db.Increment_DLCShed_In_Controllers_Table(1, name), 1);
-    EXPECT_EQ(db.MarkVN31AsDemandLimitControlled(1, name, 1), 1);
+    EXPECT_EQ(db.Increment_DLCShed_In_Controllers_Table(1, name), 1);
     EXPECT_EQ(Counter(1, "DLCShed"), 2);
+    // The binding marks are flags, not counts.
+    EXPECT_EQ(db.MarkVN31AsDemandLimitControlled(1, name, 1), 1);
+    EXPECT_EQ(Counter(1, "DLCShed"), 1);
     EXPECT_EQ(db.MarkVN31AsScheduledOrNotScheduled(1, name, 1), 1);
-    EXPECT_EQ(db.MarkVN31AsScheduledOrNotScheduled(1, name, 0), 1);
+    EXPECT_EQ(db.MarkVN31AsScheduledOrNotScheduled(1, name, 1), 1);
+    EXPECT_EQ(Counter(1, "Scheduled"), 1);
     EXPECT_EQ(db.MarkVN31AsScheduledOrNotScheduled(1, name, 0), 1);
     EXPECT_EQ(Counter(1, "Scheduled"), 0);
     QString ghost = "Ghost";

@@ -294,26 +294,44 @@ TEST_F(BindingRules, OnlyBindingsTheUserMadeCanBeDeleted)
                                      "configuration screen and cannot be deleted");
 }
 
-TEST_F(BindingRules, AVN31StaysScheduledUntilItsLastScheduleInputIsReleased)
+TEST_F(BindingRules, AVN31ScheduleOrShedMarkIsAFlagThatEveryReaderSees)
 {
     CReferPointsDlg rules = Rules("FCU_1", "VAV_1");
-    auto scheduled = [&](const char* column) {
-        return Value(QString("SELECT \"%1\" FROM \"Controllers\" WHERE \"Controller_Name\" = 'VAV_1'").arg(column)).toInt();
+    Db().ExecuteSQL("UPDATE \"Controllers\" SET \"VN31\" = 1 WHERE \"Network_ID\" = ?", {m_networkId});
+    const auto column = [&](const char* name) {
+        return Value(QString("SELECT \"%1\" FROM \"Controllers\" WHERE \"Controller_Name\" = 'VAV_1'").arg(name)).toInt();
+    };
+    const auto listed = [&](int (CCorvexProjectDatabase::*list)(int, QStringList&)) {
+        QStringList names;
+        EXPECT_EQ((Db().*list)(m_networkId, names), 1);
+        return names.contains("VAV_1");
     };
     const NetworkVariableDetails source = Nv(10, "nvoSpaceTemp");
-    for (const auto& [first, second, column] :
-         {std::tuple{"nviTodEvent", "nviTodEvent2", "Scheduled"}, {"nviDlcShed1", "nviDlcShed2", "DLCShed"}}) {
-        SCOPED_TRACE(column);
-        rules.UpdateScheduleAndShedMarks(source, Nv(3, first), C("VAV_1"), 0);
-        rules.UpdateScheduleAndShedMarks(source, Nv(3, second), C("VAV_1"), 0);
-        rules.UpdateScheduleAndShedMarks(source, Nv(3, first), C("VAV_1"), 1);
-        EXPECT_NE(scheduled(column), 0);
-        rules.UpdateScheduleAndShedMarks(source, Nv(3, second), C("VAV_1"), 1);
-        EXPECT_EQ(scheduled(column), 0);
-    }
+
+    rules.UpdateScheduleAndShedMarks(source, Nv(3, "nviTodEvent"), C("VAV_1"), 0);
+    rules.UpdateScheduleAndShedMarks(source, Nv(3, "nviTodEvent2"), C("VAV_1"), 0);
+    rules.UpdateScheduleAndShedMarks(source, Nv(3, "nviDlcShed1"), C("VAV_1"), 0);
+    rules.UpdateScheduleAndShedMarks(source, Nv(3, "nviDlcShed2"), C("VAV_1"), 0);
+    EXPECT_EQ(column("Scheduled"), 1);
+    EXPECT_EQ(column("DLCShed"), 1);
+    EXPECT_EQ(Db().IsControllerScheduled(m_networkId, 1, 2), 1);
+    EXPECT_FALSE(listed(&CCorvexProjectDatabase::Get_List_of_unscheduled_controllers));
+    EXPECT_FALSE(listed(&CCorvexProjectDatabase::Get_List_of_unshed_controllers));
+    EXPECT_TRUE(listed(&CCorvexProjectDatabase::Get_All_Controllers_Configured_InHMRDLC));
+
+    // Removing one binding of a kind clears the mark though the other binding stays.
+    rules.UpdateScheduleAndShedMarks(source, Nv(3, "nviTodEvent2"), C("VAV_1"), 1);
+    rules.UpdateScheduleAndShedMarks(source, Nv(3, "nviDlcShed1"), C("VAV_1"), 1);
+    EXPECT_EQ(column("Scheduled"), 0);
+    EXPECT_EQ(column("DLCShed"), 0);
+    EXPECT_EQ(Db().IsControllerScheduled(m_networkId, 1, 2), 0);
+    EXPECT_TRUE(listed(&CCorvexProjectDatabase::Get_List_of_unscheduled_controllers));
+    EXPECT_TRUE(listed(&CCorvexProjectDatabase::Get_List_of_unshed_controllers));
+    EXPECT_FALSE(listed(&CCorvexProjectDatabase::Get_All_Controllers_Configured_InHMRDLC));
+
     // Any other input changes no mark.
     rules.UpdateScheduleAndShedMarks(source, Nv(3, "nviSpaceTemp"), C("VAV_1"), 0);
-    EXPECT_EQ(scheduled("Scheduled"), 0);
+    EXPECT_EQ(column("Scheduled"), 0);
     EXPECT_EQ(m_messages.count(), 0);
 }
 
