@@ -75,6 +75,8 @@ bool CheckAssignmentFile(CCorvexProjectDatabase& db, CCorvexGenericDatabase& cat
     QString hex;
     if (!db.GetFVDataFromProjDbs(device.Network_ID, device.Subnet_ID, device.Controller_ID, fvName, hex))
         return false;
+    // The file goes to the device again only when this check changes it.
+    db.SetChangedOrNotStatusForFV(device.Network_ID, device.Subnet_ID, device.Controller_ID, fvName, 0);
     repair::AssignmentImage image(file, hex);
     bool changed = false;
     for (int n = file.firstEntry; n <= file.lastEntry; ++n) {

@@ -69,15 +69,21 @@ int CProject::UpdateSendAndReceiveTimes()
     CCorvexProjectDatabase& db = *m_pProjectDatabase;
     const unsigned short send = Tenths(GetRefreshTime());
     const unsigned short receive = Tenths(GetFailureDetectTime());
-    for (int type : {ctype::VN36A, ctype::VN36C})
-        repair::ForEachControllerOfType(db, type, [&](const QString&, int networkId, const QString& name) {
-            ControllerData controller;
-            if (!db.GetControllerDetailsFromName(networkId, name, controller))
-                return true;
-            for (const TimeField& time : kTimeFields)
-                if (time.type == type)
-                    WriteTime(db, controller, time, time.time == Time::Send ? send : receive);
-            return true;
-        });
+    // Network by network: its VN36As, then its VN36Cs.
+    repair::ForEachNetwork(db, [&](const QString&, int networkId) {
+        for (int type : {ctype::VN36A, ctype::VN36C}) {
+            QStringList names;
+            db.GetListOfControllersOfType(networkId, type, names);
+            for (const QString& name : std::as_const(names)) {
+                ControllerData controller;
+                if (!db.GetControllerDetailsFromName(networkId, name, controller))
+                    continue;
+                for (const TimeField& time : kTimeFields)
+                    if (time.type == type)
+                        WriteTime(db, controller, time, time.time == Time::Send ? send : receive);
+            }
+        }
+        return true;
+    });
     return 1;
 }

@@ -96,19 +96,24 @@ TEST_F(AssignmentRepair, EntriesWithoutTheVN36AsBindingAreClearedAndTheFileStore
               (QStringList{"Load_Assignment_File", "Schedule_Assignment_Table"}));
 }
 
-TEST_F(AssignmentRepair, AVN36AWhoseEntriesAllHoldIsNeitherLoggedNorStored)
+TEST_F(AssignmentRepair, AVN36AWhoseEntriesAllHoldIsNeitherLoggedNorStoredNorMarked)
 {
     Image schedules = Schedules();
     Assign(schedules, 34, 20);
     StoreFV(hmr, schedules);
     StoreFV(hmr, Loads());
     Bind("HMR", VN36ASchedule(34), "FCU1", "nviTodEvent", -104);
+    Db().ExecuteSQL("UPDATE \"Controller_File_Variable_Data\" SET \"ChangedOrNot\" = 1");
 
     ASSERT_EQ(m_project->CheckVN36AAssignmentTables(kLog), 1);
 
     EXPECT_EQ(Entry(hmr, "Schedule_Assignment_Table", 34), "1|20|0|3");
     EXPECT_EQ(LogLines(kLog), QStringList());
     EXPECT_EQ(RowsWritten(), QStringList());
+    // Both files were checked and found sound: neither is marked for the next commissioning.
+    EXPECT_EQ(Rows("SELECT DISTINCT \"FileVarName\" FROM \"Controller_File_Variable_Data\" WHERE "
+                   "\"ChangedOrNot\" <> 0"),
+              QStringList());
 }
 
 TEST_F(AssignmentRepair, AVN36CLoopIsCheckedOnItsOwnInputs)

@@ -148,6 +148,28 @@ TEST_F(SendAndReceiveTimes, DefaultTimesGoIntoTheSixFieldsAndASecondRunChangesNo
     EXPECT_EQ(Rows("SELECT 1 FROM \"Config_NV\" WHERE \"ChangedOrNot\" <> 0"), QStringList());
 }
 
+TEST_F(SendAndReceiveTimes, EachNetworkHasItsVN36AsAndThenItsVN36CsWrittenBeforeTheNext)
+{
+    const int second = modeltest::StoreNetworkWithSubnet(*m_project, QStringLiteral("Net2"), 1, QStringLiteral("Wing"), 0);
+    modeltest::AddControllerRow(Db(), second, 1, 20, "HMR2", ctype::VN36A, 1);
+    modeltest::AddControllerRow(Db(), second, 1, 21, "TDX2", ctype::VN36C, 1);
+    for (const char* name : {"HMR2", "TDX2"}) {
+        ControllerData record;
+        ASSERT_EQ(Db().GetControllerDetailsFromName(second, name, record), 1);
+        for (const Layout& layout : TimeNVs())
+            if (layout.type == record.Controller_Type)
+                StoreNV(record, layout.fileVariable, "0000");
+    }
+    Db().ExecuteSQL("CREATE TABLE \"Written\" (\"Controller\" INTEGER)");
+    Db().ExecuteSQL("CREATE TRIGGER \"NoteWrite\" AFTER UPDATE ON \"Config_NV\" WHEN NEW.\"NVValue\" <> "
+                    "OLD.\"NVValue\" BEGIN INSERT INTO \"Written\" VALUES (NEW.\"Controller_ID\"); END");
+
+    ASSERT_EQ(m_project->UpdateSendAndReceiveTimes(), 1);
+
+    EXPECT_EQ(Rows("SELECT \"Controller\" FROM \"Written\" ORDER BY rowid"),
+              (QStringList{"10", "10", "10", "11", "11", "11", "20", "20", "20", "21", "21", "21"}));
+}
+
 TEST_F(SendAndReceiveTimes, ATimeTooLongForTheFieldsIsWrittenAsTheLongestTheyHold)
 {
     struct Case {
