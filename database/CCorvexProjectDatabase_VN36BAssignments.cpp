@@ -115,8 +115,9 @@ int CCorvexProjectDatabase::AddVN36BSchedAssignInfo(long vn36bId, CScheduleAssig
                        : DeviceByNode(*this, entry->ushNetworkID, uint8_t(entry->ushSubnetID), uint8_t(entry->ushNodeID));
             if (!target)
                 continue;
-            const bool objectTarget = target->type == ctype::VN36C;
             const int objectId = uint8_t(entry->nObjectID);
+            // A VN36C entry without an object schedules the whole controller.
+            const bool objectTarget = target->type == ctype::VN36C && objectId != 0;
             if (upload) {
                 bool scheduled = objectTarget ? ObjectScheduledCount(*this, target->network, target->subnet,
                                                                      target->node, objectId)

@@ -143,7 +143,7 @@ void ReleaseTarget(CCorvexProjectDatabase& db, int network, int subnet, int node
     std::optional<DeviceRow> target = DeviceByNode(db, network, subnet, node);
     if (!target)
         return;
-    if (target->type == ctype::VN36C)
+    if (target->type == ctype::VN36C && uint8_t(objectId) != 0)
         MarkObjectScheduled(db, network, subnet, node, uint8_t(objectId), -1);
     else
         MarkDeviceScheduled(db, *target, -1);

@@ -466,6 +466,16 @@ void CVN36BConfigData::GetUnscheduledDevices(QStringList& devices)
         if (m_pDLLProjDbsPtr->GetControllerTypeFromControllerName(network, name, type) && IsSchedulableType(type))
             devices << name;
     }
+    // The project's list leaves VN36Cs out; a VN36C that no schedule holds as a whole is offered too.
+    QStringList plants;
+    m_pDLLProjDbsPtr->GetListOfControllersOfType(network, kVN36C, plants);
+    for (const QString& name : std::as_const(plants)) {
+        ControllerData plant;
+        if (m_pDLLProjDbsPtr->GetControllerDetailsFromName(network, name, plant) &&
+            !m_pDLLProjDbsPtr->IsControllerScheduled(network, plant.Subnet_ID, plant.Controller_ID) &&
+            !devices.contains(name))
+            devices << name;
+    }
     CObjectData filter;
     filter.Network_ID = network;
     filter.Scheduled = 0;
@@ -478,13 +488,13 @@ void CVN36BConfigData::GetUnscheduledDevices(QStringList& devices)
         controller.Network_ID = object->Network_ID;
         controller.Subnet_ID = object->Subnet_ID;
         controller.Controller_ID = object->Controller_ID;
-        if (!m_pDLLProjDbsPtr->Get_controller(controller))
+        // Only a VN36C's objects are schedule targets of their own; an object entry of any other
+        // controller would schedule, and mark, the whole controller.
+        if (!m_pDLLProjDbsPtr->Get_controller(controller) || controller.Controller_Type != kVN36C)
             continue;
-        if (controller.Controller_Type == kVN36C) {
-            const VN36CObjectTable* table = m_context.ObjectTable(controller.Controller_Name);
-            if (!table || !table->IsObjectConfigured(object->Object_ID))
-                continue;
-        }
+        const VN36CObjectTable* table = m_context.ObjectTable(controller.Controller_Name);
+        if (!table || !table->IsObjectConfigured(object->Object_ID))
+            continue;
         devices << QStringLiteral("%1:%2").arg(controller.Controller_Name, object->Object_Name);
     }
 }

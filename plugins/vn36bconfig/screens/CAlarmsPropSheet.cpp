@@ -282,11 +282,22 @@ bool CAlarmConfig::OnInitDialog()
     connect(m_grid, &CSpreadSheet::ButtonClicked, this, [this](int col, int row, int) { OnSourceButtonClicked(col, row); });
     connect(m_cbDisplayUnit, &QComboBox::activated, this, &CAlarmConfig::OnDisplayUnitChanged);
     connect(m_tree, &pluginkit::CTreeCtrl::SelChanged, this,
-            [this](QTreeWidgetItem* item, QTreeWidgetItem*, int action) {
+            [this](QTreeWidgetItem* item, QTreeWidgetItem* previous, int action) {
+                if (m_revertingSelection)
+                    return;
+                if (action != pluginkit::CTreeCtrl::ByProgram && !MayDropEdits()) {
+                    m_revertingSelection = true;
+                    m_tree->SelectItem(previous);
+                    m_revertingSelection = false;
+                    return;
+                }
                 if (action != pluginkit::CTreeCtrl::ByProgram || item)
                     OnSelChangedTree(item);
             });
-    connect(m_tree, &QTreeWidget::itemClicked, this, [this] {
+    connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* clicked) {
+        // A click whose selection change was refused leaves another item selected: nothing more.
+        if (clicked != m_tree->GetSelectedItem() || !MayDropEdits())
+            return;
         if (QTreeWidgetItem* item = m_tree->GetSelectedItem())
             ShowAlarm(FindAlarm(item->text(0)));
         SetUpdate(false, false);
@@ -361,6 +372,13 @@ void CAlarmConfig::SetUpdate(bool save, bool enabled)
 {
     m_btnUpdate->setText(LoadString(save ? IDS_SAVE : IDS_UPDATE));
     m_btnUpdate->setEnabled(enabled);
+}
+
+bool CAlarmConfig::MayDropEdits() const
+{
+    return !m_btnUpdate->isEnabled() ||
+           platform::MessageBox(LoadString(IDS_DISCARD_CHANGES), platform::MB_YESNO | platform::MB_ICONQUESTION) ==
+               platform::IDYES;
 }
 
 void CAlarmConfig::EnablePointSave()

@@ -63,6 +63,8 @@ private:
     bool ValidateFields(double minimum, double maximum, long pre, long post);
     void OnSelChangedTree(QTreeWidgetItem* item);
     void SetUpdate(bool save, bool enabled);
+    // Yes to the discard question, or nothing unsaved to lose.
+    bool MayDropEdits() const;
     bool IsStatePoint() const;
     QString Cell(int col) const;
     void SetCell(int col, const QString& text);
@@ -90,6 +92,7 @@ private:
     QPushButton* m_btnDelete = nullptr;
     // The stored priority of the shown alarm, kept when it lies outside 1-8 and is not changed.
     int m_nLoadedPriority = 0;
+    bool m_revertingSelection = false;
 };
 
 class CAlarmSummary : public pluginkit::PropertyPage {

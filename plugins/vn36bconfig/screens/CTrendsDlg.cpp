@@ -348,8 +348,19 @@ void CTrendsDlg::LoadTrend(const CTrendInfo* record)
     m_btnDelete->setEnabled(true);
 }
 
-void CTrendsDlg::OnSelchangedTree(QTreeWidgetItem* item, QTreeWidgetItem*, int)
+void CTrendsDlg::OnSelchangedTree(QTreeWidgetItem* item, QTreeWidgetItem* previous, int action)
 {
+    if (m_revertingSelection)
+        return;
+    // Another trend in the form would drop the edits not yet stored: only on Yes.
+    if (action != pluginkit::CTreeCtrl::ByProgram && m_btnUpdate->isEnabled() &&
+        platform::MessageBox(LoadString(IDS_DISCARD_CHANGES), platform::MB_YESNO | platform::MB_ICONQUESTION) !=
+            platform::IDYES) {
+        m_revertingSelection = true;
+        m_tree->SelectItem(previous);
+        m_revertingSelection = false;
+        return;
+    }
     ResetForm();
     if (!item)
         return;

@@ -94,6 +94,7 @@ private:
     QPushButton* m_btnDeletePoints = nullptr;
     // The interval of the loaded trend, kept when it is none of the seven.
     int m_nLoadedInterval = 0;
+    bool m_revertingSelection = false;
 };
 
 } // namespace vn36b

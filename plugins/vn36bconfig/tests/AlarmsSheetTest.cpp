@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -90,6 +91,18 @@ protected:
         });
         emit Control<pluginkit::CSpreadSheet>("1018")->ButtonClicked(5, 1, 0);
         pluginkit::SetModalDriver({});
+    }
+    void ClickTree(const QString& text)
+    {
+        auto* tree = Control<pluginkit::CTreeCtrl>("1016");
+        const QList<QTreeWidgetItem*> found = tree->findItems(text, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << text.toStdString();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found[0]).center());
+    }
+    QString Selected()
+    {
+        const QTreeWidgetItem* item = Control<pluginkit::CTreeCtrl>("1016")->GetSelectedItem();
+        return item ? item->text(0) : QString();
     }
     CAlarmInfo Stored(const QString& name)
     {
@@ -241,6 +254,48 @@ TEST_F(AlarmsSheetTest, SummaryListsDeletesAndOpensAnAlarm)
     sheet->SummaryPage()->OnDelete();
     EXPECT_EQ(data->m_mapAlarms.size(), 1u);
     EXPECT_EQ(Stored("Hot").szAlarmName, "");
+    EXPECT_EQ(Stored("Cold").szAlarmName, "Cold");
+}
+
+TEST_F(AlarmsSheetTest, ATreeClickAsksBeforeUnsavedEditsGo)
+{
+    Store(Alarm("Cold"));
+    Store(Alarm("Hot"));
+    Open(1);
+    auto* name = Control<QLineEdit>("1008");
+    auto* update = Control<QPushButton>("226");
+    ClickTree("Cold");
+    ASSERT_EQ(name->text(), "Cold");
+    EXPECT_TRUE(messages().texts().isEmpty()) << "nothing to lose yet";
+    const QString discard = LoadString(vn36b::IDS_DISCARD_CHANGES);
+
+    struct Case {
+        const char* what;
+        const char* clicked;
+        int answer;
+        const char* shown;
+        const char* selected;
+    };
+    const Case cases[] = {
+        {"another alarm, No", "Hot", platform::IDNO, "Cold2", "Cold"},
+        {"the same alarm, No", "Cold", platform::IDNO, "Cold2", "Cold"},
+        {"the same alarm, Yes", "Cold", platform::IDYES, "Cold", "Cold"},
+        {"another alarm, Yes", "Hot", platform::IDYES, "Hot", "Hot"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Type("1008", "Cold2");
+        ASSERT_TRUE(update->isEnabled());
+        messages().clear();
+        messages().answer(c.answer);
+        ClickTree(c.clicked);
+        EXPECT_EQ(messages().texts(), QStringList{discard}) << "asked once";
+        EXPECT_EQ(name->text(), c.shown);
+        EXPECT_EQ(update->isEnabled(), c.answer == platform::IDNO);
+        EXPECT_EQ(Selected(), c.selected);
+        if (c.answer == platform::IDYES)
+            ClickTree(c.selected);  // back to the case's start
+    }
     EXPECT_EQ(Stored("Cold").szAlarmName, "Cold");
 }
 

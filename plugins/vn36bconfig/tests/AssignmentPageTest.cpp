@@ -70,16 +70,16 @@ TEST_F(AssignmentPageTest, SavingMovesTheBinding)
     OpenPage();
     EXPECT_EQ(PageControl<QComboBox>("209")->currentText(), "G0");
     EXPECT_EQ(PageControl<QLabel>("238")->text(), "Master");
-    // Controllers of the kinds a schedule drives (a VN36C's objects are scheduled, and none is in use
-    // without its tables).
-    EXPECT_EQ(Texts(All()), QStringList({"T1", "T2"}));
+    // Controllers of the kinds a schedule drives, the VN36C among them (none of its objects is in
+    // use without its tables).
+    EXPECT_EQ(Texts(All()), QStringList({"C1", "T1", "T2"}));
     EXPECT_FALSE(SaveEnabled());
 
     ChooseSchedule("G2");
     Select(All(), {"T1"});
     PagePress("228");
     EXPECT_EQ(Texts(Assigned()), QStringList{"T1"});
-    EXPECT_EQ(Texts(All()), QStringList{"T2"});
+    EXPECT_EQ(Texts(All()), QStringList({"C1", "T2"}));
     EXPECT_TRUE(SaveEnabled());
     PagePress("226");
     EXPECT_TRUE(messages().texts().isEmpty()) << messages().lastText().toStdString();
@@ -113,6 +113,40 @@ TEST_F(AssignmentPageTest, SavingMovesTheBinding)
     ChooseSchedule("G5");
     EXPECT_EQ(Texts(Assigned()), QStringList{"T1"});
     EXPECT_FALSE(Texts(All()).contains("T1"));
+}
+
+TEST_F(AssignmentPageTest, AWholeVN36CIsOfferedAndAnotherControllersObjectIsNot)
+{
+    // An object row of the building manager: not a schedule target of its own.
+    db.ExecuteSQL("INSERT INTO \"Objects\" (\"Network_ID\", \"Subnet_ID\", \"Controller_ID\", \"Object_ID\", "
+                  "\"Object_Name\", \"Scheduled\") VALUES (?, ?, 8, 3, 'Loop 3', 0)",
+                  {kNetwork, kSubnet});
+    const auto scheduled = [&](const char* name) {
+        ControllerData row;
+        EXPECT_EQ(db.GetControllerDetailsFromName(kNetwork, name, row), 1);
+        return db.IsControllerScheduled(kNetwork, row.Subnet_ID, row.Controller_ID);
+    };
+    OpenPage();
+    EXPECT_EQ(Texts(All()), QStringList({"C1", "T1", "T2"}));
+
+    ChooseSchedule("G2");
+    Select(All(), {"C1"});
+    PagePress("228");
+    PagePress("226");
+    EXPECT_EQ(scheduled("C1"), 1) << "the VN36C is scheduled as a whole";
+    EXPECT_EQ(scheduled("BM"), 0);
+    ChooseSchedule("G5");
+    EXPECT_EQ(Texts(All()), QStringList({"T1", "T2"})) << "one schedule holds the VN36C";
+
+    // Loaded again it shows as the controller, and released it is offered again.
+    ChooseSchedule("G2");
+    EXPECT_EQ(Texts(Assigned()), QStringList{"C1"});
+    Select(Assigned(), {"C1"});
+    PagePress("229");
+    PagePress("226");
+    EXPECT_EQ(scheduled("C1"), 0);
+    ChooseSchedule("G5");
+    EXPECT_EQ(Texts(All()), QStringList({"C1", "T1", "T2"}));
 }
 
 TEST_F(AssignmentPageTest, RefusedBindingsAreToldAfterSave)
@@ -219,7 +253,7 @@ TEST_F(AssignmentPageTest, WithoutGlobalSchedulesEveryMoveAsksForOne)
     db.DeleteVN36BGlobalInfo(context.m_lControllerIndex, QString());
     OpenPage();
     EXPECT_EQ(PageControl<QComboBox>("209")->count(), 0);
-    EXPECT_EQ(Texts(All()), QStringList({"T1", "T2"}));
+    EXPECT_EQ(Texts(All()), QStringList({"C1", "T1", "T2"}));
     Select(All(), {"T1"});
     for (const char* button : {"228", "229", "227", "232"}) {
         messages().clear();

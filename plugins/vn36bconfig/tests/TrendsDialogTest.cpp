@@ -13,6 +13,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -87,6 +88,18 @@ protected:
         grid->SetCol(col);
         grid->SetRow(row);
         return grid->Text();
+    }
+    static void ClickTree(QWidget& dialog, const QString& text)
+    {
+        auto* tree = Control<pluginkit::CTreeCtrl>(dialog, "1001");
+        const QList<QTreeWidgetItem*> found = tree->findItems(text, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << text.toStdString();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found[0]).center());
+    }
+    static QString Selected(QWidget& dialog)
+    {
+        const QTreeWidgetItem* item = Control<pluginkit::CTreeCtrl>(dialog, "1001")->GetSelectedItem();
+        return item ? item->text(0) : QString();
     }
     CTrendInfo Stored(const QString& name)
     {
@@ -231,6 +244,43 @@ TEST_F(TrendsDialogTest, NamesLimitAndAnUnlistedInterval)
     });
     EXPECT_EQ(Stored("First").lInterval, 120);
     EXPECT_EQ(Stored("T000").szTrendName, "") << "renamed";
+}
+
+TEST_F(TrendsDialogTest, AnotherTrendChosenInTheTreeAsksBeforeUnsavedEditsGo)
+{
+    for (const char* name : {"Hall", "Lobby"}) {
+        CTrendInfo trend;
+        trend.szTrendName = name;
+        trend.nSamples = 100;
+        trend.lInterval = 900;
+        trend.lStartDate = 46000;
+        ASSERT_EQ(db.AddVN36BTrendsInfo(kNetwork, context.m_lControllerIndex, &trend, 0), 1);
+    }
+    Run([&](vn36b::CTrendsDlg& dialog) {
+        auto* name = Control<QLineEdit>(dialog, "1002");
+        auto* update = Control<QPushButton>(dialog, "226");
+        ClickTree(dialog, "Hall");
+        ASSERT_EQ(name->text(), "Hall");
+        EXPECT_TRUE(messages().texts().isEmpty()) << "nothing to lose yet";
+        TypeName(dialog, "Hall2");
+        ASSERT_TRUE(update->isEnabled());
+
+        messages().answer(platform::IDNO);
+        ClickTree(dialog, "Lobby");
+        EXPECT_EQ(messages().texts(), QStringList{LoadString(vn36b::IDS_DISCARD_CHANGES)});
+        EXPECT_EQ(name->text(), "Hall2") << "No keeps the edits";
+        EXPECT_TRUE(update->isEnabled());
+        EXPECT_EQ(Selected(dialog), "Hall");
+
+        messages().clear();
+        messages().answer(platform::IDYES);
+        ClickTree(dialog, "Lobby");
+        EXPECT_EQ(messages().texts(), QStringList{LoadString(vn36b::IDS_DISCARD_CHANGES)});
+        EXPECT_EQ(name->text(), "Lobby");
+        EXPECT_FALSE(update->isEnabled());
+        EXPECT_EQ(Selected(dialog), "Lobby");
+    });
+    EXPECT_EQ(Stored("Hall").szTrendName, "Hall");
 }
 
 } // namespace
