@@ -156,6 +156,37 @@ TEST_F(ParameterWindow, OutOfRangeValuesOffLineAndOnLine)
     EXPECT_EQ(testsupport::messages().lastText(), Text(49) + " 180 V\n" + Text(50) + " 690 V");
 }
 
+TEST_F(ParameterWindow, ANegativeLimitReadFromAreaTwoStaysNegative)
+{
+    goOnline();
+    auto& firmware = state().Firmware;
+    int row = -1;
+    for (int r = 0; r < int(firmware.FirmwareParameterNumbers.size()); ++r)
+        if (firmware.FirmwareParameterNumbers[size_t(r)] == 101)
+            row = r;
+    ASSERT_GE(row, 0);
+    firmware.FirmwareParameters(row, 3) = 3;      // both limits from items
+    firmware.FirmwareParameters(row, 5) = 0x2033; // area 2, item 51
+    firmware.FirmwareParameters(row, 6) = 0x2034;
+    drive.setArea(2, 51, -1500);
+    drive.setArea(2, 52, 1500);
+    chooseGroup(1);
+    chooseLine(1);
+    chooseLine(0); // Min frequency, shown afresh
+    EXPECT_EQ(parameter->selection.Minimum, -1500);
+    EXPECT_EQ(parameter->selection.Maximum, 1500);
+    parameter->TXT_ParameterValue->setText("-10");
+    EXPECT_TRUE(parameter->CheckTypedValue()) << testsupport::messages().lastText().toStdString();
+    EXPECT_EQ(parameter->selection.EditedValue, -1000);
+
+    // An unsigned parameter's limits are unsigned 16-bit numbers.
+    firmware.FirmwareParameters(row, 2) = 100;
+    drive.setArea(2, 52, -1);
+    chooseLine(1);
+    chooseLine(0);
+    EXPECT_EQ(parameter->selection.Maximum, 65535);
+}
+
 TEST_F(ParameterWindow, AnOffLineWriteChangesMemoryOnly)
 {
     chooseGroup(1);

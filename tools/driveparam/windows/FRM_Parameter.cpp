@@ -473,8 +473,12 @@ std::int32_t FRM_Parameter::referenceValue(int reference, bool fromDrive)
     const int area = kindOf(ref) >> 12;
     if (area > 3)
         return 0;
-    if (fromDrive)
-        return SUSERIAL::ReadDriveValue(std::int16_t(area), std::int16_t(index)).value_or(0);
+    // The drive sends a limit as 16 bits: two's complement, in area 2 too, unless the parameter's
+    // values are unsigned.
+    if (fromDrive) {
+        const std::int32_t read = SUSERIAL::ReadDriveValue(std::int16_t(area), std::int16_t(index)).value_or(0);
+        return selection.DecimalsCode / 100 == 1 ? std::int32_t(std::uint16_t(read)) : std::int32_t(std::int16_t(read));
+    }
     const List16* table = area == 1 ? &s.App.Area1Values
         : area == 2                 ? &s.VoltageDependentLimits
         : area == 3                 ? &s.App.Area3Values
