@@ -72,6 +72,10 @@ TEST_F(ParameterWindow, GroupsListTheirParametersWithValueTexts)
     EXPECT_EQ(valueOf(group2[1]), "12.00 Hz");
     EXPECT_EQ(valueOf(group2[3]), "40.00 %") << "decimals from the item its code names";
     EXPECT_EQ(valueOf(group2[6]), "655.35 %") << "code 162: unsigned with two decimals";
+    state().App.Area1Values[6] = 1500;
+    chooseGroup(1);
+    chooseGroup(2);
+    EXPECT_EQ(valueOf(lines()[5]), "150.0 %") << "code 1: one decimal in the list";
     EXPECT_EQ(parameter->LST_ParameterName->currentRow(), 0) << "another group starts at its first line";
 
     chooseLine(3);

@@ -131,7 +131,7 @@ TEST_F(ReportWindows, APreviewOffLineHasItsHeaderOnEveryPageAndEndsAfterTheGroup
     EXPECT_EQ(lines[9], "      1.Basic parameters");
     for (const QString& expected : {QString("        2.1.\tRef source      \t1 / Analog in 1"),
                                     QString("        2.2.\tPreset speed 1  \t10.00 Hz"),
-                                    QString("        2.6.\tPID gain        \t5.0 %"),
+                                    QString("        2.6.\tPID gain        \t50 %"), // an application's code 1: no decimals
                                     QString("        2.7.\tPID setpoint    \t655.35 %")})
         EXPECT_TRUE(lines.contains(expected)) << expected.toStdString();
     EXPECT_FALSE(lines.contains("      REFERENCES")) << "off line the report ends after the last group";
@@ -162,6 +162,27 @@ TEST_F(ReportWindows, OnLineTheReportAddsReferencesFromTheDriveAndButtonsFromMon
         if (line.endsWith(" 1/2") || line.endsWith(" 2/2"))
             ++headers;
     EXPECT_EQ(headers, 2) << "the page total counts the sections' pages too";
+}
+
+TEST_F(ReportWindows, AReferenceEntryReadsItsItemValueFromTheDrive)
+{
+    drive.setArea(2, 0x15, 1234);
+    drive.clearPayloads();
+    const ReferenceEntry speed = SUGLOBAL::ReadReferenceEntry(state().App.AppParameters, 1);
+    EXPECT_EQ(speed.name, "Speed ref");
+    EXPECT_EQ(speed.itemValue, 1234) << "the item that field 4 of the reference row names";
+    const auto reads = drive.payloadsOfService(2);
+    ASSERT_FALSE(reads.empty());
+    EXPECT_EQ(reads.back().mid(2), QByteArray::fromHex("001501")) << "area 2, item 0x15, one value";
+
+    // Negative: unsigned only when the definition's decimals code is 162.
+    auto& app = state().App;
+    app.OperatingDefs(1, 4) = 0x1009;
+    drive.setArea(1, 9, -5);
+    EXPECT_EQ(SUGLOBAL::ReadReferenceEntry(app.AppParameters, 1).itemValue, -5);
+    const int r = app.OperatingDefs(1, 1) & 0xFFF;
+    app.AppParameters(r, 2) = 162;
+    EXPECT_EQ(SUGLOBAL::ReadReferenceEntry(app.AppParameters, 1).itemValue, 65531);
 }
 
 TEST_F(ReportWindows, PrintToFileWritesTheListLinesWithCrLf)

@@ -184,6 +184,9 @@ private:
         }
         ParameterSelection format;
         format.DecimalsCode = (*table)(row, 2);
+        // In the report an application parameter's code 1 means no decimals.
+        if (kindOf(entry) == kind::AppParameter && format.DecimalsCode == 1)
+            format.DecimalsCode = 0;
         SUGLOBAL::SetDecimalFormat(format);
         int d = format.DecimalsCode;
         QString numberFormat = format.DisplayFormat;
@@ -296,6 +299,25 @@ ReferenceEntry ReadReferenceEntry(const Table16& table, int row)
     e.scale = scaleOf(d);
     e.format = decimalFormatName(d);
     e.unit = table(r, 4);
+
+    const int itemReference = std::uint16_t(s.App.OperatingDefs(row, 4));
+    if (kindOf(itemReference) <= kind::Area3) {
+        e.itemValue = SUSERIAL::ReadDriveValue(std::int16_t(kindOf(itemReference) >> 12),
+                                               std::int16_t(indexOf12(itemReference)));
+        // An item value below 0 is unsigned when the definition's decimals code, or the value it
+        // names, is 162.
+        if (e.itemValue && *e.itemValue < 0) {
+            std::optional<int> decimals;
+            if (table(r, 3) < 10)
+                decimals = table(r, 2);
+            else if (kindOf(code) == kind::ValueInTable1)
+                decimals = at(s.App.Area1Values, indexOf12(code));
+            else if (kindOf(code) == kind::ValueInTable3)
+                decimals = at(s.App.Area3Values, indexOf12(code));
+            if (decimals == 162)
+                *e.itemValue += 65536;
+        }
+    }
     return e;
 }
 

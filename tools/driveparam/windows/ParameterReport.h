@@ -13,6 +13,8 @@ namespace rotavel {
 struct ReferenceEntry {
     QString name;
     std::optional<std::int16_t> value; // read from the drive; nothing without a reply
+    // The item that the reference row names, read from the drive; an unsigned value is made positive.
+    std::optional<std::int32_t> itemValue;
     std::int32_t scale = 1;
     QString format = QStringLiteral("0");
     std::int16_t unit = 0;
