@@ -242,7 +242,7 @@ TEST_F(TrendWindow, StartLocksTheFileCommandsUntilStopOrClose)
     window->MNU_WindowTrend_Click();
     trend = &window->forms().trend();
     EXPECT_EQ(channel(0).SignalIndex, 0);
-    EXPECT_EQ(trend->LBL_MarkerValueValue->text(), "0.00 Hz") << "the read-out has the decimals from the load on";
+    EXPECT_EQ(trend->LBL_MarkerValueValue->text(), "0") << "no signal: neither the last signal's unit nor its decimals";
     choose(0, OutputFrequency);
     trend->GP3_Start->click();
     ASSERT_TRUE(state().TrendWindowActive);
@@ -267,6 +267,12 @@ TEST_F(TrendWindow, ReadOutsFollowTheSignalsDecimals)
     trend->SPN_Marker_SpinDown();
     trend->SPN_Marker_SpinUp();
     EXPECT_EQ(trend->LBL_MarkerValueValue->text(), "12.34 Hz") << "the marker shows the signal's decimals";
+
+    choose(0, 0);
+    channel(0).Samples[99] = 7;
+    trend->SPN_Marker_SpinDown();
+    trend->SPN_Marker_SpinUp();
+    EXPECT_EQ(trend->LBL_MarkerValueValue->text(), "7") << "no signal: no unit, no decimals";
 }
 
 TEST_F(TrendWindow, ScaleSpinsAndTypedLimits)

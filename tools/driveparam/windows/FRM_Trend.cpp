@@ -289,6 +289,11 @@ void FRM_Trend::assignSignal()
     if (position <= 0) {
         c.ItemCode = 0;
         clearLabels();
+        // The marker shows no unit or decimals of a signal that is gone.
+        s.TrendUnitText.clear();
+        s.TrendDecimalsCode = 0;
+        c.DecimalsCode = 0;
+        showMarkerReadouts();
         if (GP3_Start->isChecked())
             s.TrendRunning = true;
         return;
@@ -406,7 +411,7 @@ void FRM_Trend::showMarkerReadouts(bool wholeNumberAtZeroDecimals)
     const double value = SUGLOBAL::TrendShownValue(channelOnView().Samples[size_t(std::clamp<int>(s.TrendMarkerIndex, 0, 99))], d);
     const QString text = d == 0 && wholeNumberAtZeroDecimals ? formatFixed(value, 0) : SUGLOBAL::FormatTrendValue(value, d);
     LBL_MarkerTimeValue->setText(MarkerTimeText());
-    LBL_MarkerValueValue->setText(text + " " + s.TrendUnitText);
+    LBL_MarkerValueValue->setText(s.TrendUnitText.isEmpty() ? text : text + " " + s.TrendUnitText);
 }
 
 void FRM_Trend::GP3_Start_Click()
