@@ -326,6 +326,31 @@ TEST_F(ReportWindows, TheCommentDialogTrimsAndPutsTheCommentOnEveryPage)
     EXPECT_EQ(state().ParameterComment, kept) << "Cancel changes nothing";
 }
 
+TEST_F(ReportWindows, AStoredCommentWiderThanTheLimitIsKeptWhole)
+{
+    goOffline();
+    const QString stored(120, 'W');
+    state().ParameterComment = stored;
+    QString shown, typed, shortened;
+    onModal = [&](QDialog& dialog) {
+        auto& d = dynamic_cast<FRM_Comment&>(dialog);
+        shown = d.TXT_Comment->text();
+        d.TXT_Comment->setFocus();
+        d.TXT_Comment->end(false);
+        d.TXT_Comment->insert("X");
+        typed = d.TXT_Comment->text();
+        d.TXT_Comment->backspace();
+        shortened = d.TXT_Comment->text();
+        d.BTN_OK_Click();
+    };
+    window->forms().report().BTN_Comment->click();
+    onModal = nullptr;
+    EXPECT_EQ(shown, stored) << "loading cuts nothing";
+    EXPECT_EQ(typed, stored) << "a character that makes it wider still is refused";
+    EXPECT_EQ(shortened, stored.chopped(1));
+    EXPECT_EQ(state().ParameterComment, stored.chopped(1));
+}
+
 TEST_F(ReportWindows, ChoosingTheApplicationLanguageInstallsItsTextsEverywhere)
 {
     auto& s = state();

@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace rotavel {
 
 using SUGLOBAL::Text;
@@ -221,20 +223,30 @@ FRM_Comment::FRM_Comment(QWidget* parent) : QDialog(parent)
     connect(TXT_Comment, &QLineEdit::textChanged, this, [this] { TXT_Comment_Change(); });
     connect(BTN_OK, &QPushButton::clicked, this, [this] { BTN_OK_Click(); });
     connect(BTN_Cancel, &QPushButton::clicked, this, [this] { BTN_Cancel_Click(); });
-    TXT_Comment->setText(state().ParameterComment);
+    {
+        const QSignalBlocker quiet(TXT_Comment);
+        TXT_Comment->setText(state().ParameterComment);
+    }
+    m_acceptedWidth = widthInTwips(TXT_Comment->text());
+}
+
+double FRM_Comment::widthInTwips(const QString& text) const
+{
+    return QFontMetricsF(dialogFont(), this).horizontalAdvance(text) * 1440.0 / logicalDpiX();
 }
 
 void FRM_Comment::TXT_Comment_Change()
 {
-    // Backspaces at the caret until the comment fits the report's header line.
-    const QFontMetricsF metrics(dialogFont(), this);
+    // Backspaces at the caret until the comment fits the report's header line, or is no wider
+    // than the stored comment that was wider already.
     const QSignalBlocker quiet(TXT_Comment);
-    while (!TXT_Comment->text().isEmpty()
-           && metrics.horizontalAdvance(TXT_Comment->text()) * 1440.0 / logicalDpiX() > 6100) {
+    const double limit = std::max(6100.0, m_acceptedWidth);
+    while (!TXT_Comment->text().isEmpty() && widthInTwips(TXT_Comment->text()) > limit) {
         if (TXT_Comment->cursorPosition() == 0)
             TXT_Comment->setCursorPosition(int(TXT_Comment->text().size()));
         TXT_Comment->backspace();
     }
+    m_acceptedWidth = widthInTwips(TXT_Comment->text());
 }
 
 void FRM_Comment::BTN_OK_Click()

@@ -64,6 +64,12 @@ public:
     QLineEdit* TXT_Comment;
     QPushButton* BTN_OK;
     QPushButton* BTN_Cancel;
+
+private:
+    double widthInTwips(const QString& text) const;
+    // The width of the text last taken: a stored comment wider than the limit stays whole, only
+    // what makes the text wider still is refused.
+    double m_acceptedWidth = 0;
 };
 
 } // namespace rotavel
