@@ -84,7 +84,7 @@ QString ParameterFile::numberLine(int value)
     return (value < 0 ? QString("-") : QString(" ")) + QString::number(std::abs(value)) + " ";
 }
 
-std::optional<QString> ParameterFile::write(const QString& path, const ParameterFileContent& c)
+std::optional<int> ParameterFile::write(const QString& path, const ParameterFileContent& c)
 {
     QStringList lines = {"Parameter File", "Comment", c.comment, c.appName, numberLine(c.appCode), c.appFile,
                          c.appIdentity, QString(), c.powerText, c.voltageText, "PrRange", QString(),
@@ -96,10 +96,10 @@ std::optional<QString> ParameterFile::write(const QString& path, const Parameter
     lines << "PowerUnit" << c.powerUnit.value_or(QString());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+        return SUGLOBAL::FileErrorNumber(file);
     file.write((lines.join("\r\n") + "\r\n").toLatin1());
     if (!file.commit())
-        return file.errorString();
+        return SUGLOBAL::FileErrorNumber(file);
     return std::nullopt;
 }
 

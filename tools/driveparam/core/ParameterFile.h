@@ -33,8 +33,8 @@ public:
     };
 
     static Result read(const QString& path);
-    // Writes the file through a temporary copy renamed into place; the error's text when it fails.
-    static std::optional<QString> write(const QString& path, const ParameterFileContent& content);
+    // Writes the file through a temporary copy renamed into place; the run-time error number when it fails.
+    static std::optional<int> write(const QString& path, const ParameterFileContent& content);
     // A number line: a blank (or the minus sign), the digits, a blank.
     static QString numberLine(int value);
     // The application definition named by a parameter file: its name is looked up in "FIRMAPPL"

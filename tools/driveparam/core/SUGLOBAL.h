@@ -7,6 +7,8 @@
 #include <QString>
 #include <optional>
 
+class QFileDevice;
+
 namespace rotavel {
 
 // Button sets of the message box and its answers.
@@ -38,6 +40,11 @@ int ShowMessage(const QString& text, int buttons, const QString& caption);
 void EndProgram(int exitCode = 0);
 // Shows the message for a run-time error (texts 62, 67, 68, 69 or the standard text) and ends.
 void ReportFatalError(int errorNumber, const QString& fileName = {});
+// The same message for a file that could not be written. The program goes on: ending it would
+// throw away the parameter set in memory and any trend being recorded.
+void ReportFileError(int errorNumber, const QString& fileName);
+// The run-time error number of a file that could not be opened or written.
+int FileErrorNumber(const QFileDevice& file);
 // The screen's mouse pointer (0 default, 11 hourglass).
 void SetMousePointer(int pointer);
 

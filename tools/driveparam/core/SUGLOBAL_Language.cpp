@@ -3,7 +3,12 @@
 #include "ConfigFiles.h"
 #include "DriveWindows.h"
 #include "IniFile.h"
+#include "RuntimeError.h"
 #include "TextNumbers.h"
+
+#include <QDir>
+#include <QFileDevice>
+#include <QFileInfo>
 
 namespace rotavel::SUGLOBAL {
 
@@ -63,18 +68,35 @@ void EndProgram(int exitCode)
     windows().endProgram(exitCode);
 }
 
+namespace {
+
+QString fileErrorText(int errorNumber, const QString& fileName)
+{
+    switch (errorNumber) {
+    case RuntimeError::FileNotFound: return Text(62) + " (" + fileName + ")";
+    case RuntimeError::InputPastEnd: return Text(67) + " (" + fileName + ")";
+    case RuntimeError::DeviceUnavailable: return Text(68);
+    case RuntimeError::PathNotFound: return Text(69);
+    default: return RuntimeError::standardText(errorNumber);
+    }
+}
+
+} // namespace
+
 void ReportFatalError(int errorNumber, const QString& fileName)
 {
-    QString text;
-    switch (errorNumber) {
-    case RuntimeError::FileNotFound: text = Text(62) + " (" + fileName + ")"; break;
-    case RuntimeError::InputPastEnd: text = Text(67) + " (" + fileName + ")"; break;
-    case RuntimeError::DeviceUnavailable: text = Text(68); break;
-    case RuntimeError::PathNotFound: text = Text(69); break;
-    default: text = RuntimeError::standardText(errorNumber); break;
-    }
-    ShowMessage(text, OkOnly, Text(54));
+    ShowMessage(fileErrorText(errorNumber, fileName), OkOnly, Text(54));
     EndProgram(1);
+}
+
+void ReportFileError(int errorNumber, const QString& fileName)
+{
+    ShowMessage(fileErrorText(errorNumber, fileName), OkOnly, Text(54));
+}
+
+int FileErrorNumber(const QFileDevice& file)
+{
+    return QFileInfo(file.fileName()).absoluteDir().exists() ? RuntimeError::PathFileAccess : RuntimeError::PathNotFound;
 }
 
 } // namespace rotavel::SUGLOBAL

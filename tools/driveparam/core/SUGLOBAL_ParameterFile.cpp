@@ -54,7 +54,7 @@ void SaveParameterFile()
                              platform::MB_OK | platform::MB_ICONWARNING, Text(53));
     if (const auto error = ParameterFile::write(s.ParameterFileName, c)) {
         // The set stays unsaved, and the program goes on.
-        ShowMessage(s.ParameterFileName + "\n\n" + *error, OkOnly, Text(54));
+        ReportFileError(*error, s.ParameterFileName);
         return;
     }
     s.ParameterSetSaved = true;

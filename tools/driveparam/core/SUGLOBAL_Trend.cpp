@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "DriveWindows.h"
 #include "SUGLOBAL.h"
+#include "RuntimeError.h"
 #include "TextNumbers.h"
 
 #include <QLocale>
@@ -34,9 +35,9 @@ void writeRecordLine(const QString& line)
     if (!s.TrendFileOpen || writeLine(line))
         return;
     const QString name = s.TrendFile ? s.TrendFile->fileName() : QString();
-    const QString reason = s.TrendFile ? s.TrendFile->errorString() : QString();
+    const int error = s.TrendFile ? FileErrorNumber(*s.TrendFile) : int(RuntimeError::PathFileAccess);
     CloseTrendFile();
-    ShowMessage(name + "\n\n" + reason, OkOnly, Text(54));
+    ReportFileError(error, name);
 }
 
 QStringList blockLines()
@@ -134,7 +135,7 @@ bool OpenTrendFile(const QString& path)
     CloseTrendFile();
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        ShowMessage(path + "\n\n" + file->errorString(), OkOnly, Text(54));
+        ReportFileError(FileErrorNumber(*file), path);
         return false;
     }
     s.TrendFile = std::move(file);

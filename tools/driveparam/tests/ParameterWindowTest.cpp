@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "Twips.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -337,7 +338,17 @@ TEST_F(ParameterWindow, AFileErrorIsReportedAndTheProgramGoesOn)
     state().ParameterSetSaved = false;
     SUGLOBAL::SaveParameterFile();
     EXPECT_FALSE(state().ParameterSetSaved);
-    EXPECT_EQ(testsupport::messages().count(), 1);
+    EXPECT_EQ(testsupport::messages().texts(), QStringList{Text(69)}) << "the file-error message of a missing path";
+    EXPECT_TRUE(exits.empty()) << "ending here would lose the set that could not be saved";
+
+    // A name that a folder holds already: the run-time error's own text.
+    testsupport::TempDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("set.par"));
+    state().ParameterFileName = dir.file("set.par");
+    testsupport::messages().clear();
+    SUGLOBAL::SaveParameterFile();
+    EXPECT_FALSE(state().ParameterSetSaved);
+    EXPECT_EQ(testsupport::messages().texts(), QStringList{"Path/File access error"});
     EXPECT_TRUE(exits.empty());
 }
 

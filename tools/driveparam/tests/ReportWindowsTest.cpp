@@ -225,6 +225,10 @@ TEST_F(ReportWindows, PrintToFileWritesTheListLinesWithCrLf)
 
     EXPECT_FALSE(run("missing/report"));
     EXPECT_EQ(testsupport::messages().lastText(), Text(65));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("taken.rpt"));
+    testsupport::messages().clear();
+    EXPECT_FALSE(SUGLOBAL::WriteReportFile(dir.file("taken.rpt")));
+    EXPECT_EQ(testsupport::messages().texts(), QStringList{"Path/File access error"}) << "the file-error message";
     EXPECT_FALSE(run("")) << "an empty name does nothing";
     EXPECT_TRUE(exits.empty());
 }

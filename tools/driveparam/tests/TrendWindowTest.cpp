@@ -475,7 +475,8 @@ TEST_F(TrendWindow, TrendFileDialogCancelledOrFailing)
     testsupport::messages().clear();
     trend->BT3_SaveTrendToFile->click();
     EXPECT_FALSE(state().TrendFileOpen);
-    EXPECT_TRUE(testsupport::messages().lastText().startsWith(*chosenFile));
+    EXPECT_EQ(testsupport::messages().lastText(), Text(69)) << "the file-error message of a missing path";
+    EXPECT_EQ(testsupport::messages().messages().back().caption, Text(54));
     EXPECT_TRUE(exits.empty()) << "the program goes on without the file";
     EXPECT_TRUE(state().MonitoringRunning);
     trend->GP3_Start->click();

@@ -407,7 +407,7 @@ bool WriteReportFile(const QString& path)
     if (ok)
         ok = file.commit();
     if (!ok) {
-        ShowMessage(path + "\n\n" + file.errorString(), OkOnly, Text(54));
+        ReportFileError(FileErrorNumber(file), path);
         return false;
     }
     return true;
