@@ -1,3 +1,4 @@
+#include "DriveWindows.h"
 #include "FRM_Actual.h"
 #include "FRM_Fault.h"
 #include "FRM_Operating.h"
@@ -7,12 +8,14 @@
 #include "Twips.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace rotavel {
 namespace {
@@ -114,6 +117,33 @@ TEST_F(MonitoringWindows, TheFaultWindowLoadsCentredWithItsTexts)
     EXPECT_EQ(fault.BTN_ResetActiveFault->text(), Text(127));
     EXPECT_EQ(fault.BTN_ResetFaultHistory->text(), Text(128));
     EXPECT_EQ(drive.payloadsOfService(64).size(), 0u) << "loaded inside the read-out, which it does not repeat";
+}
+
+TEST_F(MonitoringWindows, ANewProgramLanguageRecaptionsEveryOpenDriveWindow)
+{
+    window->MNU_WindowOperating_Click();
+    window->MNU_WindowActual_Click();
+    FRM_Fault& fault = faultWindow();
+    ASSERT_TRUE(window->forms().operatingLoaded() && window->forms().actualLoaded());
+    auto& texts = state().LanguageTexts;
+    for (int number : {12, 13, 14, 15, 107, 123, 124, 125, 127, 128, 138, 139, 150})
+        texts[size_t(number)] = "L" + QString::number(number);
+    windows().applyLanguageTexts();
+
+    FRM_Operating& operating = window->forms().operating();
+    EXPECT_EQ(operating.windowTitle(), "L12");
+    EXPECT_EQ(operating.FR3_Status->title(), "L13");
+    EXPECT_EQ(operating.LBL_Ref1Set[0]->text(), "L14");
+    EXPECT_EQ(operating.LBL_Ref1Actual[0]->text(), "L15");
+    EXPECT_EQ(operating.OPT_Panel->text(), "L139");
+    EXPECT_EQ(operating.OPT_RS232->text(), "L150");
+    EXPECT_EQ(operating.FR3_Buttons->title(), operating.OPT_Panel->isChecked() ? "L139" : "L138");
+    EXPECT_EQ(window->forms().actual().windowTitle(), "L107");
+    EXPECT_EQ(fault.windowTitle(), "L123");
+    EXPECT_EQ(fault.FR3_FaultActive->title(), "L124");
+    EXPECT_EQ(fault.FR3_FaultHistory->title(), "L125");
+    EXPECT_EQ(fault.BTN_ResetActiveFault->text(), "L127");
+    EXPECT_EQ(fault.BTN_ResetFaultHistory->text(), "L128");
 }
 
 TEST_F(MonitoringWindows, AKeyboardResetRestartsMonitoringForTheOperatingWindow)

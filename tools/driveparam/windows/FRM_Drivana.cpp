@@ -3,7 +3,11 @@
 #include "ConfigFiles.h"
 #include "DrivanaEvents.h"
 #include "FRM_About.h"
+#include "FRM_Actual.h"
+#include "FRM_Fault.h"
+#include "FRM_Info.h"
 #include "FRM_Message.h"
+#include "FRM_Operating.h"
 #include "FRM_Ports.h"
 #include "FRM_Preferences.h"
 #include "Paths.h"
@@ -375,6 +379,15 @@ void FRM_Drivana::applyLanguageTexts()
         m_forms.parameter().applyTexts();
     if (m_forms.trendLoaded())
         applyTrendTexts(m_forms.trend());
+    if (m_forms.operatingLoaded())
+        applyOperatingTexts(m_forms.operating());
+    if (m_forms.actualLoaded())
+        m_forms.actual().setWindowTitle(Text(107));
+    if (m_forms.faultLoaded())
+        m_forms.fault().applyTexts();
+    if (state().InfoWindowOpen)
+        for (FRM_Info* info : findChildren<FRM_Info*>())
+            info->applyTexts();
 }
 
 void FRM_Drivana::closeOperatingTrendActual()

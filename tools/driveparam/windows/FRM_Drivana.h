@@ -185,6 +185,7 @@ private:
 
     void placeDriveWindow(QWidget* form);
     void applyTrendTexts(FRM_Trend& trend);
+    void applyOperatingTexts(FRM_Operating& operating);
     void printTrendWindow();
 
     DriveForms m_forms;

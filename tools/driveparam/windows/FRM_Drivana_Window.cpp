@@ -115,16 +115,7 @@ void FRM_Drivana::MNU_WindowOperating_Click()
                 operating.FR3_Reference[size_t(i - 1)]->setVisible(true);
         }
         s.ActiveWindowName = "Operating";
-        operating.setWindowTitle(Text(12));
-        operating.FR3_Status->setTitle(Text(13));
-        const int references = std::min<int>(valueOr(app.OperatingChoice, 0), 10);
-        for (int i = 0; i < references; ++i) {
-            operating.LBL_Ref1Set[size_t(i)]->setText(Text(14));
-            operating.LBL_Ref1Actual[size_t(i)]->setText(Text(15));
-        }
-        operating.OPT_Panel->setText(Text(139));
-        operating.OPT_RS232->setText(Text(150));
-        operating.FR3_Buttons->setTitle(operating.OPT_Panel->isChecked() ? Text(139) : Text(138));
+        applyOperatingTexts(operating);
         operating.FillReferenceNames();
         operating.CMB_OperatingReference->setCurrentIndex(0);
         SUGLOBAL::ClearCommandItem51();
@@ -147,6 +138,20 @@ void FRM_Drivana::MNU_WindowTrend_Click()
     }
     BT3_Trend->setEnabled(true);
     SUGLOBAL::SetMousePointer(0);
+}
+
+void FRM_Drivana::applyOperatingTexts(FRM_Operating& operating)
+{
+    operating.setWindowTitle(Text(12));
+    operating.FR3_Status->setTitle(Text(13));
+    const int references = std::min<int>(valueOr(state().App.OperatingChoice, 0), 10);
+    for (int i = 0; i < references; ++i) {
+        operating.LBL_Ref1Set[size_t(i)]->setText(Text(14));
+        operating.LBL_Ref1Actual[size_t(i)]->setText(Text(15));
+    }
+    operating.OPT_Panel->setText(Text(139));
+    operating.OPT_RS232->setText(Text(150));
+    operating.FR3_Buttons->setTitle(operating.OPT_Panel->isChecked() ? Text(139) : Text(138));
 }
 
 void FRM_Drivana::applyTrendTexts(FRM_Trend& trend)

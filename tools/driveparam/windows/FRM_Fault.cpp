@@ -58,13 +58,18 @@ void FRM_Fault::Form_Load()
         frame->setGeometry((areaWidth - width) / 2, twipsToPixelsY(400, this), width, height);
     }
     // Also when a fault indication opens it, the window carries its texts.
+    applyTexts();
+    state().ActiveWindowName = "Fault";
+    SUSERIAL::ReadAndShowFaults();
+}
+
+void FRM_Fault::applyTexts()
+{
     setWindowTitle(Text(123));
     FR3_FaultActive->setTitle(Text(124));
     FR3_FaultHistory->setTitle(Text(125));
     BTN_ResetActiveFault->setText(Text(127));
     BTN_ResetFaultHistory->setText(Text(128));
-    state().ActiveWindowName = "Fault";
-    SUSERIAL::ReadAndShowFaults();
 }
 
 void FRM_Fault::Form_Activate()

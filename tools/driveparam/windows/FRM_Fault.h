@@ -18,6 +18,8 @@ class FRM_Fault : public DriveForm {
 public:
     FRM_Fault();
     void Form_Load();
+    // Caption, frames and buttons from the language texts.
+    void applyTexts();
     void Form_Activate() override;
     void Form_Deactivate() override;
     void Form_QueryUnload() override;
