@@ -409,6 +409,15 @@ TEST_F(CommandLine, SlashDOpensTheFileAndEnds)
     EXPECT_EQ(exits, std::vector<int>{0});
 }
 
+TEST_F(CommandLine, AMissingFileIsNamedRightAfterTheTextAndTheProgramEnds)
+{
+    const QString missing = test::fixture("missing.par");
+    start("/D " + missing);
+    EXPECT_EQ(testsupport::messages().lastText(), SUGLOBAL::Text(62) + "(" + missing + ")");
+    EXPECT_TRUE(state().ParameterFileName.isEmpty());
+    EXPECT_EQ(exits, std::vector<int>{0});
+}
+
 TEST_F(CommandLine, ALowerCaseSlashDIsNotRecognised)
 {
     start("/d " + test::fixture("conveyor.par"));

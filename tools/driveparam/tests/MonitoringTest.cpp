@@ -138,6 +138,8 @@ TEST_F(Monitoring, TheWatchdogReportsALostConnection)
     s.ParameterWindowLoaded = true;
     pump(3000);
     EXPECT_EQ(testsupport::messages().count(), 0);
+    // The silence starts just before midnight and is still seen after it.
+    clock.setNow(QDateTime(QDate(2026, 1, 5), QTime(23, 59, 58)));
     drive.setDataTelegramsPaused(true);
     pump(6500);
     EXPECT_EQ(testsupport::messages().count(), 1);

@@ -85,7 +85,7 @@ bool FRM_Drivana::MNU_FileOpen_Click()
         return false;
     };
     switch (read.status) {
-    case ParameterFile::Status::CannotOpen: return refuse(Text(62) + " (" + path + ")");
+    case ParameterFile::Status::CannotOpen: return refuse(Text(62) + "(" + path + ")");
     case ParameterFile::Status::EndedEarly: return refuse(Text(67) + " (" + path + ")");
     case ParameterFile::Status::NotAParameterFile:
     case ParameterFile::Status::BadNumber: return refuse(path + "\n\n" + Text(61));
