@@ -325,6 +325,13 @@ TEST_F(MainWindow, ThePortDialog)
     outside.BTN_PortsOK_Click();
     EXPECT_EQ(SUGLOBAL::ReadIniString("COMMPORT", {}, settingsFile(), "MAIN"), "7");
     EXPECT_EQ(s.ProgramSettings.MInterval, 12);
+
+    // An interval the drive does not know stands for 300 ms.
+    s.ProgramSettings.MInterval = 5;
+    FRM_Ports unknown(window.get());
+    EXPECT_TRUE(unknown.OP3_300ms->isChecked());
+    unknown.BTN_PortsOK_Click();
+    EXPECT_EQ(SUGLOBAL::ReadIniString("MInterval", {}, settingsFile(), "MAIN"), "3");
 }
 
 TEST_F(MainWindow, TheApplicationChooserPreviewsAndCancelGoesBack)
