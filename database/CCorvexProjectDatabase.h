@@ -498,6 +498,10 @@ public:
     // Rebuilds the network's subnet, selector and group-id counters from what it holds (the three
     // below, results ignored); always 1. The rebuilt pools list no released values.
     int CreateNewSelectorAndGroupIdForNetworks(int networkId);
+    // Makes the counter rows that a project file lacks (an older or hand-made file) from what it
+    // holds, and moves the network-number counter past the highest network: every later number is
+    // one no row holds. One change; 0, with nothing changed, on a database error.
+    int MakeMissingCounterRows();
     // These only add: run after CorrectUniqueTables removed the old rows.
     int AddRecordsToUniqueSubnetIdTable(int networkId);
     int AddRecords_To_UniqSelectorTable(int networkId);

@@ -254,6 +254,15 @@ int CCorvexProjectDatabase::GetUniqueNetworkID(int& networkId)
         if (!OpenOrFail(set) || set.IsEOF())
             return 0;
         int next = set.Int("Unique ID") + 1;
+        // A file whose counter fell behind its networks (made by hand or by an older tool) must not
+        // hand out a number that a network holds: its rows would be another network's.
+        for (;;) {
+            CRecordSet taken(*this, "Networks");
+            taken.SetFilter(NetworkFilter(next));
+            if (!OpenOrFail(taken) || taken.IsEOF())
+                break;
+            ++next;
+        }
         set.Edit();
         set.SetValue("Unique ID", next);
         set.Update();

@@ -149,3 +149,59 @@ int CCorvexProjectDatabase::AddRecords_To_UniqGroupTable(int networkId)
     set.Update();
     return 1;
 }
+
+int CCorvexProjectDatabase::MakeMissingCounterRows()
+{
+    try {
+        CTransaction transaction(*this);
+        if (!transaction.IsActive())
+            return 0;
+        ExecuteSQL(QStringLiteral("INSERT INTO \"UniqueNetworkID\" (\"Unique ID\") SELECT 0 "
+                                  "WHERE NOT EXISTS (SELECT 1 FROM \"UniqueNetworkID\")"));
+        ExecuteSQL(QStringLiteral("UPDATE \"UniqueNetworkID\" SET \"Unique ID\" = "
+                                  "(SELECT MAX(\"Network_ID\") FROM \"Networks\") "
+                                  "WHERE \"Unique ID\" < (SELECT IFNULL(MAX(\"Network_ID\"), 0) FROM \"Networks\")"));
+        for (const char* table : {"UniqueDomainID", "UniqueSiteID"})
+            ExecuteSQL(QStringLiteral("INSERT INTO \"%1\" (\"Next\") SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM \"%1\")")
+                           .arg(QLatin1String(table)));
+
+        std::vector<int> networks;
+        {
+            CRecordSet set(*this, "Networks");
+            if (!OpenOrFail(set))
+                return 0;
+            for (; !set.IsEOF(); set.MoveNext())
+                networks.push_back(set.Int("Network_ID"));
+        }
+        const auto missing = [this](const char* table, const char* column, int network) {
+            return Scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE \"%2\" = ?")
+                              .arg(QLatin1String(table), QLatin1String(column)),
+                          {network})
+                       .toInt()
+                   == 0;
+        };
+        for (int network : networks) {
+            if (missing("UniqueSubnetID", "NetworkID", network) && !AddRecordsToUniqueSubnetIdTable(network))
+                return 0;
+            if (missing("UniqueSelector", "Network_ID", network) && !AddRecords_To_UniqSelectorTable(network))
+                return 0;
+            if (missing("UniqueGroupId", "Network_Id", network) && !AddRecords_To_UniqGroupTable(network))
+                return 0;
+        }
+        // A subnet's controller numbers go on after the highest it holds (a fixed number above the
+        // range does not count); past the range the pool is empty.
+        ExecuteSQL(QStringLiteral(
+            "INSERT INTO \"UniqueContrID\" (\"Network_ID\", \"Subnet_ID\", \"NextConID\", \"Deleted\") "
+            "SELECT s.\"Network_ID\", s.\"Subnet_ID\", "
+            "CASE WHEN IFNULL(MAX(c.\"Controller_ID\"), 0) >= 120 THEN 0 ELSE IFNULL(MAX(c.\"Controller_ID\"), 0) + 1 END, '' "
+            "FROM \"Subnets\" s LEFT JOIN \"Controllers\" c ON c.\"Network_ID\" = s.\"Network_ID\" "
+            "AND c.\"Subnet_ID\" = s.\"Subnet_ID\" AND c.\"Controller_ID\" <= 120 "
+            "WHERE NOT EXISTS (SELECT 1 FROM \"UniqueContrID\" u WHERE u.\"Network_ID\" = s.\"Network_ID\" "
+            "AND u.\"Subnet_ID\" = s.\"Subnet_ID\") "
+            "GROUP BY s.\"Network_ID\", s.\"Subnet_ID\""));
+        return transaction.Commit() ? 1 : 0;
+    } catch (const CDBException& e) {
+        WriteDatabaseTrace(QStringLiteral("Counter rows not made: ") + e.m_strError);
+        return 0;
+    }
+}

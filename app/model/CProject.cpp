@@ -86,6 +86,8 @@ int CProject::Open(const QString& projectName)
     // A database that does not open leaves no project open.
     if (!OpenProjectDatabase(path))
         return 0;
+    // New networks, subnets and controllers take their numbers from these rows.
+    m_pProjectDatabase->MakeMissingCounterRows();
 
     ProjectData record;
     m_pProjectDatabase->Get_project(record);

@@ -145,4 +145,53 @@ TEST_F(UniqueTables, EmptyProjectResetsToNoNetwork)
     EXPECT_EQ(next, 1);
 }
 
+// A file made by hand, as the first demo was: networks, subnets and controllers without their
+// counter rows, the network counter at 0. The rows are made on open, and no number handed out after
+// is one the file holds.
+TEST_F(UniqueTables, MissingCounterRowsAreMadeFromWhatTheFileHolds)
+{
+    db.ExecuteSQL("DELETE FROM \"UniqueDomainID\"");
+    for (int network : {1, 4})
+        db.ExecuteSQL("INSERT INTO \"Networks\" (\"Network_ID\", \"Network_Name\") VALUES (?, ?)",
+                      {network, QString("N%1").arg(network)});
+    for (int subnet : {1, 2})
+        db.ExecuteSQL("INSERT INTO \"Subnets\" (\"Network_ID\", \"Subnet_ID\") VALUES (1, ?)", {subnet});
+    for (int node : {1, 2, 3, 125})
+        db.ExecuteSQL("INSERT INTO \"Controllers\" (\"Network_ID\", \"Subnet_ID\", \"Controller_ID\") VALUES (1, 1, ?)",
+                      {node});
+    db.ExecuteSQL("INSERT INTO \"UniqueSubnetID\" (\"NetworkID\", \"Next\") VALUES (4, 9)");
+
+    ASSERT_EQ(db.MakeMissingCounterRows(), 1);
+    ASSERT_EQ(db.MakeMissingCounterRows(), 1) << "a second open adds nothing";
+    int network = 0;
+    ASSERT_EQ(db.GetUniqueNetworkID(network), 1);
+    EXPECT_EQ(network, 5) << "after the highest network";
+    unsigned char subnet = 0;
+    ASSERT_EQ(db.GetUniqueSubnetID(subnet, 1), 1);
+    EXPECT_EQ(subnet, 3);
+    ASSERT_EQ(db.GetUniqueSubnetID(subnet, 4), 1);
+    EXPECT_EQ(subnet, 9) << "a counter row that was there is kept";
+    int net = 1;
+    unsigned char sub = 1, node = 0;
+    db.GetUniqueControllerID(net, sub, node);
+    EXPECT_EQ(node, 4) << "after the highest in range; the VN36B's fixed number does not count";
+    sub = 2;
+    db.GetUniqueControllerID(net, sub, node);
+    EXPECT_EQ(node, 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM \"UniqueSelector\" WHERE \"Network_ID\" = 1"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM \"UniqueGroupId\" WHERE \"Network_Id\" = 4"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM \"UniqueDomainID\""), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM \"UniqueContrID\""), 2);
+}
+
+TEST_F(UniqueTables, ANetworkNumberIsNeverOneAFileHolds)
+{
+    db.ExecuteSQL("INSERT INTO \"Networks\" (\"Network_ID\") VALUES (1), (2), (4)");
+    int network = 0;
+    ASSERT_EQ(db.GetUniqueNetworkID(network), 1);
+    EXPECT_EQ(network, 3) << "the counter fell behind: the numbers held are passed over";
+    ASSERT_EQ(db.GetUniqueNetworkID(network), 1);
+    EXPECT_EQ(network, 5);
+}
+
 } // namespace
