@@ -191,8 +191,10 @@ void CControllerPalette::OnLButtonUp(const QPoint& globalPos)
     for (CSubnet* subnet : network->Subnets())
         if (subnet->GetSubnetID() == subnetId)
             subnetName = subnet->GetName();
-    CNewControllerDlg dialog(*network, *project->ProjectDatabase(), m_frame, subnetName, m_strSelectedModel);
-    m_frame->RunDialog(dialog, subnetName);
+    m_frame->RunGuarded(QStringLiteral("New Controller"), [&] {
+        CNewControllerDlg dialog(*network, *project->ProjectDatabase(), m_frame, subnetName, m_strSelectedModel);
+        m_frame->RunDialog(dialog, subnetName);
+    });
 }
 
 void CControllerPalette::SetCursor(int cursor)

@@ -138,6 +138,11 @@ public:
     bool IsCommandEnabled(int id) const;
     // Runs the command when it is enabled; false otherwise.
     bool ExecuteCommand(int id);
+    // The command's menu text without its mnemonic, accelerator and dots; empty when it has none.
+    QString CommandName(int id) const;
+    // Runs a user's action: a database error that escapes it is shown with the action's name and
+    // ends it, the project as it was; false then.
+    bool RunGuarded(const QString& action, const std::function<void()>& work);
     void UpdateCommandStates();
     // The actions that issue the id in the current menu bar, toolbar and tree pop-ups.
     QList<QAction*> Actions(int id) const;
@@ -295,6 +300,11 @@ private:
     // Every action by command id: main menu, toolbar and pop-ups.
     QMultiHash<int, QAction*> m_actions;
     QList<QMenu*> m_mainMenus;
+    // Menus of an earlier menu set, kept until no command is running: the one whose entry started
+    // the command may still be in its key or mouse handler, under the command's dialogs.
+    QList<QPointer<QMenu>> m_retiredMenus;
+    int m_commandDepth = 0;
+    void ReleaseRetiredMenus();
     QHash<int, QMenu*> m_popups;
     QList<QPair<QKeySequence, int>> m_accelerators;
     // The accelerators of Alt and a letter, which a menu title's mnemonic can share.

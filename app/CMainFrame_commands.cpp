@@ -5,6 +5,10 @@
 #include "AppCommands.h"
 #include "AppIcons.h"
 #include "CAboutDlg.h"
+#include "CCorvexProjectDatabase.h"
+#include "CDBException.h"
+#include "CProject.h"
+#include "MessageBox.h"
 #include "DatabaseUtility.h"
 #include "Help.h"
 #include "ShellCommands.h"
@@ -18,8 +22,11 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+
+#include <utility>
 
 namespace {
 
@@ -208,7 +215,15 @@ void CMainFrame::SetMainMenu(int menuId, bool withTraining)
     }
 
     QMenuBar* bar = menuBar();
-    qDeleteAll(m_mainMenus);
+    // A command run from a menu (Enter on its entry) can change the menu set while that menu is still
+    // in its key handler: the old menus leave the bar and their entries stop counting now, and are
+    // deleted once no command is running.
+    for (QMenu* old : std::as_const(m_mainMenus)) {
+        for (QAction* action : old->findChildren<QAction*>())
+            m_actions.remove(action->data().toInt(), action);
+        old->hide();
+        m_retiredMenus << old;
+    }
     m_mainMenus.clear();
     bar->clear();
     for (const PopupDef& popup : mainPopups) {
@@ -225,6 +240,21 @@ void CMainFrame::SetMainMenu(int menuId, bool withTraining)
     }
     m_menuId = menuId;
     bar->update();
+    ReleaseRetiredMenus();
+}
+
+void CMainFrame::ReleaseRetiredMenus()
+{
+    if (m_commandDepth > 0 || m_retiredMenus.isEmpty())
+        return;
+    // From the event loop, after the handler that rebuilt the bar has returned.
+    QTimer::singleShot(0, this, [this] {
+        if (m_commandDepth > 0)
+            return;
+        const QList<QPointer<QMenu>> retired = std::exchange(m_retiredMenus, {});
+        for (const QPointer<QMenu>& menu : retired)
+            delete menu.data();
+    });
 }
 
 void CMainFrame::BuildTreePopups()
@@ -503,9 +533,46 @@ bool CMainFrame::ExecuteCommand(int id)
         return false;
     // A copy: the handler may replace itself.
     Handler run = m_handlers.value(id);
-    run();
+    ++m_commandDepth;
+    RunGuarded(CommandName(id), run);
+    --m_commandDepth;
+    ReleaseRetiredMenus();
     UpdateCommandStates();
     return true;
+}
+
+bool CMainFrame::RunGuarded(const QString& action, const std::function<void()>& work)
+{
+    CCorvexProjectDatabase* db = CurrentProject() ? CurrentProject()->ProjectDatabase() : nullptr;
+    const int depth = db ? db->TransactionDepth() : 0;
+    try {
+        work();
+        return true;
+    } catch (const CDBException& error) {
+        // What the action began stays undone: its own transactions have rolled back on the way
+        // out; one it opened by hand is rolled back here.
+        if (CCorvexProjectDatabase* now = CurrentProject() ? CurrentProject()->ProjectDatabase() : nullptr;
+            now && now == db)
+            while (now->TransactionDepth() > depth)
+                now->Rollback_Transaction();
+        platform::MessageBox(LoadString(IDS_COMMAND_DATABASE_ERROR)
+                                 .arg(action.isEmpty() ? QStringLiteral("The command") : action, error.m_strError),
+                             platform::MB_OK | platform::MB_ICONWARNING);
+        return false;
+    }
+}
+
+QString CMainFrame::CommandName(int id) const
+{
+    for (QAction* action : m_actions.values(id)) {
+        QString text = action->text().section(QLatin1Char('\t'), 0, 0);
+        text.remove(QLatin1Char('&'));
+        if (text.endsWith(QLatin1String("...")))
+            text.chop(3);
+        if (!text.trimmed().isEmpty())
+            return text.trimmed();
+    }
+    return {};
 }
 
 void CMainFrame::UpdateCommandStates()

@@ -170,6 +170,8 @@ const platform::StringTable& appStrings()
          "|Authentication Mismatch |Self Inst Semaphore Set |Read Write Semaphore Set |Appl Signature Bad |Router "
          "Firmware Version Mismatch|"},
         {IDS_VN36D_TYPE_TEXT, "VN36D Brisqel Controller"},
+        {IDS_COMMAND_DATABASE_ERROR, "%1 could not be completed: the project database reported an error, and the "
+                                     "change was not made.\n\n%2"},
     };
     return table;
 }

@@ -135,6 +135,8 @@ enum AppStringId {
     IDS_RESET_CAUSE_TEXTS = 61322,
     IDS_ERROR_LOG_TEXTS = 61323,
     IDS_VN36D_TYPE_TEXT = 61449,
+    // A command stopped by a database error.
+    IDS_COMMAND_DATABASE_ERROR = 62140,
 };
 
 const platform::StringTable& appStrings();

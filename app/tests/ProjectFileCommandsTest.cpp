@@ -14,6 +14,10 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTest>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -382,4 +386,52 @@ TEST_F(ProjectFileCommandsTest, TheEditorOfTheSettingsIsStartedByItsPathWithTheL
     EXPECT_EQ(editor.arguments(), platform::logFilePath("Site_Restore.log") + "|");
     EXPECT_TRUE(testsupport::messages().texts().isEmpty());
     platform::removeSetting(key, "TextEditor");
+}
+
+// The user reaches Batch Restore with the keyboard after a Restore: Enter on the menu entry runs the
+// command inside the menu's key handler, and the command changes the menu set (the open project is
+// closed first). The menu must outlive its handler; the folder is typed and taken with Enter.
+TEST_F(ProjectFileCommandsTest, EnterInTheBatchFolderFieldAfterARestoreFromTheKeyboardMenu)
+{
+    UseRestoreEngine();
+    m_paths = {m_dir.file("plant.ntb")};
+    closeRestoreNotice();
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_PROJECT_RESTORE));
+    ASSERT_NE(Current(), nullptr) << "the restore left its project open";
+
+    Frame()->show();
+    QMenu* projectMenu = Frame()->menuBar()->actions().value(0) ? Frame()->menuBar()->actions()[0]->menu() : nullptr;
+    ASSERT_NE(projectMenu, nullptr);
+    QAction* batch = nullptr;
+    for (QAction* action : projectMenu->actions())
+        if (action->data().toInt() == ID_BATCH_RESTORE)
+            batch = action;
+    ASSERT_NE(batch, nullptr);
+    QPointer<QMenu> watched(projectMenu);
+    testsupport::messages().answer(platform::IDYES);
+    bool typed = false;
+    testsupport::whenModal([&](QWidget* dialog) {
+        auto* folder = dialog->findChild<QLineEdit*>("1387");
+        ASSERT_NE(folder, nullptr);
+        folder->setFocus();
+        folder->setText(m_dir.path());
+        QTest::keyClick(folder, Qt::Key_Return);
+        typed = true;
+        if (dialog->isVisible())
+            static_cast<QDialog*>(dialog)->reject();
+    });
+    projectMenu->popup(Frame()->mapToGlobal(QPoint(0, 0)));
+    projectMenu->setActiveAction(batch);
+    QTest::keyClick(projectMenu, Qt::Key_Return);
+    EXPECT_TRUE(typed);
+    EXPECT_EQ(Current(), nullptr) << "the project was closed for the batch";
+    // The menus of the new set stand on the bar; the old ones are gone once the loop had them.
+    for (int pass = 0; pass < 10 && !watched.isNull(); ++pass)
+        QApplication::processEvents();
+    EXPECT_TRUE(watched.isNull());
+    QStringList titles;
+    for (QAction* action : Frame()->menuBar()->actions())
+        titles << action->text();
+    EXPECT_EQ(titles.value(0), "&Project");
+    EXPECT_TRUE(Frame()->IsCommandEnabled(ID_BATCH_RESTORE));
 }
