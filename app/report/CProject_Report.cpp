@@ -129,34 +129,43 @@ int CProject::WriteReport(FILE* file, const DocumentSelection& selection)
             if (network.No_Of_Subnets == 0)
                 continue;
 
-            std::fprintf(file, "%s", ("\n\n\t" + rule35 + "\n").constData());
-            std::fprintf(file, "\t\t%s", "SUBNET Information:\n");
-            std::fprintf(file, "%s", ("\t" + rule35 + "\n").constData());
-            // Only the first subnet is documented.
-            SubnetData subnet;
-            subnet.Network_ID = network.Network_ID;
-            subnet.Subnet_ID = 1;
-            if (db->Get_subnet(subnet))
-                WriteSubnetReport(subnet, file);
-
-            // Every controller and binding of the network, whatever controllers were selected.
-            QStringList controllers;
-            db->GetControllersInNetworkFromProjectDatabase(networkName, controllers);
-            if (controllers.isEmpty()) {
+            // Each subnet with its controllers, in the order of the file.
+            std::vector<unsigned short> subnetIds;
+            db->LoadSubnetsFromDatabase(network.Network_ID, subnetIds);
+            bool anyController = false;
+            for (unsigned short subnetId : subnetIds) {
+                std::fprintf(file, "%s", ("\n\n\t" + rule35 + "\n").constData());
+                std::fprintf(file, "\t\t%s", "SUBNET Information:\n");
                 std::fprintf(file, "%s", ("\t" + rule35 + "\n").constData());
+                SubnetData subnet;
+                subnet.Network_ID = network.Network_ID;
+                subnet.Subnet_ID = static_cast<unsigned char>(subnetId);
+                if (db->Get_subnet(subnet))
+                    WriteSubnetReport(subnet, file);
+
+                std::vector<unsigned short> nodes;
+                db->LoadControllersFromDatabase(network.Network_ID, subnet.Subnet_ID, nodes);
+                if (nodes.empty()) {
+                    std::fprintf(file, "%s", ("\t" + rule35 + "\n").constData());
+                    continue;
+                }
+                anyController = true;
+                std::fprintf(file, "\n\t%s", rule77.constData());
+                std::fprintf(file, "\n\t\t  %s", "CONTROLLER Information:");
+                std::fprintf(file, "\n\t%s", (rule77 + "\n").constData());
+                std::fprintf(file, "\t  %-19s%s%s", "Name", "NeuronID           Type                    ", "Config. State");
+                std::fprintf(file, "\n\t%s", (rule77 + "\n").constData());
+                for (unsigned short node : nodes) {
+                    ControllerData controller;
+                    controller.Network_ID = network.Network_ID;
+                    controller.Subnet_ID = subnet.Subnet_ID;
+                    controller.Controller_ID = static_cast<unsigned char>(node);
+                    if (db->Get_controller(controller))
+                        WriteControllerReportLine(controller, file);
+                }
+            }
+            if (!anyController)
                 continue;
-            }
-            std::fprintf(file, "\n\t%s", rule77.constData());
-            std::fprintf(file, "\n\t\t  %s", "CONTROLLER Information:");
-            std::fprintf(file, "\n\t%s", (rule77 + "\n").constData());
-            std::fprintf(file, "\t  %-19s%s%s", "Name", "NeuronID           Type                    ", "Config. State");
-            std::fprintf(file, "\n\t%s", (rule77 + "\n").constData());
-            for (const QString& name : controllers) {
-                ControllerData controller;
-                db->GetControllerInfo(networkName, name, controller);
-                controller.Controller_Name = name;
-                WriteControllerReportLine(controller, file);
-            }
 
             std::fprintf(file, "%s", ("\n\n\t" + rule76 + "\n").constData());
             std::fprintf(file, "\t\t %s", "BINDING Information :");
@@ -258,12 +267,23 @@ int CProject::WriteControllerSections(FILE* file, DocumentSelection& selection)
                 std::fprintf(file, "%s %s\n", "", text(name).constData());
                 continue;
             }
+            // A model whose plug-in is missing (or cannot document) gets its line, and the report goes
+            // on with the next controller.
             pluginkit::PluginCall call = pluginkit::PluginCall::ForControllerType(controller.Controller_Type);
-            if (!call.Load())
-                return 0;
-            auto document = call.Resolve<DocumentControllerFn>(pluginexports::DocumentController);
-            if (!document)
-                return 0;
+            auto document = call.TryLoad() ? reinterpret_cast<DocumentControllerFn>(
+                                                 call.Find(pluginexports::DocumentController))
+                                           : nullptr;
+            if (!document) {
+                QString typeName;
+                GetControllerTypeNameFromGenericDB(controller.Controller_Type, typeName);
+                std::fprintf(file, "%s %s: %s\n", "", text(name).constData(),
+                             text(QStringLiteral("the configuration of the %1 cannot be documented: its plug-in is "
+                                                 "not installed or does not document it.")
+                                      .arg(typeName.isEmpty() ? QString::fromLatin1(models::Of(controller.Controller_Type).name)
+                                                              : typeName))
+                                 .constData());
+                continue;
+            }
             document(controller, m_nEngineeringUnits, file);
             call.Free();
         }

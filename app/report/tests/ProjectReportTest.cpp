@@ -191,7 +191,7 @@ TEST_F(ProjectReport, PluginSectionsOnlyForTheSelectedControllers)
     EXPECT_EQ(calls[1]["record"]["Controller_Name"].toString(), QString("KP2_1"));
 }
 
-TEST_F(ProjectReport, APluginThatFailsEndsThePassAfterItsMessage)
+TEST_F(ProjectReport, AModelWhosePluginCannotDocumentGetsItsLineAndThePassGoesOn)
 {
     TestPlugins plugins(m_dir);
     ASSERT_NE(Create("Plant1"), nullptr);
@@ -200,19 +200,38 @@ TEST_F(ProjectReport, APluginThatFailsEndsThePassAfterItsMessage)
     modeltest::AddControllerRow(Db(), id, 1, 1, "AHU_1", ctype::DEZAD, 1);
     modeltest::AddControllerRow(Db(), id, 1, 2, "FCU_1", ctype::FCU, 1);
     modeltest::AddControllerRow(Db(), id, 1, 3, "VAV_1", ctype::VAVII, 1);
-    struct Case {
-        const char* first;
-        int message;
-    };
-    for (const Case& c : {Case{"AHU_1", pluginkit::IDS_PLUGIN_NOT_LOADED}, Case{"FCU_1", pluginkit::IDS_EXPORT_MISSING}}) {
-        testsupport::messages().clear();
-        DocumentSelection selection{{"N1", QStringList{c.first, "VAV_1"}}};
-        EXPECT_EQ(Current()->WriteControllerSections(Open(), selection), 0) << c.first;
-        EXPECT_EQ(Finish(), "\n\n N1\n") << "nothing after the failure: " << c.first;
-        ASSERT_EQ(testsupport::messages().count(), 1);
-        EXPECT_EQ(testsupport::messages().lastText(), pluginkit::LoadString(c.message));
-    }
-    EXPECT_TRUE(plugins.Calls().isEmpty());
+    DocumentSelection selection{{"N1", QStringList{"AHU_1", "FCU_1", "VAV_1"}}};
+    ASSERT_EQ(Current()->WriteControllerSections(Open(), selection), 1);
+    const QByteArray text = Finish();
+    const QByteArray cannot = ": the configuration of the ";
+    EXPECT_TRUE(text.startsWith("\n\n N1\n AHU_1" + cannot)) << text.constData();
+    EXPECT_TRUE(text.contains("\n FCU_1" + cannot)) << text.constData();
+    EXPECT_TRUE(text.endsWith("[Flowbox section of VAV_1]\n")) << "the report goes on: " << text.constData();
+    EXPECT_TRUE(testsupport::messages().texts().isEmpty()) << "the report says it, once a controller";
+    ASSERT_EQ(plugins.Calls().size(), 1);
+}
+
+TEST_F(ProjectReport, EverySubnetHasItsSectionWithItsOwnControllers)
+{
+    ASSERT_NE(Create("Plant1"), nullptr);
+    const int id = modeltest::StoreNetworkWithSubnet(*Current(), "N1", 1, "PLANT", 0);
+    Db().ExecuteSQL("INSERT INTO \"Subnets\" (\"Network_ID\", \"Subnet_ID\", \"Subnet_Name\", \"No_Of_Controllers\") "
+                    "VALUES (?, 4, 'FLOOR', 0)",
+                    {id});
+    Db().ExecuteSQL("UPDATE \"Networks\" SET \"No_Of_Subnets\" = 2 WHERE \"Network_ID\" = ?", {id});
+    modeltest::AddControllerRow(Db(), id, 1, 1, "AHU_1", ctype::DEZAD, 1);
+    modeltest::AddControllerRow(Db(), id, 4, 1, "FCU_1", ctype::FCU, 1);
+    ASSERT_EQ(Current()->WriteReport(Open(), {{"N1", std::nullopt}}), 1);
+    const QByteArray text = Finish();
+    const qsizetype plant = text.indexOf("Subnet Name :\t\tPLANT");
+    const qsizetype floor = text.indexOf("Subnet Name :\t\tFLOOR");
+    ASSERT_GT(plant, 0);
+    ASSERT_GT(floor, plant);
+    EXPECT_EQ(text.count("SUBNET Information:"), 2);
+    EXPECT_EQ(text.count("CONTROLLER Information:"), 2);
+    const QByteArray first = text.mid(plant, floor - plant), second = text.mid(floor);
+    EXPECT_TRUE(first.contains("AHU_1") && !first.contains("FCU_1")) << first.constData();
+    EXPECT_TRUE(second.contains("FCU_1") && !second.contains("AHU_1")) << second.constData();
 }
 
 TEST(ProjectReportTypes, DocumentationSectionsByType)
