@@ -46,4 +46,31 @@ std::vector<CatalogueNv> catalogueNvs(int type)
     return out;
 }
 
+std::vector<int> catalogueFileIndexes(int type, int fvClass)
+{
+    std::vector<int> out;
+    if (type <= 0 || type > 255)
+        return out;
+    const QString path = GetGenericDatabasePath(static_cast<unsigned char>(type));
+    if (path.isEmpty())
+        return out;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return out;
+    }
+    sqlite3_stmt* st = nullptr;
+    const char* sql = "SELECT DISTINCT \"FileIndex\" FROM \"Controller_File_Variable_Info\" WHERE \"Type_ID\" = ? "
+                      "AND \"Class\" = ? ORDER BY \"FileIndex\"";
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK) {
+        sqlite3_bind_int(st, 1, type);
+        sqlite3_bind_int(st, 2, fvClass);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            out.push_back(sqlite3_column_int(st, 0));
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+}
+
 } // namespace lonsim

@@ -20,6 +20,10 @@ struct CatalogueNv {
 // The NVs of the type in index order; empty when the type has no catalogue file (or it cannot be read).
 std::vector<CatalogueNv> catalogueNvs(int type);
 
+// The file indexes the type's file variables of a class stand in (1 moved by file transfer, 2 a
+// memory file), ascending; empty when it has none.
+std::vector<int> catalogueFileIndexes(int type, int fvClass);
+
 using CatalogueSource = std::function<std::vector<CatalogueNv>(int type)>;
 
 } // namespace lonsim

@@ -222,7 +222,14 @@ void WinHttpDriver::SetPortForTests(int port)
 int WinHttpDriver::Port()
 {
     const int port = portOverride;
-    return port > 0 ? port : kPort;
+    if (port > 0)
+        return port;
+    // The proxy page's port: 443 unless the "Port" setting names another (a device behind a port
+    // forward, the simulated controller of the demo).
+    bool ok = false;
+    const int configured =
+        platform::readSetting(kSettingsKey, "Port", kPort, platform::Hive::LocalMachine).toInt(&ok);
+    return ok && configured > 0 && configured <= 65535 ? configured : kPort;
 }
 
 int WinHttpDriver::InitializeDriver(const QString& proxy, const QString& bypass)

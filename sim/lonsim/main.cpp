@@ -1,19 +1,121 @@
 // lonsim: simulated LON devices on a CN/IP channel over UDP.
 //   lonsim --site FILE [--port N] [--bind ADDRESS]
+//   lonsim --check FILE: checks the site against the shipped catalogues (every nv line at the
+//   index its model's catalogue gives that NV, every file its file variables travel in listed)
+//   and ends, 0 when it holds.
 // SIGUSR1 prints the state of every device; SIGUSR2 makes every device send its service-pin message;
 // SIGINT or SIGTERM ends the program.
+#include "Catalogue.h"
 #include "Simulator.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <pthread.h>
+#include <set>
+#include <sstream>
+
+namespace {
+
+// What the check finds wrong, one line each; empty when the site holds.
+std::vector<std::string> checkSite(std::istream& in)
+{
+    std::vector<std::string> faults;
+    std::string deviceName;
+    int type = -1;
+    std::set<int> files, memoryFiles;
+    auto endDevice = [&] {
+        if (type < 0)
+            return;
+        const std::vector<lonsim::CatalogueNv> nvs = lonsim::catalogueNvs(type);
+        const auto has = [&](const char* name) {
+            return std::any_of(nvs.begin(), nvs.end(), [&](const auto& nv) { return nv.name == name; });
+        };
+        const struct {
+            int fvClass;
+            const char* nv; // what the device needs to move them at all
+            const std::set<int>& listed;
+            const char* line;
+        } kinds[] = {{1, lonsim::kFileRequestNv, files, "file"}, {2, lonsim::kFileDirectoryNv, memoryFiles, "memfile"}};
+        for (const auto& kind : kinds)
+            if (has(kind.nv))
+                for (int index : lonsim::catalogueFileIndexes(type, kind.fvClass))
+                    if (!kind.listed.count(index))
+                        faults.push_back(deviceName + ": no " + kind.line + " " + std::to_string(index) +
+                                         " of its catalogue");
+        files.clear();
+        memoryFiles.clear();
+    };
+    std::string line;
+    while (std::getline(in, line)) {
+        if (const auto hash = line.find('#'); hash != std::string::npos)
+            line.erase(hash);
+        std::istringstream words(line);
+        std::string first;
+        if (!(words >> first))
+            continue;
+        if (first == "device") {
+            endDevice();
+            words >> deviceName;
+            type = -1;
+            for (std::string key; words >> key;)
+                if (key.rfind("type=", 0) == 0)
+                    type = std::atoi(key.c_str() + 5);
+        } else if (first == "nv" && type >= 0) {
+            int index = -1;
+            std::string name;
+            int size = 0;
+            words >> index >> name >> size;
+            const std::vector<lonsim::CatalogueNv> nvs = lonsim::catalogueNvs(type);
+            if (nvs.empty())
+                continue;
+            const auto at = std::find_if(nvs.begin(), nvs.end(), [&](const auto& nv) { return nv.index == index; });
+            const auto named = std::find_if(nvs.begin(), nvs.end(), [&](const auto& nv) { return nv.name == name; });
+            if (named != nvs.end() && named->index != index)
+                faults.push_back(deviceName + ": " + name + " at " + std::to_string(index) + ", the catalogue has it at " +
+                                 std::to_string(named->index));
+            else if (at != nvs.end() && (at->name != name || at->size != size))
+                faults.push_back(deviceName + ": nv " + std::to_string(index) + " is " + at->name + " of " +
+                                 std::to_string(at->size) + " bytes in the catalogue");
+        } else if ((first == "file" || first == "memfile") && type >= 0) {
+            int index = -1;
+            words >> index;
+            (first == "file" ? files : memoryFiles).insert(index);
+        }
+    }
+    endDevice();
+    return faults;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     std::string site;
     lonproto::UdpEndpoint bind{"127.0.0.1", lonproto::kCnIpDefaultPort};
+    if (argc == 3 && std::strcmp(argv[1], "--check") == 0) {
+        std::ifstream in(argv[2]);
+        if (!in) {
+            std::cerr << "lonsim: cannot read " << argv[2] << "\n";
+            return 1;
+        }
+        const std::vector<std::string> faults = checkSite(in);
+        for (const std::string& fault : faults)
+            std::cerr << argv[2] << ": " << fault << "\n";
+        if (faults.empty()) {
+            // The parse the program runs must take it too.
+            lonsim::Simulator simulator;
+            std::string error;
+            if (!simulator.loadSiteFile(argv[2], &error)) {
+                std::cerr << argv[2] << ": " << error << "\n";
+                return 1;
+            }
+        }
+        return faults.empty() ? 0 : 1;
+    }
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--site" && i + 1 < argc)

@@ -59,8 +59,8 @@ QByteArray RecordedRequest::header(const QByteArray& name) const
 
 class VN36BHttpsServer::Impl : public QObject {
 public:
-    Impl(VN36BHttpsServer* owner, const Identity& identity, QSsl::SslProtocol protocol)
-        : m_owner(owner), m_identity(identity), m_protocol(protocol)
+    Impl(VN36BHttpsServer* owner, const Identity& identity, QSsl::SslProtocol protocol, quint16 port)
+        : m_owner(owner), m_identity(identity), m_protocol(protocol), m_port(port)
     {
     }
 
@@ -80,7 +80,7 @@ public:
             while (m_server->hasPendingConnections())
                 adopt(static_cast<QSslSocket*>(m_server->nextPendingConnection()));
         });
-        if (!m_server->listen(QHostAddress::LocalHost, 0))
+        if (!m_server->listen(QHostAddress::LocalHost, m_port))
             return 0;
         return m_server->serverPort();
     }
@@ -206,20 +206,21 @@ private:
     VN36BHttpsServer* m_owner;
     Identity m_identity;
     QSsl::SslProtocol m_protocol;
+    quint16 m_port;
     QSslServer* m_server = nullptr;
     std::vector<QPointer<QSslSocket>> m_sockets;
 };
 
-VN36BHttpsServer::VN36BHttpsServer(const Identity& identity, QSsl::SslProtocol protocol)
+VN36BHttpsServer::VN36BHttpsServer(const Identity& identity, QSsl::SslProtocol protocol, quint16 port)
 {
     m_thread = new QThread;
     m_thread->setObjectName("VN36B simulator");
-    m_impl = new Impl(this, identity, protocol);
+    m_impl = new Impl(this, identity, protocol, port);
     m_impl->moveToThread(m_thread);
     m_thread->start();
-    quint16 port = 0;
-    QMetaObject::invokeMethod(m_impl, [&] { port = m_impl->start(); }, Qt::BlockingQueuedConnection);
-    m_port = port;
+    quint16 listening = 0;
+    QMetaObject::invokeMethod(m_impl, [&] { listening = m_impl->start(); }, Qt::BlockingQueuedConnection);
+    m_port = listening;
 }
 
 VN36BHttpsServer::~VN36BHttpsServer()

@@ -1,5 +1,5 @@
 #pragma once
-// The simulated VN36B's HTTPS proxy page: a TLS server on 127.0.0.1 (ephemeral port) that takes
+// The simulated VN36B's HTTPS proxy page: a TLS server on 127.0.0.1 (an ephemeral port by default) that takes
 // only POST "/proxy/CHTTPProxy.nsp", records every request, and answers each with what its
 // responder gives, faults included. It runs on a thread of its own, so the driver under test may
 // block the test's thread.
@@ -52,7 +52,9 @@ class VN36BHttpsServer {
 public:
     using Responder = std::function<Answer(const QByteArray& requestBody)>;
 
-    explicit VN36BHttpsServer(const Identity& identity, QSsl::SslProtocol protocol = QSsl::TlsV1_2OrLater);
+    // Listens on the given port, or on an ephemeral one for 0.
+    explicit VN36BHttpsServer(const Identity& identity, QSsl::SslProtocol protocol = QSsl::TlsV1_2OrLater,
+                              quint16 port = 0);
     ~VN36BHttpsServer();
     VN36BHttpsServer(const VN36BHttpsServer&) = delete;
     VN36BHttpsServer& operator=(const VN36BHttpsServer&) = delete;
