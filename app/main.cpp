@@ -2,6 +2,7 @@
 #include "CCorvexGenericDatabase.h"
 #include "CEngineeringUnit.h"
 #include "CTestApp.h"
+#include "DemoProject.h"
 #include "GuiServices.h"
 #include "InstallCheck.h"
 #include "MessageBox.h"
@@ -17,8 +18,10 @@ int main(int argc, char** argv)
     platform::installGuiHelpHandler();
     QStringList arguments = QApplication::arguments();
     const bool checkInstall = arguments.removeAll(QStringLiteral("--check-install")) > 0;
+    const bool makeDemo = arguments.removeAll(QStringLiteral("--make-demo")) > 0;
+    const bool batch = checkInstall || makeDemo;
     static int messagesShown = 0;
-    if (checkInstall) {
+    if (batch) {
         // Nobody is there to answer: the texts go to the error output, the default button is taken,
         // and the check fails.
         platform::setMessageHandler([](const platform::MessageRequest& request) {
@@ -33,9 +36,11 @@ int main(int argc, char** argv)
     {
         CTestApp app;
         if (!app.InitInstance(arguments))
-            exitCode = checkInstall ? 1 : 0;
+            exitCode = batch ? 1 : 0;
         else if (checkInstall)
             exitCode = RunInstallCheck(app) != 0 || messagesShown != 0 ? 1 : 0;
+        else if (makeDemo)
+            exitCode = RunMakeDemo(app) != 0 || messagesShown != 0 ? 1 : 0;
         else
             exitCode = QApplication::exec();
         // The window is gone: the catalogue's and the units' engines end.

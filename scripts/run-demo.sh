@@ -1,11 +1,19 @@
 #!/usr/bin/env bash
-# Starts the demo: simulated LON devices (lonsim) on a CN/IP channel over loopback, a demo project in
-# the user's data folder whose network reaches that channel (made once), and Lumetra on that project
-# with its network open in the view; Connect takes it on line. lonsim stops when Lumetra exits.
+# Starts the demo: simulated LON devices (lonsim) on a CN/IP channel over loopback, the simulated VN36B
+# controller behind its HTTPS proxy page on loopback (vn36bsim), the demo project in the user's data
+# folder (made once by the program itself, "Lumetra --make-demo"), and Lumetra on that project with its
+# network open; Connect takes it on line. The simulators stop when Lumetra exits.
+#   run-demo.sh [BUILD] [--setup-only] [Lumetra's arguments...]
+# --setup-only makes the project, the settings and the VN36B's certificate, and ends.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-build}
 shift || true
+setup_only=0
+if [ "${1:-}" = --setup-only ]; then
+  setup_only=1
+  shift
+fi
 bin="$build/bin"
 if [ ! -x "$bin/Lumetra" ]; then
   echo "Lumetra: the application program is not built yet (run 'make build')."
@@ -13,54 +21,28 @@ if [ ! -x "$bin/Lumetra" ]; then
 fi
 site="$here/../sim/sites/demo.site"
 port=${LUMETRA_DEMO_PORT:-1628}
+vn36b_port=${LUMETRA_DEMO_VN36B_PORT:-4443}
 data="${XDG_DATA_HOME:-$HOME/.local/share}/Lumetra"
 settings="${XDG_CONFIG_HOME:-$HOME/.config}/Lumetra/registry.ini"
 project=DEMO
 network=BUILDING_A
-folder="$data/$project"
-# The program works on the user's copy of the master catalogue (made from the shipped one on first
-# use); the build's own stays as the build made it.
-catalogue="$data/Database/Generic.mdb"
-if [ ! -f "$catalogue" ] && [ -f "$bin/Database/Generic.mdb" ]; then
-  mkdir -p "$data/Database"
-  cp "$bin/Database/Generic.mdb" "$catalogue"
-  chmod u+w "$catalogue"
-fi
 
-# The demo project: made from the empty template once; the user's master catalogue lists it.
-if [ ! -f "$folder/project.mdb" ]; then
-  mkdir -p "$folder"
-  cp "$bin/Database/project.mdb" "$folder/project.mdb"
-  chmod u+w "$folder/project.mdb"
-  sqlite3 "$folder/project.mdb" <<'SQL'
-BEGIN;
-INSERT INTO "Projects" ("Project_Name", "Refresh_Time", "Failure_Detect_Time", "Line_Voltage", "Engg_Units",
-                        "Version")
-VALUES ('DEMO', 55, 300, 1, 1, '05.01.00.00');
-INSERT INTO "Networks" ("Network_ID", "Network_Name", "No_Of_Subnets", "Domain_0_ID", "Domain_0_Length")
-VALUES (1, 'BUILDING_A', 2, 4660, 2);
-INSERT INTO "Subnets" ("Network_ID", "Subnet_ID", "Subnet_Name", "No_Of_Controllers") VALUES (1, 1, 'PLANT_ROOM', 3);
-INSERT INTO "Subnets" ("Network_ID", "Subnet_ID", "Subnet_Name", "No_Of_Controllers") VALUES (1, 2, 'FLOOR_1', 2);
-INSERT INTO "Controllers" ("Controller_ID", "Network_ID", "Subnet_ID", "Controller_Name", "Neuron_ID",
-                           "Controller_Type", "Config_State")
-VALUES (1, 1, 1, 'VN36A_MAIN', '04A5C1000101', 5, 1),
-       (2, 1, 1, 'VN36C_PLANT', '04A5C1000202', 30, 1),
-       (3, 1, 1, 'AHU_1', '04A5C1000303', 1, 0),
-       (1, 1, 2, 'FCU_101', '04A5C1000404', 10, 1),
-       (2, 1, 2, 'ADAPTER_1', '04A5C1000505', 201, 0);
-COMMIT;
-SQL
-fi
-if [ -f "$catalogue" ] &&
-   [ "$(sqlite3 "$catalogue" "SELECT COUNT(*) FROM \"Projects\" WHERE \"Project_Name\" = 'DEMO'")" = 0 ]; then
-  sqlite3 "$catalogue" <<SQL
-INSERT INTO "Projects" ("Project_Name", "Location") VALUES ('DEMO', '$(printf %s "$folder" | sed "s/'/''/g")');
-INSERT INTO "Networks" ("Project_Name", "Network_Name") VALUES ('DEMO', 'BUILDING_A');
-SQL
+# The demo project, made once through the program's own New Project, New Network, Add Subnet and New
+# Controller; it registers itself in the user's master catalogue.
+QT_QPA_PLATFORM=offscreen "$bin/Lumetra" --make-demo
+
+# The simulated VN36B's certificate, made once; the program trusts it by name.
+certs="$data/demo"
+if [ ! -f "$certs/vn36b.pem" ] || [ ! -f "$certs/vn36b.key" ]; then
+  mkdir -p "$certs"
+  openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 3650 \
+    -keyout "$certs/vn36b.key" -out "$certs/vn36b.pem" -subj /CN=localhost \
+    -addext subjectAltName=DNS:localhost,IP:127.0.0.1 2>/dev/null
+  chmod 600 "$certs/vn36b.key"
 fi
 
 # Connection settings, unless the user has chosen others: a PC LON card in the first slot, whose link
-# goes to the simulated channel.
+# goes to the simulated channel; the VN36B's proxy page on its port, its certificate trusted.
 mkdir -p "$(dirname "$settings")"
 touch "$settings"
 grep -q '^\[HKLM\]' "$settings" || printf '[HKLM]\n' >> "$settings"
@@ -75,11 +57,21 @@ ensure 'SOFTWARE\Velmora%20Inc\Trellan\Comm\PCCName' PCCLON1
 ensure 'SOFTWARE\Velmora%20Inc\Trellan\Comm\Port' 1
 ensure 'SOFTWARE\Velmora%20Inc\Trellan\Comm\Baud' 38400
 ensure 'SOFTWARE\Velmora%20Inc\Trellan\Comm\ProxyAddress' 0.0.0.0
+ensure 'SOFTWARE\Velmora%20Inc\Trellan\Comm\VN36B\Port' "$vn36b_port"
+ensure 'SOFTWARE\Velmora%20Inc\Trellan\Comm\VN36B\TrustedCertificates' "$certs/vn36b.pem"
 ensure 'SOFTWARE\DOROZERA32\Link\LON%201' "127.0.0.1:$port"
+[ "$setup_only" = 1 ] && exit 0
 
+sims=()
+stop() {
+  for pid in "${sims[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${sims[@]}"; do wait "$pid" 2>/dev/null || true; done
+}
+trap stop EXIT
 "$bin/lonsim" --site "$site" --port "$port" &
-sim=$!
-trap 'kill "$sim" 2>/dev/null || true; wait "$sim" 2>/dev/null || true' EXIT
+sims+=($!)
+"$bin/vn36bsim" --port "$vn36b_port" --certificate "$certs/vn36b.pem" --key "$certs/vn36b.key" &
+sims+=($!)
 
 # The Makefile defaults to the offscreen platform for tests; a desktop session shows the window.
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" = offscreen ]; then

@@ -1,0 +1,122 @@
+#include "DemoProject.h"
+
+#include "CController.h"
+#include "CCorvexProjectDatabase.h"
+#include "CNetwork.h"
+#include "CProject.h"
+#include "CSubnet.h"
+#include "CTestApp.h"
+#include "CWorkspace.h"
+#include "ControllerModels.h"
+#include "Paths.h"
+
+#include <QDir>
+#include <cstdio>
+
+namespace {
+
+// The devices of sim/sites/demo.site, by subnet (1 PLANT_ROOM, 2 FLOOR_1).
+constexpr demo::DemoController kControllers[] = {
+    {1, "VN36A_MAIN", ctype::VN36A, "04A5C1000101"},
+    {1, "VN36C_PLANT", ctype::VN36C, "04A5C1000202"},
+    {1, "AHU_1", ctype::DEZAD, "04A5C1000303"},
+    {1, "VN36B_1", ctype::VN36B, "04A5C1000606"},
+    {2, "FCU_101", ctype::FCU, "04A5C1000404"},
+    {2, "ADAPTER_1", ctype::RUDE, "04A5C1000505"},
+};
+
+// The simulated channel's domain; the network's host is the simulated VN36B's.
+constexpr int kDomainId = 0x123456;
+constexpr int kDomainLength = 3;
+
+int fail(const char* step)
+{
+    std::fprintf(stderr, "Lumetra: demo project: %s failed\n", step);
+    return 1;
+}
+
+} // namespace
+
+int RunMakeDemo(CTestApp& app)
+{
+    CWorkspace& workspace = app.Workspace();
+    const QString name = QLatin1String(demo::kProject);
+    QStringList projects;
+    workspace.GetListOfProjects(projects);
+    if (projects.contains(name, Qt::CaseInsensitive)) {
+        std::printf("Lumetra: demo project: %s is there already\n", qPrintable(name));
+        return 0;
+    }
+    const QString folder = QDir(platform::dataDirectory()).filePath(name);
+
+    auto* project = new CProject(&workspace);
+    const int units = 0, refresh = 55, failure = 300, frequency = 1;
+    project->SetEngineeringUnits(&units);
+    project->SetRefreshTime(&refresh);
+    project->SetFailureDetectTime(&failure);
+    project->SetLineFrequency(&frequency);
+    project->SetName(name);
+    if (!workspace.CreateProject(project, folder)) {
+        if (workspace.CurrentProject() != project)
+            delete project;
+        return fail("a new project");
+    }
+    project = workspace.CurrentProject();
+    if (!project)
+        return fail("opening the new project");
+
+    const QString networkName = QLatin1String(demo::kNetwork);
+    {
+        CNetwork added(project);
+        added.SetName(networkName);
+        added.SetDomain0ID(kDomainId);
+        added.SetDomain0Length(kDomainLength);
+        added.SetHostName(QStringLiteral("localhost"));
+        if (project->AddNetwork(&added) != 1) {
+            project->Close();
+            return fail("a new network");
+        }
+        added.AddUniqueSubnetIDEntry();
+    }
+    auto* network = new CNetwork(project);
+    network->Load(networkName, 1);
+    project->SetCurrentNetwork(network);
+
+    std::vector<CSubnet*> subnets;
+    for (const char* subnetName : demo::kSubnets) {
+        auto* subnet = new CSubnet;
+        unsigned char id = 0;
+        if (!project->ProjectDatabase()->GetUniqueSubnetID(id, network->GetNetworkID())) {
+            delete subnet;
+            project->Close();
+            return fail("a subnet number");
+        }
+        subnet->SetSubnetID(id);
+        subnet->SetName(QLatin1String(subnetName));
+        if (network->AddSubnet(subnet) != 1) {
+            project->Close();
+            return fail("a new subnet");
+        }
+        subnets.push_back(subnet);
+    }
+    for (const demo::DemoController& c : kControllers) {
+        auto* controller = new CController;
+        controller->SetName(QLatin1String(c.name));
+        controller->SetControllerType(c.type);
+        controller->SetNeuronID(QLatin1String(c.neuronId));
+        if (subnets[std::size_t(c.subnet - 1)]->AddController(controller, 1, 0) != 1) {
+            delete controller;
+            project->Close();
+            return fail("a new controller");
+        }
+        // As the Neuron ID assignment leaves it: ready to commission.
+        if (!controller->SetConfigState(1)) {
+            project->Close();
+            return fail("the Neuron ID assignment");
+        }
+    }
+    project->Close();
+    std::printf("Lumetra: demo project: %s with network %s made in %s\n", qPrintable(name), qPrintable(networkName),
+                qPrintable(QDir::toNativeSeparators(folder)));
+    return 0;
+}

@@ -1,0 +1,545 @@
+// The demo as a user meets it: make run's own set-up in a home of the test's own, lonsim and the
+// simulated VN36B over their real transports (UDP, loopback HTTPS), and the main window driven through
+// its own commands: the main job (connect, commission, upload, device status, network time, alarms)
+// and the edits that once ended the program or lost data.
+#include "AppCommands.h"
+#include "CAlarmsDlg.h"
+#include "CCommissionControllersDlg.h"
+#include "CCommunicationSettingsDlg.h"
+#include "CControllerPalette.h"
+#include "CCorvexFileDialog.h"
+#include "CCorvexGenericDatabase.h"
+#include "CCorvexProjectDatabase.h"
+#include "CDeleteNetworkDlg.h"
+#include "CDocumentItemsDlg.h"
+#include "CMainFrame.h"
+#include "CNetwork.h"
+#include "CNetworkPage.h"
+#include "CNetworkTimeSettingsDlg.h"
+#include "CNewControllerDlg.h"
+#include "CNewNetworkDlg.h"
+#include "COnlineDeviceStatusDlg.h"
+#include "CProject.h"
+#include "CSpreadSheet.h"
+#include "CSubnet.h"
+#include "CTestApp.h"
+#include "CTestView.h"
+#include "Clock.h"
+#include "CommServices.h"
+#include "CommState.h"
+#include "ControllerModels.h"
+#include "ConnectionMgr.h"
+#include "DemoProject.h"
+#include "LonKit.h"
+#include "ModalDialogs.h"
+#include "Paths.h"
+#include "PluginCall.h"
+#include "PluginKitStrings.h"
+#include "QueryRows.h"
+#include "Screenshot.h"
+#include "Settings.h"
+#include "TestSupport.h"
+#include "UdpPort.h"
+#include "WinHttpDriver.h"
+#include "ZazaDariKit.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTcpServer>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <thread>
+#include <memory>
+
+namespace {
+
+QString sourceTree()
+{
+    QFile file(QCoreApplication::applicationDirPath() + "/source-tree.txt");
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
+}
+
+quint16 unusedTcpPort()
+{
+    QTcpServer server;
+    return server.listen(QHostAddress::LocalHost, 0) ? server.serverPort() : 0;
+}
+
+// A program of the build started with arguments, running until stopped; it has started once it said
+// "listening".
+class Program {
+public:
+    ~Program() { Stop(); }
+    bool Start(const QString& name, const QStringList& arguments, QString* said)
+    {
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start(testsupport::binDirectory() + "/" + name, arguments);
+        if (!m_process.waitForStarted(5000))
+            return false;
+        QString seen;
+        for (int waited = 0; waited < 10000 && !seen.contains("listening"); waited += 50) {
+            m_process.waitForReadyRead(50);
+            seen += QString::fromLocal8Bit(m_process.readAll());
+        }
+        *said = seen;
+        return seen.contains("listening");
+    }
+    // lonsim's dump of every device (SIGUSR1); empty when it does not come within 10 s.
+    QByteArray Dump()
+    {
+        m_process.readAll();
+        ::kill(pid_t(m_process.processId()), SIGUSR1);
+        QByteArray dump;
+        while (!dump.contains("requests=") && m_process.waitForReadyRead(10000))
+            dump += m_process.readAll();
+        return dump;
+    }
+    void Stop()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.terminate();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+private:
+    QProcess m_process;
+};
+
+QStringList itemTexts(const QListWidget* list)
+{
+    QStringList texts;
+    for (int i = 0; list && i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+// Virtual time for the program's waits, but its polls for what the devices send from their own
+// processes take some real time: each sleep lasts up to 20 ms.
+class DemoClock : public platform::VirtualClock {
+public:
+    DemoClock() { setQuantum(1); }
+    void sleep(int milliseconds) override
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::clamp(milliseconds, 0, 20)));
+        VirtualClock::sleep(milliseconds);
+    }
+};
+
+} // namespace
+
+class DemoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString source = sourceTree();
+        ASSERT_FALSE(source.isEmpty()) << "the build names no source tree";
+        m_savedData = platform::dataDirectory();
+        m_savedSettings = platform::settingsFilePath();
+        m_savedLogs = platform::logDirectory();
+        m_savedRun = platform::runtimeDirectory();
+
+        // make run's set-up, in a home of the test's own.
+        const QString home = m_home.path();
+        const quint16 lonPort = testsupport::unusedUdpPort();
+        const quint16 vn36bPort = unusedTcpPort();
+        ASSERT_TRUE(QDir().mkpath(home + "/run"));
+        QFile::setPermissions(home + "/run", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcess setup;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"})
+            env.remove(QLatin1String(name));
+        env.insert("HOME", home);
+        env.insert("XDG_RUNTIME_DIR", home + "/run");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("LUMETRA_DEMO_PORT", QString::number(lonPort));
+        env.insert("LUMETRA_DEMO_VN36B_PORT", QString::number(vn36bPort));
+        setup.setProcessEnvironment(env);
+        setup.setProcessChannelMode(QProcess::MergedChannels);
+        setup.start("bash", {source + "/scripts/run-demo.sh", QDir(testsupport::binDirectory() + "/..").absolutePath(),
+                             "--setup-only"});
+        ASSERT_TRUE(setup.waitForFinished(120000));
+        const QString said = QString::fromLocal8Bit(setup.readAll());
+        ASSERT_EQ(setup.exitCode(), 0) << said.toStdString();
+        ASSERT_TRUE(said.contains("demo project: DEMO with network BUILDING_A made")) << said.toStdString();
+
+        // The program in this process works on what the script left, as Lumetra does in that home.
+        m_data = home + "/.local/share/Lumetra";
+        platform::setDataDirectory(m_data);
+        platform::setSettingsFilePath(home + "/.config/Lumetra/registry.ini");
+        platform::setLogDirectory(home + "/.local/state/Lumetra/logs");
+        platform::setRuntimeDirectory(home + "/run");
+        platform::setInstallDirectory(testsupport::binDirectory());
+        SetGenericDatabaseFolder({});
+
+        QString heard;
+        ASSERT_TRUE(m_lonsim.Start("lonsim", {"--site", source + "/sim/sites/demo.site", "--port", QString::number(lonPort)},
+                                   &heard))
+            << heard.toStdString();
+        ASSERT_TRUE(m_vn36b.Start("vn36bsim",
+                                  {"--port", QString::number(vn36bPort), "--certificate", m_data + "/demo/vn36b.pem",
+                                   "--key", m_data + "/demo/vn36b.key"},
+                                  &heard))
+            << heard.toStdString();
+
+        comm::resetZazaDariBinding();
+        comm::connectionState() = comm::ConnectionState();
+        lonkit::resetKit();
+        CTestApp::SetInstanceServerDirectory(platform::runtimeDirectory());
+        m_app = std::make_unique<CTestApp>(CreateLonCommServices());
+        ASSERT_NE(m_app->InitInstance({"Lumetra", demo::kProject, demo::kNetwork}), 0);
+        m_started = true;
+        ASSERT_NE(Current(), nullptr);
+        ASSERT_NE(Network(), nullptr);
+        // The questions a run asks on its way take the answer they take by themselves after their
+        // wait: Quick commission (324), upload of every file variable (342). Any other dialog that
+        // no step of the test expects is noted and closed.
+        m_answerer.setInterval(20);
+        QObject::connect(&m_answerer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            const QString id = modal->objectName();
+            if (id == "264" || id == "370") // answered by the step that opens it
+                return;
+            const char* button = id == "324" ? "1" : id == "342" ? "2" : nullptr;
+            if (QPushButton* answer = button ? modal->findChild<QPushButton*>(button) : nullptr) {
+                answer->click();
+                return;
+            }
+            m_unexpected << id + " " + modal->windowTitle();
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+        });
+        m_answerer.start();
+        Frame()->resize(1280, 860);
+        Frame()->show();
+        QApplication::processEvents();
+        testsupport::messages().clear();
+    }
+    void TearDown() override
+    {
+        m_answerer.stop();
+        EXPECT_EQ(m_unexpected, QStringList{}) << "dialogs no step expected";
+        Frame() ? Frame()->SetDialogRunner({}) : void();
+        CCorvexFileDialog::SetRunner({});
+        if (m_started) {
+            if (CProject* project = Current())
+                project->Close();
+            m_app->ExitInstance();
+        }
+        m_app.reset();
+        ConnectionMgr::DestroyInstance();
+        lonkit::resetKit();
+        comm::connectionState() = comm::ConnectionState();
+        comm::resetZazaDariBinding();
+        CTestApp::SetInstanceServerDirectory({});
+        m_vn36b.Stop();
+        m_lonsim.Stop();
+        platform::setDataDirectory(m_savedData);
+        platform::setSettingsFilePath(m_savedSettings);
+        platform::setLogDirectory(m_savedLogs);
+        platform::setRuntimeDirectory(m_savedRun);
+    }
+
+    CMainFrame* Frame() const { return m_app ? m_app->MainFrame() : nullptr; }
+    CProject* Current() const { return m_app->Workspace().CurrentProject(); }
+    CNetwork* Network() const { return Current() ? Current()->CurrentNetwork() : nullptr; }
+    CCorvexProjectDatabase& Db() const { return *Current()->ProjectDatabase(); }
+    // What the run said, but the notice of each demo model whose plug-in this build does not make.
+    QString Messages() const
+    {
+        QStringList said = testsupport::messages().texts();
+        said.removeAll(pluginkit::LoadString(pluginkit::IDS_PLUGIN_NOT_LOADED));
+        return said.join('\n');
+    }
+
+    // Connect through the Communication Settings dialog, as the demo's settings stand or through the
+    // VN36B with the controller's login.
+    void Connect(bool throughVN36B)
+    {
+        QTimer::singleShot(0, [throughVN36B] {
+            auto* dialog = qobject_cast<CCommunicationSettingsDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            if (throughVN36B) {
+                dialog->OnWan();
+                dialog->findChild<QLineEdit*>("1404")->setText("admin");
+                dialog->findChild<QLineEdit*>("1072")->setText("secret");
+            }
+            dialog->OnOK();
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        ASSERT_TRUE(Frame()->ExecuteCommand(ID_CONNECT));
+        ASSERT_EQ(Current()->ConnectedNetwork(), Network()) << Messages().toStdString();
+        EXPECT_EQ(Frame()->PaneText(1), "ONLINE");
+    }
+    void Disconnect()
+    {
+        ASSERT_TRUE(Frame()->ExecuteCommand(ID_DISCONNECT));
+        EXPECT_EQ(Current()->ConnectedNetwork(), nullptr);
+    }
+    // Runs a Commission Controllers entry with Add All and Start: the status window's lines.
+    QStringList RunBatch(int command)
+    {
+        QStringList lines;
+        QStringList available;
+        Frame()->SetDialogRunner([&](QDialog& dialog, const QString&) {
+            auto& batch = dynamic_cast<CCommissionControllersDlg&>(dialog);
+            batch.OnInitDialog();
+            available = itemTexts(batch.findChild<QListWidget*>("1009"));
+            batch.OnAddAll();
+            batch.OnStart();
+            lines = batch.findChild<QPlainTextEdit*>("1077")->toPlainText().split('\n', Qt::SkipEmptyParts);
+            for (QString& line : lines)
+                line = line.trimmed();
+            return int(QDialog::Accepted);
+        });
+        EXPECT_TRUE(Frame()->ExecuteCommand(command)) << command;
+        Frame()->SetDialogRunner({});
+        EXPECT_FALSE(available.isEmpty()) << command;
+        return lines;
+    }
+    // The demo's controllers as the project holds them: "name state".
+    QStringList States()
+    {
+        return testsupport::queryRows(Db(), "SELECT \"Controller_Name\" || ' ' || \"Config_State\" FROM \"Controllers\" "
+                                            "WHERE \"Network_ID\" = ? ORDER BY \"Controller_Name\"",
+                                      {Network()->GetNetworkID()});
+    }
+    QStringList Rows(const char* table, int network)
+    {
+        const char* column = QByteArray(table) == "UniqueSubnetID" ? "NetworkID" : "Network_ID";
+        QStringList rows = testsupport::queryRows(
+            Db(), QStringLiteral("SELECT * FROM \"%1\" WHERE \"%2\" = ?").arg(QLatin1String(table), QLatin1String(column)),
+            {network});
+        rows.sort();
+        return rows;
+    }
+
+    testsupport::TempDir m_home;
+    DemoClock m_clock;
+    QString m_data, m_savedData, m_savedSettings, m_savedLogs, m_savedRun;
+    Program m_lonsim, m_vn36b;
+    std::unique_ptr<CTestApp> m_app;
+    bool m_started = false;
+    QTimer m_answerer;
+    QStringList m_unexpected;
+};
+
+TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
+{
+    const QStringList lonControllers{"AHU_1", "FCU_101", "VN36A_MAIN", "VN36C_PLANT"};
+    const auto stateOf = [this](const QString& name) {
+        for (const QString& row : States())
+            if (row.section(' ', 0, 0) == name)
+                return row.section(' ', 1).toInt();
+        return -1;
+    };
+
+    // Over the PC LON card to the simulated channel.
+    Connect(false);
+    QStringList lines = RunBatch(ID_COMMISSION);
+    QStringList expected;
+    for (const QString& name : lonControllers)
+        expected << name + " Commissioned";
+    lines.sort();
+    EXPECT_EQ(lines, expected) << Messages().toStdString();
+    for (const QString& name : lonControllers)
+        EXPECT_EQ(stateOf(name), 2) << name.toStdString();
+
+    // The VN36A still holds the in-use mark a file transfer of its commissioning left, and refuses.
+    lines = RunBatch(ID_UPLOAD);
+    lines.sort();
+    EXPECT_EQ(lines, (QStringList{"AHU_1 Uploaded", "FCU_101 Uploaded", "VN36A_MAIN Not Uploaded", "VN36C_PLANT Uploaded"}))
+        << Messages().toStdString();
+
+    // The controllers commissioned over the channel answer on line, the VN36B too.
+    QStringList offline;
+    int rows = 0;
+    Frame()->SetDialogRunner([&](QDialog& dialog, const QString&) {
+        auto& status = dynamic_cast<COnlineDeviceStatusDlg&>(dialog);
+        EXPECT_TRUE(status.OnInitDialog());
+        rows = status.Grid()->RowCount();
+        const auto cell = [&](int col, int row) {
+            const QTableWidgetItem* item = status.Grid()->Table()->item(row - 1, col - 1);
+            return item ? item->text() : QString();
+        };
+        for (int row = 1; row <= rows; ++row)
+            if (cell(COnlineDeviceStatusDlg::ColNodeState, row) != "Configured/On-line" &&
+                (lonControllers.contains(cell(COnlineDeviceStatusDlg::ColDevice, row)) ||
+                 cell(COnlineDeviceStatusDlg::ColDevice, row) == "VN36B_1"))
+                offline << cell(COnlineDeviceStatusDlg::ColDevice, row) + ": " +
+                               cell(COnlineDeviceStatusDlg::ColNodeState, row);
+        return int(QDialog::Accepted);
+    });
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_DEVICE_STATUS));
+    EXPECT_GE(rows, lonControllers.size() + 2);
+    EXPECT_EQ(offline, QStringList{}) << "the commissioned controllers are on line";
+
+    // The VN36A's clock is read when the dialog opens, set as typed (into its setting NV) and read
+    // again.
+    Frame()->SetDialogRunner([&](QDialog& dialog, const QString&) {
+        auto* grid = dialog.findChild<QTableWidget*>("1126");
+        EXPECT_EQ(grid->item(0, 0)->text(), "12/17/26");
+        EXPECT_EQ(grid->item(0, 1)->text(), "08:00:00 am");
+        grid->item(0, 1)->setText("12:00:00 pm");
+        dialog.findChild<QPushButton*>("1006")->click();
+        grid->item(0, 1)->setText({});
+        static_cast<CNetworkTimeSettingsDlg&>(dialog).OnGetTime();
+        EXPECT_EQ(grid->item(0, 1)->text(), "08:00:00 am");
+        return int(QDialog::Accepted);
+    });
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_NETWORK_TIME));
+    const QByteArray dump = m_lonsim.Dump();
+    EXPECT_TRUE(QString::fromLatin1(dump).contains(QRegularExpression("nviClockSet config=\\w+ value=07EA0C110C0000")))
+        << "the clock set to noon\n" << dump.constData();
+
+    // Alarms: the controllers with alarms are offered, and Refresh reads them again.
+    QStringList offered;
+    Frame()->SetDialogRunner([&](QDialog& dialog, const QString&) {
+        auto* combo = dialog.findChild<QComboBox*>("1090");
+        for (int i = 0; i < combo->count(); ++i)
+            offered << combo->itemText(i);
+        dialog.findChild<QPushButton*>("1030")->click();
+        return int(QDialog::Accepted);
+    });
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_ALARMS));
+    EXPECT_TRUE(offered.contains("VN36A_MAIN")) << offered.join(", ").toStdString();
+    Disconnect();
+
+    // Through the VN36B: its applications are commissioned and uploaded over HTTPS.
+    Connect(true);
+    EXPECT_EQ(RunBatch(ID_COMMISSION_VN36B), QStringList{"VN36B_1 Commissioned"}) << Messages().toStdString();
+    EXPECT_EQ(stateOf("VN36B_1"), 2);
+    testsupport::screenshot(Frame(), "demo-commissioned");
+    EXPECT_EQ(RunBatch(ID_UPLOAD_VN36B), QStringList{"VN36B_1 Configuration Uploaded"}) << Messages().toStdString();
+    Disconnect();
+    EXPECT_EQ(Messages(), QString());
+}
+
+TEST_F(DemoTest, EditsOfTheDemoEndInAMessageOrTheirChangeNeverInAnExceptionOrLostRows)
+{
+    const int building = Network()->GetNetworkID();
+    const char* const tables[] = {"Networks", "Subnets", "Controllers", "UniqueSubnetID", "UniqueSelector", "UniqueContrID"};
+    const auto snapshot = [&] {
+        QStringList all;
+        for (const char* table : tables)
+            all << Rows(table, building);
+        return all;
+    };
+
+    // Each palette model dropped on each subnet's row, as the user drags it; the New Controller
+    // dialog takes what it proposes.
+    CTestView& view = *Frame()->NetworkView();
+    CNetworkPage* page = view.GetActivePage();
+    ASSERT_NE(page, nullptr);
+    page->grab(); // the rows set their reference points when they are painted
+    Frame()->SetDialogRunner([](QDialog& dialog, const QString&) {
+        auto& added = dynamic_cast<CNewControllerDlg&>(dialog);
+        added.OnInitDialog();
+        added.OnOK();
+        return added.result();
+    });
+    int offered = 0;
+    for (int row = 1; row <= 2; ++row) {
+        const QRect rect = CControllerPalette::DropRect(view, row);
+        ASSERT_FALSE(rect.isEmpty()) << row;
+        for (int command : CControllerPalette::PaletteCommands()) {
+            testsupport::messages().clear();
+            Frame()->MainToolBar()->OnLButtonDown(command, {});
+            if (Frame()->MainToolBar()->Armed())
+                ++offered;
+            Frame()->MainToolBar()->OnLButtonUp(page->mapToGlobal(rect.center()));
+            QApplication::processEvents();
+        }
+    }
+    EXPECT_GT(offered, 20);
+    QStringList added = testsupport::queryRows(
+        Db(), "SELECT \"Controller_Type\" FROM \"Controllers\" WHERE \"Network_ID\" = ? GROUP BY \"Controller_Type\"",
+        {building});
+    EXPECT_GT(added.size(), 12) << "the models the palette offers were added";
+
+    // A second network added and deleted: the demo's network keeps every row.
+    const QStringList before = snapshot();
+    Frame()->SetDialogRunner([](QDialog& dialog, const QString&) {
+        auto& created = dynamic_cast<CNewNetworkDlg&>(dialog);
+        EXPECT_TRUE(created.OnInitDialog());
+        created.findChild<QLineEdit*>("1000")->setText("ANNEX");
+        created.OnOK();
+        return created.result();
+    });
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_NETWORK_NEW));
+    const int annex = Db().Get_NetworkID_From_Project_Database("ANNEX");
+    EXPECT_GT(annex, building);
+    Frame()->SetDialogRunner([](QDialog& dialog, const QString&) {
+        auto& deleted = dynamic_cast<CDeleteNetworkDlg&>(dialog);
+        deleted.OnInitDialog();
+        deleted.findChild<QComboBox*>("1003")->setCurrentText("ANNEX");
+        testsupport::messages().answer(platform::IDYES);
+        deleted.OnOK();
+        return deleted.result();
+    });
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_NETWORK_DELETE));
+    EXPECT_EQ(Db().Get_NetworkID_From_Project_Database("ANNEX"), 0);
+    EXPECT_EQ(snapshot(), before);
+
+    // The demo's network again the one worked on, as choosing it in the tree makes it.
+    if (!Network() || Network()->GetNetworkID() != building)
+        Current()->OpenNetwork(demo::kNetwork);
+    ASSERT_NE(Network(), nullptr);
+
+    // A controller replicated into the network's first subnet.
+    Frame()->SetDialogRunner({});
+    const int countBefore = int(States().size());
+    testsupport::whenModal([](QWidget* window) {
+        auto* controllers = window->findChild<QListWidget*>("1362");
+        ASSERT_NE(controllers, nullptr);
+        const auto found = controllers->findItems("FCU_101", Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty());
+        controllers->setCurrentItem(found.first());
+        window->findChild<QPushButton*>("1013")->click();
+        window->findChild<QPushButton*>("2")->click();
+    });
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_CONTROLLER_REPLICATE));
+    EXPECT_EQ(int(States().size()), countBefore + 1) << Messages().toStdString();
+
+    // Document Project with every controller: each subnet's section, and each built plug-in's
+    // section; a model without its plug-in gets its line and the report goes on.
+    const QString report = m_home.file("report.txt");
+    CCorvexFileDialog::SetRunner([&](CCorvexFileDialog& dialog) {
+        dialog.SetPathName(report);
+        return int(platform::IDOK);
+    });
+    Frame()->SetDialogRunner([](QDialog& dialog, const QString&) {
+        auto& items = dynamic_cast<CDocumentItemsDlg&>(dialog);
+        items.OnInitDialog();
+        items.findChild<QListWidget*>("1002")->setCurrentRow(0);
+        items.AddWholeNetwork();
+        return int(QDialog::Accepted);
+    });
+    testsupport::messages().clear();
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_PROJECT_DOCUMENT));
+    QFile file(report);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    for (const char* subnet : demo::kSubnets)
+        EXPECT_TRUE(text.contains(QStringLiteral("Subnet Name :\t\t%1").arg(QLatin1String(subnet)))) << subnet;
+    EXPECT_TRUE(text.contains("VN36B_1")) << "the VN36B's section";
+    EXPECT_TRUE(text.contains("FCU_101: the configuration of")) << text.toStdString();
+    EXPECT_FALSE(text.trimmed().endsWith(demo::kNetwork)) << "no heading left without its sections";
+    EXPECT_EQ(Messages(), QString());
+}
