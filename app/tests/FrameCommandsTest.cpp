@@ -464,3 +464,25 @@ TEST_F(FrameCommandsTest, APartBringsItsOwnEntryWithItsRule)
     // Frames made without the part do not have it.
     EXPECT_TRUE(Frame()->Actions(40001).isEmpty());
 }
+
+TEST_F(FrameCommandsTest, ADatabaseErrorEndsTheCommandWithItsNameAndUndoesWhatItBegan)
+{
+    OpenNetwork("FULL", {{2, "FLOOR 1", {{1, "AHU", 5}}}});
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM \"Controllers\"");
+    const QVariant before = Db()->Scalar(count);
+    Frame()->SetCommandHandler(ID_CONTROLLER_EDIT, [this] {
+        Db()->BeginTransaction();
+        Db()->Run(QStringLiteral("DELETE FROM \"Controllers\""), {}, [](CStatementRows&) {});
+        Db()->Scalar(QStringLiteral("SELECT \"Nothing\" FROM \"NoSuchTable\""));
+    });
+    testsupport::messages().clear();
+    EXPECT_TRUE(Frame()->ExecuteCommand(ID_CONTROLLER_EDIT)) << "the program goes on";
+    EXPECT_EQ(Db()->TransactionDepth(), 0);
+    EXPECT_EQ(Db()->Scalar(count), before) << "the controller the command deleted is back";
+    const QStringList said = testsupport::messages().texts();
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].startsWith(
+        "Edit could not be completed: the project database reported an error, and the change was not made."))
+        << said[0].toStdString();
+    EXPECT_TRUE(said[0].contains("NoSuchTable")) << "the engine's text follows";
+}
