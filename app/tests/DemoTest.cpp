@@ -360,8 +360,10 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
     EXPECT_EQ(lines, expected) << Messages().toStdString();
     for (const QString& name : lonControllers)
         EXPECT_EQ(stateOf(name), 2) << name.toStdString();
+    testsupport::screenshot(Frame(), "demo-commissioned");
 
-    // The VN36A still holds the in-use mark a file transfer of its commissioning left, and refuses.
+    // The VN36A's upload stops where its name records are made again: the project holds no image of
+    // its "User_Attribute_Name_Table" (not a downloaded file variable, so neither made nor read).
     lines = RunBatch(ID_UPLOAD);
     lines.sort();
     EXPECT_EQ(lines, (QStringList{"AHU_1 Uploaded", "FCU_101 Uploaded", "VN36A_MAIN Not Uploaded", "VN36C_PLANT Uploaded"}))
@@ -425,7 +427,7 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
     Connect(true);
     EXPECT_EQ(RunBatch(ID_COMMISSION_VN36B), QStringList{"VN36B_1 Commissioned"}) << Messages().toStdString();
     EXPECT_EQ(stateOf("VN36B_1"), 2);
-    testsupport::screenshot(Frame(), "demo-commissioned");
+    // An upload leaves a controller to be commissioned again with what it gave.
     EXPECT_EQ(RunBatch(ID_UPLOAD_VN36B), QStringList{"VN36B_1 Configuration Uploaded"}) << Messages().toStdString();
     Disconnect();
     EXPECT_EQ(Messages(), QString());
