@@ -53,6 +53,8 @@ private:
                    unsigned char inputSubnet, int inputNV);
 
     int TurnaroundBinding();
+    // Another input of the controller joins the turnaround binding of its output.
+    int ExtendTurnaround(const NVBindDetails& source);
     int SubnetNodeBinding();
     int AddSrcNvInSubnetNodeBinding(NVBindDetails& destination);
     int SubnetNodeWithSelector(unsigned short selector, bool writeInput);
@@ -68,6 +70,10 @@ private:
     // Counts one binding off; the last one gives back the entry, the member id (acknowledged groups)
     // and the place in the group.
     int LeaveGroup(unsigned char subnet, unsigned char node, int groupId, bool acknowledged);
+    // After a binding's row went: resets the NV entries no binding uses any more and gives the
+    // selector back when no binding of the network carries it.
+    int ReleaseUnboundEnds(unsigned char outputSubnet, unsigned char outputNode, int outputNV, unsigned char inputSubnet,
+                           unsigned char inputNode, int inputNV, short selector);
 
     // Both ends of this binder's pair on one controller.
     bool SameController() const { return m_bySrcNode == m_byDestNode && m_bySrcSubnet == m_byDestSubnet; }

@@ -9,6 +9,10 @@
 #include "CCorvexProjectDatabase.h"
 #include "CNVConfigEntry.h"
 
+#include <set>
+#include <utility>
+#include <vector>
+
 namespace {
 
 constexpr int kMinFreeForSubnetNode = 10;
@@ -41,10 +45,16 @@ int CBinderDLL::AddPair()
     const NVBindDetails& bound = source.Bound ? source : destination;
     switch (bound.Binding_Type) {
     case kTurnaroundBinding:
-        return SameController() ? 0 : PromoteTurnaroundToGroup(source, destination);
+        if (SameController())
+            return source.Bound ? ExtendTurnaround(source) : 0;
+        return PromoteTurnaroundToGroup(source, destination);
     case kSubnetNodeBinding:
-        return source.Bound ? PromoteSubnetToGroup(source, destination, kNewGroup)
-                            : AddSrcNvInSubnetNodeBinding(destination);
+        if (!source.Bound)
+            return AddSrcNvInSubnetNodeBinding(destination);
+        // Another input of the controller the output already reaches shares its entry and selector.
+        if (source.Input_Controller_ID == m_byDestNode && source.Input_Subnet_ID == m_byDestSubnet)
+            return SubnetNodeWithSelector(static_cast<unsigned short>(source.NV_Selector_Alloted), true);
+        return PromoteSubnetToGroup(source, destination, kNewGroup);
     case kGroupBinding:
         return AddOneNvToGroup(source, destination, bound.SN_or_Group);
     default:
@@ -71,7 +81,9 @@ int CBinderDLL::AddPairToGroup(int groupId, unsigned char sourceMember, unsigned
         case kSubnetNodeBinding:
             return PromoteSubnetToGroup(source, destination, groupId);
         case kTurnaroundBinding:
-            return SameController() ? 0 : PromoteTurnaroundToGroup(source, destination);
+            if (SameController())
+                return source.Bound ? ExtendTurnaround(source) : 0;
+            return PromoteTurnaroundToGroup(source, destination);
         case kGroupBinding:
             return AddOneNvToGroup(source, destination, bound.SN_or_Group);
         default:
@@ -153,6 +165,21 @@ int CBinderDLL::TurnaroundBinding()
     return existing ? 1 : db.AddtoTurnaroundMembershipTable(m_nNetworkID, m_bySrcSubnet, m_bySrcNode, index, 1);
 }
 
+int CBinderDLL::ExtendTurnaround(const NVBindDetails& source)
+{
+    CCorvexProjectDatabase& db = *m_pDLLProjDbsPtr;
+    const auto selector = static_cast<unsigned short>(source.NV_Selector_Alloted);
+    unsigned char index = 0;
+    if (!db.TurnaroundMembershipExists(m_nNetworkID, m_bySrcSubnet, m_bySrcNode, index)
+        || !db.IncrementTurnaroundBinding(m_nNetworkID, m_bySrcSubnet, m_bySrcNode))
+        return 0;
+    if (!WriteNVEntry(m_bySrcSubnet, m_bySrcNode, m_nDestNVIndex, kInput, selector, true, index))
+        return 0;
+    return db.AddtoBindingTable(m_nNetworkID, m_bySrcNode, m_bySrcNode, static_cast<short>(m_nSrcNVIndex),
+                                static_cast<short>(m_nDestNVIndex), m_bySrcSubnet, m_bySrcSubnet,
+                                static_cast<short>(selector), -1, kTurnaroundBinding, m_byServiceType, m_nExplicit);
+}
+
 int CBinderDLL::SubnetNodeBinding()
 {
     short selector = 0;
@@ -214,24 +241,37 @@ int CBinderDLL::PromoteTurnaroundToGroup(NVBindDetails& source, NVBindDetails& d
 int CBinderDLL::PromoteToGroup(NVBindDetails& source, NVBindDetails& destination, int groupId, bool turnaround)
 {
     CCorvexProjectDatabase& db = *m_pDLLProjDbsPtr;
-    const bool outputBound = source.Bound != 0;
-    const NVBindDetails old = outputBound ? source : destination;
-    const auto outNode = static_cast<unsigned char>(old.Output_Controller_ID);
-    const auto outSubnet = static_cast<unsigned char>(old.Output_Subnet_ID);
-    const auto inNode = static_cast<unsigned char>(old.Input_Controller_ID);
-    const auto inSubnet = static_cast<unsigned char>(old.Input_Subnet_ID);
-    if (outputBound && inNode == m_byDestNode && inSubnet == m_byDestSubnet)
+    const NVBindDetails& bound = source.Bound ? source : destination;
+    // The whole connection moves: every binding on the bound NV's selector, so that none of its
+    // partners is left listening to a selector nobody sends on any more.
+    std::vector<CNVBindDetails> moved;
+    {
+        CNVBindDetails pattern;
+        pattern.Network_ID = m_nNetworkID;
+        std::vector<CNVBindDetails> all;
+        db.QueryForBindingDetails(pattern, all, 0);
+        for (const CNVBindDetails& row : all)
+            if (row.NV_Selector_Alloted == bound.NV_Selector_Alloted && row.Binding_Type != kGroupBinding)
+                moved.push_back(row);
+    }
+    if (moved.empty())
         return 0;
-    if (!outputBound && outNode == m_bySrcNode && outSubnet == m_bySrcSubnet)
-        return 0;
-
-    if (!RemovePair(outNode, outSubnet, old.Output_NV_Index, inNode, inSubnet, old.Input_NV_Index))
-        return 0;
-    // Their address tables change: both need commissioning again.
-    for (auto [subnet, node] : {std::pair{outSubnet, outNode}, std::pair{inSubnet, inNode}})
-        if (db.GetControllerConfigState(m_nNetworkID, subnet, node) != 0
-            && !db.SetControllerConfigState(m_nNetworkID, subnet, node, 1))
+    std::set<std::pair<int, int>> controllers;
+    for (const CNVBindDetails& row : moved) {
+        if (!RemovePair(static_cast<unsigned char>(row.Output_Controller_ID), static_cast<unsigned char>(row.Output_Subnet_ID),
+                        row.Output_NV_Index, static_cast<unsigned char>(row.Input_Controller_ID),
+                        static_cast<unsigned char>(row.Input_Subnet_ID), row.Input_NV_Index))
             return 0;
+        controllers.insert({row.Output_Subnet_ID, row.Output_Controller_ID});
+        controllers.insert({row.Input_Subnet_ID, row.Input_Controller_ID});
+    }
+    // Their address tables change: they need commissioning again.
+    for (auto [subnet, node] : controllers) {
+        const auto s = static_cast<unsigned char>(subnet);
+        const auto n = static_cast<unsigned char>(node);
+        if (db.GetControllerConfigState(m_nNetworkID, s, n) != 0 && !db.SetControllerConfigState(m_nNetworkID, s, n, 1))
+            return 0;
+    }
 
     short selector = 0;
     if (!db.Allocate_NewSelector(m_nNetworkID, selector))
@@ -243,28 +283,34 @@ int CBinderDLL::PromoteToGroup(NVBindDetails& source, NVBindDetails& destination
             return 0;
         groupId = drawn;
     } else {
-        // The caller's group may have members already: the pair joins it.
+        // The caller's group may have members already: the connection joins it.
         existingGroup = db.GroupIsAlreadyBound(m_nNetworkID, groupId) != 0;
     }
     if (!existingGroup && Acknowledged() && !db.Add_NetworkAndGroupId_To_Unique_Group_Member_Table(m_nNetworkID, groupId))
         return 0;
 
-    const bool oneController = outNode == inNode && outSubnet == inSubnet;
-    unsigned char outIndex = 0, inIndex = 0;
-    if (!EnterGroup(outSubnet, outNode, groupId, existingGroup, outIndex))
-        return 0;
-    if (oneController)
-        inIndex = outIndex;
-    else if (!EnterGroup(inSubnet, inNode, groupId, existingGroup, inIndex))
-        return 0;
-    if (!WriteNVEntry(outSubnet, outNode, old.Output_NV_Index, kOutput, selector, false, outIndex)
-        || !WriteNVEntry(inSubnet, inNode, old.Input_NV_Index, kInput, selector, false, inIndex))
-        return 0;
-    if (!db.AddtoBindingTable(m_nNetworkID, outNode, inNode, static_cast<short>(old.Output_NV_Index),
-                              static_cast<short>(old.Input_NV_Index), outSubnet, inSubnet, selector,
-                              static_cast<short>(groupId), kGroupBinding, m_byServiceType, old.Explicit_Binding))
-        return 0;
-    if (!existingGroup && !db.AddtoGroupTable(m_nNetworkID, groupId, oneController ? 1 : 2, m_byServiceType, 1, selector))
+    for (const CNVBindDetails& row : moved) {
+        const auto outNode = static_cast<unsigned char>(row.Output_Controller_ID);
+        const auto outSubnet = static_cast<unsigned char>(row.Output_Subnet_ID);
+        const auto inNode = static_cast<unsigned char>(row.Input_Controller_ID);
+        const auto inSubnet = static_cast<unsigned char>(row.Input_Subnet_ID);
+        unsigned char outIndex = 0, inIndex = 0;
+        if (!EnterGroup(outSubnet, outNode, groupId, existingGroup, outIndex))
+            return 0;
+        if (outNode == inNode && outSubnet == inSubnet)
+            inIndex = outIndex;
+        else if (!EnterGroup(inSubnet, inNode, groupId, existingGroup, inIndex))
+            return 0;
+        if (!WriteNVEntry(outSubnet, outNode, row.Output_NV_Index, kOutput, selector, false, outIndex)
+            || !WriteNVEntry(inSubnet, inNode, row.Input_NV_Index, kInput, selector, false, inIndex))
+            return 0;
+        if (!db.AddtoBindingTable(m_nNetworkID, outNode, inNode, static_cast<short>(row.Output_NV_Index),
+                                  static_cast<short>(row.Input_NV_Index), outSubnet, inSubnet, selector,
+                                  static_cast<short>(groupId), kGroupBinding, m_byServiceType, row.Explicit_Binding))
+            return 0;
+    }
+    if (!existingGroup
+        && !db.AddtoGroupTable(m_nNetworkID, groupId, int(controllers.size()), m_byServiceType, 1, selector))
         return 0;
 
     ReadBindDetails(source, destination);
@@ -282,12 +328,13 @@ int CBinderDLL::AddOneNvToGroup(NVBindDetails& source, NVBindDetails& destinatio
     const unsigned char boundSubnet = destinationJoins ? m_bySrcSubnet : m_byDestSubnet;
     const unsigned char boundNode = destinationJoins ? m_bySrcNode : m_byDestNode;
 
-    int inUse = 0;
-    const int answered = destinationJoins
-                             ? db.IsSelctorInUseOnDestController(m_nNetworkID, joinSubnet, joinNode, selector, inUse)
-                             : db.IsSelctorInUseOnSrcController(m_nNetworkID, joinSubnet, joinNode, selector, inUse);
-    if (!answered || inUse)
-        return 0;
+    // A second output of one controller may not send on the group's selector. A controller whose
+    // other input already receives on it is in the connection already: its new input joins too.
+    if (!destinationJoins) {
+        int inUse = 0;
+        if (!db.IsSelctorInUseOnSrcController(m_nNetworkID, joinSubnet, joinNode, selector, inUse) || inUse)
+            return 0;
+    }
 
     unsigned char index = 0;
     if (SameController()) {

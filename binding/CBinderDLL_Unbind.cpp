@@ -29,7 +29,6 @@ int CBinderDLL::RemovePair(unsigned char outputNode, unsigned char outputSubnet,
                                    static_cast<short>(inputNV), outputSubnet, inputSubnet, selector, 0))
         return 0;
 
-    int inUse = 0;
     switch (output.Binding_Type) {
     case kSubnetNodeBinding: {
         unsigned char index = 0;
@@ -40,14 +39,7 @@ int CBinderDLL::RemovePair(unsigned char outputNode, unsigned char outputSubnet,
             return 0;
         if (remaining == 0 && !CAddressTableEntry(m_nNetworkID, outputSubnet, outputNode, index, kTableSize).ClearEntry())
             return 0;
-        if (!ResetNVEntry(outputSubnet, outputNode, outputNV, kOutput))
-            return 0;
-        if (!db.IsSelctorInUseOnDestController(m_nNetworkID, inputSubnet, inputNode, selector, inUse))
-            return 0;
-        // Other outputs may still feed the input with this selector.
-        if (!inUse
-            && (!ResetNVEntry(inputSubnet, inputNode, inputNV, kInput)
-                || !db.SetSelector_AsDeleted_In_UniqueSel_Table(m_nNetworkID, selector)))
+        if (!ReleaseUnboundEnds(outputSubnet, outputNode, outputNV, inputSubnet, inputNode, inputNV, selector))
             return 0;
         break;
     }
@@ -65,17 +57,7 @@ int CBinderDLL::RemovePair(unsigned char outputNode, unsigned char outputSubnet,
             && !db.GroupIsAlreadyBound(m_nNetworkID, groupId)
             && !db.SetGroupId_AsDeleted_In_UniqueGroup_Table(m_nNetworkID, groupId))
             return 0;
-        if (!db.IsSelctorInUseOnDestController(m_nNetworkID, inputSubnet, inputNode, selector, inUse))
-            return 0;
-        if (!inUse && !ResetNVEntry(inputSubnet, inputNode, inputNV, kInput))
-            return 0;
-        if (!db.IsSelctorInUseOnSrcController(m_nNetworkID, outputSubnet, outputNode, selector, inUse))
-            return 0;
-        if (!inUse && !ResetNVEntry(outputSubnet, outputNode, outputNV, kOutput))
-            return 0;
-        if (!db.IsSelectorInUse(m_nNetworkID, selector, inUse))
-            return 0;
-        if (!inUse && !db.SetSelector_AsDeleted_In_UniqueSel_Table(m_nNetworkID, selector))
+        if (!ReleaseUnboundEnds(outputSubnet, outputNode, outputNV, inputSubnet, inputNode, inputNV, selector))
             return 0;
         break;
     }
@@ -87,9 +69,7 @@ int CBinderDLL::RemovePair(unsigned char outputNode, unsigned char outputSubnet,
             return 0;
         if (remaining == 0 && !CAddressTableEntry(m_nNetworkID, outputSubnet, outputNode, index, kTableSize).ClearEntry())
             return 0;
-        if (!ResetNVEntry(outputSubnet, outputNode, outputNV, kOutput)
-            || !ResetNVEntry(inputSubnet, inputNode, inputNV, kInput)
-            || !db.SetSelector_AsDeleted_In_UniqueSel_Table(m_nNetworkID, selector))
+        if (!ReleaseUnboundEnds(outputSubnet, outputNode, outputNV, inputSubnet, inputNode, inputNV, selector))
             return 0;
         break;
     }
@@ -97,6 +77,25 @@ int CBinderDLL::RemovePair(unsigned char outputNode, unsigned char outputSubnet,
         break;
     }
     return 1;
+}
+
+int CBinderDLL::ReleaseUnboundEnds(unsigned char outputSubnet, unsigned char outputNode, int outputNV,
+                                   unsigned char inputSubnet, unsigned char inputNode, int inputNV, short selector)
+{
+    CCorvexProjectDatabase& db = *m_pDLLProjDbsPtr;
+    // Other bindings may still use either NV on this selector: another input of a controller the
+    // output reaches, another output feeding the input.
+    NVBindDetails still;
+    if (!db.IsNVBinded(m_nNetworkID, outputSubnet, outputNode, outputNV, 1, still)
+        && !ResetNVEntry(outputSubnet, outputNode, outputNV, kOutput))
+        return 0;
+    if (!db.IsNVBinded(m_nNetworkID, inputSubnet, inputNode, inputNV, 0, still)
+        && !ResetNVEntry(inputSubnet, inputNode, inputNV, kInput))
+        return 0;
+    int inUse = 0;
+    if (!db.IsSelectorInUse(m_nNetworkID, selector, inUse))
+        return 0;
+    return inUse || db.SetSelector_AsDeleted_In_UniqueSel_Table(m_nNetworkID, selector) ? 1 : 0;
 }
 
 int CBinderDLL::LeaveGroup(unsigned char subnet, unsigned char node, int groupId, bool acknowledged)

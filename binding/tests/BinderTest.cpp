@@ -122,7 +122,6 @@ TEST_F(Binder, TurnaroundPairsShareTheControllersTurnaroundEntry)
     EXPECT_EQ(count("SELECT \"Bindings\" FROM \"TurnaroundMembership\""), 2) << "two bindings on one entry";
     EXPECT_EQ(addressImage(A.subnet, A.node, 1), "0080000000") << "no second entry";
     EXPECT_EQ(nvEntry(A.subnet, A.node, kFlowOut), (NVEntry{1, "4001C0"}));
-    EXPECT_EQ(bind(A, A, kSpaceTempOut, kInUseIn), 0) << "a turnaround output takes no second input on its controller";
 
     ASSERT_EQ(unbind(A, A, kSpaceTempOut, kSpaceTempIn), 1);
     EXPECT_EQ(addressImage(A.subnet, A.node, 0), "0001500500") << "still used by the second pair";
@@ -215,6 +214,63 @@ TEST_F(Binder, ASecondOutputJoinsTheSubnetNodeBindingOfAnInput)
     ASSERT_EQ(unbind(C, B, kSpaceTempOut, kSpaceTempIn), 1);
     EXPECT_EQ(nvEntry(B.subnet, B.node, kSpaceTempIn), (NVEntry{0x3FF8, "3FF80F"}));
     EXPECT_EQ(releasedSelectors(), 1);
+}
+
+// One output to several inputs of a controller it reaches: the inputs share the output's selector and
+// entry, whatever kind the connection is, and each input is released alone.
+TEST_F(Binder, AnOutputReachesMoreInputsOfOneControllerOnItsConnection)
+{
+    // Turnaround: both inputs on the output's own controller.
+    ASSERT_EQ(bind(A, A, kSpaceTempOut, kSpaceTempIn), 1);
+    ASSERT_EQ(bind(A, A, kSpaceTempOut, kInUseIn), 1);
+    EXPECT_EQ(nvEntry(A.subnet, A.node, kInUseIn), (NVEntry{0, "0000C0"}));
+    EXPECT_EQ(count("SELECT \"Bindings\" FROM \"TurnaroundMembership\""), 2);
+    ASSERT_EQ(unbind(A, A, kSpaceTempOut, kSpaceTempIn), 1);
+    EXPECT_EQ(nvEntry(A.subnet, A.node, kSpaceTempIn).bytes, "3FF80F");
+    EXPECT_EQ(nvEntry(A.subnet, A.node, kSpaceTempOut).bytes, "4000C0") << "still feeds the other input";
+    EXPECT_EQ(nvEntry(A.subnet, A.node, kInUseIn).bytes, "0000C0");
+    ASSERT_EQ(unbind(A, A, kSpaceTempOut, kInUseIn), 1);
+    EXPECT_EQ(addressImage(A.subnet, A.node, 0), "0000000000");
+    EXPECT_EQ(releasedSelectors(), 1);
+
+    // Subnet/node: the second input of B shares the entry towards B.
+    ASSERT_EQ(bind(A, B, kSpaceTempOut, kSpaceTempIn), 1);
+    ASSERT_EQ(bind(A, B, kSpaceTempOut, kInUseIn), 1);
+    EXPECT_EQ(bindings(), (std::vector<Row>{{10, 1, kSpaceTempOut, 11, 1, kSpaceTempIn, 0, 0, 1},
+                                            {10, 1, kSpaceTempOut, 11, 1, kInUseIn, 0, 0, 1}}));
+    EXPECT_EQ(addressTable(A.subnet, A.node).count("010B505501"), 1) << "one entry for both";
+    EXPECT_EQ(count("SELECT \"Bindings\" FROM \"SubnetNodeMembership\""), 2);
+    EXPECT_EQ(nvEntry(B.subnet, B.node, kInUseIn), (NVEntry{0, "00004F"}));
+
+    // A third controller turns the whole connection into a group; B stays one member.
+    ASSERT_EQ(bind(A, C, kSpaceTempOut, kSpaceTempIn), 1);
+    const int group = 20;
+    EXPECT_EQ(bindings().size(), 3u);
+    for (const Row& r : bindings())
+        EXPECT_EQ(std::pair(r.group, r.type), std::pair(group, 2)) << r.inNV;
+    EXPECT_EQ(groupSize(group), 3);
+    EXPECT_EQ(groupBindings(B, group), 2);
+    EXPECT_EQ(addressTable(B.subnet, B.node).count("8000505514"), 1);
+    EXPECT_EQ(nvEntry(B.subnet, B.node, kInUseIn), nvEntry(B.subnet, B.node, kSpaceTempIn)) << "the group's selector";
+    // And a member's further input joins the group on the entry it has.
+    ASSERT_EQ(bind(A, B, kSpaceTempOut, kFileReqIn), 1);
+    EXPECT_EQ(groupBindings(B, group), 3);
+    EXPECT_EQ(groupSize(group), 3);
+
+    ASSERT_EQ(unbind(A, B, kSpaceTempOut, kSpaceTempIn), 1);
+    EXPECT_EQ(nvEntry(B.subnet, B.node, kSpaceTempIn).bytes, "3FF80F") << "released alone";
+    EXPECT_EQ(nvEntry(B.subnet, B.node, kInUseIn), nvEntry(C.subnet, C.node, kSpaceTempIn));
+    for (int input : {kInUseIn, kFileReqIn})
+        ASSERT_EQ(unbind(A, B, kSpaceTempOut, input), 1) << input;
+    ASSERT_EQ(unbind(A, C, kSpaceTempOut, kSpaceTempIn), 1);
+    EXPECT_TRUE(bindings().empty());
+    EXPECT_EQ(count("SELECT count(*) FROM \"GroupMembership\""), 0);
+    EXPECT_EQ(count("SELECT count(*) FROM \"SubnetNodeMembership\""), 0);
+    for (const Node& n : {A, B, C}) {
+        const QStringList table = addressTable(n.subnet, n.node);
+        EXPECT_EQ(table.count("0000000000") + table.count("0080000000"), 15) << n.name << " has every entry free";
+    }
+    EXPECT_EQ(nvEntry(A.subnet, A.node, kSpaceTempOut).bytes, "7FF90F");
 }
 
 TEST_F(Binder, AThirdControllerPromotesTheSubnetNodeBindingToAGroup)
