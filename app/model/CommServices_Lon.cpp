@@ -8,9 +8,10 @@ namespace {
 
 class LonCommServices : public CommServices {
 public:
-    // Dial-up modems are not detected in this build: there is nothing to wait for.
-    int InitializeTAPI() override { return 1; }
-    void UnInitializeTAPI() override {}
+    // The modem line (and the Tidewire driver) for the life of the program.
+    int InitializeTAPI() override { return m_comm.InitializeTAPI(); }
+    void UnInitializeTAPI() override { m_comm.UnInitializeTAPI(); }
+    int Check_If_TAPI_Init_Done() override { return m_comm.Check_If_TAPI_Init_Done(); }
     bool GetCommParameters(CommSettings& settings) override
     {
         CCommParameters* parameters = m_comm.get_comm_parameters_from_registry();

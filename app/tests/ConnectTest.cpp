@@ -7,10 +7,13 @@
 #include "COpenProjectDlg.h"
 #include "CommState.h"
 #include "LonKit.h"
+#include "ModemLine.h"
+#include "ModemSimulator.h"
 #include "NetworkConnect.h"
 #include "NetworkViewFixture.h"
 #include "Settings.h"
 #include "Simulator.h"
+#include "TidewireSimulator.h"
 #include "ZazaDariKit.h"
 #include "strings.h"
 
@@ -346,5 +349,68 @@ TEST_F(OnlineTest, ANewProjectsNetworkGoesOnlineWhileTheOtherTabWaits)
     ClickTab(0);
     DisconnectNetwork(m_app->MainFrame());
     EXPECT_EQ(m_app->MainFrame()->PaneText(1), "OFFLINE");
+    EXPECT_FALSE(comm::connectionState().open);
+}
+
+// The program started with its own communication services: start-up brings up its modem line, and a
+// network with a telephone number is dialled through the simulated modem, behind which a Tidewire
+// device answers; hanging up ends the call.
+class ModemConnectTest : public AppTest, public ProjectSteps<ModemConnectTest> {
+protected:
+    friend class ProjectSteps<ModemConnectTest>;
+
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        platform::setInstallDirectory(testsupport::binDirectory());
+        comm::connectionState() = comm::ConnectionState();
+        // Slow enough virtual time that the far end answers within the 3 s detection window.
+        m_clock.setQuantum(5);
+        ASSERT_TRUE(m_modem.isOpen());
+        tidewiresim::TidewireSimulator::Node node;
+        node.domains[0] = QByteArray::fromHex("123456000000" "79f903" "ffffffffffff");
+        m_device.setNode(node);
+        m_modem.setFarEnd(std::make_shared<modemsim::RelayFarEnd>(m_device.devicePath(), "TWIRE",
+                                                                  QByteArray("TWIRE_ACK", 10)));
+        platform::writeSetting(modemline::kModemsKey, "COM5", m_modem.devicePath());
+        modeltest::UseCommSettings(1, 0, QStringLiteral("UNUSED"), 5, 38400);
+        m_app = std::make_unique<CTestApp>(CreateLonCommServices());
+        ASSERT_EQ(Start(), 1);
+    }
+    void TearDown() override
+    {
+        if (m_app && Current())
+            Current()->Close();
+        AppTest::TearDown();
+        platform::removeSetting(modemline::kModemsKey, "COM5");
+        comm::connectionState() = comm::ConnectionState();
+    }
+    CWorkspace& Workspace() { return m_app->Workspace(); }
+
+    testsupport::TempDir m_dir;
+    tidewiresim::TidewireSimulator m_device;
+    modemsim::ModemSimulator m_modem;
+};
+
+TEST_F(ModemConnectTest, ANetworkWithATelephoneNumberIsDialledThroughTheModem)
+{
+    CommServices* comm = m_app->Communication();
+    ASSERT_NE(Create("Plant"), nullptr);
+    CNetwork* network = AddCurrentNetwork("North", 0x123456, 3);
+    ASSERT_NE(network, nullptr);
+    network->SetTelephoneNo(" 5551234 ");
+    // The line lists its modems on its own thread (each check waits a little for it).
+    for (int i = 0; i < 1000 && !comm->Check_If_TAPI_Init_Done(); ++i) {
+    }
+    ASSERT_EQ(comm->Check_If_TAPI_Init_Done(), 1);
+
+    ASSERT_EQ(network->Connect(), 1) << testsupport::messages().texts().join('\n').toStdString();
+    EXPECT_EQ(m_modem.dialled(), "5551234");
+    EXPECT_TRUE(m_modem.inCall());
+    EXPECT_EQ(comm::connectionState().backEnd, comm::kBackEndTidewire);
+    EXPECT_EQ(comm->QueryLocalInterfaceStatus(), 1) << "the Tidewire device answers over the call";
+    Current()->SetConnectedNetwork(network);
+    ASSERT_EQ(network->Disconnect(), 1);
+    Current()->SetConnectedNetwork(nullptr);
     EXPECT_FALSE(comm::connectionState().open);
 }
