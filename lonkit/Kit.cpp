@@ -103,7 +103,8 @@ bool Kit::open(const std::string& adapterString)
         const int probeMs = std::stoi("0" + setting("ProbeTimeout", "1500"));
         if (probeMs > 0 && !udp->probe(probeMs)) {
             setError("No answer from the LON channel at " + members + " (" + kind + ") within " +
-                     std::to_string(probeMs) + " ms");
+                     std::to_string(probeMs) + " ms; for a router that does not answer the status question, set "
+                     "\"ProbeTimeout\" of " + kLinkSettingsKey + " to 0");
             return false;
         }
         link = udp;

@@ -297,7 +297,9 @@ TEST(KitUdpOpen, AChannelThatDoesNotAnswerIsNotOpened)
         LonGetLastErrorString(error, sizeof error);
         if (!c.opened) {
             EXPECT_EQ(std::string(error),
-                      "No answer from the LON channel at " + members.toStdString() + " (LON 1) within 300 ms");
+                      "No answer from the LON channel at " + members.toStdString() +
+                          " (LON 1) within 300 ms; for a router that does not answer the status question, set "
+                          "\"ProbeTimeout\" of SOFTWARE\\DOROZERA32\\Link to 0");
         }
         LonCloseLonTalkAdapter("test");
     }
