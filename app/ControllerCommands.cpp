@@ -131,7 +131,9 @@ void registerControllerCommands(CMainFrame& frame)
     frame.RegisterDialogCommand<CNewControllerDlg>(ID_TREE_CONTROLLER_NEW, [](const CommandContext& c) {
         return c.project && c.network && c.parent && c.Text(c.parent) == c.NetworkName();
     });
-    frame.RegisterDialogCommand<CEditControllerDlg>(ID_CONTROLLER_EDIT, offlineWithControllers);
+    // From the menu too the dialog opens on the controller selected in the tree (else the first).
+    frame.RegisterDialogCommand<CEditControllerDlg>(ID_CONTROLLER_EDIT, offlineWithControllers,
+                                                    CMainFrame::Preset::TreeSelection);
     frame.RegisterDialogCommand<CEditControllerDlg>(ID_TREE_CONTROLLER_EDIT, controllerSelected,
                                                     CMainFrame::Preset::TreeSelection);
     frame.RegisterDialogCommand<CDeleteControllerDlg>(ID_CONTROLLER_DELETE, offlineWithControllers);

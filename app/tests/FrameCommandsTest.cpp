@@ -171,11 +171,12 @@ TEST_F(FrameCommandsTest, TreeEntriesCompareTheSelectionWithTheOpenProjectAndNet
 TEST_F(FrameCommandsTest, DialogEntriesOpenTheirDialogWithThePresetOfTheSelection)
 {
     RecordDialogs();
-    OpenNetwork("NORTH", {{2, "FLOOR 1", {{1, "AHU", 5}}}});
+    OpenNetwork("NORTH", {{2, "FLOOR 1", {{1, "AHU", 5}, {2, "FCU", 5}}}});
     QTreeWidgetItem* project = Tree()->FindProjectItem("Plant");
     QTreeWidgetItem* network = Tree()->FindNetworkItem("Plant", "NORTH");
     QTreeWidgetItem* subnet = Tree()->FindSubnetItem("Plant", "NORTH", "FLOOR 1");
     QTreeWidgetItem* controller = Tree()->FindControllerItem("Plant", "NORTH", "FLOOR 1", "AHU");
+    QTreeWidgetItem* second = Tree()->FindControllerItem("Plant", "NORTH", "FLOOR 1", "FCU");
     struct Case {
         int id;
         QTreeWidgetItem* selection;
@@ -200,6 +201,7 @@ TEST_F(FrameCommandsTest, DialogEntriesOpenTheirDialogWithThePresetOfTheSelectio
         {ID_CONTROLLER_NEW, nullptr, {"CNewControllerDlg", ""}},
         {ID_TREE_CONTROLLER_NEW, subnet, {"CNewControllerDlg", ""}},
         {ID_CONTROLLER_EDIT, nullptr, {"CEditControllerDlg", ""}},
+        {ID_CONTROLLER_EDIT, second, {"CEditControllerDlg", "FCU"}},
         {ID_TREE_CONTROLLER_EDIT, controller, {"CEditControllerDlg", "AHU"}},
         {ID_CONTROLLER_DELETE, nullptr, {"CDeleteControllerDlg", ""}},
     };
