@@ -74,8 +74,11 @@ std::optional<AlarmTexts> LoadAlarmTexts(const CController& controller)
     CCorvexProjectDatabase* db = project ? project->ProjectDatabase() : nullptr;
     if (!db || !m_pDLLGenDbsPtr)
         return std::nullopt;
+    // Only a catalogue that cannot be opened stops here: a model without alarm rows still shows the
+    // alarms the project names.
+    const auto type = std::uint8_t(controller.GetControllerType());
     AlarmTexts texts;
-    if (!m_pDLLGenDbsPtr->GetControllerAlarmStrings(std::uint8_t(controller.GetControllerType()), texts))
+    if (!m_pDLLGenDbsPtr->GetControllerAlarmStrings(type, texts) && !m_pDLLGenDbsPtr->GetDatabase(type))
         return std::nullopt;
     ControllerData record;
     FillControllerData(controller, record);

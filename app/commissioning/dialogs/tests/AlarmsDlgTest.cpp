@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 namespace {
 
@@ -112,5 +114,20 @@ TEST_F(AlarmsDlgTest, RefreshReadsTheDeviceAgainAndASilentDeviceLeavesTheListsEm
     Device("AHU").faults.noAnswer = true;
     dialog.findChild<QPushButton*>("1030")->click();
     EXPECT_TRUE(Items(dialog, "1028").isEmpty());
+    EXPECT_TRUE(Items(dialog, "1029").isEmpty());
+}
+
+TEST_F(AlarmsDlgTest, AModelWithoutAlarmRowsStillShowsTheAlarmsTheProjectNames)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "catalogue-edit");
+        db.setDatabaseName(m_catalogueDir.file("VN36CGeneric.mdb"));
+        ASSERT_TRUE(db.open());
+        ASSERT_TRUE(QSqlQuery(db).exec("DELETE FROM \"ControllerAlarmsLog\""));
+    }
+    QSqlDatabase::removeDatabase("catalogue-edit");
+    CAlarmsDlg dialog;
+    EXPECT_EQ(dialog.m_strController, "AHU_1");
+    EXPECT_EQ(Items(dialog, "1028"), QStringList{QString(commstr::SETPOINT_OF) + "\"Supply air\""});
     EXPECT_TRUE(Items(dialog, "1029").isEmpty());
 }
