@@ -73,8 +73,13 @@ bool parseProxy(const QString& text, QNetworkProxy* proxy)
 }
 
 // The client errors and the driver codes they become.
-int driverCode(QNetworkReply::NetworkError error, bool certificateRejected)
+int driverCode(QNetworkReply::NetworkError error, bool certificateRejected, const QString& errorText)
 {
+    // The server's alert that it wants a client certificate; it may come only after the handshake,
+    // on the first read. Over TLS 1.2 the server ends with a plain handshake failure instead, which
+    // says no more than a failed protocol agreement.
+    if (errorText.contains(QLatin1String("certificate required"), Qt::CaseInsensitive))
+        return VN36B_CLIENT_CERTIFICATE;
     switch (error) {
     case QNetworkReply::HostNotFoundError:
     case QNetworkReply::ProxyNotFoundError:
@@ -90,8 +95,8 @@ int driverCode(QNetworkReply::NetworkError error, bool certificateRejected)
     case QNetworkReply::NetworkSessionFailedError:
         return VN36B_CONNECTION_RESET;
     case QNetworkReply::SslHandshakeFailedError:
-        // Without a rejected certificate the peers found no common protocol, or the server wanted
-        // a client certificate, which Qt does not tell apart.
+        // Without a rejected certificate the peers found no common protocol (or a TLS 1.2 server
+        // wanted a client certificate).
         return certificateRejected ? VN36B_UNKNOWN_ERROR : VN36B_CONNECTION_RESET;
     case QNetworkReply::ProtocolUnknownError:
         return VN36B_INVALID_URL;
@@ -158,7 +163,8 @@ public:
             }
             const QNetworkReply::NetworkError error = reply->error();
             if (error != QNetworkReply::NoError) {
-                WinHttpDriver::AsyncCallback(context, RequestError, {}, driverCode(error, *certificateRejected));
+                WinHttpDriver::AsyncCallback(context, RequestError, {},
+                                             driverCode(error, *certificateRejected, reply->errorString()));
                 return;
             }
             const QByteArray rest = reply->readAll();

@@ -59,8 +59,10 @@ QByteArray RecordedRequest::header(const QByteArray& name) const
 
 class VN36BHttpsServer::Impl : public QObject {
 public:
-    Impl(VN36BHttpsServer* owner, const Identity& identity, QSsl::SslProtocol protocol, quint16 port)
-        : m_owner(owner), m_identity(identity), m_protocol(protocol), m_port(port)
+    Impl(VN36BHttpsServer* owner, const Identity& identity, QSsl::SslProtocol protocol, quint16 port,
+         bool demandCertificate)
+        : m_owner(owner), m_identity(identity), m_protocol(protocol), m_port(port),
+          m_demandCertificate(demandCertificate)
     {
     }
 
@@ -73,7 +75,9 @@ public:
         ssl.setLocalCertificate(QSslCertificate(certFile.readAll(), QSsl::Pem));
         ssl.setPrivateKey(QSslKey(keyFile.readAll(), QSsl::Ec, QSsl::Pem));
         ssl.setProtocol(m_protocol);
-        ssl.setPeerVerifyMode(QSslSocket::VerifyNone);
+        ssl.setPeerVerifyMode(m_demandCertificate ? QSslSocket::VerifyPeer : QSslSocket::VerifyNone);
+        // A missing certificate ends the handshake with the protocol's alert, as a web server does.
+        ssl.setMissingCertificateIsFatal(m_demandCertificate);
         m_server = new QSslServer(this);
         m_server->setSslConfiguration(ssl);
         connect(m_server, &QTcpServer::pendingConnectionAvailable, this, [this] {
@@ -207,15 +211,17 @@ private:
     Identity m_identity;
     QSsl::SslProtocol m_protocol;
     quint16 m_port;
+    bool m_demandCertificate;
     QSslServer* m_server = nullptr;
     std::vector<QPointer<QSslSocket>> m_sockets;
 };
 
-VN36BHttpsServer::VN36BHttpsServer(const Identity& identity, QSsl::SslProtocol protocol, quint16 port)
+VN36BHttpsServer::VN36BHttpsServer(const Identity& identity, QSsl::SslProtocol protocol, quint16 port,
+                                   bool demandCertificate)
 {
     m_thread = new QThread;
     m_thread->setObjectName("VN36B simulator");
-    m_impl = new Impl(this, identity, protocol, port);
+    m_impl = new Impl(this, identity, protocol, port, demandCertificate);
     m_impl->moveToThread(m_thread);
     m_thread->start();
     quint16 listening = 0;

@@ -52,9 +52,10 @@ class VN36BHttpsServer {
 public:
     using Responder = std::function<Answer(const QByteArray& requestBody)>;
 
-    // Listens on the given port, or on an ephemeral one for 0.
+    // Listens on the given port, or on an ephemeral one for 0. demandCertificate: the page asks every
+    // client for a certificate and ends the handshake of one that sends none.
     explicit VN36BHttpsServer(const Identity& identity, QSsl::SslProtocol protocol = QSsl::TlsV1_2OrLater,
-                              quint16 port = 0);
+                              quint16 port = 0, bool demandCertificate = false);
     ~VN36BHttpsServer();
     VN36BHttpsServer(const VN36BHttpsServer&) = delete;
     VN36BHttpsServer& operator=(const VN36BHttpsServer&) = delete;

@@ -176,6 +176,7 @@ TEST_F(VN36BTest, PeersAndFaultsGiveTheirCodesAtOnce)
         QSsl::SslProtocol serverProtocol = QSsl::TlsV1_2OrLater;
         std::function<void(Answer&)> fault;
         int expected;
+        bool demandCertificate = false;
     };
     const Case cases[] = {
         {"certificate of an unknown CA", UnknownCa, false, {}, QSsl::TlsV1_2OrLater, nullptr, VN36B_UNKNOWN_ERROR},
@@ -184,6 +185,9 @@ TEST_F(VN36BTest, PeersAndFaultsGiveTheirCodesAtOnce)
         {"self-signed and listed", SelfSigned, true, {}, QSsl::TlsV1_2OrLater, nullptr, 0},
         {"TLS 1.3 wanted, 1.2 served", Server, false, "TLSv1.3", QSsl::TlsV1_2, nullptr, VN36B_CONNECTION_RESET},
         {"TLS 1.2 setting, 1.2 served", Server, false, "TLSv1.2", QSsl::TlsV1_2, nullptr, 0},
+        {"client certificate demanded", Server, false, {}, QSsl::TlsV1_2OrLater, nullptr, VN36B_CLIENT_CERTIFICATE, true},
+        {"client certificate demanded over TLS 1.2: the alert does not say why", Server, false, {}, QSsl::TlsV1_2,
+         nullptr, VN36B_CONNECTION_RESET, true},
         {"close mid-body", Server, false, {}, QSsl::TlsV1_2OrLater, [](Answer& a) { a.closeAfterBodyBytes = 11; },
          VN36B_CONNECTION_RESET},
         {"close before answering", Server, false, {}, QSsl::TlsV1_2OrLater, [](Answer& a) { a.closeBeforeAnswer = true; },
@@ -211,7 +215,7 @@ TEST_F(VN36BTest, PeersAndFaultsGiveTheirCodesAtOnce)
                                                                   : certs->selfSigned();
         trust(c.trustSelf ? certs->selfSigned().certificate : certs->caFile());
         platform::writeSetting(WinHttpDriver::kSettingsKey, "SecureProtocols", c.protocols, platform::Hive::LocalMachine);
-        serve(identity, c.serverProtocol).setResponder([&c](const QByteArray& body) {
+        serve(identity, c.serverProtocol, c.demandCertificate).setResponder([&c](const QByteArray& body) {
             Answer a;
             a.body = responseRecord(0, idOf(body), "ok");
             if (c.fault)

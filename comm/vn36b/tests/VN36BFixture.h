@@ -42,9 +42,9 @@ protected:
         WinHttpDriver::SetPortForTests(0);
     }
     vn36bsim::VN36BHttpsServer& serve(const vn36bsim::Identity& identity,
-                                      QSsl::SslProtocol protocol = QSsl::TlsV1_2OrLater)
+                                      QSsl::SslProtocol protocol = QSsl::TlsV1_2OrLater, bool demandCertificate = false)
     {
-        server = std::make_unique<vn36bsim::VN36BHttpsServer>(identity, protocol);
+        server = std::make_unique<vn36bsim::VN36BHttpsServer>(identity, protocol, 0, demandCertificate);
         EXPECT_TRUE(server->isListening());
         WinHttpDriver::SetPortForTests(server->port());
         return *server;
