@@ -284,7 +284,7 @@ int CCommunication::UpdateAddressTable(CEchelonBusAddress& address, unsigned cha
         msg.nType = 1;
         break;
     case 3:
-        msg.nType = 2;
+        msg.nType = 3;
         break;
     case 4:
         msg.nType = static_cast<unsigned char>(0x80 + groupSize);

@@ -106,7 +106,7 @@ void addressEntry(const Vireon36BUpdateAddressMsg& m, std::uint8_t e[5])
         e[0] = 1;
         break;
     case 3:
-        e[0] = 2;
+        e[0] = 3;
         break;
     case 4:
         e[0] = std::uint8_t(0x80 + m.nGroupSize);
@@ -121,6 +121,9 @@ void addressEntry(const Vireon36BUpdateAddressMsg& m, std::uint8_t e[5])
         e[4] = std::uint8_t(m.nGroup);
     } else if (e[0] == 1) {
         e[1] = std::uint8_t(domainBit | (m.nNode & 0x7F));
+        e[4] = std::uint8_t(m.nSubnet);
+    } else if (e[0] == 3) {
+        e[1] = std::uint8_t(domainBit | (m.nBacklog & 0x3F));
         e[4] = std::uint8_t(m.nSubnet);
     } else if (m.uchTurnaround) {
         e[1] = 1;
@@ -477,20 +480,25 @@ int RequestQueryAddress(const Vireon36BAddress& address, int index, Vireon36BQue
     if (rc != VN36B_SUCCESS)
         return rc;
     const QByteArray p = padded(payload, 5);
+    // The entry as it is written: type in byte 0 (bit 7: a group), domain bit and node, member or
+    // backlog in byte 1, timers in bytes 2 and 3, subnet or group in byte 4.
     if (entry) {
         const int type = std::uint8_t(p[0]);
         const int domain = std::uint8_t(p[1]) >> 7;
-        if (type == 0 || type == 4) {
-            entry->nType = type;
+        if (type == 0) {
+            entry->nType = 0;
+        } else if (type & 0x80) {
+            entry->nType = 4;
+            entry->nDomainIndex = domain;
         } else if (type == 1) {
             entry->nType = 1;
             entry->nDomainIndex = domain;
             entry->nNode = std::uint8_t(p[1]) & 0x7F;
-            entry->nSubnet = std::uint8_t(p[2]);
-        } else if (type == 2) {
-            entry->nType = 2;
+            entry->nSubnet = std::uint8_t(p[4]);
+        } else if (type == 2 || type == 3) {
+            entry->nType = type;
             entry->nDomainIndex = domain;
-            entry->nSubnet = std::uint8_t(p[2]);
+            entry->nSubnet = std::uint8_t(p[4]);
         }
     }
     return VN36B_SUCCESS;

@@ -317,3 +317,27 @@ TEST_F(TidewireSelectorTest, AnInterfaceThatDoesNotAnswerTheClearStopsTheTable)
     for (const QString& step : m_steps.steps)
         EXPECT_FALSE(step.startsWith(QStringLiteral("Bind Selector"))) << step.toStdString();
 }
+
+// A broadcast entry written by its parts over UDP reads back from the lonsim device as the binding
+// engine's broadcast kind.
+TEST_F(ModelTest, ABroadcastEntryWrittenByItsPartsReadsBackAsABroadcast)
+{
+    ASSERT_TRUE(StartLonsimPlant("device FCU type=10 neuron=04A5C1000921 state=4 domain=123456 subnet=1 node=1\n"));
+    CController* fcu = modeltest::AddController(*m_lonsimSubnet, "FCU_1", ctype::FCU);
+    ASSERT_NE(fcu, nullptr);
+    fcu->SetNeuronID("04A5C1000921");
+    ASSERT_EQ(m_lonsimNetwork->Connect(), 1) << testsupport::messages().texts().join('\n').toStdString();
+    CEchelonBusAddress address;
+    address.Make_LonBus_Address("04A5C1000921");
+    CCommunication comm;
+    ASSERT_EQ(comm.UpdateAddressTable(address, 2, 0, 7, 0, 0, 3, 0, 0, 0, AddrTypeBroadcast), 1);
+    unsigned char entry[5] = {};
+    ASSERT_EQ(comm.QueryAddressTable(address, 2, entry), 1);
+    EXPECT_EQ(entry[0], 3);
+    EXPECT_EQ(entry[1], 3) << "domain 0, backlog 3";
+    EXPECT_EQ(entry[4], 7) << "the subnet";
+    CAddressTableEntry stored(fcu->GetNetworkID(), fcu->GetSubnetID(), fcu->GetNodeID(), 2, 15);
+    ASSERT_EQ(stored.StoreEntry(entry), 1);
+    EXPECT_EQ(stored.GetEntryKind(), CAddressTableEntry::kBroadcast);
+    StopLonsimPlant();
+}

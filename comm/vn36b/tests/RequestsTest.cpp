@@ -214,6 +214,47 @@ TEST_F(RequestsTest, DomainEntriesGoAsBytesAndComeBackAsLowerCaseText)
     EXPECT_EQ(received(), before) << "nothing was sent";
 }
 
+TEST_F(RequestsTest, AddressEntriesOfEveryKindComeBackAsTheyWereWritten)
+{
+    struct Case {
+        const char* what;
+        int type, domain, subnet, node, group, size, member, backlog;
+        const char* bytes;
+        int readType;
+    };
+    const Case cases[] = {
+        {"subnet/node", 1, 1, 4, 9, 0, 0, 0, 0, "89000004", 1},
+        {"broadcast", 3, 1, 7, 0, 0, 0, 0, 2, "82000007", 3},
+        {"group", 4, 0, 0, 0, 9, 5, 1, 0, "01000009", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Vireon36BUpdateAddressMsg m;
+        m.nIndex = 3;
+        m.nType = c.type;
+        m.nDomainIndex = c.domain;
+        m.nSubnet = c.subnet;
+        m.nNode = c.node;
+        m.nGroup = c.group;
+        m.nGroupSize = c.size;
+        m.nMember = c.member;
+        m.nBacklog = c.backlog;
+        ASSERT_TRUE(Vireon36BMsgUpdateAddress(node, &m));
+        device.inspect([&](SimController& s) {
+            EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(s.nodes[0].addressTable[3].data()), 5).mid(1).toHex(),
+                      QByteArray(c.bytes));
+            EXPECT_EQ(s.nodes[0].addressTable[3][0], c.type == 4 ? 0x80 + c.size : c.type) << "the type byte";
+        });
+        Vireon36BQueryAddressResp back;
+        Vireon36BAnyMsg raw;
+        ASSERT_TRUE(Vireon36BMsgQueryAddress(3, node, &back, &raw));
+        EXPECT_EQ(back.nType, c.readType);
+        EXPECT_EQ(back.nDomainIndex, c.domain);
+        EXPECT_EQ(back.nSubnet, c.subnet);
+        EXPECT_EQ(back.nNode, c.node);
+    }
+}
+
 TEST_F(RequestsTest, LoginSplitsAtTheFirstEqualsSignAndARefusalLeavesNoConnection)
 {
     device.inspect([](SimController& c) { c.password = "pa=ss"; });
