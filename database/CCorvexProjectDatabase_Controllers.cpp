@@ -183,24 +183,40 @@ void CCorvexProjectDatabase::AddEntryInUniqContIDTable(int networkId, unsigned c
 
 void CCorvexProjectDatabase::GetUniqueControllerID(int& networkId, unsigned char& subnetId, unsigned char& number)
 {
+    // A pool out of step with the subnet (a restored project's, say) may offer a number a controller
+    // holds: such numbers are passed over.
+    const auto held = [&](int candidate) {
+        return Scalar(QStringLiteral("SELECT COUNT(*) FROM \"Controllers\" WHERE \"Network_ID\" = ? AND "
+                                     "\"Subnet_ID\" = ? AND \"Controller_ID\" = ?"),
+                      {networkId, int(subnetId), candidate})
+                   .toInt() > 0;
+    };
     CRecordSet set(*this, QStringLiteral("UniqueContrID"));
     OpenPool(set, networkId, subnetId);
-    int next = set.Int("NextConID");
-    if (next != 0) {
-        set.Edit();
-        set.SetValue("NextConID", next + 1 > kHighestNumber ? 0 : next + 1);
-        set.Update();
-        number = static_cast<unsigned char>(next);
-        return;
+    const int firstNext = set.Int("NextConID");
+    int next = firstNext;
+    int found = 0;
+    while (next != 0 && !found) {
+        if (!held(next))
+            found = next;
+        next = next + 1 > kHighestNumber ? 0 : next + 1;
     }
-    QString deleted = set.Text("Deleted");
-    if (deleted.isEmpty())
-        return;
-    unsigned char reused = DecodeNumber(deleted[0]);
-    set.Edit();
-    set.SetValue("Deleted", deleted.mid(deleted.size() > 1 && deleted[1] == kSeparator ? 2 : 1));
-    set.Update();
-    number = reused;
+    const QString firstDeleted = set.Text("Deleted");
+    QString deleted = firstDeleted;
+    while (!found && !deleted.isEmpty()) {
+        const unsigned char reused = DecodeNumber(deleted[0]);
+        deleted = deleted.mid(deleted.size() > 1 && deleted[1] == kSeparator ? 2 : 1);
+        if (!held(reused))
+            found = reused;
+    }
+    if (next != firstNext || deleted != firstDeleted) {
+        set.Edit();
+        set.SetValue("NextConID", next);
+        set.SetValue("Deleted", deleted);
+        set.Update();
+    }
+    if (found)
+        number = static_cast<unsigned char>(found);
 }
 
 void CCorvexProjectDatabase::AddDeletedContIDs(int networkId, unsigned char subnetId, unsigned char number)

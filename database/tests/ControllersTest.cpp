@@ -227,6 +227,27 @@ TEST_F(AddingControllers, NumbersAreFreshUpTo120ThenReleasedOnesInReleaseOrder)
     EXPECT_THROW(db.AddDeletedContIDs(1, 9, 4), CDBException);
 }
 
+TEST_F(AddingControllers, NumbersTheSubnetsControllersHoldArePassedOver)
+{
+    db.AddEntryInUniqContIDTable(1, 2);
+    AddController(1, 2, 1, "One", 3);
+    AddController(1, 2, 7, "Seven", 3);
+    AddController(1, 3, 2, "Elsewhere", 3);
+    int network = 1;
+    unsigned char subnet = 2;
+    unsigned char number = 0;
+    db.GetUniqueControllerID(network, subnet, number);
+    EXPECT_EQ(number, 2) << "1 is held; 2 is held only in another subnet";
+    EXPECT_EQ(Value("SELECT \"NextConID\" FROM \"UniqueContrID\"").toInt(), 3);
+
+    db.ExecuteSQL("UPDATE \"UniqueContrID\" SET \"NextConID\" = 0");
+    db.AddDeletedContIDs(1, 2, 7);
+    db.AddDeletedContIDs(1, 2, 5);
+    db.GetUniqueControllerID(network, subnet, number);
+    EXPECT_EQ(number, 5);
+    EXPECT_EQ(Value("SELECT \"Deleted\" FROM \"UniqueContrID\"").toString(), "");
+}
+
 TEST_F(AddingControllers, ANumberGivenAgainIsNoLongerReleased)
 {
     db.AddEntryInUniqContIDTable(1, 2);

@@ -659,3 +659,22 @@ TEST_F(RestoreTest, ARepairOfARelease1ProjectThatGivesZeroIsToldAndPassedOver)
     EXPECT_EQ(LogLines().mid(LogLines().size() - 3),
               (QStringList{"Restore operation completed succesfully.", kSeparator, " "}));
 }
+
+TEST_F(RestoreTest, AfterARestoreWhoseNumberPoolIsOutOfStepANewControllerTakesAFreeNumber)
+{
+    ASSERT_NE(MakePlant(), nullptr);
+    // The pool offers numbers the subnet's controllers hold (1 to 3).
+    Current()->ProjectDatabase()->ExecuteSQL("UPDATE \"UniqueContrID\" SET \"NextConID\" = 2 WHERE \"Subnet_ID\" = 2");
+    const QString set = BackUp();
+    DeleteProject("Plant1");
+    ASSERT_EQ(Restore(set), 1) << testsupport::messages().texts().join('\n').toStdString();
+
+    Current()->OpenNetwork("North");
+    ASSERT_NE(Current()->CurrentNetwork(), nullptr);
+    CSubnet* floor = Current()->CurrentNetwork()->Subnets().front();
+    CController* added = modeltest::AddController(*floor, "FCU_2", ctype::FCU);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->GetNodeID(), 4);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM \"Controllers\" WHERE \"Subnet_ID\" = 2 AND \"Controller_ID\" = 4").toInt(), 1);
+    EXPECT_EQ(Value("SELECT \"NextConID\" FROM \"UniqueContrID\" WHERE \"Subnet_ID\" = 2").toInt(), 5);
+}
