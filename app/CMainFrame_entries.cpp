@@ -10,6 +10,7 @@
 #include "CSubnet.h"
 #include "CTestView.h"
 #include "CWorkspace.h"
+#include "ControllerModels.h"
 #include "ShellCommands.h"
 
 #include <QDialog>
@@ -125,8 +126,13 @@ void CMainFrame::ReplaceRudeWithTidewire(const ReplaceRudeDialog& dialog)
     place.SetSubnetID(m_pCurrentController->GetSubnetID());
     place.SetNodeID(m_pCurrentController->GetNodeID());
     std::uint8_t minutes = rude::ReadHangupTimer(*db, place);
-    const bool confirmed = dialog(m_pCurrentController->GetName(), minutes);
+    const QString adapterName = m_pCurrentController->GetName();
+    const bool confirmed = dialog(adapterName, minutes);
     ClearCurrentController();
-    if (confirmed)
-        rude::StoreHangupTimer(*db, place, minutes);
+    if (!confirmed)
+        return;
+    // Once the adapter has gone, the Tidewire holds the place: it keeps the timer in an image of its own.
+    const bool replaced = !FindInOpenNetwork(adapterName).second;
+    place.SetControllerType(replaced ? ctype::Tidewire : ctype::RUDE);
+    rude::StoreHangupTimer(*db, place, minutes, replaced);
 }

@@ -2,7 +2,10 @@
 
 #include "CController.h"
 #include "CCorvexProjectDatabase.h"
+#include "CDBException.h"
 #include "CNVUtility.h"
+#include "CCorvexGenericDatabase.h"
+#include "CatalogueRecords.h"
 #include "ControllerModels.h"
 
 namespace rude {
@@ -47,14 +50,35 @@ std::optional<std::uint8_t> FindHangupTimer(CCorvexProjectDatabase& db, const CC
     return minutes;
 }
 
-void StoreHangupTimer(CCorvexProjectDatabase& db, const CController& adapter, std::uint8_t minutes)
+void StoreHangupTimer(CCorvexProjectDatabase& db, const CController& device, std::uint8_t minutes, bool fromCatalogue)
 {
+    const auto type = std::uint8_t(device.GetControllerType());
+    QString image;
+    if (!db.GetNVDataFromProjDbs(device.GetNetworkID(), device.GetSubnetID(), device.GetNodeID(), imageName, image)) {
+        if (!fromCatalogue)
+            return;
+        // The device's configuration screen has not stored the image yet: it starts from the
+        // catalogue's default.
+        NetworkVariableDetails details;
+        details.Controller_TypeID = type;
+        details.NV_Name = imageName;
+        if (!m_pDLLGenDbsPtr || !m_pDLLGenDbsPtr->GetNVDetailsFromGenDBS(details))
+            return;
+        try {
+            db.ExecuteSQL(QStringLiteral("INSERT INTO \"Config_NV\" (\"Network_ID\", \"Subnet_ID\", \"Controller_ID\", "
+                                         "\"Controller_Type\", \"NVName\", \"Offline\", \"NVValue\", \"ChangedOrNot\") "
+                                         "VALUES (?, ?, ?, ?, ?, ?, ?, 1)"),
+                          {device.GetNetworkID(), device.GetSubnetID(), device.GetNodeID(), int(type), imageName,
+                           details.Offline, details.Default_NVData});
+        } catch (const CDBException&) {
+            return;
+        }
+    }
     CNVUtility codec;
     QString field = fieldName;
-    QString image;
-    if (!loadImage(db, adapter, codec) || !codec.SetIntFieldType(field, minutes) || !codec.GetResult(image))
+    if (!loadImage(db, device, codec, type) || !codec.SetIntFieldType(field, minutes) || !codec.GetResult(image))
         return;
-    db.SetNVDataInProjDbs(adapter.GetNetworkID(), adapter.GetSubnetID(), adapter.GetNodeID(), imageName, image);
+    db.SetNVDataInProjDbs(device.GetNetworkID(), device.GetSubnetID(), device.GetNodeID(), imageName, image);
 }
 
 } // namespace rude

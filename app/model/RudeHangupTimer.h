@@ -16,8 +16,10 @@ std::uint8_t ReadHangupTimer(CCorvexProjectDatabase& db, const CController& adap
 // The minutes from the image decoded as the controller's own type; nothing when the image is missing
 // or has no such field.
 std::optional<std::uint8_t> FindHangupTimer(CCorvexProjectDatabase& db, const CController& device);
-// Writes the minutes into the image's field and stores the image again; nothing when it cannot be
-// read.
-void StoreHangupTimer(CCorvexProjectDatabase& db, const CController& adapter, std::uint8_t minutes);
+// Writes the minutes into the field of the device's image, decoded as the device's own type, and
+// stores the image again; with fromCatalogue, a device without the image gets one from its
+// catalogue's default first. Nothing when the image cannot be had.
+void StoreHangupTimer(CCorvexProjectDatabase& db, const CController& device, std::uint8_t minutes,
+                      bool fromCatalogue = false);
 
 } // namespace rude

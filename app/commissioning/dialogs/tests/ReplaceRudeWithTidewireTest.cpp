@@ -8,6 +8,7 @@
 #include "ControllerModels.h"
 #include "DialogStrings.h"
 #include "ModalDialogs.h"
+#include "RudeHangupTimer.h"
 #include "Screenshot.h"
 
 #include <QLineEdit>
@@ -87,10 +88,8 @@ TEST_F(ReplaceRudeWithTidewireTest, TheTreeEntryPutsATidewireAtTheAdaptersNodeAn
     EXPECT_EQ(tidewire->GetConfigState(), 1);
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM \"Controllers\" WHERE \"Controller_Type\" = 201"), 0);
     EXPECT_EQ(Rows("SELECT \"Controller_Type\" FROM \"Controllers\" WHERE \"Subnet_ID\" = 1 AND \"Controller_ID\" = 7"), 42);
-    QString image;
-    Db()->GetNVDataFromProjDbs(m_north->GetNetworkID(), 1, 7, "OtherInfo", image);
-    // The adapter's configuration went with it; the Tidewire's catalogue holds no hang-up timer.
-    EXPECT_TRUE(image.isEmpty()) << image.toStdString();
+    // The Tidewire keeps the hang-up timer as confirmed, for its commissioning to install.
+    EXPECT_EQ(rude::FindHangupTimer(*Db(), *tidewire), std::optional<std::uint8_t>(45));
     // The adapter's number is the Tidewire's: it is not handed out again.
     int network = m_north->GetNetworkID();
     unsigned char subnet = 1;
