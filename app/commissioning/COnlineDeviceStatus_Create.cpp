@@ -30,6 +30,13 @@ bool isType(const DeviceRow& row, const char* typeText)
     return row.strType == QLatin1String(typeText);
 }
 
+// The types Create Network adds: those New Controller offers.
+bool isOfferedType(const QString& typeText)
+{
+    int type = 0;
+    return models::TypeFromName(typeText, type) && models::Of(type).namePrefix != nullptr;
+}
+
 // What New Controller's type list gives for a name it does not offer: the first type.
 int typeOfNameByModels(const QString& typeText)
 {
@@ -152,6 +159,10 @@ int COnlineDeviceStatus::AddFoundDeviceAsController(int index)
     CNetwork* network = Network();
     if (!network || network->FindController(name))
         return 0;
+    if (!isOfferedType(row.strType)) {
+        platform::MessageBox(text(devstr::UNSUPPORTED_TYPE).arg(name, row.strType));
+        return 0;
+    }
     if (!CheckSubnetCapacity())
         return 0;
     auto* controller = new CController;

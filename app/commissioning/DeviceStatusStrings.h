@@ -45,6 +45,8 @@ inline constexpr const char* TOO_MANY_INTERFACES = "Total count of RUDE and Tide
 inline constexpr const char* UNASSIGNED_DEVICE = "Unable to add unassigned device ( %1 )which does exist in LonNetwork";
 inline constexpr const char* INVALID_NAME = "Invalid Name. Unable to add controller.";
 inline constexpr const char* UNABLE_TO_ADD = "Unable to add controller : %1";
+// Ours: a found device whose type New Controller does not offer.
+inline constexpr const char* UNSUPPORTED_TYPE = "Unable to add controller : %1. The type \"%2\" is not supported.";
 inline constexpr const char* DEFAULT_SUBNET = "CHANNEL_%1";
 inline constexpr const char* ROW_REFUSED = "%1 : %2";
 inline constexpr const char* RESET_IMAGE_QUESTION =

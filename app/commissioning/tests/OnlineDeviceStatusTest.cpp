@@ -365,6 +365,49 @@ TEST_F(OnlineDeviceStatusTest, CreateNetworkAddsTheTickedNodesToAFirstSubnet)
         }
 }
 
+namespace {
+
+// A VN36C of a later application, a node of a program ID not of our range, and a VN36C.
+const char* const kForeignSite = R"(
+device NEWER type=30 neuron=04A5C1000611 domain=123456 subnet=1 node=11
+  nv 5 nroPgmVer 6 000000006400
+device ODD type=10 neuron=04A5C1000612 domain=123456 subnet=1 node=12 program=ZZTOP
+device PLANT type=30 neuron=04A5C1000613 domain=123456 subnet=1 node=13
+  nv 5 nroPgmVer 6 000000000501
+)";
+
+class ForeignDevicesTest : public OnlineDeviceStatusTest {
+protected:
+    const char* Site() const override { return kForeignSite; }
+};
+
+} // namespace
+
+TEST_F(ForeignDevicesTest, CreateNetworkAddsOnlyTheTypesNewControllerOffers)
+{
+    COnlineDeviceStatus status(1);
+    Open(status);
+    status.UpdateNetwork(AllRows(status));
+    QStringList added, told;
+    for (int i = 0; i < status.RowCount(); ++i) {
+        const DeviceRow& row = status.Row(i);
+        if (row.strNeuronID == "04A5C1000613")
+            added << row.strDeviceName;
+        if (row.strNeuronID == "04A5C1000611" || row.strNeuronID == "04A5C1000612") {
+            told << QString(devstr::UNSUPPORTED_TYPE).arg(row.strDeviceName, row.strType);
+            EXPECT_EQ(m_network->FindController(row.strDeviceName), nullptr) << row.strType.toStdString();
+            EXPECT_FALSE(status.Marks(i).addLocked);
+        }
+    }
+    EXPECT_EQ(testsupport::messages().texts(), told);
+    EXPECT_TRUE(told.join('\n').contains("\"VN36D Brisqel Controller\"")) << told.join('\n').toStdString();
+    EXPECT_TRUE(told.join('\n').contains("\"ZZTOP\"")) << told.join('\n').toStdString();
+    ASSERT_EQ(added.size(), 1);
+    ASSERT_NE(m_network->FindController(added[0]), nullptr);
+    EXPECT_EQ(m_network->FindController(added[0])->GetControllerType(), ctype::VN36C);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM \"Controllers\"").toInt(), 3);
+}
+
 TEST_F(OnlineDeviceStatusTest, NeuronIDsMoveBetweenRowsOfTheSameType)
 {
     COnlineDeviceStatus status(1);
