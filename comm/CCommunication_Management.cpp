@@ -136,6 +136,8 @@ int CCommunication::RespondToQuery(CEchelonBusAddress& address, unsigned char on
 int CCommunication::FindNodes(QStringList& neuronIds, QStringList& programIds)
 {
     const comm::ConnectionState& state = connectionState();
+    if (comm::tw::active())
+        return comm::tw::findNodes(neuronIds, programIds);
     if (comm::vn::active())
         return comm::vn::findNodes(neuronIds, programIds);
     if (!onKit())
@@ -188,8 +190,8 @@ int CCommunication::FindNodes(QStringList& neuronIds, QStringList& programIds)
 
 int CCommunication::GetServiceMessage(char* neuronId, char* programId)
 {
-    if (connectionState().backEnd == comm::kBackEndTidewire)
-        return 0;
+    if (comm::tw::active())
+        return comm::tw::serviceMessage(neuronId, programId);
     Msg msg = ZAZADARI_CALL(LonNewIncomingMsg, kNoMsg, connectionState().client, LON_INCOMING_SERVICE_PIN);
     if (!msg)
         return 0;

@@ -2,11 +2,14 @@
 #include "CCommunication_Tidewire.h"
 
 #include "CommState.h"
+#include "CommStrings.h"
+#include "MessageBox.h"
 #include "Paths.h"
 #include "TWireDriver.h"
 
 #include <QObject>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -161,6 +164,77 @@ int updateNVConfig(CEchelonBusAddress& address, short nvIndex, const TLonQueryNV
     const TWireAddress a = addressFor(address, 3);
     TWireNVValue answer;
     return TWireMsgSend(msg.get(), &a) && TWireMsgRespIsAny(msg.get(), &answer) && answer.index == 0x2B ? 1 : 0;
+}
+
+namespace {
+
+// The dotted Neuron ID text as 12 digits, in the letter case of the kit's.
+QString plainNeuronId(const char* dotted)
+{
+    return QString::fromLatin1(dotted).remove(QLatin1Char('.')).toUpper();
+}
+
+bool sendRespondToQuery(bool on, const TWireAddress& address)
+{
+    Message msg = wrap(TWireNewRespondToQueryMsg(on ? 1 : 0));
+    return msg && TWireMsgSend(msg.get(), &address);
+}
+
+} // namespace
+
+int findNodes(QStringList& neuronIds, QStringList& programIds)
+{
+    // The interface's other domain entry, unacknowledged repeated.
+    TWireAddress broadcast;
+    broadcast.addressingMode = 4;
+    broadcast.serviceType = 1;
+    broadcast.retryCount = 3;
+    broadcast.transmitTimer = 1000;
+    broadcast.domainIndex = connectionState().domainIndex != 1 ? 1 : 0;
+    broadcast.SetPortName(connectionState().connectionName.toStdString());
+    if (!sendRespondToQuery(true, broadcast)) {
+        platform::MessageBox(kRespondToQueryYes, platform::MB_OK | platform::MB_ICONINFORMATION);
+        return 0;
+    }
+    for (;;) {
+        Message query = wrap(TWireNewQueryIdMsg(1, nullptr));
+        TWireAddress asked = broadcast;
+        asked.serviceType = 3;
+        TWireNodeId id;
+        if (!query || !TWireMsgSend(query.get(), &asked) || !TWireMsgRespIsQueryId(query.get(), &id))
+            break;
+        const QString neuronId = plainNeuronId(id.neuronId);
+        if (!neuronIds.contains(neuronId)) {
+            neuronIds.append(neuronId);
+            programIds.append(QString::fromLatin1(id.programId));
+        }
+        TWireAddress node = broadcast;
+        node.addressingMode = 3;
+        node.SetNeuronId(id.neuronId);
+        if (!sendRespondToQuery(false, node)) {
+            platform::MessageBox(kRespondToQueryNo, platform::MB_OK | platform::MB_ICONINFORMATION);
+            break;
+        }
+    }
+    return 0;
+}
+
+int serviceMessage(char* neuronId, char* programId)
+{
+    Message msg = wrap(TWireGetIncomingMsg(static_cast<QObject*>(connectionState().client), 101));
+    TWireNodeId id;
+    if (!msg || !TWireMsgIsServicePin(msg.get(), &id))
+        return 0;
+    if (neuronId) {
+        const QByteArray digits = plainNeuronId(id.neuronId).toLatin1();
+        std::memcpy(neuronId, digits.constData(), size_t(std::min<qsizetype>(12, digits.size())));
+    }
+    if (programId) {
+        const QByteArray text = QByteArray(id.programId).replace(":", "").left(20);
+        std::memcpy(programId, text.constData(), size_t(text.size()));
+        programId[text.size()] = 0;
+    }
+    return 1;
 }
 
 } // namespace comm::tw

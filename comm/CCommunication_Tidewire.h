@@ -5,6 +5,7 @@
 #include "DOROZERA32.h"
 
 #include <QString>
+#include <QStringList>
 
 class QObject;
 
@@ -25,5 +26,12 @@ int updateNVConfig(CEchelonBusAddress& address, short nvIndex, const TLonQueryNV
 int request(CEchelonBusAddress& address, unsigned char code, const unsigned char* data, int length,
             int successCode, unsigned char* out = nullptr, int outSize = 0, int* outLength = nullptr,
             int serviceType = 3);
+
+// Discovery through the interface: the nodes that answer a query ID, one after the other; each is
+// told to stop answering once it has. The messages and result as the kit form.
+int findNodes(QStringList& neuronIds, QStringList& programIds);
+// The oldest service-pin message of the registered window: Neuron ID as 12 digits (no terminator),
+// program ID without its colons; 0 when there is none.
+int serviceMessage(char* neuronId, char* programId);
 
 } // namespace comm::tw

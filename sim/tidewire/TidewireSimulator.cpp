@@ -85,6 +85,10 @@ std::optional<QByteArray> TidewireSimulator::builtInAnswer(const QByteArray& f)
         return std::nullopt;
     const std::uint8_t code = std::uint8_t(f[kRequestCode]);
     auto data = [&](int i) { return kRequestCode + 1 + i < f.size() - 1 ? std::uint8_t(f[kRequestCode + 1 + i]) : 0; };
+    bool handled = false;
+    std::optional<QByteArray> fromNetwork = networkAnswer(f, handled);
+    if (handled)
+        return fromNetwork;
     if (std::optional<QByteArray> fromNode = nodeAnswer(f))
         return fromNode;
     switch (code) {
@@ -228,6 +232,85 @@ void TidewireSimulator::setNode(const Node& node)
 {
     std::lock_guard lock(m_fileMutex);
     m_node = node;
+}
+
+std::vector<TidewireSimulator::NetworkNode> TidewireSimulator::networkNodes() const
+{
+    std::lock_guard lock(m_fileMutex);
+    return m_network;
+}
+
+void TidewireSimulator::setNetworkNodes(const std::vector<NetworkNode>& nodes)
+{
+    std::lock_guard lock(m_fileMutex);
+    m_network = nodes;
+}
+
+void TidewireSimulator::pressServicePin(const NetworkNode& node)
+{
+    sendUnasked(0x7F, node.neuronId.leftJustified(6, '\0', true) + node.programId.leftJustified(8, '\0', true));
+}
+
+std::optional<QByteArray> TidewireSimulator::networkAnswer(const QByteArray& f, bool& handled)
+{
+    handled = false;
+    const std::uint8_t code = std::uint8_t(f[kRequestCode]);
+    const std::uint8_t type = std::uint8_t(f[9]);
+    const QByteArray target = type == 2 ? f.mid(14, 6) : QByteArray();
+    const int first = kRequestCode + 1 < f.size() - 1 ? std::uint8_t(f[kRequestCode + 1]) : 0;
+    std::lock_guard lock(m_fileMutex);
+    if (m_network.empty())
+        return std::nullopt;
+    NetworkNode* addressed = nullptr;
+    for (NetworkNode& n : m_network)
+        if (!target.isEmpty() && n.neuronId == target)
+            addressed = &n;
+    switch (code) {
+    case 0x62: // respond to query: every node by broadcast, one by its Neuron ID
+        for (NetworkNode& n : m_network)
+            if (type == 3 || &n == addressed)
+                n.respondsToQuery = first != 0;
+        handled = type == 3 || addressed;
+        return QByteArray(1, char(0x22));
+    case 0x61: // query ID
+        handled = type == 3;
+        if (first == 1)
+            for (const NetworkNode& n : m_network)
+                if (n.respondsToQuery)
+                    return QByteArray(1, char(0x21)) + n.neuronId + n.programId;
+        return std::nullopt;
+    case 0x51: { // query status of a node
+        if (!addressed)
+            return std::nullopt;
+        handled = true;
+        QByteArray answer(1, char(0x31));
+        answer.append(QByteArray(10, '\0'));
+        answer.append(char(0x02));
+        answer.append(char(addressed->nodeState));
+        answer.append(char(0x10));
+        answer.append(char(0x00));
+        answer.append(char(0x03));
+        return answer;
+    }
+    case 0x6A: // query domain of a node
+        if (!addressed)
+            return std::nullopt;
+        handled = true;
+        return QByteArray(1, char(0x2A)) + (first == 0 ? addressed->domain : QByteArray(15, '\0'));
+    case 0x6D: { // read memory of a node: its read-only data (Neuron ID at 0, program ID at 13)
+        if (!addressed || first != 1)
+            return std::nullopt;
+        handled = true;
+        const int count = std::uint8_t(f[8]) - 1;
+        const QByteArray data = f.mid(kRequestCode + 1, count);
+        const int at = data.size() >= 4 ? (std::uint8_t(data[1]) << 8) | std::uint8_t(data[2]) : 0;
+        const int length = data.size() >= 4 ? std::uint8_t(data[3]) : 0;
+        QByteArray readOnly = addressed->neuronId.leftJustified(13, '\0', true) + addressed->programId;
+        return QByteArray(1, char(0x2D)) + readOnly.leftJustified(at + length, '\0').mid(at, length);
+    }
+    default:
+        return std::nullopt;
+    }
 }
 
 std::optional<QByteArray> TidewireSimulator::nodeAnswer(const QByteArray& f)

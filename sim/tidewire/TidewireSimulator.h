@@ -92,6 +92,22 @@ public:
     Node node() const;
     void setNode(const Node& node);
 
+    // The nodes on the network behind the interface, as discovery and the service pin meet them:
+    // a respond-to-query broadcast or one addressed by Neuron ID sets their flag, a query ID with
+    // selector 1 is answered by the first whose flag is set (none: no answer), and a status or
+    // domain query addressed by Neuron ID is answered from the node itself.
+    struct NetworkNode {
+        QByteArray neuronId;                       // 6 bytes
+        QByteArray programId;                      // 8 bytes
+        bool respondsToQuery = false;
+        QByteArray domain = QByteArray(15, '\0');  // its first domain entry
+        int nodeState = 4;
+    };
+    std::vector<NetworkNode> networkNodes() const;
+    void setNetworkNodes(const std::vector<NetworkNode>& nodes);
+    // The node's service pin: its Neuron ID and program ID arrive unasked.
+    void pressServicePin(const NetworkNode& node);
+
     // The modem settings the device commands installed (subcommand 10 the configuration string, 13
     // the hang-up timer), to the interface itself or passed on to a node.
     struct ModemSettings {
@@ -129,6 +145,9 @@ private:
         bool done = false;
     };
     std::optional<QByteArray> nodeAnswer(const QByteArray& frame);
+    // An answer of the network nodes; handled false leaves the frame to the others.
+    std::optional<QByteArray> networkAnswer(const QByteArray& frame, bool& handled);
+    std::vector<NetworkNode> m_network;
     void recordModemCommand(const QByteArray& frame);
     Node m_node;
     ModemSettings m_modem;

@@ -7,6 +7,10 @@
 #include "DeviceStatusStrings.h"
 #include "DialogStrings.h"
 #include "MessageBox.h"
+#include "TidewireFixture.h"
+
+#include <chrono>
+#include <thread>
 
 using commissioningtest::CommissioningTest;
 
@@ -218,4 +222,35 @@ TEST_F(NeuronIDAssignmentTest, WithoutTheNetworkInterfaceTheWaitDoesNotStart)
     EXPECT_EQ(started, 0);
     EXPECT_FALSE(assignment.Waiting());
     EXPECT_EQ(testsupport::messages().lastText(), "Network interface connection is not available, Aborting the operation");
+}
+
+// Back-end 1: the service pin of a node behind the simulated Tidewire interface on a pseudo-terminal.
+class TidewireServicePinTest : public commissioningtest::TidewireNetworkTest {};
+
+TEST_F(TidewireServicePinTest, APressedServicePinBehindTheInterfaceAssignsTheSelectedController)
+{
+    ASSERT_NE(AddController("FCU_1", ctype::FCU, "000000000000"), nullptr);
+    CNeuronIDAssignment assignment(2);
+    assignment.LoadControllers();
+    ASSERT_EQ(assignment.SelectCurrentController(), 0);
+    ASSERT_EQ(assignment.StartServicePinWait(), 1);
+    tidewiresim::TidewireSimulator::NetworkNode node;
+    node.neuronId = QByteArray::fromHex("04a5c1000905");
+    node.programId = QByteArray::fromHex("900001020304050a");
+    m_sim.setNetworkNodes({node});
+    m_sim.pressServicePin(node);
+    CNeuronIDAssignment::Tick tick;
+    // The pin's message crosses the terminal on the driver's reader thread.
+    for (int i = 0; i < 100 && assignment.Waiting(); ++i) {
+        tick = assignment.OnTick();
+        if (!tick.received)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(tick.received);
+    EXPECT_TRUE(tick.accepted);
+    EXPECT_TRUE(tick.assigned);
+    EXPECT_EQ(assignment.ReceivedID(), "04A5C1000905");
+    EXPECT_EQ(Value("SELECT \"Neuron_ID\" FROM \"Controllers\" WHERE \"Controller_Name\" = 'FCU_1'").toString(),
+              "04A5C1000905");
+    EXPECT_EQ(testsupport::messages().count(), 0) << testsupport::messages().texts().join('\n').toStdString();
 }

@@ -10,6 +10,7 @@
 #include "LonsimProgram.h"
 #include "MessageBox.h"
 #include "NetworkManagement.h"
+#include "TidewireFixture.h"
 
 #include <map>
 
@@ -534,4 +535,88 @@ TEST_F(ModelTest, DeviceStatusOverUdpReadsTheLonsimNodes)
     EXPECT_EQ(status.Row(1).strTransmissionErrors, "7");
 
     StopLonsimPlant();
+}
+
+namespace {
+
+// Back-end 1: the nodes behind the simulated Tidewire interface on a pseudo-terminal; FCU_A's node
+// and two the project does not know.
+class TidewireDiscoveryTest : public commissioningtest::TidewireNetworkTest {
+protected:
+    static tidewiresim::TidewireSimulator::NetworkNode Node(const char* neuron, const char* program, int node,
+                                                            int state = 4)
+    {
+        tidewiresim::TidewireSimulator::NetworkNode n;
+        n.neuronId = QByteArray::fromHex(neuron);
+        n.programId = QByteArray::fromHex(program);
+        n.domain = QByteArray::fromHex("123456000000" "01") + char(0x80 | node) + QByteArray::fromHex("03" "ffffffffffff");
+        n.nodeState = state;
+        return n;
+    }
+    void SetUp() override
+    {
+        TidewireNetworkTest::SetUp();
+        m_sim.setNetworkNodes({Node("04a5c1000901", "900001020304050a", 1), Node("04a5c1000903", "900001020304050a", 3),
+                               Node("04a5c1000904", "9000010203040505", 4, 12)});
+        ASSERT_NE(AddController("FCU_A", ctype::FCU, "04A5C1000901"), nullptr);
+        testsupport::messages().clear();
+    }
+    static int RowOfNeuronId(const COnlineDeviceStatus& status, const char* neuronId)
+    {
+        for (int i = 0; i < status.RowCount(); ++i)
+            if (status.Row(i).strNeuronID == QLatin1String(neuronId))
+                return i;
+        return -1;
+    }
+};
+
+} // namespace
+
+TEST_F(TidewireDiscoveryTest, OnlineDeviceStatusListsTheNodesBehindTheInterface)
+{
+    COnlineDeviceStatus status;
+    status.LoadStatusTexts();
+    status.FindNodes();
+    ASSERT_EQ(status.BuildDeviceRows(), 3) << testsupport::messages().texts().join('\n').toStdString();
+    EXPECT_EQ(status.Row(0).strDeviceName, "FCU_A");
+    EXPECT_EQ(status.Row(0).strSubnetNode, "1/1");
+    EXPECT_EQ(status.Row(0).strNodeState, "Configured/On-line");
+    const int fcu = RowOfNeuronId(status, "04A5C1000903");
+    ASSERT_GE(fcu, 1);
+    EXPECT_EQ(status.Row(fcu).strType, "VN31 FCU2");
+    EXPECT_EQ(status.Row(fcu).strSubnetNode, "1/3");
+    const int hmr = RowOfNeuronId(status, "04A5C1000904");
+    ASSERT_GE(hmr, 1);
+    EXPECT_EQ(status.Row(hmr).strType, "VN36A Building Manager");
+    EXPECT_EQ(status.Row(hmr).strNodeState, "Configured/ Soft Off-line ");
+    EXPECT_EQ(testsupport::messages().count(), 0) << testsupport::messages().texts().join('\n').toStdString();
+    for (const auto& node : m_sim.networkNodes())
+        EXPECT_FALSE(node.respondsToQuery) << "each node was told to stop answering";
+}
+
+TEST_F(TidewireDiscoveryTest, CreateNetworkAddsTheNodesFoundBehindTheInterface)
+{
+    COnlineDeviceStatus status(1);
+    status.FindNodes();
+    ASSERT_EQ(status.BuildDeviceRows(), 3);
+    status.ClearFoundNodes();
+    status.FillTicks();
+    status.LockCells();
+    std::vector<int> rows;
+    for (int i = 0; i < status.RowCount(); ++i)
+        rows.push_back(i);
+    status.UpdateNetwork(rows);
+    EXPECT_EQ(testsupport::messages().count(), 0) << testsupport::messages().texts().join('\n').toStdString();
+    const struct {
+        const char* neuron;
+        int type;
+    } added[] = {{"04A5C1000903", ctype::FCU}, {"04A5C1000904", ctype::VN36A}};
+    for (const auto& a : added) {
+        const int row = RowOfNeuronId(status, a.neuron);
+        ASSERT_GE(row, 0) << a.neuron;
+        CController* c = m_network->FindController(status.Row(row).strDeviceName);
+        ASSERT_NE(c, nullptr) << a.neuron;
+        EXPECT_EQ(c->GetNeuronID(), a.neuron);
+        EXPECT_EQ(c->GetControllerType(), a.type);
+    }
 }

@@ -23,6 +23,8 @@ protected:
         modeltest::UseCommSettings(0, 3, QStringLiteral("UNUSED"), 3, 115200); // the Tidewire on COM3
         m_lon = CreateLonCommServices();
         Workspace().SetCommunication(m_lon.get());
+        // The window the connection registers for the interface's unasked messages.
+        Workspace().SetMainWindow(&m_window);
         ASSERT_NE(Create("Plant"), nullptr);
         m_network = AddCurrentNetwork("North", 0x123456, 3);
         ASSERT_NE(m_network, nullptr);
@@ -55,6 +57,7 @@ protected:
     }
 
     tidewiresim::TidewireSimulator m_sim;
+    QObject m_window;
     std::unique_ptr<CommServices> m_lon;
     CNetwork* m_network = nullptr;
     CSubnet* m_subnet = nullptr;
