@@ -15,6 +15,7 @@
 #include "MessageBox.h"
 #include "ObjectChecks.h"
 #include "Paths.h"
+#include "PluginCall.h"
 #include "ProjectRecords.h"
 #include "RestoreChain.h"
 #include "RestoreSteps.h"
@@ -294,6 +295,10 @@ int CProject::RestoreStagedDatabase(RestoreJob& job)
 
 int CProject::RunRestoreChain(RestoreJob& job)
 {
+    // A plug-in missing for a model the project holds is told once, and each step it kept from running
+    // is logged.
+    const pluginkit::PluginNoticeScope notices;
+    QString step;
     for (const RestoreChainRow& row : RestoreChainRows()) {
         if (!row.runs(job.version))
             continue;
@@ -302,8 +307,20 @@ int CProject::RunRestoreChain(RestoreJob& job)
             ShowStatus(m_pWorkspace, row.statusHasSuffix ? status : status + QLatin1String(PleaseWait), true);
             if (row.statusLogged)
                 Log(job, status);
+            step = status.trimmed();
         }
-        if (row.step(*this, job))
+        const std::size_t failedBefore = notices.Failures().size();
+        const int done = row.step(*this, job);
+        const std::vector<pluginkit::PluginNoticeScope::Failure> failures = notices.Failures();
+        QStringList logged;
+        for (std::size_t i = failedBefore; i < failures.size(); ++i) {
+            const QString line = LoadString(IDS_RESTORE_STEP_WITHOUT_PLUGIN)
+                                     .arg(step, failures[i].deliverable, QDir::toNativeSeparators(failures[i].folder));
+            if (!logged.contains(line))
+                Log(job, line);
+            logged << line;
+        }
+        if (done)
             continue;
         switch (row.onFailure) {
         case RowFailure::Ignored:

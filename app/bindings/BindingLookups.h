@@ -132,13 +132,16 @@ inline std::optional<NVBindDetails> boundRow(CCorvexProjectDatabase& db, const C
     return row;
 }
 
+// Whether a plug-in that cannot be loaded is told of: it is when the project holds its model.
+enum class MissingPlugin { Silent, Told };
+
 // Calls the plug-in's export with the arguments; 0 when the plug-in or its export is missing, and the
 // caller goes on without it.
 template <class Function, class... Args>
-int callPluginExport(const QString& deliverable, const char* exportName, Args&&... args)
+int callPluginExport(MissingPlugin missing, const QString& deliverable, const char* exportName, Args&&... args)
 {
     pluginkit::PluginCall call(deliverable);
-    if (!call.TryLoad())
+    if (!(missing == MissingPlugin::Told ? call.Load() : call.TryLoad()))
         return 0;
     auto function = reinterpret_cast<Function>(call.Find(exportName));
     if (!function)
@@ -148,9 +151,10 @@ int callPluginExport(const QString& deliverable, const char* exportName, Args&&.
 }
 
 // The operator display plug-in told of the controller (warn 0).
-inline int checkNodeInKeypane(const ControllerData& record, int engineeringUnits)
+inline int checkNodeInKeypane(const ControllerData& record, int engineeringUnits,
+                              MissingPlugin missing = MissingPlugin::Silent)
 {
-    return callPluginExport<CheckIfNodeConfiguredInKPFn>(QStringLiteral("Keypane2"),
+    return callPluginExport<CheckIfNodeConfiguredInKPFn>(missing, QStringLiteral("Keypane2"),
                                                          pluginexports::CheckIfNodeConfiguredInKP, record,
                                                          engineeringUnits, &NotifyControllerChanged, 0);
 }

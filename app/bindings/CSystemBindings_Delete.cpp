@@ -1,5 +1,6 @@
 // A deleted controller: every binding that names it, and the plug-ins' references to it. A plug-in
-// that cannot be loaded makes its call 0; the delete goes on without it and shows nothing.
+// that cannot be loaded makes its call 0 and the delete goes on without it; the user is told when the
+// network holds the plug-in's model (the delete tells each once).
 #include "CSystemBindings.h"
 
 #include "CBinderDLL.h"
@@ -76,8 +77,9 @@ int CSystemBindings::RepairVN36BConfiguration(CSubnet& subnet, CController& dele
     for (const QString& name : vn36bs)
         if (!(vn36b = context.Record(name)))
             return 0;
-    return bindinglookups::callPluginExport<RepairConfigurationFn>(kVN36BPlugin, pluginexports::RepairConfiguration,
-                                                                   *record, *vn36b, &NotifyControllerChanged);
+    return bindinglookups::callPluginExport<RepairConfigurationFn>(bindinglookups::MissingPlugin::Told, kVN36BPlugin,
+                                                                   pluginexports::RepairConfiguration, *record, *vn36b,
+                                                                   &NotifyControllerChanged);
 }
 
 int CSystemBindings::RemoveVN36BLoadBindings(CSubnet& subnet, CController& vn36b)
@@ -88,8 +90,10 @@ int CSystemBindings::RemoveVN36BLoadBindings(CSubnet& subnet, CController& vn36b
     const auto record = ownRecord(context, vn36b);
     if (!record)
         return 0;
-    return bindinglookups::callPluginExport<RemoveVN36BLoadBindingsFn>(
-        kVN36BPlugin, pluginexports::RemoveVN36BLoadBindings, *record, &NotifyControllerChanged);
+    return bindinglookups::callPluginExport<RemoveVN36BLoadBindingsFn>(bindinglookups::MissingPlugin::Told,
+                                                                       kVN36BPlugin,
+                                                                       pluginexports::RemoveVN36BLoadBindings, *record,
+                                                                       &NotifyControllerChanged);
 }
 
 int CSystemBindings::CheckControllerInKeypane(CSubnet& subnet, ControllerData deleted)
@@ -99,5 +103,9 @@ int CSystemBindings::CheckControllerInKeypane(CSubnet& subnet, ControllerData de
     SystemBindingContext context(subnet);
     if (!context.Usable())
         return 0;
-    return bindinglookups::checkNodeInKeypane(deleted, bindinglookups::projectEngineeringUnits(context.Db()));
+    // The displays' plug-in is needed only while the network holds a display.
+    const auto missing = context.Names(ctype::Keypane2).isEmpty() ? bindinglookups::MissingPlugin::Silent
+                                                                  : bindinglookups::MissingPlugin::Told;
+    return bindinglookups::checkNodeInKeypane(deleted, bindinglookups::projectEngineeringUnits(context.Db()),
+                                              missing);
 }

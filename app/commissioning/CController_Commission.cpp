@@ -135,12 +135,12 @@ int CommissioningRun::CheckVN36C()
 
 int CommissioningRun::CheckKeypane()
 {
-    // The display's plug-in beside the program; any failure to reach it stops the run, silently.
+    // The display's plug-in beside the program; a failure to reach it stops the run after its
+    // message, before the node is asked anything.
     pluginkit::PluginCall call = pluginkit::PluginCall::BesideProgram(QStringLiteral("Keypane2"));
-    if (!call.TryLoad())
+    if (!call.Load())
         return 0;
-    auto check = reinterpret_cast<CheckForCompatibleDeviceTypesFn>(
-        call.Find(pluginexports::CheckForCompatibleDeviceTypes));
+    auto check = call.Resolve<CheckForCompatibleDeviceTypesFn>(pluginexports::CheckForCompatibleDeviceTypes);
     if (!check)
         return 0;
     return check(PluginRecord()) != 0 ? 1 : 0;

@@ -12,6 +12,7 @@
 #include "ControllerModels.h"
 #include "DatabaseUtility.h"
 #include "ISystemBindings.h"
+#include "PluginCall.h"
 #include "ProjectRecords.h"
 
 #include <QSqlQuery>
@@ -551,7 +552,8 @@ CController* CSubnet::RemoveControllerRows(CController& controller, std::vector<
     const int type = controller.GetControllerType();
     QString name = controller.GetName();
 
-    // The plug-ins' repair calls give 0 when a plug-in is missing: the delete goes on without them.
+    // The plug-ins' repair calls give 0 when a plug-in is missing: the delete goes on without them
+    // (after telling the user where the model is held).
     if (type != ctype::VN36B)
         RepairVN36BConfiguration(controller);
 
@@ -694,6 +696,7 @@ int CSubnet::DeleteController(CController* controller)
     const int countBefore = m_nNoOfControllers;
     std::vector<PollerKey> notCommissioned;
     CController* element = nullptr;
+    const pluginkit::PluginNoticeScope notices;
     try {
         CTransaction transaction(*db);
         require(transaction.IsActive());
@@ -730,6 +733,8 @@ int CSubnet::RemoveAllControllerRows()
     const int countBefore = m_nNoOfControllers;
     std::vector<PollerKey> notCommissioned;
     int result = 1;
+    // One delete of many controllers tells of a missing plug-in once.
+    const pluginkit::PluginNoticeScope notices;
     try {
         std::vector<unsigned short> nodes;
         db->LoadControllersFromDatabase(m_nNetworkID, m_nSubnetID, nodes);

@@ -143,6 +143,7 @@ const platform::StringTable& appStrings()
         {IDS_RESTORE_VOLUMES_SHORT, "The diskettes hold %1 bytes of the project database, but its backup has %2, "
                                     "Aborting."},
         {IDS_RESTORE_NOT_IN_PLACE, "Unable to put the restored database in place as %1, Aborting."},
+        {IDS_RESTORE_STEP_WITHOUT_PLUGIN, "Could not run \"%1\": the plug-in \"%2\" cannot be loaded from %3"},
         {IDS_REPLICATE_NO_SPACE, "Disk space not sufficient for a Replicate operation.\nAborting."},
         {IDS_REPLICATE_OUTSIDE_BASE, "The new project's folder would lie outside the projects folder."},
         {IDS_UPGRADING_OLD_DATABASE, "Upgrading the database from old version to new version. Please wait..."},

@@ -1,9 +1,10 @@
 // The restore steps that hand a model's repair to its plug-in: each loads the plug-in once from the
 // installation's plug-in folder (by absolute path, never from the current folder or a search path),
 // calls one export once or for every controller of the model, and frees it on every way out. A
-// plug-in or export that is not there gives 0 without a word: the restore chain reports the step.
-// A step whose model the project does not hold has nothing to hand over and needs no plug-in, so an
-// installation without that model's plug-in still restores such projects.
+// plug-in or export that is not there gives 0: the restore chain reports the step. A missing plug-in
+// of a model the project holds is told to the user besides (the chain tells each once and logs the
+// step). A step whose model the project does not hold has nothing to hand over and needs no plug-in,
+// so an installation without that model's plug-in still restores such projects.
 #include "CProject.h"
 
 #include "CCorvexProjectDatabase.h"
@@ -52,10 +53,12 @@ const QString kVN36C = QStringLiteral("VN36CController");
 constexpr const char* kFlowTableUpdated =
     "Flow pickup table of '%s' has been updated. Please verify the same in the configuration";
 
-// The export of a plug-in loaded without a word; null when the plug-in or the export is missing.
-template <class Function> Function FindExport(pluginkit::PluginCall& plugin, const char* exportName)
+// The export of the plug-in; null when the plug-in or the export is missing. A plug-in that does not
+// load is told of when the project holds its model.
+template <class Function> Function FindExport(pluginkit::PluginCall& plugin, const char* exportName, bool modelHeld)
 {
-    return plugin.TryLoad() ? reinterpret_cast<Function>(plugin.Find(exportName)) : nullptr;
+    const bool loaded = modelHeld ? plugin.Load() : plugin.TryLoad();
+    return loaded ? reinterpret_cast<Function>(plugin.Find(exportName)) : nullptr;
 }
 
 // The units every plug-in call receives: those of the application's open project (the restored one
@@ -72,7 +75,7 @@ int CallForEveryKP2(CProject& project, CCorvexProjectDatabase& db, const char* e
     if (!repair::HasControllerOfType(db, ctype::Keypane2))
         return 1;
     pluginkit::PluginCall plugin(kKeypane2);
-    const auto update = FindExport<UpdateKP2DatabaseFn>(plugin, exportName);
+    const auto update = FindExport<UpdateKP2DatabaseFn>(plugin, exportName, true);
     if (!update)
         return 0;
     repair::LibraryDatabaseScope scope(db);
@@ -94,7 +97,8 @@ int CProject::CallRepairRestoredProject(int controllerType, QString logFileName)
     if (plugin == kRepairPlugins.end())
         return 0;
     pluginkit::PluginCall call(QString::fromLatin1(plugin->deliverable));
-    const auto repairProject = FindExport<RepairRestoredProjectFn>(call, pluginexports::RepairRestoredProject);
+    const bool held = m_pProjectDatabase && repair::HasControllerOfType(*m_pProjectDatabase, controllerType);
+    const auto repairProject = FindExport<RepairRestoredProjectFn>(call, pluginexports::RepairRestoredProject, held);
     if (!repairProject)
         return 0;
     // The plug-in works on the project being restored, whatever database the library last opened.
@@ -124,7 +128,8 @@ int CProject::UpdateFlowSensorsWithCustom(const QString& logFileName, int conver
         return 1;
     pluginkit::PluginCall plugin(kFlowbox);
     const auto update =
-        FindExport<UpdateFlowSensorsDatabaseWithCustomFn>(plugin, pluginexports::UpdateFlowSensorsDatabaseWithCustom);
+        FindExport<UpdateFlowSensorsDatabaseWithCustomFn>(plugin, pluginexports::UpdateFlowSensorsDatabaseWithCustom,
+                                                          true);
     if (!update)
         return 0;
     repair::LibraryDatabaseScope scope(db);
@@ -155,7 +160,7 @@ int CProject::BlankOutRioEntriesInVN36CDevices()
         return 1;
     pluginkit::PluginCall plugin(kVN36C);
     const auto blankOut = FindExport<BlankOutRioEntriesInUATifNotAssociatedFn>(
-        plugin, pluginexports::BlankOutRioEntriesInUATifNotAssociated);
+        plugin, pluginexports::BlankOutRioEntriesInUATifNotAssociated, true);
     if (!blankOut)
         return 0;
     repair::LibraryDatabaseScope scope(db);

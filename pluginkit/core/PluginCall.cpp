@@ -21,7 +21,56 @@ QString& baseOverride()
     static QString dir;
     return dir;
 }
+
+// The operation's notices: the scope's depth, what failed and what was told.
+struct Notices {
+    int depth = 0;
+    std::vector<PluginNoticeScope::Failure> failures;
+    QStringList told;
+};
+std::mutex noticeMutex;
+Notices& notices()
+{
+    static Notices state;
+    return state;
+}
+
+// Keeps the failure; whether the user is to be told of it.
+bool noteFailure(const QString& deliverable, const QString& folder)
+{
+    std::lock_guard lock(noticeMutex);
+    Notices& n = notices();
+    if (n.depth == 0)
+        return true;
+    n.failures.push_back({deliverable, folder});
+    if (n.told.contains(deliverable, Qt::CaseInsensitive))
+        return false;
+    n.told << deliverable;
+    return true;
+}
 } // namespace
+
+PluginNoticeScope::PluginNoticeScope()
+{
+    std::lock_guard lock(noticeMutex);
+    Notices& n = notices();
+    if (n.depth++ == 0) {
+        n.failures.clear();
+        n.told.clear();
+    }
+}
+
+PluginNoticeScope::~PluginNoticeScope()
+{
+    std::lock_guard lock(noticeMutex);
+    --notices().depth;
+}
+
+std::vector<PluginNoticeScope::Failure> PluginNoticeScope::Failures() const
+{
+    std::lock_guard lock(noticeMutex);
+    return notices().failures;
+}
 
 QString PluginNameForType(int controllerType)
 {
@@ -48,6 +97,11 @@ QString PluginDirectory()
     if (base.isEmpty())
         return {};
     return base + QStringLiteral("/CONTROLLERDLLS");
+}
+
+QString PluginNotLoadedText(const QString& folder)
+{
+    return LoadString(IDS_PLUGIN_NOT_LOADED).arg(QDir::toNativeSeparators(folder));
 }
 
 QString PluginPath(const QString& deliverable)
@@ -97,8 +151,15 @@ bool PluginCall::Load()
 {
     if (TryLoad())
         return true;
-    platform::MessageBox(LoadString(IDS_PLUGIN_NOT_LOADED));
+    const QString folder = m_path.isEmpty() ? PluginDirectory() : QFileInfo(m_path).absolutePath();
+    if (noteFailure(m_deliverable, folder))
+        platform::MessageBox(PluginNotLoadedText(folder));
     return false;
+}
+
+QString PluginCall::NotLoadedText() const
+{
+    return PluginNotLoadedText(m_path.isEmpty() ? PluginDirectory() : QFileInfo(m_path).absolutePath());
 }
 
 bool PluginCall::TryLoad()

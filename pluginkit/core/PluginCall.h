@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <memory>
+#include <vector>
 
 namespace pluginkit {
 
@@ -18,10 +19,30 @@ QString PluginDirectory();
 // Tests point the base elsewhere; an empty folder restores the database library's folder.
 void SetPluginBaseDirectory(const QString& dir);
 
+// The message that a plug-in cannot be loaded, naming the folder where the program looks for it.
+QString PluginNotLoadedText(const QString& folder = PluginDirectory());
+
 // The plug-in's file in the plug-in folder; the name is matched without regard to case.
 QString PluginPath(const QString& deliverable);
 // The same in another folder.
 QString PluginPathIn(const QString& dir, const QString& deliverable);
+
+// While one lives (of nested ones the outermost counts) a plug-in that cannot be loaded is told of
+// once however often an operation asks for it, and every load that failed is kept for the operation
+// to report.
+class PluginNoticeScope {
+public:
+    struct Failure {
+        QString deliverable;
+        QString folder;
+    };
+    PluginNoticeScope();
+    ~PluginNoticeScope();
+    PluginNoticeScope(const PluginNoticeScope&) = delete;
+    PluginNoticeScope& operator=(const PluginNoticeScope&) = delete;
+    // The failed loads of the operation so far, in order, each one (also those not told again).
+    std::vector<Failure> Failures() const;
+};
 
 class PluginCall {
 public:
@@ -33,8 +54,10 @@ public:
     PluginCall(PluginCall&&) = default;
     PluginCall& operator=(PluginCall&&) = default;
 
-    // Loads the plug-in; tells the user (61314) when it cannot.
+    // Loads the plug-in; tells the user (61314, naming the folder of its file) when it cannot.
     bool Load();
+    // That message, for callers that tell it themselves.
+    QString NotLoadedText() const;
     // Loads the plug-in without a word when it cannot (callers that pass a missing one over).
     bool TryLoad();
     // The export, or null after telling the user (61315) and freeing the plug-in.

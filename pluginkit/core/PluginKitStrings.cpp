@@ -6,7 +6,7 @@ const platform::StringTable& strings()
 {
     static const platform::StringTable table{
         {IDS_PLUGIN_NOT_LOADED, "Unable to load the specified controller's DLL. Please check that the DLL is in "
-                                "the correct path (<CurrentDir>\\CONTROLLERDLLS)"},
+                                "the correct path (%1)"},
         {IDS_EXPORT_MISSING, "Requested service is not supported from the controller DLL."},
         {IDS_ENTER_INTEGER, "Please enter an integer."},
         {IDS_ENTER_NUMBER, "Please enter a number."},

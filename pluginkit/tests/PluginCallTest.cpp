@@ -97,7 +97,10 @@ TEST_F(PluginCallTest, MissingPluginOrTypeWithoutPluginIsReported)
         testsupport::messages().clear();
         PluginCall call = PluginCall::ForControllerType(type);
         EXPECT_FALSE(call.Load()) << type;
-        EXPECT_EQ(testsupport::messages().texts(), QStringList{LoadString(IDS_PLUGIN_NOT_LOADED)}) << type;
+        EXPECT_EQ(testsupport::messages().texts(),
+                  QStringList{"Unable to load the specified controller's DLL. Please check that the DLL is in the "
+                              "correct path (" + testsupport::testPluginBase() + "/CONTROLLERDLLS)"})
+            << type;
     }
 }
 

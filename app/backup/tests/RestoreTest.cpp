@@ -678,3 +678,30 @@ TEST_F(RestoreTest, AfterARestoreWhoseNumberPoolIsOutOfStepANewControllerTakesAF
     EXPECT_EQ(Value("SELECT COUNT(*) FROM \"Controllers\" WHERE \"Subnet_ID\" = 2 AND \"Controller_ID\" = 4").toInt(), 1);
     EXPECT_EQ(Value("SELECT \"NextConID\" FROM \"UniqueContrID\" WHERE \"Subnet_ID\" = 2").toInt(), 5);
 }
+
+TEST_F(RestoreTest, AMissingPluginOfAHeldModelIsToldAndTheStepsItKeptFromRunningAreLogged)
+{
+    // A release 1.5 project with a remote I/O; the installation has no plug-ins.
+    CProject* scratch = Create("Scratch");
+    ASSERT_NE(scratch, nullptr);
+    CSubnet* floor = modeltest::AddSubnet(*AddCurrentNetwork("North", 1193046, 3), 2, "FLOOR 1");
+    ASSERT_NE(modeltest::AddController(*floor, "RIO_1", ctype::RIO), nullptr);
+    for (const QString& statement : olderprojects::Release15())
+        scratch->ProjectDatabase()->ExecuteSQL(statement);
+    const QString file = scratch->ProjectDatabase()->GetDatabaseName();
+    scratch->ProjectDatabase()->CloseConnection();
+    ASSERT_TRUE(QFile::copy(file, m_sets + "/Plant1.mdb"));
+    DeleteProject("Scratch");
+    testsupport::TempDir empty;
+    TestPlugins::UseInstallation(empty.path());
+    testsupport::messages().clear();
+
+    ASSERT_EQ(Restore(m_sets + "/Plant1.mdb"), 1) << LogLines().join('\n').toStdString();
+    TestPlugins::UseInstallation(testsupport::testPluginBase());
+    const QString folder = empty.path() + "/CONTROLLERDLLS";
+    EXPECT_EQ(testsupport::messages().texts(), QStringList{pluginkit::PluginNotLoadedText(folder)});
+    // The steps of the building manager and the UnitVent need no plug-in: the project holds neither.
+    EXPECT_EQ(LogLines().filter("Could not run"),
+              QStringList{"Could not run \"Upgrading the RIO controller database.\": the plug-in \"Remoteio\" "
+                          "cannot be loaded from " + folder});
+}

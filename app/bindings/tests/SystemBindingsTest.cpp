@@ -6,6 +6,7 @@
 #include "CSubnet.h"
 #include "ControllerModels.h"
 #include "ModelTestSupport.h"
+#include "PluginCall.h"
 
 #include <QFile>
 #include <QSqlQuery>
@@ -323,12 +324,41 @@ TEST_F(SystemBindings, ThePluginsDropADeletedControllerUnlessItIsAnInterface)
             ASSERT_EQ(Delete("GATEWAY"), 1);
     }
 
-    // Without the plug-ins the delete goes on and leaves nothing of the controller.
+    // Without the plug-ins the delete goes on and leaves nothing of the controller; the network holds
+    // a VN36B, whose plug-in is named missing.
     pluginkit::SetPluginBaseDirectory(m_catalogueDir.path());
     ASSERT_NE(Add("GATEWAY", ctype::VN36B), nullptr);
     ASSERT_NE(Add("FCU_3", ctype::FCU), nullptr);
+    testsupport::messages().clear();
     EXPECT_EQ(Delete("FCU_3"), 1);
     EXPECT_EQ(m_network->FindController("FCU_3"), nullptr);
     EXPECT_EQ(Value("SELECT COUNT(*) FROM \"Controllers\" WHERE \"Controller_Name\" = 'FCU_3'").toInt(), 0);
+    EXPECT_EQ(testsupport::messages().texts(),
+              QStringList{pluginkit::PluginNotLoadedText(m_catalogueDir.path() + "/CONTROLLERDLLS")});
+}
+
+TEST_F(SystemBindings, AMissingPluginOfAModelTheNetworkHoldsIsToldOncePerDelete)
+{
+    pluginkit::SetPluginBaseDirectory(m_catalogueDir.path());
+    const QString missing = pluginkit::PluginNotLoadedText(m_catalogueDir.path() + "/CONTROLLERDLLS");
+    // Neither a VN36B nor a display in the network: no plug-in is needed.
+    ASSERT_NE(Add("FCU_1", ctype::FCU), nullptr);
+    testsupport::messages().clear();
+    EXPECT_EQ(Delete("FCU_1"), 1);
     EXPECT_EQ(testsupport::messages().count(), 0) << testsupport::messages().texts().join('\n').toStdString();
+
+    // With both, one controller's delete names each model's plug-in, and so does a subnet's of two.
+    ASSERT_NE(Add("GATEWAY", ctype::VN36B), nullptr);
+    ASSERT_NE(Add("KP_1", ctype::Keypane2), nullptr);
+    ASSERT_NE(Add("FCU_2", ctype::FCU), nullptr);
+    for (const char* name : {"FCU_3", "FCU_4"})
+        ASSERT_NE(Add(name, ctype::FCU, 2), nullptr);
+    testsupport::messages().clear();
+    EXPECT_EQ(Delete("FCU_2"), 1);
+    EXPECT_EQ(testsupport::messages().texts(), QStringList(2, missing));
+    testsupport::messages().clear();
+    EXPECT_EQ(m_network->DeleteSubnet("FLOOR 2"), 1);
+    EXPECT_EQ(testsupport::messages().texts(), QStringList(2, missing));
+    EXPECT_EQ(m_network->FindController("FCU_4"), nullptr);
+    pluginkit::SetPluginBaseDirectory({});
 }

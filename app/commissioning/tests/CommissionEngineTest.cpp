@@ -506,6 +506,26 @@ TEST_F(CommissionEngineTest, PlugInsVetoOrArePassedOverAsTheirModelSays)
     }
 }
 
+TEST_F(CommissionEngineTest, AKeypane2WhosePlugInIsMissingIsToldAndLeftAsItWas)
+{
+    CController* keypane = AddController("KP_1", ctype::Keypane2, "04A5C1000703");
+    ASSERT_NE(keypane, nullptr) << Messages().toStdString();
+    const auto state = keypane->GetConfigState();
+    testsupport::TempDir empty;
+    platform::setInstallDirectory(empty.path());
+    testsupport::messages().clear();
+    lonsim::Device& device = Device("KP");
+    device.log.clear();
+    EXPECT_EQ(keypane->Commission(0, 0), 0);
+    platform::setInstallDirectory(testsupport::testPluginBase());
+    EXPECT_EQ(testsupport::messages().texts(),
+              QStringList{"Unable to load the specified controller's DLL. Please check that the DLL is in the correct "
+                          "path (" + empty.path() + "/CONTROLLERDLLS)"});
+    EXPECT_TRUE(device.log.empty()) << "nothing asked of the node";
+    EXPECT_EQ(keypane->GetConfigState(), state);
+    EXPECT_EQ(StoredState(*keypane), int(state));
+}
+
 TEST_F(CommissionEngineTest, AVN36AWithoutFullyCommissionAsksQuickOrFullOnceAndQuickWritesOnlyBoundSelectors)
 {
     ASSERT_EQ(m_hmr->Commission(1, 0), 1) << Messages().toStdString();

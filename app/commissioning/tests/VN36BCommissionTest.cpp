@@ -225,8 +225,8 @@ TEST_F(VN36BCommissionTest, AMissingPluginStopsTheDemandLimitStepWithItsMessage)
     pluginkit::SetPluginBaseDirectory(empty.path());
     EXPECT_EQ(m_vn36b->CommissionVN36B(1), 0);
     EXPECT_EQ(testsupport::messages().lastText(),
-              "Unable to load the specified controller's DLL. Please check that the DLL is in the correct path "
-              "(<CurrentDir>\\CONTROLLERDLLS)");
+              "Unable to load the specified controller's DLL. Please check that the DLL is in the correct path (" +
+                  empty.path() + "/CONTROLLERDLLS)");
     EXPECT_NE(Extension(vn36bplugin::kDownloadFlagsRecord), "0~0~0");
 }
 

@@ -15,9 +15,12 @@ using vn36btest::VN36BProjectTest;
 
 namespace {
 
-const QString kPluginNotLoaded = QStringLiteral(
-    "Unable to load the specified controller's DLL. Please check that the DLL is in the correct path "
-    "(<CurrentDir>\\CONTROLLERDLLS)");
+// The message naming the plug-in folder under base.
+QString PluginNotLoaded(const QString& base)
+{
+    return "Unable to load the specified controller's DLL. Please check that the DLL is in the correct path (" + base +
+           "/CONTROLLERDLLS)";
+}
 
 class VN36BUploadTest : public VN36BProjectTest {
 protected:
@@ -176,7 +179,7 @@ TEST_F(VN36BUploadTest, AMissingPluginFailsTheBindingsAndTheDemandLimitStep)
     testsupport::TempDir empty;
     pluginkit::SetPluginBaseDirectory(empty.path());
     EXPECT_EQ(m_vn36b->UploadVN36B(), 0);
-    EXPECT_EQ(testsupport::messages().texts(), (QStringList{kPluginNotLoaded, kPluginNotLoaded}));
+    EXPECT_EQ(testsupport::messages().texts(), (QStringList{PluginNotLoaded(empty.path()), PluginNotLoaded(empty.path())}));
     EXPECT_EQ(Alarms(), QStringList{"High temp"}) << "what was uploaded is stored";
     EXPECT_EQ(Extension(vn36bplugin::kDownloadFlagsRecord), "1~1~1");
 }
@@ -199,5 +202,5 @@ TEST_F(VN36BUploadTest, ScheduleBindingsConsumeTheAssignmentsOnEveryPath)
     before["Offices"].push_back(std::make_unique<CScheduleAssignInfo>());
     EXPECT_EQ(m_vn36b->CreateVN36BScheduleBindings(0, before, results, 1), 0);
     EXPECT_TRUE(before.empty());
-    EXPECT_EQ(testsupport::messages().lastText(), kPluginNotLoaded);
+    EXPECT_EQ(testsupport::messages().lastText(), PluginNotLoaded(empty.path()));
 }

@@ -192,18 +192,23 @@ TEST_F(PluginRepair, StepsNeedTheirPluginOnlyWhenTheProjectHoldsTheModel)
     }
     EXPECT_TRUE(Calls().isEmpty());
 
-    // With the models in the project, a missing plug-in or export fails the step without a word.
+    // With the models in the project, a missing plug-in or export fails the step; a missing plug-in
+    // is told, naming the folder it was looked for in.
     AddController(1, "VAV1", ctype::VAVII);
     AddController(2, "KP_A", ctype::Keypane2);
     AddController(3, "PLANT1", ctype::VN36C);
     for (Installation* installation : {&empty, &exportless}) {
+        testsupport::messages().clear();
         TestPlugins::UseInstallation(installation->Path());
         EXPECT_EQ(m_project->UpdateFlowSensorsWithCustom(kLog, 0), 0);
         EXPECT_EQ(m_project->UpdateEnggUnitsInKP2Devices(), 0);
         EXPECT_EQ(m_project->UpdateKP2Devices(), 0);
         EXPECT_EQ(m_project->BlankOutRioEntriesInVN36CDevices(), 0);
+        EXPECT_EQ(testsupport::messages().texts(),
+                  installation == &empty
+                      ? QStringList(4, pluginkit::PluginNotLoadedText(empty.Path() + "/CONTROLLERDLLS"))
+                      : QStringList());
     }
-    EXPECT_EQ(testsupport::messages().count(), 0);
     EXPECT_TRUE(LogLines(kLog).isEmpty());
 }
 
@@ -293,10 +298,11 @@ TEST_F(PluginRepair, AVN36CThatFailsEndsTheRemoteIOStep)
     EXPECT_EQ(Calls().size(), 2);
     EXPECT_EQ(StoredAttributeAddress(second, 1), "3/9");
 
-    // Without the plug-in nothing is called or rewritten.
+    // Without the plug-in nothing is called or rewritten, and the missing plug-in is told.
     Installation empty;
     TestPlugins::UseInstallation(empty.Path());
     EXPECT_EQ(m_project->BlankOutRioEntriesInVN36CDevices(), 0);
     EXPECT_EQ(StoredAttributeAddress(second, 1), "3/9");
-    EXPECT_EQ(testsupport::messages().count(), 0);
+    EXPECT_EQ(testsupport::messages().texts(),
+              QStringList{pluginkit::PluginNotLoadedText(empty.Path() + "/CONTROLLERDLLS")});
 }
