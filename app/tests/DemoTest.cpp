@@ -263,7 +263,7 @@ protected:
     QString Messages() const
     {
         QStringList said = testsupport::messages().texts();
-        said.removeAll(pluginkit::LoadString(pluginkit::IDS_PLUGIN_NOT_LOADED));
+        said.removeAll(pluginkit::PluginNotLoadedText());
         return said.join('\n');
     }
 
