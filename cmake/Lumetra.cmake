@@ -305,7 +305,9 @@ function(lumetra_batch_all)
   foreach(_t ${_targets})
     get_target_property(_type ${_t} TYPE)
     get_target_property(_no ${_t} LUMETRA_NO_BATCH)
-    if(_type STREQUAL "STATIC_LIBRARY" AND _t IN_LIST _shared_parts)
+    get_target_property(_visibility ${_t} CXX_VISIBILITY_PRESET)
+    # With hidden symbols each module answers for its own copy.
+    if(_type STREQUAL "STATIC_LIBRARY" AND _t IN_LIST _shared_parts AND NOT _visibility STREQUAL "hidden")
       set(_no TRUE)
     endif()
     if(_type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$" AND NOT _no
@@ -341,18 +343,122 @@ function(lumetra_shared_library name)
   endif()
 endfunction()
 
-# lumetra_plugin(<name> [PCH ..] LIBS ...): a plug-in module (<name>.so) in CONTROLLERDLLS.
+# lumetra_plugin(<name> [PCH ..] LIBS ...): a plug-in module (<name>.so) in CONTROLLERDLLS from the
+# current folder's sources. Only its exports are visible: it is compiled with hidden symbols, takes
+# nothing visible from the static libraries it links, and a test lists its dynamic symbols against the
+# export names of PluginExports.h.
 function(lumetra_plugin name)
-  cmake_parse_arguments(A "" "PCH" "LIBS" ${ARGN})
-  lumetra_sources(_src ${CMAKE_CURRENT_SOURCE_DIR})
+  cmake_parse_arguments(A "" "PCH" "LIBS;SOURCES" ${ARGN})
+  if(A_SOURCES)
+    set(_src ${A_SOURCES})
+  else()
+    lumetra_sources(_src ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
   add_library(${name} MODULE ${_src})
   set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${LUMETRA_PLUGIN_DIR})
+  lumetra_hidden_symbols(${name})
+  # Once loaded, a module stays mapped when it is freed (as one with unique symbols always did): the
+  # widget kit keeps its classes' meta-objects and texts it was handed, which would point into an
+  # unmapped module.
+  target_link_options(${name} PRIVATE "LINKER:--exclude-libs,ALL" "LINKER:-z,nodelete")
   target_link_libraries(${name} PRIVATE ${A_LIBS})
   if(A_PCH)
     lumetra_pch(${name} ${A_PCH})
   else()
     lumetra_pch(${name} WIDGETS)
   endif()
+  add_test(NAME PluginModules.${name}ShowsOnlyItsExports
+           COMMAND ${CMAKE_COMMAND} -DCHECK=exports -DMODULE=$<TARGET_FILE:${name}>
+                   -DHEADER=${CMAKE_SOURCE_DIR}/pluginkit/core/PluginExports.h
+                   -P ${CMAKE_SOURCE_DIR}/cmake/PluginChecks.cmake)
+endfunction()
+
+# lumetra_hidden_symbols(<target>...): the targets' symbols stay inside the module they are linked
+# into; what must be seen from outside is marked (LUMETRA_EXPORT).
+function(lumetra_hidden_symbols)
+  set_target_properties(${ARGN} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+endfunction()
+
+# lumetra_plugin_family(<family> [MODULES <deliverable>...] [CORE_LIBS ...] [SCREENS_LIBS ...]
+#                       [TEST_LIBS ...] [E2E_LIBS ...] [CATALOGUES <catalogue>...])
+# A controller plug-in folder, plugins/<family>/, built from its layout:
+#   core/           <family>_core, the model's data and rules: pluginkit_core and the core libraries
+#                   (and CORE_LIBS), never Qt Gui or Widgets
+#   screens/        <family>_screens, the sheet, pages and dialogs on the toolkit, handed the core's
+#                   objects (and SCREENS_LIBS)
+#   *.cpp           the exports, built into one module per deliverable of the family (MODULES, by
+#                   default the family's name); each module's sources see LUMETRA_PLUGIN_MODULE, its
+#                   name, by which the family's table of differences gives the module its model
+#   tests/core/     <family>_core_tests, without a QApplication
+#   tests/screens/  <family>_tests, with one
+#   tests/          the fixtures both share
+#   e2e/            <family>_e2e_tests: the program's own commissioning, upload or restore with the
+#                   shipped modules against the simulated site (and E2E_LIBS)
+# Every test program gets the shared plug-in fixture, TEST_LIBS, the modules and the catalogue files
+# CATALOGUES (with the project template and the units catalogue); the test
+# PluginLayers.<family>CoreIsHeadless (lumetra_plugin_families) fails when the core includes or links
+# Qt Gui or Widgets.
+function(lumetra_plugin_family family)
+  cmake_parse_arguments(A "" "" "MODULES;CORE_LIBS;SCREENS_LIBS;TEST_LIBS;E2E_LIBS;CATALOGUES" ${ARGN})
+  if(NOT A_MODULES)
+    set(A_MODULES ${family})
+  endif()
+  set(_dir ${CMAKE_CURRENT_SOURCE_DIR})
+  set(_core ${family}_core)
+  set(_screens ${family}_screens)
+
+  lumetra_sources(_src ${_dir}/core)
+  add_library(${_core} STATIC ${_src})
+  target_include_directories(${_core} PUBLIC ${_dir}/core)
+  target_link_libraries(${_core} PUBLIC pluginkit_core Datawell engineering binding CORVEXCOMM platform Qt6::Core
+                                        ${A_CORE_LIBS})
+  lumetra_pch(${_core} CORE)
+
+  lumetra_sources(_src ${_dir}/screens)
+  add_library(${_screens} STATIC ${_src})
+  target_include_directories(${_screens} PUBLIC ${_dir}/screens)
+  target_link_libraries(${_screens} PUBLIC ${_core} pluginkit Qt6::Widgets ${A_SCREENS_LIBS})
+  lumetra_pch(${_screens} WIDGETS)
+  # Inside the modules only: each module keeps its own copy, so they may be batched like any other.
+  lumetra_hidden_symbols(${_core} ${_screens})
+
+  lumetra_sources(_exports ${_dir})
+  foreach(_module ${A_MODULES})
+    lumetra_plugin(${_module} SOURCES ${_exports} LIBS ${_screens})
+    target_compile_definitions(${_module} PRIVATE LUMETRA_PLUGIN_MODULE="${_module}")
+    file(RELATIVE_PATH _out ${CMAKE_BINARY_DIR} ${LUMETRA_PLUGIN_DIR}/${_module}.so)
+    set_property(GLOBAL APPEND PROPERTY LUMETRA_PLUGIN_OUTPUTS "${family}|${_out}")
+  endforeach()
+
+  set(_programs)
+  file(GLOB _core_tests CONFIGURE_DEPENDS ${_dir}/tests/core/*.cpp)
+  if(_core_tests)
+    lumetra_tests(${family}_core_tests DIR ${_dir}/tests/core LIBS ${_core} ${A_TEST_LIBS})
+    list(APPEND _programs ${family}_core_tests)
+    set_property(GLOBAL APPEND PROPERTY LUMETRA_PLUGIN_CORES
+                 "${family}|${_core}|${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${_core}.dir/")
+  endif()
+  file(GLOB _screen_tests CONFIGURE_DEPENDS ${_dir}/tests/screens/*.cpp)
+  if(_screen_tests)
+    lumetra_tests(${family}_tests GUI PCH WIDGETS DIR ${_dir}/tests/screens LIBS ${_screens} ${A_TEST_LIBS} Qt6::Test)
+    list(APPEND _programs ${family}_tests)
+  endif()
+  file(GLOB _e2e CONFIGURE_DEPENDS ${_dir}/e2e/*.cpp)
+  if(_e2e)
+    lumetra_tests(${family}_e2e_tests GUI PCH WIDGETS DIR ${_dir}/e2e LIBS ${_screens} ${A_TEST_LIBS} ${A_E2E_LIBS})
+    list(APPEND _programs ${family}_e2e_tests)
+  endif()
+  foreach(_program ${_programs})
+    target_include_directories(${_program} PRIVATE ${_dir}/tests)
+    add_dependencies(${_program} ${A_MODULES} project_template engineering_units)
+    foreach(_catalogue ${A_CATALOGUES})
+      add_dependencies(${_program} catalogue_${_catalogue})
+    endforeach()
+    file(RELATIVE_PATH _out ${CMAKE_BINARY_DIR} ${LUMETRA_TEST_DIR}/${_program})
+    set_property(GLOBAL APPEND PROPERTY LUMETRA_PLUGIN_OUTPUTS "${family}|${_out}")
+  endforeach()
+  file(RELATIVE_PATH _out ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR})
+  set_property(GLOBAL APPEND PROPERTY LUMETRA_PLUGIN_FAMILIES "${family}|${_out}/")
 endfunction()
 
 # lumetra_tests(<name> [GUI] [DIR dir] [PCH ..] LIBS ...): one GoogleTest executable from <dir>/*.cpp
@@ -382,6 +488,72 @@ function(lumetra_tests name)
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LUMETRA_BIN_DIR=${LUMETRA_BIN_DIR}"
                LABELS ${name})
+endfunction()
+
+# _lumetra_link_closure(<out-var> <target>): every library the target links, directly or through
+# another, by target name.
+function(_lumetra_link_closure out target)
+  set(_seen)
+  set(_todo ${target})
+  while(_todo)
+    list(POP_FRONT _todo _t)
+    if(NOT TARGET ${_t} OR _t IN_LIST _seen)
+      continue()
+    endif()
+    list(APPEND _seen ${_t})
+    get_target_property(_type ${_t} TYPE)
+    set(_libs)
+    if(NOT _type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(_direct ${_t} LINK_LIBRARIES)
+      if(_direct)
+        list(APPEND _libs ${_direct})
+      endif()
+    endif()
+    get_target_property(_interface ${_t} INTERFACE_LINK_LIBRARIES)
+    if(_interface)
+      list(APPEND _libs ${_interface})
+    endif()
+    foreach(_l ${_libs})
+      # $<LINK_ONLY:x> and the like name their target inside.
+      string(REGEX REPLACE "^\\$<[A-Z_]+:([^>]+)>$" "\\1" _l "${_l}")
+      list(APPEND _todo ${_l})
+    endforeach()
+  endwhile()
+  list(REMOVE_ITEM _seen ${target})
+  set(${out} ${_seen} PARENT_SCOPE)
+endfunction()
+
+# lumetra_plugin_families(): once every target is defined, at the end of the top-level CMakeLists.txt.
+# - The test PluginLayers.<family>CoreIsHeadless of each family with core tests: the core links
+#   neither Qt Gui nor Widgets (by its targets, and by what the linker kept in its test program), and
+#   no object of the core included a header of theirs.
+# - build/plugin-families.txt, what each family builds, for make build-stats: "<family> <folder of its
+#   objects>" and "<family> <program or module>", relative to the build folder.
+function(lumetra_plugin_families)
+  get_property(_cores GLOBAL PROPERTY LUMETRA_PLUGIN_CORES)
+  foreach(_entry ${_cores})
+    string(REPLACE "|" ";" _entry "${_entry}")
+    list(GET _entry 0 _family)
+    list(GET _entry 1 _core)
+    list(GET _entry 2 _objects)
+    _lumetra_link_closure(_links ${_core})
+    list(FILTER _links INCLUDE REGEX "^Qt6::(Gui|Widgets)$")
+    list(JOIN _links "," _links)
+    add_test(NAME PluginLayers.${_family}CoreIsHeadless
+             COMMAND ${CMAKE_COMMAND} -DCHECK=headless -DTARGET=${_core} "-DLINKS=${_links}"
+                     -DPROGRAM=$<TARGET_FILE:${_family}_core_tests> -DBUILD_DIR=${CMAKE_BINARY_DIR}
+                     -DGENERATOR=${CMAKE_GENERATOR} -DOBJECTS=${_objects}
+                     -P ${CMAKE_SOURCE_DIR}/cmake/PluginChecks.cmake)
+  endforeach()
+
+  get_property(_families GLOBAL PROPERTY LUMETRA_PLUGIN_FAMILIES)
+  get_property(_outputs GLOBAL PROPERTY LUMETRA_PLUGIN_OUTPUTS)
+  set(_lines "")
+  foreach(_entry ${_families} ${_outputs})
+    string(REPLACE "|" " " _entry "${_entry}")
+    string(APPEND _lines "${_entry}\n")
+  endforeach()
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/plugin-families.txt CONTENT "${_lines}")
 endfunction()
 
 # lumetra_database_file(<target> OUTPUT <file name> SOURCES a.sql ... [CHECK checks.sql]):

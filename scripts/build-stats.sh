@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What the last build in a build folder cost, from its .ninja_log: steps, summed step time, the share
-# of precompiled headers and of tests, the slowest steps, the folders that cost most, and how often the
-# compiler cache hit.
+# of precompiled headers and of tests, the slowest steps, the folders that cost most, each plug-in
+# family, and how often the compiler cache hit.
 #   scripts/build-stats.sh [BUILD_DIR]
 set -euo pipefail
 build=${1:-build}
@@ -14,8 +14,19 @@ fi
 # Ninja appends one line per output when a step ends: start, end (ms since that build began), mtime,
 # output, command hash. A step with several outputs gives several lines with one hash; a new build
 # starts again from 0, so the last build is what follows the last drop of the end time.
+# What each plug-in family builds (the build writes it): its folder of objects and its programs and
+# modules, so that each family's steps are summed.
+families="$build/plugin-families.txt"
+[ -f "$families" ] || families=/dev/null
 awk -F'\t' '
   function pct(part, whole) { return whole > 0 ? 100 * part / whole : 0 }
+  FNR == NR {
+    split($0, ff, " ")
+    if (ff[2] == "") next
+    if (!(ff[1] in family_seen)) { family_seen[ff[1]] = 1; family_order[++nfamilies] = ff[1] }
+    if (ff[2] ~ /\/$/) { prefix_family[ff[2]] = ff[1] } else { file_family[ff[2]] = ff[1] }
+    next
+  }
   /^#/ { next }
   {
     end = $2 + 0
@@ -39,6 +50,11 @@ awk -F'\t' '
       sub(/\/.*/, "", folder)
       if (out[i] !~ /\//) folder = "(top)"
       by_folder[folder] += t
+      if (out[i] in file_family) {
+        by_family[file_family[out[i]]] += t
+      } else {
+        for (p in prefix_family) if (index(out[i], p) == 1) { by_family[prefix_family[p]] += t; break }
+      }
       dur[i] = t
     }
     printf "steps:              %d\n", n
@@ -60,8 +76,13 @@ awk -F'\t' '
       shown[best] = 1
       printf "  %7.1f s  %5.1f %%  %s\n", by_folder[best], pct(by_folder[best], total), best
     }
+    if (nfamilies > 0) {
+      print "by plug-in family (its libraries, modules and test programs):"
+      for (k = 1; k <= nfamilies; k++)
+        printf "  %7.1f s  %5.1f %%  %s\n", by_family[family_order[k]], pct(by_family[family_order[k]], total), family_order[k]
+    }
   }
-' "$log"
+' "$families" "$log"
 
 # The cache: the calls of the last build (counted in the build folder by the build itself), else the
 # totals of the whole cache.

@@ -7,10 +7,9 @@
 #include "CVN36BContext.h"
 #include "ControllerModels.h"
 #include "MessageRecorder.h"
-#include "ModalRun.h"
+#include "ModalDriver.h"
 #include "TestSupport.h"
 
-#include <QDialog>
 #include <QStringList>
 #include <functional>
 #include <optional>

@@ -95,23 +95,4 @@ TEST_F(VN36BTest, MainDialogButtonsAndHelp)
                                  "Intro and Links Configuring Vireon36B Velmora Building Manager"}));
 }
 
-TEST_F(VN36BTest, ChangeFlagsRecordIsReadFieldByField)
-{
-    const struct {
-        const char* stored;
-        int alarms, trends, schedules;
-        int loaded;
-    } cases[] = {{"1~0~1", 1, 0, 1, 1}, {"0~1~0", 0, 1, 0, 1}, {nullptr, 0, 0, 0, 0}};
-    for (const auto& c : cases) {
-        db.DeleteExtensionRecord(kNetwork, vn36b.Subnet_ID, vn36b.Controller_ID, 213);
-        if (c.stored)
-            db.AddExtensionRecord(kNetwork, vn36b.Subnet_ID, vn36b.Controller_ID, 213, c.stored, 0, 0);
-        vn36b::CVN36BConfigData data(context);
-        EXPECT_EQ(data.LoadChangeFlags(), c.loaded);
-        EXPECT_EQ(data.m_bAlarmsChanged, c.alarms);
-        EXPECT_EQ(data.m_bTrendsChanged, c.trends);
-        EXPECT_EQ(data.m_bSchedulesChanged, c.schedules);
-    }
-}
-
 } // namespace

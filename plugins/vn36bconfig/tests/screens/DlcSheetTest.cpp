@@ -11,6 +11,8 @@
 #include "CSpreadSheet.h"
 #include "CVN36BConfigDlg.h"
 #include "DlcFixture.h"
+#include "PropertyPage.h"
+#include "VN36BStrings.h"
 #include "Screenshot.h"
 
 #include <QCheckBox>
@@ -563,6 +565,42 @@ TEST_F(DlcLoadPageTest, TheMainDialogOpensTheSheet)
     EXPECT_EQ(title, "DLC Configuration Properties");
     EXPECT_EQ(page, 1);
     EXPECT_TRUE(dialog.m_mapGlobalSchedules.empty()) << "released again";
+}
+
+// The sheet loads its data when it opens.
+TEST_F(VN36BTest, DlcSheetLoadsWhenItOpensAndAsksBeforeDiscarding)
+{
+    context.m_nDlcDataMode = vn36b::DlcUploadedImage;
+    pluginkit::PropertyPage page(109, "View");
+    vn36b::CDlcPropertySheet sheet(context, "DLC Configuration");
+    EXPECT_EQ(context.m_pCurrentDlcSheet, static_cast<vn36b::CDlcSheetData*>(&sheet));
+    sheet.AddPage(&page);
+    sheet.CreateSheet();
+    EXPECT_EQ(context.m_nDlcDataMode, vn36b::DlcWithWindows);
+    EXPECT_EQ(sheet.m_DlcData.m_nStagingInterval, 20u);
+    EXPECT_FALSE(sheet.IsApplyEnabled());
+
+    page.SetModified();
+    ASSERT_TRUE(sheet.IsApplyEnabled());
+    messages().answer(platform::IDNO);
+    sheet.Button(pluginkit::IDCANCEL_BUTTON)->click();
+    EXPECT_FALSE(sheet.HasEnded()) << "No keeps the sheet";
+    EXPECT_EQ(messages().texts(), QStringList{vn36b::LoadString(vn36b::IDS_DISCARD_CHANGES)});
+    messages().answer(platform::IDYES);
+    sheet.Button(pluginkit::IDCANCEL_BUTTON)->click();
+    EXPECT_TRUE(sheet.HasEnded());
+    EXPECT_EQ(sheet.result(), pluginkit::IDCANCEL_BUTTON);
+}
+
+TEST_F(VN36BTest, DlcSheetCancelWithoutChangesClosesAtOnce)
+{
+    pluginkit::PropertyPage page(109, "View");
+    vn36b::CDlcPropertySheet sheet(context, "DLC Configuration");
+    sheet.AddPage(&page);
+    sheet.CreateSheet();
+    sheet.Button(pluginkit::IDCANCEL_BUTTON)->click();
+    EXPECT_TRUE(sheet.HasEnded());
+    EXPECT_TRUE(messages().texts().isEmpty());
 }
 
 } // namespace

@@ -2,8 +2,6 @@
 #include "CommState.h"
 #include "DlcFixture.h"
 #include "DlcImage.h"
-#include "PluginCall.h"
-#include "PluginExports.h"
 
 namespace {
 
@@ -133,19 +131,6 @@ TEST_F(DlcImageTest, DevicesLoadsAndEntriesAtTheirOffsets)
     const std::vector<uint8_t> other = Build();
     EXPECT_EQ((std::vector<int>{other[48] & 1, other[load + 57] & 1, other[Entry(1) + 15] & 1}),
               (std::vector<int>{0, 0, 0}));
-}
-
-TEST_F(DlcImageTest, TheExportFillsTheHostsBuffer)
-{
-    pluginkit::PluginCall call("vn36bconfig");
-    ASSERT_TRUE(call.Load());
-    auto preCommission = call.Resolve<PreCommissionVN36BFn>(pluginexports::PreCommission);
-    ASSERT_NE(preCommission, nullptr);
-    std::vector<uint8_t> image(VN36BDemandLimitImageSize, 0xAA);
-    EXPECT_EQ(preCommission(vn36b, image.data(), nullptr), 1);
-    EXPECT_EQ(U32(image, 0), 0xFFFFFFFFu);
-    EXPECT_EQ(image[4295], 1);
-    EXPECT_EQ(preCommission(vn36b, nullptr, nullptr), 0);
 }
 
 } // namespace

@@ -1,0 +1,49 @@
+// The bindings of schedule assignments: the export's before and after, and the one-target binding.
+#include "ScheduleBindingsFixture.h"
+
+namespace {
+
+TEST_F(ScheduleBindingsTest, MovingATargetToAnotherScheduleMovesItsBinding)
+{
+    Assign(2, {{k2410, 0}});
+    EXPECT_EQ(Update(), QStringList{}) << "an empty map binds every stored assignment";
+    EXPECT_EQ(Bindings(), QStringList{"VN36B_1.nvoTodEventCmd_2_0 -> T1.nviOccSchedule 18 -501"});
+
+    CScheduleAssignMap before;
+    before["G2"].push_back(Entry(k2410, 2));
+    Assign(2, {});
+    Assign(5, {{k2410, 0}});
+    EXPECT_EQ(Update(std::move(before)), QStringList{});
+    EXPECT_EQ(Bindings(), QStringList{"VN36B_1.nvoTodEventCmd_5_0 -> T1.nviOccSchedule 18 -501"});
+
+    // The same assignments again change nothing.
+    before["G5"].push_back(Entry(k2410, 5));
+    EXPECT_EQ(Update(std::move(before)), QStringList{});
+    EXPECT_EQ(Bindings().size(), 1);
+}
+
+TEST_F(ScheduleBindingsTest, VN36CObjectBindsItsOwnInput)
+{
+    Assign(0, {{vn36c, 3}});
+    EXPECT_EQ(Update(), QStringList{});
+    EXPECT_EQ(Bindings(), QStringList{"VN36B_1.nvoTodEventCmd_0_2 -> C1.nviTodEventIn_2 18 -501"});
+    CScheduleAssignInfo entry = *Entry(vn36c, 0, 3);
+    EXPECT_EQ(vn36b::ScheduleTargetText(entry), "C1:ControlLoop_3");
+}
+
+TEST_F(ScheduleBindingsTest, RefusedTargetsAreToldAndKeysOutsideTheTableLeftOut)
+{
+    const ControllerData manager = Add("BM", ctype::VN36A, 7, 2);
+    Assign(2, {{manager, 0}, {k2410, 0}});
+    EXPECT_EQ(Update(), QStringList{"BM"}) << "a building manager has no schedule input";
+    EXPECT_EQ(Bindings(), QStringList{"VN36B_1.nvoTodEventCmd_2_0 -> T1.nviOccSchedule 18 -501"});
+
+    CScheduleAssignMap before;
+    before["G25"].push_back(Entry(k2410, 25));
+    before["G2"].push_back(Entry(manager, 2));
+    before["G2"].push_back(Entry(k2410, 2));
+    EXPECT_EQ(Update(std::move(before)), QStringList{});
+    EXPECT_EQ(Bindings().size(), 1);
+}
+
+} // namespace
