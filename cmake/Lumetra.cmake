@@ -394,8 +394,9 @@ endfunction()
 #   tests/          the fixtures both share
 #   e2e/            <family>_e2e_tests: the program's own commissioning, upload or restore with the
 #                   shipped modules against the simulated site (and E2E_LIBS)
-# Every test program gets the shared plug-in fixture, TEST_LIBS, the modules and the catalogue files
-# CATALOGUES (with the project template and the units catalogue); the test
+# Every test program gets the shared plug-in fixture (pluginkit/testing), TEST_LIBS, the modules, the
+# catalogue files CATALOGUES (with the project template and the units catalogue), lonsim and the
+# test stand-ins; the test
 # PluginLayers.<family>CoreIsHeadless (lumetra_plugin_families) fails when the core includes or links
 # Qt Gui or Widgets.
 function(lumetra_plugin_family family)
@@ -433,24 +434,26 @@ function(lumetra_plugin_family family)
   set(_programs)
   file(GLOB _core_tests CONFIGURE_DEPENDS ${_dir}/tests/core/*.cpp)
   if(_core_tests)
-    lumetra_tests(${family}_core_tests DIR ${_dir}/tests/core LIBS ${_core} ${A_TEST_LIBS})
+    lumetra_tests(${family}_core_tests DIR ${_dir}/tests/core LIBS ${_core} pluginkit_testing ${A_TEST_LIBS})
     list(APPEND _programs ${family}_core_tests)
     set_property(GLOBAL APPEND PROPERTY LUMETRA_PLUGIN_CORES
                  "${family}|${_core}|${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${_core}.dir/")
   endif()
   file(GLOB _screen_tests CONFIGURE_DEPENDS ${_dir}/tests/screens/*.cpp)
   if(_screen_tests)
-    lumetra_tests(${family}_tests GUI PCH WIDGETS DIR ${_dir}/tests/screens LIBS ${_screens} ${A_TEST_LIBS} Qt6::Test)
+    lumetra_tests(${family}_tests GUI PCH WIDGETS DIR ${_dir}/tests/screens
+                  LIBS ${_screens} pluginkit_testing ${A_TEST_LIBS} Qt6::Test)
     list(APPEND _programs ${family}_tests)
   endif()
   file(GLOB _e2e CONFIGURE_DEPENDS ${_dir}/e2e/*.cpp)
   if(_e2e)
-    lumetra_tests(${family}_e2e_tests GUI PCH WIDGETS DIR ${_dir}/e2e LIBS ${_screens} ${A_TEST_LIBS} ${A_E2E_LIBS})
+    lumetra_tests(${family}_e2e_tests GUI PCH WIDGETS DIR ${_dir}/e2e
+                  LIBS ${_screens} pluginkit_testing ${A_TEST_LIBS} ${A_E2E_LIBS})
     list(APPEND _programs ${family}_e2e_tests)
   endif()
   foreach(_program ${_programs})
     target_include_directories(${_program} PRIVATE ${_dir}/tests)
-    add_dependencies(${_program} ${A_MODULES} project_template engineering_units)
+    add_dependencies(${_program} ${A_MODULES} project_template engineering_units lonsim ${LUMETRA_TEST_PLUGINS})
     foreach(_catalogue ${A_CATALOGUES})
       add_dependencies(${_program} catalogue_${_catalogue})
     endforeach()

@@ -1,4 +1,4 @@
-#include "VN36BFixture.h"
+#include "VN36BTablesFixture.h"
 
 namespace {
 

@@ -79,7 +79,7 @@ TEST_P(BindingDownload, TheTimeMastersClockReachesAnAddedK2410ThroughItsGroup)
                                                    master->GetNodeID());
     CController* thermostat = AddCommissioned("K2410_1", ctype::K2410, "04A5C1000706");
     ASSERT_NE(thermostat, nullptr);
-    EXPECT_EQ(ProjectSteps::Value("SELECT \"SN_or_Group\" FROM \"Controller_Binding\" WHERE \"Explicit_Binding\" = -100")
+    EXPECT_EQ(PluginTest::Value("SELECT \"SN_or_Group\" FROM \"Controller_Binding\" WHERE \"Explicit_Binding\" = -100")
                   .toInt(),
               11);
     for (CController* c : {master, thermostat})

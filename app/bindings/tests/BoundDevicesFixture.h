@@ -92,7 +92,7 @@ protected:
     }
     int StoredState(const QString& name)
     {
-        return ProjectSteps::Value("SELECT \"Config_State\" FROM \"Controllers\" WHERE \"Controller_Name\" = ?", {name})
+        return PluginTest::Value("SELECT \"Config_State\" FROM \"Controllers\" WHERE \"Controller_Name\" = ?", {name})
             .toInt();
     }
 

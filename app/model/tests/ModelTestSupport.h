@@ -1,7 +1,7 @@
 #pragma once
-// What the shell's tests share without a window: a communication stand-in that records what the
-// program asks of it, a recorder of the model's notices, private copies of the shipped catalogues,
-// simulated devices on the kit's channel, and a fixture with a workspace of its own.
+// What the shell's tests share without a window: the shared plug-in fixture (a workspace of the test's
+// own with private copies of the shipped catalogues, the communication stand-in, the plant and its
+// sites), a recorder of the model's notices and steps on projects.
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
 #include "CController.h"
@@ -17,6 +17,7 @@
 #include "LonsimProgram.h"
 #include "Paths.h"
 #include "PluginCall.h"
+#include "PluginFixture.h"
 #include "Settings.h"
 #include "Simulator.h"
 #include "SimulatedDevices.h"
@@ -32,50 +33,6 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
-
-struct FakeComm : CommServices {
-    int tapiResult = 1;
-    int openResult = 1;
-    int closeResult = 1;
-    int queryResult = 1;
-    bool hasSettings = true;
-    CommSettings settings{1, 0, 1}; // a modem: no serial port probe
-    int queries = 0;
-    int closes = 0;
-    int tapiEnds = 0;
-    QStringList opens; // "telephone|destination|index|id|length"
-    QString connectError; // what GetLastConnectError answers
-    std::function<void()> duringOpen; // runs inside OpenComm
-
-    int InitializeTAPI() override { return tapiResult; }
-    void UnInitializeTAPI() override { ++tapiEnds; }
-    bool GetCommParameters(CommSettings& s) override
-    {
-        s = settings;
-        return hasSettings;
-    }
-    int OpenComm(const QString& telephone, const QString& destination, int index, int id, int length) override
-    {
-        opens << QStringLiteral("%1|%2|%3|%4|%5").arg(telephone, destination).arg(index).arg(id).arg(length);
-        if (duringOpen)
-            duringOpen();
-        return openResult;
-    }
-    int CloseComm(int) override
-    {
-        ++closes;
-        return closeResult;
-    }
-    QString GetLastErrorText() override { return QStringLiteral("no link"); }
-    QString GetLastConnectError() override { return connectError; }
-    int CreateLonChildWindow(QObject*) override { return 1; }
-    int CloseLonChildWindow() override { return 1; }
-    int QueryLocalInterfaceStatus() override
-    {
-        ++queries;
-        return queryResult;
-    }
-};
 
 // What the model told the window, one text a notice ("controller added VAV_1 FLOOR 1 2").
 struct NoticeRecorder : IProjectObserver, IProgressObserver {
@@ -136,154 +93,19 @@ struct NoticeRecorder : IProjectObserver, IProgressObserver {
     void EndWait() override { --waiting; }
 };
 
-// Copies the shipped master catalogue and the models' catalogues into dir and points the library at
-// them: tests add and remove projects in the master catalogue, and adding a controller copies its
-// images from its model's catalogue.
-inline void UsePrivateCatalogues(const testsupport::TempDir& dir)
-{
-    const QDir shipped(testsupport::binDirectory() + "/Database");
-    for (const QString& name : shipped.entryList({"*.mdb"}, QDir::Files)) {
-        if (name == QLatin1String("project.mdb"))
-            continue;
-        ASSERT_TRUE(QFile::copy(shipped.filePath(name), dir.file(name))) << name.toStdString();
-        QFile::setPermissions(dir.file(name), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
-    SetGenericDatabaseFolder(dir.path());
-}
-
 // Steps that tests of the model and of the window take alike.
 namespace modeltest {
 
-// The connection settings the Communication Settings dialog stores. Every value the communication
-// library reads is written: with one missing it keeps its defaults (direct, serial adapter on COM1)
-// and opens the machine's first serial port, whose lock another test process probing it at the same
-// moment holds.
-inline void UseCommSettings(unsigned connection, unsigned networkInterface, const QString& pcCard, unsigned port,
-                            unsigned baud)
-{
-    const char* key = "SOFTWARE\\Velmora Inc\\Trellan\\Comm";
-    const auto lm = platform::Hive::LocalMachine;
-    platform::writeSetting(key, "Connect", connection, lm);
-    platform::writeSetting(key, "NInterface", networkInterface, lm);
-    platform::writeSetting(key, "PCCName", pcCard, lm);
-    platform::writeSetting(key, "Port", port, lm);
-    platform::writeSetting(key, "Baud", baud, lm);
-    platform::writeSetting(key, "ProxyAddress", QStringLiteral("0.0.0.0"), lm);
-}
+using plugintest::AddController;
+using plugintest::AddCurrentNetwork;
+using plugintest::AddSubnet;
+using plugintest::CreateProject;
+using plugintest::OpenProject;
+using plugintest::StoreAndOpen;
+using plugintest::UdpSimulatedDevices;
+using plugintest::UseCommSettings;
+using plugintest::UsePcLonCard;
 
-// A PC LON card: the kit's channel, no serial port to probe.
-inline void UsePcLonCard()
-{
-    UseCommSettings(0, 2, QStringLiteral("PCCLON1"), 1, 38400);
-}
-
-// Simulated devices behind the kit's UDP link on loopback, as the program reaches a site through a
-// router: the PC LON card's link setting names the simulator's port. The devices live on the link's
-// thread: touch them through Simulator().withDevices.
-class UdpSimulatedDevices {
-public:
-    UdpSimulatedDevices()
-    {
-        platform::setInstallDirectory(testsupport::binDirectory());
-        comm::resetZazaDariBinding();
-        comm::connectionState() = comm::ConnectionState();
-        lonkit::resetKit();
-    }
-    ~UdpSimulatedDevices()
-    {
-        m_simulator.setLink(nullptr);
-        if (m_link)
-            m_link->close();
-        platform::removeSetting(lonkit::kLinkSettingsKey, "LON 1", platform::Hive::LocalMachine);
-        lonkit::resetKit();
-        comm::connectionState() = comm::ConnectionState();
-        comm::resetZazaDariBinding();
-    }
-    UdpSimulatedDevices(const UdpSimulatedDevices&) = delete;
-    UdpSimulatedDevices& operator=(const UdpSimulatedDevices&) = delete;
-
-    bool Load(const char* site, std::string& error)
-    {
-        if (!m_simulator.loadSite(site, &error))
-            return false;
-        const std::uint16_t port = testsupport::unusedUdpPort();
-        m_link = std::make_shared<lonproto::UdpLink>(lonproto::UdpEndpoint{"127.0.0.1", port},
-                                                     std::vector<lonproto::UdpEndpoint>{}, true);
-        if (!m_link->open(&error))
-            return false;
-        m_simulator.setLink(m_link);
-        platform::writeSetting(lonkit::kLinkSettingsKey, "LON 1", QStringLiteral("127.0.0.1:%1").arg(port),
-                               platform::Hive::LocalMachine);
-        return true;
-    }
-    lonsim::Simulator& Simulator() { return m_simulator; }
-
-private:
-    std::shared_ptr<lonproto::UdpLink> m_link;
-    lonsim::Simulator m_simulator;
-};
-
-// Creates and opens a project in the folder.
-inline CProject* CreateProject(CWorkspace& workspace, const QString& folder, const QString& name, int refresh = 55)
-{
-    auto* project = new CProject(&workspace);
-    project->SetName(name);
-    project->SetRefreshTime(&refresh);
-    if (!workspace.CreateProject(project, folder)) {
-        delete project;
-        return nullptr;
-    }
-    return project;
-}
-inline CProject* OpenProject(CWorkspace& workspace, const QString& name)
-{
-    auto* project = new CProject(&workspace);
-    if (!project->Open(name)) {
-        delete project;
-        return nullptr;
-    }
-    return project;
-}
-// Stores the network through the project and loads it again as the project's current network, as
-// the Open Network command does.
-inline CNetwork* StoreAndOpen(CProject& project, CNetwork& added)
-{
-    EXPECT_EQ(project.AddNetwork(&added), 1);
-    added.AddUniqueSubnetIDEntry();
-    project.OpenNetwork(added.GetName());
-    return project.CurrentNetwork();
-}
-// A network with its domain in entry 0, stored and opened.
-inline CNetwork* AddCurrentNetwork(CProject& project, const QString& name, int domain0Id, int domain0Length)
-{
-    CNetwork added(&project);
-    added.SetName(name);
-    added.SetDomain0ID(domain0Id);
-    added.SetDomain0Length(domain0Length);
-    return StoreAndOpen(project, added);
-}
-inline CSubnet* AddSubnet(CNetwork& network, int id, const QString& name)
-{
-    auto* subnet = new CSubnet;
-    subnet->SetSubnetID(std::uint8_t(id));
-    subnet->SetName(name);
-    EXPECT_EQ(network.AddSubnet(subnet), 1);
-    return subnet;
-}
-// A controller added as New Controller adds it; null, and a test failure, when the subnet refuses it.
-inline CController* AddController(CSubnet& subnet, const QString& name, int type)
-{
-    auto* controller = new CController;
-    controller->SetName(name);
-    controller->SetControllerType(type);
-    controller->SetNeuronID("000000000000");
-    if (subnet.AddController(controller, 1, 0) != 1) {
-        delete controller;
-        ADD_FAILURE() << "cannot add " << name.toStdString();
-        return nullptr;
-    }
-    return controller;
-}
 // A network stored with one subnet row that counts count controllers, whose rows are the caller's;
 // the network's id.
 inline int StoreNetworkWithSubnet(CProject& project, const QString& name, int subnetId, const QString& subnet, int count)
@@ -338,95 +160,20 @@ private:
     Fixture& self() { return static_cast<Fixture&>(*this); }
 };
 
-// A workspace of the test's own, with private catalogues, the communication stand-in and the
-// recorder; projects are made in a folder of the test.
-class ModelTest : public ::testing::Test, public ProjectSteps<ModelTest> {
+// A workspace of the test's own (the shared plug-in fixture) whose model tells the recorder of its
+// notices.
+class ModelTest : public plugintest::PluginTest {
 protected:
-    friend class ProjectSteps<ModelTest>;
-
     void SetUp() override
     {
-        UsePrivateCatalogues(m_catalogueDir);
-        m_workspace = std::make_unique<CWorkspace>();
-        m_workspace->SetCommunication(&m_comm);
+        PluginTest::SetUp();
         m_workspace->AddObserver(static_cast<IProjectObserver*>(&m_notices));
         m_workspace->AddObserver(static_cast<IProgressObserver*>(&m_notices));
     }
-    void TearDown() override
-    {
-        m_workspace.reset();
-        SetGenericDatabaseFolder({});
-    }
 
-    CWorkspace& Workspace() { return *m_workspace; }
-
-    // The plant of OnlinePlantTest over the real transport: the lonsim program holds the site, and the
-    // kit's services reach it over UDP. Makes project "Plant" with network "North" (domain 0x123456)
-    // and subnet "FLOOR 1", not connected yet; the test adds its controllers and connects.
-    ::testing::AssertionResult StartLonsimPlant(const QByteArray& site)
-    {
-        m_lonsim = std::make_unique<testsupport::LonsimConnection>();
-        QString said;
-        if (!m_lonsim->Start(m_dir.path(), site, &said))
-            return ::testing::AssertionFailure() << "lonsim does not start: " << said.toStdString();
-        modeltest::UsePcLonCard();
-        m_lonsimServices = CreateLonCommServices();
-        Workspace().SetCommunication(m_lonsimServices.get());
-        if (!Create("Plant"))
-            return ::testing::AssertionFailure() << "no project";
-        m_lonsimNetwork = AddCurrentNetwork("North", 0x123456, 3);
-        if (!m_lonsimNetwork)
-            return ::testing::AssertionFailure() << "no network";
-        m_lonsimSubnet = modeltest::AddSubnet(*m_lonsimNetwork, 1, "FLOOR 1");
-        return ::testing::AssertionSuccess();
-    }
-    QByteArray LonsimDump() { return m_lonsim->Dump(); }
-    void StopLonsimPlant()
-    {
-        m_lonsimNetwork->Disconnect();
-        Workspace().SetCommunication(&m_comm);
-        Current()->Close();
-        platform::removeSetting(lonkit::kLinkSettingsKey, "Members", platform::Hive::LocalMachine);
-        m_lonsim->Stop();
-    }
-
-    testsupport::TempDir m_catalogueDir;
-    testsupport::TempDir m_dir;
-    platform::VirtualClock m_clock;
-    FakeComm m_comm;
     NoticeRecorder m_notices;
-    std::unique_ptr<CWorkspace> m_workspace;
-    std::unique_ptr<testsupport::LonsimConnection> m_lonsim;
-    std::unique_ptr<CommServices> m_lonsimServices;
-    CNetwork* m_lonsimNetwork = nullptr;
-    CSubnet* m_lonsimSubnet = nullptr;
 };
 
 // A project "Plant" whose network "North" (domain 0x123456, subnet 1 "FLOOR 1") is connected through
-// the kit to the devices the test has put on line.
-class OnlinePlantTest : public ModelTest {
-protected:
-    void ConnectPlant()
-    {
-        modeltest::UsePcLonCard();
-        m_lon = CreateLonCommServices();
-        Workspace().SetCommunication(m_lon.get());
-        ASSERT_NE(Create("Plant"), nullptr);
-        m_network = AddCurrentNetwork("North", 0x123456, 3);
-        ASSERT_NE(m_network, nullptr);
-        m_subnet = modeltest::AddSubnet(*m_network, 1, "FLOOR 1");
-        ASSERT_EQ(m_network->Connect(), 1) << m_lon->GetLastConnectError().toStdString() << " "
-                                           << testsupport::messages().texts().join('\n').toStdString();
-    }
-    void DisconnectPlant()
-    {
-        if (m_network)
-            m_network->Disconnect();
-        if (Current())
-            Current()->Close();
-    }
-
-    std::unique_ptr<CommServices> m_lon;
-    CNetwork* m_network = nullptr;
-    CSubnet* m_subnet = nullptr;
-};
+// the kit to the devices the test has put on line (ConnectPlant, DisconnectPlant).
+class OnlinePlantTest : public ModelTest {};

@@ -1,5 +1,5 @@
 // The request routines and entry points against the simulated VN36B and its nodes.
-#include "VN36BFixture.h"
+#include "VN36BServerFixture.h"
 
 #include "Vireon36BEntryPoints.h"
 #include "Vireon36BRequests.h"

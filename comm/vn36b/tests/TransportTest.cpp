@@ -1,6 +1,6 @@
 // Requests over HTTPS to the simulated VN36B: what goes on the wire, how answers come back in
 // pieces and out of order, certificates, and the faults of a controller or its link.
-#include "VN36BFixture.h"
+#include "VN36BServerFixture.h"
 
 #include "Clock.h"
 #include "Connection.h"

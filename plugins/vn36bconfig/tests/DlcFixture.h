@@ -2,7 +2,7 @@
 // The VN36B project with the controllers a demand-limit configuration names: helpers to give them
 // Neuron IDs, store a configuration, and read shed counts and stored file variables back.
 #include "CDlcSheetData.h"
-#include "VN36BFixture.h"
+#include "VN36BPluginFixture.h"
 
 #include <QtEndian>
 
@@ -20,18 +20,18 @@ protected:
     ControllerData AddDevice(const QString& name, int type, int node, const QString& neuronId, int configState = 1)
     {
         ControllerData record = Add(name, type, node, configState);
-        db.Query("UPDATE \"Controllers\" SET \"Neuron_ID\" = ? WHERE \"Controller_Name\" = ?", {neuronId, name});
-        db.GetControllerDetailsFromName(kNetwork, name, record);
+        Db().Query("UPDATE \"Controllers\" SET \"Neuron_ID\" = ? WHERE \"Controller_Name\" = ?", {neuronId, name});
+        Db().GetControllerDetailsFromName(kNetwork, name, record);
         return record;
     }
 
     int ShedCount(const QString& controller)
     {
-        return db.Scalar("SELECT \"DLCShed\" FROM \"Controllers\" WHERE \"Controller_Name\" = ?", {controller}).toInt();
+        return Db().Scalar("SELECT \"DLCShed\" FROM \"Controllers\" WHERE \"Controller_Name\" = ?", {controller}).toInt();
     }
     int ObjectShedCount(const ControllerData& controller, int objectId)
     {
-        return db
+        return Db()
             .Scalar("SELECT \"DLCShed\" FROM \"Objects\" WHERE \"Network_ID\" = ? AND \"Subnet_ID\" = ? AND "
                     "\"Controller_ID\" = ? AND \"Object_ID\" = ?",
                     {kNetwork, controller.Subnet_ID, controller.Controller_ID, objectId})
@@ -40,7 +40,7 @@ protected:
     QString StoredFile(const QString& name)
     {
         QString image;
-        db.GetFVDataFromProjDbs(kNetwork, vn36b.Subnet_ID, vn36b.Controller_ID, name, image);
+        Db().GetFVDataFromProjDbs(kNetwork, vn36b.Subnet_ID, vn36b.Controller_ID, name, image);
         return image;
     }
     QString StoredFiles()

@@ -18,7 +18,7 @@ inline void SetText(std::vector<uint8_t>& image, int offset, int size, const QBy
     std::memcpy(image.data() + offset, text.constData(), size_t(std::min<qsizetype>(text.size(), size)));
 }
 
-class DlcUploadTest : public DlcTest, protected testsupport::SimulatedVN36B {
+class DlcUploadTest : public DlcTest {
 protected:
     void SetUp() override
     {

@@ -2,7 +2,7 @@
 // The VN36B project with a K2410, a VN36C and three global schedules, and helpers to store a
 // schedule's assignments and bring the schedule bindings in line with them.
 #include "ScheduleBindings.h"
-#include "VN36BFixture.h"
+#include "VN36BPluginFixture.h"
 
 inline QStringList g_reported;
 inline void Report(QString name, std::uint32_t state)
@@ -26,7 +26,7 @@ protected:
         CGlobalScheduleConfig schedule;
         schedule.nGlobalSchedID = key;
         schedule.szGlobalScheduleName = QString("G%1").arg(key);
-        ASSERT_EQ(db.AddVN36BGlobalsInfo(context.m_lControllerIndex, &schedule, 0), 1);
+        ASSERT_EQ(Db().AddVN36BGlobalsInfo(context.m_lControllerIndex, &schedule, 0), 1);
     }
     static std::unique_ptr<CScheduleAssignInfo> Entry(const ControllerData& target, int key, int object = 0)
     {
@@ -46,7 +46,7 @@ protected:
         for (const auto& [target, object] : targets)
             list.push_back(Entry(target, key, object));
         int flag = 0;
-        ASSERT_EQ(db.AddVN36BSchedAssignInfo(context.m_lControllerIndex, &list, static_cast<unsigned char>(key), flag), 1);
+        ASSERT_EQ(Db().AddVN36BSchedAssignInfo(context.m_lControllerIndex, &list, static_cast<unsigned char>(key), flag), 1);
     }
     QStringList Update(CScheduleAssignMap before = {})
     {

@@ -2,7 +2,7 @@
 // HTTPS: the VN36B of the network commissioned and uploaded, and an upload the device refuses given
 // back to the Available list.
 #include "CCommissionControllersDlg.h"
-#include "tests/VN36BFixture.h"
+#include "VN36BFixture.h"
 
 #include <QListWidget>
 

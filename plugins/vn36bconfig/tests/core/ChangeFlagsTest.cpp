@@ -1,6 +1,6 @@
 // The record of what changed since the last download (record 213 of the VN36B).
 #include "CVN36BConfigData.h"
-#include "VN36BFixture.h"
+#include "VN36BPluginFixture.h"
 
 namespace {
 
@@ -12,9 +12,9 @@ TEST_F(VN36BTest, ChangeFlagsRecordIsReadFieldByField)
         int loaded;
     } cases[] = {{"1~0~1", 1, 0, 1, 1}, {"0~1~0", 0, 1, 0, 1}, {nullptr, 0, 0, 0, 0}};
     for (const auto& c : cases) {
-        db.DeleteExtensionRecord(kNetwork, vn36b.Subnet_ID, vn36b.Controller_ID, 213);
+        Db().DeleteExtensionRecord(kNetwork, vn36b.Subnet_ID, vn36b.Controller_ID, 213);
         if (c.stored)
-            db.AddExtensionRecord(kNetwork, vn36b.Subnet_ID, vn36b.Controller_ID, 213, c.stored, 0, 0);
+            Db().AddExtensionRecord(kNetwork, vn36b.Subnet_ID, vn36b.Controller_ID, 213, c.stored, 0, 0);
         vn36b::CVN36BConfigData data(context);
         EXPECT_EQ(data.LoadChangeFlags(), c.loaded);
         EXPECT_EQ(data.m_bAlarmsChanged, c.alarms);

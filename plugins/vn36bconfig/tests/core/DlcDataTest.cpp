@@ -1,6 +1,6 @@
 // The demand-limit data in the VN36B's two file variables.
 #include "CDlcSheetData.h"
-#include "VN36BFixture.h"
+#include "VN36BPluginFixture.h"
 
 namespace {
 
@@ -153,7 +153,7 @@ TEST_F(VN36BTest, OverrideLimitsAreShownInTheDisplayUnitOnlyWithWindows)
 
 TEST_F(VN36BTest, MissingFileVariablesLeaveTheDefaults)
 {
-    db.ExecuteSQL("DELETE FROM \"Controller_File_Variable_Data\" WHERE \"FileVarName\" = 'Demand_Limit_Control_Config'");
+    Db().ExecuteSQL("DELETE FROM \"Controller_File_Variable_Data\" WHERE \"FileVarName\" = 'Demand_Limit_Control_Config'");
     vn36b::CDlcSheetData sheet(context);
     EXPECT_EQ(sheet.LoadDlcData(false, false), 0);
     EXPECT_EQ(sheet.m_DlcData.m_nOccupiedPeakSetpoint, 1000u);

@@ -51,9 +51,9 @@ TEST_F(DlcImageTest, AConfiguredLoadNeedsACommissionedOverrideDevice)
     Build(1);  // the load is not configured
     Store([](vn36b::CDlcSheetData& sheet) { sheet.m_DlcData.m_aLoads[3].m_nLoadNumber = 3; });
     Build(0);
-    db.Query("UPDATE \"Controllers\" SET \"Neuron_ID\" = 'bad-id' WHERE \"Controller_Name\" = 'S1'");
+    Db().Query("UPDATE \"Controllers\" SET \"Neuron_ID\" = 'bad-id' WHERE \"Controller_Name\" = 'S1'");
     Build(0);
-    db.Query("UPDATE \"Controllers\" SET \"Neuron_ID\" = '0a1b2c3d4e5f' WHERE \"Controller_Name\" = 'S1'");
+    Db().Query("UPDATE \"Controllers\" SET \"Neuron_ID\" = '0a1b2c3d4e5f' WHERE \"Controller_Name\" = 'S1'");
     Build(1);
 }
 
@@ -66,7 +66,7 @@ TEST_F(DlcImageTest, DevicesLoadsAndEntriesAtTheirOffsets)
     CGlobalScheduleConfig schedule;
     schedule.nGlobalSchedID = 4;
     schedule.szGlobalScheduleName = QString(40, 'G');
-    ASSERT_EQ(db.AddVN36BGlobalsInfo(context.m_lControllerIndex, &schedule, 0), 1);
+    ASSERT_EQ(Db().AddVN36BGlobalsInfo(context.m_lControllerIndex, &schedule, 0), 1);
     Store([&](vn36b::CDlcSheetData& sheet) {
         vn36b::CDlcConfigData& data = sheet.m_DlcData;
         data.m_nGlobalScheduleKey = 4;

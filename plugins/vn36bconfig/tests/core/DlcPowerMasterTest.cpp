@@ -20,7 +20,7 @@ protected:
     std::pair<int, int> PowerMaster()
     {
         unsigned char subnet = 9, node = 9;
-        db.GetPowerMaster(kNetwork, subnet, node);
+        Db().GetPowerMaster(kNetwork, subnet, node);
         return {subnet, node};
     }
     void MakeMaster(const QString& name)

@@ -82,7 +82,7 @@ TEST_F(DlcUploadTest, AnUnknownPulseMeterStoresNothing)
 
 TEST_F(DlcUploadTest, EntriesThatCannotBeTakenAreFreedAndTheRestStored)
 {
-    ASSERT_EQ(db.Increment_DLCShed_In_Controllers_Table(kNetwork, other.Controller_Name), 1);  // another DLC's
+    ASSERT_EQ(Db().Increment_DLCShed_In_Controllers_Table(kNetwork, other.Controller_Name), 1);  // another DLC's
     std::vector<uint8_t> image = EmptyImage();
     SetU16(image, LoadRecord(1), 0);
     SetText(image, LoadRecord(1) + 2, 31, QByteArray(31, 'N'));  // a name without its end

@@ -1,6 +1,6 @@
 // The control objects of a VN36C: names from "Object_Name_Table", use from the loops' file variables.
 #include "CNVUtility.h"
-#include "VN36BFixture.h"
+#include "VN36BPluginFixture.h"
 #include "VN36CObjectTable.h"
 
 namespace {
@@ -17,7 +17,7 @@ protected:
                const std::vector<std::pair<QString, QString>>& texts = {})
     {
         QString image;
-        ASSERT_EQ(db.GetFVDataFromProjDbs(kNetwork, vn36c.Subnet_ID, vn36c.Controller_ID, fv, image), 1) << fv.toStdString();
+        ASSERT_EQ(Db().GetFVDataFromProjDbs(kNetwork, vn36c.Subnet_ID, vn36c.Controller_ID, fv, image), 1) << fv.toStdString();
         CNVUtility codec;
         QString name = fv;
         const QByteArray hex = image.toLatin1();
@@ -30,7 +30,7 @@ protected:
         for (auto [field, text] : texts)
             codec.SetString(field, text);
         codec.GetFVResult(image);
-        ASSERT_EQ(db.SetFVDataInProjDbs(kNetwork, vn36c.Subnet_ID, vn36c.Controller_ID, fv, image), 1);
+        ASSERT_EQ(Db().SetFVDataInProjDbs(kNetwork, vn36c.Subnet_ID, vn36c.Controller_ID, fv, image), 1);
     }
 
     ControllerData vn36c;
@@ -38,7 +38,7 @@ protected:
 
 TEST_F(ObjectTableTest, WithoutNameTableAllFiftyAreEmptyAndUnused)
 {
-    db.ExecuteSQL("DELETE FROM \"Controller_File_Variable_Data\" WHERE \"FileVarName\" = 'Object_Name_Table'");
+    Db().ExecuteSQL("DELETE FROM \"Controller_File_Variable_Data\" WHERE \"FileVarName\" = 'Object_Name_Table'");
     vn36b::VN36CObjectTable table(vn36c);
     for (int object = 0; object <= 51; ++object) {
         EXPECT_EQ(table.GetObjectName(object), "") << object;

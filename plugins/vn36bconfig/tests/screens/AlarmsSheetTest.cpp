@@ -6,7 +6,7 @@
 #include "CTreeCtrl.h"
 #include "CVN36BConfigData.h"
 #include "Screenshot.h"
-#include "VN36BFixture.h"
+#include "VN36BPluginFixture.h"
 #include "VN36BStrings.h"
 
 #include <QComboBox>
@@ -54,7 +54,7 @@ protected:
         alarm.nPreDelay = 5;
         return alarm;
     }
-    void Store(CAlarmInfo alarm) { ASSERT_EQ(db.AddVN36BAlarmsInfo(kNetwork, context.m_lControllerIndex, &alarm, 0), 1); }
+    void Store(CAlarmInfo alarm) { ASSERT_EQ(Db().AddVN36BAlarmsInfo(kNetwork, context.m_lControllerIndex, &alarm, 0), 1); }
     // Opens the sheet on a page.
     void Open(int page)
     {
@@ -108,7 +108,7 @@ protected:
     {
         CAlarmInfoMap map;
         int flag = 0;
-        db.GetVN36BAlarmsInfo(context.m_lControllerIndex, &map, QString(), flag);
+        Db().GetVN36BAlarmsInfo(context.m_lControllerIndex, &map, QString(), flag);
         const auto found = map.find(name);
         return found == map.end() ? CAlarmInfo() : *found->second;
     }

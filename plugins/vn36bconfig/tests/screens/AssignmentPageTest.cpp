@@ -118,13 +118,13 @@ TEST_F(AssignmentPageTest, SavingMovesTheBinding)
 TEST_F(AssignmentPageTest, AWholeVN36CIsOfferedAndAnotherControllersObjectIsNot)
 {
     // An object row of the building manager: not a schedule target of its own.
-    db.ExecuteSQL("INSERT INTO \"Objects\" (\"Network_ID\", \"Subnet_ID\", \"Controller_ID\", \"Object_ID\", "
-                  "\"Object_Name\", \"Scheduled\") VALUES (?, ?, 8, 3, 'Loop 3', 0)",
-                  {kNetwork, kSubnet});
+    Db().ExecuteSQL("INSERT INTO \"Objects\" (\"Network_ID\", \"Subnet_ID\", \"Controller_ID\", \"Object_ID\", "
+                    "\"Object_Name\", \"Scheduled\") VALUES (?, ?, 8, 3, 'Loop 3', 0)",
+                    {kNetwork, kSubnet});
     const auto scheduled = [&](const char* name) {
         ControllerData row;
-        EXPECT_EQ(db.GetControllerDetailsFromName(kNetwork, name, row), 1);
-        return db.IsControllerScheduled(kNetwork, row.Subnet_ID, row.Controller_ID);
+        EXPECT_EQ(Db().GetControllerDetailsFromName(kNetwork, name, row), 1);
+        return Db().IsControllerScheduled(kNetwork, row.Subnet_ID, row.Controller_ID);
     };
     OpenPage();
     EXPECT_EQ(Texts(All()), QStringList({"C1", "T1", "T2"}));
@@ -250,7 +250,7 @@ TEST_F(AssignmentPageTest, PendingChangesAsk)
 
 TEST_F(AssignmentPageTest, WithoutGlobalSchedulesEveryMoveAsksForOne)
 {
-    db.DeleteVN36BGlobalInfo(context.m_lControllerIndex, QString());
+    Db().DeleteVN36BGlobalInfo(context.m_lControllerIndex, QString());
     OpenPage();
     EXPECT_EQ(PageControl<QComboBox>("209")->count(), 0);
     EXPECT_EQ(Texts(All()), QStringList({"C1", "T1", "T2"}));

@@ -47,7 +47,7 @@ protected:
         CGlobalScheduleConfig schedule;
         schedule.nGlobalSchedID = key;
         schedule.szGlobalScheduleName = name;
-        ASSERT_EQ(db.AddVN36BGlobalsInfo(context.m_lControllerIndex, &schedule, 0), 1);
+        ASSERT_EQ(Db().AddVN36BGlobalsInfo(context.m_lControllerIndex, &schedule, 0), 1);
     }
     // Opens the sheet on a page (0 View, 1 Configure, 2 Load Assignment).
     void Open(int page = 1)
@@ -192,7 +192,7 @@ TEST_F(DlcSheetTest, ThePowerMasterBoxAsksBeforeAnythingChanges)
                                      "the configuration as well as the Refer Points Screen.Do you wish to proceed?");
     EXPECT_FALSE(box->isChecked());
 
-    db.UpdatePowerMaster(kNetwork, other.Subnet_ID, other.Controller_ID);
+    Db().UpdatePowerMaster(kNetwork, other.Subnet_ID, other.Controller_ID);
     messages().answer(platform::IDYES);
     box->click();
     EXPECT_EQ(messages().lastText(), "One of the controllers is already configured as Power master. Do you wish to make "
@@ -238,7 +238,7 @@ TEST_F(DlcSheetTest, OkMakesThePowerMasterAndClearingTheBoxLaterDropsIt)
     sheet->OnSheetOK();
     EXPECT_EQ(Bindings(), QStringList{});
     unsigned char subnet = 9, node = 9;
-    db.GetPowerMaster(kNetwork, subnet, node);
+    Db().GetPowerMaster(kNetwork, subnet, node);
     EXPECT_EQ(node, 0);
 }
 

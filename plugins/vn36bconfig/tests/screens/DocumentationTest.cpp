@@ -6,7 +6,7 @@
 #include "ConfigurationSummary.h"
 #include "PluginCall.h"
 #include "PluginExports.h"
-#include "VN36BFixture.h"
+#include "VN36BPluginFixture.h"
 
 #include <cstdio>
 
@@ -62,7 +62,7 @@ protected:
             schedule.WeeklyMap[i++] = {weekly, 1, 1};
         if (type != CGlobalScheduleConfig::Master)
             schedule.Shift = {0, -30, 0, 15};
-        ASSERT_EQ(db.AddVN36BGlobalsInfo(context.m_lControllerIndex, &schedule, 0), 1);
+        ASSERT_EQ(Db().AddVN36BGlobalsInfo(context.m_lControllerIndex, &schedule, 0), 1);
     }
 };
 
@@ -100,7 +100,7 @@ TEST_F(DocumentationTest, HolidaysAndTemporarySchedules)
 {
     CHolidayConfig holiday = Holiday("Xmas", 12, 24, 1, 74);
     holiday.nFollowDay = 7;
-    ASSERT_NE(db.AddVN36BHolidaysInfo(context.m_lControllerIndex, &holiday, 1), 0);
+    ASSERT_NE(Db().AddVN36BHolidaysInfo(context.m_lControllerIndex, &holiday, 1), 0);
     const auto title = [](const QString& text) {
         const QString rule(70, '=');
         return "\n\n" + rule + "\n" + QString(std::max<qsizetype>(0, (70 - text.size()) / 2), ' ') + text + "\n" + rule;
@@ -113,7 +113,7 @@ TEST_F(DocumentationTest, HolidaysAndTemporarySchedules)
     CTemporaryConfig temporary = Temporary("Audit", 2026, 3, 2, 13);
     temporary.Day.Events[1].nStartTime = 485;
     temporary.Day.Events[1].nMode = 1;
-    ASSERT_NE(db.AddVN36BTemporarysInfo(context.m_lControllerIndex, &temporary, 1), 0);
+    ASSERT_NE(Db().AddVN36BTemporarysInfo(context.m_lControllerIndex, &temporary, 1), 0);
     const QString text = Section(&vn36b::CVN36BConfigData::WriteTemporariesSummary);
     EXPECT_TRUE(text.contains("Select Start Date(MM/DD/YYYY): 3/ 2/2026  Select End Date(MM/DD/YYYY): 3/13/2026\t"));
     // Numbers from 0; a point not in use reads 00:00; each line is underlined.
@@ -128,7 +128,7 @@ TEST_F(DocumentationTest, GlobalSchedulesByType)
 {
     CWeeklyConfig weekly;
     weekly.szWeeklyConfigName = "Office";
-    const int index = db.AddVN36BWeeklysInfo(context.m_lControllerIndex, &weekly, 1);
+    const int index = Db().AddVN36BWeeklysInfo(context.m_lControllerIndex, &weekly, 1);
     ASSERT_NE(index, 0);
     AddGlobal(0, CGlobalScheduleConfig::Master, "Bare");
     AddGlobal(1, CGlobalScheduleConfig::Master, "Gone", {index + 5});
@@ -165,7 +165,7 @@ TEST_F(DocumentationTest, AssignmentsAndLoads)
     entry->ushNodeID = k2410.Controller_ID;
     list.push_back(std::move(entry));
     int flag = 0;
-    ASSERT_EQ(db.AddVN36BSchedAssignInfo(context.m_lControllerIndex, &list, 0, flag), 1);
+    ASSERT_EQ(Db().AddVN36BSchedAssignInfo(context.m_lControllerIndex, &list, 0, flag), 1);
     const QString text = Section(&vn36b::CVN36BConfigData::WriteScheduleAssignmentSummary);
     const qsizetype unscheduled = text.indexOf("UnScheduled Devices:\n--------------------\n");
     ASSERT_GE(unscheduled, 0) << text.toStdString();
@@ -209,7 +209,7 @@ TEST_F(DocumentationTest, AlarmsAndTrendsAsTables)
     alarm.nDisplayUnit = units.GetUnitIndex("Deg F");
     alarm.nPreDelay = 5;
     alarm.uchDisable = 1;
-    ASSERT_EQ(db.AddVN36BAlarmsInfo(kNetwork, context.m_lControllerIndex, &alarm, 0), 1);
+    ASSERT_EQ(Db().AddVN36BAlarmsInfo(kNetwork, context.m_lControllerIndex, &alarm, 0), 1);
 
     CTrendInfo trend;
     trend.szTrendName = "Hall";
@@ -221,7 +221,7 @@ TEST_F(DocumentationTest, AlarmsAndTrendsAsTables)
     point.ushSubnetID = kSubnet;
     point.ushNodeID = 5;
     point.ushNvIndex = 8;
-    ASSERT_EQ(db.AddVN36BTrendsInfo(kNetwork, context.m_lControllerIndex, &trend, 0), 1);
+    ASSERT_EQ(Db().AddVN36BTrendsInfo(kNetwork, context.m_lControllerIndex, &trend, 0), 1);
 
     vn36b::CVN36BConfigData data(context);
     ASSERT_TRUE(data.LoadAlarms() && data.LoadTrends());

@@ -53,7 +53,7 @@ TEST_F(ScheduleBindingsTest, CreateScheduleBindingsMarksTargetsChangedAndReports
     EXPECT_EQ(StoredState("C1"), 0) << "a controller never commissioned stays as it is";
 
     // With the flag, removing reports the commissioned controllers it touched.
-    db.SetControllerConfigState(kNetwork, kSubnet, k2410.Controller_ID, 2);
+    Db().SetControllerConfigState(kNetwork, kSubnet, k2410.Controller_ID, 2);
     k2410.Config_State = 2;
     before["G5"].push_back(Entry(k2410, 5));
     Assign(5, {{vn36c, 1}});

@@ -60,7 +60,7 @@ protected:
     CGlobalScheduleConfig Stored(const QString& name)
     {
         CGlobalScheduleConfigMap map;
-        EXPECT_EQ(db.GetVN36BGlobalInfo(context.m_lControllerIndex, &map), 1);
+        EXPECT_EQ(Db().GetVN36BGlobalInfo(context.m_lControllerIndex, &map), 1);
         const auto found = map.find(name);
         return found == map.end() ? CGlobalScheduleConfig() : *found->second;
     }
@@ -68,7 +68,7 @@ protected:
     {
         CWeeklyConfig weekly;
         weekly.szWeeklyConfigName = name;
-        return db.AddVN36BWeeklysInfo(context.m_lControllerIndex, &weekly, 1);
+        return Db().AddVN36BWeeklysInfo(context.m_lControllerIndex, &weekly, 1);
     }
     void Assign(int key, const ControllerData& target)
     {
@@ -81,7 +81,7 @@ protected:
         entry->nGlobalScheduleID = key;
         list.push_back(std::move(entry));
         int flag = 0;
-        ASSERT_EQ(db.AddVN36BSchedAssignInfo(context.m_lControllerIndex, &list, uint8_t(key), flag), 1);
+        ASSERT_EQ(Db().AddVN36BSchedAssignInfo(context.m_lControllerIndex, &list, uint8_t(key), flag), 1);
     }
 };
 
@@ -90,7 +90,7 @@ TEST_F(GlobalEditorTest, NewMasterFormAndTheFirstKey)
     AddWeekly("Office");
     CHolidayConfig holiday;
     holiday.szHolidayName = "Xmas";
-    ASSERT_NE(db.AddVN36BHolidaysInfo(context.m_lControllerIndex, &holiday, 1), 0);
+    ASSERT_NE(Db().AddVN36BHolidaysInfo(context.m_lControllerIndex, &holiday, 1), 0);
     Open();
     Click("Global Schedules");
     ASSERT_NE(Editor(), nullptr);
@@ -253,7 +253,7 @@ TEST_F(GlobalEditorTest, ShiftedAndFollowerForms)
     shifted.szGlobalScheduleName = "Late";
     shifted.nGlobalSchedType = CGlobalScheduleConfig::Shifted;
     shifted.Shift = {1, -1, -5, 10};
-    ASSERT_EQ(db.AddVN36BGlobalsInfo(context.m_lControllerIndex, &shifted, 0), 1);
+    ASSERT_EQ(Db().AddVN36BGlobalsInfo(context.m_lControllerIndex, &shifted, 0), 1);
     Open();
     Click("Late");
     EXPECT_EQ(Control<QComboBox>("227", "210")->currentText(), "Shifted");
@@ -310,7 +310,7 @@ TEST_F(GlobalEditorTest, DeleteRefusalsAndTheLast)
     follower.szGlobalScheduleName = "Copy";
     follower.nGlobalSchedType = CGlobalScheduleConfig::Follower;
     follower.Shift = {0, 0, 0, 0};
-    ASSERT_EQ(db.AddVN36BGlobalsInfo(context.m_lControllerIndex, &follower, 0), 1);
+    ASSERT_EQ(Db().AddVN36BGlobalsInfo(context.m_lControllerIndex, &follower, 0), 1);
     Assign(1, k2410);
     vn36b::CDlcSheetData dlc(context);
     dlc.m_DlcData.m_nGlobalScheduleKey = 2;

@@ -8,7 +8,7 @@ class HolidayEditorTest : public SchedulesTest {
 protected:
     QString Stored(const QString& name)
     {
-        QSqlQuery q = db.Query("SELECT \"nStartMonth\", \"nStartDay\", \"nEndMonth\", \"nEndDay\", \"nFollowDay\" FROM "
+        QSqlQuery q = Db().Query("SELECT \"nStartMonth\", \"nStartDay\", \"nEndMonth\", \"nEndDay\", \"nFollowDay\" FROM "
                                "\"HolidayConfig\" WHERE \"szHolidayName\" = ?",
                                {name});
         return q.next() ? QString("%1 %2 %3 %4 %5")
@@ -72,7 +72,7 @@ TEST_F(HolidayEditorTest, LoadedRecordShowsItsCodesAndUpdates)
     // Start month 0 has no place in the list: no selection, stored as it was.
     CHolidayConfig holiday = Holiday("H1", 0, 74, 12, 32);
     holiday.nFollowDay = 7;
-    ASSERT_NE(db.AddVN36BHolidaysInfo(context.m_lControllerIndex, &holiday, 1), 0);
+    ASSERT_NE(Db().AddVN36BHolidaysInfo(context.m_lControllerIndex, &holiday, 1), 0);
     Open();
     Click("H1");
     EXPECT_EQ(Control<QComboBox>("222", "1035")->currentIndex(), -1);
@@ -91,7 +91,7 @@ TEST_F(HolidayEditorTest, FiftyFirstIsRefusedAndListedOnesCannotGo)
     for (int i = 1; i <= 50; ++i) {
         CHolidayConfig holiday;
         holiday.szHolidayName = QString("H%1").arg(i, 2, 10, QChar('0'));
-        ASSERT_NE(db.AddVN36BHolidaysInfo(context.m_lControllerIndex, &holiday, 1), 0);
+        ASSERT_NE(Db().AddVN36BHolidaysInfo(context.m_lControllerIndex, &holiday, 1), 0);
     }
     AddGlobal(0, CGlobalScheduleConfig::Master, {}, {7});
     Open();
@@ -117,7 +117,7 @@ TEST_F(HolidayEditorTest, DeletingTheLastLeavesAnEmptyDisabledForm)
     holiday.szHolidayName = "Only";
     holiday.nStartMonth = 3;
     holiday.nStartDay = 3;
-    ASSERT_NE(db.AddVN36BHolidaysInfo(context.m_lControllerIndex, &holiday, 1), 0);
+    ASSERT_NE(Db().AddVN36BHolidaysInfo(context.m_lControllerIndex, &holiday, 1), 0);
     Open();
     Click("Only");
     messages().answer(platform::IDYES);

@@ -3,7 +3,7 @@
 #include "CItemTipListBox.h"
 #include "CSelectPointDlg.h"
 #include "PointSelection.h"
-#include "VN36BFixture.h"
+#include "VN36BPluginFixture.h"
 #include "VN36BStrings.h"
 
 #include <QLineEdit>
@@ -86,7 +86,7 @@ TEST_F(PointSelectTest, PointUnitFromTheControllersRecord)
 {
     // On another subnet than the VN36B: the record is read at the point controller's own address.
     const ControllerData k2410 = Add("T1", ctype::K2410, 5, 1, 3);
-    ASSERT_EQ(db.AddExtensionRecord(kNetwork, 3, 5, 40, QString("a~62:plain:b~x:c~Temperature~64~62~9:d~~:"), 0, 0), 1);
+    ASSERT_EQ(Db().AddExtensionRecord(kNetwork, 3, 5, 40, QString("a~62:plain:b~x:c~Temperature~64~62~9:d~~:"), 0, 0), 1);
     const auto code = [](int entry, int format, int kind) { return 40 | entry << 8 | format << 16 | kind << 24; };
     const struct {
         int code;

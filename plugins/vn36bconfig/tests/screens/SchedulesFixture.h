@@ -7,7 +7,7 @@
 #include "CTreeCtrl.h"
 #include "CVN36BConfigData.h"
 #include "ScheduleRules.h"
-#include "VN36BFixture.h"
+#include "VN36BPluginFixture.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -123,9 +123,9 @@ protected:
         i = 0;
         for (int temporary : temporaries)
             schedule.nTemporaryArrayIndex[i++] = temporary;
-        ASSERT_EQ(db.AddVN36BGlobalsInfo(context.m_lControllerIndex, &schedule, 0), 1);
+        ASSERT_EQ(Db().AddVN36BGlobalsInfo(context.m_lControllerIndex, &schedule, 0), 1);
     }
-    int Rows(const QString& table) { return db.Scalar(QString("SELECT COUNT(*) FROM \"%1\"").arg(table)).toInt(); }
+    int Rows(const QString& table) { return Db().Scalar(QString("SELECT COUNT(*) FROM \"%1\"").arg(table)).toInt(); }
 
     std::unique_ptr<vn36b::CVN36BConfigData> data;
     std::unique_ptr<vn36b::CSchdulesProgSheet> sheet;

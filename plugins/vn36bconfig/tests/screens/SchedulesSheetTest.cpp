@@ -41,7 +41,7 @@ TEST_F(SchedulesTest, SchedulesAreListedSortedAndLoadedByAClick)
     for (const char* name : {"Wb", "wa", "WC"}) {
         CWeeklyConfig weekly;
         weekly.szWeeklyConfigName = name;
-        ASSERT_NE(db.AddVN36BWeeklysInfo(context.m_lControllerIndex, &weekly, 1), 0);
+        ASSERT_NE(Db().AddVN36BWeeklysInfo(context.m_lControllerIndex, &weekly, 1), 0);
     }
     Open();
     EXPECT_EQ(Children("Weekly Schedules"), QStringList({"wa", "Wb", "WC"}));
@@ -63,7 +63,7 @@ TEST_F(SchedulesTest, AnotherScheduleOverUnstoredEditsAsksFirst)
     for (const char* name : {"W1", "W2"}) {
         CWeeklyConfig weekly;
         weekly.szWeeklyConfigName = name;
-        ASSERT_NE(db.AddVN36BWeeklysInfo(context.m_lControllerIndex, &weekly, 1), 0);
+        ASSERT_NE(Db().AddVN36BWeeklysInfo(context.m_lControllerIndex, &weekly, 1), 0);
     }
     Open();
     Click("W1");
@@ -115,7 +115,7 @@ TEST_F(VN36BTest, SchedulesButtonRunsTheSheetAndReleasesTheSchedules)
 {
     CWeeklyConfig weekly;
     weekly.szWeeklyConfigName = "W1";
-    ASSERT_NE(db.AddVN36BWeeklysInfo(context.m_lControllerIndex, &weekly, 1), 0);
+    ASSERT_NE(Db().AddVN36BWeeklysInfo(context.m_lControllerIndex, &weekly, 1), 0);
     vn36b::CVN36BConfigDlg dialog(context);
     QString title;
     size_t weeklies = 0;

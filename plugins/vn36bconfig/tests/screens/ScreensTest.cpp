@@ -1,7 +1,7 @@
 // Each screen built as the user sees it; under "make screenshots" each is saved as a picture.
 #include "CVN36BConfigDlg.h"
 #include "Screenshot.h"
-#include "VN36BFixture.h"
+#include "VN36BPluginFixture.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -46,17 +46,17 @@ TEST_F(ScheduleScreens, Editors)
             weekly.Days[day].Events[e].nMode = events[e][1];
         }
     }
-    const int weeklyIndex = db.AddVN36BWeeklysInfo(context.m_lControllerIndex, &weekly, 1);
+    const int weeklyIndex = Db().AddVN36BWeeklysInfo(context.m_lControllerIndex, &weekly, 1);
     ASSERT_NE(weeklyIndex, 0);
     CHolidayConfig holiday = Holiday("Christmas", 12, 24, 1, 2);
-    const int holidayIndex = db.AddVN36BHolidaysInfo(context.m_lControllerIndex, &holiday, 1);
+    const int holidayIndex = Db().AddVN36BHolidaysInfo(context.m_lControllerIndex, &holiday, 1);
     ASSERT_NE(holidayIndex, 0);
     CTemporaryConfig temporary = Temporary("Inventory", 2025, 3, 3, 7);
     temporary.Day.Events[0].nStartTime = 360;
     temporary.Day.Events[0].nMode = 1;
     temporary.Day.Events[1].nStartTime = 1320;
     temporary.Day.Events[1].nMode = 4;
-    const int temporaryIndex = db.AddVN36BTemporarysInfo(context.m_lControllerIndex, &temporary, 1);
+    const int temporaryIndex = Db().AddVN36BTemporarysInfo(context.m_lControllerIndex, &temporary, 1);
     ASSERT_NE(temporaryIndex, 0);
     CGlobalScheduleConfig building;
     building.szGlobalScheduleName = "Building";
@@ -65,12 +65,12 @@ TEST_F(ScheduleScreens, Editors)
     building.nHolidayArrayIndex[0] = holidayIndex;
     building.nTemporaryArrayIndex[0] = temporaryIndex;
     int key = 0;
-    ASSERT_EQ(db.AddVN36BGlobalsInfo(context.m_lControllerIndex, &building, 1, key), 1);
+    ASSERT_EQ(Db().AddVN36BGlobalsInfo(context.m_lControllerIndex, &building, 1, key), 1);
     CGlobalScheduleConfig late;
     late.szGlobalScheduleName = "Late_Shift";
     late.nGlobalSchedType = CGlobalScheduleConfig::Shifted;
     late.Shift = {key, 30, -15, 0};
-    ASSERT_EQ(db.AddVN36BGlobalsInfo(context.m_lControllerIndex, &late, 1, key), 1);
+    ASSERT_EQ(Db().AddVN36BGlobalsInfo(context.m_lControllerIndex, &late, 1, key), 1);
     Open();
     sheet->AddHeaderFlags(pluginkit::PSH_HASHELP | pluginkit::PSH_NOAPPLYNOW | pluginkit::PSH_PROPTITLE);
     sheet->adjustSize();
@@ -119,7 +119,7 @@ TEST_F(Screens, Trends)
     trend.TrendPoints[0].ushSubnetID = kSubnet;
     trend.TrendPoints[0].ushNodeID = 5;
     trend.TrendPoints[0].ushNvIndex = 1;
-    ASSERT_EQ(db.AddVN36BTrendsInfo(kNetwork, context.m_lControllerIndex, &trend, 0), 1);
+    ASSERT_EQ(Db().AddVN36BTrendsInfo(kNetwork, context.m_lControllerIndex, &trend, 0), 1);
     vn36b::CVN36BConfigData data(context);
     ASSERT_TRUE(data.LoadTrends());
     vn36b::CTrendsDlg dialog(data, context);

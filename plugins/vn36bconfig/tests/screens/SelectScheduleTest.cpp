@@ -1,7 +1,7 @@
 // The holiday and temporary selections of a global schedule.
 #include "CListBox.h"
 #include "CSelectScheduleDlg.h"
-#include "VN36BFixture.h"
+#include "VN36BPluginFixture.h"
 
 #include <QPushButton>
 

@@ -3,7 +3,7 @@
 #include "Help.h"
 #include "PluginCall.h"
 #include "PluginExports.h"
-#include "VN36BFixture.h"
+#include "VN36BPluginFixture.h"
 #include "VN36BStrings.h"
 
 #include <QPushButton>
@@ -39,7 +39,7 @@ protected:
     }
     void StoreFlags(const QString& text)
     {
-        db.AddExtensionRecord(kNetwork, vn36b.Subnet_ID, vn36b.Controller_ID, 213, text, 0, 0);
+        Db().AddExtensionRecord(kNetwork, vn36b.Subnet_ID, vn36b.Controller_ID, 213, text, 0, 0);
     }
 
     QString dialogName, dialogTitle;
@@ -75,7 +75,7 @@ TEST_F(ModuleTest, VN36BMissingFromTheProjectIsRefusedAndNothingWritten)
     EXPECT_EQ(changed, 0);
     EXPECT_EQ(messages().texts(),
               QStringList{"The controller VN36B_1 is not in the project database. Its configuration cannot be shown."});
-    EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM \"ExtenRec_Data\" WHERE \"ExtenRec_Type_Id\" = 213").toInt(), 0);
+    EXPECT_EQ(Db().Scalar("SELECT COUNT(*) FROM \"ExtenRec_Data\" WHERE \"ExtenRec_Type_Id\" = 213").toInt(), 0);
 }
 
 TEST_F(VN36BTest, MainDialogButtonsAndHelp)

@@ -12,7 +12,7 @@ class TemporaryEditorTest : public SchedulesTest {
 protected:
     QString Stored(const QString& name)
     {
-        QSqlQuery q = db.Query("SELECT \"nStartYear\", \"nStartMonth\", \"nStartDay\", \"nEndYear\", \"nEndMonth\", "
+        QSqlQuery q = Db().Query("SELECT \"nStartYear\", \"nStartMonth\", \"nStartDay\", \"nEndYear\", \"nEndMonth\", "
                                "\"nEndDay\", \"StartTime1\", \"Mode1\", \"StartTime2\", \"Mode2\", \"StartTime3\", "
                                "\"Mode3\", \"StartTime6\", \"Mode6\" FROM \"TemporaryConfig\" WHERE \"szTemporaryName\" = ?",
                                {name});
@@ -77,7 +77,7 @@ TEST_F(TemporaryEditorTest, FiftyFirstIsRefusedAndUpdatesStillWork)
 {
     for (int i = 1; i <= 50; ++i) {
         CTemporaryConfig temporary = Temporary(QString("T%1").arg(i, 2, 10, QChar('0')), 2024, 1, 1, 1);
-        ASSERT_NE(db.AddVN36BTemporarysInfo(context.m_lControllerIndex, &temporary, 1), 0);
+        ASSERT_NE(Db().AddVN36BTemporarysInfo(context.m_lControllerIndex, &temporary, 1), 0);
     }
     AddGlobal(0, CGlobalScheduleConfig::Master, {}, {}, {3});
     Open();

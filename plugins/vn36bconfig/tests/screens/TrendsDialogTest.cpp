@@ -6,7 +6,7 @@
 #include "CTrendsDlg.h"
 #include "CTreeCtrl.h"
 #include "CVN36BConfigData.h"
-#include "VN36BFixture.h"
+#include "VN36BPluginFixture.h"
 #include "VN36BStrings.h"
 
 #include <QComboBox>
@@ -105,7 +105,7 @@ protected:
     {
         CTrendInfoMap map;
         int flag = 0;
-        db.GetVN36BTrendsInfo(context.m_lControllerIndex, &map, QString(), flag);
+        Db().GetVN36BTrendsInfo(context.m_lControllerIndex, &map, QString(), flag);
         const auto found = map.find(name);
         return found == map.end() ? CTrendInfo() : *found->second;
     }
@@ -218,7 +218,7 @@ TEST_F(TrendsDialogTest, NamesLimitAndAnUnlistedInterval)
         trend.nSamples = 100;
         trend.lInterval = i == 0 ? 120 : 900;
         trend.lStartDate = 46000;
-        ASSERT_EQ(db.AddVN36BTrendsInfo(kNetwork, context.m_lControllerIndex, &trend, 0), 1);
+        ASSERT_EQ(Db().AddVN36BTrendsInfo(kNetwork, context.m_lControllerIndex, &trend, 0), 1);
     }
     Run([&](vn36b::CTrendsDlg& dialog) {
         Press(dialog, "228");
@@ -254,7 +254,7 @@ TEST_F(TrendsDialogTest, AnotherTrendChosenInTheTreeAsksBeforeUnsavedEditsGo)
         trend.nSamples = 100;
         trend.lInterval = 900;
         trend.lStartDate = 46000;
-        ASSERT_EQ(db.AddVN36BTrendsInfo(kNetwork, context.m_lControllerIndex, &trend, 0), 1);
+        ASSERT_EQ(Db().AddVN36BTrendsInfo(kNetwork, context.m_lControllerIndex, &trend, 0), 1);
     }
     Run([&](vn36b::CTrendsDlg& dialog) {
         auto* name = Control<QLineEdit>(dialog, "1002");

@@ -30,7 +30,7 @@ protected:
     }
     QString DayRow(int day)
     {
-        QSqlQuery q = db.Query("SELECT \"StartTime1\", \"Mode1\", \"StartTime2\", \"Mode2\", \"StartTime3\", \"Mode3\", "
+        QSqlQuery q = Db().Query("SELECT \"StartTime1\", \"Mode1\", \"StartTime2\", \"Mode2\", \"StartTime3\", \"Mode3\", "
                                "\"StartTime4\", \"Mode4\", \"StartTime5\", \"Mode5\", \"StartTime6\", \"Mode6\" FROM "
                                "\"DailyConfig\" WHERE \"nWeekDay\" = ? ORDER BY \"WeeklyConfigArrayIndex\"",
                                {day});
@@ -119,7 +119,7 @@ TEST_F(WeeklyEditorTest, NamesLimitAndCopyPaste)
     for (int i = 1; i <= 20; ++i) {
         CWeeklyConfig weekly;
         weekly.szWeeklyConfigName = QString("W%1").arg(i);
-        ASSERT_NE(db.AddVN36BWeeklysInfo(context.m_lControllerIndex, &weekly, 1), 0);
+        ASSERT_NE(Db().AddVN36BWeeklysInfo(context.m_lControllerIndex, &weekly, 1), 0);
     }
     Open();
     Click("Weekly Schedules");
@@ -172,7 +172,7 @@ TEST_F(WeeklyEditorTest, DeleteRefusesWeekliesAMasterUses)
     for (const char* name : {"Used", "Shifted", "Free"}) {
         CWeeklyConfig weekly;
         weekly.szWeeklyConfigName = name;
-        ASSERT_NE(db.AddVN36BWeeklysInfo(context.m_lControllerIndex, &weekly, 1), 0);
+        ASSERT_NE(Db().AddVN36BWeeklysInfo(context.m_lControllerIndex, &weekly, 1), 0);
     }
     AddGlobal(0, CGlobalScheduleConfig::Master, {1});
     // A shifted schedule keeps its master's key where a master keeps weekly index 2.

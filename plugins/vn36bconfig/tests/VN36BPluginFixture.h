@@ -1,62 +1,35 @@
 #pragma once
-// A fresh project with one network, opened as the process's project database, the shipped
-// catalogues, and helpers to add controllers as the program adds them and to read what the plug-in
-// stored.
-#include "CCorvexGenericDatabase.h"
-#include "CCorvexProjectDatabase.h"
+// The VN36B plug-in's tests on the shared plug-in fixture: the plant (project, network "North" and
+// its subnets) made as the program makes it with the VN36B and the controllers of a test added as
+// the program adds them, the plug-in's call context on the VN36B, and helpers to build schedule
+// records and read what the plug-in stored.
 #include "CVN36BContext.h"
 #include "ControllerModels.h"
-#include "MessageRecorder.h"
-#include "ModalDriver.h"
-#include "TestSupport.h"
+#include "PluginFixture.h"
 
+#include <QSqlQuery>
 #include <QStringList>
-#include <functional>
-#include <optional>
 
-#include <gtest/gtest.h>
-
-class VN36BTest : public ::testing::Test {
+class VN36BTest : public plugintest::PluginTest {
 protected:
     static constexpr int kNetwork = 1;
     static constexpr int kSubnet = 2;
 
     void SetUp() override
     {
-        const QString path = testsupport::copyProjectTemplate(dir.path());
-        ASSERT_FALSE(path.isEmpty()) << "the build did not make Database/project.mdb";
-        db.UpdateProjDbNameInRegistry(path);
-        ASSERT_EQ(db.Open_Database("PROJECT", 0, 0, "ODBC;", 0), 1);
-        NetworkData network;
-        network.Network_ID = kNetwork;
-        network.Network_Name = "North";
-        network.Domain_0_ID = 1;
-        network.Domain_0_Length = 1;
-        ASSERT_EQ(db.Add_nw_to_database(network), 1);
+        PluginTest::SetUp();
+        ASSERT_TRUE(MakePlant());
+        ASSERT_EQ(m_network->GetNetworkID(), kNetwork);
         vn36b = Add("VN36B_1", ctype::VN36B, 125, 2);
         context.Begin(vn36b);
         context.FindControllerIndex();
     }
-    void TearDown() override
-    {
-        pluginkit::SetModalDriver({});
-        db.CloseConnection();
-    }
 
-    // A controller with every row that adding it gives, read back with its row id.
+    // A controller added as the program adds it, at that node, read back with its row id.
     ControllerData Add(const QString& name, int type, int node, int configState = 1, int subnet = kSubnet)
     {
-        ControllerData record;
-        record.Network_ID = kNetwork;
-        record.Subnet_ID = static_cast<unsigned char>(subnet);
-        record.Controller_ID = static_cast<unsigned char>(node);
-        record.Controller_Name = name;
-        record.Neuron_ID = "000000000000";
-        record.Controller_Type = type;
-        record.Config_State = configState;
-        EXPECT_EQ(db.Add_controller_to_database(record), 1) << name.toStdString();
-        db.GetControllerDetailsFromName(kNetwork, name, record);
-        return record;
+        PluginTest::Add(name, type, node, configState, subnet);
+        return Record(name);
     }
 
     // A holiday from one month and day code to another.
@@ -84,13 +57,13 @@ protected:
 
     int StoredState(const QString& name)
     {
-        return db.Scalar("SELECT \"Config_State\" FROM \"Controllers\" WHERE \"Controller_Name\" = ?", {name}).toInt();
+        return Db().Scalar("SELECT \"Config_State\" FROM \"Controllers\" WHERE \"Controller_Name\" = ?", {name}).toInt();
     }
     QString ExtensionText(const ControllerData& controller, short type)
     {
         QString text;
-        if (!db.GetExtensionRecord(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID, type, text,
-                                   0, 0))
+        if (!Db().GetExtensionRecord(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID, type,
+                                     text, 0, 0))
             return QStringLiteral("<none>");
         return text;
     }
@@ -98,7 +71,7 @@ protected:
     QStringList Bindings()
     {
         QStringList out;
-        QSqlQuery q = db.Query(
+        QSqlQuery q = Db().Query(
             "SELECT o.\"Controller_Name\", b.\"Output_NV_Index\", i.\"Controller_Name\", b.\"Input_NV_Index\", "
             "b.\"SN_or_Group\", b.\"Explicit_Binding\", o.\"Controller_Type\", i.\"Controller_Type\" "
             "FROM \"Controller_Binding\" b "
@@ -122,18 +95,6 @@ protected:
         return m_pDLLGenDbsPtr->GetNVDetailsFromGenDBSUsingIndex(nv) ? nv.NV_Name : QString::number(index);
     }
 
-    // Runs the given steps on each dialog that opens modally (the first whose object name matches),
-    // instead of its event loop.
-    void Drive(std::function<int(QDialog&)> steps)
-    {
-        pluginkit::SetModalDriver([steps](QDialog& dialog) -> std::optional<int> { return steps(dialog); });
-    }
-
-    platform::MessageRecorder& messages() { return testsupport::messages(); }
-
-    testsupport::TempDir dir;
-    CCorvexProjectDatabase db;
-    CCorvexGenericDatabase catalogue;
     ControllerData vn36b;
     vn36b::CVN36BContext context;
 };

@@ -1,18 +1,16 @@
 #pragma once
-// A project whose network is reached through a VN36B: the simulated controller behind its loopback
-// HTTPS server, connected as the Connect command does, with the VN36B, a VN36A and a K2410 in the network and the VN36B's applications in the project.
-#include "CController.h"
-#include "CCorvexProjectDatabase.h"
-#include "CNetwork.h"
-#include "CSubnet.h"
+// The plant reached through a VN36B: the simulated controller behind its loopback HTTPS server,
+// connected as the Connect command does, with the VN36B, a VN36A and a K2410 in the network and the
+// VN36B's applications in the project (alarms, trends, schedules and an assignment).
 #include "ControllerModels.h"
-#include "ModelTestSupport.h"
+#include "PluginFixture.h"
 #include "ProjectRecords.h"
 #include "QueryRows.h"
-#include "SimulatedVN36B.h"
 #include "TestPlugins.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace vn36btest {
 
@@ -25,57 +23,33 @@ inline constexpr int kSchedulesUpload = 34;
 inline constexpr int kSchedulesDownload = 35;
 inline constexpr int kDemandLimitDownload = 40;
 
-class VN36BProjectTest : public OnlinePlantTest, public testsupport::SimulatedVN36B {
+class VN36BProjectTest : public plugintest::PluginTest {
 protected:
     void SetUp() override
     {
-        OnlinePlantTest::SetUp();
-        ASSERT_TRUE(start());
-        modeltest::UseCommSettings(2, 0, QStringLiteral("UNUSED"), 1, 38400); // remote, to the VN36B
-        m_lon = CreateLonCommServices();
-        Workspace().SetCommunication(m_lon.get());
-        ASSERT_NE(Create("Plant"), nullptr);
-        m_network = AddCurrentNetwork("North", 0x123456, 3);
-        ASSERT_NE(m_network, nullptr);
-        m_network->SetHostName("localhost");
-        m_network->SetLogin("admin", "secret");
-        m_subnet = modeltest::AddSubnet(*m_network, 1, "FLOOR 1");
-        ASSERT_EQ(m_network->Connect(), 1) << testsupport::messages().texts().join('\n').toStdString();
-        ASSERT_EQ(comm::connectionState().backEnd, comm::kBackEndVN36B);
+        PluginTest::SetUp();
+        ASSERT_TRUE(MakePlant(plugintest::Site::VN36B));
         m_plugins = std::make_unique<TestPlugins>(m_pluginDir);
 
         m_vn36b = Add("VN36B_1", ctype::VN36B, "0000000000b1");
         m_ahu = Add("AHU_1", ctype::VN36A, "00a0b1c2d3e4");
         m_meter = Add("METER_1", ctype::K2410, "00a0b1c2d3e5");
         ASSERT_TRUE(m_vn36b && m_ahu && m_meter);
-        ControllerData record;
-        FillControllerData(*m_vn36b, record);
-        ASSERT_EQ(Db().Get_Controller_Key(record), 1);
-        m_vn36bId = record.ID;
+        m_vn36bId = m_vn36b->GetRecordID();
         ASSERT_GT(m_vn36bId, 0);
-        m_vn36b->SetRecordID(int(m_vn36bId));
         FillApplications();
     }
     void TearDown() override
     {
-        DisconnectPlant();
-        stop();
+        PluginTest::TearDown();
         m_plugins.reset();
-        OnlinePlantTest::TearDown();
     }
 
-    CCorvexProjectDatabase& Db() { return *Current()->ProjectDatabase(); }
+    using PluginTest::Add;
+    // A controller added as New Controller adds it, with its Neuron ID.
     CController* Add(const QString& name, int type, const QString& neuronId)
     {
-        auto* controller = new CController;
-        controller->SetName(name);
-        controller->SetControllerType(type);
-        controller->SetNeuronID(neuronId);
-        if (m_subnet->AddController(controller, 1, 0) != 1) {
-            ADD_FAILURE() << "controller " << name.toStdString() << " not added";
-            return nullptr;
-        }
-        return controller;
+        return PluginTest::Add(name, type, 0, 0, 1, neuronId);
     }
 
     // An alarm on the AHU, a trend of the AHU and the meter, and schedules: a holiday, a temporary

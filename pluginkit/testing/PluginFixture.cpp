@@ -1,0 +1,344 @@
+#include "PluginFixture.h"
+
+#include "CommState.h"
+#include "Link.h"
+#include "LonKit.h"
+#include "Paths.h"
+#include "Settings.h"
+#include "UdpPort.h"
+#include "ZazaDariKit.h"
+
+#include <QDir>
+#include <QFile>
+
+void UsePrivateCatalogues(const testsupport::TempDir& dir)
+{
+    const QDir shipped(testsupport::binDirectory() + "/Database");
+    for (const QString& name : shipped.entryList({"*.mdb"}, QDir::Files)) {
+        if (name == QLatin1String("project.mdb"))
+            continue;
+        ASSERT_TRUE(QFile::copy(shipped.filePath(name), dir.file(name))) << name.toStdString();
+        QFile::setPermissions(dir.file(name), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    SetGenericDatabaseFolder(dir.path());
+}
+
+namespace plugintest {
+
+void UseCommSettings(unsigned connection, unsigned networkInterface, const QString& pcCard, unsigned port,
+                     unsigned baud)
+{
+    const char* key = "SOFTWARE\\Velmora Inc\\Trellan\\Comm";
+    const auto lm = platform::Hive::LocalMachine;
+    platform::writeSetting(key, "Connect", connection, lm);
+    platform::writeSetting(key, "NInterface", networkInterface, lm);
+    platform::writeSetting(key, "PCCName", pcCard, lm);
+    platform::writeSetting(key, "Port", port, lm);
+    platform::writeSetting(key, "Baud", baud, lm);
+    platform::writeSetting(key, "ProxyAddress", QStringLiteral("0.0.0.0"), lm);
+}
+
+void UsePcLonCard()
+{
+    UseCommSettings(0, 2, QStringLiteral("PCCLON1"), 1, 38400);
+}
+
+UdpSimulatedDevices::UdpSimulatedDevices()
+{
+    platform::setInstallDirectory(testsupport::binDirectory());
+    comm::resetZazaDariBinding();
+    comm::connectionState() = comm::ConnectionState();
+    lonkit::resetKit();
+}
+
+UdpSimulatedDevices::~UdpSimulatedDevices()
+{
+    m_simulator.setLink(nullptr);
+    if (m_link)
+        m_link->close();
+    platform::removeSetting(lonkit::kLinkSettingsKey, "LON 1", platform::Hive::LocalMachine);
+    lonkit::resetKit();
+    comm::connectionState() = comm::ConnectionState();
+    comm::resetZazaDariBinding();
+}
+
+bool UdpSimulatedDevices::Load(const char* site, std::string& error)
+{
+    if (!m_simulator.loadSite(site, &error))
+        return false;
+    const std::uint16_t port = testsupport::unusedUdpPort();
+    m_link = std::make_shared<lonproto::UdpLink>(lonproto::UdpEndpoint{"127.0.0.1", port},
+                                                 std::vector<lonproto::UdpEndpoint>{}, true);
+    if (!m_link->open(&error))
+        return false;
+    m_simulator.setLink(m_link);
+    platform::writeSetting(lonkit::kLinkSettingsKey, "LON 1", QStringLiteral("127.0.0.1:%1").arg(port),
+                           platform::Hive::LocalMachine);
+    return true;
+}
+
+CProject* CreateProject(CWorkspace& workspace, const QString& folder, const QString& name, int refresh)
+{
+    auto* project = new CProject(&workspace);
+    project->SetName(name);
+    project->SetRefreshTime(&refresh);
+    if (!workspace.CreateProject(project, folder)) {
+        delete project;
+        return nullptr;
+    }
+    return project;
+}
+
+CProject* OpenProject(CWorkspace& workspace, const QString& name)
+{
+    auto* project = new CProject(&workspace);
+    if (!project->Open(name)) {
+        delete project;
+        return nullptr;
+    }
+    return project;
+}
+
+CNetwork* StoreAndOpen(CProject& project, CNetwork& added)
+{
+    EXPECT_EQ(project.AddNetwork(&added), 1);
+    added.AddUniqueSubnetIDEntry();
+    project.OpenNetwork(added.GetName());
+    return project.CurrentNetwork();
+}
+
+CNetwork* AddCurrentNetwork(CProject& project, const QString& name, int domain0Id, int domain0Length)
+{
+    CNetwork added(&project);
+    added.SetName(name);
+    added.SetDomain0ID(domain0Id);
+    added.SetDomain0Length(domain0Length);
+    return StoreAndOpen(project, added);
+}
+
+CSubnet* AddSubnet(CNetwork& network, int id, const QString& name)
+{
+    auto* subnet = new CSubnet;
+    subnet->SetSubnetID(std::uint8_t(id));
+    subnet->SetName(name);
+    EXPECT_EQ(network.AddSubnet(subnet), 1);
+    return subnet;
+}
+
+CController* AddController(CSubnet& subnet, const QString& name, int type)
+{
+    auto* controller = new CController;
+    controller->SetName(name);
+    controller->SetControllerType(type);
+    controller->SetNeuronID("000000000000");
+    if (subnet.AddController(controller, 1, 0) != 1) {
+        delete controller;
+        ADD_FAILURE() << "cannot add " << name.toStdString();
+        return nullptr;
+    }
+    return controller;
+}
+
+void PluginTest::SetUp()
+{
+    UsePrivateCatalogues(m_catalogueDir);
+    m_workspace = std::make_unique<CWorkspace>();
+    m_workspace->SetCommunication(&m_comm);
+    m_previousHelp = platform::setHelpHandler(
+        [this](const QString& file, const QString& keyword) { m_help << file + QLatin1Char('|') + keyword; });
+}
+
+void PluginTest::TearDown()
+{
+    switch (m_site) {
+    case Site::Offline:
+        break;
+    case Site::InProcess:
+    case Site::VN36B:
+        DisconnectPlant();
+        break;
+    case Site::Udp:
+        StopLonsimPlant();
+        break;
+    }
+    if (m_vn36bStarted)
+        stop();
+    if (m_driven)
+        pluginkit::SetModalDriver({});
+    platform::setHelpHandler(m_previousHelp);
+    m_workspace.reset();
+    m_devices.reset();
+    SetGenericDatabaseFolder({});
+}
+
+QVariant PluginTest::Value(const QString& sql, const QVariantList& binds)
+{
+    return Current()->ProjectDatabase()->Scalar(sql, binds);
+}
+
+CProject* PluginTest::Create(const QString& name, int refresh)
+{
+    return plugintest::CreateProject(Workspace(), m_dir.file(name), name, refresh);
+}
+
+CProject* PluginTest::OpenProject(const QString& name)
+{
+    return plugintest::OpenProject(Workspace(), name);
+}
+
+CNetwork* PluginTest::StoreAndOpen(CNetwork& added)
+{
+    return plugintest::StoreAndOpen(*Current(), added);
+}
+
+CNetwork* PluginTest::AddCurrentNetwork(const QString& name, int domain0Id, int domain0Length)
+{
+    return plugintest::AddCurrentNetwork(*Current(), name, domain0Id, domain0Length);
+}
+
+::testing::AssertionResult PluginTest::MakeProject()
+{
+    if (!Create("Plant"))
+        return ::testing::AssertionFailure() << "no project";
+    m_network = AddCurrentNetwork("North", 0x123456, 3);
+    if (!m_network)
+        return ::testing::AssertionFailure() << "no network";
+    m_subnet = AddSubnet(*m_network, 1, "FLOOR 1");
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult PluginTest::MakePlant(Site site, const QByteArray& siteText)
+{
+    m_site = site;
+    switch (site) {
+    case Site::Offline:
+        return MakeProject();
+    case Site::InProcess: {
+        m_devices = std::make_unique<SimulatedDevices>();
+        std::string error;
+        if (!m_devices->Load(siteText.constData(), error))
+            return ::testing::AssertionFailure() << "the site does not load: " << error;
+        ConnectPlant();
+        if (::testing::Test::HasFatalFailure())
+            return ::testing::AssertionFailure() << "the plant does not connect";
+        return ::testing::AssertionSuccess();
+    }
+    case Site::Udp: {
+        ::testing::AssertionResult started = StartLonsimPlant(siteText);
+        if (!started)
+            return started;
+        m_network = m_lonsimNetwork;
+        m_subnet = m_lonsimSubnet;
+        if (m_network->Connect() != 1)
+            return ::testing::AssertionFailure() << "the plant does not connect to lonsim: "
+                                                 << testsupport::messages().texts().join('\n').toStdString();
+        return ::testing::AssertionSuccess();
+    }
+    case Site::VN36B: {
+        ::testing::AssertionResult started = start();
+        if (!started)
+            return started;
+        m_vn36bStarted = true;
+        UseCommSettings(2, 0, QStringLiteral("UNUSED"), 1, 38400); // remote, to the VN36B
+        m_lon = CreateLonCommServices();
+        Workspace().SetCommunication(m_lon.get());
+        ::testing::AssertionResult made = MakeProject();
+        if (!made)
+            return made;
+        m_network->SetHostName("localhost");
+        m_network->SetLogin("admin", "secret");
+        if (m_network->Connect() != 1)
+            return ::testing::AssertionFailure() << "the plant does not connect through the VN36B: "
+                                                 << testsupport::messages().texts().join('\n').toStdString();
+        if (comm::connectionState().backEnd != comm::kBackEndVN36B)
+            return ::testing::AssertionFailure() << "connected, but not through the VN36B";
+        return ::testing::AssertionSuccess();
+    }
+    }
+    return ::testing::AssertionFailure() << "no such site";
+}
+
+CSubnet* PluginTest::Subnet(int id)
+{
+    for (CSubnet* subnet : m_network->Subnets())
+        if (subnet->GetSubnetID() == id)
+            return subnet;
+    return AddSubnet(*m_network, id, QStringLiteral("FLOOR %1").arg(id));
+}
+
+CController* PluginTest::Add(const QString& name, int type, int node, int configState, int subnet,
+                             const QString& neuronId)
+{
+    auto* controller = new CController;
+    controller->SetName(name);
+    controller->SetControllerType(type);
+    controller->SetNeuronID(neuronId);
+    controller->SetNodeID(std::uint8_t(node));
+    controller->StoreConfigState(configState);
+    if (Subnet(subnet)->AddController(controller, 1, node != 0) != 1) {
+        delete controller;
+        ADD_FAILURE() << "cannot add " << name.toStdString();
+        return nullptr;
+    }
+    return controller;
+}
+
+ControllerData PluginTest::Record(const QString& name)
+{
+    ControllerData record;
+    EXPECT_EQ(Db().GetControllerDetailsFromName(m_network->GetNetworkID(), name, record), 1) << name.toStdString();
+    return record;
+}
+
+void PluginTest::Drive(std::function<int(QDialog&)> steps)
+{
+    m_driven = true;
+    pluginkit::SetModalDriver([steps](QDialog& dialog) -> std::optional<int> { return steps(dialog); });
+}
+
+::testing::AssertionResult PluginTest::StartLonsimPlant(const QByteArray& site)
+{
+    m_lonsim = std::make_unique<testsupport::LonsimConnection>();
+    QString said;
+    if (!m_lonsim->Start(m_dir.path(), site, &said))
+        return ::testing::AssertionFailure() << "lonsim does not start: " << said.toStdString();
+    UsePcLonCard();
+    m_lonsimServices = CreateLonCommServices();
+    Workspace().SetCommunication(m_lonsimServices.get());
+    if (!Create("Plant"))
+        return ::testing::AssertionFailure() << "no project";
+    m_lonsimNetwork = AddCurrentNetwork("North", 0x123456, 3);
+    if (!m_lonsimNetwork)
+        return ::testing::AssertionFailure() << "no network";
+    m_lonsimSubnet = AddSubnet(*m_lonsimNetwork, 1, "FLOOR 1");
+    return ::testing::AssertionSuccess();
+}
+
+void PluginTest::StopLonsimPlant()
+{
+    m_lonsimNetwork->Disconnect();
+    Workspace().SetCommunication(&m_comm);
+    Current()->Close();
+    platform::removeSetting(lonkit::kLinkSettingsKey, "Members", platform::Hive::LocalMachine);
+    m_lonsim->Stop();
+}
+
+void PluginTest::ConnectPlant()
+{
+    UsePcLonCard();
+    m_lon = CreateLonCommServices();
+    Workspace().SetCommunication(m_lon.get());
+    ASSERT_TRUE(MakeProject());
+    ASSERT_EQ(m_network->Connect(), 1) << m_lon->GetLastConnectError().toStdString() << " "
+                                       << testsupport::messages().texts().join('\n').toStdString();
+}
+
+void PluginTest::DisconnectPlant()
+{
+    if (m_network)
+        m_network->Disconnect();
+    if (Current())
+        Current()->Close();
+}
+
+} // namespace plugintest
