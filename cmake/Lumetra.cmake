@@ -343,8 +343,8 @@ function(lumetra_shared_library name)
   endif()
 endfunction()
 
-# lumetra_plugin(<name> [PCH ..] LIBS ...): a plug-in module (<name>.so) in CONTROLLERDLLS from the
-# current folder's sources. Only its exports are visible: it is compiled with hidden symbols, takes
+# lumetra_plugin(<name> [PCH ..] [SOURCES ...] LIBS ...): a plug-in module (<name>.so) in CONTROLLERDLLS
+# from the sources given, by default the current folder's. Only its exports are visible: it is compiled with hidden symbols, takes
 # nothing visible from the static libraries it links, and a test lists its dynamic symbols against the
 # export names of PluginExports.h.
 function(lumetra_plugin name)
@@ -396,9 +396,8 @@ endfunction()
 #                   shipped modules against the simulated site (and E2E_LIBS)
 # Every test program gets the shared plug-in fixture (pluginkit/testing), TEST_LIBS, the modules, the
 # catalogue files CATALOGUES (with the project template and the units catalogue), lonsim and the
-# test stand-ins; the test
-# PluginLayers.<family>CoreIsHeadless (lumetra_plugin_families) fails when the core includes or links
-# Qt Gui or Widgets.
+# test stand-ins. The test PluginLayers.<family>CoreIsHeadless (lumetra_plugin_families) fails when
+# the core includes or links Qt Gui or Widgets.
 function(lumetra_plugin_family family)
   cmake_parse_arguments(A "" "" "MODULES;CORE_LIBS;SCREENS_LIBS;TEST_LIBS;E2E_LIBS;CATALOGUES" ${ARGN})
   if(NOT A_MODULES)
@@ -436,9 +435,9 @@ function(lumetra_plugin_family family)
   if(_core_tests)
     lumetra_tests(${family}_core_tests DIR ${_dir}/tests/core LIBS ${_core} pluginkit_testing ${A_TEST_LIBS})
     list(APPEND _programs ${family}_core_tests)
-    set_property(GLOBAL APPEND PROPERTY LUMETRA_PLUGIN_CORES
-                 "${family}|${_core}|${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${_core}.dir/")
   endif()
+  set_property(GLOBAL APPEND PROPERTY LUMETRA_PLUGIN_CORES
+               "${family}|${_core}|${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${_core}.dir/")
   file(GLOB _screen_tests CONFIGURE_DEPENDS ${_dir}/tests/screens/*.cpp)
   if(_screen_tests)
     lumetra_tests(${family}_tests GUI PCH WIDGETS DIR ${_dir}/tests/screens
@@ -527,9 +526,9 @@ function(_lumetra_link_closure out target)
 endfunction()
 
 # lumetra_plugin_families(): once every target is defined, at the end of the top-level CMakeLists.txt.
-# - The test PluginLayers.<family>CoreIsHeadless of each family with core tests: the core links
-#   neither Qt Gui nor Widgets (by its targets, and by what the linker kept in its test program), and
-#   no object of the core included a header of theirs.
+# - The test PluginLayers.<family>CoreIsHeadless of each family: the core links neither Qt Gui nor
+#   Widgets (by its targets, and by what the linker kept in its core test program), and no object of
+#   the core included a header of theirs.
 # - build/plugin-families.txt, what each family builds, for make build-stats: "<family> <folder of its
 #   objects>" and "<family> <program or module>", relative to the build folder.
 function(lumetra_plugin_families)
@@ -542,9 +541,13 @@ function(lumetra_plugin_families)
     _lumetra_link_closure(_links ${_core})
     list(FILTER _links INCLUDE REGEX "^Qt6::(Gui|Widgets)$")
     list(JOIN _links "," _links)
+    set(_program)
+    if(TARGET ${_family}_core_tests)
+      set(_program -DPROGRAM=$<TARGET_FILE:${_family}_core_tests>)
+    endif()
     add_test(NAME PluginLayers.${_family}CoreIsHeadless
-             COMMAND ${CMAKE_COMMAND} -DCHECK=headless -DTARGET=${_core} "-DLINKS=${_links}"
-                     -DPROGRAM=$<TARGET_FILE:${_family}_core_tests> -DBUILD_DIR=${CMAKE_BINARY_DIR}
+             COMMAND ${CMAKE_COMMAND} -DCHECK=headless -DTARGET=${_core} "-DLINKS=${_links}" ${_program}
+                     -DBUILD_DIR=${CMAKE_BINARY_DIR}
                      -DGENERATOR=${CMAKE_GENERATOR} -DOBJECTS=${_objects}
                      -P ${CMAKE_SOURCE_DIR}/cmake/PluginChecks.cmake)
   endforeach()

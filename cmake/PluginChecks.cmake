@@ -1,10 +1,9 @@
 # The checks of a plug-in family, run as tests: cmake -DCHECK=<check> ... -P PluginChecks.cmake
 #   exports   MODULE, HEADER: the module's dynamic symbols are export names of the header (and the
 #             linker's own), nothing of its insides
-#   headless  TARGET, LINKS, PROGRAM, BUILD_DIR, GENERATOR, OBJECTS: the core links neither Qt Gui nor
-#             Widgets (LINKS: those of them it links, directly or not; the test program it is
-#             linked into keeps neither), and no object of the core (under OBJECTS) included a
-#             header of theirs
+#   headless  TARGET, LINKS, [PROGRAM], BUILD_DIR, GENERATOR, OBJECTS: the core links neither Qt Gui
+#             nor Widgets (LINKS: those of them it links, directly or not; its test program PROGRAM
+#             keeps neither), and no object of the core (under OBJECTS) included a header of theirs
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -48,12 +47,14 @@ elseif(CHECK STREQUAL "headless")
   if(LINKS)
     message(FATAL_ERROR "${TARGET} links ${LINKS}, directly or through a library it links")
   endif()
-  execute_process(COMMAND ldd ${PROGRAM} OUTPUT_VARIABLE _libraries RESULT_VARIABLE _rc)
-  if(NOT _rc EQUAL 0)
-    message(FATAL_ERROR "ldd cannot read ${PROGRAM}")
-  endif()
-  if(_libraries MATCHES "libQt6(Gui|Widgets)[^ ]*")
-    message(FATAL_ERROR "${PROGRAM} links ${CMAKE_MATCH_0}: the core or a library it links needs Qt Gui or Widgets")
+  if(PROGRAM)
+    execute_process(COMMAND ldd ${PROGRAM} OUTPUT_VARIABLE _libraries RESULT_VARIABLE _rc)
+    if(NOT _rc EQUAL 0)
+      message(FATAL_ERROR "ldd cannot read ${PROGRAM}")
+    endif()
+    if(_libraries MATCHES "libQt6(Gui|Widgets)[^ ]*")
+      message(FATAL_ERROR "${PROGRAM} links ${CMAKE_MATCH_0}: the core or a library it links needs Qt Gui or Widgets")
+    endif()
   endif()
   # A header of theirs compiles through Qt's include folder without a link to them: the compiler's
   # record of what each object of the core included tells.

@@ -1,6 +1,9 @@
 #include "ControllerModels.h"
 
 #include <algorithm>
+#include <atomic>
+#include <map>
+#include <mutex>
 
 namespace models {
 
@@ -46,7 +49,30 @@ constexpr ControllerModel table[] = {
 constexpr ControllerModel unknown{-1, "UNKNOWN", false, "", nullptr, nullptr, false, nullptr, 0, 0, 0, lock, 0, anyModel, -1,
                                   fileStatus};
 
+// What tests put in place of shipped rows; the rows stay where they are until dropped.
+std::atomic<bool> overridden{false};
+std::mutex overrideMutex;
+std::map<int, ControllerModel>& overrides()
+{
+    static std::map<int, ControllerModel> rows;
+    return rows;
+}
+
 } // namespace
+
+void OverrideForTests(const ControllerModel& row)
+{
+    std::lock_guard lock(overrideMutex);
+    overrides().insert_or_assign(row.type, row);
+    overridden = true;
+}
+
+void DropOverridesForTests()
+{
+    std::lock_guard lock(overrideMutex);
+    overridden = false;
+    overrides().clear();
+}
 
 std::span<const ControllerModel> All()
 {
@@ -55,6 +81,12 @@ std::span<const ControllerModel> All()
 
 const ControllerModel& Of(int type)
 {
+    if (overridden) {
+        std::lock_guard lock(overrideMutex);
+        const auto row = overrides().find(type);
+        if (row != overrides().end())
+            return row->second;
+    }
     for (const ControllerModel& model : table)
         if (model.type == type)
             return model;

@@ -88,6 +88,10 @@ std::span<const ControllerModel> All();
 const ControllerModel& Of(int type);
 // The type whose display name is exactly the name (letter case counts), when the name maps back.
 bool TypeFromName(const QString& name, int& type);
+// Tests only: a row that answers in place of its type's (the test says which stand-in plug-in serves
+// the type) until the overrides are dropped. Of() gives it; All() keeps the shipped rows.
+void OverrideForTests(const ControllerModel& row);
+void DropOverridesForTests();
 // Brings a model byte into the range of the type.
 std::uint8_t CheckedModelByte(int type, std::uint8_t model);
 // Whether one more controller of the type fits in a network that already holds countOfType(t)

@@ -1,6 +1,7 @@
 #include "LogPlugins.h"
 
 #include "CReadAlarmsLogsDlg.h"
+#include "ControllerModels.h"
 #include "LogsStrings.h"
 #include "MessageBox.h"
 #include "PluginCall.h"
@@ -9,8 +10,8 @@ namespace qenlogs {
 
 QString LogPluginPath(int controllerType)
 {
-    return pluginkit::PluginPath(controllerType == ControllerTypeVN36C ? QStringLiteral("VN36CController")
-                                                                       : QStringLiteral("HMRDLL"));
+    return pluginkit::PluginPath(
+        pluginkit::PluginNameForType(controllerType == ControllerTypeVN36C ? ctype::VN36C : ctype::VN36A));
 }
 
 bool LoadLogPlugin(platform::PluginLibrary& plugin)

@@ -154,7 +154,7 @@ int callPluginExport(MissingPlugin missing, const QString& deliverable, const ch
 inline int checkNodeInKeypane(const ControllerData& record, int engineeringUnits,
                               MissingPlugin missing = MissingPlugin::Silent)
 {
-    return callPluginExport<CheckIfNodeConfiguredInKPFn>(missing, QStringLiteral("Keypane2"),
+    return callPluginExport<CheckIfNodeConfiguredInKPFn>(missing, pluginkit::PluginNameForType(ctype::Keypane2),
                                                          pluginexports::CheckIfNodeConfiguredInKP, record,
                                                          engineeringUnits, &NotifyControllerChanged, 0);
 }

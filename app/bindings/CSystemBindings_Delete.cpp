@@ -5,13 +5,14 @@
 
 #include "CBinderDLL.h"
 #include "CController.h"
+#include "ControllerModels.h"
+#include "PluginCall.h"
 #include "SystemBindingContext.h"
 
 #include <vector>
 
 namespace {
 
-const QString kVN36BPlugin = QStringLiteral("vn36bconfig");
 
 // The bindings of one side of a node, read afresh: each release changes the table.
 std::vector<CNVBindDetails> bindingsOf(SystemBindingContext& context, int subnet, int node, bool outputSide)
@@ -77,7 +78,8 @@ int CSystemBindings::RepairVN36BConfiguration(CSubnet& subnet, CController& dele
     for (const QString& name : vn36bs)
         if (!(vn36b = context.Record(name)))
             return 0;
-    return bindinglookups::callPluginExport<RepairConfigurationFn>(bindinglookups::MissingPlugin::Told, kVN36BPlugin,
+    return bindinglookups::callPluginExport<RepairConfigurationFn>(bindinglookups::MissingPlugin::Told,
+                                                                   pluginkit::PluginNameForType(ctype::VN36B),
                                                                    pluginexports::RepairConfiguration, *record, *vn36b,
                                                                    &NotifyControllerChanged);
 }
@@ -91,7 +93,7 @@ int CSystemBindings::RemoveVN36BLoadBindings(CSubnet& subnet, CController& vn36b
     if (!record)
         return 0;
     return bindinglookups::callPluginExport<RemoveVN36BLoadBindingsFn>(bindinglookups::MissingPlugin::Told,
-                                                                       kVN36BPlugin,
+                                                                       pluginkit::PluginNameForType(ctype::VN36B),
                                                                        pluginexports::RemoveVN36BLoadBindings, *record,
                                                                        &NotifyControllerChanged);
 }

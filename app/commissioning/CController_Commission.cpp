@@ -137,7 +137,7 @@ int CommissioningRun::CheckKeypane()
 {
     // The display's plug-in beside the program; a failure to reach it stops the run after its
     // message, before the node is asked anything.
-    pluginkit::PluginCall call = pluginkit::PluginCall::BesideProgram(QStringLiteral("Keypane2"));
+    pluginkit::PluginCall call = pluginkit::PluginCall::BesideProgram(pluginkit::PluginNameForType(ctype::Keypane2));
     if (!call.Load())
         return 0;
     auto check = call.Resolve<CheckForCompatibleDeviceTypesFn>(pluginexports::CheckForCompatibleDeviceTypes);

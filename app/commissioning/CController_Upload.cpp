@@ -291,7 +291,7 @@ int UploadRun::Execute()
 // The K2410's plug-in derives the model from its uploaded configuration.
 int postUploadToK2410(const CController& c, const QString& fvName, const QString& image)
 {
-    pluginkit::PluginCall call(QStringLiteral("K2410CSdll"));
+    pluginkit::PluginCall call = pluginkit::PluginCall::ForControllerType(ctype::K2410);
     // A plug-in that is not there is passed over after its message.
     if (!call.Load())
         return 1;

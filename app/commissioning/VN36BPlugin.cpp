@@ -2,6 +2,7 @@
 
 #include "CProject.h"
 #include "CWorkspace.h"
+#include "ControllerModels.h"
 
 #include <QHash>
 
@@ -12,11 +13,11 @@ pluginkit::PluginCall* Load()
     // Never destroyed: freeing one call would unload the library under a later call of the same file.
     // Another host's call that frees the same file unloads it too; it is then loaded again.
     static QHash<QString, pluginkit::PluginCall*> loaded;
-    const QString path = pluginkit::PluginPath(QStringLiteral("vn36bconfig"));
+    const QString path = pluginkit::PluginPath(pluginkit::PluginNameForType(ctype::VN36B));
     pluginkit::PluginCall* kept = loaded.value(path);
     if (kept && kept->IsLoaded())
         return kept;
-    auto* call = new pluginkit::PluginCall(QStringLiteral("vn36bconfig"));
+    auto* call = new pluginkit::PluginCall(pluginkit::PluginNameForType(ctype::VN36B));
     if (!call->Load()) {
         delete call;
         return nullptr;

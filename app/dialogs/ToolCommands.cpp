@@ -264,7 +264,7 @@ void ViewFlowSensorValues()
         platform::MessageBox(LoadString(IDS_UNABLE_TO_READ_DEVICE_VALUES), platform::MB_OK | platform::MB_ICONERROR);
         return;
     }
-    pluginkit::PluginCall call(QStringLiteral("Flowbox"));
+    pluginkit::PluginCall call = pluginkit::PluginCall::ForControllerType(ctype::VAVII);
     if (!call.Load())
         return;
     auto view = call.Resolve<ViewVavFlowSensorValuesFn>(pluginexports::ViewVavFlowSensorValues);

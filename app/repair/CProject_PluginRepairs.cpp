@@ -22,33 +22,12 @@
 
 namespace {
 
-// The plug-ins that repair a restored project by controller type. Narrower than the model table:
-// only these types are handed a restored project.
-struct RepairPlugin {
-    int type;
-    const char* deliverable;
-};
-constexpr std::array<RepairPlugin, 15> kRepairPlugins{{
-    {ctype::DEZAD, "Airhandler"},
-    {ctype::VAVII, "Flowbox"},
-    {ctype::VN36A, "HMRDLL"},
-    {ctype::RIO, "Remoteio"},
-    {ctype::Keypane, "Keypane"},
-    {ctype::FCU, "Fancoil"},
-    {ctype::HYD, "Hydrix"},
-    {ctype::KQRS1, "kqrs1dll"},
-    {ctype::UnitVent, "Ventrix"},
-    {ctype::KQRS2, "kqrs2dll"},
-    {ctype::CHC, "Chillceil"},
-    {ctype::M5100, "M5100dll"},
-    {ctype::VN36C, "VN36CController"},
-    {ctype::Keypane2, "Keypane2"},
-    {ctype::RUDE, "ADAPTCFG"},
-}};
-
-const QString kKeypane2 = QStringLiteral("Keypane2");
-const QString kFlowbox = QStringLiteral("Flowbox");
-const QString kVN36C = QStringLiteral("VN36CController");
+// The types whose plug-ins repair a restored project. Narrower than the model table: only these
+// types are handed a restored project.
+constexpr std::array<int, 15> kRepairTypes{ctype::DEZAD,    ctype::VAVII,    ctype::VN36A, ctype::RIO,
+                                           ctype::Keypane,  ctype::FCU,      ctype::HYD,   ctype::KQRS1,
+                                           ctype::UnitVent, ctype::KQRS2,    ctype::CHC,   ctype::M5100,
+                                           ctype::VN36C,    ctype::Keypane2, ctype::RUDE};
 
 constexpr const char* kFlowTableUpdated =
     "Flow pickup table of '%s' has been updated. Please verify the same in the configuration";
@@ -74,7 +53,7 @@ int CallForEveryKP2(CProject& project, CCorvexProjectDatabase& db, const char* e
 {
     if (!repair::HasControllerOfType(db, ctype::Keypane2))
         return 1;
-    pluginkit::PluginCall plugin(kKeypane2);
+    pluginkit::PluginCall plugin = pluginkit::PluginCall::ForControllerType(ctype::Keypane2);
     const auto update = FindExport<UpdateKP2DatabaseFn>(plugin, exportName, true);
     if (!update)
         return 0;
@@ -92,11 +71,9 @@ int CallForEveryKP2(CProject& project, CCorvexProjectDatabase& db, const char* e
 
 int CProject::CallRepairRestoredProject(int controllerType, QString logFileName)
 {
-    const auto plugin = std::find_if(kRepairPlugins.begin(), kRepairPlugins.end(),
-                                     [&](const RepairPlugin& row) { return row.type == controllerType; });
-    if (plugin == kRepairPlugins.end())
+    if (std::find(kRepairTypes.begin(), kRepairTypes.end(), controllerType) == kRepairTypes.end())
         return 0;
-    pluginkit::PluginCall call(QString::fromLatin1(plugin->deliverable));
+    pluginkit::PluginCall call = pluginkit::PluginCall::ForControllerType(controllerType);
     const bool held = m_pProjectDatabase && repair::HasControllerOfType(*m_pProjectDatabase, controllerType);
     const auto repairProject = FindExport<RepairRestoredProjectFn>(call, pluginexports::RepairRestoredProject, held);
     if (!repairProject)
@@ -126,7 +103,7 @@ int CProject::UpdateFlowSensorsWithCustom(const QString& logFileName, int conver
     CCorvexProjectDatabase& db = *m_pProjectDatabase;
     if (!repair::HasControllerOfType(db, ctype::VAVII))
         return 1;
-    pluginkit::PluginCall plugin(kFlowbox);
+    pluginkit::PluginCall plugin = pluginkit::PluginCall::ForControllerType(ctype::VAVII);
     const auto update =
         FindExport<UpdateFlowSensorsDatabaseWithCustomFn>(plugin, pluginexports::UpdateFlowSensorsDatabaseWithCustom,
                                                           true);
@@ -158,7 +135,7 @@ int CProject::BlankOutRioEntriesInVN36CDevices()
     CCorvexProjectDatabase& db = *m_pProjectDatabase;
     if (!repair::HasControllerOfType(db, ctype::VN36C))
         return 1;
-    pluginkit::PluginCall plugin(kVN36C);
+    pluginkit::PluginCall plugin = pluginkit::PluginCall::ForControllerType(ctype::VN36C);
     const auto blankOut = FindExport<BlankOutRioEntriesInUATifNotAssociatedFn>(
         plugin, pluginexports::BlankOutRioEntriesInUATifNotAssociated, true);
     if (!blankOut)

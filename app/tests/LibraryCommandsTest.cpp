@@ -146,7 +146,7 @@ TEST_F(LibraryCommandsTest, TheLibrariesAreHandedTheControllerAndTheNetwork)
     ASSERT_TRUE(Frame()->ExecuteCommand(ID_POINT_GROUP_MODIFY));
     const auto calls = Calls();
     ASSERT_EQ(calls.size(), 4);
-    EXPECT_EQ(calls[0]["module"].toString(), "CORVEXMONITORING");
+    EXPECT_EQ(calls[0]["module"].toString(), TestPlugins::StandInFor("CORVEXMONITORING"));
     EXPECT_EQ(calls[0]["export"].toString(), "InitMonitor");
     EXPECT_EQ(calls[0]["network"].toInt(), m_networkId);
     EXPECT_EQ(calls[0]["subnet"].toInt(), 2);
@@ -158,7 +158,7 @@ TEST_F(LibraryCommandsTest, TheLibrariesAreHandedTheControllerAndTheNetwork)
     } groups[] = {{0, "", 0}, {1, "G1", 2}, {1, "G1", 1}};
     for (int i = 0; i < 3; ++i) {
         const QJsonObject& call = calls[i + 1];
-        EXPECT_EQ(call["module"].toString(), "QENNetworkGroup");
+        EXPECT_EQ(call["module"].toString(), TestPlugins::StandInFor("QENNetworkGroup"));
         EXPECT_EQ(call["export"].toString(), "LoadNetworkGroup");
         EXPECT_EQ(call["network"].toInt(), m_networkId);
         EXPECT_EQ(call["connected"].toInt(), groups[i].connected) << i;
@@ -220,7 +220,7 @@ TEST_F(LibraryCommandsTest, TheVersionGateAndTheStatusQueryAskTheDevice)
     ASSERT_EQ(calls.size(), 2);
     EXPECT_EQ(calls[0]["export"].toString(), "InitMonitor");
     EXPECT_EQ(calls[0]["node"].toInt(), 3);
-    EXPECT_EQ(calls[1]["module"].toString(), "Flowbox");
+    EXPECT_EQ(calls[1]["module"].toString(), TestPlugins::StandInFor(ctype::VAVII));
     EXPECT_EQ(calls[1]["export"].toString(), "ViewVavFlowSensorValues");
     EXPECT_EQ(calls[1]["units"].toInt(), 1);
     const QJsonObject record = calls[1]["record"].toObject();

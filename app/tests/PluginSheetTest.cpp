@@ -87,7 +87,7 @@ TEST_F(PluginSheetTest, ToolkitSheetRunsInsideTheExport)
     EXPECT_EQ(Value("SELECT \"NVValue\" FROM \"Config_NV\" WHERE \"NVName\" = 'nciFcuConfig'").toString(), "00e1");
     EXPECT_EQ(fcu->GetConfigState(), 1);
     EXPECT_EQ(StoredState("FCU_1"), 1);
-    EXPECT_FALSE(mappedInProcess("CONTROLLERDLLS/Fancoil.so")) << "the plug-in is gone after the call";
+    EXPECT_FALSE(mappedInProcess("CONTROLLERDLLS/standin_sheet.so")) << "the plug-in is gone after the call";
 
     // A second call works: cancelled, it changes nothing.
     QTimer::singleShot(0, [] {
@@ -97,5 +97,5 @@ TEST_F(PluginSheetTest, ToolkitSheetRunsInsideTheExport)
     });
     ShowApplicationSelection(10);
     EXPECT_EQ(Calls().last()["result"].toInt(), 2);
-    EXPECT_FALSE(mappedInProcess("CONTROLLERDLLS/Fancoil.so"));
+    EXPECT_FALSE(mappedInProcess("CONTROLLERDLLS/standin_sheet.so"));
 }

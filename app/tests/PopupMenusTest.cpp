@@ -174,7 +174,7 @@ TEST_F(PopupMenusTest, AClickOpensTheApplicationButNotOnRowOneWhileConnecting)
     const auto calls = plugins.Calls();
     ASSERT_EQ(calls.size(), 2);
     EXPECT_EQ(calls[0]["record"].toObject()["Controller_Name"].toString(), "VN36B_1");
-    EXPECT_EQ(calls[1]["module"].toString(), "Flowbox");
+    EXPECT_EQ(calls[1]["module"].toString(), TestPlugins::StandInFor(ctype::VAVII));
     EXPECT_EQ(calls[1]["record"].toObject()["Controller_Name"].toString(), "VAV_1");
     EXPECT_EQ(Current()->CurrentController(), Controller("VAV_1"));
 }

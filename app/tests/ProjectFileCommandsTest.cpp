@@ -137,7 +137,7 @@ TEST_F(ProjectFileCommandsTest, DocumentProjectWritesTheProjectsPartThenEachSele
     const QString projectPart = fileText(expected);
     ASSERT_FALSE(projectPart.isEmpty());
     EXPECT_TRUE(text.startsWith(projectPart));
-    EXPECT_EQ(text.mid(projectPart.size()), "\n\n NORTH\n[Flowbox section of VAV_1]\n OLD_FCU\n");
+    EXPECT_EQ(text.mid(projectPart.size()), "\n\n NORTH\n[standin_recorder_a section of VAV_1]\n OLD_FCU\n");
     EXPECT_TRUE(testsupport::messages().texts().isEmpty());
 }
 

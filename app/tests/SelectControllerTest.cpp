@@ -100,7 +100,7 @@ TEST_F(SelectControllerTest, OkActsOnTheChosenControllerOrRefusesAnEmptyList)
     const auto calls = plugins.Calls();
     ASSERT_EQ(calls.size(), 2);
     EXPECT_EQ(calls[0]["export"].toString(), "ShowTestScreen");
-    EXPECT_EQ(calls[1]["module"].toString(), "Drivecfg");
+    EXPECT_EQ(calls[1]["module"].toString(), TestPlugins::StandInFor(ctype::VFD));
     EXPECT_EQ(calls[1]["export"].toString(), "ShowResetScreen");
     EXPECT_EQ(calls[1]["record"].toObject()["Controller_Name"].toString(), "VFD_1");
     // The TK converter's plug-in is not among the test plug-ins: the load says so.

@@ -49,7 +49,7 @@ TEST_F(ToolCommandsTest, TheScreensGoToThePluginWithTheRecordAndTheUnits)
     ShowControllerDiagnostics("VAV_1");
     const auto calls = Calls();
     ASSERT_EQ(calls.size(), 2);
-    EXPECT_EQ(calls[0]["module"].toString(), "Flowbox");
+    EXPECT_EQ(calls[0]["module"].toString(), TestPlugins::StandInFor(ctype::VAVII));
     EXPECT_EQ(calls[0]["export"].toString(), "ShowCalibrationScreen");
     EXPECT_EQ(calls[1]["export"].toString(), "ShowTestScreen");
     EXPECT_EQ(calls[0]["units"].toInt(), 1);
@@ -109,7 +109,7 @@ TEST_F(ToolCommandsTest, TheLogsViewerIsOpenedOnTheNetworkWithTheControllerItKno
     const auto calls = Calls();
     ASSERT_EQ(calls.size(), 3);
     for (const QJsonObject& call : calls) {
-        EXPECT_EQ(call["module"].toString(), "QENLOGS");
+        EXPECT_EQ(call["module"].toString(), TestPlugins::StandInFor("QENLOGS"));
         EXPECT_EQ(call["network"].toInt(), m_networkId);
     }
     // An unknown name, or none, goes as "" with a record of zeros.

@@ -255,10 +255,9 @@ TEST_F(ReadAlarmsLogsTest, EveryFailureShowsItsMessage)
     // A plug-in file without the export, then none at all, in an install tree of the test's own.
     const QString install = dir.file("install");
     ASSERT_TRUE(QDir().mkpath(install + "/CONTROLLERDLLS"));
-    ASSERT_TRUE(QFile::copy(testsupport::testPluginBase() + "/CONTROLLERDLLS/Hydrix.so",
+    ASSERT_TRUE(QFile::copy(testsupport::testPluginBase() + "/CONTROLLERDLLS/standin_no_exports.so",
                             install + "/CONTROLLERDLLS/HMRDLL.so"));
-    platform::setInstallDirectory(install);
-    pluginkit::SetPluginBaseDirectory(install);
+    TestPlugins::UseInstallation(install);
     Button(IDC_DISPLAY_POINTS)->click();
     EXPECT_EQ(testsupport::messages().lastText(), "Requested Service is not supported for this controller type");
     ASSERT_TRUE(QFile::remove(install + "/CONTROLLERDLLS/HMRDLL.so"));

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <mutex>
 
 namespace pluginkit {
@@ -20,6 +21,12 @@ QString& baseOverride()
 {
     static QString dir;
     return dir;
+}
+
+QHash<QString, QString>& libraryStandIns()
+{
+    static QHash<QString, QString> standIns;
+    return standIns;
 }
 
 // The operation's notices: the scope's depth, what failed and what was told.
@@ -72,6 +79,15 @@ std::vector<PluginNoticeScope::Failure> PluginNoticeScope::Failures() const
     return notices().failures;
 }
 
+void SetLibraryStandInForTests(const QString& library, const QString& standIn)
+{
+    std::lock_guard lock(baseMutex);
+    if (standIn.isEmpty())
+        libraryStandIns().remove(library);
+    else
+        libraryStandIns().insert(library, standIn);
+}
+
 QString PluginNameForType(int controllerType)
 {
     const char* plugin = models::Of(controllerType).plugin;
@@ -106,7 +122,12 @@ QString PluginNotLoadedText(const QString& folder)
 
 QString PluginPath(const QString& deliverable)
 {
-    return PluginPathIn(PluginDirectory(), deliverable);
+    QString file = deliverable;
+    {
+        std::lock_guard lock(baseMutex);
+        file = libraryStandIns().value(deliverable, deliverable);
+    }
+    return PluginPathIn(PluginDirectory(), file);
 }
 
 QString PluginPathIn(const QString& dir, const QString& deliverable)

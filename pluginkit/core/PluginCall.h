@@ -21,6 +21,10 @@ void SetPluginBaseDirectory(const QString& dir);
 
 // The message that a plug-in cannot be loaded, naming the folder where the program looks for it.
 QString PluginNotLoadedText(const QString& folder = PluginDirectory());
+// Tests only: the file that answers in place of a library of the plug-in folder (a deliverable that
+// serves no controller type: the logs viewer, the monitoring and the network-group libraries) until
+// dropped; an empty stand-in drops it. Controller types take their stand-ins from the model table.
+void SetLibraryStandInForTests(const QString& library, const QString& standIn);
 
 // The plug-in's file in the plug-in folder; the name is matched without regard to case.
 QString PluginPath(const QString& deliverable);

@@ -1,5 +1,6 @@
 #include "PluginCall.h"
 
+#include "ControllerModels.h"
 #include "Paths.h"
 #include "TestSupport.h"
 #include "PluginKitStrings.h"
@@ -24,6 +25,7 @@ protected:
     }
     void TearDown() override
     {
+        models::DropOverridesForTests();
         SetPluginBaseDirectory({});
         platform::setInstallDirectory(testsupport::binDirectory());
         qunsetenv("LUMETRA_TESTPLUGIN_LOG");
@@ -60,6 +62,26 @@ TEST(PluginTable, TypesMapToTheirDeliverables)
         EXPECT_EQ(PluginNameForType(c.type), QString(c.name)) << c.type;
 }
 
+TEST(PluginTable, AStandInAnswersForATypeUntilItsRowIsDropped)
+{
+    models::ControllerModel row = models::Of(ctype::HYD);
+    row.plugin = "standin_no_exports";
+    models::OverrideForTests(row);
+    EXPECT_EQ(PluginNameForType(ctype::HYD), "standin_no_exports");
+    EXPECT_EQ(PluginNameForType(ctype::FCU), "Fancoil") << "the other rows stay";
+    EXPECT_EQ(models::Of(ctype::HYD).catalogue, QString("HydGeneric.mdb")) << "the row's other facts stay";
+    models::DropOverridesForTests();
+    EXPECT_EQ(PluginNameForType(ctype::HYD), "Hydrix");
+}
+
+TEST(PluginTable, ALibraryStandInAnswersUntilDropped)
+{
+    SetLibraryStandInForTests("QENLOGS", "standin_logs_viewer");
+    EXPECT_TRUE(PluginPath("QENLOGS").endsWith("/CONTROLLERDLLS/standin_logs_viewer.so"));
+    SetLibraryStandInForTests("QENLOGS", {});
+    EXPECT_TRUE(PluginPath("QENLOGS").endsWith("/CONTROLLERDLLS/QENLOGS.so"));
+}
+
 TEST(PluginTable, FolderLiesUnderTheDatabaseLibrary)
 {
     EXPECT_EQ(PluginDirectory(), testsupport::binDirectory() + "/CONTROLLERDLLS");
@@ -69,7 +91,7 @@ TEST_F(PluginCallTest, LoadsCallsAndFreesThePlugin)
 {
     QString path;
     {
-        PluginCall call(QStringLiteral("Flowbox"));
+        PluginCall call(QStringLiteral("standin_recorder_a"));
         ASSERT_TRUE(call.Load());
         path = call.Path();
         auto probe = call.Resolve<void (*)(QString)>("RecordProbe");
@@ -79,15 +101,15 @@ TEST_F(PluginCallTest, LoadsCallsAndFreesThePlugin)
     }
     EXPECT_FALSE(mappedInProcess(path));
     ASSERT_EQ(calls().size(), 1);
-    EXPECT_EQ(calls()[0]["module"].toString(), "Flowbox");
+    EXPECT_EQ(calls()[0]["module"].toString(), "standin_recorder_a");
     EXPECT_EQ(calls()[0]["text"].toString(), "hello");
     EXPECT_EQ(testsupport::messages().count(), 0);
 }
 
 TEST_F(PluginCallTest, FileNameMatchesWithoutRegardToCase)
 {
-    EXPECT_TRUE(PluginPath("FLOWBOX").endsWith("/CONTROLLERDLLS/Flowbox.so"));
-    PluginCall call(QStringLiteral("VN36BCONFIG"));
+    EXPECT_TRUE(PluginPath("STANDIN_RECORDER_A").endsWith("/CONTROLLERDLLS/standin_recorder_a.so"));
+    PluginCall call(QStringLiteral("STANDIN_VN36B"));
     EXPECT_TRUE(call.Load());
 }
 
@@ -106,7 +128,10 @@ TEST_F(PluginCallTest, MissingPluginOrTypeWithoutPluginIsReported)
 
 TEST_F(PluginCallTest, MissingExportIsReportedAndThePluginFreed)
 {
-    PluginCall call = PluginCall::ForControllerType(11); // a library without the export
+    models::ControllerModel row = models::Of(ctype::HYD);
+    row.plugin = "standin_no_exports"; // a library without the export
+    models::OverrideForTests(row);
+    PluginCall call = PluginCall::ForControllerType(ctype::HYD);
     ASSERT_TRUE(call.Load());
     QString path = call.Path();
     EXPECT_EQ(call.Resolve<void (*)()>("ShowConfigurationScreen"), nullptr);
@@ -119,7 +144,7 @@ TEST_F(PluginCallTest, MissingExportIsReportedAndThePluginFreed)
 TEST_F(PluginCallTest, RefusesAPluginOutsideTheInstallTree)
 {
     platform::setInstallDirectory(testsupport::binDirectory());
-    PluginCall call(QStringLiteral("Flowbox"));
+    PluginCall call(QStringLiteral("standin_recorder_a"));
     EXPECT_FALSE(call.Load());
     EXPECT_EQ(testsupport::messages().count(), 1);
 }

@@ -212,7 +212,7 @@ TEST_F(CommissionEngineTest, AFullCommissionLeavesEachDeviceHoldingWhatTheProjec
         if (call["export"] == "PreCommission")
             preCommissions << call;
     ASSERT_EQ(preCommissions.size(), 2);
-    EXPECT_EQ(preCommissions[0]["module"], "Fancoil");
+    EXPECT_EQ(preCommissions[0]["module"], TestPlugins::StandInFor(ctype::FCU));
     const QJsonObject record = preCommissions[0]["record"].toObject();
     EXPECT_EQ(record["Controller_Name"], "FCU_1");
     EXPECT_EQ(record["Neuron_ID"], "04A5C1000701");
@@ -221,7 +221,7 @@ TEST_F(CommissionEngineTest, AFullCommissionLeavesEachDeviceHoldingWhatTheProjec
     EXPECT_EQ(preCommissions[0]["settings"].toArray(),
               (QJsonArray{project.GetEngineeringUnits(), project.GetRefreshTime(), project.GetFailureDetectTime(),
                           project.GetLineFrequency()}));
-    EXPECT_EQ(preCommissions[1]["module"], "HMRDLL");
+    EXPECT_EQ(preCommissions[1]["module"], TestPlugins::StandInFor(ctype::VN36A));
 
     // The binding works on the wire: the VN36A's output reaches the FCU's input.
     ASSERT_TRUE(Device("HMR").setOutput("nvoOutsideTemp", {0x07, 0xD0}));

@@ -230,7 +230,7 @@ TEST_F(UploadEngineTest, AK2410HandsItsConfigurationToThePlugInAndKeepsOnlyTheSy
         if (call["export"] == "PostUpload")
             postUploads << call;
     ASSERT_EQ(postUploads.size(), 1);
-    EXPECT_EQ(postUploads[0]["module"], "K2410CSdll");
+    EXPECT_EQ(postUploads[0]["module"], TestPlugins::StandInFor(ctype::K2410));
     EXPECT_EQ(postUploads[0]["fileVariable"], "nciConfig");
     EXPECT_EQ(postUploads[0]["image"], "0a0b0c0d");
     const QJsonObject record = postUploads[0]["record"].toObject();

@@ -24,7 +24,7 @@ TEST_F(PluginHostTest, PluginReceivesTheRecordAndTheProjectSettings)
     ShowApplicationSelection(3);
     const auto calls = Calls();
     ASSERT_EQ(calls.size(), 1);
-    EXPECT_EQ(calls[0]["module"].toString(), "Flowbox");
+    EXPECT_EQ(calls[0]["module"].toString(), TestPlugins::StandInFor(ctype::VAVII));
     EXPECT_EQ(calls[0]["export"].toString(), "ShowConfigurationScreen");
     EXPECT_EQ(calls[0]["changedBefore"].toInt(), 0);
     EXPECT_EQ(calls[0]["settings"].toArray(), (QJsonArray{61, 120, 1, 1}));
@@ -69,7 +69,7 @@ TEST_F(PluginHostTest, ChangedVN36BIsAlwaysNotCommissioned)
     Script({{"changed", 1}});
     ShowApplicationSelection(43);
     ASSERT_EQ(Calls().size(), 1);
-    EXPECT_EQ(Calls()[0]["module"].toString(), "vn36bconfig");
+    EXPECT_EQ(Calls()[0]["module"].toString(), TestPlugins::StandInFor(ctype::VN36B));
     EXPECT_EQ(vn36b->GetConfigState(), 1);
     EXPECT_EQ(StoredState("VN36B_1"), 1);
 }

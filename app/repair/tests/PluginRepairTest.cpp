@@ -75,10 +75,10 @@ TEST_F(PluginRepair, TheRepairCallReachesThePluginOfTheTypeOnly)
         const char* module; // "" for none called
         int result;
     } cases[] = {
-        {6, "Remoteio", 7},
-        {5, "HMRDLL", 7},
-        {19, "Ventrix", 7},
-        {30, "VN36CController", 7},
+        {6, "standin_recorder_b", 7},
+        {5, "standin_logs_a", 7},
+        {19, "standin_repairs", 7},
+        {30, "standin_logs_b", 7},
         {99, "", 0},     // not in the list
         {43, "", 0},     // a model with a plug-in that is not handed a restored project
         {11, "", 0},     // its file lacks the export
@@ -110,8 +110,8 @@ TEST_F(PluginRepair, PluginsAreTakenFromTheInstallationsPluginFolderOnly)
     QDir(current.path()).mkpath(QStringLiteral("CONTROLLERDLLS"));
     const QStringList names{QStringLiteral("Keypane"), QStringLiteral("kqrs1dll"), QStringLiteral("kqrs2dll")};
     for (const QString& name : names) {
-        Installation::CopyPlugin(QStringLiteral("Remoteio"), current.file(name + QStringLiteral(".so")));
-        Installation::CopyPlugin(QStringLiteral("Remoteio"), current.file(QStringLiteral("CONTROLLERDLLS/") + name +
+        Installation::CopyPlugin(TestPlugins::StandInFor(ctype::RIO), current.file(name + QStringLiteral(".so")));
+        Installation::CopyPlugin(TestPlugins::StandInFor(ctype::RIO), current.file(QStringLiteral("CONTROLLERDLLS/") + name +
                                                                            QStringLiteral(".so")));
     }
     const QString wasCurrent = QDir::currentPath();
@@ -125,7 +125,7 @@ TEST_F(PluginRepair, PluginsAreTakenFromTheInstallationsPluginFolderOnly)
     // The same files in the installation's own plug-in folder are called.
     Installation installation;
     for (const QString& name : names)
-        installation.Add(QStringLiteral("Remoteio"), name);
+        installation.Add(TestPlugins::StandInFor(ctype::RIO), name);
     TestPlugins::UseInstallation(installation.Path());
     for (int type : {8, 18, 21})
         EXPECT_EQ(m_project->CallRepairRestoredProject(type, kLog), 1) << type;
@@ -149,7 +149,7 @@ TEST_F(PluginRepair, FlowSensorsOfEachVAVIIAreUpdatedAndAChangedTableIsTold)
         const QList<QJsonObject> calls = Calls().mid(before);
         ASSERT_EQ(calls.size(), 2);
         for (const QJsonObject& call : calls) {
-            EXPECT_EQ(call["module"].toString(), "Flowbox");
+            EXPECT_EQ(call["module"].toString(), TestPlugins::StandInFor(ctype::VAVII));
             EXPECT_EQ(call["export"].toString(), "UpdateFlowSensorsDatabaseWithCustom");
             EXPECT_EQ(call["convert"].toInt(), convert);
             EXPECT_EQ(call["changedBefore"].toInt(), 0);
@@ -170,7 +170,7 @@ TEST_F(PluginRepair, AFailingVAVIIEndsTheFlowSensorStep)
     AddController(2, "VAV2", ctype::VAVII);
     Script({{"failing", QJsonArray{"VAV1"}}, {"changed", QJsonArray{"VAV1"}}});
     EXPECT_EQ(m_project->UpdateFlowSensorsWithCustom(kLog, 1), 0);
-    EXPECT_EQ(CallNames(), QStringList{"Flowbox:UpdateFlowSensorsDatabaseWithCustom:VAV1"});
+    EXPECT_EQ(CallNames(), QStringList{"standin_recorder_a:UpdateFlowSensorsDatabaseWithCustom:VAV1"});
     EXPECT_TRUE(LogLines(kLog).isEmpty());
 }
 
@@ -182,7 +182,7 @@ TEST_F(PluginRepair, StepsNeedTheirPluginOnlyWhenTheProjectHoldsTheModel)
     Installation exportless;
     for (const QString& plugin : {QStringLiteral("Flowbox"), QStringLiteral("Keypane2"),
                                   QStringLiteral("VN36CController")})
-        exportless.Add(QStringLiteral("Hydrix"), plugin);
+        exportless.Add(TestPlugins::StandInFor(ctype::HYD), plugin);
     for (Installation* installation : {&empty, &exportless}) {
         TestPlugins::UseInstallation(installation->Path());
         EXPECT_EQ(m_project->UpdateFlowSensorsWithCustom(kLog, 0), 1);
@@ -231,7 +231,7 @@ TEST_F(PluginRepair, TheKP2StepsCallTheirExportForEveryKP2WithTheProjectsUnits)
         QList<QJsonObject> calls = Calls().mid(before);
         ASSERT_EQ(calls.size(), 2) << s.exportName;
         for (const QJsonObject& call : calls) {
-            EXPECT_EQ(call["module"].toString(), "Keypane2");
+            EXPECT_EQ(call["module"].toString(), TestPlugins::StandInFor(ctype::Keypane2));
             EXPECT_EQ(call["export"].toString(), s.exportName);
             EXPECT_EQ(call["units"].toInt(), units);
         }
@@ -264,8 +264,8 @@ TEST_F(PluginRepair, EveryVN36CIsHandedToItsPluginAndItsEntriesPointBackAtIt)
         StoreAttributeAddresses(plant, {{1, 3, 9}, {40, 3, 9}, {61, 3, 9}, {155, 2, 0}});
 
     EXPECT_EQ(m_project->BlankOutRioEntriesInVN36CDevices(), 1);
-    EXPECT_EQ(CallNames(), QStringList({"VN36CController:BlankOutRioEntriesInUATifNotAssociated:PLANT1",
-                                        "VN36CController:BlankOutRioEntriesInUATifNotAssociated:PLANT2"}));
+    EXPECT_EQ(CallNames(), QStringList({"standin_logs_b:BlankOutRioEntriesInUATifNotAssociated:PLANT1",
+                                        "standin_logs_b:BlankOutRioEntriesInUATifNotAssociated:PLANT2"}));
     const struct {
         int entry;
         const char* first;
@@ -288,7 +288,7 @@ TEST_F(PluginRepair, AVN36CThatFailsEndsTheRemoteIOStep)
     StoreAttributeAddresses(first, {{1, 3, 9}});
     Script({{"failing", QJsonArray{"PLANT1"}}});
     EXPECT_EQ(m_project->BlankOutRioEntriesInVN36CDevices(), 0);
-    EXPECT_EQ(CallNames(), QStringList{"VN36CController:BlankOutRioEntriesInUATifNotAssociated:PLANT1"});
+    EXPECT_EQ(CallNames(), QStringList{"standin_logs_b:BlankOutRioEntriesInUATifNotAssociated:PLANT1"});
     EXPECT_EQ(StoredAttributeAddress(first, 1), "3/9");
 
     // PLANT1's table cannot be read after the plug-in's call.

@@ -179,7 +179,8 @@ TEST_F(ProjectReport, PluginSectionsOnlyForTheSelectedControllers)
     FILE* file = Open();
     std::fputs("[before]", file);
     ASSERT_EQ(Current()->WriteControllerSections(file, selection), 1);
-    EXPECT_EQ(Finish(), "[before]\n\n N1\n[Flowbox section of VAV_A]\n N2\n OLD_FCU1\n[Keypane2 section of KP2_1]\n");
+    EXPECT_EQ(Finish(), "[before]\n\n N1\n[standin_recorder_a section of VAV_A]\n N2\n OLD_FCU1\n"
+                        "[standin_recorder_d section of KP2_1]\n");
     EXPECT_EQ(selection.at("N2"), QStringList({"OLD_FCU1", "KP2_1"})) << "a whole network's list is kept";
 
     const QList<QJsonObject> calls = plugins.Calls();
@@ -206,7 +207,7 @@ TEST_F(ProjectReport, AModelWhosePluginCannotDocumentGetsItsLineAndThePassGoesOn
     const QByteArray cannot = ": the configuration of the ";
     EXPECT_TRUE(text.startsWith("\n\n N1\n AHU_1" + cannot)) << text.constData();
     EXPECT_TRUE(text.contains("\n FCU_1" + cannot)) << text.constData();
-    EXPECT_TRUE(text.endsWith("[Flowbox section of VAV_1]\n")) << "the report goes on: " << text.constData();
+    EXPECT_TRUE(text.endsWith("[standin_recorder_a section of VAV_1]\n")) << "the report goes on: " << text.constData();
     EXPECT_TRUE(testsupport::messages().texts().isEmpty()) << "the report says it, once a controller";
     ASSERT_EQ(plugins.Calls().size(), 1);
 }

@@ -1,4 +1,4 @@
-// The VN36B's commissioning and upload exports of the test plug-in vn36bconfig: each call is logged
+// The VN36B's commissioning and upload exports of the VN36B's test stand-in: each call is logged
 // with its arguments and answered from the script: "answers" by export name (1 when it names none),
 // "dlcImage" (hex, repeated over the image) for PreCommission, "dlcErrorCode" and "dlcNotify" pairs
 // [name, state] for UploadDLCAndCreateBindings, "bindingFailures" for CreateScheduleBindings.

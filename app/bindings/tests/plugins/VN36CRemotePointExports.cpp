@@ -1,4 +1,4 @@
-// The VN36C plug-in's exports of the controller replication, for the test plug-in VN36CController:
+// The VN36C plug-in's exports of the controller replication, for the VN36C's test stand-in:
 // each call is recorded (with the file of the project database it was handed) and appends the
 // entries of its list in the script to the host's lists: "unconfigured" and "mathFunctions", each
 // [[object, user name, point], ...]. "unconfigureResult" overrides the first export's result.
