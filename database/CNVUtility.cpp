@@ -79,7 +79,7 @@ void CNVUtility::Load(const char* hexText, int size)
         decode(hexText, strnlen(hexText, 2 * size_t(size)), m_Image.data(), size);
 }
 
-int CNVUtility::Init(unsigned char type, QString& nvName, const char* hexText)
+int CNVUtility::Init(unsigned char type, const QString& nvName, const char* hexText)
 {
     m_nControllerType = type;
     m_strName = nvName;
@@ -101,14 +101,15 @@ int CNVUtility::Init(unsigned char type, QString& nvName, const char* hexText)
     // Values may hold pass codes: the trace names the NV only.
     WriteDatabaseTrace(QStringLiteral("Inside Init: NVName = ") + nvName);
     WriteDatabaseTrace(QStringLiteral("before CheckForNvRecordsInGenDbs in CNVUtil:Init"));
-    int result = m_pDLLGenDbsPtr->CheckForNvRecordsInGenDbs(type, nvName) ? 1 : 0;
+    QString name = nvName;
+    int result = m_pDLLGenDbsPtr->CheckForNvRecordsInGenDbs(type, name) ? 1 : 0;
     if (result)
         m_nLoaded = 1;
     WriteDatabaseTrace(QStringLiteral("after CheckForNvRecordsInGenDbs in CNVUtil:Init"));
     return result;
 }
 
-int CNVUtility::InitFV(unsigned char type, QString& fvName, const char* hexText, int size)
+int CNVUtility::InitFV(unsigned char type, const QString& fvName, const char* hexText, int size)
 {
     m_nControllerType = type;
     m_strName = fvName;
@@ -119,7 +120,8 @@ int CNVUtility::InitFV(unsigned char type, QString& fvName, const char* hexText,
         return 0;
     Load(hexText, size);
     int result = 0;
-    if (m_pDLLGenDbsPtr && m_pDLLGenDbsPtr->CheckForFVRecordsInGenDbs(type, fvName)) {
+    QString name = fvName;
+    if (m_pDLLGenDbsPtr && m_pDLLGenDbsPtr->CheckForFVRecordsInGenDbs(type, name)) {
         m_nLoaded = 1;
         result = 1;
     }
@@ -226,7 +228,7 @@ void CNVUtility::WriteBits(int offset, const CCorvexNVFields& f, short value)
     byte = static_cast<unsigned char>((byte & ~mask) | (shifted & mask));
 }
 
-int CNVUtility::GetIntFieldType(QString& field, unsigned char* value)
+int CNVUtility::GetIntFieldType(const QString& field, unsigned char* value)
 {
     int at = Locate(field, Width::Byte);
     if (at < 0 || !value)
@@ -235,7 +237,7 @@ int CNVUtility::GetIntFieldType(QString& field, unsigned char* value)
     return 1;
 }
 
-int CNVUtility::SetIntFieldType(QString& field, unsigned char value)
+int CNVUtility::SetIntFieldType(const QString& field, unsigned char value)
 {
     int at = Locate(field, Width::Byte);
     if (at < 0)
@@ -244,17 +246,17 @@ int CNVUtility::SetIntFieldType(QString& field, unsigned char value)
     return 1;
 }
 
-int CNVUtility::GetCharFieldType(QString& field, unsigned char* value)
+int CNVUtility::GetCharFieldType(const QString& field, unsigned char* value)
 {
     return GetIntFieldType(field, value);
 }
 
-int CNVUtility::SetCharFieldType(QString& field, unsigned char value)
+int CNVUtility::SetCharFieldType(const QString& field, unsigned char value)
 {
     return SetIntFieldType(field, value);
 }
 
-int CNVUtility::GetSignedCharFieldType(QString& field, char* value)
+int CNVUtility::GetSignedCharFieldType(const QString& field, char* value)
 {
     int at = Locate(field, Width::Byte);
     if (at < 0 || !value)
@@ -263,12 +265,12 @@ int CNVUtility::GetSignedCharFieldType(QString& field, char* value)
     return 1;
 }
 
-int CNVUtility::SetSignedCharFieldType(QString& field, char value)
+int CNVUtility::SetSignedCharFieldType(const QString& field, char value)
 {
     return SetIntFieldType(field, static_cast<unsigned char>(value));
 }
 
-int CNVUtility::GetLongFieldType(QString& field, unsigned short* value)
+int CNVUtility::GetLongFieldType(const QString& field, unsigned short* value)
 {
     int at = Locate(field, Width::Word);
     if (at < 0 || !value)
@@ -277,7 +279,7 @@ int CNVUtility::GetLongFieldType(QString& field, unsigned short* value)
     return 1;
 }
 
-int CNVUtility::SetLongFieldType(QString& field, unsigned short value)
+int CNVUtility::SetLongFieldType(const QString& field, unsigned short value)
 {
     int at = Locate(field, Width::Word);
     if (at < 0)
@@ -286,7 +288,7 @@ int CNVUtility::SetLongFieldType(QString& field, unsigned short value)
     return 1;
 }
 
-int CNVUtility::GetSignedLongFieldType(QString& field, short* value)
+int CNVUtility::GetSignedLongFieldType(const QString& field, short* value)
 {
     int at = Locate(field, Width::Word);
     if (at < 0 || !value)
@@ -295,12 +297,12 @@ int CNVUtility::GetSignedLongFieldType(QString& field, short* value)
     return 1;
 }
 
-int CNVUtility::SetSignedLongFieldType(QString& field, short value)
+int CNVUtility::SetSignedLongFieldType(const QString& field, short value)
 {
     return SetLongFieldType(field, static_cast<unsigned short>(value));
 }
 
-int CNVUtility::GetDoubleFieldType(QString& field, unsigned int* value)
+int CNVUtility::GetDoubleFieldType(const QString& field, unsigned int* value)
 {
     int at = Locate(field, Width::Quad);
     if (at < 0 || !value)
@@ -309,7 +311,7 @@ int CNVUtility::GetDoubleFieldType(QString& field, unsigned int* value)
     return 1;
 }
 
-int CNVUtility::SetDoubleFieldType(QString& field, unsigned int value)
+int CNVUtility::SetDoubleFieldType(const QString& field, unsigned int value)
 {
     int at = Locate(field, Width::Quad);
     if (at < 0)
@@ -318,7 +320,7 @@ int CNVUtility::SetDoubleFieldType(QString& field, unsigned int value)
     return 1;
 }
 
-int CNVUtility::GetFloatFieldType(QString& field, float* value)
+int CNVUtility::GetFloatFieldType(const QString& field, float* value)
 {
     int at = Locate(field, Width::Quad);
     if (at < 0 || !value)
@@ -328,7 +330,7 @@ int CNVUtility::GetFloatFieldType(QString& field, float* value)
     return 1;
 }
 
-int CNVUtility::SetFloatFieldType(QString& field, float value)
+int CNVUtility::SetFloatFieldType(const QString& field, float value)
 {
     int at = Locate(field, Width::Quad);
     if (at < 0)
@@ -339,7 +341,7 @@ int CNVUtility::SetFloatFieldType(QString& field, float value)
     return 1;
 }
 
-int CNVUtility::GetTimeFieldType(QString& field, unsigned long* value)
+int CNVUtility::GetTimeFieldType(const QString& field, unsigned long* value)
 {
     int at = Locate(field, Width::Quad);
     if (at < 0 || !value)
@@ -348,7 +350,7 @@ int CNVUtility::GetTimeFieldType(QString& field, unsigned long* value)
     return 1;
 }
 
-int CNVUtility::SetTimeFieldType(QString& field, unsigned long value)
+int CNVUtility::SetTimeFieldType(const QString& field, unsigned long value)
 {
     int at = Locate(field, Width::Quad);
     if (at < 0)
@@ -357,7 +359,7 @@ int CNVUtility::SetTimeFieldType(QString& field, unsigned long value)
     return 1;
 }
 
-int CNVUtility::SetTimeFieldTypeInApplVer(QString& field, unsigned long value)
+int CNVUtility::SetTimeFieldTypeInApplVer(const QString& field, unsigned long value)
 {
     int at = Locate(field, Width::Quad);
     if (at < 0)
@@ -366,7 +368,7 @@ int CNVUtility::SetTimeFieldTypeInApplVer(QString& field, unsigned long value)
     return 1;
 }
 
-int CNVUtility::GetBitfield(QString& field, short* value)
+int CNVUtility::GetBitfield(const QString& field, short* value)
 {
     const CCorvexNVFields* f = nullptr;
     int at = Locate(field, Width::Bits, &f);
@@ -376,7 +378,7 @@ int CNVUtility::GetBitfield(QString& field, short* value)
     return 1;
 }
 
-int CNVUtility::SetBitfield(QString& field, short value)
+int CNVUtility::SetBitfield(const QString& field, short value)
 {
     const CCorvexNVFields* f = nullptr;
     int at = Locate(field, Width::Bits, &f);
@@ -388,7 +390,7 @@ int CNVUtility::SetBitfield(QString& field, short value)
 
 // --- Enumerations ---
 
-int CNVUtility::GetEnumfield(QString& field, QString& enumName, unsigned char* value)
+int CNVUtility::GetEnumfield(const QString& field, QString& enumName, unsigned char* value)
 {
     const CCorvexNVFields* f = nullptr;
     int at = Locate(field, Width::Byte, &f);
@@ -403,7 +405,7 @@ int CNVUtility::GetEnumfield(QString& field, QString& enumName, unsigned char* v
     return 1;
 }
 
-int CNVUtility::SetEnumfield(QString& field, QString& enumName)
+int CNVUtility::SetEnumfield(const QString& field, const QString& enumName)
 {
     const CCorvexNVFields* f = nullptr;
     int at = Locate(field, Width::Byte, &f);
@@ -411,18 +413,19 @@ int CNVUtility::SetEnumfield(QString& field, QString& enumName)
         return 0;
     unsigned char type = m_nControllerType, value = 0;
     QString dataType = f->Data_Type;
-    if (!m_pDLLGenDbsPtr->GetEnumValueFromGenDbs(type, dataType, enumName, value))
+    QString key = enumName;
+    if (!m_pDLLGenDbsPtr->GetEnumValueFromGenDbs(type, dataType, key, value))
         return 0;
     m_Image[size_t(at)] = value;
     return 1;
 }
 
-int CNVUtility::SetEnumfield(QString& field, unsigned char value)
+int CNVUtility::SetEnumfield(const QString& field, unsigned char value)
 {
     return SetIntFieldType(field, value);
 }
 
-int CNVUtility::GetBitfieldEnum(QString& field, QString& enumName, short* value)
+int CNVUtility::GetBitfieldEnum(const QString& field, QString& enumName, short* value)
 {
     const CCorvexNVFields* f = nullptr;
     int at = Locate(field, Width::Bits, &f);
@@ -437,7 +440,7 @@ int CNVUtility::GetBitfieldEnum(QString& field, QString& enumName, short* value)
     return 1;
 }
 
-int CNVUtility::SetBitfieldEnum(QString& field, QString& enumName)
+int CNVUtility::SetBitfieldEnum(const QString& field, const QString& enumName)
 {
     const CCorvexNVFields* f = nullptr;
     int at = Locate(field, Width::Bits, &f);
@@ -446,7 +449,8 @@ int CNVUtility::SetBitfieldEnum(QString& field, QString& enumName)
     unsigned char type = m_nControllerType, value = 0;
     QString dataType = f->Data_Type;
     const CCorvexNVFields layout = *f; // the enumeration query may open another catalogue
-    if (!m_pDLLGenDbsPtr->GetEnumValueFromGenDbs(type, dataType, enumName, value))
+    QString key = enumName;
+    if (!m_pDLLGenDbsPtr->GetEnumValueFromGenDbs(type, dataType, key, value))
         return 0;
     WriteBits(at, layout, value);
     return 1;
@@ -454,7 +458,7 @@ int CNVUtility::SetBitfieldEnum(QString& field, QString& enumName)
 
 // --- Texts and raw bytes ---
 
-int CNVUtility::GetString(QString& field, QString& text)
+int CNVUtility::GetString(const QString& field, QString& text)
 {
     const CCorvexNVFields* f = nullptr;
     int at = Locate(field, Width::Bytes, &f);
@@ -465,7 +469,7 @@ int CNVUtility::GetString(QString& field, QString& text)
     return 1;
 }
 
-int CNVUtility::SetString(QString& field, QString& text)
+int CNVUtility::SetString(const QString& field, const QString& text)
 {
     const CCorvexNVFields* f = nullptr;
     int at = Locate(field, Width::Bytes, &f);
@@ -477,7 +481,7 @@ int CNVUtility::SetString(QString& field, QString& text)
     return 1;
 }
 
-int CNVUtility::GetHexString(QString& field, QString& hexText)
+int CNVUtility::GetHexString(const QString& field, QString& hexText)
 {
     const CCorvexNVFields* f = nullptr;
     int at = Locate(field, Width::Bytes, &f);
@@ -487,7 +491,7 @@ int CNVUtility::GetHexString(QString& field, QString& hexText)
     return 1;
 }
 
-int CNVUtility::SetHexString(QString& field, QString& hexText)
+int CNVUtility::SetHexString(const QString& field, const QString& hexText)
 {
     const CCorvexNVFields* f = nullptr;
     int at = Locate(field, Width::Bytes, &f);

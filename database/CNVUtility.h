@@ -24,43 +24,43 @@ public:
     CNVUtility& operator=(const CNVUtility&) = delete;
 
     // Loads an NV value; the size comes from the catalogue (at most 32 bytes).
-    int Init(unsigned char type, QString& nvName, const char* hexText);
+    int Init(unsigned char type, const QString& nvName, const char* hexText);
     // Loads a file-variable value of size bytes (loaded even when the name check gives 0).
-    int InitFV(unsigned char type, QString& fvName, const char* hexText, int size);
+    int InitFV(unsigned char type, const QString& fvName, const char* hexText, int size);
     int GetResult(QString& hexText);
     int GetFVResult(QString& hexText);
 
-    int GetIntFieldType(QString& field, unsigned char* value);
-    int SetIntFieldType(QString& field, unsigned char value);
-    int GetCharFieldType(QString& field, unsigned char* value);
-    int SetCharFieldType(QString& field, unsigned char value);
-    int GetSignedCharFieldType(QString& field, char* value);
-    int SetSignedCharFieldType(QString& field, char value);
-    int GetLongFieldType(QString& field, unsigned short* value);
-    int SetLongFieldType(QString& field, unsigned short value);
-    int GetSignedLongFieldType(QString& field, short* value);
-    int SetSignedLongFieldType(QString& field, short value);
-    int GetDoubleFieldType(QString& field, unsigned int* value);
-    int SetDoubleFieldType(QString& field, unsigned int value);
-    int GetFloatFieldType(QString& field, float* value);
-    int SetFloatFieldType(QString& field, float value);
-    int GetTimeFieldType(QString& field, unsigned long* value);
-    int SetTimeFieldType(QString& field, unsigned long value);
-    int SetTimeFieldTypeInApplVer(QString& field, unsigned long value);
+    int GetIntFieldType(const QString& field, unsigned char* value);
+    int SetIntFieldType(const QString& field, unsigned char value);
+    int GetCharFieldType(const QString& field, unsigned char* value);
+    int SetCharFieldType(const QString& field, unsigned char value);
+    int GetSignedCharFieldType(const QString& field, char* value);
+    int SetSignedCharFieldType(const QString& field, char value);
+    int GetLongFieldType(const QString& field, unsigned short* value);
+    int SetLongFieldType(const QString& field, unsigned short value);
+    int GetSignedLongFieldType(const QString& field, short* value);
+    int SetSignedLongFieldType(const QString& field, short value);
+    int GetDoubleFieldType(const QString& field, unsigned int* value);
+    int SetDoubleFieldType(const QString& field, unsigned int value);
+    int GetFloatFieldType(const QString& field, float* value);
+    int SetFloatFieldType(const QString& field, float value);
+    int GetTimeFieldType(const QString& field, unsigned long* value);
+    int SetTimeFieldType(const QString& field, unsigned long value);
+    int SetTimeFieldTypeInApplVer(const QString& field, unsigned long value);
 
-    int GetBitfield(QString& field, short* value);
-    int SetBitfield(QString& field, short value);
+    int GetBitfield(const QString& field, short* value);
+    int SetBitfield(const QString& field, short value);
 
-    int GetEnumfield(QString& field, QString& enumName, unsigned char* value);
-    int SetEnumfield(QString& field, QString& enumName);
-    int SetEnumfield(QString& field, unsigned char value);
-    int GetBitfieldEnum(QString& field, QString& enumName, short* value);
-    int SetBitfieldEnum(QString& field, QString& enumName);
+    int GetEnumfield(const QString& field, QString& enumName, unsigned char* value);
+    int SetEnumfield(const QString& field, const QString& enumName);
+    int SetEnumfield(const QString& field, unsigned char value);
+    int GetBitfieldEnum(const QString& field, QString& enumName, short* value);
+    int SetBitfieldEnum(const QString& field, const QString& enumName);
 
-    int GetString(QString& field, QString& text);
-    int SetString(QString& field, QString& text);
-    int GetHexString(QString& field, QString& hexText);
-    int SetHexString(QString& field, QString& hexText);
+    int GetString(const QString& field, QString& text);
+    int SetString(const QString& field, const QString& text);
+    int GetHexString(const QString& field, QString& hexText);
+    int SetHexString(const QString& field, const QString& hexText);
 
     // count bytes from 2 * count hex digits / into 2 * count lower-case digits (no terminating zero).
     static void convert_hex_to_byte(const char* hexText, unsigned char* bytes, int count);

@@ -17,6 +17,12 @@ const platform::StringTable& strings()
         {IDS_EDIT_BOX_EMPTY, "Edit box is empty"},
         {IDS_INVALID_DATA, "Invalid data"},
         {IDS_PRINTING, "Printing..."},
+        {IDS_IMAGE_UNKNOWN, "The catalogue of the controller's model has no %1 named %2."},
+        {IDS_IMAGE_NO_FIELD, "The catalogue lists no field %2 of %1."},
+        {IDS_IMAGE_FIELD_OUTSIDE, "The field %1 does not fit in the image of %2."},
+        {IDS_IMAGE_NOT_IN_PROJECT, "The project holds no image of %1 for %2; nothing was stored."},
+        {IDS_IMAGE_NOT_STORED, "The image of %1 for %2 could not be stored; nothing was stored."},
+        {IDS_IMAGE_WRITE_FAILED, "A change of %1 failed (%2); nothing was stored."},
     };
     return table;
 }

@@ -19,6 +19,13 @@ enum StringId {
     IDS_INVALID_DATA = 1013,
     // Grid printing.
     IDS_PRINTING = 1020,
+    // Configuration images.
+    IDS_IMAGE_UNKNOWN = 1030,
+    IDS_IMAGE_NO_FIELD = 1031,
+    IDS_IMAGE_FIELD_OUTSIDE = 1032,
+    IDS_IMAGE_NOT_IN_PROJECT = 1033,
+    IDS_IMAGE_NOT_STORED = 1034,
+    IDS_IMAGE_WRITE_FAILED = 1035,
 };
 
 const platform::StringTable& strings();

@@ -1,60 +1,37 @@
-// The exports of the VN36B plug-in. Each sets the current-controller state afresh and hands it on;
-// no exception leaves an export.
+// The exports of the VN36B plug-in, each through the toolkit's guarded export: a context of its own
+// for the call, dropped at return, and no exception leaving.
 #include "CVN36BConfigDlg.h"
 #include "CVN36BContext.h"
 #include "CWaitCursor.h"
 #include "ConfigurationSummary.h"
 #include "DlcImage.h"
 #include "DlcRepair.h"
+#include "GuardedExport.h"
 #include "PluginExports.h"
 #include "ScheduleBindings.h"
 
-#include <exception>
-
-namespace {
-
-vn36b::CVN36BContext& Context()
-{
-    static vn36b::CVN36BContext context;
-    return context;
-}
-
-template <class Body> void Guarded(Body body)
-{
-    try {
-        body();
-    } catch (const std::exception&) {
-    } catch (...) {
-    }
-}
-
-} // namespace
+using pluginkit::GuardedExport;
+using vn36b::CVN36BContext;
 
 LUMETRA_EXPORT void ShowConfigurationScreen(ControllerData record, int* changed, int refreshTime,
-                                            int failureDetectTime, int /*lineFrequency*/, int engineeringUnits,
+                                            int failureDetectTime, int lineFrequency, int engineeringUnits,
                                             ControllerChangedCallback callback)
 {
-    Guarded([&] {
-        vn36b::CVN36BContext& context = Context();
-        context.Begin(record);
-        context.m_nRefreshTime = refreshTime;
-        context.m_nFailureDetectTime = failureDetectTime;
-        context.m_nUnitsIndex = engineeringUnits;
-        context.SetCallback(callback);
-        vn36b::RunConfigurationScreen(context, changed);
-    });
+    GuardedExport<CVN36BContext>({.record = record,
+                                  .refreshTime = refreshTime,
+                                  .failureDetectTime = failureDetectTime,
+                                  .lineFrequency = lineFrequency,
+                                  .unitsIndex = engineeringUnits,
+                                  .callback = callback},
+                                 [&](CVN36BContext& context) { vn36b::RunConfigurationScreen(context, changed); });
 }
 
 LUMETRA_EXPORT int CreateScheduleBindings(ControllerData record, CScheduleAssignMap* before,
                                           ControllerChangedCallback callback, int useCallback, QStringList* failed)
 {
-    Guarded([&] {
-        vn36b::CVN36BContext& context = Context();
-        context.Begin(record);
-        // Without the flag no callback is called, not even one an earlier export left behind.
-        context.SetCallback(useCallback ? callback : nullptr);
-        vn36b::CreateScheduleBindings(context, before, failed);
-    });
+    // Without the flag no callback is called.
+    GuardedExport<CVN36BContext>({.record = record, .callback = useCallback ? callback : nullptr},
+                                 [&](CVN36BContext& context) { vn36b::CreateScheduleBindings(context, before, failed); });
     // The caller's map is the plug-in's to empty, whatever happened.
     if (before)
         before->clear();
@@ -65,10 +42,7 @@ LUMETRA_EXPORT void DocumentController(ControllerData record, int engineeringUni
 {
     if (!report)
         return;
-    Guarded([&] {
-        vn36b::CVN36BContext& context = Context();
-        context.Begin(record);
-        context.m_nUnitsIndex = engineeringUnits;
+    GuardedExport<CVN36BContext>({.record = record, .unitsIndex = engineeringUnits}, [&](CVN36BContext& context) {
         pluginkit::CWaitCursor wait;
         vn36b::WriteControllerDocumentation(context, report);
     });
@@ -76,60 +50,38 @@ LUMETRA_EXPORT void DocumentController(ControllerData record, int engineeringUni
 
 LUMETRA_EXPORT int PreCommission(ControllerData record, std::uint8_t* image, int* /*unused*/)
 {
-    int result = 0;
-    Guarded([&] {
-        vn36b::CVN36BContext& context = Context();
-        context.Begin(record);
-        result = vn36b::PreCommission(context, image);
-    });
-    return result;
+    return GuardedExport<CVN36BContext>({.record = record}, 0,
+                                        [&](CVN36BContext& context) { return vn36b::PreCommission(context, image); });
 }
 
 LUMETRA_EXPORT int UploadDLCAndCreateBindings(ControllerData record, ControllerChangedCallback callback, int* code)
 {
-    int result = 0;
     if (code)
         *code = 0;
-    Guarded([&] {
-        vn36b::CVN36BContext& context = Context();
-        context.Begin(record);
-        context.SetCallback(callback);
+    return GuardedExport<CVN36BContext>({.record = record, .callback = callback}, 0, [&](CVN36BContext& context) {
         pluginkit::CWaitCursor wait;
-        result = vn36b::UploadDLCAndCreateBindings(context, code);
+        return vn36b::UploadDLCAndCreateBindings(context, code);
     });
-    return result;
 }
 
 LUMETRA_EXPORT void RepairConfiguration(ControllerData deleted, ControllerData vn36b, ControllerChangedCallback callback)
 {
-    Guarded([&] {
-        vn36b::CVN36BContext& context = Context();
-        context.Begin(vn36b);
-        context.SetCallback(callback);
-        vn36b::RepairConfiguration(context, deleted);
-    });
+    GuardedExport<CVN36BContext>({.record = vn36b, .callback = callback},
+                                 [&](CVN36BContext& context) { vn36b::RepairConfiguration(context, deleted); });
 }
 
 LUMETRA_EXPORT void RemoveVN36BLoadBindings(ControllerData vn36b, ControllerChangedCallback callback)
 {
-    Guarded([&] {
-        vn36b::CVN36BContext& context = Context();
-        context.Begin(vn36b);
-        context.SetCallback(callback);
-        vn36b::RemoveVN36BLoadBindings(context);
-    });
+    GuardedExport<CVN36BContext>({.record = vn36b, .callback = callback},
+                                 [&](CVN36BContext& context) { vn36b::RemoveVN36BLoadBindings(context); });
 }
 
 LUMETRA_EXPORT int CreateBindingsDuringAdd(int networkId, ControllerChangedCallback callback)
 {
-    Guarded([&] {
-        vn36b::CVN36BContext& context = Context();
-        ControllerData network;
-        network.Network_ID = networkId;
-        context.Begin(network);
-        context.SetCallback(callback);
-        vn36b::CreateBindingsDuringAdd(context, networkId);
-    });
+    ControllerData network;
+    network.Network_ID = networkId;
+    GuardedExport<CVN36BContext>({.record = network, .callback = callback},
+                                 [&](CVN36BContext& context) { vn36b::CreateBindingsDuringAdd(context, networkId); });
     return 1;
 }
 

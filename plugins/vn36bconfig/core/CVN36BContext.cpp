@@ -1,18 +1,14 @@
 #include "CVN36BContext.h"
 
 #include "CCorvexProjectDatabase.h"
-#include "PluginHelp.h"
 
 namespace vn36b {
 
-CVN36BContext::CVN36BContext() : m_strHelpFile(pluginkit::HelpFilePath()) {}
-
 void CVN36BContext::Begin(const ControllerData& record)
 {
-    m_CurrentController = record;
+    CCallContext::Begin(record);
     m_lControllerIndex = 0;
     m_App.ReleaseObjectTables();
-    m_strHelpFile = pluginkit::HelpFilePath();
 }
 
 bool CVN36BContext::FindControllerIndex()

@@ -1,49 +1,28 @@
 #pragma once
-// One file variable of a controller in the project database, decoded by the catalogue layout of the
-// controller's type: read once when made, fields read and written by name, stored back on request.
-// A field that the layout lacks (or an image that could not be read) leaves the value as it was.
+// One file variable of a controller in the project database: the toolkit's configuration image
+// under the names the VN36B's data classes use. A field that cannot be read leaves the value as it was.
+#include "CConfigImage.h"
+
 #include <QString>
 #include <cstdint>
-#include <memory>
-
-class CNVUtility;
 
 namespace vn36b {
 
-class FileVariableImage {
+class FileVariableImage : public pluginkit::CConfigImage {
 public:
-    FileVariableImage(int networkId, uint8_t subnetId, uint8_t controllerId, int controllerType, QString name);
-    ~FileVariableImage();
-    FileVariableImage(const FileVariableImage&) = delete;
-    FileVariableImage& operator=(const FileVariableImage&) = delete;
+    FileVariableImage(int networkId, uint8_t subnetId, uint8_t controllerId, int controllerType, const QString& name);
 
     // Whether the project holds the file variable.
-    bool IsRead() const { return m_read; }
+    bool IsRead() const { return IsStored(); }
 
-    // Int: 8 bits, Long: 16, Double: 32, Float: 32-bit float; Char reads a byte field, Bits a bit field.
-    void Get(const QString& field, uint8_t& value);
-    void Get(const QString& field, uint16_t& value);
-    void Get(const QString& field, uint32_t& value);
-    void Get(const QString& field, float& value);
-    void Get(const QString& field, QString& value);
-    void GetChar(const QString& field, uint8_t& value);
-    void GetBits(const QString& field, short& value);
-    void Set(const QString& field, uint8_t value);
-    void Set(const QString& field, uint16_t value);
-    void Set(const QString& field, uint32_t value);
-    void Set(const QString& field, float value);
-    void Set(const QString& field, const QString& value);
+    // uint8_t: 8 bits, uint16_t: 16, uint32_t: 32, float: a 32-bit float, QString: a text.
+    template <class T> void Get(const QString& field, T& value) const { Read(field, value); }
+    void GetChar(const QString& field, uint8_t& value) const { Read(field, value); }
+    void GetBits(const QString& field, short& value) const { ReadBits(field, value); }
+    template <class T> void Set(const QString& field, const T& value) { Write(field, value); }
 
     // Stores the image as it is now; 1 when the database took it.
-    int Store();
-
-private:
-    int m_networkId;
-    uint8_t m_subnetId;
-    uint8_t m_controllerId;
-    QString m_name;
-    bool m_read = false;
-    std::unique_ptr<CNVUtility> m_codec;
+    int Store() { return CConfigImage::Store() ? 1 : 0; }
 };
 
 } // namespace vn36b
