@@ -1,10 +1,10 @@
 #include "CAlarmListBuilder.h"
 
 #include "CAlarmMessageDlg.h"
+#include "CConfigImage.h"
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
 #include "CEngineeringUnit.h"
-#include "CNVUtility.h"
 #include "ProjectRecords.h"
 
 #include <QDateTime>
@@ -51,37 +51,22 @@ const AlarmState& StateOf(int code)
 
 const QString separator = QStringLiteral("$$");
 
-// A text or byte field of a file variable of the controller, as the project database keeps it.
+// A text or byte field of a file variable of the controller, as the project database keeps it; an
+// image the project does not hold reads nothing.
 class ControllerFileVariable {
 public:
-    ControllerFileVariable(const ControllerData& controller, const char* name) : m_name(QString::fromLatin1(name))
+    ControllerFileVariable(const ControllerData& controller, const char* name)
+        : m_image(pluginkit::CConfigImage::FV(controller, QString::fromLatin1(name)))
     {
-        QString hex;
-        if (!m_pDLLProjDbsPtr ||
-            !m_pDLLProjDbsPtr->GetFVDataFromProjDbs(controller.Network_ID, controller.Subnet_ID,
-                                                    controller.Controller_ID, m_name, hex) ||
-            hex.isEmpty())
-            return;
-        const QByteArray digits = hex.toLatin1();
-        // The fields are found by name whether or not the catalogue lists the variable itself.
-        m_value.InitFV(std::uint8_t(controller.Controller_Type), m_name, digits.constData(), int(digits.size() / 2));
-        m_loaded = true;
     }
-    bool Text(const QString& field, QString& text)
+    bool Text(const QString& field, QString& text) const { return m_image.StoredSize() > 0 && m_image.Read(field, text); }
+    bool Byte(const QString& field, std::uint8_t& value) const
     {
-        QString f = field;
-        return m_loaded && m_value.GetString(f, text);
-    }
-    bool Byte(const QString& field, std::uint8_t& value)
-    {
-        QString f = field;
-        return m_loaded && m_value.GetIntFieldType(f, &value);
+        return m_image.StoredSize() > 0 && m_image.Read(field, value);
     }
 
 private:
-    QString m_name;
-    CNVUtility m_value;
-    bool m_loaded = false;
+    pluginkit::CConfigImage m_image;
 };
 
 // The extension entries of one type of the controller, in stored order.

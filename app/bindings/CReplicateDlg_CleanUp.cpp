@@ -6,7 +6,7 @@
 
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
-#include "CNVUtility.h"
+#include "CConfigImage.h"
 #include "ControllerFileVariable.h"
 #include "ControllerModels.h"
 #include "PluginCall.h"
@@ -58,17 +58,6 @@ ControllerData Node(int networkId, std::uint8_t subnetId, std::uint8_t nodeId, i
     return record;
 }
 
-bool ReadImage(CCorvexProjectDatabase& db, const ControllerData& node, const QString& name, QString& image)
-{
-    return db.GetFVDataFromProjDbs(node.Network_ID, node.Subnet_ID, node.Controller_ID, name, image) &&
-           !image.isEmpty();
-}
-
-bool StoreImage(CCorvexProjectDatabase& db, const ControllerData& node, const QString& name, const QString& image)
-{
-    return db.SetFVDataInProjDbs(node.Network_ID, node.Subnet_ID, node.Controller_ID, name, image) != 0;
-}
-
 // The references of an image from a byte offset on, cleared in place; the rest of the image stays as
 // it was. Reports each cleared one by its slot.
 template <class Report>
@@ -84,6 +73,21 @@ void ClearReferences(QString& image, int firstByte, int count, bool sameNetwork,
         image.replace(at, referenceDigits, noPoint);
         report(slot, cleared);
     }
+}
+
+// The references of the node's file variable cleared in place and the image stored again; false
+// when the project holds no image of it or it cannot be stored.
+template <class Report>
+bool ClearReferencesOf(CCorvexProjectDatabase& db, const ControllerData& node, const QString& name, int firstByte,
+                       int count, bool sameNetwork, Report&& report)
+{
+    pluginkit::CConfigImage fv(db, node, pluginkit::ImageKind::FV, name);
+    if (fv.StoredSize() == 0)
+        return false;
+    QString image = fv.Hex();
+    ClearReferences(image, firstByte, count, sameNetwork, std::forward<Report>(report));
+    fv.SetHex(image);
+    return fv.Store();
 }
 
 // The decoded user attribute table's entry fields: 8-bit, 16-bit.
@@ -196,11 +200,8 @@ bool CReplicateDlg::UnconfigureVN36ARemotePoints(int networkId, std::uint8_t sub
         loopNames.GetText(QStringLiteral("SSLoopName_%1").arg(n - 1), name);
         const QString label = QStringLiteral("StartStop Loop%1").arg(n);
         const QString fv = QStringLiteral("Start_Stop_Config%1").arg(n);
-        QString image;
-        if (!ReadImage(*db, dst, fv, image))
-            return false;
-        ClearReferences(image, 0, 4, sameNetwork, [&](int slot, Cleared) { AddUnconfiguredPoint(label, name, 1, slot); });
-        if (!StoreImage(*db, dst, fv, image))
+        if (!ClearReferencesOf(*db, dst, fv, 0, 4, sameNetwork,
+                               [&](int slot, Cleared) { AddUnconfiguredPoint(label, name, 1, slot); }))
             return false;
     }
 
@@ -213,15 +214,11 @@ bool CReplicateDlg::UnconfigureVN36ARemotePoints(int networkId, std::uint8_t sub
         loopNames.GetText(QStringLiteral("FTLoopName_%1").arg(n - 1), name);
         const QString label = QStringLiteral("Control Loop%1").arg(n);
         const QString fv = QStringLiteral("Flex_ThermSt_Config%1").arg(n);
-        QString image;
-        if (!ReadImage(*db, dst, fv, image))
-            return false;
-        ClearReferences(image, 3, 11, sameNetwork, [&](int slot, Cleared) {
-            AddUnconfiguredPoint(label, name, 2, slot);
-            if (slot == 0)
-                MarkLoopSensorNotAssigned(n - 1, name, sensors);
-        });
-        if (!StoreImage(*db, dst, fv, image))
+        if (!ClearReferencesOf(*db, dst, fv, 3, 11, sameNetwork, [&](int slot, Cleared) {
+                AddUnconfiguredPoint(label, name, 2, slot);
+                if (slot == 0)
+                    MarkLoopSensorNotAssigned(n - 1, name, sensors);
+            }))
             return false;
     }
     // A copy without the list has nothing to store back.
@@ -238,14 +235,10 @@ bool CReplicateDlg::UnconfigureVN36ARemotePoints(int networkId, std::uint8_t sub
         attributes.GetText(QStringLiteral("Logic_Function_%1").arg(n), name);
         const QString label = QStringLiteral("Logic Loop%1").arg(n);
         const QString fv = QStringLiteral("Logic_Configuration%1").arg(n);
-        QString image;
-        if (!ReadImage(*db, dst, fv, image))
-            return false;
-        ClearReferences(image, 1, 5, sameNetwork, [&](int slot, Cleared cleared) {
-            if (cleared == Cleared::OtherController)
-                AddUnconfiguredPoint(label, name, 3, slot + 1);
-        });
-        if (!StoreImage(*db, dst, fv, image))
+        if (!ClearReferencesOf(*db, dst, fv, 1, 5, sameNetwork, [&](int slot, Cleared cleared) {
+                if (cleared == Cleared::OtherController)
+                    AddUnconfiguredPoint(label, name, 3, slot + 1);
+            }))
             return false;
     }
 
@@ -338,35 +331,29 @@ bool CReplicateDlg::UpdateVN36AScheduleAssignment(int networkId, std::uint8_t su
     if (!db || !m_pDLLGenDbsPtr)
         return false;
     const ControllerData dst = Node(networkId, subnetId, nodeId, ctype::VN36A);
-    QString name = QStringLiteral("Schedule_Assignment_Table");
-    QString image;
-    if (!ReadImage(*db, dst, name, image))
+    const QString name = QStringLiteral("Schedule_Assignment_Table");
+    pluginkit::CConfigImage table(*db, dst, pluginkit::ImageKind::FV, name);
+    if (table.StoredSize() == 0 || !table.IsKnown())
         return false;
     // The first copy keeps its own 86 bytes of entries and takes the rest from the catalogue.
     if (firstCopy) {
-        QString defaults;
-        if (!m_pDLLGenDbsPtr->GetFVDataFromGenDbs(ctype::VN36A, name, defaults))
+        QString fvName = name, defaults;
+        if (!m_pDLLGenDbsPtr->GetFVDataFromGenDbs(ctype::VN36A, fvName, defaults))
             return false;
-        image = image.left(172) + defaults.right(240);
+        table.SetHex(table.Hex().left(172) + defaults.right(240));
     }
-    CNVUtility codec;
-    const QByteArray hex = image.toLatin1();
-    if (!codec.InitFV(ctype::VN36A, name, hex.constData(), int(hex.size() / 2)))
-        return false;
     std::uint8_t flag = 0;
     GetNetworkDomainIndexFlag(db, networkId, flag);
     for (int entry = 1; entry <= 14; ++entry) {
-        QString subnetField = QStringLiteral("SubnetID_%1").arg(entry);
-        QString nodeField = QStringLiteral("NodeID_%1").arg(entry);
-        unsigned char subnet = 0;
-        if (!codec.GetIntFieldType(subnetField, &subnet))
+        const QString subnetField = QStringLiteral("SubnetID_%1").arg(entry);
+        std::uint8_t subnet = 0;
+        if (!table.Read(subnetField, subnet))
             return false;
-        if (subnet != 0 && (!codec.SetIntFieldType(subnetField, subnetId) ||
-                            !codec.SetIntFieldType(nodeField, std::uint8_t(nodeId | flag))))
+        if (subnet != 0 && (!table.SetByte(subnetField, subnetId) ||
+                            !table.SetByte(QStringLiteral("NodeID_%1").arg(entry), std::uint8_t(nodeId | flag))))
             return false;
     }
-    QString result;
-    return codec.GetFVResult(result) && StoreImage(*db, dst, name, result);
+    return table.Store();
 }
 
 bool CReplicateDlg::UpdateVN36ADialOut(int networkId, std::uint8_t subnetId, std::uint8_t nodeId)
@@ -411,7 +398,8 @@ bool CReplicateDlg::ResetGeneralPollTable(int networkId, std::uint8_t subnetId, 
     QString defaults;
     if (!m_pDLLGenDbsPtr->GetFVDataFromGenDbs(std::uint8_t(controllerType), name, defaults))
         return false;
-    return StoreImage(*db, Node(networkId, subnetId, nodeId, controllerType), name, defaults);
+    // The whole image becomes the catalogue's default.
+    return db->SetFVDataInProjDbs(networkId, subnetId, nodeId, name, defaults) != 0;
 }
 
 bool CReplicateDlg::UnconfigureVN36CPoints(int networkId, std::uint8_t subnetId, std::uint8_t nodeId,

@@ -5,6 +5,7 @@
 #include "CCommunication.h"
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
+#include "CConfigImage.h"
 #include "CNVUtility.h"
 #include "CProject.h"
 #include "CWorkspace.h"
@@ -192,35 +193,36 @@ int CController::UpdateNetworkVariables(const QString& nvName, QString image, CE
 void CController::StampApplicationTime(QString& image)
 {
     const int type = GetControllerType();
-    if (withoutApplicationVersion(type))
+    CCorvexProjectDatabase* db = projectDatabase();
+    if (withoutApplicationVersion(type) || !db)
         return;
-    CNVUtility codec;
-    QString nv = QStringLiteral("nciApplVer"), field = QStringLiteral("Time1");
-    codec.Init(std::uint8_t(type), nv, image.toLatin1().constData());
-    codec.SetTimeFieldTypeInApplVer(field, static_cast<unsigned long>(platform::clock().now().toSecsSinceEpoch()));
-    codec.GetResult(image);
-    if (CCorvexProjectDatabase* db = projectDatabase())
-        db->SetNVDataInProjDbs(GetNetworkID(), GetSubnetID(), GetNodeID(), nv, image);
+    ControllerData record;
+    FillControllerData(*this, record);
+    pluginkit::CConfigImage version(*db, record, pluginkit::ImageKind::NV, QStringLiteral("nciApplVer"));
+    version.SetHex(image);
+    version.SetTimeInApplVer(QStringLiteral("Time1"),
+                             static_cast<std::uint32_t>(platform::clock().now().toSecsSinceEpoch()));
+    image = version.Hex();
+    version.Store();
 }
 
 void CController::SetApplicationTypeAndVersion(QString& image)
 {
     const int type = GetControllerType();
-    if (withoutApplicationVersion(type))
+    CCorvexProjectDatabase* db = projectDatabase();
+    if (withoutApplicationVersion(type) || !db)
         return;
     const bool k2410 = type == ctype::K2410;
-    CNVUtility codec;
-    QString nv = QStringLiteral("nciApplVer");
-    QString typeField = k2410 ? QStringLiteral("application_type") : QStringLiteral("ApplicationType");
-    QString versionField = k2410 ? QStringLiteral("version_no") : QStringLiteral("VersionNumber");
-    codec.Init(std::uint8_t(type), nv, image.toLatin1().constData());
-    codec.SetCharFieldType(typeField, 0);
-    unsigned char version = 0;
-    codec.GetCharFieldType(versionField, &version);
-    codec.SetCharFieldType(versionField, std::uint8_t(version + 1));
-    codec.GetResult(image);
-    if (CCorvexProjectDatabase* db = projectDatabase())
-        db->SetNVDataInProjDbs(GetNetworkID(), GetSubnetID(), GetNodeID(), nv, image);
+    const QString typeField = k2410 ? QStringLiteral("application_type") : QStringLiteral("ApplicationType");
+    const QString versionField = k2410 ? QStringLiteral("version_no") : QStringLiteral("VersionNumber");
+    ControllerData record;
+    FillControllerData(*this, record);
+    pluginkit::CConfigImage version(*db, record, pluginkit::ImageKind::NV, QStringLiteral("nciApplVer"));
+    version.SetHex(image);
+    version.SetByte(typeField, 0);
+    version.SetByte(versionField, std::uint8_t(version.Byte(versionField) + 1));
+    image = version.Hex();
+    version.Store();
 }
 
 int CController::WriteFileVariables(const QString& fvName, QString image, CEchelonBusAddress& address,
@@ -432,15 +434,13 @@ int CController::UpdateHeartbeatSettings()
     if (!db || !project)
         return 0;
     int result = 1;
+    ControllerData record;
+    FillControllerData(*this, record);
     for (const Image& image : images) {
-        QString name = text(image.fv), field = text(image.field), value;
-        db->GetFVDataFromProjDbs(GetNetworkID(), GetSubnetID(), GetNodeID(), name, value);
-        CNVUtility codec;
-        codec.InitFV(std::uint8_t(GetControllerType()), name, value.toLatin1().constData(), int(value.size() / 2));
+        pluginkit::CConfigImage fv(*db, record, pluginkit::ImageKind::FV, text(image.fv));
         const int seconds = image.failureTime ? project->GetFailureDetectTime() : project->GetRefreshTime();
-        codec.SetLongFieldType(field, std::uint16_t(seconds * 10));
-        codec.GetFVResult(value);
-        if (!db->SetFVDataInProjDbs(GetNetworkID(), GetSubnetID(), GetNodeID(), name, value))
+        fv.SetWord(text(image.field), std::uint16_t(seconds * 10));
+        if (!fv.Store())
             result = 0;
     }
     return result;

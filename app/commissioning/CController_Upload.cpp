@@ -6,6 +6,7 @@
 #include "CCommunication.h"
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
+#include "CConfigImage.h"
 #include "CNVUtility.h"
 #include "CProject.h"
 #include "CWorkspace.h"
@@ -325,7 +326,7 @@ int CController::Upload()
     return UploadRun(*this).Execute();
 }
 
-int CController::ReadNetworkVariables(const QString& nvName, CEchelonBusAddress& address, CNVUtility& codec)
+int CController::ReadNetworkVariables(const QString& nvName, CEchelonBusAddress& address, CNVUtility& /*codec*/)
 {
     const int type = GetControllerType();
     NetworkVariableDetails details;
@@ -342,18 +343,18 @@ int CController::ReadNetworkVariables(const QString& nvName, CEchelonBusAddress&
     if (!db)
         return 0;
     if (type == ctype::K2410 && nvName == QLatin1String("nvoData1")) {
-        QString nv = nvName, field = QStringLiteral("sysMode");
-        unsigned char mode = 0;
-        if (!codec.Init(std::uint8_t(type), nv, image.toLatin1().constData()) || !codec.GetCharFieldType(field, &mode))
+        const pluginkit::CConfigImage fetched =
+            pluginkit::CConfigImage::FromHex(type, pluginkit::ImageKind::NV, nvName, image);
+        std::uint8_t mode = 0;
+        if (!fetched.IsKnown() || !fetched.Read(QStringLiteral("sysMode"), mode))
             return 0;
-        QString target = QStringLiteral("nviApplicMode"), stored;
-        if (!db->GetNVDataFromProjDbs(GetNetworkID(), GetSubnetID(), GetNodeID(), target, stored)
-            || !codec.Init(std::uint8_t(type), target, stored.toLatin1().constData()))
+        ControllerData record;
+        FillControllerData(*this, record);
+        const QString target = QStringLiteral("nviApplicMode");
+        pluginkit::CConfigImage applicMode(*db, record, pluginkit::ImageKind::NV, target);
+        if (!applicMode.IsStored() || !applicMode.IsKnown() || !applicMode.SetByte(target, mode))
             return 0;
-        QString targetField = target, result;
-        if (!codec.SetCharFieldType(targetField, mode) || !codec.GetResult(result))
-            return 0;
-        db->SetNVDataInProjDbs(GetNetworkID(), GetSubnetID(), GetNodeID(), target, result);
+        applicMode.Store();
         return 1;
     }
     db->SetNVDataInProjDbs(GetNetworkID(), GetSubnetID(), GetNodeID(), nvName, image);

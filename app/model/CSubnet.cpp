@@ -5,7 +5,7 @@
 #include "CController.h"
 #include "CDBException.h"
 #include "CDomainTableEntry.h"
-#include "CNVUtility.h"
+#include "CConfigImage.h"
 #include "CNetwork.h"
 #include "CProject.h"
 #include "CWorkspace.h"
@@ -261,19 +261,16 @@ int CSubnet::WriteSiteIdIntoDialOut(CController& controller)
     network.Network_ID = m_nNetworkID;
     if (!db->Get_Network(network))
         return 0;
-    QString name = QStringLiteral("Dial_mysite_Config");
-    QString image;
-    if (!db->GetFVDataFromProjDbs(m_nNetworkID, m_nSubnetID, controller.GetNodeID(), name, image) || image.isEmpty())
+    ControllerData record;
+    record.Network_ID = m_nNetworkID;
+    record.Subnet_ID = m_nSubnetID;
+    record.Controller_ID = controller.GetNodeID();
+    record.Controller_Type = controller.GetControllerType();
+    record.Controller_Name = controller.GetName();
+    pluginkit::CConfigImage dialOut(*db, record, pluginkit::ImageKind::FV, QStringLiteral("Dial_mysite_Config"));
+    if (dialOut.StoredSize() == 0 || !dialOut.SetWord(QStringLiteral("Site_id"), std::uint16_t(network.SiteID)))
         return 0;
-    CNVUtility codec;
-    const QByteArray hex = image.toLatin1();
-    codec.InitFV(std::uint8_t(controller.GetControllerType()), name, hex.constData(), int(hex.size() / 2));
-    QString field = QStringLiteral("Site_id");
-    if (!codec.SetLongFieldType(field, std::uint16_t(network.SiteID)))
-        return 0;
-    QString result;
-    codec.GetFVResult(result);
-    return db->SetFVDataInProjDbs(m_nNetworkID, m_nSubnetID, controller.GetNodeID(), name, result);
+    return dialOut.Store() ? 1 : 0;
 }
 
 int CSubnet::AddController(CController* controller, int addToTree, int keepId)

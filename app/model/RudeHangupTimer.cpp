@@ -3,7 +3,7 @@
 #include "CController.h"
 #include "CCorvexProjectDatabase.h"
 #include "CDBException.h"
-#include "CNVUtility.h"
+#include "CConfigImage.h"
 #include "CCorvexGenericDatabase.h"
 #include "CatalogueRecords.h"
 #include "ControllerModels.h"
@@ -15,46 +15,47 @@ namespace {
 const QString imageName = QStringLiteral("OtherInfo");
 const QString fieldName = QStringLiteral("HangupTimer");
 
-// The adapter's image in the codec; false when it has none the codec can take.
-bool loadImage(CCorvexProjectDatabase& db, const CController& adapter, CNVUtility& codec,
-               std::uint8_t type = std::uint8_t(ctype::RUDE))
+// The adapter's image; it counts only when the project holds it and the catalogue knows it.
+pluginkit::CConfigImage image(CCorvexProjectDatabase& db, const CController& adapter, int type = ctype::RUDE)
 {
-    QString image;
-    if (!db.GetNVDataFromProjDbs(adapter.GetNetworkID(), adapter.GetSubnetID(), adapter.GetNodeID(), imageName, image) ||
-        image.isEmpty())
-        return false;
-    QString name = imageName;
-    const QByteArray hex = image.toLatin1();
-    return codec.Init(type, name, hex.constData()) != 0;
+    ControllerData record;
+    record.Network_ID = adapter.GetNetworkID();
+    record.Subnet_ID = adapter.GetSubnetID();
+    record.Controller_ID = adapter.GetNodeID();
+    record.Controller_Type = type;
+    record.Controller_Name = adapter.GetName();
+    return pluginkit::CConfigImage(db, record, pluginkit::ImageKind::NV, imageName);
+}
+
+bool usable(const pluginkit::CConfigImage& image)
+{
+    return image.StoredSize() > 0 && image.IsKnown();
 }
 
 } // namespace
 
 std::uint8_t ReadHangupTimer(CCorvexProjectDatabase& db, const CController& adapter)
 {
-    CNVUtility codec;
-    unsigned char minutes = 0;
-    QString field = fieldName;
-    if (!loadImage(db, adapter, codec) || !codec.GetIntFieldType(field, &minutes))
+    const pluginkit::CConfigImage otherInfo = image(db, adapter);
+    std::uint8_t minutes = 0;
+    if (!usable(otherInfo) || !otherInfo.Read(fieldName, minutes))
         return kDefaultHangupMinutes;
     return minutes;
 }
 
 std::optional<std::uint8_t> FindHangupTimer(CCorvexProjectDatabase& db, const CController& device)
 {
-    CNVUtility codec;
-    unsigned char minutes = 0;
-    QString field = fieldName;
-    if (!loadImage(db, device, codec, std::uint8_t(device.GetControllerType())) || !codec.GetIntFieldType(field, &minutes))
+    const pluginkit::CConfigImage otherInfo = image(db, device, device.GetControllerType());
+    std::uint8_t minutes = 0;
+    if (!usable(otherInfo) || !otherInfo.Read(fieldName, minutes))
         return std::nullopt;
     return minutes;
 }
 
 void StoreHangupTimer(CCorvexProjectDatabase& db, const CController& device, std::uint8_t minutes, bool fromCatalogue)
 {
-    const auto type = std::uint8_t(device.GetControllerType());
-    QString image;
-    if (!db.GetNVDataFromProjDbs(device.GetNetworkID(), device.GetSubnetID(), device.GetNodeID(), imageName, image)) {
+    const int type = device.GetControllerType();
+    if (!image(db, device, type).IsStored()) {
         if (!fromCatalogue)
             return;
         // The device's configuration screen has not stored the image yet: it starts from the
@@ -74,11 +75,9 @@ void StoreHangupTimer(CCorvexProjectDatabase& db, const CController& device, std
             return;
         }
     }
-    CNVUtility codec;
-    QString field = fieldName;
-    if (!loadImage(db, device, codec, type) || !codec.SetIntFieldType(field, minutes) || !codec.GetResult(image))
-        return;
-    db.SetNVDataInProjDbs(device.GetNetworkID(), device.GetSubnetID(), device.GetNodeID(), imageName, image);
+    pluginkit::CConfigImage otherInfo = image(db, device, type);
+    if (usable(otherInfo) && otherInfo.SetByte(fieldName, minutes))
+        otherInfo.Store();
 }
 
 } // namespace rude

@@ -54,6 +54,10 @@ public:
     AssignmentImage(const AssignmentFile& file, const QString& hex)
         : DecodedImage(file.deviceType, QLatin1String(file.name), hex), m_file(file)
     {}
+    // The device's file as the project holds it.
+    AssignmentImage(const AssignmentFile& file, CCorvexProjectDatabase& db, const ControllerData& device)
+        : DecodedImage(db, device, QLatin1String(file.name)), m_file(file)
+    {}
     AssignmentEntry Entry(int n)
     {
         return {Byte(Field(m_file.subnetField, n)), Byte(Field(m_file.nodeField, n)) & 0x7F,

@@ -3,6 +3,7 @@
 // schedules, the wireless receivers' alarm refresh rate and the length of the directory numbers.
 #include "CProject.h"
 
+#include "CConfigImage.h"
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
 #include "ControllerFileVariable.h"
@@ -150,10 +151,12 @@ int CProject::RepairVN36ADialConfig(ControllerData controller, std::uint8_t doma
     auto log = [&](const QString& text) { WriteRestoreLog(text, logFileName); };
 
     // 1. The receiver answers as a dial-in receiver (5, 0); its third byte stays.
-    QString receiver;
-    if (db.GetFVDataFromProjDbs(networkId, subnetId, controllerId, kReceiver, receiver) && receiver.size() >= 6) {
-        receiver.replace(0, 6, (QStringLiteral("0500") + receiver.mid(4, 2)).toLower());
-        db.SetFVDataInProjDbs(networkId, subnetId, controllerId, kReceiver, receiver);
+    pluginkit::CConfigImage receiver(db, controller, pluginkit::ImageKind::FV, kReceiver);
+    if (receiver.StoredSize() >= 3) {
+        QString hex = receiver.Hex();
+        hex.replace(0, 6, (QStringLiteral("0500") + hex.mid(4, 2)).toLower());
+        receiver.SetHex(hex);
+        receiver.Store();
     }
 
     // 2. The receiver nodes carry the domain of the network as it is now. An image shorter than

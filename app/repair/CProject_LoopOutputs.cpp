@@ -125,19 +125,21 @@ bool CommandOutputBound(CCorvexProjectDatabase& db, const ControllerData& contro
 
 bool ReadImages(CCorvexProjectDatabase& db, const ControllerData& controller, CProject::VN36AOutputImages& images)
 {
-    for (int image = 0; image < int(images.size()); ++image)
-        if (!db.GetFVDataFromProjDbs(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID,
-                                     ImageName(image), images[size_t(image)]))
+    for (int image = 0; image < int(images.size()); ++image) {
+        const pluginkit::CConfigImage stored(db, controller, pluginkit::ImageKind::FV, ImageName(image));
+        if (!stored.IsStored())
             return false;
+        images[size_t(image)] = stored.Hex();
+    }
     return true;
 }
 
 bool StoreImage(CCorvexProjectDatabase& db, const ControllerData& controller, const CProject::VN36AOutputImages& images,
                 int image)
 {
-    return db.SetFVDataInProjDbs(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID,
-                                 ImageName(image), images[size_t(image)])
-        != 0;
+    pluginkit::CConfigImage stored(db, controller, pluginkit::ImageKind::FV, ImageName(image));
+    stored.SetHex(images[size_t(image)]);
+    return stored.Store();
 }
 
 // The command outputs that the outputs of a VN36A name: every output its digital command, only

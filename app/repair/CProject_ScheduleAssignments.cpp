@@ -71,13 +71,11 @@ bool HasAssigningBinding(CCorvexProjectDatabase& db, const repair::AssignmentFil
 bool CheckAssignmentFile(CCorvexProjectDatabase& db, CCorvexGenericDatabase& catalogue,
                          const repair::AssignmentFile& file, const ControllerData& device, const QString& logFileName)
 {
-    const QString fvName = QLatin1String(file.name);
-    QString hex;
-    if (!db.GetFVDataFromProjDbs(device.Network_ID, device.Subnet_ID, device.Controller_ID, fvName, hex))
+    repair::AssignmentImage image(file, db, device);
+    if (!image.IsStored())
         return false;
     // The file goes to the device again only when this check changes it.
-    db.SetChangedOrNotStatusForFV(device.Network_ID, device.Subnet_ID, device.Controller_ID, fvName, 0);
-    repair::AssignmentImage image(file, hex);
+    db.SetChangedOrNotStatusForFV(device.Network_ID, device.Subnet_ID, device.Controller_ID, image.Name(), 0);
     bool changed = false;
     for (int n = file.firstEntry; n <= file.lastEntry; ++n) {
         const repair::AssignmentEntry entry = image.Entry(n);
@@ -98,10 +96,7 @@ bool CheckAssignmentFile(CCorvexProjectDatabase& db, CCorvexGenericDatabase& cat
         image.Clear(n);
         changed = true;
     }
-    if (!changed)
-        return true;
-    image.EncodeInto(hex);
-    return db.SetFVDataInProjDbs(device.Network_ID, device.Subnet_ID, device.Controller_ID, fvName, hex) != 0;
+    return !changed || image.Store();
 }
 
 int CheckAssignmentFiles(CCorvexProjectDatabase* db, CCorvexGenericDatabase* catalogue, int deviceType,

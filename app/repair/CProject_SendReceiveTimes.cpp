@@ -3,7 +3,7 @@
 #include "CProject.h"
 
 #include "CCorvexProjectDatabase.h"
-#include "CNVUtility.h"
+#include "CConfigImage.h"
 #include "ControllerModels.h"
 #include "ProjectRecords.h"
 #include "RepairSupport.h"
@@ -42,22 +42,9 @@ unsigned short Tenths(int seconds)
 void WriteTime(CCorvexProjectDatabase& db, const ControllerData& controller, const TimeField& time,
                unsigned short value)
 {
-    QString hex;
-    if (!db.GetNVDataFromProjDbs(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID,
-                                 QLatin1String(time.nv), hex)
-        || hex.isEmpty())
-        return;
-    CNVUtility codec;
-    QString name = QLatin1String(time.nv);
-    const QByteArray digits = hex.toLatin1();
-    if (!codec.Init(static_cast<unsigned char>(controller.Controller_Type), name, digits.constData()))
-        return;
-    QString field = QLatin1String(time.field);
-    QString encoded;
-    if (!codec.SetLongFieldType(field, value) || !codec.GetResult(encoded))
-        return;
-    db.SetNVDataInProjDbs(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID, QLatin1String(time.nv),
-                          encoded);
+    pluginkit::CConfigImage nv(db, controller, pluginkit::ImageKind::NV, QLatin1String(time.nv));
+    if (nv.StoredSize() > 0 && nv.IsKnown() && nv.SetWord(QLatin1String(time.field), value))
+        nv.Store();
 }
 
 } // namespace

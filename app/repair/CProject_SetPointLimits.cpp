@@ -4,7 +4,7 @@
 #include "CProject.h"
 
 #include "CCorvexProjectDatabase.h"
-#include "CNVUtility.h"
+#include "CConfigImage.h"
 #include "ControllerModels.h"
 #include "ProjectRecords.h"
 #include "RepairSupport.h"
@@ -22,35 +22,24 @@ const QString kFahrenheitRelative = QStringLiteral("TempName~Temperature - Delta
 const QString kCelsiusAbsolute = QStringLiteral("TempName~Temperature~-1~-1~62~12~30:");
 const QString kCelsiusRelative = QStringLiteral("TempName~Temperature - Delta~-1~-1~143~-5~5:");
 
-// A stored configuration NV (or file variable) decoded under the controller's type.
+// A stored configuration NV (or file variable) decoded under the controller's type; one the project
+// does not hold reads nothing.
 class StoredSetting {
 public:
     StoredSetting(CCorvexProjectDatabase& db, const ControllerData& controller, const QString& name, bool fileVariable)
+        : m_image(db, controller, fileVariable ? pluginkit::ImageKind::FV : pluginkit::ImageKind::NV, name)
     {
-        QString hex;
-        const bool read = fileVariable ? db.GetFVDataFromProjDbs(controller.Network_ID, controller.Subnet_ID,
-                                                                 controller.Controller_ID, name, hex)
-                                       : db.GetNVDataFromProjDbs(controller.Network_ID, controller.Subnet_ID,
-                                                                 controller.Controller_ID, name, hex);
-        const QByteArray digits = hex.toLatin1();
-        QString codecName = name;
-        const auto type = static_cast<unsigned char>(controller.Controller_Type);
-        m_decoded = read && !digits.isEmpty()
-                    && (fileVariable ? m_codec.InitFV(type, codecName, digits.constData(), int(digits.size() / 2))
-                                     : m_codec.Init(type, codecName, digits.constData()));
     }
-    std::optional<short> Bits(const QString& field)
+    std::optional<short> Bits(const QString& field) const
     {
-        QString name = field;
         short value = 0;
-        if (!m_decoded || !m_codec.GetBitfield(name, &value))
+        if (m_image.StoredSize() == 0 || !m_image.ReadBits(field, value))
             return std::nullopt;
         return value;
     }
 
 private:
-    CNVUtility m_codec;
-    bool m_decoded = false;
+    pluginkit::CConfigImage m_image;
 };
 
 int StoreRange(CCorvexProjectDatabase& db, const ControllerData& controller, const QString& text)

@@ -1,71 +1,49 @@
 #pragma once
-// A file variable's hex image decoded under a controller type for a look or a change, apart from
-// where the image is kept. An image that cannot be decoded reads as fields of 0 and empty texts and
-// is handed back as it was.
-#include "CNVUtility.h"
+// A file variable's hex image decoded under a controller type for a look or a change, given as hex
+// text or read from the project: the toolkit's configuration image under the names the repair steps use.
+// An image that cannot be decoded reads as fields of 0 and empty texts and is handed back as it was.
+#include "CConfigImage.h"
 
-#include <QByteArray>
 #include <QString>
 
 namespace repair {
 
-class DecodedImage {
+class DecodedImage : public pluginkit::CConfigImage {
 public:
     DecodedImage(int controllerType, const QString& name, const QString& hex)
+        : CConfigImage(FromHex(controllerType, pluginkit::ImageKind::FV, name, hex)), m_decoded(!hex.isEmpty() && IsKnown())
     {
-        const QByteArray digits = hex.toLatin1();
-        QString fvName = name;
-        m_decoded = !digits.isEmpty()
-            && m_codec.InitFV(static_cast<unsigned char>(controllerType), fvName, digits.constData(),
-                              int(digits.size() / 2));
     }
-    DecodedImage(const DecodedImage&) = delete;
-    DecodedImage& operator=(const DecodedImage&) = delete;
+
+    // The project's image of the controller's file variable; not decoded when the project holds none.
+    DecodedImage(CCorvexProjectDatabase& db, const ControllerData& controller, const QString& name)
+        : CConfigImage(db, controller, pluginkit::ImageKind::FV, name), m_decoded(StoredSize() > 0 && IsKnown())
+    {
+    }
 
     bool Decoded() const { return m_decoded; }
-    unsigned short Word(const QString& field)
-    {
-        QString name = field;
-        unsigned short value = 0;
-        return m_decoded && m_codec.GetLongFieldType(name, &value) ? value : 0;
-    }
+    unsigned short Word(const QString& field) const { return m_decoded ? CConfigImage::Word(field) : 0; }
     void SetWord(const QString& field, unsigned short value)
     {
-        QString name = field;
         if (m_decoded)
-            m_codec.SetLongFieldType(name, value);
+            CConfigImage::SetWord(field, value);
     }
-    unsigned char Byte(const QString& field)
-    {
-        QString name = field;
-        unsigned char value = 0;
-        return m_decoded && m_codec.GetCharFieldType(name, &value) ? value : 0;
-    }
+    unsigned char Byte(const QString& field) const { return m_decoded ? CConfigImage::Byte(field) : 0; }
     void SetByte(const QString& field, unsigned char value)
     {
-        QString name = field;
         if (m_decoded)
-            m_codec.SetCharFieldType(name, value);
+            CConfigImage::SetByte(field, value);
     }
-    QString Text(const QString& field)
-    {
-        QString name = field;
-        QString text;
-        if (!m_decoded || !m_codec.GetString(name, text))
-            return QString();
-        return text;
-    }
+    QString Text(const QString& field) const { return m_decoded ? CConfigImage::Text(field) : QString(); }
     // Writes the image as it is now over hex; leaves hex alone when it was not decoded.
-    void EncodeInto(QString& hex)
+    void EncodeInto(QString& hex) const
     {
-        QString encoded;
-        if (m_decoded && m_codec.GetFVResult(encoded))
-            hex = encoded;
+        if (m_decoded)
+            hex = Hex();
     }
 
 private:
-    CNVUtility m_codec;
-    bool m_decoded = false;
+    bool m_decoded;
 };
 
 } // namespace repair
