@@ -41,6 +41,8 @@ public:
 
     // Network variables.
     int FetchNV(CEchelonBusAddress& address, short nvIndex, unsigned char* value);
+    // The same, with the length of the value the device answered with.
+    int FetchNV(CEchelonBusAddress& address, short nvIndex, unsigned char* value, int& length);
     int NV_Update(CEchelonBusAddress& address, short selector, short unused, unsigned char length,
                   const unsigned char* data);
     int NV_Update(TLonAddress& address, TLonNVUpdateMsg& msg);

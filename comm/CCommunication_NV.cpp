@@ -39,10 +39,17 @@ int sendNVConfig(CEchelonBusAddress& address, short nvIndex, const TLonQueryNVCo
 
 int CCommunication::FetchNV(CEchelonBusAddress& address, short nvIndex, unsigned char* value)
 {
+    int length = 0;
+    return FetchNV(address, nvIndex, value, length);
+}
+
+int CCommunication::FetchNV(CEchelonBusAddress& address, short nvIndex, unsigned char* value, int& length)
+{
+    length = 0;
     if (comm::tw::active())
-        return comm::tw::fetchNV(address, nvIndex, value);
+        return comm::tw::fetchNV(address, nvIndex, value, &length);
     if (comm::vn::active())
-        return comm::vn::fetchNV(address, nvIndex, value);
+        return comm::vn::fetchNV(address, nvIndex, value, &length);
     if (!onKit())
         return 0;
     TLonMessage* msg = ZAZADARI_CALL(LonNewNVFetchMsg, static_cast<TLonMessage*>(nullptr), nvIndex);
@@ -57,6 +64,7 @@ int CCommunication::FetchNV(CEchelonBusAddress& address, short nvIndex, unsigned
         return 0;
     if (value)
         std::memcpy(value, resp.abValue, resp.nLength);
+    length = resp.nLength;
     return 1;
 }
 

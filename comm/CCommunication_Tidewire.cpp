@@ -101,7 +101,7 @@ int request(CEchelonBusAddress& address, unsigned char code, const unsigned char
     return 1;
 }
 
-int fetchNV(CEchelonBusAddress& address, short nvIndex, unsigned char* value)
+int fetchNV(CEchelonBusAddress& address, short nvIndex, unsigned char* value, int* length)
 {
     Message msg = wrap(TWireNewNVFetchMsg(nvIndex));
     if (!msg)
@@ -114,6 +114,8 @@ int fetchNV(CEchelonBusAddress& address, short nvIndex, unsigned char* value)
         return 0;
     if (value && fetched.length)
         std::memcpy(value, fetched.data, size_t(fetched.length));
+    if (length)
+        *length = fetched.length;
     return 1;
 }
 

@@ -16,7 +16,7 @@ int openAdapter(const QString& name, const QString& adapter);
 int closeAdapter(const QString& name);
 int newClient(QObject* window);
 
-int fetchNV(CEchelonBusAddress& address, short nvIndex, unsigned char* value);
+int fetchNV(CEchelonBusAddress& address, short nvIndex, unsigned char* value, int* length = nullptr);
 int updateNV(CEchelonBusAddress& address, short selector, unsigned char length, const unsigned char* data);
 int fetchSelector(CEchelonBusAddress& address, short nvIndex, short* selector);
 int updateNVConfig(CEchelonBusAddress& address, short nvIndex, const TLonQueryNVConfigResp& entry);

@@ -80,7 +80,7 @@ CEchelonBusAddress controllerAddress()
     return local;
 }
 
-int fetchNV(CEchelonBusAddress& address, short nvIndex, unsigned char* value)
+int fetchNV(CEchelonBusAddress& address, short nvIndex, unsigned char* value, int* length)
 {
     Vireon36BNVFetchResp fetched;
     Vireon36BAnyMsg raw;
@@ -88,6 +88,8 @@ int fetchNV(CEchelonBusAddress& address, short nvIndex, unsigned char* value)
         return 0;
     if (value)
         std::memcpy(value, fetched.abValue, fetched.nLength);
+    if (length)
+        *length = fetched.nLength;
     return 1;
 }
 

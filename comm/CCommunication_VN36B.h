@@ -22,7 +22,7 @@ int closeAdapter(const QString& host);
 // A request the VN36B connection does not carry: the reason goes to the trace and the caller fails.
 int notCarried();
 
-int fetchNV(CEchelonBusAddress& address, short nvIndex, unsigned char* value);
+int fetchNV(CEchelonBusAddress& address, short nvIndex, unsigned char* value, int* length = nullptr);
 int updateNV(CEchelonBusAddress& address, short selector, unsigned char length, const unsigned char* data);
 int fetchSelector(CEchelonBusAddress& address, short nvIndex, short* selector);
 int fetchSelectorRaw(CEchelonBusAddress& address, short nvIndex, unsigned char* raw);

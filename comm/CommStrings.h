@@ -12,5 +12,7 @@ inline constexpr const char* kVN36BDuplicateName =
 inline constexpr const char* kNoTidewireCarrier = "The Tidewire carrier is not available in this build.";
 inline constexpr const char* kRespondToQueryYes = "Unable to send respond to query (YES) message.";
 inline constexpr const char* kRespondToQueryNo = "Unable to send respond to query (NO) message.";
+// What a screen says when the device it is about to work with does not answer a status query.
+inline constexpr const char* kNodeNotResponding = "Node may be either offline or not responding, Aborting the operation.";
 
 } // namespace comm

@@ -2,10 +2,10 @@
 
 #include "CAlarmListBuilder.h"
 #include "CAlarmMessageDlg.h"
-#include "CCommunication.h"
 #include "CComboBox.h"
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
+#include "CDeviceAccess.h"
 #include "CLogTipListBox.h"
 #include "CLogViewDlg.h"
 #include "CWaitCursor.h"
@@ -188,12 +188,7 @@ int CReadAlarmsLogsDlg::CurrentLogKind() const
 
 bool CReadAlarmsLogsDlg::DeviceAnswers(const ControllerData& controller)
 {
-    CEchelonBusAddress address;
-    const QByteArray neuronId = controller.Neuron_ID.toLatin1();
-    address.Make_LonBus_Address(neuronId.constData());
-    CCommunication communication;
-    unsigned char value[32] = {};
-    return communication.FetchNV(address, vn36cProbeNv, value) != 0;
+    return pluginkit::CDeviceAccess(controller).FetchNV(vn36cProbeNv).has_value();
 }
 
 void CReadAlarmsLogsDlg::OnInitDialog()

@@ -2,9 +2,10 @@
 
 #include "CCommunication.h"
 #include "CCorvexGenericDatabase.h"
+#include "CConfigImage.h"
 #include "CCorvexProjectDatabase.h"
+#include "CDeviceAccess.h"
 #include "CDigitalEnggUnits.h"
-#include "CEchelonBusAddress.h"
 #include "CEngineeringUnit.h"
 #include "CNVUtility.h"
 #include "CSpreadSheet.h"
@@ -78,34 +79,22 @@ double Multiplier(const CNetworkGroupPoint& point)
     return point.Scaling == 0 ? 1.0 : point.Scaling;
 }
 
-QString Hex(const unsigned char* bytes, int count)
+pluginkit::CDeviceAccess Device(const CNetworkGroupController& controller)
 {
-    QByteArray text(2 * count, '0');
-    CNVUtility::convert_byte_to_hex(text.data(), bytes, count);
-    return QString::fromLatin1(text);
-}
-
-CEchelonBusAddress Address(const CNetworkGroupController& controller)
-{
-    CEchelonBusAddress address;
-    address.Make_LonBus_Address(controller.Neuron_ID.toLatin1().constData());
-    return address;
+    return pluginkit::CDeviceAccess(controller.Neuron_ID, controller.Controller_Type);
 }
 
 // The DEZAD's digital outputs read inverted when its extended model switch is on and the low three
-// bits of byte 27 of its I/O image are clear.
+// bits of byte 27 of its I/O image are clear (a shorter answer has them clear).
 bool DezadOutputsInverted(const CNetworkGroupController& controller)
 {
-    unsigned char image[32];
-    std::fill(std::begin(image), std::end(image), '0');
-    CEchelonBusAddress address = Address(controller);
-    if (!CCommunication().FetchNV(address, kDezadIoNv, image))
+    const std::optional<QByteArray> value = Device(controller).FetchNV(kDezadIoNv);
+    if (!value)
         return false;
-    CNVUtility codec;
-    QString nv = QStringLiteral("nvoIO"), field = QStringLiteral("ExtendedModelSw");
-    codec.Init(controller.Controller_Type, nv, Hex(image, 32).toLatin1().constData());
+    const pluginkit::CConfigImage io =
+        pluginkit::CConfigImage::FromBytes(controller.Controller_Type, pluginkit::ImageKind::NV, "nvoIO", *value);
     short sw = 0;
-    return codec.GetBitfield(field, &sw) && sw != 0 && (image[27] & 0x07) == 0;
+    return io.ReadBits("ExtendedModelSw", sw) && sw != 0 && (value->size() <= 27 || (value->at(27) & 0x07) == 0);
 }
 
 // A digital input of a VN36A or a VN36C is read from the NV field that the controller's
@@ -304,18 +293,15 @@ int CMonitorNetworkGroupDlg::FetchPointValue(int row, const CNetworkGroupControl
             return FetchCascadeValue(row, controller, point);
     }
     readOnly(kColUnits, false);
-    unsigned char image[32];
-    std::fill(std::begin(image), std::end(image), '0');
-    CEchelonBusAddress address = Address(controller);
-    if (!CCommunication().FetchNV(address, static_cast<short>(point.NV_Index), image)) {
+    const std::optional<pluginkit::CConfigImage> fetched = Device(controller).FetchImage(point.NV_Index, point.NV_Name);
+    if (!fetched) {
         readOnly(kColData, false);
         SetCell(kColData, row, tr("No Response"));
         SetCell(kColUnits, row, QString());
         return 0;
     }
-    CNVUtility codec;
-    QString nvName = point.NV_Name, field = point.Field_Name;
-    codec.Init(static_cast<unsigned char>(type), nvName, Hex(image, 32).toLatin1().constData());
+    const pluginkit::CConfigImage& image = *fetched;
+    const QString& field = point.Field_Name;
     CEngineeringUnit units;
     const int precision = int(units.GetPrecision(point.DisplayUnits));
     const double multiplier = Multiplier(point);
@@ -335,14 +321,12 @@ int CMonitorNetworkGroupDlg::FetchPointValue(int row, const CNetworkGroupControl
                 || point.NV_Name == QLatin1String("nciMaxSpeed") || point.NV_Name == QLatin1String("nciMinSpeed"));
         reading.numeric = !driveSpeed;
         if (point.Size == 1) {
-            char v = 0;
-            codec.GetSignedCharFieldType(field, &v);
+            const std::int8_t v = image.SignedByte(field);
             reading.raw = v;
             reading.text = v == 127 ? invalid
                                     : shown(v, QString::number(int(static_cast<signed char>(int(value(v))))));
         } else {
-            short v = 0;
-            codec.GetSignedLongFieldType(field, &v);
+            const std::int16_t v = image.SignedWord(field);
             reading.raw = v;
             reading.text = v == 32767 ? invalid : shown(v, QString::number(int(static_cast<short>(int(value(v))))));
         }
@@ -353,18 +337,15 @@ int CMonitorNetworkGroupDlg::FetchPointValue(int row, const CNetworkGroupControl
         auto plain = [&](double raw) { return shown(raw, QString::number(double(value(raw)), 'f', 0)); };
         if (point.Size == 1) {
             // A 1-byte unsigned field is unsigned whatever its unit.
-            unsigned char v = 0;
-            codec.GetIntFieldType(field, &v);
+            const std::uint8_t v = image.Byte(field);
             reading.raw = v;
             reading.text = v == 255 ? invalid : plain(v);
         } else if (point.Size == 2) {
-            unsigned short v = 0;
-            codec.GetLongFieldType(field, &v);
+            const std::uint16_t v = image.Word(field);
             reading.raw = v;
             reading.text = v == 65535 ? invalid : plain(v);
         } else {
-            unsigned int v = 0;
-            codec.GetDoubleFieldType(field, &v);
+            const std::uint32_t v = image.Quad(field);
             reading.raw = v;
             reading.text = v == 0xFFFFFFFFu ? invalid : plain(v);
         }
@@ -372,26 +353,24 @@ int CMonitorNetworkGroupDlg::FetchPointValue(int row, const CNetworkGroupControl
     }
     case Float: {
         reading.numeric = true;
-        float v = 0;
-        codec.GetFloatFieldType(field, &v);
+        const float v = image.Float(field);
         reading.raw = v;
         const float converted = value(v);
         reading.text = std::isfinite(v) && std::isfinite(converted) ? QString::number(converted, 'f', precision) : invalid;
         break;
     }
     case Text:
-        codec.GetString(field, reading.text);
+        reading.text = image.Text(field);
         break;
     case BitField: {
-        short v = 0;
-        codec.GetBitfield(field, &v);
+        const short v = image.Bits(field);
         reading.raw = v;
         reading.text = QString::number(v);
         break;
     }
     case BitFieldEnum: {
-        short v = 0;
-        codec.GetBitfieldEnum(field, reading.text, &v);
+        const short v = image.Bits(field);
+        reading.text = image.BitsEnumName(field);
         reading.raw = v;
         if (reading.text.isEmpty()) {
             reading.text = tr("Invalid (%1)").arg(v);
@@ -406,8 +385,8 @@ int CMonitorNetworkGroupDlg::FetchPointValue(int row, const CNetworkGroupControl
         break;
     }
     case Enum: {
-        unsigned char v = 0;
-        codec.GetEnumfield(field, reading.text, &v);
+        const std::uint8_t v = image.Byte(field);
+        reading.text = image.EnumName(field);
         reading.raw = v;
         if (reading.text.isEmpty())
             reading.text = tr("Invalid (%1)").arg(v);
@@ -446,24 +425,16 @@ int CMonitorNetworkGroupDlg::FetchCascadeValue(int row, const CNetworkGroupContr
     cascade.NV_Name = QStringLiteral("nviCascadeIn");
     if (m_pDLLGenDbsPtr)
         m_pDLLGenDbsPtr->GetNVDetailsFromGenDBS(cascade);
-    unsigned char pointImage[32], cascadeImage[32];
-    std::fill(std::begin(pointImage), std::end(pointImage), '0');
-    std::fill(std::begin(cascadeImage), std::end(cascadeImage), '0');
-    CEchelonBusAddress address = Address(controller);
-    CCommunication comm;
-    if (!comm.FetchNV(address, static_cast<short>(point.NV_Index), pointImage)
-        || !comm.FetchNV(address, static_cast<short>(cascade.NV_Index), cascadeImage)) {
+    pluginkit::CDeviceAccess device = Device(controller);
+    const std::optional<pluginkit::CConfigImage> pointImage = device.FetchImage(point.NV_Index, point.NV_Name);
+    const std::optional<pluginkit::CConfigImage> cascadeImage =
+        pointImage ? device.FetchImage(cascade.NV_Index, cascade.NV_Name) : std::nullopt;
+    if (!cascadeImage) {
         SetCell(kColData, row, tr("No Response"));
         SetCell(kColUnits, row, QString());
         return 0;
     }
-    CNVUtility pointCodec, cascadeCodec;
-    QString nv = point.NV_Name, field = point.Field_Name, powerIn = QStringLiteral("PowerIn");
-    pointCodec.Init(controller.Controller_Type, nv, Hex(pointImage, 32).toLatin1().constData());
-    cascadeCodec.Init(controller.Controller_Type, cascade.NV_Name, Hex(cascadeImage, 32).toLatin1().constData());
-    unsigned short own = 0, power = 0;
-    pointCodec.GetLongFieldType(field, &own);
-    cascadeCodec.GetLongFieldType(powerIn, &power);
+    const std::uint16_t own = pointImage->Word(point.Field_Name), power = cascadeImage->Word("PowerIn");
     m_Grid->SetCol(kColData);
     m_Grid->SetRow(row);
     m_Grid->SetCellType(pluginkit::SpreadCellType::Static);
@@ -624,74 +595,67 @@ int CMonitorNetworkGroupDlg::WritePointValue(int row)
 int CMonitorNetworkGroupDlg::SendValue(const CNetworkGroupController& controller, const CNetworkGroupPoint& point,
                                        float value)
 {
-    CEchelonBusAddress address = Address(controller);
-    CCommunication comm;
-    short selector = 0;
-    if (!comm.FetchNVSelector(address, static_cast<short>(point.NV_Index), &selector)) {
+    pluginkit::CDeviceAccess device = Device(controller);
+    const std::optional<std::uint16_t> selector = device.FetchSelector(point.NV_Index);
+    if (!selector) {
         platform::MessageBox(LoadString(IDS_FETCH_SELECTOR_FAILED));
         return 0;
     }
-    unsigned char image[32];
-    std::fill(std::begin(image), std::end(image), '0');
-    if (!comm.FetchNV(address, static_cast<short>(point.NV_Index), image)) {
+    std::optional<pluginkit::CConfigImage> image = device.FetchImage(point.NV_Index, point.NV_Name);
+    if (!image) {
         platform::MessageBox(LoadString(IDS_FETCH_NV_FAILED).arg(point.NV_Name).arg(point.NV_Index));
         return 0;
     }
     const float native = Convert(value, point.DisplayUnits, point.Engg_Units);
     const double raw = native * std::pow(2.0, point.Scale2) / Multiplier(point);
-    CNVUtility codec;
-    QString nv = point.NV_Name, field = point.Field_Name;
-    codec.Init(controller.Controller_Type, nv, Hex(image, 32).toLatin1().constData());
+    const QString& field = point.Field_Name;
     const long long whole = std::llround(raw);
     switch (point.FieldDataType) {
     case Signed:
         if (point.Size == 1)
-            codec.SetSignedCharFieldType(field, static_cast<char>(whole));
+            image->SetSignedByte(field, static_cast<std::int8_t>(whole));
         else
-            codec.SetSignedLongFieldType(field, static_cast<short>(whole));
+            image->SetSignedWord(field, static_cast<std::int16_t>(whole));
         break;
     case Unsigned:
         if (point.Size == 1)
-            codec.SetIntFieldType(field, static_cast<unsigned char>(whole));
+            image->SetByte(field, static_cast<std::uint8_t>(whole));
         else if (point.Size == 2)
-            codec.SetLongFieldType(field, static_cast<unsigned short>(whole));
+            image->SetWord(field, static_cast<std::uint16_t>(whole));
         else
-            codec.SetDoubleFieldType(field, static_cast<unsigned int>(whole));
+            image->SetQuad(field, static_cast<std::uint32_t>(whole));
         break;
     case Float:
-        codec.SetFloatFieldType(field, float(raw));
+        image->SetFloat(field, float(raw));
         break;
     default:
         break;
     }
-    QString hex;
-    codec.GetResult(hex);
-    QByteArray bytes = hex.toLatin1();
-    const int size = m_pDLLGenDbsPtr ? m_pDLLGenDbsPtr->GetNVSize(controller.Controller_Type, nv) : 0;
-    CNVUtility::convert_hex_to_byte(bytes.constData(), image, std::min(int(bytes.size() / 2), 32));
+    const QString hex = image->Hex();
+    QString nvName = point.NV_Name;
+    const int size = m_pDLLGenDbsPtr ? m_pDLLGenDbsPtr->GetNVSize(controller.Controller_Type, nvName) : 0;
     // The device first: the project keeps the value only once the device has taken it.
-    if (!comm.NV_Update(address, selector, 0, static_cast<unsigned char>(size), image)) {
+    if (!device.UpdateSelector(*selector, image->Bytes().leftJustified(size, '\0', true))) {
         platform::MessageBox(LoadString(IDS_UPDATE_NV_FAILED));
         return 0;
     }
     if (point.Config != 0 && m_pDLLProjDbsPtr) {
-        m_pDLLProjDbsPtr->SetNVDataInProjDbs(m_nNetworkId, controller.Subnet_ID, controller.Controller_ID, nv, hex);
+        m_pDLLProjDbsPtr->SetNVDataInProjDbs(m_nNetworkId, controller.Subnet_ID, controller.Controller_ID, point.NV_Name,
+                                             hex);
         if (controller.Controller_Type == kK2410 && point.NV_Name == QLatin1String("nciBypassTime")
             && point.Field_Name == QLatin1String("nciBypassTime")) {
             const int f = static_cast<unsigned short>(whole);
             // Never below 0: a bypass time under a minute keeps no override time.
             const int minutes = std::max(0, f % 60 <= 30 ? f / 60 - 1 : f / 60);
-            QString config = QStringLiteral("nciConfig"), configHex, overrideField = QStringLiteral("tempOvrdTime");
-            if (m_pDLLProjDbsPtr->GetFVDataFromProjDbs(m_nNetworkId, controller.Subnet_ID, controller.Controller_ID, config,
-                                                       configHex)) {
-                CNVUtility configCodec;
-                const QByteArray configText = configHex.toLatin1();
-                configCodec.InitFV(controller.Controller_Type, config, configText.constData(), int(configText.size() / 2));
-                configCodec.SetIntFieldType(overrideField, static_cast<unsigned char>(std::min(minutes, 255)));
-                QString updated;
-                configCodec.GetFVResult(updated);
-                m_pDLLProjDbsPtr->SetFVDataInProjDbs(m_nNetworkId, controller.Subnet_ID, controller.Controller_ID, config,
-                                                     updated);
+            ControllerData record;
+            record.Network_ID = m_nNetworkId;
+            record.Subnet_ID = controller.Subnet_ID;
+            record.Controller_ID = controller.Controller_ID;
+            record.Controller_Type = controller.Controller_Type;
+            pluginkit::CConfigImage config(*m_pDLLProjDbsPtr, record, pluginkit::ImageKind::FV, "nciConfig");
+            if (config.IsStored()) {
+                config.SetByte("tempOvrdTime", static_cast<std::uint8_t>(std::min(minutes, 255)));
+                config.Store();
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "CCommunication.h"
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
+#include "CDeviceAccess.h"
 #include "CNVUtility.h"
 #include "CProject.h"
 #include "CWorkspace.h"
@@ -16,7 +17,6 @@
 #include "MessageBox.h"
 #include "NodeStates.h"
 
-#include <cstring>
 
 using commsteps::ShowStep;
 using commsteps::text;
@@ -41,7 +41,6 @@ constexpr int kStateWaitMs = 50;
 
 constexpr int kProgramIdLastByte = 20;
 constexpr unsigned char kReadOnlyRelative = 1;
-constexpr int kDeviceNameBytes = 18;
 
 
 int send(CEchelonBusAddress& address, NodeMode m)
@@ -217,17 +216,11 @@ int CController::WriteDeviceName()
     const int type = GetControllerType();
     if (type == ctype::VFD || type == ctype::TKVFD)
         return 1;
-    unsigned char buffer[32];
-    std::memset(buffer, ' ', sizeof buffer);
-    const QByteArray name = GetName().toLatin1().left(int(sizeof buffer) - 1);
-    std::memcpy(buffer, name.constData(), std::size_t(name.size()));
-    buffer[name.size()] = 0;
-    char hex[2 * kDeviceNameBytes + 1] = {};
-    CNVUtility::convert_byte_to_hex(hex, buffer, kDeviceNameBytes);
+    const QString hex = QString::fromLatin1(pluginkit::CDeviceAccess::DeviceNameImage(GetName()).toHex());
     if (CProject* project = CurrentProject(); project && project->ProjectDatabase()) {
         CCorvexProjectDatabase& db = *project->ProjectDatabase();
         const QString nv = QStringLiteral("nciDeviceName");
-        db.SetNVDataInProjDbs(GetNetworkID(), GetSubnetID(), GetNodeID(), nv, QString::fromLatin1(hex));
+        db.SetNVDataInProjDbs(GetNetworkID(), GetSubnetID(), GetNodeID(), nv, hex);
         db.SetConfigNVState(GetNetworkID(), GetSubnetID(), GetNodeID(), nv, 1);
     }
     return 1;

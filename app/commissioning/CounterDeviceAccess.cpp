@@ -1,27 +1,12 @@
 #include "CounterDeviceAccess.h"
 
-#include "CCommunication.h"
+#include "CConfigImage.h"
 #include "CController.h"
-#include "CEchelonBusAddress.h"
-#include "CNVUtility.h"
+#include "CDeviceAccess.h"
 #include "CNetwork.h"
 #include "CProject.h"
 #include "CSubnet.h"
 #include "CWorkspace.h"
-
-namespace {
-
-CEchelonBusAddress addressOf(const QString& neuronId)
-{
-    CEchelonBusAddress address;
-    address.Make_LonBus_Address(neuronId.toLatin1().constData());
-    return address;
-}
-
-// A fetched value is at most 32 bytes.
-constexpr int kValueBytes = 32;
-
-} // namespace
 
 CCounterDeviceAccess::CCounterDeviceAccess(QString controllerName) : m_strControllerName(std::move(controllerName)) {}
 
@@ -40,44 +25,40 @@ CController* CCounterDeviceAccess::FindController(const QString& name) const
 
 int CCounterDeviceAccess::FetchNVByIndex(const QString& neuronId, int nvIndex, unsigned char* buffer) const
 {
-    CEchelonBusAddress address = addressOf(neuronId);
-    return CCommunication().FetchNV(address, short(nvIndex), buffer) ? 1 : 0;
+    const std::optional<QByteArray> value = pluginkit::CDeviceAccess(neuronId, 0).FetchNV(nvIndex);
+    if (!value)
+        return 0;
+    std::copy(value->begin(), value->end(), buffer);
+    return 1;
 }
 
 std::uint16_t CCounterDeviceAccess::GetNVSelector(const QString& neuronId, int nvIndex) const
 {
-    CEchelonBusAddress address = addressOf(neuronId);
-    short selector = 0;
-    if (!CCommunication().FetchNVSelector(address, short(nvIndex), &selector))
-        return kNoSelector;
-    return std::uint16_t(selector);
+    return pluginkit::CDeviceAccess(neuronId, 0).FetchSelector(nvIndex).value_or(kNoSelector);
 }
 
-int CCounterDeviceAccess::SendNVUpdate(const QString& neuronId, std::uint16_t selector, int unused, std::uint8_t length,
-                                       const unsigned char* data) const
+int CCounterDeviceAccess::SendNVUpdate(const QString& neuronId, std::uint16_t selector, int /*unused*/,
+                                       std::uint8_t length, const unsigned char* data) const
 {
-    CEchelonBusAddress address = addressOf(neuronId);
-    return CCommunication().NV_Update(address, short(selector), short(unused), length, data) ? 1 : 0;
+    const QByteArray bytes(reinterpret_cast<const char*>(data), length);
+    return pluginkit::CDeviceAccess(neuronId, 0).UpdateSelector(selector, bytes) ? 1 : 0;
 }
 
 int CCounterDeviceAccess::WriteNVByIndex(int nvIndex, int length, int value) const
 {
-    unsigned char data[2] = {};
-    if (length == 2) {
-        data[0] = std::uint8_t(value / 256);
-        data[1] = std::uint8_t(value % 256);
-    } else if (length == 1) {
-        data[0] = std::uint8_t(value);
-    } else {
+    if (length != 1 && length != 2)
         return 0;
-    }
+    // Length 2: high byte, low byte; length 1: the low byte.
+    QByteArray data;
+    if (length == 2)
+        data.append(char(std::uint8_t(value / 256)));
+    data.append(char(std::uint8_t(length == 2 ? value % 256 : value)));
     const CController* controller = Controller();
     if (!controller)
         return 0;
-    const std::uint16_t selector = GetNVSelector(controller->GetNeuronID(), nvIndex);
-    if (selector == kNoSelector)
-        return 0;
-    return SendNVUpdate(controller->GetNeuronID(), selector, 0, std::uint8_t(length), data);
+    return pluginkit::CDeviceAccess(controller->GetNeuronID(), controller->GetControllerType()).UpdateNV(nvIndex, data)
+               ? 1
+               : 0;
 }
 
 int CCounterDeviceAccess::QueryStatus() const
@@ -85,49 +66,36 @@ int CCounterDeviceAccess::QueryStatus() const
     const CController* controller = Controller();
     if (!controller)
         return 0;
-    CEchelonBusAddress address = addressOf(controller->GetNeuronID());
-    unsigned char status[15] = {};
-    return CCommunication().QueryStatus(address, status, sizeof status) ? 1 : 0;
+    return pluginkit::CDeviceAccess(controller->GetNeuronID(), controller->GetControllerType()).QueryStatus() ? 1 : 0;
 }
 
-std::optional<QByteArray> CCounterDeviceAccess::FetchHex(int nvIndex) const
+std::optional<pluginkit::CConfigImage> CCounterDeviceAccess::Fetch(int nvIndex, const QString& nvName) const
 {
     const CController* controller = Controller();
-    unsigned char value[kValueBytes] = {};
-    if (!controller || !FetchNVByIndex(controller->GetNeuronID(), nvIndex, value))
+    if (!controller)
         return std::nullopt;
-    char hex[2 * kValueBytes + 1] = {};
-    CNVUtility::convert_byte_to_hex(hex, value, kValueBytes);
-    return QByteArray(hex);
+    std::optional<pluginkit::CConfigImage> image =
+        pluginkit::CDeviceAccess(controller->GetNeuronID(), controller->GetControllerType()).FetchImage(nvIndex, nvName);
+    if (!image || !image->IsKnown())
+        return std::nullopt;
+    return image;
 }
 
 std::optional<std::uint16_t> CCounterDeviceAccess::ReadLongField(int nvIndex, const QString& nvName,
                                                                  const QString& field) const
 {
-    const std::optional<QByteArray> hex = FetchHex(nvIndex);
-    if (!hex)
-        return std::nullopt;
-    CNVUtility codec;
-    QString name = nvName;
-    QString fieldName = field;
-    unsigned short value = 0;
-    if (!codec.Init(std::uint8_t(Controller()->GetControllerType()), name, hex->constData()) ||
-        !codec.GetLongFieldType(fieldName, &value))
+    const std::optional<pluginkit::CConfigImage> image = Fetch(nvIndex, nvName);
+    std::uint16_t value = 0;
+    if (!image || !image->Read(field, value))
         return std::nullopt;
     return value;
 }
 
 std::optional<short> CCounterDeviceAccess::ReadBitField(int nvIndex, const QString& nvName, const QString& field) const
 {
-    const std::optional<QByteArray> hex = FetchHex(nvIndex);
-    if (!hex)
-        return std::nullopt;
-    CNVUtility codec;
-    QString name = nvName;
-    QString fieldName = field;
+    const std::optional<pluginkit::CConfigImage> image = Fetch(nvIndex, nvName);
     short value = 0;
-    if (!codec.Init(std::uint8_t(Controller()->GetControllerType()), name, hex->constData()) ||
-        !codec.GetBitfield(fieldName, &value))
+    if (!image || !image->ReadBits(field, value))
         return std::nullopt;
     return value;
 }

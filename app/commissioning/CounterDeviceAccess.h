@@ -1,8 +1,9 @@
 #pragma once
 // The device operations of the two Reset Counters & Runtimes dialogs: find the controller, fetch an
 // NV by index, learn an NV's selector, send an update, write a value by index, and read one field of
-// an NV through the catalogue of the controller's type. Each operation makes its own communication
-// object and address for the controller's Neuron ID and lets both go before it returns.
+// an NV through the catalogue of the controller's type, each through the kit's device access.
+#include "CConfigImage.h"
+
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -36,8 +37,9 @@ public:
     std::optional<short> ReadBitField(int nvIndex, const QString& nvName, const QString& field) const;
 
 private:
-    // The NV's value as the codec's hex text; nothing when the controller is unknown or the fetch failed.
-    std::optional<QByteArray> FetchHex(int nvIndex) const;
+    // The NV fetched by index and decoded with the layout of nvName; nothing when the controller is
+    // unknown, the fetch failed or the catalogue lacks the name.
+    std::optional<pluginkit::CConfigImage> Fetch(int nvIndex, const QString& nvName) const;
 
     QString m_strControllerName;
 };

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -174,4 +175,29 @@ TEST_F(ResetCountersRuntimesTest, ANodeThatAnswersOnlyItsStatusOpensWithNothingR
     CResetCountersRuntimesDlg silent("HMR_3");
     EXPECT_EQ(silent.exec(), QDialog::Rejected);
     EXPECT_EQ(testsupport::messages().texts(), QStringList{commstr::NODE_NOT_RESPONDING});
+}
+
+// Over the kit's UDP link against the lonsim program: a value is read and a preset sent.
+TEST_F(ModelTest, ResetCountersRuntimesReadsAndPresetsALonsimDeviceOverUdp)
+{
+    ASSERT_TRUE(StartLonsimPlant("device HMR type=5 neuron=04A5C1000A11 domain=123456 subnet=1 node=1\n"
+                                 "  nv 218 nvoCounter_0 2 0102\n"));
+    auto* hmr = new CController;
+    hmr->SetName("HMR_1");
+    hmr->SetControllerType(ctype::VN36A);
+    hmr->SetNeuronID("04A5C1000A11");
+    ASSERT_EQ(m_lonsimSubnet->AddController(hmr, 1, 0), 1);
+    hmr->SetConfigState(1);
+    ASSERT_EQ(m_lonsimNetwork->Connect(), 1) << testsupport::messages().texts().join('\n').toStdString();
+    {
+        CResetCountersRuntimesDlg dialog("HMR_1");
+        ASSERT_EQ(dialog.OnInitDialog(), 1);
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("CounterValue1")->text(), "258");
+        dialog.findChild<QLineEdit*>("RuntimeValue3")->setText("12");
+        dialog.findChild<QPushButton*>("RuntimePreset3")->click();
+    }
+    const QString dump = LonsimDump();
+    EXPECT_TRUE(dump.contains(QRegularExpression("nviRuntimePreset_2.*value=000c", QRegularExpression::CaseInsensitiveOption)))
+        << dump.toStdString();
+    StopLonsimPlant();
 }

@@ -1,0 +1,174 @@
+#include "CDeviceAccess.h"
+
+#include "CCommunication.h"
+#include "CCorvexGenericDatabase.h"
+#include "CatalogueFields.h"
+#include "CommStrings.h"
+#include "MessageBox.h"
+
+#include <cstring>
+
+namespace pluginkit {
+
+namespace {
+// A value is at most 32 bytes; a status answer at most 255.
+constexpr int kValueBytes = 32;
+constexpr int kStatusBytes = 15;
+constexpr int kDeviceNameBytes = 18;
+} // namespace
+
+CDeviceAccess::CDeviceAccess(const QString& neuronId, int controllerType) : m_nType(controllerType)
+{
+    m_address.Make_LonBus_Address(neuronId.toLatin1().constData());
+}
+
+CDeviceAccess::CDeviceAccess(const ControllerData& controller)
+    : CDeviceAccess(controller.Neuron_ID, controller.Controller_Type)
+{
+}
+
+std::optional<QByteArray> CDeviceAccess::QueryStatus()
+{
+    unsigned char status[255] = {};
+    if (!CCommunication().QueryStatus(m_address, status, int(sizeof status)))
+        return std::nullopt;
+    return QByteArray(reinterpret_cast<const char*>(status), kStatusBytes);
+}
+
+bool CDeviceAccess::QueryStatusOrTell()
+{
+    return QueryStatusOrTell(QString::fromLatin1(comm::kNodeNotResponding));
+}
+
+bool CDeviceAccess::QueryStatusOrTell(const QString& message)
+{
+    if (QueryStatus())
+        return true;
+    platform::MessageBox(message, platform::MB_OK);
+    return false;
+}
+
+std::optional<QByteArray> CDeviceAccess::FetchNV(int nvIndex)
+{
+    unsigned char value[kValueBytes] = {};
+    int length = 0;
+    if (!CCommunication().FetchNV(m_address, short(nvIndex), value, length))
+        return std::nullopt;
+    return QByteArray(reinterpret_cast<const char*>(value), length);
+}
+
+std::optional<CConfigImage> CDeviceAccess::FetchImage(const QString& nvName)
+{
+    const std::optional<NetworkVariableDetails> nv = CatalogueNV(m_nType, nvName);
+    // Without its index the fetch would read another NV into this one's image.
+    if (!nv)
+        return std::nullopt;
+    return FetchImage(nv->NV_Index, nvName);
+}
+
+std::optional<CConfigImage> CDeviceAccess::FetchImage(int nvIndex, const QString& nvName)
+{
+    const std::optional<QByteArray> value = FetchNV(nvIndex);
+    if (!value)
+        return std::nullopt;
+    return CConfigImage::FromBytes(m_nType, ImageKind::NV, nvName, *value);
+}
+
+std::optional<std::uint16_t> CDeviceAccess::FetchSelector(int nvIndex)
+{
+    short selector = 0;
+    if (!CCommunication().FetchNVSelector(m_address, short(nvIndex), &selector))
+        return std::nullopt;
+    return std::uint16_t(selector);
+}
+
+bool CDeviceAccess::UpdateSelector(std::uint16_t selector, const QByteArray& data)
+{
+    if (data.size() > kValueBytes)
+        return false;
+    return CCommunication().NV_Update(m_address, short(selector), 0, static_cast<unsigned char>(data.size()),
+                                      reinterpret_cast<const unsigned char*>(data.constData())) != 0;
+}
+
+bool CDeviceAccess::UpdateNV(int nvIndex, const QByteArray& data)
+{
+    const std::optional<std::uint16_t> selector = FetchSelector(nvIndex);
+    return selector && UpdateSelector(*selector, data);
+}
+
+bool CDeviceAccess::UpdateNV(const QString& nvName, const QByteArray& data)
+{
+    const std::optional<NetworkVariableDetails> nv = CatalogueNV(m_nType, nvName);
+    return nv && UpdateNV(nv->NV_Index, data);
+}
+
+bool CDeviceAccess::UpdateNV(const CConfigImage& image)
+{
+    const std::optional<NetworkVariableDetails> nv = CatalogueNV(m_nType, image.Name());
+    return nv && UpdateNV(nv->NV_Index, image.Bytes().left(nv->NV_Size));
+}
+
+std::optional<QByteArray> CDeviceAccess::ReadMemoryFile(int fileIndex, int offset, int length, int directoryNv)
+{
+    if (length < 0 || length > 0x7FFF)
+        return std::nullopt;
+    QByteArray bytes(length, '\0');
+    if (!CCommunication().ReadMemoryFile(m_address, short(directoryNv), short(fileIndex), offset, short(length),
+                                         reinterpret_cast<unsigned char*>(bytes.data())))
+        return std::nullopt;
+    return bytes;
+}
+
+bool CDeviceAccess::WriteMemoryFile(int fileIndex, int offset, const QByteArray& data, int directoryNv)
+{
+    if (data.size() > 0x7FFF)
+        return false;
+    return CCommunication().WriteMemoryFile(m_address, short(directoryNv), short(fileIndex), offset, short(data.size()), 0,
+                                            reinterpret_cast<const unsigned char*>(data.constData())) != 0;
+}
+
+std::optional<CDeviceAccess::FilePlace> CDeviceAccess::PlaceOf(const QString& fvName) const
+{
+    if (!m_pDLLGenDbsPtr)
+        return std::nullopt;
+    unsigned char type = static_cast<unsigned char>(m_nType), fvClass = 0;
+    QString name = fvName;
+    FilePlace place;
+    if (!m_pDLLGenDbsPtr->GetFVInfoFromGenDbs(type, name, place.fileIndex, place.offset, place.length, fvClass, QString()))
+        return std::nullopt;
+    return place;
+}
+
+std::optional<CConfigImage> CDeviceAccess::ReadFileVariable(const QString& fvName, int directoryNv)
+{
+    const std::optional<FilePlace> place = PlaceOf(fvName);
+    if (!place)
+        return std::nullopt;
+    const std::optional<QByteArray> bytes = ReadMemoryFile(place->fileIndex, place->offset, place->length, directoryNv);
+    if (!bytes)
+        return std::nullopt;
+    return CConfigImage::FromBytes(m_nType, ImageKind::FV, fvName, *bytes);
+}
+
+bool CDeviceAccess::WriteFileVariable(const CConfigImage& image, int directoryNv)
+{
+    const std::optional<FilePlace> place = PlaceOf(image.Name());
+    if (!place)
+        return false;
+    QByteArray bytes = image.Bytes().left(place->length);
+    if (bytes.size() < place->length)
+        bytes.append(QByteArray(place->length - bytes.size(), '\0'));
+    return WriteMemoryFile(place->fileIndex, place->offset, bytes, directoryNv);
+}
+
+QByteArray CDeviceAccess::DeviceNameImage(const QString& name)
+{
+    QByteArray image(kDeviceNameBytes, ' ');
+    const QByteArray text = name.toLatin1().left(kDeviceNameBytes);
+    std::memcpy(image.data(), text.constData(), std::size_t(text.size()));
+    if (text.size() < kDeviceNameBytes)
+        image[text.size()] = '\0';
+    return image;
+}
+
+} // namespace pluginkit

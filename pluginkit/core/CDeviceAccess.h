@@ -1,0 +1,86 @@
+#pragma once
+// One device on the wire, addressed by its Neuron ID over the process's one connection (the kit's
+// channel, a router over UDP, the Tidewire driver or a VN36B: whatever CCommunication reaches), for
+// the calibration, test, diagnosis and monitoring screens. Values are decoded with the catalogue of
+// the device's model; every operation is synchronous and gives nothing or false when the device does
+// not answer or refuses. Nothing is shown except by QueryStatusOrTell.
+//
+//     pluginkit::CDeviceAccess device(context.Controller());
+//     if (!device.QueryStatusOrTell())
+//         return;
+//     std::optional<pluginkit::CConfigImage> io = device.FetchImage("nvoIO");
+//     if (io)
+//         temperature = io->Scaled("space_temp");
+//     device.UpdateNV("nviManual", manual);  // the selector fetched, then an acknowledged update
+#include "CConfigImage.h"
+#include "CEchelonBusAddress.h"
+#include "ProjectRecords.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace pluginkit {
+
+class CDeviceAccess {
+public:
+    CDeviceAccess(const QString& neuronId, int controllerType);
+    explicit CDeviceAccess(const ControllerData& controller);
+
+    int ControllerType() const { return m_nType; }
+    CEchelonBusAddress& Address() { return m_address; }
+
+    // The node's status bytes (byte 11 is the node state); nothing when it
+    // does not answer.
+    std::optional<QByteArray> QueryStatus();
+    // The status query; when the node does not answer, the message (the communication library's
+    // standard one unless given) in an OK box, and false.
+    bool QueryStatusOrTell();
+    bool QueryStatusOrTell(const QString& message);
+
+    // The value of the NV of that index as the device sent it (its length the reply's).
+    std::optional<QByteArray> FetchNV(int nvIndex);
+    // The NV fetched by the catalogue's index of its name, or by index and decoded with the layout
+    // of that name.
+    std::optional<CConfigImage> FetchImage(const QString& nvName);
+    std::optional<CConfigImage> FetchImage(int nvIndex, const QString& nvName);
+    // The NV's selector, as the device's configuration entry of it holds it.
+    std::optional<std::uint16_t> FetchSelector(int nvIndex);
+    // An acknowledged NV update of the bytes to the selector.
+    bool UpdateSelector(std::uint16_t selector, const QByteArray& data);
+    // The selector of the NV of that index (or name) fetched, then the update.
+    bool UpdateNV(int nvIndex, const QByteArray& data);
+    bool UpdateNV(const QString& nvName, const QByteArray& data);
+    // The image's bytes to the NV of its name, as long as the catalogue says it is.
+    bool UpdateNV(const CConfigImage& image);
+
+    // Bytes of a memory file of the device, found through its file directory (the NV of that index).
+    std::optional<QByteArray> ReadMemoryFile(int fileIndex, int offset, int length, int directoryNv = kDirectoryNv);
+    bool WriteMemoryFile(int fileIndex, int offset, const QByteArray& data, int directoryNv = kDirectoryNv);
+    // A file variable between the device's memory files and an image, at the place the catalogue
+    // gives it (file index, offset, length).
+    std::optional<CConfigImage> ReadFileVariable(const QString& fvName, int directoryNv = kDirectoryNv);
+    bool WriteFileVariable(const CConfigImage& image, int directoryNv = kDirectoryNv);
+
+    // The image of nciDeviceName for a controller name: 18 bytes, the name's characters, one zero
+    // byte when it is shorter, blanks to the end.
+    static QByteArray DeviceNameImage(const QString& name);
+
+    // The index of the file-directory NV the devices keep their memory files in.
+    static constexpr int kDirectoryNv = 2;
+
+private:
+    struct FilePlace {
+        int fileIndex = 0;
+        int offset = 0;
+        int length = 0;
+    };
+    std::optional<FilePlace> PlaceOf(const QString& fvName) const;
+
+    CEchelonBusAddress m_address;
+    int m_nType = 0;
+};
+
+} // namespace pluginkit
