@@ -57,15 +57,6 @@ public:
     void ReportBindingEffects(NetworkVariableDetails source, NetworkVariableDetails destination,
                               const QStringList& destinationNames, const QString& sourceNV,
                               const QString& destinationNV);
-    void FindBindingsThatStopWorking(NetworkVariableDetails source, NetworkVariableDetails destination,
-                                     ControllerData sourceController, ControllerData destinationController,
-                                     QString& text);
-    void FindImplicitReceivers(NetworkVariableDetails source, NetworkVariableDetails destination,
-                               ControllerData sourceController, ControllerData destinationController,
-                               QString& text, QStringList& seenGroups);
-    int CollectGroupSourceControllers(const CNVBindDetails& first, const std::vector<CNVBindDetails>& rows,
-                                      QStringList& nodes);
-    int GetGroupOutputNVIndex(ControllerData controller, int groupId, int selector, int& nvIndex);
 
     // The window that shows the report's text; the GUI installs one, tests record.
     using WarningPresenter = std::function<void(const QString& text)>;

@@ -1,5 +1,6 @@
 #include "CSystemBindings.h"
 
+#include "CBinderDLL.h"
 #include "CController.h"
 #include "SystemBindingContext.h"
 
@@ -9,7 +10,6 @@ namespace {
 
 constexpr int kTimeGroup = 11;
 constexpr int kPowerGroup = 13;
-constexpr unsigned char kServiceType = 2;
 
 struct TimeSource {
     int masterType;
@@ -84,13 +84,13 @@ void CSystemBindings::CreateTimeAndPowerMasterBindings(CSubnet& subnet, CControl
             if (CController* object = subnet.FindControllerByName(master->Controller_Name))
                 context.Helper().BindNVsMarkingControllers(*object, added, source->output,
                                                            clockInput(added.GetControllerType()), kTimeGroup,
-                                                           kServiceType, source->explicitValue);
+                                                           CBinderDLL::kUnacknowledged, source->explicitValue);
     if (added.GetControllerType() != ctype::VN36A)
         return;
     if (const auto master = context.Master(Master::Power))
         if (CController* object = subnet.FindControllerByName(master->Controller_Name))
             context.Helper().BindNVsMarkingControllers(*object, added, powerOutput(master->Controller_Type),
-                                                       kPowerInput, kPowerGroup, kServiceType, 1);
+                                                       kPowerInput, kPowerGroup, CBinderDLL::kUnacknowledged, 1);
 }
 
 int CSystemBindings::RemoveTimeAndPowerMasterBindings(CSubnet& subnet, CController& deleted)

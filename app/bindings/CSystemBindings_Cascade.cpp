@@ -4,6 +4,7 @@
 // first in list order, then the VN36C, a new one just before the master.
 #include "CSystemBindings.h"
 
+#include "CBinderDLL.h"
 #include "CController.h"
 #include "SystemBindingContext.h"
 
@@ -15,7 +16,6 @@ using bindinglookups::Master;
 namespace {
 
 constexpr int kCascadeGroup = 12;
-constexpr unsigned char kServiceType = 2;
 constexpr int kVN36AMasterChain = 1;
 constexpr int kVN36CMasterChain = -502;
 // A network holds at most four VN36A.
@@ -28,7 +28,7 @@ using Slot = std::optional<ControllerData>;
 
 void bind(SystemBindingContext& context, const ControllerData& from, const ControllerData& to, int explicitValue)
 {
-    context.Helper().BindNVs(from, to, kOut, kIn, kCascadeGroup, kServiceType, explicitValue);
+    context.Helper().BindNVs(from, to, kOut, kIn, kCascadeGroup, CBinderDLL::kUnacknowledged, explicitValue);
 }
 void unbind(SystemBindingContext& context, const ControllerData& from, const ControllerData& to)
 {

@@ -1,6 +1,7 @@
 #include "CReferPointsWindow.h"
 
 #include "BindingLookups.h"
+#include "CBinderDLL.h"
 #include "CController.h"
 #include "CListCtrl.h"
 #include "CNVBindHelper.h"
@@ -26,7 +27,6 @@ const QString kSelectDestination = QStringLiteral("Please select destination Net
 const QString kBindingFailed = QStringLiteral("Unable to do the binding operation");
 const QString kRecommission =
     QStringLiteral("Controllers for which Bindings are done or removed should be recommissioned");
-constexpr unsigned char kServiceType = 2;
 constexpr int kUserBinding = 1;
 
 struct Column {
@@ -308,7 +308,8 @@ void CReferPointsWindow::OnAdd()
             if (!ConfirmPowerChainChange(sourceNV->NV_Name, destinationNV->NV_Name, &ask))
                 return;
             lastBound = helper.BindNVsMarkingControllers(*source, *destination, sourceNV->NV_Name,
-                                                         destinationNV->NV_Name, 0, kServiceType, kUserBinding) == 1;
+                                                         destinationNV->NV_Name, 0, CBinderDLL::kUnacknowledged,
+                                                         kUserBinding) == 1;
             if (lastBound) {
                 AddBoundPointsRow(source->GetName(), sourcePoint, destination->GetName(), destinationPoint, true);
                 m_bChanged = true;

@@ -1,5 +1,6 @@
 #include "CDlcPowerMaster.h"
 
+#include "CBinderDLL.h"
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
 #include "CDlcSheetData.h"
@@ -13,7 +14,6 @@
 namespace vn36b {
 
 namespace {
-constexpr unsigned char kUnacknowledged = 2;
 const QString kCascadeOut = QStringLiteral("nvoCascadeOut");
 const QString kCascadeIn = QStringLiteral("nviCascadeIn");
 const QString kTotalIn = QStringLiteral("nviKWTotalIn");
@@ -63,7 +63,7 @@ short CDlcPowerMaster::Bind(const ControllerData& source, const ControllerData& 
 {
     pluginkit::CNVBindHelper helper(static_cast<short>(m_context.m_CurrentController.Network_ID),
                                     m_context.m_pfnControllerChanged);
-    return helper.BindNVsMarkingControllers(&source, &destination, output, input, group, kUnacknowledged,
+    return helper.BindNVsMarkingControllers(&source, &destination, output, input, group, CBinderDLL::kUnacknowledged,
                                             kPowerMasterBindingOrigin);
 }
 

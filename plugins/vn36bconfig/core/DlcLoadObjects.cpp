@@ -1,5 +1,6 @@
 #include "DlcLoadObjects.h"
 
+#include "CBinderDLL.h"
 #include "CCorvexProjectDatabase.h"
 #include "CDlcSheetData.h"
 #include "CNVBindHelper.h"
@@ -9,7 +10,6 @@
 namespace vn36b {
 
 namespace {
-constexpr unsigned char kUnacknowledged = 2;
 enum FocusId { IDC_LOAD_NAME = 1004, IDC_MIN_SHED = 1005, IDC_MAX_SHED = 1006 };
 enum ShedMethod { OffContinuous = 0, Rotating = 1, LastResort = 2 };
 
@@ -122,7 +122,7 @@ short UpdateShedBinding(CDlcSheetData& sheet, const QString& text, int k, bool a
     }
     if (add)
         return helper.BindNVsMarkingControllers(&vn36b, &target.controller, output, input, kShedBindingGroup,
-                                                kUnacknowledged, kShedBindingOrigin);
+                                                CBinderDLL::kUnacknowledged, kShedBindingOrigin);
     return helper.UnbindNVsByNameMarkingControllers(&vn36b, &target.controller, output, input);
 }
 

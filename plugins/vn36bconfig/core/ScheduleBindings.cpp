@@ -1,5 +1,6 @@
 #include "ScheduleBindings.h"
 
+#include "CBinderDLL.h"
 #include "CCorvexProjectDatabase.h"
 #include "CNVBindHelper.h"
 #include "CVN36BConfigData.h"
@@ -11,7 +12,6 @@
 namespace vn36b {
 
 namespace {
-constexpr unsigned char kUnacknowledged = 2;
 
 using TargetLists = std::array<QStringList, kGlobalScheduleKeys>;
 
@@ -79,7 +79,7 @@ short BindScheduleTarget(CVN36BContext& context, const QString& target, int glob
     }
     if (bind)
         return helper.BindNVsMarkingControllers(&vn36b, &destination, outputNV, inputNV, kScheduleBindingGroup,
-                                                kUnacknowledged, kScheduleBindingOrigin);
+                                                CBinderDLL::kUnacknowledged, kScheduleBindingOrigin);
     return helper.UnbindNVsByNameMarkingControllers(&vn36b, &destination, outputNV, inputNV);
 }
 
