@@ -1,5 +1,6 @@
 #include "TempDates.h"
 
+#include "ReportHelpers.h"
 #include "ScheduleText.h"
 #include "ScheduleTitles.h"
 #include "TimegridStrings.h"
@@ -66,7 +67,7 @@ QString MonthName(int month)
 {
     if (month == 0)
         return LoadString(IDS_EVERY_MONTH);
-    return month >= 1 && month <= 12 ? LoadString(IDS_JANUARY + month - 1) : QString();
+    return pluginkit::MonthName(month);
 }
 
 QString SpecialDayName(int day)

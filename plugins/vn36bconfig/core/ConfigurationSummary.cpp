@@ -13,6 +13,7 @@
 #include "CVN36BContext.h"
 #include "OleDate.h"
 #include "PointSelection.h"
+#include "ReportHelpers.h"
 #include "ScheduleBindings.h"
 #include "ScheduleRules.h"
 #include "VN36CObjectTable.h"
@@ -21,6 +22,9 @@
 
 
 namespace vn36b {
+
+using pluginkit::SetColumnHeadings;
+using pluginkit::SetRowHeadings;
 
 namespace {
 constexpr int kIndent = 8;
@@ -95,19 +99,6 @@ QString ObjectName(const QString& controllerName, int type, int object, CVN36BCo
     return table ? table->GetObjectName(object) : QString();
 }
 
-// Headings with the corner first.
-void SetRowHeadings(platform::CReportTable& table, QStringList headings)
-{
-    table.GetRow(0)[0] = headings.takeFirst();
-    table.SetRowHeadings(headings);
-}
-
-void SetColumnHeadings(platform::CReportTable& table, QStringList headings)
-{
-    table.GetRow(0)[0] = headings.takeFirst();
-    table.SetColumnHeadings(headings);
-}
-
 void WriteTable(Writer& writer, const platform::CReportTable& table)
 {
     writer.WriteTable(table, 0, 1);
@@ -116,12 +107,12 @@ void WriteTable(Writer& writer, const platform::CReportTable& table)
 
 QString GetMonthName(int month)
 {
-    return month >= 1 && month <= 12 ? QString::fromLatin1(kMonthNames[month - 1]) : QString();
+    return pluginkit::MonthName(month);
 }
 
 QString GetDayName(int day)
 {
-    return day >= 0 && day < kWeeklyDays ? QString::fromLatin1(kDayNames[day]) : QString();
+    return day >= 0 && day < kWeeklyDays ? DayNames().at(day) : QString();
 }
 
 QString GetDayCodeText(int code)
@@ -134,19 +125,12 @@ QString GetDayCodeText(int code)
     if (code > 74)
         return {};
     const int n = code - 33;
-    return QString::fromLatin1(ordinals[n / 7]) + QLatin1Char(' ') + QString::fromLatin1(kDayNames[n % 7]);
+    return QString::fromLatin1(ordinals[n / 7]) + QLatin1Char(' ') + pluginkit::WeekdayName(n % 7);
 }
 
 QString GetModeName(int mode)
 {
-    switch (mode) {
-    case 0:
-    case 3: return QStringLiteral("No Event");
-    case 1: return QStringLiteral("Occupied");
-    case 2: return QStringLiteral("UnOccupied");
-    case 4: return QStringLiteral("StandBy");
-    }
-    return {};
+    return pluginkit::ScheduleModeName(mode);
 }
 
 QString GetTrendIntervalText(int seconds)
@@ -175,22 +159,13 @@ QString GetShedMethodText(int method)
 
 void WriteControllerDocumentation(CVN36BContext& context, FILE* report)
 {
-    static const char kRule[] = "/**************************************************/\n";
-    const ControllerData& controller = context.m_CurrentController;
     const bool found = context.FindControllerIndex();
-    std::fputs(kRule, report);
-    std::fprintf(report, "CONFIGURATION SUMMARY FOR %s \n\n", controller.Controller_Name.toUtf8().constData());
-    std::fprintf(report, "Network ID\t%03d\n", controller.Network_ID);
-    std::fprintf(report, "Subnet ID\t%03d\n", controller.Subnet_ID);
-    std::fprintf(report, "ControllerID\t%03d\n", controller.Controller_ID);
-    std::fprintf(report, "Controller Type\t%s\n\n", "VN36B");
+    pluginkit::WriteSummaryHeader(report, context.m_CurrentController, QStringLiteral("VN36B"));
     if (found) {
         CVN36BConfigData data(context);
         data.WriteConfigurationSummary(report);
     }
-    std::fputs("\n", report);
-    std::fputs(kRule, report);
-    std::fflush(report);
+    pluginkit::WriteSummaryFooter(report);
 }
 
 int CVN36BConfigData::WriteConfigurationSummary(FILE* report)

@@ -1,14 +1,18 @@
 #include "ScheduleRules.h"
 
+#include "ReportHelpers.h"
+
 #include <algorithm>
 
 namespace vn36b {
 
 const char* const kDayRowHeadings[kWeeklyDays] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Spe1", "Spe2", "Spe3"};
-const char* const kDayNames[kWeeklyDays] = {"Sunday",   "Monday", "Tuesday",   "Wednesday", "Thursday",
-                                            "Friday",   "Saturday", "Special 1", "Special 2", "Special 3"};
-const char* const kMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                     "July",    "August",   "September", "October", "November", "December"};
+
+QStringList DayNames()
+{
+    return pluginkit::WeekdayNames() << QStringLiteral("Special 1") << QStringLiteral("Special 2")
+                                     << QStringLiteral("Special 3");
+}
 
 bool IsValidScheduleName(const QString& name)
 {
@@ -61,8 +65,7 @@ QStringList HolidayDayTexts()
     texts << QStringLiteral("Last Day Of The Month");
     for (const char* week : weeks)
         for (int day = 0; day < 7; ++day)
-            texts << QString::fromLatin1(week) + QLatin1Char(' ') + QString::fromLatin1(kDayNames[day]) +
-                         QLatin1Char(' ');
+            texts << QString::fromLatin1(week) + QLatin1Char(' ') + pluginkit::WeekdayName(day) + QLatin1Char(' ');
     // Only the very last item has no trailing space.
     texts.last().chop(1);
     return texts;

@@ -34,8 +34,8 @@ DayBar PaintDayBar(const std::vector<BarEvent>& events);
 
 inline constexpr int kWeeklyDays = CWeeklyConfig::kDays;
 extern const char* const kDayRowHeadings[kWeeklyDays];  // "Sun" ... "Spe3"
-extern const char* const kDayNames[kWeeklyDays];        // "Sunday" ... "Special 3"
-extern const char* const kMonthNames[12];               // "January" ... "December"
+// "Sunday" ... "Saturday", "Special 1" ... "Special 3": the week days and the three special days.
+QStringList DayNames();
 
 // The 74 texts of the holiday day lists: "1" to "31", "Last Day Of The Month", then "First Sunday "
 // to "Last Saturday" (code 33 + 7 week + weekday).

@@ -6,6 +6,7 @@
 #include "CVN36BConfigData.h"
 #include "CVN36BContext.h"
 #include "MessageBox.h"
+#include "ReportHelpers.h"
 #include "ScheduleRules.h"
 #include "VN36BStrings.h"
 
@@ -32,14 +33,6 @@ enum ControlId {
 };
 constexpr int kHolidayLimit = 50;
 
-QStringList Texts(const char* const* texts, int count)
-{
-    QStringList list;
-    for (int i = 0; i < count; ++i)
-        list << QString::fromLatin1(texts[i]);
-    return list;
-}
-
 // The list's position of a stored value; a value with no place leaves the list without a selection.
 void Select(QComboBox* list, int position)
 {
@@ -53,10 +46,10 @@ CHolidayScheduleDlg::CHolidayScheduleDlg(CGlobalSchedule& page, QWidget* parent)
     m_pName = AddNameEdit(IDC_NAME);
     m_pName->setParent(group);
     const QStringList days = HolidayDayTexts();
-    const QStringList months = Texts(kMonthNames, 12);
+    const QStringList months = pluginkit::MonthNames();
     m_pStartDay = AddList(IDC_START_DAY, days);
     m_pStartMonth = AddList(IDC_START_MONTH, months);
-    m_pFollow = AddList(IDC_FOLLOW, Texts(kDayNames, kWeeklyDays));
+    m_pFollow = AddList(IDC_FOLLOW, DayNames());
     m_pEndMonth = AddList(IDC_END_MONTH, months);
     m_pEndDay = AddList(IDC_END_DAY, days);
     QPushButton* reset = AddStoreButtons(IDC_RESET);

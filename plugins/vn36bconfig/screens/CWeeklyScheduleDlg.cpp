@@ -189,7 +189,7 @@ void CWeeklyScheduleDlg::OnDayGridClick(int, int row)
     m_nCurrentDay = row;
     if (!IsDay(row))
         return;
-    m_pSummary->setTitle(QStringLiteral("Summary Of %1:").arg(QString::fromLatin1(kDayNames[row - 1])));
+    m_pSummary->setTitle(QStringLiteral("Summary Of %1:").arg(DayNames().at(row - 1)));
     for (int i = 1; i <= kEventRows; ++i)
         ShowEvent(m_pEventGrid, i, m_pWorkWeekly->Days[row - 1].Events[i - 1], ModeNoEvent);
 }
