@@ -2,6 +2,7 @@
 
 #include "DialogKeyHook.h"
 #include "DialogUnits.h"
+#include "ScreenHelpers.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -12,13 +13,13 @@ CAlarmMessageDlg::CAlarmMessageDlg(QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::WindowMinimizeButtonHint)
 {
-    setObjectName(QString::number(IDD_ALARM_MESSAGE));
+    pluginkit::Named(this, IDD_ALARM_MESSAGE);
     setWindowTitle(tr("Alarm Message"));
     setFixedSize(pluginkit::DialogUnitsToPixels(font(), QSize(504, 26)));
 
     if (m_Alarm.Create(this)) {
         QWidget* control = m_Alarm.Widget();
-        control->setObjectName(QString::number(IDC_ALARM_CONTROL));
+        pluginkit::Named(control, IDC_ALARM_CONTROL);
         pluginkit::PlaceInDialogUnits(control, QRect(1, 4, 455, 20));
         QObject* events = m_Alarm.Events();
         connect(events, SIGNAL(AlarmAcknowledge(QVariant)), this, SLOT(OnAlarmAcknowledge(QVariant)));
@@ -27,7 +28,7 @@ CAlarmMessageDlg::CAlarmMessageDlg(QWidget* parent)
         // AlarmHistoryDelete carries nothing this window uses.
     }
     auto* all = new QPushButton(tr("All Alarms"), this);
-    all->setObjectName(QString::number(IDC_ALL_ALARMS));
+    pluginkit::Named(all, IDC_ALL_ALARMS);
     all->setAutoDefault(false);
     pluginkit::PlaceInDialogUnits(all, QRect(461, 7, 36, 17));
     connect(all, &QPushButton::clicked, this, &CAlarmMessageDlg::OnAllAlarms);

@@ -5,6 +5,7 @@
 #include "LogTexts.h"
 #include "LogsStrings.h"
 #include "MessageBox.h"
+#include "ScreenHelpers.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -79,11 +80,11 @@ CLogChart::CLogChart(QWidget* parent)
     , m_showTips(new QCheckBox(tr("Show ToolTip"), this))
     , m_hint(new QLabel(this))
 {
-    m_view->setObjectName(QString::number(IDC_LOG_CHART));
-    m_vScroll->setObjectName(QString::number(IDC_CHART_VSCROLL));
-    m_hScroll->setObjectName(QString::number(IDC_CHART_HSCROLL));
-    m_showTips->setObjectName(QString::number(IDC_SHOW_TIPS));
-    m_hint->setObjectName(QString::number(IDC_CHART_HINT));
+    pluginkit::Named(m_view, IDC_LOG_CHART);
+    pluginkit::Named(m_vScroll, IDC_CHART_VSCROLL);
+    pluginkit::Named(m_hScroll, IDC_CHART_HSCROLL);
+    pluginkit::Named(m_showTips, IDC_SHOW_TIPS);
+    pluginkit::Named(m_hint, IDC_CHART_HINT);
     m_view->setChart(m_chart);
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->viewport()->installEventFilter(this);

@@ -11,6 +11,7 @@
 #include "LogPlugins.h"
 #include "LogsStrings.h"
 #include "MessageBox.h"
+#include "ScreenHelpers.h"
 #include "SpreadIds.h"
 
 #include <QAction>
@@ -119,11 +120,11 @@ CLogViewDlg::CLogViewDlg(std::unique_ptr<LogViewRequest> request)
     : QDialog(nullptr, Qt::Window)
     , m_pRequest(std::move(request))
 {
-    setObjectName(QString::number(IDD_LOG_VIEW));
+    pluginkit::Named(this, IDD_LOG_VIEW);
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_Sheet = qobject_cast<pluginkit::CSpreadSheet*>(
         platform::createControl(QString::fromLatin1(pluginkit::SpreadSheetClassId), this));
-    m_Sheet->setObjectName(QString::number(IDC_LOG_SHEET));
+    pluginkit::Named(m_Sheet, IDC_LOG_SHEET);
     m_Sheet->SetCol(-1);
     m_Sheet->SetRow(-1);
     m_Sheet->SetCellType(pluginkit::SpreadCellType::Static);
@@ -131,9 +132,9 @@ CLogViewDlg::CLogViewDlg(std::unique_ptr<LogViewRequest> request)
         if (clickType != 1)
             return;
         QMenu menu(this);
-        menu.setObjectName(QString::number(IDR_LOG_TOOLBAR));
+        pluginkit::Named(&menu, IDR_LOG_TOOLBAR);
         QAction* copy = menu.addAction(tr("Copy"));
-        copy->setObjectName(QString::number(ID_LOG_COPY));
+        pluginkit::Named(copy, ID_LOG_COPY);
         connect(copy, &QAction::triggered, this, &CLogViewDlg::OnCopy);
         menu.exec(m_Sheet->mapToGlobal(QPoint(x, y)));
     });
@@ -195,7 +196,7 @@ QAction* CLogViewDlg::Action(int id) const
 void CLogViewDlg::CreateToolBar()
 {
     m_ToolBar = new QToolBar(this);
-    m_ToolBar->setObjectName(QString::number(IDR_LOG_TOOLBAR));
+    pluginkit::Named(m_ToolBar, IDR_LOG_TOOLBAR);
     m_ToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     const std::map<int, void (CLogViewDlg::*)()> handlers{
         {ID_LOG_REFRESH, &CLogViewDlg::OnRefresh}, {ID_TABLE_VIEW, &CLogViewDlg::OnToggleView},
@@ -210,7 +211,7 @@ void CLogViewDlg::CreateToolBar()
             continue;
         }
         QAction* action = m_ToolBar->addAction(tr(b.text));
-        action->setObjectName(QString::number(b.id));
+        pluginkit::Named(action, b.id);
         action->setToolTip(TipOf(b.tip));
         connect(action, &QAction::triggered, this, handlers.at(b.id));
     }

@@ -15,6 +15,7 @@
 #include "LogsStrings.h"
 #include "MessageBox.h"
 #include "PluginExports.h"
+#include "ScreenHelpers.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -44,7 +45,7 @@ constexpr KindName kindNames[] = {
 QPushButton* Button(QWidget* parent, int id, const QString& text)
 {
     auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::number(id));
+    pluginkit::Named(button, id);
     button->setAutoDefault(false);
     return button;
 }
@@ -87,22 +88,22 @@ CReadAlarmsLogsDlg::CReadAlarmsLogsDlg(QWidget* parent)
     , m_tabular(new QRadioButton(tr("Tabular "), m_displayType))
     , m_graphical(new QRadioButton(tr("Graphical "), m_displayType))
 {
-    setObjectName(QString::number(IDD_READ_ALARMS_LOGS));
+    pluginkit::Named(this, IDD_READ_ALARMS_LOGS);
     setWindowTitle(tr("Read Alarms & Logs"));
-    m_controllers->setObjectName(QString::number(IDC_CONTROLLER));
-    m_logTypes->setObjectName(QString::number(IDC_LOG_TYPE));
+    pluginkit::Named(m_controllers, IDC_CONTROLLER);
+    pluginkit::Named(m_logTypes, IDC_LOG_TYPE);
     for (pluginkit::CComboBox* combo : {m_controllers, m_logTypes}) {
         combo->SetSorted(true);
         combo->setMinimumContentsLength(24);
     }
-    m_configured->setObjectName(QString::number(IDC_CONFIGURED_POINTS));
-    m_selected->setObjectName(QString::number(IDC_SELECTED_POINTS));
-    m_configuredLabel->setObjectName(QString::number(IDC_LABEL_CONFIGURED));
-    m_selectedLabel->setObjectName(QString::number(IDC_LABEL_SELECTED));
-    m_status->setObjectName(QString::number(IDC_STATUS));
-    m_displayType->setObjectName(QString::number(IDC_DISPLAY_TYPE));
-    m_tabular->setObjectName(QString::number(IDC_TABULAR));
-    m_graphical->setObjectName(QString::number(IDC_GRAPHICAL));
+    pluginkit::Named(m_configured, IDC_CONFIGURED_POINTS);
+    pluginkit::Named(m_selected, IDC_SELECTED_POINTS);
+    pluginkit::Named(m_configuredLabel, IDC_LABEL_CONFIGURED);
+    pluginkit::Named(m_selectedLabel, IDC_LABEL_SELECTED);
+    pluginkit::Named(m_status, IDC_STATUS);
+    pluginkit::Named(m_displayType, IDC_DISPLAY_TYPE);
+    pluginkit::Named(m_tabular, IDC_TABULAR);
+    pluginkit::Named(m_graphical, IDC_GRAPHICAL);
     m_tabular->setChecked(true);
     QPushButton* close = Button(this, IDC_CLOSE, tr("Close"));
     QPushButton* help = Button(this, IDC_HELP, tr("Help"));

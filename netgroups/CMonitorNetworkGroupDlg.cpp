@@ -16,6 +16,7 @@
 #include "MessageBox.h"
 #include "NetworkGroupStrings.h"
 #include "PluginHelp.h"
+#include "ScreenHelpers.h"
 #include "UserDefinedPoints.h"
 
 #include <QApplication>
@@ -151,7 +152,7 @@ CMonitorNetworkGroupDlg::CMonitorNetworkGroupDlg(std::vector<CNetworkGroupContro
     , m_autoRefresh(new QCheckBox(tr("Refresh Automatically"), this))
 {
     setWindowTitle(tr("Monitor Network Group"));
-    m_Grid->setObjectName(QString::number(IDC_GRID));
+    pluginkit::Named(m_Grid, IDC_GRID);
     m_Grid->SetColumnCount(4);
     m_Grid->SetRowCount(0);
     const char* headings[] = {"Controller Name", "NV Name/Field Name", "Data", "Units"};
@@ -162,15 +163,15 @@ CMonitorNetworkGroupDlg::CMonitorNetworkGroupDlg(std::vector<CNetworkGroupContro
         m_Grid->SetText(tr(headings[c - 1]));
         m_Grid->SetColWidth(c, widths[c - 1]);
     }
-    m_autoRefresh->setObjectName(QString::number(IDC_AUTO_REFRESH));
+    pluginkit::Named(m_autoRefresh, IDC_AUTO_REFRESH);
     auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("1"));
     auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("2"));
     auto* refresh = new QPushButton(tr("Refresh"), this);
-    refresh->setObjectName(QString::number(IDC_REFRESH));
+    pluginkit::Named(refresh, IDC_REFRESH);
     auto* help = new QPushButton(tr("Help"), this);
-    help->setObjectName(QString::number(IDC_MONITOR_HELP));
+    pluginkit::Named(help, IDC_MONITOR_HELP);
     for (QPushButton* b : {ok, cancel, refresh, help})
         b->setAutoDefault(false);
 

@@ -13,6 +13,7 @@
 #include "NetworkGroupStrings.h"
 #include "PluginExports.h"
 #include "PluginHelp.h"
+#include "ScreenHelpers.h"
 #include "UserDefinedPoints.h"
 
 #include <QAction>
@@ -72,7 +73,7 @@ QString UserDefinedAlias(int controllerType, int n)
 QPushButton* Button(QWidget* parent, int id, const QString& text)
 {
     auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::number(id));
+    pluginkit::Named(button, id);
     button->setAutoDefault(false);
     return button;
 }
@@ -80,7 +81,7 @@ QPushButton* Button(QWidget* parent, int id, const QString& text)
 pluginkit::CItemTipListBox* List(QWidget* parent, int id, bool multiple, bool sorted)
 {
     auto* list = new pluginkit::CItemTipListBox(parent);
-    list->setObjectName(QString::number(id));
+    pluginkit::Named(list, id);
     list->setSelectionMode(multiple ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
     list->SetSorted(sorted);
     return list;
@@ -146,20 +147,20 @@ CNetworkGroupDlg::CNetworkGroupDlg(int networkId, int connected, QWidget* parent
     // The library is loaded afresh for each use; nothing is unsaved when a dialog starts.
     g_bGroupChanged = 0;
     setWindowTitle(tr("Network Group"));
-    m_group->setObjectName(QString::number(IDC_GROUP));
+    pluginkit::Named(m_group, IDC_GROUP);
     m_group->setEditable(true);
     m_group->setInsertPolicy(QComboBox::NoInsert);
     m_group->SetSorted(true);
     m_group->lineEdit()->setMaxLength(50);
-    m_newName->setObjectName(QString::number(IDC_NEW_NAME));
+    pluginkit::Named(m_newName, IDC_NEW_NAME);
     m_newName->setMaxLength(50);
-    m_label->setObjectName(QString::number(IDC_NAME_LABEL));
-    m_ofType->setObjectName(QString::number(IDC_OF_TYPE));
-    m_onWild->setObjectName(QString::number(IDC_ON_WILD_STRING));
-    m_all->setObjectName(QString::number(IDC_ALL));
-    m_type->setObjectName(QString::number(IDC_TYPE));
-    m_wild->setObjectName(QString::number(IDC_WILD));
-    m_prompt->setObjectName(QString::number(IDC_PROMPT));
+    pluginkit::Named(m_label, IDC_NAME_LABEL);
+    pluginkit::Named(m_ofType, IDC_OF_TYPE);
+    pluginkit::Named(m_onWild, IDC_ON_WILD_STRING);
+    pluginkit::Named(m_all, IDC_ALL);
+    pluginkit::Named(m_type, IDC_TYPE);
+    pluginkit::Named(m_wild, IDC_WILD);
+    pluginkit::Named(m_prompt, IDC_PROMPT);
     QPushButton* close = Button(this, IDC_CLOSE, tr("Close"));
     QPushButton* help = Button(this, IDC_HELP, tr("Help"));
     BuildToolBar();
@@ -256,7 +257,7 @@ void CNetworkGroupDlg::BuildToolBar()
     m_pToolBar->setMovable(false);
     for (const Tool& tool : tools) {
         QAction* action = m_pToolBar->addAction(QIcon(NetworkGroupToolImage(tool.id)), tr(tool.text));
-        action->setObjectName(QString::number(tool.id));
+        pluginkit::Named(action, tool.id);
         action->setToolTip(LoadString(tool.prompt));
         action->setStatusTip(LoadString(tool.prompt));
         if (QWidget* button = m_pToolBar->widgetForAction(action))

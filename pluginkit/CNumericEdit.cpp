@@ -38,24 +38,7 @@ int CNumericEdit::IsValidNumber(const QString& text) const
     if (text.isEmpty() || text == QLatin1String("-"))
         return 1;
     const QString body = text.startsWith(QLatin1Char('-')) ? text.mid(1) : text;
-    int before = 0;
-    int after = 0;
-    bool point = false;
-    for (QChar c : body) {
-        if (c.isDigit() && c.unicode() < 128) {
-            if (point && ++after > m_precision)
-                return 0;
-            if (!point)
-                ++before;
-        } else if (c == QLatin1Char('.')) {
-            if (point || before == 0 || m_precision == 0)
-                return 0;
-            point = true;
-        } else {
-            return 0;
-        }
-    }
-    return 1;
+    return IsUnsignedDecimal(body, m_precision) ? 1 : 0;
 }
 
 void CNumericEdit::keyPressEvent(QKeyEvent* event)

@@ -70,6 +70,28 @@ int CNumericEditBase::ControlId() const
     return objectName().toInt();
 }
 
+bool CNumericEditBase::IsUnsignedDecimal(const QString& text, int decimals)
+{
+    int before = 0;
+    int after = 0;
+    bool point = false;
+    for (QChar c : text) {
+        if (c.isDigit() && c.unicode() < 128) {
+            if (point && ++after > decimals)
+                return false;
+            if (!point)
+                ++before;
+        } else if (c == QLatin1Char('.')) {
+            if (point || before == 0 || decimals == 0)
+                return false;
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 double LeadingNumber(const QString& text, bool* ok)
 {
     const QByteArray bytes = text.toLatin1();

@@ -30,6 +30,9 @@ protected:
     int SelectionStartOrCaret() const;
     bool FocusWentToCancel() const;
     int ControlId() const;
+    // Digits with at most one point, the point after a digit and only with decimals, and at most that
+    // many digits after it; the empty text passes.
+    static bool IsUnsignedDecimal(const QString& text, int decimals);
 
     int m_precision;
 };

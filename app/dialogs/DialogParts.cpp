@@ -38,23 +38,6 @@ void MakePathField(QLineEdit* field)
     fit(field->text());
 }
 
-ButtonRow MakeButtonRow(QDialog* dialog, int okId, int helpId, QDialogButtonBox::ButtonRole okRole,
-                        const QString& okText, const QString& cancelText)
-{
-    ButtonRow row;
-    row.box = new QDialogButtonBox(dialog);
-    row.ok = row.box->addButton(okText, okRole);
-    row.ok->setObjectName(QString::number(okId));
-    row.ok->setDefault(true);
-    row.cancel = row.box->addButton(cancelText, QDialogButtonBox::RejectRole);
-    row.cancel->setObjectName(QStringLiteral("2"));
-    if (helpId > 0) {
-        row.help = row.box->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
-        row.help->setObjectName(QString::number(helpId));
-    }
-    return row;
-}
-
 QStringList ProjectNetworkNames(const CProject& project)
 {
     QStringList networks;

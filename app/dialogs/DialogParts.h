@@ -2,6 +2,7 @@
 // Pieces the project, network and subnet dialogs share: their button row, the dialogs that pick one
 // name from a drop-down list, the lists of names they offer and the checks of their name fields.
 #include "ObjectChecks.h"
+#include "ScreenHelpers.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -16,21 +17,20 @@ class QPushButton;
 
 namespace objdlg {
 
-struct ButtonRow {
-    QDialogButtonBox* box = nullptr;
-    QPushButton* ok = nullptr; // the default button
-    QPushButton* cancel = nullptr;
-    QPushButton* help = nullptr;
-};
+using ButtonRow = pluginkit::ButtonRow;
+
 // A read-only path field that widens with its text (up to three quarters of the screen), so that a project's
 // folder is read whole.
 void MakePathField(QLineEdit* field);
 
-// OK, Cancel and Help under their control ids (no Help for a help id of 0); nothing is connected.
-ButtonRow MakeButtonRow(QDialog* dialog, int okId = 1, int helpId = 1036,
-                        QDialogButtonBox::ButtonRole okRole = QDialogButtonBox::ActionRole,
-                        const QString& okText = QStringLiteral("OK"),
-                        const QString& cancelText = QStringLiteral("Cancel"));
+// The kit's OK, Cancel and Help row with the shell's help id.
+inline ButtonRow MakeButtonRow(QDialog* dialog, int okId = 1, int helpId = 1036,
+                               QDialogButtonBox::ButtonRole okRole = QDialogButtonBox::ActionRole,
+                               const QString& okText = QStringLiteral("OK"),
+                               const QString& cancelText = QStringLiteral("Cancel"))
+{
+    return pluginkit::MakeButtonRow(dialog, okId, helpId, okRole, okText, cancelText);
+}
 
 // The project's network names from the catalogue, in its order.
 QStringList ProjectNetworkNames(const CProject& project);

@@ -5,6 +5,7 @@
 #include "CDlcSheetData.h"
 #include "CNVBindHelper.h"
 #include "CVN36BContext.h"
+#include "PluginRules.h"
 #include "VN36BStrings.h"
 
 namespace vn36b {
@@ -44,11 +45,6 @@ int Network(const CDlcSheetData& sheet)
     return sheet.Context().m_CurrentController.Network_ID;
 }
 
-bool IsLoadNameCharacter(QChar c)
-{
-    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
-           (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('_') || c == QLatin1Char('-');
-}
 } // namespace
 
 int FindLoadObjectEntry(const CDlcSheetData& sheet, const QString& text)
@@ -192,9 +188,8 @@ int IsLoadNameUnique(const CDlcConfigData& data, const QString& name, int p)
 LoadFault ValidateLoadValues(const CDlcConfigData& data, int p, const QString& name, int shedMethod, int minShedTime,
                              int maxShedTime)
 {
-    for (const QChar c : name)
-        if (!IsLoadNameCharacter(c))
-            return {IDS_LOAD_NAME_INVALID, IDC_LOAD_NAME, false};
+    if (!pluginkit::IsValidName(name))
+        return {IDS_LOAD_NAME_INVALID, IDC_LOAD_NAME, false};
     if (!IsLoadNameUnique(data, name, p))
         return {IDS_LOAD_NAME_EXISTS, IDC_LOAD_NAME, false};
     if (shedMethod == LastResort && minShedTime > 60)

@@ -1,5 +1,6 @@
 #include "ScheduleRules.h"
 
+#include "PluginRules.h"
 #include "ReportHelpers.h"
 
 #include <algorithm>
@@ -16,10 +17,7 @@ QStringList DayNames()
 
 bool IsValidScheduleName(const QString& name)
 {
-    return std::all_of(name.begin(), name.end(), [](QChar c) {
-        const char16_t u = c.unicode();
-        return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u == '-';
-    });
+    return pluginkit::IsValidName(name);
 }
 
 int ModeCodeFromPosition(int position)

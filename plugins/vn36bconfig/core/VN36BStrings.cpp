@@ -1,5 +1,9 @@
 #include "VN36BStrings.h"
 
+#include "PluginRules.h"
+
+#include <QHash>
+
 namespace vn36b {
 
 const platform::StringTable& strings()
@@ -10,7 +14,6 @@ const platform::StringTable& strings()
         {IDS_TREND_ADD_FAILED, "Adding Trend data to database is Failed."},
         {IDS_TREND_UPDATE_FAILED, "Failed to update the trends information."},
         {IDS_TREND_NAME_EMPTY, "Trend Name is empty."},
-        {IDS_TREND_NAME_INVALID, "Invalid Trend name. Only alphabets, numbers, - and _ are allowed."},
         {IDS_TREND_SAMPLES_RANGE, "Trend Sample should be between 100 and 10000"},
         {IDS_TREND_SAVE_FAILED, "Saving trends data is failed."},
         {13, "15 Sec"},
@@ -30,12 +33,10 @@ const platform::StringTable& strings()
         {IDS_ALARM_NOT_SELECTED, "No Alarm is selected. Please select the Alarm to Delete"},
         {IDS_ALARM_DELETE_FAILED, "Deleting Alarm info from database is Failed"},
         {IDS_MAX_BELOW_MIN, "Maximum Alarm limit is less than Minimum Alarm limit"},
-        {IDS_ALARM_NAME_INVALID, "Invalid Alarm name. Only alphabets, numbers, - and _ are allowed."},
         {IDS_ALARM_UPDATE_FAILED, "Updating Alarms information in database is failed."},
         {IDS_HOLIDAY_UPDATE_FAILED, "Updating Holiday information in database is failed."},
         {IDS_HOLIDAY_SAVE_FAILED, "Unable to save Holiday data."},
         {IDS_HOLIDAY_NAME_EMPTY, "Holiday Name is empty. Please enter Holiday Name"},
-        {IDS_HOLIDAY_NAME_INVALID, "Invalid Holiday name. Only alphabets, numbers, - and _ are allowed."},
         {IDS_GLOBAL_SCHEDULES, "Global Schedules"},
         {IDS_WEEKLY_SCHEDULES, "Weekly Schedules"},
         {IDS_HOLIDAY_SCHEDULES, "Holiday Schedules"},
@@ -46,12 +47,9 @@ const platform::StringTable& strings()
         {IDS_TEMPORARY_UPDATE_FAILED, "Updating Temporary information in database is failed."},
         {IDS_TEMPORARY_SAVE_FAILED, "Unable to save Temporary data."},
         {IDS_TEMPORARY_NAME_EMPTY, "Temporary Name is empty. Please enter Temporary Name"},
-        {IDS_TEMPORARY_NAME_INVALID, "Invalid Temporary Schedule name. Only alphabets, numbers, - and _ are "
-                                     "allowed."},
         {IDS_WEEKLY_UPDATE_FAILED, "Updating Weekly information in database is failed."},
         {IDS_WEEKLY_SAVE_FAILED, "Unable to save Weekly data."},
         {IDS_WEEKLY_NAME_EMPTY, "Weekly Name is empty. Please enter Weekly Name."},
-        {IDS_WEEKLY_NAME_INVALID, "Invalid Weekly Schedule name. Only alphabets, numbers, - and _ are allowed."},
         {IDS_UPDATE, "Update"},
         {IDS_SAVE, "Save"},
         {IDS_CLOSE, "Close"},
@@ -61,7 +59,6 @@ const platform::StringTable& strings()
         {IDS_GLOBAL_UPDATE_FAILED, "Updating GlobalSchedules information in database is failed."},
         {IDS_GLOBAL_SAVE_FAILED, "Unable to save GlobalSchedule data."},
         {IDS_GLOBAL_NAME_EMPTY, "Global Schedule Name is empty. Please enter Global Schedule Name."},
-        {IDS_GLOBAL_NAME_INVALID, "Invalid Global Schedule name. Only alphabets, numbers, - and _ are allowed."},
         {IDS_MASTER, "Master"},
         {IDS_SHIFTED, "Shifted"},
         {IDS_FOLLOWER, "Follower"},
@@ -170,7 +167,6 @@ const platform::StringTable& strings()
         {IDS_MAX_NOT_ABOVE_MIN, "Max Shed Time should be greater than the Min Shed Time."},
         {IDS_LOAD_OBJECT_LIMIT, "Cannot assign more than 120 objects. The current selection violates the maximum "
                                 "limit."},
-        {IDS_LOAD_NAME_INVALID, "Invalid Load name. Only alphabets, numbers, - and _ are allowed."},
         {IDS_DEADBAND_ABOVE_SETPOINT, "DeadBand is greater than corresponding Peak Setpoint."},
         {IDS_PM_CHANGE_PULSE_METER, "One of the VN36C controllers is already configured as Power master. Selecting "
                                     "this VN36C shall delete the existing power master bindings. Do you wish to "
@@ -205,6 +201,23 @@ const platform::StringTable& strings()
                                   "no longer has a valid power meter input"},
     };
     return table;
+}
+
+QString LoadString(int id)
+{
+    // The messages of a refused name: the kind of name before the kit's name rule.
+    static const QHash<int, QString> kNameKinds{
+        {IDS_TREND_NAME_INVALID, QStringLiteral("Trend")},
+        {IDS_ALARM_NAME_INVALID, QStringLiteral("Alarm")},
+        {IDS_HOLIDAY_NAME_INVALID, QStringLiteral("Holiday")},
+        {IDS_TEMPORARY_NAME_INVALID, QStringLiteral("Temporary Schedule")},
+        {IDS_WEEKLY_NAME_INVALID, QStringLiteral("Weekly Schedule")},
+        {IDS_GLOBAL_NAME_INVALID, QStringLiteral("Global Schedule")},
+        {IDS_LOAD_NAME_INVALID, QStringLiteral("Load")},
+    };
+    if (const auto kind = kNameKinds.constFind(id); kind != kNameKinds.constEnd())
+        return pluginkit::NameRuleMessage(*kind);
+    return strings().text(id);
 }
 
 } // namespace vn36b

@@ -168,6 +168,7 @@ enum StringId {
 };
 
 const platform::StringTable& strings();
-inline QString LoadString(int id) { return strings().text(id); }
+// The text of an id; the refused-name messages end in the kit's name rule.
+QString LoadString(int id);
 
 } // namespace vn36b

@@ -10,13 +10,12 @@
 #include "CVN36BConfigData.h"
 #include "CVN36BContext.h"
 #include "CWaitCursor.h"
-#include "DeleteChecks.h"
 #include "Help.h"
 #include "MessageBox.h"
-#include "NamedControl.h"
 #include "NamedTreeItems.h"
 #include "PointSelection.h"
 #include "ScheduleRules.h"
+#include "ScreenHelpers.h"
 #include "VN36BBitmaps.h"
 #include "VN36BStrings.h"
 #include "VN36CObjectTable.h"
@@ -32,6 +31,8 @@
 #include <QVBoxLayout>
 
 namespace vn36b {
+
+using pluginkit::Named;
 
 namespace {
 using pluginkit::CSpreadSheet;
@@ -712,7 +713,8 @@ void CAlarmConfig::OnUpdate()
 void CAlarmConfig::OnDeleteAlarm()
 {
     const QString name = m_edName->text();
-    if (!MayDelete(name, m_btnUpdate->isEnabled(), IDS_ALARM_NOT_SELECTED, IDS_ALARM_SAVE_FIRST, IDS_ALARM_CONFIRM))
+    if (!pluginkit::MayDelete(name, m_btnUpdate->isEnabled(), LoadString(IDS_ALARM_NOT_SELECTED),
+                              LoadString(IDS_ALARM_SAVE_FIRST), LoadString(IDS_ALARM_CONFIRM)))
         return;
     CAlarmInfoMap& alarms = m_sheet.Data().m_mapAlarms;
     // An empty key would delete every alarm of the VN36B.

@@ -11,7 +11,7 @@
 #include "DataExchange.h"
 #include "Help.h"
 #include "MessageBox.h"
-#include "NamedControl.h"
+#include "ScreenHelpers.h"
 #include "VN36BStrings.h"
 
 #include <QCheckBox>
@@ -25,6 +25,8 @@
 #include <exception>
 
 namespace vn36b {
+
+using pluginkit::Named;
 
 namespace {
 enum ControlId {

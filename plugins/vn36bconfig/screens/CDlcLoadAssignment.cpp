@@ -17,8 +17,8 @@
 #include "DlcLoadObjects.h"
 #include "Help.h"
 #include "MessageBox.h"
-#include "NamedControl.h"
 #include "PointSelection.h"
+#include "ScreenHelpers.h"
 #include "VN36BStrings.h"
 #include "VN36CObjectTable.h"
 
@@ -35,6 +35,8 @@
 #include <exception>
 
 namespace vn36b {
+
+using pluginkit::Named;
 
 namespace {
 using pluginkit::CSpreadSheet;

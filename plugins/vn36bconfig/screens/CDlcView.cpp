@@ -7,8 +7,8 @@
 #include "CWaitCursor.h"
 #include "ControllerModels.h"
 #include "Help.h"
-#include "NamedControl.h"
 #include "PointSelection.h"
+#include "ScreenHelpers.h"
 #include "VN36BStrings.h"
 #include "VN36CObjectTable.h"
 
@@ -19,6 +19,8 @@
 #include <algorithm>
 
 namespace vn36b {
+
+using pluginkit::Named;
 
 namespace {
 using pluginkit::CSpreadSheet;

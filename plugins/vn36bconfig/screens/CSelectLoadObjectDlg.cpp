@@ -10,7 +10,7 @@
 #include "ControllerModels.h"
 #include "Help.h"
 #include "MessageBox.h"
-#include "NamedControl.h"
+#include "ScreenHelpers.h"
 #include "VN36BStrings.h"
 #include "VN36CObjectTable.h"
 
@@ -23,6 +23,8 @@
 #include <algorithm>
 
 namespace vn36b {
+
+using pluginkit::Named;
 
 namespace {
 enum ControlId {

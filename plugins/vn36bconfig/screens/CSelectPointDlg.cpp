@@ -9,8 +9,8 @@
 #include "CWaitCursor.h"
 #include "Help.h"
 #include "MessageBox.h"
-#include "NamedControl.h"
 #include "PointSelection.h"
+#include "ScreenHelpers.h"
 #include "VN36BStrings.h"
 #include "VN36CObjectTable.h"
 
@@ -24,6 +24,8 @@
 #include <QVBoxLayout>
 
 namespace vn36b {
+
+using pluginkit::Named;
 
 namespace {
 enum ControlId {

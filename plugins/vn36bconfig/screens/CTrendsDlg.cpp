@@ -8,15 +8,14 @@
 #include "CVN36BConfigData.h"
 #include "CVN36BContext.h"
 #include "CWaitCursor.h"
-#include "DeleteChecks.h"
 #include "Clock.h"
 #include "Help.h"
 #include "MessageBox.h"
-#include "NamedControl.h"
 #include "NamedTreeItems.h"
 #include "OleDate.h"
 #include "PointSelection.h"
 #include "ScheduleRules.h"
+#include "ScreenHelpers.h"
 #include "VN36BBitmaps.h"
 #include "VN36BStrings.h"
 #include "VN36CObjectTable.h"
@@ -35,6 +34,8 @@
 #include <exception>
 
 namespace vn36b {
+
+using pluginkit::Named;
 
 namespace {
 using pluginkit::CSpreadSheet;
@@ -612,7 +613,8 @@ void CTrendsDlg::OnReset()
 void CTrendsDlg::OnDelete()
 {
     const QString name = m_edName->text();
-    if (!MayDelete(name, m_btnUpdate->isEnabled(), IDS_TREND_NOT_SELECTED, IDS_TREND_SAVE_FIRST, IDS_CONFIRM_DELETE))
+    if (!pluginkit::MayDelete(name, m_btnUpdate->isEnabled(), LoadString(IDS_TREND_NOT_SELECTED),
+                              LoadString(IDS_TREND_SAVE_FIRST), LoadString(IDS_CONFIRM_DELETE)))
         return;
     // An empty name would delete every trend of the VN36B.
     if (m_strLoadedName.isEmpty() || !m_pDLLProjDbsPtr ||

@@ -1,0 +1,41 @@
+#include "ScreenHelpers.h"
+
+#include "MessageBox.h"
+
+#include <QDialog>
+#include <QPushButton>
+
+namespace pluginkit {
+
+ButtonRow MakeButtonRow(QDialog* dialog, int okId, int helpId, QDialogButtonBox::ButtonRole okRole,
+                        const QString& okText, const QString& cancelText)
+{
+    ButtonRow row;
+    row.box = new QDialogButtonBox(dialog);
+    row.ok = row.box->addButton(okText, okRole);
+    row.ok->setObjectName(QString::number(okId));
+    row.ok->setDefault(true);
+    row.cancel = row.box->addButton(cancelText, QDialogButtonBox::RejectRole);
+    row.cancel->setObjectName(QStringLiteral("2"));
+    if (helpId > 0) {
+        row.help = row.box->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
+        row.help->setObjectName(QString::number(helpId));
+    }
+    return row;
+}
+
+bool MayDelete(const QString& name, bool unsaved, const QString& notSelected, const QString& saveFirst,
+               const QString& confirm)
+{
+    if (name.isEmpty()) {
+        platform::MessageBox(notSelected, platform::MB_OK);
+        return false;
+    }
+    if (unsaved) {
+        platform::MessageBox(saveFirst, platform::MB_OK | platform::MB_ICONWARNING);
+        return false;
+    }
+    return platform::MessageBox(confirm, platform::MB_YESNO | platform::MB_ICONQUESTION) == platform::IDYES;
+}
+
+} // namespace pluginkit

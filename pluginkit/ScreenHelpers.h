@@ -1,0 +1,42 @@
+#pragma once
+// Small parts every plug-in screen is built of: a control found by its resource id, the OK, Cancel
+// and Help row, and the questions before a record is deleted.
+//
+//     m_name = pluginkit::Named(new QLineEdit(this), IDC_NAME);     // findChild<QLineEdit*>("1001")
+//     const pluginkit::ButtonRow row = pluginkit::MakeButtonRow(this);  // ids 1, 2 and 9
+//     connect(row.ok, &QPushButton::clicked, this, &CMyDlg::OnOK);
+//     if (pluginkit::MayDelete(name, unsaved, LoadString(IDS_NONE), LoadString(IDS_SAVE), LoadString(IDS_SURE)))
+//         ... delete
+#include <QDialogButtonBox>
+#include <QString>
+
+class QDialog;
+class QPushButton;
+
+namespace pluginkit {
+
+// The control with its resource id as its object name, as the tests and the help find it.
+template <class T> T* Named(T* widget, int id)
+{
+    widget->setObjectName(QString::number(id));
+    return widget;
+}
+
+struct ButtonRow {
+    QDialogButtonBox* box = nullptr;
+    QPushButton* ok = nullptr; // the default button
+    QPushButton* cancel = nullptr; // id 2
+    QPushButton* help = nullptr;   // none for a help id of 0
+};
+// OK, Cancel and Help in a button box of the dialog under their control ids; nothing is connected.
+ButtonRow MakeButtonRow(QDialog* dialog, int okId = 1, int helpId = 9,
+                        QDialogButtonBox::ButtonRole okRole = QDialogButtonBox::ActionRole,
+                        const QString& okText = QStringLiteral("OK"),
+                        const QString& cancelText = QStringLiteral("Cancel"));
+
+// Before a screen deletes the record it shows: nothing chosen (notSelected, OK), changes not stored
+// yet (saveFirst, OK with a warning), then the question (confirm, Yes and No). True for Yes.
+bool MayDelete(const QString& name, bool unsaved, const QString& notSelected, const QString& saveFirst,
+               const QString& confirm);
+
+} // namespace pluginkit
