@@ -367,14 +367,14 @@ bool PropertySheet::PressButton(SheetButton button)
 {
     switch (button) {
     case SheetButton::OK:
-        if (!ApplyPages())
+        if (!ApplyPages() || !OnPagesApplied())
             return false;
         EndDialog(IDOK_BUTTON);
         return true;
     case SheetButton::Apply:
         if (!IsApplyEnabled())
             return false;
-        if (!ApplyPages())
+        if (!ApplyPages() || !OnPagesApplied())
             return false;
         for (PropertyPage* page : std::as_const(m_pages))
             page->m_modified = false;

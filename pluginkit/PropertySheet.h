@@ -84,6 +84,9 @@ public:
 protected:
     // The base builds the tabs and activates the start page.
     virtual bool OnInitDialog();
+    // After every page applied on OK or Apply, before the sheet ends or marks the pages unmodified;
+    // false keeps the sheet open as it stands.
+    virtual bool OnPagesApplied() { return true; }
     virtual void OnOKCommand();
     virtual void OnApplyCommand();
     // Cancel button and Escape.

@@ -589,6 +589,11 @@ bool CConfigImage::Store(const StoreOptions& options)
 
 bool StoreImages(std::initializer_list<CConfigImage*> images, const StoreOptions& options, QString* error)
 {
+    return StoreImages(std::vector<CConfigImage*>(images), options, error);
+}
+
+bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& options, QString* error)
+{
     auto fail = [error](const QString& text) {
         if (error)
             *error = text;

@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 class CCorvexProjectDatabase;
 class CNVUtility;
@@ -168,7 +169,7 @@ public:
     bool Store(const StoreOptions& options = {});
 
 private:
-    friend bool StoreImages(std::initializer_list<CConfigImage*> images, const StoreOptions& options, QString* error);
+    friend bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& options, QString* error);
     CConfigImage(CCorvexProjectDatabase* db, const ControllerData& controller, ImageKind kind, const QString& name);
     void Load(const QString& stored);
     // The field's layout, or null after noting why it cannot be used.
@@ -194,6 +195,8 @@ private:
 // each that changed goes in; when one cannot be stored (no such row, a refused write, an image with a
 // failed write) nothing of them is kept and error says why.
 bool StoreImages(std::initializer_list<CConfigImage*> images, const StoreOptions& options = {},
+                 QString* error = nullptr);
+bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& options = {},
                  QString* error = nullptr);
 
 } // namespace pluginkit
