@@ -28,12 +28,10 @@ inline bool IsStateField(int fieldDataType)
 {
     return fieldDataType == FieldBitsEnum || fieldDataType == FieldEnum;
 }
-// The code a point record keeps: 0 to 7 as they are, an enumeration byte as 7, anything else 0.
+// The code a point record keeps: up to 7 as they are, an enumeration byte as 7, anything else 0.
 inline int StoredFieldDataType(int fieldDataType)
 {
-    return fieldDataType >= 0 && fieldDataType <= FieldBitsEnum ? fieldDataType
-           : fieldDataType == FieldEnum                         ? FieldBitsEnum
-                                                                : 0;
+    return fieldDataType <= FieldBitsEnum ? fieldDataType : fieldDataType == FieldEnum ? FieldBitsEnum : 0;
 }
 
 std::optional<NetworkVariableDetails> CatalogueNV(int controllerType, const QString& name);

@@ -2,7 +2,7 @@
 // The plug-in's application object: the cache of VN36C object tables by controller name (exact
 // letter case). The cache holds for one export call: each export empties it first, since the host
 // may keep the plug-in loaded while the project changes.
-#include "VN36CObjectTable.h"
+#include "VN36BPointSelection.h"
 
 #include <QString>
 #include <map>

@@ -12,11 +12,10 @@
 #include "CVN36BConfigData.h"
 #include "CVN36BContext.h"
 #include "OleDate.h"
-#include "PointSelection.h"
 #include "ReportHelpers.h"
 #include "ScheduleBindings.h"
 #include "ScheduleRules.h"
-#include "VN36CObjectTable.h"
+#include "VN36BPointSelection.h"
 
 #include <QDateTime>
 
@@ -32,15 +31,6 @@ constexpr int kLineWidth = 80;
 constexpr int kTitleWidth = 70;
 constexpr int kVN36C = 30;
 const QString kNil = QStringLiteral("*******NIL*******");
-
-// The types whose controllers a global schedule may drive.
-bool IsSchedulableType(int type)
-{
-    switch (type) {
-    case 1: case 3: case 6: case 10: case 11: case 19: case 22: case 23: case 30: case 46: return true;
-    }
-    return false;
-}
 
 class Writer : public platform::CReportWriter {
 public:

@@ -10,15 +10,16 @@
 #include "CVN36BConfigData.h"
 #include "CVN36BContext.h"
 #include "CWaitCursor.h"
+#include "CatalogueFields.h"
+#include "DlcRecords.h"
 #include "Help.h"
 #include "MessageBox.h"
 #include "NamedTreeItems.h"
-#include "PointSelection.h"
 #include "ScheduleRules.h"
 #include "ScreenHelpers.h"
 #include "VN36BBitmaps.h"
+#include "VN36BPointSelection.h"
 #include "VN36BStrings.h"
-#include "VN36CObjectTable.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -69,16 +70,6 @@ constexpr int kSourceRow = 1;
 constexpr int kEditCol = 5;
 constexpr int kSummaryEditCol = 10;
 
-bool IsStateType(int fieldDataType)
-{
-    return fieldDataType == 7 || fieldDataType == 8;
-}
-
-int StoredDataType(int fieldDataType)
-{
-    return fieldDataType <= 7 ? fieldDataType : fieldDataType == 8 ? 7 : 0;
-}
-
 // A copy of the value from one unit to another, the offset applied; unconverted without a pair.
 float Converted(float value, int from, int to)
 {
@@ -114,23 +105,6 @@ NVFieldDetails FieldOf(int network, const QString& device, const QString& alias)
         m_pDLLProjDbsPtr->GetControllerTypeFromControllerName(network, device.section(QLatin1Char(':'), 0, 0), type))
         m_pDLLGenDbsPtr->GetNVFieldDetailsFromAliasName(type, alias, field);
     return field;
-}
-
-QStringList StateNames(NVFieldDetails field)
-{
-    QStringList names;
-    if (m_pDLLGenDbsPtr)
-        m_pDLLGenDbsPtr->GetEnumNamesForDataTypeFromGenDBS(field.Controller_Type_ID, field.Data_Type, names);
-    return names;
-}
-
-QString StateName(NVFieldDetails field, float value)
-{
-    QString name;
-    unsigned char code = uint8_t(int(value));
-    if (m_pDLLGenDbsPtr)
-        m_pDLLGenDbsPtr->GetEnumStringFromGenDbs(field.Controller_Type_ID, field.Data_Type, code, name);
-    return name;
 }
 
 void DropOkButton(pluginkit::PropertySheet* sheet)
@@ -528,9 +502,9 @@ void CAlarmConfig::ShowAlarm(const CAlarmInfo* shown)
     SetCell(3, record.strFieldName);
     SetCell(4, systemUnit);
     const NVFieldDetails field = FieldOf(network, names.controller, record.strFieldName);
-    if (IsStateType(field.FieldDataType)) {
-        ShowStateLayout(StateNames(field));
-        m_cbState->SelectString(0, StateName(field, record.fMinimum));
+    if (pluginkit::IsStateField(field.FieldDataType)) {
+        ShowStateLayout(pluginkit::StateNames(field));
+        m_cbState->SelectString(0, pluginkit::StateName(field, int(record.fMinimum)));
         m_cbDisplayUnit->SelectString(0, LoadString(IDS_NOT_ASSIGNED));
         m_stMinUnit->clear();
         m_stMaxUnit->clear();
@@ -591,7 +565,7 @@ std::unique_ptr<CAlarmInfo> CAlarmConfig::BuildAlarmFromFields()
     record->ushDeviceID = uint16_t(device.Controller_Type);
     const NVFieldDetails field = FieldOf(network, record->strDeviceName, record->strFieldName);
     record->ushObjectId = uint16_t(field.ObjectID);
-    if (IsStateType(field.FieldDataType) && m_cbState->currentIndex() >= 0) {
+    if (pluginkit::IsStateField(field.FieldDataType) && m_cbState->currentIndex() >= 0) {
         unsigned char value = 0;
         unsigned char type = field.Controller_Type_ID;
         QString dataType = field.Data_Type;
@@ -600,7 +574,7 @@ std::unique_ptr<CAlarmInfo> CAlarmConfig::BuildAlarmFromFields()
             m_pDLLGenDbsPtr->GetEnumValueFromGenDbs(type, dataType, stateName, value);
         record->fMinimum = record->fMaximum = value;
     }
-    record->nNVFieldDataType = StoredDataType(field.FieldDataType);
+    record->nNVFieldDataType = pluginkit::StoredFieldDataType(field.FieldDataType);
     if (!state) {
         record->nSysUnits = units.GetUnitIndex(unitText);
         record->nDisplayUnit =
@@ -774,8 +748,8 @@ void CAlarmConfig::OnSourceButtonClicked(int col, int)
     const NVFieldDetails field =
         FieldOf(m_sheet.Context().m_CurrentController.Network_ID, select.m_strObject, select.m_strField);
     m_cbDisplayUnit->clear();
-    if (IsStateType(field.FieldDataType)) {
-        ShowStateLayout(StateNames(field));
+    if (pluginkit::IsStateField(field.FieldDataType)) {
+        ShowStateLayout(pluginkit::StateNames(field));
         m_cbDisplayUnit->setEnabled(false);
         m_edDefaultUnit->clear();
         m_stMinUnit->clear();
@@ -919,7 +893,7 @@ void CAlarmSummary::FillGrid()
             record->strNVName = names.nv;
             record->strFieldName = names.fieldAlias;
             const NVFieldDetails field = FieldOf(network, names.controller, names.fieldAlias);
-            set(8, IsStateType(field.FieldDataType) ? StateName(field, record->fMinimum)
+            set(8, pluginkit::IsStateField(field.FieldDataType) ? pluginkit::StateName(field, int(record->fMinimum))
                                                     : units.GetUnitName(record->nDisplayUnit));
         }
         set(9, record->uchDisable == 1 ? QStringLiteral("Disabled") : QStringLiteral("Enabled"));

@@ -12,15 +12,15 @@
 #include "CVN36BConfigData.h"
 #include "CVN36BContext.h"
 #include "CWaitCursor.h"
+#include "CatalogueFields.h"
 #include "ControllerModels.h"
 #include "DataExchange.h"
 #include "DlcLoadObjects.h"
 #include "Help.h"
 #include "MessageBox.h"
-#include "PointSelection.h"
 #include "ScreenHelpers.h"
+#include "VN36BPointSelection.h"
 #include "VN36BStrings.h"
-#include "VN36CObjectTable.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -97,10 +97,10 @@ int MethodIndex(const QString& text)
 
 int StoredDataType(int fieldDataType, int stored)
 {
+    if (pluginkit::IsStateField(fieldDataType))
+        return pluginkit::FieldBitsEnum;
     if (fieldDataType >= 0 && fieldDataType <= 6)
         return fieldDataType;
-    if (fieldDataType == 7 || fieldDataType == 8)
-        return 7;
     return stored;
 }
 } // namespace
@@ -458,7 +458,7 @@ int CDlcLoadAssignment::SaveControlsToLoad(int p)
     if (found)
         point.m_nFieldDataType = StoredDataType(field.FieldDataType, point.m_nFieldDataType);
     const QString state = Cell(ColUnit);
-    if (found && (field.FieldDataType == 7 || field.FieldDataType == 8) && !state.isEmpty()) {
+    if (found && pluginkit::IsStateField(field.FieldDataType) && !state.isEmpty()) {
         unsigned char type = uint8_t(controller.Controller_Type), value = 0;
         QString stateName = state;
         m_pDLLGenDbsPtr->GetEnumValueFromGenDbs(type, field.Data_Type, stateName, value);

@@ -7,10 +7,9 @@
 #include "CWaitCursor.h"
 #include "ControllerModels.h"
 #include "Help.h"
-#include "PointSelection.h"
 #include "ScreenHelpers.h"
+#include "VN36BPointSelection.h"
 #include "VN36BStrings.h"
-#include "VN36CObjectTable.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -11,8 +11,8 @@
 #include "Help.h"
 #include "MessageBox.h"
 #include "ScreenHelpers.h"
+#include "VN36BPointSelection.h"
 #include "VN36BStrings.h"
-#include "VN36CObjectTable.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

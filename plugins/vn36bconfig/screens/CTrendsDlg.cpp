@@ -8,17 +8,18 @@
 #include "CVN36BConfigData.h"
 #include "CVN36BContext.h"
 #include "CWaitCursor.h"
+#include "CatalogueFields.h"
 #include "Clock.h"
+#include "DlcRecords.h"
 #include "Help.h"
 #include "MessageBox.h"
 #include "NamedTreeItems.h"
 #include "OleDate.h"
-#include "PointSelection.h"
 #include "ScheduleRules.h"
 #include "ScreenHelpers.h"
 #include "VN36BBitmaps.h"
+#include "VN36BPointSelection.h"
 #include "VN36BStrings.h"
-#include "VN36CObjectTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -488,7 +489,7 @@ std::unique_ptr<CTrendInfo> CTrendsDlg::BuildTrendFromForm() const
         point.ushNvFieldIndex = uint16_t(std::max(0, m_anFieldIndex[size_t(k)]));
         point.nSysUnit = m_anSystemUnit[size_t(k)];
         point.ushObjectId = uint16_t(field.ObjectID);
-        point.NvFieldDataType = field.FieldDataType <= 7 ? field.FieldDataType : field.FieldDataType == 8 ? 7 : 0;
+        point.NvFieldDataType = pluginkit::StoredFieldDataType(field.FieldDataType);
         if (const QString unit = Cell(kUnitCol, PointRow(k)); !unit.isEmpty())
             point.nDisplayUnit = units.GetUnitIndex(unit);
     }

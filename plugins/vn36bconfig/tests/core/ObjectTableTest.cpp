@@ -1,7 +1,7 @@
 // The control objects of a VN36C: names from "Object_Name_Table", use from the loops' file variables.
 #include "CNVUtility.h"
 #include "VN36BPluginFixture.h"
-#include "VN36CObjectTable.h"
+#include "VN36BPointSelection.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // a point, the override limits, and what OK and Cancel leave.
 #include "CItemTipListBox.h"
 #include "CSelectPointDlg.h"
-#include "PointSelection.h"
 #include "VN36BPluginFixture.h"
+#include "VN36BPointSelection.h"
 #include "VN36BStrings.h"
 
 #include <QLineEdit>

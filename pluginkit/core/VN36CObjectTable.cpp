@@ -1,42 +1,20 @@
 #include "VN36CObjectTable.h"
 
+#include "CConfigImage.h"
 #include "ControllerModels.h"
-#include "FileVariableImage.h"
 
-namespace vn36b {
+namespace pluginkit {
 
 namespace {
 constexpr int kDigitalOutputs = 16;
 
-// One file variable of the VN36C; a missing one reads as all zeros.
-class FileVariable {
-public:
-    FileVariable(const ControllerData& vn36c, const QString& name)
-        : m_image(vn36c.Network_ID, vn36c.Subnet_ID, vn36c.Controller_ID, ctype::VN36C, name)
-    {
-    }
-    QString Text(const QString& field)
-    {
-        QString text;
-        m_image.Get(field, text);
-        return text;
-    }
-    uint8_t Byte(const QString& field)
-    {
-        uint8_t value = 0;
-        m_image.GetChar(field, value);
-        return value;
-    }
-    short Bits(const QString& field)
-    {
-        short value = 0;
-        m_image.GetBits(field, value);
-        return value;
-    }
-
-private:
-    FileVariableImage m_image;
-};
+// One file variable of the VN36C in the project, read as the VN36C's.
+CConfigImage FileVariable(const ControllerData& vn36c, const QString& name)
+{
+    ControllerData record = vn36c;
+    record.Controller_Type = ctype::VN36C;
+    return CConfigImage::FV(record, name);
+}
 } // namespace
 
 VN36CObjectTable::VN36CObjectTable(ControllerData vn36c)
@@ -49,7 +27,7 @@ VN36CObjectTable::VN36CObjectTable(ControllerData vn36c)
 
 void VN36CObjectTable::ReadNames(const ControllerData& vn36c)
 {
-    FileVariable names(vn36c, QStringLiteral("Object_Name_Table"));
+    const CConfigImage names = FileVariable(vn36c, QStringLiteral("Object_Name_Table"));
     int object = 0;
     for (int n = 1; n <= kFlexibleLoops; ++n)
         m_names[object++] = names.Text(QStringLiteral("FlexibleControlLoopName_%1").arg(n));
@@ -62,7 +40,7 @@ void VN36CObjectTable::ReadNames(const ControllerData& vn36c)
 void VN36CObjectTable::ReadStartStopLoops(const ControllerData& vn36c)
 {
     for (int n = 1; n <= kStartStopLoops; ++n) {
-        FileVariable loop(vn36c, QStringLiteral("Start_Stop_Config%1").arg(n));
+        const CConfigImage loop = FileVariable(vn36c, QStringLiteral("Start_Stop_Config%1").arg(n));
         m_inUse[kFlexibleLoops + n - 1] = loop.Byte(QStringLiteral("DigitalOutSS")) != 0;
     }
 }
@@ -70,7 +48,7 @@ void VN36CObjectTable::ReadStartStopLoops(const ControllerData& vn36c)
 void VN36CObjectTable::ReadLogicLoops(const ControllerData& vn36c)
 {
     for (int n = 1; n <= kLogicLoops; ++n) {
-        FileVariable loop(vn36c, QStringLiteral("Logic_Configuration%1").arg(n));
+        const CConfigImage loop = FileVariable(vn36c, QStringLiteral("Logic_Configuration%1").arg(n));
         m_inUse[kFlexibleLoops + kStartStopLoops + n - 1] =
             loop.Byte(QStringLiteral("OR_DO")) != 0 || loop.Byte(QStringLiteral("DCAO_AO")) != 0;
     }
@@ -79,7 +57,7 @@ void VN36CObjectTable::ReadLogicLoops(const ControllerData& vn36c)
 void VN36CObjectTable::ReadFlexibleLoops(const ControllerData& vn36c)
 {
     for (int n = 1; n <= kFlexibleLoops; ++n) {
-        FileVariable loop(vn36c, QStringLiteral("Flexible_Loop_Config%1").arg(n));
+        const CConfigImage loop = FileVariable(vn36c, QStringLiteral("Flexible_Loop_Config%1").arg(n));
         const short type = loop.Bits(QStringLiteral("Type"));
         bool output = loop.Byte(QStringLiteral("AO_Index1")) != 0;
         for (int d = 1; d <= kDigitalOutputs && !output; ++d)
@@ -106,4 +84,4 @@ int VN36CObjectTable::GetObjectIndex(const QString& name) const
     return 0;
 }
 
-} // namespace vn36b
+} // namespace pluginkit

@@ -1,20 +1,22 @@
 #pragma once
-// The rules of choosing a point for an alarm, a trend or a load override, without the window: which
-// controllers offer points, which of their network variables, the unit a controller keeps for one of
-// its points, and the check of the two override limits.
+// The rules of choosing a point of another controller of the network (for an alarm, a trend, a load
+// override, a monitored value), without the window: which controllers offer points, which of their
+// network variables, the unit a controller keeps for one of its points, the names of a stored point,
+// and the check of two override limits.
 #include "CatalogueRecords.h"
-#include "DlcRecords.h"
 #include "ProjectRecords.h"
 
 #include <QString>
 #include <QStringList>
 
-namespace vn36b {
+namespace pluginkit {
 
 inline constexpr double kOverrideLimit = 1000000.0;
 
 // The controller kinds whose points may be chosen.
 bool IsPointSourceType(int type);
+// The controller kinds a global schedule may drive.
+bool IsSchedulableType(int type);
 // The output variables worth offering, in the given order: "nvo..." less the status and file ones,
 // and less "nvoAlarmNotifyS" for a VN36C; a VN36C itself (object 0) adds its twelve sensor inputs.
 QStringList OfferedPointNVs(const QStringList& catalogueNames, int type, int objectNumber);
@@ -36,7 +38,9 @@ struct PointNames {
 };
 PointNames ResolvePointNames(int networkId, int subnet, int node, int nvIndex, int fieldIndex);
 
-// The override limits: 0 when they pass, else the message of the first fault (195, 196, 190).
-int CheckOverrideLimits(double above, double below);
+// The override limits, each within plus or minus kOverrideLimit and the first not below the second;
+// the first fault found.
+enum class OverrideLimitFault { None, AboveOutOfRange, BelowOutOfRange, AboveBelowBelow };
+OverrideLimitFault CheckOverrideLimits(double above, double below);
 
-} // namespace vn36b
+} // namespace pluginkit

@@ -4,13 +4,13 @@
 #include "CCorvexProjectDatabase.h"
 #include "CDigitalEnggUnits.h"
 #include "ControllerModels.h"
-#include "VN36BStrings.h"
 
-namespace vn36b {
+namespace pluginkit {
 
 namespace {
 constexpr int kVN36C = 30;
 constexpr int kDigitalUnit = 251;
+constexpr int kNoUnit = 95;
 constexpr int kSensorInputs = 12;
 const char* const kHiddenNVs[] = {"nvoStatus",    "nvoFileStat",   "nvoCtlDataG1",
                                   "nvoCtlDataG2", "nvoFileStatus", "nvoCtlDataG"};
@@ -20,6 +20,14 @@ bool IsPointSourceType(int type)
 {
     switch (type) {
     case 4: case 1: case 3: case 19: case 23: case 6: case 30: case 10: case 11: case 22: case 46: return true;
+    }
+    return false;
+}
+
+bool IsSchedulableType(int type)
+{
+    switch (type) {
+    case 1: case 3: case 6: case 10: case 11: case 19: case 22: case 23: case 30: case 46: return true;
     }
     return false;
 }
@@ -130,15 +138,15 @@ PointNames ResolvePointNames(int networkId, int subnet, int node, int nvIndex, i
     return names;
 }
 
-int CheckOverrideLimits(double above, double below)
+OverrideLimitFault CheckOverrideLimits(double above, double below)
 {
     if (above < -kOverrideLimit || above > kOverrideLimit)
-        return IDS_OVERRIDE_ABOVE_RANGE;
+        return OverrideLimitFault::AboveOutOfRange;
     if (below < -kOverrideLimit || below > kOverrideLimit)
-        return IDS_OVERRIDE_BELOW_RANGE;
+        return OverrideLimitFault::BelowOutOfRange;
     if (above < below)
-        return IDS_OVERRIDE_ORDER;
-    return 0;
+        return OverrideLimitFault::AboveBelowBelow;
+    return OverrideLimitFault::None;
 }
 
-} // namespace vn36b
+} // namespace pluginkit

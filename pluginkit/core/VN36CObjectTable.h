@@ -1,13 +1,14 @@
 #pragma once
 // The control objects of one VN36C: 10 flexible loops, 8 start/stop loops and 32 logic loops,
 // numbered 1 to 50 in that order, with their names and whether each is in use. Read from the VN36C's
-// file variables once, when the table is made; missing data gives empty names, not in use.
+// file variables in the project once, when the table is made; missing data reads as the catalogue's
+// default of the file variable.
 #include "ProjectRecords.h"
 
 #include <QString>
 #include <array>
 
-namespace vn36b {
+namespace pluginkit {
 
 class VN36CObjectTable {
 public:
@@ -34,4 +35,4 @@ private:
     std::array<int, kObjects> m_inUse{};
 };
 
-} // namespace vn36b
+} // namespace pluginkit
