@@ -1,8 +1,8 @@
 #include "CVN36CResetCountersRuntimesDlg.h"
 
+#include "CConfigImage.h"
 #include "CController.h"
 #include "CCorvexProjectDatabase.h"
-#include "CNVUtility.h"
 #include "CProject.h"
 #include "CWorkspace.h"
 #include "CommissioningStrings.h"
@@ -292,29 +292,28 @@ void CVN36CResetCountersRuntimesDlg::ReadRuntimes()
     DecodeLoopRuntimes();
 }
 
+pluginkit::CConfigImage CVN36CResetCountersRuntimesDlg::RuntimeImage() const
+{
+    return pluginkit::CConfigImage::FromHex(ctype::VN36C, pluginkit::ImageKind::FV,
+                                            QString::fromLatin1(runtimefile::kFileVariable), m_strImage);
+}
+
 void CVN36CResetCountersRuntimesDlg::DecodeLoopRuntimes()
 {
     const int loop = CurrentLoop();
     if (loop < 0 || m_strImage.isEmpty())
         return;
-    CNVUtility codec;
-    QString name = QString::fromLatin1(runtimefile::kFileVariable);
-    const QByteArray hex = m_strImage.toLatin1();
-    codec.InitFV(ctype::VN36C, name, hex.constData(), int(hex.size() / 2));
+    const pluginkit::CConfigImage image = RuntimeImage();
     for (int k = 1; k <= kStages; ++k) {
-        QString field = runtimeField(loop + 1, k);
-        unsigned short value = 0;
+        std::uint16_t value = 0;
         m_runtimeValues[std::size_t(k - 1)] =
-            codec.GetLongFieldType(field, &value) ? std::optional<std::uint16_t>(value) : std::nullopt;
+            image.Read(runtimeField(loop + 1, k), value) ? std::optional<std::uint16_t>(value) : std::nullopt;
     }
 }
 
 bool CVN36CResetCountersRuntimesDlg::EncodeLoopRuntimes(int loop)
 {
-    CNVUtility codec;
-    QString name = QString::fromLatin1(runtimefile::kFileVariable);
-    const QByteArray hex = m_strImage.toLatin1();
-    codec.InitFV(ctype::VN36C, name, hex.constData(), int(hex.size() / 2));
+    pluginkit::CConfigImage image = RuntimeImage();
     for (int k = 1; k <= kStages; ++k) {
         // A stage the loop does not drive keeps what the device holds for it.
         QLineEdit* field = m_runtimeFields[std::size_t(k - 1)];
@@ -323,23 +322,21 @@ bool CVN36CResetCountersRuntimesDlg::EncodeLoopRuntimes(int loop)
         int value = 0;
         if (!objdlg::ReadIntegerField(field, 0, 65535, value))
             return false;
-        QString fieldName = runtimeField(loop + 1, k);
-        codec.SetLongFieldType(fieldName, std::uint16_t(value));
+        image.SetWord(runtimeField(loop + 1, k), std::uint16_t(value));
     }
-    return codec.GetFVResult(m_strImage) != 0;
+    if (!image.IsKnown())
+        return false;
+    m_strImage = image.Hex();
+    return true;
 }
 
 void CVN36CResetCountersRuntimesDlg::ZeroLoopRuntimes(int loop)
 {
-    CNVUtility codec;
-    QString name = QString::fromLatin1(runtimefile::kFileVariable);
-    const QByteArray hex = m_strImage.toLatin1();
-    codec.InitFV(ctype::VN36C, name, hex.constData(), int(hex.size() / 2));
-    for (int k = 1; k <= kStages; ++k) {
-        QString fieldName = runtimeField(loop + 1, k);
-        codec.SetLongFieldType(fieldName, 0);
-    }
-    codec.GetFVResult(m_strImage);
+    pluginkit::CConfigImage image = RuntimeImage();
+    for (int k = 1; k <= kStages; ++k)
+        image.SetWord(runtimeField(loop + 1, k), 0);
+    if (image.IsKnown())
+        m_strImage = image.Hex();
 }
 
 bool CVN36CResetCountersRuntimesDlg::WriteLoopBlock(int loop)

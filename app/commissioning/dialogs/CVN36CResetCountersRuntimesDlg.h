@@ -56,6 +56,8 @@ private:
     void FindConfiguredLoops();
     void ReadCounters();
     void ReadRuntimes();
+    // The run-time file's image as it stands, decoded by the VN36C's catalogue.
+    pluginkit::CConfigImage RuntimeImage() const;
     void DecodeLoopRuntimes();
     // The shown values of loop number loop into the image; false after the range message when a
     // field of a row in use holds no value 0-65535.
