@@ -1,5 +1,5 @@
-// Device access against simulated devices: one that answers, one that is silent and one that
-// refuses, in process and over UDP through the lonsim program.
+// Device access against simulated devices: one that answers, one that is silent, one that refuses
+// and one that goes silent mid-run, in process and over UDP through the lonsim program.
 #include "CDeviceAccess.h"
 #include "KitFixture.h"
 
@@ -24,6 +24,9 @@ device MUTE type=3 neuron=000000000006 domain=123456 subnet=1 node=6
 device DENY type=3 neuron=000000000007 domain=123456 subnet=1 node=7
   nv 60 nciTest 8 0000000000000000
   fault fail all
+device HALF type=3 neuron=000000000008 domain=123456 subnet=1 node=8
+  nv 60 nciTest 8 0000000000000000
+  fault silent-from 3
 )";
 
 QByteArray Bytes(const char* hex)
@@ -98,6 +101,11 @@ TEST_F(DeviceAccessTest, SilentAndRefusingDevicesGiveNothing)
         EXPECT_EQ(messages.texts(),
                   QStringList{"Node may be either offline or not responding, Aborting the operation."});
     }
+    CDeviceAccess half("000000000008", kittest::kType);
+    EXPECT_TRUE(half.FetchSelector(60));
+    EXPECT_FALSE(half.UpdateNV("nciTest", Bytes("01"))) << "the selector answered, the update not";
+    EXPECT_FALSE(half.FetchNV(60));
+
     CDeviceAccess device("000000000005", kittest::kType);
     EXPECT_FALSE(device.FetchImage("nciNothing")) << "a name the catalogue lacks is not fetched";
     EXPECT_FALSE(device.UpdateNV("nciNothing", Bytes("00")));
