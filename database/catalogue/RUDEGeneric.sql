@@ -10,9 +10,20 @@ INSERT INTO "Controller" ("Type_ID", "Type_Name", "Exten_Type", "Product_String"
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
   (201, 'nviInUse', 0, 2, 0, 8, 0, 0, 0, 0, '0000', 'In Use', 0),
   (201, 'nciDeviceName', 4, 18, 0, 36, 0, 1, 0, 0, '000000000000000000000000000000000000', 'Device Name', 0),
-  (201, 'OtherInfo', 5, 1, 0, 0, 0, 1, 0, 1, '0f', 'Other Information', 0);
+  (201, 'OtherInfo', 5, 1, 0, 0, 0, 1, 0, 1, '0f', 'Other Information', 0),
+  (201, 'Password', 1, 8, 0, 36, 0, 1, 0, 1, '', 'Modem Password', 0);
 
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName") VALUES
   (201, 'nviInUse', 'InUse', 0, 0, 0, 8, ''),
   (201, 'nciDeviceName', 'DeviceName', 0, 0, 18, 36, ''),
-  (201, 'OtherInfo', 'HangupTimer', 0, 0, 1, 0, 'Hang-up Timer');
+  (201, 'OtherInfo', 'HangupTimer', 0, 0, 1, 0, 'Hang-up Timer'),
+  (201, 'Password', 'ModemPassword', 0, 0, 8, 36, 'Modem Password');
+
+-- Defaults copied into a project when the device is added: the hang-up timer that commissioning
+-- installs, 15 minutes until the configuration screen sets another.
+INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
+  (201, 'OtherInfo', '0f', 1);
+
+-- The modem password starts empty; the configuration screen sets it.
+INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
+  (201, 'Password', '0000000000000000', 8);

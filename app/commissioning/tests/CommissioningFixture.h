@@ -22,11 +22,13 @@ namespace commissioningtest {
 // The device's "OtherInfo" image with its hang-up timer, as the adapter's configuration screen stores it.
 inline void StoreOtherInfo(CCorvexProjectDatabase& db, const CController& c, std::uint8_t minutes)
 {
-    db.ExecuteSQL(QStringLiteral("INSERT INTO \"Config_NV\" (\"Network_ID\", \"Subnet_ID\", \"Controller_ID\", "
-                                 "\"Controller_Type\", \"NVName\", \"Offline\", \"NVValue\", \"ChangedOrNot\") "
-                                 "VALUES (?, ?, ?, ?, 'OtherInfo', 1, ?, 1)"),
-                  {c.GetNetworkID(), c.GetSubnetID(), c.GetNodeID(), c.GetControllerType(),
-                   QString::asprintf("%02x", minutes)});
+    QString image = QString::asprintf("%02x", minutes);
+    // An added adapter carries the image from its catalogue; a Tidewire device has none until stored.
+    if (db.SetNVDataInProjDbs(c.GetNetworkID(), c.GetSubnetID(), c.GetNodeID(), QStringLiteral("OtherInfo"), image) != 1)
+        db.ExecuteSQL(QStringLiteral("INSERT INTO \"Config_NV\" (\"Network_ID\", \"Subnet_ID\", \"Controller_ID\", "
+                                     "\"Controller_Type\", \"NVName\", \"Offline\", \"NVValue\", \"ChangedOrNot\") "
+                                     "VALUES (?, ?, ?, ?, 'OtherInfo', 1, ?, 1)"),
+                      {c.GetNetworkID(), c.GetSubnetID(), c.GetNodeID(), c.GetControllerType(), image});
     ASSERT_EQ(rude::FindHangupTimer(db, c), std::optional<std::uint8_t>(minutes));
 }
 
