@@ -275,6 +275,9 @@ std::string Device::dump() const
     for (const auto& nv : nvs)
         out << "  nv " << nv.index << " " << nv.name << " config=" << hex(nv.config.data(), 3)
             << " value=" << hex(nv.value) << "\n";
+    if (modem)
+        out << "  modem hangupTimer=" << modem->hangupTimer << " configLength=" << modem->configLength
+            << " commands=" << modem->commands << "\n";
     out << "  status errorLog=" << static_cast<int>(status.errorLog)
         << " resetCause=" << static_cast<int>(status.resetCause) << " counters=" << status.transmitErrors << ","
         << status.transactionTimeouts << "," << status.receiveTransactionsFull << "," << status.lostMessages << ","

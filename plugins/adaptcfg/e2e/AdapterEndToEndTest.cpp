@@ -16,12 +16,12 @@ const char* const kSite = R"(
 device RUDE type=201 neuron=04A5C1000601 domain=123456 subnet=1 node=10 state=2
 )";
 
-class AdapterEndToEndTest : public plugintest::PluginTest {
+class AdapterEndToEndTest : public plugintest::PluginTest, public ::testing::WithParamInterface<plugintest::Site> {
 protected:
     void SetUp() override
     {
         PluginTest::SetUp();
-        ASSERT_TRUE(MakePlant(plugintest::Site::InProcess, kSite));
+        ASSERT_TRUE(MakePlant(GetParam(), kSite));
         m_adapter = PluginTest::Add("RUDE_1", ctype::RUDE, 10, 1, 1, "04A5C1000601");
         ASSERT_NE(m_adapter, nullptr);
     }
@@ -38,10 +38,22 @@ protected:
         return all;
     }
 
+    // The hang-up timer the device keeps: in process, or from lonsim's dump.
+    int DeviceTimer()
+    {
+        if (GetParam() == plugintest::Site::InProcess) {
+            lonsim::Device* device = Devices().device("RUDE");
+            return device && device->modem ? device->modem->hangupTimer : -2;
+        }
+        const QString dump = QString::fromLatin1(LonsimDump());
+        const int at = dump.indexOf(QStringLiteral("  modem hangupTimer="));
+        return at < 0 ? -2 : dump.mid(at + 20).section(QLatin1Char(' '), 0, 0).toInt();
+    }
+
     CController* m_adapter = nullptr;
 };
 
-TEST_F(AdapterEndToEndTest, TheDeviceHoldsTheConfiguredTimerAndNoTraceHoldsThePassword)
+TEST_P(AdapterEndToEndTest, TheDeviceHoldsTheConfiguredTimerAndNoTraceHoldsThePassword)
 {
     const QByteArray secret = "Pw9xKq2z";
     adaptcfg::AdapterSettings settings;
@@ -53,10 +65,7 @@ TEST_F(AdapterEndToEndTest, TheDeviceHoldsTheConfiguredTimerAndNoTraceHoldsThePa
     messages().clear();
     messages().answer(platform::IDNO); // not the adapter on this PC's port: reached by its Neuron ID
     EXPECT_EQ(m_adapter->CommissionRude(), 1) << messages().texts().join('\n').toStdString();
-    lonsim::Device* device = Devices().device("RUDE");
-    ASSERT_NE(device, nullptr);
-    ASSERT_TRUE(device->modem);
-    EXPECT_EQ(device->modem->hangupTimer, 12);
+    EXPECT_EQ(DeviceTimer(), 12);
     EXPECT_EQ(Db().GetControllerConfigState(m_adapter->GetNetworkID(), m_adapter->GetSubnetID(), m_adapter->GetNodeID()), 2);
 
     // The password stays in the project's image, which the device's configuration needs.
@@ -65,5 +74,9 @@ TEST_F(AdapterEndToEndTest, TheDeviceHoldsTheConfiguredTimerAndNoTraceHoldsThePa
     EXPECT_FALSE(logs.contains(secret));
     EXPECT_FALSE(logs.toLower().contains(secret.toHex()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Sites, AdapterEndToEndTest,
+                         ::testing::Values(plugintest::Site::InProcess, plugintest::Site::Udp),
+                         [](const auto& info) { return info.param == plugintest::Site::Udp ? "Udp" : "InProcess"; });
 
 } // namespace
