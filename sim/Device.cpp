@@ -3,6 +3,7 @@
 
 #include "Clock.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace lonsim {
@@ -224,8 +225,26 @@ std::optional<Bytes> Device::handleDiagnostic(const Packet& in)
     return Node::handleDiagnostic(in);
 }
 
+namespace {
+
+// A drive's reset commands: the NV the command arrives on and the value it clears (fault code or
+// energy counter), by the drive's type (VFD 66, TK VFD 4).
+struct DriveReset {
+    int type;
+    std::uint16_t command;
+    std::uint16_t cleared;
+};
+constexpr DriveReset kDriveResets[] = {{66, 10, 5}, {66, 11, 4}, {4, 11, 37}, {4, 12, 36}};
+
+} // namespace
+
 void Device::onNvUpdate(NvEntry& nv, const Packet& in)
 {
+    for (const DriveReset& reset : kDriveResets)
+        if (reset.type == type && reset.command == nv.index && !faults.driveKeepsReading)
+            for (NvEntry& cleared : nvs)
+                if (cleared.index == reset.cleared)
+                    std::fill(cleared.value.begin(), cleared.value.end(), std::uint8_t(0));
     if (nv.name == kInUseNv && faults.busyInUse) {
         nv.value = {static_cast<std::uint8_t>(*faults.busyInUse >> 8), static_cast<std::uint8_t>(*faults.busyInUse)};
         nv.value.resize(nv.size, 0);

@@ -31,6 +31,7 @@ struct Faults {
     bool refuseClose = false;              // close requests answered with status 6
     std::optional<std::uint16_t> busyInUse; // the in-use NV keeps this value whatever is written
     int silentFrom = 0;                    // from this request on (1 the first in the log) nothing is answered
+    bool driveKeepsReading = false;        // a drive's reset command leaves the value it resets
     std::vector<Refusal> refusals;
 };
 

@@ -20,6 +20,7 @@ device VN-1 type=30 neuron=0123456789AB domain=2C subnet=3 node=4 state=12
   memfile 0 25 AABB
   fault fail 0x73
   fault busy-in-use FA81
+  fault drive-keeps-reading
 device RUDE program=RUDE10 neuron=050505050505
 )",
                              &error);
@@ -41,6 +42,7 @@ device RUDE program=RUDE10 neuron=050505050505
     EXPECT_EQ(lonproto::hex(d.memoryFile(0)), "AABB" + std::string(46, '0'));
     EXPECT_EQ(lonproto::hex(d.nvByIndex(9)->value), "2000"); // directory address
     EXPECT_TRUE(d.faults.failCodes.count(0x73));
+    EXPECT_TRUE(d.faults.driveKeepsReading);
 
     Device& rude = *(*devices)[1];
     EXPECT_EQ(lonproto::programIdText(rude.programId()), "RUDE10");
