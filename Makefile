@@ -44,7 +44,7 @@ package: build
 # The tests that can grab their screens, on a virtual X display; the pictures go to build/screenshots/.
 SCREENSHOT_TESTS ?= DemoTest.TheMainJob*:PopupMenusTest.TheViewChooses*:SelectControllerTest.EachMode*:PluginHostTest.ToolkitSheet*:BindingWarningDlg.Shows*:RestoreNotice.*:DocumentItemsDlgTest.Starts*:ReferPointsWindow.AddBinds*:AssignIDDlgTest.ThePinPressed*:DeviceStatusDlgTest.TheGridShows*:DeviceStatusDlgTest.CreateNetwork*:OfflineDeviceStatusDlgTest.*:CommissionControllersDlgTest.EachMode*:CommissionControllersDlgTest.ABatch*:CommunicationSettingsDlgTest.OpeningShows*:ComponentVersionDlg.TheBuilds*:ConnectionProgressDlg.*
 # Further test programs with screens to grab, as program:filter.
-SCREENSHOT_RUNS ?= alarm_tests:AlarmLogsDlgTest.Lists* vn36bconfig_tests:Screens.*:ScheduleScreens.*:AlarmsSheetTest.Summary* Timegrid_tests:ScheduleScreens.* QENLOGS_tests:ReadAlarmsLogsTest.Points*:AlarmHistoryTest.OneCall*:LogViewTest.EachKind*:LogViewTest.Views*:LogViewTest.TrendZooms* QENNetworkGroup_tests:NetworkGroupDlgTest.Screens flasher_tests:FlasherDialogTest.Looks adaptcfg_tests:AdapterDialogTest.Looks
+SCREENSHOT_RUNS ?= alarm_tests:AlarmLogsDlgTest.Lists* vn36bconfig_tests:Screens.*:ScheduleScreens.*:AlarmsSheetTest.Summary* Timegrid_tests:ScheduleScreens.* QENLOGS_tests:ReadAlarmsLogsTest.Points*:AlarmHistoryTest.OneCall*:LogViewTest.EachKind*:LogViewTest.Views*:LogViewTest.TrendZooms* QENNetworkGroup_tests:NetworkGroupDlgTest.Screens flasher_tests:FlasherDialogTest.Looks adaptcfg_tests:AdapterDialogTest.Looks drives_tests:DriveScreensTest.Looks:DiagnosticsDialogTest.ResetAsks*
 screenshots: build
 	@mkdir -p $(BUILD_DIR)/screenshots
 	LUMETRA_SCREENSHOT_DIR=$(abspath $(BUILD_DIR))/screenshots QT_QPA_PLATFORM=xcb \

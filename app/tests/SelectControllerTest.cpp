@@ -76,8 +76,8 @@ TEST_F(SelectControllerTest, EachModeListsWhatItsCommandCanActOn)
 
 TEST_F(SelectControllerTest, OkActsOnTheChosenControllerOrRefusesAnEmptyList)
 {
-    TestPlugins plugins(m_dir);
     {
+        TestPlugins plugins(m_dir);
         CSelectControllerDlg dialog(CSelectControllerDlg::Monitoring);
         dialog.OnInitDialog();
         Choose(dialog, "FCU_1");
@@ -85,6 +85,8 @@ TEST_F(SelectControllerTest, OkActsOnTheChosenControllerOrRefusesAnEmptyList)
         EXPECT_EQ(Current()->CurrentController()->GetName(), "FCU_1");
         EXPECT_EQ(dialog.m_pFoundSubnet->GetName(), "FLOOR_1");
     }
+    // The drives' own modules: no drive is on line, so each screen says so and closes.
+    testsupport::messages().clear();
     {
         CSelectControllerDlg dialog(CSelectControllerDlg::ControllerDiagnostics);
         dialog.OnInitDialog();
@@ -97,14 +99,8 @@ TEST_F(SelectControllerTest, OkActsOnTheChosenControllerOrRefusesAnEmptyList)
         Choose(dialog, drive);
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     }
-    const auto calls = plugins.Calls();
-    ASSERT_EQ(calls.size(), 2);
-    EXPECT_EQ(calls[0]["export"].toString(), "ShowTestScreen");
-    EXPECT_EQ(calls[1]["module"].toString(), TestPlugins::StandInFor(ctype::VFD));
-    EXPECT_EQ(calls[1]["export"].toString(), "ShowResetScreen");
-    EXPECT_EQ(calls[1]["record"].toObject()["Controller_Name"].toString(), "VFD_1");
-    // The TK converter's plug-in is not among the test plug-ins: the load says so.
-    EXPECT_TRUE(testsupport::messages().lastText().startsWith("Unable to load the specified controller's DLL"));
+    EXPECT_EQ(testsupport::messages().texts(),
+              QStringList(3, "Node may be either offline or not responding, Aborting the operation"));
 
     testsupport::messages().clear();
     CSelectControllerDlg empty(CSelectControllerDlg::FlowValues);

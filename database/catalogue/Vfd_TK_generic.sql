@@ -14,3 +14,50 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName") VALUES
   (4, 'nviInUse', 'InUse', 0, 0, 0, 8, ''),
   (4, 'nciDeviceName', 'DeviceName', 0, 0, 18, 36, '');
+
+-- Configuration: one 16-bit field per NV, named as the NV; the drive plug-in scales it.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
+  (4, 'nciMaxSpeed', 1, 2, 0, 0, 0, 1, 0, 0, '0000', 'Maximum Motor Speed', 0),
+  (4, 'nciMinSpeed', 2, 2, 0, 0, 0, 1, 0, 0, '0000', 'Minimum Motor Speed', 0),
+  (4, 'nciNmlSpeed', 3, 2, 0, 0, 0, 1, 0, 0, '0000', 'Nominal Motor Speed', 0),
+  (4, 'nciNmlFreq', 5, 2, 0, 0, 0, 1, 0, 0, '0258', 'Nominal Motor Frequency', 0),
+  (4, 'nciSndHrtBt', 6, 2, 0, 0, 0, 1, 0, 0, '0000', 'Send Heartbeat', 0),
+  (4, 'nciRcvHrtBt', 7, 2, 0, 0, 0, 1, 0, 0, '0000', 'Receive Heartbeat', 0),
+  (4, 'nciDrvSpeedScale', 8, 2, 0, 0, 0, 1, 0, 0, '0000', 'Default Drive Speed Scale', 0),
+  (4, 'nciRampUpTm', 9, 2, 0, 0, 0, 1, 0, 0, '012c', 'Acceleration Time', 0),
+  (4, 'nciRampDownTm', 10, 2, 0, 0, 0, 1, 0, 0, '012c', 'Deceleration Time', 0);
+
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName") VALUES
+  (4, 'nciMaxSpeed', 'nciMaxSpeed', 0, 0, 0, 0, 'Maximum Motor Speed'),
+  (4, 'nciMinSpeed', 'nciMinSpeed', 0, 0, 0, 0, 'Minimum Motor Speed'),
+  (4, 'nciNmlSpeed', 'nciNmlSpeed', 0, 0, 0, 0, 'Nominal Motor Speed'),
+  (4, 'nciNmlFreq', 'nciNmlFreq', 0, 0, 0, 0, 'Nominal Motor Frequency'),
+  (4, 'nciSndHrtBt', 'nciSndHrtBt', 0, 0, 0, 0, 'Send Heartbeat'),
+  (4, 'nciRcvHrtBt', 'nciRcvHrtBt', 0, 0, 0, 0, 'Receive Heartbeat'),
+  (4, 'nciDrvSpeedScale', 'nciDrvSpeedScale', 0, 0, 0, 0, 'Default Drive Speed Scale'),
+  (4, 'nciRampUpTm', 'nciRampUpTm', 0, 0, 0, 0, 'Acceleration Time'),
+  (4, 'nciRampDownTm', 'nciRampDownTm', 0, 0, 0, 0, 'Deceleration Time');
+
+INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
+  (4, 'nciMaxSpeed', '0000', 2),
+  (4, 'nciMinSpeed', '0000', 2),
+  (4, 'nciNmlSpeed', '0000', 2),
+  (4, 'nciNmlFreq', '0258', 2),
+  (4, 'nciSndHrtBt', '0000', 2),
+  (4, 'nciRcvHrtBt', '0000', 2),
+  (4, 'nciDrvSpeedScale', '0000', 2),
+  (4, 'nciRampUpTm', '012c', 2),
+  (4, 'nciRampDownTm', '012c', 2);
+
+-- Diagnostics: the fault code and the energy counter the drive reports, and the commands that reset them.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
+  (4, 'nvoDrvFault', 37, 2, 1, 0, 0, 0, 0, 0, '0000', 'Fault Code', 0),
+  (4, 'nvoDrvEnergy', 36, 2, 1, 0, 0, 0, 0, 0, '0000', 'Energy Counter', 0),
+  (4, 'nviFaultReset', 11, 2, 0, 0, 0, 0, 0, 0, '0000', 'Fault Reset', 0),
+  (4, 'nviCntrReset', 12, 2, 0, 0, 0, 0, 0, 0, '0000', 'Counter Reset', 0);
+
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName") VALUES
+  (4, 'nvoDrvFault', 'value', 0, 0, 0, 0, 'Fault Code'),
+  (4, 'nvoDrvEnergy', 'value', 0, 0, 0, 0, 'Energy Counter'),
+  (4, 'nviFaultReset', 'value', 0, 0, 0, 0, 'Fault Reset'),
+  (4, 'nviCntrReset', 'value', 0, 0, 0, 0, 'Counter Reset');

@@ -65,12 +65,20 @@ TEST_F(Queries, NVListsAndIndexes)
     EXPECT_EQ(gen.GetSNVT_nvlist(10, 1, 105, outputs), 1);
     EXPECT_EQ(outputs, QStringList{"nvoSpaceTemp"});
     EXPECT_EQ(gen.GetControllerNVs(66, all), 1);
-    EXPECT_EQ(all, (QStringList{"nviInUse", "nciDeviceName", "nvoDrvSpeed", "nviDrvSpeedStpt", "nvoDrvCurnt"}));
+    EXPECT_EQ(all, (QStringList{"nviInUse",      "nciDeviceName", "nvoDrvSpeed",   "nviDrvSpeedStpt", "nvoDrvCurnt",
+                                "nciMaxSpeed",   "nciMinSpeed",   "nciNmlSpeed",   "nciNmlFreq",      "nciSndHrtBt",
+                                "nciRcvHrtBt",   "nciSpeedDelta", "nciCurrDlta",   "nciPwrDelta",     "nciEnrgyDlt",
+                                "nciParDelta",   "nciDrvSpeedScale", "nciRampUpTm", "nciRampDownTm",  "NciParInPt",
+                                "NciParOutPt",   "NciEeprSave",   "nvoDrvFault",   "nvoDrvEnergy",    "nviFaultReset",
+                                "nviCntrReset"}));
     EXPECT_EQ(gen.GetNVNameByTarnMechIDFromGenDBS(66, 9, mech), 0);
 
     QList<unsigned short> indexes;
     EXPECT_EQ(gen.GetAllNVIndexesFromGenDbs(66, indexes), 1);
-    EXPECT_EQ(indexes, (QList<unsigned short>{0, 1, 2, 3, 4}));
+    QList<unsigned short> all26;
+    for (unsigned short i = 0; i < 26; ++i)
+        all26 << i;
+    EXPECT_EQ(indexes, all26);
 
     QString product;
     EXPECT_EQ(gen.GetProductIDFromGenDbs(46, product), 1);

@@ -471,6 +471,8 @@ TEST_F(CommissionEngineTest, PlugInsVetoOrArePassedOverAsTheirModelSays)
     CController* vfd = AddController("VFD_1", ctype::VFD, "04A5C1000704");
     CController* hyd = AddController("HYD_1", ctype::HYD, "04A5C1000705");
     ASSERT_TRUE(keypane && vfd && hyd) << Messages().toStdString();
+    // A drive's module without any export in place of the drive's own.
+    TestPlugins::Answer(ctype::VFD, "standin_no_exports");
     const QString exportMissing = QStringLiteral("Requested service is not supported from the controller DLL.");
     const struct Case {
         const char* what;

@@ -1,0 +1,30 @@
+#pragma once
+// The numeric edits of a drive dialog, one per value of a spec list, with their labels, and the
+// values moved between them and the core's DriveValues.
+#include "DriveConfig.h"
+
+#include <QString>
+
+#include <functional>
+
+class QGridLayout;
+class QWidget;
+
+namespace drives {
+
+struct EditLabel {
+    int controlId;
+    const char* text;
+};
+
+// A label and an edit (object name the control id, its decimals the spec's) per spec, one row each.
+void AddEdits(QWidget* dialog, QGridLayout* grid, const std::vector<ParameterSpec>& specs,
+              const std::vector<EditLabel>& labels, int firstRow = 0);
+// Each value formatted with its edit's decimals.
+void ShowValues(QWidget* dialog, const std::vector<ParameterSpec>& specs, const DriveValues& values);
+// The values the edits hold (an empty or unreadable text reads 0).
+DriveValues ReadValues(QWidget* dialog, const std::vector<ParameterSpec>& specs);
+// Calls changed on every edit the user changes.
+void OnEdited(QWidget* dialog, const std::vector<ParameterSpec>& specs, const std::function<void()>& changed);
+
+} // namespace drives
