@@ -82,6 +82,7 @@ inline constexpr const char* ShowConfigurationScreen = "ShowConfigurationScreen"
 inline constexpr const char* ShowCalibrationScreen = "ShowCalibrationScreen";
 inline constexpr const char* ShowTestScreen = "ShowTestScreen";
 inline constexpr const char* ShowResetScreen = "ShowResetScreen";
+inline constexpr const char* GetVersionData = "GetVersionData";
 inline constexpr const char* DocumentController = "DocumentController";
 inline constexpr const char* ViewVavFlowSensorValues = "ViewVavFlowSensorValues";
 inline constexpr const char* PreCommission = "PreCommission";
@@ -121,6 +122,9 @@ using ShowCalibrationScreenFn = void (*)(ControllerData record, int engineeringU
 using ShowTestScreenFn = void (*)(ControllerData record, int engineeringUnits);
 using ShowResetScreenFn = void (*)(ControllerData record, int engineeringUnits);
 using ViewVavFlowSensorValuesFn = void (*)(ControllerData record, int engineeringUnits);
+// Exported by some plug-ins and called by no part of the host: eight words, then two texts by value
+// that the callee frees; nothing else is read.
+using GetVersionDataFn = void (*)(int, int, int, int, int, int, int, int, QString, QString);
 // Writes the controller's configuration summary into the host's open report file.
 using DocumentControllerFn = void (*)(ControllerData record, int engineeringUnits, FILE* report);
 
