@@ -57,7 +57,7 @@ device RIO type=6 neuron=04A5C1000712
   file 1 186
   file 2 16
 device UV type=19 neuron=04A5C1000713
-  memfile 0 6
+  memfile 0 103
 device M5100 type=23 neuron=04A5C1000714
   file 0 6
 device TDX type=30 neuron=04A5C1000715
