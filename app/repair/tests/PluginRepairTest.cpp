@@ -77,7 +77,6 @@ TEST_F(PluginRepair, TheRepairCallReachesThePluginOfTheTypeOnly)
     } cases[] = {
         {6, "standin_recorder_b", 7},
         {5, "standin_logs_a", 7},
-        {19, "standin_repairs", 7},
         {30, "standin_logs_b", 7},
         {99, "", 0},     // not in the list
         {43, "", 0},     // a model with a plug-in that is not handed a restored project
@@ -99,6 +98,23 @@ TEST_F(PluginRepair, TheRepairCallReachesThePluginOfTheTypeOnly)
         }
         EXPECT_EQ(TestPlugins::LoadedPlugins(), m_loadedBefore) << c.type;
     }
+    EXPECT_EQ(testsupport::messages().count(), 0);
+}
+
+// The UnitVent's step with its shipped module (which stays mapped once loaded, so outside the
+// fixture that checks every plug-in is freed): a 24-byte image of the older layout gets its byte at
+// offset 12, one of 25 bytes is left as it is.
+TEST_F(RepairTest, TheUnitVentStepRunsTheShippedModule)
+{
+    const QString old = QStringLiteral("019900020198000050003c00" "001046320803063200168000");
+    const QString full = QStringLiteral("019900020198000050003c0000" "001046320803063200168000");
+    const ControllerData repaired = AddController(1, QStringLiteral("UV1"), ctype::UnitVent);
+    const ControllerData kept = AddController(2, QStringLiteral("UV2"), ctype::UnitVent);
+    StoreFV(repaired, QStringLiteral("nciAux1SetPt"), old);
+    StoreFV(kept, QStringLiteral("nciAux1SetPt"), full);
+    EXPECT_EQ(m_project->CallRepairRestoredProject(ctype::UnitVent, kLog), 1);
+    EXPECT_EQ(FV(repaired, QStringLiteral("nciAux1SetPt")), old.left(24) + QStringLiteral("00") + old.right(24));
+    EXPECT_EQ(FV(kept, QStringLiteral("nciAux1SetPt")), full);
     EXPECT_EQ(testsupport::messages().count(), 0);
 }
 

@@ -1,0 +1,97 @@
+#include "SharedSettings.h"
+
+#include "CDeviceAccess.h"
+#include "CatalogueFields.h"
+#include "UvKeys.h"
+
+#include <cmath>
+
+namespace ventrix {
+
+namespace {
+
+QString TerminalField(int index)
+{
+    return pluginkit::CConfigImage::Indexed(QStringLiteral("T"), index + 1);
+}
+
+// The key when the image gives one; the setting is kept otherwise.
+void TakeKey(const pluginkit::CConfigImage& image, const char* field, bool bits, QString& setting)
+{
+    const QString key = bits ? image.BitsEnumName(QLatin1String(field)) : image.EnumName(QLatin1String(field));
+    if (!key.isEmpty())
+        setting = key;
+}
+
+// value x 128 toward zero as a signed 16-bit number.
+std::int16_t Scaled128(float value)
+{
+    return std::int16_t(std::trunc(double(value) * 128.0));
+}
+
+} // namespace
+
+bool SetListedKey(pluginkit::CConfigImage& image, const QString& field, const QString& key, bool bits)
+{
+    const std::optional<NVFieldDetails> layout =
+        pluginkit::CatalogueField(image.Controller().Controller_Type, image.Name(), field);
+    if (!layout || !pluginkit::StateValue(*layout, key))
+        return false;
+    return bits ? image.SetBitsEnumName(field, key) : image.SetEnumName(field, key);
+}
+
+void LoadSharedSettings(CUvContext& context, IUvImages& images)
+{
+    const pluginkit::CConfigImage& io = images.Image(QLatin1String(fv::IoSelect));
+    for (int i = 0; i < 8; ++i) {
+        const QString key = io.EnumName(TerminalField(i));
+        if (!key.isEmpty())
+            context.g_OutputTerminals[size_t(i)] = key;
+    }
+    TakeKey(io, "Voltage1", true, context.g_Voltage1Kind);
+    TakeKey(io, "Voltage2", true, context.g_Voltage2Kind);
+    TakeKey(io, "SetPntKnob", true, context.g_SetPntKnob);
+
+    const pluginkit::CConfigImage& config = images.Image(QLatin1String(fv::Config));
+    TakeKey(config, "UseWallModStPt", true, context.g_UseWallModStPt);
+    TakeKey(config, "UVCycleSelect", true, context.g_UvCycleSelect);
+    TakeKey(config, "EconEnable", true, context.g_EconEnableType);
+    TakeKey(config, "OverrideType", true, context.g_OverrideType);
+
+    const pluginkit::CConfigImage& aux2 = images.Image(QLatin1String(fv::Aux2SetPt));
+    std::int16_t raw = 0;
+    if (aux2.Read(QStringLiteral("siLowStPtS7"), raw))
+        context.g_LowSetPtLimit = float(raw * 0.0078125);
+    if (aux2.Read(QStringLiteral("siHighStPtS7"), raw))
+        context.g_HighSetPtLimit = float(raw * 0.0078125);
+}
+
+void SaveSharedSettings(CUvContext& context, IUvImages& images)
+{
+    pluginkit::CConfigImage& io = images.Image(QLatin1String(fv::IoSelect));
+    for (int i = 0; i < 8; ++i)
+        SetListedKey(io, TerminalField(i), context.g_OutputTerminals[size_t(i)], false);
+    SetListedKey(io, QStringLiteral("SetPntKnob"), context.g_SetPntKnob, true);
+    io.SetBits(QStringLiteral("FiftySixtyHz"), context.m_nLineFrequency == 0 ? 1 : 0);
+
+    pluginkit::CConfigImage& config = images.Image(QLatin1String(fv::Config));
+    SetListedKey(config, QStringLiteral("UseWallModStPt"), context.g_UseWallModStPt, true);
+    SetListedKey(config, QStringLiteral("UVCycleSelect"), context.g_UvCycleSelect, true);
+    SetListedKey(config, QStringLiteral("EconEnable"), context.g_EconEnableType, true);
+    SetListedKey(config, QStringLiteral("OverrideType"), context.g_OverrideType, true);
+
+    images.Image(QLatin1String(fv::DeviceName))
+        .SetBytes(pluginkit::CDeviceAccess::DeviceNameImage(context.m_CurrentController.Controller_Name));
+    images.Image(QLatin1String(fv::NodeSendT))
+        .SetWord(QStringLiteral("NodeObjSendT"), std::uint16_t(context.m_nRefreshTime * 10));
+    images.Image(QLatin1String(fv::RcvHrtBt))
+        .SetWord(QStringLiteral("RcvHrtBt"), std::uint16_t(context.m_nFailureDetectTime * 10));
+    images.Image(QLatin1String(fv::SndHrtBt))
+        .SetWord(QStringLiteral("SndHrtBt"), std::uint16_t(context.m_nRefreshTime * 10));
+
+    pluginkit::CConfigImage& aux2 = images.Image(QLatin1String(fv::Aux2SetPt));
+    aux2.SetSignedWord(QStringLiteral("siLowStPtS7"), Scaled128(context.g_LowSetPtLimit));
+    aux2.SetSignedWord(QStringLiteral("siHighStPtS7"), Scaled128(context.g_HighSetPtLimit));
+}
+
+} // namespace ventrix

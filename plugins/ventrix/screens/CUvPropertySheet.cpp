@@ -1,0 +1,89 @@
+#include "CUvPropertySheet.h"
+
+#include "CUvOutput.h"
+#include "CWaitCursor.h"
+#include "MessageBox.h"
+#include "SharedSettings.h"
+#include "UvPages.h"
+#include "UvStrings.h"
+
+namespace ventrix {
+
+pluginkit::CConfigImage& CUvPropertySheet::SheetImages::Image(const QString& name)
+{
+    if (pluginkit::CConfigImage* image = m_sheet.FindImage(name))
+        return *image;
+    return KindOf(name) == pluginkit::ImageKind::NV ? m_sheet.AddNV(name) : m_sheet.AddFV(name);
+}
+
+CUvPropertySheet::CUvPropertySheet(CUvContext& context, QWidget* parent)
+    : CConfigSheet(context.m_CurrentController,
+                   QLatin1String(kSheetCaption) + context.m_CurrentController.Controller_Name, parent),
+      m_context(context)
+{
+    SetContext(&context);
+}
+
+void CUvPropertySheet::LoadSharedSettings()
+{
+    ventrix::LoadSharedSettings(m_context, m_images);
+}
+
+void CUvPropertySheet::SaveSharedSettings()
+{
+    ventrix::SaveSharedSettings(m_context, m_images);
+}
+
+bool CUvPropertySheet::OnInitDialog()
+{
+    pluginkit::CWaitCursor wait;
+    LoadImages();
+    LoadSharedSettings();
+    return PropertySheet::OnInitDialog();
+}
+
+void CUvPropertySheet::OnOKCommand()
+{
+    pluginkit::CWaitCursor wait;
+    // The active page is left and every page applies; a refused leave keeps the sheet on it.
+    PressButton(pluginkit::SheetButton::OK);
+}
+
+bool CUvPropertySheet::MayDiscard()
+{
+    return !IsApplyEnabled() ||
+           platform::MessageBox(LoadString(IDS_DISCARD_CHANGES), platform::MB_YESNO | platform::MB_ICONQUESTION) ==
+               platform::IDYES;
+}
+
+void CUvPropertySheet::OnCancelCommand()
+{
+    if (MayDiscard())
+        PressButton(pluginkit::SheetButton::Cancel);
+}
+
+void CUvPropertySheet::OnCloseBox()
+{
+    if (MayDiscard())
+        PressButton(pluginkit::SheetButton::Cancel);
+}
+
+void RunConfigurationScreen(CUvContext& context)
+{
+    CUvPropertySheet sheet(context);
+    CUvOutput output(sheet);
+    CInput input(sheet);
+    CZoneOptions zone(sheet);
+    CCustomWiring wiring(sheet);
+    CPid pid(sheet);
+    CEconomizer economizer(sheet);
+    CEquipmentCtrl equipment(sheet);
+    CHeatCoolStages stages(sheet);
+    CMiscllaneous misc(sheet);
+    for (pluginkit::PropertyPage* page : std::initializer_list<pluginkit::PropertyPage*>{
+             &output, &input, &zone, &wiring, &pid, &economizer, &equipment, &stages, &misc})
+        sheet.AddPage(page);
+    sheet.DoModal();
+}
+
+} // namespace ventrix
