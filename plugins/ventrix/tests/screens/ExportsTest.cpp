@@ -138,6 +138,32 @@ TEST_F(Exports, AStoredFullLengthAuxiliaryImageSurvivesOpeningAndCancel)
     EXPECT_EQ(FV("nciAux1SetPt"), aux);
 }
 
+TEST_F(Exports, EachPageOpensItsHelpKeyword)
+{
+    Show([&](pluginkit::PropertySheet& sheet) {
+        for (int i = 0; i < sheet.GetPageCount(); ++i) {
+            EXPECT_TRUE(sheet.SetActivePage(i)) << i;
+            Press(sheet, pluginkit::IDHELP_BUTTON);
+        }
+        Press(sheet, pluginkit::IDCANCEL_BUTTON);
+        return sheet.result();
+    });
+    QStringList keywords;
+    for (const QString& call : HelpCalls())
+        keywords << call.section('|', 1);
+    EXPECT_EQ(keywords, QStringList({"Configuring Unit Vent Outputs Dialog Box",
+                                     "Configuring Unit Ventilator Controller Inputs",
+                                     "Configuring Unit Ventilator Controller Zone Options",
+                                     "Configuring Unit Ventilator Controller Custom Wiring",
+                                     "Configuring Unit Ventilator Controller PID",
+                                     "Configuring Unit Ventilator Controller Economizer",
+                                     "Configuring Unit Ventilator Controller Equipment Control",
+                                     "Configuring Unit Ventilator Controller H/C Stages",
+                                     "Configuring Unit Ventilator Controller Miscellaneous Options"}));
+    for (const QString& call : HelpCalls())
+        EXPECT_TRUE(call.section('|', 0, 0).endsWith("/Lumetra.hlp")) << call.toStdString();
+}
+
 TEST_F(Exports, TheExportsWithoutAScreenOfTheirOwn)
 {
     pluginkit::PluginCall call("Ventrix");
