@@ -1,6 +1,8 @@
 #include "UvReport.h"
 
 #include "CReportWriter.h"
+#include "CustomWiring.h"
+#include "InputRules.h"
 #include "OutputRules.h"
 #include "SharedSettings.h"
 #include "UvImages.h"
@@ -23,7 +25,7 @@ void DocumentController(CUvContext& context, FILE* report)
     // Output, Input, Custom Wiring, Zone Options, PID, Economizer, Equipment Control, H/C Stages,
     // Miscellaneous: the pages' own sections join as the pages do.
     using Section = std::function<void(platform::CReportWriter&, CUvContext&, IUvImages&)>;
-    const std::vector<Section> sections{DocumentOutputPage};
+    const std::vector<Section> sections{DocumentOutputPage, DocumentInputPage, DocumentCustomWiringPage};
     for (const Section& section : sections)
         section(writer, context, images);
     std::fflush(report);

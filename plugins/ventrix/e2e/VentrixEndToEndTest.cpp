@@ -1,9 +1,12 @@
-// A UnitVent configured through the plug-in's core as its Output page and sheet store it, commissioned
+// A UnitVent configured through the plug-in's core as its Output, Custom Wiring and Input pages and
+// its sheet store it, commissioned
 // by the program with the shipped module against the simulated device (in process and over UDP
 // through lonsim): the module's pre-commission check passes on the device's firmware, the device's
 // memory file holds the project's images at their offsets and its nciDeviceName the name.
 #include "CDeviceAccess.h"
 #include "CUvContext.h"
+#include "CustomWiring.h"
+#include "InputRules.h"
 #include "OutputRules.h"
 #include "SharedSettings.h"
 #include "VentrixFixture.h"
@@ -18,7 +21,9 @@ constexpr const char* kConfigurationFVs[] = {"nciRcvHrtBt",  "nciSndHrtBt",    "
 
 class EndToEnd : public VentrixTest {
 protected:
-    // What the Output page's OK stores: its selections laid out, its times, the shared settings.
+    // What the sheet's OK stores: the Output page's selections laid out and rearranged on the Custom
+    // Wiring page (FanSpeed1 to terminal 8, HeatClose to 3, HeatOpen left waiting and placed on the
+    // first free terminal), its times, the Input page's selections and the shared settings.
     void Configure()
     {
         ventrix::COutputSelections s;
@@ -27,6 +32,21 @@ protected:
         s.cooling = "CoolPwmOut";
         s.optional[0] = "OccupancyStatus";
         ASSERT_TRUE(ventrix::TerminalsFromSelections(s, context().g_OutputTerminals));
+        pluginkit::CTerminalPoolRule pool = ventrix::MakeWiringPool();
+        pool.SetTerminals(ventrix::ToList(context().g_OutputTerminals));
+        ASSERT_TRUE(pool.TakeOff(0));
+        ASSERT_TRUE(pool.PutOn(0, 7));
+        ASSERT_TRUE(pool.TakeOff(2));
+        ASSERT_TRUE(pool.TakeOff(3));
+        ASSERT_TRUE(pool.PutOn(1, 2));
+        pool.PlaceAll(); // HeatOpen onto terminal 1, the first free
+        context().g_OutputTerminals = ventrix::FromList(pool.Terminals());
+        ventrix::CInputSelections inputs;
+        inputs.spaceSensor = "LCD Wall Module";
+        inputs.inputs[ventrix::CInputSelections::D1] = "ProofAirFlow";
+        inputs.inputs[ventrix::CInputSelections::Resistive1] = "DischargeTemp20kntc";
+        inputs.inputs[ventrix::CInputSelections::Voltage1] = "SpaceCo2";
+        ASSERT_EQ(ventrix::LeaveInputPage(context(), inputs), QString());
         context().g_SetPntKnob = "Relative";
         context().g_UvCycleSelect = "Cycle2";
         ventrix::CUvImages images(context().m_CurrentController);
@@ -35,8 +55,8 @@ protected:
         times.period = 12.5f;
         times.fullScale = 12.0f;
         times.Save(images);
+        inputs.Save(images);
         ventrix::SaveSharedSettings(context(), images);
-        images.Image("nciIoSelect").SetBitsEnumName("SpaceSensor", "LCD Wall Module");
         ASSERT_TRUE(images.Store());
     }
     // The device's memory file read back over the wire by the kit, image by image.
@@ -66,7 +86,7 @@ protected:
     plugintest::Site SiteKind() const override { return plugintest::Site::Udp; }
 };
 
-TEST_F(InProcess, TheDeviceHoldsWhatTheOutputPageStored)
+TEST_F(InProcess, TheDeviceHoldsWhatThePagesStored)
 {
     Configure();
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
@@ -77,8 +97,11 @@ TEST_F(InProcess, TheDeviceHoldsWhatTheOutputPageStored)
     for (const char* fv : kConfigurationFVs)
         expected += FV(fv);
     EXPECT_EQ(held, expected);
-    EXPECT_EQ(FV("nciIoSelect").left(16), "010207080b110000") << "FanSpeed1 FanSpeed2 HeatOpen HeatClose CoolPwmOut "
-                                                              "OccupancyStatus";
+    EXPECT_EQ(FV("nciIoSelect").left(16), "070208000b110001")
+        << "the terminals as the pool left them: HeatOpen, FanSpeed2, HeatClose, free, CoolPwmOut, "
+           "OccupancyStatus, free, FanSpeed1";
+    // Bytes 9 to 12: D1 ProofAirFlow (3), D2 to D4 unused, R1 DischargeTemp20kntc (6), V1 SpaceCo2 (6).
+    EXPECT_EQ(FV("nciIoSelect").mid(18, 8), "03000606");
     const lonproto::NvEntry* name = Devices().device(kName)->nvByName("nciDeviceName");
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(lonproto::hex(name->value), ("55565F30303100" + QString("20").repeated(11)).toStdString());
@@ -96,7 +119,7 @@ TEST_F(InProcess, OlderFirmwareWithTheLcdWallModuleIsNotCommissioned)
     EXPECT_EQ(Devices().device(kName)->memoryFile(0), before);
 }
 
-TEST_F(OverUdp, TheDeviceHoldsWhatTheOutputPageStored)
+TEST_F(OverUdp, TheDeviceHoldsWhatThePagesStored)
 {
     Configure();
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();

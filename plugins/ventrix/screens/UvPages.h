@@ -1,6 +1,9 @@
 #pragma once
-// The pages of the sheet that come after the Output page; each has its dialog id, caption and help
-// keyword and, until its own controls are built, takes no part in OK or Apply.
+// The pages of the sheet after the Output page. Input and Custom Wiring have files of their own; each
+// of the others has its dialog id, caption and help keyword and, until its own controls are built,
+// takes no part in OK or Apply.
+#include "CCustomWiring.h"
+#include "CInput.h"
 #include "CUvPage.h"
 #include "UvStrings.h"
 
@@ -12,9 +15,7 @@ namespace ventrix {
         explicit Class(CUvPropertySheet& sheet) : CUvPage(sheet, id, QStringLiteral(caption), help) {} \
     };
 
-VENTRIX_PAGE(CInput, 321, "Input", IDS_HELP_INPUT)
 VENTRIX_PAGE(CZoneOptions, 342, "Zone Options", IDS_HELP_ZONE)
-VENTRIX_PAGE(CCustomWiring, 335, "Custom Wiring", IDS_HELP_CUSTOM_WIRING)
 VENTRIX_PAGE(CPid, 340, "PID", IDS_HELP_PID)
 VENTRIX_PAGE(CEconomizer, 338, "Economizer", IDS_HELP_ECONOMIZER)
 VENTRIX_PAGE(CEquipmentCtrl, 336, "Equipment Control", IDS_HELP_EQUIPMENT)
