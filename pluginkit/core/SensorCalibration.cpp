@@ -1,0 +1,67 @@
+#include "SensorCalibration.h"
+
+#include <cmath>
+
+namespace pluginkit {
+
+namespace {
+
+QString Formatted(const QString& format, float value, float low, float high)
+{
+    return QString::asprintf(format.toLatin1().constData(), double(value), double(low), double(high));
+}
+
+} // namespace
+
+float ToHundredths(float value)
+{
+    return QString::asprintf("%.2f", double(value)).toFloat();
+}
+
+std::int64_t ScaleTowardZero(double value, double scale)
+{
+    const double product = value * scale;
+    const double step = std::round(product);
+    if (std::fabs(product - step) <= 1e-4 + 1e-6 * std::fabs(product))
+        return std::int64_t(step);
+    return std::int64_t(std::trunc(product));
+}
+
+float SensorRow::Reading(int raw) const
+{
+    const int d = divisor < 0 ? -divisor : divisor;
+    return ToHundredths(float(double(raw) / double(d ? d : 1)) * factor + addend);
+}
+
+float SensorRow::Offset(int rawOffset) const
+{
+    return ToHundredths(float(double(rawOffset) / double(offsetScale ? offsetScale : 1)) * factor);
+}
+
+std::int64_t SensorRow::RawOffset(float offset) const
+{
+    return ScaleTowardZero(double(offset) / double(factor), double(offsetScale));
+}
+
+float NewOffset(float reference, float reading, float previousOffset)
+{
+    return ToHundredths(ToHundredths(reference) - ToHundredths(reading) + ToHundredths(previousOffset));
+}
+
+std::optional<std::int64_t> Calibrate(const SensorRow& row, float reference, float reading, float previousOffset,
+                                      const std::function<bool(const QString&)>& askYesNo, float* newOffset,
+                                      const CalibrationQuestions& questions)
+{
+    const auto ask = [&](const QString& text) { return askYesNo && askYesNo(text); };
+    if (!row.InRange(reference) &&
+        !ask(Formatted(questions.referenceOutOfRange, reference, row.minimum, row.maximum)))
+        return std::nullopt;
+    const float offset = NewOffset(reference, reading, previousOffset);
+    if (newOffset)
+        *newOffset = offset;
+    if (!row.OffsetInRange(offset) && !ask(Formatted(questions.offsetOutOfRange, offset, row.offsetLow, row.offsetHigh)))
+        return std::nullopt;
+    return row.RawOffset(offset);
+}
+
+} // namespace pluginkit

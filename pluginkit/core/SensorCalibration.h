@@ -1,0 +1,68 @@
+#pragma once
+// The arithmetic of a sensor calibration screen, without its window: a sensor's reading and offset
+// from their raw values, the new offset from a reference value, the two range questions, and the raw
+// offset to write. The screens read the raw values from the device and write the result themselves.
+//
+//     pluginkit::SensorRow row;                   // reading = raw / 128, offset = raw offset / 128
+//     row.divisor = row.offsetScale = 128;
+//     row.minimum = 40; row.maximum = 100; row.offsetLow = -5; row.offsetHigh = 5;
+//     const float reading = row.Reading(rawReading), previous = row.Offset(rawOffset);
+//     if (std::optional<std::int64_t> raw = pluginkit::Calibrate(row, edit, reading, previous, askYesNo))
+//         ... write *raw to the offset field
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace pluginkit {
+
+// One input that can be calibrated.
+struct SensorRow {
+    QString listText;     // what the screen's list shows
+    QString readingField; // the raw reading's field
+    QString offsetField;  // the raw offset's field
+    QString unitText;
+    int divisor = 1;      // reading = raw / divisor x factor + addend
+    float addend = 0.0f;
+    float factor = 1.0f;  // into the shown unit; also scales the offset
+    float minimum = 0.0f, maximum = 0.0f;      // of the reading and of the reference value
+    float offsetLow = 0.0f, offsetHigh = 0.0f; // of the offset
+    int offsetScale = 1;  // offset = raw offset / offset scale x factor
+
+    // The shown reading and offset, to hundredths.
+    float Reading(int raw) const;
+    float Offset(int rawOffset) const;
+    bool InRange(float value) const { return value >= minimum && value <= maximum; }
+    bool OffsetInRange(float offset) const { return offset >= offsetLow && offset <= offsetHigh; }
+    // offset scale x offset / factor, toward zero (a product on a whole step but for single precision
+    // gives that step).
+    std::int64_t RawOffset(float offset) const;
+};
+
+// The value printed with two decimals and read back.
+float ToHundredths(float value);
+
+// reference - reading + previous offset, of the two-decimal values the screen shows, to hundredths
+// (70.10 against 70.00 is 0.10, not the single-precision 0.0999985).
+float NewOffset(float reference, float reading, float previousOffset);
+
+// x scale toward zero, but a product that lies on a whole step but for single precision gives it.
+std::int64_t ScaleTowardZero(double value, double scale);
+
+// The questions of a calibration, formatted with the value and the range ("%.2f" each).
+struct CalibrationQuestions {
+    QString referenceOutOfRange =
+        QStringLiteral("Edit Value(%.2f) should be within %.2f and %.2f Range. Do you want to continue the calibration?");
+    QString offsetOutOfRange = QStringLiteral(
+        "OffSet Value(%.2f) should be within %.2f and %.2f Range. Do you want to continue the calibration?");
+};
+
+// The calibration of one row: a reference value out of the row's range asks first, then a new offset
+// out of the offset range; a No ends it with nothing. Otherwise the raw offset to write. newOffset
+// receives the offset computed (also when the second question was declined).
+std::optional<std::int64_t> Calibrate(const SensorRow& row, float reference, float reading, float previousOffset,
+                                      const std::function<bool(const QString&)>& askYesNo,
+                                      float* newOffset = nullptr, const CalibrationQuestions& questions = {});
+
+} // namespace pluginkit
