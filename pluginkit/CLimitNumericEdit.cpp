@@ -5,6 +5,8 @@
 
 #include <QKeyEvent>
 
+#include <cmath>
+
 namespace pluginkit {
 
 CLimitNumericEdit::CLimitNumericEdit(int decimals, QWidget* parent) : CNumericEditBase(decimals, parent)
@@ -50,12 +52,7 @@ int CLimitNumericEdit::IsValidText(const QString& text) const
 
 void CLimitNumericEdit::RoundToHundredths(float& value)
 {
-    long long thousandths = static_cast<long long>(double(value) * 1000.0);
-    const long long last = thousandths % 10;
-    thousandths -= last;
-    if (last > 5)
-        thousandths += 10;
-    value = float(double(thousandths / 10) * 0.01);
+    value = float(std::round(double(value) * 100.0) / 100.0);
 }
 
 void CLimitNumericEdit::SetValue(float& value)

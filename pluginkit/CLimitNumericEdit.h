@@ -28,8 +28,7 @@ public:
     int IsValidText(const QString& text) const;
     // Rounds the caller's value in place (RoundToHundredths) and shows it with two decimals.
     void SetValue(float& value);
-    // To hundredths on the thousandths digit: 6 to 9 up, 0 to 5 down for a positive value; a negative
-    // value is cut toward zero.
+    // To the nearest hundredth, halves away from zero (1.236 gives 1.24, -1.237 gives -1.24).
     static void RoundToHundredths(float& value);
 
 protected:

@@ -49,7 +49,8 @@ TEST(LimitNumericEdit, ValuesRoundAndARangeMayBeRefused)
     const struct {
         float value;
         const char* shown;
-    } cases[] = {{1.237f, "1.24"}, {1.235f, "1.23"}, {-1.237f, "-1.23"}, {1.236f, "1.23"}};
+    } cases[] = {{1.237f, "1.24"}, {1.236f, "1.24"}, {1.234f, "1.23"}, {-1.237f, "-1.24"}, {-1.234f, "-1.23"},
+                 {1.235f, "1.24"}};
     CLimitNumericEdit edit(1);
     for (const auto& c : cases) {
         float value = c.value;
