@@ -11,15 +11,15 @@ INSERT INTO "Controller" ("Type_ID", "Type_Name", "Exten_Type", "Product_String"
 -- (request 17, the 12-byte file request, position 16, status 15). The project's refresh time goes to
 -- NVs 2 and 20 and its failure-detect time to NV 21, by index.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
-  (22, 'nciSndHrtBt', 2, 2, 0, 107, 0, 0, 0, 0, '0226', 'Send Heartbeat', 0),
+  (22, 'nciSndHrtBt', 2, 2, 0, 107, 0, 1, 0, 0, '0226', 'Send Heartbeat', 0),
   (22, 'nviInUse', 11, 2, 0, 8, 0, 0, 0, 0, '0000', 'In Use', 0),
   (22, 'nvoFileStatus', 15, 22, 1, 75, 0, 0, 0, 0, '00000000000000000000000000000000000000000000', 'File Status', 0),
   (22, 'nviFilePos', 16, 6, 0, 74, 0, 0, 0, 0, '000000000000', 'File Position', 0),
   (22, 'nviFileReq', 17, 12, 0, 73, 0, 0, 0, 0, '000000000000000000000000', 'File Request', 0),
   (22, 'nciDeviceName', 18, 18, 0, 36, 0, 1, 0, 0, '000000000000000000000000000000000000', 'Device Name', 0),
   (22, 'nciMinOutTm', 20, 2, 0, 107, 0, 0, 0, 0, '0226', 'Minimum Send Time', 0),
-  (22, 'nciRcvHrtBt', 21, 2, 0, 107, 0, 0, 0, 0, '0BB8', 'Receive Heartbeat', 0),
-  (22, 'nroPgmVer', 5, 6, 1, 0, 0, 0, 0, 0, '000000000100', 'Program Version', 0),
+  (22, 'nciRcvHrtBt', 21, 2, 0, 107, 0, 1, 0, 0, '0BB8', 'Receive Heartbeat', 0),
+  (22, 'nroPgmVer', 5, 7, 1, 0, 0, 0, 0, 0, '43484331010000', 'Program Version', 0),
   (22, 'nciApplVer', 51, 6, 0, 0, 0, 1, 0, 0, '000000000000', 'Application Version', 0);
 
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName") VALUES
@@ -36,3 +36,128 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
 -- Demand-limit shed input, bound from the VN36B's "nvoDlcShed_<k>_0" when a load sheds the controller.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (22, 'nviDlcShed', 34, 2, 0, 95, 1, 0, '0000', 'DLC Shed');
+
+-- Configuration NVs of the plug-in's pages. Temperatures in hundredths of a degree Celsius, times in
+-- tenths of a second, positions and levels in steps of 0.005 %.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (22, 'nciChcConfig', 22, 26, 0, 0, 0, 1, '0201ffffff064000c8000100000005dc05dc0384038400004e20', 'CHC Configuration'),
+  (22, 'nciWallMod', 23, 9, 0, 0, 0, 1, '0000fe0c01f400b488', 'Wall Module'),
+  (22, 'nciCntrlSettings', 24, 16, 0, 0, 0, 1, '03e827103a9803e827103a9807d007d0', 'Control Settings'),
+  (22, 'nciSetPnts', 25, 12, 0, 0, 0, 1, '08fc09c40af00834076c0640', 'Setpoints'),
+  (22, 'nciEnergyManag', 26, 6, 0, 0, 0, 1, '00c800000000', 'Energy Management'),
+  (22, 'nciChcGains', 27, 16, 0, 0, 0, 1, '07d007d009c409c40000000000000000', 'PID Gains'),
+  (22, 'nciNumValve', 28, 2, 0, 0, 0, 1, '0002', 'Number Of Valves');
+
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "Scaling", "Engg_Units", "FieldAliasName", "LowLimit", "HighLimit") VALUES
+  (22, 'nciChcConfig', 'room_temp_sensor',     0, 0, 1, 1, 0,     95, 'Space Temp Sensor', 0, 2),
+  (22, 'nciChcConfig', 'chilled_ceiling',      1, 0, 1, 6, 0,     95, 'Safety', 0, 1),
+  (22, 'nciChcConfig', 'valve_reverse_0',      1, 2, 1, 6, 0,     95, 'Valve Direction 1', 0, 1),
+  (22, 'nciChcConfig', 'valve_reverse_1',      1, 1, 1, 6, 0,     95, 'Valve Direction 2', 0, 1),
+  (22, 'nciChcConfig', 'DI1_config',           2, 0, 1, 1, 0,     95, 'Input 1', -1, 12),
+  (22, 'nciChcConfig', 'AI2_config',           3, 0, 1, 1, 0,     95, 'Input 2', -1, 12),
+  (22, 'nciChcConfig', 'AI3_config',           4, 0, 1, 1, 0,     95, 'Input 3', -1, 0),
+  (22, 'nciChcConfig', 'DewpointSetPt',        5, 0, 2, 2, 0.01,  62, 'Dewpoint Setpoint', 10, 35),
+  (22, 'nciChcConfig', 'DewpointSafety',       7, 0, 2, 2, 0.01, 143, 'Dewpoint Safety', 1, 4),
+  (22, 'nciChcConfig', 'output_mode_0',       10, 0, 1, 1, 0,     95, 'Output 1 Mode', -1, 2),
+  (22, 'nciChcConfig', 'output_mode_1',       11, 0, 1, 1, 0,     95, 'Output 2 Mode', -1, 2),
+  (22, 'nciChcConfig', 'output_type_0',       12, 0, 1, 1, 0,     95, 'Output 1 Type', 0, 6),
+  (22, 'nciChcConfig', 'output_type_1',       13, 0, 1, 1, 0,     95, 'Output 2 Type', 0, 6),
+  (22, 'nciChcConfig', 'cycle_time_0',        14, 0, 2, 2, 0.1,   95, 'Cycle Time 1', 0, 1200),
+  (22, 'nciChcConfig', 'cycle_time_1',        16, 0, 2, 2, 0.1,   95, 'Cycle Time 2', 0, 1200),
+  (22, 'nciChcConfig', 'min_stage_off_time_0',18, 0, 2, 2, 0.1,   95, 'Min Stage Off Time 1', 0, 600),
+  (22, 'nciChcConfig', 'min_stage_off_time_1',20, 0, 2, 2, 0.1,   95, 'Min Stage Off Time 2', 0, 600),
+  (22, 'nciChcConfig', 'PwmZeroPosn',         22, 0, 2, 2, 0.005, 3,  'PWM Zero', 0, 100),
+  (22, 'nciChcConfig', 'PwmFullPosn',         24, 0, 2, 2, 0.005, 3,  'PWM Full', 0, 100),
+  (22, 'nciSndHrtBt',      'SndHrtBt',             0, 0, 2, 2, 0.1,   95, 'Send Heartbeat', 0, 6553),
+  (22, 'nciRcvHrtBt',      'RcvHrtBt',             0, 0, 2, 2, 0.1,   95, 'Receive Heartbeat', 0, 6553),
+  (22, 'nciWallMod',       'si_space_temp_zero_cal', 0, 0, 2, 1, 0.01, 143, 'Space Temp Offset', -5, 5),
+  (22, 'nciWallMod',       'si_low_setpt',         2, 0, 2, 1, 0.01,  95, 'Setpoint Low Limit', -5, 30),
+  (22, 'nciWallMod',       'si_high_setpt',        4, 0, 2, 1, 0.01,  95, 'Setpoint High Limit', -5, 30),
+  (22, 'nciWallMod',       'ui_bypass_time',       6, 0, 2, 2, 0,     95, 'Bypass Time', 0, 1080),
+  (22, 'nciWallMod',       'use_wall_mod_st_pt',   8, 7, 1, 6, 0,     95, 'Wall Module Setpoint', 0, 1),
+  (22, 'nciWallMod',       'set_pnt_knob',         8, 5, 2, 6, 0,     95, 'Setpoint Knob', 0, 2),
+  (22, 'nciWallMod',       'override_type',        8, 3, 2, 6, 0,     95, 'Override Button', 0, 2),
+  (22, 'nciWallMod',       'display_type',         8, 1, 2, 6, 0,     95, 'LED / LCD Display', 0, 2),
+  (22, 'nciWallMod',       'override_priority',    8, 0, 1, 6, 0,     95, 'Override Priority', 0, 1),
+  (22, 'nciCntrlSettings', 'switch_level_cool_0',  0, 0, 2, 2, 0.005, 3,  'Cooling First Stage', 0, 100),
+  (22, 'nciCntrlSettings', 'switch_level_cool_1',  2, 0, 2, 2, 0.005, 3,  'Cooling Second Stage', 0, 100),
+  (22, 'nciCntrlSettings', 'switch_level_cool_2',  4, 0, 2, 2, 0.005, 3,  'Cooling Third Stage', 0, 100),
+  (22, 'nciCntrlSettings', 'switch_level_heat_0',  6, 0, 2, 2, 0.005, 3,  'Heating First Stage', 0, 100),
+  (22, 'nciCntrlSettings', 'switch_level_heat_1',  8, 0, 2, 2, 0.005, 3,  'Heating Second Stage', 0, 100),
+  (22, 'nciCntrlSettings', 'switch_level_heat_2', 10, 0, 2, 2, 0.005, 3,  'Heating Third Stage', 0, 100),
+  (22, 'nciCntrlSettings', 'staging_hysteresis_0',12, 0, 2, 2, 0.005, 3,  'Cooling Hysteresis', 0, 100),
+  (22, 'nciCntrlSettings', 'staging_hysteresis_1',14, 0, 2, 2, 0.005, 3,  'Heating Hysteresis', 0, 100),
+  (22, 'nciSetPnts',       'occupied_cool',        0, 0, 2, 2, 0.01,  62, 'Occupied Cooling Setpoint', 10, 35),
+  (22, 'nciSetPnts',       'standby_cool',         2, 0, 2, 2, 0.01,  62, 'Standby Cooling Setpoint', 10, 35),
+  (22, 'nciSetPnts',       'unoccupied_cool',      4, 0, 2, 2, 0.01,  62, 'Unoccupied Cooling Setpoint', 10, 35),
+  (22, 'nciSetPnts',       'occupied_heat',        6, 0, 2, 2, 0.01,  62, 'Occupied Heating Setpoint', 10, 35),
+  (22, 'nciSetPnts',       'standby_heat',         8, 0, 2, 2, 0.01,  62, 'Standby Heating Setpoint', 10, 35),
+  (22, 'nciSetPnts',       'unoccupied_heat',     10, 0, 2, 2, 0.01,  62, 'Unoccupied Heating Setpoint', 10, 35),
+  (22, 'nciEnergyManag',   'si_dlc_setpt_bump',    0, 0, 2, 2, 0.01, 143, 'DLC Setpoint Bump', 0, 10),
+  (22, 'nciEnergyManag',   'si_optstart_grad_0',   2, 0, 2, 1, 0.01, 143, 'Cooling Recovery Ramp', -20, 0),
+  (22, 'nciEnergyManag',   'si_optstart_grad_1',   4, 0, 2, 2, 0.01, 143, 'Heating Recovery Ramp', 0, 20),
+  (22, 'nciChcGains',      'si_pid_Xp_0',          0, 0, 2, 2, 0.01, 143, 'Cooling Proportional Band', 1.3, 100),
+  (22, 'nciChcGains',      'si_pid_Xp_1',          2, 0, 2, 2, 0.01, 143, 'Heating Proportional Band', 1.3, 100),
+  (22, 'nciChcGains',      'si_pid_Tn_0',          4, 0, 2, 2, 0.1,   95, 'Cooling Reset Time', 0, 3200),
+  (22, 'nciChcGains',      'si_pid_Tn_1',          6, 0, 2, 2, 0.1,   95, 'Heating Reset Time', 0, 3200),
+  (22, 'nciChcGains',      'si_pid_Tv_0',          8, 0, 2, 2, 0.1,   95, 'Cooling Derivative Time', 0, 3200),
+  (22, 'nciChcGains',      'si_pid_Tv_1',         10, 0, 2, 2, 0.1,   95, 'Heating Derivative Time', 0, 3200),
+  (22, 'nciChcGains',      'si_boost_0',          12, 0, 2, 2, 0.01, 143, 'Cooling Boost', 0, 10),
+  (22, 'nciChcGains',      'si_boost_1',          14, 0, 2, 2, 0.01, 143, 'Heating Boost', 0, 10),
+  (22, 'nciNumValve',      'NumValve',             0, 0, 2, 2, 0,     95, 'Number Of Valves', 1, 2);
+
+-- Defaults copied into a project when a CHC is added: the images the pages show before any change.
+INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
+  (22, 'nciSndHrtBt', '0226', 2),
+  (22, 'nciRcvHrtBt', '0bb8', 2),
+  (22, 'nciDeviceName', '000000000000000000000000000000000000', 18),
+  (22, 'nciApplVer', '000000000000', 6),
+  (22, 'nciChcConfig', '0201ffffff064000c8000100000005dc05dc0384038400004e20', 26),
+  (22, 'nciWallMod', '0000fe0c01f400b488', 9),
+  (22, 'nciCntrlSettings', '03e827103a9803e827103a9807d007d0', 16),
+  (22, 'nciSetPnts', '08fc09c40af00834076c0640', 12),
+  (22, 'nciEnergyManag', '00c800000000', 6),
+  (22, 'nciChcGains', '07d007d009c409c40000000000000000', 16),
+  (22, 'nciNumValve', '0002', 2);
+
+-- The sensor status, whose hardware configuration byte names the CHC's model (3 to 5; 3 for a new
+-- CHC), and the wall module and inputs that the diagnosis and calibration screens read.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (22, 'nvoSensor', 12, 22, 1, 0, 0, 0, '00030000000000000000000000000000083406400000', 'Sensor Status');
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "Scaling", "Engg_Units", "FieldAliasName") VALUES
+  (22, 'nvoSensor', 'override_button',   0, 7, 1, 6, 0,    95, 'Override Button'),
+  (22, 'nvoSensor', 'di1_contact',       0, 6, 1, 6, 0,    95, 'Digital Input 1'),
+  (22, 'nvoSensor', 'ai2_contact',       0, 5, 1, 6, 0,    95, 'Analog Input 2'),
+  (22, 'nvoSensor', 'ub_hard_config',    1, 0, 1, 2, 0,    95, 'Hardware Configuration'),
+  (22, 'nvoSensor', 'setpt_knob',       14, 0, 2, 1, 0.01, 95, 'Setpoint Knob'),
+  (22, 'nvoSensor', 'Sensor_space_temp',16, 0, 2, 1, 0.01, 62, 'Space Temperature'),
+  (22, 'nvoSensor', 'cold_water_temp',  18, 0, 2, 1, 0.01, 62, 'Cold Water Temperature'),
+  (22, 'nvoSensor', 'ai3_value',        20, 0, 2, 1, 0.01, 95, 'Analog Input 3');
+
+-- What the diagnosis screen reads and drives: the unit's status and what goes with it, the manual
+-- (test) values and the manual-mode switch.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (22, 'nvoChcStatusP', 29, 25, 1, 0, 0, 0, '00000000000000000000000000000000000834000006402710', 'Unit Status'),
+  (22, 'nvoSpaceDewPt', 30, 2, 1, 0, 0, 0, '05dc', 'Dew Point'),
+  (22, 'nviTest', 31, 6, 0, 0, 0, 0, '000000000000', 'Test Values'),
+  (22, 'nviManualMode', 32, 1, 0, 0, 0, 0, '00', 'Manual Mode');
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "Scaling", "Engg_Units", "FieldAliasName") VALUES
+  (22, 'nroPgmVer',     'ProgramName',    0, 0, 4, 4, 0,     95, 'Program'),
+  (22, 'nroPgmVer',     'MajorVersion',   4, 0, 1, 2, 0,     95, 'Major Version'),
+  (22, 'nroPgmVer',     'MinorVersion',   5, 0, 1, 2, 0,     95, 'Minor Version'),
+  (22, 'nroPgmVer',     'BuildNumber',    6, 0, 1, 2, 0,     95, 'Build'),
+  (22, 'nvoChcStatusP', 'eff_occupancy',  1, 0, 1, 1, 0,     95, 'Effective Occupancy'),
+  (22, 'nvoChcStatusP', 'override_led',   7, 0, 1, 1, 0,     95, 'Override LED'),
+  (22, 'nvoChcStatusP', 'ctl_mode',       8, 0, 1, 1, 0,     95, 'Control Mode'),
+  (22, 'nvoChcStatusP', 'output_1_posn', 12, 0, 2, 2, 0.005, 3,  'Output 1'),
+  (22, 'nvoChcStatusP', 'output_2_posn', 14, 0, 2, 2, 0.005, 3,  'Output 2'),
+  (22, 'nvoChcStatusP', 'eff_setpoint',  17, 0, 2, 1, 0.01,  62, 'Effective Setpoint'),
+  (22, 'nvoChcStatusP', 'condensation',  10, 2, 1, 6, 0,     95, 'Condensation'),
+  (22, 'nvoChcStatusP', 'eff_cool_temp', 21, 0, 2, 1, 0.01,  62, 'Effective Cooling Temperature'),
+  (22, 'nvoChcStatusP', 'eff_humidity',  23, 0, 2, 1, 0.005, 3,  'Effective Humidity'),
+  (22, 'nvoSpaceDewPt', 'dew_point',      0, 0, 2, 1, 0.01,  62, 'Dew Point'),
+  (22, 'nviTest',       'output_1_cmd',   0, 0, 1, 2, 0,     95, 'Output 1 Command'),
+  (22, 'nviTest',       'output_1_posn',  1, 0, 2, 2, 0.005, 3,  'Output 1 Position'),
+  (22, 'nviTest',       'output_2_cmd',   3, 0, 1, 2, 0,     95, 'Output 2 Command'),
+  (22, 'nviTest',       'output_2_posn',  4, 0, 2, 2, 0.005, 3,  'Output 2 Position'),
+  (22, 'nviManualMode', 'ManualMode',     0, 0, 1, 2, 0,     95, 'Manual Mode');

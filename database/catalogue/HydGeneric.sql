@@ -11,15 +11,15 @@ INSERT INTO "Controller" ("Type_ID", "Type_Name", "Exten_Type", "Product_String"
 -- (request 17, the 12-byte file request, position 16, status 15). The project's refresh time goes to
 -- NVs 2 and 20 and its failure-detect time to NV 21, by index.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
-  (11, 'nciSndHrtBt', 2, 2, 0, 107, 0, 0, 0, 0, '0226', 'Send Heartbeat', 0),
+  (11, 'nciSndHrtBt', 2, 2, 0, 107, 0, 1, 0, 0, '0226', 'Send Heartbeat', 0),
   (11, 'nviInUse', 11, 2, 0, 8, 0, 0, 0, 0, '0000', 'In Use', 0),
   (11, 'nvoFileStatus', 15, 22, 1, 75, 0, 0, 0, 0, '00000000000000000000000000000000000000000000', 'File Status', 0),
   (11, 'nviFilePos', 16, 6, 0, 74, 0, 0, 0, 0, '000000000000', 'File Position', 0),
   (11, 'nviFileReq', 17, 12, 0, 73, 0, 0, 0, 0, '000000000000000000000000', 'File Request', 0),
   (11, 'nciDeviceName', 18, 18, 0, 36, 0, 1, 0, 0, '000000000000000000000000000000000000', 'Device Name', 0),
   (11, 'nciMinOutTm', 20, 2, 0, 107, 0, 0, 0, 0, '0226', 'Minimum Send Time', 0),
-  (11, 'nciRcvHrtBt', 21, 2, 0, 107, 0, 0, 0, 0, '0BB8', 'Receive Heartbeat', 0),
-  (11, 'nroPgmVer', 5, 6, 1, 0, 0, 0, 0, 0, '000000000100', 'Program Version', 0),
+  (11, 'nciRcvHrtBt', 21, 2, 0, 107, 0, 1, 0, 0, '0BB8', 'Receive Heartbeat', 0),
+  (11, 'nroPgmVer', 5, 7, 1, 0, 0, 0, 0, 0, '48594432010000', 'Program Version', 0),
   (11, 'nciApplVer', 51, 6, 0, 0, 0, 1, 0, 0, '000000000000', 'Application Version', 0);
 
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName") VALUES
@@ -37,9 +37,117 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (11, 'nviDlcShed', 35, 2, 0, 95, 1, 0, '0000', 'DLC Shed');
 
--- The sensor status, whose hardware configuration byte names the HYD's model (1 or 2); an upload
--- stores it as the controller's model type.
+-- Configuration NVs of the plug-in's pages. Temperatures in hundredths of a degree Celsius, times in
+-- tenths of a second, positions and levels in steps of 0.005 %.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
-  (11, 'nvoSensor', 12, 4, 1, 0, 0, 0, '00010000', 'Sensor Status');
-INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName") VALUES
-  (11, 'nvoSensor', 'ub_hard_config', 1, 0, 8, 0, '');
+  (11, 'nciHydConfig', 22, 20, 0, 0, 0, 1, '0200ff000100000005dc05dc0384038400004e20', 'HYD Configuration'),
+  (11, 'nciWallMod', 23, 9, 0, 0, 0, 1, '0000fe0c01f400b488', 'Wall Module'),
+  (11, 'nciCntrlSettings', 24, 16, 0, 0, 0, 1, '03e827103a9803e827103a9807d007d0', 'Control Settings'),
+  (11, 'nciSetPnts', 25, 12, 0, 0, 0, 1, '08fc09c40af00834076c0640', 'Setpoints'),
+  (11, 'nciEnergyManag', 26, 6, 0, 0, 0, 1, '00c800000000', 'Energy Management'),
+  (11, 'nciHydGains', 27, 16, 0, 0, 0, 1, '07d007d009c409c40000000000000000', 'PID Gains'),
+  (11, 'nciNumValve', 28, 2, 0, 0, 0, 1, '0002', 'Number Of Valves');
+
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "Scaling", "Engg_Units", "FieldAliasName", "LowLimit", "HighLimit") VALUES
+  (11, 'nciHydConfig', 'room_temp_sensor',     0, 0, 1, 1, 0,     95, 'Space Temp Sensor', 0, 2),
+  (11, 'nciHydConfig', 'valve_reverse_0',      1, 1, 1, 6, 0,     95, 'Valve Direction 1', 0, 1),
+  (11, 'nciHydConfig', 'valve_reverse_1',      1, 0, 1, 6, 0,     95, 'Valve Direction 2', 0, 1),
+  (11, 'nciHydConfig', 'DI1_config',           2, 0, 1, 1, 0,     95, 'Digital Input 1', -1, 9),
+  (11, 'nciHydConfig', 'output_mode_0',        4, 0, 1, 1, 0,     95, 'Output 1 Mode', -1, 2),
+  (11, 'nciHydConfig', 'output_mode_1',        5, 0, 1, 1, 0,     95, 'Output 2 Mode', -1, 2),
+  (11, 'nciHydConfig', 'output_type_0',        6, 0, 1, 1, 0,     95, 'Output 1 Type', 0, 6),
+  (11, 'nciHydConfig', 'output_type_1',        7, 0, 1, 1, 0,     95, 'Output 2 Type', 0, 6),
+  (11, 'nciHydConfig', 'cycle_time_0',         8, 0, 2, 2, 0.1,   95, 'Cycle Time 1', 0, 1200),
+  (11, 'nciHydConfig', 'cycle_time_1',        10, 0, 2, 2, 0.1,   95, 'Cycle Time 2', 0, 1200),
+  (11, 'nciHydConfig', 'min_stage_off_time_0',12, 0, 2, 2, 0.1,   95, 'Min Stage Off Time 1', 0, 600),
+  (11, 'nciHydConfig', 'min_stage_off_time_1',14, 0, 2, 2, 0.1,   95, 'Min Stage Off Time 2', 0, 600),
+  (11, 'nciHydConfig', 'PwmZeroPosn',         16, 0, 2, 2, 0.005, 3,  'PWM Zero', 0, 100),
+  (11, 'nciHydConfig', 'PwmFullPosn',         18, 0, 2, 2, 0.005, 3,  'PWM Full', 0, 100),
+  (11, 'nciSndHrtBt',      'SndHrtBt',             0, 0, 2, 2, 0.1,   95, 'Send Heartbeat', 0, 6553),
+  (11, 'nciRcvHrtBt',      'RcvHrtBt',             0, 0, 2, 2, 0.1,   95, 'Receive Heartbeat', 0, 6553),
+  (11, 'nciWallMod',       'si_space_temp_zero_cal', 0, 0, 2, 1, 0.01, 143, 'Space Temp Offset', -5, 5),
+  (11, 'nciWallMod',       'si_low_setpt',         2, 0, 2, 1, 0.01,  95, 'Setpoint Low Limit', -5, 30),
+  (11, 'nciWallMod',       'si_high_setpt',        4, 0, 2, 1, 0.01,  95, 'Setpoint High Limit', -5, 30),
+  (11, 'nciWallMod',       'ui_bypass_time',       6, 0, 2, 2, 0,     95, 'Bypass Time', 0, 1080),
+  (11, 'nciWallMod',       'use_wall_mod_st_pt',   8, 7, 1, 6, 0,     95, 'Wall Module Setpoint', 0, 1),
+  (11, 'nciWallMod',       'set_pnt_knob',         8, 5, 2, 6, 0,     95, 'Setpoint Knob', 0, 2),
+  (11, 'nciWallMod',       'override_type',        8, 3, 2, 6, 0,     95, 'Override Button', 0, 2),
+  (11, 'nciWallMod',       'display_type',         8, 1, 2, 6, 0,     95, 'LED / LCD Display', 0, 2),
+  (11, 'nciWallMod',       'override_priority',    8, 0, 1, 6, 0,     95, 'Override Priority', 0, 1),
+  (11, 'nciCntrlSettings', 'switch_level_cool_0',  0, 0, 2, 2, 0.005, 3,  'Cooling First Stage', 0, 100),
+  (11, 'nciCntrlSettings', 'switch_level_cool_1',  2, 0, 2, 2, 0.005, 3,  'Cooling Second Stage', 0, 100),
+  (11, 'nciCntrlSettings', 'switch_level_cool_2',  4, 0, 2, 2, 0.005, 3,  'Cooling Third Stage', 0, 100),
+  (11, 'nciCntrlSettings', 'switch_level_heat_0',  6, 0, 2, 2, 0.005, 3,  'Heating First Stage', 0, 100),
+  (11, 'nciCntrlSettings', 'switch_level_heat_1',  8, 0, 2, 2, 0.005, 3,  'Heating Second Stage', 0, 100),
+  (11, 'nciCntrlSettings', 'switch_level_heat_2', 10, 0, 2, 2, 0.005, 3,  'Heating Third Stage', 0, 100),
+  (11, 'nciCntrlSettings', 'staging_hysteresis_0',12, 0, 2, 2, 0.005, 3,  'Cooling Hysteresis', 0, 100),
+  (11, 'nciCntrlSettings', 'staging_hysteresis_1',14, 0, 2, 2, 0.005, 3,  'Heating Hysteresis', 0, 100),
+  (11, 'nciSetPnts',       'occupied_cool',        0, 0, 2, 2, 0.01,  62, 'Occupied Cooling Setpoint', 10, 35),
+  (11, 'nciSetPnts',       'standby_cool',         2, 0, 2, 2, 0.01,  62, 'Standby Cooling Setpoint', 10, 35),
+  (11, 'nciSetPnts',       'unoccupied_cool',      4, 0, 2, 2, 0.01,  62, 'Unoccupied Cooling Setpoint', 10, 35),
+  (11, 'nciSetPnts',       'occupied_heat',        6, 0, 2, 2, 0.01,  62, 'Occupied Heating Setpoint', 10, 35),
+  (11, 'nciSetPnts',       'standby_heat',         8, 0, 2, 2, 0.01,  62, 'Standby Heating Setpoint', 10, 35),
+  (11, 'nciSetPnts',       'unoccupied_heat',     10, 0, 2, 2, 0.01,  62, 'Unoccupied Heating Setpoint', 10, 35),
+  (11, 'nciEnergyManag',   'si_dlc_setpt_bump',    0, 0, 2, 2, 0.01, 143, 'DLC Setpoint Bump', 0, 10),
+  (11, 'nciEnergyManag',   'si_optstart_grad_0',   2, 0, 2, 1, 0.01, 143, 'Cooling Recovery Ramp', -20, 0),
+  (11, 'nciEnergyManag',   'si_optstart_grad_1',   4, 0, 2, 2, 0.01, 143, 'Heating Recovery Ramp', 0, 20),
+  (11, 'nciHydGains',      'si_pid_Xp_0',          0, 0, 2, 2, 0.01, 143, 'Cooling Proportional Band', 1.3, 100),
+  (11, 'nciHydGains',      'si_pid_Xp_1',          2, 0, 2, 2, 0.01, 143, 'Heating Proportional Band', 1.3, 100),
+  (11, 'nciHydGains',      'si_pid_Tn_0',          4, 0, 2, 2, 0.1,   95, 'Cooling Reset Time', 0, 3200),
+  (11, 'nciHydGains',      'si_pid_Tn_1',          6, 0, 2, 2, 0.1,   95, 'Heating Reset Time', 0, 3200),
+  (11, 'nciHydGains',      'si_pid_Tv_0',          8, 0, 2, 2, 0.1,   95, 'Cooling Derivative Time', 0, 3200),
+  (11, 'nciHydGains',      'si_pid_Tv_1',         10, 0, 2, 2, 0.1,   95, 'Heating Derivative Time', 0, 3200),
+  (11, 'nciHydGains',      'si_boost_0',          12, 0, 2, 2, 0.01, 143, 'Cooling Boost', 0, 10),
+  (11, 'nciHydGains',      'si_boost_1',          14, 0, 2, 2, 0.01, 143, 'Heating Boost', 0, 10),
+  (11, 'nciNumValve',      'NumValve',             0, 0, 2, 2, 0,     95, 'Number Of Valves', 1, 2);
+
+-- Defaults copied into a project when a HYD is added: the images the pages show before any change.
+INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
+  (11, 'nciSndHrtBt', '0226', 2),
+  (11, 'nciRcvHrtBt', '0bb8', 2),
+  (11, 'nciDeviceName', '000000000000000000000000000000000000', 18),
+  (11, 'nciApplVer', '000000000000', 6),
+  (11, 'nciHydConfig', '0200ff000100000005dc05dc0384038400004e20', 20),
+  (11, 'nciWallMod', '0000fe0c01f400b488', 9),
+  (11, 'nciCntrlSettings', '03e827103a9803e827103a9807d007d0', 16),
+  (11, 'nciSetPnts', '08fc09c40af00834076c0640', 12),
+  (11, 'nciEnergyManag', '00c800000000', 6),
+  (11, 'nciHydGains', '07d007d009c409c40000000000000000', 16),
+  (11, 'nciNumValve', '0002', 2);
+
+-- The sensor status, whose hardware configuration byte names the HYD's model (1 or 2); an upload
+-- stores it as the controller's model type. The diagnosis and calibration screens read the wall
+-- module from it.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (11, 'nvoSensor', 12, 12, 1, 0, 0, 0, '000100000000000000000834', 'Sensor Status');
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "Scaling", "Engg_Units", "FieldAliasName") VALUES
+  (11, 'nvoSensor', 'override_button',  0, 7, 1, 6, 0,    95, 'Override Button'),
+  (11, 'nvoSensor', 'di1_contact',      0, 6, 1, 6, 0,    95, 'Digital Input 1'),
+  (11, 'nvoSensor', 'ub_hard_config',   1, 0, 1, 2, 0,    95, 'Hardware Configuration'),
+  (11, 'nvoSensor', 'setpt_knob',       8, 0, 2, 1, 0.01, 95, 'Setpoint Knob'),
+  (11, 'nvoSensor', 'space_temp',      10, 0, 2, 1, 0.01, 62, 'Space Temperature');
+
+-- What the diagnosis screen reads and drives: the unit's status and what goes with it, the manual
+-- (test) values and the manual-mode switch.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (11, 'nvoHydStatusP', 29, 19, 1, 0, 0, 0, '00000000000000000000000000000000000834', 'Unit Status'),
+  (11, 'nvoApplicMode', 30, 1, 1, 0, 0, 0, '00', 'Application Mode'),
+  (11, 'nviTest', 31, 6, 0, 0, 0, 0, '000000000000', 'Test Values'),
+  (11, 'nviManualMode', 32, 1, 0, 0, 0, 0, '00', 'Manual Mode');
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "Scaling", "Engg_Units", "FieldAliasName") VALUES
+  (11, 'nroPgmVer',     'ProgramName',    0, 0, 4, 4, 0,     95, 'Program'),
+  (11, 'nroPgmVer',     'MajorVersion',   4, 0, 1, 2, 0,     95, 'Major Version'),
+  (11, 'nroPgmVer',     'MinorVersion',   5, 0, 1, 2, 0,     95, 'Minor Version'),
+  (11, 'nroPgmVer',     'BuildNumber',    6, 0, 1, 2, 0,     95, 'Build'),
+  (11, 'nvoHydStatusP', 'eff_occupancy',  1, 0, 1, 1, 0,     95, 'Effective Occupancy'),
+  (11, 'nvoHydStatusP', 'override_led',   7, 0, 1, 1, 0,     95, 'Override LED'),
+  (11, 'nvoHydStatusP', 'ctl_mode',       8, 0, 1, 1, 0,     95, 'Control Mode'),
+  (11, 'nvoHydStatusP', 'output_1_posn', 12, 0, 2, 2, 0.005, 3,  'Output 1'),
+  (11, 'nvoHydStatusP', 'output_2_posn', 14, 0, 2, 2, 0.005, 3,  'Output 2'),
+  (11, 'nvoHydStatusP', 'eff_setpoint',  17, 0, 2, 1, 0.01,  62, 'Effective Setpoint'),
+  (11, 'nvoApplicMode', 'applic_mode',    0, 0, 1, 1, 0,     95, 'Application Mode'),
+  (11, 'nviTest',       'output_1_cmd',   0, 0, 1, 2, 0,     95, 'Output 1 Command'),
+  (11, 'nviTest',       'output_1_posn',  1, 0, 2, 2, 0.005, 3,  'Output 1 Position'),
+  (11, 'nviTest',       'output_2_cmd',   3, 0, 1, 2, 0,     95, 'Output 2 Command'),
+  (11, 'nviTest',       'output_2_posn',  4, 0, 2, 2, 0.005, 3,  'Output 2 Position'),
+  (11, 'nviManualMode', 'ManualMode',     0, 0, 1, 2, 0,     95, 'Manual Mode');

@@ -9,15 +9,15 @@ INSERT INTO "Controller" ("Type_ID", "Type_Name", "Exten_Type", "Product_String"
 -- (bytes 4 and 5 hold type and version), and the file-transfer NVs at the triple whose in-use NV is 11.
 -- The project's refresh time goes to NVs 2 and 20 and its failure-detect time to NV 21, by index.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
-  (10, 'nciSndHrtBt', 2, 2, 0, 107, 0, 0, 0, 0, '0226', 'Send Heartbeat', 0),
+  (10, 'nciSndHrtBt', 2, 2, 0, 107, 0, 1, 0, 0, '0226', 'Send Heartbeat', 0),
   (10, 'nviInUse', 11, 2, 0, 8, 0, 0, 0, 0, '0000', 'In Use', 0),
   (10, 'nvoFileStatus', 15, 22, 1, 75, 0, 0, 0, 0, '00000000000000000000000000000000000000000000', 'File Status', 0),
   (10, 'nviFilePos', 16, 6, 0, 74, 0, 0, 0, 0, '000000000000', 'File Position', 0),
   (10, 'nviFileReq', 17, 12, 0, 73, 0, 0, 0, 0, '000000000000000000000000', 'File Request', 0),
   (10, 'nciDeviceName', 18, 18, 0, 36, 0, 1, 0, 0, '000000000000000000000000000000000000', 'Device Name', 0),
   (10, 'nciMinOutTm', 20, 2, 0, 107, 0, 0, 0, 0, '0226', 'Minimum Send Time', 0),
-  (10, 'nciRcvHrtBt', 21, 2, 0, 107, 0, 0, 0, 0, '0BB8', 'Receive Heartbeat', 0),
-  (10, 'nroPgmVer', 5, 6, 1, 0, 0, 0, 0, 0, '000000000100', 'Program Version', 0),
+  (10, 'nciRcvHrtBt', 21, 2, 0, 107, 0, 1, 0, 0, '0BB8', 'Receive Heartbeat', 0),
+  (10, 'nroPgmVer', 5, 7, 1, 0, 0, 0, 0, 0, '46435532010000', 'Program Version', 0),
   (10, 'nciApplVer', 51, 6, 0, 0, 0, 1, 0, 0, '000000000000', 'Application Version', 0);
 
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName") VALUES
@@ -27,7 +27,154 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (10, 'nciApplVer', 'ApplicationType', 4, 0, 0, 0, ''),
   (10, 'nciApplVer', 'VersionNumber', 5, 0, 0, 0, '');
 
--- Application network variables.
+-- The input that a VN36B global schedule drives (transfer mechanism 5 marks the schedule input).
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
+  (10, 'nviTodEvent', 50, 4, 0, 128, 1, 0, 0, 0, '00000000', 'Occupancy Schedule', 5);
+
+-- Demand-limit shed input, bound from the VN36B's "nvoDlcShed_<k>_0" when a load sheds the controller.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (10, 'nviDlcShed', 35, 2, 0, 95, 1, 0, '0000', 'DLC Shed');
+
+-- Configuration NVs of the plug-in's pages. Temperatures in hundredths of a degree Celsius, times in
+-- tenths of a second, positions and levels in steps of 0.005 %.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (10, 'nciFcuConfig',     22, 22, 0, 0, 0, 1, '0203ff03010000000005dc05dc038403840000004e20', 'FCU Configuration'),
+  (10, 'nciWallMod',       23,  9, 0, 0, 0, 1, '0000fe0c01f400b488', 'Wall Module'),
+  (10, 'nciCntrlSettings', 24, 29, 0, 0, 0, 1, '03e827103a9803e827103a9807d007d04e2003e8010000000000000000', 'Control Settings'),
+  (10, 'nciSetPnts',       25, 12, 0, 0, 0, 1, '08fc09c40af00834076c0640', 'Setpoints'),
+  (10, 'nciEnergyManag',   26,  6, 0, 0, 0, 1, '00c800000000', 'Energy Management'),
+  (10, 'nciFcuGains',      27, 16, 0, 0, 0, 1, '07d007d009c409c40000000000000000', 'PID Gains'),
+  (10, 'nciNumValve',      28,  2, 0, 0, 0, 1, '0002', 'Number Of Valves');
+
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "Scaling", "Engg_Units", "FieldAliasName", "LowLimit", "HighLimit") VALUES
+  (10, 'nciSndHrtBt',      'SndHrtBt',             0, 0, 2, 2, 0.1,   95, 'Send Heartbeat', 0, 6553),
+  (10, 'nciRcvHrtBt',      'RcvHrtBt',             0, 0, 2, 2, 0.1,   95, 'Receive Heartbeat', 0, 6553),
+  (10, 'nciFcuConfig',     'room_temp_sensor',     0, 0, 1, 1, 0,     95, 'Space Temp Sensor', 0, 2),
+  (10, 'nciFcuConfig',     'fan_speed_switch',     1, 0, 1, 1, 0,     95, 'Fan Speed Switch', 0, 3),
+  (10, 'nciFcuConfig',     'DI1_config',           2, 0, 1, 1, 0,     95, 'Digital Input 1', -1, 9),
+  (10, 'nciFcuConfig',     'fan_config',           3, 0, 1, 1, 0,     95, 'Fan', 0, 3),
+  (10, 'nciFcuConfig',     'output_mode_0',        4, 0, 1, 1, 0,     95, 'Output 1 Mode', -1, 2),
+  (10, 'nciFcuConfig',     'output_mode_1',        5, 0, 1, 1, 0,     95, 'Output 2 Mode', -1, 2),
+  (10, 'nciFcuConfig',     'output_type_0',        6, 0, 1, 1, 0,     95, 'Output 1 Type', 0, 6),
+  (10, 'nciFcuConfig',     'output_type_1',        7, 0, 1, 1, 0,     95, 'Output 2 Type', 0, 6),
+  (10, 'nciFcuConfig',     'fan_interlock_0',      8, 5, 1, 6, 0,     95, 'Fan Interlock 1', 0, 1),
+  (10, 'nciFcuConfig',     'fan_interlock_1',      8, 4, 1, 6, 0,     95, 'Fan Interlock 2', 0, 1),
+  (10, 'nciFcuConfig',     'valve_reverse_0',      8, 1, 1, 6, 0,     95, 'Valve Direction 1', 0, 1),
+  (10, 'nciFcuConfig',     'valve_reverse_1',      8, 0, 1, 6, 0,     95, 'Valve Direction 2', 0, 1),
+  (10, 'nciFcuConfig',     'cycle_time_0',         9, 0, 2, 2, 0.1,   95, 'Cycle Time 1', 0, 1200),
+  (10, 'nciFcuConfig',     'cycle_time_1',        11, 0, 2, 2, 0.1,   95, 'Cycle Time 2', 0, 1200),
+  (10, 'nciFcuConfig',     'min_stage_off_time_0',13, 0, 2, 2, 0.1,   95, 'Min Stage Off Time 1', 0, 600),
+  (10, 'nciFcuConfig',     'min_stage_off_time_1',15, 0, 2, 2, 0.1,   95, 'Min Stage Off Time 2', 0, 600),
+  (10, 'nciFcuConfig',     'reheat_config',       17, 0, 1, 1, 0,     95, 'Relay 4', -1, 1),
+  (10, 'nciFcuConfig',     'PwmZeroPosn',         18, 0, 2, 2, 0.005, 3,  'PWM Zero', 0, 100),
+  (10, 'nciFcuConfig',     'PwmFullPosn',         20, 0, 2, 2, 0.005, 3,  'PWM Full', 0, 100),
+  (10, 'nciWallMod',       'si_space_temp_zero_cal', 0, 0, 2, 1, 0.01, 143, 'Space Temp Offset', -5, 5),
+  (10, 'nciWallMod',       'si_low_setpt',         2, 0, 2, 1, 0.01,  95, 'Setpoint Low Limit', -5, 30),
+  (10, 'nciWallMod',       'si_high_setpt',        4, 0, 2, 1, 0.01,  95, 'Setpoint High Limit', -5, 30),
+  (10, 'nciWallMod',       'ui_bypass_time',       6, 0, 2, 2, 0,     95, 'Bypass Time', 0, 1080),
+  (10, 'nciWallMod',       'use_wall_mod_st_pt',   8, 7, 1, 6, 0,     95, 'Wall Module Setpoint', 0, 1),
+  (10, 'nciWallMod',       'set_pnt_knob',         8, 5, 2, 6, 0,     95, 'Setpoint Knob', 0, 2),
+  (10, 'nciWallMod',       'override_type',        8, 3, 2, 6, 0,     95, 'Override Button', 0, 2),
+  (10, 'nciWallMod',       'display_type',         8, 1, 2, 6, 0,     95, 'LED / LCD Display', 0, 2),
+  (10, 'nciWallMod',       'override_priority',    8, 0, 1, 6, 0,     95, 'Override Priority', 0, 1),
+  (10, 'nciCntrlSettings', 'switch_level_cool_0',  0, 0, 2, 2, 0.005, 3,  'Cooling First Stage', 0, 100),
+  (10, 'nciCntrlSettings', 'switch_level_cool_1',  2, 0, 2, 2, 0.005, 3,  'Cooling Second Stage', 0, 100),
+  (10, 'nciCntrlSettings', 'switch_level_cool_2',  4, 0, 2, 2, 0.005, 3,  'Cooling Third Stage', 0, 100),
+  (10, 'nciCntrlSettings', 'switch_level_heat_0',  6, 0, 2, 2, 0.005, 3,  'Heating First Stage', 0, 100),
+  (10, 'nciCntrlSettings', 'switch_level_heat_1',  8, 0, 2, 2, 0.005, 3,  'Heating Second Stage', 0, 100),
+  (10, 'nciCntrlSettings', 'switch_level_heat_2', 10, 0, 2, 2, 0.005, 3,  'Heating Third Stage', 0, 100),
+  (10, 'nciCntrlSettings', 'staging_hysteresis_0',12, 0, 2, 2, 0.005, 3,  'Cooling Hysteresis', 0, 100),
+  (10, 'nciCntrlSettings', 'staging_hysteresis_1',14, 0, 2, 2, 0.005, 3,  'Heating Hysteresis', 0, 100),
+  (10, 'nciCntrlSettings', 'reheat_switch_level', 16, 0, 2, 2, 0.005, 3,  'Reheat Switch Level', 0, 100),
+  (10, 'nciCntrlSettings', 'reheat_hysteresis',   18, 0, 2, 2, 0.005, 3,  'Reheat Hysteresis', 0, 100),
+  (10, 'nciCntrlSettings', 'fan_auto_mode',       20, 0, 1, 6, 0,     95, 'Fan Occupancy', 0, 1),
+  (10, 'nciCntrlSettings', 'fan_min_on_time',     21, 0, 2, 2, 0.1,   95, 'Fan Min On Time', 0, 1200),
+  (10, 'nciCntrlSettings', 'fan_min_off_time',    23, 0, 2, 2, 0.1,   95, 'Fan Min Off Time', 0, 1200),
+  (10, 'nciCntrlSettings', 'fan_run_up_time',     25, 0, 2, 2, 0.1,   95, 'Fan Run-Up Time', 0, 600),
+  (10, 'nciCntrlSettings', 'fan_overrun_time',    27, 0, 2, 2, 0.1,   95, 'Fan Overrun Time', 0, 600),
+  (10, 'nciSetPnts',       'occupied_cool',        0, 0, 2, 2, 0.01,  62, 'Occupied Cooling Setpoint', 10, 35),
+  (10, 'nciSetPnts',       'standby_cool',         2, 0, 2, 2, 0.01,  62, 'Standby Cooling Setpoint', 10, 35),
+  (10, 'nciSetPnts',       'unoccupied_cool',      4, 0, 2, 2, 0.01,  62, 'Unoccupied Cooling Setpoint', 10, 35),
+  (10, 'nciSetPnts',       'occupied_heat',        6, 0, 2, 2, 0.01,  62, 'Occupied Heating Setpoint', 10, 35),
+  (10, 'nciSetPnts',       'standby_heat',         8, 0, 2, 2, 0.01,  62, 'Standby Heating Setpoint', 10, 35),
+  (10, 'nciSetPnts',       'unoccupied_heat',     10, 0, 2, 2, 0.01,  62, 'Unoccupied Heating Setpoint', 10, 35),
+  (10, 'nciEnergyManag',   'si_dlc_setpt_bump',    0, 0, 2, 2, 0.01, 143, 'DLC Setpoint Bump', 0, 10),
+  (10, 'nciEnergyManag',   'si_optstart_grad_0',   2, 0, 2, 1, 0.01, 143, 'Cooling Recovery Ramp', -20, 0),
+  (10, 'nciEnergyManag',   'si_optstart_grad_1',   4, 0, 2, 2, 0.01, 143, 'Heating Recovery Ramp', 0, 20),
+  (10, 'nciFcuGains',      'si_pid_Xp_0',          0, 0, 2, 2, 0.01, 143, 'Cooling Proportional Band', 1.3, 100),
+  (10, 'nciFcuGains',      'si_pid_Xp_1',          2, 0, 2, 2, 0.01, 143, 'Heating Proportional Band', 1.3, 100),
+  (10, 'nciFcuGains',      'si_pid_Tn_0',          4, 0, 2, 2, 0.1,   95, 'Cooling Reset Time', 0, 3200),
+  (10, 'nciFcuGains',      'si_pid_Tn_1',          6, 0, 2, 2, 0.1,   95, 'Heating Reset Time', 0, 3200),
+  (10, 'nciFcuGains',      'si_pid_Tv_0',          8, 0, 2, 2, 0.1,   95, 'Cooling Derivative Time', 0, 3200),
+  (10, 'nciFcuGains',      'si_pid_Tv_1',         10, 0, 2, 2, 0.1,   95, 'Heating Derivative Time', 0, 3200),
+  (10, 'nciFcuGains',      'si_boost_0',          12, 0, 2, 2, 0.01, 143, 'Cooling Boost', 0, 10),
+  (10, 'nciFcuGains',      'si_boost_1',          14, 0, 2, 2, 0.01, 143, 'Heating Boost', 0, 10),
+  (10, 'nciNumValve',      'NumValve',             0, 0, 2, 2, 0,     95, 'Number Of Valves', 1, 2);
+
+-- Defaults copied into a project when an FCU is added: the images the pages show before any change.
+INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
+  (10, 'nciSndHrtBt',      '0226', 2),
+  (10, 'nciRcvHrtBt',      '0bb8', 2),
+  (10, 'nciDeviceName',    '000000000000000000000000000000000000', 18),
+  (10, 'nciApplVer',       '000000000000', 6),
+  (10, 'nciFcuConfig',     '0203ff03010000000005dc05dc038403840000004e20', 22),
+  (10, 'nciWallMod',       '0000fe0c01f400b488', 9),
+  (10, 'nciCntrlSettings', '03e827103a9803e827103a9807d007d04e2003e8010000000000000000', 29),
+  (10, 'nciSetPnts',       '08fc09c40af00834076c0640', 12),
+  (10, 'nciEnergyManag',   '00c800000000', 6),
+  (10, 'nciFcuGains',      '07d007d009c409c40000000000000000', 16),
+  (10, 'nciNumValve',      '0002', 2);
+
+INSERT INTO "ControllerAlarmsLog" ("Controller_Type_ID", "Alarm_Log_Number", "Alarm_String") VALUES
+  (10, 1, 'Space temperature sensor failure'),
+  (10, 2, 'Fan failure'),
+  (10, 3, 'Low water temperature');
+
+-- The sensor status, whose hardware configuration byte names the FCU's model (4 to 8); an upload
+-- stores it as the controller's model type. The diagnosis and calibration screens read the wall
+-- module from it.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (10, 'nvoSensor', 12, 12, 1, 0, 0, 0, '000400000000000000000834', 'Sensor Status');
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "Scaling", "Engg_Units", "FieldAliasName") VALUES
+  (10, 'nvoSensor', 'override_button',  0, 7, 1, 6, 0,    95, 'Override Button'),
+  (10, 'nvoSensor', 'di1_contact',      0, 6, 1, 6, 0,    95, 'Digital Input 1'),
+  (10, 'nvoSensor', 'ub_hard_config',   1, 0, 1, 2, 0,    95, 'Hardware Configuration'),
+  (10, 'nvoSensor', 'fan_speed_switch', 7, 0, 1, 2, 0,    95, 'Fan Speed Switch'),
+  (10, 'nvoSensor', 'setpt_knob',       8, 0, 2, 1, 0.01, 95, 'Setpoint Knob'),
+  (10, 'nvoSensor', 'space_temp',      10, 0, 2, 1, 0.01, 62, 'Space Temperature');
+
+-- What the diagnosis screen reads and drives: the unit's status, its application mode, the manual
+-- (test) values and the manual-mode switch.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (10, 'nvoFcuStatusP',  29, 19, 1, 0, 0, 0, '00000000000000000000000000000000000834', 'Unit Status'),
+  (10, 'nvoApplicMode',  30,  1, 1, 0, 0, 0, '00', 'Application Mode'),
+  (10, 'nviTest',        31,  9, 0, 0, 0, 0, '000000000000000000', 'Test Values'),
+  (10, 'nviManualMode',  32,  1, 0, 0, 0, 0, '00', 'Manual Mode');
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "Scaling", "Engg_Units", "FieldAliasName") VALUES
+  (10, 'nroPgmVer',     'ProgramName',    0, 0, 4, 4, 0,     95, 'Program'),
+  (10, 'nroPgmVer',     'MajorVersion',   4, 0, 1, 2, 0,     95, 'Major Version'),
+  (10, 'nroPgmVer',     'MinorVersion',   5, 0, 1, 2, 0,     95, 'Minor Version'),
+  (10, 'nroPgmVer',     'BuildNumber',    6, 0, 1, 2, 0,     95, 'Build'),
+  (10, 'nvoFcuStatusP', 'eff_occupancy',  1, 0, 1, 1, 0,     95, 'Effective Occupancy'),
+  (10, 'nvoFcuStatusP', 'override_led',   7, 0, 1, 1, 0,     95, 'Override LED'),
+  (10, 'nvoFcuStatusP', 'ctl_mode',       8, 0, 1, 1, 0,     95, 'Control Mode'),
+  (10, 'nvoFcuStatusP', 'free_relay',    10, 3, 1, 6, 0,     95, 'Free Relay'),
+  (10, 'nvoFcuStatusP', 'fan_speed',     11, 0, 1, 2, 0,     95, 'Fan Speed'),
+  (10, 'nvoFcuStatusP', 'output_1_posn', 12, 0, 2, 2, 0.005, 3,  'Output 1'),
+  (10, 'nvoFcuStatusP', 'output_2_posn', 14, 0, 2, 2, 0.005, 3,  'Output 2'),
+  (10, 'nvoFcuStatusP', 'reheat_relay',  16, 0, 1, 1, 0,     95, 'Reheat Relay'),
+  (10, 'nvoFcuStatusP', 'eff_setpoint',  17, 0, 2, 1, 0.01,  62, 'Effective Setpoint'),
+  (10, 'nvoApplicMode', 'applic_mode',    0, 0, 1, 1, 0,     95, 'Application Mode'),
+  (10, 'nviTest',       'output_1_cmd',   0, 0, 1, 2, 0,     95, 'Output 1 Command'),
+  (10, 'nviTest',       'output_1_posn',  1, 0, 2, 2, 0.005, 3,  'Output 1 Position'),
+  (10, 'nviTest',       'output_2_cmd',   3, 0, 1, 2, 0,     95, 'Output 2 Command'),
+  (10, 'nviTest',       'output_2_posn',  4, 0, 2, 2, 0.005, 3,  'Output 2 Position'),
+  (10, 'nviTest',       'reheat_cmd',     6, 0, 1, 2, 0,     95, 'Reheat Command'),
+  (10, 'nviTest',       'fan_cmd',        7, 0, 1, 2, 0,     95, 'Fan Command'),
+  (10, 'nviManualMode', 'ManualMode',     0, 0, 1, 2, 0,     95, 'Manual Mode');
+
+-- Rows that the program's own tests use as a generic controller's points, monitoring page and
+-- file variable; the FCU's pages neither read nor write them.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (10, 'nvoSpaceTemp',  6,  2, 1, 105, 1, 0, '0bb8', 'Space Temperature'),
   (10, 'nviSpaceTemp',  7,  2, 0, 105, 1, 0, '7fff', 'Remote Space Temperature'),
@@ -61,10 +208,7 @@ INSERT INTO "Enum" ("Controller_Type", "DataType", "EnumName", "EnumValue") VALU
   (10, 'hvac_t', 'HVAC_OFF', 6),
   (10, 'fan_mode_t', 'FAN_AUTO', 0), (10, 'fan_mode_t', 'FAN_ON', 1), (10, 'fan_mode_t', 'FAN_OFF', 2);
 
--- Defaults copied into a project when an FCU is added.
 INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
-  (10, 'nciDeviceName', '000000000000000000000000000000000000', 18),
-  (10, 'nciApplVer',    '000000000000', 6),
   (10, 'nciSetpoints',  '0960096008fc07d007d00708', 12),
   (10, 'nciFanConfig',  '10', 1);
 
@@ -86,18 +230,12 @@ INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row
   (10, 1, 0, 1, 'Cooling output',     'nvoUnitStatus', 'cool_output',     1, 9, 3),
   (10, 1, 0, 2, 'Fan output',         'nvoUnitStatus', 'fan_output',      1, 9, 3);
 
-INSERT INTO "ControllerAlarmsLog" ("Controller_Type_ID", "Alarm_Log_Number", "Alarm_String") VALUES
-  (10, 1, 'Space temperature sensor failure'),
-  (10, 2, 'Fan failure'),
-  (10, 3, 'Low water temperature');
-
 INSERT INTO "Logical_Object_Points" ("Controller_TypeID", "Logical_Object_Type_ID", "NV_Name", "NV_Index",
                                      "Logical_Object_Type_Name") VALUES
   (10, 8500, 'nvoSpaceTemp', 6, 'Space Comfort Controller'),
   (10, 8500, 'nviSpaceTemp', 7, 'Space Comfort Controller'),
   (10, 8500, 'nvoUnitStatus', 9, 'Space Comfort Controller');
 
--- FCU file variable: the fan-coil parameter block, sent with the configuration.
 INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
                                              "FileVarLen", "Downloadable", "CopyOrNotCopy") VALUES
   (10, 'FCU_Parameters', 0, 1, 1, 0, 8, 1, 1);
@@ -108,18 +246,3 @@ INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Cont
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
   (10, 'FCU_Parameters', 'ValveStroke', 0, 0, 0, 0, 18, 0, '', 'Valve Stroke Time', 0, 5, 1, 0, 600),
   (10, 'FCU_Parameters', 'MinFanSpeed', 2, 0, 0, 0,  3, 0, '', 'Minimum Fan Speed', 0, 5, 2, 0, 100);
-
--- The input that a VN36B global schedule drives (transfer mechanism 5 marks the schedule input).
-INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
-  (10, 'nviTodEvent', 50, 4, 0, 128, 1, 0, 0, 0, '00000000', 'Occupancy Schedule', 5);
-
--- Demand-limit shed input, bound from the VN36B's "nvoDlcShed_<k>_0" when a load sheds the controller.
-INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
-  (10, 'nviDlcShed', 35, 2, 0, 95, 1, 0, '0000', 'DLC Shed');
-
--- The sensor status, whose hardware configuration byte names the FCU's model (4 to 8); an upload
--- stores it as the controller's model type.
-INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
-  (10, 'nvoSensor', 12, 4, 1, 0, 0, 0, '00040000', 'Sensor Status');
-INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName") VALUES
-  (10, 'nvoSensor', 'ub_hard_config', 1, 0, 8, 0, '');

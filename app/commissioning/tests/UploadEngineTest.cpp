@@ -132,7 +132,8 @@ TEST_F(UploadEngineTest, AnFcuUploadStoresWhatTheDeviceHoldsItsModelAndNotCommis
     // Each NV as 64 digits: the device's bytes and zeros up to 32.
     QStringList names, images;
     Db().GetConfigNVs(m_fcu->GetNetworkID(), m_fcu->GetSubnetID(), m_fcu->GetNodeID(), names, images);
-    ASSERT_EQ(names.size(), 4);
+    // Every configuration NV of the FCU's catalogue: the heartbeats, name and version, the pages' seven.
+    ASSERT_EQ(names.size(), 13);
     for (qsizetype i = 0; i < names.size(); ++i) {
         SCOPED_TRACE(names[i].toStdString());
         const lonproto::NvEntry* nv = device.nvByName(names[i].toStdString());

@@ -17,7 +17,7 @@ inline const char* const kSite = R"(
 device FCU type=10 neuron=04A5C1000901 state=4 domain=123456 subnet=1 node=1
   nv 8 nciSetpoints 12 0a0b0c0d0e0f101112131415
   nv 10 nciFanConfig 1 25
-  nv 12 nvoSensor 4 00060000
+  nv 12 nvoSensor 12 000600000000000000000834
   nv 18 nciDeviceName 18 46435520506c616e74000000000000000000
   file 0 8 8877665544332211
 device HMR type=5 neuron=04A5C1000902 state=4 domain=123456 subnet=1 node=2
