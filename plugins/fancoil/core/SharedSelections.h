@@ -1,0 +1,12 @@
+#pragma once
+// The sheet's shared selection texts and the configuration NV that holds them: loaded when the sheet
+// opens and the documentation starts, saved by the Output page's store.
+#include "FamilyContext.h"
+#include "ImageSource.h"
+
+namespace fancoil {
+
+void LoadSharedSelections(FamilyContext& context, ImageSource& images);
+void SaveSharedSelections(FamilyContext& context, ImageSource& images);
+
+} // namespace fancoil

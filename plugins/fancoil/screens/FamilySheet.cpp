@@ -1,0 +1,251 @@
+#include "FamilySheet.h"
+
+#include "CComboBox.h"
+#include "CLimitNumericEdit.h"
+#include "CWaitCursor.h"
+#include "DataExchange.h"
+#include "EnumLists.h"
+#include "Help.h"
+#include "MessageBox.h"
+#include "ScreenHelpers.h"
+#include "SharedSelections.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+namespace fancoil {
+
+FamilySheet::FamilySheet(FamilyContext& context, QString caption)
+    : CConfigSheet(context.Controller(), std::move(caption)), m_context(context), m_images(*this)
+{
+    SetHasHelp(true);
+}
+
+bool FamilySheet::OnInitDialog()
+{
+    pluginkit::CWaitCursor wait;
+    DefineConfigEnumLists(m_context.variant(), m_context.m_EnumTable);
+    LoadSharedSelections(m_context, m_images);
+    m_context.InitHelpFilePath();
+    return CConfigSheet::OnInitDialog();
+}
+
+void FamilySheet::SaveSharedSelections()
+{
+    fancoil::SaveSharedSelections(m_context, m_images);
+}
+
+bool FamilySheet::MayDiscard()
+{
+    if (!IsApplyEnabled())
+        return true;
+    return platform::MessageBox(m_context.Text(S::DiscardQuestion), platform::MB_YESNO | platform::MB_ICONQUESTION) ==
+           platform::IDYES;
+}
+
+void FamilySheet::OnOKCommand()
+{
+    pluginkit::CWaitCursor wait;
+    // The CHC and the HYD count a pending Apply as a change and store the shared selections again.
+    if (!m_context.variant().hasFan && IsApplyEnabled())
+        m_context.m_PageModified = 1;
+    m_inOk = true;
+    PressButton(pluginkit::SheetButton::OK);
+    m_inOk = false;
+}
+
+bool FamilySheet::OnPagesApplied()
+{
+    if (m_inOk && !m_context.variant().hasFan && m_context.m_PageValid)
+        SaveSharedSelections();
+    return CConfigSheet::OnPagesApplied();
+}
+
+void FamilySheet::OnCancelCommand()
+{
+    if (MayDiscard())
+        PressButton(pluginkit::SheetButton::Cancel);
+}
+
+void FamilySheet::OnCloseBox()
+{
+    if (MayDiscard())
+        PressButton(pluginkit::SheetButton::Cancel);
+}
+
+bool FamilySheet::PreTranslateKey(QWidget* target, QKeyEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && event->key() == Qt::Key_F1) {
+        // F1 opens nothing itself: the active page is told.
+        if (pluginkit::PropertyPage* page = GetActivePage())
+            page->OnUserMessage(WM_PAGEHELP, 0, 0);
+        return true;
+    }
+    return CConfigSheet::PreTranslateKey(target, event);
+}
+
+FamilyPage::FamilyPage(FamilySheet& sheet, PageKind kind, bool notesApply)
+    : PropertyPage(sheet.Context().variant().Page(kind)->dialogId,
+                   QString::fromLatin1(sheet.Context().variant().Page(kind)->title)),
+      m_info(*sheet.Context().variant().Page(kind)), m_sheet(sheet), m_notesApply(notesApply)
+{
+    SetHasHelp(true);
+}
+
+bool FamilyPage::OnInitDialog()
+{
+    pluginkit::CWaitCursor wait;
+    Build(Window());
+    Open();
+    return PropertyPage::OnInitDialog();
+}
+
+bool FamilyPage::OnSetActive()
+{
+    const bool applyEnabled = Sheet() && static_cast<pluginkit::PropertySheet*>(Sheet())->IsApplyEnabled();
+    Activate();
+    UpdateData(false);
+    const bool result = PropertyPage::OnSetActive();
+    ShowState();
+    if (m_notesApply) {
+        SetModified(applyEnabled);
+        Ctx().m_PageModified = applyEnabled ? 1 : 0;
+    }
+    return result;
+}
+
+bool FamilyPage::OnKillActive()
+{
+    const bool valid = PropertyPage::OnKillActive();
+    Ctx().m_PageValid = valid ? 1 : 0;
+    Leave();
+    return valid;
+}
+
+bool FamilyPage::OnApply()
+{
+    SetModified(false);
+    return PropertyPage::OnApply();
+}
+
+void FamilyPage::OnOK()
+{
+    pluginkit::CWaitCursor wait;
+    if (Ctx().m_PageValid && Ctx().m_PageModified)
+        Save();
+}
+
+bool FamilyPage::OnCommand(int id, int code)
+{
+    if (id != pluginkit::ID_HELP &&
+        (code == pluginkit::BN_CLICKED || code == pluginkit::EN_CHANGE || code == pluginkit::SEL_CHANGE)) {
+        SetModified(true);
+        Ctx().m_PageModified = 1;
+    }
+    return PropertyPage::OnCommand(id, code);
+}
+
+int FamilyPage::OnNotify(int code)
+{
+    if (code == pluginkit::PSN_HELP) {
+        platform::showHelp(Ctx().HelpFilePath(), T(m_info.help));
+        return 0;
+    }
+    return PropertyPage::OnNotify(code);
+}
+
+long FamilyPage::OnUserMessage(int message, long wParam, long lParam)
+{
+    if (message == WM_PAGEHELP) {
+        HelpOnPageMessage();
+        return 1;
+    }
+    return PropertyPage::OnUserMessage(message, wParam, lParam);
+}
+
+void FamilyPage::Refuse(pluginkit::DataExchange& dx, const Refusal& refusal)
+{
+    if (!refusal || dx.Failed())
+        return;
+    QWidget* control = dx.Control(refusal->controlId);
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        // The edit takes part in the exchange once more so that the failure gives it the focus.
+        QString text = edit->text();
+        dx.Text(refusal->controlId, text);
+    }
+    if (refusal->integer)
+        dx.MinMaxInt(int(refusal->value), int(refusal->low), int(refusal->high));
+    else
+        dx.MinMaxFloat(float(refusal->value), float(refusal->low), float(refusal->high));
+}
+
+void FamilyPage::ComboText(pluginkit::DataExchange& dx, int id, QString& text)
+{
+    // Nothing to select: the list keeps its selection.
+    if (!dx.SaveAndValidate() && text.isEmpty())
+        return;
+    dx.ComboText(id, text);
+}
+
+void FamilyPage::Fill(int comboId, const QStringList& entries)
+{
+    auto* combo = Control<QComboBox>(comboId);
+    if (!combo)
+        return;
+    QStringList shown;
+    for (int i = 0; i < combo->count(); ++i)
+        shown << combo->itemText(i);
+    if (shown == entries)
+        return;
+    combo->clear();
+    for (const QString& text : entries)
+        if (combo->findText(text, Qt::MatchFixedString) < 0)
+            combo->addItem(text);
+}
+
+void FamilyPage::SetEnabled(int id, bool enabled)
+{
+    if (QWidget* w = GetDlgItem(id))
+        w->setEnabled(enabled);
+}
+
+void FamilyPage::SetText(int id, const QString& text)
+{
+    if (auto* label = Control<QLabel>(id))
+        label->setText(text);
+    else if (auto* edit = Control<QLineEdit>(id))
+        edit->setText(text);
+}
+
+QWidget* FamilyPage::List(int id)
+{
+    auto* combo = pluginkit::Named(new pluginkit::CComboBox(Window()), id);
+    combo->setMinimumWidth(170);
+    return combo;
+}
+
+QWidget* FamilyPage::Edit(int id, int decimals)
+{
+    QLineEdit* edit = nullptr;
+    if (decimals < 0) {
+        edit = new QLineEdit(Window());
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    } else {
+        edit = new pluginkit::CLimitNumericEdit(decimals, Window());
+    }
+    edit->setMaximumWidth(80);
+    return pluginkit::Named(edit, id);
+}
+
+QWidget* FamilyPage::Label(const QString& text, int id)
+{
+    auto* label = new QLabel(text, Window());
+    if (id >= 0)
+        label->setObjectName(QString::number(id));
+    return label;
+}
+
+} // namespace fancoil
