@@ -277,7 +277,7 @@ TEST_F(UploadEngineTest, AnUploadThatDoesNotFinishLeavesTheProjectAsItWas)
          [] { lonkit::pullNetworkInterface(true); }, 0, {}},
         {"silent in the FV pass", m_fcu, "Receiving FV FCU_Parameters", silent(fcu), 0,
          {Text(commstr::UNABLE_TO_FETCH_FV) + "FCU_Parameters"}},
-        {"unknown hardware model", m_fcu, nullptr, [&] { fcu.nvByName("nvoSensor")->value = {0, 9, 0, 0}; }, 0,
+        {"unknown hardware model", m_fcu, nullptr, [&] { fcu.nvByName("nvoSensor")->value = {0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}; }, 0,
          {Text(commstr::UNRECOGNISED_MODEL).arg("FCU_1")}},
         {"another tool takes the K2410's logon", m_thermo, "Receiving FV nciConfig",
          [&] { thermo.nvByName("nviInUse")->value = {0xFA, 0x81}; }, 0, {Text(commstr::FV_LOST_LOGON)}},
@@ -312,7 +312,7 @@ TEST_F(UploadEngineTest, AnUploadThatDoesNotFinishLeavesTheProjectAsItWas)
         m_steps.action = nullptr;
         device.faults = lonsim::Faults{};
         lonkit::pullNetworkInterface(false);
-        fcu.nvByName("nvoSensor")->value = {0, 6, 0, 0};
+        fcu.nvByName("nvoSensor")->value = {0, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
         device.nvByName("nviInUse")->value = {0, 0};
         m_plugins->Script({});
         testsupport::messages().clear();
@@ -354,10 +354,10 @@ TEST_F(UploadEngineTest, EachModelIsReadFromItsOwnField)
         {"DEZAD code 4", dezad, "DEZAD", "nvoIO", "ExtendedModelSw", with(28, {{0, 1}, {27, 4}}), 1, 2},
         {"DEZAD code 0", dezad, "DEZAD", "nvoIO", "ExtendedModelSw", with(28, {{0, 1}, {27, 0}}), 1, 1},
         {"VAV II as reported", vav, "VAV", "nvoIO", "Model", with(4, {{0, 3}}), 1, 3},
-        {"FCU 8", m_fcu, "FCU", "nvoSensor", "ub_hard_config", with(4, {{1, 8}}), 1, 8},
-        {"FCU 3", m_fcu, "FCU", "nvoSensor", "ub_hard_config", with(4, {{1, 3}}), 0, -1},
-        {"HYD 2", hyd, "HYD", "nvoSensor", "ub_hard_config", with(4, {{1, 2}}), 1, 2},
-        {"HYD 3", hyd, "HYD", "nvoSensor", "ub_hard_config", with(4, {{1, 3}}), 0, -1},
+        {"FCU 8", m_fcu, "FCU", "nvoSensor", "ub_hard_config", with(12, {{1, 8}}), 1, 8},
+        {"FCU 3", m_fcu, "FCU", "nvoSensor", "ub_hard_config", with(12, {{1, 3}}), 0, -1},
+        {"HYD 2", hyd, "HYD", "nvoSensor", "ub_hard_config", with(12, {{1, 2}}), 1, 2},
+        {"HYD 3", hyd, "HYD", "nvoSensor", "ub_hard_config", with(12, {{1, 3}}), 0, -1},
         {"K2410 3", m_thermo, "THERMO", "nvoData1", "subBaseType", with(4, {{1, 3}}), 1, 3},
         {"K2410 5", m_thermo, "THERMO", "nvoData1", "subBaseType", with(4, {{1, 5}}), 0, -1},
     };
@@ -381,7 +381,7 @@ TEST_F(ModelTest, AnUploadOverUdpBringsTheLonsimDevicesConfigurationIntoTheProje
 {
     ASSERT_TRUE(StartLonsimPlant("device FCU type=10 neuron=04A5C1000911 state=4 domain=123456 subnet=1 node=1\n"
                                  "  nv 8 nciSetpoints 12 0a0b0c0d0e0f101112131415\n"
-                                 "  nv 12 nvoSensor 4 00070000\n"
+                                 "  nv 12 nvoSensor 12 000700000000000000000000\n"
                                  "  file 0 8 8877665544332211\n"));
     CNetwork* network = m_lonsimNetwork;
     CSubnet* subnet = m_lonsimSubnet;
