@@ -1,5 +1,6 @@
 // The configuration sheet of each shipped module as the host calls it, and through the program's
 // Application Selection: the changed flag, the discard question, help, and what OK and Apply store.
+#include "CDeviceAccess.h"
 #include "PluginCall.h"
 #include "PluginExports.h"
 #include "PluginHelp.h"
@@ -81,6 +82,22 @@ TEST_F(ExportedSheet, CancelAsksOnlyWhileApplyIsEnabledAndTheFlagFollowsApply)
                   7);
         EXPECT_EQ(messages().texts(), QStringList({kDiscard, kDiscard}));
         EXPECT_EQ(pluginkit::CConfigImage::NV(Record(NameOf(model)), "nciNumValve").Word("NumValve"), 1);
+    }
+}
+
+// OK without a change stores the node settings from the project's times (55 s, 300 s) and the
+// controller's name; images that already hold them are not changed, nor is the caller's int.
+TEST_F(ExportedSheet, OkWithoutAChangeStoresTheNodeSettingsAndChangesNothingElse)
+{
+    for (Model model : kModels) {
+        SCOPED_TRACE(NameOf(model));
+        const ControllerData record = Record(NameOf(model));
+        const auto stored = [&](const char* nv) { return pluginkit::CConfigImage::NV(record, nv); };
+        EXPECT_EQ(Show(model, [](pluginkit::PropertySheet& sheet) { Press(sheet, 1); }), 7);
+        EXPECT_EQ(stored("nciSndHrtBt").Word("SndHrtBt"), 550);
+        EXPECT_EQ(stored("nciRcvHrtBt").Word("RcvHrtBt"), 3000);
+        EXPECT_EQ(stored("nciApplVer").Byte("ApplicationType"), 0);
+        EXPECT_EQ(stored("nciDeviceName").Bytes(), pluginkit::CDeviceAccess::DeviceNameImage(NameOf(model)));
     }
 }
 
