@@ -11,6 +11,8 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QUuid>
+#include <QVarLengthArray>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace {
@@ -57,7 +59,10 @@ int bindText(sqlite3_stmt* statement, int index, const QString& text)
                                SQLITE_TRANSIENT);
 }
 
-int BindValue(sqlite3_stmt* statement, int index, const QVariant& value)
+// Bytes of ASCII text bound until the statement is reset.
+using KeptText = QVarLengthArray<QByteArray, 12>;
+
+int BindValue(sqlite3_stmt* statement, int index, const QVariant& value, KeptText& kept)
 {
     if (isNullValue(value))
         return sqlite3_bind_null(statement, index);
@@ -79,7 +84,13 @@ int BindValue(sqlite3_stmt* statement, int index, const QVariant& value)
     case QMetaType::QTime:
         return bindText(statement, index, value.toTime().toString(QStringLiteral("hh:mm:ss.zzz")));
     case QMetaType::QString: {
+        // ASCII text goes in as the stored bytes themselves: the engine then has nothing to convert.
         const auto* text = static_cast<const QString*>(value.constData());
+        if (QtPrivate::isAscii(QStringView(*text))) {
+            kept.append(text->toLatin1());
+            return sqlite3_bind_text(statement, index, kept.back().constData(), int(kept.back().size()),
+                                     SQLITE_STATIC);
+        }
         return sqlite3_bind_text16(statement, index, text->constData(), int(text->size() * sizeof(QChar)),
                                    SQLITE_STATIC);
     }
@@ -243,15 +254,36 @@ CCorvexDatabase::PreparedStatement::~PreparedStatement()
 
 void CCorvexDatabase::PreparedStatement::ReadColumns()
 {
-    columns = {};
+    // A new object: record sets that read the earlier columns keep them.
+    auto read = std::make_shared<CStatementColumns>();
     const int count = sqlite3_column_count(statement);
     auto text = [](const void* utf16) { return QString(reinterpret_cast<const QChar*>(utf16)); };
     for (int i = 0; i < count; ++i) {
-        columns.names.push_back(text(sqlite3_column_name16(statement, i)).remove(QLatin1Char('"')));
-        columns.tables.push_back(text(sqlite3_column_table_name16(statement, i)).remove(QLatin1Char('"')));
-        columns.declaredTypes.push_back(CStatementRows::DeclaredType(text(sqlite3_column_decltype16(statement, i))));
+        read->names.push_back(text(sqlite3_column_name16(statement, i)).remove(QLatin1Char('"')));
+        read->tables.push_back(text(sqlite3_column_table_name16(statement, i)).remove(QLatin1Char('"')));
+        read->declaredTypes.push_back(CStatementRows::DeclaredType(text(sqlite3_column_decltype16(statement, i))));
     }
+    columns = std::move(read);
     reprepared = sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_REPREPARE, 0);
+}
+
+// Statements are looked up on every run: a word-at-a-time mix of the text's bytes is enough to
+// spread them, the equality test of the map does the rest.
+size_t CCorvexDatabase::StatementHash::operator()(const QString& statement) const noexcept
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(statement.constData());
+    size_t left = size_t(statement.size()) * sizeof(QChar);
+    std::uint64_t hash = 0x9E3779B97F4A7C15ull ^ left;
+    for (; left >= 8; left -= 8, bytes += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes, 8);
+        hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
+        hash ^= hash >> 32;
+    }
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, bytes, left);
+    hash = (hash ^ tail) * 0xC4CEB9FE1A85EC53ull;
+    return size_t(hash ^ (hash >> 29));
 }
 
 // The text Qt's driver hands the engine for a statement with "?" places: each place outside quotes
@@ -329,6 +361,7 @@ void CCorvexDatabase::Run(const QString& statement, const QVariantList& binds,
         return;
     }
     sqlite3_stmt* stmt = prepared->statement;
+    KeptText kept; // outlives the release below, which clears the bindings
     struct Release {
         PreparedStatement& prepared;
         ~Release()
@@ -340,7 +373,7 @@ void CCorvexDatabase::Run(const QString& statement, const QVariantList& binds,
     } release{*prepared};
     prepared->inUse = true;
     for (int i = 0; i < binds.size(); ++i) {
-        if (BindValue(stmt, i + 1, binds[i]) != SQLITE_OK) {
+        if (BindValue(stmt, i + 1, binds[i], kept) != SQLITE_OK) {
             sqlite3_clear_bindings(stmt);
             prepared->inUse = false;
             RunUnprepared(statement, binds, read);

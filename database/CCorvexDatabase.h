@@ -75,7 +75,7 @@ private:
         ~PreparedStatement();
         void ReadColumns();
         sqlite3_stmt* statement = nullptr;
-        CStatementColumns columns;
+        std::shared_ptr<const CStatementColumns> columns;
         int reprepared = 0; // the engine's count of its own new preparations when columns were read
         bool inUse = false;
     };
@@ -91,7 +91,10 @@ private:
     // The engine's handle of the open connection, and statement text -> its statement prepared on
     // it; the statements go before the connection closes.
     sqlite3* m_handle = nullptr;
-    std::unordered_map<QString, std::unique_ptr<PreparedStatement>> m_prepared;
+    struct StatementHash {
+        size_t operator()(const QString& statement) const noexcept;
+    };
+    std::unordered_map<QString, std::unique_ptr<PreparedStatement>, StatementHash> m_prepared;
     QString m_path;
     QString m_dataSourcePath;
     int m_transactionDepth = 0;

@@ -3,6 +3,7 @@
 #include "CCorvexDatabase.h"
 #include "CDBException.h"
 
+#include <cstring>
 #include <QSqlField>
 #include <QSqlQuery>
 
@@ -11,9 +12,23 @@ const QString kRowId = QStringLiteral("__rowid__");
 
 QString quoted(const QString& identifier)
 {
+    if (!identifier.contains(QLatin1Char('"')))
+        return QLatin1Char('"') + identifier + QLatin1Char('"');
     QString s = identifier;
     s.replace('"', QLatin1String("\"\""));
     return '"' + s + '"';
+}
+
+// A column name against a name given as a Latin-1 literal of that length, letter case counting.
+bool sameName(const QString& name, const char* column, qsizetype length)
+{
+    if (name.size() != length)
+        return false;
+    const auto* units = reinterpret_cast<const char16_t*>(name.constData());
+    for (qsizetype i = 0; i < length; ++i)
+        if (units[i] != char16_t(static_cast<unsigned char>(column[i])))
+            return false;
+    return true;
 }
 
 // Two stored values are the same when both are null, or numerically equal, or equal as text
@@ -32,7 +47,11 @@ bool sameValue(const QVariant& a, const QVariant& b)
 
 bool isWordChar(QChar c)
 {
-    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('.') || c == QLatin1Char('$');
+    if (c.unicode() < 0x80) {
+        const char a = char(c.unicode());
+        return (a >= 'a' && a <= 'z') || (a >= 'A' && a <= 'Z') || (a >= '0' && a <= '9') || a == '_' || a == '.' || a == '$';
+    }
+    return c.isLetterOrNumber();
 }
 } // namespace
 
@@ -43,36 +62,43 @@ bool isWordChar(QChar c)
 // has no affinity, as the literal had none.
 void CRecordSet::BindNumbers(QString& filter, QVariantList& binds)
 {
-    const QStringView source(filter);
+    const auto* source = reinterpret_cast<const char16_t*>(filter.constData());
+    const qsizetype size = filter.size();
     QString text;
     QVariantList values;
     qsizetype copied = 0; // source[0, copied) is in text
     qsizetype given = 0;  // the caller's values placed so far
-    QChar closing;
-    for (qsizetype i = 0; i < source.size(); ++i) {
-        const QChar c = source[i];
-        if (!closing.isNull()) {
+    char16_t closing = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = source[i];
+        if (closing) {
             if (c == closing)
-                closing = QChar();
-        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`')) {
+                closing = 0;
+        } else if (c == u'\'' || c == u'"' || c == u'`') {
             closing = c;
-        } else if (c == QLatin1Char('[')) {
-            closing = QLatin1Char(']');
-        } else if (c == QLatin1Char('?')) {
-            if (given < binds.size())
+        } else if (c == u'[') {
+            closing = u']';
+        } else if (c == u'?') {
+            if (given < binds.size()) {
+                if (values.isEmpty())
+                    values.reserve(binds.size() + 4);
                 values.append(binds[given]);
+            }
             ++given;
-        } else if (c.isDigit() && (i == 0 || !isWordChar(source[i - 1]))) {
+        } else if (c >= u'0' && c <= u'9' && (i == 0 || !isWordChar(QChar(source[i - 1])))) {
+            // Digits of other scripts never make a number here: the C locale reads ASCII ones only.
             qsizetype end = i;
-            while (end < source.size() && source[end].isDigit())
+            while (end < size && source[end] >= u'0' && source[end] <= u'9')
                 ++end;
             bool ok = false;
             const qint64 number =
-                end == source.size() || !isWordChar(source[end]) ? source.mid(i, end - i).toLongLong(&ok) : 0;
+                end == size || !isWordChar(QChar(source[end])) ? QStringView(source + i, end - i).toLongLong(&ok) : 0;
             if (ok) {
                 if (text.isEmpty())
-                    text.reserve(source.size());
-                text.append(source.mid(copied, i - copied)).append(QLatin1Char('?'));
+                    text.reserve(size);
+                if (values.isEmpty())
+                    values.reserve(binds.size() + 4);
+                text.append(QStringView(source + copied, i - copied)).append(QLatin1Char('?'));
                 values.append(number);
                 copied = end;
             }
@@ -82,7 +108,7 @@ void CRecordSet::BindNumbers(QString& filter, QVariantList& binds)
     // A count of values that does not match the places fails as it always did: nothing changed.
     if (given != binds.size() || copied == 0)
         return;
-    text.append(source.mid(copied));
+    text.append(QStringView(source + copied, size - copied));
     filter = text;
     binds = values;
 }
@@ -101,20 +127,16 @@ void CRecordSet::SetFilter(const QString& filter, const QVariantList& binds)
 void CRecordSet::ReadRows(const QString& statement, const QVariantList& binds, std::vector<Row>& rows)
 {
     m_db.Run(statement, binds, [&](CStatementRows& query) {
-        if (m_columns.empty()) {
+        if (!m_columns) {
             m_shape.clear();
             m_quotedColumns.clear();
-            const size_t count = size_t(query.columnCount());
-            m_columns.reserve(count);
-            m_columnTables.reserve(count);
-            m_columnTypes.reserve(count);
-            for (int i = 0; i < query.columnCount(); ++i) {
-                m_columns.push_back(query.columnName(i));
-                m_columnTables.push_back(query.columnTable(i));
+            m_columns = query.columns();
+            m_columnTypes.clear();
+            m_columnTypes.reserve(size_t(query.columnCount()));
+            for (int i = 0; i < query.columnCount(); ++i)
                 m_columnTypes.push_back(query.columnType(i));
-            }
         }
-        const int count = int(m_columns.size());
+        const int count = int(m_columnTypes.size());
         while (query.next()) {
             Row row;
             row.reserve(count);
@@ -127,16 +149,24 @@ void CRecordSet::ReadRows(const QString& statement, const QVariantList& binds, s
 
 bool CRecordSet::Open()
 {
-    QString sql = QStringLiteral("SELECT rowid AS \"%1\", * FROM %2").arg(kRowId, m_quotedTable);
     QString filter = m_filter;
     QVariantList binds = m_binds;
     BindNumbers(filter, binds);
+    const QLatin1StringView select("SELECT rowid AS \"__rowid__\", * FROM "), where(" WHERE "), order(" ORDER BY "),
+        byRowId("rowid");
+    QString sql;
+    sql.reserve(select.size() + m_quotedTable.size() + where.size() + filter.size() + order.size()
+                + std::max(m_sort.size(), byRowId.size()));
+    sql.append(select).append(m_quotedTable);
     if (!filter.isEmpty())
-        sql += QStringLiteral(" WHERE ") + filter;
-    sql += QStringLiteral(" ORDER BY ") + (m_sort.isEmpty() ? QStringLiteral("rowid") : m_sort);
+        sql.append(where).append(filter);
+    sql.append(order);
+    if (m_sort.isEmpty())
+        sql.append(byRowId);
+    else
+        sql.append(m_sort);
     m_rows.clear();
-    m_columns.clear();
-    m_columnTables.clear();
+    m_columns.reset();
     m_columnTypes.clear();
     ReadRows(sql, binds, m_rows);
     m_current = 0;
@@ -177,31 +207,51 @@ const CRecordSet::Row& CRecordSet::CurrentRecord() const
 // allowed.
 int CRecordSet::ColumnIndex(const QString& column) const
 {
-    for (size_t i = 0; i < m_columns.size(); ++i)
-        if (m_columns[i] == column)
+    if (!m_columns)
+        return -1;
+    const std::vector<QString>& names = m_columns->names;
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == column)
             return int(i);
     if (m_shape.isEmpty())
-        for (size_t i = 0; i < m_columns.size(); ++i)
-            m_shape.append(QSqlField(m_columns[i], m_columnTypes[i], m_columnTables[i]));
+        for (size_t i = 0; i < names.size(); ++i)
+            m_shape.append(QSqlField(names[i], m_columnTypes[i], m_columns->tables[i]));
     return m_shape.indexOf(column);
 }
 
 int CRecordSet::ColumnIndex(const char* column) const
 {
-    const QLatin1StringView name(column);
-    for (size_t i = 0; i < m_columns.size(); ++i)
-        if (m_columns[i] == name)
-            return int(i);
+    if (m_columns) {
+        const qsizetype length = qsizetype(std::strlen(column));
+        const std::vector<QString>& names = m_columns->names;
+        for (size_t i = 0; i < names.size(); ++i)
+            if (sameName(names[i], column, length))
+                return int(i);
+    }
     return ColumnIndex(QString::fromUtf8(column));
 }
 
-QVariant CRecordSet::Value(const char* column) const
+const QVariant& CRecordSet::ValueAt(const char* column) const
 {
     const Row& row = CurrentRecord();
     int index = ColumnIndex(column);
     if (index < 0 || index >= row.size())
         throw CDBException(QStringLiteral("Column '%1' is not in table '%2'.").arg(QString::fromUtf8(column), m_table));
     return row[index];
+}
+
+QVariant CRecordSet::Value(const char* column) const
+{
+    return ValueAt(column);
+}
+
+int CRecordSet::Int(const char* column) const
+{
+    // Stored integers arrive as qint64: cut to int as the variant's conversion does.
+    const QVariant& value = ValueAt(column);
+    if (value.typeId() == QMetaType::LongLong)
+        return int(*static_cast<const qint64*>(value.constData()));
+    return value.toInt();
 }
 
 QVariant CRecordSet::Value(const QString& column) const
@@ -277,8 +327,8 @@ void CRecordSet::SetValueAt(int index, const QVariant& value)
 CRecordSet::Row CRecordSet::ReadRow(qint64 rowId)
 {
     std::vector<Row> rows;
-    ReadRows(QStringLiteral("SELECT rowid AS \"%1\", * FROM %2 WHERE rowid = ?").arg(kRowId, m_quotedTable), {rowId},
-             rows);
+    ReadRows(QLatin1String("SELECT rowid AS \"__rowid__\", * FROM ") + m_quotedTable + QLatin1String(" WHERE rowid = ?"),
+             {rowId}, rows);
     return rows.empty() ? Row() : std::move(rows.front());
 }
 
@@ -291,8 +341,8 @@ bool CRecordSet::Update()
     if (mode == Mode::Editing && m_changed.empty())
         return false;
 
-    if (m_quotedColumns.empty())
-        for (const QString& column : m_columns)
+    if (m_quotedColumns.empty() && m_columns)
+        for (const QString& column : m_columns->names)
             m_quotedColumns.push_back(quoted(column));
     QVariantList binds;
     binds.reserve(qsizetype(m_changed.size()) + 1);

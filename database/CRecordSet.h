@@ -6,9 +6,11 @@
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
+#include <memory>
 #include <vector>
 
 class CCorvexDatabase;
+struct CStatementColumns;
 
 class CRecordSet {
 public:
@@ -44,7 +46,7 @@ public:
     QVariant Value(const QString& column) const;
     QVariant Value(const char* column) const;
     int Int(const QString& column) const { return Value(column).toInt(); }
-    int Int(const char* column) const { return Value(column).toInt(); }
+    int Int(const char* column) const;
     qint64 Long(const QString& column) const { return Value(column).toLongLong(); }
     qint64 Long(const char* column) const { return Value(column).toLongLong(); }
     double Double(const QString& column) const { return Value(column).toDouble(); }
@@ -70,6 +72,7 @@ private:
     // Values of a row in column order; column 0 is the rowid.
     using Row = QVariantList;
     const Row& CurrentRecord() const;
+    const QVariant& ValueAt(const char* column) const;
     int ColumnIndex(const QString& column) const;
     int ColumnIndex(const char* column) const;
     void SetValueAt(int index, const QVariant& value);
@@ -84,10 +87,9 @@ private:
     QVariantList m_binds;
     QString m_sort;
     std::vector<Row> m_rows;
-    // The columns as the query gives them; the record of them is made only for a name that needs
-    // its case-insensitive look-up.
-    std::vector<QString> m_columns;
-    std::vector<QString> m_columnTables;
+    // The columns as the query gives them (names and tables shared with the kept statement); the
+    // record of them is made only for a name that needs its case-insensitive look-up.
+    std::shared_ptr<const CStatementColumns> m_columns;
     std::vector<QMetaType> m_columnTypes;
     std::vector<QString> m_quotedColumns; // made on the first add or edit
     mutable QSqlRecord m_shape;

@@ -42,20 +42,22 @@ int CStatementRows::DeclaredType(const QString& declared)
     return QMetaType::QString;
 }
 
-CStatementRows::CStatementRows(sqlite3* db, sqlite3_stmt* statement, const CStatementColumns& columns, bool hasRow)
-    : m_db(db), m_statement(statement), m_columns(&columns), m_hasRow(hasRow)
+CStatementRows::CStatementRows(sqlite3* db, sqlite3_stmt* statement, std::shared_ptr<const CStatementColumns> columns,
+                               bool hasRow)
+    : m_db(db), m_statement(statement), m_columns(std::move(columns)), m_hasRow(hasRow)
 {
 }
 
 CStatementRows::CStatementRows(QSqlQuery& query) : m_query(&query), m_queryRecord(query.record())
 {
+    auto columns = std::make_shared<CStatementColumns>();
     for (int i = 0; i < m_queryRecord.count(); ++i) {
         const QSqlField field = m_queryRecord.field(i);
-        m_queryColumns.names.push_back(field.name());
-        m_queryColumns.tables.push_back(field.tableName());
-        m_queryColumns.declaredTypes.push_back(field.metaType().id());
+        columns->names.push_back(field.name());
+        columns->tables.push_back(field.tableName());
+        columns->declaredTypes.push_back(field.metaType().id());
     }
-    m_columns = &m_queryColumns;
+    m_columns = std::move(columns);
 }
 
 bool CStatementRows::next()
@@ -116,9 +118,16 @@ QVariant CStatementRows::value(int column) const
         return sqlite3_column_double(m_statement, column);
     case SQLITE_NULL:
         return QVariant(QMetaType::fromType<QString>());
-    default:
+    default: {
+        // Text of plain ASCII reads the same from the stored bytes, without the engine making a
+        // UTF-16 copy of it first.
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+        const qsizetype size = sqlite3_column_bytes(m_statement, column);
+        if (bytes && QtPrivate::isAscii(QLatin1StringView(bytes, size)))
+            return QString::fromLatin1(bytes, size);
         return QString(reinterpret_cast<const QChar*>(sqlite3_column_text16(m_statement, column)),
                        sqlite3_column_bytes16(m_statement, column) / qsizetype(sizeof(QChar)));
+    }
     }
 }
 

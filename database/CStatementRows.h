@@ -6,6 +6,7 @@
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
+#include <memory>
 #include <vector>
 
 struct sqlite3;
@@ -30,6 +31,8 @@ public:
     QVariant value(int column) const;
     const QString& columnName(int column) const;
     const QString& columnTable(int column) const;
+    // Names, tables and declared types of the columns, shared with the statement that keeps them.
+    const std::shared_ptr<const CStatementColumns>& columns() const { return m_columns; }
     // The column's field type as record() gives it.
     QMetaType columnType(int column) const;
     // Column names and types as QSqlQuery::record() gives them right after exec; empty for a
@@ -42,15 +45,15 @@ public:
 
 private:
     friend class CCorvexDatabase;
-    CStatementRows(sqlite3* db, sqlite3_stmt* statement, const CStatementColumns& columns, bool hasRow);
+    CStatementRows(sqlite3* db, sqlite3_stmt* statement, std::shared_ptr<const CStatementColumns> columns,
+                   bool hasRow);
     explicit CStatementRows(QSqlQuery& query);
 
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_statement = nullptr;
-    const CStatementColumns* m_columns = nullptr;
+    std::shared_ptr<const CStatementColumns> m_columns;
     QSqlQuery* m_query = nullptr;
     QSqlRecord m_queryRecord; // the one-off query's columns
-    CStatementColumns m_queryColumns;
     bool m_firstPending = true; // the row exec fetched has not been handed out yet
     bool m_hasRow = false;      // the statement stands on a row
 };
