@@ -51,12 +51,15 @@ int SetAllFlags(CCorvexDatabase& db, int networkId, int subnetId, int controller
     set.SetFilter(NodeFilter(networkId, subnetId, controllerId));
     if (!OpenOrFail(set) || set.IsEOF())
         return 0;
+    // Every row of the controller is marked in one commit, or none is: a mark that stops half-way
+    // would leave the next commission sending only some of what it must.
+    CTransaction transaction(db);
     for (; !set.IsEOF(); set.MoveNext()) {
         set.Edit();
         set.SetValue("ChangedOrNot", state & 0xFF);
         set.Update();
     }
-    return 1;
+    return transaction.Commit() ? 1 : 0;
 }
 
 } // namespace

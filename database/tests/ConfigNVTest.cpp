@@ -1,3 +1,4 @@
+#include "CDBException.h"
 #include "ProjectFixture.h"
 
 namespace {
@@ -183,6 +184,29 @@ TEST_F(ConfigNV, FailureToStoreIsReported)
     db.ExecuteSQL("CREATE TRIGGER \"refuse\" BEFORE UPDATE ON \"Config_NV\" BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     EXPECT_EQ(db.SetNVDataInProjDbs(3, 1, 1, "nciSetpoints", "0c0d"), 0);
     EXPECT_EQ(value("nciSetpoints"), QString("0a0b"));
+}
+
+// Marking every configuration NV of a controller is one change: a row that cannot be written
+// leaves none of them marked, and the next commission still sends them all.
+TEST_F(ConfigNV, MarkingAllStopsWholeOrNotAtAll)
+{
+    templateNV("nciSetpoints", "0a0b", 0);
+    templateNV("nciIoSelect", "01", 0);
+    templateNV("nciGain", "ff", 0);
+    ASSERT_EQ(db.AddControllerEntryToConfigNvTable(3, 1, 1, kType), 1);
+    auto marked = [&] {
+        return count("SELECT count(*) FROM \"Config_NV\" WHERE \"ChangedOrNot\" = 1", {});
+    };
+    ASSERT_EQ(db.SetNVChangedStatus(3, 1, 1, 0), 1);
+    db.ExecuteSQL("CREATE TRIGGER \"refuse\" BEFORE UPDATE ON \"Config_NV\" WHEN NEW.\"NVName\" = 'nciGain' "
+                  "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    EXPECT_THROW(db.SetConfigNVsState(3, 1, 1, 1), CDBException);
+    EXPECT_EQ(marked(), 0) << "the rows before the refused one are not left marked";
+    db.ExecuteSQL("DROP TRIGGER \"refuse\"");
+    EXPECT_EQ(db.SetConfigNVsState(3, 1, 1, 1), 1);
+    EXPECT_EQ(marked(), 3);
+    EXPECT_EQ(db.SetNVChangedStatus(3, 1, 1, 0), 1);
+    EXPECT_EQ(marked(), 0);
 }
 
 } // namespace
