@@ -1,5 +1,7 @@
 // Request/response round trips through the kit to simulated devices: in-process, and over loopback
-// UDP to a simulator on its own UDP port (the lonsim path).
+// UDP to a simulator on its own UDP port (the lonsim path), beside the floor of that path: a bare
+// loopback UDP echo between two threads, a datagram of the kit's request size each way. The kit's
+// UDP round trip should stay within 1.5 times the bare echo of the same run.
 #include "DOROZERA32.h"
 #include "LonKit.h"
 #include "Settings.h"
@@ -10,8 +12,14 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -82,6 +90,54 @@ void BM_UdpRoundTrip(benchmark::State& state)
     platform::setSettingsFilePath({});
 }
 BENCHMARK(BM_UdpRoundTrip)->UseRealTime();
+
+// Two loopback UDP sockets: one thread sends and waits for the answer, the other sends back what
+// it receives. What is left of a round trip once nothing but the two hand-overs remains.
+void BM_BareUdpEcho(benchmark::State& state)
+{
+    auto bound = [](sockaddr_in& address) {
+        const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        address = {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
+            || ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return -1;
+        return fd;
+    };
+    sockaddr_in clientAddress{}, echoAddress{};
+    const int client = bound(clientAddress), echo = bound(echoAddress);
+    if (client < 0 || echo < 0) {
+        state.SkipWithError("cannot bind");
+        return;
+    }
+    std::thread echoer([echo] {
+        std::uint8_t buffer[2048];
+        for (;;) {
+            sockaddr_in from{};
+            socklen_t length = sizeof from;
+            const ssize_t n = ::recvfrom(echo, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &length);
+            if (n <= 0)
+                return; // the empty datagram that ends the run
+            ::sendto(echo, buffer, size_t(n), 0, reinterpret_cast<sockaddr*>(&from), length);
+        }
+    });
+    std::uint8_t request[40] = {1}, answer[2048];
+    for (auto _ : state) {
+        if (::sendto(client, request, sizeof request, 0, reinterpret_cast<sockaddr*>(&echoAddress), sizeof echoAddress)
+                != ssize_t(sizeof request)
+            || ::recv(client, answer, sizeof answer, 0) != ssize_t(sizeof request))
+            state.SkipWithError("no echo");
+    }
+    ::sendto(client, request, 0, 0, reinterpret_cast<sockaddr*>(&echoAddress), sizeof echoAddress);
+    echoer.join();
+    ::close(client);
+    ::close(echo);
+    state.counters["round_trips_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                                  benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BareUdpEcho)->UseRealTime();
 
 } // namespace
 

@@ -239,7 +239,7 @@ void Kit::onPacket(const Bytes& bytes)
     std::optional<Packet> toSend;
     std::vector<Client> notify;
     {
-        std::lock_guard lock(m_mutex);
+        std::unique_lock lock(m_mutex);
         const bool ack = p.pdu == PduFormat::Transport && p.type == kAck;
         const bool response = p.pdu == PduFormat::Session && p.type == kResponse;
         if (ack || response) {
@@ -253,6 +253,8 @@ void Kit::onPacket(const Bytes& bytes)
                     pending->answered.insert(static_cast<std::uint16_t>((p.srcSubnet << 8) | p.srcNode));
                     if (pending->answered.size() >= pending->expected) {
                         pending->done = true;
+                        // The waiter wakes to a free lock rather than to this thread still holding it.
+                        lock.unlock();
                         m_cv.notify_all();
                     }
                     return;

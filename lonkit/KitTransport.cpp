@@ -7,10 +7,27 @@
 #include "KitMessages.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 namespace lonkit {
+
+// A device on a fast link (loopback, a local simulator) answers within tens of microseconds: the
+// thread stays awake for about that long, so the answer does not also wait for the thread to be
+// woken. Only then does it sleep until the timer. Real time, at most kPromptAnswer, whatever clock
+// runs the timers.
+void Kit::awaitPromptAnswer(std::unique_lock<std::mutex>& lock, const Pending& pending)
+{
+    constexpr auto kPromptAnswer = std::chrono::microseconds(100);
+    const auto until = std::chrono::steady_clock::now() + kPromptAnswer;
+    while (!pending.done && std::chrono::steady_clock::now() < until) {
+        lock.unlock();
+        std::this_thread::yield();
+        lock.lock();
+    }
+}
 
 using namespace lonproto;
 
@@ -213,6 +230,7 @@ bool Kit::send(KitMessage* msg, const TLonAddress& given)
     for (unsigned attempt = 0; attempt <= retries && !done; ++attempt) {
         link->send(frame);
         std::unique_lock lock(m_mutex);
+        awaitPromptAnswer(lock, pending);
         done = platform::clock().waitFor(m_cv, lock, txTimer, [&] { return pending.done; });
     }
     {

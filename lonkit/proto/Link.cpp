@@ -9,7 +9,6 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <random>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -251,8 +250,7 @@ bool UdpLink::open(std::string* error)
     for (const auto& e : m_configured)
         if (auto a = resolve(e))
             m_members.push_back(image(*a));
-    if (::pipe2(m_wakeup, O_CLOEXEC) != 0)
-        return fail("pipe");
+    m_stopping = false;
     m_thread = std::thread([this] { receiveLoop(); });
     return true;
 }
@@ -260,15 +258,14 @@ bool UdpLink::open(std::string* error)
 void UdpLink::close()
 {
     if (m_thread.joinable()) {
-        const char stop = 1;
-        [[maybe_unused]] auto n = ::write(m_wakeup[1], &stop, 1);
+        // Shutting the socket down wakes the receive waiting in the kernel; it then sees the stop.
+        m_stopping = true;
+        ::shutdown(m_socket, SHUT_RDWR);
         m_thread.join();
     }
-    for (int* fd : {&m_socket, &m_wakeup[0], &m_wakeup[1]}) {
-        if (*fd >= 0)
-            ::close(*fd);
-        *fd = -1;
-    }
+    if (m_socket >= 0)
+        ::close(m_socket);
+    m_socket = -1;
 }
 
 void UdpLink::send(const Bytes& packet)
@@ -332,21 +329,14 @@ bool UdpLink::handleControl(const std::uint8_t* data, std::size_t size, const so
 
 void UdpLink::receiveLoop()
 {
+    // One blocking receive a datagram: each packet costs the kernel one call on its way in.
     std::uint8_t buffer[2048];
-    pollfd fds[2] = {{m_socket, POLLIN, 0}, {m_wakeup[0], POLLIN, 0}};
     for (;;) {
-        if (::poll(fds, 2, -1) < 0) {
-            if (errno == EINTR)
-                continue;
-            return;
-        }
-        if (fds[1].revents)
-            return;
-        if (!(fds[0].revents & POLLIN))
-            continue;
         sockaddr_in from{};
         socklen_t len = sizeof from;
         const ssize_t n = ::recvfrom(m_socket, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &len);
+        if (m_stopping)
+            return;
         if (n <= 0)
             continue;
         if (handleControl(buffer, static_cast<std::size_t>(n), from))

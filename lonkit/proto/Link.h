@@ -110,7 +110,7 @@ private:
     std::vector<UdpEndpoint> m_configured;
     bool m_learn;
     int m_socket = -1;
-    int m_wakeup[2] = {-1, -1};
+    std::atomic<bool> m_stopping{false};
     std::uint16_t m_localPort = 0;
     std::uint32_t m_session = 0;
     std::atomic<std::uint32_t> m_sequence{0};
