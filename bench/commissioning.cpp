@@ -1,8 +1,11 @@
 // A full commission of a fan-coil unit on the kit's in-process channel, with every wait of the
 // platform clock taken at once: what is left is the processor time of the tool (and of the simulated
 // device beside it) per LON request, which must stay far below what a real channel takes per request
-// (counter cpu_us_per_request, user space, at most 50; kernel_us_per_request is mostly the project
-// file's journal and its flushes, which depend on the disk).
+// (counters cpu_us_per_request in user space and kernel_us_per_request in the kernel; together,
+// total_us_per_request, at most 40). The kernel's part is mostly the project file's commits: with
+// its rollback journal each one is a journal made, four flushes (journal twice, folder, file) and the
+// journal removed, and each statement outside a transaction takes and drops the file's locks and
+// looks for a journal left by a crash.
 #include "BenchProjects.h"
 #include "CController.h"
 #include "CNetwork.h"
@@ -132,6 +135,7 @@ void BM_CommissionFanCoil(benchmark::State& state)
         state.counters["requests_per_commission"] = double(requests) / double(state.iterations());
         state.counters["cpu_us_per_request"] = spent.user * perRequest;
         state.counters["kernel_us_per_request"] = spent.system * perRequest;
+        state.counters["total_us_per_request"] = (spent.user + spent.system) * perRequest;
         network->Disconnect();
         workspace.DeleteCurrentProject();
     }
