@@ -274,7 +274,14 @@ protected:
         QTimer::singleShot(0, [throughVN36B] {
             auto* dialog = qobject_cast<CCommunicationSettingsDlg*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
-            if (throughVN36B) {
+            if (!throughVN36B) {
+                // A PC LON card in the first slot, as the demo's settings have it.
+                dialog->OnDirect();
+                dialog->findChild<QComboBox*>("1216")->setCurrentText("PCMCIA");
+                dialog->OnSelchangeInterface();
+                dialog->findChild<QComboBox*>("Port")->setCurrentIndex(0);
+                dialog->OnSelchangePort();
+            } else {
                 dialog->OnWan();
                 dialog->findChild<QLineEdit*>("1404")->setText("admin");
                 dialog->findChild<QLineEdit*>("1072")->setText("secret");
@@ -312,6 +319,30 @@ protected:
         Frame()->SetDialogRunner({});
         EXPECT_FALSE(available.isEmpty()) << command;
         return lines;
+    }
+    // Device Status: "name: state" of each of the controllers that is not on line, or missing.
+    QStringList Offline(const QStringList& names)
+    {
+        QStringList offline = names;
+        Frame()->SetDialogRunner([&](QDialog& dialog, const QString&) {
+            auto& status = dynamic_cast<COnlineDeviceStatusDlg&>(dialog);
+            EXPECT_TRUE(status.OnInitDialog());
+            const auto cell = [&](int col, int row) {
+                const QTableWidgetItem* item = status.Grid()->Table()->item(row - 1, col - 1);
+                return item ? item->text() : QString();
+            };
+            for (int row = 1; row <= status.Grid()->RowCount(); ++row) {
+                const QString device = cell(COnlineDeviceStatusDlg::ColDevice, row);
+                const QString state = cell(COnlineDeviceStatusDlg::ColNodeState, row);
+                if (names.contains(device))
+                    offline.replace(offline.indexOf(device), state == "Configured/On-line" ? QString() : device + ": " + state);
+            }
+            return int(QDialog::Accepted);
+        });
+        EXPECT_TRUE(Frame()->ExecuteCommand(ID_DEVICE_STATUS));
+        Frame()->SetDialogRunner({});
+        offline.removeAll(QString());
+        return offline;
     }
     // The demo's controllers as the project holds them: "name state".
     QStringList States()
@@ -360,6 +391,11 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
     EXPECT_EQ(lines, expected) << Messages().toStdString();
     for (const QString& name : lonControllers)
         EXPECT_EQ(stateOf(name), 2) << name.toStdString();
+    // The serial adapter, reached by its Neuron ID: it is not the interface of this PC.
+    testsupport::messages().answer(platform::IDNO);
+    EXPECT_EQ(RunBatch(ID_COMMISSION_SLTA), QStringList{"ADAPTER_1 Commissioned"}) << Messages().toStdString();
+    EXPECT_EQ(stateOf("ADAPTER_1"), 2);
+    testsupport::messages().clear();
     testsupport::screenshot(Frame(), "demo-commissioned");
 
     // The VN36A's upload stops where its name records are made again: the project holds no image of
@@ -369,29 +405,9 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
     EXPECT_EQ(lines, (QStringList{"AHU_1 Uploaded", "FCU_101 Uploaded", "VN36A_MAIN Not Uploaded", "VN36C_PLANT Uploaded"}))
         << Messages().toStdString();
 
-    // The controllers commissioned over the channel answer on line, the VN36B too.
-    QStringList offline;
-    int rows = 0;
-    Frame()->SetDialogRunner([&](QDialog& dialog, const QString&) {
-        auto& status = dynamic_cast<COnlineDeviceStatusDlg&>(dialog);
-        EXPECT_TRUE(status.OnInitDialog());
-        rows = status.Grid()->RowCount();
-        const auto cell = [&](int col, int row) {
-            const QTableWidgetItem* item = status.Grid()->Table()->item(row - 1, col - 1);
-            return item ? item->text() : QString();
-        };
-        for (int row = 1; row <= rows; ++row)
-            if (cell(COnlineDeviceStatusDlg::ColNodeState, row) != "Configured/On-line" &&
-                (lonControllers.contains(cell(COnlineDeviceStatusDlg::ColDevice, row)) ||
-                 cell(COnlineDeviceStatusDlg::ColDevice, row) == "VN36B_1"))
-                offline << cell(COnlineDeviceStatusDlg::ColDevice, row) + ": " +
-                               cell(COnlineDeviceStatusDlg::ColNodeState, row);
-        return int(QDialog::Accepted);
-    });
-    ASSERT_TRUE(Frame()->ExecuteCommand(ID_DEVICE_STATUS));
-    EXPECT_GE(rows, lonControllers.size() + 2);
-    EXPECT_EQ(offline, QStringList{}) << "the commissioned controllers are on line";
-
+    // The controllers commissioned over the channel answer on line, the adapter and the VN36B too.
+    const QStringList online = lonControllers + QStringList{"ADAPTER_1", "VN36B_1"};
+    EXPECT_EQ(Offline(online), QStringList{});
     // The VN36A's clock is read when the dialog opens, set as typed (into its setting NV) and read
     // again.
     Frame()->SetDialogRunner([&](QDialog& dialog, const QString&) {
@@ -429,6 +445,11 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
     EXPECT_EQ(stateOf("VN36B_1"), 2);
     // An upload leaves a controller to be commissioned again with what it gave.
     EXPECT_EQ(RunBatch(ID_UPLOAD_VN36B), QStringList{"VN36B_1 Configuration Uploaded"}) << Messages().toStdString();
+    Disconnect();
+
+    // Back over the PC LON card: the devices answer as before the VN36B's session.
+    Connect(false);
+    EXPECT_EQ(Offline(online), QStringList{});
     Disconnect();
     EXPECT_EQ(Messages(), QString());
 }

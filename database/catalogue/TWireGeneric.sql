@@ -16,3 +16,8 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (42, 'nviInUse', 'InUse', 0, 0, 0, 8, ''),
   (42, 'nciDeviceName', 'DeviceName', 0, 0, 18, 36, ''),
   (42, 'OtherInfo', 'HangupTimer', 0, 0, 1, 0, 'Hang-up Timer');
+
+-- Defaults copied into a project when the device is added: the hang-up timer that commissioning
+-- installs, 15 minutes until the configuration screen sets another.
+INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
+  (42, 'OtherInfo', '0f', 1);

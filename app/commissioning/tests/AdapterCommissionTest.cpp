@@ -62,6 +62,9 @@ protected:
         ASSERT_TRUE(m_rude && m_tidewire);
         ASSERT_EQ(m_rude->SetConfigState(1), 1);
         ASSERT_EQ(m_tidewire->SetConfigState(1), 1);
+        // Added as a user adds them, each carries the catalogue's hang-up timer.
+        for (CController* added : {m_rude, m_tidewire})
+            ASSERT_EQ(rude::FindHangupTimer(*Current()->ProjectDatabase(), *added), std::optional<std::uint8_t>(15));
         SetHangupTimer(*m_rude, 9);
         SetHangupTimer(*m_tidewire, 21);
         testsupport::messages().clear();
