@@ -398,11 +398,9 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
     testsupport::messages().clear();
     testsupport::screenshot(Frame(), "demo-commissioned");
 
-    // The VN36A's upload stops where its name records are made again: the project holds no image of
-    // its "User_Attribute_Name_Table" (not a downloaded file variable, so neither made nor read).
     lines = RunBatch(ID_UPLOAD);
     lines.sort();
-    EXPECT_EQ(lines, (QStringList{"AHU_1 Uploaded", "FCU_101 Uploaded", "VN36A_MAIN Not Uploaded", "VN36C_PLANT Uploaded"}))
+    EXPECT_EQ(lines, (QStringList{"AHU_1 Uploaded", "FCU_101 Uploaded", "VN36A_MAIN Uploaded", "VN36C_PLANT Uploaded"}))
         << Messages().toStdString();
 
     // The controllers commissioned over the channel answer on line, the adapter and the VN36B too.

@@ -148,6 +148,10 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (5, 'User_Attribute_Name_Table', 'Digital_Input_2', 18, 0, 18, 36, ''),
   (5, 'User_Attribute_Name_Table', 'Digital_Input_3', 36, 0, 18, 36, ''),
   (5, 'User_Attribute_Name_Table', 'Digital_Input_4', 54, 0, 18, 36, '');
+-- A new building manager starts with an empty name table: the upload reads it and rebuilds the name
+-- lists from it.
+INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID")
+SELECT 'User_Attribute_Name_Table', lower(hex(zeroblob(72))), 5;
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
   (5, 'HMR_DigitalInputs', 'DigitalInput1', 0, 0, 0, 95, 95, 0, '', 'Digital Input 1', 0, 0, 380, 0, 1),
   (5, 'HMR_DigitalInputs', 'DigitalInput2', 1, 0, 0, 95, 95, 0, '', 'Digital Input 2', 0, 0, 381, 0, 1),

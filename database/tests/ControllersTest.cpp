@@ -70,7 +70,7 @@ TEST_F(AddingControllers, BuildingManagerComesWithEveryDependentRow)
     EXPECT_EQ(rows["Controllers"], 1);
     EXPECT_EQ(rows["Controller_Address"], 15);
     EXPECT_EQ(rows["Config_NV"], 2);
-    EXPECT_EQ(rows["Controller_File_Variable_Data"], 6);
+    EXPECT_EQ(rows["Controller_File_Variable_Data"], 7);
     EXPECT_EQ(rows["HMRSchedule"], 20);
     EXPECT_EQ(rows["HMRDlc"], 20);
     EXPECT_EQ(rows["HMRAlarms"], 20);

@@ -39,7 +39,7 @@ device VAV type=3 neuron=04A5C1000905 state=4 domain=123456 subnet=1 node=5
 device HYD type=11 neuron=04A5C1000906 state=4 domain=123456 subnet=1 node=6
 )";
 
-// The VN36A's FVs that the shipped catalogue lays out without listing them among the defaults: a
+// The VN36A's loop FVs that the shipped catalogue lays out without listing them among the defaults: a
 // VN36A added afterwards holds them.
 inline void ListVN36ALoopsAndNames()
 {
@@ -50,7 +50,6 @@ inline void ListVN36ALoopsAndNames()
                              "\"FileVarData\") VALUES (?, ?, ?)",
                              {ctype::VN36A, name, QString(2 * length, QLatin1Char('0'))});
     };
-    list(QStringLiteral("User_Attribute_Name_Table"), 72);
     for (int n = 1; n <= 8; ++n)
         list(QStringLiteral("Start_Stop_Config%1").arg(n), 4);
     for (int n = 1; n <= 6; ++n)
