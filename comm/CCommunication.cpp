@@ -286,8 +286,14 @@ int CCommunication::SetupRUDE(bool modem)
         presentId = (present[0] << 16) | (present[1] << 8) | present[2];
     else if (state.domainLength == 1)
         presentId = present[0];
-    if (present[7] == 0xF9 && presentId == state.domainId)
-        return 1;
+    if (present[7] == 0xF9 && presentId == state.domainId && present[8] == net[8]) {
+        // The other entry must hold no domain either, or the last network's domain would stay.
+        unsigned char other[15] = {};
+        if (!QueryDomainTable(address, state.domainIndex == 1 ? 0 : 1, other))
+            return 0;
+        if (other[8] == 0)
+            return 1;
+    }
     return UpdateDomainTable(address, entries[0]) && UpdateDomainTable(address, entries[1]) ? 1 : 0;
 }
 

@@ -60,6 +60,33 @@ TEST_F(ConnectionTest, OpenPreparesAFreshInterfaceWithTheNetworkDomainInTheGiven
     EXPECT_FALSE(comm::connectionState().open);
 }
 
+// The interface's entry is written as the nodes' images are: one or three ID bytes, none for the
+// other lengths; a network without a domain of non-zero length has nothing to reach.
+TEST_F(ConnectionTest, TheInterfaceTakesTheNetworksDomainOfEveryLength)
+{
+    struct Case {
+        int index, id, length;
+        std::array<std::uint8_t, 6> bytes;
+    };
+    const Case cases[] = {
+        {0, 0x2A, 1, {0x2A}},
+        {1, 0x123456, 3, {0x12, 0x34, 0x56}},
+        {0, 0x1234567, 6, {}},
+        {1, 0x2B, 1, {0x2B}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        ASSERT_TRUE(comm.OpenComm("", "", c.index, c.id, c.length));
+        const lonproto::Node n = localInterface();
+        EXPECT_EQ(n.domains[c.index].length, c.length);
+        EXPECT_EQ(n.domains[c.index].id, c.bytes);
+        EXPECT_EQ(n.domains[1 - c.index].length, 0);
+        EXPECT_EQ(comm.CloseComm(1), 1);
+    }
+    EXPECT_EQ(comm.OpenComm("", "", 0, 0, 0), 0);
+    EXPECT_FALSE(comm::connectionState().open);
+}
+
 TEST_F(ConnectionTest, AConfiguredInterfaceInTheSameDomainIsLeftAsItIs)
 {
     ASSERT_TRUE(open());
