@@ -307,8 +307,10 @@ private:
     void ReleaseRetiredMenus();
     QHash<int, QMenu*> m_popups;
     QList<QPair<QKeySequence, int>> m_accelerators;
-    // The accelerators of Alt and a letter, which a menu title's mnemonic can share.
+    // The accelerators of Alt and a letter, which a menu title's mnemonic can share: the title's
+    // key opens its menu, the accelerator has the key only while no title of the bar takes it.
     QHash<int, int> m_altAccelerators;
+    QHash<int, QMenu*> m_titleKeys;
     std::vector<AddedEntry> m_addedEntries;
     // The context every rule of the running update is asked with; null outside an update.
     const CommandContext* m_updateContext = nullptr;

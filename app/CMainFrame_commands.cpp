@@ -98,12 +98,29 @@ QMenu* CMainFrame::BuildPopup(const PopupDef& def, QWidget* parent, unsigned men
     return menu;
 }
 
+namespace {
+
+// Alt and the letter after a text's "&" (not "&&"); 0 when it has none.
+int MnemonicKey(const QString& text)
+{
+    for (int i = text.indexOf(QLatin1Char('&')); i >= 0 && i + 1 < text.size(); i = text.indexOf(QLatin1Char('&'), i + 2))
+        if (text[i + 1] != QLatin1Char('&') && text[i + 1].isLetter())
+            return QKeyCombination(Qt::AltModifier, Qt::Key(Qt::Key_A + (text[i + 1].toUpper().unicode() - 'A')))
+                .toCombined();
+    return 0;
+}
+
+} // namespace
+
 void CMainFrame::AddMenuAction(QMenu* menu, int id, const QString& text)
 {
     QString shown = text;
     for (const Accelerator& accelerator : accelerators)
         if (accelerator.id == id && menu->parent() == menuBar()) {
-            shown += '\t' + QKeySequence(QString::fromLatin1(accelerator.keys)).toString(QKeySequence::NativeText);
+            const QKeySequence keys(QString::fromLatin1(accelerator.keys));
+            if (keys.count() == 1 && m_titleKeys.contains(keys[0].toCombined()))
+                continue; // the key opens a menu of this bar
+            shown += '\t' + keys.toString(QKeySequence::NativeText);
             break;
         }
     menu->addAction(MakeAction(id, shown, menu));
@@ -130,10 +147,10 @@ void CMainFrame::SetMainMenu(int menuId, bool withTraining)
           {0, nullptr},
           {ID_PROJECT_BACKUP, "&Backup...", open},
           {ID_PROJECT_RESTORE, "&Restore..."},
-          {ID_BATCH_RESTORE, "Batch Restore"},
+          {ID_BATCH_RESTORE, "B&atch Restore"},
           {ID_PROJECT_REPLICATE, "Re&plicate..."},
           {0, nullptr},
-          {ID_PROJECT_DOCUMENT, "&Document Project...", open},
+          {ID_PROJECT_DOCUMENT, "Doc&ument Project...", open},
           {0, nullptr},
           {ID_APP_EXIT, "E&xit"}}},
         {"&Network",
@@ -149,7 +166,7 @@ void CMainFrame::SetMainMenu(int menuId, bool withTraining)
           {0, nullptr, InProject},
           {ID_CONNECT, "Connec&t", InProject},
           {ID_REFER_POINTS, "&Refer Points...", InProject},
-          {ID_DISCONNECT, "&Disconnect", InConnected},
+          {ID_DISCONNECT, "D&isconnect", InConnected},
           {0, nullptr, InConnected},
           {ID_NETWORK_TIME, "Network &Time...", InConnected},
           {ID_CREATE_NETWORK, "Create &Network...", InConnected}},
@@ -167,7 +184,7 @@ void CMainFrame::SetMainMenu(int menuId, bool withTraining)
           {ID_RESET_COUNTERS, "Reset Counters and Runt&ime...", InConnected},
           {ID_VIEW_FLOW_VALUES, "&View Flow Linearisation Values...", InConnected},
           {0, nullptr, offline},
-          {ID_RUDE_TO_TIDEWIRE_NO_PROJECT, "Replace RUDE with Tidewire", InNoProject},
+          {ID_RUDE_TO_TIDEWIRE_NO_PROJECT, "Replace RUDE &with Tidewire", InNoProject},
           {ID_RUDE_TO_TIDEWIRE, "Replace RUDE &with Tidewire...", InProject}}},
         {"&Diagnostics", {{ID_DEVICE_STATUS, "Device &Status..."}}, InProject},
         {"Co&mmission",
@@ -178,17 +195,17 @@ void CMainFrame::SetMainMenu(int menuId, bool withTraining)
           {ID_UPLOAD, "&Upload..."},
           {0, nullptr},
           {ID_COMMISSION_SLTA, "Commission S&LTA..."},
-          {ID_COMMISSION_TIDEWIRE, "Commission Tidewire..."},
-          {ID_COMMISSION_VN36B, "Commission Vireon36B..."},
-          {ID_UPLOAD_VN36B, "Upload Vireon36B Configuration"},
+          {ID_COMMISSION_TIDEWIRE, "Commission T&idewire..."},
+          {ID_COMMISSION_VN36B, "Commission &Vireon36B..."},
+          {ID_UPLOAD_VN36B, "Upload Vireon36B C&onfiguration"},
           {0, nullptr},
-          {ID_STORE_DB_VN36B, "Store Lumetra database in Vireon36B"},
-          {ID_RETRIEVE_DB_VN36B, "Retrieve Lumetra database from Vireon36B"},
+          {ID_STORE_DB_VN36B, "S&tore Lumetra database in Vireon36B"},
+          {ID_RETRIEVE_DB_VN36B, "R&etrieve Lumetra database from Vireon36B"},
           {0, nullptr},
           {ID_DEVICE_STATUS, "Device &Status..."},
-          {ID_ALARMS, "&Alarms..."}},
+          {ID_ALARMS, "Alar&ms..."}},
          InConnected},
-        {"&Tools", {{ID_COMM_SETTINGS, "&Communication Settings..."}, {ID_ENGINEERING_UNITS, "Engineering &Units..."}}},
+        {"Too&ls", {{ID_COMM_SETTINGS, "&Communication Settings..."}, {ID_ENGINEERING_UNITS, "Engineering &Units..."}}},
         {"&View",
          {{ID_VIEW_TOOLBAR, "&Toolbar"},
           {ID_VIEW_STATUS_BAR, "&Status Bar"},
@@ -200,7 +217,7 @@ void CMainFrame::SetMainMenu(int menuId, bool withTraining)
                                     {ID_TRAINING_EXPLORE_SYSTEM, "&Explore the System"},
                                     {ID_TRAINING_EXPLORE_SOFTWARE, "Explore the &Software"},
                                     {ID_TRAINING_SHOW_ME, "Show &Me How To..."},
-                                    {ID_TRAINING_TELL_ME, "&Tell Me About..."},
+                                    {ID_TRAINING_TELL_ME, "Tell Me &About..."},
                                     {ID_TRAINING_HANDS_ON, "&Hand's On Activities..."}}};
 
     unsigned menuSet = InProject;
@@ -226,6 +243,14 @@ void CMainFrame::SetMainMenu(int menuId, bool withTraining)
     }
     m_mainMenus.clear();
     bar->clear();
+    // The titles' keys first: an entry's accelerator hint leaves out a key that a title takes.
+    m_titleKeys.clear();
+    for (const PopupDef& popup : mainPopups)
+        if (popup.menus & menuSet)
+            m_titleKeys.insert(MnemonicKey(QString::fromUtf8(popup.title)), nullptr);
+    if (withTraining && m_trainingRegistered)
+        m_titleKeys.insert(MnemonicKey(QString::fromUtf8(training.title)), nullptr);
+    m_titleKeys.remove(0);
     for (const PopupDef& popup : mainPopups) {
         if (!(popup.menus & menuSet))
             continue;
@@ -238,6 +263,9 @@ void CMainFrame::SetMainMenu(int menuId, bool withTraining)
         m_mainMenus << menu;
         bar->addMenu(menu);
     }
+    for (QMenu* menu : std::as_const(m_mainMenus))
+        if (const int key = MnemonicKey(menu->title()))
+            m_titleKeys[key] = menu;
     m_menuId = menuId;
     bar->update();
     ReleaseRetiredMenus();
@@ -457,8 +485,8 @@ void CMainFrame::InstallAccelerators()
             combination.key() >= Qt::Key_A && combination.key() <= Qt::Key_Z)
             m_altAccelerators.insert(combination.toCombined(), id);
     }
-    // Alt+T is both View Toolbar and the Tools menu's mnemonic: two shortcuts of one key are
-    // ambiguous and the first press would do nothing. The accelerator wins, as its menu entry says.
+    // Two shortcuts of one key are ambiguous and the first press would do nothing: the frame's filter
+    // gives an Alt key to a menu title of the bar, else to its accelerator.
     qApp->installEventFilter(this);
 }
 
@@ -468,7 +496,18 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
     if ((type == QEvent::ShortcutOverride || type == QEvent::KeyPress) && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        const auto found = m_altAccelerators.constFind(key->keyCombination().toCombined());
+        const int combined = key->keyCombination().toCombined();
+        if (QMenu* titled = m_titleKeys.value(combined); titled && !menuBar()->isHidden()) {
+            // A menu title's key opens its menu, whatever accelerator has the same key.
+            if (type == QEvent::ShortcutOverride) {
+                event->accept();
+                return true;
+            }
+            if (!key->isAutoRepeat())
+                menuBar()->setActiveAction(titled->menuAction());
+            return true;
+        }
+        const auto found = m_altAccelerators.constFind(combined);
         if (found != m_altAccelerators.cend()) {
             if (type == QEvent::ShortcutOverride) {
                 // Taken here, the key comes back as a key press instead of going to the shortcuts.

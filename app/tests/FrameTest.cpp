@@ -17,6 +17,8 @@
 #include <QPixmap>
 #include <QTest>
 #include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -94,7 +96,7 @@ TEST_F(FrameTest, MenusAndToolbarsFollowTheWorkingState)
     EXPECT_EQ(Frame()->MenuId(), 365);
     EXPECT_EQ(Frame()->windowTitle(), title);
     EXPECT_EQ(Frame()->ToolbarButtons(), (QList<int>{32772, 0, 32803, 0, 32778, 0, 57668, 32792}));
-    EXPECT_EQ(Frame()->MenuTitles(), (QStringList{"&Project", "&Controller", "&Tools", "&View", "&Help"}));
+    EXPECT_EQ(Frame()->MenuTitles(), (QStringList{"&Project", "&Controller", "Too&ls", "&View", "&Help"}));
 }
 
 TEST_F(FrameTest, TrainingPopupStandsAtItsPositionWhenRegistered)
@@ -223,27 +225,76 @@ TEST_F(FrameTest, CommandsRunThroughTheirHandlersOnlyWhenEnabled)
     EXPECT_EQ(Frame()->AcceleratorCommand(QKeySequence("F3")), 32804);
 }
 
-TEST_F(FrameTest, AltLetterAcceleratorsGoBeforeTheMenuTitlesOfTheSameLetter)
+TEST_F(FrameTest, AMenuTitlesAltKeyOpensItsMenuAndAnAcceleratorKeepsTheOtherKeys)
 {
     OpenNetwork("North", {{2, "FLOOR 1", {{1, "VAV_1", 3}}}});
     Frame()->show();
     Frame()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
-    // Alt+T is View Toolbar and the "&Tools" title's mnemonic; Alt+D Edit Subnet and "&Diagnostics".
-    ASSERT_TRUE(Frame()->MenuTitles().contains("&Tools"));
-    ASSERT_TRUE(Frame()->MenuTitles().contains("&Diagnostics"));
     int edits = 0;
     Frame()->SetCommandHandler(ID_SUBNET_EDIT, [&] { ++edits; });
     QWidget* target = Frame()->TreeControl();
-    target->setFocus();
-    QTest::keyClick(target, Qt::Key_T, Qt::AltModifier);
+    const auto press = [&](Qt::Key key) {
+        target->setFocus();
+        QTest::keyClick(target, key, Qt::AltModifier);
+        auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        const QString title = open ? open->title() : QString();
+        if (open)
+            open->close();
+        QApplication::processEvents();
+        return title;
+    };
+    // Alt+D is the Diagnostics menu's key (Edit Subnet's accelerator leaves it to the title, and its
+    // entry does not show it); Alt+L the Tools menu's; Alt+T, no title's, is View Toolbar.
+    EXPECT_EQ(press(Qt::Key_D), "&Diagnostics");
+    EXPECT_EQ(edits, 0);
+    EXPECT_EQ(press(Qt::Key_L), "Too&ls");
+    EXPECT_EQ(press(Qt::Key_T), QString());
     EXPECT_TRUE(Frame()->MainToolBar()->isHidden());
-    QTest::keyClick(target, Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(press(Qt::Key_T), QString());
     EXPECT_FALSE(Frame()->MainToolBar()->isHidden());
-    QTest::keyClick(target, Qt::Key_D, Qt::AltModifier);
-    QTest::keyClick(Frame(), Qt::Key_D, Qt::AltModifier);
-    EXPECT_EQ(edits, 2);
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    for (QAction* action : Frame()->Actions(ID_SUBNET_EDIT))
+        EXPECT_FALSE(action->text().contains('\t')) << action->text().toStdString();
+
+    // Connected, the bar has no Diagnostics menu: Alt+D is Edit Subnet's again.
+    Frame()->ShowConnectedMenu();
+    EXPECT_EQ(press(Qt::Key_D), QString());
+    EXPECT_EQ(press(Qt::Key_M), "Co&mmission");
+}
+
+// Within the bar and within each menu every key names one entry, so that a key press runs it.
+TEST_F(FrameTest, EveryMenuOfEachMenuSetHasUniqueKeys)
+{
+    platform::writeSetting("Software\\Velmora Inc\\Lumetra\\TRAINING", "MENU", "ON", platform::Hive::LocalMachine);
+    CMainFrame frame;
+    ASSERT_TRUE(frame.TrainingRegistered());
+    const auto keyOf = [](const QString& text) {
+        const int at = text.indexOf(QRegularExpression("&[^&]"));
+        return at < 0 ? QChar() : text[at + 1].toUpper();
+    };
+    for (int set = 0; set < 3; ++set) {
+        set == 0 ? frame.ShowNoProjectMenu() : set == 1 ? frame.ShowProjectMenu("Plant") : frame.ShowConnectedMenu();
+        QStringList duplicates;
+        QMap<QChar, QString> titles;
+        for (QAction* title : frame.menuBar()->actions()) {
+            const QChar key = keyOf(title->text());
+            if (titles.contains(key))
+                duplicates << title->text() + " / " + titles[key];
+            titles[key] = title->text();
+            QMap<QChar, QString> entries;
+            for (QAction* entry : title->menu()->actions()) {
+                if (entry->isSeparator())
+                    continue;
+                const QChar letter = keyOf(entry->text());
+                if (letter.isNull())
+                    duplicates << entry->text() + " has no key";
+                else if (entries.contains(letter))
+                    duplicates << entry->text() + " / " + entries[letter];
+                entries[letter] = entry->text();
+            }
+        }
+        EXPECT_EQ(duplicates, QStringList{}) << "menu set " << set;
+    }
 }
 
 TEST_F(FrameTest, DoubleClickOnANetworkOfAClosedProjectAsksToOpenTheProject)
