@@ -301,6 +301,8 @@ int CTestApp::CheckFirstInstance()
             running.write(raiseRequest);
             running.waitForBytesWritten(1000);
             running.disconnectFromServer();
+            // Ending without a word leaves a user (or the install check) wondering why nothing came.
+            platform::MessageBox(LoadString(IDS_RUNNING_BROUGHT_TO_FRONT));
             return 0;
         }
     }

@@ -12,6 +12,7 @@
 #include "ControllerModels.h"
 #include "DatabaseUtility.h"
 #include "DriveInfo.h"
+#include "IsProjectDatabase.h"
 #include "MessageBox.h"
 #include "ObjectChecks.h"
 #include "Paths.h"
@@ -180,6 +181,11 @@ int CProject::Restore(QString& sourcePath, const QString& projectRoot, QString l
         break;
     default:
         return 0;
+    }
+    // Anything else would be copied, named and registered before its first step finds no database.
+    if (QFile(job.source).open(QIODevice::ReadOnly) && !IsProjectDatabase(job.source)) {
+        const QString refused = LoadString(IDS_RESTORE_NOT_A_PROJECT).arg(QDir::toNativeSeparators(job.source));
+        return Fail(job, refused, refused);
     }
 
     job.sourceIsDatabase = job.source.endsWith(QLatin1String(".mdb"));

@@ -2,6 +2,9 @@
 
 #include "CCorvexDatabase.h"
 #include "CDBException.h"
+#include "DriveInfo.h"
+
+#include <QFile>
 
 int IsProjectDatabase(const QString& path)
 {
@@ -14,4 +17,10 @@ int IsProjectDatabase(const QString& path)
     } catch (const CDBException&) {
         return 0;
     }
+}
+
+bool IsRestorableSource(const QString& path)
+{
+    return GetDriveInfo(path).kind == DriveKind::Removable || !QFile(path).open(QIODevice::ReadOnly) ||
+           IsProjectDatabase(path) != 0;
 }

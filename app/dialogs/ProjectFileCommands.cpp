@@ -15,6 +15,7 @@
 #include "CommonUtilities.h"
 #include "DatabaseUtility.h"
 #include "DialogSupport.h"
+#include "IsProjectDatabase.h"
 #include "MessageBox.h"
 #include "Paths.h"
 #include "ShellCommands.h"
@@ -56,6 +57,15 @@ bool closeOpenProject(CMainFrame& frame)
         return true;
     frame.ClearCurrentController();
     return project->Close() != 0; // the workspace deletes it
+}
+
+// The title names the project that is open now, and no other: a closed one's name would stay on
+// after a replicate or a restore.
+void showOpenProjectInTitle(CMainFrame& frame)
+{
+    CProject* project = CMainFrame::CurrentProject();
+    frame.setWindowTitle(project ? LoadString(IDS_APP_TITLE) + QStringLiteral(" - ") + project->GetName()
+                                 : LoadString(IDS_APP_TITLE));
 }
 
 // A new, empty project made the application's current one, for the restore to fill.
@@ -121,6 +131,7 @@ void CloseProjectForRestore(CMainFrame& frame)
     frame.SetMenuWithoutTraining(IDR_MENU_NO_PROJECT);
     frame.SetToolbarMode(0);
     closeOpenProject(frame);
+    showOpenProjectInTitle(frame);
 }
 
 int OpenLogInEditor(CMainFrame& frame, const QString& logFileName)
@@ -204,6 +215,12 @@ void RestoreProject(CMainFrame& frame)
     chooser.SetPurpose(CCorvexFileDialog::Restore);
     if (chooser.DoModal() == platform::IDOK) {
         const QString source = chooser.GetPathName();
+        // Refused once, before a log or a project is made for it (a set on diskettes is read later).
+        if (!IsRestorableSource(source)) {
+            platform::MessageBox(LoadString(IDS_RESTORE_NOT_A_PROJECT).arg(QDir::toNativeSeparators(source)));
+            EndRestore(frame);
+            return;
+        }
         RestoreIntoNewProject(frame, source, QFileInfo(source).completeBaseName() + QStringLiteral("_Restore.log"), 0);
     }
     EndRestore(frame);
@@ -217,6 +234,7 @@ bool RestoreIntoNewProject(CMainFrame& frame, QString source, const QString& log
     if (project && restore(*project, source, platform::dataDirectory(), logFileName, mode)) {
         frame.SetMenuWithoutTraining(IDR_MENU_PROJECT);
         frame.SetToolbarMode(1);
+        showOpenProjectInTitle(frame);
         OpenLogInEditor(frame, logFileName);
         return true;
     }
@@ -282,6 +300,7 @@ void BatchRestore(CMainFrame& frame)
             } else {
                 dropCurrentProject();
             }
+            showOpenProjectInTitle(frame);
         }
         if (!selection.files.isEmpty())
             OpenLogInEditor(frame, selection.logFileName);
@@ -299,10 +318,8 @@ void ReplicateProject(CMainFrame& frame)
     if (CMainFrame::CurrentProject()) {
         if (!AskYesNo(IDS_REPLICATE_CLOSES_PROJECT))
             return;
-        // The no-project menu with its Training pop-up; the title stays.
-        const QString title = frame.windowTitle();
+        // The no-project menu with its Training pop-up, and the title without the closed project.
         frame.ShowNoProjectMenu();
-        frame.setWindowTitle(title);
         closeOpenProject(frame);
     }
     if (!chooseNames(projectName, newName))

@@ -144,6 +144,7 @@ const platform::StringTable& appStrings()
                                     "Aborting."},
         {IDS_RESTORE_NOT_IN_PLACE, "Unable to put the restored database in place as %1, Aborting."},
         {IDS_RESTORE_STEP_WITHOUT_PLUGIN, "Could not run \"%1\": the plug-in \"%2\" cannot be loaded from %3"},
+        {IDS_RESTORE_NOT_A_PROJECT, "%1 is not a project database: it cannot be restored."},
         {IDS_REPLICATE_NO_SPACE, "Disk space not sufficient for a Replicate operation.\nAborting."},
         {IDS_REPLICATE_OUTSIDE_BASE, "The new project's folder would lie outside the projects folder."},
         {IDS_UPGRADING_OLD_DATABASE, "Upgrading the database from old version to new version. Please wait..."},
@@ -173,6 +174,7 @@ const platform::StringTable& appStrings()
         {IDS_VN36D_TYPE_TEXT, "VN36D Brisqel Controller"},
         {IDS_COMMAND_DATABASE_ERROR, "%1 could not be completed: the project database reported an error, and the "
                                      "change was not made.\n\n%2"},
+        {IDS_RUNNING_BROUGHT_TO_FRONT, "Lumetra is already running: its window has been brought to the front."},
     };
     return table;
 }

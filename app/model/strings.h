@@ -114,6 +114,7 @@ enum AppStringId {
     IDS_RESTORE_VOLUMES_SHORT = 62201,
     IDS_RESTORE_NOT_IN_PLACE = 62202,
     IDS_RESTORE_STEP_WITHOUT_PLUGIN = 62203,
+    IDS_RESTORE_NOT_A_PROJECT = 62204,
     // Project copy.
     IDS_REPLICATE_NO_SPACE = 62110,
     IDS_REPLICATE_OUTSIDE_BASE = 62111,
@@ -138,6 +139,8 @@ enum AppStringId {
     IDS_VN36D_TYPE_TEXT = 61449,
     // A command stopped by a database error.
     IDS_COMMAND_DATABASE_ERROR = 62140,
+    // A second start while this user's instance runs.
+    IDS_RUNNING_BROUGHT_TO_FRONT = 62141,
 };
 
 const platform::StringTable& appStrings();

@@ -308,6 +308,7 @@ TEST_F(ProjectFileCommandsTest, ABatchGoesOnPastAFailureAndEndsWithTheLogInTheEd
     ASSERT_NE(Current(), nullptr);
     EXPECT_EQ(Current()->GetName(), "Plant");
     EXPECT_EQ(Frame()->MenuId(), int(IDR_MENU_PROJECT));
+    EXPECT_EQ(Frame()->windowTitle(), LoadString(IDS_APP_TITLE) + " - Plant");
     EXPECT_EQ(m_opened, QStringList{platform::logFilePath("Batch.log")});
     const QStringList lines = LogLines("Batch.log");
     ASSERT_FALSE(lines.isEmpty());
@@ -325,14 +326,13 @@ TEST_F(ProjectFileCommandsTest, ReplicateClosesTheProjectAndEntersTheCopyInTheCa
         return true;
     };
     Select(Tree()->TreeControl()->topLevelItem(0)->child(0));
-    const QString title = Frame()->windowTitle();
     testsupport::messages().answer(platform::IDYES);
     ASSERT_TRUE(Frame()->ExecuteCommand(ID_PROJECT_REPLICATE));
     EXPECT_EQ(proposed, "Plant");
     EXPECT_EQ(testsupport::messages().texts(), QStringList{LoadString(IDS_REPLICATE_CLOSES_PROJECT)});
     EXPECT_EQ(Current(), nullptr);
     EXPECT_EQ(Frame()->MenuId(), int(IDR_MENU_NO_PROJECT));
-    EXPECT_EQ(Frame()->windowTitle(), title);
+    EXPECT_EQ(Frame()->windowTitle(), LoadString(IDS_APP_TITLE)) << "the closed project's name goes";
     QString copy = "PLANT_COPY";
     EXPECT_FALSE(Catalogue()->Get_path_from_project_name(copy).isEmpty());
 

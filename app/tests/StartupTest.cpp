@@ -97,7 +97,8 @@ TEST_F(AppTest, SecondStartHandsOverToTheFirstAndEnds)
     while (m_app->MainFrame()->BringToFrontCount() == 0 && waited.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_EQ(m_app->MainFrame()->BringToFrontCount(), 1);
-    EXPECT_EQ(testsupport::messages().count(), 0);
+    EXPECT_EQ(testsupport::messages().texts(), QStringList{LoadString(IDS_RUNNING_BROUGHT_TO_FRONT)})
+        << "the second start says why it ends";
 }
 
 TEST_F(AppTest, InstanceOfAnotherUserIsReported)

@@ -312,11 +312,12 @@ TEST_F(RestoreTest, VersionsAreReadAsThreeNumbers)
 // Each failure before the chain is in the log (and a box when not silent) and leaves nothing made.
 TEST_F(RestoreTest, FailuresBeforeTheChainLeaveNothingBehind)
 {
-    QFile junk(m_sets + "/Plant1.ntb");
+    MakeOlderFile(m_sets + "/Plant1.ntb", {});
+    ASSERT_TRUE(QFile::copy(m_sets + "/Plant1.ntb", m_sets + "/Plant1.MDB"));
+    QFile junk(m_sets + "/Junk.ntb");
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
     junk.write("not a database");
     junk.close();
-    ASSERT_TRUE(QFile::copy(m_sets + "/Plant1.ntb", m_sets + "/Plant1.MDB"));
     const auto header = [this](const QString& name, const QByteArray& line) {
         QFile file(m_sets + "/" + name);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -328,6 +329,7 @@ TEST_F(RestoreTest, FailuresBeforeTheChainLeaveNothingBehind)
     ASSERT_TRUE(QFile::copy(m_sets + "/Plant1.ntb", m_sets + "/Space.ntb"));
     const QString missingHeader = LoadString(IDS_RESTORE_HEADER_MISSING).arg(m_sets + "/Plant1.hdr");
     const QString invalid = LoadString(IDS_RESTORE_NAME_INVALID).arg("../x", m_sets + "/Escape.ntb");
+    const QString junkRefused = LoadString(IDS_RESTORE_NOT_A_PROJECT).arg(m_sets + "/Junk.ntb");
 
     const struct {
         const char* what;
@@ -336,6 +338,8 @@ TEST_F(RestoreTest, FailuresBeforeTheChainLeaveNothingBehind)
         QStringList log;
         QString shown; // the box of an interactive restore
     } cases[] = {
+        {"not a project database: refused before its header is read", m_sets + "/Junk.ntb", qint64(1) << 40,
+         {junkRefused}, junkRefused},
         {"header missing", m_sets + "/Plant1.ntb", qint64(1) << 40, {missingHeader + "Restore operation failed"},
          missingHeader},
         {"an ending in capitals is a backup's", m_sets + "/Plant1.MDB", qint64(1) << 40,

@@ -412,6 +412,29 @@ TEST_F(RestoreCommandsTest, RestoreAsksForTheBackupAndItsName)
     EXPECT_EQ(titles.size(), 3);
 }
 
+// A file that is not a project database is refused with one message, before a log or a project is
+// made for it.
+TEST_F(RestoreCommandsTest, AFileThatIsNotAProjectDatabaseIsRefusedOnce)
+{
+    const QString garbled = m_sets + "/Garbled.ntb";
+    for (const auto& [path, bytes] : {std::pair{garbled, QByteArray("\x13\x37 not a database")},
+                                      std::pair{m_sets + "/Garbled.hdr", QByteArray("Garbled|14|1|1|LAST|")}}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    m_paths = {garbled};
+    testsupport::messages().clear();
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_PROJECT_RESTORE));
+    // The question whether the open project may close, then the refusal alone.
+    EXPECT_EQ(testsupport::messages().texts(), (QStringList{LoadString(IDS_RESTORE_CLOSES_PROJECT),
+                                                            LoadString(IDS_RESTORE_NOT_A_PROJECT).arg(garbled)}));
+    EXPECT_EQ(Current(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(platform::dataDirectory() + "/Garbled"));
+    EXPECT_FALSE(QFileInfo::exists(platform::logFilePath("Garbled_Restore.log")));
+    EXPECT_TRUE(m_opened.isEmpty());
+}
+
 TEST_F(RestoreCommandsTest, ARetrievedDatabaseIsRestoredAsItsFoldersProject)
 {
     const QString set = BackUpAndDeletePlant();
