@@ -132,3 +132,30 @@ TEST_F(HolidayEditorTest, DeletingTheLastLeavesAnEmptyDisabledForm)
 }
 
 } // namespace
+
+// The month and day lists take a typed prefix, as a list of the system does, also in the grid cells.
+TEST_F(HolidayEditorTest, TheDateListsSelectByTypedPrefix)
+{
+    Open();
+    Click("Holiday Schedules");
+    Press("222", "1032");
+    const struct {
+        const char* id;
+        const char* typed;
+        const char* chosen;
+    } cases[] = {
+        // One case a list: a list's typed text runs on for the key interval.
+        {"1035", "Ma", "March"},
+        {"214", "d", "December"},
+        {"1034", "25", "25"},
+        {"213", "Las", "Last Day Of The Month"},
+    };
+    for (const auto& c : cases) {
+        QComboBox* list = Control<QComboBox>("222", c.id);
+        ASSERT_NE(list, nullptr) << c.id;
+        list->setCurrentIndex(0);
+        list->setFocus();
+        QTest::keyClicks(list, c.typed);
+        EXPECT_EQ(list->currentText().trimmed(), c.chosen) << c.typed;
+    }
+}
