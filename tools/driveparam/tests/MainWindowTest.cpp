@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -289,6 +290,28 @@ TEST_F(MainWindow, ExitAsksForAnUnsavedSet)
 
     testsupport::messages().answer(platform::IDNO);
     window->close();
+    EXPECT_EQ(exits, std::vector<int>{0});
+}
+
+TEST_F(MainWindow, ExitAsksForANewSetThatWasNeverSaved)
+{
+    newStandardSet();
+    // The set's window carries the program's picture, as the main window does.
+    const QImage picture = ProgramPicture().toImage();
+    EXPECT_EQ(window->windowIcon().pixmap(48).toImage(), picture);
+    QMdiSubWindow* frame = window->forms().frameOf(&window->forms().parameter());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->windowIcon().pixmap(48).toImage(), picture);
+
+    ASSERT_TRUE(state().ParameterSetSaved);
+    testsupport::messages().clear();
+    testsupport::messages().answer(platform::IDCANCEL);
+    window->MNU_FileExit_Click();
+    EXPECT_TRUE(exits.empty());
+    EXPECT_EQ(testsupport::messages().texts(), QStringList{Text(41)});
+
+    testsupport::messages().answer(platform::IDNO);
+    window->MNU_FileExit_Click();
     EXPECT_EQ(exits, std::vector<int>{0});
 }
 

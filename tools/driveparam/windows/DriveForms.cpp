@@ -1,6 +1,7 @@
 #include "DriveForms.h"
 
 #include "DriveWindows.h"
+#include "FRM_About.h"
 #include "MessageBox.h"
 #include "SUGLOBAL.h"
 
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QIcon>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPushButton>
@@ -49,6 +51,7 @@ Form& DriveForms::load(QPointer<Form>& slot)
         auto* form = new Form;
         slot = form;
         QMdiSubWindow* frame = m_area->addSubWindow(form);
+        frame->setWindowIcon(QIcon(ProgramPicture()));
         frame->setAttribute(Qt::WA_DeleteOnClose);
         frame->hide();
         QObject::connect(m_area, &QMdiArea::subWindowActivated, form, [form, frame](QMdiSubWindow* active) {

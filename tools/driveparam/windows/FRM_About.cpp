@@ -9,6 +9,22 @@
 
 namespace rotavel {
 
+QPixmap ProgramPicture()
+{
+    QPixmap picture(48, 48);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(QColor(70, 130, 200));
+    p.drawEllipse(4, 8, 32, 32);
+    p.drawRect(36, 21, 10, 6);
+    p.setBrush(Qt::white);
+    p.drawEllipse(14, 18, 12, 12);
+    p.end();
+    return picture;
+}
+
 FRM_About::FRM_About(QWidget* parent) : QDialog(parent)
 {
     setObjectName("FRM_About");
@@ -16,19 +32,7 @@ FRM_About::FRM_About(QWidget* parent) : QDialog(parent)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     PIC_Drivana = new QLabel(this);
     PIC_Drivana->setObjectName("PIC_Drivana");
-    QPixmap picture(48, 48);
-    picture.fill(Qt::transparent);
-    {
-        QPainter p(&picture);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(Qt::black, 2));
-        p.setBrush(QColor(70, 130, 200));
-        p.drawEllipse(4, 8, 32, 32);
-        p.drawRect(36, 21, 10, 6);
-        p.setBrush(Qt::white);
-        p.drawEllipse(14, 18, 12, 12);
-    }
-    PIC_Drivana->setPixmap(picture);
+    PIC_Drivana->setPixmap(ProgramPicture());
     LBL_About = new QLabel(this);
     LBL_About->setObjectName("LBL_About");
     LBL_About2 = new QLabel(this);

@@ -1,11 +1,15 @@
 #pragma once
 // The About window: the program's name and its version.
 #include <QDialog>
+#include <QPixmap>
 
 class QLabel;
 class QPushButton;
 
 namespace rotavel {
+
+// The program's picture: the About window's, and the icon of the main window and its windows.
+QPixmap ProgramPicture();
 
 class FRM_About : public QDialog {
     Q_OBJECT

@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -38,6 +39,7 @@ FRM_Drivana::FRM_Drivana(QWidget* parent)
       m_forms(nullptr)
 {
     setObjectName("FRM_Drivana");
+    setWindowIcon(QIcon(ProgramPicture()));
     mdiArea = new QMdiArea(this);
     mdiArea->setObjectName("mdiArea");
     m_forms.setArea(mdiArea);
@@ -288,7 +290,8 @@ void FRM_Drivana::closeEvent(QCloseEvent* event)
 void FRM_Drivana::MNU_FileExit_Click()
 {
     auto& s = state();
-    if (!s.ParameterSetSaved) {
+    // A new set is not in any file until it is saved, though nothing in it has changed yet.
+    if (!s.ParameterSetSaved || (s.NewSetCreated && s.ParameterFileName.isEmpty())) {
         switch (SUGLOBAL::ShowMessage(Text(41), YesNoCancel, Text(53))) {
         case AnswerYes:
             s.ApplicationChoiceCancelled = false;
