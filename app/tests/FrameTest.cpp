@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -239,6 +240,13 @@ TEST_F(FrameTest, AMenuTitlesAltKeyOpensItsMenuAndAnAcceleratorKeepsTheOtherKeys
         QTest::keyClick(target, key, Qt::AltModifier);
         auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         const QString title = open ? open->title() : QString();
+        // From the screen, not the window: the open menu is a window of its own.
+        if (const QString dir = qEnvironmentVariable("LUMETRA_SCREENSHOT_DIR"); open && key == Qt::Key_D && !dir.isEmpty()) {
+            QApplication::processEvents();
+            const QRect area = Frame()->frameGeometry();
+            Frame()->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                .save(dir + "/diagnostics-menu-by-key.png");
+        }
         if (open)
             open->close();
         QApplication::processEvents();
