@@ -193,7 +193,9 @@ void BackupProject(CMainFrame& frame)
     chooser.SetPurpose(CCorvexFileDialog::Backup);
     if (chooser.DoModal() == platform::IDOK) {
         QString path = chooser.GetPathName();
-        project->Backup(path);
+        const QString name = project->GetName();
+        if (project->Backup(path))
+            frame.SetPaneText(0, LoadString(IDS_BACKUP_FINISHED).arg(name, QDir::toNativeSeparators(path)));
     }
     restoreCurrentDirectory();
 }
@@ -221,7 +223,11 @@ void RestoreProject(CMainFrame& frame)
             EndRestore(frame);
             return;
         }
-        RestoreIntoNewProject(frame, source, QFileInfo(source).completeBaseName() + QStringLiteral("_Restore.log"), 0);
+        if (RestoreIntoNewProject(frame, source, QFileInfo(source).completeBaseName() + QStringLiteral("_Restore.log"), 0)) {
+            CProject* restored = CMainFrame::CurrentProject();
+            EndRestore(frame, restored ? LoadString(IDS_RESTORE_FINISHED).arg(restored->GetName()) : QString());
+            return;
+        }
     }
     EndRestore(frame);
 }
@@ -243,9 +249,12 @@ bool RestoreIntoNewProject(CMainFrame& frame, QString source, const QString& log
     return false;
 }
 
-void EndRestore(CMainFrame& frame)
+void EndRestore(CMainFrame& frame, const QString& finished)
 {
-    showReady(frame);
+    if (finished.isEmpty())
+        showReady(frame);
+    else
+        frame.SetPaneText(0, finished);
     restoreCurrentDirectory();
 }
 
@@ -288,6 +297,7 @@ void BatchRestore(CMainFrame& frame)
         if (!platform::isPlainFileName(selection.logFileName))
             selection.logFileName = QStringLiteral("Restore.log");
         StartRestoreLog(selection.logFileName, LoadString(IDS_BATCH_RESTORE_LOG_OPENING));
+        int restored = 0;
         for (const QString& file : selection.files) {
             closeOpenProject(frame);
             CProject* project = newCurrentProject();
@@ -297,13 +307,17 @@ void BatchRestore(CMainFrame& frame)
             if (project && services.restore(*project, source, platform::dataDirectory(), selection.logFileName, 1)) {
                 frame.SetMenuWithoutTraining(IDR_MENU_PROJECT);
                 frame.SetToolbarMode(1);
+                ++restored;
             } else {
                 dropCurrentProject();
             }
             showOpenProjectInTitle(frame);
         }
-        if (!selection.files.isEmpty())
+        if (!selection.files.isEmpty()) {
             OpenLogInEditor(frame, selection.logFileName);
+            EndRestore(frame, LoadString(IDS_BATCH_RESTORE_FINISHED).arg(restored).arg(selection.files.size()));
+            return;
+        }
     }
     EndRestore(frame);
 }
@@ -330,6 +344,8 @@ void ReplicateProject(CMainFrame& frame)
         const QString base = platform::dataDirectory();
         if (!carrier.Replicate(projectName, newName, &base))
             platform::MessageBox(LoadString(IDS_REPLICATE_FAILED));
+        else
+            frame.SetPaneText(0, LoadString(IDS_REPLICATE_FINISHED).arg(projectName, newName));
     }
     restoreCurrentDirectory();
 }

@@ -49,8 +49,9 @@ bool StartRestoreLog(const QString& logFileName, const QString& openingText);
 // afresh in the log folder: on success the project menu and toolbar and the log in the editor, on
 // failure the message and no project. Mode as ProjectFileServices::restore's.
 bool RestoreIntoNewProject(CMainFrame& frame, QString source, const QString& logFileName, int mode);
-// After a restore: "Ready" on the status bar and the install folder the current directory again.
-void EndRestore(CMainFrame& frame);
+// After a restore: the finished text, or "Ready" without one, on the status bar and the install folder
+// the current directory again.
+void EndRestore(CMainFrame& frame, const QString& finished = {});
 // Closes the open project for another one (the batch restore, a database from a VN36B): the no-project
 // menu without the Training pop-up, the toolbar's first mode, the project closed.
 void CloseProjectForRestore(CMainFrame& frame);

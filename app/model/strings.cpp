@@ -175,6 +175,10 @@ const platform::StringTable& appStrings()
         {IDS_COMMAND_DATABASE_ERROR, "%1 could not be completed: the project database reported an error, and the "
                                      "change was not made.\n\n%2"},
         {IDS_RUNNING_BROUGHT_TO_FRONT, "Lumetra is already running: its window has been brought to the front."},
+        {IDS_BACKUP_FINISHED, "Backup of %1 finished: %2"},
+        {IDS_REPLICATE_FINISHED, "Replicate finished: %1 copied as %2"},
+        {IDS_RESTORE_FINISHED, "Restore finished: project %1"},
+        {IDS_BATCH_RESTORE_FINISHED, "Batch Restore finished: %1 of %2 files restored"},
     };
     return table;
 }

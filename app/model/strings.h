@@ -141,6 +141,11 @@ enum AppStringId {
     IDS_COMMAND_DATABASE_ERROR = 62140,
     // A second start while this user's instance runs.
     IDS_RUNNING_BROUGHT_TO_FRONT = 62141,
+    // The status bar after a project file command.
+    IDS_BACKUP_FINISHED = 62142,
+    IDS_REPLICATE_FINISHED = 62143,
+    IDS_RESTORE_FINISHED = 62144,
+    IDS_BATCH_RESTORE_FINISHED = 62145,
 };
 
 const platform::StringTable& appStrings();

@@ -240,8 +240,8 @@ TEST_F(ProjectFileCommandsTest, RestoreStartsItsLogAndHandsTheBackupOverInModeZe
     EXPECT_EQ(Frame()->MenuId(), int(IDR_MENU_PROJECT));
     EXPECT_EQ(Frame()->ToolbarMode(), 1);
     EXPECT_EQ(m_opened, QStringList{platform::logFilePath("Site_Restore.log")});
-    EXPECT_EQ(Frame()->PaneText(0), "Ready");
     ASSERT_NE(Current(), nullptr);
+    EXPECT_EQ(Frame()->PaneText(0), LoadString(IDS_RESTORE_FINISHED).arg(Current()->GetName()));
 
     // A failing restore: the message, and no project left.
     m_paths = {m_dir.file("bad.ntb")};
@@ -253,6 +253,7 @@ TEST_F(ProjectFileCommandsTest, RestoreStartsItsLogAndHandsTheBackupOverInModeZe
     EXPECT_EQ(Frame()->MenuId(), int(IDR_MENU_NO_PROJECT));
     EXPECT_EQ(Frame()->ToolbarMode(), 0);
     EXPECT_EQ(m_opened.size(), 1);
+    EXPECT_EQ(Frame()->PaneText(0), "Ready");
 }
 
 TEST_F(ProjectFileCommandsTest, CloseAndExitAskFirst)
@@ -309,6 +310,7 @@ TEST_F(ProjectFileCommandsTest, ABatchGoesOnPastAFailureAndEndsWithTheLogInTheEd
     EXPECT_EQ(Current()->GetName(), "Plant");
     EXPECT_EQ(Frame()->MenuId(), int(IDR_MENU_PROJECT));
     EXPECT_EQ(Frame()->windowTitle(), LoadString(IDS_APP_TITLE) + " - Plant");
+    EXPECT_EQ(Frame()->PaneText(0), LoadString(IDS_BATCH_RESTORE_FINISHED).arg(2).arg(3));
     EXPECT_EQ(m_opened, QStringList{platform::logFilePath("Batch.log")});
     const QStringList lines = LogLines("Batch.log");
     ASSERT_FALSE(lines.isEmpty());
@@ -333,13 +335,16 @@ TEST_F(ProjectFileCommandsTest, ReplicateClosesTheProjectAndEntersTheCopyInTheCa
     EXPECT_EQ(Current(), nullptr);
     EXPECT_EQ(Frame()->MenuId(), int(IDR_MENU_NO_PROJECT));
     EXPECT_EQ(Frame()->windowTitle(), LoadString(IDS_APP_TITLE)) << "the closed project's name goes";
+    EXPECT_EQ(Frame()->PaneText(0), LoadString(IDS_REPLICATE_FINISHED).arg("Plant", "PLANT_COPY"));
     QString copy = "PLANT_COPY";
     EXPECT_FALSE(Catalogue()->Get_path_from_project_name(copy).isEmpty());
 
     // The copy's name is taken now: the engine refuses, and the user is told.
     testsupport::messages().clear();
+    Frame()->SetPaneText(0, LoadString(IDS_READY));
     ASSERT_TRUE(Frame()->ExecuteCommand(ID_PROJECT_REPLICATE));
     EXPECT_EQ(testsupport::messages().lastText(), LoadString(IDS_REPLICATE_FAILED));
+    EXPECT_EQ(Frame()->PaneText(0), LoadString(IDS_READY));
 }
 
 TEST_F(ProjectFileCommandsTest, ReplicateAsksForTheNamesInTheProjectNameDialog)

@@ -388,6 +388,7 @@ TEST_F(RestoreCommandsTest, RestoreAsksForTheBackupAndItsName)
     ASSERT_TRUE(Frame()->ExecuteCommand(ID_PROJECT_RESTORE));
     EXPECT_EQ(titles, QStringList{"Corvex Project Restore - Plant"});
     ExpectPlantOpen();
+    EXPECT_EQ(Frame()->PaneText(0), LoadString(IDS_RESTORE_FINISHED).arg("Plant"));
     EXPECT_EQ(m_opened, QStringList{platform::logFilePath("Plant_Restore.log")});
     EXPECT_EQ(LogLines("Plant_Restore.log").mid(1, 2), (QStringList{kSeparator, "Restoring project - Plant "}));
 
@@ -410,6 +411,28 @@ TEST_F(RestoreCommandsTest, RestoreAsksForTheBackupAndItsName)
     EXPECT_EQ(testsupport::messages().texts(), QStringList{LoadString(IDS_RESTORE_FAILED)});
     EXPECT_FALSE(QFileInfo::exists(platform::dataDirectory() + "/Plant"));
     EXPECT_EQ(titles.size(), 3);
+}
+
+// A finished backup says so in the status bar; a refused one leaves it as it was.
+TEST_F(RestoreCommandsTest, ABackupThatFinishedSaysSoInTheStatusBar)
+{
+    const QString set = m_sets + "/Plant.ntb";
+    m_paths = {set};
+    {
+        FixedDrive fixed;
+        ASSERT_TRUE(Frame()->ExecuteCommand(ID_PROJECT_BACKUP));
+    }
+    EXPECT_TRUE(QFileInfo::exists(set));
+    EXPECT_EQ(Frame()->PaneText(0), LoadString(IDS_BACKUP_FINISHED).arg("Plant", QDir::toNativeSeparators(set)));
+
+    Frame()->SetPaneText(0, LoadString(IDS_READY));
+    m_paths = {m_dir.file("missing/folder/Plant.ntb")};
+    testsupport::messages().answer(platform::IDOK);
+    {
+        FixedDrive fixed;
+        ASSERT_TRUE(Frame()->ExecuteCommand(ID_PROJECT_BACKUP));
+    }
+    EXPECT_EQ(Frame()->PaneText(0), LoadString(IDS_READY));
 }
 
 // A file that is not a project database is refused with one message, before a log or a project is
