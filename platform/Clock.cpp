@@ -20,6 +20,13 @@ std::function<void()> installedPump;
 std::thread::id pumpThread;
 thread_local int waitDepth = 0;
 thread_local bool pumping = false;
+thread_local bool followsClock = false;
+
+std::int64_t realMilliseconds()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 // The pump for this thread, or nothing.
 std::function<void()> pumpHere()
@@ -65,6 +72,11 @@ void setWaitPump(std::function<void()> pump)
     std::lock_guard lock(pumpMutex);
     installedPump = std::move(pump);
     pumpThread = std::this_thread::get_id();
+}
+
+void followClockOnThisThread()
+{
+    followsClock = true;
 }
 
 bool insideWait()
@@ -246,12 +258,35 @@ bool VirtualClock::waitFor(std::condition_variable& cv, std::unique_lock<std::mu
         cv.wait_for(lock, std::chrono::milliseconds(1));
         if (pred())
             return true;
+        if (followsClock || !mayMove())
+            continue;
         // Time never moves back: another thread may have moved it past this waiter's deadline.
         std::lock_guard g(m_mutex);
         if (m_ticks < deadline)
             m_ticks = std::min(deadline, m_ticks + std::uint64_t(std::max(1, m_quantum)));
     }
     return true;
+}
+
+void VirtualClock::setHold(std::function<bool()> busy, int holdLimitMs)
+{
+    std::lock_guard lock(m_holdMutex);
+    m_hold = std::move(busy);
+    m_holdLimitMs = holdLimitMs;
+    m_heldSinceMs = -1;
+}
+
+bool VirtualClock::mayMove()
+{
+    std::lock_guard lock(m_holdMutex);
+    if (!m_hold || !m_hold()) {
+        m_heldSinceMs = -1;
+        return true;
+    }
+    const std::int64_t now = realMilliseconds();
+    if (m_heldSinceMs < 0)
+        m_heldSinceMs = now;
+    return now - m_heldSinceMs >= m_holdLimitMs;
 }
 
 int VirtualClock::startTimer(int milliseconds, std::function<void()> callback)

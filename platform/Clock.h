@@ -31,6 +31,10 @@ Clock& clock();
 // Replaces the clock of the process; nullptr restores the system clock. The caller keeps ownership.
 void setClock(Clock* clock);
 
+// From now on the calling thread's waits on virtual time follow it without moving it: the timers of a
+// simulated device run on the time of the system it answers, not on their own.
+void followClockOnThisThread();
+
 class SystemClock : public Clock {
 public:
     QDateTime now() const override;
@@ -49,7 +53,10 @@ private:
 
 // Time that moves only when told to (advance, sleep) or while a thread waits: each millisecond of real
 // waiting moves it by quantum() milliseconds, so another thread's prompt answer still arrives first
-// while a long time-out ends quickly. Installs itself for its lifetime.
+// while a long time-out ends quickly. Waits of threads that follow the clock move nothing, and no wait
+// moves it while the hold says that an answer is under way (bytes in flight, a device at work on a
+// request); a hold that lasts longer than holdLimit() of real time no longer stops it, so that bytes
+// nobody reads cannot stop time for good. Installs itself for its lifetime.
 class VirtualClock : public Clock {
 public:
     explicit VirtualClock(QDateTime start = QDateTime(QDate(2026, 1, 5), QTime(9, 0)));
@@ -69,8 +76,13 @@ public:
     void setQuantum(int virtualMillisecondsPerRealMillisecond) { m_quantum = virtualMillisecondsPerRealMillisecond; }
     int quantum() const { return m_quantum; }
     int pendingTimers() const;
+    // busy() is asked between slices of waiting; an empty function removes the hold.
+    void setHold(std::function<bool()> busy, int holdLimitMs = 2000);
+    int holdLimit() const { return m_holdLimitMs; }
 
 private:
+    // Whether a waiter may move time now; the waiter's lock on the clock is not held.
+    bool mayMove();
 
     mutable std::mutex m_mutex;
     std::uint64_t m_ticks = 0;
@@ -83,6 +95,10 @@ private:
     };
     std::map<int, Timer> m_timers;
     Clock* m_previous = nullptr;
+    std::mutex m_holdMutex;
+    std::function<bool()> m_hold;
+    int m_holdLimitMs = 2000;
+    std::int64_t m_heldSinceMs = -1; // real time at which the hold started, -1 while none
 };
 
 } // namespace platform

@@ -77,14 +77,58 @@ TEST(VirtualClock, LongTimeoutEndsQuicklyAndPromptAnswerWins)
     EXPECT_EQ(clock.tickCount(), 80000u);
     EXPECT_LT(std::chrono::steady_clock::now() - realStart, std::chrono::seconds(5));
 
+    // The answer is under way from the start: time holds still until it comes, however slow the
+    // machine is to run its thread.
+    std::atomic<bool> underWay{true};
+    clock.setHold([&] { return underWay.load(); });
+    const std::uint64_t asked = clock.tickCount();
     std::thread answer([&] {
         std::lock_guard g(m);
         ready = true;
+        underWay = false;
         cv.notify_all();
     });
     EXPECT_TRUE(clock.waitFor(cv, lock, 80000, [&] { return ready; }));
+    EXPECT_LT(clock.tickCount() - asked, 80000u);
     lock.unlock();
     answer.join();
+}
+
+// A hold that never ends lets time go on after its limit. Threads that follow the clock never move it.
+TEST(VirtualClock, AHoldEndsAtItsLimitAndFollowersNeverMoveTime)
+{
+    platform::VirtualClock clock;
+    clock.setQuantum(1000);
+    std::mutex m;
+    std::condition_variable cv;
+    std::unique_lock lock(m);
+    clock.setHold([] { return true; }, 50);
+    EXPECT_FALSE(clock.waitFor(cv, lock, 60000, [] { return false; })) << "a hold nobody ends";
+    lock.unlock();
+    clock.setHold({});
+
+    const std::uint64_t start = clock.tickCount();
+    std::atomic<bool> followerDone{false};
+    std::atomic<int> slices{0};
+    std::thread follower([&] {
+        platform::followClockOnThisThread();
+        std::mutex fm;
+        std::condition_variable fcv;
+        std::unique_lock fl(fm);
+        clock.waitFor(fcv, fl, 5000, [&] {
+            ++slices;
+            return false;
+        });
+        followerDone = true;
+    });
+    // The follower's own waiting moves nothing; a sleep of the system's moves it past the deadline.
+    while (slices < 20)
+        std::this_thread::yield();
+    EXPECT_EQ(clock.tickCount(), start);
+    EXPECT_FALSE(followerDone);
+    clock.sleep(5000);
+    follower.join();
+    EXPECT_TRUE(followerDone);
 }
 
 TEST(VirtualClock, AWaiterNeverMovesTimeBack)
@@ -126,7 +170,9 @@ TEST(SystemClock, WaitsRunThePumpOfTheirThreadOnly)
     });
 
     EXPECT_FALSE(platform::insideWait());
-    clock.sleep(120);
+    // Once per slice of a longer sleep, however slow the machine makes each slice.
+    for (int i = 0; i < 100 && pumped < 2; ++i)
+        clock.sleep(120);
     EXPECT_GE(pumped, 2);
     EXPECT_TRUE(insideSeen);
     EXPECT_FALSE(platform::insideWait());

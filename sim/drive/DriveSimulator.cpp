@@ -26,8 +26,14 @@ DriveSimulator::DriveSimulator()
     m_areas[3].assign(300, 0);
     if (!m_terminal.isOpen())
         return;
-    m_reader = std::thread([this] { readLoop(); });
-    m_ticker = std::thread([this] { dataLoop(); });
+    m_reader = std::thread([this] {
+        platform::followClockOnThisThread();
+        readLoop();
+    });
+    m_ticker = std::thread([this] {
+        platform::followClockOnThisThread();
+        dataLoop();
+    });
 }
 
 DriveSimulator::~DriveSimulator()
@@ -335,6 +341,7 @@ void DriveSimulator::sendReply(QByteArray reply)
         delay = m_faults.replyDelayMs;
     }
     if (delay > 0) {
+        const simpty::PseudoTerminal::Waiting idle(m_terminal);
         std::unique_lock lock(m_mutex);
         platform::clock().waitFor(m_cv, lock, delay, [this] { return m_stop; });
         if (m_stop)

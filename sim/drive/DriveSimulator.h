@@ -64,6 +64,9 @@ public:
 
     bool isOpen() const { return m_terminal.isOpen(); }
     QString devicePath() const { return m_terminal.devicePath(); }
+    // An exchange is under way (for VirtualClock::setHold). The simulator's own timers follow the
+    // clock and never move it.
+    bool busy() const { return m_terminal.busy(); }
 
     // Value areas 0 to 3 (area 2 holds 92 items).
     std::int16_t area(int area, int index) const;

@@ -44,7 +44,10 @@ QByteArray downloadBody(std::uint8_t code)
 FlashTargetSimulator::FlashTargetSimulator()
 {
     if (m_terminal.isOpen())
-        m_thread = std::thread(&FlashTargetSimulator::run, this);
+        m_thread = std::thread([this] {
+            platform::followClockOnThisThread();
+            run();
+        });
 }
 
 FlashTargetSimulator::~FlashTargetSimulator()
@@ -80,8 +83,12 @@ void FlashTargetSimulator::setUpgradedVersion(const QString& version)
 
 void FlashTargetSimulator::setAnswer(Request request, Answer answer, int lateMs)
 {
-    std::lock_guard lock(m_mutex);
-    m_answers[request] = {answer, lateMs};
+    {
+        std::lock_guard lock(m_mutex);
+        m_answers[request] = {answer, lateMs};
+        ++m_answersSet;
+    }
+    m_cv.notify_all();
 }
 
 void FlashTargetSimulator::sendUnaskedAfterPackets(int packets)
@@ -204,9 +211,13 @@ void FlashTargetSimulator::answer(Request request, QByteArray body, int codeInde
         return;
     if (kind == Answer::WrongCode)
         body[codeIndex] = char(0x7E);
-    if (kind == Answer::Late
-        && platform::clock().waitFor(m_cv, lock, found->second.second, [this] { return m_stopping; }))
-        return;
+    if (kind == Answer::Late) {
+        const simpty::PseudoTerminal::Waiting idle(m_terminal);
+        const int set = m_answersSet;
+        if (platform::clock().waitFor(m_cv, lock, found->second.second,
+                                      [this, set] { return m_stopping || m_answersSet != set; }))
+            return;
+    }
     lock.unlock();
     QByteArray frame = tidewiresim::makeFrame(body);
     if (kind == Answer::CorruptLength)

@@ -40,6 +40,9 @@ public:
 
     bool isOpen() const { return m_terminal.isOpen(); }
     QString devicePath() const { return m_terminal.devicePath(); }
+    // An exchange is under way (for VirtualClock::setHold). The simulator's own waits follow the
+    // clock and never move it.
+    bool busy() const { return m_terminal.busy(); }
 
     // "bb.bb.bb"; "02.00.00" at first. A written image whose checksum matched brings the
     // upgraded version ("02.01.00" unless set).
@@ -47,6 +50,7 @@ public:
     QString version() const;
     void setUpgradedVersion(const QString& version);
 
+    // A late answer still waiting is dropped when its request's answer is set again.
     void setAnswer(Request request, Answer answer, int lateMs = 3000);
     // A frame of the device's own after that many data packets.
     void sendUnaskedAfterPackets(int packets);
@@ -98,6 +102,7 @@ private:
     int m_modemFrames = 0;
     bool m_modemClosed = false;
     bool m_stopping = false;
+    int m_answersSet = 0;
     std::mutex m_writeMutex;
     std::thread m_thread;
 };

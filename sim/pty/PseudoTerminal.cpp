@@ -1,13 +1,59 @@
 #include "PseudoTerminal.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 namespace simpty {
+
+namespace {
+
+// Bytes written to one end of a terminal reach the other's queue a moment later, on a kernel thread.
+constexpr std::int64_t kInFlightMs = 20;
+
+std::int64_t realMilliseconds()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+int queued(int fd)
+{
+    int n = 0;
+    return fd >= 0 && ::ioctl(fd, FIONREAD, &n) == 0 ? n : 0;
+}
+
+void readChunks(int fd, int wakeFd, const Chunk& chunk, std::atomic<int>* handling)
+{
+    for (;;) {
+        struct pollfd pfd[2] = {{fd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
+        if (poll(pfd, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        if (pfd[1].revents)
+            return;
+        if (!(pfd[0].revents & POLLIN))
+            continue;
+        // At work from before the bytes leave the queue until the answer is written.
+        if (handling)
+            ++*handling;
+        char buffer[512];
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0)
+            chunk(QByteArray(buffer, int(n)));
+        if (handling)
+            --*handling;
+    }
+}
+
+} // namespace
 
 void makeRaw(int fd)
 {
@@ -32,22 +78,7 @@ void writeAll(int fd, const QByteArray& bytes)
 
 void readUntilWoken(int fd, int wakeFd, const Chunk& chunk)
 {
-    for (;;) {
-        struct pollfd pfd[2] = {{fd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
-        if (poll(pfd, 2, -1) < 0) {
-            if (errno == EINTR)
-                continue;
-            return;
-        }
-        if (pfd[1].revents)
-            return;
-        if (!(pfd[0].revents & POLLIN))
-            continue;
-        char buffer[512];
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0)
-            chunk(QByteArray(buffer, int(n)));
-    }
+    readChunks(fd, wakeFd, chunk, nullptr);
 }
 
 void wake(int wakeFd)
@@ -77,6 +108,26 @@ PseudoTerminal::PseudoTerminal()
         close(m_master);
         m_master = -1;
     }
+}
+
+void PseudoTerminal::readUntilWoken(const Chunk& chunk) const
+{
+    readChunks(m_master, m_wake[0], chunk, &m_handling);
+}
+
+void PseudoTerminal::write(const QByteArray& bytes) const
+{
+    m_lastWriteMs = realMilliseconds();
+    writeAll(m_master, bytes);
+    m_lastWriteMs = realMilliseconds();
+}
+
+bool PseudoTerminal::busy() const
+{
+    if (m_handling > 0 || queued(m_master) > 0 || queued(m_slaveKeeper) > 0)
+        return true;
+    const std::int64_t written = m_lastWriteMs;
+    return written >= 0 && realMilliseconds() - written < kInFlightMs;
 }
 
 void PseudoTerminal::hangUp()

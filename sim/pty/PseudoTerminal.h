@@ -3,6 +3,8 @@
 // a simulated interface reads and answers on the master side from a thread of its own.
 #include <QByteArray>
 #include <QString>
+#include <atomic>
+#include <cstdint>
 #include <functional>
 
 namespace simpty {
@@ -30,10 +32,26 @@ public:
     QString devicePath() const { return m_devicePath; }
 
     // For the reading thread; returns once wake() is called.
-    void readUntilWoken(const Chunk& chunk) const { simpty::readUntilWoken(m_master, m_wake[0], chunk); }
+    void readUntilWoken(const Chunk& chunk) const;
     void wake() const { simpty::wake(m_wake[1]); }
     // Callers writing from more than one thread serialise the calls.
-    void write(const QByteArray& bytes) const { writeAll(m_master, bytes); }
+    void write(const QByteArray& bytes) const;
+
+    // Whether an exchange is under way: bytes the simulator has not read yet, bytes it sent that the
+    // library has not read yet (or that may still be on their way), or a chunk being answered. A
+    // virtual clock holds still meanwhile (VirtualClock::setHold), whatever the machine's load.
+    bool busy() const;
+    // While one lives, the reading thread waits on the clock (a late answer) and is not at work.
+    class Waiting {
+    public:
+        explicit Waiting(const PseudoTerminal& terminal) : m_terminal(terminal) { --m_terminal.m_handling; }
+        ~Waiting() { ++m_terminal.m_handling; }
+        Waiting(const Waiting&) = delete;
+        Waiting& operator=(const Waiting&) = delete;
+
+    private:
+        const PseudoTerminal& m_terminal;
+    };
     // Closes the simulator's end, so that the terminal side hangs up as an unplugged device does.
     // Only once the reading thread has returned.
     void hangUp();
@@ -43,6 +61,8 @@ private:
     int m_slaveKeeper = -1; // keeps the terminal from hanging up while the library has it closed
     int m_wake[2] = {-1, -1};
     QString m_devicePath;
+    mutable std::atomic<int> m_handling{0};
+    mutable std::atomic<std::int64_t> m_lastWriteMs{-1};
 };
 
 } // namespace simpty

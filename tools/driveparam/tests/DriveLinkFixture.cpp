@@ -11,9 +11,10 @@ namespace rotavel::test {
 void DriveLinkTest::SetUp()
 {
     ASSERT_TRUE(drive.isOpen());
-    // Each real millisecond of waiting is 2 ms of virtual time: a reply of the simulator has 150 ms of
-    // real time before the link repeats.
+    // Time moves only while the program waits and no telegram or answer is under way, however slow
+    // the machine.
     clock.setQuantum(2);
+    clock.setHold([this] { return drive.busy(); });
     useData();
     IniFile::writeString(settingsFile(), "PORTS", "COM1", drive.devicePath());
     loadSettingsAndTexts();
@@ -26,6 +27,7 @@ void DriveLinkTest::SetUp()
 void DriveLinkTest::TearDown()
 {
     state().COM_Drivana->close();
+    clock.setHold({});
 }
 
 void DriveLinkTest::pump(int milliseconds)

@@ -18,6 +18,7 @@ void MainWindowTest::SetUp()
 {
     ASSERT_TRUE(drive.isOpen());
     clock.setQuantum(2);
+    clock.setHold([this] { return drive.busy(); });
     useData();
     IniFile::writeString(settingsFile(), "PORTS", "COM1", drive.devicePath());
     state().WaitStepMilliseconds = 5;

@@ -70,8 +70,9 @@ TEST_F(FlasherConnectionTest, AnswersThatAreBrokenOrLateAreNotTaken)
         EXPECT_EQ(version, "kept");
         EXPECT_TRUE(traceText().contains(c.trace)) << c.trace;
         if (c.answer == flashsim::Answer::Late) {
-            // The late answer is queued; the next thread start finds an empty queue.
-            EXPECT_TRUE(within(3000, [&] { return connection().QueuedMessages() == 1; }));
+            // The late answer is queued once its time comes; the next thread start finds an empty queue.
+            platform::clock().sleep(3000);
+            EXPECT_TRUE(eventually([&] { return connection().QueuedMessages() == 1; }));
         } else {
             EXPECT_EQ(connection().QueuedMessages(), 0);
         }
@@ -101,7 +102,7 @@ TEST_F(FlasherConnectionTest, StoppingTheThreadEmptiesTheQueue)
     ASSERT_EQ(open(), 0u);
     connection().PushMessage(std::make_unique<TWireMessage>());
     target.sendRaw(tidewiresim::makeFrame(hex("a04001")));
-    EXPECT_TRUE(within(2000, [&] { return connection().QueuedMessages() == 2; }));
+    EXPECT_TRUE(eventually([&] { return connection().QueuedMessages() == 2; }));
     std::unique_ptr<TWireMessage> first;
     connection().PopMessage(&first);
     EXPECT_NE(first, nullptr);
@@ -117,7 +118,7 @@ TEST_F(FlasherConnectionTest, APortThatDisappearsEndsTheReadThreadAndFailsTheWri
     useVirtualClock();
     ASSERT_EQ(open(), 0u);
     target.hangUp();
-    EXPECT_TRUE(within(2000, [] { return traceText().contains("Thread Exit...\n"); }));
+    EXPECT_TRUE(eventually([] { return traceText().contains("Thread Exit...\n"); }));
     EXPECT_EQ(traceText().count("Read File Returned Error"), 1);
     std::string version;
     EXPECT_FALSE(connection().GetTidewireFirmwareVersion(&version));

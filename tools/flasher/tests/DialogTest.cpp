@@ -260,7 +260,7 @@ TEST_F(FlasherDialogTest, ADownloadThatFailsSaysSoInRed)
         QElapsedTimer real;
         real.start();
         click("1011");
-        EXPECT_LT(real.elapsed(), 10000);
+        EXPECT_LT(real.elapsed(), 20480) << "less than the silent device's time-out: on virtual time";
         EXPECT_EQ(statusText(), "Firmware upgrade failed. Please attempt next upgrade after 2 minutes.");
         EXPECT_EQ(status()->Colour(), kRed);
         EXPECT_EQ(testsupport::messages().count(), 1);

@@ -188,7 +188,8 @@ TEST_F(FlasherDownloadTest, TargetFaultsEndTheDownloadOnVirtualTime)
         real.start();
         EXPECT_EQ(download(), c.result) << int(c.request) << "/" << int(c.answer);
         EXPECT_GE(clock.tickCount() - start, std::uint64_t(c.atLeastMs)) << int(c.request);
-        EXPECT_LT(real.elapsed(), 10000);
+        // Less real time than the time-out itself: the wait ran on virtual time.
+        EXPECT_LT(real.elapsed(), std::max(c.atLeastMs, 10000));
         EXPECT_EQ(connection().QueuedMessages(), 0);
         EXPECT_EQ(openImageHandles(), 0);
         EXPECT_FALSE(RawDownloadMode);

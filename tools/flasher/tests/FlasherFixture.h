@@ -30,13 +30,14 @@ inline QString traceText()
     return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
 }
 
-// Real time: the read thread and the simulator run on their own.
-inline bool within(int realMs, const std::function<bool()>& pred)
+// Waits for what the read thread and the simulator do on their own, on real time; the bound of 10 s
+// only ends the test when it never comes.
+inline bool eventually(const std::function<bool()>& pred)
 {
     QElapsedTimer timer;
     timer.start();
     while (!pred()) {
-        if (timer.elapsed() > realMs)
+        if (timer.elapsed() > 10000)
             return pred();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
@@ -107,9 +108,10 @@ protected:
         // The old clock goes first, so that the new one does not restore it when it goes.
         m_clock.reset();
         m_clock = std::make_unique<platform::VirtualClock>();
-        // A 2048 ms wait lasts at least 400 ms of real time: room for the simulator's answer on a
-        // busy machine.
+        // Time stands while a frame or an answer is under way, so a prompt answer comes first however
+        // slow the machine.
         m_clock->setQuantum(5);
+        m_clock->setHold([this] { return target.busy(); });
         return *m_clock;
     }
     flasher::CTWFlasher& connection() { return *flasher::GetFlasherInstance(); }

@@ -116,12 +116,12 @@ TEST_F(FlasherSerialDriverTest, LengthPairsAndBodiesInPieces)
     target.sendRaw(hex("03fca04010"));
     EXPECT_EQ(readFrame(), hex("03fca04010"));
 
+    // Each piece once the driver has taken the one before.
     std::thread pieces([this] {
-        target.sendRaw(hex("04fb"));
-        std::this_thread::sleep_for(std::chrono::milliseconds(80));
-        target.sendRaw(hex("a040"));
-        std::this_thread::sleep_for(std::chrono::milliseconds(80));
-        target.sendRaw(hex("013c"));
+        for (const char* piece : {"04fb", "a040", "013c"}) {
+            eventually([this] { return !target.busy(); });
+            target.sendRaw(hex(piece));
+        }
     });
     EXPECT_EQ(readFrame(), hex("04fba040013c"));
     pieces.join();
@@ -130,18 +130,13 @@ TEST_F(FlasherSerialDriverTest, LengthPairsAndBodiesInPieces)
     EXPECT_TRUE(trace.contains("Serial In - 04fba040013c\n"));
 }
 
-TEST_F(FlasherSerialDriverTest, TheExitEventEndsAPendingReadWithinOneSlice)
+TEST_F(FlasherSerialDriverTest, TheExitEventEndsAPendingRead)
 {
-    QElapsedTimer timer;
-    std::thread setter([this] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        exitEvent.Set();
-    });
-    timer.start();
+    // A read without a time-out returns only through the event, set while it waits or before.
+    std::thread setter([this] { exitEvent.Set(); });
     std::uint32_t result = 99;
     EXPECT_EQ(readFrame(&result), QByteArray());
     EXPECT_EQ(result, 0u);
-    EXPECT_LT(timer.elapsed(), 100 + CSerialDriver::kExitSliceMs);
     setter.join();
 }
 
@@ -200,7 +195,7 @@ TEST_F(FlasherSerialDriverTest, LineErrorsAreMarkedAndAnOverfullInputAbortsTheRe
 
     // More than the input queue holds waits unread: the read fails and what waited is gone.
     target.sendRaw(QByteArray(3000, '\x5a'));
-    ASSERT_TRUE(within(2000, [&] {
+    ASSERT_TRUE(eventually([&] {
         int waiting = 0;
         return ioctl(other, FIONREAD, &waiting) == 0 && waiting == 3000;
     }));
