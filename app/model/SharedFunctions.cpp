@@ -6,6 +6,7 @@
 #include "CommonUtilities.h"
 #include "ControllerModels.h"
 #include "MessageBox.h"
+#include "SerialDevices.h"
 #include "strings.h"
 
 #include <QSerialPort>
@@ -82,7 +83,7 @@ bool SerialPortProbeNeeded(int connectionType, int networkInterface)
 
 QString SerialDeviceForPort(int portNumber)
 {
-    return QStringLiteral("/dev/ttyS%1").arg(portNumber - 1);
+    return platform::serialDevicePath(QStringLiteral("COM%1").arg(portNumber));
 }
 
 int CheckSerialPortAvailable(int connectionType, int networkInterface, int portNumber)

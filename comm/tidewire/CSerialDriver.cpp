@@ -2,6 +2,7 @@
 
 #include "CErrorReporter.h"
 #include "Clock.h"
+#include "SerialDevices.h"
 #include "Settings.h"
 #include "TWireMessage.h"
 #include "TWireStopEvent.h"
@@ -18,7 +19,7 @@
 #include <unistd.h>
 #include <vector>
 
-const char* const kTWirePortsKey = "SOFTWARE\\Velmora Inc\\Trellan\\Comm\\Ports";
+const char* const kTWirePortsKey = platform::kSerialPortsKey;
 
 namespace {
 
@@ -190,14 +191,7 @@ int CSerialDriver::CheckParameters(const std::string& parameters)
 
 QString CSerialDriver::DevicePath(const std::string& portName)
 {
-    QString name = QString::fromStdString(portName);
-    QString path = platform::readSetting(kTWirePortsKey, name).toString();
-    if (!path.isEmpty())
-        return path;
-    // Without a mapping COMn is the n-th serial device, as on the machines the names come from.
-    bool ok = false;
-    int number = name.mid(3).toInt(&ok);
-    return ok && number > 0 ? QStringLiteral("/dev/ttyS%1").arg(number - 1) : QString();
+    return platform::serialDevicePath(QString::fromStdString(portName));
 }
 
 int CSerialDriver::StartDriver()

@@ -206,7 +206,8 @@ TEST(SystemClock, WaitsRunThePumpOfTheirThreadOnly)
 
 TEST(Settings, RoundTripAtKeyPathsAndHives)
 {
-    const QString key = "SOFTWARE\\Velmora Inc\\Trellan\\Comm";
+    // A key no test program fills before its tests (their serial ports sit under "Comm").
+    const QString key = "SOFTWARE\\Velmora Inc\\Trellan\\Comm\\Modem";
     EXPECT_FALSE(platform::settingsKeyExists(key));
     EXPECT_EQ(platform::readSetting(key, "Baud", 38400).toInt(), 38400);
     EXPECT_TRUE(platform::writeSetting(key, "Baud", 115200));

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "Paths.h"
+#include "SerialDevices.h"
 #include "Settings.h"
 
 #ifdef LUMETRA_TEST_GUI
@@ -16,12 +17,59 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <cstdlib>
+#include <unistd.h>
+#include <vector>
+
 namespace testsupport {
 
 namespace {
 platform::MessageRecorder* recorder = nullptr;
 
-// Every test starts with no messages and fresh per-user folders.
+// Serial ports of the process's own: a pseudo-terminal for each of the first ports, so that a test
+// that opens "COM1" neither needs the machine's serial device nor meets another test program on it.
+class PrivateSerialPorts {
+public:
+    static constexpr int kPorts = 2;
+
+    PrivateSerialPorts()
+    {
+        for (int i = 0; i < kPorts; ++i) {
+            const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+            char name[128] = {};
+            if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0 ||
+                ::ptsname_r(master, name, sizeof name) != 0) {
+                if (master >= 0)
+                    ::close(master);
+                continue;
+            }
+            // The terminal side stays open too, so that closing the port does not hang it up.
+            m_fds.push_back(master);
+            m_fds.push_back(::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC));
+            m_devices.emplace_back(QStringLiteral("COM%1").arg(i + 1), QString::fromLocal8Bit(name));
+        }
+    }
+    ~PrivateSerialPorts()
+    {
+        for (int fd : m_fds)
+            if (fd >= 0)
+                ::close(fd);
+    }
+    // Into the settings of the test that starts.
+    void map() const
+    {
+        for (const auto& [port, device] : m_devices)
+            platform::writeSetting(platform::kSerialPortsKey, port, device);
+    }
+
+private:
+    std::vector<int> m_fds;
+    std::vector<std::pair<QString, QString>> m_devices;
+};
+PrivateSerialPorts* serialPorts = nullptr;
+
+// Every test starts with no messages, fresh per-user folders and the process's own serial ports.
 class FreshEnvironment : public ::testing::EmptyTestEventListener {
 public:
     void OnTestStart(const ::testing::TestInfo&) override
@@ -31,6 +79,8 @@ public:
         platform::setLogDirectory(m_dir->filePath("logs"));
         platform::setDataDirectory(m_dir->filePath("data"));
         platform::setRuntimeDirectory(m_dir->filePath("run"));
+        if (serialPorts)
+            serialPorts->map();
         if (recorder)
             recorder->clear();
     }
@@ -149,8 +199,11 @@ int main(int argc, char** argv)
     platform::setInstallDirectory(testsupport::binDirectory());
     platform::MessageRecorder messages;
     testsupport::recorder = &messages;
+    testsupport::PrivateSerialPorts ports;
+    testsupport::serialPorts = &ports;
     ::testing::UnitTest::GetInstance()->listeners().Append(new testsupport::FreshEnvironment);
     int result = RUN_ALL_TESTS();
+    testsupport::serialPorts = nullptr;
     testsupport::recorder = nullptr;
     return result;
 }

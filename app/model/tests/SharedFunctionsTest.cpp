@@ -6,6 +6,7 @@
 #include "strings.h"
 
 #include <QFile>
+#include <QSerialPort>
 #include <gtest/gtest.h>
 
 TEST(ControllerTypes, NamesAndTheirReverseLookup)
@@ -102,6 +103,18 @@ TEST(SerialPort, MissingPortStopsADirectConnectionButNotAModem)
     EXPECT_EQ(testsupport::messages().texts(),
               QStringList{"COM99 does not exist or is being used by another application, Failed to start "
                           "communication."});
+}
+
+// The test program's own COM1: free, then held by another user of the port.
+TEST(SerialPort, APortInUseStopsADirectConnection)
+{
+    EXPECT_EQ(CheckSerialPortAvailable(0, 0, 1), 1) << SerialDeviceForPort(1).toStdString();
+    EXPECT_EQ(testsupport::messages().count(), 0);
+    QSerialPort other(SerialDeviceForPort(1));
+    ASSERT_TRUE(other.open(QIODevice::ReadWrite));
+    EXPECT_EQ(CheckSerialPortAvailable(0, 0, 1), 0);
+    EXPECT_EQ(testsupport::messages().lastText(),
+              "COM1 does not exist or is being used by another application, Failed to start communication.");
 }
 
 TEST(DateText, TwelveHourClockWithTwoDigitYear)
