@@ -114,15 +114,18 @@ protected:
     void SetUp() override
     {
         lonkit::resetKit();
-        port = testsupport::unusedUdpPort();
         const QString site = dir.file("site.site");
         std::ofstream(site.toStdString()) << "device AHU-1 type=1 neuron=0A0B0C0D0E0F domain=123456 subnet=1 node=10\n"
                                              "  nv 12 nvoSpaceTemp 2 0A28\n";
         simulator.setProcessChannelMode(QProcess::MergedChannels);
-        simulator.start(testsupport::binDirectory() + "/lonsim",
-                        {"--site", site, "--port", QString::number(port)});
+        simulator.start(testsupport::binDirectory() + "/lonsim", {"--site", site, "--port", "0"});
         QString seen;
         ASSERT_TRUE(waitForOutput(simulator, "listening", 10000, &seen)) << seen.toStdString();
+        for (int waited = 0; waited < 10000 && !(port = testsupport::lonsimListeningPort(seen)); waited += 50) {
+            simulator.waitForReadyRead(50);
+            seen += QString::fromLocal8Bit(simulator.readAll());
+        }
+        ASSERT_NE(port, 0) << seen.toStdString();
         platform::writeSetting(lonkit::kLinkSettingsKey, "Members", QString("127.0.0.1:%1").arg(port),
                                platform::Hive::LocalMachine);
         ASSERT_EQ(LonOpenLonTalkAdapter("test", "RUDE COM1 38400 AUTOBAUD"), 1);
@@ -201,7 +204,8 @@ TEST_F(UdpTest, CapturedTrafficDecodesAsCnIpCarryingLon)
     // reports "Capturing on" before its capture really runs. Probes to a port nobody listens on show
     // when packets are being taken; only the exchange's port is decoded afterwards.
     const QString dumpcap = QStandardPaths::findExecutable("dumpcap");
-    const int probePort = testsupport::unusedUdpPort();
+    const testsupport::SilentUdpPort silent;
+    const int probePort = silent.port();
     QProcess analyser;
     bool live = false;
     QString seen;
@@ -283,7 +287,8 @@ TEST_F(UdpTest, CapturedTrafficDecodesAsCnIpCarryingLon)
 TEST(KitUdpOpen, AChannelThatDoesNotAnswerIsNotOpened)
 {
     lonkit::resetKit();
-    const int port = testsupport::unusedUdpPort();
+    const testsupport::SilentUdpPort silent;
+    const int port = silent.port();
     const QString members = QString("127.0.0.1:%1").arg(port);
     platform::writeSetting(lonkit::kLinkSettingsKey, "Members", members, platform::Hive::LocalMachine);
     const struct {

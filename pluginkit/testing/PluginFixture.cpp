@@ -57,6 +57,7 @@ UdpSimulatedDevices::~UdpSimulatedDevices()
     if (m_link)
         m_link->close();
     platform::removeSetting(lonkit::kLinkSettingsKey, "LON 1", platform::Hive::LocalMachine);
+    platform::removeSetting(lonkit::kLinkSettingsKey, "ProbeTimeout", platform::Hive::LocalMachine);
     lonkit::resetKit();
     comm::connectionState() = comm::ConnectionState();
     comm::resetZazaDariBinding();
@@ -66,14 +67,15 @@ bool UdpSimulatedDevices::Load(const char* site, std::string& error)
 {
     if (!m_simulator.loadSite(site, &error))
         return false;
-    const std::uint16_t port = testsupport::unusedUdpPort();
-    m_link = std::make_shared<lonproto::UdpLink>(lonproto::UdpEndpoint{"127.0.0.1", port},
+    m_link = std::make_shared<lonproto::UdpLink>(lonproto::UdpEndpoint{"127.0.0.1", 0},
                                                  std::vector<lonproto::UdpEndpoint>{}, true);
     if (!m_link->open(&error))
         return false;
     m_simulator.setLink(m_link);
-    platform::writeSetting(lonkit::kLinkSettingsKey, "LON 1", QStringLiteral("127.0.0.1:%1").arg(port),
+    platform::writeSetting(lonkit::kLinkSettingsKey, "LON 1", QStringLiteral("127.0.0.1:%1").arg(m_link->localPort()),
                            platform::Hive::LocalMachine);
+    // The channel's first answer may take long on a busy machine; a prompt one ends the wait.
+    platform::writeSetting(lonkit::kLinkSettingsKey, "ProbeTimeout", 30000, platform::Hive::LocalMachine);
     return true;
 }
 

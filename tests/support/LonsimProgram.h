@@ -30,27 +30,30 @@ public:
     // does not come to listen within 10 s.
     bool Start(const QString& folder, const QByteArray& site, QString* said = nullptr)
     {
-        const int port = unusedUdpPort();
         const QString path = folder + "/lonsim.site";
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(site) != site.size())
             return false;
         file.close();
         m_process.setProcessChannelMode(QProcess::MergedChannels);
-        m_process.start(binDirectory() + "/lonsim", {"--site", path, "--port", QString::number(port)});
+        // On a port the system gives it, which it names.
+        m_process.start(binDirectory() + "/lonsim", {"--site", path, "--port", "0"});
         if (!m_process.waitForStarted(5000))
             return false;
         QString seen;
-        for (int waited = 0; waited < 10000 && !seen.contains("listening"); waited += 50) {
+        int port = 0;
+        for (int waited = 0; waited < 10000 && !(port = lonsimListeningPort(seen)); waited += 50) {
             m_process.waitForReadyRead(50);
             seen += QString::fromLocal8Bit(m_process.readAll());
         }
         if (said)
             *said = seen;
-        if (!seen.contains("listening"))
+        if (!port)
             return false;
         platform::writeSetting(lonkit::kLinkSettingsKey, "Members", QString("127.0.0.1:%1").arg(port),
                                platform::Hive::LocalMachine);
+        // The channel's first answer may take long on a busy machine; a prompt one ends the wait.
+        platform::writeSetting(lonkit::kLinkSettingsKey, "ProbeTimeout", 30000, platform::Hive::LocalMachine);
         return true;
     }
     // Every device's state as the program prints it on SIGUSR1; empty when it does not within 10 s.

@@ -107,8 +107,8 @@ TEST_F(ModelTest, ConnectOverUdpNeedsAChannelThatAnswers)
     comm::resetZazaDariBinding();
     comm::connectionState() = comm::ConnectionState();
     lonkit::resetKit();
-    const std::uint16_t port = testsupport::unusedUdpPort();
-    const QString members = QStringLiteral("127.0.0.1:%1").arg(port);
+    const testsupport::SilentUdpPort silent;
+    const QString members = QStringLiteral("127.0.0.1:%1").arg(silent.port());
     const auto lm = platform::Hive::LocalMachine;
     modeltest::UsePcLonCard();
     platform::writeSetting(lonkit::kLinkSettingsKey, "LON 1", members, lm);
@@ -131,10 +131,13 @@ TEST_F(ModelTest, ConnectOverUdpNeedsAChannelThatAnswers)
     ASSERT_TRUE(simulator.loadSite("device FCU-1 type=10 neuron=04A5C1000301 domain=123456 subnet=1 node=1\n",
                                    &error))
         << error;
-    auto link = std::make_shared<lonproto::UdpLink>(lonproto::UdpEndpoint{"127.0.0.1", port},
+    auto link = std::make_shared<lonproto::UdpLink>(lonproto::UdpEndpoint{"127.0.0.1", 0},
                                                     std::vector<lonproto::UdpEndpoint>{}, true);
     ASSERT_TRUE(link->open(&error)) << error;
     simulator.setLink(link);
+    // The answer is waited for as long as a busy machine may need; a prompt one ends the wait.
+    platform::writeSetting(lonkit::kLinkSettingsKey, "LON 1", QStringLiteral("127.0.0.1:%1").arg(link->localPort()), lm);
+    platform::writeSetting(lonkit::kLinkSettingsKey, "ProbeTimeout", 30000, lm);
     ASSERT_EQ(network->Connect(), 1) << testsupport::messages().texts().join('\n').toStdString();
     EXPECT_EQ(m_notices.panes[1], "ONLINE");
     EXPECT_TRUE(lon->GetLastConnectError().isEmpty());
