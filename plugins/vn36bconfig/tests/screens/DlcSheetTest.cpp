@@ -157,7 +157,8 @@ TEST_F(DlcSheetTest, LeavingTheConfigurePageChecksItsChoicesAndDeadbands)
     Type(1, "1009", "101");
     EXPECT_FALSE(sheet->SetActivePage(2));
     EXPECT_EQ(messages().lastText(), "DeadBand is greater than corresponding Peak Setpoint.");
-    EXPECT_TRUE(At<QLineEdit>(1, "1009")->hasFocus());
+    // The window's focus, whether or not a window manager made the window active.
+    EXPECT_EQ(sheet->focusWidget(), At<QLineEdit>(1, "1009"));
     Type(1, "1009", "100");
     Type(1, "1030", "121");
     EXPECT_FALSE(sheet->SetActivePage(2)) << "out of its range";
