@@ -213,6 +213,12 @@ CGenericDaoDatabase::CGenericDaoDatabase(const QString& path, int type) : m_nCon
 {
     OpenFile(path);
     try {
+        // The user's list of projects is refused when damaged, before anything reads or writes it.
+        if (type == kMasterCatalogue) {
+            const QString check = Scalar(QStringLiteral("PRAGMA quick_check")).toString();
+            if (check != QLatin1String("ok"))
+                throw CDBException(QStringLiteral("The catalogue '%1' is damaged (%2).").arg(path, check));
+        }
         m_pFieldSet = std::make_unique<CRecordSet>(*this, QStringLiteral("Controller_Field"));
         m_pFieldSet->Open();
         if (type != kMasterCatalogue)

@@ -28,6 +28,22 @@ ProjectData RecordOf(const CProject& project)
     record.Engg_Units = project.GetEngineeringUnits();
     return record;
 }
+
+// What is wrong with an open project file: the engine's quick check of its pages, then the tables
+// every project has. Empty when nothing is.
+QString UnsoundProjectFile(CCorvexProjectDatabase& db)
+{
+    try {
+        const QString check = db.Scalar(QStringLiteral("PRAGMA quick_check")).toString();
+        if (check != QLatin1String("ok"))
+            return check;
+        const QVariant tables = db.Scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' "
+                                                         "AND name IN ('Projects', 'Networks', 'CommSettings')"));
+        return tables.toInt() == 3 ? QString() : QStringLiteral("not a project database");
+    } catch (const CDBException& error) {
+        return error.m_strError;
+    }
+}
 } // namespace
 
 template <class Notice> void CProject::Notify(Notice&& notice) const
@@ -86,11 +102,21 @@ int CProject::Open(const QString& projectName)
     // A database that does not open leaves no project open.
     if (!OpenProjectDatabase(path))
         return 0;
+    // Nor does one that is damaged or no project's, and it is closed as it was, without its stamp.
+    ProjectData record;
+    const QString fault = UnsoundProjectFile(*m_pProjectDatabase);
+    if (!fault.isEmpty() || !m_pProjectDatabase->Get_project(record)) {
+        m_pProjectDatabase->CloseConnection();
+        if (m_pDLLProjDbsPtr == m_pProjectDatabase.get())
+            m_pDLLProjDbsPtr = nullptr;
+        m_pProjectDatabase.reset();
+        platform::MessageBox(LoadString(IDS_PROJECT_DB_UNSOUND)
+                                 .arg(QDir::toNativeSeparators(path), fault.isEmpty() ? QStringLiteral("no project record") : fault));
+        return 0;
+    }
     // New networks, subnets and controllers take their numbers from these rows.
     m_pProjectDatabase->MakeMissingCounterRows();
 
-    ProjectData record;
-    m_pProjectDatabase->Get_project(record);
     m_strName = record.Project_Name;
     m_nProjectType = record.Project_Type;
     m_nRefreshTime = record.Refresh_Time;

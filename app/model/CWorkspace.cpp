@@ -209,7 +209,12 @@ int CWorkspace::CreateProject(CProject* project, const QString& directory)
 
     QString name = project->GetName();
     QString location = directory;
-    m_pGenericDatabase->Add_Project_to_generic_database(name, location);
+    if (!m_pGenericDatabase->Add_Project_to_generic_database(name, location)) {
+        QFile::remove(databasePath);
+        QDir().rmdir(directory);
+        platform::MessageBox(LoadString(IDS_PROJECT_NOT_LISTED));
+        return 0;
+    }
     // A project whose database does not open is not made: it leaves the catalogue again and the
     // caller keeps the project object.
     if (!project->OpenProjectDatabase(databasePath)) {

@@ -17,6 +17,11 @@ const platform::StringTable& appStrings()
                                "new project."},
         {IDS_PROJECT_DB_MISSING, "Required Project Database File is not present at the project Location ,Unable "
                                  "to Open the project"},
+        // Ours: a damaged file, or one of another kind, is left as it is.
+        {IDS_PROJECT_DB_UNSOUND, "The project database file %1 is damaged or is not a project database (%2). It was "
+                                 "left as it is, Unable to Open the project"},
+        {IDS_PROJECT_NOT_LISTED, "The project could not be added to the list of projects (the catalogue is missing or "
+                                 "damaged), Unable to create the project"},
         {IDS_RENAME_DIRECTORY_FAILED, "Unable to rename the directory"},
         {IDS_REMOVE_CONNECTED_NETWORK, "The selected network is connected. This operation will disconnect the "
                                        "network before deleting it. Do you want to proceed ?"},
@@ -132,6 +137,8 @@ const platform::StringTable& appStrings()
         {IDS_BACKUP_DRIVE_UNUSABLE, "A backup cannot be written to this drive (it is neither a fixed, network nor "
                                     "removable drive of the user's): "},
         {IDS_BACKUP_DATABASE_EMPTY, "The project database file is empty, Aborting the operation"},
+        {IDS_BACKUP_NOT_WRITTEN, "The backup could not be written to %1: %2. The files already there are kept as "
+                                 "they were, Aborting."},
         {IDS_RESTORE_NO_SPACE, "Selected drive does not have enough space for a Restore operation, Aborting."},
         {IDS_RESTORE_HEADER_MISSING, "Required header %1  is not present, Aborting."},
         {IDS_INCORRECT_DISKETTE, "Incorrect Disketter ID, Do you want to retry with another diskette?"},
@@ -145,6 +152,8 @@ const platform::StringTable& appStrings()
         {IDS_RESTORE_NOT_IN_PLACE, "Unable to put the restored database in place as %1, Aborting."},
         {IDS_RESTORE_STEP_WITHOUT_PLUGIN, "Could not run \"%1\": the plug-in \"%2\" cannot be loaded from %3"},
         {IDS_RESTORE_NOT_A_PROJECT, "%1 is not a project database: it cannot be restored."},
+        {IDS_RESTORE_NOT_COPIED, "The project database could not be copied into %1: %2. The project there is kept "
+                                 "as it was, Aborting."},
         {IDS_REPLICATE_NO_SPACE, "Disk space not sufficient for a Replicate operation.\nAborting."},
         {IDS_REPLICATE_OUTSIDE_BASE, "The new project's folder would lie outside the projects folder."},
         {IDS_UPGRADING_OLD_DATABASE, "Upgrading the database from old version to new version. Please wait..."},

@@ -1,6 +1,7 @@
 #pragma once
 // The rows of a query as text, each row's values joined by "|": how tests compare what a table holds.
 #include "CCorvexDatabase.h"
+#include "CDBException.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -17,6 +18,39 @@ inline QStringList queryRows(CCorvexDatabase& db, const QString& sql, const QVar
         for (int i = 0; i < q.record().count(); ++i)
             values << q.value(i).toString();
         rows << values.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+// The engine's own check of a database file, opened on a connection of its own ("ok" when sound; a
+// journal left by a writer that was cut off is rolled back first).
+inline QString integrityOf(const QString& path)
+{
+    CCorvexDatabase file;
+    try {
+        file.OpenFile(path);
+        const QString answer = file.Scalar(QStringLiteral("PRAGMA integrity_check")).toString();
+        file.CloseConnection();
+        return answer;
+    } catch (const CDBException& error) {
+        return error.m_strError;
+    }
+}
+
+// Every row of every table of a database file, "table: row", tables by name and rows in order.
+inline QStringList everyRowOf(const QString& path)
+{
+    CCorvexDatabase file;
+    QStringList rows;
+    try {
+        file.OpenFile(path);
+        for (const QString& table : queryRows(
+                 file, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")))
+            for (const QString& row : queryRows(file, QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table)))
+                rows << table + QStringLiteral(": ") + row;
+        file.CloseConnection();
+    } catch (const CDBException& error) {
+        rows << error.m_strError;
     }
     return rows;
 }

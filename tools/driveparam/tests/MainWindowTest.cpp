@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -155,6 +156,9 @@ TEST_F(MainWindow, AFileThatCannotBeReadLeavesEverythingAsItWas)
     voltage.replace("400 V", "420 V");
     QByteArray counts = good;
     counts.replace(" 20 \r\n 60 ", " 90 \r\n 60 ");
+    QByteArray garbled = good;
+    for (qsizetype at = 40; at < garbled.size(); at += 7)
+        garbled[at] = char(0x80 | (at * 31 % 127));
     struct Case {
         const char* name;
         QByteArray content;
@@ -166,13 +170,21 @@ TEST_F(MainWindow, AFileThatCannotBeReadLeavesEverythingAsItWas)
         {"ends early", good.left(good.size() / 2), Text(67) + " (" + path + ")"},
         {"a voltage the list does not hold", voltage, path + "\n\n" + Text(61)},
         {"more area-1 values than the application has", counts, path + "\n\n" + Text(61)},
+        {"an empty file", {}, Text(67) + " (" + path + ")"},
+        {"all but its last line", good.left(good.lastIndexOf("\r\n", good.size() - 3) + 2), Text(67) + " (" + path + ")"},
+        {"garbled", garbled, path + "\n\n" + Text(61)},
+        {"a binary file of another program", test::readFile(testsupport::binDirectory() + "/Database/project.mdb"),
+         path + "\n\n" + Text(61)},
     };
     for (const Case& c : cases) {
         test::writeFile(path, c.content);
+        const QStringList files = QDir(test::userDirectory()).entryList(QDir::Files);
         testsupport::messages().clear();
         chosenFile = path;
         EXPECT_FALSE(window->MNU_FileOpen_Click()) << c.name;
         EXPECT_EQ(testsupport::messages().lastText(), c.message) << c.name;
+        EXPECT_EQ(test::readFile(path), c.content) << c.name;
+        EXPECT_EQ(QDir(test::userDirectory()).entryList(QDir::Files), files) << c.name;
         EXPECT_EQ(s.App.Area1Values[1], 777) << c.name;
         EXPECT_EQ(s.App.AppIdentity, "STANDRD1") << c.name;
         EXPECT_EQ(s.ParameterFileName, test::fixture("conveyor.par")) << c.name;
