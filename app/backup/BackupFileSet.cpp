@@ -2,6 +2,9 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
+#include <unistd.h>
+
 namespace backupset {
 
 QString HeaderPathOf(const QString& dataFilePath)
@@ -45,6 +48,27 @@ qint64 VolumeDataLimit(qint64 capacity, qint64 headerBytes)
 bool IsStorableProjectName(const QString& name)
 {
     return !name.contains(QLatin1Char('|')) && !name.contains(QLatin1Char('\n')) && !name.contains(QLatin1Char('\r'));
+}
+
+bool WriteWhole(QFile& file, const char* data, qint64 size, QString& reason)
+{
+    // Past the file's own buffer, so that a short write gives its reason and not an unknown error.
+    if (!file.flush()) {
+        reason = file.errorString();
+        return false;
+    }
+    while (size > 0) {
+        const ssize_t written = ::write(file.handle(), data, size_t(size));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            reason = qt_error_string(written < 0 ? errno : ENOSPC);
+            return false;
+        }
+        data += written;
+        size -= written;
+    }
+    return true;
 }
 
 } // namespace backupset

@@ -2,6 +2,7 @@
 // The backup file set: a data file with the project database's bytes and a one-line header beside
 // it, split over volumes on a removable drive. The names, header lines and the plan of a volume set.
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QtGlobal>
 
@@ -30,6 +31,10 @@ QByteArray LaterVolumeHeader(int volume, bool holdsEnd);
 // What a volume of free space capacity takes: the whole blocks that fit beside its header, and
 // never more than the smallest multiple of the block that is not below capacity - margin.
 qint64 VolumeDataLimit(qint64 capacity, qint64 headerBytes);
+
+// Writes the bytes at the file's position, all of them, or gives the system's reason (a full disk
+// among them) when it cannot.
+bool WriteWhole(QFile& file, const char* data, qint64 size, QString& reason);
 
 // A name a header line can carry: no "|" and no line break.
 bool IsStorableProjectName(const QString& name);

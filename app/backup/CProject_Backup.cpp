@@ -17,6 +17,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstdio>
+
 using namespace backupset;
 
 namespace {
@@ -72,6 +75,51 @@ bool writeHeader(const QString& path, const QByteArray& line)
         return false;
     file.write(line);
     return file.commit();
+}
+
+// A file written whole, or false with the system's reason.
+bool writeFile(const QString& path, const QByteArray& bytes, QString& reason)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        reason = file.errorString();
+        return false;
+    }
+    return WriteWhole(file, bytes.constData(), bytes.size(), reason);
+}
+
+bool copyFile(const QString& from, const QString& to, QString& reason)
+{
+    QFile source(from), target(to);
+    if (!source.open(QIODevice::ReadOnly)) {
+        reason = source.errorString();
+        return false;
+    }
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        reason = target.errorString();
+        return false;
+    }
+    QByteArray block(1 << 16, '\0');
+    for (;;) {
+        const qint64 got = source.read(block.data(), block.size());
+        if (got < 0) {
+            reason = source.errorString();
+            return false;
+        }
+        if (got == 0)
+            break;
+        if (!WriteWhole(target, block.constData(), got, reason))
+            return false;
+    }
+    return true;
+}
+
+bool putInPlace(const QString& from, const QString& to, QString& reason)
+{
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    reason = qt_error_string(errno);
+    return false;
 }
 
 } // namespace
@@ -143,20 +191,25 @@ int CProject::BackupSingleSet(QFile& database, const QString& dataFilePath, cons
     const QString status = LoadString(IDS_BACKING_UP) + m_strName + LoadString(IDS_PLEASE_WAIT);
     WriteTraceLine(status);
     notifyProgress(m_pWorkspace, [&](IProgressObserver& o) { o.OperationText(status); });
-    if (!writeHeader(headerPath, SingleSetHeader(m_strName, size))) {
-        platform::MessageBox(LoadString(IDS_FILE_OPEN_FAILED));
-        return 0;
-    }
-    // Copied beside the target first: an older set of that name stays whole until the copy is.
+    // Both files are written beside their targets first and put in place only once both are whole:
+    // a disk that fills leaves an older set of that name as it was.
     const QString partial = dataFilePath + QStringLiteral(".part");
-    QFile::remove(partial);
-    QFile source(database.fileName());
-    if (!source.copy(partial) || (QFile::exists(dataFilePath) && !QFile::remove(dataFilePath)) ||
-        !QFile::rename(partial, dataFilePath)) {
+    const QString partialHeader = headerPath + QStringLiteral(".part");
+    QString reason;
+    const auto failed = [&](const QString& path) {
         QFile::remove(partial);
-        platform::MessageBox(source.errorString().isEmpty() ? LoadString(IDS_FILE_OPEN_FAILED) : source.errorString());
+        QFile::remove(partialHeader);
+        platform::MessageBox(LoadString(IDS_BACKUP_NOT_WRITTEN).arg(QDir::toNativeSeparators(path), reason));
         return 0;
-    }
+    };
+    if (!copyFile(database.fileName(), partial, reason))
+        return failed(dataFilePath);
+    if (!writeFile(partialHeader, SingleSetHeader(m_strName, size), reason))
+        return failed(headerPath);
+    if (!putInPlace(partial, dataFilePath, reason))
+        return failed(dataFilePath);
+    if (!putInPlace(partialHeader, headerPath, reason))
+        return failed(headerPath);
     // The bar repainted: neither text stays once the copy is made.
     notifyProgress(m_pWorkspace, [](IProgressObserver& o) {
         o.OperationText(QString());

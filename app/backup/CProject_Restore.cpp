@@ -62,11 +62,9 @@ bool copyInto(QFile& source, QFile& staging, QString& reason)
             return false;
         }
         if (got == 0)
-            return staging.flush() || (reason = staging.errorString(), false);
-        if (staging.write(block.constData(), got) != got) {
-            reason = staging.errorString();
+            return true;
+        if (!backupset::WriteWhole(staging, block.constData(), got, reason))
             return false;
-        }
     }
 }
 
@@ -266,7 +264,8 @@ int CProject::CopyRestoreSource(RestoreJob& job)
         QFile::setPermissions(job.staging, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         return 1;
     }
-    return Fail(job, QLatin1String(CopyFailed), reason);
+    return Fail(job, QLatin1String(CopyFailed),
+                LoadString(IDS_RESTORE_NOT_COPIED).arg(QDir::toNativeSeparators(job.target), reason));
 }
 
 int CProject::RestoreStagedDatabase(RestoreJob& job)
