@@ -486,8 +486,10 @@ function(lumetra_tests name)
   else()
     lumetra_pch(${name} TESTS)
   endif()
+  # A test named DISABLED_* is the child process of another test: it runs only when that one starts it.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    TEST_FILTER "-*.DISABLED_*"
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LUMETRA_BIN_DIR=${LUMETRA_BIN_DIR}"
                LABELS ${name})
 endfunction()

@@ -1,10 +1,13 @@
-// The copy of a whole project under a new name: its database file into a new folder, registered in
-// the master catalogue with its networks, its project record renamed.
+// The copy of a whole project under a new name: its database file copied into a folder of its own
+// beside the new one, its project record renamed, and only then the folder given the new name and
+// registered in the master catalogue with its networks, in one catalogue transaction. A copy cut off
+// before that leaves the catalogue and the new name as they were.
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
 #include "CDBException.h"
 #include "CProject.h"
 #include "CWorkspace.h"
+#include "ControllerModels.h"
 #include "DatabaseUtility.h"
 #include "DriveInfo.h"
 #include "MessageBox.h"
@@ -14,10 +17,12 @@
 #include "strings.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <cerrno>
-#include <sys/stat.h>
+#include <cstdio>
 
 namespace {
 
@@ -42,19 +47,10 @@ private:
     CCorvexProjectDatabase* m_previous;
 };
 
-// The folder's own making, with the system's reason when it fails (an existing folder included).
-bool makeFolder(const QString& folder, QString& reason)
+void removeCopy(const QString& folder)
 {
-    if (::mkdir(QFile::encodeName(folder).constData(), 0777) == 0)
-        return true;
-    reason = qt_error_string(errno);
-    return false;
-}
-
-void removeCopy(const QString& databasePath, const QString& folder)
-{
-    QFile::remove(databasePath);
-    QFile::remove(databasePath + QStringLiteral("-journal"));
+    for (const char* name : {"project.mdb", "project.mdb-journal"})
+        QFile::remove(QDir(folder).filePath(QLatin1String(name)));
     QDir().rmdir(folder);
 }
 
@@ -92,7 +88,6 @@ int CProject::Replicate(QString& sourceName, QString newName, const QString* bas
     }
 
     const QString sourcePath = QDir(sourceLocation).filePath(QStringLiteral("project.mdb"));
-    const QString newPath = QDir(newDirectory).filePath(QStringLiteral("project.mdb"));
     {
         const qint64 freeBytes = GetDriveInfo(newDirectory).freeBytes;
         QFile source(sourcePath);
@@ -102,35 +97,40 @@ int CProject::Replicate(QString& sourceName, QString newName, const QString* bas
         }
     }
 
-    QString reason;
-    if (!makeFolder(newDirectory, reason)) {
-        platform::MessageBox(reason);
+    // The name is checked now and taken at the end.
+    if (QFileInfo::exists(newDirectory)) {
+        platform::MessageBox(qt_error_string(EEXIST));
         return 0;
     }
+    QString staging;
+    {
+        QTemporaryDir folder(base.filePath(QStringLiteral("~replicate-") + newName + QStringLiteral("-XXXXXX")));
+        if (!folder.isValid()) {
+            platform::MessageBox(folder.errorString());
+            return 0;
+        }
+        folder.setAutoRemove(false);
+        staging = folder.path();
+    }
+    const QString stagingPath = QDir(staging).filePath(QStringLiteral("project.mdb"));
     {
         QFile source(sourcePath);
-        if (!source.copy(newPath)) {
+        if (!source.copy(stagingPath)) {
             platform::MessageBox(source.errorString());
-            removeCopy(newPath, newDirectory);
+            removeCopy(staging);
             return 0;
         }
     }
-    QFile::setPermissions(newPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile::setPermissions(stagingPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
     DataSourceScope dataSource(sourcePath);
-    QString location = newDirectory;
-    if (!m_pGenericDatabase->Add_Project_to_generic_database(newName, location)) {
-        removeCopy(newPath, newDirectory);
-        return 0;
-    }
-    // A copy that cannot be opened or renamed leaves neither files nor catalogue rows behind.
+    // A copy that cannot be opened, renamed or registered leaves neither files nor catalogue rows behind.
     const auto discard = [&] {
         m_pProjectDatabase.reset();
-        m_pGenericDatabase->Remove_project_from_generic_database(newName);
-        removeCopy(newPath, newDirectory);
+        removeCopy(staging);
         return 0;
     };
-    if (!OpenProjectDatabase(newPath))
+    if (!OpenProjectDatabase(stagingPath))
         return discard();
 
     QStringList networks;
@@ -148,23 +148,39 @@ int CProject::Replicate(QString& sourceName, QString newName, const QString* bas
         if (!m_pProjectDatabase->Update_project_details(record))
             return discard();
         m_pProjectDatabase->GetNetworksInProjectFromProjectDatabase(networks);
+        m_pProjectDatabase->Close();
     } catch (const CDBException& error) {
         ReportDatabaseError(error);
         return discard();
     }
-    for (const QString& network : networks)
-        m_pGenericDatabase->Add_network_to_generic_database(newName, network);
+    m_pProjectDatabase.reset();
+
+    if (!m_pGenericDatabase->GetDatabase(ctype::Placeholder) || !m_pGenericDatabase->CurrentDatabase())
+        return discard();
+    // The catalogue's rows come with the folder's name: both, or neither.
+    try {
+        CTransaction catalogue(*m_pGenericDatabase->CurrentDatabase());
+        QString location = newDirectory;
+        bool registered = catalogue.IsActive() && m_pGenericDatabase->Add_Project_to_generic_database(newName, location);
+        for (const QString& network : networks)
+            registered = registered && m_pGenericDatabase->Add_network_to_generic_database(newName, network);
+        const bool renamed = registered && std::rename(QFile::encodeName(staging).constData(),
+                                                       QFile::encodeName(newDirectory).constData()) == 0;
+        if (!renamed || !catalogue.Commit()) {
+            catalogue.Rollback();
+            if (renamed)
+                std::rename(QFile::encodeName(newDirectory).constData(), QFile::encodeName(staging).constData());
+            return discard();
+        }
+    } catch (const CDBException& error) {
+        ReportDatabaseError(error);
+        return discard();
+    }
 
     if (m_pWorkspace)
         m_pWorkspace->NotifyProject([&newName](IProjectObserver& observer) {
             observer.ProjectAdded(newName);
             observer.ProjectNetworksAdded(newName);
         });
-    try {
-        m_pProjectDatabase->Close();
-    } catch (const CDBException& error) {
-        ReportDatabaseError(error);
-    }
-    m_pProjectDatabase.reset();
     return 1;
 }

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -405,6 +406,19 @@ void CReplicateDlg::OnReplicate()
     WriteTrace(Text(replstr::TRACE_BEGIN_OF).arg(m_source.Controller_Name));
 
     const int type = m_source.Controller_Type;
+    // What the run writes into the target's file lands whole, as far as it got: a run cut off by the
+    // program's end leaves the file as it was.
+    std::optional<CTransaction> writes;
+    if (CCorvexProjectDatabase* target = ProjectDb(); target && target->IsOpen())
+        writes.emplace(*target);
+    const auto keepWrites = [&writes] {
+        try {
+            if (writes)
+                writes->Commit();
+        } catch (const CDBException& error) {
+            ReportDatabaseError(error);
+        }
+    };
     try {
         int number = m_nStartingNumber;
         m_bFirstCopy = true;
@@ -412,6 +426,7 @@ void CReplicateDlg::OnReplicate()
             WriteTrace(Text(replstr::TRACE_COPY).arg(copy));
             const QString name = CopyName(prefix, suffix, wildcards, number);
             if (!CopyController(copy, name)) {
+                keepWrites();
                 EndReplicate(type);
                 return;
             }
@@ -419,9 +434,11 @@ void CReplicateDlg::OnReplicate()
         }
     } catch (const CDBException& error) {
         ReportDatabaseError(error);
+        keepWrites();
         EndReplicate(type);
         return;
     }
+    keepWrites();
     EndReplicate(type);
     RestoreOriginalProject();
 }

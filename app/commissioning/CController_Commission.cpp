@@ -471,11 +471,20 @@ int CommissioningRun::Execute()
 int CController::RunCommissioning(int mode, int fullyCommission, int sequential)
 {
     m_bInUseSelectorFetched = false;
+    // What the run writes into the project lands whole, whatever its result: a run cut off by the
+    // program's end leaves the file as it was.
+    CProject* project = CurrentProject();
+    CCorvexProjectDatabase* db = project ? project->ProjectDatabase() : nullptr;
+    std::optional<CTransaction> writes;
+    if (db && db->IsOpen())
+        writes.emplace(*db);
     CommissioningRun run(*this, mode, fullyCommission, sequential);
     const int result = run.Execute();
     // A download that did not finish leaves a node the project cannot call commissioned.
     if (result == 0 && run.DownloadBegun())
         SetConfigState(1);
+    if (writes)
+        writes->Commit();
     return result;
 }
 
