@@ -23,6 +23,15 @@ namespace {
 std::atomic<int> portOverride{0};
 std::atomic<std::uint64_t> nextHandle{0};
 
+std::mutex responderMutex;
+WinHttpDriver::Responder responderForTests;
+
+WinHttpDriver::Responder installedResponder()
+{
+    std::lock_guard lock(responderMutex);
+    return responderForTests;
+}
+
 // The one network thread of the process, and an object living on it to run calls there.
 struct NetworkThread {
     std::mutex mutex;
@@ -124,6 +133,18 @@ public:
 
     void Post(const RequestContext& context, const QByteArray& body)
     {
+        if (const Responder respond = installedResponder()) {
+            const std::optional<QList<QByteArray>> pieces = respond(body);
+            if (!pieces) {
+                WinHttpDriver::AsyncCallback(context, RequestError, {}, VN36B_CANNOT_CONNECT);
+                return;
+            }
+            for (const QByteArray& piece : *pieces)
+                if (!piece.isEmpty())
+                    WinHttpDriver::AsyncCallback(context, DataAvailable, piece, 0);
+            WinHttpDriver::AsyncCallback(context, EndOfBody, {}, 0);
+            return;
+        }
         if (!url.isValid() || url.host().isEmpty()) {
             WinHttpDriver::AsyncCallback(context, RequestError, {}, VN36B_INVALID_URL);
             return;
@@ -223,6 +244,12 @@ WinHttpDriver::~WinHttpDriver()
 void WinHttpDriver::SetPortForTests(int port)
 {
     portOverride = port;
+}
+
+void WinHttpDriver::SetResponderForTests(Responder responder)
+{
+    std::lock_guard lock(responderMutex);
+    responderForTests = std::move(responder);
 }
 
 int WinHttpDriver::Port()

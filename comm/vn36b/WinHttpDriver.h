@@ -4,11 +4,14 @@
 // this transport. Built on QNetworkAccessManager, which runs on the driver's one network thread;
 // its signals play the role of the asynchronous status callback.
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 class QObject;
 class QThread;
@@ -52,6 +55,11 @@ public:
 
     // Tests reach the loopback simulator on its own port; 0 restores 443.
     static void SetPortForTests(int port);
+    // Tests and fuzz targets answer every request in place of a controller, on the network thread:
+    // the response body in the pieces it comes in, or nothing for a transfer that fails. An empty
+    // function restores the network.
+    using Responder = std::function<std::optional<QList<QByteArray>>(const QByteArray& request)>;
+    static void SetResponderForTests(Responder responder);
     static int Port();
     // Stops the network thread; the drivers must be closed before.
     static void StopNetworkThread();

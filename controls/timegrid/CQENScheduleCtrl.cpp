@@ -16,6 +16,9 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include <algorithm>
+#include <cmath>
+
 namespace timegrid {
 
 namespace {
@@ -101,8 +104,11 @@ void CQENScheduleCtrl::resizeEvent(QResizeEvent* event)
 
 QSize CQENScheduleCtrl::PixelsOf(const QSize& extent) const
 {
-    return QSize(int(std::lround(extent.width() * logicalDpiX() / 2540.0)),
-                 int(std::lround(extent.height() * logicalDpiY() / 2540.0)));
+    // An extent read from a stream is outside input: what it asks for is held to a screen's size.
+    const auto pixels = [](int himetric, int dpi) {
+        return int(std::clamp(std::lround(himetric * double(dpi) / 2540.0), 0L, 8192L));
+    };
+    return QSize(pixels(extent.width(), logicalDpiX()), pixels(extent.height(), logicalDpiY()));
 }
 
 QSize CQENScheduleCtrl::ExtentOf(const QSize& pixels) const
