@@ -53,7 +53,6 @@
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTcpServer>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -72,10 +71,12 @@ QString sourceTree()
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
 }
 
-quint16 unusedTcpPort()
+// The port of a simulator's "listening on HOST:PORT" line; 0 without one.
+int listeningPort(const QString& said)
 {
-    QTcpServer server;
-    return server.listen(QHostAddress::LocalHost, 0) ? server.serverPort() : 0;
+    static const QRegularExpression line(QStringLiteral("listening on [^\\s:]+:(\\d+)"));
+    const QRegularExpressionMatch m = line.match(said);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
 // A program of the build started with arguments, running until stopped; it has started once it said
@@ -154,8 +155,6 @@ protected:
 
         // make run's set-up, in a home of the test's own.
         const QString home = m_home.path();
-        const quint16 lonPort = testsupport::unusedUdpPort();
-        const quint16 vn36bPort = unusedTcpPort();
         ASSERT_TRUE(QDir().mkpath(home + "/run"));
         QFile::setPermissions(home + "/run", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QProcess setup;
@@ -165,8 +164,6 @@ protected:
         env.insert("HOME", home);
         env.insert("XDG_RUNTIME_DIR", home + "/run");
         env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("LUMETRA_DEMO_PORT", QString::number(lonPort));
-        env.insert("LUMETRA_DEMO_VN36B_PORT", QString::number(vn36bPort));
         setup.setProcessEnvironment(env);
         setup.setProcessChannelMode(QProcess::MergedChannels);
         setup.start("bash", {source + "/scripts/run-demo.sh", QDir(testsupport::binDirectory() + "/..").absolutePath(),
@@ -185,15 +182,23 @@ protected:
         platform::setInstallDirectory(testsupport::binDirectory());
         SetGenericDatabaseFolder({});
 
+        // The simulators take the ports the system gives them, and the settings the script wrote are
+        // pointed at them: no port is chosen before its user holds it.
         QString heard;
-        ASSERT_TRUE(m_lonsim.Start("lonsim", {"--site", source + "/sim/sites/demo.site", "--port", QString::number(lonPort)},
-                                   &heard))
+        ASSERT_TRUE(m_lonsim.Start("lonsim", {"--site", source + "/sim/sites/demo.site", "--port", "0"}, &heard))
             << heard.toStdString();
+        const int lonPort = listeningPort(heard);
+        ASSERT_GT(lonPort, 0) << heard.toStdString();
         ASSERT_TRUE(m_vn36b.Start("vn36bsim",
-                                  {"--port", QString::number(vn36bPort), "--certificate", m_data + "/demo/vn36b.pem",
-                                   "--key", m_data + "/demo/vn36b.key"},
+                                  {"--port", "0", "--certificate", m_data + "/demo/vn36b.pem", "--key",
+                                   m_data + "/demo/vn36b.key"},
                                   &heard))
             << heard.toStdString();
+        const int vn36bPort = listeningPort(heard);
+        ASSERT_GT(vn36bPort, 0) << heard.toStdString();
+        ASSERT_TRUE(platform::writeSetting(lonkit::kLinkSettingsKey, "LON 1", QStringLiteral("127.0.0.1:%1").arg(lonPort),
+                                           platform::Hive::LocalMachine));
+        ASSERT_TRUE(platform::writeSetting(WinHttpDriver::kSettingsKey, "Port", vn36bPort, platform::Hive::LocalMachine));
 
         comm::resetZazaDariBinding();
         comm::connectionState() = comm::ConnectionState();

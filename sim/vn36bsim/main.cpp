@@ -32,7 +32,8 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &blocked, nullptr);
 
     QCoreApplication application(argc, argv);
-    int port = 0;
+    // 0: a port the system chooses, said in the "listening" line.
+    int port = -1;
     vn36bsim::Identity identity;
     QString user, password;
     for (int i = 1; i < argc; ++i) {
@@ -51,7 +52,7 @@ int main(int argc, char** argv)
         else
             return usage();
     }
-    if (port <= 0 || port > 65535 || identity.certificate.isEmpty() || identity.key.isEmpty())
+    if (port < 0 || port > 65535 || identity.certificate.isEmpty() || identity.key.isEmpty())
         return usage();
 
     vn36bsim::VN36BDevice device;
