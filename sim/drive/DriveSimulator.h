@@ -67,6 +67,9 @@ public:
     // An exchange is under way (for VirtualClock::setHold). The simulator's own timers follow the
     // clock and never move it.
     bool busy() const { return m_terminal.busy(); }
+    // The bytes the drive has sent and received on the line.
+    std::int64_t bytesSent() const { return m_terminal.bytesWritten(); }
+    std::int64_t bytesReceived() const { return m_terminal.bytesRead(); }
 
     // Value areas 0 to 3 (area 2 holds 92 items).
     std::int16_t area(int area, int index) const;

@@ -28,7 +28,7 @@ int queued(int fd)
     return fd >= 0 && ::ioctl(fd, FIONREAD, &n) == 0 ? n : 0;
 }
 
-void readChunks(int fd, int wakeFd, const Chunk& chunk, std::atomic<int>* handling)
+void readChunks(int fd, int wakeFd, const Chunk& chunk, std::atomic<int>* handling, std::atomic<std::int64_t>* read)
 {
     for (;;) {
         struct pollfd pfd[2] = {{fd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
@@ -46,6 +46,8 @@ void readChunks(int fd, int wakeFd, const Chunk& chunk, std::atomic<int>* handli
             ++*handling;
         char buffer[512];
         ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0 && read)
+            *read += n;
         if (n > 0)
             chunk(QByteArray(buffer, int(n)));
         if (handling)
@@ -64,7 +66,7 @@ void makeRaw(int fd)
     }
 }
 
-void writeAll(int fd, const QByteArray& bytes)
+int writeAll(int fd, const QByteArray& bytes)
 {
     int done = 0;
     while (fd >= 0 && done < bytes.size()) {
@@ -72,13 +74,14 @@ void writeAll(int fd, const QByteArray& bytes)
         if (n > 0)
             done += int(n);
         else if (n < 0 && errno != EINTR && errno != EAGAIN)
-            return;
+            return done;
     }
+    return done;
 }
 
 void readUntilWoken(int fd, int wakeFd, const Chunk& chunk)
 {
-    readChunks(fd, wakeFd, chunk, nullptr);
+    readChunks(fd, wakeFd, chunk, nullptr, nullptr);
 }
 
 void wake(int wakeFd)
@@ -112,13 +115,13 @@ PseudoTerminal::PseudoTerminal()
 
 void PseudoTerminal::readUntilWoken(const Chunk& chunk) const
 {
-    readChunks(m_master, m_wake[0], chunk, &m_handling);
+    readChunks(m_master, m_wake[0], chunk, &m_handling, &m_read);
 }
 
 void PseudoTerminal::write(const QByteArray& bytes) const
 {
     m_lastWriteMs = realMilliseconds();
-    writeAll(m_master, bytes);
+    m_written += writeAll(m_master, bytes);
     m_lastWriteMs = realMilliseconds();
 }
 

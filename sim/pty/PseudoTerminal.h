@@ -13,8 +13,8 @@ using Chunk = std::function<void(const QByteArray&)>;
 
 // No echo, no line editing: the bytes go through as written.
 void makeRaw(int fd);
-// Writes every byte unless the descriptor fails.
-void writeAll(int fd, const QByteArray& bytes);
+// Writes every byte unless the descriptor fails; returns how many it wrote.
+int writeAll(int fd, const QByteArray& bytes);
 // Hands on what arrives on fd until a byte arrives on wakeFd (or polling fails).
 void readUntilWoken(int fd, int wakeFd, const Chunk& chunk);
 // Makes readUntilWoken return.
@@ -41,6 +41,10 @@ public:
     // library has not read yet (or that may still be on their way), or a chunk being answered. A
     // virtual clock holds still meanwhile (VirtualClock::setHold), whatever the machine's load.
     bool busy() const;
+    // The bytes the simulator has written and read on its end so far. A caller that counts what the
+    // library sent and took can tell, whatever the machine's load, that bytes are still on their way.
+    std::int64_t bytesWritten() const { return m_written; }
+    std::int64_t bytesRead() const { return m_read; }
     // While one lives, the reading thread waits on the clock (a late answer) and is not at work.
     class Waiting {
     public:
@@ -63,6 +67,8 @@ private:
     QString m_devicePath;
     mutable std::atomic<int> m_handling{0};
     mutable std::atomic<std::int64_t> m_lastWriteMs{-1};
+    mutable std::atomic<std::int64_t> m_written{0};
+    mutable std::atomic<std::int64_t> m_read{0};
 };
 
 } // namespace simpty

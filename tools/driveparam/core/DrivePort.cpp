@@ -15,6 +15,7 @@ DrivePort::DrivePort() : m_port(new QSerialPort(this))
         if (onReceive)
             onReceive();
     });
+    connect(m_port, &QSerialPort::bytesWritten, this, [this](qint64 bytes) { m_sent += bytes; });
     connect(m_port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
         if (error == QSerialPort::ReadError && !hungUp())
             return;
@@ -127,7 +128,9 @@ bool DrivePort::hungUp() const
 
 void DrivePort::readAvailable()
 {
-    m_input += m_port->readAll();
+    const QByteArray bytes = m_port->readAll();
+    m_received += bytes.size();
+    m_input += bytes;
 }
 
 } // namespace rotavel

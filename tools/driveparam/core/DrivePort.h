@@ -31,6 +31,9 @@ public:
     void write(const QByteArray& bytes);
     // Characters handed to the port and not yet sent.
     qint64 bytesToWrite() const;
+    // Characters that have left for the line and that have come from it, since the port was made.
+    qint64 bytesSent() const { return m_sent; }
+    qint64 bytesReceived() const { return m_received; }
 
     // The received characters not yet taken (the input of the receive event).
     int inputCount() const { return int(m_input.size()); }
@@ -55,6 +58,8 @@ private:
     QSerialPort* m_port;
     QByteArray m_input;
     int m_portNumber = 0;
+    qint64 m_sent = 0;
+    qint64 m_received = 0;
 };
 
 } // namespace rotavel

@@ -1,6 +1,7 @@
 #include "DriveLinkFixture.h"
 
 #include "ConfigFiles.h"
+#include "DrivePort.h"
 #include "DrivanaEvents.h"
 #include "IniFile.h"
 #include "SUGLOBAL.h"
@@ -12,9 +13,19 @@ void DriveLinkTest::SetUp()
 {
     ASSERT_TRUE(drive.isOpen());
     // Time moves only while the program waits and no telegram or answer is under way, however slow
-    // the machine.
+    // the machine: not while bytes one end sent have not reached the other, however long the system
+    // takes to carry them.
     clock.setQuantum(2);
-    clock.setHold([this] { return drive.busy(); });
+    const qint64 sentBefore = state().COM_Drivana->bytesSent(), receivedBefore = state().COM_Drivana->bytesReceived();
+    clock.setHold([this, sentBefore, receivedBefore] {
+        const DrivePort& port = *state().COM_Drivana;
+        const bool b = drive.busy(), a = port.bytesSent() - sentBefore > drive.bytesReceived(), c = drive.bytesSent() > port.bytesReceived() - receivedBefore;
+        static int n = 0;
+        if ((a || c) && ++n % 500 == 0)
+            fprintf(stderr, "DBG hold busy=%d progsent=%lld simrecv=%lld simsent=%lld progrecv=%lld\n", b, (long long)(port.bytesSent() - sentBefore), (long long)drive.bytesReceived(), (long long)drive.bytesSent(), (long long)(port.bytesReceived() - receivedBefore));
+        if (!(a || c)) n = 0;
+        return b || a || c;
+    });
     useData();
     IniFile::writeString(settingsFile(), "PORTS", "COM1", drive.devicePath());
     loadSettingsAndTexts();

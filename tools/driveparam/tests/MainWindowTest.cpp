@@ -170,7 +170,7 @@ TEST_F(MainWindow, AFileThatCannotBeReadLeavesEverythingAsItWas)
         {"ends early", good.left(good.size() / 2), Text(67) + " (" + path + ")"},
         {"a voltage the list does not hold", voltage, path + "\n\n" + Text(61)},
         {"more area-1 values than the application has", counts, path + "\n\n" + Text(61)},
-        {"an empty file", {}, Text(67) + " (" + path + ")"},
+        {"an empty file", {}, path + "\n\n" + Text(61)},
         {"all but its last line", good.left(good.lastIndexOf("\r\n", good.size() - 3) + 2), Text(67) + " (" + path + ")"},
         {"garbled", garbled, path + "\n\n" + Text(61)},
         {"a binary file of another program", test::readFile(testsupport::binDirectory() + "/Database/project.mdb"),

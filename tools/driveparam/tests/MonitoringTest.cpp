@@ -125,7 +125,10 @@ TEST_F(Monitoring, ThePortDialogReopensThePortAroundAStopAndAStart)
     EXPECT_EQ(test::testWindows().portsDialogs, 1);
     EXPECT_TRUE(state().COM_Drivana->isOpen());
     const auto definitions = drive.payloadsOfService(22);
-    ASSERT_EQ(definitions.size(), 2u);
+    std::string received;
+    for (const auto& p : drive.payloads())
+        received += p.payload.toHex().toStdString() + " at " + std::to_string(p.tick) + "\n";
+    ASSERT_EQ(definitions.size(), 2u) << received;
     EXPECT_EQ(definitions[0].mid(2), QByteArray(8, '\0')) << "stopped before the port closed";
     EXPECT_GT(definitions[1].size(), 10) << "started again after it opened";
     EXPECT_TRUE(state().TIM_Connection.isEnabled());
