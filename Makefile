@@ -27,7 +27,7 @@ build-stats:
 	@bash scripts/build-stats.sh $(BUILD_DIR)
 
 test: build
-	ctest --test-dir $(BUILD_DIR) -j $(JOBS) --timeout 300 --output-on-failure --repeat until-pass:2
+	ctest --test-dir $(BUILD_DIR) -j $(JOBS) --timeout 300 --output-on-failure
 
 # Each program prints its table and writes Google Benchmark's JSON beside itself (<program>.json),
 # so that two runs can be compared (for example with the compare.py of Google Benchmark's tools).
