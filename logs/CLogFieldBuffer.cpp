@@ -27,6 +27,11 @@ int CLogFieldBuffer::GetData(std::uint8_t* target)
     return 1;
 }
 
+bool CLogFieldBuffer::Holds(std::uint32_t offset, std::uint32_t bytes) const
+{
+    return std::uint64_t(offset) + bytes <= std::uint64_t(m_data.size());
+}
+
 std::uint32_t CLogFieldBuffer::ReadBig(std::uint32_t offset, int bytes) const
 {
     std::uint32_t value = 0;
@@ -45,54 +50,77 @@ void CLogFieldBuffer::WriteBig(std::uint32_t offset, std::uint32_t value, int by
 
 int CLogFieldBuffer::GetByte(std::uint32_t offset, std::uint8_t& value) const
 {
+    value = 0;
+    if (!Holds(offset, 1))
+        return 0;
     value = std::uint8_t(ReadBig(offset, 1));
     return 1;
 }
 
 int CLogFieldBuffer::SetByte(std::uint32_t offset, std::uint8_t value)
 {
+    if (!Holds(offset, 1))
+        return 0;
     WriteBig(offset, value, 1);
     return 1;
 }
 
 int CLogFieldBuffer::GetWord(std::uint32_t offset, std::uint16_t& value) const
 {
+    value = 0;
+    if (!Holds(offset, 2))
+        return 0;
     value = std::uint16_t(ReadBig(offset, 2));
     return 1;
 }
 
 int CLogFieldBuffer::SetWord(std::uint32_t offset, std::uint16_t value)
 {
+    if (!Holds(offset, 2))
+        return 0;
     WriteBig(offset, value, 2);
     return 1;
 }
 
 int CLogFieldBuffer::GetDword(std::uint32_t offset, std::uint32_t& value) const
 {
+    value = 0;
+    if (!Holds(offset, 4))
+        return 0;
     value = ReadBig(offset, 4);
     return 1;
 }
 
 int CLogFieldBuffer::SetDword(std::uint32_t offset, std::uint32_t value)
 {
+    if (!Holds(offset, 4))
+        return 0;
     WriteBig(offset, value, 4);
     return 1;
 }
 
 int CLogFieldBuffer::GetFloat(std::uint32_t offset, float& value) const
 {
+    value = 0;
+    if (!Holds(offset, 4))
+        return 0;
     value = std::bit_cast<float>(ReadBig(offset, 4));
     return 1;
 }
 
 int CLogFieldBuffer::SetFloat(std::uint32_t offset, float value)
 {
+    if (!Holds(offset, 4))
+        return 0;
     WriteBig(offset, std::bit_cast<std::uint32_t>(value), 4);
     return 1;
 }
 
 int CLogFieldBuffer::GetBits(std::uint32_t offset, int shift, int width, std::uint16_t& value) const
 {
+    value = 0;
+    if (!Holds(offset, 1))
+        return 0;
     const unsigned mask = (1u << width) - 1;
     value = std::uint16_t((ReadBig(offset, 1) >> shift) & mask);
     return 1;
@@ -100,6 +128,8 @@ int CLogFieldBuffer::GetBits(std::uint32_t offset, int shift, int width, std::ui
 
 int CLogFieldBuffer::SetBits(std::uint32_t offset, int shift, int width, std::uint16_t value)
 {
+    if (!Holds(offset, 1))
+        return 0;
     const unsigned mask = ((1u << width) - 1) << shift;
     const unsigned byte = (ReadBig(offset, 1) & ~mask) | (unsigned(value) << shift);
     WriteBig(offset, byte & 0xFF, 1);
@@ -116,6 +146,8 @@ int CLogFieldBuffer::GetString(std::uint32_t offset, std::uint32_t length, QStri
 
 int CLogFieldBuffer::SetString(std::uint32_t offset, std::uint32_t length, const QString& text)
 {
+    if (!Holds(offset, length))
+        return 0;
     const QByteArray bytes = text.toLatin1();
     for (std::uint32_t i = 0; i < length; ++i)
         m_data[qsizetype(offset + i)] = i < std::uint32_t(bytes.size()) ? bytes.at(qsizetype(i)) : '\0';

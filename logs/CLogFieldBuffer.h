@@ -1,7 +1,8 @@
 #pragma once
 // A private copy of a byte block whose fields are read and written by byte offset: big-endian words,
-// double words and IEEE-754 singles, bit fields, and texts that end at their first zero byte. Callers
-// keep offsets inside the copy.
+// double words and IEEE-754 singles, bit fields, and texts that end at their first zero byte. A field
+// that does not lie wholly inside the copy (a short block from a device) reads as 0 and is not
+// written, and its call returns 0; a text reads what of it the copy holds.
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -36,6 +37,7 @@ public:
     int SetString(std::uint32_t offset, std::uint32_t length, const QString& text);
 
 private:
+    bool Holds(std::uint32_t offset, std::uint32_t bytes) const;
     std::uint32_t ReadBig(std::uint32_t offset, int bytes) const;
     void WriteBig(std::uint32_t offset, std::uint32_t value, int bytes);
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace qenlogs {
 namespace {
 
@@ -48,6 +50,34 @@ TEST(LogFieldBuffer, FieldsAreBigEndianAndTextsEndAtTheirFirstZero)
     EXPECT_EQ(out[2], 0xC0);
     EXPECT_EQ(b.GetData(out), 0) << "GetData releases the copy";
     EXPECT_EQ(b.SetData(nullptr, 4), 0);
+}
+
+TEST(LogFieldBuffer, AFieldPastTheEndOfAShortBlockReadsZeroAndIsNotWritten)
+{
+    const std::uint8_t bytes[5] = {0x11, 0x22, 0x33, 0x44, 0x55};
+    CLogFieldBuffer b;
+    ASSERT_EQ(b.SetData(bytes, sizeof bytes), 1);
+    std::uint8_t byte = 0xEE;
+    std::uint16_t word = 0xEEEE, bits = 0xEE;
+    std::uint32_t dword = 0xEEEEEEEE;
+    float value = 1;
+    QString text = "x";
+    EXPECT_EQ(b.GetByte(5, byte), 0);
+    EXPECT_EQ(b.GetWord(4, word), 0);
+    EXPECT_EQ(b.GetDword(2, dword), 0);
+    EXPECT_EQ(b.GetFloat(0xFFFFFFFE, value), 0);
+    EXPECT_EQ(b.GetBits(9, 1, 3, bits), 0);
+    EXPECT_EQ(b.GetString(3, 4, text), 1);
+    EXPECT_EQ(std::vector<std::uint32_t>({byte, word, dword, bits}), std::vector<std::uint32_t>(4, 0));
+    EXPECT_EQ(value, 0.0f);
+    EXPECT_EQ(text, "DU");
+    EXPECT_EQ(b.SetWord(4, 1), 0);
+    EXPECT_EQ(b.SetString(2, 8, "ABCDEFGH"), 0);
+    EXPECT_EQ(b.SetBits(5, 0, 1, 1), 0);
+    EXPECT_EQ(b.Length(), 5u);
+    // The last whole field still reads.
+    EXPECT_EQ(b.GetDword(1, dword), 1);
+    EXPECT_EQ(dword, 0x22334455u);
 }
 
 TEST(HexText, DigitsOfBothCasesAndTheirReverse)
