@@ -6,6 +6,8 @@ build=${1:-build-fuzz}
 seconds=${2:-60}
 only=("${@:3}")
 root=$(cd "$(dirname "$0")/.." && pwd)
+# Absolute: a target may change its working folder (a restore works in the folder it restores to).
+build=$(cd "$build" && pwd)
 status=0
 # Leaks inside system libraries that live for the whole process are not findings.
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp}
