@@ -26,20 +26,20 @@ QString Number(double value)
 
 } // namespace
 
-const std::vector<ParameterSpec>& VfdParameters()
+const std::vector<DriveParameter>& VfdParameters()
 {
-    static const std::vector<ParameterSpec> specs{
+    static const std::vector<DriveParameter> params{
         {4013, "nciMaxSpeed", 200, true, 0, 100, kPercent, 0, 3, 0},
         {4014, "nciMinSpeed", 200, true, 0, 100, kPercent, 0, 3, 0, "nciMaxSpeed"},
         {4003, "nciNmlSpeed", 1, false, 300, 20000, kRpm, 0, 1, 0},
         {4004, "nciNmlFreq", 10, false, 30, 500, kHertz, 0, 1, 60},
     };
-    return specs;
+    return params;
 }
 
-const std::vector<ParameterSpec>& VfdAdvanced()
+const std::vector<DriveParameter>& VfdAdvanced()
 {
-    static const std::vector<ParameterSpec> specs{
+    static const std::vector<DriveParameter> params{
         {4008, "nciSpeedDelta", 200, true, 0, 163.83, kPercent, 0, 3, 0},
         {4009, "nciCurrDlta", 10, true, 0, 700, -1, 1, 1, 0},
         {4010, "nciPwrDelta", 200, true, 0, 163.83, kPercent, 0, 3, 0},
@@ -51,12 +51,12 @@ const std::vector<ParameterSpec>& VfdAdvanced()
         {4001, "NciParInPt", 1, false, 0, 1035, -1, 0, 0, 0, nullptr, true},
         {4002, "NciParOutPt", 1, false, 0, 1035, -1, 0, 0, 0, nullptr, true},
     };
-    return specs;
+    return params;
 }
 
-const std::vector<ParameterSpec>& TkParameters()
+const std::vector<DriveParameter>& TkParameters()
 {
-    static const std::vector<ParameterSpec> specs{
+    static const std::vector<DriveParameter> params{
         {4012, "nciDrvSpeedScale", 200, true, 0, 163.83, kPercent, 0, 3, 0},
         {4005, "nciRampUpTm", 10, false, 0.1, 3000, kSeconds, 0, 1, 30},
         {4006, "nciRampDownTm", 10, false, 0.1, 3000, kSeconds, 0, 1, 30},
@@ -65,14 +65,14 @@ const std::vector<ParameterSpec>& TkParameters()
         {4003, "nciNmlSpeed", 1, false, 300, 20000, kRpm, 0, 1, 0},
         {4004, "nciNmlFreq", 10, false, 30, 320, kHertz, 0, 1, 60},
     };
-    return specs;
+    return params;
 }
 
-const ParameterSpec* FindSpec(const std::vector<ParameterSpec>& specs, const QString& nv)
+const DriveParameter* FindParameter(const std::vector<DriveParameter>& params, const QString& nv)
 {
-    for (const ParameterSpec& spec : specs)
-        if (nv == QLatin1String(spec.nv))
-            return &spec;
+    for (const DriveParameter& param : params)
+        if (nv == QLatin1String(param.nv))
+            return &param;
     return nullptr;
 }
 
@@ -88,20 +88,20 @@ double RoundTo(double value, int decimals)
     return QString::number(value, 'f', decimals).toDouble();
 }
 
-int DecimalsShown(const ParameterSpec& spec)
+int DecimalsShown(const DriveParameter& param)
 {
-    if (spec.unitIndex < 0)
-        return spec.fixedDecimals;
+    if (param.unitIndex < 0)
+        return param.fixedDecimals;
     CEngineeringUnit units;
-    return int(units.GetPrecision(unsigned(spec.unitIndex)));
+    return int(units.GetPrecision(unsigned(param.unitIndex)));
 }
 
-DriveValues LoadValues(const ControllerData& drive, const std::vector<ParameterSpec>& specs)
+DriveValues LoadValues(const ControllerData& drive, const std::vector<DriveParameter>& params)
 {
     DriveValues values;
-    for (const ParameterSpec& spec : specs) {
-        const QString nv = QLatin1String(spec.nv);
-        values[nv] = RoundTo(ReadScaledNV(drive, nv, spec.factor, spec.isSigned), spec.reportDecimals);
+    for (const DriveParameter& param : params) {
+        const QString nv = QLatin1String(param.nv);
+        values[nv] = RoundTo(ReadScaledNV(drive, nv, param.factor, param.isSigned), param.reportDecimals);
     }
     return values;
 }
@@ -115,39 +115,39 @@ SaveBits LoadSaveBits(const ControllerData& drive)
     return bits;
 }
 
-std::optional<RangeError> CheckRanges(const std::vector<ParameterSpec>& specs, const DriveValues& values)
+std::optional<RangeError> CheckRanges(const std::vector<DriveParameter>& params, const DriveValues& values)
 {
-    for (const ParameterSpec& spec : specs) {
-        const double value = values.value(QLatin1String(spec.nv), spec.initial);
-        double maximum = spec.maximum;
-        if (spec.notAbove && values.contains(QLatin1String(spec.notAbove)))
-            maximum = std::min(maximum, values.value(QLatin1String(spec.notAbove)));
-        const bool whole = !spec.whole || value == std::floor(value);
-        if (value >= spec.minimum && value <= maximum && whole)
+    for (const DriveParameter& param : params) {
+        const double value = values.value(QLatin1String(param.nv), param.initial);
+        double maximum = param.maximum;
+        if (param.notAbove && values.contains(QLatin1String(param.notAbove)))
+            maximum = std::min(maximum, values.value(QLatin1String(param.notAbove)));
+        const bool whole = !param.whole || value == std::floor(value);
+        if (value >= param.minimum && value <= maximum && whole)
             continue;
         const QString message =
-            spec.whole ? pluginkit::LoadString(pluginkit::IDS_ENTER_INTEGER_RANGE).arg(int(spec.minimum)).arg(int(maximum))
-                       : pluginkit::LoadString(pluginkit::IDS_ENTER_NUMBER_RANGE).arg(Number(spec.minimum), Number(maximum));
-        return RangeError{spec.controlId, message};
+            param.whole ? pluginkit::LoadString(pluginkit::IDS_ENTER_INTEGER_RANGE).arg(int(param.minimum)).arg(int(maximum))
+                       : pluginkit::LoadString(pluginkit::IDS_ENTER_NUMBER_RANGE).arg(Number(param.minimum), Number(maximum));
+        return RangeError{param.controlId, message};
     }
     return std::nullopt;
 }
 
-void WriteValues(const ControllerData& drive, const std::vector<ParameterSpec>& specs, const DriveValues& values,
+void WriteValues(const ControllerData& drive, const std::vector<DriveParameter>& params, const DriveValues& values,
                  const std::vector<const char*>& order)
 {
-    auto write = [&](const ParameterSpec& spec) {
-        const QString nv = QLatin1String(spec.nv);
-        WriteScaledNV(drive, nv, values.value(nv, spec.initial), spec.factor, spec.isSigned);
+    auto write = [&](const DriveParameter& param) {
+        const QString nv = QLatin1String(param.nv);
+        WriteScaledNV(drive, nv, values.value(nv, param.initial), param.factor, param.isSigned);
     };
     if (order.empty()) {
-        for (const ParameterSpec& spec : specs)
-            write(spec);
+        for (const DriveParameter& param : params)
+            write(param);
         return;
     }
     for (const char* nv : order)
-        if (const ParameterSpec* spec = FindSpec(specs, QLatin1String(nv)))
-            write(*spec);
+        if (const DriveParameter* param = FindParameter(params, QLatin1String(nv)))
+            write(*param);
 }
 
 void WriteSaveBits(const ControllerData& drive, const SaveBits& bits)

@@ -12,7 +12,7 @@
 
 namespace drives {
 
-struct ParameterSpec {
+struct DriveParameter {
     int controlId;
     const char* nv;
     int factor;
@@ -28,10 +28,10 @@ struct ParameterSpec {
 };
 
 // The VFD's drive parameters, its advanced settings and the TK's one dialog, each in load order.
-const std::vector<ParameterSpec>& VfdParameters();
-const std::vector<ParameterSpec>& VfdAdvanced();
-const std::vector<ParameterSpec>& TkParameters();
-const ParameterSpec* FindSpec(const std::vector<ParameterSpec>& specs, const QString& nv);
+const std::vector<DriveParameter>& VfdParameters();
+const std::vector<DriveParameter>& VfdAdvanced();
+const std::vector<DriveParameter>& TkParameters();
+const DriveParameter* FindParameter(const std::vector<DriveParameter>& params, const QString& nv);
 
 // The "NciEeprSave" options: bit field and check box, Bit7 to Bit1.
 struct SaveOption {
@@ -51,21 +51,21 @@ using SaveBits = QMap<QString, int>;         // by bit field, 0 or 1
 
 // The value as the report shows it: formatted with that many decimals and read back.
 double RoundTo(double value, int decimals);
-// The decimals the edit of the spec takes (the unit's precision, or the fixed count).
-int DecimalsShown(const ParameterSpec& spec);
-// Values of the specs as stored, each rounded to its report decimals.
-DriveValues LoadValues(const ControllerData& drive, const std::vector<ParameterSpec>& specs);
+// The decimals a parameter's edit takes (the unit's precision, or the fixed count).
+int DecimalsShown(const DriveParameter& param);
+// The parameters' values as stored, each rounded to its report decimals.
+DriveValues LoadValues(const ControllerData& drive, const std::vector<DriveParameter>& params);
 SaveBits LoadSaveBits(const ControllerData& drive);
 
 struct RangeError {
     int controlId;
     QString message; // the dialog framework's range message
 };
-// The first value outside its range, in the specs' order.
-std::optional<RangeError> CheckRanges(const std::vector<ParameterSpec>& specs, const DriveValues& values);
+// The first value outside its range, in the params' order.
+std::optional<RangeError> CheckRanges(const std::vector<DriveParameter>& params, const DriveValues& values);
 
-// Each value in the specs' order (or the order given), scaled and stored.
-void WriteValues(const ControllerData& drive, const std::vector<ParameterSpec>& specs, const DriveValues& values,
+// Each value in the params' order (or the order given), scaled and stored.
+void WriteValues(const ControllerData& drive, const std::vector<DriveParameter>& params, const DriveValues& values,
                  const std::vector<const char*>& order = {});
 void WriteSaveBits(const ControllerData& drive, const SaveBits& bits);
 // "nciSndHrtBt" and "nciRcvHrtBt" from the host's refresh and failure-detect times (s × 10).

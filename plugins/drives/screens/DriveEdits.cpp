@@ -18,16 +18,16 @@ pluginkit::CNumericEdit* Edit(QWidget* dialog, int id)
 
 } // namespace
 
-void AddEdits(QWidget* dialog, QGridLayout* grid, const std::vector<ParameterSpec>& specs,
+void AddEdits(QWidget* dialog, QGridLayout* grid, const std::vector<DriveParameter>& params,
               const std::vector<EditLabel>& labels, int firstRow)
 {
     int row = firstRow;
-    for (const ParameterSpec& spec : specs) {
+    for (const DriveParameter& param : params) {
         QString text;
         for (const EditLabel& label : labels)
-            if (label.controlId == spec.controlId)
+            if (label.controlId == param.controlId)
                 text = QLatin1String(label.text);
-        auto* edit = pluginkit::Named(new pluginkit::CNumericEdit(DecimalsShown(spec), dialog), spec.controlId);
+        auto* edit = pluginkit::Named(new pluginkit::CNumericEdit(DecimalsShown(param), dialog), param.controlId);
         edit->setMinimumWidth(90);
         grid->addWidget(new QLabel(text, dialog), row, 0);
         grid->addWidget(edit, row, 1);
@@ -35,28 +35,28 @@ void AddEdits(QWidget* dialog, QGridLayout* grid, const std::vector<ParameterSpe
     }
 }
 
-void ShowValues(QWidget* dialog, const std::vector<ParameterSpec>& specs, const DriveValues& values)
+void ShowValues(QWidget* dialog, const std::vector<DriveParameter>& params, const DriveValues& values)
 {
-    for (const ParameterSpec& spec : specs)
-        if (pluginkit::CNumericEdit* edit = Edit(dialog, spec.controlId)) {
+    for (const DriveParameter& param : params)
+        if (pluginkit::CNumericEdit* edit = Edit(dialog, param.controlId)) {
             const QSignalBlocker quiet(edit);
-            edit->setText(QString::number(values.value(QLatin1String(spec.nv), spec.initial), 'f', DecimalsShown(spec)));
+            edit->setText(QString::number(values.value(QLatin1String(param.nv), param.initial), 'f', DecimalsShown(param)));
         }
 }
 
-DriveValues ReadValues(QWidget* dialog, const std::vector<ParameterSpec>& specs)
+DriveValues ReadValues(QWidget* dialog, const std::vector<DriveParameter>& params)
 {
     DriveValues values;
-    for (const ParameterSpec& spec : specs)
-        if (pluginkit::CNumericEdit* edit = Edit(dialog, spec.controlId))
-            values[QLatin1String(spec.nv)] = edit->text().toDouble();
+    for (const DriveParameter& param : params)
+        if (pluginkit::CNumericEdit* edit = Edit(dialog, param.controlId))
+            values[QLatin1String(param.nv)] = edit->text().toDouble();
     return values;
 }
 
-void OnEdited(QWidget* dialog, const std::vector<ParameterSpec>& specs, const std::function<void()>& changed)
+void OnEdited(QWidget* dialog, const std::vector<DriveParameter>& params, const std::function<void()>& changed)
 {
-    for (const ParameterSpec& spec : specs)
-        if (pluginkit::CNumericEdit* edit = Edit(dialog, spec.controlId))
+    for (const DriveParameter& param : params)
+        if (pluginkit::CNumericEdit* edit = Edit(dialog, param.controlId))
             QObject::connect(edit, &QLineEdit::textChanged, dialog, [changed] { changed(); });
 }
 

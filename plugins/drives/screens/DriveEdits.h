@@ -1,5 +1,5 @@
 #pragma once
-// The numeric edits of a drive dialog, one per value of a spec list, with their labels, and the
+// The numeric edits of a drive dialog, one per value of a param list, with their labels, and the
 // values moved between them and the core's DriveValues.
 #include "DriveConfig.h"
 
@@ -17,14 +17,15 @@ struct EditLabel {
     const char* text;
 };
 
-// A label and an edit (object name the control id, its decimals the spec's) per spec, one row each.
-void AddEdits(QWidget* dialog, QGridLayout* grid, const std::vector<ParameterSpec>& specs,
+// A label and an edit for each parameter, one row each: the edit named by its control id, with the
+// parameter's decimals.
+void AddEdits(QWidget* dialog, QGridLayout* grid, const std::vector<DriveParameter>& params,
               const std::vector<EditLabel>& labels, int firstRow = 0);
 // Each value formatted with its edit's decimals.
-void ShowValues(QWidget* dialog, const std::vector<ParameterSpec>& specs, const DriveValues& values);
+void ShowValues(QWidget* dialog, const std::vector<DriveParameter>& params, const DriveValues& values);
 // The values the edits hold (an empty or unreadable text reads 0).
-DriveValues ReadValues(QWidget* dialog, const std::vector<ParameterSpec>& specs);
+DriveValues ReadValues(QWidget* dialog, const std::vector<DriveParameter>& params);
 // Calls changed on every edit the user changes.
-void OnEdited(QWidget* dialog, const std::vector<ParameterSpec>& specs, const std::function<void()>& changed);
+void OnEdited(QWidget* dialog, const std::vector<DriveParameter>& params, const std::function<void()>& changed);
 
 } // namespace drives
