@@ -50,6 +50,8 @@ enum Role : std::uint32_t {
     NoDevice = 1u << 7,        // a placeholder row: no images, object or tree item
     CalibrationScreen = 1u << 8, // its plug-in has a calibration screen (delivered or not)
     TestScreen = 1u << 9,      // its plug-in has a test (controller diagnostics) screen
+    PointSource = 1u << 10,    // its outputs can be chosen as a VN36B's points
+    Schedulable = 1u << 11,    // a VN36B schedule can drive it
 };
 
 // The model bytes a controller of the type may carry, and the one a value outside them becomes.

@@ -8,6 +8,7 @@
 #include "CNumericEdit.h"
 #include "CWaitCursor.h"
 #include "CatalogueFields.h"
+#include "ControllerModels.h"
 #include "Help.h"
 #include "MessageBox.h"
 #include "PointSelection.h"
@@ -44,7 +45,6 @@ enum ControlId {
     IDC_CLOSE = 2,
     IDC_HELP = 211,
 };
-constexpr int kVN36C = 30;
 constexpr unsigned kAllUnitSystems = 6;
 constexpr int kObjects = 50;
 constexpr int kLimitDecimals = 6;
@@ -202,7 +202,7 @@ void CPointSelectionDlg::FillObjectList()
         if (!m_pDLLProjDbsPtr->GetControllerTypeFromControllerName(network, name, type) || !IsPointSourceType(type))
             continue;
         m_lbObjects->SetItemData(m_lbObjects->AddString(name), 0);
-        if (type != kVN36C)
+        if (type != ctype::VN36C)
             continue;
         if (const VN36CObjectTable* table = ObjectTable(name))
             for (int object = 1; object <= kObjects; ++object)
@@ -239,7 +239,7 @@ void CPointSelectionDlg::FillNvList()
     if (!ChosenController(name, type, object) || !m_pDLLGenDbsPtr)
         return;
     QStringList names;
-    if (type == kVN36C)
+    if (type == ctype::VN36C)
         m_pDLLGenDbsPtr->GetControllerOutputNvsFromObjectID(uint8_t(type), object, names);
     else
         m_pDLLGenDbsPtr->GetControllerOutputNvForVN36B(uint8_t(type), names);
@@ -502,7 +502,7 @@ const VN36CObjectTable* CPointSelectionDlg::ObjectTable(const QString& controlle
     if (!table && m_pDLLProjDbsPtr &&
         m_pDLLProjDbsPtr->GetControllerDetailsFromName(m_context.m_CurrentController.Network_ID, controllerName,
                                                        controller) &&
-        controller.Controller_Type == kVN36C)
+        controller.Controller_Type == ctype::VN36C)
         table = std::make_unique<VN36CObjectTable>(controller);
     return table.get();
 }

@@ -1,4 +1,5 @@
 #include "CatalogueCopy.h"
+#include "ControllerModels.h"
 
 #include <optional>
 
@@ -8,14 +9,13 @@ namespace {
 // characters, the ten flexible control loops first.
 class VN36CObjectNames : public ProjectWithCatalogues {
 protected:
-    static constexpr int kVN36C = 30;
     static constexpr int kNameSize = 16;
 
     void SetUp() override
     {
         ProjectWithCatalogues::SetUp();
-        vn36c = &addCatalogue(kVN36C);
-        addController(3, 1, 7, "VN36C", "000000000000", kVN36C);
+        vn36c = &addCatalogue(ctype::VN36C);
+        addController(3, 1, 7, "VN36C", "000000000000", ctype::VN36C);
         for (int i = 1; i <= 18; ++i)
             expected << QString("Loop '%1' name").arg(i);
     }
@@ -25,7 +25,7 @@ protected:
         // The test's own layout in place of the catalogue's.
         vn36c->ExecuteSQL("DELETE FROM \"Controller_Field\" WHERE \"NVName\" = 'Object_Name_Table'");
         for (int i = 0; i < fields; ++i)
-            addField(*vn36c, kVN36C, "Object_Name_Table",
+            addField(*vn36c, ctype::VN36C, "Object_Name_Table",
                      i < 10 ? QString("FlexibleControlLoopName_%1").arg(i + 1)
                             : QString("SSControlLoopName_%1").arg(i - 9),
                      i * kNameSize, kNameSize);
@@ -90,7 +90,7 @@ TEST_F(VN36CObjectNames, FailuresAreReportedAndWriteNothing)
         EXPECT_EQ(stored(), standard());
         gen.reset();
     }
-    addField(*vn36c, kVN36C, "Object_Name_Table", "SSControlLoopName_8", 17 * kNameSize, kNameSize);
+    addField(*vn36c, ctype::VN36C, "Object_Name_Table", "SSControlLoopName_8", 17 * kNameSize, kNameSize);
     gen.emplace();
     EXPECT_EQ(db.UpdateVN36CObjectNamesInObjectTable(3, 1, 8), 0) << "a controller without the file variable";
 

@@ -8,7 +8,6 @@
 namespace pluginkit {
 
 namespace {
-constexpr int kVN36C = 30;
 constexpr int kDigitalUnit = 251;
 constexpr int kNoUnit = 95;
 constexpr int kSensorInputs = 12;
@@ -18,18 +17,12 @@ const char* const kHiddenNVs[] = {"nvoStatus",    "nvoFileStat",   "nvoCtlDataG1
 
 bool IsPointSourceType(int type)
 {
-    switch (type) {
-    case 4: case 1: case 3: case 19: case 23: case 6: case 30: case 10: case 11: case 22: case 46: return true;
-    }
-    return false;
+    return models::Of(type).Is(models::PointSource);
 }
 
 bool IsSchedulableType(int type)
 {
-    switch (type) {
-    case 1: case 3: case 6: case 10: case 11: case 19: case 22: case 23: case 30: case 46: return true;
-    }
-    return false;
+    return models::Of(type).Is(models::Schedulable);
 }
 
 QStringList OfferedPointNVs(const QStringList& catalogueNames, int type, int objectNumber)
@@ -38,13 +31,13 @@ QStringList OfferedPointNVs(const QStringList& catalogueNames, int type, int obj
     for (const QString& name : catalogueNames) {
         if (!name.startsWith(QLatin1String("nvo")))
             continue;
-        bool hidden = type == kVN36C && name == QLatin1String("nvoAlarmNotifyS");
+        bool hidden = type == ctype::VN36C && name == QLatin1String("nvoAlarmNotifyS");
         for (const char* status : kHiddenNVs)
             hidden = hidden || name == QLatin1String(status);
         if (!hidden)
             offered << name;
     }
-    if (type == kVN36C && objectNumber == 0)
+    if (type == ctype::VN36C && objectNumber == 0)
         for (int i = 0; i < kSensorInputs; ++i)
             offered << QStringLiteral("nviRemoteSensor_%1").arg(i);
     return offered;

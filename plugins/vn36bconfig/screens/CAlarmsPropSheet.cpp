@@ -11,6 +11,7 @@
 #include "CVN36BContext.h"
 #include "CWaitCursor.h"
 #include "CatalogueFields.h"
+#include "ControllerModels.h"
 #include "DlcRecords.h"
 #include "Help.h"
 #include "MessageBox.h"
@@ -62,7 +63,6 @@ enum ConfigIds {
     IDC_RESET = 1021,
 };
 enum SummaryIds { IDC_SELECT_ALL = 1027, IDC_GRID = 1018, IDC_SUMMARY_DELETE = 1028 };
-constexpr int kVN36C = 30;
 constexpr unsigned kAllUnitSystems = 6;
 constexpr int kPriorities = 8;
 constexpr int kMaxDelay = 500;
@@ -490,7 +490,7 @@ void CAlarmConfig::ShowAlarm(const CAlarmInfo* shown)
     record.strNVName = names.nv;
     record.strFieldName = names.fieldAlias;
     QString object = names.controller;
-    if (names.type == kVN36C && record.ushObjectId != 0)
+    if (names.type == ctype::VN36C && record.ushObjectId != 0)
         if (const VN36CObjectTable* table = m_sheet.Context().ObjectTable(names.controller)) {
             const QString objectName = table->GetObjectName(record.ushObjectId);
             if (objectName.isEmpty())

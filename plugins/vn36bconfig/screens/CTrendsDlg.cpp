@@ -10,6 +10,7 @@
 #include "CWaitCursor.h"
 #include "CatalogueFields.h"
 #include "Clock.h"
+#include "ControllerModels.h"
 #include "DlcRecords.h"
 #include "Help.h"
 #include "MessageBox.h"
@@ -70,7 +71,6 @@ constexpr int kEditCol = 6;
 constexpr int kDefaultInterval = 3;  // "15 Min"
 constexpr int kDefaultSamples = 100;
 constexpr int kTrendImage = 1;
-constexpr int kVN36C = 30;
 
 QPushButton* Button(int id, const QString& text, QWidget* parent)
 {
@@ -333,7 +333,7 @@ void CTrendsDlg::LoadTrend(const CTrendInfo* record)
         const QString nv = point.strNVName.isEmpty() ? names.nv : point.strNVName;
         const QString field = point.strNVName.isEmpty() ? names.fieldAlias : point.strFieldName;
         QString object = names.controller;
-        if (names.type == kVN36C && point.ushObjectId != 0)
+        if (names.type == ctype::VN36C && point.ushObjectId != 0)
             if (const VN36CObjectTable* table = m_context.ObjectTable(names.controller))
                 if (const QString objectName = table->GetObjectName(point.ushObjectId); !objectName.isEmpty())
                     object += QLatin1Char(':') + objectName;
