@@ -116,7 +116,7 @@ TEST_F(AdapterDialogTest, ANewPasswordNeedsTwoEqualEntriesAndReachesTheProjectOn
 {
     adaptcfg::CAdapterConfigDlg dialog(adapter);
     Drive([this](QDialog& shown) {
-        if (auto* change = qobject_cast<adaptcfg::CChangePasswordDlg*>(&shown)) {
+        if (qobject_cast<adaptcfg::CChangePasswordDlg*>(&shown)) {
             for (int id : {adaptcfg::IDC_NEW_PASSWORD, adaptcfg::IDC_CONFIRM_PASSWORD}) {
                 auto* edit = shown.findChild<QLineEdit*>(QString::number(id));
                 EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
