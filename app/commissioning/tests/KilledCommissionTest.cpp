@@ -19,14 +19,22 @@ namespace {
 
 const char* const kCommissionedSite = "device FCU type=10 neuron=04A5C1000801\n  file 0 8\n";
 
-// Every row of the file, with the time a commission stamps into the application version left out:
-// two whole runs differ in it alone.
+// Every row of the file, with the times a run stamps left out: the application version a commission
+// writes and the modification time a close writes (to the minute, so two whole runs can straddle one).
 QStringList rowsOf(const QString& file)
 {
     QStringList rows = everyRowOf(file);
     static const QRegularExpression stamp(QStringLiteral("^(Config_NV: .*\\|nciApplVer\\|[^|]*\\|[^|]*\\|)[0-9a-f]{8}"));
-    for (QString& row : rows)
+    static const int kModifiedDate = 10; // "Projects" column
+    for (QString& row : rows) {
         row.replace(stamp, QStringLiteral("\\1(time)"));
+        if (row.startsWith(QStringLiteral("Projects: "))) {
+            QStringList values = row.split(QLatin1Char('|'));
+            if (values.size() > kModifiedDate)
+                values[kModifiedDate] = QStringLiteral("(time)");
+            row = values.join(QLatin1Char('|'));
+        }
+    }
     return rows;
 }
 
@@ -95,8 +103,9 @@ TEST_F(ModelTest, ACommissionKilledAnywhereLeavesNothingOfItOrAllOfIt)
         *before = rowsOf(file);
         *finished = child.Run(moment);
         *ranMs = child.RanMs();
-        if (moment < 0)
+        if (moment < 0) {
             ASSERT_TRUE(*finished) << child.Output().toStdString();
+        }
     };
     QStringList before, after;
     bool finished = false;
