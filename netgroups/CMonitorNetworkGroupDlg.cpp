@@ -38,8 +38,6 @@ namespace {
 constexpr int kColController = 1, kColPoint = 2, kColData = 3, kColUnits = 4;
 constexpr int kNoUnit = 95;
 constexpr int kDigitalUnit = 251;
-constexpr int kDezad = 1;
-constexpr int kK2410 = 46;
 constexpr int kModem = 1;
 constexpr short kDezadIoNv = 52;
 const QString kNoNeuronId = QStringLiteral("000000000000");
@@ -90,6 +88,16 @@ CEchelonBusAddress Address(const CNetworkGroupController& controller)
     CEchelonBusAddress address;
     address.Make_LonBus_Address(controller.Neuron_ID.toLatin1().constData());
     return address;
+}
+
+// The record type of a building manager's or plant controller's digital inputs; -1 for other models.
+int DigitalInputRecord(int type)
+{
+    if (type == ctype::VN36A)
+        return 110;
+    if (type == ctype::VN36C)
+        return 208;
+    return -1;
 }
 
 // The DEZAD's digital outputs read inverted when its extended model switch is on and the low three
@@ -298,7 +306,7 @@ int CMonitorNetworkGroupDlg::FetchPointValue(int row, const CNetworkGroupControl
     CNetworkGroupPoint point = given;
     const int type = controller.Controller_Type;
     const int recordType = point.CAREFID & 0xFF;
-    if ((type == ctype::VN36A && recordType == 110) || (type == ctype::VN36C && recordType == 208)) {
+    if (recordType == DigitalInputRecord(type)) {
         RedirectDigitalInput(m_nNetworkId, controller, point);
         if (point.NV_Name == QLatin1String("nvoCascadeOut"))
             return FetchCascadeValue(row, controller, point);
@@ -330,7 +338,7 @@ int CMonitorNetworkGroupDlg::FetchPointValue(int row, const CNetworkGroupControl
     Reading reading;
     switch (point.FieldDataType) {
     case Signed: {
-        const bool driveSpeed = (type == 4 || type == 66)
+        const bool driveSpeed = models::Of(type).Is(models::SpeedDrive)
             && (point.Field_Name == QLatin1String("nciMaxSpeed") || point.Field_Name == QLatin1String("nciMinSpeed")
                 || point.NV_Name == QLatin1String("nciMaxSpeed") || point.NV_Name == QLatin1String("nciMinSpeed"));
         reading.numeric = !driveSpeed;
@@ -395,7 +403,7 @@ int CMonitorNetworkGroupDlg::FetchPointValue(int row, const CNetworkGroupControl
         reading.raw = v;
         if (reading.text.isEmpty()) {
             reading.text = tr("Invalid (%1)").arg(v);
-        } else if (type == kDezad
+        } else if (type == ctype::DEZAD
                    && platform::MatchesAnyStringId(Strings(), point.Field_Name,
                                                    {IDS_DIGITAL_OUT_1, IDS_DIGITAL_OUT_1 + 1, IDS_DIGITAL_OUT_1 + 2,
                                                     IDS_DIGITAL_OUT_1 + 3, IDS_DIGITAL_OUT_1 + 4, IDS_DIGITAL_OUT_1 + 5,
@@ -676,7 +684,7 @@ int CMonitorNetworkGroupDlg::SendValue(const CNetworkGroupController& controller
     }
     if (point.Config != 0 && m_pDLLProjDbsPtr) {
         m_pDLLProjDbsPtr->SetNVDataInProjDbs(m_nNetworkId, controller.Subnet_ID, controller.Controller_ID, nv, hex);
-        if (controller.Controller_Type == kK2410 && point.NV_Name == QLatin1String("nciBypassTime")
+        if (controller.Controller_Type == ctype::K2410 && point.NV_Name == QLatin1String("nciBypassTime")
             && point.Field_Name == QLatin1String("nciBypassTime")) {
             const int f = static_cast<unsigned short>(whole);
             // Never below 0: a bypass time under a minute keeps no override time.

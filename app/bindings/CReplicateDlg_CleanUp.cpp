@@ -447,7 +447,7 @@ bool CReplicateDlg::UpdateUserAttributeNodeAddresses(int networkId, std::uint8_t
     std::uint8_t flag = 0;
     GetNetworkDomainIndexFlag(db, networkId, flag);
     const auto node = std::uint8_t(nodeId | flag);
-    if (controllerType == ctype::VN36A || controllerType == ctype::VN36C) {
+    if (models::Of(controllerType).Is(models::NamedPoints)) {
         if (!RewriteEntryAddresses(table, 1, 30, subnetId, node))
             return false;
         if (controllerType == ctype::VN36C && !RewriteEntryAddresses(table, 61, 155, subnetId, node))

@@ -78,15 +78,15 @@ bool IsOpenOn(const CCorvexProjectDatabase& db, const QString& file)
     return db.IsOpen() && !file.isEmpty() && QFileInfo(db.GetDatabaseName()).canonicalFilePath() == file;
 }
 
-// The models whose number in one network is limited, with the message of a run that would pass it.
-struct TypeLimit {
-    int type;
-    const char* message;
-};
-constexpr TypeLimit typeLimits[] = {{ctype::VN36A, replstr::VN36A_LIMIT},
-                                    {ctype::RUDE, replstr::SERIAL_INTERFACE_LIMIT},
-                                    {ctype::Tidewire, replstr::SERIAL_INTERFACE_LIMIT},
-                                    {ctype::VN36B, replstr::VN36B_LIMIT}};
+// The message of a run that would pass the model's limit in one network.
+const char* LimitMessage(const models::ControllerModel& model)
+{
+    if (model.Is(models::SerialAdapter | models::TidewireDevice))
+        return replstr::SERIAL_INTERFACE_LIMIT;
+    if (model.Is(models::VN36BDevice))
+        return replstr::VN36B_LIMIT;
+    return replstr::VN36A_LIMIT;
+}
 
 // How many controllers of the network count against the type's limit.
 int CountedAgainstLimit(CCorvexProjectDatabase& db, int networkId, int type)
@@ -176,10 +176,9 @@ bool CReplicateDlg::CheckControllerLimits(const int* copies)
             return Fail(Text(replstr::SUBNET_WOULD_OVERFLOW));
     }
     const int type = m_pSourceDb->GetControllerType(m_strSourceNetwork, m_strSourceController);
-    for (const TypeLimit& limited : typeLimits)
-        if (limited.type == type &&
-            *copies + CountedAgainstLimit(*db, networkId, type) > models::Of(type).networkLimit)
-            return Fail(Text(limited.message));
+    const models::ControllerModel& model = models::Of(type);
+    if (model.networkLimit != 0 && *copies + CountedAgainstLimit(*db, networkId, type) > model.networkLimit)
+        return Fail(Text(LimitMessage(model)));
     return true;
 }
 

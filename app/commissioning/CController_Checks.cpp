@@ -215,7 +215,7 @@ int CController::CheckControllerModel(const QString& nvName, const QString& fiel
 int CController::WriteDeviceName()
 {
     const int type = GetControllerType();
-    if (type == ctype::VFD || type == ctype::TKVFD)
+    if (models::Of(type).Is(models::NoDeviceName))
         return 1;
     unsigned char buffer[32];
     std::memset(buffer, ' ', sizeof buffer);

@@ -67,12 +67,9 @@ bool CSelectControllerDlg::Lists(int mode, int type, int state)
     const bool configured = state != 0;
     switch (mode) {
     case ApplicationSelection: return true;
-    case ControllerDiagnostics:
-        return configured &&
-               !oneOf(type, {ctype::Keypane, ctype::Keypane2, ctype::RUDE, ctype::M5100, ctype::Tidewire, ctype::VN36B});
-    case Monitoring:
-        return configured && !oneOf(type, {ctype::Keypane, ctype::Keypane2, ctype::RUDE, ctype::Tidewire, ctype::VN36B});
-    case ResetCounters: return state == 2 && oneOf(type, {ctype::VN36A, ctype::VFD, ctype::VN36C, ctype::TKVFD});
+    case ControllerDiagnostics: return configured && !models::Of(type).Is(models::NoDiagnosticsListing);
+    case Monitoring: return configured && !models::Of(type).Is(models::NoMonitorEntry);
+    case ResetCounters: return state == 2 && models::Of(type).counterReset != models::CounterReset::None;
     case ReplaceRude: return type == ctype::RUDE;
     case FlowValues: return configured && type == ctype::VAVII;
     default: return false;

@@ -284,9 +284,9 @@ QStringList CompleteGroupDetails(int networkId, std::vector<CNetworkGroupControl
 {
     QStringList failed;
     for (CNetworkGroupController& controller : group) {
-        const bool vn36 = controller.Controller_Type == ctype::VN36A || controller.Controller_Type == ctype::VN36C;
+        const bool named = models::Of(controller.Controller_Type).Is(models::NamedPoints);
         QStringList loops;
-        if (vn36) {
+        if (named) {
             ControllerData record;
             record.Network_ID = networkId;
             record.Subnet_ID = controller.Subnet_ID;
@@ -299,7 +299,7 @@ QStringList CompleteGroupDetails(int networkId, std::vector<CNetworkGroupControl
             if (point.CAREFID > 0)
                 ResolveExtensionPoint(networkId, controller, point);
             NVFieldDetails field;
-            if (vn36 && m_pDLLGenDbsPtr
+            if (named && m_pDLLGenDbsPtr
                 && m_pDLLGenDbsPtr->GetNVFieldDetailsFromAliasName(controller.Controller_Type, point.FieldAliasName, field)) {
                 const QString text = LoopPointText(field, loops, point.FieldAliasName);
                 if (!text.isEmpty())

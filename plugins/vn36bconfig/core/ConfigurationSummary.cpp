@@ -11,6 +11,7 @@
 #include "CReportWriter.h"
 #include "CVN36BConfigData.h"
 #include "CVN36BContext.h"
+#include "ControllerModels.h"
 #include "OleDate.h"
 #include "PointSelection.h"
 #include "ScheduleBindings.h"
@@ -26,16 +27,12 @@ namespace {
 constexpr int kIndent = 8;
 constexpr int kLineWidth = 80;
 constexpr int kTitleWidth = 70;
-constexpr int kVN36C = 30;
 const QString kNil = QStringLiteral("*******NIL*******");
 
 // The types whose controllers a global schedule may drive.
 bool IsSchedulableType(int type)
 {
-    switch (type) {
-    case 1: case 3: case 6: case 10: case 11: case 19: case 22: case 23: case 30: case 46: return true;
-    }
-    return false;
+    return models::Of(type).Is(models::Schedulable);
 }
 
 class Writer : public platform::CReportWriter {
@@ -89,7 +86,7 @@ void WriteKeyedNames(Writer& writer, const Map& map, Index index, Name name, con
 
 QString ObjectName(const QString& controllerName, int type, int object, CVN36BContext& context)
 {
-    if (type != kVN36C || object == 0)
+    if (type != ctype::VN36C || object == 0)
         return {};
     const VN36CObjectTable* table = context.ObjectTable(controllerName);
     return table ? table->GetObjectName(object) : QString();
@@ -468,7 +465,7 @@ void CVN36BConfigData::GetUnscheduledDevices(QStringList& devices)
     }
     // The project's list leaves VN36Cs out; a VN36C that no schedule holds as a whole is offered too.
     QStringList plants;
-    m_pDLLProjDbsPtr->GetListOfControllersOfType(network, kVN36C, plants);
+    m_pDLLProjDbsPtr->GetListOfControllersOfType(network, ctype::VN36C, plants);
     for (const QString& name : std::as_const(plants)) {
         ControllerData plant;
         if (m_pDLLProjDbsPtr->GetControllerDetailsFromName(network, name, plant) &&
@@ -490,7 +487,7 @@ void CVN36BConfigData::GetUnscheduledDevices(QStringList& devices)
         controller.Controller_ID = object->Controller_ID;
         // Only a VN36C's objects are schedule targets of their own; an object entry of any other
         // controller would schedule, and mark, the whole controller.
-        if (!m_pDLLProjDbsPtr->Get_controller(controller) || controller.Controller_Type != kVN36C)
+        if (!m_pDLLProjDbsPtr->Get_controller(controller) || controller.Controller_Type != ctype::VN36C)
             continue;
         const VN36CObjectTable* table = m_context.ObjectTable(controller.Controller_Name);
         if (!table || !table->IsObjectConfigured(object->Object_ID))

@@ -9,7 +9,6 @@
 namespace vn36b {
 
 namespace {
-constexpr int kVN36C = 30;
 constexpr int kDigitalUnit = 251;
 constexpr int kSensorInputs = 12;
 const char* const kHiddenNVs[] = {"nvoStatus",    "nvoFileStat",   "nvoCtlDataG1",
@@ -18,10 +17,7 @@ const char* const kHiddenNVs[] = {"nvoStatus",    "nvoFileStat",   "nvoCtlDataG1
 
 bool IsPointSourceType(int type)
 {
-    switch (type) {
-    case 4: case 1: case 3: case 19: case 23: case 6: case 30: case 10: case 11: case 22: case 46: return true;
-    }
-    return false;
+    return models::Of(type).Is(models::PointSource);
 }
 
 QStringList OfferedPointNVs(const QStringList& catalogueNames, int type, int objectNumber)
@@ -30,13 +26,13 @@ QStringList OfferedPointNVs(const QStringList& catalogueNames, int type, int obj
     for (const QString& name : catalogueNames) {
         if (!name.startsWith(QLatin1String("nvo")))
             continue;
-        bool hidden = type == kVN36C && name == QLatin1String("nvoAlarmNotifyS");
+        bool hidden = type == ctype::VN36C && name == QLatin1String("nvoAlarmNotifyS");
         for (const char* status : kHiddenNVs)
             hidden = hidden || name == QLatin1String(status);
         if (!hidden)
             offered << name;
     }
-    if (type == kVN36C && objectNumber == 0)
+    if (type == ctype::VN36C && objectNumber == 0)
         for (int i = 0; i < kSensorInputs; ++i)
             offered << QStringLiteral("nviRemoteSensor_%1").arg(i);
     return offered;

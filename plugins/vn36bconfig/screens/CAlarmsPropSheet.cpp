@@ -10,6 +10,7 @@
 #include "CVN36BConfigData.h"
 #include "CVN36BContext.h"
 #include "CWaitCursor.h"
+#include "ControllerModels.h"
 #include "DeleteChecks.h"
 #include "Help.h"
 #include "MessageBox.h"
@@ -60,7 +61,6 @@ enum ConfigIds {
     IDC_RESET = 1021,
 };
 enum SummaryIds { IDC_SELECT_ALL = 1027, IDC_GRID = 1018, IDC_SUMMARY_DELETE = 1028 };
-constexpr int kVN36C = 30;
 constexpr unsigned kAllUnitSystems = 6;
 constexpr int kPriorities = 8;
 constexpr int kMaxDelay = 500;
@@ -515,7 +515,7 @@ void CAlarmConfig::ShowAlarm(const CAlarmInfo* shown)
     record.strNVName = names.nv;
     record.strFieldName = names.fieldAlias;
     QString object = names.controller;
-    if (names.type == kVN36C && record.ushObjectId != 0)
+    if (names.type == ctype::VN36C && record.ushObjectId != 0)
         if (const VN36CObjectTable* table = m_sheet.Context().ObjectTable(names.controller)) {
             const QString objectName = table->GetObjectName(record.ushObjectId);
             if (objectName.isEmpty())

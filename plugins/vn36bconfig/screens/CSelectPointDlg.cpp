@@ -7,6 +7,7 @@
 #include "CNumericEdit.h"
 #include "CVN36BContext.h"
 #include "CWaitCursor.h"
+#include "ControllerModels.h"
 #include "Help.h"
 #include "MessageBox.h"
 #include "NamedControl.h"
@@ -44,7 +45,6 @@ enum ControlId {
     IDC_CLOSE = 2,
     IDC_HELP = 211,
 };
-constexpr int kVN36C = 30;
 constexpr unsigned kAllUnitSystems = 6;
 constexpr int kObjects = 50;
 constexpr int kLimitDecimals = 6;
@@ -200,7 +200,7 @@ void CSelectPointDlg::FillObjectList()
         if (!m_pDLLProjDbsPtr->GetControllerTypeFromControllerName(network, name, type) || !IsPointSourceType(type))
             continue;
         m_lbObjects->SetItemData(m_lbObjects->AddString(name), 0);
-        if (type != kVN36C)
+        if (type != ctype::VN36C)
             continue;
         if (const VN36CObjectTable* table = m_context.ObjectTable(name))
             for (int object = 1; object <= kObjects; ++object)
@@ -237,7 +237,7 @@ void CSelectPointDlg::FillNvList()
     if (!ChosenController(name, type, object) || !m_pDLLGenDbsPtr)
         return;
     QStringList names;
-    if (type == kVN36C)
+    if (type == ctype::VN36C)
         m_pDLLGenDbsPtr->GetControllerOutputNvsFromObjectID(uint8_t(type), object, names);
     else
         m_pDLLGenDbsPtr->GetControllerOutputNvForVN36B(uint8_t(type), names);

@@ -8,6 +8,7 @@
 #include "CVN36BConfigData.h"
 #include "CVN36BContext.h"
 #include "CWaitCursor.h"
+#include "ControllerModels.h"
 #include "DeleteChecks.h"
 #include "Clock.h"
 #include "Help.h"
@@ -68,7 +69,6 @@ constexpr int kEditCol = 6;
 constexpr int kDefaultInterval = 3;  // "15 Min"
 constexpr int kDefaultSamples = 100;
 constexpr int kTrendImage = 1;
-constexpr int kVN36C = 30;
 
 QPushButton* Button(int id, const QString& text, QWidget* parent)
 {
@@ -331,7 +331,7 @@ void CTrendsDlg::LoadTrend(const CTrendInfo* record)
         const QString nv = point.strNVName.isEmpty() ? names.nv : point.strNVName;
         const QString field = point.strNVName.isEmpty() ? names.fieldAlias : point.strFieldName;
         QString object = names.controller;
-        if (names.type == kVN36C && point.ushObjectId != 0)
+        if (names.type == ctype::VN36C && point.ushObjectId != 0)
             if (const VN36CObjectTable* table = m_context.ObjectTable(names.controller))
                 if (const QString objectName = table->GetObjectName(point.ushObjectId); !objectName.isEmpty())
                     object += QLatin1Char(':') + objectName;
