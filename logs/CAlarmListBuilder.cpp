@@ -6,6 +6,7 @@
 #include "CEngineeringUnit.h"
 #include "ControllerModels.h"
 #include "CNVUtility.h"
+#include "NameTables.h"
 #include "ProjectRecords.h"
 
 #include <QDateTime>
@@ -222,9 +223,10 @@ void CAlarmListBuilder::GetAlarmPointInfo(const ControllerData& controller, cons
     const int attribute = record.AttributeId;
     if (field.CAREFID > 0) {
         GetExtensionPointName(controller, field.CAREFID, name, u0, unit);
-    } else if (type == ctype::VN36A && record.ObjectId == 0 && attribute >= 380 && attribute <= 383) {
-        ControllerFileVariable names(controller, "User_Attribute_Name_Table");
-        names.Text(QStringLiteral("Digital_Input_%1").arg(attribute - 379), name);
+    } else if (type == ctype::VN36A && record.ObjectId == 0 && attribute >= 380 && attribute <= 383
+               && m_pDLLProjDbsPtr) {
+        nametables::UserAttributeTable names(*m_pDLLProjDbsPtr, controller);
+        names.Name(nametables::AttributeEntry(type, QStringLiteral("Digital_Input_"), attribute - 379), name);
     } else if (type == ctype::RIO) {
         ControllerFileVariable inputs(controller, "InputNameInfo");
         if (attribute >= 57 && attribute <= 62) {

@@ -13,6 +13,7 @@
 #include "CommonUtilities.h"
 #include "ControllerModels.h"
 #include "MessageBox.h"
+#include "NameTables.h"
 #include "NetworkGroupStrings.h"
 #include "PluginHelp.h"
 #include "UserDefinedPoints.h"
@@ -116,25 +117,24 @@ bool DezadOutputsInverted(const CNetworkGroupController& controller)
     return codec.GetBitfield(field, &sw) && sw != 0 && (image[27] & 0x07) == 0;
 }
 
-// A digital input of a VN36A or a VN36C is read from the NV field that the controller's
-// "User_Attribute_Name_Table" names for it; nothing changes when the table does not tell.
+// A digital input of a VN36A or a VN36C is read from the NV field that the controller's user
+// attribute table names for it; nothing changes when the table does not tell.
 void RedirectDigitalInput(int networkId, const CNetworkGroupController& controller, CNetworkGroupPoint& point)
 {
     if (!m_pDLLProjDbsPtr || !m_pDLLGenDbsPtr)
         return;
-    const int e = ((point.CAREFID >> 8) & 0xFF) + 9;
-    QString fvName = QStringLiteral("User_Attribute_Name_Table"), hex;
-    if (!m_pDLLProjDbsPtr->GetFVDataFromProjDbs(networkId, controller.Subnet_ID, controller.Controller_ID, fvName, hex))
-        return;
-    CNVUtility codec;
-    const QByteArray text = hex.toLatin1();
-    codec.InitFV(controller.Controller_Type, fvName, text.constData(), int(text.size() / 2));
-    QString indexField = QStringLiteral("Nvindex_%1").arg(e), byteField = QStringLiteral("ByteOffset_%1").arg(e),
-            bitField = QStringLiteral("BitOffset_%1").arg(e);
+    ControllerData record;
+    record.Network_ID = networkId;
+    record.Subnet_ID = controller.Subnet_ID;
+    record.Controller_ID = controller.Controller_ID;
+    record.Controller_Type = controller.Controller_Type;
+    const nametables::UserAttributeTable table(*m_pDLLProjDbsPtr, record);
+    const int e = nametables::AttributeEntry(record.Controller_Type, QStringLiteral("Digital_Input_"),
+                                             ((point.CAREFID >> 8) & 0xFF) + 1);
     unsigned short index = 0;
-    unsigned char byteOffset = 0, bitOffset = 0;
-    if (!codec.GetLongFieldType(indexField, &index) || !codec.GetIntFieldType(byteField, &byteOffset)
-        || !codec.GetIntFieldType(bitField, &bitOffset))
+    std::uint8_t byteOffset = 0, bitOffset = 0;
+    if (!table.Word(QStringLiteral("Nvindex_"), e, index) || !table.Byte(QStringLiteral("ByteOffset_"), e, byteOffset)
+        || !table.Byte(QStringLiteral("BitOffset_"), e, bitOffset))
         return;
     NetworkVariableDetails nv;
     nv.Controller_TypeID = controller.Controller_Type;

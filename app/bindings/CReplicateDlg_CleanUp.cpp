@@ -9,6 +9,7 @@
 #include "CNVUtility.h"
 #include "ControllerFileVariable.h"
 #include "ControllerModels.h"
+#include "NameTables.h"
 #include "PluginCall.h"
 #include "SharedFunctions.h"
 
@@ -185,7 +186,7 @@ bool CReplicateDlg::UnconfigureVN36ARemotePoints(int networkId, std::uint8_t sub
     if (!db)
         return false;
     const ControllerData dst = Node(networkId, subnetId, nodeId, ctype::VN36A);
-    ControllerFileVariable loopNames(*db, dst, QStringLiteral("Object_Name_Table"));
+    const nametables::ObjectNameTable loopNames(*db, dst);
     if (!loopNames.Loaded())
         return false;
     const bool sameNetwork = m_bSameNetwork;
@@ -193,7 +194,7 @@ bool CReplicateDlg::UnconfigureVN36ARemotePoints(int networkId, std::uint8_t sub
     // Start/stop loops: four references.
     for (int n = 1; n <= 8; ++n) {
         QString name;
-        loopNames.GetText(QStringLiteral("SSLoopName_%1").arg(n - 1), name);
+        loopNames.Read(nametables::Loop::StartStop, n, name);
         const QString label = QStringLiteral("StartStop Loop%1").arg(n);
         const QString fv = QStringLiteral("Start_Stop_Config%1").arg(n);
         QString image;
@@ -210,7 +211,7 @@ bool CReplicateDlg::UnconfigureVN36ARemotePoints(int networkId, std::uint8_t sub
     db->GetExtensionRecord(networkId, subnetId, nodeId, 109, sensors, 0, 0);
     for (int n = 1; n <= 6; ++n) {
         QString name;
-        loopNames.GetText(QStringLiteral("FTLoopName_%1").arg(n - 1), name);
+        loopNames.Read(nametables::Loop::Control, n, name);
         const QString label = QStringLiteral("Control Loop%1").arg(n);
         const QString fv = QStringLiteral("Flex_ThermSt_Config%1").arg(n);
         QString image;
@@ -230,12 +231,12 @@ bool CReplicateDlg::UnconfigureVN36ARemotePoints(int networkId, std::uint8_t sub
         return false;
 
     // Logic loops: one byte, five references. A remote I/O point is cleared without a word.
-    ControllerFileVariable attributes(*db, dst, QStringLiteral("User_Attribute_Name_Table"));
+    const nametables::UserAttributeTable attributes(*db, dst);
     if (!attributes.Loaded())
         return false;
     for (int n = 1; n <= 8; ++n) {
         QString name;
-        attributes.GetText(QStringLiteral("Logic_Function_%1").arg(n), name);
+        attributes.Name(nametables::AttributeEntry(dst.Controller_Type, QStringLiteral("Logic_Function_"), n), name);
         const QString label = QStringLiteral("Logic Loop%1").arg(n);
         const QString fv = QStringLiteral("Logic_Configuration%1").arg(n);
         QString image;

@@ -10,10 +10,10 @@
 #include "CProject.h"
 #include "CSubnet.h"
 #include "CWorkspace.h"
-#include "ControllerFileVariable.h"
 #include "ControllerModels.h"
 #include "DatabaseUtility.h"
 #include "MessageBox.h"
+#include "NameTables.h"
 #include "Paths.h"
 #include "ReplicateStrings.h"
 
@@ -575,9 +575,9 @@ bool CReplicateDlg::CopyVN36A(const ControllerData& dst, const ControllerData& s
     {
         ControllerData vn36a = src;
         vn36a.Controller_Type = ctype::VN36A;
-        ControllerFileVariable names(*m_pSourceDb, vn36a, QStringLiteral("User_Attribute_Name_Table"));
+        const nametables::UserAttributeTable names(*m_pSourceDb, vn36a);
         for (int n = 1; n <= 8; ++n)
-            names.GetText(QStringLiteral("Analog_Input_%1").arg(n), inputNames[n - 1]);
+            names.Name(nametables::AttributeEntry(ctype::VN36A, QStringLiteral("Analog_Input_"), n), inputNames[n - 1]);
     }
     QString sensors[8];
     m_pSourceDb->ReadHMRSensorsData(src.Network_ID, src.Subnet_ID, src.Controller_ID, sensors);

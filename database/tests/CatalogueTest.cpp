@@ -462,7 +462,7 @@ TEST_F(Catalogue, FileVariableQueries)
                                          "Start_Stop_Config7", "Start_Stop_Config8", "Flex_ThermSt_Config1",
                                          "Flex_ThermSt_Config2", "Flex_ThermSt_Config3", "Flex_ThermSt_Config4",
                                          "Flex_ThermSt_Config5", "Flex_ThermSt_Config6", "IOandLogic_Name_Table",
-                                         "Alarm_Text_Table"}))
+                                         "Alarm_Text_Table", "Object_Name_Table"}))
         << "the downloadable ones only";
 
     unsigned char type = 3;

@@ -23,14 +23,15 @@ device FCU type=10 neuron=04A5C1000901 state=4 domain=123456 subnet=1 node=1
 device HMR type=5 neuron=04A5C1000902 state=4 domain=123456 subnet=1 node=2
   nv 5 nroPgmVer 6 000000000204
   file 0 24
-  file 4 72
+  file 4 3303
   file 6 32
   file 7 72
   file 8 3303
+  file 9 414
   memfile 1 16 a0a1a2a3a4a5a6a7a8a9aaabacadaeaf
 device THERMO type=46 neuron=04A5C1000903 state=4 domain=123456 subnet=1 node=3
   nv 7 nciSetpoints 12 0102030405060708090a0b0c
-  nv 12 nvoData1 4 02040000
+  nv 8 nvoData1 4 02040000
   file 0 28
   file 1 20
   file 2 4 0a0b0c0d
@@ -39,7 +40,7 @@ device VAV type=3 neuron=04A5C1000905 state=4 domain=123456 subnet=1 node=5
 device HYD type=11 neuron=04A5C1000906 state=4 domain=123456 subnet=1 node=6
 )";
 
-// The VN36A's FVs that the shipped catalogue lays out without listing them among the defaults: a
+// The VN36A's loop FVs that the shipped catalogue lays out without listing them among the defaults: a
 // VN36A added afterwards holds them.
 inline void ListVN36ALoopsAndNames()
 {
@@ -50,7 +51,6 @@ inline void ListVN36ALoopsAndNames()
                              "\"FileVarData\") VALUES (?, ?, ?)",
                              {ctype::VN36A, name, QString(2 * length, QLatin1Char('0'))});
     };
-    list(QStringLiteral("User_Attribute_Name_Table"), 72);
     for (int n = 1; n <= 8; ++n)
         list(QStringLiteral("Start_Stop_Config%1").arg(n), 4);
     for (int n = 1; n <= 6; ++n)

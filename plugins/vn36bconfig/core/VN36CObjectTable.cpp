@@ -1,7 +1,9 @@
 #include "VN36CObjectTable.h"
 
+#include "CCorvexProjectDatabase.h"
 #include "ControllerModels.h"
 #include "FileVariableImage.h"
+#include "NameTables.h"
 
 namespace vn36b {
 
@@ -14,12 +16,6 @@ public:
     FileVariable(const ControllerData& vn36c, const QString& name)
         : m_image(vn36c.Network_ID, vn36c.Subnet_ID, vn36c.Controller_ID, ctype::VN36C, name)
     {
-    }
-    QString Text(const QString& field)
-    {
-        QString text;
-        m_image.Get(field, text);
-        return text;
     }
     uint8_t Byte(const QString& field)
     {
@@ -49,14 +45,15 @@ VN36CObjectTable::VN36CObjectTable(ControllerData vn36c)
 
 void VN36CObjectTable::ReadNames(const ControllerData& vn36c)
 {
-    FileVariable names(vn36c, QStringLiteral("Object_Name_Table"));
+    if (!m_pDLLProjDbsPtr)
+        return;
+    using nametables::Loop;
+    const nametables::ObjectNameTable names(*m_pDLLProjDbsPtr, vn36c);
     int object = 0;
-    for (int n = 1; n <= kFlexibleLoops; ++n)
-        m_names[object++] = names.Text(QStringLiteral("FlexibleControlLoopName_%1").arg(n));
-    for (int n = 1; n <= kStartStopLoops; ++n)
-        m_names[object++] = names.Text(QStringLiteral("SSControlLoopName_%1").arg(n));
-    for (int n = 1; n <= kLogicLoops; ++n)
-        m_names[object++] = names.Text(QStringLiteral("LogicLoopName_%1").arg(n));
+    for (const auto& [kind, count] : {std::pair{Loop::Control, kFlexibleLoops}, std::pair{Loop::StartStop, kStartStopLoops},
+                                      std::pair{Loop::Logic, kLogicLoops}})
+        for (int n = 1; n <= count; ++n)
+            m_names[object++] = names.Name(kind, n);
 }
 
 void VN36CObjectTable::ReadStartStopLoops(const ControllerData& vn36c)
