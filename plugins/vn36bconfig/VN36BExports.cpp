@@ -6,8 +6,8 @@
 #include "ConfigurationSummary.h"
 #include "DlcImage.h"
 #include "DlcRepair.h"
-#include "PluginExports.h"
 #include "ScheduleBindings.h"
+#include "VN36BExports.h"
 
 #include <exception>
 

@@ -2,7 +2,7 @@
 // QApplication: an export may show a wait cursor).
 #include "DlcUploadFixture.h"
 #include "PluginCall.h"
-#include "PluginExports.h"
+#include "VN36BExports.h"
 #include "ScheduleBindingsFixture.h"
 
 namespace {
