@@ -31,9 +31,9 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
   (46, 'nciSetpoints', 7, 12, 0, 106, 0, 1, '0960096008fc07d007d00708', 'Setpoints');
 
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
-  (46, 'nvoSpaceTemp', 'SpaceTemp',     0, 0, 0, 105, 1, 0, '', 'Thermostat Temp',  8, 1, 1, -10, 50),
-  (46, 'nciSetpoints', 'occupied_cool', 0, 0, 0, 105, 1, 0, '', 'Occupied Cooling', 8, 2, 1, 10, 35),
-  (46, 'nciSetpoints', 'occupied_heat', 6, 0, 0, 105, 1, 0, '', 'Occupied Heating', 8, 2, 4, 10, 35);
+  (46, 'nvoSpaceTemp', 'SpaceTemp',     0, 0, 0, 105, 62, 0, '', 'Thermostat Temp',  8, 1, 1, -10, 50),
+  (46, 'nciSetpoints', 'occupied_cool', 0, 0, 0, 105, 62, 0, '', 'Occupied Cooling', 8, 2, 1, 10, 35),
+  (46, 'nciSetpoints', 'occupied_heat', 6, 0, 0, 105, 62, 0, '', 'Occupied Heating', 8, 2, 4, 10, 35);
 
 INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
   (46, 'nciDeviceName', '000000000000000000000000000000000000', 18),

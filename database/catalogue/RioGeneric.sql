@@ -43,11 +43,11 @@ UNION ALL
 SELECT 6, 'nvoRioAi', 26, 24, 1, 0, 1, 0, '000000000000000000000000000000000000000000000000', 'Analog Inputs' FROM k WHERE n = 0;
 WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < 8)
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit")
-SELECT 6, 'nviRemoteCmd[' || (n - 1) || ']', 'Cmd' || n || 'Value', 0, 0, 0, 95, 3, 2, '', 'Command ' || n || ' Value', 0, 4, 2 * n - 1, 0, 100 FROM k
+SELECT 6, 'nviRemoteCmd[' || (n - 1) || ']', 'Cmd' || n || 'Value', 0, 0, 0, 95, 98, 2, '', 'Command ' || n || ' Value', 0, 4, 2 * n - 1, 0, 100 FROM k
 UNION ALL
 SELECT 6, 'nviRemoteCmd[' || (n - 1) || ']', 'Cmd' || n || 'State', 1, 0, 0, 95, 95, 2, '', 'Command ' || n || ' State', 0, 4, 2 * n, 0, 1 FROM k
 UNION ALL
-SELECT 6, 'nvoRemoteDigIn[' || (n - 1) || ']', 'DI' || n || 'Value', 0, 0, 0, 95, 3, 2, '', 'DI' || n || ' Value', 8, 1, 2 * n - 1, 0, 100 FROM k WHERE n <= 4
+SELECT 6, 'nvoRemoteDigIn[' || (n - 1) || ']', 'DI' || n || 'Value', 0, 0, 0, 95, 98, 2, '', 'DI' || n || ' Value', 8, 1, 2 * n - 1, 0, 100 FROM k WHERE n <= 4
 UNION ALL
 SELECT 6, 'nvoRemoteDigIn[' || (n - 1) || ']', 'DI' || n || 'State', 1, 0, 0, 95, 95, 2, '', 'DI' || n || ' State', 8, 1, 2 * n, 0, 1 FROM k WHERE n <= 4
 UNION ALL
@@ -109,7 +109,7 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (6, 'nvoDigitalIn1',  'state', 1, 0, 0, 95, 95, 0, '', 'DI1 State', 8, 1, 2, 0, 1),
   (6, 'nviDigitalOut1', 'value', 0, 0, 0, 95, 3, 0, '', 'DO1 Value', 0, 2, 1, 0, 100),
   (6, 'nviDigitalOut1', 'state', 1, 0, 0, 95, 95, 0, '', 'DO1 State', 0, 2, 2, 0, 1),
-  (6, 'nvoAnalogIn1',   'value', 0, 0, 0, 105, 1, 0, '', 'AI1 Value', 8, 3, 1, -40, 120);
+  (6, 'nvoAnalogIn1',   'value', 0, 0, 0, 105, 62, 0, '', 'AI1 Value', 8, 3, 1, -40, 120);
 
 INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
   (6, 'nciDeviceName', '000000000000000000000000000000000000', 18),

@@ -36,7 +36,7 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
   (5, 'nviTimeSet',     8, 7, 0,  84, 1, 0, '00000000000000', 'Time Set');
 
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
-  (5, 'nvoOutsideTemp', 'OutsideTemp', 0, 0, 0, 105, 1, 0, '', 'Outside Temp', 8, 1, 1, -40, 60),
+  (5, 'nvoOutsideTemp', 'OutsideTemp', 0, 0, 0, 105, 62, 0, '', 'Outside Temp', 8, 1, 1, -40, 60),
   (5, 'HMR_General',    'SiteNumber',  0, 0, 0,   0, 95, 0, '', 'Site Number', 0, 2, 1, 0, 999),
   (5, 'HMR_General',    'DstEnable',   2, 0, 1,   0, 95, 0, '', 'Daylight Saving', 0, 2, 2, 0, 1),
   (5, 'HMR_General',    'TimeFormat',  2, 1, 1,   0, 95, 0, '', 'Time Format', 0, 2, 3, 0, 1);

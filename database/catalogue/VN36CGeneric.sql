@@ -44,7 +44,7 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
   (30, 'nvoPlantStatus',    'Running',        0, 0, 1, 0, 95, 0, '', 'Plant Running', 8, 1, 1, 0, 1),
   (30, 'nvoPlantStatus',    'Alarm',          0, 1, 1, 0, 95, 0, '', 'Plant Alarm',   8, 1, 2, 0, 1),
-  (30, 'nvoOutsideTemp',    'OutsideTemp',    0, 0, 0, 105, 1, 0, '', 'TDX Outside Temp', 8, 2, 1, -40, 60),
+  (30, 'nvoOutsideTemp',    'OutsideTemp',    0, 0, 0, 105, 62, 0, '', 'TDX Outside Temp', 8, 2, 1, -40, 60),
   (30, 'Object_Name_Table', 'FTLoopName_0',   0, 0, 18, 0, 95, 0, '', 'Loop Name 1', 0, 3, 1, 0, 0),
   (30, 'Object_Name_Table', 'FTLoopName_1',  18, 0, 18, 0, 95, 0, '', 'Loop Name 2', 0, 3, 2, 0, 0);
 

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlQuery>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -147,6 +148,32 @@ TEST_F(Catalogue, TheMasterCatalogueDescribesEachModelAsItsOwnCatalogueDoes)
         own.CloseConnection();
     }
     master.CloseConnection();
+}
+
+// A field's unit is one the units catalogue knows, and a temperature field's unit measures
+// temperature (or is none, when the value's unit is set elsewhere).
+TEST_F(Catalogue, FieldUnitsAreUnitsOfTheUnitsCatalogue)
+{
+    CCorvexDatabase units;
+    ASSERT_EQ(units.OpenFile(testsupport::binDirectory() + "/Database/LumtEnginneringUnits.mdb", true), 1);
+    for (unsigned char type : kShippedTypes) {
+        CCorvexDatabase own;
+        own.OpenFile(GetGenericDatabasePath(type), true);
+        QSqlQuery fields = own.Query("SELECT \"FieldAliasName\", \"Field_Name\", \"Engg_Units\", \"SNVT_Type\" "
+                                     "FROM \"Controller_Field\" WHERE \"Controller_Type_ID\" = ?",
+                                     {type});
+        while (fields.next()) {
+            const QString field = fields.value(0).toString() + " " + fields.value(1).toString();
+            QSqlQuery unit = units.Query("SELECT \"Index\" FROM \"EngineeringUnits\" WHERE \"EnggUnitIndex\" = ?",
+                                         {fields.value(2)});
+            ASSERT_TRUE(unit.next()) << int(type) << " " << field.toStdString() << ": unit "
+                                     << fields.value(2).toInt();
+            if (fields.value(3).toInt() == 105 && fields.value(2).toInt() != 95)
+                EXPECT_EQ(unit.value(0).toInt(), 4) << int(type) << " " << field.toStdString();
+        }
+        own.CloseConnection();
+    }
+    units.CloseConnection();
 }
 
 TEST_F(Catalogue, ALaterBuildsMasterCatalogueReplacesTheUsersCopyWhichKeepsItsProjects)

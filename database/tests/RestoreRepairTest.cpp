@@ -196,7 +196,7 @@ TEST_F(RestoreRepair, ReferencesEntriesAndConfigurationAreReconciled)
     EXPECT_EQ(EntryByte(8, 5), 1);  // object id
     EXPECT_EQ(EntryByte(8, 7), 1);  // attribute id
     EXPECT_EQ(EntryByte(8, 8), 105);
-    EXPECT_EQ(EntryByte(8, 14), 1); // the catalogue's unit
+    EXPECT_EQ(EntryByte(8, 14), 62); // the catalogue's unit
     EXPECT_EQ(EntryByte(13, 14), 42); // the module's own unit
     EXPECT_EQ(EntryByte(13, 2) << 8 | EntryByte(13, 3), 26); // the module's "nvoRioAi"
     // Blank entries: everything 0 but the node flag and "no unit".
