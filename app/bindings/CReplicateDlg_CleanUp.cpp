@@ -94,32 +94,30 @@ const std::array<const char*, 3> entryWordFields{"ObjectID_", "AttributeID_", "N
 constexpr std::uint8_t noUnit = 95;
 
 // One entry of the user attribute table emptied: name text empty, unit 95, every other field 0.
-bool ClearAttributeEntry(ControllerFileVariable& table, int entry, const QString& nameField)
+bool ClearAttributeEntry(nametables::UserAttributeTable& table, int entry)
 {
-    const QString n = QString::number(entry);
     for (const char* field : entryByteFields)
-        if (!table.SetByte(QLatin1String(field) + n, 0))
+        if (!table.SetByte(QLatin1String(field), entry, 0))
             return false;
     for (const char* field : entryWordFields)
-        if (!table.SetWord(QLatin1String(field) + n, 0))
+        if (!table.SetWord(QLatin1String(field), entry, 0))
             return false;
-    return table.SetByte(QStringLiteral("EUI_") + n, noUnit) && table.SetText(nameField, QString());
+    return table.SetByte(QStringLiteral("EUI_"), entry, noUnit) && table.SetName(entry, QString());
 }
 
 // Entries whose subnet and node name another node of the network take the given node's.
-bool RewriteEntryAddresses(ControllerFileVariable& table, int first, int last, std::uint8_t subnetId,
+bool RewriteEntryAddresses(nametables::UserAttributeTable& table, int first, int last, std::uint8_t subnetId,
                            std::uint8_t node)
 {
     for (int entry = first; entry <= last; ++entry) {
-        const QString n = QString::number(entry);
         std::uint8_t value = 0;
-        if (!table.GetByte(QStringLiteral("Subnet_") + n, value))
+        if (!table.Byte(QStringLiteral("Subnet_"), entry, value))
             return false;
-        if (value != 0 && !table.SetByte(QStringLiteral("Subnet_") + n, subnetId))
+        if (value != 0 && !table.SetByte(QStringLiteral("Subnet_"), entry, subnetId))
             return false;
-        if (!table.GetByte(QStringLiteral("Node_") + n, value))
+        if (!table.Byte(QStringLiteral("Node_"), entry, value))
             return false;
-        if (value != 0 && !table.SetByte(QStringLiteral("Node_") + n, node))
+        if (value != 0 && !table.SetByte(QStringLiteral("Node_"), entry, node))
             return false;
     }
     return true;
@@ -298,13 +296,12 @@ bool CReplicateDlg::ClearVN36ARioEntries(int networkId, std::uint8_t subnetId, s
     CCorvexProjectDatabase* db = ProjectDb();
     if (!db)
         return false;
-    ControllerFileVariable table(*db, Node(networkId, subnetId, nodeId, ctype::VN36A),
-                                 QStringLiteral("User_Attribute_Name_Table"));
+    nametables::UserAttributeTable table(*db, Node(networkId, subnetId, nodeId, ctype::VN36A));
     if (!table.Loaded())
         return false;
     for (const auto& [first, last] : vn36aRioEntries)
         for (int entry = first; entry <= last; ++entry)
-            if (!ClearAttributeEntry(table, entry, QStringLiteral("Attribute_Name_%1").arg(entry)))
+            if (!ClearAttributeEntry(table, entry))
                 return false;
     return table.Store();
 }
@@ -314,20 +311,12 @@ bool CReplicateDlg::ClearVN36CRioEntries(int networkId, std::uint8_t subnetId, s
     CCorvexProjectDatabase* db = ProjectDb();
     if (!db)
         return false;
-    ControllerFileVariable table(*db, Node(networkId, subnetId, nodeId, ctype::VN36C),
-                                 QStringLiteral("User_Attribute_Name_Table"));
+    nametables::UserAttributeTable table(*db, Node(networkId, subnetId, nodeId, ctype::VN36C));
     if (!table.Loaded())
         return false;
-    const auto nameField = [](int entry) {
-        if (entry <= 48)
-            return QStringLiteral("Remote_Sensor_AI_%1").arg(entry - 30);
-        if (entry <= 60)
-            return QStringLiteral("Remote_Sensor_DI_%1").arg(entry - 48);
-        return QStringLiteral("Remote_DO_%1").arg(entry - 130);
-    };
     for (const auto& [first, last] : {std::pair{31, 60}, std::pair{131, 154}})
         for (int entry = first; entry <= last; ++entry)
-            if (!ClearAttributeEntry(table, entry, nameField(entry)))
+            if (!ClearAttributeEntry(table, entry))
                 return false;
     return table.Store();
 }
@@ -441,8 +430,7 @@ bool CReplicateDlg::UpdateUserAttributeNodeAddresses(int networkId, std::uint8_t
     CCorvexProjectDatabase* db = ProjectDb();
     if (!db)
         return false;
-    ControllerFileVariable table(*db, Node(networkId, subnetId, nodeId, controllerType),
-                                 QStringLiteral("User_Attribute_Name_Table"));
+    nametables::UserAttributeTable table(*db, Node(networkId, subnetId, nodeId, controllerType));
     if (!table.Loaded())
         return false;
     std::uint8_t flag = 0;
