@@ -362,11 +362,11 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
         EXPECT_EQ(stateOf(name), 2) << name.toStdString();
     testsupport::screenshot(Frame(), "demo-commissioned");
 
-    // The VN36A's upload stops where its name records are made again: the project holds no image of
-    // its "User_Attribute_Name_Table" (not a downloaded file variable, so neither made nor read).
+    // Every one uploads, the VN36A with its "User_Attribute_Name_Table" (made from the catalogue when
+    // the controller was added, read back whole from the device).
     lines = RunBatch(ID_UPLOAD);
     lines.sort();
-    EXPECT_EQ(lines, (QStringList{"AHU_1 Uploaded", "FCU_101 Uploaded", "VN36A_MAIN Not Uploaded", "VN36C_PLANT Uploaded"}))
+    EXPECT_EQ(lines, (QStringList{"AHU_1 Uploaded", "FCU_101 Uploaded", "VN36A_MAIN Uploaded", "VN36C_PLANT Uploaded"}))
         << Messages().toStdString();
 
     // The controllers commissioned over the channel answer on line, the VN36B too.
@@ -407,7 +407,7 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
     });
     ASSERT_TRUE(Frame()->ExecuteCommand(ID_NETWORK_TIME));
     const QByteArray dump = m_lonsim.Dump();
-    EXPECT_TRUE(QString::fromLatin1(dump).contains(QRegularExpression("nviClockSet config=\\w+ value=07EA0C110C0000")))
+    EXPECT_TRUE(QString::fromLatin1(dump).contains(QRegularExpression("nviTimeIn config=\\w+ value=07EA0C110C0000")))
         << "the clock set to noon\n" << dump.constData();
 
     // Alarms: the controllers with alarms are offered, and Refresh reads them again.

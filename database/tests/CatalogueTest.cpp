@@ -150,8 +150,10 @@ TEST_F(Catalogue, TheMasterCatalogueDescribesEachModelAsItsOwnCatalogueDoes)
     master.CloseConnection();
 }
 
-// A field's unit is one the units catalogue knows, and a temperature field's unit measures
-// temperature (or is none, when the value's unit is set elsewhere).
+// A field's unit is one the units catalogue knows (or the states of a digital input, which the
+// digital units name), and a temperature field's unit measures temperature (or is none, when the
+// value's unit is set elsewhere).
+constexpr int kDigitalStates = 251;
 TEST_F(Catalogue, FieldUnitsAreUnitsOfTheUnitsCatalogue)
 {
     CCorvexDatabase units;
@@ -164,6 +166,8 @@ TEST_F(Catalogue, FieldUnitsAreUnitsOfTheUnitsCatalogue)
                                      {type});
         while (fields.next()) {
             const QString field = fields.value(0).toString() + " " + fields.value(1).toString();
+            if (fields.value(2).toInt() == kDigitalStates)
+                continue;
             QSqlQuery unit = units.Query("SELECT \"Index\" FROM \"EngineeringUnits\" WHERE \"EnggUnitIndex\" = ?",
                                          {fields.value(2)});
             ASSERT_TRUE(unit.next()) << int(type) << " " << field.toStdString() << ": unit "
