@@ -17,20 +17,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <initializer_list>
 #include <tuple>
 
 using namespace objdlg;
-
-namespace {
-
-bool oneOf(int type, std::initializer_list<int> types)
-{
-    return std::find(types.begin(), types.end(), type) != types.end();
-}
-
-} // namespace
 
 CSelectControllerDlg::CSelectControllerDlg(int mode, QWidget* parent) : QDialog(parent), m_nMode(mode)
 {
