@@ -108,7 +108,7 @@ TEST_F(PluginRepair, AModelAddedByItsRowIsRepairedByItsRole)
     for (const bool repaired : {true, false}) {
         models::ScopedModel fake({.type = 77,
                                   .name = "Fake",
-                                  .plugin = "Remoteio",
+                                  .plugin = "standin_recorder_b",
                                   .pluginDelivered = true,
                                   .roles = repaired ? models::RestoreRepair : 0});
         const qsizetype before = Calls().size();
