@@ -110,7 +110,7 @@ TEST_F(PluginRepair, AModelAddedByItsRowIsRepairedByItsRole)
                                   .name = "Fake",
                                   .plugin = "standin_recorder_b",
                                   .pluginDelivered = true,
-                                  .roles = repaired ? models::RestoreRepair : 0});
+                                  .roles = repaired ? std::uint64_t(models::RestoreRepair) : 0});
         const qsizetype before = Calls().size();
         EXPECT_EQ(m_project->CallRepairRestoredProject(77, QStringLiteral("r.log")), repaired ? 7 : 0);
         EXPECT_EQ(Calls().size() - before, repaired ? 1 : 0);
