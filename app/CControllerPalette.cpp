@@ -16,25 +16,22 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
-// The palette buttons of the project toolbar, in toolbar order, with the model each one drags.
-struct PaletteButton {
-    int id;
-    int type;
-};
-const PaletteButton paletteButtons[] = {
-    {ID_PALETTE_REMOTE_IO, ctype::RIO},      {ID_PALETTE_DEZAD, ctype::DEZAD},
-    {ID_PALETTE_VN36A, ctype::VN36A},        {ID_PALETTE_SERIAL_ADAPTER, ctype::RUDE},
-    {ID_PALETTE_M5100, ctype::M5100},        {ID_PALETTE_KEYPANE, ctype::Keypane},
-    {ID_PALETTE_UNITVENT, ctype::UnitVent},  {ID_PALETTE_VN36C, ctype::VN36C},
-    {ID_PALETTE_VAV, ctype::VAVII},          {ID_PALETTE_KEYPANE2, ctype::Keypane2},
-    {ID_PALETTE_WIRELESS, ctype::M5170},     {ID_PALETTE_VFD, ctype::VFD},
-    {ID_PALETTE_FCU, ctype::FCU},            {ID_PALETTE_CHC, ctype::CHC},
-    {ID_PALETTE_HYD, ctype::HYD},            {ID_PALETTE_TIDEWIRE, ctype::Tidewire},
-    {ID_PALETTE_VN36B, ctype::VN36B},        {ID_PALETTE_TK_VFD, ctype::TKVFD},
-    {ID_PALETTE_K2410, ctype::K2410},
-};
+// The palette buttons of the project toolbar, in toolbar order.
+std::vector<const models::ControllerModel*> paletteModels()
+{
+    std::vector<const models::ControllerModel*> buttons;
+    for (const models::ControllerModel& model : models::All())
+        if (model.palette.command != 0)
+            buttons.push_back(&model);
+    std::stable_sort(buttons.begin(), buttons.end(),
+                     [](const auto* a, const auto* b) { return a->palette.position < b->palette.position; });
+    return buttons;
+}
 
 constexpr int kImageSize = 64;
 
@@ -46,17 +43,17 @@ CControllerPalette::CControllerPalette(const QString& title, CMainFrame* frame) 
 
 int CControllerPalette::PaletteType(int commandId)
 {
-    for (const PaletteButton& button : paletteButtons)
-        if (button.id == commandId)
-            return button.type;
+    for (const models::ControllerModel* model : paletteModels())
+        if (model->palette.command == commandId)
+            return model->type;
     return -1;
 }
 
 QList<int> CControllerPalette::PaletteCommands()
 {
     QList<int> ids;
-    for (const PaletteButton& button : paletteButtons)
-        ids << button.id;
+    for (const models::ControllerModel* model : paletteModels())
+        ids << model->palette.command;
     return ids;
 }
 

@@ -37,7 +37,7 @@ bool connectedWithConfigured(const CommandContext& c)
 // Keypane displays hold nothing to upload.
 bool isDisplay(int type)
 {
-    return type == ctype::Keypane || type == ctype::Keypane2;
+    return models::Of(type).Is(models::OperatorDisplay);
 }
 
 // The last Connect went through a VN36B (connection type 2, interface 0).

@@ -33,9 +33,9 @@
 
 namespace {
 
-bool oneOf(int type, std::initializer_list<int> types)
+bool is(const CController* controller, std::uint64_t role)
 {
-    return std::find(types.begin(), types.end(), type) != types.end();
+    return models::Of(controller->GetControllerType()).Is(role);
 }
 
 bool connectedWithConfigured(const CommandContext& c)
@@ -43,33 +43,25 @@ bool connectedWithConfigured(const CommandContext& c)
     return c.project && c.network && c.Connected() && CMainFrame::AnyControllerConfigured();
 }
 
-// Types whose plug-in offers no calibration screen to a commissioned controller.
 bool calibrationAllowed(const CController* controller)
 {
-    return controller && controller->GetConfigState() == 2 &&
-           !oneOf(controller->GetControllerType(), {ctype::RUDE, ctype::M5100, ctype::Keypane, ctype::VFD, ctype::M5170,
-                                                    ctype::Keypane2, ctype::Tidewire, ctype::VN36B, ctype::TKVFD});
+    return controller && controller->GetConfigState() == 2 && !is(controller, models::NoCalibrateEntry);
 }
 
 bool diagnosticsAllowed(const CController* controller)
 {
-    return controller && controller->GetConfigState() != 0 &&
-           !oneOf(controller->GetControllerType(), {ctype::RUDE, ctype::M5100, ctype::Keypane, ctype::M5170,
-                                                    ctype::Keypane2, ctype::Tidewire, ctype::VN36B});
+    return controller && controller->GetConfigState() != 0 && !is(controller, models::NoDiagnosticsEntry);
 }
 
 bool monitorAllowed(const CController* controller)
 {
-    return controller && controller->GetConfigState() != 0 &&
-           !oneOf(controller->GetControllerType(),
-                  {ctype::RUDE, ctype::Keypane, ctype::Keypane2, ctype::Tidewire, ctype::VN36B});
+    return controller && controller->GetConfigState() != 0 && !is(controller, models::NoMonitorEntry);
 }
 
-// A commissioned building manager or plant controller keeps alarms and logs.
+// A commissioned controller whose logs the logs library reads.
 bool keepsLogs(const CController* controller)
 {
-    return controller && controller->GetConfigState() == 2 &&
-           oneOf(controller->GetControllerType(), {ctype::VN36A, ctype::VN36C});
+    return controller && controller->GetConfigState() == 2 && is(controller, models::LogReader);
 }
 
 bool networkKeepsLogs(const CommandContext& c)
@@ -111,13 +103,10 @@ CController* currentController(const CommandContext& c)
     return c.project ? c.project->CurrentController() : nullptr;
 }
 
-// The counters and run times: of a building manager, a plant controller or a drive that is
-// commissioned, and whose screen or dialog exists.
+// The counters and run times of a commissioned controller whose screen or dialog exists.
 bool countersAllowed(const CController* controller)
 {
-    return controller && controller->GetConfigState() == 2 &&
-           oneOf(controller->GetControllerType(), {ctype::VN36A, ctype::VN36C, ctype::VFD, ctype::TKVFD}) &&
-           CountersResettable(controller->GetControllerType());
+    return controller && controller->GetConfigState() == 2 && CountersResettable(controller->GetControllerType());
 }
 
 bool flowValuesAllowed(const CController* controller)
@@ -308,8 +297,7 @@ void registerSmallEntries(CMainFrame& frame)
         frame.RunDialog(dialog);
     }, [](const CommandContext& c) {
         return openAndConnected(c) && networkHolds(c, [](const CController& controller) {
-                   return controller.GetConfigState() != 0 &&
-                          oneOf(controller.GetControllerType(), {ctype::VN36A, ctype::M5100, ctype::K2410});
+                   return controller.GetConfigState() != 0 && models::Of(controller.GetControllerType()).clock.Any();
                });
     });
     frame.RegisterCommand(ID_ENGINEERING_UNITS, [&frame] {

@@ -5,6 +5,7 @@
 #include "CNVUtility.h"
 #include "ControllerModels.h"
 #include "DatabaseUtility.h"
+#include "NameTables.h"
 #include "ProjectDatabaseSupport.h"
 
 using projectdb::NodeFilter;
@@ -157,19 +158,8 @@ int CCorvexProjectDatabase::Delete_controller_from_database(int networkId, unsig
 
 int CCorvexProjectDatabase::UpdateDeviceNameInDatabase(ControllerData controller)
 {
-    QString name = QStringLiteral("Object_Name_Table");
-    QString image;
-    if (!GetFVDataFromProjDbs(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID, name, image))
-        return 0;
-    CNVUtility codec;
-    QByteArray hex = image.toLatin1();
-    codec.InitFV(static_cast<unsigned char>(controller.Controller_Type), name, hex.constData(), int(image.size() / 2));
-    QString field = QStringLiteral("NodeObjectName_0");
-    QString text = controller.Controller_Name;
-    QString result;
-    if (!codec.SetString(field, text) || !codec.GetFVResult(result))
-        return 0;
-    return SetFVDataInProjDbs(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID, name, result);
+    nametables::ObjectNameTable table(*this, controller);
+    return table.SetNodeName(controller.Controller_Name) && table.Store() ? 1 : 0;
 }
 
 // --- Controller numbers ---

@@ -307,7 +307,11 @@ int SlotNumber(CCorvexProjectDatabase& db, const ListKind& kind, int networkId, 
 // The building managers and the controllers they reach as objects are never schedule or shed members.
 QString NotScheduleOrShedMember()
 {
-    return QStringLiteral("\"Controller_Type\" NOT IN (%1, %2, %3)").arg(ctype::VN36A).arg(ctype::RIO).arg(ctype::VN36C);
+    QStringList types;
+    for (const models::ControllerModel& model : models::All())
+        if (model.Is(models::NoManagerListMember))
+            types << QString::number(model.type);
+    return QStringLiteral("\"Controller_Type\" NOT IN (%1)").arg(types.join(QStringLiteral(", ")));
 }
 
 int Candidates(CCorvexProjectDatabase& db, int networkId, const QString& condition, QStringList& names)

@@ -5,6 +5,7 @@
 #include "CRecordSet.h"
 #include "ControllerModels.h"
 #include "DatabaseUtility.h"
+#include "NameTables.h"
 
 namespace {
 
@@ -13,7 +14,6 @@ const QString kObjects = QStringLiteral("Objects");
 constexpr int kControlLoops = 10;
 constexpr int kStartStopLoops = 8;
 constexpr int kLoopObjects = kControlLoops + kStartStopLoops;
-const QString kObjectNameTable = QStringLiteral("Object_Name_Table");
 
 bool OpenOrFail(CRecordSet& set)
 {
@@ -245,20 +245,20 @@ int CCorvexProjectDatabase::ReadNamesFromObjectTable(int networkId, unsigned cha
 int CCorvexProjectDatabase::UpdateVN36CObjectNamesInObjectTable(int networkId, unsigned char subnetId,
                                                                unsigned char controllerId)
 {
-    QString image;
-    if (!GetFVDataFromProjDbs(networkId, subnetId, controllerId, kObjectNameTable, image) || image.isEmpty())
-        return 0;
-    CNVUtility codec;
-    QString fvName = kObjectNameTable;
-    QByteArray hex = image.toLatin1();
-    if (!codec.InitFV(ctype::VN36C, fvName, hex.constData(), int(hex.size() / 2)))
+    ControllerData vn36c;
+    vn36c.Network_ID = networkId;
+    vn36c.Subnet_ID = subnetId;
+    vn36c.Controller_ID = controllerId;
+    vn36c.Controller_Type = ctype::VN36C;
+    const nametables::ObjectNameTable table(*this, vn36c);
+    if (!table.Loaded())
         return 0;
     // Every name is read before any is written: a layout that lacks one changes nothing.
     QString names[kLoopObjects];
     for (int i = 0; i < kLoopObjects; ++i) {
-        QString field = i < kControlLoops ? QStringLiteral("FlexibleControlLoopName_%1").arg(i + 1)
-                                          : QStringLiteral("SSControlLoopName_%1").arg(i - kControlLoops + 1);
-        if (!codec.GetString(field, names[i]))
+        const bool control = i < kControlLoops;
+        if (!table.Read(control ? nametables::Loop::Control : nametables::Loop::StartStop,
+                        control ? i + 1 : i - kControlLoops + 1, names[i]))
             return 0;
     }
     return UpdateObjectTableForReplicate(networkId, subnetId, controllerId, names);

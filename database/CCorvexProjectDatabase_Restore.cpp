@@ -14,7 +14,6 @@ using projectdb::OpenOrFail;
 namespace {
 
 constexpr int kEntries = 50;
-constexpr int kRemoteIO = 6;
 constexpr unsigned char kGeneralPollKind = 8;
 constexpr int kNoUnit = 95;
 
@@ -174,14 +173,14 @@ int CCorvexProjectDatabase::GetGPTableDetails(ControllerData& manager, int* vali
         if (found) {
             valid[k] = 1;
             int unit = field.Engg_Units;
-            if (controller.Controller_Type == kRemoteIO && nvName == QLatin1String("nvoRioAi")
+            if (controller.Controller_Type == ctype::RIO && nvName == QLatin1String("nvoRioAi")
                 && (fieldName == QLatin1String("AI5FLInput") || fieldName == QLatin1String("AI6FLInput"))) {
                 // A remote I/O module keeps the unit of these inputs in its own configuration.
                 QString info = QStringLiteral("InputNameInfo");
                 QString image;
                 GetFVDataFromProjDbs(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID, info, image);
                 CNVUtility codec;
-                LoadFV(codec, kRemoteIO, info, image, int(image.size() / 2));
+                LoadFV(codec, ctype::RIO, info, image, int(image.size() / 2));
                 QString unitField = fieldName == QLatin1String("AI5FLInput") ? QStringLiteral("Ai5Unit")
                                                                               : QStringLiteral("Ai6Unit");
                 unsigned char value = 0;

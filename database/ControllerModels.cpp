@@ -2,56 +2,174 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cassert>
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace models {
 
 namespace {
 
-constexpr std::uint32_t lock = InUseLock;
-constexpr std::uint32_t vn31 = VN31Row | InUseLock;
-constexpr std::uint32_t screens = CalibrationScreen | TestScreen;
-// Its outputs are a VN36B's points and a VN36B schedule can drive it.
-constexpr std::uint32_t points = PointSource | Schedulable;
-constexpr std::uint32_t serialInterfaces = SerialAdapter | TidewireDevice;
-constexpr ModelBytes anyModel{};
-constexpr const char* fileStatus = "nvoFileStatus";
+constexpr std::uint64_t lock = InUseLock;
+constexpr std::uint64_t vn31 = VN31Row | InUseLock;
+constexpr std::uint64_t screens = CalibrationScreen | TestScreen;
+// What the VN36B offers of a VN31 controller: its points, its schedule, its shedding.
+constexpr std::uint64_t vn36bTarget = PointSource | Schedulable | Sheddable;
+// The menus offer no monitoring, diagnostics or calibration of interfaces and operator displays.
+constexpr std::uint64_t noToolEntries = NoMonitorEntry | NoDiagnosticsListing | NoDiagnosticsEntry | NoCalibrateEntry;
+constexpr std::uint64_t serialInterfaces = SerialAdapter | TidewireDevice;
+constexpr auto lonFiles = FileTransfer::LonFileTransfer;
+constexpr auto memoryFiles = FileTransfer::MemoryFiles;
+constexpr auto bothWays = FileTransfer::Both;
+constexpr auto optionalCheck = PreCommissionCheck::Optional;
 
-// clang-format off
-constexpr ControllerModel table[] = {
-    //type                name                               back   acronym     prefix       plug-in             shipped catalogue             bitmap limit shared            roles                                              node model bytes           in-use status
-    {ctype::VAV1,        "VAV1",                            false, "VAV1",     nullptr,     nullptr,            false, nullptr,              0,   0, 0,                lock,                                              0,   anyModel,             -1, fileStatus},
-    {ctype::DEZAD,       "VN31 DEZAD",                      true,  "DEZAD",    "RERIV_",    "Airhandler",       true,  "RERIVGeneric.mdb",   233, 0, 0,                vn31 | screens | points,                           0,   anyModel,             -1, fileStatus},
-    {ctype::FCU1,        "FCU1",                            false, "FCU1",     nullptr,     nullptr,            false, nullptr,              0,   0, 0,                vn31,                                              0,   anyModel,             -1, fileStatus},
-    {ctype::VAVII,       "VN31 VAV II",                     true,  "VAV II",   "VAV II_",   "Flowbox",          true,  "VAV2Generic.mdb",    239, 0, 0,                vn31 | screens | points,                           0,   {{1, 3}, 2, 3},       -1, fileStatus},
-    {ctype::TKVFD,       "TK Variable Frequency Converter", true,  "TK VFD",   "TKVFD_",    "TKVFD_Controller", true,  "Vfd_TK_generic.mdb", 384, 0, 0,                TestScreen | PointSource,                          0,   anyModel,             -1, fileStatus},
-    {ctype::VN36A,       "VN36A Building Manager",          true,  "VN36A",    "VN36A_",    "HMRDLL",           true,  "VN36AGeneric.mdb",   230, 4, 0,                BuildingManager | ScheduleMaster | lock | screens, 0,   anyModel,             11, fileStatus},
-    {ctype::RIO,         "VN31 RIO",                        true,  "RIO",      "RIO_",      "Remoteio",         true,  "RioGeneric.mdb",     232, 0, 0,                vn31 | screens | points,                           0,   anyModel,             -1, fileStatus},
-    {ctype::Keypane,     "VN36 Keypane",                    true,  "Keypane",  "KP_",       "Keypane",          false, "KPGeneric.mdb",      299, 0, 0,                lock | TestScreen,                                 0,   anyModel,             -1, fileStatus},
-    {ctype::FCU,         "VN31 FCU2",                       true,  "FCU",      "FCU_",      "Fancoil",          true,  "fcuGeneric.mdb",     238, 0, 0,                vn31 | screens | points,                           0,   {{4, 5, 6, 7}, 4, 4}, -1, fileStatus},
-    {ctype::HYD,         "VN31 HYD",                        true,  "HYD",      "HYD_",      "Hydrix",           true,  "HydGeneric.mdb",     367, 0, 0,                vn31 | screens | points,                           0,   {{1, 2}, 2, 2},       -1, fileStatus},
-    {ctype::KQRS1,       "KQRS1",                           false, "KQRS1",    nullptr,     "kqrs1dll",         false, nullptr,              231, 0, 0,                lock | screens,                                    0,   anyModel,             -1, fileStatus},
-    {ctype::UnitVent,    "VN31 UnitVent",                   true,  "UnitVent", "UV_",       "Ventrix",          true,  "UVGeneric.mdb",      326, 0, 0,                vn31 | screens | points,                           0,   anyModel,             -1, fileStatus},
-    {ctype::KQRS2,       "KQRS2",                           false, "KQRS2",    nullptr,     "kqrs2dll",         false, nullptr,              301, 0, 0,                lock | screens,                                    0,   anyModel,             -1, fileStatus},
-    {ctype::CHC,         "VN31 CHC1",                       true,  "CHC",      "CHC_",      "Chillceil",        true,  "CHCGeneric.mdb",     369, 0, 0,                vn31 | screens | points,                           0,   {{3, 4, 5}, 3, 3},    -1, fileStatus},
-    {ctype::M5100,       "M5100",                           true,  "M5100",    "M5100_",    "M5100dll",         true,  "M5100Generic.mdb",   329, 0, 0,                ScheduleMaster | vn31 | points,                    0,   anyModel,             -1, fileStatus},
-    {ctype::VN36C,       "VN36C Plant Controller",          true,  "VN36C",    "VN36C_",    "VN36CController",  true,  "VN36CGeneric.mdb",   333, 0, 0,                vn31 | screens | points,                           0,   anyModel,             8,  fileStatus},
-    {ctype::M5170,       "Wireless Receiver",               true,  "M5170",    "M5170A_",   "Wavercv",          true,  "M5170Ageneric.mdb",  353, 0, 0,                0,                                                 0,   anyModel,             -1, fileStatus},
-    {ctype::Keypane2,    "VN36 Keypane2",                   true,  "Keypane2", "KP2_",      "Keypane2",         true,  "KP2Generic.mdb",     352, 0, 0,                lock,                                              0,   anyModel,             -1, fileStatus},
-    {ctype::Tidewire,    "Tidewire",                        true,  "Tidewire", "TIDEWIRE_", "TWireConfig",      false, "TWireGeneric.mdb",   378, 6, serialInterfaces, TidewireDevice | lock,                             0,   anyModel,             -1, fileStatus},
-    {ctype::VN36B,       "VN36B",                           true,  "VN36B",    "VN36B_",    "vn36bconfig",      true,  "vn36bgeneric.mdb",   380, 1, 0,                VN36BDevice | lock,                                125, anyModel,             -1, fileStatus},
-    {ctype::K2410,       "K2410 thermostat",                true,  "K2410",    "K2410_",    "K2410CSdll",       true,  "K2410CSgeneric.mdb", 390, 0, 0,                ScheduleMaster | vn31 | screens | points,          0,   {{3, 4}, 2, 3},       -1, "nvoFileStat"},
-    {ctype::VFD,         "Variable Frequency Drive",        true,  "VFD",      "VFD_",      "Drivecfg",         true,  "VFDGeneric.mdb",     354, 0, 0,                TestScreen,                                        0,   anyModel,             -1, fileStatus},
-    {ctype::RUDE,        "RUDE",                            true,  "RUDE",     "RUDE_",     "ADAPTCFG",         true,  "RUDEGeneric.mdb",    298, 6, serialInterfaces, SerialAdapter | lock,                              0,   anyModel,             -1, fileStatus},
-    {ctype::Placeholder, "UNKNOWN",                         false, "",         nullptr,     nullptr,            false, "Generic.mdb",        0,   0, 0,                NoDevice,                                          0,   anyModel,             -1, fileStatus},
+constexpr HeartbeatImage kUnitVentHeartbeats[] = {
+    {"nciRcvHrtBt", "RcvHrtBt", true}, {"nciSndHrtBt", "SndHrtBt", false}, {"nciNodeSendT", "NodeObjSendT", false}};
+constexpr HeartbeatImage kM5100Heartbeats[] = {
+    {"nciRcvHrtBt", "nciRcvHrtBt", true}, {"nciSndHrtBt", "nciSndHrtBt", false}, {"nciNodeSendT", "nciNodeSendT", false}};
+constexpr HeartbeatImage kM5170Heartbeats[] = {
+    {"NciRFNodeTimeout", "NciRFNodeTimeout", true}, {"NciSendHrtBt", "NciSendHrtBt", false}};
+
+// Rows are in type order.
+constexpr ControllerModel kTable[] = {
+    {.type = ctype::VAV1, .name = "VAV1", .acronym = "VAV1", .roles = lock},
+    {.type = ctype::DEZAD, .name = "VN31 DEZAD", .nameGivesType = true, .acronym = "DEZAD", .namePrefix = "RERIV_",
+     .plugin = "Airhandler", .pluginDelivered = true, .catalogue = "RERIVGeneric.mdb", .bitmap = 233,
+     .roles = vn31 | screens | vn36bTarget | RestoreRepair | Monitored | Documented | NetworkGroupMember,
+     .inUseNvIndex = 8, .fileTransfer = lonFiles, .projectTimes = {2, 17, 16}, .scheduleInput = "nviTodEvent",
+     .hardwareModel = {"nvoIO", "ExtendedModelSw", true}, .preCommission = optionalCheck,
+     .palette = {32843, 1}},
+    {.type = ctype::FCU1, .name = "FCU1", .acronym = "FCU1", .roles = vn31},
+    {.type = ctype::VAVII, .name = "VN31 VAV II", .nameGivesType = true, .acronym = "VAV II", .namePrefix = "VAV II_",
+     .plugin = "Flowbox", .pluginDelivered = true, .catalogue = "VAV2Generic.mdb", .bitmap = 239,
+     .roles = vn31 | screens | vn36bTarget | RestoreRepair | Monitored | Documented | NetworkGroupMember,
+     .modelBytes = {{1, 3}, 2, 3}, .inUseNvIndex = 11, .fileTransfer = lonFiles, .scheduleInput = "nviTodEvent",
+     .hardwareModel = {"nvoIO", "Model", true}, .preCommission = optionalCheck, .palette = {32917, 8}},
+    {.type = ctype::TKVFD, .name = "TK Variable Frequency Converter", .nameGivesType = true, .acronym = "TK VFD",
+     .namePrefix = "TKVFD_", .plugin = "TKVFD_Controller", .pluginDelivered = true, .catalogue = "Vfd_TK_generic.mdb",
+     .bitmap = 384,
+     .roles = TestScreen | PointSource | NoApplicationVersion | Monitored | Documented | NoDeviceName | NoAlarms |
+              NoAssignmentCounts | NoCalibrateEntry | NetworkGroupMember | UnknownToEarlyVN36B | SpeedDrive,
+     .preCommission = PreCommissionCheck::Required, .counterReset = CounterReset::PluginScreen,
+     .palette = {32975, 17}},
+    {.type = ctype::VN36A, .name = "VN36A Building Manager", .nameGivesType = true, .acronym = "VN36A",
+     .namePrefix = "VN36A_", .plugin = "HMRDLL", .pluginDelivered = true, .catalogue = "VN36AGeneric.mdb",
+     .bitmap = 230, .networkLimit = 4,
+     .roles = BuildingManager | ScheduleMaster | lock | screens | RestoreRepair | LogReader | Monitored | Documented |
+              NamedPoints | SelectiveUpload | NoAssignmentCounts | NoManagerListMember,
+     .inUseNvIndex = 11, .fileTransfer = bothWays, .projectTimes = {2, 4, 3}, .clock = {"nviTimeIn", 9, 10},
+     .timeMaster = {"nvoTimeOut", -100}, .scheduleInput = "nviTodEvent", .preCommission = optionalCheck,
+     .wholeFileIndicesFrom = "2.4", .counterReset = CounterReset::ByNV, .palette = {32844, 2}},
+    {.type = ctype::RIO, .name = "VN31 RIO", .nameGivesType = true, .acronym = "RIO", .namePrefix = "RIO_",
+     .plugin = "Remoteio", .pluginDelivered = true, .catalogue = "RioGeneric.mdb", .bitmap = 232,
+     .roles = vn31 | screens | vn36bTarget | RestoreRepair | Monitored | Documented | NoAssignmentCounts |
+              NetworkGroupMember | NoManagerListMember,
+     .inUseNvIndex = 31, .fileTransfer = memoryFiles, .projectTimes = {2, 28, 27}, .scheduleInput = "nviTodEvent",
+     .palette = {32838, 0}},
+    {.type = ctype::Keypane, .name = "VN36 Keypane", .nameGivesType = true, .acronym = "Keypane", .namePrefix = "KP_",
+     .plugin = "Keypane", .catalogue = "KPGeneric.mdb", .bitmap = 299,
+     .roles = lock | TestScreen | RestoreRepair | OperatorDisplay | Documented | NoAlarms | NoAssignmentCounts |
+              noToolEntries | NetworkGroupMember,
+     .inUseNvIndex = 0, .palette = {32842, 5}},
+    {.type = ctype::FCU, .name = "VN31 FCU2", .nameGivesType = true, .acronym = "FCU", .namePrefix = "FCU_",
+     .plugin = "Fancoil", .pluginDelivered = true, .catalogue = "fcuGeneric.mdb", .bitmap = 238,
+     .roles = vn31 | screens | vn36bTarget | RestoreRepair | Monitored | Documented | NetworkGroupMember,
+     .modelBytes = {{4, 5, 6, 7}, 4, 4}, .inUseNvIndex = 11, .fileTransfer = lonFiles, .projectTimes = {2, 20, 21},
+     .scheduleInput = "nviTodEvent", .hardwareModel = {"nvoSensor", "ub_hard_config", false, 4, 8},
+     .preCommission = optionalCheck, .palette = {32879, 12}},
+    {.type = ctype::HYD, .name = "VN31 HYD", .nameGivesType = true, .acronym = "HYD", .namePrefix = "HYD_",
+     .plugin = "Hydrix", .pluginDelivered = true, .catalogue = "HydGeneric.mdb", .bitmap = 367,
+     .roles = vn31 | screens | vn36bTarget | RestoreRepair | Monitored | Documented | NetworkGroupMember,
+     .modelBytes = {{1, 2}, 2, 2}, .inUseNvIndex = 11, .projectTimes = {2, 20, 21}, .scheduleInput = "nviTodEvent",
+     .hardwareModel = {"nvoSensor", "ub_hard_config", false, 1, 2}, .preCommission = optionalCheck,
+     .palette = {32940, 14}},
+    {.type = ctype::KQRS1, .name = "KQRS1", .acronym = "KQRS1", .plugin = "kqrs1dll", .bitmap = 231,
+     .roles = lock | screens | RestoreRepair},
+    {.type = ctype::UnitVent, .name = "VN31 UnitVent", .nameGivesType = true, .acronym = "UnitVent", .namePrefix = "UV_",
+     .plugin = "Ventrix", .pluginDelivered = true, .catalogue = "UVGeneric.mdb", .bitmap = 326,
+     .roles = vn31 | screens | vn36bTarget | RestoreRepair | Monitored | Documented | NetworkGroupMember,
+     .inUseNvIndex = 11, .fileTransfer = memoryFiles, .heartbeats = kUnitVentHeartbeats,
+     .scheduleInput = "nviTodEvent", .preCommission = optionalCheck, .palette = {32882, 6}},
+    {.type = ctype::KQRS2, .name = "KQRS2", .acronym = "KQRS2", .plugin = "kqrs2dll", .bitmap = 301,
+     .roles = lock | screens | RestoreRepair},
+    {.type = ctype::CHC, .name = "VN31 CHC1", .nameGivesType = true, .acronym = "CHC", .namePrefix = "CHC_",
+     .plugin = "Chillceil", .pluginDelivered = true, .catalogue = "CHCGeneric.mdb", .bitmap = 369,
+     .roles = vn31 | screens | vn36bTarget | RestoreRepair | Monitored | Documented | NetworkGroupMember,
+     .modelBytes = {{3, 4, 5}, 3, 3}, .inUseNvIndex = 11, .projectTimes = {2, 20, 21}, .scheduleInput = "nviTodEvent",
+     .preCommission = optionalCheck, .palette = {32941, 13}},
+    {.type = ctype::M5100, .name = "M5100", .nameGivesType = true, .acronym = "M5100", .namePrefix = "M5100_",
+     .plugin = "M5100dll", .pluginDelivered = true, .catalogue = "M5100Generic.mdb", .bitmap = 329,
+     .roles = ScheduleMaster | vn31 | vn36bTarget | RestoreRepair | Monitored | Documented | NoDiagnosticsListing |
+              NoDiagnosticsEntry | NoCalibrateEntry | NetworkGroupMember,
+     .inUseNvIndex = 11, .fileTransfer = lonFiles, .heartbeats = kM5100Heartbeats, .clock = {"nviTime", 18, 23},
+     .scheduleInput = "nviOccSchedule", .palette = {32900, 4}},
+    {.type = ctype::VN36C, .name = "VN36C Plant Controller", .nameGivesType = true, .acronym = "VN36C",
+     .namePrefix = "VN36C_", .plugin = "VN36CController", .pluginDelivered = true, .catalogue = "VN36CGeneric.mdb",
+     .bitmap = 333,
+     .roles = vn31 | screens | vn36bTarget | RestoreRepair | LogReader | Monitored | Documented | NamedPoints |
+              SelectiveUpload | NoManagerListMember,
+     .inUseNvIndex = 8, .fileTransfer = bothWays, .projectTimes = {2, 4, 3}, .scheduleInput = "nviTodEvent",
+     .wholeFileIndicesFrom = "", .counterReset = CounterReset::VN36CDialog, .palette = {32905, 7}},
+    {.type = ctype::M5170, .name = "Wireless Receiver", .nameGivesType = true, .acronym = "M5170",
+     .namePrefix = "M5170A_", .plugin = "Wavercv", .pluginDelivered = true, .catalogue = "M5170Ageneric.mdb",
+     .bitmap = 353,
+     .roles = NoApplicationVersion | Monitored | Documented | NoAssignmentCounts | NoDiagnosticsEntry |
+              NoCalibrateEntry | NetworkGroupMember,
+     .fileTransfer = memoryFiles, .heartbeats = kM5170Heartbeats, .palette = {32936, 10}},
+    {.type = ctype::Keypane2, .name = "VN36 Keypane2", .nameGivesType = true, .acronym = "Keypane2",
+     .namePrefix = "KP2_", .plugin = "Keypane2", .pluginDelivered = true, .catalogue = "KP2Generic.mdb", .bitmap = 352,
+     .roles = lock | RestoreRepair | OperatorDisplay | Documented | NoAlarms | NoAssignmentCounts | noToolEntries |
+              NetworkGroupMember,
+     .inUseNvIndex = 0, .fileTransfer = memoryFiles, .palette = {32919, 9}},
+    {.type = ctype::Tidewire, .name = "Tidewire", .nameGivesType = true, .acronym = "Tidewire",
+     .namePrefix = "TIDEWIRE_", .plugin = "TWireConfig", .catalogue = "TWireGeneric.mdb", .bitmap = 378,
+     .networkLimit = 6, .limitShared = serialInterfaces,
+     .roles = TidewireDevice | lock | Documented | NoDeviceName | NoAlarms | NoAssignmentCounts | noToolEntries,
+     .inUseNvIndex = 0, .palette = {32946, 15}},
+    {.type = ctype::VN36B, .name = "VN36B", .nameGivesType = true, .acronym = "VN36B", .namePrefix = "VN36B_",
+     .plugin = "vn36bconfig", .pluginDelivered = true, .catalogue = "vn36bgeneric.mdb", .bitmap = 380,
+     .networkLimit = 1, .roles = VN36BDevice | lock | Documented | NoAlarms | NoAssignmentCounts | noToolEntries,
+     .fixedNode = 125, .inUseNvIndex = 0, .fileTransfer = lonFiles, .palette = {32960, 16}},
+    {.type = ctype::K2410, .name = "K2410 thermostat", .nameGivesType = true, .acronym = "K2410", .namePrefix = "K2410_",
+     .plugin = "K2410CSdll", .pluginDelivered = true, .catalogue = "K2410CSgeneric.mdb", .bitmap = 390,
+     .roles = ScheduleMaster | vn31 | screens | vn36bTarget | Monitored | Documented | NetworkGroupMember |
+              UnknownToEarlyVN36B,
+     .modelBytes = {{3, 4}, 2, 3}, .inUseNvIndex = 11, .fileStatusNv = "nvoFileStat", .fileTransfer = lonFiles,
+     .projectTimes = {18, 18, 21}, .clock = {"nviTimeSet", 3, 12}, .timeMaster = {"nvoTime", -302},
+     .scheduleInput = "nviOccSchedule", .hardwareModel = {"nvoData1", "subBaseType", false, 3, 4},
+     .preCommission = optionalCheck, .palette = {32978, 18}},
+    {.type = ctype::VFD, .name = "Variable Frequency Drive", .nameGivesType = true, .acronym = "VFD",
+     .namePrefix = "VFD_", .plugin = "Drivecfg", .pluginDelivered = true, .catalogue = "VFDGeneric.mdb", .bitmap = 354,
+     .roles = TestScreen | NoApplicationVersion | Monitored | Documented | NoDeviceName | NoAlarms |
+              NoAssignmentCounts | NoCalibrateEntry | NetworkGroupMember | SpeedDrive,
+     .preCommission = PreCommissionCheck::Required, .counterReset = CounterReset::PluginScreen,
+     .palette = {32938, 11}},
+    {.type = ctype::RUDE, .name = "RUDE", .nameGivesType = true, .acronym = "RUDE", .namePrefix = "RUDE_",
+     .plugin = "ADAPTCFG", .pluginDelivered = true, .catalogue = "RUDEGeneric.mdb", .bitmap = 298, .networkLimit = 6,
+     .limitShared = serialInterfaces,
+     .roles = SerialAdapter | lock | RestoreRepair | Documented | NoAlarms | NoAssignmentCounts | noToolEntries,
+     .inUseNvIndex = 0, .palette = {32876, 3}},
+    {.type = ctype::Placeholder, .name = "UNKNOWN", .catalogue = "Generic.mdb", .roles = NoDevice},
 };
-// clang-format on
 
-constexpr ControllerModel unknown{-1, "UNKNOWN", false, "", nullptr, nullptr, false, nullptr, 0, 0, 0, lock, 0, anyModel, -1,
-                                  fileStatus};
+constexpr ControllerModel kUnknown{.roles = lock};
 
-// What tests put in place of shipped rows; the rows stay where they are until dropped.
+// The rows in use: the table, with what test scopes put in. Room is kept so that a row a scope adds
+// never makes the vector grow.
+std::vector<ControllerModel>& rows()
+{
+    static std::vector<ControllerModel> table = [] {
+        std::vector<ControllerModel> all;
+        all.reserve(std::size(kTable) + 16);
+        all.assign(std::begin(kTable), std::end(kTable));
+        return all;
+    }();
+    return table;
+}
+
+// What tests put in place of rows (the stand-in plug-in that serves a type); the rows stay where
+// they are until dropped.
 std::atomic<bool> overridden{false};
 std::mutex overrideMutex;
 std::map<int, ControllerModel>& overrides()
@@ -60,7 +178,20 @@ std::map<int, ControllerModel>& overrides()
     return rows;
 }
 
+ControllerModel* find(int type)
+{
+    for (ControllerModel& model : rows())
+        if (model.type == type)
+            return &model;
+    return nullptr;
+}
+
 } // namespace
+
+std::span<const ControllerModel> All()
+{
+    return rows();
+}
 
 void OverrideForTests(const ControllerModel& row)
 {
@@ -76,11 +207,6 @@ void DropOverridesForTests()
     overrides().clear();
 }
 
-std::span<const ControllerModel> All()
-{
-    return table;
-}
-
 const ControllerModel& Of(int type)
 {
     if (overridden) {
@@ -89,15 +215,18 @@ const ControllerModel& Of(int type)
         if (row != overrides().end())
             return row->second;
     }
-    for (const ControllerModel& model : table)
-        if (model.type == type)
-            return model;
-    return unknown;
+    const ControllerModel* model = find(type);
+    return model ? *model : kUnknown;
+}
+
+bool Holds(int type)
+{
+    return find(type) != nullptr;
 }
 
 bool TypeFromName(const QString& name, int& type)
 {
-    for (const ControllerModel& model : table)
+    for (const ControllerModel& model : rows())
         if (model.nameGivesType && name == QLatin1String(model.name)) {
             type = model.type;
             return true;
@@ -112,6 +241,33 @@ std::uint8_t CheckedModelByte(int type, std::uint8_t model)
         return model;
     const auto end = bytes.accepted.begin() + bytes.count;
     return std::find(bytes.accepted.begin(), end, model) != end ? model : bytes.fallback;
+}
+
+ScopedModel::ScopedModel(const ControllerModel& row) : m_previous(row)
+{
+    if (ControllerModel* existing = find(row.type)) {
+        m_previous = *existing;
+        *existing = row;
+        return;
+    }
+    std::vector<ControllerModel>& all = rows();
+    assert(all.size() < all.capacity());
+    // Type order is kept: a row joins before the first row of a higher number.
+    const auto at = std::find_if(all.begin(), all.end(), [&](const ControllerModel& m) { return m.type > row.type; });
+    all.insert(at, row);
+    m_added = true;
+}
+
+ScopedModel::~ScopedModel()
+{
+    std::vector<ControllerModel>& all = rows();
+    if (m_added) {
+        all.erase(std::find_if(all.begin(), all.end(),
+                               [&](const ControllerModel& m) { return m.type == m_previous.type; }));
+        return;
+    }
+    if (ControllerModel* existing = find(m_previous.type))
+        *existing = m_previous;
 }
 
 } // namespace models

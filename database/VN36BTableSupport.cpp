@@ -83,7 +83,7 @@ bool VersionRejectsDevice(CCorvexProjectDatabase& db, const QString& version, in
     if (version.isEmpty() || version.toLatin1() > QByteArray("02.01.00"))
         return false;
     std::optional<DeviceRow> device = DeviceByNode(db, network, subnet, node);
-    return device && (device->type == ctype::K2410 || device->type == ctype::TKVFD);
+    return device && models::Of(device->type).Is(models::UnknownToEarlyVN36B);
 }
 
 bool NodeNeuronID(int subnet, int node, QString& neuronId)

@@ -5,6 +5,8 @@
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
 #include "CEngineeringUnit.h"
+#include "ControllerModels.h"
+#include "NameTables.h"
 #include "ProjectRecords.h"
 
 #include <QDateTime>
@@ -14,9 +16,6 @@ namespace qenlogs {
 namespace {
 
 constexpr int noUnit = 95;
-constexpr int typeVN36A = 5;
-constexpr int typeRemoteIO = 6;
-constexpr int typeVN36C = 30;
 
 // The project's unit system as the latest build read it: 1 metric, anything else British.
 int g_nUnitSystem = 0;
@@ -209,10 +208,11 @@ void CAlarmListBuilder::GetAlarmPointInfo(const ControllerData& controller, cons
     const int attribute = record.AttributeId;
     if (field.CAREFID > 0) {
         GetExtensionPointName(controller, field.CAREFID, name, u0, unit);
-    } else if (type == typeVN36A && record.ObjectId == 0 && attribute >= 380 && attribute <= 383) {
-        ControllerFileVariable names(controller, "User_Attribute_Name_Table");
-        names.Text(QStringLiteral("Digital_Input_%1").arg(attribute - 379), name);
-    } else if (type == typeRemoteIO) {
+    } else if (type == ctype::VN36A && record.ObjectId == 0 && attribute >= 380 && attribute <= 383
+               && m_pDLLProjDbsPtr) {
+        nametables::UserAttributeTable names(*m_pDLLProjDbsPtr, controller);
+        names.Name(nametables::AttributeEntry(type, QStringLiteral("Digital_Input_"), attribute - 379), name);
+    } else if (type == ctype::RIO) {
         ControllerFileVariable inputs(controller, "InputNameInfo");
         if (attribute >= 57 && attribute <= 62) {
             const int k = attribute - 56;
@@ -304,7 +304,7 @@ int CAlarmListBuilder::GetControllerAlarmText(const ControllerData& controller, 
 {
     auto quoted = [](const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); };
     text.clear();
-    if (controller.Controller_Type == typeVN36A) {
+    if (controller.Controller_Type == ctype::VN36A) {
         if (n >= 1 && n <= 20)
             text = quoted(GetAlarmDeviceName(controller, n)) + QStringLiteral(" device failed");
         else if (n >= 21 && n <= 26) {
@@ -315,7 +315,7 @@ int CAlarmListBuilder::GetControllerAlarmText(const ControllerData& controller, 
             text = EntryName(ExtensionEntries(controller, 106), n - 30);
         else if (n >= 50 && n <= 69)
             text = EntryName(ExtensionEntries(controller, 107), n - 50);
-    } else if (controller.Controller_Type == typeVN36C && n >= 1 && n <= 10) {
+    } else if (controller.Controller_Type == ctype::VN36C && n >= 1 && n <= 10) {
         const QString entry = EntryName(ExtensionEntries(controller, 207), n - 1);
         if (!entry.isEmpty())
             text = QStringLiteral("SetPoint of ") + quoted(entry);

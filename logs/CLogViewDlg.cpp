@@ -160,7 +160,7 @@ CLogViewDlg::~CLogViewDlg()
 
 int CLogViewDlg::Kind() const
 {
-    if (m_pRequest->Controller.Controller_Type == ControllerTypeVN36C)
+    if (m_pRequest->Controller.Controller_Type == ctype::VN36C)
         return RuntimeLog;
     return m_pRequest->LogType;
 }
@@ -172,7 +172,7 @@ int CLogViewDlg::PointCount() const
 
 QString CLogViewDlg::TitleText(const LogViewRequest& request)
 {
-    if (request.Controller.Controller_Type == ControllerTypeVN36C)
+    if (request.Controller.Controller_Type == ctype::VN36C)
         return LoadString(IDS_RUNTIME_TITLE);
     switch (request.LogType) {
     case BypassLog:
@@ -247,14 +247,12 @@ bool CLogViewDlg::OnInitDialog()
 
 int CLogViewDlg::ReadLog()
 {
-    switch (m_pRequest->Controller.Controller_Type) {
-    case ControllerTypeVN36A:
+    const int type = m_pRequest->Controller.Controller_Type;
+    if (type == ctype::VN36A)
         return ReadLogFields();
-    case ControllerTypeVN36C:
+    if (type == ctype::VN36C)
         return ReadRuntimeLogData();
-    default:
-        return 0;
-    }
+    return 0;
 }
 
 void CLogViewDlg::FreeLogData()
@@ -268,7 +266,7 @@ void CLogViewDlg::FreeLogData()
 int CLogViewDlg::ReadLogFields()
 {
     pluginkit::CWaitCursor wait;
-    platform::PluginLibrary plugin(LogPluginPath(ControllerTypeVN36A));
+    platform::PluginLibrary plugin(LogPluginPath(ctype::VN36A));
     if (!LoadLogPlugin(plugin))
         return 0;
     const size_t points = size_t(PointCount());
@@ -304,7 +302,7 @@ int CLogViewDlg::ReadLogFields()
 int CLogViewDlg::ReadRuntimeLogData()
 {
     pluginkit::CWaitCursor wait;
-    platform::PluginLibrary plugin(LogPluginPath(ControllerTypeVN36C));
+    platform::PluginLibrary plugin(LogPluginPath(ctype::VN36C));
     if (!LoadLogPlugin(plugin))
         return 0;
     auto read = ResolveLogExport<GetRuntimeLogDataFn>(plugin, pluginexports::GetRuntimeLogData);

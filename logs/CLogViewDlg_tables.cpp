@@ -93,7 +93,7 @@ void CLogViewDlg::BuildTableHeader(int columns)
     case RuntimeLog:
         titles(runtimeColumns, 2);
         // A VN36C shows all its chosen points (a count of 8 bits), a VN36A 15 rows.
-        m_Sheet->SetVisibleRows(m_pRequest->Controller.Controller_Type == ControllerTypeVN36C ? PointCount() & 0xFF : 15);
+        m_Sheet->SetVisibleRows(m_pRequest->Controller.Controller_Type == ctype::VN36C ? PointCount() & 0xFF : 15);
         break;
     case EnergyLog:
         titles(energyColumns, 5);
@@ -271,7 +271,7 @@ int CLogViewDlg::FillTrendTable()
 
 bool CLogViewDlg::IsDigitalSwitchPoint(const QString& pointName, int controllerType)
 {
-    if (controllerType != ControllerTypeVN36C)
+    if (controllerType != ctype::VN36C)
         return false;
     for (int n = 1; n <= 8; ++n)
         if (pointName == QStringLiteral("DISwitch%1_LogicalState").arg(n))
@@ -283,7 +283,7 @@ int CLogViewDlg::GetDigitalStateText(const QString& pointName, int nodeId, QStri
 {
     text.clear();
     NVFieldDetails field;
-    if (!m_pDLLGenDbsPtr || !m_pDLLGenDbsPtr->GetNVFieldDetailsFromAliasName(ControllerTypeVN36C, pointName, field) ||
+    if (!m_pDLLGenDbsPtr || !m_pDLLGenDbsPtr->GetNVFieldDetailsFromAliasName(ctype::VN36C, pointName, field) ||
         !m_pDLLProjDbsPtr)
         return 0;
     const int reference = field.CAREFID;
@@ -295,7 +295,7 @@ int CLogViewDlg::GetDigitalStateText(const QString& pointName, int nodeId, QStri
                                          std::uint8_t(nodeId), short(type), entries, 0, 0);
     if (entries.isEmpty() || index >= entries.size())
         return 0;
-    if (g_CallerControllerData.Controller_Type == ControllerTypeVN36A && type == 108)
+    if (g_CallerControllerData.Controller_Type == ctype::VN36A && type == 108)
         kind = 0;
     if (kind != 2)
         return 1;

@@ -200,15 +200,16 @@ void CReadAlarmsLogsDlg::OnInitDialog()
 
     QStringList names;
     if (m_pDLLProjDbsPtr) {
-        m_pDLLProjDbsPtr->GetListOfControllersOfType(m_nNetworkId, ControllerTypeVN36A, names);
-        m_pDLLProjDbsPtr->GetListOfControllersOfType(m_nNetworkId, ControllerTypeVN36C, names);
+        for (const models::ControllerModel& model : models::All())
+            if (model.Is(models::LogReader))
+                m_pDLLProjDbsPtr->GetListOfControllersOfType(m_nNetworkId, model.type, names);
     }
     for (const QString& name : names) {
         ControllerData controller;
         if (!m_pDLLProjDbsPtr->GetControllerDetailsFromName(m_nNetworkId, name, controller) ||
             controller.Config_State != commissioned)
             continue;
-        if (controller.Controller_Type == ControllerTypeVN36C && !DeviceAnswers(controller))
+        if (controller.Controller_Type == ctype::VN36C && !DeviceAnswers(controller))
             continue;
         m_controllers->AddString(name);
     }
@@ -518,7 +519,7 @@ void CReadAlarmsLogsDlg::DisplayAlarms()
 int CReadAlarmsLogsDlg::ReadAlarmLog(QString& hexText)
 {
     pluginkit::CWaitCursor wait;
-    platform::PluginLibrary plugin(LogPluginPath(ControllerTypeVN36A));
+    platform::PluginLibrary plugin(LogPluginPath(ctype::VN36A));
     if (!LoadLogPlugin(plugin))
         return 0;
     auto read = ResolveLogExport<ReadLogsFromControllerFn>(plugin, pluginexports::ReadLogsFromController);

@@ -4,6 +4,7 @@
 // the alarm history in the alarm window or opens the log view. The logs themselves come from the
 // model's plug-in, bound for each call.
 #include "AlarmLogRecord.h"
+#include "ControllerModels.h"
 #include "ProjectRecords.h"
 
 #include <QByteArray>
@@ -31,9 +32,6 @@ class CLogViewDlg;
 enum LogKind { AlarmHistoryLog = 0, BypassLog = 1, EnergyLog = 2, RuntimeLog = 3, TrendLog = 4 };
 // The kind a catalogue name stands for, letter case ignored; -1 for a name that names none.
 int LogKindOfName(const QString& name);
-
-inline constexpr int ControllerTypeVN36A = 5;
-inline constexpr int ControllerTypeVN36C = 30;
 
 enum ReadAlarmsLogsIds {
     IDD_READ_ALARMS_LOGS = 330,
@@ -108,8 +106,8 @@ private:
     void ResetPoints();
     void HideStatus();
     void CloseAlarmWindow();
-    bool IsVN36A() const { return m_Controller.Controller_Type == ControllerTypeVN36A; }
-    bool IsVN36C() const { return m_Controller.Controller_Type == ControllerTypeVN36C; }
+    bool IsVN36A() const { return m_Controller.Controller_Type == ctype::VN36A; }
+    bool IsVN36C() const { return m_Controller.Controller_Type == ctype::VN36C; }
     // The VN36C is listed only when it answers on the wire.
     static bool DeviceAnswers(const ControllerData& controller);
 

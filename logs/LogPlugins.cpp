@@ -10,8 +10,7 @@ namespace qenlogs {
 
 QString LogPluginPath(int controllerType)
 {
-    return pluginkit::PluginPath(
-        pluginkit::PluginNameForType(controllerType == ControllerTypeVN36C ? ctype::VN36C : ctype::VN36A));
+    return pluginkit::PluginPath(pluginkit::PluginNameForType(controllerType));
 }
 
 bool LoadLogPlugin(platform::PluginLibrary& plugin)

@@ -14,6 +14,7 @@
 #include "CommonUtilities.h"
 #include "ControllerModels.h"
 #include "MessageBox.h"
+#include "NameTables.h"
 #include "NetworkGroupStrings.h"
 #include "PluginHelp.h"
 #include "ScreenHelpers.h"
@@ -40,8 +41,6 @@ namespace {
 constexpr int kColController = 1, kColPoint = 2, kColData = 3, kColUnits = 4;
 constexpr int kNoUnit = 95;
 constexpr int kDigitalUnit = 251;
-constexpr int kDezad = 1;
-constexpr int kK2410 = 46;
 constexpr int kModem = 1;
 constexpr short kDezadIoNv = 52;
 const QString kNoNeuronId = QStringLiteral("000000000000");
@@ -85,6 +84,16 @@ pluginkit::CDeviceAccess Device(const CNetworkGroupController& controller)
     return pluginkit::CDeviceAccess(controller.Neuron_ID, controller.Controller_Type);
 }
 
+// The record type of a building manager's or plant controller's digital inputs; -1 for other models.
+int DigitalInputRecord(int type)
+{
+    if (type == ctype::VN36A)
+        return 110;
+    if (type == ctype::VN36C)
+        return 208;
+    return -1;
+}
+
 // The DEZAD's digital outputs read inverted when its extended model switch is on and the low three
 // bits of byte 27 of its I/O image are clear (a shorter answer has them clear).
 bool DezadOutputsInverted(const CNetworkGroupController& controller)
@@ -98,25 +107,24 @@ bool DezadOutputsInverted(const CNetworkGroupController& controller)
     return io.ReadBits("ExtendedModelSw", sw) && sw != 0 && (value->size() <= 27 || (value->at(27) & 0x07) == 0);
 }
 
-// A digital input of a VN36A or a VN36C is read from the NV field that the controller's
-// "User_Attribute_Name_Table" names for it; nothing changes when the table does not tell.
+// A digital input of a VN36A or a VN36C is read from the NV field that the controller's user
+// attribute table names for it; nothing changes when the table does not tell.
 void RedirectDigitalInput(int networkId, const CNetworkGroupController& controller, CNetworkGroupPoint& point)
 {
     if (!m_pDLLProjDbsPtr || !m_pDLLGenDbsPtr)
         return;
-    const int e = ((point.CAREFID >> 8) & 0xFF) + 9;
-    QString fvName = QStringLiteral("User_Attribute_Name_Table"), hex;
-    if (!m_pDLLProjDbsPtr->GetFVDataFromProjDbs(networkId, controller.Subnet_ID, controller.Controller_ID, fvName, hex))
-        return;
-    CNVUtility codec;
-    const QByteArray text = hex.toLatin1();
-    codec.InitFV(controller.Controller_Type, fvName, text.constData(), int(text.size() / 2));
-    QString indexField = QStringLiteral("Nvindex_%1").arg(e), byteField = QStringLiteral("ByteOffset_%1").arg(e),
-            bitField = QStringLiteral("BitOffset_%1").arg(e);
+    ControllerData record;
+    record.Network_ID = networkId;
+    record.Subnet_ID = controller.Subnet_ID;
+    record.Controller_ID = controller.Controller_ID;
+    record.Controller_Type = controller.Controller_Type;
+    const nametables::UserAttributeTable table(*m_pDLLProjDbsPtr, record);
+    const int e = nametables::AttributeEntry(record.Controller_Type, QStringLiteral("Digital_Input_"),
+                                             ((point.CAREFID >> 8) & 0xFF) + 1);
     unsigned short index = 0;
-    unsigned char byteOffset = 0, bitOffset = 0;
-    if (!codec.GetLongFieldType(indexField, &index) || !codec.GetIntFieldType(byteField, &byteOffset)
-        || !codec.GetIntFieldType(bitField, &bitOffset))
+    std::uint8_t byteOffset = 0, bitOffset = 0;
+    if (!table.Word(QStringLiteral("Nvindex_"), e, index) || !table.Byte(QStringLiteral("ByteOffset_"), e, byteOffset)
+        || !table.Byte(QStringLiteral("BitOffset_"), e, bitOffset))
         return;
     NetworkVariableDetails nv;
     nv.Controller_TypeID = controller.Controller_Type;
@@ -288,7 +296,7 @@ int CMonitorNetworkGroupDlg::FetchPointValue(int row, const CNetworkGroupControl
     CNetworkGroupPoint point = given;
     const int type = controller.Controller_Type;
     const int recordType = point.CAREFID & 0xFF;
-    if ((type == ctype::VN36A && recordType == 110) || (type == ctype::VN36C && recordType == 208)) {
+    if (recordType == DigitalInputRecord(type)) {
         RedirectDigitalInput(m_nNetworkId, controller, point);
         if (point.NV_Name == QLatin1String("nvoCascadeOut"))
             return FetchCascadeValue(row, controller, point);
@@ -317,7 +325,7 @@ int CMonitorNetworkGroupDlg::FetchPointValue(int row, const CNetworkGroupControl
     Reading reading;
     switch (point.FieldDataType) {
     case Signed: {
-        const bool driveSpeed = (type == 4 || type == 66)
+        const bool driveSpeed = models::Of(type).Is(models::SpeedDrive)
             && (point.Field_Name == QLatin1String("nciMaxSpeed") || point.Field_Name == QLatin1String("nciMinSpeed")
                 || point.NV_Name == QLatin1String("nciMaxSpeed") || point.NV_Name == QLatin1String("nciMinSpeed"));
         reading.numeric = !driveSpeed;
@@ -375,7 +383,7 @@ int CMonitorNetworkGroupDlg::FetchPointValue(int row, const CNetworkGroupControl
         reading.raw = v;
         if (reading.text.isEmpty()) {
             reading.text = tr("Invalid (%1)").arg(v);
-        } else if (type == kDezad
+        } else if (type == ctype::DEZAD
                    && platform::MatchesAnyStringId(Strings(), point.Field_Name,
                                                    {IDS_DIGITAL_OUT_1, IDS_DIGITAL_OUT_1 + 1, IDS_DIGITAL_OUT_1 + 2,
                                                     IDS_DIGITAL_OUT_1 + 3, IDS_DIGITAL_OUT_1 + 4, IDS_DIGITAL_OUT_1 + 5,
@@ -643,7 +651,7 @@ int CMonitorNetworkGroupDlg::SendValue(const CNetworkGroupController& controller
     if (point.Config != 0 && m_pDLLProjDbsPtr) {
         m_pDLLProjDbsPtr->SetNVDataInProjDbs(m_nNetworkId, controller.Subnet_ID, controller.Controller_ID, point.NV_Name,
                                              hex);
-        if (controller.Controller_Type == kK2410 && point.NV_Name == QLatin1String("nciBypassTime")
+        if (controller.Controller_Type == ctype::K2410 && point.NV_Name == QLatin1String("nciBypassTime")
             && point.Field_Name == QLatin1String("nciBypassTime")) {
             const int f = static_cast<unsigned short>(whole);
             // Never below 0: a bypass time under a minute keeps no override time.

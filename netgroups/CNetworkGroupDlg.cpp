@@ -40,15 +40,10 @@ int g_bGroupChanged = 0;
 
 namespace {
 
-// Controller types whose points a group may hold.
-constexpr unsigned short kGroupTypes[] = {1, 3, 4, 6, 8, 10, 11, 19, 22, 23, 34, 35, 46, 66};
-// Never listed: the serial LON adapter and the Tidewire interface.
-constexpr int kSerialAdapter = 201;
-constexpr int kTidewire = 42;
-
+// The models that name their points and loops, whose user-defined points a group lists.
 bool IsVN36(int type)
 {
-    return type == ctype::VN36A || type == ctype::VN36C;
+    return models::Of(type).Is(models::NamedPoints);
 }
 
 // The catalogue alias of a user-defined point from the low byte of its item data; empty for none.
@@ -284,7 +279,7 @@ bool CNetworkGroupDlg::OnInitDialog()
         m_pDLLGenDbsPtr->GetControllerTypesAndTypeNames(m_TypeIds, m_TypeNames);
     m_type->clear();
     for (qsizetype i = 0; i < m_TypeIds.size() && i < m_TypeNames.size(); ++i)
-        if (std::find(std::begin(kGroupTypes), std::end(kGroupTypes), m_TypeIds[i]) != std::end(kGroupTypes))
+        if (models::Of(m_TypeIds[i]).Is(models::NetworkGroupMember))
             m_type->addItem(m_TypeNames[i]);
     if (m_type->count() > 0)
         m_type->setCurrentIndex(0);
@@ -493,7 +488,8 @@ QStringList CNetworkGroupDlg::NetworkControllers() const
     m_pDLLProjDbsPtr->GetControllersInNetworkFromProjectDatabaseExcludeVN36B(m_nNetworkId, names);
     for (const QString& name : names) {
         const int type = ControllerTypeOf(m_nNetworkId, name);
-        if (type != kSerialAdapter && type != kTidewire)
+        // Never listed: the serial LON adapter and the Tidewire interface.
+        if (!models::Of(type).Is(models::SerialAdapter | models::TidewireDevice))
             shown << name;
     }
     return shown;

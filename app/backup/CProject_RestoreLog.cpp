@@ -33,7 +33,7 @@ int CProject::MarkChangedControllersNotCommissioned()
                 continue;
             const int type = controller.Controller_Type;
             // Adapters and the VN36B keep their state whatever changed.
-            if (type == ctype::RUDE || type == ctype::Tidewire || type == ctype::VN36B)
+            if (models::Of(type).Is(models::Interface))
                 continue;
             const auto subnet = static_cast<unsigned char>(controller.Subnet_ID);
             const auto node = static_cast<unsigned char>(controller.Controller_ID);

@@ -4,6 +4,7 @@
 
 #include "CCorvexProjectDatabase.h"
 #include "CProject.h"
+#include "ControllerModels.h"
 
 
 StoredVersion ReadStoredVersion(const QString& text)
@@ -113,16 +114,16 @@ const RestoreChainRow kRows[] = {
      },
      nullptr, R::ClearsCompletion, nullptr, B::None, nullptr},
     {8, release1, "Upgrading the RIO controller database.", false, false,
-     [](CProject& p, RestoreJob& job) { return p.CallRepairRestoredProject(6, job.log); }, nullptr, R::Ignored,
+     [](CProject& p, RestoreJob& job) { return p.CallRepairRestoredProject(ctype::RIO, job.log); }, nullptr, R::Ignored,
      nullptr, B::None,
      "Upgrading the RIO controller database did not complete: check the configuration of the remote I/O "
      "controllers."},
     {9, release1, "Upgrading the HMR controller database.", false, false,
-     [](CProject& p, RestoreJob& job) { return p.CallRepairRestoredProject(5, job.log); }, nullptr, R::Ignored,
+     [](CProject& p, RestoreJob& job) { return p.CallRepairRestoredProject(ctype::VN36A, job.log); }, nullptr, R::Ignored,
      nullptr, B::None,
      "Upgrading the HMR controller database did not complete: check the configuration of the VN36A controllers."},
     {10, release1, "Upgrading the UV controller database.", false, false,
-     [](CProject& p, RestoreJob& job) { return p.CallRepairRestoredProject(19, job.log); }, nullptr, R::Ignored,
+     [](CProject& p, RestoreJob& job) { return p.CallRepairRestoredProject(ctype::UnitVent, job.log); }, nullptr, R::Ignored,
      nullptr, B::None,
      "Upgrading the UV controller database did not complete: check the configuration of the UnitVent "
      "controllers."},

@@ -15,7 +15,6 @@ using namespace bindinglookups;
 
 namespace {
 
-constexpr int kM5100TimeNVIndex = 23;
 constexpr int kScheduleEventSNVT = 128;
 
 const QString kSchedulingFailed = QStringLiteral("Failed to set this object as scheduled in the database.");
@@ -82,7 +81,7 @@ QStringList CReferPointsDlg::DestinationPoints(const CController& source, const 
 
 int CReferPointsDlg::CheckM5100Time(const CController& source, int sourceNVIndex, int destinationType)
 {
-    if (source.GetControllerType() == ctype::M5100 && sourceNVIndex == kM5100TimeNVIndex &&
+    if (source.GetControllerType() == ctype::M5100 && sourceNVIndex == models::Of(ctype::M5100).clock.outputIndex &&
         destinationType != ctype::M5100) {
         platform::MessageBox(
             QStringLiteral("M5100's time can be assigned to M5100 devices only. Binding cannot be added"));

@@ -9,6 +9,7 @@
 #include "CConfigImage.h"
 #include "ControllerFileVariable.h"
 #include "ControllerModels.h"
+#include "NameTables.h"
 #include "PluginCall.h"
 #include "SharedFunctions.h"
 
@@ -97,32 +98,30 @@ const std::array<const char*, 3> entryWordFields{"ObjectID_", "AttributeID_", "N
 constexpr std::uint8_t noUnit = 95;
 
 // One entry of the user attribute table emptied: name text empty, unit 95, every other field 0.
-bool ClearAttributeEntry(ControllerFileVariable& table, int entry, const QString& nameField)
+bool ClearAttributeEntry(nametables::UserAttributeTable& table, int entry)
 {
-    const QString n = QString::number(entry);
     for (const char* field : entryByteFields)
-        if (!table.SetByte(QLatin1String(field) + n, 0))
+        if (!table.SetByte(QLatin1String(field), entry, 0))
             return false;
     for (const char* field : entryWordFields)
-        if (!table.SetWord(QLatin1String(field) + n, 0))
+        if (!table.SetWord(QLatin1String(field), entry, 0))
             return false;
-    return table.SetByte(QStringLiteral("EUI_") + n, noUnit) && table.SetText(nameField, QString());
+    return table.SetByte(QStringLiteral("EUI_"), entry, noUnit) && table.SetName(entry, QString());
 }
 
 // Entries whose subnet and node name another node of the network take the given node's.
-bool RewriteEntryAddresses(ControllerFileVariable& table, int first, int last, std::uint8_t subnetId,
+bool RewriteEntryAddresses(nametables::UserAttributeTable& table, int first, int last, std::uint8_t subnetId,
                            std::uint8_t node)
 {
     for (int entry = first; entry <= last; ++entry) {
-        const QString n = QString::number(entry);
         std::uint8_t value = 0;
-        if (!table.GetByte(QStringLiteral("Subnet_") + n, value))
+        if (!table.Byte(QStringLiteral("Subnet_"), entry, value))
             return false;
-        if (value != 0 && !table.SetByte(QStringLiteral("Subnet_") + n, subnetId))
+        if (value != 0 && !table.SetByte(QStringLiteral("Subnet_"), entry, subnetId))
             return false;
-        if (!table.GetByte(QStringLiteral("Node_") + n, value))
+        if (!table.Byte(QStringLiteral("Node_"), entry, value))
             return false;
-        if (value != 0 && !table.SetByte(QStringLiteral("Node_") + n, node))
+        if (value != 0 && !table.SetByte(QStringLiteral("Node_"), entry, node))
             return false;
     }
     return true;
@@ -189,7 +188,7 @@ bool CReplicateDlg::UnconfigureVN36ARemotePoints(int networkId, std::uint8_t sub
     if (!db)
         return false;
     const ControllerData dst = Node(networkId, subnetId, nodeId, ctype::VN36A);
-    ControllerFileVariable loopNames(*db, dst, QStringLiteral("Object_Name_Table"));
+    const nametables::ObjectNameTable loopNames(*db, dst);
     if (!loopNames.Loaded())
         return false;
     const bool sameNetwork = m_bSameNetwork;
@@ -197,7 +196,7 @@ bool CReplicateDlg::UnconfigureVN36ARemotePoints(int networkId, std::uint8_t sub
     // Start/stop loops: four references.
     for (int n = 1; n <= 8; ++n) {
         QString name;
-        loopNames.GetText(QStringLiteral("SSLoopName_%1").arg(n - 1), name);
+        loopNames.Read(nametables::Loop::StartStop, n, name);
         const QString label = QStringLiteral("StartStop Loop%1").arg(n);
         const QString fv = QStringLiteral("Start_Stop_Config%1").arg(n);
         if (!ClearReferencesOf(*db, dst, fv, 0, 4, sameNetwork,
@@ -211,7 +210,7 @@ bool CReplicateDlg::UnconfigureVN36ARemotePoints(int networkId, std::uint8_t sub
     db->GetExtensionRecord(networkId, subnetId, nodeId, 109, sensors, 0, 0);
     for (int n = 1; n <= 6; ++n) {
         QString name;
-        loopNames.GetText(QStringLiteral("FTLoopName_%1").arg(n - 1), name);
+        loopNames.Read(nametables::Loop::Control, n, name);
         const QString label = QStringLiteral("Control Loop%1").arg(n);
         const QString fv = QStringLiteral("Flex_ThermSt_Config%1").arg(n);
         if (!ClearReferencesOf(*db, dst, fv, 3, 11, sameNetwork, [&](int slot, Cleared) {
@@ -227,12 +226,12 @@ bool CReplicateDlg::UnconfigureVN36ARemotePoints(int networkId, std::uint8_t sub
         return false;
 
     // Logic loops: one byte, five references. A remote I/O point is cleared without a word.
-    ControllerFileVariable attributes(*db, dst, QStringLiteral("User_Attribute_Name_Table"));
+    const nametables::UserAttributeTable attributes(*db, dst);
     if (!attributes.Loaded())
         return false;
     for (int n = 1; n <= 8; ++n) {
         QString name;
-        attributes.GetText(QStringLiteral("Logic_Function_%1").arg(n), name);
+        attributes.Name(nametables::AttributeEntry(dst.Controller_Type, QStringLiteral("Logic_Function_"), n), name);
         const QString label = QStringLiteral("Logic Loop%1").arg(n);
         const QString fv = QStringLiteral("Logic_Configuration%1").arg(n);
         if (!ClearReferencesOf(*db, dst, fv, 1, 5, sameNetwork, [&](int slot, Cleared cleared) {
@@ -290,13 +289,12 @@ bool CReplicateDlg::ClearVN36ARioEntries(int networkId, std::uint8_t subnetId, s
     CCorvexProjectDatabase* db = ProjectDb();
     if (!db)
         return false;
-    ControllerFileVariable table(*db, Node(networkId, subnetId, nodeId, ctype::VN36A),
-                                 QStringLiteral("User_Attribute_Name_Table"));
+    nametables::UserAttributeTable table(*db, Node(networkId, subnetId, nodeId, ctype::VN36A));
     if (!table.Loaded())
         return false;
     for (const auto& [first, last] : vn36aRioEntries)
         for (int entry = first; entry <= last; ++entry)
-            if (!ClearAttributeEntry(table, entry, QStringLiteral("Attribute_Name_%1").arg(entry)))
+            if (!ClearAttributeEntry(table, entry))
                 return false;
     return table.Store();
 }
@@ -306,20 +304,12 @@ bool CReplicateDlg::ClearVN36CRioEntries(int networkId, std::uint8_t subnetId, s
     CCorvexProjectDatabase* db = ProjectDb();
     if (!db)
         return false;
-    ControllerFileVariable table(*db, Node(networkId, subnetId, nodeId, ctype::VN36C),
-                                 QStringLiteral("User_Attribute_Name_Table"));
+    nametables::UserAttributeTable table(*db, Node(networkId, subnetId, nodeId, ctype::VN36C));
     if (!table.Loaded())
         return false;
-    const auto nameField = [](int entry) {
-        if (entry <= 48)
-            return QStringLiteral("Remote_Sensor_AI_%1").arg(entry - 30);
-        if (entry <= 60)
-            return QStringLiteral("Remote_Sensor_DI_%1").arg(entry - 48);
-        return QStringLiteral("Remote_DO_%1").arg(entry - 130);
-    };
     for (const auto& [first, last] : {std::pair{31, 60}, std::pair{131, 154}})
         for (int entry = first; entry <= last; ++entry)
-            if (!ClearAttributeEntry(table, entry, nameField(entry)))
+            if (!ClearAttributeEntry(table, entry))
                 return false;
     return table.Store();
 }
@@ -428,14 +418,13 @@ bool CReplicateDlg::UpdateUserAttributeNodeAddresses(int networkId, std::uint8_t
     CCorvexProjectDatabase* db = ProjectDb();
     if (!db)
         return false;
-    ControllerFileVariable table(*db, Node(networkId, subnetId, nodeId, controllerType),
-                                 QStringLiteral("User_Attribute_Name_Table"));
+    nametables::UserAttributeTable table(*db, Node(networkId, subnetId, nodeId, controllerType));
     if (!table.Loaded())
         return false;
     std::uint8_t flag = 0;
     GetNetworkDomainIndexFlag(db, networkId, flag);
     const auto node = std::uint8_t(nodeId | flag);
-    if (controllerType == ctype::VN36A || controllerType == ctype::VN36C) {
+    if (models::Of(controllerType).Is(models::NamedPoints)) {
         if (!RewriteEntryAddresses(table, 1, 30, subnetId, node))
             return false;
         if (controllerType == ctype::VN36C && !RewriteEntryAddresses(table, 61, 155, subnetId, node))

@@ -10,10 +10,10 @@
 #include "CProject.h"
 #include "CSubnet.h"
 #include "CWorkspace.h"
-#include "ControllerFileVariable.h"
 #include "ControllerModels.h"
 #include "DatabaseUtility.h"
 #include "MessageBox.h"
+#include "NameTables.h"
 #include "Paths.h"
 #include "ReplicateStrings.h"
 
@@ -79,15 +79,15 @@ bool IsOpenOn(const CCorvexProjectDatabase& db, const QString& file)
     return db.IsOpen() && !file.isEmpty() && QFileInfo(db.GetDatabaseName()).canonicalFilePath() == file;
 }
 
-// The models whose number in one network is limited, with the message of a run that would pass it.
-struct TypeLimit {
-    int type;
-    const char* message;
-};
-constexpr TypeLimit typeLimits[] = {{ctype::VN36A, replstr::VN36A_LIMIT},
-                                    {ctype::RUDE, replstr::SERIAL_INTERFACE_LIMIT},
-                                    {ctype::Tidewire, replstr::SERIAL_INTERFACE_LIMIT},
-                                    {ctype::VN36B, replstr::VN36B_LIMIT}};
+// The message of a run that would pass the model's limit in one network.
+const char* LimitMessage(const models::ControllerModel& model)
+{
+    if (model.Is(models::SerialAdapter | models::TidewireDevice))
+        return replstr::SERIAL_INTERFACE_LIMIT;
+    if (model.Is(models::VN36BDevice))
+        return replstr::VN36B_LIMIT;
+    return replstr::VN36A_LIMIT;
+}
 
 // How many controllers of the network count against the type's limit.
 int CountedAgainstLimit(CCorvexProjectDatabase& db, int networkId, int type)
@@ -177,10 +177,9 @@ bool CReplicateDlg::CheckControllerLimits(const int* copies)
             return Fail(Text(replstr::SUBNET_WOULD_OVERFLOW));
     }
     const int type = m_pSourceDb->GetControllerType(m_strSourceNetwork, m_strSourceController);
-    for (const TypeLimit& limited : typeLimits)
-        if (limited.type == type &&
-            *copies + CountedAgainstLimit(*db, networkId, type) > models::Of(type).networkLimit)
-            return Fail(Text(limited.message));
+    const models::ControllerModel& model = models::Of(type);
+    if (model.networkLimit != 0 && *copies + CountedAgainstLimit(*db, networkId, type) > model.networkLimit)
+        return Fail(Text(LimitMessage(model)));
     return true;
 }
 
@@ -593,9 +592,9 @@ bool CReplicateDlg::CopyVN36A(const ControllerData& dst, const ControllerData& s
     {
         ControllerData vn36a = src;
         vn36a.Controller_Type = ctype::VN36A;
-        ControllerFileVariable names(*m_pSourceDb, vn36a, QStringLiteral("User_Attribute_Name_Table"));
+        const nametables::UserAttributeTable names(*m_pSourceDb, vn36a);
         for (int n = 1; n <= 8; ++n)
-            names.GetText(QStringLiteral("Analog_Input_%1").arg(n), inputNames[n - 1]);
+            names.Name(nametables::AttributeEntry(ctype::VN36A, QStringLiteral("Analog_Input_"), n), inputNames[n - 1]);
     }
     QString sensors[8];
     m_pSourceDb->ReadHMRSensorsData(src.Network_ID, src.Subnet_ID, src.Controller_ID, sensors);

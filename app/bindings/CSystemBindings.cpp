@@ -2,6 +2,7 @@
 
 #include "CBinderDLL.h"
 #include "CController.h"
+#include "ControllerModels.h"
 #include "SystemBindingContext.h"
 
 using bindinglookups::Master;
@@ -11,34 +12,11 @@ namespace {
 constexpr int kTimeGroup = 11;
 constexpr int kPowerGroup = 13;
 
-struct TimeSource {
-    int masterType;
-    const char* output;
-    int explicitValue;
-};
-constexpr TimeSource kTimeSources[] = {
-    {ctype::VN36A, "nvoTimeOut", -100},
-    {ctype::K2410, "nvoTime", -302},
-};
-const TimeSource* timeSourceOf(int masterType)
-{
-    for (const TimeSource& source : kTimeSources)
-        if (source.masterType == masterType)
-            return &source;
-    return nullptr;
-}
-
 // The clock input of a controller that the time master feeds.
 QString clockInput(int type)
 {
-    switch (type) {
-    case ctype::VN36A:
-        return QStringLiteral("nviTimeIn");
-    case ctype::K2410:
-        return QStringLiteral("nviTimeSet");
-    default:
-        return QStringLiteral("nviTime");
-    }
+    const char* input = models::Of(type).clock.input;
+    return QString::fromLatin1(input ? input : "nviTime");
 }
 
 QString powerOutput(int masterType)
@@ -80,11 +58,11 @@ void CSystemBindings::CreateTimeAndPowerMasterBindings(CSubnet& subnet, CControl
         return;
     // The masters' objects of the open network: a master outside it gets no binding.
     if (const auto master = context.Master(Master::Time))
-        if (const TimeSource* source = timeSourceOf(master->Controller_Type))
+        if (const models::TimeMasterOutput source = models::Of(master->Controller_Type).timeMaster; source.output)
             if (CController* object = subnet.FindControllerByName(master->Controller_Name))
-                context.Helper().BindNVsMarkingControllers(*object, added, source->output,
+                context.Helper().BindNVsMarkingControllers(*object, added, QString::fromLatin1(source.output),
                                                            clockInput(added.GetControllerType()), kTimeGroup,
-                                                           CBinderDLL::kUnacknowledged, source->explicitValue);
+                                                           CBinderDLL::kUnacknowledged, source.explicitBinding);
     if (added.GetControllerType() != ctype::VN36A)
         return;
     if (const auto master = context.Master(Master::Power))
@@ -99,8 +77,9 @@ int CSystemBindings::RemoveTimeAndPowerMasterBindings(CSubnet& subnet, CControll
     if (!context.Usable())
         return 1;
     if (const auto master = context.Master(Master::Time))
-        if (const TimeSource* source = timeSourceOf(master->Controller_Type))
-            unbindFromMaster(context, *master, deleted, source->output, QStringLiteral("nviTimeIn"));
+        if (const models::TimeMasterOutput source = models::Of(master->Controller_Type).timeMaster; source.output)
+            unbindFromMaster(context, *master, deleted, QString::fromLatin1(source.output),
+                             clockInput(deleted.GetControllerType()));
     // A VN36C power master feeds the input from its cascade output: removed under that name.
     if (const auto master = context.Master(Master::Power))
         unbindFromMaster(context, *master, deleted, powerOutput(master->Controller_Type), kPowerInput);
@@ -113,7 +92,8 @@ int CSystemBindings::RemoveTimeMasterBindings(CSubnet& subnet, CController& dele
     if (!context.Usable())
         return 1;
     if (const auto master = context.Master(Master::Time))
-        if (const TimeSource* source = timeSourceOf(master->Controller_Type))
-            unbindFromMaster(context, *master, deleted, source->output, QStringLiteral("nviTimeSet"));
+        if (const models::TimeMasterOutput source = models::Of(master->Controller_Type).timeMaster; source.output)
+            unbindFromMaster(context, *master, deleted, QString::fromLatin1(source.output),
+                             clockInput(deleted.GetControllerType()));
     return 1;
 }

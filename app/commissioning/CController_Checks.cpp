@@ -214,7 +214,7 @@ int CController::CheckControllerModel(const QString& nvName, const QString& fiel
 int CController::WriteDeviceName()
 {
     const int type = GetControllerType();
-    if (type == ctype::VFD || type == ctype::TKVFD)
+    if (models::Of(type).Is(models::NoDeviceName))
         return 1;
     const QString hex = QString::fromLatin1(pluginkit::CDeviceAccess::DeviceNameImage(GetName()).toHex());
     if (CProject* project = CurrentProject(); project && project->ProjectDatabase()) {

@@ -32,26 +32,6 @@ constexpr short kM5100ReleaseNv = 20;
 constexpr short kExtensionAddressImage = 1;
 constexpr short kExtensionSelectorImage = 2;
 
-// What a model's plug-in checks before anything is downloaded. Types not listed have no check.
-struct PreCommissionCheck {
-    int type;
-    const char* modelNv;    // the hardware-model check first; null for none
-    const char* modelField;
-    bool exportRequired;    // a plug-in without PreCommission ends the run
-};
-constexpr PreCommissionCheck kPreCommissionChecks[] = {
-    {ctype::DEZAD, "nvoIO", "ExtendedModelSw", false},
-    {ctype::VAVII, "nvoIO", "Model", false},
-    {ctype::VFD, nullptr, nullptr, true},
-    {ctype::TKVFD, nullptr, nullptr, true},
-    {ctype::CHC, nullptr, nullptr, false},
-    {ctype::HYD, nullptr, nullptr, false},
-    {ctype::FCU, nullptr, nullptr, false},
-    {ctype::UnitVent, nullptr, nullptr, false},
-    {ctype::VN36A, nullptr, nullptr, false},
-    {ctype::K2410, nullptr, nullptr, false},
-};
-
 void clearStepText()
 {
     ShowStep(QString(), false);
@@ -62,16 +42,29 @@ void message(const char* latin1)
     platform::MessageBox(text(latin1));
 }
 
-// "major.minor" at or above 2.4, compared as numbers: "2.10" is above "2.4".
-bool versionAtLeast24(const QString& version)
+// "major.minor" of a version text as numbers; nothing for a text that is none.
+std::optional<std::pair<int, int>> majorMinor(const QString& version)
 {
     const QStringList parts = version.split(u'.');
     bool majorOk = false, minorOk = false;
     const int major = parts.value(0).toInt(&majorOk);
     const int minor = parts.size() > 1 ? parts[1].toInt(&minorOk) : 0;
     if (!majorOk || (parts.size() > 1 && !minorOk))
+        return std::nullopt;
+    return std::pair{major, minor};
+}
+
+// Whether a full download of the model writes whole file indices at that application version,
+// compared as numbers: "2.10" is above "2.4".
+bool writesWholeFileIndices(int type, const QString& version)
+{
+    const char* from = models::Of(type).wholeFileIndicesFrom;
+    if (!from)
         return false;
-    return major > 2 || (major == 2 && minor >= 4);
+    if (!*from)
+        return true;
+    const auto have = majorMinor(version), need = majorMinor(QString::fromLatin1(from));
+    return have && need && *have >= *need;
 }
 
 class CommissioningRun {
@@ -148,15 +141,12 @@ int CommissioningRun::CheckKeypane()
 
 int CommissioningRun::PreCommission()
 {
-    const PreCommissionCheck* row = nullptr;
-    for (const PreCommissionCheck& check : kPreCommissionChecks)
-        if (check.type == m_type)
-            row = &check;
-    if (!row)
+    const models::ControllerModel& model = models::Of(m_type);
+    if (model.preCommission == models::PreCommissionCheck::None)
         return 1;
-    if (row->modelNv) {
+    if (model.hardwareModel.checkedBeforeCommission) {
         ShowStep(commstr::STEP_VALIDATING_MODEL);
-        if (!c.CheckControllerModel(text(row->modelNv), text(row->modelField)))
+        if (!c.CheckControllerModel(text(model.hardwareModel.nv), text(model.hardwareModel.field)))
             return 0;
     }
     pluginkit::PluginCall call = pluginkit::PluginCall::ForControllerType(m_type);
@@ -165,7 +155,7 @@ int CommissioningRun::PreCommission()
         return 1;
     auto preCommission = call.Resolve<PreCommissionFn>(pluginexports::PreCommission);
     if (!preCommission)
-        return row->exportRequired ? 0 : 1;
+        return model.preCommission == models::PreCommissionCheck::Required ? 0 : 1;
     Trace(commstr::TRACE_BEFORE_PRECOMMISSION);
     const int answer = m_project ? preCommission(PluginRecord(), m_project->GetEngineeringUnits(),
                                                  m_project->GetRefreshTime(), m_project->GetFailureDetectTime(),
@@ -205,7 +195,7 @@ std::optional<int> CommissioningRun::SendItems(int pass, const QStringList& name
 {
     WaitCursorScope wait;
     if (pass == 2) {
-        const bool wholeFiles = m_type == ctype::VN36C || (m_type == ctype::VN36A && versionAtLeast24(c.m_strVersion));
+        const bool wholeFiles = writesWholeFileIndices(m_type, c.m_strVersion);
         if (m_fullDownload && m_sequential && wholeFiles)
             return c.WriteFileIndices() ? std::nullopt : std::optional<int>(0);
         for (qsizetype i = 0; i < names.size(); ++i) {
@@ -251,7 +241,8 @@ std::optional<int> CommissioningRun::RunPass(int pass)
         if (pass == 2)
             m_db->SetFVChangedStatus(NetworkId(), SubnetId(), NodeId(), 1);
     };
-    if (m_type != ctype::VN36A && m_type != ctype::VN36C) {
+    // The Quick or Full question belongs to the models whose full download writes whole file indices.
+    if (!models::Of(m_type).wholeFileIndicesFrom) {
         Trace(commstr::TRACE_CONFIG_BASE_START);
         if (m_fully)
             markAll();

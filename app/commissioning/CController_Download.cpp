@@ -43,7 +43,7 @@ CCorvexProjectDatabase* projectDatabase()
 
 bool withoutApplicationVersion(int type)
 {
-    return type == ctype::TKVFD || type == ctype::M5170 || type == ctype::VFD;
+    return models::Of(type).Is(models::NoApplicationVersion);
 }
 
 // The image's bytes; false when it holds fewer than count bytes of hex text.
@@ -289,13 +289,14 @@ int CController::WriteFileIndex(CEchelonBusAddress& address, short requestNV, sh
 int CController::WriteFileIndices()
 {
     const int type = GetControllerType();
-    if (type != ctype::VN36C && type != ctype::VN36A)
+    const models::ControllerModel& model = models::Of(type);
+    if (!model.wholeFileIndicesFrom)
         return 1;
     CCorvexProjectDatabase* db = projectDatabase();
     if (!db)
         return 0;
     CEchelonBusAddress address = NodeAddress();
-    const short inUse = type == ctype::VN36C ? 8 : 11;
+    const auto inUse = short(model.inUseNvIndex);
     auto renew = [&] { WriteInUseValue(m_wInUseToken, inUse); };
     auto read = [&](int fileIndex, int length, std::vector<unsigned char>& bytes) {
         bytes.assign(std::size_t(length), 0);
@@ -356,44 +357,15 @@ int CController::WriteFileIndices()
 
 int CController::WriteProjectTimeSettings(int /*unused*/)
 {
-    struct Indexes {
-        short refreshA, refreshB, failure;
-    };
-    Indexes nv{};
-    switch (GetControllerType()) {
-    case ctype::DEZAD:
-        nv = {2, 17, 16};
-        break;
-    case ctype::VN36A:
-    case ctype::VN36C:
-        nv = {2, 4, 3};
-        break;
-    case ctype::RIO:
-        nv = {2, 28, 27};
-        break;
-    case ctype::FCU:
-    case ctype::HYD:
-    case ctype::CHC:
-        nv = {2, 20, 21};
-        break;
-    case ctype::K2410:
-        nv = {18, 18, 21};
-        break;
-    case ctype::VAVII:
-    case ctype::TKVFD:
-    case ctype::Keypane:
-    case ctype::UnitVent:
-    case ctype::M5100:
-    case ctype::M5170:
-    case ctype::Keypane2:
-    case ctype::Tidewire:
-    case ctype::VN36B:
-    case ctype::VFD:
-    case ctype::RUDE:
-        return 1;
-    default:
+    const int type = GetControllerType();
+    // A model without a catalogue has no NVs to find and is refused; one without such NVs has
+    // nothing to write.
+    const models::ControllerModel& model = models::Of(type);
+    if (!model.catalogue || model.Is(models::NoDevice))
         return 0;
-    }
+    const models::ProjectTimeNvs nv = model.projectTimes;
+    if (!nv.Any())
+        return 1;
     CProject* project = CurrentProject();
     const int refresh = (project ? project->GetRefreshTime() : 55) * 10;
     const int failure = (project ? project->GetFailureDetectTime() : 300) * 10;
@@ -408,27 +380,9 @@ int CController::WriteProjectTimeSettings(int /*unused*/)
 
 int CController::UpdateHeartbeatSettings()
 {
-    struct Image {
-        const char* fv;
-        const char* field;
-        bool failureTime;
-    };
-    std::vector<Image> images;
-    switch (GetControllerType()) {
-    case ctype::UnitVent:
-        images = {{"nciRcvHrtBt", "RcvHrtBt", true}, {"nciSndHrtBt", "SndHrtBt", false},
-                  {"nciNodeSendT", "NodeObjSendT", false}};
-        break;
-    case ctype::M5100:
-        images = {{"nciRcvHrtBt", "nciRcvHrtBt", true}, {"nciSndHrtBt", "nciSndHrtBt", false},
-                  {"nciNodeSendT", "nciNodeSendT", false}};
-        break;
-    case ctype::M5170:
-        images = {{"NciRFNodeTimeout", "NciRFNodeTimeout", true}, {"NciSendHrtBt", "NciSendHrtBt", false}};
-        break;
-    default:
+    const std::span<const models::HeartbeatImage> images = models::Of(GetControllerType()).heartbeats;
+    if (images.empty())
         return 1;
-    }
     CCorvexProjectDatabase* db = projectDatabase();
     CProject* project = CurrentProject();
     if (!db || !project)
@@ -436,9 +390,9 @@ int CController::UpdateHeartbeatSettings()
     int result = 1;
     ControllerData record;
     FillControllerData(*this, record);
-    for (const Image& image : images) {
-        pluginkit::CConfigImage fv(*db, record, pluginkit::ImageKind::FV, text(image.fv));
-        const int seconds = image.failureTime ? project->GetFailureDetectTime() : project->GetRefreshTime();
+    for (const models::HeartbeatImage& image : images) {
+        pluginkit::CConfigImage fv(*db, record, pluginkit::ImageKind::FV, text(image.fileVariable));
+        const int seconds = image.failureDetectTime ? project->GetFailureDetectTime() : project->GetRefreshTime();
         fv.SetWord(text(image.field), std::uint16_t(seconds * 10));
         if (!fv.Store())
             result = 0;

@@ -39,7 +39,7 @@ std::uint16_t drawFrom(std::uint32_t& seed)
 
 bool CController::HasInUseLock(int type)
 {
-    return type != ctype::M5170 && type != ctype::VFD && type != ctype::TKVFD;
+    return models::Of(type).Is(models::InUseLock);
 }
 
 void CController::DrawInUseToken()

@@ -43,31 +43,6 @@ constexpr int kVN36ARebuildMode = 2;
 constexpr unsigned char kCompareDomainIndex = 1;
 constexpr int kLocalPoints = 22;
 
-// The NV and field in which each model reports its hardware model.
-struct ModelSource {
-    int type;
-    const char* nv;
-    const char* field;
-};
-constexpr ModelSource kModelSources[] = {
-    {ctype::DEZAD, "nvoIO", "ExtendedModelSw"},
-    {ctype::VAVII, "nvoIO", "Model"},
-    {ctype::FCU, "nvoSensor", "ub_hard_config"},
-    {ctype::HYD, "nvoSensor", "ub_hard_config"},
-    {ctype::K2410, "nvoData1", "subBaseType"},
-};
-
-// The models a reported value must be one of; other types take what they report.
-struct AcceptedModels {
-    int type;
-    int low, high;
-};
-constexpr AcceptedModels kAcceptedModels[] = {
-    {ctype::FCU, 4, 8},
-    {ctype::HYD, 1, 2},
-    {ctype::K2410, 3, 4},
-};
-
 void tell(const char* latin1)
 {
     platform::MessageBox(text(latin1));
@@ -167,7 +142,7 @@ bool UploadRun::ReceiveFileVariables(std::optional<WaitCursorScope>& wait)
 {
     QStringList names, images;
     m_db->GetConfigFVs(NetworkId(), SubnetId(), NodeId(), names, images);
-    if (m_type == ctype::VN36A || m_type == ctype::VN36C) {
+    if (models::Of(m_type).Is(models::SelectiveUpload)) {
         // The operator's dialogs show the arrow, not the wait cursor.
         wait.reset();
         const int selective = AskUploadOption(m_type);
@@ -195,7 +170,7 @@ bool UploadRun::ReceiveFileVariables(std::optional<WaitCursorScope>& wait)
 
 bool UploadRun::RebuildNameRecords()
 {
-    if (m_type != ctype::VN36A && m_type != ctype::VN36C)
+    if (!models::Of(m_type).Is(models::NamedPoints))
         return true;
     CProject* project = openProject();
     ControllerData record;
@@ -281,9 +256,9 @@ int UploadRun::Execute()
         if (!c.ReadNetworkVariables(QStringLiteral("nvoData1"), m_address, codec))
             return 0;
     }
-    for (const ModelSource& source : kModelSources)
-        if (source.type == m_type && !c.WriteControllerModelToDB(text(source.nv), text(source.field)))
-            return 0;
+    if (const models::HardwareModel& source = models::Of(m_type).hardwareModel;
+        source.nv && !c.WriteControllerModelToDB(text(source.nv), text(source.field)))
+        return 0;
     if (!RebuildNameRecords())
         return 0;
     return Finish();
@@ -448,13 +423,11 @@ int CController::WriteControllerModelToDB(QString nvName, QString fieldName)
         const int code = value[27] & 0x07;
         model = code == 0 ? 1 : code == 4 ? 2 : code;
     }
-    for (const AcceptedModels& accepted : kAcceptedModels) {
-        if (accepted.type != type)
-            continue;
+    if (const models::HardwareModel& accepted = models::Of(type).hardwareModel; accepted.uploadHigh != 0) {
         unsigned char byte = 0;
         codec.GetIntFieldType(fieldName, &byte);
         model = byte;
-        if (model < accepted.low || model > accepted.high) {
+        if (model < accepted.uploadLow || model > accepted.uploadHigh) {
             platform::MessageBox(text(commstr::UNRECOGNISED_MODEL).arg(GetName()));
             return 0;
         }

@@ -9,9 +9,9 @@
 #include "CommissioningSteps.h"
 #include "CommissioningStrings.h"
 #include "MessageBox.h"
-#include "PluginExports.h"
 #include "PluginHost.h"
 #include "ProjectRecords.h"
+#include "VN36BExports.h"
 #include "VN36BPlugin.h"
 
 using commsteps::ShowStep;

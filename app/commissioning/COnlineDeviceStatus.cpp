@@ -40,25 +40,12 @@ QStringList splitTexts(int id)
     return LoadString(id).split(QLatin1Char('|'), Qt::SkipEmptyParts);
 }
 
-// The prefixes of the default names of found nodes, by type number.
-struct NamePrefix {
-    int type;
-    const char* prefix;
-};
-constexpr NamePrefix kNamePrefixes[] = {
-    {-1, "UNKNOWN_"},      {ctype::DEZAD, "RERIV_"}, {ctype::VAVII, "VAV II_"},   {ctype::TKVFD, "TKVFD_"},
-    {ctype::VN36A, "VN36A_"}, {ctype::RIO, "RIO_"},  {ctype::Keypane, "KP_"},     {ctype::FCU, "FCU_"},
-    {ctype::HYD, "HYD_"},  {ctype::UnitVent, "UV_"}, {ctype::CHC, "CHC_"},        {ctype::M5100, "M5100_"},
-    {ctype::VN36C, "VN36C_"}, {ctype::M5170, "M5170A_"}, {ctype::Keypane2, "KP2_"}, {ctype::Tidewire, "TIDEWIRE_"},
-    {ctype::VN36B, "VN36B_"}, {ctype::K2410, "K2410_"}, {ctype::VFD, "VFD_"},      {ctype::RUDE, "RUDE_"},
-};
-
+// The prefix of the default names of found nodes of the type.
 QString namePrefix(int type)
 {
-    for (const NamePrefix& p : kNamePrefixes)
-        if (p.type == type)
-            return text(p.prefix);
-    return text("UNKNOWN_"); // a type without a prefix of its own is named like an unknown one
+    // A type without a prefix of its own is named like an unknown one.
+    const char* prefix = models::Of(type).namePrefix;
+    return text(prefix ? prefix : "UNKNOWN_");
 }
 
 bool equalsAnyOf(const QString& value, std::initializer_list<const char*> texts)
@@ -269,7 +256,7 @@ void COnlineDeviceStatus::IdentifyDevice(DeviceRow& row, int index, const QStrin
         row.strDeviceName = MakeDefaultDeviceName(ctype::RUDE, index);
         return;
     }
-    if (type == ctype::VFD || type == ctype::Tidewire || type == ctype::TKVFD) {
+    if (models::Of(type).Is(models::NoDeviceName)) {
         row.strDeviceName = MakeDefaultDeviceName(type, index);
         return;
     }

@@ -49,8 +49,6 @@ struct NeuronIDChoices {
 class COnlineDeviceStatus {
 public:
     static constexpr int kMaxClashes = 250;
-    static constexpr int kMaxVN36A = 4;
-    static constexpr int kMaxSerialInterfaces = 6;
 
     // mode 0: device status; 1: Create Network.
     explicit COnlineDeviceStatus(int mode = 0) : m_nMode(mode) {}

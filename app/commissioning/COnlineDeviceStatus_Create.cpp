@@ -51,10 +51,11 @@ const char* COnlineDeviceStatus::TickRefusal(const DeviceRow& row) const
 {
     if (isType(row, devstr::UNKNOWN))
         return devstr::UNKNOWN_TYPE_TICKED;
-    if (isType(row, devstr::TYPE_VN36A) && m_nVN36ACount >= kMaxVN36A)
+    if (isType(row, devstr::TYPE_VN36A) && m_nVN36ACount >= models::Of(ctype::VN36A).networkLimit)
         return devstr::TOO_MANY_VN36A;
+    // The adapters and the Tidewire devices share one limit.
     if ((isType(row, devstr::TYPE_RUDE) || isType(row, devstr::TYPE_TIDEWIRE)) &&
-        m_nRudeCount + m_nTidewireCount >= kMaxSerialInterfaces)
+        m_nRudeCount + m_nTidewireCount >= models::Of(ctype::RUDE).networkLimit)
         return devstr::TOO_MANY_INTERFACES;
     return nullptr;
 }

@@ -13,12 +13,6 @@ namespace netclock {
 
 namespace {
 
-constexpr ClockNvs kClockNvs[] = {
-    {ctype::VN36A, 10, 9},
-    {ctype::M5100, 23, 18},
-    {ctype::K2410, 12, 3},
-};
-
 QString twoDigits(int value)
 {
     return QString::asprintf("%02d", value);
@@ -35,10 +29,10 @@ CEchelonBusAddress addressOf(const CController& controller)
 
 std::optional<ClockNvs> ClockNvsOf(int controllerType)
 {
-    for (const ClockNvs& nvs : kClockNvs)
-        if (nvs.type == controllerType)
-            return nvs;
-    return std::nullopt;
+    const models::NetworkClock& clock = models::Of(controllerType).clock;
+    if (!clock.Any())
+        return std::nullopt;
+    return ClockNvs{controllerType, clock.outputIndex, clock.inputIndex};
 }
 
 void ToTwelveHour(int hour24, std::uint8_t& hour, QString& halfDay)

@@ -1,6 +1,6 @@
 #pragma once
-// The clock of the controllers that keep time for a network (VN36A, M5100, K2410): the clock NVs of
-// each type, the SNVT_time_stamp value they carry and the date and time as the Network Time
+// The clock of the controllers that keep time for a network (the models with a clock in the table of
+// models): the clock NVs of each type, the SNVT_time_stamp value they carry and the date and time as the Network Time
 // Settings dialog shows and takes them.
 #include <QString>
 #include <array>

@@ -150,10 +150,10 @@ int CNewControllerDlg::GetSelectedControllerType(const QString& typeName)
 {
     if (const models::ControllerModel* model = offeredModel(typeName))
         return model->type;
-    // Models the list never offers, known by name for the devices found on line.
-    for (int type : {ctype::KQRS1, ctype::KQRS2})
-        if (typeName == models::Of(type).Name())
-            return type;
+    // Models the list never offers that have a plug-in, known by name for the devices found on line.
+    for (const models::ControllerModel& model : models::All())
+        if (!model.namePrefix && model.plugin && typeName == model.Name())
+            return model.type;
     return ctype::VAV1; // "VAV1" and anything else
 }
 

@@ -17,20 +17,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <initializer_list>
 #include <tuple>
 
 using namespace objdlg;
-
-namespace {
-
-bool oneOf(int type, std::initializer_list<int> types)
-{
-    return std::find(types.begin(), types.end(), type) != types.end();
-}
-
-} // namespace
 
 CSelectControllerDlg::CSelectControllerDlg(int mode, QWidget* parent) : QDialog(parent), m_nMode(mode)
 {
@@ -67,12 +56,9 @@ bool CSelectControllerDlg::Lists(int mode, int type, int state)
     const bool configured = state != 0;
     switch (mode) {
     case ApplicationSelection: return true;
-    case ControllerDiagnostics:
-        return configured &&
-               !oneOf(type, {ctype::Keypane, ctype::Keypane2, ctype::RUDE, ctype::M5100, ctype::Tidewire, ctype::VN36B});
-    case Monitoring:
-        return configured && !oneOf(type, {ctype::Keypane, ctype::Keypane2, ctype::RUDE, ctype::Tidewire, ctype::VN36B});
-    case ResetCounters: return state == 2 && oneOf(type, {ctype::VN36A, ctype::VFD, ctype::VN36C, ctype::TKVFD});
+    case ControllerDiagnostics: return configured && !models::Of(type).Is(models::NoDiagnosticsListing);
+    case Monitoring: return configured && !models::Of(type).Is(models::NoMonitorEntry);
+    case ResetCounters: return state == 2 && models::Of(type).counterReset != models::CounterReset::None;
     case ReplaceRude: return type == ctype::RUDE;
     case FlowValues: return configured && type == ctype::VAVII;
     default: return false;

@@ -117,10 +117,6 @@ void runResetScreen(const QString& controllerName)
         runScreenExport(*controller, pluginexports::ShowResetScreen, true);
 }
 
-// The types the monitoring library shows.
-constexpr std::array monitoredTypes{ctype::DEZAD, ctype::VAVII, ctype::TKVFD, ctype::VN36A, ctype::RIO,
-                                    ctype::FCU,   ctype::HYD,   ctype::UnitVent, ctype::CHC, ctype::M5100,
-                                    ctype::VN36C, ctype::M5170, ctype::K2410, ctype::VFD};
 
 CController* currentController()
 {
@@ -193,7 +189,7 @@ void ShowMonitor()
     if (!controller || !passesVersionGate(*controller))
         return;
     const int type = controller->GetControllerType();
-    if (std::find(monitoredTypes.begin(), monitoredTypes.end(), type) == monitoredTypes.end()) {
+    if (!models::Of(type).Is(models::Monitored)) {
         platform::MessageBox(LoadString(IDS_MONITORING_NOT_SUPPORTED));
         return;
     }
@@ -276,23 +272,21 @@ void ViewFlowSensorValues()
 
 bool CountersResettable(int controllerType)
 {
-    return controllerType == ctype::VN36A || controllerType == ctype::VN36C || controllerType == ctype::VFD ||
-           controllerType == ctype::TKVFD;
+    return models::Of(controllerType).counterReset != models::CounterReset::None;
 }
 
 bool ResetCountersAndRuntimes(CController& controller, bool vn36cVersionGate)
 {
     const QString name = controller.GetName();
-    switch (controller.GetControllerType()) {
-    case ctype::VN36C: {
+    switch (models::Of(controller.GetControllerType()).counterReset) {
+    case models::CounterReset::VN36CDialog: {
         if (vn36cVersionGate && !passesVersionGate(controller))
             return false;
         CVN36CResetCountersRuntimesDlg dialog(name);
         dialog.exec();
         return true;
     }
-    case ctype::VFD: ShowDriveResetScreen(name); return true;
-    case ctype::TKVFD: ShowTKDriveResetScreen(name); return true;
+    case models::CounterReset::PluginScreen: runResetScreen(name); return true;
     default: {
         CResetCountersRuntimesDlg dialog(name);
         dialog.exec();

@@ -555,9 +555,9 @@ CController* CSubnet::RemoveControllerRows(CController& controller, std::vector<
         RepairVN36BConfiguration(controller);
 
     // Masters and the cascade chain.
+    const models::ControllerModel& model = models::Of(type);
     unsigned char masterSubnet = 0, masterNode = 0;
-    switch (type) {
-    case ctype::VN36C:
+    if (type == ctype::VN36C) {
         db.GetPowerMaster(network, masterSubnet, masterNode);
         if (isNode(masterSubnet, masterNode, subnet, node)) {
             require(CloseCascadeChainOnDelete());
@@ -565,14 +565,14 @@ CController* CSubnet::RemoveControllerRows(CController& controller, std::vector<
         } else {
             require(UnbindControllerFromCascadeChain(controller));
         }
-        break;
-    case ctype::VN36B:
+    }
+    if (model.Is(models::VN36BDevice)) {
         // 0 also when it assigned nothing.
         db.RemoveScheduleAssignmentsByVN36B(network, node);
         require(RemovePowerMaster());
         RemoveVN36BLoadBindings(controller);
-        break;
-    case ctype::VN36A: {
+    }
+    if (model.Is(models::BuildingManager)) {
         db.GetPowerMaster(network, masterSubnet, masterNode);
         if (isNode(masterSubnet, masterNode, subnet, node)) {
             RemoveCascadeChainBindings(controller);
@@ -583,23 +583,14 @@ CController* CSubnet::RemoveControllerRows(CController& controller, std::vector<
             if (std::optional<ControllerData> master = readController(db, network, masterSubnet, masterNode);
                 master && master->Controller_Type == ctype::VN36C)
                 ReleaseCascadeSources(controller);
+    }
+    if (model.timeMaster.output) {
         unsigned char timeSubnet = 0, timeNode = 0;
         db.GetTimeMaster(network, timeSubnet, timeNode);
         if (isNode(timeSubnet, timeNode, subnet, node))
             require(db.RemoveTimeMaster(network));
-        require(RemoveTimeAndPowerMasterBindings(controller));
-        break;
-    }
-    case ctype::K2410: {
-        unsigned char timeSubnet = 0, timeNode = 0;
-        db.GetTimeMaster(network, timeSubnet, timeNode);
-        if (isNode(timeSubnet, timeNode, subnet, node))
-            require(db.RemoveTimeMaster(network));
-        require(RemoveTimeMasterBindings(controller));
-        break;
-    }
-    default:
-        break;
+        require(model.Is(models::BuildingManager) ? RemoveTimeAndPowerMasterBindings(controller)
+                                                  : RemoveTimeMasterBindings(controller));
     }
 
     ClearScheduleAndShedReferences(controller);

@@ -160,7 +160,6 @@ const platform::StringTable& appStrings()
         {IDS_VN36C_ANALOG_INPUT_FIELD, "Analog_Input_"},
         {IDS_VN36C_MATH_FUNCTION_FIELD, "Math_Function_"},
         {IDS_VN36C_SETPOINT_FIELD, "Setpoint_"},
-        {IDS_VN36C_LOOP_NAME_FIELD, "FlexibleControlLoopName_"},
         {IDS_DOMAIN_INDICES_NOT_UPDATED, "Unable to update the Domain indices"},
         {IDS_VN36A_MODSTAGE1_OUTPUT, "Modulating/Stage1 output"},
         {IDS_VN36A_STAGE2_OUTPUT, "Stage2 output"},

@@ -6,6 +6,7 @@
 #include "CCorvexProjectDatabase.h"
 #include "CEngineeringUnit.h"
 #include "ControllerFileVariable.h"
+#include "NameTables.h"
 #include "ProjectRecords.h"
 #include "strings.h"
 
@@ -26,16 +27,14 @@ constexpr short kVN36ALoops = 109;
 constexpr short kVN36ADigitalInputs = 110;
 constexpr short kVN36CDigitalInputs = 208;
 
-const QString kUserAttributes = QStringLiteral("User_Attribute_Name_Table");
-const QString kObjectNames = QStringLiteral("Object_Name_Table");
 const QString kNotAssigned = QStringLiteral("Not Assigned");
 
-// The name-and-unit lists of a VN36C read from "User_Attribute_Name_Table".
+// The name-and-unit lists of a VN36C read from its user attribute table.
 struct NameUnitList {
     int type;
     int fieldPrefixId;
     int count;
-    int unitOffset; // unit of point n in "EUI_" + (n + unitOffset)
+    int entryOffset; // point n is entry n + entryOffset
 };
 constexpr NameUnitList kVN36CNameUnitLists[] = {
     {200, IDS_VN36C_ANALOG_INPUT_FIELD, 8, 0},
@@ -59,10 +58,16 @@ QString Numbered(const QString& prefix, int n)
     return prefix + QString::number(n);
 }
 
-QString TextOr(ControllerFileVariable& fv, const QString& field, const QString& fallback)
+QString TextOr(const nametables::UserAttributeTable& names, int entry, const QString& fallback)
 {
     QString text;
-    return fv.GetText(field, text) && !text.isEmpty() ? text : fallback;
+    return names.Name(entry, text) && !text.isEmpty() ? text : fallback;
+}
+
+QString TextOr(const nametables::ObjectNameTable& names, int loop, const QString& fallback)
+{
+    QString text;
+    return names.Read(nametables::Loop::Control, loop, text) && !text.isEmpty() ? text : fallback;
 }
 
 // An unreadable image or a field the layout lacks is no unit.
@@ -70,6 +75,13 @@ int UnitOf(ControllerFileVariable& fv, const QString& field)
 {
     std::uint8_t unit = kNoUnit;
     fv.GetByte(field, unit);
+    return unit;
+}
+
+int UnitOf(const nametables::UserAttributeTable& names, int entry)
+{
+    std::uint8_t unit = kNoUnit;
+    names.Byte(QStringLiteral("EUI_"), entry, unit);
     return unit;
 }
 
@@ -192,23 +204,25 @@ int CProject::RebuildVN36AExtensionRecords(const ControllerData& controller, int
     if (!m_pProjectDatabase)
         return 0;
     CCorvexProjectDatabase& db = *m_pProjectDatabase;
-    ControllerFileVariable names(db, controller, kUserAttributes);
+    const nametables::UserAttributeTable names(db, controller);
     if (!names.Loaded())
         return 0;
     CEngineeringUnit units;
+    const int type = controller.Controller_Type;
+    const auto entry = [type](const char* base, int n) {
+        return nametables::AttributeEntry(type, QLatin1String(base), n);
+    };
 
     QStringList analog;
     for (int n = 1; n <= 8; ++n)
-        analog << NameUnitEntry(TextOr(names, Numbered(QStringLiteral("Analog_Input_"), n),
-                                       Numbered(QStringLiteral("Analog Input "), n)),
-                                TypeOfUnit(units, UnitOf(names, Numbered(QStringLiteral("EUI_"), n))));
+        analog << NameUnitEntry(TextOr(names, entry("Analog_Input_", n), Numbered(QStringLiteral("Analog Input "), n)),
+                                TypeOfUnit(units, UnitOf(names, entry("Analog_Input_", n))));
     StoreNameList(controller, kVN36AAnalogInputs, analog, mode);
 
     QStringList digital;
     for (int n = 1; n <= 4; ++n)
-        digital << CodeEntry(TextOr(names, Numbered(QStringLiteral("Digital_Input_"), n),
-                                    Numbered(QStringLiteral("Digital Input "), n)),
-                             UnitOf(names, Numbered(QStringLiteral("EUI_"), n + 8)));
+        digital << CodeEntry(TextOr(names, entry("Digital_Input_", n), Numbered(QStringLiteral("Digital Input "), n)),
+                             UnitOf(names, entry("Digital_Input_", n)));
     StoreNameList(controller, kVN36ADigitalInputs, digital, kReplace);
 
     QStringList logic;
@@ -217,21 +231,21 @@ int CProject::RebuildVN36AExtensionRecords(const ControllerData& controller, int
         short function = 0;
         int unit = kNoUnit;
         if (configuration.GetBits(QStringLiteral("LogicFunction"), function) && function == 1) {
-            unit = UnitOf(names, Numbered(QStringLiteral("EUI_"), n + 22));
+            unit = UnitOf(names, entry("Logic_Function_", n));
             if (unit == 0)
                 unit = kNoUnit;
         }
-        logic << NameUnitEntry(TextOr(names, Numbered(QStringLiteral("Logic_Function_"), n),
-                                      Numbered(QStringLiteral("Logic Function "), n)),
+        const QString fallback = Numbered(QStringLiteral("Logic Function "), n);
+        logic << NameUnitEntry(TextOr(names, entry("Logic_Function_", n), fallback),
                                TypeOrNoUnit(units, unit));
     }
     StoreNameList(controller, kVN36ALogicFunctions, logic, mode);
 
-    ControllerFileVariable objects(db, controller, kObjectNames);
+    const nametables::ObjectNameTable objects(db, controller);
     QStringList loops;
     for (int n = 1; n <= 6; ++n) {
         ControllerFileVariable loop(db, controller, Numbered(QStringLiteral("Flex_ThermSt_Config"), n));
-        loops << NameUnitEntry(TextOr(objects, Numbered(QStringLiteral("FTLoopName_"), n - 1), QString()),
+        loops << NameUnitEntry(TextOr(objects, n, QString()),
                                TypeOrNoUnit(units, UnitOf(loop, QStringLiteral("EU_index_control_ai"))));
     }
     StoreNameList(controller, kVN36ALoops, loops, mode);
@@ -259,14 +273,13 @@ int CProject::RebuildNameUnitExtensionRecord(const ControllerData& controller, i
             list = &candidate;
     if (!list)
         return 1;
-    ControllerFileVariable names(*m_pProjectDatabase, controller, kUserAttributes);
+    const nametables::UserAttributeTable names(*m_pProjectDatabase, controller);
     CEngineeringUnit units;
     const QString prefix = LoadString(list->fieldPrefixId);
     QStringList entries;
     for (int n = 1; n <= list->count; ++n) {
-        const QString field = Numbered(prefix, n);
-        const QString name = TextOr(names, field, field);
-        const int unit = UnitOf(names, Numbered(QStringLiteral("EUI_"), n + list->unitOffset));
+        const QString name = TextOr(names, n + list->entryOffset, Numbered(prefix, n));
+        const int unit = UnitOf(names, n + list->entryOffset);
         const UnitType unitType = TypeOfUnit(units, unit);
         if (!unitType.unassigned && unit == kDigitalMeasure)
             entries << name + QStringLiteral("~DIGITAL_MEASURE~251~251~251");
@@ -282,12 +295,11 @@ int CProject::RebuildVN36CLoopRecords(const ControllerData& controller, int mode
     if (!m_pProjectDatabase)
         return 1;
     CCorvexProjectDatabase& db = *m_pProjectDatabase;
-    ControllerFileVariable objects(db, controller, kObjectNames);
+    const nametables::ObjectNameTable objects(db, controller);
     CEngineeringUnit units;
-    const QString prefix = LoadString(IDS_VN36C_LOOP_NAME_FIELD);
     std::array<QStringList, kVN36CLoopLists.size()> lists;
     for (int n = 1; n <= 10; ++n) {
-        const QString name = TextOr(objects, Numbered(prefix, n), Numbered(QStringLiteral("Control_Loop_"), n));
+        const QString name = TextOr(objects, n, Numbered(QStringLiteral("Control_Loop_"), n));
         ControllerFileVariable loop(db, controller, Numbered(QStringLiteral("Flexible_Loop_Config"), n));
         for (size_t k = 0; k < lists.size(); ++k)
             lists[k] << NameUnitEntry(name, TypeOfUnit(units, UnitOf(loop, QLatin1String(kVN36CLoopLists[k].unitField))));
@@ -302,11 +314,11 @@ int CProject::RebuildVN36CDigitalInputRecords(const ControllerData& controller)
     if (!m_pProjectDatabase)
         return 0;
     CCorvexProjectDatabase& db = *m_pProjectDatabase;
-    ControllerFileVariable names(db, controller, kUserAttributes);
+    const nametables::UserAttributeTable names(db, controller);
     QStringList entries;
     for (int n = 1; n <= 8; ++n) {
-        const QString field = Numbered(QStringLiteral("Digital_Input_"), n);
-        entries << CodeEntry(TextOr(names, field, field), UnitOf(names, Numbered(QStringLiteral("EUI_"), n + 8)));
+        const int entry = nametables::AttributeEntry(controller.Controller_Type, QStringLiteral("Digital_Input_"), n);
+        entries << CodeEntry(TextOr(names, entry, Numbered(QStringLiteral("Digital_Input_"), n)), UnitOf(names, entry));
     }
     return MergeIntoStored(db, controller.Network_ID, controller.Subnet_ID, controller.Controller_ID,
                            kVN36CDigitalInputs, entries, [](const QString& old, const QString& fresh) {

@@ -7,6 +7,7 @@
 #include "CDBException.h"
 #include "ControllerModels.h"
 #include "DecodedImage.h"
+#include "NameTables.h"
 #include "ProjectRecords.h"
 #include "RepairSupport.h"
 #include "RestoreLogLines.h"
@@ -45,7 +46,6 @@ constexpr int kToolBinding = 0;
 const char* const kLoopOutputFields[] = {"ModStage1", "Stage2", "Stage3", "Stage4", "AuxControl"};
 const QString kStartStopField = QStringLiteral("DigitalOutSS");
 const QString kAlarmField = QStringLiteral("AlarmLocalIOType");
-const QString kObjectNames = QStringLiteral("Object_Name_Table");
 
 const char* const kNoBindingLoopLine = "    %s of Control loop %d ('%s') has been unconfigured as there in "
                                        "no binding associated with this point.";
@@ -275,23 +275,20 @@ bool CheckOutputsOf(CProject& project, CCorvexProjectDatabase& db, const Control
 {
     repair::LogEmptyLine(logFileName);
     repair::LogLine(logFileName, kCheckingLine, controller.Controller_Name);
-    QString objectNames;
+    const nametables::ObjectNameTable loopNames(db, controller);
     CProject::VN36AOutputImages images;
-    if (!db.GetFVDataFromProjDbs(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID, kObjectNames,
-                                 objectNames)
-        || !ReadImages(db, controller, images))
+    if (!loopNames.Loaded() || !ReadImages(db, controller, images))
         return false;
     if (!project.DeleteNVZeroOutputBindings(controller))
         return false;
-    OutputImage loopNames(objectNames, kObjectNames);
 
     for (int loop = 1; loop <= kControlLoops; ++loop)
         if (!CheckControlLoop(project, db, controller, images, loop,
-                              loopNames.Text(QStringLiteral("FTLoopName_%1").arg(loop - 1)), logFileName))
+                              loopNames.Name(nametables::Loop::Control, loop), logFileName))
             return false;
     const QString label = StartStopLabel();
     for (int loop = 1; loop <= kStartStopLoops; ++loop) {
-        const QString loopName = loopNames.Text(QStringLiteral("SSLoopName_%1").arg(loop - 1));
+        const QString loopName = loopNames.Name(nametables::Loop::StartStop, loop);
         if (!CheckDigitalCommandOutput(project, db, controller, images, kFirstStartStopImage + loop - 1,
                                        kStartStopField,
                                        repair::FormatLine(kNoBindingStartStopLine, label, loop, loopName),
@@ -332,11 +329,9 @@ int CProject::UnconfigureDuplicateRemoteOutputs(ControllerData controller, unsig
     if (!m_pProjectDatabase || !counter)
         return 0;
     CCorvexProjectDatabase& db = *m_pProjectDatabase;
-    QString objectNames;
-    if (!db.GetFVDataFromProjDbs(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID, kObjectNames,
-                                 objectNames))
+    const nametables::ObjectNameTable loopNames(db, controller);
+    if (!loopNames.Loaded())
         return 0;
-    OutputImage loopNames(objectNames, kObjectNames);
     const PointReference reference(pointReference);
 
     // The first output in this order keeps the reference; the caller unconfigures it.
@@ -352,7 +347,7 @@ int CProject::UnconfigureDuplicateRemoteOutputs(ControllerData controller, unsig
     for (int loop = 1; loop <= kControlLoops; ++loop) {
         const int image = loop - 1;
         OutputImage decoded(images[size_t(image)], ImageName(image));
-        const QString loopName = loopNames.Text(QStringLiteral("FTLoopName_%1").arg(loop - 1));
+        const QString loopName = loopNames.Name(nametables::Loop::Control, loop);
         for (int output = 1; output <= int(std::size(kLoopOutputFields)); ++output) {
             if (!holds(decoded, QLatin1String(kLoopOutputFields[output - 1])))
                 continue;
@@ -369,7 +364,7 @@ int CProject::UnconfigureDuplicateRemoteOutputs(ControllerData controller, unsig
         if (!holds(decoded, kStartStopField))
             continue;
         repair::LogLine(logFileName, kDuplicateStartStopLine, StartStopLabel(), loop,
-                        loopNames.Text(QStringLiteral("SSLoopName_%1").arg(loop - 1)));
+                        loopNames.Name(nametables::Loop::StartStop, loop));
         decoded.EncodeInto(images[size_t(image)]);
     }
     OutputImage alarm(images[kAlarmImage], ImageName(kAlarmImage));

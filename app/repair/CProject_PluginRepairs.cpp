@@ -18,16 +18,9 @@
 #include "RestoreLogLines.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
-// The types whose plug-ins repair a restored project. Narrower than the model table: only these
-// types are handed a restored project.
-constexpr std::array<int, 15> kRepairTypes{ctype::DEZAD,    ctype::VAVII,    ctype::VN36A, ctype::RIO,
-                                           ctype::Keypane,  ctype::FCU,      ctype::HYD,   ctype::KQRS1,
-                                           ctype::UnitVent, ctype::KQRS2,    ctype::CHC,   ctype::M5100,
-                                           ctype::VN36C,    ctype::Keypane2, ctype::RUDE};
 
 constexpr const char* kFlowTableUpdated =
     "Flow pickup table of '%s' has been updated. Please verify the same in the configuration";
@@ -71,7 +64,8 @@ int CallForEveryKP2(CProject& project, CCorvexProjectDatabase& db, const char* e
 
 int CProject::CallRepairRestoredProject(int controllerType, QString logFileName)
 {
-    if (std::find(kRepairTypes.begin(), kRepairTypes.end(), controllerType) == kRepairTypes.end())
+    // Only models of the role are handed a restored project.
+    if (!models::Of(controllerType).Is(models::RestoreRepair))
         return 0;
     pluginkit::PluginCall call = pluginkit::PluginCall::ForControllerType(controllerType);
     const bool held = m_pProjectDatabase && repair::HasControllerOfType(*m_pProjectDatabase, controllerType);

@@ -102,7 +102,8 @@ std::optional<ControllerData> Referenced(CCorvexProjectDatabase& db, int network
     return controller;
 }
 
-// The VN36As and then the VN36Cs of each network, in network order: each holder's record handed
+// The controllers of the models that name their points (the VN36As and then the VN36Cs) of each
+// network, in network order: each holder's record handed
 // to the visit. False at the first record that cannot be read or the first visit that gives false.
 template <class Visit> bool ForEachHolder(CCorvexProjectDatabase& db, Visit&& visit)
 {
@@ -110,7 +111,10 @@ template <class Visit> bool ForEachHolder(CCorvexProjectDatabase& db, Visit&& vi
     db.GetNetworksInProjectFromProjectDatabase(networks);
     for (const QString& networkName : networks) {
         const int networkId = db.Get_NetworkID_From_Project_Database(networkName);
-        for (int type : {ctype::VN36A, ctype::VN36C}) {
+        for (const models::ControllerModel& model : models::All()) {
+            if (!model.Is(models::NamedPoints))
+                continue;
+            const int type = model.type;
             QStringList names;
             db.GetListOfControllersOfType(networkId, type, names);
             for (const QString& name : names) {

@@ -25,9 +25,6 @@ const char* const kNoScheduleBindingLine = "%s is removed from Schedule Assignme
 const char* const kNoShedBindingLine = "%s is removed from DLC Shed Assignment configuration of %s as there is no "
                                        "valid DLC binding.Please reconfigure.";
 
-// Types whose schedule and shed counts the counting leaves alone.
-constexpr int kUncountedTypes[] = {ctype::TKVFD,    ctype::VN36A,    ctype::RIO,   ctype::Keypane, ctype::M5170,
-                                   ctype::Keypane2, ctype::Tidewire, ctype::VN36B, ctype::VFD,     ctype::RUDE};
 constexpr int kVN36CObjects = 18;
 constexpr int kVN36CFirstScheduleInput = 71; // object k's at 71 + k
 constexpr int kVN36CFirstShedInput = 53;     // object k's at 53 + k
@@ -160,7 +157,7 @@ int CProject::UpdateScheduledAndShedCounts()
         ControllerData controller;
         if (!db.GetControllerDetailsFromName(networkId, name, controller))
             return false;
-        if (std::ranges::find(kUncountedTypes, controller.Controller_Type) != std::end(kUncountedTypes))
+        if (models::Of(controller.Controller_Type).Is(models::NoAssignmentCounts))
             return true;
         if (controller.Controller_Type == ctype::VN36C) {
             CountVN36CObjects(db, controller);

@@ -56,9 +56,14 @@ int CProject::UpdateSendAndReceiveTimes()
     CCorvexProjectDatabase& db = *m_pProjectDatabase;
     const unsigned short send = Tenths(GetRefreshTime());
     const unsigned short receive = Tenths(GetFailureDetectTime());
-    // Network by network: its VN36As, then its VN36Cs.
+    // Network by network: its models with send and receive times, in the table's order (VN36As
+    // before VN36Cs).
     repair::ForEachNetwork(db, [&](const QString&, int networkId) {
-        for (int type : {ctype::VN36A, ctype::VN36C}) {
+        for (const models::ControllerModel& model : models::All()) {
+            const int type = model.type;
+            if (std::none_of(std::begin(kTimeFields), std::end(kTimeFields),
+                             [&](const TimeField& time) { return time.type == type; }))
+                continue;
             QStringList names;
             db.GetListOfControllersOfType(networkId, type, names);
             for (const QString& name : std::as_const(names)) {

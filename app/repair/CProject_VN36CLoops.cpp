@@ -6,6 +6,7 @@
 #include "ControllerModels.h"
 #include "DecodedImage.h"
 #include "MessageBox.h"
+#include "NameTables.h"
 #include "ProjectRecords.h"
 #include "RepairSupport.h"
 #include "RestoreLogLines.h"
@@ -33,7 +34,6 @@ constexpr RemoteOutputRange kDigitalRemoteOutputs{42, 65, 329};
 // The VN36C plug-in's marker on the bindings it makes for remote outputs.
 constexpr int kRemoteOutputBinding = -301;
 
-const QString kObjectNames = QStringLiteral("Object_Name_Table");
 
 const char* const kCheckingLine = "Checking loop configurations for '%s':";
 const char* const kFlexibleOutputLine =
@@ -105,10 +105,9 @@ bool ReportLoopOutputsOf(CProject& project, CCorvexProjectDatabase& db, const Co
         return project.IsVN36CRemoteOutputUnbound(controller, digital, point) != 0;
     };
 
-    const std::optional<QString> objectNamesImage = read(kObjectNames);
-    if (!objectNamesImage)
+    const nametables::ObjectNameTable objectNames(db, controller);
+    if (!objectNames.Loaded())
         return false;
-    repair::DecodedImage objectNames(ctype::VN36C, kObjectNames, *objectNamesImage);
 
     for (int loop = 1; loop <= kFlexibleLoops; ++loop) {
         const QString fvName = QStringLiteral("Flexible_Loop_Config%1").arg(loop);
@@ -116,7 +115,7 @@ bool ReportLoopOutputsOf(CProject& project, CCorvexProjectDatabase& db, const Co
         if (!hex)
             return false;
         repair::DecodedImage config(ctype::VN36C, fvName, *hex);
-        const QString loopName = objectNames.Text(QStringLiteral("FlexibleControlLoopName_%1").arg(loop));
+        const QString loopName = objectNames.Name(nametables::Loop::Control, loop);
         auto output = [&](const QString& field, int digital, int number) {
             if (!unbound(digital, config.Byte(field)))
                 return;
@@ -140,7 +139,7 @@ bool ReportLoopOutputsOf(CProject& project, CCorvexProjectDatabase& db, const Co
         repair::DecodedImage config(ctype::VN36C, fvName, *hex);
         if (unbound(kDigital, config.Byte(QStringLiteral("DigitalOutSS"))))
             repair::LogLine(logFileName, kStartStopOutputLine, loop,
-                            objectNames.Text(QStringLiteral("SSControlLoopName_%1").arg(loop)));
+                            objectNames.Name(nametables::Loop::StartStop, loop));
     }
 
     for (int loop = 1; loop <= kLogicLoops; ++loop) {
@@ -149,7 +148,7 @@ bool ReportLoopOutputsOf(CProject& project, CCorvexProjectDatabase& db, const Co
         if (!hex)
             return false;
         repair::DecodedImage config(ctype::VN36C, fvName, *hex);
-        const QString loopName = objectNames.Text(QStringLiteral("LogicLoopName_%1").arg(loop));
+        const QString loopName = objectNames.Name(nametables::Loop::Logic, loop);
         if (unbound(kAnalog, config.Byte(QStringLiteral("DCAO_AO"))))
             repair::LogLine(logFileName, kLogicAnalogLine, loop, loopName);
         if (unbound(kDigital, config.Byte(QStringLiteral("OR_DO"))))

@@ -25,12 +25,6 @@ const QByteArray rule35(35, '-');
 const QByteArray rule76(76, '-');
 const QByteArray rule77(77, '-');
 
-// The types whose plug-in has a documentation export.
-constexpr std::array documentedTypes{ctype::DEZAD, ctype::VAVII, ctype::TKVFD, ctype::VN36A,    ctype::RIO,
-                                     ctype::Keypane, ctype::FCU, ctype::HYD,   ctype::UnitVent, ctype::CHC,
-                                     ctype::M5100, ctype::VN36C, ctype::M5170, ctype::Keypane2, ctype::Tidewire,
-                                     ctype::VN36B, ctype::K2410, ctype::VFD,   ctype::RUDE};
-
 QByteArray text(const QString& s)
 {
     return s.toUtf8();
@@ -92,7 +86,7 @@ void GetControllerTypeNameFromGenericDB(int controllerType, QString& typeName)
 
 bool HasDocumentationSection(int controllerType)
 {
-    return std::find(documentedTypes.begin(), documentedTypes.end(), controllerType) != documentedTypes.end();
+    return models::Of(controllerType).Is(models::Documented);
 }
 
 int CProject::WriteReport(FILE* file, const DocumentSelection& selection)

@@ -403,6 +403,8 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
     testsupport::messages().clear();
     testsupport::screenshot(Frame(), "demo-commissioned");
 
+    // Every one uploads, the VN36A with its "User_Attribute_Name_Table" (made from the catalogue when
+    // the controller was added, read back whole from the device).
     lines = RunBatch(ID_UPLOAD);
     lines.sort();
     EXPECT_EQ(lines, (QStringList{"AHU_1 Uploaded", "FCU_101 Uploaded", "VN36A_MAIN Uploaded", "VN36C_PLANT Uploaded"}))
@@ -426,7 +428,7 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
     });
     ASSERT_TRUE(Frame()->ExecuteCommand(ID_NETWORK_TIME));
     const QByteArray dump = m_lonsim.Dump();
-    EXPECT_TRUE(QString::fromLatin1(dump).contains(QRegularExpression("nviClockSet config=\\w+ value=07EA0C110C0000")))
+    EXPECT_TRUE(QString::fromLatin1(dump).contains(QRegularExpression("nviTimeIn config=\\w+ value=07EA0C110C0000")))
         << "the clock set to noon\n" << dump.constData();
 
     // Alarms: the controllers with alarms are offered, and Refresh reads them again.

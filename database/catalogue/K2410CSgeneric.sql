@@ -31,9 +31,9 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
   (46, 'nciSetpoints', 7, 12, 0, 106, 0, 1, '0960096008fc07d007d00708', 'Setpoints');
 
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
-  (46, 'nvoSpaceTemp', 'SpaceTemp',     0, 0, 0, 105, 1, 0, '', 'Thermostat Temp',  8, 1, 1, -10, 50),
-  (46, 'nciSetpoints', 'occupied_cool', 0, 0, 0, 105, 1, 0, '', 'Occupied Cooling', 8, 2, 1, 10, 35),
-  (46, 'nciSetpoints', 'occupied_heat', 6, 0, 0, 105, 1, 0, '', 'Occupied Heating', 8, 2, 4, 10, 35);
+  (46, 'nvoSpaceTemp', 'SpaceTemp',     0, 0, 0, 105, 62, 0, '', 'Thermostat Temp',  8, 1, 1, -10, 50),
+  (46, 'nciSetpoints', 'occupied_cool', 0, 0, 0, 105, 62, 0, '', 'Occupied Cooling', 8, 2, 1, 10, 35),
+  (46, 'nciSetpoints', 'occupied_heat', 6, 0, 0, 105, 62, 0, '', 'Occupied Heating', 8, 2, 4, 10, 35);
 
 INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
   (46, 'nciDeviceName', '000000000000000000000000000000000000', 18),
@@ -53,10 +53,11 @@ INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Cont
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
   (46, 'nviOccSchedule', 50, 4, 0, 128, 1, 0, 0, 0, '00000000', 'Occupancy Schedule', 5);
 
--- The network's clock, bound by name when controllers are added and deleted.
+-- The network's clock, bound by name when controllers are added and deleted: the clock is read from
+-- nvoTime (12) and set through nviTimeSet (3), as SNVT_time_stamp; Network Time uses the same two.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
-  (46, 'nvoTime',    8, 7, 1, 84, 1, 0, '00000000000000', 'Time Out'),
-  (46, 'nviTimeSet', 9, 7, 0, 84, 1, 0, '00000000000000', 'Time Set');
+  (46, 'nvoTime',    12, 7, 1, 84, 1, 0, '00000000000000', 'Time Out'),
+  (46, 'nviTimeSet',  3, 7, 0, 84, 1, 0, '00000000000000', 'Time Set');
 
 -- The bypass time the engineer may set on line (minutes, most significant byte first), and the
 -- configuration file whose temporary-override time follows it.
@@ -80,7 +81,7 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
 -- The thermostat's state: its system mode, which an upload copies into the project's application
 -- mode, and the sub-base type that names its model (3 or 4).
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
-  (46, 'nvoData1',       12, 4, 1, 0, 0, 0, '00030000', 'Thermostat Data'),
+  (46, 'nvoData1',        8, 4, 1, 0, 0, 0, '00030000', 'Thermostat Data'),
   (46, 'nviApplicMode',  13, 1, 0, 0, 0, 1, '00', 'Application Mode');
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName") VALUES
   (46, 'nvoData1', 'sysMode', 0, 0, 0, 0, ''),
@@ -101,7 +102,3 @@ INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUE
   (46, 'nciSndHrtBt', '0226', 2),
   (46, 'nciRcvHrtBt', '0bb8', 2);
 
--- Network Time sets the thermostat's clock through nviClockSet (3), as SNVT_time_stamp; it reads the
--- clock from NV 12.
-INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
-  (46, 'nviClockSet', 3, 7, 0, 84, 0, 0, '00000000000000', 'Clock Set');

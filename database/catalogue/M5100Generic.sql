@@ -28,10 +28,11 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
   (23, 'nviOccSchedule', 50, 4, 0, 128, 1, 0, 0, 0, '00000000', 'Occupancy Schedule', 5);
 
--- The clock: its own time goes to other M5100 only, the network's time master sets it.
+-- The clock: its own time goes to other M5100 only, the network's time master sets it. Network Time
+-- reads it from nvoTime (23) and sets it through nviTime (18), as SNVT_time_stamp.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (23, 'nvoTime', 23, 7, 1, 84, 1, 0, '00000000000000', 'Time Out'),
-  (23, 'nviTime', 24, 7, 0, 84, 1, 0, '00000000000000', 'Time In');
+  (23, 'nviTime', 18, 7, 0, 84, 1, 0, '00000000000000', 'Time In');
 
 -- Demand-limit shed input, bound from the VN36B's "nvoDlcShed_<k>_0" when a load sheds the controller.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
@@ -58,7 +59,3 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (23, 'nciSndHrtBt',  'nciSndHrtBt',  0, 0, 0, 107, ''),
   (23, 'nciRcvHrtBt',  'nciRcvHrtBt',  0, 0, 0, 107, '');
 
--- Network Time reads the clock from nvoTime (23) and sets it through nviClockSet (18), as
--- SNVT_time_stamp.
-INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
-  (23, 'nviClockSet', 18, 7, 0, 84, 0, 0, '00000000000000', 'Clock Set');

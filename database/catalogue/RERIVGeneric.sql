@@ -41,9 +41,9 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
   (1, 'nciIoSelect',  'InputType',       0, 0, 0,   0, 95, 0, '', 'Input Type',         0, 1, 1, 0, 3),
   (1, 'nciIoSelect',  'OutputType',      1, 0, 0,   0, 95, 0, '', 'Output Type',        0, 1, 2, 0, 3),
-  (1, 'nvoSpaceTemp', 'SpaceTemp',       0, 0, 0, 105,  1, 0, '', 'DEZAD Space Temp',   8, 2, 1, -10, 50),
-  (1, 'nciSetpoints', 'occupied_cool',   0, 0, 0, 105,  1, 0, '', 'Occupied Cooling',   8, 3, 1, 10, 35),
-  (1, 'nciSetpoints', 'occupied_heat',   6, 0, 0, 105,  1, 0, '', 'Occupied Heating',   8, 3, 4, 10, 35);
+  (1, 'nvoSpaceTemp', 'SpaceTemp',       0, 0, 0, 105, 62, 0, '', 'DEZAD Space Temp',   8, 2, 1, -10, 50),
+  (1, 'nciSetpoints', 'occupied_cool',   0, 0, 0, 105, 62, 0, '', 'Occupied Cooling',   8, 3, 1, 10, 35),
+  (1, 'nciSetpoints', 'occupied_heat',   6, 0, 0, 105, 62, 0, '', 'Occupied Heating',   8, 3, 4, 10, 35);
 
 INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
   (1, 'nciDeviceName', '000000000000000000000000000000000000', 18),

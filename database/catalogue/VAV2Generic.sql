@@ -34,10 +34,10 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
   (3, 'nciSetpoints', 9, 12, 0, 106, 0, 1, '0960096008fc07d007d00708', 'Setpoints');
 
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
-  (3, 'nvoSpaceTemp', 'SpaceTemp',     0, 0, 0, 105, 1, 0, '', 'VAV Space Temp',   8, 1, 1, -10, 50),
-  (3, 'nvoFlow',      'Flow',          0, 0, 0,  15, 7, 0, '', 'VAV Air Flow',     8, 2, 1, 0, 5000),
-  (3, 'nciSetpoints', 'occupied_cool', 0, 0, 0, 105, 1, 0, '', 'Occupied Cooling', 8, 3, 1, 10, 35),
-  (3, 'nciSetpoints', 'occupied_heat', 6, 0, 0, 105, 1, 0, '', 'Occupied Heating', 8, 3, 4, 10, 35);
+  (3, 'nvoSpaceTemp', 'SpaceTemp',     0, 0, 0, 105, 62, 0, '', 'VAV Space Temp',   8, 1, 1, -10, 50),
+  (3, 'nvoFlow',      'Flow',          0, 0, 0,  15, 87, 0, '', 'VAV Air Flow',     8, 2, 1, 0, 5000),
+  (3, 'nciSetpoints', 'occupied_cool', 0, 0, 0, 105, 62, 0, '', 'Occupied Cooling', 8, 3, 1, 10, 35),
+  (3, 'nciSetpoints', 'occupied_heat', 6, 0, 0, 105, 62, 0, '', 'Occupied Heating', 8, 3, 4, 10, 35);
 
 INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
   (3, 'nciDeviceName', '000000000000000000000000000000000000', 18),
@@ -52,8 +52,8 @@ INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Cont
   ('VAV_FlowTable', '00640096', 3),
   ('VAV_FlowTable', '00c800fa', 3);
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
-  (3, 'VAV_FlowTable', 'Point1', 0, 0, 0, 0, 7, 0, '', 'Flow Point 1', 0, 4, 1, 0, 5000),
-  (3, 'VAV_FlowTable', 'Point2', 2, 0, 0, 0, 7, 0, '', 'Flow Point 2', 0, 4, 2, 0, 5000);
+  (3, 'VAV_FlowTable', 'Point1', 0, 0, 0, 0, 87, 0, '', 'Flow Point 1', 0, 4, 1, 0, 5000),
+  (3, 'VAV_FlowTable', 'Point2', 2, 0, 0, 0, 87, 0, '', 'Flow Point 2', 0, 4, 2, 0, 5000);
 
 -- The input that a VN36B global schedule drives (transfer mechanism 5 marks the schedule input).
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES

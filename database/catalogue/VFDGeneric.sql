@@ -22,8 +22,8 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
   (66, 'nvoDrvCurnt',     3, 2, 1,  1, 1, 0, '0000', 'Drive Current');
 
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
-  (66, 'nvoDrvSpeed',     'Speed', 0, 0, 0, 81, 3, 0, '', 'Drive Speed', 8, 1, 1, 0, 100),
-  (66, 'nviDrvSpeedStpt', 'value', 0, 0, 0, 95, 3, 0, '', 'Speed Setpoint', 0, 2, 1, 0, 100),
+  (66, 'nvoDrvSpeed',     'Speed', 0, 0, 0, 81, 98, 0, '', 'Drive Speed', 8, 1, 1, 0, 100),
+  (66, 'nviDrvSpeedStpt', 'value', 0, 0, 0, 95, 98, 0, '', 'Speed Setpoint', 0, 2, 1, 0, 100),
   (66, 'nviDrvSpeedStpt', 'state', 1, 0, 0, 95, 95, 0, '', 'Run Command', 0, 2, 2, 0, 1),
   (66, 'nvoDrvCurnt',     'Current', 0, 0, 0, 1, 95, 0, '', 'Drive Current', 8, 3, 1, 0, 500);
 

@@ -36,7 +36,7 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
   (5, 'nviTimeSet',     8, 7, 0,  84, 1, 0, '00000000000000', 'Time Set');
 
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
-  (5, 'nvoOutsideTemp', 'OutsideTemp', 0, 0, 0, 105, 1, 0, '', 'Outside Temp', 8, 1, 1, -40, 60),
+  (5, 'nvoOutsideTemp', 'OutsideTemp', 0, 0, 0, 105, 62, 0, '', 'Outside Temp', 8, 1, 1, -40, 60),
   (5, 'HMR_General',    'SiteNumber',  0, 0, 0,   0, 95, 0, '', 'Site Number', 0, 2, 1, 0, 999),
   (5, 'HMR_General',    'DstEnable',   2, 0, 1,   0, 95, 0, '', 'Daylight Saving', 0, 2, 2, 0, 1),
   (5, 'HMR_General',    'TimeFormat',  2, 1, 1,   0, 95, 0, '', 'Time Format', 0, 2, 3, 0, 1);
@@ -99,7 +99,7 @@ INSERT INTO "Logical_Object_Points" ("Controller_TypeID", "Logical_Object_Type_I
 INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
                                              "FileVarLen", "Downloadable", "CopyOrNotCopy", "Version") VALUES
   (5, 'Alarm_Application',         3, 1, 1, 0, 42, 0, 1, '2.4'),
-  (5, 'User_Attribute_Name_Table', 4, 1, 1, 0, 72, 0, 1, '2.4'),
+  (5, 'User_Attribute_Name_Table', 4, 1, 1, 0, 3303, 0, 1, '2.4'),
   (5, 'HMR_DigitalInputs',         5, 1, 1, 0, 4, 0, 1, '2.4');
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName") VALUES
   (5, 'Alarm_Application', 'Subnet_C1', 0, 0, 0, 0, ''),
@@ -143,15 +143,33 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (5, 'Alarm_Application', 'Subnet_C20', 38, 0, 0, 0, ''),
   (5, 'Alarm_Application', 'Node_C20', 39, 0, 0, 0, ''),
   (5, 'Alarm_Application', 'Subnet_C21', 40, 0, 0, 0, ''),
-  (5, 'Alarm_Application', 'Node_C21', 41, 0, 0, 0, ''),
-  (5, 'User_Attribute_Name_Table', 'Digital_Input_1', 0, 0, 18, 36, ''),
-  (5, 'User_Attribute_Name_Table', 'Digital_Input_2', 18, 0, 18, 36, ''),
-  (5, 'User_Attribute_Name_Table', 'Digital_Input_3', 36, 0, 18, 36, ''),
-  (5, 'User_Attribute_Name_Table', 'Digital_Input_4', 54, 0, 18, 36, '');
--- A new building manager starts with an empty name table: the upload reads it and rebuilds the name
--- lists from it.
+  (5, 'Alarm_Application', 'Node_C21', 41, 0, 0, 0, '');
+
+-- The user attribute table: a header (table type, record count) and 100 records of 33 bytes from
+-- byte 3, record k at 3 + 33 (k - 1): its name (18 characters), unit, the subnet and node that carry
+-- the value, object and attribute ids, NV index, byte and bit offsets, data type, length, scale and
+-- SNVT type. Records 1-8 name the analog inputs, 9-12 the digital inputs, 13-14 the analog outputs,
+-- 15-22 the digital outputs, 23-30 the logic functions, 31-84 points of other controllers (31-60
+-- the inputs of the remote I/O modules of slots 0-2).
 INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID")
-SELECT 'User_Attribute_Name_Table', lower(hex(zeroblob(72))), 5;
+SELECT 'User_Attribute_Name_Table', lower(hex(zeroblob(3303))), 5;
+WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < 100),
+  name(first, last, base) AS (VALUES (1, 8, 'Analog_Input_'), (9, 12, 'Digital_Input_'), (13, 14, 'Analog_Output_'),
+                                     (15, 22, 'Digital_Output_'), (23, 30, 'Logic_Function_')),
+  field(base, offset) AS (VALUES ('EUI_', 18), ('Subnet_', 19), ('Node_', 20), ('ObjectID_', 21),
+                                 ('AttributeID_', 23), ('Nvindex_', 25), ('ByteOffset_', 27), ('BitOffset_', 28),
+                                 ('Datatype_', 29), ('Length_', 30), ('Scale_', 31), ('SNVTtype_', 32))
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName")
+SELECT 5, 'User_Attribute_Name_Table', 'TableType', 0, 0, 0, 0, '' FROM k WHERE n = 1
+UNION ALL
+SELECT 5, 'User_Attribute_Name_Table', 'Num_of_AttributeRecords', 1, 0, 0, 0, '' FROM k WHERE n = 1
+UNION ALL
+SELECT 5, 'User_Attribute_Name_Table', name.base || (n - name.first + 1), 3 + 33 * (n - 1), 0, 18, 36, ''
+FROM k JOIN name ON n BETWEEN name.first AND name.last
+UNION ALL
+SELECT 5, 'User_Attribute_Name_Table', 'Attribute_Name_' || n, 3 + 33 * (n - 1), 0, 18, 36, '' FROM k WHERE n BETWEEN 31 AND 84
+UNION ALL
+SELECT 5, 'User_Attribute_Name_Table', field.base || n, 3 + 33 * (n - 1) + field.offset, 0, 0, 0, '' FROM k, field;
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
   (5, 'HMR_DigitalInputs', 'DigitalInput1', 0, 0, 0, 95, 95, 0, '', 'Digital Input 1', 0, 0, 380, 0, 1),
   (5, 'HMR_DigitalInputs', 'DigitalInput2', 1, 0, 0, 95, 95, 0, '', 'Digital Input 2', 0, 0, 381, 0, 1),
@@ -162,7 +180,6 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
 -- and deleted: each output and the inputs it feeds share one SNVT and size.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (5, 'nvoTimeOut',    20, 7, 1, 84, 1, 0, '00000000000000', 'Time Out'),
-  (5, 'nviTimeIn',     21, 7, 0, 84, 1, 0, '00000000000000', 'Time In'),
   (5, 'nvoKWTotalOut', 22, 2, 1, 28, 1, 0, '0000', 'KW Total Out'),
   (5, 'nviKWTotalIn',  23, 2, 0, 28, 1, 0, '0000', 'KW Total In'),
   (5, 'nvoCascadeOut', 24, 2, 1, 28, 1, 0, '0000', 'Cascade Out'),
@@ -204,10 +221,11 @@ UNION ALL
 SELECT 'Alarm_Text_Table', lower(hex(zeroblob(1280))), 5;
 
 -- The clock that Network Time reads (10) and sets (9), as SNVT_time_stamp: year (high byte first),
--- month, day, hour 0-23, minute, second.
+-- month, day, hour 0-23, minute, second. The time input is also the one a time master's output
+-- feeds.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (5, 'nvoClock',    10, 7, 1, 84, 0, 0, '00000000000000', 'Clock'),
-  (5, 'nviClockSet',  9, 7, 0, 84, 0, 0, '00000000000000', 'Clock Set');
+  (5, 'nviTimeIn',    9, 7, 0, 84, 1, 0, '00000000000000', 'Time In');
 
 -- The two pulse counters and fifteen run-time meters at their fixed indexes: run time k is enabled
 -- at 168 + k, preset at 183 + k and read at 198 + k; counter c is enabled at 213 + c, preset at
@@ -241,3 +259,29 @@ SELECT 5, 'nviCounterEnable_' || (n - 1), 'CounterEnable_In' || n, 0, 0, 1, 0, '
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (5, 'nvoAlarmStatus', 26, 16, 1, 0, 0, 0, '00000000000000000000000000000000', 'Alarm Status'),
   (5, 'nvoAlarmLog',    27,  5, 1, 0, 0, 0, '0000000000', 'Alarm Log');
+
+-- The names of the six control loops, eight start/stop loops and eight schedules, 18 characters
+-- each, then the controller's own name: file 9, sent with the configuration.
+INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
+                                             "FileVarLen", "Downloadable", "CopyOrNotCopy", "Version") VALUES
+  (5, 'Object_Name_Table', 9, 1, 1, 0, 414, 1, 1, '2.4');
+INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID")
+SELECT 'Object_Name_Table', lower(hex(zeroblob(414))), 5;
+WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 7)
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
+SELECT 5, 'Object_Name_Table', 'FTLoopName_' || i, 18 * i, 0, 18 FROM n WHERE i <= 5
+UNION ALL
+SELECT 5, 'Object_Name_Table', 'SSLoopName_' || i, 108 + 18 * i, 0, 18 FROM n
+UNION ALL
+SELECT 5, 'Object_Name_Table', 'SchedName_' || i, 252 + 18 * i, 0, 18 FROM n
+UNION ALL
+SELECT 5, 'Object_Name_Table', 'NodeObjectName_0', 396, 0, 18 FROM n WHERE i = 0;
+
+-- The input a VN36B global schedule drives (transfer mechanism 5 marks the schedule input), and the
+-- slots of the remote I/O modules: slot k takes module k's analog inputs at "nviRioAi_<k>", of the
+-- size and SNVT type of the module's "nvoRioAi".
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
+  (5, 'nviTodEvent', 28, 4, 0, 128, 1, 0, 0, 0, '00000000', 'Occupancy Schedule', 5),
+  (5, 'nviRioAi_0', 29, 24, 0, 0, 1, 0, 0, 0, '000000000000000000000000000000000000000000000000', 'RIO Slot 1 Inputs', 0),
+  (5, 'nviRioAi_1', 30, 24, 0, 0, 1, 0, 0, 0, '000000000000000000000000000000000000000000000000', 'RIO Slot 2 Inputs', 0),
+  (5, 'nviRioAi_2', 31, 24, 0, 0, 1, 0, 0, 0, '000000000000000000000000000000000000000000000000', 'RIO Slot 3 Inputs', 0);

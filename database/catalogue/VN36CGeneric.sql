@@ -44,9 +44,9 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
   (30, 'nvoPlantStatus',    'Running',        0, 0, 1, 0, 95, 0, '', 'Plant Running', 8, 1, 1, 0, 1),
   (30, 'nvoPlantStatus',    'Alarm',          0, 1, 1, 0, 95, 0, '', 'Plant Alarm',   8, 1, 2, 0, 1),
-  (30, 'nvoOutsideTemp',    'OutsideTemp',    0, 0, 0, 105, 1, 0, '', 'TDX Outside Temp', 8, 2, 1, -40, 60),
-  (30, 'Object_Name_Table', 'FTLoopName_0',   0, 0, 16, 0, 95, 0, '', 'Loop Name 1', 0, 3, 1, 0, 0),
-  (30, 'Object_Name_Table', 'FTLoopName_1',  16, 0, 16, 0, 95, 0, '', 'Loop Name 2', 0, 3, 2, 0, 0);
+  (30, 'nvoOutsideTemp',    'OutsideTemp',    0, 0, 0, 105, 62, 0, '', 'TDX Outside Temp', 8, 2, 1, -40, 60),
+  (30, 'Object_Name_Table', 'FTLoopName_0',   0, 0, 18, 0, 95, 0, '', 'Loop Name 1', 0, 3, 1, 0, 0),
+  (30, 'Object_Name_Table', 'FTLoopName_1',  18, 0, 18, 0, 95, 0, '', 'Loop Name 2', 0, 3, 2, 0, 0);
 
 INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
   (30, 'nciDeviceName', '000000000000000000000000000000000000', 18),
@@ -59,11 +59,11 @@ INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUE
 -- file 1 (which end at byte 520), the set points open file 3.
 INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
                                              "FileVarLen", "Downloadable", "CopyOrNotCopy") VALUES
-  (30, 'Object_Name_Table', 1, 1, 1, 520, 800, 1, 1),
+  (30, 'Object_Name_Table', 1, 1, 1, 520, 918, 1, 1),
   (30, 'TDX_Config',        0, 2, 1, 800, 8, 1, 1),
   (30, 'Set_Point_Config',  3, 1, 1, 0, 64, 1, 1);
 INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID")
-SELECT 'Object_Name_Table', lower(hex(zeroblob(800))), 30;
+SELECT 'Object_Name_Table', lower(hex(zeroblob(918))), 30;
 INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID") VALUES
   ('TDX_Config',        '0000000000000000', 30),
   ('Set_Point_Config',  '00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000', 30);
@@ -71,15 +71,18 @@ INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Cont
 INSERT INTO "Controller_Log_Type_Info" ("Controller_Type", "Log_Type", "FV_Config", "FV_Log", "Controller_Name") VALUES
   (30, 'Runtime', 'TDX_RuntimeConfig', 'TDX_RuntimeLog', 'VN36C');
 
--- The names of the 50 control objects in "Object_Name_Table", 16 characters each: 10 flexible loops,
--- 8 start/stop loops, 32 logic loops.
+-- The names of the 50 control objects in "Object_Name_Table", 18 characters each: 10 flexible loops,
+-- 8 start/stop loops, 32 logic loops, then the controller's own name. Projects stored before the
+-- names grew to 18 characters hold the 50 names at 16 characters each (800 bytes).
 WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 32)
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
-SELECT 30, 'Object_Name_Table', 'FlexibleControlLoopName_' || i, 16 * (i - 1), 0, 16 FROM n WHERE i <= 10
+SELECT 30, 'Object_Name_Table', 'FlexibleControlLoopName_' || i, 18 * (i - 1), 0, 18 FROM n WHERE i <= 10
 UNION ALL
-SELECT 30, 'Object_Name_Table', 'SSControlLoopName_' || i, 160 + 16 * (i - 1), 0, 16 FROM n WHERE i <= 8
+SELECT 30, 'Object_Name_Table', 'SSControlLoopName_' || i, 180 + 18 * (i - 1), 0, 18 FROM n WHERE i <= 8
 UNION ALL
-SELECT 30, 'Object_Name_Table', 'LogicLoopName_' || i, 288 + 16 * (i - 1), 0, 16 FROM n;
+SELECT 30, 'Object_Name_Table', 'LogicLoopName_' || i, 324 + 18 * (i - 1), 0, 18 FROM n
+UNION ALL
+SELECT 30, 'Object_Name_Table', 'NodeObjectName_0', 900, 0, 18 FROM n WHERE i = 1;
 
 -- The loops' configurations in file 1, which tell whether each loop drives an output: a start/stop
 -- loop its digital output, a logic loop a digital or analog output, a flexible loop of a type (low four
@@ -116,27 +119,29 @@ SELECT 'Start_Stop_Config' || i, lower(hex(zeroblob(8))), 30 FROM n WHERE i <= 8
 UNION ALL
 SELECT 'Logic_Configuration' || i, lower(hex(zeroblob(8))), 30 FROM n;
 
--- Schedule inputs: the whole controller's, and object j + 1's "nviTodEventIn_<j>" at index 72 + j.
+-- Schedule inputs: the whole controller's, and object j + 1's "nviTodEventIn_<j>": the loops' (objects
+-- 1 to 18) at index 72 + j, the logic loops' (objects 19 to 50) from 188 on.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
-  (30, 'nviTodEvent', 122, 4, 0, 128, 1, 0, 0, 0, '00000000', 'Occupancy Schedule', 0);
+  (30, 'nviTodEvent', 252, 4, 0, 128, 1, 0, 0, 0, '00000000', 'Occupancy Schedule', 0);
 WITH RECURSIVE j(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM j WHERE n < 49)
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type",
                              "Bindable", "Config", "Default_NVData", "AliasNVName")
-SELECT 30, 'nviTodEventIn_' || n, 72 + n, 4, 0, 128, 1, 0, '00000000', 'Object ' || (n + 1) || ' Schedule' FROM j;
+SELECT 30, 'nviTodEventIn_' || n, CASE WHEN n < 18 THEN 72 + n ELSE 188 + n - 18 END, 4, 0, 128, 1, 0, '00000000',
+       'Object ' || (n + 1) || ' Schedule' FROM j;
 
 -- The cascade chain, bound by name when controllers are added and deleted.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (30, 'nvoCascadeOut', 290, 2, 1, 28, 1, 0, '0000', 'Cascade Out'),
   (30, 'nviCascadeIn',  291, 2, 0, 28, 1, 0, '0000', 'Cascade In');
 
--- Demand-limit shed inputs: the whole controller's at 53, object j + 1's "nviDlcShedIn_<j>" at 54 + j.
--- The schedule inputs hold 72 to 121, so the objects from 19 on (j 18 to 49) continue at 124 + (j - 18).
+-- Demand-limit shed inputs: the whole controller's at 53, object j + 1's "nviDlcShedIn_<j>" at 54 + j
+-- for the loops (objects 1 to 18), from 220 on for the logic loops.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (30, 'nviDlcShed', 53, 2, 0, 95, 1, 0, '0000', 'DLC Shed');
 WITH RECURSIVE j(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM j WHERE n < 49)
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type",
                              "Bindable", "Config", "Default_NVData", "AliasNVName")
-SELECT 30, 'nviDlcShedIn_' || n, CASE WHEN n < 18 THEN 54 + n ELSE 124 + n - 18 END, 2, 0, 95, 1, 0, '0000',
+SELECT 30, 'nviDlcShedIn_' || n, CASE WHEN n < 18 THEN 54 + n ELSE 220 + n - 18 END, 2, 0, 95, 1, 0, '0000',
        'Object ' || (n + 1) || ' DLC Shed' FROM j;
 -- Pulse counters on up to two digital inputs: counter c is enabled at 179 + c, preset at 181 + c and
 -- read at 183 + c.
@@ -158,11 +163,11 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
 INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
                                              "FileVarLen", "Downloadable", "CopyOrNotCopy") VALUES
   (30, 'Digital_Input_Config',      3, 1, 8, 64, 8, 1, 1),
-  (30, 'User_Attribute_Name_Table', 3, 1, 1, 72, 1506, 1, 1);
+  (30, 'User_Attribute_Name_Table', 3, 1, 1, 72, 2496, 1, 1);
 INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID") VALUES
   ('Digital_Input_Config', '0000000000000000', 30);
 INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID")
-SELECT 'User_Attribute_Name_Table', lower(hex(zeroblob(1506))), 30;
+SELECT 'User_Attribute_Name_Table', lower(hex(zeroblob(2496))), 30;
 WITH RECURSIVE i(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM i WHERE n < 8)
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
 SELECT 30, 'Digital_Input_Config', 'Kind' || n, n - 1, 0, 4 FROM i
@@ -198,3 +203,34 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
 INSERT INTO "ControllerAlarmsLog" ("Controller_Type_ID", "Alarm_Log_Number", "Alarm_String") VALUES
   (30, 60, 'Supply fan failure'), (30, 61, 'Low water flow'), (30, 62, 'High discharge pressure'),
   (30, 63, 'Analog input out of range');
+
+-- The remote I/O modules of slots 0 to 2, each bound to its module by the pairs of NVs of one size
+-- and SNVT type: the 24 command outputs "nvoRemoteCmd_<k>" (90 + k; slot s drives its module's
+-- "nviRemoteCmd[j]" from k = 8s + j), also the controller's remote analog outputs; the module's four
+-- digital inputs into "nviRemoteSensor_<4s + n>" (124 + 4s + n); its analog inputs into
+-- "nviRioAi_<s>" (136 + s); and the 24 spare digital command outputs "nvoDigCmdFree_<k>" (329 + k).
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 23)
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type",
+                             "Bindable", "Config", "Default_NVData", "AliasNVName")
+SELECT 30, 'nvoRemoteCmd_' || n, 90 + n, 2, 1, 95, 1, 0, '0000', 'Remote Output ' || (n + 1) FROM k
+UNION ALL
+SELECT 30, 'nviRemoteSensor_' || n, 124 + n, 2, 0, 95, 1, 0, '0000', 'Remote Sensor ' || (n + 1) FROM k WHERE n < 12
+UNION ALL
+SELECT 30, 'nviRioAi_' || n, 136 + n, 24, 0, 0, 1, 0, '000000000000000000000000000000000000000000000000',
+       'RIO Slot ' || (n + 1) || ' Inputs' FROM k WHERE n < 3
+UNION ALL
+SELECT 30, 'nvoDigCmdFree_' || n, 329 + n, 2, 1, 95, 1, 0, '0000', 'Spare Digital Output ' || (n + 1) FROM k;
+
+-- The remote I/O inputs' entries of the user attribute table, 31 to 60 (slot s, analog input i at
+-- 31 + 6s + i, digital input n at 49 + 4s + n): their names (18 characters) and where each value
+-- stands, after the names and units of the controller's own points.
+WITH RECURSIVE k(n) AS (SELECT 31 UNION ALL SELECT n + 1 FROM k WHERE n < 60),
+  field(base, offset) AS (VALUES ('Subnet_', 0), ('Node_', 1), ('ObjectID_', 2), ('AttributeID_', 4), ('Nvindex_', 6),
+                                 ('ByteOffset_', 8), ('BitOffset_', 9), ('Datatype_', 10), ('Length_', 11),
+                                 ('Scale_', 12), ('SNVTtype_', 13), ('EUI_', 14))
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
+SELECT 30, 'User_Attribute_Name_Table', 'Remote_Sensor_AI_' || (n - 30), 1506 + 18 * (n - 31), 0, 18 FROM k WHERE n <= 48
+UNION ALL
+SELECT 30, 'User_Attribute_Name_Table', 'Remote_Sensor_DI_' || (n - 48), 1506 + 18 * (n - 31), 0, 18 FROM k WHERE n > 48
+UNION ALL
+SELECT 30, 'User_Attribute_Name_Table', field.base || n, 2046 + 15 * (n - 31) + field.offset, 0, 0 FROM k, field;

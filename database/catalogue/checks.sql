@@ -137,8 +137,10 @@ WHERE EXISTS (SELECT 1 FROM "Controller_File_Variable_Info" v
               WHERE v."Type_ID" = c."Type_ID" AND v."Class" = 2 AND v."Downloadable" <> 0)
   AND NOT EXISTS (SELECT 1 FROM "Controller_NV" n
                   WHERE n."Controller_TypeID" = c."Type_ID" AND n."NV_Name" = 'nroFileDirectory');
--- The file-transfer NVs sit at a request, position and status triple that has an in-use NV, and the
--- model's "nviInUse" is that one; any other triple fails every transfer before it sends.
+-- The file-transfer NVs of a model that moves files by LON file transfer sit at a request, position
+-- and status triple that has an in-use NV, and the model's "nviInUse" is that one; any other triple
+-- fails every transfer before it sends. A model that moves its files as memory files only never
+-- uses them.
 SELECT 'Controller_NV row "nviFileReq": type ' || r."Controller_TypeID" || ' has request, position and status NVs at '
        || r."NV_Index" || ', ' || ifnull(p."NV_Index", 'none') || ', ' || ifnull(s."NV_Index", 'none')
        || ' and "nviInUse" at ' || ifnull(u."NV_Index", 'none')
@@ -149,5 +151,6 @@ LEFT JOIN "Controller_NV" s ON s."Controller_TypeID" = r."Controller_TypeID"
                            AND s."NV_Name" IN ('nvoFileStatus', 'nvoFileStat')
 LEFT JOIN "Controller_NV" u ON u."Controller_TypeID" = r."Controller_TypeID" AND u."NV_Name" = 'nviInUse'
 WHERE r."NV_Name" = 'nviFileReq'
+  AND EXISTS (SELECT 1 FROM "Controller" c WHERE c."Type_ID" = r."Controller_TypeID" AND c."HasFileVariables" IN (1, 3))
   AND (ifnull(r."NV_Index", -1), ifnull(p."NV_Index", -1), ifnull(s."NV_Index", -1), ifnull(u."NV_Index", -1))
       NOT IN (VALUES (2, 3, 4, 33), (17, 16, 15, 11), (15, 14, 13, 8), (7, 6, 5, 11), (6, 7, 17, 4));

@@ -184,20 +184,20 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
 
 -- Fields: 16-bit temperatures in hundredths of a degree; the fan configuration packs bit fields.
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
-  (10, 'nvoSpaceTemp',  'SpaceTemp',             0, 0, 0, 105,  1, 0, '',           'FCU Space Temp',      8, 1, 1, -10, 50),
-  (10, 'nviSpaceTemp',  'RemoteTemp',            0, 0, 0, 105,  1, 0, '',           'FCU Remote Temp',     0, 1, 2, -10, 50),
-  (10, 'nciSetpoints',  'occupied_cool',         0, 0, 0, 105,  1, 0, '',           'Occupied Cooling',    8, 2, 1, 10, 35),
-  (10, 'nciSetpoints',  'standby_cool',          2, 0, 0, 105,  1, 0, '',           'Standby Cooling',     8, 2, 2, 10, 35),
-  (10, 'nciSetpoints',  'unoccupied_cool',       4, 0, 0, 105,  1, 0, '',           'Unoccupied Cooling',  8, 2, 3, 10, 35),
-  (10, 'nciSetpoints',  'occupied_heat',         6, 0, 0, 105,  1, 0, '',           'Occupied Heating',    8, 2, 4, 10, 35),
-  (10, 'nciSetpoints',  'standby_heat',          8, 0, 0, 105,  1, 0, '',           'Standby Heating',     8, 2, 5, 10, 35),
-  (10, 'nciSetpoints',  'unoccupied_heat',      10, 0, 0, 105,  1, 0, '',           'Unoccupied Heating',  8, 2, 6, 10, 35),
+  (10, 'nvoSpaceTemp',  'SpaceTemp',             0, 0, 0, 105, 62, 0, '',           'FCU Space Temp',      8, 1, 1, -10, 50),
+  (10, 'nviSpaceTemp',  'RemoteTemp',            0, 0, 0, 105, 62, 0, '',           'FCU Remote Temp',     0, 1, 2, -10, 50),
+  (10, 'nciSetpoints',  'occupied_cool',         0, 0, 0, 105, 62, 0, '',           'Occupied Cooling',    8, 2, 1, 10, 35),
+  (10, 'nciSetpoints',  'standby_cool',          2, 0, 0, 105, 62, 0, '',           'Standby Cooling',     8, 2, 2, 10, 35),
+  (10, 'nciSetpoints',  'unoccupied_cool',       4, 0, 0, 105, 62, 0, '',           'Unoccupied Cooling',  8, 2, 3, 10, 35),
+  (10, 'nciSetpoints',  'occupied_heat',         6, 0, 0, 105, 62, 0, '',           'Occupied Heating',    8, 2, 4, 10, 35),
+  (10, 'nciSetpoints',  'standby_heat',          8, 0, 0, 105, 62, 0, '',           'Standby Heating',     8, 2, 5, 10, 35),
+  (10, 'nciSetpoints',  'unoccupied_heat',      10, 0, 0, 105, 62, 0, '',           'Unoccupied Heating',  8, 2, 6, 10, 35),
   (10, 'nvoUnitStatus', 'mode',                  0, 0, 0, 112, 95, 7, 'hvac_t',     'Unit Mode',           8, 3, 1, 0, 0),
-  (10, 'nvoUnitStatus', 'heat_output_primary',   1, 0, 0, 112,  3, 0, '',           'Heating Output',      8, 3, 2, 0, 100),
-  (10, 'nvoUnitStatus', 'heat_output_secondary', 3, 0, 0, 112,  3, 0, '',           'Heating Output 2',    0, 3, 3, 0, 100),
-  (10, 'nvoUnitStatus', 'cool_output',           5, 0, 0, 112,  3, 0, '',           'Cooling Output',      8, 3, 4, 0, 100),
-  (10, 'nvoUnitStatus', 'econ_output',           7, 0, 0, 112,  3, 0, '',           'Economiser Output',   0, 3, 5, 0, 100),
-  (10, 'nvoUnitStatus', 'fan_output',            9, 0, 0, 112,  3, 0, '',           'Fan Output',          8, 3, 6, 0, 100),
+  (10, 'nvoUnitStatus', 'heat_output_primary',   1, 0, 0, 112, 98, 0, '',           'Heating Output',      8, 3, 2, 0, 100),
+  (10, 'nvoUnitStatus', 'heat_output_secondary', 3, 0, 0, 112, 98, 0, '',           'Heating Output 2',    0, 3, 3, 0, 100),
+  (10, 'nvoUnitStatus', 'cool_output',           5, 0, 0, 112, 98, 0, '',           'Cooling Output',      8, 3, 4, 0, 100),
+  (10, 'nvoUnitStatus', 'econ_output',           7, 0, 0, 112, 98, 0, '',           'Economiser Output',   0, 3, 5, 0, 100),
+  (10, 'nvoUnitStatus', 'fan_output',            9, 0, 0, 112, 98, 0, '',           'Fan Output',          8, 3, 6, 0, 100),
   (10, 'nciFanConfig',  'FanMode',               0, 0, 2,   0, 95, 8, 'fan_mode_t', 'Fan Mode',            8, 4, 1, 0, 0),
   (10, 'nciFanConfig',  'FanContinuous',         0, 2, 1,   0, 95, 0, '',           'Fan Continuous',      0, 4, 2, 0, 1),
   (10, 'nciFanConfig',  'FanSpeeds',             0, 4, 3,   0, 95, 0, '',           'Fan Speeds',          0, 4, 3, 1, 3);
@@ -244,5 +244,5 @@ INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Cont
 INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID") VALUES
   ('FCU_Parameters', '04050607', 10);
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
-  (10, 'FCU_Parameters', 'ValveStroke', 0, 0, 0, 0, 18, 0, '', 'Valve Stroke Time', 0, 5, 1, 0, 600),
-  (10, 'FCU_Parameters', 'MinFanSpeed', 2, 0, 0, 0,  3, 0, '', 'Minimum Fan Speed', 0, 5, 2, 0, 100);
+  (10, 'FCU_Parameters', 'ValveStroke', 0, 0, 0, 0, 73, 0, '', 'Valve Stroke Time', 0, 5, 1, 0, 600),
+  (10, 'FCU_Parameters', 'MinFanSpeed', 2, 0, 0, 0, 98, 0, '', 'Minimum Fan Speed', 0, 5, 2, 0, 100);

@@ -33,7 +33,7 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (43, 'nviTimeSet', 'hour',   4, 0, 0, 84, 95, 0, '', 'Hour',   0, 1, 4, 0, 23),
   (43, 'nviTimeSet', 'minute', 5, 0, 0, 84, 95, 0, '', 'Minute', 0, 1, 5, 0, 59),
   (43, 'nviTimeSet', 'second', 6, 0, 0, 84, 95, 0, '', 'Second', 0, 1, 6, 0, 59),
-  (43, 'nvoDemand',  'Demand', 0, 0, 0, 81, 3, 0, '', 'Demand Level', 8, 2, 1, 0, 100);
+  (43, 'nvoDemand',  'Demand', 0, 0, 0, 81, 98, 0, '', 'Demand Level', 8, 2, 1, 0, 100);
 
 INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
   (43, 'nciDeviceName', '000000000000000000000000000000000000', 18),

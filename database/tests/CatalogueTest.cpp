@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlQuery>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -147,6 +148,36 @@ TEST_F(Catalogue, TheMasterCatalogueDescribesEachModelAsItsOwnCatalogueDoes)
         own.CloseConnection();
     }
     master.CloseConnection();
+}
+
+// A field's unit is one the units catalogue knows (or the states of a digital input, which the
+// digital units name), and a temperature field's unit measures temperature (or is none, when the
+// value's unit is set elsewhere).
+constexpr int kDigitalStates = 251;
+TEST_F(Catalogue, FieldUnitsAreUnitsOfTheUnitsCatalogue)
+{
+    CCorvexDatabase units;
+    ASSERT_EQ(units.OpenFile(testsupport::binDirectory() + "/Database/LumtEnginneringUnits.mdb", true), 1);
+    for (unsigned char type : kShippedTypes) {
+        CCorvexDatabase own;
+        own.OpenFile(GetGenericDatabasePath(type), true);
+        QSqlQuery fields = own.Query("SELECT \"FieldAliasName\", \"Field_Name\", \"Engg_Units\", \"SNVT_Type\" "
+                                     "FROM \"Controller_Field\" WHERE \"Controller_Type_ID\" = ?",
+                                     {type});
+        while (fields.next()) {
+            const QString field = fields.value(0).toString() + " " + fields.value(1).toString();
+            if (fields.value(2).toInt() == kDigitalStates)
+                continue;
+            QSqlQuery unit = units.Query("SELECT \"Index\" FROM \"EngineeringUnits\" WHERE \"EnggUnitIndex\" = ?",
+                                         {fields.value(2)});
+            ASSERT_TRUE(unit.next()) << int(type) << " " << field.toStdString() << ": unit "
+                                     << fields.value(2).toInt();
+            if (fields.value(3).toInt() == 105 && fields.value(2).toInt() != 95)
+                EXPECT_EQ(unit.value(0).toInt(), 4) << int(type) << " " << field.toStdString();
+        }
+        own.CloseConnection();
+    }
+    units.CloseConnection();
 }
 
 TEST_F(Catalogue, ALaterBuildsMasterCatalogueReplacesTheUsersCopyWhichKeepsItsProjects)
@@ -462,7 +493,7 @@ TEST_F(Catalogue, FileVariableQueries)
                                          "Start_Stop_Config7", "Start_Stop_Config8", "Flex_ThermSt_Config1",
                                          "Flex_ThermSt_Config2", "Flex_ThermSt_Config3", "Flex_ThermSt_Config4",
                                          "Flex_ThermSt_Config5", "Flex_ThermSt_Config6", "IOandLogic_Name_Table",
-                                         "Alarm_Text_Table"}))
+                                         "Alarm_Text_Table", "Object_Name_Table"}))
         << "the downloadable ones only";
 
     unsigned char type = 3;

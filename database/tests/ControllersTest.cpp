@@ -70,7 +70,7 @@ TEST_F(AddingControllers, BuildingManagerComesWithEveryDependentRow)
     EXPECT_EQ(rows["Controllers"], 1);
     EXPECT_EQ(rows["Controller_Address"], 15);
     EXPECT_EQ(rows["Config_NV"], 2);
-    EXPECT_EQ(rows["Controller_File_Variable_Data"], 7);
+    EXPECT_EQ(rows["Controller_File_Variable_Data"], 8);
     EXPECT_EQ(rows["HMRSchedule"], 20);
     EXPECT_EQ(rows["HMRDlc"], 20);
     EXPECT_EQ(rows["HMRAlarms"], 20);
@@ -282,33 +282,17 @@ TEST_F(AddingControllers, RepairDropsReleasedNumbersAbove120)
     EXPECT_EQ(db.GetControllersWithControllerIDGreaterThan120(1, 3, names), 0);
 }
 
-// The device's own name field in "Object_Name_Table", from a private catalogue that places it.
+// The device's own name field in "Object_Name_Table", after the 50 loop names of 18 characters.
 TEST_F(AddingControllers, DeviceNameIsWrittenIntoTheObjectNameTable)
 {
-    testsupport::TempDir folder;
-    QString shipped = GetGenericDatabasePath(30);
-    QString copy = folder.file(QFileInfo(shipped).fileName());
-    ASSERT_TRUE(QFile::copy(shipped, copy));
-    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    {
-        CCorvexDatabase file;
-        file.OpenFile(copy);
-        file.ExecuteSQL("INSERT INTO \"Controller_Field\" (\"Controller_Type_ID\", \"NVName\", \"Field_Name\", "
-                        "\"Byte_Offset\", \"Size\") VALUES (30, 'Object_Name_Table', 'NodeObjectName_0', 16, 16)");
-    }
-    SetGenericDatabaseFolder(folder.path());
-    {
-        CCorvexGenericDatabase generic;
-        ASSERT_EQ(db.Add_controller_to_database(Record(30, "AHU-North", 30)), 1);
-        EXPECT_EQ(db.UpdateDeviceNameInDatabase(Record(30, "AHU-North", 30)), 1);
-        QString image;
-        ASSERT_EQ(db.GetFVDataFromProjDbs(1, 2, 30, "Object_Name_Table", image), 1);
-        EXPECT_EQ(image.mid(32, 18), QString::fromLatin1(QByteArray("AHU-North").toHex()));
-        EXPECT_EQ(image.left(32), QString(32, '0'));
-        // A controller without the FV: the failure is reported.
-        EXPECT_EQ(db.UpdateDeviceNameInDatabase(Record(31, "Other", 30)), 0);
-    }
-    SetGenericDatabaseFolder({});
+    ASSERT_EQ(db.Add_controller_to_database(Record(30, "AHU-North", 30)), 1);
+    EXPECT_EQ(db.UpdateDeviceNameInDatabase(Record(30, "AHU-North", 30)), 1);
+    QString image;
+    ASSERT_EQ(db.GetFVDataFromProjDbs(1, 2, 30, "Object_Name_Table", image), 1);
+    EXPECT_EQ(image.mid(1800, 18), QString::fromLatin1(QByteArray("AHU-North").toHex()));
+    EXPECT_EQ(image.left(1800), QString(1800, '0'));
+    // A controller without the FV: the failure is reported.
+    EXPECT_EQ(db.UpdateDeviceNameInDatabase(Record(31, "Other", 30)), 0);
 }
 
 // The look-ups by node key and by name that controller operations run must use an index.

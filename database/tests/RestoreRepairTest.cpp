@@ -17,11 +17,7 @@ protected:
     {
         OpenProject::SetUp();
         ASSERT_TRUE(CopyCatalogue(5, ManagerCatalogue()));
-        ASSERT_TRUE(CopyCatalogue(6, {"INSERT INTO \"Controller_NV\" (\"Controller_TypeID\", \"NV_Name\", \"NV_Index\") "
-                                      "VALUES (6, 'nvoRioAi', 9)",
-                                      "INSERT INTO \"Controller_Field\" (\"Controller_Type_ID\", \"NVName\", \"Field_Name\", "
-                                      "\"Byte_Offset\", \"Engg_Units\") VALUES (6, 'nvoRioAi', 'AI5FLInput', 4, 3), "
-                                      "(6, 'InputNameInfo', 'Ai5Unit', 3, 95)"}));
+        ASSERT_TRUE(CopyCatalogue(6, {}));
         ASSERT_TRUE(CopyCatalogue(10, {}));
         SetGenericDatabaseFolder(catalogues.path());
         generic = std::make_unique<CCorvexGenericDatabase>();
@@ -41,7 +37,8 @@ protected:
         Entry(12, "RIO-1", "nvoRioAi", "AI5FLInput", 1);     // unit from the module's own FV
         Entry(20, "FCU-1", "nciSetpoints", "occupied_cool", 2); // nothing refers to it
 
-        StoreFV(30, "InputNameInfo", "0000002a", 6);
+        // The module's unit of its fifth input, at byte 112 of its names and units.
+        StoreFV(30, "InputNameInfo", QString(224, '0') + "2a" + QString(434, '0'), 6);
         // Point codes: kind 8 in the low byte, the entry in the high byte. BypassSS -> entry 7, DisableSS ->
         // entry 3 (blanked).
         StoreFV(10, "Start_Stop_Config1", "0708" "0308" "00000000");
@@ -199,9 +196,9 @@ TEST_F(RestoreRepair, ReferencesEntriesAndConfigurationAreReconciled)
     EXPECT_EQ(EntryByte(8, 5), 1);  // object id
     EXPECT_EQ(EntryByte(8, 7), 1);  // attribute id
     EXPECT_EQ(EntryByte(8, 8), 105);
-    EXPECT_EQ(EntryByte(8, 14), 1); // the catalogue's unit
+    EXPECT_EQ(EntryByte(8, 14), 62); // the catalogue's unit
     EXPECT_EQ(EntryByte(13, 14), 42); // the module's own unit
-    EXPECT_EQ(EntryByte(13, 2) << 8 | EntryByte(13, 3), 9);
+    EXPECT_EQ(EntryByte(13, 2) << 8 | EntryByte(13, 3), 26); // the module's "nvoRioAi"
     // Blank entries: everything 0 but the node flag and "no unit".
     for (int n : {1, 4, 21, 50}) {
         for (int offset = 0; offset < kEntrySize; ++offset) {

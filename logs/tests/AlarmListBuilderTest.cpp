@@ -133,8 +133,8 @@ TEST_F(AlarmStrings, NamesFromTheProject)
     EXPECT_TRUE(Text(Record(10, 0, 126 - 30)).endsWith("$$Door contact ALARM$$"));
 
     // The user's name of a digital input of the VN36A.
-    std::vector<std::uint8_t> names(72, 0);
-    std::memcpy(names.data() + 18, "Boiler trip", 11);
+    std::vector<std::uint8_t> names(3303, 0);
+    std::memcpy(names.data() + 300, "Boiler trip", 11); // the tenth entry
     StoreFileVariable(1, 10, 5, "User_Attribute_Name_Table", names);
     AlarmLogRecord input = Record(10, 381, 1);
     input.ObjectId = 0;

@@ -6,6 +6,7 @@
 #include "CEngineeringUnit.h"
 #include "CNVUtility.h"
 #include "ControllerModels.h"
+#include "NameTables.h"
 
 #include <span>
 
@@ -238,39 +239,10 @@ int AddUserDefinedPoints(const ControllerData& controller, std::vector<PointList
 int ReadLoopNames(const ControllerData& controller, QStringList& names)
 {
     names.clear();
-    QStringList fields;
-    if (controller.Controller_Type == ctype::VN36A) {
-        for (int k = 0; k <= 5; ++k)
-            fields << QStringLiteral("FTLoopName_%1").arg(k);
-        for (int k = 0; k <= 7; ++k)
-            fields << QStringLiteral("SSLoopName_%1").arg(k);
-    } else if (controller.Controller_Type == ctype::VN36C) {
-        for (int k = 1; k <= 10; ++k)
-            fields << QStringLiteral("FlexibleControlLoopName_%1").arg(k);
-        for (int k = 1; k <= 8; ++k)
-            fields << QStringLiteral("SSControlLoopName_%1").arg(k);
-        for (int k = 1; k <= 32; ++k)
-            fields << QStringLiteral("LogicLoopName_%1").arg(k);
-    } else {
+    if (!m_pDLLProjDbsPtr)
         return 0;
-    }
-    QString fvName = QStringLiteral("Object_Name_Table"), hex;
-    if (!m_pDLLProjDbsPtr
-        || !m_pDLLProjDbsPtr->GetFVDataFromProjDbs(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID,
-                                                   fvName, hex))
-        return 0;
-    CNVUtility codec;
-    const QByteArray text = hex.toLatin1();
-    codec.InitFV(static_cast<unsigned char>(controller.Controller_Type), fvName, text.constData(), int(text.size() / 2));
-    for (QString& field : fields) {
-        QString name;
-        if (!codec.GetString(field, name)) {
-            names.clear();
-            return 0;
-        }
-        names << name;
-    }
-    return 1;
+    const nametables::ObjectNameTable table(*m_pDLLProjDbsPtr, controller);
+    return table.Names(names) ? 1 : 0;
 }
 
 QString LoopPointText(const NVFieldDetails& field, const QStringList& loops, const QString& alias)
@@ -284,9 +256,9 @@ QStringList CompleteGroupDetails(int networkId, std::vector<CNetworkGroupControl
 {
     QStringList failed;
     for (CNetworkGroupController& controller : group) {
-        const bool vn36 = controller.Controller_Type == ctype::VN36A || controller.Controller_Type == ctype::VN36C;
+        const bool named = models::Of(controller.Controller_Type).Is(models::NamedPoints);
         QStringList loops;
-        if (vn36) {
+        if (named) {
             ControllerData record;
             record.Network_ID = networkId;
             record.Subnet_ID = controller.Subnet_ID;
@@ -299,7 +271,7 @@ QStringList CompleteGroupDetails(int networkId, std::vector<CNetworkGroupControl
             if (point.CAREFID > 0)
                 ResolveExtensionPoint(networkId, controller, point);
             NVFieldDetails field;
-            if (vn36 && m_pDLLGenDbsPtr
+            if (named && m_pDLLGenDbsPtr
                 && m_pDLLGenDbsPtr->GetNVFieldDetailsFromAliasName(controller.Controller_Type, point.FieldAliasName, field)) {
                 const QString text = LoopPointText(field, loops, point.FieldAliasName);
                 if (!text.isEmpty())

@@ -7,7 +7,6 @@
 // the callee owns and destroys its copy. Exports are extern "C" with the platform's plain calling
 // convention, and no exception may leave one.
 #include "ProjectRecords.h"
-#include "VN36BRecords.h"
 
 #include <QByteArray>
 #include <QString>
@@ -83,6 +82,9 @@ inline constexpr const char* ShowCalibrationScreen = "ShowCalibrationScreen";
 inline constexpr const char* ShowTestScreen = "ShowTestScreen";
 inline constexpr const char* ShowResetScreen = "ShowResetScreen";
 inline constexpr const char* GetVersionData = "GetVersionData";
+inline constexpr const char* CommissionController = "CommissionController";
+inline constexpr const char* DeCommissionController = "DeCommissionController";
+inline constexpr const char* UploadController = "UploadController";
 inline constexpr const char* DocumentController = "DocumentController";
 inline constexpr const char* ViewVavFlowSensorValues = "ViewVavFlowSensorValues";
 inline constexpr const char* PreCommission = "PreCommission";
@@ -131,6 +133,12 @@ using DocumentControllerFn = void (*)(ControllerData record, int engineeringUnit
 // Commissioning and upload: non-zero lets commissioning go on.
 using PreCommissionFn = int (*)(ControllerData record, int engineeringUnits, int refreshTime,
                                 int failureDetectTime, int lineFrequency);
+// A module that the host commissions through its plug-in: the communication settings go into the
+// project's images of the module (send and receive times as given). 1 lets commissioning go on.
+using CommissionControllerFn = int (*)(ControllerData record, int sendTime, int receiveTime, int lineFrequency);
+// Un-assigning and uploading such a module: no record, nothing read; 1 lets the run go on.
+using DeCommissionControllerFn = int (*)();
+using UploadControllerFn = int (*)();
 // The VN36B's form: fills the host's buffer of VN36BDemandLimitImageSize bytes.
 inline constexpr int VN36BDemandLimitImageSize = 7896;
 using PreCommissionVN36BFn = int (*)(ControllerData record, std::uint8_t* image, int* unused);
@@ -146,11 +154,6 @@ using CheckIfNodeConfiguredInKPFn = int (*)(ControllerData record, int engineeri
 using RepairConfigurationFn = void (*)(ControllerData deleted, ControllerData vn36b,
                                        ControllerChangedCallback callback);
 using RemoveVN36BLoadBindingsFn = void (*)(ControllerData vn36b, ControllerChangedCallback callback);
-// The VN36B's schedule bindings brought in line with its stored assignments: before holds the
-// assignments as they were (the callee empties it); the callback is used only with useCallback
-// non-zero; the targets whose binding was refused are appended to failed. Returns 1.
-using CreateScheduleBindingsFn = int (*)(ControllerData vn36b, CScheduleAssignMap* before,
-                                         ControllerChangedCallback callback, int useCallback, QStringList* failed);
 // After a controller was added to the network: the VN36B's bindings that the new controller needs.
 using CreateBindingsDuringAddFn = int (*)(int networkId, ControllerChangedCallback callback);
 

@@ -1,7 +1,9 @@
 #include "VN36CObjectTable.h"
 
 #include "CConfigImage.h"
+#include "CCorvexProjectDatabase.h"
 #include "ControllerModels.h"
+#include "NameTables.h"
 
 namespace pluginkit {
 
@@ -27,14 +29,15 @@ VN36CObjectTable::VN36CObjectTable(ControllerData vn36c)
 
 void VN36CObjectTable::ReadNames(const ControllerData& vn36c)
 {
-    const CConfigImage names = FileVariable(vn36c, QStringLiteral("Object_Name_Table"));
+    if (!m_pDLLProjDbsPtr)
+        return;
+    using nametables::Loop;
+    const nametables::ObjectNameTable names(*m_pDLLProjDbsPtr, vn36c);
     int object = 0;
-    for (int n = 1; n <= kFlexibleLoops; ++n)
-        m_names[object++] = names.Text(QStringLiteral("FlexibleControlLoopName_%1").arg(n));
-    for (int n = 1; n <= kStartStopLoops; ++n)
-        m_names[object++] = names.Text(QStringLiteral("SSControlLoopName_%1").arg(n));
-    for (int n = 1; n <= kLogicLoops; ++n)
-        m_names[object++] = names.Text(QStringLiteral("LogicLoopName_%1").arg(n));
+    for (const auto& [kind, count] : {std::pair{Loop::Control, kFlexibleLoops}, std::pair{Loop::StartStop, kStartStopLoops},
+                                      std::pair{Loop::Logic, kLogicLoops}})
+        for (int n = 1; n <= count; ++n)
+            m_names[object++] = names.Name(kind, n);
 }
 
 void VN36CObjectTable::ReadStartStopLoops(const ControllerData& vn36c)

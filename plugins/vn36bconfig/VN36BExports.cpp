@@ -9,6 +9,7 @@
 #include "GuardedExport.h"
 #include "PluginExports.h"
 #include "ScheduleBindings.h"
+#include "VN36BExports.h"
 
 using pluginkit::GuardedExport;
 using vn36b::CVN36BContext;

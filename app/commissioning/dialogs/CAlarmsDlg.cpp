@@ -20,13 +20,9 @@
 
 namespace {
 
-// Types without alarms of their own to read.
-constexpr int kWithoutAlarms[] = {ctype::Keypane, ctype::Keypane2, ctype::VFD,   ctype::TKVFD,
-                                  ctype::RUDE,    ctype::Tidewire, ctype::VN36B};
-
 bool withoutAlarms(int type)
 {
-    return std::find(std::begin(kWithoutAlarms), std::end(kWithoutAlarms), type) != std::end(kWithoutAlarms);
+    return models::Of(type).Is(models::NoAlarms);
 }
 
 QLabel* label(QWidget* parent, const char* text, const QRect& units)

@@ -25,13 +25,10 @@
 
 namespace {
 
-// Commissioned controllers that are never offered: operator displays, the M5100, the interfaces
-// and the VN36B.
-constexpr int kNotListed[] = {ctype::Keypane, ctype::Keypane2, ctype::M5100, ctype::RUDE, ctype::Tidewire, ctype::VN36B};
-
+// Commissioned controllers of some models are never offered.
 bool listed(int type)
 {
-    return std::find(std::begin(kNotListed), std::end(kNotListed), type) == std::end(kNotListed);
+    return !models::Of(type).Is(models::NoDiagnosticsListing);
 }
 
 } // namespace

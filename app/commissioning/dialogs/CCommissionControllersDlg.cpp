@@ -78,7 +78,7 @@ QString latin1(const char* text)
 
 bool isDisplay(int type)
 {
-    return type == ctype::Keypane || type == ctype::Keypane2;
+    return models::Of(type).Is(models::OperatorDisplay);
 }
 
 // The operation and result texts go to the status bar and the trace log.

@@ -26,8 +26,6 @@ namespace {
 constexpr int kDateColumn = 0;
 constexpr int kTimeColumn = 1;
 constexpr int kNameLength = 20;
-// The types that keep the network's clock, in the order the combo lists them.
-constexpr int kClockTypes[] = {ctype::VN36A, ctype::M5100, ctype::K2410};
 
 QPushButton* button(QWidget* parent, int id, const char* text)
 {
@@ -126,9 +124,12 @@ void CNetworkTimeSettingsDlg::AddControllersToCombo()
     CCorvexProjectDatabase* db = project ? project->ProjectDatabase() : nullptr;
     if (!network || !db)
         return;
-    for (int type : kClockTypes) {
+    // The models that keep the network's clock, in type order.
+    for (const models::ControllerModel& model : models::All()) {
+        if (!model.clock.Any())
+            continue;
         QStringList names;
-        db->GetListOfControllersOfType(network->GetNetworkID(), type, names);
+        db->GetListOfControllersOfType(network->GetNetworkID(), model.type, names);
         for (const QString& name : names) {
             const CController* controller = network->FindController(name);
             if (controller && controller->GetConfigState() != 0)

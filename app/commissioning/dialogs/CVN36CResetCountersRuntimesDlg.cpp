@@ -11,6 +11,7 @@
 #include "CounterDialogParts.h"
 #include "DialogSupport.h"
 #include "MessageBox.h"
+#include "NameTables.h"
 #include "ProjectRecords.h"
 #include "strings.h"
 
@@ -200,9 +201,9 @@ void CVN36CResetCountersRuntimesDlg::ReadLoopNames()
         return;
     ControllerData record;
     FillControllerData(*controller, record);
-    ControllerFileVariable names(*project->ProjectDatabase(), record, QStringLiteral("Object_Name_Table"));
+    const nametables::ObjectNameTable names(*project->ProjectDatabase(), record);
     for (int n = 1; n <= kLoops; ++n)
-        names.GetText(QStringLiteral("FlexibleControlLoopName_%1").arg(n), m_strLoopNames[std::size_t(n - 1)]);
+        names.Read(nametables::Loop::Control, n, m_strLoopNames[std::size_t(n - 1)]);
 }
 
 void CVN36CResetCountersRuntimesDlg::SetUpCounters()
@@ -220,10 +221,12 @@ void CVN36CResetCountersRuntimesDlg::SetUpCounters()
             if (inputs.GetBits(QStringLiteral("Kind%1").arg(i), kind) && (kind == kSlowCounter || kind == kFastCounter))
                 m_nCounterInputs[found++] = i;
         }
-        ControllerFileVariable names(*project->ProjectDatabase(), record, QStringLiteral("User_Attribute_Name_Table"));
+        const nametables::UserAttributeTable names(*project->ProjectDatabase(), record);
         for (std::size_t c = 0; c < m_nCounterInputs.size(); ++c) {
+            const int entry = nametables::AttributeEntry(record.Controller_Type, QStringLiteral("Digital_Input_"),
+                                                         m_nCounterInputs[c]);
             QString name;
-            if (m_nCounterInputs[c] && names.GetText(QStringLiteral("Digital_Input_%1").arg(m_nCounterInputs[c]), name))
+            if (m_nCounterInputs[c] && names.Name(entry, name))
                 m_counterLabels[c]->setText(name);
         }
     }

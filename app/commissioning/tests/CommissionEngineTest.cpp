@@ -34,6 +34,7 @@ device HMR type=5 neuron=04A5C1000702
   file 0 24
   file 1 7935
   file 8 3303
+  file 9 414
   memfile 1 16
 device KP type=35 neuron=04A5C1000703
   memfile 0 18
@@ -53,9 +54,9 @@ device VAV type=3 neuron=04A5C1000711
   nv 52 nvoIO 4 03000000
   file 0 8
 device RIO type=6 neuron=04A5C1000712
-  file 0 8
-  file 1 186
-  file 2 16
+  memfile 0 8
+  memfile 1 330
+  memfile 2 16
 device UV type=19 neuron=04A5C1000713
   memfile 0 103
 device M5100 type=23 neuron=04A5C1000714

@@ -6,6 +6,11 @@
 #include "ControllerModels.h"
 #include "NetworkManagement.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+
 using commissioningtest::CommissioningTest;
 
 namespace {
@@ -21,7 +26,40 @@ device STUCK type=10 neuron=04A5C1000304 domain=123456 subnet=1 node=4
 device THERMO type=46 neuron=04A5C1000305 domain=123456 subnet=1 node=5
   nv 11 nviInUse 2 FA81
 device DRIVE type=66 neuron=04A5C1000306 domain=123456 subnet=1 node=6
+device FAKE type=77 neuron=04A5C1000307 domain=123456 subnet=1 node=7
+  nv 11 nviInUse 2 0000
 )";
+
+// A model the table does not hold, added for the test by its row and a catalogue: the fan coil's
+// catalogue under the new type number.
+constexpr int kFakeType = 77;
+void AddFakeCatalogue()
+{
+    const QString shipped = GetGenericDatabasePath(ctype::FCU);
+    const QString copy = QFileInfo(shipped).dir().filePath("FakeGeneric.mdb");
+    QFile::remove(copy);
+    ASSERT_TRUE(QFile::copy(shipped, copy));
+    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    CCorvexDatabase catalogue;
+    ASSERT_EQ(catalogue.OpenFile(copy), 1);
+    QSqlQuery tables = catalogue.Query("SELECT \"name\" FROM \"sqlite_master\" WHERE \"type\" = 'table'");
+    QStringList statements;
+    while (tables.next()) {
+        const QString table = tables.value(0).toString();
+        QSqlQuery columns = catalogue.Query(QString("PRAGMA table_info(\"%1\")").arg(table));
+        while (columns.next()) {
+            const QString column = columns.value(1).toString();
+            if (column.compare("Type_ID", Qt::CaseInsensitive) == 0 || column.startsWith("Controller_Type", Qt::CaseInsensitive))
+                statements << QString("UPDATE \"%1\" SET \"%2\" = %3 WHERE \"%2\" = %4")
+                                  .arg(table, column)
+                                  .arg(kFakeType)
+                                  .arg(ctype::FCU);
+        }
+    }
+    for (const QString& statement : statements)
+        catalogue.ExecuteSQL(statement);
+    catalogue.CloseConnection();
+}
 
 class ControllerInUseTest : public CommissioningTest {
 protected:
@@ -119,6 +157,30 @@ TEST_F(ControllerInUseTest, ADriveHasNoLockAndSeesNoInUseTraffic)
     g_nCurrentControllerType = ctype::VFD;
     EXPECT_EQ(WriteInUseValue(0x1234, 0), 1);
     EXPECT_TRUE(Device("DRIVE").log.empty());
+}
+
+TEST_F(ControllerInUseTest, AModelAddedByItsRowTakesTheLockByItsRole)
+{
+    AddFakeCatalogue();
+    models::ScopedModel fake({.type = kFakeType,
+                              .name = "Fake",
+                              .catalogue = "FakeGeneric.mdb",
+                              .roles = models::InUseLock,
+                              .inUseNvIndex = 11});
+    CController* controller = Prepared("FAKE", kFakeType, "04A5C1000307");
+    ASSERT_NE(controller, nullptr);
+    ASSERT_EQ(controller->CheckNodeInUse(), 1);
+    EXPECT_EQ(Value16(Device("FAKE"), "nviInUse"), controller->m_wInUseToken);
+
+    // The same row without the role: no in-use traffic.
+    models::ScopedModel unlocked({.type = kFakeType, .name = "Fake", .catalogue = "FakeGeneric.mdb"});
+    controller->DrawInUseToken();
+    ASSERT_EQ(controller->LookUpInUseIndex(), 1);
+    ASSERT_EQ(controller->FetchInUseSelector(), 1);
+    Device("FAKE").log.clear();
+    EXPECT_EQ(controller->CheckNodeInUse(), 1);
+    EXPECT_EQ(controller->SetInUse(0), 1);
+    EXPECT_TRUE(Device("FAKE").log.empty());
 }
 
 TEST_F(ControllerInUseTest, TheRenewalWritesTheCurrentRunsDevice)

@@ -23,14 +23,15 @@ device FCU type=10 neuron=04A5C1000901 state=4 domain=123456 subnet=1 node=1
 device HMR type=5 neuron=04A5C1000902 state=4 domain=123456 subnet=1 node=2
   nv 5 nroPgmVer 6 000000000204
   file 0 24
-  file 4 72
+  file 4 3303
   file 6 32
   file 7 72
   file 8 3303
+  file 9 414
   memfile 1 16 a0a1a2a3a4a5a6a7a8a9aaabacadaeaf
 device THERMO type=46 neuron=04A5C1000903 state=4 domain=123456 subnet=1 node=3
   nv 7 nciSetpoints 12 0102030405060708090a0b0c
-  nv 12 nvoData1 4 02040000
+  nv 8 nvoData1 4 02040000
   file 0 28
   file 1 20
   file 2 4 0a0b0c0d

@@ -118,6 +118,21 @@ TEST_F(RepairTest, TheUnitVentStepRunsTheShippedModule)
     EXPECT_EQ(testsupport::messages().count(), 0);
 }
 
+TEST_F(PluginRepair, AModelAddedByItsRowIsRepairedByItsRole)
+{
+    Script({{"answers", QJsonObject{{"RepairRestoredProject", 7}}}});
+    for (const bool repaired : {true, false}) {
+        models::ScopedModel fake({.type = 77,
+                                  .name = "Fake",
+                                  .plugin = "standin_recorder_b",
+                                  .pluginDelivered = true,
+                                  .roles = repaired ? std::uint64_t(models::RestoreRepair) : 0});
+        const qsizetype before = Calls().size();
+        EXPECT_EQ(m_project->CallRepairRestoredProject(77, QStringLiteral("r.log")), repaired ? 7 : 0);
+        EXPECT_EQ(Calls().size() - before, repaired ? 1 : 0);
+    }
+}
+
 TEST_F(PluginRepair, PluginsAreTakenFromTheInstallationsPluginFolderOnly)
 {
     // Copies of a plug-in under the names that are not shipped, in the current folder, in a

@@ -14,7 +14,7 @@ foreach(expected
     "Controller_monitoring row 1: \"nvoNotThere\" is not in Controller_NV of type 10"
     "Controller row 12: says it has file variables (2) but holds no Controller_File_Variable_Data for them"
     "Controller_File_Variable_Info row \"Pump_Parameters\": class 1 of type 13, whose Controller row moves file variables as 2"
-    "Controller_NV row \"nviFileReq\": type 13 has request, position and status NVs at 2, 3, 5 and \"nviInUse\" at 33")
+    "Controller_NV row \"nviFileReq\": type 14 has request, position and status NVs at 2, 3, 5 and \"nviInUse\" at 33")
   string(FIND "${errors}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "expected the fault \"${expected}\" in:\n${errors}")

@@ -6,8 +6,10 @@
 #include "UserDefinedPoints.h"
 
 #include "CItemTipListBox.h"
+#include "ControllerModels.h"
 #include "MessageBox.h"
 #include "ModalDialogs.h"
+#include "NameTables.h"
 #include "PluginExports.h"
 #include "Screenshot.h"
 
@@ -315,6 +317,38 @@ TEST_F(NetworkGroupDlgTest, ALoopsPointsCarryTheLoopsName)
     EXPECT_EQ(CompleteGroupDetails(kNetwork, group), QStringList{"PLANT-2"});
     EXPECT_EQ(group[0].Points.at(0).SpareText, "Boiler Loop/Plant Running");
     EXPECT_EQ(group[1].Points.at(0).SpareText, "") << "no loop names, the alias stays";
+}
+
+TEST_F(NetworkGroupDlgTest, ABuildingManagersPointsCarryItsLoopNames)
+{
+    AddController("BM", ctype::VN36A, 1, 12);
+    ControllerData manager;
+    ASSERT_EQ(db.GetControllerDetailsFromName(kNetwork, "BM", manager), 1);
+    db.ExecuteSQL("INSERT INTO \"Controller_File_Variable_Data\" (\"Network_ID\", \"Subnet_ID\", \"Controller_ID\", "
+                  "\"Controller_Type_ID\", \"FileVarName\", \"FileVarData\") VALUES (?, 1, 12, 5, ?, ?)",
+                  {kNetwork, nametables::kObjectNameTable, QString(2 * 414, '0')});
+    {
+        nametables::ObjectNameTable names(db, manager);
+        ASSERT_TRUE(names.SetName(nametables::Loop::Control, 1, "Boiler loop"));
+        ASSERT_TRUE(names.SetName(nametables::Loop::StartStop, 2, "Pump"));
+        ASSERT_TRUE(names.Store());
+    }
+    Open();
+    NewGroup("Plant room");
+    ChooseController("BM");
+    EXPECT_TRUE(Items(List(IDC_POINTS)).contains("Boiler loop/Outside Temp"));
+    Select(List(IDC_POINTS), {"Boiler loop/Outside Temp"});
+    dialog->OnAdd();
+    ASSERT_EQ(dialog->m_Group.back().Points.size(), 1u);
+    EXPECT_EQ(dialog->m_Group.back().Points[0].FieldAliasName, "Outside Temp");
+    dialog->ToolButton(ID_SAVE_GROUP)->trigger();
+
+    // Read back, the point shows the loop's name again and nothing is reported unreadable.
+    std::vector<CNetworkGroupController> group;
+    ASSERT_EQ(db.ReadNetworkGroupDetails(kNetwork, "Plant room", group), 1);
+    ASSERT_EQ(group.size(), 1u);
+    EXPECT_TRUE(CompleteGroupDetails(kNetwork, group).isEmpty());
+    EXPECT_EQ(group[0].Points.at(0).SpareText, "Boiler loop/Outside Temp");
 }
 
 TEST_F(NetworkGroupDlgTest, ToolButtonsShowTheirPictures)

@@ -2,9 +2,9 @@
 // with its arguments and answered from the script: "answers" by export name (1 when it names none),
 // "dlcImage" (hex, repeated over the image) for PreCommission, "dlcErrorCode" and "dlcNotify" pairs
 // [name, state] for UploadDLCAndCreateBindings, "bindingFailures" for CreateScheduleBindings.
-#include "PluginExports.h"
 #include "PluginLog.h"
 #include "ProjectRecords.h"
+#include "VN36BExports.h"
 
 #include <QJsonArray>
 

@@ -62,9 +62,7 @@ short BindScheduleTarget(CVN36BContext& context, const QString& target, int glob
     if (colon < 0) {
         m_pDLLProjDbsPtr->GetControllerDetailsFromName(vn36b.Network_ID, target, destination);
         outputNV = QStringLiteral("nvoTodEventCmd_%1_0").arg(globalScheduleKey);
-        inputNV = destination.Controller_Type == ctype::M5100 || destination.Controller_Type == ctype::K2410
-                      ? QStringLiteral("nviOccSchedule")
-                      : QStringLiteral("nviTodEvent");
+        inputNV = models::Of(destination.Controller_Type).ScheduleInput();
     } else {
         m_pDLLProjDbsPtr->GetControllerDetailsFromName(vn36b.Network_ID, target.left(colon), destination);
         CObjectData object;

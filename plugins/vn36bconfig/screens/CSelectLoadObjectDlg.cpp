@@ -44,11 +44,7 @@ enum ControlId {
 // The controller kinds a load may shed whole.
 bool IsSheddableType(int type)
 {
-    switch (type) {
-    case ctype::DEZAD: case ctype::VAVII: case ctype::RIO: case ctype::FCU: case ctype::HYD: case ctype::UnitVent:
-    case ctype::CHC: case ctype::M5100: case ctype::VN36C: case ctype::K2410: return true;
-    }
-    return false;
+    return models::Of(type).Is(models::Sheddable);
 }
 
 pluginkit::CItemTipListBox* ObjectList(int id, QWidget* parent)

@@ -87,7 +87,7 @@ TEST_F(NetworkTimeSettingsTest, TheFirstClockIsReadAtOpeningAndATypedTimeIsWritt
     Type(dialog, "12/31/99", "11:59:58 PM");
     Press(dialog, 1006);
     EXPECT_TRUE(testsupport::messages().texts().isEmpty()) << testsupport::messages().texts().join('\n').toStdString();
-    EXPECT_EQ(Value(Device("HMR"), "nviClockSet"), "07CF0C1F173B3A");
+    EXPECT_EQ(Value(Device("HMR"), "nviTimeIn"), "07CF0C1F173B3A");
 
     // Use PC Time fills the cells from the PC's clock and sends nothing.
     const int updates = Updates(Device("HMR"));
@@ -110,7 +110,7 @@ TEST_F(NetworkTimeSettingsTest, ATypedDateOrTimeThatIsNoTimeIsRefusedBeforeAnyth
         EXPECT_EQ(testsupport::messages().texts(), QStringList{commstr::ENTER_VALID_DATE}) << date << " " << time;
     }
     EXPECT_EQ(Device("HMR").log.size(), requests);
-    EXPECT_EQ(Value(Device("HMR"), "nviClockSet"), "00000000000000");
+    EXPECT_EQ(Value(Device("HMR"), "nviTimeIn"), "00000000000000");
 }
 
 TEST_F(NetworkTimeSettingsTest, AnM5100ShowsNoDateAndIsSetWithThePcsDate)
@@ -124,7 +124,7 @@ TEST_F(NetworkTimeSettingsTest, AnM5100ShowsNoDateAndIsSetWithThePcsDate)
     Press(dialog, 1006);
     EXPECT_TRUE(testsupport::messages().texts().isEmpty());
     // Monday 5 January 2026 of the virtual clock, with the typed time.
-    EXPECT_EQ(Value(Device("KEY"), "nviClockSet"), "07EA0105130F1E");
+    EXPECT_EQ(Value(Device("KEY"), "nviTime"), "07EA0105130F1E");
 }
 
 TEST_F(NetworkTimeSettingsTest, ANodeThatDoesNotAnswerShowsThatNoDataIsAvailable)
@@ -144,30 +144,53 @@ TEST_F(NetworkTimeSettingsTest, ANodeThatDoesNotAnswerShowsThatNoDataIsAvailable
     EXPECT_EQ(Cell(dialog, 1), "");
 }
 
-// Over the kit's UDP link against the lonsim program: the clock is read and set on its device.
-TEST_F(ModelTest, NetworkTimeReadsAndSetsALonsimClockOverUdp)
+// Over the kit's UDP link against the lonsim program: each model's clock is read from its output and
+// set through the input a time master also feeds.
+TEST_F(ModelTest, NetworkTimeReadsAndSetsLonsimClocksOverUdp)
 {
     ASSERT_TRUE(StartLonsimPlant("device HMR type=5 neuron=04A5C1000911 domain=123456 subnet=1 node=1\n"
-                                 "  nv 10 nvoClock 7 07e9071f000102\n"));
-    CNetwork* network = m_lonsimNetwork;
-    CSubnet* subnet = m_lonsimSubnet;
-    auto* hmr = new CController;
-    hmr->SetName("HMR_1");
-    hmr->SetControllerType(ctype::VN36A);
-    hmr->SetNeuronID("04A5C1000911");
-    ASSERT_EQ(subnet->AddController(hmr, 1, 0), 1);
-    hmr->SetConfigState(1);
-    ASSERT_EQ(network->Connect(), 1) << testsupport::messages().texts().join('\n').toStdString();
+                                 "  nv 10 nvoClock 7 07e9071f000102\n"
+                                 "device KEY type=23 neuron=04A5C1000912 domain=123456 subnet=1 node=2\n"
+                                 "  nv 23 nvoTime 7 07e9071f000102\n"
+                                 "device THERMO type=46 neuron=04A5C1000913 domain=123456 subnet=1 node=3\n"
+                                 "  nv 12 nvoTime 7 07e9071f000102\n"));
+    const struct {
+        const char* name;
+        int type;
+        const char* neuron;
+        const char* device;
+        const char* input;
+    } clocks[] = {{"HMR_1", ctype::VN36A, "04A5C1000911", "HMR", "nviTimeIn"},
+                  {"M5100_1", ctype::M5100, "04A5C1000912", "KEY", "nviTime"},
+                  {"K2410_1", ctype::K2410, "04A5C1000913", "THERMO", "nviTimeSet"}};
+    for (const auto& c : clocks) {
+        auto* controller = new CController;
+        controller->SetName(c.name);
+        controller->SetControllerType(c.type);
+        controller->SetNeuronID(c.neuron);
+        ASSERT_EQ(m_lonsimSubnet->AddController(controller, 1, 0), 1);
+        controller->SetConfigState(1);
+    }
+    ASSERT_EQ(m_lonsimNetwork->Connect(), 1) << testsupport::messages().texts().join('\n').toStdString();
     {
         CNetworkTimeSettingsDlg dialog;
-        EXPECT_EQ(dialog.findChild<QTableWidget*>("1126")->item(0, 0)->text(), "07/31/25");
-        EXPECT_EQ(dialog.findChild<QTableWidget*>("1126")->item(0, 1)->text(), "12:01:02 am");
-        dialog.findChild<QTableWidget*>("1126")->item(0, 1)->setText("12:00:00 pm");
-        dialog.findChild<QPushButton*>("1006")->click();
+        QComboBox* combo = dialog.findChild<QComboBox*>("1368");
+        ASSERT_EQ(combo->count(), 3);
+        for (const auto& c : clocks) {
+            combo->setCurrentIndex(combo->findText(c.name));
+            EXPECT_EQ(dialog.findChild<QTableWidget*>("1126")->item(0, 1)->text(), "12:01:02 am") << c.name;
+            dialog.findChild<QTableWidget*>("1126")->item(0, 1)->setText("12:00:00 pm");
+            dialog.findChild<QPushButton*>("1006")->click();
+        }
     }
     EXPECT_TRUE(testsupport::messages().texts().isEmpty()) << testsupport::messages().texts().join('\n').toStdString();
-    const QString dump = LonsimDump();
-    EXPECT_TRUE(dump.contains("value=07e9071f0c0000", Qt::CaseInsensitive)) << "the clock set to noon\n" << dump.toStdString();
-
+    const std::string dump = LonsimDump().toStdString();
+    for (const auto& c : clocks) {
+        const auto device = commissioningtest::DeviceFromDump(dump, c.device);
+        const lonproto::NvEntry* input = device->nvByName(c.input);
+        ASSERT_NE(input, nullptr) << c.input;
+        // Noon of the day read; the M5100 takes the PC's date with the typed time.
+        EXPECT_TRUE(lonproto::hex(input->value).ends_with("0C0000")) << c.input << " " << lonproto::hex(input->value);
+    }
     StopLonsimPlant();
 }

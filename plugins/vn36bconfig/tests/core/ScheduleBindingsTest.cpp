@@ -33,17 +33,25 @@ TEST_F(ScheduleBindingsTest, VN36CObjectBindsItsOwnInput)
 
 TEST_F(ScheduleBindingsTest, RefusedTargetsAreToldAndKeysOutsideTheTableLeftOut)
 {
-    const ControllerData manager = Add("BM", ctype::VN36A, 7, 2);
-    Assign(2, {{manager, 0}, {k2410, 0}});
-    EXPECT_EQ(Update(), QStringList{"BM"}) << "a building manager has no schedule input";
+    const ControllerData keypad = Add("KP", ctype::Keypane, 7, 2);
+    Assign(2, {{keypad, 0}, {k2410, 0}});
+    EXPECT_EQ(Update(), QStringList{"KP"}) << "a keypad has no schedule input";
     EXPECT_EQ(Bindings(), QStringList{"VN36B_1.nvoTodEventCmd_2_0 -> T1.nviOccSchedule 18 -501"});
 
     CScheduleAssignMap before;
     before["G25"].push_back(Entry(k2410, 25));
-    before["G2"].push_back(Entry(manager, 2));
+    before["G2"].push_back(Entry(keypad, 2));
     before["G2"].push_back(Entry(k2410, 2));
     EXPECT_EQ(Update(std::move(before)), QStringList{});
     EXPECT_EQ(Bindings().size(), 1);
+}
+
+TEST_F(ScheduleBindingsTest, BuildingManagerBindsItsTimeOfDayEvent)
+{
+    const ControllerData manager = Add("BM", ctype::VN36A, 7, 2);
+    Assign(2, {{manager, 0}});
+    EXPECT_EQ(Update(), QStringList{});
+    EXPECT_EQ(Bindings(), QStringList{"VN36B_1.nvoTodEventCmd_2_0 -> BM.nviTodEvent 18 -501"});
 }
 
 } // namespace

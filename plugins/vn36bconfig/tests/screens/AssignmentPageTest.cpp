@@ -151,14 +151,15 @@ TEST_F(AssignmentPageTest, AWholeVN36CIsOfferedAndAnotherControllersObjectIsNot)
 
 TEST_F(AssignmentPageTest, RefusedBindingsAreToldAfterSave)
 {
-    // A building manager has no schedule input: offered by name through the project, refused by the binder.
+    // A keypad has no schedule input: offered by name through the project, refused by the binder.
+    Add("KP", ctype::Keypane, 9);
     OpenPage();
-    Assigned()->AddString("BM");
+    Assigned()->AddString("KP");
     Select(All(), {"T2"});
     PagePress("228");
     messages().clear();
     PagePress("226");
-    EXPECT_EQ(messages().texts(), QStringList{LoadString(vn36b::IDS_SCHEDULE_BINDINGS_REFUSED).arg("BM")});
+    EXPECT_EQ(messages().texts(), QStringList{LoadString(vn36b::IDS_SCHEDULE_BINDINGS_REFUSED).arg("KP")});
     EXPECT_EQ(Bindings(), QStringList{"VN36B_1.nvoTodEventCmd_0_0 -> T2.nviOccSchedule 18 -501"});
     EXPECT_EQ(data->m_mapScheduleAssignments.at("G0").size(), 2u);
 }

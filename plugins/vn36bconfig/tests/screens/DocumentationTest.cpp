@@ -201,7 +201,7 @@ TEST_F(DocumentationTest, AlarmsAndTrendsAsTables)
     alarm.szAlarmName = "HighTemp";
     alarm.nSubnetID = kSubnet;
     alarm.nNodeID = 5;
-    alarm.ushNvIndex = 8; // nvoTime, an NV without fields
+    alarm.ushNvIndex = 12; // nvoTime, an NV without fields
     alarm.uchPriority = 3;
     alarm.fMinimum = 20;
     alarm.fMaximum = 30;
@@ -220,14 +220,14 @@ TEST_F(DocumentationTest, AlarmsAndTrendsAsTables)
     point.nIsConfigured = 1;
     point.ushSubnetID = kSubnet;
     point.ushNodeID = 5;
-    point.ushNvIndex = 8;
+    point.ushNvIndex = 12;
     ASSERT_EQ(Db().AddVN36BTrendsInfo(kNetwork, context.m_lControllerIndex, &trend, 0), 1);
 
     vn36b::CVN36BConfigData data(context);
     ASSERT_TRUE(data.LoadAlarms() && data.LoadTrends());
     const QString alarms = Written([&](FILE* file) { data.WriteAlarmsSummary(file); });
     const QString trends = Written([&](FILE* file) { data.WriteTrendsSummary(file); });
-    const QString nv = NVName(ctype::K2410, 8);
+    const QString nv = NVName(ctype::K2410, 12);
     const auto row = [](const QString& text, const QString& heading) {
         const qsizetype at = text.indexOf("\n" + QString(8, ' ') + heading);
         return at < 0 ? QString() : text.mid(at + 1, text.indexOf('\n', at + 1) - at - 1).simplified();

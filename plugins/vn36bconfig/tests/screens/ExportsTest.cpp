@@ -2,8 +2,8 @@
 // QApplication: an export may show a wait cursor).
 #include "DlcUploadFixture.h"
 #include "PluginCall.h"
-#include "PluginExports.h"
 #include "ScheduleBindingsFixture.h"
+#include "VN36BExports.h"
 
 namespace {
 

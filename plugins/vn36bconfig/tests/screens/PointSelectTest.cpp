@@ -66,6 +66,13 @@ TEST(PointSelection, OfferedVariables)
         EXPECT_FALSE(vn36b::IsPointSourceType(type)) << type;
 }
 
+TEST(PointSelection, AModelAddedByItsRowIsASourceByItsRole)
+{
+    EXPECT_FALSE(vn36b::IsPointSourceType(77));
+    models::ScopedModel fake({.type = 77, .name = "Fake", .roles = models::PointSource});
+    EXPECT_TRUE(vn36b::IsPointSourceType(77));
+}
+
 TEST(PointSelection, OverrideLimits)
 {
     const struct {

@@ -1,0 +1,330 @@
+#include "NameTables.h"
+
+#include "CCorvexGenericDatabase.h"
+#include "CCorvexProjectDatabase.h"
+#include "ControllerModels.h"
+
+#include <array>
+#include <span>
+
+namespace nametables {
+
+namespace {
+
+constexpr int kOldNameLength = 16;
+const QString kNodeName = QStringLiteral("NodeObjectName_0");
+
+// The loop kinds in the order a model keeps them in the table.
+constexpr std::array kOrder{Loop::Control, Loop::StartStop, Loop::Logic, Loop::Schedule};
+
+int TotalLoops(int type)
+{
+    int total = 0;
+    for (Loop kind : kOrder)
+        total += LoopCount(type, kind);
+    return total;
+}
+
+// Where loop n of the kind stands among all the model's loops, from 0; -1 for no such loop.
+int SequenceIndex(int type, Loop kind, int n)
+{
+    if (n < 1 || n > LoopCount(type, kind))
+        return -1;
+    int before = 0;
+    for (Loop other : kOrder) {
+        if (other == kind)
+            return before + n - 1;
+        before += LoopCount(type, other);
+    }
+    return -1;
+}
+
+int CatalogueLength(int type, const QString& fileVariable)
+{
+    if (!m_pDLLGenDbsPtr)
+        return 0;
+    auto catalogueType = static_cast<unsigned char>(type);
+    QString name = fileVariable;
+    int fileIndex = 0, offset = 0, length = 0;
+    unsigned char fvClass = 0;
+    return m_pDLLGenDbsPtr->GetFVInfoFromGenDbs(catalogueType, name, fileIndex, offset, length, fvClass, QString())
+               ? length
+               : 0;
+}
+
+bool StoredImage(CCorvexProjectDatabase& db, const ControllerData& controller, const QString& name, QString& image)
+{
+    return db.GetFVDataFromProjDbs(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID, name, image)
+           && !image.isEmpty();
+}
+
+bool Decode(CNVUtility& codec, int type, const QString& name, const QByteArray& bytes)
+{
+    QString fvName = name;
+    const QByteArray hex = bytes.toHex();
+    return codec.InitFV(static_cast<unsigned char>(type), fvName, hex.constData(), int(bytes.size())) != 0;
+}
+
+bool StoreImage(CCorvexProjectDatabase& db, const ControllerData& controller, const QString& name, CNVUtility& codec)
+{
+    QString result;
+    return codec.GetFVResult(result)
+           && db.SetFVDataInProjDbs(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID, name, result)
+                  != 0;
+}
+
+} // namespace
+
+int LoopCount(int type, Loop kind)
+{
+    if (type == ctype::VN36A)
+        return kind == Loop::Control ? 6 : kind == Loop::Logic ? 0 : 8;
+    if (type == ctype::VN36C)
+        return kind == Loop::Control ? 10 : kind == Loop::StartStop ? 8 : kind == Loop::Logic ? 32 : 0;
+    return 0;
+}
+
+QString LoopNameField(int type, Loop kind, int n)
+{
+    if (n < 1 || n > LoopCount(type, kind))
+        return {};
+    if (type == ctype::VN36A) {
+        const char* base = kind == Loop::Control     ? "FTLoopName_"
+                           : kind == Loop::StartStop ? "SSLoopName_"
+                                                     : "SchedName_";
+        return QLatin1String(base) + QString::number(n - 1);
+    }
+    const char* base = kind == Loop::Control     ? "FlexibleControlLoopName_"
+                       : kind == Loop::StartStop ? "SSControlLoopName_"
+                                                 : "LogicLoopName_";
+    return QLatin1String(base) + QString::number(n);
+}
+
+ObjectNameTable::ObjectNameTable(CCorvexProjectDatabase& db, const ControllerData& controller)
+    : m_db(db), m_controller(controller)
+{
+    QString image;
+    if (TotalLoops(controller.Controller_Type) == 0 || !StoredImage(db, controller, kObjectNameTable, image))
+        return;
+    m_image = QByteArray::fromHex(image.toLatin1());
+    const int layout = CatalogueLength(controller.Controller_Type, kObjectNameTable);
+    m_oldLayout = m_image.size() < layout && m_image.size() == kOldNameLength * TotalLoops(controller.Controller_Type);
+    m_loaded = m_oldLayout || Decode(m_codec, controller.Controller_Type, kObjectNameTable, m_image);
+}
+
+bool ObjectNameTable::ReadOldLayout(int index, QString& name) const
+{
+    const qsizetype at = qsizetype(index) * kOldNameLength;
+    if (index < 0 || at + kOldNameLength > m_image.size())
+        return false;
+    const QByteArray text = m_image.mid(at, kOldNameLength);
+    const qsizetype end = text.indexOf('\0');
+    name = QString::fromLatin1(end < 0 ? text : text.left(end));
+    return true;
+}
+
+bool ObjectNameTable::Read(Loop kind, int n, QString& name) const
+{
+    const int type = m_controller.Controller_Type;
+    if (!m_loaded || SequenceIndex(type, kind, n) < 0)
+        return false;
+    if (m_oldLayout)
+        return ReadOldLayout(SequenceIndex(type, kind, n), name);
+    QString field = LoopNameField(type, kind, n);
+    QString text;
+    if (!m_codec.GetString(field, text))
+        return false;
+    name = text;
+    return true;
+}
+
+QString ObjectNameTable::Name(Loop kind, int n) const
+{
+    QString name;
+    Read(kind, n, name);
+    return name;
+}
+
+bool ObjectNameTable::Names(QStringList& names) const
+{
+    names.clear();
+    QStringList read;
+    for (Loop kind : {Loop::Control, Loop::StartStop, Loop::Logic})
+        for (int n = 1; n <= LoopCount(m_controller.Controller_Type, kind); ++n) {
+            QString name;
+            if (!Read(kind, n, name))
+                return false;
+            read << name;
+        }
+    names = read;
+    return true;
+}
+
+bool ObjectNameTable::Upgrade()
+{
+    if (!m_oldLayout)
+        return true;
+    const int type = m_controller.Controller_Type;
+    QStringList names;
+    for (int index = 0; index < TotalLoops(type); ++index) {
+        QString name;
+        ReadOldLayout(index, name);
+        names << name;
+    }
+    if (!Decode(m_codec, type, kObjectNameTable, QByteArray(CatalogueLength(type, kObjectNameTable), '\0')))
+        return false;
+    m_oldLayout = false;
+    for (Loop kind : kOrder)
+        for (int n = 1; n <= LoopCount(type, kind); ++n) {
+            QString field = LoopNameField(type, kind, n);
+            m_codec.SetString(field, names[SequenceIndex(type, kind, n)]);
+        }
+    return true;
+}
+
+bool ObjectNameTable::SetName(Loop kind, int n, const QString& name)
+{
+    if (!m_loaded || SequenceIndex(m_controller.Controller_Type, kind, n) < 0 || !Upgrade())
+        return false;
+    QString field = LoopNameField(m_controller.Controller_Type, kind, n), text = name;
+    return m_codec.SetString(field, text) != 0;
+}
+
+bool ObjectNameTable::SetNodeName(const QString& name)
+{
+    if (!m_loaded || !Upgrade())
+        return false;
+    QString field = kNodeName, text = name;
+    return m_codec.SetString(field, text) != 0;
+}
+
+bool ObjectNameTable::Store()
+{
+    if (!m_loaded)
+        return false;
+    if (m_oldLayout)
+        return m_db.SetFVDataInProjDbs(m_controller.Network_ID, m_controller.Subnet_ID, m_controller.Controller_ID,
+                                       kObjectNameTable, QString::fromLatin1(m_image.toHex()))
+               != 0;
+    return StoreImage(m_db, m_controller, kObjectNameTable, m_codec);
+}
+
+namespace {
+
+struct Range {
+    int first, last;
+    const char* base;
+};
+constexpr Range kVN36AEntries[] = {{1, 8, "Analog_Input_"},    {9, 12, "Digital_Input_"},
+                                   {13, 14, "Analog_Output_"}, {15, 22, "Digital_Output_"},
+                                   {23, 30, "Logic_Function_"}, {31, 84, "Attribute_Name_"}};
+constexpr Range kVN36CEntries[] = {{1, 8, "Analog_Input_"},       {9, 16, "Digital_Input_"},
+                                   {17, 22, "Analog_Output_"},    {23, 30, "Digital_Output_"},
+                                   {31, 48, "Remote_Sensor_AI_"}, {49, 60, "Remote_Sensor_DI_"},
+                                   {61, 90, "Math_Function_"},    {91, 130, "Setpoint_"},
+                                   {131, 154, "Remote_DO_"}};
+
+std::span<const Range> EntryRanges(int type)
+{
+    if (type == ctype::VN36A)
+        return kVN36AEntries;
+    if (type == ctype::VN36C)
+        return kVN36CEntries;
+    return {};
+}
+
+// The plain attribute names count by entry number, the others from 1 within their kind.
+int NumberInKind(const Range& range, int entry)
+{
+    return QLatin1String(range.base) == QLatin1String("Attribute_Name_") ? entry : entry - range.first + 1;
+}
+
+} // namespace
+
+QString AttributeNameField(int type, int entry)
+{
+    for (const Range& range : EntryRanges(type))
+        if (entry >= range.first && entry <= range.last)
+            return QLatin1String(range.base) + QString::number(NumberInKind(range, entry));
+    return {};
+}
+
+int AttributeEntry(int type, const QString& base, int n)
+{
+    for (const Range& range : EntryRanges(type))
+        if (base == QLatin1String(range.base))
+            for (int entry = range.first; entry <= range.last; ++entry)
+                if (NumberInKind(range, entry) == n)
+                    return entry;
+    return 0;
+}
+
+int AttributeEntries(int type)
+{
+    if (type == ctype::VN36A)
+        return 100;
+    return type == ctype::VN36C ? 155 : 0;
+}
+
+UserAttributeTable::UserAttributeTable(CCorvexProjectDatabase& db, const ControllerData& controller)
+    : m_db(db), m_controller(controller)
+{
+    QString image;
+    if (AttributeEntries(controller.Controller_Type) == 0 || !StoredImage(db, controller, kUserAttributeTable, image))
+        return;
+    m_loaded = Decode(m_codec, controller.Controller_Type, kUserAttributeTable, QByteArray::fromHex(image.toLatin1()));
+}
+
+bool UserAttributeTable::Name(int entry, QString& name) const
+{
+    QString field = AttributeNameField(m_controller.Controller_Type, entry), text;
+    if (!m_loaded || field.isEmpty() || !m_codec.GetString(field, text))
+        return false;
+    name = text;
+    return true;
+}
+
+bool UserAttributeTable::SetName(int entry, const QString& name)
+{
+    QString field = AttributeNameField(m_controller.Controller_Type, entry), text = name;
+    return m_loaded && !field.isEmpty() && m_codec.SetString(field, text) != 0;
+}
+
+bool UserAttributeTable::Byte(const QString& base, int entry, std::uint8_t& value) const
+{
+    QString field = base + QString::number(entry);
+    unsigned char read = 0;
+    if (!m_loaded || !m_codec.GetIntFieldType(field, &read))
+        return false;
+    value = read;
+    return true;
+}
+
+bool UserAttributeTable::SetByte(const QString& base, int entry, std::uint8_t value)
+{
+    QString field = base + QString::number(entry);
+    return m_loaded && m_codec.SetIntFieldType(field, value) != 0;
+}
+
+bool UserAttributeTable::Word(const QString& base, int entry, unsigned short& value) const
+{
+    QString field = base + QString::number(entry);
+    unsigned short read = 0;
+    if (!m_loaded || !m_codec.GetLongFieldType(field, &read))
+        return false;
+    value = read;
+    return true;
+}
+
+bool UserAttributeTable::SetWord(const QString& base, int entry, unsigned short value)
+{
+    QString field = base + QString::number(entry);
+    return m_loaded && m_codec.SetLongFieldType(field, value) != 0;
+}
+
+bool UserAttributeTable::Store()
+{
+    return m_loaded && StoreImage(m_db, m_controller, kUserAttributeTable, m_codec);
+}
+
+} // namespace nametables

@@ -1,0 +1,96 @@
+#pragma once
+// The two tables in which a building manager (VN36A) and a plant controller (VN36C) name their loops
+// and their points: "Object_Name_Table" and "User_Attribute_Name_Table". One reader of each for every
+// module, over the controller's stored image and the catalogue layout of its model.
+#include "CNVUtility.h"
+#include "ProjectRecords.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+class CCorvexProjectDatabase;
+
+namespace nametables {
+
+inline const QString kObjectNameTable = QStringLiteral("Object_Name_Table");
+inline const QString kUserAttributeTable = QStringLiteral("User_Attribute_Name_Table");
+
+// The kinds of loop a model names, each numbered from 1.
+enum class Loop { Control, StartStop, Logic, Schedule };
+
+// How many loops of the kind the model names; 0 for a model without the table.
+int LoopCount(int type, Loop kind);
+// The name field of loop n of the kind; empty when the model has no such loop.
+QString LoopNameField(int type, Loop kind, int n);
+
+// A controller's "Object_Name_Table". Names are 18 characters; an image stored with 16 characters
+// a name (shorter than the layout) is read in that older layout, never past its end, and stored in
+// the new one.
+class ObjectNameTable {
+public:
+    ObjectNameTable(CCorvexProjectDatabase& db, const ControllerData& controller);
+    ObjectNameTable(const ObjectNameTable&) = delete;
+    ObjectNameTable& operator=(const ObjectNameTable&) = delete;
+
+    bool Loaded() const { return m_loaded; }
+    // The name of loop n of the kind; false (name untouched) when not loaded or no such loop.
+    bool Read(Loop kind, int n, QString& name) const;
+    // The name, empty when it cannot be read.
+    QString Name(Loop kind, int n) const;
+    // Every loop's name in the model's order: control, start/stop, logic loops (schedules left out).
+    // False, with nothing listed, when one cannot be read.
+    bool Names(QStringList& names) const;
+    bool SetName(Loop kind, int n, const QString& name);
+    // The controller's own name in the table.
+    bool SetNodeName(const QString& name);
+    // Stores the image as it is now; true when the database took it.
+    bool Store();
+
+private:
+    bool ReadOldLayout(int index, QString& name) const;
+    bool Upgrade();
+
+    CCorvexProjectDatabase& m_db;
+    ControllerData m_controller;
+    QByteArray m_image; // the stored bytes
+    mutable CNVUtility m_codec;
+    bool m_loaded = false;
+    bool m_oldLayout = false;
+};
+
+// The number of a user attribute entry's name field: "Analog_Input_3", "Attribute_Name_40",
+// "Remote_Sensor_AI_8"; empty for an entry the model does not name.
+QString AttributeNameField(int type, int entry);
+// The entry whose name field is base + n ("Digital_Input_", 2); 0 when the model names none.
+int AttributeEntry(int type, const QString& base, int n);
+// How many entries the model's table holds; 0 for a model without the table.
+int AttributeEntries(int type);
+
+// A controller's "User_Attribute_Name_Table", an entry's fields by entry number.
+class UserAttributeTable {
+public:
+    UserAttributeTable(CCorvexProjectDatabase& db, const ControllerData& controller);
+    UserAttributeTable(const UserAttributeTable&) = delete;
+    UserAttributeTable& operator=(const UserAttributeTable&) = delete;
+
+    bool Loaded() const { return m_loaded; }
+    bool Name(int entry, QString& name) const;
+    bool SetName(int entry, const QString& name);
+    // A byte or 16-bit field of an entry by its base name ("EUI_", "Node_", "Nvindex_").
+    bool Byte(const QString& base, int entry, std::uint8_t& value) const;
+    bool SetByte(const QString& base, int entry, std::uint8_t value);
+    bool Word(const QString& base, int entry, unsigned short& value) const;
+    bool SetWord(const QString& base, int entry, unsigned short value);
+    // The codec over the image, for what the entry operations do not name.
+    CNVUtility& Codec() { return m_codec; }
+    bool Store();
+
+private:
+    CCorvexProjectDatabase& m_db;
+    ControllerData m_controller;
+    mutable CNVUtility m_codec;
+    bool m_loaded = false;
+};
+
+} // namespace nametables

@@ -1,0 +1,451 @@
+// The sources keep no list of controller type numbers beside the table of models: no local constant
+// of a type number, no case list or chain of comparisons of types, no typed plug-in name. The scan
+// reads the program's sources (not the tests, test support, simulators, benches or fuzzers) with
+// the table's own names, numbers and plug-ins as the list; a model's own plug-in folder may name
+// its own type.
+#include "ControllerModels.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <cctype>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Token {
+    enum Kind { Identifier, Number, String, Char, Punct } kind;
+    std::string text;
+    int line;
+};
+
+// The file's tokens; comments dropped, preprocessor lines kept as tokens ("#define" one of them).
+std::vector<Token> Tokens(const std::string& s)
+{
+    std::vector<Token> out;
+    int line = 1;
+    for (std::size_t i = 0; i < s.size();) {
+        const char c = s[i];
+        if (c == '\n') {
+            ++line;
+            ++i;
+        } else if (std::isspace(static_cast<unsigned char>(c))) {
+            ++i;
+        } else if (s.compare(i, 2, "//") == 0) {
+            i = s.find('\n', i);
+            if (i == std::string::npos)
+                i = s.size();
+        } else if (s.compare(i, 2, "/*") == 0) {
+            const std::size_t end = s.find("*/", i + 2);
+            const std::size_t stop = end == std::string::npos ? s.size() : end + 2;
+            for (std::size_t j = i; j < stop; ++j)
+                line += s[j] == '\n';
+            i = stop;
+        } else if (c == '"' || c == '\'') {
+            std::string text;
+            std::size_t j = i + 1;
+            for (; j < s.size() && s[j] != c && s[j] != '\n'; ++j) {
+                if (s[j] == '\\' && j + 1 < s.size())
+                    text += s[j++];
+                text += s[j];
+            }
+            out.push_back({c == '"' ? Token::String : Token::Char, text, line});
+            i = j + 1;
+        } else if (std::isalpha(static_cast<unsigned char>(c)) || c == '_' || c == '#') {
+            std::size_t j = i + 1;
+            while (j < s.size() && (std::isalnum(static_cast<unsigned char>(s[j])) || s[j] == '_'))
+                ++j;
+            if (j < s.size() && s[j] == '"' && s[j - 1] == 'R') {
+                // A raw string: R"delimiter( ... )delimiter".
+                const std::size_t open = s.find('(', j);
+                const std::string close = ")" + s.substr(j + 1, open - j - 1) + "\"";
+                const std::size_t end = s.find(close, open);
+                const std::size_t stop = end == std::string::npos ? s.size() : end + close.size();
+                out.push_back({Token::String, s.substr(open + 1, end - open - 1), line});
+                for (std::size_t k = j; k < stop; ++k)
+                    line += s[k] == '\n';
+                i = stop;
+                continue;
+            }
+            out.push_back({Token::Identifier, s.substr(i, j - i), line});
+            i = j;
+        } else if (std::isdigit(static_cast<unsigned char>(c))) {
+            std::size_t j = i + 1;
+            while (j < s.size() && (std::isalnum(static_cast<unsigned char>(s[j])) || s[j] == '.' || s[j] == '\''))
+                ++j;
+            out.push_back({Token::Number, s.substr(i, j - i), line});
+            i = j;
+        } else {
+            static const char* const pairs[] = {"::", "==", "!=", "||", "&&", "->"};
+            std::string text(1, c);
+            for (const char* pair : pairs)
+                if (s.compare(i, 2, pair) == 0)
+                    text = pair;
+            out.push_back({Token::Punct, text, line});
+            i += text.size();
+        }
+    }
+    return out;
+}
+
+std::string Normalized(const std::string& name)
+{
+    std::string out;
+    for (char c : name)
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            out += char(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// What the table calls its models.
+struct Names {
+    std::map<std::string, int> tokens;  // normalized model names, acronyms, plug-ins -> type
+    std::set<int> numbers;              // type numbers but 0 and the placeholder
+    std::set<std::string> ctypeNames;
+    std::map<std::string, int> plugins; // plug-in names that are no model's name or acronym -> type
+};
+
+Names TableNames(const std::string& header)
+{
+    Names names;
+    const QRegularExpression constant(QStringLiteral(R"(inline constexpr int (\w+) = (\d+);)"));
+    for (auto m = constant.globalMatch(QString::fromStdString(header)); m.hasNext();) {
+        const auto match = m.next();
+        names.ctypeNames.insert(match.captured(1).toStdString());
+        names.tokens[Normalized(match.captured(1).toStdString())] = match.captured(2).toInt();
+    }
+    std::set<std::string> shown;
+    for (const models::ControllerModel& model : models::All()) {
+        if (model.type != 0 && !model.Is(models::NoDevice))
+            names.numbers.insert(model.type);
+        for (const char* name : {model.acronym, model.plugin})
+            if (name && *name)
+                names.tokens[Normalized(name)] = model.type;
+        shown.insert(model.name);
+        shown.insert(model.acronym);
+    }
+    for (const models::ControllerModel& model : models::All())
+        if (model.plugin && !shown.count(model.plugin))
+            names.plugins[model.plugin] = model.type;
+    return names;
+}
+
+bool IsNumberOf(const Names& names, const Token& t, int above = 0)
+{
+    if (t.kind != Token::Number)
+        return false;
+    bool ok = false;
+    const int n = QString::fromStdString(t.text).toInt(&ok, 0);
+    return ok && n > above && names.numbers.count(n);
+}
+
+int NumberOf(const Token& t)
+{
+    return QString::fromStdString(t.text).toInt(nullptr, 0);
+}
+
+bool IsPunct(const Token& t, const char* text)
+{
+    return t.kind == Token::Punct && t.text == text;
+}
+
+// An expression that names a controller type outright, or only a "type".
+bool NamesControllerType(const std::string& identifier)
+{
+    const std::string n = Normalized(identifier);
+    return n.find("controllertype") != std::string::npos;
+}
+bool NamesBareType(const std::string& identifier)
+{
+    const std::string n = Normalized(identifier);
+    return n == "type" || n == "mtype" || n == "ntype" || n == "mntype";
+}
+
+// The model a constant's name stands for, with or without a "k", "type" or "controllertype" before
+// it or a "type" after it.
+int ModelOfName(const Names& names, const std::string& identifier)
+{
+    const std::string n = Normalized(identifier);
+    std::vector<std::string> candidates{n};
+    for (const std::string prefix : {"controllertype", "type", "k"})
+        if (n.rfind(prefix, 0) == 0)
+            candidates.push_back(n.substr(prefix.size()));
+    for (const std::string suffix : {"controllertype", "type"})
+        if (n.size() > suffix.size() && n.compare(n.size() - suffix.size(), suffix.size(), suffix) == 0)
+            candidates.push_back(n.substr(0, n.size() - suffix.size()));
+    for (const std::string& candidate : candidates)
+        if (const auto found = names.tokens.find(candidate); found != names.tokens.end())
+            return found->second;
+    return -1;
+}
+
+struct Hit {
+    int line;
+    std::string what;
+};
+
+// The hits of one file; ownType is the type whose plug-in folder holds it (-1 none).
+std::vector<Hit> Scan(const Names& names, const std::string& text, int ownType)
+{
+    const std::vector<Token> t = Tokens(text);
+    std::vector<Hit> hits;
+    auto at = [&](std::size_t i) -> const Token& {
+        static const Token none{Token::Punct, "", 0};
+        return i < t.size() ? t[i] : none;
+    };
+    auto isCtype = [&](std::size_t i) {
+        return at(i).kind == Token::Identifier && at(i).text == "ctype" && IsPunct(at(i + 1), "::")
+            && names.ctypeNames.count(at(i + 2).text);
+    };
+
+    // Statements end at ";", "{" and "}". Whether each "{" opened an enum.
+    std::vector<bool> enumBody;
+    std::size_t statementStart = 0;
+    std::set<std::string> ctypeCompared;
+    int bareTypeComparisons = 0, bareDistinct = 0;
+    bool chained = false;
+    std::set<std::string> constantNames;
+    std::map<std::string, int> constantLines, constantValues;
+    auto endStatement = [&](std::size_t i) {
+        if (ctypeCompared.size() >= 2 && chained)
+            hits.push_back({t[i].line, "comparisons of two or more types"});
+        if (bareTypeComparisons >= 2 && bareDistinct >= 1)
+            hits.push_back({t[i].line, "comparisons of a type with two or more type numbers"});
+        ctypeCompared.clear();
+        bareTypeComparisons = bareDistinct = 0;
+        chained = false;
+        statementStart = i + 1;
+    };
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const Token& k = t[i];
+        if (IsPunct(k, "{")) {
+            bool isEnum = false;
+            for (std::size_t j = statementStart; j < i; ++j)
+                isEnum = isEnum || t[j].text == "enum";
+            enumBody.push_back(isEnum);
+            // A brace list of two or more bare types.
+            std::size_t j = i + 1;
+            int listed = 0;
+            while (isCtype(j)) {
+                ++listed;
+                j += 3;
+                if (!IsPunct(at(j), ","))
+                    break;
+                ++j;
+            }
+            if (listed >= 2 && IsPunct(at(j), "}"))
+                hits.push_back({k.line, "a brace list of types"});
+            // A brace list of type numbers in a declaration named for types.
+            bool typeNamed = false;
+            for (std::size_t b = statementStart; b < i; ++b)
+                typeNamed = typeNamed || (t[b].kind == Token::Identifier && Normalized(t[b].text).find("type") != std::string::npos
+                                          && t[b].text != "typename");
+            int numbers = 0, distinct = 0;
+            for (j = i + 1; IsNumberOf(names, at(j)) && (IsPunct(at(j + 1), ",") || IsPunct(at(j + 1), "}")); j += 2) {
+                ++numbers;
+                distinct += NumberOf(at(j)) > 4;
+            }
+            if (typeNamed && numbers >= 2 && distinct >= 1 && IsPunct(at(j - 1), "}"))
+                hits.push_back({k.line, "a list of type numbers"});
+            endStatement(i);
+            continue;
+        }
+        if (IsPunct(k, "}")) {
+            if (!enumBody.empty())
+                enumBody.pop_back();
+            endStatement(i);
+            continue;
+        }
+        if (IsPunct(k, ";")) {
+            endStatement(i);
+            continue;
+        }
+        if (IsPunct(k, "||") || IsPunct(k, "&&"))
+            chained = true;
+        // case ctype::X:
+        if (k.text == "case" && isCtype(i + 1))
+            hits.push_back({k.line, "case " + at(i + 3).text});
+        // Comparisons.
+        if (IsPunct(k, "==") || IsPunct(k, "!=")) {
+            if (isCtype(i + 1))
+                ctypeCompared.insert(at(i + 3).text);
+            if (i >= 3 && isCtype(i - 3))
+                ctypeCompared.insert(at(i - 1).text);
+            std::size_t left = i - 1;
+            if (i >= 3 && IsPunct(at(i - 1), ")") && IsPunct(at(i - 2), "("))
+                left = i - 3;
+            const Token& subject = at(left);
+            const Token& other = at(i + 1);
+            if (subject.kind == Token::Identifier && NamesControllerType(subject.text) && IsNumberOf(names, other))
+                hits.push_back({k.line, subject.text + " compared with " + other.text});
+            if (subject.kind == Token::Identifier && NamesBareType(subject.text) && IsNumberOf(names, other)) {
+                ++bareTypeComparisons;
+                bareDistinct += NumberOf(other) > 4;
+            }
+        }
+        // switch on a type with cases of type numbers.
+        if (k.text == "switch" && IsPunct(at(i + 1), "(")) {
+            std::size_t j = i + 2;
+            bool controllerType = false, bareType = false;
+            int depth = 1;
+            for (; j < t.size() && depth > 0; ++j) {
+                depth += IsPunct(t[j], "(") - IsPunct(t[j], ")");
+                controllerType = controllerType || NamesControllerType(t[j].text);
+                bareType = bareType || NamesBareType(t[j].text);
+            }
+            if ((controllerType || bareType) && IsPunct(at(j), "{")) {
+                int cases = 0, distinct = 0;
+                depth = 0;
+                for (std::size_t b = j; b < t.size(); ++b) {
+                    depth += IsPunct(t[b], "{") - IsPunct(t[b], "}");
+                    if (depth == 0)
+                        break;
+                    if (depth == 1 && t[b].text == "case" && IsNumberOf(names, at(b + 1))) {
+                        ++cases;
+                        distinct += NumberOf(at(b + 1)) > 4;
+                    }
+                }
+                if (controllerType ? cases >= 1 : cases >= 2 && distinct >= 1)
+                    hits.push_back({k.line, "switch with cases of type numbers"});
+            }
+        }
+        // Constants: "NAME = N" or "NAME{N}" ended by ";" "," or "}", in a const, constexpr or enum
+        // declaration, or "#define NAME N".
+        const bool defined = k.text == "#define" && at(i + 1).kind == Token::Identifier && IsNumberOf(names, at(i + 2));
+        const bool assigned = k.kind == Token::Identifier && IsPunct(at(i + 1), "=") && IsNumberOf(names, at(i + 2))
+            && (IsPunct(at(i + 3), ";") || IsPunct(at(i + 3), ",") || IsPunct(at(i + 3), "}"));
+        const bool braced = k.kind == Token::Identifier && IsPunct(at(i + 1), "{") && IsNumberOf(names, at(i + 2))
+            && IsPunct(at(i + 3), "}");
+        if (defined || assigned || braced) {
+            const Token& name = defined ? at(i + 1) : k;
+            const int value = NumberOf(at(i + 2));
+            bool declared = defined || (!enumBody.empty() && enumBody.back());
+            for (std::size_t j = statementStart; j < i; ++j)
+                declared = declared || t[j].text == "const" || t[j].text == "constexpr";
+            if (declared && value != ownType) {
+                const std::string n = Normalized(name.text);
+                if (ModelOfName(names, name.text) == value || n == "type" || n == "ktype"
+                    || n.find("controllertype") != std::string::npos)
+                    hits.push_back({name.line, "constant " + name.text + " = " + at(i + 2).text});
+                else {
+                    constantNames.insert(name.text);
+                    constantLines[name.text] = name.line;
+                    constantValues[name.text] = value;
+                }
+            }
+        }
+        // A plug-in's name typed outside its folder.
+        if (k.kind == Token::String && names.plugins.count(k.text) && names.plugins.at(k.text) != ownType)
+            hits.push_back({k.line, "plug-in name \"" + k.text + "\""});
+    }
+    // A constant of a type number compared with a type or made a case of a switch on a type.
+    for (std::size_t i = 0; i + 2 < t.size(); ++i) {
+        const bool comparison = IsPunct(t[i + 1], "==") || IsPunct(t[i + 1], "!=");
+        if (!comparison)
+            continue;
+        for (auto [subject, value] : {std::pair{t[i], t[i + 2]}, std::pair{t[i + 2], t[i]}})
+            if (constantNames.count(value.text)
+                && (NamesControllerType(subject.text)
+                    || (NamesBareType(subject.text) && constantValues[value.text] > 4
+                        && Normalized(value.text).find("type") == std::string::npos))) {
+                hits.push_back({constantLines[value.text], "constant " + value.text + " compared with a type"});
+                constantNames.erase(value.text);
+            }
+    }
+    return hits;
+}
+
+std::string Read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
+
+const Names& TheNames()
+{
+    static const Names names = TableNames(Read(QStringLiteral(LUMETRA_SOURCE_DIR "/database/ControllerModels.h")));
+    return names;
+}
+
+} // namespace
+
+TEST(ModelListScan, FindsEachKindOfListAndLeavesModelDataAlone)
+{
+    const struct {
+        const char* text;
+        bool hit;
+    } cases[] = {
+        {"constexpr int kVN36C = 30;", true},
+        {"inline constexpr int ControllerTypeVN36A = 5;", true},
+        {"static const int typeRemoteIO = 6;", true},
+        {"#define K2410_TYPE 46", true},
+        {"constexpr int kSerialAdapter = 201; bool f(int type) { return type != kSerialAdapter; }", true},
+        {"enum { kTidewire = 42 };", true},
+        {"switch (type) { case ctype::VN36A: break; }", true},
+        {"switch (type) { case 4: case 19: case 23: return true; }", true},
+        {"switch (controller.Controller_Type) { case 30: return 1; }", true},
+        {"bool f(int t) { return t == ctype::VN36A || t == ctype::VN36C; }", true},
+        {"for (int type : {ctype::VN36A, ctype::VN36C}) {}", true},
+        {"constexpr unsigned short kGroupTypes[] = {1, 3, 4, 6, 8};", true},
+        {"if (type == 4 || type == 66) {}", true},
+        {"if (record.Controller_Type == 30) {}", true},
+        {"PluginCall call(QStringLiteral(\"HMRDLL\"));", true},
+        // A model's own data, a single model's behaviour and numbers that are no types.
+        {"const Row rows[] = {{ctype::VN36A, \"nciHmrSendT\"}, {ctype::VN36C, \"nciTdxRcvT\"}};", false},
+        {"if (type == ctype::VN36C) {}", false},
+        {"if (a.GetControllerType() == ctype::M5100 && b != ctype::M5100) {}", false},
+        {"constexpr int kSelectorSnapshot = 2; bool f(int type) { return type == kSelectorSnapshot; }", false},
+        {"constexpr int kEntries = 50; constexpr int kColumns = 6;", false},
+        {"switch (e->type) { case 0: case 4: case 1: case 2: break; }", false},
+        {"if (type == 0 || type == 4) {}", false},
+        {"// constexpr int kVN36C = 30;", false},
+        {"QString s = QStringLiteral(\"Keypane\");", false},
+        {"bool f(int type) { return models::Of(type).Is(models::PointSource); }", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(!Scan(TheNames(), c.text, -1).empty(), c.hit) << c.text;
+    // A model's own plug-in folder may name its own type and plug-in.
+    EXPECT_TRUE(Scan(TheNames(), "constexpr int kVN36B = 43; auto p = \"vn36bconfig\";", ctype::VN36B).empty());
+    EXPECT_FALSE(Scan(TheNames(), "constexpr int kVN36C = 30;", ctype::VN36B).empty());
+}
+
+TEST(ModelListScan, TheSourcesKeepNoListOfTypesBesideTheTable)
+{
+    const QDir root(QStringLiteral(LUMETRA_SOURCE_DIR));
+    ASSERT_TRUE(root.exists(QStringLiteral("database/ControllerModels.h")));
+    std::map<std::string, int> ownFolders;
+    for (const models::ControllerModel& model : models::All())
+        if (model.plugin)
+            ownFolders[Normalized(model.plugin)] = model.type;
+    const QRegularExpression skipped(
+        QStringLiteral(R"((^|/)(tests?|testing|testsupport|e2e|bench|fuzz|sim|build[^/]*|\.git)(/|$))"));
+    std::vector<std::string> found;
+    int scanned = 0;
+    QDirIterator files(root.path(), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString relative = root.relativeFilePath(files.next());
+        if (skipped.match(relative).hasMatch() || relative.startsWith(QLatin1String("database/ControllerModels.")))
+            continue;
+        int ownType = -1;
+        const QStringList parts = relative.split(QLatin1Char('/'));
+        if (parts.size() > 2 && parts[0] == QLatin1String("plugins") && ownFolders.count(Normalized(parts[1].toStdString())))
+            ownType = ownFolders[Normalized(parts[1].toStdString())];
+        ++scanned;
+        for (const Hit& hit : Scan(TheNames(), Read(files.filePath()), ownType))
+            found.push_back(relative.toStdString() + ":" + std::to_string(hit.line) + ": " + hit.what);
+    }
+    EXPECT_GT(scanned, 100);
+    std::string listed;
+    for (const std::string& line : found)
+        listed += line + "\n";
+    EXPECT_TRUE(found.empty()) << "Ask the table of models (database/ControllerModels.h) instead:\n" << listed;
+}
