@@ -113,27 +113,33 @@ TEST(ControllerModels, EachRowAgreesWithItsModelsCatalogue)
         };
         EXPECT_EQ(one("SELECT \"HasFileVariables\" FROM \"Controller\" WHERE \"Type_ID\" = ?", {}),
                   QString::number(int(model.fileTransfer)));
-        if (model.Is(models::InUseLock) && model.inUseNvIndex >= 0)
+        if (model.Is(models::InUseLock) && model.inUseNvIndex >= 0) {
             EXPECT_EQ(indexOf("nviInUse"), QString::number(model.inUseNvIndex));
+        }
         // A VN36B moves its files over its own connection.
         if ((model.fileTransfer == models::FileTransfer::LonFileTransfer || model.fileTransfer == models::FileTransfer::Both)
-            && !model.Is(models::VN36BDevice))
+            && !model.Is(models::VN36BDevice)) {
             EXPECT_FALSE(indexOf(model.fileStatusNv).isEmpty()) << model.fileStatusNv;
+        }
         if (model.clock.Any()) {
             EXPECT_EQ(indexOf(model.clock.input), QString::number(model.clock.inputIndex));
             EXPECT_TRUE(hasIndex(model.clock.outputIndex)) << model.clock.outputIndex;
         }
-        if (model.timeMaster.output)
+        if (model.timeMaster.output) {
             EXPECT_FALSE(indexOf(model.timeMaster.output).isEmpty()) << model.timeMaster.output;
-        if (model.Is(models::Schedulable))
+        }
+        if (model.Is(models::Schedulable)) {
             EXPECT_FALSE(indexOf(model.ScheduleInput().toLatin1().constData()).isEmpty());
-        if (model.hardwareModel.nv)
+        }
+        if (model.hardwareModel.nv) {
             EXPECT_TRUE(hasField(model.hardwareModel.nv, model.hardwareModel.field)) << model.hardwareModel.nv;
+        }
         for (const models::HeartbeatImage& image : model.heartbeats)
             EXPECT_TRUE(hasField(image.fileVariable, image.field)) << image.fileVariable;
-        if (model.projectTimes.Any())
+        if (model.projectTimes.Any()) {
             for (int index : {model.projectTimes.refreshA, model.projectTimes.refreshB, model.projectTimes.failure})
                 EXPECT_TRUE(hasIndex(index)) << index;
+        }
         db.CloseConnection();
         ++checked;
     }

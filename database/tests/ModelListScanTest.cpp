@@ -192,8 +192,8 @@ struct Hit {
     std::string what;
 };
 
-// The hits of one file; ownType is the type whose plug-in folder holds it (-1 none).
-std::vector<Hit> Scan(const Names& names, const std::string& text, int ownType)
+// The hits of one file; own are the types whose plug-in folder holds it (none outside one).
+std::vector<Hit> Scan(const Names& names, const std::string& text, const std::set<int>& own)
 {
     const std::vector<Token> t = Tokens(text);
     std::vector<Hit> hits;
@@ -330,7 +330,7 @@ std::vector<Hit> Scan(const Names& names, const std::string& text, int ownType)
             bool declared = defined || (!enumBody.empty() && enumBody.back());
             for (std::size_t j = statementStart; j < i; ++j)
                 declared = declared || t[j].text == "const" || t[j].text == "constexpr";
-            if (declared && value != ownType) {
+            if (declared && !own.count(value)) {
                 const std::string n = Normalized(name.text);
                 if (ModelOfName(names, name.text) == value || n == "type" || n == "ktype"
                     || n.find("controllertype") != std::string::npos)
@@ -343,7 +343,7 @@ std::vector<Hit> Scan(const Names& names, const std::string& text, int ownType)
             }
         }
         // A plug-in's name typed outside its folder.
-        if (k.kind == Token::String && names.plugins.count(k.text) && names.plugins.at(k.text) != ownType)
+        if (k.kind == Token::String && names.plugins.count(k.text) && !own.count(names.plugins.at(k.text)))
             hits.push_back({k.line, "plug-in name \"" + k.text + "\""});
     }
     // A constant of a type number compared with a type or made a case of a switch on a type.
@@ -411,20 +411,35 @@ TEST(ModelListScan, FindsEachKindOfListAndLeavesModelDataAlone)
         {"bool f(int type) { return models::Of(type).Is(models::PointSource); }", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(!Scan(TheNames(), c.text, -1).empty(), c.hit) << c.text;
-    // A model's own plug-in folder may name its own type and plug-in.
-    EXPECT_TRUE(Scan(TheNames(), "constexpr int kVN36B = 43; auto p = \"vn36bconfig\";", ctype::VN36B).empty());
-    EXPECT_FALSE(Scan(TheNames(), "constexpr int kVN36C = 30;", ctype::VN36B).empty());
+        EXPECT_EQ(!Scan(TheNames(), c.text, {}).empty(), c.hit) << c.text;
+    // A model's own plug-in folder may name its own type and plug-in; a family's folder every one of its
+    // models.
+    EXPECT_TRUE(Scan(TheNames(), "constexpr int kVN36B = 43; auto p = \"vn36bconfig\";", {ctype::VN36B}).empty());
+    EXPECT_FALSE(Scan(TheNames(), "constexpr int kVN36C = 30;", {ctype::VN36B}).empty());
+    EXPECT_TRUE(Scan(TheNames(), "auto a = \"Drivecfg\"; auto b = \"TKVFD_Controller\";", {ctype::VFD, ctype::TKVFD}).empty());
+    EXPECT_FALSE(Scan(TheNames(), "auto a = \"Drivecfg\"; auto b = \"TKVFD_Controller\";", {ctype::VFD}).empty());
 }
 
 TEST(ModelListScan, TheSourcesKeepNoListOfTypesBesideTheTable)
 {
     const QDir root(QStringLiteral(LUMETRA_SOURCE_DIR));
     ASSERT_TRUE(root.exists(QStringLiteral("database/ControllerModels.h")));
-    std::map<std::string, int> ownFolders;
+    std::map<std::string, int> typeOfPlugin;
     for (const models::ControllerModel& model : models::All())
         if (model.plugin)
-            ownFolders[Normalized(model.plugin)] = model.type;
+            typeOfPlugin[Normalized(model.plugin)] = model.type;
+    // The models a plug-in folder builds: the one its name gives, and the modules its family line lists.
+    std::map<QString, std::set<int>> ownFolders;
+    for (const QString& folder : QDir(root.filePath(QStringLiteral("plugins"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        std::set<int>& own = ownFolders[folder];
+        if (typeOfPlugin.count(Normalized(folder.toStdString())))
+            own.insert(typeOfPlugin[Normalized(folder.toStdString())]);
+        QString cmake = QString::fromStdString(Read(root.filePath(QStringLiteral("plugins/%1/CMakeLists.txt").arg(folder))));
+        static const QRegularExpression modules(QStringLiteral(R"(\bMODULES\s+([^)]*?)(?:\s+[A-Z_]{3,}\s|\)))"));
+        for (const QString& module : modules.match(cmake).captured(1).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            if (typeOfPlugin.count(Normalized(module.toStdString())))
+                own.insert(typeOfPlugin[Normalized(module.toStdString())]);
+    }
     const QRegularExpression skipped(
         QStringLiteral(R"((^|/)(tests?|testing|testsupport|e2e|bench|fuzz|sim|build[^/]*|\.git)(/|$))"));
     std::vector<std::string> found;
@@ -435,12 +450,12 @@ TEST(ModelListScan, TheSourcesKeepNoListOfTypesBesideTheTable)
         const QString relative = root.relativeFilePath(files.next());
         if (skipped.match(relative).hasMatch() || relative.startsWith(QLatin1String("database/ControllerModels.")))
             continue;
-        int ownType = -1;
+        std::set<int> own;
         const QStringList parts = relative.split(QLatin1Char('/'));
-        if (parts.size() > 2 && parts[0] == QLatin1String("plugins") && ownFolders.count(Normalized(parts[1].toStdString())))
-            ownType = ownFolders[Normalized(parts[1].toStdString())];
+        if (parts.size() > 2 && parts[0] == QLatin1String("plugins") && ownFolders.count(parts[1]))
+            own = ownFolders[parts[1]];
         ++scanned;
-        for (const Hit& hit : Scan(TheNames(), Read(files.filePath()), ownType))
+        for (const Hit& hit : Scan(TheNames(), Read(files.filePath()), own))
             found.push_back(relative.toStdString() + ":" + std::to_string(hit.line) + ": " + hit.what);
     }
     EXPECT_GT(scanned, 100);
