@@ -41,6 +41,9 @@ public:
     bool isOpen() const { return m_terminal.isOpen(); }
     // The terminal the driver opens.
     QString devicePath() const { return m_terminal.devicePath(); }
+    // An exchange is under way (for VirtualClock::setHold): a loaded machine's slow answer is not
+    // taken for a silent device.
+    bool busy() const { return m_terminal.busy(); }
 
     // What the device answers to a request frame: the response code and its data, or nothing
     // (no answer). Set to replace the built-in answers; return std::nullopt from it to keep silent

@@ -3,6 +3,7 @@
 #include "TWirePortLock.h"
 
 #include <QDir>
+#include <atomic>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -95,15 +96,20 @@ TEST_F(ConnectionMgrTest, ThirtyThirdOutstandingRequestIsRefused)
 
 TEST_F(ConnectionMgrTest, ASlotFreedDuringTheWaitIsTaken)
 {
-    useVirtualClock();
+    platform::VirtualClock& clock = useVirtualClock();
     open();
     std::vector<int> taken(32);
     for (int& slot : taken)
         ASSERT_EQ(manager().TakeMultiPacketSlot("COM3", &slot), 0);
-    std::thread releaser([this] {
+    // The request's wait for a slot must not run out on virtual time before the releasing thread
+    // has had its turn, however loaded the machine.
+    std::atomic<bool> released{false};
+    clock.setHold([this, &released] { return sim.busy() || !released; });
+    std::thread releaser([this, &released] {
         // Once the request is waiting for a slot.
         eventually([] { return false; }, 20);
         manager().ReleaseSlot("COM3", 9);
+        released = true;
     });
     TWireMessage request = statusQuery();
     EXPECT_EQ(manager().SendAndWait(&request), 0);

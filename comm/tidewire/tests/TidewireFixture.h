@@ -99,10 +99,12 @@ protected:
         CErrorReporter::Destroy();
         m_clock.reset();
     }
-    // Long waits of the test then run on virtual time.
+    // Long waits of the test then run on virtual time, which holds still while the simulated device
+    // is at work.
     platform::VirtualClock& useVirtualClock()
     {
         m_clock = std::make_unique<platform::VirtualClock>();
+        m_clock->setHold([this] { return sim.busy(); });
         return *m_clock;
     }
     TWireConnectionMgr& manager() { return *TWireConnectionMgr::Instance(); }
