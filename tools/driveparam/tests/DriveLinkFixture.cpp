@@ -19,12 +19,8 @@ void DriveLinkTest::SetUp()
     const qint64 sentBefore = state().COM_Drivana->bytesSent(), receivedBefore = state().COM_Drivana->bytesReceived();
     clock.setHold([this, sentBefore, receivedBefore] {
         const DrivePort& port = *state().COM_Drivana;
-        const bool b = drive.busy(), a = port.bytesSent() - sentBefore > drive.bytesReceived(), c = drive.bytesSent() > port.bytesReceived() - receivedBefore;
-        static int n = 0;
-        if ((a || c) && ++n % 500 == 0)
-            fprintf(stderr, "DBG hold busy=%d progsent=%lld simrecv=%lld simsent=%lld progrecv=%lld\n", b, (long long)(port.bytesSent() - sentBefore), (long long)drive.bytesReceived(), (long long)drive.bytesSent(), (long long)(port.bytesReceived() - receivedBefore));
-        if (!(a || c)) n = 0;
-        return b || a || c;
+        return drive.busy() || port.bytesSent() - sentBefore > drive.bytesReceived()
+            || drive.bytesSent() > port.bytesReceived() - receivedBefore;
     });
     useData();
     IniFile::writeString(settingsFile(), "PORTS", "COM1", drive.devicePath());
