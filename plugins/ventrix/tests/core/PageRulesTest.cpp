@@ -8,6 +8,7 @@
 #include "PidRules.h"
 #include "SharedSettings.h"
 #include "StagesRules.h"
+#include "CatalogueFields.h"
 #include "UvKeys.h"
 #include "VentrixFixture.h"
 #include "ZoneRules.h"
@@ -180,6 +181,58 @@ TEST_F(PageRules, StoredValuesShowInTheUnitInForceAndGoBackAsTheyWereUnlessChang
         }
         EXPECT_EQ(Stored(c.image, c.field), c.newRaw) << "typed " << c.typed;
     }
+}
+
+TEST_F(PageRules, TheCatalogueHoldsEveryFieldThePagesReadAndEveryKeyTheirListsOffer)
+{
+    const std::pair<const char*, QStringList> fields[] = {
+        {"nciConfig",
+         {"IaqUseHeat", "CascadeControl", "FanMode", "FanOnHeat", "SmokeControl", "ubFanFailTimeS0",
+          "DisableHeatMinTime", "DisableCoolMinTime", "ubHeatCph", "ubCoolCph", "ubFanRunonHeatS0", "ubFanRunonCoolS0",
+          "OverridePriority"}},
+        {"nciAux1SetPt",
+         {"siOaQualityLimitS0", "ubMixedAirSetPtS1", "ubEconIaqPosS0", "ubOdEconEnableTempS0",
+          "ubDiffEconEnableTempS0", "ubOdEnthalpyEnableS2", "ubFilterPressStPtS5", "ubOdHtLockOutTempS0",
+          "ubOdClLockOutTempS0", "ubHtRampS0", "ubClRampS0", "ubDlcBumpTempS1", "siMaxDisAirTempHeatS7",
+          "siLowLimitDischAirTempS7"}},
+        {"nciAux2SetPt", {"ubKpCoolS2", "siKiCoolS0", "siKdCoolS0", "ubKpHeatS2", "siKiHeatS0", "siKdHeatS0"}},
+        {"nciSpaceCO2Lim", {"IAQSetpt"}},
+        {"nciOAMinPos", {"OaDmprMinPos"}},
+        {"nciBypassTime", {"BypTime"}},
+        {"nciSetpoints",
+         {"occupied_cool", "standby_cool", "unoccupied_cool", "occupied_heat", "standby_heat", "unoccupied_heat"}},
+        {"nciApplVer", {"ApplicationType"}},
+    };
+    const int type = context().m_CurrentController.Controller_Type;
+    for (const auto& [image, names] : fields)
+        for (const QString& field : names)
+            EXPECT_TRUE(pluginkit::CatalogueField(type, QLatin1String(image), field)) << image << "." << field.toStdString();
+    // The keys the pages' lists offer, by field.
+    const std::pair<const char*, QStringList> keys[] = {
+        {"EconEnable", {"OdTemp", "DiffTemp", "SingleEnth", "DigitalEn", "OdEnthDType", "EconNul", "OdEnthBType",
+                        "OdEnthAType", "OdEnthCType", "DiffEnth"}},
+        {"IaqUseHeat", {"Yes", "No"}},
+        {"CascadeControl", {"Yes", "No"}},
+        {"FanMode", {"ContinuousFan", "AutoFan"}},
+        {"FanOnHeat", {"On", "Off"}},
+        {"SmokeControl", {"FanOnDamperClosed", "FanOnDamperOpen", "FanOffDamperClosed"}},
+        {"UVCycleSelect", {"Cycle1", "Cycle2", "Cycle3"}},
+        {"DisableHeatMinTime", {"MinHeatOff", "MinHeatOn"}},
+        {"DisableCoolMinTime", {"MinCoolOff", "MinCoolOn"}},
+        {"OverrideType", {"None", "Normal", "BypassOnly"}},
+        {"OverridePriority", {"Last", "Net"}},
+        {"UseWallModStPt", {"NoUse", "YesUse"}},
+    };
+    for (const auto& [field, listed] : keys) {
+        const std::optional<NVFieldDetails> layout = pluginkit::CatalogueField(type, "nciConfig", QLatin1String(field));
+        ASSERT_TRUE(layout) << field;
+        for (const QString& key : listed)
+            EXPECT_TRUE(pluginkit::StateValue(*layout, key)) << field << " " << key.toStdString();
+    }
+    const std::optional<NVFieldDetails> knob = pluginkit::CatalogueField(type, "nciIoSelect", "SetPntKnob");
+    ASSERT_TRUE(knob);
+    EXPECT_TRUE(pluginkit::StateValue(*knob, "Relative"));
+    EXPECT_TRUE(pluginkit::StateValue(*knob, "AbsoluteMiddle"));
 }
 
 TEST_F(PageRules, TheEconomizerStoresTheHighLimitAsEnableTemperatureOnlyForTheEnthalpyType)
