@@ -33,6 +33,7 @@ void CUvContext::ResetShared()
     g_OverrideType = QLatin1String(keys::Normal);
     g_LowSetPtLimit = 0;
     g_HighSetPtLimit = 0;
+    m_keptLimits.Clear();
     g_ModulatingHeatCool = 1;
     g_DischargeTempSensor = 1;
     g_ProofAirFlowInput = 1;

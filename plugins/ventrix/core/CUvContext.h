@@ -5,6 +5,7 @@
 // and the knob limits), the flags one page leaves for the others, and the result of the last page's
 // leaving check. They start from their defaults at every call.
 #include "CCallContext.h"
+#include "UvUnits.h"
 
 #include <QString>
 
@@ -32,9 +33,11 @@ public:
     QString g_UvCycleSelect;
     QString g_EconEnableType;
     QString g_OverrideType;
-    // The knob limits as stored (degrees Fahrenheit or their differences).
+    // The knob limits in the unit the pages show them (degrees or their differences, Celsius in a
+    // metric project), with the stored steps they were loaded from.
     float g_LowSetPtLimit = 0;
     float g_HighSetPtLimit = 0;
+    CKeptSteps m_keptLimits;
     // Left by the Output page (a floating or PWM heating or cooling output) and the Input page (a
     // discharge sensor, an air-flow proof switch, a filter pressure sensor); set until those pages are
     // left.

@@ -23,10 +23,26 @@ void TakeKey(const pluginkit::CConfigImage& image, const char* field, bool bits,
         setting = key;
 }
 
-// value x 128 toward zero as a signed 16-bit number.
-std::int16_t Scaled128(float value)
+// The limits are degrees with the absolute knob and differences with the relative one.
+bool AbsoluteLimits(const CUvContext& context)
 {
-    return std::int16_t(std::trunc(double(value) * 128.0));
+    return context.g_SetPntKnob == QLatin1String(keys::AbsoluteMiddle);
+}
+
+void LoadLimit(CUvContext& context, const pluginkit::CConfigImage& aux2, const char* field, float& limit)
+{
+    std::int16_t raw = 0;
+    if (!aux2.Read(QLatin1String(field), raw))
+        return;
+    limit = ToShownUnit(float(raw * 0.0078125), context.Metric(), AbsoluteLimits(context));
+    context.m_keptLimits.Keep(QLatin1String(field), raw, limit, 2);
+}
+
+// The limit in 1/128 steps toward zero, the loaded steps while it shows as loaded.
+std::int16_t StoredLimit(const CUvContext& context, const char* field, float limit)
+{
+    const float british = ToBritishUnit(limit, context.Metric(), AbsoluteLimits(context));
+    return std::int16_t(context.m_keptLimits.Raw(QLatin1String(field), limit, Steps(british, 128, -32768, 32767)));
 }
 
 } // namespace
@@ -59,11 +75,9 @@ void LoadSharedSettings(CUvContext& context, IUvImages& images)
     TakeKey(config, "OverrideType", true, context.g_OverrideType);
 
     const pluginkit::CConfigImage& aux2 = images.Image(QLatin1String(fv::Aux2SetPt));
-    std::int16_t raw = 0;
-    if (aux2.Read(QStringLiteral("siLowStPtS7"), raw))
-        context.g_LowSetPtLimit = float(raw * 0.0078125);
-    if (aux2.Read(QStringLiteral("siHighStPtS7"), raw))
-        context.g_HighSetPtLimit = float(raw * 0.0078125);
+    context.m_keptLimits.Clear();
+    LoadLimit(context, aux2, "siLowStPtS7", context.g_LowSetPtLimit);
+    LoadLimit(context, aux2, "siHighStPtS7", context.g_HighSetPtLimit);
 }
 
 void SaveSharedSettings(CUvContext& context, IUvImages& images)
@@ -90,8 +104,8 @@ void SaveSharedSettings(CUvContext& context, IUvImages& images)
         .SetWord(QStringLiteral("SndHrtBt"), std::uint16_t(context.m_nRefreshTime * 10));
 
     pluginkit::CConfigImage& aux2 = images.Image(QLatin1String(fv::Aux2SetPt));
-    aux2.SetSignedWord(QStringLiteral("siLowStPtS7"), Scaled128(context.g_LowSetPtLimit));
-    aux2.SetSignedWord(QStringLiteral("siHighStPtS7"), Scaled128(context.g_HighSetPtLimit));
+    aux2.SetSignedWord(QStringLiteral("siLowStPtS7"), StoredLimit(context, "siLowStPtS7", context.g_LowSetPtLimit));
+    aux2.SetSignedWord(QStringLiteral("siHighStPtS7"), StoredLimit(context, "siHighStPtS7", context.g_HighSetPtLimit));
 }
 
 } // namespace ventrix

@@ -8,7 +8,8 @@
 namespace ventrix {
 
 // A value the image does not give (no such field, no key for it) leaves the setting as it was.
-// nciAux1SetPt is neither read nor written here.
+// nciAux1SetPt is neither read nor written here. The knob limits are held in the unit shown (Celsius
+// or its differences in a metric project); a limit still as loaded is stored as it was.
 void LoadSharedSettings(CUvContext& context, IUvImages& images);
 // A key that a field's enumeration does not list leaves that field as it was.
 void SaveSharedSettings(CUvContext& context, IUvImages& images);

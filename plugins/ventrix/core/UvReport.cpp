@@ -2,11 +2,17 @@
 
 #include "CReportWriter.h"
 #include "CustomWiring.h"
+#include "EconomizerRules.h"
+#include "EquipmentRules.h"
 #include "InputRules.h"
+#include "MiscRules.h"
 #include "OutputRules.h"
+#include "PidRules.h"
 #include "SharedSettings.h"
+#include "StagesRules.h"
 #include "UvImages.h"
 #include "UvStrings.h"
+#include "ZoneRules.h"
 
 #include <functional>
 #include <vector>
@@ -22,10 +28,10 @@ void DocumentController(CUvContext& context, FILE* report)
     writer.WriteHeading(LoadString(IDS_CONTROLLER_TYPE), 0);
     CUvImages images(context.m_CurrentController);
     LoadSharedSettings(context, images);
-    // Output, Input, Custom Wiring, Zone Options, PID, Economizer, Equipment Control, H/C Stages,
-    // Miscellaneous: the pages' own sections join as the pages do.
     using Section = std::function<void(platform::CReportWriter&, CUvContext&, IUvImages&)>;
-    const std::vector<Section> sections{DocumentOutputPage, DocumentInputPage, DocumentCustomWiringPage};
+    const std::vector<Section> sections{DocumentOutputPage,     DocumentInputPage,     DocumentCustomWiringPage,
+                                        DocumentZonePage,       DocumentPidPage,       DocumentEconomizerPage,
+                                        DocumentEquipmentPage,  DocumentStagesPage,    DocumentMiscPage};
     for (const Section& section : sections)
         section(writer, context, images);
     std::fflush(report);

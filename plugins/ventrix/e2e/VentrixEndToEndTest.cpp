@@ -1,14 +1,20 @@
-// A UnitVent configured through the plug-in's core as its Output, Custom Wiring and Input pages and
-// its sheet store it, commissioned
+// A UnitVent configured through the plug-in's core as its pages and its sheet store it (the Output,
+// Custom Wiring and Input pages, then the other six in British and in metric units), commissioned
 // by the program with the shipped module against the simulated device (in process and over UDP
 // through lonsim): the module's pre-commission check passes on the device's firmware, the device's
 // memory file holds the project's images at their offsets and its nciDeviceName the name.
 #include "CDeviceAccess.h"
 #include "CUvContext.h"
 #include "CustomWiring.h"
+#include "EconomizerRules.h"
+#include "EquipmentRules.h"
 #include "InputRules.h"
+#include "MiscRules.h"
 #include "OutputRules.h"
+#include "PidRules.h"
 #include "SharedSettings.h"
+#include "StagesRules.h"
+#include "ZoneRules.h"
 #include "VentrixFixture.h"
 
 #include <QSqlQuery>
@@ -56,6 +62,73 @@ protected:
         times.fullScale = 12.0f;
         times.Save(images);
         inputs.Save(images);
+        ventrix::SaveSharedSettings(context(), images);
+        ASSERT_TRUE(images.Store());
+    }
+    // What the OK of the Zone Options, PID, Economizer, Equipment Control, H/C Stages and Miscellaneous
+    // pages stores, each value typed in the unit of the project, with the shared settings the pages
+    // leave: the knob turned relative on the Miscellaneous page and its limits narrowed on Zone Options.
+    void ConfigurePages(int units)
+    {
+        Begin(units);
+        const bool metric = units == 1;
+        ventrix::CUvImages images(context().m_CurrentController);
+        ventrix::LoadSharedSettings(context(), images);
+        ventrix::CZoneValues zone(metric);
+        zone.Load(images);
+        zone.setPoints = metric ? std::array<float, 6>{24.5f, 26, 29.5f, 20.5f, 18, 15.25f}
+                                : std::array<float, 6>{75, 78, 84, 68, 64, 58.5f};
+        zone.Save(images);
+        ventrix::CPidValues pid(metric);
+        pid.Load(images);
+        pid.coolKp = metric ? 3 : 6;
+        pid.heatKp = metric ? 4 : 8;
+        pid.coolKi = 1500;
+        pid.heatKi = 2500;
+        pid.heatKd = 30;
+        pid.Save(images);
+        ventrix::CEconomizerValues economizer(metric);
+        economizer.Load(images);
+        economizer.enableType = "SingleEnth";
+        economizer.enthalpy = metric ? 12.5f : 28.25f;
+        economizer.highLimit = metric ? 18.5f : 66;
+        economizer.mixedAir = metric ? 12 : 55.5f;
+        economizer.iaqCo2 = 1100;
+        economizer.oaq = 700;
+        economizer.iaqPosition = 35;
+        economizer.minPosition = 15;
+        economizer.useHeat = "No";
+        economizer.Save(images);
+        context().g_EconEnableType = economizer.enableType;
+        ventrix::CEquipmentValues equipment(metric);
+        equipment.Load(images);
+        equipment.cascade = "Yes";
+        equipment.fanMode = "AutoFan";
+        equipment.smoke = "FanOnDamperOpen";
+        equipment.fanFailTime = 18;
+        equipment.filter = metric ? 200 : 1.2f;
+        equipment.Save(images);
+        context().g_UvCycleSelect = "Cycle1";
+        ventrix::CStagesValues stages(metric);
+        stages.Load(images);
+        stages.heatCph = 4;
+        stages.coolRunOn = 90;
+        stages.heatLockout = metric ? 15 : 60;
+        stages.coolRamp = metric ? 2.5f : 5;
+        stages.heatMin = "MinHeatOn";
+        stages.Save(images);
+        ventrix::CMiscValues misc(metric);
+        misc.Load(images);
+        misc.TakeShared(context());
+        misc.knob = "Relative";
+        misc.overrideType = "BypassOnly";
+        misc.priority = "Last";
+        misc.bump = metric ? 2.5f : 4.5f;
+        misc.bypassTime = 90;
+        misc.maximumDischarge = metric ? 50 : 120;
+        misc.Save(images);
+        misc.GiveShared(context());
+        context().g_HighSetPtLimit = metric ? 4 : 7;
         ventrix::SaveSharedSettings(context(), images);
         ASSERT_TRUE(images.Store());
     }
@@ -108,6 +181,32 @@ TEST_F(InProcess, TheDeviceHoldsWhatThePagesStored)
     ExpectDeviceHoldsTheProject();
 }
 
+TEST_F(InProcess, EveryPageSetInEitherUnitSystemReachesTheDevice)
+{
+    Configure();
+    for (int units : {0, 1}) {
+        SCOPED_TRACE(units ? "metric" : "British");
+        const QString before = FV("nciAux1SetPt") + FV("nciAux2SetPt") + NV("nciSetpoints");
+        ConfigurePages(units);
+        ASSERT_NE(FV("nciAux1SetPt") + FV("nciAux2SetPt") + NV("nciSetpoints"), before);
+        ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
+        const lonproto::Bytes file = Devices().device(kName)->memoryFile(0);
+        QString expected;
+        for (const char* fv : kConfigurationFVs)
+            expected += FV(fv);
+        EXPECT_EQ(QString::fromStdString(lonproto::hex(file.data(), file.size())).toLower(), expected);
+        for (const char* nv : {"nciSetpoints", "nciApplVer"}) {
+            const lonproto::NvEntry* held = Devices().device(kName)->nvByName(nv);
+            ASSERT_NE(held, nullptr) << nv;
+            EXPECT_EQ(QString::fromStdString(lonproto::hex(held->value)).toLower(), NV(nv)) << nv;
+        }
+    }
+    // The British values in their stored steps: 75 F cooling occupied is 2388 hundredths of a degree
+    // Celsius; the metric run overwrote it with 24.5 C.
+    EXPECT_EQ(NV("nciSetpoints").left(4), "0992");
+    ExpectDeviceHoldsTheProject();
+}
+
 TEST_F(InProcess, OlderFirmwareWithTheLcdWallModuleIsNotCommissioned)
 {
     Configure();
@@ -122,8 +221,13 @@ TEST_F(InProcess, OlderFirmwareWithTheLcdWallModuleIsNotCommissioned)
 TEST_F(OverUdp, TheDeviceHoldsWhatThePagesStored)
 {
     Configure();
+    ConfigurePages(1);
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
     ExpectDeviceHoldsTheProject();
+    pluginkit::CDeviceAccess device(Record(kName));
+    const std::optional<pluginkit::CConfigImage> setpoints = device.FetchImage("nciSetpoints");
+    ASSERT_TRUE(setpoints);
+    EXPECT_EQ(setpoints->Hex(), NV("nciSetpoints"));
 }
 
 } // namespace
