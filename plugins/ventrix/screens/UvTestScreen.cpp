@@ -1,0 +1,7 @@
+#include "UvDeviceScreens.h"
+
+namespace ventrix {
+
+void RunTestScreen(CUvContext& /*context*/) {}
+
+} // namespace ventrix
