@@ -1,6 +1,7 @@
 #include "RoomCalibration.h"
 
 #include "CConfigImage.h"
+#include "CCorvexProjectDatabase.h"
 #include "CDeviceAccess.h"
 #include "CatalogueFields.h"
 #include "Clock.h"
@@ -74,6 +75,11 @@ bool CRoomCalibration::WriteOffset(short raw)
         Tell(kUpdateFailed);
         return false;
     }
+    // The device holds the project's image now: nothing is left for the next commissioning. A
+    // failed write keeps the mark, and the commissioning brings the offset.
+    const ControllerData& c = m_context.Controller();
+    if (m_pDLLProjDbsPtr)
+        m_pDLLProjDbsPtr->SetConfigNVState(c.Network_ID, c.Subnet_ID, c.Controller_ID, QLatin1String(kWallModNv), 0);
     return true;
 }
 

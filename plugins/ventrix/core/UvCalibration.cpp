@@ -1,5 +1,6 @@
 #include "UvCalibration.h"
 
+#include "CCorvexProjectDatabase.h"
 #include "CDeviceAccess.h"
 #include "MessageBox.h"
 #include "UvStrings.h"
@@ -134,6 +135,10 @@ bool WriteSensorOffset(const ControllerData& controller, const QString& field, s
         platform::MessageBox(QLatin1String(kUvConfigWriteFailed), platform::MB_OK);
         return false;
     }
+    // The device holds the project's image now; a failed write keeps the mark for the commissioning.
+    if (m_pDLLProjDbsPtr)
+        m_pDLLProjDbsPtr->SetChangedOrNotStatusForFV(controller.Network_ID, controller.Subnet_ID,
+                                                     controller.Controller_ID, QStringLiteral("nciConfig"), 0);
     return true;
 }
 

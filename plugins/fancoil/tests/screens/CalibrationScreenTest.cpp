@@ -69,6 +69,15 @@ protected:
         dialog.Run();
         return shown;
     }
+    // The project's nciWallMod is marked changed.
+    int Marked()
+    {
+        const ControllerData& r = context->Controller();
+        return Value("SELECT ChangedOrNot FROM Config_NV WHERE Network_ID=? AND Subnet_ID=? AND Controller_ID=? "
+                     "AND NVName='nciWallMod'",
+                     {r.Network_ID, r.Subnet_ID, r.Controller_ID})
+            .toInt();
+    }
     static QString Text(QWidget& w, int id)
     {
         if (auto* edit = w.findChild<QLineEdit*>(QString::number(id)))
@@ -133,13 +142,8 @@ TEST_F(CalibrationScreenTest, TheWireOrderOfOpeningRefreshCalibrateAndClear)
         });
         EXPECT_TRUE(shown);
         EXPECT_EQ(messages().count(), 0) << messages().texts().join("; ").toStdString();
-        // The offset is marked changed for the next commissioning.
-        const ControllerData& r = context->Controller();
-        EXPECT_EQ(Value("SELECT ChangedOrNot FROM Config_NV WHERE Network_ID=? AND Subnet_ID=? AND Controller_ID=? "
-                        "AND NVName='nciWallMod'",
-                        {r.Network_ID, r.Subnet_ID, r.Controller_ID})
-                      .toInt(),
-                  1);
+        // The device holds the project's image: nothing is left marked for the next commissioning.
+        EXPECT_EQ(Marked(), 0);
     }
 }
 
@@ -262,6 +266,7 @@ TEST_F(CalibrationScreenTest, ADeviceThatGoesSilentWhileOpen)
         fancoiltest::Type(d, 1079, "1.00");
         fancoiltest::Press(d, CFcuCalibrationDlg::IDC_CALIBRATE);
         EXPECT_EQ(ProjectOffset(), 100) << "1.00 - 0 (unread) + 0";
+        EXPECT_EQ(Marked(), 1) << "the next commissioning brings it";
         EXPECT_EQ(DeviceOffset(Model::Fcu), 0);
         EXPECT_EQ(messages().texts().first(), "Failed in Fetch NV Selector");
 

@@ -68,6 +68,13 @@ protected:
         w.findChild<QLineEdit*>(QString::number(CSensorCalibrationDlg::IDC_EDIT_VALUE))->setText(QLatin1String(text));
     }
     static void Press(QWidget& w, int id) { w.findChild<QPushButton*>(QString::number(id))->click(); }
+    QStringList ChangedFVs()
+    {
+        const ControllerData r = Record(kName);
+        QStringList names, values;
+        Db().GetChangedConfigFVs(r.Network_ID, r.Subnet_ID, r.Controller_ID, names, values);
+        return names;
+    }
     std::int16_t ProjectOffset()
     {
         return pluginkit::CConfigImage::FV(Record(kName), QStringLiteral("nciConfig")).SignedWord("RmTempCal");
@@ -93,6 +100,7 @@ TEST_F(UvCalibrationScreen, OpeningAndCalibrateOnTheWire)
         EXPECT_EQ(Wire(), QStringList({"fetch nroFileDirectory", "read memory", "write memory"}) + kRefresh);
         EXPECT_EQ(ProjectOffset(), 192);
         EXPECT_EQ(DeviceConfig(), FV("nciConfig"));
+        EXPECT_FALSE(ChangedFVs().contains("nciConfig")) << "the device holds the project's image";
         EXPECT_EQ(Text(d, 1078), "1.50") << "read back from the device";
 
         Press(d, CSensorCalibrationDlg::IDC_REFRESH);
@@ -136,10 +144,7 @@ TEST_F(UvCalibrationScreen, ADeviceThatGoesSilentWhileOpen)
         EXPECT_EQ(Text(d, 1078), "0.00");
     });
     EXPECT_EQ(DeviceConfig(), before);
-    const ControllerData r = Record(kName);
-    QStringList names, values;
-    Db().GetChangedConfigFVs(r.Network_ID, r.Subnet_ID, r.Controller_ID, names, values);
-    EXPECT_TRUE(names.contains("nciConfig")) << "marked for the next commissioning";
+    EXPECT_TRUE(ChangedFVs().contains("nciConfig")) << "marked for the next commissioning";
 }
 
 } // namespace
