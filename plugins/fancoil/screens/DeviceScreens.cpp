@@ -1,6 +1,7 @@
 #include "DeviceScreens.h"
 
 #include "CFcuCalibrationDlg.h"
+#include "CFcuTestDlg.h"
 
 namespace fancoil {
 
@@ -10,6 +11,10 @@ void RunCalibrationScreen(FamilyContext& context)
     dialog.Run();
 }
 
-void RunTestScreen(FamilyContext& /*context*/) {}
+void RunTestScreen(FamilyContext& context)
+{
+    CFcuTestDlg dialog(context);
+    dialog.DoModal();
+}
 
 } // namespace fancoil
