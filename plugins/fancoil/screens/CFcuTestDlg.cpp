@@ -77,6 +77,9 @@ CFcuTestDlg::CFcuTestDlg(FamilyContext& context, QWidget* parent)
     }
     auto* legend = Label(1006, QStringLiteral("]   [ = Contact Open  ] / [ = Contact Closed"), inputs);
     ig->addWidget(legend, 3, 0, 1, 2);
+    // The rows stay together at the top of their groups.
+    og->setRowStretch(4, 1);
+    ig->setRowStretch(4, 1);
 
     // Wall module
     auto* wall = new QGroupBox(QStringLiteral("Wall Module"), this);
