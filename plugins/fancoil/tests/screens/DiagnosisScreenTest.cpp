@@ -2,6 +2,8 @@
 // the virtual clock: its controls by resource id, the rows the configuration enables, a manual
 // button and Set, the 10 s poll that keeps what was typed, Close with its question, and help.
 #include "CFcuTestDlg.h"
+#include "PluginCall.h"
+#include "PluginExports.h"
 #include "ScreensFixture.h"
 #include "Screenshot.h"
 #include "WireLog.h"
@@ -139,6 +141,32 @@ TEST_F(DiagnosisScreenTest, ManualOutputSetPollAndClose)
               QStringList{"One or more outputs are put to manual mode.Do you want to put them to auto mode?"});
     EXPECT_EQ(TestHex(Model::Fcu), "000000000000000000");
     EXPECT_EQ(device.nvByName("nviManualMode")->value.at(0), 0);
+}
+
+TEST_F(DiagnosisScreenTest, EachShippedModuleExportsBothDeviceScreens)
+{
+    for (Model model : fancoiltest::kModels) {
+        const fancoil::Variant& v = fancoil::VariantOf(model);
+        SCOPED_TRACE(v.module);
+        pluginkit::PluginCall call(v.module);
+        ASSERT_TRUE(call.Load());
+        auto test = call.Resolve<ShowTestScreenFn>(pluginexports::ShowTestScreen);
+        auto calibration = call.Resolve<ShowCalibrationScreenFn>(pluginexports::ShowCalibrationScreen);
+        ASSERT_NE(test, nullptr);
+        ASSERT_NE(calibration, nullptr);
+        QStringList titles;
+        Drive([&](QDialog& d) {
+            titles << d.windowTitle();
+            messages().answer(platform::IDYES);
+            d.reject();
+            return d.result();
+        });
+        test(Record(fancoiltest::NameOf(model)), 1);
+        calibration(Record(fancoiltest::NameOf(model)), 1);
+        pluginkit::SetModalDriver({});
+        EXPECT_EQ(titles, QStringList({v.diagnosisCaption, v.calibrationCaption}));
+        EXPECT_EQ(Device(model).nvByName("nviManualMode")->value.at(0), 0) << "closed with Yes";
+    }
 }
 
 } // namespace
