@@ -297,6 +297,13 @@ TEST_F(DiagnosisTest, SetEncodingsAndChecks)
          {"Invalid Settings for Interlock Output 1. Please switch On the Fan."}, nullptr},
         {"interlocked output 1, fan alone", 0x20, 0, [](auto& s) { s.fanManual = true; s.fanText = "Fan Off"; },
          {"The Fan may be switched only if the Interlock Output 1 is manually set!"}, nullptr},
+        {"interlocked output 2 at 10 %, fan off", 0x10, 0,
+         [](auto& s) {
+             s.output2Manual = s.fanManual = true;
+             s.output2 = 10.0f;
+             s.fanText = "Fan Off";
+         },
+         {"Invalid Settings for Interlock Output 2. Please switch On the Fan."}, nullptr},
         {"interlocked output 2 without the fan", 0x10, 0, [](auto& s) { s.output2Manual = true; s.output2 = 10; },
          {"The Interlock Output 2 may be set only if the Fan is manually switched ON!"}, nullptr},
         {"both interlocked, fan alone, reheat on", 0x30, 0,

@@ -92,6 +92,17 @@ TEST_F(UvCalibrationRows, EachInputMixAndFirmware)
     }
 }
 
+TEST_F(UvCalibrationRows, AVoltageKindWithoutARowTakesNoListEntry)
+{
+    pluginkit::CConfigImage io = Io("UnusedRai", "UnusedRai", "UnusedVai", "SpaceCo2");
+    ASSERT_TRUE(io.SetBits(QStringLiteral("Voltage1"), 15)); // no kind of the catalogue
+    const ventrix::SensorList list = ventrix::BuildSensorRows(io, false, ProgramVersion{1, 0, 10});
+    ASSERT_EQ(list.rows.size(), 2u);
+    EXPECT_EQ(list.rows[1].listText, "SpaceCo2");
+    EXPECT_EQ(list.rows[1].readingField, "AI4PPM");
+    EXPECT_EQ(list.listed, 2);
+}
+
 TEST_F(UvCalibrationRows, TheWorkedRawOffsets)
 {
     const ventrix::SensorList british =
