@@ -105,6 +105,28 @@ TEST_F(DiagnosisScreenTest, EachModuleOpensWithItsRowsAndUnits)
     }
 }
 
+TEST_F(DiagnosisScreenTest, TheKnobRowByTheWallModule)
+{
+    const struct {
+        int wallByte8;
+        int units;
+        bool shown;
+        const char* unit;
+    } cases[] = {
+        {0x08, 1, false, ""}, {0xC8, 1, true, "\u00b0C"}, {0xC8, 0, true, "\u00b0F"}, {0x88, 0, true, "DDF"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wallByte8);
+        Device(Model::Hyd).nvByName("nciWallMod")->value[8] = std::uint8_t(c.wallByte8);
+        Run(Model::Hyd, c.units, [&](CFcuTestDlg& d) {
+            for (int id : {1031, 1012, 1025})
+                EXPECT_EQ(Control(d, id)->isHidden(), !c.shown) << id;
+            EXPECT_EQ(Text(d, 1025), c.unit);
+            messages().answer(platform::IDYES);
+            fancoiltest::Press(d, CFcuTestDlg::IDC_CLOSE);
+        });
+    }
+}
+
 TEST_F(DiagnosisScreenTest, ManualOutputSetPollAndClose)
 {
     lonsim::Device& device = Device(Model::Fcu);
