@@ -218,3 +218,47 @@ INSERT INTO "Enum" ("Controller_Type", "DataType", "EnumName", "EnumValue") VALU
   (19, 'uv_smoke_t', 'FanOffDamperClosed', 2),
   (19, 'uv_heat_min_t', 'MinHeatOff', 0), (19, 'uv_heat_min_t', 'MinHeatOn', 1),
   (19, 'uv_cool_min_t', 'MinCoolOff', 0), (19, 'uv_cool_min_t', 'MinCoolOn', 1);
+
+-- What the calibration and test screens read from and write to the live device: the raw readings
+-- of the inputs (1/128 degree Fahrenheit, 1/200 percent, 1/1024 volt or inch of water, ppm; the
+-- kinds of voltage inputs 3 and 4 share their bytes), the manual values and the manual mode, the
+-- supply-fan status (nvoData1 byte 9) and the space and discharge temperatures (nvoData2, signed
+-- 1/128 degree Fahrenheit, with the range a reading must lie in).
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
+  (19, 'nvoIO',         20, 10, 1, 0, 0, 0, 0, 0, '00000000000000000000', 'Input Readings', 0),
+  (19, 'nvoData1',      21, 10, 1, 0, 0, 0, 0, 0, '00000000000000000000', 'Unit Data 1', 0),
+  (19, 'nvoData2',      22,  7, 1, 0, 0, 0, 0, 0, '00000000000000', 'Unit Data 2', 0),
+  (19, 'nviManValue',   23,  5, 0, 0, 0, 0, 0, 0, '0000000000', 'Manual Values', 0),
+  (19, 'nviManualMode', 24,  1, 0, 0, 0, 0, 0, 0, '00', 'Manual Mode', 0);
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldDataType", "Data_Type", "FieldAliasName", "LowLimit", "HighLimit") VALUES
+  (19, 'nviInUse', 'InUseNumber', 0, 0, 0, 8, 0, '', 'In Use Number', 0, 0),
+  (19, 'nvoIO', 'RmTempSensr',  0, 0, 0, 0, 1, '', 'Space Temp Reading', 0, 0),
+  (19, 'nvoIO', 'AI1TempSensr', 2, 0, 0, 0, 1, '', 'Resistive 1 Reading', 0, 0),
+  (19, 'nvoIO', 'AI2TempSensr', 4, 0, 0, 0, 1, '', 'Resistive 2 Reading', 0, 0),
+  (19, 'nvoIO', 'AI3Humidity',  6, 0, 0, 0, 1, '', 'Voltage 1 Humidity', 0, 0),
+  (19, 'nvoIO', 'AI3Enthalpy',  6, 0, 0, 0, 1, '', 'Voltage 1 Enthalpy', 0, 0),
+  (19, 'nvoIO', 'AI3FltrPress', 6, 0, 0, 0, 1, '', 'Voltage 1 Filter Pressure', 0, 0),
+  (19, 'nvoIO', 'AI3PPM',       6, 0, 0, 0, 1, '', 'Voltage 1 CO2', 0, 0),
+  (19, 'nvoIO', 'AI3Volts',     6, 0, 0, 0, 1, '', 'Voltage 1 Volts', 0, 0),
+  (19, 'nvoIO', 'AI4Humidity',  8, 0, 0, 0, 1, '', 'Voltage 2 Humidity', 0, 0),
+  (19, 'nvoIO', 'AI4Enthalpy',  8, 0, 0, 0, 1, '', 'Voltage 2 Enthalpy', 0, 0),
+  (19, 'nvoIO', 'AI4FltrPress', 8, 0, 0, 0, 1, '', 'Voltage 2 Filter Pressure', 0, 0),
+  (19, 'nvoIO', 'AI4PPM',       8, 0, 0, 0, 1, '', 'Voltage 2 CO2', 0, 0),
+  (19, 'nvoIO', 'AI4Volts',     8, 0, 0, 0, 1, '', 'Voltage 2 Volts', 0, 0),
+  (19, 'nvoData1', 'SaFanStatus', 9, 0, 0, 0, 0, '', 'Supply Fan Status', 0, 0),
+  (19, 'nvoData2', 'siSpaceTempS7',     3, 0, 0, 0, 1, '', 'Space Temperature', -40, 150),
+  (19, 'nvoData2', 'siDischargeTempS7', 5, 0, 0, 0, 1, '', 'Discharge Air Temperature', -40, 250),
+  (19, 'nviManValue', 'sbManHeatCoolPosS0', 0, 0, 0, 0, 0, '', 'Heat/Cool Position', 0, 100),
+  (19, 'nviManValue', 'sbManEconPosS0',     1, 0, 0, 0, 0, '', 'Economizer Position', 0, 100),
+  (19, 'nviManValue', 'HeatCoolStage1', 2, 0, 1, 0, 7, 'uv_man_on_off_t', 'Heat/Cool Stage 1', 0, 0),
+  (19, 'nviManValue', 'HeatCoolStage2', 2, 1, 1, 0, 7, 'uv_man_on_off_t', 'Heat/Cool Stage 2', 0, 0),
+  (19, 'nviManValue', 'HeatCoolMode',   2, 2, 1, 0, 7, 'uv_man_on_off_t', 'Heat/Cool Mode', 0, 0),
+  (19, 'nviManValue', 'AuxEconOut',     2, 3, 1, 0, 7, 'uv_man_on_off_t', 'Aux Economizer', 0, 0),
+  (19, 'nviManValue', 'OccStatusOut',   2, 4, 1, 0, 7, 'uv_man_on_off_t', 'Occupancy Output', 0, 0),
+  (19, 'nviManValue', 'Free1Out',       2, 5, 1, 0, 7, 'uv_man_on_off_t', 'Free Output 1', 0, 0),
+  (19, 'nviManValue', 'FanOut',         3, 0, 0, 0, 8, 'uv_man_fan_t', 'Fan', 0, 0),
+  (19, 'nviManualMode', 'ManualMode',   0, 0, 0, 0, 0, '', 'Manual Mode', 0, 0);
+INSERT INTO "Enum" ("Controller_Type", "DataType", "EnumName", "EnumValue") VALUES
+  (19, 'uv_man_on_off_t', 'OFF', 0), (19, 'uv_man_on_off_t', 'ON', 1),
+  (19, 'uv_man_fan_t', 'Off', 0), (19, 'uv_man_fan_t', 'Low', 1), (19, 'uv_man_fan_t', 'Medium', 2),
+  (19, 'uv_man_fan_t', 'High', 3);

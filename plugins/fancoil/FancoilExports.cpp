@@ -1,5 +1,6 @@
 // The exports of the family's modules, each through the toolkit's guarded export with a context of
 // the module's variant (LUMETRA_PLUGIN_MODULE names the module being built).
+#include "DeviceScreens.h"
 #include "FamilyContext.h"
 #include "FamilyDocuments.h"
 #include "FamilySheet.h"
@@ -9,6 +10,7 @@
 #include "CWaitCursor.h"
 
 #include <optional>
+#include <type_traits>
 
 namespace {
 
@@ -39,6 +41,18 @@ LUMETRA_EXPORT void ShowConfigurationScreen(ControllerData record, int* changed,
                                  [&](ModuleContext& context) { fancoil::RunConfigurationScreen(context); });
 }
 
+LUMETRA_EXPORT void ShowCalibrationScreen(ControllerData record, int engineeringUnits)
+{
+    GuardedExport<ModuleContext>({.record = record, .unitsIndex = engineeringUnits},
+                                 [](ModuleContext& context) { fancoil::RunCalibrationScreen(context); });
+}
+
+LUMETRA_EXPORT void ShowTestScreen(ControllerData record, int engineeringUnits)
+{
+    GuardedExport<ModuleContext>({.record = record, .unitsIndex = engineeringUnits},
+                                 [](ModuleContext& context) { fancoil::RunTestScreen(context); });
+}
+
 LUMETRA_EXPORT void DocumentController(ControllerData record, int engineeringUnits, FILE* report)
 {
     // The CHC shows the wait cursor before it takes the record, the others after.
@@ -63,3 +77,6 @@ LUMETRA_EXPORT int PreCommission(ControllerData record, int engineeringUnits, in
     return GuardedExport<ModuleContext>({.record = record}, 0,
                                         [&](ModuleContext& context) { return fancoil::PreCommission(context); });
 }
+
+static_assert(std::is_same_v<decltype(&ShowCalibrationScreen), ShowCalibrationScreenFn>);
+static_assert(std::is_same_v<decltype(&ShowTestScreen), ShowTestScreenFn>);

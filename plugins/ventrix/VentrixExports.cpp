@@ -7,6 +7,7 @@
 #include "PluginExports.h"
 #include "PreCommission.h"
 #include "Repair.h"
+#include "UvDeviceScreens.h"
 #include "UvReport.h"
 
 #include <type_traits>
@@ -27,15 +28,16 @@ LUMETRA_EXPORT void ShowConfigurationScreen(ControllerData record, int* changed,
                               [](CUvContext& context) { ventrix::RunConfigurationScreen(context); });
 }
 
-// The calibration and test screens are not built yet: the exports take the call and show nothing.
 LUMETRA_EXPORT void ShowCalibrationScreen(ControllerData record, int engineeringUnits)
 {
-    GuardedExport<CUvContext>({.record = record, .unitsIndex = engineeringUnits}, [](CUvContext&) {});
+    GuardedExport<CUvContext>({.record = record, .unitsIndex = engineeringUnits},
+                              [](CUvContext& context) { ventrix::RunCalibrationScreen(context); });
 }
 
 LUMETRA_EXPORT void ShowTestScreen(ControllerData record, int engineeringUnits)
 {
-    GuardedExport<CUvContext>({.record = record, .unitsIndex = engineeringUnits}, [](CUvContext&) {});
+    GuardedExport<CUvContext>({.record = record, .unitsIndex = engineeringUnits},
+                              [](CUvContext& context) { ventrix::RunTestScreen(context); });
 }
 
 LUMETRA_EXPORT void DocumentController(ControllerData record, int engineeringUnits, FILE* report)

@@ -1,6 +1,6 @@
 // The shipped module loaded by name as the host loads it: the configuration screen's changed flag,
 // its questions before changes are thrown away, a page that refuses to be left, the nine pages, and
-// the exports that do nothing.
+// the export that does nothing.
 #include "CUvOutput.h"
 #include "PluginCall.h"
 #include "PluginExports.h"
@@ -164,16 +164,13 @@ TEST_F(Exports, EachPageOpensItsHelpKeyword)
         EXPECT_TRUE(call.section('|', 0, 0).endsWith("/Lumetra.hlp")) << call.toStdString();
 }
 
-TEST_F(Exports, TheExportsWithoutAScreenOfTheirOwn)
+TEST_F(Exports, TheExportWithoutAScreenOfItsOwn)
 {
     pluginkit::PluginCall call("Ventrix");
     ASSERT_TRUE(call.Load());
     auto version = call.Resolve<GetVersionDataFn>(pluginexports::GetVersionData);
     ASSERT_NE(version, nullptr);
     version(1, 2, 3, 4, 5, 6, 7, 8, QStringLiteral("nine"), QStringLiteral("ten"));
-    auto calibration = call.Resolve<ShowCalibrationScreenFn>(pluginexports::ShowCalibrationScreen);
-    ASSERT_NE(calibration, nullptr);
-    calibration(Record(kName), 0);
     EXPECT_EQ(messages().count(), 0);
 }
 

@@ -1,0 +1,172 @@
+#include "CSensorCalibrationDlg.h"
+
+#include "CNumericEdit.h"
+#include "CWaitCursor.h"
+#include "MessageBox.h"
+#include "ScreenHelpers.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace pluginkit {
+
+namespace {
+QString TwoDecimals(float value)
+{
+    return QString::asprintf("%.2f", double(value));
+}
+} // namespace
+
+CSensorCalibrationDlg::CSensorCalibrationDlg(SensorCalibrationScreen screen, int dialogId, QWidget* parent)
+    : CDialog(dialogId, parent), m_screen(std::move(screen))
+{
+    setWindowTitle(m_screen.caption);
+    m_list = Named(new QComboBox(this), IDC_SENSOR_LIST);
+    m_list->setMinimumContentsLength(24);
+    m_actualEdit = Named(new QLineEdit(this), IDC_ACTUAL);
+    m_actualEdit->setReadOnly(true);
+    m_editValueEdit = Named(new CNumericEdit(2, this), IDC_EDIT_VALUE);
+    m_offsetEdit = Named(new QLineEdit(this), IDC_OFFSET);
+    m_offsetEdit->setEnabled(false);
+    const int unitIds[3] = {IDC_ACTUAL_UNIT, IDC_EDIT_UNIT, IDC_OFFSET_UNIT};
+    for (int i = 0; i < 3; ++i) {
+        m_units[i] = Named(new QLabel(QStringLiteral("%"), this), unitIds[i]);
+        m_units[i]->setMinimumWidth(m_units[i]->fontMetrics().horizontalAdvance(QStringLiteral("Volts  ")));
+    }
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(QStringLiteral("List of Sensors"), this), 0, 0);
+    grid->addWidget(m_list, 0, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Actual value \n(Controller Reading )"), this), 1, 0);
+    grid->addWidget(m_actualEdit, 1, 1);
+    grid->addWidget(m_units[0], 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Edit Value\n(Calibration Source Value)"), this), 2, 0);
+    grid->addWidget(m_editValueEdit, 2, 1);
+    grid->addWidget(m_units[1], 2, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Offset"), this), 3, 0);
+    grid->addWidget(m_offsetEdit, 3, 1);
+    grid->addWidget(m_units[2], 3, 2);
+
+    auto* buttons = new QHBoxLayout;
+    auto add = [&](const QString& text, int id) {
+        auto* button = Named(new QPushButton(text, this), id);
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+        return button;
+    };
+    QPushButton* calibrate = add(QStringLiteral("&Calibrate"), IDC_CALIBRATE);
+    QPushButton* refresh = add(QStringLiteral("&Refresh"), IDC_REFRESH);
+    QPushButton* close = add(QStringLiteral("Clo&se"), IDC_CLOSE);
+    QPushButton* help = add(QStringLiteral("&Help"), IDC_HELP);
+    connect(calibrate, &QPushButton::clicked, this, &CSensorCalibrationDlg::OnCalibrate);
+    connect(refresh, &QPushButton::clicked, this, &CSensorCalibrationDlg::OnRefresh);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(help, &QPushButton::clicked, this, [this] {
+        if (m_screen.help)
+            m_screen.help();
+    });
+    connect(m_list, &QComboBox::activated, this, &CSensorCalibrationDlg::OnSelchangeSensorList);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+}
+
+bool CSensorCalibrationDlg::OnInitDialog()
+{
+    m_list->clear();
+    const int listed = m_screen.listed < 0 ? int(m_screen.rows.size())
+                                           : std::min(m_screen.listed, int(m_screen.rows.size()));
+    for (int i = 0; i < listed; ++i)
+        m_list->addItem(m_screen.rows[std::size_t(i)].listText);
+    m_selected = 0;
+    m_list->setCurrentIndex(listed > 0 ? 0 : -1);
+    RefreshSelectedSensor();
+    ToControls();
+    return true;
+}
+
+const SensorRow* CSensorCalibrationDlg::Selected() const
+{
+    if (m_selected < 0 || m_selected >= int(m_screen.rows.size()))
+        return nullptr;
+    return &m_screen.rows[std::size_t(m_selected)];
+}
+
+void CSensorCalibrationDlg::RefreshSelectedSensor()
+{
+    const SensorRow* row = Selected();
+    if (!row)
+        return;
+    QString offsetUnit = row->unitText;
+    if (row->unitText == m_screen.degreesC)
+        offsetUnit = m_screen.differenceC;
+    else if (row->unitText == m_screen.degreesF)
+        offsetUnit = m_screen.differenceF;
+    m_units[0]->setText(row->unitText);
+    m_units[1]->setText(row->unitText);
+    m_units[2]->setText(offsetUnit);
+
+    const int raw = m_screen.readRaw ? m_screen.readRaw(*row).value_or(0) : 0;
+    const int rawOffset = m_screen.readRawOffset ? m_screen.readRawOffset(*row).value_or(0) : 0;
+    m_actual = row->Reading(raw);
+    m_offset = row->Offset(rawOffset);
+    m_actualText = row->InRange(m_actual) ? TwoDecimals(m_actual) : QStringLiteral("Invalid");
+    m_editValue = m_actual;
+    m_previousOffset = m_offset;
+}
+
+void CSensorCalibrationDlg::ToControls()
+{
+    m_actualEdit->setText(m_actualText);
+    m_editValueEdit->setText(TwoDecimals(m_editValue));
+    m_offsetEdit->setText(TwoDecimals(m_offset));
+}
+
+void CSensorCalibrationDlg::FromControls()
+{
+    m_editValue = m_editValueEdit->text().toFloat();
+}
+
+void CSensorCalibrationDlg::OnRefresh()
+{
+    CWaitCursor wait;
+    RefreshSelectedSensor();
+    ToControls();
+}
+
+void CSensorCalibrationDlg::OnSelchangeSensorList(int index)
+{
+    m_selected = index;
+    OnRefresh();
+}
+
+void CSensorCalibrationDlg::OnCalibrate()
+{
+    CWaitCursor wait;
+    FromControls();
+    const SensorRow* row = Selected();
+    if (!row)
+        return;
+    float newOffset = m_previousOffset;
+    const std::optional<std::int64_t> raw = Calibrate(
+        *row, m_editValue, m_actual, m_previousOffset,
+        [](const QString& question) { return platform::MessageBox(question, platform::MB_YESNO) == platform::IDYES; },
+        &newOffset, m_screen.questions);
+    if (!raw) {
+        m_offset = m_previousOffset;
+        ToControls();
+        return;
+    }
+    m_offset = newOffset;
+    if (m_screen.writeRawOffset)
+        m_screen.writeRawOffset(*row, *raw);
+    OnRefresh();
+}
+
+} // namespace pluginkit

@@ -1,0 +1,101 @@
+#pragma once
+// The sensor calibration screen several controllers share: a list of the inputs that can be
+// calibrated, the controller's reading of the chosen one (1077, "Invalid" outside its range), the
+// reference value the engineer measured (1079) and the offset the controller holds (1078), with
+// Calibrate, Refresh, Close and Help. The plug-in gives the rows (SensorCalibration.h) and how a raw
+// reading and a raw offset are read from the device and a raw offset written; the screen does the
+// arithmetic and asks the two range questions.
+//
+//     pluginkit::SensorCalibrationScreen screen;
+//     screen.caption = QStringLiteral("Sensor Calibration Screen for %1").arg(name);
+//     screen.rows = BuildRows(...);
+//     screen.readRaw = [&](const pluginkit::SensorRow& row) { return ReadReading(row.readingField); };
+//     screen.readRawOffset = [&](const pluginkit::SensorRow& row) { return ReadOffset(row.offsetField); };
+//     screen.writeRawOffset = [&](const pluginkit::SensorRow& row, std::int64_t raw) { return Write(row, raw); };
+//     pluginkit::CSensorCalibrationDlg(std::move(screen)).DoModal();
+#include "CDialog.h"
+#include "SensorCalibration.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace pluginkit {
+
+class CNumericEdit;
+
+struct SensorCalibrationScreen {
+    QString caption;
+    std::vector<SensorRow> rows;
+    // How many rows the list shows (all when negative); the screen shows row 0 even with none listed.
+    int listed = -1;
+    // A temperature row's offset is a difference: its unit text becomes that of the difference.
+    QString degreesC = QStringLiteral("Deg C"), degreesF = QStringLiteral("Deg F");
+    QString differenceC = QStringLiteral("DDC"), differenceF = QStringLiteral("DDF");
+    // The raw values of a row from the device; nothing when they could not be read (the reader tells
+    // why, if anyone): the value counts as 0.
+    std::function<std::optional<int>(const SensorRow&)> readRaw;
+    std::function<std::optional<int>(const SensorRow&)> readRawOffset;
+    // The new raw offset to the project and the device; false when it did not get there.
+    std::function<bool(const SensorRow&, std::int64_t)> writeRawOffset;
+    std::function<void()> help;
+    CalibrationQuestions questions;
+};
+
+class CSensorCalibrationDlg : public CDialog {
+    Q_OBJECT
+public:
+    enum Ids {
+        IDD_SENSOR_CALIBRATION = 1538,
+        IDC_SENSOR_LIST = 1005,
+        IDC_ACTUAL = 1077,
+        IDC_OFFSET = 1078,
+        IDC_EDIT_VALUE = 1079,
+        IDC_ACTUAL_UNIT = 1203,
+        IDC_EDIT_UNIT = 1206,
+        IDC_OFFSET_UNIT = 1207,
+        IDC_CALIBRATE = 1074,
+        IDC_REFRESH = 9,
+        IDC_CLOSE = 8,
+        IDC_HELP = 1036,
+    };
+
+    explicit CSensorCalibrationDlg(SensorCalibrationScreen screen, int dialogId = IDD_SENSOR_CALIBRATION,
+                                   QWidget* parent = nullptr);
+
+    void OnRefresh();
+    void OnSelchangeSensorList(int index);
+    void OnCalibrate();
+
+    int SelectedRow() const { return m_selected; }
+    float ActualValue() const { return m_actual; }
+    float PreviousOffset() const { return m_previousOffset; }
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    void RefreshSelectedSensor();
+    void ToControls();
+    void FromControls();
+    const SensorRow* Selected() const;
+
+    SensorCalibrationScreen m_screen;
+    int m_selected = -1;
+    float m_previousOffset = 0;
+    float m_actual = 0;
+    float m_offset = 0;
+    float m_editValue = 0;
+    QString m_actualText;
+    QComboBox* m_list;
+    QLineEdit* m_actualEdit;
+    CNumericEdit* m_editValueEdit;
+    QLineEdit* m_offsetEdit;
+    QLabel* m_units[3];
+};
+
+} // namespace pluginkit

@@ -1,0 +1,189 @@
+// The shared sensor calibration screen over rows of its own and a device stand-in: the list, the
+// reading and its "Invalid", the units, the two questions and what Calibrate writes.
+#include "CSensorCalibrationDlg.h"
+
+#include "MessageRecorder.h"
+#include "ModalDriver.h"
+#include "Screenshot.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using pluginkit::CSensorCalibrationDlg;
+
+namespace {
+
+struct Device {
+    std::map<QString, int> raw;       // by reading field
+    std::map<QString, int> rawOffset; // by offset field
+    QStringList log;
+};
+
+pluginkit::SensorRow Row(const char* text, const char* reading, const char* offset, const char* unit, int divisor,
+                         float minimum, float maximum, float offsetLow, float offsetHigh)
+{
+    pluginkit::SensorRow row;
+    row.listText = QLatin1String(text);
+    row.readingField = QLatin1String(reading);
+    row.offsetField = QLatin1String(offset);
+    row.unitText = QLatin1String(unit);
+    row.divisor = row.offsetScale = divisor;
+    row.minimum = minimum;
+    row.maximum = maximum;
+    row.offsetLow = offsetLow;
+    row.offsetHigh = offsetHigh;
+    return row;
+}
+
+class SensorCalibrationDlgTest : public ::testing::Test {
+protected:
+    pluginkit::SensorCalibrationScreen Screen()
+    {
+        pluginkit::SensorCalibrationScreen s;
+        s.caption = QStringLiteral("Sensor Calibration Screen for UV_1");
+        s.rows = {Row("Wall Module", "Room", "RoomCal", "Deg F", 128, 40, 100, -5, 5),
+                  Row("SpaceCo2", "Co2", "Co2Cal", "ppm", 1, 150, 2000, -500, 500)};
+        s.readRaw = [this](const pluginkit::SensorRow& r) -> std::optional<int> {
+            device.log << "read " + r.readingField;
+            if (silent)
+                return std::nullopt;
+            return device.raw[r.readingField];
+        };
+        s.readRawOffset = [this](const pluginkit::SensorRow& r) -> std::optional<int> {
+            device.log << "offset " + r.offsetField;
+            if (silent)
+                return std::nullopt;
+            return device.rawOffset[r.offsetField];
+        };
+        s.writeRawOffset = [this](const pluginkit::SensorRow& r, std::int64_t raw) {
+            device.log << QStringLiteral("write %1=%2").arg(r.offsetField).arg(raw);
+            device.rawOffset[r.offsetField] = int(raw);
+            return true;
+        };
+        s.help = [this] { device.log << "help"; };
+        return s;
+    }
+    // Runs the screen; the steps work it while it is open.
+    void Run(pluginkit::SensorCalibrationScreen screen, const std::function<void(CSensorCalibrationDlg&)>& steps)
+    {
+        pluginkit::SetModalDriver([&](QDialog& shown) -> std::optional<int> {
+            steps(static_cast<CSensorCalibrationDlg&>(shown));
+            return 1;
+        });
+        CSensorCalibrationDlg dialog(std::move(screen));
+        dialog.DoModal();
+        pluginkit::SetModalDriver({});
+    }
+    static QString Text(QWidget& w, int id)
+    {
+        if (auto* edit = w.findChild<QLineEdit*>(QString::number(id)))
+            return edit->text();
+        return w.findChild<QLabel*>(QString::number(id))->text();
+    }
+    static void Type(QWidget& w, const char* text)
+    {
+        w.findChild<QLineEdit*>(QString::number(CSensorCalibrationDlg::IDC_EDIT_VALUE))->setText(QLatin1String(text));
+    }
+    static void Press(QWidget& w, int id) { w.findChild<QPushButton*>(QString::number(id))->click(); }
+
+    Device device;
+    bool silent = false;
+    platform::MessageRecorder messages;
+};
+
+TEST_F(SensorCalibrationDlgTest, OpensOnTheFirstRowAndShowsEachRowInItsUnits)
+{
+    device.raw = {{"Room", 72 * 128}, {"Co2", 100}};
+    device.rawOffset = {{"RoomCal", 64}, {"Co2Cal", -20}};
+    Run(Screen(), [&](CSensorCalibrationDlg& d) {
+        auto* list = d.findChild<QComboBox*>("1005");
+        EXPECT_EQ(list->count(), 2);
+        EXPECT_EQ(list->currentText(), "Wall Module");
+        EXPECT_EQ(d.windowTitle(), "Sensor Calibration Screen for UV_1");
+        EXPECT_EQ(Text(d, 1077), "72.00");
+        EXPECT_EQ(Text(d, 1079), "72.00");
+        EXPECT_EQ(Text(d, 1078), "0.50");
+        EXPECT_EQ(QStringList({Text(d, 1203), Text(d, 1206), Text(d, 1207)}), QStringList({"Deg F", "Deg F", "DDF"}));
+        testsupport::screenshot(&d, QStringLiteral("kit-sensor-calibration"));
+
+        list->setCurrentIndex(1);
+        emit list->activated(1);
+        EXPECT_EQ(Text(d, 1077), "Invalid") << "100 ppm lies below the row's range";
+        EXPECT_EQ(Text(d, 1079), "100.00") << "the edit value still takes the reading";
+        EXPECT_EQ(Text(d, 1078), "-20.00");
+        EXPECT_EQ(Text(d, 1207), "ppm");
+        Press(d, CSensorCalibrationDlg::IDC_HELP);
+    });
+    EXPECT_EQ(device.log, QStringList({"read Room", "offset RoomCal", "read Co2", "offset Co2Cal", "help"}));
+    EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_F(SensorCalibrationDlgTest, CalibrateWritesTheRawOffsetAndReadsBack)
+{
+    device.raw = {{"Room", 72 * 128}};
+    device.rawOffset = {{"RoomCal", 64}};
+    Run(Screen(), [&](CSensorCalibrationDlg& d) {
+        device.log.clear();
+        Type(d, "73.00");
+        Press(d, CSensorCalibrationDlg::IDC_CALIBRATE);
+        EXPECT_EQ(Text(d, 1078), "1.50");
+        EXPECT_EQ(Text(d, 1079), "72.00") << "the refresh puts the reading back in the edit";
+    });
+    EXPECT_EQ(device.log, QStringList({"write RoomCal=192", "read Room", "offset RoomCal"}));
+}
+
+TEST_F(SensorCalibrationDlgTest, TheRangeQuestionsDecide)
+{
+    const struct {
+        const char* typed;
+        std::initializer_list<int> answers;
+        QStringList asked;
+        const char* written; // nullptr: nothing
+    } cases[] = {
+        {"30.00", {platform::IDNO},
+         {"Edit Value(30.00) should be within 40.00 and 100.00 Range. Do you want to continue the calibration?"},
+         nullptr},
+        {"80.00", {platform::IDNO},
+         {"OffSet Value(8.00) should be within -5.00 and 5.00 Range. Do you want to continue the calibration?"},
+         nullptr},
+        {"80.00", {platform::IDYES},
+         {"OffSet Value(8.00) should be within -5.00 and 5.00 Range. Do you want to continue the calibration?"},
+         "write RoomCal=1024"},
+        {"77.00", {}, {}, "write RoomCal=640"}, // 5.00 exactly
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        device.raw = {{"Room", 72 * 128}};
+        device.rawOffset = {{"RoomCal", 0}};
+        device.log.clear();
+        messages.clear();
+        Run(Screen(), [&](CSensorCalibrationDlg& d) {
+            device.log.clear();
+            messages.answer(c.answers);
+            Type(d, c.typed);
+            Press(d, CSensorCalibrationDlg::IDC_CALIBRATE);
+            if (!c.written)
+                EXPECT_EQ(Text(d, 1078), "0.00") << "the offset shown goes back to the previous one";
+        });
+        EXPECT_EQ(messages.texts(), c.asked);
+        EXPECT_EQ(device.log.filter("write"), c.written ? QStringList{QLatin1String(c.written)} : QStringList());
+    }
+}
+
+TEST_F(SensorCalibrationDlgTest, ASilentDeviceReadsAsZeroAndNoRowsListedStillShowsTheFirst)
+{
+    silent = true;
+    pluginkit::SensorCalibrationScreen screen = Screen();
+    screen.listed = 0;
+    Run(std::move(screen), [&](CSensorCalibrationDlg& d) {
+        EXPECT_EQ(d.findChild<QComboBox*>("1005")->count(), 0);
+        EXPECT_EQ(Text(d, 1077), "Invalid");
+        EXPECT_EQ(Text(d, 1078), "0.00");
+        EXPECT_EQ(Text(d, 1203), "Deg F");
+    });
+}
+
+} // namespace

@@ -1,0 +1,62 @@
+// A UnitVent commissioned by the program, then calibrated through the shipped module's calibration
+// screen (offscreen, driven) against the simulated device: the device's memory file holds the
+// project's nciConfig, and the next commissioning writes nothing to it.
+#include "PluginCall.h"
+#include "PluginExports.h"
+#include "VentrixFixture.h"
+#include "WireLog.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class UvCalibrationEndToEnd : public VentrixTest {
+protected:
+    plugintest::Site SiteKind() const override { return plugintest::Site::InProcess; }
+    lonsim::Device& Device() { return *Devices().device(kName); }
+    QString DeviceConfig()
+    {
+        const lonproto::Bytes file = Device().memoryFile(0);
+        return QString::fromStdString(lonproto::hex(file.data() + 19, 21)).toLower();
+    }
+    void Calibrate(const char* reference)
+    {
+        pluginkit::PluginCall call("Ventrix");
+        ASSERT_TRUE(call.Load());
+        auto show = call.Resolve<ShowCalibrationScreenFn>(pluginexports::ShowCalibrationScreen);
+        ASSERT_NE(show, nullptr);
+        Drive([&](QDialog& d) {
+            d.findChild<QLineEdit*>("1079")->setText(QLatin1String(reference));
+            d.findChild<QPushButton*>("1074")->click();
+            d.findChild<QPushButton*>("8")->click();
+            return d.result();
+        });
+        show(Record(kName), 0);
+        pluginkit::SetModalDriver({});
+    }
+};
+
+TEST_F(UvCalibrationEndToEnd, TheDeviceHoldsTheCalibratedFileAndTheNextRunWritesNothing)
+{
+    ASSERT_EQ(m_uv->Commission(1, 0), 1) << messages().texts().join('\n').toStdString();
+    EXPECT_EQ(DeviceConfig(), FV("nciConfig"));
+    Device().nvByName("nvoIO")->value = {0x24, 0x00, 0, 0, 0, 0, 0, 0, 0, 0}; // 72.00 °F
+    messages().clear();
+
+    Calibrate("73.00");
+    EXPECT_EQ(messages().count(), 0) << messages().texts().join('\n').toStdString();
+    EXPECT_EQ(pluginkit::CConfigImage::FV(Record(kName), QStringLiteral("nciConfig")).SignedWord("RmTempCal"),
+              std::int16_t(128 + pluginkit::CConfigImage::FromHex(19, pluginkit::ImageKind::FV, "nciConfig",
+                                                                   "ad00005a5a5a0a0603000000000000000000000000")
+                                     .SignedWord("RmTempCal")));
+    EXPECT_EQ(DeviceConfig(), FV("nciConfig"));
+
+    Device().log.clear();
+    ASSERT_EQ(m_uv->Commission(0, 0), 1) << messages().texts().join('\n').toStdString();
+    EXPECT_FALSE(plugintest::WireWords(Device()).contains("write memory"));
+    EXPECT_EQ(DeviceConfig(), FV("nciConfig"));
+}
+
+} // namespace
