@@ -93,6 +93,27 @@ TEST_F(Pages, AHeatPumpRelabelsTheStagesAndTakesTheRelay)
     EXPECT_EQ(Text(CCVAHUOutput::IDC_COOLING), "Heat2");
 }
 
+TEST_F(Pages, CoolingWithoutStagesAsksBeforeDroppingThePackagedEconomizer)
+{
+    SetModel(2);
+    // Fan, Heat1, EconPackaged (on what was Cool1's terminal).
+    ASSERT_TRUE(StoreNV("nciIoSelect", "0a0517ffffffffff" "ffffffff" "ffff" "ffff" "0100"));
+    Open();
+    EXPECT_EQ(Text(CCVAHUOutput::IDC_COOLING), "Cool1");
+    EXPECT_EQ(Text(CCVAHUOutput::IDC_ECONOMIZER), "EconPackaged");
+    const QString question = "Current selection for Cooling will change Economizer to UnusedOut. Do you want proceed?";
+    messages().answer(platform::IDNO);
+    Choose(CCVAHUOutput::IDC_COOLING, "CoolPwm");
+    EXPECT_EQ(messages().lastText(), question);
+    EXPECT_EQ(Text(CCVAHUOutput::IDC_COOLING), "Cool1");
+    EXPECT_EQ(Text(CCVAHUOutput::IDC_ECONOMIZER), "EconPackaged");
+    Choose(CCVAHUOutput::IDC_COOLING, "CoolPwm");
+    EXPECT_EQ(Text(CCVAHUOutput::IDC_COOLING), "CoolPwm");
+    EXPECT_EQ(Text(CCVAHUOutput::IDC_ECONOMIZER), "EconNone");
+    EXPECT_FALSE(Items(CCVAHUOutput::IDC_ECONOMIZER).contains("EconPackaged"));
+    EXPECT_TRUE(m_sheet->findChild<QLineEdit*>("1107")->isEnabled()) << "a PWM output uses the times";
+}
+
 TEST_F(Pages, RefusedChoicesReturnToTheOldOne)
 {
     Open();
