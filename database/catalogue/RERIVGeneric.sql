@@ -29,7 +29,16 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (1, 'nvoIO', 'ModelCode', 27, 0, 3, 0, ''),
   (1, 'nciApplVer', 'Time1', 0, 0, 0, 0, ''),
   (1, 'nciApplVer', 'ApplicationType', 4, 0, 0, 0, ''),
-  (1, 'nciApplVer', 'VersionNumber', 5, 0, 0, 0, '');
+  (1, 'nciApplVer', 'VersionNumber', 5, 0, 0, 0, ''),
+  (1, 'nroPgmVer', 'MajorVersion', 3, 0, 0, 0, ''),
+  (1, 'nroPgmVer', 'MinorVersion', 4, 0, 0, 0, ''),
+  (1, 'nroPgmVer', 'BugVersion', 5, 0, 0, 0, '');
+
+-- The analog outputs' setup (byte 4 bits 0 to 5: the 0 % and 100 % currents of AO 1 to 3) and the
+-- node's mode, 5 while the setup is written.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
+  (1, 'nviOutputSetup', 21, 8, 0, 0, 0, 0, 0, 0, '0000000000000000', 'Output Setup', 0),
+  (1, 'nviControllerMode', 33, 1, 0, 0, 0, 0, 0, 0, '00', 'Controller Mode', 0);
 
 -- The configuration NVs. nciIoSelect is sent only while the node is off line. Whole bytes and words
 -- have size 0, bit fields name their bit and width; temperatures are whole degrees F unless said.

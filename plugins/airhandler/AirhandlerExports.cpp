@@ -6,6 +6,7 @@
 #include "CWaitCursor.h"
 #include "GuardedExport.h"
 #include "PluginExports.h"
+#include "PreCommission.h"
 
 #include <type_traits>
 
@@ -34,6 +35,17 @@ LUMETRA_EXPORT void DocumentController(ControllerData record, int engineeringUni
     });
 }
 
+LUMETRA_EXPORT int PreCommission(ControllerData record, int engineeringUnits, int refreshTime, int failureDetectTime,
+                                 int /*lineFrequency*/)
+{
+    return GuardedExport<CAhContext>({.record = record,
+                                      .refreshTime = refreshTime,
+                                      .failureDetectTime = failureDetectTime,
+                                      .unitsIndex = engineeringUnits},
+                                     0, [](CAhContext& context) { return airhandler::PreCommission(context); });
+}
+
 // The exports keep the host's signatures.
 static_assert(std::is_same_v<decltype(&ShowConfigurationScreen), ShowConfigurationScreenFn>);
 static_assert(std::is_same_v<decltype(&DocumentController), DocumentControllerFn>);
+static_assert(std::is_same_v<decltype(&PreCommission), PreCommissionFn>);

@@ -16,10 +16,11 @@ protected:
     static constexpr const char* kNeuron = "04A5C1000811";
 
     // The device of the in-process site; its I/O status says which model it is (byte 0 the extended
-    // model switch, byte 27 the model code).
-    static QByteArray Site(int extended = 0, int code = 0)
+    // model switch, byte 27 the model code). A configured one (commissioned before) takes NV updates.
+    static QByteArray Site(int extended = 0, int code = 0, bool configured = false)
     {
-        return QByteArray("device AHU_001 type=1 neuron=04A5C1000811\n  nv 52 nvoIO 28 ") +
+        return QByteArray("device AHU_001 type=1 neuron=04A5C1000811") +
+               (configured ? " domain=123456 subnet=1 node=20" : "") + "\n  nv 52 nvoIO 28 " +
                QByteArray::number(extended, 16).rightJustified(2, '0') + QByteArray(52, '0') +
                QByteArray::number(code, 16).rightJustified(2, '0') + "\n";
     }
