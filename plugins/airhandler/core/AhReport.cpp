@@ -2,6 +2,7 @@
 
 #include "AhStrings.h"
 #include "CReportWriter.h"
+#include "CustomWiring.h"
 #include "EnumLists.h"
 #include "InputRules.h"
 #include "OutputRules.h"
@@ -22,6 +23,7 @@ void DocumentController(CAhContext& context, FILE* report)
     // The pages' sections in the sheet's order; the later pages join as they are built.
     WriteOutputsReport(writer, context, images);
     WriteInputsReport(writer, context, images);
+    WriteCustomWiringReport(writer, context);
     std::fflush(report);
 }
 

@@ -2,6 +2,7 @@
 
 #include "AhPages.h"
 #include "AhStrings.h"
+#include "CCVAHUCW.h"
 #include "CCVAHUInput.h"
 #include "CCVAHUOutput.h"
 #include "CWaitCursor.h"

@@ -74,6 +74,19 @@ protected:
         const ControllerData r = Ahu();
         Db().UpdateControllerModelTypeInProjDbs(r.Network_ID, r.Subnet_ID, r.Controller_ID, std::uint8_t(model));
     }
+    // Extension record 100, the output currents of a P2630C; "<none>" when there is none.
+    QString Record100()
+    {
+        QString text = QStringLiteral("<none>");
+        const ControllerData r = Ahu();
+        Db().GetExtensionRecord(r.Network_ID, r.Subnet_ID, r.Controller_ID, 100, text, 0, 0);
+        return text;
+    }
+    void StoreRecord100(const QString& text)
+    {
+        const ControllerData r = Ahu();
+        Db().AddExtensionRecord(r.Network_ID, r.Subnet_ID, r.Controller_ID, 100, text, 0, 0);
+    }
     QString KnobRecord()
     {
         QString text = QStringLiteral("<none>");

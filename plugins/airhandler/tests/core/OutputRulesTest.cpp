@@ -160,8 +160,9 @@ TEST_F(OutputRules, TheChoicesAreReadBackFromTheTerminals)
         EXPECT_EQ(choices.economizer, c.economizer) << c.what;
         EXPECT_EQ(choices.changeover, c.changeover) << c.what;
         EXPECT_EQ(choices.optional, c.optional) << c.what;
-        if (QLatin1String(c.economizer) == QLatin1String("EconPackaged"))
+        if (QLatin1String(c.economizer) == QLatin1String("EconPackaged")) {
             EXPECT_EQ(terminals[3], "Cool1") << "the terminal reads as Cool1 again";
+        }
     }
 }
 

@@ -55,24 +55,12 @@ protected:
         }
         return indexes;
     }
-    QString Record100()
-    {
-        QString text = QStringLiteral("<none>");
-        const ControllerData r = Ahu();
-        Db().GetExtensionRecord(r.Network_ID, r.Subnet_ID, r.Controller_ID, 100, text, 0, 0);
-        return text;
-    }
     // The project's time-base mark: 1 for a controller never commissioned (or with a new Neuron ID),
     // 0 after a commissioning.
     void TimeBase(int value)
     {
         const ControllerData r = Ahu();
         Db().SetResetTimeBaseFieldOfTheController(r.Subnet_ID, r.Network_ID, r.Controller_ID, value);
-    }
-    void StoreRecord100(const QString& text)
-    {
-        const ControllerData r = Ahu();
-        Db().AddExtensionRecord(r.Network_ID, r.Subnet_ID, r.Controller_ID, 100, text, 0, 0);
     }
 };
 

@@ -1,5 +1,5 @@
-// The DEZAD's section of the project documentation: the title, then the Outputs and Inputs sections
-// from the defaults and the project's images, a never-edited controller included.
+// The DEZAD's section of the project documentation: the title, then the Outputs, Inputs and Custom
+// Wiring sections from the defaults and the project's images, a never-edited controller included.
 #include "AhReport.h"
 #include "AirhandlerFixture.h"
 
@@ -47,6 +47,13 @@ protected:
             text += Line(QString("Analog Input %1").arg(n + 1), inputs[4 + n]);
         return text + Banner("End of the Inputs Page Summary");
     }
+    static QString Wiring(const QStringList& terminals)
+    {
+        QString text = Title("Summary Report : Custom Wiring Page");
+        for (int n = 0; n < 8; ++n)
+            text += Line(QString("Digital Output %1").arg(n + 1), terminals[n]);
+        return text + Banner("End of the Custom Wiring Page Summary");
+    }
 };
 
 TEST_F(Report, ANeverEditedControllerIsDocumentedFromTheDefaults)
@@ -58,7 +65,8 @@ TEST_F(Report, ANeverEditedControllerIsDocumentedFromTheDefaults)
         Line("Optional Point 2", "Unused Out") + Line("Optional Point 3", "Unused Out") +
         Banner("End of the Outputs Page Summary") +
         Inputs("Wall Module", {"Unused DI", "Unused DI", "Unused DI", "Unused DI", "Unused RAI", "Unused RAI",
-                               "Unused VAI", "Unused VAI"});
+                               "Unused VAI", "Unused VAI"}) +
+        Wiring({"Free1", "Fan", "Cool2", "Cool1", "Heat2", "Heat1", "Unused Out", "Unused Out"});
     EXPECT_EQ(Written(), expected);
     Begin(1);
     EXPECT_EQ(Written(), expected) << "a metric project reads alike";
@@ -80,7 +88,8 @@ TEST_F(Report, FloatingMotorsAndPwmTimesAreDocumented)
         Line("Optional Point 3", "Unused Out") + Line("PWM Period", "12.5 Sec") + Line("PWM Zero Scale", "0.1 Sec") +
         Line("PWM Full Scale", "12.1 Sec") + Banner("End of the Outputs Page Summary") +
         Inputs("NetworkOnly", {"OccSensor", "Unused DI", "Unused DI", "Unused DI", "DschgTempPT3000", "Unused RAI",
-                               "SpaceCo2", "Unused VAI"});
+                               "SpaceCo2", "Unused VAI"}) +
+        Wiring({"Fan", "HeatOpen", "HeatClose", "EconPwm", "Cool1", "AuxEcon", "Unused Out", "Unused Out"});
     EXPECT_EQ(Written(), expected);
 }
 

@@ -167,7 +167,8 @@ TEST_F(Exports, TheDocumentationExportWritesTheSections)
     std::fclose(file);
     EXPECT_TRUE(text.startsWith("\n\n" + QByteArray(70, '=')));
     EXPECT_TRUE(text.contains("CONFIGURATION SUMMARY FOR AHU_001"));
-    EXPECT_TRUE(text.endsWith("End of the Inputs Page Summary\n" + QByteArray(70, '*') + "\n\n"));
+    EXPECT_TRUE(text.contains("End of the Inputs Page Summary\n"));
+    EXPECT_TRUE(text.endsWith("End of the Custom Wiring Page Summary\n" + QByteArray(70, '*') + "\n\n"));
 }
 
 } // namespace
