@@ -37,7 +37,7 @@ constexpr ControllerModel kTable[] = {
     {.type = ctype::DEZAD, .name = "VN31 DEZAD", .nameGivesType = true, .acronym = "DEZAD", .namePrefix = "RERIV_",
      .plugin = "Airhandler", .pluginDelivered = true, .catalogue = "RERIVGeneric.mdb", .bitmap = 233,
      .roles = vn31 | screens | vn36bTarget | RestoreRepair | Monitored | Documented | NetworkGroupMember,
-     .inUseNvIndex = 8, .fileTransfer = lonFiles, .projectTimes = {2, 17, 16}, .scheduleInput = "nviTodEvent",
+     .inUseNvIndex = 8, .projectTimes = {2, 17, 16}, .scheduleInput = "nviTodEvent",
      .hardwareModel = {"nvoIO", "ExtendedModelSw", true}, .preCommission = optionalCheck,
      .palette = {32843, 1}},
     {.type = ctype::FCU1, .name = "FCU1", .acronym = "FCU1", .roles = vn31},

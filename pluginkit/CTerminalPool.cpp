@@ -39,7 +39,10 @@ CTerminalPool::CTerminalPool(int listId, std::vector<TerminalRowIds> rows, CTerm
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("HeatingStage1XX")));
         terminals->addWidget(takeOff, row, 0);
         terminals->addWidget(putOn, row, 1);
-        terminals->addWidget(new QLabel(QString::number(row), this), row, 2);
+        auto* number = new QLabel(QString::number(row), this);
+        if (rows[i].label)
+            number->setObjectName(QString::number(rows[i].label));
+        terminals->addWidget(number, row, 2);
         terminals->addWidget(edit, row, 3);
         m_edits.push_back(edit);
         connect(takeOff, &QPushButton::clicked, this, [this, i] { TakeOff(int(i)); });
@@ -73,7 +76,13 @@ bool CTerminalPool::TakeOff(int terminal)
 
 bool CTerminalPool::PutOn(int terminal)
 {
-    if (!m_rule.PutOn(m_list->GetCurSel(), terminal))
+    const int item = m_list->GetCurSel();
+    if (item >= 0 && item < m_rule.Pool().size() && m_rule.IsFree(terminal) &&
+        !m_rule.Admits(terminal, m_rule.Pool()[item])) {
+        emit Refused(terminal, m_rule.Pool()[item]);
+        return false;
+    }
+    if (!m_rule.PutOn(item, terminal))
         return false;
     Show();
     if (m_list->GetCount() > 0)

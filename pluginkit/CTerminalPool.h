@@ -29,6 +29,7 @@ struct TerminalRowIds {
     int takeOff; // "<"
     int putOn;   // ">"
     int edit;
+    int label = 0; // the terminal's number; 0: no id
 };
 
 class CTerminalPool : public QWidget {
@@ -54,6 +55,8 @@ public:
 
 signals:
     void Changed();
+    // ">" with a function the rule's admission refuses on that terminal (the page tells why).
+    void Refused(int terminal, const QString& function);
 
 private:
     void Show();

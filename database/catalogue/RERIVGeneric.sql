@@ -3,7 +3,7 @@
 INSERT INTO "Controller" ("Type_ID", "Type_Name", "Exten_Type", "Product_String", "No_Of_NVs", "Bitmap_File_Name",
                           "DLL_Name", "HasFileVariables", "ChannelType", "MajorVersion", "MinorVersion",
                           "AddrTableEntries", "MessageTags", "FirmwareFileName") VALUES
-  (1,   'DEZAD',             'VN31',  'VN31-DEZAD',  10, 'dezad.bmp',    'Airhandler',       1, 1, 1, 0, 15, 0, '');
+  (1,   'DEZAD',             'VN31',  'VN31-DEZAD',  10, 'dezad.bmp',    'Airhandler',       0, 1, 1, 0, 15, 0, '');
 
 -- Network variables common to the product range: in-use lock, device name, application version
 -- (bytes 4 and 5 hold type and version), and the file-transfer NVs at the triple whose in-use NV is 8
@@ -29,33 +29,118 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (1, 'nvoIO', 'ModelCode', 27, 0, 3, 0, ''),
   (1, 'nciApplVer', 'Time1', 0, 0, 0, 0, ''),
   (1, 'nciApplVer', 'ApplicationType', 4, 0, 0, 0, ''),
-  (1, 'nciApplVer', 'VersionNumber', 5, 0, 0, 0, '');
+  (1, 'nciApplVer', 'VersionNumber', 5, 0, 0, 0, ''),
+  (1, 'nroPgmVer', 'MajorVersion', 3, 0, 0, 0, ''),
+  (1, 'nroPgmVer', 'MinorVersion', 4, 0, 0, 0, ''),
+  (1, 'nroPgmVer', 'BugVersion', 5, 0, 0, 0, '');
 
--- Application network variables. nciIoSelect is sent only while the node is off line.
+-- The analog outputs' setup (byte 4 bits 0 to 5: the 0 % and 100 % currents of AO 1 to 3) and the
+-- node's mode, 5 while the setup is written.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
+  (1, 'nviOutputSetup', 21, 8, 0, 0, 0, 0, 0, 0, '0000000000000000', 'Output Setup', 0),
+  (1, 'nviControllerMode', 33, 1, 0, 0, 0, 0, 0, 0, '00', 'Controller Mode', 0);
+
+-- The configuration NVs. nciIoSelect is sent only while the node is off line. Whole bytes and words
+-- have size 0, bit fields name their bit and width; temperatures are whole degrees F unless said.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
-  (1, 'nciIoSelect',  6,  4, 0,   0, 0, 1, '01000000', 'IO Selection'),
-  (1, 'nvoSpaceTemp', 7,  2, 1, 105, 1, 0, '0bb8', 'Space Temperature'),
-  (1, 'nviSpaceTemp', 10, 2, 0, 105, 1, 0, '7fff', 'Remote Space Temperature'),
-  (1, 'nciSetpoints', 9, 12, 0, 106, 0, 1, '0960096008fc07d007d00708', 'Setpoints');
+  (1, 'nciIoSelect',   6, 18, 0, 0, 0, 1, '190a02010605ffffffffffffffffffff0100', 'IO Selection'),
+  (1, 'nciConfig',    18, 13, 0, 0, 0, 1, 'ff5a5a5a0603000000000a8201', 'Configuration'),
+  (1, 'nciAux1SetPt', 19, 29, 0, 0, 0, 1, '019900010198005046046446320302005a080628460000000032001680', 'Auxiliary Setpoints 1'),
+  (1, 'nciAux2SetPt', 20, 20, 0, 0, 0, 1, 'fb80048014080200001408020000100000141414', 'Auxiliary Setpoints 2'),
+  (1, 'nciTempSetPts', 22, 12, 0, 0, 0, 1, '08fc09c40af00834076c0640', 'Zone Setpoints');
 
-INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
-  (1, 'nciIoSelect',  'InputType',       0, 0, 0,   0, 95, 0, '', 'Input Type',         0, 1, 1, 0, 3),
-  (1, 'nciIoSelect',  'OutputType',      1, 0, 0,   0, 95, 0, '', 'Output Type',        0, 1, 2, 0, 3),
-  (1, 'nvoSpaceTemp', 'SpaceTemp',       0, 0, 0, 105, 62, 0, '', 'DEZAD Space Temp',   8, 2, 1, -10, 50),
-  (1, 'nciSetpoints', 'occupied_cool',   0, 0, 0, 105, 62, 0, '', 'Occupied Cooling',   8, 3, 1, 10, 35),
-  (1, 'nciSetpoints', 'occupied_heat',   6, 0, 0, 105, 62, 0, '', 'Occupied Heating',   8, 3, 4, 10, 35);
+-- Output terminals 1 to 8, the four digital, two resistive and two voltage inputs (255 unused).
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 8)
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldDataType", "Data_Type", "FieldAliasName")
+SELECT 1, 'nciIoSelect', 'DigitalOut' || i || 'Select', i - 1, 0, 0, 0, 0, '', 'Digital Output ' || i FROM n;
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4)
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldDataType", "Data_Type", "FieldAliasName")
+SELECT 1, 'nciIoSelect', 'DigitalIn' || i || 'Select', 7 + i, 0, 0, 0, 0, '', 'Digital Input ' || i FROM n;
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldDataType", "Data_Type", "FieldAliasName") VALUES
+  (1, 'nciIoSelect', 'Ai1ResistiveInput', 12, 0, 0, 0, 0, '', 'Analog Input 1'),
+  (1, 'nciIoSelect', 'Ai2ResistiveInput', 13, 0, 0, 0, 0, '', 'Analog Input 2'),
+  (1, 'nciIoSelect', 'Ai3VoltageInput',   14, 0, 0, 0, 0, '', 'Analog Input 3'),
+  (1, 'nciIoSelect', 'Ai4VoltageInput',   15, 0, 0, 0, 0, '', 'Analog Input 4'),
+  (1, 'nciIoSelect', 'CORMode',           16, 0, 0, 0, 0, '', 'C. O. R Mode'),
+  (1, 'nciIoSelect', 'HeatPump',          17, 0, 1, 0, 0, '', 'Equipment Type'),
+  (1, 'nciIoSelect', 'FiftySixtyHz',      17, 1, 1, 0, 0, '', 'Line Frequency'),
+  (1, 'nciIoSelect', 'SpaceSensorType',   17, 2, 2, 0, 0, '', 'Space Temp Sensor'),
+  (1, 'nciConfig', 'EconEnable',          0, 0, 0, 0, 0, '', 'Economizer Enable Type'),
+  (1, 'nciConfig', 'HeatMtrTime',         1, 0, 0, 0, 0, '', 'Heating Motor Time'),
+  (1, 'nciConfig', 'CoolMtrTime',         2, 0, 0, 0, 0, '', 'Cooling Motor Time'),
+  (1, 'nciConfig', 'EconMtrTime',         3, 0, 0, 0, 0, '', 'Economizer Motor Time'),
+  (1, 'nciConfig', 'HeatCyclesPerHour',   4, 0, 0, 0, 0, '', 'Heating Cycles/Hour'),
+  (1, 'nciConfig', 'CoolCyclesPerHour',   5, 0, 0, 0, 0, '', 'Cooling Cycles/Hour'),
+  (1, 'nciConfig', 'FanRunOnHeat',        6, 0, 0, 0, 0, '', 'Heating Fan Run On Time'),
+  (1, 'nciConfig', 'FanRunOnCool',        7, 0, 0, 0, 0, '', 'Cooling Fan Run On Time'),
+  (1, 'nciConfig', 'FanMode',             8, 0, 0, 0, 0, '', 'Fan Control'),
+  (1, 'nciConfig', 'SmokeControl',        9, 0, 0, 0, 0, '', 'Smoke Control'),
+  (1, 'nciConfig', 'FanFailTime',        10, 0, 0, 0, 0, '', 'Fan Fail Time'),
+  (1, 'nciConfig', 'UseWallModeStPt',    11, 0, 1, 0, 0, '', 'Use Wall Module Setpoint'),
+  (1, 'nciConfig', 'OverrideType',       11, 1, 2, 0, 0, '', 'Override Type'),
+  (1, 'nciConfig', 'SetPtKnob',          11, 3, 1, 0, 0, '', 'Setpoint Knob'),
+  (1, 'nciConfig', 'UseRtnTempControl',  11, 4, 1, 0, 0, '', 'Main Sensor'),
+  (1, 'nciConfig', 'IndoorAirQuality',   11, 5, 1, 0, 0, '', 'Use Heat for IAQ'),
+  (1, 'nciConfig', 'CascadeControl',     11, 6, 1, 0, 0, '', 'Cascade Control'),
+  (1, 'nciConfig', 'FanOnHeatMode',      11, 7, 1, 0, 0, '', 'Fan Heating'),
+  (1, 'nciConfig', 'OverridePriority',   12, 0, 1, 0, 0, '', 'Override Priority'),
+  (1, 'nciConfig', 'DisableMinHeatTime', 12, 1, 1, 0, 0, '', 'Heating Min. On/Off'),
+  (1, 'nciConfig', 'DisableMinCoolTime', 12, 2, 1, 0, 0, '', 'Cooling Min. On/Off'),
+  -- PWM times in sixteenths of a second; the enthalpy in quarter Btu/lb; the last four words in 1/128 F.
+  (1, 'nciAux1SetPt', 'PwmPeriod',            0, 0, 0, 0, 0, '', 'PWM Period'),
+  (1, 'nciAux1SetPt', 'PwmZeroScale',         2, 0, 0, 0, 0, '', 'PWM Zero Scale'),
+  (1, 'nciAux1SetPt', 'PwmFullScale',         4, 0, 0, 0, 0, '', 'PWM Full Scale'),
+  (1, 'nciAux1SetPt', 'EconMinPosition',      6, 0, 0, 0, 0, '', 'Econ Min. Position'),
+  (1, 'nciAux1SetPt', 'EconAirQualPosition',  7, 0, 0, 0, 0, '', 'Econ IAQ Position'),
+  (1, 'nciAux1SetPt', 'OdEconEnableTemp',     8, 0, 0, 0, 0, '', 'OA Econ Enable Temp'),
+  (1, 'nciAux1SetPt', 'DiffEconEnableTemp',   9, 0, 0, 0, 0, '', 'Diff Econ Enable Temp'),
+  (1, 'nciAux1SetPt', 'OdEnthalpyEnable',    10, 0, 0, 0, 0, '', 'OA Enthalpy Enable'),
+  (1, 'nciAux1SetPt', 'OdHeatLockOutTemp',   11, 0, 0, 0, 0, '', 'Heating OAT Lockout'),
+  (1, 'nciAux1SetPt', 'OdCoolLockOutTemp',   12, 0, 0, 0, 0, '', 'Cooling OAT Lockout'),
+  (1, 'nciAux1SetPt', 'MinHeatRamp',         13, 0, 0, 0, 0, '', 'Heating Min. Rec. Ramp'),
+  (1, 'nciAux1SetPt', 'MinCoolRamp',         14, 0, 0, 0, 0, '', 'Cooling Min. Rec. Ramp'),
+  (1, 'nciAux1SetPt', 'OdTempMinHeatRamp',   15, 0, 0, 0, 0, '', 'Heating OA Temp at Min Ramp'),
+  (1, 'nciAux1SetPt', 'OdTempMinCoolRamp',   16, 0, 0, 0, 0, '', 'Cooling OA Temp at Min Ramp'),
+  (1, 'nciAux1SetPt', 'MaxHeatRamp',         17, 0, 0, 0, 0, '', 'Heating Max. Rec. Ramp'),
+  (1, 'nciAux1SetPt', 'MaxCoolRamp',         18, 0, 0, 0, 0, '', 'Cooling Max. Rec. Ramp'),
+  (1, 'nciAux1SetPt', 'OdTempMaxHeatRamp',   19, 0, 0, 0, 0, '', 'Heating OA Temp at Max Ramp'),
+  (1, 'nciAux1SetPt', 'OdTempMaxCoolRamp',   20, 0, 0, 0, 0, '', 'Cooling OA Temp at Max Ramp'),
+  (1, 'nciAux1SetPt', 'CO2_AirQualityLimit', 21, 0, 0, 0, 0, '', 'IAQ CO2 Setpoint'),
+  (1, 'nciAux1SetPt', 'DlcBumpTemp',         23, 0, 0, 0, 0, '', 'DLC Setpoint Bump'),
+  (1, 'nciAux1SetPt', 'DischAirMaxHeat',     25, 0, 0, 0, 0, '', 'Max. DaTemp Setpoint'),
+  (1, 'nciAux1SetPt', 'DischAirLowLimit',    27, 0, 0, 0, 0, '', 'Min. DaTemp Setpoint'),
+  -- Knob limits in 1/128 F (signed), throttling ranges in quarter degrees F, filter set point in
+  -- 1/32 inch of water, bypass in minutes.
+  (1, 'nciAux2SetPt', 'StPtKnobLowLimit',    0, 0, 0, 0, 1, '', 'Knob Low Limit'),
+  (1, 'nciAux2SetPt', 'StPtKnobHighLimit',   2, 0, 0, 0, 1, '', 'Knob High Limit'),
+  (1, 'nciAux2SetPt', 'KpCoolGain',          4, 0, 0, 0, 0, '', 'Cooling Throttling Range'),
+  (1, 'nciAux2SetPt', 'KiCoolGain',          5, 0, 0, 0, 0, '', 'Cooling Integral Time'),
+  (1, 'nciAux2SetPt', 'KdCoolGain',          7, 0, 0, 0, 0, '', 'Cooling Derivative Time'),
+  (1, 'nciAux2SetPt', 'KpHeatGain',          9, 0, 0, 0, 0, '', 'Heating Throttling Range'),
+  (1, 'nciAux2SetPt', 'KiHeatGain',         10, 0, 0, 0, 0, '', 'Heating Integral Time'),
+  (1, 'nciAux2SetPt', 'KdHeatGain',         12, 0, 0, 0, 0, '', 'Heating Derivative Time'),
+  (1, 'nciAux2SetPt', 'FilterPressStPt',    14, 0, 0, 0, 0, '', 'Filter Pressure Stpt'),
+  (1, 'nciAux2SetPt', 'BypassTime',         15, 0, 0, 0, 0, '', 'Bypass Time'),
+  (1, 'nciAux2SetPt', 'DschHeatCntrlBand',  17, 0, 0, 0, 0, '', 'Heating Control Band'),
+  (1, 'nciAux2SetPt', 'DschCoolCntrlBand',  18, 0, 0, 0, 0, '', 'Cooling Control Band'),
+  (1, 'nciAux2SetPt', 'DschEconnCntrlBand', 19, 0, 0, 0, 0, '', 'Econ Control Band'),
+  -- Zone set points in hundredths of a degree C.
+  (1, 'nciTempSetPts', 'OccCoolStPt',   0, 0, 0, 0, 0, '', 'Cooling Occupied Setpoint'),
+  (1, 'nciTempSetPts', 'StbyCoolStPt',  2, 0, 0, 0, 0, '', 'Cooling Standby Setpoint'),
+  (1, 'nciTempSetPts', 'UnOccCoolStPt', 4, 0, 0, 0, 0, '', 'Cooling UnOccupied Setpoint'),
+  (1, 'nciTempSetPts', 'OccHeatStPt',   6, 0, 0, 0, 0, '', 'Heating Occupied Setpoint'),
+  (1, 'nciTempSetPts', 'StbyHeatStPt',  8, 0, 0, 0, 0, '', 'Heating Standby Setpoint'),
+  (1, 'nciTempSetPts', 'UnOccHeatStPt', 10, 0, 0, 0, 0, '', 'Heating UnOccupied Setpoint');
 
+-- The configuration NVs a project keeps for each DEZAD.
 INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
   (1, 'nciDeviceName', '000000000000000000000000000000000000', 18),
   (1, 'nciApplVer',    '000000000000', 6),
-  (1, 'nciIoSelect',   '01000000', 4),
-  (1, 'nciSetpoints',  '0960096008fc07d007d00708', 12);
-
-INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
-                                             "FileVarLen", "Downloadable", "CopyOrNotCopy") VALUES
-  (1, 'DEZAD_Parameters', 0, 1, 1, 0, 4, 1, 1);
-INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID") VALUES
-  ('DEZAD_Parameters', '0a000000', 1);
+  (1, 'nciIoSelect',   '190a02010605ffffffffffffffffffff0100', 18),
+  (1, 'nciConfig',     'ff5a5a5a0603000000000a8201', 13),
+  (1, 'nciAux1SetPt',  '019900010198005046046446320302005a080628460000000032001680', 29),
+  (1, 'nciAux2SetPt',  'fb80048014080200001408020000100000141414', 20),
+  (1, 'nciTempSetPts', '08fc09c40af00834076c0640', 12);
 
 -- The input that a VN36B global schedule drives (transfer mechanism 5 marks the schedule input).
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES

@@ -156,12 +156,12 @@ TEST_F(Queries, ConfigurationNVsOnlineAndOffline)
     EXPECT_EQ(gen.GetOnlineConfigNVsFromGenDbs(1, names, data), 1);
     EXPECT_FALSE(names.contains("nciIoSelect", Qt::CaseInsensitive));
     EXPECT_EQ(names.size(), data.size());
-    EXPECT_EQ(names.size(), 3);
+    EXPECT_EQ(names.size(), 6);
 
     QStringList offNames{"stale"}, offData{"stale"};
     EXPECT_EQ(gen.GetOfflineConfigNVsFromGenDbs(1, offNames, offData), 1);
     EXPECT_EQ(offNames, QStringList{"nciIoSelect"});
-    EXPECT_EQ(offData, QStringList{"01000000"});
+    EXPECT_EQ(offData, QStringList{"190a02010605ffffffffffffffffffff0100"});
     EXPECT_EQ(gen.GetOfflineConfigNVsFromGenDbs(10, offNames, offData), 0);
     EXPECT_TRUE(offNames.isEmpty());
     EXPECT_TRUE(offData.isEmpty());

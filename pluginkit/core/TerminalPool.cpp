@@ -34,7 +34,7 @@ bool CTerminalPoolRule::TakeOff(int terminal)
 
 bool CTerminalPoolRule::PutOn(int item, int terminal)
 {
-    if (!IsFree(terminal) || item < 0 || item >= m_pool.size())
+    if (!IsFree(terminal) || item < 0 || item >= m_pool.size() || !Admits(terminal, m_pool[item]))
         return false;
     m_terminals[terminal] = m_pool.takeAt(item);
     return true;

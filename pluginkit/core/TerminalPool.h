@@ -25,6 +25,11 @@ public:
     using Placement = std::function<int(const QStringList& terminals, const QString& function)>;
 
     explicit CTerminalPoolRule(QString freeKey, Placement placement = {});
+    // Which terminals may take which function by hand (every free one when none is set); PutOn
+    // refuses the others.
+    using Admission = std::function<bool(int terminal, const QString& function)>;
+    void SetAdmission(Admission admission) { m_admission = std::move(admission); }
+    bool Admits(int terminal, const QString& function) const { return !m_admission || m_admission(terminal, function); }
 
     // The terminals to work on; the pool is emptied.
     void SetTerminals(const QStringList& terminals);
@@ -38,7 +43,7 @@ public:
     // terminal or a function the pool holds already (letter case ignored).
     bool TakeOff(int terminal);
     // The pool's item onto a free terminal; false (nothing changes) when the terminal holds a
-    // function or there is no such item.
+    // function, there is no such item or the admission refuses it there.
     bool PutOn(int item, int terminal);
     // Every waiting function, in pool order, where the placement puts it; the pool is emptied. A
     // function the placement finds no terminal for is dropped (its terminal stays free).
@@ -50,6 +55,7 @@ public:
 private:
     QString m_freeKey;
     Placement m_placement;
+    Admission m_admission;
     QStringList m_terminals;
     QStringList m_pool;
 };

@@ -72,3 +72,21 @@ TEST(TerminalPool, NewTerminalsEmptyThePool)
     EXPECT_EQ(p.Shown(1164), "Heat");
     EXPECT_FALSE(p.pool->PutOn(2)) << "nothing selected, nothing put";
 }
+
+TEST(TerminalPool, ARefusedFunctionIsSignalledAndStaysInThePool)
+{
+    Pool p;
+    p.pool->Rule().SetAdmission([](int terminal, const QString&) { return terminal != 2; });
+    p.pool->SetTerminals({"FanSpeed1", kFree, kFree});
+    QSignalSpy refused(p.pool, &CTerminalPool::Refused);
+    p.Button(1364)->click();
+    p.Button(1024)->click(); // terminal 3's ">"
+    ASSERT_EQ(refused.count(), 1);
+    EXPECT_EQ(refused.at(0).at(0).toInt(), 2);
+    EXPECT_EQ(refused.at(0).at(1).toString(), "FanSpeed1");
+    EXPECT_EQ(p.Shown(1165), kFree);
+    EXPECT_EQ(p.pool->List()->GetCount(), 1);
+    p.Button(1023)->click();
+    EXPECT_EQ(p.Shown(1164), "FanSpeed1");
+    EXPECT_EQ(refused.count(), 1);
+}

@@ -20,6 +20,8 @@ void bind(lonproto::NvEntry& nv, std::uint16_t selector, std::uint8_t serviceAnd
 
 const char* kTwoDevices = R"(
 device AHU-1 type=1 neuron=000000000011 domain=123456 subnet=1 node=10
+  nv 7 nvoSpaceTemp 2 0BB8
+  nv 10 nviSpaceTemp 2 7FFF
 device FCU-1 type=10 neuron=000000000022 domain=123456 subnet=1 node=20
   nv 30 nviSpaceTemp 2 7FFF
 device FCU-2 type=10 neuron=000000000033 domain=123456 subnet=2 node=30
@@ -51,26 +53,27 @@ TEST(Catalogue, ADeviceStartsFromTheNvTableOfItsTypeAndItsLinesWin)
     std::string error;
     ASSERT_TRUE(simulator.loadSite("device A type=1 neuron=000000000001\n"
                                    "device B type=1 neuron=000000000002\n"
-                                   "  nv 7 nvoSpaceTemp 2 0A28\n"
+                                   "  nv 5 nroPgmVer 6 000000020165\n"
                                    "  nv 11 nviInUse 2 0001\n"
                                    "device C type=99 neuron=000000000003\n",
                                    &error))
         << error;
     Device& a = *simulator.device("A");
-    // With the schedule input nviTodEvent, nvoIO, the shed input nviDlcShed and the three time NVs.
-    ASSERT_EQ(a.nvs.size(), 17u) << a.dump();
-    const lonproto::NvEntry* temp = a.nvByName("nvoSpaceTemp");
-    ASSERT_TRUE(temp);
-    EXPECT_EQ(temp->index, 7);
-    EXPECT_EQ(lonproto::hex(temp->value), "0BB8") << "the catalogue's default value";
-    EXPECT_TRUE(temp->isOutput());
-    EXPECT_FALSE(a.nvByName("nviSpaceTemp")->isOutput());
-    EXPECT_EQ(temp->selector(), 0x3FFF - 7);
-    EXPECT_EQ(lonproto::hex(temp->config.data(), 3), "7FF80F");
-    EXPECT_EQ(a.nvByName("nciSetpoints")->size, 12);
+    // With the schedule input nviTodEvent, nvoIO, the shed input nviDlcShed, the three time NVs, the
+    // five configuration NVs, the output setup and the mode.
+    ASSERT_EQ(a.nvs.size(), 20u) << a.dump();
+    const lonproto::NvEntry* version = a.nvByName("nroPgmVer");
+    ASSERT_TRUE(version);
+    EXPECT_EQ(version->index, 5);
+    EXPECT_EQ(lonproto::hex(version->value), "000000000100") << "the catalogue's default value";
+    EXPECT_TRUE(version->isOutput());
+    EXPECT_FALSE(a.nvByName("nviInUse")->isOutput());
+    EXPECT_EQ(version->selector(), 0x3FFF - 5);
+    EXPECT_EQ(lonproto::hex(version->config.data(), 3), "7FFA0F");
+    EXPECT_EQ(a.nvByName("nciIoSelect")->size, 18);
 
     Device& b = *simulator.device("B");
-    EXPECT_EQ(lonproto::hex(b.nvByIndex(7)->value), "0A28");
+    EXPECT_EQ(lonproto::hex(b.nvByIndex(5)->value), "000000020165");
     EXPECT_EQ(b.nvByIndex(8), nullptr) << "the site line moved nviInUse from index 8 to 11";
     EXPECT_EQ(b.nvByName("nviInUse")->index, 11);
 

@@ -71,6 +71,21 @@ TEST(TerminalPoolRule, APlugInsOwnPlacement)
     EXPECT_TRUE(pool.IsEmpty());
 }
 
+TEST(TerminalPoolRule, AnAdmissionRefusesFunctionsOnTerminalsThatCannotTakeThem)
+{
+    CTerminalPoolRule pool(kFree);
+    pool.SetAdmission([](int terminal, const QString& function) { return function.endsWith("AO") == (terminal >= 2); });
+    pool.SetTerminals({"CoolAO", "Fan", kFree, kFree});
+    ASSERT_TRUE(pool.TakeOff(0));
+    ASSERT_TRUE(pool.TakeOff(1));
+    EXPECT_FALSE(pool.PutOn(0, 1)) << "CoolAO onto terminal 2";
+    EXPECT_FALSE(pool.PutOn(1, 2)) << "Fan onto terminal 3";
+    EXPECT_EQ(pool.Pool(), QStringList({"CoolAO", "Fan"}));
+    EXPECT_TRUE(pool.PutOn(0, 3));
+    EXPECT_TRUE(pool.PutOn(0, 0));
+    EXPECT_EQ(pool.Terminals(), QStringList({"Fan", kFree, kFree, "CoolAO"}));
+}
+
 TEST(TerminalPoolRule, ACopiedRulePlacesByItsFreeKey)
 {
     auto make = [] {

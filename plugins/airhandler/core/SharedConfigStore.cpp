@@ -1,0 +1,174 @@
+#include "SharedConfigStore.h"
+
+#include "AhStrings.h"
+#include "CCorvexProjectDatabase.h"
+#include "EnumLists.h"
+#include "PrecisionRounding.h"
+
+#include <cmath>
+
+namespace airhandler {
+
+namespace {
+
+constexpr short kKnobRecord = 212;
+
+QString Indexed(const char* format, int n)
+{
+    return QString::asprintf(format, n);
+}
+
+} // namespace
+
+QString FieldText(const CAhContext& context, const pluginkit::CConfigImage& image, const QString& field,
+                  const char* list, bool bits)
+{
+    const int value = bits ? int(image.Bits(field)) : int(image.Byte(field));
+    return context.EnumTable.GetTextFromValue(value, QLatin1String(list));
+}
+
+bool SetFieldText(const CAhContext& context, pluginkit::CConfigImage& image, const QString& field, const char* list,
+                  const QString& text, bool bits)
+{
+    const int value = context.EnumTable.GetValueFromText(text, QLatin1String(list));
+    if (value < 0)
+        return false;
+    return bits ? image.SetBits(field, short(value)) : image.SetByte(field, std::uint8_t(value));
+}
+
+double Printed(double value, int decimals)
+{
+    return engineering::RoundToPrecision(float(value), decimals);
+}
+
+void InitSharedDefaults(CAhContext& context)
+{
+    SharedConfig& s = context.Shared;
+    s = SharedConfig{};
+    s.ModelTypeText = LoadString(IDS_P2630A);
+    const int outputs[8] = {IDS_FREE1, IDS_FAN, IDS_COOL2, IDS_COOL1, IDS_HEAT2, IDS_HEAT1, IDS_UNUSED_OUT,
+                            IDS_UNUSED_OUT};
+    for (int i = 0; i < 8; ++i)
+        s.DigitalOutText[size_t(i)] = LoadString(outputs[i]);
+    const float kp = context.Metric() ? 2.8f : 5.0f;
+    s.KpCoolGain = s.KpHeatGain = kp;
+    s.KiCoolGain = s.KiHeatGain = 2050;
+    s.KdCoolGain = s.KdHeatGain = 0;
+    s.DigitalOutCount = s.RequiredDigitalOuts = 6;
+    s.AnalogOutCount = s.RequiredAnalogOuts = 0;
+}
+
+void ReadSharedConfig(CAhContext& context, IAhImages& images)
+{
+    SharedConfig& s = context.Shared;
+    const ControllerData& c = context.m_CurrentController;
+    unsigned char model = 0;
+    if (m_pDLLProjDbsPtr)
+        m_pDLLProjDbsPtr->ReadControllerModelTypeFromProjDbs(c.Network_ID, c.Subnet_ID, c.Controller_ID, model);
+    s.SetModel(context.EnumTable.GetTextFromValue(model, QStringLiteral("MODEL_TYPE")));
+    const bool analogModel = s.ModelTypeText == LoadString(IDS_P2630C);
+
+    const pluginkit::CConfigImage& io = images.Image(nv::IoSelect);
+    for (int n = 1; n <= 8; ++n) {
+        const QString text = FieldText(context, io, Indexed("DigitalOut%dSelect", n), "D_OUTPUT_SEL", false);
+        s.DigitalOutText[size_t(n - 1)] =
+            analogModel && n >= 6 ? ToAnalogOutputName(text) : ToDigitalOutputName(text);
+    }
+    for (int n = 1; n <= 4; ++n)
+        s.DigitalInText[size_t(n - 1)] =
+            FieldText(context, io, Indexed("DigitalIn%dSelect", n), "D_INPUT_SEL", false);
+    for (int n = 1; n <= 2; ++n)
+        s.ResistiveInText[size_t(n - 1)] =
+            FieldText(context, io, Indexed("Ai%dResistiveInput", n), "R_INPUT_SEL", false);
+    for (int n = 3; n <= 4; ++n)
+        s.VoltageInText[size_t(n - 3)] = FieldText(context, io, Indexed("Ai%dVoltageInput", n), "V_INPUT_SEL", false);
+
+    const pluginkit::CConfigImage& config = images.Image(nv::Config);
+    s.UseWallModeStPt = config.Bits(QStringLiteral("UseWallModeStPt"));
+    s.OverrideTypeText = FieldText(context, config, QStringLiteral("OverrideType"), "OVERRIDE_TYPE", true);
+    s.SetPtKnobText = FieldText(context, config, QStringLiteral("SetPtKnob"), "SET_PNT_KNOB", true);
+    s.EconEnableText = FieldText(context, config, QStringLiteral("EconEnable"), "ECON_ENABLE", false);
+    s.MainSensorText = FieldText(context, config, QStringLiteral("UseRtnTempControl"), "EQCTRL_MAIN_SENSOR", true);
+
+    const pluginkit::CConfigImage& aux2 = images.Image(nv::Aux2SetPt);
+    s.StPtKnobLowLimit = float(aux2.SignedWord(QStringLiteral("StPtKnobLowLimit")) * 0.0078125);
+    s.StPtKnobHighLimit = float(aux2.SignedWord(QStringLiteral("StPtKnobHighLimit")) * 0.0078125);
+    const auto kp = [&](const char* field) {
+        double value = aux2.Byte(QLatin1String(field)) * 0.25;
+        if (context.Metric())
+            value *= 0.5555556;
+        return float(Printed(value, 1));
+    };
+    s.KpCoolGain = kp("KpCoolGain");
+    s.KpHeatGain = kp("KpHeatGain");
+    s.KiCoolGain = aux2.Word(QStringLiteral("KiCoolGain"));
+    s.KdCoolGain = aux2.Word(QStringLiteral("KdCoolGain"));
+    s.KiHeatGain = aux2.Word(QStringLiteral("KiHeatGain"));
+    s.KdHeatGain = aux2.Word(QStringLiteral("KdHeatGain"));
+}
+
+void WriteSharedConfig(CAhContext& context, IAhImages& images)
+{
+    const SharedConfig& s = context.Shared;
+    const ControllerData& c = context.m_CurrentController;
+    const int model = context.EnumTable.GetValueFromText(s.ModelTypeText, QStringLiteral("MODEL_TYPE"));
+    if (model >= 0 && m_pDLLProjDbsPtr)
+        m_pDLLProjDbsPtr->UpdateControllerModelTypeInProjDbs(c.Network_ID, c.Subnet_ID, c.Controller_ID,
+                                                             std::uint8_t(model));
+
+    pluginkit::CConfigImage& io = images.Image(nv::IoSelect);
+    for (int n = 1; n <= 8; ++n)
+        SetFieldText(context, io, Indexed("DigitalOut%dSelect", n), "D_OUTPUT_SEL", s.DigitalOutText[size_t(n - 1)],
+                     false);
+    for (int n = 1; n <= 4; ++n)
+        SetFieldText(context, io, Indexed("DigitalIn%dSelect", n), "D_INPUT_SEL", s.DigitalInText[size_t(n - 1)],
+                     false);
+    for (int n = 1; n <= 2; ++n)
+        SetFieldText(context, io, Indexed("Ai%dResistiveInput", n), "R_INPUT_SEL", s.ResistiveInText[size_t(n - 1)],
+                     false);
+    for (int n = 3; n <= 4; ++n)
+        SetFieldText(context, io, Indexed("Ai%dVoltageInput", n), "V_INPUT_SEL", s.VoltageInText[size_t(n - 3)],
+                     false);
+    io.SetBits(QStringLiteral("FiftySixtyHz"), context.m_nLineFrequency == 0 ? 1 : 0);
+
+    pluginkit::CConfigImage& config = images.Image(nv::Config);
+    config.SetBits(QStringLiteral("UseWallModeStPt"), s.UseWallModeStPt);
+    SetFieldText(context, config, QStringLiteral("OverrideType"), "OVERRIDE_TYPE", s.OverrideTypeText, true);
+    SetFieldText(context, config, QStringLiteral("SetPtKnob"), "SET_PNT_KNOB", s.SetPtKnobText, true);
+    SetFieldText(context, config, QStringLiteral("EconEnable"), "ECON_ENABLE", s.EconEnableText, false);
+    SetFieldText(context, config, QStringLiteral("UseRtnTempControl"), "EQCTRL_MAIN_SENSOR", s.MainSensorText, true);
+
+    pluginkit::CConfigImage& aux2 = images.Image(nv::Aux2SetPt);
+    aux2.SetSignedWord(QStringLiteral("StPtKnobLowLimit"), std::int16_t(std::trunc(double(s.StPtKnobLowLimit) * 128)));
+    aux2.SetSignedWord(QStringLiteral("StPtKnobHighLimit"),
+                       std::int16_t(std::trunc(double(s.StPtKnobHighLimit) * 128)));
+    WriteKnobRangeRecord(context);
+    const auto kp = [&](float value) {
+        double v = value;
+        if (context.Metric())
+            v *= 1.8;
+        return std::uint8_t(Printed(v * 4, 0));
+    };
+    aux2.SetByte(QStringLiteral("KpCoolGain"), kp(s.KpCoolGain));
+    aux2.SetWord(QStringLiteral("KiCoolGain"), s.KiCoolGain);
+    aux2.SetWord(QStringLiteral("KdCoolGain"), s.KdCoolGain);
+    aux2.SetByte(QStringLiteral("KpHeatGain"), kp(s.KpHeatGain));
+    aux2.SetWord(QStringLiteral("KiHeatGain"), s.KiHeatGain);
+    aux2.SetWord(QStringLiteral("KdHeatGain"), s.KdHeatGain);
+}
+
+bool WriteKnobRangeRecord(const CAhContext& context)
+{
+    QString text;
+    if (context.Shared.SetPtKnobText == LoadString(IDS_RELATIVE))
+        text = QStringLiteral("TempName~Temperature - Delta~-1~-1~144~-9~9:");
+    else if (context.Shared.SetPtKnobText == LoadString(IDS_ABSOLUTE_MIDDLE))
+        text = QStringLiteral("TempName~Temperature~-1~-1~64~50~90:");
+    else
+        return true;
+    const ControllerData& c = context.m_CurrentController;
+    return m_pDLLProjDbsPtr && m_pDLLProjDbsPtr->AddExtensionRecord(c.Network_ID, c.Subnet_ID, c.Controller_ID,
+                                                                    kKnobRecord, text, 0, 0) != 0;
+}
+
+} // namespace airhandler

@@ -1,0 +1,47 @@
+#pragma once
+// The Custom Wiring page (dialog 148): the functions of the eight output terminals (SharedConfig's)
+// moved by hand through the kit's terminal pool, and on a "P2630C" the output currents of AO 1 to
+// AO 3 (Advanced Output Settings, kept in extension record 100 and stored on OK). Leaving it with
+// functions waiting asks whether to place them (No stays on the page).
+#include "CAdvancedOutputDlg.h"
+#include "CAhPage.h"
+#include "CustomWiring.h"
+
+namespace pluginkit {
+class CTerminalPool;
+}
+
+namespace airhandler {
+
+class CCVAHUCW : public CAhPage {
+    Q_OBJECT
+public:
+    enum ControlId { IDC_POOL = 1366, IDC_ADVANCED = 1015 };
+    static constexpr int kDialogId = 148;
+
+    explicit CCVAHUCW(CCVAHUPropSheet& sheet);
+
+    bool OnInitDialog() override;
+    bool OnKillActive() override;
+    bool OnCommand(int id, int code) override;
+
+    pluginkit::CTerminalPool* Pool() const { return m_pool; }
+    CAdvancedOutputDlg& AdvancedDialog() { return m_dialog; }
+    const AdvancedOutputSettings& Settings() const { return m_settings; }
+    void OnAdvancedOutputSettings();
+
+protected:
+    void EnterPage() override;
+    void StorePage() override;
+
+private:
+    void UpdateControlStates();
+    // False when functions wait and the user keeps the page.
+    bool ValidateAssignments();
+
+    pluginkit::CTerminalPool* m_pool = nullptr;
+    CAdvancedOutputDlg m_dialog;
+    AdvancedOutputSettings m_settings;
+};
+
+} // namespace airhandler

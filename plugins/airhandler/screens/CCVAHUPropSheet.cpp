@@ -1,0 +1,84 @@
+#include "CCVAHUPropSheet.h"
+
+#include "AhPages.h"
+#include "AhStrings.h"
+#include "CCVAHUCW.h"
+#include "CCVAHUInput.h"
+#include "CCVAHUOutput.h"
+#include "CWaitCursor.h"
+#include "EnumLists.h"
+#include "MessageBox.h"
+#include "SharedConfigStore.h"
+
+namespace airhandler {
+
+pluginkit::CConfigImage& CCVAHUPropSheet::SheetImages::Image(const QString& name)
+{
+    if (pluginkit::CConfigImage* image = m_sheet.FindImage(name))
+        return *image;
+    return m_sheet.AddNV(name);
+}
+
+CCVAHUPropSheet::CCVAHUPropSheet(CAhContext& context, QWidget* parent)
+    : CConfigSheet(context.m_CurrentController,
+                   QLatin1String(kSheetCaption) + context.m_CurrentController.Controller_Name, parent),
+      m_context(context)
+{
+    SetContext(&context);
+}
+
+bool CCVAHUPropSheet::OnInitDialog()
+{
+    pluginkit::CWaitCursor wait;
+    LoadImages();
+    InitSharedDefaults(m_context);
+    BuildEnumLists(m_context.EnumTable);
+    ReadSharedConfig(m_context, m_images);
+    return PropertySheet::OnInitDialog();
+}
+
+void CCVAHUPropSheet::OnOKCommand()
+{
+    pluginkit::CWaitCursor wait;
+    // The active page is checked and every page applies; a failed check keeps the sheet on it.
+    PressButton(pluginkit::SheetButton::OK);
+}
+
+bool CCVAHUPropSheet::MayDiscard()
+{
+    return !IsApplyEnabled() ||
+           platform::MessageBox(LoadString(IDS_DISCARD_CHANGES), platform::MB_YESNO | platform::MB_ICONQUESTION) ==
+               platform::IDYES;
+}
+
+void CCVAHUPropSheet::OnCancelCommand()
+{
+    if (MayDiscard())
+        PressButton(pluginkit::SheetButton::Cancel);
+}
+
+void CCVAHUPropSheet::OnCloseBox()
+{
+    if (MayDiscard())
+        PressButton(pluginkit::SheetButton::Cancel);
+}
+
+void RunConfigurationScreen(CAhContext& context)
+{
+    CCVAHUPropSheet sheet(context);
+    CCVAHUOutput outputs(sheet);
+    CCVAHUInput inputs(sheet);
+    CCVAHUHeatCool stages(sheet);
+    CCVAHUEconomizer economizer(sheet);
+    CCVAHUEqCtrl equipment(sheet);
+    CCVAHUZoneOption zone(sheet);
+    CCVAHUMisc misc(sheet);
+    CCVAHUCW wiring(sheet);
+    CCVAHUPid pid(sheet);
+    for (pluginkit::PropertyPage* page : std::initializer_list<pluginkit::PropertyPage*>{
+             &outputs, &inputs, &stages, &economizer, &equipment, &zone, &misc, &wiring, &pid})
+        sheet.AddPage(page);
+    sheet.DoModal();
+}
+
+} // namespace airhandler
