@@ -223,6 +223,7 @@ TEST_F(WeeklyEditorTest, DayHeadingsShowWholeAndTheModeListPopsUpWhole)
     QFont bold = header->font();
     bold.setBold(true);
     const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    EXPECT_GE(header->width(), header->sizeHint().width()) << "as wide as the style asks for its texts";
     for (const char* day : {"Wed", "Spe1", "Spe2", "Spe3"})
         EXPECT_GE(header->width(), QFontMetrics(bold).horizontalAdvance(day) + 2 * margin) << day;
 
