@@ -76,11 +76,11 @@ protected:
         emit edit->textEdited(text);
     }
     // The source point: T1's space temperature through the point selection.
-    void ChooseSource()
+    void ChooseSource(const char* controller = "T1")
     {
-        Drive([](QDialog& shown) {
+        Drive([controller](QDialog& shown) {
             auto& select = static_cast<vn36b::CSelectPointDlg&>(shown);
-            select.ObjectList()->SetCurSel(select.ObjectList()->FindStringExact(-1, "T1"));
+            select.ObjectList()->SetCurSel(select.ObjectList()->FindStringExact(-1, controller));
             select.FillNvList();
             select.NvList()->SetCurSel(select.NvList()->FindStringExact(-1, "nvoSpaceTemp"));
             select.FillFieldList();
@@ -255,6 +255,31 @@ TEST_F(AlarmsSheetTest, SummaryListsDeletesAndOpensAnAlarm)
     EXPECT_EQ(data->m_mapAlarms.size(), 1u);
     EXPECT_EQ(Stored("Hot").szAlarmName, "");
     EXPECT_EQ(Stored("Cold").szAlarmName, "Cold");
+}
+
+// The catalogue gives many analog fields no kind (0): with a unit that converts, the summary shows
+// their limits in the display unit, and a field with neither kind nor unit stays "N/A".
+TEST_F(AlarmsSheetTest, ASummaryShowsTheLimitsOfAFieldWithoutAKindButWithAUnit)
+{
+    CAlarmInfo room = Alarm("Room", 5, 28);
+    room.nNVFieldDataType = 0;
+    Store(room);
+    CAlarmInfo plain = Alarm("Plain", 1, 2);
+    plain.nNVFieldDataType = 0;
+    plain.nSysUnits = plain.nDisplayUnit = 95;
+    Store(plain);
+    Open(0);
+    pluginkit::CSpreadSheet* grid = sheet->SummaryPage()->Grid();
+    ASSERT_EQ(grid->RowCount(), 2);
+    const auto cell = [&](int col, int row) {
+        grid->SetCol(col);
+        grid->SetRow(row);
+        return grid->Text();
+    };
+    const int first = cell(2, 1) == "Room" ? 1 : 2;
+    EXPECT_EQ(cell(4, first), "41.0000");
+    EXPECT_EQ(cell(5, first), "82.4000");
+    EXPECT_EQ(cell(4, 3 - first), "N/A");
 }
 
 TEST_F(AlarmsSheetTest, ATreeClickAsksBeforeUnsavedEditsGo)
