@@ -282,6 +282,51 @@ TEST_F(AlarmsSheetTest, ASummaryShowsTheLimitsOfAFieldWithoutAKindButWithAUnit)
     EXPECT_EQ(cell(4, 3 - first), "N/A");
 }
 
+// A fan-coil unit's space temperature: its units are temperatures, the limits typed in Deg F are
+// kept in the point's own unit, and the summary shows them in the unit they were typed in.
+TEST_F(AlarmsSheetTest, ATemperaturePointOffersTemperaturesAndKeepsTheTypedLimits)
+{
+    Add("FCU_101", ctype::FCU, 6);
+    Open(1);
+    Press("1007");
+    ChooseSource("FCU_101");
+    EXPECT_EQ(Control<QLineEdit>("1009")->text(), "Deg C");
+    auto* display = Control<QComboBox>("1010");
+    QStringList offered;
+    for (int i = 0; i < display->count(); ++i)
+        offered << display->itemText(i);
+    EXPECT_TRUE(offered.contains("Deg C") && offered.contains("Deg F")) << offered.join(", ").toStdString();
+    EXPECT_FALSE(offered.contains("ft2") || offered.contains("m2")) << offered.join(", ").toStdString();
+    display->setCurrentIndex(display->findText("Deg F"));
+    emit display->activated(display->currentIndex());
+    Type("1008", "Room");
+    Type("1011", "41");
+    Type("1012", "82.4");
+    messages().clear();
+    sheet->adjustSize();
+    testsupport::screenshot(sheet.get(), "vn36b-alarm-temperature-point");
+    Press("226");
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().lastText().toStdString();
+    CEngineeringUnit units;
+    const CAlarmInfo room = Stored("Room");
+    EXPECT_EQ(room.nSysUnits, units.GetUnitIndex("Deg C"));
+    EXPECT_EQ(room.nDisplayUnit, units.GetUnitIndex("Deg F"));
+    EXPECT_NEAR(room.fMinimum, 5.0, 1e-2);
+    EXPECT_NEAR(room.fMaximum, 28.0, 1e-2);
+
+    sheet->SetActivePage(0);
+    pluginkit::CSpreadSheet* grid = sheet->SummaryPage()->Grid();
+    ASSERT_EQ(grid->RowCount(), 1);
+    const auto cell = [&](int col) {
+        grid->SetCol(col);
+        grid->SetRow(1);
+        return grid->Text();
+    };
+    EXPECT_EQ(cell(4), "41.0000");
+    EXPECT_EQ(cell(5), "82.4000");
+    EXPECT_EQ(cell(8), "Deg F");
+}
+
 TEST_F(AlarmsSheetTest, ATreeClickAsksBeforeUnsavedEditsGo)
 {
     Store(Alarm("Cold"));
