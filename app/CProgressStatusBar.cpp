@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QProgressBar>
 
+#include <algorithm>
+
 namespace {
 constexpr int operationX = 2;
 constexpr int stepX = 355;
@@ -27,16 +29,28 @@ protected:
     {
         QPainter painter(this);
         const QFontMetrics metrics(font());
-        auto draw = [&](int x, const QString& text) {
-            if (text.isEmpty())
+        // An area is at least as wide as pane 0's text and as high as the bar, so that nothing of
+        // that text shows beside or under it; it ends before the next area, the progress control
+        // or the connection pane, and a longer text is cut short with an ellipsis.
+        const QLabel* pane = m_bar->m_messagePane;
+        const int paneTextRight = pane->geometry().left() + pane->contentsMargins().left() + pane->indent() +
+                                  metrics.horizontalAdvance(pane->text()) + 6;
+        int rightEnd = m_bar->m_connectionPane->geometry().left() - 4;
+        if (m_bar->m_progress)
+            rightEnd = std::min(rightEnd, m_bar->m_progress->geometry().left() - 4);
+        auto draw = [&](int x, const QString& text, int minRight, int maxRight) {
+            if (text.isEmpty() || maxRight <= x)
                 return;
-            const QRect area(x, 2, metrics.horizontalAdvance(text) + 4, metrics.height());
+            const int right = std::clamp(std::max(x + metrics.horizontalAdvance(text) + 4, minRight), x, maxRight);
+            const QRect area(x, 1, right - x, height() - 2);
             painter.fillRect(area, areaGrey);
             painter.setPen(Qt::black);
-            painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, text);
+            painter.drawText(area.adjusted(1, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                             metrics.elidedText(text, Qt::ElideRight, area.width() - 2));
         };
-        draw(operationX, m_bar->m_operationText);
-        draw(stepX, m_bar->m_stepText);
+        const bool step = !m_bar->m_stepText.isEmpty();
+        draw(operationX, m_bar->m_operationText, paneTextRight, step ? stepX - 4 : rightEnd);
+        draw(stepX, m_bar->m_stepText, step && m_bar->m_operationText.isEmpty() ? paneTextRight : 0, rightEnd);
     }
 
 private:
@@ -105,10 +119,15 @@ void CProgressStatusBar::CreateProgress()
         return;
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("2"));
-    m_progress->setGeometry(658, 4, 833 - 658, qMax(1, height() - 4));
     m_progress->setRange(0, 100);
     m_progress->setValue(1);
-    m_progress->hide();
+    m_progress->setTextVisible(false);
+    m_progress->setFixedWidth(175);
+    // Just left of the connection pane, wherever the window's width puts it.
+    insertPermanentWidget(1, m_progress); // after pane 0, the one widget that is not permanent
+    m_progress->show();
+    m_textLayer->raise();
+    repaint();
 }
 
 void CProgressStatusBar::BeginProgress(int steps)
@@ -116,13 +135,16 @@ void CProgressStatusBar::BeginProgress(int steps)
     if (m_progress) {
         m_progress->setRange(0, std::max(steps, 1));
         m_progress->setValue(0);
+        m_progress->repaint();
     }
 }
 
 void CProgressStatusBar::SetProgressPos(int position)
 {
-    if (m_progress)
+    if (m_progress) {
         m_progress->setValue(std::clamp(position, m_progress->minimum(), m_progress->maximum()));
+        m_progress->repaint();
+    }
 }
 
 void CProgressStatusBar::RemoveProgress()

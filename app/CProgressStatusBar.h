@@ -23,7 +23,7 @@ public:
     QString OperationText() const { return m_operationText; }
     QString StepText() const { return m_stepText; }
 
-    // The progress control exists but is never shown; it counts from 0 to the steps begun.
+    // The progress control shows left of the connection pane; it counts from 0 to the steps begun.
     void CreateProgress();
     void BeginProgress(int steps);
     void SetProgressPos(int position);

@@ -56,6 +56,9 @@ public:
 
     // Network management. Output buffers are bounded by bufferSize: a longer answer is refused.
     int QueryStatus(CEchelonBusAddress& address, unsigned char* status, int bufferSize = 255);
+    // After a request that went unanswered: 1 when some member of the channel still answers a
+    // status query sent to the whole domain, 0 when none does; 1 without asking otherwise.
+    int ChannelAnswers();
     int ClearStatus(CEchelonBusAddress& address);
     int SetNodeState(CEchelonBusAddress& address, unsigned char mode, unsigned char state);
     int SendWinkMsg();

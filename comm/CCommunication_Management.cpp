@@ -73,6 +73,15 @@ int CCommunication::QueryStatus(CEchelonBusAddress& address, unsigned char* stat
     return 1;
 }
 
+int CCommunication::ChannelAnswers()
+{
+    if (!connectionState().requestUnanswered || connectionState().backEnd != comm::kBackEndZazaDari)
+        return 1;
+    CEchelonBusAddress all;
+    all.Make_LonBus_Address(AddrTypeBroadcast);
+    return QueryStatus(all, nullptr, 255);
+}
+
 int CCommunication::ClearStatus(CEchelonBusAddress& address)
 {
     if (comm::tw::active())

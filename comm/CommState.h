@@ -19,6 +19,8 @@ struct ConnectionState {
     std::uint8_t localSubnet = 0;
     std::uint8_t localNode = 0;
     QString openError; // the kit's text of the last failed open; empty after a good one
+    // A request went unanswered and nothing has answered since: the channel itself may be gone.
+    bool requestUnanswered = false;
 };
 
 ConnectionState& connectionState();

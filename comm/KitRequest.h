@@ -1,6 +1,7 @@
 #pragma once
 // The request pattern over the kit: create, set service and retry, send, decode, compare the
 // response code, free on every path.
+#include "CommState.h"
 #include "ZazaDariKit.h"
 
 #include <functional>
@@ -45,6 +46,9 @@ inline bool kitRequest(TLonMessage* msg, TLonAddress& address, int serviceType, 
     KitExchange r = kitExchange(msg, address, serviceType, retry, decode);
     if (out)
         *out = r;
+    // The interface's own answers say nothing of the channel.
+    if (address.nMode != LON_ADDR_LOCAL)
+        connectionState().requestUnanswered = !r.sent;
     if (!r.sent)
         return false;
     if (successCode == kSendOnly)

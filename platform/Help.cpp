@@ -3,7 +3,10 @@
 #include "OwnedText.h"
 #include "Paths.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTextStream>
 
 #include <mutex>
 
@@ -42,10 +45,29 @@ QString helpPage(const QString& helpFile, const QString& keyword)
     if (keyword.isEmpty())
         return {};
     const QString dir = installDirectory() + "/help/" + QFileInfo(helpFile).completeBaseName();
-    for (const QString& candidate : {dir + '/' + keyword + ".html", dir + "/index.html"})
-        if (QFileInfo::exists(candidate))
-            return candidate;
-    return {};
+    const QString own = dir + '/' + keyword + ".html";
+    if (QFileInfo::exists(own))
+        return own;
+    // Pages that answer several keywords are named in "<part>.keywords" files: "keyword<TAB>page".
+    const QStringList maps = QDir(dir).entryList({QStringLiteral("*.keywords")}, QDir::Files, QDir::Name);
+    for (const QString& map : maps) {
+        QFile file(dir + '/' + map);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        QTextStream in(&file);
+        in.setEncoding(QStringConverter::Utf8);
+        while (!in.atEnd()) {
+            const QString line = in.readLine();
+            const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+            if (tab <= 0 || line.left(tab) != keyword)
+                continue;
+            const QString page = QFileInfo(line.mid(tab + 1).trimmed()).fileName();
+            if (!page.isEmpty() && QFileInfo::exists(dir + '/' + page))
+                return dir + '/' + page;
+        }
+    }
+    const QString index = dir + "/index.html";
+    return QFileInfo::exists(index) ? index : QString();
 }
 
 } // namespace platform

@@ -12,7 +12,8 @@ void showHelp(const QString& helpFile, const QString& keyword);
 HelpHandler setHelpHandler(HelpHandler handler);
 
 // The page that a help call opens: help/<help file's base name>/<keyword>.html in the install
-// folder, else index.html there; empty when there is none or the keyword is empty.
+// folder, else the page a "*.keywords" file there names for the keyword, else index.html there;
+// empty when there is none or the keyword is empty.
 QString helpPage(const QString& helpFile, const QString& keyword);
 
 } // namespace platform

@@ -14,6 +14,7 @@
 #include "CatalogueRecords.h"
 #include "ControllerModels.h"
 #include "DeviceStatusStrings.h"
+#include "IProgressObserver.h"
 #include "ObjectChecks.h"
 #include "ProjectRecords.h"
 #include "SharedFunctions.h"
@@ -153,6 +154,14 @@ int COnlineDeviceStatus::BuildDeviceRows()
     db.Get_Network(record);
     const int domainIndex = record.Domain_0_Length == 0 ? 1 : 0;
 
+    // Finding the nodes was the first step; then one a device read (at most).
+    const int steps = 1 + int(names.size() + m_foundNeuronIDs.size());
+    int done = 1;
+    const auto stepDone = [&](int position) {
+        NotifyProgressObservers([&](IProgressObserver& o) { o.SetProgressPos(position); });
+    };
+    NotifyProgressObservers([&](IProgressObserver& o) { o.BeginProgress(steps); });
+    stepDone(done);
     for (const QString& name : names) {
         const CController* controller = network->FindController(name);
         if (!controller)
@@ -170,6 +179,7 @@ int COnlineDeviceStatus::BuildDeviceRows()
             row.strDomainID = row.strSubnetNode = text(devstr::UNAVAILABLE);
         }
         m_rows.push_back(row);
+        stepDone(++done);
     }
     m_nProjectRows = int(m_rows.size());
     for (qsizetype i = 0; i < m_foundNeuronIDs.size(); ++i) {
@@ -179,7 +189,9 @@ int COnlineDeviceStatus::BuildDeviceRows()
         IdentifyDevice(row, int(m_rows.size()), m_foundProgramIDs[i]);
         QueryRow(row, domainIndex, true);
         m_rows.push_back(row);
+        stepDone(++done);
     }
+    stepDone(steps);
     m_marks.assign(m_rows.size(), DeviceRowMarks{});
     FindAddressClashes();
     return int(m_rows.size());

@@ -260,6 +260,7 @@ inline constexpr const char* DEVICE_FAILURE = " device failure";
 inline constexpr const char* UNKNOWN_DEVICE = "\"UNKNOWN DEVICE\"";
 inline constexpr const char* SETPOINT_OF = "SetPoint of ";
 inline constexpr const char* HELP_ALARMS = "Read Alarms & Logs Dialog Box";
+inline constexpr const char* READING_ALARMS = "Reading the alarms of %1. Please wait...";
 
 // Calibrate Controller.
 inline constexpr const char* CALIBRATE_CAPTION = "Calibrate Controller";

@@ -10,7 +10,9 @@
 #include "DatabaseUtility.h"
 #include "DialogStrings.h"
 #include "Help.h"
+#include "IProgressObserver.h"
 #include "MessageBox.h"
+#include "strings.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -173,6 +175,28 @@ WaitCursor::WaitCursor()
 WaitCursor::~WaitCursor()
 {
     QApplication::restoreOverrideCursor();
+}
+
+StatusProgress::StatusProgress(const QString& doing, int steps)
+{
+    NotifyProgressObservers([&](IProgressObserver& o) {
+        o.SetPaneText(0, doing);
+        o.CreateProgress();
+        o.BeginProgress(steps);
+    });
+}
+
+StatusProgress::~StatusProgress()
+{
+    NotifyProgressObservers([](IProgressObserver& o) {
+        o.RemoveProgress();
+        o.SetPaneText(0, LoadString(IDS_READY));
+    });
+}
+
+void StatusProgress::Step(int position)
+{
+    NotifyProgressObservers([&](IProgressObserver& o) { o.SetProgressPos(position); });
 }
 
 } // namespace objdlg

@@ -74,6 +74,17 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+// A wait on devices that can take seconds: the status bar shows what is being done in pane 0 and
+// its progress control for the steps; both go (pane 0 back to "Ready") when the scope ends.
+class StatusProgress {
+public:
+    StatusProgress(const QString& doing, int steps);
+    ~StatusProgress();
+    void Step(int position);
+    StatusProgress(const StatusProgress&) = delete;
+    StatusProgress& operator=(const StatusProgress&) = delete;
+};
+
 } // namespace objdlg
 
 #include <QWidget>

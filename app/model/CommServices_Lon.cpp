@@ -37,7 +37,10 @@ public:
         CEchelonBusAddress local;
         local.Make_LonBus_Address(AddrTypeLocal);
         unsigned char status[255] = {};
-        return m_comm.QueryStatus(local, status, sizeof status) ? 1 : 0;
+        if (!m_comm.QueryStatus(local, status, sizeof status))
+            return 0;
+        // The interface answers for itself even when the channel behind it has gone quiet.
+        return m_comm.ChannelAnswers();
     }
 
 private:

@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -121,7 +122,7 @@ TEST(StatusBarTest, PanesAndTextAreas)
     EXPECT_EQ(bar.OperationText(), "Short");
     bar.CreateProgress();
     ASSERT_NE(bar.Progress(), nullptr);
-    EXPECT_FALSE(bar.Progress()->isVisible());
+    EXPECT_TRUE(bar.Progress()->isVisibleTo(&bar)) << "a wait shows its progress";
     bar.RemoveProgress();
     EXPECT_EQ(bar.Progress(), nullptr);
 }
@@ -154,6 +155,34 @@ TEST(StatusBarTest, DrawnTextsCoverPaneZeroUntilTheBarIsRepainted)
     EXPECT_EQ(bar.OperationText(), "");
     EXPECT_EQ(bar.StepText(), "");
     EXPECT_EQ(bar.PaneText(0), "Ready");
+}
+
+// A drawn text shorter than pane 0's leaves none of that text showing beside or under it, and a long
+// one stops short of the progress control and the connection pane.
+TEST(StatusBarTest, ADrawnTextHidesAllOfPaneZerosTextAndEndsBeforeTheRightPanes)
+{
+    CProgressStatusBar bar;
+    bar.resize(700, 30);
+    bar.show();
+    bar.SetPaneText(0, "Ready and waiting for you");
+    bar.ShowOperationText("Go", 0);
+    QImage shown = bar.grab().toImage();
+    const int goRight = 2 + bar.fontMetrics().horizontalAdvance("Go") + 6;
+    const int readyRight = bar.fontMetrics().horizontalAdvance("Ready and waiting for you");
+    for (int x = goRight; x < readyRight; ++x)
+        for (int y = 2; y < bar.height() - 2; ++y)
+            ASSERT_EQ(QColor(shown.pixel(x, y)), QColor(192, 192, 192)) << x << "," << y;
+
+    bar.CreateProgress();
+    QCoreApplication::processEvents(); // the bar lays its panes out
+    ASSERT_TRUE(bar.Progress()->isVisible());
+    EXPECT_LT(bar.Progress()->geometry().right(), bar.findChild<QLabel*>("Pane1")->geometry().left());
+    bar.ShowOperationText(QString(300, QLatin1Char('W')), 0);
+    shown = bar.grab().toImage();
+    const int afterProgress = bar.Progress()->geometry().left() - 2;
+    for (int y = 2; y < bar.height() - 2; ++y)
+        EXPECT_NE(QColor(shown.pixel(afterProgress, y)), QColor(192, 192, 192)) << "the grey area ends before the control";
+    bar.RemoveProgress();
 }
 
 TEST(FileDialogTest, TheFileListShowsItsDatesWhole)

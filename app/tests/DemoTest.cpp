@@ -30,6 +30,7 @@
 #include "ControllerModels.h"
 #include "ConnectionMgr.h"
 #include "DemoProject.h"
+#include "IProgressObserver.h"
 #include "LonKit.h"
 #include "ModalDialogs.h"
 #include "Paths.h"
@@ -42,6 +43,7 @@
 #include "UdpPort.h"
 #include "WinHttpDriver.h"
 #include "ZazaDariKit.h"
+#include "strings.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -50,6 +52,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QTableWidget>
@@ -410,9 +413,31 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
     EXPECT_EQ(lines, (QStringList{"AHU_1 Uploaded", "FCU_101 Uploaded", "VN36A_MAIN Uploaded", "VN36C_PLANT Uploaded"}))
         << Messages().toStdString();
 
-    // The controllers commissioned over the channel answer on line, the adapter and the VN36B too.
+    // The controllers commissioned over the channel answer on line, the adapter and the VN36B too;
+    // while they are read the status bar shows what it does and how far it is.
     const QStringList online = lonControllers + QStringList{"ADAPTER_1", "VN36B_1"};
+    struct WaitShot : IProgressObserver {
+        CMainFrame* frame = nullptr;
+        QString pane, shotPane;
+        bool progressShown = false;
+        void SetPaneText(int index, const QString& text) override { index == 0 ? void(pane = text) : void(); }
+        void SetProgressPos(int position) override
+        {
+            auto* bar = frame->findChild<QProgressBar*>("2");
+            if (position != 3 || !bar)
+                return;
+            progressShown = bar->isVisible();
+            shotPane = pane;
+            testsupport::screenshot(frame, "device-status-wait");
+        }
+    } shot;
+    shot.frame = Frame();
+    m_app->Workspace().AddObserver(static_cast<IProgressObserver*>(&shot));
     EXPECT_EQ(Offline(online), QStringList{});
+    m_app->Workspace().RemoveObserver(static_cast<IProgressObserver*>(&shot));
+    EXPECT_TRUE(shot.progressShown);
+    EXPECT_EQ(shot.shotPane, "Reading device status from the nodes. Please wait...");
+    EXPECT_EQ(Frame()->PaneText(0), "Ready");
     // The VN36A's clock is read when the dialog opens, set as typed (into its setting NV) and read
     // again.
     Frame()->SetDialogRunner([&](QDialog& dialog, const QString&) {
@@ -457,6 +482,27 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
     EXPECT_EQ(Offline(online), QStringList{});
     Disconnect();
     EXPECT_EQ(Messages(), QString());
+}
+
+// lonsim gone while the program is on line: the first controller fails with boxes that name it, the
+// next finds nothing on the channel, and the window goes off line instead of still saying ONLINE.
+TEST_F(DemoTest, WhenTheChannelStopsAnsweringTheBatchStopsAndTheStatusBarSaysOffline)
+{
+    Connect(false);
+    m_lonsim.Stop();
+    testsupport::messages().clear();
+    const QStringList lines = RunBatch(ID_COMMISSION);
+
+    ASSERT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines[0].endsWith(" Not Commissioned") && lines[1].endsWith(" Not Commissioned"));
+    const QString first = lines[0].section(' ', 0, 0), second = lines[1].section(' ', 0, 0);
+    const QStringList said = testsupport::messages().texts();
+    ASSERT_FALSE(said.isEmpty());
+    EXPECT_TRUE(said.first().endsWith("\n\n" + first)) << said.join("|").toStdString();
+    EXPECT_EQ(said.filter(LoadString(IDS_NETWORK_DISCONNECTED)).size(), 1) << said.join("|").toStdString();
+    EXPECT_EQ(said.last(), "Network interface connection is not available, Aborting the operation\n\n" + second);
+    EXPECT_EQ(Frame()->PaneText(1), "OFFLINE");
+    EXPECT_EQ(Current()->ConnectedNetwork(), nullptr);
 }
 
 TEST_F(DemoTest, EditsOfTheDemoEndInAMessageOrTheirChangeNeverInAnExceptionOrLostRows)

@@ -1,6 +1,7 @@
 #include "CSpreadSheet.h"
 #include "ControlRegistry.h"
 #include "SpreadIds.h"
+#include "Screenshot.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -174,6 +175,29 @@ TEST_F(SpreadSheetTest, DropDownChoiceSignalsColumnAndRow)
     grid.SetRow(2);
     EXPECT_EQ(grid.ListIndex(), 2);
     EXPECT_EQ(grid.Text(), "StandBy");
+}
+
+// The pop-up of a drop-down cell in a low row shows its items at the list's own height, not squeezed
+// to the row's.
+TEST_F(SpreadSheetTest, ADropDownCellsPopUpHasTheListsOwnHeight)
+{
+    grid.SetCol(3);
+    grid.SetRow(-1);
+    grid.SetCellType(SpreadCellType::DropDownList);
+    grid.SetListItems({"Occupied", "UnOccupied", "StandBy", "No Event"});
+    grid.SetRowHeight(-1, 10);
+    Click(3, 2);
+    QCoreApplication::processEvents();
+    auto* combo = Editor<QComboBox>();
+    ASSERT_NE(combo, nullptr);
+    QWidget* popup = combo->view()->window();
+    ASSERT_TRUE(popup->isVisible());
+    const int row = combo->view()->sizeHintForRow(0);
+    EXPECT_GE(row, combo->fontMetrics().height()) << "an item is as high as its text";
+    EXPECT_GE(combo->view()->viewport()->height(), 4 * row) << "every item shows without scrolling";
+    combo->hidePopup();
+    // The fixture's record of events goes before the grid that would still report the editor's close.
+    QObject::disconnect(&grid, nullptr, nullptr, nullptr);
 }
 
 TEST_F(SpreadSheetTest, TimeCellsReadSixDigits)

@@ -27,7 +27,9 @@ pluginkit::CItemTipListBox* makeList(QWidget* parent, int id)
     auto* list = new pluginkit::CItemTipListBox(parent);
     list->setObjectName(QString::number(id));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setMinimumSize(320, 220);
+    // A path too long for the list keeps its start and its file name; the tip shows it whole.
+    list->setTextElideMode(Qt::ElideMiddle);
+    list->setMinimumSize(380, 220);
     return list;
 }
 

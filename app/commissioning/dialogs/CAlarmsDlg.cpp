@@ -146,9 +146,18 @@ void CAlarmsDlg::OnSelchangeController()
 {
     objdlg::WaitCursor wait;
     SelectController();
+    if (!m_pController) {
+        LoadAlarmTexts();
+        ShowCurrentAlarms();
+        ShowLog();
+        return;
+    }
+    objdlg::StatusProgress progress(QString::fromLatin1(commstr::READING_ALARMS).arg(m_pController->GetName()), 2);
     LoadAlarmTexts();
     ShowCurrentAlarms();
+    progress.Step(1);
     ShowLog();
+    progress.Step(2);
 }
 
 void CAlarmsDlg::LoadAlarmTexts()
@@ -184,8 +193,12 @@ void CAlarmsDlg::OnRefresh()
     if (!m_pController)
         return;
     objdlg::WaitCursor wait;
+    // Each read can wait for its retries: the status bar says whose alarms are being read.
+    objdlg::StatusProgress progress(QString::fromLatin1(commstr::READING_ALARMS).arg(m_pController->GetName()), 2);
     ShowCurrentAlarms();
+    progress.Step(1);
     ShowLog();
+    progress.Step(2);
 }
 
 void CAlarmsDlg::OnHelp()

@@ -12,6 +12,7 @@
 #include "ControllerModels.h"
 #include "DialogSupport.h"
 #include "IProgressObserver.h"
+#include "MessageBox.h"
 #include "ShellCommands.h"
 
 #include <QCheckBox>
@@ -432,13 +433,47 @@ int CCommissionControllersDlg::RunOperation()
     }
 }
 
+namespace {
+
+// While one controller of a batch runs, a box that only tells (no question) ends with that
+// controller's name: the engines' texts alone do not say which of the batch failed.
+class NamedBoxesScope {
+public:
+    explicit NamedBoxesScope(const QString& name)
+    {
+        auto previous = std::make_shared<platform::MessageHandler>();
+        *previous = platform::setMessageHandler([previous, name](const platform::MessageRequest& request) {
+            platform::MessageRequest named = request;
+            if ((request.type & platform::MB_TYPEMASK) == platform::MB_OK)
+                named.text += QStringLiteral("\n\n") + name;
+            if (*previous)
+                return (*previous)(named);
+            QTextStream(stderr) << named.text << Qt::endl;
+            return platform::defaultButton(named.type);
+        });
+        m_previous = previous;
+    }
+    ~NamedBoxesScope() { platform::setMessageHandler(*m_previous); }
+    NamedBoxesScope(const NamedBoxesScope&) = delete;
+    NamedBoxesScope& operator=(const NamedBoxesScope&) = delete;
+
+private:
+    std::shared_ptr<platform::MessageHandler> m_previous;
+};
+
+} // namespace
+
 int CCommissionControllersDlg::ProcessController(const QString& name)
 {
     if (!FindController(name))
         return 0;
     const ModeTexts& mode = texts(m_nMode);
     showOperation(latin1(mode.verb) + name);
-    const int result = RunOperation();
+    int result = 0;
+    {
+        NamedBoxesScope named(name);
+        result = RunOperation();
+    }
     const char* line = mode.failLine;
     const char* text = mode.failText;
     if (result == 1) {

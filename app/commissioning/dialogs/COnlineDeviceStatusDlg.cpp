@@ -77,11 +77,6 @@ QPushButton* button(QWidget* parent, int id, const char* caption)
     return b;
 }
 
-void setPaneText(const QString& pane)
-{
-    NotifyProgressObservers([&](IProgressObserver& o) { o.SetPaneText(0, pane); });
-}
-
 // The grid's tips come from the dialog, asked for the cell under the mouse.
 class TipFilter : public QObject {
 public:
@@ -204,20 +199,23 @@ int COnlineDeviceStatusDlg::exec()
 bool COnlineDeviceStatusDlg::OnInitDialog()
 {
     const bool create = m_status.Mode() == 1;
-    setPaneText(text(devstr::READING_STATUS));
     objdlg::WaitCursor wait;
-    if (!create)
-        m_status.LoadStatusTexts();
-    m_status.FindNodes();
-    if (m_status.BuildDeviceRows() == 0) {
-        setPaneText(LoadString(IDS_READY));
+    int rows = 0;
+    {
+        // Finding the nodes and reading each takes seconds: the status bar shows it.
+        objdlg::StatusProgress progress(text(devstr::READING_STATUS), 1);
+        if (!create)
+            m_status.LoadStatusTexts();
+        m_status.FindNodes();
+        rows = m_status.BuildDeviceRows();
+    }
+    if (rows == 0) {
         platform::MessageBox(text(devstr::NO_DEVICE_FOUND));
         return false;
     }
     SetUpColumns();
     FillGrid();
     m_status.ClearFoundNodes();
-    setPaneText(LoadString(IDS_READY));
     RefreshChoices();
     m_grid->SetRowHeight(-1, kRowHeight);
     MarkBoldRows(); // measured as they show

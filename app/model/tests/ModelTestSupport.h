@@ -85,6 +85,12 @@ struct NoticeRecorder : IProjectObserver, IProgressObserver {
     }
     void OperationText(const QString& text) override { operation = text; }
     void StepText(const QString& text) override { step = text; }
+    // The progress control's life, each step with pane 0's text as it then stood.
+    QStringList progress;
+    void CreateProgress() override { progress << QStringLiteral("create"); }
+    void BeginProgress(int steps) override { progress << QStringLiteral("begin %1").arg(steps); }
+    void SetProgressPos(int position) override { progress << QStringLiteral("%1: %2").arg(position).arg(panes[0]); }
+    void RemoveProgress() override { progress << QStringLiteral("remove"); }
     void BeginWait() override
     {
         ++waiting;

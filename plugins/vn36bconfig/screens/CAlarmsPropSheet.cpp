@@ -878,8 +878,12 @@ void CAlarmSummary::FillGrid()
         set(1, QStringLiteral("0"));
         set(2, record->szAlarmName);
         set(3, QString::asprintf("%d", record->uchPriority));
+        // A field the catalogue gives no kind but a unit with conversions (a temperature, a flow)
+        // holds a number too: its limits show, not "N/A".
         const bool analog = record->nNVFieldDataType == 1 || record->nNVFieldDataType == 2 ||
-                            record->nNVFieldDataType == 3 || record->nNVFieldDataType == 6;
+                            record->nNVFieldDataType == 3 || record->nNVFieldDataType == 6 ||
+                            (record->nNVFieldDataType == 0 && record->nSysUnits != kNoUnit &&
+                             UnitsOfGroup(record->nSysUnits).size() > 1);
         for (auto [col, value] : {std::pair{4, record->fMinimum}, std::pair{5, record->fMaximum}})
             set(col, analog ? QString::asprintf("%02.4f", double(Converted(value, record->nSysUnits,
                                                                            record->nDisplayUnit)))

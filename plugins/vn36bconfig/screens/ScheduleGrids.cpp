@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTableWidget>
 
 namespace vn36b {
@@ -178,11 +179,18 @@ void SetUpBarGrid(CSpreadSheet* grid, const QStringList& rowHeadings)
         grid->SetCol(0);
         grid->SetText(rowHeadings[r - 1]);
     }
-    // The headings whole ("Temporary" is the longest).
+    // The headings whole ("Temporary" is the longest), also in the bold face the header gives the
+    // row of the current cell, with the style's margins on both sides.
+    QHeaderView* header = table->verticalHeader();
+    QFont bold = header->font();
+    bold.setBold(true);
+    const QFontMetrics boldMetrics(bold);
     int headingWidth = 0;
     for (const QString& heading : rowHeadings)
-        headingWidth = std::max(headingWidth, table->verticalHeader()->fontMetrics().horizontalAdvance(heading));
-    table->verticalHeader()->setFixedWidth(headingWidth + 12);
+        headingWidth = std::max({headingWidth, header->fontMetrics().horizontalAdvance(heading),
+                                 boldMetrics.horizontalAdvance(heading)});
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    header->setFixedWidth(headingWidth + 2 * margin + 8);
     for (int r = 0; r < rowHeadings.size(); ++r)
         table->setRowHeight(r, 16);
     FitToCells(grid);

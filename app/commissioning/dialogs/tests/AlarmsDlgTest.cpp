@@ -112,9 +112,16 @@ TEST_F(AlarmsDlgTest, RefreshReadsTheDeviceAgainAndASilentDeviceLeavesTheListsEm
     EXPECT_EQ(Items(dialog, "1029"), QStringList{"ALARM : Low water flow"});
 
     Device("AHU").faults.noAnswer = true;
+    m_notices.progress.clear();
+    const auto before = m_clock.now();
     dialog.findChild<QPushButton*>("1030")->click();
     EXPECT_TRUE(Items(dialog, "1028").isEmpty());
     EXPECT_TRUE(Items(dialog, "1029").isEmpty());
+    // The reads wait out their retries: the status bar says whose alarms and how far, then Ready.
+    EXPECT_GT(before.msecsTo(m_clock.now()), 1000);
+    const QString reading = QString(commstr::READING_ALARMS).arg("AHU_1");
+    EXPECT_EQ(m_notices.progress, (QStringList{"create", "begin 2", "1: " + reading, "2: " + reading, "remove"}));
+    EXPECT_EQ(m_notices.panes[0], "Ready");
 }
 
 TEST_F(AlarmsDlgTest, AModelWithoutAlarmRowsStillShowsTheAlarmsTheProjectNames)

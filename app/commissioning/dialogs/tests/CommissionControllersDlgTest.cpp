@@ -296,12 +296,40 @@ TEST_F(CommissionControllersDlgTest, ABatchGoesOnPastASilentDeviceAndGivesItBack
     EXPECT_EQ(m_run.progressSteps, 3);
 
     testsupport::screenshot(&dialog, QStringLiteral("commission-controllers-run"));
+    const QStringList said = testsupport::messages().texts();
+    ASSERT_FALSE(said.isEmpty()) << "B's failure is told";
+    for (const QString& text : said)
+        EXPECT_TRUE(text.endsWith("\n\nB")) << "each box names the controller it was about: " << text.toStdString();
     EXPECT_EQ(Items(Available(dialog)), QStringList{"B"}) << "the failed one back at the end";
     EXPECT_TRUE(Items(Selected(dialog)).isEmpty());
     EXPECT_EQ(ButtonStates(dialog), (QList<bool>{false, true, true, true, true, true}));
     EXPECT_EQ(m_b->GetConfigState(), 1);
     for (CController* c : {m_a, m_c})
         commissioningtest::ExpectDeviceHoldsTheProject(Db(), *c, Device(c->GetName().toLatin1().constData()));
+}
+
+// Every member of the channel falls silent while B runs: the interface itself still answers, but
+// the next controller finds nobody on the channel and the run stops as without the interface.
+TEST_F(CommissionControllersDlgTest, WhenNoMemberOfTheChannelAnswersTheRunStopsAtTheNextController)
+{
+    AddFanCoils();
+    for (const char* name : {"A", "C", "RUDE", "TW"})
+        Device(name).faults.silentFrom = int(Device(name).log.size()) + 1;
+    Device("B").faults.silentFrom = int(Device("B").log.size()) + 10;
+    Dlg dialog(Dlg::CommissionMode);
+    dialog.OnInitDialog();
+    Select(Available(dialog), {"B", "C"});
+    dialog.OnAdd();
+    g_nCommissionOptionDefault = 1;
+    dialog.OnStart();
+
+    EXPECT_EQ(dialog.StatusWindowText(), " B Not Commissioned\r\n C Not Commissioned\r\n");
+    const QStringList said = testsupport::messages().texts();
+    ASSERT_GE(said.size(), 2);
+    EXPECT_TRUE(said.first().endsWith("\n\nB")) << said.first().toStdString();
+    EXPECT_EQ(said.last(), "Network interface connection is not available, Aborting the operation\n\nC");
+    EXPECT_EQ(ButtonStates(dialog), (QList<bool>{false, false, false, false, false, true}));
+    EXPECT_EQ(commissioningtest::StoredState(Db(), *m_c), 1);
 }
 
 TEST_F(CommissionControllersDlgTest, WithoutTheInterfaceTheRunStopsAtTheFirstControllerAndOnlyCloseIsLeft)

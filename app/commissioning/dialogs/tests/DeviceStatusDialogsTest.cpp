@@ -269,6 +269,13 @@ TEST_F(DeviceStatusDlgTest, TheGridShowsTheControllersThenTheFoundNodes)
     QTableWidget* table = grid->Table();
     EXPECT_EQ(dialog.objectName(), "1561");
     EXPECT_EQ(m_notices.panes[0], "Ready");
+    // Finding the nodes, then each row read, under the reading text on the bar's progress control.
+    const QString reading = devstr::READING_STATUS;
+    QStringList progress{"create", "begin 1", "begin 8"}; // 1 + 2 controllers + 5 nodes found, at most
+    for (int step = 1; step <= 7; ++step)
+        progress << QString::number(step) + ": " + reading;
+    progress << "8: " + reading << "remove";
+    EXPECT_EQ(m_notices.progress, progress);
     ASSERT_EQ(grid->ColumnCount(), 17);
     ASSERT_EQ(grid->RowCount(), 6) << "the node that answered twice has one row";
     EXPECT_TRUE(table->isColumnHidden(16)) << "the index column";

@@ -76,11 +76,11 @@ protected:
         emit edit->textEdited(text);
     }
     // The source point: T1's space temperature through the point selection.
-    void ChooseSource()
+    void ChooseSource(const char* controller = "T1")
     {
-        Drive([](QDialog& shown) {
+        Drive([controller](QDialog& shown) {
             auto& select = static_cast<vn36b::CSelectPointDlg&>(shown);
-            select.ObjectList()->SetCurSel(select.ObjectList()->FindStringExact(-1, "T1"));
+            select.ObjectList()->SetCurSel(select.ObjectList()->FindStringExact(-1, controller));
             select.FillNvList();
             select.NvList()->SetCurSel(select.NvList()->FindStringExact(-1, "nvoSpaceTemp"));
             select.FillFieldList();
@@ -255,6 +255,76 @@ TEST_F(AlarmsSheetTest, SummaryListsDeletesAndOpensAnAlarm)
     EXPECT_EQ(data->m_mapAlarms.size(), 1u);
     EXPECT_EQ(Stored("Hot").szAlarmName, "");
     EXPECT_EQ(Stored("Cold").szAlarmName, "Cold");
+}
+
+// The catalogue gives many analog fields no kind (0): with a unit that converts, the summary shows
+// their limits in the display unit, and a field with neither kind nor unit stays "N/A".
+TEST_F(AlarmsSheetTest, ASummaryShowsTheLimitsOfAFieldWithoutAKindButWithAUnit)
+{
+    CAlarmInfo room = Alarm("Room", 5, 28);
+    room.nNVFieldDataType = 0;
+    Store(room);
+    CAlarmInfo plain = Alarm("Plain", 1, 2);
+    plain.nNVFieldDataType = 0;
+    plain.nSysUnits = plain.nDisplayUnit = 95;
+    Store(plain);
+    Open(0);
+    pluginkit::CSpreadSheet* grid = sheet->SummaryPage()->Grid();
+    ASSERT_EQ(grid->RowCount(), 2);
+    const auto cell = [&](int col, int row) {
+        grid->SetCol(col);
+        grid->SetRow(row);
+        return grid->Text();
+    };
+    const int first = cell(2, 1) == "Room" ? 1 : 2;
+    EXPECT_EQ(cell(4, first), "41.0000");
+    EXPECT_EQ(cell(5, first), "82.4000");
+    EXPECT_EQ(cell(4, 3 - first), "N/A");
+}
+
+// A fan-coil unit's space temperature: its units are temperatures, the limits typed in Deg F are
+// kept in the point's own unit, and the summary shows them in the unit they were typed in.
+TEST_F(AlarmsSheetTest, ATemperaturePointOffersTemperaturesAndKeepsTheTypedLimits)
+{
+    Add("FCU_101", ctype::FCU, 6);
+    Open(1);
+    Press("1007");
+    ChooseSource("FCU_101");
+    EXPECT_EQ(Control<QLineEdit>("1009")->text(), "Deg C");
+    auto* display = Control<QComboBox>("1010");
+    QStringList offered;
+    for (int i = 0; i < display->count(); ++i)
+        offered << display->itemText(i);
+    EXPECT_TRUE(offered.contains("Deg C") && offered.contains("Deg F")) << offered.join(", ").toStdString();
+    EXPECT_FALSE(offered.contains("ft2") || offered.contains("m2")) << offered.join(", ").toStdString();
+    display->setCurrentIndex(display->findText("Deg F"));
+    emit display->activated(display->currentIndex());
+    Type("1008", "Room");
+    Type("1011", "41");
+    Type("1012", "82.4");
+    messages().clear();
+    sheet->adjustSize();
+    testsupport::screenshot(sheet.get(), "vn36b-alarm-temperature-point");
+    Press("226");
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().lastText().toStdString();
+    CEngineeringUnit units;
+    const CAlarmInfo room = Stored("Room");
+    EXPECT_EQ(room.nSysUnits, units.GetUnitIndex("Deg C"));
+    EXPECT_EQ(room.nDisplayUnit, units.GetUnitIndex("Deg F"));
+    EXPECT_NEAR(room.fMinimum, 5.0, 1e-2);
+    EXPECT_NEAR(room.fMaximum, 28.0, 1e-2);
+
+    sheet->SetActivePage(0);
+    pluginkit::CSpreadSheet* grid = sheet->SummaryPage()->Grid();
+    ASSERT_EQ(grid->RowCount(), 1);
+    const auto cell = [&](int col) {
+        grid->SetCol(col);
+        grid->SetRow(1);
+        return grid->Text();
+    };
+    EXPECT_EQ(cell(4), "41.0000");
+    EXPECT_EQ(cell(5), "82.4000");
+    EXPECT_EQ(cell(8), "Deg F");
 }
 
 TEST_F(AlarmsSheetTest, ATreeClickAsksBeforeUnsavedEditsGo)

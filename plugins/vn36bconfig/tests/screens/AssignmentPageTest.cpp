@@ -149,6 +149,17 @@ TEST_F(AssignmentPageTest, AWholeVN36CIsOfferedAndAnotherControllersObjectIsNot)
     EXPECT_EQ(Texts(All()), QStringList({"C1", "T1", "T2"}));
 }
 
+// The demo's air handler and fan-coil unit, and a VAV II, are offered by their schedulable role
+// beside the thermostats; the building manager is not.
+TEST_F(AssignmentPageTest, EverySchedulableModelOfTheNetworkIsOffered)
+{
+    Add("AHU_1", ctype::DEZAD, 9);
+    Add("FCU_101", ctype::FCU, 10);
+    Add("VAV_1", ctype::VAVII, 11);
+    OpenPage();
+    EXPECT_EQ(Texts(All()), QStringList({"AHU_1", "C1", "FCU_101", "T1", "T2", "VAV_1"}));
+}
+
 TEST_F(AssignmentPageTest, RefusedBindingsAreToldAfterSave)
 {
     // A keypad has no schedule input: offered by name through the project, refused by the binder.

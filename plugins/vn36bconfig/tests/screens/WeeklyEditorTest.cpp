@@ -1,10 +1,18 @@
 // The weekly schedule editor: its working copy, the day bars and what Save, Update and Delete store.
 #include "CSpreadSheet.h"
 #include "CWeeklyScheduleDlg.h"
+#include "ScheduleGrids.h"
 #include "SchedulesFixture.h"
 #include "VN36BStrings.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QStyle>
+#include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -198,6 +206,41 @@ TEST_F(WeeklyEditorTest, DeleteRefusesWeekliesAMasterUses)
     messages().clear();
     Press("223", "234");
     EXPECT_EQ(messages().texts(), QStringList{vn36b::LoadString(vn36b::IDS_WEEKLY_SAVE_FIRST)});
+}
+
+} // namespace
+
+namespace {
+
+// The day headings show whole, also in the bold face of the current cell's row; the event grid's
+// mode list pops up with every mode showing.
+TEST_F(WeeklyEditorTest, DayHeadingsShowWholeAndTheModeListPopsUpWhole)
+{
+    Open();
+    Click("Weekly Schedules");
+    CreateAndSave("W1");
+    QHeaderView* header = DayGrid()->Table()->verticalHeader();
+    QFont bold = header->font();
+    bold.setBold(true);
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    EXPECT_GE(header->width(), header->sizeHint().width()) << "as wide as the style asks for its texts";
+    for (const char* day : {"Wed", "Spe1", "Spe2", "Spe3"})
+        EXPECT_GE(header->width(), QFontMetrics(bold).horizontalAdvance(day) + 2 * margin) << day;
+
+    auto* events = Control<pluginkit::CSpreadSheet>("223", "1046");
+    QTableWidget* table = events->Table();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualRect(table->model()->index(0, vn36b::kEventModeCol - 1)).center());
+    QCoreApplication::processEvents();
+    QComboBox* combo = nullptr;
+    for (QComboBox* editor : table->viewport()->findChildren<QComboBox*>())
+        if (editor->isVisible())
+            combo = editor;
+    ASSERT_NE(combo, nullptr);
+    QWidget* popup = combo->view()->window();
+    ASSERT_TRUE(popup->isVisible());
+    EXPECT_GE(combo->view()->viewport()->height(), combo->count() * combo->view()->sizeHintForRow(0));
+    combo->hidePopup();
 }
 
 } // namespace
