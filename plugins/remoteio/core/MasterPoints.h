@@ -38,6 +38,14 @@ inline constexpr const char* kOutputSlotNv = "nviRemoteCmd[0]";
 inline const QStringList kOutputSlotNvs{QStringLiteral("nvoRemoteCmd_0"), QStringLiteral("nvoRemoteCmd_8"),
                                         QStringLiteral("nvoRemoteCmd_16")};
 
+// What a page's save did.
+struct SaveResult {
+    bool stored = false;          // the module's images are in the project
+    bool masterNotRead = false;   // it has an associated controller whose record could not be read
+    bool entriesWritten = false;  // the points' entries went into the associated controller
+    QString error;                // why nothing was stored
+};
+
 // The module's associated controller and the slot whose master NV is bound to moduleNv.
 MasterLink FindMaster(CCorvexProjectDatabase& db, const ControllerData& module, const QString& moduleNv,
                       const QStringList& slotNvs);

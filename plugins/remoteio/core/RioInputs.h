@@ -41,13 +41,7 @@ struct CRioInputs {
     InputPoints Points() const;
 };
 
-// What the save did.
-struct InputSaveResult {
-    bool stored = false;          // the module's images are in the project
-    bool masterNotRead = false;   // it has an associated controller whose record could not be read
-    bool entriesWritten = false;  // the inputs' entries went into the associated controller
-    QString error;                // why nothing was stored
-};
+using InputSaveResult = SaveResult;
 
 // The OK of the Inputs page: the defaults applied to the inputs, then "nciIoSelect",
 // "InputNameInfo", the entries at the associated controller, the send and receive times (ten times

@@ -28,6 +28,13 @@ struct CRioOutputs {
     bool IsOutputName(const QString& name) const;
 };
 
+// The OK of the Outputs page: the types and the line frequency into "nciIoSelect", the names (an
+// unused or unnamed output takes its default) into "InputNameInfo", the names at the associated
+// controller, the PWM times in tenths of a second (rounded) and the float periods, in one
+// transaction. A master that cannot be read leaves its table alone; the module's images are stored
+// all the same.
+SaveResult SaveOutputs(CRioContext& context, CRioOutputs& outputs);
+
 // Writes the outputs' names at the master's slot (empty for an unused output) and stores its table.
 bool WriteMasterOutputNames(const MasterLink& link, const CRioOutputs& outputs);
 
