@@ -1,6 +1,8 @@
 #include "CRioPropSheet.h"
 
+#include "CRioDelta.h"
 #include "CRioInput.h"
+#include "CRioOutput.h"
 #include "CWaitCursor.h"
 #include "MessageBox.h"
 #include "RioStrings.h"
@@ -17,7 +19,18 @@ CRioPropSheet::CRioPropSheet(CRioContext& context, QWidget* parent)
 
 bool CRioPropSheet::IsOutputName(const QString& name) const
 {
+    for (int i = 0; i < GetPageCount(); ++i)
+        if (auto* outputs = dynamic_cast<CRioOutput*>(GetPage(i)); outputs && outputs->HasWindow())
+            return outputs->IsOutputName(name);
     return m_outputs.IsOutputName(name);
+}
+
+bool CRioPropSheet::IsInputName(const QString& name) const
+{
+    for (int i = 0; i < GetPageCount(); ++i)
+        if (auto* inputs = dynamic_cast<CRioInput*>(GetPage(i)))
+            return inputs->IsInputName(name);
+    return false;
 }
 
 bool CRioPropSheet::OnInitDialog()
@@ -63,7 +76,11 @@ void RunConfigurationScreen(CRioContext& context)
 {
     CRioPropSheet sheet(context);
     CRioInput inputs(sheet);
+    CRioOutput outputs(sheet);
+    CRioDelta deltas(sheet);
     sheet.AddPage(&inputs);
+    sheet.AddPage(&outputs);
+    sheet.AddPage(&deltas);
     sheet.DoModal();
 }
 

@@ -14,8 +14,10 @@ public:
     explicit CRioPropSheet(CRioContext& context, QWidget* parent = nullptr);
 
     CRioContext& Context() const { return m_context; }
-    // One of the module's output names, letter case ignored.
+    // One of the module's output names (the Outputs page's once it was shown, else the stored ones)
+    // or input names (the Inputs page's), letter case ignored.
     bool IsOutputName(const QString& name) const;
+    bool IsInputName(const QString& name) const;
 
 protected:
     bool OnInitDialog() override;
@@ -29,7 +31,7 @@ private:
     bool MayDiscard();
 
     CRioContext& m_context;
-    CRioOutputs m_outputs; // as stored, until the sheet has an Outputs page
+    CRioOutputs m_outputs; // as stored, until the Outputs page is shown
     bool m_pressingOK = false;
 };
 

@@ -54,7 +54,7 @@ TEST_F(Exports, CancelAfterApplyStillReportsTheChange)
         return sheet.result();
     });
     EXPECT_EQ(changed, 1);
-    EXPECT_EQ(tabs, QStringList{"Inputs"});
+    EXPECT_EQ(tabs, QStringList({"Inputs", "Outputs", "Deltas"}));
     EXPECT_EQ(messages().count(), 0) << messages().texts().join('\n').toStdString();
     EXPECT_EQ(NV("nciIoSelect").EnumName("Ai1ResistiveInput"), "SPACE_TEMP_K2450");
 }
