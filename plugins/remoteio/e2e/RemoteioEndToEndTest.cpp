@@ -1,12 +1,14 @@
-// A module associated with a building manager, its inputs configured through the plug-in's core as
-// the Inputs page's OK stores them, commissioned by the program with the shipped module against the
-// simulated device (in process and over UDP through lonsim): the device holds the project's
-// configuration NVs and its "InputNameInfo" memory file byte for byte, and the manager's user
-// attribute entries point at the module's NVs.
+// A module associated with slot 0 of a building manager, its inputs, outputs and deltas configured
+// through the plug-in's core as the pages' OK stores them, commissioned by the program with the
+// shipped module against the simulated device (in process and over UDP through lonsim): the device
+// holds the project's configuration NVs and its "InputNameInfo" memory file byte for byte, the
+// manager's user attribute entries point at the module's NVs and name its outputs.
 #include "CDeviceAccess.h"
 #include "CatalogueFields.h"
 #include "RioFixture.h"
+#include "Deltas.h"
 #include "RioInputs.h"
+#include "RioOutputs.h"
 
 namespace {
 
@@ -16,6 +18,12 @@ constexpr const char* kConfigurationNVs[] = {"nciIoSelect",   "nciRioSendT",   "
 
 class EndToEnd : public RioTest {
 protected:
+    void SetUp() override
+    {
+        RioTest::SetUp();
+        Db().Query("UPDATE \"Associate\" SET \"Master_nv\" = 'nviRioAi_0' WHERE \"Master_nv\" = 'nviRioAi_1'");
+        Db().Query("UPDATE \"Associate\" SET \"Master_nv\" = 'nvoRemoteCmd_0' WHERE \"Master_nv\" = 'nvoRemoteCmd_8'");
+    }
     void Configure()
     {
         remoteio::CRioInputs inputs;
@@ -28,6 +36,24 @@ protected:
         const remoteio::InputSaveResult saved = remoteio::SaveInputs(context(), inputs);
         ASSERT_TRUE(saved.stored) << saved.error.toStdString();
         ASSERT_TRUE(saved.entriesWritten);
+
+        remoteio::CRioOutputs outputs;
+        outputs.Load(Record(kModule));
+        outputs.types = {"DISCRETE1", "MODULATE2", "FLOAT3_OPEN", "FLOAT3_CLOSE",
+                         "MODULATE5", "DISCRETE6", "UNUSED_OUT", "DISCRETE8"};
+        outputs.names = {"Heat", "Valve", "Open", "Close", "Cool", "Light", "", "Siren"};
+        outputs.pwmPeriod[1] = 12.3;
+        outputs.pwmFull[4] = 11.0;
+        outputs.floatPeriod[2] = 150;
+        const remoteio::SaveResult stored = remoteio::SaveOutputs(context(), outputs);
+        ASSERT_TRUE(stored.stored) << stored.error.toStdString();
+        ASSERT_TRUE(stored.entriesWritten);
+
+        remoteio::CRioDeltas deltas;
+        deltas.Load(Record(kModule), 0);
+        deltas.temperature[2] = 1.5;
+        deltas.co2 = 75;
+        ASSERT_TRUE(deltas.Save(Record(kModule), 0));
     }
     int Commission()
     {
@@ -41,17 +67,22 @@ protected:
         auto table = Table();
         for (int i = 1; i <= 6; ++i) {
             unsigned short nv = 0;
-            ASSERT_TRUE(table->Word("Nvindex_", 36 + i, nv));
+            ASSERT_TRUE(table->Word("Nvindex_", 30 + i, nv));
             EXPECT_EQ(nv, 26) << "analog input " << i;
         }
         for (int j = 1; j <= 4; ++j) {
             unsigned short nv = 0;
-            ASSERT_TRUE(table->Word("Nvindex_", 52 + j, nv));
+            ASSERT_TRUE(table->Word("Nvindex_", 48 + j, nv));
             EXPECT_EQ(nv, 10 + j) << "digital input " << j;
         }
         QString name;
-        ASSERT_TRUE(table->Name(37, name));
+        ASSERT_TRUE(table->Name(31, name));
         EXPECT_EQ(name, "Supply");
+        const char* outputs[] = {"Heat", "Valve", "Open", "Close", "Cool", "Light", "", "Siren"};
+        for (int k = 1; k <= 8; ++k) {
+            ASSERT_TRUE(table->Name(60 + k, name)); // "Attribute_Name_61" to "_68"
+            EXPECT_EQ(name, outputs[k - 1]) << "output " << k;
+        }
     }
     // The device read back over the wire by the kit, image by image.
     void ExpectDeviceHoldsTheProject()
@@ -79,7 +110,7 @@ protected:
     plugintest::Site SiteKind() const override { return plugintest::Site::Udp; }
 };
 
-TEST_F(InProcess, TheDeviceHoldsWhatTheInputsPageStored)
+TEST_F(InProcess, TheDeviceHoldsWhatThePagesStored)
 {
     Configure();
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
@@ -95,11 +126,14 @@ TEST_F(InProcess, TheDeviceHoldsWhatTheInputsPageStored)
     EXPECT_EQ(QString::fromStdString(lonproto::hex(file.data(), file.size())).toLower(), StoredFV("InputNameInfo"));
     EXPECT_EQ(NV("nciRioSendT").Word("RioObjSendT"), 550);
     EXPECT_EQ(NV("nciDeviceName").Bytes(), pluginkit::CDeviceAccess::DeviceNameImage(kModule));
+    EXPECT_EQ(NV("nciPWMConfig1").Word("DO2.PWM.period"), 123);
+    EXPECT_EQ(NV("nciFloatConfig").Word("DO3.floatPeriod"), 150);
+    EXPECT_EQ(NV("nciDelta").Word("deltatemp[2]"), 192);
     ExpectEntriesNameTheModulesNVs();
     ExpectDeviceHoldsTheProject();
 }
 
-TEST_F(OverUdp, TheDeviceHoldsWhatTheInputsPageStored)
+TEST_F(OverUdp, TheDeviceHoldsWhatThePagesStored)
 {
     Configure();
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
