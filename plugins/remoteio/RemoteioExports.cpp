@@ -1,6 +1,7 @@
 // The exports of the remote I/O plug-in, each through the toolkit's guarded export: a context of its
 // own for the call, dropped at return, and no exception leaving.
 #include "CRioPropSheet.h"
+#include "CRioTestDlg.h"
 #include "CWaitCursor.h"
 #include "Commission.h"
 #include "GuardedExport.h"
@@ -27,7 +28,8 @@ LUMETRA_EXPORT void ShowConfigurationScreen(ControllerData record, int* changed,
                                [](CRioContext& context) { remoteio::RunConfigurationScreen(context); });
 }
 
-// The calibration and test screens come with their own dialogs; until then the exports take the call.
+// The calibration screen comes with the toolkit's calibration dialog; until then the export takes the
+// call.
 LUMETRA_EXPORT void ShowCalibrationScreen(ControllerData record, int engineeringUnits)
 {
     GuardedExport<CRioContext>({.record = record, .unitsIndex = engineeringUnits}, [](CRioContext&) {});
@@ -35,7 +37,8 @@ LUMETRA_EXPORT void ShowCalibrationScreen(ControllerData record, int engineering
 
 LUMETRA_EXPORT void ShowTestScreen(ControllerData record, int engineeringUnits)
 {
-    GuardedExport<CRioContext>({.record = record, .unitsIndex = engineeringUnits}, [](CRioContext&) {});
+    GuardedExport<CRioContext>({.record = record, .unitsIndex = engineeringUnits},
+                               [](CRioContext& context) { remoteio::CRioTestDlg(context).DoModal(); });
 }
 
 LUMETRA_EXPORT void DocumentController(ControllerData record, int engineeringUnits, FILE* report)

@@ -10,6 +10,8 @@ const platform::StringTable& strings()
         {IDS_HELP_INPUTS, "Configuring RIO Inputs"},
         {IDS_HELP_DELTAS, "Configuring RIO Deltas"},
         {IDS_HELP_OUTPUTS, "Configuring RIO Outputs"},
+        {IDS_HELP_DIAGNOSTICS, "RIO Diagnostics"},
+        {IDS_MANUAL_TO_AUTO, "Controller is in Manual Mode. Do you want to put to AutoMode ?"},
         {IDS_FLOAT_PAIR, "A Float_Open Must Have a complementary Float_Close or viceversa"},
         {IDS_DEFAULT_AI1, "RemoteAnalog1"},
         {IDS_DEFAULT_AI1 + 1, "RemoteAnalog2"},
