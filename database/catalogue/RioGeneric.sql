@@ -131,8 +131,12 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
 -- (digital inputs 39, 41, 43, 45; analog inputs 57 to 62).
 INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
                                              "FileVarLen", "Downloadable", "CopyOrNotCopy") VALUES
-  (6, 'InputNameInfo',   1, 2, 1, 0, 330, 0, 1),
+  (6, 'InputNameInfo',   1, 2, 1, 0, 330, 1, 1),
   (6, 'RIO_InputAlarms', 2, 2, 1, 0, 16, 0, 1);
+-- A new module names nothing yet: the Inputs and Outputs pages give the unnamed points their default
+-- names when they store.
+INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID")
+SELECT 'InputNameInfo', lower(hex(zeroblob(330))), 6;
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName") VALUES
   (6, 'InputNameInfo', 'Ai1Name', 0, 0, 18, 36, ''),
   (6, 'InputNameInfo', 'Ai2Name', 18, 0, 18, 36, ''),
@@ -164,3 +168,71 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (6, 'RIO_InputAlarms', 'Ai4Alarm', 10, 0, 0, 105, 95, 0, '', 'AI4 Alarm', 0, 0, 60, 0, 0),
   (6, 'RIO_InputAlarms', 'Ai5Alarm', 12, 0, 0, 105, 95, 0, '', 'AI5 Alarm', 0, 0, 61, 0, 0),
   (6, 'RIO_InputAlarms', 'Ai6Alarm', 14, 0, 0, 105, 95, 0, '', 'AI6 Alarm', 0, 0, 62, 0, 0);
+
+-- The timing of the outputs and the inputs' deltas and calibration offsets. PWM times are tenths of a
+-- second (period, zero time, full time of each function; 25.6 s, 0.1 s and 25.5 s at first), float
+-- periods whole seconds (90 at first). The deltas that make the module send a reading again: four
+-- temperatures (delta F x 128), humidity (% x 200), pressure (in. wc x 1024), voltage (V x 1024),
+-- current (mA x 128) and CO2 (ppm). The offsets of the six analog inputs in the same units.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (6, 'nciPWMConfig1',  40, 24, 0, 0, 0, 1, '0100000100ff0100000100ff0100000100ff0100000100ff', 'PWM Configuration 1'),
+  (6, 'nciPWMConfig2',  41, 24, 0, 0, 0, 1, '0100000100ff0100000100ff0100000100ff0100000100ff', 'PWM Configuration 2'),
+  (6, 'nciFloatConfig', 42, 16, 0, 0, 0, 1, '005a005a005a005a005a005a005a005a', 'Float Configuration'),
+  (6, 'nciDelta',       43, 18, 0, 0, 0, 1, '00400040004000400190000a0066000d0032', 'Deltas'),
+  (6, 'nciConfig',      44, 12, 0, 0, 0, 1, '000000000000000000000000', 'Calibration Offsets');
+INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
+  (6, 'nciPWMConfig1',  '0100000100ff0100000100ff0100000100ff0100000100ff', 24),
+  (6, 'nciPWMConfig2',  '0100000100ff0100000100ff0100000100ff0100000100ff', 24),
+  (6, 'nciFloatConfig', '005a005a005a005a005a005a005a005a', 16),
+  (6, 'nciDelta',       '00400040004000400190000a0066000d0032', 18),
+  (6, 'nciConfig',      '000000000000000000000000', 12);
+WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < 8)
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName")
+SELECT 6, CASE WHEN n <= 4 THEN 'nciPWMConfig1' ELSE 'nciPWMConfig2' END, 'DO' || n || '.PWM.period', 6 * ((n - 1) % 4), 0, 0, 0, 95, 2, '', '' FROM k
+UNION ALL
+SELECT 6, CASE WHEN n <= 4 THEN 'nciPWMConfig1' ELSE 'nciPWMConfig2' END, 'DO' || n || '.PWM.percent_time', 6 * ((n - 1) % 4) + 2, 0, 0, 0, 95, 2, '', '' FROM k
+UNION ALL
+SELECT 6, CASE WHEN n <= 4 THEN 'nciPWMConfig1' ELSE 'nciPWMConfig2' END, 'DO' || n || '.PWM.delta_time', 6 * ((n - 1) % 4) + 4, 0, 0, 0, 95, 2, '', '' FROM k
+UNION ALL
+SELECT 6, 'nciFloatConfig', 'DO' || n || '.floatPeriod', 2 * (n - 1), 0, 0, 0, 95, 2, '', '' FROM k
+UNION ALL
+SELECT 6, 'nciDelta', 'deltatemp[' || (n - 1) || ']', 2 * (n - 1), 0, 0, 0, 95, 1, '', '' FROM k WHERE n <= 4
+UNION ALL
+SELECT 6, 'nciConfig', 'OffsetCal' || n || 'AI' || n, 2 * (n - 1), 0, 0, 0, 95, 1, '', '' FROM k WHERE n <= 4;
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName") VALUES
+  (6, 'nciDelta', 'deltahum', 8, 0, 0, 0, 95, 2, '', ''),
+  (6, 'nciDelta', 'deltapres', 10, 0, 0, 0, 95, 1, '', ''),
+  (6, 'nciDelta', 'deltavolt', 12, 0, 0, 0, 95, 1, '', ''),
+  (6, 'nciDelta', 'deltacurrent', 14, 0, 0, 0, 95, 1, '', ''),
+  (6, 'nciDelta', 'deltaCO2', 16, 0, 0, 0, 95, 2, '', ''),
+  (6, 'nciConfig', 'VoltageOffsetCal1AI5', 8, 0, 0, 0, 95, 1, '', ''),
+  (6, 'nciConfig', 'VoltageOffsetCal2AI6', 10, 0, 0, 0, 95, 1, '', '');
+
+-- The live readings of the six analog inputs, as the calibration and test screens read them: the
+-- resistive inputs in hundredths of a degree C, humidity in % x 200, pressure in Pa (kPa x 1000),
+-- CO2 in ppm, current and voltage in tenths; and the manual-mode input of the test screen.
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 3)
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName")
+SELECT 6, 'nvoRemoteTemp[' || n || ']', 15 + n, 2, 1, 105, 1, 0, '0000', 'Remote Temperature ' || (n + 1) FROM k
+UNION ALL
+SELECT 6, 'nvoRemotePres[' || n || ']', 19 + n, 2, 1, 113, 1, 0, '0000', 'Remote Pressure ' || (n + 1) FROM k WHERE n < 2
+UNION ALL
+SELECT 6, 'nvoRemoteHum[' || n || ']', 21 + n, 2, 1, 81, 1, 0, '0000', 'Remote Humidity ' || (n + 1) FROM k WHERE n < 2;
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (6, 'nvoRemoteCO2',     23, 2, 1, 29, 1, 0, '0000', 'Remote CO2'),
+  (6, 'nvoRemoteVolt',    24, 2, 1, 44, 1, 0, '0000', 'Remote Voltage'),
+  (6, 'nvoRemoteCurrent', 25, 2, 1, 1, 1, 0, '0000', 'Remote Current'),
+  (6, 'nviManualMode',    45, 1, 0, 0, 0, 0, '00', 'Manual Mode');
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "LowLimit", "HighLimit") VALUES
+  (6, 'nvoRemoteTemp[0]', 'AI1Input', 0, 0, 0, 105, 62, 1, '', 'AI1 Temperature', -273, 327),
+  (6, 'nvoRemoteTemp[1]', 'AI2Input', 0, 0, 0, 105, 62, 1, '', 'AI2 Temperature', -255, 327),
+  (6, 'nvoRemoteTemp[2]', 'AI3Input', 0, 0, 0, 105, 62, 1, '', 'AI3 Temperature', -255, 327),
+  (6, 'nvoRemoteTemp[3]', 'AI4Input', 0, 0, 0, 105, 62, 1, '', 'AI4 Temperature', -255, 327),
+  (6, 'nvoRemotePres[0]', 'AI5PInput', 0, 0, 0, 113, 53, 1, '', 'AI5 Pressure', -32.76, 32.76),
+  (6, 'nvoRemotePres[1]', 'AI6PInput', 0, 0, 0, 113, 53, 1, '', 'AI6 Pressure', -32.76, 32.76),
+  (6, 'nvoRemoteHum[0]', 'AI5HInput', 0, 0, 0, 81, 98, 1, '', 'AI5 Humidity', -163.84, 163.83),
+  (6, 'nvoRemoteHum[1]', 'AI6HInput', 0, 0, 0, 81, 98, 1, '', 'AI6 Humidity', -163.84, 163.83),
+  (6, 'nvoRemoteCO2', 'CO2In', 0, 0, 0, 29, 96, 2, '', 'CO2', 0, 65535),
+  (6, 'nvoRemoteVolt', 'VoltageInSens', 0, 0, 0, 44, 5, 1, '', 'Voltage', -20, 200),
+  (6, 'nvoRemoteCurrent', 'CurrentInSens', 0, 0, 0, 1, 2, 1, '', 'Current', -20, 200),
+  (6, 'nviManualMode', 'ManualMode', 0, 0, 0, 0, 95, 2, '', 'Manual Mode', 0, 2);

@@ -75,7 +75,6 @@ TEST_F(PluginRepair, TheRepairCallReachesThePluginOfTheTypeOnly)
         const char* module; // "" for none called
         int result;
     } cases[] = {
-        {6, "standin_recorder_b", 7},
         {5, "standin_logs_a", 7},
         {30, "standin_logs_b", 7},
         {99, "", 0},     // not in the list
@@ -133,6 +132,20 @@ TEST_F(PluginRepair, AModelAddedByItsRowIsRepairedByItsRole)
     }
 }
 
+// The remote I/O module's step with its shipped module: the first network has no module, which
+// does not stop the walk; the module of the second network is not associated and needs nothing, until
+// it is associated with a controller that takes no point names, which fails its repair.
+TEST_F(RepairTest, TheRemoteIoStepRunsTheShippedModule)
+{
+    const int second = modeltest::StoreNetworkWithSubnet(*m_project, QStringLiteral("Second"), 1, QStringLiteral("Floor"), 0);
+    modeltest::AddControllerRow(Db(), second, 1, 20, QStringLiteral("RIO_1"), ctype::RIO, 1);
+    modeltest::AddControllerRow(Db(), second, 1, 10, QStringLiteral("AHU_1"), ctype::DEZAD, 1);
+    EXPECT_EQ(m_project->CallRepairRestoredProject(ctype::RIO, kLog), 1);
+    ASSERT_EQ(Db().Add_Association_entry(second, 1, 1, 10, 20, QStringLiteral("nviRioAi_1"), QStringLiteral("nvoRioAi"), 0), 1);
+    EXPECT_EQ(m_project->CallRepairRestoredProject(ctype::RIO, kLog), 0);
+    EXPECT_EQ(testsupport::messages().count(), 0);
+}
+
 TEST_F(PluginRepair, PluginsAreTakenFromTheInstallationsPluginFolderOnly)
 {
     // Copies of a plug-in under the names that are not shipped, in the current folder, in a
@@ -141,8 +154,8 @@ TEST_F(PluginRepair, PluginsAreTakenFromTheInstallationsPluginFolderOnly)
     QDir(current.path()).mkpath(QStringLiteral("CONTROLLERDLLS"));
     const QStringList names{QStringLiteral("Keypane"), QStringLiteral("kqrs1dll"), QStringLiteral("kqrs2dll")};
     for (const QString& name : names) {
-        Installation::CopyPlugin(TestPlugins::StandInFor(ctype::RIO), current.file(name + QStringLiteral(".so")));
-        Installation::CopyPlugin(TestPlugins::StandInFor(ctype::RIO), current.file(QStringLiteral("CONTROLLERDLLS/") + name +
+        Installation::CopyPlugin(QStringLiteral("standin_recorder_b"), current.file(name + QStringLiteral(".so")));
+        Installation::CopyPlugin(QStringLiteral("standin_recorder_b"), current.file(QStringLiteral("CONTROLLERDLLS/") + name +
                                                                            QStringLiteral(".so")));
     }
     const QString wasCurrent = QDir::currentPath();
@@ -156,7 +169,7 @@ TEST_F(PluginRepair, PluginsAreTakenFromTheInstallationsPluginFolderOnly)
     // The same files in the installation's own plug-in folder are called.
     Installation installation;
     for (const QString& name : names)
-        installation.Add(TestPlugins::StandInFor(ctype::RIO), name);
+        installation.Add(QStringLiteral("standin_recorder_b"), name);
     TestPlugins::UseInstallation(installation.Path());
     for (int type : {8, 18, 21})
         EXPECT_EQ(m_project->CallRepairRestoredProject(type, kLog), 1) << type;

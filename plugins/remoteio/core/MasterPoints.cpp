@@ -1,0 +1,170 @@
+#include "MasterPoints.h"
+
+#include "CCorvexProjectDatabase.h"
+#include "CatalogueFields.h"
+#include "NameTables.h"
+#include "RioKeys.h"
+
+#include <optional>
+
+namespace remoteio {
+
+namespace {
+
+// The module's NVs as the entries point at them.
+constexpr const char* kAnalogNv = "nvoRioAi";
+constexpr const char* kDigitalNv = "nvoRemoteDigIn[%1]";
+constexpr std::uint8_t kAnalogDataType = 3;
+constexpr std::uint8_t kDigitalUnit = 251;
+
+struct EntryValues {
+    QString name;
+    std::uint8_t eui = kNoUnit;
+    std::uint8_t byteOffset = 0, bitOffset = 0, length = 0, dataType = 0, snvtType = 0, subnet = 0, node = 0;
+    unsigned short objectId = 0, attributeId = 0, nvIndex = 0;
+};
+
+bool Write(nametables::UserAttributeTable& table, int entry, const EntryValues& v)
+{
+    bool ok = table.SetName(entry, v.name);
+    const struct {
+        const char* base;
+        std::uint8_t value;
+    } bytes[] = {{"EUI_", v.eui},           {"ByteOffset_", v.byteOffset}, {"BitOffset_", v.bitOffset},
+                 {"Length_", v.length},     {"Datatype_", v.dataType},     {"SNVTtype_", v.snvtType},
+                 {"Subnet_", v.subnet},     {"Node_", v.node}};
+    for (const auto& b : bytes)
+        ok = table.SetByte(QLatin1String(b.base), entry, b.value) && ok;
+    const struct {
+        const char* base;
+        unsigned short value;
+    } words[] = {{"ObjectID_", v.objectId}, {"AttributeID_", v.attributeId}, {"Nvindex_", v.nvIndex}};
+    for (const auto& w : words)
+        ok = table.SetWord(QLatin1String(w.base), entry, w.value) && ok;
+    return ok;
+}
+
+// An entry pointing at a field of one of the module's NVs; nothing when the catalogue lacks the NV
+// or the field (the entry is then blanked rather than given another field's place).
+std::optional<EntryValues> PointEntry(const ControllerData& module, const QString& nv, const QString& field,
+                                      std::uint8_t subnet, std::uint8_t nodeFlag)
+{
+    const std::optional<NetworkVariableDetails> variable = pluginkit::CatalogueNV(module.Controller_Type, nv);
+    const std::optional<NVFieldDetails> details = pluginkit::CatalogueField(module.Controller_Type, nv, field);
+    if (!variable || !details)
+        return std::nullopt;
+    EntryValues v;
+    v.byteOffset = std::uint8_t(details->Byte_Offset);
+    v.bitOffset = details->BitFieldOffset;
+    v.objectId = static_cast<unsigned short>(details->ObjectID);
+    v.length = details->Size;
+    v.attributeId = static_cast<unsigned short>(details->AttributeID);
+    v.nvIndex = static_cast<unsigned short>(variable->NV_Index);
+    v.dataType = details->FieldDataType;
+    v.snvtType = std::uint8_t(details->SNVT_Type);
+    v.subnet = subnet;
+    v.node = std::uint8_t(module.Controller_ID | nodeFlag);
+    return v;
+}
+
+} // namespace
+
+MasterLink FindMaster(CCorvexProjectDatabase& db, const ControllerData& module, const QString& moduleNv,
+                      const QStringList& slotNvs)
+{
+    MasterLink link;
+    unsigned char subnet = 0, node = 0;
+    if (!db.FindTheControllerAssociatedTo(module.Network_ID, subnet, node, std::uint8_t(module.Subnet_ID),
+                                          std::uint8_t(module.Controller_ID)))
+        return link;
+    link.associated = true;
+    link.master.Network_ID = module.Network_ID;
+    link.master.Subnet_ID = subnet;
+    link.master.Controller_ID = node;
+    if (!db.Get_controller(link.master))
+        return link;
+    link.read = true;
+    if (!TakesPointNames(link.master.Controller_Type))
+        return link;
+    QString masterNv;
+    if (db.GetAssosiatedMasterNVName(module.Network_ID, subnet, node, 0, std::uint8_t(module.Subnet_ID),
+                                     std::uint8_t(module.Controller_ID), moduleNv, masterNv))
+        link.slot = int(slotNvs.indexOf(masterNv));
+    return link;
+}
+
+bool TakesPointNames(int masterType)
+{
+    return nametables::AttributeEntries(masterType) > 0;
+}
+
+int AnalogEntry(int slot, int input)
+{
+    return 30 + 6 * slot + input;
+}
+
+int DigitalEntry(int slot, int input)
+{
+    return 48 + 4 * slot + input;
+}
+
+int OutputEntry(int masterType, int slot, int output)
+{
+    if (!TakesPointNames(masterType))
+        return 0;
+    // A controller that names its remote outputs so numbers them from 1; the others keep them among
+    // their plain attribute entries from 61.
+    if (const int remote = nametables::AttributeEntry(masterType, QStringLiteral("Remote_DO_"), 8 * slot + output))
+        return remote;
+    return 60 + 8 * slot + output;
+}
+
+bool WriteInputEntries(nametables::UserAttributeTable& table, const ControllerData& master,
+                       const ControllerData& module, int slot, const InputPoints& points, std::uint8_t nodeFlag)
+{
+    if (!table.Loaded())
+        return false;
+    const std::uint8_t subnet = std::uint8_t(master.Subnet_ID);
+    bool ok = true;
+    for (int i = 1; i <= 6; ++i) {
+        const QString& type = points.analogTypes[size_t(i - 1)];
+        std::optional<EntryValues> v;
+        if (!IsUnusedInput(type))
+            v = PointEntry(module, QLatin1String(kAnalogNv), QStringLiteral("AI%1FLInput").arg(i), subnet, nodeFlag);
+        if (v) {
+            v->name = points.names[size_t(i - 1)];
+            v->eui = i == 5 ? points.ai5Unit : i == 6 ? points.ai6Unit : kResistiveUnit;
+            v->dataType = kAnalogDataType;
+            v->snvtType = 0;
+        }
+        ok = Write(table, AnalogEntry(slot, i), v.value_or(EntryValues{})) && ok;
+    }
+    for (int j = 1; j <= 4; ++j) {
+        const QString& state = points.digitalStates[size_t(j - 1)];
+        std::optional<EntryValues> v;
+        if (!IsUnusedInput(state))
+            v = PointEntry(module, QString(QLatin1String(kDigitalNv)).arg(j - 1), QStringLiteral("DI%1State").arg(j),
+                           subnet, nodeFlag);
+        if (v) {
+            v->name = points.names[size_t(5 + j)];
+            v->eui = kDigitalUnit;
+        }
+        ok = Write(table, DigitalEntry(slot, j), v.value_or(EntryValues{})) && ok;
+    }
+    return ok;
+}
+
+bool WriteOutputNames(nametables::UserAttributeTable& table, const ControllerData& master, int slot,
+                      const std::array<QString, 8>& types, const std::array<QString, 8>& names)
+{
+    if (!table.Loaded())
+        return false;
+    for (int k = 1; k <= 8; ++k) {
+        const bool unused = types[size_t(k - 1)] == QLatin1String(kUnusedOut);
+        // A table that keeps no name for the output (its catalogue lacks the field) is passed over.
+        table.SetName(OutputEntry(master.Controller_Type, slot, k), unused ? QString() : names[size_t(k - 1)]);
+    }
+    return true;
+}
+
+} // namespace remoteio

@@ -1,0 +1,50 @@
+#include "RioStrings.h"
+
+namespace remoteio {
+
+const platform::StringTable& strings()
+{
+    static const platform::StringTable table{
+        {IDS_DISCARD_CHANGES, "Closing the property sheet will cause all the changes to be discarded. Do you want to "
+                              "proceed  with this action ?"},
+        {IDS_HELP_INPUTS, "Configuring RIO Inputs"},
+        {IDS_HELP_DELTAS, "Configuring RIO Deltas"},
+        {IDS_HELP_OUTPUTS, "Configuring RIO Outputs"},
+        {IDS_HELP_DIAGNOSTICS, "RIO Diagnostics"},
+        {IDS_MANUAL_TO_AUTO, "Controller is in Manual Mode. Do you want to put to AutoMode ?"},
+        {IDS_FLOAT_PAIR, "A Float_Open Must Have a complementary Float_Close or viceversa"},
+        {IDS_DEFAULT_AI1, "RemoteAnalog1"},
+        {IDS_DEFAULT_AI1 + 1, "RemoteAnalog2"},
+        {IDS_DEFAULT_AI1 + 2, "RemoteAnalog3"},
+        {IDS_DEFAULT_AI1 + 3, "RemoteAnalog4"},
+        {IDS_DEFAULT_AI1 + 4, "RemoteAnalog5"},
+        {IDS_DEFAULT_AI1 + 5, "RemoteAnalog6"},
+        {IDS_DEFAULT_AI1 + 6, "RemoteDigital1"},
+        {IDS_DEFAULT_AI1 + 7, "RemoteDigital2"},
+        {IDS_DEFAULT_AI1 + 8, "RemoteDigital3"},
+        {IDS_DEFAULT_AI1 + 9, "RemoteDigital4"},
+        {IDS_DEFAULT_DO1, "DigitalOutput1"},
+        {IDS_DEFAULT_DO1 + 1, "DigitalOutput2"},
+        {IDS_DEFAULT_DO1 + 2, "DigitalOutput3"},
+        {IDS_DEFAULT_DO1 + 3, "DigitalOutput4"},
+        {IDS_DEFAULT_DO1 + 4, "DigitalOutput5"},
+        {IDS_DEFAULT_DO1 + 5, "DigitalOutput6"},
+        {IDS_DEFAULT_DO1 + 6, "DigitalOutput7"},
+        {IDS_DEFAULT_DO1 + 7, "DigitalOutput8"},
+        {IDS_DUPLICATE_NAME, "Duplicate name. Setting back the previous name."},
+        {IDS_SAME_AS_CONTROLLER, "New name is same as Controller name. Setting back to oldname !"},
+        {IDS_UNUSED_RAI, "UNUSED_RAI"},
+        {IDS_UNUSED_VAI, "UNUSED_VAI"},
+        {IDS_UNUSED_DI, "UNUSED_DI"},
+        {IDS_MASTER_NOT_READ, "The settings of %1 were stored, but the point names could not be written into its "
+                              "associated controller: its record could not be read."},
+    };
+    return table;
+}
+
+QString LoadString(int id)
+{
+    return strings().text(id);
+}
+
+} // namespace remoteio

@@ -1,0 +1,33 @@
+#pragma once
+// The remote I/O plug-in's string table: messages, help keywords, list keys and default names by id.
+#include "StringTable.h"
+
+#include <QString>
+
+namespace remoteio {
+
+enum StringId {
+    IDS_DISCARD_CHANGES = 61294,
+    IDS_HELP_INPUTS = 61329,
+    IDS_HELP_DELTAS = 61332,
+    IDS_HELP_OUTPUTS = 61333,
+    IDS_HELP_DIAGNOSTICS = 61334,
+    IDS_FLOAT_PAIR = 61345,
+    IDS_DEFAULT_AI1 = 61365, // to 61370 for AI6, then 61371 to 61374 for DI1 to DI4
+    IDS_DEFAULT_DO1 = 61376, // to 61383 for DO8
+    IDS_DUPLICATE_NAME = 61384,
+    IDS_SAME_AS_CONTROLLER = 61385,
+    IDS_UNUSED_RAI = 61386,
+    IDS_UNUSED_VAI = 61387,
+    IDS_MANUAL_TO_AUTO = 61388,
+    IDS_UNUSED_DI = 61389,
+    // The module's own images were stored, its point names could not reach the associated controller.
+    IDS_MASTER_NOT_READ = 61400,
+};
+
+const platform::StringTable& strings();
+QString LoadString(int id);
+
+inline constexpr const char* kSheetCaption = "Configuration Screen For ";
+
+} // namespace remoteio

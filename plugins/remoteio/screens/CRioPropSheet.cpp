@@ -1,0 +1,87 @@
+#include "CRioPropSheet.h"
+
+#include "CRioDelta.h"
+#include "CRioInput.h"
+#include "CRioOutput.h"
+#include "CWaitCursor.h"
+#include "MessageBox.h"
+#include "RioStrings.h"
+
+namespace remoteio {
+
+CRioPropSheet::CRioPropSheet(CRioContext& context, QWidget* parent)
+    : CConfigSheet(context.m_CurrentController,
+                   QLatin1String(kSheetCaption) + context.m_CurrentController.Controller_Name, parent),
+      m_context(context)
+{
+    SetHasHelp(true);
+}
+
+bool CRioPropSheet::IsOutputName(const QString& name) const
+{
+    for (int i = 0; i < GetPageCount(); ++i)
+        if (auto* outputs = dynamic_cast<CRioOutput*>(GetPage(i)); outputs && outputs->HasWindow())
+            return outputs->IsOutputName(name);
+    return m_outputs.IsOutputName(name);
+}
+
+bool CRioPropSheet::IsInputName(const QString& name) const
+{
+    for (int i = 0; i < GetPageCount(); ++i)
+        if (auto* inputs = dynamic_cast<CRioInput*>(GetPage(i)))
+            return inputs->IsInputName(name);
+    return false;
+}
+
+bool CRioPropSheet::OnInitDialog()
+{
+    pluginkit::CWaitCursor wait;
+    m_outputs.Load(m_context.m_CurrentController);
+    return CConfigSheet::OnInitDialog();
+}
+
+bool CRioPropSheet::OnPagesApplied()
+{
+    return CConfigSheet::OnPagesApplied() && (!m_pressingOK || m_context.m_PageValid != 0);
+}
+
+void CRioPropSheet::OnOKCommand()
+{
+    pluginkit::CWaitCursor wait;
+    m_pressingOK = true;
+    PressButton(pluginkit::SheetButton::OK);
+    m_pressingOK = false;
+}
+
+bool CRioPropSheet::MayDiscard()
+{
+    return !IsApplyEnabled() ||
+           platform::MessageBox(LoadString(IDS_DISCARD_CHANGES), platform::MB_YESNO | platform::MB_ICONQUESTION) ==
+               platform::IDYES;
+}
+
+void CRioPropSheet::OnCancelCommand()
+{
+    if (MayDiscard())
+        PressButton(pluginkit::SheetButton::Cancel);
+}
+
+void CRioPropSheet::OnCloseBox()
+{
+    if (MayDiscard())
+        PressButton(pluginkit::SheetButton::Cancel);
+}
+
+void RunConfigurationScreen(CRioContext& context)
+{
+    CRioPropSheet sheet(context);
+    CRioInput inputs(sheet);
+    CRioOutput outputs(sheet);
+    CRioDelta deltas(sheet);
+    sheet.AddPage(&inputs);
+    sheet.AddPage(&outputs);
+    sheet.AddPage(&deltas);
+    sheet.DoModal();
+}
+
+} // namespace remoteio
