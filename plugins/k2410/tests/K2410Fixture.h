@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         PluginTest::SetUp();
-        ASSERT_TRUE(MakePlant(SiteKind(), SiteKind() == plugintest::Site::Offline ? QByteArray() : Site()));
+        ASSERT_TRUE(MakePlant(SiteKind(), SiteKind() == plugintest::Site::Offline ? QByteArray() : SiteText()));
         m_thermostat = Add(QLatin1String(kName), ctype::K2410, 20, 0, 1, QLatin1String(kNeuron));
         ASSERT_NE(m_thermostat, nullptr);
         Begin();
@@ -37,6 +37,7 @@ protected:
         PluginTest::TearDown();
     }
     virtual plugintest::Site SiteKind() const { return plugintest::Site::Offline; }
+    virtual QByteArray SiteText() const { return Site(); }
 
     // A call begins as an export begins it: refresh 55 s, failure-detect 300 s.
     void Begin(int units = 0)
