@@ -22,6 +22,13 @@ bool CK2410Page::ApplyEnabled() const
     return Sheet() && Sheet()->IsApplyEnabled();
 }
 
+bool CK2410Page::OnInitDialog()
+{
+    // Every page of the sheet is as large as the largest, so that all six tabs fit their row.
+    Window()->setMinimumSize(560, 380);
+    return PropertyPage::OnInitDialog();
+}
+
 bool CK2410Page::OnSetActive()
 {
     const bool apply = ApplyEnabled();

@@ -23,6 +23,7 @@ public:
     // button asks each page that has a window).
     virtual void StoreConfigFields() {}
 
+    bool OnInitDialog() override;
     bool OnSetActive() override;
     bool OnKillActive() override;
     bool OnApply() override;

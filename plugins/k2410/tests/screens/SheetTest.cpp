@@ -7,6 +7,7 @@
 #include "PluginExports.h"
 #include "PropertyPage.h"
 #include "PropertySheet.h"
+#include "Screenshot.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -154,6 +155,18 @@ TEST_F(SheetTest, TheConfigurationIdButtonShowsTheWorkingImage)
         Press(sheet, pluginkit::IDCANCEL_BUTTON);
     });
     EXPECT_EQ(messages().count(), 0);
+}
+
+// make screenshots: the sheet on its first page, the Configuration ID button under the tabs.
+TEST_F(SheetTest, Looks)
+{
+    Show([&](pluginkit::PropertySheet& sheet) {
+        testsupport::screenshot(&sheet, QStringLiteral("k2410_sheet"));
+        auto* button = sheet.findChild<QPushButton*>("20000");
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isVisible() || qEnvironmentVariable("LUMETRA_SCREENSHOT_DIR").isEmpty());
+        Press(sheet, pluginkit::IDCANCEL_BUTTON);
+    });
 }
 
 } // namespace
