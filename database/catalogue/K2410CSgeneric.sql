@@ -70,11 +70,13 @@ INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUE
 INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
                                              "FileVarLen", "Downloadable", "CopyOrNotCopy") VALUES
   (46, 'nciConfig', 2, 1, 1, 0, 9, 1, 1),
-  (46, 'nciConfigPts', 3, 1, 1, 0, 27, 1, 1);
+  (46, 'nciConfigPts', 3, 1, 1, 0, 27, 1, 1),
+  (46, 'nciDayLghtSav', 4, 1, 1, 0, 4, 1, 1);
 -- A K2410H1009 with standard equipment: three heat and three cool stages, a local humidity sensor.
 INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID") VALUES
   ('nciConfig', '831b01000100100200', 46),
-  ('nciConfigPts', '07070672067200000000466e232d28633c00005a00462803060508', 46);
+  ('nciConfigPts', '07070672067200000000466e232d28633c00005a00462803060508', 46),
+  ('nciDayLghtSav', '00000000', 46);
 
 -- Demand-limit shed input, bound from the VN36B's "nvoDlcShed_<k>_0" when a load sheds the controller.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
@@ -204,3 +206,11 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (46, 'nciConfigPts', 'clRateMax', 24, 0, 1, 2, 0, 20, 1, ''),
   (46, 'nciConfigPts', 'htRateMin', 25, 0, 1, 2, 0, 20, 1, ''),
   (46, 'nciConfigPts', 'htRateMax', 26, 0, 1, 2, 0, 20, 1, '');
+
+-- The daylight-saving period: months 1 to 12, days as codes (1 to 31, 32 the last day of the month,
+-- 33 to 74 the first to fifth or last weekday); all zero: none.
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "LowLimit", "HighLimit", "Scaling", "FieldAliasName") VALUES
+  (46, 'nciDayLghtSav', 'springMonth', 0, 0, 1, 2, 0, 12, 1, ''),
+  (46, 'nciDayLghtSav', 'springDay', 1, 0, 1, 2, 0, 74, 1, ''),
+  (46, 'nciDayLghtSav', 'fallMonth', 2, 0, 1, 2, 0, 12, 1, ''),
+  (46, 'nciDayLghtSav', 'fallDay', 3, 0, 1, 2, 0, 74, 1, '');

@@ -118,4 +118,15 @@ inline constexpr const char* kSheetCaption = "Configuration Screen For ";
 inline constexpr const char* kModelMismatch =
     "Mismatch in Model Type.Please select model type as %1 and try commissioning again";
 
+// The General page's room-temperature choices and the labels its model and equipment give.
+inline constexpr const char* kK2460AD = "K2460A/D";
+inline constexpr const char* kK2460BC = "K2460B/C";
+inline constexpr const char* kK2461 = "K2461";
+inline constexpr const char* kHeatPumpRevValve = "Heat Pump Rev Valve";
+inline constexpr const char* kHeatAction = "Heat Action";
+inline constexpr const char* kHeatStages = "Heat Stages";
+inline constexpr const char* kCoolStages = "Cool Stages";
+inline constexpr const char* kAuxHeatStages = "Aux Heat Stgs";
+inline constexpr const char* kCompressorStages = "Compressor Stgs";
+
 } // namespace k2410
