@@ -214,3 +214,39 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (46, 'nciDayLghtSav', 'springDay', 1, 0, 1, 2, 0, 74, 1, ''),
   (46, 'nciDayLghtSav', 'fallMonth', 2, 0, 1, 2, 0, 12, 1, ''),
   (46, 'nciDayLghtSav', 'fallDay', 3, 0, 1, 2, 0, 74, 1, '');
+
+-- The fan switch the keypad page stores (SNVT_switch: value in half percent, state), the status and
+-- manual values the diagnostic screen reads and sets, its manual-control request (SNVT_obj_request),
+-- the four sensor inputs another controller may feed over the network, and the schedule output the
+-- followers of the thermostat's schedule are bound to.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (46, 'nviFanAuto',     19, 2, 0, 95,  0, 1, '0000', 'Fan Switch'),
+  (46, 'nvoStatus',      20, 2, 1, 0,   0, 0, '0000', 'Thermostat Status'),
+  (46, 'nviManValue',    22, 3, 0, 0,   0, 0, '000000', 'Manual Values'),
+  (46, 'nviRequest',     23, 3, 0, 92,  0, 0, '000000', 'Object Request'),
+  (46, 'nviSpaceTemp',   24, 2, 0, 105, 1, 0, '7fff', 'Space Temperature In'),
+  (46, 'nviSpaceRH',     25, 2, 0, 81,  1, 0, '7fff', 'Space Humidity In'),
+  (46, 'nviOutdoorTemp', 26, 2, 0, 105, 1, 0, '7fff', 'Outdoor Temperature In'),
+  (46, 'nviOccSensor',   27, 1, 0, 109, 1, 0, 'ff', 'Occupancy Sensor In');
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldDataType", "LowLimit", "HighLimit", "Scaling", "FieldAliasName") VALUES
+  (46, 'nviFanAuto', 'value', 0, 0, 1, 95, 2, 0, 200, 1, ''),
+  (46, 'nviFanAuto', 'state', 1, 0, 1, 95, 1, -1, 1, 1, ''),
+  (46, 'nvoStatus', 'manual_control', 0, 0, 1, 0, 6, 0, 1, 1, ''),
+  (46, 'nviManValue', 'clAnalogValue', 0, 0, 1, 0, 2, 0, 200, 1, ''),
+  (46, 'nviManValue', 'htAnalogValue', 1, 0, 1, 0, 2, 0, 200, 1, ''),
+  (46, 'nviManValue', 'manFan', 2, 0, 1, 0, 6, 0, 1, 1, ''),
+  (46, 'nviManValue', 'manCool1', 2, 1, 1, 0, 6, 0, 1, 1, ''),
+  (46, 'nviManValue', 'manCool2', 2, 2, 1, 0, 6, 0, 1, 1, ''),
+  (46, 'nviManValue', 'manCool3', 2, 3, 1, 0, 6, 0, 1, 1, ''),
+  (46, 'nviManValue', 'manHeat1', 2, 4, 1, 0, 6, 0, 1, 1, ''),
+  (46, 'nviManValue', 'manHeat2', 2, 5, 1, 0, 6, 0, 1, 1, ''),
+  (46, 'nviManValue', 'manHeat3', 2, 6, 1, 0, 6, 0, 1, 1, ''),
+  (46, 'nviManValue', 'manAux', 2, 7, 1, 0, 6, 0, 1, 1, ''),
+  (46, 'nviRequest', 'object_id', 0, 0, 2, 92, 2, 0, 65535, 1, ''),
+  (46, 'nviRequest', 'object_request', 2, 0, 1, 92, 2, 0, 255, 1, ''),
+  (46, 'nviSpaceTemp', 'nviSpaceTemp', 0, 0, 2, 105, 1, -27317, 32767, 1, ''),
+  (46, 'nviSpaceRH', 'nviSpaceRH', 0, 0, 2, 81, 1, 0, 32767, 1, ''),
+  (46, 'nviOutdoorTemp', 'nviOutdoorTemp', 0, 0, 2, 105, 1, -27317, 32767, 1, ''),
+  (46, 'nviOccSensor', 'nviOccSensor', 0, 0, 1, 109, 2, 0, 255, 1, '');
+INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
+  (46, 'nviFanAuto', '0000', 2);

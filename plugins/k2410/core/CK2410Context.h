@@ -24,6 +24,7 @@ public:
     bool ConfigurationChanged() const { return ConfigChanged(); }
 
     pluginkit::CEnumStringTable& EnumTable() { return m_enumTable; }
+    const pluginkit::CEnumStringTable& EnumTable() const { return m_enumTable; }
     SharedConfig m_shared;
     int m_nPageValid = 1;
 

@@ -16,12 +16,9 @@ class UploadEndToEnd : public K2410Test {
 protected:
     QByteArray SiteText() const override
     {
-        return QByteArray("device RTU-1 type=46 neuron=04A5C1000746 state=4 domain=123456 subnet=1 node=20\n"
-                          "  nv 12 nvoData1 4 01030000\n"
-                          "  file 0 28\n"
-                          "  file 1 20\n"
-                          "  file 2 9 ") +
-               m_config + "\n  file 3 27 07070672067200000000466e232d28633c00005a00462803060508\n  file 4 4 04210a44\n";
+        return "device RTU-1 type=46 neuron=04A5C1000746 state=4 domain=123456 subnet=1 node=20\n" + Data1Line(3) +
+               "  file 0 28\n  file 1 20\n  file 2 9 " + m_config +
+               "\n  file 3 27 07070672067200000000466e232d28633c00005a00462803060508\n  file 4 4 04210a44\n";
     }
     int Upload()
     {

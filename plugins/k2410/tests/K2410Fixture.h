@@ -5,6 +5,7 @@
 #include "CConfigImage.h"
 #include "CCorvexProjectDatabase.h"
 #include "CK2410Context.h"
+#include "CatalogueFields.h"
 #include "ControllerModels.h"
 #include "PluginFixture.h"
 
@@ -18,8 +19,16 @@ protected:
     // The thermostat of the in-process site, reporting the model in nvoData1's second byte.
     static QByteArray Site(int model = 3)
     {
-        return QByteArray("device RTU-1 type=46 neuron=04A5C1000746\n  nv 12 nvoData1 4 00") +
-               QByteArray::number(model, 16).rightJustified(2, '0') + "0000\n";
+        return QByteArray("device RTU-1 type=46 neuron=04A5C1000746\n") + Data1Line(model);
+    }
+    // The site line of nvoData1 at the catalogue's index: system mode 1, the model, no readings.
+    static QByteArray Data1Line(int model)
+    {
+        const std::optional<NetworkVariableDetails> nv = pluginkit::CatalogueNV(ctype::K2410, "nvoData1");
+        const int size = nv ? nv->NV_Size : 0;
+        QByteArray value = QByteArray::fromHex("01") + char(model) + QByteArray(std::max(size - 2, 0), '\0');
+        return "  nv " + QByteArray::number(nv ? nv->NV_Index : 0) + " nvoData1 " + QByteArray::number(size) + " " +
+               value.toHex() + "\n";
     }
 
     void SetUp() override

@@ -7,7 +7,7 @@ namespace {
 class PreCommissionCheck : public K2410Test {
 protected:
     plugintest::Site SiteKind() const override { return plugintest::Site::InProcess; }
-    void DeviceModel(std::uint8_t model) { Devices().device(kName)->nvByName("nvoData1")->value = {0, model, 0, 0}; }
+    void DeviceModel(std::uint8_t model) { Devices().device(kName)->nvByName("nvoData1")->value.at(1) = model; }
 };
 
 const char* kMismatch = "Mismatch in Model Type.Please select model type as %1 and try commissioning again";
