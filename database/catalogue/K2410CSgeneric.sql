@@ -6,15 +6,15 @@ INSERT INTO "Controller" ("Type_ID", "Type_Name", "Exten_Type", "Product_String"
   (46,  'K2410',             'K2410', 'K2410CS',     10, 'k2410.bmp',    'K2410CSdll',       1, 1, 1, 0, 15, 0, '');
 
 -- Network variables common to the product range: in-use lock, device name, application version
--- (bytes 4 and 5 hold type and version), and the file-transfer NVs at the triple whose in-use NV is 11
--- (request 17, the 12-byte file request, position 16, status 15), which the file transfer claims while
+-- (bytes 4 and 5 hold type and version), and the file-transfer NVs at the triple whose in-use NV is 4
+-- (request 6, the 12-byte file request, position 7, status 17), which the file transfer claims while
 -- it runs.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
-  (46, 'nviInUse', 11, 2, 0, 8, 0, 0, 0, 0, '0000', 'In Use', 0),
-  (46, 'nviFileReq', 17, 12, 0, 73, 0, 0, 0, 0, '000000000000000000000000', 'File Request', 0),
-  (46, 'nviFilePos', 16, 6, 0, 74, 0, 0, 0, 0, '000000000000', 'File Position', 0),
-  (46, 'nvoFileStat', 15, 22, 1, 75, 0, 0, 0, 0, '00000000000000000000000000000000000000000000', 'File Status', 0),
-  (46, 'nciDeviceName', 4, 18, 0, 36, 0, 1, 0, 0, '000000000000000000000000000000000000', 'Device Name', 0),
+  (46, 'nviInUse', 4, 2, 0, 8, 0, 0, 0, 0, '0000', 'In Use', 0),
+  (46, 'nviFileReq', 6, 12, 0, 73, 0, 0, 0, 0, '000000000000000000000000', 'File Request', 0),
+  (46, 'nviFilePos', 7, 6, 0, 74, 0, 0, 0, 0, '000000000000', 'File Position', 0),
+  (46, 'nvoFileStat', 17, 22, 1, 75, 0, 0, 0, 0, '00000000000000000000000000000000000000000000', 'File Status', 0),
+  (46, 'nciDeviceName', 14, 18, 0, 36, 0, 1, 0, 0, '000000000000000000000000000000000000', 'Device Name', 0),
   (46, 'nroPgmVer', 5, 6, 1, 0, 0, 0, 0, 0, '000000000100', 'Program Version', 0),
   (46, 'nciApplVer', 51, 6, 0, 0, 0, 1, 0, 0, '000000000000', 'Application Version', 0);
 
@@ -27,8 +27,8 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
 
 -- Application network variables.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
-  (46, 'nvoSpaceTemp', 6,  2, 1, 105, 1, 0, '0bb8', 'Space Temperature'),
-  (46, 'nciSetpoints', 7, 12, 0, 106, 0, 1, '0960096008fc07d007d00708', 'Setpoints');
+  (46, 'nvoSpaceTemp', 15, 2, 1, 105, 1, 0, '0bb8', 'Space Temperature'),
+  (46, 'nciSetpoints', 16, 12, 0, 106, 0, 1, '0960096008fc07d007d00708', 'Setpoints');
 
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
   (46, 'nvoSpaceTemp', 'SpaceTemp',     0, 0, 0, 105, 62, 0, '', 'Thermostat Temp',  8, 1, 1, -10, 50),
@@ -52,6 +52,10 @@ INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Cont
 -- The input that a VN36B global schedule drives (transfer mechanism 5 marks the schedule input).
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
   (46, 'nviOccSchedule', 50, 4, 0, 128, 1, 0, 0, 0, '00000000', 'Occupancy Schedule', 5);
+
+-- The occupancy the thermostat's own schedule gives, for other devices to follow.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
+  (46, 'nvoOccSchedule', 44, 4, 1, 128, 1, 0, 0, 0, '00000000', 'Occupancy Schedule Out', 0);
 
 -- The network's clock, bound by name when controllers are added and deleted: the clock is read from
 -- nvoTime (12) and set through nviTimeSet (3), as SNVT_time_stamp; Network Time uses the same two.
@@ -83,13 +87,16 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
   (46, 'nviDlcShed', 33, 2, 0, 95, 1, 0, '0000', 'DLC Shed');
 
 -- The thermostat's state: its system mode, which an upload copies into the project's application
--- mode, and the sub-base type that names its model (3 or 4).
+-- mode, the sub-base type that names its model (3 or 4), and the space and discharge temperatures
+-- (hundredths of a degree, signed, most significant byte first).
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
-  (46, 'nvoData1',        8, 4, 1, 0, 0, 0, '00030000', 'Thermostat Data'),
+  (46, 'nvoData1',        8, 6, 1, 0, 0, 0, '000300000000', 'Thermostat Data'),
   (46, 'nviApplicMode',  13, 1, 0, 0, 0, 1, '00', 'Application Mode');
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName") VALUES
   (46, 'nvoData1', 'sysMode', 0, 0, 0, 0, ''),
   (46, 'nvoData1', 'subBaseType', 1, 0, 8, 0, ''),
+  (46, 'nvoData1', 'spaceTemp', 2, 0, 2, 105, ''),
+  (46, 'nvoData1', 'dischTemp', 4, 0, 2, 105, ''),
   (46, 'nviApplicMode', 'nviApplicMode', 0, 0, 0, 0, '');
 INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
   (46, 'nviApplicMode', '00', 1);

@@ -353,8 +353,8 @@ TEST_F(UploadEngineTest, EachModelIsReadFromItsOwnField)
         {"FCU 3", m_fcu, "FCU", "nvoSensor", "ub_hard_config", with(12, {{1, 3}}), 0, -1},
         {"HYD 2", hyd, "HYD", "nvoSensor", "ub_hard_config", with(12, {{1, 2}}), 1, 2},
         {"HYD 3", hyd, "HYD", "nvoSensor", "ub_hard_config", with(12, {{1, 3}}), 0, -1},
-        {"K2410 3", m_thermo, "THERMO", "nvoData1", "subBaseType", with(4, {{1, 3}}), 1, 3},
-        {"K2410 5", m_thermo, "THERMO", "nvoData1", "subBaseType", with(4, {{1, 5}}), 0, -1},
+        {"K2410 3", m_thermo, "THERMO", "nvoData1", "subBaseType", with(6, {{1, 3}}), 1, 3},
+        {"K2410 5", m_thermo, "THERMO", "nvoData1", "subBaseType", with(6, {{1, 5}}), 0, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

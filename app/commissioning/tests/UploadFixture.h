@@ -30,8 +30,8 @@ device HMR type=5 neuron=04A5C1000902 state=4 domain=123456 subnet=1 node=2
   file 9 414
   memfile 1 16 a0a1a2a3a4a5a6a7a8a9aaabacadaeaf
 device THERMO type=46 neuron=04A5C1000903 state=4 domain=123456 subnet=1 node=3
-  nv 7 nciSetpoints 12 0102030405060708090a0b0c
-  nv 8 nvoData1 4 02040000
+  nv 16 nciSetpoints 12 0102030405060708090a0b0c
+  nv 8 nvoData1 6 020400000000
   file 0 28
   file 1 20
   file 2 9 840201000100100200
