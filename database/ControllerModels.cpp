@@ -135,7 +135,7 @@ constexpr ControllerModel kTable[] = {
      .plugin = "K2410CSdll", .pluginDelivered = true, .catalogue = "K2410CSgeneric.mdb", .bitmap = 390,
      .roles = ScheduleMaster | vn31 | screens | vn36bTarget | Monitored | Documented | NetworkGroupMember |
               UnknownToEarlyVN36B,
-     .modelBytes = {{3, 4}, 2, 3}, .inUseNvIndex = 11, .fileStatusNv = "nvoFileStat", .fileTransfer = lonFiles,
+     .modelBytes = {{3, 4}, 2, 3}, .inUseNvIndex = 4, .fileStatusNv = "nvoFileStat", .fileTransfer = lonFiles,
      .projectTimes = {18, 18, 21}, .clock = {"nviTimeSet", 3, 12}, .timeMaster = {"nvoTime", -302},
      .scheduleInput = "nviOccSchedule", .hardwareModel = {"nvoData1", "subBaseType", false, 3, 4},
      .preCommission = optionalCheck, .palette = {32978, 18}},

@@ -663,7 +663,8 @@ int CMonitorNetworkGroupDlg::SendValue(const CNetworkGroupController& controller
             record.Controller_Type = controller.Controller_Type;
             pluginkit::CConfigImage config(*m_pDLLProjDbsPtr, record, pluginkit::ImageKind::FV, "nciConfig");
             if (config.IsStored()) {
-                config.SetByte("tempOvrdTime", static_cast<std::uint8_t>(std::min(minutes, 255)));
+                // A bit field of three bits among the configuration's others.
+                config.SetBits("tempOvrdTime", static_cast<short>(std::min(minutes, 7)));
                 config.Store();
             }
         }

@@ -6,15 +6,15 @@ INSERT INTO "Controller" ("Type_ID", "Type_Name", "Exten_Type", "Product_String"
   (46,  'K2410',             'K2410', 'K2410CS',     10, 'k2410.bmp',    'K2410CSdll',       1, 1, 1, 0, 15, 0, '');
 
 -- Network variables common to the product range: in-use lock, device name, application version
--- (bytes 4 and 5 hold type and version), and the file-transfer NVs at the triple whose in-use NV is 11
--- (request 17, the 12-byte file request, position 16, status 15), which the file transfer claims while
+-- (bytes 4 and 5 hold type and version), and the file-transfer NVs at the triple whose in-use NV is 4
+-- (request 6, the 12-byte file request, position 7, status 17), which the file transfer claims while
 -- it runs.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
-  (46, 'nviInUse', 11, 2, 0, 8, 0, 0, 0, 0, '0000', 'In Use', 0),
-  (46, 'nviFileReq', 17, 12, 0, 73, 0, 0, 0, 0, '000000000000000000000000', 'File Request', 0),
-  (46, 'nviFilePos', 16, 6, 0, 74, 0, 0, 0, 0, '000000000000', 'File Position', 0),
-  (46, 'nvoFileStat', 15, 22, 1, 75, 0, 0, 0, 0, '00000000000000000000000000000000000000000000', 'File Status', 0),
-  (46, 'nciDeviceName', 4, 18, 0, 36, 0, 1, 0, 0, '000000000000000000000000000000000000', 'Device Name', 0),
+  (46, 'nviInUse', 4, 2, 0, 8, 0, 0, 0, 0, '0000', 'In Use', 0),
+  (46, 'nviFileReq', 6, 12, 0, 73, 0, 0, 0, 0, '000000000000000000000000', 'File Request', 0),
+  (46, 'nviFilePos', 7, 6, 0, 74, 0, 0, 0, 0, '000000000000', 'File Position', 0),
+  (46, 'nvoFileStat', 17, 22, 1, 75, 0, 0, 0, 0, '00000000000000000000000000000000000000000000', 'File Status', 0),
+  (46, 'nciDeviceName', 14, 18, 0, 36, 0, 1, 0, 0, '000000000000000000000000000000000000', 'Device Name', 0),
   (46, 'nroPgmVer', 5, 6, 1, 0, 0, 0, 0, 0, '000000000100', 'Program Version', 0),
   (46, 'nciApplVer', 51, 6, 0, 0, 0, 1, 0, 0, '000000000000', 'Application Version', 0);
 
@@ -27,8 +27,8 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
 
 -- Application network variables.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
-  (46, 'nvoSpaceTemp', 6,  2, 1, 105, 1, 0, '0bb8', 'Space Temperature'),
-  (46, 'nciSetpoints', 7, 12, 0, 106, 0, 1, '0960096008fc07d007d00708', 'Setpoints');
+  (46, 'nvoSpaceTemp', 15, 2, 1, 105, 1, 0, '0bb8', 'Space Temperature'),
+  (46, 'nciSetpoints', 16, 12, 0, 106, 0, 1, '0960096008fc07d007d00708', 'Setpoints');
 
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
   (46, 'nvoSpaceTemp', 'SpaceTemp',     0, 0, 0, 105, 62, 0, '', 'Thermostat Temp',  8, 1, 1, -10, 50),
@@ -53,6 +53,10 @@ INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Cont
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
   (46, 'nviOccSchedule', 50, 4, 0, 128, 1, 0, 0, 0, '00000000', 'Occupancy Schedule', 5);
 
+-- The occupancy the thermostat's own schedule gives, for other devices to follow.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
+  (46, 'nvoOccSchedule', 44, 4, 1, 128, 1, 0, 0, 0, '00000000', 'Occupancy Schedule Out', 0);
+
 -- The network's clock, bound by name when controllers are added and deleted: the clock is read from
 -- nvoTime (12) and set through nviTimeSet (3), as SNVT_time_stamp; Network Time uses the same two.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
@@ -64,28 +68,35 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (46, 'nciBypassTime', 10, 2, 0, 123, 0, 1, '0000', 'Bypass Time');
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit", "Scaling") VALUES
-  (46, 'nciBypassTime', 'nciBypassTime', 0, 0, 2, 123, 95, 2, '', 'Bypass Time', 8, 4, 1, 0, 480, 1),
-  (46, 'nciConfig', 'tempOvrdTime', 0, 0, 1, 0, 95, 2, '', '', 0, 0, 0, 0, 255, 1);
+  (46, 'nciBypassTime', 'nciBypassTime', 0, 0, 2, 123, 95, 2, '', 'Bypass Time', 8, 4, 1, 0, 480, 1);
 INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
   (46, 'nciBypassTime', '0000', 2);
 INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
                                              "FileVarLen", "Downloadable", "CopyOrNotCopy") VALUES
-  (46, 'nciConfig', 2, 1, 1, 0, 4, 0, 1);
+  (46, 'nciConfig', 2, 1, 1, 0, 9, 1, 1),
+  (46, 'nciConfigPts', 3, 1, 1, 0, 27, 1, 1),
+  (46, 'nciDayLghtSav', 4, 1, 1, 0, 4, 1, 1);
+-- A K2410H1009 with standard equipment: three heat and three cool stages, a local humidity sensor.
 INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID") VALUES
-  ('nciConfig', '00000000', 46);
+  ('nciConfig', '831b01000100100200', 46),
+  ('nciConfigPts', '07070672067200000000466e232d28633c00005a00462803060508', 46),
+  ('nciDayLghtSav', '00000000', 46);
 
 -- Demand-limit shed input, bound from the VN36B's "nvoDlcShed_<k>_0" when a load sheds the controller.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (46, 'nviDlcShed', 33, 2, 0, 95, 1, 0, '0000', 'DLC Shed');
 
 -- The thermostat's state: its system mode, which an upload copies into the project's application
--- mode, and the sub-base type that names its model (3 or 4).
+-- mode, the sub-base type that names its model (3 or 4), and the space and discharge temperatures
+-- (hundredths of a degree, signed, most significant byte first).
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
-  (46, 'nvoData1',        8, 4, 1, 0, 0, 0, '00030000', 'Thermostat Data'),
+  (46, 'nvoData1',        8, 6, 1, 0, 0, 0, '000300000000', 'Thermostat Data'),
   (46, 'nviApplicMode',  13, 1, 0, 0, 0, 1, '00', 'Application Mode');
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName") VALUES
   (46, 'nvoData1', 'sysMode', 0, 0, 0, 0, ''),
   (46, 'nvoData1', 'subBaseType', 1, 0, 8, 0, ''),
+  (46, 'nvoData1', 'spaceTemp', 2, 0, 2, 105, ''),
+  (46, 'nvoData1', 'dischTemp', 4, 0, 2, 105, ''),
   (46, 'nviApplicMode', 'nviApplicMode', 0, 0, 0, 0, '');
 INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
   (46, 'nviApplicMode', '00', 1);
@@ -102,3 +113,147 @@ INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUE
   (46, 'nciSndHrtBt', '0226', 2),
   (46, 'nciRcvHrtBt', '0bb8', 2);
 
+-- The configuration file: every setting a bit field inside one byte (the upload's correction reads
+-- each as such), the model, equipment, stages and sensor sources as the catalogue's enumerations.
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "Data_Type", "LowLimit", "HighLimit", "Scaling", "FieldAliasName") VALUES
+  (46, 'nciConfig', 'subBaseType', 0, 0, 3, 7, 'u_subtype_t', 3, 4, 1, ''),
+  (46, 'nciConfig', 'heatPump', 0, 3, 1, 7, 'equip_t', 0, 1, 1, ''),
+  (46, 'nciConfig', 'fanOnHeat', 0, 4, 1, 6, '', 0, 1, 1, ''),
+  (46, 'nciConfig', 'extendFanHeat', 0, 5, 1, 6, '', 0, 1, 1, ''),
+  (46, 'nciConfig', 'extendFanCool', 0, 6, 1, 6, '', 0, 1, 1, ''),
+  (46, 'nciConfig', 'antAuthHeatAndCool', 0, 7, 1, 6, '', 0, 1, 1, ''),
+  (46, 'nciConfig', 'maxHeatStgs', 1, 0, 3, 6, '', 0, 4, 1, ''),
+  (46, 'nciConfig', 'maxCoolStgs', 1, 3, 3, 6, '', 0, 4, 1, ''),
+  (46, 'nciConfig', 'auxHeatStgs', 1, 6, 2, 6, '', 0, 3, 1, ''),
+  (46, 'nciConfig', 'humiditySensor', 2, 0, 2, 7, 'hum_src_t', 0, 3, 1, ''),
+  (46, 'nciConfig', 'dischAirSensor', 2, 2, 1, 7, 'disch_src_t', 0, 1, 1, ''),
+  (46, 'nciConfig', 'oDAirSensor', 2, 3, 2, 7, 'od_src_t', 0, 2, 1, ''),
+  (46, 'nciConfig', 'occSensor', 2, 5, 2, 7, 'occ_src_t', 0, 2, 1, ''),
+  (46, 'nciConfig', 'K2461', 2, 7, 1, 6, '', 0, 1, 1, ''),
+  (46, 'nciConfig', 'spaceSensor', 3, 0, 2, 7, 'space_src_t', 0, 2, 1, ''),
+  (46, 'nciConfig', 'remoteSetPoint', 3, 2, 1, 6, '', 0, 1, 1, ''),
+  (46, 'nciConfig', 'auxOpMode', 3, 3, 2, 7, 'aux_op_t', 0, 3, 1, ''),
+  (46, 'nciConfig', 'rvalveHeat', 3, 5, 1, 6, '', 0, 1, 1, ''),
+  (46, 'nciConfig', 'coolDrctnRvrsd', 3, 6, 1, 6, '', 0, 1, 1, ''),
+  (46, 'nciConfig', 'heatlDrctnRvrsd', 3, 7, 1, 6, '', 0, 1, 1, ''),
+  (46, 'nciConfig', 'heatResponse', 4, 0, 2, 7, 'heat_cph_t', 0, 3, 1, ''),
+  (46, 'nciConfig', 'coolResponse', 4, 2, 1, 7, 'cool_cph_t', 0, 1, 1, ''),
+  (46, 'nciConfig', 'dehumidMinOn', 4, 3, 1, 6, '', 0, 1, 1, ''),
+  (46, 'nciConfig', 'dehumidReheat', 4, 4, 1, 6, '', 0, 1, 1, ''),
+  (46, 'nciConfig', 'dehumidReset', 4, 5, 1, 6, '', 0, 1, 1, ''),
+  (46, 'nciConfig', 'heatLockout', 4, 6, 1, 6, '', 0, 1, 1, ''),
+  (46, 'nciConfig', 'coolLockout', 4, 7, 1, 6, '', 0, 1, 1, ''),
+  (46, 'nciConfig', 'enableDAHiLimit', 5, 0, 1, 6, '', 0, 1, 1, ''),
+  (46, 'nciConfig', 'enableDALoLimit', 5, 1, 1, 6, '', 0, 1, 1, ''),
+  (46, 'nciConfig', 'keyPadLockout', 5, 2, 2, 7, 'lockout_t', 0, 2, 1, ''),
+  (46, 'nciConfig', 'displayC', 5, 4, 1, 6, '', 0, 1, 1, ''),
+  (46, 'nciConfig', 'clock24', 5, 5, 1, 6, '', 0, 1, 1, ''),
+  (46, 'nciConfig', 'tempDispOffSet', 6, 0, 3, 6, '', 0, 7, 1, ''),
+  (46, 'nciConfig', 'tempOvrdTime', 6, 3, 3, 6, '', 0, 7, 1, ''),
+  (46, 'nciConfig', 'dLCBump', 7, 0, 4, 6, '', 0, 10, 1, ''),
+  (46, 'nciConfig', 'SeqStartDelay', 7, 4, 4, 6, '', 0, 15, 1, ''),
+  (46, 'nciConfig', 'anticAuthority', 8, 0, 8, 6, '', 0, 100, 1, '');
+INSERT INTO "Enum" ("Controller_Type", "DataType", "EnumName", "EnumValue") VALUES
+  (46, 'u_subtype_t', 'K2410H1009', 3),
+  (46, 'u_subtype_t', 'K2410H1017', 4),
+  (46, 'equip_t', 'STANDARD', 0),
+  (46, 'equip_t', 'HEAT_PUMP', 1),
+  (46, 'hum_src_t', 'HUM_NONE', 0),
+  (46, 'hum_src_t', 'HUM_LOCAL', 1),
+  (46, 'hum_src_t', 'HUM_REMOTE', 2),
+  (46, 'hum_src_t', 'HUM_NETWORK', 3),
+  (46, 'disch_src_t', 'DISCH_NONE', 0),
+  (46, 'disch_src_t', 'DISCH_REMOTE', 1),
+  (46, 'od_src_t', 'OD_NONE', 0),
+  (46, 'od_src_t', 'OD_REMOTE', 1),
+  (46, 'od_src_t', 'OD_NETWORK', 2),
+  (46, 'occ_src_t', 'OCC_NONE', 0),
+  (46, 'occ_src_t', 'OCC_REMOTE', 1),
+  (46, 'occ_src_t', 'OCC_NETWORK', 2),
+  (46, 'space_src_t', 'SPACE_LOCAL', 0),
+  (46, 'space_src_t', 'SPACE_REMOTE', 1),
+  (46, 'space_src_t', 'SPACE_NETWORK', 2),
+  (46, 'aux_op_t', 'AUX_TIME_OF_DAY', 0),
+  (46, 'aux_op_t', 'AUX_ECONOMIZER', 1),
+  (46, 'aux_op_t', 'AUX_DEHUMID_HOTGAS', 2),
+  (46, 'aux_op_t', 'AUX_SIMPLE_DEHUMID', 3),
+  (46, 'heat_cph_t', 'HEAT_3_CPH', 0),
+  (46, 'heat_cph_t', 'HEAT_6_CPH', 1),
+  (46, 'heat_cph_t', 'HEAT_9_CPH', 2),
+  (46, 'heat_cph_t', 'HEAT_20_CPH', 3),
+  (46, 'cool_cph_t', 'COOL_3_CPH', 0),
+  (46, 'cool_cph_t', 'COOL_4_CPH', 1),
+  (46, 'lockout_t', 'LOCKOUT_NONE', 0),
+  (46, 'lockout_t', 'LOCKOUT_SETPOINTS', 1),
+  (46, 'lockout_t', 'LOCKOUT_ALL', 2);
+
+-- The loop, lockout, limit and recovery values: whole degrees Fahrenheit (or their differences),
+-- seconds, percent and degrees per hour, most significant byte first.
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "LowLimit", "HighLimit", "Scaling", "FieldAliasName") VALUES
+  (46, 'nciConfigPts', 'heatControlBand', 0, 0, 1, 2, 1, 30, 1, ''),
+  (46, 'nciConfigPts', 'coolControlBand', 1, 0, 1, 2, 1, 30, 1, ''),
+  (46, 'nciConfigPts', 'heatIntegralTime', 2, 0, 2, 2, 0, 5000, 1, ''),
+  (46, 'nciConfigPts', 'cooIIntegralTime', 4, 0, 2, 2, 0, 5000, 1, ''),
+  (46, 'nciConfigPts', 'heatDerivTime', 6, 0, 2, 2, 0, 5000, 1, ''),
+  (46, 'nciConfigPts', 'coolDerivTime', 8, 0, 2, 2, 0, 5000, 1, ''),
+  (46, 'nciConfigPts', 'heatLockOutTemp', 10, 0, 1, 1, -40, 120, 1, ''),
+  (46, 'nciConfigPts', 'dischAirHiTempLmt', 11, 0, 1, 2, 65, 140, 1, ''),
+  (46, 'nciConfigPts', 'coolLockOutTemp', 12, 0, 1, 1, -40, 120, 1, ''),
+  (46, 'nciConfigPts', 'dischAirLoTempLmt', 13, 0, 1, 2, 35, 60, 1, ''),
+  (46, 'nciConfigPts', 'setPtMinHeat', 14, 0, 1, 2, 40, 90, 1, ''),
+  (46, 'nciConfigPts', 'setPtMaxCool', 15, 0, 1, 2, 45, 99, 1, ''),
+  (46, 'nciConfigPts', 'humidHighLimit', 16, 0, 1, 2, 0, 100, 1, ''),
+  (46, 'nciConfigPts', 'humMinOnReset', 17, 0, 1, 2, 0, 255, 1, ''),
+  (46, 'nciConfigPts', 'humTempReset', 18, 0, 1, 2, 0, 255, 1, ''),
+  (46, 'nciConfigPts', 'clMinODTemp', 19, 0, 1, 1, -20, 100, 1, ''),
+  (46, 'nciConfigPts', 'htMinODTemp', 20, 0, 1, 1, -20, 100, 1, ''),
+  (46, 'nciConfigPts', 'clMaxODTemp', 21, 0, 1, 1, -20, 100, 1, ''),
+  (46, 'nciConfigPts', 'htMaxODTemp', 22, 0, 1, 1, -20, 100, 1, ''),
+  (46, 'nciConfigPts', 'clRateMin', 23, 0, 1, 2, 0, 20, 1, ''),
+  (46, 'nciConfigPts', 'clRateMax', 24, 0, 1, 2, 0, 20, 1, ''),
+  (46, 'nciConfigPts', 'htRateMin', 25, 0, 1, 2, 0, 20, 1, ''),
+  (46, 'nciConfigPts', 'htRateMax', 26, 0, 1, 2, 0, 20, 1, '');
+
+-- The daylight-saving period: months 1 to 12, days as codes (1 to 31, 32 the last day of the month,
+-- 33 to 74 the first to fifth or last weekday); all zero: none.
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "LowLimit", "HighLimit", "Scaling", "FieldAliasName") VALUES
+  (46, 'nciDayLghtSav', 'springMonth', 0, 0, 1, 2, 0, 12, 1, ''),
+  (46, 'nciDayLghtSav', 'springDay', 1, 0, 1, 2, 0, 74, 1, ''),
+  (46, 'nciDayLghtSav', 'fallMonth', 2, 0, 1, 2, 0, 12, 1, ''),
+  (46, 'nciDayLghtSav', 'fallDay', 3, 0, 1, 2, 0, 74, 1, '');
+
+-- The fan switch the keypad page stores (SNVT_switch: value in half percent, state), the status and
+-- manual values the diagnostic screen reads and sets, its manual-control request (SNVT_obj_request),
+-- the four sensor inputs another controller may feed over the network, and the schedule output the
+-- followers of the thermostat's schedule are bound to.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (46, 'nviFanAuto',     19, 2, 0, 95,  0, 1, '0000', 'Fan Switch'),
+  (46, 'nvoStatus',      20, 2, 1, 0,   0, 0, '0000', 'Thermostat Status'),
+  (46, 'nviManValue',    22, 3, 0, 0,   0, 0, '000000', 'Manual Values'),
+  (46, 'nviRequest',     23, 3, 0, 92,  0, 0, '000000', 'Object Request'),
+  (46, 'nviSpaceTemp',   24, 2, 0, 105, 1, 0, '7fff', 'Space Temperature In'),
+  (46, 'nviSpaceRH',     25, 2, 0, 81,  1, 0, '7fff', 'Space Humidity In'),
+  (46, 'nviOutdoorTemp', 26, 2, 0, 105, 1, 0, '7fff', 'Outdoor Temperature In'),
+  (46, 'nviOccSensor',   27, 1, 0, 109, 1, 0, 'ff', 'Occupancy Sensor In');
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldDataType", "LowLimit", "HighLimit", "Scaling", "FieldAliasName") VALUES
+  (46, 'nviFanAuto', 'value', 0, 0, 1, 95, 2, 0, 200, 1, ''),
+  (46, 'nviFanAuto', 'state', 1, 0, 1, 95, 1, -1, 1, 1, ''),
+  (46, 'nvoStatus', 'manual_control', 0, 0, 1, 0, 6, 0, 1, 1, ''),
+  (46, 'nviManValue', 'clAnalogValue', 0, 0, 1, 0, 2, 0, 200, 1, ''),
+  (46, 'nviManValue', 'htAnalogValue', 1, 0, 1, 0, 2, 0, 200, 1, ''),
+  (46, 'nviManValue', 'manFan', 2, 0, 1, 0, 6, 0, 1, 1, ''),
+  (46, 'nviManValue', 'manCool1', 2, 1, 1, 0, 6, 0, 1, 1, ''),
+  (46, 'nviManValue', 'manCool2', 2, 2, 1, 0, 6, 0, 1, 1, ''),
+  (46, 'nviManValue', 'manCool3', 2, 3, 1, 0, 6, 0, 1, 1, ''),
+  (46, 'nviManValue', 'manHeat1', 2, 4, 1, 0, 6, 0, 1, 1, ''),
+  (46, 'nviManValue', 'manHeat2', 2, 5, 1, 0, 6, 0, 1, 1, ''),
+  (46, 'nviManValue', 'manHeat3', 2, 6, 1, 0, 6, 0, 1, 1, ''),
+  (46, 'nviManValue', 'manAux', 2, 7, 1, 0, 6, 0, 1, 1, ''),
+  (46, 'nviRequest', 'object_id', 0, 0, 2, 92, 2, 0, 65535, 1, ''),
+  (46, 'nviRequest', 'object_request', 2, 0, 1, 92, 2, 0, 255, 1, ''),
+  (46, 'nviSpaceTemp', 'nviSpaceTemp', 0, 0, 2, 105, 1, -27317, 32767, 1, ''),
+  (46, 'nviSpaceRH', 'nviSpaceRH', 0, 0, 2, 81, 1, 0, 32767, 1, ''),
+  (46, 'nviOutdoorTemp', 'nviOutdoorTemp', 0, 0, 2, 105, 1, -27317, 32767, 1, ''),
+  (46, 'nviOccSensor', 'nviOccSensor', 0, 0, 1, 109, 2, 0, 255, 1, '');
+INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
+  (46, 'nviFanAuto', '0000', 2);

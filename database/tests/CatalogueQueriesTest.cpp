@@ -131,7 +131,9 @@ TEST_F(Queries, FileTransferNVs)
 {
     short request = -1, position = -1, status = -1;
     EXPECT_EQ(gen.GetFileTransferIndices(46, request, position, status), 1);
-    EXPECT_EQ(status, 15) << "the K2410's nvoFileStat";
+    EXPECT_EQ(request, 6) << "the K2410's nviFileReq";
+    EXPECT_EQ(position, 7);
+    EXPECT_EQ(status, 17);
     request = position = status = -1;
     EXPECT_EQ(gen.GetFileTransferIndices(10, request, position, status), 1);
     EXPECT_EQ(request, 17);

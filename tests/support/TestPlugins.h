@@ -21,7 +21,7 @@ struct TypeStandIn {
 };
 inline constexpr TypeStandIn kTypeStandIns[] = {
     {ctype::VAVII, "standin_recorder_a"}, {ctype::CHC, "standin_recorder_c"},
-    {ctype::Keypane2, "standin_recorder_d"}, {ctype::K2410, "standin_recorder_e"}, {ctype::VN36B, "standin_vn36b"},
+    {ctype::Keypane2, "standin_recorder_d"}, {ctype::VN36B, "standin_vn36b"},
     {ctype::FCU, "standin_sheet"},
     {ctype::HYD, "standin_no_exports"},    {ctype::VN36A, "standin_logs_a"},      {ctype::VN36C, "standin_logs_b"},
 };

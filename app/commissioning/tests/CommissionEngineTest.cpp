@@ -70,7 +70,9 @@ device RX type=34 neuron=04A5C1000716
 device THERMO type=46 neuron=04A5C1000717
   file 0 28
   file 1 20
-  file 2 4
+  file 2 9
+  file 3 27
+  file 4 4
 device CHC type=22 neuron=04A5C1000718
 device TKVFD type=4 neuron=04A5C1000719
 device KP1 type=8 neuron=04A5C100071A

@@ -155,7 +155,10 @@ TEST_F(ConfigurationDownloadTest, AFileVariableThatDoesNotGoIsTriedThreeTimesAnd
         ASSERT_EQ(CurrentProject()->ProjectDatabase()->GetFVDataFromProjDbs(
                       c.controller->GetNetworkID(), c.controller->GetSubnetID(), c.controller->GetNodeID(), c.fv, image),
                   1);
-        EXPECT_EQ(c.controller->WriteFileVariables(c.fv, image, address, 17, 16, 15, 0, 0), c.message.isEmpty() ? 1 : 0);
+        // Each model's file-transfer NVs: request, position, status.
+        const bool k2410 = c.controller == thermo;
+        EXPECT_EQ(c.controller->WriteFileVariables(c.fv, image, address, k2410 ? 6 : 17, k2410 ? 7 : 16, k2410 ? 17 : 15, 0, 0),
+                  c.message.isEmpty() ? 1 : 0);
         EXPECT_EQ(Claims(device), c.claims);
         EXPECT_EQ(testsupport::messages().texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
     }

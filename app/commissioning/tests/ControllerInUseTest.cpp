@@ -24,7 +24,7 @@ device OPEN type=10 neuron=04A5C1000303 domain=123456 subnet=1 node=3
 device STUCK type=10 neuron=04A5C1000304 domain=123456 subnet=1 node=4
   fault busy-in-use 0000
 device THERMO type=46 neuron=04A5C1000305 domain=123456 subnet=1 node=5
-  nv 11 nviInUse 2 FA81
+  nv 4 nviInUse 2 FA81
 device DRIVE type=66 neuron=04A5C1000306 domain=123456 subnet=1 node=6
 device FAKE type=77 neuron=04A5C1000307 domain=123456 subnet=1 node=7
   nv 11 nviInUse 2 0000

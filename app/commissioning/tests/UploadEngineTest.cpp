@@ -92,8 +92,8 @@ protected:
     {
         return Db().GetControllerConfigState(c.GetNetworkID(), c.GetSubnetID(), c.GetNodeID());
     }
-    // Every FV of the controller as its device holds it at the catalogue's place.
-    void ExpectFilesInTheProject(const CController& c, lonsim::Device& device)
+    // Every FV of the controller but the changed ones as its device holds it at the catalogue's place.
+    void ExpectFilesInTheProject(const CController& c, lonsim::Device& device, const QStringList& changed = {})
     {
         QStringList names, images;
         Db().GetConfigFVs(c.GetNetworkID(), c.GetSubnetID(), c.GetNodeID(), names, images);
@@ -101,6 +101,8 @@ protected:
         for (qsizetype i = 0; i < names.size(); ++i) {
             SCOPED_TRACE(names[i].toStdString());
             QString name = names[i];
+            if (changed.contains(name))
+                continue;
             int file = 0, offset = 0, length = 0;
             unsigned char fvClass = 0;
             auto type = std::uint8_t(c.GetControllerType());
@@ -220,24 +222,15 @@ TEST_F(UploadEngineTest, AVN36AReadsEachFileVariableItsOwnWayRenewingTheLockBefo
     EXPECT_EQ(Value16(device, "nviInUse"), 0);
 }
 
-TEST_F(UploadEngineTest, AK2410HandsItsConfigurationToThePlugInAndKeepsOnlyTheSystemMode)
+TEST_F(UploadEngineTest, AK2410sPlugInCorrectsItsConfigurationAndOnlyTheSystemModeIsKept)
 {
+    // The shipped module, not a stand-in, takes the uploaded configuration.
+    TestPlugins::UseInstallation(testsupport::binDirectory());
     lonsim::Device& device = Device("THERMO");
     ASSERT_EQ(m_thermo->Upload(), 1) << Messages().toStdString();
-    EXPECT_EQ(Messages(), QString());
-
-    QList<QJsonObject> postUploads;
-    for (const QJsonObject& call : m_plugins->Calls())
-        if (call["export"] == "PostUpload")
-            postUploads << call;
-    ASSERT_EQ(postUploads.size(), 1);
-    EXPECT_EQ(postUploads[0]["module"], TestPlugins::StandInFor(ctype::K2410));
-    EXPECT_EQ(postUploads[0]["fileVariable"], "nciConfig");
-    EXPECT_EQ(postUploads[0]["image"], "0a0b0c0d");
-    const QJsonObject record = postUploads[0]["record"].toObject();
-    EXPECT_EQ(record["Controller_Name"], "K2410_1");
-    EXPECT_EQ(record["Neuron_ID"], "04A5C1000903");
-    EXPECT_EQ(record["ModelType"], 0);
+    EXPECT_EQ(testsupport::messages().texts(),
+              QStringList{"Some invalid configuration has been detected and hence been corrected. You need to "
+                          "commission the device for the changes to take effect."});
 
     QString image;
     EXPECT_EQ(Db().GetNVDataFromProjDbs(m_thermo->GetNetworkID(), m_thermo->GetSubnetID(), m_thermo->GetNodeID(),
@@ -245,8 +238,9 @@ TEST_F(UploadEngineTest, AK2410HandsItsConfigurationToThePlugInAndKeepsOnlyTheSy
               0)
         << "the project holds no nvoData1 image";
     EXPECT_EQ(NvImage(*m_thermo, "nviApplicMode"), "02") << "the device's system mode";
-    EXPECT_EQ(FvImage(*m_thermo, "nciConfig"), "0a0b0c0d");
-    ExpectFilesInTheProject(*m_thermo, device);
+    EXPECT_EQ(FvImage(*m_thermo, "nciConfig"), "840001000100100200") << "the H1017's two heat stages go";
+    EXPECT_EQ(Hex(device.files[2]), "840201000100100200") << "the device keeps its own until commissioned";
+    ExpectFilesInTheProject(*m_thermo, device, {"nciConfig"});
     EXPECT_EQ(StoredModel(*m_thermo), 4) << "from subBaseType";
     EXPECT_EQ(Value16(device, "nviInUse"), 0);
 }
@@ -284,6 +278,7 @@ TEST_F(UploadEngineTest, AnUploadThatDoesNotFinishLeavesTheProjectAsItWas)
         // The plug-in's own stores go with the rest.
         {"K2410 plug-in refuses", m_thermo, nullptr,
          [&] {
+             TestPlugins::Answer(ctype::K2410, "standin_recorder_e");
              m_plugins->Script({{"answers", QJsonObject{{"PostUpload", 0}}},
                                 {"sql", QJsonArray{"UPDATE \"Controllers\" SET \"ModelType\" = 4"}}});
          },
@@ -358,8 +353,8 @@ TEST_F(UploadEngineTest, EachModelIsReadFromItsOwnField)
         {"FCU 3", m_fcu, "FCU", "nvoSensor", "ub_hard_config", with(12, {{1, 3}}), 0, -1},
         {"HYD 2", hyd, "HYD", "nvoSensor", "ub_hard_config", with(12, {{1, 2}}), 1, 2},
         {"HYD 3", hyd, "HYD", "nvoSensor", "ub_hard_config", with(12, {{1, 3}}), 0, -1},
-        {"K2410 3", m_thermo, "THERMO", "nvoData1", "subBaseType", with(4, {{1, 3}}), 1, 3},
-        {"K2410 5", m_thermo, "THERMO", "nvoData1", "subBaseType", with(4, {{1, 5}}), 0, -1},
+        {"K2410 3", m_thermo, "THERMO", "nvoData1", "subBaseType", with(6, {{1, 3}}), 1, 3},
+        {"K2410 5", m_thermo, "THERMO", "nvoData1", "subBaseType", with(6, {{1, 5}}), 0, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -12,7 +12,7 @@
 namespace uploadtest {
 
 // Commissioned devices: an FCU, a VN36A of version 2.4 with its LON files and its schedule memory file, a K2410 whose
-// nvoData1 reports system mode 2 and sub-base type 4, and the other models that report a model.
+// nvoData1 reports system mode 2 and sub-base type 4 and whose nciConfig, an H1017's, lists two heat stages it cannot have, and the other models that report a model.
 inline const char* const kSite = R"(
 device FCU type=10 neuron=04A5C1000901 state=4 domain=123456 subnet=1 node=1
   nv 8 nciSetpoints 12 0a0b0c0d0e0f101112131415
@@ -30,11 +30,13 @@ device HMR type=5 neuron=04A5C1000902 state=4 domain=123456 subnet=1 node=2
   file 9 414
   memfile 1 16 a0a1a2a3a4a5a6a7a8a9aaabacadaeaf
 device THERMO type=46 neuron=04A5C1000903 state=4 domain=123456 subnet=1 node=3
-  nv 7 nciSetpoints 12 0102030405060708090a0b0c
-  nv 8 nvoData1 4 02040000
+  nv 16 nciSetpoints 12 0102030405060708090a0b0c
+  nv 8 nvoData1 6 020400000000
   file 0 28
   file 1 20
-  file 2 4 0a0b0c0d
+  file 2 9 840201000100100200
+  file 3 27 07070672067200000000466e232d28633c00005a00462803060508
+  file 4 4 03020a01
 device DEZAD type=1 neuron=04A5C1000904 state=4 domain=123456 subnet=1 node=4
 device VAV type=3 neuron=04A5C1000905 state=4 domain=123456 subnet=1 node=5
 device HYD type=11 neuron=04A5C1000906 state=4 domain=123456 subnet=1 node=6

@@ -24,7 +24,7 @@ using netgroupstest::kNetwork;
 
 const char* kSite = R"(
 device THERMO type=46 neuron=04A5C1000305 domain=123456 subnet=1 node=5
-  nv 7 nciSetpoints 12 000000000000000000000000
+  nv 16 nciSetpoints 12 000000000000000000000000
   nv 10 nciBypassTime 2 0000
 device DEZAD-1 type=1 neuron=04A5C1000401 domain=123456 subnet=1 node=6
   nv 52 nvoIO 28 00000000000000000000000000000000000000000000000000000000
@@ -91,7 +91,7 @@ protected:
     // A thermostat setpoint read as the point's data type from the image's first bytes.
     static CNetworkGroupPoint Setpoint(int dataType, int size, int unit = 95, float multiplier = 1, int exponent = 0)
     {
-        return Point("Occupied Cooling", "nciSetpoints", 7, "occupied_cool", dataType, size, unit, multiplier, exponent);
+        return Point("Occupied Cooling", "nciSetpoints", 16, "occupied_cool", dataType, size, unit, multiplier, exponent);
     }
     CMonitorNetworkGroupDlg& Open()
     {
@@ -268,14 +268,17 @@ TEST_F(MonitorTest, WritingAValue)
     QString stored;
     db.GetNVDataFromProjDbs(kNetwork, 1, 5, "nciBypassTime", stored);
     EXPECT_EQ(stored.toLower(), "0096");
-    db.GetFVDataFromProjDbs(kNetwork, 1, 5, "nciConfig", stored);
-    EXPECT_EQ(stored.left(2), "01") << "150 minutes: 2 h 30 gives 1";
+    // The override time: bits 3 to 5 of the configuration's byte 6.
+    const auto overrideTime = [&] {
+        db.GetFVDataFromProjDbs(kNetwork, 1, 5, "nciConfig", stored);
+        return stored.mid(12, 2).toInt(nullptr, 16);
+    };
+    const int others = overrideTime() & ~0x38;
+    EXPECT_EQ(overrideTime(), others | 1 << 3) << "150 minutes: 2 h 30 gives 1";
     Type(1, "151", Qt::Key_Return);
-    db.GetFVDataFromProjDbs(kNetwork, 1, 5, "nciConfig", stored);
-    EXPECT_EQ(stored.left(2), "02");
+    EXPECT_EQ(overrideTime(), others | 2 << 3);
     Type(1, "20", Qt::Key_Return);
-    db.GetFVDataFromProjDbs(kNetwork, 1, 5, "nciConfig", stored);
-    EXPECT_EQ(stored.left(2), "00") << "never below 0";
+    EXPECT_EQ(overrideTime(), others) << "never below 0";
     EXPECT_TRUE(testsupport::messages().texts().isEmpty()) << testsupport::messages().lastText().toStdString();
 
     // Out of range: the message in the display precision, the cell stays active, the device unchanged.

@@ -1,0 +1,122 @@
+#include "K2410Strings.h"
+
+namespace k2410 {
+
+const platform::StringTable& strings()
+{
+    static const platform::StringTable table{
+        {IDS_LIST_HVAC, "hvac_t"},
+        {IDS_LIST_MONTH, "u_month_t"},
+        {IDS_LIST_SUBTYPE, "u_subtype_t"},
+        {IDS_LIST_AUX_OP_MODE, "AuxOpMode"},
+        {IDS_LIST_COOL_CPH, "CoolCPH"},
+        {IDS_LIST_DISCH_SENSOR, "DischSensorSrc"},
+        {IDS_LIST_HEAT_CPH, "HeatCPH"},
+        {IDS_LIST_HUM_SENSOR, "HumSensorSrc"},
+        {IDS_LIST_OCCUPANCY, "Occupancy"},
+        {IDS_LIST_OCC_SENSOR, "OccSensorSrc"},
+        {IDS_LIST_OD_SENSOR, "OdSensorSrc"},
+        {IDS_LIST_SPACE_SENSOR, "SpaceSensorSrc"},
+        {IDS_LIST_TTYPE, "Ttype"},
+        {IDS_LIST_ON_OFF, "ON_OFF"},
+        {IDS_TIME_OF_DAY, "Time Of Day"},
+        {IDS_K2410H1009, "K2410H1009"},
+        {IDS_K2410H1017, "K2410H1017"},
+        {IDS_THREE_STAGE, "Three Stage"},
+        {IDS_TWO_STAGE, "Two Stage"},
+        {IDS_ONE_STAGE, "One Stage"},
+        {IDS_COOL_ENABLE, "Cool Enable"},
+        {IDS_HEAT_ENABLE, "Heat Enable"},
+        {IDS_DIRECT, "Direct 4-20 mA"},
+        {IDS_ACTIVE_COOLING, "Active Cooling"},
+        {IDS_ACTIVE_HEATING, "Active Heating"},
+        {IDS_LOCAL, "Local"},
+        {IDS_NONE, "None"},
+        {IDS_APRIL, "April"},
+        {IDS_OCTOBER, "October"},
+        {IDS_REMOTE, "Remote"},
+        {IDS_STANDARD, "Standard"},
+        {IDS_HEAT_PUMP, "Heat Pump"},
+        {IDS_ECONOMIZER, "Economizer"},
+        {IDS_SIMPLE_DEHUMID, "Simple Dehumid"},
+        {IDS_DEHUMID_HOTGAS, "Dehumid Hotgas BP"},
+        {IDS_REVERSE, "Reverse 20-4mA"},
+        {IDS_NETWORK, "Network"},
+        {IDS_JANUARY, "January"},
+        {IDS_FEBRUARY, "February"},
+        {IDS_MARCH, "March"},
+        {IDS_MAY, "May"},
+        {IDS_JUNE, "June"},
+        {IDS_JULY, "July"},
+        {IDS_AUGUST, "August"},
+        {IDS_SEPTEMBER, "September"},
+        {IDS_NOVEMBER, "November"},
+        {IDS_DECEMBER, "December"},
+        {IDS_STD_3_CPH, "Std 3 cph"},
+        {IDS_FAST_4_CPH, "Fast 4 cph"},
+        {IDS_SLOW_3_CPH, "Slow 3 cph"},
+        {IDS_MED_6_CPH, "Med 6 cph"},
+        {IDS_FAST_9_CPH, "Fast 9 cph"},
+        {IDS_FAST_20_CPH, "Fast!! 20 cph"},
+        {IDS_LIST_HEAT_COOL_ACTION, "Heat_Cool_Action"},
+        {IDS_LIST_ACTIVE_HEAT_COOL, "Active Heat Cool"},
+        {IDS_FOUR_STAGE, "Four Stage"},
+        {IDS_LIST_STAGES, "HeatCool Stages"},
+        {IDS_AUTO, "Auto"},
+        {IDS_OFF, "OFF"},
+        {IDS_COOL, "Cool"},
+        {IDS_HEAT, "Heat"},
+        {IDS_EMERG_HEAT, "Emerg Heat"},
+        {IDS_LIST_FAN_OPERATION, "Fan Operation"},
+        {IDS_OFF_WITH_HEAT, "OFF with Heat"},
+        {IDS_ON_WITH_HEAT, "ON with Heat"},
+        {IDS_LIST_EXTEND_HEAT, "Extend Heat Operation"},
+        {IDS_NO_EXTEND, "No Extend Op"},
+        {IDS_EXTEND_90, "Extend 90 Sec"},
+        {IDS_LIST_HEAT_CYCLING, "Heat Cycling Rate"},
+        {IDS_LIST_COOL_EXT_FAN, "Cool Ext Fan"},
+        {IDS_EXTEND_40, "Extend 40 Sec"},
+        {IDS_LIST_COOL_CYCLING, "Cool Cycling Rate"},
+        {IDS_CONFIGURATION_ID, "Configuration ID"},
+        {IDS_SUMMARY_TITLE, "CONFIGURATION SUMMARY FOR "},
+        {IDS_ENABLE_ALL, "Enable All"},
+        {IDS_ENABLE_SETPOINTS, "Enable Setpts & Override"},
+        {IDS_INFO_KEY_ONLY, "Info Key Only"},
+        {IDS_LIST_KEYPAD_LOCKOUT, "KeyPd Lockout Level"},
+        {IDS_LIST_DISPLAY_UNITS, "Display Units"},
+        {IDS_DEGREES_F, "Degrees F"},
+        {IDS_DEGREES_C, "Degrees C"},
+        {IDS_12_HOUR, "12 hour"},
+        {IDS_24_HOUR, "24 hour"},
+        {IDS_LIST_SYSTEM_SWITCH, "System Switch"},
+        {IDS_FAN_ON, "ON(On in Occupied)"},
+        {IDS_FAN_AUTO, "AUTO(Intermittent in Occupied)"},
+        {IDS_LIST_FAN_SWITCH, "Fan Switch"},
+        {IDS_BYPASS, "Bypass"},
+        {IDS_OCC, "OCC"},
+        {IDS_UNOCC, "UNOCC"},
+        {IDS_STANDBY, "STANDBY"},
+        {IDS_LIST_CLOCK_DISPLAY, "Clock Display"},
+        {IDS_ON, "ON"},
+        {IDS_LIST_MANUAL_MODE, "Manual Mode"},
+        {IDS_MANUAL_MODE, "Manual Mode"},
+        {IDS_AUTO_MODE, "Auto Mode"},
+        {IDS_CORRECTED_ON_UPLOAD, "Some invalid configuration has been detected and hence been corrected. You "
+                                  "need to commission the device for the changes to take effect."},
+        {IDS_DISCARD_CHANGES, "Closing the property sheet will cause all the changes to be discarded. Do you "
+                              "want to proceed  with this action ?"},
+    };
+    return table;
+}
+
+QString LoadString(int id)
+{
+    return strings().text(id);
+}
+
+bool MatchesStringId(const QString& text, int id)
+{
+    return strings().contains(id) && text == LoadString(id);
+}
+
+} // namespace k2410

@@ -1,0 +1,132 @@
+#pragma once
+// The thermostat plug-in's string table: list names and the texts its lists pair with values,
+// captions, messages and report titles, by id.
+#include "StringTable.h"
+
+#include <QString>
+
+namespace k2410 {
+
+enum StringId {
+    IDS_LIST_HVAC = 2,
+    IDS_LIST_MONTH = 10,
+    IDS_LIST_SUBTYPE = 11,
+    IDS_LIST_AUX_OP_MODE = 13,
+    IDS_LIST_COOL_CPH = 14,
+    IDS_LIST_DISCH_SENSOR = 15,
+    IDS_LIST_HEAT_CPH = 16,
+    IDS_LIST_HUM_SENSOR = 17,
+    IDS_LIST_OCCUPANCY = 19,
+    IDS_LIST_OCC_SENSOR = 20,
+    IDS_LIST_OD_SENSOR = 21,
+    IDS_LIST_SPACE_SENSOR = 23,
+    IDS_LIST_TTYPE = 25,
+    IDS_LIST_ON_OFF = 26,
+    IDS_TIME_OF_DAY = 28,
+    IDS_K2410H1009 = 29,
+    IDS_K2410H1017 = 30,
+    IDS_THREE_STAGE = 31,
+    IDS_TWO_STAGE = 33,
+    IDS_ONE_STAGE = 34,
+    IDS_COOL_ENABLE = 35,
+    IDS_HEAT_ENABLE = 36,
+    IDS_DIRECT = 37,
+    IDS_ACTIVE_COOLING = 38,
+    IDS_ACTIVE_HEATING = 39,
+    IDS_LOCAL = 40,
+    IDS_NONE = 41,
+    IDS_APRIL = 42,
+    IDS_OCTOBER = 44,
+    IDS_REMOTE = 46,
+    IDS_STANDARD = 50,
+    IDS_HEAT_PUMP = 51,
+    IDS_ECONOMIZER = 56,
+    IDS_SIMPLE_DEHUMID = 57,
+    IDS_DEHUMID_HOTGAS = 58,
+    IDS_REVERSE = 59,
+    IDS_NETWORK = 60,
+    IDS_JANUARY = 61,
+    IDS_FEBRUARY = 62,
+    IDS_MARCH = 63,
+    IDS_MAY = 64,
+    IDS_JUNE = 65,
+    IDS_JULY = 66,
+    IDS_AUGUST = 67,
+    IDS_SEPTEMBER = 68,
+    IDS_NOVEMBER = 69,
+    IDS_DECEMBER = 70,
+    IDS_STD_3_CPH = 73,
+    IDS_FAST_4_CPH = 74,
+    IDS_SLOW_3_CPH = 75,
+    IDS_MED_6_CPH = 76,
+    IDS_FAST_9_CPH = 77,
+    IDS_FAST_20_CPH = 78,
+    IDS_LIST_HEAT_COOL_ACTION = 82,
+    IDS_LIST_ACTIVE_HEAT_COOL = 84,
+    IDS_FOUR_STAGE = 86,
+    IDS_LIST_STAGES = 87,
+    IDS_AUTO = 126,
+    IDS_OFF = 127,
+    IDS_COOL = 128,
+    IDS_HEAT = 129,
+    IDS_EMERG_HEAT = 130,
+    IDS_LIST_FAN_OPERATION = 149,
+    IDS_OFF_WITH_HEAT = 150,
+    IDS_ON_WITH_HEAT = 151,
+    IDS_LIST_EXTEND_HEAT = 152,
+    IDS_NO_EXTEND = 153,
+    IDS_EXTEND_90 = 154,
+    IDS_LIST_HEAT_CYCLING = 155,
+    IDS_LIST_COOL_EXT_FAN = 160,
+    IDS_EXTEND_40 = 161,
+    IDS_LIST_COOL_CYCLING = 164,
+    IDS_CONFIGURATION_ID = 174,
+    IDS_SUMMARY_TITLE = 175,
+    IDS_ENABLE_ALL = 198,
+    IDS_ENABLE_SETPOINTS = 199,
+    IDS_INFO_KEY_ONLY = 200,
+    IDS_LIST_KEYPAD_LOCKOUT = 201,
+    IDS_LIST_DISPLAY_UNITS = 202,
+    IDS_DEGREES_F = 203,
+    IDS_DEGREES_C = 204,
+    IDS_12_HOUR = 205,
+    IDS_24_HOUR = 206,
+    IDS_LIST_SYSTEM_SWITCH = 207,
+    IDS_FAN_ON = 208,
+    IDS_FAN_AUTO = 209,
+    IDS_LIST_FAN_SWITCH = 210,
+    IDS_BYPASS = 235,
+    IDS_OCC = 263,
+    IDS_UNOCC = 264,
+    IDS_STANDBY = 266,
+    IDS_LIST_CLOCK_DISPLAY = 274,
+    IDS_ON = 296,
+    IDS_LIST_MANUAL_MODE = 297,
+    IDS_MANUAL_MODE = 298,
+    IDS_AUTO_MODE = 299,
+    IDS_CORRECTED_ON_UPLOAD = 310,
+    IDS_DISCARD_CHANGES = 320,
+};
+
+const platform::StringTable& strings();
+QString LoadString(int id);
+// The text equals the string's text exactly, letter case included.
+bool MatchesStringId(const QString& text, int id);
+
+// Texts the plug-in shows that have no id of their own.
+inline constexpr const char* kSheetCaption = "Configuration Screen For ";
+inline constexpr const char* kModelMismatch =
+    "Mismatch in Model Type.Please select model type as %1 and try commissioning again";
+
+// The General page's room-temperature choices and the labels its model and equipment give.
+inline constexpr const char* kK2460AD = "K2460A/D";
+inline constexpr const char* kK2460BC = "K2460B/C";
+inline constexpr const char* kK2461 = "K2461";
+inline constexpr const char* kHeatPumpRevValve = "Heat Pump Rev Valve";
+inline constexpr const char* kHeatAction = "Heat Action";
+inline constexpr const char* kHeatStages = "Heat Stages";
+inline constexpr const char* kCoolStages = "Cool Stages";
+inline constexpr const char* kAuxHeatStages = "Aux Heat Stgs";
+inline constexpr const char* kCompressorStages = "Compressor Stgs";
+
+} // namespace k2410

@@ -1,0 +1,104 @@
+#pragma once
+// The thermostat plug-in's tests on the shared plug-in fixture: the plant made as the program makes
+// it with one K2410 "RTU-1" added as the program adds it (its images from the shipped catalogue), and
+// the plug-in's call context on it, made current as an export makes it.
+#include "CConfigImage.h"
+#include "CCorvexProjectDatabase.h"
+#include "CK2410Context.h"
+#include "CatalogueFields.h"
+#include "ControllerModels.h"
+#include "PluginFixture.h"
+
+#include <memory>
+
+class K2410Test : public plugintest::PluginTest {
+protected:
+    static constexpr const char* kName = "RTU-1";
+    static constexpr const char* kNeuron = "04A5C1000746";
+
+    // The thermostat of the in-process site, reporting the model in nvoData1's second byte.
+    static QByteArray Site(int model = 3)
+    {
+        return QByteArray("device RTU-1 type=46 neuron=04A5C1000746\n") + Data1Line(model);
+    }
+    // The site line of nvoData1 at the catalogue's index: system mode 1, the model, no readings.
+    static QByteArray Data1Line(int model)
+    {
+        const std::optional<NetworkVariableDetails> nv = pluginkit::CatalogueNV(ctype::K2410, "nvoData1");
+        const int size = nv ? nv->NV_Size : 0;
+        QByteArray value = QByteArray::fromHex("01") + char(model) + QByteArray(std::max(size - 2, 0), '\0');
+        return "  nv " + QByteArray::number(nv ? nv->NV_Index : 0) + " nvoData1 " + QByteArray::number(size) + " " +
+               value.toHex() + "\n";
+    }
+
+    void SetUp() override
+    {
+        PluginTest::SetUp();
+        ASSERT_TRUE(MakePlant(SiteKind(), SiteKind() == plugintest::Site::Offline ? QByteArray() : SiteText()));
+        m_thermostat = Add(QLatin1String(kName), ctype::K2410, 20, 0, 1, QLatin1String(kNeuron));
+        ASSERT_NE(m_thermostat, nullptr);
+        Begin();
+    }
+    void TearDown() override
+    {
+        m_current.reset();
+        m_context.reset();
+        PluginTest::TearDown();
+    }
+    virtual plugintest::Site SiteKind() const { return plugintest::Site::Offline; }
+    virtual QByteArray SiteText() const { return Site(); }
+
+    // A call begins as an export begins it: refresh 55 s, failure-detect 300 s.
+    void Begin(int units = 0)
+    {
+        m_current.reset();
+        m_context = std::make_unique<k2410::CK2410Context>();
+        m_context->Begin(pluginkit::CallEntry{
+            .record = Record(QLatin1String(kName)), .refreshTime = 55, .failureDetectTime = 300, .unitsIndex = units});
+        m_current = std::make_unique<pluginkit::CurrentCall>(*m_context);
+    }
+    k2410::CK2410Context& context() { return *m_context; }
+    ControllerData Thermostat() { return Record(QLatin1String(kName)); }
+
+    QString FV(const char* name)
+    {
+        QString text;
+        const ControllerData r = Thermostat();
+        Db().GetFVDataFromProjDbs(r.Network_ID, r.Subnet_ID, r.Controller_ID, QLatin1String(name), text);
+        return text;
+    }
+    QString NV(const char* name)
+    {
+        QString text;
+        const ControllerData r = Thermostat();
+        Db().GetNVDataFromProjDbs(r.Network_ID, r.Subnet_ID, r.Controller_ID, QLatin1String(name), text);
+        return text;
+    }
+    int Model()
+    {
+        const ControllerData r = Thermostat();
+        std::uint8_t model = 0;
+        Db().ReadControllerModelTypeFromProjDbs(r.Network_ID, std::uint8_t(r.Subnet_ID), std::uint8_t(r.Controller_ID),
+                                                model);
+        return model;
+    }
+    void SetModel(int model)
+    {
+        const ControllerData r = Thermostat();
+        ASSERT_TRUE(Db().UpdateControllerModelTypeInProjDbs(r.Network_ID, std::uint8_t(r.Subnet_ID),
+                                                            std::uint8_t(r.Controller_ID), std::uint8_t(model)));
+    }
+    // Edits a stored image of the thermostat.
+    template <class Edit> void EditImage(pluginkit::ImageKind kind, const char* name, Edit edit)
+    {
+        pluginkit::CConfigImage image(Thermostat(), kind, QLatin1String(name));
+        ASSERT_TRUE(image.IsStored()) << name;
+        edit(image);
+        ASSERT_TRUE(image.Store()) << image.Error().toStdString();
+    }
+    template <class Edit> void EditConfig(Edit edit) { EditImage(pluginkit::ImageKind::FV, "nciConfig", edit); }
+
+    CController* m_thermostat = nullptr;
+    std::unique_ptr<k2410::CK2410Context> m_context;
+    std::unique_ptr<pluginkit::CurrentCall> m_current;
+};
