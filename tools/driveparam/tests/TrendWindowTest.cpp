@@ -143,10 +143,16 @@ TEST_F(TrendWindow, LimitKindsSetTheRangeTextsAndAxisLabels)
         {MotorTorque, "20.0 %", "100.0 %", {"20.0", "36.0", "52.0", "68.0", "84.0", "100.0"}, "%"},
         {MotorSpeed, "300 rpm", "3000 rpm", {"300", "840", "1380", "1920", "2460", "3000"}, "rpm"},
     };
+    testsupport::messages().clear();
     for (const char* locale : {"C", "de_DE"}) {
         QLocale::setDefault(QLocale(locale));
         for (const Case& c : cases) {
+            // The drive's data telegrams are held back so that it receives only the window's requests;
+            // one comes before each change, as they come every few hundred milliseconds, or the
+            // program would find the link silent for five seconds and load the application again.
+            dataTelegram();
             trend->CMB_Signal->setCurrentIndex(0);
+            dataTelegram();
             drive.clearPayloads();
             trend->CMB_Signal->setCurrentIndex(c.signal);
             const bool comma = QString(locale) == "de_DE";
@@ -169,6 +175,7 @@ TEST_F(TrendWindow, LimitKindsSetTheRangeTextsAndAxisLabels)
         reads.push_back(std::uint8_t(p[3]));
     EXPECT_EQ(reads, (std::vector<int>{32, 31}));
     EXPECT_EQ(trend->PIC_Trend->ScaleHeight(), -2700);
+    EXPECT_EQ(testsupport::messages().texts(), QStringList()) << "the link stayed up";
 
     trend->CMB_Signal->setCurrentIndex(0);
     for (QLabel* l : trend->LBL_Yk)
