@@ -108,14 +108,7 @@ bool CHeatCoolStages::OnKillActive()
 
 void CHeatCoolStages::OnOK()
 {
-    CUvContext& context = Context();
-    if (!context.g_PageValid)
-        return;
-    if (ApplyEnabled()) {
-        m_values.Save(UvSheet().Images());
-        context.MarkConfigChanged();
-    }
-    CUvPage::OnOK();
+    StoreOnOK([this](IUvImages& images) { m_values.Save(images); });
 }
 
 } // namespace ventrix

@@ -32,6 +32,18 @@ bool CUvPage::OnSetActive()
     return result;
 }
 
+void CUvPage::StoreOnOK(const std::function<void(IUvImages&)>& save)
+{
+    CUvContext& context = Context();
+    if (!context.g_PageValid)
+        return;
+    if (ApplyEnabled()) {
+        save(m_sheet.Images());
+        context.MarkConfigChanged();
+    }
+    PropertyPage::OnOK();
+}
+
 bool CUvPage::OnApply()
 {
     const bool result = PropertyPage::OnApply();

@@ -5,9 +5,12 @@
 #include "CUvContext.h"
 #include "PropertyPage.h"
 
+#include <functional>
+
 namespace ventrix {
 
 class CUvPropertySheet;
+class IUvImages;
 
 class CUvPage : public pluginkit::PropertyPage {
     Q_OBJECT
@@ -26,6 +29,9 @@ protected:
     // Before the members go to the controls on each activation: take the shared settings the page
     // shows.
     virtual void EnterPage() {}
+    // OK of a page whose values go into the images as one: a page that passed its check stores them
+    // and marks the configuration changed, when Apply was enabled.
+    void StoreOnOK(const std::function<void(IUvImages&)>& save);
 
 private:
     CUvPropertySheet& m_sheet;
