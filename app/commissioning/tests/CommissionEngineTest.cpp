@@ -290,7 +290,6 @@ TEST_F(CommissionEngineTest, EachModelGetsItsTimesHeartbeatsAndFilesAtTheIndexes
         {"TDX_1", ctype::VN36C, "TDX", "04A5C1000715", 0, {2, 4}, {3}, {}},
         {"RX_1", ctype::M5170, "RX", "04A5C1000716", 0, {}, {}, {{"NciRFNodeTimeout", "04b0"}, {"NciSendHrtBt", "0258"}}},
         {"THERMO_1", ctype::K2410, "THERMO", "04A5C1000717", 0, {18}, {21}, {}},
-        {"CHC_1", ctype::CHC, "CHC", "04A5C1000718", 3, {2, 20}, {21}, {}},
         {"TKVFD_1", ctype::TKVFD, "TKVFD", "04A5C1000719", 0, {}, {}, {}},
         {"KP1_1", ctype::Keypane, "KP1", "04A5C100071A", 0, {}, {}, {}},
     };
@@ -321,6 +320,47 @@ TEST_F(CommissionEngineTest, EachModelGetsItsTimesHeartbeatsAndFilesAtTheIndexes
             EXPECT_EQ(value, image) << fv;
         }
     }
+}
+
+// The FCU and the CHC run their shipped modules: the pre-commission check reads the model from the
+// device's nvoSensor, so a device of another model ends the run before anything is downloaded.
+TEST_F(CommissionEngineTest, TheFcuAndTheChcRunTheirShippedModulesAgainstTheirDevices)
+{
+    TestPlugins::UseInstallation(testsupport::binDirectory());
+    const int refresh = 60, failure = 120;
+    Current()->SetRefreshTime(&refresh);
+    Current()->SetFailureDetectTime(&failure);
+    m_fcu->SetModelType(4);
+    CController* chc = AddController("CHC_1", ctype::CHC, "04A5C1000718", 3);
+    ASSERT_NE(chc, nullptr);
+    const struct Case {
+        CController* controller;
+        const char* device;
+        std::vector<int> refreshNVs, failureNVs;
+    } cases[] = {
+        {m_fcu, "FCU", {2, 20}, {21}},
+        {chc, "CHC", {2, 20}, {21}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        testsupport::messages().clear();
+        ASSERT_EQ(c.controller->Commission(1, 0), 1) << Messages().toStdString();
+        lonsim::Device& device = Device(c.device);
+        EXPECT_EQ(device.state, 4);
+        EXPECT_EQ(StoredState(*c.controller), 2);
+        EXPECT_EQ(ChangedItems(*c.controller), 0);
+        for (int index : c.refreshNVs)
+            EXPECT_EQ(lonproto::hex(device.nvByIndex(std::uint16_t(index))->value), "0258") << "NV " << index;
+        for (int index : c.failureNVs)
+            EXPECT_EQ(lonproto::hex(device.nvByIndex(std::uint16_t(index))->value), "04B0") << "NV " << index;
+    }
+    // The CHC's device says model 4 where the project holds 3.
+    lonsim::Device& device = Device("CHC");
+    device.nvByName("nvoSensor")->value[1] = 4;
+    device.log.clear();
+    testsupport::messages().clear();
+    EXPECT_NE(chc->Commission(1, 0), 1);
+    EXPECT_TRUE(testsupport::messages().contains(QStringLiteral("Mismatch in Model Type of CHC_1"))) << Messages().toStdString();
 }
 
 TEST_F(CommissionEngineTest, ARunThatStopsHalfWayIsNeverCommissionedAndTheNextOneCompletesIt)
