@@ -377,47 +377,58 @@ const Names& TheNames()
 
 } // namespace
 
+// A snippet with the table's type numbers put in for %1, %2, ...: the scan must know them by value.
+static std::string Snippet(const char* text, std::initializer_list<int> types = {})
+{
+    QString snippet = QString::fromLatin1(text);
+    for (int type : types)
+        snippet = snippet.arg(type);
+    return snippet.toStdString();
+}
+
 TEST(ModelListScan, FindsEachKindOfListAndLeavesModelDataAlone)
 {
+    using namespace ctype;
     const struct {
-        const char* text;
+        std::string text;
         bool hit;
     } cases[] = {
-        {"constexpr int kVN36C = 30;", true},
-        {"inline constexpr int ControllerTypeVN36A = 5;", true},
-        {"static const int typeRemoteIO = 6;", true},
-        {"#define K2410_TYPE 46", true},
-        {"constexpr int kSerialAdapter = 201; bool f(int type) { return type != kSerialAdapter; }", true},
-        {"enum { kTidewire = 42 };", true},
-        {"switch (type) { case ctype::VN36A: break; }", true},
-        {"switch (type) { case 4: case 19: case 23: return true; }", true},
-        {"switch (controller.Controller_Type) { case 30: return 1; }", true},
-        {"bool f(int t) { return t == ctype::VN36A || t == ctype::VN36C; }", true},
-        {"for (int type : {ctype::VN36A, ctype::VN36C}) {}", true},
-        {"constexpr unsigned short kGroupTypes[] = {1, 3, 4, 6, 8};", true},
-        {"if (type == 4 || type == 66) {}", true},
-        {"if (record.Controller_Type == 30) {}", true},
-        {"PluginCall call(QStringLiteral(\"HMRDLL\"));", true},
+        {Snippet("constexpr int kVN36C = %1;", {VN36C}), true},
+        {Snippet("inline constexpr int ControllerTypeVN36A = %1;", {VN36A}), true},
+        {Snippet("static const int typeRemoteIO = %1;", {RIO}), true},
+        {Snippet("#define K2410_TYPE %1", {K2410}), true},
+        {Snippet("constexpr int kSerialAdapter = %1; bool f(int type) { return type != kSerialAdapter; }", {RUDE}), true},
+        {Snippet("enum { kTidewire = %1 };", {Tidewire}), true},
+        {Snippet("switch (type) { case ctype::VN36A: break; }"), true},
+        {Snippet("switch (type) { case %1: case %2: case %3: return true; }", {TKVFD, UnitVent, M5100}), true},
+        {Snippet("switch (controller.Controller_Type) { case %1: return 1; }", {VN36C}), true},
+        {Snippet("bool f(int t) { return t == ctype::VN36A || t == ctype::VN36C; }"), true},
+        {Snippet("for (int type : {ctype::VN36A, ctype::VN36C}) {}"), true},
+        {Snippet("constexpr unsigned short kGroupTypes[] = {%1, %2, %3, %4, %5};", {DEZAD, VAVII, TKVFD, RIO, Keypane}),
+         true},
+        {Snippet("if (type == %1 || type == %2) {}", {TKVFD, VFD}), true},
+        {Snippet("if (record.Controller_Type == %1) {}", {VN36C}), true},
+        {Snippet("PluginCall call(QStringLiteral(\"HMRDLL\"));"), true},
         // A model's own data, a single model's behaviour and numbers that are no types.
-        {"const Row rows[] = {{ctype::VN36A, \"nciHmrSendT\"}, {ctype::VN36C, \"nciTdxRcvT\"}};", false},
-        {"if (type == ctype::VN36C) {}", false},
-        {"if (a.GetControllerType() == ctype::M5100 && b != ctype::M5100) {}", false},
-        {"constexpr int kSelectorSnapshot = 2; bool f(int type) { return type == kSelectorSnapshot; }", false},
-        {"constexpr int kEntries = 50; constexpr int kColumns = 6;", false},
-        {"switch (e->type) { case 0: case 4: case 1: case 2: break; }", false},
-        {"if (type == 0 || type == 4) {}", false},
-        {"// constexpr int kVN36C = 30;", false},
-        {"QString s = QStringLiteral(\"Keypane\");", false},
-        {"bool f(int type) { return models::Of(type).Is(models::PointSource); }", false},
+        {Snippet("const Row rows[] = {{ctype::VN36A, \"nciHmrSendT\"}, {ctype::VN36C, \"nciTdxRcvT\"}};"), false},
+        {Snippet("if (type == ctype::VN36C) {}"), false},
+        {Snippet("if (a.GetControllerType() == ctype::M5100 && b != ctype::M5100) {}"), false},
+        {Snippet("constexpr int kSelectorSnapshot = 2; bool f(int type) { return type == kSelectorSnapshot; }"), false},
+        {Snippet("constexpr int kEntries = 50; constexpr int kColumns = 6;"), false},
+        {Snippet("switch (e->type) { case 0: case %1: case 1: case 2: break; }", {TKVFD}), false},
+        {Snippet("if (type == 0 || type == %1) {}", {TKVFD}), false},
+        {Snippet("// constexpr int kVN36C = %1;", {VN36C}), false},
+        {Snippet("QString s = QStringLiteral(\"Keypane\");"), false},
+        {Snippet("bool f(int type) { return models::Of(type).Is(models::PointSource); }"), false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(!Scan(TheNames(), c.text, {}).empty(), c.hit) << c.text;
     // A model's own plug-in folder may name its own type and plug-in; a family's folder every one of its
     // models.
-    EXPECT_TRUE(Scan(TheNames(), "constexpr int kVN36B = 43; auto p = \"vn36bconfig\";", {ctype::VN36B}).empty());
-    EXPECT_FALSE(Scan(TheNames(), "constexpr int kVN36C = 30;", {ctype::VN36B}).empty());
-    EXPECT_TRUE(Scan(TheNames(), "auto a = \"Drivecfg\"; auto b = \"TKVFD_Controller\";", {ctype::VFD, ctype::TKVFD}).empty());
-    EXPECT_FALSE(Scan(TheNames(), "auto a = \"Drivecfg\"; auto b = \"TKVFD_Controller\";", {ctype::VFD}).empty());
+    EXPECT_TRUE(Scan(TheNames(), Snippet("constexpr int kVN36B = %1; auto p = \"vn36bconfig\";", {VN36B}), {VN36B}).empty());
+    EXPECT_FALSE(Scan(TheNames(), Snippet("constexpr int kVN36C = %1;", {VN36C}), {VN36B}).empty());
+    EXPECT_TRUE(Scan(TheNames(), "auto a = \"Drivecfg\"; auto b = \"TKVFD_Controller\";", {VFD, TKVFD}).empty());
+    EXPECT_FALSE(Scan(TheNames(), "auto a = \"Drivecfg\"; auto b = \"TKVFD_Controller\";", {VFD}).empty());
 }
 
 TEST(ModelListScan, TheSourcesKeepNoListOfTypesBesideTheTable)

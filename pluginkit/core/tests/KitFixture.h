@@ -5,6 +5,7 @@
 #include "CCorvexDatabase.h"
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
+#include "ControllerModels.h"
 #include "TestSupport.h"
 
 #include <QFile>
@@ -15,7 +16,7 @@
 namespace kittest {
 
 inline constexpr int kNetwork = 1;
-inline constexpr int kType = 3;
+inline constexpr int kType = ctype::VAVII;
 inline const char* const kDefaultNV = "0102030405060708";
 inline const char* const kDefaultFV = "aabbccddeeff0011";
 
