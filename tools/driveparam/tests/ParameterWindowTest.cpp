@@ -48,6 +48,14 @@ protected:
         drive.clearPayloads();
         testsupport::messages().clear();
     }
+    // Every telegram the drive received, with its tick, for a failure's message.
+    std::string receivedTelegrams() const
+    {
+        std::string text;
+        for (const drivesim::ReceivedPayload& p : drive.payloads())
+            text += std::to_string(p.tick) + ": " + p.payload.toHex(' ').toStdString() + "\n";
+        return text;
+    }
     FRM_Parameter* parameter = nullptr;
 };
 
@@ -326,7 +334,7 @@ TEST_F(ParameterWindow, CancellingSaveAsWhileMonitoringStopsAndRestartsIt)
     window->MNU_FileSaveas_Click();
     EXPECT_TRUE(state().ApplicationChoiceCancelled);
     const auto definitions = drive.payloadsOfService(22);
-    ASSERT_EQ(definitions.size(), 2u);
+    ASSERT_EQ(definitions.size(), 2u) << receivedTelegrams();
     EXPECT_EQ(definitions[0].mid(2), QByteArray(8, '\0'));
     EXPECT_GT(definitions[1].size(), 10);
     EXPECT_TRUE(state().MonitoringRunning);
