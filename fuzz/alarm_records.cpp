@@ -3,16 +3,15 @@
 // and the control's saved state read back.
 #include "AlarmRecord.h"
 #include "CAlarmCtrl.h"
+#include "GuiApplication.h"
 
-#include <QApplication>
 #include <QVariant>
 
 #include <cstdint>
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
+    fuzzing::StartGuiApplication(argc, argv);
     return 0;
 }
 

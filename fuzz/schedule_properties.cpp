@@ -1,8 +1,8 @@
 // The schedule control's property stream as a host's file keeps it: loaded (or refused whole) into a
 // control in its window, saved again and loaded back.
 #include "CQENScheduleCtrl.h"
+#include "GuiApplication.h"
 
-#include <QApplication>
 #include <QWidget>
 
 #include <cstdint>
@@ -10,8 +10,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
+    fuzzing::StartGuiApplication(argc, argv);
     return 0;
 }
 

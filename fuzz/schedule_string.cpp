@@ -1,8 +1,8 @@
 // A schedule string from a controller or a project (the hosts hand it to the schedule control as it
 // came): set into the grid of each host's layout as text and as byte string, organised, read back.
 #include "CQENScheduleCtrl.h"
+#include "GuiApplication.h"
 
-#include <QApplication>
 #include <QWidget>
 
 #include <cstdint>
@@ -23,8 +23,7 @@ std::vector<timegrid::CQENScheduleCtrl*> controls;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
+    fuzzing::StartGuiApplication(argc, argv);
     // Never destroyed: at exit the application's font and style data go first.
     static QWidget* host = new QWidget;
     host->resize(420, 240);
