@@ -100,13 +100,15 @@ bool CM5100SetpointsPage::OnInitDialog()
     const auto number = [&](int id) {
         auto* edit = Named(new CM5100NumericEdit(1, page), id);
         edit->SetPrecision(1);
-        edit->setMaximumWidth(80);
+        edit->setMinimumWidth(70);
+        edit->setMaximumWidth(90);
         return edit;
     };
     const auto digits = [&](int id) {
         auto* edit = Named(new QLineEdit(page), id);
         edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), edit));
-        edit->setMaximumWidth(80);
+        edit->setMinimumWidth(70);
+        edit->setMaximumWidth(90);
         return edit;
     };
     const auto list = [&](int id) {

@@ -3,6 +3,7 @@
 // stored, the stage rule, the factory-defaults question and the network sensor's warning.
 #include "CNVBindHelper.h"
 #include "M5100SheetFixture.h"
+#include "Screenshot.h"
 
 #include <QLabel>
 
@@ -199,6 +200,27 @@ TEST_F(Pages, FactoryDefaultsAreAskedForAndTheNetworkSensorWarnsWhileUnbound)
         return sheet.result();
     });
     EXPECT_FALSE(messages().contains(warning));
+}
+
+} // namespace
+
+namespace {
+
+// make screenshots: each of the three pages, metric units on the set points.
+TEST_F(Pages, Look)
+{
+    Show(
+        [&](pluginkit::PropertySheet& sheet) {
+            const std::pair<int, const char*> shots[] = {
+                {kKeyboard, "m5100-keyboard"}, {kSetpoints, "m5100-setpoints"}, {kSystem, "m5100-system"}};
+            for (const auto& [page, name] : shots) {
+                EXPECT_TRUE(sheet.SetActivePage(page));
+                testsupport::screenshot(&sheet, QLatin1String(name));
+            }
+            Press(sheet, pluginkit::IDCANCEL_BUTTON);
+            return sheet.result();
+        },
+        1);
 }
 
 } // namespace
