@@ -3,7 +3,7 @@
 INSERT INTO "Controller" ("Type_ID", "Type_Name", "Exten_Type", "Product_String", "No_Of_NVs", "Bitmap_File_Name",
                           "DLL_Name", "HasFileVariables", "ChannelType", "MajorVersion", "MinorVersion",
                           "AddrTableEntries", "MessageTags", "FirmwareFileName") VALUES
-  (23,  'M5100',             'M5100', 'M5100',       15, 'm5100.bmp',    'M5100dll',         1, 1, 1, 0, 15, 0, '');
+  (23,  'M5100',             'M5100', 'M5100',       10, 'm5100.bmp',    'M5100dll',         1, 1, 1, 0, 15, 0, '');
 
 -- Network variables common to the product range: in-use lock, device name, application version
 -- (bytes 4 and 5 hold type and version), and the file-transfer NVs at the triple whose in-use NV is 8
@@ -166,3 +166,110 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (23, 'AssignFile', 'node_4', 19, 0, 1, 2, '', 0, 255, 1, ''),
   (23, 'AssignFile', 'ObjectId_4', 20, 0, 2, 2, '', 0, 65535, 1, ''),
   (23, 'AssignFile', 'ScheduleId_4', 22, 0, 2, 2, '', 0, 65535, 1, '');
+
+-- The weekly schedule (file 3): for each day from Sunday four events of hours, minutes and mode, in
+-- the order occupied 1, occupied 2, unoccupied 1, unoccupied 2.
+INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
+                                             "FileVarLen", "Downloadable", "CopyOrNotCopy") VALUES
+  (23, 'SchedFile', 3, 1, 1, 0, 84, 1, 1);
+INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID") VALUES
+  ('SchedFile', '000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000', 23);
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "Data_Type", "LowLimit", "HighLimit", "Scaling", "FieldAliasName") VALUES
+  (23, 'SchedFile', 'Sun_hours_1', 0, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Sun_minutes_1', 1, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Sun_mode_1', 2, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Sun_hours_2', 3, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Sun_minutes_2', 4, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Sun_mode_2', 5, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Sun_hours_3', 6, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Sun_minutes_3', 7, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Sun_mode_3', 8, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Sun_hours_4', 9, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Sun_minutes_4', 10, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Sun_mode_4', 11, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Mon_hours_1', 12, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Mon_minutes_1', 13, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Mon_mode_1', 14, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Mon_hours_2', 15, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Mon_minutes_2', 16, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Mon_mode_2', 17, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Mon_hours_3', 18, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Mon_minutes_3', 19, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Mon_mode_3', 20, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Mon_hours_4', 21, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Mon_minutes_4', 22, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Mon_mode_4', 23, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Tue_hours_1', 24, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Tue_minutes_1', 25, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Tue_mode_1', 26, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Tue_hours_2', 27, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Tue_minutes_2', 28, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Tue_mode_2', 29, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Tue_hours_3', 30, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Tue_minutes_3', 31, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Tue_mode_3', 32, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Tue_hours_4', 33, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Tue_minutes_4', 34, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Tue_mode_4', 35, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Wed_hours_1', 36, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Wed_minutes_1', 37, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Wed_mode_1', 38, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Wed_hours_2', 39, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Wed_minutes_2', 40, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Wed_mode_2', 41, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Wed_hours_3', 42, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Wed_minutes_3', 43, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Wed_mode_3', 44, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Wed_hours_4', 45, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Wed_minutes_4', 46, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Wed_mode_4', 47, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Thu_hours_1', 48, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Thu_minutes_1', 49, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Thu_mode_1', 50, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Thu_hours_2', 51, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Thu_minutes_2', 52, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Thu_mode_2', 53, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Thu_hours_3', 54, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Thu_minutes_3', 55, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Thu_mode_3', 56, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Thu_hours_4', 57, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Thu_minutes_4', 58, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Thu_mode_4', 59, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Fri_hours_1', 60, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Fri_minutes_1', 61, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Fri_mode_1', 62, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Fri_hours_2', 63, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Fri_minutes_2', 64, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Fri_mode_2', 65, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Fri_hours_3', 66, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Fri_minutes_3', 67, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Fri_mode_3', 68, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Fri_hours_4', 69, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Fri_minutes_4', 70, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Fri_mode_4', 71, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Sat_hours_1', 72, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Sat_minutes_1', 73, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Sat_mode_1', 74, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Sat_hours_2', 75, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Sat_minutes_2', 76, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Sat_mode_2', 77, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Sat_hours_3', 78, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Sat_minutes_3', 79, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Sat_mode_3', 80, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Sat_hours_4', 81, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Sat_minutes_4', 82, 0, 1, 2, '', 0, 255, 1, ''),
+  (23, 'SchedFile', 'Sat_mode_4', 83, 0, 1, 2, '', 0, 255, 1, '');
+
+-- The schedule this M5100 passes on: output k drives the controller in slot k of its assignment file.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (23, 'nvoOccSchedule0', 25, 4, 1, 128, 1, 0, '00000000', 'Occupancy Schedule 0'),
+  (23, 'nvoOccSchedule1', 26, 4, 1, 128, 1, 0, '00000000', 'Occupancy Schedule 1'),
+  (23, 'nvoOccSchedule2', 27, 4, 1, 128, 1, 0, '00000000', 'Occupancy Schedule 2'),
+  (23, 'nvoOccSchedule3', 28, 4, 1, 128, 1, 0, '00000000', 'Occupancy Schedule 3');
+
+-- The device's state; bytes 9 and 10 hold the space temperature after the sensor's offset
+-- (hundredths of a degree C, high byte first).
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (23, 'nvoData', 29, 12, 1, 0, 0, 0, '000000000000000000000000', 'Device Data');
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "Data_Type", "LowLimit", "HighLimit", "Scaling", "FieldAliasName") VALUES
+  (23, 'nvoData', 'SpaceTemp', 9, 0, 2, 2, '', 0, 65535, 1, '');

@@ -1,9 +1,11 @@
 // The exports of the M5100 plug-in, each through the toolkit's guarded export: a context of its own
 // for the call, dropped at return, and no exception leaving.
+#include "CM5100CalibrationDlg.h"
 #include "CM5100PropertySheet.h"
 #include "CWaitCursor.h"
 #include "GuardedExport.h"
 #include "M5100CallContext.h"
+#include "M5100Report.h"
 #include "M5100Strings.h"
 #include "MessageBox.h"
 #include "PluginExports.h"
@@ -27,19 +29,17 @@ LUMETRA_EXPORT void ShowConfigurationScreen(ControllerData record, int* changed,
                                     [](M5100CallContext& context) { m5100::RunConfigurationScreen(context); });
 }
 
-// The calibration screen and the report come with their own screens; until then each says so.
 LUMETRA_EXPORT void ShowCalibrationScreen(ControllerData record, int engineeringUnits)
 {
-    GuardedExport<M5100CallContext>({.record = record, .unitsIndex = engineeringUnits}, [](M5100CallContext&) {
-        platform::MessageBox(QLatin1String(m5100::kNotYetAvailable), platform::MB_OK | platform::MB_ICONINFORMATION);
-    });
+    GuardedExport<M5100CallContext>({.record = record, .unitsIndex = engineeringUnits},
+                                    [](M5100CallContext& context) { m5100::CM5100CalibrationDlg(context).DoModal(); });
 }
 
-LUMETRA_EXPORT void DocumentController(ControllerData record, int engineeringUnits, FILE* /*report*/)
+LUMETRA_EXPORT void DocumentController(ControllerData record, int engineeringUnits, FILE* report)
 {
-    GuardedExport<M5100CallContext>({.record = record, .unitsIndex = engineeringUnits}, [](M5100CallContext&) {
+    GuardedExport<M5100CallContext>({.record = record, .unitsIndex = engineeringUnits}, [&](M5100CallContext& context) {
         pluginkit::CWaitCursor wait;
-        platform::MessageBox(QLatin1String(m5100::kNotYetAvailable), platform::MB_OK | platform::MB_ICONINFORMATION);
+        m5100::WriteReport(context, report);
     });
 }
 

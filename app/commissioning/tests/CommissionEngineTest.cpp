@@ -63,6 +63,7 @@ device M5100 type=23 neuron=04A5C1000714
   file 0 12
   file 1 11
   file 2 24
+  file 3 84
 device TDX type=30 neuron=04A5C1000715
   file 1 7734
   file 3 5118

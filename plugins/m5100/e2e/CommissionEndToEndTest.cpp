@@ -54,6 +54,9 @@ protected:
         system.sensorMode = "REMOTE SENSOR";
         system.fanMode = 2;
         ASSERT_TRUE(system.Write(images.Image("nciConfig")));
+        // Sunday occupied from 06:00, unoccupied from 18:00.
+        images.Image("SchedFile").SetHex(QStringLiteral("060000") + QString(6, QLatin1Char('0')) + "120001" +
+                                         QString(6 + 6 * 24, QLatin1Char('0')));
         QString error;
         ASSERT_TRUE(images.Store(&error)) << error.toStdString();
         m5100::WriteHeartbeats(M5100(), 60, 120);
@@ -76,6 +79,8 @@ protected:
                                      FV("nciLrSPCool") + FV("nciBypassTime"));
         EXPECT_EQ(DeviceFile(1), FV("nciConfig"));
         EXPECT_EQ(DeviceFile(2), FV("AssignFile"));
+        EXPECT_EQ(DeviceFile(3), FV("SchedFile"));
+        EXPECT_TRUE(FV("SchedFile").startsWith("060000000000120001"));
         const lonproto::NvEntry* setpoints = Devices().device(kName)->nvByName("nciSetpoints");
         ASSERT_NE(setpoints, nullptr);
         EXPECT_EQ(QString::fromStdString(lonproto::hex(setpoints->value)).toLower(), NV("nciSetpoints"));
@@ -164,7 +169,8 @@ TEST_F(OverUdp, TheDeviceHoldsWhatThePagesStored)
     } files[] = {{0, FV("nciNodeSendT") + FV("nciSndHrtBt") + FV("nciRcvHrtBt") + FV("nciUpSPHeat") +
                          FV("nciLrSPCool") + FV("nciBypassTime")},
                  {1, FV("nciConfig")},
-                 {2, FV("AssignFile")}};
+                 {2, FV("AssignFile")},
+                 {3, FV("SchedFile")}};
     for (const auto& f : files) {
         CEchelonBusAddress address;
         address.Make_LonBus_Address(kNeuron);

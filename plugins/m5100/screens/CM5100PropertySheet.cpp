@@ -1,7 +1,8 @@
 #include "CM5100PropertySheet.h"
 
 #include "CKbdAndDisplay.h"
-#include "CM5100Placeholders.h"
+#include "CM5100ScheduleAssignPage.h"
+#include "CM5100SchedulesPage.h"
 #include "CM5100SetpointsPage.h"
 #include "CM5100SystemConfigPage.h"
 #include "CWaitCursor.h"
@@ -12,6 +13,8 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace m5100 {
 
@@ -26,6 +29,8 @@ CM5100PropertySheet::CM5100PropertySheet(M5100CallContext& context, QWidget* par
 bool CM5100PropertySheet::OnInitDialog()
 {
     pluginkit::CWaitCursor wait;
+    // All five tabs in view: the sheet is as wide as they are.
+    TabControl()->tabBar()->setUsesScrollButtons(false);
     return CConfigSheet::OnInitDialog();
 }
 

@@ -16,10 +16,10 @@ protected:
     static constexpr const char* kName = "M5100_1";
     static constexpr const char* kNeuron = "04A5C1000714";
 
-    // The device of the site: its three files as long as the catalogue's.
+    // The device of the site: its four files as long as the catalogue's.
     static QByteArray Site()
     {
-        return QByteArray("device M5100_1 type=23 neuron=04A5C1000714\n  file 0 12\n  file 1 11\n  file 2 24\n");
+        return QByteArray("device M5100_1 type=23 neuron=04A5C1000714\n  file 0 12\n  file 1 11\n  file 2 24\n  file 3 84\n");
     }
 
     void SetUp() override

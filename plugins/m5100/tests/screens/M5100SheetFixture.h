@@ -2,7 +2,9 @@
 // The shipped module loaded by name as the host loads it, with the recording stand-in answering for
 // the operator display plug-in; the driver works the sheet.
 #include "M5100Fixture.h"
+#include "ControlRegistry.h"
 #include "PluginCall.h"
+#include "QENScheduleIds.h"
 #include "PluginExports.h"
 #include "PropertyPage.h"
 #include "PropertySheet.h"
@@ -22,6 +24,8 @@ protected:
         // The module is found beside the program before the stand-ins take the plug-in folder.
         m_module = std::make_unique<pluginkit::PluginCall>("M5100dll");
         ASSERT_TRUE(m_module->Load());
+        // The schedule control registers itself from the program's folder.
+        platform::loadControlLibrary(QLatin1String(pluginkit::TimegridLibraryFile));
         m_plugins = std::make_unique<TestPlugins>(m_dir);
     }
     void TearDown() override
