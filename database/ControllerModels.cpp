@@ -102,7 +102,7 @@ constexpr ControllerModel kTable[] = {
      .plugin = "M5100dll", .pluginDelivered = true, .catalogue = "M5100Generic.mdb", .bitmap = 329,
      .roles = ScheduleMaster | vn31 | vn36bTarget | RestoreRepair | Monitored | Documented | NoDiagnosticsListing |
               NoDiagnosticsEntry | NoCalibrateEntry | NetworkGroupMember,
-     .inUseNvIndex = 11, .fileTransfer = lonFiles, .heartbeats = kM5100Heartbeats, .clock = {"nviTime", 18, 23},
+     .inUseNvIndex = 8, .fileTransfer = lonFiles, .heartbeats = kM5100Heartbeats, .clock = {"nviTime", 18, 23},
      .scheduleInput = "nviOccSchedule", .palette = {32900, 4}},
     {.type = ctype::VN36C, .name = "VN36C Plant Controller", .nameGivesType = true, .acronym = "VN36C",
      .namePrefix = "VN36C_", .plugin = "VN36CController", .pluginDelivered = true, .catalogue = "VN36CGeneric.mdb",

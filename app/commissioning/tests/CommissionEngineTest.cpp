@@ -60,7 +60,10 @@ device RIO type=6 neuron=04A5C1000712
 device UV type=19 neuron=04A5C1000713
   memfile 0 103
 device M5100 type=23 neuron=04A5C1000714
-  file 0 6
+  file 0 12
+  file 1 11
+  file 2 24
+  file 3 84
 device TDX type=30 neuron=04A5C1000715
   file 1 7734
   file 3 5118

@@ -1,0 +1,39 @@
+#pragma once
+// The "Schedule Assign" page (dialog 131): the controllers and VN36C objects this M5100's schedule
+// drives (at most four), moved between the unscheduled list (1002) and the scheduled one (1003).
+#include "CM5100Page.h"
+#include "ScheduleAssignment.h"
+
+#include <memory>
+
+namespace pluginkit {
+class CItemTipListBox;
+}
+
+namespace m5100 {
+
+class CM5100ScheduleAssignPage : public CM5100Page {
+    Q_OBJECT
+public:
+    static constexpr int IDD = 131;
+    enum ControlId { IDC_UNSCHEDULED = 1002, IDC_SCHEDULED = 1003, IDC_ADD = 1004, IDC_REMOVE = 1005 };
+    explicit CM5100ScheduleAssignPage(CM5100PropertySheet& sheet);
+    ~CM5100ScheduleAssignPage() override;
+
+    bool OnInitDialog() override;
+    bool OnCommand(int id, int code) override;
+    void OnAdd();
+    void OnRemove();
+    CScheduleAssignment& Assignment() { return *m_assignment; }
+
+protected:
+    bool WriteImages() override;
+    bool IsChange(int id, int code) const override;
+
+private:
+    std::unique_ptr<CScheduleAssignment> m_assignment;
+    pluginkit::CItemTipListBox* m_unscheduled = nullptr;
+    pluginkit::CItemTipListBox* m_scheduled = nullptr;
+};
+
+} // namespace m5100
