@@ -257,3 +257,18 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (46, 'nviOccSensor', 'nviOccSensor', 0, 0, 1, 109, 2, 0, 255, 1, '');
 INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
   (46, 'nviFanAuto', '0000', 2);
+
+-- The device clock the monitor sheet shows (SNVT_time_stamp) and the monitoring page of the bypass
+-- time, which the user may change there.
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "FieldAliasName") VALUES
+  (46, 'nvoTime', 'year',   0, 0, 2, 84, 95, 2, 'Year'),
+  (46, 'nvoTime', 'month',  2, 0, 1, 84, 95, 2, 'Month'),
+  (46, 'nvoTime', 'day',    3, 0, 1, 84, 95, 2, 'Day'),
+  (46, 'nvoTime', 'hour',   4, 0, 1, 84, 95, 2, 'Hour'),
+  (46, 'nvoTime', 'minute', 5, 0, 1, 84, 95, 2, 'Minute'),
+  (46, 'nvoTime', 'second', 6, 0, 1, 84, 95, 2, 'Second');
+INSERT INTO "Controller_TabTitle" ("Controller_Type", "Tab_no", "Tab_title", "Template_Type") VALUES
+  (46, 0, 'General', 0);
+INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row_no", "Label", "NVName", "NVField",
+                                     "Field_Type", "NVIndex", "GroupBoxID") VALUES
+  (46, 0, 0, 0, 'Bypass time', 'nciBypassTime', 'nciBypassTime', 2, 10, 0);

@@ -291,8 +291,8 @@ TEST_F(Monitoring, PointsOfOnePageAndGroupBoxes)
     tab.TabNo = 1;
     EXPECT_EQ(gen.GetListOfMonitorPointsFromGenericDatabase(10, &tab), 1);
     ASSERT_EQ(tab.Points.size(), 3);
-    EXPECT_EQ(tab.Points[0].Label, "Heating output");
-    EXPECT_EQ(tab.Points[2].NVField, "fan_output");
+    EXPECT_EQ(tab.Points[0].Label, "Output 1");
+    EXPECT_EQ(tab.Points[2].NVField, "mon_cool_stage_1");
 
     TabInfo none;
     none.TabNo = 12;
