@@ -169,7 +169,7 @@ TEST_F(LibraryCommandsTest, TheLibrariesAreHandedTheControllerAndTheNetwork)
 TEST_F(LibraryCommandsTest, MonitorRunsTheShippedLibraryOnTheController)
 {
     GoOnline();
-    pluginkit::SetPluginBaseDirectory(testsupport::binDirectory());
+    TestPlugins::UseInstallation(testsupport::binDirectory());
     QStringList captions;
     pluginkit::SetModalDriver([&](QDialog& dialog) -> std::optional<int> {
         captions << dialog.windowTitle();
@@ -180,7 +180,6 @@ TEST_F(LibraryCommandsTest, MonitorRunsTheShippedLibraryOnTheController)
     MakeCurrent("VAV_2"); // its device is not there
     ShowMonitor();
     pluginkit::SetModalDriver({});
-    pluginkit::SetPluginBaseDirectory(testsupport::testPluginBase());
     EXPECT_EQ(captions, QStringList{"Monitoring   OLDTDX"});
     EXPECT_EQ(testsupport::messages().texts(),
               QStringList{"Unable to monitor the Device.Device may be either offline or not responding."});
