@@ -16,7 +16,7 @@ QString SheetCaption(const QString& controllerName)
 
 bool PageKindBuilt(PageKind kind)
 {
-    return kind == PageKind::Template;
+    return kind == PageKind::Template || kind == PageKind::AlarmTemp || kind == PageKind::RFSensors;
 }
 
 SheetPlan PlanSheet(int controllerType, const QList<TabInfo>& tabs, bool builtOnly)

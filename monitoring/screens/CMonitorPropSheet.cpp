@@ -1,6 +1,7 @@
 #include "CMonitorPropSheet.h"
 
 #include "CMonitorTemplatePage.h"
+#include "CRFSensorInfo.h"
 #include "ControllerModels.h"
 #include "MessageBox.h"
 #include "MonitorLibrary.h"
@@ -125,6 +126,8 @@ void CMonitorPropSheet::RefreshActivePage()
     pluginkit::PropertyPage* page = GetActivePage();
     if (auto* templ = dynamic_cast<CMonitorTemplatePage*>(page))
         templ->RefreshValues();
+    else if (auto* sensors = dynamic_cast<CRFSensorInfo*>(page))
+        sensors->RefreshSensors();
 }
 
 void CMonitorPropSheet::RefreshDeviceTime()

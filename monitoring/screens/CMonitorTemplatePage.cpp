@@ -26,8 +26,8 @@ QLabel* makeStatic(QWidget* parent, const QString& text, Qt::Alignment align, co
 }
 } // namespace
 
-CMonitorTemplatePage::CMonitorTemplatePage(TabInfo& tab)
-    : PropertyPage(kDialogId, tab.Title), m_tab(tab)
+CMonitorTemplatePage::CMonitorTemplatePage(TabInfo& tab, int dialogId)
+    : PropertyPage(dialogId, tab.Title), m_tab(tab)
 {
     SetHasHelp(true);
 }
@@ -35,7 +35,7 @@ CMonitorTemplatePage::CMonitorTemplatePage(TabInfo& tab)
 bool CMonitorTemplatePage::OnInitDialog()
 {
     QWidget* page = Window();
-    page->setObjectName(QString::number(kDialogId));
+    page->setObjectName(QString::number(DialogId()));
     if (Sheet())
         page->setFont(Sheet()->font());
     // Room for both columns and the status line.
@@ -47,7 +47,7 @@ bool CMonitorTemplatePage::OnInitDialog()
         if (g_pMonitoredController)
             access = &made.emplace(*g_pMonitoredController);
         for (const MonitorPointInfo& point : m_tab.Points) {
-            const PointPlace place = PlacePoint(point);
+            const PointPlace place = PlacePoint(point, Column1Label());
             PointControls controls;
             controls.label = makeStatic(page, point.Label, Qt::AlignRight, place.label);
             QString unit;
@@ -68,6 +68,7 @@ bool CMonitorTemplatePage::OnInitDialog()
             case 2:
                 controls.edit = new CMonitorNumericEdit(*this, point, page);
                 pluginkit::PlaceInDialogUnits(controls.edit, place.value);
+                controls.edit->setEnabled(!EditsStartDisabled());
                 break;
             case 3:
                 controls.combo = new CMonitorEnumCombo(*this, point, page);
@@ -80,6 +81,7 @@ bool CMonitorTemplatePage::OnInitDialog()
             }
             m_controls << controls;
         }
+        LayOutMore(page);
         m_status = makeStatic(page, LoadString(IDS_REFRESHING), Qt::AlignLeft, StatusLinePlace());
         m_status->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         m_status->hide();
@@ -121,7 +123,7 @@ bool CMonitorTemplatePage::RefreshValues()
     if (!fetched) {
         for (PointControls& c : m_controls) {
             if (c.value)
-                c.value->setText(fail);
+                ShowValueText(c.value, fail);
             if (c.edit) {
                 c.edit->setText(fail);
                 c.edit->setEnabled(false);
@@ -157,8 +159,8 @@ bool CMonitorTemplatePage::RefreshValues()
         const MonitorNVInfo& entry = m_tab.NVList[c.entry];
         const MonitorPointInfo& point = m_tab.Points[i];
         if (c.value) {
-            const QString text = access.FormatPointValue(point, entry).value_or(QString());
-            c.value->setText(text);
+            const QString text = ValueText(access, point, entry);
+            ShowValueText(c.value, text);
             c.value->setToolTip(text.size() > kTipLength ? text : QString());
         }
         if (c.edit)
@@ -168,6 +170,17 @@ bool CMonitorTemplatePage::RefreshValues()
     }
     SetModified(false);
     return true;
+}
+
+QString CMonitorTemplatePage::ValueText(const PointAccess& access, const MonitorPointInfo& point,
+                                        const MonitorNVInfo& entry) const
+{
+    return access.FormatPointValue(point, entry).value_or(QString());
+}
+
+void CMonitorTemplatePage::ShowValueText(QLabel* value, const QString& text)
+{
+    value->setText(text);
 }
 
 void CMonitorTemplatePage::WriteBackEdits()

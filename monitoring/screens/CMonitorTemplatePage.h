@@ -19,7 +19,7 @@ class CMonitorTemplatePage : public pluginkit::PropertyPage {
 public:
     static constexpr int kDialogId = 145;
 
-    explicit CMonitorTemplatePage(TabInfo& tab);
+    explicit CMonitorTemplatePage(TabInfo& tab, int dialogId = kDialogId);
 
     bool RefreshValues();
     void WriteBackEdits();
@@ -44,8 +44,19 @@ public:
     void OnCancel() override;
     int OnNotify(int code) override;
 
-private:
+protected:
+    // The variants' differences: where column 1 starts, numeric edits disabled until the first good
+    // refresh, what a value static shows, and the controls laid out after the points.
+    virtual int Column1Label() const { return 270; }
+    virtual bool EditsStartDisabled() const { return false; }
+    virtual QString ValueText(const class PointAccess& access, const MonitorPointInfo& point,
+                              const MonitorNVInfo& entry) const;
+    virtual void ShowValueText(QLabel* value, const QString& text);
+    virtual void LayOutMore(QWidget*) {}
+
     TabInfo& m_tab;
+
+private:
     QList<PointControls> m_controls;
     QLabel* m_status = nullptr;
 };

@@ -1,6 +1,9 @@
 #include "MonitorRun.h"
 
+#include "CAlarmTempPage.h"
+#include "CCorvexGenericDatabase.h"
 #include "CDeviceAccess.h"
+#include "CRFSensorInfo.h"
 #include "CMonitorPropSheet.h"
 #include "CMonitorTemplatePage.h"
 #include "CWaitCursor.h"
@@ -57,9 +60,29 @@ int CMonitorSheetBuilder::ShowSheet()
     CMonitorPropSheet sheet(SheetCaption(m_controller.Name()), hostWindow());
     std::vector<std::unique_ptr<pluginkit::PropertyPage>> pages;
     for (const PageSpec& spec : plan.pages) {
-        if (spec.kind != PageKind::Template || spec.tab < 0)
+        if (spec.tab < 0)
             continue;
-        pages.push_back(std::make_unique<CMonitorTemplatePage>(tabs[spec.tab]));
+        switch (spec.kind) {
+        case PageKind::Template:
+            pages.push_back(std::make_unique<CMonitorTemplatePage>(tabs[spec.tab]));
+            break;
+        case PageKind::AlarmTemp: {
+            auto page = std::make_unique<CAlarmTempPage>(tabs[spec.tab], 1);
+            QList<unsigned int> ids;
+            QStringList names;
+            if (m_pDLLGenDbsPtr)
+                m_pDLLGenDbsPtr->GetGroupBoxNames(m_controller.Get_Controller_Type(), ids, names);
+            for (qsizetype i = 0; i < ids.size() && i < names.size(); ++i)
+                page->AddGroupBoxName(ids[i], names[i]);
+            pages.push_back(std::move(page));
+            break;
+        }
+        case PageKind::RFSensors:
+            pages.push_back(std::make_unique<CRFSensorInfo>(tabs[spec.tab]));
+            break;
+        default:
+            continue;
+        }
         sheet.AddPage(pages.back().get());
     }
     sheet.m_strTypeCaption = plan.typeCaption;

@@ -35,7 +35,9 @@ protected:
         return QByteArray("device FCU_1 type=10 neuron=04A5C1000404 state=4 domain=123456 subnet=1 node=4\n"
                           "device UV_1 type=19 neuron=04A5C1000405 state=4 domain=123456 subnet=1 node=5\n"
                           "  memfile 0 103\n"
-                          "device K2410_1 type=46 neuron=04A5C1000406 state=4 domain=123456 subnet=1 node=6\n");
+                          "device K2410_1 type=46 neuron=04A5C1000406 state=4 domain=123456 subnet=1 node=6\n"
+                          "device RF_1 type=34 neuron=04A5C1000409 state=4 domain=123456 subnet=1 node=9\n"
+                          "  memfile 0 88\n");
     }
     virtual plugintest::Site SiteKind() const { return plugintest::Site::InProcess; }
     virtual QByteArray SiteText() const { return Site(); }
