@@ -138,6 +138,21 @@ struct PaletteButton {
     int position = 0; // place on the toolbar, from 0
 };
 
+// The monitoring library's sheet of a model: its caption (the help keyword of its pages; none: no
+// sheet) and which tabs model pages take instead of the template page.
+enum class MonitorPages : std::uint8_t {
+    Template,         // a template page per tab
+    BuildingManager,  // tab 1: local inputs and error log
+    RemoteIO,         // the remote I/O page after the tabs
+    PlantController,  // tab 0: local inputs and error log
+    WirelessReceiver, // tab 1: the wireless sensor page
+    Thermostat,       // by each tab's template type
+};
+struct MonitorSheet {
+    const char* caption = nullptr;
+    MonitorPages pages = MonitorPages::Template;
+};
+
 struct ControllerModel {
     int type = -1;
     const char* name = "UNKNOWN";    // display name ("UNKNOWN" for a number not in the table)
@@ -168,6 +183,7 @@ struct ControllerModel {
     const char* wholeFileIndicesFrom = nullptr;
     CounterReset counterReset = CounterReset::None;
     PaletteButton palette{};
+    MonitorSheet monitor{};
 
     bool Is(std::uint64_t role) const { return (roles & role) != 0; }
     QString Name() const { return QString::fromLatin1(name); }

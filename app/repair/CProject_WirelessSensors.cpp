@@ -37,9 +37,9 @@ struct SensorOutput {
     int offset;
 };
 constexpr SensorOutput kSensorOutputs[] = {
-    {"NvoSpaceTemp%1", 4},
-    {"NvoSetpoint%1", 5},
-    {"NvoOccManCmd%1", 3},
+    {"nvoSpaceTemp%1", 4},
+    {"nvoSetPoint%1", 5},
+    {"nvoOccManCmd%1", 3},
 };
 
 QString OutputName(const SensorOutput& output, int sensor)

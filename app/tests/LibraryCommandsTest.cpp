@@ -12,6 +12,7 @@
 #include "CSelectControllerDlg.h"
 #include "ModalDialogs.h"
 #include "NetworkViewFixture.h"
+#include "ModalDriver.h"
 #include "PluginCall.h"
 #include "PluginExports.h"
 #include "Settings.h"
@@ -138,26 +139,20 @@ protected:
 TEST_F(LibraryCommandsTest, TheLibrariesAreHandedTheControllerAndTheNetwork)
 {
     MakeCurrent("VFD_1");
-    ShowMonitor();
     ShowPointGroups(QString(), 0);
     MarkConnected();
     Frame()->TreeControl()->setCurrentItem(ItemNamed("G1"));
     ASSERT_TRUE(Frame()->ExecuteCommand(ID_POINT_GROUP_MONITOR));
     ASSERT_TRUE(Frame()->ExecuteCommand(ID_POINT_GROUP_MODIFY));
     const auto calls = Calls();
-    ASSERT_EQ(calls.size(), 4);
-    EXPECT_EQ(calls[0]["module"].toString(), TestPlugins::StandInFor("CORVEXMONITORING"));
-    EXPECT_EQ(calls[0]["export"].toString(), "InitMonitor");
-    EXPECT_EQ(calls[0]["network"].toInt(), m_networkId);
-    EXPECT_EQ(calls[0]["subnet"].toInt(), 2);
-    EXPECT_EQ(calls[0]["node"].toInt(), 4);
+    ASSERT_EQ(calls.size(), 3);
     const struct {
         int connected;
         const char* name;
         int mode;
     } groups[] = {{0, "", 0}, {1, "G1", 2}, {1, "G1", 1}};
     for (int i = 0; i < 3; ++i) {
-        const QJsonObject& call = calls[i + 1];
+        const QJsonObject& call = calls[i];
         EXPECT_EQ(call["module"].toString(), TestPlugins::StandInFor("QENNetworkGroup"));
         EXPECT_EQ(call["export"].toString(), "LoadNetworkGroup");
         EXPECT_EQ(call["network"].toInt(), m_networkId);
@@ -167,6 +162,28 @@ TEST_F(LibraryCommandsTest, TheLibrariesAreHandedTheControllerAndTheNetwork)
         EXPECT_EQ(call["mode"].toInt(), groups[i].mode) << i;
     }
     EXPECT_TRUE(testsupport::messages().texts().isEmpty());
+}
+
+// The shipped monitoring library is handed the controller: its sheet names it, and a node that does
+// not answer is told of by the library.
+TEST_F(LibraryCommandsTest, MonitorRunsTheShippedLibraryOnTheController)
+{
+    GoOnline();
+    TestPlugins::UseInstallation(testsupport::binDirectory());
+    QStringList captions;
+    pluginkit::SetModalDriver([&](QDialog& dialog) -> std::optional<int> {
+        captions << dialog.windowTitle();
+        return 2;
+    });
+    MakeCurrent("OLDTDX");
+    ShowMonitor();
+    MakeCurrent("VAV_2"); // its device is not there
+    ShowMonitor();
+    pluginkit::SetModalDriver({});
+    EXPECT_EQ(captions, QStringList{"Monitoring   OLDTDX"});
+    EXPECT_EQ(testsupport::messages().texts(),
+              QStringList{"Unable to monitor the Device.Device may be either offline or not responding."});
+    EXPECT_TRUE(Calls().isEmpty());
 }
 
 TEST_F(LibraryCommandsTest, MonitorRefusesWhatItCannotShowAndLoadsNothing)
@@ -207,8 +224,6 @@ TEST_F(LibraryCommandsTest, TheVersionGateAndTheStatusQueryAskTheDevice)
     EXPECT_FALSE(ResetCountersAndRuntimes(true));
     EXPECT_TRUE(Calls().isEmpty());
     testsupport::messages().clear();
-    MakeCurrent("OLDTDX"); // exactly 99 passes
-    ShowMonitor();
     MakeCurrent("VAV_1");
     ViewFlowSensorValues();
     // VAV_2's device is not there: its status query fails and nothing is loaded.
@@ -217,13 +232,11 @@ TEST_F(LibraryCommandsTest, TheVersionGateAndTheStatusQueryAskTheDevice)
     EXPECT_EQ(testsupport::messages().texts(), QStringList{LoadString(IDS_UNABLE_TO_READ_DEVICE_VALUES)});
     EXPECT_EQ(testsupport::messages().messages()[0].type & platform::MB_ICONMASK, unsigned(platform::MB_ICONERROR));
     const auto calls = Calls();
-    ASSERT_EQ(calls.size(), 2);
-    EXPECT_EQ(calls[0]["export"].toString(), "InitMonitor");
-    EXPECT_EQ(calls[0]["node"].toInt(), 3);
-    EXPECT_EQ(calls[1]["module"].toString(), TestPlugins::StandInFor(ctype::VAVII));
-    EXPECT_EQ(calls[1]["export"].toString(), "ViewVavFlowSensorValues");
-    EXPECT_EQ(calls[1]["units"].toInt(), 1);
-    const QJsonObject record = calls[1]["record"].toObject();
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0]["module"].toString(), TestPlugins::StandInFor(ctype::VAVII));
+    EXPECT_EQ(calls[0]["export"].toString(), "ViewVavFlowSensorValues");
+    EXPECT_EQ(calls[0]["units"].toInt(), 1);
+    const QJsonObject record = calls[0]["record"].toObject();
     EXPECT_EQ(record["Controller_Name"].toString(), "VAV_1");
     EXPECT_EQ(record["Neuron_ID"].toString(), "04A5C1000406");
     EXPECT_EQ(record["Config_State"].toInt(), 1);

@@ -257,3 +257,52 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (46, 'nviOccSensor', 'nviOccSensor', 0, 0, 1, 109, 2, 0, 255, 1, '');
 INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
   (46, 'nviFanAuto', '0000', 2);
+
+-- The device clock the monitor sheet shows (SNVT_time_stamp) and the monitoring page of the bypass
+-- time, which the user may change there.
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "FieldAliasName") VALUES
+  (46, 'nvoTime', 'year',   0, 0, 2, 84, 95, 2, 'Year'),
+  (46, 'nvoTime', 'month',  2, 0, 1, 84, 95, 2, 'Month'),
+  (46, 'nvoTime', 'day',    3, 0, 1, 84, 95, 2, 'Day'),
+  (46, 'nvoTime', 'hour',   4, 0, 1, 84, 95, 2, 'Hour'),
+  (46, 'nvoTime', 'minute', 5, 0, 1, 84, 95, 2, 'Minute'),
+  (46, 'nvoTime', 'second', 6, 0, 1, 84, 95, 2, 'Second');
+INSERT INTO "Controller_TabTitle" ("Controller_Type", "Tab_no", "Tab_title", "Template_Type") VALUES
+  (46, 0, 'General', 0);
+INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row_no", "Label", "NVName", "NVField",
+                                     "Field_Type", "NVIndex", "GroupBoxID") VALUES
+  (46, 0, 0, 0, 'Bypass time', 'nciBypassTime', 'nciBypassTime', 2, 10, 0);
+
+-- The relays, sensors and alarms the thermostat reports (one bit each), and the temperatures of
+-- nvoData1 as the monitoring pages show them; the alarm and temperature page groups them.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (46, 'nvoData2', 9, 4, 1, 0, 0, 0, '00000000', 'Thermostat Outputs');
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "Data_Type", "Engg_Units", "FieldAliasName") VALUES
+  (46, 'nvoData2', 'relayHeat1',    0, 0, 1, 7, 'k2410_on_off_t', 95, 'Relay W1'),
+  (46, 'nvoData2', 'relayHeat2',    0, 1, 1, 7, 'k2410_on_off_t', 95, 'Relay W2'),
+  (46, 'nvoData2', 'relayHeat3',    0, 2, 1, 7, 'k2410_on_off_t', 95, 'Relay W3'),
+  (46, 'nvoData2', 'relayCool1',    0, 3, 1, 7, 'k2410_on_off_t', 95, 'Relay Y1'),
+  (46, 'nvoData2', 'relayCool2',    0, 4, 1, 7, 'k2410_on_off_t', 95, 'Relay Y2'),
+  (46, 'nvoData2', 'relayCool3',    0, 5, 1, 7, 'k2410_on_off_t', 95, 'Relay Y3'),
+  (46, 'nvoData2', 'relayAux',      0, 6, 1, 7, 'k2410_on_off_t', 95, 'Aux Relay'),
+  (46, 'nvoData2', 'dehumidActive', 1, 0, 1, 7, 'k2410_on_off_t', 95, 'Dehumidification'),
+  (46, 'nvoData2', 'occSensor',     1, 1, 1, 7, 'k2410_on_off_t', 95, 'Occupancy Sensor'),
+  (46, 'nvoData2', 'sensorAlarm',   1, 2, 1, 7, 'k2410_on_off_t', 95, 'Sensor Alarm'),
+  (46, 'nvoData2', 'filterAlarm',   1, 3, 1, 7, 'k2410_on_off_t', 95, 'Filter Alarm'),
+  (46, 'nvoData2', 'highTempAlarm', 1, 4, 1, 7, 'k2410_on_off_t', 95, 'High Temperature Alarm');
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "Scaling", "Engg_Units", "FieldAliasName", "LowLimit", "HighLimit") VALUES
+  (46, 'nvoData1', 'monSpaceTemp', 2, 0, 2, 1, 0.01, 62, 'Space Temperature', -40, 60),
+  (46, 'nvoData1', 'monDischTemp', 4, 0, 2, 1, 0.01, 62, 'Discharge Temperature', -40, 90);
+INSERT INTO "Enum" ("Controller_Type", "DataType", "EnumName", "EnumValue") VALUES
+  (46, 'k2410_on_off_t', 'OFF', 0), (46, 'k2410_on_off_t', 'ON', 1);
+INSERT INTO "Controller_TabTitle" ("Controller_Type", "Tab_no", "Tab_title", "Template_Type") VALUES
+  (46, 2, 'Alarms', 1);
+INSERT INTO "GroupBoxNames" ("ID", "GroupBoxName", "Controller_TypeID") VALUES
+  (7, 'Alarms', 46), (8, 'Temperatures', 46);
+INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row_no", "Label", "NVName", "NVField",
+                                     "Field_Type", "NVIndex", "GroupBoxID") VALUES
+  (46, 2, 0, 1, 'Sensor alarm',          'nvoData2', 'sensorAlarm',   1, 9, 7),
+  (46, 2, 0, 2, 'Filter alarm',          'nvoData2', 'filterAlarm',   1, 9, 7),
+  (46, 2, 0, 3, 'High temperature',      'nvoData2', 'highTempAlarm', 1, 9, 7),
+  (46, 2, 0, 5, 'Space temperature',     'nvoData1', 'monSpaceTemp',  1, 8, 8),
+  (46, 2, 0, 6, 'Discharge temperature', 'nvoData1', 'monDischTemp',  1, 8, 8);

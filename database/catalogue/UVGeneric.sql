@@ -262,3 +262,18 @@ INSERT INTO "Enum" ("Controller_Type", "DataType", "EnumName", "EnumValue") VALU
   (19, 'uv_man_on_off_t', 'OFF', 0), (19, 'uv_man_on_off_t', 'ON', 1),
   (19, 'uv_man_fan_t', 'Off', 0), (19, 'uv_man_fan_t', 'Low', 1), (19, 'uv_man_fan_t', 'Medium', 2),
   (19, 'uv_man_fan_t', 'High', 3);
+
+-- Monitoring pages: the space temperature reading (1/128 degree Fahrenheit), and from the memory
+-- file the CO2 set point the user may change there, the bypass time and the fan control by name.
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "Scale2", "Scaling", "Engg_Units", "FieldAliasName", "LowLimit", "HighLimit") VALUES
+  (19, 'nvoIO',          'MonRmTemp',    0, 0, 2, 1, 7, 1, 64, 'Space Temperature',  -40, 150),
+  (19, 'nciSpaceCO2Lim', 'MonIAQSetpt',  0, 0, 2, 2, 0, 1, 95, 'IAQ CO2 Setpoint',     0, 2000),
+  (19, 'nciBypassTime',  'MonBypTime',   0, 0, 2, 2, 0, 1, 95, 'Bypass Time',          0, 1080);
+INSERT INTO "Controller_TabTitle" ("Controller_Type", "Tab_no", "Tab_title", "Template_Type") VALUES
+  (19, 0, 'Unit', 0);
+INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row_no", "Label", "NVName", "NVField",
+                                     "Field_Type", "NVIndex", "GroupBoxID") VALUES
+  (19, 0, 0, 0, 'Space temperature', 'nvoIO',          'MonRmTemp',   1, 20, 0),
+  (19, 0, 0, 1, 'Bypass time',       'nciBypassTime',  'MonBypTime',  1, -1, 0),
+  (19, 0, 0, 2, 'IAQ CO2 set point', 'nciSpaceCO2Lim', 'MonIAQSetpt', 2, -1, 0),
+  (19, 0, 1, 0, 'Fan control',       'nciConfig',      'FanMode',     3, -1, 0);

@@ -115,6 +115,9 @@ FROM "Controller_monitoring" m WHERE m."Tab_no" > 13;
 SELECT 'Controller_monitoring row ' || m."ID" || ': group box ' || m."GroupBoxID" || ' is not in GroupBoxNames'
 FROM "Controller_monitoring" m
 WHERE m."GroupBoxID" <> 0 AND NOT EXISTS (SELECT 1 FROM "GroupBoxNames" g WHERE g."ID" = m."GroupBoxID");
+-- A summary page saves its labels as "NV~field~label" items joined by ":".
+SELECT 'Controller_monitoring row ' || m."ID" || ': label "' || m."Label" || '" holds a colon or a tilde'
+FROM "Controller_monitoring" m WHERE instr(m."Label", ':') > 0 OR instr(m."Label", '~') > 0;
 
 -- How a model moves its file variables agrees with what the file holds: a model that says it has
 -- file variables can be added only with their default images, and each class of its file variables

@@ -215,20 +215,29 @@ INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUE
 INSERT INTO "Bound_NV" ("Controller_Type", "NVName", "Direction") VALUES
   (10, 'nvoSpaceTemp', 1), (10, 'nviSpaceTemp', 0);
 
--- Monitoring pages.
+-- Monitoring pages: the sensor and unit status the device reports, a set point and a control setting
+-- that the user may change there (configuration NVs), and the application mode by its name.
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "Data_Type", "Engg_Units", "FieldAliasName") VALUES
+  (10, 'nvoApplicMode', 'applic_mode_name', 0, 0, 1, 8, 'fcu_applic_mode_t', 95, 'Application Mode Name');
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "Scaling", "Engg_Units", "FieldAliasName", "LowLimit", "HighLimit") VALUES
+  (10, 'nciCntrlSettings', 'mon_cool_stage_1', 0, 0, 2, 2, 0.005, 98, 'Cooling First Stage Level', 0, 100);
+INSERT INTO "Enum" ("Controller_Type", "DataType", "EnumName", "EnumValue") VALUES
+  (10, 'fcu_applic_mode_t', 'MODE_AUTO', 0), (10, 'fcu_applic_mode_t', 'MODE_HEAT', 1),
+  (10, 'fcu_applic_mode_t', 'MODE_COOL', 3), (10, 'fcu_applic_mode_t', 'MODE_FAN_ONLY', 9),
+  (10, 'fcu_applic_mode_t', 'MODE_OFF', 6);
 INSERT INTO "Controller_TabTitle" ("Controller_Type", "Tab_no", "Tab_title", "Template_Type") VALUES
-  (10, 0, 'General', 1), (10, 1, 'Outputs', 1);
+  (10, 0, 'General', 0), (10, 1, 'Outputs', 0);
 INSERT INTO "GroupBoxNames" ("ID", "GroupBoxName", "Controller_TypeID") VALUES
   (1, 'Temperatures', 10), (2, 'Setpoints', 10), (3, 'Outputs', 10);
 INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row_no", "Label", "NVName", "NVField",
                                      "Field_Type", "NVIndex", "GroupBoxID") VALUES
-  (10, 0, 0, 0, 'Space temperature',  'nvoSpaceTemp',  'SpaceTemp',       1, 6, 1),
-  (10, 0, 0, 1, 'Occupied cooling',   'nciSetpoints',  'occupied_cool',   1, 8, 2),
-  (10, 0, 0, 2, 'Occupied heating',   'nciSetpoints',  'occupied_heat',   1, 8, 2),
-  (10, 0, 1, 0, 'Unit mode',          'nvoUnitStatus', 'mode',            2, 9, 1),
-  (10, 1, 0, 0, 'Heating output',     'nvoUnitStatus', 'heat_output_primary', 1, 9, 3),
-  (10, 1, 0, 1, 'Cooling output',     'nvoUnitStatus', 'cool_output',     1, 9, 3),
-  (10, 1, 0, 2, 'Fan output',         'nvoUnitStatus', 'fan_output',      1, 9, 3);
+  (10, 0, 0, 0, 'Space temperature',   'nvoSensor',        'space_temp',          1, 12, 1),
+  (10, 0, 0, 1, 'Effective setpoint',  'nvoFcuStatusP',    'eff_setpoint',        1, 29, 2),
+  (10, 0, 0, 2, 'Occupied cooling',    'nciSetPnts',       'occupied_cool',       2, 25, 2),
+  (10, 0, 1, 0, 'Application mode',    'nvoApplicMode',    'applic_mode_name',    3, 30, 0),
+  (10, 1, 0, 0, 'Output 1',            'nvoFcuStatusP',    'output_1_posn',       1, 29, 3),
+  (10, 1, 0, 1, 'Fan speed',           'nvoFcuStatusP',    'fan_speed',           1, 29, 3),
+  (10, 1, 0, 2, 'Cooling first stage', 'nciCntrlSettings', 'mon_cool_stage_1',    2, 24, 3);
 
 INSERT INTO "Logical_Object_Points" ("Controller_TypeID", "Logical_Object_Type_ID", "NV_Name", "NV_Index",
                                      "Logical_Object_Type_Name") VALUES

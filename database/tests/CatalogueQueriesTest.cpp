@@ -204,9 +204,11 @@ TEST_F(Queries, SensorsLogsAssociationsAndEnumerationRows)
     EXPECT_EQ(gen.ReadEnumDataFromGenDbs(66, &enums), 1);
     EXPECT_TRUE(enums.isEmpty());
     EXPECT_EQ(gen.ReadEnumDataFromGenDbs(10, &enums), 1);
-    EXPECT_EQ(enums.size(), 10);
-    EXPECT_EQ(enums.last().EnumName, "FAN_OFF");
-    EXPECT_EQ(enums.last().EnumValue, 2);
+    EXPECT_EQ(enums.size(), 15);
+    EXPECT_EQ(enums[9].EnumName, "FAN_OFF");
+    EXPECT_EQ(enums[9].EnumValue, 2);
+    EXPECT_EQ(enums.last().EnumName, "MODE_OFF");
+    EXPECT_EQ(enums.last().EnumValue, 6);
     EXPECT_EQ(gen.ReadEnumDataFromGenDbs(10, nullptr), 0);
 }
 
@@ -291,8 +293,8 @@ TEST_F(Monitoring, PointsOfOnePageAndGroupBoxes)
     tab.TabNo = 1;
     EXPECT_EQ(gen.GetListOfMonitorPointsFromGenericDatabase(10, &tab), 1);
     ASSERT_EQ(tab.Points.size(), 3);
-    EXPECT_EQ(tab.Points[0].Label, "Heating output");
-    EXPECT_EQ(tab.Points[2].NVField, "fan_output");
+    EXPECT_EQ(tab.Points[0].Label, "Output 1");
+    EXPECT_EQ(tab.Points[2].NVField, "mon_cool_stage_1");
 
     TabInfo none;
     none.TabNo = 12;

@@ -526,7 +526,7 @@ TEST_F(Catalogue, AlarmTexts)
 TEST_F(Catalogue, CorrectNVIndexesSkipsRowsWhoseNVIsMissing)
 {
     QString copy = catalogueCopy(dir, 10,
-                                 {"UPDATE \"Controller_monitoring\" SET \"NVIndex\" = 40 WHERE \"NVName\" = 'nciSetpoints'",
+                                 {"UPDATE \"Controller_monitoring\" SET \"NVIndex\" = 40 WHERE \"NVName\" = 'nciSetPnts'",
                                   "INSERT INTO \"Controller_monitoring\" (\"Controller_Type\", \"NVName\", \"NVIndex\") "
                                   "VALUES (10, 'nvoGone', 33)"});
     ASSERT_EQ(gen.InstallDatabase(10, copy), 1);
@@ -535,7 +535,7 @@ TEST_F(Catalogue, CorrectNVIndexesSkipsRowsWhoseNVIsMissing)
     gen.GetDatabase(10);
     CCorvexDatabase& db = *gen.CurrentDatabase();
     EXPECT_EQ(db.Scalar("SELECT group_concat(DISTINCT \"NVIndex\") FROM \"Controller_monitoring\" "
-                        "WHERE \"NVName\" = 'nciSetpoints'").toString(), "8");
+                        "WHERE \"NVName\" = 'nciSetPnts'").toString(), "25");
     EXPECT_EQ(db.Scalar("SELECT \"NVIndex\" FROM \"Controller_monitoring\" WHERE \"NVName\" = 'nvoGone'").toInt(), 33);
 }
 

@@ -102,6 +102,9 @@ inline constexpr const char* UpdateFlowSensorsDatabaseWithCustom = "UpdateFlowSe
 inline constexpr const char* BlankOutRioEntriesInUATifNotAssociated = "BlankOutRioEntriesInUATifNotAssociated";
 inline constexpr const char* UpdateKP2Database = "UpdateKP2Database";
 inline constexpr const char* InitMonitor = "InitMonitor";
+inline constexpr const char* DllGetClassObject = "DllGetClassObject";
+inline constexpr const char* DllCanUnloadNow = "DllCanUnloadNow";
+inline constexpr const char* DllRegisterServer = "DllRegisterServer";
 inline constexpr const char* DisplayAlarmsAndLogs = "DisplayAlarmsAndLogs";
 inline constexpr const char* LoadNetworkGroup = "LoadNetworkGroup";
 inline constexpr const char* ReadConfiguredLogSections = "ReadConfiguredLogSections";
@@ -166,6 +169,12 @@ using UpdateKP2DatabaseFn = int (*)(ControllerData record, int engineeringUnits)
 
 // Monitoring, logs and alarms, network groups.
 using InitMonitorFn = int (*)(int networkId, std::uint8_t subnetId, std::uint8_t nodeId);
+// The monitoring library's in-process server entries, which nothing in the system calls: no class is
+// creatable (the out pointer becomes null), nothing keeps the library loaded, nothing to register.
+inline constexpr long kClassNotAvailable = static_cast<long>(0x80040111u);
+using DllGetClassObjectFn = long (*)(const void* classId, const void* interfaceId, void** object);
+using DllCanUnloadNowFn = long (*)();
+using DllRegisterServerFn = long (*)();
 using DisplayAlarmsAndLogsFn = void (*)(int networkId, QString controllerName, ControllerData record);
 using LoadNetworkGroupFn = int (*)(NetworkGroupRequest request);
 

@@ -30,7 +30,6 @@ struct LibraryStandIn {
 };
 inline constexpr LibraryStandIn kLibraryStandIns[] = {
     {"QENLOGS", "standin_logs_viewer"},
-    {"CORVEXMONITORING", "standin_monitor"},
     {"QENNetworkGroup", "standin_network_groups"},
 };
 

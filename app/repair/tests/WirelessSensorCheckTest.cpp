@@ -17,9 +17,9 @@ protected:
         QFile::remove(platform::logFilePath(kLog));
         std::vector<repairtest::CatalogueNV> outputs{{QStringLiteral("NvoSensorNode"), 59, true}};
         for (int k = 0; k < 14; ++k) {
-            outputs.push_back({QStringLiteral("NvoOccManCmd%1").arg(k), 3 + 3 * k, true});
-            outputs.push_back({QStringLiteral("NvoSpaceTemp%1").arg(k), 4 + 3 * k, true});
-            outputs.push_back({QStringLiteral("NvoSetpoint%1").arg(k), 5 + 3 * k, true});
+            outputs.push_back({QStringLiteral("nvoOccManCmd%1").arg(k), 3 + 3 * k, true});
+            outputs.push_back({QStringLiteral("nvoSpaceTemp%1").arg(k), 4 + 3 * k, true});
+            outputs.push_back({QStringLiteral("nvoSetPoint%1").arg(k), 5 + 3 * k, true});
         }
         repairtest::AddCatalogueNVs(ctype::M5170, outputs);
         repairtest::AddCatalogueNVs(ctype::VN36A, {{QStringLiteral("nviSensorNode"), 13, false}});
@@ -40,14 +40,14 @@ protected:
     }
     void BindSensors()
     {
-        Bind("RF1", "NvoSpaceTemp0", "A", "nviRemote_0", 0);
-        Bind("RF1", "NvoSpaceTemp0", "B", "nviRemote_0", 0); // not the configured controller
-        Bind("RF1", "NvoSetpoint0", "A", "nviRemote_1", 1);  // the user's binding counts
-        Bind("RF1", "NvoSpaceTemp1", "A", "nviRemote_2", 0); // sensor 2 is not assigned
-        Bind("RF1", "NvoSetpoint1", "B", "nviRemote_3", 1);
-        Bind("RF1", "NvoSpaceTemp2", "B", "nviRemote_4", 0);
-        Bind("RF1", "NvoSetpoint2", "B", "nviRemote_5", 0);
-        Bind("RF1", "NvoOccManCmd2", "B", "nviRemote_6", 0);
+        Bind("RF1", "nvoSpaceTemp0", "A", "nviRemote_0", 0);
+        Bind("RF1", "nvoSpaceTemp0", "B", "nviRemote_0", 0); // not the configured controller
+        Bind("RF1", "nvoSetPoint0", "A", "nviRemote_1", 1);  // the user's binding counts
+        Bind("RF1", "nvoSpaceTemp1", "A", "nviRemote_2", 0); // sensor 2 is not assigned
+        Bind("RF1", "nvoSetPoint1", "B", "nviRemote_3", 1);
+        Bind("RF1", "nvoSpaceTemp2", "B", "nviRemote_4", 0);
+        Bind("RF1", "nvoSetPoint2", "B", "nviRemote_5", 0);
+        Bind("RF1", "nvoOccManCmd2", "B", "nviRemote_6", 0);
         Bind("RF1", "NvoSensorNode", "HMR", "nviSensorNode", 0);
     }
     QStringList AllBindings()
@@ -62,7 +62,7 @@ protected:
 
 const QStringList kReport{"", "Checking configuration of 'RF1' in network Net:",
                           "Although 'A' is configured to use Sensor No. 1 from 'RF1', no valid binding "
-                          "exists between NvoOccManCmd0 of RF1 "
+                          "exists between nvoOccManCmd0 of RF1 "
                           "and A.Please re-check and save the RF configuration.",
                           ""};
 
@@ -123,7 +123,7 @@ TEST_F(WirelessSensors, ABindingThatCannotBeDeletedIsLoggedAndEndsTheStep)
 
     EXPECT_EQ(m_project->CheckWirelessSensorBindings(3, kLog), 0);
     EXPECT_EQ(LogLines(kLog), (QStringList{"", "Checking configuration of 'RF1' in network Net:",
-                                           "Failed in deleting duplicate bindings associated with NvoSpaceTemp0."}));
+                                           "Failed in deleting duplicate bindings associated with nvoSpaceTemp0."}));
 }
 
 TEST_F(WirelessSensors, AReceiverWhoseConfigurationCannotBeReadKeepsItsBindings)

@@ -249,7 +249,7 @@ TEST_F(DocumentationTest, AlarmsAndTrendsAsTables)
         {trends, "Trend Start Date", "| 12/ 9/2025"},
         {trends, "Trend Start Time", "| 12: 0: 0"},
         {trends, "1 ", "|"},  // a slot not in use shows its number only
-        {trends, "2 ", "| T1 " + nv + " Unassigned"},
+        {trends, "2 ", "| T1 " + nv + " year Unassigned"},  // the NV's first field
     };
     for (const auto& r : rows)
         EXPECT_EQ(row(r.text, r.heading), (r.heading.trimmed() + " " + r.cells)) << r.text.toStdString();

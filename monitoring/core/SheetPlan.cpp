@@ -1,0 +1,86 @@
+#include "SheetPlan.h"
+
+#include "ControllerModels.h"
+#include "MonitorStrings.h"
+
+namespace monitoring {
+
+namespace {
+constexpr unsigned kSummaryTemplates = 400;
+} // namespace
+
+QString SheetCaption(const QString& controllerName)
+{
+    return QLatin1String(kCaptionPrefix) + controllerName;
+}
+
+bool PageKindBuilt(PageKind kind)
+{
+    return kind == PageKind::Template || kind == PageKind::AlarmTemp || kind == PageKind::RFSensors;
+}
+
+SheetPlan PlanSheet(int controllerType, const QList<TabInfo>& tabs, bool builtOnly)
+{
+    SheetPlan plan;
+    const models::MonitorSheet& sheet = models::Of(controllerType).monitor;
+    if (!sheet.caption)
+        return plan;
+    plan.shown = true;
+    plan.typeCaption = QLatin1String(sheet.caption);
+    auto add = [&plan](PageKind kind, int tab) { plan.pages << PageSpec{kind, tab}; };
+    for (int i = 0; i < tabs.size(); ++i) {
+        const TabInfo& tab = tabs[i];
+        switch (sheet.pages) {
+        case models::MonitorPages::BuildingManager:
+        case models::MonitorPages::PlantController: {
+            const int special = sheet.pages == models::MonitorPages::BuildingManager ? 1 : 0;
+            if (tab.TabNo == special) {
+                add(PageKind::LocalInputs, i);
+                add(PageKind::ErrorLog, i);
+            } else {
+                add(PageKind::Template, i);
+            }
+            break;
+        }
+        case models::MonitorPages::WirelessReceiver:
+            add(tab.TabNo == 1 ? PageKind::RFSensors : PageKind::Template, i);
+            break;
+        case models::MonitorPages::Thermostat:
+            if (tab.TemplateType == 0)
+                add(PageKind::Template, i);
+            else if (tab.TemplateType == 1)
+                add(PageKind::AlarmTemp, i);
+            else if (unsigned(tab.TemplateType) >= kSummaryTemplates)
+                add(PageKind::Summary, i);
+            else if (tab.TabNo == 1)
+                add(PageKind::K2410Setpoints, i);
+            break;
+        case models::MonitorPages::Template:
+        case models::MonitorPages::RemoteIO:
+            add(PageKind::Template, i);
+            break;
+        }
+    }
+    if (sheet.pages == models::MonitorPages::RemoteIO)
+        add(PageKind::RemoteIO, -1);
+    if (!builtOnly)
+        return plan;
+    // Model pages not built yet: their tab shows its template page, once; a thermostat tab and a
+    // page of no tab show nothing.
+    QList<PageSpec> built;
+    for (const PageSpec& page : plan.pages) {
+        if (PageKindBuilt(page.kind)) {
+            built << page;
+            continue;
+        }
+        if (page.tab < 0 || sheet.pages == models::MonitorPages::Thermostat)
+            continue;
+        if (!built.isEmpty() && built.last().kind == PageKind::Template && built.last().tab == page.tab)
+            continue;
+        built << PageSpec{PageKind::Template, page.tab};
+    }
+    plan.pages = built;
+    return plan;
+}
+
+} // namespace monitoring

@@ -1,0 +1,170 @@
+#include "CMonitorPropSheet.h"
+
+#include "CMonitorTemplatePage.h"
+#include "CRFSensorInfo.h"
+#include "ControllerModels.h"
+#include "MessageBox.h"
+#include "MonitorLibrary.h"
+#include "MonitorStrings.h"
+#include "PointValues.h"
+
+#include "Clock.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace monitoring {
+
+namespace {
+// The buttons' row of the sheet: the last item of its outer layout.
+QBoxLayout* buttonRow(QWidget* sheet)
+{
+    auto* outer = qobject_cast<QBoxLayout*>(sheet->layout());
+    if (!outer || outer->count() == 0)
+        return nullptr;
+    return qobject_cast<QBoxLayout*>(outer->itemAt(outer->count() - 1)->layout());
+}
+} // namespace
+
+CMonitorPropSheet::CMonitorPropSheet(const QString& caption, QWidget* parent, int firstPage)
+    : PropertySheet(caption, parent, firstPage)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSize(8);
+    setFont(font);
+    SetHasHelp(true);
+}
+
+CMonitorPropSheet::~CMonitorPropSheet()
+{
+    KillPollTimer();
+}
+
+QPushButton* CMonitorPropSheet::ExitButton() const
+{
+    return Button(pluginkit::IDCANCEL_BUTTON);
+}
+
+bool CMonitorPropSheet::OnInitDialog()
+{
+    const bool thermostat = g_pMonitoredController &&
+                            models::Of(g_pMonitoredController->Get_Controller_Type()).monitor.pages ==
+                                models::MonitorPages::Thermostat;
+    QBoxLayout* row = buttonRow(this);
+    int at = 0;
+    if (thermostat && row) {
+        auto* clock = new QWidget(this);
+        auto* lines = new QVBoxLayout(clock);
+        lines->setContentsMargins(0, 0, 0, 0);
+        lines->setSpacing(0);
+        m_stcTimeLabel = new QLabel(QStringLiteral("%1 Time:").arg(g_pMonitoredController->Name()), clock);
+        m_stcTimeLabel->setObjectName(QString::number(kTimeLabelId));
+        m_stcDeviceTime = new QLabel(clock);
+        m_stcDeviceTime->setObjectName(QString::number(kDeviceTimeId));
+        m_stcDeviceTime->setMinimumWidth(200);
+        lines->addWidget(m_stcTimeLabel);
+        lines->addWidget(m_stcDeviceTime);
+        row->insertWidget(at++, clock);
+    }
+    if (QPushButton* ok = Button(pluginkit::IDOK_BUTTON))
+        ok->hide();
+    m_btnUpdate = new QPushButton(QStringLiteral("Update"), this);
+    m_btnUpdate->setObjectName(QString::number(kUpdateId));
+    if (QPushButton* exit = ExitButton()) {
+        exit->setText(QStringLiteral("Exit"));
+        m_btnUpdate->setFixedSize(exit->sizeHint());
+    }
+    connect(m_btnUpdate, &QPushButton::clicked, this, &CMonitorPropSheet::OnUpdate);
+    if (row) {
+        // Update stands 365 pixels right of the tab control's left edge.
+        if (at == 0)
+            row->insertSpacing(at++, 365);
+        row->insertWidget(at, m_btnUpdate);
+    }
+    const bool result = PropertySheet::OnInitDialog();
+    if (thermostat)
+        RefreshDeviceTime();
+    return result;
+}
+
+void CMonitorPropSheet::SetPollTimer()
+{
+    KillPollTimer();
+    m_timer = platform::clock().startTimer(kPollMs, [this] {
+        m_timer = 0;
+        OnTimer();
+    });
+}
+
+void CMonitorPropSheet::KillPollTimer()
+{
+    if (m_timer != 0)
+        platform::clock().cancelTimer(m_timer);
+    m_timer = 0;
+}
+
+void CMonitorPropSheet::OnTimer()
+{
+    KillPollTimer();
+    RefreshActivePage();
+    if (g_pMonitoredController &&
+        models::Of(g_pMonitoredController->Get_Controller_Type()).monitor.pages == models::MonitorPages::Thermostat)
+        RefreshDeviceTime();
+    if (!HasEnded())
+        SetPollTimer();
+}
+
+void CMonitorPropSheet::OnUpdate()
+{
+    RefreshActivePage();
+}
+
+void CMonitorPropSheet::RefreshActivePage()
+{
+    pluginkit::PropertyPage* page = GetActivePage();
+    if (auto* templ = dynamic_cast<CMonitorTemplatePage*>(page))
+        templ->RefreshValues();
+    else if (auto* sensors = dynamic_cast<CRFSensorInfo*>(page))
+        sensors->RefreshSensors();
+}
+
+void CMonitorPropSheet::RefreshDeviceTime()
+{
+    if (!g_pMonitoredController || !m_stcDeviceTime)
+        return;
+    PointAccess access(*g_pMonitoredController);
+    QString failure;
+    if (std::optional<QString> text = access.DeviceTime(&failure))
+        m_stcDeviceTime->setText(*text);
+    else
+        platform::MessageBox(failure);
+}
+
+bool CMonitorPropSheet::MayClose()
+{
+    if (QPushButton* exit = ExitButton(); exit && QApplication::focusWidget() != exit)
+        exit->setFocus();
+    if (IsApplyEnabled() &&
+        platform::MessageBox(LoadString(IDS_LOSE_CHANGES), platform::MB_YESNO | platform::MB_ICONQUESTION) !=
+            platform::IDYES)
+        return false;
+    return true;
+}
+
+void CMonitorPropSheet::OnCancelCommand()
+{
+    if (MayClose())
+        PropertySheet::OnCancelCommand();
+}
+
+void CMonitorPropSheet::OnCloseBox()
+{
+    if (!MayClose())
+        return;
+    KillPollTimer();
+    PropertySheet::OnCancelCommand();
+}
+
+} // namespace monitoring

@@ -1,0 +1,56 @@
+#pragma once
+// The modal sheet of one monitoring run: OK hidden, Update (102) refreshes the active page, Cancel
+// is Exit and asks before unsaved changes are lost, window timer 1000 refreshes the active page every
+// 30 s on the platform clock; a thermostat's sheet shows the device clock beside the buttons.
+#include "PropertySheet.h"
+
+#include <QString>
+
+class QLabel;
+class QPushButton;
+
+namespace monitoring {
+
+class CMonitorPropSheet : public pluginkit::PropertySheet {
+    Q_OBJECT
+public:
+    static constexpr int kTimerId = 1000;
+    static constexpr int kPollMs = 30000;
+    static constexpr int kUpdateId = 102;
+    static constexpr int kTimeLabelId = 158;
+    static constexpr int kDeviceTimeId = 159;
+
+    explicit CMonitorPropSheet(const QString& caption, QWidget* parent = nullptr, int firstPage = 0);
+    ~CMonitorPropSheet() override;
+
+    QString m_strTypeCaption;   // the help keyword of every page
+    bool m_bUploadFailed = false;
+    bool m_bSkipRefreshNotice = false;
+
+    // Window timer 1000: started again only restarts its period.
+    void SetPollTimer();
+    void KillPollTimer();
+    bool PollTimerRunning() const { return m_timer != 0; }
+
+    void OnTimer();
+    void OnUpdate();
+    void RefreshActivePage();
+    void RefreshDeviceTime();
+    QPushButton* ExitButton() const;
+
+protected:
+    bool OnInitDialog() override;
+    void OnCancelCommand() override;
+    void OnCloseBox() override;
+
+private:
+    // Exit and the close box: the focus to Exit, the question while Apply is enabled.
+    bool MayClose();
+
+    int m_timer = 0;
+    QLabel* m_stcTimeLabel = nullptr;
+    QLabel* m_stcDeviceTime = nullptr;
+    QPushButton* m_btnUpdate = nullptr;
+};
+
+} // namespace monitoring

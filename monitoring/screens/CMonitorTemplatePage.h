@@ -1,0 +1,64 @@
+#pragma once
+// The monitor page that the catalogue lays out (dialog 145): per monitor point of its tab a label,
+// a value control (a static, a numeric edit or an enumeration list by the point's field type) and
+// the display unit, placed by row and column; a status line while the values are fetched.
+#include "CatalogueRecords.h"
+#include "PropertyPage.h"
+
+#include <QList>
+
+class QLabel;
+
+namespace monitoring {
+
+class CMonitorNumericEdit;
+class CMonitorEnumCombo;
+
+class CMonitorTemplatePage : public pluginkit::PropertyPage {
+    Q_OBJECT
+public:
+    static constexpr int kDialogId = 145;
+
+    explicit CMonitorTemplatePage(TabInfo& tab, int dialogId = kDialogId);
+
+    bool RefreshValues();
+    void WriteBackEdits();
+
+    // The controls of one point; the value control is one of the three or none.
+    struct PointControls {
+        QLabel* label = nullptr;
+        QLabel* unit = nullptr;
+        QLabel* value = nullptr;
+        CMonitorNumericEdit* edit = nullptr;
+        CMonitorEnumCombo* combo = nullptr;
+        int entry = -1; // the tab's NV entry; -1 none
+    };
+    const QList<PointControls>& Controls() const { return m_controls; }
+    QLabel* StatusLine() const { return m_status; }
+    int TabNumber() const { return m_tab.TabNo; }
+
+    bool OnInitDialog() override;
+    bool OnSetActive() override;
+    bool OnApply() override;
+    void OnOK() override;
+    void OnCancel() override;
+    int OnNotify(int code) override;
+
+protected:
+    // The variants' differences: where column 1 starts, numeric edits disabled until the first good
+    // refresh, what a value static shows, and the controls laid out after the points.
+    virtual int Column1Label() const { return 270; }
+    virtual bool EditsStartDisabled() const { return false; }
+    virtual QString ValueText(const class PointAccess& access, const MonitorPointInfo& point,
+                              const MonitorNVInfo& entry) const;
+    virtual void ShowValueText(QLabel* value, const QString& text);
+    virtual void LayOutMore(QWidget*) {}
+
+    TabInfo& m_tab;
+
+private:
+    QList<PointControls> m_controls;
+    QLabel* m_status = nullptr;
+};
+
+} // namespace monitoring

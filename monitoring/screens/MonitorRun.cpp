@@ -1,0 +1,94 @@
+#include "MonitorRun.h"
+
+#include "CAlarmTempPage.h"
+#include "CCorvexGenericDatabase.h"
+#include "CDeviceAccess.h"
+#include "CRFSensorInfo.h"
+#include "CMonitorPropSheet.h"
+#include "CMonitorTemplatePage.h"
+#include "CWaitCursor.h"
+#include "MessageBox.h"
+#include "MonitorStrings.h"
+#include "SheetPlan.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
+#include <memory>
+#include <vector>
+
+namespace monitoring {
+
+namespace {
+QWidget* hostWindow()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(top))
+            return top;
+    return QApplication::activeWindow();
+}
+} // namespace
+
+int RunMonitor(int networkId, std::uint8_t subnetId, std::uint8_t controllerId)
+{
+    ResetLibrary();
+    CControllerDBListAndUpdate controller(networkId, subnetId, controllerId);
+    pluginkit::CDeviceAccess device(controller.Get_NeuronID(), controller.Get_Controller_Type());
+    if (!device.QueryStatus()) {
+        platform::MessageBox(QLatin1String(kDeviceNotAnswering), platform::MB_OK | platform::MB_ICONERROR);
+        return 0;
+    }
+    return GetControllerSheetInfoAndDisplay(controller);
+}
+
+int GetControllerSheetInfoAndDisplay(CControllerDBListAndUpdate& controller)
+{
+    {
+        pluginkit::CWaitCursor wait;
+        controller.ReadLayout();
+    }
+    CMonitorSheetBuilder(controller).ShowSheet();
+    return 1;
+}
+
+int CMonitorSheetBuilder::ShowSheet()
+{
+    QList<TabInfo>& tabs = m_controller.Tabs();
+    const SheetPlan plan = PlanSheet(m_controller.Get_Controller_Type(), tabs);
+    if (!plan.shown)
+        return 1;
+    CMonitorPropSheet sheet(SheetCaption(m_controller.Name()), hostWindow());
+    std::vector<std::unique_ptr<pluginkit::PropertyPage>> pages;
+    for (const PageSpec& spec : plan.pages) {
+        if (spec.tab < 0)
+            continue;
+        switch (spec.kind) {
+        case PageKind::Template:
+            pages.push_back(std::make_unique<CMonitorTemplatePage>(tabs[spec.tab]));
+            break;
+        case PageKind::AlarmTemp: {
+            auto page = std::make_unique<CAlarmTempPage>(tabs[spec.tab], 1);
+            QList<unsigned int> ids;
+            QStringList names;
+            if (m_pDLLGenDbsPtr)
+                m_pDLLGenDbsPtr->GetGroupBoxNames(m_controller.Get_Controller_Type(), ids, names);
+            for (qsizetype i = 0; i < ids.size() && i < names.size(); ++i)
+                page->AddGroupBoxName(ids[i], names[i]);
+            pages.push_back(std::move(page));
+            break;
+        }
+        case PageKind::RFSensors:
+            pages.push_back(std::make_unique<CRFSensorInfo>(tabs[spec.tab]));
+            break;
+        default:
+            continue;
+        }
+        sheet.AddPage(pages.back().get());
+    }
+    sheet.m_strTypeCaption = plan.typeCaption;
+    sheet.DoModal();
+    sheet.KillPollTimer();
+    return 1;
+}
+
+} // namespace monitoring

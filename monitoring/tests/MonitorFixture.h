@@ -1,0 +1,115 @@
+#pragma once
+// The monitoring library's tests on the shared plug-in fixture: the plant with an FCU, a UnitVent
+// and a K2410 added as the program adds them, their simulated devices in the process (or over UDP),
+// and InitMonitor called through the shipped module as the shell's Monitor calls it.
+#include "CMonitorPropSheet.h"
+#include "CMonitorTemplatePage.h"
+#include "MonitorControls.h"
+#include "MonitorRun.h"
+#include "ControllerModels.h"
+#include "PluginCall.h"
+#include "PluginExports.h"
+#include "PluginFixture.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <functional>
+
+class MonitorTest : public plugintest::PluginTest {
+protected:
+    static constexpr const char* kFcu = "FCU_1";
+    static constexpr const char* kFcuNeuron = "04A5C1000404";
+    static constexpr const char* kUv = "UV_1";
+    static constexpr const char* kUvNeuron = "04A5C1000405";
+    static constexpr const char* kK2410 = "K2410_1";
+    static constexpr const char* kK2410Neuron = "04A5C1000406";
+
+    static QByteArray Site()
+    {
+        // Commissioned devices (configured: they take the updates sent to them).
+        return QByteArray("device FCU_1 type=10 neuron=04A5C1000404 state=4 domain=123456 subnet=1 node=4\n"
+                          "device UV_1 type=19 neuron=04A5C1000405 state=4 domain=123456 subnet=1 node=5\n"
+                          "  memfile 0 103\n"
+                          "device K2410_1 type=46 neuron=04A5C1000406 state=4 domain=123456 subnet=1 node=6\n"
+                          "device RF_1 type=34 neuron=04A5C1000409 state=4 domain=123456 subnet=1 node=9\n"
+                          "  memfile 0 88\n");
+    }
+    virtual plugintest::Site SiteKind() const { return plugintest::Site::InProcess; }
+    virtual QByteArray SiteText() const { return Site(); }
+
+    void SetUp() override
+    {
+        PluginTest::SetUp();
+        ASSERT_TRUE(MakePlant(SiteKind(), SiteText()));
+        ASSERT_NE(Add(kFcu, ctype::FCU, 4, 2, 1, kFcuNeuron), nullptr);
+        ASSERT_NE(Add(kUv, ctype::UnitVent, 5, 2, 1, kUvNeuron), nullptr);
+        ASSERT_NE(Add(kK2410, ctype::K2410, 6, 2, 1, kK2410Neuron), nullptr);
+        // British units: the sheet shows degrees Fahrenheit.
+        Db().ExecuteSQL("UPDATE \"Projects\" SET \"Engg_Units\" = 0");
+        // A controller whose device is nowhere on the network.
+        ASSERT_NE(Add("FCU_2", ctype::FCU, 7, 2, 1, "04A5C1000407"), nullptr);
+    }
+
+    // InitMonitor of the shipped module for the controller, the steps run on its sheet (seen by its
+    // controls' names: the module's classes are its own).
+    int MonitorShipped(const char* name, std::function<int(QDialog&)> steps)
+    {
+        const ControllerData record = Record(QLatin1String(name));
+        pluginkit::PluginCall call(QStringLiteral("CORVEXMONITORING"));
+        EXPECT_TRUE(call.Load());
+        auto monitor = call.Resolve<InitMonitorFn>(pluginexports::InitMonitor);
+        EXPECT_NE(monitor, nullptr);
+        if (!monitor)
+            return -1;
+        m_shown = 0;
+        Drive([&](QDialog& dialog) {
+            ++m_shown;
+            return steps(dialog);
+        });
+        const int result = monitor(record.Network_ID, record.Subnet_ID, record.Controller_ID);
+        pluginkit::SetModalDriver({});
+        return result;
+    }
+    // The same run in the test's own copy of the library, whose sheet and pages the steps can reach.
+    int Monitor(const char* name, std::function<int(monitoring::CMonitorPropSheet&)> steps)
+    {
+        const ControllerData record = Record(QLatin1String(name));
+        m_shown = 0;
+        Drive([&](QDialog& dialog) {
+            ++m_shown;
+            auto* sheet = qobject_cast<monitoring::CMonitorPropSheet*>(&dialog);
+            EXPECT_NE(sheet, nullptr);
+            return sheet ? steps(*sheet) : 2;
+        });
+        const int result = monitoring::RunMonitor(record.Network_ID, record.Subnet_ID, record.Controller_ID);
+        pluginkit::SetModalDriver({});
+        return result;
+    }
+
+    static monitoring::CMonitorTemplatePage* Page(monitoring::CMonitorPropSheet& sheet, int index)
+    {
+        return dynamic_cast<monitoring::CMonitorTemplatePage*>(sheet.GetPage(index));
+    }
+    // The texts the page's value controls show, in point order.
+    static QStringList Values(const monitoring::CMonitorTemplatePage& page)
+    {
+        QStringList texts;
+        for (const auto& c : page.Controls())
+            texts << (c.value ? c.value->text() : c.edit ? c.edit->text() : c.combo ? c.combo->currentText() : "");
+        return texts;
+    }
+    QString ProjectNV(const char* controller, const char* nv)
+    {
+        const ControllerData r = Record(QLatin1String(controller));
+        QString text;
+        Db().GetNVDataFromProjDbs(r.Network_ID, r.Subnet_ID, r.Controller_ID, QLatin1String(nv), text);
+        return text.toLower();
+    }
+
+    int m_shown = 0;
+};
