@@ -5,6 +5,7 @@
 #include "EnumLists.h"
 #include "GeneralRules.h"
 #include "K2410Strings.h"
+#include "MessageBox.h"
 #include "SharedConfig.h"
 #include "TimeMaster.h"
 
@@ -28,7 +29,7 @@ QString AsFieldText(const QString& text)
 
 } // namespace
 
-GeneralSettings GeneralSettings::Load(CK2410Context& context)
+GeneralSettings GeneralSettings::Load(CK2410Context& context, bool resolveSources)
 {
     GeneralSettings s;
     s.model = LoadString(IDS_K2410H1009);
@@ -64,7 +65,50 @@ GeneralSettings GeneralSettings::Load(CK2410Context& context)
     s.discharge = shared.DischargeSensorText;
     s.heatStages = MatchesStringId(s.equipment, IDS_STANDARD) ? shared.HeatStagesText : shared.AuxHeatStagesText;
     s.coolStages = shared.CoolStagesText;
+    if (resolveSources)
+        s.ResolveNetworkSources(context);
+    else
+        s.lastSaved = s.SensorTexts();
     return s;
+}
+
+std::array<QString, kSensorInputCount> GeneralSettings::SensorTexts() const
+{
+    return {roomTemperature, humidity, outdoor, occupancy};
+}
+
+void GeneralSettings::SetSensorTexts(const std::array<QString, kSensorInputCount>& texts)
+{
+    roomTemperature = texts[RoomTempInput];
+    humidity = texts[HumidityInput];
+    outdoor = texts[OutdoorInput];
+    occupancy = texts[OccupancyInput];
+}
+
+void GeneralSettings::ResolveNetworkSources(const CK2410Context& context)
+{
+    std::array<QString, kSensorInputCount> texts = SensorTexts();
+    for (int input = 0; input < kSensorInputCount; ++input) {
+        QString& text = texts[std::size_t(input)];
+        if (!MatchesStringId(text, IDS_NETWORK))
+            continue;
+        const SensorInputSpec& spec = InputSpec(input);
+        QString source;
+        switch (FindNetworkSource(context.m_CurrentController, QLatin1String(spec.nv), source, spec.tag)) {
+        case SourceFound:
+            text = source;
+            break;
+        case SourceGone:
+            platform::MessageBox(LoadString(spec.deletedId), platform::MB_OK | platform::MB_ICONWARNING);
+            [[fallthrough]];
+        case SourceUnknown:
+            text = LoadString(spec.resetId);
+            forceModified = true;
+            break;
+        }
+    }
+    SetSensorTexts(texts);
+    lastSaved = texts;
 }
 
 void GeneralSettings::Publish(CK2410Context& context) const
@@ -114,8 +158,16 @@ void GeneralSettings::StoreConfigFields(pluginkit::CConfigImage& config, const C
     set("occSensor", ListName(IDS_LIST_OCC_SENSOR), AsFieldText(occupancy));
 }
 
-bool GeneralSettings::Save(CK2410Context& context, QStringList& failedBindings)
+bool GeneralSettings::Save(CK2410Context& context, QStringList& failedBindings, QString& warning)
 {
+    QString errors;
+    std::array<QString, kSensorInputCount> texts = SensorTexts();
+    UpdateSensorBindings(context, texts, lastSaved, errors);
+    SetSensorTexts(texts);
+    // The bindings are what they are now, whatever the rest of the save does.
+    lastSaved = texts;
+    warning = BindingWarningText(errors, QString());
+
     pluginkit::CConfigImage config = pluginkit::CConfigImage::FV(context.m_CurrentController, kConfig);
     if (!config.IsKnown() || !config.IsStored())
         return false;
@@ -144,6 +196,8 @@ bool GeneralSettings::Save(CK2410Context& context, QStringList& failedBindings)
         failedBindings << RemoveTimeMaster(context);
         wasTimeMaster = false;
     }
+    warning = BindingWarningText(errors, CheckSensorBindings(context));
+    Publish(context);
     WriteSharedConfig(context);
     context.SetConfigurationChanged();
     return true;

@@ -2,6 +2,7 @@
 
 #include "CK2410Context.h"
 #include "EnumLists.h"
+#include "GeneralSummary.h"
 #include "K2410Strings.h"
 #include "SharedConfig.h"
 
@@ -15,7 +16,7 @@ constexpr int kTitleWidth = 70;
 
 std::vector<ReportSection> ReportSections()
 {
-    return {};
+    return {WriteGeneralSummary};
 }
 
 void DocumentController(CK2410Context& context, FILE* report)

@@ -105,6 +105,51 @@ const platform::StringTable& strings()
                                   "need to commission the device for the changes to take effect."},
         {IDS_DISCARD_CHANGES, "Closing the property sheet will cause all the changes to be discarded. Do you "
                               "want to proceed  with this action ?"},
+        {IDS_DB_FETCH_FAILURE, "Database fetch failure"},
+        {IDS_NO_REMOTE_POINT, "No remote point has been selected. Please select one."},
+        {IDS_ROOM_TEMP_SOURCE_DELETED, "The source controller which supplied the space temperature input over the "
+                                       "network has been deleted. The Room Temp input will be reset to default value."},
+        {IDS_HUMIDITY_SOURCE_DELETED, "The source controller that supplied the space humidity input over the network "
+                                      "has been deleted. The Room humidity input will be reset to default value."},
+        {IDS_NO_COMPATIBLE_POINTS, "No compatible points available for use on this controller."},
+        {IDS_ROOM_TEMP_BIND_FAILED, "Failed to create binding for Room Temperature input. Possible reason could that "
+                                    "one of the selected source controller's point is already bound to the Room "
+                                    "Temperature input point through Refer Points screen.\r\n"},
+        {IDS_HUMIDITY_BIND_FAILED, "Failed to create binding for Room Humidity input. Possible reason could that one "
+                                   "of the selected source controller's point is already bound to the Room Humidity "
+                                   "input point through Refer Points screen.\r\n"},
+        {IDS_OUTDOOR_BIND_FAILED, "Failed to create binding for Outdoor Air Temp input. Possible reason could that one "
+                                  "of the selected source controller's point is already bound to the Outdoor Air Temp "
+                                  "point through Refer Points screen.\r\n"},
+        {IDS_OCCUPANCY_BIND_FAILED, "Failed to create binding for Occupancy input. Possible reason could that one of "
+                                    "the selected source controller's point is already bound to the Occupancy input "
+                                    "point through Refer Points screen.\r\n"},
+        {IDS_OUTDOOR_SOURCE_DELETED, "The source controller which supplied the outdoor air  temperature input over the "
+                                     "network has been deleted. The Outdoor Air Temp input will be reset to default "
+                                     "value."},
+        {IDS_OCCUPANCY_SOURCE_DELETED, "The source controller which supplied the occupancy input over the network has "
+                                       "been deleted. The Occupancy Sensor input will be reset to default value."},
+        {IDS_ROOM_TEMP_UNBIND_FAILED, "Failed to delete previous bindings for Room Temp input."},
+        {IDS_HUMIDITY_UNBIND_FAILED, "Failed to delete previous bindings for Room humidity input."},
+        {IDS_OUTDOOR_UNBIND_FAILED, "Failed to delete previous bindings for Outdoor Air Temp input."},
+        {IDS_OCCUPANCY_UNBIND_FAILED, "Failed to delete previous bindings for Occupancy Sensor input."},
+        {IDS_ROOM_TEMP_SOURCE_WARNING,
+         "Warning!!! The source controller which supplied the space temperature input over the network has been "
+         "deleted. Please reconfigure the Room Temp input or create appropriate binding to \"Space Temperature In\" of "
+         "the selected K2410 through refer points screen."},
+        {IDS_HUMIDITY_SOURCE_WARNING,
+         "Warning!! The source controller that supplied the space humidity input over the network has been deleted. "
+         "Please reconfigure the Room Humidity input or create appropriate binding to \"Space Humidity In\" of the "
+         "selected K2410 through refer points screen."},
+        {IDS_OUTDOOR_SOURCE_WARNING,
+         "Warning!! The source controller which supplied the outdoor air  temperature input over the network has been "
+         "deleted. Please reconfigure the Outdoor Air Temp input or create appropriate binding to \"Outdoor "
+         "Temperature In\" of the selected K2410 through refer points screen."},
+        {IDS_OCCUPANCY_SOURCE_WARNING,
+         "Warning!! The source controller which supplied the occupancy input over the network has been deleted. "
+         "Please reconfigure the Occupancy sensor input or create appropriate binding to \"Occupancy Sensor In\" of "
+         "the selected K2410 through refer points screen."},
+        {IDS_REMOTE_POINT_HELP, "Remote Point Selection Screen"},
     };
     return table;
 }

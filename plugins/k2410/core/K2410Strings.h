@@ -106,6 +106,26 @@ enum StringId {
     IDS_AUTO_MODE = 299,
     IDS_CORRECTED_ON_UPLOAD = 310,
     IDS_DISCARD_CHANGES = 320,
+    IDS_DB_FETCH_FAILURE = 328,
+    IDS_NO_REMOTE_POINT = 329,
+    IDS_ROOM_TEMP_SOURCE_DELETED = 331,
+    IDS_HUMIDITY_SOURCE_DELETED = 332,
+    IDS_NO_COMPATIBLE_POINTS = 334,
+    IDS_ROOM_TEMP_BIND_FAILED = 335,
+    IDS_HUMIDITY_BIND_FAILED = 336,
+    IDS_OUTDOOR_BIND_FAILED = 337,
+    IDS_OCCUPANCY_BIND_FAILED = 338,
+    IDS_OUTDOOR_SOURCE_DELETED = 339,
+    IDS_OCCUPANCY_SOURCE_DELETED = 2023,
+    IDS_ROOM_TEMP_UNBIND_FAILED = 2024,
+    IDS_HUMIDITY_UNBIND_FAILED = 2025,
+    IDS_OUTDOOR_UNBIND_FAILED = 2026,
+    IDS_OCCUPANCY_UNBIND_FAILED = 2027,
+    IDS_ROOM_TEMP_SOURCE_WARNING = 2029,
+    IDS_HUMIDITY_SOURCE_WARNING = 2030,
+    IDS_OUTDOOR_SOURCE_WARNING = 2031,
+    IDS_OCCUPANCY_SOURCE_WARNING = 2032,
+    IDS_REMOTE_POINT_HELP = 2047,
 };
 
 const platform::StringTable& strings();
@@ -117,6 +137,13 @@ bool MatchesStringId(const QString& text, int id);
 inline constexpr const char* kSheetCaption = "Configuration Screen For ";
 inline constexpr const char* kModelMismatch =
     "Mismatch in Model Type.Please select model type as %1 and try commissioning again";
+
+// The sensor inputs' texts without an id.
+inline constexpr const char* kNoSourceDetails = "Failed to get source controller details";
+inline constexpr const char* kNoNVList = "Unable to get the NV list";
+inline constexpr const char* kNoSelectedController = "Unable to get the selected controller details";
+inline constexpr const char* kNoSelectedPoint = "Unable to get the selected point details";
+inline constexpr const char* kReferToHelp = "\r\nPlease refer to help for more details.";
 
 // The General page's room-temperature choices and the labels its model and equipment give.
 inline constexpr const char* kK2460AD = "K2460A/D";

@@ -1,6 +1,9 @@
 #include "CGenPage.h"
 
+#include "CBindingWarningDlg.h"
 #include "CK2410CSPropSheet.h"
+#include "CRemotePointSelectionDlg.h"
+#include "CatalogueFields.h"
 #include "EnumLists.h"
 #include "GeneralRules.h"
 #include "K2410Strings.h"
@@ -305,8 +308,35 @@ void CGenPage::OnTimeMaster()
     m_settings.timeMaster = m_timeMaster->isChecked();
 }
 
+void CGenPage::OnSensorInput(int input, const QString& previous)
+{
+    std::array<QString, kSensorInputCount> texts = m_settings.SensorTexts();
+    QString& text = texts[std::size_t(input)];
+    if (text == previous)
+        return;
+    if (MatchesStringId(text, IDS_NETWORK)) {
+        const auto nv = pluginkit::CatalogueNV(Context().m_CurrentController.Controller_Type,
+                                               QLatin1String(InputSpec(input).nv));
+        if (!nv) {
+            platform::MessageBox(LoadString(IDS_DB_FETCH_FAILURE));
+            text = previous;
+        } else {
+            CRemotePointSelectionDlg dialog(Context(), nv->SNVT_Type, previous, m_settings.roomTemperature,
+                                            m_settings.outdoor, Window());
+            text = dialog.DoModal() == QDialog::Accepted ? dialog.Result() : previous;
+        }
+    }
+    m_settings.SetSensorTexts(texts);
+    ShowValues();
+}
+
 bool CGenPage::OnCommand(int id, int code)
 {
+    if (m_settings.forceModified) {
+        // An input reset on opening: the page asks to be saved.
+        m_settings.forceModified = false;
+        SetModified(true);
+    }
     if (!m_filling && HasWindow()) {
         const GeneralSettings before = m_settings;
         ReadControls();
@@ -334,7 +364,14 @@ bool CGenPage::OnCommand(int id, int code)
                 break;
             case IDC_HUMIDITY:
                 OnHumidity();
+                OnSensorInput(HumidityInput, before.humidity);
                 ShowValues();
+                break;
+            case IDC_ROOM_TEMP:
+                OnSensorInput(RoomTempInput, before.roomTemperature);
+                break;
+            case IDC_OCCUPANCY:
+                OnSensorInput(OccupancyInput, before.occupancy);
                 break;
             case IDC_DISCHARGE:
                 if (MatchesStringId(s.discharge, IDS_NONE)) {
@@ -347,6 +384,7 @@ bool CGenPage::OnCommand(int id, int code)
                     shared.OutdoorSensorText = s.outdoor;
                     shared.heatLockout = shared.coolLockout = 0;
                 }
+                OnSensorInput(OutdoorInput, before.outdoor);
                 break;
             default:
                 break;
@@ -377,12 +415,18 @@ void CGenPage::Store()
 {
     ReadControls();
     QStringList failed;
-    m_settings.Save(Context(), failed);
+    QString warning;
+    m_settings.Save(Context(), failed, warning);
+    ShowValues();
     // The loop runs to the end; what it could not bind is told once.
     if (!failed.isEmpty())
         platform::MessageBox(QStringLiteral("The time master bindings of these controllers could not be changed:\n%1")
                                  .arg(failed.join(QLatin1Char('\n'))),
                              platform::MB_OK | platform::MB_ICONWARNING);
+    if (!warning.isEmpty()) {
+        CBindingWarningDlg dialog(Context(), warning, Window());
+        dialog.DoModal();
+    }
 }
 
 } // namespace k2410

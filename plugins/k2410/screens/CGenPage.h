@@ -44,6 +44,8 @@ private:
     void OnEquipment();
     void OnHumidity();
     void OnTimeMaster();
+    // A sensor input's new choice: "Network" asks for its source; the combo's old entry goes.
+    void OnSensorInput(int input, const QString& previous);
     void OfferLoopDefaults(bool cool);
     QComboBox* Combo(int id) const;
 

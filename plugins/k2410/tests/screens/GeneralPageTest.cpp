@@ -1,6 +1,9 @@
 // The General page in the sheet offscreen: the model and equipment rules on its controls, the
 // humidity sensor's dehumidification choices, the time-master questions, and what OK stores.
 #include "CGenPage.h"
+#include "CListBox.h"
+#include "CRemotePointSelectionDlg.h"
+#include "SensorInputs.h"
 #include "CK2410CSPropSheet.h"
 #include "K2410Fixture.h"
 #include "Screenshot.h"
@@ -115,6 +118,32 @@ TEST_F(GeneralPageTest, OkStoresThePageAndTheSharedValues)
     EXPECT_EQ(config.Bits("oDAirSensor"), 1);
     EXPECT_EQ(FV("nciDayLghtSav"), "04320a44");
     EXPECT_TRUE(context().ConfigurationChanged());
+}
+
+// Room Temp from the network: the source chosen in the dialog becomes the combo's entry, OK binds it,
+// and a bind that fails shows the Warning dialog and leaves the input local.
+TEST_F(GeneralPageTest, ANetworkSourceIsChosenAndBoundOnOk)
+{
+    ASSERT_NE(Add("HMR_1", ctype::VN36A), nullptr);
+    Drive([](QDialog& shown) {
+        if (shown.objectName() != QString::number(k2410::CRemotePointSelectionDlg::IDD))
+            return 0;
+        auto* controllers = shown.findChild<pluginkit::CListBox*>("1360");
+        controllers->SetCurSel(controllers->FindStringExact(-1, "HMR_1"));
+        emit controllers->UserSelectionChanged();
+        auto* points = shown.findChild<pluginkit::CListBox*>("1007");
+        points->SetCurSel(0);
+        shown.findChild<QPushButton*>("1")->click();
+        return shown.result();
+    });
+    Choose(CGenPage::IDC_ROOM_TEMP, "Network");
+    EXPECT_EQ(Combo(CGenPage::IDC_ROOM_TEMP)->currentText(), "HMR_1:Outside Temperature");
+    EXPECT_EQ(Items(CGenPage::IDC_ROOM_TEMP).size(), 6) << "the five choices and the source";
+    m_sheet->Button(pluginkit::IDOK_BUTTON)->click();
+    QString source;
+    EXPECT_EQ(k2410::FindNetworkSource(Thermostat(), "nviSpaceTemp", source, -304), k2410::SourceFound);
+    EXPECT_EQ(source, "HMR_1:Outside Temperature");
+    EXPECT_EQ(pluginkit::CConfigImage::FV(Thermostat(), "nciConfig").Bits("spaceSensor"), 2);
 }
 
 } // namespace
