@@ -81,6 +81,21 @@ TEST_F(TimeMasterTest, BecomingAndStoppingBeingTheMaster)
     }
 }
 
+TEST_F(TimeMasterTest, AChangeThatFailsIsNamedAndTheLoopRunsOn)
+{
+    // A binding into the M5100's clock from a controller the project no longer holds.
+    const ControllerData m5100 = Record("M5100_1");
+    Value("INSERT INTO \"Controller_Binding\" (\"Output_Controller_ID\", \"Input_Controller_ID\", \"Network_ID\", "
+          "\"Output_NV_Index\", \"Input_NV_Index\", \"Binding_Type\", \"SN_or_Group\", \"Output_Subnet_ID\", "
+          "\"Input_Subnet_ID\", \"Service_Type\") VALUES (99, ?, ?, 10, ?, 2, 11, 1, 1, 2)",
+          {m5100.Controller_ID, m5100.Network_ID, models::Of(ctype::M5100).clock.inputIndex});
+    ASSERT_EQ(IntoClock("M5100_1").size(), 2);
+    EXPECT_EQ(k2410::MakeTimeMaster(context()), QStringList{"M5100_1"}) << "named once, the others done";
+    const QString ours = QStringLiteral("RTU-1:%1 g11 s2 e-302").arg(models::Of(ctype::K2410).clock.outputIndex);
+    for (const char* clock : {"HMR_1", "HMR_2", "RTU-2"})
+        EXPECT_EQ(IntoClock(clock), QStringList{ours}) << clock;
+}
+
 TEST_F(TimeBindings, AloneInItsNetworkOnlyTheProjectChanges)
 {
     EXPECT_EQ(k2410::MakeTimeMaster(context()), QStringList());
