@@ -3,6 +3,7 @@
 #include "CK2410Context.h"
 #include "EnumLists.h"
 #include "GeneralSummary.h"
+#include "KeypadSettings.h"
 #include "K2410Strings.h"
 #include "SharedConfig.h"
 
@@ -16,7 +17,7 @@ constexpr int kTitleWidth = 70;
 
 std::vector<ReportSection> ReportSections()
 {
-    return {WriteGeneralSummary};
+    return {WriteGeneralSummary, WriteKeypadSummary};
 }
 
 void DocumentController(CK2410Context& context, FILE* report)

@@ -150,6 +150,9 @@ const platform::StringTable& strings()
          "Please reconfigure the Occupancy sensor input or create appropriate binding to \"Occupancy Sensor In\" of "
          "the selected K2410 through refer points screen."},
         {IDS_REMOTE_POINT_HELP, "Remote Point Selection Screen"},
+        {IDS_KEYPAD_TITLE, "KeyPd/Display Page"},
+        {IDS_KEYPAD_END, "End of KeyPd/Display Page"},
+        {IDS_KEYPAD_HELP, "Configuring KeyPad/Display Page"},
     };
     return table;
 }
