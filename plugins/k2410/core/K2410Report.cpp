@@ -2,6 +2,7 @@
 
 #include "CK2410Context.h"
 #include "EnumLists.h"
+#include "EquipControl.h"
 #include "GeneralSummary.h"
 #include "KeypadSettings.h"
 #include "K2410Strings.h"
@@ -17,7 +18,8 @@ constexpr int kTitleWidth = 70;
 
 std::vector<ReportSection> ReportSections()
 {
-    return {WriteGeneralSummary, WriteKeypadSummary};
+    // The Setpoints section comes between the KeyPd/Display and the Equip Control sections.
+    return {WriteGeneralSummary, WriteKeypadSummary, WriteEquipControlSummary};
 }
 
 void DocumentController(CK2410Context& context, FILE* report)

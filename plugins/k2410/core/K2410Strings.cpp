@@ -153,6 +153,9 @@ const platform::StringTable& strings()
         {IDS_KEYPAD_TITLE, "KeyPd/Display Page"},
         {IDS_KEYPAD_END, "End of KeyPd/Display Page"},
         {IDS_KEYPAD_HELP, "Configuring KeyPad/Display Page"},
+        {IDS_EQUIP_HELP, "Configuring Equip Control page"},
+        {IDS_DEG_C, "Deg C"},
+        {IDS_DEG_F, "Deg F"},
     };
     return table;
 }
