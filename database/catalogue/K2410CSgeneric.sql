@@ -35,6 +35,13 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (46, 'nciSetpoints', 'occupied_cool', 0, 0, 0, 105, 62, 0, '', 'Occupied Cooling', 8, 2, 1, 10, 35),
   (46, 'nciSetpoints', 'occupied_heat', 6, 0, 0, 105, 62, 0, '', 'Occupied Heating', 8, 2, 4, 10, 35);
 
+-- The other four setpoints of SNVT_temp_setpt, hundredths of a degree Celsius.
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName") VALUES
+  (46, 'nciSetpoints', 'standby_cool', 2, 0, 0, 105, ''),
+  (46, 'nciSetpoints', 'unoccupied_cool', 4, 0, 0, 105, ''),
+  (46, 'nciSetpoints', 'standby_heat', 8, 0, 0, 105, ''),
+  (46, 'nciSetpoints', 'unoccupied_heat', 10, 0, 0, 105, '');
+
 INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
   (46, 'nciDeviceName', '000000000000000000000000000000000000', 18),
   (46, 'nciApplVer',    '000000000000', 6),
