@@ -5,6 +5,7 @@
 #include "EquipControl.h"
 #include "GeneralSummary.h"
 #include "KeypadSettings.h"
+#include "Setpoints.h"
 #include "K2410Strings.h"
 #include "SharedConfig.h"
 
@@ -18,8 +19,7 @@ constexpr int kTitleWidth = 70;
 
 std::vector<ReportSection> ReportSections()
 {
-    // The Setpoints section comes between the KeyPd/Display and the Equip Control sections.
-    return {WriteGeneralSummary, WriteKeypadSummary, WriteEquipControlSummary};
+    return {WriteGeneralSummary, WriteKeypadSummary, WriteSetpointsSummary, WriteEquipControlSummary};
 }
 
 void DocumentController(CK2410Context& context, FILE* report)
