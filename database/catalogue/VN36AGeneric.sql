@@ -35,6 +35,11 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
   (5, 'nvoOutsideTemp', 7, 2, 1, 105, 1, 0, '0000', 'Outside Temperature'),
   (5, 'nviTimeSet',     8, 7, 0,  84, 1, 0, '00000000000000', 'Time Set');
 
+-- The outside humidity and the building's occupancy, which thermostats may take as their sensors.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (5, 'nvoOutsideRH',  12, 2, 1,  81, 1, 0, '0000', 'Outside Humidity'),
+  (5, 'nvoOccupancy',  13, 1, 1, 109, 1, 0, 'ff', 'Building Occupancy');
+
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
   (5, 'nvoOutsideTemp', 'OutsideTemp', 0, 0, 0, 105, 62, 0, '', 'Outside Temp', 8, 1, 1, -40, 60),
   (5, 'HMR_General',    'SiteNumber',  0, 0, 0,   0, 95, 0, '', 'Site Number', 0, 2, 1, 0, 999),

@@ -71,8 +71,8 @@ device TDX type=30 neuron=04A5C1000715
 device RX type=34 neuron=04A5C1000716
   memfile 0 88
 device THERMO type=46 neuron=04A5C1000717
-  file 0 28
-  file 1 20
+  file 0 64
+  file 1 30
   file 2 9
   file 3 27
   file 4 4

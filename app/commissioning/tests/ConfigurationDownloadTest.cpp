@@ -20,7 +20,7 @@ device TDX type=30 neuron=04A5C1000602 domain=123456 subnet=1 node=2
   file 1 7734
   file 3 5118
 device THERMO type=46 neuron=04A5C1000603 domain=123456 subnet=1 node=3
-  file 0 28
+  file 0 64
 )";
 
 class ConfigurationDownloadTest : public CommissioningTest {
@@ -136,7 +136,7 @@ TEST_F(ConfigurationDownloadTest, AFileVariableThatDoesNotGoIsTriedThreeTimesAnd
         {"refused at its close", fcu, "FCU", "FCU_Parameters", [](lonsim::Device& d) { d.faults.refuseClose = true; }, 3,
          QString::fromLatin1(commstr::UNABLE_TO_WRITE) + "FCU_Parameters"},
         // The K2410 checks its in-use NV before it claims it: another tool's busy mark ends the step.
-        {"another tool logged on", thermo, "THERMO", "K2410_Schedule",
+        {"another tool logged on", thermo, "THERMO", "nciDaySchedule",
          [](lonsim::Device& d) {
              d.faults.busyInUse = 0xFA81;
              d.nvByName(lonsim::kInUseNv)->value = {0xFA, 0x81};

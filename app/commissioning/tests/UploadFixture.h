@@ -32,8 +32,8 @@ device HMR type=5 neuron=04A5C1000902 state=4 domain=123456 subnet=1 node=2
 device THERMO type=46 neuron=04A5C1000903 state=4 domain=123456 subnet=1 node=3
   nv 16 nciSetpoints 12 0102030405060708090a0b0c
   nv 8 nvoData1 6 020400000000
-  file 0 28
-  file 1 20
+  file 0 64
+  file 1 30
   file 2 9 840201000100100200
   file 3 27 07070672067200000000466e232d28633c00005a00462803060508
   file 4 4 03020a01

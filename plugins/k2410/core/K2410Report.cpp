@@ -2,6 +2,10 @@
 
 #include "CK2410Context.h"
 #include "EnumLists.h"
+#include "EquipControl.h"
+#include "GeneralSummary.h"
+#include "KeypadSettings.h"
+#include "Setpoints.h"
 #include "K2410Strings.h"
 #include "SharedConfig.h"
 
@@ -15,7 +19,7 @@ constexpr int kTitleWidth = 70;
 
 std::vector<ReportSection> ReportSections()
 {
-    return {};
+    return {WriteGeneralSummary, WriteKeypadSummary, WriteSetpointsSummary, WriteEquipControlSummary};
 }
 
 void DocumentController(CK2410Context& context, FILE* report)

@@ -105,6 +105,73 @@ const platform::StringTable& strings()
                                   "need to commission the device for the changes to take effect."},
         {IDS_DISCARD_CHANGES, "Closing the property sheet will cause all the changes to be discarded. Do you "
                               "want to proceed  with this action ?"},
+        {IDS_DB_FETCH_FAILURE, "Database fetch failure"},
+        {IDS_NO_REMOTE_POINT, "No remote point has been selected. Please select one."},
+        {IDS_ROOM_TEMP_SOURCE_DELETED, "The source controller which supplied the space temperature input over the "
+                                       "network has been deleted. The Room Temp input will be reset to default value."},
+        {IDS_HUMIDITY_SOURCE_DELETED, "The source controller that supplied the space humidity input over the network "
+                                      "has been deleted. The Room humidity input will be reset to default value."},
+        {IDS_NO_COMPATIBLE_POINTS, "No compatible points available for use on this controller."},
+        {IDS_ROOM_TEMP_BIND_FAILED, "Failed to create binding for Room Temperature input. Possible reason could that "
+                                    "one of the selected source controller's point is already bound to the Room "
+                                    "Temperature input point through Refer Points screen.\r\n"},
+        {IDS_HUMIDITY_BIND_FAILED, "Failed to create binding for Room Humidity input. Possible reason could that one "
+                                   "of the selected source controller's point is already bound to the Room Humidity "
+                                   "input point through Refer Points screen.\r\n"},
+        {IDS_OUTDOOR_BIND_FAILED, "Failed to create binding for Outdoor Air Temp input. Possible reason could that one "
+                                  "of the selected source controller's point is already bound to the Outdoor Air Temp "
+                                  "point through Refer Points screen.\r\n"},
+        {IDS_OCCUPANCY_BIND_FAILED, "Failed to create binding for Occupancy input. Possible reason could that one of "
+                                    "the selected source controller's point is already bound to the Occupancy input "
+                                    "point through Refer Points screen.\r\n"},
+        {IDS_OUTDOOR_SOURCE_DELETED, "The source controller which supplied the outdoor air  temperature input over the "
+                                     "network has been deleted. The Outdoor Air Temp input will be reset to default "
+                                     "value."},
+        {IDS_OCCUPANCY_SOURCE_DELETED, "The source controller which supplied the occupancy input over the network has "
+                                       "been deleted. The Occupancy Sensor input will be reset to default value."},
+        {IDS_ROOM_TEMP_UNBIND_FAILED, "Failed to delete previous bindings for Room Temp input."},
+        {IDS_HUMIDITY_UNBIND_FAILED, "Failed to delete previous bindings for Room humidity input."},
+        {IDS_OUTDOOR_UNBIND_FAILED, "Failed to delete previous bindings for Outdoor Air Temp input."},
+        {IDS_OCCUPANCY_UNBIND_FAILED, "Failed to delete previous bindings for Occupancy Sensor input."},
+        {IDS_ROOM_TEMP_SOURCE_WARNING,
+         "Warning!!! The source controller which supplied the space temperature input over the network has been "
+         "deleted. Please reconfigure the Room Temp input or create appropriate binding to \"Space Temperature In\" of "
+         "the selected K2410 through refer points screen."},
+        {IDS_HUMIDITY_SOURCE_WARNING,
+         "Warning!! The source controller that supplied the space humidity input over the network has been deleted. "
+         "Please reconfigure the Room Humidity input or create appropriate binding to \"Space Humidity In\" of the "
+         "selected K2410 through refer points screen."},
+        {IDS_OUTDOOR_SOURCE_WARNING,
+         "Warning!! The source controller which supplied the outdoor air  temperature input over the network has been "
+         "deleted. Please reconfigure the Outdoor Air Temp input or create appropriate binding to \"Outdoor "
+         "Temperature In\" of the selected K2410 through refer points screen."},
+        {IDS_OCCUPANCY_SOURCE_WARNING,
+         "Warning!! The source controller which supplied the occupancy input over the network has been deleted. "
+         "Please reconfigure the Occupancy sensor input or create appropriate binding to \"Occupancy Sensor In\" of "
+         "the selected K2410 through refer points screen."},
+        {IDS_REMOTE_POINT_HELP, "Remote Point Selection Screen"},
+        {IDS_KEYPAD_TITLE, "KeyPd/Display Page"},
+        {IDS_KEYPAD_END, "End of KeyPd/Display Page"},
+        {IDS_KEYPAD_HELP, "Configuring KeyPad/Display Page"},
+        {IDS_EQUIP_HELP, "Configuring Equip Control page"},
+        {IDS_DEG_C, "Deg C"},
+        {IDS_LIMITED_COOL_OCC, "Limited to Cool Occ Stpt"},
+        {IDS_LIMITED_COOL_UNOCC, "Limited to Cool UnOcc Stpt"},
+        {IDS_LIMITED_HEAT_OCC_2, "Limited to Heat Occ Stpt + 2"},
+        {IDS_LIMITED_HEAT_OCC_1, "Limited to Heat Occ Stpt + 1"},
+        {IDS_LIMITED_MAX_COOL_OCC, "Limited to Max Cool Occ"},
+        {IDS_LIMITED_COOL_OCC_2, "Limited to Cool Occ Stpt - 2"},
+        {IDS_LIMITED_COOL_OCC_1, "Limited to Cool Occ Stpt - 1"},
+        {IDS_LIMITED_HEAT_UNOCC, "Limited to Heat UnOcc Stpt"},
+        {IDS_LIMITED_MIN_HEAT_OCC, "Limited to Min Heat Occ"},
+        {IDS_LIMITED_COOL_STBY_2, "Limited to Cool Stndby Stpt - 2"},
+        {IDS_LIMITED_COOL_STBY_1, "Limited to Cool Stndby Stpt - 1"},
+        {IDS_LIMITED_HEAT_OCC, "Limited to Heat Occ Stpt"},
+        {IDS_LIMITED_HEAT_STBY_2, "Limited to Heat Stndby Stpt + 2"},
+        {IDS_LIMITED_HEAT_STBY_1, "Limited to Heat Stndby Stpt + 1"},
+        {IDS_COOL_STEP_CHANGE, "The cool unoccupied setpoint step changes to the occupied setpoint."},
+        {IDS_HEAT_STEP_CHANGE, "The heat unoccupied setpoint step changes to the occupied setpoint."},
+        {IDS_DEG_F, "Deg F"},
     };
     return table;
 }

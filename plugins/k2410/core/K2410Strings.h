@@ -62,6 +62,19 @@ enum StringId {
     IDS_FAST_9_CPH = 77,
     IDS_FAST_20_CPH = 78,
     IDS_LIST_HEAT_COOL_ACTION = 82,
+    IDS_DEG_C = 132,
+    IDS_LIMITED_COOL_OCC = 134,
+    IDS_LIMITED_COOL_UNOCC = 135,
+    IDS_LIMITED_HEAT_OCC_2 = 137,
+    IDS_LIMITED_MAX_COOL_OCC = 138,
+    IDS_LIMITED_COOL_OCC_2 = 139,
+    IDS_LIMITED_HEAT_UNOCC = 140,
+    IDS_LIMITED_MIN_HEAT_OCC = 141,
+    IDS_LIMITED_COOL_STBY_2 = 142,
+    IDS_LIMITED_HEAT_OCC = 143,
+    IDS_LIMITED_HEAT_STBY_2 = 144,
+    IDS_COOL_STEP_CHANGE = 145,
+    IDS_HEAT_STEP_CHANGE = 146,
     IDS_LIST_ACTIVE_HEAT_COOL = 84,
     IDS_FOUR_STAGE = 86,
     IDS_LIST_STAGES = 87,
@@ -82,6 +95,7 @@ enum StringId {
     IDS_LIST_COOL_CYCLING = 164,
     IDS_CONFIGURATION_ID = 174,
     IDS_SUMMARY_TITLE = 175,
+    IDS_KEYPAD_TITLE = 196,
     IDS_ENABLE_ALL = 198,
     IDS_ENABLE_SETPOINTS = 199,
     IDS_INFO_KEY_ONLY = 200,
@@ -96,16 +110,44 @@ enum StringId {
     IDS_FAN_AUTO = 209,
     IDS_LIST_FAN_SWITCH = 210,
     IDS_BYPASS = 235,
+    IDS_KEYPAD_END = 236,
     IDS_OCC = 263,
     IDS_UNOCC = 264,
     IDS_STANDBY = 266,
     IDS_LIST_CLOCK_DISPLAY = 274,
+    IDS_DEG_F = 288,
     IDS_ON = 296,
+    IDS_LIMITED_HEAT_STBY_1 = 304,
+    IDS_LIMITED_HEAT_OCC_1 = 305,
+    IDS_LIMITED_COOL_OCC_1 = 306,
+    IDS_LIMITED_COOL_STBY_1 = 307,
     IDS_LIST_MANUAL_MODE = 297,
     IDS_MANUAL_MODE = 298,
     IDS_AUTO_MODE = 299,
     IDS_CORRECTED_ON_UPLOAD = 310,
     IDS_DISCARD_CHANGES = 320,
+    IDS_DB_FETCH_FAILURE = 328,
+    IDS_NO_REMOTE_POINT = 329,
+    IDS_ROOM_TEMP_SOURCE_DELETED = 331,
+    IDS_HUMIDITY_SOURCE_DELETED = 332,
+    IDS_NO_COMPATIBLE_POINTS = 334,
+    IDS_ROOM_TEMP_BIND_FAILED = 335,
+    IDS_HUMIDITY_BIND_FAILED = 336,
+    IDS_OUTDOOR_BIND_FAILED = 337,
+    IDS_OCCUPANCY_BIND_FAILED = 338,
+    IDS_OUTDOOR_SOURCE_DELETED = 339,
+    IDS_OCCUPANCY_SOURCE_DELETED = 2023,
+    IDS_ROOM_TEMP_UNBIND_FAILED = 2024,
+    IDS_HUMIDITY_UNBIND_FAILED = 2025,
+    IDS_OUTDOOR_UNBIND_FAILED = 2026,
+    IDS_OCCUPANCY_UNBIND_FAILED = 2027,
+    IDS_ROOM_TEMP_SOURCE_WARNING = 2029,
+    IDS_HUMIDITY_SOURCE_WARNING = 2030,
+    IDS_OUTDOOR_SOURCE_WARNING = 2031,
+    IDS_OCCUPANCY_SOURCE_WARNING = 2032,
+    IDS_KEYPAD_HELP = 2037,
+    IDS_EQUIP_HELP = 2039,
+    IDS_REMOTE_POINT_HELP = 2047,
 };
 
 const platform::StringTable& strings();
@@ -117,6 +159,13 @@ bool MatchesStringId(const QString& text, int id);
 inline constexpr const char* kSheetCaption = "Configuration Screen For ";
 inline constexpr const char* kModelMismatch =
     "Mismatch in Model Type.Please select model type as %1 and try commissioning again";
+
+// The sensor inputs' texts without an id.
+inline constexpr const char* kNoSourceDetails = "Failed to get source controller details";
+inline constexpr const char* kNoNVList = "Unable to get the NV list";
+inline constexpr const char* kNoSelectedController = "Unable to get the selected controller details";
+inline constexpr const char* kNoSelectedPoint = "Unable to get the selected point details";
+inline constexpr const char* kReferToHelp = "\r\nPlease refer to help for more details.";
 
 // The General page's room-temperature choices and the labels its model and equipment give.
 inline constexpr const char* kK2460AD = "K2460A/D";

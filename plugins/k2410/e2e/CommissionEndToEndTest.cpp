@@ -12,7 +12,7 @@ protected:
     QByteArray SiteText() const override
     {
         return "device RTU-1 type=46 neuron=04A5C1000746\n" + Data1Line(m_deviceModel) +
-               "  file 0 28\n  file 1 20\n  file 2 9\n  file 3 27\n  file 4 4\n";
+               "  file 0 64\n  file 1 30\n  file 2 9\n  file 3 27\n  file 4 4\n";
     }
     int Commission()
     {
@@ -45,6 +45,8 @@ TEST_F(CommissionEndToEnd, TheDeviceHoldsTheProjectsConfiguration)
     EXPECT_EQ(DeviceFile(2, 9), FV("nciConfig"));
     EXPECT_EQ(DeviceFile(3, 27), FV("nciConfigPts"));
     EXPECT_EQ(DeviceFile(4, 4), FV("nciDayLghtSav"));
+    EXPECT_EQ(DeviceFile(0, 64), FV("nciDaySchedule"));
+    EXPECT_EQ(DeviceFile(1, 30), FV("nciHolSched"));
 }
 
 TEST_F(MismatchedModel, TheModelCheckStopsTheRun)

@@ -17,7 +17,7 @@ protected:
     QByteArray SiteText() const override
     {
         return "device RTU-1 type=46 neuron=04A5C1000746 state=4 domain=123456 subnet=1 node=20\n" + Data1Line(3) +
-               "  file 0 28\n  file 1 20\n  file 2 9 " + m_config +
+               "  file 0 64\n  file 1 30\n  file 2 9 " + m_config +
                "\n  file 3 27 07070672067200000000466e232d28633c00005a00462803060508\n  file 4 4 04210a44\n";
     }
     int Upload()

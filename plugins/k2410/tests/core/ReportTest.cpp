@@ -22,11 +22,12 @@ TEST_F(ReportTest, TheTitleIsCentredBetweenTwoRules)
     const QByteArray centred = QByteArray((70 - title.size()) / 2, ' ') + title;
     QList<QByteArray> lines = written.readAll().split('\n');
     lines.removeAll(QByteArray());
-    ASSERT_EQ(lines.size(), 3) << "no section yet";
+    ASSERT_GT(lines.size(), 3);
     EXPECT_EQ(lines[0], rule);
     EXPECT_EQ(lines[1].trimmed(), title);
     EXPECT_TRUE(lines[1].startsWith(centred)) << lines[1].constData();
     EXPECT_EQ(lines[2], rule);
+    EXPECT_EQ(lines[4].trimmed(), "Summary Report : General Page") << "the General section follows";
     EXPECT_EQ(context().m_shared.ModelTypeText, "K2410H1009") << "the shared configuration was read";
 }
 

@@ -137,7 +137,9 @@ TEST_F(SheetTest, PendingChangesAreThrownAwayOnlyWhenTheUserSaysSo)
 
 TEST_F(SheetTest, TheConfigurationIdButtonShowsTheWorkingImage)
 {
-    EditConfig([](pluginkit::CConfigImage& c) { c.SetHex("0102030405060708ff"); });
+    // Byte 3 a wall module the General page shows and writes back as it was (K2460B/C), byte 2 a
+    // local humidity sensor.
+    EditConfig([](pluginkit::CConfigImage& c) { c.SetHex("0102010505060708ff"); });
     Show([&](pluginkit::PropertySheet& sheet) {
         auto* button = sheet.findChild<QPushButton*>("20000");
         ASSERT_NE(button, nullptr);
@@ -149,7 +151,7 @@ TEST_F(SheetTest, TheConfigurationIdButtonShowsTheWorkingImage)
         EXPECT_EQ(button->mapTo(&sheet, QPoint()).y(), cancel->mapTo(&sheet, QPoint()).y());
         EXPECT_EQ(button->mapTo(&sheet, QPoint()).x(), sheet.TabControl()->mapTo(&sheet, QPoint()).x());
         button->click();
-        EXPECT_EQ(button->text(), "ff.08.07.06.05.04.03.02.01");
+        EXPECT_EQ(button->text(), "ff.08.07.06.05.05.01.02.01");
         button->click();
         EXPECT_EQ(button->text(), "Configuration ID");
         Press(sheet, pluginkit::IDCANCEL_BUTTON);

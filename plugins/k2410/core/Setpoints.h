@@ -1,0 +1,43 @@
+#pragma once
+// The Setpoints page's values without its window: the eight setpoints ("nciSetpoints" and the two
+// range stops of "nciConfigPts"), energy management and the temporary override ("nciConfig",
+// "nciBypassTime"), dehumidification and the adaptive recovery, in the project's units, with copies
+// of what was read so that unchanged temperatures are never converted back.
+#include "CReportWriter.h"
+#include "SetpointRules.h"
+
+#include <QString>
+
+namespace pluginkit {
+class CConfigImage;
+}
+
+namespace k2410 {
+
+class CK2410Context;
+
+struct SetpointsSettings {
+    SetpointValues setpoints;
+    SetpointValues stored;
+    int highLimit = 0; // percent
+    // Recovery: outdoor-air temperatures at the minimum and maximum ramp, and the ramp rates.
+    int coolOatMin = 0, heatOatMin = 0, coolOatMax = 0, heatOatMax = 0;
+    int coolRateMin = 0, coolRateMax = 0, heatRateMin = 0, heatRateMax = 0;
+    std::array<int, 8> recoveryStored{};
+    QString minOnTime, resetTemperature, bump, bumpStored, seqStart, overrideHours;
+    bool minOn = false, reheat = false, reset = false;
+    bool metric = false;
+
+    // The page's defaults in the project's units.
+    static SetpointsSettings Defaults(bool metric);
+    // From the project; false (the rest as it was) when a value cannot be read.
+    bool Read(const CK2410Context& context);
+    // The page's "nciConfig" fields into an image.
+    void StoreConfigFields(pluginkit::CConfigImage& config, const CK2410Context& context) const;
+    // "nciSetpoints", "nciConfigPts", "nciConfig", "nciBypassTime"; false at the first that cannot be read.
+    bool Write(const CK2410Context& context);
+};
+
+void WriteSetpointsSummary(CK2410Context& context, platform::CReportWriter& writer);
+
+} // namespace k2410
