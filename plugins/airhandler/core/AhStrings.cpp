@@ -40,6 +40,12 @@ const platform::StringTable& strings()
         {61366, "FanOnDmperClose"}, {61367, "CorOnHeat"}, {61368, "CorOnCool"},
         {IDS_HEATING_FLOATING, "HeatingFloating"}, {IDS_COOLING_FLOATING, "CoolingFloating"},
         {IDS_ECON_NONE, "EconNone"}, {IDS_ECON_FLOATING, "EconFloating"},
+        // Units, modes and the device screens' texts.
+        {IDS_DEG_F, "Deg F"}, {IDS_DEG_C, "Deg C"}, {IDS_UNIT_PERCENT, "%"}, {IDS_UNIT_MA, "mA"},
+        {IDS_UNIT_VOLTS, "V"}, {IDS_UNIT_IN_H2O, "in H2O"}, {IDS_UNIT_KPA, "kPa"}, {IDS_UNIT_PPM, "ppm"},
+        {IDS_MODE_HEAT, "Heat"}, {IDS_MODE_COOL, "Cool"},
+        {IDS_HELP_CALIBRATION, "DEZAD Calibration"}, {IDS_HELP_TEST, "DEZAD Diagnostics"},
+        {IDS_MANUAL_TO_AUTO, "Controller is in Manual Mode. Do you want to put to AutoMode ?"},
         // Messages.
         {IDS_DISCARD_CHANGES, "Closing the property sheet will cause all the changes to be discarded. Do you want "
                               "to proceed  with this action ?"},
