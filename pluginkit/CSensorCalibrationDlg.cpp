@@ -112,10 +112,12 @@ void CSensorCalibrationDlg::RefreshSelectedSensor()
     m_units[1]->setText(row->unitText);
     m_units[2]->setText(offsetUnit);
 
-    const int raw = m_screen.readRaw ? m_screen.readRaw(*row).value_or(0) : 0;
-    const int rawOffset = m_screen.readRawOffset ? m_screen.readRawOffset(*row).value_or(0) : 0;
-    m_actual = row->Reading(raw);
-    m_offset = row->Offset(rawOffset);
+    const std::optional<int> raw = m_screen.readRaw ? m_screen.readRaw(*row) : std::nullopt;
+    const std::optional<int> rawOffset = m_screen.readRawOffset ? m_screen.readRawOffset(*row) : std::nullopt;
+    if (raw || !m_screen.keepOnFailedRead)
+        m_actual = row->Reading(raw.value_or(0));
+    if (rawOffset || !m_screen.keepOnFailedRead)
+        m_offset = row->Offset(rawOffset.value_or(0));
     m_actualText = row->InRange(m_actual) ? TwoDecimals(m_actual) : QStringLiteral("Invalid");
     m_editValue = m_actual;
     m_previousOffset = m_offset;

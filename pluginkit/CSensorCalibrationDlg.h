@@ -37,9 +37,10 @@ struct SensorCalibrationScreen {
     QString degreesC = QStringLiteral("Deg C"), degreesF = QStringLiteral("Deg F");
     QString differenceC = QStringLiteral("DDC"), differenceF = QStringLiteral("DDF");
     // The raw values of a row from the device; nothing when they could not be read (the reader tells
-    // why, if anyone): the value counts as 0.
+    // why, if anyone): the value counts as 0, or keeps what the screen showed with keepOnFailedRead.
     std::function<std::optional<int>(const SensorRow&)> readRaw;
     std::function<std::optional<int>(const SensorRow&)> readRawOffset;
+    bool keepOnFailedRead = false;
     // The new raw offset to the project and the device; false when it did not get there.
     std::function<bool(const SensorRow&, std::int64_t)> writeRawOffset;
     std::function<void()> help;

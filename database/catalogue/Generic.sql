@@ -53,6 +53,7 @@ INSERT INTO "Engg_Units" ("Engg_Units_ID", "MUnitEUnit", "BUnitEUnit", "FromMToB
 INSERT INTO "ExtenRec_Type" ("ExtenRec_Type_Id", "ExtenRec_Acronym", "ExtenRec_Desc") VALUES
   (1,   'ADDRSNAP',  'Address table as last commissioned'),
   (2,   'NVSELSNAP', 'Selector table as last commissioned'),
+  (100, 'AHUAOCUR',  'DEZAD analog output currents'),
   (101, 'HMRAIUNIT', 'VN36A analog-input unit texts'),
   (102, 'HMREXCNAM', 'VN36A exception names'),
   (103, 'HMRRTNAM',  'VN36A runtime log names'),

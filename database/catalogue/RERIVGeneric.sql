@@ -44,7 +44,7 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
 -- have size 0, bit fields name their bit and width; temperatures are whole degrees F unless said.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (1, 'nciIoSelect',   6, 18, 0, 0, 0, 1, '190a02010605ffffffffffffffffffff0100', 'IO Selection'),
-  (1, 'nciConfig',    18, 13, 0, 0, 0, 1, 'ff5a5a5a0603000000000a8201', 'Configuration'),
+  (1, 'nciConfig',    18, 23, 0, 0, 0, 1, 'ff5a5a5a0603000000000a820100000000000000000000', 'Configuration'),
   (1, 'nciAux1SetPt', 19, 29, 0, 0, 0, 1, '019900010198005046046446320302005a080628460000000032001680', 'Auxiliary Setpoints 1'),
   (1, 'nciAux2SetPt', 20, 20, 0, 0, 0, 1, 'fb80048014080200001408020000100000141414', 'Auxiliary Setpoints 2'),
   (1, 'nciTempSetPts', 22, 12, 0, 0, 0, 1, '08fc09c40af00834076c0640', 'Zone Setpoints');
@@ -86,6 +86,12 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (1, 'nciConfig', 'OverridePriority',   12, 0, 1, 0, 0, '', 'Override Priority'),
   (1, 'nciConfig', 'DisableMinHeatTime', 12, 1, 1, 0, 0, '', 'Heating Min. On/Off'),
   (1, 'nciConfig', 'DisableMinCoolTime', 12, 2, 1, 0, 0, '', 'Cooling Min. On/Off'),
+  -- The sensors' calibration offsets, signed, in the raw units of their readings.
+  (1, 'nciConfig', 'SpaceTempZeroCal',   13, 0, 0, 0, 1, '', 'Space Temp Offset'),
+  (1, 'nciConfig', 'TempOffsetCal1',     15, 0, 0, 0, 1, '', 'Analog Input 1 Offset'),
+  (1, 'nciConfig', 'TempOffsetCal2',     17, 0, 0, 0, 1, '', 'Analog Input 2 Offset'),
+  (1, 'nciConfig', 'VoltageOffsetCal3',  19, 0, 0, 0, 1, '', 'Analog Input 3 Offset'),
+  (1, 'nciConfig', 'VoltageOffsetCal4',  21, 0, 0, 0, 1, '', 'Analog Input 4 Offset'),
   -- PWM times in sixteenths of a second; the enthalpy in quarter Btu/lb; the last four words in 1/128 F.
   (1, 'nciAux1SetPt', 'PwmPeriod',            0, 0, 0, 0, 0, '', 'PWM Period'),
   (1, 'nciAux1SetPt', 'PwmZeroScale',         2, 0, 0, 0, 0, '', 'PWM Zero Scale'),
@@ -137,7 +143,7 @@ INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUE
   (1, 'nciDeviceName', '000000000000000000000000000000000000', 18),
   (1, 'nciApplVer',    '000000000000', 6),
   (1, 'nciIoSelect',   '190a02010605ffffffffffffffffffff0100', 18),
-  (1, 'nciConfig',     'ff5a5a5a0603000000000a8201', 13),
+  (1, 'nciConfig',     'ff5a5a5a0603000000000a820100000000000000000000', 23),
   (1, 'nciAux1SetPt',  '019900010198005046046446320302005a080628460000000032001680', 29),
   (1, 'nciAux2SetPt',  'fb80048014080200001408020000100000141414', 20),
   (1, 'nciTempSetPts', '08fc09c40af00834076c0640', 12);
@@ -156,3 +162,51 @@ SELECT 1, 'nvoIO', 'DigitalOut' || i, 1, i - 1, 1, 0, 95, 7, 'output_state', 'Di
 -- Demand-limit shed input, bound from the VN36B's "nvoDlcShed_<k>_0" when a load sheds the controller.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (1, 'nviDlcShed', 30, 2, 0, 95, 1, 0, '0000', 'DLC Shed');
+
+-- What the calibration and test screens read from and write to the live device: the raw sensor
+-- readings in nvoIO (signed; 1/128 degree F or mA, 1/200 percent, 1/1024 volt or inch of water, ppm),
+-- the manual values and the manual mode (2 manual, 0 automatic), the supply-fan status (nvoData1
+-- byte 1) and the space and discharge temperatures (nvoData2, unsigned 1/128 degree F, with the range
+-- a reading must lie in).
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
+  (1, 'nviManValue',   23, 5, 0, 0, 0, 0, 0, 0, '0000000000', 'Manual Values', 0),
+  (1, 'nviManualMode', 24, 1, 0, 0, 0, 0, 0, 0, '00', 'Manual Mode', 0),
+  (1, 'nvoData1',      25, 4, 1, 0, 0, 0, 0, 0, '00000000', 'Unit Data 1', 0),
+  (1, 'nvoData2',      26, 10, 1, 0, 0, 0, 0, 0, '00000000000000000000', 'Unit Data 2', 0);
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldDataType", "Data_Type", "FieldAliasName", "LowLimit", "HighLimit") VALUES
+  (1, 'nvoIO', 'SpaceTempSensor',    2, 0, 0, 0, 1, '', 'Space Temp Reading', 0, 0),
+  (1, 'nvoIO', 'DischTempSensor',    4, 0, 0, 0, 1, '', 'Discharge Temp Reading', 0, 0),
+  (1, 'nvoIO', 'RtnTempSensor',      6, 0, 0, 0, 1, '', 'Return Temp Reading', 0, 0),
+  (1, 'nvoIO', 'OdTempSensor',       8, 0, 0, 0, 1, '', 'Outdoor Temp Reading', 0, 0),
+  (1, 'nvoIO', 'RtnHumSensor',      10, 0, 0, 0, 1, '', 'Return Humidity Reading', 0, 0),
+  (1, 'nvoIO', 'OdHumSensor',       12, 0, 0, 0, 1, '', 'Outdoor Humidity Reading', 0, 0),
+  (1, 'nvoIO', 'RtnEnthalpySensor', 14, 0, 0, 0, 1, '', 'Return Enthalpy Reading', 0, 0),
+  (1, 'nvoIO', 'OdEnthalpySensor',  16, 0, 0, 0, 1, '', 'Outdoor Enthalpy Reading', 0, 0),
+  (1, 'nvoIO', 'FilterPressSensor', 18, 0, 0, 0, 1, '', 'Filter Pressure Reading', 0, 0),
+  (1, 'nvoIO', 'SpaceCO2Sensor',    20, 0, 0, 0, 1, '', 'Space CO2 Reading', 0, 0),
+  (1, 'nvoIO', 'MonitorSensor',     22, 0, 0, 0, 1, '', 'Monitor Sensor Reading', 0, 0),
+  (1, 'nviManValue', 'FactoryTestOutput',   0, 0, 0, 0, 8, 'ah_test_output_t', 'Test Output', 0, 0),
+  (1, 'nviManValue', 'ManHeatCoolPosition', 1, 0, 0, 0, 0, '', 'Heat/Cool Position', 0, 100),
+  (1, 'nviManValue', 'ManEconPos',          2, 0, 0, 0, 0, '', 'Economizer Position', 0, 100),
+  (1, 'nviManValue', 'ManStage1On',   3, 0, 1, 0, 7, 'ah_man_on_off_t', 'H/C Stage 1', 0, 0),
+  (1, 'nviManValue', 'ManStage2On',   3, 1, 1, 0, 7, 'ah_man_on_off_t', 'H/C Stage 2', 0, 0),
+  (1, 'nviManValue', 'ManStage3On',   3, 2, 1, 0, 7, 'ah_man_on_off_t', 'H/C Stage 3', 0, 0),
+  (1, 'nviManValue', 'ManStage4On',   3, 3, 1, 0, 7, 'ah_man_on_off_t', 'H/C Stage 4', 0, 0),
+  (1, 'nviManValue', 'ManAuxHeat1On', 3, 4, 1, 0, 7, 'ah_man_on_off_t', 'Auxiliary Heat 1', 0, 0),
+  (1, 'nviManValue', 'ManAuxHeat2On', 3, 5, 1, 0, 7, 'ah_man_on_off_t', 'Auxiliary Heat 2', 0, 0),
+  (1, 'nviManValue', 'ManAuxHeat3On', 3, 6, 1, 0, 7, 'ah_man_on_off_t', 'Auxiliary Heat 3', 0, 0),
+  (1, 'nviManValue', 'ManAuxHeat4On', 3, 7, 1, 0, 7, 'ah_man_on_off_t', 'Auxiliary Heat 4', 0, 0),
+  (1, 'nviManValue', 'ManFanOut',       4, 0, 1, 0, 7, 'ah_man_fan_t', 'Fan', 0, 0),
+  (1, 'nviManValue', 'ManAuxEconOut',   4, 1, 1, 0, 7, 'ah_man_on_off_t', 'Aux Econ', 0, 0),
+  (1, 'nviManValue', 'ManOccStatusOut', 4, 2, 1, 0, 7, 'ah_man_on_off_t', 'Occupancy Status', 0, 0),
+  (1, 'nviManValue', 'ManFree1Out',     4, 3, 1, 0, 7, 'ah_man_on_off_t', 'Free 1', 0, 0),
+  (1, 'nviManValue', 'ManFree2Out',     4, 4, 1, 0, 7, 'ah_man_on_off_t', 'Free 2', 0, 0),
+  (1, 'nviManValue', 'ManHeat',         4, 5, 1, 0, 7, 'ah_man_on_off_t', 'Heat Mode', 0, 0),
+  (1, 'nviManualMode', 'ManualMode',    0, 0, 0, 0, 0, '', 'Manual Mode', 0, 0),
+  (1, 'nvoData1', 'SaFanStatus',   1, 0, 0, 0, 0, '', 'Supply Fan Status', 0, 0),
+  (1, 'nvoData2', 'SpaceTemp',     5, 0, 0, 0, 0, '', 'Space Temperature', 0, 150),
+  (1, 'nvoData2', 'DischargeTemp', 7, 0, 0, 0, 0, '', 'Discharge Air Temperature', 0, 250);
+INSERT INTO "Enum" ("Controller_Type", "DataType", "EnumName", "EnumValue") VALUES
+  (1, 'ah_man_on_off_t', 'OFF', 0), (1, 'ah_man_on_off_t', 'ON', 1),
+  (1, 'ah_man_fan_t', 'OFF', 0), (1, 'ah_man_fan_t', 'ON', 1),
+  (1, 'ah_test_output_t', 'FactoryTest', 0), (1, 'ah_test_output_t', 'NormalOp', 1);

@@ -187,3 +187,21 @@ TEST_F(SensorCalibrationDlgTest, ASilentDeviceReadsAsZeroAndNoRowsListedStillSho
 }
 
 } // namespace
+
+TEST_F(SensorCalibrationDlgTest, KeepingOnAFailedReadShowsTheLastValuesRead)
+{
+    device.raw = {{"Room", 72 * 128}};
+    device.rawOffset = {{"RoomCal", 64}};
+    pluginkit::SensorCalibrationScreen screen = Screen();
+    screen.keepOnFailedRead = true;
+    Run(std::move(screen), [&](CSensorCalibrationDlg& d) {
+        silent = true;
+        Press(d, CSensorCalibrationDlg::IDC_REFRESH);
+        EXPECT_EQ(Text(d, 1077), "72.00");
+        EXPECT_EQ(Text(d, 1078), "0.50");
+        Type(d, "73.00");
+        Press(d, CSensorCalibrationDlg::IDC_CALIBRATE);
+        EXPECT_EQ(Text(d, 1078), "1.50") << "the new offset stays shown when the device does not read back";
+    });
+    EXPECT_EQ(device.log.filter("write"), QStringList{"write RoomCal=192"});
+}

@@ -1,6 +1,7 @@
 // The exports of the DEZAD plug-in, each through the toolkit's guarded export: a context of its own
 // for the call, dropped at return, and no exception leaving.
 #include "AhContext.h"
+#include "AhDeviceScreens.h"
 #include "AhReport.h"
 #include "CCVAHUPropSheet.h"
 #include "CWaitCursor.h"
@@ -45,7 +46,21 @@ LUMETRA_EXPORT int PreCommission(ControllerData record, int engineeringUnits, in
                                      0, [](CAhContext& context) { return airhandler::PreCommission(context); });
 }
 
+LUMETRA_EXPORT void ShowCalibrationScreen(ControllerData record, int engineeringUnits)
+{
+    GuardedExport<CAhContext>({.record = record, .unitsIndex = engineeringUnits},
+                              [](CAhContext& context) { airhandler::RunCalibrationScreen(context); });
+}
+
+LUMETRA_EXPORT void ShowTestScreen(ControllerData record, int engineeringUnits)
+{
+    GuardedExport<CAhContext>({.record = record, .unitsIndex = engineeringUnits},
+                              [](CAhContext& context) { airhandler::RunTestScreen(context); });
+}
+
 // The exports keep the host's signatures.
 static_assert(std::is_same_v<decltype(&ShowConfigurationScreen), ShowConfigurationScreenFn>);
 static_assert(std::is_same_v<decltype(&DocumentController), DocumentControllerFn>);
 static_assert(std::is_same_v<decltype(&PreCommission), PreCommissionFn>);
+static_assert(std::is_same_v<decltype(&ShowCalibrationScreen), ShowCalibrationScreenFn>);
+static_assert(std::is_same_v<decltype(&ShowTestScreen), ShowTestScreenFn>);

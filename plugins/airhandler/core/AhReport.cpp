@@ -3,6 +3,12 @@
 #include "AhStrings.h"
 #include "CReportWriter.h"
 #include "CustomWiring.h"
+#include "EconomizerRules.h"
+#include "EquipmentRules.h"
+#include "MiscRules.h"
+#include "PidRules.h"
+#include "StagesRules.h"
+#include "ZoneRules.h"
 #include "EnumLists.h"
 #include "InputRules.h"
 #include "OutputRules.h"
@@ -20,10 +26,16 @@ void DocumentController(CAhContext& context, FILE* report)
     InitSharedDefaults(context);
     BuildEnumLists(context.EnumTable);
     ReadSharedConfig(context, images);
-    // The pages' sections in the sheet's order; the later pages join as they are built.
+    // The pages' sections in the sheet's order.
     WriteOutputsReport(writer, context, images);
     WriteInputsReport(writer, context, images);
+    WriteStagesReport(writer, context, images);
+    WriteEconomizerReport(writer, context, images);
+    WriteEquipmentReport(writer, context, images);
+    WriteZoneReport(writer, context, images);
+    WriteMiscReport(writer, context, images);
     WriteCustomWiringReport(writer, context);
+    WritePidReport(writer, context, images);
     std::fflush(report);
 }
 

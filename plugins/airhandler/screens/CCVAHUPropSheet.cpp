@@ -10,6 +10,8 @@
 #include "MessageBox.h"
 #include "SharedConfigStore.h"
 
+#include <QTabWidget>
+
 namespace airhandler {
 
 pluginkit::CConfigImage& CCVAHUPropSheet::SheetImages::Image(const QString& name)
@@ -34,6 +36,9 @@ bool CCVAHUPropSheet::OnInitDialog()
     InitSharedDefaults(m_context);
     BuildEnumLists(m_context.EnumTable);
     ReadSharedConfig(m_context, m_images);
+    // All nine tabs in sight: the sheet grows to them rather than scrolling them.
+    if (QTabWidget* tabs = TabControl())
+        tabs->setUsesScrollButtons(false);
     return PropertySheet::OnInitDialog();
 }
 

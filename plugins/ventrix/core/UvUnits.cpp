@@ -56,17 +56,4 @@ std::int64_t Steps(double value, double scale, std::int64_t minimum, std::int64_
     return std::clamp(pluginkit::ScaleTowardZero(value, scale), minimum, maximum);
 }
 
-void CKeptSteps::Keep(const QString& field, std::int64_t raw, float shown, int decimals)
-{
-    m_fields[field] = Kept{raw, Rounded(shown, decimals), decimals};
-}
-
-std::int64_t CKeptSteps::Raw(const QString& field, float value, std::int64_t converted) const
-{
-    const auto kept = m_fields.find(field);
-    if (kept == m_fields.end() || Rounded(value, kept->second.decimals) != kept->second.shown)
-        return converted;
-    return kept->second.raw;
-}
-
 } // namespace ventrix

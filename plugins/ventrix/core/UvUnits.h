@@ -2,10 +2,11 @@
 // The pages' fixed unit factors, their rounding by printing, and the stored steps a page keeps: the
 // device holds British values in whole steps (halves, quarters, 1/32, 1/128 ...), the pages may show
 // them converted, and a value shown as it was loaded goes back as the step it came from.
+#include "KeptSteps.h"
+
 #include <QString>
 
 #include <cstdint>
-#include <map>
 
 namespace ventrix {
 
@@ -33,22 +34,7 @@ QString Fixed(float value, int decimals);
 // value x scale toward zero, held to the field's range.
 std::int64_t Steps(double value, double scale, std::int64_t minimum, std::int64_t maximum);
 
-// The raw values of the fields a page loaded, with the value it showed for each: a field whose value
-// still shows as loaded (to the page's decimals) is stored as the raw value it was.
-class CKeptSteps {
-public:
-    void Keep(const QString& field, std::int64_t raw, float shown, int decimals);
-    // The loaded raw value while value shows as it was loaded; converted otherwise.
-    std::int64_t Raw(const QString& field, float value, std::int64_t converted) const;
-    void Clear() { m_fields.clear(); }
-
-private:
-    struct Kept {
-        std::int64_t raw;
-        float shown;
-        int decimals;
-    };
-    std::map<QString, Kept> m_fields;
-};
+// The raw values of the fields a page loaded, with the value it showed for each.
+using pluginkit::CKeptSteps;
 
 } // namespace ventrix

@@ -162,13 +162,14 @@ TEST_F(Exports, TheDocumentationExportWritesTheSections)
     std::FILE* file = std::tmpfile();
     document(Ahu(), 0, file);
     std::rewind(file);
-    QByteArray text(8192, '\0');
+    QByteArray text(32768, '\0');
     text.resize(qsizetype(std::fread(text.data(), 1, size_t(text.size()), file)));
     std::fclose(file);
     EXPECT_TRUE(text.startsWith("\n\n" + QByteArray(70, '=')));
     EXPECT_TRUE(text.contains("CONFIGURATION SUMMARY FOR AHU_001"));
     EXPECT_TRUE(text.contains("End of the Inputs Page Summary\n"));
-    EXPECT_TRUE(text.endsWith("End of the Custom Wiring Page Summary\n" + QByteArray(70, '*') + "\n\n"));
+    EXPECT_TRUE(text.contains("End of the Custom Wiring Page Summary\n"));
+    EXPECT_TRUE(text.endsWith("End of the PID Page Summary\n" + QByteArray(70, '*') + "\n\n"));
 }
 
 } // namespace

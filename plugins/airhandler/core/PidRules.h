@@ -1,0 +1,39 @@
+#pragma once
+// The PID page without its window: the six loop values (SharedConfig's, already in the project's
+// unit) and the three discharge control bands (the page's own, whole degrees F), their ranges and
+// defaults, and the report section.
+#include "AhContext.h"
+#include "AhImages.h"
+#include "AhUnits.h"
+#include "KeptSteps.h"
+
+namespace platform {
+class CReportWriter;
+}
+
+namespace airhandler {
+
+struct PidValues {
+    explicit PidValues(bool metric);
+
+    bool metric;
+    Range throttlingRange, integralRange{0, 5000}, derivativeRange{0, 9000}, bandRange;
+    float coolKp, heatKp;
+    int coolKi = 2050, coolKd = 0, heatKi = 2050, heatKd = 0;
+    float heatBand, coolBand, econBand;
+
+    // The bands from nciAux2SetPt, converted and to one decimal.
+    void Load(IAhImages& images);
+    bool OutOfRange() const;
+    void ResetOutOfRange();
+    void Save(IAhImages& images) const;
+    void Enter(const SharedConfig& shared);
+    void Leave(SharedConfig& shared) const;
+
+private:
+    pluginkit::CKeptSteps m_kept;
+};
+
+void WritePidReport(platform::CReportWriter& writer, CAhContext& context, IAhImages& images);
+
+} // namespace airhandler

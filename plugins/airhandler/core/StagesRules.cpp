@@ -1,0 +1,166 @@
+#include "StagesRules.h"
+
+#include "AhStrings.h"
+#include "CReportWriter.h"
+#include "SharedConfigStore.h"
+
+namespace airhandler {
+
+namespace {
+
+struct Fields {
+    const char *minOnOff, *list, *cycles, *lockout, *minRamp, *odMin, *maxRamp, *odMax, *fanRunOn;
+};
+constexpr Fields kFields[2] = {
+    {"DisableMinHeatTime", "HEAT_MIN_ON_OFF", "HeatCyclesPerHour", "OdHeatLockOutTemp", "MinHeatRamp",
+     "OdTempMinHeatRamp", "MaxHeatRamp", "OdTempMaxHeatRamp", "FanRunOnHeat"},
+    {"DisableMinCoolTime", "COOL_MIN_ON_OFF", "CoolCyclesPerHour", "OdCoolLockOutTemp", "MinCoolRamp",
+     "OdTempMinCoolRamp", "MaxCoolRamp", "OdTempMaxCoolRamp", "FanRunOnCool"},
+};
+
+// The five floats of a column with their field, whether they are temperatures and their range.
+template <typename Column, typename Fn>
+void EachFloat(Column& c, const Fields& f, const StagesValues& v, Fn fn)
+{
+    fn(f.lockout, c.lockout, true, v.lockoutRange);
+    fn(f.minRamp, c.minRamp, false, v.rampRange);
+    fn(f.odMin, c.odTempMinRamp, true, v.odTempRange);
+    fn(f.maxRamp, c.maxRamp, false, v.rampRange);
+    fn(f.odMax, c.odTempMaxRamp, true, v.odTempRange);
+}
+
+} // namespace
+
+StagesValues::StagesValues(bool metric)
+    : metric(metric), lockoutRange(metric ? Range{-17.79f, 32.23f} : Range{0, 90}),
+      rampRange(metric ? Range{0, 11.12f} : Range{0, 20}), odTempRange(metric ? Range{-17.79f, 37.79f} : Range{0, 100}),
+      columns{Defaults(metric, 0), Defaults(metric, 1)}
+{
+}
+
+StageColumn StagesValues::Defaults(bool metric, int column)
+{
+    StageColumn c;
+    if (column == 0) {
+        c.cycles = 6;
+        c.lockout = metric ? 21.11f : 70;
+        c.minRamp = metric ? 1.67f : 3;
+        c.odTempMinRamp = metric ? -17.78f : 0;
+        c.maxRamp = metric ? 4.44f : 8;
+        c.odTempMaxRamp = metric ? 4.44f : 40;
+    } else {
+        c.cycles = 3;
+        c.lockout = metric ? 10.0f : 50;
+        c.minRamp = metric ? 1.11f : 2;
+        c.odTempMinRamp = metric ? 32.22f : 90;
+        c.maxRamp = metric ? 3.33f : 6;
+        c.odTempMaxRamp = metric ? 21.11f : 70;
+    }
+    return c;
+}
+
+void StagesValues::Load(const CAhContext& context, IAhImages& images)
+{
+    m_kept.Clear();
+    const pluginkit::CConfigImage& config = images.Image(nv::Config);
+    const pluginkit::CConfigImage& aux1 = images.Image(nv::Aux1SetPt);
+    for (int n = 0; n < 2; ++n) {
+        const Fields& f = kFields[n];
+        StageColumn& c = columns[size_t(n)];
+        c.minOnOff = FieldText(context, config, QLatin1String(f.minOnOff), f.list, true);
+        c.cycles = config.Byte(QLatin1String(f.cycles));
+        c.fanRunOn = config.Byte(QLatin1String(f.fanRunOn));
+        EachFloat(c, f, *this, [&](const char* field, float& value, bool temperature, const Range&) {
+            const int raw = aux1.Byte(QLatin1String(field));
+            value = float(raw);
+            if (metric)
+                value = temperature ? ToCelsius(value) : ToDdc(value);
+            value = Rounded(value, 2);
+            m_kept.Keep(QLatin1String(field), raw, value, 2);
+        });
+    }
+}
+
+bool StagesValues::OutOfRange() const
+{
+    bool out = false;
+    for (int n = 0; n < 2; ++n) {
+        StageColumn c = columns[size_t(n)];
+        out = out || !cyclesRange.Holds(float(c.cycles)) || !fanRunOnRange.Holds(float(c.fanRunOn));
+        EachFloat(c, kFields[n], *this,
+                  [&](const char*, float& value, bool, const Range& range) { out = out || !range.Holds(value); });
+    }
+    return out;
+}
+
+void StagesValues::ResetOutOfRange()
+{
+    for (int n = 0; n < 2; ++n) {
+        StageColumn& c = columns[size_t(n)];
+        StageColumn d = Defaults(metric, n);
+        if (!cyclesRange.Holds(float(c.cycles)))
+            c.cycles = d.cycles;
+        if (!fanRunOnRange.Holds(float(c.fanRunOn)))
+            c.fanRunOn = d.fanRunOn;
+        std::array<float, 5> defaults{};
+        size_t i = 0;
+        EachFloat(d, kFields[n], *this, [&](const char*, float& value, bool, const Range&) { defaults[i++] = value; });
+        i = 0;
+        EachFloat(c, kFields[n], *this, [&](const char*, float& value, bool, const Range& range) {
+            if (!range.Holds(value))
+                value = defaults[i];
+            ++i;
+        });
+    }
+}
+
+void StagesValues::Save(const CAhContext& context, IAhImages& images) const
+{
+    pluginkit::CConfigImage& config = images.Image(nv::Config);
+    pluginkit::CConfigImage& aux1 = images.Image(nv::Aux1SetPt);
+    for (int n = 0; n < 2; ++n) {
+        const Fields& f = kFields[n];
+        StageColumn c = columns[size_t(n)];
+        SetFieldText(context, config, QLatin1String(f.minOnOff), f.list, c.minOnOff, true);
+        config.SetByte(QLatin1String(f.cycles), std::uint8_t(c.cycles));
+        config.SetByte(QLatin1String(f.fanRunOn), std::uint8_t(c.fanRunOn));
+        EachFloat(c, f, *this, [&](const char* field, float& value, bool temperature, const Range&) {
+            const float inchPound = !metric ? value : temperature ? ToFahrenheit(value) : ToDdf(value);
+            aux1.SetByte(QLatin1String(field),
+                         std::uint8_t(m_kept.Raw(QLatin1String(field), value, RoundedSteps(inchPound, 1, 0, 255))));
+        });
+    }
+}
+
+QStringList MinOnOffTexts(int column)
+{
+    QStringList texts = column == 0 ? QStringList{LoadString(IDS_MIN_HEAT_ON), LoadString(IDS_MIN_HEAT_OFF)}
+                                    : QStringList{LoadString(IDS_MIN_COOL_ON), LoadString(IDS_MIN_COOL_OFF)};
+    texts.sort();
+    return texts;
+}
+
+void WriteStagesReport(platform::CReportWriter& writer, CAhContext& context, IAhImages& images)
+{
+    StagesValues v(context.Metric());
+    v.Load(context, images);
+    const StageColumn& h = v.columns[0];
+    const StageColumn& c = v.columns[1];
+    const QString degrees = LoadString(v.metric ? IDS_DEG_C : IDS_DEG_F);
+    const QString ramp = LoadString(v.metric ? IDS_DEG_C_HR : IDS_DEG_F_HR);
+    const auto with = [](float value, const QString& unit) { return Fixed(value, 2) + QLatin1Char(' ') + unit; };
+    const auto seconds = [](int value) { return QStringLiteral("%1 Sec").arg(value); };
+    writer.WriteTitle(LoadString(IDS_STAGES_TITLE), 70);
+    writer.WriteColumnHeadings3(QStringLiteral("Properties"), QStringLiteral("Heating"), QStringLiteral("Cooling"), 1);
+    writer.WriteResRow3(IDS_MIN_ON_OFF, h.minOnOff, c.minOnOff, 1);
+    writer.WriteResRow3(IDS_CYCLES_PER_HOUR, QString::number(h.cycles), QString::number(c.cycles), 1);
+    writer.WriteResRow3(IDS_OAT_LOCKOUT, with(h.lockout, degrees), with(c.lockout, degrees), 1);
+    writer.WriteResRow3(IDS_MIN_REC_RAMP, with(h.minRamp, ramp), with(c.minRamp, ramp), 1);
+    writer.WriteResRow3(IDS_OA_TEMP_MIN_RAMP, with(h.odTempMinRamp, degrees), with(c.odTempMinRamp, degrees), 1);
+    writer.WriteResRow3(IDS_MAX_REC_RAMP, with(h.maxRamp, ramp), with(c.maxRamp, ramp), 1);
+    writer.WriteResRow3(IDS_OA_TEMP_MAX_RAMP, with(h.odTempMaxRamp, degrees), with(c.odTempMaxRamp, degrees), 1);
+    writer.WriteResRow3(IDS_FAN_RUN_ON, seconds(h.fanRunOn), seconds(c.fanRunOn), 1);
+    writer.WriteBanner(LoadString(IDS_STAGES_END), 70);
+}
+
+} // namespace airhandler

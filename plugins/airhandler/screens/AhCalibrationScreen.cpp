@@ -1,0 +1,40 @@
+// The DEZAD's sensor calibration screen: the kit's calibration screen over the rows of the project's
+// sensors, reading from and writing to the node.
+#include "AhCalibration.h"
+#include "AhDeviceScreens.h"
+#include "AhStrings.h"
+#include "CSensorCalibrationDlg.h"
+#include "CWaitCursor.h"
+#include "PluginHelp.h"
+
+namespace airhandler {
+
+void RunCalibrationScreen(CAhContext& context)
+{
+    const ControllerData controller = context.m_CurrentController;
+    pluginkit::SensorCalibrationScreen screen;
+    {
+        pluginkit::CWaitCursor wait;
+        screen.rows = BuildSensorList(context);
+    }
+    screen.caption = QStringLiteral("Sensor Calibration Screen for %1").arg(controller.Controller_Name);
+    screen.degreesC = LoadString(IDS_DEG_C);
+    screen.degreesF = LoadString(IDS_DEG_F);
+    screen.keepOnFailedRead = true;
+    screen.questions.offsetOutOfRange = QStringLiteral(
+        "OffSet Value(%.2f) should be within %.2f and %.2f Range. Do you want to continue the Calibration?");
+    screen.readRaw = [controller](const pluginkit::SensorRow& row) {
+        return ReadSensorValue(controller, row.readingField);
+    };
+    screen.readRawOffset = [controller](const pluginkit::SensorRow& row) {
+        return ReadSensorOffset(controller, row.offsetField);
+    };
+    screen.writeRawOffset = [controller](const pluginkit::SensorRow& row, std::int64_t raw) {
+        return WriteSensorOffset(controller, row.offsetField, raw);
+    };
+    screen.help = [] { pluginkit::ShowHelp(LoadString(IDS_HELP_CALIBRATION)); };
+    pluginkit::CSensorCalibrationDlg dialog(std::move(screen));
+    dialog.DoModal();
+}
+
+} // namespace airhandler
