@@ -32,6 +32,7 @@
 #include "DemoProject.h"
 #include "IProgressObserver.h"
 #include "LonKit.h"
+#include "LonsimProgram.h"
 #include "ModalDialogs.h"
 #include "Paths.h"
 #include "PluginCall.h"
@@ -102,15 +103,7 @@ public:
         return seen.contains("listening");
     }
     // lonsim's dump of every device (SIGUSR1); empty when it does not come within 10 s.
-    QByteArray Dump()
-    {
-        m_process.readAll();
-        ::kill(pid_t(m_process.processId()), SIGUSR1);
-        QByteArray dump;
-        while (!dump.contains("requests=") && m_process.waitForReadyRead(10000))
-            dump += m_process.readAll();
-        return dump;
-    }
+    QByteArray Dump() { return testsupport::LonsimProgram::ReadDump(m_process); }
     void Stop()
     {
         if (m_process.state() != QProcess::NotRunning) {

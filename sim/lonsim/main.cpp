@@ -160,7 +160,8 @@ int main(int argc, char** argv)
         if (sigwait(&signals, &s) != 0)
             continue;
         if (s == SIGUSR1) {
-            std::cout << simulator.dump() << std::flush;
+            // The marker tells a reader of the pipe that the whole state has come, however it is split.
+            std::cout << simulator.dump() << "end of dump\n" << std::flush;
         } else if (s == SIGUSR2) {
             simulator.withDevices([](auto& devices) {
                 for (auto& d : devices)

@@ -56,14 +56,20 @@ public:
         platform::writeSetting(lonkit::kLinkSettingsKey, "ProbeTimeout", 30000, platform::Hive::LocalMachine);
         return true;
     }
-    // Every device's state as the program prints it on SIGUSR1; empty when it does not within 10 s.
-    QByteArray Dump()
+    // Every device's state as the program prints it on SIGUSR1, whole; empty when it does not come
+    // within 10 s.
+    QByteArray Dump() { return ReadDump(m_process); }
+    // The dump of a lonsim process: its output up to the end marker (a pipe may carry it in pieces).
+    static QByteArray ReadDump(QProcess& process)
     {
-        ::kill(pid_t(m_process.processId()), SIGUSR1);
+        static const QByteArray kEnd = "end of dump\n";
+        process.readAll();
+        ::kill(pid_t(process.processId()), SIGUSR1);
         QByteArray dump;
-        while (!dump.contains("requests=") && m_process.waitForReadyRead(10000))
-            dump += m_process.readAll();
-        return dump;
+        while (!dump.contains(kEnd) && process.waitForReadyRead(10000))
+            dump += process.readAll();
+        const qsizetype end = dump.indexOf(kEnd);
+        return end < 0 ? QByteArray() : dump.left(end);
     }
     void Stop()
     {
