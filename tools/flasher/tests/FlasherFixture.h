@@ -100,7 +100,6 @@ protected:
     {
         flasher::DeleteFlasherInstance();
         flasher::DeleteErrorReporter();
-        m_clock.reset();
     }
 
     platform::VirtualClock& useVirtualClock()
@@ -118,8 +117,9 @@ protected:
     std::uint32_t open() { return connection().OpenConnection(target.devicePath().toLocal8Bit().constData()); }
     std::uint32_t lastError() { return flasher::GetErrorReporter()->GetLastErrorNumber(); }
 
-    flashsim::FlashTargetSimulator target;
+    // The clock outlives the simulated target: the target's thread reads it until the target is gone.
     std::unique_ptr<platform::VirtualClock> m_clock;
+    flashsim::FlashTargetSimulator target;
 };
 
 } // namespace flashertest
