@@ -3,12 +3,14 @@
 INSERT INTO "Controller" ("Type_ID", "Type_Name", "Exten_Type", "Product_String", "No_Of_NVs", "Bitmap_File_Name",
                           "DLL_Name", "HasFileVariables", "ChannelType", "MajorVersion", "MinorVersion",
                           "AddrTableEntries", "MessageTags", "FirmwareFileName") VALUES
-  (3,   'VAV II',            'VN31',  'VN31-VAV2',   10, 'vav2.bmp',     'Flowbox',          1, 1, 2, 0, 15, 0, '');
+  (3,   'VAV II',            'VN31',  'VN31-VAV2',   10, 'vav2.bmp',     'Flowbox',          2, 1, 2, 0, 15, 0, '');
 
 -- Network variables common to the product range: in-use lock, device name, application version
 -- (bytes 4 and 5 hold type and version), and the file-transfer NVs at the triple whose in-use NV is 11
--- (request 17, the 12-byte file request, position 16, status 15).
+-- (request 17, the 12-byte file request, position 16, status 15), and the directory of the memory
+-- files at NV 2, where the configuration file variables live.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
+  (3, 'nroFileDirectory', 2, 8, 1, 0, 0, 0, 0, 0, '0000000000000000', 'File Directory', 0),
   (3, 'nviInUse', 11, 2, 0, 8, 0, 0, 0, 0, '0000', 'In Use', 0),
   (3, 'nviFileReq', 17, 12, 0, 73, 0, 0, 0, 0, '000000000000000000000000', 'File Request', 0),
   (3, 'nviFilePos', 16, 6, 0, 74, 0, 0, 0, 0, '000000000000', 'File Position', 0),
@@ -44,17 +46,6 @@ INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUE
   (3, 'nciApplVer',    '000000000000', 6),
   (3, 'nciSetpoints',  '0960096008fc07d007d00708', 12);
 
--- The flow-pickup table, stored in two pieces.
-INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
-                                             "FileVarLen", "Downloadable", "CopyOrNotCopy") VALUES
-  (3, 'VAV_FlowTable', 0, 1, 4, 0, 8, 1, 1);
-INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID") VALUES
-  ('VAV_FlowTable', '00640096', 3),
-  ('VAV_FlowTable', '00c800fa', 3);
-INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
-  (3, 'VAV_FlowTable', 'Point1', 0, 0, 0, 0, 87, 0, '', 'Flow Point 1', 0, 4, 1, 0, 5000),
-  (3, 'VAV_FlowTable', 'Point2', 2, 0, 0, 0, 87, 0, '', 'Flow Point 2', 0, 4, 2, 0, 5000);
-
 -- The input that a VN36B global schedule drives (transfer mechanism 5 marks the schedule input).
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
   (3, 'nviTodEvent', 50, 4, 0, 128, 1, 0, 0, 0, '00000000', 'Occupancy Schedule', 5);
@@ -62,3 +53,58 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
 -- Demand-limit shed input, bound from the VN36B's "nvoDlcShed_<k>_0" when a load sheds the controller.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (3, 'nviDlcShed', 25, 2, 0, 95, 1, 0, '0000', 'DLC Shed');
+
+-- The configuration file variables in memory file 0: the pins and inputs, the configuration and the
+-- plug-in's miscellaneous image (metric flow unit, pickup and duct-area names, calibration flag).
+INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
+                                             "FileVarLen", "Downloadable", "CopyOrNotCopy") VALUES
+  (3, 'nciIoSelect',       0, 2, 1,  0, 11, 1, 1),
+  (3, 'nciConfig',         0, 2, 1, 11, 20, 1, 1),
+  (3, 'Vav2Miscellaneous', 0, 2, 1, 31, 70, 1, 1);
+-- Defaults: damper open and close, three reheat stages and the series fan on pins 1 to 6, inputs
+-- unused, the space input a wall module; normal override, motor times 90 s, PWM 25.5/0.0625/25.5625 s.
+INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID") VALUES
+  ('nciIoSelect',       '000108090a0efffffff0ff', 3),
+  ('nciConfig',         '02000000005a005a019800010199000000000000', 3),
+  ('Vav2Miscellaneous', '0000000000000000000000000000000000000000000000000000000000000000', 3),
+  ('Vav2Miscellaneous', '0000000000000000000000000000000000000000000000000000000000000000', 3),
+  ('Vav2Miscellaneous', '000000000000', 3);
+
+-- Fields of the configuration. Bit fields name their lowest bit and width; whole bytes and words have
+-- size 0, texts their length.
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldDataType", "Data_Type", "FieldAliasName") VALUES
+  (3, 'nciIoSelect', 'DigitalOut1Select', 0, 0, 0, 0, 0, '', 'Digital Output 1'),
+  (3, 'nciIoSelect', 'DigitalOut2Select', 1, 0, 0, 0, 0, '', 'Digital Output 2'),
+  (3, 'nciIoSelect', 'DigitalOut3Select', 2, 0, 0, 0, 0, '', 'Digital Output 3'),
+  (3, 'nciIoSelect', 'DigitalOut4Select', 3, 0, 0, 0, 0, '', 'Digital Output 4'),
+  (3, 'nciIoSelect', 'DigitalOut5Select', 4, 0, 0, 0, 0, '', 'Digital Output 5'),
+  (3, 'nciIoSelect', 'DigitalOut6Select', 5, 0, 0, 0, 0, '', 'Digital Output 6'),
+  (3, 'nciIoSelect', 'DigitalOut7Select', 6, 0, 0, 0, 0, '', 'Digital Output 7'),
+  (3, 'nciIoSelect', 'DigitalOut8Select', 7, 0, 0, 0, 0, '', 'Digital Output 8'),
+  (3, 'nciIoSelect', 'ResistiveIn1Select', 8, 0, 4, 0, 0, '', 'Analog Input 1'),
+  (3, 'nciIoSelect', 'ResistiveIn2Select', 8, 4, 4, 0, 0, '', 'Analog Input 2'),
+  (3, 'nciIoSelect', 'SpaceInSelect', 9, 0, 4, 0, 0, '', 'Space Temp Input'),
+  (3, 'nciIoSelect', 'DigitalIn1Select', 9, 4, 4, 0, 0, '', 'Digital Input 1'),
+  (3, 'nciIoSelect', 'DigitalIn2Select', 10, 0, 4, 0, 0, '', 'Digital Input 2'),
+  (3, 'nciIoSelect', 'DigitalIn3Select', 10, 4, 4, 0, 0, '', 'Digital Input 3'),
+  (3, 'nciConfig', 'PressureDependent', 0, 0, 1, 0, 0, '', 'Pressure Type'),
+  (3, 'nciConfig', 'OverrideType', 0, 1, 2, 0, 0, '', 'Override Type'),
+  (3, 'nciConfig', 'UseWallModStPt', 0, 3, 1, 0, 0, '', 'Use Wall Module Setpoint'),
+  (3, 'nciConfig', 'FiftySixtyHz', 0, 4, 1, 0, 0, '', 'Line Frequency'),
+  (3, 'nciConfig', 'OverridePriority', 0, 5, 1, 0, 0, '', 'Override Priority'),
+  (3, 'nciConfig', 'ReheatPropControl', 0, 6, 1, 0, 0, '', 'Modulate Reheat Flow'),
+  (3, 'nciConfig', 'ReHeatType', 1, 0, 0, 0, 0, '', 'Reheat Type'),
+  (3, 'nciConfig', 'FlowControlType', 2, 0, 0, 0, 0, '', 'Flow Control Type'),
+  (3, 'nciConfig', 'MornWarmType', 3, 0, 0, 0, 0, '', 'Morning Warmup Type'),
+  (3, 'nciConfig', 'uiDamperMtrTimeS0', 4, 0, 0, 0, 0, '', 'Damper Motor Time'),
+  (3, 'nciConfig', 'uiHeatMtrTimeS0', 6, 0, 0, 0, 0, '', 'Reheat Motor Time'),
+  (3, 'nciConfig', 'siPwm100pcntS4', 8, 0, 0, 0, 1, '', 'PWM Full Scale'),
+  (3, 'nciConfig', 'siPwm0pcntS4', 10, 0, 0, 0, 1, '', 'PWM Zero Scale'),
+  (3, 'nciConfig', 'siPwmPeriodS4', 12, 0, 0, 0, 1, '', 'PWM Period'),
+  (3, 'nciConfig', 'SpaceTempZeroCal', 14, 0, 0, 0, 1, '', 'Space Temp Offset'),
+  (3, 'nciConfig', 'TempOffset1Cal', 16, 0, 0, 0, 1, '', 'Analog 1 Offset'),
+  (3, 'nciConfig', 'TempOffset2Cal', 18, 0, 0, 0, 1, '', 'Analog 2 Offset'),
+  (3, 'Vav2Miscellaneous', 'AsiaUnit', 0, 0, 0, 0, 0, '', 'Metric Flow Unit'),
+  (3, 'Vav2Miscellaneous', 'FlowPickupName', 2, 0, 18, 0, 0, '', 'Flow Pickup Name'),
+  (3, 'Vav2Miscellaneous', 'DuctAreaName', 22, 0, 18, 0, 0, '', 'Duct Area Name'),
+  (3, 'Vav2Miscellaneous', 'CalibrationFlag', 45, 0, 0, 0, 0, '', 'Calibration Flag');

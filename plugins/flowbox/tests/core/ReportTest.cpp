@@ -1,0 +1,67 @@
+// The controller's documentation: its title and heading, the Configuration page's section from the
+// stored images with the ranges applied, and the defaults for a controller whose images are missing.
+#include "FlowboxFixture.h"
+#include "VavReport.h"
+
+#include <QFile>
+
+namespace {
+
+class Report : public FlowboxTest {
+protected:
+    QString Write()
+    {
+        const QString path = m_dir.file("report.txt");
+        FILE* file = std::fopen(QFile::encodeName(path).constData(), "w");
+        EXPECT_NE(file, nullptr);
+        flowbox::DocumentController(context(), file);
+        std::fclose(file);
+        QFile read(path);
+        return read.open(QIODevice::ReadOnly) ? QString::fromLatin1(read.readAll()) : QString();
+    }
+    static QString Line(const QString& label, const QString& value)
+    {
+        // Label padded to column 45 at indent 8, then " : " and the value.
+        return QString(8, ' ') + label.leftJustified(45 - 8, ' ') + " : " + value;
+    }
+};
+
+TEST_F(Report, TheConfigurationSectionFromTheStoredImages)
+{
+    Edit(flowbox::fv::Config, [](pluginkit::CConfigImage& config) {
+        config.SetByte("ReHeatType", 6);
+        config.SetBits("ReheatPropControl", 1);
+        config.SetWord("uiHeatMtrTimeS0", 700);
+        config.SetSignedWord("siPwm0pcntS4", 5);
+    });
+    const QString text = Write();
+    EXPECT_TRUE(text.contains("Configuration report for :VAV_001")) << text.toStdString();
+    EXPECT_TRUE(text.contains("VN31 VAV2 Controller\n--------------------"));
+    EXPECT_TRUE(text.contains("Summary Report : Configuration Page"));
+    EXPECT_TRUE(text.contains(Line("Controller Type", "Standard/OEM"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(Line("Box Type", "Single Duct")));
+    EXPECT_TRUE(text.contains(Line("Reheat Type", "Float Reheat")));
+    EXPECT_TRUE(text.contains(Line("Modulated Reheat Flow", "True")));
+    EXPECT_TRUE(text.contains(Line("Auxillary ", "Unassigned")));
+    EXPECT_TRUE(text.contains(Line("Wall Module Type", "Sensor Override")));
+    // Ranges applied, no rounding: 700 s is out of range, 5 sixteenths is 0.3125 s.
+    EXPECT_TRUE(text.contains(QRegularExpression("Reheat Motor Speed +90 +sec"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression("PWM Zero +0\\.3 +sec")));
+    EXPECT_TRUE(text.contains(QRegularExpression("PWM Period +25\\.6 +sec")));
+    EXPECT_TRUE(text.contains("End of the Configuration Page Summary"));
+    EXPECT_LT(text.indexOf("Optional Outputs"), text.indexOf("Motor Speed"));
+}
+
+// Missing images read as the catalogue's defaults.
+TEST_F(Report, AControllerWithoutImagesIsDocumentedWithTheDefaults)
+{
+    Db().ExecuteSQL("DELETE FROM \"Controller_File_Variable_Data\"");
+    const QString text = Write();
+    EXPECT_TRUE(text.contains(Line("Controller Type", "Standard/OEM"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(Line("Fan Type", "Serial Fan")));
+    EXPECT_TRUE(text.contains(Line("Morning Warm up Type", "Fixed Flow")));
+    EXPECT_TRUE(text.contains(QRegularExpression("Damper Motor Speed +90 +sec")));
+    EXPECT_TRUE(text.contains(QRegularExpression("PWM Full +25\\.5 +sec")));
+}
+
+} // namespace
