@@ -55,12 +55,15 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
   (3, 'nviDlcShed', 25, 2, 0, 95, 1, 0, '0000', 'DLC Shed');
 
 -- The configuration file variables in memory file 0: the pins and inputs, the configuration and the
--- plug-in's miscellaneous image (metric flow unit, pickup and duct-area names, calibration flag).
+-- plug-in's miscellaneous image (metric flow unit, pickup and duct-area names, calibration flag), the
+-- setpoint, position and flow values of the Miscellaneous Parameters page and the PID gains.
 INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
                                              "FileVarLen", "Downloadable", "CopyOrNotCopy") VALUES
   (3, 'nciIoSelect',       0, 2, 1,  0, 11, 1, 1),
   (3, 'nciConfig',         0, 2, 1, 11, 20, 1, 1),
-  (3, 'Vav2Miscellaneous', 0, 2, 1, 31, 70, 1, 1);
+  (3, 'Vav2Miscellaneous', 0, 2, 1, 31, 70, 1, 1),
+  (3, 'nciAux1SetPt',      0, 2, 1, 101, 23, 1, 1),
+  (3, 'nciAux2SetPt',      0, 2, 1, 124, 10, 1, 1);
 -- Defaults: damper open and close, three reheat stages and the series fan on pins 1 to 6, inputs
 -- unused, the space input a wall module; normal override, motor times 90 s, PWM 25.5/0.0625/25.5625 s.
 INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID") VALUES
@@ -68,7 +71,9 @@ INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Cont
   ('nciConfig',         '02000000005a005a019800010199000000000000', 3),
   ('Vav2Miscellaneous', '0000000000000000000000000000000000000000000000000000000000000000', 3),
   ('Vav2Miscellaneous', '0000000000000000000000000000000000000000000000000000000000000000', 3),
-  ('Vav2Miscellaneous', '000000000000', 3);
+  ('Vav2Miscellaneous', '000000000000', 3),
+  ('nciAux1SetPt',      '1b802a800000006400c864c80064640006042400000000', 3),
+  ('nciAux2SetPt',      '0c0fa000140960000000', 3);
 
 -- Fields of the configuration. Bit fields name their lowest bit and width; whole bytes and words have
 -- size 0, texts their length.
@@ -107,4 +112,38 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (3, 'Vav2Miscellaneous', 'AsiaUnit', 0, 0, 0, 0, 0, '', 'Metric Flow Unit'),
   (3, 'Vav2Miscellaneous', 'FlowPickupName', 2, 0, 18, 0, 0, '', 'Flow Pickup Name'),
   (3, 'Vav2Miscellaneous', 'DuctAreaName', 22, 0, 18, 0, 0, '', 'Duct Area Name'),
-  (3, 'Vav2Miscellaneous', 'CalibrationFlag', 45, 0, 0, 0, 0, '', 'Calibration Flag');
+  (3, 'Vav2Miscellaneous', 'CalibrationFlag', 45, 0, 0, 0, 0, '', 'Calibration Flag'),
+  (3, 'nciAux1SetPt', 'StPtKnobLowLimit', 0, 0, 0, 0, 1, '', 'Setpoint Knob Low Limit'),
+  (3, 'nciAux1SetPt', 'StPtKnobHighLimit', 2, 0, 0, 0, 1, '', 'Setpoint Knob High Limit'),
+  (3, 'nciAux1SetPt', 'TrackModeOffset', 4, 0, 0, 0, 1, '', 'Flow Tracking Offset'),
+  (3, 'nciAux1SetPt', 'WindowOpenPos', 6, 0, 0, 0, 0, '', 'Window Open Position'),
+  (3, 'nciAux1SetPt', 'ReHeatDamperPos', 7, 0, 0, 0, 0, '', 'Reheat Damper Position'),
+  (3, 'nciAux1SetPt', 'MinDamperPos', 8, 0, 0, 0, 0, '', 'Minimum Damper Position'),
+  (3, 'nciAux1SetPt', 'MaxDamperPos', 9, 0, 0, 0, 0, '', 'Maximum Damper Position'),
+  (3, 'nciAux1SetPt', 'StdbyDamperPos', 10, 0, 0, 0, 0, '', 'Standby Damper Position'),
+  (3, 'nciAux1SetPt', 'Pressurize%', 11, 0, 0, 0, 0, '', 'Pressurize Position'),
+  (3, 'nciAux1SetPt', 'DePressurize%', 12, 0, 0, 0, 0, '', 'Depressurize Position'),
+  (3, 'nciAux1SetPt', 'NightPurge%', 13, 0, 0, 0, 0, '', 'Night Purge Position'),
+  (3, 'nciAux1SetPt', 'MornWarm%', 14, 0, 0, 0, 0, '', 'Morning Warmup Position'),
+  (3, 'nciAux1SetPt', 'PeriphMinPos', 15, 0, 0, 0, 0, '', 'Peripheral Minimum Position'),
+  (3, 'nciAux1SetPt', 'DlcBumpTemp', 16, 0, 0, 0, 0, '', 'Demand Limit Offset'),
+  (3, 'nciAux1SetPt', 'TempRampRate', 17, 0, 0, 0, 0, '', 'Temperature Ramp Rate'),
+  (3, 'nciAux1SetPt', 'BypassTime', 18, 0, 0, 0, 0, '', 'Bypass Time'),
+  (3, 'nciAux1SetPt', 'FanEnableFlow', 19, 0, 0, 0, 0, '', 'Fan Enable Flow'),
+  (3, 'nciAux1SetPt', 'FreshAirRequired', 21, 0, 0, 0, 0, '', 'Fresh Air Required'),
+  (3, 'nciAux2SetPt', 'TrCoolGain', 0, 0, 0, 0, 0, '', 'Cooling Throttling Range'),
+  (3, 'nciAux2SetPt', 'ItCoolGain', 1, 0, 0, 0, 1, '', 'Cooling Integral Time'),
+  (3, 'nciAux2SetPt', 'DtCoolGain', 3, 0, 0, 0, 0, '', 'Cooling Derivative Time'),
+  (3, 'nciAux2SetPt', 'TrHeatGain', 4, 0, 0, 0, 0, '', 'Heating Throttling Range'),
+  (3, 'nciAux2SetPt', 'ItHeatGain', 5, 0, 0, 0, 1, '', 'Heating Integral Time'),
+  (3, 'nciAux2SetPt', 'DtHeatGain', 7, 0, 0, 0, 0, '', 'Heating Derivative Time'),
+  (3, 'nciAux2SetPt', 'DamperDrive0', 8, 0, 1, 0, 0, '', 'Damper Drive 0'),
+  (3, 'nciAux2SetPt', 'DamperDrive1', 8, 1, 1, 0, 0, '', 'Damper Drive 1'),
+  (3, 'nciAux2SetPt', 'DamperDrive2', 8, 2, 1, 0, 0, '', 'Damper Drive 2'),
+  (3, 'nciAux2SetPt', 'DamperDrive3', 8, 3, 1, 0, 0, '', 'Damper Drive 3'),
+  (3, 'nciAux2SetPt', 'DamperDrive4', 8, 4, 1, 0, 0, '', 'Damper Drive 4'),
+  (3, 'nciAux2SetPt', 'DamperDrive5', 8, 5, 1, 0, 0, '', 'Damper Drive 5'),
+  (3, 'nciAux2SetPt', 'DamperDrive6', 8, 6, 1, 0, 0, '', 'Damper Drive 6'),
+  (3, 'nciAux2SetPt', 'DamperDrive7', 8, 7, 1, 0, 0, '', 'Damper Drive 7'),
+  (3, 'nciAux2SetPt', 'DamperDrive8', 9, 0, 1, 0, 0, '', 'Damper Drive 8'),
+  (3, 'nciAux2SetPt', 'DamperDrive9', 9, 1, 1, 0, 0, '', 'Damper Drive 9');

@@ -4,6 +4,10 @@
 #include "ConfigSummary.h"
 #include "ConfigurationRules.h"
 #include "EnumLists.h"
+#include "InputRules.h"
+#include "MiscRules.h"
+#include "PidRules.h"
+#include "WiringRules.h"
 #include "VavStrings.h"
 
 namespace flowbox {
@@ -19,9 +23,13 @@ void DocumentController(CVavContext& context, FILE* report)
     InitVav2EnumTable(context.EnumTable);
     CVavImages images(context.m_CurrentController);
     LoadConfiguration(context, images);
-    // The pages in the report's order; the Input, Wiring, Flow Pickup Table, PID, Control Parameters
-    // and Misc Parameters pages have no section in this build.
+    // The pages in the report's order; the Flow Pickup Table and Control Parameters pages have no
+    // section in this build.
     CConfigurationRules(context).WriteReport(writer, images);
+    CInputRules(context).WriteReport(writer);
+    WriteWiringReport(context, writer);
+    CPidValues(context.Metric()).WriteReport(writer, images);
+    CMiscValues(context).WriteReport(writer, images);
     std::fflush(report);
 }
 

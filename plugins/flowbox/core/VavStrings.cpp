@@ -58,6 +58,27 @@ const platform::StringTable& strings()
         {412, "PWM Period"}, {413, "PWM Full"}, {414, "sec"},
         // Help keywords.
         {478, "Configuring Vireon 31 VAV II Configuration"},
+        // Labels, units and questions of the pages.
+        {2, "Analog 1 :"}, {3, "Remote Stpt:"}, {85, "Damper Position"}, {86, "Percent Max Flow"},
+        {287, "Output points should be assigned to configured outputs. Do you want selected outputs assigned "
+              "automatically ?"},
+        {323, "DDF"}, {326, "DegC/ h"}, {327, "DegF/ h"}, {339, "l/s"}, {341, "CFM"}, {342, "m\u00b3/h"},
+        {508, "DDC"},
+        {388, "Summary Report : Custom Wiring Page"}, {389, "Digital Output %d"},
+        {390, "End of the Custom Wiring Page Summary"},
+        {415, "Summary Report : Input Page"}, {416, "End of Input Page Summary"},
+        {417, "Analog Input Configuration"}, {418, "Digital Input Configuration"}, {419, "Analog Input 1"},
+        {420, "Digital Input 1"}, {421, "Analog Input 2"}, {422, "Digital Input 2"}, {423, "Digital Input 3"},
+        {430, "Summary Report : PID Page"}, {431, "End of PID Page Summary"}, {432, "Cooling"}, {433, "Heating"},
+        {434, "Throttling Range"}, {435, "Integral Action"}, {436, "Derivative Action"},
+        {437, "Summary Report : Miscellaneous Page"}, {438, "End of Miscellaneous Page Summary"},
+        {439, "Window"}, {440, "Reheat"}, {441, "Maximum"}, {442, "Minimum"}, {443, "StandBy"}, {444, "Press"},
+        {445, "Depress"}, {446, "Purge"}, {447, "WarmUp"}, {448, "Percent"}, {449, "Bypass Settings"},
+        {450, "Time"}, {451, "Type"}, {452, "Priority"}, {453, "Min"}, {454, "Periph minimum pos"},
+        {455, "Demand Limit Offset"}, {456, "Temp Ramp Rate"}, {457, "Fan Flow Setpoint"},
+        {458, "Fresh Air Required"},
+        {479, "Configuring Vireon 31 VAV II Input"}, {482, "Configuring Vireon 31 VAV II Custom Wiring"},
+        {483, "Configuring Vireon 31 VAV II PID"}, {484, "Configuring Vireon 31 VAV II Miscellaneous"},
         // Screens still to come in this build.
         {61700, "This page is not available yet."},
         {61701, "The sensor calibration screen of the VAV II is not available yet."},

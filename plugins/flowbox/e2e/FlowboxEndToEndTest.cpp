@@ -1,19 +1,22 @@
-// A VAV II configured through the plug-in's Configuration page as its OK stores it, commissioned by the
-// program against the simulated device (in process and over UDP through lonsim): the program's model
-// check reads the device's model, and the device's memory file then holds the project's images at
-// their offsets. A device that goes silent mid-run leaves the project's images as they were and
-// still marked for the next run.
+// A VAV II configured through the plug-in's Configuration, Misc Parameters and PID pages as their OK
+// stores them, commissioned by the program against the simulated device (in process and over UDP
+// through lonsim): the program's model check reads the device's model, and the device's memory file
+// then holds the project's images at their offsets. A device that goes silent mid-run leaves the
+// project's images as they were and still marked for the next run.
 #include "CDeviceAccess.h"
 #include "ConfigSummary.h"
 #include "ConfigurationRules.h"
 #include "FlowboxFixture.h"
+#include "MiscRules.h"
+#include "PidRules.h"
 #include "VavStrings.h"
 
 namespace {
 
 using namespace flowbox;
 
-constexpr const char* kConfigurationFVs[] = {"nciIoSelect", "nciConfig", "Vav2Miscellaneous"};
+constexpr const char* kConfigurationFVs[] = {"nciIoSelect", "nciConfig", "Vav2Miscellaneous", "nciAux1SetPt",
+                                             "nciAux2SetPt"};
 
 class EndToEnd : public FlowboxTest {
 protected:
@@ -51,6 +54,19 @@ protected:
         ASSERT_TRUE(page.OnKillActive(notice));
         page.WriteToDatabase(images);
         SaveConfiguration(context(), images);
+        // The Misc Parameters page: window open 40 %, bypass 60 minutes; the PID page: cooling 6 DDF.
+        CMiscValues misc(context());
+        misc.ReadFromDatabase(images);
+        misc.ToDisplay();
+        misc.OnSetActive();
+        misc.m_positions[CMiscValues::Window] = 40;
+        misc.m_nBypassTime = 60;
+        misc.WriteToDatabase(images);
+        CPidValues pid(context().Metric());
+        pid.ReadFromDatabase(images);
+        pid.ToDisplay();
+        pid.m_fCoolTr = 6;
+        pid.WriteToDatabase(images);
         QString error;
         ASSERT_TRUE(images.Store(&error)) << error.toStdString();
     }
@@ -92,6 +108,10 @@ TEST_F(InProcess, TheDeviceHoldsWhatThePageStored)
     Configure();
     // PWM fan, the valve pair on the freed stage pins, Aux on the next; then the inputs.
     EXPECT_EQ(FV("nciIoSelect"), "000111020312ffff" "f0f0ff") << "Analog 1 absolute for the set point";
+    const pluginkit::CConfigImage aux1 = pluginkit::CConfigImage::FV(Vav(), QLatin1String(kAux1SetPt));
+    EXPECT_EQ(aux1.Byte("WindowOpenPos"), 80);
+    EXPECT_EQ(aux1.Byte("BypassTime"), 12);
+    EXPECT_EQ(pluginkit::CConfigImage::FV(Vav(), QLatin1String(kAux2SetPt)).Byte("TrCoolGain"), 24);
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
     // The pre-commission step comes with a later build of the module.
     EXPECT_EQ(messages().texts(), QStringList{"Requested service is not supported from the controller DLL."});

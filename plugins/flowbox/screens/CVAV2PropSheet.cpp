@@ -1,6 +1,7 @@
 #include "CVAV2PropSheet.h"
 
 #include "CVAV2Configuration.h"
+#include "CVAV2Pages.h"
 #include "CVavPage.h"
 #include "CWaitCursor.h"
 #include "ConfigSummary.h"
@@ -23,7 +24,7 @@ CVAV2PropSheet::CVAV2PropSheet(CVavContext& context, QWidget* parent)
       m_context(context)
 {
     SetContext(&context);
-    for (const char* name : {fv::Config, fv::IoSelect, fv::Misc})
+    for (const char* name : {fv::Config, fv::IoSelect, fv::Misc, kAux1SetPt, kAux2SetPt})
         AddFV(QLatin1String(name));
     SetDefaultConfigTexts(context);
 }
@@ -78,12 +79,12 @@ void RunConfigurationScreen(CVavContext& context)
 {
     CVAV2PropSheet sheet(context);
     CVAV2Configuration configuration(sheet);
-    CPlaceholderPage input(sheet, 322, QStringLiteral("Input"));
+    CVAV2Input input(sheet);
     CPlaceholderPage control(sheet, 133, QStringLiteral("Control Parameters"));
     CPlaceholderPage pickup(sheet, 333, QStringLiteral("Flow Pickup Table"));
-    CPlaceholderPage pid(sheet, 331, QStringLiteral("PID"));
-    CPlaceholderPage misc(sheet, 329, QStringLiteral("Misc Parameters"));
-    CPlaceholderPage wiring(sheet, 134, QStringLiteral("Wiring"));
+    CVAV2Pid pid(sheet);
+    CVAV2Misc misc(sheet);
+    CCustomWiring wiring(sheet);
     for (pluginkit::PropertyPage* page : std::initializer_list<pluginkit::PropertyPage*>{
              &configuration, &input, &control, &pickup, &pid, &misc, &wiring})
         sheet.AddPage(page);

@@ -1,5 +1,5 @@
 // The controller's documentation: its title and heading, the Configuration page's section from the
-// stored images with the ranges applied, and the defaults for a controller whose images are missing.
+// stored images with the ranges applied, the other pages' sections in their order, and the defaults for a controller whose images are missing.
 #include "FlowboxFixture.h"
 #include "VavReport.h"
 
@@ -50,6 +50,30 @@ TEST_F(Report, TheConfigurationSectionFromTheStoredImages)
     EXPECT_TRUE(text.contains(QRegularExpression("PWM Period +25\\.6 +sec")));
     EXPECT_TRUE(text.contains("End of the Configuration Page Summary"));
     EXPECT_LT(text.indexOf("Optional Outputs"), text.indexOf("Motor Speed"));
+}
+
+// The pages' sections follow the Configuration page's in the sheet's order, from the stored values.
+TEST_F(Report, TheInputWiringPidAndMiscSectionsInTheirOrder)
+{
+    Edit("nciAux1SetPt", [](pluginkit::CConfigImage& aux) {
+        aux.SetByte("WindowOpenPos", 101);
+        aux.SetByte("BypassTime", 12);
+    });
+    Edit("nciAux2SetPt", [](pluginkit::CConfigImage& aux) { aux.SetByte("TrCoolGain", 24); });
+    const QString text = Write();
+    const QStringList titles{"Summary Report : Configuration Page", "Summary Report : Input Page",
+                             "End of Input Page Summary", "Digital Output 8", "Summary Report : PID Page",
+                             "Summary Report : Miscellaneous Page", "End of Miscellaneous Page Summary"};
+    qsizetype at = -1;
+    for (const QString& title : titles) {
+        const qsizetype next = text.indexOf(title, at + 1);
+        EXPECT_GT(next, at) << title.toStdString() << "\n" << text.toStdString();
+        at = next;
+    }
+    EXPECT_TRUE(text.contains(Line("Digital Output 1", "Damper Open"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(Line("Window", "50 Percent")));
+    EXPECT_TRUE(text.contains(Line("Time", "60 Min")));
+    EXPECT_TRUE(text.contains(QRegularExpression("Throttling Range +6 DDF +5 DDF"))) << text.toStdString();
 }
 
 // Missing images read as the catalogue's defaults.

@@ -3,7 +3,7 @@
 // leaving check that keeps the sheet open and stores nothing, help, the documentation export and the
 // device screens still to come.
 #include "CVAV2Configuration.h"
-#include "FlowboxFixture.h"
+#include "FlowboxSheet.h"
 #include "PluginCall.h"
 #include "PluginExports.h"
 #include "PropertySheet.h"
@@ -25,45 +25,7 @@ using namespace flowbox;
 const char* const kDiscard =
     "Closing the property sheet will cause all the changes to be discarded. Do you want to proceed ?.";
 
-class Exports : public FlowboxTest {
-protected:
-    // The screen through the module; the driver works the sheet. *changed starts at -5.
-    int Show(std::function<int(pluginkit::PropertySheet&)> steps, int units = 0)
-    {
-        pluginkit::PluginCall call("Flowbox");
-        EXPECT_TRUE(call.Load());
-        auto show = call.Resolve<ShowConfigurationScreenFn>(pluginexports::ShowConfigurationScreen);
-        EXPECT_NE(show, nullptr);
-        if (!show)
-            return -99;
-        Drive([steps](QDialog& shown) { return steps(static_cast<pluginkit::PropertySheet&>(shown)); });
-        int changed = -5;
-        show(Vav(), &changed, 55, 300, 0, units, nullptr);
-        pluginkit::SetModalDriver({});
-        return changed;
-    }
-    static void Press(pluginkit::PropertySheet& sheet, int id) { sheet.Button(id)->click(); }
-    static QComboBox* Combo(pluginkit::PropertySheet& sheet, int id)
-    {
-        return sheet.findChild<QComboBox*>(QString::number(id));
-    }
-    static QStringList Items(QComboBox* combo)
-    {
-        QStringList items;
-        for (int i = 0; combo && i < combo->count(); ++i)
-            items << combo->itemText(i);
-        return items;
-    }
-    static void Choose(pluginkit::PropertySheet& sheet, int id, const char* text)
-    {
-        QComboBox* combo = Combo(sheet, id);
-        ASSERT_NE(combo, nullptr) << id;
-        const int index = combo->findText(QLatin1String(text));
-        ASSERT_GE(index, 0) << text;
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-    }
-};
+using Exports = FlowboxSheetTest;
 
 TEST_F(Exports, CancelWithNothingChangedLeavesTheFlagAndTheImages)
 {
