@@ -38,8 +38,14 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
   (3, 'nvoSpaceTemp', 'SpaceTemp',     0, 0, 0, 105, 62, 0, '', 'VAV Space Temp',   8, 1, 1, -10, 50),
   (3, 'nvoFlow',      'Flow',          0, 0, 0,  15, 87, 0, '', 'VAV Air Flow',     8, 2, 1, 0, 5000),
-  (3, 'nciSetpoints', 'occupied_cool', 0, 0, 0, 105, 62, 0, '', 'Occupied Cooling', 8, 3, 1, 10, 35),
-  (3, 'nciSetpoints', 'occupied_heat', 6, 0, 0, 105, 62, 0, '', 'Occupied Heating', 8, 3, 4, 10, 35);
+  (3, 'nciSetpoints', 'OccCoolStPt',   0, 0, 0, 105, 62, 0, '', 'Occupied Cooling', 8, 3, 1, 10, 35),
+  (3, 'nciSetpoints', 'OccHeatStPt',   6, 0, 0, 105, 62, 0, '', 'Occupied Heating', 8, 3, 4, 10, 35);
+-- The other set points of the image (degrees C x 100), edited on the Control Parameters page.
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldDataType", "Data_Type", "FieldAliasName") VALUES
+  (3, 'nciSetpoints', 'StbyCoolStPt',  2, 0, 0, 105, 1, '', 'Standby Cooling'),
+  (3, 'nciSetpoints', 'UnOccCoolStPt', 4, 0, 0, 105, 1, '', 'Unoccupied Cooling'),
+  (3, 'nciSetpoints', 'StbyHeatStPt',  8, 0, 0, 105, 1, '', 'Standby Heating'),
+  (3, 'nciSetpoints', 'UnOccHeatStPt', 10, 0, 0, 105, 1, '', 'Unoccupied Heating');
 
 INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
   (3, 'nciDeviceName', '000000000000000000000000000000000000', 18),
@@ -56,14 +62,20 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
 
 -- The configuration file variables in memory file 0: the pins and inputs, the configuration and the
 -- plug-in's miscellaneous image (metric flow unit, pickup and duct-area names, calibration flag), the
--- setpoint, position and flow values of the Miscellaneous Parameters page and the PID gains.
+-- setpoint, position and flow values of the Miscellaneous Parameters page, the PID gains, and the
+-- flows and duct area of the Control Parameters page (each in the first two bytes of four).
 INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
                                              "FileVarLen", "Downloadable", "CopyOrNotCopy") VALUES
   (3, 'nciIoSelect',       0, 2, 1,  0, 11, 1, 1),
   (3, 'nciConfig',         0, 2, 1, 11, 20, 1, 1),
   (3, 'Vav2Miscellaneous', 0, 2, 1, 31, 70, 1, 1),
   (3, 'nciAux1SetPt',      0, 2, 1, 101, 23, 1, 1),
-  (3, 'nciAux2SetPt',      0, 2, 1, 124, 10, 1, 1);
+  (3, 'nciAux2SetPt',      0, 2, 1, 124, 10, 1, 1),
+  (3, 'nciMaxFlow',        0, 2, 1, 134, 4, 1, 1),
+  (3, 'nciMinFlow',        0, 2, 1, 138, 4, 1, 1),
+  (3, 'nciMaxFlowHeat',    0, 2, 1, 142, 4, 1, 1),
+  (3, 'nciMinFlowStdby',   0, 2, 1, 146, 4, 1, 1),
+  (3, 'nciDuctArea',       0, 2, 1, 150, 4, 1, 1);
 -- Defaults: damper open and close, three reheat stages and the series fan on pins 1 to 6, inputs
 -- unused, the space input a wall module; normal override, motor times 90 s, PWM 25.5/0.0625/25.5625 s.
 INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID") VALUES
@@ -73,7 +85,12 @@ INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Cont
   ('Vav2Miscellaneous', '0000000000000000000000000000000000000000000000000000000000000000', 3),
   ('Vav2Miscellaneous', '000000000000', 3),
   ('nciAux1SetPt',      '1b802a800000006400c864c80064640006042400000000', 3),
-  ('nciAux2SetPt',      '0c0fa000140960000000', 3);
+  ('nciAux2SetPt',      '0c0fa000140960000000', 3),
+  ('nciMaxFlow',        '01d80000', 3),
+  ('nciMinFlow',        '005e0000', 3),
+  ('nciMaxFlowHeat',    '008e0000', 3),
+  ('nciMinFlowStdby',   '002f0000', 3),
+  ('nciDuctArea',       '00fd0000', 3);
 
 -- Fields of the configuration. Bit fields name their lowest bit and width; whole bytes and words have
 -- size 0, texts their length.
@@ -146,4 +163,9 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (3, 'nciAux2SetPt', 'DamperDrive6', 8, 6, 1, 0, 0, '', 'Damper Drive 6'),
   (3, 'nciAux2SetPt', 'DamperDrive7', 8, 7, 1, 0, 0, '', 'Damper Drive 7'),
   (3, 'nciAux2SetPt', 'DamperDrive8', 9, 0, 1, 0, 0, '', 'Damper Drive 8'),
-  (3, 'nciAux2SetPt', 'DamperDrive9', 9, 1, 1, 0, 0, '', 'Damper Drive 9');
+  (3, 'nciAux2SetPt', 'DamperDrive9', 9, 1, 1, 0, 0, '', 'Damper Drive 9'),
+  (3, 'nciMaxFlow', 'MaxFlow', 0, 0, 0, 0, 0, '', 'Maximum Flow'),
+  (3, 'nciMinFlow', 'MinFlow', 0, 0, 0, 0, 0, '', 'Minimum Flow'),
+  (3, 'nciMaxFlowHeat', 'MaxFlowReHeat', 0, 0, 0, 0, 0, '', 'Maximum Reheat Flow'),
+  (3, 'nciMinFlowStdby', 'MinFlowStdby', 0, 0, 0, 0, 0, '', 'Standby Flow'),
+  (3, 'nciDuctArea', 'DuctArea', 0, 0, 0, 0, 0, '', 'Duct Area');

@@ -3,6 +3,7 @@
 #include "CReportWriter.h"
 #include "ConfigSummary.h"
 #include "ConfigurationRules.h"
+#include "ControlParaValues.h"
 #include "EnumLists.h"
 #include "InputRules.h"
 #include "MiscRules.h"
@@ -23,12 +24,12 @@ void DocumentController(CVavContext& context, FILE* report)
     InitVav2EnumTable(context.EnumTable);
     CVavImages images(context.m_CurrentController);
     LoadConfiguration(context, images);
-    // The pages in the report's order; the Flow Pickup Table and Control Parameters pages have no
-    // section in this build.
+    // The pages in the report's order; the Flow Pickup Table page has no section in this build.
     CConfigurationRules(context).WriteReport(writer, images);
     CInputRules(context).WriteReport(writer);
     WriteWiringReport(context, writer);
     CPidValues(context.Metric()).WriteReport(writer, images);
+    CControlParaValues(context).WriteReport(writer, images);
     CMiscValues(context).WriteReport(writer, images);
     std::fflush(report);
 }

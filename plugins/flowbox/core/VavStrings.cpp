@@ -64,6 +64,13 @@ const platform::StringTable& strings()
               "automatically ?"},
         {323, "DDF"}, {326, "DegC/ h"}, {327, "DegF/ h"}, {339, "l/s"}, {341, "CFM"}, {342, "m\u00b3/h"},
         {508, "DDC"},
+        // Control Parameters.
+        {320, "CustomArea"}, {324, "Deg C"}, {325, "Deg F"}, {328, "ft2"}, {329, "m\u00b2"},
+        {382, "Max Reheat:"}, {383, "Flow Offset :"},
+        {459, "Summary Report : Control Parameter Page"}, {460, "End of Control Parameter  Page Summary"},
+        {461, "Temperature Setpoint"}, {462, "Occupied"}, {463, "StandBy"}, {464, "UnOccupied"},
+        {465, "Wall Module Setpoint Limit"}, {466, "Low Limit"}, {467, "High Limit"}, {468, "Special SI Unit"},
+        {469, "Asia Flow Units"}, {470, "Flow Setpoints"}, {471, "Duct Area"}, {472, "Area"}, {473, "Dia"},
         {388, "Summary Report : Custom Wiring Page"}, {389, "Digital Output %d"},
         {390, "End of the Custom Wiring Page Summary"},
         {415, "Summary Report : Input Page"}, {416, "End of Input Page Summary"},

@@ -15,8 +15,9 @@ namespace {
 
 using namespace flowbox;
 
-constexpr const char* kConfigurationFVs[] = {"nciIoSelect", "nciConfig", "Vav2Miscellaneous", "nciAux1SetPt",
-                                             "nciAux2SetPt"};
+constexpr const char* kConfigurationFVs[] = {"nciIoSelect",    "nciConfig",  "Vav2Miscellaneous", "nciAux1SetPt",
+                                             "nciAux2SetPt",   "nciMaxFlow", "nciMinFlow",        "nciMaxFlowHeat",
+                                             "nciMinFlowStdby", "nciDuctArea"};
 
 class EndToEnd : public FlowboxTest {
 protected:

@@ -22,7 +22,7 @@ protected:
     static QByteArray Site()
     {
         return QByteArray("device VAV_001 type=3 neuron=04A5C1000931\n  nv 52 nvoIO 4 03000000\n"
-                          "  memfile 0 134\n");
+                          "  memfile 0 154\n");
     }
 
     void SetUp() override

@@ -63,6 +63,7 @@ TEST_F(Report, TheInputWiringPidAndMiscSectionsInTheirOrder)
     const QString text = Write();
     const QStringList titles{"Summary Report : Configuration Page", "Summary Report : Input Page",
                              "End of Input Page Summary", "Digital Output 8", "Summary Report : PID Page",
+                             "Summary Report : Control Parameter Page", "End of Control Parameter  Page Summary",
                              "Summary Report : Miscellaneous Page", "End of Miscellaneous Page Summary"};
     qsizetype at = -1;
     for (const QString& title : titles) {
@@ -74,6 +75,9 @@ TEST_F(Report, TheInputWiringPidAndMiscSectionsInTheirOrder)
     EXPECT_TRUE(text.contains(Line("Window", "50 Percent")));
     EXPECT_TRUE(text.contains(Line("Time", "60 Min")));
     EXPECT_TRUE(text.contains(QRegularExpression("Throttling Range +6 DDF +5 DDF"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(Line("Maximum", "1000 CFM"))) << "472 l/s";
+    EXPECT_TRUE(text.contains(Line("Dia", "CustomArea")));
+    EXPECT_TRUE(text.contains(Line("Asia Flow Units", "No")));
 }
 
 // Missing images read as the catalogue's defaults.
