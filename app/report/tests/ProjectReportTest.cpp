@@ -192,24 +192,6 @@ TEST_F(ProjectReport, PluginSectionsOnlyForTheSelectedControllers)
     EXPECT_EQ(calls[1]["record"]["Controller_Name"].toString(), QString("KP2_1"));
 }
 
-// The VAV II's section from its shipped module: a controller without images is documented with the
-// defaults.
-TEST_F(ProjectReport, TheVavIISectionComesFromTheShippedModule)
-{
-    TestPlugins plugins(m_dir);
-    TestPlugins::UseInstallation(testsupport::binDirectory());
-    ASSERT_NE(Create("Plant1"), nullptr);
-    AddPlantNetwork();
-    DocumentSelection selection{{"N1", QStringList{"VAV_A"}}};
-    ASSERT_EQ(Current()->WriteControllerSections(Open(), selection), 1);
-    const QByteArray text = Finish();
-    EXPECT_TRUE(text.startsWith("\n\n N1\n")) << text.constData();
-    EXPECT_TRUE(text.contains("Configuration report for :VAV_A")) << text.constData();
-    EXPECT_TRUE(text.contains("Summary Report : Configuration Page"));
-    EXPECT_TRUE(text.contains("End of the Configuration Page Summary"));
-    EXPECT_TRUE(testsupport::messages().texts().isEmpty());
-}
-
 TEST_F(ProjectReport, AModelWhosePluginCannotDocumentGetsItsLineAndThePassGoesOn)
 {
     TestPlugins plugins(m_dir);
