@@ -45,7 +45,7 @@ constexpr ControllerModel kTable[] = {
     {.type = ctype::VAVII, .name = "VN31 VAV II", .nameGivesType = true, .acronym = "VAV II", .namePrefix = "VAV II_",
      .plugin = "Flowbox", .pluginDelivered = true, .catalogue = "VAV2Generic.mdb", .bitmap = 239,
      .roles = vn31 | screens | vn36bTarget | RestoreRepair | Monitored | Documented | NetworkGroupMember,
-     .modelBytes = {{1, 3}, 2, 3}, .inUseNvIndex = 11, .fileTransfer = lonFiles, .scheduleInput = "nviTodEvent",
+     .modelBytes = {{1, 3}, 2, 3}, .inUseNvIndex = 11, .fileTransfer = memoryFiles, .scheduleInput = "nviTodEvent",
      .hardwareModel = {"nvoIO", "Model", true}, .preCommission = optionalCheck, .palette = {32917, 8},
      .monitor = {"Vireon 31 VAV II Monitoring"}},
     {.type = ctype::TKVFD, .name = "TK Variable Frequency Converter", .nameGivesType = true, .acronym = "TK VFD",

@@ -99,3 +99,25 @@ TEST_F(PluginSheetTest, ToolkitSheetRunsInsideTheExport)
     EXPECT_EQ(Calls().last()["result"].toInt(), 2);
     EXPECT_FALSE(mappedInProcess("CONTROLLERDLLS/standin_sheet.so"));
 }
+
+// The VAV II's shipped module: its sheet runs inside the export; cancelled, it changes nothing.
+TEST_F(PluginSheetTest, TheVavIISheetOfTheShippedModuleRunsInsideTheExport)
+{
+    TestPlugins::UseInstallation(testsupport::binDirectory());
+    CController* vav = Select("VAV_1");
+    QString title;
+    int tabs = 0;
+    QTimer::singleShot(0, [&] {
+        auto* sheet = qobject_cast<pluginkit::PropertySheet*>(QApplication::activeModalWidget());
+        ASSERT_NE(sheet, nullptr);
+        title = sheet->windowTitle();
+        tabs = sheet->TabControl()->count();
+        sheet->Button(pluginkit::IDCANCEL_BUTTON)->click();
+    });
+    ShowApplicationSelection(3);
+    EXPECT_EQ(title, "Configuration Screen For VAV_1");
+    EXPECT_EQ(tabs, 7);
+    EXPECT_EQ(vav->GetConfigState(), 2);
+    EXPECT_EQ(StoredState("VAV_1"), 2);
+    EXPECT_TRUE(testsupport::messages().texts().isEmpty()) << testsupport::messages().texts().join('\n').toStdString();
+}

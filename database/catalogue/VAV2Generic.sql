@@ -3,12 +3,14 @@
 INSERT INTO "Controller" ("Type_ID", "Type_Name", "Exten_Type", "Product_String", "No_Of_NVs", "Bitmap_File_Name",
                           "DLL_Name", "HasFileVariables", "ChannelType", "MajorVersion", "MinorVersion",
                           "AddrTableEntries", "MessageTags", "FirmwareFileName") VALUES
-  (3,   'VAV II',            'VN31',  'VN31-VAV2',   10, 'vav2.bmp',     'Flowbox',          1, 1, 2, 0, 15, 0, '');
+  (3,   'VAV II',            'VN31',  'VN31-VAV2',   10, 'vav2.bmp',     'Flowbox',          2, 1, 2, 0, 15, 0, '');
 
 -- Network variables common to the product range: in-use lock, device name, application version
 -- (bytes 4 and 5 hold type and version), and the file-transfer NVs at the triple whose in-use NV is 11
--- (request 17, the 12-byte file request, position 16, status 15).
+-- (request 17, the 12-byte file request, position 16, status 15), and the directory of the memory
+-- files at NV 2, where the configuration file variables live.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
+  (3, 'nroFileDirectory', 2, 8, 1, 0, 0, 0, 0, 0, '0000000000000000', 'File Directory', 0),
   (3, 'nviInUse', 11, 2, 0, 8, 0, 0, 0, 0, '0000', 'In Use', 0),
   (3, 'nviFileReq', 17, 12, 0, 73, 0, 0, 0, 0, '000000000000000000000000', 'File Request', 0),
   (3, 'nviFilePos', 16, 6, 0, 74, 0, 0, 0, 0, '000000000000', 'File Position', 0),
@@ -36,24 +38,19 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
   (3, 'nvoSpaceTemp', 'SpaceTemp',     0, 0, 0, 105, 62, 0, '', 'VAV Space Temp',   8, 1, 1, -10, 50),
   (3, 'nvoFlow',      'Flow',          0, 0, 0,  15, 87, 0, '', 'VAV Air Flow',     8, 2, 1, 0, 5000),
-  (3, 'nciSetpoints', 'occupied_cool', 0, 0, 0, 105, 62, 0, '', 'Occupied Cooling', 8, 3, 1, 10, 35),
-  (3, 'nciSetpoints', 'occupied_heat', 6, 0, 0, 105, 62, 0, '', 'Occupied Heating', 8, 3, 4, 10, 35);
+  (3, 'nciSetpoints', 'OccCoolStPt',   0, 0, 0, 105, 62, 0, '', 'Occupied Cooling', 8, 3, 1, 10, 35),
+  (3, 'nciSetpoints', 'OccHeatStPt',   6, 0, 0, 105, 62, 0, '', 'Occupied Heating', 8, 3, 4, 10, 35);
+-- The other set points of the image (degrees C x 100), edited on the Control Parameters page.
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldDataType", "Data_Type", "FieldAliasName") VALUES
+  (3, 'nciSetpoints', 'StbyCoolStPt',  2, 0, 0, 105, 1, '', 'Standby Cooling'),
+  (3, 'nciSetpoints', 'UnOccCoolStPt', 4, 0, 0, 105, 1, '', 'Unoccupied Cooling'),
+  (3, 'nciSetpoints', 'StbyHeatStPt',  8, 0, 0, 105, 1, '', 'Standby Heating'),
+  (3, 'nciSetpoints', 'UnOccHeatStPt', 10, 0, 0, 105, 1, '', 'Unoccupied Heating');
 
 INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
   (3, 'nciDeviceName', '000000000000000000000000000000000000', 18),
   (3, 'nciApplVer',    '000000000000', 6),
   (3, 'nciSetpoints',  '0960096008fc07d007d00708', 12);
-
--- The flow-pickup table, stored in two pieces.
-INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
-                                             "FileVarLen", "Downloadable", "CopyOrNotCopy") VALUES
-  (3, 'VAV_FlowTable', 0, 1, 4, 0, 8, 1, 1);
-INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID") VALUES
-  ('VAV_FlowTable', '00640096', 3),
-  ('VAV_FlowTable', '00c800fa', 3);
-INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
-  (3, 'VAV_FlowTable', 'Point1', 0, 0, 0, 0, 87, 0, '', 'Flow Point 1', 0, 4, 1, 0, 5000),
-  (3, 'VAV_FlowTable', 'Point2', 2, 0, 0, 0, 87, 0, '', 'Flow Point 2', 0, 4, 2, 0, 5000);
 
 -- The input that a VN36B global schedule drives (transfer mechanism 5 marks the schedule input).
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
@@ -62,3 +59,113 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
 -- Demand-limit shed input, bound from the VN36B's "nvoDlcShed_<k>_0" when a load sheds the controller.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (3, 'nviDlcShed', 25, 2, 0, 95, 1, 0, '0000', 'DLC Shed');
+
+-- The configuration file variables in memory file 0: the pins and inputs, the configuration and the
+-- plug-in's miscellaneous image (metric flow unit, pickup and duct-area names, calibration flag), the
+-- setpoint, position and flow values of the Miscellaneous Parameters page, the PID gains, and the
+-- flows and duct area of the Control Parameters page (each in the first two bytes of four).
+INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
+                                             "FileVarLen", "Downloadable", "CopyOrNotCopy") VALUES
+  (3, 'nciIoSelect',       0, 2, 1,  0, 11, 1, 1),
+  (3, 'nciConfig',         0, 2, 1, 11, 20, 1, 1),
+  (3, 'Vav2Miscellaneous', 0, 2, 1, 31, 70, 1, 1),
+  (3, 'nciAux1SetPt',      0, 2, 1, 101, 23, 1, 1),
+  (3, 'nciAux2SetPt',      0, 2, 1, 124, 10, 1, 1),
+  (3, 'nciMaxFlow',        0, 2, 1, 134, 4, 1, 1),
+  (3, 'nciMinFlow',        0, 2, 1, 138, 4, 1, 1),
+  (3, 'nciMaxFlowHeat',    0, 2, 1, 142, 4, 1, 1),
+  (3, 'nciMinFlowStdby',   0, 2, 1, 146, 4, 1, 1),
+  (3, 'nciDuctArea',       0, 2, 1, 150, 4, 1, 1);
+-- Defaults: damper open and close, three reheat stages and the series fan on pins 1 to 6, inputs
+-- unused, the space input a wall module; normal override, motor times 90 s, PWM 25.5/0.0625/25.5625 s.
+INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID") VALUES
+  ('nciIoSelect',       '000108090a0efffffff0ff', 3),
+  ('nciConfig',         '02000000005a005a019800010199000000000000', 3),
+  ('Vav2Miscellaneous', '0000000000000000000000000000000000000000000000000000000000000000', 3),
+  ('Vav2Miscellaneous', '0000000000000000000000000000000000000000000000000000000000000000', 3),
+  ('Vav2Miscellaneous', '000000000000', 3),
+  ('nciAux1SetPt',      '1b802a800000006400c864c80064640006042400000000', 3),
+  ('nciAux2SetPt',      '0c0fa000140960000000', 3),
+  ('nciMaxFlow',        '01d80000', 3),
+  ('nciMinFlow',        '005e0000', 3),
+  ('nciMaxFlowHeat',    '008e0000', 3),
+  ('nciMinFlowStdby',   '002f0000', 3),
+  ('nciDuctArea',       '00fd0000', 3);
+
+-- Fields of the configuration. Bit fields name their lowest bit and width; whole bytes and words have
+-- size 0, texts their length.
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldDataType", "Data_Type", "FieldAliasName") VALUES
+  (3, 'nciIoSelect', 'DigitalOut1Select', 0, 0, 0, 0, 0, '', 'Digital Output 1'),
+  (3, 'nciIoSelect', 'DigitalOut2Select', 1, 0, 0, 0, 0, '', 'Digital Output 2'),
+  (3, 'nciIoSelect', 'DigitalOut3Select', 2, 0, 0, 0, 0, '', 'Digital Output 3'),
+  (3, 'nciIoSelect', 'DigitalOut4Select', 3, 0, 0, 0, 0, '', 'Digital Output 4'),
+  (3, 'nciIoSelect', 'DigitalOut5Select', 4, 0, 0, 0, 0, '', 'Digital Output 5'),
+  (3, 'nciIoSelect', 'DigitalOut6Select', 5, 0, 0, 0, 0, '', 'Digital Output 6'),
+  (3, 'nciIoSelect', 'DigitalOut7Select', 6, 0, 0, 0, 0, '', 'Digital Output 7'),
+  (3, 'nciIoSelect', 'DigitalOut8Select', 7, 0, 0, 0, 0, '', 'Digital Output 8'),
+  (3, 'nciIoSelect', 'ResistiveIn1Select', 8, 0, 4, 0, 0, '', 'Analog Input 1'),
+  (3, 'nciIoSelect', 'ResistiveIn2Select', 8, 4, 4, 0, 0, '', 'Analog Input 2'),
+  (3, 'nciIoSelect', 'SpaceInSelect', 9, 0, 4, 0, 0, '', 'Space Temp Input'),
+  (3, 'nciIoSelect', 'DigitalIn1Select', 9, 4, 4, 0, 0, '', 'Digital Input 1'),
+  (3, 'nciIoSelect', 'DigitalIn2Select', 10, 0, 4, 0, 0, '', 'Digital Input 2'),
+  (3, 'nciIoSelect', 'DigitalIn3Select', 10, 4, 4, 0, 0, '', 'Digital Input 3'),
+  (3, 'nciConfig', 'PressureDependent', 0, 0, 1, 0, 0, '', 'Pressure Type'),
+  (3, 'nciConfig', 'OverrideType', 0, 1, 2, 0, 0, '', 'Override Type'),
+  (3, 'nciConfig', 'UseWallModStPt', 0, 3, 1, 0, 0, '', 'Use Wall Module Setpoint'),
+  (3, 'nciConfig', 'FiftySixtyHz', 0, 4, 1, 0, 0, '', 'Line Frequency'),
+  (3, 'nciConfig', 'OverridePriority', 0, 5, 1, 0, 0, '', 'Override Priority'),
+  (3, 'nciConfig', 'ReheatPropControl', 0, 6, 1, 0, 0, '', 'Modulate Reheat Flow'),
+  (3, 'nciConfig', 'ReHeatType', 1, 0, 0, 0, 0, '', 'Reheat Type'),
+  (3, 'nciConfig', 'FlowControlType', 2, 0, 0, 0, 0, '', 'Flow Control Type'),
+  (3, 'nciConfig', 'MornWarmType', 3, 0, 0, 0, 0, '', 'Morning Warmup Type'),
+  (3, 'nciConfig', 'uiDamperMtrTimeS0', 4, 0, 0, 0, 0, '', 'Damper Motor Time'),
+  (3, 'nciConfig', 'uiHeatMtrTimeS0', 6, 0, 0, 0, 0, '', 'Reheat Motor Time'),
+  (3, 'nciConfig', 'siPwm100pcntS4', 8, 0, 0, 0, 1, '', 'PWM Full Scale'),
+  (3, 'nciConfig', 'siPwm0pcntS4', 10, 0, 0, 0, 1, '', 'PWM Zero Scale'),
+  (3, 'nciConfig', 'siPwmPeriodS4', 12, 0, 0, 0, 1, '', 'PWM Period'),
+  (3, 'nciConfig', 'SpaceTempZeroCal', 14, 0, 0, 0, 1, '', 'Space Temp Offset'),
+  (3, 'nciConfig', 'TempOffset1Cal', 16, 0, 0, 0, 1, '', 'Analog 1 Offset'),
+  (3, 'nciConfig', 'TempOffset2Cal', 18, 0, 0, 0, 1, '', 'Analog 2 Offset'),
+  (3, 'Vav2Miscellaneous', 'AsiaUnit', 0, 0, 0, 0, 0, '', 'Metric Flow Unit'),
+  (3, 'Vav2Miscellaneous', 'FlowPickupName', 2, 0, 18, 0, 0, '', 'Flow Pickup Name'),
+  (3, 'Vav2Miscellaneous', 'DuctAreaName', 22, 0, 18, 0, 0, '', 'Duct Area Name'),
+  (3, 'Vav2Miscellaneous', 'CalibrationFlag', 45, 0, 0, 0, 0, '', 'Calibration Flag'),
+  (3, 'nciAux1SetPt', 'StPtKnobLowLimit', 0, 0, 0, 0, 1, '', 'Setpoint Knob Low Limit'),
+  (3, 'nciAux1SetPt', 'StPtKnobHighLimit', 2, 0, 0, 0, 1, '', 'Setpoint Knob High Limit'),
+  (3, 'nciAux1SetPt', 'TrackModeOffset', 4, 0, 0, 0, 1, '', 'Flow Tracking Offset'),
+  (3, 'nciAux1SetPt', 'WindowOpenPos', 6, 0, 0, 0, 0, '', 'Window Open Position'),
+  (3, 'nciAux1SetPt', 'ReHeatDamperPos', 7, 0, 0, 0, 0, '', 'Reheat Damper Position'),
+  (3, 'nciAux1SetPt', 'MinDamperPos', 8, 0, 0, 0, 0, '', 'Minimum Damper Position'),
+  (3, 'nciAux1SetPt', 'MaxDamperPos', 9, 0, 0, 0, 0, '', 'Maximum Damper Position'),
+  (3, 'nciAux1SetPt', 'StdbyDamperPos', 10, 0, 0, 0, 0, '', 'Standby Damper Position'),
+  (3, 'nciAux1SetPt', 'Pressurize%', 11, 0, 0, 0, 0, '', 'Pressurize Position'),
+  (3, 'nciAux1SetPt', 'DePressurize%', 12, 0, 0, 0, 0, '', 'Depressurize Position'),
+  (3, 'nciAux1SetPt', 'NightPurge%', 13, 0, 0, 0, 0, '', 'Night Purge Position'),
+  (3, 'nciAux1SetPt', 'MornWarm%', 14, 0, 0, 0, 0, '', 'Morning Warmup Position'),
+  (3, 'nciAux1SetPt', 'PeriphMinPos', 15, 0, 0, 0, 0, '', 'Peripheral Minimum Position'),
+  (3, 'nciAux1SetPt', 'DlcBumpTemp', 16, 0, 0, 0, 0, '', 'Demand Limit Offset'),
+  (3, 'nciAux1SetPt', 'TempRampRate', 17, 0, 0, 0, 0, '', 'Temperature Ramp Rate'),
+  (3, 'nciAux1SetPt', 'BypassTime', 18, 0, 0, 0, 0, '', 'Bypass Time'),
+  (3, 'nciAux1SetPt', 'FanEnableFlow', 19, 0, 0, 0, 0, '', 'Fan Enable Flow'),
+  (3, 'nciAux1SetPt', 'FreshAirRequired', 21, 0, 0, 0, 0, '', 'Fresh Air Required'),
+  (3, 'nciAux2SetPt', 'TrCoolGain', 0, 0, 0, 0, 0, '', 'Cooling Throttling Range'),
+  (3, 'nciAux2SetPt', 'ItCoolGain', 1, 0, 0, 0, 1, '', 'Cooling Integral Time'),
+  (3, 'nciAux2SetPt', 'DtCoolGain', 3, 0, 0, 0, 0, '', 'Cooling Derivative Time'),
+  (3, 'nciAux2SetPt', 'TrHeatGain', 4, 0, 0, 0, 0, '', 'Heating Throttling Range'),
+  (3, 'nciAux2SetPt', 'ItHeatGain', 5, 0, 0, 0, 1, '', 'Heating Integral Time'),
+  (3, 'nciAux2SetPt', 'DtHeatGain', 7, 0, 0, 0, 0, '', 'Heating Derivative Time'),
+  (3, 'nciAux2SetPt', 'DamperDrive0', 8, 0, 1, 0, 0, '', 'Damper Drive 0'),
+  (3, 'nciAux2SetPt', 'DamperDrive1', 8, 1, 1, 0, 0, '', 'Damper Drive 1'),
+  (3, 'nciAux2SetPt', 'DamperDrive2', 8, 2, 1, 0, 0, '', 'Damper Drive 2'),
+  (3, 'nciAux2SetPt', 'DamperDrive3', 8, 3, 1, 0, 0, '', 'Damper Drive 3'),
+  (3, 'nciAux2SetPt', 'DamperDrive4', 8, 4, 1, 0, 0, '', 'Damper Drive 4'),
+  (3, 'nciAux2SetPt', 'DamperDrive5', 8, 5, 1, 0, 0, '', 'Damper Drive 5'),
+  (3, 'nciAux2SetPt', 'DamperDrive6', 8, 6, 1, 0, 0, '', 'Damper Drive 6'),
+  (3, 'nciAux2SetPt', 'DamperDrive7', 8, 7, 1, 0, 0, '', 'Damper Drive 7'),
+  (3, 'nciAux2SetPt', 'DamperDrive8', 9, 0, 1, 0, 0, '', 'Damper Drive 8'),
+  (3, 'nciAux2SetPt', 'DamperDrive9', 9, 1, 1, 0, 0, '', 'Damper Drive 9'),
+  (3, 'nciMaxFlow', 'MaxFlow', 0, 0, 0, 0, 0, '', 'Maximum Flow'),
+  (3, 'nciMinFlow', 'MinFlow', 0, 0, 0, 0, 0, '', 'Minimum Flow'),
+  (3, 'nciMaxFlowHeat', 'MaxFlowReHeat', 0, 0, 0, 0, 0, '', 'Maximum Reheat Flow'),
+  (3, 'nciMinFlowStdby', 'MinFlowStdby', 0, 0, 0, 0, 0, '', 'Standby Flow'),
+  (3, 'nciDuctArea', 'DuctArea', 0, 0, 0, 0, 0, '', 'Duct Area');

@@ -115,9 +115,10 @@ TEST_F(Queries, FileVariables)
     EXPECT_EQ(gen.GetFVInfoFromGenDbs(fcu, params, downloadable), 1);
     EXPECT_EQ(downloadable, 1);
 
-    QString data = "old", flow = "VAV_FlowTable", none = "Nothing";
-    EXPECT_EQ(gen.GetFVDataFromGenDbs(3, flow, data), 1);
-    EXPECT_EQ(data, "00640096" "00c800fa");
+    // An image stored in several rows comes back joined.
+    QString data = "old", misc = "Vav2Miscellaneous", none = "Nothing";
+    EXPECT_EQ(gen.GetFVDataFromGenDbs(3, misc, data), 1);
+    EXPECT_EQ(data, QString(140, QLatin1Char('0')));
     EXPECT_EQ(gen.GetFVDataFromGenDbs(3, none, data), 0);
     EXPECT_TRUE(data.isEmpty());
 

@@ -497,10 +497,10 @@ TEST_F(Catalogue, FileVariableQueries)
         << "the downloadable ones only";
 
     unsigned char type = 3;
-    QString fv = "VAV_FlowTable";
+    QString fv = "nciConfig";
     EXPECT_EQ(gen.CheckForFVRecordsInGenDbs(type, fv), 1);
-    EXPECT_EQ(gen.CheckFileVarForClassType(1, 3, fv), 1);
-    EXPECT_EQ(gen.CheckFileVarForClassType(2, 3, fv), 0);
+    EXPECT_EQ(gen.CheckFileVarForClassType(2, 3, fv), 1);
+    EXPECT_EQ(gen.CheckFileVarForClassType(1, 3, fv), 0);
 }
 
 TEST_F(Catalogue, AlarmTexts)

@@ -375,6 +375,7 @@ TEST_F(Vav2Miscellaneous, OtherImagesAndOtherNamesAreReadAsStored)
 TEST_F(Vav2Miscellaneous, ImageStaysWhenTheCatalogueCannotPlaceTheFields)
 {
     // No field layout: the stored old image is kept rather than moved into a wrong new one.
+    vav->ExecuteSQL("DELETE FROM \"Controller_Field\" WHERE \"NVName\" = 'Vav2Miscellaneous'");
     gen.emplace();
     QString old = QString::fromLatin1(oldImage(40).toHex());
     storeRows({old});

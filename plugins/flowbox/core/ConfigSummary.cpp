@@ -1,0 +1,225 @@
+#include "ConfigSummary.h"
+
+#include "CCorvexProjectDatabase.h"
+#include "EnumLists.h"
+#include "VavStrings.h"
+
+namespace flowbox {
+
+namespace {
+
+QString Indexed(const char* format, int n)
+{
+    return QString::asprintf(format, n);
+}
+
+} // namespace
+
+QString FieldText(const CVavContext& context, const pluginkit::CConfigImage& image, const QString& field,
+                  const char* list, bool bits)
+{
+    const int value = bits ? int(image.Bits(field)) : int(image.Byte(field));
+    return context.EnumTable.GetTextFromValue(value, QLatin1String(list));
+}
+
+bool SetFieldText(const CVavContext& context, pluginkit::CConfigImage& image, const QString& field, const char* list,
+                  const QString& text, bool bits)
+{
+    const int value = context.EnumTable.GetValueFromText(text, QLatin1String(list));
+    if (value < 0)
+        return false;
+    return bits ? image.SetBits(field, short(value & 0xFF)) : image.SetByte(field, std::uint8_t(value));
+}
+
+void SetDefaultConfigTexts(CVavContext& context)
+{
+    ConfigSummary& s = context.Summary;
+    s.ModelTypeText = LoadString(IDS_STANDARD_OEM);
+    s.PressureTypeText = LoadString(IDS_PRESSURE_INDEPENDENT);
+    s.ReheatTypeText = LoadString(IDS_NO_REHEAT);
+    s.FlowControlTypeText = LoadString(IDS_FLOW_NORMAL);
+    s.OverrideTypeText = LoadString(IDS_OVERRIDE_NORMAL);
+    s.UseWallModuleSetpoint = 0;
+    s.ResistiveInputText.fill(LoadString(IDS_UNUSED_AI));
+    s.SpaceTempInputText = LoadString(IDS_WALL_MODULE);
+    const int outputs[8] = {IDS_DAMPER_OPEN,        IDS_DAMPER_CLOSE, IDS_REHEAT_STAGE_ONE, IDS_REHEAT_STAGE_TWO,
+                            IDS_REHEAT_STAGE_THREE, IDS_SERIES_FAN,   IDS_UNUSED_DO,        IDS_UNUSED_DO};
+    for (int i = 0; i < 8; ++i)
+        s.DigitalOutputText[size_t(i)] = LoadString(outputs[i]);
+    s.DigitalInputText.fill(LoadString(IDS_UNUSED_DI));
+    s.BoxTypeText = LoadString(IDS_SINGLE_DUCT);
+    s.WallModuleTypeText = LoadString(IDS_SENSOR_OVERRIDE);
+    s.FanTypeText = LoadString(IDS_SERIAL_FAN);
+    s.AuxOutputTypeText = LoadString(IDS_UNASSIGNED);
+    s.FreeOutputTypeText = LoadString(IDS_UNASSIGNED);
+    s.DigitalOutputCount = 8;
+    s.UsedDigitalOutputCount = 6;
+}
+
+int LoadConfiguration(CVavContext& context, IVavImages& images)
+{
+    ConfigSummary& s = context.Summary;
+    const ControllerData& c = context.m_CurrentController;
+    unsigned char model = 3;
+    if (m_pDLLProjDbsPtr)
+        m_pDLLProjDbsPtr->ReadControllerModelTypeFromProjDbs(c.Network_ID, c.Subnet_ID, c.Controller_ID, model);
+    s.ModelTypeText = context.EnumTable.GetTextFromValue(model, QLatin1String(list::ModelType));
+
+    const pluginkit::CConfigImage& config = images.Image(fv::Config);
+    s.PressureTypeText = FieldText(context, config, QStringLiteral("PressureDependent"), list::PressureType, true);
+    s.ReheatTypeText = FieldText(context, config, QStringLiteral("ReHeatType"), list::ReheatType, false);
+    s.FlowControlTypeText = FieldText(context, config, QStringLiteral("FlowControlType"), list::FlowCtrlType, false);
+    s.OverrideTypeText = FieldText(context, config, QStringLiteral("OverrideType"), list::OverrideType, true);
+    s.UseWallModuleSetpoint = config.Bits(QStringLiteral("UseWallModStPt"));
+
+    const pluginkit::CConfigImage& io = images.Image(fv::IoSelect);
+    for (int n = 1; n <= 2; ++n)
+        s.ResistiveInputText[size_t(n - 1)] =
+            FieldText(context, io, Indexed("ResistiveIn%1dSelect", n), list::AiRSel, true);
+    s.SpaceTempInputText = FieldText(context, io, QStringLiteral("SpaceInSelect"), list::SpaceTemp, true);
+    for (int n = 1; n <= 8; ++n)
+        s.DigitalOutputText[size_t(n - 1)] = FieldText(context, io, Indexed("DigitalOut%1dSelect", n), list::DoSel, false);
+    for (int n = 1; n <= 3; ++n)
+        s.DigitalInputText[size_t(n - 1)] = FieldText(context, io, Indexed("DigitalIn%dSelect", n), list::DiRSel, true);
+    s.AsiaUnit = images.Image(fv::Misc).Byte(QStringLiteral("AsiaUnit"));
+    context.Loaded = s;
+
+    DeriveBoxType(context);
+    DeriveWallModuleType(context);
+    DeriveFanType(context);
+    CountDigitalOutputs(context);
+    DeriveAuxOutputTypes(context);
+    return 1;
+}
+
+void DeriveBoxType(CVavContext& context)
+{
+    ConfigSummary& s = context.Summary;
+    const QString& flow = s.FlowControlTypeText;
+    if (Is(flow, IDS_FLOW_TRACKING))
+        s.BoxTypeText = LoadString(IDS_FLOW_TRACKING);
+    else if (Is(flow, IDS_SHARE_WALL_MODULE))
+        s.BoxTypeText = LoadString(IDS_SINGLE_DUCT);
+    else if (Is(flow, IDS_FLOW_NORMAL)) {
+        if (Is(s.ReheatTypeText, IDS_FLOAT_HOTDUCT_PD))
+            s.BoxTypeText = LoadString(IDS_DUAL_DUCT);
+        else if (Is(s.ReheatTypeText, IDS_FLOAT_REHEAT)) {
+            if (Is(s.BoxTypeText, IDS_FLOW_TRACKING))
+                s.BoxTypeText = LoadString(IDS_SINGLE_DUCT);
+        } else
+            s.BoxTypeText = LoadString(IDS_SINGLE_DUCT);
+    } else
+        s.BoxTypeText = LoadString(IDS_DUAL_DUCT);
+}
+
+void DeriveWallModuleType(CVavContext& context)
+{
+    ConfigSummary& s = context.Summary;
+    if (Is(s.SpaceTempInputText, IDS_UNUSED_SP)) {
+        s.WallModuleTypeText = LoadString(IDS_NO_SENSOR);
+        s.OverrideTypeText = LoadString(IDS_OVERRIDE_NONE);
+        s.UseWallModuleSetpoint = 0;
+    } else if (Is(s.SpaceTempInputText, IDS_WALL_MODULE)) {
+        const bool none = Is(s.OverrideTypeText, IDS_OVERRIDE_NONE);
+        if (s.UseWallModuleSetpoint)
+            s.WallModuleTypeText = LoadString(none ? IDS_SENSOR_SETPOINT : IDS_SENSOR_SETPOINT_OVERRIDE);
+        else
+            s.WallModuleTypeText = LoadString(none ? IDS_SENSOR : IDS_SENSOR_OVERRIDE);
+    } else if (Is(s.SpaceTempInputText, IDS_LCD_SPACE_INPUT)) {
+        s.WallModuleTypeText = LoadString(IDS_LCD_WALL_MODULE);
+    }
+}
+
+void DeriveFanType(CVavContext& context)
+{
+    ConfigSummary& s = context.Summary;
+    s.FanTypeText = LoadString(IDS_NO_FAN);
+    if (!Is(s.BoxTypeText, IDS_SINGLE_DUCT))
+        return;
+    static constexpr std::pair<int, int> kFans[] = {{IDS_SERIES_FAN, IDS_SERIAL_FAN},
+                                                    {IDS_PARALLEL_FAN_TEMP, IDS_PARALLEL_TEMP},
+                                                    {IDS_PARALLEL_FAN_FLOW, IDS_PARALLEL_FLOW},
+                                                    {IDS_PWM_FAN, IDS_PARALLEL_PWM}};
+    for (int i = 0; i < s.DigitalOutputCount && i < 8; ++i)
+        for (const auto& [output, fan] : kFans)
+            if (Is(s.DigitalOutputText[size_t(i)], output)) {
+                s.FanTypeText = LoadString(fan);
+                return;
+            }
+}
+
+void CountDigitalOutputs(CVavContext& context)
+{
+    ConfigSummary& s = context.Summary;
+    s.DigitalOutputCount = Is(s.ModelTypeText, IDS_STANDARD_OEM) ? 8 : 4;
+    s.UsedDigitalOutputCount = 0;
+    for (int i = 0; i < s.DigitalOutputCount; ++i)
+        if (!Is(s.DigitalOutputText[size_t(i)], IDS_UNUSED_DO))
+            ++s.UsedDigitalOutputCount;
+}
+
+void DeriveAuxOutputTypes(CVavContext& context)
+{
+    ConfigSummary& s = context.Summary;
+    s.AuxOutputTypeText = s.FreeOutputTypeText = LoadString(IDS_UNASSIGNED);
+    for (int i = 0; i < s.DigitalOutputCount; ++i) {
+        const QString& text = s.DigitalOutputText[size_t(i)];
+        if (Is(text, IDS_AUXILLARY))
+            s.AuxOutputTypeText = LoadString(IDS_AUX_MAINTAIN);
+        else if (Is(text, IDS_FREE_1))
+            s.FreeOutputTypeText = LoadString(IDS_FREE_MAINTAIN);
+        else if (Is(text, IDS_AUX_PULSE_ON))
+            s.AuxOutputTypeText = LoadString(IDS_AUX_PULSE);
+        else if (Is(text, IDS_FREE_PULSE_ON))
+            s.FreeOutputTypeText = LoadString(IDS_FREE_PULSE);
+    }
+}
+
+int SaveConfiguration(CVavContext& context, IVavImages& images)
+{
+    const ConfigSummary& s = context.Summary;
+    const ConfigSummary& was = context.Loaded;
+    const ControllerData& c = context.m_CurrentController;
+    if (s.ModelTypeText != was.ModelTypeText) {
+        const int model = context.EnumTable.FindValueFromTextInAnyList(s.ModelTypeText);
+        if (model >= 0 && m_pDLLProjDbsPtr)
+            m_pDLLProjDbsPtr->UpdateControllerModelTypeInProjDbs(c.Network_ID, c.Subnet_ID, c.Controller_ID,
+                                                                 std::uint8_t(model));
+    }
+    // A text as it was loaded leaves its field as stored, whatever the field held.
+    const auto put = [&](pluginkit::CConfigImage& image, const QString& field, const char* list, const QString& text,
+                         const QString& loaded, bool bits) {
+        if (text != loaded)
+            SetFieldText(context, image, field, list, text, bits);
+    };
+
+    pluginkit::CConfigImage& config = images.Image(fv::Config);
+    put(config, QStringLiteral("FlowControlType"), list::FlowCtrlType, s.FlowControlTypeText, was.FlowControlTypeText,
+        false);
+    put(config, QStringLiteral("ReHeatType"), list::ReheatType, s.ReheatTypeText, was.ReheatTypeText, false);
+    put(config, QStringLiteral("PressureDependent"), list::PressureType, s.PressureTypeText, was.PressureTypeText, true);
+    put(config, QStringLiteral("OverrideType"), list::OverrideType, s.OverrideTypeText, was.OverrideTypeText, true);
+    if (s.UseWallModuleSetpoint != was.UseWallModuleSetpoint)
+        config.SetBits(QStringLiteral("UseWallModStPt"), s.UseWallModuleSetpoint);
+    config.SetBits(QStringLiteral("FiftySixtyHz"), context.m_nLineFrequency == 0 ? 1 : 0);
+
+    pluginkit::CConfigImage& io = images.Image(fv::IoSelect);
+    for (int n = 1; n <= 2; ++n)
+        put(io, Indexed("ResistiveIn%1dSelect", n), list::AiRSel, s.ResistiveInputText[size_t(n - 1)],
+            was.ResistiveInputText[size_t(n - 1)], true);
+    put(io, QStringLiteral("SpaceInSelect"), list::SpaceTemp, s.SpaceTempInputText, was.SpaceTempInputText, true);
+    for (int n = 1; n <= 8; ++n)
+        put(io, Indexed("DigitalOut%dSelect", n), list::DoSel, s.DigitalOutputText[size_t(n - 1)],
+            was.DigitalOutputText[size_t(n - 1)], false);
+    for (int n = 1; n <= 3; ++n)
+        put(io, Indexed("DigitalIn%dSelect", n), list::DiRSel, s.DigitalInputText[size_t(n - 1)],
+            was.DigitalInputText[size_t(n - 1)], true);
+
+    if (s.AsiaUnit != was.AsiaUnit)
+        images.Image(fv::Misc).SetByte(QStringLiteral("AsiaUnit"), std::uint8_t(s.AsiaUnit));
+    // What the images hold now is what the next save compares with.
+    context.Loaded = s;
+    return 1;
+}
+
+} // namespace flowbox

@@ -1,0 +1,112 @@
+#include "VavStrings.h"
+
+#include "CommonUtilities.h"
+
+namespace flowbox {
+
+const platform::StringTable& strings()
+{
+    static const platform::StringTable table{
+        {1, "Closing the property sheet will cause all the changes to be discarded. Do you want to proceed ?."},
+        // Enumeration texts.
+        {216, "Smart Actuator"}, {217, "Standard/OEM"}, {218, "Pressure Dependent"}, {219, "Pressure Independent"},
+        {220, "Single Duct"}, {221, "Dual Duct"}, {222, "Flow Tracking"},
+        {223, "No Reheat"}, {224, "One Stage Reheat"}, {225, "Two Stage Reheat"}, {226, "Three Stage Reheat"},
+        {227, "Three Stage Bin Reheat"}, {228, "One Stage Periph"}, {229, "Float Reheat"},
+        {230, "Float Periph Reheat"}, {231, "Float Reheat Then Periph"}, {232, "Float Periph Then Reheat"},
+        {233, "PWM Reheat"}, {234, "PWM Periph"}, {235, "PWM Reheat Then Periph"}, {236, "PWM Periph then Reheat"},
+        {237, "Dual Duct Reheat"}, {238, "Float Hotduct Pressure Dependent"},
+        {239, "No Fan"}, {240, "Serial Fan"}, {241, "Parallel Temp Control"}, {242, "Parallel Flow Control"},
+        {243, "Parallel PWM Control"},
+        {244, "Flow Normal"}, {245, "Share Wall Module"}, {246, "DD Satel No Flow Mix"}, {247, "DD Satel Flow Mix"},
+        {248, "DD Satel Constant Volume"}, {249, "DD Master No Flow Mix"}, {250, "DD Master Flow Mix"},
+        {251, "DD Master constant Volume"}, {252, "Dual Duct Discharge Sensor"},
+        {253, "Dual Duct Discharge Sensor Constant Volume"},
+        {254, "Share Wall Module"}, {255, "No Sensor"}, {256, "Sensor"}, {257, "Sensor Override"},
+        {258, "Sensor Setpoint"}, {259, "Sensor Setpoint Override"},
+        {260, "No Flow Control"}, {261, "Fixed Damper"}, {262, "Fixed Flow"}, {263, "Modulating flow with Reheat"},
+        {264, "Modulating flow without Reheat"}, {506, "CZSTerminalLoad"},
+        {265, "Unused Sp"}, {266, "Wall Module"}, {510, "LCD Wall Module"}, {509, "LCD Wall Module"},
+        {267, "None"}, {268, "Normal"}, {269, "Bypass"}, {270, "Last"}, {271, "Net"},
+        {274, "Discharge Temp NTC"}, {275, "Unused AI"}, {276, "Supply Temp NTC"}, {277, "Absolute"},
+        {278, "Relative"},
+        {279, "Unused DI"}, {280, "Window Open"}, {281, "HeatCool ChangeOver"}, {282, "Occ Sensor"},
+        {283, "Monitor Switch"},
+        {285, "Yes"}, {301, "No"},
+        {286, "Unused DO"}, {289, "Unassigned"}, {290, "Auxillary_Maintain"}, {291, "Auxillary_Pulse"},
+        {292, "Free_Net_Maintain"}, {293, "Free_Net_Pulse"},
+        {295, "Auxillary"}, {296, "Free_1"}, {297, "Auxillary Pulse On"}, {298, "Auxillary Pulse Off"},
+        {299, "Free pulse On"}, {300, "Free pulse Off"},
+        {302, "Damper Open"}, {303, "Damper Close"}, {304, "Reheat Open"}, {305, "Reheat Close"},
+        {306, "Periph Reheat open"}, {307, "Periph Reheat Close"}, {308, "Reheat PWM"}, {309, "Periph Reheat PWM"},
+        {310, "Reheat Stage One"}, {311, "Reheat Stage Two"}, {312, "Reheat Stage Three"},
+        {313, "Reheat Binary One"}, {314, "Reheat Binary Two"}, {315, "Periph Reheat Stage one"},
+        {316, "Series Fan"}, {317, "Parallel Fan Temp"}, {318, "Parallel Fan Flow"}, {319, "PWM Fan"},
+        {333, "True"}, {334, "False"}, {335, "On"}, {336, "Off"},
+        // Messages.
+        {294, "No more pins are available for this selection. To allow this selection either you have to change the "
+              "controller type or other output configuration."},
+        {514, "LCD Wall Module is supported only by devices of type Smart Actuator."},
+        // Report.
+        {386, "Configuration report for :"}, {387, "VN31 VAV2 Controller"},
+        {391, "Summary Report : Configuration Page"}, {392, "End of the Configuration Page Summary"},
+        {393, "General Configuration"}, {394, "Controller Type"}, {395, "Pressure Type"}, {396, "Box Type"},
+        {397, "Wall Module Type"}, {398, "Morning Warm up Type"}, {399, "Output Settings"},
+        {400, "Flow Control Type"}, {401, "Reheat Type"}, {402, "Fan Type"}, {403, "Optional Outputs"},
+        {404, "Auxillary "}, {405, "Free"}, {406, "Modulated Reheat Flow"}, {407, "Motor Speed"},
+        {408, "Damper Motor Speed"}, {409, "Reheat Motor Speed"}, {410, "PWM Settings"}, {411, "PWM Zero"},
+        {412, "PWM Period"}, {413, "PWM Full"}, {414, "sec"},
+        // Help keywords.
+        {478, "Configuring Vireon 31 VAV II Configuration"},
+        // Labels, units and questions of the pages.
+        {2, "Analog 1 :"}, {3, "Remote Stpt:"}, {85, "Damper Position"}, {86, "Percent Max Flow"},
+        {287, "Output points should be assigned to configured outputs. Do you want selected outputs assigned "
+              "automatically ?"},
+        {323, "DDF"}, {326, "DegC/ h"}, {327, "DegF/ h"}, {339, "l/s"}, {341, "CFM"}, {342, "m\u00b3/h"},
+        {508, "DDC"},
+        // Control Parameters.
+        {320, "CustomArea"}, {324, "Deg C"}, {325, "Deg F"}, {328, "ft2"}, {329, "m\u00b2"},
+        {382, "Max Reheat:"}, {383, "Flow Offset :"},
+        {459, "Summary Report : Control Parameter Page"}, {460, "End of Control Parameter  Page Summary"},
+        {461, "Temperature Setpoint"}, {462, "Occupied"}, {463, "StandBy"}, {464, "UnOccupied"},
+        {465, "Wall Module Setpoint Limit"}, {466, "Low Limit"}, {467, "High Limit"}, {468, "Special SI Unit"},
+        {469, "Asia Flow Units"}, {470, "Flow Setpoints"}, {471, "Duct Area"}, {472, "Area"}, {473, "Dia"},
+        {388, "Summary Report : Custom Wiring Page"}, {389, "Digital Output %d"},
+        {390, "End of the Custom Wiring Page Summary"},
+        {415, "Summary Report : Input Page"}, {416, "End of Input Page Summary"},
+        {417, "Analog Input Configuration"}, {418, "Digital Input Configuration"}, {419, "Analog Input 1"},
+        {420, "Digital Input 1"}, {421, "Analog Input 2"}, {422, "Digital Input 2"}, {423, "Digital Input 3"},
+        {430, "Summary Report : PID Page"}, {431, "End of PID Page Summary"}, {432, "Cooling"}, {433, "Heating"},
+        {434, "Throttling Range"}, {435, "Integral Action"}, {436, "Derivative Action"},
+        {437, "Summary Report : Miscellaneous Page"}, {438, "End of Miscellaneous Page Summary"},
+        {439, "Window"}, {440, "Reheat"}, {441, "Maximum"}, {442, "Minimum"}, {443, "StandBy"}, {444, "Press"},
+        {445, "Depress"}, {446, "Purge"}, {447, "WarmUp"}, {448, "Percent"}, {449, "Bypass Settings"},
+        {450, "Time"}, {451, "Type"}, {452, "Priority"}, {453, "Min"}, {454, "Periph minimum pos"},
+        {455, "Demand Limit Offset"}, {456, "Temp Ramp Rate"}, {457, "Fan Flow Setpoint"},
+        {458, "Fresh Air Required"},
+        {479, "Configuring Vireon 31 VAV II Input"}, {482, "Configuring Vireon 31 VAV II Custom Wiring"},
+        {483, "Configuring Vireon 31 VAV II PID"}, {484, "Configuring Vireon 31 VAV II Miscellaneous"},
+        // Screens still to come in this build.
+        {61700, "This page is not available yet."},
+        {61701, "The sensor calibration screen of the VAV II is not available yet."},
+        {61702, "The test screen of the VAV II is not available yet."},
+    };
+    return table;
+}
+
+QString LoadString(int id)
+{
+    return strings().text(id);
+}
+
+bool Is(const QString& text, int id)
+{
+    return platform::MatchesStringId(strings(), text, id) != 0;
+}
+
+bool IsAny(const QString& text, std::initializer_list<int> ids)
+{
+    return platform::MatchesAnyStringId(strings(), text, ids) != 0;
+}
+
+} // namespace flowbox

@@ -1,0 +1,39 @@
+#pragma once
+// The Configuration page (dialog 320): model, pressure, box, wall-module and morning warm-up types,
+// the flow, reheat and fan types with the optional Aux and Free outputs, the motor times and the PWM
+// timing. Its rules are CConfigurationRules; its OK stores its fields and the configuration summary.
+#include "CVavPage.h"
+#include "ConfigurationRules.h"
+
+namespace flowbox {
+
+class CVAV2Configuration : public CVavPage {
+    Q_OBJECT
+public:
+    static constexpr int kDialogId = 320;
+
+    explicit CVAV2Configuration(CVAV2PropSheet& sheet);
+
+    bool OnInitDialog() override;
+    bool OnKillActive() override;
+    void OnOK() override;
+    bool OnCommand(int id, int code) override;
+    void DoDataExchange(pluginkit::DataExchange& dx) override;
+
+    CConfigurationRules& Rules() { return m_rules; }
+
+protected:
+    void EnterPage() override { m_rules.OnSetActive(); }
+    void ShowPage() override { ShowStates(); }
+
+private:
+    void OnSelectionChange(int id);
+    // The combo boxes' items and every control's enabled state from the rules.
+    void ShowStates();
+    void ShowMembers();
+    void Tell(const std::optional<Notice>& notice);
+
+    CConfigurationRules m_rules;
+};
+
+} // namespace flowbox

@@ -1,0 +1,96 @@
+#pragma once
+// The Input (322), Wiring (134), Misc Parameters (329) and PID (331) pages of the VAV II sheet. Their
+// rules and values are the cores' CInputRules, MakeWiringPool, CMiscValues and CPidValues; the pages
+// only build the windows and move the members in and out. Input and Wiring store nothing themselves
+// (the Configuration page's OK saves the summary they hand back); Misc and PID store their images.
+#include "CVavPage.h"
+#include "InputRules.h"
+#include "MiscRules.h"
+#include "PidRules.h"
+
+namespace pluginkit {
+class CTerminalPool;
+}
+
+namespace flowbox {
+
+class CVAV2Input : public CVavPage {
+    Q_OBJECT
+public:
+    static constexpr int kDialogId = 322;
+    explicit CVAV2Input(CVAV2PropSheet& sheet);
+
+    bool OnInitDialog() override;
+    bool OnKillActive() override;
+    bool OnCommand(int id, int code) override;
+    void DoDataExchange(pluginkit::DataExchange& dx) override;
+    CInputRules& Rules() { return m_rules; }
+
+protected:
+    void EnterPage() override { m_rules.OnSetActive(); }
+    void ShowPage() override;
+
+private:
+    CInputRules m_rules;
+};
+
+class CCustomWiring : public CVavPage {
+    Q_OBJECT
+public:
+    static constexpr int kDialogId = 134;
+    static constexpr int IDC_POOL = 1366;
+    explicit CCustomWiring(CVAV2PropSheet& sheet);
+
+    bool OnInitDialog() override;
+    bool OnKillActive() override;
+    void OnOK() override;
+    pluginkit::CTerminalPool* Pool() const { return m_pool; }
+
+protected:
+    void EnterPage() override;
+
+private:
+    // 1 when the page may be left: the pool is empty or the user lets it be placed.
+    bool PlaceSelectedOutputs();
+    pluginkit::CTerminalPool* m_pool = nullptr;
+};
+
+class CVAV2Misc : public CVavPage {
+    Q_OBJECT
+public:
+    static constexpr int kDialogId = 329;
+    explicit CVAV2Misc(CVAV2PropSheet& sheet);
+
+    bool OnInitDialog() override;
+    bool OnKillActive() override;
+    void OnOK() override;
+    void DoDataExchange(pluginkit::DataExchange& dx) override;
+    CMiscValues& Values() { return m_values; }
+
+protected:
+    void EnterPage() override { m_values.OnSetActive(); }
+    void ShowPage() override;
+
+private:
+    CMiscValues m_values;
+};
+
+class CVAV2Pid : public CVavPage {
+    Q_OBJECT
+public:
+    static constexpr int kDialogId = 331;
+    explicit CVAV2Pid(CVAV2PropSheet& sheet);
+
+    bool OnInitDialog() override;
+    void OnOK() override;
+    void DoDataExchange(pluginkit::DataExchange& dx) override;
+    CPidValues& Values() { return m_values; }
+
+protected:
+    void ShowPage() override;
+
+private:
+    CPidValues m_values;
+};
+
+} // namespace flowbox

@@ -1,0 +1,45 @@
+#pragma once
+// What every page of the VAV II sheet does alike: a Help button that opens its keyword, any click,
+// edit change or selection change marks it modified (Apply), showing it never counts as a change,
+// and Apply clears its mark.
+#include "PropertyPage.h"
+#include "VavContext.h"
+
+namespace flowbox {
+
+class CVAV2PropSheet;
+
+class CVavPage : public pluginkit::PropertyPage {
+    Q_OBJECT
+public:
+    CVavPage(CVAV2PropSheet& sheet, int dialogId, const QString& caption, int helpId);
+
+    CVavContext& Context() const;
+    CVAV2PropSheet& VavSheet() const { return m_sheet; }
+    bool ApplyEnabled() const;
+
+    bool OnSetActive() override;
+    bool OnKillActive() override;
+    bool OnApply() override;
+    bool OnCommand(int id, int code) override;
+
+protected:
+    // Before the members go to the controls on each activation.
+    virtual void EnterPage() {}
+    // After the members went to the controls on each activation.
+    virtual void ShowPage() {}
+
+private:
+    CVAV2PropSheet& m_sheet;
+    int m_helpId;
+};
+
+// A page of a later build: it says so and stores nothing.
+class CPlaceholderPage : public CVavPage {
+    Q_OBJECT
+public:
+    CPlaceholderPage(CVAV2PropSheet& sheet, int dialogId, const QString& caption);
+    bool OnInitDialog() override;
+};
+
+} // namespace flowbox

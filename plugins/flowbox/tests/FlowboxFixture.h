@@ -1,0 +1,95 @@
+#pragma once
+// The VAV II plug-in's tests on the shared plug-in fixture: the plant made as the program makes it
+// with one VAV II "VAV_001" added as the program adds it (its images from the shipped catalogue),
+// and the plug-in's call context on it with the project's settings, made current as an export makes it.
+#include "CConfigImage.h"
+#include "CCorvexProjectDatabase.h"
+#include "ControllerModels.h"
+#include "EnumLists.h"
+#include "PluginFixture.h"
+#include "VavContext.h"
+#include "VavImages.h"
+
+#include <memory>
+
+class FlowboxTest : public plugintest::PluginTest {
+protected:
+    static constexpr const char* kName = "VAV_001";
+    static constexpr const char* kNeuron = "04A5C1000931";
+
+    // The device of the in-process site: a Standard/OEM box, its memory file as long as the
+    // configuration's, directory at NV 2.
+    static QByteArray Site()
+    {
+        return QByteArray("device VAV_001 type=3 neuron=04A5C1000931\n  nv 52 nvoIO 4 03000000\n"
+                          "  memfile 0 154\n");
+    }
+
+    void SetUp() override
+    {
+        PluginTest::SetUp();
+        ASSERT_TRUE(MakePlant(SiteKind(), SiteKind() == plugintest::Site::Offline ? QByteArray() : Site()));
+        m_vav = Add(QLatin1String(kName), ctype::VAVII, 30, 0, 1, QLatin1String(kNeuron));
+        ASSERT_NE(m_vav, nullptr);
+        Begin();
+    }
+    void TearDown() override
+    {
+        m_current.reset();
+        PluginTest::TearDown();
+    }
+    virtual plugintest::Site SiteKind() const { return plugintest::Site::Offline; }
+
+    // A call begins as an export begins it, with the enumeration table the sheet fills.
+    void Begin(int units = 0, int lineFrequency = 0)
+    {
+        m_current.reset();
+        m_context = std::make_unique<flowbox::CVavContext>();
+        m_context->Begin(pluginkit::CallEntry{.record = Record(QLatin1String(kName)),
+                                              .refreshTime = 55,
+                                              .failureDetectTime = 300,
+                                              .lineFrequency = lineFrequency,
+                                              .unitsIndex = units});
+        m_current = std::make_unique<pluginkit::CurrentCall>(*m_context);
+        flowbox::InitVav2EnumTable(m_context->EnumTable);
+    }
+    flowbox::CVavContext& context() { return *m_context; }
+    ControllerData Vav() { return Record(QLatin1String(kName)); }
+
+    // The project's image of a file variable, as hex text.
+    QString FV(const char* name)
+    {
+        QString text;
+        const ControllerData r = Vav();
+        Db().GetFVDataFromProjDbs(r.Network_ID, r.Subnet_ID, r.Controller_ID, QLatin1String(name), text);
+        return text;
+    }
+    bool StoreFV(const char* name, const QString& hex)
+    {
+        const ControllerData r = Vav();
+        return Db().SetFVDataInProjDbs(r.Network_ID, r.Subnet_ID, r.Controller_ID, QLatin1String(name), hex) != 0;
+    }
+    // Changes fields of a stored image.
+    void Edit(const char* name, const std::function<void(pluginkit::CConfigImage&)>& change)
+    {
+        pluginkit::CConfigImage image = pluginkit::CConfigImage::FV(Vav(), QLatin1String(name));
+        change(image);
+        ASSERT_TRUE(image.Store()) << image.Error().toStdString();
+    }
+    void SetModel(unsigned char model)
+    {
+        const ControllerData r = Vav();
+        Db().UpdateControllerModelTypeInProjDbs(r.Network_ID, r.Subnet_ID, r.Controller_ID, model);
+    }
+    unsigned char Model()
+    {
+        const ControllerData r = Vav();
+        unsigned char model = 0;
+        Db().ReadControllerModelTypeFromProjDbs(r.Network_ID, r.Subnet_ID, r.Controller_ID, model);
+        return model;
+    }
+
+    CController* m_vav = nullptr;
+    std::unique_ptr<flowbox::CVavContext> m_context;
+    std::unique_ptr<pluginkit::CurrentCall> m_current;
+};
