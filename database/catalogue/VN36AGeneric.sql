@@ -285,3 +285,10 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
   (5, 'nviRioAi_0', 29, 24, 0, 0, 1, 0, 0, 0, '000000000000000000000000000000000000000000000000', 'RIO Slot 1 Inputs', 0),
   (5, 'nviRioAi_1', 30, 24, 0, 0, 1, 0, 0, 0, '000000000000000000000000000000000000000000000000', 'RIO Slot 2 Inputs', 0),
   (5, 'nviRioAi_2', 31, 24, 0, 0, 1, 0, 0, 0, '000000000000000000000000000000000000000000000000', 'RIO Slot 3 Inputs', 0);
+
+-- The 24 command outputs "nvoRemoteCmd_<n>" at 77 + n, of the size and SNVT type of a module's
+-- "nviRemoteCmd[j]": slot k's module takes n = 8k to 8k + 7, the others command other controllers.
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 23)
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type",
+                             "Bindable", "Config", "Default_NVData", "AliasNVName")
+SELECT 5, 'nvoRemoteCmd_' || n, 77 + n, 2, 1, 95, 1, 0, '0000', 'Remote Command ' || (n + 1) FROM k;
