@@ -62,14 +62,9 @@ INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Cont
 -- Remote points the building manager takes from other controllers, and their defaults.
 INSERT INTO "RemotePointSel" ("Point_type", "Controller_type", "Remote_controller_type", "Input_Output", "Fetched_pt_type",
                               "SNVT_type_number", "NV_name", "Field_name", "Bound_type", "UserFriendly") VALUES
-  ('AI', 5, 10, 0, 3, 105, 'nvoSpaceTemp',  'SpaceTemp', 1, 'FCU Space Temp'),
-  ('AI', 5, 10, 0, 1, 112, 'nvoUnitStatus', '',          1, 'FCU Unit Status'),
   ('AI', 5, 3,  0, 3, 105, 'nvoSpaceTemp',  'SpaceTemp', 1, 'VAV Space Temp');
 INSERT INTO "HMRRemotePoints" ("Remote_Point_name", "Remote_point", "Bound_Type") VALUES
   ('Remote Point 1', 1, 0), ('Remote Point 2', 2, 0);
-INSERT INTO "Associate" ("Master_Controller_type", "Remote_Controller_Type", "Master_nv", "Remote_nv", "Master_nv_type",
-                         "Remote_IO") VALUES
-  (5, 10, 'nvoOutsideTemp', 'nviSpaceTemp', 105, 0);
 
 INSERT INTO "Sensors" ("Controller_Type", "SensorType", "Sensor_Name", "Sensor_In_Low", "Sensor_In_High", "Output_High",
                        "Output_Low") VALUES
