@@ -512,7 +512,7 @@ TEST_F(CatalogueOfPoints, FileVariableQueries)
     EXPECT_EQ(gen.CheckFileVarForClassType(2, 3, fv), 0);
 }
 
-TEST_F(Catalogue, AlarmTexts)
+TEST_F(CatalogueOfPoints, AlarmTexts)
 {
     QMap<unsigned short, QString> alarms{{200, "stale"}};
     EXPECT_EQ(gen.GetControllerAlarmStrings(5, alarms), 1);
