@@ -80,7 +80,7 @@ constexpr ControllerModel kTable[] = {
     {.type = ctype::FCU, .name = "VN31 FCU2", .nameGivesType = true, .acronym = "FCU", .namePrefix = "FCU_",
      .plugin = "Fancoil", .pluginDelivered = true, .catalogue = "fcuGeneric.mdb", .bitmap = 238,
      .roles = vn31 | screens | vn36bTarget | RestoreRepair | Monitored | Documented | NetworkGroupMember,
-     .modelBytes = {{4, 5, 6, 7}, 4, 4}, .inUseNvIndex = 11, .fileTransfer = lonFiles, .projectTimes = {2, 20, 21},
+     .modelBytes = {{4, 5, 6, 7}, 4, 4}, .inUseNvIndex = 11, .projectTimes = {2, 20, 21},
      .scheduleInput = "nviTodEvent", .hardwareModel = {"nvoSensor", "ub_hard_config", false, 4, 8},
      .preCommission = optionalCheck, .palette = {32879, 12},
      .monitor = {"FCU2 Monitoring"}},

@@ -1,6 +1,7 @@
 #include "CSensorCalibrationDlg.h"
 
 #include "CNumericEdit.h"
+#include "Clock.h"
 #include "CWaitCursor.h"
 #include "MessageBox.h"
 #include "ScreenHelpers.h"
@@ -39,18 +40,22 @@ CSensorCalibrationDlg::CSensorCalibrationDlg(SensorCalibrationScreen screen, int
         m_units[i]->setMinimumWidth(m_units[i]->fontMetrics().horizontalAdvance(QStringLiteral("Volts  ")));
     }
 
+    m_inputLabel = Named(new QLabel(this), IDC_INPUT_LABEL);
+    m_inputLabel->hide();
+
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("List of Sensors"), this), 0, 0);
     grid->addWidget(m_list, 0, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Actual value \n(Controller Reading )"), this), 1, 0);
-    grid->addWidget(m_actualEdit, 1, 1);
-    grid->addWidget(m_units[0], 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Edit Value\n(Calibration Source Value)"), this), 2, 0);
-    grid->addWidget(m_editValueEdit, 2, 1);
-    grid->addWidget(m_units[1], 2, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Offset"), this), 3, 0);
-    grid->addWidget(m_offsetEdit, 3, 1);
-    grid->addWidget(m_units[2], 3, 2);
+    grid->addWidget(m_inputLabel, 1, 1, 1, 2);
+    grid->addWidget(new QLabel(m_screen.actualLabel, this), 2, 0);
+    grid->addWidget(m_actualEdit, 2, 1);
+    grid->addWidget(m_units[0], 2, 2);
+    grid->addWidget(new QLabel(m_screen.editLabel, this), 3, 0);
+    grid->addWidget(m_editValueEdit, 3, 1);
+    grid->addWidget(m_units[1], 3, 2);
+    grid->addWidget(new QLabel(m_screen.offsetLabel, this), 4, 0);
+    grid->addWidget(m_offsetEdit, 4, 1);
+    grid->addWidget(m_units[2], 4, 2);
 
     auto* buttons = new QHBoxLayout;
     auto add = [&](const QString& text, int id) {
@@ -63,6 +68,8 @@ CSensorCalibrationDlg::CSensorCalibrationDlg(SensorCalibrationScreen screen, int
     QPushButton* refresh = add(QStringLiteral("&Refresh"), IDC_REFRESH);
     QPushButton* close = add(QStringLiteral("Clo&se"), IDC_CLOSE);
     QPushButton* help = add(QStringLiteral("&Help"), IDC_HELP);
+    m_calibrate = calibrate;
+    m_refresh = refresh;
     connect(calibrate, &QPushButton::clicked, this, &CSensorCalibrationDlg::OnCalibrate);
     connect(refresh, &QPushButton::clicked, this, &CSensorCalibrationDlg::OnRefresh);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -98,11 +105,27 @@ const SensorRow* CSensorCalibrationDlg::Selected() const
     return &m_screen.rows[std::size_t(m_selected)];
 }
 
+void CSensorCalibrationDlg::EnableCalibration(bool enable)
+{
+    for (QWidget* control : {static_cast<QWidget*>(m_actualEdit), static_cast<QWidget*>(m_editValueEdit), m_refresh,
+                             m_calibrate})
+        control->setEnabled(enable);
+}
+
 void CSensorCalibrationDlg::RefreshSelectedSensor()
 {
     const SensorRow* row = Selected();
     if (!row)
         return;
+    EnableCalibration(row->calibratable);
+    if (!row->calibratable) {
+        // The shown values stay as they were: there is nothing of this input to read.
+        if (!m_screen.notCalibratable.isEmpty())
+            platform::MessageBox(m_screen.notCalibratable, platform::MB_OK);
+        return;
+    }
+    m_inputLabel->setText(row->inputLabel);
+    m_inputLabel->setVisible(!row->inputLabel.isEmpty());
     QString offsetUnit = row->unitText;
     if (row->unitText == m_screen.degreesC)
         offsetUnit = m_screen.differenceC;
@@ -153,7 +176,7 @@ void CSensorCalibrationDlg::OnCalibrate()
     CWaitCursor wait;
     FromControls();
     const SensorRow* row = Selected();
-    if (!row)
+    if (!row || !row->calibratable)
         return;
     float newOffset = m_previousOffset;
     const std::optional<std::int64_t> raw = Calibrate(
@@ -166,8 +189,11 @@ void CSensorCalibrationDlg::OnCalibrate()
         return;
     }
     m_offset = newOffset;
+    ToControls();
     if (m_screen.writeRawOffset)
         m_screen.writeRawOffset(*row, *raw);
+    if (m_screen.settleMilliseconds > 0)
+        platform::clock().sleep(m_screen.settleMilliseconds);
     OnRefresh();
 }
 

@@ -45,6 +45,14 @@ struct SensorCalibrationScreen {
     std::function<bool(const SensorRow&, std::int64_t)> writeRawOffset;
     std::function<void()> help;
     CalibrationQuestions questions;
+    // Told (OK box) when a row that cannot be calibrated is chosen; nothing when empty.
+    QString notCalibratable;
+    // Waited on the platform clock after a write, so that the refresh reads what the device took.
+    int settleMilliseconds = 0;
+    // The texts beside the reading, the reference value and the offset.
+    QString actualLabel = QStringLiteral("Actual value \n(Controller Reading )");
+    QString editLabel = QStringLiteral("Edit Value\n(Calibration Source Value)");
+    QString offsetLabel = QStringLiteral("Offset");
 };
 
 class CSensorCalibrationDlg : public CDialog {
@@ -59,6 +67,7 @@ public:
         IDC_ACTUAL_UNIT = 1203,
         IDC_EDIT_UNIT = 1206,
         IDC_OFFSET_UNIT = 1207,
+        IDC_INPUT_LABEL = 1352,
         IDC_CALIBRATE = 1074,
         IDC_REFRESH = 9,
         IDC_CLOSE = 8,
@@ -81,6 +90,7 @@ protected:
 
 private:
     void RefreshSelectedSensor();
+    void EnableCalibration(bool enable);
     void ToControls();
     void FromControls();
     const SensorRow* Selected() const;
@@ -97,6 +107,9 @@ private:
     CNumericEdit* m_editValueEdit;
     QLineEdit* m_offsetEdit;
     QLabel* m_units[3];
+    QLabel* m_inputLabel;
+    QWidget* m_refresh;
+    QWidget* m_calibrate;
 };
 
 } // namespace pluginkit

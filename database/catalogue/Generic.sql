@@ -12,7 +12,7 @@ INSERT INTO "Controller" ("Type_ID", "Type_Name", "Exten_Type", "Product_String"
   (5,   'VN36A',             'HMR',   'VN36A-HMR',   10, 'vn36a.bmp',    'HMRDLL',           3, 1, 2, 4, 15, 1, ''),
   (6,   'Remote I/O',        'VN31',  'VN31-RIO',    10, 'rio.bmp',      'Remoteio',         2, 1, 1, 0, 15, 0, ''),
   (8,   'Keypane',           'KP',    'KEYPANE-1',    6, 'keypane.bmp',  'Keypane',          0, 1, 1, 0, 15, 0, ''),
-  (10,  'FCU',               'VN31',  'VN31-FCU',    10, 'fcu.bmp',      'Fancoil',          1, 1, 1, 0, 15, 0, ''),
+  (10,  'FCU',               'VN31',  'VN31-FCU',    10, 'fcu.bmp',      'Fancoil',          0, 1, 1, 0, 15, 0, ''),
   (11,  'HYD',               'VN31',  'VN31-HYD',    10, 'hyd.bmp',      'Hydrix',           0, 1, 1, 0, 15, 0, ''),
   (19,  'UnitVent',          'VN31',  'VN31-UV',     10, 'uv.bmp',       'Ventrix',          2, 1, 1, 0, 15, 0, ''),
   (22,  'CHC',               'VN31',  'VN31-CHC',    10, 'chc.bmp',      'Chillceil',        0, 1, 1, 0, 15, 0, ''),

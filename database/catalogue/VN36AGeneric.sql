@@ -67,14 +67,9 @@ INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Cont
 -- Remote points the building manager takes from other controllers, and their defaults.
 INSERT INTO "RemotePointSel" ("Point_type", "Controller_type", "Remote_controller_type", "Input_Output", "Fetched_pt_type",
                               "SNVT_type_number", "NV_name", "Field_name", "Bound_type", "UserFriendly") VALUES
-  ('AI', 5, 10, 0, 3, 105, 'nvoSpaceTemp',  'SpaceTemp', 1, 'FCU Space Temp'),
-  ('AI', 5, 10, 0, 1, 112, 'nvoUnitStatus', '',          1, 'FCU Unit Status'),
   ('AI', 5, 3,  0, 3, 105, 'nvoSpaceTemp',  'SpaceTemp', 1, 'VAV Space Temp');
 INSERT INTO "HMRRemotePoints" ("Remote_Point_name", "Remote_point", "Bound_Type") VALUES
   ('Remote Point 1', 1, 0), ('Remote Point 2', 2, 0);
-INSERT INTO "Associate" ("Master_Controller_type", "Remote_Controller_Type", "Master_nv", "Remote_nv", "Master_nv_type",
-                         "Remote_IO") VALUES
-  (5, 10, 'nvoOutsideTemp', 'nviSpaceTemp', 105, 0);
 
 INSERT INTO "Sensors" ("Controller_Type", "SensorType", "Sensor_Name", "Sensor_In_Low", "Sensor_In_High", "Output_High",
                        "Output_Low") VALUES
@@ -290,3 +285,10 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
   (5, 'nviRioAi_0', 29, 24, 0, 0, 1, 0, 0, 0, '000000000000000000000000000000000000000000000000', 'RIO Slot 1 Inputs', 0),
   (5, 'nviRioAi_1', 30, 24, 0, 0, 1, 0, 0, 0, '000000000000000000000000000000000000000000000000', 'RIO Slot 2 Inputs', 0),
   (5, 'nviRioAi_2', 31, 24, 0, 0, 1, 0, 0, 0, '000000000000000000000000000000000000000000000000', 'RIO Slot 3 Inputs', 0);
+
+-- The 24 command outputs "nvoRemoteCmd_<n>" at 77 + n, of the size and SNVT type of a module's
+-- "nviRemoteCmd[j]": slot k's module takes n = 8k to 8k + 7, the others command other controllers.
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 23)
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type",
+                             "Bindable", "Config", "Default_NVData", "AliasNVName")
+SELECT 5, 'nvoRemoteCmd_' || n, 77 + n, 2, 1, 95, 1, 0, '0000', 'Remote Command ' || (n + 1) FROM k;

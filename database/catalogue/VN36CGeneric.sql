@@ -234,3 +234,15 @@ UNION ALL
 SELECT 30, 'User_Attribute_Name_Table', 'Remote_Sensor_DI_' || (n - 48), 1506 + 18 * (n - 31), 0, 18 FROM k WHERE n > 48
 UNION ALL
 SELECT 30, 'User_Attribute_Name_Table', field.base || n, 2046 + 15 * (n - 31) + field.offset, 0, 0 FROM k, field;
+
+-- The remote I/O outputs' entries 131 to 154 (slot s, output j at 131 + 8s + j): their names and where
+-- the loop that drives each output commands it, in the bytes before the inputs' entries; the table
+-- keeps its length, so images stored before these entries were named read as they were.
+WITH RECURSIVE k(n) AS (SELECT 131 UNION ALL SELECT n + 1 FROM k WHERE n < 154),
+  field(base, offset) AS (VALUES ('Subnet_', 0), ('Node_', 1), ('ObjectID_', 2), ('AttributeID_', 4), ('Nvindex_', 6),
+                                 ('ByteOffset_', 8), ('BitOffset_', 9), ('Datatype_', 10), ('Length_', 11),
+                                 ('Scale_', 12), ('SNVTtype_', 13), ('EUI_', 14))
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
+SELECT 30, 'User_Attribute_Name_Table', 'Remote_DO_' || (n - 130), 714 + 18 * (n - 131), 0, 18 FROM k
+UNION ALL
+SELECT 30, 'User_Attribute_Name_Table', field.base || n, 1146 + 15 * (n - 131) + field.offset, 0, 0 FROM k, field;

@@ -2,6 +2,7 @@
 // associations, enumeration rows) and the monitoring layouts.
 #include "CCorvexGenericDatabase.h"
 #include "CatalogueCopy.h"
+#include "GenericPoints.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,10 @@ namespace {
 
 class Queries : public ::testing::Test {
 protected:
+    void SetUp() override { ASSERT_TRUE(testsupport::UseCataloguesWithGenericPoints(catalogues)); }
+    void TearDown() override { SetGenericDatabaseFolder({}); }
+
+    testsupport::TempDir catalogues;
     testsupport::TempDir dir;
     CCorvexGenericDatabase gen;
 };

@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <functional>
 #include <gtest/gtest.h>
+#include "GenericPoints.h"
 
 namespace {
 
@@ -23,6 +24,14 @@ protected:
 
     testsupport::TempDir dir;
     CCorvexGenericDatabase gen;
+};
+
+// The lookups over a controller's points: the test-only generic points on the FCU.
+class CatalogueOfPoints : public Catalogue {
+protected:
+    void SetUp() override { ASSERT_TRUE(testsupport::UseCataloguesWithGenericPoints(catalogues)); }
+
+    testsupport::TempDir catalogues;
 };
 
 TEST_F(Catalogue, PathsFollowTheTypeTable)
@@ -368,7 +377,7 @@ TEST_F(Catalogue, ExtensionRecordTypesResolveBothWays)
     EXPECT_EQ(id, -1);
 }
 
-TEST_F(Catalogue, NVLookupsWriteOnlyTheirFields)
+TEST_F(CatalogueOfPoints, NVLookupsWriteOnlyTheirFields)
 {
     NetworkVariableDetails byName;
     byName.Controller_TypeID = 10;
@@ -411,7 +420,7 @@ TEST_F(Catalogue, NVLookupsWriteOnlyTheirFields)
     EXPECT_EQ(gen.GetSNVTType(10, nv), 105);
 }
 
-TEST_F(Catalogue, NVListsFollowDirectionBindingAndType)
+TEST_F(CatalogueOfPoints, NVListsFollowDirectionBindingAndType)
 {
     QStringList out, in, all, snvt;
     EXPECT_EQ(gen.GetControllerOutputNv(10, out), 1);
@@ -435,7 +444,7 @@ TEST_F(Catalogue, NVListsFollowDirectionBindingAndType)
     EXPECT_EQ(indexes, (QList<unsigned short>{1, 6, 7, 9}));
 }
 
-TEST_F(Catalogue, EnumerationsByDataType)
+TEST_F(CatalogueOfPoints, EnumerationsByDataType)
 {
     unsigned char type = 10;
     QString dataType = "hvac_t", name = "HVAC_COOL";
@@ -462,7 +471,7 @@ TEST_F(Catalogue, EnumerationsByDataType)
     EXPECT_EQ(found, "HVAC_OFF");
 }
 
-TEST_F(Catalogue, FileVariableQueries)
+TEST_F(CatalogueOfPoints, FileVariableQueries)
 {
     EXPECT_EQ(gen.CheckHasFileVariables(30), 3);
     EXPECT_EQ(gen.CheckHasFileVariables(43), 1);
@@ -503,7 +512,7 @@ TEST_F(Catalogue, FileVariableQueries)
     EXPECT_EQ(gen.CheckFileVarForClassType(1, 3, fv), 0);
 }
 
-TEST_F(Catalogue, AlarmTexts)
+TEST_F(CatalogueOfPoints, AlarmTexts)
 {
     QMap<unsigned short, QString> alarms{{200, "stale"}};
     EXPECT_EQ(gen.GetControllerAlarmStrings(5, alarms), 1);
@@ -523,7 +532,7 @@ TEST_F(Catalogue, AlarmTexts)
     EXPECT_EQ(gen.IsAPollPoint("AI", 5, 3, "FCU Space Temp"), 0);
 }
 
-TEST_F(Catalogue, CorrectNVIndexesSkipsRowsWhoseNVIsMissing)
+TEST_F(CatalogueOfPoints, CorrectNVIndexesSkipsRowsWhoseNVIsMissing)
 {
     QString copy = catalogueCopy(dir, 10,
                                  {"UPDATE \"Controller_monitoring\" SET \"NVIndex\" = 40 WHERE \"NVName\" = 'nciSetPnts'",

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include "GenericPoints.h"
 
 namespace {
 
@@ -30,8 +31,15 @@ protected:
     void SetUp() override
     {
         OpenProject::SetUp();
+        ASSERT_TRUE(testsupport::UseCataloguesWithGenericPoints(catalogues));
         AddNetwork(1);
     }
+    void TearDown() override
+    {
+        SetGenericDatabaseFolder({});
+        OpenProject::TearDown();
+    }
+    testsupport::TempDir catalogues;
 
     // Rows of the controller in every table that keeps rows per controller.
     std::map<QString, int> RowsOf(int node)

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <functional>
 #include <gtest/gtest.h>
+#include "GenericPoints.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ protected:
         QString copy = dir.file("fcuGeneric.mdb");
         ASSERT_TRUE(QFile::copy(GetGenericDatabasePath(10), copy));
         QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        ASSERT_TRUE(testsupport::AddGenericPoints(copy));
         {
             CCorvexDatabase db;
             db.OpenFile(copy);

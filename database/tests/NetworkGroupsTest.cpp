@@ -1,6 +1,7 @@
 // Network groups of points: write, read grouped by controller, list, alias refresh and deletions.
 #include "CCorvexGenericDatabase.h"
 #include "ProjectFixture.h"
+#include "GenericPoints.h"
 
 namespace {
 
@@ -11,6 +12,7 @@ protected:
     void SetUp() override
     {
         ProjectDb::SetUp();
+        ASSERT_TRUE(testsupport::UseCataloguesWithGenericPoints(catalogues));
         addController(1, 1, 3, "FCU_A", "000102030405", kFcu);
         addController(1, 2, 4, "FCU_B", "0A0B0C0D0E0F", kFcu);
     }
@@ -27,6 +29,13 @@ protected:
         return controllers;
     }
 
+    void TearDown() override
+    {
+        SetGenericDatabaseFolder({});
+        ProjectDb::TearDown();
+    }
+
+    testsupport::TempDir catalogues;
     CCorvexGenericDatabase catalogue;
 };
 

@@ -1,6 +1,7 @@
 // Repair of a restored project's general poll: a building manager whose entries, configuration
 // references and "General_Poll_Config" disagree is brought into agreement.
 #include "CCorvexGenericDatabase.h"
+#include "GenericPoints.h"
 #include "OpenProjectFixture.h"
 #include "Paths.h"
 
@@ -19,6 +20,7 @@ protected:
         ASSERT_TRUE(CopyCatalogue(5, ManagerCatalogue()));
         ASSERT_TRUE(CopyCatalogue(6, {}));
         ASSERT_TRUE(CopyCatalogue(10, {}));
+        ASSERT_TRUE(testsupport::AddGenericPoints(catalogues.file(QStringLiteral("fcuGeneric.mdb"))));
         SetGenericDatabaseFolder(catalogues.path());
         generic = std::make_unique<CCorvexGenericDatabase>();
 

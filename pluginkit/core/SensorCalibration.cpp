@@ -35,12 +35,15 @@ float SensorRow::Reading(int raw) const
 
 float SensorRow::Offset(int rawOffset) const
 {
-    return ToHundredths(float(double(rawOffset) / double(offsetScale ? offsetScale : 1)) * factor);
+    const float shownFactor = offsetFactor != 0.0f ? offsetFactor : factor;
+    return ToHundredths(float(double(rawOffset) / double(offsetScale ? offsetScale : 1)) * shownFactor);
 }
 
 std::int64_t SensorRow::RawOffset(float offset) const
 {
-    return ScaleTowardZero(double(offset) / double(factor), double(offsetScale));
+    if (storeFactor != 0.0f)
+        return ScaleTowardZero(double(offset) * double(storeFactor), double(offsetScale));
+    return ScaleTowardZero(double(offset) / double(offsetFactor != 0.0f ? offsetFactor : factor), double(offsetScale));
 }
 
 float NewOffset(float reference, float reading, float previousOffset)

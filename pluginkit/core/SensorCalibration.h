@@ -20,23 +20,31 @@ namespace pluginkit {
 // One input that can be calibrated.
 struct SensorRow {
     QString listText;     // what the screen's list shows
+    QString readingNv;    // the NV that carries the reading, for a plug-in that reads more than one
     QString readingField; // the raw reading's field
     QString offsetField;  // the raw offset's field
     QString unitText;
+    QString inputLabel;   // the input's name beside the list; empty for none
+    bool calibratable = true; // false: the screen shows the row but offers no reading or calibration
     int divisor = 1;      // reading = raw / divisor x factor + addend
     float addend = 0.0f;
     float factor = 1.0f;  // into the shown unit; also scales the offset
     float minimum = 0.0f, maximum = 0.0f;      // of the reading and of the reference value
     float offsetLow = 0.0f, offsetHigh = 0.0f; // of the offset
     int offsetScale = 1;  // offset = raw offset / offset scale x factor
+    // Where the offset's unit is not the reading's factor away from the raw one: the shown offset is
+    // raw offset / offset scale x offsetFactor (0: factor), the raw offset is offset x storeFactor x
+    // offset scale (0: offset / offsetFactor x offset scale).
+    float offsetFactor = 0.0f;
+    float storeFactor = 0.0f;
 
     // The shown reading and offset, to hundredths.
     float Reading(int raw) const;
     float Offset(int rawOffset) const;
     bool InRange(float value) const { return value >= minimum && value <= maximum; }
     bool OffsetInRange(float offset) const { return offset >= offsetLow && offset <= offsetHigh; }
-    // offset scale x offset / factor, toward zero (a product on a whole step but for single precision
-    // gives that step).
+    // offset scale x offset / factor (or as storeFactor says), toward zero (a product on a whole step
+    // but for single precision gives that step).
     std::int64_t RawOffset(float offset) const;
 };
 

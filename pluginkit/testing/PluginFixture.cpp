@@ -1,5 +1,7 @@
 #include "PluginFixture.h"
 
+#include "GenericPoints.h"
+
 #include "CommState.h"
 #include "Link.h"
 #include "LonKit.h"
@@ -144,6 +146,11 @@ CController* AddController(CSubnet& subnet, const QString& name, int type)
 void PluginTest::SetUp()
 {
     UsePrivateCatalogues(m_catalogueDir);
+    if (GenericPoints()) {
+        ASSERT_TRUE(testsupport::AddGenericPoints(m_catalogueDir.file(QLatin1String(models::Of(ctype::FCU).catalogue))));
+        ASSERT_TRUE(
+            testsupport::AddGenericRemotePoints(m_catalogueDir.file(QLatin1String(models::Of(ctype::VN36A).catalogue))));
+    }
     m_workspace = std::make_unique<CWorkspace>();
     m_workspace->SetCommunication(&m_comm);
     m_previousHelp = platform::setHelpHandler(

@@ -130,6 +130,9 @@ class PluginTest : public ::testing::Test, protected testsupport::SimulatedVN36B
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The program's own tests take the test-only generic points on the FCU (GenericPoints.h) as any
+    // controller's; the plug-ins' tests see their models as shipped.
+    virtual bool GenericPoints() const { return false; }
 
     CWorkspace& Workspace() { return *m_workspace; }
     CCorvexGenericDatabase* Catalogue() { return m_workspace->GenericDatabase(); }

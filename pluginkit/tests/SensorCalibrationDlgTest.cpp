@@ -2,6 +2,7 @@
 // reading and its "Invalid", the units, the two questions and what Calibrate writes.
 #include "CSensorCalibrationDlg.h"
 
+#include "Clock.h"
 #include "MessageRecorder.h"
 #include "ModalDriver.h"
 #include "Screenshot.h"
@@ -171,6 +172,42 @@ TEST_F(SensorCalibrationDlgTest, TheRangeQuestionsDecide)
         EXPECT_EQ(messages.texts(), c.asked);
         EXPECT_EQ(device.log.filter("write"), c.written ? QStringList{QLatin1String(c.written)} : QStringList());
     }
+}
+
+// A row that cannot be calibrated is listed but offers nothing; a row with an input label shows it;
+// the write is given time on the clock before the screen reads back.
+TEST_F(SensorCalibrationDlgTest, ARowWithoutCalibrationAndTheWaitAfterAWrite)
+{
+    platform::VirtualClock clock;
+    device.raw = {{"Room", 72 * 128}, {"Co2", 800}};
+    pluginkit::SensorCalibrationScreen screen = Screen();
+    screen.rows[0].calibratable = false;
+    screen.rows[1].inputLabel = QStringLiteral("Analog Input 5");
+    screen.notCalibratable = QStringLiteral("Not for this one");
+    screen.settleMilliseconds = 1000;
+    std::uint64_t written = 0;
+    screen.writeRawOffset = [&](const pluginkit::SensorRow& r, std::int64_t raw) {
+        device.log << QStringLiteral("write %1=%2").arg(r.offsetField).arg(raw);
+        written = clock.tickCount();
+        return true;
+    };
+    Run(std::move(screen), [&](CSensorCalibrationDlg& d) {
+        EXPECT_EQ(messages.texts(), QStringList{"Not for this one"});
+        for (int id : {CSensorCalibrationDlg::IDC_ACTUAL, CSensorCalibrationDlg::IDC_EDIT_VALUE,
+                       CSensorCalibrationDlg::IDC_REFRESH, CSensorCalibrationDlg::IDC_CALIBRATE})
+            EXPECT_FALSE(d.findChild<QWidget*>(QString::number(id))->isEnabled()) << id;
+        EXPECT_TRUE(device.log.isEmpty()) << "nothing is read for it";
+        auto* list = d.findChild<QComboBox*>("1005");
+        list->setCurrentIndex(1);
+        emit list->activated(1);
+        EXPECT_TRUE(d.findChild<QWidget*>("1074")->isEnabled());
+        EXPECT_EQ(Text(d, 1352), "Analog Input 5");
+        device.log.clear();
+        Type(d, "850.00");
+        Press(d, CSensorCalibrationDlg::IDC_CALIBRATE);
+        EXPECT_GE(clock.tickCount() - written, 1000u) << "the refresh waits for the device";
+    });
+    EXPECT_EQ(device.log, QStringList({"write Co2Cal=50", "read Co2", "offset Co2Cal"}));
 }
 
 TEST_F(SensorCalibrationDlgTest, ASilentDeviceReadsAsZeroAndNoRowsListedStillShowsTheFirst)

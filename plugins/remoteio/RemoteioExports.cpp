@@ -1,5 +1,6 @@
 // The exports of the remote I/O plug-in, each through the toolkit's guarded export: a context of its
 // own for the call, dropped at return, and no exception leaving.
+#include "CRioCalibrationDlg.h"
 #include "CRioPropSheet.h"
 #include "CRioTestDlg.h"
 #include "CWaitCursor.h"
@@ -28,11 +29,10 @@ LUMETRA_EXPORT void ShowConfigurationScreen(ControllerData record, int* changed,
                                [](CRioContext& context) { remoteio::RunConfigurationScreen(context); });
 }
 
-// The calibration screen comes with the toolkit's calibration dialog; until then the export takes the
-// call.
 LUMETRA_EXPORT void ShowCalibrationScreen(ControllerData record, int engineeringUnits)
 {
-    GuardedExport<CRioContext>({.record = record, .unitsIndex = engineeringUnits}, [](CRioContext&) {});
+    GuardedExport<CRioContext>({.record = record, .unitsIndex = engineeringUnits},
+                               [](CRioContext& context) { remoteio::CRioCalibrationDlg(context).DoModal(); });
 }
 
 LUMETRA_EXPORT void ShowTestScreen(ControllerData record, int engineeringUnits)

@@ -374,8 +374,14 @@ TEST_F(UploadEngineTest, EachModelIsReadFromItsOwnField)
 // program's device holds.
 TEST_F(ModelTest, AnUploadOverUdpBringsTheLonsimDevicesConfigurationIntoTheProject)
 {
+    // The lonsim program knows the shipped catalogue: the generic points the project's catalogue adds
+    // are the site's.
     ASSERT_TRUE(StartLonsimPlant("device FCU type=10 neuron=04A5C1000911 state=4 domain=123456 subnet=1 node=1\n"
+                                 "  nv 6 nvoSpaceTemp 2 0bb8\n"
+                                 "  nv 7 nviSpaceTemp 2 7fff\n"
                                  "  nv 8 nciSetpoints 12 0a0b0c0d0e0f101112131415\n"
+                                 "  nv 9 nvoUnitStatus 10 00000000000000000000\n"
+                                 "  nv 10 nciFanConfig 1 10\n"
                                  "  nv 12 nvoSensor 12 000700000000000000000000\n"
                                  "  file 0 8 8877665544332211\n"));
     CNetwork* network = m_lonsimNetwork;

@@ -170,6 +170,7 @@ private:
 // notices.
 class ModelTest : public plugintest::PluginTest {
 protected:
+    bool GenericPoints() const override { return true; }
     void SetUp() override
     {
         PluginTest::SetUp();

@@ -61,6 +61,22 @@ TEST(SensorCalibrationTest, NewOffsetsAndTheirRawValues)
     }
 }
 
+// A reading shown in degrees C whose offset the device keeps in delta degrees F: the shown offset and
+// the raw one each go through their own factor.
+TEST(SensorCalibrationTest, AnOffsetKeptInAnotherUnitThanTheReading)
+{
+    SensorRow metric = Row(100, 0, 1, -255, 327, -8.3f, 8.3f, 128);
+    metric.offsetFactor = 5.0f / 9.0f;
+    metric.storeFactor = 1.8f;
+    EXPECT_FLOAT_EQ(metric.Offset(576), 2.5f) << "576 / 128 DDF";
+    EXPECT_EQ(pluginkit::Calibrate(metric, 22.5f, 21.0f, 0, {}), 345) << "1.5 x 1.8 x 128 = 345.6, toward zero";
+    SensorRow british = Row(100, 32, 1.8f, -427, 620.6f, -15, 15, 128);
+    british.offsetFactor = 1;
+    EXPECT_FLOAT_EQ(british.Reading(2111), 70.0f);
+    EXPECT_FLOAT_EQ(british.Offset(320), 2.5f) << "the offset is not scaled as the reading is";
+    EXPECT_EQ(pluginkit::Calibrate(british, 72.5f, 70.0f, 0, {}), 320);
+}
+
 TEST(SensorCalibrationTest, OutOfRangeValuesAskFirst)
 {
     QStringList asked;

@@ -2,13 +2,22 @@
 // through the plug-in's core as the pages' OK stores them, commissioned by the program with the
 // shipped module against the simulated device (in process and over UDP through lonsim): the device
 // holds the project's configuration NVs and its "InputNameInfo" memory file byte for byte, the
-// manager's user attribute entries point at the module's NVs and name its outputs.
+// manager's user attribute entries point at the module's NVs and name its outputs. A calibration
+// through the module's own screen then leaves the project's "nciConfig", with the new offset, on the
+// device.
 #include "CDeviceAccess.h"
 #include "CatalogueFields.h"
+#include "PluginCall.h"
+#include "PluginExports.h"
 #include "RioFixture.h"
 #include "Deltas.h"
 #include "RioInputs.h"
 #include "RioOutputs.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -84,6 +93,32 @@ protected:
             EXPECT_EQ(name, outputs[k - 1]) << "output " << k;
         }
     }
+    // The first input (a temperature the device reads as 0 degrees C, 32 F) calibrated against 35 F
+    // through the shipped module's screen: an offset of 3 DDF, 384 in the module's unit.
+    void CalibrateTheFirstInput()
+    {
+        pluginkit::PluginCall call("Remoteio");
+        ASSERT_TRUE(call.Load());
+        auto show = call.Resolve<ShowCalibrationScreenFn>(pluginexports::ShowCalibrationScreen);
+        ASSERT_NE(show, nullptr);
+        QString reading, offset;
+        Drive([&](QDialog& shown) {
+            EXPECT_EQ(shown.findChild<QComboBox*>("1005")->currentText(), "DISCHARGE_TEMP_PT3000");
+            reading = shown.findChild<QLineEdit*>("1077")->text();
+            shown.findChild<QLineEdit*>("1079")->setText(QStringLiteral("35.00"));
+            shown.findChild<QPushButton*>("1074")->click();
+            offset = shown.findChild<QLineEdit*>("1078")->text();
+            shown.findChild<QPushButton*>("8")->click();
+            return shown.result();
+        });
+        messages().clear();
+        show(Record(kModule), 0);
+        pluginkit::SetModalDriver({});
+        EXPECT_EQ(reading, "32.00");
+        EXPECT_EQ(offset, "3.00") << "as the device holds it after the write";
+        EXPECT_EQ(messages().count(), 0) << messages().texts().join('\n').toStdString();
+        EXPECT_EQ(NV("nciConfig").SignedWord("OffsetCal1AI1"), 384);
+    }
     // The device read back over the wire by the kit, image by image.
     void ExpectDeviceHoldsTheProject()
     {
@@ -131,6 +166,8 @@ TEST_F(InProcess, TheDeviceHoldsWhatThePagesStored)
     EXPECT_EQ(NV("nciDelta").Word("deltatemp[2]"), 192);
     ExpectEntriesNameTheModulesNVs();
     ExpectDeviceHoldsTheProject();
+    CalibrateTheFirstInput();
+    ExpectDeviceHoldsTheProject();
 }
 
 TEST_F(OverUdp, TheDeviceHoldsWhatThePagesStored)
@@ -138,6 +175,8 @@ TEST_F(OverUdp, TheDeviceHoldsWhatThePagesStored)
     Configure();
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
     ExpectEntriesNameTheModulesNVs();
+    ExpectDeviceHoldsTheProject();
+    CalibrateTheFirstInput();
     ExpectDeviceHoldsTheProject();
 }
 

@@ -451,7 +451,13 @@ TEST_F(CommissionControllersDlgTest, TheStatusLineHoldsANameOfAnyLength)
 // the project, the one that is not is given back.
 TEST_F(ModelTest, ACommissionBatchOverUdpLeavesTheLonsimDeviceHoldingTheProject)
 {
-    ASSERT_TRUE(StartLonsimPlant("device A type=10 neuron=04A5C1000801\n  file 0 8\n"));
+    // The lonsim program knows the shipped catalogue: the generic points the project's catalogue adds
+    // are the site's.
+    ASSERT_TRUE(StartLonsimPlant("device A type=10 neuron=04A5C1000801\n"
+                                 "  nv 6 nvoSpaceTemp 2 0bb8\n  nv 7 nviSpaceTemp 2 7fff\n"
+                                 "  nv 8 nciSetpoints 12 0960096008fc07d007d00708\n"
+                                 "  nv 9 nvoUnitStatus 10 00000000000000000000\n  nv 10 nciFanConfig 1 10\n"
+                                 "  file 0 8\n"));
     CNetwork* network = m_lonsimNetwork;
     CSubnet* subnet = m_lonsimSubnet;
     for (const auto& [name, neuronId] : {std::pair{"A", "04A5C1000801"}, std::pair{"GONE", "04A5C1000802"}}) {

@@ -1,6 +1,7 @@
 // The entries of the module's points at its associated controller: their numbers in each slot of a
 // building manager and of a plant controller, where each entry points in the module's NVs, blanked
 // entries, the node address flag, and the entries of other slots left alone.
+#include "CatalogueFields.h"
 #include "MasterPoints.h"
 #include "RioFixture.h"
 
@@ -108,11 +109,51 @@ TEST_F(MasterPoints, EachSlotNumbersItsEntriesAtABuildingManagerAndAPlantControl
                                                          remoteio::OutputEntry(master.Controller_Type, slot, k)),
                           field)
                     << "output " << k;
-                // The plant controller's catalogue keeps no remote output names yet.
-                if (master.Controller_Type == ctype::VN36A)
-                    EXPECT_EQ(Text(*table, field), k == 5 ? QString() : outputNames[size_t(k - 1)]) << "output " << k;
+                EXPECT_EQ(Text(*table, field), k == 5 ? QString() : outputNames[size_t(k - 1)]) << "output " << k;
             }
         }
+}
+
+// Every field of the plant controller's remote entries (inputs 31 to 60, outputs 131 to 154) and of
+// its digital input names holds a value of its own: no two of them share a byte of the table.
+TEST_F(MasterPoints, ThePlantControllersRemoteEntriesShareNoByte)
+{
+    ASSERT_NE(Add(QLatin1String(kPlant), ctype::VN36C, 11), nullptr);
+    auto table = Table(kPlant);
+    ASSERT_TRUE(table->Loaded());
+    std::vector<int> entries;
+    for (int n = 31; n <= 60; ++n)
+        entries.push_back(n);
+    for (int n = 131; n <= 154; ++n)
+        entries.push_back(n);
+    const char* bytes[] = {"Subnet_", "Node_", "ByteOffset_", "BitOffset_", "Datatype_", "Length_", "Scale_",
+                           "SNVTtype_", "EUI_"};
+    const char* words[] = {"ObjectID_", "AttributeID_", "Nvindex_"};
+    auto value = [](int n, int field) { return (n * 13 + field * 7) % 251; };
+    for (int n : entries) {
+        ASSERT_TRUE(table->SetName(n, QStringLiteral("Point %1 name").arg(n))) << n;
+        for (int f = 0; f < 9; ++f)
+            ASSERT_TRUE(table->SetByte(QLatin1String(bytes[f]), n, std::uint8_t(value(n, f)))) << bytes[f] << n;
+        for (int f = 0; f < 3; ++f)
+            ASSERT_TRUE(table->SetWord(QLatin1String(words[f]), n, std::uint16_t(1000 + value(n, 9 + f)))) << n;
+    }
+    for (int d = 1; d <= 8; ++d)
+        ASSERT_TRUE(table->SetName(8 + d, QStringLiteral("Contact %1").arg(d)));
+    for (int n : entries) {
+        SCOPED_TRACE(n);
+        QString name;
+        ASSERT_TRUE(table->Name(n, name));
+        EXPECT_EQ(name, QStringLiteral("Point %1 name").arg(n));
+        for (int f = 0; f < 9; ++f)
+            EXPECT_EQ(Byte(*table, QLatin1String(bytes[f]), n), value(n, f)) << bytes[f];
+        for (int f = 0; f < 3; ++f)
+            EXPECT_EQ(Word(*table, QLatin1String(words[f]), n), 1000 + value(n, 9 + f)) << words[f];
+    }
+    for (int d = 1; d <= 8; ++d) {
+        QString name;
+        ASSERT_TRUE(table->Name(8 + d, name));
+        EXPECT_EQ(name, QStringLiteral("Contact %1").arg(d));
+    }
 }
 
 TEST_F(MasterPoints, AnUnusedInputIsBlankedAndOtherSlotsKeepTheirEntries)
@@ -161,6 +202,37 @@ TEST_F(MasterPoints, AFieldTheCatalogueDoesNotDescribeGivesABlankedEntry)
     EXPECT_EQ(Byte(*table, "ByteOffset_", 32), 0) << "not the place of the field looked up before";
     EXPECT_EQ(Word(*table, "Nvindex_", 32), 0);
     EXPECT_EQ(Byte(*table, "ByteOffset_", 33), 8);
+}
+
+// Each master's slot NVs pair with the module's NVs they are bound to: the same size and SNVT type,
+// the other direction, bindable, at the masters' indexes.
+TEST_F(MasterPoints, TheMastersSlotNVsPairWithTheModules)
+{
+    const struct {
+        int type;
+        int firstCommand;
+    } masters[] = {{ctype::VN36A, 77}, {ctype::VN36C, 90}};
+    for (const auto& m : masters)
+        for (int slot = 0; slot < 3; ++slot) {
+            SCOPED_TRACE(testing::Message() << m.type << " slot " << slot);
+            const auto pair = [&](const QString& masterNv, const QString& moduleNv) -> int {
+                const std::optional<NetworkVariableDetails> a = pluginkit::CatalogueNV(m.type, masterNv);
+                const std::optional<NetworkVariableDetails> b = pluginkit::CatalogueNV(ctype::RIO, moduleNv);
+                if (!a || !b) {
+                    ADD_FAILURE() << masterNv.toStdString();
+                    return -1;
+                }
+                EXPECT_EQ(a->NV_Size, b->NV_Size);
+                EXPECT_EQ(a->SNVT_Type, b->SNVT_Type);
+                EXPECT_NE(a->Direction, b->Direction);
+                EXPECT_EQ(a->Bindable, 1);
+                return a->NV_Index;
+            };
+            EXPECT_GT(pair(remoteio::kInputSlotNvs[slot], QLatin1String(remoteio::kInputSlotNv)), 0);
+            for (int j = 0; j < 8; ++j)
+                EXPECT_EQ(pair(QStringLiteral("nvoRemoteCmd_%1").arg(8 * slot + j), QStringLiteral("nviRemoteCmd[%1]").arg(j)),
+                          m.firstCommand + 8 * slot + j);
+        }
 }
 
 TEST_F(MasterPoints, TheMasterAndSlotOfTheModule)
