@@ -210,11 +210,12 @@ TEST_F(Queries, SensorsLogsAssociationsAndEnumerationRows)
     EXPECT_EQ(gen.ReadEnumDataFromGenDbs(66, &enums), 1);
     EXPECT_TRUE(enums.isEmpty());
     EXPECT_EQ(gen.ReadEnumDataFromGenDbs(10, &enums), 1);
+    // The shipped catalogue's five rows, then the generic test points' ten.
     EXPECT_EQ(enums.size(), 15);
-    EXPECT_EQ(enums[9].EnumName, "FAN_OFF");
-    EXPECT_EQ(enums[9].EnumValue, 2);
-    EXPECT_EQ(enums.last().EnumName, "MODE_OFF");
-    EXPECT_EQ(enums.last().EnumValue, 6);
+    EXPECT_EQ(enums[4].EnumName, "MODE_OFF");
+    EXPECT_EQ(enums[4].EnumValue, 6);
+    EXPECT_EQ(enums.last().EnumName, "FAN_OFF");
+    EXPECT_EQ(enums.last().EnumValue, 2);
     EXPECT_EQ(gen.ReadEnumDataFromGenDbs(10, nullptr), 0);
 }
 
