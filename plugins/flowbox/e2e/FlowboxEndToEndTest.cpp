@@ -2,14 +2,18 @@
 // stores them, commissioned by the program against the simulated device (in process and over UDP
 // through lonsim): the program's model check reads the device's model, and the device's memory file
 // then holds the project's images at their offsets. A device that goes silent mid-run leaves the
-// project's images as they were and still marked for the next run.
+// project's images as they were and still marked for the next run. Misc and PID values typed into the
+// shipped module's sheet and saved with OK reach the device's set-point images.
 #include "CDeviceAccess.h"
 #include "ConfigSummary.h"
 #include "ConfigurationRules.h"
 #include "FlowboxFixture.h"
+#include "FlowboxSheet.h"
 #include "MiscRules.h"
 #include "PidRules.h"
 #include "VavStrings.h"
+
+#include <QLineEdit>
 
 namespace {
 
@@ -160,6 +164,43 @@ TEST_F(OverUdp, TheDeviceHoldsWhatThePageStored)
     Configure();
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
     ExpectDeviceHoldsTheProject();
+}
+
+class SheetInProcess : public FlowboxSheetTest {
+protected:
+    plugintest::Site SiteKind() const override { return plugintest::Site::InProcess; }
+};
+
+TEST_F(SheetInProcess, TheDeviceHoldsTheMiscAndPidValuesSavedThroughTheSheet)
+{
+    enum Page { kPid = 4, kMisc = 5 };
+    const QString aux1Default = FV(kAux1SetPt), aux2Default = FV(kAux2SetPt);
+    const int changed = Show([&](pluginkit::PropertySheet& sheet) {
+        EXPECT_TRUE(sheet.SetActivePage(kMisc));
+        On<QLineEdit>(sheet, kMisc, IDC_MISC_WINDOW)->setText("40");
+        On<QLineEdit>(sheet, kMisc, IDC_MISC_BYPASS_TIME)->setText("60");
+        EXPECT_TRUE(sheet.SetActivePage(kPid));
+        On<QLineEdit>(sheet, kPid, IDC_PID_COOL_TR)->setText("6");
+        Press(sheet, pluginkit::IDOK_BUTTON);
+        EXPECT_TRUE(sheet.HasEnded()) << messages().texts().join('\n').toStdString();
+        return sheet.result();
+    });
+    ASSERT_EQ(changed, 1);
+    const pluginkit::CConfigImage aux1 = pluginkit::CConfigImage::FV(Vav(), QLatin1String(kAux1SetPt));
+    EXPECT_EQ(aux1.Byte("WindowOpenPos"), 80);
+    EXPECT_EQ(aux1.Byte("BypassTime"), 12);
+    EXPECT_EQ(pluginkit::CConfigImage::FV(Vav(), QLatin1String(kAux2SetPt)).Byte("TrCoolGain"), 24);
+    EXPECT_NE(FV(kAux1SetPt), aux1Default);
+    EXPECT_NE(FV(kAux2SetPt), aux2Default);
+
+    messages().clear();
+    ASSERT_EQ(m_vav->Commission(1, 0), 1) << messages().texts().join('\n').toStdString();
+    pluginkit::CDeviceAccess device(Vav());
+    for (const char* fv : {kAux1SetPt, kAux2SetPt}) {
+        const std::optional<pluginkit::CConfigImage> held = device.ReadFileVariable(fv);
+        ASSERT_TRUE(held) << fv;
+        EXPECT_EQ(held->Hex(), FV(fv)) << fv;
+    }
 }
 
 } // namespace
