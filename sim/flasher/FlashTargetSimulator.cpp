@@ -224,9 +224,9 @@ void FlashTargetSimulator::answer(Request request, QByteArray body, int codeInde
         frame[1] = frame[0];
     if (kind == Answer::BadChecksum)
         frame[frame.size() - 1] = char(frame[frame.size() - 1] ^ 0xFF);
-    send(frame);
-    if (kind == Answer::Twice)
-        send(frame);
+    // A repeated answer goes in one write: both copies are on the line before the first can be read,
+    // never one of them after the program has closed the port and opened it again.
+    send(kind == Answer::Twice ? frame + frame : frame);
 }
 
 void FlashTargetSimulator::handleDataPacket(const QByteArray& packet)
