@@ -415,8 +415,9 @@ TEST(ModelListScan, FindsEachKindOfListAndLeavesModelDataAlone)
         {Snippet("if (a.GetControllerType() == ctype::M5100 && b != ctype::M5100) {}"), false},
         {Snippet("constexpr int kSelectorSnapshot = 2; bool f(int type) { return type == kSelectorSnapshot; }"), false},
         {Snippet("constexpr int kEntries = 50; constexpr int kColumns = 6;"), false},
-        {Snippet("switch (e->type) { case 0: case %1: case 1: case 2: break; }", {TKVFD}), false},
-        {Snippet("if (type == 0 || type == %1) {}", {TKVFD}), false},
+        // An event switch whose cases are small numbers, one of them equal to a type number.
+        {Snippet("switch (e->type) { case %1: case %2: case %3: case %4: break; }", {0, TKVFD, 1, 2}), false},
+        {Snippet("if (type == %1 || type == %2) {}", {0, TKVFD}), false},
         {Snippet("// constexpr int kVN36C = %1;", {VN36C}), false},
         {Snippet("QString s = QStringLiteral(\"Keypane\");"), false},
         {Snippet("bool f(int type) { return models::Of(type).Is(models::PointSource); }"), false},
