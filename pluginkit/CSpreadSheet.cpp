@@ -34,7 +34,13 @@ CSpreadSheet::CSpreadSheet(QWidget* parent)
     m_jobName = QStringLiteral("Spreadsheet");
 }
 
-CSpreadSheet::~CSpreadSheet() = default;
+CSpreadSheet::~CSpreadSheet()
+{
+    // The table goes while the sheet is still whole: an editor it closes on the way (the window
+    // losing focus as it goes) would otherwise report through a sheet that is half destroyed.
+    m_table->CloseEditorQuietly();
+    delete m_table;
+}
 
 QTableWidget* CSpreadSheet::Table() const
 {

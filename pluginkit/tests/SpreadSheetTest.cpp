@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QTableWidget>
 #include <QTest>
+#include <memory>
 #include <gtest/gtest.h>
 
 using namespace pluginkit;
@@ -196,8 +197,26 @@ TEST_F(SpreadSheetTest, ADropDownCellsPopUpHasTheListsOwnHeight)
     EXPECT_GE(row, combo->fontMetrics().height()) << "an item is as high as its text";
     EXPECT_GE(combo->view()->viewport()->height(), 4 * row) << "every item shows without scrolling";
     combo->hidePopup();
-    // The fixture's record of events goes before the grid that would still report the editor's close.
-    QObject::disconnect(&grid, nullptr, nullptr, nullptr);
+    // The editor is still open when the fixture's grid goes: nothing reaches the record of events,
+    // which goes first.
+}
+
+TEST_F(SpreadSheetTest, ASheetThatGoesWithAnOpenEditorReportsNothing)
+{
+    auto sheet = std::make_unique<CSpreadSheet>();
+    sheet->SetColumnCount(2);
+    sheet->SetRowCount(2);
+    sheet->show();
+    QApplication::setActiveWindow(sheet.get());
+    sheet->SetCol(1);
+    sheet->SetRow(1);
+    ASSERT_TRUE(sheet->EditCell());
+    ASSERT_TRUE(sheet->IsEditing());
+    int reports = 0;
+    QObject::connect(sheet.get(), &CSpreadSheet::EditMode, [&reports](int, int, int, bool) { ++reports; });
+    QObject::connect(sheet.get(), &CSpreadSheet::Change, [&reports](int, int) { ++reports; });
+    sheet.reset();
+    EXPECT_EQ(reports, 0);
 }
 
 TEST_F(SpreadSheetTest, TimeCellsReadSixDigits)
