@@ -107,7 +107,9 @@ bool CSpinButtonCtrl::Step(bool up, int heldMilliseconds)
 
 bool CSpinButtonCtrl::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_buddy && event->type() == QEvent::KeyPress) {
+    // The type first: the buddy also passes through here while it is being destroyed, when it is no
+    // longer a QLineEdit and m_buddy must not be read.
+    if (event->type() == QEvent::KeyPress && watched == m_buddy) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
             Step(key == Qt::Key_Up);
