@@ -10,20 +10,14 @@ namespace vn36bplugin {
 
 pluginkit::PluginCall* Load()
 {
-    // Never destroyed: freeing one call would unload the library under a later call of the same file.
-    // Another host's call that frees the same file unloads it too; it is then loaded again.
-    static QHash<QString, pluginkit::PluginCall*> loaded;
-    const QString path = pluginkit::PluginPath(pluginkit::PluginNameForType(ctype::VN36B));
-    pluginkit::PluginCall* kept = loaded.value(path);
-    if (kept && kept->IsLoaded())
-        return kept;
-    auto* call = new pluginkit::PluginCall(pluginkit::PluginNameForType(ctype::VN36B));
-    if (!call->Load()) {
-        delete call;
-        return nullptr;
-    }
-    loaded.insert(path, call);
-    return call;
+    // Never destroyed, nor the table that holds them: freeing one call would unload the library
+    // under a later call of the same file.
+    static auto& loaded = *new QHash<QString, pluginkit::PluginCall*>;
+    pluginkit::PluginCall*& kept = loaded[pluginkit::PluginPath(pluginkit::PluginNameForType(ctype::VN36B))];
+    if (!kept)
+        kept = new pluginkit::PluginCall(pluginkit::PluginNameForType(ctype::VN36B));
+    // Another host's call that frees the same file unloads it too; the kept call then loads it again.
+    return kept->IsLoaded() || kept->Load() ? kept : nullptr;
 }
 
 CCorvexProjectDatabase* ProjectDatabase()
