@@ -74,7 +74,8 @@ AxisScale EnergyScale(double min, double max)
 CLogChart::CLogChart(QWidget* parent)
     : QWidget(parent)
     , m_view(new QChartView(this))
-    , m_chart(new QChart)
+    // The view comes with a chart of its own; a second one set on it would be left to leak.
+    , m_chart(m_view->chart())
     , m_vScroll(new QScrollBar(Qt::Vertical, this))
     , m_hScroll(new QScrollBar(Qt::Horizontal, this))
     , m_showTips(new QCheckBox(tr("Show ToolTip"), this))
@@ -85,7 +86,6 @@ CLogChart::CLogChart(QWidget* parent)
     pluginkit::Named(m_hScroll, IDC_CHART_HSCROLL);
     pluginkit::Named(m_showTips, IDC_SHOW_TIPS);
     pluginkit::Named(m_hint, IDC_CHART_HINT);
-    m_view->setChart(m_chart);
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->viewport()->installEventFilter(this);
     m_chart->legend()->hide();
