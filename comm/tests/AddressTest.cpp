@@ -1,4 +1,6 @@
 // The destination address: the form of the active carrier, the three ways of addressing, copies.
+// The VN36B records are packed, so their number fields may sit at any address: they go into
+// EXPECT_EQ, which binds references, as values (+field).
 #include "CEchelonBusAddress.h"
 #include "CommFixture.h"
 
@@ -42,7 +44,7 @@ TEST_F(AddressTest, NeuronIdIsDottedForTheKitAndTidewireAndPlainForVN36B)
     a.Make_LonBus_Address("0123456789AB");
     EXPECT_STREQ(a.VN36BForm().szNeuronId, "0123456789AB");
     EXPECT_STREQ(a.VN36BForm().szHost, "vn36b.site");
-    EXPECT_EQ(a.VN36BForm().nMode, 3);
+    EXPECT_EQ(+a.VN36BForm().nMode, 3);
 }
 
 TEST_F(AddressTest, TheVN36BFormCarriesTheNeuronIdTimersAndAHostCutToItsField)
@@ -56,12 +58,12 @@ TEST_F(AddressTest, TheVN36BFormCarriesTheNeuronIdTimersAndAHostCutToItsField)
     a.Make_LonBus_Address("0123456789ab");
     const Vireon36BAddress& v = a.VN36BForm();
     EXPECT_STREQ(v.szNeuronId, "0123456789ab");
-    EXPECT_EQ(v.nMode, 3);
-    EXPECT_EQ(v.nRetry, 3);
-    EXPECT_EQ(v.nServiceType, 3);
-    EXPECT_EQ(v.nTxTimer, 256);
-    EXPECT_EQ(v.nRptTimer, 256);
-    EXPECT_EQ(v.nNode, 0) << "the form starts afresh";
+    EXPECT_EQ(+v.nMode, 3);
+    EXPECT_EQ(+v.nRetry, 3);
+    EXPECT_EQ(+v.nServiceType, 3);
+    EXPECT_EQ(+v.nTxTimer, 256);
+    EXPECT_EQ(+v.nRptTimer, 256);
+    EXPECT_EQ(+v.nNode, 0) << "the form starts afresh";
     EXPECT_EQ(QString(v.szHost), host19);
 
     useBackEnd(comm::kBackEndVN36B, host19 + "yz");
@@ -72,11 +74,11 @@ TEST_F(AddressTest, TheVN36BFormCarriesTheNeuronIdTimersAndAHostCutToItsField)
     useBackEnd(comm::kBackEndVN36B, "vn36b.site");
     a.SetNonZeroLenDomainIndex(1);
     a.Make_LonBus_GroupAddress(7, 4, 2);
-    EXPECT_EQ(a.VN36BForm().nMode, 5);
-    EXPECT_EQ(a.VN36BForm().nGroup, 7);
-    EXPECT_EQ(a.VN36BForm().nGroupSize, 4);
-    EXPECT_EQ(a.VN36BForm().nMember, 2);
-    EXPECT_EQ(a.VN36BForm().nDomainIndex, 1);
+    EXPECT_EQ(+a.VN36BForm().nMode, 5);
+    EXPECT_EQ(+a.VN36BForm().nGroup, 7);
+    EXPECT_EQ(+a.VN36BForm().nGroupSize, 4);
+    EXPECT_EQ(+a.VN36BForm().nMember, 2);
+    EXPECT_EQ(+a.VN36BForm().nDomainIndex, 1);
     EXPECT_STREQ(a.VN36BForm().szHost, "vn36b.site");
 }
 

@@ -1,6 +1,8 @@
 // The VN36B controller's own operations through the communication object, against the simulated
 // VN36B over loopback HTTPS: database, version, stamps, modem, demand-limit image, alarms, trends
 // and schedules, with the conversions between the tool's records and the controller's.
+// The VN36B records are packed, so their number fields may sit at any address: they go into
+// EXPECT_EQ, which binds references, as values (+field).
 #include "VN36BCommFixture.h"
 
 #include "Clock.h"
@@ -179,8 +181,8 @@ TEST_F(VN36BOperationsTest, TheControllersDatabaseVersionStampsAndDemandLimitIma
     });
     _Vireon36BAppsLastModifiedDates dates;
     ASSERT_EQ(comm.GetVireon36BModifiedDate(dates), 1);
-    EXPECT_EQ(dates.anStamps[0], 5u);
-    EXPECT_EQ(dates.anStamps[3], 8u);
+    EXPECT_EQ(+dates.anStamps[0], 5u);
+    EXPECT_EQ(+dates.anStamps[3], 8u);
 
     std::vector<unsigned char> image(VN36BDlcImage::kSize);
     for (std::size_t i = 0; i < image.size(); ++i)

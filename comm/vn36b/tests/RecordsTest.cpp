@@ -1,4 +1,6 @@
 // The driver's records at the byte: sizes, offsets and constructed values.
+// The VN36B records are packed, so their number fields may sit at any address: they go into
+// EXPECT_EQ, which binds references, as values (+field).
 #include "Vireon36BRecords.h"
 
 #include <gtest/gtest.h>
@@ -83,17 +85,17 @@ TEST(RecordsTest, AddressCopiesNeverReadPastATextFieldAndResetRestoresTheStart)
     Vireon36BAddress b(a);
     EXPECT_EQ(std::string(b.szNeuronId), std::string(12, 'A'));
     EXPECT_STREQ(b.szHost, "vn36b.example.site");
-    EXPECT_EQ(b.nMode, 2);
-    EXPECT_EQ(b.nNode, 10);
+    EXPECT_EQ(+b.nMode, 2);
+    EXPECT_EQ(+b.nNode, 10);
 
     Vireon36BAddress& self = b;
     b = self;
-    EXPECT_EQ(b.nNode, 10) << "assignment to itself changes nothing";
+    EXPECT_EQ(+b.nNode, 10) << "assignment to itself changes nothing";
 
     b.Reset();
-    EXPECT_EQ(b.nMode, 3);
-    EXPECT_EQ(b.nServiceType, 3);
-    EXPECT_EQ(b.nNode, 0);
+    EXPECT_EQ(+b.nMode, 3);
+    EXPECT_EQ(+b.nServiceType, 3);
+    EXPECT_EQ(+b.nNode, 0);
     EXPECT_EQ(b.szHost[0], 0);
 
     char text[5];

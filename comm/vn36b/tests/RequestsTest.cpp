@@ -1,4 +1,6 @@
 // The request routines and entry points against the simulated VN36B and its nodes.
+// The VN36B records are packed, so their number fields may sit at any address: they go into
+// EXPECT_EQ, which binds references, as values (+field).
 #include "VN36BServerFixture.h"
 
 #include "Vireon36BEntryPoints.h"
@@ -139,11 +141,11 @@ TEST_F(RequestsTest, NVFetchAndConfigurationCarryTheirIndexFields)
     Vireon36BAnyMsg raw;
     ASSERT_TRUE(Vireon36BMsgNVFetch(300, node, &value, &raw));
     EXPECT_EQ(last().mid(30, 2), hex("2c01"));
-    EXPECT_EQ(value.nLength, 4u) << "the 3-byte index field is not value";
+    EXPECT_EQ(+value.nLength, 4u) << "the 3-byte index field is not value";
     EXPECT_EQ(QByteArray(reinterpret_cast<char*>(value.abValue), 4), hex("01020304"));
-    EXPECT_EQ(raw.nLength, 4u);
+    EXPECT_EQ(+raw.nLength, 4u);
     ASSERT_TRUE(Vireon36BMsgNVFetch(12, node, &value, &raw));
-    EXPECT_EQ(value.nLength, 2u);
+    EXPECT_EQ(+value.nLength, 2u);
 
     struct Case {
         int nv, selector, priority, direction, turnaround, service, index;
@@ -166,9 +168,9 @@ TEST_F(RequestsTest, NVFetchAndConfigurationCarryTheirIndexFields)
     }
     Vireon36BQueryNVConfigResp entry;
     ASSERT_TRUE(Vireon36BMsgQueryNVConfig(5, node, &entry, &raw));
-    EXPECT_EQ(entry.nSelector, 0x1234);
-    EXPECT_EQ(entry.nServiceType, 2);
-    EXPECT_EQ(entry.nAddressIndex, 5);
+    EXPECT_EQ(+entry.nSelector, 0x1234);
+    EXPECT_EQ(+entry.nServiceType, 2);
+    EXPECT_EQ(+entry.nAddressIndex, 5);
     EXPECT_EQ(entry.uchTurnaround, 1);
 
     Vireon36BUpdateNVConfigMsg tooBig;
@@ -194,10 +196,10 @@ TEST_F(RequestsTest, DomainEntriesGoAsBytesAndComeBackAsLowerCaseText)
     Vireon36BAnyMsg raw;
     ASSERT_TRUE(Vireon36BMsgQueryDomain(0, node, &back, &raw));
     EXPECT_STREQ(back.szDomainId, "123456789abc");
-    EXPECT_EQ(back.nSubnet, 7);
-    EXPECT_EQ(back.nNode, 0x8A) << "the whole node byte";
+    EXPECT_EQ(+back.nSubnet, 7);
+    EXPECT_EQ(+back.nNode, 0x8A) << "the whole node byte";
     EXPECT_STREQ(back.szAuthKey, "ffffffffffff");
-    EXPECT_EQ(raw.nLength, 15u);
+    EXPECT_EQ(+raw.nLength, 15u);
 
     vn36b::SetText(m.szDomainId, "01-02-00.00");
     ASSERT_TRUE(Vireon36BMsgUpdateDomain(node, &m));
@@ -248,10 +250,10 @@ TEST_F(RequestsTest, AddressEntriesOfEveryKindComeBackAsTheyWereWritten)
         Vireon36BQueryAddressResp back;
         Vireon36BAnyMsg raw;
         ASSERT_TRUE(Vireon36BMsgQueryAddress(3, node, &back, &raw));
-        EXPECT_EQ(back.nType, c.readType);
-        EXPECT_EQ(back.nDomainIndex, c.domain);
-        EXPECT_EQ(back.nSubnet, c.subnet);
-        EXPECT_EQ(back.nNode, c.node);
+        EXPECT_EQ(+back.nType, c.readType);
+        EXPECT_EQ(+back.nDomainIndex, c.domain);
+        EXPECT_EQ(+back.nSubnet, c.subnet);
+        EXPECT_EQ(+back.nNode, c.node);
     }
 }
 
@@ -309,16 +311,16 @@ TEST_F(RequestsTest, QueryStatusAsksTheControllerOrDecodesTheNode)
     Vireon36BAnyMsg raw;
     ASSERT_TRUE(Vireon36BMsgQueryStatus(node, &status, &raw));
     EXPECT_EQ(last()[0], 6);
-    EXPECT_EQ(status.nTransmissionErrors, 0x0100u);
-    EXPECT_EQ(status.nResetCause, 2);
-    EXPECT_EQ(status.nNodeState, 4);
-    EXPECT_EQ(status.nModelNumber, 3);
-    EXPECT_EQ(raw.nLength, 15u);
+    EXPECT_EQ(+status.nTransmissionErrors, 0x0100u);
+    EXPECT_EQ(+status.nResetCause, 2);
+    EXPECT_EQ(+status.nNodeState, 4);
+    EXPECT_EQ(+status.nModelNumber, 3);
+    EXPECT_EQ(+raw.nLength, 15u);
 
     device.inspect([](SimController& c) { c.nodes[0].status[11] = 5; });
     Vireon36BQueryStatusResp fresh;
     ASSERT_TRUE(Vireon36BMsgQueryStatus(node, &fresh, nullptr));
-    EXPECT_EQ(fresh.nNodeState, 2) << "a state outside the list leaves the field";
+    EXPECT_EQ(+fresh.nNodeState, 2) << "a state outside the list leaves the field";
 
     Vireon36BAddress nobody = node;
     vn36b::SetText(nobody.szNeuronId, "ffffffffffff");
@@ -351,7 +353,7 @@ TEST_F(RequestsTest, AnswersLongerThanTheirRoomAreRefusedAndNothingIsWritten)
     Vireon36BAnyMsg raw;
     EXPECT_FALSE(Vireon36BMsgNVFetch(12, node, &value, &raw));
     EXPECT_EQ(Vireon36BGetLastError(), VN36B_INVALID_MESSAGE);
-    EXPECT_EQ(value.nLength, 0u);
+    EXPECT_EQ(+value.nLength, 0u);
     Vireon36BQueryDomainResp domain;
     EXPECT_FALSE(Vireon36BMsgQueryDomain(0, node, &domain, &raw));
     EXPECT_STREQ(domain.szDomainId, "");
@@ -396,7 +398,7 @@ TEST_F(RequestsTest, TablesFilesMemoryModemAndVersionReachTheController)
     read.nCount = 2;
     Vireon36BReadMemoryResp bytes;
     ASSERT_TRUE(Vireon36BMsgReadMemory(node, &read, nullptr, &bytes));
-    EXPECT_EQ(bytes.nLength, 2u);
+    EXPECT_EQ(+bytes.nLength, 2u);
     EXPECT_EQ(bytes.abData[1], 0xCD);
 
     const std::uint8_t hangup[4] = {18, 1, 13, 10};
@@ -487,10 +489,10 @@ TEST_F(RequestsTest, SchedulesAlarmsAndTrendsGoWholeAndReadBackEqual)
     ASSERT_EQ(back.assignments.size(), 3u);
     EXPECT_EQ(std::memcmp(back.globals[1].get(), set.globals[1].get(), sizeof(Vireon36BGlobalSchedule)), 0);
     EXPECT_STREQ(back.assignments[2]->address.szNeuronId, kNode);
-    EXPECT_EQ(back.assignments[2]->address.nNode, 12);
-    EXPECT_EQ(back.assignments[2]->address.nMode, 3);
-    EXPECT_EQ(back.assignments[2]->nGlobalKey, 1u);
-    EXPECT_EQ(back.assignments[1]->ushIdentifier, 1);
+    EXPECT_EQ(+back.assignments[2]->address.nNode, 12);
+    EXPECT_EQ(+back.assignments[2]->address.nMode, 3);
+    EXPECT_EQ(+back.assignments[2]->nGlobalKey, 1u);
+    EXPECT_EQ(+back.assignments[1]->ushIdentifier, 1);
 
     const std::size_t before = received();
     set.assignments[1]->address.szNeuronId[0] = 0;
@@ -515,9 +517,9 @@ TEST_F(RequestsTest, SchedulesAlarmsAndTrendsGoWholeAndReadBackEqual)
     ASSERT_TRUE(Vireon36BGetAlarmsConfig(local, &read));
     ASSERT_EQ(read.size(), 1u);
     EXPECT_STREQ(read[0]->szAlarmName, "High temp");
-    EXPECT_EQ(read[0]->ushDeviceId, 27);
-    EXPECT_EQ(read[0]->address.nDomainIndex, 1);
-    EXPECT_EQ(read[0]->address.nMode, 3);
+    EXPECT_EQ(+read[0]->ushDeviceId, 27);
+    EXPECT_EQ(+read[0]->address.nDomainIndex, 1);
+    EXPECT_EQ(+read[0]->address.nMode, 3);
 
     device.inspect([](SimController& c) { c.alarms = c.alarms + c.alarms + QByteArray(10, 'z'); });
     read.clear();
@@ -540,10 +542,10 @@ TEST_F(RequestsTest, SchedulesAlarmsAndTrendsGoWholeAndReadBackEqual)
     Vireon36BTrendList readTrends;
     ASSERT_TRUE(Vireon36BGetTrendsConfig(local, &readTrends));
     ASSERT_EQ(readTrends.size(), 1u);
-    EXPECT_EQ(readTrends[0]->nStartDate, 86401);
+    EXPECT_EQ(+readTrends[0]->nStartDate, 86401);
     EXPECT_STREQ(readTrends[0]->points[3].address.szNeuronId, kNode);
-    EXPECT_EQ(readTrends[0]->points[3].nConfigured, 1);
-    EXPECT_EQ(readTrends[0]->points[3].address.nMode, 0);
+    EXPECT_EQ(+readTrends[0]->points[3].nConfigured, 1);
+    EXPECT_EQ(+readTrends[0]->points[3].address.nMode, 0);
     vn36b::SetText(trends[0]->szDisplayName, "Zone tempz");
     EXPECT_FALSE(Vireon36BUpdateTrendsConfig(local, &trends));
 }
