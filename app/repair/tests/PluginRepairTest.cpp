@@ -268,10 +268,13 @@ TEST_F(PluginRepair, TheKP2StepsCallTheirExportForEveryKP2WithTheProjectsUnits)
         const char* exportName;
     } steps[] = {{&CProject::UpdateEnggUnitsInKP2Devices, "UpdateEnggUnitsOfObjectsInKP2"},
                  {&CProject::UpdateKP2Devices, "UpdateKP2Database"}};
+    // Called through a local: GCC's undefined-behaviour checks misread a member function pointer
+    // called on a base class's member (they check a wrong address and stop the test).
+    CProject& project = *m_project;
     for (const auto& s : steps) {
         Script({});
         qsizetype before = Calls().size();
-        EXPECT_EQ((m_project->*s.step)(), 1) << s.exportName;
+        EXPECT_EQ((project.*s.step)(), 1) << s.exportName;
         QList<QJsonObject> calls = Calls().mid(before);
         ASSERT_EQ(calls.size(), 2) << s.exportName;
         for (const QJsonObject& call : calls) {
@@ -290,7 +293,7 @@ TEST_F(PluginRepair, TheKP2StepsCallTheirExportForEveryKP2WithTheProjectsUnits)
         // The first display that fails ends the step.
         Script({{"failing", QJsonArray{"KP_A"}}});
         before = Calls().size();
-        EXPECT_EQ((m_project->*s.step)(), 0) << s.exportName;
+        EXPECT_EQ((project.*s.step)(), 0) << s.exportName;
         calls = Calls().mid(before);
         ASSERT_EQ(calls.size(), 1) << s.exportName;
         EXPECT_EQ(calls[0]["record"].toObject()["Controller_Name"].toString(), "KP_A");
