@@ -123,6 +123,9 @@ TEST_F(BadFileTest, ABadMasterCatalogueListsNoProjectAndTakesNone)
         project->SetName("Plant2");
         EXPECT_FALSE(Workspace().CreateProject(project, m_dir.file("Plant2")));
         EXPECT_GE(testsupport::messages().count(), 1);
+        // A project that was not made stays the caller's.
+        if (Workspace().CurrentProject() != project)
+            delete project;
         m_workspace.reset();
         EXPECT_EQ(filesBelow(m_catalogueDir.path()), before);
         QDir(m_dir.file("Plant2")).removeRecursively();
