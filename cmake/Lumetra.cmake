@@ -343,10 +343,28 @@ function(lumetra_shared_library name)
   endif()
 endfunction()
 
+# The linker's list of what a plug-in module shows: the export names of PluginExports.h and nothing
+# else. Hidden visibility alone leaves the standard library's template instantiations visible (they
+# keep the library's own visibility), and an unoptimised build keeps some of them as functions of the
+# module (std::map<QString, double> under a QMap).
+function(_lumetra_plugin_export_map out)
+  set(_header ${CMAKE_SOURCE_DIR}/pluginkit/core/PluginExports.h)
+  set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_header})
+  file(STRINGS ${_header} _lines REGEX "inline constexpr const char\\* [A-Za-z0-9_]+ = \"[A-Za-z0-9_]+\"")
+  set(_names "")
+  foreach(_line ${_lines})
+    string(REGEX REPLACE ".*= \"([A-Za-z0-9_]+)\".*" "\\1" _name "${_line}")
+    string(APPEND _names "    ${_name};\n")
+  endforeach()
+  set(_map ${CMAKE_BINARY_DIR}/plugin-exports.map)
+  file(CONFIGURE OUTPUT ${_map} CONTENT "{\n  global:\n${_names}  local: *;\n};\n")
+  set(${out} ${_map} PARENT_SCOPE)
+endfunction()
+
 # lumetra_plugin(<name> [PCH ..] [SOURCES ...] LIBS ...): a plug-in module (<name>.so) in CONTROLLERDLLS
-# from the sources given, by default the current folder's. Only its exports are visible: it is compiled with hidden symbols, takes
-# nothing visible from the static libraries it links, and a test lists its dynamic symbols against the
-# export names of PluginExports.h.
+# from the sources given, by default the current folder's. Only its exports are visible: it is compiled
+# with hidden symbols, linked with the list of export names, takes nothing visible from the static
+# libraries it links, and a test lists its dynamic symbols against the export names of PluginExports.h.
 function(lumetra_plugin name)
   cmake_parse_arguments(A "" "PCH" "LIBS;SOURCES" ${ARGN})
   if(A_SOURCES)
@@ -361,6 +379,9 @@ function(lumetra_plugin name)
   # widget kit keeps its classes' meta-objects and texts it was handed, which would point into an
   # unmapped module.
   target_link_options(${name} PRIVATE "LINKER:--exclude-libs,ALL" "LINKER:-z,nodelete")
+  _lumetra_plugin_export_map(_map)
+  target_link_options(${name} PRIVATE "LINKER:--version-script=${_map}")
+  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${_map})
   target_link_libraries(${name} PRIVATE ${A_LIBS})
   if(A_PCH)
     lumetra_pch(${name} ${A_PCH})
