@@ -6,7 +6,6 @@
 #include "MonitorControls.h"
 #include "MonitorLibrary.h"
 #include "MonitorStrings.h"
-#include "PluginHelp.h"
 #include "PointValues.h"
 #include "SheetIds.h"
 
@@ -211,27 +210,20 @@ bool CMonitorTemplatePage::OnApply()
 
 void CMonitorTemplatePage::OnOK()
 {
-    if (auto* sheet = qobject_cast<CMonitorPropSheet*>(Sheet()))
-        sheet->KillPollTimer();
+    StopPoll(*this);
     WriteBackEdits();
     PropertyPage::OnOK();
 }
 
 void CMonitorTemplatePage::OnCancel()
 {
-    if (auto* sheet = qobject_cast<CMonitorPropSheet*>(Sheet()))
-        sheet->KillPollTimer();
+    StopPoll(*this);
     PropertyPage::OnCancel();
 }
 
 int CMonitorTemplatePage::OnNotify(int code)
 {
-    if (code == pluginkit::PSN_HELP) {
-        if (auto* sheet = qobject_cast<CMonitorPropSheet*>(Sheet()))
-            pluginkit::ShowHelp(sheet->m_strTypeCaption);
-        return 1;
-    }
-    return PropertyPage::OnNotify(code);
+    return ShowMonitorHelp(*this, code) ? 1 : PropertyPage::OnNotify(code);
 }
 
 } // namespace monitoring

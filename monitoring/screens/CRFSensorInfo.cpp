@@ -5,7 +5,6 @@
 #include "CWaitCursor.h"
 #include "MonitorLibrary.h"
 #include "MonitorStrings.h"
-#include "PluginHelp.h"
 #include "PointValues.h"
 #include "SheetIds.h"
 
@@ -115,26 +114,19 @@ bool CRFSensorInfo::OnApply()
 
 void CRFSensorInfo::OnOK()
 {
-    if (auto* sheet = qobject_cast<CMonitorPropSheet*>(Sheet()))
-        sheet->KillPollTimer();
+    StopPoll(*this);
     PropertyPage::OnOK();
 }
 
 void CRFSensorInfo::OnCancel()
 {
-    if (auto* sheet = qobject_cast<CMonitorPropSheet*>(Sheet()))
-        sheet->KillPollTimer();
+    StopPoll(*this);
     PropertyPage::OnCancel();
 }
 
 int CRFSensorInfo::OnNotify(int code)
 {
-    if (code == pluginkit::PSN_HELP) {
-        if (auto* sheet = qobject_cast<CMonitorPropSheet*>(Sheet()))
-            pluginkit::ShowHelp(sheet->m_strTypeCaption);
-        return 1;
-    }
-    return PropertyPage::OnNotify(code);
+    return ShowMonitorHelp(*this, code) ? 1 : PropertyPage::OnNotify(code);
 }
 
 } // namespace monitoring
