@@ -76,9 +76,9 @@ bool CSummaryTemplatePage::OnInitDialog()
     m_grid->SetColHeadersShown(false);
     m_grid->SetRowHeadersShown(false);
     m_grid->SetSelectMode(pluginkit::SpreadSelectMode::Row);
-    m_grid->SetColWidth(1, 24);
-    m_grid->SetColWidth(2, 14);
-    m_grid->SetColWidth(3, 8);
+    m_grid->SetColWidth(1, 36);
+    m_grid->SetColWidth(2, 22);
+    m_grid->SetColWidth(3, 13);
     m_modify = button(page, IDC_MODIFY, QString(), QRect(315, 7, 100, 14));
     m_copy = button(page, IDC_COPY, QString(), QRect(425, 7, 100, 14));
     m_instruction = pluginkit::Named(new QLabel(page), IDC_INSTRUCTION);
@@ -142,6 +142,7 @@ void CSummaryTemplatePage::AppendRow(const MonitorPointInfo& point)
 {
     const int row = m_grid->RowCount() + 1;
     m_grid->SetRowCount(row);
+    m_grid->SetRowHeight(row, 12);
     setCell(*m_grid, 1, row, point.Label);
     setCell(*m_grid, 3, row, unitOf(point));
     const QColor colours[3] = {kLabelColour, kValueColour, kUnitColour};
