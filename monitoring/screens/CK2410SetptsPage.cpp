@@ -77,7 +77,7 @@ QLineEdit* edit(QWidget* page, int id, const QRect& units)
 } // namespace
 
 CK2410SetptsPage::CK2410SetptsPage(TabInfo& tab, int networkId, std::uint8_t subnetId, std::uint8_t controllerId)
-    : PropertyPage(kDialogId, QStringLiteral("Setpoints/Override")), m_tab(tab),
+    : CMonitorPage(kDialogId, QStringLiteral("Setpoints/Override")), m_tab(tab),
       m_model(g_pMonitoredController && g_pMonitoredController->Metric())
 {
     if (!tab.Title.isEmpty())
@@ -195,13 +195,7 @@ int CK2410SetptsPage::Refresh()
     if (!HasWindow() || !g_pMonitoredController)
         return 0;
     pluginkit::CWaitCursor wait;
-    CMonitorPropSheet* sheet = MonitorSheetOf(*this);
-    if (sheet && sheet->m_bSkipRefreshNotice) {
-        sheet->m_bSkipRefreshNotice = false;
-    } else {
-        m_status->show();
-        Window()->repaint();
-    }
+    ShowRefreshNotice(m_status);
     PointAccess access(*g_pMonitoredController);
     const bool read = access.FetchTabValues(m_tab.NVList) &&
                       ReadSetpointValues(m_tab.NVList, m_controller.Controller_Type, EnumStrings(), m_model, m_texts);
@@ -419,15 +413,6 @@ bool CK2410SetptsPage::OnApply()
     return PropertyPage::OnApply();
 }
 
-void CK2410SetptsPage::OnCancel()
-{
-    StopPoll(*this);
-    PropertyPage::OnCancel();
-}
 
-int CK2410SetptsPage::OnNotify(int code)
-{
-    return ShowMonitorHelp(*this, code) ? 1 : PropertyPage::OnNotify(code);
-}
 
 } // namespace monitoring

@@ -8,7 +8,7 @@
 #include "CatalogueRecords.h"
 #include "K2410Setpoints.h"
 #include "ProjectRecords.h"
-#include "PropertyPage.h"
+#include "CMonitorPage.h"
 
 #include <array>
 
@@ -22,7 +22,7 @@ class CSpinButtonCtrl;
 
 namespace monitoring {
 
-class CK2410SetptsPage : public pluginkit::PropertyPage {
+class CK2410SetptsPage : public CMonitorPage {
     Q_OBJECT
 public:
     static constexpr int kDialogId = 157;
@@ -48,8 +48,6 @@ public:
     bool OnSetActive() override;
     bool OnKillActive() override;
     bool OnApply() override;
-    void OnCancel() override;
-    int OnNotify(int code) override;
     bool OnCommand(int id, int code) override;
 
 private:

@@ -18,7 +18,7 @@ constexpr int kColumns = 6;
 const QColor kTeal(0, 128, 128);
 } // namespace
 
-CRFSensorInfo::CRFSensorInfo(TabInfo& tab) : PropertyPage(kDialogId, tab.Title), m_tab(tab)
+CRFSensorInfo::CRFSensorInfo(TabInfo& tab) : CMonitorPage(kDialogId, tab.Title), m_tab(tab)
 {
     SetHasHelp(true);
 }
@@ -118,15 +118,6 @@ void CRFSensorInfo::OnOK()
     PropertyPage::OnOK();
 }
 
-void CRFSensorInfo::OnCancel()
-{
-    StopPoll(*this);
-    PropertyPage::OnCancel();
-}
 
-int CRFSensorInfo::OnNotify(int code)
-{
-    return ShowMonitorHelp(*this, code) ? 1 : PropertyPage::OnNotify(code);
-}
 
 } // namespace monitoring

@@ -53,7 +53,7 @@ QString unitOf(const MonitorPointInfo& point)
 } // namespace
 
 CSummaryTemplatePage::CSummaryTemplatePage(TabInfo& tab, int networkId, std::uint8_t subnetId, std::uint8_t controllerId)
-    : PropertyPage(kDialogId, tab.Title), m_tab(tab)
+    : CMonitorPage(kDialogId, tab.Title), m_tab(tab)
 {
     m_controller.Network_ID = networkId;
     m_controller.Subnet_ID = subnetId;
@@ -110,11 +110,7 @@ bool CSummaryTemplatePage::OnInitDialog()
         pluginkit::CWaitCursor wait;
         Relabel();
     }
-    CMonitorPropSheet* sheet = MonitorSheetOf(*this);
-    if (sheet && Library().timerStartFlag) {
-        Library().timerStartFlag = false;
-        sheet->SetPollTimer();
-    }
+    StartPollOnce();
     SetModified(false);
     return result;
 }
@@ -179,13 +175,7 @@ bool CSummaryTemplatePage::RefreshSummary()
     if (!HasWindow() || !g_pMonitoredController)
         return false;
     pluginkit::CWaitCursor wait;
-    CMonitorPropSheet* sheet = MonitorSheetOf(*this);
-    if (sheet && sheet->m_bSkipRefreshNotice) {
-        sheet->m_bSkipRefreshNotice = false;
-    } else {
-        m_status->show();
-        Window()->repaint();
-    }
+    ShowRefreshNotice(m_status);
     PointAccess access(*g_pMonitoredController);
     const bool fetched = !m_tab.Points.isEmpty() && access.FetchTabValues(m_tab.NVList);
     m_status->hide();
@@ -383,15 +373,6 @@ void CSummaryTemplatePage::OnOK()
     PropertyPage::OnOK();
 }
 
-void CSummaryTemplatePage::OnCancel()
-{
-    StopPoll(*this);
-    PropertyPage::OnCancel();
-}
 
-int CSummaryTemplatePage::OnNotify(int code)
-{
-    return ShowMonitorHelp(*this, code) ? 1 : PropertyPage::OnNotify(code);
-}
 
 } // namespace monitoring

@@ -5,7 +5,7 @@
 // controller's extension record of the tab's template type.
 #include "CatalogueRecords.h"
 #include "ProjectRecords.h"
-#include "PropertyPage.h"
+#include "CMonitorPage.h"
 
 #include <QList>
 
@@ -19,7 +19,7 @@ class CSpreadSheet;
 
 namespace monitoring {
 
-class CSummaryTemplatePage : public pluginkit::PropertyPage {
+class CSummaryTemplatePage : public CMonitorPage {
     Q_OBJECT
 public:
     static constexpr int kDialogId = 141;
@@ -52,8 +52,6 @@ public:
     bool OnSetActive() override;
     bool OnApply() override;
     void OnOK() override;
-    void OnCancel() override;
-    int OnNotify(int code) override;
     bool OnCommand(int id, int code) override;
 
 private:

@@ -71,7 +71,7 @@ TEST_F(K2410Pages, ThePagesFollowTheTabsTemplateTypesAndATabOfAnotherTypeAddsNon
             tabs->setCurrentIndex(i);
             titles << tabs->tabText(i);
             for (const char* id : {"145", "156", "157", "141"})
-                if (QWidget* page = tabs->widget(i)->findChild<QWidget*>(id))
+                if (tabs->widget(i)->findChild<QWidget*>(id))
                     dialogs << id;
         }
         return 2;
