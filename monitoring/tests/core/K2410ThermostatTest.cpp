@@ -305,8 +305,9 @@ TEST_F(Thermostat, TheSummaryLabelsComeFromTheConfigurationReadWithTheClaimGiven
         EXPECT_EQ(messages().texts(), c.messages);
         EXPECT_EQ(tab.Points[0].Label, c.relayHeat3);
         EXPECT_EQ(Count("update nviInUse"), c.claims);
-        if (c.claims)
+        if (c.claims) {
             EXPECT_EQ(Device().nvByName("nviInUse")->value == lonproto::Bytes({0, 0}), c.released);
+        }
         Device().faults = faults;
         Device().files = files;
         Device().nvByName("nviInUse")->value = {0, 0};
