@@ -169,3 +169,7 @@ INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Cont
   ('nciAlarmRefreshRate', '18', 34);
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "FieldAliasName") VALUES
   (34, 'nciAlarmRefreshRate', 'NciAlarmRefreshRate', 0, 0, 1, 2, 'Low Battery Alarm Refresh Rate');
+
+-- The project keeps the receiver's name image, which its plug-in writes and commissioning sends.
+INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
+  (34, 'nciDeviceName', '000000000000000000000000000000000000', 18);
