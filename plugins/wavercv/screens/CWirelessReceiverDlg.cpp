@@ -13,7 +13,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
@@ -127,7 +130,10 @@ void CWirelessReceiverDlg::SetUpGrid()
     m_grid->SetColHidden(kSlotCol, true);
     m_grid->SetRowHeight(-1, kRowHeight);
     m_grid->SetVisibleRows(kSensorSlots);
-    m_grid->setMinimumWidth(560);
+    // Wide enough for the four columns the user sees.
+    const QTableWidget* table = m_grid->Table();
+    m_grid->setMinimumWidth(table->horizontalHeader()->length() + table->verticalHeader()->sizeHint().width() +
+                            table->verticalScrollBar()->sizeHint().width() + 4 * table->frameWidth());
 }
 
 bool CWirelessReceiverDlg::OnInitDialog()
