@@ -19,13 +19,14 @@ protected:
     static constexpr const char* kReceiver = "RF_1";
     static constexpr const char* kReceiverNeuron = "04A5C1000734";
 
-    // The controllers beside the receiver: name, type, node, subnet, configuration state.
+    // The controllers beside the receiver: name, type, node, subnet, configuration state, Neuron ID.
     struct Peer {
         const char* name;
         int type;
         int node;
         int subnet;
         int state;
+        const char* neuron = "000000000000";
     };
     virtual std::vector<Peer> Peers() const
     {
@@ -44,7 +45,9 @@ protected:
         ASSERT_TRUE(MakePlant(SiteKind(), SiteText()));
         ASSERT_NE(Add(QLatin1String(kReceiver), ctype::M5170, 30, 0, 1, QLatin1String(kReceiverNeuron)), nullptr);
         for (const Peer& peer : Peers())
-            ASSERT_NE(Add(QLatin1String(peer.name), peer.type, peer.node, peer.state, peer.subnet), nullptr);
+            ASSERT_NE(Add(QLatin1String(peer.name), peer.type, peer.node, peer.state, peer.subnet,
+                          QLatin1String(peer.neuron)),
+                      nullptr);
         Begin();
     }
     void TearDown() override
