@@ -8,6 +8,7 @@
 #include "CCallContext.h"
 #include "CConfigImage.h"
 #include "CCorvexProjectDatabase.h"
+#include "CWirelessReceiver.h"
 #include "CatalogueFields.h"
 #include "ControllerModels.h"
 #include "PluginFixture.h"
@@ -52,6 +53,7 @@ protected:
     }
     void TearDown() override
     {
+        m_receiver.reset();
         m_current.reset();
         m_context.reset();
         PluginTest::TearDown();
@@ -79,6 +81,7 @@ protected:
     }
     static void Notify(QString name, std::uint32_t state) { Reports() << QStringLiteral("%1|%2").arg(name).arg(state); }
 
+    // The receiver's images as the project holds them, hex text.
     QString FV(const char* name)
     {
         QString text;
@@ -97,6 +100,14 @@ protected:
     {
         const ControllerData r = Receiver();
         return Db().SetFVDataInProjDbs(r.Network_ID, r.Subnet_ID, r.Controller_ID, QLatin1String(name), hex) != 0;
+    }
+    // The receiver as the dialog loads it, afresh, with its used slots.
+    wavercv::CWirelessReceiver& LoadReceiver()
+    {
+        m_receiver = std::make_unique<wavercv::CWirelessReceiver>(context());
+        m_receiver->Load();
+        m_used = m_receiver->PrepareGrid();
+        return *m_receiver;
     }
     // The sensor names record as stored; empty when there is none.
     QString Names()
@@ -167,4 +178,6 @@ protected:
 
     std::unique_ptr<pluginkit::CCallContext> m_context;
     std::unique_ptr<pluginkit::CurrentCall> m_current;
+    std::unique_ptr<wavercv::CWirelessReceiver> m_receiver;
+    std::vector<int> m_used;
 };

@@ -10,13 +10,7 @@ using wavercv::GridRow;
 
 class SensorBindings : public WavercvTest {
 protected:
-    CWirelessReceiver& Load()
-    {
-        m_receiver = std::make_unique<CWirelessReceiver>(context());
-        m_receiver->Load();
-        m_used = m_receiver->PrepareGrid();
-        return *m_receiver;
-    }
+    CWirelessReceiver& Load() { return LoadReceiver(); }
     // Sensors named S<slot> in the slots, none assigned yet.
     void StoreSensors(std::initializer_list<int> which)
     {
@@ -51,8 +45,6 @@ protected:
             m_receiver->ChooseController(slot, QLatin1String(name));
         Apply();
     }
-    std::unique_ptr<CWirelessReceiver> m_receiver;
-    std::vector<int> m_used;
 };
 
 TEST_F(SensorBindings, CandidatesComeInTheModelsOrderAndOneFedByAnotherDeviceIsNotOffered)

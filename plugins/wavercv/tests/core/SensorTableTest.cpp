@@ -12,14 +12,7 @@ const QString kFreeSlot = QStringLiteral("000000000000");
 
 class SensorTable : public WavercvTest {
 protected:
-    // The receiver as the dialog loads it, afresh.
-    CWirelessReceiver& Load()
-    {
-        m_receiver = std::make_unique<CWirelessReceiver>(context());
-        m_receiver->Load();
-        m_used = m_receiver->PrepareGrid();
-        return *m_receiver;
-    }
+    CWirelessReceiver& Load() { return LoadReceiver(); }
     // The grid's rows as loaded.
     std::vector<GridRow> Rows() const
     {
@@ -33,8 +26,6 @@ protected:
         const wavercv::ApplyOutcome outcome = m_receiver->Apply(rows, rate);
         ASSERT_TRUE(outcome.applied) << outcome.error.toStdString();
     }
-    std::unique_ptr<CWirelessReceiver> m_receiver;
-    std::vector<int> m_used;
 };
 
 TEST_F(SensorTable, AnEmptyReceiverOpensWithNoRowsAndApplyWritesFourteenFreeSlots)
