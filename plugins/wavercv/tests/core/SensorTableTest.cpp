@@ -116,6 +116,25 @@ TEST_F(SensorTable, AnApplyThatChangesNothingStoresNothingAndRaisesNoFlag)
     EXPECT_EQ(FV("nciAlarmRefreshRate"), "30");
 }
 
+TEST_F(SensorTable, AReceiverAddedBeforeItsCatalogueHadItsTableAndRateIsAppliedAllTheSame)
+{
+    const ControllerData r = Receiver();
+    const QVariantList node{r.Network_ID, int(r.Subnet_ID), int(r.Controller_ID)};
+    Value("DELETE FROM \"Controller_File_Variable_Data\" WHERE \"Network_ID\" = ? AND \"Subnet_ID\" = ? AND "
+          "\"Controller_ID\" = ? AND \"FileVarName\" IN ('NciRFNode', 'nciAlarmRefreshRate')",
+          node);
+    Value("DELETE FROM \"Config_NV\" WHERE \"Network_ID\" = ? AND \"Subnet_ID\" = ? AND \"Controller_ID\" = ?", node);
+    ASSERT_TRUE(FV("nciAlarmRefreshRate").isEmpty());
+    CWirelessReceiver& receiver = Load();
+    EXPECT_EQ(receiver.RefreshRate(), 24) << "the catalogue's";
+    QString refusal;
+    ASSERT_EQ(receiver.AddSensors(1, 0, &refusal), std::vector<int>{0});
+    ApplyOrFail({{0, "Lobby", "1-23-45"}}, 12);
+    EXPECT_EQ(FV("nciAlarmRefreshRate"), "0c");
+    EXPECT_EQ(SlotImage(0), "012345000048");
+    EXPECT_TRUE(NV("nciDeviceName").isEmpty()) << "commissioning names the device";
+}
+
 TEST_F(SensorTable, NewSensorsTakeTheFirstFreeSlotsWithDefaultNamesUpToFourteen)
 {
     std::vector<StoredSlot> twelve;
