@@ -394,6 +394,7 @@ endfunction()
 #   tests/          the fixtures both share
 #   e2e/            <family>_e2e_tests: the program's own commissioning, upload or restore with the
 #                   shipped modules against the simulated site (and E2E_LIBS)
+#   shipped/        files the plug-in reads beside the program's libraries, copied into the bin folder
 # Every test program gets the shared plug-in fixture (pluginkit/testing), TEST_LIBS, the modules, the
 # catalogue files CATALOGUES (with the project template and the units catalogue), lonsim and the
 # test stand-ins. The test PluginLayers.<family>CoreIsHeadless (lumetra_plugin_families) fails when
@@ -421,6 +422,12 @@ function(lumetra_plugin_family family)
   lumetra_pch(${_screens} WIDGETS)
   # Inside the modules only: each module keeps its own copy, so they may be batched like any other.
   lumetra_hidden_symbols(${_core} ${_screens})
+
+  file(GLOB _shipped CONFIGURE_DEPENDS ${_dir}/shipped/*)
+  foreach(_file ${_shipped})
+    get_filename_component(_name ${_file} NAME)
+    configure_file(${_file} ${LUMETRA_BIN_DIR}/${_name} COPYONLY)
+  endforeach()
 
   lumetra_sources(_exports ${_dir})
   foreach(_module ${A_MODULES})

@@ -39,7 +39,7 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
   (3, 'nvoSpaceTemp', 6,  2, 1, 105, 1, 0, '0bb8', 'Space Temperature'),
   (3, 'nviSpaceTemp', 7,  2, 0, 105, 1, 0, '7fff', 'Remote Space Temperature'),
   (3, 'nvoFlow',      8,  2, 1,  15, 1, 0, '0000', 'Air Flow'),
-  (3, 'nciSetpoints', 9, 12, 0, 106, 0, 1, '0960096008fc07d007d00708', 'Setpoints');
+  (3, 'nciSetpoints', 9, 12, 0, 106, 0, 1, '08fc09c40af00834076c0640', 'Setpoints');
 
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
   (3, 'nvoSpaceTemp', 'SpaceTemp',     0, 0, 0, 105, 62, 0, '', 'VAV Space Temp',   8, 1, 1, -10, 50),
@@ -53,10 +53,11 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (3, 'nciSetpoints', 'StbyHeatStPt',  8, 0, 0, 105, 1, '', 'Standby Heating'),
   (3, 'nciSetpoints', 'UnOccHeatStPt', 10, 0, 0, 105, 1, '', 'Unoccupied Heating');
 
+-- The set points start in order: cooling 23, 25, 28 and heating 21, 19, 16 degrees C.
 INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
   (3, 'nciDeviceName', '000000000000000000000000000000000000', 18),
   (3, 'nciApplVer',    '000000000000', 6),
-  (3, 'nciSetpoints',  '0960096008fc07d007d00708', 12);
+  (3, 'nciSetpoints',  '08fc09c40af00834076c0640', 12);
 
 -- The input that a VN36B global schedule drives (transfer mechanism 5 marks the schedule input).
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES

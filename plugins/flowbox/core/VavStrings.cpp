@@ -71,6 +71,8 @@ const platform::StringTable& strings()
         {461, "Temperature Setpoint"}, {462, "Occupied"}, {463, "StandBy"}, {464, "UnOccupied"},
         {465, "Wall Module Setpoint Limit"}, {466, "Low Limit"}, {467, "High Limit"}, {468, "Special SI Unit"},
         {469, "Asia Flow Units"}, {470, "Flow Setpoints"}, {471, "Duct Area"}, {472, "Area"}, {473, "Dia"},
+        {343, "File for \"Dual Duct Area\" does not exist in current directory. "}, {384, "METRIC"},
+        {385, "ENGLISH"}, {480, "Configuring Vireon 31 VAV II Control Parameter"},
         {388, "Summary Report : Custom Wiring Page"}, {389, "Digital Output %d"},
         {390, "End of the Custom Wiring Page Summary"},
         {415, "Summary Report : Input Page"}, {416, "End of Input Page Summary"},

@@ -224,6 +224,10 @@ enum StringId {
     IDS_DUCT_AREA = 471,
     IDS_AREA = 472,
     IDS_DIA = 473,
+    IDS_DUCT_FILE_MISSING = 343,
+    IDS_METRIC = 384,
+    IDS_ENGLISH = 385,
+    IDS_HELP_CONTROL = 480,
     // Texts of this build's screens that are still to come.
     IDS_PAGE_NOT_AVAILABLE = 61700,
     IDS_CALIBRATION_NOT_AVAILABLE = 61701,

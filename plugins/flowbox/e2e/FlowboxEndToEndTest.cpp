@@ -1,12 +1,14 @@
-// A VAV II configured through the plug-in's Configuration, Misc Parameters and PID pages as their OK
-// stores them, commissioned by the program against the simulated device (in process and over UDP
-// through lonsim): the program's model check reads the device's model, and the device's memory file
-// then holds the project's images at their offsets. A device that goes silent mid-run leaves the
-// project's images as they were and still marked for the next run. Misc and PID values typed into the
-// shipped module's sheet and saved with OK reach the device's set-point images.
+// A VAV II configured through the plug-in's Configuration, Misc Parameters, PID and Control Parameters
+// pages as their OK stores them, commissioned by the program against the simulated device (in process
+// and over UDP through lonsim): the program's model check reads the device's model, and the device's
+// memory file then holds the project's images at their offsets, its nciSetpoints the project's set
+// points. A device that goes silent mid-run leaves the project's images as they were and still marked
+// for the next run. Misc, PID and Control Parameters values typed into the shipped module's sheet and
+// saved with OK reach the device.
 #include "CDeviceAccess.h"
 #include "ConfigSummary.h"
 #include "ConfigurationRules.h"
+#include "ControlParaValues.h"
 #include "FlowboxFixture.h"
 #include "FlowboxSheet.h"
 #include "MiscRules.h"
@@ -72,6 +74,14 @@ protected:
         pid.ToDisplay();
         pid.m_fCoolTr = 6;
         pid.WriteToDatabase(images);
+        // The Control Parameters page: occupied cooling 75.2 F, 800 CFM at most, a 0.6 ft2 duct.
+        CControlParaValues control(context());
+        control.ReadFromDatabase(images);
+        control.ToDisplay();
+        control.m_setPoints[CControlParaValues::OccCool] = 75.2f;
+        control.m_flows[CControlParaValues::Maximum] = 800;
+        control.m_fDuctArea = 0.6f;
+        ASSERT_TRUE(control.WriteToDatabase(images));
         QString error;
         ASSERT_TRUE(images.Store(&error)) << error.toStdString();
     }
@@ -83,6 +93,15 @@ protected:
             ASSERT_TRUE(held) << fv;
             EXPECT_EQ(held->Hex(), FV(fv)) << fv;
         }
+        ExpectDeviceHoldsTheSetPoints();
+    }
+    // The set points reach the device as its configuration NV.
+    void ExpectDeviceHoldsTheSetPoints()
+    {
+        pluginkit::CDeviceAccess device(Vav());
+        const std::optional<pluginkit::CConfigImage> held = device.FetchImage(QLatin1String(cp::Setpoints));
+        ASSERT_TRUE(held);
+        EXPECT_EQ(held->Hex(), pluginkit::CConfigImage::NV(Vav(), QLatin1String(cp::Setpoints)).Hex());
     }
     int Commission()
     {
@@ -117,6 +136,9 @@ TEST_F(InProcess, TheDeviceHoldsWhatThePageStored)
     EXPECT_EQ(aux1.Byte("WindowOpenPos"), 80);
     EXPECT_EQ(aux1.Byte("BypassTime"), 12);
     EXPECT_EQ(pluginkit::CConfigImage::FV(Vav(), QLatin1String(kAux2SetPt)).Byte("TrCoolGain"), 24);
+    EXPECT_EQ(pluginkit::CConfigImage::NV(Vav(), QLatin1String(cp::Setpoints)).SignedWord("OccCoolStPt"), 2400);
+    EXPECT_EQ(pluginkit::CConfigImage::FV(Vav(), QLatin1String(cp::MaxFlow)).Word("MaxFlow"), 378) << "800 CFM";
+    EXPECT_EQ(pluginkit::CConfigImage::FV(Vav(), QLatin1String(cp::DuctArea)).Word("DuctArea"), 279) << "0.6 ft2";
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
     // The pre-commission step comes with a later build of the module.
     EXPECT_EQ(messages().texts(), QStringList{"Requested service is not supported from the controller DLL."});
@@ -204,6 +226,55 @@ TEST_F(SheetInProcess, TheDeviceHoldsTheMiscAndPidValuesSavedThroughTheSheet)
         const std::optional<pluginkit::CConfigImage> held = device.ReadFileVariable(fv);
         ASSERT_TRUE(held) << fv;
         EXPECT_EQ(held->Hex(), FV(fv)) << fv;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The Control Parameters page of the shipped module's sheet in metric units: set points, flows in
+// m3/h and a duct size typed and chosen, OK, then the program's commissioning.
+TEST_F(SheetInProcess, TheDeviceHoldsTheControlParametersSavedThroughTheSheet)
+{
+    enum Page { kControl = 2 };
+    const QString setPoints = pluginkit::CConfigImage::NV(Vav(), QLatin1String(cp::Setpoints)).Hex();
+    const int changed = Show(
+        [&](pluginkit::PropertySheet& sheet) {
+            EXPECT_TRUE(sheet.SetActivePage(kControl));
+            const auto type = [&](int id, const char* text) { On<QLineEdit>(sheet, kControl, id)->setText(text); };
+            type(IDC_CP_UNOCC_COOL, "29.5");
+            type(IDC_CP_OCC_HEAT, "21.25");
+            type(IDC_CP_MAX_FLOW, "1800");
+            type(IDC_CP_MIN_FLOW, "400");
+            type(IDC_CP_STANDBY_FLOW, "200");
+            Choose(sheet, IDC_CP_DUCT_SIZE, "Round 200 mm");
+            Press(sheet, pluginkit::IDOK_BUTTON);
+            EXPECT_TRUE(sheet.HasEnded()) << messages().texts().join('\n').toStdString();
+            return sheet.result();
+        },
+        1);
+    ASSERT_EQ(changed, 1);
+    const pluginkit::CConfigImage stored = pluginkit::CConfigImage::NV(Vav(), QLatin1String(cp::Setpoints));
+    EXPECT_NE(stored.Hex(), setPoints);
+    EXPECT_EQ(stored.SignedWord("UnOccCoolStPt"), 2950);
+    EXPECT_EQ(stored.SignedWord("OccHeatStPt"), 2125);
+    EXPECT_EQ(stored.SignedWord("OccCoolStPt"), 2300) << "untouched";
+    const std::pair<const char*, int> flows[] = {{cp::MaxFlow, 500}, {cp::MinFlow, 111}, {cp::MaxFlowHeat, 142},
+                                                 {cp::MinFlowStdby, 56}, {cp::DuctArea, 157}};
+
+    messages().clear();
+    ASSERT_EQ(m_vav->Commission(1, 0), 1) << messages().texts().join('\n').toStdString();
+    pluginkit::CDeviceAccess device(Vav());
+    const std::optional<pluginkit::CConfigImage> held = device.FetchImage(QLatin1String(cp::Setpoints));
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->Hex(), stored.Hex());
+    // The flows in l/s and the area in steps of 0.0002 m2, in the first two bytes of each image.
+    for (const auto& [image, raw] : flows) {
+        const std::optional<pluginkit::CConfigImage> file = device.ReadFileVariable(QLatin1String(image));
+        ASSERT_TRUE(file) << image;
+        EXPECT_EQ(file->Hex(), FV(image)) << image;
+        EXPECT_EQ(file->Bytes().left(2).toHex().toUInt(nullptr, 16), unsigned(raw)) << image;
     }
 }
 
