@@ -21,9 +21,14 @@ namespace {
 
 using namespace flowbox;
 
+// The downloaded file variables in the order of their place in the memory file: the configuration
+// from 0 to 153, the device's own calibration values from 154 to 167, then the linearisation, the
+// times and the pickup table to 263, and the factory calibration.
 constexpr const char* kConfigurationFVs[] = {"nciIoSelect",    "nciConfig",  "Vav2Miscellaneous", "nciAux1SetPt",
                                              "nciAux2SetPt",   "nciMaxFlow", "nciMinFlow",        "nciMaxFlowHeat",
                                              "nciMinFlowStdby", "nciDuctArea"};
+constexpr const char* kLinearisationFVs[] = {"nciVoltsCal", "nciFlowCal",    "nciNodeSendT",    "nciRcvHrtBt",
+                                             "nciSndHrtBt", "Vav2MiscVolts", "Vav2MiscVelocity"};
 
 class EndToEnd : public FlowboxTest {
 protected:
@@ -93,6 +98,11 @@ protected:
             ASSERT_TRUE(held) << fv;
             EXPECT_EQ(held->Hex(), FV(fv)) << fv;
         }
+        for (const char* fv : kLinearisationFVs) {
+            const std::optional<pluginkit::CConfigImage> held = device.ReadFileVariable(fv);
+            ASSERT_TRUE(held) << fv;
+            EXPECT_EQ(held->Hex(), FV(fv)) << fv;
+        }
         ExpectDeviceHoldsTheSetPoints();
     }
     // The set points reach the device as its configuration NV.
@@ -112,6 +122,8 @@ protected:
     {
         QString images;
         for (const char* fv : kConfigurationFVs)
+            images += FV(fv);
+        for (const char* fv : kLinearisationFVs)
             images += FV(fv);
         return images;
     }
@@ -145,9 +157,10 @@ TEST_F(InProcess, TheDeviceHoldsWhatThePageStored)
     const lonproto::Bytes file = Devices().device(kName)->memoryFile(0);
     const QString held = QString::fromStdString(lonproto::hex(file.data(), file.size())).toLower();
     const QString images = ProjectImages();
-    EXPECT_EQ(held.left(images.size()), images);
-    // The device's own calibration values behind them are never the project's to write.
-    EXPECT_EQ(held.mid(images.size()), "9a9b9c9d9e9fa0a1a2a3a4a5a6a7");
+    // The device's own calibration values are never the project's to write.
+    EXPECT_EQ(held.left(2 * 154) + held.mid(2 * 168, 2 * (264 - 168)), images);
+    EXPECT_EQ(held.mid(2 * 154, 2 * 14), "9a9b9c9d9e9fa0a1a2a3a4a5a6a7");
+    EXPECT_EQ(held.mid(2 * 264), "0800299a480000");
     ExpectDeviceHoldsTheProject();
 }
 

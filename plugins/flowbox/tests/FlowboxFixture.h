@@ -18,13 +18,19 @@ protected:
     static constexpr const char* kNeuron = "04A5C1000931";
 
     // The device of the site: a Standard/OEM box, its memory file (directory at NV 2) holding the
-    // configuration and the device's own calibration values, bytes 0, 1, 2, ... until written; the
-    // device's further lines follow.
+    // configuration and the device's own calibration values, bytes 0, 1, 2, ... until written but for
+    // the flow sensor's factory calibration (2048, 10650 and 18432: 0.5, 2.6 and 4.5 V); the device's
+    // further lines follow.
+    static constexpr int kMemoryFileSize = 271;
+    static constexpr int kFactoryCalOffset = 264;
     static QByteArray Site(const QByteArray& lines = {})
     {
-        return QByteArray("device VAV_001 type=3 neuron=04A5C1000931\n  nv 52 nvoIO 4 03000000\n"
-                          "  memfile 0 168\n") +
-               lines;
+        QByteArray file(kMemoryFileSize, '\0');
+        for (int i = 0; i < kMemoryFileSize; ++i)
+            file[i] = char(i);
+        file.replace(kFactoryCalOffset, 7, QByteArray::fromHex("0800299a480000"));
+        return "device VAV_001 type=3 neuron=04A5C1000931\n  nv 52 nvoIO 4 03000000\n  memfile 0 " +
+               QByteArray::number(kMemoryFileSize) + ' ' + file.toHex() + '\n' + lines;
     }
     // The program's version NV 5 (major and minor in bytes 4 and 5) and the firmware's NV 20 (and
     // the build in byte 6) at one version, as a device keeps them.
