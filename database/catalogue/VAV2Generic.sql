@@ -68,9 +68,10 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
   (3, 'nviDlcShed', 25, 2, 0, 95, 1, 0, '0000', 'DLC Shed');
 
 -- The configuration file variables in memory file 0: the pins and inputs, the configuration and the
--- plug-in's miscellaneous image (metric flow unit, pickup and duct-area names, calibration flag), the
--- setpoint, position and flow values of the Miscellaneous Parameters page, the PID gains, and the
--- flows and duct area of the Control Parameters page (each in the first two bytes of four).
+-- plug-in's miscellaneous image (metric flow unit, pickup and duct-area names of up to 30 characters,
+-- calibration flag), the setpoint, position and flow values of the Miscellaneous Parameters page, the
+-- PID gains, and the flows and duct area of the Control Parameters page (each in the first two bytes
+-- of four).
 INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
                                              "FileVarLen", "Downloadable", "CopyOrNotCopy") VALUES
   (3, 'nciIoSelect',       0, 2, 1,  0, 11, 1, 1),
@@ -167,9 +168,9 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (3, 'nciConfig', 'TempOffset1Cal', 16, 0, 0, 0, 1, '', 'Analog 1 Offset'),
   (3, 'nciConfig', 'TempOffset2Cal', 18, 0, 0, 0, 1, '', 'Analog 2 Offset'),
   (3, 'Vav2Miscellaneous', 'AsiaUnit', 0, 0, 0, 0, 0, '', 'Metric Flow Unit'),
-  (3, 'Vav2Miscellaneous', 'FlowPickupName', 2, 0, 18, 0, 0, '', 'Flow Pickup Name'),
-  (3, 'Vav2Miscellaneous', 'DuctAreaName', 22, 0, 18, 0, 0, '', 'Duct Area Name'),
-  (3, 'Vav2Miscellaneous', 'CalibrationFlag', 45, 0, 0, 0, 0, '', 'Calibration Flag'),
+  (3, 'Vav2Miscellaneous', 'FlowPickupName', 2, 0, 30, 0, 0, '', 'Flow Pickup Name'),
+  (3, 'Vav2Miscellaneous', 'DuctAreaName', 32, 0, 30, 0, 0, '', 'Duct Area Name'),
+  (3, 'Vav2Miscellaneous', 'CalibrationFlag', 62, 0, 0, 0, 0, '', 'Calibration Flag'),
   (3, 'nciAux1SetPt', 'StPtKnobLowLimit', 0, 0, 0, 0, 1, '', 'Setpoint Knob Low Limit'),
   (3, 'nciAux1SetPt', 'StPtKnobHighLimit', 2, 0, 0, 0, 1, '', 'Setpoint Knob High Limit'),
   (3, 'nciAux1SetPt', 'TrackModeOffset', 4, 0, 0, 0, 1, '', 'Flow Tracking Offset'),

@@ -1,11 +1,11 @@
 #include "DuctSizeTable.h"
 
 #include "MessageBox.h"
+#include "TextNumber.h"
 #include "VavStrings.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 
 namespace flowbox {
 
@@ -19,13 +19,9 @@ QString AreaText(float area)
     return QString::asprintf("%f", double(area));
 }
 
-// The text read as a number as the C library's text-to-number rule reads it: leading blanks skipped,
-// the longest number at the start, 0 when there is none.
 float LeadingNumber(const QString& text)
 {
-    static const QRegularExpression number(QStringLiteral("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?)"));
-    const QRegularExpressionMatch match = number.match(text);
-    return match.hasMatch() ? match.captured(1).toFloat() : 0.0f;
+    return float(pluginkit::LeadingNumber(text));
 }
 
 // The lines of the file, each cut into pieces of at most kLinePiece characters, without their ends.

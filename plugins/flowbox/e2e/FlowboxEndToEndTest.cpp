@@ -13,6 +13,7 @@
 #include "FlowboxSheet.h"
 #include "MiscRules.h"
 #include "PidRules.h"
+#include "PreCommission.h"
 #include "VavStrings.h"
 
 #include <QLineEdit>
@@ -152,8 +153,7 @@ TEST_F(InProcess, TheDeviceHoldsWhatThePageStored)
     EXPECT_EQ(pluginkit::CConfigImage::FV(Vav(), QLatin1String(cp::MaxFlow)).Word("MaxFlow"), 378) << "800 CFM";
     EXPECT_EQ(pluginkit::CConfigImage::FV(Vav(), QLatin1String(cp::DuctArea)).Word("DuctArea"), 279) << "0.6 ft2";
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
-    // The pre-commission step comes with a later build of the module.
-    EXPECT_EQ(messages().texts(), QStringList{"Requested service is not supported from the controller DLL."});
+    EXPECT_EQ(messages().count(), 0) << messages().texts().join('\n').toStdString();
     const lonproto::Bytes file = Devices().device(kName)->memoryFile(0);
     const QString held = QString::fromStdString(lonproto::hex(file.data(), file.size())).toLower();
     const QString images = ProjectImages();
@@ -176,6 +176,8 @@ TEST_F(InProcess, AnotherModelOnTheDeviceIsNotCommissioned)
 TEST_F(InProcess, ADeviceSilentMidRunLeavesTheImagesMarkedForTheNextRun)
 {
     Configure();
+    // What the module's pre-commission step stores before the download, as the run stores it.
+    ASSERT_EQ(PreCommission(context()), 1) << messages().texts().join('\n').toStdString();
     const QString images = ProjectImages();
     lonsim::Device& device = *Devices().device(kName);
     // Silent from the middle of the memory-file writes on.
