@@ -1,5 +1,6 @@
 #include "FlowPickup.h"
 
+#include "CCorvexProjectDatabase.h"
 #include "CReportWriter.h"
 #include "DatabaseUtility.h"
 #include "VavStrings.h"
@@ -129,6 +130,20 @@ void CFlowPickupValues::KeepShown()
         shown[kPickupPoints + i] = m_velocity[i];
     }
     m_shown = shown;
+}
+
+SensorTable CFlowPickupValues::InchPoundTable() const
+{
+    CFlowPickupValues copy(*this);
+    copy.ConvertUnits(false);
+    return copy.Table();
+}
+
+void CFlowPickupValues::MarkNotCommissioned() const
+{
+    const ControllerData& c = m_context.m_CurrentController;
+    if (m_pDLLProjDbsPtr)
+        m_pDLLProjDbsPtr->SetControllerConfigState(c.Network_ID, c.Subnet_ID, c.Controller_ID, 1);
 }
 
 QStringList CFlowPickupValues::FillSensorList(CFlowSensorDatabase& sensors)

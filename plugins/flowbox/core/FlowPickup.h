@@ -68,6 +68,10 @@ public:
     void LimitDecimals();
     // What the page shows of the table now counts as the table as loaded.
     void KeepShown();
+    // The table as shown, in inches of water and ft/min (the members stay as they are).
+    SensorTable InchPoundTable() const;
+    // The controller counts as not commissioned once its table changed.
+    void MarkNotCommissioned() const;
 
     // The list of sensor types: "Custom Sensor", then the database's; a name the list lacks becomes
     // "Custom Sensor".

@@ -120,7 +120,6 @@ const platform::StringTable& strings()
         {61732, "The flow pickup table of %1 gives a sensor voltage of %3 V at point %2, which the controller cannot "
                 "hold (0 to 7.97 V). Please correct the Flow Pickup Table and commission again."},
         // Screens still to come in this build.
-        {61700, "This page is not available yet."},
         {61701, "The sensor calibration screen of the VAV II is not available yet."},
         {61702, "The test screen of the VAV II is not available yet."},
     };

@@ -260,7 +260,6 @@ enum StringId {
     IDS_PICKUP_NO_VELOCITY = 61731,
     IDS_PICKUP_VOLTAGE_OUT_OF_RANGE = 61732,
     // Texts of this build's screens that are still to come.
-    IDS_PAGE_NOT_AVAILABLE = 61700,
     IDS_CALIBRATION_NOT_AVAILABLE = 61701,
     IDS_TEST_NOT_AVAILABLE = 61702,
 };

@@ -4,11 +4,13 @@
 // memory file then holds the project's images at their offsets, its nciSetpoints the project's set
 // points. A device that goes silent mid-run leaves the project's images as they were and still marked
 // for the next run. Misc, PID and Control Parameters values typed into the shipped module's sheet and
-// saved with OK reach the device.
+// saved with OK reach the device, and so does the module's pre-commission step's linearisation of a
+// pickup table typed into its Flow Pickup Table page, with the times and the device name.
 #include "CDeviceAccess.h"
 #include "ConfigSummary.h"
 #include "ConfigurationRules.h"
 #include "ControlParaValues.h"
+#include "FlowPickup.h"
 #include "FlowboxFixture.h"
 #include "FlowboxSheet.h"
 #include "MiscRules.h"
@@ -28,6 +30,12 @@ using namespace flowbox;
 constexpr const char* kConfigurationFVs[] = {"nciIoSelect",    "nciConfig",  "Vav2Miscellaneous", "nciAux1SetPt",
                                              "nciAux2SetPt",   "nciMaxFlow", "nciMinFlow",        "nciMaxFlowHeat",
                                              "nciMinFlowStdby", "nciDuctArea"};
+// A pickup table (inches of water, ft/min) and the linearisation the device gets of it with its
+// factory calibration of 0.5, 2.6 and 4.5 V.
+constexpr std::array<float, 10> kPressures{0, 0.05f, 0.1f, 0.2f, 0.3f, 0.5f, 0.75f, 1.0f, 1.5f, 2.0f};
+constexpr std::array<float, 10> kVelocities{0, 400, 600, 800, 1000, 1300, 1600, 1900, 2300, 2700};
+const char* const kVoltsCal = "1013171d243243537290";
+const char* const kFlowCal = "0000080610ac182a1d9e276e321c396148095460";
 constexpr const char* kLinearisationFVs[] = {"nciVoltsCal", "nciFlowCal",    "nciNodeSendT",    "nciRcvHrtBt",
                                              "nciSndHrtBt", "Vav2MiscVolts", "Vav2MiscVelocity"};
 
@@ -88,6 +96,16 @@ protected:
         control.m_flows[CControlParaValues::Maximum] = 800;
         control.m_fDuctArea = 0.6f;
         ASSERT_TRUE(control.WriteToDatabase(images));
+        // The Flow Pickup Table page: the ten-point table.
+        CFlowPickupValues table(context());
+        table.ReadFromDatabase(images);
+        table.ConvertUnits(true);
+        table.LimitDecimals();
+        table.KeepShown();
+        table.m_pressure = kPressures;
+        table.m_velocity = kVelocities;
+        table.ConvertUnits(false);
+        table.WriteToDatabase(images);
         QString error;
         ASSERT_TRUE(images.Store(&error)) << error.toStdString();
     }
@@ -205,6 +223,12 @@ TEST_F(OverUdp, TheDeviceHoldsWhatThePageStored)
     Configure();
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
     ExpectDeviceHoldsTheProject();
+    // The pre-commission step's linearisation of the table, times and device name.
+    pluginkit::CDeviceAccess device(Vav());
+    EXPECT_EQ(device.ReadFileVariable("nciVoltsCal")->Hex(), kVoltsCal);
+    EXPECT_EQ(device.ReadFileVariable("nciFlowCal")->Hex(), kFlowCal);
+    EXPECT_EQ(device.ReadFileVariable("nciRcvHrtBt")->Word("VavObjRcvT"), 3000);
+    EXPECT_EQ(device.FetchImage("nciDeviceName")->Hex(), "5641565f303031" "00" + QString("20").repeated(10));
 }
 
 class SheetInProcess : public FlowboxSheetTest {
@@ -291,6 +315,55 @@ TEST_F(SheetInProcess, TheDeviceHoldsTheControlParametersSavedThroughTheSheet)
         EXPECT_EQ(file->Hex(), FV(image)) << image;
         EXPECT_EQ(file->Bytes().left(2).toHex().toUInt(nullptr, 16), unsigned(raw)) << image;
     }
+}
+
+} // namespace
+
+namespace {
+
+// A second box, "Box01": its pickup table typed into the shipped module's Flow Pickup Table page and
+// saved with OK, then the program's commissioning (the model check, then the module's pre-commission
+// step) with the project's refresh of 55 s and failure detection of 300 s.
+class SecondBox : public FlowboxSheetTest {
+protected:
+    plugintest::Site SiteKind() const override { return plugintest::Site::InProcess; }
+    QByteArray DeviceLines() const override { return Device("Box01", "04A5C1000932"); }
+};
+
+TEST_F(SecondBox, TheDeviceHoldsTheLinearisationOfTheTableTypedIntoThePage)
+{
+    enum Page { kPickup = 3 };
+    CController* box = Add("Box01", ctype::VAVII, 31, 0, 1, "04A5C1000932");
+    ASSERT_NE(box, nullptr);
+    const int changed = ShowFor(Record("Box01"), [&](pluginkit::PropertySheet& sheet) {
+        EXPECT_TRUE(sheet.SetActivePage(kPickup));
+        for (int i = 0; i < 10; ++i) {
+            On<QLineEdit>(sheet, kPickup, kPressureEdits[i])->setText(QString::number(double(kPressures[size_t(i)])));
+            On<QLineEdit>(sheet, kPickup, kVelocityEdits[i])->setText(QString::number(double(kVelocities[size_t(i)])));
+        }
+        Press(sheet, pluginkit::IDOK_BUTTON);
+        EXPECT_TRUE(sheet.HasEnded()) << messages().texts().join('\n').toStdString();
+        return sheet.result();
+    });
+    ASSERT_EQ(changed, 1);
+    messages().clear();
+    ASSERT_EQ(box->Commission(1, 0), 1) << messages().texts().join('\n').toStdString();
+    EXPECT_EQ(messages().count(), 0) << messages().texts().join('\n').toStdString();
+
+    pluginkit::CDeviceAccess device(Record("Box01"));
+    const std::optional<pluginkit::CConfigImage> volts = device.ReadFileVariable("nciVoltsCal");
+    const std::optional<pluginkit::CConfigImage> flows = device.ReadFileVariable("nciFlowCal");
+    ASSERT_TRUE(volts && flows);
+    EXPECT_EQ(volts->Hex(), kVoltsCal) << "16, 19, 23, 29, 36, 50, 67, 83, 114, 144";
+    EXPECT_EQ(flows->SignedWord("FlowCalFpm1"), 2054);
+    EXPECT_EQ(flows->SignedWord("FlowCalFpm9"), 21600);
+    EXPECT_EQ(flows->Hex(), kFlowCal);
+    EXPECT_EQ(device.ReadFileVariable("nciNodeSendT")->Word("NodeObjSendT"), 550);
+    EXPECT_EQ(device.ReadFileVariable("nciRcvHrtBt")->Word("VavObjRcvT"), 3000);
+    EXPECT_EQ(device.ReadFileVariable("nciSndHrtBt")->Word("VavObjSendT"), 550);
+    EXPECT_EQ(device.FetchImage("nciDeviceName")->Hex(), "426f783031" "00" + QString("20").repeated(12));
+    // The first box was not touched.
+    EXPECT_NE(Devices().device(kName)->memoryFile(0), Devices().device("Box01")->memoryFile(0));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "CVAV2Configuration.h"
 #include "CVAV2Controlpara.h"
+#include "CVAV2Flowpickup.h"
 #include "CVAV2Pages.h"
 #include "CVavPage.h"
 #include "CWaitCursor.h"
@@ -89,7 +90,7 @@ void RunConfigurationScreen(CVavContext& context)
     CVAV2Configuration configuration(sheet);
     CVAV2Input input(sheet);
     CVAV2Controlpara control(sheet);
-    CPlaceholderPage pickup(sheet, 333, QStringLiteral("Flow Pickup Table"));
+    CVAV2Flowpickup pickup(sheet);
     CVAV2Pid pid(sheet);
     CVAV2Misc misc(sheet);
     CCustomWiring wiring(sheet);

@@ -34,12 +34,4 @@ private:
     int m_helpId;
 };
 
-// A page of a later build: it says so and stores nothing.
-class CPlaceholderPage : public CVavPage {
-    Q_OBJECT
-public:
-    CPlaceholderPage(CVAV2PropSheet& sheet, int dialogId, const QString& caption);
-    bool OnInitDialog() override;
-};
-
 } // namespace flowbox

@@ -23,14 +23,15 @@ protected:
     // further lines follow.
     static constexpr int kMemoryFileSize = 271;
     static constexpr int kFactoryCalOffset = 264;
-    static QByteArray Site(const QByteArray& lines = {})
+    static QByteArray Site(const QByteArray& lines = {}) { return Device(kName, kNeuron) + lines; }
+    static QByteArray Device(const char* name, const char* neuron)
     {
         QByteArray file(kMemoryFileSize, '\0');
         for (int i = 0; i < kMemoryFileSize; ++i)
             file[i] = char(i);
         file.replace(kFactoryCalOffset, 7, QByteArray::fromHex("0800299a480000"));
-        return "device VAV_001 type=3 neuron=04A5C1000931\n  nv 52 nvoIO 4 03000000\n  memfile 0 " +
-               QByteArray::number(kMemoryFileSize) + ' ' + file.toHex() + '\n' + lines;
+        return "device " + QByteArray(name) + " type=3 neuron=" + neuron + "\n  nv 52 nvoIO 4 03000000\n  memfile 0 " +
+               QByteArray::number(kMemoryFileSize) + ' ' + file.toHex() + '\n';
     }
     // The program's version NV 5 (major and minor in bytes 4 and 5) and the firmware's NV 20 (and
     // the build in byte 6) at one version, as a device keeps them.
@@ -40,7 +41,7 @@ protected:
         return "  nv 5 nroPgmVer 6 " + program.toHex() + "\n  nv 20 nroVersion 7 " + (program + char(build)).toHex() +
                "\n";
     }
-    // Lines the test's device gets besides the site's.
+    // Lines the test's device gets besides the site's (or further devices).
     virtual QByteArray DeviceLines() const { return {}; }
 
     void SetUp() override
