@@ -1,5 +1,6 @@
 // The exports of the VAV II plug-in, each through the toolkit's guarded export: a context of its own
 // for the call, dropped at return, and no exception leaving.
+#include "CFlowLinearisationDlg.h"
 #include "CVAV2PropSheet.h"
 #include "CWaitCursor.h"
 #include "FlowPickup.h"
@@ -65,6 +66,12 @@ LUMETRA_EXPORT int UpdateFlowSensorsDatabaseWithCustom(ControllerData record, in
     });
 }
 
+LUMETRA_EXPORT void ViewVavFlowSensorValues(ControllerData record, int engineeringUnits)
+{
+    GuardedExport<CVavContext>({.record = record, .unitsIndex = engineeringUnits},
+                               [](CVavContext& context) { flowbox::RunFlowLinearisationViewer(context); });
+}
+
 // The exports keep the host's signatures.
 static_assert(std::is_same_v<decltype(&ShowConfigurationScreen), ShowConfigurationScreenFn>);
 static_assert(std::is_same_v<decltype(&ShowCalibrationScreen), ShowCalibrationScreenFn>);
@@ -72,3 +79,4 @@ static_assert(std::is_same_v<decltype(&ShowTestScreen), ShowTestScreenFn>);
 static_assert(std::is_same_v<decltype(&DocumentController), DocumentControllerFn>);
 static_assert(std::is_same_v<decltype(&PreCommission), PreCommissionFn>);
 static_assert(std::is_same_v<decltype(&UpdateFlowSensorsDatabaseWithCustom), UpdateFlowSensorsDatabaseWithCustomFn>);
+static_assert(std::is_same_v<decltype(&ViewVavFlowSensorValues), ViewVavFlowSensorValuesFn>);

@@ -119,6 +119,16 @@ const platform::StringTable& strings()
                 "points on either side of it are equal. Please correct the Flow Pickup Table and commission again."},
         {61732, "The flow pickup table of %1 gives a sensor voltage of %3 V at point %2, which the controller cannot "
                 "hold (0 to 7.97 V). Please correct the Flow Pickup Table and commission again."},
+        // Flow linearisation viewer.
+        {511, "End of Summary"}, {516, "VAV Flow Linearisation Values Summary"}, {517, "Device Name"},
+        {518, "Neuron ID"}, {519, "Device State"}, {520, "Flow Pickup Table Configuration"}, {521, "Velocity"},
+        {522, "Differential Pressure"}, {523, "Flow Velocity"}, {524, "Sensor Voltage"},
+        {525, "Calculated Flow Linearisation Values"}, {526, "Actual Flow Linearisation Values from the device"},
+        {527, "View VAV Flow Linearisation Values"}, {528, "Default Factory Calibration Values"},
+        {529, "FlowVoltZero"}, {530, "FlowVoltMid"}, {531, "FlowVoltHigh"}, {532, "FlowOffsetCal"},
+        {533, "Flow Calibration Values"}, {534, "CalActualLow"}, {535, "CalApparentLow"}, {536, "CalActualMid"},
+        {537, "CalApparentMid"}, {538, "CalActualHigh"}, {539, "CalApparentHigh"}, {540, "ZeroFlowCorrection"},
+        {61740, "NOT COMMISSIONED"}, {61741, "COMMISSIONED"},
         // Screens still to come in this build.
         {61701, "The sensor calibration screen of the VAV II is not available yet."},
         {61702, "The test screen of the VAV II is not available yet."},
