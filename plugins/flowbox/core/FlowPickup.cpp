@@ -70,7 +70,10 @@ int CFlowPickupValues::WriteToDatabase(IVavImages& images)
         volts.SetFloat(Field("Volts", n), m_pressure[i]);
         velocity.SetSignedWord(Field("Velocity", n), std::int16_t(long(std::trunc(m_velocity[i] * 8))));
     }
-    images.Image(fv::Misc).SetText(QStringLiteral("FlowPickupName"), m_strSensorName);
+    pluginkit::CConfigImage& misc = images.Image(fv::Misc);
+    // An empty name is the custom sensor already: it stays as it was stored.
+    if (!(IsCustom() && misc.Text(QStringLiteral("FlowPickupName")).isEmpty()))
+        misc.SetText(QStringLiteral("FlowPickupName"), m_strSensorName);
     return 1;
 }
 

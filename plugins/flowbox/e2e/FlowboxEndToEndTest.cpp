@@ -32,8 +32,8 @@ constexpr const char* kConfigurationFVs[] = {"nciIoSelect",    "nciConfig",  "Va
                                              "nciMinFlowStdby", "nciDuctArea"};
 // A pickup table (inches of water, ft/min) and the linearisation the device gets of it with its
 // factory calibration of 0.5, 2.6 and 4.5 V.
-constexpr std::array<float, 10> kPressures{0, 0.05f, 0.1f, 0.2f, 0.3f, 0.5f, 0.75f, 1.0f, 1.5f, 2.0f};
-constexpr std::array<float, 10> kVelocities{0, 400, 600, 800, 1000, 1300, 1600, 1900, 2300, 2700};
+constexpr std::array<float, 10> kPressures = FlowboxTest::kPickupPressures;
+constexpr std::array<float, 10> kVelocities = FlowboxTest::kPickupVelocities;
 const char* const kVoltsCal = "1013171d243243537290";
 const char* const kFlowCal = "0000080610ac182a1d9e276e321c396148095460";
 constexpr const char* kLinearisationFVs[] = {"nciVoltsCal", "nciFlowCal",    "nciNodeSendT",    "nciRcvHrtBt",

@@ -334,13 +334,7 @@ bool CVAV2Controlpara::OnKillActive()
 
 void CVAV2Controlpara::OnOK()
 {
-    if (!Context().PageDataValid)
-        return;
-    if (ApplyEnabled()) {
-        m_values.WriteToDatabase(VavSheet().Images());
-        UpdateData(true);
-    }
-    CVavPage::OnOK();
+    StoreOnOK([this] { m_values.WriteToDatabase(VavSheet().Images()); });
 }
 
 } // namespace flowbox

@@ -148,16 +148,12 @@ bool CVAV2Flowpickup::OnKillActive()
 
 void CVAV2Flowpickup::OnOK()
 {
-    if (!Context().PageDataValid)
-        return;
-    if (ApplyEnabled()) {
+    StoreOnOK([this] {
         m_values.ConvertUnits(false);
         m_values.WriteToDatabase(VavSheet().Images());
         m_values.MarkNotCommissioned();
         m_values.ConvertUnits(true);
-        UpdateData(true);
-    }
-    CVavPage::OnOK();
+    });
 }
 
 bool CVAV2Flowpickup::OnCommand(int id, int code)

@@ -374,13 +374,7 @@ bool CVAV2Misc::OnKillActive()
 
 void CVAV2Misc::OnOK()
 {
-    if (!Context().PageDataValid)
-        return;
-    if (ApplyEnabled()) {
-        m_values.WriteToDatabase(VavSheet().Images());
-        UpdateData(true);
-    }
-    CVavPage::OnOK();
+    StoreOnOK([this] { m_values.WriteToDatabase(VavSheet().Images()); });
 }
 
 // ---- PID ----
@@ -433,13 +427,7 @@ void CVAV2Pid::DoDataExchange(pluginkit::DataExchange& dx)
 
 void CVAV2Pid::OnOK()
 {
-    if (!Context().PageDataValid)
-        return;
-    if (ApplyEnabled()) {
-        m_values.WriteToDatabase(VavSheet().Images());
-        UpdateData(true);
-    }
-    CVavPage::OnOK();
+    StoreOnOK([this] { m_values.WriteToDatabase(VavSheet().Images()); });
 }
 
 } // namespace flowbox

@@ -50,6 +50,17 @@ bool CVavPage::OnApply()
     return result;
 }
 
+void CVavPage::StoreOnOK(const std::function<void()>& write)
+{
+    if (!Context().PageDataValid)
+        return;
+    if (ApplyEnabled()) {
+        write();
+        UpdateData(true);
+    }
+    PropertyPage::OnOK();
+}
+
 bool CVavPage::OnCommand(int id, int code)
 {
     if (id == pluginkit::ID_HELP) {

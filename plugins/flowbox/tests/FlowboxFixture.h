@@ -10,6 +10,7 @@
 #include "VavContext.h"
 #include "VavImages.h"
 
+#include <array>
 #include <memory>
 
 class FlowboxTest : public plugintest::PluginTest {
@@ -95,6 +96,23 @@ protected:
         pluginkit::CConfigImage image = pluginkit::CConfigImage::FV(Vav(), QLatin1String(name));
         change(image);
         ASSERT_TRUE(image.Store()) << image.Error().toStdString();
+    }
+    // The ten-point pickup table of the flow linearisation's worked example: pressures in inches of
+    // water, velocities in ft/min.
+    static constexpr std::array<float, 10> kPickupPressures{0, 0.05f, 0.1f, 0.2f, 0.3f, 0.5f, 0.75f, 1.0f, 1.5f, 2.0f};
+    static constexpr std::array<float, 10> kPickupVelocities{0, 400, 600, 800, 1000, 1300, 1600, 1900, 2300, 2700};
+    // The project's pickup table, velocities stored in eighths.
+    void StorePickupTable(const std::array<float, 10>& pressures = kPickupPressures,
+                          const std::array<float, 10>& velocities = kPickupVelocities)
+    {
+        Edit("Vav2MiscVolts", [&](pluginkit::CConfigImage& image) {
+            for (int n = 1; n <= 10; ++n)
+                image.SetFloat(QStringLiteral("Volts%1").arg(n), pressures[size_t(n - 1)]);
+        });
+        Edit("Vav2MiscVelocity", [&](pluginkit::CConfigImage& image) {
+            for (int n = 1; n <= 10; ++n)
+                image.SetWord(QStringLiteral("Velocity%1").arg(n), std::uint16_t(velocities[size_t(n - 1)] * 8));
+        });
     }
     void SetModel(unsigned char model)
     {

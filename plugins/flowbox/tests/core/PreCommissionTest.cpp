@@ -84,16 +84,7 @@ TEST_F(PreCommissionTest, AnOldFirmwareLosesTheCommercialZoningWarmUp)
 
 TEST_F(PreCommissionTest, TheDownloadGetsTheLinearisationTimesNameAndLineFrequency)
 {
-    Edit(pickup::Volts, [](pluginkit::CConfigImage& volts) {
-        const float p[] = {0, 0.05f, 0.1f, 0.2f, 0.3f, 0.5f, 0.75f, 1.0f, 1.5f, 2.0f};
-        for (int n = 1; n <= 10; ++n)
-            volts.SetFloat(QStringLiteral("Volts%1").arg(n), p[n - 1]);
-    });
-    Edit(pickup::Velocity, [](pluginkit::CConfigImage& velocity) {
-        const int v[] = {0, 400, 600, 800, 1000, 1300, 1600, 1900, 2300, 2700};
-        for (int n = 1; n <= 10; ++n)
-            velocity.SetWord(QStringLiteral("Velocity%1").arg(n), std::uint16_t(v[n - 1] * 8));
-    });
+    StorePickupTable();
     Edit(fv::IoSelect, [](pluginkit::CConfigImage& io) { io.SetBits("ResistiveIn1Select", 1); });
     for (int lineFrequency : {1, 0}) {
         EXPECT_EQ(Run(lineFrequency), 1) << messages().texts().join('\n').toStdString();

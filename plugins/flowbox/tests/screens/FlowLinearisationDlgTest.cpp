@@ -32,16 +32,7 @@ protected:
         FlowboxTest::SetUp();
         // The ten-point table in the project, commissioned by the program: the device holds its
         // linearisation; then its own field calibration (0, 820 and 3500 ft/min) and correction (1 V).
-        Edit(pickup::Volts, [](pluginkit::CConfigImage& volts) {
-            const float p[] = {0, 0.05f, 0.1f, 0.2f, 0.3f, 0.5f, 0.75f, 1.0f, 1.5f, 2.0f};
-            for (int n = 1; n <= 10; ++n)
-                volts.SetFloat(QStringLiteral("Volts%1").arg(n), p[n - 1]);
-        });
-        Edit(pickup::Velocity, [](pluginkit::CConfigImage& velocity) {
-            const int v[] = {0, 400, 600, 800, 1000, 1300, 1600, 1900, 2300, 2700};
-            for (int n = 1; n <= 10; ++n)
-                velocity.SetWord(QStringLiteral("Velocity%1").arg(n), std::uint16_t(v[n - 1] * 8));
-        });
+        StorePickupTable();
     }
     void Commission()
     {
