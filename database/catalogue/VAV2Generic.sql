@@ -266,3 +266,10 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (3, 'Vav2MiscVelocity', 'Velocity8', 14, 0, 0, 0, 0, '', 'Pickup Velocity 8'),
   (3, 'Vav2MiscVelocity', 'Velocity9', 16, 0, 0, 0, 0, '', 'Pickup Velocity 9'),
   (3, 'Vav2MiscVelocity', 'Velocity10', 18, 0, 0, 0, 0, '', 'Pickup Velocity 10');
+
+-- What a wireless receiver's wall module feeds besides the space temperature (set point, occupancy
+-- command) and the alarm output that a building manager's alarm input takes.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (3, 'nviSetPoint',  45, 2, 0, 105, 1, 0, '7fff', 'Remote Set Point'),
+  (3, 'nviManOcc', 46, 1, 0, 109, 1, 0, 'ff', 'Remote Occupancy Command'),
+  (3, 'nvoAlarm',     47, 2, 1, 0, 1, 0, '0000', 'Alarm');
