@@ -11,6 +11,7 @@
 #include "VavStrings.h"
 
 #include <tuple>
+#include <utility>
 
 namespace flowbox {
 
@@ -103,11 +104,15 @@ int PreCommission(CVavContext& context)
         flows.SetSignedWord(Indexed("FlowCalFpm", i), table.fpm[size_t(i)]);
     }
 
-    images.Image(QStringLiteral("nciNodeSendT")).SetWord(QStringLiteral("NodeObjSendT"), std::uint16_t(context.m_nRefreshTime * 10));
+    // The times in tenths of a second.
+    const std::pair<const char*, const char*> sendTimes[] = {{"nciNodeSendT", "NodeObjSendT"},
+                                                             {"nciSndHrtBt", "VavObjSendT"}};
+    for (const auto& [image, field] : sendTimes)
+        images.Image(QLatin1String(image)).SetWord(QLatin1String(field), std::uint16_t(context.m_nRefreshTime * 10));
     images.Image(QStringLiteral("nciRcvHrtBt"))
         .SetWord(QStringLiteral("VavObjRcvT"), std::uint16_t(context.m_nFailureDetectTime * 10));
-    images.Image(QStringLiteral("nciSndHrtBt")).SetWord(QStringLiteral("VavObjSendT"), std::uint16_t(context.m_nRefreshTime * 10));
-    images.NVImage(QStringLiteral("nciDeviceName")).SetBytes(pluginkit::CDeviceAccess::DeviceNameImage(c.Controller_Name));
+    images.NVImage(QStringLiteral("nciDeviceName"))
+        .SetBytes(pluginkit::CDeviceAccess::DeviceNameImage(c.Controller_Name));
     images.NVImage(QStringLiteral("nciApplVer")).SetByte(QStringLiteral("ApplicationType"), 0);
     images.Image(fv::Config).SetBits(QStringLiteral("FiftySixtyHz"), context.m_nLineFrequency == 0 ? 1 : 0);
     QString error;
@@ -118,9 +123,11 @@ int PreCommission(CVavContext& context)
 
     InitVav2EnumTable(context.EnumTable);
     const pluginkit::CConfigImage& io = images.Image(fv::IoSelect);
-    for (int n = 1; n <= 2; ++n)
+    for (int n = 1; n <= 2; ++n) {
+        const short value = io.Bits(QStringLiteral("ResistiveIn%1Select").arg(n));
         context.Summary.ResistiveInputText[size_t(n - 1)] =
-            context.EnumTable.GetTextFromValue(io.Bits(QStringLiteral("ResistiveIn%1Select").arg(n)), QLatin1String(list::AiRSel));
+            context.EnumTable.GetTextFromValue(value, QLatin1String(list::AiRSel));
+    }
     return CControlParaValues(context).WriteKnobUnitRecord();
 }
 

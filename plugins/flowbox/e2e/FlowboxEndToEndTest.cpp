@@ -30,10 +30,8 @@ using namespace flowbox;
 constexpr const char* kConfigurationFVs[] = {"nciIoSelect",    "nciConfig",  "Vav2Miscellaneous", "nciAux1SetPt",
                                              "nciAux2SetPt",   "nciMaxFlow", "nciMinFlow",        "nciMaxFlowHeat",
                                              "nciMinFlowStdby", "nciDuctArea"};
-// A pickup table (inches of water, ft/min) and the linearisation the device gets of it with its
-// factory calibration of 0.5, 2.6 and 4.5 V.
-constexpr std::array<float, 10> kPressures = FlowboxTest::kPickupPressures;
-constexpr std::array<float, 10> kVelocities = FlowboxTest::kPickupVelocities;
+// The linearisation the device gets of the fixture's pickup table with its factory calibration of
+// 0.5, 2.6 and 4.5 V.
 const char* const kVoltsCal = "1013171d243243537290";
 const char* const kFlowCal = "0000080610ac182a1d9e276e321c396148095460";
 constexpr const char* kLinearisationFVs[] = {"nciVoltsCal", "nciFlowCal",    "nciNodeSendT",    "nciRcvHrtBt",
@@ -102,8 +100,8 @@ protected:
         table.ConvertUnits(true);
         table.LimitDecimals();
         table.KeepShown();
-        table.m_pressure = kPressures;
-        table.m_velocity = kVelocities;
+        table.m_pressure = kPickupPressures;
+        table.m_velocity = kPickupVelocities;
         table.ConvertUnits(false);
         table.WriteToDatabase(images);
         QString error;
@@ -338,8 +336,9 @@ TEST_F(SecondBox, TheDeviceHoldsTheLinearisationOfTheTableTypedIntoThePage)
     const int changed = ShowFor(Record("Box01"), [&](pluginkit::PropertySheet& sheet) {
         EXPECT_TRUE(sheet.SetActivePage(kPickup));
         for (int i = 0; i < 10; ++i) {
-            On<QLineEdit>(sheet, kPickup, kPressureEdits[i])->setText(QString::number(double(kPressures[size_t(i)])));
-            On<QLineEdit>(sheet, kPickup, kVelocityEdits[i])->setText(QString::number(double(kVelocities[size_t(i)])));
+            const size_t at = size_t(i);
+            On<QLineEdit>(sheet, kPickup, kPressureEdits[i])->setText(QString::number(double(kPickupPressures[at])));
+            On<QLineEdit>(sheet, kPickup, kVelocityEdits[i])->setText(QString::number(double(kPickupVelocities[at])));
         }
         Press(sheet, pluginkit::IDOK_BUTTON);
         EXPECT_TRUE(sheet.HasEnded()) << messages().texts().join('\n').toStdString();

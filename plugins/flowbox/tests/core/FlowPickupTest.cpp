@@ -26,7 +26,10 @@ protected:
                 image.SetWord(QStringLiteral("Velocity%1").arg(i + 1), raw[i]);
         });
     }
-    std::uint16_t StoredVelocity(int n) { return pluginkit::CConfigImage::FV(Vav(), pickup::Velocity).Word(QStringLiteral("Velocity%1").arg(n)); }
+    std::uint16_t StoredVelocity(int n)
+    {
+        return pluginkit::CConfigImage::FV(Vav(), pickup::Velocity).Word(QStringLiteral("Velocity%1").arg(n));
+    }
     // The restore's step for the VAV II; changed starts at -1.
     int Update(bool convert = false)
     {

@@ -117,14 +117,15 @@ TEST_F(PreCommissionTest, ADeviceWithoutFactoryCalibrationGetsTheDefaultsAndABad
     EXPECT_EQ(Image("nciVoltsCal").Byte("FlowCalVolts0"), 12) << "0.4 V";
 
     // Points 3 to 5 at one pressure: nothing is stored and the commissioning stops, naming the point.
-    const QString volts = FV("nciVoltsCal"), flows = FV("nciFlowCal"), name = pluginkit::CConfigImage::NV(Vav(), "nciDeviceName").Hex();
+    const QString volts = FV("nciVoltsCal"), flows = FV("nciFlowCal");
     Edit(pickup::Volts, [](pluginkit::CConfigImage& image) {
         image.SetFloat("Volts4", image.Float("Volts3"));
         image.SetFloat("Volts5", image.Float("Volts3"));
     });
     EXPECT_EQ(Run(), 0);
     ASSERT_EQ(messages().count(), 1);
-    EXPECT_TRUE(messages().texts().at(0).contains("VAV_001 gives no flow velocity at point 4")) << messages().texts().at(0).toStdString();
+    EXPECT_TRUE(messages().texts().at(0).contains("VAV_001 gives no flow velocity at point 4"))
+        << messages().texts().at(0).toStdString();
     EXPECT_EQ(FV("nciVoltsCal"), volts);
     EXPECT_EQ(FV("nciFlowCal"), flows);
 }
