@@ -1,11 +1,11 @@
 #include "CVAV2Controlpara.h"
 
-#include "CNumericEdit.h"
 #include "CSelectUnitDlg.h"
 #include "CVAV2PropSheet.h"
 #include "DataExchange.h"
 #include "DatabaseUtility.h"
 #include "ScreenHelpers.h"
+#include "VavControls.h"
 #include "VavStrings.h"
 
 #include <QCheckBox>
@@ -14,7 +14,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace flowbox {
@@ -26,22 +25,11 @@ using V = CControlParaValues;
 
 constexpr int kSetPointEdits[V::kSetPoints] = {IDC_CP_OCC_COOL, IDC_CP_STBY_COOL, IDC_CP_UNOCC_COOL,
                                                IDC_CP_OCC_HEAT, IDC_CP_STBY_HEAT, IDC_CP_UNOCC_HEAT};
-// The flow edits in the order of their unit labels.
-constexpr int kFlowEdits[] = {IDC_CP_MAX_FLOW, IDC_CP_MIN_FLOW, IDC_CP_REHEAT_FLOW, IDC_CP_STANDBY_FLOW};
 
-QLineEdit* NumberEdit(QWidget* parent, int id, int decimals)
+// The flows: whole numbers of up to six digits.
+QLineEdit* FlowEdit(QWidget* parent, int id)
 {
-    auto* edit = Named(new pluginkit::CNumericEdit(decimals, parent), id);
-    edit->setMaximumWidth(80);
-    return edit;
-}
-
-QLineEdit* DigitsEdit(QWidget* parent, int id)
-{
-    auto* edit = Named(new QLineEdit(parent), id);
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,6}")), edit));
-    edit->setMaximumWidth(80);
-    return edit;
+    return DigitsEdit(parent, id, 6);
 }
 
 QLabel* Unit(QWidget* parent, int id)
@@ -99,17 +87,17 @@ bool CVAV2Controlpara::OnInitDialog()
 
     auto* flows = new QGroupBox(QStringLiteral("Flow Setpoints"), page);
     auto* flowRows = new QGridLayout(flows);
-    Row(flowRows, 0, new QLabel(QStringLiteral("Maximum:"), flows), DigitsEdit(flows, IDC_CP_MAX_FLOW),
+    Row(flowRows, 0, new QLabel(QStringLiteral("Maximum:"), flows), FlowEdit(flows, IDC_CP_MAX_FLOW),
         Unit(flows, IDC_CP_FLOW_UNIT));
-    Row(flowRows, 1, new QLabel(QStringLiteral("Minimum:"), flows), DigitsEdit(flows, IDC_CP_MIN_FLOW),
+    Row(flowRows, 1, new QLabel(QStringLiteral("Minimum:"), flows), FlowEdit(flows, IDC_CP_MIN_FLOW),
         Unit(flows, IDC_CP_FLOW_UNIT + 1));
     // The offset of a Flow Tracking box takes the place of the maximum reheat flow.
     Row(flowRows, 2, Named(new QLabel(LoadString(IDS_MAX_REHEAT_LABEL), flows), IDC_CP_REHEAT_LABEL),
-        DigitsEdit(flows, IDC_CP_REHEAT_FLOW), Unit(flows, IDC_CP_FLOW_UNIT + 2));
+        FlowEdit(flows, IDC_CP_REHEAT_FLOW), Unit(flows, IDC_CP_FLOW_UNIT + 2));
     auto* offset = NumberEdit(flows, IDC_CP_FLOW_OFFSET, 0);
     offset->hide();
     flowRows->addWidget(offset, 2, 1);
-    Row(flowRows, 3, new QLabel(QStringLiteral("Standby:"), flows), DigitsEdit(flows, IDC_CP_STANDBY_FLOW),
+    Row(flowRows, 3, new QLabel(QStringLiteral("Standby:"), flows), FlowEdit(flows, IDC_CP_STANDBY_FLOW),
         Unit(flows, IDC_CP_FLOW_UNIT + 3));
     layout->addWidget(flows, 1, 1, 2, 1);
 
