@@ -172,6 +172,13 @@ const platform::StringTable& strings()
         {IDS_COOL_STEP_CHANGE, "The cool unoccupied setpoint step changes to the occupied setpoint."},
         {IDS_HEAT_STEP_CHANGE, "The heat unoccupied setpoint step changes to the occupied setpoint."},
         {IDS_DEG_F, "Deg F"},
+        {IDS_REHEAT_AND_RESET_WARNING,
+         "WARNING!Selecting both Reheat and Reset Temp Stpt may cause frequent setpoint adjustments under certain "
+         "dehumidification load conditions.This selection  is not recommended."},
+        {IDS_C_PER_HOUR, "C/Hr"},
+        {IDS_F_PER_HOUR, "F/Hr"},
+        {IDS_FIVE, "5"},
+        {IDS_SETPOINTS_HELP, "Configuring SetPointPage"},
     };
     return table;
 }
