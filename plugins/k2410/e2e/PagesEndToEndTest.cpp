@@ -1,6 +1,11 @@
 // The KeyPd/Display, Setpoints and Equip Control values set through the core's page objects (what
 // the pages' OK stores), commissioned by the program with the shipped module against the simulated
-// thermostat: its files and configuration NVs hold the project's images byte for byte.
+// thermostat, in process and over UDP through lonsim: its files (read back over the wire by file
+// transfer) and configuration NVs hold the project's images byte for byte.
+#include "CCommunication.h"
+#include "CCorvexGenericDatabase.h"
+#include "CDeviceAccess.h"
+#include "CEchelonBusAddress.h"
 #include "EnumLists.h"
 #include "EquipControl.h"
 #include "K2410Fixture.h"
@@ -10,38 +15,37 @@
 
 namespace {
 
-class PagesEndToEnd : public K2410Test {
+class PagesEndToEnd : public K2410Test, public ::testing::WithParamInterface<plugintest::Site> {
 protected:
-    plugintest::Site SiteKind() const override { return plugintest::Site::InProcess; }
+    plugintest::Site SiteKind() const override { return GetParam(); }
     QByteArray SiteText() const override
     {
         return "device RTU-1 type=46 neuron=04A5C1000746\n" + Data1Line(3) +
                "  file 0 64\n  file 1 30\n  file 2 9\n  file 3 27\n  file 4 4\n";
     }
-    template <class F> auto OnDevices(F f)
-    {
-        decltype(f()) result{};
-        Devices().withDevices([&](auto&) { result = f(); });
-        return result;
-    }
+    // The device's file, read by file transfer as the program reads it.
     QString DeviceFile(int index, int length)
     {
-        return OnDevices([&] {
-            const lonproto::Bytes& file = Devices().device(kName)->files[std::uint16_t(index)];
-            return QString::fromStdString(lonproto::hex(file.data(), std::min<std::size_t>(file.size(), length)))
-                .toLower();
-        });
+        short request = 0, position = 0, status = 0;
+        EXPECT_TRUE(m_pDLLGenDbsPtr->GetFileTransferIndices(ctype::K2410, request, position, status));
+        CEchelonBusAddress address;
+        address.Make_LonBus_Address(kNeuron);
+        std::vector<unsigned char> bytes(std::size_t(length), 0);
+        EXPECT_EQ(CCommunication().Read_File_with_random_acsses(address, unsigned(request), unsigned(position), status,
+                                                                std::uint8_t(index), 0, std::uint16_t(length),
+                                                                bytes.data(), '.', 0),
+                  1)
+            << index;
+        return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(bytes.data()), length).toHex());
     }
     QString DeviceNV(const char* name)
     {
-        return OnDevices([&] {
-            const lonproto::NvEntry* nv = Devices().device(kName)->nvByName(name);
-            return nv ? QString::fromStdString(lonproto::hex(nv->value)).toLower() : QString();
-        });
+        const std::optional<pluginkit::CConfigImage> held = pluginkit::CDeviceAccess(Thermostat()).FetchImage(name);
+        return held ? held->Hex() : QString();
     }
 };
 
-TEST_F(PagesEndToEnd, TheDeviceHoldsWhatThePagesStored)
+TEST_P(PagesEndToEnd, TheDeviceHoldsWhatThePagesStored)
 {
     SetModel(3);
     Begin();
@@ -87,5 +91,8 @@ TEST_F(PagesEndToEnd, TheDeviceHoldsWhatThePagesStored)
     EXPECT_EQ(config.Bits("SeqStartDelay"), 6);
     EXPECT_EQ(pluginkit::CConfigImage::FV(Thermostat(), "nciConfigPts").Word("heatDerivTime"), 120);
 }
+
+INSTANTIATE_TEST_SUITE_P(Links, PagesEndToEnd, ::testing::Values(plugintest::Site::InProcess, plugintest::Site::Udp),
+                         [](const auto& info) { return info.param == plugintest::Site::Udp ? "Udp" : "InProcess"; });
 
 } // namespace
