@@ -236,6 +236,11 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (46, 'nvoData1', 'spaceTemp', 2, 0, 2, 105, ''),
   (46, 'nvoData1', 'dischTemp', 4, 0, 2, 105, ''),
   (46, 'nviApplicMode', 'nviApplicMode', 0, 0, 0, 0, '');
+-- The range of a reading the diagnostic screen shows (degrees C); beyond it the sensor is faulty.
+UPDATE "Controller_Field" SET "LowLimit" = -40, "HighLimit" = 60
+ WHERE "Controller_Type_ID" = 46 AND "NVName" = 'nvoData1' AND "Field_Name" = 'spaceTemp';
+UPDATE "Controller_Field" SET "LowLimit" = -40, "HighLimit" = 90
+ WHERE "Controller_Type_ID" = 46 AND "NVName" = 'nvoData1' AND "Field_Name" = 'dischTemp';
 INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
   (46, 'nviApplicMode', '00', 1);
 

@@ -64,6 +64,13 @@ public:
     std::optional<CConfigImage> ReadFileVariable(const QString& fvName, int directoryNv = kDirectoryNv);
     bool WriteFileVariable(const CConfigImage& image, int directoryNv = kDirectoryNv);
 
+    // A file variable by LON file transfer, through the file-transfer NVs of the type's catalogue,
+    // at the place the catalogue gives it; the device's in-use NV is read first for another tool's
+    // mark. 1 done, 0 failed, -1 another tool holds the device; nothing, with no transfer tried, when
+    // the catalogue has no file-transfer NVs for the type or does not place the file variable.
+    std::optional<int> TransferFileVariableIn(const QString& fvName, QByteArray& bytes);
+    std::optional<int> TransferFileVariableOut(const QString& fvName, const QByteArray& bytes);
+
     // The image of nciDeviceName for a controller name: 18 bytes, the name's characters, one zero
     // byte when it is shorter, blanks to the end.
     static QByteArray DeviceNameImage(const QString& name);
@@ -78,6 +85,10 @@ private:
         int length = 0;
     };
     std::optional<FilePlace> PlaceOf(const QString& fvName) const;
+    struct TransferNvs {
+        short request = 0, position = 0, status = 0;
+    };
+    std::optional<TransferNvs> TransferNvsOf() const;
 
     CEchelonBusAddress m_address;
     int m_nType = 0;
