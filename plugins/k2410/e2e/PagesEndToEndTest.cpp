@@ -1,5 +1,5 @@
-// The KeyPd/Display, Setpoints and Equip Control values set through the core's page objects (what
-// the pages' OK stores), commissioned by the program with the shipped module against the simulated
+// The KeyPd/Display, Setpoints, Equip Control, Scheduling and Holidays values set through the core's
+// page objects (what the pages' OK stores), commissioned by the program with the shipped module against the simulated
 // thermostat, in process and over UDP through lonsim: its files (read back over the wire by file
 // transfer) and configuration NVs hold the project's images byte for byte.
 #include "CCommunication.h"
@@ -8,8 +8,10 @@
 #include "CEchelonBusAddress.h"
 #include "EnumLists.h"
 #include "EquipControl.h"
+#include "Holidays.h"
 #include "K2410Fixture.h"
 #include "KeypadSettings.h"
+#include "Schedule.h"
 #include "Setpoints.h"
 #include "SharedConfig.h"
 
@@ -75,11 +77,29 @@ TEST_P(PagesEndToEnd, TheDeviceHoldsWhatThePagesStored)
     equip.anticAuthority = 9;
     ASSERT_TRUE(equip.Write(context()));
 
+    // Weekdays occupied at 07:30 and unoccupied at 18:00.
+    pluginkit::CConfigImage week = pluginkit::CConfigImage::FV(Thermostat(), "nciDaySchedule");
+    for (int day = 1; day <= 5; ++day)
+        for (const auto& [event, minutes, state] : {std::tuple{1, 450, 0}, {2, 1080, 1}}) {
+            week.SetByte(QString("event%1TimeLow_%2").arg(event).arg(day), std::uint8_t(minutes % 256));
+            week.SetBits(QString("event%1TimeHigh_%2").arg(event).arg(day), short(minutes / 256));
+            week.SetBits(QString("event%1State_%2").arg(event).arg(day), short(state));
+        }
+    ASSERT_TRUE(k2410::StoreDaySchedule(Thermostat(), week.Hex()));
+    k2410::CHolidayTable holidays(context().EnumTable());
+    holidays.Read(Thermostat());
+    QList<int> taken;
+    holidays.LoadUSHolidays(taken);
+    ASSERT_TRUE(holidays.Store(Thermostat()));
+
     messages().clear();
     ASSERT_EQ(m_thermostat->Commission(1, 0), 1) << messages().texts().join('\n').toStdString();
     EXPECT_EQ(messages().count(), 0) << messages().texts().join('\n').toStdString();
     EXPECT_EQ(DeviceFile(2, 9), FV("nciConfig"));
     EXPECT_EQ(DeviceFile(3, 27), FV("nciConfigPts"));
+    EXPECT_EQ(DeviceFile(0, 64), FV("nciDaySchedule"));
+    EXPECT_EQ(DeviceFile(1, 30), FV("nciHolSched"));
+    EXPECT_EQ(FV("nciHolSched").left(18), "010101" "054501" "070401");
     EXPECT_EQ(DeviceNV("nciSetpoints"), NV("nciSetpoints"));
     EXPECT_EQ(DeviceNV("nciBypassTime"), NV("nciBypassTime"));
     EXPECT_EQ(DeviceNV("nviFanAuto"), NV("nviFanAuto"));

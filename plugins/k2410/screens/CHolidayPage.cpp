@@ -62,20 +62,18 @@ bool CHolidayPage::OnInitDialog()
     c->addWidget(Named(new QLabel(choice), IDC_MONTH_LABEL), 2, 0, 1, 2);
     auto* month = Named(new QComboBox(choice), IDC_MONTH);
     c->addWidget(month, 3, 0, 1, 2);
-    m_calendar = Named(new pluginkit::CMsacal70(choice), IDC_CALENDAR);
-    QSizePolicy keep = m_calendar->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    m_calendar->setSizePolicy(keep);
-    c->addWidget(m_calendar, 4, 0, 1, 2);
-    c->addWidget(Named(new QLabel(QStringLiteral("Select Holiday Start Day"), choice), IDC_WEEKDAY_LABEL), 5, 0);
+    c->addWidget(Named(new QLabel(QStringLiteral("Select Holiday Start Day"), choice), IDC_WEEKDAY_LABEL), 4, 0, 1, 2);
     auto* weekday = Named(new QComboBox(choice), IDC_WEEKDAY);
-    c->addWidget(weekday, 5, 1);
+    c->addWidget(weekday, 5, 0, 1, 2);
     c->addWidget(new QLabel(QStringLiteral("Duration (days)"), choice), 6, 0);
     auto* duration = Named(new QLineEdit(choice), IDC_DURATION);
     duration->setMaxLength(2);
     duration->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), duration));
     duration->setFixedWidth(44);
     c->addWidget(duration, 6, 1, Qt::AlignLeft);
+    m_calendar = Named(new pluginkit::CMsacal70(choice), IDC_CALENDAR);
+    c->addWidget(m_calendar, 7, 0, 1, 2);
+    c->setRowStretch(8, 1);
     layout->addWidget(choice, 0, 0, 2, 1);
 
     auto* buttons = new QVBoxLayout;

@@ -25,7 +25,8 @@ namespace {
 using pluginkit::Named;
 
 constexpr int kBoxSize = 13;
-constexpr int kStateRole = Qt::UserRole + 1;
+// Past the roles the tree keeps its item data and images in.
+constexpr int kStateRole = Qt::UserRole + 16;
 
 // The tree's state images: an empty, a ticked and a greyed box.
 QIcon Box(CSchedulePage::BoxState state)
@@ -280,8 +281,10 @@ void CSchedulePage::OnRemove()
 void CSchedulePage::OnOK()
 {
     UpdateData(true);
-    if (m_schedule.Control()) {
-        m_scheduleText = m_schedule.GetWholeSchedule(0);
+    // A control that gives no whole schedule leaves the stored one as it is.
+    if (const QString text = m_schedule.Control() ? m_schedule.GetWholeSchedule(0) : QString();
+        text.size() >= kScheduleTextLength) {
+        m_scheduleText = text;
         StoreDaySchedule(Context().m_CurrentController, ScheduleImageOf(m_scheduleText));
     }
     const FollowerChanges changes = ApplyScheduleFollowers(Context(), m_bound, m_followers);
