@@ -102,10 +102,7 @@ CDiagnosticScreenDlg::CDiagnosticScreenDlg(CK2410Context& context, QWidget* pare
 
     auto* buttons = new QHBoxLayout;
     const auto button = [&](const char* text, int id) {
-        auto* b = Named(new QPushButton(QLatin1String(text), this), id);
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-        return b;
+        return pluginkit::AddCommandButton(this, buttons, QLatin1String(text), id);
     };
     connect(button("Set", IDC_SET), &QPushButton::clicked, this, &CDiagnosticScreenDlg::OnSet);
     connect(button("Refresh", IDC_REFRESH), &QPushButton::clicked, this, &CDiagnosticScreenDlg::OnRefresh);

@@ -45,14 +45,6 @@ QIcon Box(CSchedulePage::BoxState state)
     return QIcon(pixmap);
 }
 
-QStringList ListTexts(const QListWidget* list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
-    return texts;
-}
-
 } // namespace
 
 CSchedulePage::CSchedulePage(CK2410CSPropSheet& sheet)

@@ -9,6 +9,7 @@
 #include "K2410Device.h"
 #include "K2410Strings.h"
 #include "MessageBox.h"
+#include "PageControls.h"
 #include "ScreenHelpers.h"
 
 #include <QGridLayout>
@@ -61,14 +62,8 @@ CSensorCalibrationDlg::CSensorCalibrationDlg(CK2410Context& context, QWidget* pa
     m_expectedEdit->setMaxLength(4);
     m_offsetEdit = Named(new QLineEdit(this), IDC_OFFSET);
     m_offsetEdit->setReadOnly(true);
-    auto* expected = new QWidget(this);
-    auto* expectedRow = new QHBoxLayout(expected);
-    expectedRow->setContentsMargins(0, 0, 0, 0);
-    expectedRow->setSpacing(2);
-    m_expectedEdit->setParent(expected);
-    expectedRow->addWidget(m_expectedEdit);
-    auto* spin = Named(new pluginkit::CSpinButtonCtrl(expected), IDC_SPIN);
-    expectedRow->addWidget(spin);
+    QWidget* expected = EditWithSpin(this, m_expectedEdit, IDC_SPIN);
+    auto* spin = expected->findChild<pluginkit::CSpinButtonCtrl*>(QString::number(IDC_SPIN));
     // The spin's steps are the screen's own: the edit keeps the typed text's decimals.
     spin->OnDeltaPos = [this](int, int delta) {
         OnSpin(delta > 0);
@@ -82,10 +77,7 @@ CSensorCalibrationDlg::CSensorCalibrationDlg(CK2410Context& context, QWidget* pa
 
     auto* buttons = new QHBoxLayout;
     const auto button = [&](const char* text, int id) {
-        auto* b = Named(new QPushButton(QLatin1String(text), this), id);
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-        return b;
+        return pluginkit::AddCommandButton(this, buttons, QLatin1String(text), id);
     };
     connect(button("Calibrate", IDC_CALIBRATE), &QPushButton::clicked, this, &CSensorCalibrationDlg::OnCalibrate);
     connect(button("Refresh", IDC_REFRESH), &QPushButton::clicked, this, &CSensorCalibrationDlg::OnRefresh);
@@ -150,7 +142,7 @@ void CSensorCalibrationDlg::OnExpectedChanged(const QString& text)
         return;
     const ExpectedEntry entry = CheckExpectedText(text);
     if (!entry.message.isEmpty()) {
-        platform::MessageBox(entry.message, platform::MB_OK | (entry.stop ? platform::MB_ICONERROR : 0));
+        platform::MessageBox(entry.message, entry.stop ? unsigned(platform::MB_OK | platform::MB_ICONERROR) : unsigned(platform::MB_OK));
         return;
     }
     m_expected = entry.value;

@@ -7,6 +7,7 @@
 #include "DataExchange.h"
 #include "K2410Strings.h"
 #include "MessageBox.h"
+#include "PageControls.h"
 #include "ScreenHelpers.h"
 #include "SharedConfig.h"
 
@@ -125,24 +126,6 @@ QLineEdit* DigitsEdit(QWidget* parent, int id, int maxLength)
     return edit;
 }
 
-// An edit with its spin (and a unit label) side by side.
-QWidget* WithSpin(QWidget* parent, QLineEdit* edit, int spinId, int unitId, const QString& unit)
-{
-    auto* box = new QWidget(parent);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(2);
-    edit->setParent(box);
-    row->addWidget(edit);
-    auto* spin = Named(new pluginkit::CSpinButtonCtrl(box), spinId);
-    spin->SetBuddy(edit);
-    row->addWidget(spin);
-    if (unitId)
-        row->addWidget(Named(new QLabel(unit, box), unitId));
-    row->addStretch();
-    return box;
-}
-
 QComboBox* List(QWidget* parent, int id, const QStringList& items)
 {
     auto* combo = Named(new QComboBox(parent), id);
@@ -183,7 +166,7 @@ bool CSetpointsPage::OnInitDialog()
     const auto addSetpoint = [&](QGroupBox* group, QGridLayout* g, int row, int index) {
         const SetpointControls& c = kSetpoints[index];
         g->addWidget(new QLabel(QLatin1String(c.label), group), row, 0);
-        g->addWidget(WithSpin(group, DigitsEdit(group, SetpointEdit(index), 2), c.spin, c.unit, degrees), row, 1);
+        g->addWidget(EditWithSpin(group, DigitsEdit(group, SetpointEdit(index), 2), c.spin, c.unit, degrees), row, 1);
         auto* warning = Named(new QLabel(group), SetpointWarningStatic(index));
         warning->setAutoFillBackground(true);
         QPalette colours = warning->palette();
@@ -222,7 +205,7 @@ bool CSetpointsPage::OnInitDialog()
     auto* d = new QGridLayout(dehumid);
     d->addWidget(new QLabel(QStringLiteral("High Limit"), dehumid), 0, 0);
     auto* highLimit = DigitsEdit(dehumid, IDC_HIGH_LIMIT, 0);
-    d->addWidget(WithSpin(dehumid, highLimit, 2084, IDC_PERCENT, QStringLiteral("Percent")), 0, 1, 1, 2);
+    d->addWidget(EditWithSpin(dehumid, highLimit, 2084, IDC_PERCENT, QStringLiteral("Percent")), 0, 1, 1, 2);
     d->addWidget(Named(new QCheckBox(QStringLiteral("Min On Time"), dehumid), IDC_MIN_ON), 1, 0);
     d->addWidget(List(dehumid, IDC_MIN_ON_TIME, Numbers(5, 15)), 1, 1);
     d->addWidget(Named(new QLabel(QStringLiteral("Minutes"), dehumid), IDC_MIN_ON_LABEL), 1, 2);
@@ -267,7 +250,7 @@ bool CSetpointsPage::OnInitDialog()
         edit->setFixedWidth(44);
         const int row = c.rate ? (c.field == RecoveryField::CoolRateMin || c.field == RecoveryField::HeatRateMin ? 2 : 4)
                                : (c.field == RecoveryField::CoolOatMin || c.field == RecoveryField::HeatOatMin ? 1 : 3);
-        r->addWidget(WithSpin(recovery, edit, c.spin, 0, QString()), row, c.cooling ? 1 : 2);
+        r->addWidget(EditWithSpin(recovery, edit, c.spin, 0, QString()), row, c.cooling ? 1 : 2);
     }
     for (const auto& row : rows)
         r->addWidget(Named(new QLabel(row.rate ? perHour : degrees, recovery), row.unit), row.row, 3);
@@ -342,14 +325,9 @@ void CSetpointsPage::DoDataExchange(pluginkit::DataExchange& dx)
     dx.ComboText(IDC_MIN_ON_TIME, s.minOnTime);
     dx.ComboText(IDC_SEQ_START, s.seqStart);
     dx.ComboText(IDC_RESET_TEMP, s.resetTemperature);
-    const auto flag = [&](int id, bool& value) {
-        int v = value ? 1 : 0;
-        dx.Check(id, v);
-        value = v != 0;
-    };
-    flag(IDC_MIN_ON, s.minOn);
-    flag(IDC_REHEAT, s.reheat);
-    flag(IDC_RESET, s.reset);
+    dx.Check(IDC_MIN_ON, s.minOn);
+    dx.Check(IDC_REHEAT, s.reheat);
+    dx.Check(IDC_RESET, s.reset);
     dx.Text(IDC_COOL_RECOVERY, m_coolRecovery);
     dx.Text(IDC_HEAT_RECOVERY, m_heatRecovery);
 }
@@ -560,36 +538,20 @@ void CSetpointsPage::UpdateControlStates()
     const SetpointsSettings::Controls c = m_settings.ApplyRules(Context());
     if (!HasWindow())
         return;
-    const auto enable = [&](std::initializer_list<int> ids, bool on) {
-        for (int id : ids)
-            if (QWidget* w = GetDlgItem(id))
-                w->setEnabled(on);
-    };
-    const auto show = [&](std::initializer_list<int> ids, bool on) {
-        for (int id : ids)
-            if (QWidget* w = GetDlgItem(id))
-                w->setVisible(on);
-    };
-    enable({IDC_HIGH_LIMIT, 2084, IDC_MIN_ON, IDC_REHEAT, IDC_RESET}, c.humidity);
-    show({IDC_MIN_ON_TIME, IDC_MIN_ON_LABEL}, c.minOnList);
-    show({IDC_RESET_TEMP, IDC_RESET_UNIT}, c.resetList);
-    enable({IDC_COOL_OAT_MIN, 2094, IDC_HEAT_OAT_MIN, 2095, IDC_COOL_OAT_MAX, 2102, IDC_HEAT_OAT_MAX, 2103,
+    EnableControls(*this, {IDC_HIGH_LIMIT, 2084, IDC_MIN_ON, IDC_REHEAT, IDC_RESET}, c.humidity);
+    ShowControls(*this, {IDC_MIN_ON_TIME, IDC_MIN_ON_LABEL}, c.minOnList);
+    ShowControls(*this, {IDC_RESET_TEMP, IDC_RESET_UNIT}, c.resetList);
+    EnableControls(*this, {IDC_COOL_OAT_MIN, 2094, IDC_HEAT_OAT_MIN, 2095, IDC_COOL_OAT_MAX, 2102, IDC_HEAT_OAT_MAX, 2103,
             IDC_COOL_RATE_MAX, 2106, IDC_HEAT_RATE_MAX, 2107},
            c.outdoor);
-    show({IDC_REHEAT}, c.reheat);
+    ShowControls(*this, {IDC_REHEAT}, c.reheat);
 }
 
 void CSetpointsPage::ShowDehumidLists()
 {
     const bool humidity = !MatchesStringId(Context().m_shared.HumiditySensorText, IDS_NONE);
-    if (QWidget* w = GetDlgItem(IDC_MIN_ON_TIME))
-        w->setVisible(humidity && m_settings.minOn);
-    if (QWidget* w = GetDlgItem(IDC_MIN_ON_LABEL))
-        w->setVisible(humidity && m_settings.minOn);
-    if (QWidget* w = GetDlgItem(IDC_RESET_TEMP))
-        w->setVisible(humidity && m_settings.reset);
-    if (QWidget* w = GetDlgItem(IDC_RESET_UNIT))
-        w->setVisible(humidity && m_settings.reset);
+    ShowControls(*this, {IDC_MIN_ON_TIME, IDC_MIN_ON_LABEL}, humidity && m_settings.minOn);
+    ShowControls(*this, {IDC_RESET_TEMP, IDC_RESET_UNIT}, humidity && m_settings.reset);
 }
 
 void CSetpointsPage::ReheatWarning()

@@ -98,14 +98,7 @@ TEST_F(HolidaysTest, WithoutAStoredTableTenFreeSlots)
 TEST_F(HolidaysTest, TheReportSection)
 {
     const auto section = [&] {
-        const QString path = m_dir.file("report.txt");
-        FILE* file = std::fopen(path.toLocal8Bit().constData(), "w");
-        EXPECT_NE(file, nullptr);
-        k2410::DocumentController(context(), file);
-        std::fclose(file);
-        QFile written(path);
-        EXPECT_TRUE(written.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(written.readAll());
+        const QString text = ReportText();
         return text.mid(text.indexOf(QString(70, '=') + "\n                             Holiday Page"));
     };
     const QString rule(70, '='), stars(70, '*');

@@ -10,17 +10,10 @@ class ReportTest : public K2410Test {};
 
 TEST_F(ReportTest, TheTitleIsCentredBetweenTwoRules)
 {
-    const QString path = m_dir.file("report.txt");
-    FILE* file = std::fopen(path.toLocal8Bit().constData(), "w");
-    ASSERT_NE(file, nullptr);
-    k2410::DocumentController(context(), file);
-    std::fclose(file);
-    QFile written(path);
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const QByteArray rule(70, '=');
     const QByteArray title = "CONFIGURATION SUMMARY FOR RTU-1";
     const QByteArray centred = QByteArray((70 - title.size()) / 2, ' ') + title;
-    QList<QByteArray> lines = written.readAll().split('\n');
+    QList<QByteArray> lines = ReportText().toUtf8().split('\n');
     lines.removeAll(QByteArray());
     ASSERT_GT(lines.size(), 3);
     EXPECT_EQ(lines[0], rule);
@@ -88,14 +81,7 @@ protected:
         EditImage(pluginkit::ImageKind::NV, "nciSetpoints",
                   [](pluginkit::CConfigImage& i) { i.SetHex("095409fb0b80083f079804fd"); });
         Begin(t.units);
-        const QString path = m_dir.file("report.txt");
-        FILE* file = std::fopen(path.toLocal8Bit().constData(), "w");
-        EXPECT_NE(file, nullptr);
-        k2410::DocumentController(context(), file);
-        std::fclose(file);
-        QFile written(path);
-        EXPECT_TRUE(written.open(QIODevice::ReadOnly));
-        return QString::fromUtf8(written.readAll());
+        return ReportText();
     }
 };
 

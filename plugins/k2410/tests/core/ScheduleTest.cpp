@@ -144,14 +144,7 @@ TEST_F(ScheduleFollowersTest, TheReportSection)
     ASSERT_TRUE(schedule.Store());
     ApplyScheduleFollowers(context(), {}, {"VAV II_1"});
 
-    const QString path = m_dir.file("report.txt");
-    FILE* file = std::fopen(path.toLocal8Bit().constData(), "w");
-    ASSERT_NE(file, nullptr);
-    k2410::DocumentController(context(), file);
-    std::fclose(file);
-    QFile written(path);
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    const QString report = QString::fromUtf8(written.readAll());
+    const QString report = ReportText();
 
     const auto heading = [](const QString& text) { return "\n" + text + "\n" + QString(text.size(), '-'); };
     const auto centred = [](const QString& text, char rule) {

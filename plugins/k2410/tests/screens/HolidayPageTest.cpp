@@ -1,16 +1,13 @@
 // The Holidays page in its sheet offscreen: the two modes with the calendar on the platform clock's
 // date, adding, removing and loading the U.S. holidays with their messages, the duration's check, OK
 // storing the table, and the holiday file saved and restored.
-#include "CGenPage.h"
 #include "CHolidayPage.h"
-#include "CK2410CSPropSheet.h"
 #include "CMsacal70.h"
-#include "K2410Fixture.h"
+#include "K2410PageTest.h"
 #include "Screenshot.h"
 
 #include <QComboBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,26 +18,8 @@ namespace {
 
 using k2410::CHolidayPage;
 
-class HolidayPageTest : public K2410Test {
+class HolidayPageTest : public K2410PageTest<CHolidayPage> {
 protected:
-    void Open()
-    {
-        m_sheet = std::make_unique<k2410::CK2410CSPropSheet>(context(), "Configuration Screen For RTU-1");
-        m_general = std::make_unique<k2410::CGenPage>(*m_sheet);
-        m_page = std::make_unique<CHolidayPage>(*m_sheet);
-        m_sheet->AddK2410Page(m_general.get());
-        m_sheet->AddK2410Page(m_page.get());
-        m_sheet->CreateSheet();
-        m_sheet->SetActivePage(m_page.get());
-    }
-    void TearDown() override
-    {
-        m_sheet.reset();
-        m_page.reset();
-        m_general.reset();
-        K2410Test::TearDown();
-    }
-    template <class T> T* Find(int id) { return m_sheet->findChild<T*>(QString::number(id)); }
     void Click(int id) { Find<QAbstractButton>(id)->click(); }
     QStringList Listed()
     {
@@ -59,25 +38,12 @@ protected:
         Find<QLineEdit>(CHolidayPage::IDC_DURATION)->setText(days);
         Click(CHolidayPage::IDC_ADD);
     }
-    void Choose(const QString& path)
-    {
-        Drive([path](QDialog& dialog) {
-            auto* files = qobject_cast<QFileDialog*>(&dialog);
-            if (!files)
-                return int(QDialog::Rejected);
-            files->selectFile(path);
-            return int(QDialog::Accepted);
-        });
-    }
-    std::unique_ptr<k2410::CK2410CSPropSheet> m_sheet;
-    std::unique_ptr<k2410::CGenPage> m_general;
-    std::unique_ptr<CHolidayPage> m_page;
 };
 
 TEST_F(HolidayPageTest, DatesRulesTheUSHolidaysAndOk)
 {
     m_clock.setNow(QDateTime(QDate(2026, 3, 17), QTime(10, 0)));
-    Open();
+    OpenSheet();
     EXPECT_TRUE(Find<QRadioButton>(CHolidayPage::IDC_DATE_MODE)->isChecked());
     EXPECT_EQ(Find<QLabel>(CHolidayPage::IDC_MONTH_LABEL)->text(), "Select Holiday Start Date");
     EXPECT_EQ(Find<QComboBox>(CHolidayPage::IDC_MONTH)->currentText(), "March") << "today's month";
@@ -132,10 +98,10 @@ TEST_F(HolidayPageTest, DatesRulesTheUSHolidaysAndOk)
 
 TEST_F(HolidayPageTest, TheHolidayFileSavedAndRestored)
 {
-    Open();
+    OpenSheet();
     Click(CHolidayPage::IDC_LOAD_US);
     const QString path = m_dir.file("us.qhs");
-    Choose(path);
+    ChooseFile(path);
     Click(CHolidayPage::IDC_SAVE);
     const QString encoded = *m_page->Table().Encode();
     QFile saved(path);
@@ -151,12 +117,12 @@ TEST_F(HolidayPageTest, TheHolidayFileSavedAndRestored)
     other.write(saved.fileName().toLatin1());
     other.close();
     messages().answer({platform::IDYES});
-    Choose(other.fileName());
+    ChooseFile(other.fileName());
     Click(CHolidayPage::IDC_RESTORE);
     EXPECT_EQ(messages().texts().last(), "Invalid File Format. Please select a proper qhs file.");
     EXPECT_TRUE(Listed().isEmpty());
     messages().answer({platform::IDYES});
-    Choose(path);
+    ChooseFile(path);
     Click(CHolidayPage::IDC_RESTORE);
     EXPECT_EQ(messages().texts().first(),
               "This will replace the currently configured holiday list with the new holiday list. Continue?");

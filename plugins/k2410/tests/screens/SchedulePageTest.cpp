@@ -1,19 +1,16 @@
 // The Scheduling page in its sheet offscreen: the candidates' tree and its ticking rules, adding and
 // removing followers, OK storing the schedule and the followers' bindings, the operator displays told
 // only when the followers changed, and the schedule files saved and restored into another thermostat.
-#include "CGenPage.h"
-#include "CK2410CSPropSheet.h"
 #include "CSchedulePage.h"
 #include "CTreeCtrl.h"
 #include "ControlRegistry.h"
-#include "K2410Fixture.h"
+#include "K2410PageTest.h"
 #include "QENScheduleIds.h"
 #include "Schedule.h"
 #include "Screenshot.h"
 #include "TestPlugins.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest/QTest>
@@ -22,7 +19,7 @@ namespace {
 
 using k2410::CSchedulePage;
 
-class SchedulePageTest : public K2410Test {
+class SchedulePageTest : public K2410PageTest<CSchedulePage> {
 protected:
     void SetUp() override
     {
@@ -42,30 +39,14 @@ protected:
         ASSERT_TRUE(schedule.Store());
         Begin();
     }
-    void TearDown() override
-    {
-        Close();
-        K2410Test::TearDown();
-    }
     void Open(const char* thermostat = kName)
     {
-        Close();
+        CloseSheet();
+        m_current.reset();
         m_context = std::make_unique<k2410::CK2410Context>();
-        m_context->Begin(pluginkit::CallEntry{.record = Record(QLatin1String(thermostat)), .unitsIndex = 0});
+        m_context->Begin(pluginkit::CallEntry{.record = Record(QLatin1String(thermostat))});
         m_current = std::make_unique<pluginkit::CurrentCall>(*m_context);
-        m_sheet = std::make_unique<k2410::CK2410CSPropSheet>(*m_context, "Configuration Screen For RTU-1");
-        m_general = std::make_unique<k2410::CGenPage>(*m_sheet);
-        m_page = std::make_unique<CSchedulePage>(*m_sheet);
-        m_sheet->AddK2410Page(m_general.get());
-        m_sheet->AddK2410Page(m_page.get());
-        m_sheet->CreateSheet();
-        m_sheet->SetActivePage(m_page.get());
-    }
-    void Close()
-    {
-        m_sheet.reset();
-        m_page.reset();
-        m_general.reset();
+        OpenSheet();
     }
     QTreeWidgetItem* Root() { return m_page->Tree()->topLevelItem(0); }
     QTreeWidgetItem* NodeOf(const QString& name)
@@ -103,22 +84,7 @@ protected:
         for (int i = 0; i < m_page->Followers()->count(); ++i)
             m_page->Followers()->item(i)->setSelected(m_page->Followers()->item(i)->text() == follower);
     }
-    QPushButton* Button(int id) { return m_sheet->findChild<QPushButton*>(QString::number(id)); }
-    // File dialogs answered with the path.
-    void Choose(const QString& path)
-    {
-        Drive([path](QDialog& dialog) {
-            auto* files = qobject_cast<QFileDialog*>(&dialog);
-            if (!files)
-                return int(QDialog::Rejected);
-            files->selectFile(path);
-            return int(QDialog::Accepted);
-        });
-    }
-
-    std::unique_ptr<k2410::CK2410CSPropSheet> m_sheet;
-    std::unique_ptr<k2410::CGenPage> m_general;
-    std::unique_ptr<CSchedulePage> m_page;
+    QPushButton* Button(int id) { return Find<QPushButton>(id); }
 };
 
 TEST_F(SchedulePageTest, TickingAddingRemovingAndOk)
@@ -237,7 +203,7 @@ TEST_F(SchedulePageTest, ASavedScheduleRestoredIntoAnotherThermostat)
     const QString grid = m_page->Schedule().GetWholeSchedule(0);
     ASSERT_EQ(grid.size(), 138);
     const QString path = m_dir.file("weekly.qss");
-    Choose(path);
+    ChooseFile(path);
     Button(CSchedulePage::IDC_SAVE)->click();
     QFile saved(path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
@@ -271,14 +237,14 @@ TEST_F(SchedulePageTest, ASavedScheduleRestoredIntoAnotherThermostat)
         file.close();
         messages().clear();
         messages().answer({platform::IDYES});
-        Choose(m_dir.file(r.name));
+        ChooseFile(m_dir.file(r.name));
         Button(CSchedulePage::IDC_RESTORE)->click();
         EXPECT_EQ(messages().texts().last(), r.message);
         EXPECT_EQ(m_page->Schedule().GetWholeSchedule(0), empty);
     }
 
     messages().answer({platform::IDYES});
-    Choose(path);
+    ChooseFile(path);
     Button(CSchedulePage::IDC_RESTORE)->click();
     EXPECT_EQ(m_page->Schedule().GetWholeSchedule(0), grid) << "the same grid";
     m_sheet->Button(pluginkit::IDOK_BUTTON)->click();

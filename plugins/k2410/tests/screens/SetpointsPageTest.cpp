@@ -1,11 +1,9 @@
 // The Setpoints page in its sheet offscreen: entries limited by another setpoint with their warning
 // and highlighted edit for three seconds of virtual time (or until the next edit or spin step), the
 // sensors' rules on the controls, the dehumidification and recovery handlers, and leaving the page.
-#include "CGenPage.h"
-#include "CK2410CSPropSheet.h"
 #include "CSetpointsPage.h"
 #include "CSpinButtonCtrl.h"
-#include "K2410Fixture.h"
+#include "K2410PageTest.h"
 #include "Screenshot.h"
 
 #include <QCheckBox>
@@ -23,7 +21,7 @@ using k2410::CSetpointsPage;
 constexpr const char* kBritish = "095409fb0b80083f079804fd"; // 75 78 85 / 70 67 55 F
 constexpr const char* kMetric = "09600a280b540834076c0514";  // 24 26 29 / 21 19 13 C
 
-class SetpointsPageTest : public K2410Test {
+class SetpointsPageTest : public K2410PageTest<CSetpointsPage> {
 protected:
     // The thermostat's setpoints, a local humidity and a remote outdoor sensor, range stops 60 and
     // 90 F, cool ramp rates 3 and 6 F/h.
@@ -45,28 +43,10 @@ protected:
     {
         EditImage(pluginkit::ImageKind::NV, "nciSetpoints",
                   [&](pluginkit::CConfigImage& i) { i.SetHex(units == 1 ? kMetric : kBritish); });
-        Close();
+        CloseSheet();
         Begin(units);
-        m_sheet = std::make_unique<k2410::CK2410CSPropSheet>(context(), "Configuration Screen For RTU-1");
-        m_general = std::make_unique<k2410::CGenPage>(*m_sheet);
-        m_page = std::make_unique<CSetpointsPage>(*m_sheet);
-        m_sheet->AddK2410Page(m_general.get());
-        m_sheet->AddK2410Page(m_page.get());
-        m_sheet->CreateSheet();
-        m_sheet->SetActivePage(m_page.get());
+        OpenSheet();
     }
-    void Close()
-    {
-        m_sheet.reset();
-        m_page.reset();
-        m_general.reset();
-    }
-    void TearDown() override
-    {
-        Close();
-        K2410Test::TearDown();
-    }
-    template <class T> T* Find(int id) { return m_sheet->findChild<T*>(QString::number(id)); }
     QLineEdit* Edit(int id) { return Find<QLineEdit>(id); }
     // Typed as the user types it, without leaving the edit.
     void Type(int id, const char* text)
@@ -94,10 +74,6 @@ protected:
                 ids << k2410::SetpointEdit(i);
         return ids;
     }
-
-    std::unique_ptr<k2410::CK2410CSPropSheet> m_sheet;
-    std::unique_ptr<k2410::CGenPage> m_general;
-    std::unique_ptr<CSetpointsPage> m_page;
 };
 
 TEST_F(SetpointsPageTest, ALimitedEntryIsWarnedForThreeSecondsWithTheLimitingEditHighlighted)
@@ -249,7 +225,7 @@ TEST_F(SetpointsPageTest, TheSensorsAndTheModelRuleTheControls)
     ASSERT_FALSE(HelpCalls().isEmpty());
     EXPECT_TRUE(HelpCalls().last().endsWith("|Configuring SetPointPage")) << HelpCalls().last().toStdString();
 
-    Close();
+    CloseSheet();
     Open(1);
     EXPECT_EQ(Find<QLabel>(2058)->text(), "Deg C");
     EXPECT_EQ(Find<QLabel>(2112)->text(), "C/Hr");
