@@ -181,8 +181,9 @@ TEST_F(Catalogue, FieldUnitsAreUnitsOfTheUnitsCatalogue)
                                          {fields.value(2)});
             ASSERT_TRUE(unit.next()) << int(type) << " " << field.toStdString() << ": unit "
                                      << fields.value(2).toInt();
-            if (fields.value(3).toInt() == 105 && fields.value(2).toInt() != 95)
+            if (fields.value(3).toInt() == 105 && fields.value(2).toInt() != 95) {
                 EXPECT_EQ(unit.value(0).toInt(), 4) << int(type) << " " << field.toStdString();
+            }
         }
         own.CloseConnection();
     }
