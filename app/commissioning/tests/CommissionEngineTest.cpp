@@ -69,7 +69,7 @@ device TDX type=30 neuron=04A5C1000715
   file 3 5118
   memfile 0 808
 device RX type=34 neuron=04A5C1000716
-  memfile 0 88
+  memfile 0 89
 device THERMO type=46 neuron=04A5C1000717
   file 0 64
   file 1 30

@@ -134,10 +134,10 @@ TEST_F(DiagnosticsTest, ManualValuesAndReadings)
             pluginkit::CConfigImage::FromHex(ctype::K2410, pluginkit::ImageKind::NV, "nvoData1", hex), "spaceTemp",
             metric);
     };
-    EXPECT_EQ(reading("01037fff0000", false), "Invalid");
-    EXPECT_EQ(reading("010308660000", false), "70.70") << "2150 hundredths";
-    EXPECT_EQ(reading("010308660000", true), "21.50");
-    EXPECT_EQ(reading("01031b580000", true), "Invalid") << "70 C, beyond the sensor";
+    EXPECT_EQ(reading("01037fff7fff7fff7fff0000", false), "Invalid");
+    EXPECT_EQ(reading("0103086604fe7fff7fff0000", false), "70.70") << "2150 hundredths";
+    EXPECT_EQ(reading("0103086604fe7fff7fff0000", true), "21.50");
+    EXPECT_EQ(reading("01031b5804fe7fff7fff0000", true), "Invalid") << "70 C, beyond the sensor";
 }
 
 // The simulated thermostat holds a configuration file whose display offset is code 1.

@@ -28,7 +28,7 @@ protected:
     QByteArray SiteText() const override
     {
         return "device RTU-1 type=46 neuron=04A5C1000746 state=4 domain=123456 subnet=1 node=20\n"
-               "  nv 8 nvoData1 6 010308ae04fe\n"
+               "  nv 8 nvoData1 12 010308ae04fe7fff7fff0000\n"
                "  nv 20 nvoStatus 2 0100\n"
                "  nv 22 nviManValue 3 140a01\n"
                "  file 2 9 " +
