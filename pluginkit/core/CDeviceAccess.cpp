@@ -202,6 +202,35 @@ std::optional<int> CDeviceAccess::TransferFileVariableOut(const QString& fvName,
         reinterpret_cast<const unsigned char*>(written.constData()), kCheckInUse, 0, 0);
 }
 
+bool CDeviceAccess::SetInUse(std::uint16_t value)
+{
+    QByteArray bytes(2, '\0');
+    bytes[0] = char(value >> 8);
+    bytes[1] = char(value & 0xFF);
+    return UpdateNV(QStringLiteral("nviInUse"), bytes);
+}
+
+CDeviceAccess::FileVariableRead CDeviceAccess::ReadFileVariableReleasingInUse(const QString& fvName, int attempts)
+{
+    FileVariableRead read;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        const std::optional<int> result = TransferFileVariableIn(fvName, read.bytes);
+        if (!result) {
+            read.outcome = FileVariableRead::NotInCatalogue;
+            return read;
+        }
+        if (*result == -1) {
+            read.outcome = FileVariableRead::HeldByAnotherTool;
+            return read;
+        }
+        read.outcome = *result == 1 ? FileVariableRead::Read : FileVariableRead::Failed;
+        if (*result == 1)
+            break;
+    }
+    read.released = SetInUse(0);
+    return read;
+}
+
 QByteArray CDeviceAccess::DeviceNameImage(const QString& name)
 {
     QByteArray image(kDeviceNameBytes, ' ');

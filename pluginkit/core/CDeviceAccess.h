@@ -71,6 +71,18 @@ public:
     std::optional<int> TransferFileVariableIn(const QString& fvName, QByteArray& bytes);
     std::optional<int> TransferFileVariableOut(const QString& fvName, const QByteArray& bytes);
 
+    // The device's in-use NV ("nviInUse" of the type's catalogue) set to the value, high byte first.
+    bool SetInUse(std::uint16_t value);
+    // A file variable read by file transfer, up to attempts times, after which the in-use NV is set
+    // back to 0 (not when another tool holds the device: its claim stays).
+    struct FileVariableRead {
+        enum Outcome { Read, NotInCatalogue, HeldByAnotherTool, Failed };
+        Outcome outcome = NotInCatalogue;
+        bool released = false; // the in-use NV was set back to 0
+        QByteArray bytes;
+    };
+    FileVariableRead ReadFileVariableReleasingInUse(const QString& fvName, int attempts = 3);
+
     // The image of nciDeviceName for a controller name: 18 bytes, the name's characters, one zero
     // byte when it is shorter, blanks to the end.
     static QByteArray DeviceNameImage(const QString& name);

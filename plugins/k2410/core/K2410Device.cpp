@@ -26,11 +26,6 @@ QByteArray HighByteFirst(std::uint16_t value)
 
 } // namespace
 
-bool SetInUse(pluginkit::CDeviceAccess& device, std::uint16_t value)
-{
-    return device.UpdateNV(kInUse, HighByteFirst(value));
-}
-
 bool UpdateDeviceNV(pluginkit::CDeviceAccess& device, const QString& nvName, const QByteArray& bytes,
                     QStringList& messages)
 {
@@ -50,28 +45,23 @@ bool UpdateDeviceNV(pluginkit::CDeviceAccess& device, const QString& nvName, con
 std::optional<QByteArray> ReadFileVariableFromDevice(pluginkit::CDeviceAccess& device, const QString& fvName,
                                                      QStringList& messages)
 {
-    QByteArray bytes;
-    std::optional<int> result;
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        result = device.TransferFileVariableIn(fvName, bytes);
-        if (!result) {
-            messages << LoadString(IDS_FAILED_READ_DATABASE);
-            return std::nullopt;
-        }
-        if (*result == -1) {
-            messages << LoadString(IDS_FILE_READ_TAKEN_OVER);
-            return std::nullopt;
-        }
-        if (*result == 1)
-            break;
+    using Read = pluginkit::CDeviceAccess::FileVariableRead;
+    const Read read = device.ReadFileVariableReleasingInUse(fvName, kAttempts);
+    if (read.outcome == Read::NotInCatalogue) {
+        messages << LoadString(IDS_FAILED_READ_DATABASE);
+        return std::nullopt;
     }
-    if (!SetInUse(device, 0))
+    if (read.outcome == Read::HeldByAnotherTool) {
+        messages << LoadString(IDS_FILE_READ_TAKEN_OVER);
+        return std::nullopt;
+    }
+    if (!read.released)
         messages << QStringLiteral("Failed to set nviInUse to 0");
-    if (*result != 1) {
+    if (read.outcome != Read::Read) {
         messages << LoadString(IDS_UNABLE_TO_FETCH_FV) + fvName;
         return std::nullopt;
     }
-    return bytes;
+    return read.bytes;
 }
 
 bool WriteFileVariableToDevice(pluginkit::CDeviceAccess& device, const QString& fvName, const QByteArray& bytes,
@@ -93,7 +83,7 @@ bool WriteFileVariableToDevice(pluginkit::CDeviceAccess& device, const QString& 
         if (*result == 1)
             break;
     }
-    if (!SetInUse(device, 0))
+    if (!device.SetInUse(0))
         messages << QStringLiteral("Failed in set nviInUse to 0");
     if (*result != 1) {
         messages << QStringLiteral("Unable to write ") + fvName;

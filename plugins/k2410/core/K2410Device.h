@@ -13,10 +13,6 @@
 
 namespace k2410 {
 
-// "nviInUse" of the thermostat set to the value, high byte first; false when its selector or the
-// update fails.
-bool SetInUse(pluginkit::CDeviceAccess& device, std::uint16_t value);
-
 // An NV of the device set to the bytes: its selector fetched, then the update; false, and the text
 // of the step that failed, when it could not be.
 bool UpdateDeviceNV(pluginkit::CDeviceAccess& device, const QString& nvName, const QByteArray& bytes,
