@@ -59,8 +59,9 @@ TEST_F(PreCommissionTest, TheFirmwareAndTheModelMustTakeTheLcdWallModule)
         SetModel(c.model);
         EXPECT_EQ(Run(), c.result) << int(c.major) << '.' << int(c.minor) << '.' << int(c.build);
         EXPECT_EQ(messages().texts(), c.told) << int(c.major) << '.' << int(c.minor) << '.' << int(c.build);
-        if (!c.told.isEmpty())
+        if (!c.told.isEmpty()) {
             EXPECT_EQ(messages().messages().at(0).type & platform::MB_ICONMASK, unsigned(platform::MB_ICONERROR));
+        }
     }
     // A version the device does not give: told, then the model decides.
     Device().nvByName("nroVersion")->value.resize(3);
@@ -77,8 +78,9 @@ TEST_F(PreCommissionTest, AnOldFirmwareLosesTheCommercialZoningWarmUp)
         EXPECT_EQ(Run(), 1);
         EXPECT_EQ(Image(fv::Config).Byte("MornWarmType"), build == 12 ? 0 : 100) << int(build);
         EXPECT_EQ(messages().count(), build == 12 ? 1 : 0);
-        if (build == 12)
+        if (build == 12) {
             EXPECT_TRUE(messages().texts().at(0).endsWith("from CZSTerminalLoad to  Mixed Flow type."));
+        }
     }
 }
 
@@ -106,7 +108,7 @@ TEST_F(PreCommissionTest, TheDownloadGetsTheLinearisationTimesNameAndLineFrequen
 TEST_F(PreCommissionTest, ADeviceWithoutFactoryCalibrationGetsTheDefaultsAndABadTableStopsIt)
 {
     // The shipped table with the defaults 2048, 10650, 18432, then with the device's own 0.4 V at zero.
-    Device().faults.refusals.push_back({.code = 0x4D}); // memory reads refused
+    Device().faults.refusals.push_back({.code = 0x4D, .from = 1, .index = std::nullopt, .seen = 0}); // memory reads refused
     EXPECT_EQ(Run(), 1);
     const QString withDefaults = FV("nciVoltsCal");
     Device().faults.refusals.clear();

@@ -56,8 +56,9 @@ TEST_F(ControlParaPage, AFailedCheckKeepsThePageOnTheEditThatBreaksTheOrder)
                     Field(sheet, id)->setText(QLatin1String(text));
                 EXPECT_FALSE(sheet.SetActivePage(kPid));
                 EXPECT_EQ(sheet.GetActivePage(), sheet.GetPage(kControl));
-                if (Field(sheet, c.failing)->isEnabled())
+                if (Field(sheet, c.failing)->isEnabled()) {
                     EXPECT_EQ(sheet.focusWidget(), Field(sheet, c.failing)) << c.failing;
+                }
                 EXPECT_EQ(messages().texts(), QStringList{QLatin1String(c.message)});
                 messages().answer(platform::IDYES);
                 Press(sheet, pluginkit::IDCANCEL_BUTTON);

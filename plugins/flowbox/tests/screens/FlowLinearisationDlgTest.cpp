@@ -138,8 +138,9 @@ TEST_F(FlowLinearisationDlgTest, TheExportIsAReportForTxtAndFixedColumnsElse)
         EXPECT_TRUE(text.contains("Sensor Voltage ( V )")) << c.file;
         EXPECT_TRUE(text.contains("Differential Pressure ( kPa )")) << c.file;
         EXPECT_TRUE(text.contains("End of Summary")) << c.file;
-        if (!c.report)
+        if (!c.report) {
             EXPECT_TRUE(text.contains("FlowVoltZero  0.500 V \nFlowVoltMid  2.600 V\n")) << "with the pressures' decimals";
+        }
     }
 }
 

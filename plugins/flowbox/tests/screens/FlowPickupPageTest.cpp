@@ -127,8 +127,9 @@ TEST_F(FlowPickupPage, ANewSensorTypeIsCreatedOverwrittenAndDeleted)
             EXPECT_FALSE(Pressure(sheet, 1)->isEnabled());
             const std::optional<SensorTable> stored = sensors.Find("Duct 12 Probe");
             EXPECT_TRUE(stored);
-            if (stored)
+            if (stored) {
                 EXPECT_EQ(stored->velocity[9], 2700);
+            }
             // The same name again, with another letter case: asked, overwritten, its entry kept.
             Choose(sheet, IDC_FP_SENSOR_TYPE, "Custom Sensor");
             Velocity(sheet, 10)->setText("2800");
