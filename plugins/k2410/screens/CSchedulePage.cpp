@@ -191,7 +191,9 @@ QString CSchedulePage::LeafName(const QTreeWidgetItem* leaf) const
 
 bool CSchedulePage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_tree && watched == m_tree->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    // The type first: the viewport also passes through here while the tree is being destroyed, when
+    // the tree must not be asked for it.
+    if (event->type() == QEvent::MouseButtonRelease && m_tree && watched == m_tree->viewport()) {
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
         QTreeWidgetItem* item = m_tree->itemAt(at);
         if (item && StateOf(item) != NoBox) {
