@@ -128,7 +128,7 @@ TEST_F(InProcess, TheDeviceHoldsWhatThePageStored)
 TEST_F(InProcess, AnotherModelOnTheDeviceIsNotCommissioned)
 {
     Configure();
-    Devices().device(kName)->nvByName("nvoIO")->value = {1, 0, 0, 0};
+    Devices().device(kName)->nvByName("nvoIO")->value[0] = 1;
     const lonproto::Bytes before = Devices().device(kName)->memoryFile(0);
     EXPECT_EQ(Commission(), 0);
     EXPECT_EQ(Devices().device(kName)->memoryFile(0), before);

@@ -21,7 +21,8 @@ protected:
     // configuration's, directory at NV 2.
     static QByteArray Site()
     {
-        return QByteArray("device VAV_001 type=3 neuron=04A5C1000931\n  nv 52 nvoIO 4 03000000\n"
+        return QByteArray("device VAV_001 type=3 neuron=04A5C1000931\n  nv 44 nvoIO 31 03"
+                          "000000000000000000000000000000000000000000000000000000000000\n"
                           "  memfile 0 154\n");
     }
 
