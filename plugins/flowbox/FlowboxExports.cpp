@@ -5,6 +5,7 @@
 #include "GuardedExport.h"
 #include "PluginExports.h"
 #include "VavContext.h"
+#include "VavDeviceScreens.h"
 #include "VavReport.h"
 
 #include <type_traits>
