@@ -6,7 +6,9 @@ INSERT INTO "Controller" ("Type_ID", "Type_Name", "Exten_Type", "Product_String"
   (3,   'VAV II',            'VN31',  'VN31-VAV2',   10, 'vav2.bmp',     'Flowbox',          2, 1, 2, 0, 15, 0, '');
 
 -- Network variables common to the product range: in-use lock, device name, application version
--- (bytes 4 and 5 hold type and version), and the file-transfer NVs at the triple whose in-use NV is 11
+-- (bytes 4 and 5 hold type and version), the program's version (bytes 4 and 5 major and minor, which
+-- commissioning reads) and the firmware's at NV 20 (bytes 4 to 6 major, minor and build; a device
+-- keeps both alike), and the file-transfer NVs at the triple whose in-use NV is 11
 -- (request 17, the 12-byte file request, position 16, status 15), and the directory of the memory
 -- files at NV 2, where the configuration file variables live.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
@@ -17,6 +19,7 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
   (3, 'nvoFileStatus', 15, 22, 1, 75, 0, 0, 0, 0, '00000000000000000000000000000000000000000000', 'File Status', 0),
   (3, 'nciDeviceName', 4, 18, 0, 36, 0, 1, 0, 0, '000000000000000000000000000000000000', 'Device Name', 0),
   (3, 'nroPgmVer', 5, 6, 1, 0, 0, 0, 0, 0, '000000000200', 'Program Version', 0),
+  (3, 'nroVersion', 20, 7, 1, 0, 0, 0, 0, 0, '00000000020000', 'Firmware Version', 0),
   (3, 'nciApplVer', 51, 6, 0, 0, 0, 1, 0, 0, '000000000000', 'Application Version', 0),
   (3, 'nvoIO', 44, 31, 1, 0, 0, 0, 0, 0, '00000000000000000000000000000000000000000000000000000000000000', 'IO Status', 0);
 
@@ -26,7 +29,10 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (3, 'nvoIO', 'Model', 0, 0, 2, 0, ''),
   (3, 'nciApplVer', 'Time1', 0, 0, 0, 0, ''),
   (3, 'nciApplVer', 'ApplicationType', 4, 0, 0, 0, ''),
-  (3, 'nciApplVer', 'VersionNumber', 5, 0, 0, 0, '');
+  (3, 'nciApplVer', 'VersionNumber', 5, 0, 0, 0, ''),
+  (3, 'nroVersion', 'MajorVersion', 4, 0, 0, 0, ''),
+  (3, 'nroVersion', 'MinorVersion', 5, 0, 0, 0, ''),
+  (3, 'nroVersion', 'BuildVersion', 6, 0, 0, 0, '');
 
 -- Application network variables.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
@@ -76,6 +82,13 @@ INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Cl
   (3, 'nciMaxFlowHeat',    0, 2, 1, 142, 4, 1, 1),
   (3, 'nciMinFlowStdby',   0, 2, 1, 146, 4, 1, 1),
   (3, 'nciDuctArea',       0, 2, 1, 150, 4, 1, 1);
+-- What the device keeps of its own and the tool only reads or writes on the device, never
+-- downloads: the three-point field calibration of the flow sensor (actual and apparent velocities,
+-- 1/8 ft/min) and the zero-flow correction (its top four bits).
+INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
+                                             "FileVarLen", "Downloadable", "CopyOrNotCopy") VALUES
+  (3, 'nciFld3PtCal',         0, 2, 1, 154, 12, 0, 0),
+  (3, 'nciFlowVoltOffsetS12', 0, 2, 1, 166, 2, 0, 0);
 -- Defaults: damper open and close, three reheat stages and the series fan on pins 1 to 6, inputs
 -- unused, the space input a wall module; normal override, motor times 90 s, PWM 25.5/0.0625/25.5625 s.
 INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID") VALUES
@@ -168,7 +181,14 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (3, 'nciMinFlow', 'MinFlow', 0, 0, 0, 0, 0, '', 'Minimum Flow'),
   (3, 'nciMaxFlowHeat', 'MaxFlowReHeat', 0, 0, 0, 0, 0, '', 'Maximum Reheat Flow'),
   (3, 'nciMinFlowStdby', 'MinFlowStdby', 0, 0, 0, 0, 0, '', 'Standby Flow'),
-  (3, 'nciDuctArea', 'DuctArea', 0, 0, 0, 0, 0, '', 'Duct Area');
+  (3, 'nciDuctArea', 'DuctArea', 0, 0, 0, 0, 0, '', 'Duct Area'),
+  (3, 'nciFld3PtCal', 'CalActualLow', 0, 0, 0, 0, 1, '', 'Actual Low Velocity'),
+  (3, 'nciFld3PtCal', 'CalApparentLow', 2, 0, 0, 0, 1, '', 'Apparent Low Velocity'),
+  (3, 'nciFld3PtCal', 'CalActualMid', 4, 0, 0, 0, 1, '', 'Actual Mid Velocity'),
+  (3, 'nciFld3PtCal', 'CalApparentMid', 6, 0, 0, 0, 1, '', 'Apparent Mid Velocity'),
+  (3, 'nciFld3PtCal', 'CalActualHi', 8, 0, 0, 0, 1, '', 'Actual High Velocity'),
+  (3, 'nciFld3PtCal', 'CalApparentHi', 10, 0, 0, 0, 1, '', 'Apparent High Velocity'),
+  (3, 'nciFlowVoltOffsetS12', 'ZeroFlowCorrection', 0, 0, 0, 0, 1, '', 'Zero Flow Correction');
 
 -- What the calibration and diagnosis screens read and command on the device: the box's data (its
 -- second byte the controller mode; temperatures in 1/128 degree F, flows in l/s, the damper in half

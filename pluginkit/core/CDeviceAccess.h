@@ -71,13 +71,15 @@ public:
     // The index of the file-directory NV the devices keep their memory files in.
     static constexpr int kDirectoryNv = 2;
 
-private:
+    // Where the catalogue of the device's model puts a file variable; nothing when it does not list it.
     struct FilePlace {
         int fileIndex = 0;
         int offset = 0;
         int length = 0;
     };
     std::optional<FilePlace> PlaceOf(const QString& fvName) const;
+
+private:
 
     CEchelonBusAddress m_address;
     int m_nType = 0;

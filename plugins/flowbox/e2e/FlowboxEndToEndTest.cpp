@@ -121,7 +121,11 @@ TEST_F(InProcess, TheDeviceHoldsWhatThePageStored)
     // The pre-commission step comes with a later build of the module.
     EXPECT_EQ(messages().texts(), QStringList{"Requested service is not supported from the controller DLL."});
     const lonproto::Bytes file = Devices().device(kName)->memoryFile(0);
-    EXPECT_EQ(QString::fromStdString(lonproto::hex(file.data(), file.size())).toLower(), ProjectImages());
+    const QString held = QString::fromStdString(lonproto::hex(file.data(), file.size())).toLower();
+    const QString images = ProjectImages();
+    EXPECT_EQ(held.left(images.size()), images);
+    // The device's own calibration values behind them are never the project's to write.
+    EXPECT_EQ(held.mid(images.size()), "9a9b9c9d9e9fa0a1a2a3a4a5a6a7");
     ExpectDeviceHoldsTheProject();
 }
 

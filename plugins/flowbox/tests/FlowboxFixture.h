@@ -17,19 +17,32 @@ protected:
     static constexpr const char* kName = "VAV_001";
     static constexpr const char* kNeuron = "04A5C1000931";
 
-    // The device of the in-process site: a Standard/OEM box, its memory file as long as the
-    // configuration's, directory at NV 2.
-    static QByteArray Site()
+    // The device of the site: a Standard/OEM box, its memory file (directory at NV 2) holding the
+    // configuration and the device's own calibration values, bytes 0, 1, 2, ... until written; the
+    // device's further lines follow.
+    static QByteArray Site(const QByteArray& lines = {})
     {
         return QByteArray("device VAV_001 type=3 neuron=04A5C1000931\n  nv 44 nvoIO 31 03"
                           "000000000000000000000000000000000000000000000000000000000000\n"
-                          "  memfile 0 154\n");
+                          "  memfile 0 168\n") +
+               lines;
     }
+    // The program's version NV 5 (major and minor in bytes 4 and 5) and the firmware's NV 20 (and
+    // the build in byte 6) at one version, as a device keeps them.
+    static QByteArray VersionLines(int major, int minor, int build)
+    {
+        const QByteArray program = QByteArray::fromHex("00000000") + char(major) + char(minor);
+        return "  nv 5 nroPgmVer 6 " + program.toHex() + "\n  nv 20 nroVersion 7 " + (program + char(build)).toHex() +
+               "\n";
+    }
+    // Lines the test's device gets besides the site's.
+    virtual QByteArray DeviceLines() const { return {}; }
 
     void SetUp() override
     {
         PluginTest::SetUp();
-        ASSERT_TRUE(MakePlant(SiteKind(), SiteKind() == plugintest::Site::Offline ? QByteArray() : Site()));
+        ASSERT_TRUE(
+            MakePlant(SiteKind(), SiteKind() == plugintest::Site::Offline ? QByteArray() : Site(DeviceLines())));
         m_vav = Add(QLatin1String(kName), ctype::VAVII, 30, 0, 1, QLatin1String(kNeuron));
         ASSERT_NE(m_vav, nullptr);
         Begin();
