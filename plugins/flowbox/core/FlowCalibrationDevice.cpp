@@ -1,6 +1,7 @@
 #include "FlowCalibrationDevice.h"
 
 #include "CConfigImage.h"
+#include "CatalogueFields.h"
 #include "DeviceFileVariables.h"
 #include "SensorCalibration.h"
 #include "VavImages.h"
@@ -185,7 +186,7 @@ bool CFlowDevice::WriteFieldCalibration(const CalibrationPoint& low, const Calib
                                         const CalibrationPoint& hi)
 {
     pluginkit::CConfigImage image = pluginkit::CConfigImage::FromBytes(
-        m_controller.Controller_Type, pluginkit::ImageKind::FV, QLatin1String(dfv::FieldCalibration), {});
+        m_controller.Controller_Type, pluginkit::ImageKind::FV, QLatin1String(dfv::FieldCalibration), QByteArray(12, 0));
     const CalibrationPoint* points[] = {&low, &mid, &hi};
     for (int i = Low; i <= Hi; ++i) {
         image.SetSignedWord(QLatin1String(kActual[i]), std::int16_t(points[i]->actual));

@@ -60,7 +60,7 @@ CVav2DiagnosisDlg::CVav2DiagnosisDlg(CVavContext& context, QWidget* parent)
         left->addWidget(label(kCommandControls[i].label), kPositions + i, 0);
         left->addWidget(m_commands[size_t(i)], kPositions + i, 1);
     }
-    left->setRowStretch(kPositions + kCommands, 1);
+    left->setRowStretch(int(kPositions) + int(kCommands), 1);
 
     auto* status = new QGroupBox(QStringLiteral("Controller Status"), this);
     auto* right = new QGridLayout(status);
@@ -84,7 +84,7 @@ CVav2DiagnosisDlg::CVav2DiagnosisDlg(CVavContext& context, QWidget* parent)
         right->addWidget(m_readings[size_t(i)], kInputs + i, 1);
         right->addWidget(m_units[size_t(i)], kInputs + i, 2);
     }
-    right->setRowStretch(kInputs + kReadings, 1);
+    right->setRowStretch(int(kInputs) + int(kReadings), 1);
 
     auto* buttons = new QHBoxLayout;
     auto button = [&](const char* text, int id) {
@@ -166,7 +166,7 @@ bool CVav2DiagnosisDlg::FromControls()
         if (!ok || value < 0 || value > 100) {
             platform::MessageBox(ok ? QStringLiteral("Please enter an integer between 0 and 100.")
                                     : QStringLiteral("Please enter an integer."),
-                                 platform::MB_OK | platform::MB_ICONEXCLAMATION);
+                                 platform::MB_OK | platform::MB_ICONWARNING);
             m_positions[size_t(i)]->setFocus();
             return false;
         }
