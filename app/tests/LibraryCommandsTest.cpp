@@ -224,6 +224,8 @@ TEST_F(LibraryCommandsTest, TheVersionGateAndTheStatusQueryAskTheDevice)
     EXPECT_FALSE(ResetCountersAndRuntimes(true));
     EXPECT_TRUE(Calls().isEmpty());
     testsupport::messages().clear();
+    // The VAV II's module has no viewer export yet: a recorder answers for it in this test alone.
+    TestPlugins::Answer(ctype::VAVII, "standin_recorder_a");
     MakeCurrent("VAV_1");
     ViewFlowSensorValues();
     // VAV_2's device is not there: its status query fails and nothing is loaded.
@@ -233,7 +235,7 @@ TEST_F(LibraryCommandsTest, TheVersionGateAndTheStatusQueryAskTheDevice)
     EXPECT_EQ(testsupport::messages().messages()[0].type & platform::MB_ICONMASK, unsigned(platform::MB_ICONERROR));
     const auto calls = Calls();
     ASSERT_EQ(calls.size(), 1);
-    EXPECT_EQ(calls[0]["module"].toString(), TestPlugins::StandInFor(ctype::VAVII));
+    EXPECT_EQ(calls[0]["module"].toString(), "standin_recorder_a");
     EXPECT_EQ(calls[0]["export"].toString(), "ViewVavFlowSensorValues");
     EXPECT_EQ(calls[0]["units"].toInt(), 1);
     const QJsonObject record = calls[0]["record"].toObject();

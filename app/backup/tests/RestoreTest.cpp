@@ -90,6 +90,8 @@ protected:
         QDir().mkpath(m_root);
         QDir().mkpath(m_sets);
         StartTrace();
+        // The VAV II's module has no flow-sensor export yet: a recorder answers for it in these tests.
+        TestPlugins::Answer(ctype::VAVII, "standin_recorder_a");
     }
     void TearDown() override
     {

@@ -182,6 +182,8 @@ TEST_F(PluginRepair, PluginsAreTakenFromTheInstallationsPluginFolderOnly)
 
 TEST_F(PluginRepair, FlowSensorsOfEachVAVIIAreUpdatedAndAChangedTableIsTold)
 {
+    // The VAV II's module has no flow-sensor export yet: a recorder answers for it in this test alone.
+    TestPlugins::Answer(ctype::VAVII, "standin_recorder_a");
     AddController(1, "VAV1", ctype::VAVII);
     AddController(2, "VAV2", ctype::VAVII);
     AddController(3, "AHU", ctype::DEZAD);
@@ -193,7 +195,7 @@ TEST_F(PluginRepair, FlowSensorsOfEachVAVIIAreUpdatedAndAChangedTableIsTold)
         const QList<QJsonObject> calls = Calls().mid(before);
         ASSERT_EQ(calls.size(), 2);
         for (const QJsonObject& call : calls) {
-            EXPECT_EQ(call["module"].toString(), TestPlugins::StandInFor(ctype::VAVII));
+            EXPECT_EQ(call["module"].toString(), "standin_recorder_a");
             EXPECT_EQ(call["export"].toString(), "UpdateFlowSensorsDatabaseWithCustom");
             EXPECT_EQ(call["convert"].toInt(), convert);
             EXPECT_EQ(call["changedBefore"].toInt(), 0);
@@ -210,6 +212,7 @@ TEST_F(PluginRepair, FlowSensorsOfEachVAVIIAreUpdatedAndAChangedTableIsTold)
 
 TEST_F(PluginRepair, AFailingVAVIIEndsTheFlowSensorStep)
 {
+    TestPlugins::Answer(ctype::VAVII, "standin_recorder_a");
     AddController(1, "VAV1", ctype::VAVII);
     AddController(2, "VAV2", ctype::VAVII);
     Script({{"failing", QJsonArray{"VAV1"}}, {"changed", QJsonArray{"VAV1"}}});
