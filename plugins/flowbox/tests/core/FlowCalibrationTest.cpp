@@ -405,6 +405,38 @@ TEST_F(FlowCalibration, ClosingThePageGivesBackABoxStillUnderTheOverride)
     EXPECT_EQ(Box().manualState(), 0);
 }
 
+// The override's update that the box does not take is sent again 4000 ms later; a selector it does not
+// give and an update it refuses twice are told.
+TEST_F(FlowCalibration, AnOverrideTheBoxDoesNotTakeIsSentAgainAfterAWhile)
+{
+    const std::uint16_t overrideNv = Box().nvByName("nviManOverride")->index;
+    for (bool takesTheRetry : {true, false}) {
+        SCOPED_TRACE(takesTheRetry ? "taken" : "refused");
+        messages().clear();
+        Calib& m = Open();
+        m.ShowZero();
+        Box().faults.refusals = {{lonsim::kNvUpdateCode, 1, overrideNv}};
+        m.Start();
+        EXPECT_EQ(Status().first(), Text(IDS_COMM_ERROR));
+        EXPECT_EQ(Box().manualState(), 0);
+        if (takesTheRetry)
+            Box().faults.refusals.clear();
+        m_clock.advance(3999);
+        EXPECT_EQ(Box().manualState(), 0);
+        m_clock.advance(1);
+        EXPECT_EQ(Box().manualState(), takesTheRetry ? 5 : 0);
+        EXPECT_EQ(messages().texts(), takesTheRetry ? QStringList() : QStringList{"Failed in Update NV"});
+        Box().faults.refusals.clear();
+        m_model.reset();
+    }
+    Box().faults.refusals = {{lonproto::code::kQueryNvConfig, 1, overrideNv}};
+    Calib& m = Open();
+    m.ShowZero();
+    m.Start();
+    EXPECT_EQ(messages().lastText(), "Failed in Fetch NV Selector");
+    EXPECT_EQ(Box().manualState(), 0);
+}
+
 TEST_F(FlowCalibration, TheSameStatusTwiceInARowIsShownOnce)
 {
     Calib& m = Open();

@@ -90,6 +90,7 @@ TEST_F(DeviceScreens, TheTemperaturePageShowsCalibratesAndReadsBackAfterTheWait)
         m_clock.advance(2000);
         EXPECT_EQ(Text(sheet, 1077), "22.00") << "the source value it was calibrated to";
         EXPECT_TRUE(Child<QWidget>(sheet, 1022)->isEnabled());
+        testsupport::screenshot(&sheet, "vav2-temperature-calibration");
         sheet.Button(pluginkit::IDHELP_BUTTON)->click();
         CloseSheet(sheet);
         EXPECT_TRUE(sheet.HasEnded());
