@@ -182,53 +182,38 @@ bool CFlowCalibrationModel::Open()
     return true;
 }
 
-void CFlowCalibrationModel::ShowMaximum()
+void CFlowCalibrationModel::ShowCalibrationView(int action, View view, bool refusedWhileCalibrating)
 {
-    if (m_calibrating) {
+    if (refusedWhileCalibrating && m_calibrating) {
         AppendStatus(IDS_CALIBRATION_CONTINUING);
         ToControls();
         return;
     }
     FromControls();
-    panel.action = Maximum;
-    panel.view = View::Maximum;
+    panel.action = action;
+    panel.view = view;
     panel.calibrateEnabled = false;
     panel.edits.fill(false);
     panel.startText = QStringLiteral("&Start");
     if (ReadFlowData())
         panel.measuredFlow = panel.displayedFlow;
     ToControls();
+}
+
+void CFlowCalibrationModel::ShowMaximum()
+{
+    ShowCalibrationView(Maximum, View::Maximum, true);
 }
 
 void CFlowCalibrationModel::ShowMinimum()
 {
-    if (m_calibrating) {
-        AppendStatus(IDS_CALIBRATION_CONTINUING);
-        ToControls();
-        return;
-    }
-    FromControls();
-    panel.action = Minimum;
-    panel.view = View::Minimum;
-    panel.calibrateEnabled = false;
-    panel.edits.fill(false);
-    panel.startText = QStringLiteral("&Start");
-    if (ReadFlowData())
-        panel.measuredFlow = panel.displayedFlow;
-    ToControls();
+    ShowCalibrationView(Minimum, View::Minimum, true);
 }
 
 void CFlowCalibrationModel::ShowZero()
 {
-    FromControls();
-    panel.action = Zero;
-    panel.view = View::Zero;
-    panel.calibrateEnabled = false;
-    panel.edits.fill(false);
-    panel.startText = QStringLiteral("&Start");
-    if (ReadFlowData())
-        panel.measuredFlow = panel.displayedFlow;
-    ToControls();
+    // The action buttons are off while a calibration runs.
+    ShowCalibrationView(Zero, View::Zero, false);
 }
 
 void CFlowCalibrationModel::ShowSetpoint()

@@ -109,6 +109,8 @@ private:
     void RestoreControllerMode();
     void WaitForStartUp(int milliseconds);
 
+    // The Maximum, Minimum or Zero view with the box's flow data.
+    void ShowCalibrationView(int action, View view, bool refusedWhileCalibrating);
     void Set();
     // Zero calibration (FlowProcedures.cpp).
     void StartZero();

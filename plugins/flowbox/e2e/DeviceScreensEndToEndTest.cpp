@@ -31,16 +31,7 @@ protected:
     }
     template <typename Fn> void Show(const char* name, const std::function<void(QDialog&)>& steps)
     {
-        pluginkit::PluginCall call("Flowbox");
-        ASSERT_TRUE(call.Load());
-        auto show = call.Resolve<Fn>(name);
-        ASSERT_NE(show, nullptr);
-        Drive([&](QDialog& d) {
-            steps(d);
-            return d.result();
-        });
-        show(Vav(), 0);
-        pluginkit::SetModalDriver({});
+        ShowDeviceScreen<Fn>("Flowbox", name, Vav(), 0, steps);
     }
     template <class T> static T* Child(QWidget& w, int id) { return w.findChild<T*>(QString::number(id)); }
     static void Type(QWidget& w, int id, const char* text) { Child<QLineEdit>(w, id)->setText(QLatin1String(text)); }

@@ -29,16 +29,7 @@ class DeviceScreens : public FlowboxDeviceTest {
 protected:
     template <typename Fn> void Show(const char* name, int units, const std::function<void(QDialog&)>& steps)
     {
-        pluginkit::PluginCall call("Flowbox");
-        ASSERT_TRUE(call.Load());
-        auto show = call.Resolve<Fn>(name);
-        ASSERT_NE(show, nullptr);
-        Drive([&](QDialog& d) {
-            steps(d);
-            return d.result();
-        });
-        show(Vav(), units);
-        pluginkit::SetModalDriver({});
+        ShowDeviceScreen<Fn>("Flowbox", name, Vav(), units, steps);
     }
     void Calibration(int units, const std::function<void(pluginkit::PropertySheet&)>& steps)
     {
