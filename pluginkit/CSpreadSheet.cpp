@@ -478,6 +478,11 @@ void CSpreadSheet::SetListItems(const QStringList& items)
     ApplyStyle([&](CellStyle& s) { s.items = items; });
 }
 
+void CSpreadSheet::SetListLines(int lines)
+{
+    ApplyStyle([&](CellStyle& s) { s.listLines = lines; });
+}
+
 void CSpreadSheet::SetListItem(int index, const QString& text)
 {
     if (index < 0)

@@ -156,10 +156,11 @@ std::optional<std::vector<std::unique_ptr<Device>>> parseSite(const std::string&
             d->setIdentity(id, *program);
             d->status.model = static_cast<std::uint8_t>(d->type);
             // Serial LON adapters and Tidewire devices take the modem commands.
-            if (d->type == 201)
-                d->modem = ModemSettings{ModemSettings::kSerialAdapterCode};
-            else if (d->type == 42)
-                d->modem = ModemSettings{ModemSettings::kTidewireDeviceCode};
+            if (d->type == 201 || d->type == 42) {
+                ModemSettings modem;
+                modem.code = d->type == 201 ? ModemSettings::kSerialAdapterCode : ModemSettings::kTidewireDeviceCode;
+                d->modem = modem;
+            }
             if (catalogue)
                 for (const CatalogueNv& nv : catalogue(d->type))
                     d->addNv(nv.index, nv.name, nv.size, nv.value, nv.output);

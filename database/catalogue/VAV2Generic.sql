@@ -235,3 +235,10 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (3, 'nvoCtlDataG', 'gWindowOpen',    11, 0, 1, 0, 6, '', 'Window Switch', 0, 1),
   (3, 'nvoCtlDataG', 'gHeatCoolSwitch', 11, 1, 1, 0, 6, '', 'Heat/Cool Changeover', 0, 1),
   (3, 'nvoCtlDataG', 'gMonSwitch',     11, 2, 1, 0, 6, '', 'Free Input', 0, 1);
+
+-- What a wireless receiver's wall module feeds besides the space temperature (set point, occupancy
+-- command) and the alarm output that a building manager's alarm input takes.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (3, 'nviSetPoint',  45, 2, 0, 105, 1, 0, '7fff', 'Remote Set Point'),
+  (3, 'nviManOcc', 46, 1, 0, 109, 1, 0, 'ff', 'Remote Occupancy Command'),
+  (3, 'nvoAlarm',     47, 2, 1, 0, 1, 0, '0000', 'Alarm');

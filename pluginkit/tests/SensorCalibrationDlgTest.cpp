@@ -166,8 +166,9 @@ TEST_F(SensorCalibrationDlgTest, TheRangeQuestionsDecide)
             messages.answer(c.answers);
             Type(d, c.typed);
             Press(d, CSensorCalibrationDlg::IDC_CALIBRATE);
-            if (!c.written)
+            if (!c.written) {
                 EXPECT_EQ(Text(d, 1078), "0.00") << "the offset shown goes back to the previous one";
+            }
         });
         EXPECT_EQ(messages.texts(), c.asked);
         EXPECT_EQ(device.log.filter("write"), c.written ? QStringList{QLatin1String(c.written)} : QStringList());

@@ -178,8 +178,9 @@ TEST_F(KilledRunTest, ARestoreOverAProjectLeavesItByteForByteOrTheWholeRestoredO
         const QStringList networks = CatalogueNetworks("Plant1");
         EXPECT_TRUE(networks == QStringList{"South"} || (!asItWas && networks == QStringList{"North"}))
             << networks.join(',').toStdString();
-        if (finished)
+        if (finished) {
             EXPECT_EQ(networks, QStringList{"North"});
+        }
         EXPECT_EQ(Location("Plant1"), m_root + "/Plant1");
     }
     EXPECT_GT(unfinished, 0);
