@@ -182,11 +182,16 @@ TEST_F(FlowCalibration, TheDevicesModeDecidesWhetherACalibrationStarts)
 
 TEST_F(FlowCalibration, ZeroRunsTheDamperClosedAndEndsCompleteWithTheBoxGivenBack)
 {
-    for (bool unstable : {false, true}) {
-        SCOPED_TRACE(unstable ? "unstable" : "stable");
-        Box().unstableZero = unstable;
+    const struct {
+        bool unstable, metric;
+    } cases[] = {{false, false}, {true, false}, {false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("unstable %1 metric %2").arg(c.unstable).arg(c.metric).toStdString());
+        Box().unstableZero = c.unstable;
+        // A Mid point between two whole m/s: it goes back as the device held it, not as shown.
+        SetPoint("Mid", 6561, 6555);
         SetFlag(0);
-        Calib& m = Open();
+        Calib& m = Open(c.metric);
         m.ShowZero();
         EXPECT_EQ(m.panel.damper, 40);
         m.Start();
@@ -200,15 +205,15 @@ TEST_F(FlowCalibration, ZeroRunsTheDamperClosedAndEndsCompleteWithTheBoxGivenBac
         EXPECT_EQ(messages().lastText(), Text(IDS_CALIBRATION_IN_PROGRESS));
         Seconds(10);
         EXPECT_EQ(m.panel.timeRemaining, 43) << "one count a second, the refresh timer besides";
-        const std::pair<int, int> mid = Point("Mid");
         Seconds(44);
         EXPECT_TRUE(m.Calibrating()) << "the re-zero waits run";
         m_clock.advance(8000);
         EXPECT_FALSE(m.Calibrating());
-        EXPECT_EQ(Status().first(), Text(unstable ? IDS_UNSTABLE_AIR_FLOW : IDS_ZERO_COMPLETE));
-        EXPECT_EQ(Flag(), unstable ? 0 : 1);
-        EXPECT_EQ(m.panel.radios[Calib::RadioMaximum], !unstable);
-        EXPECT_EQ(Point("Mid"), mid) << "the Mid point back as the device held it";
+        EXPECT_EQ(Status().first(), Text(c.unstable ? IDS_UNSTABLE_AIR_FLOW : IDS_ZERO_COMPLETE));
+        EXPECT_EQ(Flag(), c.unstable ? 0 : 1);
+        EXPECT_EQ(m.panel.radios[Calib::RadioMaximum], !c.unstable);
+        EXPECT_EQ(Point("Mid"), std::make_pair(6561, 6555));
+        EXPECT_EQ(Box().reZeroes() % 2, 0) << "written twice, nudged and back";
         EXPECT_EQ(Box().manualState(), 0);
         EXPECT_FALSE(m.UnderOverride());
         EXPECT_EQ(m.panel.startText, "&Start");
