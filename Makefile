@@ -49,7 +49,7 @@ SCREENSHOT_RUNS ?= \
   alarm_tests:AlarmLogsDlgTest.Lists* \
   airhandler_tests:Pages.Look:CustomWiringPage.Look:ConfigPages.Look:CalibrationScreen.OpeningAndCalibrate*:TestScreen.OpeningShows* \
   remoteio_tests:InputPage.Looks:Pages.Look:TestDialog.ShowsTheLiveValues*:CalibrationDialog.AnUnusedInputAtOpening* \
-  k2410_tests:SheetTest.Looks:GeneralPageTest.OkStoresThePageAndTheSharedValues:RemotePointDialogTest.SourcesTheirFreeOutputsAndTheChoice:KeypadPageTest.EmergHeatOnlyWithAHeatPumpAndOkStores:EquipControlPageTest.RulesSpinsClampsAndOk \
+  k2410_tests:SheetTest.Looks:GeneralPageTest.OkStoresThePageAndTheSharedValues:RemotePointDialogTest.SourcesTheirFreeOutputsAndTheChoice:KeypadPageTest.EmergHeatOnlyWithAHeatPumpAndOkStores:EquipControlPageTest.RulesSpinsClampsAndOk:SetpointsPageTest.ALimitedEntry*:SchedulePageTest.TickingAddingRemovingAndOk:HolidayPageTest.DatesRulesTheUSHolidaysAndOk:DeviceScreensTest.TheDiagnosticLogon \
   m5100_tests:Pages.Look:SchedulePages.Look:CalibrationDlg.Look \
   vn36bconfig_tests:Screens.*:ScheduleScreens.*:AlarmsSheetTest.Summary*:AlarmsSheetTest.ATemperaturePoint* \
   ventrix_tests:OutputPage.Looks:Pages.Look:ConfigPages.Look:UvCalibrationScreen.OpeningAndCalibrate*:UvTestScreen.OpeningShows* \

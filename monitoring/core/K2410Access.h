@@ -41,7 +41,7 @@ struct ThermostatFile {
 };
 
 // Up to three reads of the file variable, then the claim released with WriteInUseNV(0) (not after
-// the device said another tool holds it). The buffer holds at least minimumBuffer bytes.
-ThermostatFile ReadThermostatFile(const ControllerData& controller, const QString& fvName, int minimumBuffer = 0);
+// the device said another tool holds it).
+ThermostatFile ReadThermostatFile(const ControllerData& controller, const QString& fvName);
 
 } // namespace monitoring

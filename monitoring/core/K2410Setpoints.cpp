@@ -19,7 +19,6 @@ namespace monitoring {
 namespace {
 
 constexpr int kEntryBytes = 32;
-constexpr int kRangeStopBuffer = 255;
 
 constexpr SetpointItems kItems[kSetpointCount] = {
     {2045, 2046, 2058, 2057, "unoccupied_cool"}, {2047, 2048, 2059, 2060, "standby_cool"},
@@ -269,7 +268,7 @@ bool ReadSetpointValues(const QList<MonitorNVInfo>& entries, int type, const plu
 
 QList<int> ReadRangeStops(const ControllerData& controller, K2410SetpointModel& model)
 {
-    const ThermostatFile file = ReadThermostatFile(controller, QStringLiteral("nciConfigPts"), kRangeStopBuffer);
+    const ThermostatFile file = ReadThermostatFile(controller, QStringLiteral("nciConfigPts"));
     switch (file.outcome) {
     case FileOutcome::CatalogueFailed:
         return {IDS_DATABASE_READ_FAILED};
