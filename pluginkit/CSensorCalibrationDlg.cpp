@@ -14,14 +14,10 @@ CSensorCalibrationDlg::CSensorCalibrationDlg(SensorCalibrationScreen screen, int
     setWindowTitle(screen.caption);
     const std::function<void()> help = screen.help;
     m_panel = new CSensorCalibrationPanel(std::move(screen), this);
-    auto add = [&](const QString& text, int id) {
-        auto* button = Named(new QPushButton(text, this), id);
-        button->setAutoDefault(false);
-        m_panel->ButtonRow()->addWidget(button);
-        return button;
-    };
-    connect(add(QStringLiteral("Clo&se"), IDC_CLOSE), &QPushButton::clicked, this, &QDialog::accept);
-    connect(add(QStringLiteral("&Help"), IDC_HELP), &QPushButton::clicked, this, [help] {
+    QHBoxLayout* row = m_panel->ButtonRow();
+    connect(AddCommandButton(this, row, QStringLiteral("Clo&se"), IDC_CLOSE), &QPushButton::clicked, this,
+            &QDialog::accept);
+    connect(AddCommandButton(this, row, QStringLiteral("&Help"), IDC_HELP), &QPushButton::clicked, this, [help] {
         if (help)
             help();
     });

@@ -57,14 +57,8 @@ CSensorCalibrationPanel::CSensorCalibrationPanel(SensorCalibrationScreen screen,
     grid->addWidget(m_units[2], 4, 2);
 
     m_buttons = new QHBoxLayout;
-    auto add = [&](const QString& text, int id) {
-        auto* button = Named(new QPushButton(text, this), id);
-        button->setAutoDefault(false);
-        m_buttons->addWidget(button);
-        return button;
-    };
-    m_calibrate = add(QStringLiteral("&Calibrate"), IDC_CALIBRATE);
-    m_refresh = add(QStringLiteral("&Refresh"), refreshId);
+    m_calibrate = AddCommandButton(this, m_buttons, QStringLiteral("&Calibrate"), IDC_CALIBRATE);
+    m_refresh = AddCommandButton(this, m_buttons, QStringLiteral("&Refresh"), refreshId);
     connect(m_calibrate, &QPushButton::clicked, this, &CSensorCalibrationPanel::OnCalibrate);
     connect(m_refresh, &QPushButton::clicked, this, &CSensorCalibrationPanel::OnRefresh);
     connect(m_list, &QComboBox::activated, this, &CSensorCalibrationPanel::OnSelchangeSensorList);

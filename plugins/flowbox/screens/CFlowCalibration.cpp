@@ -111,19 +111,15 @@ bool CFlowCalibration::OnInitDialog()
     m_status->setReadOnly(true);
     m_status->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_status->setMinimumHeight(m_status->fontMetrics().lineSpacing() * 6);
-    m_calibrate = pluginkit::Named(new QPushButton(QStringLiteral("C&alibrate"), w), IDC_CALIBRATE);
-    m_start = pluginkit::Named(new QPushButton(QStringLiteral("&Start"), w), IDC_START);
-    for (QPushButton* button : {m_calibrate, m_start})
-        button->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    m_calibrate = pluginkit::AddCommandButton(w, buttons, QStringLiteral("C&alibrate"), IDC_CALIBRATE);
+    m_start = pluginkit::AddCommandButton(w, buttons, QStringLiteral("&Start"), IDC_START);
     m_calibrate->setEnabled(false);
 
     auto* top = new QHBoxLayout;
     top->addWidget(actions);
     top->addWidget(m_group, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_calibrate);
-    buttons->addWidget(m_start);
     auto* layout = new QVBoxLayout(w);
     layout->addLayout(top);
     layout->addWidget(new QLabel(QStringLiteral("Status Window"), w));

@@ -88,10 +88,7 @@ CVav2DiagnosisDlg::CVav2DiagnosisDlg(CVavContext& context, QWidget* parent)
 
     auto* buttons = new QHBoxLayout;
     auto button = [&](const char* text, int id) {
-        auto* b = pluginkit::Named(new QPushButton(QLatin1String(text), this), id);
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-        return b;
+        return pluginkit::AddCommandButton(this, buttons, QLatin1String(text), id);
     };
     buttons->addStretch(1);
     m_set = button("&Set", IDC_SET);
