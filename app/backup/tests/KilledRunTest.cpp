@@ -18,12 +18,7 @@ constexpr int kKilledRuns = 12;
 
 // The child's workspace on the parent's catalogues, with the test plug-ins and a drive with room.
 struct ChildWorkspace {
-    ChildWorkspace()
-    {
-        SetGenericDatabaseFolder(testsupport::child::setting("CATALOGUES"));
-        // The VAV II's module has no flow-sensor export yet: a recorder answers for it here.
-        TestPlugins::Answer(ctype::VAVII, "standin_recorder_a");
-    }
+    ChildWorkspace() { SetGenericDatabaseFolder(testsupport::child::setting("CATALOGUES")); }
     ~ChildWorkspace() { SetGenericDatabaseFolder({}); }
     testsupport::TempDir dir;
     TestPlugins plugins{dir};

@@ -3,6 +3,7 @@
 // volumes, and the failures that leave an existing project as it was and take back what was made.
 #include "BackupTestSupport.h"
 #include "CBinderDLL.h"
+#include "CConfigImage.h"
 #include "CLogFile.h"
 #include "ControllerModels.h"
 #include "IsProjectDatabase.h"
@@ -90,8 +91,6 @@ protected:
         QDir().mkpath(m_root);
         QDir().mkpath(m_sets);
         StartTrace();
-        // The VAV II's module has no flow-sensor export yet: a recorder answers for it in these tests.
-        TestPlugins::Answer(ctype::VAVII, "standin_recorder_a");
     }
     void TearDown() override
     {
@@ -199,6 +198,25 @@ protected:
         return names;
     }
     QString Location(QString project) { return Catalogue()->Get_path_from_project_name(project); }
+    // The VAV II of the open project's current network names a sensor type of the shipped flow-sensor
+    // database; without its pressures it cannot take that type's table.
+    void NameSensorType(const QString& controller, bool withPressures = true)
+    {
+        ControllerData record;
+        ASSERT_EQ(Current()->ProjectDatabase()->GetControllerDetailsFromName(Current()->CurrentNetwork()->GetNetworkID(),
+                                                                            controller, record),
+                  1);
+        pluginkit::CConfigImage misc = pluginkit::CConfigImage::FV(record, "Vav2Miscellaneous");
+        misc.SetText("FlowPickupName", "Ring Pickup 4-8 in");
+        ASSERT_TRUE(misc.Store()) << misc.Error().toStdString();
+        if (!withPressures)
+            Current()->ProjectDatabase()->ExecuteSQL(
+                "DELETE FROM \"Controller_File_Variable_Data\" WHERE \"FileVarName\" = 'Vav2MiscVolts' AND "
+                "\"Controller_ID\" = ?",
+                {int(record.Controller_ID)});
+    }
+    // The shipped plug-ins from here on.
+    static void UseShippedPlugins() { TestPlugins::UseInstallation(testsupport::binDirectory()); }
 
     std::unique_ptr<CLogFile> m_trace;
     QString m_root;
@@ -208,6 +226,8 @@ protected:
 
 TEST_F(RestoreTest, AProjectBackedUpDeletedAndRestoredIsWhatItWas)
 {
+    // The VAV II's flow-sensor step runs its shipped module: a table of the box's own stays.
+    UseShippedPlugins();
     ASSERT_NE(MakePlant(), nullptr);
     const QString set = BackUp();
     DeleteProject("Plant1");
@@ -240,6 +260,26 @@ TEST_F(RestoreTest, AProjectBackedUpDeletedAndRestoredIsWhatItWas)
     EXPECT_EQ(LogLines(), (QStringList{kSeparator, "Restoring project - Plant1 ", "Restore operation completed succesfully.",
                                        kSeparator, " "}));
     EXPECT_TRUE(testsupport::messages().texts().isEmpty());
+}
+
+TEST_F(RestoreTest, ARestoredBoxOfANamedSensorTypeTakesTheSharedTableAndIsTold)
+{
+    UseShippedPlugins();
+    ASSERT_NE(MakePlant(), nullptr);
+    NameSensorType("VAV_1");
+    const QString set = BackUp();
+    DeleteProject("Plant1");
+    ASSERT_EQ(Restore(set), 1) << LogLines().join('\n').toStdString();
+    EXPECT_TRUE(LogLines().contains(
+        "Flow pickup table of 'VAV_1' has been updated. Please verify the same in the configuration"))
+        << LogLines().join('\n').toStdString();
+    Current()->OpenNetwork("North");
+    ASSERT_NE(Current()->CurrentNetwork(), nullptr);
+    ControllerData record;
+    ASSERT_EQ(Current()->ProjectDatabase()->GetControllerDetailsFromName(Current()->CurrentNetwork()->GetNetworkID(),
+                                                                        "VAV_1", record),
+              1);
+    EXPECT_FLOAT_EQ(pluginkit::CConfigImage::FV(record, "Vav2MiscVolts").Float("Volts2"), 0.01f) << "the shared table's";
 }
 
 TEST_F(RestoreTest, TheReleaseThatSavedTheFileChoosesTheSteps)
@@ -622,7 +662,10 @@ TEST_F(RestoreVolumesTest, AnEndedOrShortSetLeavesNothing)
 // project's own file.
 TEST_F(RestoreTest, AFailingStepLeavesTheOverwrittenProjectAsItWas)
 {
+    // The VAV II's shipped module fails the flow-sensor step: the box's sensor type cannot be stored.
+    UseShippedPlugins();
     ASSERT_NE(MakePlant(), nullptr);
+    NameSensorType("VAV_1", false);
     const QString set = BackUp();
     DeleteProject("Plant1");
     CProject* existing = modeltest::CreateProject(Workspace(), m_root + "/Plant1", "Plant1");
@@ -630,10 +673,10 @@ TEST_F(RestoreTest, AFailingStepLeavesTheOverwrittenProjectAsItWas)
     AddCurrentNetwork("South", 7, 1);
     CSubnet* floor = modeltest::AddSubnet(*Current()->CurrentNetwork(), 1, "FLOOR 1");
     modeltest::AddController(*floor, "VAV_9", ctype::VAVII);
+    NameSensorType("VAV_9", false);
     existing->Close();
     const QString file = m_root + "/Plant1/project.mdb";
     const QByteArray before = readAll(file);
-    m_plugins.Script({{"answers", QJsonObject{{"UpdateFlowSensorsDatabaseWithCustom", 0}}}});
 
     for (const QString& source : {set, file}) {
         SCOPED_TRACE(source.toStdString());

@@ -35,7 +35,9 @@ private:
     public:
         explicit SheetImages(CVAV2PropSheet& sheet) : m_sheet(sheet) {}
         using IVavImages::Image;
+        using IVavImages::NVImage;
         pluginkit::CConfigImage& Image(const QString& name) override;
+        pluginkit::CConfigImage& NVImage(const QString& name) override;
 
     private:
         CVAV2PropSheet& m_sheet;
