@@ -21,7 +21,7 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
   (3, 'nroPgmVer', 5, 6, 1, 0, 0, 0, 0, 0, '000000000200', 'Program Version', 0),
   (3, 'nroVersion', 20, 7, 1, 0, 0, 0, 0, 0, '00000000020000', 'Firmware Version', 0),
   (3, 'nciApplVer', 51, 6, 0, 0, 0, 1, 0, 0, '000000000000', 'Application Version', 0),
-  (3, 'nvoIO', 52, 4, 1, 0, 0, 0, 0, 0, '00000000', 'IO Status', 0);
+  (3, 'nvoIO', 44, 31, 1, 0, 0, 0, 0, 0, '00000000000000000000000000000000000000000000000000000000000000', 'IO Status', 0);
 
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName") VALUES
   (3, 'nviInUse', 'InUse', 0, 0, 0, 8, ''),
@@ -38,7 +38,7 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (3, 'nvoSpaceTemp', 6,  2, 1, 105, 1, 0, '0bb8', 'Space Temperature'),
   (3, 'nviSpaceTemp', 7,  2, 0, 105, 1, 0, '7fff', 'Remote Space Temperature'),
-  (3, 'nvoFlow',      8,  2, 1,  15, 1, 0, '0000', 'Air Flow'),
+  (3, 'nvoFlow',     10,  2, 1,  15, 1, 0, '0000', 'Air Flow'),
   (3, 'nciSetpoints', 9, 12, 0, 106, 0, 1, '08fc09c40af00834076c0640', 'Setpoints');
 
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
@@ -266,6 +266,52 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (3, 'Vav2MiscVelocity', 'Velocity8', 14, 0, 0, 0, 0, '', 'Pickup Velocity 8'),
   (3, 'Vav2MiscVelocity', 'Velocity9', 16, 0, 0, 0, 0, '', 'Pickup Velocity 9'),
   (3, 'Vav2MiscVelocity', 'Velocity10', 18, 0, 0, 0, 0, '', 'Pickup Velocity 10');
+
+-- What the calibration and diagnosis screens read and command on the device: the box's data (its
+-- second byte the controller mode; temperatures in 1/128 degree F, flows in l/s, the damper in half
+-- percent), the flow sensor's readings in nvoIO (1/8 ft/min), the manual flow override, the manual
+-- outputs, the diagnostic inputs and readings with the limits a reading is shown within (degrees F,
+-- l/s), and the manual-mode command (2 manual, 0 automatic).
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (3, 'nviManOverride', 8,  5, 0, 0, 0, 0, '0000000000', 'Manual Override'),
+  (3, 'nviManualMode',  24, 1, 0, 0, 0, 0, '00', 'Manual Mode'),
+  (3, 'nviManValue',    34, 6, 0, 0, 0, 0, '000000000000', 'Manual Values'),
+  (3, 'nvoCtlDataG',    41, 31, 1, 0, 0, 0, '00000000000000000000000000000000000000000000000000000000000000', 'Diagnostic Data'),
+  (3, 'nvoData',        42, 31, 1, 0, 0, 0, '00000000000000000000000000000000000000000000000000000000000000', 'Box Data');
+
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldDataType", "Data_Type", "FieldAliasName", "LowLimit", "HighLimit") VALUES
+  (3, 'nvoData', 'ControllerMode',   1, 0, 0, 0, 2, '', 'Controller Mode', 0, 0),
+  (3, 'nvoData', 'SpaceTemp',        2, 0, 0, 0, 1, '', 'Space Temperature', 0, 0),
+  (3, 'nvoData', 'BoxFlowControlPt', 4, 0, 0, 0, 2, '', 'Flow Control Point', 0, 0),
+  (3, 'nvoData', 'BoxFlow',          6, 0, 0, 0, 2, '', 'Box Flow', 0, 0),
+  (3, 'nvoData', 'DamperPos',        8, 0, 0, 0, 2, '', 'Damper Position', 0, 0),
+  (3, 'nvoData', 'DischargeTemp',   10, 0, 0, 0, 1, '', 'Discharge Temperature', 0, 0),
+  (3, 'nvoData', 'SupplyTemp',      12, 0, 0, 0, 1, '', 'Supply Temperature', 0, 0),
+  (3, 'nvoIO', 'FlowSensor',         2, 0, 0, 0, 1, '', 'Flow Sensor Velocity', 0, 6000),
+  (3, 'nvoIO', 'FlowUncorrected',    4, 0, 0, 0, 1, '', 'Uncorrected Velocity', 0, 6000),
+  (3, 'nviManOverride', 'ManualState', 0, 0, 0, 0, 2, '', 'Manual State', 0, 0),
+  (3, 'nviManOverride', 'ManualFlow',  1, 0, 0, 0, 2, '', 'Manual Flow', 0, 0),
+  (3, 'nviManualMode', 'ManualMode',   0, 0, 0, 0, 2, '', 'Manual Mode', 0, 0),
+  (3, 'nviManValue', 'ManDamperPos',    0, 0, 0, 0, 2, '', 'Manual Damper Position', 0, 200),
+  (3, 'nviManValue', 'ManReheatPos',    1, 0, 0, 0, 2, '', 'Manual Reheat Position', 0, 200),
+  (3, 'nviManValue', 'ManPeripHeatPos', 2, 0, 0, 0, 2, '', 'Manual Peripheral Heat Position', 0, 200),
+  (3, 'nviManValue', 'ManFanSpeed',     3, 0, 0, 0, 2, '', 'Manual Fan Speed', 0, 200),
+  (3, 'nviManValue', 'ManHeat1ON',      4, 0, 1, 0, 6, '', 'Manual Reheat Stage 1', 0, 1),
+  (3, 'nviManValue', 'ManHeat2ON',      4, 1, 1, 0, 6, '', 'Manual Reheat Stage 2', 0, 1),
+  (3, 'nviManValue', 'ManHeat3ON',      4, 2, 1, 0, 6, '', 'Manual Reheat Stage 3', 0, 1),
+  (3, 'nviManValue', 'ManPeriphHeatOn', 4, 3, 1, 0, 6, '', 'Manual Peripheral Heat', 0, 1),
+  (3, 'nviManValue', 'ManFanOn',        4, 4, 1, 0, 6, '', 'Manual Fan', 0, 1),
+  (3, 'nviManValue', 'ManFreeOn',       4, 5, 1, 0, 6, '', 'Manual Free Output', 0, 1),
+  (3, 'nviManValue', 'ManAuxOn',        4, 6, 1, 0, 6, '', 'Manual Auxiliary Output', 0, 1),
+  (3, 'nvoCtlDataG', 'gSpaceTemp',      0, 0, 0, 0, 1, '', 'Room Temperature', 30, 122),
+  (3, 'nvoCtlDataG', 'gTempControlPt',  2, 0, 0, 0, 1, '', 'Temperature Set Point', 30, 122),
+  (3, 'nvoCtlDataG', 'gSupplyTemp',     4, 0, 0, 0, 1, '', 'Supply Temperature', -40, 250),
+  (3, 'nvoCtlDataG', 'gDischargeTemp',  6, 0, 0, 0, 1, '', 'Discharge Temperature', -40, 250),
+  (3, 'nvoCtlDataG', 'gBoxFlow',        8, 0, 0, 0, 1, '', 'Supply Air Flow', 0, 5000),
+  (3, 'nvoCtlDataG', 'gSenOcc',        10, 0, 0, 0, 2, '', 'Occupancy Sensor', 0, 1),
+  (3, 'nvoCtlDataG', 'gWindowOpen',    11, 0, 1, 0, 6, '', 'Window Switch', 0, 1),
+  (3, 'nvoCtlDataG', 'gHeatCoolSwitch', 11, 1, 1, 0, 6, '', 'Heat/Cool Changeover', 0, 1),
+  (3, 'nvoCtlDataG', 'gMonSwitch',     11, 2, 1, 0, 6, '', 'Free Input', 0, 1);
 
 -- What a wireless receiver's wall module feeds besides the space temperature (set point, occupancy
 -- command) and the alarm output that a building manager's alarm input takes.

@@ -8,6 +8,7 @@
 #include "PluginExports.h"
 #include "PreCommission.h"
 #include "VavContext.h"
+#include "VavDeviceScreens.h"
 #include "VavReport.h"
 
 #include <type_traits>

@@ -418,6 +418,7 @@ TEST_F(RestoreTest, FailuresBeforeTheChainLeaveNothingBehind)
 
 TEST_F(RestoreTest, AHeaderNameIsReadWholeAndCutToThirtyTwo)
 {
+    UseShippedPlugins();
     ASSERT_NE(MakePlant(), nullptr);
     const QString set = BackUp();
     DeleteProject("Plant1");
@@ -437,6 +438,7 @@ TEST_F(RestoreTest, AHeaderNameIsReadWholeAndCutToThirtyTwo)
 // A project of the name exists: the clash is settled by the user's answer; a silent restore asks too.
 TEST_F(RestoreTest, TheNameClashOverwritesRenamesOrAborts)
 {
+    UseShippedPlugins();
     ASSERT_NE(MakePlant("plant1", "North"), nullptr);
     const QString set = BackUp("plant1.ntb");
     DeleteProject("plant1");
@@ -496,6 +498,7 @@ TEST_F(RestoreTest, TheNameClashOverwritesRenamesOrAborts)
 
 TEST_F(RestoreTest, AnInteractiveRestoreWithoutAClashOffersAnotherName)
 {
+    UseShippedPlugins();
     ASSERT_NE(MakePlant(), nullptr);
     const QString set = BackUp();
     DeleteProject("Plant1");
@@ -595,6 +598,7 @@ protected:
 
 TEST_F(RestoreVolumesTest, ASetOfOneDisketteIsRestoredAfterOnePrompt)
 {
+    UseShippedPlugins();
     testsupport::TempDir floppies;
     SimulatedDiskettes diskettes(floppies, {1457664});
     BackUpOnto(diskettes, 0);
@@ -607,6 +611,7 @@ TEST_F(RestoreVolumesTest, ASetOfOneDisketteIsRestoredAfterOnePrompt)
 
 TEST_F(RestoreVolumesTest, AWrongDisketteIsAskedForAgain)
 {
+    UseShippedPlugins();
     testsupport::TempDir floppies;
     SimulatedDiskettes diskettes(floppies, {1010000, 1010000, 1010000});
     BackUpOnto(diskettes, 2300000);
@@ -711,6 +716,7 @@ TEST_F(RestoreTest, ARepairOfARelease1ProjectThatGivesZeroIsToldAndPassedOver)
 
 TEST_F(RestoreTest, AfterARestoreWhoseNumberPoolIsOutOfStepANewControllerTakesAFreeNumber)
 {
+    UseShippedPlugins();
     ASSERT_NE(MakePlant(), nullptr);
     // The pool offers numbers the subnet's controllers hold (1 to 3).
     Current()->ProjectDatabase()->ExecuteSQL("UPDATE \"UniqueContrID\" SET \"NextConID\" = 2 WHERE \"Subnet_ID\" = 2");

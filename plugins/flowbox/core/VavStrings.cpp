@@ -129,9 +129,49 @@ const platform::StringTable& strings()
         {533, "Flow Calibration Values"}, {534, "CalActualLow"}, {535, "CalApparentLow"}, {536, "CalActualMid"},
         {537, "CalApparentMid"}, {538, "CalActualHigh"}, {539, "CalApparentHigh"}, {540, "ZeroFlowCorrection"},
         {61740, "NOT COMMISSIONED"}, {61741, "COMMISSIONED"},
-        // Screens still to come in this build.
-        {61701, "The sensor calibration screen of the VAV II is not available yet."},
-        {61702, "The test screen of the VAV II is not available yet."},
+        // The calibration sheet and the diagnosis dialog.
+        {272, "Controller rebooting.Please wait....."}, {273, "Controller rebooted.Calibration enabled."},
+        {337, "No temperature  sensor is configured."},
+        {346, "View/Modify Flow Setpoint"}, {347, "Max Flow Setpoint :"}, {348, "Min Flow Setpoint :"},
+        {349, "&Set"}, {350, "Setpoint configured successfully"},
+        {351, "Air flow Maximum Calibration"}, {355, "Flow Setpoint :"}, {356, "Displayed Flow :"},
+        {357, "Air flow Minimum Calibration"}, {358, "Reset air flow calibration to factory defaults?"},
+        {359, "Warning: All air flow calibration will be lost ! Proceed?"},
+        {360, "Air Flow Calibration has been set to Factory Defaults!"}, {361, "Air Flow Zero Calibration"},
+        {364, "Zeroing Controller."}, {365, "Zero Calibration Complete."}, {366, "Zero Calibration Aborted."},
+        {367, "Seeking stable flow, please wait."}, {369, "Maximum calibration terminated, values unchanged."},
+        {370, "Maximum calibration completed."}, {371, "Minimum calibration terminated, values unchanged."},
+        {372, "Minimum calibration completed."},
+        {373, "Stable air flow or flow setpoint cannot be obtained! Continue calibration?"},
+        {374, "Calibration Complete, Values unchanged."},
+        {375, "Minimum Calibration has failed, balance values exceed limits. Try Again? See Status window for "
+              "details."},
+        {376, "Calibration is Continuing. Please Stop and select the option."},
+        {377, "Maximum Calibration has failed, Calibration velocities exceed high limits. Try Again? See status "
+              "window for details"},
+        {378, "Minimum air flow calibration was adjusted in reponse to Maximum Air Flow calibration now."},
+        {474, "Entered flow is exceeding Maximum flow. Please enter low value for Flow."},
+        {475, "Uncorrected Flow Average in the Controller is more than the maximum flow. Please try calibration "
+              "after sometime."},
+        {476, "Entered flow is less than minimum flow. Please enter a higher value for Flow."},
+        {477, "Uncorrected Flow Average in the Controller is less than the minimum flow. Please try calibration "
+              "after sometime."},
+        {485, "&Close"}, {488, "Vireon 31 VAV II Calibration"}, {489, "Vireon 31 VAV II Calibration"},
+        {490, "Vireon 31 VAV II Diagnostics"}, {491, "Communication error: Controller is not responding."},
+        {492, "Stable flow reached. Enter value for calibration."},
+        {493, "Stable flow not reached. Enter value for calibration."},
+        {500, "Unstable air flow.Please verify proper mechanical installation of VAV box and recalibrate."},
+        {501, "Controller is %s mode.Do you want to override?"},
+        {502, "Controller is %s mode.Calibration terminated."},
+        {503, "Controller was  in manual position mode.Do you want to put it in Auto mode?"},
+        {504, "Calibration in progress.Stop calibration and close the window."},
+        {505, "Controller is %s mode.Unable to put the controller in Manual position mode.Calibration terminated."},
+        {515, "Unable to perform the field correction. Please check the measured flow. Calibration terminated."},
+        {61703, "Unable to update the actual and apparent flow values into EEPROM."},
+        {61704, "The flow set points should lie between 0 and %d %s, the minimum not above the maximum."},
+        {61705, "The flow set points could not be stored in the controller."},
+        {61706, "The air flow calibration could not be reset: the controller did not take the factory values."},
+        {61707, "Controller is in Manual Mode. Do you want to put to AutoMode ?"},
     };
     return table;
 }

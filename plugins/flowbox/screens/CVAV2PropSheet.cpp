@@ -100,14 +100,4 @@ void RunConfigurationScreen(CVavContext& context)
     sheet.DoModal();
 }
 
-void RunCalibrationScreen(CVavContext&)
-{
-    platform::MessageBox(LoadString(IDS_CALIBRATION_NOT_AVAILABLE), platform::MB_OK | platform::MB_ICONINFORMATION);
-}
-
-void RunTestScreen(CVavContext&)
-{
-    platform::MessageBox(LoadString(IDS_TEST_NOT_AVAILABLE), platform::MB_OK | platform::MB_ICONINFORMATION);
-}
-
 } // namespace flowbox

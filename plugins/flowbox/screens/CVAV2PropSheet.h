@@ -49,8 +49,5 @@ private:
 
 // ShowConfigurationScreen: the sheet with its seven pages, run modally.
 void RunConfigurationScreen(CVavContext& context);
-// The calibration and test screens of a later build: a message says so.
-void RunCalibrationScreen(CVavContext& context);
-void RunTestScreen(CVavContext& context);
 
 } // namespace flowbox

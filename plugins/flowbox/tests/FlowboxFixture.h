@@ -31,8 +31,8 @@ protected:
         for (int i = 0; i < kMemoryFileSize; ++i)
             file[i] = char(i);
         file.replace(kFactoryCalOffset, 7, QByteArray::fromHex("0800299a480000"));
-        return "device " + QByteArray(name) + " type=3 neuron=" + neuron + "\n  nv 52 nvoIO 4 03000000\n  memfile 0 " +
-               QByteArray::number(kMemoryFileSize) + ' ' + file.toHex() + '\n';
+        return "device " + QByteArray(name) + " type=3 neuron=" + neuron + "\n  nv 44 nvoIO 31 03" + QByteArray(60, '0') +
+               "\n  memfile 0 " + QByteArray::number(kMemoryFileSize) + ' ' + file.toHex() + '\n';
     }
     // The program's version NV 5 (major and minor in bytes 4 and 5) and the firmware's NV 20 (and
     // the build in byte 6) at one version, as a device keeps them.
