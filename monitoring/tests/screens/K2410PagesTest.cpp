@@ -529,4 +529,17 @@ TEST_F(RFSensorPage, NamedModulesWithAnAddressShowTheirValuesAndASilentReceiverF
     EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('\n').toStdString();
 }
 
+TEST_F(RFSensorPage, ATemperatureBelowFreezingShowsBelowFreezing)
+{
+    Devices().device("RF_1")->nvByName("nvoSpaceTemp2")->value = {0xff, 0x38}; // -2.00 degrees C
+    Monitor("RF_1", [&](CMonitorPropSheet& sheet) {
+        EXPECT_TRUE(sheet.SetActivePage(1));
+        auto* page = dynamic_cast<monitoring::CRFSensorInfo*>(sheet.GetPage(1));
+        EXPECT_NE(page, nullptr);
+        if (page)
+            EXPECT_EQ(Row(*page->Grid(), 2)[2], "28.4");
+        return 2;
+    });
+}
+
 } // namespace
