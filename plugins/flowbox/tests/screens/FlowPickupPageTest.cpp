@@ -78,6 +78,49 @@ TEST_F(FlowPickupPage, ATypedTableIsStoredOnOk)
     EXPECT_EQ(velocity.Word("Velocity10"), 2700 * 8);
 }
 
+// A point typed back to what the page opened with is stored as typed, also after an Apply stored
+// another value for it or another sensor type's table was shown: in both units.
+TEST_F(FlowPickupPage, APointTypedBackToItsFirstValueIsStoredAsTyped)
+{
+    CFlowSensorDatabase sensors;
+    const QString shipped = sensors.Names().at(0);
+    const auto Stored = [this] { return pluginkit::CConfigImage::FV(Vav(), pickup::Volts).Float("Volts4"); };
+    for (int units : {0, 1}) {
+        SCOPED_TRACE(units);
+        const float first = Stored();
+        const int changed = Show(
+            [&](pluginkit::PropertySheet& sheet) {
+                EXPECT_TRUE(sheet.SetActivePage(kPickup));
+                std::array<QString, 10> pressures, velocities;
+                for (int n = 1; n <= 10; ++n) {
+                    pressures[size_t(n - 1)] = Pressure(sheet, n)->text();
+                    velocities[size_t(n - 1)] = Velocity(sheet, n)->text();
+                }
+                // Half way to the point before, applied; then typed back and applied again.
+                const double between = (pressures[3].toDouble() + pressures[2].toDouble()) / 2;
+                Pressure(sheet, 4)->setText(QString::number(between));
+                Press(sheet, pluginkit::ID_APPLY_NOW);
+                EXPECT_NE(Stored(), first) << "the Apply stored another value";
+                Pressure(sheet, 4)->setText(pressures[3]);
+                Press(sheet, pluginkit::ID_APPLY_NOW);
+                EXPECT_NEAR(Stored(), first, 1e-5) << "after an Apply of another value";
+                // Another type's table shown, then the table made the box's own again and typed back.
+                Choose(sheet, IDC_FP_SENSOR_TYPE, shipped.toLatin1().constData());
+                Choose(sheet, IDC_FP_SENSOR_TYPE, "Custom Sensor");
+                for (int n = 1; n <= 10; ++n) {
+                    Pressure(sheet, n)->setText(pressures[size_t(n - 1)]);
+                    Velocity(sheet, n)->setText(velocities[size_t(n - 1)]);
+                }
+                Press(sheet, pluginkit::IDOK_BUTTON);
+                EXPECT_TRUE(sheet.HasEnded()) << messages().texts().join('\n').toStdString();
+                return sheet.result();
+            },
+            units);
+        EXPECT_EQ(changed, 1);
+        EXPECT_NEAR(Stored(), first, 1e-5) << "after another type's table";
+    }
+}
+
 TEST_F(FlowPickupPage, AChosenSensorTypeLocksItsTableAndCustomSensorFreesIt)
 {
     CFlowSensorDatabase sensors;
