@@ -208,8 +208,10 @@ std::optional<std::pair<int, int>> CFlowDevice::ReadFlowLimits()
 
 float CFlowDevice::ReadDuctArea()
 {
-    const pluginkit::CConfigImage area = ReadDeviceImage(m_device, QLatin1String(dfv::DuctArea));
-    return m_units.DuctArea(area.Word(QStringLiteral("DuctArea")));
+    bool read = false;
+    const pluginkit::CConfigImage area = ReadDeviceImage(m_device, QLatin1String(dfv::DuctArea), &read);
+    // Unread, the image holds the catalogue's default area, not the box's.
+    return read ? m_units.DuctArea(area.Word(QStringLiteral("DuctArea"))) : 0.0f;
 }
 
 int CFlowDevice::ReadDamperMotorTime()

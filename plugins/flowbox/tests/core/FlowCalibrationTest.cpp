@@ -114,6 +114,19 @@ protected:
     std::unique_ptr<Calib> m_model;
 };
 
+// A duct area the device does not give is none (no velocity check passes), never an area of the
+// catalogue's: a point worked out of a wrong area would reach the device.
+TEST_F(FlowCalibration, ADuctAreaNotReadIsNone)
+{
+    for (bool metric : {false, true}) {
+        CFlowDevice device(Vav(), FlowUnits{.metric = metric});
+        EXPECT_NEAR(device.ReadDuctArea(), metric ? 0.1f : 1.0764f, 1e-4) << metric;
+        Box().faults.noAnswer = true;
+        EXPECT_EQ(device.ReadDuctArea(), 0.0f) << metric;
+        Box().faults.noAnswer = false;
+    }
+}
+
 TEST_F(FlowCalibration, TheCalibrationFlagDecidesTheActionsOffered)
 {
     const struct {
