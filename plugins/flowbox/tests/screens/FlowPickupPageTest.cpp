@@ -6,6 +6,7 @@
 #include "ConfigurationRules.h"
 #include "FlowPickup.h"
 #include "FlowboxSheet.h"
+#include "PidRules.h"
 #include "Screenshot.h"
 
 #include <QLabel>
@@ -119,6 +120,35 @@ TEST_F(FlowPickupPage, APointTypedBackToItsFirstValueIsStoredAsTyped)
         EXPECT_EQ(changed, 1);
         EXPECT_NEAR(Stored(), first, 1e-5) << "after another type's table";
     }
+}
+
+// The controller's sensor type is the one the list shows, also when an earlier type's name begins with it.
+TEST_F(FlowPickupPage, TheListShowsTheControllersOwnSensorTypeNotOneItsNameBegins)
+{
+    CFlowSensorDatabase sensors;
+    SensorTable longer, own;
+    for (int i = 0; i < 10; ++i) {
+        longer.pressure[size_t(i)] = own.pressure[size_t(i)] = 0.2f * float(i);
+        longer.velocity[size_t(i)] = 300.0f * float(i);
+        own.velocity[size_t(i)] = 200.0f * float(i);
+    }
+    ASSERT_TRUE(sensors.Add("Duct Probe 2", longer));
+    ASSERT_TRUE(sensors.Add("duct probe", own));
+    Edit(fv::Misc, [](pluginkit::CConfigImage& misc) { misc.SetText("FlowPickupName", "Duct Probe"); });
+    const int changed = Show([&](pluginkit::PropertySheet& sheet) {
+        EXPECT_TRUE(sheet.SetActivePage(kPickup));
+        EXPECT_EQ(Combo(sheet, IDC_FP_SENSOR_TYPE)->currentText(), "duct probe");
+        EXPECT_EQ(Velocity(sheet, 10)->text(), "1800") << "its own table";
+        // Another page's change: every page stores what it shows.
+        EXPECT_TRUE(sheet.SetActivePage(kPid));
+        On<QLineEdit>(sheet, kPid, IDC_PID_COOL_TR)->setText("6");
+        Press(sheet, pluginkit::IDOK_BUTTON);
+        EXPECT_TRUE(sheet.HasEnded()) << messages().texts().join('\n').toStdString();
+        return sheet.result();
+    });
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(pluginkit::CConfigImage::FV(Vav(), fv::Misc).Text("FlowPickupName").compare("duct probe", Qt::CaseInsensitive), 0);
+    EXPECT_EQ(pluginkit::CConfigImage::FV(Vav(), pickup::Velocity).Word("Velocity10"), 1800 * 8);
 }
 
 TEST_F(FlowPickupPage, AChosenSensorTypeLocksItsTableAndCustomSensorFreesIt)
