@@ -288,6 +288,25 @@ TEST_F(FlowCalibration, MaximumReplacesTheHiPointAndMovesAMidPointThatIsNotBelow
     }
 }
 
+// The new Hi point and the Mid point moved under it go to the device in one write: a device that
+// takes the write's first part and refuses the rest never holds a Mid point above its Hi point.
+TEST_F(FlowCalibration, MaximumNeverLeavesTheMidPointAboveTheHiPoint)
+{
+    SetPoint("Mid", 800 * 8, 780 * 8);
+    SetFlag(1);
+    Calib& m = Open();
+    SeekStableFlow(m, Calib::Maximum);
+    Enter(m, 700, 680);
+    Box().faults.refusals = {{lonproto::code::kWriteMemory, 2, std::nullopt}};
+    m.Calibrate();
+    Box().faults.refusals.clear();
+    const auto [hiActual, hiApparent] = Point("Hi");
+    const auto [midActual, midApparent] = Point("Mid");
+    EXPECT_EQ(IsPointBelow(hiActual, hiApparent, midActual, midApparent), 1)
+        << "Hi " << hiActual << "/" << hiApparent << ", Mid " << midActual << "/" << midApparent;
+    EXPECT_EQ(Box().manualState(), 0);
+}
+
 TEST_F(FlowCalibration, AFinishThatCannotBeMadeGivesTheBoxBackHoweverItEnds)
 {
     SetFlag(1);
