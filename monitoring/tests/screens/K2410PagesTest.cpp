@@ -556,8 +556,9 @@ TEST_F(RFSensorPage, ATemperatureBelowFreezingShowsBelowFreezing)
         EXPECT_TRUE(sheet.SetActivePage(1));
         auto* page = dynamic_cast<monitoring::CRFSensorInfo*>(sheet.GetPage(1));
         EXPECT_NE(page, nullptr);
-        if (page)
+        if (page) {
             EXPECT_EQ(Row(*page->Grid(), 2)[2], "28.4");
+        }
         return 2;
     });
 }
