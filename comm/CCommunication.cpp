@@ -69,7 +69,7 @@ void CCommunication::WriteCommTrace(std::initializer_list<QString> texts)
     QString line = QStringLiteral("\nLUMT Trace ") + platform::clock().now().toString("dd/MM/yyyy HH:mm:ss");
     for (const QString& text : texts)
         line += QStringLiteral(" : ") + text;
-    platform::appendTraceLine(platform::logFilePath(comm::kTraceFileName), line);
+    platform::appendTraceLine(platform::traceFilePath(comm::kTraceFileName), line);
 }
 
 int CCommunication::OpenComm(const QString& phoneNumber, const QString& vn36bLogin, int domainIndex, int domainId,

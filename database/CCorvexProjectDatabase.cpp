@@ -49,6 +49,8 @@ struct CCorvexProjectDatabase::CatalogueFiles {
 CCorvexProjectDatabase::CCorvexProjectDatabase() : m_pCatalogueFiles(std::make_unique<CatalogueFiles>())
 {
     m_pDLLProjDbsPtr = this;
+    // The project file is read far more often than it is written, and by this program alone.
+    UseReadSessions(true);
 }
 
 CCorvexDatabase* CCorvexProjectDatabase::CatalogueFile(int type)

@@ -196,7 +196,7 @@ void WriteDatabaseTrace(const QString& text, int useAlternateFile)
             restart = true;
         }
     }
-    QString path = platform::logFilePath(name);
+    QString path = platform::traceFilePath(name);
     if (!useAlternateFile || name == QLatin1String("database.log")) {
         std::lock_guard lock(stateMutex);
         traceFileRemover.path = QFile::encodeName(path).toStdString();
