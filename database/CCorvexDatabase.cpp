@@ -395,7 +395,9 @@ void CCorvexDatabase::Close()
         ExecuteSQL(QStringLiteral("UPDATE \"Projects\" SET \"Modified_Date\" = ?"), {stamp});
     }
     CloseConnection();
-    CompactDatabaseFile(path, path, QString());
+    // The compacted file is the engine's fresh copy of a database it has just read whole.
+    if (CompactDatabaseFile(path, path, QString()))
+        RememberSoundDatabaseFile(path);
 }
 
 void CCorvexDatabase::ExecuteSQL(const char* statement)

@@ -30,7 +30,8 @@ public:
     int Open_Database(const char* dataSource, int exclusive, int readOnly, const char* connect, int useCursorLib);
     // Opens a database file by path; same rules as above.
     int OpenFile(const QString& path, bool readOnly = false);
-    // Stamps and compacts a project file (see CCorvexDatabase.cpp), then closes.
+    // Stamps and compacts a project file (see CCorvexDatabase.cpp), then closes; a file compacted
+    // is remembered as sound (RememberSoundDatabaseFile).
     virtual void Close();
     int IsOpen() const;
 

@@ -6,10 +6,12 @@
 #include "Paths.h"
 #include "TraceLog.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -19,6 +21,7 @@
 #include <fcntl.h>
 #include <mutex>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -165,6 +168,49 @@ int CompactDatabaseFile(const QString& path, const QString& /*secondPath*/, cons
     }
     syncFile(source.absolutePath());
     return 1;
+}
+
+namespace {
+// The note of a file's identity, and the text it holds; empty when the file cannot be seen.
+QString soundNotePath(const QString& path)
+{
+    const QByteArray key = QFile::encodeName(canonicalOrAbsolute(path));
+    return QDir(platform::runtimeDirectory())
+        .filePath(QStringLiteral("sound-") + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex()));
+}
+
+QByteArray fileIdentity(const QString& path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return {};
+    return QByteArray::number(quint64(info.st_dev)) + ' ' + QByteArray::number(quint64(info.st_ino)) + ' '
+           + QByteArray::number(qint64(info.st_size)) + ' ' + QByteArray::number(qint64(info.st_mtim.tv_sec)) + '.'
+           + QByteArray::number(qint64(info.st_mtim.tv_nsec)) + ' ' + QByteArray::number(qint64(info.st_ctim.tv_sec))
+           + '.' + QByteArray::number(qint64(info.st_ctim.tv_nsec)) + '\n';
+}
+} // namespace
+
+void RememberSoundDatabaseFile(const QString& path)
+{
+    const QByteArray identity = fileIdentity(path);
+    const QString note = soundNotePath(path);
+    if (identity.isEmpty()) {
+        QFile::remove(note);
+        return;
+    }
+    QSaveFile file(note);
+    if (file.open(QIODevice::WriteOnly) && file.write(identity) == identity.size())
+        file.commit();
+}
+
+bool IsKnownSoundDatabaseFile(const QString& path)
+{
+    const QByteArray identity = fileIdentity(path);
+    if (identity.isEmpty())
+        return false;
+    QFile note(soundNotePath(path));
+    return note.open(QIODevice::ReadOnly) && note.read(identity.size() + 1) == identity;
 }
 
 int SetAlternateTraceFileName(const QString& fileName)
