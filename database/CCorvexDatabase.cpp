@@ -323,6 +323,23 @@ void CCorvexDatabase::EndReadSession()
         sqlite3_exec(m_handle, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
+CCorvexDatabase::ContentStamp CCorvexDatabase::ContentStampNow() const
+{
+    ContentStamp stamp;
+    sqlite3_file* file = nullptr;
+    if (!m_handle || sqlite3_file_control(m_handle, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file
+        || !file->pMethods)
+        return stamp;
+    // Bytes 18 and 19 are 1 for a rollback journal: a write-ahead log keeps commits out of the file.
+    unsigned char header[10] = {};
+    if (file->pMethods->xRead(file, header, sizeof header, 18) != SQLITE_OK || header[0] != 1 || header[1] != 1)
+        return stamp;
+    stamp.fileCounter = (std::uint32_t(header[6]) << 24) | (std::uint32_t(header[7]) << 16)
+                        | (std::uint32_t(header[8]) << 8) | header[9];
+    stamp.ownChanges = sqlite3_total_changes64(m_handle);
+    return stamp;
+}
+
 void CCorvexDatabase::EndThreadReadSessions()
 {
     const std::vector<CCorvexDatabase*> open = threadSessions;

@@ -70,6 +70,20 @@ public:
     // Closes the connection without stamping or compacting.
     void CloseConnection();
 
+    // What tells whether the file's rows may have changed: the rows this connection has changed,
+    // and the change counter the engine moves on at every commit to the file, read without a lock
+    // (a commit under way is then either not seen yet or seen as a change). Two equal stamps mean
+    // nothing was written in between; an invalid stamp never equals another.
+    struct ContentStamp {
+        std::int64_t ownChanges = -1;
+        std::uint32_t fileCounter = 0;
+        bool operator==(const ContentStamp& o) const
+        {
+            return ownChanges >= 0 && ownChanges == o.ownChanges && fileCounter == o.fileCounter;
+        }
+    };
+    ContentStamp ContentStampNow() const;
+
     // Ends the read session (see UseReadSessions) when one is open: the file's shared lock goes.
     void EndReadSession();
     bool InReadSession() const { return m_readSession; }

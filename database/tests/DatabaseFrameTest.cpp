@@ -191,19 +191,20 @@ TEST_F(ProjectFile, AFileIsKnownSoundFromItsCompactionUntilAnythingChangesIt)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         bytes = file.readAll();
     }
-    // Each of these changes the file, or might have: it is checked again.
+    // Each of these changes the file: it is checked again.
     const std::vector<std::pair<const char*, std::function<void()>>> changes{
         {"opened and written", [&] {
              db.OpenFile(path);
              db.ExecuteSQL("UPDATE \"Projects\" SET \"Refresh_Time\" = 9");
              db.CloseConnection();
          }},
-        {"the same bytes written over it", [&] {
+        // At once and at the same size: the file's times may not have moved on yet.
+        {"its middle garbled", [&] {
              QFile file(path);
-             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-             file.write(bytes);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             file.seek(bytes.size() / 2);
+             file.write(QByteArray(64, '\x5A'));
          }},
-        {"its mode changed", [&] { QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ReadGroup); }},
         {"a copy put in its place", [&] {
              ASSERT_TRUE(QFile::copy(path, path + ".copy"));
              ASSERT_TRUE(QFile::remove(path));
