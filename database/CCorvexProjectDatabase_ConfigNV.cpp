@@ -67,12 +67,16 @@ int SetAllFlags(CCorvexDatabase& db, int networkId, int subnetId, int controller
 int CCorvexProjectDatabase::AddControllerEntryToConfigNvTable(int networkId, unsigned char subnetId,
                                                               unsigned char controllerId, int type)
 {
-    CCorvexDatabase* catalogue = CatalogueFile(type);
-    if (!catalogue)
+    static const QString templateRows = QStringLiteral(
+        "SELECT \"NVName\", \"NVValue\", \"Array_Index\", \"ChangedOrNot\" FROM \"Config_NV\" "
+        "WHERE \"Controller_Type\" = ? ORDER BY rowid");
+    const std::vector<QVariantList>* rows = nullptr;
+    try {
+        rows = CatalogueRows(type, templateRows);
+    } catch (const CDBException&) {
         return 0;
-    CRecordSet templ(*catalogue, "Config_NV");
-    templ.SetFilter(QStringLiteral("\"Controller_Type\" = %1").arg(type));
-    if (!OpenOrFail(templ))
+    }
+    if (!rows)
         return 0;
     // A project without the table fails here, also for a type without rows.
     CRecordSet set(*this, "Config_NV");
@@ -80,16 +84,18 @@ int CCorvexProjectDatabase::AddControllerEntryToConfigNvTable(int networkId, uns
     if (!OpenOrFail(set))
         return 0;
     try {
-        // One prepared insert for every row; nothing is read back.
-        const QString insert = QStringLiteral(
-            "INSERT INTO \"Config_NV\" (\"Network_ID\", \"Subnet_ID\", \"Controller_ID\", \"Controller_Type\", "
-            "\"NVName\", \"Offline\", \"NVValue\", \"Array_Index\", \"ChangedOrNot\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        for (; !templ.IsEOF(); templ.MoveNext()) {
-            QString name = templ.Text("NVName");
-            ExecuteSQL(insert, {networkId, int(subnetId), int(controllerId), type & 0xFF, name,
-                                type == ctype::DEZAD && name == kOfflineNVName ? 1 : 0, templ.Text("NVValue"),
-                                templ.Int("Array_Index"), templ.Int("ChangedOrNot")});
+        QVariantList values;
+        values.reserve(qsizetype(rows->size()) * 9);
+        for (const QVariantList& row : *rows) {
+            const QString name = row[0].toString();
+            values << networkId << int(subnetId) << int(controllerId) << (type & 0xFF) << name
+                   << (type == ctype::DEZAD && name == kOfflineNVName ? 1 : 0) << row[1].toString() << row[2].toInt()
+                   << row[3].toInt();
         }
+        projectdb::InsertRows(*this, QStringLiteral("Config_NV"),
+                              QStringLiteral("\"Network_ID\", \"Subnet_ID\", \"Controller_ID\", \"Controller_Type\", "
+                                             "\"NVName\", \"Offline\", \"NVValue\", \"Array_Index\", \"ChangedOrNot\""),
+                              9, values);
     } catch (const CDBException&) {
         return 0;
     }

@@ -54,10 +54,13 @@ int CCorvexProjectDatabase::Add_Default_AddrTable_Entries(int networkId, unsigne
 {
     try {
         CTransaction tx(*this);
+        QVariantList values;
         for (int index = 0; index < kAddressEntries; ++index)
-            ExecuteSQL(QStringLiteral("INSERT INTO \"Controller_Address\" (\"Controller_ID\", \"Network_ID\", \"Subnet_ID\", "
-                                      "\"Address_ID_In_Controller\", \"Address_Data\") VALUES (?, ?, ?, ?, ?)"),
-                       {int(controllerId), networkId, int(subnetId), index, kUnusedAddressEntry});
+            values << int(controllerId) << networkId << int(subnetId) << index << kUnusedAddressEntry;
+        projectdb::InsertRows(*this, QStringLiteral("Controller_Address"),
+                              QStringLiteral("\"Controller_ID\", \"Network_ID\", \"Subnet_ID\", \"Address_ID_In_Controller\", "
+                                             "\"Address_Data\""),
+                              5, values);
         return tx.Commit() ? 1 : 0;
     } catch (const CDBException&) {
         return 0;

@@ -7,6 +7,7 @@
 #include "ProjectRecords.h"
 
 #include <QString>
+#include <algorithm>
 
 namespace projectdb {
 
@@ -84,6 +85,33 @@ inline QString ControllerRowStatement(const char* where)
                           "\"Neuron_ID\", \"Controller_Type\", \"Config_State\", \"Last_UpdatedTime\", "
                           "\"Network_State\", \"TimeBase\", \"ModelType\" FROM \"Controllers\" WHERE ")
            + QLatin1String(where) + QStringLiteral(" ORDER BY rowid LIMIT 1");
+}
+
+// Inserts rows into a table, several to a statement: each statement of the engine looks up and
+// moves on the table's row counter once, however many rows it adds. columns is the quoted column
+// list, values the rows' values one row after another. The rows get their IDs in their order, as
+// one insert a row gives them.
+inline void InsertRows(CCorvexDatabase& db, const QString& table, const QString& columns, int columnCount,
+                       const QVariantList& values)
+{
+    constexpr qsizetype kRowsPerStatement = 32;
+    const qsizetype rows = columnCount > 0 ? values.size() / columnCount : 0;
+    QString row = QStringLiteral("(?");
+    for (int i = 1; i < columnCount; ++i)
+        row += QStringLiteral(", ?");
+    row += QLatin1Char(')');
+    QString statement;
+    qsizetype statementRows = 0;
+    for (qsizetype first = 0; first < rows; first += kRowsPerStatement) {
+        const qsizetype count = std::min(kRowsPerStatement, rows - first);
+        if (count != statementRows) {
+            statement = QStringLiteral("INSERT INTO \"%1\" (%2) VALUES ").arg(table, columns) + row;
+            for (qsizetype i = 1; i < count; ++i)
+                statement += QStringLiteral(", ") + row;
+            statementRows = count;
+        }
+        db.ExecuteSQL(statement, values.mid(first * columnCount, count * columnCount));
+    }
 }
 
 constexpr int kNotCommissioned = 1;
