@@ -44,7 +44,25 @@ package: build
 # The tests that can grab their screens, on a virtual X display; the pictures go to build/screenshots/.
 SCREENSHOT_TESTS ?= DemoTest.TheMainJob*:FrameTest.AMenuTitlesAltKey*:PopupMenusTest.TheViewChooses*:SelectControllerTest.EachMode*:PluginHostTest.ToolkitSheet*:BindingWarningDlg.Shows*:RestoreNotice.*:DocumentItemsDlgTest.Starts*:ReferPointsWindow.AddBinds*:AssignIDDlgTest.ThePinPressed*:DeviceStatusDlgTest.TheGridShows*:DeviceStatusDlgTest.CreateNetwork*:OfflineDeviceStatusDlgTest.*:CommissionControllersDlgTest.EachMode*:CommissionControllersDlgTest.ABatch*:CommunicationSettingsDlgTest.OpeningShows*:ComponentVersionDlg.TheBuilds*:ConnectionProgressDlg.*
 # Further test programs with screens to grab, as program:filter.
-SCREENSHOT_RUNS ?= monitoring_tests:MonitorSheet.Looks:K2410Pages.*:RFSensorPage.* alarm_tests:AlarmLogsDlgTest.Lists* airhandler_tests:Pages.Look:CustomWiringPage.Look:ConfigPages.Look:CalibrationScreen.OpeningAndCalibrate*:TestScreen.OpeningShows* remoteio_tests:InputPage.Looks:Pages.Look:TestDialog.ShowsTheLiveValues*:CalibrationDialog.AnUnusedInputAtOpening* k2410_tests:SheetTest.Looks:GeneralPageTest.OkStoresThePageAndTheSharedValues:RemotePointDialogTest.SourcesTheirFreeOutputsAndTheChoice:KeypadPageTest.EmergHeatOnlyWithAHeatPumpAndOkStores:EquipControlPageTest.RulesSpinsClampsAndOk m5100_tests:Pages.Look:SchedulePages.Look:CalibrationDlg.Look vn36bconfig_tests:Screens.*:ScheduleScreens.*:AlarmsSheetTest.Summary*:AlarmsSheetTest.ATemperaturePoint* ventrix_tests:OutputPage.Looks:Pages.Look:ConfigPages.Look:UvCalibrationScreen.OpeningAndCalibrate*:UvTestScreen.OpeningShows* Timegrid_tests:ScheduleScreens.* QENLOGS_tests:ReadAlarmsLogsTest.Points*:AlarmHistoryTest.OneCall*:LogViewTest.EachKind*:LogViewTest.Views*:LogViewTest.TrendZooms* QENNetworkGroup_tests:NetworkGroupDlgTest.Screens flasher_tests:FlasherDialogTest.Looks adaptcfg_tests:AdapterDialogTest.Looks fancoil_tests:SheetTest.EveryPageOfEverySheet:CalibrationScreenTest.UnitsCaptionsAndHelp:DiagnosisScreenTest.EachModuleOpens* pluginkit_tests:SensorCalibrationDlgTest.OpensOnTheFirstRow* drives_tests:DriveScreensTest.Looks:DiagnosticsDialogTest.ResetAsks* flowbox_tests:Exports.Look:Pages.Look
+SCREENSHOT_RUNS ?= \
+  monitoring_tests:MonitorSheet.Looks:K2410Pages.*:K2410SetpointPage.*:RFSensorPage.* \
+  alarm_tests:AlarmLogsDlgTest.Lists* \
+  airhandler_tests:Pages.Look:CustomWiringPage.Look:ConfigPages.Look:CalibrationScreen.OpeningAndCalibrate*:TestScreen.OpeningShows* \
+  remoteio_tests:InputPage.Looks:Pages.Look:TestDialog.ShowsTheLiveValues*:CalibrationDialog.AnUnusedInputAtOpening* \
+  k2410_tests:SheetTest.Looks:GeneralPageTest.OkStoresThePageAndTheSharedValues:RemotePointDialogTest.SourcesTheirFreeOutputsAndTheChoice:KeypadPageTest.EmergHeatOnlyWithAHeatPumpAndOkStores:EquipControlPageTest.RulesSpinsClampsAndOk:SetpointsPageTest.ALimitedEntry*:SchedulePageTest.TickingAddingRemovingAndOk:HolidayPageTest.DatesRulesTheUSHolidaysAndOk:DeviceScreensTest.TheDiagnosticLogon \
+  m5100_tests:Pages.Look:SchedulePages.Look:CalibrationDlg.Look \
+  vn36bconfig_tests:Screens.*:ScheduleScreens.*:AlarmsSheetTest.Summary*:AlarmsSheetTest.ATemperaturePoint* \
+  ventrix_tests:OutputPage.Looks:Pages.Look:ConfigPages.Look:UvCalibrationScreen.OpeningAndCalibrate*:UvTestScreen.OpeningShows* \
+  Timegrid_tests:ScheduleScreens.* \
+  QENLOGS_tests:ReadAlarmsLogsTest.Points*:AlarmHistoryTest.OneCall*:LogViewTest.EachKind*:LogViewTest.Views*:LogViewTest.TrendZooms* \
+  QENNetworkGroup_tests:NetworkGroupDlgTest.Screens \
+  flasher_tests:FlasherDialogTest.Looks \
+  adaptcfg_tests:AdapterDialogTest.Looks \
+  fancoil_tests:SheetTest.EveryPageOfEverySheet:CalibrationScreenTest.UnitsCaptionsAndHelp:DiagnosisScreenTest.EachModuleOpens* \
+  pluginkit_tests:SensorCalibrationDlgTest.OpensOnTheFirstRow* \
+  drives_tests:DriveScreensTest.Looks:DiagnosticsDialogTest.ResetAsks* \
+  flowbox_tests:Exports.Look:Pages.Look:ControlParaPage.Look:FlowPickupPage.Look:FlowLinearisationDlgTest.Look:DeviceScreens.TheTemperaturePage*:DeviceScreens.TheFlowPage*:DeviceScreens.TheDiagnosis* \
+  wavercv_tests:ReceiverDialog.Looks
 screenshots: build
 	@mkdir -p $(BUILD_DIR)/screenshots
 	LUMETRA_SCREENSHOT_DIR=$(abspath $(BUILD_DIR))/screenshots QT_QPA_PLATFORM=xcb \

@@ -153,6 +153,15 @@ struct MonitorSheet {
     MonitorPages pages = MonitorPages::Template;
 };
 
+// What a wireless receiver's wall module may feed on a model: its place among the controllers a
+// sensor may be assigned to (from 1; 0: none of the model) and the input its occupancy command goes
+// to (the space temperature and set point go to "nviSpaceTemp" and "nviSetPoint").
+struct WirelessSensorTarget {
+    int order = 0;
+    const char* occupancyInput = "nviManOcc";
+    bool Any() const { return order != 0; }
+};
+
 struct ControllerModel {
     int type = -1;
     const char* name = "UNKNOWN";    // display name ("UNKNOWN" for a number not in the table)
@@ -184,6 +193,7 @@ struct ControllerModel {
     CounterReset counterReset = CounterReset::None;
     PaletteButton palette{};
     MonitorSheet monitor{};
+    WirelessSensorTarget wirelessSensor{};
 
     bool Is(std::uint64_t role) const { return (roles & role) != 0; }
     QString Name() const { return QString::fromLatin1(name); }

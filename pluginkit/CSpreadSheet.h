@@ -145,6 +145,8 @@ public:
     void SetTimeMin(const QString& hhmmss);
     void SetTimeMax(const QString& hhmmss);
     void SetListItems(const QStringList& items);
+    // How many items a drop-down list shows before it scrolls (0: the list box's own).
+    void SetListLines(int lines);
     // Sets the item at index, growing the list with empty items as needed.
     void SetListItem(int index, const QString& text);
     void AddListItem(const QString& text);

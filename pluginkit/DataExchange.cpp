@@ -138,6 +138,13 @@ void DataExchange::Text(int id, QString& value, int maxLength)
         value.truncate(maxLength);
 }
 
+void DataExchange::Check(int id, bool& value)
+{
+    int state = value ? 1 : 0;
+    Check(id, state);
+    value = state != 0;
+}
+
 void DataExchange::Check(int id, int& value)
 {
     auto* button = qobject_cast<QAbstractButton*>(Prepare(id));

@@ -26,8 +26,9 @@ public:
     void Text(int id, float& value);
     // maxLength > 0 limits the edit (and cuts a longer text on the way back).
     void Text(int id, QString& value, int maxLength = -1);
-    // Check box: 0, 1, or 2 for the third state.
+    // Check box: 0, 1, or 2 for the third state; as a flag, set for a checked box.
     void Check(int id, int& value);
+    void Check(int id, bool& value);
     // The index of the checked button among ids; -1 for none.
     void Radio(std::initializer_list<int> ids, int& index);
     // Combo box text (loading selects by text as the combo's own selection by text does) and index.

@@ -2,10 +2,19 @@
 
 #include "MessageBox.h"
 
+#include <QBoxLayout>
 #include <QDialog>
 #include <QPushButton>
 
 namespace pluginkit {
+
+QPushButton* AddCommandButton(QWidget* dialog, QBoxLayout* row, const QString& text, int id)
+{
+    auto* button = Named(new QPushButton(text, dialog), id);
+    button->setAutoDefault(false);
+    row->addWidget(button);
+    return button;
+}
 
 ButtonRow MakeButtonRow(QDialog* dialog, int okId, int helpId, QDialogButtonBox::ButtonRole okRole,
                         const QString& okText, const QString& cancelText)

@@ -11,6 +11,7 @@
 #include <QString>
 
 class QDialog;
+class QBoxLayout;
 class QPushButton;
 
 namespace pluginkit {
@@ -33,6 +34,10 @@ ButtonRow MakeButtonRow(QDialog* dialog, int okId = 1, int helpId = 9,
                         QDialogButtonBox::ButtonRole okRole = QDialogButtonBox::ActionRole,
                         const QString& okText = QStringLiteral("OK"),
                         const QString& cancelText = QStringLiteral("Cancel"));
+
+// A command button of a device screen at the end of a row, under its id; pressing Enter in the screen
+// does not press it.
+QPushButton* AddCommandButton(QWidget* dialog, QBoxLayout* row, const QString& text, int id);
 
 // Before a screen deletes the record it shows: nothing chosen (notSelected, OK), changes not stored
 // yet (saveFirst, OK with a warning), then the question (confirm, Yes and No). True for Yes.

@@ -156,6 +156,8 @@ QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
     if (style.type == SpreadCellType::DropDownList) {
         auto* combo = new QComboBox(parent);
         combo->addItems(style.items);
+        if (style.listLines > 0)
+            combo->setMaxVisibleItems(style.listLines);
         connect(combo, &QComboBox::activated, m_table, [table = m_table, combo] { table->ComboChosen(combo); });
         editor = combo;
     } else {

@@ -32,6 +32,7 @@ struct CellStyle {
     QString timeMin = QStringLiteral("000000");
     QString timeMax = QStringLiteral("235959");
     QStringList items;
+    int listLines = 0; // 0: the list box's own
     QString buttonText;
     QString mask;
 };

@@ -1,5 +1,7 @@
 #include "SiteFile.h"
 
+#include "Vav2Device.h"
+
 #include <sstream>
 
 namespace lonsim {
@@ -104,7 +106,12 @@ std::optional<std::vector<std::unique_ptr<Device>>> parseSite(const std::string&
         if (w[0] == "device") {
             if (w.size() < 2)
                 return fail("device needs a name");
-            auto d = std::make_unique<Device>();
+            // The type decides which model of device it is.
+            int type = 0;
+            for (std::size_t i = 2; i < w.size(); ++i)
+                if (w[i].rfind("type=", 0) == 0)
+                    type = static_cast<int>(number(w[i].substr(5)).value_or(0));
+            std::unique_ptr<Device> d = makeDevice(type);
             d->name = w[1];
             NeuronId id{};
             std::optional<std::array<std::uint8_t, 8>> program;
@@ -149,10 +156,11 @@ std::optional<std::vector<std::unique_ptr<Device>>> parseSite(const std::string&
             d->setIdentity(id, *program);
             d->status.model = static_cast<std::uint8_t>(d->type);
             // Serial LON adapters and Tidewire devices take the modem commands.
-            if (d->type == 201)
-                d->modem = ModemSettings{ModemSettings::kSerialAdapterCode};
-            else if (d->type == 42)
-                d->modem = ModemSettings{ModemSettings::kTidewireDeviceCode};
+            if (d->type == 201 || d->type == 42) {
+                ModemSettings modem;
+                modem.code = d->type == 201 ? ModemSettings::kSerialAdapterCode : ModemSettings::kTidewireDeviceCode;
+                d->modem = modem;
+            }
             if (catalogue)
                 for (const CatalogueNv& nv : catalogue(d->type))
                     d->addNv(nv.index, nv.name, nv.size, nv.value, nv.output);

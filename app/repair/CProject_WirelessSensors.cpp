@@ -63,24 +63,35 @@ const char* const kUnreadableConfigurationLine = "    The sensor configuration (
 
 using ConfiguredIds = std::array<int, kSensors>;
 
-// The controller of each sensor, 0 for none; an id with no controller on the receiver's subnet is
-// none too. Nothing when the configuration cannot be read or decoded: an unread configuration must
-// never pass for fourteen unassigned sensors.
-std::optional<ConfiguredIds> ReadConfiguredIds(CCorvexProjectDatabase& db, const ControllerData& receiver)
+// What the configuration names for each sensor: the controller's id, 0 for none, and its subnet.
+struct SensorConfiguration {
+    ConfiguredIds ids{};
+    std::array<int, kSensors> subnets{};
+};
+
+// The controller of each sensor, 0 for none; an id with no controller on its subnet is none too. A
+// sensor's subnet is the one its entry names (the configuration screen stores the controller's own),
+// the receiver's where the entry holds none. Nothing when the configuration cannot be read or
+// decoded: an unread configuration must never pass for fourteen unassigned sensors.
+std::optional<SensorConfiguration> ReadConfiguration(CCorvexProjectDatabase& db, const ControllerData& receiver)
 {
     ControllerFileVariable configuration(db, receiver, kSensorConfiguration);
     if (!configuration.Loaded())
         return std::nullopt;
-    ConfiguredIds ids{};
+    SensorConfiguration sensors;
     for (int sensor = 1; sensor <= kSensors; ++sensor) {
         std::uint8_t id = 0;
+        std::uint8_t subnet = 0;
         if (!configuration.GetByte(QStringLiteral("Node%1").arg(sensor), id))
             return std::nullopt;
+        if (!configuration.GetByte(QStringLiteral("Subnet%1").arg(sensor), subnet) || subnet == 0)
+            subnet = receiver.Subnet_ID;
         QString name;
-        ids[size_t(sensor - 1)] =
-            id != 0 && db.GetControllerNameFromID(receiver.Network_ID, receiver.Subnet_ID, id, name) ? id : 0;
+        const bool known = id != 0 && db.GetControllerNameFromID(receiver.Network_ID, subnet, id, name);
+        sensors.ids[size_t(sensor - 1)] = known ? id : 0;
+        sensors.subnets[size_t(sensor - 1)] = subnet;
     }
-    return ids;
+    return sensors;
 }
 
 // Each sensor output keeps only its bindings to the configured controller (the user's aside); a
@@ -116,22 +127,23 @@ bool DeleteContradictingBindings(CProject& project, CCorvexProjectDatabase& db, 
 }
 
 // A line for each output of a configured sensor that has no binding, of any origin, to its controller.
-void ReportMissingBindings(CCorvexProjectDatabase& db, const ControllerData& receiver, const ConfiguredIds& ids,
-                           const QString& logFileName)
+void ReportMissingBindings(CCorvexProjectDatabase& db, const ControllerData& receiver,
+                           const SensorConfiguration& sensors, const QString& logFileName)
 {
     for (int sensor = 1; sensor <= kSensors; ++sensor) {
-        const int configured = ids[size_t(sensor - 1)];
+        const int configured = sensors.ids[size_t(sensor - 1)];
+        const int subnet = sensors.subnets[size_t(sensor - 1)];
         if (configured == 0)
             continue;
         for (const SensorOutput& output : kSensorOutputs) {
             CNVBindDetails pattern = repair::BindingsFrom(receiver, OutputIndex(output, sensor));
             pattern.Input_Controller_ID = configured;
-            pattern.Input_Subnet_ID = receiver.Subnet_ID;
+            pattern.Input_Subnet_ID = subnet;
             if (!repair::FindBindings(db, pattern, false).empty())
                 continue;
             QString configuredName;
-            db.GetControllerNameFromID(receiver.Network_ID, receiver.Subnet_ID, static_cast<unsigned char>(configured),
-                                       configuredName);
+            db.GetControllerNameFromID(receiver.Network_ID, static_cast<unsigned char>(subnet),
+                                       static_cast<unsigned char>(configured), configuredName);
             repair::LogLine(logFileName, kMissingBindingLine, configuredName, sensor, receiver.Controller_Name,
                             OutputName(output, sensor), receiver.Controller_Name, configuredName);
         }
@@ -154,16 +166,16 @@ int CProject::CheckWirelessSensorBindings(int majorVersion, const QString& logFi
                        return true;
                    repair::LogEmptyLine(logFileName);
                    repair::LogLine(logFileName, kCheckingLine, receiverName, networkName);
-                   const std::optional<ConfiguredIds> ids = ReadConfiguredIds(db, receiver);
-                   if (!ids) {
+                   const std::optional<SensorConfiguration> sensors = ReadConfiguration(db, receiver);
+                   if (!sensors) {
                        repair::LogLine(logFileName, kUnreadableConfigurationLine, receiverName);
                        repair::LogEmptyLine(logFileName);
                        return true;
                    }
                    if (majorVersion < kReportOnlyVersion
-                       && !DeleteContradictingBindings(*this, db, receiver, *ids, logFileName))
+                       && !DeleteContradictingBindings(*this, db, receiver, sensors->ids, logFileName))
                        return false;
-                   ReportMissingBindings(db, receiver, *ids, logFileName);
+                   ReportMissingBindings(db, receiver, *sensors, logFileName);
                    repair::LogEmptyLine(logFileName);
                    return true;
                })

@@ -88,9 +88,10 @@ TEST(HelpPagesTest, EveryKeywordOfTheShellAndTheVN36BOpensAPageOfItsOwn)
     for (auto it = keywords.cbegin(); it != keywords.cend(); ++it) {
         const QString page = platform::helpPage(helpFile, it.key());
         ASSERT_FALSE(page.isEmpty()) << it.key().toStdString() << " of " << it.value().toStdString();
-        if (it.key() != "Contents")
+        if (it.key() != "Contents") {
             EXPECT_NE(page, index) << "only the contents fall back on the index: " << it.key().toStdString() << " of "
                                    << it.value().toStdString();
+        }
         QFile file(page);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
         const QString text = QString::fromUtf8(file.readAll());

@@ -70,7 +70,7 @@ INSERT INTO "ExtenRec_Type" ("ExtenRec_Type_Id", "ExtenRec_Acronym", "ExtenRec_D
   (208, 'TDXOBJ',    'VN36C object names and values'),
   (209, 'TDXRESET',  'VN36C reset sensor unit texts'),
   (210, 'TDXRECOV',  'VN36C recovery sensor unit texts'),
-  (211, 'TDXUNIT11', 'VN36C unit records (211)'),
+  (211, 'TDXUNIT11', 'VN36C unit records (211); the names of a wireless receiver''s sensors'),
   (212, 'KNOBUNIT',  'VAV II knob unit record'),
   (213, 'VN36BDNLD', 'VN36B download flags'),
   (214, 'VN36BDATE', 'VN36B stored modified dates');

@@ -151,3 +151,11 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (11, 'nviTest',       'output_2_cmd',   3, 0, 1, 2, 0,     95, 'Output 2 Command'),
   (11, 'nviTest',       'output_2_posn',  4, 0, 2, 2, 0.005, 3,  'Output 2 Position'),
   (11, 'nviManualMode', 'ManualMode',     0, 0, 1, 2, 0,     95, 'Manual Mode');
+
+-- What a wireless receiver's wall module feeds (space temperature, set point, occupancy command) and
+-- the alarm output that a building manager's alarm input takes.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (11, 'nviSpaceTemp', 7, 2, 0, 105, 1, 0, '7fff', 'Remote Space Temperature'),
+  (11, 'nviSetPoint',  45, 2, 0, 105, 1, 0, '7fff', 'Remote Set Point'),
+  (11, 'nviManOccCmd', 46, 1, 0, 109, 1, 0, 'ff', 'Remote Occupancy Command'),
+  (11, 'nvoAlarm',     47, 2, 1, 0, 1, 0, '0000', 'Alarm');

@@ -225,17 +225,23 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
   (46, 'nviDlcShed', 33, 2, 0, 95, 1, 0, '0000', 'DLC Shed');
 
 -- The thermostat's state: its system mode, which an upload copies into the project's application
--- mode, the sub-base type that names its model (3 or 4), and the space and discharge temperatures
--- (hundredths of a degree, signed, most significant byte first).
+-- mode, the sub-base type that names its model (3 or 4), the space, discharge and outdoor
+-- temperatures (hundredths of a degree C, signed, most significant byte first; 32767 no reading),
+-- the space humidity (0.005 %) and the heating and cooling commands (percent).
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
-  (46, 'nvoData1',        8, 6, 1, 0, 0, 0, '000300000000', 'Thermostat Data'),
+  (46, 'nvoData1',        8, 12, 1, 0, 0, 0, '0003000000007fff7fff0000', 'Thermostat Data'),
   (46, 'nviApplicMode',  13, 1, 0, 0, 0, 1, '00', 'Application Mode');
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName") VALUES
   (46, 'nvoData1', 'sysMode', 0, 0, 0, 0, ''),
   (46, 'nvoData1', 'subBaseType', 1, 0, 8, 0, ''),
-  (46, 'nvoData1', 'spaceTemp', 2, 0, 2, 105, ''),
-  (46, 'nvoData1', 'dischTemp', 4, 0, 2, 105, ''),
   (46, 'nviApplicMode', 'nviApplicMode', 0, 0, 0, 0, '');
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldDataType", "Scaling", "Engg_Units", "FieldAliasName", "LowLimit", "HighLimit") VALUES
+  (46, 'nvoData1', 'spaceTemp',      2, 0, 2, 105, 1, 0.01,  62, 'Space Temperature', -40, 60),
+  (46, 'nvoData1', 'dischTemp',      4, 0, 2, 105, 1, 0.01,  62, 'Discharge Temperature', -40, 90),
+  (46, 'nvoData1', 'oDTemp',         6, 0, 2, 105, 1, 0.01,  62, 'Outdoor Temperature', -40, 60),
+  (46, 'nvoData1', 'spaceHumidity',  8, 0, 2, 81,  1, 0.005, 98, 'Space Humidity', 0, 100),
+  (46, 'nvoData1', 'percentCmdHeat', 10, 0, 1, 0,  2, 1,     98, 'Heating Command', 0, 100),
+  (46, 'nvoData1', 'percentCmdCool', 11, 0, 1, 0,  2, 1,     98, 'Cooling Command', 0, 100);
 INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
   (46, 'nviApplicMode', '00', 1);
 
@@ -294,8 +300,8 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
 INSERT INTO "Enum" ("Controller_Type", "DataType", "EnumName", "EnumValue") VALUES
   (46, 'u_subtype_t', 'K2410H1009', 3),
   (46, 'u_subtype_t', 'K2410H1017', 4),
-  (46, 'equip_t', 'STANDARD', 0),
-  (46, 'equip_t', 'HEAT_PUMP', 1),
+  (46, 'equip_t', 'Standard', 0),
+  (46, 'equip_t', 'HeatPump', 1),
   (46, 'hum_src_t', 'HUM_NONE', 0),
   (46, 'hum_src_t', 'HUM_LOCAL', 1),
   (46, 'hum_src_t', 'HUM_REMOTE', 2),
@@ -360,13 +366,14 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (46, 'nciDayLghtSav', 'fallMonth', 2, 0, 1, 2, 0, 12, 1, ''),
   (46, 'nciDayLghtSav', 'fallDay', 3, 0, 1, 2, 0, 74, 1, '');
 
--- The fan switch the keypad page stores (SNVT_switch: value in half percent, state), the status and
--- manual values the diagnostic screen reads and sets, its manual-control request (SNVT_obj_request),
+-- The fan switch the keypad page stores (SNVT_switch: value in half percent, state), the status
+-- (manual control, and the control delays disabled while in override) and manual values the
+-- diagnostic screen reads and sets, its manual-control request (SNVT_obj_request),
 -- the four sensor inputs another controller may feed over the network, and the schedule output the
 -- followers of the thermostat's schedule are bound to.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (46, 'nviFanAuto',     19, 2, 0, 95,  0, 1, '0000', 'Fan Switch'),
-  (46, 'nvoStatus',      20, 2, 1, 0,   0, 0, '0000', 'Thermostat Status'),
+  (46, 'nvoStatus',      20, 6, 1, 0,   0, 0, '000000000000', 'Thermostat Status'),
   (46, 'nviManValue',    22, 3, 0, 0,   0, 0, '000000', 'Manual Values'),
   (46, 'nviRequest',     23, 3, 0, 92,  0, 0, '000000', 'Object Request'),
   (46, 'nviSpaceTemp',   24, 2, 0, 105, 1, 0, '7fff', 'Space Temperature In'),
@@ -377,6 +384,7 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (46, 'nviFanAuto', 'value', 0, 0, 1, 95, 2, 0, 200, 1, ''),
   (46, 'nviFanAuto', 'state', 1, 0, 1, 95, 1, -1, 1, 1, ''),
   (46, 'nvoStatus', 'manual_control', 0, 0, 1, 0, 6, 0, 1, 1, ''),
+  (46, 'nvoStatus', 'in_override', 0, 2, 1, 0, 6, 0, 1, 1, ''),
   (46, 'nviManValue', 'clAnalogValue', 0, 0, 1, 0, 2, 0, 200, 1, ''),
   (46, 'nviManValue', 'htAnalogValue', 1, 0, 1, 0, 2, 0, 200, 1, ''),
   (46, 'nviManValue', 'manFan', 2, 0, 1, 0, 6, 0, 1, 1, ''),
@@ -428,9 +436,6 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (46, 'nvoData2', 'sensorAlarm',   1, 2, 1, 7, 'k2410_on_off_t', 95, 'Sensor Alarm'),
   (46, 'nvoData2', 'filterAlarm',   1, 3, 1, 7, 'k2410_on_off_t', 95, 'Filter Alarm'),
   (46, 'nvoData2', 'highTempAlarm', 1, 4, 1, 7, 'k2410_on_off_t', 95, 'High Temperature Alarm');
-INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "Scaling", "Engg_Units", "FieldAliasName", "LowLimit", "HighLimit") VALUES
-  (46, 'nvoData1', 'monSpaceTemp', 2, 0, 2, 1, 0.01, 62, 'Space Temperature', -40, 60),
-  (46, 'nvoData1', 'monDischTemp', 4, 0, 2, 1, 0.01, 62, 'Discharge Temperature', -40, 90);
 INSERT INTO "Enum" ("Controller_Type", "DataType", "EnumName", "EnumValue") VALUES
   (46, 'k2410_on_off_t', 'OFF', 0), (46, 'k2410_on_off_t', 'ON', 1);
 INSERT INTO "Controller_TabTitle" ("Controller_Type", "Tab_no", "Tab_title", "Template_Type") VALUES
@@ -442,5 +447,47 @@ INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row
   (46, 2, 0, 1, 'Sensor alarm',          'nvoData2', 'sensorAlarm',   1, 9, 7),
   (46, 2, 0, 2, 'Filter alarm',          'nvoData2', 'filterAlarm',   1, 9, 7),
   (46, 2, 0, 3, 'High temperature',      'nvoData2', 'highTempAlarm', 1, 9, 7),
-  (46, 2, 0, 5, 'Space temperature',     'nvoData1', 'monSpaceTemp',  1, 8, 8),
-  (46, 2, 0, 6, 'Discharge temperature', 'nvoData1', 'monDischTemp',  1, 8, 8);
+  (46, 2, 0, 5, 'Space temperature',     'nvoData1', 'spaceTemp',     1, 8, 8),
+  (46, 2, 0, 6, 'Discharge temperature', 'nvoData1', 'dischTemp',     1, 8, 8);
+
+-- The manual occupancy override the set point page of the monitor sheet writes (255 none, 0
+-- occupied, 1 unoccupied, 2 bypass, 3 standby).
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (46, 'nviOccManCmd', 11, 1, 0, 109, 0, 0, 'ff', 'Manual Occupancy');
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldDataType", "LowLimit", "HighLimit", "Scaling", "FieldAliasName") VALUES
+  (46, 'nviOccManCmd', 'nviOccManCmd', 0, 0, 1, 109, 2, 0, 255, 1, '');
+
+-- The set points and overrides page reads and writes these six NVs; the rows only name them.
+INSERT INTO "Controller_TabTitle" ("Controller_Type", "Tab_no", "Tab_title", "Template_Type") VALUES
+  (46, 1, 'Setpoints/Override', 2);
+INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row_no", "Label", "NVName", "NVField",
+                                     "Field_Type", "NVIndex", "GroupBoxID") VALUES
+  (46, 1, 0, 0, 'Setpoints',       'nciSetpoints',  'occupied_cool',  1, 16, 0),
+  (46, 1, 0, 1, 'Manual Occ',      'nviOccManCmd',  'nviOccManCmd',   1, 11, 0),
+  (46, 1, 0, 2, 'System Switch',   'nviApplicMode', 'nviApplicMode',  1, 13, 0),
+  (46, 1, 0, 3, 'Fan Switch',      'nviFanAuto',    'state',          1, 19, 0),
+  (46, 1, 0, 4, 'In Override',     'nvoStatus',     'in_override',    1, 20, 0),
+  (46, 1, 0, 5, 'Disable Delays',  'nviRequest',    'object_request', 1, 23, 0);
+
+-- The summary: the relays by terminal, the sensors and the heating and cooling commands. The page
+-- names each relay after what the thermostat's configuration puts on it and hides what it leaves
+-- unused; the user chooses the rest.
+INSERT INTO "Controller_TabTitle" ("Controller_Type", "Tab_no", "Tab_title", "Template_Type") VALUES
+  (46, 4, 'Summary', 400);
+INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row_no", "Label", "NVName", "NVField",
+                                     "Field_Type", "NVIndex", "GroupBoxID") VALUES
+  (46, 4, 0, 0,  'W1',               'nvoData2', 'relayHeat1',     1, 9, 0),
+  (46, 4, 0, 1,  'W2',               'nvoData2', 'relayHeat2',     1, 9, 0),
+  (46, 4, 0, 2,  'W3',               'nvoData2', 'relayHeat3',     1, 9, 0),
+  (46, 4, 0, 3,  'Y1',               'nvoData2', 'relayCool1',     1, 9, 0),
+  (46, 4, 0, 4,  'Y2',               'nvoData2', 'relayCool2',     1, 9, 0),
+  (46, 4, 0, 5,  'Y3',               'nvoData2', 'relayCool3',     1, 9, 0),
+  (46, 4, 0, 6,  'Aux Relay',        'nvoData2', 'relayAux',       1, 9, 0),
+  (46, 4, 0, 7,  'Dehumidification', 'nvoData2', 'dehumidActive',  1, 9, 0),
+  (46, 4, 0, 8,  'Occupancy Sensor', 'nvoData2', 'occSensor',      1, 9, 0),
+  (46, 4, 0, 9,  'Space Temp',       'nvoData1', 'spaceTemp',      1, 8, 0),
+  (46, 4, 0, 10, 'Discharge Temp',   'nvoData1', 'dischTemp',      1, 8, 0),
+  (46, 4, 0, 11, 'Outdoor Temp',     'nvoData1', 'oDTemp',         1, 8, 0),
+  (46, 4, 0, 12, 'Space Humidity',   'nvoData1', 'spaceHumidity',  1, 8, 0),
+  (46, 4, 0, 13, 'Heating Command',  'nvoData1', 'percentCmdHeat', 1, 8, 0),
+  (46, 4, 0, 14, 'Cooling Command',  'nvoData1', 'percentCmdCool', 1, 8, 0);

@@ -154,3 +154,22 @@ INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row
   (34, 0, 0, 0, 'Send heartbeat',  'NciSendHrtBt',     'MonSendHrtBt', 1, -1, 0),
   (34, 0, 0, 1, 'Sensor time-out', 'NciRFNodeTimeout', 'MonTimeout',   1, -1, 0),
   (34, 1, 0, 0, 'Space temperature', 'nvoSpaceTemp0',  'MonSpaceTemp', 1, 4, 0);
+
+-- The receiver's low-battery alarm output (to a building manager's alarm input) and its sensor-node
+-- output (to a building manager's sensor-node input).
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (34, 'nvoAlarm',      47, 2, 1, 0, 1, 0, '0000', 'Low Battery Alarm'),
+  (34, 'nvoSensorNode', 59, 2, 1, 0, 1, 0, '0000', 'Sensor Node');
+
+-- How often, in hours, the receiver repeats a low-battery alarm: memory file 0 after the modules.
+INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
+                                             "FileVarLen", "Downloadable", "CopyOrNotCopy") VALUES
+  (34, 'nciAlarmRefreshRate', 0, 2, 1, 88, 1, 1, 1);
+INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID") VALUES
+  ('nciAlarmRefreshRate', '18', 34);
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "FieldAliasName") VALUES
+  (34, 'nciAlarmRefreshRate', 'NciAlarmRefreshRate', 0, 0, 1, 2, 'Low Battery Alarm Refresh Rate');
+
+-- The project keeps the receiver's name image, which its plug-in writes and commissioning sends.
+INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
+  (34, 'nciDeviceName', '000000000000000000000000000000000000', 18);

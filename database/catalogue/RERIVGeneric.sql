@@ -210,3 +210,11 @@ INSERT INTO "Enum" ("Controller_Type", "DataType", "EnumName", "EnumValue") VALU
   (1, 'ah_man_on_off_t', 'OFF', 0), (1, 'ah_man_on_off_t', 'ON', 1),
   (1, 'ah_man_fan_t', 'OFF', 0), (1, 'ah_man_fan_t', 'ON', 1),
   (1, 'ah_test_output_t', 'FactoryTest', 0), (1, 'ah_test_output_t', 'NormalOp', 1);
+
+-- What a wireless receiver's wall module feeds (space temperature, set point, occupancy command) and
+-- the alarm output that a building manager's alarm input takes.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (1, 'nviSpaceTemp', 44, 2, 0, 105, 1, 0, '7fff', 'Remote Space Temperature'),
+  (1, 'nviSetPoint',  45, 2, 0, 105, 1, 0, '7fff', 'Remote Set Point'),
+  (1, 'nviManOcc', 46, 1, 0, 109, 1, 0, 'ff', 'Remote Occupancy Command'),
+  (1, 'nvoAlarm',     47, 2, 1, 0, 1, 0, '0000', 'Alarm');

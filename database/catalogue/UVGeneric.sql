@@ -277,3 +277,11 @@ INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row
   (19, 0, 0, 1, 'Bypass time',       'nciBypassTime',  'MonBypTime',  1, -1, 0),
   (19, 0, 0, 2, 'IAQ CO2 set point', 'nciSpaceCO2Lim', 'MonIAQSetpt', 2, -1, 0),
   (19, 0, 1, 0, 'Fan control',       'nciConfig',      'FanMode',     3, -1, 0);
+
+-- What a wireless receiver's wall module feeds (space temperature, set point, occupancy command) and
+-- the alarm output that a building manager's alarm input takes.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (19, 'nviSpaceTemp', 44, 2, 0, 105, 1, 0, '7fff', 'Remote Space Temperature'),
+  (19, 'nviSetPoint',  45, 2, 0, 105, 1, 0, '7fff', 'Remote Set Point'),
+  (19, 'nviOccManCmd', 46, 1, 0, 109, 1, 0, 'ff', 'Remote Occupancy Command'),
+  (19, 'nvoAlarm',     47, 2, 1, 0, 1, 0, '0000', 'Alarm');

@@ -35,10 +35,13 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
   (5, 'nvoOutsideTemp', 7, 2, 1, 105, 1, 0, '0000', 'Outside Temperature'),
   (5, 'nviTimeSet',     8, 7, 0,  84, 1, 0, '00000000000000', 'Time Set');
 
--- The outside humidity and the building's occupancy, which thermostats may take as their sensors.
+-- The outside humidity and the building's occupancy, which thermostats may take as their sensors,
+-- and the input a wireless receiver's sensor-node output is bound to (the restore checks that
+-- binding at index 13).
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (5, 'nvoOutsideRH',  12, 2, 1,  81, 1, 0, '0000', 'Outside Humidity'),
-  (5, 'nvoOccupancy',  13, 1, 1, 109, 1, 0, 'ff', 'Building Occupancy');
+  (5, 'nviSensorNode', 13, 2, 0,   0, 1, 0, '0000', 'Sensor Node'),
+  (5, 'nvoOccupancy',  14, 1, 1, 109, 1, 0, 'ff', 'Building Occupancy');
 
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
   (5, 'nvoOutsideTemp', 'OutsideTemp', 0, 0, 0, 105, 62, 0, '', 'Outside Temp', 8, 1, 1, -40, 60),
@@ -292,3 +295,7 @@ WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 23)
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type",
                              "Bindable", "Config", "Default_NVData", "AliasNVName")
 SELECT 5, 'nvoRemoteCmd_' || n, 77 + n, 2, 1, 95, 1, 0, '0000', 'Remote Command ' || (n + 1) FROM k;
+
+-- The alarm input that the VN31 controllers and the wireless receivers report to.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (5, 'nviAlarm', 25, 2, 0, 0, 1, 0, '0000', 'Alarm');

@@ -28,9 +28,10 @@ WHERE f."BitFieldOffset" > 7 OR (f."BitFieldOffset" > 0 AND f."BitFieldOffset" +
 -- Two fields of one NV have different names.
 SELECT 'Controller_Field row ' || f."ID" || ': field "' || f."Field_Name" || '" appears twice in "' || f."NVName" || '"'
 FROM "Controller_Field" f
-WHERE EXISTS (SELECT 1 FROM "Controller_Field" g
-              WHERE g."Controller_Type_ID" = f."Controller_Type_ID" AND g."NVName" = f."NVName"
-                AND g."Field_Name" = f."Field_Name" AND g."ID" < f."ID");
+JOIN (SELECT "Controller_Type_ID", "NVName", "Field_Name", MIN("ID") AS "First" FROM "Controller_Field"
+      GROUP BY "Controller_Type_ID", "NVName", "Field_Name" HAVING COUNT(*) > 1) g
+  ON g."Controller_Type_ID" = f."Controller_Type_ID" AND g."NVName" = f."NVName"
+ AND g."Field_Name" = f."Field_Name" AND f."ID" > g."First";
 
 -- NV names and indexes are unique per type.
 SELECT 'Controller_NV row "' || n."NV_Name" || '": index ' || n."NV_Index" || ' of type ' || n."Controller_TypeID"

@@ -196,3 +196,11 @@ INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row
   (10, 1, 0, 0, 'Output 1',            'nvoFcuStatusP',    'output_1_posn',       1, 29, 3),
   (10, 1, 0, 1, 'Fan speed',           'nvoFcuStatusP',    'fan_speed',           1, 29, 3),
   (10, 1, 0, 2, 'Cooling first stage', 'nciCntrlSettings', 'mon_cool_stage_1',    2, 24, 3);
+
+-- What a wireless receiver's wall module feeds (space temperature, set point, occupancy command) and
+-- the alarm output that a building manager's alarm input takes.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (10, 'nviSpaceTemp', 7, 2, 0, 105, 1, 0, '7fff', 'Remote Space Temperature'),
+  (10, 'nviSetPoint',  45, 2, 0, 105, 1, 0, '7fff', 'Remote Set Point'),
+  (10, 'nviManOccCmd', 46, 1, 0, 109, 1, 0, 'ff', 'Remote Occupancy Command'),
+  (10, 'nvoAlarm',     47, 2, 1, 0, 1, 0, '0000', 'Alarm');

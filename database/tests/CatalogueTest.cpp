@@ -182,8 +182,9 @@ TEST_F(Catalogue, FieldUnitsAreUnitsOfTheUnitsCatalogue)
                                          {fields.value(2)});
             ASSERT_TRUE(unit.next()) << int(type) << " " << field.toStdString() << ": unit "
                                      << fields.value(2).toInt();
-            if (fields.value(3).toInt() == 105 && fields.value(2).toInt() != 95)
+            if (fields.value(3).toInt() == 105 && fields.value(2).toInt() != 95) {
                 EXPECT_EQ(unit.value(0).toInt(), 4) << int(type) << " " << field.toStdString();
+            }
         }
         own.CloseConnection();
     }
@@ -460,9 +461,10 @@ TEST_F(CatalogueOfPoints, NVListsFollowDirectionBindingAndType)
 {
     QStringList out, in, all, snvt;
     EXPECT_EQ(gen.GetControllerOutputNv(10, out), 1);
-    EXPECT_EQ(out, (QStringList{"Space Temperature", "Unit Status"}));
+    // The shipped alarm output, then the test's points.
+    EXPECT_EQ(out, (QStringList{"Alarm", "Space Temperature", "Unit Status"}));
     EXPECT_EQ(gen.GetControllerInputNv(10, in, 105), 1);
-    EXPECT_EQ(in, QStringList{"Remote Space Temperature"});
+    EXPECT_EQ(in, (QStringList{"Remote Space Temperature", "Remote Set Point"}));
     EXPECT_EQ(gen.GetControllerInputNv(10, in, 999), 0);
     EXPECT_EQ(gen.GetSNVT_NVAliaslist(10, 0, 75, snvt), 0);
     EXPECT_EQ(gen.GetSNVT_NVAliaslist(10, 1, 75, snvt), 1); // not bindable, still listed

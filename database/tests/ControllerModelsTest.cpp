@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
+#include <vector>
 #include <gtest/gtest.h>
 
 TEST(ControllerModels, ModelBytesAreBroughtIntoRange)
@@ -140,8 +141,28 @@ TEST(ControllerModels, EachRowAgreesWithItsModelsCatalogue)
             for (int index : {model.projectTimes.refreshA, model.projectTimes.refreshB, model.projectTimes.failure})
                 EXPECT_TRUE(hasIndex(index)) << index;
         }
+        if (model.wirelessSensor.Any()) {
+            for (const char* nv : {"nviSpaceTemp", "nviSetPoint", model.wirelessSensor.occupancyInput, "nvoAlarm"})
+                EXPECT_FALSE(indexOf(nv).isEmpty()) << nv;
+        }
         db.CloseConnection();
         ++checked;
     }
     EXPECT_GT(checked, 15);
+}
+
+// The controllers a wireless receiver's sensor may feed, in the order its dialog offers them.
+TEST(ControllerModels, WirelessSensorsFeedTheVN31sInTheirOrder)
+{
+    std::vector<std::pair<int, int>> targets;
+    for (const models::ControllerModel& model : models::All())
+        if (model.wirelessSensor.Any())
+            targets.emplace_back(model.wirelessSensor.order, model.type);
+    std::sort(targets.begin(), targets.end());
+    std::vector<int> types;
+    for (const auto& [order, type] : targets)
+        types.push_back(type);
+    EXPECT_EQ(types, (std::vector<int>{ctype::DEZAD, ctype::UnitVent, ctype::VAVII, ctype::CHC, ctype::HYD, ctype::FCU}));
+    EXPECT_STREQ(models::Of(ctype::UnitVent).wirelessSensor.occupancyInput, "nviOccManCmd");
+    EXPECT_STREQ(models::Of(ctype::VAVII).wirelessSensor.occupancyInput, "nviManOcc");
 }

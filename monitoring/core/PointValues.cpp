@@ -6,6 +6,7 @@
 #include "CNVUtility.h"
 #include "CatalogueFields.h"
 #include "Clock.h"
+#include "K2410Access.h"
 #include "MonitorLibrary.h"
 #include "MonitorStrings.h"
 
@@ -262,12 +263,15 @@ QString PointAccess::Format(double value, int precision)
     return QString::asprintf("%0.*f", precision, value);
 }
 
-std::optional<QString> PointAccess::FormatPointValue(const MonitorPointInfo& point, const MonitorNVInfo& entry) const
+std::optional<QString> PointAccess::FormatPointValue(const MonitorPointInfo& point, const MonitorNVInfo& entry,
+                                                    bool withQuad) const
 {
     std::optional<FieldView> view = View(point.NVName, point.NVField);
     if (!view)
         return std::nullopt;
     const NVFieldDetails& f = view->field;
+    if (!withQuad && f.FieldDataType == pluginkit::FieldUnsigned && f.Size == 4)
+        return QString();
     CNVUtility codec;
     if (!loadCodec(codec, m_controller.Get_Controller_Type(), entry, entry.NVIndex == -1 ? FileLength(entry.NVName).value_or(0) : 0))
         return QString();
@@ -573,7 +577,9 @@ std::optional<QString> PointAccess::DeviceTime(QString* failure)
 
 QString DeviceTimeText(int hour, int minute, int month, int day, int year)
 {
-    const QString name = month >= 1 && month <= 12 ? LoadString(IDS_MONTH_FIRST + month - 1) : QString();
+    QString name;
+    if (month >= 0 && month <= 255)
+        GetMonthName(std::uint8_t(month), name);
     return QString::asprintf("%02d:%02d on %s %0d,%d", hour, minute, name.toLatin1().constData(), day, year);
 }
 

@@ -58,8 +58,10 @@ public:
     static QString UnitText(int displayUnit);
     static QString Format(double value, int precision);
 
-    // The text of a read-only value; nothing when the catalogue lacks the field.
-    std::optional<QString> FormatPointValue(const MonitorPointInfo& point, const MonitorNVInfo& entry) const;
+    // The text of a read-only value; nothing when the catalogue lacks the field. The thermostat's
+    // alarm and summary pages show no unsigned field of four bytes (withQuad false: empty).
+    std::optional<QString> FormatPointValue(const MonitorPointInfo& point, const MonitorNVInfo& entry,
+                                            bool withQuad = true) const;
 
     // What a numeric edit shows of the entry.
     struct Numeric {
@@ -90,12 +92,15 @@ public:
     // The thermostat's clock line from "nvoTime" at index 12; nothing with the failure text set.
     std::optional<QString> DeviceTime(QString* failure);
 
+    // The entry's value to the device (an FV into its memory file, an NV through its selector as long
+    // as the catalogue says it is), without a read back; empty on success, else what went wrong.
+    QString Send(const MonitorNVInfo& entry);
+
     pluginkit::CDeviceAccess& Device() { return m_device; }
 
 private:
     std::optional<int> FileLength(const QString& fvName) const;
     QString Store(const MonitorNVInfo& entry, const QString& hex);
-    QString Send(const MonitorNVInfo& entry);
     std::optional<QString> Hex(const MonitorNVInfo& entry) const;
 
     const CControllerDBListAndUpdate& m_controller;

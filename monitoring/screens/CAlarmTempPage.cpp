@@ -2,7 +2,6 @@
 
 #include "AlarmLayout.h"
 #include "CMonitorPropSheet.h"
-#include "CatalogueFields.h"
 #include "DialogUnits.h"
 #include "MonitorLibrary.h"
 #include "PointValues.h"
@@ -28,11 +27,7 @@ void CAlarmTempPage::LayOutMore(QWidget* page)
 QString CAlarmTempPage::ValueText(const PointAccess& access, const MonitorPointInfo& point,
                                   const MonitorNVInfo& entry) const
 {
-    // An unsigned field of four bytes is not shown here.
-    if (std::optional<FieldView> view = access.View(point.NVName, point.NVField);
-        view && view->field.FieldDataType == pluginkit::FieldUnsigned && view->field.Size == 4)
-        return QString();
-    return CMonitorTemplatePage::ValueText(access, point, entry);
+    return access.FormatPointValue(point, entry, false).value_or(QString());
 }
 
 void CAlarmTempPage::ShowValueText(QLabel* value, const QString& text)

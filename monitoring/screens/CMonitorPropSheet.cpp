@@ -1,12 +1,16 @@
 #include "CMonitorPropSheet.h"
 
 #include "CMonitorTemplatePage.h"
+#include "CK2410SetptsPage.h"
 #include "CRFSensorInfo.h"
+#include "CSummaryTemplatePage.h"
 #include "ControllerModels.h"
 #include "MessageBox.h"
 #include "MonitorLibrary.h"
 #include "MonitorStrings.h"
+#include "PluginHelp.h"
 #include "PointValues.h"
+#include "SheetIds.h"
 
 #include "Clock.h"
 
@@ -128,6 +132,10 @@ void CMonitorPropSheet::RefreshActivePage()
         templ->RefreshValues();
     else if (auto* sensors = dynamic_cast<CRFSensorInfo*>(page))
         sensors->RefreshSensors();
+    else if (auto* summary = dynamic_cast<CSummaryTemplatePage*>(page))
+        summary->RefreshSummary();
+    else if (auto* setpoints = dynamic_cast<CK2410SetptsPage*>(page))
+        setpoints->Refresh();
 }
 
 void CMonitorPropSheet::RefreshDeviceTime()
@@ -157,6 +165,26 @@ void CMonitorPropSheet::OnCancelCommand()
 {
     if (MayClose())
         PropertySheet::OnCancelCommand();
+}
+
+CMonitorPropSheet* MonitorSheetOf(const pluginkit::PropertyPage& page)
+{
+    return qobject_cast<CMonitorPropSheet*>(page.Sheet());
+}
+
+bool ShowMonitorHelp(const pluginkit::PropertyPage& page, int code)
+{
+    if (code != pluginkit::PSN_HELP)
+        return false;
+    if (CMonitorPropSheet* sheet = MonitorSheetOf(page))
+        pluginkit::ShowHelp(sheet->m_strTypeCaption);
+    return true;
+}
+
+void StopPoll(const pluginkit::PropertyPage& page)
+{
+    if (CMonitorPropSheet* sheet = MonitorSheetOf(page))
+        sheet->KillPollTimer();
 }
 
 void CMonitorPropSheet::OnCloseBox()

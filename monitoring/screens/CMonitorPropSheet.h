@@ -9,6 +9,10 @@
 class QLabel;
 class QPushButton;
 
+namespace pluginkit {
+class PropertyPage;
+}
+
 namespace monitoring {
 
 class CMonitorPropSheet : public pluginkit::PropertySheet {
@@ -52,5 +56,12 @@ private:
     QLabel* m_stcDeviceTime = nullptr;
     QPushButton* m_btnUpdate = nullptr;
 };
+
+// The monitor sheet a page is on; null when none.
+CMonitorPropSheet* MonitorSheetOf(const pluginkit::PropertyPage& page);
+// The Help notice of a page: help by the sheet's type caption. True when the code was that notice.
+bool ShowMonitorHelp(const pluginkit::PropertyPage& page, int code);
+// The page's OK and Cancel stop the sheet's poll.
+void StopPoll(const pluginkit::PropertyPage& page);
 
 } // namespace monitoring

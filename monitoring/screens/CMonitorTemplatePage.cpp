@@ -6,7 +6,6 @@
 #include "MonitorControls.h"
 #include "MonitorLibrary.h"
 #include "MonitorStrings.h"
-#include "PluginHelp.h"
 #include "PointValues.h"
 #include "SheetIds.h"
 
@@ -27,7 +26,7 @@ QLabel* makeStatic(QWidget* parent, const QString& text, Qt::Alignment align, co
 } // namespace
 
 CMonitorTemplatePage::CMonitorTemplatePage(TabInfo& tab, int dialogId)
-    : PropertyPage(dialogId, tab.Title), m_tab(tab)
+    : CMonitorPage(dialogId, tab.Title), m_tab(tab)
 {
     SetHasHelp(true);
 }
@@ -87,11 +86,7 @@ bool CMonitorTemplatePage::OnInitDialog()
         m_status->hide();
     }
     const bool result = PropertyPage::OnInitDialog();
-    auto* sheet = qobject_cast<CMonitorPropSheet*>(Sheet());
-    if (sheet && Library().timerStartFlag) {
-        Library().timerStartFlag = false;
-        sheet->SetPollTimer();
-    }
+    StartPollOnce();
     SetModified(false);
     return result;
 }
@@ -108,13 +103,7 @@ bool CMonitorTemplatePage::RefreshValues()
     if (!HasWindow() || !g_pMonitoredController)
         return false;
     pluginkit::CWaitCursor wait;
-    auto* sheet = qobject_cast<CMonitorPropSheet*>(Sheet());
-    if (sheet && sheet->m_bSkipRefreshNotice) {
-        sheet->m_bSkipRefreshNotice = false;
-    } else if (m_status) {
-        m_status->show();
-        Window()->repaint();
-    }
+    ShowRefreshNotice(m_status);
     PointAccess access(*g_pMonitoredController);
     const bool fetched = access.FetchTabValues(m_tab.NVList);
     if (m_status)
@@ -135,7 +124,7 @@ bool CMonitorTemplatePage::RefreshValues()
                 c.combo->setEnabled(false);
             }
         }
-        if (sheet)
+        if (CMonitorPropSheet* sheet = MonitorSheetOf(*this))
             sheet->m_bSkipRefreshNotice = false;
         return false;
     }
@@ -211,27 +200,11 @@ bool CMonitorTemplatePage::OnApply()
 
 void CMonitorTemplatePage::OnOK()
 {
-    if (auto* sheet = qobject_cast<CMonitorPropSheet*>(Sheet()))
-        sheet->KillPollTimer();
+    StopPoll(*this);
     WriteBackEdits();
     PropertyPage::OnOK();
 }
 
-void CMonitorTemplatePage::OnCancel()
-{
-    if (auto* sheet = qobject_cast<CMonitorPropSheet*>(Sheet()))
-        sheet->KillPollTimer();
-    PropertyPage::OnCancel();
-}
 
-int CMonitorTemplatePage::OnNotify(int code)
-{
-    if (code == pluginkit::PSN_HELP) {
-        if (auto* sheet = qobject_cast<CMonitorPropSheet*>(Sheet()))
-            pluginkit::ShowHelp(sheet->m_strTypeCaption);
-        return 1;
-    }
-    return PropertyPage::OnNotify(code);
-}
 
 } // namespace monitoring

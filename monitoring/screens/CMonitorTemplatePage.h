@@ -3,7 +3,7 @@
 // a value control (a static, a numeric edit or an enumeration list by the point's field type) and
 // the display unit, placed by row and column; a status line while the values are fetched.
 #include "CatalogueRecords.h"
-#include "PropertyPage.h"
+#include "CMonitorPage.h"
 
 #include <QList>
 
@@ -14,7 +14,7 @@ namespace monitoring {
 class CMonitorNumericEdit;
 class CMonitorEnumCombo;
 
-class CMonitorTemplatePage : public pluginkit::PropertyPage {
+class CMonitorTemplatePage : public CMonitorPage {
     Q_OBJECT
 public:
     static constexpr int kDialogId = 145;
@@ -41,8 +41,6 @@ public:
     bool OnSetActive() override;
     bool OnApply() override;
     void OnOK() override;
-    void OnCancel() override;
-    int OnNotify(int code) override;
 
 protected:
     // The variants' differences: where column 1 starts, numeric edits disabled until the first good

@@ -5,7 +5,6 @@
 #include "CWaitCursor.h"
 #include "MonitorLibrary.h"
 #include "MonitorStrings.h"
-#include "PluginHelp.h"
 #include "PointValues.h"
 #include "SheetIds.h"
 
@@ -19,7 +18,7 @@ constexpr int kColumns = 6;
 const QColor kTeal(0, 128, 128);
 } // namespace
 
-CRFSensorInfo::CRFSensorInfo(TabInfo& tab) : PropertyPage(kDialogId, tab.Title), m_tab(tab)
+CRFSensorInfo::CRFSensorInfo(TabInfo& tab) : CMonitorPage(kDialogId, tab.Title), m_tab(tab)
 {
     SetHasHelp(true);
 }
@@ -115,26 +114,10 @@ bool CRFSensorInfo::OnApply()
 
 void CRFSensorInfo::OnOK()
 {
-    if (auto* sheet = qobject_cast<CMonitorPropSheet*>(Sheet()))
-        sheet->KillPollTimer();
+    StopPoll(*this);
     PropertyPage::OnOK();
 }
 
-void CRFSensorInfo::OnCancel()
-{
-    if (auto* sheet = qobject_cast<CMonitorPropSheet*>(Sheet()))
-        sheet->KillPollTimer();
-    PropertyPage::OnCancel();
-}
 
-int CRFSensorInfo::OnNotify(int code)
-{
-    if (code == pluginkit::PSN_HELP) {
-        if (auto* sheet = qobject_cast<CMonitorPropSheet*>(Sheet()))
-            pluginkit::ShowHelp(sheet->m_strTypeCaption);
-        return 1;
-    }
-    return PropertyPage::OnNotify(code);
-}
 
 } // namespace monitoring

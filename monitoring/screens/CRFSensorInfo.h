@@ -3,7 +3,7 @@
 // their addresses, space temperatures, set points, occupancy commands and assigned controllers, read
 // from the receiver at every poll; a module that does not answer shows "**FAIL**".
 #include "CatalogueRecords.h"
-#include "PropertyPage.h"
+#include "CMonitorPage.h"
 #include "RFSensors.h"
 
 class QLabel;
@@ -14,7 +14,7 @@ class CSpreadSheet;
 
 namespace monitoring {
 
-class CRFSensorInfo : public pluginkit::PropertyPage {
+class CRFSensorInfo : public CMonitorPage {
     Q_OBJECT
 public:
     static constexpr int kDialogId = 154;
@@ -30,8 +30,6 @@ public:
     bool OnSetActive() override;
     bool OnApply() override;
     void OnOK() override;
-    void OnCancel() override;
-    int OnNotify(int code) override;
 
 private:
     TabInfo& m_tab;

@@ -3,9 +3,11 @@
 #include "CAlarmTempPage.h"
 #include "CCorvexGenericDatabase.h"
 #include "CDeviceAccess.h"
+#include "CK2410SetptsPage.h"
 #include "CRFSensorInfo.h"
 #include "CMonitorPropSheet.h"
 #include "CMonitorTemplatePage.h"
+#include "CSummaryTemplatePage.h"
 #include "CWaitCursor.h"
 #include "MessageBox.h"
 #include "MonitorStrings.h"
@@ -79,6 +81,14 @@ int CMonitorSheetBuilder::ShowSheet()
         }
         case PageKind::RFSensors:
             pages.push_back(std::make_unique<CRFSensorInfo>(tabs[spec.tab]));
+            break;
+        case PageKind::Summary:
+            pages.push_back(std::make_unique<CSummaryTemplatePage>(tabs[spec.tab], m_controller.NetworkId(),
+                                                                   m_controller.SubnetId(), m_controller.ControllerId()));
+            break;
+        case PageKind::K2410Setpoints:
+            pages.push_back(std::make_unique<CK2410SetptsPage>(tabs[spec.tab], m_controller.NetworkId(),
+                                                               m_controller.SubnetId(), m_controller.ControllerId()));
             break;
         default:
             continue;

@@ -36,6 +36,12 @@ protected:
                           "device UV_1 type=19 neuron=04A5C1000405 state=4 domain=123456 subnet=1 node=5\n"
                           "  memfile 0 103\n"
                           "device K2410_1 type=46 neuron=04A5C1000406 state=4 domain=123456 subnet=1 node=6\n"
+                          // Set points 22.22 (occupied cool), 25, 28, 21.11 (occupied heat), 19 and 17 C.
+                          "  nv 16 nciSetpoints 12 08ae09c40af0083f076c06a4\n"
+                          // Sub-base 3, standard, three heat and four cool stages, a local humidity
+                          // sensor, the aux relay for the economizer; range stops 40 and 99 F.
+                          "  file 0 64\n  file 1 30\n  file 2 9 032301080000000000\n"
+                          "  file 3 27 07070672067200000000466e232d28633c00005a00462803060508\n  file 4 4\n"
                           "device RF_1 type=34 neuron=04A5C1000409 state=4 domain=123456 subnet=1 node=9\n"
                           "  memfile 0 88\n");
     }

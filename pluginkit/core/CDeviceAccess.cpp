@@ -15,6 +15,8 @@ namespace {
 constexpr int kValueBytes = 32;
 constexpr int kStatusBytes = 15;
 constexpr int kDeviceNameBytes = 18;
+// Asks the communication library to read the in-use NV for another tool's mark before a transfer.
+constexpr unsigned char kCheckInUse = '.';
 } // namespace
 
 CDeviceAccess::CDeviceAccess(const QString& neuronId, int controllerType) : m_nType(controllerType)
@@ -159,6 +161,74 @@ bool CDeviceAccess::WriteFileVariable(const CConfigImage& image, int directoryNv
     if (bytes.size() < place->length)
         bytes.append(QByteArray(place->length - bytes.size(), '\0'));
     return WriteMemoryFile(place->fileIndex, place->offset, bytes, directoryNv);
+}
+
+std::optional<CDeviceAccess::TransferNvs> CDeviceAccess::TransferNvsOf() const
+{
+    TransferNvs nvs;
+    if (!m_pDLLGenDbsPtr || !m_pDLLGenDbsPtr->GetFileTransferIndices(short(m_nType), nvs.request, nvs.position, nvs.status))
+        return std::nullopt;
+    return nvs;
+}
+
+std::optional<int> CDeviceAccess::TransferFileVariableIn(const QString& fvName, QByteArray& bytes)
+{
+    const std::optional<TransferNvs> nvs = TransferNvsOf();
+    const std::optional<FilePlace> place = nvs ? PlaceOf(fvName) : std::nullopt;
+    if (!place || place->length < 0 || place->length > 0x7FFF)
+        return std::nullopt;
+    QByteArray read(place->length, '\0');
+    const int result = CCommunication().Read_File_with_random_acsses(
+        m_address, unsigned(nvs->request), unsigned(nvs->position), nvs->status, std::uint8_t(place->fileIndex),
+        std::uint16_t(place->offset), std::uint16_t(place->length), reinterpret_cast<unsigned char*>(read.data()),
+        kCheckInUse, 0);
+    if (result == 1)
+        bytes = read;
+    return result;
+}
+
+std::optional<int> CDeviceAccess::TransferFileVariableOut(const QString& fvName, const QByteArray& bytes)
+{
+    const std::optional<TransferNvs> nvs = TransferNvsOf();
+    const std::optional<FilePlace> place = nvs ? PlaceOf(fvName) : std::nullopt;
+    if (!place || place->length < 0 || place->length > 0x7FFF)
+        return std::nullopt;
+    QByteArray written = bytes.left(place->length);
+    if (written.size() < place->length)
+        written.append(QByteArray(place->length - written.size(), '\0'));
+    return CCommunication().Write_File_with_random_acsses(
+        m_address, unsigned(nvs->request), unsigned(nvs->position), nvs->status, short(place->fileIndex),
+        std::uint16_t(place->offset), std::uint16_t(place->length),
+        reinterpret_cast<const unsigned char*>(written.constData()), kCheckInUse, 0, 0);
+}
+
+bool CDeviceAccess::SetInUse(std::uint16_t value)
+{
+    QByteArray bytes(2, '\0');
+    bytes[0] = char(value >> 8);
+    bytes[1] = char(value & 0xFF);
+    return UpdateNV(QStringLiteral("nviInUse"), bytes);
+}
+
+CDeviceAccess::FileVariableRead CDeviceAccess::ReadFileVariableReleasingInUse(const QString& fvName, int attempts)
+{
+    FileVariableRead read;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        const std::optional<int> result = TransferFileVariableIn(fvName, read.bytes);
+        if (!result) {
+            read.outcome = FileVariableRead::NotInCatalogue;
+            return read;
+        }
+        if (*result == -1) {
+            read.outcome = FileVariableRead::HeldByAnotherTool;
+            return read;
+        }
+        read.outcome = *result == 1 ? FileVariableRead::Read : FileVariableRead::Failed;
+        if (*result == 1)
+            break;
+    }
+    read.released = SetInUse(0);
+    return read;
 }
 
 QByteArray CDeviceAccess::DeviceNameImage(const QString& name)

@@ -64,6 +64,25 @@ public:
     std::optional<CConfigImage> ReadFileVariable(const QString& fvName, int directoryNv = kDirectoryNv);
     bool WriteFileVariable(const CConfigImage& image, int directoryNv = kDirectoryNv);
 
+    // A file variable by LON file transfer, through the file-transfer NVs of the type's catalogue,
+    // at the place the catalogue gives it; the device's in-use NV is read first for another tool's
+    // mark. 1 done, 0 failed, -1 another tool holds the device; nothing, with no transfer tried, when
+    // the catalogue has no file-transfer NVs for the type or does not place the file variable.
+    std::optional<int> TransferFileVariableIn(const QString& fvName, QByteArray& bytes);
+    std::optional<int> TransferFileVariableOut(const QString& fvName, const QByteArray& bytes);
+
+    // The device's in-use NV ("nviInUse" of the type's catalogue) set to the value, high byte first.
+    bool SetInUse(std::uint16_t value);
+    // A file variable read by file transfer, up to attempts times, after which the in-use NV is set
+    // back to 0 (not when another tool holds the device: its claim stays).
+    struct FileVariableRead {
+        enum Outcome { Read, NotInCatalogue, HeldByAnotherTool, Failed };
+        Outcome outcome = NotInCatalogue;
+        bool released = false; // the in-use NV was set back to 0
+        QByteArray bytes;
+    };
+    FileVariableRead ReadFileVariableReleasingInUse(const QString& fvName, int attempts = 3);
+
     // The image of nciDeviceName for a controller name: 18 bytes, the name's characters, one zero
     // byte when it is shorter, blanks to the end.
     static QByteArray DeviceNameImage(const QString& name);
@@ -71,13 +90,19 @@ public:
     // The index of the file-directory NV the devices keep their memory files in.
     static constexpr int kDirectoryNv = 2;
 
-private:
+    // Where the catalogue of the device's model puts a file variable; nothing when it does not list it.
     struct FilePlace {
         int fileIndex = 0;
         int offset = 0;
         int length = 0;
     };
     std::optional<FilePlace> PlaceOf(const QString& fvName) const;
+    struct TransferNvs {
+        short request = 0, position = 0, status = 0;
+    };
+    std::optional<TransferNvs> TransferNvsOf() const;
+
+private:
 
     CEchelonBusAddress m_address;
     int m_nType = 0;

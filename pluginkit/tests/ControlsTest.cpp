@@ -10,12 +10,15 @@
 #include "DialogUnits.h"
 #include "Help.h"
 #include "PluginHelp.h"
+#include "ScreenHelpers.h"
 #include "StringTable.h"
 #include "TestSupport.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -219,6 +222,17 @@ TEST(SpinButtonCtrl, StepsTheBuddyWithinItsRange)
     buddy.setText("30");
     QTest::keyClick(&buddy, Qt::Key_Down);
     EXPECT_EQ(buddy.text(), "31");
+}
+
+TEST(CommandButton, NamedInItsRowAndNeverTheDefault)
+{
+    QWidget dialog;
+    auto* row = new QHBoxLayout(&dialog);
+    QPushButton* set = pluginkit::AddCommandButton(&dialog, row, "Set", 2214);
+    EXPECT_EQ(dialog.findChild<QPushButton*>("2214"), set);
+    EXPECT_EQ(set->text(), "Set");
+    EXPECT_FALSE(set->autoDefault());
+    EXPECT_EQ(row->indexOf(set), 0);
 }
 
 TEST(Calendar, DayMonthYearAndNoDate)

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -422,18 +423,36 @@ TEST(DataExchange, MovesEveryKindOfControl)
     auto* combo = new QComboBox(&window);
     combo->setObjectName("20");
     combo->addItems({"Occupied", "Occ", "Unoccupied"});
+    auto* box = new QCheckBox(&window);
+    box->setObjectName("30");
+    box->setTristate(true);
 
     QString name = "Boiler room";
     double level = 2.5;
     int radio = 2;
     QString choice = "occ";
+    bool flag = true;
     {
         DataExchange load(&window, false);
         load.Text(1, name, 6);
         load.Text(2, level);
         load.Radio({10, 11, 12}, radio);
         load.ComboText(20, choice);
+        load.Check(30, flag);
     }
+    EXPECT_EQ(box->checkState(), Qt::Checked);
+    box->setCheckState(Qt::PartiallyChecked);
+    {
+        DataExchange read(&window, true);
+        read.Check(30, flag);
+    }
+    EXPECT_TRUE(flag) << "the third state counts as set";
+    box->setCheckState(Qt::Unchecked);
+    {
+        DataExchange read(&window, true);
+        read.Check(30, flag);
+    }
+    EXPECT_FALSE(flag);
     EXPECT_EQ(text->text(), "Boiler");
     EXPECT_EQ(text->maxLength(), 6);
     EXPECT_EQ(number->text(), "2.5");

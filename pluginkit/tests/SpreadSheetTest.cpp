@@ -192,11 +192,29 @@ TEST_F(SpreadSheetTest, ADropDownCellsPopUpHasTheListsOwnHeight)
     ASSERT_NE(combo, nullptr);
     QWidget* popup = combo->view()->window();
     ASSERT_TRUE(popup->isVisible());
+    EXPECT_EQ(combo->maxVisibleItems(), 10) << "the list box's own";
     const int row = combo->view()->sizeHintForRow(0);
     EXPECT_GE(row, combo->fontMetrics().height()) << "an item is as high as its text";
     EXPECT_GE(combo->view()->viewport()->height(), 4 * row) << "every item shows without scrolling";
     combo->hidePopup();
     // The fixture's record of events goes before the grid that would still report the editor's close.
+    QObject::disconnect(&grid, nullptr, nullptr, nullptr);
+}
+
+// A column's drop-down lists show as many items as it says before they scroll.
+TEST_F(SpreadSheetTest, ADropDownColumnSaysHowManyLinesItsListsShow)
+{
+    grid.SetCol(3);
+    grid.SetRow(-1);
+    grid.SetCellType(SpreadCellType::DropDownList);
+    grid.SetListLines(20);
+    grid.SetRow(2);
+    grid.SetListItems({"UnAssigned", "VAV_1"});
+    Click(3, 2);
+    auto* combo = Editor<QComboBox>();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->maxVisibleItems(), 20);
+    EXPECT_EQ(combo->count(), 2);
     QObject::disconnect(&grid, nullptr, nullptr, nullptr);
 }
 
@@ -313,9 +331,11 @@ TEST_F(SpreadSheetTest, VisibleRowsSetTheHeightItWants)
     grid.SetRowCount(30);
     grid.SetRowHeight(3, 30);
     grid.SetVisibleRows(12);
-    grid.resize(300, grid.sizeHint().height());
+    const int asked = grid.sizeHint().height();
+    grid.resize(300, asked);
     grid.show();
     QCoreApplication::processEvents();
+    EXPECT_EQ(grid.sizeHint().height(), asked) << "asked before it was shown, its header counts";
     EXPECT_TRUE(grid.IsVisible(1, 12));
     EXPECT_FALSE(grid.IsVisible(1, 13));
     // Fewer rows than it shows: the rest count at their default height.

@@ -1,7 +1,9 @@
 // The exports of the thermostat plug-in, each through the toolkit's guarded export: a context of its
 // own for the call, dropped at return, and no exception leaving.
 #include "CK2410CSPropSheet.h"
+#include "CDiagnosticScreenDlg.h"
 #include "CK2410Context.h"
+#include "CSensorCalibrationDlg.h"
 #include "CWaitCursor.h"
 #include "GuardedExport.h"
 #include "K2410Report.h"
@@ -40,17 +42,20 @@ LUMETRA_EXPORT void DocumentController(ControllerData record, int engineeringUni
     });
 }
 
-// The calibration and diagnostic screens come with their dialogs; until then the calls show nothing.
 LUMETRA_EXPORT void ShowCalibrationScreen(ControllerData record, int engineeringUnits)
 {
-    GuardedExport<CK2410Context>({.record = record, .unitsIndex = engineeringUnits},
-                                 [](CK2410Context& context) { context.SetHelpFilePath(); });
+    GuardedExport<CK2410Context>({.record = record, .unitsIndex = engineeringUnits}, [](CK2410Context& context) {
+        context.SetHelpFilePath();
+        k2410::CSensorCalibrationDlg(context).DoModal();
+    });
 }
 
 LUMETRA_EXPORT void ShowTestScreen(ControllerData record, int engineeringUnits)
 {
-    GuardedExport<CK2410Context>({.record = record, .unitsIndex = engineeringUnits},
-                                 [](CK2410Context& context) { context.SetHelpFilePath(); });
+    GuardedExport<CK2410Context>({.record = record, .unitsIndex = engineeringUnits}, [](CK2410Context& context) {
+        context.SetHelpFilePath();
+        k2410::CDiagnosticScreenDlg(context).DoModal();
+    });
 }
 
 LUMETRA_EXPORT int PreCommission(ControllerData record, int /*engineeringUnits*/, int /*refreshTime*/,

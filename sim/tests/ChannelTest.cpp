@@ -60,8 +60,9 @@ TEST(Catalogue, ADeviceStartsFromTheNvTableOfItsTypeAndItsLinesWin)
         << error;
     Device& a = *simulator.device("A");
     // With the schedule input nviTodEvent, nvoIO, the shed input nviDlcShed, the three time NVs, the
-    // five configuration NVs, the output setup and the mode, the manual value and mode, and the two data NVs.
-    ASSERT_EQ(a.nvs.size(), 24u) << a.dump();
+    // five configuration NVs, the output setup and the mode, the manual value and mode, the two data NVs,
+    // and the three inputs a wireless sensor feeds with the alarm output.
+    ASSERT_EQ(a.nvs.size(), 28u) << a.dump();
     const lonproto::NvEntry* version = a.nvByName("nroPgmVer");
     ASSERT_TRUE(version);
     EXPECT_EQ(version->index, 5);

@@ -1,7 +1,8 @@
 #pragma once
 // A generic controller's points for the program's own tests, kept out of the shipped catalogues: on
-// the FCU (controller type 10) of a private catalogue copy, a bindable temperature output and input
-// ("nvoSpaceTemp" 6, "nviSpaceTemp" 7), configuration NVs ("nciSetpoints" 8, "nciFanConfig" 10) with
+// the FCU (controller type 10) of a private catalogue copy, a bindable temperature output
+// ("nvoSpaceTemp" 6; the input "nviSpaceTemp" 7 that its fields and lists name is the shipped one),
+// configuration NVs ("nciSetpoints" 8, "nciFanConfig" 10) with
 // their defaults, a status output ("nvoUnitStatus" 9) with enumerations, bound NVs and logical object
 // points, and a configuration file variable "FCU_Parameters" (the model then
 // says it moves file variables). The tests of bindings, restore, network groups, monitoring, the
@@ -28,7 +29,6 @@ inline constexpr const char* kGenericPointsSql = R"sql(
 UPDATE "Controller" SET "HasFileVariables" = 1 WHERE "Type_ID" = 10;
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (10, 'nvoSpaceTemp',  6,  2, 1, 105, 1, 0, '0bb8', 'Space Temperature'),
-  (10, 'nviSpaceTemp',  7,  2, 0, 105, 1, 0, '7fff', 'Remote Space Temperature'),
   (10, 'nciSetpoints',  8, 12, 0, 106, 0, 1, '0960096008fc07d007d00708', 'Setpoints'),
   (10, 'nvoUnitStatus', 9, 10, 1, 112, 1, 0, '00000000000000000000', 'Unit Status'),
   (10, 'nciFanConfig', 10,  1, 0,   0, 0, 1, '10', 'Fan Configuration');

@@ -18,7 +18,12 @@ constexpr int kKilledRuns = 12;
 
 // The child's workspace on the parent's catalogues, with the test plug-ins and a drive with room.
 struct ChildWorkspace {
-    ChildWorkspace() { SetGenericDatabaseFolder(testsupport::child::setting("CATALOGUES")); }
+    ChildWorkspace()
+    {
+        SetGenericDatabaseFolder(testsupport::child::setting("CATALOGUES"));
+        // The shipped modules answer: the VAV II's flow-sensor step runs its own.
+        TestPlugins::UseInstallation(testsupport::binDirectory());
+    }
     ~ChildWorkspace() { SetGenericDatabaseFolder({}); }
     testsupport::TempDir dir;
     TestPlugins plugins{dir};
@@ -173,8 +178,9 @@ TEST_F(KilledRunTest, ARestoreOverAProjectLeavesItByteForByteOrTheWholeRestoredO
         const QStringList networks = CatalogueNetworks("Plant1");
         EXPECT_TRUE(networks == QStringList{"South"} || (!asItWas && networks == QStringList{"North"}))
             << networks.join(',').toStdString();
-        if (finished)
+        if (finished) {
             EXPECT_EQ(networks, QStringList{"North"});
+        }
         EXPECT_EQ(Location("Plant1"), m_root + "/Plant1");
     }
     EXPECT_GT(unfinished, 0);

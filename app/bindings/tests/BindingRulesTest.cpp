@@ -242,7 +242,7 @@ TEST_F(BindingRules, OfferedControllersAndPoints)
     EXPECT_TRUE(CReferPointsDlg::SourcePoints(*C("FCU_1")).contains("Space Temperature"));
     EXPECT_FALSE(CReferPointsDlg::SourcePoints(*C("FCU_1")).contains("Remote Space Temperature"));
     EXPECT_EQ(CReferPointsDlg::DestinationPoints(*C("FCU_1"), "Space Temperature", *C("VAV_1")),
-              QStringList({"Remote Space Temperature"}));
+              QStringList({"Remote Space Temperature", "Remote Set Point"}));
     // No source point: the destination's non-standard inputs.
     QStringList raw = CReferPointsDlg::DestinationPoints(*C("FCU_1"), QString(), *C("VAV_1"));
     EXPECT_TRUE(raw.contains("Raw Two In") && raw.contains("Raw Four In"));

@@ -118,7 +118,8 @@ TEST_F(ReplicateCleanUpTest, StartStopLoopReferencesAreClearedByKindAndRecorded)
     int node = 20;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sameNetwork ? "same network" : "another network");
-        const ControllerData vn36a = AddController(++node, QStringLiteral("BM_%1").arg(node), ctype::VN36A);
+        ++node;
+        const ControllerData vn36a = AddController(node, QStringLiteral("BM_%1").arg(node), ctype::VN36A);
         StoreFV(vn36a, Image(ctype::VN36A, "Object_Name_Table").Text("SSLoopName_0", "MAIN FAN"));
         StoreFV(vn36a, "Start_Stop_Config1", references);
         for (int n = 2; n <= 8; ++n)

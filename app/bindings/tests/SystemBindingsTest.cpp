@@ -156,8 +156,9 @@ TEST_F(SystemBindings, AnAddedControllerIsBoundToTheTimeAndPowerMasters)
         ASSERT_EQ(Delete("NEW"), 1);
         EXPECT_EQ(Links().filter("NEW").size(), 0) << Links().join(", ").toStdString();
         for (const char* name : {"TIME", "POWER"})
-            if (m_network->FindController(name))
+            if (m_network->FindController(name)) {
                 ASSERT_EQ(Delete(name), 1);
+            }
         EXPECT_TRUE(Links().isEmpty()) << Links().join(", ").toStdString();
     }
 }
@@ -318,10 +319,12 @@ TEST_F(SystemBindings, ThePluginsDropADeletedControllerUnlessItIsAnInterface)
         QFile::remove(m_dir.file("calls.jsonl"));
         ASSERT_EQ(Delete(c.name), 1);
         EXPECT_EQ(exportsCalled(), c.calls);
-        if (c.withVN36B && !c.calls.isEmpty() && c.calls.front().startsWith("Repair"))
+        if (c.withVN36B && !c.calls.isEmpty() && c.calls.front().startsWith("Repair")) {
             EXPECT_EQ(plugins.Calls().front()["vn36b"].toObject()["Controller_Name"].toString(), "GATEWAY");
-        if (vn36b)
+        }
+        if (vn36b) {
             ASSERT_EQ(Delete("GATEWAY"), 1);
+        }
     }
 
     // Without the plug-ins the delete goes on and leaves nothing of the controller; the network holds

@@ -272,8 +272,9 @@ TEST_F(TidewireBackEndCommissionTest, TheInterfaceConnectedDirectlyIsCommissione
         const tidewiresim::TidewireSimulator::Node after = m_sim.node();
         EXPECT_EQ(std::uint8_t(after.memory[0x18]), 0x80);
         EXPECT_EQ(Frames(kWriteMemory), bytePresent ? 0 : 1);
-        if (!bytePresent)
+        if (!bytePresent) {
             EXPECT_EQ(WriteForm(), 1);
+        }
         const std::array<lonproto::Bytes, 2> domains = ProjectDomains(*m_tidewire);
         for (int i = 0; i < 2; ++i)
             EXPECT_EQ(lonproto::Bytes(after.domains[i].begin(), after.domains[i].end()), domains[size_t(i)]) << i;

@@ -51,8 +51,8 @@ device HYD type=11 neuron=04A5C1000705
 device DEZAD type=1 neuron=04A5C1000710
   file 0 4
 device VAV type=3 neuron=04A5C1000711
-  nv 52 nvoIO 4 03000000
-  memfile 0 154
+  nv 44 nvoIO 31 03000000000000000000000000000000000000000000000000000000000000
+  memfile 0 271
 device RIO type=6 neuron=04A5C1000712
   memfile 0 8
   memfile 1 330
@@ -69,7 +69,7 @@ device TDX type=30 neuron=04A5C1000715
   file 3 5118
   memfile 0 808
 device RX type=34 neuron=04A5C1000716
-  memfile 0 88
+  memfile 0 89
 device THERMO type=46 neuron=04A5C1000717
   file 0 64
   file 1 30
@@ -314,8 +314,9 @@ TEST_F(CommissionEngineTest, EachModelGetsItsTimesHeartbeatsAndFilesAtTheIndexes
             EXPECT_EQ(lonproto::hex(device.nvByIndex(std::uint16_t(index))->value), "0258") << "NV " << index;
         for (int index : c.failureNVs)
             EXPECT_EQ(lonproto::hex(device.nvByIndex(std::uint16_t(index))->value), "04B0") << "NV " << index;
-        if (c.type == ctype::M5100)
+        if (c.type == ctype::M5100) {
             EXPECT_EQ(lonproto::hex(device.nvByIndex(20)->value), "FFFF0000") << "the override cleared on line";
+        }
         for (const auto& [fv, image] : c.heartbeats) {
             QString name = fv, value;
             Db().GetFVDataFromProjDbs(controller->GetNetworkID(), controller->GetSubnetID(), controller->GetNodeID(),
@@ -631,8 +632,9 @@ TEST_F(CommissionEngineTest, AVN36AOfVersionTwoPointTenOrLaterGetsItsFilesWholeW
         ASSERT_EQ(held.size(), std::size_t(221 + 7714));
         EXPECT_EQ(lonproto::Bytes(held.begin(), held.begin() + 221), lonproto::Bytes(221, 0xEE))
             << "the head of file 1 is the device's own";
-        if (whole)
+        if (whole) {
             EXPECT_EQ(lonproto::Bytes(held.begin() + 221, held.end()), lonproto::Bytes(file1.begin(), file1.end()));
+        }
         EXPECT_TRUE(m_steps.steps.contains(text(commstr::STEP_WRITE_FILE_INDEX_8)) == whole);
     }
 }

@@ -159,7 +159,7 @@ TEST_F(VN36BCommissionTest, AFailedDemandLimitDownloadLeavesTheRunAsItWasAndIsTr
 
 TEST_F(VN36BCommissionTest, AnOlderVersionSkipsTheDatesAndTheDemandLimitControl)
 {
-    for (const QByteArray version : {QByteArray("02.01.00"), QByteArray("01.09.03"), QByteArray()}) {
+    for (const QByteArray& version : {QByteArray("02.01.00"), QByteArray("01.09.03"), QByteArray()}) {
         SCOPED_TRACE(version.toStdString());
         SetVersion(version);
         device.inspect([](vn36bsim::SimController& c) { ++c.stamps[vn36bsim::kAlarmsStamp]; });

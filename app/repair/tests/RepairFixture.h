@@ -114,9 +114,13 @@ inline const std::vector<Layout>& Layouts()
         for (int n = 1; n <= 32; ++n)
             all.push_back({ctype::VN36C, QStringLiteral("Logic_Configuration%1").arg(n), 8,
                            {{QStringLiteral("OR_DO"), 0}, {QStringLiteral("DCAO_AO"), 1}}});
-        // M5170: the controller id of each of the 14 sensors.
-        Layout sensors{ctype::M5170, QStringLiteral("NciRFNode"), 14, {}};
-        AddNumbered(sensors.fields, QStringLiteral("Node"), 1, 14, 0, 0);
+        // M5170: each of the 14 sensors' entry is its address (3 bytes), its controller's subnet and
+        // id, and its alarm type.
+        Layout sensors{ctype::M5170, QStringLiteral("NciRFNode"), 84, {}};
+        for (int n = 1; n <= 14; ++n) {
+            sensors.fields.push_back({QStringLiteral("Subnet%1").arg(n), 6 * (n - 1) + 3, 0});
+            sensors.fields.push_back({QStringLiteral("Node%1").arg(n), 6 * (n - 1) + 4, 0});
+        }
         all.push_back(sensors);
         // The VN36A's schedule and load assignments, entries 15 to 34 (the ones restores look at).
         Layout schedules{ctype::VN36A, QStringLiteral("Schedule_Assignment_Table"), 120, {}};

@@ -141,4 +141,29 @@ TEST_F(WirelessSensors, AReceiverWhoseConfigurationCannotBeReadKeepsItsBindings)
                            ""}));
 }
 
+TEST_F(WirelessSensors, ASensorOfAControllerOnAnotherSubnetIsLookedForOnItsOwnSubnet)
+{
+    // C on subnet 2 has the id of A on the receiver's subnet; the sensor's entry names subnet 2.
+    Db().ExecuteSQL("INSERT INTO \"Subnets\" (\"Network_ID\", \"Subnet_ID\", \"Subnet_Name\", "
+                    "\"No_Of_Controllers\") VALUES (?, 2, 'Floor 2', 0)",
+                    {m_networkId});
+    modeltest::AddControllerRow(Db(), m_networkId, 2, 5, QStringLiteral("C"), ctype::VAVII, 1);
+    ASSERT_EQ(Db().Add_Default_AddrTable_Entries(m_networkId, 2, 5), 1);
+    StoreFV(receiver, Image(ctype::M5170, QStringLiteral("NciRFNode")).Byte("Node1", 5).Byte("Subnet1", 2));
+    Bind("RF1", "nvoSpaceTemp0", "C", "nviRemote_0", 0);
+    Bind("RF1", "nvoSetPoint0", "C", "nviRemote_1", 0);
+    Bind("RF1", "nvoOccManCmd0", "C", "nviRemote_2", 0);
+
+    ASSERT_EQ(m_project->CheckWirelessSensorBindings(4, kLog), 1);
+    EXPECT_EQ(LogLines(kLog), (QStringList{"", "Checking configuration of 'RF1' in network Net:", ""}))
+        << "C's bindings are the sensor's, A has none";
+
+    Db().ExecuteSQL("DELETE FROM \"Controller_Binding\" WHERE \"Output_NV_Index\" = 3");
+    QFile::remove(platform::logFilePath(kLog));
+    ASSERT_EQ(m_project->CheckWirelessSensorBindings(4, kLog), 1);
+    EXPECT_EQ(LogLines(kLog).value(2), "Although 'C' is configured to use Sensor No. 1 from 'RF1', no valid binding "
+                                       "exists between nvoOccManCmd0 of RF1 and C.Please re-check and save the RF "
+                                       "configuration.");
+}
+
 } // namespace

@@ -66,7 +66,7 @@ TEST(SheetPlan, EachModelsCaptionAndPagesForItsTabs)
         {ctype::M5170, {Tab(0), Tab(1)}, "M5170A RF Monitoring", "T0 F1", "T0 F1"},
         // Template type 0 a template page, 1 alarms, 400 or more the summary whatever the tab, any
         // other on tab 1 the set points, else nothing (type 250 on tab 3).
-        {ctype::K2410, thermostat, "K2410 Monitoring", "T0 P1 A2 S5", "T0 A2"},
+        {ctype::K2410, thermostat, "K2410 Monitoring", "T0 P1 A2 S5", "T0 P1 A2 S5"},
         {ctype::VFD, three, "VFD Monitoring", "T0 T1 T2", "T0 T1 T2"},
     };
     for (const auto& c : cases) {

@@ -54,8 +54,9 @@ protected:
         const QMap<QString, QString> project = ProjectImages(c);
         ASSERT_FALSE(project.isEmpty());
         for (auto it = project.begin(); it != project.end(); ++it)
-            if (it.key() != "nciDeviceName")
+            if (it.key() != "nciDeviceName") {
                 EXPECT_EQ(onDevice.value(it.key()), it.value()) << device << " " << it.key().toStdString();
+            }
     }
 
     CController* m_vfd = nullptr;

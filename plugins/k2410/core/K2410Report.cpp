@@ -4,7 +4,9 @@
 #include "EnumLists.h"
 #include "EquipControl.h"
 #include "GeneralSummary.h"
+#include "Holidays.h"
 #include "KeypadSettings.h"
+#include "Schedule.h"
 #include "Setpoints.h"
 #include "K2410Strings.h"
 #include "SharedConfig.h"
@@ -19,7 +21,8 @@ constexpr int kTitleWidth = 70;
 
 std::vector<ReportSection> ReportSections()
 {
-    return {WriteGeneralSummary, WriteKeypadSummary, WriteSetpointsSummary, WriteEquipControlSummary};
+    return {WriteGeneralSummary,      WriteKeypadSummary,   WriteSetpointsSummary,
+            WriteEquipControlSummary, WriteScheduleSummary, WriteHolidaySummary};
 }
 
 void DocumentController(CK2410Context& context, FILE* report)

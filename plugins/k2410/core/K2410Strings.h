@@ -75,6 +75,10 @@ enum StringId {
     IDS_LIMITED_HEAT_STBY_2 = 144,
     IDS_COOL_STEP_CHANGE = 145,
     IDS_HEAT_STEP_CHANGE = 146,
+    IDS_REHEAT_AND_RESET_WARNING = 147,
+    IDS_C_PER_HOUR = 133,
+    IDS_F_PER_HOUR = 238,
+    IDS_FIVE = 131,
     IDS_LIST_ACTIVE_HEAT_COOL = 84,
     IDS_FOUR_STAGE = 86,
     IDS_LIST_STAGES = 87,
@@ -146,8 +150,68 @@ enum StringId {
     IDS_OUTDOOR_SOURCE_WARNING = 2031,
     IDS_OCCUPANCY_SOURCE_WARNING = 2032,
     IDS_KEYPAD_HELP = 2037,
+    IDS_SETPOINTS_HELP = 2038,
     IDS_EQUIP_HELP = 2039,
     IDS_REMOTE_POINT_HELP = 2047,
+    IDS_UNSCHEDULED_ROOT = 165,
+    IDS_US_JANUARY_1 = 167,
+    IDS_US_MEMORIAL_DAY = 168,
+    IDS_US_JULY_4 = 169,
+    IDS_US_LABOR_DAY = 170,
+    IDS_US_THANKSGIVING = 171,
+    IDS_US_CHRISTMAS = 172,
+    IDS_LAST_DAY_OF_MONTH = 125,
+    IDS_EVENT1 = 262,
+    IDS_SCHEDULE_TITLE = 275,
+    IDS_EVENT2 = 276,
+    IDS_EVENT3 = 277,
+    IDS_EVENT4 = 278,
+    IDS_HOLIDAY_TITLE = 281,
+    IDS_HOLIDAY_END = 282,
+    IDS_SCHEDULED_CONTROLLERS = 284,
+    IDS_NO_HOLIDAYS = 309,
+    IDS_SCHEDULE_HELP = 2041,
+    IDS_HOLIDAY_HELP = 2042,
+    IDS_CALIBRATION_HELP = 2043,
+    IDS_DIAGNOSTICS_HELP = 2044,
+    IDS_SCHEDULE_END = 2046,
+    IDS_MINUTES = 2048,
+    IDS_SELECT_START_DATE = 2073,
+    IDS_SELECT_START_MONTH = 2074,
+    IDS_FAILED_READ_DATABASE = 302,
+    IDS_UNABLE_TO_FETCH_FV = 303,
+    IDS_FILE_READ_TAKEN_OVER = 2051,
+    IDS_FILE_WRITE_TAKEN_OVER = 2050,
+    IDS_FETCH_SELECTOR_FAILED = 287,
+    IDS_UPDATE_NV_FAILED = 286,
+    IDS_INVALID = 300,
+    IDS_AUTO_MODE_QUESTION = 301,
+    IDS_OTHER_TOOL_LOGGED_ON = 325,
+    IDS_LOGON_TAKEN_OVER = 326,
+    IDS_AUX = 178,
+    IDS_AUX_COOL_STAGE2 = 2067,
+    IDS_AUX_HEAT_STAGE2 = 2068,
+    IDS_DEHUMID = 2069,
+    IDS_ECON = 2071,
+    IDS_TIME_OF_DAY_LABEL = 2072,
+    IDS_AUX_HEAT_STG1 = 290,
+    IDS_AUX_HEAT_STG2 = 291,
+    IDS_COMPRESSOR_STAGE1 = 293,
+    IDS_COMPRESSOR_STAGE2 = 295,
+    IDS_TERMINAL_W1 = 2065,
+    IDS_TERMINAL_W2 = 2053,
+    IDS_TERMINAL_W3 = 2054,
+    IDS_TERMINAL_Y1 = 2055,
+    IDS_TERMINAL_Y2 = 2056,
+    IDS_TERMINAL_Y3 = 2057,
+    IDS_TERMINAL_W3_Y4 = 2066,
+    IDS_HEAT_STAGE1 = 2058,
+    IDS_HEAT_STAGE2 = 2059,
+    IDS_HEAT_STAGE3 = 2060,
+    IDS_COOL_STAGE1 = 2061,
+    IDS_COOL_STAGE2 = 2062,
+    IDS_COOL_STAGE3 = 2063,
+    IDS_COOL_STAGE4 = 2064,
 };
 
 const platform::StringTable& strings();
@@ -159,6 +223,15 @@ bool MatchesStringId(const QString& text, int id);
 inline constexpr const char* kSheetCaption = "Configuration Screen For ";
 inline constexpr const char* kModelMismatch =
     "Mismatch in Model Type.Please select model type as %1 and try commissioning again";
+
+// The Scheduling page's messages of bindings that failed (the followers' names joined).
+inline constexpr const char* kFollowerBindFailed = "Failed to add binding for %1";
+inline constexpr const char* kFollowerUnbindFailed = "Failed to remove binding for %1";
+
+// The diagnostic screen's logon that the device did not confirm.
+inline constexpr const char* kLogonNotConfirmed =
+    "The thermostat did not confirm Lumetra's logon session. Lumetra cannot put the device into manual mode. "
+    "Please try again.";
 
 // The sensor inputs' texts without an id.
 inline constexpr const char* kNoSourceDetails = "Failed to get source controller details";

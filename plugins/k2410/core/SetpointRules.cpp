@@ -130,6 +130,8 @@ void SetpointValues::Normalise()
     if (s[HeatOccupied] > s[CoolOccupied] - r.gap) {
         if (s[CoolOccupied] - r.gap >= s[HeatUnoccupied]) {
             s[HeatOccupied] = s[CoolOccupied] - r.gap;
+            // The range stop never stays above the setpoint it bounds.
+            s[MinHeatOccupied] = std::min(s[MinHeatOccupied], s[HeatOccupied]);
         } else if (s[HeatUnoccupied] > r.heatUnoccupiedMin) {
             s[HeatUnoccupied] = s[CoolOccupied] - r.gap;
             s[MinHeatOccupied] = std::min(s[MinHeatOccupied], s[HeatUnoccupied]);

@@ -6,6 +6,7 @@
 #include "K2410Strings.h"
 #include "SharedConfig.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace k2410 {
@@ -64,6 +65,75 @@ int BumpField(const QString& text, bool metric)
 }
 
 } // namespace
+
+RecoveryLimits RecoveryLimits::Of(bool metric)
+{
+    return metric ? RecoveryLimits{0, 11, -29, 38} : RecoveryLimits{0, 20, -20, 100};
+}
+
+void SetpointsSettings::Clamp(RecoveryField field)
+{
+    const RecoveryLimits l = Limits();
+    const auto within = [](int& value, int low, int high) { value = std::clamp(value, low, high); };
+    switch (field) {
+    case RecoveryField::HeatOatMax: within(heatOatMax, l.oatMin, l.oatMax); break;
+    case RecoveryField::HeatOatMin: within(heatOatMin, l.oatMin, l.oatMax); break;
+    case RecoveryField::HeatRateMin: within(heatRateMin, l.rateMin, l.rateMax); break;
+    case RecoveryField::HeatRateMax: within(heatRateMax, l.rateMin, l.rateMax); break;
+    case RecoveryField::CoolRateMax: within(coolRateMax, l.rateMin, l.rateMax); break;
+    case RecoveryField::CoolRateMin: within(coolRateMin, l.rateMin, l.rateMax); break;
+    case RecoveryField::CoolOatMax: within(coolOatMax, l.oatMin, l.oatMax); break;
+    case RecoveryField::CoolOatMin: within(coolOatMin, l.oatMin, l.oatMax); break;
+    case RecoveryField::HighLimit: within(highLimit, RecoveryLimits::kHighLimitMin, RecoveryLimits::kHighLimitMax); break;
+    }
+}
+
+void SetpointsSettings::Normalise()
+{
+    for (int field = int(RecoveryField::HeatOatMax); field <= int(RecoveryField::HighLimit); ++field)
+        Clamp(RecoveryField(field));
+    setpoints.Normalise();
+}
+
+QString SetpointsSettings::RecoveryText(bool cooling, const CK2410Context& context) const
+{
+    const bool outdoor = !MatchesStringId(context.m_shared.OutdoorSensorText, IDS_NONE);
+    if (cooling)
+        return k2410::RecoveryText(true, setpoints[CoolUnoccupied] - setpoints[CoolOccupied], coolRateMin,
+                                   coolRateMax, outdoor);
+    return k2410::RecoveryText(false, setpoints[HeatOccupied] - setpoints[HeatUnoccupied], heatRateMin, heatRateMax,
+                               outdoor);
+}
+
+SetpointsSettings::Controls SetpointsSettings::ApplyRules(const CK2410Context& context)
+{
+    const SharedConfig& shared = context.m_shared;
+    Controls c;
+    c.humidity = !MatchesStringId(shared.HumiditySensorText, IDS_NONE);
+    if (c.humidity) {
+        c.minOnList = minOn;
+        c.resetList = reset;
+    } else {
+        c.minOnList = c.resetList = false;
+        minOnTime = LoadString(IDS_FIVE);
+        CapResetTemperature();
+        highLimit = 65;
+    }
+    c.outdoor = !MatchesStringId(shared.OutdoorSensorText, IDS_NONE);
+    if (!c.outdoor) {
+        const SetpointsSettings d = Defaults(metric);
+        coolOatMin = d.coolOatMin;
+        heatOatMin = d.heatOatMin;
+        coolOatMax = d.coolOatMax;
+        heatOatMax = d.heatOatMax;
+        coolRateMax = d.coolRateMax;
+        heatRateMax = d.heatRateMax;
+    }
+    c.reheat = !MatchesStringId(shared.ModelTypeText, IDS_K2410H1017);
+    if (!c.reheat)
+        reheat = false;
+    return c;
+}
 
 SetpointsSettings SetpointsSettings::Defaults(bool metric)
 {
@@ -208,7 +278,7 @@ void WriteSetpointsSummary(CK2410Context& context, platform::CReportWriter& writ
     s.Read(context);
     const SharedConfig& shared = context.m_shared;
     const QString unit = LoadString(context.Metric() ? IDS_DEG_C : IDS_DEG_F);
-    const QString rate = context.Metric() ? QStringLiteral("C/Hr") : QStringLiteral("F/Hr");
+    const QString rate = LoadString(context.Metric() ? IDS_C_PER_HOUR : IDS_F_PER_HOUR);
     const auto degrees = [&](int value) { return QStringLiteral("%1 %2").arg(value).arg(unit); };
     const auto perHour = [&](int value) { return QStringLiteral("%1 %2").arg(value).arg(rate); };
     const auto line = [&](const char* label, const QString& value) {

@@ -16,6 +16,19 @@ namespace k2410 {
 
 class CK2410Context;
 
+// The adaptive recovery's limits in the project's units (ramp rates in degrees per hour) and the
+// dehumidification high limit's range in percent.
+struct RecoveryLimits {
+    int rateMin, rateMax, oatMin, oatMax;
+    static constexpr int kHighLimitMin = 10, kHighLimitMax = 90;
+    static RecoveryLimits Of(bool metric);
+};
+
+// The fields clamped when they are left, in the order the normalisation clamps them.
+enum class RecoveryField {
+    HeatOatMax, HeatOatMin, HeatRateMin, HeatRateMax, CoolRateMax, CoolRateMin, CoolOatMax, CoolOatMin, HighLimit
+};
+
 struct SetpointsSettings {
     SetpointValues setpoints;
     SetpointValues stored;
@@ -30,6 +43,25 @@ struct SetpointsSettings {
 
     // The page's defaults in the project's units.
     static SetpointsSettings Defaults(bool metric);
+    RecoveryLimits Limits() const { return RecoveryLimits::Of(metric); }
+
+    // Leaving a recovery or dehumidification field: its value within its range.
+    void Clamp(RecoveryField field);
+    // Leaving or applying the page: every field clamped, then the setpoints put in order.
+    void Normalise();
+    // The lead-time text of one side from the setpoints and ramp rates.
+    QString RecoveryText(bool cooling, const CK2410Context& context) const;
+    // The reset-temperature text within what the setpoints allow.
+    void CapResetTemperature() { resetTemperature = LimitResetTemperature(resetTemperature, setpoints); }
+
+    // What the sensors leave of the page; the values the rules reset change in place.
+    struct Controls {
+        bool humidity = true;   // high limit and the three dehumidification boxes
+        bool minOnList = true, resetList = true;
+        bool outdoor = true;    // the outdoor-air temperatures and the maximum ramp rates
+        bool reheat = true;     // not on a K2410H1017
+    };
+    Controls ApplyRules(const CK2410Context& context);
     // From the project; false (the rest as it was) when a value cannot be read.
     bool Read(const CK2410Context& context);
     // The page's "nciConfig" fields into an image.

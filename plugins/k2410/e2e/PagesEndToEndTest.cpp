@@ -1,47 +1,53 @@
-// The KeyPd/Display, Setpoints and Equip Control values set through the core's page objects (what
-// the pages' OK stores), commissioned by the program with the shipped module against the simulated
-// thermostat: its files and configuration NVs hold the project's images byte for byte.
+// The KeyPd/Display, Setpoints, Equip Control, Scheduling and Holidays values set through the core's
+// page objects (what the pages' OK stores), commissioned by the program with the shipped module against the simulated
+// thermostat, in process and over UDP through lonsim: its files (read back over the wire by file
+// transfer) and configuration NVs hold the project's images byte for byte.
+#include "CCommunication.h"
+#include "CCorvexGenericDatabase.h"
+#include "CDeviceAccess.h"
+#include "CEchelonBusAddress.h"
 #include "EnumLists.h"
 #include "EquipControl.h"
+#include "Holidays.h"
 #include "K2410Fixture.h"
 #include "KeypadSettings.h"
+#include "Schedule.h"
 #include "Setpoints.h"
 #include "SharedConfig.h"
 
 namespace {
 
-class PagesEndToEnd : public K2410Test {
+class PagesEndToEnd : public K2410Test, public ::testing::WithParamInterface<plugintest::Site> {
 protected:
-    plugintest::Site SiteKind() const override { return plugintest::Site::InProcess; }
+    plugintest::Site SiteKind() const override { return GetParam(); }
     QByteArray SiteText() const override
     {
         return "device RTU-1 type=46 neuron=04A5C1000746\n" + Data1Line(3) +
                "  file 0 64\n  file 1 30\n  file 2 9\n  file 3 27\n  file 4 4\n";
     }
-    template <class F> auto OnDevices(F f)
-    {
-        decltype(f()) result{};
-        Devices().withDevices([&](auto&) { result = f(); });
-        return result;
-    }
+    // The device's file, read by file transfer as the program reads it.
     QString DeviceFile(int index, int length)
     {
-        return OnDevices([&] {
-            const lonproto::Bytes& file = Devices().device(kName)->files[std::uint16_t(index)];
-            return QString::fromStdString(lonproto::hex(file.data(), std::min<std::size_t>(file.size(), length)))
-                .toLower();
-        });
+        short request = 0, position = 0, status = 0;
+        EXPECT_TRUE(m_pDLLGenDbsPtr->GetFileTransferIndices(ctype::K2410, request, position, status));
+        CEchelonBusAddress address;
+        address.Make_LonBus_Address(kNeuron);
+        std::vector<unsigned char> bytes(std::size_t(length), 0);
+        EXPECT_EQ(CCommunication().Read_File_with_random_acsses(address, unsigned(request), unsigned(position), status,
+                                                                std::uint8_t(index), 0, std::uint16_t(length),
+                                                                bytes.data(), '.', 0),
+                  1)
+            << index;
+        return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(bytes.data()), length).toHex());
     }
     QString DeviceNV(const char* name)
     {
-        return OnDevices([&] {
-            const lonproto::NvEntry* nv = Devices().device(kName)->nvByName(name);
-            return nv ? QString::fromStdString(lonproto::hex(nv->value)).toLower() : QString();
-        });
+        const std::optional<pluginkit::CConfigImage> held = pluginkit::CDeviceAccess(Thermostat()).FetchImage(name);
+        return held ? held->Hex() : QString();
     }
 };
 
-TEST_F(PagesEndToEnd, TheDeviceHoldsWhatThePagesStored)
+TEST_P(PagesEndToEnd, TheDeviceHoldsWhatThePagesStored)
 {
     SetModel(3);
     Begin();
@@ -71,11 +77,29 @@ TEST_F(PagesEndToEnd, TheDeviceHoldsWhatThePagesStored)
     equip.anticAuthority = 9;
     ASSERT_TRUE(equip.Write(context()));
 
+    // Weekdays occupied at 07:30 and unoccupied at 18:00.
+    pluginkit::CConfigImage week = pluginkit::CConfigImage::FV(Thermostat(), "nciDaySchedule");
+    for (int day = 1; day <= 5; ++day)
+        for (const auto& [event, minutes, state] : {std::tuple{1, 450, 0}, {2, 1080, 1}}) {
+            week.SetByte(QString("event%1TimeLow_%2").arg(event).arg(day), std::uint8_t(minutes % 256));
+            week.SetBits(QString("event%1TimeHigh_%2").arg(event).arg(day), short(minutes / 256));
+            week.SetBits(QString("event%1State_%2").arg(event).arg(day), short(state));
+        }
+    ASSERT_TRUE(k2410::StoreDaySchedule(Thermostat(), week.Hex()));
+    k2410::CHolidayTable holidays(context().EnumTable());
+    holidays.Read(Thermostat());
+    QList<int> taken;
+    holidays.LoadUSHolidays(taken);
+    ASSERT_TRUE(holidays.Store(Thermostat()));
+
     messages().clear();
     ASSERT_EQ(m_thermostat->Commission(1, 0), 1) << messages().texts().join('\n').toStdString();
     EXPECT_EQ(messages().count(), 0) << messages().texts().join('\n').toStdString();
     EXPECT_EQ(DeviceFile(2, 9), FV("nciConfig"));
     EXPECT_EQ(DeviceFile(3, 27), FV("nciConfigPts"));
+    EXPECT_EQ(DeviceFile(0, 64), FV("nciDaySchedule"));
+    EXPECT_EQ(DeviceFile(1, 30), FV("nciHolSched"));
+    EXPECT_EQ(FV("nciHolSched").left(18), "010101" "054501" "070401");
     EXPECT_EQ(DeviceNV("nciSetpoints"), NV("nciSetpoints"));
     EXPECT_EQ(DeviceNV("nciBypassTime"), NV("nciBypassTime"));
     EXPECT_EQ(DeviceNV("nviFanAuto"), NV("nviFanAuto"));
@@ -87,5 +111,8 @@ TEST_F(PagesEndToEnd, TheDeviceHoldsWhatThePagesStored)
     EXPECT_EQ(config.Bits("SeqStartDelay"), 6);
     EXPECT_EQ(pluginkit::CConfigImage::FV(Thermostat(), "nciConfigPts").Word("heatDerivTime"), 120);
 }
+
+INSTANTIATE_TEST_SUITE_P(Links, PagesEndToEnd, ::testing::Values(plugintest::Site::InProcess, plugintest::Site::Udp),
+                         [](const auto& info) { return info.param == plugintest::Site::Udp ? "Udp" : "InProcess"; });
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "ComboUtilities.h"
 #include "DataExchange.h"
 #include "K2410Strings.h"
+#include "PageControls.h"
 #include "ScreenHelpers.h"
 #include "SharedConfig.h"
 
@@ -37,20 +38,10 @@ constexpr Spin kSpins[] = {
 
 QWidget* ValueWithSpin(QWidget* parent, int editId, int spinId, int unitId, bool minus)
 {
-    auto* box = new QWidget(parent);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    QLineEdit* edit = minus ? new pluginkit::CNumericEdit(0, box) : new QLineEdit(box);
+    QLineEdit* edit = minus ? new pluginkit::CNumericEdit(0, parent) : new QLineEdit(parent);
     Named(edit, editId);
     edit->setMaximumWidth(70);
-    auto* spin = Named(new pluginkit::CSpinButtonCtrl(box), spinId);
-    spin->SetBuddy(edit);
-    row->addWidget(edit);
-    row->addWidget(spin);
-    if (unitId)
-        row->addWidget(Named(new QLabel(QStringLiteral("Deg F"), box), unitId));
-    row->addStretch();
-    return box;
+    return EditWithSpin(parent, edit, spinId, unitId, QStringLiteral("Deg F"));
 }
 
 } // namespace
@@ -169,16 +160,11 @@ void CEquipControlPage::DoDataExchange(pluginkit::DataExchange& dx)
     dx.ComboText(IDC_HEAT_RATE, s.heatResponse);
     dx.ComboText(IDC_EXTEND_COOL, s.extendFanCool);
     dx.ComboText(IDC_COOL_RATE, s.coolResponse);
-    const auto flag = [&](int id, bool& value) {
-        int v = value ? 1 : 0;
-        dx.Check(id, v);
-        value = v != 0;
-    };
-    flag(IDC_HEAT_LOCKOUT_ON, s.heatLockoutOn);
-    flag(IDC_HI_LIMIT_ON, s.hiLimitOn);
-    flag(IDC_COOL_LOCKOUT_ON, s.coolLockoutOn);
-    flag(IDC_LO_LIMIT_ON, s.loLimitOn);
-    flag(IDC_HEAT_ONLY, s.heatOnly);
+    dx.Check(IDC_HEAT_LOCKOUT_ON, s.heatLockoutOn);
+    dx.Check(IDC_HI_LIMIT_ON, s.hiLimitOn);
+    dx.Check(IDC_COOL_LOCKOUT_ON, s.coolLockoutOn);
+    dx.Check(IDC_LO_LIMIT_ON, s.loLimitOn);
+    dx.Check(IDC_HEAT_ONLY, s.heatOnly);
     dx.Text(IDC_HEAT_LOCKOUT, s.heatLockout);
     dx.Text(IDC_HI_LIMIT, s.hiLimit);
     dx.Text(IDC_COOL_LOCKOUT, s.coolLockout);
@@ -197,11 +183,7 @@ void CEquipControlPage::UpdateControlStates()
     const EquipControlSettings::Controls c = m_settings.ApplyRules(Context());
     if (!HasWindow())
         return;
-    const auto enable = [&](std::initializer_list<int> ids, bool on) {
-        for (int id : ids)
-            if (QWidget* w = GetDlgItem(id))
-                w->setEnabled(on);
-    };
+    const auto enable = [&](std::initializer_list<int> ids, bool on) { EnableControls(*this, ids, on); };
     enable({IDC_HEAT_LOCKOUT_ON, IDC_COOL_LOCKOUT_ON}, c.lockoutBoxes);
     enable({IDC_HEAT_LOCKOUT, 2099}, c.heatLockoutEdit);
     enable({IDC_COOL_LOCKOUT, 2094}, c.coolLockoutEdit);

@@ -134,6 +134,8 @@ void RunConfigurationScreen(CK2410Context& context)
                                                                 &scheduling, &holidays})
         sheet.AddK2410Page(page);
     sheet.DoModal();
+    if (context.ConfigurationChanged())
+        scheduling.NotifyKeypaneOfFollowers();
 }
 
 } // namespace k2410

@@ -24,8 +24,9 @@ bool CK2410Page::ApplyEnabled() const
 
 bool CK2410Page::OnInitDialog()
 {
-    // Every page of the sheet is as large as the largest, so that all six tabs fit their row.
-    Window()->setMinimumSize(560, 380);
+    // Every page of the sheet is at least as large as six tabs need, and never smaller than its
+    // controls need.
+    Window()->setMinimumSize(Window()->minimumSizeHint().expandedTo(QSize(560, 380)));
     return PropertyPage::OnInitDialog();
 }
 

@@ -7,8 +7,12 @@
 #include "CK2410Context.h"
 #include "CatalogueFields.h"
 #include "ControllerModels.h"
+#include "K2410Report.h"
 #include "PluginFixture.h"
 
+#include <QFile>
+
+#include <cstdio>
 #include <memory>
 
 class K2410Test : public plugintest::PluginTest {
@@ -73,6 +77,19 @@ protected:
         const ControllerData r = Thermostat();
         Db().GetNVDataFromProjDbs(r.Network_ID, r.Subnet_ID, r.Controller_ID, QLatin1String(name), text);
         return text;
+    }
+    // The thermostat's documentation section as the export writes it into a report file.
+    QString ReportText()
+    {
+        const QString path = m_dir.file("report.txt");
+        FILE* file = std::fopen(path.toLocal8Bit().constData(), "w");
+        EXPECT_NE(file, nullptr);
+        if (!file)
+            return {};
+        k2410::DocumentController(context(), file);
+        std::fclose(file);
+        QFile written(path);
+        return written.open(QIODevice::ReadOnly) ? QString::fromUtf8(written.readAll()) : QString();
     }
     int Model()
     {

@@ -1,10 +1,8 @@
 #include "KeypaneCheck.h"
 
 #include "CCorvexProjectDatabase.h"
-#include "ControllerModels.h"
 #include "M5100CallContext.h"
-#include "PluginCall.h"
-#include "PluginExports.h"
+#include "OperatorDisplays.h"
 
 namespace m5100 {
 
@@ -24,14 +22,7 @@ bool AssignmentChanged(const QString& before, const QString& after)
 
 void CheckOperatorDisplays(const M5100CallContext& context)
 {
-    pluginkit::PluginCall call = pluginkit::PluginCall::ForControllerType(ctype::Keypane2);
-    if (!call.TryLoad())
-        return;
-    auto check = reinterpret_cast<CheckIfNodeConfiguredInKPFn>(call.Find(pluginexports::CheckIfNodeConfiguredInKP));
-    if (!check)
-        return;
-    ControllerData record = context.m_CurrentController;
-    check(record, context.m_nUnitsIndex, context.m_pfnControllerChanged, 1);
+    pluginkit::CheckOperatorDisplays(context);
 }
 
 } // namespace m5100

@@ -306,8 +306,9 @@ TEST_F(DeviceStatusDlgTest, TheGridShowsTheControllersThenTheFoundNodes)
     for (const auto& c : answering)
         EXPECT_EQ(Cell(dialog, c.col, 1), c.a) << c.col;
     for (int col = COnlineDeviceStatusDlg::ColDomain; col <= COnlineDeviceStatusDlg::ColMissedMessages; ++col) {
-        if (col != COnlineDeviceStatusDlg::ColNeuronID)
+        if (col != COnlineDeviceStatusDlg::ColNeuronID) {
             EXPECT_EQ(Cell(dialog, col, 2), devstr::UNAVAILABLE) << col;
+        }
     }
     EXPECT_GT(GridRowOf(dialog, "AHU_NORTH"), 2) << "named after its nciDeviceName";
     EXPECT_GT(GridRowOf(dialog, "VN36A_1"), 2);

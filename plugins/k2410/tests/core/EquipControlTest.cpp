@@ -168,14 +168,7 @@ TEST_F(EquipControlTest, TheWorkingImageAndTheReport)
     EXPECT_EQ(image.Bits("heatResponse"), 2);
     ASSERT_TRUE(s.Write(context()));
 
-    const QString path = m_dir.file("report.txt");
-    FILE* file = std::fopen(path.toLocal8Bit().constData(), "w");
-    ASSERT_NE(file, nullptr);
-    k2410::DocumentController(context(), file);
-    std::fclose(file);
-    QFile written(path);
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    const QString text = QString::fromLatin1(written.readAll());
+    const QString text = ReportText();
     const QString section = text.mid(text.indexOf("Equip Control Page"));
     EXPECT_TRUE(section.contains("Heating Response                      : Fast 9 cph\n")) << section.toStdString();
     EXPECT_TRUE(section.contains("Heating OAT Lockout                   : 70 Deg F\n")) << section.toStdString();

@@ -65,14 +65,7 @@ TEST_F(KeypadTest, TheReportSection)
         c.SetBits("keyPadLockout", 1);
         c.SetBits("clock24", 1);
     });
-    const QString path = m_dir.file("report.txt");
-    FILE* file = std::fopen(path.toLocal8Bit().constData(), "w");
-    ASSERT_NE(file, nullptr);
-    k2410::DocumentController(context(), file);
-    std::fclose(file);
-    QFile written(path);
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    const QString text = QString::fromLatin1(written.readAll());
+    const QString text = ReportText();
     const int from = text.indexOf("KeyPd/Display Page");
     ASSERT_GE(from, 0) << text.toStdString();
     const QString rule(70, '=');

@@ -3,6 +3,7 @@
 #include "CConfigImage.h"
 #include "ControllerModels.h"
 #include "K2410Fixture.h"
+#include "ScheduleFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,46 @@ TEST_F(ScheduleFiles, TenHolidaySlotsOfThreeBytes)
     ASSERT_TRUE(holidays.SetByte("holiday10Day", 54 + 4)); // FOURTH_THU
     ASSERT_TRUE(holidays.SetByte("holiday10Duration", 1));
     EXPECT_EQ(holidays.Hex(), "0c1902" + QString(48, '0') + "0b3a01");
+}
+
+// The files' bytes, and what a restore refuses.
+TEST(ScheduleFileFormat, BytesAndRefusals)
+{
+    using k2410::ScheduleFileKind;
+    const QString schedule = "0001010004" + QString("0007").repeated(32);
+    const QByteArray bytes = k2410::ScheduleFileBytes("4.2", schedule);
+    EXPECT_EQ(bytes, "Application:Lumetra||Version:4.2\n" + schedule.toLatin1());
+    EXPECT_EQ(k2410::PayloadOf(bytes, ScheduleFileKind::Schedule), schedule);
+    EXPECT_EQ(k2410::PayloadOf("Application:Other||Version:9\n" + QByteArray(60, 'a'), ScheduleFileKind::Holiday),
+              QString(60, 'a'))
+        << "another version's file";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } refused[] = {
+        {"no line end", schedule.toLatin1()},
+        {"an empty first line", "\n" + schedule.toLatin1()},
+        {"a short payload", bytes.chopped(1)},
+        {"a longer one", bytes + "0"},
+        {"a line end after it", bytes + "\n"},
+        {"not hex", bytes.chopped(1) + "g"},
+    };
+    for (const auto& r : refused)
+        EXPECT_TRUE(k2410::PayloadOf(r.bytes, ScheduleFileKind::Schedule).isEmpty()) << r.what;
+    EXPECT_TRUE(k2410::PayloadOf(bytes, ScheduleFileKind::Holiday).isEmpty()) << "a schedule is no holiday table";
+
+    EXPECT_TRUE(k2410::HasScheduleFileExtension("/tmp/a.QSS", ScheduleFileKind::Schedule));
+    EXPECT_FALSE(k2410::HasScheduleFileExtension("/tmp/a.qss.bak", ScheduleFileKind::Schedule));
+    EXPECT_TRUE(k2410::HasScheduleFileExtension("/tmp/a.qhs", ScheduleFileKind::Holiday));
+
+    testsupport::TempDir dir;
+    EXPECT_FALSE(k2410::WriteScheduleFile(dir.file("missing/a.qss"), bytes).isEmpty()) << "the file system's error";
+    ASSERT_TRUE(k2410::WriteScheduleFile(dir.file("a.qss"), bytes).isEmpty());
+    EXPECT_EQ(k2410::ReadScheduleFile(dir.file("a.qss"), ScheduleFileKind::Schedule).payload, schedule);
+    EXPECT_EQ(k2410::ReadScheduleFile(dir.file("b.qss"), ScheduleFileKind::Schedule).error.isEmpty(), false);
+    ASSERT_TRUE(k2410::WriteScheduleFile(dir.file("c.qss"), "\n" + schedule.toLatin1()).isEmpty());
+    EXPECT_EQ(k2410::ReadScheduleFile(dir.file("c.qss"), ScheduleFileKind::Schedule).error,
+              "Failed to read the data from the file.");
 }
 
 } // namespace

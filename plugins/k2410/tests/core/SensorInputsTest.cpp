@@ -63,7 +63,7 @@ const Source kSources[] = {
     {k2410::RoomTempInput, "Outside Temperature", 7},
     {k2410::HumidityInput, "Outside Humidity", 12},
     {k2410::OutdoorInput, "Outside Temperature", 7},
-    {k2410::OccupancyInput, "Building Occupancy", 13},
+    {k2410::OccupancyInput, "Building Occupancy", 14},
 };
 
 TEST_F(SensorInputsTest, EachInputIsBoundWithItsTagAndReplacedByAnother)

@@ -82,6 +82,8 @@ TEST(SetpointRules, NormalisationPutsTheSetpointsInOrder)
         {"in order already", British(), {85, 78, 75, 55, 67, 70, 60, 90}},
         {"out of range", {{120, 10, 75, 0, 67, 95, 60, 90}, false}, {99, 69, 75, 40, 67, 73, 60, 90}},
         {"heat occ above cool occ - gap", {{85, 78, 75, 55, 67, 74, 60, 90}, false}, {85, 78, 75, 55, 67, 73, 60, 90}},
+        {"heat occ lowered takes the range stop with it", {{85, 78, 75, 55, 67, 74, 74, 90}, false},
+         {85, 78, 75, 55, 67, 73, 73, 90}},
         {"heat unocc above cool occ - gap lowers it", {{85, 78, 60, 65, 67, 66, 66, 90}, false},
          {85, 78, 60, 58, 67, 66, 58, 90}},
         {"cool standby above cool unocc", {{70, 80, 70, 55, 69, 60, 60, 90}, false}, {70, 70, 70, 55, 68, 60, 60, 90}},

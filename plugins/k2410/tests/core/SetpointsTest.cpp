@@ -86,14 +86,7 @@ TEST_F(SetpointsTest, OverrideStartDelayBumpAndDehumidification)
 TEST_F(SetpointsTest, TheReportSection)
 {
     const auto section = [&] {
-        const QString path = m_dir.file("report.txt");
-        FILE* file = std::fopen(path.toLocal8Bit().constData(), "w");
-        EXPECT_NE(file, nullptr);
-        k2410::DocumentController(context(), file);
-        std::fclose(file);
-        QFile written(path);
-        EXPECT_TRUE(written.open(QIODevice::ReadOnly));
-        const QString text = QString::fromLatin1(written.readAll());
+        const QString text = ReportText();
         const int from = text.indexOf("Setpoints Page");
         return text.mid(from, text.indexOf("End of Setpoints Page") - from);
     };

@@ -1,0 +1,26 @@
+#pragma once
+// What every page of the monitor sheet shares: Cancel stops the sheet's poll, Help opens the help by
+// the sheet's type caption, and the refresh notice that an Apply lets the next refresh skip.
+#include "PropertyPage.h"
+
+class QLabel;
+
+namespace monitoring {
+
+class CMonitorPage : public pluginkit::PropertyPage {
+    Q_OBJECT
+public:
+    using PropertyPage::PropertyPage;
+
+    void OnCancel() override;
+    int OnNotify(int code) override;
+
+protected:
+    // The first page of a run that asks starts the sheet's 30 s poll.
+    void StartPollOnce();
+    // Shows the status line and paints the page at once, unless the sheet's Apply asked the next
+    // refresh to skip it (the request is then used up).
+    void ShowRefreshNotice(QLabel* status);
+};
+
+} // namespace monitoring

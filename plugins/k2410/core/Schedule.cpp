@@ -1,0 +1,271 @@
+#include "Schedule.h"
+
+#include "CCorvexGenericDatabase.h"
+#include "CCorvexProjectDatabase.h"
+#include "CConfigImage.h"
+#include "CK2410Context.h"
+#include "CNVBindHelper.h"
+#include "CatalogueFields.h"
+#include "ControllerModels.h"
+#include "K2410Strings.h"
+
+#include <QRegularExpression>
+
+namespace k2410 {
+
+namespace {
+
+const QString kDaySchedule = QStringLiteral("nciDaySchedule");
+const QString kScheduleOutput = QStringLiteral("nvoOccSchedule");
+constexpr unsigned char kScheduleMechanism = 5;
+constexpr unsigned char kAcknowledged = 2;
+constexpr int kWidth = 70;
+constexpr int kEvents = 4;
+constexpr int kDays = 8;
+constexpr const char* kDayNames[kDays] = {"Sun ", "Mon ", "Tue ", "Wed ", "Thu ", "Fri ", "Sat ", "Hol "};
+constexpr int kEventTitles[kEvents] = {IDS_EVENT1, IDS_EVENT2, IDS_EVENT3, IDS_EVENT4};
+
+// The object a VN36C's schedule input belongs to, by the input's name in the catalogue
+// ("nviTodEventIn_<j>" is object j + 1); 0 for any other input.
+int ObjectOfInput(int vn36cType, int inputIndex)
+{
+    static const QRegularExpression objectInput(QStringLiteral("^nviTodEventIn_(\\d+)$"));
+    const std::optional<NetworkVariableDetails> nv = pluginkit::CatalogueNVByIndex(vn36cType, inputIndex);
+    const QRegularExpressionMatch match = nv ? objectInput.match(nv->NV_Name) : QRegularExpressionMatch();
+    return match.hasMatch() ? match.captured(1).toInt() + 1 : 0;
+}
+
+QString ObjectInput(int object)
+{
+    return QStringLiteral("nviTodEventIn_%1").arg(object - 1);
+}
+
+// The first input the type's catalogue marks as its schedule input.
+std::optional<QString> ScheduleInputOf(int type)
+{
+    QStringList names;
+    if (!m_pDLLGenDbsPtr ||
+        !m_pDLLGenDbsPtr->GetNVNameByTarnMechIDFromGenDBS(std::uint8_t(type), kScheduleMechanism, names) ||
+        names.isEmpty())
+        return std::nullopt;
+    return names.front();
+}
+
+struct Follower {
+    ControllerData controller;
+    std::optional<CObjectData> object;
+};
+
+// The controller (and object) a follower's name stands for in the thermostat's network.
+std::optional<Follower> Resolve(const ControllerData& thermostat, const QString& name)
+{
+    const qsizetype colon = name.indexOf(QLatin1Char(':'));
+    Follower f;
+    if (!m_pDLLProjDbsPtr->GetControllerDetailsFromName(thermostat.Network_ID, colon < 0 ? name : name.left(colon),
+                                                        f.controller))
+        return std::nullopt;
+    if (colon < 0)
+        return f;
+    CObjectData object;
+    object.Network_ID = thermostat.Network_ID;
+    object.Subnet_ID = f.controller.Subnet_ID;
+    object.Controller_ID = f.controller.Controller_ID;
+    object.Object_Name = name.mid(colon + 1);
+    if (!m_pDLLProjDbsPtr->GetSingleObject(object))
+        return std::nullopt;
+    f.object = object;
+    return f;
+}
+
+void StoreObjectCount(CObjectData object, int count)
+{
+    CObjectData key;
+    key.Network_ID = object.Network_ID;
+    key.Subnet_ID = object.Subnet_ID;
+    key.Controller_ID = object.Controller_ID;
+    key.Object_ID = object.Object_ID;
+    object.Scheduled = count;
+    m_pDLLProjDbsPtr->SetSingleObject(key, object);
+}
+
+// The binding of one follower made or removed, with its mark or count; false when refused.
+bool ChangeFollower(const CK2410Context& context, const QString& name, bool add)
+{
+    const ControllerData& thermostat = context.m_CurrentController;
+    const std::optional<Follower> f = Resolve(thermostat, name);
+    if (!f)
+        return false;
+    pluginkit::CNVBindHelper helper(short(thermostat.Network_ID), context.m_pfnControllerChanged);
+    const std::optional<QString> input = f->object ? ObjectInput(f->object->Object_ID)
+                                                   : ScheduleInputOf(f->controller.Controller_Type);
+    if (!input)
+        return false;
+    const bool done = add ? helper.BindNVsMarkingControllers(&thermostat, &f->controller, kScheduleOutput, *input,
+                                                              kScheduleGroup, kAcknowledged, kScheduleBindingTag) != 0
+                          : helper.UnbindNVsByNameMarkingControllers(&thermostat, &f->controller, kScheduleOutput,
+                                                                     *input) != 0;
+    if (!done)
+        return false;
+    if (!f->object)
+        m_pDLLProjDbsPtr->MarkVN31AsScheduledOrNotScheduled(thermostat.Network_ID, name, add ? 1 : 0);
+    else
+        StoreObjectCount(*f->object, add ? std::max(f->object->Scheduled, 0) + 1 : std::max(f->object->Scheduled - 1, 0));
+    return true;
+}
+
+} // namespace
+
+QString ScheduleControlText(const QString& storedImage)
+{
+    return storedImage.isEmpty() ? QString() : QLatin1String(kScheduleHeader) + storedImage;
+}
+
+QString ScheduleImageOf(const QString& controlText)
+{
+    return controlText.mid(kScheduleHeaderLength);
+}
+
+QString ReadDaySchedule(const ControllerData& thermostat)
+{
+    QString text;
+    if (m_pDLLProjDbsPtr)
+        m_pDLLProjDbsPtr->GetFVDataFromProjDbs(thermostat.Network_ID, thermostat.Subnet_ID, thermostat.Controller_ID,
+                                               kDaySchedule, text);
+    return text;
+}
+
+bool StoreDaySchedule(const ControllerData& thermostat, const QString& image)
+{
+    pluginkit::CConfigImage schedule = pluginkit::CConfigImage::FV(thermostat, kDaySchedule);
+    schedule.SetHex(image);
+    return schedule.Store();
+}
+
+QStringList ReadScheduleFollowers(const ControllerData& thermostat)
+{
+    QStringList followers;
+    const std::optional<NetworkVariableDetails> output = pluginkit::CatalogueNV(thermostat.Controller_Type, kScheduleOutput);
+    if (!m_pDLLProjDbsPtr || !output)
+        return followers;
+    CNVBindDetails pattern;
+    pattern.Network_ID = thermostat.Network_ID;
+    pattern.Output_Controller_ID = thermostat.Controller_ID;
+    pattern.Output_Subnet_ID = thermostat.Subnet_ID;
+    pattern.Output_NV_Index = output->NV_Index;
+    std::vector<CNVBindDetails> bindings;
+    m_pDLLProjDbsPtr->QueryForBindingDetails(pattern, bindings, 0);
+    for (const CNVBindDetails& binding : bindings) {
+        ControllerData input;
+        input.Network_ID = thermostat.Network_ID;
+        input.Subnet_ID = std::uint8_t(binding.Input_Subnet_ID);
+        input.Controller_ID = std::uint8_t(binding.Input_Controller_ID);
+        if (!m_pDLLProjDbsPtr->Get_controller(input))
+            break;
+        QString name = input.Controller_Name;
+        if (input.Controller_Type == ctype::VN36C) {
+            CObjectData object;
+            object.Network_ID = thermostat.Network_ID;
+            object.Subnet_ID = input.Subnet_ID;
+            object.Controller_ID = input.Controller_ID;
+            object.Object_ID = std::uint8_t(ObjectOfInput(input.Controller_Type, binding.Input_NV_Index));
+            if (object.Object_ID && m_pDLLProjDbsPtr->GetSingleObject(object))
+                name += QLatin1Char(':') + object.Object_Name;
+        }
+        if (!followers.contains(name))
+            followers << name;
+    }
+    return followers;
+}
+
+QStringList ReadScheduleCandidates(const ControllerData& thermostat)
+{
+    QStringList candidates;
+    if (!m_pDLLProjDbsPtr)
+        return candidates;
+    m_pDLLProjDbsPtr->Get_List_of_unscheduled_controllers(thermostat.Network_ID, candidates);
+    CObjectData pattern;
+    pattern.Network_ID = thermostat.Network_ID;
+    pattern.Scheduled = 0;
+    CObjectDataList objects;
+    m_pDLLProjDbsPtr->GetObjectDetails(pattern, objects);
+    for (const std::unique_ptr<CObjectData>& object : objects) {
+        QString controller;
+        if (m_pDLLProjDbsPtr->GetControllerNameFromID(thermostat.Network_ID, object->Subnet_ID, object->Controller_ID,
+                                                      controller))
+            candidates << controller + QLatin1Char(':') + object->Object_Name;
+    }
+    candidates.removeAll(thermostat.Controller_Name);
+    return candidates;
+}
+
+bool FollowersChanged(const QStringList& snapshot, const QStringList& followers)
+{
+    if (snapshot.size() != followers.size())
+        return true;
+    for (const QString& name : snapshot)
+        if (!followers.contains(name))
+            return true;
+    return false;
+}
+
+QString FollowerChanges::Message() const
+{
+    QStringList lines;
+    if (!notRemoved.isEmpty())
+        lines << QLatin1String(kFollowerUnbindFailed).arg(notRemoved.join(QStringLiteral(", ")));
+    if (!notAdded.isEmpty())
+        lines << QLatin1String(kFollowerBindFailed).arg(notAdded.join(QStringLiteral(", ")));
+    return lines.join(QLatin1Char('\n'));
+}
+
+FollowerChanges ApplyScheduleFollowers(const CK2410Context& context, const QStringList& snapshot,
+                                       const QStringList& followers)
+{
+    FollowerChanges changes;
+    if (!m_pDLLProjDbsPtr)
+        return changes;
+    for (const QString& name : snapshot)
+        if (!followers.contains(name) && !ChangeFollower(context, name, false))
+            changes.notRemoved << name;
+    for (const QString& name : followers)
+        if (!snapshot.contains(name) && !ChangeFollower(context, name, true))
+            changes.notAdded << name;
+    return changes;
+}
+
+QString ScheduleEventText(int minutes, int state)
+{
+    const char* mark = state == 0 ? " OC" : state == 1 ? " UO" : state == 3 ? " SB" : nullptr;
+    if (!mark)
+        return QString(10, QLatin1Char(' '));
+    const int hour = minutes / 60, minute = minutes % 60;
+    const int shown = hour % 12 == 0 ? 12 : hour % 12;
+    return QString::asprintf("%02d:%02d%s%s", shown, minute, hour >= 12 ? "pm" : "am", mark);
+}
+
+void WriteScheduleSummary(CK2410Context& context, platform::CReportWriter& writer)
+{
+    writer.WriteTitle(LoadString(IDS_SCHEDULE_TITLE), kWidth);
+    QString titles(8, QLatin1Char(' '));
+    for (int id : kEventTitles)
+        titles += QString(5, QLatin1Char(' ')) + LoadString(id);
+    writer.WriteHeading(titles, 0);
+    const pluginkit::CConfigImage schedule = pluginkit::CConfigImage::FV(context.m_CurrentController, kDaySchedule);
+    for (int day = 0; day < kDays; ++day) {
+        QString line = QLatin1String(kDayNames[day]) + QLatin1Char(':');
+        for (int event = 1; event <= kEvents; ++event) {
+            const int minutes = schedule.Bits(QStringLiteral("event%1TimeHigh_%2").arg(event).arg(day)) * 256 +
+                                schedule.Byte(QStringLiteral("event%1TimeLow_%2").arg(event).arg(day));
+            const int state = schedule.Bits(QStringLiteral("event%1State_%2").arg(event).arg(day));
+            line += QString(4, QLatin1Char(' ')) + ScheduleEventText(minutes, state);
+        }
+        writer.WriteHeading(line, 0);
+    }
+    writer.WriteHeading(LoadString(IDS_SCHEDULED_CONTROLLERS), 0);
+    for (const QString& follower : ReadScheduleFollowers(context.m_CurrentController))
+        writer.WriteHeading(follower, 0);
+    writer.WriteTitle(QStringLiteral("OC = Occupied  \tUO = Unoccupied  \tSB = Standby  \t UC = Unconfigured"), kWidth);
+    writer.WriteBanner(LoadString(IDS_SCHEDULE_END), kWidth);
+}
+
+} // namespace k2410

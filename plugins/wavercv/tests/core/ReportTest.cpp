@@ -1,0 +1,53 @@
+// The receiver's section of the project documentation.
+#include "CWirelessReceiver.h"
+#include "ReceiverReport.h"
+#include "WavercvFixture.h"
+
+#include <cstdio>
+
+namespace {
+
+class Report : public WavercvTest {
+protected:
+    QString Written()
+    {
+        wavercv::CWirelessReceiver receiver(context());
+        receiver.Load();
+        std::FILE* file = std::tmpfile();
+        wavercv::WriteReceiverReport(file, receiver, QLatin1String(kReceiver));
+        std::rewind(file);
+        QByteArray text(16384, '\0');
+        text.resize(qsizetype(std::fread(text.data(), 1, std::size_t(text.size()), file)));
+        std::fclose(file);
+        return QString::fromLatin1(text);
+    }
+};
+
+const QString kRule = QString(70, QLatin1Char('='));
+const QString kHead = "\n\n" + kRule + "\n           Wireless Receiver Configuration Summary -- RF_1\n" + kRule +
+                      "\n        \n        \n        Low battery alarm refresh rate        : ";
+
+TEST_F(Report, AReceiverWithoutSensorsHasItsTitleAnEmptyHeadingAndItsRefreshRateOnly)
+{
+    EXPECT_EQ(Written(), kHead + "24 hrs.");
+}
+
+TEST_F(Report, UsedSlotsAreColumnsOfTheSensorsTable)
+{
+    Bind("UV_A", "nvoAlarm", "HMR_X", "nviAlarm");
+    StoreSlots({{0, "012345", 0, 0}, {3, "0abcde", 1, 5}});
+    StoreNames({"Lobby", "", "", "Office", "", "", "", "", "", "", "", "", "", ""});
+    StoreFV("nciAlarmRefreshRate", "30");
+    const QString dashes(53, QLatin1Char('-')), stars(70, QLatin1Char('*'));
+    EXPECT_EQ(Written(), kHead + "48 hrs.\n\n" + kRule + "\n                         Sensors Information\n" + kRule +
+                             "\n\n" + dashes +
+                             "\n                | Sensor1          Sensor4          \n" + dashes +
+                             "\nName            | Lobby            Office           "
+                             "\nAddresss        | 1-23-45          a-bc-de          "
+                             "\nAssigned VN31   |                  UV_A             "
+                             "\nAlarm VN36A     |                  HMR_X            \n" +
+                             dashes + "\n\n\n" + stars + "\n                      End - Sensors Information\n" + stars +
+                             "\n\n");
+}
+
+} // namespace
