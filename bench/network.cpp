@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -87,19 +88,30 @@ CNetwork* openNetwork(int network)
     return loaded;
 }
 
-void BM_OpenProjectAndLoadNetwork(benchmark::State& state)
+// One open and load, timed; false (the run skipped) when the network did not load. Before it,
+// untimed, whatever prepares the file.
+bool openAndLoad(benchmark::State& state, const std::function<void()>& before = {})
 {
-    for (auto _ : state) {
-        CNetwork* network = openNetwork(5);
+    if (before) {
         state.PauseTiming();
-        const int loaded = network ? controllersOf(*network) : 0;
-        workspace->DeleteCurrentProject();
-        if (loaded != kPerNetwork) {
-            state.SkipWithError("the network did not load");
-            return;
-        }
+        before();
         state.ResumeTiming();
     }
+    CNetwork* network = openNetwork(5);
+    state.PauseTiming();
+    const int loaded = network ? controllersOf(*network) : 0;
+    workspace->DeleteCurrentProject();
+    state.ResumeTiming();
+    if (loaded != kPerNetwork)
+        state.SkipWithError("the network did not load");
+    return loaded == kPerNetwork;
+}
+
+void BM_OpenProjectAndLoadNetwork(benchmark::State& state)
+{
+    for (auto _ : state)
+        if (!openAndLoad(state))
+            return;
     state.counters["controllers"] = kPerNetwork;
 }
 BENCHMARK(BM_OpenProjectAndLoadNetwork)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -109,20 +121,9 @@ BENCHMARK(BM_OpenProjectAndLoadNetwork)->Unit(benchmark::kMillisecond)->UseRealT
 void BM_OpenChangedProjectAndLoadNetwork(benchmark::State& state)
 {
     const QByteArray file = QFile::encodeName(projectFile());
-    for (auto _ : state) {
-        state.PauseTiming();
-        ::utimensat(AT_FDCWD, file.constData(), nullptr, 0);
-        state.ResumeTiming();
-        CNetwork* network = openNetwork(5);
-        state.PauseTiming();
-        const int loaded = network ? controllersOf(*network) : 0;
-        workspace->DeleteCurrentProject();
-        if (loaded != kPerNetwork) {
-            state.SkipWithError("the network did not load");
+    for (auto _ : state)
+        if (!openAndLoad(state, [&] { ::utimensat(AT_FDCWD, file.constData(), nullptr, 0); }))
             return;
-        }
-        state.ResumeTiming();
-    }
 }
 BENCHMARK(BM_OpenChangedProjectAndLoadNetwork)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 

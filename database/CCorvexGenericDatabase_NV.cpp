@@ -123,6 +123,19 @@ void readFlags(const Rows& q, NetworkVariableDetails& d)
     d.Polled = Byte(q, "Polled");
     d.Config = Byte(q, "Config");
 }
+// A "Controller_NV" row as the look-ups of one NV read it.
+NetworkVariableDetails readNVRow(const Rows& q)
+{
+    NetworkVariableDetails d;
+    d.NV_Name = Text(q, "NV_Name");
+    d.AliasNVName = Text(q, "AliasNVName");
+    d.NV_Index = Short(q, "NV_Index");
+    d.NV_Size = Byte(q, "NV_Size");
+    readFlags(q, d);
+    d.Default_NVData = Text(q, "Default_NVData");
+    d.TarnMechType = Byte(q, "TarnMechType");
+    return d;
+}
 } // namespace
 
 // The NVs of a download are looked up one by one, a hundred or so a commission: their rows are read
@@ -138,14 +151,7 @@ const CatalogueNVRows* CGenericDaoDatabase::NVRowsOf(int type)
     auto read = std::make_unique<CatalogueNVRows>();
     Rows q = Select(*this, QStringLiteral("Controller_NV"), QStringLiteral("\"Controller_TypeID\" = ?"), {type});
     while (q.next()) {
-        NetworkVariableDetails d;
-        d.NV_Name = Text(q, "NV_Name");
-        d.AliasNVName = Text(q, "AliasNVName");
-        d.NV_Index = Short(q, "NV_Index");
-        d.NV_Size = Byte(q, "NV_Size");
-        readFlags(q, d);
-        d.Default_NVData = Text(q, "Default_NVData");
-        d.TarnMechType = Byte(q, "TarnMechType");
+        NetworkVariableDetails d = readNVRow(q);
         const int at = int(read->rows.size());
         // The first row by stored order, as the queries' ORDER BY rowid gave it.
         const QString name = FoldedName(d.NV_Name), alias = FoldedName(d.AliasNVName);
@@ -210,15 +216,7 @@ std::optional<NetworkVariableDetails> CCorvexGenericDatabase::NVRow(int type, in
                     {type, NVKey(key) == NVKey::Index ? QVariant(index) : QVariant(text)});
     if (!q.next())
         return std::nullopt;
-    NetworkVariableDetails d;
-    d.NV_Name = Text(q, "NV_Name");
-    d.AliasNVName = Text(q, "AliasNVName");
-    d.NV_Index = Short(q, "NV_Index");
-    d.NV_Size = Byte(q, "NV_Size");
-    readFlags(q, d);
-    d.Default_NVData = Text(q, "Default_NVData");
-    d.TarnMechType = Byte(q, "TarnMechType");
-    return d;
+    return readNVRow(q);
 }
 
 int CCorvexGenericDatabase::FindNVDetails(NetworkVariableDetails& d)

@@ -96,15 +96,19 @@ const std::vector<QVariantList>* CCorvexProjectDatabase::CatalogueRows(int type,
         return &kept.rows;
     kept = {};
     std::vector<QVariantList> rows;
-    open->connection->Run(statement, {type}, [&rows](CStatementRows& query) {
-        while (query.next()) {
-            QVariantList row;
-            row.reserve(query.columnCount());
-            for (int i = 0; i < query.columnCount(); ++i)
-                row.append(query.value(i));
-            rows.push_back(std::move(row));
-        }
-    });
+    try {
+        open->connection->Run(statement, {type}, [&rows](CStatementRows& query) {
+            while (query.next()) {
+                QVariantList row;
+                row.reserve(query.columnCount());
+                for (int i = 0; i < query.columnCount(); ++i)
+                    row.append(query.value(i));
+                rows.push_back(std::move(row));
+            }
+        });
+    } catch (const CDBException&) {
+        return nullptr;
+    }
     kept.rows = std::move(rows);
     kept.stamp = now;
     return &kept.rows;

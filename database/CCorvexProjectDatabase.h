@@ -733,7 +733,7 @@ public:
     CCorvexDatabase* CatalogueFile(int type);
     // The rows that statement (a read of the catalogue with one place, for the type) gives from the
     // type's catalogue file, kept while the file stays as it was; null when the type has no
-    // catalogue. Errors of the read arrive as CDBException.
+    // catalogue or it cannot be read.
     const std::vector<QVariantList>* CatalogueRows(int type, const QString& statement);
 
 private:

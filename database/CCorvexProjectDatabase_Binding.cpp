@@ -88,12 +88,7 @@ int CCorvexProjectDatabase::AddControllerEntryToBoundTable(int networkId, unsign
     static const QString templateRows = QStringLiteral(
         "SELECT \"NVName\", \"Direction\", \"Bound_Unbound\", \"NVSelector\", \"Bound_Type\", \"Bound_Details\" "
         "FROM \"Bound_NV\" WHERE \"Controller_Type\" = ? ORDER BY rowid");
-    const std::vector<QVariantList>* rows = nullptr;
-    try {
-        rows = CatalogueRows(type, templateRows);
-    } catch (const CDBException&) {
-        return 0;
-    }
+    const std::vector<QVariantList>* rows = CatalogueRows(type, templateRows);
     if (!rows)
         return 0;
     try {

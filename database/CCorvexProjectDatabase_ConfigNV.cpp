@@ -74,12 +74,7 @@ int CCorvexProjectDatabase::AddControllerEntryToConfigNvTable(int networkId, uns
     static const QString templateRows = QStringLiteral(
         "SELECT \"NVName\", \"NVValue\", \"Array_Index\", \"ChangedOrNot\" FROM \"Config_NV\" "
         "WHERE \"Controller_Type\" = ? ORDER BY rowid");
-    const std::vector<QVariantList>* rows = nullptr;
-    try {
-        rows = CatalogueRows(type, templateRows);
-    } catch (const CDBException&) {
-        return 0;
-    }
+    const std::vector<QVariantList>* rows = CatalogueRows(type, templateRows);
     if (!rows)
         return 0;
     // A project without the table fails here, also for a type without rows.
