@@ -299,7 +299,10 @@ void CControlParaValues::SetAsiaUnit(int flag)
 
 bool CControlParaValues::WriteToDatabase(IVavImages& images)
 {
-    const bool kept = m_shown.valid && m_shown.asia == m_nAsiaUnit;
+    // The flows shown at the load compare only while they are shown in the same unit; the metric
+    // flow unit changes nothing else.
+    const bool kept = m_shown.valid;
+    const bool flowsKept = kept && m_shown.asia == m_nAsiaUnit;
     bool written = true;
     pluginkit::CConfigImage& setPoints = images.NVImage(cp::Setpoints);
     for (int i = 0; i < kSetPoints; ++i) {
@@ -341,7 +344,7 @@ bool CControlParaValues::WriteToDatabase(IVavImages& images)
         const size_t at = size_t(i);
         pluginkit::CConfigImage& image = images.Image(kFlowImages[i]);
         std::uint16_t value = m_read.flows[at];
-        if (!(kept && m_read.flowsValid[at] && m_flows[at] == m_shown.flows[at])) {
+        if (!(flowsKept && m_read.flowsValid[at] && m_flows[at] == m_shown.flows[at])) {
             double litres = m_flows[at];
             if (!Metric())
                 litres = m_flows[at] / 2.1186;

@@ -171,14 +171,22 @@ std::optional<CalibrationPoint> CFlowDevice::ReadCalibrationPoint(int point)
 
 bool CFlowDevice::WriteCalibrationPoint(int point, const CalibrationPoint& raw)
 {
-    if (point < Low || point > Hi)
-        return false;
+    return WriteCalibrationPoints({{point, raw}});
+}
+
+bool CFlowDevice::WriteCalibrationPoints(std::initializer_list<std::pair<int, CalibrationPoint>> points)
+{
+    for (const auto& [point, raw] : points)
+        if (point < Low || point > Hi)
+            return false;
     bool read = false;
     pluginkit::CConfigImage image = ReadDeviceImage(m_device, QLatin1String(dfv::FieldCalibration), &read);
     if (!read)
         return false;
-    image.SetSignedWord(QLatin1String(kActual[point]), std::int16_t(raw.actual));
-    image.SetSignedWord(QLatin1String(kApparent[point]), std::int16_t(raw.apparent));
+    for (const auto& [point, raw] : points) {
+        image.SetSignedWord(QLatin1String(kActual[point]), std::int16_t(raw.actual));
+        image.SetSignedWord(QLatin1String(kApparent[point]), std::int16_t(raw.apparent));
+    }
     return WriteDeviceFileVariable(m_device, QLatin1String(dfv::FieldCalibration), image.Bytes()) != 0;
 }
 
@@ -208,8 +216,10 @@ std::optional<std::pair<int, int>> CFlowDevice::ReadFlowLimits()
 
 float CFlowDevice::ReadDuctArea()
 {
-    const pluginkit::CConfigImage area = ReadDeviceImage(m_device, QLatin1String(dfv::DuctArea));
-    return m_units.DuctArea(area.Word(QStringLiteral("DuctArea")));
+    bool read = false;
+    const pluginkit::CConfigImage area = ReadDeviceImage(m_device, QLatin1String(dfv::DuctArea), &read);
+    // Unread, the image holds the catalogue's default area, not the box's.
+    return read ? m_units.DuctArea(area.Word(QStringLiteral("DuctArea"))) : 0.0f;
 }
 
 int CFlowDevice::ReadDamperMotorTime()

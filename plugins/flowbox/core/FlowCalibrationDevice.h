@@ -16,6 +16,7 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
@@ -105,6 +106,8 @@ public:
     // The device's field calibration with the point replaced; the other points stay as the device
     // holds them. False when the device's image could not be read or the write was refused.
     bool WriteCalibrationPoint(int point, const CalibrationPoint& raw);
+    // Several points replaced in one write, so that the device never holds some of them alone.
+    bool WriteCalibrationPoints(std::initializer_list<std::pair<int, CalibrationPoint>> points);
     bool WriteFieldCalibration(const CalibrationPoint& low, const CalibrationPoint& mid, const CalibrationPoint& hi);
     // The device's maximum and minimum flow as shown; nothing when unread.
     std::optional<std::pair<int, int>> ReadFlowLimits();

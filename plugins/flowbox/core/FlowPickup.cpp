@@ -115,6 +115,10 @@ void CFlowPickupValues::ConvertUnits(bool toDisplay)
             m_pressure[i] *= pressureFactor;
         }
     }
+    // What was read is the table now shown: a point still shown so goes back as read, not as the
+    // table shown before (another sensor type's, or the one before an Apply).
+    if (toDisplay)
+        KeepShown();
 }
 
 void CFlowPickupValues::LimitDecimals()

@@ -410,8 +410,9 @@ void CFlowCalibrationModel::FinishMaximum()
         FailMinMax(Maximum, true);
         return;
     }
-    if (!m_device.WriteCalibrationPoint(CFlowDevice::Hi, {Units().PointRaw(hiActual), Units().PointRaw(hiApparent)}) ||
-        !m_device.WriteCalibrationPoint(CFlowDevice::Mid, newMid)) {
+    // One write: the device never holds the new Hi point with a Mid point above it.
+    if (!m_device.WriteCalibrationPoints({{CFlowDevice::Hi, {Units().PointRaw(hiActual), Units().PointRaw(hiApparent)}},
+                                          {CFlowDevice::Mid, newMid}})) {
         FailMinMax(Maximum, true);
         return;
     }

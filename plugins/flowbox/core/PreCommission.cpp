@@ -89,11 +89,11 @@ int PreCommission(CVavContext& context)
         // The device would get a wrong table: nothing of it goes in, and the commissioning stops.
         const size_t at = size_t(table.badPoint - 1);
         platform::MessageBox(table.problem == FlowLinearisation::ZeroDivisor
-                                 ? LoadString(IDS_PICKUP_NO_VELOCITY).arg(c.Controller_Name).arg(table.badPoint)
+                                 ? LoadString(IDS_PICKUP_NO_VELOCITY)
+                                       .arg(c.Controller_Name, QString::number(table.badPoint))
                                  : LoadString(IDS_PICKUP_VOLTAGE_OUT_OF_RANGE)
-                                       .arg(c.Controller_Name)
-                                       .arg(table.badPoint)
-                                       .arg(double(table.Q[at]), 0, 'f', 2),
+                                       .arg(c.Controller_Name, QString::number(table.badPoint),
+                                            QString::number(double(table.Q[at]), 'f', 2)),
                              platform::MB_OK | platform::MB_ICONERROR);
         return 0;
     }

@@ -123,7 +123,15 @@ void CVAV2Flowpickup::DoDataExchange(pluginkit::DataExchange& dx)
         dx.Text(kPressureEdits[i], m_values.m_pressure[size_t(i)]);
     for (int i = 0; i < kPickupPoints; ++i)
         dx.Text(kVelocityEdits[i], m_values.m_velocity[size_t(i)]);
-    dx.ComboText(IDC_FP_SENSOR_TYPE, m_values.m_strSensorName);
+    auto* types = Control<QComboBox>(IDC_FP_SENSOR_TYPE);
+    if (dx.SaveAndValidate() || !types) {
+        dx.ComboText(IDC_FP_SENSOR_TYPE, m_values.m_strSensorName);
+    } else {
+        // The sensor type of that name whatever its letter case, never one whose name begins so.
+        const int index = types->findText(m_values.m_strSensorName, Qt::MatchFixedString);
+        if (index >= 0)
+            types->setCurrentIndex(index);
+    }
 }
 
 bool CVAV2Flowpickup::ValidateTable()

@@ -114,6 +114,19 @@ protected:
     std::unique_ptr<Calib> m_model;
 };
 
+// A duct area the device does not give is none (no velocity check passes), never an area of the
+// catalogue's: a point worked out of a wrong area would reach the device.
+TEST_F(FlowCalibration, ADuctAreaNotReadIsNone)
+{
+    for (bool metric : {false, true}) {
+        CFlowDevice device(Vav(), FlowUnits{.metric = metric});
+        EXPECT_NEAR(device.ReadDuctArea(), metric ? 0.1f : 1.0764f, 1e-4) << metric;
+        Box().faults.noAnswer = true;
+        EXPECT_EQ(device.ReadDuctArea(), 0.0f) << metric;
+        Box().faults.noAnswer = false;
+    }
+}
+
 TEST_F(FlowCalibration, TheCalibrationFlagDecidesTheActionsOffered)
 {
     const struct {
@@ -273,6 +286,25 @@ TEST_F(FlowCalibration, MaximumReplacesTheHiPointAndMovesAMidPointThatIsNotBelow
         EXPECT_EQ(Box().manualState(), 0);
         EXPECT_EQ(m.panel.startText, "&Start");
     }
+}
+
+// The new Hi point and the Mid point moved under it go to the device in one write: a device that
+// takes the write's first part and refuses the rest never holds a Mid point above its Hi point.
+TEST_F(FlowCalibration, MaximumNeverLeavesTheMidPointAboveTheHiPoint)
+{
+    SetPoint("Mid", 800 * 8, 780 * 8);
+    SetFlag(1);
+    Calib& m = Open();
+    SeekStableFlow(m, Calib::Maximum);
+    Enter(m, 700, 680);
+    Box().faults.refusals = {{lonproto::code::kWriteMemory, 2, std::nullopt}};
+    m.Calibrate();
+    Box().faults.refusals.clear();
+    const auto [hiActual, hiApparent] = Point("Hi");
+    const auto [midActual, midApparent] = Point("Mid");
+    EXPECT_EQ(IsPointBelow(hiActual, hiApparent, midActual, midApparent), 1)
+        << "Hi " << hiActual << "/" << hiApparent << ", Mid " << midActual << "/" << midApparent;
+    EXPECT_EQ(Box().manualState(), 0);
 }
 
 TEST_F(FlowCalibration, AFinishThatCannotBeMadeGivesTheBoxBackHoweverItEnds)

@@ -130,6 +130,14 @@ TEST_F(PreCommissionTest, ADeviceWithoutFactoryCalibrationGetsTheDefaultsAndABad
         << messages().texts().at(0).toStdString();
     EXPECT_EQ(FV("nciVoltsCal"), volts);
     EXPECT_EQ(FV("nciFlowCal"), flows);
+    // A name with a percent sign is named as it is.
+    messages().clear();
+    Begin(0, 0);
+    context().m_CurrentController.Controller_Name = QStringLiteral("Box%2 50%");
+    EXPECT_EQ(PreCommission(context()), 0);
+    ASSERT_EQ(messages().count(), 1);
+    EXPECT_TRUE(messages().texts().at(0).contains("of Box%2 50% gives no flow velocity at point 4"))
+        << messages().texts().at(0).toStdString();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "ConfigurationRules.h"
 #include "FlowPickup.h"
 #include "FlowboxSheet.h"
+#include "PidRules.h"
 #include "Screenshot.h"
 
 #include <QLabel>
@@ -76,6 +77,78 @@ TEST_F(FlowPickupPage, ATypedTableIsStoredOnOk)
     EXPECT_FLOAT_EQ(volts.Float("Volts7"), 0.75f) << "row 7's edit is 1078";
     EXPECT_EQ(velocity.Word("Velocity8"), 1900 * 8) << "row 8's edit is 1087";
     EXPECT_EQ(velocity.Word("Velocity10"), 2700 * 8);
+}
+
+// A point typed back to what the page opened with is stored as typed, also after an Apply stored
+// another value for it or another sensor type's table was shown: in both units.
+TEST_F(FlowPickupPage, APointTypedBackToItsFirstValueIsStoredAsTyped)
+{
+    CFlowSensorDatabase sensors;
+    const QString shipped = sensors.Names().at(0);
+    const auto Stored = [this] { return pluginkit::CConfigImage::FV(Vav(), pickup::Volts).Float("Volts4"); };
+    for (int units : {0, 1}) {
+        SCOPED_TRACE(units);
+        const float first = Stored();
+        const int changed = Show(
+            [&](pluginkit::PropertySheet& sheet) {
+                EXPECT_TRUE(sheet.SetActivePage(kPickup));
+                std::array<QString, 10> pressures, velocities;
+                for (int n = 1; n <= 10; ++n) {
+                    pressures[size_t(n - 1)] = Pressure(sheet, n)->text();
+                    velocities[size_t(n - 1)] = Velocity(sheet, n)->text();
+                }
+                // Half way to the point before, applied; then typed back and applied again.
+                const double between = (pressures[3].toDouble() + pressures[2].toDouble()) / 2;
+                Pressure(sheet, 4)->setText(QString::number(between));
+                Press(sheet, pluginkit::ID_APPLY_NOW);
+                EXPECT_NE(Stored(), first) << "the Apply stored another value";
+                Pressure(sheet, 4)->setText(pressures[3]);
+                Press(sheet, pluginkit::ID_APPLY_NOW);
+                EXPECT_NEAR(Stored(), first, 1e-5) << "after an Apply of another value";
+                // Another type's table shown, then the table made the box's own again and typed back.
+                Choose(sheet, IDC_FP_SENSOR_TYPE, shipped.toLatin1().constData());
+                Choose(sheet, IDC_FP_SENSOR_TYPE, "Custom Sensor");
+                for (int n = 1; n <= 10; ++n) {
+                    Pressure(sheet, n)->setText(pressures[size_t(n - 1)]);
+                    Velocity(sheet, n)->setText(velocities[size_t(n - 1)]);
+                }
+                Press(sheet, pluginkit::IDOK_BUTTON);
+                EXPECT_TRUE(sheet.HasEnded()) << messages().texts().join('\n').toStdString();
+                return sheet.result();
+            },
+            units);
+        EXPECT_EQ(changed, 1);
+        EXPECT_NEAR(Stored(), first, 1e-5) << "after another type's table";
+    }
+}
+
+// The controller's sensor type is the one the list shows, also when an earlier type's name begins with it.
+TEST_F(FlowPickupPage, TheListShowsTheControllersOwnSensorTypeNotOneItsNameBegins)
+{
+    CFlowSensorDatabase sensors;
+    SensorTable longer, own;
+    for (int i = 0; i < 10; ++i) {
+        longer.pressure[size_t(i)] = own.pressure[size_t(i)] = 0.2f * float(i);
+        longer.velocity[size_t(i)] = 300.0f * float(i);
+        own.velocity[size_t(i)] = 200.0f * float(i);
+    }
+    ASSERT_TRUE(sensors.Add("Duct Probe 2", longer));
+    ASSERT_TRUE(sensors.Add("duct probe", own));
+    Edit(fv::Misc, [](pluginkit::CConfigImage& misc) { misc.SetText("FlowPickupName", "Duct Probe"); });
+    const int changed = Show([&](pluginkit::PropertySheet& sheet) {
+        EXPECT_TRUE(sheet.SetActivePage(kPickup));
+        EXPECT_EQ(Combo(sheet, IDC_FP_SENSOR_TYPE)->currentText(), "duct probe");
+        EXPECT_EQ(Velocity(sheet, 10)->text(), "1800") << "its own table";
+        // Another page's change: every page stores what it shows.
+        EXPECT_TRUE(sheet.SetActivePage(kPid));
+        On<QLineEdit>(sheet, kPid, IDC_PID_COOL_TR)->setText("6");
+        Press(sheet, pluginkit::IDOK_BUTTON);
+        EXPECT_TRUE(sheet.HasEnded()) << messages().texts().join('\n').toStdString();
+        return sheet.result();
+    });
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(pluginkit::CConfigImage::FV(Vav(), fv::Misc).Text("FlowPickupName").compare("duct probe", Qt::CaseInsensitive), 0);
+    EXPECT_EQ(pluginkit::CConfigImage::FV(Vav(), pickup::Velocity).Word("Velocity10"), 1800 * 8);
 }
 
 TEST_F(FlowPickupPage, AChosenSensorTypeLocksItsTableAndCustomSensorFreesIt)
