@@ -13,7 +13,11 @@
 //     screen.readRawOffset = [&](const pluginkit::SensorRow& row) { return ReadOffset(row.offsetField); };
 //     screen.writeRawOffset = [&](const pluginkit::SensorRow& row, std::int64_t raw) { return Write(row, raw); };
 //     pluginkit::CSensorCalibrationDlg(std::move(screen)).DoModal();
+//
+// A plug-in whose readers and writer take the controller and a field name starts from
+//     auto screen = pluginkit::FieldCalibrationScreen(record, ReadValue, ReadOffset, Write);
 #include "CDialog.h"
+#include "ProjectRecords.h"
 #include "SensorCalibration.h"
 
 #include <functional>
@@ -54,6 +58,13 @@ struct SensorCalibrationScreen {
     QString editLabel = QStringLiteral("Edit Value\n(Calibration Source Value)");
     QString offsetLabel = QStringLiteral("Offset");
 };
+
+// The screen of the controller ("Sensor Calibration Screen for <name>") whose raw values are read by
+// the row's reading and offset field and whose raw offset is written by the row's offset field.
+using CalibrationFieldReader = std::optional<int> (*)(const ControllerData& controller, const QString& field);
+using CalibrationOffsetWriter = bool (*)(const ControllerData& controller, const QString& field, std::int64_t raw);
+SensorCalibrationScreen FieldCalibrationScreen(const ControllerData& controller, CalibrationFieldReader readValue,
+                                               CalibrationFieldReader readOffset, CalibrationOffsetWriter writeOffset);
 
 class CSensorCalibrationDlg : public CDialog {
     Q_OBJECT

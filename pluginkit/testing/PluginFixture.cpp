@@ -94,6 +94,22 @@ pluginkit::CallEntry HostEntry(const ControllerData& record, int unitsIndex, int
                                 .unitsIndex = unitsIndex};
 }
 
+QByteArray Written(const std::function<void(std::FILE*)>& write)
+{
+    std::FILE* file = std::tmpfile();
+    EXPECT_NE(file, nullptr);
+    if (!file)
+        return {};
+    write(file);
+    std::rewind(file);
+    QByteArray text;
+    char block[4096];
+    for (std::size_t read; (read = std::fread(block, 1, sizeof block, file)) > 0;)
+        text.append(block, qsizetype(read));
+    std::fclose(file);
+    return text;
+}
+
 CProject* CreateProject(CWorkspace& workspace, const QString& folder, const QString& name, int refresh)
 {
     auto* project = new CProject(&workspace);
@@ -312,6 +328,14 @@ ControllerData PluginTest::Record(const QString& name)
     return record;
 }
 
+QStringList PluginTest::HelpKeywords() const
+{
+    QStringList keywords;
+    for (const QString& call : m_help)
+        keywords << call.section(QLatin1Char('|'), 1);
+    return keywords;
+}
+
 void PluginTest::Drive(std::function<int(QDialog&)> steps)
 {
     m_driven = true;
@@ -488,21 +512,9 @@ QByteArray PluginTest::DocumentThroughModule(const QString& module, const Contro
     EXPECT_TRUE(call.Load()) << module.toStdString();
     auto document = call.Resolve<DocumentControllerFn>(pluginexports::DocumentController);
     EXPECT_NE(document, nullptr);
-    std::FILE* file = std::tmpfile();
-    EXPECT_NE(file, nullptr);
-    if (!document || !file) {
-        if (file)
-            std::fclose(file);
+    if (!document)
         return {};
-    }
-    document(record, units, file);
-    std::rewind(file);
-    QByteArray text;
-    char block[4096];
-    for (std::size_t read; (read = std::fread(block, 1, sizeof block, file)) > 0;)
-        text.append(block, qsizetype(read));
-    std::fclose(file);
-    return text;
+    return Written([&](std::FILE* file) { document(record, units, file); });
 }
 
 } // namespace plugintest

@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -162,6 +163,9 @@ private:
     std::unique_ptr<pluginkit::CurrentCall> m_current;
 };
 
+// What the writer writes into a report file (a documentation section, say), as it was written.
+QByteArray Written(const std::function<void(std::FILE*)>& write);
+
 // The host's callback as a test hands it to a plug-in: what the plug-in told the host,
 // "<name><separator><state>", in order. A fixture empties Reports() in its SetUp.
 template <char Separator = '|'> struct HostCallback {
@@ -221,8 +225,9 @@ protected:
     // Runs the steps on each dialog that a plug-in runs modally, instead of its event loop.
     void Drive(std::function<int(QDialog&)> steps);
     platform::MessageRecorder& messages() { return testsupport::messages(); }
-    // The help calls of the test, as "<help file>|<keyword>".
+    // The help calls of the test, as "<help file>|<keyword>", and their keywords alone.
     const QStringList& HelpCalls() const { return m_help; }
+    QStringList HelpKeywords() const;
 
     // The devices of the site: InProcess's in the process, Udp's in lonsim (a dump of their state),
     // VN36B's behind the server (testsupport::SimulatedVN36B's device).

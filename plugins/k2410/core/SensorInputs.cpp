@@ -29,20 +29,8 @@ const std::array<SensorInputSpec, kSensorInputCount> kInputs{{
      IDS_OCCUPANCY_BIND_FAILED, IDS_OCCUPANCY_SOURCE_WARNING},
 }};
 
-bool ControllerByNode(CCorvexProjectDatabase& db, int network, int subnet, int node, ControllerData& record)
-{
-    record = ControllerData();
-    record.Network_ID = network;
-    record.Subnet_ID = static_cast<unsigned char>(subnet);
-    record.Controller_ID = static_cast<unsigned char>(node);
-    return db.Get_controller(record) != 0;
-}
-
-QString PointText(int type, int nvIndex)
-{
-    const auto nv = pluginkit::CatalogueNVByIndex(type, nvIndex);
-    return nv ? nv->AliasNVName : QString();
-}
+using pluginkit::ControllerByNode;
+using pluginkit::NVPointText;
 
 std::vector<CNVBindDetails> BindingsInto(CCorvexProjectDatabase& db, const ControllerData& thermostat, int nvIndex)
 {
@@ -90,7 +78,7 @@ SourceResult FindNetworkSource(const ControllerData& thermostat, const QString& 
     if (!ControllerByNode(*db, thermostat.Network_ID, rows.front().Output_Subnet_ID, rows.front().Output_Controller_ID,
                           source))
         return SourceGone;
-    const QString point = PointText(source.Controller_Type, rows.front().Output_NV_Index);
+    const QString point = NVPointText(source.Controller_Type, rows.front().Output_NV_Index);
     if (point.isEmpty())
         return SourceUnknown;
     text = source.Controller_Name + QLatin1Char(':') + point;

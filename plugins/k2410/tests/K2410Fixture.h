@@ -9,8 +9,6 @@
 #include "K2410Report.h"
 #include "PluginFixture.h"
 
-#include <QFile>
-
 #include <cstdio>
 
 class K2410Test : public plugintest::PluginTest {
@@ -59,15 +57,8 @@ protected:
     // The thermostat's documentation section as the export writes it into a report file.
     QString ReportText()
     {
-        const QString path = m_dir.file("report.txt");
-        FILE* file = std::fopen(path.toLocal8Bit().constData(), "w");
-        EXPECT_NE(file, nullptr);
-        if (!file)
-            return {};
-        k2410::DocumentController(context(), file);
-        std::fclose(file);
-        QFile written(path);
-        return written.open(QIODevice::ReadOnly) ? QString::fromUtf8(written.readAll()) : QString();
+        return QString::fromUtf8(
+            plugintest::Written([&](std::FILE* file) { k2410::DocumentController(context(), file); }));
     }
     int Model() { return StoredModel(Thermostat()); }
     void SetModel(int model) { ASSERT_TRUE(StoreModel(Thermostat(), model)); }

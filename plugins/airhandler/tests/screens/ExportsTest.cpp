@@ -126,17 +126,15 @@ TEST_F(Exports, EachPageOpensItsHelpKeyword)
         Press(sheet, pluginkit::IDCANCEL_BUTTON);
         return sheet.result();
     });
-    QStringList keywords;
-    for (const QString& call : HelpCalls())
-        keywords << call.section('|', 1);
-    EXPECT_EQ(keywords, QStringList({"Configuring DEZAD Controller Outputs", "Configuring DEZAD Controller Inputs",
-                                     "Configuring DEZAD Controller H/C Stages",
-                                     "Configuring DEZAD Controller Economizer",
-                                     "Configuring DEZAD Controller Equipment Control",
-                                     "Configuring DEZAD Controller Zone Options",
-                                     "Configuring DEZAD Controller Miscellaneous Settings",
-                                     "Configuring DEZAD Controller Custom Wiring",
-                                     "Configuring DEZAD Controller PID"}));
+    EXPECT_EQ(HelpKeywords(), QStringList({"Configuring DEZAD Controller Outputs",
+                                           "Configuring DEZAD Controller Inputs",
+                                           "Configuring DEZAD Controller H/C Stages",
+                                           "Configuring DEZAD Controller Economizer",
+                                           "Configuring DEZAD Controller Equipment Control",
+                                           "Configuring DEZAD Controller Zone Options",
+                                           "Configuring DEZAD Controller Miscellaneous Settings",
+                                           "Configuring DEZAD Controller Custom Wiring",
+                                           "Configuring DEZAD Controller PID"}));
     for (const QString& call : HelpCalls())
         EXPECT_TRUE(call.section('|', 0, 0).endsWith("/Lumetra.hlp")) << call.toStdString();
 }

@@ -138,18 +138,15 @@ TEST_F(Exports, EachPageOpensItsHelpKeyword)
         Press(sheet, pluginkit::IDCANCEL_BUTTON);
         return sheet.result();
     });
-    QStringList keywords;
-    for (const QString& call : HelpCalls())
-        keywords << call.section('|', 1);
-    EXPECT_EQ(keywords, QStringList({"Configuring Unit Vent Outputs Dialog Box",
-                                     "Configuring Unit Ventilator Controller Inputs",
-                                     "Configuring Unit Ventilator Controller Zone Options",
-                                     "Configuring Unit Ventilator Controller Custom Wiring",
-                                     "Configuring Unit Ventilator Controller PID",
-                                     "Configuring Unit Ventilator Controller Economizer",
-                                     "Configuring Unit Ventilator Controller Equipment Control",
-                                     "Configuring Unit Ventilator Controller H/C Stages",
-                                     "Configuring Unit Ventilator Controller Miscellaneous Options"}));
+    EXPECT_EQ(HelpKeywords(), QStringList({"Configuring Unit Vent Outputs Dialog Box",
+                                           "Configuring Unit Ventilator Controller Inputs",
+                                           "Configuring Unit Ventilator Controller Zone Options",
+                                           "Configuring Unit Ventilator Controller Custom Wiring",
+                                           "Configuring Unit Ventilator Controller PID",
+                                           "Configuring Unit Ventilator Controller Economizer",
+                                           "Configuring Unit Ventilator Controller Equipment Control",
+                                           "Configuring Unit Ventilator Controller H/C Stages",
+                                           "Configuring Unit Ventilator Controller Miscellaneous Options"}));
     for (const QString& call : HelpCalls())
         EXPECT_TRUE(call.section('|', 0, 0).endsWith("/Lumetra.hlp")) << call.toStdString();
 }
