@@ -61,7 +61,7 @@ SCREENSHOT_RUNS ?= \
   fancoil_tests:SheetTest.EveryPageOfEverySheet:CalibrationScreenTest.UnitsCaptionsAndHelp:DiagnosisScreenTest.EachModuleOpens* \
   pluginkit_tests:SensorCalibrationDlgTest.OpensOnTheFirstRow* \
   drives_tests:DriveScreensTest.Looks:DiagnosticsDialogTest.ResetAsks* \
-  flowbox_tests:Exports.Look:Pages.Look \
+  flowbox_tests:Exports.Look:Pages.Look:ControlParaPage.Look:FlowPickupPage.Look:FlowLinearisationDlgTest.Look:DeviceScreens.TheTemperaturePage*:DeviceScreens.TheFlowPage*:DeviceScreens.TheDiagnosis* \
   wavercv_tests:ReceiverDialog.Looks
 screenshots: build
 	@mkdir -p $(BUILD_DIR)/screenshots

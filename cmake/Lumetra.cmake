@@ -394,6 +394,8 @@ endfunction()
 #   tests/          the fixtures both share
 #   e2e/            <family>_e2e_tests: the program's own commissioning, upload or restore with the
 #                   shipped modules against the simulated site (and E2E_LIBS)
+#   shipped/        files the plug-in reads beside the program's libraries, copied into the bin folder;
+#                   each <name>.sql there is built into Database/<name>.mdb
 # Every test program gets the shared plug-in fixture (pluginkit/testing), TEST_LIBS, the modules, the
 # catalogue files CATALOGUES (with the project template and the units catalogue), lonsim and the
 # test stand-ins. The test PluginLayers.<family>CoreIsHeadless (lumetra_plugin_families) fails when
@@ -422,10 +424,26 @@ function(lumetra_plugin_family family)
   # Inside the modules only: each module keeps its own copy, so they may be batched like any other.
   lumetra_hidden_symbols(${_core} ${_screens})
 
+  file(GLOB _shipped CONFIGURE_DEPENDS ${_dir}/shipped/*)
+  set(_shipped_databases)
+  foreach(_file ${_shipped})
+    get_filename_component(_name ${_file} NAME)
+    get_filename_component(_stem ${_file} NAME_WE)
+    if(_name MATCHES "\\.sql$")
+      lumetra_database_file(${family}_${_stem}_database OUTPUT ${_stem}.mdb SOURCES ${_file})
+      list(APPEND _shipped_databases ${family}_${_stem}_database)
+    else()
+      configure_file(${_file} ${LUMETRA_BIN_DIR}/${_name} COPYONLY)
+    endif()
+  endforeach()
+
   lumetra_sources(_exports ${_dir})
   foreach(_module ${A_MODULES})
     lumetra_plugin(${_module} SOURCES ${_exports} LIBS ${_screens})
     target_compile_definitions(${_module} PRIVATE LUMETRA_PLUGIN_MODULE="${_module}")
+    if(_shipped_databases)
+      add_dependencies(${_module} ${_shipped_databases})
+    endif()
     file(RELATIVE_PATH _out ${CMAKE_BINARY_DIR} ${LUMETRA_PLUGIN_DIR}/${_module}.so)
     set_property(GLOBAL APPEND PROPERTY LUMETRA_PLUGIN_OUTPUTS "${family}|${_out}")
   endforeach()

@@ -92,14 +92,4 @@ bool CNumericEditBase::IsUnsignedDecimal(const QString& text, int decimals)
     return true;
 }
 
-double LeadingNumber(const QString& text, bool* ok)
-{
-    const QByteArray bytes = text.toLatin1();
-    char* end = nullptr;
-    const double value = std::strtod(bytes.constData(), &end);
-    if (ok)
-        *ok = end != bytes.constData();
-    return end != bytes.constData() ? value : 0.0;
-}
-
 } // namespace pluginkit

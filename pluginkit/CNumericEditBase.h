@@ -2,6 +2,8 @@
 // What both numeric edits share: a count of decimals, the candidate texts a typed character would
 // give, the clipboard keys, and the test whether the focus went to a Cancel button (id 2) of the
 // edit's dialog or of the sheet around it.
+#include "TextNumber.h"
+
 #include <QLineEdit>
 
 #include <QKeyEvent>
@@ -36,8 +38,5 @@ protected:
 
     int m_precision;
 };
-
-// The leading number of a text as the C conversion reads it; ok tells whether one was read.
-double LeadingNumber(const QString& text, bool* ok = nullptr);
 
 } // namespace pluginkit

@@ -1,215 +1,34 @@
 #include "CSensorCalibrationDlg.h"
 
-#include "CNumericEdit.h"
-#include "Clock.h"
-#include "CWaitCursor.h"
-#include "MessageBox.h"
 #include "ScreenHelpers.h"
 
-#include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace pluginkit {
 
-SensorCalibrationScreen FieldCalibrationScreen(const ControllerData& controller, CalibrationFieldReader readValue,
-                                               CalibrationFieldReader readOffset, CalibrationOffsetWriter writeOffset)
-{
-    SensorCalibrationScreen screen;
-    screen.caption = QStringLiteral("Sensor Calibration Screen for %1").arg(controller.Controller_Name);
-    screen.readRaw = [controller, readValue](const SensorRow& row) { return readValue(controller, row.readingField); };
-    screen.readRawOffset = [controller, readOffset](const SensorRow& row) {
-        return readOffset(controller, row.offsetField);
-    };
-    screen.writeRawOffset = [controller, writeOffset](const SensorRow& row, std::int64_t raw) {
-        return writeOffset(controller, row.offsetField, raw);
-    };
-    return screen;
-}
-
-namespace {
-QString TwoDecimals(float value)
-{
-    return QString::asprintf("%.2f", double(value));
-}
-} // namespace
-
 CSensorCalibrationDlg::CSensorCalibrationDlg(SensorCalibrationScreen screen, int dialogId, QWidget* parent)
-    : CDialog(dialogId, parent), m_screen(std::move(screen))
+    : CDialog(dialogId, parent)
 {
-    setWindowTitle(m_screen.caption);
-    m_list = Named(new QComboBox(this), IDC_SENSOR_LIST);
-    m_list->setMinimumContentsLength(24);
-    m_actualEdit = Named(new QLineEdit(this), IDC_ACTUAL);
-    m_actualEdit->setReadOnly(true);
-    m_editValueEdit = Named(new CNumericEdit(2, this), IDC_EDIT_VALUE);
-    m_offsetEdit = Named(new QLineEdit(this), IDC_OFFSET);
-    m_offsetEdit->setEnabled(false);
-    const int unitIds[3] = {IDC_ACTUAL_UNIT, IDC_EDIT_UNIT, IDC_OFFSET_UNIT};
-    for (int i = 0; i < 3; ++i) {
-        m_units[i] = Named(new QLabel(QStringLiteral("%"), this), unitIds[i]);
-        m_units[i]->setMinimumWidth(m_units[i]->fontMetrics().horizontalAdvance(QStringLiteral("Volts  ")));
-    }
-
-    m_inputLabel = Named(new QLabel(this), IDC_INPUT_LABEL);
-    m_inputLabel->hide();
-
-    auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("List of Sensors"), this), 0, 0);
-    grid->addWidget(m_list, 0, 1, 1, 2);
-    grid->addWidget(m_inputLabel, 1, 1, 1, 2);
-    grid->addWidget(new QLabel(m_screen.actualLabel, this), 2, 0);
-    grid->addWidget(m_actualEdit, 2, 1);
-    grid->addWidget(m_units[0], 2, 2);
-    grid->addWidget(new QLabel(m_screen.editLabel, this), 3, 0);
-    grid->addWidget(m_editValueEdit, 3, 1);
-    grid->addWidget(m_units[1], 3, 2);
-    grid->addWidget(new QLabel(m_screen.offsetLabel, this), 4, 0);
-    grid->addWidget(m_offsetEdit, 4, 1);
-    grid->addWidget(m_units[2], 4, 2);
-
-    auto* buttons = new QHBoxLayout;
-    auto add = [&](const QString& text, int id) {
-        auto* button = Named(new QPushButton(text, this), id);
-        button->setAutoDefault(false);
-        buttons->addWidget(button);
-        return button;
-    };
-    QPushButton* calibrate = add(QStringLiteral("&Calibrate"), IDC_CALIBRATE);
-    QPushButton* refresh = add(QStringLiteral("&Refresh"), IDC_REFRESH);
-    QPushButton* close = add(QStringLiteral("Clo&se"), IDC_CLOSE);
-    QPushButton* help = add(QStringLiteral("&Help"), IDC_HELP);
-    m_calibrate = calibrate;
-    m_refresh = refresh;
-    connect(calibrate, &QPushButton::clicked, this, &CSensorCalibrationDlg::OnCalibrate);
-    connect(refresh, &QPushButton::clicked, this, &CSensorCalibrationDlg::OnRefresh);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    connect(help, &QPushButton::clicked, this, [this] {
-        if (m_screen.help)
-            m_screen.help();
+    setWindowTitle(screen.caption);
+    const std::function<void()> help = screen.help;
+    m_panel = new CSensorCalibrationPanel(std::move(screen), this);
+    QHBoxLayout* row = m_panel->ButtonRow();
+    connect(AddCommandButton(this, row, QStringLiteral("Clo&se"), IDC_CLOSE), &QPushButton::clicked, this,
+            &QDialog::accept);
+    connect(AddCommandButton(this, row, QStringLiteral("&Help"), IDC_HELP), &QPushButton::clicked, this, [help] {
+        if (help)
+            help();
     });
-    connect(m_list, &QComboBox::activated, this, &CSensorCalibrationDlg::OnSelchangeSensorList);
-
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addWidget(m_panel);
 }
 
 bool CSensorCalibrationDlg::OnInitDialog()
 {
-    m_list->clear();
-    const int listed = m_screen.listed < 0 ? int(m_screen.rows.size())
-                                           : std::min(m_screen.listed, int(m_screen.rows.size()));
-    for (int i = 0; i < listed; ++i)
-        m_list->addItem(m_screen.rows[std::size_t(i)].listText);
-    m_selected = 0;
-    m_list->setCurrentIndex(listed > 0 ? 0 : -1);
-    RefreshSelectedSensor();
-    ToControls();
+    m_panel->Init();
     return true;
-}
-
-const SensorRow* CSensorCalibrationDlg::Selected() const
-{
-    if (m_selected < 0 || m_selected >= int(m_screen.rows.size()))
-        return nullptr;
-    return &m_screen.rows[std::size_t(m_selected)];
-}
-
-void CSensorCalibrationDlg::EnableCalibration(bool enable)
-{
-    for (QWidget* control : {static_cast<QWidget*>(m_actualEdit), static_cast<QWidget*>(m_editValueEdit), m_refresh,
-                             m_calibrate})
-        control->setEnabled(enable);
-}
-
-void CSensorCalibrationDlg::RefreshSelectedSensor()
-{
-    const SensorRow* row = Selected();
-    if (!row)
-        return;
-    EnableCalibration(row->calibratable);
-    if (!row->calibratable) {
-        // The shown values stay as they were: there is nothing of this input to read.
-        if (!m_screen.notCalibratable.isEmpty())
-            platform::MessageBox(m_screen.notCalibratable, platform::MB_OK);
-        return;
-    }
-    m_inputLabel->setText(row->inputLabel);
-    m_inputLabel->setVisible(!row->inputLabel.isEmpty());
-    QString offsetUnit = row->unitText;
-    if (row->unitText == m_screen.degreesC)
-        offsetUnit = m_screen.differenceC;
-    else if (row->unitText == m_screen.degreesF)
-        offsetUnit = m_screen.differenceF;
-    m_units[0]->setText(row->unitText);
-    m_units[1]->setText(row->unitText);
-    m_units[2]->setText(offsetUnit);
-
-    const std::optional<int> raw = m_screen.readRaw ? m_screen.readRaw(*row) : std::nullopt;
-    const std::optional<int> rawOffset = m_screen.readRawOffset ? m_screen.readRawOffset(*row) : std::nullopt;
-    if (raw || !m_screen.keepOnFailedRead)
-        m_actual = row->Reading(raw.value_or(0));
-    if (rawOffset || !m_screen.keepOnFailedRead)
-        m_offset = row->Offset(rawOffset.value_or(0));
-    m_actualText = row->InRange(m_actual) ? TwoDecimals(m_actual) : QStringLiteral("Invalid");
-    m_editValue = m_actual;
-    m_previousOffset = m_offset;
-}
-
-void CSensorCalibrationDlg::ToControls()
-{
-    m_actualEdit->setText(m_actualText);
-    m_editValueEdit->setText(TwoDecimals(m_editValue));
-    m_offsetEdit->setText(TwoDecimals(m_offset));
-}
-
-void CSensorCalibrationDlg::FromControls()
-{
-    m_editValue = m_editValueEdit->text().toFloat();
-}
-
-void CSensorCalibrationDlg::OnRefresh()
-{
-    CWaitCursor wait;
-    RefreshSelectedSensor();
-    ToControls();
-}
-
-void CSensorCalibrationDlg::OnSelchangeSensorList(int index)
-{
-    m_selected = index;
-    OnRefresh();
-}
-
-void CSensorCalibrationDlg::OnCalibrate()
-{
-    CWaitCursor wait;
-    FromControls();
-    const SensorRow* row = Selected();
-    if (!row || !row->calibratable)
-        return;
-    float newOffset = m_previousOffset;
-    const std::optional<std::int64_t> raw = Calibrate(
-        *row, m_editValue, m_actual, m_previousOffset,
-        [](const QString& question) { return platform::MessageBox(question, platform::MB_YESNO) == platform::IDYES; },
-        &newOffset, m_screen.questions);
-    if (!raw) {
-        m_offset = m_previousOffset;
-        ToControls();
-        return;
-    }
-    m_offset = newOffset;
-    ToControls();
-    if (m_screen.writeRawOffset)
-        m_screen.writeRawOffset(*row, *raw);
-    if (m_screen.settleMilliseconds > 0)
-        platform::clock().sleep(m_screen.settleMilliseconds);
-    OnRefresh();
 }
 
 } // namespace pluginkit

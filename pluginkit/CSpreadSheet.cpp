@@ -202,7 +202,8 @@ QSize CSpreadSheet::sizeHint() const
     if (m_visibleRows <= 0)
         return hint;
     int height = 2 * m_table->frameWidth();
-    if (m_table->horizontalHeader()->isVisible())
+    // Asked before the grid is shown too: a header that is not hidden counts.
+    if (!m_table->horizontalHeader()->isHidden())
         height += m_table->horizontalHeader()->sizeHint().height();
     for (int row = 0; row < m_visibleRows; ++row)
         height += row < m_table->rowCount() ? m_table->rowHeight(row) : m_table->verticalHeader()->defaultSectionSize();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,23 @@ std::vector<CatalogueNv> catalogueNvs(int type);
 // The file indexes the type's file variables of a class stand in (1 moved by file transfer, 2 a
 // memory file), ascending; empty when it has none.
 std::vector<int> catalogueFileIndexes(int type, int fvClass);
+
+// Where a field of an NV or file variable lies: byte offset, lowest bit and width of a bit field
+// (width 0 for a whole byte or word).
+struct CatalogueField {
+    int byteOffset = 0;
+    int bitOffset = 0;
+    int size = 0;
+};
+std::optional<CatalogueField> catalogueField(int type, const std::string& nvName, const std::string& fieldName);
+
+// Where a file variable of the type lies in its file.
+struct CatalogueFileVariable {
+    int fileIndex = 0;
+    int offset = 0;
+    int length = 0;
+};
+std::optional<CatalogueFileVariable> catalogueFileVariable(int type, const std::string& name);
 
 using CatalogueSource = std::function<std::vector<CatalogueNv>(int type)>;
 

@@ -137,6 +137,14 @@ Bytes Device::memoryFile(std::uint16_t index) const
     return Bytes(memory.begin() + start, memory.begin() + start + length);
 }
 
+std::optional<std::uint16_t> Device::memoryFileStart(std::uint16_t index) const
+{
+    auto it = m_memoryFiles.find(index);
+    if (it == m_memoryFiles.end())
+        return std::nullopt;
+    return it->second.first;
+}
+
 std::uint8_t Device::fileStatus() const
 {
     for (const auto& nv : nvs)

@@ -77,6 +77,8 @@ public:
     // Places a memory file in the directory and points the directory NV (when the device has one) at it.
     bool addMemoryFile(std::uint16_t index, const lonproto::Bytes& content);
     lonproto::Bytes memoryFile(std::uint16_t index) const;
+    // Where a memory file starts in the device's memory; nothing when the directory has no such file.
+    std::optional<std::uint16_t> memoryFileStart(std::uint16_t index) const;
     std::uint8_t fileStatus() const;
     // The NV the file-transfer server reports its status in; null when the device has none.
     lonproto::NvEntry* fileStatusNv();

@@ -1,5 +1,7 @@
 #include "SiteFile.h"
 
+#include "Vav2Device.h"
+
 #include <sstream>
 
 namespace lonsim {
@@ -104,7 +106,12 @@ std::optional<std::vector<std::unique_ptr<Device>>> parseSite(const std::string&
         if (w[0] == "device") {
             if (w.size() < 2)
                 return fail("device needs a name");
-            auto d = std::make_unique<Device>();
+            // The type decides which model of device it is.
+            int type = 0;
+            for (std::size_t i = 2; i < w.size(); ++i)
+                if (w[i].rfind("type=", 0) == 0)
+                    type = static_cast<int>(number(w[i].substr(5)).value_or(0));
+            std::unique_ptr<Device> d = makeDevice(type);
             d->name = w[1];
             NeuronId id{};
             std::optional<std::array<std::uint8_t, 8>> program;

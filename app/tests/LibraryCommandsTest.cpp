@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QGroupBox>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -215,7 +216,7 @@ TEST_F(LibraryCommandsTest, MonitorRefusesWhatItCannotShowAndLoadsNothing)
     EXPECT_TRUE(Calls().isEmpty());
 }
 
-TEST_F(LibraryCommandsTest, TheVersionGateAndTheStatusQueryAskTheDevice)
+TEST_F(LibraryCommandsTest, TheVersionGateAsksTheDevice)
 {
     GoOnline();
     MakeCurrent("NEWTDX"); // reads 99.1
@@ -223,24 +224,31 @@ TEST_F(LibraryCommandsTest, TheVersionGateAndTheStatusQueryAskTheDevice)
     EXPECT_EQ(LastText(), LoadString(IDS_VN36D_NOT_SUPPORTED));
     EXPECT_FALSE(ResetCountersAndRuntimes(true));
     EXPECT_TRUE(Calls().isEmpty());
-    testsupport::messages().clear();
+}
+
+// View Flow Linearisation Values opens the VAV II's shipped viewer on the controller, in the
+// project's units, once its device answered the status query.
+TEST_F(LibraryCommandsTest, TheFlowValuesOpenTheShippedViewerAfterTheStatusQuery)
+{
+    GoOnline();
+    TestPlugins::UseInstallation(testsupport::binDirectory());
+    QStringList shown;
+    pluginkit::SetModalDriver([&](QDialog& dialog) -> std::optional<int> {
+        shown << dialog.windowTitle();
+        if (auto* calibration = dialog.findChild<QGroupBox*>("1092"))
+            shown << calibration->title();
+        return int(QDialog::Accepted);
+    });
     MakeCurrent("VAV_1");
     ViewFlowSensorValues();
     // VAV_2's device is not there: its status query fails and nothing is loaded.
     MakeCurrent("VAV_2");
     ViewFlowSensorValues();
+    pluginkit::SetModalDriver({});
+    EXPECT_EQ(shown, QStringList({"View Flow Linearisation Values (Device: VAV_1    Neuron ID: 04A5C1000406)",
+                                  "Flow Calibration Values(m/s)"}));
     EXPECT_EQ(testsupport::messages().texts(), QStringList{LoadString(IDS_UNABLE_TO_READ_DEVICE_VALUES)});
     EXPECT_EQ(testsupport::messages().messages()[0].type & platform::MB_ICONMASK, unsigned(platform::MB_ICONERROR));
-    const auto calls = Calls();
-    ASSERT_EQ(calls.size(), 1);
-    EXPECT_EQ(calls[0]["module"].toString(), TestPlugins::StandInFor(ctype::VAVII));
-    EXPECT_EQ(calls[0]["export"].toString(), "ViewVavFlowSensorValues");
-    EXPECT_EQ(calls[0]["units"].toInt(), 1);
-    const QJsonObject record = calls[0]["record"].toObject();
-    EXPECT_EQ(record["Controller_Name"].toString(), "VAV_1");
-    EXPECT_EQ(record["Neuron_ID"].toString(), "04A5C1000406");
-    EXPECT_EQ(record["Config_State"].toInt(), 1);
-    EXPECT_EQ(record["TimeBase"].toInt(), 0);
 }
 
 TEST_F(LibraryCommandsTest, DeletingAPointGroupAsksAndTheTreeFollowsTheLibrarysNotice)

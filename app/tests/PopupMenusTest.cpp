@@ -10,11 +10,13 @@
 #include "CTestView.h"
 #include "FrameFixture.h"
 #include "NetworkConnect.h"
+#include "ModalDriver.h"
 #include "Screenshot.h"
 #include "TestPlugins.h"
 #include "strings.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDockWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -169,13 +171,20 @@ TEST_F(PopupMenusTest, AClickOpensTheApplicationButNotOnRowOneWhileConnecting)
     while (Page()->EntryName(2, vn36b) != "VN36B_1" && vn36b < Page()->ShownCount(2))
         ++vn36b;
     Page()->OnDeviceButton(2, vn36b);
+    const auto calls = plugins.Calls();
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0]["record"].toObject()["Controller_Name"].toString(), "VN36B_1");
+    // The VAV II's shipped module opens its sheet once the connection is made.
+    TestPlugins::UseInstallation(testsupport::binDirectory());
+    QStringList shown;
+    pluginkit::SetModalDriver([&](QDialog& dialog) -> std::optional<int> {
+        shown << dialog.windowTitle();
+        return 2;
+    });
     SetConnectionInProgress(Frame(), false);
     Page()->OnDeviceButton(1, 0);
-    const auto calls = plugins.Calls();
-    ASSERT_EQ(calls.size(), 2);
-    EXPECT_EQ(calls[0]["record"].toObject()["Controller_Name"].toString(), "VN36B_1");
-    EXPECT_EQ(calls[1]["module"].toString(), TestPlugins::StandInFor(ctype::VAVII));
-    EXPECT_EQ(calls[1]["record"].toObject()["Controller_Name"].toString(), "VAV_1");
+    pluginkit::SetModalDriver({});
+    EXPECT_EQ(shown, QStringList{"Configuration Screen For VAV_1"});
     EXPECT_EQ(Current()->CurrentController(), Controller("VAV_1"));
 }
 

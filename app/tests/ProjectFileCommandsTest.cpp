@@ -107,7 +107,9 @@ protected:
 
 TEST_F(ProjectFileCommandsTest, DocumentProjectWritesTheProjectsPartThenEachSelectedControllersSection)
 {
+    // The VAV II's section comes from its shipped module.
     TestPlugins plugins(m_dir);
+    TestPlugins::UseInstallation(testsupport::binDirectory());
     OpenNetwork("NORTH", {{2, "FLOOR 1", {{1, "VAV_1", 3}, {2, "OLD_FCU", 2}}}});
     Frame()->SetDialogRunner([](QDialog& dialog, const QString&) {
         auto& items = static_cast<CDocumentItemsDlg&>(dialog);
@@ -137,7 +139,10 @@ TEST_F(ProjectFileCommandsTest, DocumentProjectWritesTheProjectsPartThenEachSele
     const QString projectPart = fileText(expected);
     ASSERT_FALSE(projectPart.isEmpty());
     EXPECT_TRUE(text.startsWith(projectPart));
-    EXPECT_EQ(text.mid(projectPart.size()), "\n\n NORTH\n[standin_recorder_a section of VAV_1]\n OLD_FCU\n");
+    const QString controllers = text.mid(projectPart.size());
+    EXPECT_TRUE(controllers.startsWith("\n\n NORTH\n")) << controllers.left(200).toStdString();
+    EXPECT_TRUE(controllers.contains("Configuration report for :VAV_1"));
+    EXPECT_TRUE(controllers.endsWith(" OLD_FCU\n")) << "the next controller follows the section";
     EXPECT_TRUE(testsupport::messages().texts().isEmpty());
 }
 

@@ -2,11 +2,14 @@
 #include "AppCommands.h"
 #include "CMainFrame.h"
 #include "NetworkViewFixture.h"
+#include "ModalDriver.h"
 #include "PluginCall.h"
 #include "ToolCommands.h"
 #include "strings.h"
 
+#include <QDialog>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QJsonObject>
 
 class ToolCommandsTest : public NetworkViewTest {
@@ -43,26 +46,35 @@ protected:
     std::unique_ptr<TestPlugins> m_plugins;
 };
 
+// The VAV II's shipped module opens its screens for the controller in the project's units; its device
+// is not on line, so the calibration's reading cannot be fetched.
 TEST_F(ToolCommandsTest, TheScreensGoToThePluginWithTheRecordAndTheUnits)
 {
+    TestPlugins::UseInstallation(testsupport::binDirectory());
+    QStringList shown;
+    pluginkit::SetModalDriver([&](QDialog& dialog) -> std::optional<int> {
+        const QLabel* unit = dialog.findChild<QLabel*>(QStringLiteral("1203"));
+        shown << dialog.windowTitle() + (unit ? QStringLiteral(" | ") + unit->text() : QString());
+        return 2;
+    });
     ShowCalibrationScreen("VAV_1");
     ShowControllerDiagnostics("VAV_1");
-    const auto calls = Calls();
-    ASSERT_EQ(calls.size(), 2);
-    EXPECT_EQ(calls[0]["module"].toString(), TestPlugins::StandInFor(ctype::VAVII));
-    EXPECT_EQ(calls[0]["export"].toString(), "ShowCalibrationScreen");
-    EXPECT_EQ(calls[1]["export"].toString(), "ShowTestScreen");
-    EXPECT_EQ(calls[0]["units"].toInt(), 1);
-    const QJsonObject record = calls[0]["record"].toObject();
-    EXPECT_EQ(record["Controller_Name"].toString(), "VAV_1");
-    EXPECT_EQ(record["Controller_ID"].toInt(), 1);
-    EXPECT_EQ(record["Subnet_ID"].toInt(), 2);
-    EXPECT_EQ(record["Network_ID"].toInt(), m_networkId);
-    EXPECT_EQ(record["Neuron_ID"].toString(), "04A1B2C3D4E5");
-    EXPECT_EQ(record["Controller_Type"].toInt(), 3);
-    EXPECT_EQ(record["Config_State"].toInt(), 0);
+    pluginkit::SetModalDriver({});
+    EXPECT_EQ(shown, QStringList({"Sensor Calibration Screen for VAV_1 | Deg C", "Test Screen of VAV_1"}));
+    EXPECT_TRUE(Calls().isEmpty()) << "no stand-in answers for the VAV II";
     EXPECT_EQ(Tree()->RefreshCount(), 2);
-    EXPECT_TRUE(testsupport::messages().texts().isEmpty());
+    EXPECT_EQ(testsupport::messages().texts(), QStringList{"Failed in Fetch NV"});
+
+    // What a screen is handed of the controller: who it is, not its state, times or model.
+    ControllerData record;
+    IdentityRecord(*Current()->CurrentNetwork()->FindController("VAV_1"), record);
+    EXPECT_EQ(record.Controller_Name, "VAV_1");
+    EXPECT_EQ(record.Controller_ID, 1);
+    EXPECT_EQ(record.Subnet_ID, 2);
+    EXPECT_EQ(record.Network_ID, m_networkId);
+    EXPECT_EQ(record.Neuron_ID, "04A1B2C3D4E5");
+    EXPECT_EQ(record.Controller_Type, 3);
+    EXPECT_EQ(record.Config_State, 0);
 }
 
 TEST_F(ToolCommandsTest, RefusalsNameTheirReason)

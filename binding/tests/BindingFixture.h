@@ -17,7 +17,7 @@
 class BindingDb : public ::testing::Test {
 protected:
     static constexpr int kNetwork = 4;
-    // The VAV II catalogue: nvoSpaceTemp 6, nviSpaceTemp 7, nvoFlow 8.
+    // The VAV II catalogue: nvoSpaceTemp 6, nviSpaceTemp 7, nvoFlow 10.
     static constexpr int kType = 3;
 
     void SetUp() override
@@ -104,7 +104,7 @@ protected:
     // Indexes in the VAV II catalogue.
     static constexpr int kSpaceTempOut = 6; // nvoSpaceTemp
     static constexpr int kSpaceTempIn = 7;  // nviSpaceTemp
-    static constexpr int kFlowOut = 8;      // nvoFlow
+    static constexpr int kFlowOut = 10;     // nvoFlow
     static constexpr int kInUseIn = 11;     // nviInUse
     static constexpr int kFileReqIn = 17;   // nviFileReq
 

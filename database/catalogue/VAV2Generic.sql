@@ -6,7 +6,9 @@ INSERT INTO "Controller" ("Type_ID", "Type_Name", "Exten_Type", "Product_String"
   (3,   'VAV II',            'VN31',  'VN31-VAV2',   10, 'vav2.bmp',     'Flowbox',          2, 1, 2, 0, 15, 0, '');
 
 -- Network variables common to the product range: in-use lock, device name, application version
--- (bytes 4 and 5 hold type and version), and the file-transfer NVs at the triple whose in-use NV is 11
+-- (bytes 4 and 5 hold type and version), the program's version (bytes 4 and 5 major and minor, which
+-- commissioning reads) and the firmware's at NV 20 (bytes 4 to 6 major, minor and build; a device
+-- keeps both alike), and the file-transfer NVs at the triple whose in-use NV is 11
 -- (request 17, the 12-byte file request, position 16, status 15), and the directory of the memory
 -- files at NV 2, where the configuration file variables live.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
@@ -17,8 +19,9 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
   (3, 'nvoFileStatus', 15, 22, 1, 75, 0, 0, 0, 0, '00000000000000000000000000000000000000000000', 'File Status', 0),
   (3, 'nciDeviceName', 4, 18, 0, 36, 0, 1, 0, 0, '000000000000000000000000000000000000', 'Device Name', 0),
   (3, 'nroPgmVer', 5, 6, 1, 0, 0, 0, 0, 0, '000000000200', 'Program Version', 0),
+  (3, 'nroVersion', 20, 7, 1, 0, 0, 0, 0, 0, '00000000020000', 'Firmware Version', 0),
   (3, 'nciApplVer', 51, 6, 0, 0, 0, 1, 0, 0, '000000000000', 'Application Version', 0),
-  (3, 'nvoIO', 52, 4, 1, 0, 0, 0, 0, 0, '00000000', 'IO Status', 0);
+  (3, 'nvoIO', 44, 31, 1, 0, 0, 0, 0, 0, '00000000000000000000000000000000000000000000000000000000000000', 'IO Status', 0);
 
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName") VALUES
   (3, 'nviInUse', 'InUse', 0, 0, 0, 8, ''),
@@ -26,14 +29,17 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (3, 'nvoIO', 'Model', 0, 0, 2, 0, ''),
   (3, 'nciApplVer', 'Time1', 0, 0, 0, 0, ''),
   (3, 'nciApplVer', 'ApplicationType', 4, 0, 0, 0, ''),
-  (3, 'nciApplVer', 'VersionNumber', 5, 0, 0, 0, '');
+  (3, 'nciApplVer', 'VersionNumber', 5, 0, 0, 0, ''),
+  (3, 'nroVersion', 'MajorVersion', 4, 0, 0, 0, ''),
+  (3, 'nroVersion', 'MinorVersion', 5, 0, 0, 0, ''),
+  (3, 'nroVersion', 'BuildVersion', 6, 0, 0, 0, '');
 
 -- Application network variables.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (3, 'nvoSpaceTemp', 6,  2, 1, 105, 1, 0, '0bb8', 'Space Temperature'),
   (3, 'nviSpaceTemp', 7,  2, 0, 105, 1, 0, '7fff', 'Remote Space Temperature'),
-  (3, 'nvoFlow',      8,  2, 1,  15, 1, 0, '0000', 'Air Flow'),
-  (3, 'nciSetpoints', 9, 12, 0, 106, 0, 1, '0960096008fc07d007d00708', 'Setpoints');
+  (3, 'nvoFlow',     10,  2, 1,  15, 1, 0, '0000', 'Air Flow'),
+  (3, 'nciSetpoints', 9, 12, 0, 106, 0, 1, '08fc09c40af00834076c0640', 'Setpoints');
 
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
   (3, 'nvoSpaceTemp', 'SpaceTemp',     0, 0, 0, 105, 62, 0, '', 'VAV Space Temp',   8, 1, 1, -10, 50),
@@ -47,10 +53,11 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (3, 'nciSetpoints', 'StbyHeatStPt',  8, 0, 0, 105, 1, '', 'Standby Heating'),
   (3, 'nciSetpoints', 'UnOccHeatStPt', 10, 0, 0, 105, 1, '', 'Unoccupied Heating');
 
+-- The set points start in order: cooling 23, 25, 28 and heating 21, 19, 16 degrees C.
 INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
   (3, 'nciDeviceName', '000000000000000000000000000000000000', 18),
   (3, 'nciApplVer',    '000000000000', 6),
-  (3, 'nciSetpoints',  '0960096008fc07d007d00708', 12);
+  (3, 'nciSetpoints',  '08fc09c40af00834076c0640', 12);
 
 -- The input that a VN36B global schedule drives (transfer mechanism 5 marks the schedule input).
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
@@ -61,9 +68,10 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
   (3, 'nviDlcShed', 25, 2, 0, 95, 1, 0, '0000', 'DLC Shed');
 
 -- The configuration file variables in memory file 0: the pins and inputs, the configuration and the
--- plug-in's miscellaneous image (metric flow unit, pickup and duct-area names, calibration flag), the
--- setpoint, position and flow values of the Miscellaneous Parameters page, the PID gains, and the
--- flows and duct area of the Control Parameters page (each in the first two bytes of four).
+-- plug-in's miscellaneous image (metric flow unit, pickup and duct-area names of up to 30 characters,
+-- calibration flag), the setpoint, position and flow values of the Miscellaneous Parameters page, the
+-- PID gains, and the flows and duct area of the Control Parameters page (each in the first two bytes
+-- of four).
 INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
                                              "FileVarLen", "Downloadable", "CopyOrNotCopy") VALUES
   (3, 'nciIoSelect',       0, 2, 1,  0, 11, 1, 1),
@@ -76,6 +84,39 @@ INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Cl
   (3, 'nciMaxFlowHeat',    0, 2, 1, 142, 4, 1, 1),
   (3, 'nciMinFlowStdby',   0, 2, 1, 146, 4, 1, 1),
   (3, 'nciDuctArea',       0, 2, 1, 150, 4, 1, 1);
+-- What the device keeps of its own and the tool only reads or writes on the device, never
+-- downloads: the three-point field calibration of the flow sensor (actual and apparent velocities,
+-- 1/8 ft/min), the zero-flow correction (its top four bits) and the flow sensor's factory calibration
+-- (its voltages at 0, 1 and 2 inches of water, 1/4096 V).
+INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
+                                             "FileVarLen", "Downloadable", "CopyOrNotCopy") VALUES
+  (3, 'nciFld3PtCal',         0, 2, 1, 154, 12, 0, 0),
+  (3, 'nciFlowVoltOffsetS12', 0, 2, 1, 166, 2, 0, 0),
+  (3, 'nciFactoryCal',        0, 2, 1, 264, 7, 0, 0);
+-- What the pre-commission step works out for the download: the flow linearisation's sensor voltages
+-- (1/32 V) and velocities (1/8 ft/min), and the send, receive and heartbeat times (0.1 s); and the
+-- project's flow pickup table (pressures in inches of water, velocities in 1/8 ft/min).
+INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
+                                             "FileVarLen", "Downloadable", "CopyOrNotCopy") VALUES
+  (3, 'nciVoltsCal',      0, 2, 1, 168, 10, 1, 1),
+  (3, 'nciFlowCal',       0, 2, 1, 178, 20, 1, 1),
+  (3, 'nciNodeSendT',     0, 2, 1, 198, 2, 1, 1),
+  (3, 'nciRcvHrtBt',      0, 2, 1, 200, 2, 1, 1),
+  (3, 'nciSndHrtBt',      0, 2, 1, 202, 2, 1, 1),
+  (3, 'Vav2MiscVolts',    0, 2, 1, 204, 40, 1, 1),
+  (3, 'Vav2MiscVelocity', 0, 2, 1, 244, 20, 1, 1);
+-- Defaults: nothing worked out yet, the times of a refresh of 55 s and a failure detection of 300 s,
+-- and a pickup of the project's own until the engineer chooses one (0 to 2 inches of water, 0 to
+-- 2540 ft/min).
+INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID") VALUES
+  ('nciVoltsCal',      '00000000000000000000', 3),
+  ('nciFlowCal',       '0000000000000000000000000000000000000000', 3),
+  ('nciNodeSendT',     '0226', 3),
+  ('nciRcvHrtBt',      '0bb8', 3),
+  ('nciSndHrtBt',      '0226', 3),
+  ('Vav2MiscVolts',    '000000003ca3d70a3d4ccccd3dcccccd3e4ccccd3ecccccd3f19999a3f666666', 3),
+  ('Vav2MiscVolts',    '3fb3333340000000', 3),
+  ('Vav2MiscVelocity', '000007d00c801180190023502b70352042404f60', 3);
 -- Defaults: damper open and close, three reheat stages and the series fan on pins 1 to 6, inputs
 -- unused, the space input a wall module; normal override, motor times 90 s, PWM 25.5/0.0625/25.5625 s.
 INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID") VALUES
@@ -127,9 +168,9 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (3, 'nciConfig', 'TempOffset1Cal', 16, 0, 0, 0, 1, '', 'Analog 1 Offset'),
   (3, 'nciConfig', 'TempOffset2Cal', 18, 0, 0, 0, 1, '', 'Analog 2 Offset'),
   (3, 'Vav2Miscellaneous', 'AsiaUnit', 0, 0, 0, 0, 0, '', 'Metric Flow Unit'),
-  (3, 'Vav2Miscellaneous', 'FlowPickupName', 2, 0, 18, 0, 0, '', 'Flow Pickup Name'),
-  (3, 'Vav2Miscellaneous', 'DuctAreaName', 22, 0, 18, 0, 0, '', 'Duct Area Name'),
-  (3, 'Vav2Miscellaneous', 'CalibrationFlag', 45, 0, 0, 0, 0, '', 'Calibration Flag'),
+  (3, 'Vav2Miscellaneous', 'FlowPickupName', 2, 0, 30, 0, 0, '', 'Flow Pickup Name'),
+  (3, 'Vav2Miscellaneous', 'DuctAreaName', 32, 0, 30, 0, 0, '', 'Duct Area Name'),
+  (3, 'Vav2Miscellaneous', 'CalibrationFlag', 62, 0, 0, 0, 0, '', 'Calibration Flag'),
   (3, 'nciAux1SetPt', 'StPtKnobLowLimit', 0, 0, 0, 0, 1, '', 'Setpoint Knob Low Limit'),
   (3, 'nciAux1SetPt', 'StPtKnobHighLimit', 2, 0, 0, 0, 1, '', 'Setpoint Knob High Limit'),
   (3, 'nciAux1SetPt', 'TrackModeOffset', 4, 0, 0, 0, 1, '', 'Flow Tracking Offset'),
@@ -168,7 +209,109 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (3, 'nciMinFlow', 'MinFlow', 0, 0, 0, 0, 0, '', 'Minimum Flow'),
   (3, 'nciMaxFlowHeat', 'MaxFlowReHeat', 0, 0, 0, 0, 0, '', 'Maximum Reheat Flow'),
   (3, 'nciMinFlowStdby', 'MinFlowStdby', 0, 0, 0, 0, 0, '', 'Standby Flow'),
-  (3, 'nciDuctArea', 'DuctArea', 0, 0, 0, 0, 0, '', 'Duct Area');
+  (3, 'nciDuctArea', 'DuctArea', 0, 0, 0, 0, 0, '', 'Duct Area'),
+  (3, 'nciFld3PtCal', 'CalActualLow', 0, 0, 0, 0, 1, '', 'Actual Low Velocity'),
+  (3, 'nciFld3PtCal', 'CalApparentLow', 2, 0, 0, 0, 1, '', 'Apparent Low Velocity'),
+  (3, 'nciFld3PtCal', 'CalActualMid', 4, 0, 0, 0, 1, '', 'Actual Mid Velocity'),
+  (3, 'nciFld3PtCal', 'CalApparentMid', 6, 0, 0, 0, 1, '', 'Apparent Mid Velocity'),
+  (3, 'nciFld3PtCal', 'CalActualHi', 8, 0, 0, 0, 1, '', 'Actual High Velocity'),
+  (3, 'nciFld3PtCal', 'CalApparentHi', 10, 0, 0, 0, 1, '', 'Apparent High Velocity'),
+  (3, 'nciFlowVoltOffsetS12', 'ZeroFlowCorrection', 0, 0, 0, 0, 1, '', 'Zero Flow Correction');
+-- The flow sensor's calibration, linearisation, times and the pickup table.
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldDataType", "Data_Type", "FieldAliasName") VALUES
+  (3, 'nciFactoryCal', 'FlowVoltZero', 0, 0, 0, 0, 1, '', 'Flow Volts at Zero'),
+  (3, 'nciFactoryCal', 'FlowVoltMid', 2, 0, 0, 0, 1, '', 'Flow Volts at Mid'),
+  (3, 'nciFactoryCal', 'FlowVoltHigh', 4, 0, 0, 0, 1, '', 'Flow Volts at High'),
+  (3, 'nciFactoryCal', 'FlowOffsetCal', 6, 0, 0, 0, 0, '', 'Flow Offset Calibration'),
+  (3, 'nciVoltsCal', 'FlowCalVolts0', 0, 0, 0, 0, 0, '', 'Flow Calibration Volts 0'),
+  (3, 'nciVoltsCal', 'FlowCalVolts1', 1, 0, 0, 0, 0, '', 'Flow Calibration Volts 1'),
+  (3, 'nciVoltsCal', 'FlowCalVolts2', 2, 0, 0, 0, 0, '', 'Flow Calibration Volts 2'),
+  (3, 'nciVoltsCal', 'FlowCalVolts3', 3, 0, 0, 0, 0, '', 'Flow Calibration Volts 3'),
+  (3, 'nciVoltsCal', 'FlowCalVolts4', 4, 0, 0, 0, 0, '', 'Flow Calibration Volts 4'),
+  (3, 'nciVoltsCal', 'FlowCalVolts5', 5, 0, 0, 0, 0, '', 'Flow Calibration Volts 5'),
+  (3, 'nciVoltsCal', 'FlowCalVolts6', 6, 0, 0, 0, 0, '', 'Flow Calibration Volts 6'),
+  (3, 'nciVoltsCal', 'FlowCalVolts7', 7, 0, 0, 0, 0, '', 'Flow Calibration Volts 7'),
+  (3, 'nciVoltsCal', 'FlowCalVolts8', 8, 0, 0, 0, 0, '', 'Flow Calibration Volts 8'),
+  (3, 'nciVoltsCal', 'FlowCalVolts9', 9, 0, 0, 0, 0, '', 'Flow Calibration Volts 9'),
+  (3, 'nciFlowCal', 'FlowCalFpm0', 0, 0, 0, 0, 1, '', 'Flow Calibration Velocity 0'),
+  (3, 'nciFlowCal', 'FlowCalFpm1', 2, 0, 0, 0, 1, '', 'Flow Calibration Velocity 1'),
+  (3, 'nciFlowCal', 'FlowCalFpm2', 4, 0, 0, 0, 1, '', 'Flow Calibration Velocity 2'),
+  (3, 'nciFlowCal', 'FlowCalFpm3', 6, 0, 0, 0, 1, '', 'Flow Calibration Velocity 3'),
+  (3, 'nciFlowCal', 'FlowCalFpm4', 8, 0, 0, 0, 1, '', 'Flow Calibration Velocity 4'),
+  (3, 'nciFlowCal', 'FlowCalFpm5', 10, 0, 0, 0, 1, '', 'Flow Calibration Velocity 5'),
+  (3, 'nciFlowCal', 'FlowCalFpm6', 12, 0, 0, 0, 1, '', 'Flow Calibration Velocity 6'),
+  (3, 'nciFlowCal', 'FlowCalFpm7', 14, 0, 0, 0, 1, '', 'Flow Calibration Velocity 7'),
+  (3, 'nciFlowCal', 'FlowCalFpm8', 16, 0, 0, 0, 1, '', 'Flow Calibration Velocity 8'),
+  (3, 'nciFlowCal', 'FlowCalFpm9', 18, 0, 0, 0, 1, '', 'Flow Calibration Velocity 9'),
+  (3, 'nciNodeSendT', 'NodeObjSendT', 0, 0, 0, 0, 0, '', 'Node Send Time'),
+  (3, 'nciRcvHrtBt', 'VavObjRcvT', 0, 0, 0, 0, 0, '', 'Receive Heartbeat'),
+  (3, 'nciSndHrtBt', 'VavObjSendT', 0, 0, 0, 0, 0, '', 'Send Heartbeat'),
+  (3, 'Vav2MiscVolts', 'Volts1', 0, 0, 0, 0, 3, '', 'Pickup Pressure 1'),
+  (3, 'Vav2MiscVolts', 'Volts2', 4, 0, 0, 0, 3, '', 'Pickup Pressure 2'),
+  (3, 'Vav2MiscVolts', 'Volts3', 8, 0, 0, 0, 3, '', 'Pickup Pressure 3'),
+  (3, 'Vav2MiscVolts', 'Volts4', 12, 0, 0, 0, 3, '', 'Pickup Pressure 4'),
+  (3, 'Vav2MiscVolts', 'Volts5', 16, 0, 0, 0, 3, '', 'Pickup Pressure 5'),
+  (3, 'Vav2MiscVolts', 'Volts6', 20, 0, 0, 0, 3, '', 'Pickup Pressure 6'),
+  (3, 'Vav2MiscVolts', 'Volts7', 24, 0, 0, 0, 3, '', 'Pickup Pressure 7'),
+  (3, 'Vav2MiscVolts', 'Volts8', 28, 0, 0, 0, 3, '', 'Pickup Pressure 8'),
+  (3, 'Vav2MiscVolts', 'Volts9', 32, 0, 0, 0, 3, '', 'Pickup Pressure 9'),
+  (3, 'Vav2MiscVolts', 'Volts10', 36, 0, 0, 0, 3, '', 'Pickup Pressure 10'),
+  (3, 'Vav2MiscVelocity', 'Velocity1', 0, 0, 0, 0, 0, '', 'Pickup Velocity 1'),
+  (3, 'Vav2MiscVelocity', 'Velocity2', 2, 0, 0, 0, 0, '', 'Pickup Velocity 2'),
+  (3, 'Vav2MiscVelocity', 'Velocity3', 4, 0, 0, 0, 0, '', 'Pickup Velocity 3'),
+  (3, 'Vav2MiscVelocity', 'Velocity4', 6, 0, 0, 0, 0, '', 'Pickup Velocity 4'),
+  (3, 'Vav2MiscVelocity', 'Velocity5', 8, 0, 0, 0, 0, '', 'Pickup Velocity 5'),
+  (3, 'Vav2MiscVelocity', 'Velocity6', 10, 0, 0, 0, 0, '', 'Pickup Velocity 6'),
+  (3, 'Vav2MiscVelocity', 'Velocity7', 12, 0, 0, 0, 0, '', 'Pickup Velocity 7'),
+  (3, 'Vav2MiscVelocity', 'Velocity8', 14, 0, 0, 0, 0, '', 'Pickup Velocity 8'),
+  (3, 'Vav2MiscVelocity', 'Velocity9', 16, 0, 0, 0, 0, '', 'Pickup Velocity 9'),
+  (3, 'Vav2MiscVelocity', 'Velocity10', 18, 0, 0, 0, 0, '', 'Pickup Velocity 10');
+
+-- What the calibration and diagnosis screens read and command on the device: the box's data (its
+-- second byte the controller mode; temperatures in 1/128 degree F, flows in l/s, the damper in half
+-- percent), the flow sensor's readings in nvoIO (1/8 ft/min), the manual flow override, the manual
+-- outputs, the diagnostic inputs and readings with the limits a reading is shown within (degrees F,
+-- l/s), and the manual-mode command (2 manual, 0 automatic).
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (3, 'nviManOverride', 8,  5, 0, 0, 0, 0, '0000000000', 'Manual Override'),
+  (3, 'nviManualMode',  24, 1, 0, 0, 0, 0, '00', 'Manual Mode'),
+  (3, 'nviManValue',    34, 6, 0, 0, 0, 0, '000000000000', 'Manual Values'),
+  (3, 'nvoCtlDataG',    41, 31, 1, 0, 0, 0, '00000000000000000000000000000000000000000000000000000000000000', 'Diagnostic Data'),
+  (3, 'nvoData',        42, 31, 1, 0, 0, 0, '00000000000000000000000000000000000000000000000000000000000000', 'Box Data');
+
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldDataType", "Data_Type", "FieldAliasName", "LowLimit", "HighLimit") VALUES
+  (3, 'nvoData', 'ControllerMode',   1, 0, 0, 0, 2, '', 'Controller Mode', 0, 0),
+  (3, 'nvoData', 'SpaceTemp',        2, 0, 0, 0, 1, '', 'Space Temperature', 0, 0),
+  (3, 'nvoData', 'BoxFlowControlPt', 4, 0, 0, 0, 2, '', 'Flow Control Point', 0, 0),
+  (3, 'nvoData', 'BoxFlow',          6, 0, 0, 0, 2, '', 'Box Flow', 0, 0),
+  (3, 'nvoData', 'DamperPos',        8, 0, 0, 0, 2, '', 'Damper Position', 0, 0),
+  (3, 'nvoData', 'DischargeTemp',   10, 0, 0, 0, 1, '', 'Discharge Temperature', 0, 0),
+  (3, 'nvoData', 'SupplyTemp',      12, 0, 0, 0, 1, '', 'Supply Temperature', 0, 0),
+  (3, 'nvoIO', 'FlowSensor',         2, 0, 0, 0, 1, '', 'Flow Sensor Velocity', 0, 6000),
+  (3, 'nvoIO', 'FlowUncorrected',    4, 0, 0, 0, 1, '', 'Uncorrected Velocity', 0, 6000),
+  (3, 'nviManOverride', 'ManualState', 0, 0, 0, 0, 2, '', 'Manual State', 0, 0),
+  (3, 'nviManOverride', 'ManualFlow',  1, 0, 0, 0, 2, '', 'Manual Flow', 0, 0),
+  (3, 'nviManualMode', 'ManualMode',   0, 0, 0, 0, 2, '', 'Manual Mode', 0, 0),
+  (3, 'nviManValue', 'ManDamperPos',    0, 0, 0, 0, 2, '', 'Manual Damper Position', 0, 200),
+  (3, 'nviManValue', 'ManReheatPos',    1, 0, 0, 0, 2, '', 'Manual Reheat Position', 0, 200),
+  (3, 'nviManValue', 'ManPeripHeatPos', 2, 0, 0, 0, 2, '', 'Manual Peripheral Heat Position', 0, 200),
+  (3, 'nviManValue', 'ManFanSpeed',     3, 0, 0, 0, 2, '', 'Manual Fan Speed', 0, 200),
+  (3, 'nviManValue', 'ManHeat1ON',      4, 0, 1, 0, 6, '', 'Manual Reheat Stage 1', 0, 1),
+  (3, 'nviManValue', 'ManHeat2ON',      4, 1, 1, 0, 6, '', 'Manual Reheat Stage 2', 0, 1),
+  (3, 'nviManValue', 'ManHeat3ON',      4, 2, 1, 0, 6, '', 'Manual Reheat Stage 3', 0, 1),
+  (3, 'nviManValue', 'ManPeriphHeatOn', 4, 3, 1, 0, 6, '', 'Manual Peripheral Heat', 0, 1),
+  (3, 'nviManValue', 'ManFanOn',        4, 4, 1, 0, 6, '', 'Manual Fan', 0, 1),
+  (3, 'nviManValue', 'ManFreeOn',       4, 5, 1, 0, 6, '', 'Manual Free Output', 0, 1),
+  (3, 'nviManValue', 'ManAuxOn',        4, 6, 1, 0, 6, '', 'Manual Auxiliary Output', 0, 1),
+  (3, 'nvoCtlDataG', 'gSpaceTemp',      0, 0, 0, 0, 1, '', 'Room Temperature', 30, 122),
+  (3, 'nvoCtlDataG', 'gTempControlPt',  2, 0, 0, 0, 1, '', 'Temperature Set Point', 30, 122),
+  (3, 'nvoCtlDataG', 'gSupplyTemp',     4, 0, 0, 0, 1, '', 'Supply Temperature', -40, 250),
+  (3, 'nvoCtlDataG', 'gDischargeTemp',  6, 0, 0, 0, 1, '', 'Discharge Temperature', -40, 250),
+  (3, 'nvoCtlDataG', 'gBoxFlow',        8, 0, 0, 0, 1, '', 'Supply Air Flow', 0, 5000),
+  (3, 'nvoCtlDataG', 'gSenOcc',        10, 0, 0, 0, 2, '', 'Occupancy Sensor', 0, 1),
+  (3, 'nvoCtlDataG', 'gWindowOpen',    11, 0, 1, 0, 6, '', 'Window Switch', 0, 1),
+  (3, 'nvoCtlDataG', 'gHeatCoolSwitch', 11, 1, 1, 0, 6, '', 'Heat/Cool Changeover', 0, 1),
+  (3, 'nvoCtlDataG', 'gMonSwitch',     11, 2, 1, 0, 6, '', 'Free Input', 0, 1);
 
 -- What a wireless receiver's wall module feeds besides the space temperature (set point, occupancy
 -- command) and the alarm output that a building manager's alarm input takes.

@@ -268,8 +268,10 @@ protected:
                         "\"FileVarData\") VALUES (3, 'Vav2Miscellaneous', '00')");
         addController(3, 1, 5, "Vav", "000000000000", kVav2);
     }
+    // The layout of the test's own in place of the catalogue's.
     void layout()
     {
+        vav->ExecuteSQL("DELETE FROM \"Controller_Field\" WHERE \"NVName\" = 'Vav2Miscellaneous'");
         addField(*vav, kVav2, "Vav2Miscellaneous", "AsiaUnit", 0, 1);
         addField(*vav, kVav2, "Vav2Miscellaneous", "FlowPickupName", 2, 18);
         addField(*vav, kVav2, "Vav2Miscellaneous", "DuctAreaName", 22, 18);

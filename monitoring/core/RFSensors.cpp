@@ -17,7 +17,8 @@ constexpr int kInvalidRaw = 32767;
 
 QString temperature(const PointAccess& access, const QByteArray& value)
 {
-    const int raw = (std::uint8_t(value[0]) << 8) | std::uint8_t(value[1]);
+    // A temperature in hundredths of a degree C, signed: below freezing is below 0.
+    const int raw = std::int16_t((std::uint8_t(value[0]) << 8) | std::uint8_t(value[1]));
     if (raw == kInvalidRaw)
         return QLatin1String(kInvalid);
     const int unit = access.DisplayUnit(kTemperatureUnit);

@@ -267,6 +267,10 @@ void CK2410SetptsPage::MoveFromControls()
 {
     if (!HasWindow())
         return;
+    // An entry still being typed (Enter, or a click that leaves the focus in it) gets its rule as if
+    // it had been left: an unruled one would reach the thermostat as it stands.
+    for (int k = 0; k < kSetpointCount; ++k)
+        OnEditLeft(k);
     // A control that shows the failed read holds nothing to take.
     for (int k = 0; k < kSetpointCount; ++k) {
         bool ok = false;

@@ -79,6 +79,16 @@ CConfigImage::CConfigImage(CCorvexProjectDatabase* db, const ControllerData& con
     Load(stored);
 }
 
+CConfigImage CConfigImage::HeldFV(const ControllerData& controller, const QString& name)
+{
+    CConfigImage image = FV(controller, name);
+    if (image.IsStored() || !image.IsKnown() || !image.m_db)
+        return image;
+    image.m_db->AddNewFVDataInProjDbs(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID,
+                                      TypeByte(controller.Controller_Type), name, image.Hex());
+    return FV(controller, name);
+}
+
 CConfigImage CConfigImage::FromHex(int controllerType, ImageKind kind, const QString& name, const QString& hex)
 {
     ControllerData controller;

@@ -62,6 +62,9 @@ public:
     {
         return CConfigImage(controller, ImageKind::FV, name);
     }
+    // The project's file variable; one the project lacks (a controller added before its catalogue had
+    // it) is added first as the catalogue gives it, so that what is stored into it is kept.
+    static CConfigImage HeldFV(const ControllerData& controller, const QString& name);
     // An image held elsewhere (a value fetched from a device, a copy being repaired) as hex text or
     // bytes, decoded by the catalogue of the type; it is not stored in the project.
     static CConfigImage FromHex(int controllerType, ImageKind kind, const QString& name, const QString& hex);

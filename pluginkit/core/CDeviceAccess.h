@@ -102,7 +102,7 @@ public:
     // The index of the file-directory NV the devices keep their memory files in.
     static constexpr int kDirectoryNv = 2;
 
-private:
+    // Where the catalogue of the device's model puts a file variable; nothing when it does not list it.
     struct FilePlace {
         int fileIndex = 0;
         int offset = 0;
@@ -113,6 +113,8 @@ private:
         short request = 0, position = 0, status = 0;
     };
     std::optional<TransferNvs> TransferNvsOf() const;
+
+private:
 
     CEchelonBusAddress m_address;
     int m_nType = 0;

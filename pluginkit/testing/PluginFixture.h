@@ -224,6 +224,24 @@ protected:
 
     // Runs the steps on each dialog that a plug-in runs modally, instead of its event loop.
     void Drive(std::function<int(QDialog&)> steps);
+    // A screen export taking the record and the units (ShowCalibrationScreenFn, ShowTestScreenFn) of
+    // the shipped module called as the host calls it; the steps work the dialog it shows.
+    template <typename Fn>
+    void ShowDeviceScreen(const char* module, const char* exportName, const ControllerData& record, int units,
+                          const std::function<void(QDialog&)>& steps)
+    {
+        pluginkit::PluginCall call{QLatin1String(module)};
+        ASSERT_TRUE(call.Load()) << module;
+        auto show = call.template Resolve<Fn>(exportName);
+        ASSERT_NE(show, nullptr) << exportName;
+        // The screens report nothing: what the driver answers does not count.
+        Drive([&](QDialog& dialog) {
+            steps(dialog);
+            return 1;
+        });
+        show(record, units);
+        pluginkit::SetModalDriver({});
+    }
     platform::MessageRecorder& messages() { return testsupport::messages(); }
     // The help calls of the test, as "<help file>|<keyword>", and their keywords alone.
     const QStringList& HelpCalls() const { return m_help; }

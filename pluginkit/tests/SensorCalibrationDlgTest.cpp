@@ -5,6 +5,7 @@
 #include "Clock.h"
 #include "MessageRecorder.h"
 #include "ModalDriver.h"
+#include "ProjectRecords.h"
 #include "Screenshot.h"
 
 #include <QComboBox>
@@ -242,6 +243,33 @@ TEST_F(SensorCalibrationDlgTest, KeepingOnAFailedReadShowsTheLastValuesRead)
         EXPECT_EQ(Text(d, 1078), "1.50") << "the new offset stays shown when the device does not read back";
     });
     EXPECT_EQ(device.log.filter("write"), QStringList{"write RoomCal=192"});
+}
+
+// The wait after a write as a timer: Calibrate returns at once, and the read-back comes when the wait
+// is over; meanwhile Calibrate and Refresh are off.
+TEST_F(SensorCalibrationDlgTest, AWaitWithoutBlockingReadsBackWhenItsTimeIsUp)
+{
+    platform::VirtualClock clock;
+    device.raw = {{"Room", 72 * 128}};
+    pluginkit::SensorCalibrationScreen screen = Screen();
+    screen.settleMilliseconds = 2000;
+    screen.settleWithoutBlocking = true;
+    Run(std::move(screen), [&](CSensorCalibrationDlg& d) {
+        device.log.clear();
+        Type(d, "73.00");
+        Press(d, CSensorCalibrationDlg::IDC_CALIBRATE);
+        EXPECT_EQ(device.log, QStringList{"write RoomCal=128"});
+        EXPECT_EQ(clock.tickCount(), 0u) << "no time passed inside Calibrate";
+        EXPECT_TRUE(d.Panel().Settling());
+        for (int id : {CSensorCalibrationDlg::IDC_REFRESH, CSensorCalibrationDlg::IDC_CALIBRATE})
+            EXPECT_FALSE(d.findChild<QWidget*>(QString::number(id))->isEnabled()) << id;
+        clock.advance(1999);
+        EXPECT_EQ(device.log.size(), 1);
+        clock.advance(1);
+        EXPECT_EQ(device.log, QStringList({"write RoomCal=128", "read Room", "offset RoomCal"}));
+        EXPECT_TRUE(d.findChild<QWidget*>("1074")->isEnabled());
+        EXPECT_EQ(Text(d, 1078), "1.00");
+    });
 }
 
 namespace {

@@ -331,9 +331,11 @@ TEST_F(SpreadSheetTest, VisibleRowsSetTheHeightItWants)
     grid.SetRowCount(30);
     grid.SetRowHeight(3, 30);
     grid.SetVisibleRows(12);
-    grid.resize(300, grid.sizeHint().height());
+    const int asked = grid.sizeHint().height();
+    grid.resize(300, asked);
     grid.show();
     QCoreApplication::processEvents();
+    EXPECT_EQ(grid.sizeHint().height(), asked) << "asked before it was shown, its header counts";
     EXPECT_TRUE(grid.IsVisible(1, 12));
     EXPECT_FALSE(grid.IsVisible(1, 13));
     // Fewer rows than it shows: the rest count at their default height.

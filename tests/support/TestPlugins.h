@@ -20,7 +20,7 @@ struct TypeStandIn {
     const char* standIn;
 };
 inline constexpr TypeStandIn kTypeStandIns[] = {
-    {ctype::VAVII, "standin_recorder_a"}, {ctype::Keypane2, "standin_recorder_d"}, {ctype::VN36B, "standin_vn36b"},
+    {ctype::Keypane2, "standin_recorder_d"}, {ctype::VN36B, "standin_vn36b"},
     {ctype::FCU, "standin_sheet"},
     {ctype::HYD, "standin_no_exports"},    {ctype::VN36A, "standin_logs_a"},      {ctype::VN36C, "standin_logs_b"},
 };

@@ -18,7 +18,12 @@ constexpr int kKilledRuns = 12;
 
 // The child's workspace on the parent's catalogues, with the test plug-ins and a drive with room.
 struct ChildWorkspace {
-    ChildWorkspace() { SetGenericDatabaseFolder(testsupport::child::setting("CATALOGUES")); }
+    ChildWorkspace()
+    {
+        SetGenericDatabaseFolder(testsupport::child::setting("CATALOGUES"));
+        // The shipped modules answer: the VAV II's flow-sensor step runs its own.
+        TestPlugins::UseInstallation(testsupport::binDirectory());
+    }
     ~ChildWorkspace() { SetGenericDatabaseFolder({}); }
     testsupport::TempDir dir;
     TestPlugins plugins{dir};

@@ -3,6 +3,7 @@
 // volumes, and the failures that leave an existing project as it was and take back what was made.
 #include "BackupTestSupport.h"
 #include "CBinderDLL.h"
+#include "CConfigImage.h"
 #include "CLogFile.h"
 #include "ControllerModels.h"
 #include "IsProjectDatabase.h"
@@ -197,6 +198,25 @@ protected:
         return names;
     }
     QString Location(QString project) { return Catalogue()->Get_path_from_project_name(project); }
+    // The VAV II of the open project's current network names a sensor type of the shipped flow-sensor
+    // database; without its pressures it cannot take that type's table.
+    void NameSensorType(const QString& controller, bool withPressures = true)
+    {
+        ControllerData record;
+        ASSERT_EQ(Current()->ProjectDatabase()->GetControllerDetailsFromName(Current()->CurrentNetwork()->GetNetworkID(),
+                                                                            controller, record),
+                  1);
+        pluginkit::CConfigImage misc = pluginkit::CConfigImage::FV(record, "Vav2Miscellaneous");
+        misc.SetText("FlowPickupName", "Ring Pickup 4-8 in");
+        ASSERT_TRUE(misc.Store()) << misc.Error().toStdString();
+        if (!withPressures)
+            Current()->ProjectDatabase()->ExecuteSQL(
+                "DELETE FROM \"Controller_File_Variable_Data\" WHERE \"FileVarName\" = 'Vav2MiscVolts' AND "
+                "\"Controller_ID\" = ?",
+                {int(record.Controller_ID)});
+    }
+    // The shipped plug-ins from here on.
+    static void UseShippedPlugins() { TestPlugins::UseInstallation(testsupport::binDirectory()); }
 
     std::unique_ptr<CLogFile> m_trace;
     QString m_root;
@@ -206,6 +226,8 @@ protected:
 
 TEST_F(RestoreTest, AProjectBackedUpDeletedAndRestoredIsWhatItWas)
 {
+    // The VAV II's flow-sensor step runs its shipped module: a table of the box's own stays.
+    UseShippedPlugins();
     ASSERT_NE(MakePlant(), nullptr);
     const QString set = BackUp();
     DeleteProject("Plant1");
@@ -238,6 +260,26 @@ TEST_F(RestoreTest, AProjectBackedUpDeletedAndRestoredIsWhatItWas)
     EXPECT_EQ(LogLines(), (QStringList{kSeparator, "Restoring project - Plant1 ", "Restore operation completed succesfully.",
                                        kSeparator, " "}));
     EXPECT_TRUE(testsupport::messages().texts().isEmpty());
+}
+
+TEST_F(RestoreTest, ARestoredBoxOfANamedSensorTypeTakesTheSharedTableAndIsTold)
+{
+    UseShippedPlugins();
+    ASSERT_NE(MakePlant(), nullptr);
+    NameSensorType("VAV_1");
+    const QString set = BackUp();
+    DeleteProject("Plant1");
+    ASSERT_EQ(Restore(set), 1) << LogLines().join('\n').toStdString();
+    EXPECT_TRUE(LogLines().contains(
+        "Flow pickup table of 'VAV_1' has been updated. Please verify the same in the configuration"))
+        << LogLines().join('\n').toStdString();
+    Current()->OpenNetwork("North");
+    ASSERT_NE(Current()->CurrentNetwork(), nullptr);
+    ControllerData record;
+    ASSERT_EQ(Current()->ProjectDatabase()->GetControllerDetailsFromName(Current()->CurrentNetwork()->GetNetworkID(),
+                                                                        "VAV_1", record),
+              1);
+    EXPECT_FLOAT_EQ(pluginkit::CConfigImage::FV(record, "Vav2MiscVolts").Float("Volts2"), 0.01f) << "the shared table's";
 }
 
 TEST_F(RestoreTest, TheReleaseThatSavedTheFileChoosesTheSteps)
@@ -376,6 +418,7 @@ TEST_F(RestoreTest, FailuresBeforeTheChainLeaveNothingBehind)
 
 TEST_F(RestoreTest, AHeaderNameIsReadWholeAndCutToThirtyTwo)
 {
+    UseShippedPlugins();
     ASSERT_NE(MakePlant(), nullptr);
     const QString set = BackUp();
     DeleteProject("Plant1");
@@ -395,6 +438,7 @@ TEST_F(RestoreTest, AHeaderNameIsReadWholeAndCutToThirtyTwo)
 // A project of the name exists: the clash is settled by the user's answer; a silent restore asks too.
 TEST_F(RestoreTest, TheNameClashOverwritesRenamesOrAborts)
 {
+    UseShippedPlugins();
     ASSERT_NE(MakePlant("plant1", "North"), nullptr);
     const QString set = BackUp("plant1.ntb");
     DeleteProject("plant1");
@@ -454,6 +498,7 @@ TEST_F(RestoreTest, TheNameClashOverwritesRenamesOrAborts)
 
 TEST_F(RestoreTest, AnInteractiveRestoreWithoutAClashOffersAnotherName)
 {
+    UseShippedPlugins();
     ASSERT_NE(MakePlant(), nullptr);
     const QString set = BackUp();
     DeleteProject("Plant1");
@@ -553,6 +598,7 @@ protected:
 
 TEST_F(RestoreVolumesTest, ASetOfOneDisketteIsRestoredAfterOnePrompt)
 {
+    UseShippedPlugins();
     testsupport::TempDir floppies;
     SimulatedDiskettes diskettes(floppies, {1457664});
     BackUpOnto(diskettes, 0);
@@ -565,6 +611,7 @@ TEST_F(RestoreVolumesTest, ASetOfOneDisketteIsRestoredAfterOnePrompt)
 
 TEST_F(RestoreVolumesTest, AWrongDisketteIsAskedForAgain)
 {
+    UseShippedPlugins();
     testsupport::TempDir floppies;
     SimulatedDiskettes diskettes(floppies, {1010000, 1010000, 1010000});
     BackUpOnto(diskettes, 2300000);
@@ -620,7 +667,10 @@ TEST_F(RestoreVolumesTest, AnEndedOrShortSetLeavesNothing)
 // project's own file.
 TEST_F(RestoreTest, AFailingStepLeavesTheOverwrittenProjectAsItWas)
 {
+    // The VAV II's shipped module fails the flow-sensor step: the box's sensor type cannot be stored.
+    UseShippedPlugins();
     ASSERT_NE(MakePlant(), nullptr);
+    NameSensorType("VAV_1", false);
     const QString set = BackUp();
     DeleteProject("Plant1");
     CProject* existing = modeltest::CreateProject(Workspace(), m_root + "/Plant1", "Plant1");
@@ -628,10 +678,10 @@ TEST_F(RestoreTest, AFailingStepLeavesTheOverwrittenProjectAsItWas)
     AddCurrentNetwork("South", 7, 1);
     CSubnet* floor = modeltest::AddSubnet(*Current()->CurrentNetwork(), 1, "FLOOR 1");
     modeltest::AddController(*floor, "VAV_9", ctype::VAVII);
+    NameSensorType("VAV_9", false);
     existing->Close();
     const QString file = m_root + "/Plant1/project.mdb";
     const QByteArray before = readAll(file);
-    m_plugins.Script({{"answers", QJsonObject{{"UpdateFlowSensorsDatabaseWithCustom", 0}}}});
 
     for (const QString& source : {set, file}) {
         SCOPED_TRACE(source.toStdString());
@@ -666,6 +716,7 @@ TEST_F(RestoreTest, ARepairOfARelease1ProjectThatGivesZeroIsToldAndPassedOver)
 
 TEST_F(RestoreTest, AfterARestoreWhoseNumberPoolIsOutOfStepANewControllerTakesAFreeNumber)
 {
+    UseShippedPlugins();
     ASSERT_NE(MakePlant(), nullptr);
     // The pool offers numbers the subnet's controllers hold (1 to 3).
     Current()->ProjectDatabase()->ExecuteSQL("UPDATE \"UniqueContrID\" SET \"NextConID\" = 2 WHERE \"Subnet_ID\" = 2");

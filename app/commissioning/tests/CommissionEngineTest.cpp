@@ -51,8 +51,8 @@ device HYD type=11 neuron=04A5C1000705
 device DEZAD type=1 neuron=04A5C1000710
   file 0 4
 device VAV type=3 neuron=04A5C1000711
-  nv 52 nvoIO 4 03000000
-  memfile 0 154
+  nv 44 nvoIO 31 03000000000000000000000000000000000000000000000000000000000000
+  memfile 0 271
 device RIO type=6 neuron=04A5C1000712
   memfile 0 8
   memfile 1 330

@@ -348,7 +348,7 @@ TEST_F(UploadEngineTest, EachModelIsReadFromItsOwnField)
         {"DEZAD code 3", dezad, "DEZAD", "nvoIO", "ExtendedModelSw", with(28, {{0, 1}, {27, 0xF3}}), 1, 3},
         {"DEZAD code 4", dezad, "DEZAD", "nvoIO", "ExtendedModelSw", with(28, {{0, 1}, {27, 4}}), 1, 2},
         {"DEZAD code 0", dezad, "DEZAD", "nvoIO", "ExtendedModelSw", with(28, {{0, 1}, {27, 0}}), 1, 1},
-        {"VAV II as reported", vav, "VAV", "nvoIO", "Model", with(4, {{0, 3}}), 1, 3},
+        {"VAV II as reported", vav, "VAV", "nvoIO", "Model", with(31, {{0, 3}}), 1, 3},
         {"FCU 8", m_fcu, "FCU", "nvoSensor", "ub_hard_config", with(12, {{1, 8}}), 1, 8},
         {"FCU 3", m_fcu, "FCU", "nvoSensor", "ub_hard_config", with(12, {{1, 3}}), 0, -1},
         {"HYD 2", hyd, "HYD", "nvoSensor", "ub_hard_config", with(12, {{1, 2}}), 1, 2},

@@ -6,9 +6,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-// The host side of the plug-ins: what a configuration screen receives and what its change does.
+// The host side of the plug-ins: what a configuration screen receives and what its change does. The
+// VAV II controllers' screens are asked of a recording plug-in (the KP2's stand-in): the host loads
+// the plug-in of the type it is given and hands it the current controller.
 class PluginHostTest : public PluginHostFixture<ModelTest> {
 protected:
+    static constexpr int kRecorded = ctype::Keypane2;
     // Only what the call tells the window counts.
     CController* Select(const QString& name)
     {
@@ -21,10 +24,10 @@ protected:
 TEST_F(PluginHostTest, PluginReceivesTheRecordAndTheProjectSettings)
 {
     CController* vav = Select("VAV_1");
-    ShowApplicationSelection(3);
+    ShowApplicationSelection(kRecorded);
     const auto calls = Calls();
     ASSERT_EQ(calls.size(), 1);
-    EXPECT_EQ(calls[0]["module"].toString(), TestPlugins::StandInFor(ctype::VAVII));
+    EXPECT_EQ(calls[0]["module"].toString(), TestPlugins::StandInFor(kRecorded));
     EXPECT_EQ(calls[0]["export"].toString(), "ShowConfigurationScreen");
     EXPECT_EQ(calls[0]["changedBefore"].toInt(), 0);
     EXPECT_EQ(calls[0]["settings"].toArray(), (QJsonArray{61, 120, 1, 1}));
@@ -43,7 +46,7 @@ TEST_F(PluginHostTest, ChangeFlagAndCallbackReachTheHost)
 {
     CController* vav = Select("VAV_1");
     Script({{"changed", 1}, {"notify", QJsonArray{QJsonArray{"VAV_2", 1}, QJsonArray{"vav_2", 1}}}});
-    ShowApplicationSelection(3);
+    ShowApplicationSelection(kRecorded);
     // The peer the plug-in reported is not commissioned any more; a name in other letter case is nobody.
     EXPECT_EQ(m_network->FindController("VAV_2")->GetConfigState(), 1);
     EXPECT_EQ(StoredState("VAV_2"), 1);
@@ -58,7 +61,7 @@ TEST_F(PluginHostTest, ChangedModelTypeEndsTheCommissionedState)
     CController* vav = Select("VAV_1");
     Script({{"changed", 1},
             {"sql", QJsonArray{"UPDATE \"Controllers\" SET \"ModelType\" = 9 WHERE \"Controller_Name\" = 'VAV_1'"}}});
-    ShowApplicationSelection(3);
+    ShowApplicationSelection(kRecorded);
     EXPECT_EQ(vav->GetConfigState(), 1);
     EXPECT_EQ(StoredState("VAV_1"), 1);
 }

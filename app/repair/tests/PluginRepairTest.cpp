@@ -5,6 +5,8 @@
 #include "TestPlugins.h"
 
 #include <QDir>
+#include <QByteArray>
+#include <cstring>
 #include <QFile>
 #include <QJsonArray>
 
@@ -180,41 +182,73 @@ TEST_F(PluginRepair, PluginsAreTakenFromTheInstallationsPluginFolderOnly)
     EXPECT_EQ(testsupport::messages().count(), 0);
 }
 
-TEST_F(PluginRepair, FlowSensorsOfEachVAVIIAreUpdatedAndAChangedTableIsTold)
-{
-    AddController(1, "VAV1", ctype::VAVII);
-    AddController(2, "VAV2", ctype::VAVII);
-    AddController(3, "AHU", ctype::DEZAD);
-    Script({{"changed", QJsonArray{"VAV1"}}});
-    for (int convert : {1, 0}) {
-        QFile::remove(platform::logFilePath(kLog));
-        const qsizetype before = Calls().size();
-        EXPECT_EQ(m_project->UpdateFlowSensorsWithCustom(kLog, convert), 1);
-        const QList<QJsonObject> calls = Calls().mid(before);
-        ASSERT_EQ(calls.size(), 2);
-        for (const QJsonObject& call : calls) {
-            EXPECT_EQ(call["module"].toString(), TestPlugins::StandInFor(ctype::VAVII));
-            EXPECT_EQ(call["export"].toString(), "UpdateFlowSensorsDatabaseWithCustom");
-            EXPECT_EQ(call["convert"].toInt(), convert);
-            EXPECT_EQ(call["changedBefore"].toInt(), 0);
-            EXPECT_EQ(call["record"].toObject()["Controller_Type"].toInt(), ctype::VAVII);
+// The VAV II's flow-sensor step with its shipped module: a box whose sensor type the shared
+// flow-sensor database holds with another table takes that table and is told in the log, a box with
+// a table of its own is left as it is; old velocities in whole ft/min become eighths; a box whose
+// table cannot be stored fails the step before the next box.
+class FlowSensorRepair : public RepairTest {
+protected:
+    // A pickup table of the box's own: pressures 0, 0.1, .. 0.9 inw, velocities as given (raw words).
+    void StoreTable(const ControllerData& box, const QString& sensor, std::uint16_t velocityStep, bool volts = true)
+    {
+        QString pressures, velocities;
+        for (int i = 0; i < 10; ++i) {
+            const float pressure = 0.1f * float(i);
+            quint32 bits = 0;
+            std::memcpy(&bits, &pressure, sizeof bits);
+            pressures += QStringLiteral("%1").arg(bits, 8, 16, QLatin1Char('0'));
+            velocities += QStringLiteral("%1").arg(velocityStep * i, 4, 16, QLatin1Char('0'));
         }
-        EXPECT_EQ(calls[0]["record"].toObject()["Controller_Name"].toString(), "VAV1");
-        EXPECT_EQ(calls[1]["record"].toObject()["Controller_Name"].toString(), "VAV2");
-        EXPECT_EQ(LogLines(kLog),
-                  QStringList({"", "Flow pickup table of 'VAV1' has been updated. Please verify the same in the "
-                                   "configuration",
-                               ""}));
+        if (volts)
+            StoreFV(box, QStringLiteral("Vav2MiscVolts"), pressures);
+        StoreFV(box, QStringLiteral("Vav2MiscVelocity"), velocities);
+        QByteArray misc(70, '\0');
+        misc.replace(2, int(sensor.size()), sensor.toLatin1());
+        StoreFV(box, QStringLiteral("Vav2Miscellaneous"), QString::fromLatin1(misc.toHex()));
     }
+    static constexpr const char* kShippedSensor = "Ring Pickup 4-8 in";
+};
+
+TEST_F(FlowSensorRepair, ABoxOfANamedSensorTypeTakesItsTableAndIsTold)
+{
+    const ControllerData named = AddController(1, "VAV1", ctype::VAVII);
+    const ControllerData custom = AddController(2, "VAV2", ctype::VAVII);
+    AddController(3, "AHU", ctype::DEZAD);
+    StoreTable(named, kShippedSensor, 800);
+    StoreTable(custom, QString(), 800);
+    const QString own = FV(custom, "Vav2MiscVelocity");
+    EXPECT_EQ(m_project->UpdateFlowSensorsWithCustom(kLog, 0), 1);
+    EXPECT_EQ(LogLines(kLog),
+              QStringList({"", "Flow pickup table of 'VAV1' has been updated. Please verify the same in the configuration",
+                           ""}));
+    EXPECT_NE(FV(named, "Vav2MiscVelocity"), own) << "the database's table";
+    EXPECT_EQ(FV(custom, "Vav2MiscVelocity"), own);
+    // In step now: nothing more to tell.
+    QFile::remove(platform::logFilePath(kLog));
+    EXPECT_EQ(m_project->UpdateFlowSensorsWithCustom(kLog, 0), 1);
+    EXPECT_TRUE(LogLines(kLog).isEmpty());
+    EXPECT_EQ(testsupport::messages().count(), 0);
 }
 
-TEST_F(PluginRepair, AFailingVAVIIEndsTheFlowSensorStep)
+TEST_F(FlowSensorRepair, WholeFeetPerMinuteOfAnOlderReleaseBecomeEighths)
 {
-    AddController(1, "VAV1", ctype::VAVII);
-    AddController(2, "VAV2", ctype::VAVII);
-    Script({{"failing", QJsonArray{"VAV1"}}, {"changed", QJsonArray{"VAV1"}}});
-    EXPECT_EQ(m_project->UpdateFlowSensorsWithCustom(kLog, 1), 0);
-    EXPECT_EQ(CallNames(), QStringList{"standin_recorder_a:UpdateFlowSensorsDatabaseWithCustom:VAV1"});
+    // 0, 100, 200, .. ft/min: the conversion is no change of the table.
+    const ControllerData old = AddController(1, "VAV1", ctype::VAVII);
+    StoreTable(old, QString(), 100);
+    EXPECT_EQ(m_project->UpdateFlowSensorsWithCustom(kLog, 1), 1);
+    EXPECT_TRUE(FV(old, "Vav2MiscVelocity").startsWith("0000032006400960")) << "100 ft/min is 800 eighths";
+    EXPECT_TRUE(LogLines(kLog).isEmpty());
+}
+
+TEST_F(FlowSensorRepair, ABoxWhoseTableCannotBeStoredEndsTheStep)
+{
+    const ControllerData broken = AddController(1, "VAV1", ctype::VAVII);
+    const ControllerData next = AddController(2, "VAV2", ctype::VAVII);
+    StoreTable(broken, kShippedSensor, 800, false);
+    StoreTable(next, kShippedSensor, 800);
+    const QString before = FV(next, "Vav2MiscVelocity");
+    EXPECT_EQ(m_project->UpdateFlowSensorsWithCustom(kLog, 0), 0);
+    EXPECT_EQ(FV(next, "Vav2MiscVelocity"), before) << "the walk ended at the first box";
     EXPECT_TRUE(LogLines(kLog).isEmpty());
 }
 

@@ -171,15 +171,17 @@ TEST_F(ProjectReport, PluginSectionsOnlyForTheSelectedControllers)
     const int n2 = modeltest::StoreNetworkWithSubnet(*Current(), "N2", 1, "SUB", 0);
     modeltest::AddControllerRow(Db(), n2, 1, 1, "OLD_FCU1", ctype::FCU1, 1);
     modeltest::AddControllerRow(Db(), n2, 1, 2, "KP2_1", ctype::Keypane2, 1);
+    modeltest::AddControllerRow(Db(), n1, 1, 4, "KP2_A", ctype::Keypane2, 1);
+    Db().ExecuteSQL("UPDATE \"Controllers\" SET \"Neuron_ID\" = '04A1B2C3D4E6' WHERE \"Controller_Name\" = 'KP2_A'");
     modeltest::StoreNetworkWithSubnet(*Current(), "N3", 1, "SUB", 0);
     int metric = 1;
     Current()->SetEngineeringUnits(&metric);
 
-    DocumentSelection selection{{"N1", QStringList{"VAV_A"}}, {"N2", std::nullopt}, {"N3", std::nullopt}};
+    DocumentSelection selection{{"N1", QStringList{"KP2_A"}}, {"N2", std::nullopt}, {"N3", std::nullopt}};
     FILE* file = Open();
     std::fputs("[before]", file);
     ASSERT_EQ(Current()->WriteControllerSections(file, selection), 1);
-    EXPECT_EQ(Finish(), "[before]\n\n N1\n[standin_recorder_a section of VAV_A]\n N2\n OLD_FCU1\n"
+    EXPECT_EQ(Finish(), "[before]\n\n N1\n[standin_recorder_d section of KP2_A]\n N2\n OLD_FCU1\n"
                         "[standin_recorder_d section of KP2_1]\n");
     EXPECT_EQ(selection.at("N2"), QStringList({"OLD_FCU1", "KP2_1"})) << "a whole network's list is kept";
 
@@ -188,7 +190,7 @@ TEST_F(ProjectReport, PluginSectionsOnlyForTheSelectedControllers)
     EXPECT_EQ(calls[0]["export"].toString(), QString("DocumentController"));
     EXPECT_EQ(calls[0]["units"].toInt(), 1);
     EXPECT_EQ(calls[0]["record"]["Network_ID"].toInt(), n1);
-    EXPECT_EQ(calls[0]["record"]["Neuron_ID"].toString(), QString("04A1B2C3D4E5"));
+    EXPECT_EQ(calls[0]["record"]["Neuron_ID"].toString(), QString("04A1B2C3D4E6"));
     EXPECT_EQ(calls[1]["record"]["Controller_Name"].toString(), QString("KP2_1"));
 }
 
@@ -200,14 +202,14 @@ TEST_F(ProjectReport, AModelWhosePluginCannotDocumentGetsItsLineAndThePassGoesOn
     // No plug-in file for the first type; the second's file has no documentation export.
     modeltest::AddControllerRow(Db(), id, 1, 1, "AHU_1", ctype::DEZAD, 1);
     modeltest::AddControllerRow(Db(), id, 1, 2, "FCU_1", ctype::FCU, 1);
-    modeltest::AddControllerRow(Db(), id, 1, 3, "VAV_1", ctype::VAVII, 1);
-    DocumentSelection selection{{"N1", QStringList{"AHU_1", "FCU_1", "VAV_1"}}};
+    modeltest::AddControllerRow(Db(), id, 1, 3, "KP2_1", ctype::Keypane2, 1);
+    DocumentSelection selection{{"N1", QStringList{"AHU_1", "FCU_1", "KP2_1"}}};
     ASSERT_EQ(Current()->WriteControllerSections(Open(), selection), 1);
     const QByteArray text = Finish();
     const QByteArray cannot = ": the configuration of the ";
     EXPECT_TRUE(text.startsWith("\n\n N1\n AHU_1" + cannot)) << text.constData();
     EXPECT_TRUE(text.contains("\n FCU_1" + cannot)) << text.constData();
-    EXPECT_TRUE(text.endsWith("[standin_recorder_a section of VAV_1]\n")) << "the report goes on: " << text.constData();
+    EXPECT_TRUE(text.endsWith("[standin_recorder_d section of KP2_1]\n")) << "the report goes on: " << text.constData();
     EXPECT_TRUE(testsupport::messages().texts().isEmpty()) << "the report says it, once a controller";
     ASSERT_EQ(plugins.Calls().size(), 1);
 }

@@ -381,6 +381,26 @@ TEST_F(K2410SetpointPage, ACorrectedSetPointIsToldForThreeSecondsAndApplyWritesT
     EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('\n').toStdString();
 }
 
+TEST_F(K2410SetpointPage, AnEntryAppliedWithoutLeavingItsEditKeepsItsRule)
+{
+    Monitor(kK2410, [&](CMonitorPropSheet& sheet) {
+        Page* page = Open(sheet);
+        EXPECT_NE(page, nullptr);
+        if (!page)
+            return 2;
+        // Typed, then Apply (Enter, or a click that leaves the focus where it is).
+        QLineEdit* co = page->Edit(monitoring::kCO);
+        co->selectAll();
+        QTest::keyClicks(co, "5");
+        sheet.Button(12321)->click();
+        EXPECT_EQ(co->text(), "72");
+        EXPECT_EQ(sheet.findChild<QLabel*>("2063")->text(), "Limited to Heat Occ Stpt + 2");
+        return 2;
+    });
+    // 72 F, not 5 F wrapped round below 0 C.
+    EXPECT_EQ(DeviceValue("nciSetpoints", 2), "08ae");
+}
+
 TEST_F(K2410SetpointPage, LeavingThePageWithTheDelaysOffAsksToPutThemBack)
 {
     const struct {
@@ -527,6 +547,20 @@ TEST_F(RFSensorPage, NamedModulesWithAnAddressShowTheirValuesAndASilentReceiverF
         return 2;
     });
     EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('\n').toStdString();
+}
+
+TEST_F(RFSensorPage, ATemperatureBelowFreezingShowsBelowFreezing)
+{
+    Devices().device("RF_1")->nvByName("nvoSpaceTemp2")->value = {0xff, 0x38}; // -2.00 degrees C
+    Monitor("RF_1", [&](CMonitorPropSheet& sheet) {
+        EXPECT_TRUE(sheet.SetActivePage(1));
+        auto* page = dynamic_cast<monitoring::CRFSensorInfo*>(sheet.GetPage(1));
+        EXPECT_NE(page, nullptr);
+        if (page) {
+            EXPECT_EQ(Row(*page->Grid(), 2)[2], "28.4");
+        }
+        return 2;
+    });
 }
 
 } // namespace

@@ -123,6 +123,19 @@ TEST_F(ConfigImageTest, ShortAndMissingImagesReadAsTheCatalogueDefault)
     EXPECT_TRUE(missing.Error().contains("holds no image")) << missing.Error().toStdString();
 }
 
+TEST_F(ConfigImageTest, AFileVariableTheProjectLacksIsHeldAsTheCatalogueGivesIt)
+{
+    db.ExecuteSQL("DELETE FROM \"Controller_File_Variable_Data\" WHERE \"FileVarName\" = 'TestFile'");
+    ASSERT_FALSE(CConfigImage::FV(vav, "TestFile").IsStored());
+    CConfigImage held = CConfigImage::HeldFV(vav, "TestFile");
+    EXPECT_TRUE(held.IsStored());
+    EXPECT_EQ(StoredFV("TestFile"), kittest::kDefaultFV);
+    ASSERT_TRUE(held.SetWord("head", 0x1234));
+    EXPECT_TRUE(held.Store()) << held.Error().toStdString();
+    EXPECT_EQ(StoredFV("TestFile"), "1234ccddeeff0011");
+    EXPECT_FALSE(CConfigImage::HeldFV(vav, "NoSuchFile").IsStored()) << "the catalogue gives none";
+}
+
 TEST_F(ConfigImageTest, WhatTheCatalogueLacksIsAnErrorAndStoresNothing)
 {
     CConfigImage image = Test();

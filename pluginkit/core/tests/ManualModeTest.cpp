@@ -11,7 +11,7 @@ namespace {
 
 const char* const kSite = R"(
 device VAV type=3 neuron=000000000005 domain=123456 subnet=1 node=5
-  nv 61 nviManualMode 1 00
+  nv 24 nviManualMode 1 00
 device MUTE type=3 neuron=000000000006 domain=123456 subnet=1 node=6
   fault no-answer
 )";
@@ -21,10 +21,6 @@ protected:
     void SetUp() override
     {
         KitProject::SetUp();
-        catalogueFile.ExecuteSQL("INSERT INTO \"Controller_NV\" (\"Controller_TypeID\", \"NV_Name\", \"NV_Index\", "
-                                 "\"NV_Size\", \"Direction\", \"Config\", \"Default_NVData\", \"AliasNVName\") "
-                                 "VALUES (?, 'nviManualMode', 61, 1, 0, 0, '00', 'Manual')",
-                                 {kittest::kType});
         std::string error;
         ASSERT_TRUE(devices.Load(kSite, error)) << error;
         ASSERT_NE(CCommunication().OpenComm("", "", 0, 0x123456, 3), 0);

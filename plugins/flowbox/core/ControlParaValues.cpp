@@ -7,6 +7,7 @@
 #include "EnumLists.h"
 #include "VavStrings.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace flowbox {
@@ -125,7 +126,7 @@ float CControlParaValues::AreaShown(std::uint16_t stored) const
 
 int CControlParaValues::ReadFromDatabase(IVavImages& images)
 {
-    pluginkit::CConfigImage setPoints = pluginkit::CConfigImage::NV(m_context.m_CurrentController, cp::Setpoints);
+    const pluginkit::CConfigImage& setPoints = images.NVImage(cp::Setpoints);
     m_read.setPointsValid = setPoints.IsStored();
     for (int i = 0; i < kSetPoints; ++i) {
         std::int16_t value = 0;
@@ -298,8 +299,12 @@ void CControlParaValues::SetAsiaUnit(int flag)
 
 bool CControlParaValues::WriteToDatabase(IVavImages& images)
 {
-    const bool kept = m_shown.valid && m_shown.asia == m_nAsiaUnit;
-    pluginkit::CConfigImage setPoints = pluginkit::CConfigImage::NV(m_context.m_CurrentController, cp::Setpoints);
+    // The flows shown at the load compare only while they are shown in the same unit; the metric
+    // flow unit changes nothing else.
+    const bool kept = m_shown.valid;
+    const bool flowsKept = kept && m_shown.asia == m_nAsiaUnit;
+    bool written = true;
+    pluginkit::CConfigImage& setPoints = images.NVImage(cp::Setpoints);
     for (int i = 0; i < kSetPoints; ++i) {
         const size_t at = size_t(i);
         std::int16_t stored = m_read.setPoints[at];
@@ -307,9 +312,8 @@ bool CControlParaValues::WriteToDatabase(IVavImages& images)
             const double celsius = Metric() ? double(m_setPoints[at]) : (double(m_setPoints[at]) - 32) / 1.8;
             stored = std::int16_t(Nearest(celsius * 100));
         }
-        setPoints.SetSignedWord(QLatin1String(kSetPointFields[i]), stored);
+        written = setPoints.SetSignedWord(QLatin1String(kSetPointFields[i]), stored) && written;
     }
-    const bool stored = setPoints.Store();
 
     pluginkit::CConfigImage& aux1 = images.Image(cp::Aux1);
     const auto knob = [&](const char* field, float shown, float atLoad, std::int16_t read) {
@@ -340,7 +344,7 @@ bool CControlParaValues::WriteToDatabase(IVavImages& images)
         const size_t at = size_t(i);
         pluginkit::CConfigImage& image = images.Image(kFlowImages[i]);
         std::uint16_t value = m_read.flows[at];
-        if (!(kept && m_read.flowsValid[at] && m_flows[at] == m_shown.flows[at])) {
+        if (!(flowsKept && m_read.flowsValid[at] && m_flows[at] == m_shown.flows[at])) {
             double litres = m_flows[at];
             if (!Metric())
                 litres = m_flows[at] / 2.1186;
@@ -358,7 +362,7 @@ bool CControlParaValues::WriteToDatabase(IVavImages& images)
     }
     area.SetWord(QStringLiteral("DuctArea"), steps);
     images.Image(fv::Misc).SetText(QStringLiteral("DuctAreaName"), m_strDuctName);
-    return stored;
+    return written;
 }
 
 int CControlParaValues::WriteKnobUnitRecord() const
@@ -370,6 +374,53 @@ int CControlParaValues::WriteKnobUnitRecord() const
     const QString text = Relative() ? QStringLiteral("TempName~Temperature - Delta~-1~-1~144~-9~9:")
                                     : QStringLiteral("TempName~Temperature~-1~-1~64~55~90:");
     return db->AddExtensionRecord(c.Network_ID, c.Subnet_ID, c.Controller_ID, kKnobRecord, text, 0, 0) ? 1 : 0;
+}
+
+QString CControlParaValues::ReheatLabel() const
+{
+    return LoadString(FlowTracking() ? IDS_FLOW_OFFSET_LABEL : IDS_MAX_REHEAT_LABEL);
+}
+
+bool CControlParaValues::TemperatureSetpointsEnabled() const
+{
+    const ConfigSummary& s = m_context.Summary;
+    return !IsAny(s.FlowControlTypeText, {IDS_FLOW_TRACKING, IDS_DD_SATEL_NO_MIX, IDS_DD_SATEL_MIX, IDS_DD_SATEL_CONSTANT}) &&
+           !Is(s.WallModuleTypeText, IDS_WALL_SHARE);
+}
+
+bool CControlParaValues::KnobEditsEnabled() const
+{
+    return m_context.Summary.UseWallModuleSetpoint != 0;
+}
+
+std::vector<std::pair<int, bool>> CControlParaValues::FlowControlsEnabled() const
+{
+    const ConfigSummary& s = m_context.Summary;
+    std::vector<std::pair<int, bool>> controls{{IDC_CP_MAX_FLOW, true},   {IDC_CP_MIN_FLOW, true},
+                                               {IDC_CP_AREA, true},       {IDC_CP_DUCT_SIZE, true},
+                                               {IDC_CP_REHEAT_FLOW, true}, {IDC_CP_STANDBY_FLOW, true}};
+    const auto disable = [&](std::initializer_list<int> ids) {
+        for (auto& [id, enabled] : controls)
+            if (std::find(ids.begin(), ids.end(), id) != ids.end())
+                enabled = false;
+    };
+    if (Is(s.PressureTypeText, IDS_PRESSURE_DEPENDENT))
+        disable({IDC_CP_MAX_FLOW, IDC_CP_MIN_FLOW, IDC_CP_AREA, IDC_CP_DUCT_SIZE, IDC_CP_REHEAT_FLOW, IDC_CP_STANDBY_FLOW});
+    else if (Is(s.BoxTypeText, IDS_DUAL_DUCT))
+        disable({IDC_CP_REHEAT_FLOW});
+    else if (FlowTracking())
+        disable({IDC_CP_REHEAT_FLOW, IDC_CP_STANDBY_FLOW});
+    if (!Is(m_strDuctName, IDS_CUSTOM_AREA))
+        disable({IDC_CP_AREA});
+    return controls;
+}
+
+bool CControlParaValues::FlowControlEnabled(int id) const
+{
+    for (const auto& [control, enabled] : FlowControlsEnabled())
+        if (control == id)
+            return enabled;
+    return true;
 }
 
 int CControlParaValues::WriteReport(platform::CReportWriter& writer, IVavImages& images)

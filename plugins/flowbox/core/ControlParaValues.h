@@ -10,6 +10,8 @@
 #include "VavImages.h"
 
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace platform {
 class CReportWriter;
@@ -26,6 +28,33 @@ inline constexpr const char* MaxFlowHeat = "nciMaxFlowHeat";
 inline constexpr const char* MinFlowStdby = "nciMinFlowStdby";
 inline constexpr const char* DuctArea = "nciDuctArea";
 } // namespace cp
+
+// The controls of the Control Parameters page (dialog 133).
+enum ControlParaIds {
+    IDD_CONTROL_PARA = 133,
+    IDC_CP_SETPOINT_UNIT = 1000, // 1000 to 1005: the six set points' units, in their order
+    IDC_CP_FLOW_UNIT = 1006,     // 1006 to 1009: the four flows' units
+    IDC_CP_KNOB_LOW_UNIT = 1010,
+    IDC_CP_KNOB_HIGH_UNIT = 1011,
+    IDC_CP_AREA_UNIT = 1012,
+    IDC_CP_ASIA_UNITS = 1017,
+    IDC_CP_OCC_COOL = 1018,
+    IDC_CP_STBY_COOL = 1019,
+    IDC_CP_UNOCC_COOL = 1020,
+    IDC_CP_OCC_HEAT = 1021,
+    IDC_CP_STBY_HEAT = 1022,
+    IDC_CP_UNOCC_HEAT = 1023,
+    IDC_CP_KNOB_LOW = 1024,
+    IDC_CP_KNOB_HIGH = 1025,
+    IDC_CP_MAX_FLOW = 1026,
+    IDC_CP_MIN_FLOW = 1027,
+    IDC_CP_REHEAT_FLOW = 1028,
+    IDC_CP_STANDBY_FLOW = 1029,
+    IDC_CP_AREA = 1030,
+    IDC_CP_DUCT_SIZE = 1031,
+    IDC_CP_FLOW_OFFSET = 1071,
+    IDC_CP_REHEAT_LABEL = 1086,
+};
 
 class CControlParaValues {
 public:
@@ -68,10 +97,18 @@ public:
     void RoundFlows();
     // The metric flow unit changed to flag: the flows and the offset follow (once per change).
     void SetAsiaUnit(int flag);
-    // The display values into the images, nciSetpoints stored at once (a network-variable image);
-    // false when it could not be stored.
+    // The display values into the images; false when the set points could not be written.
     bool WriteToDatabase(IVavImages& images);
     int WriteKnobUnitRecord() const;
+
+    // The page's show and enable rules from the configuration the other pages chose: the offset edit
+    // in place of the maximum reheat flow for a Flow Tracking box, the set points, the knob limits
+    // and the flow and duct controls (by id).
+    QString ReheatLabel() const;
+    bool TemperatureSetpointsEnabled() const;
+    bool KnobEditsEnabled() const;
+    std::vector<std::pair<int, bool>> FlowControlsEnabled() const;
+    bool FlowControlEnabled(int id) const;
     int WriteReport(platform::CReportWriter& writer, IVavImages& images);
 
 private:

@@ -5,6 +5,7 @@
 #include "ConfigurationRules.h"
 #include "ControlParaValues.h"
 #include "EnumLists.h"
+#include "FlowPickup.h"
 #include "InputRules.h"
 #include "MiscRules.h"
 #include "PidRules.h"
@@ -24,10 +25,11 @@ void DocumentController(CVavContext& context, FILE* report)
     InitVav2EnumTable(context.EnumTable);
     CVavImages images(context.m_CurrentController);
     LoadConfiguration(context, images);
-    // The pages in the report's order; the Flow Pickup Table page has no section in this build.
+    // The pages in the report's order.
     CConfigurationRules(context).WriteReport(writer, images);
     CInputRules(context).WriteReport(writer);
     WriteWiringReport(context, writer);
+    CFlowPickupValues(context).WriteReport(writer, images);
     CPidValues(context.Metric()).WriteReport(writer, images);
     CControlParaValues(context).WriteReport(writer, images);
     CMiscValues(context).WriteReport(writer, images);

@@ -71,6 +71,8 @@ const platform::StringTable& strings()
         {461, "Temperature Setpoint"}, {462, "Occupied"}, {463, "StandBy"}, {464, "UnOccupied"},
         {465, "Wall Module Setpoint Limit"}, {466, "Low Limit"}, {467, "High Limit"}, {468, "Special SI Unit"},
         {469, "Asia Flow Units"}, {470, "Flow Setpoints"}, {471, "Duct Area"}, {472, "Area"}, {473, "Dia"},
+        {343, "File for \"Dual Duct Area\" does not exist in current directory. "}, {384, "METRIC"},
+        {385, "ENGLISH"}, {480, "Configuring Vireon 31 VAV II Control Parameter"},
         {388, "Summary Report : Custom Wiring Page"}, {389, "Digital Output %d"},
         {390, "End of the Custom Wiring Page Summary"},
         {415, "Summary Report : Input Page"}, {416, "End of Input Page Summary"},
@@ -86,10 +88,90 @@ const platform::StringTable& strings()
         {458, "Fresh Air Required"},
         {479, "Configuring Vireon 31 VAV II Input"}, {482, "Configuring Vireon 31 VAV II Custom Wiring"},
         {483, "Configuring Vireon 31 VAV II PID"}, {484, "Configuring Vireon 31 VAV II Miscellaneous"},
-        // Screens still to come in this build.
-        {61700, "This page is not available yet."},
-        {61701, "The sensor calibration screen of the VAV II is not available yet."},
-        {61702, "The test screen of the VAV II is not available yet."},
+        // Flow Pickup Table.
+        {321, "Custom Sensor"}, {330, "The entered name already exists. Do you want to over write?. "},
+        {331, "Sensor information can not be saved due to database update failure. Please close all other "
+              "applications using this database."},
+        {338, "m/s"}, {340, "inw"}, {344, "kPa"}, {345, "ft/min"},
+        {379, "&Create New Sensor Type"}, {380, "&Delete Sensor"},
+        {381, "Warning : The selected sensor will be deleted from database and will not be available further. Do "
+              "you want proceed?"},
+        {481, "Configuring Vireon 31 VAV II Flow Pickup"},
+        {61710, "Summary Report : Flow Pickup Page"}, {61711, "Sensor Type"},
+        {61712, "Differential Pressure "}, {61713, "Velocity"}, {61714, "Point %d :"},
+        {61715, "End of Flow pickup Page Summary"},
+        {61716, "Please Enter the value of 'Press Diff' for Pt%d between %f and %f"},
+        {61717, "Please Enter the value of'Press Diff' for Pt%d between %f and %f"},
+        {61718, "Please Enter the value of 'Velocity' for Pt%d between %f and %f"},
+        {61720, "Sensor type '%1' of '%2' added to the flow-sensor database"},
+        {61721, "Flow pickup table of '%1' replaced by the flow-sensor database's '%2'"},
+        {61722, "Flow-sensor database not read for '%1': %2"},
+        // Pre-commission.
+        {507, "This zone controller O.S. version is not appropriate for a commercial zoning application. You need a "
+              "controller with firmware version 1.2.13 or greater (production date code of 0041 or later). Changing "
+              "the Morning Warmup from CZSTerminalLoad to  Mixed Flow type."},
+        {512, "Failed in reading device version."},
+        {513, "The LCD Wall Module is supported by VAV device types of model type 'Smart Actuator'.\n"
+              "The cuurent device model type is not a Smart Actuator and hence does not support LCD Wall Module.\n"
+              "Please change the Wall Module Type selection and try commissioning again."},
+        {61730, "The current firmware version of %1 does not support LCD Wall Module."},
+        {61731, "The flow pickup table of %1 gives no flow velocity at point %2: the differential pressures of the "
+                "points on either side of it are equal. Please correct the Flow Pickup Table and commission again."},
+        {61732, "The flow pickup table of %1 gives a sensor voltage of %3 V at point %2, which the controller cannot "
+                "hold (0 to 7.97 V). Please correct the Flow Pickup Table and commission again."},
+        // Flow linearisation viewer.
+        {511, "End of Summary"}, {516, "VAV Flow Linearisation Values Summary"}, {517, "Device Name"},
+        {518, "Neuron ID"}, {519, "Device State"}, {520, "Flow Pickup Table Configuration"}, {521, "Velocity"},
+        {522, "Differential Pressure"}, {523, "Flow Velocity"}, {524, "Sensor Voltage"},
+        {525, "Calculated Flow Linearisation Values"}, {526, "Actual Flow Linearisation Values from the device"},
+        {527, "View VAV Flow Linearisation Values"}, {528, "Default Factory Calibration Values"},
+        {529, "FlowVoltZero"}, {530, "FlowVoltMid"}, {531, "FlowVoltHigh"}, {532, "FlowOffsetCal"},
+        {533, "Flow Calibration Values"}, {534, "CalActualLow"}, {535, "CalApparentLow"}, {536, "CalActualMid"},
+        {537, "CalApparentMid"}, {538, "CalActualHigh"}, {539, "CalApparentHigh"}, {540, "ZeroFlowCorrection"},
+        {61740, "NOT COMMISSIONED"}, {61741, "COMMISSIONED"},
+        // The calibration sheet and the diagnosis dialog.
+        {272, "Controller rebooting.Please wait....."}, {273, "Controller rebooted.Calibration enabled."},
+        {337, "No temperature  sensor is configured."},
+        {346, "View/Modify Flow Setpoint"}, {347, "Max Flow Setpoint :"}, {348, "Min Flow Setpoint :"},
+        {349, "&Set"}, {350, "Setpoint configured successfully"},
+        {351, "Air flow Maximum Calibration"}, {355, "Flow Setpoint :"}, {356, "Displayed Flow :"},
+        {357, "Air flow Minimum Calibration"}, {358, "Reset air flow calibration to factory defaults?"},
+        {359, "Warning: All air flow calibration will be lost ! Proceed?"},
+        {360, "Air Flow Calibration has been set to Factory Defaults!"}, {361, "Air Flow Zero Calibration"},
+        {364, "Zeroing Controller."}, {365, "Zero Calibration Complete."}, {366, "Zero Calibration Aborted."},
+        {367, "Seeking stable flow, please wait."}, {369, "Maximum calibration terminated, values unchanged."},
+        {370, "Maximum calibration completed."}, {371, "Minimum calibration terminated, values unchanged."},
+        {372, "Minimum calibration completed."},
+        {373, "Stable air flow or flow setpoint cannot be obtained! Continue calibration?"},
+        {374, "Calibration Complete, Values unchanged."},
+        {375, "Minimum Calibration has failed, balance values exceed limits. Try Again? See Status window for "
+              "details."},
+        {376, "Calibration is Continuing. Please Stop and select the option."},
+        {377, "Maximum Calibration has failed, Calibration velocities exceed high limits. Try Again? See status "
+              "window for details"},
+        {378, "Minimum air flow calibration was adjusted in reponse to Maximum Air Flow calibration now."},
+        {474, "Entered flow is exceeding Maximum flow. Please enter low value for Flow."},
+        {475, "Uncorrected Flow Average in the Controller is more than the maximum flow. Please try calibration "
+              "after sometime."},
+        {476, "Entered flow is less than minimum flow. Please enter a higher value for Flow."},
+        {477, "Uncorrected Flow Average in the Controller is less than the minimum flow. Please try calibration "
+              "after sometime."},
+        {485, "&Close"}, {488, "Vireon 31 VAV II Calibration"}, {489, "Vireon 31 VAV II Calibration"},
+        {490, "Vireon 31 VAV II Diagnostics"}, {491, "Communication error: Controller is not responding."},
+        {492, "Stable flow reached. Enter value for calibration."},
+        {493, "Stable flow not reached. Enter value for calibration."},
+        {500, "Unstable air flow.Please verify proper mechanical installation of VAV box and recalibrate."},
+        {501, "Controller is %s mode.Do you want to override?"},
+        {502, "Controller is %s mode.Calibration terminated."},
+        {503, "Controller was  in manual position mode.Do you want to put it in Auto mode?"},
+        {504, "Calibration in progress.Stop calibration and close the window."},
+        {505, "Controller is %s mode.Unable to put the controller in Manual position mode.Calibration terminated."},
+        {515, "Unable to perform the field correction. Please check the measured flow. Calibration terminated."},
+        {61703, "Unable to update the actual and apparent flow values into EEPROM."},
+        {61704, "The flow set points should lie between 0 and %d %s, the minimum not above the maximum."},
+        {61705, "The flow set points could not be stored in the controller."},
+        {61706, "The air flow calibration could not be reset: the controller did not take the factory values."},
+        {61707, "Controller is in Manual Mode. Do you want to put to AutoMode ?"},
     };
     return table;
 }

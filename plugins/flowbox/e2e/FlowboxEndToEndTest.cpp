@@ -1,16 +1,21 @@
-// A VAV II configured through the plug-in's Configuration, Misc Parameters and PID pages as their OK
-// stores them, commissioned by the program against the simulated device (in process and over UDP
-// through lonsim): the program's model check reads the device's model, and the device's memory file
-// then holds the project's images at their offsets. A device that goes silent mid-run leaves the
-// project's images as they were and still marked for the next run. Misc and PID values typed into the
-// shipped module's sheet and saved with OK reach the device's set-point images.
+// A VAV II configured through the plug-in's Configuration, Misc Parameters, PID and Control Parameters
+// pages as their OK stores them, commissioned by the program against the simulated device (in process
+// and over UDP through lonsim): the program's model check reads the device's model, and the device's
+// memory file then holds the project's images at their offsets, its nciSetpoints the project's set
+// points. A device that goes silent mid-run leaves the project's images as they were and still marked
+// for the next run. Misc, PID and Control Parameters values typed into the shipped module's sheet and
+// saved with OK reach the device, and so does the module's pre-commission step's linearisation of a
+// pickup table typed into its Flow Pickup Table page, with the times and the device name.
 #include "CDeviceAccess.h"
 #include "ConfigSummary.h"
 #include "ConfigurationRules.h"
+#include "ControlParaValues.h"
+#include "FlowPickup.h"
 #include "FlowboxFixture.h"
 #include "FlowboxSheet.h"
 #include "MiscRules.h"
 #include "PidRules.h"
+#include "PreCommission.h"
 #include "VavStrings.h"
 
 #include <QLineEdit>
@@ -19,9 +24,18 @@ namespace {
 
 using namespace flowbox;
 
+// The downloaded file variables in the order of their place in the memory file: the configuration
+// from 0 to 153, the device's own calibration values from 154 to 167, then the linearisation, the
+// times and the pickup table to 263, and the factory calibration.
 constexpr const char* kConfigurationFVs[] = {"nciIoSelect",    "nciConfig",  "Vav2Miscellaneous", "nciAux1SetPt",
                                              "nciAux2SetPt",   "nciMaxFlow", "nciMinFlow",        "nciMaxFlowHeat",
                                              "nciMinFlowStdby", "nciDuctArea"};
+// The linearisation the device gets of the fixture's pickup table with its factory calibration of
+// 0.5, 2.6 and 4.5 V.
+const char* const kVoltsCal = "1013171d243243537290";
+const char* const kFlowCal = "0000080610ac182a1d9e276e321c396148095460";
+constexpr const char* kLinearisationFVs[] = {"nciVoltsCal", "nciFlowCal",    "nciNodeSendT",    "nciRcvHrtBt",
+                                             "nciSndHrtBt", "Vav2MiscVolts", "Vav2MiscVelocity"};
 
 class EndToEnd : public FlowboxTest {
 protected:
@@ -72,6 +86,24 @@ protected:
         pid.ToDisplay();
         pid.m_fCoolTr = 6;
         pid.WriteToDatabase(images);
+        // The Control Parameters page: occupied cooling 75.2 F, 800 CFM at most, a 0.6 ft2 duct.
+        CControlParaValues control(context());
+        control.ReadFromDatabase(images);
+        control.ToDisplay();
+        control.m_setPoints[CControlParaValues::OccCool] = 75.2f;
+        control.m_flows[CControlParaValues::Maximum] = 800;
+        control.m_fDuctArea = 0.6f;
+        ASSERT_TRUE(control.WriteToDatabase(images));
+        // The Flow Pickup Table page: the ten-point table.
+        CFlowPickupValues table(context());
+        table.ReadFromDatabase(images);
+        table.ConvertUnits(true);
+        table.LimitDecimals();
+        table.KeepShown();
+        table.m_pressure = kPickupPressures;
+        table.m_velocity = kPickupVelocities;
+        table.ConvertUnits(false);
+        table.WriteToDatabase(images);
         QString error;
         ASSERT_TRUE(images.Store(&error)) << error.toStdString();
     }
@@ -83,6 +115,20 @@ protected:
             ASSERT_TRUE(held) << fv;
             EXPECT_EQ(held->Hex(), FV(fv)) << fv;
         }
+        for (const char* fv : kLinearisationFVs) {
+            const std::optional<pluginkit::CConfigImage> held = device.ReadFileVariable(fv);
+            ASSERT_TRUE(held) << fv;
+            EXPECT_EQ(held->Hex(), FV(fv)) << fv;
+        }
+        ExpectDeviceHoldsTheSetPoints();
+    }
+    // The set points reach the device as its configuration NV.
+    void ExpectDeviceHoldsTheSetPoints()
+    {
+        pluginkit::CDeviceAccess device(Vav());
+        const std::optional<pluginkit::CConfigImage> held = device.FetchImage(QLatin1String(cp::Setpoints));
+        ASSERT_TRUE(held);
+        EXPECT_EQ(held->Hex(), pluginkit::CConfigImage::NV(Vav(), QLatin1String(cp::Setpoints)).Hex());
     }
     int Commission()
     {
@@ -93,6 +139,8 @@ protected:
     {
         QString images;
         for (const char* fv : kConfigurationFVs)
+            images += FV(fv);
+        for (const char* fv : kLinearisationFVs)
             images += FV(fv);
         return images;
     }
@@ -117,11 +165,18 @@ TEST_F(InProcess, TheDeviceHoldsWhatThePageStored)
     EXPECT_EQ(aux1.Byte("WindowOpenPos"), 80);
     EXPECT_EQ(aux1.Byte("BypassTime"), 12);
     EXPECT_EQ(pluginkit::CConfigImage::FV(Vav(), QLatin1String(kAux2SetPt)).Byte("TrCoolGain"), 24);
+    EXPECT_EQ(pluginkit::CConfigImage::NV(Vav(), QLatin1String(cp::Setpoints)).SignedWord("OccCoolStPt"), 2400);
+    EXPECT_EQ(pluginkit::CConfigImage::FV(Vav(), QLatin1String(cp::MaxFlow)).Word("MaxFlow"), 378) << "800 CFM";
+    EXPECT_EQ(pluginkit::CConfigImage::FV(Vav(), QLatin1String(cp::DuctArea)).Word("DuctArea"), 279) << "0.6 ft2";
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
-    // The pre-commission step comes with a later build of the module.
-    EXPECT_EQ(messages().texts(), QStringList{"Requested service is not supported from the controller DLL."});
+    EXPECT_EQ(messages().count(), 0) << messages().texts().join('\n').toStdString();
     const lonproto::Bytes file = Devices().device(kName)->memoryFile(0);
-    EXPECT_EQ(QString::fromStdString(lonproto::hex(file.data(), file.size())).toLower(), ProjectImages());
+    const QString held = QString::fromStdString(lonproto::hex(file.data(), file.size())).toLower();
+    const QString images = ProjectImages();
+    // The device's own calibration values are never the project's to write.
+    EXPECT_EQ(held.left(2 * 154) + held.mid(2 * 168, 2 * (264 - 168)), images);
+    EXPECT_EQ(held.mid(2 * 154, 2 * 14), "9a9b9c9d9e9fa0a1a2a3a4a5a6a7");
+    EXPECT_EQ(held.mid(2 * 264), "0800299a480000");
     ExpectDeviceHoldsTheProject();
 }
 
@@ -137,6 +192,8 @@ TEST_F(InProcess, AnotherModelOnTheDeviceIsNotCommissioned)
 TEST_F(InProcess, ADeviceSilentMidRunLeavesTheImagesMarkedForTheNextRun)
 {
     Configure();
+    // What the module's pre-commission step stores before the download, as the run stores it.
+    ASSERT_EQ(PreCommission(context()), 1) << messages().texts().join('\n').toStdString();
     const QString images = ProjectImages();
     lonsim::Device& device = *Devices().device(kName);
     // Silent from the middle of the memory-file writes on.
@@ -164,6 +221,12 @@ TEST_F(OverUdp, TheDeviceHoldsWhatThePageStored)
     Configure();
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
     ExpectDeviceHoldsTheProject();
+    // The pre-commission step's linearisation of the table, times and device name.
+    pluginkit::CDeviceAccess device(Vav());
+    EXPECT_EQ(device.ReadFileVariable("nciVoltsCal")->Hex(), kVoltsCal);
+    EXPECT_EQ(device.ReadFileVariable("nciFlowCal")->Hex(), kFlowCal);
+    EXPECT_EQ(device.ReadFileVariable("nciRcvHrtBt")->Word("VavObjRcvT"), 3000);
+    EXPECT_EQ(device.FetchImage("nciDeviceName")->Hex(), "5641565f303031" "00" + QString("20").repeated(10));
 }
 
 class SheetInProcess : public FlowboxSheetTest {
@@ -201,6 +264,105 @@ TEST_F(SheetInProcess, TheDeviceHoldsTheMiscAndPidValuesSavedThroughTheSheet)
         ASSERT_TRUE(held) << fv;
         EXPECT_EQ(held->Hex(), FV(fv)) << fv;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The Control Parameters page of the shipped module's sheet in metric units: set points, flows in
+// m3/h and a duct size typed and chosen, OK, then the program's commissioning.
+TEST_F(SheetInProcess, TheDeviceHoldsTheControlParametersSavedThroughTheSheet)
+{
+    enum Page { kControl = 2 };
+    const QString setPoints = pluginkit::CConfigImage::NV(Vav(), QLatin1String(cp::Setpoints)).Hex();
+    const int changed = Show(
+        [&](pluginkit::PropertySheet& sheet) {
+            EXPECT_TRUE(sheet.SetActivePage(kControl));
+            const auto type = [&](int id, const char* text) { On<QLineEdit>(sheet, kControl, id)->setText(text); };
+            type(IDC_CP_UNOCC_COOL, "29.5");
+            type(IDC_CP_OCC_HEAT, "21.25");
+            type(IDC_CP_MAX_FLOW, "1800");
+            type(IDC_CP_MIN_FLOW, "400");
+            type(IDC_CP_STANDBY_FLOW, "200");
+            Choose(sheet, IDC_CP_DUCT_SIZE, "Round 200 mm");
+            Press(sheet, pluginkit::IDOK_BUTTON);
+            EXPECT_TRUE(sheet.HasEnded()) << messages().texts().join('\n').toStdString();
+            return sheet.result();
+        },
+        1);
+    ASSERT_EQ(changed, 1);
+    const pluginkit::CConfigImage stored = pluginkit::CConfigImage::NV(Vav(), QLatin1String(cp::Setpoints));
+    EXPECT_NE(stored.Hex(), setPoints);
+    EXPECT_EQ(stored.SignedWord("UnOccCoolStPt"), 2950);
+    EXPECT_EQ(stored.SignedWord("OccHeatStPt"), 2125);
+    EXPECT_EQ(stored.SignedWord("OccCoolStPt"), 2300) << "untouched";
+    const std::pair<const char*, int> flows[] = {{cp::MaxFlow, 500}, {cp::MinFlow, 111}, {cp::MaxFlowHeat, 142},
+                                                 {cp::MinFlowStdby, 56}, {cp::DuctArea, 157}};
+
+    messages().clear();
+    ASSERT_EQ(m_vav->Commission(1, 0), 1) << messages().texts().join('\n').toStdString();
+    pluginkit::CDeviceAccess device(Vav());
+    const std::optional<pluginkit::CConfigImage> held = device.FetchImage(QLatin1String(cp::Setpoints));
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->Hex(), stored.Hex());
+    // The flows in l/s and the area in steps of 0.0002 m2, in the first two bytes of each image.
+    for (const auto& [image, raw] : flows) {
+        const std::optional<pluginkit::CConfigImage> file = device.ReadFileVariable(QLatin1String(image));
+        ASSERT_TRUE(file) << image;
+        EXPECT_EQ(file->Hex(), FV(image)) << image;
+        EXPECT_EQ(file->Bytes().left(2).toHex().toUInt(nullptr, 16), unsigned(raw)) << image;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A second box, "Box01": its pickup table typed into the shipped module's Flow Pickup Table page and
+// saved with OK, then the program's commissioning (the model check, then the module's pre-commission
+// step) with the project's refresh of 55 s and failure detection of 300 s.
+class SecondBox : public FlowboxSheetTest {
+protected:
+    plugintest::Site SiteKind() const override { return plugintest::Site::InProcess; }
+    QByteArray DeviceLines() const override { return Device("Box01", "04A5C1000932"); }
+};
+
+TEST_F(SecondBox, TheDeviceHoldsTheLinearisationOfTheTableTypedIntoThePage)
+{
+    enum Page { kPickup = 3 };
+    CController* box = Add("Box01", ctype::VAVII, 31, 0, 1, "04A5C1000932");
+    ASSERT_NE(box, nullptr);
+    const int changed = ShowFor(Record("Box01"), [&](pluginkit::PropertySheet& sheet) {
+        EXPECT_TRUE(sheet.SetActivePage(kPickup));
+        for (int i = 0; i < 10; ++i) {
+            const size_t at = size_t(i);
+            On<QLineEdit>(sheet, kPickup, kPressureEdits[i])->setText(QString::number(double(kPickupPressures[at])));
+            On<QLineEdit>(sheet, kPickup, kVelocityEdits[i])->setText(QString::number(double(kPickupVelocities[at])));
+        }
+        Press(sheet, pluginkit::IDOK_BUTTON);
+        EXPECT_TRUE(sheet.HasEnded()) << messages().texts().join('\n').toStdString();
+        return sheet.result();
+    });
+    ASSERT_EQ(changed, 1);
+    messages().clear();
+    ASSERT_EQ(box->Commission(1, 0), 1) << messages().texts().join('\n').toStdString();
+    EXPECT_EQ(messages().count(), 0) << messages().texts().join('\n').toStdString();
+
+    pluginkit::CDeviceAccess device(Record("Box01"));
+    const std::optional<pluginkit::CConfigImage> volts = device.ReadFileVariable("nciVoltsCal");
+    const std::optional<pluginkit::CConfigImage> flows = device.ReadFileVariable("nciFlowCal");
+    ASSERT_TRUE(volts && flows);
+    EXPECT_EQ(volts->Hex(), kVoltsCal) << "16, 19, 23, 29, 36, 50, 67, 83, 114, 144";
+    EXPECT_EQ(flows->SignedWord("FlowCalFpm1"), 2054);
+    EXPECT_EQ(flows->SignedWord("FlowCalFpm9"), 21600);
+    EXPECT_EQ(flows->Hex(), kFlowCal);
+    EXPECT_EQ(device.ReadFileVariable("nciNodeSendT")->Word("NodeObjSendT"), 550);
+    EXPECT_EQ(device.ReadFileVariable("nciRcvHrtBt")->Word("VavObjRcvT"), 3000);
+    EXPECT_EQ(device.ReadFileVariable("nciSndHrtBt")->Word("VavObjSendT"), 550);
+    EXPECT_EQ(device.FetchImage("nciDeviceName")->Hex(), "426f783031" "00" + QString("20").repeated(12));
+    // The first box was not touched.
+    EXPECT_NE(Devices().device(kName)->memoryFile(0), Devices().device("Box01")->memoryFile(0));
 }
 
 } // namespace

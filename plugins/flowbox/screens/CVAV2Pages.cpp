@@ -1,12 +1,12 @@
 #include "CVAV2Pages.h"
 
-#include "CNumericEdit.h"
 #include "CTerminalPool.h"
 #include "CVAV2PropSheet.h"
 #include "DataExchange.h"
 #include "MessageBox.h"
 #include "ScreenHelpers.h"
 #include "SheetIds.h"
+#include "VavControls.h"
 #include "VavStrings.h"
 #include "WiringRules.h"
 
@@ -15,7 +15,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace flowbox {
@@ -30,22 +29,6 @@ QComboBox* List(QWidget* parent, int id)
     combo->setMinimumContentsLength(18);
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     return combo;
-}
-
-QLineEdit* DigitsEdit(QWidget* parent, int id, int digits)
-{
-    auto* edit = Named(new QLineEdit(parent), id);
-    edit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,%1}").arg(digits)), edit));
-    edit->setMaximumWidth(80);
-    return edit;
-}
-
-QLineEdit* NumberEdit(QWidget* parent, int id, int decimals)
-{
-    auto* edit = Named(new pluginkit::CNumericEdit(decimals, parent), id);
-    edit->setMaximumWidth(80);
-    return edit;
 }
 
 QLabel* Unit(QWidget* parent, int id = 0)
@@ -374,13 +357,7 @@ bool CVAV2Misc::OnKillActive()
 
 void CVAV2Misc::OnOK()
 {
-    if (!Context().PageDataValid)
-        return;
-    if (ApplyEnabled()) {
-        m_values.WriteToDatabase(VavSheet().Images());
-        UpdateData(true);
-    }
-    CVavPage::OnOK();
+    StoreOnOK([this] { m_values.WriteToDatabase(VavSheet().Images()); });
 }
 
 // ---- PID ----
@@ -433,13 +410,7 @@ void CVAV2Pid::DoDataExchange(pluginkit::DataExchange& dx)
 
 void CVAV2Pid::OnOK()
 {
-    if (!Context().PageDataValid)
-        return;
-    if (ApplyEnabled()) {
-        m_values.WriteToDatabase(VavSheet().Images());
-        UpdateData(true);
-    }
-    CVavPage::OnOK();
+    StoreOnOK([this] { m_values.WriteToDatabase(VavSheet().Images()); });
 }
 
 } // namespace flowbox

@@ -1,6 +1,8 @@
 #include "CVAV2PropSheet.h"
 
 #include "CVAV2Configuration.h"
+#include "CVAV2Controlpara.h"
+#include "CVAV2Flowpickup.h"
 #include "CVAV2Pages.h"
 #include "CVavPage.h"
 #include "CWaitCursor.h"
@@ -16,6 +18,13 @@ pluginkit::CConfigImage& CVAV2PropSheet::SheetImages::Image(const QString& name)
     if (pluginkit::CConfigImage* image = m_sheet.FindImage(name))
         return *image;
     return m_sheet.AddFV(name);
+}
+
+pluginkit::CConfigImage& CVAV2PropSheet::SheetImages::NVImage(const QString& name)
+{
+    if (pluginkit::CConfigImage* image = m_sheet.FindImage(name))
+        return *image;
+    return m_sheet.AddNV(name);
 }
 
 CVAV2PropSheet::CVAV2PropSheet(CVavContext& context, QWidget* parent)
@@ -80,8 +89,8 @@ void RunConfigurationScreen(CVavContext& context)
     CVAV2PropSheet sheet(context);
     CVAV2Configuration configuration(sheet);
     CVAV2Input input(sheet);
-    CPlaceholderPage control(sheet, 133, QStringLiteral("Control Parameters"));
-    CPlaceholderPage pickup(sheet, 333, QStringLiteral("Flow Pickup Table"));
+    CVAV2Controlpara control(sheet);
+    CVAV2Flowpickup pickup(sheet);
     CVAV2Pid pid(sheet);
     CVAV2Misc misc(sheet);
     CCustomWiring wiring(sheet);
@@ -89,16 +98,6 @@ void RunConfigurationScreen(CVavContext& context)
              &configuration, &input, &control, &pickup, &pid, &misc, &wiring})
         sheet.AddPage(page);
     sheet.DoModal();
-}
-
-void RunCalibrationScreen(CVavContext&)
-{
-    platform::MessageBox(LoadString(IDS_CALIBRATION_NOT_AVAILABLE), platform::MB_OK | platform::MB_ICONINFORMATION);
-}
-
-void RunTestScreen(CVavContext&)
-{
-    platform::MessageBox(LoadString(IDS_TEST_NOT_AVAILABLE), platform::MB_OK | platform::MB_ICONINFORMATION);
 }
 
 } // namespace flowbox

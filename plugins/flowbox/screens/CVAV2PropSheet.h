@@ -35,7 +35,9 @@ private:
     public:
         explicit SheetImages(CVAV2PropSheet& sheet) : m_sheet(sheet) {}
         using IVavImages::Image;
+        using IVavImages::NVImage;
         pluginkit::CConfigImage& Image(const QString& name) override;
+        pluginkit::CConfigImage& NVImage(const QString& name) override;
 
     private:
         CVAV2PropSheet& m_sheet;
@@ -47,8 +49,5 @@ private:
 
 // ShowConfigurationScreen: the sheet with its seven pages, run modally.
 void RunConfigurationScreen(CVavContext& context);
-// The calibration and test screens of a later build: a message says so.
-void RunCalibrationScreen(CVavContext& context);
-void RunTestScreen(CVavContext& context);
 
 } // namespace flowbox

@@ -7,8 +7,6 @@
 #include "SheetIds.h"
 #include "VavStrings.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
 
 namespace flowbox {
 
@@ -52,6 +50,17 @@ bool CVavPage::OnApply()
     return result;
 }
 
+void CVavPage::StoreOnOK(const std::function<void()>& write)
+{
+    if (!Context().PageDataValid)
+        return;
+    if (ApplyEnabled()) {
+        write();
+        UpdateData(true);
+    }
+    PropertyPage::OnOK();
+}
+
 bool CVavPage::OnCommand(int id, int code)
 {
     if (id == pluginkit::ID_HELP) {
@@ -62,19 +71,6 @@ bool CVavPage::OnCommand(int id, int code)
     if (code == pluginkit::BN_CLICKED || code == pluginkit::EN_CHANGE || code == pluginkit::SEL_CHANGE)
         SetModified(true);
     return PropertyPage::OnCommand(id, code);
-}
-
-CPlaceholderPage::CPlaceholderPage(CVAV2PropSheet& sheet, int dialogId, const QString& caption)
-    : CVavPage(sheet, dialogId, caption, 0)
-{
-}
-
-bool CPlaceholderPage::OnInitDialog()
-{
-    auto* layout = new QVBoxLayout(Window());
-    layout->addWidget(new QLabel(LoadString(IDS_PAGE_NOT_AVAILABLE), Window()));
-    layout->addStretch(1);
-    return CVavPage::OnInitDialog();
 }
 
 } // namespace flowbox

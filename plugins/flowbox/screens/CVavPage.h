@@ -5,6 +5,8 @@
 #include "PropertyPage.h"
 #include "VavContext.h"
 
+#include <functional>
+
 namespace flowbox {
 
 class CVAV2PropSheet;
@@ -24,6 +26,9 @@ public:
     bool OnCommand(int id, int code) override;
 
 protected:
+    // A page's OK: only after a valid page, and with changes to store: write (the members into the
+    // sheet's images), then the members taken from the controls again; then the base's OK.
+    void StoreOnOK(const std::function<void()>& write);
     // Before the members go to the controls on each activation.
     virtual void EnterPage() {}
     // After the members went to the controls on each activation.
@@ -32,14 +37,6 @@ protected:
 private:
     CVAV2PropSheet& m_sheet;
     int m_helpId;
-};
-
-// A page of a later build: it says so and stores nothing.
-class CPlaceholderPage : public CVavPage {
-    Q_OBJECT
-public:
-    CPlaceholderPage(CVAV2PropSheet& sheet, int dialogId, const QString& caption);
-    bool OnInitDialog() override;
 };
 
 } // namespace flowbox

@@ -12,8 +12,15 @@
 
 class FlowboxSheetTest : public FlowboxTest {
 protected:
-    // The screen through the module; the driver works the sheet. *changed starts at -5.
-    int Show(std::function<int(pluginkit::PropertySheet&)> steps, int units = 0)
+    // The screen through the module; the driver works the sheet, and the dialogs the sheet opens with
+    // others (closed when there is none). *changed starts at -5.
+    int Show(std::function<int(pluginkit::PropertySheet&)> steps, int units = 0,
+             std::function<int(QDialog&)> others = {})
+    {
+        return ShowFor(Vav(), std::move(steps), units, std::move(others));
+    }
+    int ShowFor(const ControllerData& record, std::function<int(pluginkit::PropertySheet&)> steps, int units = 0,
+                std::function<int(QDialog&)> others = {})
     {
         pluginkit::PluginCall call("Flowbox");
         EXPECT_TRUE(call.Load());
@@ -21,9 +28,13 @@ protected:
         EXPECT_NE(show, nullptr);
         if (!show)
             return -99;
-        Drive([steps](QDialog& shown) { return steps(static_cast<pluginkit::PropertySheet&>(shown)); });
+        Drive([steps, others](QDialog& shown) {
+            if (auto* sheet = qobject_cast<pluginkit::PropertySheet*>(&shown))
+                return steps(*sheet);
+            return others ? others(shown) : int(QDialog::Rejected);
+        });
         int changed = -5;
-        show(Vav(), &changed, 55, 300, 0, units, nullptr);
+        show(record, &changed, 55, 300, 0, units, nullptr);
         pluginkit::SetModalDriver({});
         return changed;
     }

@@ -102,7 +102,8 @@ bool CHolidayTable::Store(const ControllerData& thermostat) const
     const std::optional<QString> hex = Encode();
     if (!hex)
         return false;
-    pluginkit::CConfigImage image = pluginkit::CConfigImage::FV(thermostat, kHolidays);
+    // A thermostat without a stored table is offered ten free slots: what is added into them is kept.
+    pluginkit::CConfigImage image = pluginkit::CConfigImage::HeldFV(thermostat, kHolidays);
     image.SetHex(*hex);
     return image.Store();
 }

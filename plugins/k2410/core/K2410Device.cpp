@@ -132,10 +132,15 @@ CLogonSession::Result CLogonSession::Claim(QStringList& messages)
         return OtherTool;
     if (m_token != 0 && *held != m_token)
         return TakenOver;
-    if (m_token == 0)
+    const bool drawn = m_token == 0;
+    if (drawn)
         m_token = m_draw();
-    if (!WriteInUse(m_token, messages))
+    if (!WriteInUse(m_token, messages)) {
+        // A token the device never took is no logon: kept, the next claim would call it taken over.
+        if (drawn)
+            m_token = 0;
         return Failed;
+    }
     const std::optional<std::uint16_t> readBack = ReadInUse(messages);
     if (!readBack)
         return Failed;

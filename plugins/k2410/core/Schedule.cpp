@@ -136,7 +136,8 @@ QString ReadDaySchedule(const ControllerData& thermostat)
 
 bool StoreDaySchedule(const ControllerData& thermostat, const QString& image)
 {
-    pluginkit::CConfigImage schedule = pluginkit::CConfigImage::FV(thermostat, kDaySchedule);
+    // Without a stored schedule the grid starts empty, and what it is given is kept.
+    pluginkit::CConfigImage schedule = pluginkit::CConfigImage::HeldFV(thermostat, kDaySchedule);
     schedule.SetHex(image);
     return schedule.Store();
 }

@@ -179,8 +179,12 @@ void CSensorCalibrationDlg::OnCalibrate()
 void CSensorCalibrationDlg::Write(int code)
 {
     pluginkit::CConfigImage config = pluginkit::CConfigImage::FV(m_context.m_CurrentController, kConfig);
-    config.SetBits(kOffsetField, short(code));
-    config.Store();
+    // The whole image goes to the device: one the project does not keep would put the catalogue's
+    // configuration there, and a device the project disagrees with is set back at the next commissioning.
+    if (!config.SetBits(kOffsetField, short(code)) || !config.Store()) {
+        platform::MessageBox(config.Error(), platform::MB_OK | platform::MB_ICONERROR);
+        return;
+    }
     QStringList messages;
     WriteFileVariableToDevice(m_device, kConfig, config.Bytes(), messages);
     Tell(messages);

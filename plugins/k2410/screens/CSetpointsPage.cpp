@@ -351,6 +351,11 @@ bool CSetpointsPage::OnKillActive()
     Context().m_nPageValid = valid ? 1 : 0;
     if (!valid)
         return false;
+    // An entry still being typed (Enter, or a click that leaves the focus in it) gets its rule as if
+    // it had been left: the normalisation does not hold the range stops to their range.
+    for (int i = 0; i < kSetpointCount; ++i)
+        if (QLineEdit* edit = Edit(SetpointEdit(i)); edit && edit->isModified())
+            CheckSetpointLimits(i);
     SharedConfig& shared = Context().m_shared;
     shared.dehumidMinOn = m_settings.minOn;
     shared.dehumidReheat = m_settings.reheat;

@@ -26,18 +26,6 @@ QString FieldName(const char* stem, int slot)
     return QLatin1String(stem) + QString::number(slot + 1);
 }
 
-// The receiver's file variable; one its project lacks (a receiver added before its catalogue had it)
-// is added with the catalogue's value first, so that what the engineer applies is kept.
-pluginkit::CConfigImage HeldFV(const ControllerData& receiver, const QString& name)
-{
-    pluginkit::CConfigImage image = pluginkit::CConfigImage::FV(receiver, name);
-    if (image.IsStored() || !image.IsKnown())
-        return image;
-    m_pDLLProjDbsPtr->AddNewFVDataInProjDbs(receiver.Network_ID, receiver.Subnet_ID, receiver.Controller_ID,
-                                            std::uint8_t(receiver.Controller_Type), name, image.Hex());
-    return pluginkit::CConfigImage::FV(receiver, name);
-}
-
 } // namespace
 
 CWirelessReceiver::CWirelessReceiver(pluginkit::CCallContext& context) : m_context(context) {}
@@ -259,7 +247,7 @@ ApplyOutcome CWirelessReceiver::Apply(const std::vector<GridRow>& rows, int refr
 bool CWirelessReceiver::SaveSensors(bool& changed, QString& error)
 {
     const ControllerData& receiver = m_context.m_CurrentController;
-    pluginkit::CConfigImage table = HeldFV(receiver, kSensorTable);
+    pluginkit::CConfigImage table = pluginkit::CConfigImage::HeldFV(receiver, kSensorTable);
     QStringList names;
     for (int i = 0; i < kSensorSlots; ++i) {
         const SensorSlot& slot = m_slots[std::size_t(i)];
@@ -275,11 +263,12 @@ bool CWirelessReceiver::SaveSensors(bool& changed, QString& error)
     // gets it from commissioning, which writes the name itself.
     pluginkit::CConfigImage deviceName = pluginkit::CConfigImage::NV(receiver, kDeviceName);
     deviceName.SetText(QStringLiteral("DeviceName"), receiver.Controller_Name);
-    pluginkit::CConfigImage rate = HeldFV(receiver, kRefreshRate);
+    pluginkit::CConfigImage rate = pluginkit::CConfigImage::HeldFV(receiver, kRefreshRate);
     rate.SetByte(kRefreshRateField, std::uint8_t(m_refreshRate));
     std::vector<pluginkit::CConfigImage> heartbeats;
     for (const models::HeartbeatImage& beat : models::Of(receiver.Controller_Type).heartbeats) {
-        pluginkit::CConfigImage& image = heartbeats.emplace_back(HeldFV(receiver, QLatin1String(beat.fileVariable)));
+        pluginkit::CConfigImage& image =
+            heartbeats.emplace_back(pluginkit::CConfigImage::HeldFV(receiver, QLatin1String(beat.fileVariable)));
         const int seconds = beat.failureDetectTime ? m_context.m_nFailureDetectTime : m_context.m_nRefreshTime;
         image.SetWord(QLatin1String(beat.field), std::uint16_t(seconds * 10));
     }

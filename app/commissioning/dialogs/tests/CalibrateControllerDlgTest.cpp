@@ -1,13 +1,16 @@
 // The Calibrate Controller dialog: which commissioned controllers it offers and how the chosen one
-// reaches its model's plug-in, through the recording test plug-ins.
+// reaches its model's plug-in (the VAV II's shipped module, the recording test plug-ins for the rest).
 #include "CNetwork.h"
 #include "ModelTestSupport.h"
 #include "CCalibrateControllerDlg.h"
 #include "CommissioningStrings.h"
 #include "ControllerModels.h"
 #include "Screenshot.h"
+#include "ModalDriver.h"
 #include "TestPlugins.h"
 
+#include <QDialog>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -77,24 +80,23 @@ TEST_F(CalibrateControllerDlgTest, TheChosenControllerGoesToItsPluginWithItsIden
     EXPECT_EQ(dialog.findChild<QListWidget*>("1080")->currentRow(), 0);
     testsupport::screenshot(&dialog, "CalibrateController");
 
+    // The VAV II's shipped module opens its sheet for the controller in the project's units; its device is
+    // not on line, so the reading cannot be fetched.
+    TestPlugins::UseInstallation(testsupport::binDirectory());
+    QStringList shown;
+    pluginkit::SetModalDriver([&](QDialog& screen) -> std::optional<int> {
+        const QLabel* unit = screen.findChild<QLabel*>(QStringLiteral("1203"));
+        shown << screen.windowTitle() + (unit ? QStringLiteral(" | ") + unit->text() : QString());
+        return 2;
+    });
     Calibrate(dialog, "VAV_2");
+    pluginkit::SetModalDriver({});
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.m_pController, vav);
     EXPECT_EQ(Current()->CurrentController(), vav);
-    const QList<QJsonObject> calls = m_plugins->Calls();
-    ASSERT_EQ(calls.size(), 1);
-    EXPECT_EQ(calls[0]["export"].toString(), "ShowCalibrationScreen");
-    EXPECT_EQ(calls[0]["units"].toInt(), 1);
-    const QJsonObject record = calls[0]["record"].toObject();
-    EXPECT_EQ(record["Controller_Name"].toString(), "VAV_2");
-    EXPECT_EQ(record["Controller_Type"].toInt(), ctype::VAVII);
-    EXPECT_EQ(record["Neuron_ID"].toString(), vav->GetNeuronID());
-    EXPECT_EQ(record["Controller_ID"].toInt(), vav->GetNodeID());
-    EXPECT_EQ(record["Network_ID"].toInt(), m_network->GetNetworkID());
-    // What the plug-in must not take from the project: its state, times and model.
-    for (const char* field : {"ID", "Config_State", "Last_UpdatedTime", "Network_State", "TimeBase", "ModelType"})
-        EXPECT_EQ(record[field].toInt(), 0) << field;
-    EXPECT_TRUE(testsupport::messages().texts().isEmpty());
+    EXPECT_EQ(shown, QStringList{"Sensor Calibration Screen for VAV_2 | Deg C"});
+    EXPECT_TRUE(m_plugins->Calls().isEmpty());
+    EXPECT_EQ(testsupport::messages().texts(), QStringList{"Failed in Fetch NV"});
 }
 
 TEST_F(CalibrateControllerDlgTest, ControllersTheHostCannotCalibrateNameTheirReason)

@@ -107,11 +107,13 @@ TEST_F(ControlPara, UntouchedValuesAreWrittenAsReadAndTypedOnesToTheNearestStep)
         setPoints.SetSignedWord("OccHeatStPt", 2221);
         ASSERT_TRUE(setPoints.Store());
     }
+    // The metric flow unit changed on the page (the flows converted) changes none of the others.
     struct Case {
         int units;
-        bool typed;
+        bool typed, otherFlowUnit;
         int area, heat;
-    } cases[] = {{1, false, 253, 2221}, {0, false, 253, 2221}, {1, true, 253, 2222}};
+    } cases[] = {{1, false, false, 253, 2221}, {0, false, false, 253, 2221}, {1, false, true, 253, 2221},
+                 {1, true, false, 253, 2222}};
     for (const Case& c : cases) {
         Units(c.units);
         Fresh();
@@ -120,9 +122,15 @@ TEST_F(ControlPara, UntouchedValuesAreWrittenAsReadAndTypedOnesToTheNearestStep)
             values->m_fDuctArea = 0.0506f;
             values->m_setPoints[CControlParaValues::OccHeat] = 22.22f;
         }
+        if (c.otherFlowUnit)
+            values->SetAsiaUnit(1);
         Save(*values);
-        EXPECT_EQ(Stored(cp::DuctArea).Word("DuctArea"), c.area) << c.units << c.typed;
-        EXPECT_EQ(Stored(cp::Setpoints, true).SignedWord("OccHeatStPt"), c.heat) << c.units << c.typed;
+        EXPECT_EQ(Stored(cp::DuctArea).Word("DuctArea"), c.area) << c.units << c.typed << c.otherFlowUnit;
+        EXPECT_EQ(Stored(cp::Setpoints, true).SignedWord("OccHeatStPt"), c.heat) << c.units << c.typed << c.otherFlowUnit;
+        // 55 and 85 F, shown as 12.78 and 29.44 C.
+        EXPECT_EQ(Stored(cp::Aux1).SignedWord("StPtKnobLowLimit"), 7040) << c.units << c.typed << c.otherFlowUnit;
+        EXPECT_EQ(Stored(cp::Aux1).SignedWord("StPtKnobHighLimit"), 10880) << c.units << c.typed << c.otherFlowUnit;
+        EXPECT_EQ(Stored(cp::MaxFlow).Word("MaxFlow"), 472) << c.units << c.typed << c.otherFlowUnit;
     }
 }
 

@@ -1,7 +1,6 @@
 // The shipped module loaded by name as the host loads it: the sheet's seven pages, the changed flag,
 // the question before changes are thrown away, the Configuration page's rules on its controls, a
-// leaving check that keeps the sheet open and stores nothing, help, the documentation export and the
-// device screens still to come.
+// leaving check that keeps the sheet open and stores nothing, help and the documentation export.
 #include "CVAV2Configuration.h"
 #include "FlowboxSheet.h"
 #include "PluginCall.h"
@@ -164,7 +163,7 @@ TEST_F(Exports, ARangeTheEditRefusesKeepsThePage)
     EXPECT_EQ(stored.SignedWord("siPwm100pcntS4"), 152);
 }
 
-TEST_F(Exports, DocumentationAndTheScreensStillToCome)
+TEST_F(Exports, TheDocumentationExportWritesTheSections)
 {
     pluginkit::CallEntry entry;
     pluginkit::PluginCall call("Flowbox");
@@ -181,14 +180,6 @@ TEST_F(Exports, DocumentationAndTheScreensStillToCome)
     const QByteArray text = read.readAll();
     EXPECT_TRUE(text.contains("Configuration report for :VAV_001"));
     EXPECT_TRUE(text.contains("End of the Configuration Page Summary"));
-
-    auto calibrate = call.Resolve<ShowCalibrationScreenFn>(pluginexports::ShowCalibrationScreen);
-    auto test = call.Resolve<ShowTestScreenFn>(pluginexports::ShowTestScreen);
-    ASSERT_TRUE(calibrate && test);
-    calibrate(Vav(), 0);
-    test(Vav(), 0);
-    EXPECT_EQ(messages().texts(), QStringList({"The sensor calibration screen of the VAV II is not available yet.",
-                                               "The test screen of the VAV II is not available yet."}));
 }
 
 TEST_F(Exports, Look)

@@ -214,4 +214,22 @@ TEST_F(DeviceFilesTest, TheLogonIsReleasedOnlyWhileTheDeviceHoldsItsToken)
     EXPECT_TRUE(messages.isEmpty());
 }
 
+TEST_F(DeviceFilesTest, ATokenTheDeviceNeverTookIsNotALostLogon)
+{
+    pluginkit::CDeviceAccess device(Thermostat());
+    k2410::CLogonSession session(device, [] { return std::uint16_t(0x1234); });
+    QStringList messages;
+    const int inUseIndex = Device().nvByName("nviInUse")->index;
+    Device().faults.refusals.push_back({lonsim::kNvUpdateCode, 1, std::uint16_t(inUseIndex)});
+    EXPECT_EQ(session.Claim(messages), k2410::CLogonSession::Failed);
+    EXPECT_EQ(messages, QStringList{"Failed in Update NV"});
+    EXPECT_EQ(InUse(), "0000");
+
+    Device().faults.refusals.clear();
+    messages.clear();
+    EXPECT_EQ(session.Claim(messages), k2410::CLogonSession::Held) << "the next Set claims afresh";
+    EXPECT_EQ(InUse(), "1234");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
 } // namespace

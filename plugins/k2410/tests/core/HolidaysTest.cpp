@@ -93,6 +93,8 @@ TEST_F(HolidaysTest, WithoutAStoredTableTenFreeSlots)
     EXPECT_EQ(table.Add(Entry("July", "4", 1), slot), CHolidayTable::AddResult::Added);
     EXPECT_EQ(slot, 0);
     EXPECT_EQ(table.Encode(), "070401" + QString(54, '0'));
+    ASSERT_TRUE(table.Store(Thermostat())) << "the holidays added are kept";
+    EXPECT_EQ(FV("nciHolSched"), "070401" + QString(54, '0'));
 }
 
 TEST_F(HolidaysTest, TheReportSection)

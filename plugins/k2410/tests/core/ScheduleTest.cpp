@@ -130,6 +130,15 @@ TEST(ScheduleEvents, TimesAndStatesAsTheReportShowsThem)
         EXPECT_EQ(k2410::ScheduleEventText(c.minutes, c.state), c.text) << c.minutes << " " << c.state;
 }
 
+TEST_F(ScheduleFollowersTest, WithoutAStoredScheduleTheGridIsStored)
+{
+    Db().ExecuteSQL("DELETE FROM \"Controller_File_Variable_Data\" WHERE \"FileVarName\" = 'nciDaySchedule'");
+    EXPECT_TRUE(k2410::ReadDaySchedule(Thermostat()).isEmpty());
+    const QString week = "01c20000" + QString(120, '0');
+    ASSERT_TRUE(k2410::StoreDaySchedule(Thermostat(), week));
+    EXPECT_EQ(FV("nciDaySchedule"), week);
+}
+
 TEST_F(ScheduleFollowersTest, TheReportSection)
 {
     pluginkit::CConfigImage schedule = pluginkit::CConfigImage::FV(Thermostat(), "nciDaySchedule");

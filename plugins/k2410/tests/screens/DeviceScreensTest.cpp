@@ -90,6 +90,22 @@ TEST_F(DeviceScreensTest, CalibrationWritesTheOffsetThatGivesTheExpectedValue)
     EXPECT_TRUE(HelpCalls().last().endsWith("|K2410 Calibration"));
 }
 
+TEST_F(DeviceScreensTest, ACalibrationTheProjectCannotKeepIsNotWrittenToTheDevice)
+{
+    Db().ExecuteSQL("DELETE FROM \"Controller_File_Variable_Data\" WHERE \"FileVarName\" = 'nciConfig'");
+    Drive([&](QDialog& dialog) {
+        Find<QLineEdit>(dialog, CSensorCalibrationDlg::IDC_EXPECTED)->setText("74.0");
+        messages().clear();
+        Click(dialog, CSensorCalibrationDlg::IDC_CALIBRATE);
+        return int(QDialog::Rejected);
+    });
+    CSensorCalibrationDlg(context()).DoModal();
+    EXPECT_EQ(messages().texts(),
+              QStringList{"The project holds no image of nciConfig for RTU-1; nothing was stored."});
+    EXPECT_EQ(QString::fromStdString(lonproto::hex(Device().files[2])).toLower(), QString(m_config))
+        << "the device keeps its own configuration, not the catalogue's with the offset";
+}
+
 TEST_F(DeviceScreensTest, TheDiagnosticLogon)
 {
     QStringList labels;

@@ -191,8 +191,19 @@ TEST_F(SetpointsPageTest, DehumidificationRecoveryAndLeavingThePage)
     const pluginkit::CConfigImage points = pluginkit::CConfigImage::FV(Thermostat(), "nciConfigPts");
     EXPECT_EQ(points.Byte("clRateMax"), 20);
     EXPECT_EQ(points.SignedByte("clMinODTemp"), -20);
-    EXPECT_EQ(points.Byte("humTempReset"), 2) << "capped again by the occupied gap of 76 - 73";
+    EXPECT_EQ(points.Byte("humTempReset"), 1) << "capped by the occupied gap of 75 - 73 when the typed 74 was ruled";
     EXPECT_EQ(pluginkit::CConfigImage::FV(Thermostat(), "nciConfig").Bits("dehumidReset"), 1);
+}
+
+TEST_F(SetpointsPageTest, AnEntryStoredWithoutLeavingItsEditKeepsItsRule)
+{
+    Open();
+    // Typed, then OK (Enter, or a click that leaves the focus where it is).
+    Type(2071, "5");
+    m_sheet->Button(pluginkit::IDOK_BUTTON)->click();
+    EXPECT_TRUE(m_sheet->HasEnded());
+    EXPECT_EQ(pluginkit::CConfigImage::FV(Thermostat(), "nciConfigPts").Byte("setPtMinHeat"), 40)
+        << "held to the heat range, not 5 F";
 }
 
 TEST_F(SetpointsPageTest, TheSensorsAndTheModelRuleTheControls)

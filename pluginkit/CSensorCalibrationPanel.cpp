@@ -1,0 +1,223 @@
+#include "CSensorCalibrationPanel.h"
+
+#include "CNumericEdit.h"
+#include "CWaitCursor.h"
+#include "Clock.h"
+#include "MessageBox.h"
+#include "ProjectRecords.h"
+#include "ScreenHelpers.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace pluginkit {
+
+SensorCalibrationScreen FieldCalibrationScreen(const ControllerData& controller, CalibrationFieldReader readValue,
+                                               CalibrationFieldReader readOffset, CalibrationOffsetWriter writeOffset)
+{
+    SensorCalibrationScreen screen;
+    screen.caption = QStringLiteral("Sensor Calibration Screen for %1").arg(controller.Controller_Name);
+    screen.readRaw = [controller, readValue](const SensorRow& row) { return readValue(controller, row.readingField); };
+    screen.readRawOffset = [controller, readOffset](const SensorRow& row) {
+        return readOffset(controller, row.offsetField);
+    };
+    screen.writeRawOffset = [controller, writeOffset](const SensorRow& row, std::int64_t raw) {
+        return writeOffset(controller, row.offsetField, raw);
+    };
+    return screen;
+}
+
+namespace {
+QString TwoDecimals(float value)
+{
+    return QString::asprintf("%.2f", double(value));
+}
+} // namespace
+
+CSensorCalibrationPanel::CSensorCalibrationPanel(SensorCalibrationScreen screen, QWidget* parent, int refreshId)
+    : QWidget(parent), m_screen(std::move(screen))
+{
+    m_list = Named(new QComboBox(this), IDC_SENSOR_LIST);
+    m_list->setMinimumContentsLength(24);
+    m_actualEdit = Named(new QLineEdit(this), IDC_ACTUAL);
+    m_actualEdit->setReadOnly(true);
+    m_editValueEdit = Named(new CNumericEdit(2, this), IDC_EDIT_VALUE);
+    m_offsetEdit = Named(new QLineEdit(this), IDC_OFFSET);
+    m_offsetEdit->setEnabled(false);
+    const int unitIds[3] = {IDC_ACTUAL_UNIT, IDC_EDIT_UNIT, IDC_OFFSET_UNIT};
+    for (int i = 0; i < 3; ++i) {
+        m_units[i] = Named(new QLabel(QStringLiteral("%"), this), unitIds[i]);
+        m_units[i]->setMinimumWidth(m_units[i]->fontMetrics().horizontalAdvance(QStringLiteral("Volts  ")));
+    }
+
+    m_inputLabel = Named(new QLabel(this), IDC_INPUT_LABEL);
+    m_inputLabel->hide();
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(QStringLiteral("List of Sensors"), this), 0, 0);
+    grid->addWidget(m_list, 0, 1, 1, 2);
+    grid->addWidget(m_inputLabel, 1, 1, 1, 2);
+    grid->addWidget(new QLabel(m_screen.actualLabel, this), 2, 0);
+    grid->addWidget(m_actualEdit, 2, 1);
+    grid->addWidget(m_units[0], 2, 2);
+    grid->addWidget(new QLabel(m_screen.editLabel, this), 3, 0);
+    grid->addWidget(m_editValueEdit, 3, 1);
+    grid->addWidget(m_units[1], 3, 2);
+    grid->addWidget(new QLabel(m_screen.offsetLabel, this), 4, 0);
+    grid->addWidget(m_offsetEdit, 4, 1);
+    grid->addWidget(m_units[2], 4, 2);
+
+    m_buttons = new QHBoxLayout;
+    m_calibrate = AddCommandButton(this, m_buttons, QStringLiteral("&Calibrate"), IDC_CALIBRATE);
+    m_refresh = AddCommandButton(this, m_buttons, QStringLiteral("&Refresh"), refreshId);
+    connect(m_calibrate, &QPushButton::clicked, this, &CSensorCalibrationPanel::OnCalibrate);
+    connect(m_refresh, &QPushButton::clicked, this, &CSensorCalibrationPanel::OnRefresh);
+    connect(m_list, &QComboBox::activated, this, &CSensorCalibrationPanel::OnSelchangeSensorList);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(grid);
+    layout->addLayout(m_buttons);
+}
+
+CSensorCalibrationPanel::~CSensorCalibrationPanel()
+{
+    if (m_settleTimer != 0)
+        platform::clock().cancelTimer(m_settleTimer);
+}
+
+void CSensorCalibrationPanel::Init()
+{
+    m_list->clear();
+    const int listed = m_screen.listed < 0 ? int(m_screen.rows.size())
+                                           : std::min(m_screen.listed, int(m_screen.rows.size()));
+    for (int i = 0; i < listed; ++i)
+        m_list->addItem(m_screen.rows[std::size_t(i)].listText);
+    m_selected = 0;
+    m_list->setCurrentIndex(listed > 0 ? 0 : -1);
+    RefreshSelectedSensor();
+    ToControls();
+}
+
+const SensorRow* CSensorCalibrationPanel::Selected() const
+{
+    if (m_selected < 0 || m_selected >= int(m_screen.rows.size()))
+        return nullptr;
+    return &m_screen.rows[std::size_t(m_selected)];
+}
+
+void CSensorCalibrationPanel::EnableCalibration(bool enable)
+{
+    for (QWidget* control : {static_cast<QWidget*>(m_actualEdit), static_cast<QWidget*>(m_editValueEdit),
+                             static_cast<QWidget*>(m_refresh), static_cast<QWidget*>(m_calibrate)})
+        control->setEnabled(enable);
+}
+
+void CSensorCalibrationPanel::EnableControls(bool enable)
+{
+    EnableCalibration(enable);
+    m_list->setEnabled(enable);
+}
+
+void CSensorCalibrationPanel::RefreshSelectedSensor()
+{
+    const SensorRow* row = Selected();
+    if (!row)
+        return;
+    EnableCalibration(row->calibratable);
+    if (!row->calibratable) {
+        // The shown values stay as they were: there is nothing of this input to read.
+        if (!m_screen.notCalibratable.isEmpty())
+            platform::MessageBox(m_screen.notCalibratable, platform::MB_OK);
+        return;
+    }
+    m_inputLabel->setText(row->inputLabel);
+    m_inputLabel->setVisible(!row->inputLabel.isEmpty());
+    QString offsetUnit = row->unitText;
+    if (row->unitText == m_screen.degreesC)
+        offsetUnit = m_screen.differenceC;
+    else if (row->unitText == m_screen.degreesF)
+        offsetUnit = m_screen.differenceF;
+    m_units[0]->setText(row->unitText);
+    m_units[1]->setText(row->unitText);
+    m_units[2]->setText(offsetUnit);
+
+    const std::optional<int> raw = m_screen.readRaw ? m_screen.readRaw(*row) : std::nullopt;
+    const std::optional<int> rawOffset = m_screen.readRawOffset ? m_screen.readRawOffset(*row) : std::nullopt;
+    if (raw || !m_screen.keepOnFailedRead)
+        m_actual = row->Reading(raw.value_or(0));
+    if (rawOffset || !m_screen.keepOnFailedRead)
+        m_offset = row->Offset(rawOffset.value_or(0));
+    m_actualText = row->InRange(m_actual) ? TwoDecimals(m_actual) : QStringLiteral("Invalid");
+    m_editValue = m_actual;
+    m_previousOffset = m_offset;
+}
+
+void CSensorCalibrationPanel::ToControls()
+{
+    m_actualEdit->setText(m_actualText);
+    m_editValueEdit->setText(TwoDecimals(m_editValue));
+    m_offsetEdit->setText(TwoDecimals(m_offset));
+}
+
+void CSensorCalibrationPanel::FromControls()
+{
+    m_editValue = m_editValueEdit->text().toFloat();
+}
+
+void CSensorCalibrationPanel::OnRefresh()
+{
+    CWaitCursor wait;
+    RefreshSelectedSensor();
+    ToControls();
+}
+
+void CSensorCalibrationPanel::OnSelchangeSensorList(int index)
+{
+    m_selected = index;
+    OnRefresh();
+}
+
+void CSensorCalibrationPanel::OnCalibrate()
+{
+    if (m_settleTimer != 0)
+        return;
+    CWaitCursor wait;
+    FromControls();
+    const SensorRow* row = Selected();
+    if (!row || !row->calibratable)
+        return;
+    float newOffset = m_previousOffset;
+    const std::optional<std::int64_t> raw = Calibrate(
+        *row, m_editValue, m_actual, m_previousOffset,
+        [](const QString& question) { return platform::MessageBox(question, platform::MB_YESNO) == platform::IDYES; },
+        &newOffset, m_screen.questions);
+    if (!raw) {
+        m_offset = m_previousOffset;
+        ToControls();
+        return;
+    }
+    m_offset = newOffset;
+    ToControls();
+    if (m_screen.writeRawOffset)
+        m_screen.writeRawOffset(*row, *raw);
+    if (m_screen.settleMilliseconds > 0 && m_screen.settleWithoutBlocking) {
+        m_calibrate->setEnabled(false);
+        m_refresh->setEnabled(false);
+        m_settleTimer = platform::clock().startTimer(m_screen.settleMilliseconds, [this] {
+            m_settleTimer = 0;
+            OnRefresh();
+        });
+        return;
+    }
+    if (m_screen.settleMilliseconds > 0)
+        platform::clock().sleep(m_screen.settleMilliseconds);
+    OnRefresh();
+}
+
+} // namespace pluginkit

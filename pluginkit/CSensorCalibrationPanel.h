@@ -1,0 +1,127 @@
+#pragma once
+// The controls of the shared sensor calibration screen without a window of their own: the sensor
+// list (1005), the reading (1077), the reference value (1079), the offset (1078) with their unit
+// labels, and Calibrate (1074) and Refresh. CSensorCalibrationDlg puts them in a dialog with Close
+// and Help; a plug-in whose calibration is a page of a sheet puts them on the page.
+//
+//     auto* panel = new pluginkit::CSensorCalibrationPanel(std::move(screen), page->Window(), 1022);
+//     panel->Init();                                        // fills the list, reads the first row
+#include "SensorCalibration.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+struct ControllerData;
+class QComboBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace pluginkit {
+
+class CNumericEdit;
+
+struct SensorCalibrationScreen {
+    QString caption;
+    std::vector<SensorRow> rows;
+    // How many rows the list shows (all when negative); the screen shows row 0 even with none listed.
+    int listed = -1;
+    // A temperature row's offset is a difference: its unit text becomes that of the difference.
+    QString degreesC = QStringLiteral("Deg C"), degreesF = QStringLiteral("Deg F");
+    QString differenceC = QStringLiteral("DDC"), differenceF = QStringLiteral("DDF");
+    // The raw values of a row from the device; nothing when they could not be read (the reader tells
+    // why, if anyone): the value counts as 0, or keeps what the screen showed with keepOnFailedRead.
+    std::function<std::optional<int>(const SensorRow&)> readRaw;
+    std::function<std::optional<int>(const SensorRow&)> readRawOffset;
+    bool keepOnFailedRead = false;
+    // The new raw offset to the project and the device; false when it did not get there.
+    std::function<bool(const SensorRow&, std::int64_t)> writeRawOffset;
+    std::function<void()> help;
+    CalibrationQuestions questions;
+    // Told (OK box) when a row that cannot be calibrated is chosen; nothing when empty.
+    QString notCalibratable;
+    // Waited on the platform clock after a write, so that the refresh reads what the device took.
+    int settleMilliseconds = 0;
+    // The wait as a timer instead of a sleep: Calibrate returns at once, Calibrate and Refresh stay
+    // disabled until the refresh at its end.
+    bool settleWithoutBlocking = false;
+    // The texts beside the reading, the reference value and the offset.
+    QString actualLabel = QStringLiteral("Actual value \n(Controller Reading )");
+    QString editLabel = QStringLiteral("Edit Value\n(Calibration Source Value)");
+    QString offsetLabel = QStringLiteral("Offset");
+};
+
+// The screen of the controller ("Sensor Calibration Screen for <name>") whose raw values are read by
+// the row's reading and offset field and whose raw offset is written by the row's offset field.
+using CalibrationFieldReader = std::optional<int> (*)(const ControllerData& controller, const QString& field);
+using CalibrationOffsetWriter = bool (*)(const ControllerData& controller, const QString& field, std::int64_t raw);
+SensorCalibrationScreen FieldCalibrationScreen(const ControllerData& controller, CalibrationFieldReader readValue,
+                                               CalibrationFieldReader readOffset, CalibrationOffsetWriter writeOffset);
+
+class CSensorCalibrationPanel : public QWidget {
+    Q_OBJECT
+public:
+    enum Ids {
+        IDC_SENSOR_LIST = 1005,
+        IDC_ACTUAL = 1077,
+        IDC_OFFSET = 1078,
+        IDC_EDIT_VALUE = 1079,
+        IDC_ACTUAL_UNIT = 1203,
+        IDC_EDIT_UNIT = 1206,
+        IDC_OFFSET_UNIT = 1207,
+        IDC_INPUT_LABEL = 1352,
+        IDC_CALIBRATE = 1074,
+        IDC_REFRESH = 9,
+    };
+
+    CSensorCalibrationPanel(SensorCalibrationScreen screen, QWidget* parent = nullptr, int refreshId = IDC_REFRESH);
+    ~CSensorCalibrationPanel() override;
+
+    // Fills the list and reads the first row.
+    void Init();
+    void OnRefresh();
+    void OnSelchangeSensorList(int index);
+    void OnCalibrate();
+    // Every control of the panel on or off (the list and buttons too).
+    void EnableControls(bool enable);
+
+    const SensorCalibrationScreen& Screen() const { return m_screen; }
+    int SelectedRow() const { return m_selected; }
+    float ActualValue() const { return m_actual; }
+    float PreviousOffset() const { return m_previousOffset; }
+    // Where the buttons are, for a host that adds its own beside them.
+    QHBoxLayout* ButtonRow() const { return m_buttons; }
+    // A settle wait still to run.
+    bool Settling() const { return m_settleTimer != 0; }
+
+private:
+    void RefreshSelectedSensor();
+    void EnableCalibration(bool enable);
+    void ToControls();
+    void FromControls();
+    const SensorRow* Selected() const;
+
+    SensorCalibrationScreen m_screen;
+    int m_selected = -1;
+    float m_previousOffset = 0;
+    float m_actual = 0;
+    float m_offset = 0;
+    float m_editValue = 0;
+    int m_settleTimer = 0;
+    QString m_actualText;
+    QComboBox* m_list;
+    QLineEdit* m_actualEdit;
+    CNumericEdit* m_editValueEdit;
+    QLineEdit* m_offsetEdit;
+    QLabel* m_units[3];
+    QLabel* m_inputLabel;
+    QPushButton* m_refresh;
+    QPushButton* m_calibrate;
+    QHBoxLayout* m_buttons;
+};
+
+} // namespace pluginkit
