@@ -94,22 +94,6 @@ pluginkit::CallEntry HostEntry(const ControllerData& record, int unitsIndex, int
                                 .unitsIndex = unitsIndex};
 }
 
-QByteArray Written(const std::function<void(std::FILE*)>& write)
-{
-    std::FILE* file = std::tmpfile();
-    EXPECT_NE(file, nullptr);
-    if (!file)
-        return {};
-    write(file);
-    std::rewind(file);
-    QByteArray text;
-    char block[4096];
-    for (std::size_t read; (read = std::fread(block, 1, sizeof block, file)) > 0;)
-        text.append(block, qsizetype(read));
-    std::fclose(file);
-    return text;
-}
-
 CProject* CreateProject(CWorkspace& workspace, const QString& folder, const QString& name, int refresh)
 {
     auto* project = new CProject(&workspace);
@@ -514,7 +498,7 @@ QByteArray PluginTest::DocumentThroughModule(const QString& module, const Contro
     EXPECT_NE(document, nullptr);
     if (!document)
         return {};
-    return Written([&](std::FILE* file) { document(record, units, file); });
+    return testsupport::written([&](std::FILE* file) { document(record, units, file); });
 }
 
 } // namespace plugintest

@@ -163,9 +163,6 @@ private:
     std::unique_ptr<pluginkit::CurrentCall> m_current;
 };
 
-// What the writer writes into a report file (a documentation section, say), as it was written.
-QByteArray Written(const std::function<void(std::FILE*)>& write);
-
 // The host's callback as a test hands it to a plug-in: what the plug-in told the host,
 // "<name><separator><state>", in order. A fixture empties Reports() in its SetUp.
 template <char Separator = '|'> struct HostCallback {

@@ -58,7 +58,7 @@ protected:
     QString ReportText()
     {
         return QString::fromUtf8(
-            plugintest::Written([&](std::FILE* file) { k2410::DocumentController(context(), file); }));
+            testsupport::written([&](std::FILE* file) { k2410::DocumentController(context(), file); }));
     }
     int Model() { return StoredModel(Thermostat()); }
     void SetModel(int model) { ASSERT_TRUE(StoreModel(Thermostat(), model)); }

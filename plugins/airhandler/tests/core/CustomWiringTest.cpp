@@ -78,7 +78,7 @@ class CustomWiring : public AirhandlerTest {
 protected:
     QString Report()
     {
-        return QString::fromUtf8(plugintest::Written([&](std::FILE* file) {
+        return QString::fromUtf8(testsupport::written([&](std::FILE* file) {
             platform::CReportWriter writer(file, 8, 80, platform::ReportVariant::Plugin, &airhandler::strings());
             airhandler::WriteCustomWiringReport(writer, context());
         }));

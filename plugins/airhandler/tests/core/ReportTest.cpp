@@ -13,7 +13,7 @@ protected:
     QString Written()
     {
         return QString::fromUtf8(
-            plugintest::Written([&](std::FILE* file) { airhandler::DocumentController(context(), file); }));
+            testsupport::written([&](std::FILE* file) { airhandler::DocumentController(context(), file); }));
     }
     static QString Title(const QString& text)
     {

@@ -16,7 +16,7 @@ protected:
     QString Written()
     {
         return QString::fromUtf8(
-            plugintest::Written([&](std::FILE* file) { ventrix::DocumentController(context(), file); }));
+            testsupport::written([&](std::FILE* file) { ventrix::DocumentController(context(), file); }));
     }
     static QString Title(const QString& text)
     {

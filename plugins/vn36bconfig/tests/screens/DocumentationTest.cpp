@@ -17,7 +17,7 @@ const QString kRule = "/" + QString(50, '*') + "/";
 // What a writer puts into a file of its own.
 template <class Write> QString Written(Write write)
 {
-    return QString::fromUtf8(plugintest::Written(write));
+    return QString::fromUtf8(testsupport::written(write));
 }
 
 class DocumentationTest : public VN36BTest {

@@ -13,7 +13,7 @@ protected:
     {
         wavercv::CWirelessReceiver receiver(context());
         receiver.Load();
-        return QString::fromLatin1(plugintest::Written(
+        return QString::fromLatin1(testsupport::written(
             [&](std::FILE* file) { wavercv::WriteReceiverReport(file, receiver, QLatin1String(kReceiver)); }));
     }
 };
