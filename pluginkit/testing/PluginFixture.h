@@ -185,6 +185,14 @@ enum class Site {
     VN36B,     // the simulated VN36B behind its loopback HTTPS server, connected through it
 };
 
+// A family fixture whose plant is at that site (the fixture's virtual SiteKind()): one case runs
+// in process and over UDP as
+//     using InProcess = plugintest::AtSite<EndToEnd, plugintest::Site::InProcess>;
+template <class Fixture, Site Where> class AtSite : public Fixture {
+protected:
+    Site SiteKind() const override { return Where; }
+};
+
 class PluginTest : public ::testing::Test, protected testsupport::SimulatedVN36B {
 protected:
     void SetUp() override;

@@ -90,10 +90,7 @@ TEST_F(CalibrationEndToEnd, ADeviceSilentWhileTheScreenIsOpenGetsTheOffsetAtTheN
               Stored("nciWallMod"));
 }
 
-class CalibrationOverUdp : public CalibrationEndToEnd {
-protected:
-    plugintest::Site SiteKind() const override { return plugintest::Site::Udp; }
-};
+using CalibrationOverUdp = plugintest::AtSite<CalibrationEndToEnd, plugintest::Site::Udp>;
 
 TEST_F(CalibrationOverUdp, TheDeviceHoldsTheCalibratedImage)
 {
