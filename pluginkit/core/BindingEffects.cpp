@@ -27,6 +27,13 @@ CNVBindDetails SidePattern(bool outputSide, int network, int subnet, int node, i
 
 } // namespace
 
+std::vector<CNVBindDetails> NVBindings(CCorvexProjectDatabase& db, const ControllerData& controller, bool outputSide,
+                                       int nvIndex)
+{
+    return Bindings(db, SidePattern(outputSide, controller.Network_ID, controller.Subnet_ID, controller.Controller_ID,
+                                    nvIndex));
+}
+
 bool ControllerByNode(CCorvexProjectDatabase& db, int network, int subnet, int node, ControllerData& record)
 {
     record = ControllerData();

@@ -32,18 +32,6 @@ const std::array<SensorInputSpec, kSensorInputCount> kInputs{{
 using pluginkit::ControllerByNode;
 using pluginkit::NVPointText;
 
-std::vector<CNVBindDetails> BindingsInto(CCorvexProjectDatabase& db, const ControllerData& thermostat, int nvIndex)
-{
-    CNVBindDetails pattern;
-    pattern.Network_ID = thermostat.Network_ID;
-    pattern.Input_Controller_ID = thermostat.Controller_ID;
-    pattern.Input_Subnet_ID = thermostat.Subnet_ID;
-    pattern.Input_NV_Index = nvIndex;
-    std::vector<CNVBindDetails> rows;
-    db.QueryForBindingDetails(pattern, rows, 0);
-    return rows;
-}
-
 // The lines of a finding without its heading line.
 QString Lines(const QString& finding)
 {
@@ -171,7 +159,7 @@ QString CheckSensorBindings(CK2410Context& context)
         const auto destination = pluginkit::CatalogueNV(thermostat.Controller_Type, QLatin1String(InputSpec(input).nv));
         if (!destination)
             continue;
-        const std::vector<CNVBindDetails> rows = BindingsInto(*db, thermostat, destination->NV_Index);
+        const std::vector<CNVBindDetails> rows = pluginkit::NVBindings(*db, thermostat, false, destination->NV_Index);
         if (rows.empty())
             continue;
         short allotted = 0;
