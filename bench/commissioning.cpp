@@ -2,10 +2,9 @@
 // platform clock taken at once: what is left is the processor time of the tool (and of the simulated
 // device beside it) per LON request, which must stay far below what a real channel takes per request
 // (counters cpu_us_per_request in user space and kernel_us_per_request in the kernel; together,
-// total_us_per_request, at most 40). The kernel's part is mostly the project file's commits: with
-// its rollback journal each one is a journal made, four flushes (journal twice, folder, file) and the
-// journal removed, and each statement outside a transaction takes and drops the file's locks and
-// looks for a journal left by a crash.
+// total_us_per_request, at most 40). The run is one commit of the project file (a journal made,
+// four flushes, the journal removed); the rest of the kernel's part is the trace lines, the
+// catalogue's change counter read for each NV looked up and the plug-in's library loaded.
 #include "BenchProjects.h"
 #include "CController.h"
 #include "CNetwork.h"

@@ -1,6 +1,7 @@
 // A large site: a project file of 10 networks of 1,000 controllers (100 NVs each). Opening the
 // project and loading one network into the shell's objects, as Open Project and Open Network do,
-// must stay well under a second; deleting a controller with every row that names it, beside the
+// must stay within 50 ms for a project the program closed itself (a file changed by anything else
+// has all its pages checked first: about a second); deleting a controller with every row that names it, beside the
 // 10,000 others, a few milliseconds.
 #include "BenchProjects.h"
 #include "CController.h"
@@ -16,6 +17,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -46,7 +50,20 @@ bool buildProject(const QString& folder)
         return false;
     for (int network = 1; network <= kNetworks; ++network)
         master->Add_network_to_generic_database(kProject, QStringLiteral("Net-%1").arg(network));
+    // Opened and closed once, as the program leaves a project it worked on.
+    auto* project = new CProject(workspace);
+    if (!project->Open(kProject)) {
+        delete project;
+        return false;
+    }
+    project->Close();
     return true;
+}
+
+QString projectFile()
+{
+    QString name = kProject;
+    return workspace->GenericDatabase()->Get_path_from_project_name(name) + QStringLiteral("/project.mdb");
 }
 
 int controllersOf(const CNetwork& network)
@@ -71,22 +88,44 @@ CNetwork* openNetwork(int network)
     return loaded;
 }
 
-void BM_OpenProjectAndLoadNetwork(benchmark::State& state)
+// One open and load, timed; false (the run skipped) when the network did not load. Before it,
+// untimed, whatever prepares the file.
+bool openAndLoad(benchmark::State& state, const std::function<void()>& before = {})
 {
-    for (auto _ : state) {
-        CNetwork* network = openNetwork(5);
+    if (before) {
         state.PauseTiming();
-        const int loaded = network ? controllersOf(*network) : 0;
-        workspace->DeleteCurrentProject();
-        if (loaded != kPerNetwork) {
-            state.SkipWithError("the network did not load");
-            return;
-        }
+        before();
         state.ResumeTiming();
     }
+    CNetwork* network = openNetwork(5);
+    state.PauseTiming();
+    const int loaded = network ? controllersOf(*network) : 0;
+    workspace->DeleteCurrentProject();
+    state.ResumeTiming();
+    if (loaded != kPerNetwork)
+        state.SkipWithError("the network did not load");
+    return loaded == kPerNetwork;
+}
+
+void BM_OpenProjectAndLoadNetwork(benchmark::State& state)
+{
+    for (auto _ : state)
+        if (!openAndLoad(state))
+            return;
     state.counters["controllers"] = kPerNetwork;
 }
 BENCHMARK(BM_OpenProjectAndLoadNetwork)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same with a project file that something other than the program changed since the program
+// closed it (a copy, a restore by hand): its pages are checked before it opens.
+void BM_OpenChangedProjectAndLoadNetwork(benchmark::State& state)
+{
+    const QByteArray file = QFile::encodeName(projectFile());
+    for (auto _ : state)
+        if (!openAndLoad(state, [&] { ::utimensat(AT_FDCWD, file.constData(), nullptr, 0); }))
+            return;
+}
+BENCHMARK(BM_OpenChangedProjectAndLoadNetwork)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // Deletes controllers of network 10 one by one, through the subnet as Delete Controller does.
 void BM_DeleteControllerBeside10000(benchmark::State& state)

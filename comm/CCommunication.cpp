@@ -43,19 +43,25 @@ bool onKitCarrier()
 
 using comm::connectionState;
 
-CCommunication::CCommunication() : m_pParameters(std::make_unique<CCommParameters>())
+CCommunication::CCommunication() : m_pParameters(std::make_unique<CCommParameters>()) {}
+
+CCommParameters& CCommunication::Parameters()
 {
-    // A failed read keeps the defaults.
-    CCommParameters read;
-    if (read.Update_from_registry())
-        *m_pParameters = read;
+    if (!m_bParametersRead) {
+        m_bParametersRead = true;
+        // A failed read keeps the defaults.
+        CCommParameters read;
+        if (read.Update_from_registry())
+            *m_pParameters = read;
+    }
+    return *m_pParameters;
 }
 
 CCommunication::~CCommunication() = default;
 
 CCommParameters* CCommunication::get_comm_parameters_from_registry()
 {
-    m_pParameters->Update_from_registry();
+    Parameters().Update_from_registry();
     return m_pParameters.get();
 }
 
@@ -69,7 +75,7 @@ void CCommunication::WriteCommTrace(std::initializer_list<QString> texts)
     QString line = QStringLiteral("\nLUMT Trace ") + platform::clock().now().toString("dd/MM/yyyy HH:mm:ss");
     for (const QString& text : texts)
         line += QStringLiteral(" : ") + text;
-    platform::appendTraceLine(platform::logFilePath(comm::kTraceFileName), line);
+    platform::appendTraceLine(platform::traceFilePath(comm::kTraceFileName), line);
 }
 
 int CCommunication::OpenComm(const QString& phoneNumber, const QString& vn36bLogin, int domainIndex, int domainId,
@@ -85,7 +91,7 @@ int CCommunication::OpenComm(const QString& phoneNumber, const QString& vn36bLog
     state.domainLength = domainLength;
     state.openError.clear();
 
-    const CCommParameters& p = *m_pParameters;
+    const CCommParameters& p = Parameters();
     const bool modem = p.m_nConnectionType == 1;
     QString host, userPart;
     QString adapter;
@@ -320,7 +326,7 @@ int CCommunication::CloseComm(int keepLine)
         break;
     }
     state.open = false;
-    if (keepLine == 0 && m_pParameters->m_nConnectionType == 1) {
+    if (keepLine == 0 && Parameters().m_nConnectionType == 1) {
         WriteCommTrace({QStringLiteral("Calling DisconnectLine in CloseComm")});
         DisconnectModemLine();
     }

@@ -32,7 +32,7 @@ public:
     int OpenComm(const QString& phoneNumber, const QString& vn36bLogin, int domainIndex, int domainId,
                  int domainLength);
     int CloseComm(int keepLine);
-    CCommParameters* get_comm_parameters() { return m_pParameters.get(); }
+    CCommParameters* get_comm_parameters() { return &Parameters(); }
     CCommParameters* get_comm_parameters_from_registry();
     int get_domain_index() const;
     int CreateLonChildWindow(QObject* window);
@@ -250,12 +250,20 @@ private:
     // The dial of OpenComm: 1 with the adapter string of the answering device, 0 when it failed.
     int DialForConnection(const QString& phoneNumber, QString* adapter);
     void DisconnectModemLine();
-    void set_comm_parameters(CCommParameters* parameters) { m_pParameters.reset(parameters); }
+    void set_comm_parameters(CCommParameters* parameters)
+    {
+        m_pParameters.reset(parameters);
+        m_bParametersRead = true;
+    }
+    // The parameters of the settings, read when first asked for: most objects only send a request
+    // or two and never look at them.
+    CCommParameters& Parameters();
     bool prepareLocalInterface(bool modem);
     int SetupRUDE(bool modem);
     void closeAdapter();
 
     std::unique_ptr<CCommParameters> m_pParameters;
+    bool m_bParametersRead = false;
     int m_nOwnBackEnd = 0;
     QMap<QString, int> m_modemPorts; // "COM%d" of each dial-up modem -> its line device
     std::shared_ptr<comm::ModemSide> m_modem; // events and thread of the modem line (InitializeTAPI)

@@ -232,7 +232,7 @@ int CCommunication::MakeReqMsg(int type, TLonSNVTFileReq& request, short fileInd
     request.nSubnet = state.localSubnet;
     request.nNode = state.localNode;
     request.nRetries = 3;
-    request.nWindowSize = m_pParameters->m_nConnectionType == 1 ? 2048 : 256;
+    request.nWindowSize = Parameters().m_nConnectionType == 1 ? 2048 : 256;
     request.abReserved[0] = request.abReserved[1] = 0;
     return 1;
 }

@@ -417,7 +417,7 @@ int CCommunication::Write_Memory(CEchelonBusAddress& address, unsigned short mem
     msg.nForm = form;
     if (count)
         std::memcpy(msg.abData, data, count);
-    return kitRequest(ZAZADARI_CALL(LonNewWriteMemoryMsg, kNoMsg, &msg), address.LonForm(), 2, 3, kSendOnly);
+    return kitRequest(ZAZADARI_CALL(LonNewWriteMemoryMsg, kNoMsg, &msg), address.LonForm(), 3, 3, 0x2E);
 }
 
 int CCommunication::SendApplicationMessage(CEchelonBusAddress& address, unsigned char, unsigned char code,

@@ -557,7 +557,7 @@ int CCommunication::DialForConnection(const QString& phoneNumber, QString* adapt
         std::lock_guard lock(g_lineLock);
         m_modem->connected.Reset();
         m_modem->failed.Reset();
-        device = m_modemPorts.value(QStringLiteral("COM%1").arg(m_pParameters->m_nCommPortNo), -1);
+        device = m_modemPorts.value(QStringLiteral("COM%1").arg(Parameters().m_nCommPortNo), -1);
         line = g_line;
         if (device < 0 || !line || line->m_hangingUp)
             return 0;
@@ -589,7 +589,7 @@ int CCommunication::DialForConnection(const QString& phoneNumber, QString* adapt
         port = line->m_port;
     }
     if (state.backEnd == comm::kBackEndTidewire) {
-        state.connectionName = QStringLiteral("COM%1").arg(m_pParameters->m_nCommPortNo);
+        state.connectionName = QStringLiteral("COM%1").arg(Parameters().m_nCommPortNo);
         *adapter = QStringLiteral("Serial %1=%2 115200 NOINIT").arg(state.connectionName).arg(port);
     } else {
         *adapter = QStringLiteral("RUDE COM1=%1 %2 modem noinit").arg(port).arg(baudOf(port));

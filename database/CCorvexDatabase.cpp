@@ -4,6 +4,7 @@
 #include "DatabaseSchema.h"
 #include "DatabaseUtility.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAtomicInt>
 #include <QDateTime>
 #include <QFileInfo>
@@ -11,9 +12,14 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QUuid>
+#include <QPointer>
 #include <QVarLengthArray>
+#include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <mutex>
 #include <sqlite3.h>
+#include <vector>
 
 namespace {
 QAtomicInt connectionCounter;
@@ -99,6 +105,52 @@ int BindValue(sqlite3_stmt* statement, int index, const QVariant& value, KeptTex
     }
 }
 
+// A read session gives way to other programs' writers at least this often, however busy it is.
+constexpr std::int64_t kReadSessionNs = 100'000'000;
+
+std::int64_t monotonicNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+std::uintptr_t currentThreadKey()
+{
+    static thread_local char marker;
+    return reinterpret_cast<std::uintptr_t>(&marker);
+}
+
+// A statement that only reads: SELECT or WITH, and the engine agrees it writes nothing.
+bool isPlainRead(sqlite3_stmt* statement, const QString& text)
+{
+    if (!sqlite3_stmt_readonly(statement))
+        return false;
+    qsizetype i = 0;
+    while (i < text.size() && (text[i].isSpace() || text[i] == QLatin1Char('(')))
+        ++i;
+    const auto keyword = [&](QLatin1StringView word) {
+        const qsizetype end = i + word.size();
+        return QStringView(text).mid(i, word.size()).compare(word, Qt::CaseInsensitive) == 0
+               && (end >= text.size() || !(text[end].isLetterOrNumber() || text[end] == QLatin1Char('_')));
+    };
+    return keyword(QLatin1StringView("SELECT")) || keyword(QLatin1StringView("WITH"));
+}
+
+// The connections open on each file in this program.
+struct OpenConnections {
+    std::mutex mutex;
+    QHash<QString, QList<CCorvexDatabase*>> byFile;
+};
+OpenConnections& openConnections()
+{
+    static OpenConnections open;
+    return open;
+}
+
+// This thread's connections with a read session, and the event loop that ends them when it waits.
+thread_local std::vector<CCorvexDatabase*> threadSessions;
+thread_local QPointer<QAbstractEventDispatcher> hookedDispatcher;
+
 QSqlQuery run(const QSqlDatabase& db, const QString& statement, const QVariantList& binds)
 {
     if (!db.isOpen())
@@ -176,7 +228,133 @@ int CCorvexDatabase::OpenFile(const QString& path, bool readOnly)
     m_path = info.absoluteFilePath();
     m_transactionDepth = 0;
     registerOpenDatabaseFile(m_path, +1);
+    RegisterOpenFile();
     return 1;
+}
+
+void CCorvexDatabase::RegisterOpenFile()
+{
+    m_thread = currentThreadKey();
+    const QString canonical = QFileInfo(m_path).canonicalFilePath();
+    m_registeredFile = canonical.isEmpty() ? m_path : canonical;
+    std::vector<CCorvexDatabase*> toEnd;
+    {
+        OpenConnections& open = openConnections();
+        std::lock_guard lock(open.mutex);
+        QList<CCorvexDatabase*>& list = open.byFile[m_registeredFile];
+        list.append(this);
+        if (list.size() > 1) {
+            for (CCorvexDatabase* connection : list) {
+                connection->m_fileShared = true;
+                if (connection != this && connection->m_thread == m_thread)
+                    toEnd.push_back(connection);
+            }
+        }
+    }
+    // What the new connection writes must not wait for a lock the others keep.
+    for (CCorvexDatabase* connection : toEnd)
+        connection->EndReadSession();
+}
+
+void CCorvexDatabase::UnregisterOpenFile()
+{
+    if (m_registeredFile.isEmpty())
+        return;
+    OpenConnections& open = openConnections();
+    std::lock_guard lock(open.mutex);
+    auto it = open.byFile.find(m_registeredFile);
+    if (it != open.byFile.end()) {
+        it->removeAll(this);
+        if (it->size() == 1)
+            it->front()->m_fileShared = false;
+        if (it->isEmpty())
+            open.byFile.erase(it);
+    }
+    m_registeredFile.clear();
+    m_fileShared = false;
+}
+
+void CCorvexDatabase::KeepReadSession()
+{
+    if (!m_useReadSessions || m_fileShared || m_thread != currentThreadKey()) {
+        EndReadSession();
+        return;
+    }
+    const std::int64_t now = monotonicNs();
+    if (m_readSession) {
+        if (sqlite3_get_autocommit(m_handle) == 0 && now - m_readSessionStart < kReadSessionNs)
+            return;
+        EndReadSession();
+    }
+    // Inside a transaction begun without this object (a BEGIN of the caller's own): no session.
+    if (sqlite3_get_autocommit(m_handle) == 0)
+        return;
+    if (!m_session.begin && sqlite3_prepare_v2(m_handle, "BEGIN", -1, &m_session.begin, nullptr) != SQLITE_OK)
+        return;
+    if (!m_session.commit && sqlite3_prepare_v2(m_handle, "COMMIT", -1, &m_session.commit, nullptr) != SQLITE_OK)
+        return;
+    const int rc = sqlite3_step(m_session.begin);
+    sqlite3_reset(m_session.begin);
+    if (rc != SQLITE_DONE)
+        return;
+    m_readSession = true;
+    m_readSessionStart = now;
+    threadSessions.push_back(this);
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    if (dispatcher && hookedDispatcher != dispatcher) {
+        hookedDispatcher = dispatcher;
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher,
+                         [] { CCorvexDatabase::EndThreadReadSessions(); }, Qt::DirectConnection);
+    }
+}
+
+void CCorvexDatabase::EndReadSession()
+{
+    if (!m_readSession)
+        return;
+    m_readSession = false;
+    std::erase(threadSessions, this);
+    if (!m_handle || sqlite3_get_autocommit(m_handle) != 0)
+        return;
+    const int rc = sqlite3_step(m_session.commit);
+    sqlite3_reset(m_session.commit);
+    // A session only read: when its end fails, rolling it back loses nothing.
+    if (rc != SQLITE_DONE && sqlite3_get_autocommit(m_handle) == 0)
+        sqlite3_exec(m_handle, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+CCorvexDatabase::ContentStamp CCorvexDatabase::ContentStampNow() const
+{
+    ContentStamp stamp;
+    sqlite3_file* file = nullptr;
+    if (!m_handle || sqlite3_file_control(m_handle, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file
+        || !file->pMethods)
+        return stamp;
+    // Bytes 18 and 19 are 1 for a rollback journal: a write-ahead log keeps commits out of the file.
+    unsigned char header[10] = {};
+    if (file->pMethods->xRead(file, header, sizeof header, 18) != SQLITE_OK || header[0] != 1 || header[1] != 1)
+        return stamp;
+    stamp.fileCounter = (std::uint32_t(header[6]) << 24) | (std::uint32_t(header[7]) << 16)
+                        | (std::uint32_t(header[8]) << 8) | header[9];
+    stamp.ownChanges = sqlite3_total_changes64(m_handle);
+    return stamp;
+}
+
+void CCorvexDatabase::EndThreadReadSessions()
+{
+    const std::vector<CCorvexDatabase*> open = threadSessions;
+    for (CCorvexDatabase* connection : open)
+        connection->EndReadSession();
+}
+
+void CCorvexDatabase::PlaceInReadSession(const PreparedStatement* prepared)
+{
+    if (m_transactionDepth != 0 || !m_handle)
+        return;
+    if (prepared && prepared->sessionRead)
+        KeepReadSession();
+    else
+        EndReadSession();
 }
 
 int CCorvexDatabase::IsOpen() const
@@ -196,8 +374,13 @@ void CCorvexDatabase::DropPreparedStatements()
 
 void CCorvexDatabase::CloseConnection()
 {
+    EndReadSession();
+    UnregisterOpenFile();
     // Prepared statements must go before their connection.
     m_prepared.clear();
+    sqlite3_finalize(m_session.begin);
+    sqlite3_finalize(m_session.commit);
+    m_session = {};
     m_handle = nullptr;
     if (QSqlDatabase::contains(m_connectionName)) {
         {
@@ -229,7 +412,9 @@ void CCorvexDatabase::Close()
         ExecuteSQL(QStringLiteral("UPDATE \"Projects\" SET \"Modified_Date\" = ?"), {stamp});
     }
     CloseConnection();
-    CompactDatabaseFile(path, path, QString());
+    // The compacted file is the engine's fresh copy of a database it has just read whole.
+    if (CompactDatabaseFile(path, path, QString()))
+        RememberSoundDatabaseFile(path);
 }
 
 void CCorvexDatabase::ExecuteSQL(const char* statement)
@@ -244,6 +429,8 @@ void CCorvexDatabase::ExecuteSQL(const QString& statement, const QVariantList& b
 
 QSqlQuery CCorvexDatabase::Query(const QString& statement, const QVariantList& binds)
 {
+    if (m_transactionDepth == 0 && m_handle)
+        PlaceInReadSession(Prepared(statement));
     return run(Connection(), statement, binds);
 }
 
@@ -336,6 +523,7 @@ CCorvexDatabase::PreparedStatement* CCorvexDatabase::Prepared(const QString& sta
         || (tail && !QString(reinterpret_cast<const QChar*>(tail)).trimmed().isEmpty()))
         return nullptr;
     prepared->ReadColumns();
+    prepared->sessionRead = isPlainRead(prepared->statement, statement);
     if (m_prepared.size() >= kMaxPreparedStatements)
         DropPreparedStatements();
     return m_prepared.emplace(statement, std::move(prepared)).first->second.get();
@@ -354,6 +542,7 @@ void CCorvexDatabase::Run(const QString& statement, const QVariantList& binds,
                           const std::function<void(CStatementRows&)>& read)
 {
     PreparedStatement* prepared = Prepared(statement);
+    PlaceInReadSession(prepared);
     // The same statement again while its rows are being read, or another number of values than it
     // has places (which must fail as it always did): a query of its own.
     if (!prepared || prepared->inUse || sqlite3_bind_parameter_count(prepared->statement) != binds.size()) {
@@ -380,7 +569,8 @@ void CCorvexDatabase::Run(const QString& statement, const QVariantList& binds,
             return;
         }
     }
-    const bool inTransaction = sqlite3_get_autocommit(m_handle) == 0;
+    // The read session is not the caller's transaction.
+    const bool inTransaction = sqlite3_get_autocommit(m_handle) == 0 && !m_readSession;
     const int rc = sqlite3_step(stmt);
     if (rc == SQLITE_DONE)
         sqlite3_reset(stmt);
@@ -389,6 +579,9 @@ void CCorvexDatabase::Run(const QString& statement, const QVariantList& binds,
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
         prepared->inUse = false;
+        // An error that ended the read session leaves the statement to run again on its own.
+        if (m_readSession && sqlite3_get_autocommit(m_handle) != 0)
+            EndReadSession();
         // An error that ended the caller's transaction must not be tried again outside it.
         if (inTransaction && sqlite3_get_autocommit(m_handle) != 0)
             throw CDBException(message + QStringLiteral(" Unable to fetch row"), statement, rc);

@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -28,7 +30,8 @@ public:
     int Open_Database(const char* dataSource, int exclusive, int readOnly, const char* connect, int useCursorLib);
     // Opens a database file by path; same rules as above.
     int OpenFile(const QString& path, bool readOnly = false);
-    // Stamps and compacts a project file (see CCorvexDatabase.cpp), then closes.
+    // Stamps and compacts a project file (see CCorvexDatabase.cpp), then closes; a file compacted
+    // is remembered as sound (RememberSoundDatabaseFile).
     virtual void Close();
     int IsOpen() const;
 
@@ -67,6 +70,33 @@ public:
     // Closes the connection without stamping or compacting.
     void CloseConnection();
 
+    // What tells whether the file's rows may have changed: the rows this connection has changed,
+    // and the change counter the engine moves on at every commit to the file, read without a lock
+    // (a commit under way is then either not seen yet or seen as a change). Two equal stamps mean
+    // nothing was written in between; an invalid stamp never equals another.
+    struct ContentStamp {
+        std::int64_t ownChanges = -1;
+        std::uint32_t fileCounter = 0;
+        bool operator==(const ContentStamp& o) const
+        {
+            return ownChanges >= 0 && ownChanges == o.ownChanges && fileCounter == o.fileCounter;
+        }
+    };
+    ContentStamp ContentStampNow() const;
+
+    // Ends the read session (see UseReadSessions) when one is open: the file's shared lock goes.
+    void EndReadSession();
+    bool InReadSession() const { return m_readSession; }
+
+protected:
+    // With read sessions, reads outside a transaction share one read transaction instead of taking
+    // and dropping the file's lock, and looking for a journal left by a crash, each time. While one
+    // is open no other connection can write the file, so what it reads is as fresh as a read of its
+    // own would be. It ends before anything else runs outside a transaction (a write, BEGIN, ...),
+    // when another connection of this program opens the same file, when the thread's event loop
+    // waits for events, and at the latest after a tenth of a second of reads.
+    void UseReadSessions(bool use) { m_useReadSessions = use; }
+
 private:
     struct PreparedStatement {
         PreparedStatement() = default;
@@ -78,6 +108,18 @@ private:
         std::shared_ptr<const CStatementColumns> columns;
         int reprepared = 0; // the engine's count of its own new preparations when columns were read
         bool inUse = false;
+        bool sessionRead = false; // a plain read, which may run in a read session
+    };
+    // Starts or keeps the read session for a read about to run outside a transaction.
+    void KeepReadSession();
+    // The statement's place in the read session before it runs outside a transaction.
+    void PlaceInReadSession(const PreparedStatement* prepared);
+    static void EndThreadReadSessions();
+    void RegisterOpenFile();
+    void UnregisterOpenFile();
+    struct SessionStatements {
+        sqlite3_stmt* begin = nullptr;
+        sqlite3_stmt* commit = nullptr;
     };
     // The kept statement of that text, prepared now when needed; null when it cannot be kept (an
     // error, several statements, no statement): the unprepared run then gives what it always gave.
@@ -95,6 +137,14 @@ private:
         size_t operator()(const QString& statement) const noexcept;
     };
     std::unordered_map<QString, std::unique_ptr<PreparedStatement>, StatementHash> m_prepared;
+    SessionStatements m_session;
+    bool m_useReadSessions = false;
+    bool m_readSession = false;
+    std::int64_t m_readSessionStart = 0;
+    // Another connection of this program has the same file open: no read sessions meanwhile.
+    std::atomic<bool> m_fileShared{false};
+    std::uintptr_t m_thread = 0;
+    QString m_registeredFile;
     QString m_path;
     QString m_dataSourcePath;
     int m_transactionDepth = 0;

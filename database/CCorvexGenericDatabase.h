@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -56,6 +57,8 @@ private:
     std::unordered_map<NVFoldedName, const CCorvexNVFields*, NVFoldedName::Hash, NVFoldedName::Equal> m_Fields;
 };
 
+struct CatalogueNVRows;
+
 // One open catalogue file with its "Controller_Field" record set and field-layout cache.
 class CGenericDaoDatabase : public CCorvexDatabase {
 public:
@@ -72,8 +75,12 @@ public:
     // The first field of that name in cache order, names compared without regard to case.
     const CCorvexNVFields* FindCachedField(const QString& nvName, const QString& fieldName) const;
     const NVFieldIndex* FindFieldIndex(const QString& nvName) const;
+    // The file's "Controller_NV" rows of a type, read again whenever the file may have changed
+    // since they were read; null when they cannot be read.
+    const CatalogueNVRows* NVRowsOf(int type);
 
 private:
+    std::map<int, std::unique_ptr<CatalogueNVRows>> m_NVRows;
     void BuildFieldCache();
     static void BumpLayoutGeneration();
 
@@ -253,6 +260,9 @@ public:
 
 private:
     CCorvexDatabase& Current() { return *m_pCurrentDatabase; }
+    // The first "Controller_NV" row of the type by name (key 0), index (1) or alias (2) in the
+    // current catalogue.
+    std::optional<NetworkVariableDetails> NVRow(int type, int key, const QString& text, int index);
     int FindNVDetails(NetworkVariableDetails& details);
 
     CGenericDaoDatabase* m_pCurrentDatabase = nullptr;

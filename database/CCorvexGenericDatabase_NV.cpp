@@ -123,20 +123,113 @@ void readFlags(const Rows& q, NetworkVariableDetails& d)
     d.Polled = Byte(q, "Polled");
     d.Config = Byte(q, "Config");
 }
-} // namespace
-
-int CCorvexGenericDatabase::FindNVDetails(NetworkVariableDetails& d)
+// A "Controller_NV" row as the look-ups of one NV read it.
+NetworkVariableDetails readNVRow(const Rows& q)
 {
-    Rows q = Select(Current(), QStringLiteral("Controller_NV"),
-                         QStringLiteral("\"Controller_TypeID\" = ? AND \"NV_Name\" = ?"), {d.Controller_TypeID, d.NV_Name});
-    if (!q.next())
-        return 0;
+    NetworkVariableDetails d;
+    d.NV_Name = Text(q, "NV_Name");
     d.AliasNVName = Text(q, "AliasNVName");
     d.NV_Index = Short(q, "NV_Index");
     d.NV_Size = Byte(q, "NV_Size");
     readFlags(q, d);
     d.Default_NVData = Text(q, "Default_NVData");
     d.TarnMechType = Byte(q, "TarnMechType");
+    return d;
+}
+} // namespace
+
+// The NVs of a download are looked up one by one, a hundred or so a commission: their rows are read
+// once a type and looked up in memory while the catalogue stays as it was.
+const CatalogueNVRows* CGenericDaoDatabase::NVRowsOf(int type)
+{
+    const ContentStamp now = ContentStampNow();
+    if (now.ownChanges < 0)
+        return nullptr;
+    std::unique_ptr<CatalogueNVRows>& kept = m_NVRows[type];
+    if (kept && kept->stamp == now)
+        return kept.get();
+    auto read = std::make_unique<CatalogueNVRows>();
+    Rows q = Select(*this, QStringLiteral("Controller_NV"), QStringLiteral("\"Controller_TypeID\" = ?"), {type});
+    while (q.next()) {
+        NetworkVariableDetails d = readNVRow(q);
+        const int at = int(read->rows.size());
+        // The first row by stored order, as the queries' ORDER BY rowid gave it.
+        const QString name = FoldedName(d.NV_Name), alias = FoldedName(d.AliasNVName);
+        if (!read->byName.contains(name))
+            read->byName.insert(name, at);
+        if (!read->byAlias.contains(alias))
+            read->byAlias.insert(alias, at);
+        const int index = int(q.value(QLatin1String("NV_Index")).toLongLong());
+        if (!read->byIndex.contains(index))
+            read->byIndex.insert(index, at);
+        read->rows.push_back(std::move(d));
+    }
+    read->stamp = now;
+    kept = std::move(read);
+    return kept.get();
+}
+
+namespace {
+enum class NVKey { Name, Index, Alias };
+
+// The NV's kept row; null when there is none.
+const NetworkVariableDetails* keptRow(const CatalogueNVRows& rows, NVKey key, const QString& text, int index)
+{
+    int at = -1;
+    if (key == NVKey::Index) {
+        at = rows.byIndex.value(index, -1);
+    } else {
+        const QHash<QString, int>& byText = key == NVKey::Name ? rows.byName : rows.byAlias;
+        at = byText.value(FoldedName(text), -1);
+    }
+    return at < 0 ? nullptr : &rows.rows[size_t(at)];
+}
+
+void copyFlags(const NetworkVariableDetails& from, NetworkVariableDetails& d)
+{
+    d.Array_Size = from.Array_Size;
+    d.Offline = from.Offline;
+    d.Bindable = from.Bindable;
+    d.Direction = from.Direction;
+    d.Service_Type = from.Service_Type;
+    d.Authenticated = from.Authenticated;
+    d.Priority = from.Priority;
+    d.SNVT_Type = from.SNVT_Type;
+    d.Elements = from.Elements;
+    d.Polled = from.Polled;
+    d.Config = from.Config;
+}
+} // namespace
+
+// The row of the NV of that type in the current catalogue, from its kept rows or, when they cannot
+// be kept, from the file; an empty result when there is none.
+std::optional<NetworkVariableDetails> CCorvexGenericDatabase::NVRow(int type, int key, const QString& text, int index)
+{
+    if (const CatalogueNVRows* rows = m_pCurrentDatabase->NVRowsOf(type)) {
+        const NetworkVariableDetails* row = keptRow(*rows, NVKey(key), text, index);
+        return row ? std::optional<NetworkVariableDetails>(*row) : std::nullopt;
+    }
+    static const QString conditions[] = {QStringLiteral("\"Controller_TypeID\" = ? AND \"NV_Name\" = ?"),
+                                         QStringLiteral("\"Controller_TypeID\" = ? AND \"NV_Index\" = ?"),
+                                         QStringLiteral("\"Controller_TypeID\" = ? AND \"AliasNVName\" = ?")};
+    Rows q = Select(Current(), QStringLiteral("Controller_NV"), conditions[key],
+                    {type, NVKey(key) == NVKey::Index ? QVariant(index) : QVariant(text)});
+    if (!q.next())
+        return std::nullopt;
+    return readNVRow(q);
+}
+
+int CCorvexGenericDatabase::FindNVDetails(NetworkVariableDetails& d)
+{
+    const auto row = NVRow(d.Controller_TypeID, int(NVKey::Name), d.NV_Name, 0);
+    if (!row)
+        return 0;
+    d.AliasNVName = row->AliasNVName;
+    d.NV_Index = row->NV_Index;
+    d.NV_Size = row->NV_Size;
+    copyFlags(*row, d);
+    d.Default_NVData = row->Default_NVData;
+    d.TarnMechType = row->TarnMechType;
     return 1;
 }
 
@@ -155,15 +248,14 @@ int CCorvexGenericDatabase::GetNVDetailsFromGenDBSUsingIndex(NetworkVariableDeta
 {
     if (!GetDatabase(d.Controller_TypeID))
         return 0;
-    Rows q = Select(Current(), QStringLiteral("Controller_NV"),
-                         QStringLiteral("\"Controller_TypeID\" = ? AND \"NV_Index\" = ?"), {d.Controller_TypeID, d.NV_Index});
-    if (!q.next())
+    const auto row = NVRow(d.Controller_TypeID, int(NVKey::Index), {}, d.NV_Index);
+    if (!row)
         return 0;
-    d.NV_Name = Text(q, "NV_Name");
-    d.AliasNVName = Text(q, "AliasNVName");
-    d.NV_Index = Short(q, "NV_Index");
-    readFlags(q, d);
-    d.Default_NVData = Text(q, "Default_NVData");
+    d.NV_Name = row->NV_Name;
+    d.AliasNVName = row->AliasNVName;
+    d.NV_Index = row->NV_Index;
+    copyFlags(*row, d);
+    d.Default_NVData = row->Default_NVData;
     return 1;
 }
 
@@ -171,17 +263,15 @@ int CCorvexGenericDatabase::GetNVDetailsFromGenDBSUsingAlias(NetworkVariableDeta
 {
     if (!GetDatabase(d.Controller_TypeID))
         return 0;
-    Rows q = Select(Current(), QStringLiteral("Controller_NV"),
-                         QStringLiteral("\"Controller_TypeID\" = ? AND \"AliasNVName\" = ?"),
-                         {d.Controller_TypeID, d.AliasNVName});
-    if (!q.next())
+    const auto row = NVRow(d.Controller_TypeID, int(NVKey::Alias), d.AliasNVName, 0);
+    if (!row)
         return 0;
-    d.NV_Name = Text(q, "NV_Name");
-    d.AliasNVName = Text(q, "AliasNVName");
-    d.NV_Index = Short(q, "NV_Index");
-    readFlags(q, d);
-    d.Default_NVData = Text(q, "Default_NVData");
-    d.TarnMechType = Byte(q, "TarnMechType");
+    d.NV_Name = row->NV_Name;
+    d.AliasNVName = row->AliasNVName;
+    d.NV_Index = row->NV_Index;
+    copyFlags(*row, d);
+    d.Default_NVData = row->Default_NVData;
+    d.TarnMechType = row->TarnMechType;
     return 1;
 }
 
@@ -189,26 +279,23 @@ unsigned char CCorvexGenericDatabase::GetNVSize(unsigned char type, QString& nv)
 {
     if (!GetDatabase(type))
         return 0;
-    Rows q = Select(Current(), QStringLiteral("Controller_NV"),
-                         QStringLiteral("\"Controller_TypeID\" = ? AND \"NV_Name\" = ?"), {type, nv});
-    return q.next() ? Byte(q, "NV_Size") : 0;
+    const auto row = NVRow(type, int(NVKey::Name), nv, 0);
+    return row ? row->NV_Size : 0;
 }
 
 short CCorvexGenericDatabase::GetSNVTType(int type, QString& nv)
 {
     if (!GetDatabase(static_cast<unsigned char>(type)))
         return 0;
-    Rows q = Select(Current(), QStringLiteral("Controller_NV"),
-                         QStringLiteral("\"Controller_TypeID\" = ? AND \"NV_Name\" = ?"), {type & 0xff, nv});
-    return q.next() ? Byte(q, "SNVT_Type") : 0;
+    const auto row = NVRow(type & 0xff, int(NVKey::Name), nv, 0);
+    return row ? row->SNVT_Type : 0;
 }
 
 int CCorvexGenericDatabase::CheckForNvRecordsInGenDbs(unsigned char& type, QString& nv)
 {
     if (!GetDatabase(type))
         return 0;
-    return anyRow(Select(Current(), QStringLiteral("Controller_NV"),
-                         QStringLiteral("\"Controller_TypeID\" = ? AND \"NV_Name\" = ?"), {type, nv}));
+    return NVRow(type, int(NVKey::Name), nv, 0) ? 1 : 0;
 }
 
 int CCorvexGenericDatabase::GetControllerOutputNv(unsigned char type, QStringList& aliases)

@@ -3,10 +3,12 @@
 // table's stored order unless a sort is given. Column kinds follow the catalogue format: byte columns
 // read as unsigned 8-bit, 16-bit columns are widened with their sign.
 #include "CCorvexDatabase.h"
+#include "CatalogueRecords.h"
 #include "ControllerModels.h"
 
 #include "CStatementRows.h"
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 
@@ -76,6 +78,16 @@ inline Rows Select(CCorvexDatabase& db, const QString& table, const QString& con
     return rows;
 }
 
+// The text as a NOCASE column compares it: ASCII letters in either case are the same.
+inline QString FoldedName(const QString& text)
+{
+    QString folded = text;
+    for (QChar& c : folded)
+        if (c.unicode() >= 'A' && c.unicode() <= 'Z')
+            c = QChar(c.unicode() + ('a' - 'A'));
+    return folded;
+}
+
 inline unsigned char Byte(const Rows& q, const char* column)
 {
     return static_cast<unsigned char>(q.value(QLatin1String(column)).toLongLong());
@@ -98,3 +110,13 @@ inline QString Text(const Rows& q, const char* column)
 }
 
 } // namespace catalogue
+
+// The "Controller_NV" rows of one type as the look-ups of one NV read them, in stored order, and the
+// first row of each name, alias (as their NOCASE columns compare) and index.
+struct CatalogueNVRows {
+    CCorvexDatabase::ContentStamp stamp;
+    std::vector<NetworkVariableDetails> rows;
+    QHash<QString, int> byName, byAlias;
+    QHash<int, int> byIndex;
+};
+

@@ -39,37 +39,79 @@ bool identify(const QString& path, FileIdentity& identity)
 } // namespace
 
 struct CCorvexProjectDatabase::CatalogueFiles {
+    struct Kept {
+        CCorvexDatabase::ContentStamp stamp;
+        std::vector<QVariantList> rows;
+    };
     struct Open {
         FileIdentity identity;
         std::unique_ptr<CCorvexDatabase> connection;
+        // Rows read by statement and type: a controller added reads its model's rows each time.
+        std::map<std::pair<QString, int>, Kept> kept;
     };
     std::map<QString, Open> byPath;
+
+    Open* Of(int type)
+    {
+        QString path = GetGenericDatabasePath(static_cast<unsigned char>(type));
+        FileIdentity identity;
+        if (path.isEmpty() || !identify(path, identity))
+            return nullptr;
+        auto it = byPath.find(path);
+        if (it != byPath.end() && it->second.identity == identity)
+            return &it->second;
+        if (it != byPath.end())
+            byPath.erase(it);
+        auto catalogue = std::make_unique<CCorvexDatabase>();
+        try {
+            catalogue->OpenFile(path, true);
+        } catch (const CDBException&) {
+            return nullptr;
+        }
+        return &byPath.emplace(path, Open{identity, std::move(catalogue), {}}).first->second;
+    }
 };
 
 CCorvexProjectDatabase::CCorvexProjectDatabase() : m_pCatalogueFiles(std::make_unique<CatalogueFiles>())
 {
     m_pDLLProjDbsPtr = this;
+    // The project file is read far more often than it is written, and by this program alone.
+    UseReadSessions(true);
 }
 
 CCorvexDatabase* CCorvexProjectDatabase::CatalogueFile(int type)
 {
-    QString path = GetGenericDatabasePath(static_cast<unsigned char>(type));
-    FileIdentity identity;
-    if (path.isEmpty() || !identify(path, identity))
+    CatalogueFiles::Open* open = m_pCatalogueFiles->Of(type);
+    return open ? open->connection.get() : nullptr;
+}
+
+const std::vector<QVariantList>* CCorvexProjectDatabase::CatalogueRows(int type, const QString& statement)
+{
+    CatalogueFiles::Open* open = m_pCatalogueFiles->Of(type);
+    if (!open)
         return nullptr;
-    auto& byPath = m_pCatalogueFiles->byPath;
-    auto it = byPath.find(path);
-    if (it != byPath.end() && it->second.identity == identity)
-        return it->second.connection.get();
-    if (it != byPath.end())
-        byPath.erase(it);
-    auto catalogue = std::make_unique<CCorvexDatabase>();
+    const CCorvexDatabase::ContentStamp now = open->connection->ContentStampNow();
+    CatalogueFiles::Kept& kept = open->kept[{statement, type}];
+    if (kept.stamp == now)
+        return &kept.rows;
+    kept = {};
+    std::vector<QVariantList> rows;
     try {
-        catalogue->OpenFile(path, true);
+        open->connection->Run(statement, {type}, [&rows](CStatementRows& query) {
+            while (query.next()) {
+                QVariantList row;
+                row.reserve(query.columnCount());
+                for (int i = 0; i < query.columnCount(); ++i)
+                    row.append(query.value(i));
+                rows.push_back(std::move(row));
+            }
+        });
     } catch (const CDBException&) {
         return nullptr;
     }
-    return byPath.emplace(path, CatalogueFiles::Open{identity, std::move(catalogue)}).first->second.connection.get();
+    kept.rows = std::move(rows);
+    kept.stamp = now;
+    return &kept.rows;
 }
 
 CCorvexProjectDatabase::~CCorvexProjectDatabase()

@@ -731,6 +731,10 @@ public:
     // A read-only connection to the type's catalogue file, opened on first use and kept while the
     // file stays the same one; null when the type has no catalogue or it cannot be opened.
     CCorvexDatabase* CatalogueFile(int type);
+    // The rows that statement (a read of the catalogue with one place, for the type) gives from the
+    // type's catalogue file, kept while the file stays as it was; null when the type has no
+    // catalogue or it cannot be read.
+    const std::vector<QVariantList>* CatalogueRows(int type, const QString& statement);
 
 private:
     struct CatalogueFiles;

@@ -78,30 +78,31 @@ int NvNames(CCorvexDatabase& db, int networkId, int subnetId, int controllerId, 
 int CCorvexProjectDatabase::AddControllerEntryToBoundTable(int networkId, unsigned char subnetId,
                                                            unsigned char controllerId, int type)
 {
-    CCorvexDatabase* catalogue = CatalogueFile(type);
-    if (!catalogue)
+    if (!CatalogueFile(type))
         return 0;
     // A project without the table fails here, also for a type without rows.
     CRecordSet set(*this, "Bound_NV");
     set.SetFilter(QStringLiteral("0"));
     if (!OpenOrFail(set))
         return 0;
-    CRecordSet templ(*catalogue, "Bound_NV");
-    templ.SetFilter(QStringLiteral("\"Controller_Type\" = %1").arg(type));
-    if (!OpenOrFail(templ))
+    static const QString templateRows = QStringLiteral(
+        "SELECT \"NVName\", \"Direction\", \"Bound_Unbound\", \"NVSelector\", \"Bound_Type\", \"Bound_Details\" "
+        "FROM \"Bound_NV\" WHERE \"Controller_Type\" = ? ORDER BY rowid");
+    const std::vector<QVariantList>* rows = CatalogueRows(type, templateRows);
+    if (!rows)
         return 0;
     try {
-        // One prepared insert for every row; nothing is read back.
-        const QString insert = QStringLiteral(
-            "INSERT INTO \"Bound_NV\" (\"Network_ID\", \"Subnet_ID\", \"Controller_ID\", \"Controller_Type\", "
-            "\"NVName\", \"Direction\", \"Bound_Unbound\", \"NVSelector\", \"Bound_Type\", \"Bound_Details\") "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        for (; !templ.IsEOF(); templ.MoveNext()) {
-            QVariantList values{networkId, int(subnetId), int(controllerId), type};
-            for (const char* column : {"NVName", "Direction", "Bound_Unbound", "NVSelector", "Bound_Type", "Bound_Details"})
-                values << templ.Value(column);
-            ExecuteSQL(insert, values);
+        QVariantList values;
+        values.reserve(qsizetype(rows->size()) * 10);
+        for (const QVariantList& row : *rows) {
+            values << networkId << int(subnetId) << int(controllerId) << type;
+            values.append(row);
         }
+        projectdb::InsertRows(*this, QStringLiteral("Bound_NV"),
+                              QStringLiteral("\"Network_ID\", \"Subnet_ID\", \"Controller_ID\", \"Controller_Type\", "
+                                             "\"NVName\", \"Direction\", \"Bound_Unbound\", \"NVSelector\", "
+                                             "\"Bound_Type\", \"Bound_Details\""),
+                              10, values);
     } catch (const CDBException&) {
         return 0;
     }

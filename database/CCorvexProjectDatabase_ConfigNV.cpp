@@ -45,20 +45,24 @@ int ListRows(CCorvexDatabase& db, const QString& filter, QStringList& names, QSt
     return 1;
 }
 
+const QString kNodeCondition =
+    QStringLiteral("\"Controller_ID\" = ? AND \"Network_ID\" = ? AND \"Subnet_ID\" = ?");
+
 int SetAllFlags(CCorvexDatabase& db, int networkId, int subnetId, int controllerId, int state)
 {
-    CRecordSet set(db, "Config_NV");
-    set.SetFilter(NodeFilter(networkId, subnetId, controllerId));
-    if (!OpenOrFail(set) || set.IsEOF())
+    const QVariantList node{controllerId, networkId, subnetId};
+    try {
+        static const QString rows = QStringLiteral("SELECT count(*) FROM \"Config_NV\" WHERE ") + kNodeCondition;
+        if (db.Scalar(rows, node).toInt() == 0)
+            return 0;
+    } catch (const CDBException&) {
         return 0;
+    }
     // Every row of the controller is marked in one commit, or none is: a mark that stops half-way
     // would leave the next commission sending only some of what it must.
     CTransaction transaction(db);
-    for (; !set.IsEOF(); set.MoveNext()) {
-        set.Edit();
-        set.SetValue("ChangedOrNot", state & 0xFF);
-        set.Update();
-    }
+    static const QString mark = QStringLiteral("UPDATE \"Config_NV\" SET \"ChangedOrNot\" = ? WHERE ") + kNodeCondition;
+    db.ExecuteSQL(mark, QVariantList{state & 0xFF} + node);
     return transaction.Commit() ? 1 : 0;
 }
 
@@ -67,12 +71,11 @@ int SetAllFlags(CCorvexDatabase& db, int networkId, int subnetId, int controller
 int CCorvexProjectDatabase::AddControllerEntryToConfigNvTable(int networkId, unsigned char subnetId,
                                                               unsigned char controllerId, int type)
 {
-    CCorvexDatabase* catalogue = CatalogueFile(type);
-    if (!catalogue)
-        return 0;
-    CRecordSet templ(*catalogue, "Config_NV");
-    templ.SetFilter(QStringLiteral("\"Controller_Type\" = %1").arg(type));
-    if (!OpenOrFail(templ))
+    static const QString templateRows = QStringLiteral(
+        "SELECT \"NVName\", \"NVValue\", \"Array_Index\", \"ChangedOrNot\" FROM \"Config_NV\" "
+        "WHERE \"Controller_Type\" = ? ORDER BY rowid");
+    const std::vector<QVariantList>* rows = CatalogueRows(type, templateRows);
+    if (!rows)
         return 0;
     // A project without the table fails here, also for a type without rows.
     CRecordSet set(*this, "Config_NV");
@@ -80,16 +83,18 @@ int CCorvexProjectDatabase::AddControllerEntryToConfigNvTable(int networkId, uns
     if (!OpenOrFail(set))
         return 0;
     try {
-        // One prepared insert for every row; nothing is read back.
-        const QString insert = QStringLiteral(
-            "INSERT INTO \"Config_NV\" (\"Network_ID\", \"Subnet_ID\", \"Controller_ID\", \"Controller_Type\", "
-            "\"NVName\", \"Offline\", \"NVValue\", \"Array_Index\", \"ChangedOrNot\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        for (; !templ.IsEOF(); templ.MoveNext()) {
-            QString name = templ.Text("NVName");
-            ExecuteSQL(insert, {networkId, int(subnetId), int(controllerId), type & 0xFF, name,
-                                type == ctype::DEZAD && name == kOfflineNVName ? 1 : 0, templ.Text("NVValue"),
-                                templ.Int("Array_Index"), templ.Int("ChangedOrNot")});
+        QVariantList values;
+        values.reserve(qsizetype(rows->size()) * 9);
+        for (const QVariantList& row : *rows) {
+            const QString name = row[0].toString();
+            values << networkId << int(subnetId) << int(controllerId) << (type & 0xFF) << name
+                   << (type == ctype::DEZAD && name == kOfflineNVName ? 1 : 0) << row[1].toString() << row[2].toInt()
+                   << row[3].toInt();
         }
+        projectdb::InsertRows(*this, QStringLiteral("Config_NV"),
+                              QStringLiteral("\"Network_ID\", \"Subnet_ID\", \"Controller_ID\", \"Controller_Type\", "
+                                             "\"NVName\", \"Offline\", \"NVValue\", \"Array_Index\", \"ChangedOrNot\""),
+                              9, values);
     } catch (const CDBException&) {
         return 0;
     }
@@ -191,13 +196,19 @@ int CCorvexProjectDatabase::SetConfigNVsState(int networkId, unsigned char subne
 int CCorvexProjectDatabase::SetConfigNVState(int networkId, unsigned char subnetId, unsigned char controllerId,
                                              const QString& name, int state)
 {
-    CRecordSet set(*this, "Config_NV");
-    SelectNamed(set, networkId, subnetId, controllerId, name);
-    if (!OpenOrFail(set) || set.IsEOF())
+    // The first row of the name (an array's first element), as a record set over them edits.
+    static const QString first = QStringLiteral("SELECT rowid FROM \"Config_NV\" WHERE ") + kNodeCondition
+                                 + QStringLiteral(" AND \"NVName\" = ? COLLATE BINARY ORDER BY rowid LIMIT 1");
+    QVariant row;
+    try {
+        row = Scalar(first, {int(controllerId), networkId, int(subnetId), name});
+    } catch (const CDBException&) {
         return 0;
-    set.Edit();
-    set.SetValue("ChangedOrNot", state & 0xFF);
-    set.Update();
+    }
+    if (!row.isValid())
+        return 0;
+    static const QString mark = QStringLiteral("UPDATE \"Config_NV\" SET \"ChangedOrNot\" = ? WHERE rowid = ?");
+    ExecuteSQL(mark, {state & 0xFF, row});
     return 1;
 }
 

@@ -8,12 +8,10 @@ using projectdb::OpenOrFail;
 
 int CCorvexProjectDatabase::Get_controller(ControllerData& controller)
 {
-    CRecordSet set(*this, "Controllers");
-    set.SetFilter(NodeFilter(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID));
-    if (!OpenOrFail(set) || set.IsEOF())
-        return 0;
-    projectdb::ReadControllerRow(set, controller);
-    return 1;
+    static const QString statement = projectdb::ControllerRowStatement(
+        "\"Controller_ID\" = ? AND \"Network_ID\" = ? AND \"Subnet_ID\" = ?");
+    return projectdb::ReadOneControllerRow(
+        *this, statement, {int(controller.Controller_ID), controller.Network_ID, int(controller.Subnet_ID)}, controller);
 }
 
 int CCorvexProjectDatabase::SetControllerConfigState(int networkId, unsigned char subnetId, unsigned char controllerId,

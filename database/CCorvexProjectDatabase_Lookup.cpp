@@ -76,12 +76,9 @@ int CCorvexProjectDatabase::GetControllerTypeFromControllerName(int networkId, c
 int CCorvexProjectDatabase::GetControllerDetailsFromName(int networkId, const QString& name,
                                                          ControllerData& controller)
 {
-    CRecordSet set(*this, "Controllers");
-    SelectByName(set, networkId, name);
-    if (!OpenOrFail(set) || set.IsEOF())
-        return 0;
-    projectdb::ReadControllerRow(set, controller);
-    return 1;
+    static const QString statement =
+        projectdb::ControllerRowStatement("\"Network_ID\" = ? AND \"Controller_Name\" = ?");
+    return projectdb::ReadOneControllerRow(*this, statement, {networkId, name}, controller);
 }
 
 unsigned char CCorvexProjectDatabase::Get_controllerID_in_database(int networkId, int subnetId, const QString& name)

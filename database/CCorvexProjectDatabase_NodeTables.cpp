@@ -54,10 +54,13 @@ int CCorvexProjectDatabase::Add_Default_AddrTable_Entries(int networkId, unsigne
 {
     try {
         CTransaction tx(*this);
+        QVariantList values;
         for (int index = 0; index < kAddressEntries; ++index)
-            ExecuteSQL(QStringLiteral("INSERT INTO \"Controller_Address\" (\"Controller_ID\", \"Network_ID\", \"Subnet_ID\", "
-                                      "\"Address_ID_In_Controller\", \"Address_Data\") VALUES (?, ?, ?, ?, ?)"),
-                       {int(controllerId), networkId, int(subnetId), index, kUnusedAddressEntry});
+            values << int(controllerId) << networkId << int(subnetId) << index << kUnusedAddressEntry;
+        projectdb::InsertRows(*this, QStringLiteral("Controller_Address"),
+                              QStringLiteral("\"Controller_ID\", \"Network_ID\", \"Subnet_ID\", \"Address_ID_In_Controller\", "
+                                             "\"Address_Data\""),
+                              5, values);
         return tx.Commit() ? 1 : 0;
     } catch (const CDBException&) {
         return 0;
@@ -95,11 +98,27 @@ int CCorvexProjectDatabase::Add_Default_DomainTable_Entries(int networkId, unsig
 
 int CCorvexProjectDatabase::Get_Controller_Address_Record_From_Database(ControllerAddressRecord& record)
 {
-    CRecordSet set(*this, "Controller_Address");
-    set.SetFilter(AddressFilter(record.Network_ID, record.Subnet_ID, record.Controller_ID, record.Address_Index));
-    if (!OpenOrFail(set) || set.IsEOF())
+    // Read for every request a commission sends: one column straight from a kept statement.
+    static const QString entry = QStringLiteral(
+        "SELECT \"Address_Data\" FROM \"Controller_Address\" WHERE \"Controller_ID\" = ? AND \"Network_ID\" = ? "
+        "AND \"Subnet_ID\" = ? AND \"Address_ID_In_Controller\" = ? ORDER BY rowid LIMIT 1");
+    QVariant data;
+    bool found = false;
+    try {
+        Run(entry,
+            {int(record.Controller_ID), record.Network_ID, int(record.Subnet_ID), int(record.Address_Index)},
+            [&](CStatementRows& rows) {
+                if (rows.next()) {
+                    data = rows.value(0);
+                    found = true;
+                }
+            });
+    } catch (const CDBException&) {
         return 0;
-    FromHex(set.Text("Address_Data"), record.Address_Bytes, 5);
+    }
+    if (!found)
+        return 0;
+    FromHex(data.toString(), record.Address_Bytes, 5);
     return 1;
 }
 

@@ -6,10 +6,12 @@
 #include "Paths.h"
 #include "TraceLog.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -18,7 +20,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
+#include <algorithm>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -167,6 +171,88 @@ int CompactDatabaseFile(const QString& path, const QString& /*secondPath*/, cons
     return 1;
 }
 
+namespace {
+// The note of a file's identity, and the text it holds; empty when the file cannot be seen.
+QString soundNotePath(const QString& path)
+{
+    const QByteArray key = QFile::encodeName(canonicalOrAbsolute(path));
+    return QDir(platform::runtimeDirectory())
+        .filePath(QStringLiteral("sound-") + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex()));
+}
+
+// A digest of the file's bytes: all of a small file, and of a large one its first and last
+// megabyte and 256 pages spread between. File times move on in clock ticks of a few milliseconds,
+// so a file rewritten at its full size right after it was noted may keep its times: its bytes tell.
+QByteArray contentDigest(int fd, qint64 size)
+{
+    constexpr qint64 kWhole = 4 << 20, kEnd = 1 << 20, kPage = 4096, kPages = 256;
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    QByteArray buffer;
+    const auto add = [&](qint64 offset, qint64 length) {
+        buffer.resize(length);
+        const ssize_t got = ::pread(fd, buffer.data(), size_t(length), offset);
+        if (got != length)
+            return false;
+        digest.addData(buffer);
+        return true;
+    };
+    if (size <= kWhole) {
+        for (qint64 at = 0; at < size; at += kEnd)
+            if (!add(at, std::min(kEnd, size - at)))
+                return {};
+    } else {
+        if (!add(0, kEnd) || !add(size - kEnd, kEnd))
+            return {};
+        for (qint64 k = 1; k <= kPages; ++k)
+            if (!add(((size - kPage) * k / (kPages + 1)) / kPage * kPage, kPage))
+                return {};
+    }
+    return digest.result().toHex();
+}
+
+QByteArray fileIdentity(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    struct stat info {};
+    QByteArray identity;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        const QByteArray digest = contentDigest(fd, qint64(info.st_size));
+        if (!digest.isEmpty())
+            identity = QByteArray::number(quint64(info.st_dev)) + ' ' + QByteArray::number(quint64(info.st_ino)) + ' '
+                       + QByteArray::number(qint64(info.st_size)) + ' ' + QByteArray::number(qint64(info.st_mtim.tv_sec))
+                       + '.' + QByteArray::number(qint64(info.st_mtim.tv_nsec)) + ' '
+                       + QByteArray::number(qint64(info.st_ctim.tv_sec)) + '.'
+                       + QByteArray::number(qint64(info.st_ctim.tv_nsec)) + ' ' + digest + '\n';
+    }
+    ::close(fd);
+    return identity;
+}
+} // namespace
+
+void RememberSoundDatabaseFile(const QString& path)
+{
+    const QByteArray identity = fileIdentity(path);
+    const QString note = soundNotePath(path);
+    if (identity.isEmpty()) {
+        QFile::remove(note);
+        return;
+    }
+    QSaveFile file(note);
+    if (file.open(QIODevice::WriteOnly) && file.write(identity) == identity.size())
+        file.commit();
+}
+
+bool IsKnownSoundDatabaseFile(const QString& path)
+{
+    const QByteArray identity = fileIdentity(path);
+    if (identity.isEmpty())
+        return false;
+    QFile note(soundNotePath(path));
+    return note.open(QIODevice::ReadOnly) && note.read(identity.size() + 1) == identity;
+}
+
 int SetAlternateTraceFileName(const QString& fileName)
 {
     if (!platform::isPlainFileName(fileName))
@@ -196,7 +282,7 @@ void WriteDatabaseTrace(const QString& text, int useAlternateFile)
             restart = true;
         }
     }
-    QString path = platform::logFilePath(name);
+    QString path = platform::traceFilePath(name);
     if (!useAlternateFile || name == QLatin1String("database.log")) {
         std::lock_guard lock(stateMutex);
         traceFileRemover.path = QFile::encodeName(path).toStdString();

@@ -32,6 +32,15 @@ QString FormatModifiedDate(const QDateTime& time);
 void registerOpenDatabaseFile(const QString& absolutePath, int delta);
 bool isDatabaseFileOpen(const QString& absolutePath);
 
+// A database file this program left whole is taken as sound until anything changes it. Remember
+// notes the file's identity as it is now (device, inode, size, modification and change times, which
+// every write, truncation, copy over it or change of mode moves on, and a digest of its first and
+// last megabyte and of pages spread between); IsKnownSound is true while the file still has that
+// identity. The notes live in the per-user run-time folder, which a restart of
+// the machine empties, so a file is checked again after a crash of the system.
+void RememberSoundDatabaseFile(const QString& path);
+bool IsKnownSoundDatabaseFile(const QString& path);
+
 class CDBException;
 // Shows a caught database error's text in a message box with an OK button, as the operations that
 // catch database errors do.

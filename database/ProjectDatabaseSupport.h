@@ -7,6 +7,7 @@
 #include "ProjectRecords.h"
 
 #include <QString>
+#include <algorithm>
 
 namespace projectdb {
 
@@ -45,6 +46,72 @@ inline void ReadControllerRow(const CRecordSet& set, ControllerData& c)
     c.Network_State = set.Int("Network_State");
     c.TimeBase = static_cast<unsigned char>(set.Int("TimeBase"));
     c.ModelType = static_cast<unsigned char>(set.Int("ModelType"));
+}
+
+// A look-up of one "Controllers" row that reads the fields ReadControllerRow reads straight from a
+// kept statement (see ControllerRowStatement): its condition selects the row, which is the first by ID when several match (as in a record
+// set). 1 when found; a table that cannot be read counts as "not found".
+inline int ReadOneControllerRow(CCorvexDatabase& db, const QString& statement, const QVariantList& binds,
+                                ControllerData& c)
+{
+    bool found = false;
+    try {
+        db.Run(statement, binds, [&](CStatementRows& rows) {
+            if (!rows.next())
+                return;
+            c.ID = rows.value(0).toInt();
+            c.Controller_ID = static_cast<unsigned char>(rows.value(1).toInt());
+            c.Network_ID = rows.value(2).toInt();
+            c.Subnet_ID = static_cast<unsigned char>(rows.value(3).toInt());
+            c.Controller_Name = rows.value(4).toString();
+            c.Neuron_ID = rows.value(5).toString();
+            c.Controller_Type = rows.value(6).toInt();
+            c.Config_State = rows.value(7).toInt();
+            c.Last_UpdatedTime = static_cast<unsigned char>(rows.value(8).toInt());
+            c.Network_State = rows.value(9).toInt();
+            c.TimeBase = static_cast<unsigned char>(rows.value(10).toInt());
+            c.ModelType = static_cast<unsigned char>(rows.value(11).toInt());
+            found = true;
+        });
+    } catch (const CDBException&) {
+        return 0;
+    }
+    return found ? 1 : 0;
+}
+// The statement of such a look-up with its condition.
+inline QString ControllerRowStatement(const char* where)
+{
+    return QStringLiteral("SELECT \"ID\", \"Controller_ID\", \"Network_ID\", \"Subnet_ID\", \"Controller_Name\", "
+                          "\"Neuron_ID\", \"Controller_Type\", \"Config_State\", \"Last_UpdatedTime\", "
+                          "\"Network_State\", \"TimeBase\", \"ModelType\" FROM \"Controllers\" WHERE ")
+           + QLatin1String(where) + QStringLiteral(" ORDER BY rowid LIMIT 1");
+}
+
+// Inserts rows into a table, several to a statement: each statement of the engine looks up and
+// moves on the table's row counter once, however many rows it adds. columns is the quoted column
+// list, values the rows' values one row after another. The rows get their IDs in their order, as
+// one insert a row gives them.
+inline void InsertRows(CCorvexDatabase& db, const QString& table, const QString& columns, int columnCount,
+                       const QVariantList& values)
+{
+    constexpr qsizetype kRowsPerStatement = 32;
+    const qsizetype rows = columnCount > 0 ? values.size() / columnCount : 0;
+    QString row = QStringLiteral("(?");
+    for (int i = 1; i < columnCount; ++i)
+        row += QStringLiteral(", ?");
+    row += QLatin1Char(')');
+    QString statement;
+    qsizetype statementRows = 0;
+    for (qsizetype first = 0; first < rows; first += kRowsPerStatement) {
+        const qsizetype count = std::min(kRowsPerStatement, rows - first);
+        if (count != statementRows) {
+            statement = QStringLiteral("INSERT INTO \"%1\" (%2) VALUES ").arg(table, columns) + row;
+            for (qsizetype i = 1; i < count; ++i)
+                statement += QStringLiteral(", ") + row;
+            statementRows = count;
+        }
+        db.ExecuteSQL(statement, values.mid(first * columnCount, count * columnCount));
+    }
 }
 
 constexpr int kNotCommissioned = 1;

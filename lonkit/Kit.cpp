@@ -92,7 +92,7 @@ bool Kit::open(const std::string& adapterString)
         UdpEndpoint bind;
         bind.host = setting("LocalAddress", "127.0.0.1");
         bind.port = static_cast<std::uint16_t>(std::stoi("0" + setting("LocalPort", "0")));
-        auto udp = std::make_shared<UdpLink>(bind, parseEndpoints(members), false);
+        auto udp = std::make_shared<UdpLink>(bind, parseEndpoints(members), false, true);
         std::string error;
         if (!udp->open(&error)) {
             setError("Unable to open the link for " + kind + ": " + error);

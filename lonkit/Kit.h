@@ -69,7 +69,6 @@ private:
         lonproto::Bytes reply;     // the first response
     };
 
-    void awaitPromptAnswer(std::unique_lock<std::mutex>& lock, const Pending& pending);
     void initLocal();
     bool sendLocal(KitMessage* msg, const TLonAddress& address);
     bool respondToIncoming(KitMessage* msg);

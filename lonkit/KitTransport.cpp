@@ -14,20 +14,11 @@
 
 namespace lonkit {
 
-// A device on a fast link (loopback, a local simulator) answers within tens of microseconds: the
-// thread stays awake for about that long, so the answer does not also wait for the thread to be
-// woken. Only then does it sleep until the timer. Real time, at most kPromptAnswer, whatever clock
-// runs the timers.
-void Kit::awaitPromptAnswer(std::unique_lock<std::mutex>& lock, const Pending& pending)
-{
-    constexpr auto kPromptAnswer = std::chrono::microseconds(100);
-    const auto until = std::chrono::steady_clock::now() + kPromptAnswer;
-    while (!pending.done && std::chrono::steady_clock::now() < until) {
-        lock.unlock();
-        std::this_thread::yield();
-        lock.lock();
-    }
-}
+// A device on a fast link (loopback, a local simulator) answers within tens of microseconds, a few
+// hundred on a busy machine: for that long the caller reads its answer from the link itself, which
+// spares a hand-over between threads. Only then does it sleep until the timer. Real time, whatever
+// clock runs the timers.
+constexpr auto kPromptAnswer = std::chrono::milliseconds(3);
 
 using namespace lonproto;
 
@@ -227,10 +218,13 @@ bool Kit::send(KitMessage* msg, const TLonAddress& given)
     }
     const Bytes frame = encode(p);
     bool done = false;
+    const auto answered = [&] {
+        std::lock_guard lock(m_mutex);
+        return pending.done;
+    };
     for (unsigned attempt = 0; attempt <= retries && !done; ++attempt) {
-        link->send(frame);
+        link->sendAndAwait(frame, kPromptAnswer, answered);
         std::unique_lock lock(m_mutex);
-        awaitPromptAnswer(lock, pending);
         done = platform::clock().waitFor(m_cv, lock, txTimer, [&] { return pending.done; });
     }
     {

@@ -83,7 +83,8 @@ void setInstallDirectory(const QString& dir)
     overrides().install = dir.isEmpty() ? QString() : QDir(dir).absolutePath();
 }
 
-QString logDirectory()
+namespace {
+QString logDirectoryPath()
 {
     QString dir;
     {
@@ -92,7 +93,13 @@ QString logDirectory()
     }
     if (dir.isEmpty())
         dir = xdgDir("XDG_STATE_HOME", "/.local/state") + "/Lumetra/logs";
-    return ensured(dir);
+    return dir;
+}
+} // namespace
+
+QString logDirectory()
+{
+    return ensured(logDirectoryPath());
 }
 
 void setLogDirectory(const QString& dir)
@@ -104,6 +111,11 @@ void setLogDirectory(const QString& dir)
 QString logFilePath(const QString& fileName)
 {
     return logDirectory() + '/' + fileName;
+}
+
+QString traceFilePath(const QString& fileName)
+{
+    return logDirectoryPath() + '/' + fileName;
 }
 
 QString dataDirectory()

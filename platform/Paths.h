@@ -21,6 +21,8 @@ QString logDirectory();
 void setLogDirectory(const QString& dir);
 // Path of a file inside the log folder.
 QString logFilePath(const QString& fileName);
+// The same path without making the folder first: for appendTraceLine, which makes it when missing.
+QString traceFilePath(const QString& fileName);
 
 // Per-user folder for the user's own data (projects made by the demo, ...). Created on demand.
 QString dataDirectory();

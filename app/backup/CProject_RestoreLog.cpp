@@ -13,7 +13,7 @@ void CProject::WriteRestoreLog(QString text, QString logFileName)
     // The log stays in the log folder: a name with a folder in it writes nothing.
     if (!platform::isPlainFileName(logFileName))
         return;
-    platform::appendTraceLine(platform::logFilePath(logFileName), text, platform::LineEnd::CrLf);
+    platform::appendTraceLine(platform::traceFilePath(logFileName), text, platform::LineEnd::CrLf);
 }
 
 int CProject::MarkChangedControllersNotCommissioned()

@@ -29,14 +29,17 @@ ProjectData RecordOf(const CProject& project)
     return record;
 }
 
-// What is wrong with an open project file: the engine's quick check of its pages, then the tables
-// every project has. Empty when nothing is.
+// What is wrong with an open project file: the engine's quick check of its pages (which reads the
+// whole file: a file this program compacted at its close, unchanged since, needs none), then the
+// tables every project has. Empty when nothing is.
 QString UnsoundProjectFile(CCorvexProjectDatabase& db)
 {
     try {
-        const QString check = db.Scalar(QStringLiteral("PRAGMA quick_check")).toString();
-        if (check != QLatin1String("ok"))
-            return check;
+        if (!IsKnownSoundDatabaseFile(db.GetDatabaseName())) {
+            const QString check = db.Scalar(QStringLiteral("PRAGMA quick_check")).toString();
+            if (check != QLatin1String("ok"))
+                return check;
+        }
         const QVariant tables = db.Scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' "
                                                          "AND name IN ('Projects', 'Networks', 'CommSettings')"));
         return tables.toInt() == 3 ? QString() : QStringLiteral("not a project database");

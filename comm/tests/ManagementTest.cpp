@@ -112,6 +112,18 @@ TEST_F(ManagementTest, MemoryReadCopiesNoMoreThanAskedAndWriteReachesTheDevice)
     EXPECT_EQ(buffer[3], 0x55);
 }
 
+TEST_F(ManagementTest, AMemoryWriteTheDeviceRefusesFails)
+{
+    const unsigned char data[2] = {0x12, 0x34};
+    ASSERT_EQ(comm.Write_Memory(device, 0x2100, 2, 0, 0, data), 1);
+    EXPECT_EQ(ahu().log.back().service, "request") << "a write waits for the device's answer";
+
+    ahu().faults.failCodes.insert(code::kWriteMemory);
+    const unsigned char other[2] = {0x56, 0x78};
+    EXPECT_EQ(comm.Write_Memory(device, 0x2100, 2, 0, 0, other), 0);
+    EXPECT_EQ(ahu().memory[0x2100], 0x12);
+}
+
 TEST_F(ManagementTest, TableClearRefusesAnUnknownTableWithoutSending)
 {
     const std::size_t before = ahu().log.size();

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <functional>
 #include <gtest/gtest.h>
@@ -419,6 +420,41 @@ TEST_F(CatalogueOfPoints, NVLookupsWriteOnlyTheirFields)
     EXPECT_EQ(gen.GetNVSize(10, nv), 0);
     nv = "nvoSpaceTemp";
     EXPECT_EQ(gen.GetSNVTType(10, nv), 105);
+}
+
+TEST_F(CatalogueOfPoints, NVLookupsSeeTheCatalogueAsItIsNow)
+{
+    const auto size = [&](const char* name) {
+        QString nv = name;
+        return int(gen.GetNVSize(10, nv));
+    };
+    NetworkVariableDetails d;
+    d.Controller_TypeID = 10;
+    d.NV_Index = 51;
+    ASSERT_EQ(gen.GetNVDetailsFromGenDBSUsingIndex(d), 1);
+    ASSERT_EQ(d.NV_Name, "nciApplVer");
+    ASSERT_EQ(size("nciApplVer"), 6);
+    {
+        // Another program edits the catalogue while this one keeps it open.
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "catalogue-edit");
+        other.setDatabaseName(GetGenericDatabasePath(10));
+        ASSERT_TRUE(other.open());
+        QSqlQuery edit(other);
+        ASSERT_TRUE(edit.exec("UPDATE \"Controller_NV\" SET \"NV_Size\" = 9 WHERE \"NV_Name\" = 'nciApplVer'"));
+        // A second row of the same name comes after the first: the first still answers.
+        ASSERT_TRUE(edit.exec("INSERT INTO \"Controller_NV\" (\"Controller_TypeID\", \"NV_Name\", \"NV_Index\", "
+                              "\"NV_Size\") VALUES (10, 'NCIAPPLVER', 51, 3), (10, 'nvoAdded', 250, 4)"));
+        ASSERT_TRUE(edit.exec("DELETE FROM \"Controller_NV\" WHERE \"NV_Name\" = 'nciDeviceName'"));
+    }
+    QSqlDatabase::removeDatabase("catalogue-edit");
+    EXPECT_EQ(size("nciApplVer"), 9);
+    EXPECT_EQ(size("nvoAdded"), 4);
+    EXPECT_EQ(size("nciDeviceName"), 0);
+    d.NV_Index = 51;
+    ASSERT_EQ(gen.GetNVDetailsFromGenDBSUsingIndex(d), 1);
+    EXPECT_EQ(d.NV_Name, "nciApplVer");
+    d.NV_Index = 18;
+    EXPECT_EQ(gen.GetNVDetailsFromGenDBSUsingIndex(d), 0);
 }
 
 TEST_F(CatalogueOfPoints, NVListsFollowDirectionBindingAndType)

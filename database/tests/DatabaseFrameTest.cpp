@@ -9,7 +9,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -175,6 +177,52 @@ TEST_F(ProjectFile, CompactionIsRefusedWhileTheFileIsOpen)
     db.CloseConnection();
     EXPECT_EQ(CompactDatabaseFile(path, path, QString()), 1);
     EXPECT_EQ(CompactDatabaseFile(dir.file("missing.mdb"), {}, {}), 0);
+}
+
+TEST_F(ProjectFile, AFileIsKnownSoundFromItsCompactionUntilAnythingChangesIt)
+{
+    db.ExecuteSQL("INSERT INTO \"Projects\" (\"Project_Name\") VALUES ('Plant')");
+    EXPECT_FALSE(IsKnownSoundDatabaseFile(path));
+    db.Close();
+    EXPECT_TRUE(IsKnownSoundDatabaseFile(path));
+    QByteArray bytes;
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        bytes = file.readAll();
+    }
+    // Each of these changes the file: it is checked again.
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"opened and written", [&] {
+             db.OpenFile(path);
+             db.ExecuteSQL("UPDATE \"Projects\" SET \"Refresh_Time\" = 9");
+             db.CloseConnection();
+         }},
+        // At once and at the same size: the file's times may not have moved on yet.
+        {"its middle garbled", [&] {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             file.seek(bytes.size() / 2);
+             file.write(QByteArray(64, '\x5A'));
+         }},
+        {"a copy put in its place", [&] {
+             ASSERT_TRUE(QFile::copy(path, path + ".copy"));
+             ASSERT_TRUE(QFile::remove(path));
+             ASSERT_TRUE(QFile::rename(path + ".copy", path));
+         }},
+        {"removed", [&] { ASSERT_TRUE(QFile::remove(path)); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        if (!QFile::exists(path))
+            ASSERT_TRUE(QFile::copy(dir.file("kept.mdb"), path));
+        RememberSoundDatabaseFile(path);
+        ASSERT_TRUE(IsKnownSoundDatabaseFile(path));
+        QFile::remove(dir.file("kept.mdb"));
+        ASSERT_TRUE(QFile::copy(path, dir.file("kept.mdb")));
+        change();
+        EXPECT_FALSE(IsKnownSoundDatabaseFile(path));
+    }
 }
 
 TEST_F(ProjectFile, UpdateThatChangesNothingIsReportedAsNotDone)

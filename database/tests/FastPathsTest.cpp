@@ -410,4 +410,28 @@ TEST_F(TemplateRows, ACatalogueReplacedUnderItsNameIsReadAnew)
     EXPECT_EQ(db.AddControllerEntryToConfigNvTable(1, 2, 5, kType), 0);
 }
 
+// Many rows go in several to a statement: every row once, in the template's order, with its IDs
+// one after another as one insert a row gave them.
+TEST_F(TemplateRows, ManyRowsAreCopiedInOrderWithIdsInTurn)
+{
+    for (int i = 0; i < 70; ++i)
+        templateNV(QString("nci%1").arg(i), QString("%1").arg(i, 2, 16, QChar('0')));
+    ASSERT_EQ(db.AddControllerEntryToConfigNvTable(1, 2, 3, kType), 1);
+    ASSERT_EQ(db.Add_Default_AddrTable_Entries(1, 2, 3), 1);
+    QStringList expected;
+    for (int i = 0; i < 70; ++i)
+        expected << QString("nci%1 %2").arg(i).arg(i, 2, 16, QChar('0'));
+    QStringList names, values;
+    db.GetConfigNVs(1, 2, 3, names, values);
+    ASSERT_EQ(names.size(), 70);
+    QStringList seen;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        seen << names[i] + " " + values[i];
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(count("SELECT max(\"ID\") - min(\"ID\") + 1 FROM \"Config_NV\""), 70);
+    EXPECT_EQ(count("SELECT count(DISTINCT \"Address_ID_In_Controller\") FROM \"Controller_Address\" WHERE "
+                    "\"Controller_ID\" = 3 AND \"Address_ID_In_Controller\" BETWEEN 0 AND 14"),
+              15);
+}
+
 } // namespace

@@ -10,7 +10,10 @@
 #include <netdb.h>
 #include <netinet/in.h>
 #include <random>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace lonproto {
@@ -218,8 +221,8 @@ std::vector<UdpEndpoint> parseEndpoints(const std::string& text)
     return out;
 }
 
-UdpLink::UdpLink(UdpEndpoint bind, std::vector<UdpEndpoint> members, bool learnMembers)
-    : m_bind(std::move(bind)), m_configured(std::move(members)), m_learn(learnMembers)
+UdpLink::UdpLink(UdpEndpoint bind, std::vector<UdpEndpoint> members, bool learnMembers, bool callerReceives)
+    : m_bind(std::move(bind)), m_configured(std::move(members)), m_learn(learnMembers), m_callerReceives(callerReceives)
 {
     std::random_device rd;
     m_session = rd();
@@ -250,22 +253,45 @@ bool UdpLink::open(std::string* error)
     for (const auto& e : m_configured)
         if (auto a = resolve(e))
             m_members.push_back(image(*a));
+    if (m_callerReceives) {
+        m_poll = ::epoll_create1(EPOLL_CLOEXEC);
+        m_stop = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+        epoll_event socketEvent{}, stopEvent{};
+        socketEvent.events = EPOLLIN;
+        socketEvent.data.fd = m_socket;
+        stopEvent.events = EPOLLIN;
+        stopEvent.data.fd = m_stop;
+        if (m_poll < 0 || m_stop < 0 || ::epoll_ctl(m_poll, EPOLL_CTL_ADD, m_socket, &socketEvent) != 0
+            || ::epoll_ctl(m_poll, EPOLL_CTL_ADD, m_stop, &stopEvent) != 0)
+            return fail("epoll");
+        // A caller waits in one receive at a time, never longer than this, and then looks at the time.
+        const timeval step{0, 1000};
+        ::setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &step, sizeof step);
+    }
     m_stopping = false;
-    m_thread = std::thread([this] { receiveLoop(); });
+    m_thread = std::thread([this] { m_callerReceives ? pollLoop() : receiveLoop(); });
     return true;
 }
 
 void UdpLink::close()
 {
     if (m_thread.joinable()) {
-        // Shutting the socket down wakes the receive waiting in the kernel; it then sees the stop.
+        // Shutting the socket down wakes the receive waiting in the kernel, the stop event the wait
+        // for the socket; the thread then sees the stop.
         m_stopping = true;
-        ::shutdown(m_socket, SHUT_RDWR);
+        if (m_stop >= 0) {
+            const std::uint64_t one = 1;
+            [[maybe_unused]] const ssize_t written = ::write(m_stop, &one, sizeof one);
+        } else {
+            ::shutdown(m_socket, SHUT_RDWR);
+        }
         m_thread.join();
     }
-    if (m_socket >= 0)
-        ::close(m_socket);
-    m_socket = -1;
+    for (int* fd : {&m_socket, &m_poll, &m_stop}) {
+        if (*fd >= 0)
+            ::close(*fd);
+        *fd = -1;
+    }
 }
 
 void UdpLink::send(const Bytes& packet)
@@ -327,6 +353,24 @@ bool UdpLink::handleControl(const std::uint8_t* data, std::size_t size, const so
     return false;
 }
 
+void UdpLink::handleDatagram(const std::uint8_t* data, std::size_t size, const sockaddr_in& from)
+{
+    if (handleControl(data, size, from))
+        return;
+    auto packet = decodeCnIp(data, size);
+    if (!packet) {
+        ++m_malformed;
+        return;
+    }
+    if (m_learn) {
+        auto img = image(from);
+        std::lock_guard lock(m_membersMutex);
+        if (std::find(m_members.begin(), m_members.end(), img) == m_members.end())
+            m_members.push_back(std::move(img));
+    }
+    deliver(*packet);
+}
+
 void UdpLink::receiveLoop()
 {
     // One blocking receive a datagram: each packet costs the kernel one call on its way in.
@@ -337,23 +381,84 @@ void UdpLink::receiveLoop()
         const ssize_t n = ::recvfrom(m_socket, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &len);
         if (m_stopping)
             return;
-        if (n <= 0)
-            continue;
-        if (handleControl(buffer, static_cast<std::size_t>(n), from))
-            continue;
-        auto packet = decodeCnIp(buffer, static_cast<std::size_t>(n));
-        if (!packet) {
-            ++m_malformed;
-            continue;
-        }
-        if (m_learn) {
-            auto img = image(from);
-            std::lock_guard lock(m_membersMutex);
-            if (std::find(m_members.begin(), m_members.end(), img) == m_members.end())
-                m_members.push_back(std::move(img));
-        }
-        deliver(*packet);
+        if (n > 0)
+            handleDatagram(buffer, static_cast<std::size_t>(n), from);
     }
+}
+
+void UdpLink::pollLoop()
+{
+    std::uint8_t buffer[2048];
+    for (;;) {
+        epoll_event events[2];
+        const int ready = ::epoll_wait(m_poll, events, 2, -1);
+        if (m_stopping)
+            return;
+        if (ready <= 0)
+            continue;
+        {
+            std::lock_guard lock(m_readerMutex);
+            // A caller took the socket after this wait began: what arrived is its to read.
+            if (m_callerReads)
+                continue;
+            m_threadReads = true;
+        }
+        for (;;) {
+            sockaddr_in from{};
+            socklen_t len = sizeof from;
+            const ssize_t n = ::recvfrom(m_socket, buffer, sizeof buffer, MSG_DONTWAIT,
+                                         reinterpret_cast<sockaddr*>(&from), &len);
+            if (n < 0)
+                break;
+            if (n > 0)
+                handleDatagram(buffer, static_cast<std::size_t>(n), from);
+        }
+        std::lock_guard lock(m_readerMutex);
+        m_threadReads = false;
+    }
+}
+
+bool UdpLink::takeSocket()
+{
+    std::lock_guard lock(m_readerMutex);
+    if (!m_callerReceives || m_socket < 0 || m_callerReads || m_threadReads)
+        return false;
+    epoll_event none{};
+    none.data.fd = m_socket;
+    if (::epoll_ctl(m_poll, EPOLL_CTL_MOD, m_socket, &none) != 0)
+        return false;
+    m_callerReads = true;
+    return true;
+}
+
+void UdpLink::giveSocketBack()
+{
+    std::lock_guard lock(m_readerMutex);
+    epoll_event readable{};
+    readable.events = EPOLLIN;
+    readable.data.fd = m_socket;
+    // Whatever is still waiting in the socket wakes the link's thread now.
+    ::epoll_ctl(m_poll, EPOLL_CTL_MOD, m_socket, &readable);
+    m_callerReads = false;
+}
+
+void UdpLink::sendAndAwait(const Bytes& packet, std::chrono::microseconds window, const std::function<bool()>& done)
+{
+    // Taken before the request goes: its answer cannot reach the link's thread first.
+    const bool reading = takeSocket();
+    send(packet);
+    if (!reading)
+        return;
+    const auto until = std::chrono::steady_clock::now() + window;
+    std::uint8_t buffer[2048];
+    while (!done() && std::chrono::steady_clock::now() < until) {
+        sockaddr_in from{};
+        socklen_t len = sizeof from;
+        const ssize_t n = ::recvfrom(m_socket, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &len);
+        if (n > 0)
+            handleDatagram(buffer, static_cast<std::size_t>(n), from);
+    }
+    giveSocketBack();
 }
 
 } // namespace lonproto

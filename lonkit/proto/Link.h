@@ -5,6 +5,7 @@
 #include "Network.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -46,6 +47,15 @@ public:
     using Receiver = std::function<void(const Bytes& packet)>;
     virtual ~Link() = default;
     virtual void send(const Bytes& packet) = 0;
+    // Sends a request, and where the link can, lets the calling thread itself take what arrives
+    // for it, up to window of real time or until done() holds: an answer then reaches its caller
+    // without a hand-over between threads. Every packet taken goes to the receiver as usual.
+    virtual void sendAndAwait(const Bytes& packet, std::chrono::microseconds window, const std::function<bool()>& done)
+    {
+        (void)window;
+        (void)done;
+        send(packet);
+    }
     // Called for every packet another member sent; on the link's own thread for UDP.
     void setReceiver(Receiver receiver);
 
@@ -86,13 +96,17 @@ std::vector<UdpEndpoint> parseEndpoints(const std::string& text);
 
 // CN/IP over UDP. Each packet goes to every member; with learnMembers every sender heard becomes a
 // member too (the simulator answers whoever talks to it).
+// With callerReceives, a caller of sendAndAwait reads the socket itself while it waits (the link's
+// thread then leaves the socket alone); without it, the link's thread alone receives, one blocking
+// receive a datagram, as a simulator that only answers needs.
 class UdpLink : public Link {
 public:
-    UdpLink(UdpEndpoint bind, std::vector<UdpEndpoint> members, bool learnMembers);
+    UdpLink(UdpEndpoint bind, std::vector<UdpEndpoint> members, bool learnMembers, bool callerReceives = false);
     ~UdpLink() override;
     bool open(std::string* error = nullptr);
     void close();
     void send(const Bytes& packet) override;
+    void sendAndAwait(const Bytes& packet, std::chrono::microseconds window, const std::function<bool()>& done) override;
     // Sends the status request to every member and waits for a response from any of them, at most
     // the time given (on the platform clock); false when none came.
     bool probe(int milliseconds);
@@ -101,6 +115,12 @@ public:
 
 private:
     void receiveLoop();
+    void pollLoop();
+    void handleDatagram(const std::uint8_t* data, std::size_t size, const sockaddr_in& from);
+    // The socket for the calling thread alone (the link's thread stops watching it); false when the
+    // link's thread is reading or another caller holds it.
+    bool takeSocket();
+    void giveSocketBack();
     // The status request answered, the response noted; false for anything else.
     bool handleControl(const std::uint8_t* data, std::size_t size, const sockaddr_in& from);
     void sendTo(const Bytes& frame, const std::vector<std::uint8_t>& member);
@@ -109,7 +129,13 @@ private:
     UdpEndpoint m_bind;
     std::vector<UdpEndpoint> m_configured;
     bool m_learn;
+    bool m_callerReceives;
     int m_socket = -1;
+    int m_poll = -1; // epoll of the socket and the stop event, with callerReceives
+    int m_stop = -1;
+    std::mutex m_readerMutex;
+    bool m_callerReads = false;
+    bool m_threadReads = false;
     std::atomic<bool> m_stopping{false};
     std::uint16_t m_localPort = 0;
     std::uint32_t m_session = 0;

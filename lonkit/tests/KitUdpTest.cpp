@@ -22,6 +22,11 @@
 
 #include <cstring>
 #include <fstream>
+#include <thread>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <vector>
 
 namespace {
 
@@ -310,4 +315,91 @@ TEST(KitUdpOpen, AChannelThatDoesNotAnswerIsNotOpened)
     }
     platform::removeSetting(lonkit::kLinkSettingsKey, "ProbeTimeout", platform::Hive::LocalMachine);
     lonkit::resetKit();
+}
+
+// Callers on two threads at once: whichever of them reads the socket while it waits, every answer
+// reaches the request it answers, and none is left for the time-out.
+TEST(KitUdpCallers, RequestsOfTwoThreadsAtOnceEachGetTheirAnswer)
+{
+    lonkit::resetKit();
+    auto link = std::make_shared<lonproto::UdpLink>(lonproto::UdpEndpoint{"127.0.0.1", 0},
+                                                    std::vector<lonproto::UdpEndpoint>{}, true);
+    ASSERT_TRUE(link->open());
+    lonsim::Simulator sim(link);
+    ASSERT_TRUE(sim.loadSite("device AHU-1 type=1 neuron=0A0B0C0D0E0F domain=123456 subnet=1 node=10\n"
+                             "  nv 12 nvoSpaceTemp 2 0A28\n"
+                             "device AHU-2 type=1 neuron=0A0B0C0D0E10 domain=123456 subnet=1 node=11\n"
+                             "  nv 12 nvoSpaceTemp 2 0B29\n"));
+    platform::writeSetting(lonkit::kLinkSettingsKey, "Members", QString("127.0.0.1:%1").arg(link->localPort()),
+                           platform::Hive::LocalMachine);
+    ASSERT_EQ(LonOpenLonTalkAdapter("test", "RUDE COM1 38400 AUTOBAUD"), 1);
+    lonkit::withLocalInterface([](lonproto::Node& n) {
+        const std::uint8_t entry[15] = {0x12, 0x34, 0x56, 0, 0, 0, 121, 0xF9, 3, 1, 2, 3, 4, 5, 6};
+        n.domains[0] = lonproto::DomainEntry::fromBytes(entry);
+    });
+    constexpr int kRequests = 200;
+    const auto fetches = [](const char* neuronId, std::uint8_t expected, int* answered) {
+        TLonAddress a;
+        LonAddressInit(&a);
+        std::snprintf(a.neuronId.szId, sizeof a.neuronId.szId, "%s", neuronId);
+        a.nRetry = 0; // an answer left unread would end the request, not a retry
+        a.nTxTimer = 5000;
+        for (int i = 0; i < kRequests; ++i) {
+            TLonMessage* m = LonNewNVFetchMsg(12);
+            TLonNVFetchResp v;
+            if (LonMsgSend(m, &a) == 1 && LonMsgRespIsNVFetch(m, &v) == 1 && v.abValue[1] == expected)
+                ++*answered;
+            LonMsgFree(m);
+        }
+    };
+    int first = 0, second = 0;
+    std::thread other(fetches, "0A.0B.0C.0D.0E.10", std::uint8_t(0x29), &second);
+    fetches("0A.0B.0C.0D.0E.0F", 0x28, &first);
+    other.join();
+    EXPECT_EQ(first, kRequests);
+    EXPECT_EQ(second, kRequests);
+    LonCloseLonTalkAdapter("test");
+    sim.setLink(nullptr);
+    link->close();
+    lonkit::resetKit();
+}
+
+// The link of a caller who reads its own answers: what comes when nobody waits, or after a caller
+// stopped reading, still reaches the receiver through the link's own thread.
+TEST(KitUdpCallers, WhatArrivesWhileNoCallerReadsReachesTheReceiver)
+{
+    lonproto::UdpLink peer(lonproto::UdpEndpoint{"127.0.0.1", 0}, {}, true);
+    ASSERT_TRUE(peer.open());
+    lonproto::UdpLink link(lonproto::UdpEndpoint{"127.0.0.1", 0},
+                           {lonproto::UdpEndpoint{"127.0.0.1", peer.localPort()}}, false, true);
+    ASSERT_TRUE(link.open());
+    // The peer answers every packet with the same bytes.
+    peer.setReceiver([&peer](const lonproto::Bytes& packet) { peer.send(packet); });
+    std::mutex mutex;
+    std::condition_variable arrived;
+    std::vector<lonproto::Bytes> heard;
+    link.setReceiver([&](const lonproto::Bytes& packet) {
+        std::lock_guard lock(mutex);
+        heard.push_back(packet);
+        arrived.notify_all();
+    });
+    const auto hears = [&](std::size_t count) {
+        std::unique_lock lock(mutex);
+        return arrived.wait_for(lock, std::chrono::seconds(10), [&] { return heard.size() >= count; });
+    };
+    // Sent on its own: the answer comes to the link's thread.
+    link.send({1});
+    ASSERT_TRUE(hears(1));
+    // A caller that waits for its answer ...
+    link.sendAndAwait({2}, std::chrono::milliseconds(3), [&] {
+        std::lock_guard lock(mutex);
+        return heard.size() >= 2;
+    });
+    ASSERT_TRUE(hears(2));
+    // ... and one that stops reading at once: its answer comes after, to the link's thread.
+    link.sendAndAwait({3}, std::chrono::milliseconds(3), [] { return true; });
+    ASSERT_TRUE(hears(3));
+    EXPECT_EQ(heard, (std::vector<lonproto::Bytes>{{1}, {2}, {3}}));
+    link.setReceiver(nullptr);
+    peer.setReceiver(nullptr);
 }

@@ -243,6 +243,13 @@ TEST(Paths, LogFolderIsOverridableAndCreated)
     QFile f(dir.file("logs/t.log"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("50% done %s\n"));
+    // A trace line makes the folder it goes to when the folder is missing.
+    platform::setLogDirectory(dir.file("later/logs"));
+    EXPECT_TRUE(platform::appendTraceLine(platform::traceFilePath("u.log"), "first"));
+    EXPECT_TRUE(platform::appendTraceLine(platform::traceFilePath("u.log"), "second", platform::LineEnd::CrLf));
+    QFile later(dir.file("later/logs/u.log"));
+    ASSERT_TRUE(later.open(QIODevice::ReadOnly));
+    EXPECT_EQ(later.readAll(), QByteArray("first\nsecond\r\n"));
 }
 
 // Test programs run side by side: outside a test's own folders, the per-user folders, the settings
