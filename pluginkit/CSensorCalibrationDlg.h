@@ -13,6 +13,9 @@
 //     screen.readRawOffset = [&](const pluginkit::SensorRow& row) { return ReadOffset(row.offsetField); };
 //     screen.writeRawOffset = [&](const pluginkit::SensorRow& row, std::int64_t raw) { return Write(row, raw); };
 //     pluginkit::CSensorCalibrationDlg(std::move(screen)).DoModal();
+//
+// A plug-in whose readers and writer take the controller and a field name starts from
+//     auto screen = pluginkit::FieldCalibrationScreen(record, ReadValue, ReadOffset, Write);
 #include "CDialog.h"
 #include "CSensorCalibrationPanel.h"
 

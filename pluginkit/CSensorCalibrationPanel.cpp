@@ -4,6 +4,7 @@
 #include "CWaitCursor.h"
 #include "Clock.h"
 #include "MessageBox.h"
+#include "ProjectRecords.h"
 #include "ScreenHelpers.h"
 
 #include <QComboBox>
@@ -15,6 +16,21 @@
 #include <QVBoxLayout>
 
 namespace pluginkit {
+
+SensorCalibrationScreen FieldCalibrationScreen(const ControllerData& controller, CalibrationFieldReader readValue,
+                                               CalibrationFieldReader readOffset, CalibrationOffsetWriter writeOffset)
+{
+    SensorCalibrationScreen screen;
+    screen.caption = QStringLiteral("Sensor Calibration Screen for %1").arg(controller.Controller_Name);
+    screen.readRaw = [controller, readValue](const SensorRow& row) { return readValue(controller, row.readingField); };
+    screen.readRawOffset = [controller, readOffset](const SensorRow& row) {
+        return readOffset(controller, row.offsetField);
+    };
+    screen.writeRawOffset = [controller, writeOffset](const SensorRow& row, std::int64_t raw) {
+        return writeOffset(controller, row.offsetField, raw);
+    };
+    return screen;
+}
 
 namespace {
 QString TwoDecimals(float value)

@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+struct ControllerData;
 class QComboBox;
 class QHBoxLayout;
 class QLabel;
@@ -53,6 +54,13 @@ struct SensorCalibrationScreen {
     QString editLabel = QStringLiteral("Edit Value\n(Calibration Source Value)");
     QString offsetLabel = QStringLiteral("Offset");
 };
+
+// The screen of the controller ("Sensor Calibration Screen for <name>") whose raw values are read by
+// the row's reading and offset field and whose raw offset is written by the row's offset field.
+using CalibrationFieldReader = std::optional<int> (*)(const ControllerData& controller, const QString& field);
+using CalibrationOffsetWriter = bool (*)(const ControllerData& controller, const QString& field, std::int64_t raw);
+SensorCalibrationScreen FieldCalibrationScreen(const ControllerData& controller, CalibrationFieldReader readValue,
+                                               CalibrationFieldReader readOffset, CalibrationOffsetWriter writeOffset);
 
 class CSensorCalibrationPanel : public QWidget {
     Q_OBJECT

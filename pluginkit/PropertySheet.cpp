@@ -1,5 +1,6 @@
 #include "PropertySheet.h"
 
+#include "MessageBox.h"
 #include "ModalRun.h"
 
 #include "PropertyPage.h"
@@ -412,6 +413,9 @@ void PropertySheet::OnApplyCommand()
 
 void PropertySheet::OnCancelCommand()
 {
+    if (!m_discardQuestion.isEmpty() && IsApplyEnabled() &&
+        platform::MessageBox(m_discardQuestion, platform::MB_YESNO | platform::MB_ICONQUESTION) != platform::IDYES)
+        return;
     PressButton(SheetButton::Cancel);
 }
 

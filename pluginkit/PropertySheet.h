@@ -7,6 +7,8 @@
 //  - Apply: the same without ending; then every page is unmodified, Apply is disabled and the active
 //    page's activation runs again. While the Apply button is disabled, pressing it does nothing.
 //  - Cancel: the active page's OnQueryCancel, OnCancel of every page with a window, end with 2.
+//    With a discard question set, Cancel, Escape and the close box first ask it while Apply is
+//    enabled; No keeps the sheet as it stands.
 //  - Help: the active page's OnNotify(PSN_HELP).
 // The buttons, Escape and the close box reach overridable handlers whose defaults press the matching
 // button (the close box: Cancel). Keys typed anywhere in the sheet pass PreTranslateKey first.
@@ -19,6 +21,7 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <utility>
 
 class QBoxLayout;
 class QHBoxLayout;
@@ -76,6 +79,9 @@ public:
     QTabWidget* TabControl() const { return m_tabs; }
 
     bool IsApplyEnabled() const;
+    // The question asked (Yes and No, with the question icon) before Cancel, Escape or the close box
+    // throw away what Apply would store; none by default.
+    void SetDiscardQuestion(QString question) { m_discardQuestion = std::move(question); }
     // The default processing of a button, as the sheet's own press does; true when it went through.
     bool PressButton(SheetButton button);
     // Re-reads the pages' changed marks into the Apply button.
@@ -121,6 +127,7 @@ private:
     QPushButton* AddButton(int id, const QString& text);
 
     QString m_caption;
+    QString m_discardQuestion;
     QList<PropertyPage*> m_pages;
     QList<QWidget*> m_containers;
     int m_active = -1;

@@ -1,9 +1,12 @@
 #include "ScreenHelpers.h"
 
 #include "MessageBox.h"
+#include "PluginKitStrings.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace pluginkit {
@@ -45,6 +48,27 @@ bool MayDelete(const QString& name, bool unsaved, const QString& notSelected, co
         return false;
     }
     return platform::MessageBox(confirm, platform::MB_YESNO | platform::MB_ICONQUESTION) == platform::IDYES;
+}
+
+void SelectText(QComboBox* combo, const QString& text)
+{
+    const int index = combo->findText(text);
+    if (index >= 0)
+        combo->setCurrentIndex(index);
+}
+
+bool HoldWholeNumbers(std::initializer_list<QLineEdit*> edits, int minimum, int maximum)
+{
+    for (QLineEdit* edit : edits) {
+        bool ok = false;
+        const int value = edit->text().toInt(&ok);
+        if (!ok || value < minimum || value > maximum) {
+            platform::MessageBox(LoadString(IDS_ENTER_INTEGER_RANGE).arg(minimum).arg(maximum), platform::MB_OK);
+            edit->setFocus();
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace pluginkit

@@ -1,6 +1,6 @@
 #pragma once
 // Small parts every plug-in screen is built of: a control found by its resource id, the OK, Cancel
-// and Help row, and the questions before a record is deleted.
+// and Help row, the questions before a record is deleted, and the checks of a device screen's edits.
 //
 //     m_name = pluginkit::Named(new QLineEdit(this), IDC_NAME);     // findChild<QLineEdit*>("1001")
 //     const pluginkit::ButtonRow row = pluginkit::MakeButtonRow(this);  // ids 1, 2 and 9
@@ -10,8 +10,12 @@
 #include <QDialogButtonBox>
 #include <QString>
 
+#include <initializer_list>
+
 class QDialog;
 class QBoxLayout;
+class QComboBox;
+class QLineEdit;
 class QPushButton;
 
 namespace pluginkit {
@@ -43,5 +47,11 @@ QPushButton* AddCommandButton(QWidget* dialog, QBoxLayout* row, const QString& t
 // yet (saveFirst, OK with a warning), then the question (confirm, Yes and No). True for Yes.
 bool MayDelete(const QString& name, bool unsaved, const QString& notSelected, const QString& saveFirst,
                const QString& confirm);
+
+// The item with that text made current; a text the list lacks leaves the choice as it is.
+void SelectText(QComboBox* combo, const QString& text);
+// Every edit holds a whole number from minimum to maximum; the first that does not is told ("Please
+// enter an integer between 0 and 100.", OK) and takes the focus, and the answer is false.
+bool HoldWholeNumbers(std::initializer_list<QLineEdit*> edits, int minimum, int maximum);
 
 } // namespace pluginkit

@@ -111,10 +111,7 @@ protected:
     }
     QString ProjectNV(const char* controller, const char* nv)
     {
-        const ControllerData r = Record(QLatin1String(controller));
-        QString text;
-        Db().GetNVDataFromProjDbs(r.Network_ID, r.Subnet_ID, r.Controller_ID, QLatin1String(nv), text);
-        return text.toLower();
+        return StoredNV(Record(QLatin1String(controller)), QLatin1String(nv)).toLower();
     }
 
     int m_shown = 0;

@@ -15,20 +15,11 @@ namespace {
 // Runs the writes on a fresh file and returns what they wrote.
 QString written(ReportVariant variant, const std::function<void(CReportWriter&)>& writes)
 {
-    FILE* file = std::tmpfile();
-    {
+    return QString::fromUtf8(testsupport::written([&](FILE* file) {
         static const platform::StringTable strings{{7, "Label %d"}};
         CReportWriter writer(file, 8, 80, variant, &strings);
         writes(writer);
-    }
-    std::fflush(file);
-    std::rewind(file);
-    QByteArray bytes;
-    char buffer[4096];
-    while (size_t n = std::fread(buffer, 1, sizeof buffer, file))
-        bytes.append(buffer, qsizetype(n));
-    std::fclose(file);
-    return QString::fromUtf8(bytes);
+    }));
 }
 
 QString sp(int n)

@@ -25,6 +25,15 @@ CNVBindDetails SidePattern(bool outputSide, int network, int subnet, int node, i
     return pattern;
 }
 
+} // namespace
+
+std::vector<CNVBindDetails> NVBindings(CCorvexProjectDatabase& db, const ControllerData& controller, bool outputSide,
+                                       int nvIndex)
+{
+    return Bindings(db, SidePattern(outputSide, controller.Network_ID, controller.Subnet_ID, controller.Controller_ID,
+                                    nvIndex));
+}
+
 bool ControllerByNode(CCorvexProjectDatabase& db, int network, int subnet, int node, ControllerData& record)
 {
     record = ControllerData();
@@ -34,14 +43,11 @@ bool ControllerByNode(CCorvexProjectDatabase& db, int network, int subnet, int n
     return db.Get_controller(record) != 0;
 }
 
-// The point text (alias) of an NV of the model by index; empty when the catalogue does not know it.
-QString PointText(int type, int nvIndex)
+QString NVPointText(int type, int nvIndex)
 {
     const auto nv = CatalogueNVByIndex(type, nvIndex);
     return nv ? nv->AliasNVName : QString();
 }
-
-} // namespace
 
 QString BindingEffects(CCorvexProjectDatabase& db, const NetworkVariableDetails& source,
                        const NetworkVariableDetails& destination, const ControllerData& from, const ControllerData& to,
@@ -94,14 +100,14 @@ QString FindBindingsThatStopWorking(CCorvexProjectDatabase& db, const NetworkVar
             if (!ControllerByNode(db, network, feeding.Output_Subnet_ID, feeding.Output_Controller_ID, output))
                 continue;
             pairs << QStringLiteral("%1:%2").arg(output.Controller_Name,
-                                                 PointText(output.Controller_Type, feeding.Output_NV_Index));
+                                                 NVPointText(output.Controller_Type, feeding.Output_NV_Index));
         }
         if (pairs.isEmpty())
             continue;
         ControllerData input;
         if (!ControllerByNode(db, network, row.Input_Subnet_ID, row.Input_Controller_ID, input))
             return {};
-        const QString inputPoint = PointText(input.Controller_Type, row.Input_NV_Index);
+        const QString inputPoint = NVPointText(input.Controller_Type, row.Input_NV_Index);
         for (const QString& pair : pairs)
             lines += QStringLiteral("%1 -> %2:%3\r\n").arg(pair, input.Controller_Name, inputPoint);
     }
@@ -142,7 +148,7 @@ QString FindImplicitReceivers(CCorvexProjectDatabase& db, const NetworkVariableD
         ControllerData sender;
         if (ControllerByNode(db, network, subnet, node, sender)) {
             senderName = sender.Controller_Name;
-            senderPoint = PointText(sender.Controller_Type, GroupOutputNVIndex(db, sender, group));
+            senderPoint = NVPointText(sender.Controller_Type, GroupOutputNVIndex(db, sender, group));
         }
         for (const CNVBindDetails& member : rows) {
             CNVBindDetails direct;
@@ -158,7 +164,7 @@ QString FindImplicitReceivers(CCorvexProjectDatabase& db, const NetworkVariableD
                 continue;
             const QString line = QStringLiteral("%1:%2->%3:%4")
                                      .arg(senderName, senderPoint, receiver.Controller_Name,
-                                          PointText(receiver.Controller_Type, member.Input_NV_Index));
+                                          NVPointText(receiver.Controller_Type, member.Input_NV_Index));
             if (!findings.contains(line))
                 findings << line;
         }

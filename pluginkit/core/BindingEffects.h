@@ -37,6 +37,14 @@ QString FindBindingsThatStopWorking(CCorvexProjectDatabase& db, const NetworkVar
 QString FindImplicitReceivers(CCorvexProjectDatabase& db, const NetworkVariableDetails& destination,
                               const ControllerData& destinationController, QStringList& seenGroups);
 
+// The project's bindings out of the controller's output NV (outputSide) or into its input NV.
+std::vector<CNVBindDetails> NVBindings(CCorvexProjectDatabase& db, const ControllerData& controller, bool outputSide,
+                                       int nvIndex);
+// The project's controller at that node of the network, its record filled; false when there is none.
+bool ControllerByNode(CCorvexProjectDatabase& db, int network, int subnet, int node, ControllerData& record);
+// The point text (alias) of an NV of the model by index; empty when the catalogue does not know it.
+QString NVPointText(int type, int nvIndex);
+
 // The node numbers of the controllers sending into the group of first under its selector, first's own
 // first.
 QStringList CollectGroupSourceControllers(const CNVBindDetails& first, const std::vector<CNVBindDetails>& rows);

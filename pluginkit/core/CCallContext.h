@@ -27,6 +27,25 @@ struct CallEntry {
     int* changed = nullptr;
 };
 
+// The entry of a ShowConfigurationScreen export, its arguments in their order: the record, every
+// setting, the caller's changed flag and the host's callback (null where the plug-in never calls it).
+//
+//     GuardedExport<CFcuContext>(ConfigurationScreenEntry(record, changed, refreshTime, failureDetectTime,
+//                                                         lineFrequency, engineeringUnits, callback),
+//                                [](CFcuContext& context) { RunConfigurationScreen(context); });
+inline CallEntry ConfigurationScreenEntry(const ControllerData& record, int* changed, int refreshTime,
+                                          int failureDetectTime, int lineFrequency, int unitsIndex,
+                                          ControllerChangedCallback callback)
+{
+    return CallEntry{.record = record,
+                     .refreshTime = refreshTime,
+                     .failureDetectTime = failureDetectTime,
+                     .lineFrequency = lineFrequency,
+                     .unitsIndex = unitsIndex,
+                     .callback = callback,
+                     .changed = changed};
+}
+
 class CCallContext {
 public:
     CCallContext();

@@ -59,6 +59,14 @@ std::optional<QByteArray> CDeviceAccess::FetchNV(int nvIndex)
     return QByteArray(reinterpret_cast<const char*>(value), length);
 }
 
+std::optional<QByteArray> CDeviceAccess::FetchNV(const QString& nvName)
+{
+    const std::optional<NetworkVariableDetails> nv = CatalogueNV(m_nType, nvName);
+    if (!nv)
+        return std::nullopt;
+    return FetchNV(nv->NV_Index);
+}
+
 std::optional<CConfigImage> CDeviceAccess::FetchImage(const QString& nvName)
 {
     const std::optional<NetworkVariableDetails> nv = CatalogueNV(m_nType, nvName);
@@ -74,6 +82,17 @@ std::optional<CConfigImage> CDeviceAccess::FetchImage(int nvIndex, const QString
     if (!value)
         return std::nullopt;
     return CConfigImage::FromBytes(m_nType, ImageKind::NV, nvName, *value);
+}
+
+std::optional<int> CDeviceAccess::FetchSignedWordOrTell(const QString& nvName, const QString& field,
+                                                        const QString& failure)
+{
+    const std::optional<CConfigImage> image = FetchImage(nvName);
+    if (!image) {
+        platform::MessageBox(failure, platform::MB_OK);
+        return std::nullopt;
+    }
+    return image->SignedWord(field);
 }
 
 std::optional<std::uint16_t> CDeviceAccess::FetchSelector(int nvIndex)
@@ -102,6 +121,30 @@ bool CDeviceAccess::UpdateNV(const QString& nvName, const QByteArray& data)
 {
     const std::optional<NetworkVariableDetails> nv = CatalogueNV(m_nType, nvName);
     return nv && UpdateNV(nv->NV_Index, data);
+}
+
+bool CDeviceAccess::UpdateNVOrTell(const QString& nvName, const QByteArray& data, const QString& selectorFailed,
+                                   const QString& updateFailed)
+{
+    const std::optional<NetworkVariableDetails> nv = CatalogueNV(m_nType, nvName);
+    const std::optional<std::uint16_t> selector = nv ? FetchSelector(nv->NV_Index) : std::nullopt;
+    if (!selector) {
+        platform::MessageBox(selectorFailed, platform::MB_OK);
+        return false;
+    }
+    if (!UpdateSelector(*selector, data)) {
+        platform::MessageBox(updateFailed, platform::MB_OK);
+        return false;
+    }
+    return true;
+}
+
+bool CDeviceAccess::UpdateNVOrTell(const CConfigImage& image, const QString& selectorFailed,
+                                   const QString& updateFailed)
+{
+    const std::optional<NetworkVariableDetails> nv = CatalogueNV(m_nType, image.Name());
+    return UpdateNVOrTell(image.Name(), nv ? image.Bytes().left(nv->NV_Size) : QByteArray(), selectorFailed,
+                          updateFailed);
 }
 
 bool CDeviceAccess::UpdateNV(const CConfigImage& image)

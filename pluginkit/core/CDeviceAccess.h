@@ -40,12 +40,17 @@ public:
     bool QueryStatusOrTell();
     bool QueryStatusOrTell(const QString& message);
 
-    // The value of the NV of that index as the device sent it (its length the reply's).
+    // The value of the NV of that index (or the catalogue's index of that name) as the device sent
+    // it (its length the reply's).
     std::optional<QByteArray> FetchNV(int nvIndex);
+    std::optional<QByteArray> FetchNV(const QString& nvName);
     // The NV fetched by the catalogue's index of its name, or by index and decoded with the layout
     // of that name.
     std::optional<CConfigImage> FetchImage(const QString& nvName);
     std::optional<CConfigImage> FetchImage(int nvIndex, const QString& nvName);
+    // A signed word field of the NV fetched by name; nothing, after the failure text in an OK box,
+    // when the device does not answer.
+    std::optional<int> FetchSignedWordOrTell(const QString& nvName, const QString& field, const QString& failure);
     // The NV's selector, as the device's configuration entry of it holds it.
     std::optional<std::uint16_t> FetchSelector(int nvIndex);
     // An acknowledged NV update of the bytes to the selector.
@@ -55,6 +60,13 @@ public:
     bool UpdateNV(const QString& nvName, const QByteArray& data);
     // The image's bytes to the NV of its name, as long as the catalogue says it is.
     bool UpdateNV(const CConfigImage& image);
+    // UpdateNV by name, telling in an OK box which step failed: selectorFailed when the selector
+    // could not be fetched (or the catalogue has no such NV), updateFailed when the update was not
+    // taken. False then.
+    bool UpdateNVOrTell(const QString& nvName, const QByteArray& data, const QString& selectorFailed,
+                        const QString& updateFailed);
+    // The same with the image's bytes, as long as the catalogue says the NV is.
+    bool UpdateNVOrTell(const CConfigImage& image, const QString& selectorFailed, const QString& updateFailed);
 
     // Bytes of a memory file of the device, found through its file directory (the NV of that index).
     std::optional<QByteArray> ReadMemoryFile(int fileIndex, int offset, int length, int directoryNv = kDirectoryNv);

@@ -6,12 +6,16 @@
 #include "Link.h"
 #include "LonKit.h"
 #include "Paths.h"
+#include "PluginCall.h"
+#include "PluginExports.h"
 #include "Settings.h"
 #include "UdpPort.h"
 #include "ZazaDariKit.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <cstdio>
 
 void UsePrivateCatalogues(const testsupport::TempDir& dir)
 {
@@ -79,6 +83,15 @@ bool UdpSimulatedDevices::Load(const char* site, std::string& error)
     // The channel's first answer may take long on a busy machine; a prompt one ends the wait.
     platform::writeSetting(lonkit::kLinkSettingsKey, "ProbeTimeout", 30000, platform::Hive::LocalMachine);
     return true;
+}
+
+pluginkit::CallEntry HostEntry(const ControllerData& record, int unitsIndex, int lineFrequency)
+{
+    return pluginkit::CallEntry{.record = record,
+                                .refreshTime = 55,
+                                .failureDetectTime = 300,
+                                .lineFrequency = lineFrequency,
+                                .unitsIndex = unitsIndex};
 }
 
 CProject* CreateProject(CWorkspace& workspace, const QString& folder, const QString& name, int refresh)
@@ -299,6 +312,14 @@ ControllerData PluginTest::Record(const QString& name)
     return record;
 }
 
+QStringList PluginTest::HelpKeywords() const
+{
+    QStringList keywords;
+    for (const QString& call : m_help)
+        keywords << call.section(QLatin1Char('|'), 1);
+    return keywords;
+}
+
 void PluginTest::Drive(std::function<int(QDialog&)> steps)
 {
     m_driven = true;
@@ -348,6 +369,136 @@ void PluginTest::DisconnectPlant()
         m_network->Disconnect();
     if (Current())
         Current()->Close();
+}
+
+QString PluginTest::StoredNV(const ControllerData& controller, const QString& name)
+{
+    QString text;
+    Db().GetNVDataFromProjDbs(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID, name, text);
+    return text;
+}
+
+QString PluginTest::StoredFV(const ControllerData& controller, const QString& name)
+{
+    QString text;
+    Db().GetFVDataFromProjDbs(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID, name, text);
+    return text;
+}
+
+QString PluginTest::StoredNVAndMark(const ControllerData& controller, const QString& name)
+{
+    return Value("SELECT \"NVValue\" || '/' || \"ChangedOrNot\" FROM \"Config_NV\" WHERE \"Controller_ID\" = ? "
+                 "AND \"NVName\" = ?",
+                 {controller.Controller_ID, name})
+        .toString();
+}
+
+bool PluginTest::StoreNV(const ControllerData& controller, const QString& name, const QString& hex)
+{
+    return Db().SetNVDataInProjDbs(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID, name,
+                                   hex) != 0;
+}
+
+bool PluginTest::StoreFV(const ControllerData& controller, const QString& name, const QString& hex)
+{
+    return Db().SetFVDataInProjDbs(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID, name,
+                                   hex) != 0;
+}
+
+double PluginTest::StoredNumber(const ControllerData& controller, pluginkit::ImageKind kind, const QString& image,
+                                const QString& field)
+{
+    return pluginkit::CConfigImage(controller, kind, image).Number(field);
+}
+
+void PluginTest::EditStored(const ControllerData& controller, pluginkit::ImageKind kind, const QString& name,
+                            const std::function<void(pluginkit::CConfigImage&)>& edit)
+{
+    pluginkit::CConfigImage image(controller, kind, name);
+    ASSERT_TRUE(image.IsStored()) << name.toStdString();
+    edit(image);
+    ASSERT_TRUE(image.Store()) << image.Error().toStdString();
+}
+
+QString PluginTest::ExtensionRecord(const ControllerData& controller, short type, const QString& none)
+{
+    QString text;
+    if (!Db().GetExtensionRecord(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID, type, text, 0,
+                                 0))
+        return none;
+    return text;
+}
+
+int PluginTest::StoredModel(const ControllerData& controller)
+{
+    std::uint8_t model = 0;
+    Db().ReadControllerModelTypeFromProjDbs(controller.Network_ID, std::uint8_t(controller.Subnet_ID),
+                                            std::uint8_t(controller.Controller_ID), model);
+    return model;
+}
+
+bool PluginTest::StoreModel(const ControllerData& controller, int model)
+{
+    return Db().UpdateControllerModelTypeInProjDbs(controller.Network_ID, std::uint8_t(controller.Subnet_ID),
+                                                   std::uint8_t(controller.Controller_ID), std::uint8_t(model)) != 0;
+}
+
+int PluginTest::ShowConfigurationThroughModule(const QString& module, const pluginkit::CallEntry& entry,
+                                               std::function<int(QDialog&)> steps, int changedBefore)
+{
+    pluginkit::PluginCall call(module);
+    EXPECT_TRUE(call.Load()) << module.toStdString();
+    return ShowConfigurationThroughModule(call, entry, std::move(steps), changedBefore);
+}
+
+int PluginTest::ShowConfigurationThroughModule(pluginkit::PluginCall& module, const pluginkit::CallEntry& entry,
+                                               std::function<int(QDialog&)> steps, int changedBefore)
+{
+    auto show = module.Resolve<ShowConfigurationScreenFn>(pluginexports::ShowConfigurationScreen);
+    EXPECT_NE(show, nullptr);
+    if (!show)
+        return -99;
+    const bool driven = bool(steps);
+    if (driven)
+        Drive(std::move(steps));
+    int changed = changedBefore;
+    show(entry.record, &changed, entry.refreshTime, entry.failureDetectTime, entry.lineFrequency, entry.unitsIndex,
+         entry.callback);
+    if (driven)
+        pluginkit::SetModalDriver({});
+    return changed;
+}
+
+void PluginTest::ShowScreenThroughModule(const QString& module, const char* exportName, const ControllerData& record,
+                                         int units, std::function<int(QDialog&)> steps)
+{
+    pluginkit::PluginCall call(module);
+    ASSERT_TRUE(call.Load()) << module.toStdString();
+    ShowScreenThroughModule(call, exportName, record, units, std::move(steps));
+}
+
+void PluginTest::ShowScreenThroughModule(pluginkit::PluginCall& module, const char* exportName,
+                                         const ControllerData& record, int units, std::function<int(QDialog&)> steps)
+{
+    auto show = module.Resolve<ShowCalibrationScreenFn>(exportName);
+    ASSERT_NE(show, nullptr) << exportName;
+    const bool driven = bool(steps);
+    if (driven)
+        Drive(std::move(steps));
+    show(record, units);
+    if (driven)
+        pluginkit::SetModalDriver({});
+}
+
+QByteArray PluginTest::DocumentThroughModule(const QString& module, const ControllerData& record, int units)
+{
+    pluginkit::PluginCall call(module);
+    EXPECT_TRUE(call.Load()) << module.toStdString();
+    auto document = call.Resolve<DocumentControllerFn>(pluginexports::DocumentController);
+    EXPECT_NE(document, nullptr);
+    if (!document)
+        return {};
+    return testsupport::written([&](std::FILE* file) { document(record, units, file); });
 }
 
 } // namespace plugintest

@@ -5,6 +5,8 @@
 // virtual clock and, when asked, the site the plant's network reaches: simulated devices in the
 // process, the lonsim program over UDP, or the simulated VN36B over loopback HTTPS. Without widgets:
 // core tests run on it without a QApplication.
+#include "CCallContext.h"
+#include "CConfigImage.h"
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
 #include "CController.h"
@@ -25,8 +27,11 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <memory>
+#include <utility>
 
 // A communication stand-in that records what the program asks of it.
 struct FakeComm : CommServices {
@@ -119,12 +124,73 @@ CSubnet* AddSubnet(CNetwork& network, int id, const QString& name);
 // A controller added as New Controller adds it; null, and a test failure, when the subnet refuses it.
 CController* AddController(CSubnet& subnet, const QString& name, int type);
 
+// The host's settings as an export is handed them for a controller of the plant: refresh 55 s (the
+// plant's project's), failure-detect 300 s.
+pluginkit::CallEntry HostEntry(const ControllerData& record, int unitsIndex = 0, int lineFrequency = 0);
+
+// A plug-in's call context as an export makes it: begun with the export's entry (further arguments go
+// to the context's constructor) and current until the next Begin, End or the end of the object.
+//
+//     plugintest::ExportCall<airhandler::CAhContext> m_context;
+//     m_context.Begin(plugintest::HostEntry(Record("AHU_001")));
+//     m_context->EnumTable ...
+template <class Context = pluginkit::CCallContext> class ExportCall {
+public:
+    ExportCall() = default;
+    explicit ExportCall(const pluginkit::CallEntry& entry) { Begin(entry); }
+    ~ExportCall() { End(); }
+    ExportCall(const ExportCall&) = delete;
+    ExportCall& operator=(const ExportCall&) = delete;
+
+    template <class... Args> Context& Begin(const pluginkit::CallEntry& entry, Args&&... args)
+    {
+        End();
+        m_context = std::make_unique<Context>(std::forward<Args>(args)...);
+        m_context->Begin(entry);
+        m_current = std::make_unique<pluginkit::CurrentCall>(*m_context);
+        return *m_context;
+    }
+    void End()
+    {
+        m_current.reset();
+        m_context.reset();
+    }
+    Context& operator*() const { return *m_context; }
+    Context* operator->() const { return m_context.get(); }
+
+private:
+    std::unique_ptr<Context> m_context;
+    std::unique_ptr<pluginkit::CurrentCall> m_current;
+};
+
+// The host's callback as a test hands it to a plug-in: what the plug-in told the host,
+// "<name><separator><state>", in order. A fixture empties Reports() in its SetUp.
+template <char Separator = '|'> struct HostCallback {
+    static QStringList& Reports()
+    {
+        static QStringList reports;
+        return reports;
+    }
+    static void Notify(QString name, std::uint32_t state)
+    {
+        Reports() << (QStringLiteral("%1") + QLatin1Char(Separator) + QStringLiteral("%2")).arg(name).arg(state);
+    }
+};
+
 // Where the plant's network is.
 enum class Site {
     Offline,   // nowhere: the network is not connected
     InProcess, // simulated devices on the kit's in-process channel
     Udp,       // the lonsim program on a loopback UDP port, through the kit's UDP link
     VN36B,     // the simulated VN36B behind its loopback HTTPS server, connected through it
+};
+
+// A family fixture whose plant is at that site (the fixture's virtual SiteKind()): one case runs
+// in process and over UDP as
+//     using InProcess = plugintest::AtSite<EndToEnd, plugintest::Site::InProcess>;
+template <class Fixture, Site Where> class AtSite : public Fixture {
+protected:
+    Site SiteKind() const override { return Where; }
 };
 
 class PluginTest : public ::testing::Test, protected testsupport::SimulatedVN36B {
@@ -182,8 +248,9 @@ protected:
         pluginkit::SetModalDriver({});
     }
     platform::MessageRecorder& messages() { return testsupport::messages(); }
-    // The help calls of the test, as "<help file>|<keyword>".
+    // The help calls of the test, as "<help file>|<keyword>", and their keywords alone.
     const QStringList& HelpCalls() const { return m_help; }
+    QStringList HelpKeywords() const;
 
     // The devices of the site: InProcess's in the process, Udp's in lonsim (a dump of their state),
     // VN36B's behind the server (testsupport::SimulatedVN36B's device).
@@ -197,6 +264,46 @@ protected:
     void StopLonsimPlant();
     void ConnectPlant();
     void DisconnectPlant();
+
+    // What the project holds of a controller, as the plug-ins' tests read and set it. The image of
+    // one of its NVs or FVs, hex text as stored; empty when it holds none.
+    QString StoredNV(const ControllerData& controller, const QString& name);
+    QString StoredFV(const ControllerData& controller, const QString& name);
+    // An NV's image with its changed mark, "<hex>/<mark>" ("2710/1").
+    QString StoredNVAndMark(const ControllerData& controller, const QString& name);
+    // Stores hex text as the image; false when the project refuses it.
+    bool StoreNV(const ControllerData& controller, const QString& name, const QString& hex);
+    bool StoreFV(const ControllerData& controller, const QString& name, const QString& hex);
+    // A field of a stored image read through the catalogue (0 when either is missing).
+    double StoredNumber(const ControllerData& controller, pluginkit::ImageKind kind, const QString& image,
+                        const QString& field);
+    // Changes fields of a stored image and stores it; a failure when there is none or it cannot be
+    // stored.
+    void EditStored(const ControllerData& controller, pluginkit::ImageKind kind, const QString& name,
+                    const std::function<void(pluginkit::CConfigImage&)>& edit);
+    // One of its extension records as stored; none when it has none.
+    QString ExtensionRecord(const ControllerData& controller, short type, const QString& none = {});
+    // The model the project keeps for it.
+    int StoredModel(const ControllerData& controller);
+    bool StoreModel(const ControllerData& controller, int model);
+
+    // The shipped module's exports, loaded by name and called as the host calls them; the steps run on
+    // each dialog the export shows modally, in place of its loop (without steps, the driver the test
+    // set with Drive works them). ShowConfigurationScreen with the
+    // entry's record and settings (not its changed pointer): the changed flag as the export left it,
+    // changedBefore when the export did not touch it, -99 when the module or its export is missing.
+    int ShowConfigurationThroughModule(const QString& module, const pluginkit::CallEntry& entry,
+                                       std::function<int(QDialog&)> steps, int changedBefore = -5);
+    // The same through a module the test loaded.
+    int ShowConfigurationThroughModule(pluginkit::PluginCall& module, const pluginkit::CallEntry& entry,
+                                       std::function<int(QDialog&)> steps, int changedBefore = -5);
+    // A screen of the device (ShowCalibrationScreen, ShowTestScreen, ShowResetScreen).
+    void ShowScreenThroughModule(const QString& module, const char* exportName, const ControllerData& record,
+                                 int units, std::function<int(QDialog&)> steps);
+    void ShowScreenThroughModule(pluginkit::PluginCall& module, const char* exportName, const ControllerData& record,
+                                 int units, std::function<int(QDialog&)> steps);
+    // DocumentController's section as the export writes it into the host's report file.
+    QByteArray DocumentThroughModule(const QString& module, const ControllerData& record, int units = 0);
 
     testsupport::TempDir m_catalogueDir;
     testsupport::TempDir m_dir;

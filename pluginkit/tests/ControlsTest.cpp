@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -233,6 +234,33 @@ TEST(CommandButton, NamedInItsRowAndNeverTheDefault)
     EXPECT_EQ(set->text(), "Set");
     EXPECT_FALSE(set->autoDefault());
     EXPECT_EQ(row->indexOf(set), 0);
+}
+
+TEST(ScreenChecks, ListedTextsAndWholeNumbersInRange)
+{
+    QComboBox combo;
+    combo.addItems({"ON", "OFF"});
+    pluginkit::SelectText(&combo, "OFF");
+    EXPECT_EQ(combo.currentIndex(), 1);
+    pluginkit::SelectText(&combo, "AUTO");
+    EXPECT_EQ(combo.currentIndex(), 1) << "a text the list lacks changes nothing";
+
+    QWidget screen;
+    auto* first = new QLineEdit(&screen);
+    auto* second = new QLineEdit(&screen);
+    const struct {
+        const char *first, *second;
+        bool holds;
+    } cases[] = {{"0", "100", true}, {"101", "5", false}, {"5", "-1", false}, {"5", "x", false}, {"", "5", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " " + c.second);
+        first->setText(c.first);
+        second->setText(c.second);
+        testsupport::messages().clear();
+        EXPECT_EQ(pluginkit::HoldWholeNumbers({first, second}, 0, 100), c.holds);
+        EXPECT_EQ(testsupport::messages().texts(),
+                  c.holds ? QStringList() : QStringList{"Please enter an integer between 0 and 100."});
+    }
 }
 
 TEST(Calendar, DayMonthYearAndNoDate)

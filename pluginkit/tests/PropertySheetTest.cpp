@@ -479,14 +479,9 @@ namespace {
 // Cancel as the plant controller's sheet has it: a question only while Apply is enabled.
 class AskingSheet : public PropertySheet {
 public:
-    using PropertySheet::PropertySheet;
-
-protected:
-    void OnCancelCommand() override
+    explicit AskingSheet(QString caption) : PropertySheet(std::move(caption))
     {
-        if (IsApplyEnabled() && platform::MessageBox("Discard the changes?", platform::MB_YESNO) != platform::IDYES)
-            return;
-        PressButton(SheetButton::Cancel);
+        SetDiscardQuestion("Discard the changes?");
     }
 };
 } // namespace

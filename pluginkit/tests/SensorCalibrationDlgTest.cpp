@@ -5,6 +5,7 @@
 #include "Clock.h"
 #include "MessageRecorder.h"
 #include "ModalDriver.h"
+#include "ProjectRecords.h"
 #include "Screenshot.h"
 
 #include <QComboBox>
@@ -270,3 +271,42 @@ TEST_F(SensorCalibrationDlgTest, AWaitWithoutBlockingReadsBackWhenItsTimeIsUp)
         EXPECT_EQ(Text(d, 1078), "1.00");
     });
 }
+
+namespace {
+
+QStringList g_fieldCalls;
+
+std::optional<int> ReadValue(const ControllerData& controller, const QString& field)
+{
+    g_fieldCalls << controller.Controller_Name + " value " + field;
+    return 7;
+}
+
+std::optional<int> ReadOffset(const ControllerData& controller, const QString& field)
+{
+    g_fieldCalls << controller.Controller_Name + " offset " + field;
+    return std::nullopt;
+}
+
+bool WriteOffset(const ControllerData& controller, const QString& field, std::int64_t raw)
+{
+    g_fieldCalls << QStringLiteral("%1 write %2=%3").arg(controller.Controller_Name, field).arg(raw);
+    return true;
+}
+
+TEST(FieldCalibrationScreen, CallsTheFieldFunctionsWithTheControllerAndTheRowsFields)
+{
+    g_fieldCalls.clear();
+    ControllerData controller;
+    controller.Controller_Name = QStringLiteral("AHU_1");
+    const pluginkit::SensorCalibrationScreen screen =
+        pluginkit::FieldCalibrationScreen(controller, &ReadValue, &ReadOffset, &WriteOffset);
+    EXPECT_EQ(screen.caption, "Sensor Calibration Screen for AHU_1");
+    const pluginkit::SensorRow row = Row("Space", "Room", "RoomCal", "Deg F", 128, 40, 100, -5, 5);
+    EXPECT_EQ(screen.readRaw(row), 7);
+    EXPECT_EQ(screen.readRawOffset(row), std::nullopt);
+    EXPECT_TRUE(screen.writeRawOffset(row, -64));
+    EXPECT_EQ(g_fieldCalls, QStringList({"AHU_1 value Room", "AHU_1 offset RoomCal", "AHU_1 write RoomCal=-64"}));
+}
+
+} // namespace

@@ -11,18 +11,14 @@ LUMETRA_EXPORT void ShowConfigurationScreen(ControllerData record, int* changed,
                                             int failureDetectTime, int lineFrequency, int engineeringUnits,
                                             ControllerChangedCallback callback)
 {
-    GuardedExport({.record = record,
-                   .refreshTime = refreshTime,
-                   .failureDetectTime = failureDetectTime,
-                   .lineFrequency = lineFrequency,
-                   .unitsIndex = engineeringUnits,
-                   .callback = callback,
-                   .changed = changed},
-                  [](pluginkit::CCallContext& context) {
-                      adaptcfg::CAdapterConfigDlg dialog(context.m_CurrentController);
-                      if (dialog.DoModal() == QDialog::Accepted)
-                          context.MarkConfigChanged();
-                  });
+    GuardedExport(
+        pluginkit::ConfigurationScreenEntry(record, changed, refreshTime, failureDetectTime, lineFrequency,
+                                            engineeringUnits, callback),
+        [](pluginkit::CCallContext& context) {
+            adaptcfg::CAdapterConfigDlg dialog(context.m_CurrentController);
+            if (dialog.DoModal() == QDialog::Accepted)
+                context.MarkConfigChanged();
+        });
 }
 
 LUMETRA_EXPORT void DocumentController(ControllerData record, int engineeringUnits, FILE* report)

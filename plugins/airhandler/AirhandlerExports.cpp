@@ -18,14 +18,10 @@ LUMETRA_EXPORT void ShowConfigurationScreen(ControllerData record, int* changed,
                                             int failureDetectTime, int lineFrequency, int engineeringUnits,
                                             ControllerChangedCallback callback)
 {
-    GuardedExport<CAhContext>({.record = record,
-                               .refreshTime = refreshTime,
-                               .failureDetectTime = failureDetectTime,
-                               .lineFrequency = lineFrequency,
-                               .unitsIndex = engineeringUnits,
-                               .callback = callback,
-                               .changed = changed},
-                              [](CAhContext& context) { airhandler::RunConfigurationScreen(context); });
+    GuardedExport<CAhContext>(
+        pluginkit::ConfigurationScreenEntry(record, changed, refreshTime, failureDetectTime, lineFrequency,
+                                            engineeringUnits, callback),
+        [](CAhContext& context) { airhandler::RunConfigurationScreen(context); });
 }
 
 LUMETRA_EXPORT void DocumentController(ControllerData record, int engineeringUnits, FILE* report)

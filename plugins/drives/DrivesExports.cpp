@@ -34,22 +34,18 @@ LUMETRA_EXPORT void ShowConfigurationScreen(ControllerData record, int* changed,
                                             int failureDetectTime, int lineFrequency, int engineeringUnits,
                                             ControllerChangedCallback callback)
 {
-    GuardedExport({.record = record,
-                   .refreshTime = refreshTime,
-                   .failureDetectTime = failureDetectTime,
-                   .lineFrequency = lineFrequency,
-                   .unitsIndex = engineeringUnits,
-                   .callback = callback,
-                   .changed = changed},
-                  [](pluginkit::CCallContext& context) {
-                      if (Model().tk) {
-                          drives::CTKDriveDlg dialog(context);
-                          dialog.DoModal();
-                      } else {
-                          drives::CDriveParametersDlg dialog(context);
-                          dialog.DoModal();
-                      }
-                  });
+    GuardedExport(
+        pluginkit::ConfigurationScreenEntry(record, changed, refreshTime, failureDetectTime, lineFrequency,
+                                            engineeringUnits, callback),
+        [](pluginkit::CCallContext& context) {
+            if (Model().tk) {
+                drives::CTKDriveDlg dialog(context);
+                dialog.DoModal();
+            } else {
+                drives::CDriveParametersDlg dialog(context);
+                dialog.DoModal();
+            }
+        });
 }
 
 LUMETRA_EXPORT void DocumentController(ControllerData record, int engineeringUnits, FILE* report)

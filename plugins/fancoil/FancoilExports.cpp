@@ -32,13 +32,10 @@ LUMETRA_EXPORT void ShowConfigurationScreen(ControllerData record, int* changed,
                                             ControllerChangedCallback /*callback*/)
 {
     // The host's callback is never called: no other controller changes.
-    GuardedExport<ModuleContext>({.record = record,
-                                  .refreshTime = refreshTime,
-                                  .failureDetectTime = failureDetectTime,
-                                  .lineFrequency = lineFrequency,
-                                  .unitsIndex = engineeringUnits,
-                                  .changed = changed},
-                                 [&](ModuleContext& context) { fancoil::RunConfigurationScreen(context); });
+    GuardedExport<ModuleContext>(
+        pluginkit::ConfigurationScreenEntry(record, changed, refreshTime, failureDetectTime, lineFrequency,
+                                            engineeringUnits, nullptr),
+        [&](ModuleContext& context) { fancoil::RunConfigurationScreen(context); });
 }
 
 LUMETRA_EXPORT void ShowCalibrationScreen(ControllerData record, int engineeringUnits)

@@ -20,17 +20,13 @@ LUMETRA_EXPORT void ShowConfigurationScreen(ControllerData record, int* changed,
                                             int failureDetectTime, int lineFrequency, int engineeringUnits,
                                             ControllerChangedCallback callback)
 {
-    GuardedExport<CK2410Context>({.record = record,
-                                  .refreshTime = refreshTime,
-                                  .failureDetectTime = failureDetectTime,
-                                  .lineFrequency = lineFrequency,
-                                  .unitsIndex = engineeringUnits,
-                                  .callback = callback,
-                                  .changed = changed},
-                                 [](CK2410Context& context) {
-                                     context.SetHelpFilePath();
-                                     k2410::RunConfigurationScreen(context);
-                                 });
+    GuardedExport<CK2410Context>(
+        pluginkit::ConfigurationScreenEntry(record, changed, refreshTime, failureDetectTime, lineFrequency,
+                                            engineeringUnits, callback),
+        [](CK2410Context& context) {
+            context.SetHelpFilePath();
+            k2410::RunConfigurationScreen(context);
+        });
 }
 
 LUMETRA_EXPORT void DocumentController(ControllerData record, int engineeringUnits, FILE* report)

@@ -19,14 +19,10 @@ LUMETRA_EXPORT void ShowConfigurationScreen(ControllerData record, int* changed,
                                             int failureDetectTime, int lineFrequency, int engineeringUnits,
                                             ControllerChangedCallback callback)
 {
-    GuardedExport<M5100CallContext>({.record = record,
-                                     .refreshTime = refreshTime,
-                                     .failureDetectTime = failureDetectTime,
-                                     .lineFrequency = lineFrequency,
-                                     .unitsIndex = engineeringUnits,
-                                     .callback = callback,
-                                     .changed = changed},
-                                    [](M5100CallContext& context) { m5100::RunConfigurationScreen(context); });
+    GuardedExport<M5100CallContext>(
+        pluginkit::ConfigurationScreenEntry(record, changed, refreshTime, failureDetectTime, lineFrequency,
+                                            engineeringUnits, callback),
+        [](M5100CallContext& context) { m5100::RunConfigurationScreen(context); });
 }
 
 LUMETRA_EXPORT void ShowCalibrationScreen(ControllerData record, int engineeringUnits)

@@ -20,13 +20,10 @@ LUMETRA_EXPORT void ShowConfigurationScreen(ControllerData record, int* changed,
                                             int failureDetectTime, int lineFrequency, int engineeringUnits,
                                             ControllerChangedCallback /*callback: not used*/)
 {
-    GuardedExport<CRioContext>({.record = record,
-                                .refreshTime = refreshTime,
-                                .failureDetectTime = failureDetectTime,
-                                .lineFrequency = lineFrequency,
-                                .unitsIndex = engineeringUnits,
-                                .changed = changed},
-                               [](CRioContext& context) { remoteio::RunConfigurationScreen(context); });
+    GuardedExport<CRioContext>(
+        pluginkit::ConfigurationScreenEntry(record, changed, refreshTime, failureDetectTime, lineFrequency,
+                                            engineeringUnits, nullptr),
+        [](CRioContext& context) { remoteio::RunConfigurationScreen(context); });
 }
 
 LUMETRA_EXPORT void ShowCalibrationScreen(ControllerData record, int engineeringUnits)

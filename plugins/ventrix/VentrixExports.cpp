@@ -19,13 +19,10 @@ LUMETRA_EXPORT void ShowConfigurationScreen(ControllerData record, int* changed,
                                             int failureDetectTime, int lineFrequency, int engineeringUnits,
                                             ControllerChangedCallback /*callback: not used*/)
 {
-    GuardedExport<CUvContext>({.record = record,
-                               .refreshTime = refreshTime,
-                               .failureDetectTime = failureDetectTime,
-                               .lineFrequency = lineFrequency,
-                               .unitsIndex = engineeringUnits,
-                               .changed = changed},
-                              [](CUvContext& context) { ventrix::RunConfigurationScreen(context); });
+    GuardedExport<CUvContext>(
+        pluginkit::ConfigurationScreenEntry(record, changed, refreshTime, failureDetectTime, lineFrequency,
+                                            engineeringUnits, nullptr),
+        [](CUvContext& context) { ventrix::RunConfigurationScreen(context); });
 }
 
 LUMETRA_EXPORT void ShowCalibrationScreen(ControllerData record, int engineeringUnits)

@@ -18,13 +18,11 @@ LUMETRA_EXPORT void ShowConfigurationScreen(ControllerData record, int* changed,
                                             int failureDetectTime, int lineFrequency, int engineeringUnits,
                                             ControllerChangedCallback callback)
 {
-    GuardedExport<CVN36BContext>({.record = record,
-                                  .refreshTime = refreshTime,
-                                  .failureDetectTime = failureDetectTime,
-                                  .lineFrequency = lineFrequency,
-                                  .unitsIndex = engineeringUnits,
-                                  .callback = callback},
-                                 [&](CVN36BContext& context) { vn36b::RunConfigurationScreen(context, changed); });
+    // The screen sets the caller's changed flag itself.
+    GuardedExport<CVN36BContext>(
+        pluginkit::ConfigurationScreenEntry(record, nullptr, refreshTime, failureDetectTime, lineFrequency,
+                                            engineeringUnits, callback),
+        [&](CVN36BContext& context) { vn36b::RunConfigurationScreen(context, changed); });
 }
 
 LUMETRA_EXPORT int CreateScheduleBindings(ControllerData record, CScheduleAssignMap* before,

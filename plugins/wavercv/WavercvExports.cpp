@@ -19,25 +19,21 @@ LUMETRA_EXPORT void ShowConfigurationScreen(ControllerData record, int* changed,
                                             int failureDetectTime, int lineFrequency, int engineeringUnits,
                                             ControllerChangedCallback callback)
 {
-    GuardedExport({.record = record,
-                   .refreshTime = refreshTime,
-                   .failureDetectTime = failureDetectTime,
-                   .lineFrequency = lineFrequency,
-                   .unitsIndex = engineeringUnits,
-                   .callback = callback,
-                   .changed = changed},
-                  [&](pluginkit::CCallContext& context) {
-                      wavercv::CWirelessReceiverDlg(context).DoModal();
-                      // Whatever closed the dialog: 1 only when an Apply stored something.
-                      const bool stored = context.ConfigChanged();
-                      if (changed)
-                          *changed = stored ? 1 : 0;
-                      const ControllerData& receiver = context.m_CurrentController;
-                      if (stored && callback && m_pDLLProjDbsPtr &&
-                          m_pDLLProjDbsPtr->GetControllerConfigState(receiver.Network_ID, receiver.Subnet_ID,
-                                                                     receiver.Controller_ID) == kCommissioned)
-                          callback(receiver.Controller_Name, 1);
-                  });
+    GuardedExport(
+        pluginkit::ConfigurationScreenEntry(record, changed, refreshTime, failureDetectTime, lineFrequency,
+                                            engineeringUnits, callback),
+        [&](pluginkit::CCallContext& context) {
+            wavercv::CWirelessReceiverDlg(context).DoModal();
+            // Whatever closed the dialog: 1 only when an Apply stored something.
+            const bool stored = context.ConfigChanged();
+            if (changed)
+                *changed = stored ? 1 : 0;
+            const ControllerData& receiver = context.m_CurrentController;
+            if (stored && callback && m_pDLLProjDbsPtr &&
+                m_pDLLProjDbsPtr->GetControllerConfigState(receiver.Network_ID, receiver.Subnet_ID,
+                                                           receiver.Controller_ID) == kCommissioned)
+                callback(receiver.Controller_Name, 1);
+        });
 }
 
 LUMETRA_EXPORT void DocumentController(ControllerData record, int engineeringUnits, FILE* report)

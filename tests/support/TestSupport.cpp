@@ -181,6 +181,22 @@ QString copyProjectTemplate(const QString& dir)
     return target;
 }
 
+QByteArray written(const std::function<void(std::FILE*)>& write)
+{
+    std::FILE* file = std::tmpfile();
+    EXPECT_NE(file, nullptr);
+    if (!file)
+        return {};
+    write(file);
+    std::rewind(file);
+    QByteArray text;
+    char block[4096];
+    for (std::size_t read; (read = std::fread(block, 1, sizeof block, file)) > 0;)
+        text.append(block, qsizetype(read));
+    std::fclose(file);
+    return text;
+}
+
 } // namespace testsupport
 
 int main(int argc, char** argv)

@@ -2,8 +2,12 @@
 // Fixtures shared by the tests of every deliverable.
 #include "MessageRecorder.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
 #include <ostream>
 
 namespace testsupport {
@@ -33,6 +37,9 @@ QString sourcePath(const QString& relative);
 
 // Copies the empty project template into dir as "project.mdb" and returns its path.
 QString copyProjectTemplate(const QString& dir);
+
+// What the writer writes into a file of its own (a report section, say), as it was written.
+QByteArray written(const std::function<void(std::FILE*)>& write);
 
 // A shell script that writes the arguments it is started with, each followed by "|", to a file beside
 // it: for tests of what a command starts, and with which arguments.

@@ -456,10 +456,7 @@ TEST_F(K2410SetpointPage, ASilentThermostatDisablesTheSetPointsAndAnApplyElsewhe
 }
 
 // Over UDP against lonsim: the summary's labels come by file transfer and Apply writes the set points.
-class K2410OverUdp : public K2410SetpointPage {
-protected:
-    plugintest::Site SiteKind() const override { return plugintest::Site::Udp; }
-};
+using K2410OverUdp = plugintest::AtSite<K2410SetpointPage, plugintest::Site::Udp>;
 
 TEST_F(K2410OverUdp, TheSummaryAndTheSetPointsReachTheThermostat)
 {

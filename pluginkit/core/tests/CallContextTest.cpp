@@ -62,4 +62,28 @@ TEST(GuardedExport, NoExceptionLeavesAndAnAppliedChangeIsTold)
     EXPECT_EQ(changed, 5) << "no change: the caller's flag is left alone";
 }
 
+TEST(GuardedExport, AConfigurationScreensEntryPutsEachArgumentInItsPlace)
+{
+    static QStringList told;
+    told.clear();
+    const ControllerChangedCallback callback = [](QString name, std::uint32_t state) {
+        told << name + QLatin1Char('=') + QString::number(state);
+    };
+    int changed = 5;
+    pluginkit::GuardedExport(pluginkit::ConfigurationScreenEntry(Record("VAV_1"), &changed, 60, 120, 50, 1, callback),
+                             [](pluginkit::CCallContext& context) {
+                                 EXPECT_EQ(context.Controller().Controller_Name, "VAV_1");
+                                 EXPECT_EQ(context.m_nRefreshTime, 60);
+                                 EXPECT_EQ(context.m_nFailureDetectTime, 120);
+                                 EXPECT_EQ(context.m_nLineFrequency, 50);
+                                 EXPECT_TRUE(context.Metric());
+                                 ControllerData other = Record("VAV_2");
+                                 other.Config_State = 2;
+                                 context.ReportChanged(other);
+                                 context.MarkConfigChanged();
+                             });
+    EXPECT_EQ(told, QStringList{"VAV_2=1"});
+    EXPECT_EQ(changed, 1);
+}
+
 } // namespace

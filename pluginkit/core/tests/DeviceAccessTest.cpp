@@ -112,6 +112,45 @@ TEST_F(DeviceAccessTest, SilentAndRefusingDevicesGiveNothing)
     EXPECT_FALSE(device.ReadFileVariable("NoFile"));
 }
 
+TEST_F(DeviceAccessTest, TheTellingCallsSayWhichStepFailed)
+{
+    CDeviceAccess device("000000000005", kittest::kType);
+    {
+        platform::MessageRecorder messages;
+        EXPECT_EQ(device.FetchNV(QStringLiteral("nciTest")), Bytes("ff80fffe2c414243"));
+        EXPECT_EQ(device.FetchSignedWordOrTell("nciTest", "s16", "no read"), -2);
+        EXPECT_TRUE(device.UpdateNVOrTell("nciTest", Bytes("0102030405060708"), "no selector", "no update"));
+        pluginkit::CConfigImage image = *device.FetchImage("nciTest");
+        image.SetByte("u8", 9);
+        EXPECT_TRUE(device.UpdateNVOrTell(image, "no selector", "no update"));
+        EXPECT_EQ(device.FetchNV(60), Bytes("0902030405060708"));
+        EXPECT_EQ(messages.count(), 0);
+    }
+    CDeviceAccess half("000000000008", kittest::kType);
+    ASSERT_TRUE(half.FetchSelector(60)); // the next selector answers, then the device goes silent
+    const struct {
+        CDeviceAccess device;
+        const char* nv;
+        const char* told;
+    } cases[] = {
+        {CDeviceAccess("000000000006", kittest::kType), "nciTest", "no selector"}, // silent
+        {CDeviceAccess("000000000007", kittest::kType), "nciTest", "no selector"}, // refuses
+        {half, "nciTest", "no update"},
+        {device, "nciNothing", "no selector"}, // not in the catalogue
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        CDeviceAccess access = c.device;
+        platform::MessageRecorder messages;
+        EXPECT_FALSE(access.UpdateNVOrTell(c.nv, Bytes("01"), "no selector", "no update"));
+        EXPECT_EQ(messages.texts(), QStringList{c.told});
+    }
+    platform::MessageRecorder messages;
+    EXPECT_FALSE(CDeviceAccess("000000000006", kittest::kType).FetchSignedWordOrTell("nciTest", "s16", "no read"));
+    EXPECT_FALSE(device.FetchNV(QStringLiteral("nciNothing")));
+    EXPECT_EQ(messages.texts(), QStringList{"no read"});
+}
+
 TEST(DeviceNameImageTest, EighteenBytesOfTheName)
 {
     struct Case {

@@ -1,26 +1,15 @@
 // The documentation frame as the file receives it, and the shared calendar and mode names.
 #include "CReportTable.h"
 #include "ReportHelpers.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <functional>
 
 namespace {
 
-QByteArray Written(const std::function<void(FILE*)>& write)
-{
-    FILE* file = std::tmpfile();
-    write(file);
-    std::rewind(file);
-    QByteArray text;
-    char buffer[256];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-        text.append(buffer, qsizetype(n));
-    std::fclose(file);
-    return text;
-}
+using testsupport::written;
 
 TEST(ReportHelpersTest, TheFrameAroundASummary)
 {
@@ -30,10 +19,10 @@ TEST(ReportHelpersTest, TheFrameAroundASummary)
     controller.Controller_ID = 34;
     controller.Controller_Name = "FCU_1";
     const QByteArray rule = "/" + QByteArray(50, '*') + "/\n";
-    EXPECT_EQ(Written([&](FILE* f) { pluginkit::WriteSummaryHeader(f, controller, "FCU"); }),
+    EXPECT_EQ(written([&](FILE* f) { pluginkit::WriteSummaryHeader(f, controller, "FCU"); }),
               rule + "CONFIGURATION SUMMARY FOR FCU_1 \n\nNetwork ID\t001\nSubnet ID\t002\nControllerID\t034\n"
                      "Controller Type\tFCU\n\n");
-    EXPECT_EQ(Written([](FILE* f) { pluginkit::WriteSummaryFooter(f); }), "\n" + rule);
+    EXPECT_EQ(written([](FILE* f) { pluginkit::WriteSummaryFooter(f); }), "\n" + rule);
     EXPECT_EQ(pluginkit::RuleLine(pluginkit::kLongRule), "/" + QByteArray(71, '*') + "/\n");
     EXPECT_EQ(pluginkit::SummaryTitle("RTU-1"), "CONFIGURATION SUMMARY FOR RTU-1");
 

@@ -13,18 +13,10 @@ protected:
         adapter = Record("RUDE_1");
     }
     // The image's hex text and changed mark as the project holds them.
-    QString Stored(const char* nv)
-    {
-        return Value("SELECT \"NVValue\" || '/' || \"ChangedOrNot\" FROM \"Config_NV\" WHERE \"Controller_ID\" = ? "
-                     "AND \"NVName\" = ?",
-                     {adapter.Controller_ID, QLatin1String(nv)})
-            .toString();
-    }
+    QString Stored(const char* nv) { return StoredNVAndMark(adapter, QLatin1String(nv)); }
     void StoreImage(const char* nv, const QString& hex)
     {
-        ASSERT_EQ(Db().SetNVDataInProjDbs(adapter.Network_ID, adapter.Subnet_ID, adapter.Controller_ID,
-                                          QLatin1String(nv), hex),
-                  1);
+        ASSERT_TRUE(StoreNV(adapter, QLatin1String(nv), hex));
         Db().SetNVChangedStatus(adapter.Network_ID, adapter.Subnet_ID, adapter.Controller_ID, 0);
     }
     static QString Hex(const QByteArray& bytes) { return QString::fromLatin1(bytes.toHex()); }

@@ -58,15 +58,6 @@ int TemperatureUnit(bool metric)
     return metric ? IDS_DEG_C : IDS_DEG_F;
 }
 
-std::optional<int> Index(const ControllerData& controller, const char* nv)
-{
-    const std::optional<NetworkVariableDetails> details =
-        pluginkit::CatalogueNV(controller.Controller_Type, QLatin1String(nv));
-    if (!details)
-        return std::nullopt;
-    return details->NV_Index;
-}
-
 } // namespace
 
 bool HasExtendedFirmware(int model, const FirmwareVersion& version)
@@ -155,24 +146,14 @@ std::vector<pluginkit::SensorRow> BuildSensorList(CAhContext& context)
 
 std::optional<int> ReadSensorValue(const ControllerData& controller, const QString& field)
 {
-    pluginkit::CDeviceAccess device(controller);
-    const std::optional<pluginkit::CConfigImage> io = device.FetchImage(QStringLiteral("nvoIO"));
-    if (!io) {
-        platform::MessageBox(QLatin1String(kFetchSelectorFailed), platform::MB_OK);
-        return std::nullopt;
-    }
-    return io->SignedWord(field);
+    return pluginkit::CDeviceAccess(controller).FetchSignedWordOrTell(QStringLiteral("nvoIO"), field,
+                                                                      QLatin1String(kFetchSelectorFailed));
 }
 
 std::optional<int> ReadSensorOffset(const ControllerData& controller, const QString& field)
 {
-    pluginkit::CDeviceAccess device(controller);
-    const std::optional<pluginkit::CConfigImage> config = device.FetchImage(QLatin1String(nv::Config));
-    if (!config) {
-        platform::MessageBox(QLatin1String(kFetchNvFailed), platform::MB_OK);
-        return std::nullopt;
-    }
-    return config->SignedWord(field);
+    return pluginkit::CDeviceAccess(controller).FetchSignedWordOrTell(QLatin1String(nv::Config), field,
+                                                                      QLatin1String(kFetchNvFailed));
 }
 
 bool WriteSensorOffset(const ControllerData& controller, const QString& field, std::int64_t raw)
@@ -180,18 +161,10 @@ bool WriteSensorOffset(const ControllerData& controller, const QString& field, s
     pluginkit::CConfigImage config = pluginkit::CConfigImage::NV(controller, QLatin1String(nv::Config));
     config.SetSignedWord(field, std::int16_t(raw));
     config.Store();
-    pluginkit::CDeviceAccess device(controller);
-    const std::optional<int> index = Index(controller, nv::Config);
-    const std::optional<std::uint16_t> selector = index ? device.FetchSelector(*index) : std::nullopt;
-    if (!selector) {
-        platform::MessageBox(QLatin1String(kFetchSelectorFailed), platform::MB_OK);
-        return false;
-    }
-    if (!device.UpdateSelector(*selector, config.Bytes().left(config.Size()))) {
-        platform::MessageBox(QLatin1String(kUpdateNvFailed), platform::MB_OK);
-        return false;
-    }
-    return true;
+    return pluginkit::CDeviceAccess(controller).UpdateNVOrTell(QLatin1String(nv::Config),
+                                                               config.Bytes().left(config.Size()),
+                                                               QLatin1String(kFetchSelectorFailed),
+                                                               QLatin1String(kUpdateNvFailed));
 }
 
 } // namespace airhandler

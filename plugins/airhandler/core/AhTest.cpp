@@ -4,19 +4,18 @@
 #include "AhStrings.h"
 #include "CCorvexProjectDatabase.h"
 #include "CDeviceAccess.h"
-#include "CEngineeringUnit.h"
 #include "CatalogueFields.h"
 #include "CatalogueRecords.h"
 #include "EnumLists.h"
 #include "ManualMode.h"
 #include "MessageBox.h"
 #include "SharedConfigStore.h"
+#include "UnitValues.h"
 
 namespace airhandler {
 
 namespace {
 
-constexpr int kFahrenheit = 64;
 constexpr int kManualWaitMs = 2000;
 constexpr int kManualValueBytes = 5;
 
@@ -88,10 +87,7 @@ TestStageEnables StageEnablesOf(const Terminals& t, bool heatPump, const QString
 CAhTest::CAhTest(CAhContext& context)
     : m_context(context), m_device(std::make_unique<pluginkit::CDeviceAccess>(context.m_CurrentController))
 {
-    unsigned char british = kFahrenheit, metric = kFahrenheit;
-    if (m_pDLLProjDbsPtr)
-        m_pDLLProjDbsPtr->GetDefaultUnits(QStringLiteral("Temperature"), british, metric);
-    m_unitName = CEngineeringUnit().GetUnitName(context.Metric() ? metric : british);
+    m_unitName = pluginkit::ProjectTemperatureUnit(context.Metric());
     values.spaceUnit = values.dischargeUnit = m_unitName;
 }
 
@@ -139,24 +135,12 @@ void CAhTest::UpdateStageEnables()
 
 std::optional<QByteArray> CAhTest::Fetch(const char* nv)
 {
-    const std::optional<NetworkVariableDetails> details =
-        pluginkit::CatalogueNV(m_context.m_CurrentController.Controller_Type, QLatin1String(nv));
-    if (!details)
-        return std::nullopt;
-    return m_device->FetchNV(details->NV_Index);
+    return m_device->FetchNV(QLatin1String(nv));
 }
 
 float CAhTest::FromFahrenheit(float value) const
 {
-    if (m_unitName == QLatin1String("Deg F"))
-        return value;
-    CEngineeringUnit units;
-    FromTo request;
-    request.fromIndex = kFahrenheit;
-    request.toIndex = units.GetUnitIndex(m_unitName);
-    request.value = &value;
-    units.Convert(request, 1);
-    return value;
+    return pluginkit::FromFahrenheit(value, m_unitName);
 }
 
 void CAhTest::ShowTemperature(float value, const char* field, float& shown, QString& text, QString& unit)
@@ -248,14 +232,8 @@ void CAhTest::WriteManualValues()
     image.SetBitsEnumName(QStringLiteral("ManFree2Out"), v.free2);
     image.SetBitsEnumName(QStringLiteral("ManHeat"),
                           v.mode == LoadString(IDS_MODE_HEAT) ? QStringLiteral("ON") : QStringLiteral("OFF"));
-    const std::optional<NetworkVariableDetails> nv = pluginkit::CatalogueNV(c.Controller_Type, QStringLiteral("nviManValue"));
-    const std::optional<std::uint16_t> selector = nv ? m_device->FetchSelector(nv->NV_Index) : std::nullopt;
-    if (!selector) {
-        platform::MessageBox(QStringLiteral("Failed in Fetch NV Selector"), platform::MB_OK);
-        return;
-    }
-    if (!m_device->UpdateSelector(*selector, image.Bytes().left(kManualValueBytes)))
-        platform::MessageBox(QStringLiteral("Failed in Update NV"), platform::MB_OK);
+    m_device->UpdateNVOrTell(QStringLiteral("nviManValue"), image.Bytes().left(kManualValueBytes),
+                             QStringLiteral("Failed in Fetch NV Selector"), QStringLiteral("Failed in Update NV"));
 }
 
 void CAhTest::SetManualMode(bool on)

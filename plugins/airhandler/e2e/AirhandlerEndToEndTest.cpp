@@ -56,14 +56,7 @@ protected:
         airhandler::AdvancedOutputSettings currents = airhandler::LoadAdvancedOutputSettings(context());
         currents.choices = {1, 0, 0, 1, 0, 0};
         airhandler::SaveAdvancedOutputSettings(context(), currents);
-        ASSERT_EQ(ExtensionRecord(100), "01000001000001");
-    }
-    QString ExtensionRecord(short type)
-    {
-        QString text;
-        const ControllerData r = Ahu();
-        Db().GetExtensionRecord(r.Network_ID, r.Subnet_ID, r.Controller_ID, type, text, 0, 0);
-        return text;
+        ASSERT_EQ(ExtensionRecord(Ahu(), 100), "01000001000001");
     }
     // The output-setup and mode NVs the device's log shows fetched, queried or updated, repeats collapsed.
     QList<int> OutputDownload()
@@ -104,15 +97,8 @@ protected:
     }
 };
 
-class InProcess : public EndToEnd {
-protected:
-    plugintest::Site SiteKind() const override { return plugintest::Site::InProcess; }
-};
-
-class OverUdp : public EndToEnd {
-protected:
-    plugintest::Site SiteKind() const override { return plugintest::Site::Udp; }
-};
+using InProcess = plugintest::AtSite<EndToEnd, plugintest::Site::InProcess>;
+using OverUdp = plugintest::AtSite<EndToEnd, plugintest::Site::Udp>;
 
 TEST_F(InProcess, TheDeviceHoldsWhatThePagesStored)
 {
@@ -123,7 +109,7 @@ TEST_F(InProcess, TheDeviceHoldsWhatThePagesStored)
     EXPECT_EQ(OutputDownload(), (QList<int>{33, 21, 33}));
     EXPECT_EQ(Devices().device(kName)->nvByIndex(airhandler::kOutputSetupNv)->value[4], 0x89)
         << "F0 and F3 beside the bit of another setting";
-    EXPECT_EQ(ExtensionRecord(100), "01000001000000") << "the pending mark cleared";
+    EXPECT_EQ(ExtensionRecord(Ahu(), 100), "01000001000000") << "the pending mark cleared";
     for (const char* nv : kConfigurationNVs) {
         const lonproto::NvEntry* held = Devices().device(kName)->nvByName(nv);
         ASSERT_NE(held, nullptr) << nv;
@@ -150,7 +136,7 @@ TEST_F(OverUdp, TheDeviceHoldsWhatThePagesStored)
     Configure();
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
     ExpectDeviceHoldsTheProject();
-    EXPECT_EQ(ExtensionRecord(100), "01000001000000");
+    EXPECT_EQ(ExtensionRecord(Ahu(), 100), "01000001000000");
     const std::optional<QByteArray> setup = pluginkit::CDeviceAccess(Ahu()).FetchNV(airhandler::kOutputSetupNv);
     ASSERT_TRUE(setup);
     EXPECT_EQ(std::uint8_t(setup->at(4)), 0x09);

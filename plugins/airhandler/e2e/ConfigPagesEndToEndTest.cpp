@@ -123,15 +123,8 @@ protected:
     int m_model = 0;
 };
 
-class PagesInProcess : public PagesEndToEnd {
-protected:
-    plugintest::Site SiteKind() const override { return plugintest::Site::InProcess; }
-};
-
-class PagesOverUdp : public PagesEndToEnd {
-protected:
-    plugintest::Site SiteKind() const override { return plugintest::Site::Udp; }
-};
+using PagesInProcess = plugintest::AtSite<PagesEndToEnd, plugintest::Site::InProcess>;
+using PagesOverUdp = plugintest::AtSite<PagesEndToEnd, plugintest::Site::Udp>;
 
 class PagesP2630CInProcess : public PagesInProcess {
 protected:

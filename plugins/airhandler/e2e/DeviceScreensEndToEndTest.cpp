@@ -4,7 +4,6 @@
 // node that goes silent leaves the project's new offset marked for the next commissioning.
 #include "AirhandlerFixture.h"
 #include "CDeviceAccess.h"
-#include "PluginCall.h"
 #include "PluginExports.h"
 
 #include <QComboBox>
@@ -31,23 +30,16 @@ protected:
         // HeatCool1, Fan, Cool1 and Free2 on 1 to 4, the rest unused; AI 1 a return sensor.
         ASSERT_TRUE(StoreNV("nciIoSelect", "130a011affffffff" "ffffffff" "04ffffff" "01" "00"));
     }
-    template <typename Fn>
     void Show(const char* name, const std::function<void(QDialog&)>& steps)
     {
-        pluginkit::PluginCall call("Airhandler");
-        ASSERT_TRUE(call.Load());
-        auto show = call.Resolve<Fn>(name);
-        ASSERT_NE(show, nullptr);
-        Drive([&](QDialog& d) {
+        ShowScreenThroughModule("Airhandler", name, Record(kName), 0, [&](QDialog& d) {
             steps(d);
             return d.result();
         });
-        show(Record(kName), 0);
-        pluginkit::SetModalDriver({});
     }
     void Calibrate(const char* reference)
     {
-        Show<ShowCalibrationScreenFn>(pluginexports::ShowCalibrationScreen, [&](QDialog& d) {
+        Show(pluginexports::ShowCalibrationScreen, [&](QDialog& d) {
             d.findChild<QLineEdit*>("1079")->setText(QLatin1String(reference));
             d.findChild<QPushButton*>("1074")->click();
             d.findChild<QPushButton*>("8")->click();
@@ -57,7 +49,7 @@ protected:
     void TestOutputs()
     {
         messages().answer(platform::IDYES);
-        Show<ShowTestScreenFn>(pluginexports::ShowTestScreen, [&](QDialog& d) {
+        Show(pluginexports::ShowTestScreen, [&](QDialog& d) {
             auto choose = [&](const char* id, const char* text) {
                 auto* combo = d.findChild<QComboBox*>(id);
                 combo->setCurrentIndex(combo->findText(QLatin1String(text)));
@@ -111,15 +103,8 @@ protected:
     QString heldManualValues, heldMode;
 };
 
-class ScreensInProcess : public DeviceScreensEndToEnd {
-protected:
-    plugintest::Site SiteKind() const override { return plugintest::Site::InProcess; }
-};
-
-class ScreensOverUdp : public DeviceScreensEndToEnd {
-protected:
-    plugintest::Site SiteKind() const override { return plugintest::Site::Udp; }
-};
+using ScreensInProcess = plugintest::AtSite<DeviceScreensEndToEnd, plugintest::Site::InProcess>;
+using ScreensOverUdp = plugintest::AtSite<DeviceScreensEndToEnd, plugintest::Site::Udp>;
 
 TEST_F(ScreensInProcess, TheNodeHoldsTheCalibrationAndTheManualValues)
 {
@@ -138,7 +123,7 @@ TEST_F(ScreensInProcess, ANodeThatGoesSilentKeepsTheNewOffsetForTheNextCommissio
     const QString before = NV("nciConfig");
     EXPECT_FALSE(ChangedNVs().contains("nciConfig"));
     messages().clear();
-    Show<ShowCalibrationScreenFn>(pluginexports::ShowCalibrationScreen, [&](QDialog& d) {
+    Show(pluginexports::ShowCalibrationScreen, [&](QDialog& d) {
         Devices().device(kName)->faults.noAnswer = true;
         d.findChild<QLineEdit*>("1079")->setText(QStringLiteral("73.00"));
         d.findChild<QPushButton*>("1074")->click();

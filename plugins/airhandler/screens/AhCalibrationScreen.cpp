@@ -11,27 +11,17 @@ namespace airhandler {
 
 void RunCalibrationScreen(CAhContext& context)
 {
-    const ControllerData controller = context.m_CurrentController;
-    pluginkit::SensorCalibrationScreen screen;
+    pluginkit::SensorCalibrationScreen screen = pluginkit::FieldCalibrationScreen(
+        context.m_CurrentController, &ReadSensorValue, &ReadSensorOffset, &WriteSensorOffset);
     {
         pluginkit::CWaitCursor wait;
         screen.rows = BuildSensorList(context);
     }
-    screen.caption = QStringLiteral("Sensor Calibration Screen for %1").arg(controller.Controller_Name);
     screen.degreesC = LoadString(IDS_DEG_C);
     screen.degreesF = LoadString(IDS_DEG_F);
     screen.keepOnFailedRead = true;
     screen.questions.offsetOutOfRange = QStringLiteral(
         "OffSet Value(%.2f) should be within %.2f and %.2f Range. Do you want to continue the Calibration?");
-    screen.readRaw = [controller](const pluginkit::SensorRow& row) {
-        return ReadSensorValue(controller, row.readingField);
-    };
-    screen.readRawOffset = [controller](const pluginkit::SensorRow& row) {
-        return ReadSensorOffset(controller, row.offsetField);
-    };
-    screen.writeRawOffset = [controller](const pluginkit::SensorRow& row, std::int64_t raw) {
-        return WriteSensorOffset(controller, row.offsetField, raw);
-    };
     screen.help = [] { pluginkit::ShowHelp(LoadString(IDS_HELP_CALIBRATION)); };
     pluginkit::CSensorCalibrationDlg dialog(std::move(screen));
     dialog.DoModal();

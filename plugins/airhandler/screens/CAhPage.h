@@ -1,17 +1,17 @@
 #pragma once
-// What every page of the DEZAD sheet does alike: showing a page takes what it mirrors of SharedConfig
-// and never changes the Apply state; leaving it keeps the check's result for the sheet; it stores only
-// while that result holds and Apply is enabled; a click, edit or selection marks it modified; Help
-// opens its keyword.
+// What every page of the DEZAD sheet does alike, beyond the kit's sheet page (Help, the modified mark,
+// showing a page never changes the Apply state): showing a page takes what it mirrors of SharedConfig;
+// leaving it keeps the check's result for the sheet; it stores only while that result holds and Apply
+// is enabled.
 #include "AhContext.h"
-#include "PropertyPage.h"
+#include "CSheetPage.h"
 
 namespace airhandler {
 
 class CCVAHUPropSheet;
 class IAhImages;
 
-class CAhPage : public pluginkit::PropertyPage {
+class CAhPage : public pluginkit::CSheetPage {
     Q_OBJECT
 public:
     CAhPage(CCVAHUPropSheet& sheet, int dialogId, const QString& caption, int helpId);
@@ -19,18 +19,12 @@ public:
     CAhContext& Context() const;
     CCVAHUPropSheet& AhSheet() const { return m_sheet; }
     IAhImages& Images() const;
-    bool ApplyEnabled() const;
     int HelpId() const { return m_helpId; }
 
-    bool OnSetActive() override;
     bool OnKillActive() override;
     void OnOK() override;
-    bool OnApply() override;
-    bool OnCommand(int id, int code) override;
 
 protected:
-    // Before the members go to the controls on each activation: take what the page mirrors.
-    virtual void EnterPage() {}
     // After the check on leaving: give back what the page mirrors, adjust other pages, warn.
     virtual void LeavePage() {}
     // OK or Apply with the page valid and Apply enabled: the page's own fields into the images.

@@ -90,10 +90,7 @@ CAhTestDlg::CAhTestDlg(CAhContext& context, QWidget* parent) : CDialog(IDD_DEZAD
 
     auto* buttons = new QHBoxLayout;
     auto button = [&](const char* text, int id) {
-        auto* b = pluginkit::Named(new QPushButton(QLatin1String(text), this), id);
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-        return b;
+        return pluginkit::AddCommandButton(this, buttons, QLatin1String(text), id);
     };
     connect(button("Set", IDC_SET), &QPushButton::clicked, this, &CAhTestDlg::OnSet);
     connect(button("Refresh", IDC_REFRESH), &QPushButton::clicked, this, &CAhTestDlg::OnRefresh);
@@ -150,21 +147,16 @@ void CAhTestDlg::EnableControls()
 void CAhTestDlg::ToControls()
 {
     const TestValues& v = m_test.values;
-    auto select = [](QComboBox* combo, const QString& text) {
-        const int index = combo->findText(text);
-        if (index >= 0)
-            combo->setCurrentIndex(index);
-    };
-    select(m_mode, v.mode);
+    pluginkit::SelectText(m_mode, v.mode);
     for (size_t i = 0; i < 4; ++i) {
-        select(m_stage[i], v.stage[i]);
-        select(m_auxHeat[i], v.auxHeat[i]);
+        pluginkit::SelectText(m_stage[i], v.stage[i]);
+        pluginkit::SelectText(m_auxHeat[i], v.auxHeat[i]);
     }
-    select(m_fan, v.fan);
-    select(m_auxEcon, v.auxEcon);
-    select(m_occupancy, v.occupancy);
-    select(m_free1, v.free1);
-    select(m_free2, v.free2);
+    pluginkit::SelectText(m_fan, v.fan);
+    pluginkit::SelectText(m_auxEcon, v.auxEcon);
+    pluginkit::SelectText(m_occupancy, v.occupancy);
+    pluginkit::SelectText(m_free1, v.free1);
+    pluginkit::SelectText(m_free2, v.free2);
     m_position->setText(QString::number(v.heatCoolPosition));
     m_econPosition->setText(QString::number(v.econPosition));
     m_space->setText(v.spaceText);
@@ -176,15 +168,8 @@ void CAhTestDlg::ToControls()
 
 bool CAhTestDlg::FromControls()
 {
-    for (QLineEdit* edit : {m_position, m_econPosition}) {
-        bool ok = false;
-        const int value = edit->text().toInt(&ok);
-        if (!ok || value < 0 || value > 100) {
-            platform::MessageBox(QStringLiteral("Please enter an integer between 0 and 100."), platform::MB_OK);
-            edit->setFocus();
-            return false;
-        }
-    }
+    if (!pluginkit::HoldWholeNumbers({m_position, m_econPosition}, 0, 100))
+        return false;
     TestValues& v = m_test.values;
     v.heatCoolPosition = m_position->text().toInt();
     v.econPosition = m_econPosition->text().toInt();

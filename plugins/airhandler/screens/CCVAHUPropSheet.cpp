@@ -7,7 +7,6 @@
 #include "CCVAHUOutput.h"
 #include "CWaitCursor.h"
 #include "EnumLists.h"
-#include "MessageBox.h"
 #include "SharedConfigStore.h"
 
 #include <QTabWidget>
@@ -27,6 +26,7 @@ CCVAHUPropSheet::CCVAHUPropSheet(CAhContext& context, QWidget* parent)
       m_context(context)
 {
     SetContext(&context);
+    SetDiscardQuestion(LoadString(IDS_DISCARD_CHANGES));
 }
 
 bool CCVAHUPropSheet::OnInitDialog()
@@ -47,25 +47,6 @@ void CCVAHUPropSheet::OnOKCommand()
     pluginkit::CWaitCursor wait;
     // The active page is checked and every page applies; a failed check keeps the sheet on it.
     PressButton(pluginkit::SheetButton::OK);
-}
-
-bool CCVAHUPropSheet::MayDiscard()
-{
-    return !IsApplyEnabled() ||
-           platform::MessageBox(LoadString(IDS_DISCARD_CHANGES), platform::MB_YESNO | platform::MB_ICONQUESTION) ==
-               platform::IDYES;
-}
-
-void CCVAHUPropSheet::OnCancelCommand()
-{
-    if (MayDiscard())
-        PressButton(pluginkit::SheetButton::Cancel);
-}
-
-void CCVAHUPropSheet::OnCloseBox()
-{
-    if (MayDiscard())
-        PressButton(pluginkit::SheetButton::Cancel);
 }
 
 void RunConfigurationScreen(CAhContext& context)

@@ -20,12 +20,8 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnOKCommand() override;
-    void OnCancelCommand() override;
-    void OnCloseBox() override;
 
 private:
-    bool MayDiscard();
-
     class SheetImages : public IAhImages {
     public:
         explicit SheetImages(CCVAHUPropSheet& sheet) : m_sheet(sheet) {}

@@ -8,8 +8,6 @@
 #include "EnumLists.h"
 #include "PluginFixture.h"
 
-#include <memory>
-
 class AirhandlerTest : public plugintest::PluginTest {
 protected:
     static constexpr const char* kName = "AHU_001";
@@ -35,7 +33,7 @@ protected:
     }
     void TearDown() override
     {
-        m_current.reset();
+        m_context.End();
         PluginTest::TearDown();
     }
     virtual plugintest::Site SiteKind() const { return plugintest::Site::Offline; }
@@ -44,58 +42,24 @@ protected:
     // A call begins as an export begins it: refresh 55 s, failure-detect 300 s; the lists are built.
     void Begin(int units = 0, int lineFrequency = 0)
     {
-        m_current.reset();
-        m_context = std::make_unique<airhandler::CAhContext>();
-        m_context->Begin(pluginkit::CallEntry{.record = Record(QLatin1String(kName)),
-                                              .refreshTime = 55,
-                                              .failureDetectTime = 300,
-                                              .lineFrequency = lineFrequency,
-                                              .unitsIndex = units});
-        m_current = std::make_unique<pluginkit::CurrentCall>(*m_context);
+        m_context.Begin(plugintest::HostEntry(Ahu(), units, lineFrequency));
         airhandler::BuildEnumLists(m_context->EnumTable);
     }
     airhandler::CAhContext& context() { return *m_context; }
 
     ControllerData Ahu() { return Record(QLatin1String(kName)); }
-    QString NV(const char* name)
-    {
-        QString text;
-        const ControllerData r = Ahu();
-        Db().GetNVDataFromProjDbs(r.Network_ID, r.Subnet_ID, r.Controller_ID, QLatin1String(name), text);
-        return text;
-    }
-    bool StoreNV(const char* name, const QString& hex)
-    {
-        const ControllerData r = Ahu();
-        return Db().SetNVDataInProjDbs(r.Network_ID, r.Subnet_ID, r.Controller_ID, QLatin1String(name), hex) != 0;
-    }
-    void SetModel(int model)
-    {
-        const ControllerData r = Ahu();
-        Db().UpdateControllerModelTypeInProjDbs(r.Network_ID, r.Subnet_ID, r.Controller_ID, std::uint8_t(model));
-    }
+    QString NV(const char* name) { return StoredNV(Ahu(), QLatin1String(name)); }
+    bool StoreNV(const char* name, const QString& hex) { return PluginTest::StoreNV(Ahu(), QLatin1String(name), hex); }
+    void SetModel(int model) { StoreModel(Ahu(), model); }
     // Extension record 100, the output currents of a P2630C; "<none>" when there is none.
-    QString Record100()
-    {
-        QString text = QStringLiteral("<none>");
-        const ControllerData r = Ahu();
-        Db().GetExtensionRecord(r.Network_ID, r.Subnet_ID, r.Controller_ID, 100, text, 0, 0);
-        return text;
-    }
+    QString Record100() { return ExtensionRecord(Ahu(), 100, QStringLiteral("<none>")); }
     void StoreRecord100(const QString& text)
     {
         const ControllerData r = Ahu();
         Db().AddExtensionRecord(r.Network_ID, r.Subnet_ID, r.Controller_ID, 100, text, 0, 0);
     }
-    QString KnobRecord()
-    {
-        QString text = QStringLiteral("<none>");
-        const ControllerData r = Ahu();
-        Db().GetExtensionRecord(r.Network_ID, r.Subnet_ID, r.Controller_ID, 212, text, 0, 0);
-        return text;
-    }
+    QString KnobRecord() { return ExtensionRecord(Ahu(), 212, QStringLiteral("<none>")); }
 
     CController* m_ahu = nullptr;
-    std::unique_ptr<airhandler::CAhContext> m_context;
-    std::unique_ptr<pluginkit::CurrentCall> m_current;
+    plugintest::ExportCall<airhandler::CAhContext> m_context;
 };

@@ -32,17 +32,11 @@ protected:
     virtual const char* Site() const { return kSite; }
 
     // The NV's image and changed mark as the project holds them ("2710/1").
-    QString Stored(const ControllerData& drive, const QString& nv)
-    {
-        return Value("SELECT \"NVValue\" || '/' || \"ChangedOrNot\" FROM \"Config_NV\" WHERE \"Controller_ID\" = ? "
-                     "AND \"NVName\" = ?",
-                     {drive.Controller_ID, nv})
-            .toString();
-    }
+    QString Stored(const ControllerData& drive, const QString& nv) { return StoredNVAndMark(drive, nv); }
     QString Image(const ControllerData& drive, const QString& nv) { return Stored(drive, nv).section('/', 0, 0); }
     void StoreImage(const ControllerData& drive, const QString& nv, const QString& hex)
     {
-        ASSERT_EQ(Db().SetNVDataInProjDbs(drive.Network_ID, drive.Subnet_ID, drive.Controller_ID, nv, hex), 1);
+        ASSERT_TRUE(StoreNV(drive, nv, hex));
     }
     void Unmark(const ControllerData& drive)
     {
@@ -58,16 +52,6 @@ protected:
 
     ControllerData vfd;
     ControllerData tk;
-};
-
-// The plug-in's call context as an export makes it, with the host's times.
-struct CallOn {
-    explicit CallOn(const ControllerData& drive, int refresh = 55, int failure = 300)
-    {
-        context.Begin(pluginkit::CallEntry{.record = drive, .refreshTime = refresh, .failureDetectTime = failure});
-    }
-    pluginkit::CCallContext context;
-    pluginkit::CurrentCall current{context};
 };
 
 } // namespace drivetest

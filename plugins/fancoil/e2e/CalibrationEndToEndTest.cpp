@@ -4,7 +4,6 @@
 // device that goes silent while the screen is open leaves the offset marked for that commissioning.
 #include "CommissioningFixture.h"
 #include "FamilyFixture.h"
-#include "PluginCall.h"
 #include "PluginExports.h"
 #include "WireLog.h"
 
@@ -40,20 +39,15 @@ protected:
     // The module's calibration screen: the reference typed, Calibrate, Close.
     void Calibrate(const char* reference)
     {
-        pluginkit::PluginCall call("Fancoil");
-        ASSERT_TRUE(call.Load());
-        auto show = call.Resolve<ShowCalibrationScreenFn>(pluginexports::ShowCalibrationScreen);
-        ASSERT_NE(show, nullptr);
         bool shown = false;
-        Drive([&](QDialog& d) {
-            shown = true;
-            d.findChild<QLineEdit*>("1079")->setText(QLatin1String(reference));
-            d.findChild<QPushButton*>("1074")->click();
-            d.findChild<QPushButton*>("8")->click();
-            return d.result();
-        });
-        show(Record(QStringLiteral("FCU_1")), 1);
-        pluginkit::SetModalDriver({});
+        ShowScreenThroughModule("Fancoil", pluginexports::ShowCalibrationScreen, Record(QStringLiteral("FCU_1")), 1,
+                                [&](QDialog& d) {
+                                    shown = true;
+                                    d.findChild<QLineEdit*>("1079")->setText(QLatin1String(reference));
+                                    d.findChild<QPushButton*>("1074")->click();
+                                    d.findChild<QPushButton*>("8")->click();
+                                    return d.result();
+                                });
         EXPECT_TRUE(shown);
     }
     std::int16_t ProjectOffset() { return StoredImage("nciWallMod").SignedWord("si_space_temp_zero_cal"); }
@@ -96,10 +90,7 @@ TEST_F(CalibrationEndToEnd, ADeviceSilentWhileTheScreenIsOpenGetsTheOffsetAtTheN
               Stored("nciWallMod"));
 }
 
-class CalibrationOverUdp : public CalibrationEndToEnd {
-protected:
-    plugintest::Site SiteKind() const override { return plugintest::Site::Udp; }
-};
+using CalibrationOverUdp = plugintest::AtSite<CalibrationEndToEnd, plugintest::Site::Udp>;
 
 TEST_F(CalibrationOverUdp, TheDeviceHoldsTheCalibratedImage)
 {

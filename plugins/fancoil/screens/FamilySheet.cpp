@@ -6,7 +6,6 @@
 #include "DataExchange.h"
 #include "EnumLists.h"
 #include "Help.h"
-#include "MessageBox.h"
 #include "ScreenHelpers.h"
 #include "SharedSelections.h"
 
@@ -22,6 +21,7 @@ FamilySheet::FamilySheet(FamilyContext& context, QString caption)
     : CConfigSheet(context.Controller(), std::move(caption)), m_context(context), m_images(*this)
 {
     SetHasHelp(true);
+    SetDiscardQuestion(m_context.Text(S::DiscardQuestion));
 }
 
 bool FamilySheet::OnInitDialog()
@@ -36,14 +36,6 @@ bool FamilySheet::OnInitDialog()
 void FamilySheet::SaveSharedSelections()
 {
     fancoil::SaveSharedSelections(m_context, m_images);
-}
-
-bool FamilySheet::MayDiscard()
-{
-    if (!IsApplyEnabled())
-        return true;
-    return platform::MessageBox(m_context.Text(S::DiscardQuestion), platform::MB_YESNO | platform::MB_ICONQUESTION) ==
-           platform::IDYES;
 }
 
 void FamilySheet::OnOKCommand()
@@ -62,18 +54,6 @@ bool FamilySheet::OnPagesApplied()
     if (m_inOk && !m_context.variant().hasFan && m_context.m_PageValid)
         SaveSharedSelections();
     return CConfigSheet::OnPagesApplied();
-}
-
-void FamilySheet::OnCancelCommand()
-{
-    if (MayDiscard())
-        PressButton(pluginkit::SheetButton::Cancel);
-}
-
-void FamilySheet::OnCloseBox()
-{
-    if (MayDiscard())
-        PressButton(pluginkit::SheetButton::Cancel);
 }
 
 bool FamilySheet::PreTranslateKey(QWidget* target, QKeyEvent* event)

@@ -37,14 +37,10 @@ public:
     ImageSource& Images() { return m_images; }
     void SaveSharedSelections();
 
-    // The question before changes are dropped; true when the sheet may close.
-    bool MayDiscard();
 
 protected:
     bool OnInitDialog() override;
     void OnOKCommand() override;
-    void OnCancelCommand() override;
-    void OnCloseBox() override;
     bool PreTranslateKey(QWidget* target, QKeyEvent* event) override;
     bool OnPagesApplied() override;
 

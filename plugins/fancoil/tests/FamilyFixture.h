@@ -33,8 +33,7 @@ protected:
     }
     void TearDown() override
     {
-        call.reset();
-        context.reset();
+        context.End();
         PluginTest::TearDown();
     }
 
@@ -45,11 +44,8 @@ protected:
     // selections the sheet loads when it opens.
     fancoil::FamilyContext& Use(fancoil::Model model, int unitsIndex = 1)
     {
-        call.reset();
-        context = std::make_unique<fancoil::FamilyContext>(fancoil::VariantOf(model));
-        context->Begin(Record(NameOf(model)));
-        context->m_nUnitsIndex = unitsIndex;
-        call = std::make_unique<pluginkit::CurrentCall>(*context);
+        context.Begin(pluginkit::CallEntry{.record = Record(NameOf(model)), .unitsIndex = unitsIndex},
+                      fancoil::VariantOf(model));
         fancoil::DefineConfigEnumLists(context->variant(), context->m_EnumTable);
         images = std::make_unique<fancoil::ProjectImages>(context->Controller());
         fancoil::LoadSharedSelections(*context, *images);
@@ -74,23 +70,16 @@ protected:
     // Sets fields of the stored image and stores it.
     template <class F> void Change(const QString& nv, F&& set)
     {
-        pluginkit::CConfigImage image = pluginkit::CConfigImage::NV(context->Controller(), nv);
-        set(image);
-        ASSERT_TRUE(image.Store()) << image.Error().toStdString();
+        EditStored(context->Controller(), pluginkit::ImageKind::NV, nv, std::forward<F>(set));
     }
     QString ExtensionText(short type = 212)
     {
-        const ControllerData& c = context->Controller();
-        QString text;
-        if (!Db().GetExtensionRecord(c.Network_ID, c.Subnet_ID, c.Controller_ID, type, text, 0, 0))
-            return QStringLiteral("<none>");
-        return text;
+        return ExtensionRecord(context->Controller(), type, QStringLiteral("<none>"));
     }
 
     plugintest::Site site = plugintest::Site::Offline;
     QByteArray siteText;
-    std::unique_ptr<fancoil::FamilyContext> context;
-    std::unique_ptr<pluginkit::CurrentCall> call;
+    plugintest::ExportCall<fancoil::FamilyContext> context;
     std::unique_ptr<fancoil::ProjectImages> images;
 };
 

@@ -115,15 +115,8 @@ protected:
     QString heldManualValues, heldMode;
 };
 
-class ScreensInProcess : public DeviceScreensEndToEnd {
-protected:
-    plugintest::Site SiteKind() const override { return plugintest::Site::InProcess; }
-};
-
-class ScreensOverUdp : public DeviceScreensEndToEnd {
-protected:
-    plugintest::Site SiteKind() const override { return plugintest::Site::Udp; }
-};
+using ScreensInProcess = plugintest::AtSite<DeviceScreensEndToEnd, plugintest::Site::InProcess>;
+using ScreensOverUdp = plugintest::AtSite<DeviceScreensEndToEnd, plugintest::Site::Udp>;
 
 TEST_F(ScreensInProcess, TheDeviceHoldsTheCalibrationTheSetPointsAndTheManualValues)
 {

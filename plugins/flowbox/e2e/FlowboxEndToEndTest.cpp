@@ -146,15 +146,8 @@ protected:
     }
 };
 
-class InProcess : public EndToEnd {
-protected:
-    plugintest::Site SiteKind() const override { return plugintest::Site::InProcess; }
-};
-
-class OverUdp : public EndToEnd {
-protected:
-    plugintest::Site SiteKind() const override { return plugintest::Site::Udp; }
-};
+using InProcess = plugintest::AtSite<EndToEnd, plugintest::Site::InProcess>;
+using OverUdp = plugintest::AtSite<EndToEnd, plugintest::Site::Udp>;
 
 TEST_F(InProcess, TheDeviceHoldsWhatThePageStored)
 {
@@ -229,10 +222,7 @@ TEST_F(OverUdp, TheDeviceHoldsWhatThePageStored)
     EXPECT_EQ(device.FetchImage("nciDeviceName")->Hex(), "5641565f303031" "00" + QString("20").repeated(10));
 }
 
-class SheetInProcess : public FlowboxSheetTest {
-protected:
-    plugintest::Site SiteKind() const override { return plugintest::Site::InProcess; }
-};
+using SheetInProcess = plugintest::AtSite<FlowboxSheetTest, plugintest::Site::InProcess>;
 
 TEST_F(SheetInProcess, TheDeviceHoldsTheMiscAndPidValuesSavedThroughTheSheet)
 {

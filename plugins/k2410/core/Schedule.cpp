@@ -1,5 +1,6 @@
 #include "Schedule.h"
 
+#include "BindingEffects.h"
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
 #include "CConfigImage.h"
@@ -148,14 +149,7 @@ QStringList ReadScheduleFollowers(const ControllerData& thermostat)
     const std::optional<NetworkVariableDetails> output = pluginkit::CatalogueNV(thermostat.Controller_Type, kScheduleOutput);
     if (!m_pDLLProjDbsPtr || !output)
         return followers;
-    CNVBindDetails pattern;
-    pattern.Network_ID = thermostat.Network_ID;
-    pattern.Output_Controller_ID = thermostat.Controller_ID;
-    pattern.Output_Subnet_ID = thermostat.Subnet_ID;
-    pattern.Output_NV_Index = output->NV_Index;
-    std::vector<CNVBindDetails> bindings;
-    m_pDLLProjDbsPtr->QueryForBindingDetails(pattern, bindings, 0);
-    for (const CNVBindDetails& binding : bindings) {
+    for (const CNVBindDetails& binding : pluginkit::NVBindings(*m_pDLLProjDbsPtr, thermostat, true, output->NV_Index)) {
         ControllerData input;
         input.Network_ID = thermostat.Network_ID;
         input.Subnet_ID = std::uint8_t(binding.Input_Subnet_ID);

@@ -29,32 +29,8 @@ const std::array<SensorInputSpec, kSensorInputCount> kInputs{{
      IDS_OCCUPANCY_BIND_FAILED, IDS_OCCUPANCY_SOURCE_WARNING},
 }};
 
-bool ControllerByNode(CCorvexProjectDatabase& db, int network, int subnet, int node, ControllerData& record)
-{
-    record = ControllerData();
-    record.Network_ID = network;
-    record.Subnet_ID = static_cast<unsigned char>(subnet);
-    record.Controller_ID = static_cast<unsigned char>(node);
-    return db.Get_controller(record) != 0;
-}
-
-QString PointText(int type, int nvIndex)
-{
-    const auto nv = pluginkit::CatalogueNVByIndex(type, nvIndex);
-    return nv ? nv->AliasNVName : QString();
-}
-
-std::vector<CNVBindDetails> BindingsInto(CCorvexProjectDatabase& db, const ControllerData& thermostat, int nvIndex)
-{
-    CNVBindDetails pattern;
-    pattern.Network_ID = thermostat.Network_ID;
-    pattern.Input_Controller_ID = thermostat.Controller_ID;
-    pattern.Input_Subnet_ID = thermostat.Subnet_ID;
-    pattern.Input_NV_Index = nvIndex;
-    std::vector<CNVBindDetails> rows;
-    db.QueryForBindingDetails(pattern, rows, 0);
-    return rows;
-}
+using pluginkit::ControllerByNode;
+using pluginkit::NVPointText;
 
 // The lines of a finding without its heading line.
 QString Lines(const QString& finding)
@@ -90,7 +66,7 @@ SourceResult FindNetworkSource(const ControllerData& thermostat, const QString& 
     if (!ControllerByNode(*db, thermostat.Network_ID, rows.front().Output_Subnet_ID, rows.front().Output_Controller_ID,
                           source))
         return SourceGone;
-    const QString point = PointText(source.Controller_Type, rows.front().Output_NV_Index);
+    const QString point = NVPointText(source.Controller_Type, rows.front().Output_NV_Index);
     if (point.isEmpty())
         return SourceUnknown;
     text = source.Controller_Name + QLatin1Char(':') + point;
@@ -183,7 +159,7 @@ QString CheckSensorBindings(CK2410Context& context)
         const auto destination = pluginkit::CatalogueNV(thermostat.Controller_Type, QLatin1String(InputSpec(input).nv));
         if (!destination)
             continue;
-        const std::vector<CNVBindDetails> rows = BindingsInto(*db, thermostat, destination->NV_Index);
+        const std::vector<CNVBindDetails> rows = pluginkit::NVBindings(*db, thermostat, false, destination->NV_Index);
         if (rows.empty())
             continue;
         short allotted = 0;

@@ -1,5 +1,6 @@
 #include "TimeMaster.h"
 
+#include "BindingEffects.h"
 #include "CCorvexProjectDatabase.h"
 #include "CK2410Context.h"
 #include "CNVBindHelper.h"
@@ -69,14 +70,7 @@ QStringList MakeTimeMaster(CK2410Context& context)
     pluginkit::CNVBindHelper helper(short(networkId), context.m_pfnControllerChanged);
     const std::vector<Clock> clocks = ClocksOfTheNetwork(*db, networkId);
     for (const Clock& clock : clocks) {
-        CNVBindDetails pattern;
-        pattern.Network_ID = networkId;
-        pattern.Input_Controller_ID = clock.record.Controller_ID;
-        pattern.Input_Subnet_ID = clock.record.Subnet_ID;
-        pattern.Input_NV_Index = clock.inputIndex;
-        std::vector<CNVBindDetails> bindings;
-        db->QueryForBindingDetails(pattern, bindings, 0);
-        for (const CNVBindDetails& binding : bindings) {
+        for (const CNVBindDetails& binding : pluginkit::NVBindings(*db, clock.record, false, clock.inputIndex)) {
             QString sourceName;
             ControllerData source;
             if (!db->GetControllerNameFromID(networkId, std::uint8_t(binding.Output_Subnet_ID),

@@ -28,10 +28,7 @@ protected:
     QByteArray m_config = kValid;
 };
 
-class InProcess : public UploadEndToEnd {
-protected:
-    plugintest::Site SiteKind() const override { return plugintest::Site::InProcess; }
-};
+using InProcess = plugintest::AtSite<UploadEndToEnd, plugintest::Site::InProcess>;
 
 class BrokenInProcess : public InProcess {
 protected:

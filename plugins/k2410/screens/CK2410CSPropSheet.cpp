@@ -10,7 +10,6 @@
 #include "CWaitCursor.h"
 #include "EnumLists.h"
 #include "K2410Strings.h"
-#include "MessageBox.h"
 #include "SharedConfig.h"
 
 #include <QBoxLayout>
@@ -39,6 +38,7 @@ CK2410CSPropSheet::CK2410CSPropSheet(CK2410Context& context, const QString& capt
                                      int firstPage)
     : PropertySheet(caption, parent, firstPage), m_context(context)
 {
+    SetDiscardQuestion(LoadString(IDS_DISCARD_CHANGES));
 }
 
 CK2410CSPropSheet::~CK2410CSPropSheet() = default;
@@ -100,25 +100,6 @@ void CK2410CSPropSheet::OnOKCommand()
     PressButton(pluginkit::SheetButton::Apply);
     if (m_context.m_nPageValid)
         EndDialog(pluginkit::IDOK_BUTTON);
-}
-
-bool CK2410CSPropSheet::MayDiscard()
-{
-    return !IsApplyEnabled() ||
-           platform::MessageBox(LoadString(IDS_DISCARD_CHANGES), platform::MB_YESNO | platform::MB_ICONQUESTION) ==
-               platform::IDYES;
-}
-
-void CK2410CSPropSheet::OnCancelCommand()
-{
-    if (MayDiscard())
-        PressButton(pluginkit::SheetButton::Cancel);
-}
-
-void CK2410CSPropSheet::OnCloseBox()
-{
-    if (MayDiscard())
-        PressButton(pluginkit::SheetButton::Cancel);
 }
 
 void RunConfigurationScreen(CK2410Context& context)

@@ -32,13 +32,8 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnOKCommand() override;
-    void OnCancelCommand() override;
-    void OnCloseBox() override;
 
 private:
-    // The question while Apply is enabled; true to go on.
-    bool MayDiscard();
-
     CK2410Context& m_context;
     QList<CK2410Page*> m_k2410Pages;
     QPushButton* m_configurationId = nullptr;

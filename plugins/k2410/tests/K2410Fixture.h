@@ -3,17 +3,13 @@
 // it with one K2410 "RTU-1" added as the program adds it (its images from the shipped catalogue), and
 // the plug-in's call context on it, made current as an export makes it.
 #include "CConfigImage.h"
-#include "CCorvexProjectDatabase.h"
 #include "CK2410Context.h"
 #include "CatalogueFields.h"
 #include "ControllerModels.h"
 #include "K2410Report.h"
 #include "PluginFixture.h"
 
-#include <QFile>
-
 #include <cstdio>
-#include <memory>
 
 class K2410Test : public plugintest::PluginTest {
 protected:
@@ -45,77 +41,34 @@ protected:
     }
     void TearDown() override
     {
-        m_current.reset();
-        m_context.reset();
+        m_context.End();
         PluginTest::TearDown();
     }
     virtual plugintest::Site SiteKind() const { return plugintest::Site::Offline; }
     virtual QByteArray SiteText() const { return Site(); }
 
     // A call begins as an export begins it: refresh 55 s, failure-detect 300 s.
-    void Begin(int units = 0)
-    {
-        m_current.reset();
-        m_context = std::make_unique<k2410::CK2410Context>();
-        m_context->Begin(pluginkit::CallEntry{
-            .record = Record(QLatin1String(kName)), .refreshTime = 55, .failureDetectTime = 300, .unitsIndex = units});
-        m_current = std::make_unique<pluginkit::CurrentCall>(*m_context);
-    }
+    void Begin(int units = 0) { m_context.Begin(plugintest::HostEntry(Thermostat(), units)); }
     k2410::CK2410Context& context() { return *m_context; }
     ControllerData Thermostat() { return Record(QLatin1String(kName)); }
 
-    QString FV(const char* name)
-    {
-        QString text;
-        const ControllerData r = Thermostat();
-        Db().GetFVDataFromProjDbs(r.Network_ID, r.Subnet_ID, r.Controller_ID, QLatin1String(name), text);
-        return text;
-    }
-    QString NV(const char* name)
-    {
-        QString text;
-        const ControllerData r = Thermostat();
-        Db().GetNVDataFromProjDbs(r.Network_ID, r.Subnet_ID, r.Controller_ID, QLatin1String(name), text);
-        return text;
-    }
+    QString FV(const char* name) { return StoredFV(Thermostat(), QLatin1String(name)); }
+    QString NV(const char* name) { return StoredNV(Thermostat(), QLatin1String(name)); }
     // The thermostat's documentation section as the export writes it into a report file.
     QString ReportText()
     {
-        const QString path = m_dir.file("report.txt");
-        FILE* file = std::fopen(path.toLocal8Bit().constData(), "w");
-        EXPECT_NE(file, nullptr);
-        if (!file)
-            return {};
-        k2410::DocumentController(context(), file);
-        std::fclose(file);
-        QFile written(path);
-        return written.open(QIODevice::ReadOnly) ? QString::fromUtf8(written.readAll()) : QString();
+        return QString::fromUtf8(
+            testsupport::written([&](std::FILE* file) { k2410::DocumentController(context(), file); }));
     }
-    int Model()
-    {
-        const ControllerData r = Thermostat();
-        std::uint8_t model = 0;
-        Db().ReadControllerModelTypeFromProjDbs(r.Network_ID, std::uint8_t(r.Subnet_ID), std::uint8_t(r.Controller_ID),
-                                                model);
-        return model;
-    }
-    void SetModel(int model)
-    {
-        const ControllerData r = Thermostat();
-        ASSERT_TRUE(Db().UpdateControllerModelTypeInProjDbs(r.Network_ID, std::uint8_t(r.Subnet_ID),
-                                                            std::uint8_t(r.Controller_ID), std::uint8_t(model)));
-    }
+    int Model() { return StoredModel(Thermostat()); }
+    void SetModel(int model) { ASSERT_TRUE(StoreModel(Thermostat(), model)); }
     // Edits a stored image of the thermostat.
     template <class Edit> void EditImage(pluginkit::ImageKind kind, const char* name, Edit edit)
     {
-        pluginkit::CConfigImage image(Thermostat(), kind, QLatin1String(name));
-        ASSERT_TRUE(image.IsStored()) << name;
-        edit(image);
-        ASSERT_TRUE(image.Store()) << image.Error().toStdString();
+        EditStored(Thermostat(), kind, QLatin1String(name), edit);
     }
     template <class Edit> void EditConfig(Edit edit) { EditImage(pluginkit::ImageKind::FV, "nciConfig", edit); }
 
     CController* m_thermostat = nullptr;
-    std::unique_ptr<k2410::CK2410Context> m_context;
-    std::unique_ptr<pluginkit::CurrentCall> m_current;
+    plugintest::ExportCall<k2410::CK2410Context> m_context;
 };

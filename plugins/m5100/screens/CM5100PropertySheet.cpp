@@ -9,7 +9,6 @@
 #include "Heartbeats.h"
 #include "KeypaneCheck.h"
 #include "M5100Strings.h"
-#include "MessageBox.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -24,6 +23,7 @@ CM5100PropertySheet::CM5100PropertySheet(M5100CallContext& context, QWidget* par
       m_context(context)
 {
     SetContext(&context);
+    SetDiscardQuestion(LoadString(IDS_DISCARD_CHANGES));
 }
 
 bool CM5100PropertySheet::OnInitDialog()
@@ -45,25 +45,6 @@ void CM5100PropertySheet::OnOKCommand()
         return;
     m_context.MarkConfigChanged();
     EndDialog(pluginkit::IDOK_BUTTON);
-}
-
-bool CM5100PropertySheet::MayDiscard()
-{
-    return !IsApplyEnabled() ||
-           platform::MessageBox(LoadString(IDS_DISCARD_CHANGES), platform::MB_YESNO | platform::MB_ICONQUESTION) ==
-               platform::IDYES;
-}
-
-void CM5100PropertySheet::OnCancelCommand()
-{
-    if (MayDiscard())
-        PressButton(pluginkit::SheetButton::Cancel);
-}
-
-void CM5100PropertySheet::OnCloseBox()
-{
-    if (MayDiscard())
-        PressButton(pluginkit::SheetButton::Cancel);
 }
 
 bool CM5100PropertySheet::PreTranslateKey(QWidget* target, QKeyEvent* event)

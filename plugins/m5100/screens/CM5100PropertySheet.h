@@ -18,14 +18,9 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnOKCommand() override;
-    void OnCancelCommand() override;
-    void OnCloseBox() override;
     bool PreTranslateKey(QWidget* target, QKeyEvent* event) override;
 
 private:
-    // The question while Apply is enabled; true to go on.
-    bool MayDiscard();
-
     M5100CallContext& m_context;
 };
 

@@ -3,13 +3,10 @@
 // with one M5100 "M5100_1" added as the program adds it (its images from the shipped catalogue), and
 // the plug-in's call context on it, made current as an export makes it.
 #include "CConfigImage.h"
-#include "CCorvexProjectDatabase.h"
 #include "ControllerModels.h"
 #include "M5100CallContext.h"
 #include "M5100Images.h"
 #include "PluginFixture.h"
-
-#include <memory>
 
 class M5100Test : public plugintest::PluginTest {
 protected:
@@ -32,48 +29,27 @@ protected:
     }
     void TearDown() override
     {
-        m_current.reset();
-        m_context.reset();
+        m_context.End();
         PluginTest::TearDown();
     }
     virtual plugintest::Site SiteKind() const { return plugintest::Site::Offline; }
 
     // A call begins as an export begins it: refresh 55 s, failure-detect 300 s.
-    void Begin(int units = 0)
-    {
-        m_current.reset();
-        m_context = std::make_unique<m5100::M5100CallContext>();
-        m_context->Begin(pluginkit::CallEntry{
-            .record = Record(QLatin1String(kName)), .refreshTime = 55, .failureDetectTime = 300, .unitsIndex = units});
-        m_current = std::make_unique<pluginkit::CurrentCall>(*m_context);
-    }
+    void Begin(int units = 0) { m_context.Begin(plugintest::HostEntry(M5100(), units)); }
     m5100::M5100CallContext& context() { return *m_context; }
     ControllerData M5100() { return Record(QLatin1String(kName)); }
 
-    QString FV(const char* name)
-    {
-        QString text;
-        const ControllerData r = M5100();
-        Db().GetFVDataFromProjDbs(r.Network_ID, r.Subnet_ID, r.Controller_ID, QLatin1String(name), text);
-        return text;
-    }
-    QString NV(const char* name)
-    {
-        QString text;
-        const ControllerData r = M5100();
-        Db().GetNVDataFromProjDbs(r.Network_ID, r.Subnet_ID, r.Controller_ID, QLatin1String(name), text);
-        return text;
-    }
+    QString FV(const char* name) { return StoredFV(M5100(), QLatin1String(name)); }
+    QString NV(const char* name) { return StoredNV(M5100(), QLatin1String(name)); }
     bool StoreFV(const char* name, const QString& hex)
     {
-        const ControllerData r = M5100();
-        return Db().SetFVDataInProjDbs(r.Network_ID, r.Subnet_ID, r.Controller_ID, QLatin1String(name), hex) != 0;
+        return PluginTest::StoreFV(M5100(), QLatin1String(name), hex);
     }
     // A field of a stored image.
     int Field(const char* image, const char* field)
     {
-        const pluginkit::CConfigImage stored(M5100(), m5100::KindOf(QLatin1String(image)), QLatin1String(image));
-        return int(stored.Number(QLatin1String(field)));
+        const QString name = QLatin1String(image);
+        return int(StoredNumber(M5100(), m5100::KindOf(name), name, QLatin1String(field)));
     }
     // Edits stored images of the M5100.
     template <class Change> void Edit(Change edit)
@@ -85,6 +61,5 @@ protected:
     }
 
     CController* m_m5100 = nullptr;
-    std::unique_ptr<m5100::M5100CallContext> m_context;
-    std::unique_ptr<pluginkit::CurrentCall> m_current;
+    plugintest::ExportCall<m5100::M5100CallContext> m_context;
 };

@@ -7,7 +7,6 @@
 // device.
 #include "CDeviceAccess.h"
 #include "CatalogueFields.h"
-#include "PluginCall.h"
 #include "PluginExports.h"
 #include "RioFixture.h"
 #include "Deltas.h"
@@ -97,12 +96,8 @@ protected:
     // through the shipped module's screen: an offset of 3 DDF, 384 in the module's unit.
     void CalibrateTheFirstInput()
     {
-        pluginkit::PluginCall call("Remoteio");
-        ASSERT_TRUE(call.Load());
-        auto show = call.Resolve<ShowCalibrationScreenFn>(pluginexports::ShowCalibrationScreen);
-        ASSERT_NE(show, nullptr);
         QString reading, offset;
-        Drive([&](QDialog& shown) {
+        const auto calibrate = [&](QDialog& shown) {
             EXPECT_EQ(shown.findChild<QComboBox*>("1005")->currentText(), "DISCHARGE_TEMP_PT3000");
             reading = shown.findChild<QLineEdit*>("1077")->text();
             shown.findChild<QLineEdit*>("1079")->setText(QStringLiteral("35.00"));
@@ -110,10 +105,9 @@ protected:
             offset = shown.findChild<QLineEdit*>("1078")->text();
             shown.findChild<QPushButton*>("8")->click();
             return shown.result();
-        });
+        };
         messages().clear();
-        show(Record(kModule), 0);
-        pluginkit::SetModalDriver({});
+        ShowScreenThroughModule("Remoteio", pluginexports::ShowCalibrationScreen, Record(kModule), 0, calibrate);
         EXPECT_EQ(reading, "32.00");
         EXPECT_EQ(offset, "3.00") << "as the device holds it after the write";
         EXPECT_EQ(messages().count(), 0) << messages().texts().join('\n').toStdString();
@@ -135,15 +129,8 @@ protected:
     }
 };
 
-class InProcess : public EndToEnd {
-protected:
-    plugintest::Site SiteKind() const override { return plugintest::Site::InProcess; }
-};
-
-class OverUdp : public EndToEnd {
-protected:
-    plugintest::Site SiteKind() const override { return plugintest::Site::Udp; }
-};
+using InProcess = plugintest::AtSite<EndToEnd, plugintest::Site::InProcess>;
+using OverUdp = plugintest::AtSite<EndToEnd, plugintest::Site::Udp>;
 
 TEST_F(InProcess, TheDeviceHoldsWhatThePagesStored)
 {

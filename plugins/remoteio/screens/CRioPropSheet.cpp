@@ -4,7 +4,6 @@
 #include "CRioInput.h"
 #include "CRioOutput.h"
 #include "CWaitCursor.h"
-#include "MessageBox.h"
 #include "RioStrings.h"
 
 namespace remoteio {
@@ -15,6 +14,7 @@ CRioPropSheet::CRioPropSheet(CRioContext& context, QWidget* parent)
       m_context(context)
 {
     SetHasHelp(true);
+    SetDiscardQuestion(LoadString(IDS_DISCARD_CHANGES));
 }
 
 bool CRioPropSheet::IsOutputName(const QString& name) const
@@ -51,25 +51,6 @@ void CRioPropSheet::OnOKCommand()
     m_pressingOK = true;
     PressButton(pluginkit::SheetButton::OK);
     m_pressingOK = false;
-}
-
-bool CRioPropSheet::MayDiscard()
-{
-    return !IsApplyEnabled() ||
-           platform::MessageBox(LoadString(IDS_DISCARD_CHANGES), platform::MB_YESNO | platform::MB_ICONQUESTION) ==
-               platform::IDYES;
-}
-
-void CRioPropSheet::OnCancelCommand()
-{
-    if (MayDiscard())
-        PressButton(pluginkit::SheetButton::Cancel);
-}
-
-void CRioPropSheet::OnCloseBox()
-{
-    if (MayDiscard())
-        PressButton(pluginkit::SheetButton::Cancel);
 }
 
 void RunConfigurationScreen(CRioContext& context)

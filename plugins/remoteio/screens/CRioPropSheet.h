@@ -23,13 +23,8 @@ protected:
     bool OnInitDialog() override;
     bool OnPagesApplied() override;
     void OnOKCommand() override;
-    void OnCancelCommand() override;
-    void OnCloseBox() override;
 
 private:
-    // The question while Apply is enabled; true to go on.
-    bool MayDiscard();
-
     CRioContext& m_context;
     CRioOutputs m_outputs; // as stored, until the Outputs page is shown
     bool m_pressingOK = false;

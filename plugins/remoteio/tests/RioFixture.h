@@ -42,7 +42,7 @@ protected:
     }
     void TearDown() override
     {
-        m_current.reset();
+        m_context.End();
         PluginTest::TearDown();
     }
     virtual plugintest::Site SiteKind() const { return plugintest::Site::Offline; }
@@ -65,14 +65,7 @@ protected:
     // A call begins as an export begins it: refresh 55 s, failure-detect 300 s, line frequency 0.
     void Begin(int units = 0, int lineFrequency = 0, const char* name = kModule)
     {
-        m_current.reset();
-        m_context = std::make_unique<remoteio::CRioContext>();
-        m_context->Begin(pluginkit::CallEntry{.record = Record(QLatin1String(name)),
-                                              .refreshTime = 55,
-                                              .failureDetectTime = 300,
-                                              .lineFrequency = lineFrequency,
-                                              .unitsIndex = units});
-        m_current = std::make_unique<pluginkit::CurrentCall>(*m_context);
+        m_context.Begin(plugintest::HostEntry(Record(QLatin1String(name)), units, lineFrequency));
     }
     remoteio::CRioContext& context() { return *m_context; }
 
@@ -86,17 +79,11 @@ protected:
     }
     QString StoredNV(const char* name, const char* controller = kModule)
     {
-        QString text;
-        const ControllerData r = Record(QLatin1String(controller));
-        Db().GetNVDataFromProjDbs(r.Network_ID, r.Subnet_ID, r.Controller_ID, QLatin1String(name), text);
-        return text;
+        return PluginTest::StoredNV(Record(QLatin1String(controller)), QLatin1String(name));
     }
     QString StoredFV(const char* name, const char* controller = kModule)
     {
-        QString text;
-        const ControllerData r = Record(QLatin1String(controller));
-        Db().GetFVDataFromProjDbs(r.Network_ID, r.Subnet_ID, r.Controller_ID, QLatin1String(name), text);
-        return text;
+        return PluginTest::StoredFV(Record(QLatin1String(controller)), QLatin1String(name));
     }
     // The master's table as the project holds it now.
     std::unique_ptr<nametables::UserAttributeTable> Table(const char* master = kMaster)
@@ -106,6 +93,5 @@ protected:
 
     CController* m_master = nullptr;
     CController* m_module = nullptr;
-    std::unique_ptr<remoteio::CRioContext> m_context;
-    std::unique_ptr<pluginkit::CurrentCall> m_current;
+    plugintest::ExportCall<remoteio::CRioContext> m_context;
 };

@@ -107,13 +107,8 @@ SensorList BuildSensorList(const ControllerData& controller, bool metric)
 
 std::optional<int> ReadSensorValue(const ControllerData& controller, const QString& field)
 {
-    pluginkit::CDeviceAccess device(controller);
-    const std::optional<pluginkit::CConfigImage> io = device.FetchImage(QStringLiteral("nvoIO"));
-    if (!io) {
-        platform::MessageBox(QLatin1String(kUvFetchSelectorFailed), platform::MB_OK);
-        return std::nullopt;
-    }
-    return io->SignedWord(field);
+    return pluginkit::CDeviceAccess(controller).FetchSignedWordOrTell(QStringLiteral("nvoIO"), field,
+                                                                      QLatin1String(kUvFetchSelectorFailed));
 }
 
 std::optional<int> ReadSensorOffset(const ControllerData& controller, const QString& field)

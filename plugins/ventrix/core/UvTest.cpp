@@ -2,17 +2,16 @@
 
 #include "CCorvexProjectDatabase.h"
 #include "CDeviceAccess.h"
-#include "CEngineeringUnit.h"
 #include "CatalogueFields.h"
 #include "CatalogueRecords.h"
 #include "ManualMode.h"
 #include "MessageBox.h"
+#include "UnitValues.h"
 #include "UvCalibration.h"
 
 namespace ventrix {
 
 namespace {
-constexpr int kFahrenheit = 64;
 constexpr int kManualWaitMs = 2000;
 
 bool Assigned(const Terminals& t, const char* key)
@@ -87,10 +86,7 @@ void EnableForMode(const WiringFlags& f, const QString& mode, TestControls& c)
 CUvTest::CUvTest(const ControllerData& controller, bool metric)
     : m_controller(controller), m_device(std::make_unique<pluginkit::CDeviceAccess>(controller))
 {
-    unsigned char british = kFahrenheit, metricUnit = kFahrenheit;
-    if (m_pDLLProjDbsPtr)
-        m_pDLLProjDbsPtr->GetDefaultUnits(QStringLiteral("Temperature"), british, metricUnit);
-    m_unitName = CEngineeringUnit().GetUnitName(metric ? metricUnit : british);
+    m_unitName = pluginkit::ProjectTemperatureUnit(metric);
     values.spaceUnit = values.dischargeUnit = m_unitName;
 }
 
@@ -138,15 +134,7 @@ bool CUvTest::ReadManualValues()
 
 float CUvTest::FromFahrenheit(float value) const
 {
-    if (m_unitName == QLatin1String("Deg F"))
-        return value;
-    CEngineeringUnit units;
-    FromTo request;
-    request.fromIndex = kFahrenheit;
-    request.toIndex = units.GetUnitIndex(m_unitName);
-    request.value = &value;
-    units.Convert(request, 1);
-    return value;
+    return pluginkit::FromFahrenheit(value, m_unitName);
 }
 
 void CUvTest::ShowSensorValue(float value, const char* field, QString& text, QString& unit)
@@ -169,11 +157,7 @@ void CUvTest::ShowSensorValue(float value, const char* field, QString& text, QSt
 
 std::optional<QByteArray> CUvTest::Fetch(const char* nv)
 {
-    const std::optional<NetworkVariableDetails> details =
-        pluginkit::CatalogueNV(m_controller.Controller_Type, QLatin1String(nv));
-    if (!details)
-        return std::nullopt;
-    return m_device->FetchNV(details->NV_Index);
+    return m_device->FetchNV(QLatin1String(nv));
 }
 
 void CUvTest::Refresh()
@@ -231,15 +215,7 @@ void CUvTest::Set()
     manual->SetBitsEnumName(QStringLiteral("AuxEconOut"), v.auxEcon);
     manual->SetBitsEnumName(QStringLiteral("OccStatusOut"), v.occupancy);
     manual->SetBitsEnumName(QStringLiteral("Free1Out"), v.free);
-    const std::optional<NetworkVariableDetails> nv =
-        pluginkit::CatalogueNV(m_controller.Controller_Type, QStringLiteral("nviManValue"));
-    const std::optional<std::uint16_t> selector = nv ? m_device->FetchSelector(nv->NV_Index) : std::nullopt;
-    if (!selector) {
-        platform::MessageBox(QLatin1String(kUvFetchSelectorFailed), platform::MB_OK);
-        return;
-    }
-    if (!m_device->UpdateSelector(*selector, manual->Bytes().left(nv->NV_Size)))
-        platform::MessageBox(QLatin1String(kUvUpdateFailed), platform::MB_OK);
+    m_device->UpdateNVOrTell(*manual, QLatin1String(kUvFetchSelectorFailed), QLatin1String(kUvUpdateFailed));
 }
 
 void CUvTest::SetManualMode(bool on)

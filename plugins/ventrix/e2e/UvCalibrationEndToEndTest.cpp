@@ -1,7 +1,6 @@
 // A UnitVent commissioned by the program, then calibrated through the shipped module's calibration
 // screen (offscreen, driven) against the simulated device: the device's memory file holds the
 // project's nciConfig, and the next commissioning writes nothing to it.
-#include "PluginCall.h"
 #include "PluginExports.h"
 #include "VentrixFixture.h"
 #include "WireLog.h"
@@ -23,18 +22,12 @@ protected:
     }
     void Calibrate(const char* reference)
     {
-        pluginkit::PluginCall call("Ventrix");
-        ASSERT_TRUE(call.Load());
-        auto show = call.Resolve<ShowCalibrationScreenFn>(pluginexports::ShowCalibrationScreen);
-        ASSERT_NE(show, nullptr);
-        Drive([&](QDialog& d) {
+        ShowScreenThroughModule("Ventrix", pluginexports::ShowCalibrationScreen, Record(kName), 0, [&](QDialog& d) {
             d.findChild<QLineEdit*>("1079")->setText(QLatin1String(reference));
             d.findChild<QPushButton*>("1074")->click();
             d.findChild<QPushButton*>("8")->click();
             return d.result();
         });
-        show(Record(kName), 0);
-        pluginkit::SetModalDriver({});
     }
 };
 

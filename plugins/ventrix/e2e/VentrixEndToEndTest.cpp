@@ -149,15 +149,8 @@ protected:
     }
 };
 
-class InProcess : public EndToEnd {
-protected:
-    plugintest::Site SiteKind() const override { return plugintest::Site::InProcess; }
-};
-
-class OverUdp : public EndToEnd {
-protected:
-    plugintest::Site SiteKind() const override { return plugintest::Site::Udp; }
-};
+using InProcess = plugintest::AtSite<EndToEnd, plugintest::Site::InProcess>;
+using OverUdp = plugintest::AtSite<EndToEnd, plugintest::Site::Udp>;
 
 TEST_F(InProcess, TheDeviceHoldsWhatThePagesStored)
 {

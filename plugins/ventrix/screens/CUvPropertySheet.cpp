@@ -2,7 +2,6 @@
 
 #include "CUvOutput.h"
 #include "CWaitCursor.h"
-#include "MessageBox.h"
 #include "SharedSettings.h"
 #include "UvPages.h"
 #include "UvStrings.h"
@@ -22,6 +21,7 @@ CUvPropertySheet::CUvPropertySheet(CUvContext& context, QWidget* parent)
       m_context(context)
 {
     SetContext(&context);
+    SetDiscardQuestion(LoadString(IDS_DISCARD_CHANGES));
 }
 
 void CUvPropertySheet::LoadSharedSettings()
@@ -47,25 +47,6 @@ void CUvPropertySheet::OnOKCommand()
     pluginkit::CWaitCursor wait;
     // The active page is left and every page applies; a refused leave keeps the sheet on it.
     PressButton(pluginkit::SheetButton::OK);
-}
-
-bool CUvPropertySheet::MayDiscard()
-{
-    return !IsApplyEnabled() ||
-           platform::MessageBox(LoadString(IDS_DISCARD_CHANGES), platform::MB_YESNO | platform::MB_ICONQUESTION) ==
-               platform::IDYES;
-}
-
-void CUvPropertySheet::OnCancelCommand()
-{
-    if (MayDiscard())
-        PressButton(pluginkit::SheetButton::Cancel);
-}
-
-void CUvPropertySheet::OnCloseBox()
-{
-    if (MayDiscard())
-        PressButton(pluginkit::SheetButton::Cancel);
 }
 
 void RunConfigurationScreen(CUvContext& context)

@@ -24,13 +24,8 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnOKCommand() override;
-    void OnCancelCommand() override;
-    void OnCloseBox() override;
 
 private:
-    // The question while Apply is enabled; true to go on.
-    bool MayDiscard();
-
     class SheetImages : public IUvImages {
     public:
         explicit SheetImages(CUvPropertySheet& sheet) : m_sheet(sheet) {}

@@ -13,21 +13,12 @@ void RunCalibrationScreen(CUvContext& context)
     const bool metric = context.m_nUnitsIndex == 1;
     SensorList list = BuildSensorList(controller, metric);
 
-    pluginkit::SensorCalibrationScreen screen;
-    screen.caption = QStringLiteral("Sensor Calibration Screen for %1").arg(controller.Controller_Name);
+    pluginkit::SensorCalibrationScreen screen =
+        pluginkit::FieldCalibrationScreen(controller, &ReadSensorValue, &ReadSensorOffset, &WriteSensorOffset);
     screen.rows = std::move(list.rows);
     screen.listed = list.listed;
     screen.degreesC = QLatin1String(kUnitDegC);
     screen.degreesF = QLatin1String(kUnitDegF);
-    screen.readRaw = [controller](const pluginkit::SensorRow& row) {
-        return ReadSensorValue(controller, row.readingField);
-    };
-    screen.readRawOffset = [controller](const pluginkit::SensorRow& row) {
-        return ReadSensorOffset(controller, row.offsetField);
-    };
-    screen.writeRawOffset = [controller](const pluginkit::SensorRow& row, std::int64_t raw) {
-        return WriteSensorOffset(controller, row.offsetField, raw);
-    };
     screen.help = [] { pluginkit::ShowHelp(QLatin1String(kUvCalibrationHelp)); };
     pluginkit::CSensorCalibrationDlg dialog(std::move(screen));
     dialog.DoModal();

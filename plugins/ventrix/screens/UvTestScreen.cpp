@@ -87,10 +87,7 @@ CUvTestDlg::CUvTestDlg(const ControllerData& controller, bool metric, QWidget* p
 
     auto* buttons = new QHBoxLayout;
     auto button = [&](const char* text, int id) {
-        auto* b = pluginkit::Named(new QPushButton(QLatin1String(text), this), id);
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-        return b;
+        return pluginkit::AddCommandButton(this, buttons, QLatin1String(text), id);
     };
     connect(button("&Set", IDC_SET), &QPushButton::clicked, this, &CUvTestDlg::OnSet);
     connect(button("&Refresh", IDC_REFRESH), &QPushButton::clicked, this, &CUvTestDlg::OnRefresh);
@@ -149,18 +146,13 @@ void CUvTestDlg::EnableControls()
 void CUvTestDlg::ToControls()
 {
     const UvTestValues& v = m_test.values;
-    auto select = [](QComboBox* combo, const QString& text) {
-        const int index = combo->findText(text);
-        if (index >= 0)
-            combo->setCurrentIndex(index);
-    };
-    select(m_fan, v.fan);
-    select(m_stage1, v.stage1);
-    select(m_stage2, v.stage2);
-    select(m_mode, v.mode);
-    select(m_auxEcon, v.auxEcon);
-    select(m_occupancy, v.occupancy);
-    select(m_free, v.free);
+    pluginkit::SelectText(m_fan, v.fan);
+    pluginkit::SelectText(m_stage1, v.stage1);
+    pluginkit::SelectText(m_stage2, v.stage2);
+    pluginkit::SelectText(m_mode, v.mode);
+    pluginkit::SelectText(m_auxEcon, v.auxEcon);
+    pluginkit::SelectText(m_occupancy, v.occupancy);
+    pluginkit::SelectText(m_free, v.free);
     m_position->setText(QString::number(v.heatCoolPosition));
     m_econPosition->setText(QString::number(v.econPosition));
     m_space->setText(v.spaceText);
@@ -173,15 +165,8 @@ void CUvTestDlg::ToControls()
 bool CUvTestDlg::FromControls()
 {
     UvTestValues& v = m_test.values;
-    for (QLineEdit* edit : {m_position, m_econPosition}) {
-        bool ok = false;
-        const int value = edit->text().toInt(&ok);
-        if (!ok || value < 0 || value > 100) {
-            platform::MessageBox(QStringLiteral("Please enter an integer between 0 and 100."), platform::MB_OK);
-            edit->setFocus();
-            return false;
-        }
-    }
+    if (!pluginkit::HoldWholeNumbers({m_position, m_econPosition}, 0, 100))
+        return false;
     v.heatCoolPosition = m_position->text().toInt();
     v.econPosition = m_econPosition->text().toInt();
     v.fan = m_fan->currentText();

@@ -4,12 +4,9 @@
 // catalogue), and the plug-in's call context on it with the project's settings, made current as an
 // export makes it.
 #include "CConfigImage.h"
-#include "CCorvexProjectDatabase.h"
 #include "CUvContext.h"
 #include "ControllerModels.h"
 #include "PluginFixture.h"
-
-#include <memory>
 
 class VentrixTest : public plugintest::PluginTest {
 protected:
@@ -34,7 +31,7 @@ protected:
     }
     void TearDown() override
     {
-        m_current.reset();
+        m_context.End();
         PluginTest::TearDown();
     }
     virtual plugintest::Site SiteKind() const { return plugintest::Site::Offline; }
@@ -42,39 +39,18 @@ protected:
     // A call begins as an export begins it: refresh 55 s, failure-detect 300 s, line frequency 0.
     void Begin(int units = 0, int lineFrequency = 0)
     {
-        m_current.reset();
-        m_context = std::make_unique<ventrix::CUvContext>();
-        m_context->Begin(pluginkit::CallEntry{.record = Record(QLatin1String(kName)),
-                                              .refreshTime = 55,
-                                              .failureDetectTime = 300,
-                                              .lineFrequency = lineFrequency,
-                                              .unitsIndex = units});
-        m_current = std::make_unique<pluginkit::CurrentCall>(*m_context);
+        m_context.Begin(plugintest::HostEntry(Record(QLatin1String(kName)), units, lineFrequency));
     }
     ventrix::CUvContext& context() { return *m_context; }
 
     // The project's image of a file variable, as hex text.
-    QString FV(const char* name)
-    {
-        QString text;
-        const ControllerData r = Record(QLatin1String(kName));
-        Db().GetFVDataFromProjDbs(r.Network_ID, r.Subnet_ID, r.Controller_ID, QLatin1String(name), text);
-        return text;
-    }
+    QString FV(const char* name) { return StoredFV(Record(QLatin1String(kName)), QLatin1String(name)); }
     bool StoreFV(const char* name, const QString& hex)
     {
-        const ControllerData r = Record(QLatin1String(kName));
-        return Db().SetFVDataInProjDbs(r.Network_ID, r.Subnet_ID, r.Controller_ID, QLatin1String(name), hex) != 0;
+        return PluginTest::StoreFV(Record(QLatin1String(kName)), QLatin1String(name), hex);
     }
-    QString NV(const char* name)
-    {
-        QString text;
-        const ControllerData r = Record(QLatin1String(kName));
-        Db().GetNVDataFromProjDbs(r.Network_ID, r.Subnet_ID, r.Controller_ID, QLatin1String(name), text);
-        return text;
-    }
+    QString NV(const char* name) { return StoredNV(Record(QLatin1String(kName)), QLatin1String(name)); }
 
     CController* m_uv = nullptr;
-    std::unique_ptr<ventrix::CUvContext> m_context;
-    std::unique_ptr<pluginkit::CurrentCall> m_current;
+    plugintest::ExportCall<ventrix::CUvContext> m_context;
 };

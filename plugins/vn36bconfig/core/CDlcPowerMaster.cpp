@@ -6,7 +6,7 @@
 #include "CDlcSheetData.h"
 #include "CNVBindHelper.h"
 #include "CVN36BContext.h"
-#include "CatalogueLookups.h"
+#include "CatalogueFields.h"
 #include "ControllerModels.h"
 
 #include <vector>
@@ -50,7 +50,7 @@ QStringList NamesOfType(int network, int type, bool* read = nullptr)
 // Whether the controller's NV of that name is bound on its own side (the catalogue's index and direction).
 bool IsBound(const ControllerData& controller, const QString& nvName)
 {
-    const auto nv = CatalogueNV(controller.Controller_Type, nvName);
+    const auto nv = pluginkit::CatalogueNV(controller.Controller_Type, nvName);
     return nv && m_pDLLProjDbsPtr->CheckNVBound(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID,
                                                 nv->Direction == 1 ? 1 : 0, nv->NV_Index);
 }
@@ -196,7 +196,7 @@ void CDlcPowerMaster::RemovePowerMasterBindings()
         {ctype::VN36C, kCascadeOut}, {ctype::VN36A, kCascadeOut}, {ctype::VN36A, kTotalOut}};
     pluginkit::CNVBindHelper helper(static_cast<short>(network), m_context.m_pfnControllerChanged);
     for (const auto& [type, name] : passes) {
-        const auto nv = CatalogueNV(type, name);
+        const auto nv = pluginkit::CatalogueNV(type, name);
         if (!nv)
             continue;
         CNVBindDetails pattern;

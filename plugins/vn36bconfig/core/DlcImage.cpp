@@ -8,7 +8,7 @@
 #include "CEchelonBusAddress.h"
 #include "CEngineeringUnit.h"
 #include "CVN36BContext.h"
-#include "CatalogueLookups.h"
+#include "CatalogueFields.h"
 #include "ControllerModels.h"
 #include "DlcLoadObjects.h"
 #include "MessageBox.h"
@@ -139,13 +139,13 @@ uint16_t ShedInputIndex(int controllerType, int objectId)
 {
     const QString name =
         objectId == 0 ? QStringLiteral("nviDlcShed") : QStringLiteral("nviDlcShedIn_%1").arg(objectId - 1);
-    const auto nv = CatalogueNV(controllerType, name);
+    const auto nv = pluginkit::CatalogueNV(controllerType, name);
     return nv ? uint16_t(nv->NV_Index) : 0;
 }
 
 uint16_t PulseMeterNVIndex()
 {
-    const auto nv = CatalogueNV(ctype::VN36C, QStringLiteral("nvoCascadeOut"));
+    const auto nv = pluginkit::CatalogueNV(ctype::VN36C, QStringLiteral("nvoCascadeOut"));
     return nv ? uint16_t(nv->NV_Index) : 290;
 }
 

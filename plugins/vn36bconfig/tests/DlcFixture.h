@@ -13,7 +13,6 @@ protected:
     void SetUp() override
     {
         VN36BTest::SetUp();
-        s_reported.clear();
         context.SetCallback(&Report);
     }
 
@@ -37,12 +36,7 @@ protected:
                     {kNetwork, controller.Subnet_ID, controller.Controller_ID, objectId})
             .toInt();
     }
-    QString StoredFile(const QString& name)
-    {
-        QString image;
-        Db().GetFVDataFromProjDbs(kNetwork, vn36b.Subnet_ID, vn36b.Controller_ID, name, image);
-        return image;
-    }
+    QString StoredFile(const QString& name) { return StoredFV(vn36b, name); }
     QString StoredFiles()
     {
         return StoredFile("Demand_Limit_Control_Config") + "|" + StoredFile("Load_Assignment_File");
@@ -77,7 +71,4 @@ protected:
     }
     static constexpr int LoadRecord(int n) { return 95 + 84 * (n - 1); }
     static constexpr int Entry(int m) { return 4296 + 30 * (m - 1); }
-
-    static void Report(QString name, std::uint32_t state) { s_reported << QString("%1=%2").arg(name).arg(state); }
-    static inline QStringList s_reported;
 };

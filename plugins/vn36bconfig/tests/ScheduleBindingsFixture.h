@@ -4,18 +4,11 @@
 #include "ScheduleBindings.h"
 #include "VN36BPluginFixture.h"
 
-inline QStringList g_reported;
-inline void Report(QString name, std::uint32_t state)
-{
-    g_reported << QString("%1=%2").arg(name).arg(state);
-}
-
 class ScheduleBindingsTest : public VN36BTest {
 protected:
     void SetUp() override
     {
         VN36BTest::SetUp();
-        g_reported.clear();
         k2410 = Add("T1", ctype::K2410, 5, 2);
         vn36c = Add("C1", ctype::VN36C, 6, 0);
         for (int key : {0, 2, 5})

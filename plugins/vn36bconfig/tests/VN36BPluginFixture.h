@@ -18,12 +18,18 @@ protected:
     void SetUp() override
     {
         PluginTest::SetUp();
+        Reported().clear();
         ASSERT_TRUE(MakePlant());
         ASSERT_EQ(m_network->GetNetworkID(), kNetwork);
         vn36b = Add("VN36B_1", ctype::VN36B, 125, 2);
         context.Begin(vn36b);
         context.FindControllerIndex();
     }
+
+    // What the plug-in told the host through its callback, "<name>=<state>", in order.
+    using Host = plugintest::HostCallback<'='>;
+    static void Report(QString name, std::uint32_t state) { Host::Notify(name, state); }
+    static QStringList& Reported() { return Host::Reports(); }
 
     // A controller added as the program adds it, at that node, read back with its row id.
     ControllerData Add(const QString& name, int type, int node, int configState = 1, int subnet = kSubnet)
@@ -61,11 +67,7 @@ protected:
     }
     QString ExtensionText(const ControllerData& controller, short type)
     {
-        QString text;
-        if (!Db().GetExtensionRecord(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID, type,
-                                     text, 0, 0))
-            return QStringLiteral("<none>");
-        return text;
+        return ExtensionRecord(controller, type, QStringLiteral("<none>"));
     }
     // The bindings of the network as "source.output -> target.input group origin".
     QStringList Bindings()

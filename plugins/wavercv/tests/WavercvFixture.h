@@ -54,52 +54,32 @@ protected:
     void TearDown() override
     {
         m_receiver.reset();
-        m_current.reset();
-        m_context.reset();
+        m_context.End();
         PluginTest::TearDown();
     }
 
     // A call begins as the configuration export begins it.
     void Begin()
     {
-        m_current.reset();
-        m_context = std::make_unique<pluginkit::CCallContext>();
-        m_context->Begin(pluginkit::CallEntry{.record = Receiver(),
-                                              .refreshTime = 60,
-                                              .failureDetectTime = 120,
-                                              .callback = &Notify});
-        m_current = std::make_unique<pluginkit::CurrentCall>(*m_context);
+        m_context.Begin(pluginkit::CallEntry{.record = Receiver(),
+                                             .refreshTime = 60,
+                                             .failureDetectTime = 120,
+                                             .callback = &Notify});
     }
     pluginkit::CCallContext& context() { return *m_context; }
     ControllerData Receiver() { return Record(QLatin1String(kReceiver)); }
 
     // What the plug-in told the host, "<name>|<state>", in order.
-    static QStringList& Reports()
-    {
-        static QStringList reports;
-        return reports;
-    }
-    static void Notify(QString name, std::uint32_t state) { Reports() << QStringLiteral("%1|%2").arg(name).arg(state); }
+    using Host = plugintest::HostCallback<'|'>;
+    static QStringList& Reports() { return Host::Reports(); }
+    static void Notify(QString name, std::uint32_t state) { Host::Notify(name, state); }
 
     // The receiver's images as the project holds them, hex text.
-    QString FV(const char* name)
-    {
-        QString text;
-        const ControllerData r = Receiver();
-        Db().GetFVDataFromProjDbs(r.Network_ID, r.Subnet_ID, r.Controller_ID, QLatin1String(name), text);
-        return text;
-    }
-    QString NV(const char* name)
-    {
-        QString text;
-        const ControllerData r = Receiver();
-        Db().GetNVDataFromProjDbs(r.Network_ID, r.Subnet_ID, r.Controller_ID, QLatin1String(name), text);
-        return text;
-    }
+    QString FV(const char* name) { return StoredFV(Receiver(), QLatin1String(name)); }
+    QString NV(const char* name) { return StoredNV(Receiver(), QLatin1String(name)); }
     bool StoreFV(const char* name, const QString& hex)
     {
-        const ControllerData r = Receiver();
-        return Db().SetFVDataInProjDbs(r.Network_ID, r.Subnet_ID, r.Controller_ID, QLatin1String(name), hex) != 0;
+        return PluginTest::StoreFV(Receiver(), QLatin1String(name), hex);
     }
     // The receiver as the dialog loads it, afresh, with its used slots.
     wavercv::CWirelessReceiver& LoadReceiver()
@@ -110,13 +90,7 @@ protected:
         return *m_receiver;
     }
     // The sensor names record as stored; empty when there is none.
-    QString Names()
-    {
-        QString text;
-        const ControllerData r = Receiver();
-        Db().GetExtensionRecord(r.Network_ID, r.Subnet_ID, r.Controller_ID, 211, text, 0, 0);
-        return text;
-    }
+    QString Names() { return ExtensionRecord(Receiver(), 211); }
     void StoreNames(const QStringList& names)
     {
         const ControllerData r = Receiver();
@@ -176,8 +150,7 @@ protected:
     }
     int BindingCount() { return Value("SELECT COUNT(*) FROM \"Controller_Binding\"").toInt(); }
 
-    std::unique_ptr<pluginkit::CCallContext> m_context;
-    std::unique_ptr<pluginkit::CurrentCall> m_current;
+    plugintest::ExportCall<> m_context;
     std::unique_ptr<wavercv::CWirelessReceiver> m_receiver;
     std::vector<int> m_used;
 };

@@ -5,16 +5,12 @@
 #include "CAdapterConfigDlg.h"
 #include "CChangePasswordDlg.h"
 #include "CSpinButtonCtrl.h"
-#include "PluginCall.h"
-#include "PluginExports.h"
 #include "Screenshot.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <cstdio>
 
 namespace {
 
@@ -39,14 +35,7 @@ protected:
     // The configuration screen through the module's export; the changed flag it leaves.
     int RunExport()
     {
-        pluginkit::PluginCall call("ADAPTCFG");
-        EXPECT_TRUE(call.Load());
-        auto show = call.Resolve<ShowConfigurationScreenFn>(pluginexports::ShowConfigurationScreen);
-        EXPECT_NE(show, nullptr);
-        int changed = 7;
-        if (show)
-            show(adapter, &changed, 55, 300, 0, 1, nullptr);
-        return changed;
+        return ShowConfigurationThroughModule("ADAPTCFG", plugintest::HostEntry(adapter, 1), {}, 7);
     }
 };
 
@@ -145,17 +134,7 @@ TEST_F(AdapterDialogTest, TheReportExportWritesTheTimerButNotThePassword)
 {
     StoreImage("OtherInfo", "00");
     StoreImage("Password", Hex("Zq7s3cr9"));
-    pluginkit::PluginCall call("ADAPTCFG");
-    ASSERT_TRUE(call.Load());
-    auto document = call.Resolve<DocumentControllerFn>(pluginexports::DocumentController);
-    ASSERT_NE(document, nullptr);
-    char* text = nullptr;
-    size_t size = 0;
-    FILE* file = open_memstream(&text, &size);
-    document(adapter, 1, file);
-    std::fclose(file);
-    const QString report = QString::fromLatin1(text, qsizetype(size));
-    std::free(text);
+    const QString report = QString::fromLatin1(DocumentThroughModule("ADAPTCFG", adapter, 1));
     EXPECT_TRUE(report.contains(" : 0  Min")) << report.toStdString();
     EXPECT_TRUE(report.contains("End of RUDE Configuration"));
     EXPECT_FALSE(report.contains("Zq7s3cr9"));

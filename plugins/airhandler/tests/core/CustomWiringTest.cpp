@@ -78,19 +78,10 @@ class CustomWiring : public AirhandlerTest {
 protected:
     QString Report()
     {
-        std::FILE* file = std::tmpfile();
-        {
+        return QString::fromUtf8(testsupport::written([&](std::FILE* file) {
             platform::CReportWriter writer(file, 8, 80, platform::ReportVariant::Plugin, &airhandler::strings());
             airhandler::WriteCustomWiringReport(writer, context());
-        }
-        std::fflush(file);
-        std::rewind(file);
-        QByteArray text;
-        char buffer[4096];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-            text.append(buffer, qsizetype(n));
-        std::fclose(file);
-        return QString::fromUtf8(text);
+        }));
     }
 };
 

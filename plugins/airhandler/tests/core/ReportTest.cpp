@@ -12,15 +12,8 @@ class Report : public AirhandlerTest {
 protected:
     QString Written()
     {
-        std::FILE* file = std::tmpfile();
-        airhandler::DocumentController(context(), file);
-        std::rewind(file);
-        QByteArray text;
-        char buffer[4096];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-            text.append(buffer, qsizetype(n));
-        std::fclose(file);
-        return QString::fromUtf8(text);
+        return QString::fromUtf8(
+            testsupport::written([&](std::FILE* file) { airhandler::DocumentController(context(), file); }));
     }
     static QString Title(const QString& text)
     {

@@ -3,16 +3,12 @@
 // and stores nothing, and the documentation export.
 #include "AirhandlerFixture.h"
 #include "CCVAHUOutput.h"
-#include "PluginCall.h"
-#include "PluginExports.h"
 #include "PropertySheet.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-
-#include <cstdio>
 
 namespace {
 
@@ -26,17 +22,9 @@ protected:
     // The screen through the module; the driver works the sheet. *changed starts at -5.
     int Show(std::function<int(pluginkit::PropertySheet&)> steps)
     {
-        pluginkit::PluginCall call("Airhandler");
-        EXPECT_TRUE(call.Load());
-        auto show = call.Resolve<ShowConfigurationScreenFn>(pluginexports::ShowConfigurationScreen);
-        EXPECT_NE(show, nullptr);
-        if (!show)
-            return -99;
-        Drive([steps](QDialog& shown) { return steps(static_cast<pluginkit::PropertySheet&>(shown)); });
-        int changed = -5;
-        show(Ahu(), &changed, 55, 300, 0, 0, nullptr);
-        pluginkit::SetModalDriver({});
-        return changed;
+        return ShowConfigurationThroughModule("Airhandler", plugintest::HostEntry(Ahu()), [steps](QDialog& shown) {
+            return steps(static_cast<pluginkit::PropertySheet&>(shown));
+        });
     }
     static void Press(pluginkit::PropertySheet& sheet, int id) { sheet.Button(id)->click(); }
     static void Choose(pluginkit::PropertySheet& sheet, int id, const char* text)
@@ -138,33 +126,22 @@ TEST_F(Exports, EachPageOpensItsHelpKeyword)
         Press(sheet, pluginkit::IDCANCEL_BUTTON);
         return sheet.result();
     });
-    QStringList keywords;
-    for (const QString& call : HelpCalls())
-        keywords << call.section('|', 1);
-    EXPECT_EQ(keywords, QStringList({"Configuring DEZAD Controller Outputs", "Configuring DEZAD Controller Inputs",
-                                     "Configuring DEZAD Controller H/C Stages",
-                                     "Configuring DEZAD Controller Economizer",
-                                     "Configuring DEZAD Controller Equipment Control",
-                                     "Configuring DEZAD Controller Zone Options",
-                                     "Configuring DEZAD Controller Miscellaneous Settings",
-                                     "Configuring DEZAD Controller Custom Wiring",
-                                     "Configuring DEZAD Controller PID"}));
+    EXPECT_EQ(HelpKeywords(), QStringList({"Configuring DEZAD Controller Outputs",
+                                           "Configuring DEZAD Controller Inputs",
+                                           "Configuring DEZAD Controller H/C Stages",
+                                           "Configuring DEZAD Controller Economizer",
+                                           "Configuring DEZAD Controller Equipment Control",
+                                           "Configuring DEZAD Controller Zone Options",
+                                           "Configuring DEZAD Controller Miscellaneous Settings",
+                                           "Configuring DEZAD Controller Custom Wiring",
+                                           "Configuring DEZAD Controller PID"}));
     for (const QString& call : HelpCalls())
         EXPECT_TRUE(call.section('|', 0, 0).endsWith("/Lumetra.hlp")) << call.toStdString();
 }
 
 TEST_F(Exports, TheDocumentationExportWritesTheSections)
 {
-    pluginkit::PluginCall call("Airhandler");
-    ASSERT_TRUE(call.Load());
-    auto document = call.Resolve<DocumentControllerFn>(pluginexports::DocumentController);
-    ASSERT_NE(document, nullptr);
-    std::FILE* file = std::tmpfile();
-    document(Ahu(), 0, file);
-    std::rewind(file);
-    QByteArray text(32768, '\0');
-    text.resize(qsizetype(std::fread(text.data(), 1, size_t(text.size()), file)));
-    std::fclose(file);
+    const QByteArray text = DocumentThroughModule("Airhandler", Ahu());
     EXPECT_TRUE(text.startsWith("\n\n" + QByteArray(70, '=')));
     EXPECT_TRUE(text.contains("CONFIGURATION SUMMARY FOR AHU_001"));
     EXPECT_TRUE(text.contains("End of the Inputs Page Summary\n"));

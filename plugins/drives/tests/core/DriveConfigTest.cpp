@@ -40,7 +40,7 @@ TEST(ScaledValues, AStepTypedAsADecimalStoresThatStepAndValuesBetweenStepsAreTru
 
 TEST_F(DriveTest, ScaledNVsReadAndWriteTheirOneFieldSignedOrNot)
 {
-    drivetest::CallOn call(vfd);
+    plugintest::ExportCall<> call(plugintest::HostEntry(vfd));
     ASSERT_TRUE(drives::WriteScaledNV(vfd, "nciMaxSpeed", 50, 200, true));
     EXPECT_EQ(Stored(vfd, "nciMaxSpeed"), "2710/1");
     ASSERT_TRUE(drives::WriteScaledNV(vfd, "nciDrvSpeedScale", -50, 200, true));

@@ -49,8 +49,8 @@ protected:
 
 TEST_F(DriveScreensTest, VfdParametersApplyStoresTheScaledValuesAndTheHostsHeartbeats)
 {
-    drivetest::CallOn call(vfd, 55, 300);
-    drives::CDriveParametersDlg dialog(call.context);
+    plugintest::ExportCall<> call({.record = vfd, .refreshTime = 55, .failureDetectTime = 300});
+    drives::CDriveParametersDlg dialog(*call);
     Drive([this](QDialog& shown) {
         EXPECT_EQ(shown.windowTitle(), "Configuration Screen For VFD_1");
         EXPECT_EQ(Control<QLineEdit>(shown, 4004)->text(), "60.0") << "the catalogue's 60 Hz";
@@ -67,15 +67,15 @@ TEST_F(DriveScreensTest, VfdParametersApplyStoresTheScaledValuesAndTheHostsHeart
         return shown.result();
     });
     EXPECT_EQ(dialog.DoModal(), QDialog::Accepted);
-    EXPECT_TRUE(call.context.ConfigChanged());
+    EXPECT_TRUE(call->ConfigChanged());
     EXPECT_EQ(HelpCalls().size(), 1);
     EXPECT_TRUE(HelpCalls().value(0).endsWith("|Configuring Drive parameters"));
 }
 
 TEST_F(DriveScreensTest, AMinimumAboveTheMaximumIsRefusedAtApplyAndTheDialogKeepsItsEdits)
 {
-    drivetest::CallOn call(vfd);
-    drives::CDriveParametersDlg dialog(call.context);
+    plugintest::ExportCall<> call(plugintest::HostEntry(vfd));
+    drives::CDriveParametersDlg dialog(*call);
     Drive([this](QDialog& shown) {
         Type(shown, 4013, "40");
         Type(shown, 4014, "45");
@@ -95,13 +95,13 @@ TEST_F(DriveScreensTest, AMinimumAboveTheMaximumIsRefusedAtApplyAndTheDialogKeep
     });
     EXPECT_EQ(dialog.DoModal(), QDialog::Rejected);
     EXPECT_EQ(Marked(vfd), 0);
-    EXPECT_FALSE(call.context.ConfigChanged());
+    EXPECT_FALSE(call->ConfigChanged());
 }
 
 TEST_F(DriveScreensTest, AnAdvancedChangeAloneEnablesApplyWhichWritesTheSixParametersToo)
 {
-    drivetest::CallOn call(vfd, 60, 120);
-    drives::CDriveParametersDlg dialog(call.context);
+    plugintest::ExportCall<> call({.record = vfd, .refreshTime = 60, .failureDetectTime = 120});
+    drives::CDriveParametersDlg dialog(*call);
     int advancedRuns = 0;
     Drive([&](QDialog& shown) {
         if (auto* advanced = qobject_cast<drives::CDriveAdvancedDlg*>(&shown)) {
@@ -149,8 +149,8 @@ TEST_F(DriveScreensTest, TheTkOpensANegativeScaleAsItsMagnitudeWithReverseTicked
 {
     StoreImage(tk, "nciDrvSpeedScale", Word(-10000));
     Unmark(tk);
-    drivetest::CallOn call(tk);
-    drives::CTKDriveDlg dialog(call.context);
+    plugintest::ExportCall<> call(plugintest::HostEntry(tk));
+    drives::CTKDriveDlg dialog(*call);
     Drive([this](QDialog& shown) {
         EXPECT_EQ(Control<QLineEdit>(shown, 4012)->text(), "50.000");
         EXPECT_TRUE(Control<QCheckBox>(shown, drives::IDC_REVERSE)->isChecked());
@@ -176,13 +176,13 @@ TEST_F(DriveScreensTest, TheTkOpensANegativeScaleAsItsMagnitudeWithReverseTicked
     EXPECT_EQ(dialog.DoModal(), QDialog::Accepted);
     EXPECT_EQ(Stored(tk, "nciDrvSpeedScale"), Word(-10000) + "/0") << "-50 % again";
     EXPECT_EQ(Stored(tk, "nciNmlFreq"), Word(500) + "/1");
-    EXPECT_TRUE(call.context.ConfigChanged());
+    EXPECT_TRUE(call->ConfigChanged());
 }
 
 TEST_F(DriveScreensTest, TickingReverseWithoutAScaleIsRefusedWithItsMessage)
 {
-    drivetest::CallOn call(tk);
-    drives::CTKDriveDlg dialog(call.context);
+    plugintest::ExportCall<> call(plugintest::HostEntry(tk));
+    drives::CTKDriveDlg dialog(*call);
     Drive([this](QDialog& shown) {
         Control<QCheckBox>(shown, drives::IDC_REVERSE)->click();
         Press(shown, drives::IDC_OK);
@@ -194,7 +194,7 @@ TEST_F(DriveScreensTest, TickingReverseWithoutAScaleIsRefusedWithItsMessage)
         return shown.result();
     });
     EXPECT_EQ(dialog.DoModal(), QDialog::Rejected);
-    EXPECT_FALSE(call.context.ConfigChanged());
+    EXPECT_FALSE(call->ConfigChanged());
 }
 
 TEST_F(DriveScreensTest, TheExportsOfEachModuleServeItsModel)
@@ -258,8 +258,8 @@ TEST_F(DriveScreensTest, TheExportsOfEachModuleServeItsModel)
 
 TEST_F(DriveScreensTest, Looks)
 {
-    drivetest::CallOn call(vfd);
-    drives::CDriveParametersDlg parameters(call.context);
+    plugintest::ExportCall<> call(plugintest::HostEntry(vfd));
+    drives::CDriveParametersDlg parameters(*call);
     Drive([](QDialog& shown) {
         shown.adjustSize();
         testsupport::screenshot(&shown, qobject_cast<drives::CDriveAdvancedDlg*>(&shown) ? "drivecfg-advanced"
@@ -269,8 +269,8 @@ TEST_F(DriveScreensTest, Looks)
         return 2;
     });
     parameters.DoModal();
-    drivetest::CallOn tkCall(tk);
-    drives::CTKDriveDlg tkDialog(tkCall.context);
+    plugintest::ExportCall<> tkCall(plugintest::HostEntry(tk));
+    drives::CTKDriveDlg tkDialog(*tkCall);
     Drive([](QDialog& shown) {
         shown.adjustSize();
         testsupport::screenshot(&shown, "tkvfd-parameters");

@@ -1,10 +1,8 @@
 // The configuration summary of each module for a controller with its model catalogue's images, as
-// the Parts' sections give it (ExpectedSummaries.h).
+// ExpectedSummaries.h gives it.
 #include "FamilyDocuments.h"
 #include "FamilyFixture.h"
 #include "ExpectedSummaries.h"
-
-#include <QFile>
 
 using fancoil::Model;
 
@@ -14,14 +12,7 @@ class DocumentationTest : public fancoiltest::FamilyTest {
 protected:
     QByteArray Written(Model model)
     {
-        const QString path = m_dir.file(QString("%1.txt").arg(fancoiltest::NameOf(model)));
-        FILE* file = std::fopen(path.toLocal8Bit().constData(), "wb");
-        EXPECT_TRUE(file);
-        fancoil::WriteDocumentation(Use(model), file);
-        std::fclose(file);
-        QFile in(path);
-        EXPECT_TRUE(in.open(QIODevice::ReadOnly));
-        return in.readAll();
+        return testsupport::written([&](FILE* file) { fancoil::WriteDocumentation(Use(model), file); });
     }
 };
 

@@ -1,8 +1,6 @@
 // The configuration sheet of each shipped module as the host calls it, and through the program's
 // Application Selection: the changed flag, the discard question, help, and what OK and Apply store.
 #include "CDeviceAccess.h"
-#include "PluginCall.h"
-#include "PluginExports.h"
 #include "PluginHelp.h"
 #include "PluginHost.h"
 #include "ScreensFixture.h"
@@ -27,23 +25,16 @@ protected:
     // the changed int as the export left it, preset 7.
     int Show(Model model, std::function<void(pluginkit::PropertySheet&)> steps)
     {
-        const Variant& v = VariantOf(model);
-        pluginkit::PluginCall plugin(QLatin1String(v.module));
-        EXPECT_TRUE(plugin.Load());
-        auto show = plugin.Resolve<ShowConfigurationScreenFn>(pluginexports::ShowConfigurationScreen);
-        EXPECT_NE(show, nullptr);
-        if (!show)
-            return -1;
-        Drive([&](QDialog& dialog) {
-            auto& sheet = static_cast<pluginkit::PropertySheet&>(dialog);
-            EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Configuration Screen For ") + NameOf(model));
-            steps(sheet);
-            EXPECT_TRUE(sheet.HasEnded());
-            return sheet.result();
-        });
-        int changed = 7;
-        show(Record(NameOf(model)), &changed, 55, 300, 0, 1, nullptr);
-        return changed;
+        return ShowConfigurationThroughModule(
+            QLatin1String(VariantOf(model).module), plugintest::HostEntry(Record(NameOf(model)), 1),
+            [&](QDialog& dialog) {
+                auto& sheet = static_cast<pluginkit::PropertySheet&>(dialog);
+                EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Configuration Screen For ") + NameOf(model));
+                steps(sheet);
+                EXPECT_TRUE(sheet.HasEnded());
+                return sheet.result();
+            },
+            7);
     }
     static QWidget& Output(pluginkit::PropertySheet& sheet) { return *sheet.GetPage(0)->Window(); }
 };

@@ -42,10 +42,7 @@ protected:
     void Open(const char* thermostat = kName)
     {
         CloseSheet();
-        m_current.reset();
-        m_context = std::make_unique<k2410::CK2410Context>();
-        m_context->Begin(pluginkit::CallEntry{.record = Record(QLatin1String(thermostat))});
-        m_current = std::make_unique<pluginkit::CurrentCall>(*m_context);
+        m_context.Begin(pluginkit::CallEntry{.record = Record(QLatin1String(thermostat))});
         OpenSheet();
     }
     QTreeWidgetItem* Root() { return m_page->Tree()->topLevelItem(0); }

@@ -3,8 +3,6 @@
 // and the Configuration ID button.
 #include "CK2410CSPropSheet.h"
 #include "K2410Fixture.h"
-#include "PluginCall.h"
-#include "PluginExports.h"
 #include "PropertyPage.h"
 #include "PropertySheet.h"
 #include "Screenshot.h"
@@ -23,21 +21,13 @@ protected:
     // The screen through the module; the steps work the sheet. *changed starts at -5.
     int Show(std::function<void(pluginkit::PropertySheet&)> steps, int units = 0)
     {
-        pluginkit::PluginCall call("K2410CSdll");
-        EXPECT_TRUE(call.Load());
-        auto show = call.Resolve<ShowConfigurationScreenFn>(pluginexports::ShowConfigurationScreen);
-        EXPECT_NE(show, nullptr);
-        if (!show)
-            return -99;
-        Drive([steps](QDialog& shown) {
-            auto& sheet = static_cast<pluginkit::PropertySheet&>(shown);
-            steps(sheet);
-            return sheet.result();
-        });
-        int changed = -5;
-        show(Thermostat(), &changed, 60, 120, 0, units, nullptr);
-        pluginkit::SetModalDriver({});
-        return changed;
+        return ShowConfigurationThroughModule(
+            "K2410CSdll", {.record = Thermostat(), .refreshTime = 60, .failureDetectTime = 120, .unitsIndex = units},
+            [steps](QDialog& shown) {
+                auto& sheet = static_cast<pluginkit::PropertySheet&>(shown);
+                steps(sheet);
+                return sheet.result();
+            });
     }
     static void Press(pluginkit::PropertySheet& sheet, int id) { sheet.Button(id)->click(); }
     // A change on the active page, as any edit of it makes one.

@@ -41,14 +41,11 @@ protected:
     }
     void Open(int units, const std::function<void(QDialog&)>& steps)
     {
-        auto show = m_module->Resolve<ShowCalibrationScreenFn>(pluginexports::ShowCalibrationScreen);
-        ASSERT_NE(show, nullptr);
-        Drive([&](QDialog& dialog) {
-            steps(dialog);
-            return 8;
-        });
-        show(Record(kName), units);
-        pluginkit::SetModalDriver({});
+        ShowScreenThroughModule(*m_module, pluginexports::ShowCalibrationScreen, Record(kName), units,
+                                [&](QDialog& dialog) {
+                                    steps(dialog);
+                                    return 8;
+                                });
     }
     template <class T> static T* Child(QDialog& dialog, int id) { return dialog.findChild<T*>(QString::number(id)); }
     static QString Text(QDialog& dialog, int id) { return Child<QLineEdit>(dialog, id)->text(); }

@@ -38,15 +38,9 @@ protected:
     // The configuration screen through the module; *changed starts at -5.
     int Show(std::function<int(pluginkit::PropertySheet&)> steps, int units = 0, int refresh = 55, int failure = 300)
     {
-        auto show = m_module->Resolve<ShowConfigurationScreenFn>(pluginexports::ShowConfigurationScreen);
-        EXPECT_NE(show, nullptr);
-        if (!show)
-            return -99;
-        Drive([steps](QDialog& shown) { return steps(static_cast<pluginkit::PropertySheet&>(shown)); });
-        int changed = -5;
-        show(Record(kName), &changed, refresh, failure, 0, units, nullptr);
-        pluginkit::SetModalDriver({});
-        return changed;
+        return ShowConfigurationThroughModule(
+            *m_module, {.record = M5100(), .refreshTime = refresh, .failureDetectTime = failure, .unitsIndex = units},
+            [steps](QDialog& shown) { return steps(static_cast<pluginkit::PropertySheet&>(shown)); });
     }
     static void Press(pluginkit::PropertySheet& sheet, int id) { sheet.Button(id)->click(); }
     // A control of the page at that tab, made current first.

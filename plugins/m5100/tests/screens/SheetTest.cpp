@@ -128,14 +128,11 @@ TEST_F(Sheet, EachPageOpensItsHelpKeyword)
         Press(sheet, pluginkit::IDCANCEL_BUTTON);
         return sheet.result();
     });
-    QStringList keywords;
-    for (const QString& call : HelpCalls()) {
-        keywords << call.section('|', 1);
+    for (const QString& call : HelpCalls())
         EXPECT_TRUE(call.section('|', 0, 0).endsWith("/Lumetra.hlp")) << call.toStdString();
-    }
-    EXPECT_EQ(keywords, QStringList({"Configuring M5100 Keyboard and Display", "Configuring M5100 Setpoints",
-                                     "Configuring M5100 System configuration", "Configuring M5100 Schedules",
-                                     "Configuring M5100 Schedule Assign"}));
+    EXPECT_EQ(HelpKeywords(), QStringList({"Configuring M5100 Keyboard and Display", "Configuring M5100 Setpoints",
+                                           "Configuring M5100 System configuration", "Configuring M5100 Schedules",
+                                           "Configuring M5100 Schedule Assign"}));
 }
 
 TEST_F(Sheet, TheTestScreenIsNotAvailable)

@@ -5,7 +5,6 @@
 #include "RioFixture.h"
 #include "RioReport.h"
 
-#include <QFile>
 
 #include <cstdio>
 #include <functional>
@@ -39,16 +38,7 @@ protected:
         ASSERT_TRUE(delta.SetWord("deltapres", 1024));
         ASSERT_TRUE(pluginkit::StoreImages({&select, &names, &pwm, &floating, &delta}));
     }
-    QByteArray Written(const std::function<void(FILE*)>& write)
-    {
-        const QString path = m_dir.file(QStringLiteral("report%1.txt").arg(m_files++));
-        FILE* file = std::fopen(path.toLocal8Bit().constData(), "w");
-        write(file);
-        std::fclose(file);
-        QFile read(path);
-        EXPECT_TRUE(read.open(QIODevice::ReadOnly));
-        return read.readAll();
-    }
+    QByteArray Written(const std::function<void(FILE*)>& write) { return testsupport::written(write); }
     // What the section should read, from the stored values.
     QByteArray Expected(int units)
     {
@@ -105,7 +95,6 @@ protected:
             w.WriteBanner("End of Delta", 70);
         });
     }
-    int m_files = 0;
 };
 
 TEST_F(Report, EachUnitSystemReadsAsTheStoredImages)

@@ -7,11 +7,8 @@
 #include "RioFixture.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QPushButton>
 #include <QTabWidget>
-
-#include <cstdio>
 
 namespace {
 
@@ -20,17 +17,10 @@ protected:
     // The screen through the module; the driver works the sheet. *changed starts at -5.
     int Show(std::function<int(pluginkit::PropertySheet&)> steps)
     {
-        pluginkit::PluginCall call("Remoteio");
-        EXPECT_TRUE(call.Load());
-        auto show = call.Resolve<ShowConfigurationScreenFn>(pluginexports::ShowConfigurationScreen);
-        EXPECT_NE(show, nullptr);
-        if (!show)
-            return -99;
-        Drive([steps](QDialog& shown) { return steps(static_cast<pluginkit::PropertySheet&>(shown)); });
-        int changed = -5;
-        show(Record(kModule), &changed, 55, 300, 0, 0, nullptr);
-        pluginkit::SetModalDriver({});
-        return changed;
+        return ShowConfigurationThroughModule("Remoteio", plugintest::HostEntry(Record(kModule)),
+                                              [steps](QDialog& shown) {
+                                                  return steps(static_cast<pluginkit::PropertySheet&>(shown));
+                                              });
     }
     static void Press(pluginkit::PropertySheet& sheet, int id) { sheet.Button(id)->click(); }
     static void Choose(pluginkit::PropertySheet& sheet, int id, const char* text)
@@ -74,19 +64,9 @@ TEST_F(Exports, ClosingWithNothingStoredLeavesTheFlag)
 
 TEST_F(Exports, TheReportStartsWithItsHeaderLines)
 {
-    pluginkit::PluginCall call("Remoteio");
-    ASSERT_TRUE(call.Load());
-    auto document = call.Resolve<DocumentControllerFn>(pluginexports::DocumentController);
-    ASSERT_NE(document, nullptr);
-    const QString path = m_dir.file("report.txt");
-    FILE* report = std::fopen(path.toLocal8Bit().constData(), "w");
-    ASSERT_NE(report, nullptr);
-    document(Record(kModule), 0, report);
-    std::fclose(report);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = DocumentThroughModule("Remoteio", Record(kModule));
     const QByteArray rule = "/" + QByteArray(71, '*') + "/\n";
-    EXPECT_TRUE(file.readAll().startsWith(rule + "CONFIGURATION SUMMARY FOR RIO_1 \n\n" + rule));
+    EXPECT_TRUE(text.startsWith(rule + "CONFIGURATION SUMMARY FOR RIO_1 \n\n" + rule));
 }
 
 TEST_F(Exports, CommissioningAndTheCallsThatDoNothing)

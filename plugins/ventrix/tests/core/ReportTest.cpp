@@ -15,15 +15,8 @@ class Report : public VentrixTest {
 protected:
     QString Written()
     {
-        std::FILE* file = std::tmpfile();
-        ventrix::DocumentController(context(), file);
-        std::rewind(file);
-        QByteArray text;
-        char buffer[4096];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-            text.append(buffer, qsizetype(n));
-        std::fclose(file);
-        return QString::fromUtf8(text);
+        return QString::fromUtf8(
+            testsupport::written([&](std::FILE* file) { ventrix::DocumentController(context(), file); }));
     }
     static QString Title(const QString& text)
     {

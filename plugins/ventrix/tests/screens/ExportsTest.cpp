@@ -21,20 +21,10 @@ protected:
     // The screen through the module; the driver works the sheet. *changed starts at -5.
     int Show(std::function<int(pluginkit::PropertySheet&)> steps)
     {
-        pluginkit::PluginCall call("Ventrix");
-        EXPECT_TRUE(call.Load());
-        auto show = call.Resolve<ShowConfigurationScreenFn>(pluginexports::ShowConfigurationScreen);
-        EXPECT_NE(show, nullptr);
-        if (!show)
-            return -99;
-        Drive([steps](QDialog& shown) {
+        return ShowConfigurationThroughModule("Ventrix", plugintest::HostEntry(Record(kName)), [steps](QDialog& shown) {
             auto& sheet = static_cast<pluginkit::PropertySheet&>(shown);
             return steps(sheet);
         });
-        int changed = -5;
-        show(Record(kName), &changed, 55, 300, 0, 0, nullptr);
-        pluginkit::SetModalDriver({});
-        return changed;
     }
     static void Press(pluginkit::PropertySheet& sheet, int id) { sheet.Button(id)->click(); }
     static void Choose(pluginkit::PropertySheet& sheet, int id, const char* text)
@@ -148,18 +138,15 @@ TEST_F(Exports, EachPageOpensItsHelpKeyword)
         Press(sheet, pluginkit::IDCANCEL_BUTTON);
         return sheet.result();
     });
-    QStringList keywords;
-    for (const QString& call : HelpCalls())
-        keywords << call.section('|', 1);
-    EXPECT_EQ(keywords, QStringList({"Configuring Unit Vent Outputs Dialog Box",
-                                     "Configuring Unit Ventilator Controller Inputs",
-                                     "Configuring Unit Ventilator Controller Zone Options",
-                                     "Configuring Unit Ventilator Controller Custom Wiring",
-                                     "Configuring Unit Ventilator Controller PID",
-                                     "Configuring Unit Ventilator Controller Economizer",
-                                     "Configuring Unit Ventilator Controller Equipment Control",
-                                     "Configuring Unit Ventilator Controller H/C Stages",
-                                     "Configuring Unit Ventilator Controller Miscellaneous Options"}));
+    EXPECT_EQ(HelpKeywords(), QStringList({"Configuring Unit Vent Outputs Dialog Box",
+                                           "Configuring Unit Ventilator Controller Inputs",
+                                           "Configuring Unit Ventilator Controller Zone Options",
+                                           "Configuring Unit Ventilator Controller Custom Wiring",
+                                           "Configuring Unit Ventilator Controller PID",
+                                           "Configuring Unit Ventilator Controller Economizer",
+                                           "Configuring Unit Ventilator Controller Equipment Control",
+                                           "Configuring Unit Ventilator Controller H/C Stages",
+                                           "Configuring Unit Ventilator Controller Miscellaneous Options"}));
     for (const QString& call : HelpCalls())
         EXPECT_TRUE(call.section('|', 0, 0).endsWith("/Lumetra.hlp")) << call.toStdString();
 }

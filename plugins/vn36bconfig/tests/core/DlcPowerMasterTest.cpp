@@ -47,7 +47,7 @@ TEST_F(DlcPowerMasterTest, MakingAndDroppingThePowerMaster)
     EXPECT_EQ(PowerMaster(), std::make_pair(int(kSubnet), 21));
     // The commissioned building managers changed; the others were not configured yet.
     EXPECT_EQ(StoredState("A1"), 1);
-    EXPECT_TRUE(s_reported.contains("A1=1") && s_reported.contains("A2=1"));
+    EXPECT_TRUE(Reported().contains("A1=1") && Reported().contains("A2=1"));
 
     // Kept as it is: the page found the selected VN36C holding the role.
     {

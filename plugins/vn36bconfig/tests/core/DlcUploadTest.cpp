@@ -51,7 +51,7 @@ TEST_F(DlcUploadTest, ABuiltImageComesBackWithItsBindings)
                                        "VN36B_1.nvoDlcShed_1_3 -> C1.nviDlcShedIn_3 17 -500"}));
     EXPECT_EQ(ShedCount("VAV_7"), 1);
     EXPECT_EQ(ObjectShedCount(plant, 4), 1);
-    EXPECT_TRUE(s_reported.contains("VAV_7=1")) << "the commissioned target is reported";
+    EXPECT_TRUE(Reported().contains("VAV_7=1")) << "the commissioned target is reported";
 
     // The same image again changes no binding and no count.
     EXPECT_EQ(Upload(&code), 1);
@@ -149,7 +149,7 @@ TEST_F(DlcUploadTest, RepairDropsEveryReferenceToTheDeletedController)
     });
     // An unrelated controller: nothing changes and the host is not told.
     EXPECT_EQ(vn36b::RepairConfiguration(context, other), 1);
-    EXPECT_TRUE(s_reported.isEmpty());
+    EXPECT_TRUE(Reported().isEmpty());
     EXPECT_EQ(messages().count(), 0);
 
     EXPECT_EQ(vn36b::RepairConfiguration(context, vav), 1);
@@ -167,10 +167,10 @@ TEST_F(DlcUploadTest, RepairDropsEveryReferenceToTheDeletedController)
     EXPECT_EQ(data.m_aLoads[4].m_Override.m_fAboveLimit, 9.5f) << "the limits pass unconverted";
     EXPECT_EQ((std::vector<int>{entries[0].m_nLoadNumber, entries[0].m_nNode}), (std::vector<int>{0xFFFF, 0}));
     EXPECT_EQ(entries[1].m_nNode, 8);
-    EXPECT_EQ(s_reported, QStringList{"VN36B_1=1"});
+    EXPECT_EQ(Reported(), QStringList{"VN36B_1=1"});
     EXPECT_EQ(messages().count(), 0);
 
-    s_reported.clear();
+    Reported().clear();
     EXPECT_EQ(vn36b::RepairConfiguration(context, meter), 1);
     EXPECT_EQ(messages().lastText(), "You have deleted the VN36C configured as the pulse meter in Vireon36B DLC."
                                      "Vireon36B no longer has a valid power meter input");
@@ -181,7 +181,7 @@ TEST_F(DlcUploadTest, RepairDropsEveryReferenceToTheDeletedController)
     EXPECT_EQ(data.m_aLoads[4].m_Override.m_nNode, 0);
     EXPECT_EQ(data.m_bServiceDisable, 1) << "a disabled service stays disabled";
     EXPECT_EQ(data.m_nOccupiedPeakSetpoint, 4321u);
-    EXPECT_EQ(s_reported, QStringList{"VN36B_1=1"});
+    EXPECT_EQ(Reported(), QStringList{"VN36B_1=1"});
 }
 
 } // namespace

@@ -17,16 +17,7 @@ const QString kRule = "/" + QString(50, '*') + "/";
 // What a writer puts into a file of its own.
 template <class Write> QString Written(Write write)
 {
-    FILE* file = std::tmpfile();
-    write(file);
-    std::fflush(file);
-    std::rewind(file);
-    QByteArray bytes;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-        bytes.append(buffer, qsizetype(n));
-    std::fclose(file);
-    return QString::fromUtf8(bytes);
+    return QString::fromUtf8(testsupport::written(write));
 }
 
 class DocumentationTest : public VN36BTest {

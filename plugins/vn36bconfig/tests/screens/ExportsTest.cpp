@@ -47,7 +47,7 @@ TEST_F(ScheduleBindingsTest, CreateScheduleBindingsMarksTargetsChangedAndReports
     EXPECT_EQ(create(vn36b, &before, &Report, 0, &failed), 1);
     EXPECT_TRUE(failed.isEmpty());
     EXPECT_EQ(Bindings().size(), 2);
-    EXPECT_TRUE(g_reported.isEmpty()) << "flag 0: no callback";
+    EXPECT_TRUE(Reported().isEmpty()) << "flag 0: no callback";
     EXPECT_EQ(StoredState("VN36B_1"), 1);
     EXPECT_EQ(StoredState("T1"), 1);
     EXPECT_EQ(StoredState("C1"), 0) << "a controller never commissioned stays as it is";
@@ -60,15 +60,15 @@ TEST_F(ScheduleBindingsTest, CreateScheduleBindingsMarksTargetsChangedAndReports
     vn36b.Config_State = 2;
     EXPECT_EQ(create(vn36b, &before, &Report, 1, &failed), 1);
     EXPECT_TRUE(before.empty());
-    EXPECT_EQ(g_reported, QStringList({"VN36B_1=1", "T1=1"}));
+    EXPECT_EQ(Reported(), QStringList({"VN36B_1=1", "T1=1"}));
     EXPECT_EQ(Bindings(), QStringList{"VN36B_1.nvoTodEventCmd_5_0 -> C1.nviTodEventIn_0 18 -501"});
 
     // The callback of the call before is not kept for a call without the flag.
-    g_reported.clear();
+    Reported().clear();
     before["G5"].push_back(Entry(vn36c, 5, 1));
     Assign(5, {{k2410, 0}});
     EXPECT_EQ(create(vn36b, &before, &Report, 0, &failed), 1);
-    EXPECT_TRUE(g_reported.isEmpty());
+    EXPECT_TRUE(Reported().isEmpty());
     EXPECT_EQ(Bindings(), QStringList{"VN36B_1.nvoTodEventCmd_5_0 -> T1.nviOccSchedule 18 -501"});
 }
 

@@ -13,13 +13,8 @@ protected:
     {
         wavercv::CWirelessReceiver receiver(context());
         receiver.Load();
-        std::FILE* file = std::tmpfile();
-        wavercv::WriteReceiverReport(file, receiver, QLatin1String(kReceiver));
-        std::rewind(file);
-        QByteArray text(16384, '\0');
-        text.resize(qsizetype(std::fread(text.data(), 1, std::size_t(text.size()), file)));
-        std::fclose(file);
-        return QString::fromLatin1(text);
+        return QString::fromLatin1(testsupport::written(
+            [&](std::FILE* file) { wavercv::WriteReceiverReport(file, receiver, QLatin1String(kReceiver)); }));
     }
 };
 

@@ -5,15 +5,11 @@
 #include "CDialog.h"
 #include "CSpreadSheet.h"
 #include "CSpinButtonCtrl.h"
-#include "PluginCall.h"
-#include "PluginExports.h"
 #include "Screenshot.h"
 #include "WavercvFixture.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <cstdio>
 
 namespace {
 
@@ -42,17 +38,9 @@ protected:
     // starts at -5.
     int Show(std::function<int(QDialog&)> steps)
     {
-        pluginkit::PluginCall call("Wavercv");
-        EXPECT_TRUE(call.Load());
-        auto show = call.Resolve<ShowConfigurationScreenFn>(pluginexports::ShowConfigurationScreen);
-        EXPECT_NE(show, nullptr);
-        if (!show)
-            return -99;
-        Drive(std::move(steps));
-        int changed = -5;
-        show(Receiver(), &changed, 60, 120, 0, 0, &Notify);
-        pluginkit::SetModalDriver({});
-        return changed;
+        return ShowConfigurationThroughModule(
+            "Wavercv", {.record = Receiver(), .refreshTime = 60, .failureDetectTime = 120, .callback = &Notify},
+            std::move(steps));
     }
     static int Id(QDialog& dialog)
     {
@@ -368,16 +356,7 @@ TEST_F(ReceiverDialog, DeleteSensorsAsksAndFreesTheRowsSlots)
 TEST_F(ReceiverDialog, TheDocumentationExportWritesTheReceiversSection)
 {
     StoreSensors(1);
-    pluginkit::PluginCall call("Wavercv");
-    ASSERT_TRUE(call.Load());
-    auto document = call.Resolve<DocumentControllerFn>(pluginexports::DocumentController);
-    ASSERT_NE(document, nullptr);
-    std::FILE* file = std::tmpfile();
-    document(Receiver(), 0, file);
-    std::rewind(file);
-    QByteArray text(8192, '\0');
-    text.resize(qsizetype(std::fread(text.data(), 1, std::size_t(text.size()), file)));
-    std::fclose(file);
+    const QByteArray text = DocumentThroughModule("Wavercv", Receiver());
     EXPECT_TRUE(text.contains("Wireless Receiver Configuration Summary -- RF_1"));
     EXPECT_TRUE(text.contains("Low battery alarm refresh rate        : 24 hrs."));
     EXPECT_TRUE(text.contains("Name            | S0"));
