@@ -258,6 +258,10 @@ function(_lumetra_batch target)
   foreach(_content IN LISTS _batches)
     file(GENERATE OUTPUT ${_out}/batch${_k}.cpp
       CONTENT "// Made by the build: these sources in one compiler run.\n${_content}")
+    # In a batch its sources are included files, and GCC warns of each type in an anonymous
+    # namespace that a type of an included file uses; compiled alone they are main files, no warning.
+    set_source_files_properties(${_out}/batch${_k}.cpp TARGET_DIRECTORY ${target}
+      PROPERTIES COMPILE_OPTIONS $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     list(APPEND _other ${_out}/batch${_k}.cpp)
     math(EXPR _k "${_k} + 1")
   endforeach()

@@ -214,8 +214,9 @@ TEST_F(ProjectFile, AFileIsKnownSoundFromItsCompactionUntilAnythingChangesIt)
     };
     for (const auto& [what, change] : changes) {
         SCOPED_TRACE(what);
-        if (!QFile::exists(path))
+        if (!QFile::exists(path)) {
             ASSERT_TRUE(QFile::copy(dir.file("kept.mdb"), path));
+        }
         RememberSoundDatabaseFile(path);
         ASSERT_TRUE(IsKnownSoundDatabaseFile(path));
         QFile::remove(dir.file("kept.mdb"));
