@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 
 using objdlg::Control;
 
@@ -35,12 +36,18 @@ TEST_F(ProjectDialogsTest, EditProjectOpensOnTheProjectAndClosesUnchanged)
     EXPECT_EQ(Control<QLineEdit>(&dlg, 1034)->text(), "300");
     EXPECT_FALSE(Control<QComboBox>(&dlg, 1367)->isEnabled());
 
-    // The folder is read whole, also after a longer name.
+    // The folder is read whole, also after a longer name; a path wider than three quarters of the
+    // screen (a long temporary folder) is read from the field's tip.
     QLineEdit* directory = Control<QLineEdit>(&dlg, 1040);
     const auto readWhole = [&] {
         dlg.adjustSize();
-        EXPECT_GE(directory->contentsRect().width(), directory->fontMetrics().horizontalAdvance(directory->text()))
-            << directory->text().toStdString();
+        const int needed = directory->fontMetrics().horizontalAdvance(directory->text());
+        const int widest = directory->screen()->availableGeometry().width() * 3 / 4;
+        if (directory->minimumWidth() < widest)
+            EXPECT_GE(directory->contentsRect().width(), needed) << directory->text().toStdString();
+        else
+            EXPECT_GE(directory->width(), widest) << directory->text().toStdString();
+        EXPECT_EQ(directory->toolTip(), directory->text());
     };
     readWhole();
 
