@@ -100,10 +100,10 @@ function(_lumetra_file_scope prefix file)
   set(_type "[A-Za-z_][A-Za-z0-9_:<>,*& ]*[ *&]")
   set(_names)
   # Functions and variables: a type, then the name and "(" (or "["), "=", "{" or the end of the
-  # statement.
+  # statement. A class head is left to the types below: what it names before "{" are its bases.
   string(REGEX MATCHALL "\n${_type}${_id} ?[(={@]" _decl "${_text}")
   foreach(_m ${_decl})
-    if(NOT _m MATCHES "^\n(using|namespace|return) ")
+    if(NOT _m MATCHES "^\n(using|namespace|return|class|struct|union|enum) ")
       string(REGEX REPLACE ".*[ *&](${_id}) ?[(={@]$" "\\1" _n "${_m}")
       list(APPEND _names ${_n})
     endif()
