@@ -4,6 +4,7 @@
 // the table's own names, numbers and plug-ins as the list; a model's own plug-in folder may name
 // its own type.
 #include "ControllerModels.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -371,7 +372,7 @@ std::string Read(const QString& path)
 
 const Names& TheNames()
 {
-    static const Names names = TableNames(Read(QStringLiteral(LUMETRA_SOURCE_DIR "/database/ControllerModels.h")));
+    static const Names names = TableNames(Read(testsupport::sourcePath(QStringLiteral("database/ControllerModels.h"))));
     return names;
 }
 
@@ -434,7 +435,7 @@ TEST(ModelListScan, FindsEachKindOfListAndLeavesModelDataAlone)
 
 TEST(ModelListScan, TheSourcesKeepNoListOfTypesBesideTheTable)
 {
-    const QDir root(QStringLiteral(LUMETRA_SOURCE_DIR));
+    const QDir root(testsupport::sourcePath(QStringLiteral(".")));
     ASSERT_TRUE(root.exists(QStringLiteral("database/ControllerModels.h")));
     std::map<std::string, int> typeOfPlugin;
     for (const models::ControllerModel& model : models::All())
