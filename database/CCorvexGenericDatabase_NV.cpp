@@ -199,6 +199,16 @@ void copyFlags(const NetworkVariableDetails& from, NetworkVariableDetails& d)
     d.Polled = from.Polled;
     d.Config = from.Config;
 }
+
+// What a look-up by index or alias fills in: the NV's names, index, flags and default data.
+void copyNamedRow(const NetworkVariableDetails& from, NetworkVariableDetails& d)
+{
+    d.NV_Name = from.NV_Name;
+    d.AliasNVName = from.AliasNVName;
+    d.NV_Index = from.NV_Index;
+    copyFlags(from, d);
+    d.Default_NVData = from.Default_NVData;
+}
 } // namespace
 
 // The row of the NV of that type in the current catalogue, from its kept rows or, when they cannot
@@ -251,11 +261,7 @@ int CCorvexGenericDatabase::GetNVDetailsFromGenDBSUsingIndex(NetworkVariableDeta
     const auto row = NVRow(d.Controller_TypeID, int(NVKey::Index), {}, d.NV_Index);
     if (!row)
         return 0;
-    d.NV_Name = row->NV_Name;
-    d.AliasNVName = row->AliasNVName;
-    d.NV_Index = row->NV_Index;
-    copyFlags(*row, d);
-    d.Default_NVData = row->Default_NVData;
+    copyNamedRow(*row, d);
     return 1;
 }
 
@@ -266,11 +272,7 @@ int CCorvexGenericDatabase::GetNVDetailsFromGenDBSUsingAlias(NetworkVariableDeta
     const auto row = NVRow(d.Controller_TypeID, int(NVKey::Alias), d.AliasNVName, 0);
     if (!row)
         return 0;
-    d.NV_Name = row->NV_Name;
-    d.AliasNVName = row->AliasNVName;
-    d.NV_Index = row->NV_Index;
-    copyFlags(*row, d);
-    d.Default_NVData = row->Default_NVData;
+    copyNamedRow(*row, d);
     d.TarnMechType = row->TarnMechType;
     return 1;
 }
