@@ -8,6 +8,7 @@
 #include "CTreeCtrl.h"
 #include "CWaitCursor.h"
 #include "DialogUnits.h"
+#include "ExtensionLists.h"
 #include "K2410Labels.h"
 #include "MessageBox.h"
 #include "MonitorLibrary.h"
@@ -207,7 +208,7 @@ bool CSummaryTemplatePage::SaveSummaryList()
         QString label = point.Label;
         if (label.endsWith(unconfigured))
             label.chop(unconfigured.size());
-        items << QStringLiteral("%1~%2~%3").arg(point.NVName, point.NVField, label);
+        items << extlists::LabelItem{point.NVName, point.NVField, label}.Text();
     }
     return m_pDLLProjDbsPtr->AddExtensionRecord(m_controller.Network_ID, std::uint8_t(m_controller.Subnet_ID),
                                                 std::uint8_t(m_controller.Controller_ID), short(m_tab.TemplateType),
