@@ -552,6 +552,12 @@ bool IsFactsHome(const QString& relative)
         || relative.startsWith(QLatin1String("database/PointRecords.")) || relative.startsWith(QLatin1String("database/NameTables."));
 }
 
+// A snippet of source and whether a scan finds something in it.
+struct SnippetCase {
+    const char* text;
+    bool hit;
+};
+
 // What a screen never touches: the open project's and the catalogue's pointers, the value codec and
 // SQL. A screen is handed its core's objects and asks them.
 std::vector<Hit> ScanScreen(const std::string& text)
@@ -632,10 +638,7 @@ TEST(ModelListScan, FindsEachKindOfListAndLeavesModelDataAlone)
 // A copy of a VN36A's or VN36C's record number or name base outside its home is found.
 TEST(ModelListScan, FindsCopiesOfTheVN36FactsAndLeavesOtherRecordsAlone)
 {
-    const struct {
-        const char* text;
-        bool hit;
-    } cases[] = {
+    const SnippetCase cases[] = {
         {"db.GetExtensionRecord(c.Network_ID, c.Subnet_ID, c.Controller_ID, 109, items, 0, 0);", true},
         {"extlists::StoredItems(db, c, short(208));", true},
         {"constexpr short kLoops = 109; void f() { db.AddExtensionRecord(1, 2, 3, kLoops, items, s, 0, 0); }", true},
@@ -713,10 +716,7 @@ TEST(ModelListScan, TheSourcesKeepNoListOfTypesBesideTheTable)
 
 TEST(ScreensScan, FindsTheProjectTheCatalogueTheCodecAndSql)
 {
-    const struct {
-        const char* text;
-        bool hit;
-    } cases[] = {
+    const SnippetCase cases[] = {
         {"if (m_pDLLProjDbsPtr) m_pDLLProjDbsPtr->Get_controller(record);", true},
         {"m_pDLLGenDbsPtr->GetNVDetailsFromGenDBS(nv);", true},
         {"CNVUtility codec;", true},
