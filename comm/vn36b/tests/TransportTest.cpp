@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -386,4 +387,14 @@ TEST_F(VN36BTest, AHostLockHeldElsewhereTimesTheOpenOutAndCreatesNothing)
     EXPECT_EQ(manager().GetConnection("vn36b.site", &c), VN36B_NO_CONNECTION);
     other.Release();
     EXPECT_EQ(open("vn36b.site"), 0);
+}
+
+TEST_F(VN36BTest, ALinkInPlaceOfAHostLockIsNeverFollowed)
+{
+    const QString victim = QDir(platform::logDirectory()).filePath("victim");
+    ASSERT_TRUE(QFile::link(victim, ConnectionMgr::LockFilePath("vn36b.site")));
+    EXPECT_EQ(open("vn36b.site"), VN36B_SYSTEM_ERROR);
+    EXPECT_FALSE(QFileInfo::exists(victim)) << "the lock made a file where the link pointed";
+    std::shared_ptr<Connection> c;
+    EXPECT_EQ(manager().GetConnection("vn36b.site", &c), VN36B_NO_CONNECTION);
 }
