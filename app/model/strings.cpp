@@ -190,6 +190,9 @@ const platform::StringTable& appStrings()
         {IDS_NOT_A_DIAL_STRING, "The telephone number of network %1 is not dialled: only digits, blanks, full stops "
                                 "and the dial modifiers * # , + W T P - ( ) may stand in it. Correct it in Edit "
                                 "Network."},
+        {IDS_INSTANCE_FILE_STUCK, "Lumetra cannot start: the file %1 of another user stands where it checks that "
+                                  "it runs only once, and nothing answers on it. Ask that user or the administrator "
+                                  "to remove the file."},
     };
     return table;
 }

@@ -151,6 +151,7 @@ enum AppStringId {
     IDS_BATCH_RESTORE_FINISHED = 62145,
     // Checks of what a project, a backup or another user may have put in our way.
     IDS_NOT_A_DIAL_STRING = 62301,
+    IDS_INSTANCE_FILE_STUCK = 62302,
 };
 
 const platform::StringTable& appStrings();
