@@ -166,7 +166,8 @@ TEST_F(SheetTest, PendingChangesAreThrownAwayOnlyWhenTheUserSaysSo)
 
 TEST_F(SheetTest, ApplyThenCancelKeepsTheStoreAndTellsHostAndDisplays)
 {
-    // Names the project held before stay as they were; the records it lacked get their defaults.
+    // Names the project held before stay as they were, those changed are stored without the
+    // characters that would split them; the records it lacked get their defaults.
     const QStringList trends = [] {
         QStringList names = vn::DefaultNames(vn::record::TrendNames);
         names[0] = "Supply air";
@@ -175,6 +176,8 @@ TEST_F(SheetTest, ApplyThenCancelKeepsTheStoreAndTellsHostAndDisplays)
     StoreNameRecord(vn::record::TrendNames, Joined(trends));
     bool askedNothing = false;
     const int changed = Show([&](PropertySheet& sheet) {
+        // A name as a page puts it in the shared table, with a ':' pasted in.
+        static_cast<vn36a::CHmrPropSheet&>(sheet).Context().m_names.m_strTrendName[1] = "Return:air";
         Change(sheet);
         Press(sheet, pluginkit::ID_APPLY_NOW);
         EXPECT_FALSE(sheet.IsApplyEnabled());
@@ -187,7 +190,9 @@ TEST_F(SheetTest, ApplyThenCancelKeepsTheStoreAndTellsHostAndDisplays)
     const ControllerData r = Hmr();
     QStringList items;
     ASSERT_TRUE(Db().GetExtensionRecord(r.Network_ID, r.Subnet_ID, r.Controller_ID, vn::record::TrendNames, items, 0, 0));
-    EXPECT_EQ(items.mid(0, 16), trends);
+    QStringList stored = trends;
+    stored[1] = "Returnair";
+    EXPECT_EQ(items.mid(0, 16), stored);
     EXPECT_EQ(NameRecord(vn::record::ExceptionNames), Joined(vn::DefaultNames(vn::record::ExceptionNames)));
     EXPECT_EQ(NameRecord(vn::record::AnalogAlarmNames), Joined(vn::DefaultNames(vn::record::AnalogAlarmNames)));
     // The alarm names the project lacked count as changed: the displays are asked once, warning.
