@@ -42,6 +42,7 @@ public:
 
 protected:
     void EnterPage() override;
+    bool OnKillActive() override;
     void LeavePage() override;
     void StorePage() override;
 
