@@ -23,6 +23,9 @@ constexpr const char* kFlowFields[CControlParaValues::kFlows] = {"MaxFlow", "Min
 constexpr std::array<float, CControlParaValues::kSetPoints> kEnglishSetPoints{73.4f, 77, 82.4f, 69.8f, 66.2f, 60.8f};
 constexpr std::array<float, CControlParaValues::kSetPoints> kMetricSetPoints{23, 25, 28, 21, 19, 16};
 constexpr int kKnobRecord = 212;
+// One factor both ways, so that an area shown from its steps goes back to the same steps.
+constexpr double kSquareMetresPerSquareFoot = 0.0929;
+constexpr float kSquareFeetPerSquareMetre = float(1 / kSquareMetresPerSquareFoot);
 
 float Decimals(float value, int decimals)
 {
@@ -121,7 +124,7 @@ int CControlParaValues::OffsetShown(std::int16_t stored) const
 float CControlParaValues::AreaShown(std::uint16_t stored) const
 {
     const float squareMetres = float(stored * 0.0002);
-    return Metric() ? squareMetres : squareMetres * 10.764262648f;
+    return Metric() ? squareMetres : squareMetres * kSquareFeetPerSquareMetre;
 }
 
 int CControlParaValues::ReadFromDatabase(IVavImages& images)
@@ -182,7 +185,7 @@ void CControlParaValues::ToDisplay()
                                                           : FlowShown(std::uint16_t(m_flows[size_t(i)]));
     m_nFlowOffset = OffsetShown(std::int16_t(m_nFlowOffset));
     if (!Metric())
-        m_fDuctArea = m_fDuctArea * 10.764262648f;
+        m_fDuctArea = m_fDuctArea * kSquareFeetPerSquareMetre;
     UpdateFlowLimits();
     UpdateKnobLimits();
     // What the stored values read as, before the clean-up: a value still equal to it is untouched.
@@ -357,7 +360,7 @@ bool CControlParaValues::WriteToDatabase(IVavImages& images)
     pluginkit::CConfigImage& area = images.Image(cp::DuctArea);
     std::uint16_t steps = m_read.area;
     if (!(kept && m_read.areaValid && m_fDuctArea == m_shown.area)) {
-        const double squareMetres = Metric() ? double(m_fDuctArea) : double(m_fDuctArea) * 0.09290304;
+        const double squareMetres = Metric() ? double(m_fDuctArea) : double(m_fDuctArea) * kSquareMetresPerSquareFoot;
         steps = std::uint16_t(Nearest(squareMetres * 5000));
     }
     area.SetWord(QStringLiteral("DuctArea"), steps);
@@ -435,7 +438,7 @@ int CControlParaValues::WriteReport(platform::CReportWriter& writer, IVavImages&
     for (int i = 0; i < kFlows; ++i)
         flows[size_t(i)] = FlowShown(std::uint16_t(m_flows[size_t(i)]));
     const int offset = OffsetShown(std::int16_t(m_nFlowOffset));
-    const float area = Metric() ? m_fDuctArea : m_fDuctArea * 10.764262648f;
+    const float area = Metric() ? m_fDuctArea : m_fDuctArea * kSquareFeetPerSquareMetre;
     const auto value = [](double number, const char* format, const QString& unit) {
         return QString::asprintf(format, number) + unit;
     };
