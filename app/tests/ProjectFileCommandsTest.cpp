@@ -92,6 +92,17 @@ protected:
         };
     }
     void Select(QTreeWidgetItem* item) { Frame()->TreeControl()->setCurrentItem(item); }
+    // The documentation items dialog answers with the first network, whole.
+    void DocumentTheFirstNetworkWhole()
+    {
+        Frame()->SetDialogRunner([](QDialog& dialog, const QString&) {
+            auto& items = static_cast<CDocumentItemsDlg&>(dialog);
+            items.OnInitDialog();
+            items.findChild<QListWidget*>("1002")->setCurrentRow(0);
+            items.AddWholeNetwork();
+            return int(QDialog::Accepted);
+        });
+    }
     QStringList LogLines(const QString& name)
     {
         return fileText(platform::logFilePath(name)).split("\r\n", Qt::SkipEmptyParts);
@@ -111,13 +122,7 @@ TEST_F(ProjectFileCommandsTest, DocumentProjectWritesTheProjectsPartThenEachSele
     TestPlugins plugins(m_dir);
     TestPlugins::UseInstallation(testsupport::binDirectory());
     OpenNetwork("NORTH", {{2, "FLOOR 1", {{1, "VAV_1", 3}, {2, "OLD_FCU", 2}}}});
-    Frame()->SetDialogRunner([](QDialog& dialog, const QString&) {
-        auto& items = static_cast<CDocumentItemsDlg&>(dialog);
-        items.OnInitDialog();
-        items.findChild<QListWidget*>("1002")->setCurrentRow(0);
-        items.AddWholeNetwork();
-        return int(QDialog::Accepted);
-    });
+    DocumentTheFirstNetworkWhole();
     const QString report = m_dir.file("report.txt");
     m_paths = {report};
     ASSERT_TRUE(Frame()->ExecuteCommand(ID_PROJECT_DOCUMENT));
@@ -185,13 +190,7 @@ TEST_F(ProjectFileCommandsTest, DocumentProjectWithoutNetworksOrFileOrSelection)
               (QStringList{"empty.txt", "existing.txt"}));
 
     // Accepted, the new report takes the old one's place whole.
-    Frame()->SetDialogRunner([](QDialog& dialog, const QString&) {
-        auto& items = static_cast<CDocumentItemsDlg&>(dialog);
-        items.OnInitDialog();
-        items.findChild<QListWidget*>("1002")->setCurrentRow(0);
-        items.AddWholeNetwork();
-        return int(QDialog::Accepted);
-    });
+    DocumentTheFirstNetworkWhole();
     m_paths = {existing};
     ASSERT_TRUE(Frame()->ExecuteCommand(ID_PROJECT_DOCUMENT));
     EXPECT_TRUE(fileText(existing).contains("PROJECT Information"));
