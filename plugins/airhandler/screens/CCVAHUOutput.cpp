@@ -339,21 +339,14 @@ void CCVAHUOutput::OnOptionalChange(int index, const QString& before)
     UpdateData(false);
 }
 
-bool CCVAHUOutput::OnKillActive()
-{
-    // A pulse output drives nothing without its partner: the page is not left with one alone.
-    if (UpdateData(true)) {
-        const QString unpaired = UnpairedPulseMessage(m_choices);
-        if (unpaired.isEmpty())
-            return CAhPage::OnKillActive();
-        platform::MessageBox(unpaired, platform::MB_OK | platform::MB_ICONERROR, QStringLiteral("Error"));
-    }
-    Context().PageValid = 0;
-    return false;
-}
-
 void CCVAHUOutput::LeavePage()
 {
+    // A pulse output drives nothing without its partner: the page is not left with one alone.
+    if (const QString unpaired = UnpairedPulseMessage(m_choices); PageValid() && !unpaired.isEmpty()) {
+        platform::MessageBox(unpaired, platform::MB_OK | platform::MB_ICONERROR, QStringLiteral("Error"));
+        SetPageValid(false);
+        return;
+    }
     const QString warning = LeaveOutputsPage(Context(), m_choices);
     if (!warning.isEmpty())
         platform::MessageBox(warning);

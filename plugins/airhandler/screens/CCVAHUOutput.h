@@ -43,7 +43,6 @@ public:
 
 protected:
     void EnterPage() override;
-    bool OnKillActive() override;
     void LeavePage() override;
     bool StorePage() override;
 

@@ -22,10 +22,10 @@ protected:
         Kind kind;
         int decimals; // as the page shows the value
         // The page's value after it loaded the images, and the page storing a typed value.
-        std::function<float(IVavImages&)> shown;
-        std::function<void(IVavImages&, float)> typed;
+        std::function<float(pluginkit::CImageSet&)> shown;
+        std::function<void(pluginkit::CImageSet&, float)> typed;
     };
-    int Raw(const Pair& p, IVavImages& images)
+    int Raw(const Pair& p, pluginkit::CImageSet& images)
     {
         const pluginkit::CConfigImage& image = images.Image(p.image);
         const QString field = QLatin1String(p.field);
@@ -33,7 +33,7 @@ protected:
             return image.SignedWord(field);
         return p.kind == Byte ? image.Byte(field) : image.Word(field);
     }
-    void SetRaw(const Pair& p, IVavImages& images, int raw)
+    void SetRaw(const Pair& p, pluginkit::CImageSet& images, int raw)
     {
         pluginkit::CConfigImage& image = images.Image(p.image);
         const QString field = QLatin1String(p.field);
@@ -47,7 +47,7 @@ protected:
     // Each raw step shown, the figure typed back over another step, and stored.
     void Expect(const Pair& p, const std::vector<int>& steps)
     {
-        CVavImages images(Vav());
+        pluginkit::CProjectImages images(Vav());
         for (int raw : steps) {
             SetRaw(p, images, raw);
             const float shown = p.shown(images);
@@ -71,13 +71,13 @@ TEST_F(UnitPairs, WhatIsShownGoesBackToItsStep)
 {
     const auto controlPara = [&](const std::function<float(CControlParaValues&)>& get,
                                  const std::function<void(CControlParaValues&, float)>& set) {
-        return std::pair{[=, this](IVavImages& images) {
+        return std::pair{[=, this](pluginkit::CImageSet& images) {
                              CControlParaValues values(context());
                              values.ReadFromDatabase(images);
                              values.ToDisplay();
                              return get(values);
                          },
-                         [=, this](IVavImages& images, float typed) {
+                         [=, this](pluginkit::CImageSet& images, float typed) {
                              CControlParaValues values(context());
                              values.ReadFromDatabase(images);
                              values.ToDisplay();
@@ -87,14 +87,14 @@ TEST_F(UnitPairs, WhatIsShownGoesBackToItsStep)
     };
     const auto misc = [&](const std::function<float(CMiscValues&)>& get,
                           const std::function<void(CMiscValues&, float)>& set) {
-        return std::pair{[=, this](IVavImages& images) {
+        return std::pair{[=, this](pluginkit::CImageSet& images) {
                              CMiscValues values(context());
                              values.ReadFromDatabase(images);
                              values.ToDisplay();
                              values.OnSetActive();
                              return get(values);
                          },
-                         [=, this](IVavImages& images, float typed) {
+                         [=, this](pluginkit::CImageSet& images, float typed) {
                              CMiscValues values(context());
                              values.ReadFromDatabase(images);
                              values.ToDisplay();
@@ -104,14 +104,14 @@ TEST_F(UnitPairs, WhatIsShownGoesBackToItsStep)
                          }};
     };
     const auto pickup = [&] {
-        return std::pair{[this](IVavImages& images) {
+        return std::pair{[this](pluginkit::CImageSet& images) {
                              CFlowPickupValues values(context());
                              values.ReadFromDatabase(images);
                              values.ConvertUnits(true);
                              values.LimitDecimals();
                              return values.m_velocity[3];
                          },
-                         [this](IVavImages& images, float typed) {
+                         [this](pluginkit::CImageSet& images, float typed) {
                              CFlowPickupValues values(context());
                              values.ReadFromDatabase(images);
                              values.ConvertUnits(true);
