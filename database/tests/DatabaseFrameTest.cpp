@@ -164,7 +164,7 @@ TEST_F(ProjectFile, CloseStampsProjectsWithFileTimeAndCompactsIntact)
     db.Close();
     EXPECT_EQ(db.IsOpen(), 0);
     EXPECT_LT(QFileInfo(path).size(), before);
-    EXPECT_FALSE(QFile::exists(path + ".compacting"));
+    EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList({"*.compacting*"}), QStringList());
 
     CCorvexProjectDatabase reopened;
     reopened.OpenFile(path);
@@ -226,6 +226,55 @@ TEST_F(ProjectFile, AFileIsKnownSoundFromItsCompactionUntilAnythingChangesIt)
         ASSERT_TRUE(QFile::copy(path, dir.file("kept.mdb")));
         change();
         EXPECT_FALSE(IsKnownSoundDatabaseFile(path));
+    }
+}
+
+// Closing compacts the file into a fresh one that takes its place: the place, its mode, owner and
+// group are the user's choice and stay as they were.
+TEST_F(ProjectFile, CompactionKeepsTheFilesModeOwnerAndLink)
+{
+    db.CloseConnection();
+    const QString elsewhere = dir.file("kept/project.mdb");
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        QString file; // the file whose mode and owner must stay
+        mode_t mode;
+    };
+    const Case cases[] = {
+        {"private to its owner", [&] { ::chmod(QFile::encodeName(path).constData(), 0600); }, path, 0600},
+        {"shared with a group, of another owner", [&] {
+             ::chmod(QFile::encodeName(path).constData(), 0660);
+             ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+         },
+         path, 0660},
+        {"reached through a link", [&] {
+             ASSERT_TRUE(QDir().mkpath(QFileInfo(elsewhere).absolutePath()));
+             ASSERT_TRUE(QFile::rename(path, elsewhere));
+             ASSERT_TRUE(QFile::link(elsewhere, path));
+             ::chmod(QFile::encodeName(elsewhere).constData(), 0640);
+         },
+         elsewhere, 0640},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        struct stat before {};
+        ASSERT_EQ(::stat(QFile::encodeName(c.file).constData(), &before), 0);
+        db.OpenFile(path);
+        db.ExecuteSQL("INSERT INTO \"Projects\" (\"Project_Name\") VALUES (?)", {QString(c.what)});
+        db.Close();
+        struct stat after {};
+        ASSERT_EQ(::stat(QFile::encodeName(c.file).constData(), &after), 0);
+        EXPECT_EQ(after.st_mode & 07777, c.mode);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_gid, before.st_gid);
+        EXPECT_NE(after.st_ino, before.st_ino) << "compacted into a fresh file";
+        EXPECT_EQ(QFileInfo(path).isSymLink(), c.file != path);
+        CCorvexProjectDatabase reopened;
+        reopened.OpenFile(path);
+        EXPECT_EQ(reopened.Scalar("SELECT count(*) FROM \"Projects\" WHERE \"Project_Name\" = ?", {QString(c.what)}).toInt(), 1);
+        reopened.CloseConnection();
     }
 }
 
