@@ -5,6 +5,7 @@
 #include "MessageBox.h"
 #include "Paths.h"
 #include "TraceLog.h"
+#include "WholeFile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -36,16 +37,6 @@ QString canonicalOrAbsolute(const QString& path)
     QFileInfo info(path);
     QString canonical = info.canonicalFilePath();
     return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
-}
-
-bool syncFile(const QString& path)
-{
-    int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-    if (fd < 0)
-        return false;
-    bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
 }
 
 // The trace file goes when the library goes, as the trace is only of use during a run. Plain
@@ -161,6 +152,7 @@ int CompactDatabaseFile(const QString& path, const QString& /*secondPath*/, cons
             db.setDatabaseName(source.absoluteFilePath());
             if (db.open()) {
                 UseStrictQuoting(db);
+                UseDefensiveMode(db);
                 QSqlQuery query(db);
                 compacted = query.prepare(QStringLiteral("VACUUM INTO ?"));
                 if (compacted) {
@@ -175,7 +167,7 @@ int CompactDatabaseFile(const QString& path, const QString& /*secondPath*/, cons
         }
         QSqlDatabase::removeDatabase(connection);
     }
-    if (!compacted || !syncFile(target)) {
+    if (!compacted || !platform::syncToDisk(target)) {
         QFile::remove(target);
         return 0;
     }
@@ -185,7 +177,7 @@ int CompactDatabaseFile(const QString& path, const QString& /*secondPath*/, cons
         WriteDatabaseTrace(QStringLiteral("Compaction could not replace the file: ") + path);
         return 0;
     }
-    syncFile(QFileInfo(real).absolutePath());
+    platform::syncToDisk(QFileInfo(real).absolutePath());
     return 1;
 }
 
