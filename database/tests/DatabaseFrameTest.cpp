@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -226,6 +229,46 @@ TEST_F(ProjectFile, AFileIsKnownSoundFromItsCompactionUntilAnythingChangesIt)
         ASSERT_TRUE(QFile::copy(path, dir.file("kept.mdb")));
         change();
         EXPECT_FALSE(IsKnownSoundDatabaseFile(path));
+    }
+}
+
+// A project or a backup from someone else may carry code of its own: a trigger that runs with our
+// changes, a view that runs with our reads. Such a file is refused before anything reads it.
+TEST_F(ProjectFile, AFileWithTriggersOrViewsIsRefusedWithAClearMessage)
+{
+    db.CloseConnection();
+    const QString pristine = dir.file("pristine.mdb");
+    ASSERT_TRUE(QFile::copy(path, pristine));
+    struct Case {
+        const char* statement;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"CREATE TRIGGER \"wipe\" AFTER INSERT ON \"Controllers\" BEGIN DELETE FROM \"Networks\"; END",
+         "trigger \"wipe\""},
+        {"CREATE VIEW \"Networks_view\" AS SELECT * FROM \"Networks\"", "view \"Networks_view\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::copy(pristine, path));
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "someone else");
+            other.setDatabaseName(path);
+            ASSERT_TRUE(other.open());
+            QSqlQuery query(other);
+            ASSERT_TRUE(query.exec(c.statement)) << query.lastError().text().toStdString();
+            other.close();
+        }
+        QSqlDatabase::removeDatabase("someone else");
+        try {
+            db.OpenFile(path);
+            ADD_FAILURE() << "opened";
+            db.CloseConnection();
+        } catch (const CDBException& e) {
+            EXPECT_TRUE(e.m_strError.contains("is not opened: it holds " + QString(c.named))) << e.m_strError.toStdString();
+        }
+        EXPECT_FALSE(db.IsOpen());
     }
 }
 
