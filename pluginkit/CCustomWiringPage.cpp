@@ -31,7 +31,8 @@ bool CCustomWiringPage::PlaceWaiting()
 {
     if (m_pool->Rule().IsEmpty())
         return true;
-    if (platform::MessageBox(m_placeQuestion, platform::MB_YESNO | platform::MB_ICONQUESTION) != platform::IDYES)
+    const int answer = platform::MessageBox(m_placeQuestion, platform::MB_YESNO | platform::MB_ICONQUESTION);
+    if (answer != platform::IDYES)
         return false;
     m_pool->PlaceAll();
     return true;

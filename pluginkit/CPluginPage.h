@@ -25,6 +25,8 @@
 #include "CConfigSheet.h"
 #include "PropertyPage.h"
 
+#include <utility>
+
 namespace pluginkit {
 
 class CPluginPage : public PropertyPage {
@@ -85,7 +87,8 @@ template <class PluginSheetType, class Base = CPluginPage>
 class CPluginPageOf : public Base {
 public:
     template <class... Args>
-    CPluginPageOf(PluginSheetType& sheet, Args&&... args) : Base(sheet, std::forward<Args>(args)...), m_pluginSheet(sheet)
+    CPluginPageOf(PluginSheetType& sheet, Args&&... args)
+        : Base(sheet, std::forward<Args>(args)...), m_pluginSheet(sheet)
     {
     }
     PluginSheetType& PluginSheet() const { return m_pluginSheet; }
