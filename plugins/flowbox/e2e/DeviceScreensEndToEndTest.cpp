@@ -58,7 +58,8 @@ protected:
     {
         messages().clear();
         ASSERT_EQ(m_vav->Commission(1, 0), 1) << messages().texts().join('\n').toStdString();
-        ASSERT_EQ(DeviceHex(fv::Config), FV(fv::Config));
+        ExpectDeviceHoldsTheProject(Vav());
+        ExpectDeviceFileHoldsTheProject(Vav(), 0);
         messages().clear();
     }
     // The space sensor calibrated to 73.00 F, then the flow set points 1000 and 300 CFM set.
