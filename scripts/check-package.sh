@@ -46,14 +46,9 @@ icon=$(sed -n 's/^Icon=//p' "$entry")
 ls "$root"/usr/share/icons/hicolor/*/apps/"$icon".* > /dev/null 2>&1 || fail "no icon '$icon' where the entry looks"
 
 # The unpacked program, as a user who cannot write its tree, with a home of its own.
-home="$work/home"
-mkdir -p "$home/tmp"
-chmod -R a-w "$root"
 chmod 755 "$work"
-chmod 777 "$home" "$home/tmp"
-run=(env -i PATH=/usr/bin:/bin HOME="$home" TMPDIR="$home/tmp" QT_QPA_PLATFORM=offscreen "$root/usr/bin/lumetra" --check-install)
-[ "$(id -u)" = 0 ] && run=(setpriv --reuid=65534 --regid=65534 --clear-groups "${run[@]}")
-"${run[@]}" || fail "the unpacked program failed its install check"
+bash "$(dirname "$0")/check-install.sh" --installed "$root/usr" > "$work/check-install.log" 2>&1 \
+  || { cat "$work/check-install.log"; fail "the unpacked program failed its install check"; }
 
 lintian --fail-on error --tag-display-limit 0 "$deb" > "$work/lintian.log" 2>&1 || { cat "$work/lintian.log"; fail "lintian reports errors"; }
 grep -E '^[EW]: ' "$work/lintian.log" || true
