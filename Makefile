@@ -26,8 +26,10 @@ build: configure
 build-stats:
 	@bash scripts/build-stats.sh $(BUILD_DIR)
 
+# The package's test (label "package") needs Debian's dpkg-deb and lintian.
+PACKAGE_TOOLS = $(and $(shell command -v dpkg-deb),$(shell command -v lintian))
 test: build
-	ctest --test-dir $(BUILD_DIR) -j $(JOBS) --timeout 300 --output-on-failure
+	ctest --test-dir $(BUILD_DIR) -j $(JOBS) --timeout 300 --output-on-failure $(if $(PACKAGE_TOOLS),,-LE '^package$$')
 
 # Each program prints its table and writes Google Benchmark's JSON beside itself (<program>.json),
 # so that two runs can be compared (for example with the compare.py of Google Benchmark's tools).
