@@ -390,14 +390,13 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
         return -1;
     };
 
-    // Over the PC LON card to the simulated channel. The VN36A first, alone: its shipped plug-in
-    // answers its commissioning, so no missing-plug-in message comes for it.
+    // Over the PC LON card to the simulated channel. The VN36A first, alone: its shipped plug-in's
+    // check answers without a word (a new controller's dial-out names no receptor).
     Connect(false);
     testsupport::messages().clear();
     EXPECT_EQ(RunBatch(ID_COMMISSION, {"VN36A_MAIN"}), QStringList{"VN36A_MAIN Commissioned"})
         << Messages().toStdString();
-    EXPECT_FALSE(testsupport::messages().texts().contains(pluginkit::PluginNotLoadedText()))
-        << testsupport::messages().texts().join('\n').toStdString();
+    EXPECT_EQ(testsupport::messages().texts(), QStringList{});
     // Then the others, which the batch now offers alone.
     QStringList lines = RunBatch(ID_COMMISSION);
     QStringList expected;
