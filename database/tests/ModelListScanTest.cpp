@@ -4,6 +4,7 @@
 // the table's own names, numbers and plug-ins as the list; a model's own plug-in folder may name
 // its own type.
 #include "ControllerModels.h"
+#include "PointRecords.h"
 #include "RemoteIOSlots.h"
 #include "TestSupport.h"
 #include "VN36A.h"
@@ -411,6 +412,18 @@ const ModelFacts& TheFacts()
         for (const QString& nv : {models::rioslots::SensorInput(0, 0), models::rioslots::AnalogInput(0),
                                   models::rioslots::CommandOutput(0, 0)})
             f.bases.insert(Unnumbered(nv));
+        // The bases of the point records but those that other models' records share.
+        static const std::set<std::string> shared{"Subnet_",  "Node_",   "ObjectID_", "AttributeID_", "ByteOffset_",
+                                                  "BitOffset_", "Length_", "Scale_",   "DataType_",    "SubnetID_",
+                                                  "NodeID_",  "subnet_", "node_",     "length_",      "scale_"};
+        for (int type : {ctype::VN36A, ctype::VN36C})
+            for (const pointrecords::Layout* layout : pointrecords::Layouts(type)) {
+                const pointrecords::Fields& l = layout->fields;
+                for (const char* base : {l.subnet, l.node, l.nvIndex, l.objectId, l.attributeId, l.snvtType,
+                                         l.byteOffset, l.bitOffset, l.length, l.dataType, l.scale, l.unit})
+                    if (base && !shared.count(base))
+                        f.bases.insert(base);
+            }
         return f;
     }();
     return facts;
@@ -648,6 +661,9 @@ TEST(ModelListScan, FindsCopiesOfTheVN36FactsAndLeavesOtherRecordsAlone)
         {"auto field = QLatin1String(\"LogicLoopName_\") + QString::number(n);", true},
         {"const QStringList slots{\"nviRioAi_0\", \"nviRioAi_1\"};", true},
         {"QString::asprintf(\"nvoRemoteCmd_%d\", n);", true},
+        {"fv.SetByte(QStringLiteral(\"ControllerID_%1\").arg(n), node);", true},
+        {"const char* bases[] = {\"Alarm_Node_A\", \"Alarm_Node_D\", \"HeaderNode_\"};", true},
+        {"table.Byte(QStringLiteral(\"EUI_\"), entry, unit);", true},
         {"constexpr short kVN36ALoops = 109;", true},
         {"for (int type : {200, 203, 202}) {}", true},
         {"const Range vn36c[] = {{200, 8, 1, \"AISensor%1\"}, {208, 8, 2, \"DI%1\"}};", true},
@@ -657,6 +673,7 @@ TEST(ModelListScan, FindsCopiesOfTheVN36FactsAndLeavesOtherRecordsAlone)
         {"constexpr int kColumns = 105; int f(int x) { return x == kColumns; }", false},
         {"if (count == 101) {}", false},
         {"const int widths[] = {105, 60, 60};", false},
+        {"field(Numbered(\"SubnetID_\", n), point.m_nSubnet);", false}, // the VN36B's own files share it
         {"const char* line = \"Found an invalid binding with nvoRemoteCmd_%d.This will be deleted.\";", false},
         {"// \"SchedName_0\"", false},
     };

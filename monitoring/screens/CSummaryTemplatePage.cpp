@@ -6,6 +6,7 @@
 #include "CTreeCtrl.h"
 #include "CWaitCursor.h"
 #include "DialogUnits.h"
+#include "ExtensionLists.h"
 #include "K2410Labels.h"
 #include "MessageBox.h"
 #include "MonitorLibrary.h"
@@ -205,7 +206,7 @@ bool CSummaryTemplatePage::SaveSummaryList()
         QString label = point.Label;
         if (label.endsWith(unconfigured))
             label.chop(unconfigured.size());
-        items << QStringLiteral("%1~%2~%3").arg(point.NVName, point.NVField, label);
+        items << extlists::LabelItem{point.NVName, point.NVField, label}.Text();
     }
     return StoreSummaryList(m_controller, m_tab.TemplateType, items);
 }
