@@ -187,6 +187,12 @@ const platform::StringTable& appStrings()
         {IDS_REPLICATE_FINISHED, "Replicate finished: %1 copied as %2"},
         {IDS_RESTORE_FINISHED, "Restore finished: project %1"},
         {IDS_BATCH_RESTORE_FINISHED, "Batch Restore finished: %1 of %2 files restored"},
+        {IDS_NOT_A_DIAL_STRING, "The telephone number of network %1 is not dialled: only digits, blanks, full stops "
+                                "and the dial modifiers * # , + W T P - ( ) may stand in it. Correct it in Edit "
+                                "Network."},
+        {IDS_INSTANCE_FILE_STUCK, "Lumetra cannot start: the file %1 of another user stands where it checks that "
+                                  "it runs only once, and nothing answers on it. Ask that user or the administrator "
+                                  "to remove the file."},
     };
     return table;
 }

@@ -149,6 +149,9 @@ enum AppStringId {
     IDS_REPLICATE_FINISHED = 62143,
     IDS_RESTORE_FINISHED = 62144,
     IDS_BATCH_RESTORE_FINISHED = 62145,
+    // Checks of what a project, a backup or another user may have put in our way.
+    IDS_NOT_A_DIAL_STRING = 62301,
+    IDS_INSTANCE_FILE_STUCK = 62302,
 };
 
 const platform::StringTable& appStrings();

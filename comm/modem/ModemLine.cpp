@@ -219,8 +219,21 @@ void ModemLineApp::callState(int call, int state, int detail)
     });
 }
 
+bool IsDialString(const QString& number)
+{
+    static const QString kModifiers = QStringLiteral(" .*#,+WTPwtp-()");
+    if (number.trimmed().isEmpty())
+        return false;
+    for (const QChar c : number)
+        if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && !kModifiers.contains(c))
+            return false;
+    return true;
+}
+
 int ModemLineApp::MakeCall(int line, const QString& number, const CallParams&, int* callId)
 {
+    if (!IsDialString(number))
+        return kInvalidNumber;
     auto call = std::make_shared<Call>();
     QString path;
     {

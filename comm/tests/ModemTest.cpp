@@ -105,6 +105,38 @@ TEST_F(DialTest, RefusalsBeforeAnyDial)
     EXPECT_TRUE(modem.commands().isEmpty());
 }
 
+TEST_F(DialTest, ANumberThatWouldCommandTheModemIsNeverSent)
+{
+    struct Case {
+        const char* number;
+        bool dialled;
+    };
+    const Case cases[] = {
+        {"5551234\rATS0=1&W", false}, // auto-answer stored in the modem
+        {"5551234;S0=1", false},
+        {"5551234&W", false},
+        {"555\n1234", false},
+        {"9,,5551234", true},
+        {"*70 (555) 123-4567", true},
+        {"+1 555 W123.4#", true},
+        {"T5551234P99", true},
+    };
+    start();
+    modem.setOutcome(modemsim::ModemSimulator::Outcome::Busy);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        const int before = int(modem.commands().size());
+        EXPECT_EQ(dial(c.number), 0);
+        const QStringList sent = modem.commands().mid(before);
+        if (c.dialled) {
+            EXPECT_TRUE(eventually([&] { return modem.dialled() == QString(c.number).toUpper(); }))
+                << modem.dialled().toStdString();
+        } else {
+            EXPECT_TRUE(sent.isEmpty()) << sent.join(" | ").toStdString();
+        }
+    }
+}
+
 TEST_F(DialTest, ABusyOrDeadLineEndsTheDialLongBeforeTheWaitIsUp)
 {
     struct Case {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <mutex>
+#include <string>
 #include <string_view>
 
 // Codes of the driver's own routines; a controller's non-zero status is stored as it comes.
@@ -42,8 +43,14 @@ public:
     // The process's table, built on first use.
     static Vireon36BErrorTable* Instance();
 
+    // A code recorded again keeps the detail its failure came with; another code drops it.
     void SetLastError(int code);
+    // The failure's own words (a refused certificate, an HTTP status) stand in for the code's text
+    // while the code is the last error.
+    void SetLastError(int code, std::string detail);
     int GetLastError() const;
+    std::string LastErrorDetail() const;
+    void ClearLastErrorDetail();
     // Copies the code's text with its NUL into buffer (kTextBufferSize bytes).
     bool GetDriverErrorText(int code, char* buffer);
     // One record; texts stop at the first "END". 1 when written.
@@ -54,6 +61,8 @@ public:
 private:
     mutable std::mutex m_errorMutex;
     int m_lastError = 0;
+    int m_detailCode = 0;
+    std::string m_detail;
     std::mutex m_logMutex;
 };
 
@@ -61,6 +70,8 @@ void SetLastDriverError(int code);
 // The code stored, for the caller's convenience: return Fail(12);
 int RecordDriverError(int code);
 int Vireon36BGetLastError();
+// The last error's detail, empty when it came without one.
+std::string Vireon36BLastErrorDetail();
 bool GetDriverErrorText(int code, char* buffer);
 char* Vireon36BGetLastErrorString(int code, char* buffer);
 
@@ -73,6 +84,8 @@ int WriteDriverLog(std::string_view tag, const Texts&... texts)
 }
 // Records code as the last error and logs its text under tag; returns code.
 int ReportDriverError(std::string_view tag, int code);
+// The same with the failure's detail, which is logged in place of the code's text.
+int ReportDriverError(std::string_view tag, int code, std::string_view detail);
 
 // Two lower-case digits per byte, high half first; no NUL is written.
 void ByteArrayToHexString(char* buffer, const std::uint8_t* bytes, int count);
