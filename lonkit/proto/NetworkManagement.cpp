@@ -162,18 +162,28 @@ std::optional<Bytes> Node::handleDiagnostic(const Packet& in)
     }
 }
 
+Node::NvTableEntry Node::nvTableEntry(const Bytes& d, std::size_t& pos)
+{
+    const auto index = nvIndexAt(d, pos);
+    const std::uint16_t count = nvCount();
+    if (!index)
+        return {};
+    if (*index < count)
+        return {nvByIndex(*index), nullptr};
+    if (*index - count < static_cast<int>(aliases.size()))
+        return {nullptr, &aliases[*index - count]};
+    return {};
+}
+
 std::optional<Bytes> Node::queryNvConfig(const Bytes& d)
 {
     const std::uint8_t c = code::kQueryNvConfig;
     std::size_t pos = 0;
-    const auto index = nvIndexAt(d, pos);
-    const std::uint16_t count = nvCount();
-    if (index && *index < count) {
-        if (NvEntry* nv = nvByIndex(*index))
-            return ok(c, Bytes(nv->config.begin(), nv->config.end()));
-    } else if (index && *index - count < static_cast<int>(aliases.size())) {
-        return ok(c, aliases[*index - count].bytes());
-    }
+    const NvTableEntry e = nvTableEntry(d, pos);
+    if (e.nv)
+        return ok(c, Bytes(e.nv->config.begin(), e.nv->config.end()));
+    if (e.alias)
+        return ok(c, e.alias->bytes());
     setError(kErrorInvalidNvIndex);
     return fail(c);
 }
@@ -182,28 +192,23 @@ std::optional<Bytes> Node::updateNvConfig(const Bytes& d)
 {
     const std::uint8_t c = code::kUpdateNvConfig;
     std::size_t pos = 0;
-    const auto index = nvIndexAt(d, pos);
-    const std::uint16_t count = nvCount();
+    const NvTableEntry e = nvTableEntry(d, pos);
     const std::size_t rest = d.size() - std::min(pos, d.size());
-    if (index && *index < count) {
-        NvEntry* nv = nvByIndex(*index);
-        if (nv && rest >= 3) {
-            std::copy_n(d.begin() + static_cast<long>(pos), 3, nv->config.begin());
-            return ok(c);
-        }
-    } else if (index && *index - count < static_cast<int>(aliases.size())) {
-        // An alias: its configuration and primary, and the host primary behind a primary of 0xFF.
-        const auto* e = d.data() + pos;
-        if (rest >= 4 && (e[3] != 0xFF || rest >= 6)) {
-            AliasEntry& alias = aliases[*index - count];
-            std::copy(e, e + 3, alias.config.begin());
-            alias.primary = e[3];
-            alias.hostPrimary = e[3] == 0xFF ? static_cast<std::uint16_t>((e[4] << 8) | e[5]) : 0xFFFF;
-            return ok(c);
-        }
-        return fail(c);
+    const std::uint8_t* given = d.data() + pos;
+    if (e.nv && rest >= 3) {
+        std::copy_n(given, 3, e.nv->config.begin());
+        return ok(c);
     }
-    setError(kErrorInvalidNvIndex);
+    // An alias: its configuration and primary, and the host primary behind a primary of 0xFF.
+    if (e.alias && rest >= 4 && (given[3] != 0xFF || rest >= 6)) {
+        std::copy_n(given, 3, e.alias->config.begin());
+        e.alias->primary = given[3];
+        const bool escaped = given[3] == 0xFF;
+        e.alias->hostPrimary = escaped ? static_cast<std::uint16_t>((given[4] << 8) | given[5]) : 0xFFFF;
+        return ok(c);
+    }
+    if (!e.nv && !e.alias)
+        setError(kErrorInvalidNvIndex);
     return fail(c);
 }
 

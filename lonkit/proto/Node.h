@@ -187,6 +187,12 @@ private:
     std::optional<Bytes> readMemory(const Bytes& data);
     std::optional<Bytes> writeMemory(const Bytes& data);
     std::optional<Bytes> setNodeMode(const Bytes& data);
+    // Where the NV index at pos of a request points: an NV, an alias, or (both null) nowhere.
+    struct NvTableEntry {
+        NvEntry* nv = nullptr;
+        AliasEntry* alias = nullptr;
+    };
+    NvTableEntry nvTableEntry(const Bytes& data, std::size_t& pos);
     std::optional<Bytes> queryNvConfig(const Bytes& data);
     std::optional<Bytes> updateNvConfig(const Bytes& data);
     // Bytes 6 to 12 of the read-only structure from the model, the NV table and its configuration.
