@@ -95,6 +95,7 @@ const platform::StringTable& appStrings()
         {IDS_ENGLISH_AS_METRIC_DEFAULT, "An English Unit is being set as default Metric unit"},
         // Ours: the report file that could not be opened, by its path.
         {IDS_REPORT_NOT_OPENED, "Unable to open the report file %1"},
+        {IDS_REPORT_NOT_WRITTEN, "Unable to write the report file %1. A report that was there is left as it was."},
         {IDS_RESTORE_CLOSES_PROJECT, "Restore operation will cause the existing open project to get closed and any "
                                      "connected networks to get disconnected . Do you want to proceed?"},
         {IDS_RESTORE_FAILED, "Error in the restore operation."},

@@ -96,7 +96,7 @@ int ModemLineApp::Initialize(LineCallback callback, const QString&, int* deviceC
     names.sort();
     for (const QString& name : names)
         m_devices.push_back({name, platform::readSetting(kModemsKey, name).toString()});
-    m_quit = false;
+    // A quit posted before the thread got here stays posted: the loop it is about to run ends at once.
     if (deviceCount)
         *deviceCount = int(m_devices.size());
     return kOk;

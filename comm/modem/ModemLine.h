@@ -88,7 +88,8 @@ public:
 
     int Initialize(LineCallback callback, const QString& appName, int* deviceCount);
     int Shutdown();
-    // Runs the callbacks on the calling thread until PostQuit; false when the loop already ended.
+    // Runs the callbacks on the calling thread until PostQuit. A quit is kept once posted, also one
+    // posted before the loop (or Initialize) ran: the loop then ends as soon as it starts.
     void RunMessageLoop();
     bool PostQuit();
 

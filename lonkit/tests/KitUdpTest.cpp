@@ -344,6 +344,11 @@ TEST(KitUdpOpen, AChannelThatDoesNotAnswerIsNotOpened)
     const int port = silent.port();
     const QString members = QString("127.0.0.1:%1").arg(port);
     platform::writeSetting(lonkit::kLinkSettingsKey, "Members", members, platform::Hive::LocalMachine);
+    // Nor is a default channel taken for an adapter nobody named.
+    EXPECT_EQ(LonOpenLonTalkAdapter("test", ""), 0);
+    char unnamed[256] = {};
+    LonGetLastErrorString(unnamed, sizeof unnamed);
+    EXPECT_STREQ(unnamed, "No adapter was named to open");
     const struct {
         const char* probe;
         int opened;
@@ -356,8 +361,8 @@ TEST(KitUdpOpen, AChannelThatDoesNotAnswerIsNotOpened)
         if (!c.opened) {
             EXPECT_EQ(std::string(error),
                       "No answer from the LON channel at " + members.toStdString() +
-                          " (LON 1) within 300 ms; for a router that does not answer the status question, set "
-                          "\"ProbeTimeout\" of SOFTWARE\\DOROZERA32\\Link to 0");
+                          " within 300 ms; for a router that does not answer the status question, set the LON "
+                          "link's probe time-out (\"ProbeTimeout\") to 0");
         }
         LonCloseLonTalkAdapter("test");
     }
