@@ -59,7 +59,15 @@ elseif(CHECK STREQUAL "headless")
   # A header of theirs compiles through Qt's include folder without a link to them: the compiler's
   # record of what each object of the core included tells.
   if(GENERATOR MATCHES "Ninja")
-    file(GLOB_RECURSE _objects RELATIVE ${BUILD_DIR} ${OBJECTS}*.o)
+    file(GLOB_RECURSE _found_objects RELATIVE ${BUILD_DIR} ${OBJECTS}*.o)
+    # A tree that built an older batch layout keeps objects the build no longer knows: leave them out.
+    set(_objects)
+    foreach(_object ${_found_objects})
+      execute_process(COMMAND ninja -C ${BUILD_DIR} -t query ${_object} RESULT_VARIABLE _known OUTPUT_QUIET ERROR_QUIET)
+      if(_known EQUAL 0)
+        list(APPEND _objects ${_object})
+      endif()
+    endforeach()
     if(NOT _objects)
       message(FATAL_ERROR "no object of the core under ${OBJECTS}")
     endif()
