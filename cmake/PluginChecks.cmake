@@ -60,11 +60,12 @@ elseif(CHECK STREQUAL "headless")
   # record of what each object of the core included tells.
   if(GENERATOR MATCHES "Ninja")
     file(GLOB_RECURSE _found_objects RELATIVE ${BUILD_DIR} ${OBJECTS}*.o)
-    # A tree that built an older batch layout keeps objects the build no longer knows: leave them out.
+    # An object left from an earlier build (a batch that is no more) is not the build's: ninja does not
+    # know it.
     set(_objects)
     foreach(_object ${_found_objects})
-      execute_process(COMMAND ninja -C ${BUILD_DIR} -t query ${_object} RESULT_VARIABLE _known OUTPUT_QUIET ERROR_QUIET)
-      if(_known EQUAL 0)
+      execute_process(COMMAND ninja -C ${BUILD_DIR} -t query ${_object} OUTPUT_QUIET ERROR_QUIET RESULT_VARIABLE _rc)
+      if(_rc EQUAL 0)
         list(APPEND _objects ${_object})
       endif()
     endforeach()
