@@ -301,15 +301,23 @@ protected:
         EXPECT_EQ(Current()->ConnectedNetwork(), nullptr);
     }
     // Runs a Commission Controllers entry with Add All and Start: the status window's lines.
-    QStringList RunBatch(int command)
+    // The batch of the command over every controller it offers, or over those named only.
+    QStringList RunBatch(int command, const QStringList& only = {})
     {
         QStringList lines;
         QStringList available;
         Frame()->SetDialogRunner([&](QDialog& dialog, const QString&) {
             auto& batch = dynamic_cast<CCommissionControllersDlg&>(dialog);
             batch.OnInitDialog();
-            available = itemTexts(batch.findChild<QListWidget*>("1009"));
-            batch.OnAddAll();
+            auto* offered = batch.findChild<QListWidget*>("1009");
+            available = itemTexts(offered);
+            if (only.isEmpty()) {
+                batch.OnAddAll();
+            } else {
+                for (int row = 0; row < offered->count(); ++row)
+                    offered->item(row)->setSelected(only.contains(offered->item(row)->text()));
+                batch.OnAdd();
+            }
             batch.OnStart();
             lines = batch.findChild<QPlainTextEdit*>("1077")->toPlainText().split('\n', Qt::SkipEmptyParts);
             for (QString& line : lines)
@@ -382,12 +390,20 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
         return -1;
     };
 
-    // Over the PC LON card to the simulated channel.
+    // Over the PC LON card to the simulated channel. The VN36A first, alone: its shipped plug-in
+    // answers its commissioning, so no missing-plug-in message comes for it.
     Connect(false);
+    testsupport::messages().clear();
+    EXPECT_EQ(RunBatch(ID_COMMISSION, {"VN36A_MAIN"}), QStringList{"VN36A_MAIN Commissioned"})
+        << Messages().toStdString();
+    EXPECT_FALSE(testsupport::messages().texts().contains(pluginkit::PluginNotLoadedText()))
+        << testsupport::messages().texts().join('\n').toStdString();
+    // Then the others, which the batch now offers alone.
     QStringList lines = RunBatch(ID_COMMISSION);
     QStringList expected;
     for (const QString& name : lonControllers)
-        expected << name + " Commissioned";
+        if (name != "VN36A_MAIN")
+            expected << name + " Commissioned";
     lines.sort();
     EXPECT_EQ(lines, expected) << Messages().toStdString();
     for (const QString& name : lonControllers)
