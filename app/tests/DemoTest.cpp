@@ -448,7 +448,7 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
     EXPECT_EQ(shot.shotPane, "Reading device status from the nodes. Please wait...");
     EXPECT_EQ(Frame()->PaneText(0), "Ready");
     // The VN36A's clock is read when the dialog opens, set as typed (into its setting NV) and read
-    // again.
+    // again: it runs on from the time set.
     Frame()->SetDialogRunner([&](QDialog& dialog, const QString&) {
         auto* grid = dialog.findChild<QTableWidget*>("1126");
         EXPECT_EQ(grid->item(0, 0)->text(), "12/17/26");
@@ -457,7 +457,8 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
         dialog.findChild<QPushButton*>("1006")->click();
         grid->item(0, 1)->setText({});
         static_cast<CNetworkTimeSettingsDlg&>(dialog).OnGetTime();
-        EXPECT_EQ(grid->item(0, 1)->text(), "08:00:00 am");
+        EXPECT_TRUE(grid->item(0, 1)->text().contains(QRegularExpression("^12:00:0\\d pm$")))
+            << grid->item(0, 1)->text().toStdString();
         return int(QDialog::Accepted);
     });
     ASSERT_TRUE(Frame()->ExecuteCommand(ID_NETWORK_TIME));
