@@ -154,6 +154,10 @@ const platform::StringTable& appStrings()
         {IDS_RESTORE_NOT_A_PROJECT, "%1 is not a project database: it cannot be restored."},
         {IDS_RESTORE_NOT_COPIED, "The project database could not be copied into %1: %2. The project there is kept "
                                  "as it was, Aborting."},
+        {IDS_RESTORE_CLASH_OVERWRITTEN, "A project named %1 exists and nobody answered the question within 45 "
+                                        "seconds: %2 is restored over it."},
+        {IDS_RESTORE_CLASH_KEPT, "A project named %1 exists and nobody answered the question within 45 seconds: "
+                                 "the existing project is kept and nothing of %2 was restored over it."},
         {IDS_REPLICATE_NO_SPACE, "Disk space not sufficient for a Replicate operation.\nAborting."},
         {IDS_REPLICATE_OUTSIDE_BASE, "The new project's folder would lie outside the projects folder."},
         {IDS_UPGRADING_OLD_DATABASE, "Upgrading the database from old version to new version. Please wait..."},
