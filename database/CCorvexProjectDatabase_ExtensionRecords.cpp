@@ -2,6 +2,7 @@
 // kept in pieces of 255 characters read back in order of addition.
 #include "CCorvexProjectDatabase.h"
 #include "DatabaseUtility.h"
+#include "ExtensionLists.h"
 #include "ProjectDatabaseSupport.h"
 
 #include <QHash>
@@ -258,26 +259,15 @@ int CCorvexProjectDatabase::CopyExtensionRecordsToDest(int networkId, unsigned c
 int CCorvexProjectDatabase::GetEUIndexFromExtensionRecord(ControllerData& controller, NVFieldDetails& field,
                                                           unsigned char& unitIndex)
 {
-    if (field.CAREFID <= 0)
+    const extlists::ExtensionReference reference = extlists::ExtensionReference::Decode(field.CAREFID);
+    const std::optional<QString> item = extlists::ReferencedItem(*this, controller, field);
+    if (!item || (reference.form != extlists::ExtensionReference::Unit
+                  && reference.form != extlists::ExtensionReference::State))
         return 0;
-    int type = field.CAREFID & 0xFF;
-    int item = (field.CAREFID >> 8) & 0xFF;
-    int kind = (field.CAREFID >> 16) & 0xFF;
-    QStringList items;
-    if (!GetExtensionRecord(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID, short(type), items,
-                            0, 0)
-        || item >= items.size())
+    const std::optional<std::uint8_t> unit = extlists::TrailingUnitCode(*item);
+    if (!unit)
         return 0;
-    if (kind != 1 && kind != 2)
-        return 0;
-    const QString& text = items[item];
-    qsizetype tilde = text.lastIndexOf(QLatin1Char('~'));
-    if (tilde < 0 || tilde + 1 >= text.size())
-        return 0;
-    unsigned value = 0;
-    for (qsizetype i = tilde + 1; i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i)
-        value = (value * 10 + unsigned(text[i].digitValue())) % 256;
-    unitIndex = static_cast<unsigned char>(value);
+    unitIndex = *unit;
     return 1;
 }
 
@@ -300,14 +290,9 @@ int CCorvexProjectDatabase::UpdateTabInfoFromExtRecIfAny(ControllerData controll
     // Items "NV~field~label", each followed by ":"; the last ":" may be missing. A later item of the
     // same NV and field wins.
     QHash<QString, QString> labels;
-    for (const QString& item : text.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
-        qsizetype first = item.indexOf(QLatin1Char('~'));
-        qsizetype second = first < 0 ? -1 : item.indexOf(QLatin1Char('~'), first + 1);
-        if (second < 0)
-            continue;
-        labels.insert(item.left(first) + QLatin1Char(':') + item.mid(first + 1, second - first - 1),
-                      item.mid(second + 1));
-    }
+    for (const QString& item : text.split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        if (const std::optional<extlists::LabelItem> label = extlists::LabelItem::Parse(item))
+            labels.insert(label->nv + QLatin1Char(':') + label->field, label->label);
     for (MonitorPointInfo& point : tab->Points) {
         auto found = labels.constFind(point.NVName + QLatin1Char(':') + point.NVField);
         if (found == labels.constEnd()) {

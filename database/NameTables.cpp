@@ -3,6 +3,8 @@
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
 #include "ControllerModels.h"
+#include "VN36A.h"
+#include "VN36C.h"
 
 #include <array>
 #include <span>
@@ -77,10 +79,20 @@ bool StoreImage(CCorvexProjectDatabase& db, const ControllerData& controller, co
 
 int LoopCount(int type, Loop kind)
 {
-    if (type == ctype::VN36A)
-        return kind == Loop::Control ? 6 : kind == Loop::Logic ? 0 : 8;
-    if (type == ctype::VN36C)
-        return kind == Loop::Control ? 10 : kind == Loop::StartStop ? 8 : kind == Loop::Logic ? 32 : 0;
+    if (type == ctype::VN36A) {
+        using models::vn36a::Object;
+        return kind == Loop::Control     ? models::vn36a::ObjectCount(Object::ControlLoop)
+               : kind == Loop::StartStop ? models::vn36a::ObjectCount(Object::StartStopLoop)
+               : kind == Loop::Schedule  ? models::vn36a::ObjectCount(Object::Schedule)
+                                         : 0;
+    }
+    if (type == ctype::VN36C) {
+        using models::vn36c::Object;
+        return kind == Loop::Control     ? models::vn36c::ObjectCount(Object::ControlLoop)
+               : kind == Loop::StartStop ? models::vn36c::ObjectCount(Object::StartStopLoop)
+               : kind == Loop::Logic     ? models::vn36c::ObjectCount(Object::LogicLoop)
+                                         : 0;
+    }
     return 0;
 }
 
@@ -89,15 +101,17 @@ QString LoopNameField(int type, Loop kind, int n)
     if (n < 1 || n > LoopCount(type, kind))
         return {};
     if (type == ctype::VN36A) {
-        const char* base = kind == Loop::Control     ? "FTLoopName_"
-                           : kind == Loop::StartStop ? "SSLoopName_"
-                                                     : "SchedName_";
-        return QLatin1String(base) + QString::number(n - 1);
+        using models::vn36a::Object;
+        const Object object = kind == Loop::Control     ? Object::ControlLoop
+                              : kind == Loop::StartStop ? Object::StartStopLoop
+                                                        : Object::Schedule;
+        return models::vn36a::ObjectNameField(object, n - 1);
     }
-    const char* base = kind == Loop::Control     ? "FlexibleControlLoopName_"
-                       : kind == Loop::StartStop ? "SSControlLoopName_"
-                                                 : "LogicLoopName_";
-    return QLatin1String(base) + QString::number(n);
+    using models::vn36c::Object;
+    const Object object = kind == Loop::Control     ? Object::ControlLoop
+                          : kind == Loop::StartStop ? Object::StartStopLoop
+                                                    : Object::LogicLoop;
+    return models::vn36c::ObjectNameField(object, n);
 }
 
 ObjectNameTable::ObjectNameTable(CCorvexProjectDatabase& db, const ControllerData& controller)
@@ -211,39 +225,27 @@ bool ObjectNameTable::Store()
 
 namespace {
 
-struct Range {
-    int first, last;
-    const char* base;
-};
-constexpr Range kVN36AEntries[] = {{1, 8, "Analog_Input_"},    {9, 12, "Digital_Input_"},
-                                   {13, 14, "Analog_Output_"}, {15, 22, "Digital_Output_"},
-                                   {23, 30, "Logic_Function_"}, {31, 84, "Attribute_Name_"}};
-constexpr Range kVN36CEntries[] = {{1, 8, "Analog_Input_"},       {9, 16, "Digital_Input_"},
-                                   {17, 22, "Analog_Output_"},    {23, 30, "Digital_Output_"},
-                                   {31, 48, "Remote_Sensor_AI_"}, {49, 60, "Remote_Sensor_DI_"},
-                                   {61, 90, "Math_Function_"},    {91, 130, "Setpoint_"},
-                                   {131, 154, "Remote_DO_"}};
+using models::AttributeRange;
 
-std::span<const Range> EntryRanges(int type)
+std::span<const AttributeRange> EntryRanges(int type)
 {
     if (type == ctype::VN36A)
-        return kVN36AEntries;
+        return models::vn36a::AttributeRanges();
     if (type == ctype::VN36C)
-        return kVN36CEntries;
+        return models::vn36c::AttributeRanges();
     return {};
 }
 
-// The plain attribute names count by entry number, the others from 1 within their kind.
-int NumberInKind(const Range& range, int entry)
+int NumberInKind(const AttributeRange& range, int entry)
 {
-    return QLatin1String(range.base) == QLatin1String("Attribute_Name_") ? entry : entry - range.first + 1;
+    return range.numberedByEntry ? entry : entry - range.first + 1;
 }
 
 } // namespace
 
 QString AttributeNameField(int type, int entry)
 {
-    for (const Range& range : EntryRanges(type))
+    for (const AttributeRange& range : EntryRanges(type))
         if (entry >= range.first && entry <= range.last)
             return QLatin1String(range.base) + QString::number(NumberInKind(range, entry));
     return {};
@@ -251,7 +253,7 @@ QString AttributeNameField(int type, int entry)
 
 int AttributeEntry(int type, const QString& base, int n)
 {
-    for (const Range& range : EntryRanges(type))
+    for (const AttributeRange& range : EntryRanges(type))
         if (base == QLatin1String(range.base))
             for (int entry = range.first; entry <= range.last; ++entry)
                 if (NumberInKind(range, entry) == n)
@@ -262,8 +264,8 @@ int AttributeEntry(int type, const QString& base, int n)
 int AttributeEntries(int type)
 {
     if (type == ctype::VN36A)
-        return 100;
-    return type == ctype::VN36C ? 155 : 0;
+        return models::vn36a::kAttributeEntries;
+    return type == ctype::VN36C ? models::vn36c::kAttributeEntries : 0;
 }
 
 UserAttributeTable::UserAttributeTable(CCorvexProjectDatabase& db, const ControllerData& controller)

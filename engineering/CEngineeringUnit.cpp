@@ -114,13 +114,13 @@ int CEngineeringUnit::Convert(FromTo& request, int withOffset)
         auto forward = conversions.constFind(engineering::ConversionKey(request.fromIndex, request.toIndex));
         auto reverse = conversions.constFind(engineering::ConversionKey(request.toIndex, request.fromIndex));
         if (forward != conversions.constEnd()) {
-            value = value * forward->factor;
+            value = value * float(forward->factor);
             if (withOffset)
-                value = value + forward->offset;
-        } else if (reverse != conversions.constEnd() && reverse->factor != 0.0f) {
+                value = value + float(forward->offset);
+        } else if (reverse != conversions.constEnd() && float(reverse->factor) != 0.0f) {
             if (withOffset)
-                value = value - reverse->offset;
-            value = value / reverse->factor;
+                value = value - float(reverse->offset);
+            value = value / float(reverse->factor);
         } else {
             value = engineering::RoundToPrecision(value, GetPrecision(unsigned(request.toIndex)));
             return 0;
@@ -129,6 +129,28 @@ int CEngineeringUnit::Convert(FromTo& request, int withOffset)
     request.unitName = GetUnitName(request.toIndex);
     value = engineering::RoundToPrecision(value, GetPrecision(unsigned(request.toIndex)));
     return 1;
+}
+
+int CEngineeringUnit::GetLinearConversion(int fromIndex, int toIndex, int withOffset, double& factor, double& offset)
+{
+    factor = 1.0;
+    offset = 0.0;
+    if (fromIndex == toIndex)
+        return 1;
+    const auto& conversions = catalogue().conversions;
+    auto forward = conversions.constFind(engineering::ConversionKey(fromIndex, toIndex));
+    auto reverse = conversions.constFind(engineering::ConversionKey(toIndex, fromIndex));
+    if (forward != conversions.constEnd()) {
+        factor = forward->factor;
+        offset = withOffset ? forward->offset : 0.0;
+        return 1;
+    }
+    if (reverse != conversions.constEnd() && reverse->factor != 0.0) {
+        factor = 1.0 / reverse->factor;
+        offset = withOffset ? -reverse->offset / reverse->factor : 0.0;
+        return 1;
+    }
+    return 0;
 }
 
 int CEngineeringUnit::GetUnitsByType(unsigned systemType, std::vector<UnitInfo>& units)

@@ -43,6 +43,10 @@ public:
     int GetEngineeringUnits(std::vector<EnggUnit>& units);
     QString GetTypeName(int type);
     int Convert(FromTo& request, int withOffset);
+    // The catalogue's conversion between two units as value x factor + offset, unrounded (the reverse
+    // pair inverted when only that one is stored; the offset 0 without withOffset); 0 when the
+    // catalogue has neither pair. Equal units give factor 1 and offset 0.
+    int GetLinearConversion(int fromIndex, int toIndex, int withOffset, double& factor, double& offset);
     int GetUnitsByType(unsigned systemType, std::vector<UnitInfo>& units);
     int GetUnitInfo(UnitInfo& info);
     int GetUnitType(const QString& unitName);

@@ -13,12 +13,14 @@ namespace engineering {
 constexpr int kUnitNotFound = 95;
 constexpr long kPrecisionNotFound = 4;
 
+// The factor and offset as the file holds them; Convert works in single precision on them, as it
+// always has, GetLinearConversion gives them whole.
 struct ConversionData {
     long index = 0;
     unsigned char fromIndex = 0;
     unsigned char toIndex = 0;
-    float factor = 1.0f;
-    float offset = 0.0f;
+    double factor = 1.0;
+    double offset = 0.0;
 };
 
 // Conversions are keyed by from index x 256 + to index.

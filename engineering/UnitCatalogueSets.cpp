@@ -41,8 +41,8 @@ void CConversionDataSet::DoFieldExchange(const QSqlQuery& row)
     m_Index = long(row.value(0).toLongLong());
     m_FromIndex = static_cast<unsigned char>(row.value(1).toInt());
     m_ToIndex = static_cast<unsigned char>(row.value(2).toInt());
-    m_Factor = row.value(3).toFloat();
-    m_Offset = row.value(4).toFloat();
+    m_Factor = row.value(3).toDouble();
+    m_Offset = row.value(4).toDouble();
 }
 
 QString CMeasurementTypesSet::GetDefaultSQL() const

@@ -32,8 +32,8 @@ public:
     long m_Index = 0;
     unsigned char m_FromIndex = 0;
     unsigned char m_ToIndex = 0;
-    float m_Factor = 0.0f;
-    float m_Offset = 0.0f;
+    double m_Factor = 0.0;
+    double m_Offset = 0.0;
 
 protected:
     QString GetDefaultSQL() const override;

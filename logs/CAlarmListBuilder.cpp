@@ -6,8 +6,11 @@
 #include "CCorvexProjectDatabase.h"
 #include "CEngineeringUnit.h"
 #include "ControllerModels.h"
+#include "ExtensionLists.h"
 #include "NameTables.h"
 #include "ProjectRecords.h"
+#include "VN36A.h"
+#include "VN36C.h"
 
 #include <QDateTime>
 
@@ -71,11 +74,9 @@ private:
 // The extension entries of one type of the controller, in stored order.
 QStringList ExtensionEntries(const ControllerData& controller, int type)
 {
-    QStringList entries;
-    if (m_pDLLProjDbsPtr)
-        m_pDLLProjDbsPtr->GetExtensionRecord(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID,
-                                             short(type), entries, 0, 0);
-    return entries;
+    if (!m_pDLLProjDbsPtr)
+        return {};
+    return extlists::StoredItems(*m_pDLLProjDbsPtr, controller, short(type)).value_or(QStringList());
 }
 
 // An entry's name: its text up to the first "~".
@@ -83,7 +84,18 @@ QString EntryName(const QStringList& entries, int index)
 {
     if (index < 0 || index >= entries.size())
         return {};
-    return entries.at(index).section(QLatin1Char('~'), 0, 0);
+    return extlists::LeadingName(entries.at(index));
+}
+
+// The name of alarm n that a record of the VN36A gives; empty when none does.
+QString RecordAlarmName(const ControllerData& controller, int n, bool& setPoint)
+{
+    for (const models::vn36a::AlarmTextRecord& source : models::vn36a::AlarmTextRecords())
+        if (n >= source.firstAlarm && n < source.firstAlarm + source.count) {
+            setPoint = source.setPoint;
+            return EntryName(ExtensionEntries(controller, source.record), n - source.firstAlarm);
+        }
+    return {};
 }
 
 } // namespace
@@ -239,38 +251,35 @@ void CAlarmListBuilder::GetAlarmPointInfo(const ControllerData& controller, cons
 int CAlarmListBuilder::GetExtensionPointName(const ControllerData& controller, int reference, QString& name, int u0,
                                              int& unit)
 {
-    const int type = reference & 0xFF;
-    const int index = (reference >> 8) & 0xFF;
-    const int kind = (reference >> 16) & 0xFF;
-    const int what = std::int8_t((reference >> 24) & 0xFF);
-    const QStringList entries = ExtensionEntries(controller, type);
-    if (index >= entries.size())
+    const extlists::ExtensionReference ref = extlists::ExtensionReference::Decode(reference);
+    const QStringList entries = ExtensionEntries(controller, ref.record);
+    if (ref.item >= entries.size())
         return 0;
-    const QString entry = entries.at(index);
-    switch (kind) {
-    case 0:
-        if (what == 0)
+    const QString entry = entries.at(ref.item);
+    switch (ref.form) {
+    case extlists::ExtensionReference::Text:
+        if (ref.TakesName())
             name = entry;
         return 1;
-    case 1: {
+    case extlists::ExtensionReference::Unit: {
         QString parsed;
         int display = 0, source = 0;
         if (!ParseUnitNameEntry(entry, parsed, display, source))
             return 0;
-        if (what == 0)
+        if (ref.TakesName())
             name = parsed;
-        if ((what == 0 || what == 1) && u0 == source)
+        if (ref.TakesUnit() && u0 == source)
             unit = display;
         return 1;
     }
-    case 2: {
-        const qsizetype tilde = entry.lastIndexOf(QLatin1Char('~'));
-        if (tilde < 0)
+    case extlists::ExtensionReference::State: {
+        const std::optional<extlists::StateItem> state = extlists::StateItem::Parse(entry);
+        if (!state)
             return 0;
-        if (what == 0)
-            name = entry.left(tilde);
-        if (what == 0 || what == 1)
-            unit = entry.mid(tilde + 1).toInt();
+        if (ref.TakesName())
+            name = state->name;
+        if (ref.TakesUnit())
+            unit = state->code;
         return 1;
     }
     default:
@@ -280,23 +289,15 @@ int CAlarmListBuilder::GetExtensionPointName(const ControllerData& controller, i
 
 int CAlarmListBuilder::ParseUnitNameEntry(const QString& entry, QString& name, int& displayUnit, int& sourceUnit)
 {
-    const QStringList parts = entry.split(QLatin1Char('~'));
-    if (parts.size() < 5 || parts.back().isEmpty())
+    if (!m_pDLLProjDbsPtr)
         return 0;
-    // The name may hold "~" itself: it is everything before the fourth "~" from the right.
-    const qsizetype n = parts.size();
-    name = parts.mid(0, n - 4).join(QLatin1Char('~'));
-    const QString unitTypeName = parts.at(n - 4);
-    const int british = parts.at(n - 3).toInt();
-    const int metric = parts.at(n - 2).toInt();
-    sourceUnit = parts.at(n - 1).toInt();
-    displayUnit = g_nUnitSystem == 1 ? metric : british;
-    if (std::int16_t(displayUnit) == -1) {
-        std::uint8_t b = 0, m = 0;
-        if (!m_pDLLProjDbsPtr || !m_pDLLProjDbsPtr->GetDefaultUnits(unitTypeName, b, m))
-            return 0;
-        displayUnit = g_nUnitSystem == 1 ? m : b;
-    }
+    const std::optional<extlists::ItemUnits> units =
+        extlists::UnitsOfItem(*m_pDLLProjDbsPtr, entry, extlists::ExtensionReference::Unit, g_nUnitSystem);
+    if (!units)
+        return 0;
+    name = units->name;
+    displayUnit = units->shown;
+    sourceUnit = units->source;
     return 1;
 }
 
@@ -305,18 +306,18 @@ int CAlarmListBuilder::GetControllerAlarmText(const ControllerData& controller, 
     auto quoted = [](const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); };
     text.clear();
     if (controller.Controller_Type == ctype::VN36A) {
-        if (n >= 1 && n <= 20)
+        if (n >= 1 && n <= models::vn36a::kDeviceFailureAlarms) {
             text = quoted(GetAlarmDeviceName(controller, n)) + QStringLiteral(" device failed");
-        else if (n >= 21 && n <= 26) {
-            const QString entry = EntryName(ExtensionEntries(controller, 109), n - 21);
-            if (!entry.isEmpty())
+        } else {
+            bool setPoint = false;
+            const QString entry = RecordAlarmName(controller, n, setPoint);
+            if (!setPoint)
+                text = entry;
+            else if (!entry.isEmpty())
                 text = QStringLiteral("SetPoint of ") + quoted(entry);
-        } else if (n >= 30 && n <= 49)
-            text = EntryName(ExtensionEntries(controller, 106), n - 30);
-        else if (n >= 50 && n <= 69)
-            text = EntryName(ExtensionEntries(controller, 107), n - 50);
-    } else if (controller.Controller_Type == ctype::VN36C && n >= 1 && n <= 10) {
-        const QString entry = EntryName(ExtensionEntries(controller, 207), n - 1);
+        }
+    } else if (controller.Controller_Type == ctype::VN36C && n >= 1 && n <= models::vn36c::kSetPointAlarms) {
+        const QString entry = EntryName(ExtensionEntries(controller, models::vn36c::kSetPointAlarmRecord), n - 1);
         if (!entry.isEmpty())
             text = QStringLiteral("SetPoint of ") + quoted(entry);
     }

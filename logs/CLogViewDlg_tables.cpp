@@ -7,9 +7,11 @@
 #include "CEngineeringUnit.h"
 #include "CReadAlarmsLogsDlg.h"
 #include "CSpreadSheet.h"
+#include "ExtensionLists.h"
 #include "LogTexts.h"
 #include "LogsStrings.h"
 #include "MessageBox.h"
+#include "VN36A.h"
 
 #include <QLayout>
 #include <QScreen>
@@ -286,25 +288,24 @@ int CLogViewDlg::GetDigitalStateText(const QString& pointName, int nodeId, QStri
     if (!m_pDLLGenDbsPtr || !m_pDLLGenDbsPtr->GetNVFieldDetailsFromAliasName(ctype::VN36C, pointName, field) ||
         !m_pDLLProjDbsPtr)
         return 0;
-    const int reference = field.CAREFID;
-    const int type = reference & 0xFF;
-    const int index = (reference >> 8) & 0xFF;
-    int kind = (reference >> 24) & 0xFF;
-    QStringList entries;
-    m_pDLLProjDbsPtr->GetExtensionRecord(g_CallerControllerData.Network_ID, g_CallerControllerData.Subnet_ID,
-                                         std::uint8_t(nodeId), short(type), entries, 0, 0);
-    if (entries.isEmpty() || index >= entries.size())
+    const extlists::ExtensionReference reference = extlists::ExtensionReference::Decode(field.CAREFID);
+    ControllerData source = g_CallerControllerData;
+    source.Controller_ID = std::uint8_t(nodeId);
+    const QStringList entries =
+        extlists::StoredItems(*m_pDLLProjDbsPtr, source, short(reference.record)).value_or(QStringList());
+    if (entries.isEmpty() || reference.item >= entries.size())
         return 0;
-    if (g_CallerControllerData.Controller_Type == ctype::VN36A && type == 108)
-        kind = 0;
-    if (kind != 2)
+    // A VN36A's logic-function units are never state texts.
+    if (g_CallerControllerData.Controller_Type == ctype::VN36A
+        && reference.record == models::vn36a::record::LogicFunctionUnits)
         return 1;
-    // ParseUnitEntry: a name and a unit code behind the last "~".
-    const QString entry = entries.at(index);
-    const qsizetype tilde = entry.lastIndexOf(QLatin1Char('~'));
-    if (tilde < 0)
+    // The reference's top byte says whether the item is a name with a state unit.
+    if (reference.take != extlists::ExtensionReference::State)
         return 1;
-    const int unit = entry.mid(tilde + 1).toInt();
+    const std::optional<extlists::StateItem> state = extlists::StateItem::Parse(entries.at(reference.item));
+    if (!state)
+        return 1;
+    const int unit = state->code;
     if (unit != noUnit && unit != unitFromMeasureType) {
         QString states;
         if (CDigitalEnggUnits().GetString(unit, states))

@@ -6,8 +6,6 @@
 #include "CCorvexProjectDatabase.h"
 #include "CDeviceAccess.h"
 #include "CDigitalEnggUnits.h"
-#include "CEngineeringUnit.h"
-#include "CNVUtility.h"
 #include "CSpreadSheet.h"
 #include "CWaitCursor.h"
 #include "Clock.h"
@@ -16,6 +14,7 @@
 #include "MessageBox.h"
 #include "NameTables.h"
 #include "NetworkGroupStrings.h"
+#include "PointValue.h"
 #include "PluginHelp.h"
 #include "ScreenHelpers.h"
 #include "UserDefinedPoints.h"
@@ -28,7 +27,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <cmath>
 #include <optional>
 
 namespace netgroups {
@@ -51,32 +49,29 @@ enum DataType { Signed = 1, Unsigned = 2, Float = 3, Text = 4, None = 5, BitFiel
 // The display unit a point without a user-defined one takes: its native unit's type's default.
 void DefaultDisplayUnit(CNetworkGroupPoint& point)
 {
-    if (point.Engg_Units == kNoUnit || !m_pDLLProjDbsPtr)
-        return;
-    unsigned char english = 0, metric = 0;
-    CEngineeringUnit units;
-    if (m_pDLLProjDbsPtr->GetDefaultUnits(static_cast<unsigned char>(units.GetUnitType(static_cast<unsigned char>(point.Engg_Units))),
-                                          english, metric))
-        point.DisplayUnits = g_nUnitSystem == 1 ? metric : english;
+    if (point.Engg_Units != kNoUnit && m_pDLLProjDbsPtr)
+        point.DisplayUnits = static_cast<unsigned char>(pluginkit::ProjectDisplayUnit(point.Engg_Units, g_nUnitSystem == 1));
 }
 
-float Convert(float value, int from, int to)
+// The point's field as the point describes it (kind, size, scale and unit from the group's row).
+NVFieldDetails FieldOf(const CNetworkGroupPoint& point)
 {
-    if (from == to)
-        return value;
-    CEngineeringUnit units;
-    FromTo request;
-    request.fromIndex = from;
-    request.toIndex = to;
-    request.value = &value;
-    units.Convert(request, 1);
-    return value;
+    NVFieldDetails field;
+    field.NVName = point.NV_Name;
+    field.Field_Name = point.Field_Name;
+    field.FieldDataType = point.FieldDataType;
+    field.Size = point.Size;
+    field.Scaling = point.Scaling;
+    field.Scale2 = point.Scale2;
+    field.Engg_Units = point.Engg_Units;
+    field.LowLimit = point.LowLimit;
+    field.HighLimit = point.HighLimit;
+    return field;
 }
 
-// A factor of 0 is a catalogue field that gives none: the raw value stands as it is.
-double Multiplier(const CNetworkGroupPoint& point)
+pluginkit::UnitView ViewOf(const CNetworkGroupPoint& point)
 {
-    return point.Scaling == 0 ? 1.0 : point.Scaling;
+    return pluginkit::UnitView::Between(point.Engg_Units, point.DisplayUnits);
 }
 
 pluginkit::CDeviceAccess Device(const CNetworkGroupController& controller)
@@ -310,79 +305,41 @@ int CMonitorNetworkGroupDlg::FetchPointValue(int row, const CNetworkGroupControl
         return 0;
     }
     const pluginkit::CConfigImage& image = *fetched;
-    const QString& field = point.Field_Name;
-    CEngineeringUnit units;
-    const int precision = int(units.GetPrecision(point.DisplayUnits));
-    const double multiplier = Multiplier(point);
-    const bool formatted = point.Scale2 != 0 || multiplier != 1.0;
-    auto value = [&](double raw) {
-        return Convert(float(raw * multiplier / std::pow(2.0, point.Scale2)), point.Engg_Units, point.DisplayUnits);
-    };
-    auto shown = [&](double raw, const QString& plain) {
-        return formatted ? QString::number(value(raw), 'f', precision) : plain;
-    };
+    const pluginkit::UnitView view = ViewOf(point);
+    const pluginkit::PointValue value = pluginkit::ReadPointValue(image, FieldOf(point), view);
+    // Without a scale of its own a number is shown as a whole one, cut to its field's size.
+    const double number = value.number.value_or(0);
     const QString invalid = tr("Invalid");
     Reading reading;
+    reading.raw = value.raw;
     switch (point.FieldDataType) {
     case Signed: {
         const bool driveSpeed = models::Of(type).Is(models::SpeedDrive)
             && (point.Field_Name == QLatin1String("nciMaxSpeed") || point.Field_Name == QLatin1String("nciMinSpeed")
                 || point.NV_Name == QLatin1String("nciMaxSpeed") || point.NV_Name == QLatin1String("nciMinSpeed"));
         reading.numeric = !driveSpeed;
-        if (point.Size == 1) {
-            const std::int8_t v = image.SignedByte(field);
-            reading.raw = v;
-            reading.text = v == 127 ? invalid
-                                    : shown(v, QString::number(int(static_cast<signed char>(int(value(v))))));
-        } else {
-            const std::int16_t v = image.SignedWord(field);
-            reading.raw = v;
-            reading.text = v == 32767 ? invalid : shown(v, QString::number(int(static_cast<short>(int(value(v))))));
-        }
+        const int whole = point.Size == 1 ? int(static_cast<signed char>(int(number))) : int(static_cast<short>(int(number)));
+        reading.text = value.invalid || value.scaled ? value.text : QString::number(whole);
         break;
     }
-    case Unsigned: {
+    case Unsigned:
         reading.numeric = true;
-        auto plain = [&](double raw) { return shown(raw, QString::number(double(value(raw)), 'f', 0)); };
-        if (point.Size == 1) {
-            // A 1-byte unsigned field is unsigned whatever its unit.
-            const std::uint8_t v = image.Byte(field);
-            reading.raw = v;
-            reading.text = v == 255 ? invalid : plain(v);
-        } else if (point.Size == 2) {
-            const std::uint16_t v = image.Word(field);
-            reading.raw = v;
-            reading.text = v == 65535 ? invalid : plain(v);
-        } else {
-            const std::uint32_t v = image.Quad(field);
-            reading.raw = v;
-            reading.text = v == 0xFFFFFFFFu ? invalid : plain(v);
-        }
+        reading.text = value.invalid || value.scaled ? value.text : QString::number(number, 'f', 0);
         break;
-    }
-    case Float: {
+    case Float:
         reading.numeric = true;
-        const float v = image.Float(field);
-        reading.raw = v;
-        const float converted = value(v);
-        reading.text = std::isfinite(v) && std::isfinite(converted) ? QString::number(converted, 'f', precision) : invalid;
+        reading.text = value.text;
         break;
-    }
     case Text:
-        reading.text = image.Text(field);
+        reading.text = value.text;
         break;
-    case BitField: {
-        const short v = image.Bits(field);
-        reading.raw = v;
-        reading.text = QString::number(v);
+    case BitField:
+        reading.text = QString::number(int(value.raw));
         break;
-    }
     case BitFieldEnum: {
-        const short v = image.Bits(field);
-        reading.text = image.BitsEnumName(field);
-        reading.raw = v;
+        reading.text = value.text;
         if (reading.text.isEmpty()) {
-            reading.text = tr("Invalid (%1)").arg(v);
+            reading.text = tr("Invalid (%1)").arg(int(value.raw));
         } else if (type == ctype::DEZAD
                    && platform::MatchesAnyStringId(Strings(), point.Field_Name,
                                                    {IDS_DIGITAL_OUT_1, IDS_DIGITAL_OUT_1 + 1, IDS_DIGITAL_OUT_1 + 2,
@@ -393,14 +350,9 @@ int CMonitorNetworkGroupDlg::FetchPointValue(int row, const CNetworkGroupControl
         }
         break;
     }
-    case Enum: {
-        const std::uint8_t v = image.Byte(field);
-        reading.text = image.EnumName(field);
-        reading.raw = v;
-        if (reading.text.isEmpty())
-            reading.text = tr("Invalid (%1)").arg(v);
+    case Enum:
+        reading.text = value.invalid || value.text.isEmpty() ? tr("Invalid (%1)").arg(int(value.raw)) : value.text;
         break;
-    }
     default:
         reading.unchanged = true;
         break;
@@ -421,8 +373,7 @@ int CMonitorNetworkGroupDlg::FetchPointValue(int row, const CNetworkGroupControl
         m_Grid->SetBackColor(point.Config != 0 ? QColor(Qt::white) : kGrey);
         SetCell(kColData, row, reading.text);
     }
-    SetCell(kColUnits, row,
-            point.Engg_Units == kDigitalUnit || point.DisplayUnits == kNoUnit ? QString() : units.GetUnitName(point.DisplayUnits));
+    SetCell(kColUnits, row, point.Engg_Units == kDigitalUnit ? QString() : view.Label());
     return 1;
 }
 
@@ -451,12 +402,10 @@ int CMonitorNetworkGroupDlg::FetchCascadeValue(int row, const CNetworkGroupContr
         SetCell(kColData, row, tr("Invalid"));
         return 1;
     }
-    CEngineeringUnit units;
-    const double multiplier = Multiplier(point);
-    const float value = Convert(float((own * multiplier - power * multiplier) / std::pow(2.0, point.Scale2)),
-                                point.Engg_Units, point.DisplayUnits);
-    SetCell(kColData, row, QString::number(value, 'f', int(units.GetPrecision(point.DisplayUnits))));
-    SetCell(kColUnits, row, point.DisplayUnits == kNoUnit ? QString() : units.GetUnitName(point.DisplayUnits));
+    const pluginkit::UnitView view = ViewOf(point);
+    const double step = pluginkit::FieldStep(FieldOf(point));
+    SetCell(kColData, row, view.Text(double(own) * step - double(power) * step));
+    SetCell(kColUnits, row, view.Label());
     return 1;
 }
 
@@ -585,11 +534,8 @@ int CMonitorNetworkGroupDlg::WritePointValue(int row)
     if (!RowPoint(row, controller, point))
         return 0;
     const float v = CellText(kColData, row).toFloat();
-    CEngineeringUnit units;
-    const int precision = int(units.GetPrecision(point->DisplayUnits));
-    const float low = Convert(point->LowLimit, point->Engg_Units, point->DisplayUnits);
-    const float high = Convert(point->HighLimit, point->Engg_Units, point->DisplayUnits);
-    const QString minimum = QString::number(low, 'f', precision), maximum = QString::number(high, 'f', precision);
+    const pluginkit::UnitView view = ViewOf(*point);
+    const QString minimum = view.Text(point->LowLimit), maximum = view.Text(point->HighLimit);
     if (v >= minimum.toFloat() && v <= maximum.toFloat()) {
         if (v != m_fEditStartValue)
             SendValue(*controller, *point, v);
@@ -615,31 +561,7 @@ int CMonitorNetworkGroupDlg::SendValue(const CNetworkGroupController& controller
         platform::MessageBox(LoadString(IDS_FETCH_NV_FAILED).arg(point.NV_Name).arg(point.NV_Index));
         return 0;
     }
-    const float native = Convert(value, point.DisplayUnits, point.Engg_Units);
-    const double raw = native * std::pow(2.0, point.Scale2) / Multiplier(point);
-    const QString& field = point.Field_Name;
-    const long long whole = std::llround(raw);
-    switch (point.FieldDataType) {
-    case Signed:
-        if (point.Size == 1)
-            image->SetSignedByte(field, static_cast<std::int8_t>(whole));
-        else
-            image->SetSignedWord(field, static_cast<std::int16_t>(whole));
-        break;
-    case Unsigned:
-        if (point.Size == 1)
-            image->SetByte(field, static_cast<std::uint8_t>(whole));
-        else if (point.Size == 2)
-            image->SetWord(field, static_cast<std::uint16_t>(whole));
-        else
-            image->SetQuad(field, static_cast<std::uint32_t>(whole));
-        break;
-    case Float:
-        image->SetFloat(field, float(raw));
-        break;
-    default:
-        break;
-    }
+    pluginkit::WritePointValue(*image, FieldOf(point), value, ViewOf(point));
     const QString hex = image->Hex();
     QString nvName = point.NV_Name;
     const int size = m_pDLLGenDbsPtr ? m_pDLLGenDbsPtr->GetNVSize(controller.Controller_Type, nvName) : 0;
@@ -653,7 +575,7 @@ int CMonitorNetworkGroupDlg::SendValue(const CNetworkGroupController& controller
                                              hex);
         if (controller.Controller_Type == ctype::K2410 && point.NV_Name == QLatin1String("nciBypassTime")
             && point.Field_Name == QLatin1String("nciBypassTime")) {
-            const int f = static_cast<unsigned short>(whole);
+            const int f = image->Word(point.Field_Name);
             // Never below 0: a bypass time under a minute keeps no override time.
             const int minutes = std::max(0, f % 60 <= 30 ? f / 60 - 1 : f / 60);
             ControllerData record;

@@ -13,6 +13,7 @@
 #include "MessageBox.h"
 #include "PointSelection.h"
 #include "ScreenHelpers.h"
+#include "UnitView.h"
 #include "VN36CObjectTable.h"
 
 #include <QComboBox>
@@ -431,18 +432,10 @@ void CPointSelectionDlg::OnUnitChanged()
     const QString chosen = m_cbDisplayUnit->currentText();
     if (chosen.isEmpty() || chosen == m_texts.notAssigned)
         return;
-    CEngineeringUnit units;
-    const int to = units.GetUnitIndex(chosen);
+    const int to = CEngineeringUnit().GetUnitIndex(chosen);
     const int from = m_owner ? m_owner->OverrideUnit() : kNoUnit;
-    for (CNumericEdit* edit : {m_edAbove, m_edBelow}) {
-        float value = edit->text().toFloat();
-        FromTo request;
-        request.fromIndex = from;
-        request.toIndex = to;
-        request.value = &value;
-        units.Convert(request, 1);
-        edit->setText(QString::number(double(value), 'f', kLimitDecimals));
-    }
+    for (CNumericEdit* edit : {m_edAbove, m_edBelow})
+        edit->setText(QString::number(double(Converted(edit->text().toFloat(), from, to)), 'f', kLimitDecimals));
     if (m_owner)
         m_owner->SetOverrideUnit(to);
     ShowOverrideUnit(chosen);

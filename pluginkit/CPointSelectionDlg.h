@@ -23,12 +23,17 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
+namespace models {
+class VN36CObjectTable;
+}
+
 namespace pluginkit {
+
+using models::VN36CObjectTable;
 
 class CCallContext;
 class CItemTipListBox;
 class CNumericEdit;
-class VN36CObjectTable;
 
 // What the dialog reaches in its caller: the Save button of an alarm page or a trends dialog, and in
 // the override mode the page's changed mark and the unit in which it holds the limits.

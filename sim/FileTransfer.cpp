@@ -87,6 +87,11 @@ void Device::onFilePosition(const Bytes& value, const Packet&)
     auto pos = decodeFilePosition(value);
     if (!pos || m_transfer.mode == Transfer::None)
         return;
+    if (faults.refuseFilePositions > 0) {
+        --faults.refuseFilePositions;
+        setFileStatus(kFileRefused);
+        return;
+    }
     m_transfer.offset = pos->offset;
     m_transfer.length = pos->length;
     m_transfer.positioned = true;

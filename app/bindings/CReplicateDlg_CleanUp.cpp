@@ -9,9 +9,12 @@
 #include "CConfigImage.h"
 #include "ControllerFileVariable.h"
 #include "ControllerModels.h"
+#include "ExtensionLists.h"
 #include "NameTables.h"
 #include "PluginCall.h"
 #include "SharedFunctions.h"
+#include "VN36A.h"
+#include "VN36C.h"
 
 #include <array>
 #include <utility>
@@ -127,10 +130,36 @@ bool RewriteEntryAddresses(nametables::UserAttributeTable& table, int first, int
     return true;
 }
 
-// The VN36A's remote I/O modules' entries of the user attribute table: per module six analog
-// inputs, four digital inputs and eight digital outputs.
-constexpr std::array<std::pair<int, int>, 9> vn36aRioEntries{
-    {{31, 36}, {49, 52}, {61, 68}, {37, 42}, {53, 56}, {69, 76}, {43, 48}, {57, 60}, {77, 84}}};
+// The remote I/O modules' entries of the user attribute table, slot by slot: six analog inputs, four
+// digital inputs and eight digital outputs.
+std::vector<int> VN36ARioEntries()
+{
+    std::vector<int> entries;
+    for (int slot = 0; slot < 3; ++slot) {
+        for (int p = 0; p < 6; ++p)
+            entries.push_back(models::vn36a::RioAnalogInputEntry(slot, p));
+        for (int p = 0; p < 4; ++p)
+            entries.push_back(models::vn36a::RioDigitalInputEntry(slot, p));
+        for (int p = 0; p < 8; ++p)
+            entries.push_back(models::vn36a::RioDigitalOutputEntry(slot, p));
+    }
+    return entries;
+}
+
+std::vector<int> VN36CRioEntries()
+{
+    std::vector<int> entries;
+    for (int slot = 0; slot < 3; ++slot)
+        for (int p = 0; p < 6; ++p)
+            entries.push_back(models::vn36c::RioAnalogInputEntry(slot, p));
+    for (int slot = 0; slot < 3; ++slot)
+        for (int p = 0; p < 4; ++p)
+            entries.push_back(models::vn36c::RioDigitalInputEntry(slot, p));
+    for (int slot = 0; slot < 3; ++slot)
+        for (int p = 0; p < 8; ++p)
+            entries.push_back(models::vn36c::RioOutputEntry(slot, p));
+    return entries;
+}
 
 } // namespace
 
@@ -179,7 +208,7 @@ void CReplicateDlg::GetPointLabel(int objectKind, int slot, QString& label)
 void CReplicateDlg::MarkLoopSensorNotAssigned(int index, const QString& loopName, QStringList& entries)
 {
     if (index >= 0 && index < entries.size())
-        entries[index] = QStringLiteral("%1~Not Assigned~-1~-1~95").arg(loopName);
+        entries[index] = extlists::UnitItem{loopName, QStringLiteral("Not Assigned"), -1, -1, 95}.Text();
 }
 
 bool CReplicateDlg::UnconfigureVN36ARemotePoints(int networkId, std::uint8_t subnetId, std::uint8_t nodeId)
@@ -206,9 +235,8 @@ bool CReplicateDlg::UnconfigureVN36ARemotePoints(int networkId, std::uint8_t sub
 
     // Control loops: three bytes, eleven references, three bytes. A loop without its main sensor
     // is marked in the loops' sensor list.
-    QStringList sensors;
-    db->GetExtensionRecord(networkId, subnetId, nodeId, 109, sensors, 0, 0);
-    for (int n = 1; n <= 6; ++n) {
+    QStringList sensors = extlists::StoredItems(*db, dst, models::vn36a::record::ControlLoopUnits).value_or(QStringList());
+    for (int n = 1; n <= models::vn36a::kControlLoops; ++n) {
         QString name;
         loopNames.Read(nametables::Loop::Control, n, name);
         const QString label = QStringLiteral("Control Loop%1").arg(n);
@@ -221,8 +249,7 @@ bool CReplicateDlg::UnconfigureVN36ARemotePoints(int networkId, std::uint8_t sub
             return false;
     }
     // A copy without the list has nothing to store back.
-    if (!sensors.isEmpty() &&
-        !db->AddExtensionRecord(networkId, subnetId, nodeId, 109, sensors, QStringLiteral(":"), 0, 0))
+    if (!sensors.isEmpty() && !extlists::StoreItems(*db, dst, models::vn36a::record::ControlLoopUnits, sensors))
         return false;
 
     // Logic loops: one byte, five references. A remote I/O point is cleared without a word.
@@ -292,10 +319,9 @@ bool CReplicateDlg::ClearVN36ARioEntries(int networkId, std::uint8_t subnetId, s
     nametables::UserAttributeTable table(*db, Node(networkId, subnetId, nodeId, ctype::VN36A));
     if (!table.Loaded())
         return false;
-    for (const auto& [first, last] : vn36aRioEntries)
-        for (int entry = first; entry <= last; ++entry)
-            if (!ClearAttributeEntry(table, entry))
-                return false;
+    for (int entry : VN36ARioEntries())
+        if (!ClearAttributeEntry(table, entry))
+            return false;
     return table.Store();
 }
 
@@ -307,10 +333,9 @@ bool CReplicateDlg::ClearVN36CRioEntries(int networkId, std::uint8_t subnetId, s
     nametables::UserAttributeTable table(*db, Node(networkId, subnetId, nodeId, ctype::VN36C));
     if (!table.Loaded())
         return false;
-    for (const auto& [first, last] : {std::pair{31, 60}, std::pair{131, 154}})
-        for (int entry = first; entry <= last; ++entry)
-            if (!ClearAttributeEntry(table, entry))
-                return false;
+    for (int entry : VN36CRioEntries())
+        if (!ClearAttributeEntry(table, entry))
+            return false;
     return table.Store();
 }
 

@@ -11,17 +11,14 @@
 #include "CommissioningStrings.h"
 #include "ControllerFileVariable.h"
 #include "ControllerModels.h"
+#include "ExtensionLists.h"
 #include "ProjectRecords.h"
+#include "VN36A.h"
+#include "VN36C.h"
 
 namespace alarmtext {
 
 namespace {
-
-// Extension records that name alarm numbers, with the first number each takes.
-constexpr short kLoopSetPoints = 109;
-constexpr short kDigitalAlarms = 106;
-constexpr short kAnalogAlarms = 107;
-constexpr short kVN36CSetPoints = 207;
 
 constexpr int kLogEntries = 5;
 constexpr int kMaxValue = 32;
@@ -53,15 +50,15 @@ void addDeviceFailures(CCorvexProjectDatabase& db, const ControllerData& record,
     }
 }
 
-void addExtensionTexts(CCorvexProjectDatabase& db, const ControllerData& record, short type, int first,
+// Item k of the record names alarm first + k; a set point's alarm is "the set point of" the item.
+void addExtensionTexts(CCorvexProjectDatabase& db, const ControllerData& record, short type, int first, bool setPoints,
                        AlarmTexts& texts)
 {
-    QStringList entries;
-    if (!db.GetExtensionRecord(record.Network_ID, record.Subnet_ID, record.Controller_ID, type, entries, 0, 0))
+    const std::optional<QStringList> entries = extlists::StoredItems(db, record, type);
+    if (!entries)
         return;
-    const bool setPoints = type == kLoopSetPoints || type == kVN36CSetPoints;
-    for (int k = 0; k < entries.size(); ++k) {
-        const QString name = entries.at(k).section(QLatin1Char('~'), 0, 0);
+    for (int k = 0; k < entries->size(); ++k) {
+        const QString name = extlists::LeadingName(entries->at(k));
         texts.insert(std::uint16_t(first + k), setPoints ? QString::fromLatin1(commstr::SETPOINT_OF) + quoted(name) : name);
     }
 }
@@ -84,11 +81,10 @@ std::optional<AlarmTexts> LoadAlarmTexts(const CController& controller)
     FillControllerData(controller, record);
     if (controller.GetControllerType() == ctype::VN36A) {
         addDeviceFailures(*db, record, texts);
-        addExtensionTexts(*db, record, kLoopSetPoints, 21, texts);
-        addExtensionTexts(*db, record, kDigitalAlarms, 30, texts);
-        addExtensionTexts(*db, record, kAnalogAlarms, 50, texts);
+        for (const models::vn36a::AlarmTextRecord& source : models::vn36a::AlarmTextRecords())
+            addExtensionTexts(*db, record, source.record, source.firstAlarm, source.setPoint, texts);
     } else if (controller.GetControllerType() == ctype::VN36C) {
-        addExtensionTexts(*db, record, kVN36CSetPoints, 1, texts);
+        addExtensionTexts(*db, record, models::vn36c::kSetPointAlarmRecord, 1, true, texts);
     }
     return texts;
 }

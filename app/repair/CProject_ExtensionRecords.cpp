@@ -6,12 +6,16 @@
 #include "CCorvexProjectDatabase.h"
 #include "CEngineeringUnit.h"
 #include "ControllerFileVariable.h"
+#include "ExtensionLists.h"
 #include "NameTables.h"
 #include "ProjectRecords.h"
+#include "VN36A.h"
+#include "VN36C.h"
 #include "strings.h"
 
 #include <QStringList>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -20,26 +24,21 @@ constexpr int kMerge = 2;
 constexpr int kNoUnit = 95;
 constexpr int kDigitalMeasure = 251;
 constexpr int kUnassignedType = 50;
-
-constexpr short kVN36AAnalogInputs = 101;
-constexpr short kVN36ALogicFunctions = 108;
-constexpr short kVN36ALoops = 109;
-constexpr short kVN36ADigitalInputs = 110;
-constexpr short kVN36CDigitalInputs = 208;
+constexpr int kPulseMeterUnit = 48;
 
 const QString kNotAssigned = QStringLiteral("Not Assigned");
 
 // The name-and-unit lists of a VN36C read from its user attribute table.
 struct NameUnitList {
-    int type;
+    short type;
     int fieldPrefixId;
     int count;
     int entryOffset; // point n is entry n + entryOffset
 };
 constexpr NameUnitList kVN36CNameUnitLists[] = {
-    {200, IDS_VN36C_ANALOG_INPUT_FIELD, 8, 0},
-    {202, IDS_VN36C_SETPOINT_FIELD, 40, 90},
-    {203, IDS_VN36C_MATH_FUNCTION_FIELD, 30, 60},
+    {models::vn36c::record::AnalogInputUnits, IDS_VN36C_ANALOG_INPUT_FIELD, models::vn36c::kAnalogInputs, 0},
+    {models::vn36c::record::SetpointUnits, IDS_VN36C_SETPOINT_FIELD, models::vn36c::kSetpoints, 90},
+    {models::vn36c::record::MathFunctionUnits, IDS_VN36C_MATH_FUNCTION_FIELD, models::vn36c::kMathFunctions, 60},
 };
 
 // The VN36C loop lists and the unit field of "Flexible_Loop_Config" + n each takes.
@@ -48,9 +47,9 @@ struct LoopList {
     const char* unitField;
 };
 constexpr std::array<LoopList, 3> kVN36CLoopLists{{
-    {207, "EUIndexControlAI"},
-    {209, "EUIndexResetAI"},
-    {210, "EUIndexRecoveryAI"},
+    {models::vn36c::record::MainSensorUnits, "EUIndexControlAI"},
+    {models::vn36c::record::ResetSensorUnits, "EUIndexResetAI"},
+    {models::vn36c::record::RecoverySensorUnits, "EUIndexRecoveryAI"},
 }};
 
 QString Numbered(const QString& prefix, int n)
@@ -83,12 +82,6 @@ int UnitOf(const nametables::UserAttributeTable& names, int entry)
     std::uint8_t unit = kNoUnit;
     names.Byte(QStringLiteral("EUI_"), entry, unit);
     return unit;
-}
-
-// The text after the last "~" (the whole entry when it has none).
-QString LastField(const QString& entry)
-{
-    return entry.mid(entry.lastIndexOf(QLatin1Char('~')) + 1);
 }
 
 // A unit's measurement type as a list entry names it.
@@ -125,30 +118,35 @@ UnitType TypeOrNoUnit(CEngineeringUnit& units, int unit)
 
 QString NameUnitEntry(const QString& name, const UnitType& type)
 {
-    return name + QLatin1Char('~') + type.name + (type.unassigned ? QStringLiteral("~95~95~") : QStringLiteral("~-1~-1~"))
-           + QString::number(type.nativeUnit);
+    const int chosen = type.unassigned ? kNoUnit : -1;
+    return extlists::UnitItem{name, type.name, chosen, chosen, type.nativeUnit}.Text();
 }
 
 QString CodeEntry(const QString& name, int code)
 {
-    return QStringLiteral("%1~%2").arg(name, QString::number(code));
+    return extlists::StateItem{name, code}.Text();
+}
+
+ControllerData At(int networkId, unsigned char subnetId, unsigned char controllerId)
+{
+    ControllerData controller;
+    controller.Network_ID = networkId;
+    controller.Subnet_ID = subnetId;
+    controller.Controller_ID = controllerId;
+    return controller;
 }
 
 QStringList StoredList(CCorvexProjectDatabase& db, int networkId, unsigned char subnetId, unsigned char controllerId,
                        short type)
 {
-    QStringList stored;
     // A stored text that does not split into entries counts as none.
-    if (!db.GetExtensionRecord(networkId, subnetId, controllerId, type, stored, 0, 0))
-        stored.clear();
-    return stored;
+    return extlists::StoredItems(db, At(networkId, subnetId, controllerId), type).value_or(QStringList());
 }
 
 int StoreList(CCorvexProjectDatabase& db, int networkId, unsigned char subnetId, unsigned char controllerId,
               short type, const QStringList& entries)
 {
-    QStringList items = entries;
-    return db.AddExtensionRecord(networkId, subnetId, controllerId, type, items, QStringLiteral(":"), 0, 0);
+    return extlists::StoreItems(db, At(networkId, subnetId, controllerId), type, entries);
 }
 
 // The fresh entries merged one by one into the stored list: with none stored they are stored as they
@@ -191,11 +189,13 @@ int CProject::MergeExtensionRecordList(int networkId, unsigned char subnetId, un
         return 0;
     return MergeIntoStored(*m_pProjectDatabase, networkId, subnetId, controllerId, type, entries,
                            [](const QString& old, const QString& fresh) {
-                               if (LastField(old) != LastField(fresh))
+                               const std::optional<extlists::UnitItem> kept = extlists::UnitItem::Parse(old);
+                               const std::optional<extlists::UnitItem> made = extlists::UnitItem::Parse(fresh);
+                               if (!kept || !made || kept->native != made->native)
                                    return fresh;
-                               const qsizetype oldName = old.indexOf(QLatin1Char('~'));
-                               return QStringLiteral("%1~%2").arg(fresh.section(QLatin1Char('~'), 0, 0),
-                                                                  oldName < 0 ? QString() : old.mid(oldName + 1));
+                               extlists::UnitItem merged = *kept;
+                               merged.name = made->name;
+                               return merged.Text();
                            });
 }
 
@@ -214,19 +214,19 @@ int CProject::RebuildVN36AExtensionRecords(const ControllerData& controller, int
     };
 
     QStringList analog;
-    for (int n = 1; n <= 8; ++n)
+    for (int n = 1; n <= models::vn36a::kAnalogInputs; ++n)
         analog << NameUnitEntry(TextOr(names, entry("Analog_Input_", n), Numbered(QStringLiteral("Analog Input "), n)),
                                 TypeOfUnit(units, UnitOf(names, entry("Analog_Input_", n))));
-    StoreNameList(controller, kVN36AAnalogInputs, analog, mode);
+    StoreNameList(controller, models::vn36a::record::AnalogInputUnits, analog, mode);
 
     QStringList digital;
-    for (int n = 1; n <= 4; ++n)
+    for (int n = 1; n <= models::vn36a::kDigitalInputs; ++n)
         digital << CodeEntry(TextOr(names, entry("Digital_Input_", n), Numbered(QStringLiteral("Digital Input "), n)),
                              UnitOf(names, entry("Digital_Input_", n)));
-    StoreNameList(controller, kVN36ADigitalInputs, digital, kReplace);
+    StoreNameList(controller, models::vn36a::record::DigitalInputNames, digital, kReplace);
 
     QStringList logic;
-    for (int n = 1; n <= 8; ++n) {
+    for (int n = 1; n <= models::vn36a::kLogicFunctions; ++n) {
         ControllerFileVariable configuration(db, controller, Numbered(QStringLiteral("Logic_Configuration"), n));
         short function = 0;
         int unit = kNoUnit;
@@ -239,16 +239,16 @@ int CProject::RebuildVN36AExtensionRecords(const ControllerData& controller, int
         logic << NameUnitEntry(TextOr(names, entry("Logic_Function_", n), fallback),
                                TypeOrNoUnit(units, unit));
     }
-    StoreNameList(controller, kVN36ALogicFunctions, logic, mode);
+    StoreNameList(controller, models::vn36a::record::LogicFunctionUnits, logic, mode);
 
     const nametables::ObjectNameTable objects(db, controller);
     QStringList loops;
-    for (int n = 1; n <= 6; ++n) {
+    for (int n = 1; n <= models::vn36a::kControlLoops; ++n) {
         ControllerFileVariable loop(db, controller, Numbered(QStringLiteral("Flex_ThermSt_Config"), n));
         loops << NameUnitEntry(TextOr(objects, n, QString()),
                                TypeOrNoUnit(units, UnitOf(loop, QStringLiteral("EU_index_control_ai"))));
     }
-    StoreNameList(controller, kVN36ALoops, loops, mode);
+    StoreNameList(controller, models::vn36a::record::ControlLoopUnits, loops, mode);
     return 1;
 }
 
@@ -256,7 +256,8 @@ int CProject::RebuildVN36CExtensionRecords(const ControllerData& controller)
 {
     // Every list is rebuilt; the result is that of the first part that failed.
     int result = 1;
-    for (int type : {200, 203, 202})
+    using namespace models::vn36c;
+    for (int type : {record::AnalogInputUnits, record::MathFunctionUnits, record::SetpointUnits})
         result &= RebuildNameUnitExtensionRecord(controller, type, kMerge);
     result &= RebuildVN36CLoopRecords(controller, kMerge);
     result &= RebuildVN36CDigitalInputRecords(controller);
@@ -282,7 +283,9 @@ int CProject::RebuildNameUnitExtensionRecord(const ControllerData& controller, i
         const int unit = UnitOf(names, n + list->entryOffset);
         const UnitType unitType = TypeOfUnit(units, unit);
         if (!unitType.unassigned && unit == kDigitalMeasure)
-            entries << name + QStringLiteral("~DIGITAL_MEASURE~251~251~251");
+            entries << extlists::UnitItem{name, QStringLiteral("DIGITAL_MEASURE"), kDigitalMeasure, kDigitalMeasure,
+                                          kDigitalMeasure}
+                           .Text();
         else
             entries << NameUnitEntry(name, unitType);
     }
@@ -298,7 +301,7 @@ int CProject::RebuildVN36CLoopRecords(const ControllerData& controller, int mode
     const nametables::ObjectNameTable objects(db, controller);
     CEngineeringUnit units;
     std::array<QStringList, kVN36CLoopLists.size()> lists;
-    for (int n = 1; n <= 10; ++n) {
+    for (int n = 1; n <= models::vn36c::kControlLoops; ++n) {
         const QString name = TextOr(objects, n, Numbered(QStringLiteral("Control_Loop_"), n));
         ControllerFileVariable loop(db, controller, Numbered(QStringLiteral("Flexible_Loop_Config"), n));
         for (size_t k = 0; k < lists.size(); ++k)
@@ -316,19 +319,19 @@ int CProject::RebuildVN36CDigitalInputRecords(const ControllerData& controller)
     CCorvexProjectDatabase& db = *m_pProjectDatabase;
     const nametables::UserAttributeTable names(db, controller);
     QStringList entries;
-    for (int n = 1; n <= 8; ++n) {
+    for (int n = 1; n <= models::vn36c::kDigitalInputs; ++n) {
         const int entry = nametables::AttributeEntry(controller.Controller_Type, QStringLiteral("Digital_Input_"), n);
         entries << CodeEntry(TextOr(names, entry, Numbered(QStringLiteral("Digital_Input_"), n)), UnitOf(names, entry));
     }
     return MergeIntoStored(db, controller.Network_ID, controller.Subnet_ID, controller.Controller_ID,
-                           kVN36CDigitalInputs, entries, [](const QString& old, const QString& fresh) {
-                               const QString storedCode = LastField(old);
+                           models::vn36c::record::DigitalInputNames, entries, [](const QString& old, const QString& fresh) {
+                               const std::optional<extlists::StateItem> kept = extlists::StateItem::Parse(old);
+                               std::optional<extlists::StateItem> made = extlists::StateItem::Parse(fresh);
                                // Codes 95 and 48 are no choice of the user's: the device's entry stands.
-                               if (storedCode == QLatin1String("95") || storedCode == QLatin1String("48"))
+                               if (!kept || !made || kept->code == kNoUnit || kept->code == kPulseMeterUnit)
                                    return fresh;
-                               const QString freshCode = LastField(fresh);
-                               return QStringLiteral("%1~%2").arg(fresh.left(fresh.lastIndexOf(QLatin1Char('~'))),
-                                                                  freshCode == QLatin1String("95") ? storedCode
-                                                                                                   : freshCode);
+                               if (made->code == kNoUnit)
+                                   made->code = kept->code;
+                               return made->Text();
                            });
 }

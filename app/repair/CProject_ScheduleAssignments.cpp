@@ -13,6 +13,7 @@
 #include "RepairSupport.h"
 #include "RestoreLogLines.h"
 #include "ScheduleInputs.h"
+#include "VN36C.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -25,9 +26,6 @@ const char* const kNoScheduleBindingLine = "%s is removed from Schedule Assignme
 const char* const kNoShedBindingLine = "%s is removed from DLC Shed Assignment configuration of %s as there is no "
                                        "valid DLC binding.Please reconfigure.";
 
-constexpr int kVN36CObjects = 18;
-constexpr int kVN36CFirstScheduleInput = 71; // object k's at 71 + k
-constexpr int kVN36CFirstShedInput = 53;     // object k's at 53 + k
 const QString kShedInput = QStringLiteral("nviDlcShed");
 
 // The input that the assignment needs on the assigned controller; none when its type's catalogue
@@ -36,7 +34,7 @@ std::optional<QString> AssignedInputName(CCorvexGenericDatabase& catalogue, cons
                                          const ControllerData& assigned, int object)
 {
     if (assigned.Controller_Type == ctype::VN36C)
-        return file.shed ? repair::VN36CShedInputName(object) : repair::VN36CScheduleInputName(object);
+        return file.shed ? models::vn36c::ShedInputName(object) : models::vn36c::ScheduleInputName(object);
     if (file.shed)
         return kShedInput;
     return repair::ScheduleInputName(catalogue, assigned.Controller_Type);
@@ -118,7 +116,7 @@ int CheckAssignmentFiles(CCorvexProjectDatabase* db, CCorvexGenericDatabase* cat
 // A VN36C's loops take their counts from the loop inputs; a loop without an Objects row is left alone.
 void CountVN36CObjects(CCorvexProjectDatabase& db, const ControllerData& controller)
 {
-    for (int k = 1; k <= kVN36CObjects; ++k) {
+    for (int k = 1; k <= models::vn36c::kSchedulableObjects; ++k) {
         CObjectData key;
         key.Network_ID = controller.Network_ID;
         key.Subnet_ID = controller.Subnet_ID;
@@ -127,8 +125,8 @@ void CountVN36CObjects(CCorvexProjectDatabase& db, const ControllerData& control
         CObjectData row = key;
         if (!db.GetSingleObject(row))
             continue;
-        row.Scheduled = repair::CountBindingsInto(db, controller, kVN36CFirstScheduleInput + k);
-        row.DLCShed = repair::CountBindingsInto(db, controller, kVN36CFirstShedInput + k);
+        row.Scheduled = repair::CountBindingsInto(db, controller, models::vn36c::ScheduleInputIndex(k));
+        row.DLCShed = repair::CountBindingsInto(db, controller, models::vn36c::ShedInputIndex(k));
         db.SetSingleObject(key, row);
     }
 }

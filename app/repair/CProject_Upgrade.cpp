@@ -13,8 +13,10 @@
 #include "ControllerModels.h"
 #include "DatabaseSchema.h"
 #include "DatabaseUtility.h"
+#include "ExtensionLists.h"
 #include "MessageBox.h"
 #include "ProjectRecords.h"
+#include "VN36A.h"
 #include "strings.h"
 
 #include <QFile>
@@ -53,16 +55,6 @@ constexpr std::array<std::pair<const char*, const char*>, 6> kVN36ANameMoves{{
 }};
 
 // The VN36A's default name lists: names prefix + 1 to prefix + count.
-struct DefaultList {
-    short type;
-    const char* prefix;
-    int count;
-};
-constexpr DefaultList kVN36ADefaultLists[] = {
-    {102, "EXCEPTION", 20},      {105, "TODBypass_", 20},     {103, "RUNTIME_", 15},
-    {104, "TREND_", 16},         {106, "DIGITAL_ALARM_", 20}, {107, "ANALOG_ALARM_", 20},
-};
-
 enum class TemplateForm { None, Rebuild, Refresh };
 
 TemplateForm FormFor(int major, int minor, int build)
@@ -336,18 +328,14 @@ int CProject::AddDefaultVN36AExtensionRecords(const ControllerData& controller)
     CTransaction tx(db);
     if (!tx.IsActive())
         return 0;
-    for (const DefaultList& list : kVN36ADefaultLists) {
+    for (const models::vn36a::NameList& list : models::vn36a::NameLists()) {
         // A list the controller holds already stays as it is: its names are the user's.
         QString stored;
-        if (db.GetExtensionRecord(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID, list.type, stored,
-                                  0, 0))
+        if (db.GetExtensionRecord(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID, list.record,
+                                  stored, 0, 0))
             continue;
-        QStringList names;
-        for (int n = 1; n <= list.count; ++n)
-            names << QLatin1String(list.prefix) + QString::number(n);
         // A failed insert was shown by the library; the transaction takes every default row back.
-        if (!db.AddExtensionRecord(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID, list.type, names,
-                                   QStringLiteral(":"), 0, 0))
+        if (!extlists::StoreItems(db, controller, list.record, models::vn36a::DefaultNames(list.record)))
             return 0;
     }
     return tx.Commit() ? 1 : 0;

@@ -4,6 +4,7 @@
 #include "CCorvexProjectDatabase.h"
 #include "CatalogueRecords.h"
 #include "RepairSupport.h"
+#include "VN36C.h"
 
 #include <QStringList>
 
@@ -40,16 +41,6 @@ QString CatalogueAlias(CCorvexGenericDatabase& catalogue, int type, int nvIndex)
     if (!catalogue.GetNVDetailsFromGenDBSUsingIndex(details))
         return QString();
     return details.AliasNVName;
-}
-
-QString VN36CScheduleInputName(int object)
-{
-    return QString::asprintf("nviTodEventIn_%d", object - 1);
-}
-
-QString VN36CShedInputName(int object)
-{
-    return QString::asprintf("nviDlcShedIn_%d", object - 1);
 }
 
 std::optional<ControllerData> ControllerAt(CCorvexProjectDatabase& db, int networkId, int subnet, int node)
@@ -97,7 +88,7 @@ std::optional<ScheduleTarget> ResolveScheduleTarget(CCorvexProjectDatabase& db, 
         // An empty loop name would match every loop of the controller.
         if (object.Object_Name.isEmpty() || !db.GetSingleObject(object))
             return std::nullopt;
-        input = VN36CScheduleInputName(object.Object_ID);
+        input = models::vn36c::ScheduleInputName(object.Object_ID);
     }
     std::optional<int> index = CatalogueIndex(catalogue, target.controller.Controller_Type, input);
     if (!index)

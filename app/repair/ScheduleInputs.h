@@ -20,10 +20,6 @@ std::optional<int> CatalogueIndex(CCorvexGenericDatabase& catalogue, int type, c
 // The NV's alias in the catalogue of the type; empty when it does not hold that index.
 QString CatalogueAlias(CCorvexGenericDatabase& catalogue, int type, int nvIndex);
 
-// A VN36C loop's inputs, for the loop counted from 1.
-QString VN36CScheduleInputName(int object);
-QString VN36CShedInputName(int object);
-
 // The controller at (network, subnet, node); none when there is none.
 std::optional<ControllerData> ControllerAt(CCorvexProjectDatabase& db, int networkId, int subnet, int node);
 // The name of the VN36C's loop that an assignment's object field names (its low byte); none when the

@@ -4,7 +4,10 @@
 // the table's own names, numbers and plug-ins as the list; a model's own plug-in folder may name
 // its own type.
 #include "ControllerModels.h"
+#include "RemoteIOSlots.h"
 #include "TestSupport.h"
+#include "VN36A.h"
+#include "VN36C.h"
 
 #include <gtest/gtest.h>
 
@@ -376,6 +379,179 @@ const Names& TheNames()
     return names;
 }
 
+// What database/models, ExtensionLists, PointRecords and NameTables say of the VN36A and VN36C, which
+// no other source says again: the numbers of their extension records and the bases of their field and
+// NV names.
+struct ModelFacts {
+    std::vector<std::pair<int, int>> records; // ranges of record numbers
+    std::set<std::string> bases;
+};
+
+// A numbered name without its number: "SchedName_0" -> "SchedName_".
+std::string Unnumbered(const QString& name)
+{
+    qsizetype end = name.size();
+    while (end > 0 && name[end - 1].isDigit())
+        --end;
+    return name.left(end).toStdString();
+}
+
+const ModelFacts& TheFacts()
+{
+    static const ModelFacts facts = [] {
+        namespace a = models::vn36a;
+        namespace c = models::vn36c;
+        ModelFacts f;
+        f.records = {{a::record::AnalogInputUnits, a::record::DigitalInputNames},
+                     {c::record::AnalogInputUnits, c::record::RecoverySensorUnits}};
+        for (a::Object kind : {a::Object::ControlLoop, a::Object::StartStopLoop, a::Object::Schedule})
+            f.bases.insert(Unnumbered(a::ObjectNameField(kind, 0)));
+        for (c::Object kind : {c::Object::ControlLoop, c::Object::StartStopLoop, c::Object::LogicLoop})
+            f.bases.insert(Unnumbered(c::ObjectNameField(kind, 1)));
+        for (const QString& nv : {models::rioslots::SensorInput(0, 0), models::rioslots::AnalogInput(0),
+                                  models::rioslots::CommandOutput(0, 0)})
+            f.bases.insert(Unnumbered(nv));
+        return f;
+    }();
+    return facts;
+}
+
+bool IsRecordNumber(const ModelFacts& facts, const Token& t)
+{
+    if (t.kind != Token::Number)
+        return false;
+    bool ok = false;
+    const int n = QString::fromStdString(t.text).toInt(&ok, 0);
+    for (const auto& [first, last] : facts.records)
+        if (ok && n >= first && n <= last)
+            return true;
+    return false;
+}
+
+// A name base alone or followed by a number or a format of one ("%d", "%1").
+bool IsFieldBase(const ModelFacts& facts, const Token& t)
+{
+    if (t.kind != Token::String)
+        return false;
+    static const QRegularExpression numbered(QStringLiteral(R"(^(.*?)(\d+|%\d?d?|%u)?$)"));
+    const QRegularExpressionMatch match = numbered.match(QString::fromStdString(t.text));
+    return match.hasMatch() && facts.bases.count(match.captured(1).toStdString());
+}
+
+// Calls that read or write extension records, whose arguments name a record.
+bool IsRecordCall(const Token& t)
+{
+    return t.kind == Token::Identifier
+        && (t.text.find("Extension") != std::string::npos || t.text == "StoredItems" || t.text == "StoreItems"
+            || t.text == "StoreNameList");
+}
+
+bool NamesRecord(const Token& t)
+{
+    const std::string n = Normalized(t.text);
+    return t.kind == Token::Identifier && (n.find("record") != std::string::npos || n.find("type") != std::string::npos);
+}
+
+// Words of a declaration that make a number in it a record number.
+bool SaysRecord(const std::string& words)
+{
+    for (const char* word : {"vn36a", "vn36c", "hmr", "tdx", "record"})
+        if (words.find(word) != std::string::npos)
+            return true;
+    return false;
+}
+
+std::vector<Hit> ScanFacts(const ModelFacts& facts, const std::string& text)
+{
+    const std::vector<Token> t = Tokens(text);
+    std::vector<Hit> hits;
+    auto at = [&](std::size_t i) -> const Token& {
+        static const Token none{Token::Punct, "", 0};
+        return i < t.size() ? t[i] : none;
+    };
+    std::set<std::string> namedInRecordUse;
+    std::map<std::string, int> constants; // in the ranges, with their lines
+    std::size_t statementStart = 0;
+    // The words of the declaration each open brace belongs to (a nested brace: its parent's).
+    std::vector<std::string> braceWords;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const Token& k = t[i];
+        if (IsPunct(k, "{")) {
+            // A row of a model's own data (it starts with the model's ctype) adds no words.
+            std::string words;
+            for (std::size_t j = statementStart; j < i; ++j)
+                if (t[j].kind == Token::Identifier && t[j].text != "ctype" && !IsPunct(at(j - 1), "::"))
+                    words += Normalized(t[j].text) + " ";
+            if (words.empty() && !braceWords.empty())
+                words = braceWords.back();
+            braceWords.push_back(words);
+            const bool row = IsRecordNumber(facts, at(i + 1)) && (IsPunct(at(i + 2), ",") || IsPunct(at(i + 2), "}"));
+            std::size_t j = i + 1;
+            int numbers = 0;
+            for (; IsRecordNumber(facts, at(j)) && IsPunct(at(j + 1), ","); j += 2)
+                ++numbers;
+            const bool list = IsRecordNumber(facts, at(j)) && IsPunct(at(j + 1), "}") && numbers >= 1;
+            if ((row && SaysRecord(words)) || (list && (words.find("type") != std::string::npos || SaysRecord(words))))
+                hits.push_back({k.line, "a list of record numbers"});
+        }
+        if (IsPunct(k, "}") && !braceWords.empty())
+            braceWords.pop_back();
+        if (IsPunct(k, ";") || IsPunct(k, "{") || IsPunct(k, "}"))
+            statementStart = i + 1;
+        if (IsFieldBase(facts, k))
+            hits.push_back({k.line, "name base \"" + k.text + "\""});
+        if (IsRecordCall(k)) {
+            std::size_t open = i + 1;
+            while (open < t.size() && (IsPunct(at(open), "::") || at(open).kind == Token::Identifier))
+                ++open;
+            if (!IsPunct(at(open), "("))
+                continue;
+            int depth = 0;
+            for (std::size_t j = open; j < t.size(); ++j) {
+                depth += IsPunct(t[j], "(") - IsPunct(t[j], ")");
+                if (depth == 0)
+                    break;
+                if (IsRecordNumber(facts, t[j]))
+                    hits.push_back({t[j].line, "record number " + t[j].text});
+                if (t[j].kind == Token::Identifier)
+                    namedInRecordUse.insert(t[j].text);
+            }
+        }
+        if (IsPunct(k, "==") || IsPunct(k, "!=")) {
+            for (auto [subject, value] : {std::pair{at(i - 1), at(i + 1)}, std::pair{at(i + 1), at(i - 1)}}) {
+                if (NamesRecord(subject) && IsRecordNumber(facts, value))
+                    hits.push_back({k.line, subject.text + " compared with record " + value.text});
+                if (NamesRecord(subject) && value.kind == Token::Identifier)
+                    namedInRecordUse.insert(value.text);
+            }
+        }
+        const bool defined = k.text == "#define" && at(i + 1).kind == Token::Identifier && IsRecordNumber(facts, at(i + 2));
+        const bool assigned = k.kind == Token::Identifier && IsPunct(at(i + 1), "=") && IsRecordNumber(facts, at(i + 2))
+            && (IsPunct(at(i + 3), ";") || IsPunct(at(i + 3), ",") || IsPunct(at(i + 3), "}"));
+        if (defined || assigned) {
+            bool declared = defined;
+            for (std::size_t j = statementStart; j < i; ++j)
+                declared = declared || t[j].text == "const" || t[j].text == "constexpr" || t[j].text == "enum";
+            const std::string name = defined ? at(i + 1).text : k.text;
+            if (declared && SaysRecord(Normalized(name)))
+                hits.push_back({k.line, "record constant " + name});
+            else if (declared)
+                constants[name] = k.line;
+        }
+    }
+    for (const auto& [name, line] : constants)
+        if (namedInRecordUse.count(name))
+            hits.push_back({line, "record constant " + name});
+    return hits;
+}
+
+// The homes of those facts, where they are said once.
+bool IsFactsHome(const QString& relative)
+{
+    return relative.startsWith(QLatin1String("database/models/")) || relative.startsWith(QLatin1String("database/ExtensionLists."))
+        || relative.startsWith(QLatin1String("database/PointRecords.")) || relative.startsWith(QLatin1String("database/NameTables."));
+}
+
 } // namespace
 
 // A snippet with the table's type numbers put in for %1, %2, ...: the scan must know them by value.
@@ -433,6 +609,38 @@ TEST(ModelListScan, FindsEachKindOfListAndLeavesModelDataAlone)
     EXPECT_FALSE(Scan(TheNames(), "auto a = \"Drivecfg\"; auto b = \"TKVFD_Controller\";", {VFD}).empty());
 }
 
+// A copy of a VN36A's or VN36C's record number or name base outside its home is found.
+TEST(ModelListScan, FindsCopiesOfTheVN36FactsAndLeavesOtherRecordsAlone)
+{
+    const struct {
+        const char* text;
+        bool hit;
+    } cases[] = {
+        {"db.GetExtensionRecord(c.Network_ID, c.Subnet_ID, c.Controller_ID, 109, items, 0, 0);", true},
+        {"extlists::StoredItems(db, c, short(208));", true},
+        {"constexpr short kLoops = 109; void f() { db.AddExtensionRecord(1, 2, 3, kLoops, items, s, 0, 0); }", true},
+        {"bool f(int recordType) { return recordType == 101; }", true},
+        {"if (ref.type == 210) {}", true},
+        {"QString f(int k) { return QStringLiteral(\"SchedName_%1\").arg(k); }", true},
+        {"auto field = QLatin1String(\"LogicLoopName_\") + QString::number(n);", true},
+        {"const QStringList slots{\"nviRioAi_0\", \"nviRioAi_1\"};", true},
+        {"QString::asprintf(\"nvoRemoteCmd_%d\", n);", true},
+        {"constexpr short kVN36ALoops = 109;", true},
+        {"for (int type : {200, 203, 202}) {}", true},
+        {"const Range vn36c[] = {{200, 8, 1, \"AISensor%1\"}, {208, 8, 2, \"DI%1\"}};", true},
+        // Other records and numbers, and texts that only mention a name.
+        {"db.GetExtensionRecord(n, s, c, 212, items, 0, 0);", false},
+        {"constexpr short kChangeFlagsRecord = 213;", false},
+        {"constexpr int kColumns = 105; int f(int x) { return x == kColumns; }", false},
+        {"if (count == 101) {}", false},
+        {"const int widths[] = {105, 60, 60};", false},
+        {"const char* line = \"Found an invalid binding with nvoRemoteCmd_%d.This will be deleted.\";", false},
+        {"// \"SchedName_0\"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(!ScanFacts(TheFacts(), c.text).empty(), c.hit) << c.text;
+}
+
 TEST(ModelListScan, TheSourcesKeepNoListOfTypesBesideTheTable)
 {
     const QDir root(testsupport::sourcePath(QStringLiteral(".")));
@@ -468,8 +676,13 @@ TEST(ModelListScan, TheSourcesKeepNoListOfTypesBesideTheTable)
         if (parts.size() > 2 && parts[0] == QLatin1String("plugins") && ownFolders.count(parts[1]))
             own = ownFolders[parts[1]];
         ++scanned;
-        for (const Hit& hit : Scan(TheNames(), Read(files.filePath()), own))
+        const std::string text = Read(files.filePath());
+        for (const Hit& hit : Scan(TheNames(), text, own))
             found.push_back(relative.toStdString() + ":" + std::to_string(hit.line) + ": " + hit.what);
+        if (!IsFactsHome(relative))
+            for (const Hit& hit : ScanFacts(TheFacts(), text))
+                found.push_back(relative.toStdString() + ":" + std::to_string(hit.line) + ": " + hit.what
+                                + " (database/models holds it)");
     }
     EXPECT_GT(scanned, 100);
     std::string listed;

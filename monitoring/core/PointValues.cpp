@@ -6,6 +6,7 @@
 #include "CNVUtility.h"
 #include "CatalogueFields.h"
 #include "Clock.h"
+#include "ExtensionLists.h"
 #include "K2410Access.h"
 #include "MonitorLibrary.h"
 #include "MonitorStrings.h"
@@ -48,23 +49,22 @@ void applyExtensionUnit(const CControllerDBListAndUpdate& c, NVFieldDetails& f, 
     const int attribute = (f.AttributeID >> 8) & 0xFF;
     if (object != kOverrideObject || attribute != 3 || !m_pDLLProjDbsPtr)
         return;
-    QStringList records;
-    m_pDLLProjDbsPtr->GetExtensionRecord(c.NetworkId(), c.SubnetId(), c.ControllerId(), kOverrideObject, records, 0,
-                                         0);
-    if (index >= records.size())
+    ControllerData controller;
+    controller.Network_ID = c.NetworkId();
+    controller.Subnet_ID = c.SubnetId();
+    controller.Controller_ID = c.ControllerId();
+    const std::optional<QStringList> records = extlists::StoredItems(*m_pDLLProjDbsPtr, controller, kOverrideObject);
+    if (!records || index >= records->size())
         return;
-    const QStringList parts = records[index].split(QLatin1Char('~'));
-    if (parts.size() < 7)
+    const std::optional<extlists::RangeItem> item = extlists::RangeItem::Parse(records->at(index));
+    if (!item)
         return;
-    bool okUnit = false, okLow = false, okHigh = false;
-    const int unit = parts[unitSystem == 1 ? 3 : 2].toInt(&okUnit);
-    const float low = parts[parts.size() - 2].toFloat(&okLow);
-    const float high = parts.last().toFloat(&okHigh);
-    if (!okUnit || !okLow || !okHigh)
-        return;
+    const int unit = item->unit.Chosen(unitSystem);
+    const float low = item->low;
+    const float high = item->high;
     if (unit == -1) {
         unsigned char british = 0, metric = 0;
-        if (!m_pDLLProjDbsPtr->GetDefaultUnits(parts[1], british, metric))
+        if (!m_pDLLProjDbsPtr->GetDefaultUnits(item->unit.measure, british, metric))
             return;
         f.Engg_Units = unitSystem == 1 ? metric : british;
     } else {

@@ -2,10 +2,10 @@
 
 #include "CConfigImage.h"
 #include "CCorvexProjectDatabase.h"
-#include "CEngineeringUnit.h"
 #include "MonitorLibrary.h"
 #include "MonitorStrings.h"
 #include "PointValues.h"
+#include "UnitView.h"
 
 #include <optional>
 
@@ -22,15 +22,7 @@ QString temperature(const PointAccess& access, const QByteArray& value)
     if (raw == kInvalidRaw)
         return QLatin1String(kInvalid);
     const int unit = access.DisplayUnit(kTemperatureUnit);
-    float shown = float(raw) * 0.01f;
-    if (unit != kTemperatureUnit) {
-        FromTo request;
-        request.fromIndex = kTemperatureUnit;
-        request.toIndex = unit;
-        request.value = &shown;
-        CEngineeringUnit().Convert(request, 1);
-    }
-    return PointAccess::Format(shown, int(CEngineeringUnit().GetPrecision(unsigned(unit))));
+    return pluginkit::UnitView::Between(kTemperatureUnit, unit).Text(raw * 0.01);
 }
 } // namespace
 

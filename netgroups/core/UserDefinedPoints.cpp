@@ -6,7 +6,10 @@
 #include "CEngineeringUnit.h"
 #include "CNVUtility.h"
 #include "ControllerModels.h"
+#include "ExtensionLists.h"
 #include "NameTables.h"
+#include "VN36A.h"
+#include "VN36C.h"
 
 #include <span>
 
@@ -34,21 +37,24 @@ std::optional<int> defaultUnitOfUnit(int unit)
     return defaultUnitOfType(static_cast<unsigned char>(units.GetUnitType(static_cast<unsigned char>(unit))));
 }
 
-std::optional<int> decimal(const QString& text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
-}
-
 std::optional<QStringList> records(const ControllerData& c, int type)
 {
-    QStringList items;
-    if (!m_pDLLProjDbsPtr
-        || !m_pDLLProjDbsPtr->GetExtensionRecord(c.Network_ID, c.Subnet_ID, c.Controller_ID, short(type), items, 0, 0)
-        || items.isEmpty())
+    if (!m_pDLLProjDbsPtr)
+        return std::nullopt;
+    std::optional<QStringList> items = extlists::StoredItems(*m_pDLLProjDbsPtr, c, short(type));
+    if (items && items->isEmpty())
         return std::nullopt;
     return items;
+}
+
+std::optional<UnitEntry> unitsOf(const extlists::UnitItem& item)
+{
+    if (!m_pDLLProjDbsPtr)
+        return std::nullopt;
+    const std::optional<extlists::ItemUnits> units = extlists::UnitsOf(*m_pDLLProjDbsPtr, item, g_nUnitSystem);
+    if (!units)
+        return std::nullopt;
+    return UnitEntry{units->name, units->shown, units->source};
 }
 
 // Reads one entry of the given kind into the point; false when the entry cannot be read.
@@ -64,17 +70,18 @@ bool readEntry(const QString& entry, int kind, int what, CNetworkGroupPoint& poi
     case 1:
     case 3: {
         // Kind 3 is a kind-1 entry followed by a minimum and a maximum.
-        QString unitPart = entry;
+        std::optional<extlists::UnitItem> item;
         float low = point.LowLimit, high = point.HighLimit;
         if (kind == 3) {
-            const QStringList parts = entry.split('~');
-            if (parts.size() < 3)
-                return false;
-            low = parts[parts.size() - 2].toFloat();
-            high = parts.last().toFloat();
-            unitPart = parts.mid(0, parts.size() - 2).join('~');
+            if (const std::optional<extlists::RangeItem> range = extlists::RangeItem::Parse(entry)) {
+                item = range->unit;
+                low = range->low;
+                high = range->high;
+            }
+        } else {
+            item = extlists::UnitItem::Parse(entry);
         }
-        const auto parsed = parseUnitEntry(unitPart);
+        const auto parsed = item ? unitsOf(*item) : std::nullopt;
         if (!parsed)
             return false;
         point.LowLimit = low;
@@ -88,14 +95,12 @@ bool readEntry(const QString& entry, int kind, int what, CNetworkGroupPoint& poi
         return true;
     }
     case 2: {
-        const qsizetype tilde = entry.lastIndexOf('~');
-        if (tilde < 0)
+        const std::optional<extlists::StateItem> state = extlists::StateItem::Parse(entry);
+        if (!state)
             return false;
-        const auto unit = decimal(entry.mid(tilde + 1));
-        if (!unit)
-            return false;
+        const std::optional<int> unit = state->code;
         if (what == 0)
-            point.SpareText = entry.left(tilde);
+            point.SpareText = state->name;
         if (what == 0 || what == 1) {
             point.DisplayUnits = static_cast<unsigned char>(*unit);
             QString state;
@@ -118,47 +123,22 @@ bool readEntry(const QString& entry, int kind, int what, CNetworkGroupPoint& poi
 
 } // namespace
 
-ExtensionReference ExtensionReference::decode(int reference)
-{
-    return {reference & 0xFF, (reference >> 8) & 0xFF, (reference >> 16) & 0xFF, static_cast<signed char>(reference >> 24)};
-}
-
 std::optional<UnitEntry> parseUnitEntry(const QString& entry)
 {
-    // The name may hold "~" itself: the four unit fields are counted from the right.
-    qsizetype cut = entry.size();
-    for (int k = 0; k < 4; ++k) {
-        cut = cut > 0 ? entry.lastIndexOf('~', cut - 1) : -1;
-        if (cut < 0)
-            return std::nullopt;
-    }
-    const QStringList fields = entry.mid(cut + 1).split('~');
-    if (fields.size() != 4 || fields[3].isEmpty())
-        return std::nullopt;
-    const auto british = decimal(fields[1]), metric = decimal(fields[2]), source = decimal(fields[3]);
-    if (!british || !metric || !source)
-        return std::nullopt;
-    UnitEntry parsed;
-    parsed.name = entry.left(cut);
-    parsed.sourceUnit = *source;
-    const int chosen = g_nUnitSystem == 1 ? *metric : *british;
-    if (static_cast<short>(chosen) == -1) {
-        const auto fallback = defaultUnitOfType(fields[0]);
-        if (!fallback)
-            return std::nullopt;
-        parsed.displayUnit = *fallback;
-    } else {
-        parsed.displayUnit = chosen;
-    }
-    return parsed;
+    const std::optional<extlists::UnitItem> item = extlists::UnitItem::Parse(entry);
+    return item ? unitsOf(*item) : std::nullopt;
 }
 
 bool IsUserDefinedRecord(int controllerType, int recordType)
 {
-    if (controllerType == ctype::VN36A)
-        return recordType == 101 || recordType == 108 || recordType == 110;
-    if (controllerType == ctype::VN36C)
-        return recordType == 200 || recordType == 208;
+    if (controllerType == ctype::VN36A) {
+        using namespace models::vn36a::record;
+        return recordType == AnalogInputUnits || recordType == LogicFunctionUnits || recordType == DigitalInputNames;
+    }
+    if (controllerType == ctype::VN36C) {
+        using namespace models::vn36c::record;
+        return recordType == AnalogInputUnits || recordType == DigitalInputNames;
+    }
     return false;
 }
 
@@ -179,30 +159,34 @@ void TakeFieldDetails(CNetworkGroupPoint& point, const NetworkVariableDetails& n
 
 int ResolveExtensionPoint(int networkId, const CNetworkGroupController& controller, CNetworkGroupPoint& point)
 {
-    ExtensionReference ref = ExtensionReference::decode(point.CAREFID);
+    extlists::ExtensionReference ref = extlists::ExtensionReference::Decode(point.CAREFID);
     ControllerData c;
     c.Network_ID = networkId;
     c.Subnet_ID = controller.Subnet_ID;
     c.Controller_ID = controller.Controller_ID;
-    if (controller.Controller_Type == ctype::VN36A && ref.type == 108)
-        ref.what = 0;
-    const auto entries = records(c, ref.type);
-    if (!entries || ref.index >= entries->size())
+    if (controller.Controller_Type == ctype::VN36A && ref.record == models::vn36a::record::LogicFunctionUnits)
+        ref.take = 0;
+    const auto entries = records(c, ref.record);
+    if (!entries || ref.item >= entries->size())
         return 0;
-    return readEntry(entries->at(ref.index), ref.kind, ref.what, point) ? 1 : 0;
+    return readEntry(entries->at(ref.item), ref.form, ref.take, point) ? 1 : 0;
 }
 
 int AddUserDefinedPoints(const ControllerData& controller, std::vector<PointListEntry>& list)
 {
     struct Range {
-        int type, needed, kind, first;
+        short record;
+        int needed, kind, first;
         const char* defaultName;
         bool wrongCountStops;
     };
-    static const Range vn36a[] = {{101, 8, 1, 1, "AnalogInput%1", true},
-                                  {110, 4, 2, 9, "Digital_Input%1", true},
-                                  {108, 8, 1, 13, "LogicFunction %1", false}};
-    static const Range vn36c[] = {{200, 8, 1, 1, "AISensor%1", true}, {208, 8, 2, 9, "DISwitch%1_LogicalState", false}};
+    namespace a = models::vn36a;
+    namespace c = models::vn36c;
+    static const Range vn36a[] = {{a::record::AnalogInputUnits, a::kAnalogInputs, 1, 1, "AnalogInput%1", true},
+                                  {a::record::DigitalInputNames, a::kDigitalInputs, 2, 9, "Digital_Input%1", true},
+                                  {a::record::LogicFunctionUnits, a::kLogicFunctions, 1, 13, "LogicFunction %1", false}};
+    static const Range vn36c[] = {{c::record::AnalogInputUnits, c::kAnalogInputs, 1, 1, "AISensor%1", true},
+                                  {c::record::DigitalInputNames, c::kDigitalInputs, 2, 9, "DISwitch%1_LogicalState", false}};
     std::span<const Range> ranges;
     if (controller.Controller_Type == ctype::VN36A)
         ranges = vn36a;
@@ -211,7 +195,7 @@ int AddUserDefinedPoints(const ControllerData& controller, std::vector<PointList
     else
         return 0;
     for (const Range& r : ranges) {
-        const auto entries = records(controller, r.type);
+        const auto entries = records(controller, r.record);
         if (!entries) {
             for (int k = 1; k <= r.needed; ++k)
                 list.push_back({QString(r.defaultName).arg(k), 0});

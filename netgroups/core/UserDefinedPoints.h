@@ -15,17 +15,6 @@ namespace netgroups {
 // 1 metric, any other value British; set from the open project.
 extern int g_nUnitSystem;
 
-// A packed reference to a user-defined name entry: bits 0-7 the record type, 8-15 the entry's
-// index in the record list, 16-23 the entry's kind, 24-31 (signed) what to take: 0 name and units,
-// 1 units only, any other value nothing.
-struct ExtensionReference {
-    int type = 0;
-    int index = 0;
-    int kind = 0;
-    int what = 0;
-    static ExtensionReference decode(int reference);
-};
-
 // An entry "<name>~<unit type name>~<British unit>~<metric unit>~<source unit>" (kind 1; kind 3
 // carries a minimum and a maximum after it).
 struct UnitEntry {

@@ -3,6 +3,7 @@
 #include "CCommunication.h"
 #include "CCorvexGenericDatabase.h"
 #include "CatalogueFields.h"
+#include "CommState.h"
 #include "CommStrings.h"
 #include "MessageBox.h"
 
@@ -15,8 +16,10 @@ namespace {
 constexpr int kValueBytes = 32;
 constexpr int kStatusBytes = 15;
 constexpr int kDeviceNameBytes = 18;
-// Asks the communication library to read the in-use NV for another tool's mark before a transfer.
-constexpr unsigned char kCheckInUse = '.';
+// The NV whose bytes 4 and 5 are the program's version.
+constexpr int kVersionNv = 5;
+constexpr int kReadAttempts = 3;
+constexpr int kCommissioned = 2;
 } // namespace
 
 CDeviceAccess::CDeviceAccess(const QString& neuronId, int controllerType) : m_nType(controllerType)
@@ -172,16 +175,26 @@ bool CDeviceAccess::WriteMemoryFile(int fileIndex, int offset, const QByteArray&
                                             reinterpret_cast<const unsigned char*>(data.constData())) != 0;
 }
 
-std::optional<CDeviceAccess::FilePlace> CDeviceAccess::PlaceOf(const QString& fvName) const
+std::optional<CDeviceAccess::FilePlace> CDeviceAccess::PlaceOf(const QString& fvName, const QString& version) const
 {
     if (!m_pDLLGenDbsPtr)
         return std::nullopt;
     unsigned char type = static_cast<unsigned char>(m_nType), fvClass = 0;
     QString name = fvName;
     FilePlace place;
-    if (!m_pDLLGenDbsPtr->GetFVInfoFromGenDbs(type, name, place.fileIndex, place.offset, place.length, fvClass, QString()))
+    if (!m_pDLLGenDbsPtr->GetFVInfoFromGenDbs(type, name, place.fileIndex, place.offset, place.length, fvClass, version))
         return std::nullopt;
     return place;
+}
+
+std::optional<QString> CDeviceAccess::DeviceVersion()
+{
+    const std::optional<QByteArray> value = FetchNV(kVersionNv);
+    if (!value)
+        return std::nullopt;
+    // A shorter reply reads as the zeros of the buffer it was fetched into.
+    auto byte = [&](int i) { return i < value->size() ? int(std::uint8_t(value->at(i))) : 0; };
+    return QStringLiteral("%1.%2").arg(byte(4)).arg(byte(5));
 }
 
 std::optional<CConfigImage> CDeviceAccess::ReadFileVariable(const QString& fvName, int directoryNv)
@@ -214,17 +227,17 @@ std::optional<CDeviceAccess::TransferNvs> CDeviceAccess::TransferNvsOf() const
     return nvs;
 }
 
-std::optional<int> CDeviceAccess::TransferFileVariableIn(const QString& fvName, QByteArray& bytes)
+std::optional<int> CDeviceAccess::TransferFileVariableIn(const QString& fvName, QByteArray& bytes, const QString& version)
 {
     const std::optional<TransferNvs> nvs = TransferNvsOf();
-    const std::optional<FilePlace> place = nvs ? PlaceOf(fvName) : std::nullopt;
+    const std::optional<FilePlace> place = nvs ? PlaceOf(fvName, version) : std::nullopt;
     if (!place || place->length < 0 || place->length > 0x7FFF)
         return std::nullopt;
     QByteArray read(place->length, '\0');
     const int result = CCommunication().Read_File_with_random_acsses(
         m_address, unsigned(nvs->request), unsigned(nvs->position), nvs->status, std::uint8_t(place->fileIndex),
         std::uint16_t(place->offset), std::uint16_t(place->length), reinterpret_cast<unsigned char*>(read.data()),
-        kCheckInUse, 0);
+        std::uint8_t(m_nType), 0);
     if (result == 1)
         bytes = read;
     return result;
@@ -242,7 +255,7 @@ std::optional<int> CDeviceAccess::TransferFileVariableOut(const QString& fvName,
     return CCommunication().Write_File_with_random_acsses(
         m_address, unsigned(nvs->request), unsigned(nvs->position), nvs->status, short(place->fileIndex),
         std::uint16_t(place->offset), std::uint16_t(place->length),
-        reinterpret_cast<const unsigned char*>(written.constData()), kCheckInUse, 0, 0);
+        reinterpret_cast<const unsigned char*>(written.constData()), std::uint8_t(m_nType), 0, 0);
 }
 
 bool CDeviceAccess::SetInUse(std::uint16_t value)
@@ -253,11 +266,12 @@ bool CDeviceAccess::SetInUse(std::uint16_t value)
     return UpdateNV(QStringLiteral("nviInUse"), bytes);
 }
 
-CDeviceAccess::FileVariableRead CDeviceAccess::ReadFileVariableReleasingInUse(const QString& fvName, int attempts)
+CDeviceAccess::FileVariableRead CDeviceAccess::ReadWithAttempts(const QString& fvName, const QString& version,
+                                                                int attempts)
 {
     FileVariableRead read;
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        const std::optional<int> result = TransferFileVariableIn(fvName, read.bytes);
+        const std::optional<int> result = TransferFileVariableIn(fvName, read.bytes, version);
         if (!result) {
             read.outcome = FileVariableRead::NotInCatalogue;
             return read;
@@ -270,8 +284,42 @@ CDeviceAccess::FileVariableRead CDeviceAccess::ReadFileVariableReleasingInUse(co
         if (*result == 1)
             break;
     }
-    read.released = SetInUse(0);
     return read;
+}
+
+CDeviceAccess::FileVariableRead CDeviceAccess::ReadFileVariableReleasingInUse(const QString& fvName, int attempts)
+{
+    FileVariableRead read = ReadWithAttempts(fvName, QString(), attempts);
+    if (read.outcome == FileVariableRead::Read || read.outcome == FileVariableRead::Failed)
+        read.released = SetInUse(0);
+    return read;
+}
+
+CDeviceAccess::FileVariableRead CDeviceAccess::ReadFileVariableOfDevice(const QString& fvName)
+{
+    const std::optional<QString> version = DeviceVersion();
+    if (!version) {
+        FileVariableRead read;
+        read.outcome = FileVariableRead::NoVersion;
+        return read;
+    }
+    return ReadWithAttempts(fvName, *version, comm::connectionState().backEnd == comm::kBackEndVN36B ? 1 : kReadAttempts);
+}
+
+std::optional<bool> CDeviceAccess::IsProjectCopyCurrent(const ControllerData& controller)
+{
+    if (controller.Config_State != kCommissioned)
+        return false;
+    const CConfigImage stored = CConfigImage::NV(controller, QStringLiteral("nciApplVer"));
+    const std::optional<CConfigImage> device = FetchImage(QStringLiteral("nciApplVer"));
+    if (!device)
+        return std::nullopt;
+    for (const char* stamp : {"Time1", "Time2", "Time3", "Time4"}) {
+        const QString field = QLatin1String(stamp);
+        if (!stored.HasField(field) || !device->HasField(field) || stored.Number(field) != device->Number(field))
+            return false;
+    }
+    return true;
 }
 
 QByteArray CDeviceAccess::DeviceNameImage(const QString& name)

@@ -77,23 +77,41 @@ public:
     bool WriteFileVariable(const CConfigImage& image, int directoryNv = kDirectoryNv);
 
     // A file variable by LON file transfer, through the file-transfer NVs of the type's catalogue,
-    // at the place the catalogue gives it; the device's in-use NV is read first for another tool's
-    // mark. 1 done, 0 failed, -1 another tool holds the device; nothing, with no transfer tried, when
-    // the catalogue has no file-transfer NVs for the type or does not place the file variable.
-    std::optional<int> TransferFileVariableIn(const QString& fvName, QByteArray& bytes);
+    // at the place the catalogue gives it for the program version (empty: the entry for any); a
+    // thermostat's in-use NV is read first for another tool's mark. 1 done, 0 failed, -1 another tool
+    // holds the device; nothing, with no transfer tried, when the catalogue has no file-transfer NVs
+    // for the type or does not place the file variable.
+    std::optional<int> TransferFileVariableIn(const QString& fvName, QByteArray& bytes,
+                                              const QString& version = {});
     std::optional<int> TransferFileVariableOut(const QString& fvName, const QByteArray& bytes);
+
+    // The device's program version: bytes 4 and 5 of its NV 5 as "%d.%d" ("2.4"); nothing when the
+    // device does not answer.
+    std::optional<QString> DeviceVersion();
 
     // The device's in-use NV ("nviInUse" of the type's catalogue) set to the value, high byte first.
     bool SetInUse(std::uint16_t value);
     // A file variable read by file transfer, up to attempts times, after which the in-use NV is set
     // back to 0 (not when another tool holds the device: its claim stays).
     struct FileVariableRead {
-        enum Outcome { Read, NotInCatalogue, HeldByAnotherTool, Failed };
+        // NoVersion: the device did not give its program version.
+        enum Outcome { Read, NotInCatalogue, HeldByAnotherTool, Failed, NoVersion };
         Outcome outcome = NotInCatalogue;
         bool released = false; // the in-use NV was set back to 0
         QByteArray bytes;
     };
     FileVariableRead ReadFileVariableReleasingInUse(const QString& fvName, int attempts = 3);
+    // A file variable read by file transfer at the catalogue's place for the device's own program
+    // version, as the configuration and log screens read one: up to three attempts, one over the
+    // VN36B back-end (the VN36B repeats the transfer itself); another tool's claim on the device ends
+    // the read at once. The in-use NV is left as the transfer leaves it.
+    FileVariableRead ReadFileVariableOfDevice(const QString& fvName);
+
+    // The project's copy of the controller's configuration is the one in the device: the controller
+    // is commissioned (Config_State 2) and the stamps "Time1" to "Time4" of its "nciApplVer" are the
+    // same in the project and in the device (a stamp the catalogue lacks matches nothing). Nothing
+    // when the device does not answer.
+    std::optional<bool> IsProjectCopyCurrent(const ControllerData& controller);
 
     // The image of nciDeviceName for a controller name: 18 bytes, the name's characters, one zero
     // byte when it is shorter, blanks to the end.
@@ -108,13 +126,16 @@ public:
         int offset = 0;
         int length = 0;
     };
-    std::optional<FilePlace> PlaceOf(const QString& fvName) const;
+    std::optional<FilePlace> PlaceOf(const QString& fvName) const { return PlaceOf(fvName, QString()); }
+    // The place for one program version of the model ("2.4"; empty: the entry for any version).
+    std::optional<FilePlace> PlaceOf(const QString& fvName, const QString& version) const;
     struct TransferNvs {
         short request = 0, position = 0, status = 0;
     };
     std::optional<TransferNvs> TransferNvsOf() const;
 
 private:
+    FileVariableRead ReadWithAttempts(const QString& fvName, const QString& version, int attempts);
 
     CEchelonBusAddress m_address;
     int m_nType = 0;

@@ -4,13 +4,14 @@
 #include "CCorvexProjectDatabase.h"
 #include "CDigitalEnggUnits.h"
 #include "ControllerModels.h"
+#include "ExtensionLists.h"
+#include "RemoteIOSlots.h"
 
 namespace pluginkit {
 
 namespace {
 constexpr int kDigitalUnit = 251;
 constexpr int kNoUnit = 95;
-constexpr int kSensorInputs = 12;
 const char* const kHiddenNVs[] = {"nvoStatus",    "nvoFileStat",   "nvoCtlDataG1",
                                   "nvoCtlDataG2", "nvoFileStatus", "nvoCtlDataG"};
 } // namespace
@@ -38,34 +39,30 @@ QStringList OfferedPointNVs(const QStringList& catalogueNames, int type, int obj
             offered << name;
     }
     if (type == ctype::VN36C && objectNumber == 0)
-        for (int i = 0; i < kSensorInputs; ++i)
-            offered << QStringLiteral("nviRemoteSensor_%1").arg(i);
+        for (int slot = 0; slot < models::rioslots::kSlots; ++slot)
+            for (int i = 0; i < models::rioslots::kSensorInputs; ++i)
+                offered << models::rioslots::SensorInput(slot, i);
     return offered;
 }
 
 int GetPointUnit(const ControllerData& pointController, NVFieldDetails& field, int unitsIndex, int& pointUnit)
 {
-    if (!m_pDLLProjDbsPtr || field.CAREFID <= 0)
+    if (!m_pDLLProjDbsPtr)
         return 0;
-    const int code = field.CAREFID;
-    const short recordType = short(code & 0xFF);
-    const int entry = (code >> 8) & 0xFF;
-    const int format = (code >> 16) & 0xFF;
-    const int kind = int(int8_t((code >> 24) & 0xFF));
-    QStringList entries;
+    const extlists::ExtensionReference reference = extlists::ExtensionReference::Decode(field.CAREFID);
     // Addressed by the point controller's own subnet: a controller of another subnet has its record there.
-    if (!m_pDLLProjDbsPtr->GetExtensionRecord(pointController.Network_ID, pointController.Subnet_ID,
-                                              pointController.Controller_ID, recordType, entries, 0, 0) ||
-        entry >= entries.size())
+    const std::optional<QString> text = extlists::ReferencedItem(*m_pDLLProjDbsPtr, pointController, field);
+    if (!text)
         return 0;
-    const QString& text = entries[entry];
-    if (format == 2) {
-        const qsizetype tilde = text.lastIndexOf(QLatin1Char('~'));
-        bool ok = false;
-        const int unit = tilde < 0 ? 0 : text.mid(tilde + 1).toInt(&ok);
-        if (!ok)
-            return 0;
-        if (kind == 0 || kind == 1) {
+    if (reference.form != extlists::ExtensionReference::State && reference.form != extlists::ExtensionReference::Unit)
+        return 0;
+    const std::optional<extlists::ItemUnits> units =
+        extlists::UnitsOfItem(*m_pDLLProjDbsPtr, *text, reference.form, unitsIndex);
+    if (!units)
+        return 0;
+    if (reference.form == extlists::ExtensionReference::State) {
+        const int unit = units->source;
+        if (reference.TakesUnit()) {
             QString digital;
             if (unit == kNoUnit)
                 field.Engg_Units = kNoUnit;
@@ -77,31 +74,10 @@ int GetPointUnit(const ControllerData& pointController, NVFieldDetails& field, i
         }
         return 1;
     }
-    if (format == 1) {
-        const QStringList parts = text.split(QLatin1Char('~'));
-        if (parts.size() < 5 || parts.last().isEmpty())
-            return 0;
-        const qsizetype n = parts.size();
-        const QString unitClass = parts[n - 4];
-        bool britishOk = false, metricOk = false, typeOk = false;
-        const int british = parts[n - 3].toInt(&britishOk);
-        const int metric = parts[n - 2].toInt(&metricOk);
-        const int typeByte = parts[n - 1].toInt(&typeOk);
-        if (!britishOk || !metricOk || !typeOk)
-            return 0;
-        int unit = unitsIndex == 1 ? metric : british;
-        if (int16_t(unit) == -1) {
-            unsigned char englishDefault = 0, metricDefault = 0;
-            if (!m_pDLLProjDbsPtr->GetDefaultUnits(unitClass, englishDefault, metricDefault))
-                return 0;
-            unit = unitsIndex == 1 ? metricDefault : englishDefault;
-        }
-        if (kind == 0 || kind == 1)
-            field.Engg_Units = typeByte;
-        pointUnit = uint8_t(unit);
-        return 1;
-    }
-    return 0;
+    if (reference.TakesUnit())
+        field.Engg_Units = units->source;
+    pointUnit = uint8_t(units->shown);
+    return 1;
 }
 
 PointNames ResolvePointNames(int networkId, int subnet, int node, int nvIndex, int fieldIndex)

@@ -4,6 +4,7 @@
 #include "CEngineeringUnit.h"
 #include "PrecisionRounding.h"
 #include "SensorCalibration.h"
+#include "UnitView.h"
 
 #include <algorithm>
 
@@ -45,13 +46,7 @@ float FromFahrenheit(float value, const QString& unitName)
 {
     if (unitName == QLatin1String("Deg F"))
         return value;
-    CEngineeringUnit units;
-    FromTo request;
-    request.fromIndex = kFahrenheit;
-    request.toIndex = units.GetUnitIndex(unitName);
-    request.value = &value;
-    units.Convert(request, 1);
-    return value;
+    return Converted(value, kFahrenheit, CEngineeringUnit().GetUnitIndex(unitName));
 }
 
 float Rounded(float value, int decimals)

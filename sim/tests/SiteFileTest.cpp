@@ -21,6 +21,7 @@ device VN-1 type=30 neuron=0123456789AB domain=2C subnet=3 node=4 state=12
   fault fail 0x73
   fault busy-in-use FA81
   fault drive-keeps-reading
+  fault refuse-file-position 2
 device RUDE program=RUDE10 neuron=050505050505
 )",
                              &error);
@@ -43,6 +44,7 @@ device RUDE program=RUDE10 neuron=050505050505
     EXPECT_EQ(lonproto::hex(d.nvByIndex(9)->value), "2000"); // directory address
     EXPECT_TRUE(d.faults.failCodes.count(0x73));
     EXPECT_TRUE(d.faults.driveKeepsReading);
+    EXPECT_EQ(d.faults.refuseFilePositions, 2);
 
     Device& rude = *(*devices)[1];
     EXPECT_EQ(lonproto::programIdText(rude.programId()), "RUDE10");

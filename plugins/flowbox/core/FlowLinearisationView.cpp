@@ -1,11 +1,11 @@
 #include "FlowLinearisationView.h"
 
-#include "CCorvexProjectDatabase.h"
 #include "CEngineeringUnit.h"
 #include "CReportTable.h"
 #include "CReportWriter.h"
 #include "DeviceFileVariables.h"
 #include "FlowPickup.h"
+#include "UnitView.h"
 #include "VavStrings.h"
 
 #include <cmath>
@@ -57,23 +57,12 @@ QString CFlowLinearisationView::Number(double value, int decimals)
 
 int CFlowLinearisationView::DisplayUnit(int code) const
 {
-    CEngineeringUnit units;
-    const QString measure = units.GetTypeName(units.GetUnitType(static_cast<unsigned char>(code)));
-    unsigned char british = static_cast<unsigned char>(code), metric = static_cast<unsigned char>(code);
-    if (m_pDLLProjDbsPtr)
-        m_pDLLProjDbsPtr->GetDefaultUnits(measure, british, metric);
-    return m_context.Metric() ? metric : british;
+    return pluginkit::ProjectDisplayUnit(code, m_context.Metric());
 }
 
 float CFlowLinearisationView::ToDisplay(float value, int code) const
 {
-    CEngineeringUnit units;
-    FromTo request;
-    request.fromIndex = code;
-    request.toIndex = DisplayUnit(code);
-    request.value = &value;
-    units.Convert(request, 1);
-    return value;
+    return pluginkit::Converted(value, code, DisplayUnit(code));
 }
 
 void CFlowLinearisationView::Read(pluginkit::CDeviceAccess& device, IVavImages& images)

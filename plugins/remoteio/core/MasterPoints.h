@@ -7,6 +7,7 @@
 // output k (1..8) the plain attribute entry 60 + 8s + k, or the controller's remote output k + 8s
 // where it names them so. The table's reader gives each entry's name field.
 #include "ProjectRecords.h"
+#include "RemoteIOSlots.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,13 +31,11 @@ struct MasterLink {
 };
 
 // The module's NV the master binds to find the slot of its inputs, and the master's NV of each slot.
-inline constexpr const char* kInputSlotNv = "nvoRioAi";
-inline const QStringList kInputSlotNvs{QStringLiteral("nviRioAi_0"), QStringLiteral("nviRioAi_1"),
-                                       QStringLiteral("nviRioAi_2")};
+inline constexpr const char* kInputSlotNv = models::rioslots::kModuleAnalogOutput;
+inline const QStringList kInputSlotNvs = models::rioslots::AnalogInputs();
 // The same for its outputs: the first command input and the master's output bound to it.
 inline constexpr const char* kOutputSlotNv = "nviRemoteCmd[0]";
-inline const QStringList kOutputSlotNvs{QStringLiteral("nvoRemoteCmd_0"), QStringLiteral("nvoRemoteCmd_8"),
-                                        QStringLiteral("nvoRemoteCmd_16")};
+inline const QStringList kOutputSlotNvs = models::rioslots::FirstCommandOutputs();
 
 // What a page's save did.
 struct SaveResult {

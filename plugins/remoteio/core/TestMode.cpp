@@ -1,12 +1,12 @@
 #include "TestMode.h"
 
-#include "CCorvexProjectDatabase.h"
 #include "CConfigImage.h"
 #include "CDeviceAccess.h"
 #include "CEngineeringUnit.h"
 #include "CatalogueFields.h"
 #include "OutputRules.h"
 #include "RioKeys.h"
+#include "UnitView.h"
 
 namespace remoteio {
 
@@ -54,20 +54,10 @@ CRioTestModel::CRioTestModel(const ControllerData& module, int units) : m_module
 
 float CRioTestModel::ToDisplayUnit(int catalogueUnit, float value, QString* unit) const
 {
-    CEngineeringUnit units;
-    unsigned char english = 0, metric = 0;
-    const QString type = units.GetTypeName(units.GetUnitType(std::uint8_t(catalogueUnit)));
-    if (!m_pDLLProjDbsPtr || !m_pDLLProjDbsPtr->GetDefaultUnits(type, english, metric)) {
-        if (unit)
-            *unit = units.GetUnitName(catalogueUnit);
-        return value;
-    }
-    const int target = m_units == 1 ? metric : english;
-    FromTo request{catalogueUnit, target, &value, {}};
-    units.Convert(request, 1);
+    const int target = pluginkit::ProjectDisplayUnit(catalogueUnit, m_units == 1);
     if (unit)
-        *unit = units.GetUnitName(target);
-    return value;
+        *unit = CEngineeringUnit().GetUnitName(target);
+    return target == catalogueUnit ? value : pluginkit::Converted(value, catalogueUnit, target);
 }
 
 void CRioTestModel::LoadLabels()

@@ -1,9 +1,9 @@
 #include "CDlcSheetData.h"
 
-#include "CEngineeringUnit.h"
 #include "CVN36BContext.h"
 #include "FileVariableImage.h"
 #include "ScheduleBindings.h"
+#include "UnitView.h"
 
 namespace vn36b {
 
@@ -183,16 +183,10 @@ int CDlcSheetData::ConvertOverrideLimits(int position, bool bToDisplay, float* a
     if (position < 0 || position >= kDlcLoads || !above || !below)
         return 0;
     const CDlcOverridePoint& point = m_DlcData.m_aLoads[position].m_Override;
-    CEngineeringUnit units;
-    FromTo request;
-    request.fromIndex = bToDisplay ? point.m_nSysUnit : point.m_nDisplayUnit;
-    request.toIndex = bToDisplay ? point.m_nDisplayUnit : point.m_nSysUnit;
-    *below = point.m_fBelowLimit;
-    request.value = below;
-    units.Convert(request, 1);
-    *above = point.m_fAboveLimit;
-    request.value = above;
-    units.Convert(request, 1);
+    const int from = bToDisplay ? point.m_nSysUnit : point.m_nDisplayUnit;
+    const int to = bToDisplay ? point.m_nDisplayUnit : point.m_nSysUnit;
+    *below = pluginkit::Converted(point.m_fBelowLimit, from, to);
+    *above = pluginkit::Converted(point.m_fAboveLimit, from, to);
     return 1;
 }
 

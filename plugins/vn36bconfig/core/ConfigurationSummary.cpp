@@ -16,6 +16,7 @@
 #include "ReportHelpers.h"
 #include "ScheduleBindings.h"
 #include "ScheduleRules.h"
+#include "UnitView.h"
 #include "VN36BPointSelection.h"
 
 #include <QDateTime>
@@ -197,13 +198,8 @@ int CVN36BConfigData::WriteAlarmsSummary(FILE* report)
             alarm->strNVName = names.nv;
             alarm->strFieldName = names.field;
         }
-        for (float* limit : {&alarm->fMinimum, &alarm->fMaximum}) {
-            FromTo request;
-            request.fromIndex = alarm->nSysUnits;
-            request.toIndex = alarm->nDisplayUnit;
-            request.value = limit;
-            units.Convert(request, 1);
-        }
+        for (float* limit : {&alarm->fMinimum, &alarm->fMaximum})
+            *limit = pluginkit::Converted(*limit, alarm->nSysUnits, alarm->nDisplayUnit);
         const QString cells[] = {alarm->szAlarmName,
                                  alarm->strDeviceName,
                                  alarm->strNVName,

@@ -18,6 +18,7 @@
 #include "NamedTreeItems.h"
 #include "ScheduleRules.h"
 #include "ScreenHelpers.h"
+#include "UnitView.h"
 #include "VN36BBitmaps.h"
 #include "VN36BPointSelection.h"
 #include "VN36BStrings.h"
@@ -37,6 +38,8 @@ namespace vn36b {
 using pluginkit::Named;
 
 namespace {
+
+using pluginkit::Converted;
 using pluginkit::CSpreadSheet;
 using pluginkit::SpreadCellType;
 
@@ -69,17 +72,6 @@ constexpr int kMaxDelay = 500;
 constexpr int kSourceRow = 1;
 constexpr int kEditCol = 5;
 constexpr int kSummaryEditCol = 10;
-
-// A copy of the value from one unit to another, the offset applied; unconverted without a pair.
-float Converted(float value, int from, int to)
-{
-    FromTo request;
-    request.fromIndex = from;
-    request.toIndex = to;
-    request.value = &value;
-    CEngineeringUnit().Convert(request, 1);
-    return value;
-}
 
 QStringList UnitsOfGroup(int unit)
 {

@@ -1,21 +1,26 @@
 #pragma once
 // The control objects of one VN36C: 10 flexible loops, 8 start/stop loops and 32 logic loops,
 // numbered 1 to 50 in that order, with their names and whether each is in use. Read from the VN36C's
-// file variables in the project once, when the table is made; missing data reads as the catalogue's
-// default of the file variable.
+// file variables in the project once, when the table is made; a file variable the project lacks
+// reads as the catalogue's default of it.
+//
+//     const models::VN36CObjectTable objects(vn36c);
+//     if (objects.IsObjectConfigured(12))
+//         label = objects.GetObjectName(12);       // start/stop loop 2
 #include "ProjectRecords.h"
+#include "VN36C.h"
 
 #include <QString>
 #include <array>
 
-namespace pluginkit {
+namespace models {
 
 class VN36CObjectTable {
 public:
-    static constexpr int kObjects = 50;
-    static constexpr int kFlexibleLoops = 10;
-    static constexpr int kStartStopLoops = 8;
-    static constexpr int kLogicLoops = 32;
+    static constexpr int kObjects = vn36c::kObjects;
+    static constexpr int kFlexibleLoops = vn36c::kControlLoops;
+    static constexpr int kStartStopLoops = vn36c::kStartStopLoops;
+    static constexpr int kLogicLoops = vn36c::kLogicLoops;
 
     explicit VN36CObjectTable(ControllerData vn36c);
 
@@ -35,4 +40,4 @@ private:
     std::array<int, kObjects> m_inUse{};
 };
 
-} // namespace pluginkit
+} // namespace models

@@ -1,0 +1,92 @@
+#include "VN36C.h"
+
+namespace models::vn36c {
+
+namespace {
+
+constexpr AttributeRange kAttributeRanges[] = {
+    {1, 8, "Analog_Input_"},       {9, 16, "Digital_Input_"},     {17, 22, "Analog_Output_"},
+    {23, 30, "Digital_Output_"},   {31, 48, "Remote_Sensor_AI_"}, {49, 60, "Remote_Sensor_DI_"},
+    {61, 90, "Math_Function_"},    {91, 130, "Setpoint_"},        {131, 154, "Remote_DO_"},
+};
+
+constexpr int kFirstScheduleInput = 71;
+constexpr int kFirstShedInput = 53;
+
+int RioEntry(int first, int perSlot, int slot, int p)
+{
+    return slot >= 0 && slot < 3 && p >= 0 && p < perSlot ? first + perSlot * slot + p : 0;
+}
+
+bool Schedulable(int object)
+{
+    return object >= 1 && object <= kSchedulableObjects;
+}
+
+} // namespace
+
+int ObjectCount(Object kind)
+{
+    return kind == Object::ControlLoop ? kControlLoops : kind == Object::StartStopLoop ? kStartStopLoops : kLogicLoops;
+}
+
+QString ObjectNameField(Object kind, int n)
+{
+    if (n < 1 || n > ObjectCount(kind))
+        return {};
+    const char* base = kind == Object::ControlLoop     ? "FlexibleControlLoopName_"
+                       : kind == Object::StartStopLoop ? "SSControlLoopName_"
+                                                       : "LogicLoopName_";
+    return QLatin1String(base) + QString::number(n);
+}
+
+int ObjectNumber(Object kind, int n)
+{
+    if (n < 1 || n > ObjectCount(kind))
+        return 0;
+    if (kind == Object::ControlLoop)
+        return n;
+    return kind == Object::StartStopLoop ? kControlLoops + n : kControlLoops + kStartStopLoops + n;
+}
+
+std::span<const AttributeRange> AttributeRanges()
+{
+    return kAttributeRanges;
+}
+
+int RioAnalogInputEntry(int slot, int i)
+{
+    return RioEntry(31, 6, slot, i);
+}
+
+int RioDigitalInputEntry(int slot, int n)
+{
+    return RioEntry(49, 4, slot, n);
+}
+
+int RioOutputEntry(int slot, int j)
+{
+    return RioEntry(131, 8, slot, j);
+}
+
+int ScheduleInputIndex(int object)
+{
+    return Schedulable(object) ? kFirstScheduleInput + object : 0;
+}
+
+int ShedInputIndex(int object)
+{
+    return Schedulable(object) ? kFirstShedInput + object : 0;
+}
+
+QString ScheduleInputName(int object)
+{
+    return QString::asprintf("nviTodEventIn_%d", object - 1);
+}
+
+QString ShedInputName(int object)
+{
+    return QString::asprintf("nviDlcShedIn_%d", object - 1);
+}
+
+} // namespace models::vn36c

@@ -1,0 +1,146 @@
+// A file variable read from a device by file transfer at the place its program version has, with the
+// attempts the screens allow, and whether the project's copy of a configuration is the device's.
+#include "CDeviceAccess.h"
+#include "KitFixture.h"
+
+#include "CCommunication.h"
+#include "Clock.h"
+#include "SimulatedDevices.h"
+
+using pluginkit::CDeviceAccess;
+using Read = CDeviceAccess::FileVariableRead;
+
+namespace {
+
+// A building manager's "HMR_General" is 8 bytes at the start of its file 0 in version 2.4 and 6 bytes
+// in 2.3; "HMR_Points" (16 bytes from byte 8) only in 2.4. The thermostat's "nciConfig" is its file 2.
+const char* const kSite = R"(
+device NEW type=5 neuron=000000000021 domain=123456 subnet=1 node=21
+  nv 5 nroPgmVer 6 000000000204
+  file 0 24 0102030405060708a1a2a3a4a5a6a7a8b1b2b3b4b5b6b7b8
+device OLD type=5 neuron=000000000022 domain=123456 subnet=1 node=22
+  nv 5 nroPgmVer 6 000000000203
+  file 0 24 0102030405060708a1a2a3a4a5a6a7a8b1b2b3b4b5b6b7b8
+device BUSY type=5 neuron=000000000023 domain=123456 subnet=1 node=23
+  nv 5 nroPgmVer 6 000000000204
+  file 0 24 0102030405060708a1a2a3a4a5a6a7a8b1b2b3b4b5b6b7b8
+  fault refuse-file-position 2
+device DENY type=5 neuron=000000000024 domain=123456 subnet=1 node=24
+  nv 5 nroPgmVer 6 000000000204
+  file 0 24
+  fault refuse-file-position 5
+device MUTE type=5 neuron=000000000025 domain=123456 subnet=1 node=25
+  fault no-answer
+device TSTAT type=46 neuron=000000000026 domain=123456 subnet=1 node=26
+  file 2 9
+  fault busy-in-use fa81
+  fault refuse-file-position 5
+device VAV type=3 neuron=000000000005 domain=123456 subnet=1 node=5
+  nv 51 nciApplVer 6 0a0b0c0d0000
+)";
+
+class DeviceFileReadTest : public kittest::KitProject {
+protected:
+    void SetUp() override
+    {
+        KitProject::SetUp();
+        // Private copies of the building manager's and the thermostat's catalogues beside the kit's.
+        SetGenericDatabaseFolder({});
+        for (int type : {ctype::VN36A, ctype::K2410}) {
+            const QString shipped = GetGenericDatabasePath(static_cast<unsigned char>(type));
+            const QString copy = catalogueDir.file(QFileInfo(shipped).fileName());
+            ASSERT_TRUE(QFile::copy(shipped, copy)) << shipped.toStdString();
+            QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+        SetGenericDatabaseFolder(catalogueDir.path());
+        // The stamps of the VAV's application version, a byte each.
+        catalogueFile.ExecuteSQL("UPDATE \"Controller_Field\" SET \"Size\" = 1 WHERE \"NVName\" = 'nciApplVer' AND "
+                                 "\"Field_Name\" = 'Time1'");
+        for (int n = 2; n <= 4; ++n)
+            catalogueFile.ExecuteSQL("INSERT INTO \"Controller_Field\" (\"Controller_Type_ID\", \"NVName\", "
+                                     "\"Field_Name\", \"Byte_Offset\", \"Size\") VALUES (?, 'nciApplVer', ?, ?, 1)",
+                                     {kittest::kType, QStringLiteral("Time%1").arg(n), n - 1});
+        catalogue.UnInstallDatabase(static_cast<unsigned char>(kittest::kType)); // read again with the stamps
+        std::string error;
+        ASSERT_TRUE(devices.Load(kSite, error)) << error;
+        ASSERT_NE(CCommunication().OpenComm("", "", 0, 0x123456, 3), 0);
+        ASSERT_NE(CCommunication().CreateLonChildWindow(&window), 0); // the file's packets come to it
+    }
+    int RefusalsLeft(const char* device) { return devices.Simulator().device(device)->faults.refuseFilePositions; }
+
+    platform::VirtualClock clock;
+    SimulatedDevices devices;
+    QObject window;
+};
+
+TEST_F(DeviceFileReadTest, TheFileIsReadAtThePlaceOfTheDevicesOwnVersion)
+{
+    CDeviceAccess newer("000000000021", ctype::VN36A), older("000000000022", ctype::VN36A);
+    EXPECT_EQ(newer.DeviceVersion(), "2.4");
+    EXPECT_EQ(older.DeviceVersion(), "2.3");
+    EXPECT_EQ(newer.PlaceOf("HMR_General", "2.3")->length, 6);
+    EXPECT_FALSE(newer.PlaceOf("HMR_Points", "2.3"));
+
+    const Read general = newer.ReadFileVariableOfDevice("HMR_General");
+    EXPECT_EQ(general.outcome, Read::Read);
+    EXPECT_EQ(general.bytes.toHex(), "0102030405060708");
+    EXPECT_EQ(newer.ReadFileVariableOfDevice("HMR_Points").bytes.toHex(), "a1a2a3a4a5a6a7a8b1b2b3b4b5b6b7b8");
+    EXPECT_EQ(older.ReadFileVariableOfDevice("HMR_General").bytes.toHex(), "010203040506");
+    EXPECT_EQ(older.ReadFileVariableOfDevice("HMR_Points").outcome, Read::NotInCatalogue)
+        << "the entry is another version's";
+    EXPECT_EQ(CDeviceAccess("000000000025", ctype::VN36A).ReadFileVariableOfDevice("HMR_General").outcome,
+              Read::NoVersion);
+}
+
+TEST_F(DeviceFileReadTest, ThreeAttemptsAndAnotherToolsClaimEndsAtOnce)
+{
+    const Read third = CDeviceAccess("000000000023", ctype::VN36A).ReadFileVariableOfDevice("HMR_General");
+    EXPECT_EQ(third.outcome, Read::Read) << "refused twice, read the third time";
+    EXPECT_EQ(third.bytes.toHex(), "0102030405060708");
+
+    EXPECT_EQ(CDeviceAccess("000000000024", ctype::VN36A).ReadFileVariableOfDevice("HMR_General").outcome,
+              Read::Failed);
+    EXPECT_EQ(RefusalsLeft("DENY"), 2) << "three attempts, no more";
+
+    const Read held = CDeviceAccess("000000000026", ctype::K2410).ReadFileVariableOfDevice("nciConfig");
+    EXPECT_EQ(held.outcome, Read::HeldByAnotherTool);
+    EXPECT_EQ(RefusalsLeft("TSTAT"), 5) << "no file was positioned";
+}
+
+TEST_F(DeviceFileReadTest, TheProjectsCopyIsCurrentWhenCommissionedWithTheDevicesStamps)
+{
+    CDeviceAccess device("000000000005", kittest::kType);
+    const struct {
+        const char* stored;
+        int state;
+        std::optional<bool> current;
+    } cases[] = {
+        {"0a0b0c0d0000", 2, true},
+        {"0a0b0c0d0102", 2, true},  // only the stamps count
+        {"0a0b0c0e0000", 2, false}, // Time4 differs
+        {"0a0b0c0d0000", 1, false}, // not commissioned
+    };
+    for (const auto& c : cases) {
+        StoreNV(vav, "nciApplVer", c.stored);
+        ControllerData record = vav;
+        record.Config_State = c.state;
+        EXPECT_EQ(device.IsProjectCopyCurrent(record), c.current) << c.stored << " " << c.state;
+    }
+    StoreNV(vav, "nciApplVer", "0a0b0c0d0000");
+    EXPECT_EQ(CDeviceAccess("000000000025", kittest::kType).IsProjectCopyCurrent(vav), std::nullopt)
+        << "a device that does not answer";
+
+    // The building manager's catalogue has no stamps but "Time1".
+    ControllerData manager = vav;
+    manager.Controller_ID = 21;
+    manager.Controller_Name = "HMR_1";
+    manager.Neuron_ID = "000000000021";
+    manager.Controller_Type = ctype::VN36A;
+    ASSERT_EQ(db.Add_controller_to_database(manager), 1);
+    db.ExecuteSQL("UPDATE \"Config_NV\" SET \"NVValue\" = ? WHERE \"Controller_ID\" = 21 AND \"NVName\" = 'nciApplVer'",
+                  {QStringLiteral("0a0b0c0d0000")});
+    devices.Simulator().device("NEW")->nvByName("nciApplVer")->value = {0x0a, 0x0b, 0x0c, 0x0d, 0, 0};
+    EXPECT_EQ(CDeviceAccess(manager).IsProjectCopyCurrent(manager), false) << "a stamp the catalogue lacks matches nothing";
+}
+
+} // namespace
