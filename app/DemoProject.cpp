@@ -79,7 +79,11 @@ int RunMakeDemo(CTestApp& app)
         added.AddUniqueSubnetIDEntry();
     }
     auto* network = new CNetwork(project);
-    network->Load(networkName, 1);
+    if (!network->Load(networkName, 1)) {
+        delete network;
+        project->Close();
+        return fail("reading the new network");
+    }
     project->SetCurrentNetwork(network);
 
     std::vector<CSubnet*> subnets;

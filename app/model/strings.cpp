@@ -191,6 +191,11 @@ const platform::StringTable& appStrings()
         {IDS_REPLICATE_FINISHED, "Replicate finished: %1 copied as %2"},
         {IDS_RESTORE_FINISHED, "Restore finished: project %1"},
         {IDS_BATCH_RESTORE_FINISHED, "Batch Restore finished: %1 of %2 files restored"},
+        {IDS_PROJECT_CLOSED_UNSAVED, "The project %1 is closed, but the project database reported an error as it "
+                                     "closed, so its closing date could not be saved:\n\n%2\n\nIts file %3 is left "
+                                     "as it is."},
+        {IDS_NETWORK_UNREADABLE, "The network %1 cannot be read from the project database:\n\n%2"},
+        {IDS_NETWORK_NOT_STORED, "the project holds no network of that name."},
     };
     return table;
 }

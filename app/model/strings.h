@@ -151,6 +151,10 @@ enum AppStringId {
     IDS_REPLICATE_FINISHED = 62143,
     IDS_RESTORE_FINISHED = 62144,
     IDS_BATCH_RESTORE_FINISHED = 62145,
+    // A damaged project database.
+    IDS_PROJECT_CLOSED_UNSAVED = 62146,
+    IDS_NETWORK_UNREADABLE = 62147,
+    IDS_NETWORK_NOT_STORED = 62148,
 };
 
 const platform::StringTable& appStrings();
