@@ -8,9 +8,12 @@
 
 #include <QDir>
 
+#include <functional>
+
 #include <cstring>
 
 using vn36bcommtest::hex;
+using vn36bcommtest::kLogin;
 using vn36bcommtest::kNode;
 
 namespace {
@@ -91,6 +94,48 @@ TEST_F(VN36BBackEndTest, ALoginTheDriverCannotUseFailsWithItsReason)
         EXPECT_EQ(ConnectionMgr::GetCMInstance()->OpenCount("localhost"), 0) << "a failed open leaves no connection";
     }
     EXPECT_EQ(open(), 1);
+}
+
+// The code's text says little ("An Unknown Error occured", "Cannot connect to the server"): a
+// failed open also names what refused it, and why, as Connect shows it.
+TEST_F(VN36BBackEndTest, EveryFailedOpenNamesItsCause)
+{
+    const int port = server->port();
+    struct Case {
+        const char* what;
+        std::function<void()> fault;
+        QString proxy;
+        const char* login;
+        const char* error;
+        QString cause; // the start of it
+    };
+    const Case cases[] = {
+        {"the device refuses the login", {}, {}, "localhost;admin=wrong",
+         "User authentication failed. Invalid username or password", "the VN36B at localhost refused the login of admin"},
+        {"a web proxy where there is none", {}, "127.0.0.1", kLogin, "Cannot connect to the server",
+         "the web proxy at 127.0.0.1:8080 failed (Proxy connection refused). \"Proxy IP Address\" names a web proxy"},
+        {"the device's certificate not trusted",
+         [] {
+             platform::writeSetting(WinHttpDriver::kSettingsKey, "TrustedCertificates", QString(),
+                                    platform::Hive::LocalMachine);
+         },
+         {}, kLogin, "An Unknown Error occured",
+         QStringLiteral("the certificate of the VN36B at localhost:%1 was refused: ").arg(port)},
+        {"nothing listens where the device should be", [this] { server.reset(); }, {}, kLogin,
+         "Cannot connect to the server", QStringLiteral("the VN36B at localhost:%1 refused the connection").arg(port)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.fault)
+            c.fault();
+        comm.get_comm_parameters()->m_strProxyAddress = c.proxy;
+        EXPECT_EQ(open(1, c.login), 0);
+        EXPECT_EQ(comm.GetLastError_VN36B(), c.error);
+        const QString cause = comm.GetLastOpenError();
+        EXPECT_TRUE(cause.startsWith(c.cause)) << cause.toStdString();
+        EXPECT_FALSE(cause.contains("wrong")) << "never the password";
+        ConnectionMgr::DestroyInstance();
+    }
 }
 
 TEST_F(VN36BBackEndTest, NodeRequestsReachTheNodeBehindTheController)

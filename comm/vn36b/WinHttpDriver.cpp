@@ -81,9 +81,28 @@ bool parseProxy(const QString& text, QNetworkProxy* proxy)
     return true;
 }
 
-// The client errors and the driver codes they become.
-int driverCode(QNetworkReply::NetworkError error, bool certificateRejected, const QString& errorText)
+// A failure on the way to a proxy: Qt names some only in its text.
+bool isProxyFailure(QNetworkReply::NetworkError error, const QString& errorText)
 {
+    switch (error) {
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+    case QNetworkReply::UnknownProxyError:
+        return true;
+    default:
+        return errorText.contains(QLatin1String("proxy"), Qt::CaseInsensitive);
+    }
+}
+
+// The client errors and the driver codes they become.
+int driverCode(QNetworkReply::NetworkError error, bool certificateRejected, const QString& errorText, bool viaProxy)
+{
+    // A proxy that cannot be reached is a server that cannot be connected to, whatever Qt calls it.
+    if (viaProxy && isProxyFailure(error, errorText))
+        return VN36B_CANNOT_CONNECT;
     // The server's alert that it wants a client certificate; it may come only after the handshake,
     // on the first read. Over TLS 1.2 the server ends with a plain handshake failure instead, which
     // says no more than a failed protocol agreement.
@@ -112,6 +131,42 @@ int driverCode(QNetworkReply::NetworkError error, bool certificateRejected, cons
     default:
         return VN36B_UNKNOWN_ERROR;
     }
+}
+
+// What refused the request, in words: the code alone does not say which peer, nor why.
+QByteArray causeOf(const QNetworkReply* reply, const QNetworkProxy& proxy, const QStringList& certificateErrors)
+{
+    const QUrl url = reply->url();
+    const QString device = QStringLiteral("%1:%2").arg(url.host()).arg(url.port(443));
+    QString cause;
+    if (!certificateErrors.isEmpty()) {
+        cause = QStringLiteral("the certificate of the VN36B at %1 was refused: %2 (a device's own certificate is "
+                               "trusted through the \"TrustedCertificates\" setting)")
+                    .arg(device, certificateErrors.join(QStringLiteral("; ")));
+    } else if (proxy.type() != QNetworkProxy::NoProxy && isProxyFailure(reply->error(), reply->errorString())) {
+        cause = QStringLiteral("the web proxy at %1:%2 failed (%3). \"Proxy IP Address\" names a web proxy between "
+                               "this PC and the VN36B; 0.0.0.0 connects to the VN36B directly")
+                    .arg(proxy.hostName())
+                    .arg(proxy.port())
+                    .arg(reply->errorString());
+    } else {
+        switch (reply->error()) {
+        case QNetworkReply::ConnectionRefusedError:
+            cause = QStringLiteral("the VN36B at %1 refused the connection").arg(device);
+            break;
+        case QNetworkReply::HostNotFoundError:
+            cause = QStringLiteral("the name %1 could not be resolved").arg(url.host());
+            break;
+        case QNetworkReply::TimeoutError:
+        case QNetworkReply::OperationCanceledError:
+            cause = QStringLiteral("the VN36B at %1 did not answer").arg(device);
+            break;
+        default:
+            cause = QStringLiteral("the request to the VN36B at %1 failed: %2").arg(device, reply->errorString());
+            break;
+        }
+    }
+    return cause.toUtf8();
 }
 
 // A client or server error status: the body is the web server's page, never a response record.
@@ -160,18 +215,23 @@ public:
         QNetworkReply* reply = manager->post(request, body);
         replies[context.requestHandle] = reply;
         auto certificateRejected = std::make_shared<bool>(false);
+        auto certificateErrors = std::make_shared<QStringList>();
         connect(reply, &QNetworkReply::readyRead, this, [context, reply] {
             const QByteArray data = reply->readAll();
             if (!data.isEmpty() && !httpErrorStatus(reply))
                 WinHttpDriver::AsyncCallback(context, DataAvailable, data, 0);
         });
-        connect(reply, &QNetworkReply::sslErrors, this, [this, reply, certificateRejected](const QList<QSslError>& errors) {
-            if (isPinned(reply, errors))
-                reply->ignoreSslErrors(errors);
-            else
-                *certificateRejected = true;
-        });
-        connect(reply, &QNetworkReply::finished, this, [this, context, reply, certificateRejected] {
+        connect(reply, &QNetworkReply::sslErrors, this,
+                [this, reply, certificateRejected, certificateErrors](const QList<QSslError>& errors) {
+                    if (isPinned(reply, errors)) {
+                        reply->ignoreSslErrors(errors);
+                        return;
+                    }
+                    *certificateRejected = true;
+                    for (const QSslError& e : errors)
+                        *certificateErrors << e.errorString();
+                });
+        connect(reply, &QNetworkReply::finished, this, [this, context, reply, certificateRejected, certificateErrors] {
             replies.erase(context.requestHandle);
             reply->deleteLater();
             if (const int status = httpErrorStatus(reply)) {
@@ -179,13 +239,16 @@ public:
                 const std::string text = "HTTP status " + std::to_string(status) +
                                          (reason.isEmpty() ? std::string() : " " + reason.toStdString());
                 WriteDriverLog("Thread:AsyncCallback()", text, "END");
-                WinHttpDriver::AsyncCallback(context, RequestError, {}, VN36B_UNKNOWN_ERROR);
+                const QByteArray cause = "the proxy page at " + reply->url().toString().toUtf8() + " answered " +
+                                         QByteArray::fromStdString(text);
+                WinHttpDriver::AsyncCallback(context, RequestError, cause, VN36B_UNKNOWN_ERROR);
                 return;
             }
             const QNetworkReply::NetworkError error = reply->error();
             if (error != QNetworkReply::NoError) {
-                WinHttpDriver::AsyncCallback(context, RequestError, {},
-                                             driverCode(error, *certificateRejected, reply->errorString()));
+                const bool viaProxy = manager->proxy().type() != QNetworkProxy::NoProxy;
+                WinHttpDriver::AsyncCallback(context, RequestError, causeOf(reply, manager->proxy(), *certificateErrors),
+                                             driverCode(error, *certificateRejected, reply->errorString(), viaProxy));
                 return;
             }
             const QByteArray rest = reply->readAll();
@@ -416,6 +479,9 @@ void WinHttpDriver::AsyncCallback(const RequestContext& context, Status status, 
         break;
     case RequestError:
         ReportDriverError("Thread:AsyncCallback()", error);
+        // For a failed request the data is the cause, in words.
+        if (!data.isEmpty())
+            SetLastDriverErrorCause(error, data.toStdString());
         connection->FailRequest(context.requestHandle, error);
         break;
     }
