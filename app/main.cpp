@@ -15,6 +15,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumetra"));
     platform::installGuiMessageHandler();
+    platform::installPlainTextLabels();
     platform::installGuiHelpHandler();
     QStringList arguments = QApplication::arguments();
     const bool checkInstall = arguments.removeAll(QStringLiteral("--check-install")) > 0;

@@ -29,7 +29,7 @@ struct Site {
         const vn36bsim::TestCertificates* certs = vn36bsim::TestCertificates::Get();
         if (!certs)
             return;
-        platform::writeSetting(WinHttpDriver::kSettingsKey, "TrustedCertificates", certs->caFile(),
+        platform::writeSetting(WinHttpDriver::kSettingsKey, "TrustedCertificates", certs->server().certificate,
                                platform::Hive::LocalMachine);
         server = std::make_unique<vn36bsim::VN36BHttpsServer>(certs->server());
         device.addNode(kNode, 1, 10).nvs[12] = QByteArray::fromHex("0a28");

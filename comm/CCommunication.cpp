@@ -22,6 +22,20 @@ namespace {
 const unsigned char kInterfaceKey[6] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
 const int kStateConfigured = 4;
 
+// The adapter as Communication Settings names it, for the reasons the user is shown.
+QString adapterAsChosen(const CCommParameters& p, bool modem)
+{
+    if (modem)
+        return QStringLiteral("Modem on COM%1").arg(p.m_nCommPortNo);
+    switch (p.m_nNetworkInterface) {
+    case 0: return QStringLiteral("RUDE on COM%1").arg(p.m_nCommPortNo);
+    case 1: return QStringLiteral("PCMCIA in slot %1").arg(p.m_strPCCardName);
+    case 2: return QStringLiteral("PCLTA in slot %1").arg(p.m_strPCCardName);
+    case 3: return QStringLiteral("Tidewire on COM%1").arg(p.m_nCommPortNo);
+    default: return QStringLiteral("Network interface %1").arg(p.m_nNetworkInterface);
+    }
+}
+
 } // namespace
 
 bool onKitCarrier()
@@ -122,19 +136,30 @@ int CCommunication::OpenComm(const QString& phoneNumber, const QString& vn36bLog
         return 0;
     }
 
+    // A setting that names no adapter is refused by name; the kit is never asked to guess one.
+    auto refuse = [&](const QString& reason) {
+        state.openError = reason;
+        WriteCommTrace({reason});
+        return 0;
+    };
     switch (modem ? -1 : p.m_nNetworkInterface) {
+    case -1:
+        break;
     case 0:
         adapter = QStringLiteral("RUDE COM%1 %2 AUTOBAUD").arg(p.m_nCommPortNo).arg(p.m_nBaudRate);
         break;
     case 1:
     case 2:
-        for (int n = 1; n <= 4; ++n)
-            if (p.m_strPCCardName == QStringLiteral("PCCLON%1").arg(n))
-                adapter = QStringLiteral("LON %1").arg(n);
+        if (const int slot = PCCardSlotNumber(p.m_strPCCardName); slot != 0)
+            adapter = QStringLiteral("LON %1").arg(slot);
+        else
+            return refuse(QString::fromLatin1(comm::kNoSuchCardSlot).arg(p.m_strPCCardName));
         break;
     case 3:
         adapter = QStringLiteral("Serial %1 115200").arg(state.connectionName);
         break;
+    default:
+        return refuse(QString::fromLatin1(comm::kNoSuchInterface).arg(p.m_nNetworkInterface));
     }
 
     if (state.backEnd == comm::kBackEndVN36B) {
@@ -172,7 +197,9 @@ int CCommunication::OpenComm(const QString& phoneNumber, const QString& vn36bLog
     if (!opened) {
         char error[256] = {};
         ZAZADARI_CALL(LonGetLastErrorString, (void)0, error, 255);
-        state.openError = QString::fromLatin1(error);
+        const QString reason = QString::fromLatin1(error);
+        state.openError = QString::fromLatin1(comm::kAdapterOpenFailed).arg(comm::adapterAsChosen(p, modem), reason);
+        WriteCommTrace({QStringLiteral("LonOpenLonTalkAdapter(\"%1\") failed").arg(adapter), reason});
         if (modem) {
             DisconnectModemLine();
             return 0;

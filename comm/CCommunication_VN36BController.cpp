@@ -72,6 +72,9 @@ uint16_t comm::vn::toToolDevice(uint16_t code)
 QString CCommunication::GetLastError_VN36B() const
 {
     try {
+        const std::string detail = Vireon36BLastErrorDetail();
+        if (!detail.empty())
+            return QString::fromStdString(detail);
         char text[Vireon36BErrorTable::kTextBufferSize] = {};
         if (!Vireon36BGetLastErrorString(Vireon36BGetLastError(), text))
             return {};

@@ -617,6 +617,9 @@ public:
     // freed: 1 when the entry no longer serves any reference.
     int DecrementGPStausInGPTable(int networkId, unsigned char subnetId, unsigned char controllerId,
                                   unsigned char& index, int& freed);
+    // The building manager's entries in index order; 0 when the table cannot be read.
+    int GetGPTableEntries(int networkId, unsigned char subnetId, unsigned char controllerId,
+                          std::vector<GeneralPollUse>& entries);
     // Frees the entries of every building manager of the network that poll a matching point; an
     // empty text matches any value, but at least one text must be given.
     int Delete_If_Present_In_HMRGeneralPoll(int networkId, QString controllerName, QString nvName, QString fieldName);

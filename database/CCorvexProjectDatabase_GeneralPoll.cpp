@@ -132,6 +132,21 @@ int CCorvexProjectDatabase::DecrementGPStausInGPTable(int networkId, unsigned ch
     return 1;
 }
 
+int CCorvexProjectDatabase::GetGPTableEntries(int networkId, unsigned char subnetId, unsigned char controllerId,
+                                              std::vector<GeneralPollUse>& entries)
+{
+    entries.clear();
+    CRecordSet set(*this, kTable);
+    set.SetFilter(ManagerRows(networkId, subnetId, controllerId));
+    set.SetSort(QStringLiteral("\"General_Poll_Index\" ASC, \"ID\" ASC"));
+    if (!OpenOrFail(set))
+        return 0;
+    for (; !set.IsEOF(); set.MoveNext())
+        entries.push_back({set.Int("General_Poll_Index"), set.Int("UsedOrNot"), set.Text("ControllerName"),
+                           set.Text("NVName"), set.Text("FieldName")});
+    return 1;
+}
+
 int CCorvexProjectDatabase::Delete_If_Present_In_HMRGeneralPoll(int networkId, QString controllerName,
                                                                 QString nvName, QString fieldName)
 {

@@ -6,6 +6,7 @@
 #include "CNVUtility.h"
 #include "ControllerModels.h"
 #include "DatabaseUtility.h"
+#include "PointRecords.h"
 #include "ProjectDatabaseSupport.h"
 
 using projectdb::NodeFilter;
@@ -272,37 +273,22 @@ int CCorvexProjectDatabase::RepairHMRGPollConfigFV(ControllerData& manager, Cont
     // Without a domain length the device addresses the polled nodes by node, not by subnet.
     const unsigned char nodeFlag = Get_Network(network) && network.Domain_0_Length <= 0 ? 0x80 : 0;
 
-    QString name = QStringLiteral("General_Poll_Config");
+    QString name = QLatin1String(pointrecords::kVN36AGeneralPoll.fileVariable);
     QString image;
     if (!GetFVDataFromProjDbs(manager.Network_ID, manager.Subnet_ID, manager.Controller_ID, name, image))
         return 0;
     CNVUtility codec;
     if (!LoadFV(codec, static_cast<unsigned char>(manager.Controller_Type), name, image, int(image.size() / 2)))
         return 0;
-    auto byte = [&](const char* prefix, int n, int value) {
-        QString field = QLatin1String(prefix) + QString::number(n);
-        codec.SetIntFieldType(field, static_cast<unsigned char>(value & 0xFF));
-    };
-    auto word = [&](const char* prefix, int n, int value) {
-        QString field = QLatin1String(prefix) + QString::number(n);
-        codec.SetLongFieldType(field, static_cast<unsigned short>(value & 0xFFFF));
-    };
+    pointrecords::CodecImage entries(codec);
     for (int n = 1; n <= kEntries; ++n) {
-        const ControllerData& c = controllers[n - 1];
-        const NetworkVariableDetails& nv = nvs[n - 1];
         const NVFieldDetails& f = fields[n - 1];
-        byte("SubnetID_", n, c.Subnet_ID);
-        byte("ControllerID_", n, c.Controller_ID | nodeFlag);
-        word("NVIndex_", n, nv.NV_Index);
-        word("ObjectID_", n, f.ObjectID);
-        word("AttributeID_", n, f.AttributeID);
-        byte("SNVTType_", n, f.SNVT_Type);
-        byte("ByteOffset_", n, f.Byte_Offset);
-        byte("BitOffset_", n, f.BitFieldOffset);
-        byte("BitLength_", n, f.Size);
-        byte("DataType_", n, f.FieldDataType);
-        byte("Scale_", n, f.Scale2);
-        byte("EUIndex_", n, f.Engg_Units);
+        pointrecords::PointRecord record = pointrecords::FromField(f, nvs[n - 1].NV_Index);
+        record.subnet = controllers[n - 1].Subnet_ID;
+        record.node = controllers[n - 1].Controller_ID;
+        record.unit = static_cast<std::uint8_t>(f.Engg_Units);
+        // The repair writes the working set as it stands, an SNVT field's type and size included.
+        pointrecords::Write(entries, pointrecords::kVN36AGeneralPoll, n, record, nodeFlag, pointrecords::SnvtFields::AsGiven);
     }
     QString result;
     if (!codec.GetFVResult(result))

@@ -51,8 +51,9 @@ constexpr ControllerModel kTable[] = {
     {.type = ctype::TKVFD, .name = "TK Variable Frequency Converter", .nameGivesType = true, .acronym = "TK VFD",
      .namePrefix = "TKVFD_", .plugin = "TKVFD_Controller", .pluginDelivered = true, .catalogue = "Vfd_TK_generic.mdb",
      .bitmap = 384,
-     .roles = TestScreen | PointSource | NoApplicationVersion | Monitored | Documented | NoDeviceName | NoAlarms |
-              NoAssignmentCounts | NoCalibrateEntry | NetworkGroupMember | UnknownToEarlyVN36B | SpeedDrive,
+     .roles = RemoteCommanded | TestScreen | PointSource | NoApplicationVersion | Monitored | Documented |
+              NoDeviceName | NoAlarms | NoAssignmentCounts | NoCalibrateEntry | NetworkGroupMember |
+              UnknownToEarlyVN36B | SpeedDrive,
      .preCommission = PreCommissionCheck::Required, .counterReset = CounterReset::PluginScreen,
      .palette = {32975, 17},
      .monitor = {"TKVFD Monitoring"}},
@@ -79,14 +80,14 @@ constexpr ControllerModel kTable[] = {
      .inUseNvIndex = 0, .palette = {32842, 5}},
     {.type = ctype::FCU, .name = "VN31 FCU2", .nameGivesType = true, .acronym = "FCU", .namePrefix = "FCU_",
      .plugin = "Fancoil", .pluginDelivered = true, .catalogue = "fcuGeneric.mdb", .bitmap = 238,
-     .roles = vn31 | screens | vn36bTarget | RestoreRepair | Monitored | Documented | NetworkGroupMember,
+     .roles = RemoteCommanded | vn31 | screens | vn36bTarget | RestoreRepair | Monitored | Documented | NetworkGroupMember,
      .modelBytes = {{4, 5, 6, 7}, 4, 4}, .inUseNvIndex = 11, .projectTimes = {2, 20, 21},
      .scheduleInput = "nviTodEvent", .hardwareModel = {"nvoSensor", "ub_hard_config", false, 4, 8},
      .preCommission = optionalCheck, .palette = {32879, 12},
      .monitor = {"FCU2 Monitoring"}, .wirelessSensor = {6, "nviManOccCmd"}},
     {.type = ctype::HYD, .name = "VN31 HYD", .nameGivesType = true, .acronym = "HYD", .namePrefix = "HYD_",
      .plugin = "Hydrix", .pluginDelivered = true, .catalogue = "HydGeneric.mdb", .bitmap = 367,
-     .roles = vn31 | screens | vn36bTarget | RestoreRepair | Monitored | Documented | NetworkGroupMember,
+     .roles = RemoteCommanded | vn31 | screens | vn36bTarget | RestoreRepair | Monitored | Documented | NetworkGroupMember,
      .modelBytes = {{1, 2}, 2, 2}, .inUseNvIndex = 11, .projectTimes = {2, 20, 21}, .scheduleInput = "nviTodEvent",
      .hardwareModel = {"nvoSensor", "ub_hard_config", false, 1, 2}, .preCommission = optionalCheck,
      .palette = {32940, 14},
@@ -103,7 +104,7 @@ constexpr ControllerModel kTable[] = {
      .roles = lock | screens | RestoreRepair},
     {.type = ctype::CHC, .name = "VN31 CHC1", .nameGivesType = true, .acronym = "CHC", .namePrefix = "CHC_",
      .plugin = "Chillceil", .pluginDelivered = true, .catalogue = "CHCGeneric.mdb", .bitmap = 369,
-     .roles = vn31 | screens | vn36bTarget | RestoreRepair | Monitored | Documented | NetworkGroupMember,
+     .roles = RemoteCommanded | vn31 | screens | vn36bTarget | RestoreRepair | Monitored | Documented | NetworkGroupMember,
      .modelBytes = {{3, 4, 5}, 3, 3}, .inUseNvIndex = 11, .projectTimes = {2, 20, 21}, .scheduleInput = "nviTodEvent",
      .preCommission = optionalCheck, .palette = {32941, 13},
      .monitor = {"CHC Monitoring"}, .wirelessSensor = {4, "nviManOccCmd"}},
@@ -154,7 +155,7 @@ constexpr ControllerModel kTable[] = {
      .monitor = {"K2410 Monitoring", MonitorPages::Thermostat}},
     {.type = ctype::VFD, .name = "Variable Frequency Drive", .nameGivesType = true, .acronym = "VFD",
      .namePrefix = "VFD_", .plugin = "Drivecfg", .pluginDelivered = true, .catalogue = "VFDGeneric.mdb", .bitmap = 354,
-     .roles = TestScreen | NoApplicationVersion | Monitored | Documented | NoDeviceName | NoAlarms |
+     .roles = RemoteCommanded | TestScreen | NoApplicationVersion | Monitored | Documented | NoDeviceName | NoAlarms |
               NoAssignmentCounts | NoCalibrateEntry | NetworkGroupMember | SpeedDrive,
      .preCommission = PreCommissionCheck::Required, .counterReset = CounterReset::PluginScreen,
      .palette = {32938, 11},

@@ -74,6 +74,7 @@ enum Role : std::uint64_t {
     NoManagerListMember = 1ull << 29, // never a member of a building manager's schedule or shed lists
     UnknownToEarlyVN36B = 1ull << 30, // a VN36B of version 02.01.00 or earlier does not take it
     SpeedDrive = 1ull << 31,      // a variable-speed drive: its speed limits are shown as they are read
+    RemoteCommanded = 1ull << 32, // a building manager's remote point commands it (through nvoRemoteCmd) rather than reads it
 };
 // The interfaces through which the program reaches a network.
 inline constexpr std::uint64_t Interface = SerialAdapter | TidewireDevice | VN36BDevice;

@@ -249,8 +249,16 @@ bool IsKnownSoundDatabaseFile(const QString& path)
     const QByteArray identity = fileIdentity(path);
     if (identity.isEmpty())
         return false;
-    QFile note(soundNotePath(path));
-    return note.open(QIODevice::ReadOnly) && note.read(identity.size() + 1) == identity;
+    // A link in the note's place is no note of ours.
+    const int fd = ::open(QFile::encodeName(soundNotePath(path)).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    QFile note;
+    const bool same = note.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)
+                      && note.read(identity.size() + 1) == identity;
+    if (!note.isOpen())
+        ::close(fd);
+    return same;
 }
 
 int SetAlternateTraceFileName(const QString& fileName)

@@ -149,6 +149,14 @@ QString LabelItem::Text() const
     return QStringLiteral("%1~%2~%3").arg(nv, field, label);
 }
 
+std::vector<int> NumberFields(const QString& item)
+{
+    std::vector<int> values;
+    for (const QString& field : item.split(kField))
+        values.push_back(field.trimmed().toInt());
+    return values;
+}
+
 QString LeadingName(const QString& item)
 {
     return item.section(kField, 0, 0);

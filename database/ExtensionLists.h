@@ -99,6 +99,10 @@ struct LabelItem {
     QString Text() const;
 };
 
+// An item of decimal numbers only ("1~0~1", the VN36B's flags): each field as a number, one that is
+// not a number as 0.
+std::vector<int> NumberFields(const QString& item);
+
 // The name of any item: its text up to the first "~" (the whole text when it has none).
 QString LeadingName(const QString& item);
 // The unit code behind an item's last "~": the digits that follow it, as a byte; nothing when the

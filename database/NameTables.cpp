@@ -292,6 +292,66 @@ bool UserAttributeTable::SetName(int entry, const QString& name)
     return m_loaded && !field.isEmpty() && m_codec.SetString(field, text) != 0;
 }
 
+int LastWrittenEntry(int type)
+{
+    if (type == ctype::VN36A)
+        return models::vn36a::kAttributeEntries;
+    return type == ctype::VN36C ? models::vn36c::kLastAttributeEntry : 0;
+}
+
+bool UserAttributeTable::Unit(int entry, std::uint8_t& unit) const
+{
+    const pointrecords::Layout* layout = pointrecords::AttributeLayout(m_controller.Controller_Type);
+    return layout && Byte(QLatin1String(layout->fields.unit), entry, unit);
+}
+
+std::optional<::AttributeEntry> UserAttributeTable::Entry(int entry) const
+{
+    const pointrecords::Layout* layout = pointrecords::AttributeLayout(m_controller.Controller_Type);
+    if (!m_loaded || !layout)
+        return std::nullopt;
+    const std::optional<pointrecords::PointRecord> point = pointrecords::Read(pointrecords::CodecImage(m_codec), *layout, entry);
+    if (!point)
+        return std::nullopt;
+    ::AttributeEntry e{*point, QString()};
+    QString field = AttributeNameField(m_controller.Controller_Type, entry);
+    if (!field.isEmpty() && !m_codec.GetString(field, e.name))
+        return std::nullopt;
+    return e;
+}
+
+bool UserAttributeTable::SetEntry(int entry, const ::AttributeEntry& e, std::uint8_t domainBit)
+{
+    const pointrecords::Layout* layout = pointrecords::AttributeLayout(m_controller.Controller_Type);
+    if (!m_loaded || !layout || entry < 1 || entry > LastWrittenEntry(m_controller.Controller_Type))
+        return false;
+    const QString field = AttributeNameField(m_controller.Controller_Type, entry);
+    bool ok = field.isEmpty() || SetName(entry, e.name);
+    pointrecords::CodecImage image(m_codec);
+    ok = pointrecords::Write(image, *layout, entry, e, domainBit, pointrecords::SnvtFields::AsGiven) && ok;
+    return ok;
+}
+
+bool UserAttributeTable::ClearEntry(int entry, bool keepNameAndUnit)
+{
+    const pointrecords::Layout* layout = pointrecords::AttributeLayout(m_controller.Controller_Type);
+    if (!m_loaded || !layout || entry < 1 || entry > LastWrittenEntry(m_controller.Controller_Type))
+        return false;
+    pointrecords::PointRecord cleared;
+    if (keepNameAndUnit && !Byte(QLatin1String(layout->fields.unit), entry, cleared.unit))
+        return false;
+    bool ok = keepNameAndUnit || AttributeNameField(m_controller.Controller_Type, entry).isEmpty() || SetName(entry, QString());
+    pointrecords::CodecImage image(m_codec);
+    return pointrecords::Write(image, *layout, entry, cleared, 0, pointrecords::SnvtFields::AsGiven) && ok;
+}
+
+bool UserAttributeTable::SetHeader(int tableType, int count)
+{
+    QString type = QStringLiteral("TableType"), records = QStringLiteral("Num_of_AttributeRecords");
+    return m_loaded && m_codec.SetIntFieldType(type, std::uint8_t(tableType)) != 0
+           && m_codec.SetLongFieldType(records, static_cast<unsigned short>(count)) != 0;
+}
+
 bool UserAttributeTable::Byte(const QString& base, int entry, std::uint8_t& value) const
 {
     QString field = base + QString::number(entry);

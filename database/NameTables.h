@@ -3,13 +3,27 @@
 // and their points: "Object_Name_Table" and "User_Attribute_Name_Table". One reader of each for every
 // module, over the controller's stored image and the catalogue layout of its model.
 #include "CNVUtility.h"
+#include "PointRecords.h"
 #include "ProjectRecords.h"
 
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 
 class CCorvexProjectDatabase;
+
+// One whole entry of a "User_Attribute_Name_Table": the point's name and where its value lies (the
+// node without the domain bit; unit 95 is no unit). A record beside ControllerData and the others, so
+// that it does not meet nametables::AttributeEntry, the entry number of a name field. An entry for a
+// field of a controller's NV:
+//
+//     AttributeEntry e{pointrecords::FromField(field, nvIndex), name};
+//     e.subnet = source.Subnet_ID;  e.node = source.Controller_ID;  e.unit = unit;
+//     table.SetEntry(3, e, pluginkit::DeriveNodeAddressFlag(networkId));
+struct AttributeEntry : pointrecords::PointRecord {
+    QString name;
+};
 
 namespace nametables {
 
@@ -67,6 +81,10 @@ int AttributeEntry(int type, const QString& base, int n);
 // How many entries the model's table holds; 0 for a model without the table.
 int AttributeEntries(int type);
 
+// The entries the model's plug-in writes: 1 to 100 of a VN36A, 1 to 154 of a VN36C; 0 for a model
+// without the table.
+int LastWrittenEntry(int type);
+
 // A controller's "User_Attribute_Name_Table", an entry's fields by entry number.
 class UserAttributeTable {
 public:
@@ -77,6 +95,20 @@ public:
     bool Loaded() const { return m_loaded; }
     bool Name(int entry, QString& name) const;
     bool SetName(int entry, const QString& name);
+    // The unit of entry n alone (its "EUI_" field).
+    bool Unit(int entry, std::uint8_t& unit) const;
+    // Entry n whole; an entry without a name field reads an empty name. Nothing when the table is not
+    // loaded, the model has no such entry or a field cannot be read.
+    std::optional<::AttributeEntry> Entry(int entry) const;
+    // Writes entry n whole (the name where the entry has a name field), the node with the domain bit
+    // (0x80 or 0); data type and length as given. False, nothing written, for an entry beyond
+    // LastWrittenEntry; false when a field refused.
+    bool SetEntry(int entry, const ::AttributeEntry& e, std::uint8_t domainBit);
+    // Subnet to SNVT type become 0; the name becomes empty and the unit 95 unless keepNameAndUnit.
+    // False, nothing written, for an entry beyond LastWrittenEntry.
+    bool ClearEntry(int entry, bool keepNameAndUnit);
+    // "TableType" and "Num_of_AttributeRecords": 1 and 100 for a VN36A, 1 and 155 for a VN36C.
+    bool SetHeader(int tableType, int count);
     // A byte or 16-bit field of an entry by its base name ("EUI_", "Node_", "Nvindex_").
     bool Byte(const QString& base, int entry, std::uint8_t& value) const;
     bool SetByte(const QString& base, int entry, std::uint8_t value);

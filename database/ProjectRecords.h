@@ -218,3 +218,13 @@ struct CNetworkGroupController {
     QString Neuron_ID;
     std::vector<CNetworkGroupPoint> Points;
 };
+
+// One of a building manager's general-poll entries ("HMRGeneralPoll"): the point it polls and how
+// many references use it (0: free).
+struct GeneralPollUse {
+    int index = 0;
+    int used = 0;
+    QString controllerName;
+    QString nvName;
+    QString fieldName;
+};

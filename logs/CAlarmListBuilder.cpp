@@ -8,6 +8,7 @@
 #include "ControllerModels.h"
 #include "ExtensionLists.h"
 #include "NameTables.h"
+#include "PointRecords.h"
 #include "ProjectRecords.h"
 #include "VN36A.h"
 #include "VN36C.h"
@@ -65,6 +66,12 @@ public:
     bool Byte(const QString& field, std::uint8_t& value) const
     {
         return m_image.StoredSize() > 0 && m_image.Read(field, value);
+    }
+    std::optional<pointrecords::PointRecord> Record(const pointrecords::Layout& layout, int n) const
+    {
+        if (m_image.StoredSize() == 0)
+            return std::nullopt;
+        return pointrecords::Read(m_image, layout, n);
     }
 
 private:
@@ -327,14 +334,13 @@ int CAlarmListBuilder::GetControllerAlarmText(const ControllerData& controller, 
 QString CAlarmListBuilder::GetAlarmDeviceName(const ControllerData& controller, int n)
 {
     const QString unknown = QStringLiteral("UNKNOWN");
-    ControllerFileVariable application(controller, "Alarm_Application");
-    std::uint8_t subnet = 0, node = 0;
-    if (!application.Byte(QStringLiteral("Subnet_C%1").arg(n + 1), subnet) ||
-        !application.Byte(QStringLiteral("Node_C%1").arg(n + 1), node))
+    ControllerFileVariable application(controller, pointrecords::kVN36ADeviceAlarm.fileVariable);
+    const std::optional<pointrecords::PointRecord> device = application.Record(pointrecords::kVN36ADeviceAlarm, n + 1);
+    if (!device)
         return unknown;
     QString name;
-    if (!m_pDLLProjDbsPtr ||
-        !m_pDLLProjDbsPtr->GetControllerNameFromID(controller.Network_ID, subnet, std::uint8_t(node % 128), name))
+    if (!m_pDLLProjDbsPtr
+        || !m_pDLLProjDbsPtr->GetControllerNameFromID(controller.Network_ID, device->subnet, device->node, name))
         return unknown;
     return name.isEmpty() ? unknown : name;
 }

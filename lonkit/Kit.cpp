@@ -78,6 +78,11 @@ void Kit::useInProcess(InProcessChannel* channel)
 bool Kit::open(const std::string& adapterString)
 {
     close();
+    // Without a name there is no channel to choose: no default address stands in for one.
+    if (adapterKind(adapterString).empty()) {
+        setError("No adapter was named to open");
+        return false;
+    }
     std::shared_ptr<Link> link;
     {
         std::lock_guard lock(m_mutex);
@@ -95,16 +100,16 @@ bool Kit::open(const std::string& adapterString)
         auto udp = std::make_shared<UdpLink>(bind, parseEndpoints(members), false, true);
         std::string error;
         if (!udp->open(&error)) {
-            setError("Unable to open the link for " + kind + ": " + error);
+            setError("Unable to open the LON link: " + error);
             return false;
         }
         // A UDP socket opens whether or not anybody listens: the channel must answer first. A time-out
         // of 0 skips the question (a router that does not answer it).
         const int probeMs = std::stoi("0" + setting("ProbeTimeout", "1500"));
         if (probeMs > 0 && !udp->probe(probeMs)) {
-            setError("No answer from the LON channel at " + members + " (" + kind + ") within " +
-                     std::to_string(probeMs) + " ms; for a router that does not answer the status question, set "
-                     "\"ProbeTimeout\" of " + kLinkSettingsKey + " to 0");
+            setError("No answer from the LON channel at " + members + " within " + std::to_string(probeMs) +
+                     " ms; for a router that does not answer the status question, set the LON link's probe "
+                     "time-out (\"ProbeTimeout\") to 0");
             return false;
         }
         link = udp;

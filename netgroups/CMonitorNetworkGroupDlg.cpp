@@ -13,6 +13,7 @@
 #include "ControllerModels.h"
 #include "MessageBox.h"
 #include "NameTables.h"
+#include "PointRecords.h"
 #include "NetworkGroupStrings.h"
 #include "PointValue.h"
 #include "PluginHelp.h"
@@ -116,10 +117,12 @@ void RedirectDigitalInput(int networkId, const CNetworkGroupController& controll
     const nametables::UserAttributeTable table(*m_pDLLProjDbsPtr, record);
     const int e = nametables::AttributeEntry(record.Controller_Type, QStringLiteral("Digital_Input_"),
                                              ((point.CAREFID >> 8) & 0xFF) + 1);
+    const pointrecords::Layout* layout = pointrecords::AttributeLayout(record.Controller_Type);
     unsigned short index = 0;
     std::uint8_t byteOffset = 0, bitOffset = 0;
-    if (!table.Word(QStringLiteral("Nvindex_"), e, index) || !table.Byte(QStringLiteral("ByteOffset_"), e, byteOffset)
-        || !table.Byte(QStringLiteral("BitOffset_"), e, bitOffset))
+    if (!layout || !table.Word(QLatin1String(layout->fields.nvIndex), e, index)
+        || !table.Byte(QLatin1String(layout->fields.byteOffset), e, byteOffset)
+        || !table.Byte(QLatin1String(layout->fields.bitOffset), e, bitOffset))
         return;
     NetworkVariableDetails nv;
     nv.Controller_TypeID = controller.Controller_Type;

@@ -1,11 +1,10 @@
 #include "ControlRegistry.h"
 
 #include "Paths.h"
+#include "PluginLibrary.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QHash>
-#include <QLibrary>
 #include <mutex>
 
 namespace platform {
@@ -75,11 +74,10 @@ bool loadControlLibrary(const QString& fileName)
 {
     if (!isPlainFileName(fileName))
         return false;
-    const QString path = QDir(installDirectory()).filePath(fileName);
-    if (!QFileInfo(path).isFile())
-        return false;
-    // A library object that goes does not unload its library: the registrations stay.
-    QLibrary library(path);
+    // The checks of every module we load (inside the install folder, links resolved; nobody else
+    // could have written it); loaded for good: the registrations stay.
+    PluginLibrary library(QDir(installDirectory()).filePath(fileName));
+    library.keepLoaded();
     return library.load();
 }
 

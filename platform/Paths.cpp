@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <dlfcn.h>
 #include <link.h>
 #include <mutex>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -136,6 +138,41 @@ void setDataDirectory(const QString& dir)
     overrides().data = dir;
 }
 
+namespace {
+// The folder we chose for each wanted one: a planted folder is passed over once, not on every call.
+QHash<QString, QString>& chosenRuntimeFolders()
+{
+    static QHash<QString, QString> chosen;
+    return chosen;
+}
+
+// A real folder (no link) of this user's alone, mode 0700.
+bool isPrivateFolder(const QByteArray& path)
+{
+    struct stat info {};
+    return ::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid()
+        && (info.st_mode & 07777) == 0700;
+}
+
+// The wanted folder when it is ours alone or can be made so; else, as another local user may plant
+// a folder or a link of that name in a shared temporary folder, a fresh one beside it.
+QString privateFolder(const QString& wanted)
+{
+    const QByteArray path = QFile::encodeName(wanted);
+    QDir().mkpath(QFileInfo(wanted).absolutePath());
+    if (::mkdir(path.constData(), 0700) == 0) {
+        ::chmod(path.constData(), 0700); // whatever the umask left of it
+        return wanted;
+    }
+    if (isPrivateFolder(path))
+        return wanted;
+    QByteArray fresh = path + "-XXXXXX";
+    if (::mkdtemp(fresh.data()))
+        return QFile::decodeName(fresh);
+    return {};
+}
+} // namespace
+
 QString runtimeDirectory()
 {
     QString dir;
@@ -145,11 +182,16 @@ QString runtimeDirectory()
     }
     if (dir.isEmpty()) {
         QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
-        dir = base.isEmpty() ? QStringLiteral("/tmp/Lumetra-%1").arg(getuid()) : base + "/Lumetra";
+        dir = base.isEmpty() ? QDir::tempPath() + QStringLiteral("/Lumetra-%1").arg(getuid()) : base + "/Lumetra";
     }
-    ensured(dir);
-    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return dir;
+    std::lock_guard lock(pathsMutex);
+    const QString chosen = chosenRuntimeFolders().value(dir);
+    if (!chosen.isEmpty() && isPrivateFolder(QFile::encodeName(chosen)))
+        return chosen;
+    const QString made = privateFolder(dir);
+    if (!made.isEmpty())
+        chosenRuntimeFolders().insert(dir, made);
+    return made;
 }
 
 void setRuntimeDirectory(const QString& dir)

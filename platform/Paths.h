@@ -28,7 +28,10 @@ QString traceFilePath(const QString& fileName);
 QString dataDirectory();
 void setDataDirectory(const QString& dir);
 
-// Per-user folder for locks and sockets, readable by the user only. Created on demand.
+// Per-user folder for locks, notes and sockets, the user's alone: $XDG_RUNTIME_DIR/Lumetra, else
+// "Lumetra-<uid>" in the temporary folder. Created on demand with mode 0700; an existing one is taken
+// only when it is a real folder of the user's with mode 0700, else a fresh one is made beside it
+// (for the rest of the run). Empty when no folder can be made.
 QString runtimeDirectory();
 void setRuntimeDirectory(const QString& dir);
 

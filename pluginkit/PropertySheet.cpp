@@ -364,18 +364,34 @@ bool PropertySheet::ApplyPages()
     return true;
 }
 
+bool PropertySheet::ApplyKeepingMarksOnFailure()
+{
+    QList<PropertyPage*> modified;
+    for (PropertyPage* page : std::as_const(m_pages))
+        if (page->IsModified())
+            modified << page;
+    if (ApplyPages() && OnPagesApplied())
+        return true;
+    // What failed to be stored still waits for Apply.
+    for (PropertyPage* page : std::as_const(modified))
+        if (m_pages.contains(page))
+            page->m_modified = true;
+    UpdateApplyButton();
+    return false;
+}
+
 bool PropertySheet::PressButton(SheetButton button)
 {
     switch (button) {
     case SheetButton::OK:
-        if (!ApplyPages() || !OnPagesApplied())
+        if (!ApplyKeepingMarksOnFailure())
             return false;
         EndDialog(IDOK_BUTTON);
         return true;
     case SheetButton::Apply:
         if (!IsApplyEnabled())
             return false;
-        if (!ApplyPages() || !OnPagesApplied())
+        if (!ApplyKeepingMarksOnFailure())
             return false;
         for (PropertyPage* page : std::as_const(m_pages))
             page->m_modified = false;

@@ -91,7 +91,7 @@ protected:
     // The base builds the tabs and activates the start page.
     virtual bool OnInitDialog();
     // After every page applied on OK or Apply, before the sheet ends or marks the pages unmodified;
-    // false keeps the sheet open as it stands.
+    // false keeps the sheet open with the pages' changed marks as they were before OK or Apply.
     virtual bool OnPagesApplied() { return true; }
     virtual void OnOKCommand();
     virtual void OnApplyCommand();
@@ -123,6 +123,8 @@ private:
     bool ActivateTab(int index, int fallback = -1);
     void OnTabChanged(int index);
     bool ApplyPages();
+    // ApplyPages and OnPagesApplied; when either fails, the pages keep the changed marks they had.
+    bool ApplyKeepingMarksOnFailure();
     void DestroyPageWindows();
     QPushButton* AddButton(int id, const QString& text);
 

@@ -31,13 +31,16 @@ network=BUILDING_A
 # Controller; it registers itself in the user's master catalogue.
 QT_QPA_PLATFORM=offscreen "$bin/Lumetra" --make-demo
 
-# The simulated VN36B's certificate, made once; the program trusts it by name.
+# The simulated VN36B's certificate, made once as a device's own (not an authority: CA:FALSE); the
+# program trusts it by name for the hosts it carries. One made as an authority by an earlier demo is
+# made again.
 certs="$data/demo"
-if [ ! -f "$certs/vn36b.pem" ] || [ ! -f "$certs/vn36b.key" ]; then
+if [ ! -f "$certs/vn36b.pem" ] || [ ! -f "$certs/vn36b.key" ] ||
+   ! openssl x509 -in "$certs/vn36b.pem" -noout -ext basicConstraints 2>/dev/null | grep -q 'CA:FALSE'; then
   mkdir -p "$certs"
   openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 3650 \
     -keyout "$certs/vn36b.key" -out "$certs/vn36b.pem" -subj /CN=localhost \
-    -addext subjectAltName=DNS:localhost,IP:127.0.0.1 2>/dev/null
+    -addext basicConstraints=critical,CA:FALSE -addext subjectAltName=DNS:localhost,IP:127.0.0.1 2>/dev/null
   chmod 600 "$certs/vn36b.key"
 fi
 

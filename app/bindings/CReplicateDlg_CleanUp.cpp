@@ -12,6 +12,7 @@
 #include "ExtensionLists.h"
 #include "NameTables.h"
 #include "PluginCall.h"
+#include "PointRecords.h"
 #include "SharedFunctions.h"
 #include "VN36A.h"
 #include "VN36C.h"
@@ -94,37 +95,20 @@ bool ClearReferencesOf(CCorvexProjectDatabase& db, const ControllerData& node, c
     return fv.Store();
 }
 
-// The decoded user attribute table's entry fields: 8-bit, 16-bit.
-const std::array<const char*, 8> entryByteFields{"Subnet_", "Node_", "ByteOffset_", "BitOffset_",
-                                                 "Datatype_", "Length_", "Scale_", "SNVTtype_"};
-const std::array<const char*, 3> entryWordFields{"ObjectID_", "AttributeID_", "Nvindex_"};
-constexpr std::uint8_t noUnit = 95;
-
-// One entry of the user attribute table emptied: name text empty, unit 95, every other field 0.
-bool ClearAttributeEntry(nametables::UserAttributeTable& table, int entry)
-{
-    for (const char* field : entryByteFields)
-        if (!table.SetByte(QLatin1String(field), entry, 0))
-            return false;
-    for (const char* field : entryWordFields)
-        if (!table.SetWord(QLatin1String(field), entry, 0))
-            return false;
-    return table.SetByte(QStringLiteral("EUI_"), entry, noUnit) && table.SetName(entry, QString());
-}
-
 // Entries whose subnet and node name another node of the network take the given node's.
-bool RewriteEntryAddresses(nametables::UserAttributeTable& table, int first, int last, std::uint8_t subnetId,
-                           std::uint8_t node)
+bool RewriteEntryAddresses(nametables::UserAttributeTable& table, const pointrecords::Layout& layout, int first,
+                           int last, std::uint8_t subnetId, std::uint8_t node)
 {
+    const QString subnetField = QLatin1String(layout.fields.subnet), nodeField = QLatin1String(layout.fields.node);
     for (int entry = first; entry <= last; ++entry) {
         std::uint8_t value = 0;
-        if (!table.Byte(QStringLiteral("Subnet_"), entry, value))
+        if (!table.Byte(subnetField, entry, value))
             return false;
-        if (value != 0 && !table.SetByte(QStringLiteral("Subnet_"), entry, subnetId))
+        if (value != 0 && !table.SetByte(subnetField, entry, subnetId))
             return false;
-        if (!table.Byte(QStringLiteral("Node_"), entry, value))
+        if (!table.Byte(nodeField, entry, value))
             return false;
-        if (value != 0 && !table.SetByte(QStringLiteral("Node_"), entry, node))
+        if (value != 0 && !table.SetByte(nodeField, entry, node))
             return false;
     }
     return true;
@@ -320,7 +304,7 @@ bool CReplicateDlg::ClearVN36ARioEntries(int networkId, std::uint8_t subnetId, s
     if (!table.Loaded())
         return false;
     for (int entry : VN36ARioEntries())
-        if (!ClearAttributeEntry(table, entry))
+        if (!table.ClearEntry(entry, false))
             return false;
     return table.Store();
 }
@@ -334,7 +318,7 @@ bool CReplicateDlg::ClearVN36CRioEntries(int networkId, std::uint8_t subnetId, s
     if (!table.Loaded())
         return false;
     for (int entry : VN36CRioEntries())
-        if (!ClearAttributeEntry(table, entry))
+        if (!table.ClearEntry(entry, false))
             return false;
     return table.Store();
 }
@@ -346,7 +330,7 @@ bool CReplicateDlg::UpdateVN36AScheduleAssignment(int networkId, std::uint8_t su
     if (!db || !m_pDLLGenDbsPtr)
         return false;
     const ControllerData dst = Node(networkId, subnetId, nodeId, ctype::VN36A);
-    const QString name = QStringLiteral("Schedule_Assignment_Table");
+    const QString name = QLatin1String(pointrecords::kVN36AScheduleAssignment.fileVariable);
     pluginkit::CConfigImage table(*db, dst, pluginkit::ImageKind::FV, name);
     if (table.StoredSize() == 0 || !table.IsKnown())
         return false;
@@ -359,13 +343,15 @@ bool CReplicateDlg::UpdateVN36AScheduleAssignment(int networkId, std::uint8_t su
     }
     std::uint8_t flag = 0;
     GetNetworkDomainIndexFlag(db, networkId, flag);
+    // Entries 1 to 14 are the VN36A's own loops.
+    const pointrecords::Fields& fields = pointrecords::kVN36AScheduleAssignment.fields;
     for (int entry = 1; entry <= 14; ++entry) {
-        const QString subnetField = QStringLiteral("SubnetID_%1").arg(entry);
+        const QString subnetField = pointrecords::Field(fields.subnet, entry);
         std::uint8_t subnet = 0;
         if (!table.Read(subnetField, subnet))
             return false;
         if (subnet != 0 && (!table.SetByte(subnetField, subnetId) ||
-                            !table.SetByte(QStringLiteral("NodeID_%1").arg(entry), std::uint8_t(nodeId | flag))))
+                            !table.SetByte(pointrecords::Field(fields.node, entry), std::uint8_t(nodeId | flag))))
             return false;
     }
     return table.Store();
@@ -386,7 +372,8 @@ bool CReplicateDlg::UpdateVN36ADialOut(int networkId, std::uint8_t subnetId, std
 
     std::uint8_t flag = 0;
     GetNetworkDomainIndexFlag(db, networkId, flag);
-    ControllerFileVariable routes(*db, dst, QStringLiteral("Dial_Out_Specifier"));
+    const pointrecords::Layout& interfaces = pointrecords::kVN36ADialOut;
+    ControllerFileVariable routes(*db, dst, QLatin1String(interfaces.fileVariable));
     if (!routes.Loaded())
         return false;
     for (int route = 1; route <= 2; ++route) {
@@ -395,8 +382,8 @@ bool CReplicateDlg::UpdateVN36ADialOut(int networkId, std::uint8_t subnetId, std
             return false;
         if (selector != 0)
             continue;
-        if (!routes.SetByte(QStringLiteral("GRSubnet_%1").arg(route), 0) ||
-            !routes.SetByte(QStringLiteral("GRNode_%1").arg(route), flag))
+        if (!routes.SetByte(pointrecords::Field(interfaces.fields.subnet, route), 0) ||
+            !routes.SetByte(pointrecords::Field(interfaces.fields.node, route), flag))
             return false;
         m_bDialOut = true;
     }
@@ -449,10 +436,11 @@ bool CReplicateDlg::UpdateUserAttributeNodeAddresses(int networkId, std::uint8_t
     std::uint8_t flag = 0;
     GetNetworkDomainIndexFlag(db, networkId, flag);
     const auto node = std::uint8_t(nodeId | flag);
-    if (models::Of(controllerType).Is(models::NamedPoints)) {
-        if (!RewriteEntryAddresses(table, 1, 30, subnetId, node))
+    const pointrecords::Layout* layout = pointrecords::AttributeLayout(controllerType);
+    if (models::Of(controllerType).Is(models::NamedPoints) && layout) {
+        if (!RewriteEntryAddresses(table, *layout, 1, 30, subnetId, node))
             return false;
-        if (controllerType == ctype::VN36C && !RewriteEntryAddresses(table, 61, 155, subnetId, node))
+        if (controllerType == ctype::VN36C && !RewriteEntryAddresses(table, *layout, 61, 155, subnetId, node))
             return false;
     }
     return table.Store();

@@ -37,12 +37,12 @@ inline constexpr const char* NVS_TO_DEST = "Replication of '%1' failed while cop
 inline constexpr const char* FVS_FROM_SOURCE = "Replication of '%1' failed while copying of config FVs from source for %2";
 inline constexpr const char* FVS_TO_DEST = "Replication of '%1' failed while copying of config FVs to dest %2";
 inline constexpr const char* VN36A_REMOTE_POINTS =
-    "Replication of '%1' failed during unconfiguring remote points in HMR";
+    "Replication of '%1' failed during unconfiguring remote points in VN36A";
 inline constexpr const char* VN36A_RIO = "Replication of '%1' failed during removing rio entries";
 inline constexpr const char* VN36A_POLL_TABLE =
     "Replication of '%1' failed during replication of general poll table entries";
 inline constexpr const char* VN36A_SCHEDULE =
-    "Replication of '%1' failed during unconfiguring schedule assignment in HMR";
+    "Replication of '%1' failed during unconfiguring schedule assignment in VN36A";
 inline constexpr const char* VN36A_DIAL_OUT = "Update dial related FVs failed in %1";
 inline constexpr const char* POLL_TABLE_RESET = "Unconfiguring GPPollTable entries for Vn36c failed";
 inline constexpr const char* NODE_ADDRESSES = "Updating Subnet Node Ids in the User Attribute name table failed";

@@ -7,6 +7,7 @@
 #include "CCorvexProjectDatabase.h"
 #include "CommissioningSteps.h"
 #include "CommissioningStrings.h"
+#include "ExtensionLists.h"
 #include "MessageBox.h"
 #include "PluginExports.h"
 #include "ProjectRecords.h"
@@ -39,10 +40,7 @@ std::array<std::int32_t, 4> deviceDates(CCommunication& comm)
 // Decimal fields separated by "~"; a field that is not a number reads as 0.
 std::vector<int> fields(const QString& textValue)
 {
-    std::vector<int> values;
-    for (const QString& field : textValue.split(u'~'))
-        values.push_back(field.trimmed().toInt());
-    return values;
+    return extlists::NumberFields(textValue);
 }
 
 // The message of a failed application read by its validation status.

@@ -12,6 +12,7 @@
 #include "ControllerFileVariable.h"
 #include "ControllerModels.h"
 #include "ExtensionLists.h"
+#include "PointRecords.h"
 #include "ProjectRecords.h"
 #include "VN36A.h"
 #include "VN36C.h"
@@ -30,17 +31,16 @@ QString quoted(const QString& text)
 
 void addDeviceFailures(CCorvexProjectDatabase& db, const ControllerData& record, AlarmTexts& texts)
 {
-    ControllerFileVariable alarms(db, record, QStringLiteral("Alarm_Application"));
+    const pointrecords::Layout& devices = pointrecords::kVN36ADeviceAlarm;
+    ControllerFileVariable alarms(db, record, QLatin1String(devices.fileVariable));
     if (!alarms.Loaded())
         return;
     // Entries 2 to 21 name the devices of alarms 1 to 20.
-    for (int i = 2; i <= 21; ++i) {
-        std::uint8_t subnet = 0;
-        std::uint8_t node = 0;
-        if (!alarms.GetByte(QStringLiteral("Subnet_C%1").arg(i), subnet) ||
-            !alarms.GetByte(QStringLiteral("Node_C%1").arg(i), node))
+    for (int i = 2; i <= devices.last; ++i) {
+        const std::optional<pointrecords::PointRecord> device = pointrecords::Read(alarms, devices, i);
+        if (!device)
             continue;
-        node &= 0x7F;
+        const std::uint8_t subnet = device->subnet, node = device->node;
         if (subnet == 0 && node == 0)
             continue;
         QString name;

@@ -25,9 +25,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTreeWidget>
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -156,8 +158,18 @@ void DocumentProject(CMainFrame& frame)
     }
     objdlg::WaitCursor wait;
     const QString path = chooser.GetPathName();
-    FILE* report = std::fopen(QFile::encodeName(path).constData(), "w");
+    // The report is written beside the chosen file and takes its place only once it is written
+    // whole: a cancelled selection or a failed write leaves a report already there as it was.
+    QSaveFile target(path);
+    FILE* report = nullptr;
+    if (target.open(QIODevice::WriteOnly)) {
+        const int fd = ::dup(target.handle());
+        report = fd >= 0 ? ::fdopen(fd, "w") : nullptr;
+        if (!report && fd >= 0)
+            ::close(fd);
+    }
     if (!report) {
+        target.cancelWriting();
         platform::MessageBox(LoadString(IDS_REPORT_NOT_OPENED).arg(QDir::toNativeSeparators(path)));
         restoreCurrentDirectory();
         return;
@@ -169,15 +181,20 @@ void DocumentProject(CMainFrame& frame)
         CDocumentItemsDlg items(*db);
         if (frame.RunDialog(items) != QDialog::Accepted) {
             std::fclose(report);
+            target.cancelWriting();
             restoreCurrentDirectory();
             return;
         }
         selection = items.TakeSelection();
     }
     project->WriteReport(report, selection);
-    // A plug-in that fails ends the report where it is: the user was told.
+    // A plug-in that fails ends the report where it is: the user was told, and gets what was written.
     project->WriteControllerSections(report, selection);
-    std::fclose(report);
+    const bool written = !std::ferror(report);
+    if (std::fclose(report) != 0 || !written || !target.commit()) {
+        target.cancelWriting();
+        platform::MessageBox(LoadString(IDS_REPORT_NOT_WRITTEN).arg(QDir::toNativeSeparators(path)));
+    }
     restoreCurrentDirectory();
 }
 

@@ -6,7 +6,9 @@
 #include "CWorkspace.h"
 #include "CommServices.h"
 #include "MessageBox.h"
+#include "ModemLine.h"
 #include "SharedFunctions.h"
+#include "strings.h"
 
 namespace {
 void setStatusPane(int pane, const QString& text)
@@ -66,6 +68,11 @@ int CNetwork::Connect()
     QString telephone = m_strTelephoneNo.trimmed();
     if (settings.connectionType == 0)
         telephone.clear();
+    // The number comes from a project or a backup: it must not carry commands to the modem.
+    if (!telephone.isEmpty() && !modemline::IsDialString(telephone)) {
+        platform::MessageBox(LoadString(IDS_NOT_A_DIAL_STRING).arg(m_strName), platform::MB_OK | platform::MB_ICONERROR);
+        return 0;
+    }
     if (!CheckSerialPortAvailable(settings.connectionType, settings.networkInterface, settings.portNumber))
         return 0;
     if (!comm->OpenComm(telephone, DestinationText(), m_nActiveDomainIndex, m_nActiveDomainID,

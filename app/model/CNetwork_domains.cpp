@@ -8,9 +8,12 @@
 #include "CProject.h"
 #include "CWorkspace.h"
 #include "ControllerModels.h"
+#include "PointRecords.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <functional>
+#include <span>
 
 namespace {
 QStringList numbered(const QString& base, int first, int last)
@@ -21,41 +24,15 @@ QStringList numbered(const QString& base, int first, int last)
     return names;
 }
 
-struct FileVariableFields {
-    QString fileVariable;
-    QStringList fields;
+// The node references a change of the network's first domain rewrites, file variable by file variable.
+constexpr const pointrecords::Layout* kVN36ANodeReferences[] = {
+    &pointrecords::kVN36ATrend,        &pointrecords::kVN36ATrendHeader,   &pointrecords::kVN36ADeviceAlarm,
+    &pointrecords::kVN36ADigitalAlarm, &pointrecords::kVN36AAnalogAlarm,   &pointrecords::kVN36ARuntime,
+    &pointrecords::kVN36AGeneralPoll,  &pointrecords::kVN36ADialOut,       &pointrecords::kVN36AAttributes,
+    &pointrecords::kVN36AScheduleAssignment, &pointrecords::kVN36ALoadAssignment,
 };
-
-const std::vector<FileVariableFields>& vn36aFields()
-{
-    static const std::vector<FileVariableFields> table = [] {
-        QStringList trend;
-        for (int n = 1; n <= 16; ++n)
-            trend << QStringLiteral("Node_%1").arg(n) << QStringLiteral("HeaderNode_%1").arg(n);
-        QStringList alarm = numbered(QStringLiteral("Node_C"), 1, 21) + numbered(QStringLiteral("Alarm_Node_D"), 1, 20) +
-                            numbered(QStringLiteral("Alarm_Node_A"), 1, 20);
-        return std::vector<FileVariableFields>{
-            {QStringLiteral("Trend_Config"), trend},
-            {QStringLiteral("Alarm_Application"), alarm},
-            {QStringLiteral("Runtime_History_Log_Setup"), numbered(QStringLiteral("node_"), 1, 15)},
-            {QStringLiteral("General_Poll_Config"), numbered(QStringLiteral("ControllerID_"), 1, 50)},
-            {QStringLiteral("Dial_Out_Specifier"), numbered(QStringLiteral("GRNode_"), 1, 4)},
-            {QStringLiteral("User_Attribute_Name_Table"), numbered(QStringLiteral("Node_"), 1, 100)},
-            {QStringLiteral("Schedule_Assignment_Table"), numbered(QStringLiteral("NodeID_"), 1, 34)},
-            {QStringLiteral("Load_Assignment_File"), numbered(QStringLiteral("NodeID_"), 1, 34)},
-        };
-    }();
-    return table;
-}
-
-const std::vector<FileVariableFields>& vn36cFields()
-{
-    static const std::vector<FileVariableFields> table{
-        {QStringLiteral("General_Poll_Config"), numbered(QStringLiteral("ControllerID_"), 1, 20)},
-        {QStringLiteral("User_Attribute_Name_Table"), numbered(QStringLiteral("Node_"), 1, 155)},
-    };
-    return table;
-}
+constexpr const pointrecords::Layout* kVN36CNodeReferences[] = {&pointrecords::kVN36CGeneralPoll,
+                                                                &pointrecords::kVN36CAttributes};
 
 std::uint8_t domainBit(int domainIndex)
 {
@@ -87,17 +64,24 @@ bool forEachControllerOfType(CCorvexProjectDatabase& db, int networkId, int type
     return true;
 }
 
-void repairModel(CCorvexProjectDatabase& db, int networkId, int type, const std::vector<FileVariableFields>& table,
+// Each file variable is read once and stored once with the node references of all its layouts.
+void repairModel(CCorvexProjectDatabase& db, int networkId, int type, std::span<const pointrecords::Layout* const> table,
                  int domainIndex)
 {
     const std::uint8_t bit = domainBit(domainIndex);
     forEachControllerOfType(db, networkId, type, false, [&](const ControllerData& controller) {
-        for (const FileVariableFields& entry : table) {
-            ControllerFileVariable fv(db, controller, entry.fileVariable);
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            const char* name = table[i]->fileVariable;
+            if (std::any_of(table.begin(), table.begin() + i,
+                            [&](const pointrecords::Layout* l) { return qstrcmp(l->fileVariable, name) == 0; }))
+                continue;
+            ControllerFileVariable fv(db, controller, QLatin1String(name));
             if (!fv.Loaded())
                 continue;
-            for (const QString& field : entry.fields)
-                fv.SetDomainBit(field, bit);
+            for (const pointrecords::Layout* layout : table)
+                if (qstrcmp(layout->fileVariable, name) == 0)
+                    for (int n = layout->first; n <= layout->last; ++n)
+                        pointrecords::SetDomainBit(fv, *layout, n, bit);
             fv.Store();
         }
         return true;
@@ -113,13 +97,13 @@ CCorvexProjectDatabase* databaseOf(CProject* project)
 void CNetwork::UpdateDomainIndexInVN36AConfig(int domainIndex)
 {
     if (CCorvexProjectDatabase* db = databaseOf(m_pProject))
-        repairModel(*db, m_nNetworkID, ctype::VN36A, vn36aFields(), domainIndex);
+        repairModel(*db, m_nNetworkID, ctype::VN36A, kVN36ANodeReferences, domainIndex);
 }
 
 void CNetwork::UpdateDomainIndexInVN36CConfig(int domainIndex)
 {
     if (CCorvexProjectDatabase* db = databaseOf(m_pProject))
-        repairModel(*db, m_nNetworkID, ctype::VN36C, vn36cFields(), domainIndex);
+        repairModel(*db, m_nNetworkID, ctype::VN36C, kVN36CNodeReferences, domainIndex);
 }
 
 void CNetwork::UpdateDomainIndexInKP2Config(int domainIndex)

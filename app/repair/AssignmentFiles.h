@@ -4,11 +4,13 @@
 // controller, which output drives entry n and the marker the device writes on that binding.
 #include "ControllerModels.h"
 #include "DecodedImage.h"
+#include "PointRecords.h"
 
 #include <QString>
 
 namespace repair {
 
+// Field names are their base followed by the entry number.
 struct AssignmentFile {
     int deviceType;
     const char* name;
@@ -24,22 +26,20 @@ struct AssignmentFile {
     bool shed; // a load file: shed inputs, and an 8-bit number field
 };
 
-inline constexpr AssignmentFile kVN36ASchedules{ctype::VN36A,
-                                                "Schedule_Assignment_Table",
-                                                15,
-                                                34,
-                                                "SubnetID_%d",
-                                                "NodeID_%d",
-                                                "ObjectID_%d",
-                                                "ScheduleID_%d",
-                                                0,
-                                                42,
-                                                -104,
-                                                false};
-inline constexpr AssignmentFile kVN36ALoads{ctype::VN36A,  "Load_Assignment_File", 15,  34, "SubnetID_%d", "NodeID_%d",
-                                            "ObjectID_%d", "LoadNumber_%d",        -15, 16, -103,          true};
-inline constexpr AssignmentFile kM5100Schedules{ctype::M5100,  "AssignFile",    1, 4,  "subnet_%d", "node_%d",
-                                                "ObjectId_%d", "ScheduleId_%d", 0, 24, -200,        false};
+// The VN36A's assignment files are its point records; entries 15 to 34 assign the schedules and loads
+// to other controllers.
+inline constexpr AssignmentFile AssignmentOf(const pointrecords::Layout& layout, const char* numberField,
+                                             int numberOffset, int outputOffset, int marker, bool shed)
+{
+    return {layout.model,        layout.fileVariable, 15,          layout.last,  layout.fields.subnet, layout.fields.node,
+            layout.fields.objectId, numberField,      numberOffset, outputOffset, marker,              shed};
+}
+inline constexpr AssignmentFile kVN36ASchedules =
+    AssignmentOf(pointrecords::kVN36AScheduleAssignment, "ScheduleID_", 0, 42, -104, false);
+inline constexpr AssignmentFile kVN36ALoads =
+    AssignmentOf(pointrecords::kVN36ALoadAssignment, "LoadNumber_", -15, 16, -103, true);
+inline constexpr AssignmentFile kM5100Schedules{ctype::M5100, "AssignFile",  1,  4,  "subnet_", "node_",
+                                                "ObjectId_",  "ScheduleId_", 0, 24, -200,      false};
 
 struct AssignmentEntry {
     int subnet = 0;
@@ -76,7 +76,7 @@ public:
     }
 
 private:
-    static QString Field(const char* format, int n) { return QString::asprintf(format, n); }
+    static QString Field(const char* base, int n) { return pointrecords::Field(base, n); }
     const AssignmentFile& m_file;
 };
 

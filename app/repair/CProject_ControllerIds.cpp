@@ -8,6 +8,7 @@
 #include "CDomainTableEntry.h"
 #include "ControllerFileVariable.h"
 #include "ControllerModels.h"
+#include "PointRecords.h"
 #include "ProjectRecords.h"
 #include "RepairSupport.h"
 
@@ -30,24 +31,22 @@ struct NodeReferences {
     bool flag;
 };
 
-const std::vector<NodeReferences> kVN36AReferences{
-    {"Alarm_Application", "Node_C", 1, 21, true},
-    {"Alarm_Application", "Alarm_Node_D", 1, 20, true},
-    {"Alarm_Application", "Alarm_Node_A", 1, 20, true},
-    {"AlarmHistoryLog", "Node_", 1, 50, true},
-    {"Counter_Config", "ControllerID_", 1, 2, true},
-    {"General_Poll_Config", "ControllerID_", 1, 50, true},
-    {"Load_Assignment_File", "NodeID_", 1, 34, true},
-    {"Runtime_History_Log_Setup", "node_", 1, 15, true},
-    {"Schedule_Assignment_Table", "NodeID_", 1, 34, true},
-    {"Trend_Config", "Node_", 1, 16, true},
-    {"User_Attribute_Name_Table", "Node_", 1, 100, true},
-    {"Dial_Out_Specifier", "GRNode_", 1, 4, true},
-};
-const std::vector<NodeReferences> kVN36CReferences{
-    {"General_Poll_Config", "ControllerID_", 1, 20, true},
-    {"User_Attribute_Name_Table", "Node_", 1, 155, true},
-};
+// The node references of the VN36A's and VN36C's point records, each with the domain bit.
+std::vector<NodeReferences> ReferencesOf(std::initializer_list<const pointrecords::Layout*> layouts)
+{
+    std::vector<NodeReferences> references;
+    for (const pointrecords::Layout* layout : layouts)
+        references.push_back({layout->fileVariable, layout->fields.node, layout->first, layout->last, true});
+    return references;
+}
+const std::vector<NodeReferences> kVN36AReferences = ReferencesOf({
+    &pointrecords::kVN36ADeviceAlarm, &pointrecords::kVN36ADigitalAlarm, &pointrecords::kVN36AAnalogAlarm,
+    &pointrecords::kVN36AAlarmHistory, &pointrecords::kVN36ACounter, &pointrecords::kVN36AGeneralPoll,
+    &pointrecords::kVN36ALoadAssignment, &pointrecords::kVN36ARuntime, &pointrecords::kVN36AScheduleAssignment,
+    &pointrecords::kVN36ATrend, &pointrecords::kVN36AAttributes, &pointrecords::kVN36ADialOut,
+});
+const std::vector<NodeReferences> kVN36CReferences =
+    ReferencesOf({&pointrecords::kVN36CGeneralPoll, &pointrecords::kVN36CAttributes});
 const std::vector<NodeReferences> kKP2PointLists{
     {"_nciPDL_1", "byNodeAddress_", 1, 68, true},
     {"_nciPDL_2", "byNodeAddress_", 1, 68, true},

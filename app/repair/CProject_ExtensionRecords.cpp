@@ -80,7 +80,7 @@ int UnitOf(ControllerFileVariable& fv, const QString& field)
 int UnitOf(const nametables::UserAttributeTable& names, int entry)
 {
     std::uint8_t unit = kNoUnit;
-    names.Byte(QStringLiteral("EUI_"), entry, unit);
+    names.Unit(entry, unit);
     return unit;
 }
 

@@ -6,6 +6,7 @@
 #include "CCorvexProjectDatabase.h"
 #include "ControllerFileVariable.h"
 #include "ControllerModels.h"
+#include "PointRecords.h"
 #include "ProjectRecords.h"
 #include "RepairSupport.h"
 
@@ -17,53 +18,11 @@
 
 namespace {
 
-// A table of point entries in a holder's file variable: the field-name bases (entry number appended)
-// and the entry numbers.
-struct AttributeEntries {
-    int holderType;
-    const char* fileVariable;
-    const char* subnet;
-    const char* node;
-    const char* nvIndex;
-    const char* byteOffset;
-    const char* bitOffset;
-    const char* attributeId;
-    int first, last;
-};
-// The catalogues' own names, their case and spelling included.
-constexpr std::array<AttributeEntries, 4> kAttributeEntries{{
-    {ctype::VN36A, "General_Poll_Config", "SubnetID_", "ControllerID_", "NVIndex_", "ByteOffset_", "BitOffset_",
-     "AttributeID_", 1, 50},
-    {ctype::VN36A, "Trend_Config", "Subnet_", "Node_", "Nv_index_", "Byte_offset_", "Bit_offset_", "Attribute_id_", 1,
-     16},
-    {ctype::VN36A, "Runtime_History_Log_Setup", "subnet_", "node_", "nv_indedx_", "byte_offset_", "bit_offset_",
-     "AttributeID_", 1, 15},
-    {ctype::VN36C, "General_Poll_Config", "SubnetID_", "ControllerID_", "NVIndex_", "ByteOffset_", "BitOffset_",
-     "AttributeID_", 1, 20},
-}};
-
-struct SnvtEntries {
-    int holderType;
-    const char* fileVariable;
-    const char* subnet;
-    const char* node;
-    const char* nvIndex;
-    const char* byteOffset;
-    const char* snvtType;
-    const char* dataType;
-    const char* length;
-    int first, last;
-};
-constexpr std::array<SnvtEntries, 4> kSnvtEntries{{
-    {ctype::VN36A, "General_Poll_Config", "SubnetID_", "ControllerID_", "NVIndex_", "ByteOffset_", "SNVTType_",
-     "DataType_", "BitLength_", 1, 50},
-    {ctype::VN36A, "Trend_Config", "Subnet_", "Node_", "Nv_index_", "Byte_offset_", "SNVT_type_", "Data_type_",
-     "Length_", 1, 16},
-    {ctype::VN36A, "Alarm_Application", "Alarm_Subnet_A", "Alarm_Node_A", "Alarm_NVIndex_A", "Alarm_ByteOffset_A",
-     "Alarm_SnvtType_A", "Alarm_DataType_A", "Alarm_Length_A", 1, 20},
-    {ctype::VN36C, "General_Poll_Config", "SubnetID_", "ControllerID_", "NVIndex_", "ByteOffset_", "SNVTType_",
-     "DataType_", "BitLength_", 1, 20},
-}};
+// The point entries whose attribute ids and SNVTs older releases kept otherwise.
+constexpr const pointrecords::Layout* kAttributeEntries[] = {&pointrecords::kVN36AGeneralPoll, &pointrecords::kVN36ATrend,
+                                                             &pointrecords::kVN36ARuntime, &pointrecords::kVN36CGeneralPoll};
+constexpr const pointrecords::Layout* kSnvtEntries[] = {&pointrecords::kVN36AGeneralPoll, &pointrecords::kVN36ATrend,
+                                                        &pointrecords::kVN36AAnalogAlarm, &pointrecords::kVN36CGeneralPoll};
 
 // The DEZAD point whose attribute id changed.
 constexpr int kAttributeNVIndex = 48;
@@ -134,13 +93,15 @@ int CProject::UpdateSCPTAttributeIDs()
     if (!m_pProjectDatabase)
         return 0;
     return ForEachHolder(*m_pProjectDatabase, [this](ControllerData& holder, int type) {
-               for (const AttributeEntries& t : kAttributeEntries)
-                   if (t.holderType == type
-                       && !UpdateSCPTAttributeIDsInFV(holder, QLatin1String(t.fileVariable), QLatin1String(t.subnet),
-                                                      QLatin1String(t.node), QLatin1String(t.nvIndex),
-                                                      QLatin1String(t.byteOffset), QLatin1String(t.bitOffset),
-                                                      QLatin1String(t.attributeId), t.first, t.last))
+               for (const pointrecords::Layout* t : kAttributeEntries) {
+                   const pointrecords::Fields& f = t->fields;
+                   if (t->model == type
+                       && !UpdateSCPTAttributeIDsInFV(holder, QLatin1String(t->fileVariable), QLatin1String(f.subnet),
+                                                      QLatin1String(f.node), QLatin1String(f.nvIndex),
+                                                      QLatin1String(f.byteOffset), QLatin1String(f.bitOffset),
+                                                      QLatin1String(f.attributeId), t->first, t->last))
                        return false;
+               }
                return true;
            })
         ? 1
@@ -190,14 +151,16 @@ int CProject::UpdateSCPTSnvtTypes()
     if (!m_pProjectDatabase)
         return 0;
     return ForEachHolder(*m_pProjectDatabase, [this](ControllerData& holder, int type) {
-               for (const SnvtEntries& t : kSnvtEntries)
-                   if (t.holderType == type
-                       && !UpdateSCPTSnvtTypesInFV(holder, QLatin1String(t.fileVariable), QLatin1String(t.subnet),
-                                                   QLatin1String(t.node), QLatin1String(t.nvIndex),
-                                                   QLatin1String(t.byteOffset), QLatin1String(t.snvtType),
-                                                   QLatin1String(t.dataType), QLatin1String(t.length), t.first,
-                                                   t.last))
+               for (const pointrecords::Layout* t : kSnvtEntries) {
+                   const pointrecords::Fields& f = t->fields;
+                   if (t->model == type
+                       && !UpdateSCPTSnvtTypesInFV(holder, QLatin1String(t->fileVariable), QLatin1String(f.subnet),
+                                                   QLatin1String(f.node), QLatin1String(f.nvIndex),
+                                                   QLatin1String(f.byteOffset), QLatin1String(f.snvtType),
+                                                   QLatin1String(f.dataType), QLatin1String(f.length), t->first,
+                                                   t->last))
                        return false;
+               }
                return true;
            })
         ? 1

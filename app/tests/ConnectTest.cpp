@@ -414,3 +414,21 @@ TEST_F(ModemConnectTest, ANetworkWithATelephoneNumberIsDialledThroughTheModem)
     Current()->SetConnectedNetwork(nullptr);
     EXPECT_FALSE(comm::connectionState().open);
 }
+
+TEST_F(ModemConnectTest, ATelephoneNumberThatWouldCommandTheModemIsRefusedNamingTheNetwork)
+{
+    CommServices* comm = m_app->Communication();
+    ASSERT_NE(Create("Plant"), nullptr);
+    CNetwork* network = AddCurrentNetwork("North", 0x123456, 3);
+    ASSERT_NE(network, nullptr);
+    // As a project or a backup may hold it: the dialog's check never saw it.
+    network->SetTelephoneNo("5551234\rATS0=1&W");
+    for (int i = 0; i < 1000 && !comm->Check_If_TAPI_Init_Done(); ++i) {
+    }
+    testsupport::messages().clear();
+    EXPECT_EQ(network->Connect(), 0);
+    EXPECT_EQ(testsupport::messages().texts(), QStringList{LoadString(IDS_NOT_A_DIAL_STRING).arg("North")});
+    EXPECT_TRUE(m_modem.commands().filter("S0=1").isEmpty()) << m_modem.commands().join(" | ").toStdString();
+    EXPECT_TRUE(m_modem.dialled().isEmpty());
+    EXPECT_FALSE(comm::connectionState().open);
+}

@@ -93,6 +93,17 @@ protected:
         };
     }
     void Select(QTreeWidgetItem* item) { Frame()->TreeControl()->setCurrentItem(item); }
+    // The documentation items dialog answers with the first network, whole.
+    void DocumentTheFirstNetworkWhole()
+    {
+        Frame()->SetDialogRunner([](QDialog& dialog, const QString&) {
+            auto& items = static_cast<CDocumentItemsDlg&>(dialog);
+            items.OnInitDialog();
+            items.findChild<QListWidget*>("1002")->setCurrentRow(0);
+            items.AddWholeNetwork();
+            return int(QDialog::Accepted);
+        });
+    }
     QStringList LogLines(const QString& name)
     {
         return fileText(platform::logFilePath(name)).split("\r\n", Qt::SkipEmptyParts);
@@ -112,13 +123,7 @@ TEST_F(ProjectFileCommandsTest, DocumentProjectWritesTheProjectsPartThenEachSele
     TestPlugins plugins(m_dir);
     TestPlugins::UseInstallation(testsupport::binDirectory());
     OpenNetwork("NORTH", {{2, "FLOOR 1", {{1, "VAV_1", 3}, {2, "OLD_FCU", 2}}}});
-    Frame()->SetDialogRunner([](QDialog& dialog, const QString&) {
-        auto& items = static_cast<CDocumentItemsDlg&>(dialog);
-        items.OnInitDialog();
-        items.findChild<QListWidget*>("1002")->setCurrentRow(0);
-        items.AddWholeNetwork();
-        return int(QDialog::Accepted);
-    });
+    DocumentTheFirstNetworkWhole();
     const QString report = m_dir.file("report.txt");
     m_paths = {report};
     ASSERT_TRUE(Frame()->ExecuteCommand(ID_PROJECT_DOCUMENT));
@@ -165,14 +170,32 @@ TEST_F(ProjectFileCommandsTest, DocumentProjectWithoutNetworksOrFileOrSelection)
     ASSERT_TRUE(Frame()->ExecuteCommand(ID_PROJECT_DOCUMENT));
     EXPECT_EQ(testsupport::messages().lastText(), LoadString(IDS_REPORT_NOT_OPENED).arg(unwritable));
 
-    // A cancelled selection leaves an empty file.
+    // A cancelled selection writes nothing: a new name gets no file, a report already there is left
+    // as it was, and no half-written copy stays beside it.
     OpenNetwork("NORTH", {{2, "FLOOR 1", {{1, "VAV_1", 3}}}});
     Frame()->SetDialogRunner([](QDialog&, const QString&) { return int(QDialog::Rejected); });
     const QString cancelled = m_dir.file("cancelled.txt");
-    m_paths = {cancelled};
+    const QString existing = m_dir.file("existing.txt");
+    const QByteArray before = QByteArray("Last week's report\n").repeated(16);
+    {
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(before);
+    }
+    m_paths = {cancelled, existing};
     ASSERT_TRUE(Frame()->ExecuteCommand(ID_PROJECT_DOCUMENT));
-    EXPECT_TRUE(QFile::exists(cancelled));
-    EXPECT_EQ(fileText(cancelled), "");
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_PROJECT_DOCUMENT));
+    EXPECT_FALSE(QFile::exists(cancelled));
+    EXPECT_EQ(fileText(existing).toUtf8(), before);
+    EXPECT_EQ(QDir(m_dir.path()).entryList({"*.txt*"}, QDir::Files),
+              (QStringList{"empty.txt", "existing.txt"}));
+
+    // Accepted, the new report takes the old one's place whole.
+    DocumentTheFirstNetworkWhole();
+    m_paths = {existing};
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_PROJECT_DOCUMENT));
+    EXPECT_TRUE(fileText(existing).contains("PROJECT Information"));
+    EXPECT_FALSE(fileText(existing).contains("Last week's report"));
 }
 
 TEST_F(ProjectFileCommandsTest, TheFileDialogsHelpOpensThePurposesTopic)

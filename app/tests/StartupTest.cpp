@@ -11,7 +11,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QFileInfo>
+#include <QLocalServer>
 #include <QPushButton>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 TEST_F(AppTest, StartUpWritesItsTraceLinesInOrderAndShutdownTheLast)
@@ -103,13 +108,54 @@ TEST_F(AppTest, SecondStartHandsOverToTheFirstAndEnds)
 
 TEST_F(AppTest, InstanceOfAnotherUserIsReported)
 {
-    QFile foreign(CTestApp::InstanceServerName());
-    ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
-    foreign.close();
-    if (chown(QFile::encodeName(foreign.fileName()).constData(), getuid() + 1, getgid()) != 0)
+    // Another user's instance that listens but cannot be reached from here: its one place for a
+    // waiting caller is taken, so a connection can only wait.
+    const QByteArray name = QFile::encodeName(CTestApp::InstanceServerName());
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int waiting = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(size_t(name.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listening, 0), 0);
+    ASSERT_EQ(::connect(waiting, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    if (chown(name.constData(), getuid() + 1, getgid()) != 0)
         GTEST_SKIP() << "cannot hand a file to another user here";
     EXPECT_EQ(Start(), 0);
     EXPECT_EQ(testsupport::messages().texts(), QStringList{LoadString(IDS_ALREADY_RUNNING)});
+    EXPECT_TRUE(QFileInfo::exists(CTestApp::InstanceServerName()));
+    ::close(waiting);
+    ::close(listening);
+}
+
+// A file of the name that nobody listens on, of another user's, keeps nobody out: one of a run
+// that ended without cleaning up, or one put there for that purpose.
+TEST_F(AppTest, AFileOfAnotherUserThatNobodyAnswersOnIsTakenOver)
+{
+    const struct {
+        const char* what;
+        bool socket;
+    } cases[] = {{"a plain file", false}, {"the socket of an ended run", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.socket) {
+            QLocalServer ended;
+            ASSERT_TRUE(ended.listen(CTestApp::InstanceServerName()));
+            ended.close();
+        }
+        QFile planted(CTestApp::InstanceServerName());
+        if (!planted.exists()) {
+            ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+            planted.close();
+        }
+        if (chown(QFile::encodeName(planted.fileName()).constData(), getuid() + 1, getgid()) != 0)
+            GTEST_SKIP() << "cannot hand a file to another user here";
+        testsupport::messages().clear();
+        CTestApp app(std::make_unique<FakeComm>());
+        EXPECT_EQ(app.CheckFirstInstance(), 1) << testsupport::messages().texts().join('\n').toStdString();
+        EXPECT_EQ(QFileInfo(CTestApp::InstanceServerName()).ownerId(), uint(getuid()));
+    }
 }
 
 TEST_F(AppTest, SocketLeftByAnEndedRunIsTakenOver)

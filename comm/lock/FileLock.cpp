@@ -24,7 +24,8 @@ FileLock::~FileLock()
 FileLock::Result FileLock::Acquire(int timeoutMs)
 {
     if (m_fd < 0) {
-        m_fd = open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        // A link in its place is refused: the lock must never create or lock a file elsewhere.
+        m_fd = open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (m_fd < 0)
             return Failed;
     }

@@ -96,7 +96,7 @@ int ModemLineApp::Initialize(LineCallback callback, const QString&, int* deviceC
     names.sort();
     for (const QString& name : names)
         m_devices.push_back({name, platform::readSetting(kModemsKey, name).toString()});
-    m_quit = false;
+    // A quit posted before the thread got here stays posted: the loop it is about to run ends at once.
     if (deviceCount)
         *deviceCount = int(m_devices.size());
     return kOk;
@@ -219,8 +219,21 @@ void ModemLineApp::callState(int call, int state, int detail)
     });
 }
 
+bool IsDialString(const QString& number)
+{
+    static const QString kModifiers = QStringLiteral(" .*#,+WTPwtp-()");
+    if (number.trimmed().isEmpty())
+        return false;
+    for (const QChar c : number)
+        if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && !kModifiers.contains(c))
+            return false;
+    return true;
+}
+
 int ModemLineApp::MakeCall(int line, const QString& number, const CallParams&, int* callId)
 {
+    if (!IsDialString(number))
+        return kInvalidNumber;
     auto call = std::make_shared<Call>();
     QString path;
     {

@@ -50,7 +50,19 @@ enum DisconnectMode : int {
 enum DevState : int { LINEDEVSTATE_RINGING = 0x4, LINEDEVSTATE_REINIT = 0x40000 };
 
 // Results: 0 success, negative failure.
-enum Result : int { kOk = 0, kInvalidDevice = -1, kInvalidLine = -2, kInvalidCall = -3, kPortFailed = -4, kNotReady = -5 };
+enum Result : int {
+    kOk = 0,
+    kInvalidDevice = -1,
+    kInvalidLine = -2,
+    kInvalidCall = -3,
+    kPortFailed = -4,
+    kNotReady = -5,
+    kInvalidNumber = -6,
+};
+
+// Whether number may follow "ATDT": digits, blanks, full stops and the dial modifiers *#,+WTP-()
+// only. Anything else (a line end, ';', 'S', '&') would be a command of its own to the modem.
+bool IsDialString(const QString& number);
 
 struct CallParams {
     int bearerMode = 1;      // voice
@@ -76,7 +88,8 @@ public:
 
     int Initialize(LineCallback callback, const QString& appName, int* deviceCount);
     int Shutdown();
-    // Runs the callbacks on the calling thread until PostQuit; false when the loop already ended.
+    // Runs the callbacks on the calling thread until PostQuit. A quit is kept once posted, also one
+    // posted before the loop (or Initialize) ran: the loop then ends as soon as it starts.
     void RunMessageLoop();
     bool PostQuit();
 
@@ -85,7 +98,8 @@ public:
     int Close(int line);
     // The "COMn" name of the line's modem port.
     int GetPortName(int line, QString* name);
-    // Dials number; the call's states follow through the callback.
+    // Dials number; the call's states follow through the callback. A number that is not a dial
+    // string is refused before anything reaches the modem.
     int MakeCall(int line, const QString& number, const CallParams& params, int* call);
     // A descriptor of the connected call's port; the caller closes it.
     int GetCallPort(int call, int* fd);

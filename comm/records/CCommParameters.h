@@ -24,3 +24,19 @@ public:
     long get_baud_rate() const { return m_nBaudRate; }
     void set_baud_rate(long baud) { m_nBaudRate = int(baud); }
 };
+
+// The PC LON card slots the settings offer, "PCCLON1" to "PCCLON10"; slot n opens the kit's adapter
+// "LON n".
+inline constexpr int kPCCardSlotCount = 10;
+inline QString PCCardSlotName(int slot)
+{
+    return QStringLiteral("PCCLON%1").arg(slot);
+}
+// The slot's number, 0 for a name that is no slot.
+inline int PCCardSlotNumber(const QString& name)
+{
+    for (int slot = 1; slot <= kPCCardSlotCount; ++slot)
+        if (name == PCCardSlotName(slot))
+            return slot;
+    return 0;
+}

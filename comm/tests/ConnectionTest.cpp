@@ -1,8 +1,10 @@
 // Opening and closing the process's one connection and preparing the local interface.
 #include "CommFixture.h"
 
+#include "CommStrings.h"
 #include "MessageRecorder.h"
 #include "Settings.h"
+#include "UdpPort.h"
 
 using commtest::CommTest;
 
@@ -156,4 +158,59 @@ TEST_F(ConnectionTest, ReceiveWindowRegistrationKeepsOneClientUntilClose)
     EXPECT_EQ(comm::connectionState().client, client);
     comm.CloseComm(1);
     EXPECT_EQ(comm::connectionState().client, nullptr);
+}
+
+// Every PC LON card slot the settings offer opens its own channel ("LON n" of the kit's link
+// settings) over UDP; a slot name that is none is refused by that name before the kit is asked, so
+// it never reaches the kit's general channel.
+TEST(CardSlots, EachOfferedSlotOpensItsOwnChannelAndAnyOtherIsRefusedByName)
+{
+    platform::setInstallDirectory(testsupport::binDirectory());
+    comm::resetZazaDariBinding();
+    comm::connectionState() = comm::ConnectionState();
+    lonkit::resetKit();
+    const auto lm = platform::Hive::LocalMachine;
+    const testsupport::SilentUdpPort general;
+    platform::writeSetting(lonkit::kLinkSettingsKey, "Members", QString("127.0.0.1:%1").arg(general.port()), lm);
+    platform::writeSetting(lonkit::kLinkSettingsKey, "ProbeTimeout", 50, lm);
+    auto open = [](int iface, const QString& slot) {
+        setSettings(0, iface);
+        platform::writeSetting(comm::kCommSettingsKey, "PCCName", slot, platform::Hive::LocalMachine);
+        return CCommunication().OpenComm("", "", 0, 0x123456, 3);
+    };
+    auto kitError = [] {
+        char error[256] = {};
+        LonGetLastErrorString(error, sizeof error);
+        return std::string(error);
+    };
+
+    for (const char* slot : {"PCCLON0", "PCCLON11", "UNUSED", "pcclon1", ""}) {
+        EXPECT_EQ(open(2, slot), 0) << slot;
+        EXPECT_EQ(CCommunication().GetLastOpenError(), QString(comm::kNoSuchCardSlot).arg(slot)) << slot;
+        EXPECT_EQ(kitError(), "") << slot << ": the kit was asked";
+    }
+    EXPECT_EQ(open(5, "PCCLON1"), 0);
+    EXPECT_EQ(CCommunication().GetLastOpenError(), QString(comm::kNoSuchInterface).arg(5));
+    EXPECT_EQ(kitError(), "");
+
+    for (int slot = 1; slot <= kPCCardSlotCount; ++slot) {
+        const testsupport::SilentUdpPort own;
+        const QString name = PCCardSlotName(slot);
+        platform::writeSetting(lonkit::kLinkSettingsKey, QString("LON %1").arg(slot),
+                               QString("127.0.0.1:%1").arg(own.port()), lm);
+        const int iface = slot % 2 ? 1 : 2;
+        EXPECT_EQ(open(iface, name), 0) << slot;
+        EXPECT_EQ(CCommunication().GetLastOpenError(),
+                  QString("%1 in slot %2: No answer from the LON channel at 127.0.0.1:%3 within 50 ms; for a router "
+                          "that does not answer the status question, set the LON link's probe time-out "
+                          "(\"ProbeTimeout\") to 0")
+                      .arg(iface == 1 ? "PCMCIA" : "PCLTA", name)
+                      .arg(own.port()));
+        platform::removeSetting(lonkit::kLinkSettingsKey, QString("LON %1").arg(slot), lm);
+    }
+    platform::removeSetting(lonkit::kLinkSettingsKey, "Members", lm);
+    platform::removeSetting(lonkit::kLinkSettingsKey, "ProbeTimeout", lm);
+    lonkit::resetKit();
+    comm::connectionState() = comm::ConnectionState();
+    comm::resetZazaDariBinding();
 }

@@ -12,6 +12,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <atomic>
+#include <thread>
+
 using commtest::ConnectedTest;
 using lonproto::Bytes;
 
@@ -105,6 +108,38 @@ TEST_F(DialTest, RefusalsBeforeAnyDial)
     EXPECT_TRUE(modem.commands().isEmpty());
 }
 
+TEST_F(DialTest, ANumberThatWouldCommandTheModemIsNeverSent)
+{
+    struct Case {
+        const char* number;
+        bool dialled;
+    };
+    const Case cases[] = {
+        {"5551234\rATS0=1&W", false}, // auto-answer stored in the modem
+        {"5551234;S0=1", false},
+        {"5551234&W", false},
+        {"555\n1234", false},
+        {"9,,5551234", true},
+        {"*70 (555) 123-4567", true},
+        {"+1 555 W123.4#", true},
+        {"T5551234P99", true},
+    };
+    start();
+    modem.setOutcome(modemsim::ModemSimulator::Outcome::Busy);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        const int before = int(modem.commands().size());
+        EXPECT_EQ(dial(c.number), 0);
+        const QStringList sent = modem.commands().mid(before);
+        if (c.dialled) {
+            EXPECT_TRUE(eventually([&] { return modem.dialled() == QString(c.number).toUpper(); }))
+                << modem.dialled().toStdString();
+        } else {
+            EXPECT_TRUE(sent.isEmpty()) << sent.join(" | ").toStdString();
+        }
+    }
+}
+
 TEST_F(DialTest, ABusyOrDeadLineEndsTheDialLongBeforeTheWaitIsUp)
 {
     struct Case {
@@ -171,6 +206,39 @@ TEST_F(DialTest, ASilentAdapterIsTakenForTheSerialLonAdapter)
     EXPECT_EQ(comm::connectionState().backEnd, comm::kBackEndZazaDari);
     EXPECT_TRUE(commTrace().contains("Remote Interface detected is RUDE"));
     EXPECT_FALSE(far->heard().contains("TWIRE_ACK"));
+}
+
+// The program starts the line at start-up and stops it at exit, which on a busy machine may both
+// come before the line's thread first runs: the stop must reach the thread whenever it starts.
+// A lost stop leaves the program joining that thread for ever; the test runner's time limit ends it.
+TEST(ModemLineStop, AQuitPostedBeforeTheLoopRunsEndsIt)
+{
+    modemline::ModemLineApp app;
+    app.PostQuit();
+    int devices = -1;
+    ASSERT_EQ(app.Initialize({}, "Lumetra", &devices), modemline::kOk);
+    app.RunMessageLoop();
+    SUCCEED() << "the loop ended";
+}
+
+TEST(ModemLineStop, StartedAndStoppedAtOnceUnderLoadEachStopEnds)
+{
+    std::atomic<bool> done{false};
+    std::vector<std::thread> load;
+    for (int i = 0; i < 4; ++i)
+        load.emplace_back([&] {
+            volatile unsigned spin = 0;
+            while (!done.load(std::memory_order_relaxed))
+                spin = spin + 1;
+        });
+    CCommunication comm;
+    for (int round = 0; round < 300; ++round) {
+        ASSERT_EQ(comm.InitializeTAPI(), 1) << round;
+        ASSERT_EQ(comm.UnInitializeTAPI(), 1) << round;
+    }
+    done = true;
+    for (std::thread& t : load)
+        t.join();
 }
 
 namespace {

@@ -286,6 +286,8 @@ int ConnectionMgr::OpenCount(const QString& host)
 
 int ConnectionMgr::VN36BSendMessage(const QString& host, QByteArray* request, std::unique_ptr<ResponsePacket>* response)
 {
+    // A detail is of the failure it came with: a later failure of the same code must not show it.
+    Vireon36BErrorTable::Instance()->ClearLastErrorDetail();
     if (host.isEmpty())
         return fail("VN36BSendMessage", VN36B_INVALID_ARGUMENTS);
     if (!request || request->size() < ResponsePacket::kHeaderSize || !response)

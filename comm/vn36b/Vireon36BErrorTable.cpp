@@ -85,6 +85,28 @@ void Vireon36BErrorTable::SetLastError(int code)
 {
     std::lock_guard lock(m_errorMutex);
     m_lastError = code;
+    if (code != m_detailCode)
+        m_detail.clear();
+}
+
+void Vireon36BErrorTable::SetLastError(int code, std::string detail)
+{
+    std::lock_guard lock(m_errorMutex);
+    m_lastError = code;
+    m_detailCode = code;
+    m_detail = std::move(detail);
+}
+
+std::string Vireon36BErrorTable::LastErrorDetail() const
+{
+    std::lock_guard lock(m_errorMutex);
+    return m_lastError == m_detailCode ? m_detail : std::string();
+}
+
+void Vireon36BErrorTable::ClearLastErrorDetail()
+{
+    std::lock_guard lock(m_errorMutex);
+    m_detail.clear();
 }
 
 int Vireon36BErrorTable::GetLastError() const
@@ -191,6 +213,18 @@ int WriteDriverLogTexts(std::string_view tag, std::initializer_list<std::string_
 {
     Vireon36BErrorTable* table = Vireon36BErrorTable::Instance();
     return table ? table->WriteLog(tag, texts) : 0;
+}
+
+int ReportDriverError(std::string_view tag, int code, std::string_view detail)
+{
+    Vireon36BErrorTable::Instance()->SetLastError(code, std::string(detail));
+    WriteDriverLog(tag, detail, "END");
+    return code;
+}
+
+std::string Vireon36BLastErrorDetail()
+{
+    return Vireon36BErrorTable::Instance()->LastErrorDetail();
 }
 
 int ReportDriverError(std::string_view tag, int code)

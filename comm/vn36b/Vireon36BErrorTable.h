@@ -47,12 +47,21 @@ public:
     // The process's table, built on first use.
     static Vireon36BErrorTable* Instance();
 
+    // A code recorded again keeps the detail its failure came with; another code drops it.
     void SetLastError(int code);
+    // The failure's own words (a refused certificate, an HTTP status) stand in for the code's text
+    // while the code is the last error.
+    void SetLastError(int code, std::string detail);
     int GetLastError() const;
+<<<<<<< HEAD
     // What the code alone does not say: the cause of the failure that stored it (which peer refused
     // and why). It stays with its code: once another code is stored it is no longer given.
     void SetLastErrorCause(int code, std::string cause);
     std::string GetLastErrorCause() const;
+=======
+    std::string LastErrorDetail() const;
+    void ClearLastErrorDetail();
+>>>>>>> main
     // Copies the code's text with its NUL into buffer (kTextBufferSize bytes).
     bool GetDriverErrorText(int code, char* buffer);
     // One record; texts stop at the first "END". 1 when written.
@@ -63,8 +72,13 @@ public:
 private:
     mutable std::mutex m_errorMutex;
     int m_lastError = 0;
+<<<<<<< HEAD
     int m_causeCode = 0;
     std::string m_cause;
+=======
+    int m_detailCode = 0;
+    std::string m_detail;
+>>>>>>> main
     std::mutex m_logMutex;
 };
 
@@ -72,10 +86,15 @@ void SetLastDriverError(int code);
 // The code stored, for the caller's convenience: return Fail(12);
 int RecordDriverError(int code);
 int Vireon36BGetLastError();
+<<<<<<< HEAD
 // Stores code as the last error with its cause (logged beside it); the cause of the last error, or
 // empty when none was given with it.
 void SetLastDriverErrorCause(int code, const std::string& cause);
 std::string Vireon36BGetLastErrorCause();
+=======
+// The last error's detail, empty when it came without one.
+std::string Vireon36BLastErrorDetail();
+>>>>>>> main
 bool GetDriverErrorText(int code, char* buffer);
 char* Vireon36BGetLastErrorString(int code, char* buffer);
 
@@ -88,6 +107,8 @@ int WriteDriverLog(std::string_view tag, const Texts&... texts)
 }
 // Records code as the last error and logs its text under tag; returns code.
 int ReportDriverError(std::string_view tag, int code);
+// The same with the failure's detail, which is logged in place of the code's text.
+int ReportDriverError(std::string_view tag, int code, std::string_view detail);
 
 // Two lower-case digits per byte, high half first; no NUL is written.
 void ByteArrayToHexString(char* buffer, const std::uint8_t* bytes, int count);

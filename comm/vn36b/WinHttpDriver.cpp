@@ -1,5 +1,6 @@
 #include "WinHttpDriver.h"
 
+#include "CertificateTrust.h"
 #include "Connection.h"
 #include "ConnectionMgr.h"
 #include "Settings.h"
@@ -81,8 +82,13 @@ bool parseProxy(const QString& text, QNetworkProxy* proxy)
     return true;
 }
 
+<<<<<<< HEAD
 // A failure on the way to a proxy: Qt names some only in its text.
 bool isProxyFailure(QNetworkReply::NetworkError error, const QString& errorText)
+=======
+// The client errors and the driver codes they become (a refused certificate is told apart before).
+int driverCode(QNetworkReply::NetworkError error, const QString& errorText)
+>>>>>>> main
 {
     switch (error) {
     case QNetworkReply::ProxyConnectionRefusedError:
@@ -123,9 +129,8 @@ int driverCode(QNetworkReply::NetworkError error, bool certificateRejected, cons
     case QNetworkReply::NetworkSessionFailedError:
         return VN36B_CONNECTION_RESET;
     case QNetworkReply::SslHandshakeFailedError:
-        // Without a rejected certificate the peers found no common protocol (or a TLS 1.2 server
-        // wanted a client certificate).
-        return certificateRejected ? VN36B_UNKNOWN_ERROR : VN36B_CONNECTION_RESET;
+        // The peers found no common protocol (or a TLS 1.2 server wanted a client certificate).
+        return VN36B_CONNECTION_RESET;
     case QNetworkReply::ProtocolUnknownError:
         return VN36B_INVALID_URL;
     default:
@@ -214,13 +219,19 @@ public:
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
         QNetworkReply* reply = manager->post(request, body);
         replies[context.requestHandle] = reply;
+<<<<<<< HEAD
         auto certificateRejected = std::make_shared<bool>(false);
         auto certificateErrors = std::make_shared<QStringList>();
+=======
+        // Why the peer's certificate was refused, when it was.
+        auto refusal = std::make_shared<QString>();
+>>>>>>> main
         connect(reply, &QNetworkReply::readyRead, this, [context, reply] {
             const QByteArray data = reply->readAll();
             if (!data.isEmpty() && !httpErrorStatus(reply))
                 WinHttpDriver::AsyncCallback(context, DataAvailable, data, 0);
         });
+<<<<<<< HEAD
         connect(reply, &QNetworkReply::sslErrors, this,
                 [this, reply, certificateRejected, certificateErrors](const QList<QSslError>& errors) {
                     if (isPinned(reply, errors)) {
@@ -232,23 +243,45 @@ public:
                         *certificateErrors << e.errorString();
                 });
         connect(reply, &QNetworkReply::finished, this, [this, context, reply, certificateRejected, certificateErrors] {
+=======
+        connect(reply, &QNetworkReply::sslErrors, this, [this, reply, refusal](const QList<QSslError>& errors) {
+            *refusal = trust.Refusal(url.host(), reply->sslConfiguration().peerCertificate(), errors);
+            if (refusal->isEmpty())
+                reply->ignoreSslErrors(errors);
+        });
+        connect(reply, &QNetworkReply::finished, this, [this, context, reply, refusal] {
+>>>>>>> main
             replies.erase(context.requestHandle);
             reply->deleteLater();
             if (const int status = httpErrorStatus(reply)) {
                 const QByteArray reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
+<<<<<<< HEAD
                 const std::string text = "HTTP status " + std::to_string(status) +
                                          (reason.isEmpty() ? std::string() : " " + reason.toStdString());
                 WriteDriverLog("Thread:AsyncCallback()", text, "END");
                 const QByteArray cause = "the proxy page at " + reply->url().toString().toUtf8() + " answered " +
                                          QByteArray::fromStdString(text);
                 WinHttpDriver::AsyncCallback(context, RequestError, cause, VN36B_UNKNOWN_ERROR);
+=======
+                const QByteArray text = "HTTP status " + QByteArray::number(status) +
+                                        (reason.isEmpty() ? QByteArray() : " " + reason);
+                WinHttpDriver::AsyncCallback(context, RequestError, text, VN36B_UNKNOWN_ERROR);
+>>>>>>> main
                 return;
             }
             const QNetworkReply::NetworkError error = reply->error();
             if (error != QNetworkReply::NoError) {
+<<<<<<< HEAD
                 const bool viaProxy = manager->proxy().type() != QNetworkProxy::NoProxy;
                 WinHttpDriver::AsyncCallback(context, RequestError, causeOf(reply, manager->proxy(), *certificateErrors),
                                              driverCode(error, *certificateRejected, reply->errorString(), viaProxy));
+=======
+                if (!refusal->isEmpty()) {
+                    WinHttpDriver::AsyncCallback(context, RequestError, refusal->toUtf8(), VN36B_UNKNOWN_ERROR);
+                    return;
+                }
+                WinHttpDriver::AsyncCallback(context, RequestError, {}, driverCode(error, reply->errorString()));
+>>>>>>> main
                 return;
             }
             const QByteArray rest = reply->readAll();
@@ -267,20 +300,6 @@ public:
         replies.erase(it);
     }
 
-    // Certificate errors are never ignored but for one case: the peer's own certificate is one the
-    // user listed in "TrustedCertificates" (a device's self-signed certificate, pinned); then only
-    // the errors about that very certificate are passed over.
-    bool isPinned(QNetworkReply* reply, const QList<QSslError>& errors) const
-    {
-        const QSslCertificate peer = reply->sslConfiguration().peerCertificate();
-        if (peer.isNull() || !pinned.contains(peer))
-            return false;
-        for (const QSslError& e : errors)
-            if (e.certificate() != peer)
-                return false;
-        return true;
-    }
-
     static void drop(QPointer<QNetworkReply>& reply)
     {
         if (!reply)
@@ -292,7 +311,7 @@ public:
 
     QNetworkAccessManager* manager = nullptr;
     QSslConfiguration ssl;
-    QList<QSslCertificate> pinned;
+    CertificateTrust trust;
     QUrl url;
     std::map<std::uint64_t, QPointer<QNetworkReply>> replies;
 };
@@ -351,20 +370,13 @@ int WinHttpDriver::InitializeDriver(const QString& proxy, const QString& bypass)
             WriteDriverLog("WinHttpDriver:InitializeDriver()", "SecureProtocols not known, TLS 1.2 and later used: ",
                            protocols.toStdString(), "END");
     }
-    QList<QSslCertificate> trusted;
-    const QString trustedFile =
-        platform::readSetting(kSettingsKey, "TrustedCertificates", {}, platform::Hive::LocalMachine).toString();
-    if (!trustedFile.isEmpty()) {
-        trusted = QSslCertificate::fromPath(trustedFile, QSsl::Pem, QSslCertificate::PatternSyntax::FixedString);
-        if (trusted.isEmpty())
-            WriteDriverLog("WinHttpDriver:InitializeDriver()", "No certificate read from TrustedCertificates: ",
-                           trustedFile.toStdString(), "END");
-    }
-    ssl.setCaCertificates(QSslConfiguration::systemCaCertificates() + trusted);
+    // Only the system's authorities sign: a device's certificate the user trusts is a pin, which
+    // never vouches for another.
+    ssl.setCaCertificates(QSslConfiguration::systemCaCertificates());
 
     auto* worker = new Worker;
     worker->ssl = ssl;
-    worker->pinned = trusted;
+    worker->trust = CertificateTrust::FromSettings();
     worker->moveToThread(networkContext()->thread());
     onNetworkThread([worker, named] {
         worker->manager = new QNetworkAccessManager(worker);
@@ -478,10 +490,17 @@ void WinHttpDriver::AsyncCallback(const RequestContext& context, Status status, 
         connection->SetPacketComplete(context.requestHandle);
         break;
     case RequestError:
+<<<<<<< HEAD
         ReportDriverError("Thread:AsyncCallback()", error);
         // For a failed request the data is the cause, in words.
         if (!data.isEmpty())
             SetLastDriverErrorCause(error, data.toStdString());
+=======
+        if (data.isEmpty())
+            ReportDriverError("Thread:AsyncCallback()", error);
+        else
+            ReportDriverError("Thread:AsyncCallback()", error, std::string_view(data.constData(), size_t(data.size())));
+>>>>>>> main
         connection->FailRequest(context.requestHandle, error);
         break;
     }

@@ -50,7 +50,8 @@ public:
     int CheckProxySettings(const QString* proxy, const QString* bypass) const;
     void SetProxySettings(const QString& proxy, const QString& bypass);
 
-    // The status callback: finds the connection of the connect handle and hands it the event.
+    // The status callback: finds the connection of the connect handle and hands it the event. With
+    // a request error, data may hold the failure's own words (a refused certificate, an HTTP status).
     static void AsyncCallback(const RequestContext& context, Status status, const QByteArray& data, int error);
 
     // Tests reach the loopback simulator on its own port; 0 restores 443.

@@ -246,3 +246,9 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
 SELECT 30, 'User_Attribute_Name_Table', 'Remote_DO_' || (n - 130), 714 + 18 * (n - 131), 0, 18 FROM k
 UNION ALL
 SELECT 30, 'User_Attribute_Name_Table', field.base || n, 1146 + 15 * (n - 131) + field.offset, 0, 0 FROM k, field;
+
+-- The table's header: its type (1) and the number of entries it counts (155), in bytes no entry of the
+-- layout takes.
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size") VALUES
+  (30, 'User_Attribute_Name_Table', 'TableType', 256, 0, 0),
+  (30, 'User_Attribute_Name_Table', 'Num_of_AttributeRecords', 257, 0, 0);

@@ -1,5 +1,7 @@
 #include "VN36A.h"
 
+#include "ControllerModels.h"
+
 namespace models::vn36a {
 
 namespace {
@@ -94,6 +96,11 @@ int RioDigitalOutputEntry(int slot, int p)
 std::span<const AlarmTextRecord> AlarmTextRecords()
 {
     return kAlarmTextRecords;
+}
+
+bool IsCommandedController(int type)
+{
+    return models::Of(type).Is(models::RemoteCommanded);
 }
 
 } // namespace models::vn36a

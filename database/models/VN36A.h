@@ -91,6 +91,10 @@ std::span<const AlarmTextRecord> AlarmTextRecords();
 // "Alarm_Application" name.
 inline constexpr int kDeviceFailureAlarms = 20;
 
+// The controllers a remote point commands through the command outputs instead of reading them (the
+// drives, the FCU, the HYD and the CHC): the table of models' RemoteCommanded role.
+bool IsCommandedController(int type);
+
 // The command outputs of remote points: nvoRemoteCmd_n at NV index 77 + n, the spare digital ones
 // nvoDigCmdFree_n at 360 + n, n from 0 to 23.
 inline constexpr int kCommandOutputs = 24;

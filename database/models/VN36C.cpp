@@ -1,5 +1,7 @@
 #include "VN36C.h"
 
+#include "ControllerModels.h"
+
 namespace models::vn36c {
 
 namespace {
@@ -87,6 +89,11 @@ QString ScheduleInputName(int object)
 QString ShedInputName(int object)
 {
     return QString::asprintf("nviDlcShedIn_%d", object - 1);
+}
+
+bool IsRemoteOutputTarget(int type)
+{
+    return models::Of(type).Is(models::RemoteCommanded) || type == ctype::RIO;
 }
 
 } // namespace models::vn36c

@@ -73,6 +73,10 @@ int ShedInputIndex(int object);
 QString ScheduleInputName(int object);
 QString ShedInputName(int object);
 
+// The controllers whose inputs its remote analog outputs (table 5002) may drive: those a building
+// manager commands, and the remote I/O modules.
+bool IsRemoteOutputTarget(int type);
+
 // Alarms 1 to 10 are the set points of the control loops, named by the items of the main-sensor
 // record.
 inline constexpr short kSetPointAlarmRecord = record::MainSensorUnits;

@@ -7,9 +7,12 @@
 #include "Settings.h"
 #include "TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -224,6 +227,75 @@ TEST_F(ProjectFile, AFileIsKnownSoundFromItsCompactionUntilAnythingChangesIt)
         change();
         EXPECT_FALSE(IsKnownSoundDatabaseFile(path));
     }
+}
+
+// Without a private run-time folder of the session, ours is "Lumetra-<uid>" in the shared temporary
+// folder, where another local user may get first. A note planted there would pass a file the
+// program never compacted as sound, and its page check would be skipped.
+TEST_F(ProjectFile, ARunTimeFolderPlantedByAnotherUserIsNeverUsed)
+{
+    db.ExecuteSQL("INSERT INTO \"Projects\" (\"Project_Name\") VALUES ('Plant')");
+    db.Close();
+    // The note as another user who can read the file would write it.
+    const QString scratch = dir.file("scratch");
+    platform::setRuntimeDirectory(scratch);
+    RememberSoundDatabaseFile(path);
+    const QStringList notes = QDir(scratch).entryList({"sound-*"});
+    ASSERT_EQ(notes.size(), 1);
+
+    struct RestoredEnvironment {
+        QByteArray runTime = qgetenv("XDG_RUNTIME_DIR"), temp = qgetenv("TMPDIR");
+        ~RestoredEnvironment()
+        {
+            qputenv("XDG_RUNTIME_DIR", runTime);
+            qputenv("TMPDIR", temp);
+        }
+    } restored;
+    const QString shared = dir.file("shared-tmp");
+    ASSERT_TRUE(QDir().mkpath(shared));
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", QFile::encodeName(shared));
+    const QString wanted = shared + QStringLiteral("/Lumetra-%1").arg(getuid());
+    const QString elsewhere = dir.file("elsewhere");
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+    };
+    const Case cases[] = {
+        {"a link to a folder of the other user's", [&] { ASSERT_TRUE(QFile::link(elsewhere, wanted)); }},
+        {"a folder of the other user's", [&] {
+             ASSERT_TRUE(QFile::rename(elsewhere, wanted));
+             ASSERT_EQ(::chown(QFile::encodeName(wanted).constData(), 65534, 65534), 0);
+         }},
+        {"a folder of ours that anyone may write", [&] {
+             ASSERT_TRUE(QFile::rename(elsewhere, wanted));
+             ASSERT_EQ(::chmod(QFile::encodeName(wanted).constData(), 0777), 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(wanted);
+        QDir(wanted).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(elsewhere));
+        ASSERT_TRUE(QFile::copy(scratch + '/' + notes[0], elsewhere + '/' + notes[0]));
+        ::chmod(QFile::encodeName(elsewhere).constData(), 0700);
+        c.plant();
+        platform::setRuntimeDirectory({});
+
+        EXPECT_FALSE(IsKnownSoundDatabaseFile(path));
+        const QString chosen = platform::runtimeDirectory();
+        EXPECT_NE(chosen, wanted);
+        EXPECT_TRUE(chosen.startsWith(wanted + '-')) << "a fresh folder beside it: " << chosen.toStdString();
+        struct stat info {};
+        ASSERT_EQ(::lstat(QFile::encodeName(chosen).constData(), &info), 0) << chosen.toStdString();
+        EXPECT_TRUE(S_ISDIR(info.st_mode));
+        EXPECT_EQ(info.st_uid, getuid());
+        EXPECT_EQ(info.st_mode & 07777, 0700u);
+        QDir(elsewhere).removeRecursively();
+        QDir(chosen).removeRecursively();
+    }
+    QFile::remove(wanted);
+    QDir(wanted).removeRecursively();
 }
 
 TEST_F(ProjectFile, UpdateThatChangesNothingIsReportedAsNotDone)

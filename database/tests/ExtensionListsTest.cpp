@@ -62,6 +62,7 @@ TEST(ExtensionItems, TheOtherFormsRoundTripAndRefuseWhatDoesNotSplit)
     EXPECT_EQ(std::tuple(label->nv, label->field, label->label), std::tuple(QString("nvoD"), QString("f"), QString("a~b")));
     EXPECT_FALSE(LabelItem::Parse("bad~item"));
 
+    EXPECT_EQ(NumberFields("1~x~ 3"), (std::vector<int>{1, 0, 3})) << "a field that is no number reads 0";
     EXPECT_EQ(LeadingName("Zone~x~1"), "Zone");
     EXPECT_EQ(LeadingName("Supply"), "Supply");
     EXPECT_EQ(TrailingUnitCode("x~y~30"), std::optional<std::uint8_t>(30));

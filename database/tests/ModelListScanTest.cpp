@@ -4,6 +4,7 @@
 // the table's own names, numbers and plug-ins as the list; a model's own plug-in folder may name
 // its own type.
 #include "ControllerModels.h"
+#include "PointRecords.h"
 #include "RemoteIOSlots.h"
 #include "TestSupport.h"
 #include "VN36A.h"
@@ -411,6 +412,18 @@ const ModelFacts& TheFacts()
         for (const QString& nv : {models::rioslots::SensorInput(0, 0), models::rioslots::AnalogInput(0),
                                   models::rioslots::CommandOutput(0, 0)})
             f.bases.insert(Unnumbered(nv));
+        // The bases of the point records but those that other models' records share.
+        static const std::set<std::string> shared{"Subnet_",  "Node_",   "ObjectID_", "AttributeID_", "ByteOffset_",
+                                                  "BitOffset_", "Length_", "Scale_",   "DataType_",    "SubnetID_",
+                                                  "NodeID_",  "subnet_", "node_",     "length_",      "scale_"};
+        for (int type : {ctype::VN36A, ctype::VN36C})
+            for (const pointrecords::Layout* layout : pointrecords::Layouts(type)) {
+                const pointrecords::Fields& l = layout->fields;
+                for (const char* base : {l.subnet, l.node, l.nvIndex, l.objectId, l.attributeId, l.snvtType,
+                                         l.byteOffset, l.bitOffset, l.length, l.dataType, l.scale, l.unit})
+                    if (base && !shared.count(base))
+                        f.bases.insert(base);
+            }
         return f;
     }();
     return facts;
@@ -552,6 +565,32 @@ bool IsFactsHome(const QString& relative)
         || relative.startsWith(QLatin1String("database/PointRecords.")) || relative.startsWith(QLatin1String("database/NameTables."));
 }
 
+// A snippet of source and whether a scan finds something in it.
+struct SnippetCase {
+    const char* text;
+    bool hit;
+};
+
+// What a screen never touches: the open project's and the catalogue's pointers, the value codec and
+// SQL. A screen is handed its core's objects and asks them.
+std::vector<Hit> ScanScreen(const std::string& text)
+{
+    static const QRegularExpression sql(
+        QStringLiteral(R"(^\s*(SELECT\s.*\sFROM\s|INSERT\s+INTO\s|UPDATE\s+\S+\s+SET\s|DELETE\s+FROM\s|)"
+                       R"((CREATE|DROP)\s+(TABLE|INDEX|TRIGGER|VIEW)\s))"),
+        QRegularExpression::CaseInsensitiveOption);
+    std::vector<Hit> hits;
+    for (const Token& t : Tokens(text)) {
+        if (t.kind == Token::Identifier
+            && (t.text == "m_pDLLProjDbsPtr" || t.text == "m_pDLLGenDbsPtr" || t.text == "CNVUtility"
+                || t.text == "ExecuteSQL" || t.text.rfind("QSql", 0) == 0))
+            hits.push_back({t.line, t.text});
+        else if (t.kind == Token::String && sql.match(QString::fromStdString(t.text)).hasMatch())
+            hits.push_back({t.line, "SQL \"" + t.text + "\""});
+    }
+    return hits;
+}
+
 } // namespace
 
 // A snippet with the table's type numbers put in for %1, %2, ...: the scan must know them by value.
@@ -612,10 +651,7 @@ TEST(ModelListScan, FindsEachKindOfListAndLeavesModelDataAlone)
 // A copy of a VN36A's or VN36C's record number or name base outside its home is found.
 TEST(ModelListScan, FindsCopiesOfTheVN36FactsAndLeavesOtherRecordsAlone)
 {
-    const struct {
-        const char* text;
-        bool hit;
-    } cases[] = {
+    const SnippetCase cases[] = {
         {"db.GetExtensionRecord(c.Network_ID, c.Subnet_ID, c.Controller_ID, 109, items, 0, 0);", true},
         {"extlists::StoredItems(db, c, short(208));", true},
         {"constexpr short kLoops = 109; void f() { db.AddExtensionRecord(1, 2, 3, kLoops, items, s, 0, 0); }", true},
@@ -625,6 +661,9 @@ TEST(ModelListScan, FindsCopiesOfTheVN36FactsAndLeavesOtherRecordsAlone)
         {"auto field = QLatin1String(\"LogicLoopName_\") + QString::number(n);", true},
         {"const QStringList slots{\"nviRioAi_0\", \"nviRioAi_1\"};", true},
         {"QString::asprintf(\"nvoRemoteCmd_%d\", n);", true},
+        {"fv.SetByte(QStringLiteral(\"ControllerID_%1\").arg(n), node);", true},
+        {"const char* bases[] = {\"Alarm_Node_A\", \"Alarm_Node_D\", \"HeaderNode_\"};", true},
+        {"table.Byte(QStringLiteral(\"EUI_\"), entry, unit);", true},
         {"constexpr short kVN36ALoops = 109;", true},
         {"for (int type : {200, 203, 202}) {}", true},
         {"const Range vn36c[] = {{200, 8, 1, \"AISensor%1\"}, {208, 8, 2, \"DI%1\"}};", true},
@@ -634,6 +673,7 @@ TEST(ModelListScan, FindsCopiesOfTheVN36FactsAndLeavesOtherRecordsAlone)
         {"constexpr int kColumns = 105; int f(int x) { return x == kColumns; }", false},
         {"if (count == 101) {}", false},
         {"const int widths[] = {105, 60, 60};", false},
+        {"field(Numbered(\"SubnetID_\", n), point.m_nSubnet);", false}, // the VN36B's own files share it
         {"const char* line = \"Found an invalid binding with nvoRemoteCmd_%d.This will be deleted.\";", false},
         {"// \"SchedName_0\"", false},
     };
@@ -689,4 +729,47 @@ TEST(ModelListScan, TheSourcesKeepNoListOfTypesBesideTheTable)
     for (const std::string& line : found)
         listed += line + "\n";
     EXPECT_TRUE(found.empty()) << "Ask the table of models (database/ControllerModels.h) instead:\n" << listed;
+}
+
+TEST(ScreensScan, FindsTheProjectTheCatalogueTheCodecAndSql)
+{
+    const SnippetCase cases[] = {
+        {"if (m_pDLLProjDbsPtr) m_pDLLProjDbsPtr->Get_controller(record);", true},
+        {"m_pDLLGenDbsPtr->GetNVDetailsFromGenDBS(nv);", true},
+        {"CNVUtility codec;", true},
+        {"QSqlQuery query(db);", true},
+        {"db.ExecuteSQL(text, {});", true},
+        {"const char* q = \"SELECT \\\"ID\\\" FROM \\\"Controllers\\\"\";", true},
+        {"// m_pDLLProjDbsPtr->Get_controller(record);", false},
+        {"const QString help = QStringLiteral(\"Select a controller\");", false},
+        {"auto* all = new QPushButton(QStringLiteral(\"Select All\"));", false},
+        {"const std::optional<ControllerData> c = pluginkit::ControllerNamed(network, name);", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(!ScanScreen(c.text).empty(), c.hit) << c.text;
+}
+
+TEST(ScreensScan, NoScreenReachesTheDatabaseOrTheCodec)
+{
+    const QDir root(testsupport::sourcePath(QStringLiteral(".")));
+    ASSERT_TRUE(root.exists(QStringLiteral("database/ControllerModels.h")));
+    std::vector<std::string> found;
+    int scanned = 0;
+    QDirIterator files(root.path(), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString relative = root.relativeFilePath(files.next());
+        const QStringList parts = relative.split(QLatin1Char('/'));
+        if (!parts.contains(QLatin1String("screens")) || parts.contains(QLatin1String("tests"))
+            || relative.startsWith(QLatin1String("build")))
+            continue;
+        ++scanned;
+        for (const Hit& hit : ScanScreen(Read(files.filePath())))
+            found.push_back(relative.toStdString() + ":" + std::to_string(hit.line) + ": " + hit.what);
+    }
+    EXPECT_GT(scanned, 50);
+    std::string listed;
+    for (const std::string& line : found)
+        listed += line + "\n";
+    EXPECT_TRUE(found.empty()) << "A screen asks its core (or the kit's core) instead:\n" << listed;
 }

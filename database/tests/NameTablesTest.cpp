@@ -122,4 +122,64 @@ TEST_F(NameTables, AttributeEntriesByNumberAndKind)
     EXPECT_EQ(name, "Boiler trip");
 }
 
+TEST_F(NameTables, WholeAttributeEntriesAreWrittenReadAndCleared)
+{
+    const ControllerData manager = Add(31, ctype::VN36A);
+    AttributeEntry point;
+    point.name = "Supply Temp";
+    point.unit = 62;
+    point.subnet = 2;
+    point.node = 31;
+    point.objectId = 7;
+    point.attributeId = 396;
+    point.nvIndex = 242;
+    point.snvtType = 105;
+    point.length = 2;
+    point.dataType = 3;
+    {
+        nametables::UserAttributeTable table(db, manager);
+        ASSERT_TRUE(table.SetEntry(3, point, 0x80));
+        ASSERT_TRUE(table.SetEntry(4, point, 0x80));
+        EXPECT_FALSE(table.SetEntry(101, point, 0)) << "the VN36A writes 100 entries";
+        ASSERT_TRUE(table.SetHeader(1, 100));
+        ASSERT_TRUE(table.Store());
+    }
+    const QByteArray stored = Stored(manager, nametables::kUserAttributeTable);
+    const int at = 3 + 33 * 2;
+    EXPECT_EQ(stored.mid(at, 11), "Supply Temp");
+    EXPECT_EQ(std::uint8_t(stored[at + 20]), 0x80 | 31) << "the node with the domain bit";
+    EXPECT_EQ(std::uint8_t(stored[at + 30]), 2) << "an SNVT field's length as given";
+    EXPECT_EQ(stored.left(3), QByteArray::fromHex("010064"));
+
+    nametables::UserAttributeTable table(db, manager);
+    std::optional<AttributeEntry> read = table.Entry(3);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->name, "Supply Temp");
+    EXPECT_EQ(static_cast<const pointrecords::PointRecord&>(*read), static_cast<const pointrecords::PointRecord&>(point));
+
+    // Cleared whole, or with its name and unit kept.
+    ASSERT_TRUE(table.ClearEntry(3, false));
+    ASSERT_TRUE(table.ClearEntry(4, true));
+    EXPECT_FALSE(table.ClearEntry(0, false));
+    read = table.Entry(3);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->name, "");
+    EXPECT_EQ(static_cast<const pointrecords::PointRecord&>(*read), pointrecords::PointRecord{});
+    read = table.Entry(4);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->name, "Supply Temp");
+    EXPECT_EQ(read->unit, 62);
+    EXPECT_EQ(std::tuple(read->subnet, read->node, read->nvIndex, read->snvtType), std::tuple(0, 0, 0, 0));
+
+    // The VN36C's header, and its last written entry.
+    const ControllerData plant = Add(32, ctype::VN36C);
+    nametables::UserAttributeTable plantTable(db, plant);
+    ASSERT_TRUE(plantTable.SetHeader(1, 155));
+    ASSERT_TRUE(plantTable.SetEntry(154, point, 0));
+    EXPECT_FALSE(plantTable.SetEntry(155, point, 0));
+    EXPECT_EQ(plantTable.Entry(154)->node, 31);
+    ASSERT_TRUE(plantTable.Store());
+    EXPECT_EQ(Stored(plant, nametables::kUserAttributeTable).mid(256, 3), QByteArray::fromHex("01009b"));
+}
+
 } // namespace

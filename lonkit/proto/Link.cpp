@@ -353,8 +353,26 @@ bool UdpLink::handleControl(const std::uint8_t* data, std::size_t size, const so
     return false;
 }
 
+bool UdpLink::isMember(const sockaddr_in& from)
+{
+    std::lock_guard lock(m_membersMutex);
+    for (const auto& m : m_members) {
+        sockaddr_in member{};
+        std::memcpy(&member, m.data(), std::min(m.size(), sizeof member));
+        if (member.sin_addr.s_addr == from.sin_addr.s_addr && member.sin_port == from.sin_port)
+            return true;
+    }
+    return false;
+}
+
 void UdpLink::handleDatagram(const std::uint8_t* data, std::size_t size, const sockaddr_in& from)
 {
+    // Anyone on the network can send to our port: a stranger's packet must neither reach a request
+    // that waits nor pass for the channel's answer to the status question.
+    if (!m_learn && !isMember(from)) {
+        ++m_strangers;
+        return;
+    }
     if (handleControl(data, size, from))
         return;
     auto packet = decodeCnIp(data, size);

@@ -95,7 +95,8 @@ struct UdpEndpoint {
 std::vector<UdpEndpoint> parseEndpoints(const std::string& text);
 
 // CN/IP over UDP. Each packet goes to every member; with learnMembers every sender heard becomes a
-// member too (the simulator answers whoever talks to it).
+// member too (the simulator answers whoever talks to it). Without it, what comes from anyone but a
+// member is dropped unread: data, status questions and status answers alike.
 // With callerReceives, a caller of sendAndAwait reads the socket itself while it waits (the link's
 // thread then leaves the socket alone); without it, the link's thread alone receives, one blocking
 // receive a datagram, as a simulator that only answers needs.
@@ -112,6 +113,7 @@ public:
     bool probe(int milliseconds);
     std::uint16_t localPort() const { return m_localPort; }
     std::uint64_t malformedPackets() const { return m_malformed; }
+    std::uint64_t strangerPackets() const { return m_strangers; }
 
 private:
     void receiveLoop();
@@ -124,6 +126,7 @@ private:
     // The status request answered, the response noted; false for anything else.
     bool handleControl(const std::uint8_t* data, std::size_t size, const sockaddr_in& from);
     void sendTo(const Bytes& frame, const std::vector<std::uint8_t>& member);
+    bool isMember(const sockaddr_in& from);
     // Every member known when it is called.
     void sendToMembers(const Bytes& frame);
     UdpEndpoint m_bind;
@@ -141,6 +144,7 @@ private:
     std::uint32_t m_session = 0;
     std::atomic<std::uint32_t> m_sequence{0};
     std::atomic<std::uint64_t> m_malformed{0};
+    std::atomic<std::uint64_t> m_strangers{0};
     std::mutex m_membersMutex;
     std::vector<std::vector<std::uint8_t>> m_members; // sockaddr_in images
     std::thread m_thread;

@@ -22,6 +22,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <thread>
 #include <chrono>
 #include <condition_variable>
@@ -296,6 +297,11 @@ TEST(KitUdpOpen, AChannelThatDoesNotAnswerIsNotOpened)
     const int port = silent.port();
     const QString members = QString("127.0.0.1:%1").arg(port);
     platform::writeSetting(lonkit::kLinkSettingsKey, "Members", members, platform::Hive::LocalMachine);
+    // Nor is a default channel taken for an adapter nobody named.
+    EXPECT_EQ(LonOpenLonTalkAdapter("test", ""), 0);
+    char unnamed[256] = {};
+    LonGetLastErrorString(unnamed, sizeof unnamed);
+    EXPECT_STREQ(unnamed, "No adapter was named to open");
     const struct {
         const char* probe;
         int opened;
@@ -308,8 +314,8 @@ TEST(KitUdpOpen, AChannelThatDoesNotAnswerIsNotOpened)
         if (!c.opened) {
             EXPECT_EQ(std::string(error),
                       "No answer from the LON channel at " + members.toStdString() +
-                          " (LON 1) within 300 ms; for a router that does not answer the status question, set "
-                          "\"ProbeTimeout\" of SOFTWARE\\DOROZERA32\\Link to 0");
+                          " within 300 ms; for a router that does not answer the status question, set the LON "
+                          "link's probe time-out (\"ProbeTimeout\") to 0");
         }
         LonCloseLonTalkAdapter("test");
     }
@@ -402,4 +408,94 @@ TEST(KitUdpCallers, WhatArrivesWhileNoCallerReadsReachesTheReceiver)
     EXPECT_EQ(heard, (std::vector<lonproto::Bytes>{{1}, {2}, {3}}));
     link.setReceiver(nullptr);
     peer.setReceiver(nullptr);
+}
+
+namespace {
+
+// A bare loopback socket: what a stranger on the network, or a member answering by hand, sends.
+class RawUdp {
+public:
+    RawUdp()
+    {
+        m_socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (::bind(m_socket, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+            ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&a), &len) == 0)
+            m_port = ntohs(a.sin_port);
+    }
+    ~RawUdp() { ::close(m_socket); }
+    std::uint16_t port() const { return m_port; }
+    void sendTo(std::uint16_t port, const lonproto::Bytes& frame) const
+    {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(port);
+        ::sendto(m_socket, frame.data(), frame.size(), 0, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    }
+    // The next datagram, waiting for it.
+    lonproto::Bytes receive() const
+    {
+        std::uint8_t buffer[2048];
+        const ssize_t n = ::recv(m_socket, buffer, sizeof buffer, 0);
+        return n > 0 ? lonproto::Bytes(buffer, buffer + n) : lonproto::Bytes{};
+    }
+    bool hasWaiting() const
+    {
+        std::uint8_t byte;
+        return ::recv(m_socket, &byte, 1, MSG_DONTWAIT | MSG_PEEK) >= 0;
+    }
+
+private:
+    int m_socket = -1;
+    std::uint16_t m_port = 0;
+};
+
+} // namespace
+
+// The kit's link hears its channel's members only: a stranger's data packet reaches no receiver,
+// its status question goes unanswered, and its status answer does not pass for the channel's.
+TEST(KitUdpMembers, AStrangersDatagramsAreDroppedUnread)
+{
+    RawUdp member, stranger;
+    lonproto::UdpLink link(lonproto::UdpEndpoint{"127.0.0.1", 0}, {lonproto::UdpEndpoint{"127.0.0.1", member.port()}},
+                           false, true);
+    ASSERT_TRUE(link.open());
+    std::mutex mutex;
+    std::condition_variable arrived;
+    std::vector<lonproto::Bytes> heard;
+    link.setReceiver([&](const lonproto::Bytes& packet) {
+        std::lock_guard lock(mutex);
+        heard.push_back(packet);
+        arrived.notify_all();
+    });
+
+    // Data: the stranger's comes first, the member's after it; only the member's is heard.
+    stranger.sendTo(link.localPort(), lonproto::encodeCnIp({0x66}, 1, 1, 0));
+    member.sendTo(link.localPort(), lonproto::encodeCnIp({0x11}, 1, 1, 0));
+    {
+        std::unique_lock lock(mutex);
+        ASSERT_TRUE(arrived.wait_for(lock, std::chrono::seconds(10), [&] { return !heard.empty(); }));
+        EXPECT_EQ(heard, (std::vector<lonproto::Bytes>{{0x11}}));
+    }
+
+    // The status question: the link answers the member, never the stranger. The member asks after
+    // the stranger, so once the member has its answer, one to the stranger would be there already.
+    stranger.sendTo(link.localPort(), lonproto::encodeCnIpControl(lonproto::kCnIpStatusRequest, 1, 7, 0));
+    member.sendTo(link.localPort(), lonproto::encodeCnIpControl(lonproto::kCnIpStatusRequest, 1, 8, 0));
+    const lonproto::Bytes answer = member.receive();
+    ASSERT_EQ(answer.size(), lonproto::kCnIpHeaderSize);
+    EXPECT_EQ(answer[3], lonproto::kCnIpStatusResponse);
+    EXPECT_FALSE(stranger.hasWaiting());
+
+    // The status answer: the link asks; a stranger answers at once, the member does not.
+    auto probed = std::async(std::launch::async, [&] { return link.probe(300); });
+    ASSERT_EQ(member.receive()[3], lonproto::kCnIpStatusRequest);
+    stranger.sendTo(link.localPort(), lonproto::encodeCnIpControl(lonproto::kCnIpStatusResponse, 1, 9, 0));
+    EXPECT_FALSE(probed.get());
+    EXPECT_EQ(link.strangerPackets(), 3u);
+    link.setReceiver(nullptr);
 }

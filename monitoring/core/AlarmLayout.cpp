@@ -1,6 +1,20 @@
 #include "AlarmLayout.h"
 
+#include "CCorvexGenericDatabase.h"
+
 namespace monitoring {
+
+QHash<unsigned, QString> GroupBoxNames(int controllerType)
+{
+    QList<unsigned int> ids;
+    QStringList names;
+    if (m_pDLLGenDbsPtr)
+        m_pDLLGenDbsPtr->GetGroupBoxNames(controllerType, ids, names);
+    QHash<unsigned, QString> byId;
+    for (qsizetype i = 0; i < ids.size() && i < names.size(); ++i)
+        byId.insert(ids[i], names[i]);
+    return byId;
+}
 
 QList<GroupBox> GroupBoxes(const QList<MonitorPointInfo>& points, const QHash<unsigned, QString>& names)
 {

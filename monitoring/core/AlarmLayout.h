@@ -20,6 +20,8 @@ struct GroupBox {
 // The boxes for the points in list order: a run of points of one group id other than 0 gets a box
 // when its id has a name; boxes stack per column.
 QList<GroupBox> GroupBoxes(const QList<MonitorPointInfo>& points, const QHash<unsigned, QString>& names);
+// The catalogue's names of the group ids of a model's alarm page.
+QHash<unsigned, QString> GroupBoxNames(int controllerType);
 
 enum class AlarmState { Alarm, Normal };
 struct AlarmWord {

@@ -1,7 +1,6 @@
 #include "K2410Access.h"
 
 #include "CDeviceAccess.h"
-#include "CNVUtility.h"
 #include "CatalogueFields.h"
 #include "MonitorStrings.h"
 
@@ -26,12 +25,9 @@ void FetchNVCharField(const ControllerData& controller, int controllerType, cons
         return;
     QByteArray buffer(kEntryBytes, '\0');
     buffer.replace(0, std::min<qsizetype>(fetched->size(), kEntryBytes), fetched->left(kEntryBytes));
-    CNVUtility codec;
-    if (!codec.Init(static_cast<unsigned char>(controller.Controller_Type), nvName, buffer.toHex().constData()))
-        return;
-    unsigned char field = 0;
-    if (codec.GetCharFieldType(fieldName, &field))
-        value = field;
+    const pluginkit::CConfigImage image =
+        pluginkit::CConfigImage::FromBytes(controller.Controller_Type, pluginkit::ImageKind::NV, nvName, buffer);
+    image.Read(fieldName, value);
 }
 
 int WriteInUseNV(const ControllerData& controller, int value)

@@ -2,7 +2,7 @@
 
 #include "CCorvexProjectDatabase.h"
 #include "CEnumStringTable.h"
-#include "CNVUtility.h"
+#include "CConfigImage.h"
 #include "CatalogueFields.h"
 #include "CommonUtilities.h"
 #include "K2410Access.h"
@@ -40,10 +40,10 @@ MonitorNVInfo* entryOf(QList<MonitorNVInfo>& entries, const char* name)
 }
 
 // The first bytes of the entry decoded as the NV of that name.
-bool decode(CNVUtility& codec, int type, const MonitorNVInfo& entry, int bytes)
+pluginkit::CConfigImage decoded(int type, const MonitorNVInfo& entry, int bytes)
 {
-    const QByteArray hex = QByteArray(reinterpret_cast<const char*>(entry.Value.data()), bytes).toHex();
-    return codec.Init(static_cast<unsigned char>(type), entry.NVName, hex.constData()) != 0;
+    return pluginkit::CConfigImage::FromBytes(type, pluginkit::ImageKind::NV, entry.NVName,
+                                              QByteArray(reinterpret_cast<const char*>(entry.Value.data()), bytes));
 }
 
 } // namespace
@@ -234,33 +234,39 @@ void DefineOverrideLists(pluginkit::CEnumStringTable& table)
 bool ReadSetpointValues(const QList<MonitorNVInfo>& entries, int type, const pluginkit::CEnumStringTable& table,
                         K2410SetpointModel& model, OverrideTexts& texts)
 {
-    CNVUtility codec;
     const MonitorNVInfo* setpoints = entryOf(entries, "nciSetpoints");
-    if (!setpoints || !decode(codec, type, *setpoints, 12))
+    if (!setpoints)
         return false;
+    const pluginkit::CConfigImage setpointImage = decoded(type, *setpoints, 12);
     for (int k = 0; k < kSetpointCount; ++k) {
-        unsigned short raw = 0;
-        if (!codec.GetLongFieldType(QLatin1String(ItemsOf(k).field), &raw))
+        std::uint16_t raw = 0;
+        if (!setpointImage.Read(QLatin1String(ItemsOf(k).field), raw))
             return false;
         model.value[std::size_t(k)] = SetpointFromRaw(raw, model.metric);
     }
-    const auto byte = [&](const char* nv, const char* field, int bytes, unsigned char& out) {
+    const auto image = [&](const char* nv, int bytes) -> std::optional<pluginkit::CConfigImage> {
         const MonitorNVInfo* e = entryOf(entries, nv);
-        return e && decode(codec, type, *e, bytes) && codec.GetCharFieldType(QLatin1String(field), &out);
+        if (!e)
+            return std::nullopt;
+        return decoded(type, *e, bytes);
     };
-    unsigned char manual = 0, mode = 0, state = 0, value = 0;
-    if (!byte("nviOccManCmd", "nviOccManCmd", 1, manual))
+    const auto byte = [&](const std::optional<pluginkit::CConfigImage>& from, const char* field, std::uint8_t& out) {
+        return from && from->Read(QLatin1String(field), out);
+    };
+    std::uint8_t manual = 0, mode = 0, state = 0, value = 0;
+    if (!byte(image("nviOccManCmd", 1), "nviOccManCmd", manual))
         return false;
     texts.manualOcc = table.GetTextFromValue(manual, ManualOccList());
-    if (!byte("nviApplicMode", "nviApplicMode", 1, mode))
+    if (!byte(image("nviApplicMode", 1), "nviApplicMode", mode))
         return false;
     texts.systemSwitch = table.GetTextFromValue(mode, SystemSwitchList());
-    if (!byte("nviFanAuto", "state", 2, state) || !codec.GetCharFieldType(QStringLiteral("value"), &value))
+    const std::optional<pluginkit::CConfigImage> fan = image("nviFanAuto", 2);
+    if (!byte(fan, "state", state) || !byte(fan, "value", value))
         return false;
     texts.fanSwitch = table.GetTextFromValue(FanSwitchValue(state, value), FanSwitchList());
-    const MonitorNVInfo* status = entryOf(entries, "nvoStatus");
+    const std::optional<pluginkit::CConfigImage> status = image("nvoStatus", 6);
     short override = 0;
-    if (!status || !decode(codec, type, *status, 6) || !codec.GetBitfield(QStringLiteral("in_override"), &override))
+    if (!status || !status->ReadBits(QStringLiteral("in_override"), override))
         return false;
     texts.disableDelays = LoadString(override ? IDS_DELAY_OFF : IDS_DELAY_ON);
     return true;
@@ -282,14 +288,14 @@ QList<int> ReadRangeStops(const ControllerData& controller, K2410SetpointModel& 
     QList<int> messages;
     if (!file.released)
         messages << IDS_UPLOAD_FAILED;
-    CNVUtility codec;
-    if (!codec.InitFV(static_cast<unsigned char>(controller.Controller_Type), QStringLiteral("nciConfigPts"),
-                      file.bytes.toHex().constData(), int(file.bytes.size())))
+    const pluginkit::CConfigImage config = pluginkit::CConfigImage::FromBytes(
+        controller.Controller_Type, pluginkit::ImageKind::FV, QStringLiteral("nciConfigPts"), file.bytes);
+    if (!config.IsKnown())
         return messages;
-    unsigned char minHeat = 0, maxCool = 0;
-    if (codec.GetCharFieldType(QStringLiteral("setPtMinHeat"), &minHeat))
+    std::uint8_t minHeat = 0, maxCool = 0;
+    if (config.Read(QStringLiteral("setPtMinHeat"), minHeat))
         model.minHeatOccupied = RangeStopFromDevice(minHeat, model.metric, true);
-    if (codec.GetCharFieldType(QStringLiteral("setPtMaxCool"), &maxCool))
+    if (config.Read(QStringLiteral("setPtMaxCool"), maxCool))
         model.maxCoolOccupied = RangeStopFromDevice(maxCool, model.metric, false);
     return messages;
 }
@@ -309,37 +315,36 @@ WriteBackResult WriteSetpointValues(PointAccess& access, QList<MonitorNVInfo>& e
     for (const char* nv : {"nciSetpoints", "nviOccManCmd", "nviApplicMode", "nviFanAuto", "nviRequest"})
         if (scope == WriteBackScope::All || QLatin1String(nv) == QLatin1String("nviRequest"))
             images.push_back(Image{nv});
-    const QByteArray empty(2 * kEntryBytes, '0');
+    const QByteArray empty(kEntryBytes, '\0');
     // Every image first: nothing is sent unless all can be made.
     for (Image& image : images) {
         image.entry = entryOf(entries, image.nv);
-        CNVUtility codec;
         const QString name = QLatin1String(image.nv);
-        bool ok = image.entry && codec.Init(static_cast<unsigned char>(type), name, empty.constData()) &&
-                  pluginkit::CatalogueNV(type, name).has_value();
+        pluginkit::CConfigImage made = pluginkit::CConfigImage::FromBytes(type, pluginkit::ImageKind::NV, name, empty);
+        const auto code = [&](const QString& list, const QString& text) {
+            // A text of no pair gives the list's default, -1, which the byte holds as 255.
+            return static_cast<std::uint8_t>(table.GetValueFromText(text, list));
+        };
+        bool ok = image.entry && made.IsKnown() && pluginkit::CatalogueNV(type, name).has_value();
         if (ok && name == QLatin1String("nciSetpoints")) {
             for (int k : {kCO, kCS, kCU, kHO, kHS, kHU})
-                ok = ok && codec.SetLongFieldType(QLatin1String(ItemsOf(k).field),
-                                                  SetpointToRaw(model.value[std::size_t(k)], model.metric));
+                ok = ok && made.SetWord(QLatin1String(ItemsOf(k).field),
+                                        SetpointToRaw(model.value[std::size_t(k)], model.metric));
         } else if (ok && name == QLatin1String("nviOccManCmd")) {
-            // A text of no pair gives the list's default, -1, which the byte holds as 255.
-            ok = codec.SetIntFieldType(name, static_cast<unsigned char>(table.GetValueFromText(texts.manualOcc, ManualOccList())));
+            ok = made.SetByte(name, code(ManualOccList(), texts.manualOcc));
         } else if (ok && name == QLatin1String("nviApplicMode")) {
-            ok = codec.SetIntFieldType(name, static_cast<unsigned char>(table.GetValueFromText(texts.systemSwitch, SystemSwitchList())));
+            ok = made.SetByte(name, code(SystemSwitchList(), texts.systemSwitch));
         } else if (ok && name == QLatin1String("nviFanAuto")) {
             const bool automatic = platform::MatchesStringId(Strings(), texts.fanSwitch, IDS_AUTO) != 0;
-            ok = codec.SetIntFieldType(QStringLiteral("state"),
-                                       static_cast<unsigned char>(table.GetValueFromText(texts.fanSwitch, FanSwitchList()))) &&
-                 codec.SetIntFieldType(QStringLiteral("value"), automatic ? 100 : 0);
+            ok = made.SetByte(QStringLiteral("state"), code(FanSwitchList(), texts.fanSwitch)) &&
+                 made.SetByte(QStringLiteral("value"), automatic ? 100 : 0);
         } else if (ok) {
-            ok = codec.SetLongFieldType(QStringLiteral("object_id"), 0) &&
-                 codec.SetIntFieldType(QStringLiteral("object_request"),
-                                       static_cast<unsigned char>(table.GetValueFromText(texts.disableDelays, DisableDelaysList())));
+            ok = made.SetWord(QStringLiteral("object_id"), 0) &&
+                 made.SetByte(QStringLiteral("object_request"), code(DisableDelaysList(), texts.disableDelays));
         }
-        if (ok)
-            ok = codec.GetResult(image.hex) != 0;
         if (!ok)
             return result;
+        image.hex = made.Hex();
     }
     result.made = true;
     for (Image& image : images) {
@@ -356,10 +361,11 @@ WriteBackResult WriteSetpointValues(PointAccess& access, QList<MonitorNVInfo>& e
             result.failures << failure;
             continue;
         }
-        if (QLatin1String(image.nv) == QLatin1String("nciSetpoints") && m_pDLLProjDbsPtr)
-            m_pDLLProjDbsPtr->SetNVDataInProjDbs(controller.Network_ID, std::uint8_t(controller.Subnet_ID),
-                                                 std::uint8_t(controller.Controller_ID), QStringLiteral("nciSetpoints"),
-                                                 image.hex);
+        if (QLatin1String(image.nv) == QLatin1String("nciSetpoints") && m_pDLLProjDbsPtr) {
+            pluginkit::CConfigImage stored = pluginkit::CConfigImage::NV(controller, QStringLiteral("nciSetpoints"));
+            stored.SetHex(image.hex);
+            stored.Store();
+        }
     }
     return result;
 }

@@ -2,16 +2,14 @@
 
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
-#include "CEngineeringUnit.h"
-#include "CNVUtility.h"
 #include "CatalogueFields.h"
 #include "Clock.h"
 #include "ExtensionLists.h"
 #include "K2410Access.h"
 #include "MonitorLibrary.h"
 #include "MonitorStrings.h"
-
-#include <QRegularExpression>
+#include "PointValue.h"
+#include "UnitValues.h"
 
 #include <cmath>
 #include <cstring>
@@ -28,12 +26,6 @@ constexpr int kTimeNvIndex = 12;
 int directoryNv()
 {
     return pluginkit::CDeviceAccess::kDirectoryNv;
-}
-
-double multiplier(const NVFieldDetails& f)
-{
-    // A scaling of 0 is a field that has none.
-    return (f.Scaling == 0 ? 1.0 : double(f.Scaling)) / std::pow(2.0, f.Scale2);
 }
 
 bool wholeNumberUnit(int unit, bool withPercent)
@@ -74,95 +66,20 @@ void applyExtensionUnit(const CControllerDBListAndUpdate& c, NVFieldDetails& f, 
     f.HighLimit = high;
 }
 
-float convert(float value, int from, int to)
+QByteArray entryBytes(const MonitorNVInfo& entry, int length = kEntryBytes)
 {
-    if (from == to || from == kNoUnit || to == kNoUnit)
-        return value;
-    FromTo request;
-    request.fromIndex = from;
-    request.toIndex = to;
-    request.value = &value;
-    CEngineeringUnit().Convert(request, 1);
-    return value;
+    return QByteArray(reinterpret_cast<const char*>(entry.Value.data()), std::min(length, kEntryBytes));
 }
 
-bool loadCodec(CNVUtility& codec, int type, const MonitorNVInfo& entry, int fvLength)
+void takeBytes(MonitorNVInfo& entry, const QByteArray& bytes)
 {
-    const QByteArray hex = QByteArray(reinterpret_cast<const char*>(entry.Value.data()), kEntryBytes).toHex();
-    if (entry.NVIndex == -1)
-        return codec.InitFV(static_cast<unsigned char>(type), entry.NVName, hex.constData(), fvLength) != 0 ||
-               codec.IsLoaded();
-    return codec.Init(static_cast<unsigned char>(type), entry.NVName, hex.constData()) != 0;
+    std::memcpy(entry.Value.data(), bytes.constData(), size_t(std::min<qsizetype>(bytes.size(), kEntryBytes)));
 }
 
-// The field's raw number as the kind and size read it; nothing for an invalid value.
-struct Raw {
-    bool read = false;
-    bool invalid = false;
-    double value = 0;
-    int integerFlag = 0;
-};
-
-Raw readNumber(CNVUtility& codec, const NVFieldDetails& f)
+// A field with neither exponent nor factor.
+bool plain(const NVFieldDetails& f)
 {
-    Raw r;
-    const QString& name = f.Field_Name;
-    switch (f.FieldDataType) {
-    case pluginkit::FieldSigned:
-        if (f.Size == 1) {
-            char c = 0;
-            r.read = codec.GetSignedCharFieldType(name, &c) != 0;
-            r.value = static_cast<signed char>(c);
-            r.invalid = static_cast<signed char>(c) == 127;
-        } else {
-            short s = 0;
-            r.read = codec.GetSignedLongFieldType(name, &s) != 0;
-            r.value = s;
-            r.invalid = s == 32767;
-        }
-        r.integerFlag = 1;
-        break;
-    case pluginkit::FieldUnsigned:
-        if (f.Size == 1) {
-            unsigned char b = 0;
-            r.read = codec.GetCharFieldType(name, &b) != 0;
-            r.value = b;
-            r.invalid = b == 255;
-        } else if (f.Size == 2) {
-            unsigned short w = 0;
-            r.read = codec.GetLongFieldType(name, &w) != 0;
-            const bool unsignedUnit = f.Engg_Units == 95 || f.Engg_Units == 98;
-            r.value = unsignedUnit ? double(w) : double(static_cast<short>(w));
-            r.invalid = w == 0xFFFF;
-        } else {
-            unsigned int q = 0;
-            r.read = codec.GetDoubleFieldType(name, &q) != 0;
-            r.value = q;
-            r.invalid = q == 0xFFFFFFFFu;
-        }
-        r.integerFlag = 1;
-        break;
-    case pluginkit::FieldFloat: {
-        float v = 0;
-        r.read = codec.GetFloatFieldType(name, &v) != 0;
-        r.value = v;
-        r.invalid = !std::isfinite(v);
-        r.integerFlag = 2;
-        break;
-    }
-    case pluginkit::FieldBits: {
-        short bits = 0;
-        r.read = codec.GetBitfield(name, &bits) != 0;
-        r.value = bits;
-        r.integerFlag = 1;
-        break;
-    }
-    default:
-        break;
-    }
-    if (r.invalid)
-        r.integerFlag = 0;
-    return r;
+    return f.Scale2 == 0 && (f.Scaling == 1 || f.Scaling == 0);
 }
 
 } // namespace
@@ -187,14 +104,19 @@ PointAccess::PointAccess(const CControllerDBListAndUpdate& controller)
 
 std::optional<int> PointAccess::FileLength(const QString& fvName) const
 {
-    if (!m_pDLLGenDbsPtr)
+    const std::optional<pluginkit::CDeviceAccess::FilePlace> place = m_device.PlaceOf(fvName);
+    if (!place)
         return std::nullopt;
-    unsigned char type = m_controller.Get_Controller_Type(), fvClass = 0;
-    QString name = fvName;
-    int fileIndex = 0, offset = 0, length = 0;
-    if (!m_pDLLGenDbsPtr->GetFVInfoFromGenDbs(type, name, fileIndex, offset, length, fvClass, QString()))
-        return std::nullopt;
-    return length;
+    return place->length;
+}
+
+pluginkit::CConfigImage PointAccess::Image(const MonitorNVInfo& entry) const
+{
+    const int type = m_controller.Get_Controller_Type();
+    if (entry.NVIndex == -1)
+        return pluginkit::CConfigImage::FromBytes(type, pluginkit::ImageKind::FV, entry.NVName,
+                                                  entryBytes(entry, FileLength(entry.NVName).value_or(kEntryBytes)));
+    return pluginkit::CConfigImage::FromBytes(type, pluginkit::ImageKind::NV, entry.NVName, entryBytes(entry));
 }
 
 bool PointAccess::FetchTabValues(QList<MonitorNVInfo>& entries, int waitMs)
@@ -204,15 +126,12 @@ bool PointAccess::FetchTabValues(QList<MonitorNVInfo>& entries, int waitMs)
         buffer.fill('0');
         std::optional<QByteArray> value;
         if (entry.NVIndex == -1) {
-            unsigned char type = m_controller.Get_Controller_Type(), fvClass = 0;
-            QString name = entry.NVName;
-            int fileIndex = 0, offset = 0, length = 0;
-            if (!m_pDLLGenDbsPtr ||
-                !m_pDLLGenDbsPtr->GetFVInfoFromGenDbs(type, name, fileIndex, offset, length, fvClass, QString()))
+            const std::optional<pluginkit::CDeviceAccess::FilePlace> place = m_device.PlaceOf(entry.NVName);
+            if (!place)
                 return false;
-            if (length > kEntryBytes)
+            if (place->length > kEntryBytes)
                 return false; // an entry holds 32 bytes: nothing past it is read or copied
-            value = m_device.ReadMemoryFile(fileIndex, offset, length, directoryNv());
+            value = m_device.ReadMemoryFile(place->fileIndex, place->offset, place->length, directoryNv());
         } else {
             value = m_device.FetchNV(entry.NVIndex);
         }
@@ -236,21 +155,14 @@ std::optional<FieldView> PointAccess::View(const QString& nvName, const QString&
     FieldView view;
     view.field = *field;
     view.displayUnit = DisplayUnit(field->Engg_Units);
-    view.precision = int(CEngineeringUnit().GetPrecision(unsigned(view.displayUnit)));
+    view.units = pluginkit::UnitView::Between(field->Engg_Units, view.displayUnit);
+    view.precision = view.units.precision;
     return view;
 }
 
 int PointAccess::DisplayUnit(int storedUnit) const
 {
-    if (storedUnit == kNoUnit || !m_pDLLProjDbsPtr)
-        return storedUnit;
-    CEngineeringUnit units;
-    const int type = units.GetUnitType(static_cast<unsigned char>(storedUnit));
-    unsigned char british = 0, metric = 0;
-    if (!m_pDLLProjDbsPtr->GetDefaultUnits(units.GetTypeName(type), british, metric))
-        return storedUnit;
-    const int unit = m_controller.Metric() ? metric : british;
-    return unit == 0 ? storedUnit : unit;
+    return pluginkit::ProjectDisplayUnit(storedUnit, m_controller.Metric());
 }
 
 QString PointAccess::UnitText(int displayUnit)
@@ -272,56 +184,21 @@ std::optional<QString> PointAccess::FormatPointValue(const MonitorPointInfo& poi
     const NVFieldDetails& f = view->field;
     if (!withQuad && f.FieldDataType == pluginkit::FieldUnsigned && f.Size == 4)
         return QString();
-    CNVUtility codec;
-    if (!loadCodec(codec, m_controller.Get_Controller_Type(), entry, entry.NVIndex == -1 ? FileLength(entry.NVName).value_or(0) : 0))
+    const pluginkit::PointValue value = pluginkit::ReadPointValue(Image(entry), f, view->units);
+    if (!value.read)
         return QString();
-    switch (f.FieldDataType) {
-    case pluginkit::FieldText: {
-        QString text;
-        codec.GetString(f.Field_Name, text);
-        QString shown;
-        for (QChar c : text)
-            if (c.isPrint())
-                shown += c;
-        return shown;
-    }
-    case pluginkit::FieldBitsEnum: {
-        QString name;
-        short value = 0;
-        codec.GetBitfieldEnum(f.Field_Name, name, &value);
-        return name;
-    }
-    case pluginkit::FieldEnum: {
-        QString name;
-        unsigned char value = 0;
-        codec.GetEnumfield(f.Field_Name, name, &value);
-        if (name.isEmpty() && value == 255)
-            return QLatin1String(kInvalid);
-        return name;
-    }
-    default:
-        break;
-    }
-    const Raw raw = readNumber(codec, f);
-    if (!raw.read)
-        return QString();
-    if (raw.invalid)
-        return QLatin1String(kInvalid);
     const bool bits = f.FieldDataType == pluginkit::FieldBits;
-    const bool scaled = !bits || f.Scale2 != 0 || (f.Scaling != 1 && f.Scaling != 0);
+    if (value.invalid || !value.number)
+        return value.text;
     if (bits && f.Engg_Units == kNoUnit)
-        return QString::number(raw.value, 'f', 0);
-    double value = scaled ? raw.value * multiplier(f) : raw.value;
-    value = convert(float(value), f.Engg_Units, view->displayUnit);
-    const bool plain = f.Scale2 == 0 && (f.Scaling == 1 || f.Scaling == 0);
-    if (!bits && plain && wholeNumberUnit(f.Engg_Units, true) && f.FieldDataType != pluginkit::FieldFloat)
-        return Format(std::trunc(value), view->precision);
-    QString text = Format(value, view->precision);
-    if (bits && std::trunc(value) == value)
-        return QString::number(value, 'f', 0);
-    if (f.FieldDataType == pluginkit::FieldFloat && text.contains(QRegularExpression(QStringLiteral("[#$JINF]"))))
-        return QLatin1String(kInvalid);
-    return text;
+        return QString::number(value.raw, 'f', 0);
+    const double number = *value.number;
+    // A count of hours, minutes, seconds or percent without a scale of its own shows as a whole one.
+    if (!bits && plain(f) && wholeNumberUnit(f.Engg_Units, true) && f.FieldDataType != pluginkit::FieldFloat)
+        return Format(std::trunc(number), view->precision);
+    if (bits && std::trunc(number) == number)
+        return QString::number(number, 'f', 0);
+    return value.text;
 }
 
 std::optional<PointAccess::Numeric> PointAccess::ShowNumeric(const MonitorPointInfo& point,
@@ -333,23 +210,22 @@ std::optional<PointAccess::Numeric> PointAccess::ShowNumeric(const MonitorPointI
     const NVFieldDetails& f = view->field;
     Numeric shown;
     shown.precision = view->precision;
-    shown.low = convert(f.LowLimit, f.Engg_Units, view->displayUnit);
-    shown.high = convert(f.HighLimit, f.Engg_Units, view->displayUnit);
-    CNVUtility codec;
-    if (!loadCodec(codec, m_controller.Get_Controller_Type(), entry, entry.NVIndex == -1 ? FileLength(entry.NVName).value_or(0) : 0))
+    // The limits as the edit shows them, so that a limit typed as shown is inside.
+    shown.low = pluginkit::Rounded(float(view->units.Shown(f.LowLimit)), view->precision);
+    shown.high = pluginkit::Rounded(float(view->units.Shown(f.HighLimit)), view->precision);
+    const pluginkit::PointValue value = pluginkit::ReadPointValue(Image(entry), f, view->units);
+    if (!value.read)
         return shown;
-    const Raw raw = readNumber(codec, f);
-    shown.integerFlag = raw.read ? raw.integerFlag : 0;
-    if (shown.integerFlag == 0) {
+    if (value.invalid || !value.number) {
         shown.text = QLatin1String(kInvalid);
         return shown;
     }
-    shown.value = convert(float(raw.value * multiplier(f)), f.Engg_Units, view->displayUnit);
-    const bool plain = f.Scale2 == 0 && (f.Scaling == 1 || f.Scaling == 0);
-    if (shown.integerFlag == 1 && plain && wholeNumberUnit(f.Engg_Units, false)) {
+    shown.integerFlag = f.FieldDataType == pluginkit::FieldFloat ? 2 : 1;
+    shown.value = float(*value.number);
+    if (shown.integerFlag == 1 && plain(f) && wholeNumberUnit(f.Engg_Units, false)) {
         shown.text = Format(std::trunc(shown.value), view->precision);
     } else {
-        shown.text = Format(shown.value, view->precision);
+        shown.text = value.text;
         shown.integerFlag = 2;
     }
     return shown;
@@ -368,13 +244,9 @@ QStringList PointAccess::EnumNames(const MonitorPointInfo& point) const
 {
     std::optional<NVFieldDetails> field =
         pluginkit::CatalogueField(m_controller.Get_Controller_Type(), point.NVName, point.NVField);
-    if (!field || !m_pDLLGenDbsPtr)
+    if (!field)
         return {};
-    unsigned char type = m_controller.Get_Controller_Type();
-    QString dataType = field->Data_Type;
-    QStringList names;
-    m_pDLLGenDbsPtr->GetEnumNamesForDataTypeFromGenDBS(type, dataType, names);
-    return names;
+    return pluginkit::StateNames(*field);
 }
 
 std::optional<QString> PointAccess::EnumValue(const MonitorPointInfo& point, const MonitorNVInfo& entry) const
@@ -383,50 +255,42 @@ std::optional<QString> PointAccess::EnumValue(const MonitorPointInfo& point, con
         pluginkit::CatalogueField(m_controller.Get_Controller_Type(), point.NVName, point.NVField);
     if (!field)
         return std::nullopt;
-    CNVUtility codec;
-    if (!loadCodec(codec, m_controller.Get_Controller_Type(), entry, entry.NVIndex == -1 ? FileLength(entry.NVName).value_or(0) : 0))
+    const pluginkit::CConfigImage image = Image(entry);
+    if (!image.IsKnown())
         return std::nullopt;
-    QString name;
-    if (field->FieldDataType == pluginkit::FieldBitsEnum) {
-        short value = 0;
-        codec.GetBitfieldEnum(field->Field_Name, name, &value);
-    } else {
-        unsigned char value = 0;
-        codec.GetEnumfield(field->Field_Name, name, &value);
-    }
-    return name;
+    return field->FieldDataType == pluginkit::FieldBitsEnum ? image.BitsEnumName(field->Field_Name)
+                                                             : image.EnumName(field->Field_Name);
 }
 
 std::optional<QString> PointAccess::Hex(const MonitorNVInfo& entry) const
 {
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(entry.Value.data()), kEntryBytes).toHex());
+    return QString::fromLatin1(entryBytes(entry).toHex());
 }
 
 QString PointAccess::Store(const MonitorNVInfo& entry, const QString& hex)
 {
     if (!m_pDLLProjDbsPtr)
         return {};
-    const CControllerDBListAndUpdate& c = m_controller;
-    if (entry.NVIndex == -1) {
-        m_pDLLProjDbsPtr->SetFVDataInProjDbs(c.NetworkId(), c.SubnetId(), c.ControllerId(), entry.NVName, hex);
-        return {};
+    if (entry.NVIndex != -1) {
+        const std::optional<NetworkVariableDetails> nv =
+            pluginkit::CatalogueNV(m_controller.Get_Controller_Type(), entry.NVName);
+        if (!nv || !nv->Config)
+            return {};
     }
-    std::optional<NetworkVariableDetails> nv = pluginkit::CatalogueNV(c.Get_Controller_Type(), entry.NVName);
-    if (nv && nv->Config)
-        m_pDLLProjDbsPtr->SetNVDataInProjDbs(c.NetworkId(), c.SubnetId(), c.ControllerId(), entry.NVName, hex);
+    pluginkit::CConfigImage stored(m_controller.Key(),
+                                   entry.NVIndex == -1 ? pluginkit::ImageKind::FV : pluginkit::ImageKind::NV, entry.NVName);
+    stored.SetHex(hex);
+    stored.Store();
     return {};
 }
 
 QString PointAccess::Send(const MonitorNVInfo& entry)
 {
-    const QByteArray bytes(reinterpret_cast<const char*>(entry.Value.data()), kEntryBytes);
+    const QByteArray bytes = entryBytes(entry);
     if (entry.NVIndex == -1) {
-        unsigned char type = m_controller.Get_Controller_Type(), fvClass = 0;
-        QString name = entry.NVName;
-        int fileIndex = 0, offset = 0, length = 0;
-        if (!m_pDLLGenDbsPtr ||
-            !m_pDLLGenDbsPtr->GetFVInfoFromGenDbs(type, name, fileIndex, offset, length, fvClass, QString()) ||
-            length > kEntryBytes || !m_device.WriteMemoryFile(fileIndex, offset, bytes.left(length), directoryNv()))
+        const std::optional<pluginkit::CDeviceAccess::FilePlace> place = m_device.PlaceOf(entry.NVName);
+        if (!place || place->length > kEntryBytes
+            || !m_device.WriteMemoryFile(place->fileIndex, place->offset, bytes.left(place->length), directoryNv()))
             return QLatin1String(kFailedUpdateMemoryFV);
         return {};
     }
@@ -452,41 +316,11 @@ QString PointAccess::WriteNumber(const MonitorPointInfo& point, MonitorNVInfo& e
         if (!range.isEmpty())
             return range;
     }
-    const NVFieldDetails& f = view->field;
-    const float stored = convert(value, view->displayUnit, f.Engg_Units);
-    const double raw = stored / multiplier(f);
-    CNVUtility codec;
-    const int fvLength = entry.NVIndex == -1 ? FileLength(entry.NVName).value_or(0) : 0;
-    if (!loadCodec(codec, m_controller.Get_Controller_Type(), entry, fvLength))
+    pluginkit::CConfigImage image = Image(entry);
+    if (!image.IsKnown() || !pluginkit::WritePointValue(image, view->field, value, view->units))
         return QLatin1String(kFailedUpdateNV);
-    const long long whole = std::llround(raw);
-    bool ok = false;
-    switch (f.FieldDataType) {
-    case pluginkit::FieldSigned:
-    case pluginkit::FieldUnsigned:
-        if (f.Size == 1)
-            ok = codec.SetIntFieldType(f.Field_Name, static_cast<unsigned char>(whole)) != 0;
-        else if (f.Size == 2)
-            ok = codec.SetLongFieldType(f.Field_Name, static_cast<unsigned short>(whole)) != 0;
-        else if (f.FieldDataType == pluginkit::FieldUnsigned && f.Size == 4)
-            ok = codec.SetDoubleFieldType(f.Field_Name, static_cast<unsigned int>(whole)) != 0;
-        break;
-    case pluginkit::FieldFloat:
-        ok = codec.SetFloatFieldType(f.Field_Name, float(raw)) != 0;
-        break;
-    default:
-        break;
-    }
-    if (!ok)
-        return QLatin1String(kFailedUpdateNV);
-    QString hex;
-    if (entry.NVIndex == -1)
-        codec.GetFVResult(hex);
-    else
-        codec.GetResult(hex);
-    const QByteArray bytes = QByteArray::fromHex(hex.toLatin1());
-    std::memcpy(entry.Value.data(), bytes.constData(), size_t(std::min<qsizetype>(bytes.size(), kEntryBytes)));
-    Store(entry, hex);
+    takeBytes(entry, image.Bytes());
+    Store(entry, image.Hex());
     return Send(entry);
 }
 
@@ -496,30 +330,17 @@ QString PointAccess::WriteEnum(const MonitorPointInfo& point, MonitorNVInfo& ent
         pluginkit::CatalogueField(m_controller.Get_Controller_Type(), point.NVName, point.NVField);
     if (!field)
         return QLatin1String(kFailedUpdateNV);
-    CNVUtility codec;
-    const int fvLength = entry.NVIndex == -1 ? FileLength(entry.NVName).value_or(0) : 0;
-    if (!loadCodec(codec, m_controller.Get_Controller_Type(), entry, fvLength))
-        return QLatin1String(kFailedUpdateNV);
-    const bool ok = field->FieldDataType == pluginkit::FieldBitsEnum ? codec.SetBitfieldEnum(field->Field_Name, name)
-                                                                      : codec.SetEnumfield(field->Field_Name, name);
+    pluginkit::CConfigImage image = Image(entry);
+    const bool ok = image.IsKnown()
+        && (field->FieldDataType == pluginkit::FieldBitsEnum ? image.SetBitsEnumName(field->Field_Name, name)
+                                                             : image.SetEnumName(field->Field_Name, name));
     if (!ok)
         return QLatin1String(kFailedUpdateNV);
-    QString hex;
-    if (entry.NVIndex == -1)
-        codec.GetFVResult(hex);
-    else
-        codec.GetResult(hex);
-    const QByteArray bytes = QByteArray::fromHex(hex.toLatin1());
-    std::memcpy(entry.Value.data(), bytes.constData(), size_t(std::min<qsizetype>(bytes.size(), kEntryBytes)));
+    takeBytes(entry, image.Bytes());
     // Stored only when the catalogue's NV record of that name is a configuration variable.
     std::optional<NetworkVariableDetails> nv = pluginkit::CatalogueNV(m_controller.Get_Controller_Type(), entry.NVName);
-    if (nv && nv->Config && m_pDLLProjDbsPtr) {
-        const CControllerDBListAndUpdate& c = m_controller;
-        if (entry.NVIndex == -1)
-            m_pDLLProjDbsPtr->SetFVDataInProjDbs(c.NetworkId(), c.SubnetId(), c.ControllerId(), entry.NVName, hex);
-        else
-            m_pDLLProjDbsPtr->SetNVDataInProjDbs(c.NetworkId(), c.SubnetId(), c.ControllerId(), entry.NVName, hex);
-    }
+    if (nv && nv->Config)
+        Store(entry, image.Hex());
     return Send(entry);
 }
 
@@ -527,13 +348,10 @@ bool PointAccess::WriteEnumNV(const QString& nvName, const QString& fieldName, c
                               QString* failure, int waitMs)
 {
     const int type = m_controller.Get_Controller_Type();
-    CNVUtility codec;
-    const QByteArray zeros(kEntryBytes * 2, '0');
-    codec.Init(static_cast<unsigned char>(type), nvName, zeros.constData());
-    codec.SetEnumfield(fieldName, enumName);
-    QString hex;
-    codec.GetResult(hex);
-    const QByteArray bytes = QByteArray::fromHex(hex.toLatin1());
+    pluginkit::CConfigImage image =
+        pluginkit::CConfigImage::FromBytes(type, pluginkit::ImageKind::NV, nvName, QByteArray(kEntryBytes, '\0'));
+    image.SetEnumName(fieldName, enumName);
+    const QByteArray bytes = image.Bytes();
     std::optional<NetworkVariableDetails> nv = pluginkit::CatalogueNV(type, nvName);
     std::optional<std::uint16_t> selector = nv ? m_device.FetchSelector(nv->NV_Index) : std::nullopt;
     if (!selector) {
@@ -563,16 +381,11 @@ std::optional<QString> PointAccess::DeviceTime(QString* failure)
     }
     QByteArray buffer(kEntryBytes, '0');
     buffer.replace(0, value->size(), *value);
-    CNVUtility codec;
-    codec.Init(m_controller.Get_Controller_Type(), QStringLiteral("nvoTime"), buffer.toHex().constData());
-    unsigned short year = 0;
-    unsigned char month = 0, day = 0, hour = 0, minute = 0;
-    codec.GetLongFieldType(QStringLiteral("year"), &year);
-    codec.GetCharFieldType(QStringLiteral("month"), &month);
-    codec.GetCharFieldType(QStringLiteral("day"), &day);
-    codec.GetCharFieldType(QStringLiteral("hour"), &hour);
-    codec.GetCharFieldType(QStringLiteral("minute"), &minute);
-    return DeviceTimeText(hour, minute, month, day, year);
+    const pluginkit::CConfigImage time = pluginkit::CConfigImage::FromBytes(
+        m_controller.Get_Controller_Type(), pluginkit::ImageKind::NV, QStringLiteral("nvoTime"), buffer);
+    return DeviceTimeText(time.Byte(QStringLiteral("hour")), time.Byte(QStringLiteral("minute")),
+                          time.Byte(QStringLiteral("month")), time.Byte(QStringLiteral("day")),
+                          time.Word(QStringLiteral("year")));
 }
 
 QString DeviceTimeText(int hour, int minute, int month, int day, int year)

@@ -8,6 +8,7 @@
 //         text = access.FormatPointValue(point, tab.NVList[0]).value_or(QString());
 #include "CDeviceAccess.h"
 #include "CatalogueRecords.h"
+#include "UnitView.h"
 
 #include <QRect>
 #include <QString>
@@ -38,6 +39,7 @@ struct FieldView {
     NVFieldDetails field;
     int displayUnit = 95; // 95: none
     int precision = 0;
+    pluginkit::UnitView units; // from the field's unit to the display unit
 };
 
 // The monitoring display rule and entry controls' arithmetic, for the controller of the run.
@@ -100,6 +102,8 @@ public:
 
 private:
     std::optional<int> FileLength(const QString& fvName) const;
+    // The entry's bytes decoded as its NV, or as its FV as long as the catalogue gives it.
+    pluginkit::CConfigImage Image(const MonitorNVInfo& entry) const;
     QString Store(const MonitorNVInfo& entry, const QString& hex);
     std::optional<QString> Hex(const MonitorNVInfo& entry) const;
 

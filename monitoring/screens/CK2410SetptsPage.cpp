@@ -1,6 +1,6 @@
 #include "CK2410SetptsPage.h"
 
-#include "CCorvexProjectDatabase.h"
+#include "ProjectLookups.h"
 #include "CMonitorPropSheet.h"
 #include "CSpinButtonCtrl.h"
 #include "CWaitCursor.h"
@@ -177,8 +177,8 @@ bool CK2410SetptsPage::OnInitDialog()
     m_filling = false;
 
     const bool result = PropertyPage::OnInitDialog();
-    if (m_pDLLProjDbsPtr)
-        m_pDLLProjDbsPtr->Get_controller(m_controller);
+    if (const std::optional<ControllerData> stored = pluginkit::StoredController(m_controller))
+        m_controller = *stored;
     m_status->show();
     MoveToControls();
     return result;

@@ -1,20 +1,21 @@
 #include "CSummaryTemplatePage.h"
 
-#include "CCorvexGenericDatabase.h"
-#include "CCorvexProjectDatabase.h"
 #include "CListBox.h"
 #include "CMonitorPropSheet.h"
 #include "CSpreadSheet.h"
 #include "CTreeCtrl.h"
 #include "CWaitCursor.h"
 #include "DialogUnits.h"
+#include "ExtensionLists.h"
 #include "K2410Labels.h"
 #include "MessageBox.h"
 #include "MonitorLibrary.h"
 #include "MonitorStrings.h"
 #include "PointValues.h"
+#include "ProjectLookups.h"
 #include "ScreenHelpers.h"
 #include "SheetIds.h"
+#include "SummaryList.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -104,8 +105,8 @@ bool CSummaryTemplatePage::OnInitDialog()
     SetMode(Mode::Normal);
 
     const bool result = PropertyPage::OnInitDialog();
-    if (m_pDLLProjDbsPtr)
-        m_pDLLProjDbsPtr->Get_controller(m_controller);
+    if (const std::optional<ControllerData> stored = pluginkit::StoredController(m_controller))
+        m_controller = *stored;
     {
         pluginkit::CWaitCursor wait;
         Relabel();
@@ -199,19 +200,15 @@ bool CSummaryTemplatePage::RefreshSummary()
 
 bool CSummaryTemplatePage::SaveSummaryList()
 {
-    if (!m_pDLLProjDbsPtr)
-        return false;
     const QString unconfigured = LoadString(IDS_UNCONFIGURED);
     QStringList items;
     for (const MonitorPointInfo& point : m_tab.Points) {
         QString label = point.Label;
         if (label.endsWith(unconfigured))
             label.chop(unconfigured.size());
-        items << QStringLiteral("%1~%2~%3").arg(point.NVName, point.NVField, label);
+        items << extlists::LabelItem{point.NVName, point.NVField, label}.Text();
     }
-    return m_pDLLProjDbsPtr->AddExtensionRecord(m_controller.Network_ID, std::uint8_t(m_controller.Subnet_ID),
-                                                std::uint8_t(m_controller.Controller_ID), short(m_tab.TemplateType),
-                                                items.join(QLatin1Char(':')), 0, 0) != 0;
+    return StoreSummaryList(m_controller, m_tab.TemplateType, items);
 }
 
 bool CSummaryTemplatePage::OnCommand(int id, int code)
@@ -253,10 +250,8 @@ void CSummaryTemplatePage::OnCopyButton()
 {
     switch (m_mode) {
     case Mode::Normal:
-        if (m_devices->count() == 0 && m_pDLLProjDbsPtr) {
-            QStringList names;
-            m_pDLLProjDbsPtr->GetListOfControllersOfType(m_controller.Network_ID, m_controller.Controller_Type, names);
-            for (const QString& name : names)
+        if (m_devices->count() == 0) {
+            for (const QString& name : pluginkit::ControllerNamesOfType(m_controller.Network_ID, m_controller.Controller_Type))
                 if (name != m_controller.Controller_Name)
                     m_devices->addItem(name);
         }
@@ -282,9 +277,8 @@ void CSummaryTemplatePage::OnCopyButton()
 
 void CSummaryTemplatePage::CopyFrom(const QString& controllerName)
 {
-    ControllerData source;
-    if (!m_pDLLProjDbsPtr ||
-        !m_pDLLProjDbsPtr->GetControllerDetailsFromName(m_controller.Network_ID, controllerName, source)) {
+    const std::optional<ControllerData> source = pluginkit::ControllerNamed(m_controller.Network_ID, controllerName);
+    if (!source) {
         platform::MessageBox(QLatin1String(kCopyFailed), platform::MB_OK | platform::MB_ICONINFORMATION);
         return;
     }
@@ -293,10 +287,7 @@ void CSummaryTemplatePage::CopyFrom(const QString& controllerName)
     m_hidden.clear();
     // The hidden list is made afresh from the new hidden points when the user modifies next.
     m_hiddenList->clear();
-    if (m_pDLLGenDbsPtr)
-        m_pDLLGenDbsPtr->GetListOfMonitorPointsFromGenericDatabase(static_cast<unsigned char>(m_controller.Controller_Type),
-                                                                   &m_tab);
-    m_pDLLProjDbsPtr->UpdateTabInfoFromExtRecIfAny(source, &m_tab);
+    ReadSummaryListOf(*source, m_controller.Controller_Type, m_tab);
     Relabel();
 }
 

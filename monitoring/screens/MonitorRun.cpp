@@ -1,7 +1,7 @@
 #include "MonitorRun.h"
 
 #include "CAlarmTempPage.h"
-#include "CCorvexGenericDatabase.h"
+#include "AlarmLayout.h"
 #include "CDeviceAccess.h"
 #include "CK2410SetptsPage.h"
 #include "CRFSensorInfo.h"
@@ -70,12 +70,9 @@ int CMonitorSheetBuilder::ShowSheet()
             break;
         case PageKind::AlarmTemp: {
             auto page = std::make_unique<CAlarmTempPage>(tabs[spec.tab], 1);
-            QList<unsigned int> ids;
-            QStringList names;
-            if (m_pDLLGenDbsPtr)
-                m_pDLLGenDbsPtr->GetGroupBoxNames(m_controller.Get_Controller_Type(), ids, names);
-            for (qsizetype i = 0; i < ids.size() && i < names.size(); ++i)
-                page->AddGroupBoxName(ids[i], names[i]);
+            const QHash<unsigned, QString> names = GroupBoxNames(m_controller.Get_Controller_Type());
+            for (auto name = names.cbegin(); name != names.cend(); ++name)
+                page->AddGroupBoxName(name.key(), name.value());
             pages.push_back(std::move(page));
             break;
         }

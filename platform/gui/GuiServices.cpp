@@ -5,8 +5,11 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QUrl>
 
 namespace platform {
@@ -51,6 +54,8 @@ int showBox(const MessageRequest& request)
     QMessageBox box(iconFor(request.type),
                     request.caption.isEmpty() ? QApplication::applicationName() : request.caption, request.text,
                     buttonsFor(request.type), QApplication::activeWindow());
+    // A box's text may carry names from files and devices: never markup, never a link to follow.
+    box.setTextFormat(Qt::PlainText);
     for (const auto& m : buttonMap)
         if (m.result == defaultButton(request.type))
             box.setDefaultButton(m.button);
@@ -60,7 +65,29 @@ int showBox(const MessageRequest& request)
             return m.result;
     return (request.type & MB_TYPEMASK) == MB_OK ? IDOK : IDCANCEL;
 }
+// Turns every label plain text before it is first shown: a label's text may be a name from a file
+// or a device, and none of ours is markup.
+class PlainTextLabels : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Polish)
+            if (auto* label = qobject_cast<QLabel*>(watched))
+                label->setTextFormat(Qt::PlainText);
+        return false;
+    }
+};
 } // namespace
+
+void installPlainTextLabels()
+{
+    static QPointer<QObject> installed;
+    if (!qApp || installed)
+        return;
+    installed = new PlainTextLabels(qApp);
+    qApp->installEventFilter(installed);
+}
 
 void installGuiMessageHandler()
 {

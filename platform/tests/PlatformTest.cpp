@@ -2,6 +2,7 @@
 #include "WaitPump.h"
 #include "CVariantArray.h"
 #include "ControlRegistry.h"
+#include "GuiServices.h"
 #include "MessageBox.h"
 #include "MessageRecorder.h"
 #include "Paths.h"
@@ -15,8 +16,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -289,6 +297,83 @@ TEST(PluginLibrary, RefusesPathsOutsideTheInstallFolderAndMissingFiles)
     EXPECT_FALSE(missing.load());
     EXPECT_EQ(missing.resolve("ShowConfigurationScreen"), nullptr);
     platform::setInstallDirectory(testsupport::binDirectory());
+}
+
+// Code that someone else could have put in the install tree is never run: a link out of it (for
+// the hosted controls too), or a file or folder that others may write or that another user owns.
+TEST(PluginLibrary, RefusesCodeThatSomeoneElseCouldHavePlaced)
+{
+    const QString library = QFileInfo("/usr/lib/x86_64-linux-gnu/libz.so.1").canonicalFilePath();
+    if (library.isEmpty())
+        GTEST_SKIP() << "no library to load here";
+    testsupport::TempDir install, outside;
+    platform::setInstallDirectory(install.path());
+    const QString folder = install.file("CONTROLLERDLLS");
+    QString module; // one per case: a refusal is told once a file
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        const char* reason; // null: loaded
+    };
+    const Case cases[] = {
+        {"a module of ours", [] {}, nullptr},
+        {"a module others may write", [&] { ::chmod(QFile::encodeName(module).constData(), 0666); },
+         "may be written by others than its owner"},
+        {"its folder writable by the group", [&] { ::chmod(QFile::encodeName(folder).constData(), 0775); },
+         "may be written by others than its owner"},
+        {"a module of another user", [&] { ASSERT_EQ(::chown(QFile::encodeName(module).constData(), 65534, 65534), 0); },
+         "belongs to another user"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        module = folder + "/Module" + QString::number(&c - cases) + ".so";
+        QDir(folder).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+        ASSERT_TRUE(QFile::copy(library, module));
+        ::chmod(QFile::encodeName(module).constData(), 0755);
+        c.arrange();
+        testsupport::messages().clear();
+        platform::PluginLibrary plugin(module);
+        EXPECT_EQ(plugin.load(), !c.reason) << plugin.errorString().toStdString();
+        if (c.reason) {
+            EXPECT_TRUE(plugin.errorString().contains(c.reason)) << plugin.errorString().toStdString();
+            ASSERT_EQ(testsupport::messages().count(), 1);
+            EXPECT_TRUE(testsupport::messages().lastText().contains(module)) << "the message names the file";
+        }
+    }
+    // The hosted controls are loaded by file name from the install folder: a link there that leads
+    // out of it is refused as the plug-ins' is.
+    ASSERT_TRUE(QFile::copy(library, outside.file("Control.so")));
+    ASSERT_TRUE(QFile::link(outside.file("Control.so"), install.file("Control.so")));
+    EXPECT_FALSE(platform::loadControlLibrary("Control.so"));
+    platform::setInstallDirectory(testsupport::binDirectory());
+}
+
+// A backup's project name or a device's text in a box or a label: shown as it stands, never as a
+// link to follow or a picture loaded from the disk.
+TEST(GuiServices, NamesFromFilesAndDevicesAreShownAsTheyStand)
+{
+    const QString name = QStringLiteral("<a href=\"file:///etc/passwd\">PLANT</a><img src=\"/etc/x.png\">");
+    const platform::MessageHandler recorder = platform::setMessageHandler({});
+    platform::installGuiMessageHandler();
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            format = box->textFormat();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    platform::MessageBox("Restore finished: project " + name);
+    platform::setMessageHandler(recorder);
+    EXPECT_EQ(format, Qt::PlainText);
+
+    platform::installPlainTextLabels();
+    QLabel label(name);
+    label.ensurePolished();
+    EXPECT_EQ(label.textFormat(), Qt::PlainText);
+    label.setText(name + QStringLiteral(" again"));
+    EXPECT_EQ(label.textFormat(), Qt::PlainText);
 }
 
 TEST(ControlRegistry, CreatesByClassIdentifier)

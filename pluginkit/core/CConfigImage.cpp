@@ -591,6 +591,21 @@ bool CConfigImage::SetBitsEnumText(const QString& field, const CEnumStringTable&
     return SetBits(field, static_cast<short>(table.GetValueFromText(text, list) & 0xFF));
 }
 
+QString CConfigImage::FieldText(const QString& field, const CEnumStringTable& table, const QString& list,
+                                bool bits) const
+{
+    return table.GetTextFromValue(bits ? int(Bits(field)) : int(Byte(field)), list);
+}
+
+bool CConfigImage::SetFieldText(const QString& field, const CEnumStringTable& table, const QString& list,
+                                const QString& text, bool bits)
+{
+    const int value = table.GetValueFromText(text, list);
+    if (value < 0)
+        return false;
+    return bits ? SetBits(field, short(value & 0xFF)) : SetByte(field, std::uint8_t(value));
+}
+
 // --- Storing ---
 
 bool CConfigImage::Store(const StoreOptions& options)
@@ -604,6 +619,12 @@ bool StoreImages(std::initializer_list<CConfigImage*> images, const StoreOptions
 }
 
 bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& options, QString* error)
+{
+    return StoreImages(images, options, {}, error);
+}
+
+bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& options,
+                 const std::vector<std::function<bool()>>& steps, QString* error)
 {
     const DiskFullWatch disk;
     CCorvexProjectDatabase* db = nullptr;
@@ -627,8 +648,13 @@ bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& o
         db = image->m_db;
         changed << image;
     }
-    if (changed.isEmpty())
+    if (changed.isEmpty() && steps.empty())
         return true;
+    // Steps alone are stored in the open project.
+    if (!db)
+        db = m_pDLLProjDbsPtr;
+    if (!db)
+        return fail(LoadString(IDS_CHANGES_NOT_STORED));
     QList<ControllerData> marked;
     try {
         CTransaction transaction(*db);
@@ -658,9 +684,19 @@ bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& o
                     return fail(LoadString(IDS_IMAGE_NOT_STORED).arg(changed.front()->Name(), controller.Controller_Name));
                 marked << controller;
             }
-        if (!transaction.Commit())
-            return fail(LoadString(IDS_IMAGE_NOT_STORED).arg(changed.front()->Name(),
-                                                             changed.front()->Controller().Controller_Name));
+        for (const std::function<bool()>& step : steps)
+            if (!step()) {
+                if (error)
+                    error->clear();
+                return false;
+            }
+        if (!transaction.Commit()) {
+            if (changed.isEmpty())
+                return fail(LoadString(IDS_CHANGES_NOT_STORED));
+            const CConfigImage& first = *changed.front();
+            return fail(
+                LoadString(IDS_IMAGE_NOT_STORED).arg(first.Name(), first.Controller().Controller_Name));
+        }
     } catch (const CDBException& exception) {
         return fail(exception.m_strError);
     }

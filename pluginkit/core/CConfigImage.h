@@ -26,6 +26,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -167,12 +168,20 @@ public:
     bool SetEnumText(const QString& field, const CEnumStringTable& table, const QString& list, const QString& text);
     bool SetBitsEnumText(const QString& field, const CEnumStringTable& table, const QString& list,
                          const QString& text);
+    // The same for lists of unsigned values (0xFF finds a 255 entry), the whole byte or the bit field;
+    // writing refuses a text the list lacks (false, and the field as it was).
+    QString FieldText(const QString& field, const CEnumStringTable& table, const QString& list,
+                      bool bits) const;
+    bool SetFieldText(const QString& field, const CEnumStringTable& table, const QString& list,
+                      const QString& text,
+                      bool bits);
 
     // Stores this image alone, in its own transaction (a savepoint inside a caller's).
     bool Store(const StoreOptions& options = {});
 
 private:
-    friend bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& options, QString* error);
+    friend bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& options,
+                            const std::vector<std::function<bool()>>& steps, QString* error);
     CConfigImage(CCorvexProjectDatabase* db, const ControllerData& controller, ImageKind kind, const QString& name);
     void Load(const QString& stored);
     // The field's layout, or null after noting why it cannot be used.
@@ -201,5 +210,11 @@ bool StoreImages(std::initializer_list<CConfigImage*> images, const StoreOptions
                  QString* error = nullptr);
 bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& options = {},
                  QString* error = nullptr);
+// The same, with steps that store what goes with the images (extension records, bindings) run inside
+// their transaction after them. A step that returns false has told the user why (error is left empty);
+// one that throws a database error gives its text. Either way nothing of the images or the steps is
+// kept and the images stay changed.
+bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& options,
+                 const std::vector<std::function<bool()>>& steps, QString* error);
 
 } // namespace pluginkit

@@ -40,6 +40,15 @@ std::optional<NVFieldDetails> CatalogueField(int controllerType, const QString& 
     return field;
 }
 
+std::optional<NVFieldDetails> CatalogueFieldByAlias(int controllerType, const QString& alias)
+{
+    NVFieldDetails field;
+    field.Controller_Type_ID = static_cast<unsigned char>(controllerType);
+    if (!m_pDLLGenDbsPtr || !m_pDLLGenDbsPtr->GetNVFieldDetailsFromAliasName(field.Controller_Type_ID, alias, field))
+        return std::nullopt;
+    return field;
+}
+
 std::optional<NVFieldDetails> CatalogueFieldByIndex(int controllerType, const QString& nvName, int fieldIndex)
 {
     NVFieldDetails field;

@@ -38,6 +38,8 @@ std::optional<NetworkVariableDetails> CatalogueNV(int controllerType, const QStr
 std::optional<NetworkVariableDetails> CatalogueNVByIndex(int controllerType, int nvIndex);
 // The field's layout, limits and unit (Engg_Units; 95 no unit).
 std::optional<NVFieldDetails> CatalogueField(int controllerType, const QString& nvName, const QString& fieldName);
+// The field the catalogue knows by that alias (a point's field name as pages show it).
+std::optional<NVFieldDetails> CatalogueFieldByAlias(int controllerType, const QString& alias);
 // The (n+1)-th field of the NV by byte and bit offset.
 std::optional<NVFieldDetails> CatalogueFieldByIndex(int controllerType, const QString& nvName, int fieldIndex);
 // The name of a unit of the units catalogue; empty for no unit or one it does not hold.

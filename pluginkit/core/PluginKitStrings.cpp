@@ -23,6 +23,7 @@ const platform::StringTable& strings()
         {IDS_IMAGE_NOT_IN_PROJECT, "The project holds no image of %1 for %2; nothing was stored."},
         {IDS_IMAGE_NOT_STORED, "The image of %1 for %2 could not be stored; nothing was stored."},
         {IDS_IMAGE_WRITE_FAILED, "A change of %1 failed (%2); nothing was stored."},
+        {IDS_CHANGES_NOT_STORED, "The changes could not be stored in the project; nothing was stored."},
     };
     return table;
 }

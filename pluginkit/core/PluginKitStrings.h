@@ -26,6 +26,7 @@ enum StringId {
     IDS_IMAGE_NOT_IN_PROJECT = 1033,
     IDS_IMAGE_NOT_STORED = 1034,
     IDS_IMAGE_WRITE_FAILED = 1035,
+    IDS_CHANGES_NOT_STORED = 1036,
 };
 
 const platform::StringTable& strings();

@@ -26,6 +26,26 @@ bool IsSchedulableType(int type)
     return models::Of(type).Is(models::Schedulable);
 }
 
+bool RemoteSourceControllers(int networkId, const QString& self, QStringList& names)
+{
+    names.clear();
+    CCorvexProjectDatabase* db = m_pDLLProjDbsPtr;
+    if (!db)
+        return false;
+    QStringList all;
+    db->GetControllersInNetworkFromProjectDatabase(networkId, all);
+    for (const QString& name : all) {
+        ControllerData record;
+        if (!db->GetControllerDetailsFromName(networkId, name, record))
+            return false;
+        const models::ControllerModel& model = models::Of(record.Controller_Type);
+        if (name == self || model.Is(models::Interface) || model.Is(models::OperatorDisplay))
+            continue;
+        names << name;
+    }
+    return true;
+}
+
 QStringList OfferedPointNVs(const QStringList& catalogueNames, int type, int objectNumber)
 {
     QStringList offered;

@@ -17,6 +17,10 @@ inline constexpr double kOverrideLimit = 1000000.0;
 bool IsPointSourceType(int type);
 // The controller kinds a global schedule may drive.
 bool IsSchedulableType(int type);
+// The controllers of the network that may be a remote point's source for self (a controller's name):
+// every one but self, the interfaces and the operator displays, in the project's order. False (names as
+// far as read) when a record cannot be read or no project is open.
+bool RemoteSourceControllers(int networkId, const QString& self, QStringList& names);
 // The output variables worth offering, in the given order: "nvo..." less the status and file ones,
 // and less "nvoAlarmNotifyS" for a VN36C; a VN36C itself (object 0) adds its twelve sensor inputs.
 QStringList OfferedPointNVs(const QStringList& catalogueNames, int type, int objectNumber);

@@ -1,11 +1,14 @@
 // A configuration sheet over the kit project's VAV: images read when it opens, the page's values
 // stored on OK and Apply with the export's changed flag, a refused store keeping the sheet, Cancel
-// storing nothing.
+// storing nothing, and store steps kept or dropped with the images.
 #include "../core/tests/KitFixture.h"
 #include "CCallContext.h"
 #include "CConfigSheet.h"
+#include "CPluginPage.h"
 #include "DataExchange.h"
+#include "MessageBox.h"
 
+#include <QCryptographicHash>
 #include <QLineEdit>
 
 using namespace pluginkit;
@@ -13,15 +16,15 @@ using namespace pluginkit;
 namespace {
 
 // One edit (1001) for the NV's "u8" and one (1002) for the FV's "head".
-class TestPage : public CConfigPage {
+class TestPage : public CPluginPage {
 public:
-    explicit TestPage(CConfigSheet& sheet) : CConfigPage(sheet, 100, "Test") {}
+    explicit TestPage(CConfigSheet& sheet) : CPluginPage(sheet, 100, "Test", "Test") {}
     bool OnInitDialog() override
     {
         new QLineEdit(Window());
         Window()->findChild<QLineEdit*>()->setObjectName("1001");
         (new QLineEdit(Window()))->setObjectName("1002");
-        return CConfigPage::OnInitDialog();
+        return CPluginPage::OnInitDialog();
     }
     void ReadImages() override
     {
@@ -29,7 +32,7 @@ public:
         head = Image("TestFile").Word("head");
     }
     // A failed write is left to the store to refuse.
-    bool WriteImages() override
+    bool StorePage() override
     {
         Image("nciTest").SetByte("u8", std::uint8_t(u8));
         Image("TestFile").SetWord(field, std::uint16_t(head));
@@ -45,6 +48,18 @@ public:
     int u8 = 0, head = 0;
     QString field = "head";
 };
+
+// The project file as it stands on the disk, with what its journal holds.
+QByteArray FileDigest(const QString& path)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const QString& name : {path, path + "-journal", path + "-wal"}) {
+        QFile file(name);
+        if (file.open(QIODevice::ReadOnly))
+            hash.addData(file.readAll());
+    }
+    return hash.result().toHex();
+}
 
 class ConfigSheetTest : public kittest::KitProject {
 protected:
@@ -95,6 +110,91 @@ TEST_F(ConfigSheetTest, ARefusedStoreKeepsTheSheetAndCancelStoresNothing)
 
     ASSERT_TRUE(sheet->PressButton(SheetButton::Cancel));
     EXPECT_EQ(StoredNV("nciTest"), kittest::kDefaultNV);
+}
+
+} // namespace
+
+namespace {
+
+class StoreStepTest : public ConfigSheetTest {
+protected:
+    // An extension record and a binding row, as a page stores them besides its images.
+    bool StoreRecordAndBinding()
+    {
+        return db.AddExtensionRecord(vav.Network_ID, vav.Subnet_ID, vav.Controller_ID, 212, "1~2~", 0,
+                                     0) == 1 &&
+               db.AddtoBindingTable(vav.Network_ID, vav.Controller_ID, 6, 60, 61, vav.Subnet_ID, 1, 3, 0, 0,
+                                    0, 0) == 1;
+    }
+    QString Record()
+    {
+        QString text;
+        db.GetExtensionRecord(vav.Network_ID, vav.Subnet_ID, vav.Controller_ID, 212, text, 0, 0);
+        return text;
+    }
+};
+
+TEST_F(StoreStepTest, StepsAreStoredWithTheImagesInOrder)
+{
+    QStringList ran;
+    sheet->AddStoreStep([&] { ran << "record"; return StoreRecordAndBinding(); });
+    sheet->AddStoreStep([&] { ran << "second"; return true; });
+    sheet->CreateSheet();
+    page->Edit(1001)->setText("7");
+    ASSERT_TRUE(sheet->PressButton(SheetButton::OK));
+    EXPECT_EQ(ran, (QStringList{"record", "second"}));
+    EXPECT_EQ(StoredNV("nciTest"), "0702030405060708");
+    EXPECT_EQ(Record(), "1~2~");
+    EXPECT_TRUE(context.ConfigChanged());
+}
+
+TEST_F(StoreStepTest, AFailingStepLeavesTheProjectByteIdentical)
+{
+    sheet->AddStoreStep([&] { return StoreRecordAndBinding(); });
+    bool refuse = true;
+    // The step tells its own reason; the sheet adds none.
+    sheet->AddStoreStep([&] {
+        if (refuse)
+            platform::MessageBox("The name table is full.", platform::MB_OK);
+        return !refuse;
+    });
+    sheet->CreateSheet();
+    page->Edit(1001)->setText("7");
+    page->Edit(1002)->setText("17");
+    testsupport::messages().clear();
+    const QByteArray before = FileDigest(projectPath);
+    ASSERT_FALSE(sheet->PressButton(SheetButton::OK));
+    EXPECT_FALSE(sheet->HasEnded()) << "the sheet stays open";
+    EXPECT_EQ(testsupport::messages().texts(), QStringList{"The name table is full."});
+    EXPECT_EQ(FileDigest(projectPath), before) << "images, records and bindings as they were";
+    EXPECT_EQ(StoredNV("nciTest"), kittest::kDefaultNV);
+    EXPECT_EQ(Record(), "");
+    EXPECT_FALSE(context.ConfigChanged());
+
+    // The images still wait: the next OK that the step lets through stores them all.
+    refuse = false;
+    ASSERT_TRUE(sheet->PressButton(SheetButton::OK));
+    EXPECT_EQ(StoredNV("nciTest"), "0702030405060708");
+    EXPECT_EQ(StoredFV("TestFile"), "0011ccddeeff0011");
+    EXPECT_EQ(Record(), "1~2~");
+    EXPECT_TRUE(context.ConfigChanged());
+}
+
+TEST_F(StoreStepTest, AStepThatThrowsIsToldAndKeepsNothing)
+{
+    sheet->AddStoreStep([&] { return StoreRecordAndBinding(); });
+    sheet->AddStoreStep([&] {
+        db.ExecuteSQL("INSERT INTO \"No_Such_Table\" VALUES (1)");
+        return true;
+    });
+    sheet->CreateSheet();
+    page->Edit(1001)->setText("7");
+    testsupport::messages().clear();
+    ASSERT_FALSE(sheet->PressButton(SheetButton::Apply));
+    EXPECT_EQ(testsupport::messages().count(), 1) << "the database's reason";
+    EXPECT_EQ(StoredNV("nciTest"), kittest::kDefaultNV);
+    EXPECT_EQ(Record(), "");
+    EXPECT_TRUE(sheet->IsApplyEnabled()) << "the change still waits";
 }
 
 } // namespace

@@ -73,7 +73,8 @@ bool TestCertificates::make()
            makeLeaf("unknown", "unknownca", kLocalNames) && makeLeaf("other", "ca", "DNS:other.example") &&
            run(QStringList{"req", "-x509"} + kKey +
                QStringList{"-keyout", "self.key", "-out", "self.pem", "-days", "2", "-subj", "/CN=localhost",
-                           "-addext", "subjectAltName=" + kLocalNames});
+                           "-addext", "subjectAltName=" + kLocalNames}) &&
+           makeLeaf("byself", "self", kLocalNames);
 }
 
 } // namespace vn36bsim

@@ -1,7 +1,8 @@
 #pragma once
 // Certificates made for a test run by the openssl command in a temporary folder: a test CA with a
 // certificate for localhost and 127.0.0.1, one of the same names from an unknown CA, one of the
-// test CA for another host, and a self-signed one for localhost and 127.0.0.1.
+// test CA for another host, a self-signed one for localhost and 127.0.0.1 (marked a CA, as
+// "openssl req -x509" makes it) and one of the same names that the self-signed one signed.
 #include <QString>
 #include <QTemporaryDir>
 
@@ -24,6 +25,7 @@ public:
     Identity unknownCa() const { return identity("unknown"); }
     Identity otherHost() const { return identity("other"); }
     Identity selfSigned() const { return identity("self"); }
+    Identity signedBySelf() const { return identity("byself"); }
     static QString error();
 
 private:

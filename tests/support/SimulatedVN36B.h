@@ -21,14 +21,14 @@ namespace testsupport {
 class SimulatedVN36B {
 protected:
     // The communication library's connection started afresh, certificates made for the run, the
-    // test CA trusted, the server listening with the device attached and the driver's port on it.
+    // server's certificate trusted, the server listening with the device attached and the driver's port on it.
     ::testing::AssertionResult start()
     {
         comm::connectionState() = comm::ConnectionState();
         certs = vn36bsim::TestCertificates::Get();
         if (!certs)
             return ::testing::AssertionFailure() << vn36bsim::TestCertificates::error().toStdString();
-        platform::writeSetting(WinHttpDriver::kSettingsKey, "TrustedCertificates", certs->caFile(),
+        platform::writeSetting(WinHttpDriver::kSettingsKey, "TrustedCertificates", certs->server().certificate,
                                platform::Hive::LocalMachine);
         server = std::make_unique<vn36bsim::VN36BHttpsServer>(certs->server());
         if (!server->isListening())

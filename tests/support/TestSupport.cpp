@@ -5,6 +5,7 @@
 #include "Settings.h"
 
 #ifdef LUMETRA_TEST_GUI
+#include "GuiServices.h"
 #include <QApplication>
 #else
 #include <QCoreApplication>
@@ -208,6 +209,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 #ifdef LUMETRA_TEST_GUI
     QApplication app(argc, argv);
+    // As in the programs: labels show their texts as they stand.
+    platform::installPlainTextLabels();
 #else
     QCoreApplication app(argc, argv);
 #endif

@@ -11,6 +11,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName("Rotavel");
     platform::installGuiMessageHandler();
+    platform::installPlainTextLabels();
     platform::installGuiHelpHandler();
     rotavel::installFontSubstitutions();
     rotavel::prepareUserFiles();

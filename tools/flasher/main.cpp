@@ -9,6 +9,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName("TWireFlasher");
     platform::installGuiMessageHandler();
+    platform::installPlainTextLabels();
     platform::installGuiHelpHandler();
     flasher::CTWireFlasherApp program;
     return program.InitInstance();

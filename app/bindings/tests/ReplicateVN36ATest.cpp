@@ -151,6 +151,34 @@ TEST_F(ReplicateVN36ATest, WithinItsNetworkTheCopyKeepsOtherControllersPoints)
     EXPECT_TRUE(m_reports.front().note.isEmpty());
 }
 
+// A copy that cannot be cleaned is named to the user with its model as the user knows it.
+TEST_F(ReplicateVN36ATest, AFailedCleanUpNamesTheModel)
+{
+    // An empty table of the source: the copy's points or schedule entries cannot be checked.
+    const struct {
+        const char* table;
+        const char* message;
+    } cases[] = {
+        {"Object_Name_Table", "Replication of 'BM_1' failed during unconfiguring remote points in VN36A"},
+        {"Schedule_Assignment_Table", "Replication of 'BM_2' failed during unconfiguring schedule assignment in VN36A"},
+    };
+    int node = 5;
+    for (const auto& c : cases) {
+        const QString source = QString("BM_%1").arg(node - 4);
+        SetFV(AddVN36A(node++, source), c.table, "");
+        CReplicateDlg dialog;
+        dialog.m_strCurrentProject = "Site";
+        ASSERT_TRUE(dialog.OnInitDialog());
+        dialog.m_strSourceProject = dialog.m_strTargetProject = "Site";
+        dialog.m_strSourceNetwork = "Net";
+        dialog.m_strSourceController = source;
+        dialog.m_strTargetNetwork = "Net2";
+        dialog.m_strTargetController = source + " ?";
+        dialog.OnReplicate();
+        EXPECT_EQ(testsupport::messages().lastText(), c.message) << c.table;
+    }
+}
+
 TEST_F(ReplicateVN36ATest, AVN36CsPointsAreUnconfiguredOnceAndTheLaterCopiesAreMadeFromTheFirst)
 {
     TestPlugins plugins(m_dir);

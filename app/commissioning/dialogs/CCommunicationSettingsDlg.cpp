@@ -293,8 +293,8 @@ void CCommunicationSettingsDlg::FillCardSlots()
     EnableConnectionTypes(false);
     m_baud->setEnabled(false);
     m_port->clear();
-    for (int i = 1; i <= 10; ++i)
-        m_port->addItem(QStringLiteral("%1%2").arg(QStringLiteral("PCCLON")).arg(i));
+    for (int slot = 1; slot <= kPCCardSlotCount; ++slot)
+        m_port->addItem(PCCardSlotName(slot));
     m_baud->clear();
     m_baud->addItems({QStringLiteral("38400"), QStringLiteral("14400"), QStringLiteral("9600")});
     m_strBaud = QStringLiteral("38400");

@@ -122,8 +122,9 @@ TEST_F(ModelTest, ConnectOverUdpNeedsAChannelThatAnswers)
     EXPECT_NE(m_notices.panes[1], "ONLINE");
     EXPECT_FALSE(comm::connectionState().open);
     EXPECT_EQ(lon->GetLastConnectError(),
-              QStringLiteral("No answer from the LON channel at %1 (LON 1) within 500 ms; for a router that does not "
-                             "answer the status question, set \"ProbeTimeout\" of SOFTWARE\\DOROZERA32\\Link to 0")
+              QStringLiteral("PCLTA in slot PCCLON1: No answer from the LON channel at %1 within 500 ms; for a router "
+                             "that does not answer the status question, set the LON link's probe time-out "
+                             "(\"ProbeTimeout\") to 0")
                   .arg(members));
 
     lonsim::Simulator simulator;

@@ -2,6 +2,7 @@
 // pieces and out of order, certificates, and the faults of a controller or its link.
 #include "VN36BServerFixture.h"
 
+#include "CertificateTrust.h"
 #include "Clock.h"
 #include "Connection.h"
 #include "FileLock.h"
@@ -10,6 +11,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 
 #include <future>
 #include <thread>
@@ -23,6 +27,19 @@ namespace {
 std::uint8_t idOf(const QByteArray& body)
 {
     return body.size() > 1 ? std::uint8_t(body[1]) : 0;
+}
+
+// The SHA-256 fingerprint of a certificate file, or of its public key, as openssl tells it a user.
+QString opensslFingerprint(const QString& pem, bool key)
+{
+    QProcess shell;
+    const QString command = key ? "openssl x509 -in '%1' -pubkey -noout | openssl pkey -pubin -outform der | "
+                                  "openssl dgst -sha256 -c"
+                                : "openssl x509 -in '%1' -noout -fingerprint -sha256";
+    shell.start("sh", {"-c", command.arg(pem)});
+    shell.waitForFinished(30000);
+    const QString out = QString::fromLatin1(shell.readAllStandardOutput()).trimmed();
+    return out.mid(out.lastIndexOf(QRegularExpression("[= ]")) + 1);
 }
 
 } // namespace
@@ -213,7 +230,7 @@ TEST_F(VN36BTest, PeersAndFaultsGiveTheirCodesAtOnce)
                                             : c.peer == UnknownCa ? certs->unknownCa()
                                             : c.peer == OtherHost ? certs->otherHost()
                                                                   : certs->selfSigned();
-        trust(c.trustSelf ? certs->selfSigned().certificate : certs->caFile());
+        trust(c.trustSelf ? certs->selfSigned().certificate : certs->server().certificate);
         platform::writeSetting(WinHttpDriver::kSettingsKey, "SecureProtocols", c.protocols, platform::Hive::LocalMachine);
         serve(identity, c.serverProtocol, c.demandCertificate).setResponder([&c](const QByteArray& body) {
             Answer a;
@@ -237,6 +254,73 @@ TEST_F(VN36BTest, PeersAndFaultsGiveTheirCodesAtOnce)
         EXPECT_EQ(manager().VN36BCloseAdapter(kHost), 0);
         ConnectionMgr::DestroyInstance();
     }
+}
+
+TEST_F(VN36BTest, ATrustedDeviceCertificateVouchesForItselfAtItsOwnHostOnly)
+{
+    enum Pin { None, Certificate, Key };
+    struct Case {
+        const char* what;
+        QString listed;
+        vn36bsim::Identity peer;
+        Pin pin;
+        QString pinnedHost;
+        QString pinnedPem;
+        const char* refusal; // a word of the check that fails, or null when the peer passes
+    };
+    const QString server = certs->server().certificate, self = certs->selfSigned().certificate,
+                  other = certs->otherHost().certificate;
+    const Case cases[] = {
+        {"a listed device certificate marked a CA signs for its host", self, certs->signedBySelf(), None, {}, {},
+         "issuer"},
+        {"a listed certificate of another host at this one", other, certs->otherHost(), None, {}, {}, "host name"},
+        {"a listed certificate at a host it names", self, certs->selfSigned(), None, {}, {}, nullptr},
+        {"this host pinned to the certificate of another name", server, certs->otherHost(), Certificate, kHost, other,
+         nullptr},
+        {"this host pinned to its key", server, certs->otherHost(), Key, kHost, other, nullptr},
+        {"another host pinned to the certificate", server, certs->otherHost(), Certificate, "localhost", other,
+         "host name"},
+        {"a pinned certificate marked a CA signs for the host", server, certs->signedBySelf(), Certificate, kHost, self,
+         "issuer"},
+    };
+    ASSERT_TRUE(QDir(platform::logDirectory()).mkpath("Log"));
+    const QString logPath = QDir(platform::logDirectory()).filePath("Log/Vireon36BDriverLog.txt");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(logPath);
+        trust(c.listed);
+        platform::removeSettingsKey(CertificateTrust::kPinsKey, platform::Hive::LocalMachine);
+        if (c.pin != None) {
+            const QString fingerprint = opensslFingerprint(c.pinnedPem, c.pin == Key);
+            ASSERT_EQ(fingerprint.size(), 95) << fingerprint.toStdString();
+            platform::writeSetting(CertificateTrust::kPinsKey, c.pinnedHost, fingerprint, platform::Hive::LocalMachine);
+        }
+        serve(c.peer).setResponder([](const QByteArray& body) {
+            Answer a;
+            a.body = responseRecord(0, idOf(body), "ok");
+            return a;
+        });
+        ASSERT_EQ(open(), 0);
+        std::unique_ptr<ResponsePacket> r;
+        const int result = send(6, {}, &r);
+        EXPECT_EQ(manager().VN36BCloseAdapter(kHost), 0);
+        ConnectionMgr::DestroyInstance();
+        if (!c.refusal) {
+            EXPECT_EQ(result, 0);
+            continue;
+        }
+        EXPECT_EQ(result, VN36B_UNKNOWN_ERROR);
+        // What failed and whose certificate it was, for the user who decides whether to pin it.
+        const QString peerFingerprint = opensslFingerprint(c.peer.certificate, false);
+        const QString detail = QString::fromStdString(Vireon36BLastErrorDetail());
+        EXPECT_TRUE(detail.startsWith("The certificate of 127.0.0.1 was refused: ")) << detail.toStdString();
+        EXPECT_TRUE(detail.contains(c.refusal)) << detail.toStdString();
+        EXPECT_TRUE(detail.contains(peerFingerprint)) << detail.toStdString();
+        QFile log(logPath);
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(log.readAll().contains(detail.toUtf8()));
+    }
+    platform::removeSettingsKey(CertificateTrust::kPinsKey, platform::Hive::LocalMachine);
 }
 
 TEST_F(VN36BTest, AnErrorStatusIsAFailedRequestLoggedWithItsStatus)
@@ -303,4 +387,14 @@ TEST_F(VN36BTest, AHostLockHeldElsewhereTimesTheOpenOutAndCreatesNothing)
     EXPECT_EQ(manager().GetConnection("vn36b.site", &c), VN36B_NO_CONNECTION);
     other.Release();
     EXPECT_EQ(open("vn36b.site"), 0);
+}
+
+TEST_F(VN36BTest, ALinkInPlaceOfAHostLockIsNeverFollowed)
+{
+    const QString victim = QDir(platform::logDirectory()).filePath("victim");
+    ASSERT_TRUE(QFile::link(victim, ConnectionMgr::LockFilePath("vn36b.site")));
+    EXPECT_EQ(open("vn36b.site"), VN36B_SYSTEM_ERROR);
+    EXPECT_FALSE(QFileInfo::exists(victim)) << "the lock made a file where the link pointed";
+    std::shared_ptr<Connection> c;
+    EXPECT_EQ(manager().GetConnection("vn36b.site", &c), VN36B_NO_CONNECTION);
 }

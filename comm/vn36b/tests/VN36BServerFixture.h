@@ -1,6 +1,6 @@
 #pragma once
 // The driver against the simulated VN36B behind its loopback HTTPS server: certificates made for
-// the run, the test CA trusted, the port pointed at the server.
+// the run, the server's certificate trusted, the port pointed at the server.
 #include "ConnectionMgr.h"
 #include "ResponsePacket.h"
 #include "Vireon36BErrorTable.h"
@@ -33,7 +33,7 @@ protected:
     {
         certs = vn36bsim::TestCertificates::Get();
         ASSERT_TRUE(certs) << vn36bsim::TestCertificates::error().toStdString();
-        trust(certs->caFile());
+        trust(certs->server().certificate);
     }
     void TearDown() override
     {

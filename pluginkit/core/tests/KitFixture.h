@@ -24,9 +24,9 @@ class KitProject : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const QString path = testsupport::copyProjectTemplate(dir.path());
-        ASSERT_FALSE(path.isEmpty());
-        db.UpdateProjDbNameInRegistry(path);
+        projectPath = testsupport::copyProjectTemplate(dir.path());
+        ASSERT_FALSE(projectPath.isEmpty());
+        db.UpdateProjDbNameInRegistry(projectPath);
         ASSERT_EQ(db.Open_Database("PROJECT", 0, 0, "ODBC;", 0), 1);
         const QString shipped = GetGenericDatabasePath(kType);
         ASSERT_FALSE(shipped.isEmpty());
@@ -107,6 +107,7 @@ protected:
     }
 
     testsupport::TempDir dir, catalogueDir;
+    QString projectPath;
     CCorvexProjectDatabase db;
     CCorvexGenericDatabase catalogue;
     CCorvexDatabase catalogueFile;

@@ -1,6 +1,6 @@
 #include "AhCalibration.h"
 
-#include "AhImages.h"
+#include "AhNVs.h"
 #include "AhStrings.h"
 #include "CCorvexProjectDatabase.h"
 #include "CDeviceAccess.h"
@@ -77,12 +77,14 @@ std::vector<pluginkit::SensorRow> BuildSensorRows(const CAhContext& context, con
                                                   bool metric, bool extended)
 {
     std::vector<pluginkit::SensorRow> rows;
-    const QString space = FieldText(context, io, QStringLiteral("SpaceSensorType"), "SPACE_SENSOR", true);
+    const QString space = io.FieldText(QStringLiteral("SpaceSensorType"), context.EnumTable, "SPACE_SENSOR",
+                                       true);
     rows.push_back(Row(space, "SpaceTempSensor", QStringLiteral("SpaceTempZeroCal"), TemperatureUnit(metric),
                        Temperature(metric, 40, 100, 4.444f, 37.778f, 5, 2.778f)));
 
     for (int n = 1; n <= 2; ++n) {
-        const QString text = FieldText(context, io, QStringLiteral("Ai%1ResistiveInput").arg(n), "R_INPUT_SEL", false);
+        const QString text = io.FieldText(QStringLiteral("Ai%1ResistiveInput").arg(n), context.EnumTable,
+                                          "R_INPUT_SEL", false);
         const QString offset = QStringLiteral("TempOffsetCal%1").arg(n);
         const int unit = TemperatureUnit(metric);
         if (IsOneOf(text, {IDS_DSCHG_PT3000, IDS_DSCHG_20K}))
@@ -95,7 +97,8 @@ std::vector<pluginkit::SensorRow> BuildSensorRows(const CAhContext& context, con
             rows.push_back(Row(text, "OdTempSensor", offset, unit, Temperature(metric, -40, 122, -40, 50, 15, 8.333f)));
     }
     for (int n = 3; n <= 4; ++n) {
-        const QString text = FieldText(context, io, QStringLiteral("Ai%1VoltageInput").arg(n), "V_INPUT_SEL", false);
+        const QString text = io.FieldText(QStringLiteral("Ai%1VoltageInput").arg(n), context.EnumTable,
+                                          "V_INPUT_SEL", false);
         const QString offset = QStringLiteral("VoltageOffsetCal%1").arg(n);
         // The humidity offset range reaches 200 %: the controllers accept what this range lets through.
         constexpr Kind humidity{200, 1, 0, 10, 90, -20, 200};

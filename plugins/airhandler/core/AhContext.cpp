@@ -28,7 +28,6 @@ CAhContext::CAhContext() : EnumTable(-1, &LoadString) {}
 void CAhContext::Begin(const ControllerData& record)
 {
     CCallContext::Begin(record);
-    PageValid = 1;
     Shared = SharedConfig{};
 }
 

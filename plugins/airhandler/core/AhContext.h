@@ -55,8 +55,6 @@ public:
     // The context of the running export (the plug-in's own calls only).
     static CAhContext& Current();
 
-    // The result of the last page check; a page stores only while it is set.
-    int PageValid = 1;
     SharedConfig Shared;
     pluginkit::CEnumStringTable EnumTable;
 };

@@ -22,7 +22,7 @@ void DocumentController(CAhContext& context, FILE* report)
         return;
     platform::CReportWriter writer(report, 8, 80, platform::ReportVariant::Plugin, &strings());
     writer.WriteTitle(LoadString(IDS_SUMMARY_FOR) + context.m_CurrentController.Controller_Name, 70);
-    CAhImages images(context.m_CurrentController);
+    pluginkit::CProjectImages images(context.m_CurrentController);
     InitSharedDefaults(context);
     BuildEnumLists(context.EnumTable);
     ReadSharedConfig(context, images);

@@ -1,6 +1,6 @@
 #include "AhTest.h"
 
-#include "AhImages.h"
+#include "AhNVs.h"
 #include "AhStrings.h"
 #include "CCorvexProjectDatabase.h"
 #include "CDeviceAccess.h"
@@ -115,11 +115,13 @@ void CAhTest::ReadOutputAssignment()
     const bool analogModel = model == 3;
     const pluginkit::CConfigImage io = pluginkit::CConfigImage::NV(c, QLatin1String(nv::IoSelect));
     for (int n = 1; n <= 8; ++n) {
-        const QString text = FieldText(m_context, io, Numbered("DigitalOut%dSelect", n), "D_OUTPUT_SEL", false);
+        const QString text = io.FieldText(Numbered("DigitalOut%dSelect", n), m_context.EnumTable,
+                                          "D_OUTPUT_SEL", false);
         terminals[size_t(n - 1)] = analogModel && n >= 6 ? ToAnalogOutputName(text) : ToDigitalOutputName(text);
     }
     m_context.Shared.DigitalOutText = terminals;
-    heatPump = FieldText(m_context, io, QStringLiteral("HeatPump"), "HT_PUMP", true) == LoadString(IDS_HEAT_PUMP);
+    heatPump = io.FieldText(QStringLiteral("HeatPump"), m_context.EnumTable, "HT_PUMP",
+                            true) == LoadString(IDS_HEAT_PUMP);
 }
 
 void CAhTest::UpdateOutputEnables()

@@ -30,12 +30,12 @@ EconomizerValues::EconomizerValues(bool metric)
     }
 }
 
-void EconomizerValues::Load(const CAhContext& context, IAhImages& images)
+void EconomizerValues::Load(const CAhContext& context, pluginkit::CImageSet& images)
 {
     m_kept.Clear();
     const pluginkit::CConfigImage& config = images.Image(nv::Config);
     const pluginkit::CConfigImage& aux1 = images.Image(nv::Aux1SetPt);
-    useHeatForIaq = FieldText(context, config, QStringLiteral("IndoorAirQuality"), "YES_NO", true);
+    useHeatForIaq = config.FieldText(QStringLiteral("IndoorAirQuality"), context.EnumTable, "YES_NO", true);
     minPosition = aux1.Byte(QStringLiteral("EconMinPosition"));
     iaqPosition = aux1.Byte(QStringLiteral("EconAirQualPosition"));
     const int outdoor = aux1.Byte(QStringLiteral("OdEconEnableTemp"));
@@ -87,10 +87,10 @@ void EconomizerValues::ResetOutOfRange()
         highLimit = defaults.highLimit;
 }
 
-void EconomizerValues::Save(const CAhContext& context, IAhImages& images) const
+void EconomizerValues::Save(const CAhContext& context, pluginkit::CImageSet& images) const
 {
     pluginkit::CConfigImage& config = images.Image(nv::Config);
-    SetFieldText(context, config, QStringLiteral("IndoorAirQuality"), "YES_NO", useHeatForIaq, true);
+    config.SetFieldText(QStringLiteral("IndoorAirQuality"), context.EnumTable, "YES_NO", useHeatForIaq, true);
     pluginkit::CConfigImage& aux1 = images.Image(nv::Aux1SetPt);
     aux1.SetByte(QStringLiteral("EconMinPosition"), std::uint8_t(minPosition));
     aux1.SetByte(QStringLiteral("EconAirQualPosition"), std::uint8_t(iaqPosition));
@@ -160,7 +160,7 @@ QString EconomizerLeaveWarnings(const SharedConfig& shared, const QString& type)
     return (output ? QString() : LoadString(IDS_MISSING_ECON_OUTPUT)) + EconomizerSensorWarnings(checked);
 }
 
-void WriteEconomizerReport(platform::CReportWriter& writer, CAhContext& context, IAhImages& images)
+void WriteEconomizerReport(platform::CReportWriter& writer, CAhContext& context, pluginkit::CImageSet& images)
 {
     EconomizerValues v(context.Metric());
     v.type = context.Shared.EconEnableText;

@@ -3,7 +3,7 @@
 // positions, IAQ heat and the enable set point of the type, in the project's unit; the lists by model,
 // which set-point fields a type shows, the warnings on leaving, and the report section.
 #include "AhContext.h"
-#include "AhImages.h"
+#include "AhNVs.h"
 #include "AhUnits.h"
 #include "KeptSteps.h"
 
@@ -26,11 +26,11 @@ struct EconomizerValues {
     float outdoorEnable = 70, diffEnable = 4, enthalpyEnable = 25, highLimit = 70; // 1001, 1004, 1005, 1002
 
     // From the images (the type set first), converted and to two decimals.
-    void Load(const CAhContext& context, IAhImages& images);
+    void Load(const CAhContext& context, pluginkit::CImageSet& images);
     bool OutOfRange() const;
     // The answer Yes to string 61474: each value out of range to its default.
     void ResetOutOfRange();
-    void Save(const CAhContext& context, IAhImages& images) const;
+    void Save(const CAhContext& context, pluginkit::CImageSet& images) const;
 
 private:
     pluginkit::CKeptSteps m_kept;
@@ -50,6 +50,7 @@ SetpointFields ShowSetpointFields(const QString& type, bool metric);
 // The warnings of leaving the page with that type, in one text; empty for "NoLocalEconSensor".
 QString EconomizerLeaveWarnings(const SharedConfig& shared, const QString& type);
 
-void WriteEconomizerReport(platform::CReportWriter& writer, CAhContext& context, IAhImages& images);
+void WriteEconomizerReport(platform::CReportWriter& writer, CAhContext& context,
+                           pluginkit::CImageSet& images);
 
 } // namespace airhandler

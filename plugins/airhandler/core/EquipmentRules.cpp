@@ -31,16 +31,16 @@ EquipmentValues::EquipmentValues(bool metric)
 {
 }
 
-void EquipmentValues::Load(const CAhContext& context, IAhImages& images)
+void EquipmentValues::Load(const CAhContext& context, pluginkit::CImageSet& images)
 {
     m_kept.Clear();
     const pluginkit::CConfigImage& io = images.Image(nv::IoSelect);
     const pluginkit::CConfigImage& config = images.Image(nv::Config);
-    corMode = FieldText(context, io, QStringLiteral("CORMode"), "COR_ON_MODE", false);
-    cascade = FieldText(context, config, QStringLiteral("CascadeControl"), "YES_NO", true);
-    fanControl = FieldText(context, config, QStringLiteral("FanMode"), "FAN_MODE", false);
-    fanHeating = FieldText(context, config, QStringLiteral("FanOnHeatMode"), "ON_OFF", true);
-    smoke = FieldText(context, config, QStringLiteral("SmokeControl"), "SMOKE_CONTROL", false);
+    corMode = io.FieldText(QStringLiteral("CORMode"), context.EnumTable, "COR_ON_MODE", false);
+    cascade = config.FieldText(QStringLiteral("CascadeControl"), context.EnumTable, "YES_NO", true);
+    fanControl = config.FieldText(QStringLiteral("FanMode"), context.EnumTable, "FAN_MODE", false);
+    fanHeating = config.FieldText(QStringLiteral("FanOnHeatMode"), context.EnumTable, "ON_OFF", true);
+    smoke = config.FieldText(QStringLiteral("SmokeControl"), context.EnumTable, "SMOKE_CONTROL", false);
     fanFailTime = config.Byte(QStringLiteral("FanFailTime"));
     const int raw = images.Image(nv::Aux2SetPt).Byte(QStringLiteral("FilterPressStPt"));
     filter = float(raw) * 0.03125f;
@@ -68,14 +68,15 @@ void EquipmentValues::RoundValues()
     filter = Rounded(filter, 1);
 }
 
-void EquipmentValues::Save(const CAhContext& context, IAhImages& images) const
+void EquipmentValues::Save(const CAhContext& context, pluginkit::CImageSet& images) const
 {
-    SetFieldText(context, images.Image(nv::IoSelect), QStringLiteral("CORMode"), "COR_ON_MODE", corMode, false);
+    images.Image(nv::IoSelect).SetFieldText(QStringLiteral("CORMode"), context.EnumTable, "COR_ON_MODE",
+                                            corMode, false);
     pluginkit::CConfigImage& config = images.Image(nv::Config);
-    SetFieldText(context, config, QStringLiteral("CascadeControl"), "YES_NO", cascade, true);
-    SetFieldText(context, config, QStringLiteral("FanMode"), "FAN_MODE", fanControl, false);
-    SetFieldText(context, config, QStringLiteral("FanOnHeatMode"), "ON_OFF", fanHeating, true);
-    SetFieldText(context, config, QStringLiteral("SmokeControl"), "SMOKE_CONTROL", smoke, false);
+    config.SetFieldText(QStringLiteral("CascadeControl"), context.EnumTable, "YES_NO", cascade, true);
+    config.SetFieldText(QStringLiteral("FanMode"), context.EnumTable, "FAN_MODE", fanControl, false);
+    config.SetFieldText(QStringLiteral("FanOnHeatMode"), context.EnumTable, "ON_OFF", fanHeating, true);
+    config.SetFieldText(QStringLiteral("SmokeControl"), context.EnumTable, "SMOKE_CONTROL", smoke, false);
     config.SetByte(QStringLiteral("FanFailTime"), std::uint8_t(fanFailTime));
     const float inches = metric ? filter * kToInH2O : filter;
     images.Image(nv::Aux2SetPt)
@@ -122,7 +123,7 @@ EquipmentEnables UpdateControlStates(const SharedConfig& s, EquipmentValues& v)
     return e;
 }
 
-void WriteEquipmentReport(platform::CReportWriter& writer, CAhContext& context, IAhImages& images)
+void WriteEquipmentReport(platform::CReportWriter& writer, CAhContext& context, pluginkit::CImageSet& images)
 {
     EquipmentValues v(context.Metric());
     v.Load(context, images);

@@ -3,7 +3,7 @@
 // cascade control, change-over relay mode, fan control, fan in heating, smoke control, fan-fail time
 // and filter set point; which of them the configured inputs and outputs allow; the report section.
 #include "AhContext.h"
-#include "AhImages.h"
+#include "AhNVs.h"
 #include "AhUnits.h"
 #include "KeptSteps.h"
 
@@ -25,12 +25,12 @@ struct EquipmentValues {
     float filter = 0.5f;
 
     // From the images, the filter set point converted (not yet rounded: the range check comes first).
-    void Load(const CAhContext& context, IAhImages& images);
+    void Load(const CAhContext& context, pluginkit::CImageSet& images);
     bool OutOfRange() const;
     void ResetOutOfRange();
     // The filter set point to one decimal.
     void RoundValues();
-    void Save(const CAhContext& context, IAhImages& images) const;
+    void Save(const CAhContext& context, pluginkit::CImageSet& images) const;
 
 private:
     pluginkit::CKeptSteps m_kept;
@@ -47,6 +47,6 @@ struct EquipmentEnables {
 // modulating output.
 EquipmentEnables UpdateControlStates(const SharedConfig& shared, EquipmentValues& values);
 
-void WriteEquipmentReport(platform::CReportWriter& writer, CAhContext& context, IAhImages& images);
+void WriteEquipmentReport(platform::CReportWriter& writer, CAhContext& context, pluginkit::CImageSet& images);
 
 } // namespace airhandler

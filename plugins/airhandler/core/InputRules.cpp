@@ -163,17 +163,19 @@ QString LeaveInputsPage(CAhContext& context)
     return EconomizerSensorWarnings(s);
 }
 
-QString LoadSpaceSensor(const CAhContext& context, IAhImages& images)
+QString LoadSpaceSensor(const CAhContext& context, pluginkit::CImageSet& images)
 {
-    return FieldText(context, images.Image(nv::IoSelect), QStringLiteral("SpaceSensorType"), "SPACE_SENSOR", true);
+    return images.Image(nv::IoSelect).FieldText(QStringLiteral("SpaceSensorType"), context.EnumTable,
+                                                "SPACE_SENSOR", true);
 }
 
-void SaveSpaceSensor(const CAhContext& context, IAhImages& images, const QString& text)
+void SaveSpaceSensor(const CAhContext& context, pluginkit::CImageSet& images, const QString& text)
 {
-    SetFieldText(context, images.Image(nv::IoSelect), QStringLiteral("SpaceSensorType"), "SPACE_SENSOR", text, true);
+    images.Image(nv::IoSelect).SetFieldText(QStringLiteral("SpaceSensorType"), context.EnumTable,
+                                            "SPACE_SENSOR", text, true);
 }
 
-void WriteInputsReport(platform::CReportWriter& writer, CAhContext& context, IAhImages& images)
+void WriteInputsReport(platform::CReportWriter& writer, CAhContext& context, pluginkit::CImageSet& images)
 {
     const QString sensor = LoadSpaceSensor(context, images);
     const InputTexts inputs = InputsOf(context.Shared);

@@ -3,7 +3,7 @@
 // eight input functions of SharedConfig, the lists a model offers, the cascade of unused inputs, the
 // checks of a new choice, what leaving the page changes and warns of, and the report section.
 #include "AhContext.h"
-#include "AhImages.h"
+#include "AhNVs.h"
 
 #include <QStringList>
 
@@ -39,9 +39,9 @@ QString LeaveInputsPage(CAhContext& context);
 // The sensors and inputs the economizer enable type needs and lacks, each warning after a line feed.
 QString EconomizerSensorWarnings(const SharedConfig& shared);
 
-QString LoadSpaceSensor(const CAhContext& context, IAhImages& images);
-void SaveSpaceSensor(const CAhContext& context, IAhImages& images, const QString& text);
+QString LoadSpaceSensor(const CAhContext& context, pluginkit::CImageSet& images);
+void SaveSpaceSensor(const CAhContext& context, pluginkit::CImageSet& images, const QString& text);
 
-void WriteInputsReport(platform::CReportWriter& writer, CAhContext& context, IAhImages& images);
+void WriteInputsReport(platform::CReportWriter& writer, CAhContext& context, pluginkit::CImageSet& images);
 
 } // namespace airhandler

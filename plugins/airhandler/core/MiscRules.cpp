@@ -28,11 +28,12 @@ MiscValues::MiscValues(bool metric)
 {
 }
 
-void MiscValues::Load(const CAhContext& context, IAhImages& images)
+void MiscValues::Load(const CAhContext& context, pluginkit::CImageSet& images)
 {
     m_kept.Clear();
     overridePriority =
-        FieldText(context, images.Image(nv::Config), QStringLiteral("OverridePriority"), "OVERRIDE_PRIORITY", true);
+        images.Image(nv::Config).FieldText(QStringLiteral("OverridePriority"), context.EnumTable,
+                                           "OVERRIDE_PRIORITY", true);
     const pluginkit::CConfigImage& aux1 = images.Image(nv::Aux1SetPt);
     co2 = aux1.Word(QStringLiteral("CO2_AirQualityLimit"));
     bypass = images.Image(nv::Aux2SetPt).Word(QStringLiteral("BypassTime"));
@@ -66,10 +67,10 @@ void MiscValues::ResetOutOfRange()
             *value = range.minimum;
 }
 
-void MiscValues::Save(const CAhContext& context, IAhImages& images) const
+void MiscValues::Save(const CAhContext& context, pluginkit::CImageSet& images) const
 {
-    SetFieldText(context, images.Image(nv::Config), QStringLiteral("OverridePriority"), "OVERRIDE_PRIORITY",
-                 overridePriority, true);
+    images.Image(nv::Config).SetFieldText(QStringLiteral("OverridePriority"), context.EnumTable,
+                                          "OVERRIDE_PRIORITY", overridePriority, true);
     pluginkit::CConfigImage& aux1 = images.Image(nv::Aux1SetPt);
     aux1.SetWord(QStringLiteral("CO2_AirQualityLimit"), std::uint16_t(co2));
     const auto save = [&](const char* field, float value, bool temperature) {
@@ -116,7 +117,7 @@ MiscEnables MiscControlStates(const SharedConfig& s, const MiscValues& v)
     return e;
 }
 
-void WriteMiscReport(platform::CReportWriter& writer, CAhContext& context, IAhImages& images)
+void WriteMiscReport(platform::CReportWriter& writer, CAhContext& context, pluginkit::CImageSet& images)
 {
     MiscValues v(context.Metric());
     v.Load(context, images);

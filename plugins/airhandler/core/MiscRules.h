@@ -3,7 +3,7 @@
 // limits and the bypass time (the page's own), the wall-module choices (SharedConfig's), the knob
 // limits a new set-point default resets, which controls the configuration allows, and the report.
 #include "AhContext.h"
-#include "AhImages.h"
+#include "AhNVs.h"
 #include "AhUnits.h"
 #include "KeptSteps.h"
 
@@ -25,11 +25,11 @@ struct MiscValues {
     QString useWallModule, overrideType, overridePriority, setpointDefault;
 
     // The page's own fields from the images, converted and to one decimal.
-    void Load(const CAhContext& context, IAhImages& images);
+    void Load(const CAhContext& context, pluginkit::CImageSet& images);
     bool OutOfRange() const;
     // The answer Yes: CO2 800, bypass 180, a float to the low end of its range.
     void ResetOutOfRange();
-    void Save(const CAhContext& context, IAhImages& images) const;
+    void Save(const CAhContext& context, pluginkit::CImageSet& images) const;
 
     // Activation: the wall-module choices from SharedConfig.
     void Enter(const SharedConfig& shared);
@@ -45,6 +45,6 @@ struct MiscEnables {
 };
 MiscEnables MiscControlStates(const SharedConfig& shared, const MiscValues& values);
 
-void WriteMiscReport(platform::CReportWriter& writer, CAhContext& context, IAhImages& images);
+void WriteMiscReport(platform::CReportWriter& writer, CAhContext& context, pluginkit::CImageSet& images);
 
 } // namespace airhandler

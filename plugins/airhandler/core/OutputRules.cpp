@@ -466,7 +466,7 @@ void RoundPwmValues(COutputChoices& c)
     c.fullScale = Printed(c.fullScale, 1);
 }
 
-void LoadOutputs(IAhImages& images, COutputChoices& choices)
+void LoadOutputs(pluginkit::CImageSet& images, COutputChoices& choices)
 {
     const pluginkit::CConfigImage& io = images.Image(nv::IoSelect);
     choices.equipment = io.Bits(QStringLiteral("HeatPump")) == 1 ? QStringLiteral("HeatPump")
@@ -481,7 +481,7 @@ void LoadOutputs(IAhImages& images, COutputChoices& choices)
     choices.fullScale = aux1.Word(QStringLiteral("PwmFullScale")) * 0.0625;
 }
 
-void SaveOutputs(IAhImages& images, const COutputChoices& choices)
+void SaveOutputs(pluginkit::CImageSet& images, const COutputChoices& choices)
 {
     images.Image(nv::IoSelect).SetBits(QStringLiteral("HeatPump"), choices.HeatPump() ? 1 : 0);
     pluginkit::CConfigImage& config = images.Image(nv::Config);
@@ -495,7 +495,7 @@ void SaveOutputs(IAhImages& images, const COutputChoices& choices)
     aux1.SetWord(QStringLiteral("PwmFullScale"), sixteenths(choices.fullScale));
 }
 
-void StartOutputs(CAhContext& context, IAhImages& images, COutputChoices& choices)
+void StartOutputs(CAhContext& context, pluginkit::CImageSet& images, COutputChoices& choices)
 {
     LoadOutputs(images, choices);
     if (choices.HeatPump())
@@ -551,7 +551,7 @@ QString LeaveOutputsPage(CAhContext& context, const COutputChoices& choices)
     return {};
 }
 
-void WriteOutputsReport(platform::CReportWriter& writer, CAhContext& context, IAhImages& images)
+void WriteOutputsReport(platform::CReportWriter& writer, CAhContext& context, pluginkit::CImageSet& images)
 {
     COutputChoices choices;
     LoadOutputs(images, choices);

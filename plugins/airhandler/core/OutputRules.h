@@ -4,7 +4,7 @@
 // its placing on the eight terminals of SharedConfig, the checks of the choices, the motor times and
 // PWM timing with their store, and the page's report section.
 #include "AhContext.h"
-#include "AhImages.h"
+#include "AhNVs.h"
 
 #include <QStringList>
 
@@ -95,15 +95,15 @@ void PutTimesInRange(COutputChoices& choices);
 void RoundPwmValues(COutputChoices& choices);
 
 // HeatPump, the three motor times and the PWM timing.
-void LoadOutputs(IAhImages& images, COutputChoices& choices);
-void SaveOutputs(IAhImages& images, const COutputChoices& choices);
+void LoadOutputs(pluginkit::CImageSet& images, COutputChoices& choices);
+void SaveOutputs(pluginkit::CImageSet& images, const COutputChoices& choices);
 // The page's window start without the window: the stored values, the choices from the terminals,
 // the model of SharedConfig, the lists.
-void StartOutputs(CAhContext& context, IAhImages& images, COutputChoices& choices);
+void StartOutputs(CAhContext& context, pluginkit::CImageSet& images, COutputChoices& choices);
 // Leaving the page: the model and gains into SharedConfig, the outputs placed, the inputs the model
 // lacks cleared; the warning to show (empty for none).
 QString LeaveOutputsPage(CAhContext& context, const COutputChoices& choices);
 
-void WriteOutputsReport(platform::CReportWriter& writer, CAhContext& context, IAhImages& images);
+void WriteOutputsReport(platform::CReportWriter& writer, CAhContext& context, pluginkit::CImageSet& images);
 
 } // namespace airhandler

@@ -18,7 +18,7 @@ PidValues::PidValues(bool metric)
 {
 }
 
-void PidValues::Load(IAhImages& images)
+void PidValues::Load(pluginkit::CImageSet& images)
 {
     m_kept.Clear();
     const pluginkit::CConfigImage& aux2 = images.Image(nv::Aux2SetPt);
@@ -55,7 +55,7 @@ void PidValues::ResetOutOfRange()
             *band = d.heatBand;
 }
 
-void PidValues::Save(IAhImages& images) const
+void PidValues::Save(pluginkit::CImageSet& images) const
 {
     pluginkit::CConfigImage& aux2 = images.Image(nv::Aux2SetPt);
     const float bands[3] = {heatBand, coolBand, econBand};
@@ -86,7 +86,7 @@ void PidValues::Leave(SharedConfig& s) const
     s.KdHeatGain = std::uint16_t(heatKd);
 }
 
-void WritePidReport(platform::CReportWriter& writer, CAhContext& context, IAhImages& images)
+void WritePidReport(platform::CReportWriter& writer, CAhContext& context, pluginkit::CImageSet& images)
 {
     PidValues v(context.Metric());
     v.Load(images);

@@ -3,7 +3,7 @@
 // unit) and the three discharge control bands (the page's own, whole degrees F), their ranges and
 // defaults, and the report section.
 #include "AhContext.h"
-#include "AhImages.h"
+#include "AhNVs.h"
 #include "AhUnits.h"
 #include "KeptSteps.h"
 
@@ -23,10 +23,10 @@ struct PidValues {
     float heatBand, coolBand, econBand;
 
     // The bands from nciAux2SetPt, converted and to one decimal.
-    void Load(IAhImages& images);
+    void Load(pluginkit::CImageSet& images);
     bool OutOfRange() const;
     void ResetOutOfRange();
-    void Save(IAhImages& images) const;
+    void Save(pluginkit::CImageSet& images) const;
     void Enter(const SharedConfig& shared);
     void Leave(SharedConfig& shared) const;
 
@@ -34,6 +34,6 @@ private:
     pluginkit::CKeptSteps m_kept;
 };
 
-void WritePidReport(platform::CReportWriter& writer, CAhContext& context, IAhImages& images);
+void WritePidReport(platform::CReportWriter& writer, CAhContext& context, pluginkit::CImageSet& images);
 
 } // namespace airhandler

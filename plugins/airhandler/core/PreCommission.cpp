@@ -1,6 +1,6 @@
 #include "PreCommission.h"
 
-#include "AhImages.h"
+#include "AhNVs.h"
 #include "AhStrings.h"
 #include "CCorvexProjectDatabase.h"
 #include "CDeviceAccess.h"
@@ -100,7 +100,7 @@ int PreCommission(CAhContext& context)
     if (m_pDLLProjDbsPtr)
         m_pDLLProjDbsPtr->ReadControllerModelTypeFromProjDbs(c.Network_ID, c.Subnet_ID, c.Controller_ID, model);
     const bool enhancedOrC = model == 2 || model == 3;
-    CAhImages images(c);
+    pluginkit::CProjectImages images(c);
     if (enhancedOrC) {
         InitSharedDefaults(context);
         ReadSharedConfig(context, images);
@@ -164,8 +164,10 @@ int PreCommission(CAhContext& context)
     }
     const pluginkit::CConfigImage& config = images.Image(nv::Config);
     context.Shared.UseWallModeStPt = config.Bits(QStringLiteral("UseWallModeStPt"));
-    context.Shared.OverrideTypeText = FieldText(context, config, QStringLiteral("OverrideType"), "OVERRIDE_TYPE", true);
-    context.Shared.SetPtKnobText = FieldText(context, config, QStringLiteral("SetPtKnob"), "SET_PNT_KNOB", true);
+    context.Shared.OverrideTypeText = config.FieldText(QStringLiteral("OverrideType"), context.EnumTable,
+                                                       "OVERRIDE_TYPE", true);
+    context.Shared.SetPtKnobText = config.FieldText(QStringLiteral("SetPtKnob"), context.EnumTable,
+                                                    "SET_PNT_KNOB", true);
     WriteKnobRangeRecord(context);
     return 1;
 }

@@ -20,22 +20,6 @@ QString Indexed(const char* format, int n)
 
 } // namespace
 
-QString FieldText(const CAhContext& context, const pluginkit::CConfigImage& image, const QString& field,
-                  const char* list, bool bits)
-{
-    const int value = bits ? int(image.Bits(field)) : int(image.Byte(field));
-    return context.EnumTable.GetTextFromValue(value, QLatin1String(list));
-}
-
-bool SetFieldText(const CAhContext& context, pluginkit::CConfigImage& image, const QString& field, const char* list,
-                  const QString& text, bool bits)
-{
-    const int value = context.EnumTable.GetValueFromText(text, QLatin1String(list));
-    if (value < 0)
-        return false;
-    return bits ? image.SetBits(field, short(value)) : image.SetByte(field, std::uint8_t(value));
-}
-
 double Printed(double value, int decimals)
 {
     return engineering::RoundToPrecision(float(value), decimals);
@@ -58,7 +42,7 @@ void InitSharedDefaults(CAhContext& context)
     s.AnalogOutCount = s.RequiredAnalogOuts = 0;
 }
 
-void ReadSharedConfig(CAhContext& context, IAhImages& images)
+void ReadSharedConfig(CAhContext& context, pluginkit::CImageSet& images)
 {
     SharedConfig& s = context.Shared;
     const ControllerData& c = context.m_CurrentController;
@@ -70,25 +54,30 @@ void ReadSharedConfig(CAhContext& context, IAhImages& images)
 
     const pluginkit::CConfigImage& io = images.Image(nv::IoSelect);
     for (int n = 1; n <= 8; ++n) {
-        const QString text = FieldText(context, io, Indexed("DigitalOut%dSelect", n), "D_OUTPUT_SEL", false);
+        const QString text = io.FieldText(Indexed("DigitalOut%dSelect", n), context.EnumTable,
+                                          "D_OUTPUT_SEL", false);
         s.DigitalOutText[size_t(n - 1)] =
             analogModel && n >= 6 ? ToAnalogOutputName(text) : ToDigitalOutputName(text);
     }
     for (int n = 1; n <= 4; ++n)
         s.DigitalInText[size_t(n - 1)] =
-            FieldText(context, io, Indexed("DigitalIn%dSelect", n), "D_INPUT_SEL", false);
+            io.FieldText(Indexed("DigitalIn%dSelect", n), context.EnumTable, "D_INPUT_SEL", false);
     for (int n = 1; n <= 2; ++n)
         s.ResistiveInText[size_t(n - 1)] =
-            FieldText(context, io, Indexed("Ai%dResistiveInput", n), "R_INPUT_SEL", false);
+            io.FieldText(Indexed("Ai%dResistiveInput", n), context.EnumTable, "R_INPUT_SEL", false);
     for (int n = 3; n <= 4; ++n)
-        s.VoltageInText[size_t(n - 3)] = FieldText(context, io, Indexed("Ai%dVoltageInput", n), "V_INPUT_SEL", false);
+        s.VoltageInText[size_t(n - 3)] = io.FieldText(Indexed("Ai%dVoltageInput", n), context.EnumTable,
+                                                      "V_INPUT_SEL", false);
 
     const pluginkit::CConfigImage& config = images.Image(nv::Config);
     s.UseWallModeStPt = config.Bits(QStringLiteral("UseWallModeStPt"));
-    s.OverrideTypeText = FieldText(context, config, QStringLiteral("OverrideType"), "OVERRIDE_TYPE", true);
-    s.SetPtKnobText = FieldText(context, config, QStringLiteral("SetPtKnob"), "SET_PNT_KNOB", true);
-    s.EconEnableText = FieldText(context, config, QStringLiteral("EconEnable"), "ECON_ENABLE", false);
-    s.MainSensorText = FieldText(context, config, QStringLiteral("UseRtnTempControl"), "EQCTRL_MAIN_SENSOR", true);
+    s.OverrideTypeText = config.FieldText(QStringLiteral("OverrideType"), context.EnumTable, "OVERRIDE_TYPE",
+                                          true);
+    s.SetPtKnobText = config.FieldText(QStringLiteral("SetPtKnob"), context.EnumTable, "SET_PNT_KNOB", true);
+    s.EconEnableText = config.FieldText(QStringLiteral("EconEnable"), context.EnumTable, "ECON_ENABLE",
+                                        false);
+    s.MainSensorText = config.FieldText(QStringLiteral("UseRtnTempControl"), context.EnumTable,
+                                        "EQCTRL_MAIN_SENSOR", true);
 
     const pluginkit::CConfigImage& aux2 = images.Image(nv::Aux2SetPt);
     s.StPtKnobLowLimit = float(aux2.SignedWord(QStringLiteral("StPtKnobLowLimit")) * 0.0078125);
@@ -107,7 +96,7 @@ void ReadSharedConfig(CAhContext& context, IAhImages& images)
     s.KdHeatGain = aux2.Word(QStringLiteral("KdHeatGain"));
 }
 
-void WriteSharedConfig(CAhContext& context, IAhImages& images)
+void WriteSharedConfig(CAhContext& context, pluginkit::CImageSet& images)
 {
     const SharedConfig& s = context.Shared;
     const ControllerData& c = context.m_CurrentController;
@@ -118,25 +107,29 @@ void WriteSharedConfig(CAhContext& context, IAhImages& images)
 
     pluginkit::CConfigImage& io = images.Image(nv::IoSelect);
     for (int n = 1; n <= 8; ++n)
-        SetFieldText(context, io, Indexed("DigitalOut%dSelect", n), "D_OUTPUT_SEL", s.DigitalOutText[size_t(n - 1)],
-                     false);
+        io.SetFieldText(Indexed("DigitalOut%dSelect", n), context.EnumTable, "D_OUTPUT_SEL",
+                        s.DigitalOutText[size_t(n - 1)], false);
     for (int n = 1; n <= 4; ++n)
-        SetFieldText(context, io, Indexed("DigitalIn%dSelect", n), "D_INPUT_SEL", s.DigitalInText[size_t(n - 1)],
-                     false);
+        io.SetFieldText(Indexed("DigitalIn%dSelect", n), context.EnumTable, "D_INPUT_SEL",
+                        s.DigitalInText[size_t(n - 1)], false);
     for (int n = 1; n <= 2; ++n)
-        SetFieldText(context, io, Indexed("Ai%dResistiveInput", n), "R_INPUT_SEL", s.ResistiveInText[size_t(n - 1)],
-                     false);
+        io.SetFieldText(Indexed("Ai%dResistiveInput", n), context.EnumTable, "R_INPUT_SEL",
+                        s.ResistiveInText[size_t(n - 1)], false);
     for (int n = 3; n <= 4; ++n)
-        SetFieldText(context, io, Indexed("Ai%dVoltageInput", n), "V_INPUT_SEL", s.VoltageInText[size_t(n - 3)],
-                     false);
+        io.SetFieldText(Indexed("Ai%dVoltageInput", n), context.EnumTable, "V_INPUT_SEL",
+                        s.VoltageInText[size_t(n - 3)], false);
     io.SetBits(QStringLiteral("FiftySixtyHz"), context.m_nLineFrequency == 0 ? 1 : 0);
 
     pluginkit::CConfigImage& config = images.Image(nv::Config);
     config.SetBits(QStringLiteral("UseWallModeStPt"), s.UseWallModeStPt);
-    SetFieldText(context, config, QStringLiteral("OverrideType"), "OVERRIDE_TYPE", s.OverrideTypeText, true);
-    SetFieldText(context, config, QStringLiteral("SetPtKnob"), "SET_PNT_KNOB", s.SetPtKnobText, true);
-    SetFieldText(context, config, QStringLiteral("EconEnable"), "ECON_ENABLE", s.EconEnableText, false);
-    SetFieldText(context, config, QStringLiteral("UseRtnTempControl"), "EQCTRL_MAIN_SENSOR", s.MainSensorText, true);
+    config.SetFieldText(QStringLiteral("OverrideType"), context.EnumTable, "OVERRIDE_TYPE",
+                        s.OverrideTypeText, true);
+    config.SetFieldText(QStringLiteral("SetPtKnob"), context.EnumTable, "SET_PNT_KNOB", s.SetPtKnobText,
+                        true);
+    config.SetFieldText(QStringLiteral("EconEnable"), context.EnumTable, "ECON_ENABLE", s.EconEnableText,
+                        false);
+    config.SetFieldText(QStringLiteral("UseRtnTempControl"), context.EnumTable, "EQCTRL_MAIN_SENSOR",
+                        s.MainSensorText, true);
 
     pluginkit::CConfigImage& aux2 = images.Image(nv::Aux2SetPt);
     aux2.SetSignedWord(QStringLiteral("StPtKnobLowLimit"), std::int16_t(std::trunc(double(s.StPtKnobLowLimit) * 128)));

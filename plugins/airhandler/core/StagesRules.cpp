@@ -59,7 +59,7 @@ StageColumn StagesValues::Defaults(bool metric, int column)
     return c;
 }
 
-void StagesValues::Load(const CAhContext& context, IAhImages& images)
+void StagesValues::Load(const CAhContext& context, pluginkit::CImageSet& images)
 {
     m_kept.Clear();
     const pluginkit::CConfigImage& config = images.Image(nv::Config);
@@ -67,7 +67,7 @@ void StagesValues::Load(const CAhContext& context, IAhImages& images)
     for (int n = 0; n < 2; ++n) {
         const Fields& f = kFields[n];
         StageColumn& c = columns[size_t(n)];
-        c.minOnOff = FieldText(context, config, QLatin1String(f.minOnOff), f.list, true);
+        c.minOnOff = config.FieldText(f.minOnOff, context.EnumTable, QLatin1String(f.list), true);
         c.cycles = config.Byte(QLatin1String(f.cycles));
         c.fanRunOn = config.Byte(QLatin1String(f.fanRunOn));
         EachFloat(c, f, *this, [&](const char* field, float& value, bool temperature, const Range&) {
@@ -114,14 +114,14 @@ void StagesValues::ResetOutOfRange()
     }
 }
 
-void StagesValues::Save(const CAhContext& context, IAhImages& images) const
+void StagesValues::Save(const CAhContext& context, pluginkit::CImageSet& images) const
 {
     pluginkit::CConfigImage& config = images.Image(nv::Config);
     pluginkit::CConfigImage& aux1 = images.Image(nv::Aux1SetPt);
     for (int n = 0; n < 2; ++n) {
         const Fields& f = kFields[n];
         StageColumn c = columns[size_t(n)];
-        SetFieldText(context, config, QLatin1String(f.minOnOff), f.list, c.minOnOff, true);
+        config.SetFieldText(f.minOnOff, context.EnumTable, QLatin1String(f.list), c.minOnOff, true);
         config.SetByte(QLatin1String(f.cycles), std::uint8_t(c.cycles));
         config.SetByte(QLatin1String(f.fanRunOn), std::uint8_t(c.fanRunOn));
         EachFloat(c, f, *this, [&](const char* field, float& value, bool temperature, const Range&) {
@@ -140,7 +140,7 @@ QStringList MinOnOffTexts(int column)
     return texts;
 }
 
-void WriteStagesReport(platform::CReportWriter& writer, CAhContext& context, IAhImages& images)
+void WriteStagesReport(platform::CReportWriter& writer, CAhContext& context, pluginkit::CImageSet& images)
 {
     StagesValues v(context.Metric());
     v.Load(context, images);

@@ -3,7 +3,7 @@
 // per hour, the outdoor lockout, the recovery ramps with their outdoor temperatures and the fan run-on
 // time, in the project's unit; the ranges and defaults, and the report section.
 #include "AhContext.h"
-#include "AhImages.h"
+#include "AhNVs.h"
 #include "AhUnits.h"
 #include "KeptSteps.h"
 
@@ -33,10 +33,10 @@ struct StagesValues {
     std::array<StageColumn, 2> columns;
 
     // From the images, converted and to two decimals.
-    void Load(const CAhContext& context, IAhImages& images);
+    void Load(const CAhContext& context, pluginkit::CImageSet& images);
     bool OutOfRange() const;
     void ResetOutOfRange();
-    void Save(const CAhContext& context, IAhImages& images) const;
+    void Save(const CAhContext& context, pluginkit::CImageSet& images) const;
     static StageColumn Defaults(bool metric, int column);
 
 private:
@@ -46,6 +46,6 @@ private:
 // The sorted "Min. On/Off" lists of heating and cooling.
 QStringList MinOnOffTexts(int column);
 
-void WriteStagesReport(platform::CReportWriter& writer, CAhContext& context, IAhImages& images);
+void WriteStagesReport(platform::CReportWriter& writer, CAhContext& context, pluginkit::CImageSet& images);
 
 } // namespace airhandler

@@ -37,7 +37,7 @@ Range ZoneValues::KnobRange() const
     return metric ? Range{10, 32.2f} : Range{50, 90};
 }
 
-void ZoneValues::Load(IAhImages& images)
+void ZoneValues::Load(pluginkit::CImageSet& images)
 {
     m_kept.Clear();
     const pluginkit::CConfigImage& setpoints = images.Image(nv::TempSetPts);
@@ -106,7 +106,7 @@ void ZoneValues::Fix()
         values[StbyHeat] = values[StbyCool];
 }
 
-void ZoneValues::Save(IAhImages& images) const
+void ZoneValues::Save(pluginkit::CImageSet& images) const
 {
     pluginkit::CConfigImage& setpoints = images.Image(nv::TempSetPts);
     for (int slot = 0; slot < 6; ++slot) {
@@ -150,7 +150,7 @@ int FirstRefusedSlot(const ZoneValues& z)
     return -1;
 }
 
-void WriteZoneReport(platform::CReportWriter& writer, CAhContext& context, IAhImages& images)
+void WriteZoneReport(platform::CReportWriter& writer, CAhContext& context, pluginkit::CImageSet& images)
 {
     ZoneValues z(context.Metric());
     z.Load(images);

@@ -4,7 +4,7 @@
 // knob), in the project's unit with one decimal; their ranges, the order checks of leaving, the
 // defaults of an activation out of range, and the report section.
 #include "AhContext.h"
-#include "AhImages.h"
+#include "AhNVs.h"
 #include "AhUnits.h"
 #include "KeptSteps.h"
 
@@ -32,7 +32,7 @@ struct ZoneValues {
     static float Default(bool metric, int slot);
 
     // The set points from nciTempSetPts in the project's unit.
-    void Load(IAhImages& images);
+    void Load(pluginkit::CImageSet& images);
     // Activation: the knob kind and limits from SharedConfig, all eight to one decimal.
     void Enter(const SharedConfig& shared);
     // Leaving: the limits back to SharedConfig in degrees F.
@@ -40,7 +40,7 @@ struct ZoneValues {
     // The values pass the activation check; Fix is the answer Yes to string 61474.
     bool Passes() const;
     void Fix();
-    void Save(IAhImages& images) const;
+    void Save(pluginkit::CImageSet& images) const;
 
 private:
     pluginkit::CKeptSteps m_kept;
@@ -56,6 +56,6 @@ std::vector<ZoneCheck> ZoneChecks(const ZoneValues& values);
 // The slot of the first failing check, or -1.
 int FirstRefusedSlot(const ZoneValues& values);
 
-void WriteZoneReport(platform::CReportWriter& writer, CAhContext& context, IAhImages& images);
+void WriteZoneReport(platform::CReportWriter& writer, CAhContext& context, pluginkit::CImageSet& images);
 
 } // namespace airhandler

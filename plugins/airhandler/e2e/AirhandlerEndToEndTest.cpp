@@ -25,7 +25,7 @@ protected:
     {
         SetModel(3);
         Begin();
-        airhandler::CAhImages images(Ahu());
+        pluginkit::CProjectImages images(Ahu());
         airhandler::InitSharedDefaults(context());
         airhandler::ReadSharedConfig(context(), images);
         airhandler::COutputChoices outputs;

@@ -32,7 +32,7 @@ protected:
     {
         SetModel(m_model);
         Begin(units);
-        CAhImages images(Ahu());
+        pluginkit::CProjectImages images(Ahu());
         CAhContext& c = context();
         InitSharedDefaults(c);
         ReadSharedConfig(c, images);

@@ -2,7 +2,8 @@
 // The sheet's pages after Outputs and Inputs (Custom Wiring has its own header): each keeps its values
 // in its rules' struct, exchanges them with its controls, mirrors SharedConfig on activation and
 // leaving, and stores its own fields on OK.
-#include "CAhPage.h"
+#include "CCVAHUPropSheet.h"
+#include "CPluginPage.h"
 #include "EconomizerRules.h"
 #include "EquipmentRules.h"
 #include "MiscRules.h"
@@ -12,7 +13,7 @@
 
 namespace airhandler {
 
-class CCVAHUHeatCool : public CAhPage {
+class CCVAHUHeatCool : public pluginkit::CPluginPageOf<CCVAHUPropSheet> {
     Q_OBJECT
 public:
     enum ControlId {
@@ -32,13 +33,13 @@ public:
     const StagesValues& Values() const { return m_values; }
 
 protected:
-    void StorePage() override;
+    bool StorePage() override;
 
 private:
     StagesValues m_values;
 };
 
-class CCVAHUEconomizer : public CAhPage {
+class CCVAHUEconomizer : public pluginkit::CPluginPageOf<CCVAHUPropSheet> {
     Q_OBJECT
 public:
     enum ControlId {
@@ -57,14 +58,14 @@ public:
 protected:
     void EnterPage() override;
     void LeavePage() override;
-    void StorePage() override;
+    bool StorePage() override;
 
 private:
     void ShowSetpointFields();
     EconomizerValues m_values;
 };
 
-class CCVAHUEqCtrl : public CAhPage {
+class CCVAHUEqCtrl : public pluginkit::CPluginPageOf<CCVAHUPropSheet> {
     Q_OBJECT
 public:
     enum ControlId {
@@ -81,13 +82,13 @@ public:
 protected:
     void EnterPage() override;
     void LeavePage() override;
-    void StorePage() override;
+    bool StorePage() override;
 
 private:
     EquipmentValues m_values;
 };
 
-class CCVAHUZoneOption : public CAhPage {
+class CCVAHUZoneOption : public pluginkit::CPluginPageOf<CCVAHUPropSheet> {
     Q_OBJECT
 public:
     // The set points in the order of ZoneSlot, then the two limits.
@@ -102,13 +103,13 @@ public:
 protected:
     void EnterPage() override;
     void LeavePage() override;
-    void StorePage() override;
+    bool StorePage() override;
 
 private:
     ZoneValues m_values;
 };
 
-class CCVAHUMisc : public CAhPage {
+class CCVAHUMisc : public pluginkit::CPluginPageOf<CCVAHUPropSheet> {
     Q_OBJECT
 public:
     enum ControlId {
@@ -126,13 +127,13 @@ public:
 protected:
     void EnterPage() override;
     void LeavePage() override;
-    void StorePage() override;
+    bool StorePage() override;
 
 private:
     MiscValues m_values;
 };
 
-class CCVAHUPid : public CAhPage {
+class CCVAHUPid : public pluginkit::CPluginPageOf<CCVAHUPropSheet> {
     Q_OBJECT
 public:
     enum ControlId {
@@ -149,7 +150,7 @@ public:
 protected:
     void EnterPage() override;
     void LeavePage() override;
-    void StorePage() override;
+    bool StorePage() override;
 
 private:
     PidValues m_values;

@@ -13,7 +13,7 @@
 namespace airhandler {
 
 CCVAHUCW::CCVAHUCW(CCVAHUPropSheet& sheet)
-    : CAhPage(sheet, kDialogId, QStringLiteral("Custom Wiring"), IDS_HELP_CUSTOM_WIRING)
+    : CPluginPageOf(sheet, kDialogId, QStringLiteral("Custom Wiring"), LoadString(IDS_HELP_CUSTOM_WIRING))
 {
 }
 
@@ -42,7 +42,7 @@ bool CCVAHUCW::OnInitDialog()
     row->addWidget(advanced);
     layout->addLayout(row);
     m_settings = LoadAdvancedOutputSettings(Context());
-    return CAhPage::OnInitDialog();
+    return CPluginPage::OnInitDialog();
 }
 
 void CCVAHUCW::EnterPage()
@@ -76,10 +76,10 @@ bool CCVAHUCW::OnKillActive()
 {
     CAhContext& context = Context();
     if (!ValidateAssignments()) {
-        context.PageValid = 0;
+        SetPageValid(false);
         return false;
     }
-    const bool valid = CAhPage::OnKillActive();
+    const bool valid = CPluginPage::OnKillActive();
     context.Shared.DigitalOutText = FromList(m_pool->Terminals());
     return valid;
 }
@@ -91,7 +91,7 @@ bool CCVAHUCW::OnCommand(int id, int code)
             OnAdvancedOutputSettings();
         return true;
     }
-    return CAhPage::OnCommand(id, code);
+    return CPluginPage::OnCommand(id, code);
 }
 
 void CCVAHUCW::OnAdvancedOutputSettings()
@@ -108,9 +108,10 @@ void CCVAHUCW::OnAdvancedOutputSettings()
     }
 }
 
-void CCVAHUCW::StorePage()
+bool CCVAHUCW::StorePage()
 {
     SaveAdvancedOutputSettings(Context(), m_settings);
+    return true;
 }
 
 } // namespace airhandler

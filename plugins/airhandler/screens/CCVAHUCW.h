@@ -4,7 +4,8 @@
 // AO 3 (Advanced Output Settings, kept in extension record 100 and stored on OK). Leaving it with
 // functions waiting asks whether to place them (No stays on the page).
 #include "CAdvancedOutputDlg.h"
-#include "CAhPage.h"
+#include "CCVAHUPropSheet.h"
+#include "CPluginPage.h"
 #include "CustomWiring.h"
 
 namespace pluginkit {
@@ -13,7 +14,7 @@ class CTerminalPool;
 
 namespace airhandler {
 
-class CCVAHUCW : public CAhPage {
+class CCVAHUCW : public pluginkit::CPluginPageOf<CCVAHUPropSheet> {
     Q_OBJECT
 public:
     enum ControlId { IDC_POOL = 1366, IDC_ADVANCED = 1015 };
@@ -32,7 +33,7 @@ public:
 
 protected:
     void EnterPage() override;
-    void StorePage() override;
+    bool StorePage() override;
 
 private:
     void UpdateControlStates();

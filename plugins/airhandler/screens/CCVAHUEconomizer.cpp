@@ -16,7 +16,8 @@ namespace airhandler {
 using namespace controls;
 
 CCVAHUEconomizer::CCVAHUEconomizer(CCVAHUPropSheet& sheet)
-    : CAhPage(sheet, kDialogId, QStringLiteral("Economizer"), IDS_HELP_ECONOMIZER), m_values(Context().Metric())
+    : CPluginPageOf(sheet, kDialogId, QStringLiteral("Economizer"), LoadString(IDS_HELP_ECONOMIZER)),
+      m_values(Context().Metric())
 {
 }
 
@@ -47,7 +48,7 @@ bool CCVAHUEconomizer::OnInitDialog()
 
     m_values.type = context.Shared.EconEnableText;
     m_values.Load(context, Images());
-    const bool result = CAhPage::OnInitDialog();
+    const bool result = CPluginPage::OnInitDialog();
     if (m_values.OutOfRange() && AskDefaults()) {
         m_values.ResetOutOfRange();
         UpdateData(false);
@@ -105,7 +106,7 @@ void CCVAHUEconomizer::DoDataExchange(pluginkit::DataExchange& dx)
 
 bool CCVAHUEconomizer::OnCommand(int id, int code)
 {
-    const bool handled = CAhPage::OnCommand(id, code);
+    const bool handled = CPluginPage::OnCommand(id, code);
     if (id != IDC_TYPE || code != pluginkit::SEL_CHANGE)
         return handled;
     if (auto* combo = qobject_cast<QComboBox*>(GetDlgItem(IDC_TYPE)))
@@ -124,9 +125,10 @@ void CCVAHUEconomizer::LeavePage()
     s.EconEnableText = m_values.type;
 }
 
-void CCVAHUEconomizer::StorePage()
+bool CCVAHUEconomizer::StorePage()
 {
     m_values.Save(Context(), Images());
+    return true;
 }
 
 } // namespace airhandler

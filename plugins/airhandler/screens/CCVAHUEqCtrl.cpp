@@ -15,7 +15,8 @@ namespace airhandler {
 using namespace controls;
 
 CCVAHUEqCtrl::CCVAHUEqCtrl(CCVAHUPropSheet& sheet)
-    : CAhPage(sheet, kDialogId, QStringLiteral("Equipment Control"), IDS_HELP_EQUIPMENT), m_values(Context().Metric())
+    : CPluginPageOf(sheet, kDialogId, QStringLiteral("Equipment Control"), LoadString(IDS_HELP_EQUIPMENT)),
+      m_values(Context().Metric())
 {
 }
 
@@ -39,7 +40,7 @@ bool CCVAHUEqCtrl::OnInitDialog()
     if (m_values.OutOfRange() && AskDefaults())
         m_values.ResetOutOfRange();
     m_values.RoundValues();
-    return CAhPage::OnInitDialog();
+    return CPluginPage::OnInitDialog();
 }
 
 void CCVAHUEqCtrl::EnterPage()
@@ -72,9 +73,10 @@ void CCVAHUEqCtrl::LeavePage()
     Context().Shared.MainSensorText = m_values.mainSensor;
 }
 
-void CCVAHUEqCtrl::StorePage()
+bool CCVAHUEqCtrl::StorePage()
 {
     m_values.Save(Context(), Images());
+    return true;
 }
 
 } // namespace airhandler

@@ -34,7 +34,8 @@ constexpr StageIds kIds[2] = {
 } // namespace
 
 CCVAHUHeatCool::CCVAHUHeatCool(CCVAHUPropSheet& sheet)
-    : CAhPage(sheet, kDialogId, QStringLiteral("H/C Stages"), IDS_HELP_STAGES), m_values(Context().Metric())
+    : CPluginPageOf(sheet, kDialogId, QStringLiteral("H/C Stages"), LoadString(IDS_HELP_STAGES)),
+      m_values(Context().Metric())
 {
 }
 
@@ -74,7 +75,7 @@ bool CCVAHUHeatCool::OnInitDialog()
     grid->setColumnStretch(6, 1);
 
     m_values.Load(Context(), Images());
-    const bool result = CAhPage::OnInitDialog();
+    const bool result = CPluginPage::OnInitDialog();
     if (m_values.OutOfRange() && AskDefaults()) {
         m_values.ResetOutOfRange();
         UpdateData(false);
@@ -99,9 +100,10 @@ void CCVAHUHeatCool::DoDataExchange(pluginkit::DataExchange& dx)
     }
 }
 
-void CCVAHUHeatCool::StorePage()
+bool CCVAHUHeatCool::StorePage()
 {
     m_values.Save(Context(), Images());
+    return true;
 }
 
 } // namespace airhandler

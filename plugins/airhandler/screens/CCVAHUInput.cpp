@@ -18,7 +18,7 @@ using pluginkit::Named;
 } // namespace
 
 CCVAHUInput::CCVAHUInput(CCVAHUPropSheet& sheet)
-    : CAhPage(sheet, kDialogId, QStringLiteral("Inputs"), IDS_HELP_INPUTS)
+    : CPluginPageOf(sheet, kDialogId, QStringLiteral("Inputs"), LoadString(IDS_HELP_INPUTS))
 {
 }
 
@@ -65,7 +65,7 @@ bool CCVAHUInput::OnInitDialog()
     layout->setColumnStretch(2, 1);
 
     m_spaceSensor = LoadSpaceSensor(Context(), Images());
-    return CAhPage::OnInitDialog();
+    return CPluginPage::OnInitDialog();
 }
 
 void CCVAHUInput::FillInputLists()
@@ -104,7 +104,7 @@ void CCVAHUInput::DoDataExchange(pluginkit::DataExchange& dx)
 
 bool CCVAHUInput::OnCommand(int id, int code)
 {
-    const bool handled = CAhPage::OnCommand(id, code);
+    const bool handled = CPluginPage::OnCommand(id, code);
     if (code != pluginkit::SEL_CHANGE || id < IDC_DI1 || id > IDC_DI1 + 7)
         return handled;
     const int index = id - IDC_DI1;
@@ -129,9 +129,10 @@ void CCVAHUInput::LeavePage()
         platform::MessageBox(warnings);
 }
 
-void CCVAHUInput::StorePage()
+bool CCVAHUInput::StorePage()
 {
     SaveSpaceSensor(Context(), Images(), m_spaceSensor);
+    return true;
 }
 
 } // namespace airhandler

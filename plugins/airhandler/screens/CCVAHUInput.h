@@ -2,12 +2,13 @@
 // The Inputs page (dialog 146): the space sensor kind and the functions of DI 1 to 4, AI 1 and 2
 // (resistive) and AI 3 and 4 (voltage/current). The functions are SharedConfig's; the sensor kind is
 // the page's own field, stored on OK.
-#include "CAhPage.h"
+#include "CCVAHUPropSheet.h"
+#include "CPluginPage.h"
 #include "InputRules.h"
 
 namespace airhandler {
 
-class CCVAHUInput : public CAhPage {
+class CCVAHUInput : public pluginkit::CPluginPageOf<CCVAHUPropSheet> {
     Q_OBJECT
 public:
     enum ControlId {
@@ -29,7 +30,7 @@ public:
 protected:
     void EnterPage() override;
     void LeavePage() override;
-    void StorePage() override;
+    bool StorePage() override;
 
 private:
     void UpdateControlStates();

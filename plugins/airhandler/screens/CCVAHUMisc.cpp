@@ -16,7 +16,8 @@ namespace airhandler {
 using namespace controls;
 
 CCVAHUMisc::CCVAHUMisc(CCVAHUPropSheet& sheet)
-    : CAhPage(sheet, kDialogId, QStringLiteral("Miscellaneous"), IDS_HELP_MISC), m_values(Context().Metric())
+    : CPluginPageOf(sheet, kDialogId, QStringLiteral("Miscellaneous"), LoadString(IDS_HELP_MISC)),
+      m_values(Context().Metric())
 {
 }
 
@@ -47,7 +48,7 @@ bool CCVAHUMisc::OnInitDialog()
     grid->setColumnStretch(3, 1);
 
     m_values.Load(Context(), Images());
-    const bool result = CAhPage::OnInitDialog();
+    const bool result = CPluginPage::OnInitDialog();
     if (m_values.OutOfRange() && AskDefaults()) {
         m_values.ResetOutOfRange();
         UpdateData(false);
@@ -84,7 +85,7 @@ void CCVAHUMisc::DoDataExchange(pluginkit::DataExchange& dx)
 
 bool CCVAHUMisc::OnCommand(int id, int code)
 {
-    const bool handled = CAhPage::OnCommand(id, code);
+    const bool handled = CPluginPage::OnCommand(id, code);
     if (code != pluginkit::SEL_CHANGE || (id != IDC_OVERRIDE_TYPE && id != IDC_USE_WALL))
         return handled;
     UpdateData(true);
@@ -105,9 +106,10 @@ void CCVAHUMisc::LeavePage()
     m_values.Leave(Context().Shared);
 }
 
-void CCVAHUMisc::StorePage()
+bool CCVAHUMisc::StorePage()
 {
     m_values.Save(Context(), Images());
+    return true;
 }
 
 } // namespace airhandler

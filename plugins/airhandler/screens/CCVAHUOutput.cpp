@@ -46,7 +46,7 @@ void ExchangeMotor(pluginkit::DataExchange& dx, int id, int& value)
 } // namespace
 
 CCVAHUOutput::CCVAHUOutput(CCVAHUPropSheet& sheet)
-    : CAhPage(sheet, kDialogId, QStringLiteral("Outputs"), IDS_HELP_OUTPUTS)
+    : CPluginPageOf(sheet, kDialogId, QStringLiteral("Outputs"), LoadString(IDS_HELP_OUTPUTS))
 {
 }
 
@@ -119,7 +119,7 @@ bool CCVAHUOutput::OnInitDialog()
     FillChoiceCombos();
     UpdateStageLabels();
     UpdateMotorAndPwmControls();
-    const bool result = CAhPage::OnInitDialog();
+    const bool result = CPluginPage::OnInitDialog();
     CheckValueRanges();
     return result;
 }
@@ -211,7 +211,7 @@ void CCVAHUOutput::DoDataExchange(pluginkit::DataExchange& dx)
 
 bool CCVAHUOutput::OnCommand(int id, int code)
 {
-    const bool handled = CAhPage::OnCommand(id, code);
+    const bool handled = CPluginPage::OnCommand(id, code);
     if (code != pluginkit::SEL_CHANGE)
         return handled;
     const COutputChoices before = m_choices;
@@ -346,11 +346,12 @@ void CCVAHUOutput::LeavePage()
         platform::MessageBox(warning);
 }
 
-void CCVAHUOutput::StorePage()
+bool CCVAHUOutput::StorePage()
 {
     SaveOutputs(Images(), m_choices);
     WriteSharedConfig(Context(), Images());
     Context().MarkConfigChanged();
+    return true;
 }
 
 } // namespace airhandler

@@ -3,12 +3,13 @@
 // relay and three optional points, laid out on the terminals when the page is left; the floating
 // motor times and PWM timing. Its OK stores its fields and, with them, the sheet's shared
 // configuration.
-#include "CAhPage.h"
+#include "CCVAHUPropSheet.h"
+#include "CPluginPage.h"
 #include "OutputRules.h"
 
 namespace airhandler {
 
-class CCVAHUOutput : public CAhPage {
+class CCVAHUOutput : public pluginkit::CPluginPageOf<CCVAHUPropSheet> {
     Q_OBJECT
 public:
     enum ControlId {
@@ -43,7 +44,7 @@ public:
 protected:
     void EnterPage() override;
     void LeavePage() override;
-    void StorePage() override;
+    bool StorePage() override;
 
 private:
     void FillChoiceCombos();

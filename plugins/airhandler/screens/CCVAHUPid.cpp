@@ -16,7 +16,8 @@ namespace airhandler {
 using namespace controls;
 
 CCVAHUPid::CCVAHUPid(CCVAHUPropSheet& sheet)
-    : CAhPage(sheet, kDialogId, QStringLiteral("PID"), IDS_HELP_PID), m_values(Context().Metric())
+    : CPluginPageOf(sheet, kDialogId, QStringLiteral("PID"), LoadString(IDS_HELP_PID)),
+      m_values(Context().Metric())
 {
 }
 
@@ -54,7 +55,7 @@ bool CCVAHUPid::OnInitDialog()
     grid->setColumnStretch(1, 1);
 
     m_values.Load(Images());
-    const bool result = CAhPage::OnInitDialog();
+    const bool result = CPluginPage::OnInitDialog();
     if (m_values.OutOfRange() && AskDefaults()) {
         m_values.ResetOutOfRange();
         UpdateData(false);
@@ -86,9 +87,10 @@ void CCVAHUPid::LeavePage()
     m_values.Leave(Context().Shared);
 }
 
-void CCVAHUPid::StorePage()
+bool CCVAHUPid::StorePage()
 {
     m_values.Save(Images());
+    return true;
 }
 
 } // namespace airhandler

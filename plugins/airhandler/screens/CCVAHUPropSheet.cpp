@@ -13,13 +13,6 @@
 
 namespace airhandler {
 
-pluginkit::CConfigImage& CCVAHUPropSheet::SheetImages::Image(const QString& name)
-{
-    if (pluginkit::CConfigImage* image = m_sheet.FindImage(name))
-        return *image;
-    return m_sheet.AddNV(name);
-}
-
 CCVAHUPropSheet::CCVAHUPropSheet(CAhContext& context, QWidget* parent)
     : CConfigSheet(context.m_CurrentController,
                    QLatin1String(kSheetCaption) + context.m_CurrentController.Controller_Name, parent),
@@ -35,7 +28,7 @@ bool CCVAHUPropSheet::OnInitDialog()
     LoadImages();
     InitSharedDefaults(m_context);
     BuildEnumLists(m_context.EnumTable);
-    ReadSharedConfig(m_context, m_images);
+    ReadSharedConfig(m_context, *this);
     // All nine tabs in sight: the sheet grows to them rather than scrolling them.
     if (QTabWidget* tabs = TabControl())
         tabs->setUsesScrollButtons(false);

@@ -4,7 +4,7 @@
 // only when the last page check passed; Cancel and the close box ask before throwing away what Apply
 // would store.
 #include "AhContext.h"
-#include "AhImages.h"
+#include "AhNVs.h"
 #include "CConfigSheet.h"
 
 namespace airhandler {
@@ -15,25 +15,13 @@ public:
     CCVAHUPropSheet(CAhContext& context, QWidget* parent = nullptr);
 
     CAhContext& Context() const { return m_context; }
-    IAhImages& Images() { return m_images; }
 
 protected:
     bool OnInitDialog() override;
     void OnOKCommand() override;
 
 private:
-    class SheetImages : public IAhImages {
-    public:
-        explicit SheetImages(CCVAHUPropSheet& sheet) : m_sheet(sheet) {}
-        using IAhImages::Image;
-        pluginkit::CConfigImage& Image(const QString& name) override;
-
-    private:
-        CCVAHUPropSheet& m_sheet;
-    };
-
     CAhContext& m_context;
-    SheetImages m_images{*this};
 };
 
 // ShowConfigurationScreen: the sheet with its nine pages, run modally.

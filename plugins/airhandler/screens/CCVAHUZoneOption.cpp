@@ -16,7 +16,8 @@ namespace airhandler {
 using namespace controls;
 
 CCVAHUZoneOption::CCVAHUZoneOption(CCVAHUPropSheet& sheet)
-    : CAhPage(sheet, kDialogId, QStringLiteral("Zone Options"), IDS_HELP_ZONE), m_values(Context().Metric())
+    : CPluginPageOf(sheet, kDialogId, QStringLiteral("Zone Options"), LoadString(IDS_HELP_ZONE)),
+      m_values(Context().Metric())
 {
 }
 
@@ -48,7 +49,7 @@ bool CCVAHUZoneOption::OnInitDialog()
     grid->setColumnStretch(1, 1);
 
     m_values.Load(Images());
-    return CAhPage::OnInitDialog();
+    return CPluginPage::OnInitDialog();
 }
 
 void CCVAHUZoneOption::EnterPage()
@@ -92,9 +93,10 @@ void CCVAHUZoneOption::LeavePage()
     m_values.Leave(Context().Shared);
 }
 
-void CCVAHUZoneOption::StorePage()
+bool CCVAHUZoneOption::StorePage()
 {
     m_values.Save(Images());
+    return true;
 }
 
 } // namespace airhandler

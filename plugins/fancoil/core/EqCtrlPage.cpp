@@ -28,7 +28,7 @@ float EqCtrlPage::RoundPercent(float value) const
     return RoundThroughText(value, V().hasFan ? "%.2f" : "%.0f");
 }
 
-void EqCtrlPage::Load(ImageSource& images)
+void EqCtrlPage::Load(pluginkit::CImageSet& images)
 {
     const pluginkit::CConfigImage& config = images.Image(QLatin1String(V().configNv));
     m_kept.Clear();
@@ -69,7 +69,7 @@ std::int64_t EqCtrlPage::PercentRaw(const QString& field, float percent) const
     return m_kept.Raw(field, percent, computed);
 }
 
-void EqCtrlPage::Store(ImageSource& images)
+void EqCtrlPage::Store(pluginkit::CImageSet& images)
 {
     pluginkit::CConfigImage& config = images.Image(QLatin1String(V().configNv));
     for (int n = 0; n < 2; ++n) {
@@ -205,7 +205,7 @@ Refusal EqCtrlPage::Validate()
     return CheckFloat(1308, pwmFull, pwmZero, 100.0f);
 }
 
-bool EqCtrlPage::Document(platform::CReportWriter* writer, ImageSource& images)
+bool EqCtrlPage::Document(platform::CReportWriter* writer, pluginkit::CImageSet& images)
 {
     if (!writer)
         return false;

@@ -34,9 +34,9 @@ public:
     QStringList InterlockEntries() const { return Texts({S::BoolNo, S::BoolYes}); }
     QStringList ValveEntries() const { return Texts({S::Direct, S::Reverse}); }
 
-    void Load(ImageSource& images);
+    void Load(pluginkit::CImageSet& images);
     // What OK stores (the interlocks are the sheet's to store).
-    void Store(ImageSource& images);
+    void Store(pluginkit::CImageSet& images);
     // Every showing: the interlocks from the shared texts, the enabling, the caption, the cycle-time
     // ranges (pulling a stray cycle time to its minimum) and the rounding.
     void Activate();
@@ -49,7 +49,7 @@ public:
     void RoundValues();
     QString CycleTimeLabel() const;
 
-    bool Document(platform::CReportWriter* writer, ImageSource& images) override;
+    bool Document(platform::CReportWriter* writer, pluginkit::CImageSet& images) override;
 
 private:
     float RoundPercent(float value) const;

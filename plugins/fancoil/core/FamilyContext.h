@@ -45,7 +45,6 @@ public:
     const QString& HelpFilePath() const { return m_strHelpFile; }
 
     pluginkit::CEnumStringTable m_EnumTable;
-    int m_PageValid = 0;
     int m_PageModified = 0;
     int m_ModelChanged = 0; // the HYD's model was chosen again: the Inputs page resets its knob
     SharedSelections m_Shared;

@@ -37,11 +37,11 @@ std::unique_ptr<PageCore> MakePageCore(PageKind kind, FamilyContext& context)
 
 void WriteDocumentation(FamilyContext& context, FILE* report)
 {
-    ProjectImages images(context.Controller());
+    pluginkit::CProjectImages images(context.Controller());
     WriteDocumentation(context, report, images);
 }
 
-void WriteDocumentation(FamilyContext& context, FILE* report, ImageSource& images)
+void WriteDocumentation(FamilyContext& context, FILE* report, pluginkit::CImageSet& images)
 {
     if (!report)
         return;

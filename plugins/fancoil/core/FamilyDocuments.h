@@ -2,7 +2,7 @@
 // The module's whole-controller operations without windows: its section of the project
 // documentation, and the model check before commissioning.
 #include "FamilyContext.h"
-#include "ImageSource.h"
+#include "CImageSet.h"
 #include "PageCore.h"
 
 #include <cstdio>
@@ -16,7 +16,7 @@ std::unique_ptr<PageCore> MakePageCore(PageKind kind, FamilyContext& context);
 // The controller's configuration summary: the title, the shared selections, each page's section in
 // the module's order, the CHC's closing line.
 void WriteDocumentation(FamilyContext& context, FILE* report);
-void WriteDocumentation(FamilyContext& context, FILE* report, ImageSource& images);
+void WriteDocumentation(FamilyContext& context, FILE* report, pluginkit::CImageSet& images);
 
 // The device's hardware code (nvoSensor.ub_hard_config) against the project's model byte; on a
 // match the set-point record from the project's knob. 1 go on, 0 stop (after its message).

@@ -17,7 +17,7 @@ const FanPage::Time FanPage::kTimes[4] = {{&FanPage::minOn, "fan_min_on_time"},
 
 FanPage::FanPage(FamilyContext& context) : PageCore(context), fanMode(T(S::AutoMode)) {}
 
-void FanPage::Load(ImageSource& images)
+void FanPage::Load(pluginkit::CImageSet& images)
 {
     const pluginkit::CConfigImage& settings = images.Image(kSettings);
     m_kept.Clear();
@@ -33,7 +33,7 @@ void FanPage::Load(ImageSource& images)
     }
 }
 
-void FanPage::Store(ImageSource& images)
+void FanPage::Store(pluginkit::CImageSet& images)
 {
     pluginkit::CConfigImage& settings = images.Image(kSettings);
     settings.SetBits(QStringLiteral("fan_auto_mode"), short(fanMode.Value(Enum(), lists::FanMode)));
@@ -62,7 +62,7 @@ Refusal FanPage::Validate() const
     return CheckInt(1313, overrun, 0, 600, enabled.interlock);
 }
 
-bool FanPage::Document(platform::CReportWriter* writer, ImageSource& images)
+bool FanPage::Document(platform::CReportWriter* writer, pluginkit::CImageSet& images)
 {
     if (!writer)
         return false;

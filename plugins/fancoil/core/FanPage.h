@@ -22,12 +22,12 @@ public:
 
     QStringList ModeEntries() const { return Texts({S::ContinuousMode, S::AutoMode}); }
 
-    void Load(ImageSource& images);
-    void Store(ImageSource& images);
+    void Load(pluginkit::CImageSet& images);
+    void Store(pluginkit::CImageSet& images);
     void EnableControls();
     Refusal Validate() const;
 
-    bool Document(platform::CReportWriter* writer, ImageSource& images) override;
+    bool Document(platform::CReportWriter* writer, pluginkit::CImageSet& images) override;
 
 private:
     struct Time {

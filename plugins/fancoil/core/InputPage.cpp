@@ -84,7 +84,7 @@ QString InputPage::KnobOf(int useWallModule, int setPointKnob) const
     return T(S::NoKnob);
 }
 
-void InputPage::Load(ImageSource& images)
+void InputPage::Load(pluginkit::CImageSet& images)
 {
     const pluginkit::CConfigImage& config = images.Image(QLatin1String(V().configNv));
     const pluginkit::CEnumStringTable& table = Enum();
@@ -127,7 +127,7 @@ void InputPage::Load(ImageSource& images)
         lowLimit = float(low) * 0.01f;
 }
 
-void InputPage::Save(ImageSource& images)
+void InputPage::Save(pluginkit::CImageSet& images)
 {
     pluginkit::CConfigImage& config = images.Image(QLatin1String(V().configNv));
     const pluginkit::CEnumStringTable& table = Enum();
@@ -250,7 +250,7 @@ Refusal InputPage::Validate()
     return CheckFloat(1285, lowLimit, limitMinimum, highLimit);
 }
 
-void InputPage::Store(ImageSource& images)
+void InputPage::Store(pluginkit::CImageSet& images)
 {
     ConvertLimitUnits(false);
     RoundLimits();
@@ -299,7 +299,7 @@ QString InputPage::ReportUnit() const
     return {};
 }
 
-bool InputPage::Document(platform::CReportWriter* writer, ImageSource& images)
+bool InputPage::Document(platform::CReportWriter* writer, pluginkit::CImageSet& images)
 {
     if (!writer)
         return false;

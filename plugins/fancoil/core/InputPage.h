@@ -36,11 +36,11 @@ public:
     QStringList Input3Entries() const;
 
     // The project's fields into the members, limits in the metric unit.
-    void Load(ImageSource& images);
+    void Load(pluginkit::CImageSet& images);
     // The members into the images (limits in the metric unit), then record 212.
-    void Save(ImageSource& images);
+    void Save(pluginkit::CImageSet& images);
     // What OK stores: the limits into the metric unit and rounded, saved, back into the shown unit.
-    void Store(ImageSource& images);
+    void Store(pluginkit::CImageSet& images);
     void ConvertLimitUnits(bool toShown);
     void UpdateKnobLimits();
     void RoundLimits();
@@ -58,7 +58,7 @@ public:
     // The knob kind that use_wall_mod_st_pt and set_pnt_knob give.
     QString KnobOf(int useWallModule, int setPointKnob) const;
 
-    bool Document(platform::CReportWriter* writer, ImageSource& images) override;
+    bool Document(platform::CReportWriter* writer, pluginkit::CImageSet& images) override;
 
 private:
     QString ReportUnit() const;

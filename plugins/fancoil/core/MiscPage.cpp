@@ -14,7 +14,7 @@ const QString kEnergy = QStringLiteral("nciEnergyManag");
 
 MiscPage::MiscPage(FamilyContext& context) : PageCore(context), overridePriority(T(S::LastWins)) {}
 
-void MiscPage::Load(ImageSource& images)
+void MiscPage::Load(pluginkit::CImageSet& images)
 {
     m_kept.Clear();
     const pluginkit::CConfigImage& wall = images.Image(kWallMod);
@@ -80,7 +80,7 @@ void MiscPage::RoundValues()
         *x = RoundThroughText(*x, "%.1f");
 }
 
-void MiscPage::Open(ImageSource& images)
+void MiscPage::Open(pluginkit::CImageSet& images)
 {
     Load(images);
     ConvertUnits(true);
@@ -105,7 +105,7 @@ Refusal MiscPage::Validate() const
     return CheckFloat(1317, heatRamp, heatMinimum, heatMaximum, enabled.heatRamp);
 }
 
-void MiscPage::Store(ImageSource& images)
+void MiscPage::Store(pluginkit::CImageSet& images)
 {
     pluginkit::CConfigImage& wall = images.Image(kWallMod);
     wall.SetBits(QStringLiteral("override_priority"),
@@ -123,7 +123,7 @@ void MiscPage::Store(ImageSource& images)
     write("si_optstart_grad_1", heatRamp);
 }
 
-bool MiscPage::Document(platform::CReportWriter* writer, ImageSource& images)
+bool MiscPage::Document(platform::CReportWriter* writer, pluginkit::CImageSet& images)
 {
     if (!writer)
         return false;

@@ -28,16 +28,16 @@ public:
     QStringList PriorityEntries() const { return Texts({S::LastWins, S::NetworkWins}); }
 
     // Load, the shown unit, the ranges (pulling stray values to their minimum), the rounding.
-    void Open(ImageSource& images);
-    void Load(ImageSource& images);
+    void Open(pluginkit::CImageSet& images);
+    void Load(pluginkit::CImageSet& images);
     void ConvertUnits(bool toShown);
     void SetRanges();
     void RoundValues();
     void EnableControls();
     Refusal Validate() const;
-    void Store(ImageSource& images);
+    void Store(pluginkit::CImageSet& images);
 
-    bool Document(platform::CReportWriter* writer, ImageSource& images) override;
+    bool Document(platform::CReportWriter* writer, pluginkit::CImageSet& images) override;
 
 private:
     KeptFields m_kept;

@@ -63,7 +63,7 @@ int OutputPage::SystemValue(const QString& text) const
     return Enum().GetValueFromText(text, QLatin1String(lists::ValveCount));
 }
 
-void OutputPage::Load(ImageSource& images)
+void OutputPage::Load(pluginkit::CImageSet& images)
 {
     if (V().hasModelList && m_pDLLProjDbsPtr) {
         std::uint8_t byte = 0;
@@ -82,7 +82,7 @@ void OutputPage::Load(ImageSource& images)
     }
 }
 
-void OutputPage::Save(ImageSource& images)
+void OutputPage::Save(pluginkit::CImageSet& images)
 {
     if (V().hasModelList && m_pDLLProjDbsPtr) {
         // An unchanged choice keeps the byte the project holds (an uploaded 6 stays 6).
@@ -97,7 +97,7 @@ void OutputPage::Save(ImageSource& images)
     images.Image(QStringLiteral("nciNumValve")).SetWord(QStringLiteral("NumValve"), valves);
 }
 
-void OutputPage::SaveNodeSettings(ImageSource& images)
+void OutputPage::SaveNodeSettings(pluginkit::CImageSet& images)
 {
     const FamilyContext& c = Context();
     images.Image(QStringLiteral("nciSndHrtBt")).SetWord(QStringLiteral("SndHrtBt"), std::uint16_t(c.m_nRefreshTime * 10));
@@ -247,7 +247,7 @@ void OutputPage::OnSelchangeOutputMode(int output)
     output2TypeList.enabled = !Is(output2Mode, S::ModeNotUsed);
 }
 
-bool OutputPage::Document(platform::CReportWriter* writer, ImageSource& images)
+bool OutputPage::Document(platform::CReportWriter* writer, pluginkit::CImageSet& images)
 {
     if (!writer || !m_pDLLProjDbsPtr)
         return false;

@@ -31,11 +31,11 @@ public:
     QStringList SafetyEntries() const;
 
     // The model (FCU, HYD) and the system from the project.
-    void Load(ImageSource& images);
+    void Load(pluginkit::CImageSet& images);
     // Stores them: the model byte in the controller's row, the system in nciNumValve.
-    void Save(ImageSource& images);
+    void Save(pluginkit::CImageSet& images);
     // nciSndHrtBt, nciRcvHrtBt, nciDeviceName and nciApplVer, on every OK and Apply.
-    void SaveNodeSettings(ImageSource& images);
+    void SaveNodeSettings(pluginkit::CImageSet& images);
 
     // The shared selection texts into the members, and back.
     void FromShared();
@@ -51,7 +51,7 @@ public:
     std::uint8_t ModelByteOf(const QString& text) const;
     QString ModelTextOf(std::uint8_t byte) const;
 
-    bool Document(platform::CReportWriter* writer, ImageSource& images) override;
+    bool Document(platform::CReportWriter* writer, pluginkit::CImageSet& images) override;
 
 private:
     int SystemValue(const QString& text) const;

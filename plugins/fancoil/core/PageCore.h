@@ -3,7 +3,7 @@
 // variant, texts, enumeration table and units.
 #include "CReportWriter.h"
 #include "FamilyContext.h"
-#include "ImageSource.h"
+#include "CImageSet.h"
 
 #include <QHash>
 #include <QString>
@@ -82,7 +82,7 @@ public:
     const ControllerData& Controller() const { return m_context.Controller(); }
 
     // The page's report section; false without a writer (nothing is written).
-    virtual bool Document(platform::CReportWriter* writer, ImageSource& images) = 0;
+    virtual bool Document(platform::CReportWriter* writer, pluginkit::CImageSet& images) = 0;
 
 protected:
     // The shared selections' tests every page makes.

@@ -15,7 +15,7 @@ QString Field(const char* stem, int loop)
 
 PidPage::PidPage(FamilyContext& context) : PageCore(context) {}
 
-void PidPage::Load(ImageSource& images)
+void PidPage::Load(pluginkit::CImageSet& images)
 {
     m_kept.Clear();
     const pluginkit::CConfigImage& gains = images.Image(QLatin1String(V().gainsNv));
@@ -75,7 +75,7 @@ void PidPage::RoundValues()
         *x = RoundThroughText(*x, "%.2f");
 }
 
-void PidPage::Open(ImageSource& images)
+void PidPage::Open(pluginkit::CImageSet& images)
 {
     Load(images);
     ConvertUnits(true);
@@ -105,7 +105,7 @@ Refusal PidPage::Validate() const
     return CheckFloat(1302, boost[1], boostMinimum, boostMaximum, enabled[1]);
 }
 
-void PidPage::Store(ImageSource& images)
+void PidPage::Store(pluginkit::CImageSet& images)
 {
     pluginkit::CConfigImage& gains = images.Image(QLatin1String(V().gainsNv));
     const auto temperature = [&](const QString& field, float shown) {
@@ -125,7 +125,7 @@ void PidPage::Store(ImageSource& images)
         temperature(Field("si_boost_", n), boost[n]);
 }
 
-bool PidPage::Document(platform::CReportWriter* writer, ImageSource& images)
+bool PidPage::Document(platform::CReportWriter* writer, pluginkit::CImageSet& images)
 {
     if (!writer)
         return false;

@@ -19,16 +19,16 @@ public:
     QString unitText; // labels 1334-1337
     bool enabled[2] = {}; // the cooling and the heating column
 
-    void Open(ImageSource& images);
-    void Load(ImageSource& images);
+    void Open(pluginkit::CImageSet& images);
+    void Load(pluginkit::CImageSet& images);
     void ConvertUnits(bool toShown);
     void SetRanges();
     void RoundValues();
     void EnableControls();
     Refusal Validate() const;
-    void Store(ImageSource& images);
+    void Store(pluginkit::CImageSet& images);
 
-    bool Document(platform::CReportWriter* writer, ImageSource& images) override;
+    bool Document(platform::CReportWriter* writer, pluginkit::CImageSet& images) override;
 
 private:
     KeptFields m_kept;

@@ -36,7 +36,7 @@ std::vector<SharedField> FieldsOf(const Variant& variant)
 
 } // namespace
 
-void LoadSharedSelections(FamilyContext& context, ImageSource& images)
+void LoadSharedSelections(FamilyContext& context, pluginkit::CImageSet& images)
 {
     const pluginkit::CConfigImage& config = images.Image(QLatin1String(context.variant().configNv));
     for (const SharedField& f : FieldsOf(context.variant())) {
@@ -47,7 +47,7 @@ void LoadSharedSelections(FamilyContext& context, ImageSource& images)
     }
 }
 
-void SaveSharedSelections(FamilyContext& context, ImageSource& images)
+void SaveSharedSelections(FamilyContext& context, pluginkit::CImageSet& images)
 {
     pluginkit::CConfigImage& config = images.Image(QLatin1String(context.variant().configNv));
     for (const SharedField& f : FieldsOf(context.variant())) {

@@ -2,11 +2,11 @@
 // The sheet's shared selection texts and the configuration NV that holds them: loaded when the sheet
 // opens and the documentation starts, saved by the Output page's store.
 #include "FamilyContext.h"
-#include "ImageSource.h"
+#include "CImageSet.h"
 
 namespace fancoil {
 
-void LoadSharedSelections(FamilyContext& context, ImageSource& images);
-void SaveSharedSelections(FamilyContext& context, ImageSource& images);
+void LoadSharedSelections(FamilyContext& context, pluginkit::CImageSet& images);
+void SaveSharedSelections(FamilyContext& context, pluginkit::CImageSet& images);
 
 } // namespace fancoil

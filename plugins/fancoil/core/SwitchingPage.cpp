@@ -24,7 +24,7 @@ const SwitchingPage::Level SwitchingPage::kLevels[8] = {
     {true, -1, "staging_hysteresis_0"}, {false, -1, "staging_hysteresis_1"},
 };
 
-void SwitchingPage::Load(ImageSource& images)
+void SwitchingPage::Load(pluginkit::CImageSet& images)
 {
     const pluginkit::CConfigImage& settings = images.Image(kSettings);
     m_kept.Clear();
@@ -37,7 +37,7 @@ void SwitchingPage::Load(ImageSource& images)
     }
 }
 
-void SwitchingPage::Store(ImageSource& images)
+void SwitchingPage::Store(pluginkit::CImageSet& images)
 {
     pluginkit::CConfigImage& settings = images.Image(kSettings);
     for (const Level& level : kLevels) {
@@ -97,7 +97,7 @@ Refusal SwitchingPage::Validate() const
     return std::nullopt;
 }
 
-bool SwitchingPage::Document(platform::CReportWriter* writer, ImageSource& images)
+bool SwitchingPage::Document(platform::CReportWriter* writer, pluginkit::CImageSet& images)
 {
     if (!writer)
         return false;

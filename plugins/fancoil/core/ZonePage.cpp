@@ -28,7 +28,7 @@ std::vector<ZonePage::Point> ZonePage::Points() const
     return points;
 }
 
-void ZonePage::Load(ImageSource& images)
+void ZonePage::Load(pluginkit::CImageSet& images)
 {
     m_kept.Clear();
     for (const Point& p : Points()) {
@@ -110,7 +110,7 @@ void ZonePage::EnableControls()
     enabled.dewPoint = V().hasSafety && Is(Context().m_Shared.safetyType.text, S::CondensationProtection);
 }
 
-void ZonePage::Open(ImageSource& images, const std::function<bool(const QString&)>& ask)
+void ZonePage::Open(pluginkit::CImageSet& images, const std::function<bool(const QString&)>& ask)
 {
     SetUnitLabels();
     Load(images);
@@ -156,7 +156,7 @@ Refusal ZonePage::Validate() const
     return std::nullopt;
 }
 
-void ZonePage::Store(ImageSource& images)
+void ZonePage::Store(pluginkit::CImageSet& images)
 {
     const bool british = British();
     for (const Point& p : Points()) {
@@ -167,7 +167,7 @@ void ZonePage::Store(ImageSource& images)
     }
 }
 
-bool ZonePage::Document(platform::CReportWriter* writer, ImageSource& images)
+bool ZonePage::Document(platform::CReportWriter* writer, pluginkit::CImageSet& images)
 {
     if (!writer)
         return false;

@@ -32,11 +32,11 @@ public:
 
     // Load, the shown unit and, on the CHC and the HYD, the check once; then the rounding. ask puts
     // the question of the check and says whether the user answered Yes.
-    void Open(ImageSource& images, const std::function<bool(const QString&)>& ask);
+    void Open(pluginkit::CImageSet& images, const std::function<bool(const QString&)>& ask);
     // Every showing: the enabling and, on the FCU, the check.
     void Activate(const std::function<bool(const QString&)>& ask);
 
-    void Load(ImageSource& images); // members in °C
+    void Load(pluginkit::CImageSet& images); // members in °C
     void ConvertUnits(bool toShown);
     void RoundValues();
     void SetUnitLabels();
@@ -46,9 +46,9 @@ public:
     void EnableControls();
     Refusal Validate() const;
     // What OK stores, from the shown members.
-    void Store(ImageSource& images);
+    void Store(pluginkit::CImageSet& images);
 
-    bool Document(platform::CReportWriter* writer, ImageSource& images) override;
+    bool Document(platform::CReportWriter* writer, pluginkit::CImageSet& images) override;
 
 private:
     struct Point {

@@ -61,7 +61,7 @@ protected:
         fancoil::FamilyContext& c = Use(model);
         c.m_nRefreshTime = 55;
         c.m_nFailureDetectTime = 300;
-        fancoil::ProjectImages& images = Fresh();
+        pluginkit::CProjectImages& images = Fresh();
 
         fancoil::OutputPage output(c);
         output.Load(images);

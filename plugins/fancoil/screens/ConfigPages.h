@@ -34,10 +34,10 @@ public:
 
 protected:
     void Build(QWidget* window) override;
-    void Open() override;
-    void Activate() override;
-    void Leave() override;
-    void Save() override;
+    void ReadImages() override;
+    void EnterPage() override;
+    void LeavePage() override;
+    bool StorePage() override;
     void HelpOnPageMessage() override;
 
 private:
@@ -55,11 +55,11 @@ public:
 
 protected:
     void Build(QWidget* window) override;
-    void Open() override;
-    void Activate() override;
-    void ShowState() override;
-    void Leave() override;
-    void Save() override;
+    void ReadImages() override;
+    void EnterPage() override;
+    void ShowPage() override;
+    void LeavePage() override;
+    bool StorePage() override;
 };
 
 class EqCtrlScreen : public FamilyPage {
@@ -72,11 +72,11 @@ public:
 
 protected:
     void Build(QWidget* window) override;
-    void Open() override;
-    void Activate() override;
-    void ShowState() override;
-    void Leave() override;
-    void Save() override;
+    void ReadImages() override;
+    void EnterPage() override;
+    void ShowPage() override;
+    void LeavePage() override;
+    bool StorePage() override;
 };
 
 class FanScreen : public FamilyPage {
@@ -89,10 +89,10 @@ public:
 
 protected:
     void Build(QWidget* window) override;
-    void Open() override;
-    void Activate() override;
-    void ShowState() override;
-    void Save() override;
+    void ReadImages() override;
+    void EnterPage() override;
+    void ShowPage() override;
+    bool StorePage() override;
 };
 
 class SwitchingScreen : public FamilyPage {
@@ -105,10 +105,10 @@ public:
 
 protected:
     void Build(QWidget* window) override;
-    void Open() override;
-    void Activate() override;
-    void ShowState() override;
-    void Save() override;
+    void ReadImages() override;
+    void EnterPage() override;
+    void ShowPage() override;
+    bool StorePage() override;
 };
 
 class ZoneScreen : public FamilyPage {
@@ -121,10 +121,10 @@ public:
 
 protected:
     void Build(QWidget* window) override;
-    void Open() override;
-    void Activate() override;
-    void ShowState() override;
-    void Save() override;
+    void ReadImages() override;
+    void EnterPage() override;
+    void ShowPage() override;
+    bool StorePage() override;
 };
 
 class MiscScreen : public FamilyPage {
@@ -137,10 +137,10 @@ public:
 
 protected:
     void Build(QWidget* window) override;
-    void Open() override;
-    void Activate() override;
-    void ShowState() override;
-    void Save() override;
+    void ReadImages() override;
+    void EnterPage() override;
+    void ShowPage() override;
+    bool StorePage() override;
 };
 
 class PidScreen : public FamilyPage {
@@ -153,10 +153,10 @@ public:
 
 protected:
     void Build(QWidget* window) override;
-    void Open() override;
-    void Activate() override;
-    void ShowState() override;
-    void Save() override;
+    void ReadImages() override;
+    void EnterPage() override;
+    void ShowPage() override;
+    bool StorePage() override;
 };
 
 // The terminal block with the function of every terminal: reads and stores nothing, and takes no

@@ -75,7 +75,7 @@ void EqCtrlScreen::Build(QWidget* window)
     pwm->addWidget(Label(kPercent), 1, 2);
 }
 
-void EqCtrlScreen::Open()
+void EqCtrlScreen::ReadImages()
 {
     Fill(IDC_INTERLOCK1, core.InterlockEntries());
     Fill(IDC_INTERLOCK2, core.InterlockEntries());
@@ -84,30 +84,30 @@ void EqCtrlScreen::Open()
     core.Load(Images());
 }
 
-void EqCtrlScreen::Activate()
+void EqCtrlScreen::EnterPage()
 {
     core.Activate();
 }
 
-void EqCtrlScreen::ShowState()
+void EqCtrlScreen::ShowPage()
 {
     const EqCtrlEnabled& e = core.enabled;
-    SetEnabled(IDC_INTERLOCK1, e.interlock[0]);
-    SetEnabled(IDC_INTERLOCK2, e.interlock[1]);
-    SetEnabled(IDC_VALVE1, e.valve[0]);
-    SetEnabled(IDC_VALVE2, e.valve[1]);
-    SetEnabled(IDC_MIN_OFF1, e.minOff[0]);
-    SetEnabled(IDC_MIN_OFF2, e.minOff[1]);
-    SetEnabled(IDC_CYCLE1, e.cycle[0]);
-    SetEnabled(IDC_CYCLE2, e.cycle[1]);
-    SetEnabled(IDC_REHEAT_LEVEL, e.reheat);
-    SetEnabled(IDC_REHEAT_HYSTERESIS, e.reheat);
-    SetEnabled(IDC_PWM_ZERO, e.pwm);
-    SetEnabled(IDC_PWM_FULL, e.pwm);
+    Enable(IDC_INTERLOCK1, e.interlock[0]);
+    Enable(IDC_INTERLOCK2, e.interlock[1]);
+    Enable(IDC_VALVE1, e.valve[0]);
+    Enable(IDC_VALVE2, e.valve[1]);
+    Enable(IDC_MIN_OFF1, e.minOff[0]);
+    Enable(IDC_MIN_OFF2, e.minOff[1]);
+    Enable(IDC_CYCLE1, e.cycle[0]);
+    Enable(IDC_CYCLE2, e.cycle[1]);
+    Enable(IDC_REHEAT_LEVEL, e.reheat);
+    Enable(IDC_REHEAT_HYSTERESIS, e.reheat);
+    Enable(IDC_PWM_ZERO, e.pwm);
+    Enable(IDC_PWM_FULL, e.pwm);
     SetText(IDC_CYCLE_CAPTION, core.caption);
 }
 
-void EqCtrlScreen::Leave()
+void EqCtrlScreen::LeavePage()
 {
     core.Leave();
 }
@@ -134,9 +134,10 @@ void EqCtrlScreen::DoDataExchange(pluginkit::DataExchange& dx)
         Refuse(dx, core.Validate());
 }
 
-void EqCtrlScreen::Save()
+bool EqCtrlScreen::StorePage()
 {
     core.Store(Images());
+    return true;
 }
 
 // ---- Fan ----
@@ -173,23 +174,23 @@ void FanScreen::Build(QWidget* window)
     interlock->addWidget(Label(kSec), 1, 2);
 }
 
-void FanScreen::Open()
+void FanScreen::ReadImages()
 {
     Fill(IDC_FAN_MODE, core.ModeEntries());
     core.Load(Images());
 }
 
-void FanScreen::Activate()
+void FanScreen::EnterPage()
 {
     core.EnableControls();
 }
 
-void FanScreen::ShowState()
+void FanScreen::ShowPage()
 {
     for (int id : {IDC_FAN_MODE, IDC_MIN_ON, IDC_MIN_OFF})
-        SetEnabled(id, core.enabled.general);
-    SetEnabled(IDC_RUN_UP, core.enabled.interlock);
-    SetEnabled(IDC_OVERRUN, core.enabled.interlock);
+        Enable(id, core.enabled.general);
+    Enable(IDC_RUN_UP, core.enabled.interlock);
+    Enable(IDC_OVERRUN, core.enabled.interlock);
 }
 
 void FanScreen::DoDataExchange(pluginkit::DataExchange& dx)
@@ -203,9 +204,10 @@ void FanScreen::DoDataExchange(pluginkit::DataExchange& dx)
         Refuse(dx, core.Validate());
 }
 
-void FanScreen::Save()
+bool FanScreen::StorePage()
 {
     core.Store(Images());
+    return true;
 }
 
 // ---- Switching Levels ----
@@ -258,24 +260,24 @@ void SwitchingScreen::Build(QWidget* window)
     staged->addWidget(Label(kPercent), row, heatColumn + 1);
 }
 
-void SwitchingScreen::Open()
+void SwitchingScreen::ReadImages()
 {
     core.Load(Images());
 }
 
-void SwitchingScreen::Activate()
+void SwitchingScreen::EnterPage()
 {
     core.EnableControls();
 }
 
-void SwitchingScreen::ShowState()
+void SwitchingScreen::ShowPage()
 {
     for (int k = 0; k < 3; ++k) {
-        SetEnabled(kCoolIds[k], core.enabled.cool[k]);
-        SetEnabled(kHeatIds[k], core.enabled.heat[k]);
+        Enable(kCoolIds[k], core.enabled.cool[k]);
+        Enable(kHeatIds[k], core.enabled.heat[k]);
     }
-    SetEnabled(IDC_COOL_HYSTERESIS, core.enabled.coolHysteresis);
-    SetEnabled(IDC_HEAT_HYSTERESIS, core.enabled.heatHysteresis);
+    Enable(IDC_COOL_HYSTERESIS, core.enabled.coolHysteresis);
+    Enable(IDC_HEAT_HYSTERESIS, core.enabled.heatHysteresis);
 }
 
 void SwitchingScreen::DoDataExchange(pluginkit::DataExchange& dx)
@@ -290,9 +292,10 @@ void SwitchingScreen::DoDataExchange(pluginkit::DataExchange& dx)
         Refuse(dx, core.Validate());
 }
 
-void SwitchingScreen::Save()
+bool SwitchingScreen::StorePage()
 {
     core.Store(Images());
+    return true;
 }
 
 } // namespace fancoil

@@ -5,7 +5,6 @@
 #include "CWaitCursor.h"
 #include "DataExchange.h"
 #include "EnumLists.h"
-#include "Help.h"
 #include "ScreenHelpers.h"
 #include "SharedSelections.h"
 
@@ -18,7 +17,7 @@
 namespace fancoil {
 
 FamilySheet::FamilySheet(FamilyContext& context, QString caption)
-    : CConfigSheet(context.Controller(), std::move(caption)), m_context(context), m_images(*this)
+    : CConfigSheet(context.Controller(), std::move(caption)), m_context(context)
 {
     SetHasHelp(true);
     SetDiscardQuestion(m_context.Text(S::DiscardQuestion));
@@ -28,14 +27,14 @@ bool FamilySheet::OnInitDialog()
 {
     pluginkit::CWaitCursor wait;
     DefineConfigEnumLists(m_context.variant(), m_context.m_EnumTable);
-    LoadSharedSelections(m_context, m_images);
+    LoadSharedSelections(m_context, *this);
     m_context.InitHelpFilePath();
     return CConfigSheet::OnInitDialog();
 }
 
 void FamilySheet::SaveSharedSelections()
 {
-    fancoil::SaveSharedSelections(m_context, m_images);
+    fancoil::SaveSharedSelections(m_context, *this);
 }
 
 void FamilySheet::OnOKCommand()
@@ -51,7 +50,7 @@ void FamilySheet::OnOKCommand()
 
 bool FamilySheet::OnPagesApplied()
 {
-    if (m_inOk && !m_context.variant().hasFan && m_context.m_PageValid)
+    if (m_inOk && !m_context.variant().hasFan && PageValid())
         SaveSharedSelections();
     return CConfigSheet::OnPagesApplied();
 }
@@ -67,74 +66,52 @@ bool FamilySheet::PreTranslateKey(QWidget* target, QKeyEvent* event)
     return CConfigSheet::PreTranslateKey(target, event);
 }
 
-FamilyPage::FamilyPage(FamilySheet& sheet, PageKind kind, bool notesApply)
-    : PropertyPage(sheet.Context().variant().Page(kind)->dialogId,
-                   QString::fromLatin1(sheet.Context().variant().Page(kind)->title)),
-      m_info(*sheet.Context().variant().Page(kind)), m_sheet(sheet), m_notesApply(notesApply)
+namespace {
+
+const PageInfo& InfoOf(FamilySheet& sheet, PageKind kind)
 {
-    SetHasHelp(true);
+    return *sheet.Context().variant().Page(kind);
+}
+
+} // namespace
+
+FamilyPage::FamilyPage(FamilySheet& sheet, PageKind kind, bool notesApply)
+    : CPluginPageOf(sheet, InfoOf(sheet, kind).dialogId, QString::fromLatin1(InfoOf(sheet, kind).title),
+                    sheet.Context().Text(InfoOf(sheet, kind).help)),
+      m_info(InfoOf(sheet, kind)), m_notesApply(notesApply)
+{
 }
 
 bool FamilyPage::OnInitDialog()
 {
     pluginkit::CWaitCursor wait;
     Build(Window());
-    Open();
-    return PropertyPage::OnInitDialog();
+    return CPluginPage::OnInitDialog();
 }
 
-bool FamilyPage::OnSetActive()
+void FamilyPage::KeepApplyState(bool applyEnabled)
 {
-    const bool applyEnabled = Sheet() && static_cast<pluginkit::PropertySheet*>(Sheet())->IsApplyEnabled();
-    Activate();
-    UpdateData(false);
-    const bool result = PropertyPage::OnSetActive();
-    ShowState();
-    if (m_notesApply) {
-        SetModified(applyEnabled);
-        Ctx().m_PageModified = applyEnabled ? 1 : 0;
-    }
-    return result;
+    if (!m_notesApply)
+        return;
+    CPluginPage::KeepApplyState(applyEnabled);
+    Context().m_PageModified = applyEnabled ? 1 : 0;
 }
 
-bool FamilyPage::OnKillActive()
+bool FamilyPage::MayStore() const
 {
-    const bool valid = PropertyPage::OnKillActive();
-    Ctx().m_PageValid = valid ? 1 : 0;
-    Leave();
-    return valid;
+    return PageValid() && Context().m_PageModified;
 }
 
-bool FamilyPage::OnApply()
+QString FamilyPage::HelpFile() const
 {
-    SetModified(false);
-    return PropertyPage::OnApply();
-}
-
-void FamilyPage::OnOK()
-{
-    pluginkit::CWaitCursor wait;
-    if (Ctx().m_PageValid && Ctx().m_PageModified)
-        Save();
+    return Context().HelpFilePath();
 }
 
 bool FamilyPage::OnCommand(int id, int code)
 {
-    if (id != pluginkit::ID_HELP &&
-        (code == pluginkit::BN_CLICKED || code == pluginkit::EN_CHANGE || code == pluginkit::SEL_CHANGE)) {
-        SetModified(true);
-        Ctx().m_PageModified = 1;
-    }
-    return PropertyPage::OnCommand(id, code);
-}
-
-int FamilyPage::OnNotify(int code)
-{
-    if (code == pluginkit::PSN_HELP) {
-        platform::showHelp(Ctx().HelpFilePath(), T(m_info.help));
-        return 0;
-    }
-    return PropertyPage::OnNotify(code);
+    if (id != pluginkit::ID_HELP && IsChange(id, code))
+        Context().m_PageModified = 1;
+    return CPluginPage::OnCommand(id, code);
 }
 
 long FamilyPage::OnUserMessage(int message, long wParam, long lParam)
@@ -143,7 +120,7 @@ long FamilyPage::OnUserMessage(int message, long wParam, long lParam)
         HelpOnPageMessage();
         return 1;
     }
-    return PropertyPage::OnUserMessage(message, wParam, lParam);
+    return CPluginPage::OnUserMessage(message, wParam, lParam);
 }
 
 void FamilyPage::Refuse(pluginkit::DataExchange& dx, const Refusal& refusal)
@@ -184,12 +161,6 @@ void FamilyPage::Fill(int comboId, const QStringList& entries)
     for (const QString& text : entries)
         if (combo->findText(text, Qt::MatchFixedString) < 0)
             combo->addItem(text);
-}
-
-void FamilyPage::SetEnabled(int id, bool enabled)
-{
-    if (QWidget* w = GetDlgItem(id))
-        w->setEnabled(enabled);
 }
 
 void FamilyPage::SetText(int id, const QString& text)

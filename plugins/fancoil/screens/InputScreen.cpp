@@ -61,7 +61,7 @@ void InputScreen::Build(QWidget* window)
     }
 }
 
-void InputScreen::Open()
+void InputScreen::ReadImages()
 {
     Fill(IDC_SENSOR, core.SensorEntries());
     Fill(IDC_OVERRIDE, core.OverrideEntries());
@@ -77,20 +77,20 @@ void InputScreen::Open()
     core.RoundLimits();
 }
 
-void InputScreen::Activate()
+void InputScreen::EnterPage()
 {
     core.OnActivate();
 }
 
-void InputScreen::ShowState()
+void InputScreen::ShowPage()
 {
-    SetEnabled(IDC_LOW, core.limitsEnabled);
-    SetEnabled(IDC_HIGH, core.limitsEnabled);
+    Enable(IDC_LOW, core.limitsEnabled);
+    Enable(IDC_HIGH, core.limitsEnabled);
     SetText(IDC_LOW_UNIT, core.unitText);
     SetText(IDC_HIGH_UNIT, core.unitText);
 }
 
-void InputScreen::Leave()
+void InputScreen::LeavePage()
 {
     core.OnLeave();
 }
@@ -124,14 +124,15 @@ bool InputScreen::OnCommand(int id, int code)
     UpdateData(true);
     core.knob = Control<QComboBox>(IDC_KNOB)->currentText();
     core.OnKnobChanged(oldKnob);
-    ShowState();
+    ShowPage();
     UpdateData(false);
     return true;
 }
 
-void InputScreen::Save()
+bool InputScreen::StorePage()
 {
     core.Store(Images());
+    return true;
 }
 
 } // namespace fancoil

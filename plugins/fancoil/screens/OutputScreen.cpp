@@ -65,7 +65,7 @@ void OutputScreen::Build(QWidget* window)
     outputs->addWidget(List(IDC_OUTPUT2_TYPE), 2, 2);
 }
 
-void OutputScreen::Open()
+void OutputScreen::ReadImages()
 {
     core.Load(Images());
     Fill(IDC_MODEL, V().hasSafety ? core.SafetyEntries() : core.ModelEntries());
@@ -76,7 +76,7 @@ void OutputScreen::Open()
     }
 }
 
-void OutputScreen::Activate()
+void OutputScreen::EnterPage()
 {
     core.FromShared();
     core.FillOutputLists();
@@ -94,7 +94,7 @@ void OutputScreen::ShowOutputLists()
                  {IDC_OUTPUT2_TYPE, core.output2TypeList}};
     for (const auto& l : lists) {
         Fill(l.id, l.list.entries);
-        SetEnabled(l.id, l.list.enabled);
+        Enable(l.id, l.list.enabled);
     }
 }
 
@@ -132,7 +132,7 @@ bool OutputScreen::OnCommand(int id, int code)
     return true;
 }
 
-void OutputScreen::Leave()
+void OutputScreen::LeavePage()
 {
     core.ToShared();
 }
@@ -140,23 +140,23 @@ void OutputScreen::Leave()
 void OutputScreen::OnOK()
 {
     pluginkit::CWaitCursor wait;
+    // The node's settings go in whether or not the page changed.
     core.SaveNodeSettings(Images());
-    if (Ctx().m_PageValid && Ctx().m_PageModified) {
-        Ctx().MarkConfigChanged();
-        Family().SaveSharedSelections();
-        Save();
-    }
+    FamilyPage::OnOK();
 }
 
-void OutputScreen::Save()
+bool OutputScreen::StorePage()
 {
+    Context().MarkConfigChanged();
+    PluginSheet().SaveSharedSelections();
     core.Save(Images());
+    return true;
 }
 
 void OutputScreen::HelpOnPageMessage()
 {
     if (V().outputHelpOnF1)
-        platform::showHelp(Ctx().HelpFilePath(), T(m_info.help));
+        platform::showHelp(HelpFile(), HelpKeyword());
 }
 
 } // namespace fancoil

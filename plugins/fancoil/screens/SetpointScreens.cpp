@@ -66,7 +66,7 @@ void ZoneScreen::Build(QWidget* window)
     }
 }
 
-void ZoneScreen::Open()
+void ZoneScreen::ReadImages()
 {
     core.Open(Images(), AskYesNo);
     SetText(IDC_HEAT_UNIT, core.unitText);
@@ -75,19 +75,19 @@ void ZoneScreen::Open()
     SetText(IDC_DEW_SAFETY_UNIT, core.safetyUnit);
 }
 
-void ZoneScreen::Activate()
+void ZoneScreen::EnterPage()
 {
     core.Activate(AskYesNo);
 }
 
-void ZoneScreen::ShowState()
+void ZoneScreen::ShowPage()
 {
     for (int id : {IDC_COOL_OCCUPIED, IDC_COOL_STANDBY, IDC_COOL_UNOCCUPIED})
-        SetEnabled(id, core.enabled.cooling);
+        Enable(id, core.enabled.cooling);
     for (int id : {IDC_HEAT_OCCUPIED, IDC_HEAT_STANDBY, IDC_HEAT_UNOCCUPIED})
-        SetEnabled(id, core.enabled.heating);
-    SetEnabled(IDC_DEW_POINT, core.enabled.dewPoint);
-    SetEnabled(IDC_DEW_SAFETY, core.enabled.dewPoint);
+        Enable(id, core.enabled.heating);
+    Enable(IDC_DEW_POINT, core.enabled.dewPoint);
+    Enable(IDC_DEW_SAFETY, core.enabled.dewPoint);
 }
 
 void ZoneScreen::DoDataExchange(pluginkit::DataExchange& dx)
@@ -106,9 +106,10 @@ void ZoneScreen::DoDataExchange(pluginkit::DataExchange& dx)
         Refuse(dx, core.Validate());
 }
 
-void ZoneScreen::Save()
+bool ZoneScreen::StorePage()
 {
     core.Store(Images());
+    return true;
 }
 
 // ---- Miscellaneous ----
@@ -149,7 +150,7 @@ void MiscScreen::Build(QWidget* window)
     energy->addWidget(Label(rampUnit, IDC_HEAT_RAMP_UNIT), 2, 2);
 }
 
-void MiscScreen::Open()
+void MiscScreen::ReadImages()
 {
     Fill(IDC_PRIORITY, core.PriorityEntries());
     core.Open(Images());
@@ -158,15 +159,15 @@ void MiscScreen::Open()
     SetText(IDC_HEAT_RAMP_UNIT, core.rampUnit);
 }
 
-void MiscScreen::Activate()
+void MiscScreen::EnterPage()
 {
     core.EnableControls();
 }
 
-void MiscScreen::ShowState()
+void MiscScreen::ShowPage()
 {
-    SetEnabled(IDC_COOL_RAMP, core.enabled.coolRamp);
-    SetEnabled(IDC_HEAT_RAMP, core.enabled.heatRamp);
+    Enable(IDC_COOL_RAMP, core.enabled.coolRamp);
+    Enable(IDC_HEAT_RAMP, core.enabled.heatRamp);
 }
 
 void MiscScreen::DoDataExchange(pluginkit::DataExchange& dx)
@@ -180,9 +181,10 @@ void MiscScreen::DoDataExchange(pluginkit::DataExchange& dx)
         Refuse(dx, core.Validate());
 }
 
-void MiscScreen::Save()
+bool MiscScreen::StorePage()
 {
     core.Store(Images());
+    return true;
 }
 
 // ---- PID ----
@@ -225,23 +227,23 @@ void PidScreen::Build(QWidget* window)
         kBoostUnitIds, 2);
 }
 
-void PidScreen::Open()
+void PidScreen::ReadImages()
 {
     core.Open(Images());
     for (int id : {1334, 1335, 1336, 1337})
         SetText(id, core.unitText);
 }
 
-void PidScreen::Activate()
+void PidScreen::EnterPage()
 {
     core.EnableControls();
 }
 
-void PidScreen::ShowState()
+void PidScreen::ShowPage()
 {
     for (int n = 0; n < 2; ++n)
         for (int id : {kBandIds[n], kResetIds[n], kDerivativeIds[n], kBoostIds[n]})
-            SetEnabled(id, core.enabled[n]);
+            Enable(id, core.enabled[n]);
 }
 
 void PidScreen::DoDataExchange(pluginkit::DataExchange& dx)
@@ -257,9 +259,10 @@ void PidScreen::DoDataExchange(pluginkit::DataExchange& dx)
         Refuse(dx, core.Validate());
 }
 
-void PidScreen::Save()
+bool PidScreen::StorePage()
 {
     core.Store(Images());
+    return true;
 }
 
 } // namespace fancoil

@@ -5,7 +5,7 @@
 #include "ControllerModels.h"
 #include "EnumLists.h"
 #include "FamilyContext.h"
-#include "ImageSource.h"
+#include "CImageSet.h"
 #include "PluginFixture.h"
 #include "SharedSelections.h"
 
@@ -47,14 +47,14 @@ protected:
         context.Begin(pluginkit::CallEntry{.record = Record(NameOf(model)), .unitsIndex = unitsIndex},
                       fancoil::VariantOf(model));
         fancoil::DefineConfigEnumLists(context->variant(), context->m_EnumTable);
-        images = std::make_unique<fancoil::ProjectImages>(context->Controller());
+        images = std::make_unique<pluginkit::CProjectImages>(context->Controller());
         fancoil::LoadSharedSelections(*context, *images);
         return *context;
     }
     // The images as the project holds them now (the ones read so far are dropped).
-    fancoil::ProjectImages& Fresh()
+    pluginkit::CProjectImages& Fresh()
     {
-        images = std::make_unique<fancoil::ProjectImages>(context->Controller());
+        images = std::make_unique<pluginkit::CProjectImages>(context->Controller());
         return *images;
     }
     // The stored image's hex text.
@@ -80,7 +80,7 @@ protected:
     plugintest::Site site = plugintest::Site::Offline;
     QByteArray siteText;
     plugintest::ExportCall<fancoil::FamilyContext> context;
-    std::unique_ptr<fancoil::ProjectImages> images;
+    std::unique_ptr<pluginkit::CProjectImages> images;
 };
 
 } // namespace fancoiltest

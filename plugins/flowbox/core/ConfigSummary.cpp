@@ -15,22 +15,6 @@ QString Indexed(const char* format, int n)
 
 } // namespace
 
-QString FieldText(const CVavContext& context, const pluginkit::CConfigImage& image, const QString& field,
-                  const char* list, bool bits)
-{
-    const int value = bits ? int(image.Bits(field)) : int(image.Byte(field));
-    return context.EnumTable.GetTextFromValue(value, QLatin1String(list));
-}
-
-bool SetFieldText(const CVavContext& context, pluginkit::CConfigImage& image, const QString& field, const char* list,
-                  const QString& text, bool bits)
-{
-    const int value = context.EnumTable.GetValueFromText(text, QLatin1String(list));
-    if (value < 0)
-        return false;
-    return bits ? image.SetBits(field, short(value & 0xFF)) : image.SetByte(field, std::uint8_t(value));
-}
-
 void SetDefaultConfigTexts(CVavContext& context)
 {
     ConfigSummary& s = context.Summary;
@@ -56,7 +40,7 @@ void SetDefaultConfigTexts(CVavContext& context)
     s.UsedDigitalOutputCount = 6;
 }
 
-int LoadConfiguration(CVavContext& context, IVavImages& images)
+int LoadConfiguration(CVavContext& context, pluginkit::CImageSet& images)
 {
     ConfigSummary& s = context.Summary;
     const ControllerData& c = context.m_CurrentController;
@@ -66,21 +50,28 @@ int LoadConfiguration(CVavContext& context, IVavImages& images)
     s.ModelTypeText = context.EnumTable.GetTextFromValue(model, QLatin1String(list::ModelType));
 
     const pluginkit::CConfigImage& config = images.Image(fv::Config);
-    s.PressureTypeText = FieldText(context, config, QStringLiteral("PressureDependent"), list::PressureType, true);
-    s.ReheatTypeText = FieldText(context, config, QStringLiteral("ReHeatType"), list::ReheatType, false);
-    s.FlowControlTypeText = FieldText(context, config, QStringLiteral("FlowControlType"), list::FlowCtrlType, false);
-    s.OverrideTypeText = FieldText(context, config, QStringLiteral("OverrideType"), list::OverrideType, true);
+    s.PressureTypeText = config.FieldText(QStringLiteral("PressureDependent"), context.EnumTable,
+                                          list::PressureType, true);
+    s.ReheatTypeText = config.FieldText(QStringLiteral("ReHeatType"), context.EnumTable, list::ReheatType,
+                                        false);
+    s.FlowControlTypeText = config.FieldText(QStringLiteral("FlowControlType"), context.EnumTable,
+                                             list::FlowCtrlType, false);
+    s.OverrideTypeText = config.FieldText(QStringLiteral("OverrideType"), context.EnumTable,
+                                          list::OverrideType, true);
     s.UseWallModuleSetpoint = config.Bits(QStringLiteral("UseWallModStPt"));
 
     const pluginkit::CConfigImage& io = images.Image(fv::IoSelect);
     for (int n = 1; n <= 2; ++n)
         s.ResistiveInputText[size_t(n - 1)] =
-            FieldText(context, io, Indexed("ResistiveIn%1dSelect", n), list::AiRSel, true);
-    s.SpaceTempInputText = FieldText(context, io, QStringLiteral("SpaceInSelect"), list::SpaceTemp, true);
+            io.FieldText(Indexed("ResistiveIn%1dSelect", n), context.EnumTable, list::AiRSel, true);
+    s.SpaceTempInputText = io.FieldText(QStringLiteral("SpaceInSelect"), context.EnumTable, list::SpaceTemp,
+                                        true);
     for (int n = 1; n <= 8; ++n)
-        s.DigitalOutputText[size_t(n - 1)] = FieldText(context, io, Indexed("DigitalOut%1dSelect", n), list::DoSel, false);
+        s.DigitalOutputText[size_t(n - 1)] = io.FieldText(Indexed("DigitalOut%1dSelect", n),
+                                                          context.EnumTable, list::DoSel, false);
     for (int n = 1; n <= 3; ++n)
-        s.DigitalInputText[size_t(n - 1)] = FieldText(context, io, Indexed("DigitalIn%dSelect", n), list::DiRSel, true);
+        s.DigitalInputText[size_t(n - 1)] = io.FieldText(Indexed("DigitalIn%dSelect", n), context.EnumTable,
+                                                         list::DiRSel, true);
     s.AsiaUnit = images.Image(fv::Misc).Byte(QStringLiteral("AsiaUnit"));
     context.Loaded = s;
 
@@ -175,7 +166,7 @@ void DeriveAuxOutputTypes(CVavContext& context)
     }
 }
 
-int SaveConfiguration(CVavContext& context, IVavImages& images)
+int SaveConfiguration(CVavContext& context, pluginkit::CImageSet& images)
 {
     const ConfigSummary& s = context.Summary;
     const ConfigSummary& was = context.Loaded;
@@ -190,7 +181,7 @@ int SaveConfiguration(CVavContext& context, IVavImages& images)
     const auto put = [&](pluginkit::CConfigImage& image, const QString& field, const char* list, const QString& text,
                          const QString& loaded, bool bits) {
         if (text != loaded)
-            SetFieldText(context, image, field, list, text, bits);
+            image.SetFieldText(field, context.EnumTable, list, text, bits);
     };
 
     pluginkit::CConfigImage& config = images.Image(fv::Config);

@@ -4,30 +4,23 @@
 // and the eight output pins) and "Vav2Miscellaneous" (the metric flow unit), with the texts derived
 // from them at load (box, wall module, fan, Aux and Free types, the pin counts).
 #include "VavContext.h"
-#include "VavImages.h"
+#include "VavFVs.h"
 
 namespace flowbox {
 
 // Every summary field to its default; 8 pins, 6 of them used. The metric flow unit stays.
 void SetDefaultConfigTexts(CVavContext& context);
 // Reads the summary and derives the dependent texts; returns 1.
-int LoadConfiguration(CVavContext& context, IVavImages& images);
+int LoadConfiguration(CVavContext& context, pluginkit::CImageSet& images);
 // Writes the summary into the images (each changed from what the project holds, so fields the
 // summary lacks keep their values) and the model byte. A field whose text is still the one loaded
 // keeps its stored value, and a text its list lacks leaves the field as stored. Returns 1.
-int SaveConfiguration(CVavContext& context, IVavImages& images);
+int SaveConfiguration(CVavContext& context, pluginkit::CImageSet& images);
 
 void DeriveBoxType(CVavContext& context);
 void DeriveWallModuleType(CVavContext& context);
 void DeriveFanType(CVavContext& context);
 void CountDigitalOutputs(CVavContext& context);
 void DeriveAuxOutputTypes(CVavContext& context);
-
-// The text of a byte or bit field through its list, and the field set from a text: false, and the
-// field as it was, when the list lacks the text.
-QString FieldText(const CVavContext& context, const pluginkit::CConfigImage& image, const QString& field,
-                  const char* list, bool bits);
-bool SetFieldText(const CVavContext& context, pluginkit::CConfigImage& image, const QString& field, const char* list,
-                  const QString& text, bool bits);
 
 } // namespace flowbox

@@ -41,7 +41,7 @@ bool CConfigurationRules::PD() const
 
 // --- The page's own fields ---
 
-int CConfigurationRules::ReadFromDatabase(IVavImages& images)
+int CConfigurationRules::ReadFromDatabase(pluginkit::CImageSet& images)
 {
     const pluginkit::CConfigImage& config = images.Image(fv::Config);
     m_read.mornWarm = config.Byte(QStringLiteral("MornWarmType"));
@@ -105,7 +105,7 @@ void CConfigurationRules::KeepLoadedValues()
     m_nKeep = m_read.valid ? ~m_nRangeChanged : 0;
 }
 
-int CConfigurationRules::WriteToDatabase(IVavImages& images)
+int CConfigurationRules::WriteToDatabase(pluginkit::CImageSet& images)
 {
     pluginkit::CConfigImage& config = images.Image(fv::Config);
     const auto kept = [&](int field, bool same) { return (m_nKeep & field) && same; };
@@ -592,9 +592,9 @@ bool CConfigurationRules::OnKillActive(std::optional<Notice>& notice)
     }
     if (Is(s.ModelTypeText, IDS_STANDARD_OEM) && Is(s.WallModuleTypeText, IDS_LCD_WALL_MODULE)) {
         notice = Notice{LoadString(IDS_LCD_NEEDS_SMART_ACTUATOR), {}, platform::MB_OK};
-        m_context.PageDataValid = 0;
+        return false;
     }
-    return m_context.PageDataValid != 0;
+    return true;
 }
 
 // --- Outputs on the pins ---
@@ -698,7 +698,7 @@ int CConfigurationRules::AssignOutputs()
 
 // --- Report ---
 
-int CConfigurationRules::WriteReport(platform::CReportWriter& writer, IVavImages& images)
+int CConfigurationRules::WriteReport(platform::CReportWriter& writer, pluginkit::CImageSet& images)
 {
     ReadFromDatabase(images);
     ValidateRanges();

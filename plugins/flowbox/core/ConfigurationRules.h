@@ -4,7 +4,7 @@
 // with their pin check, the placement of the required outputs on the digital-output pins, and the
 // page's report section. The page moves the members and the combo states to its controls.
 #include "VavContext.h"
-#include "VavImages.h"
+#include "VavFVs.h"
 
 #include <QStringList>
 
@@ -76,9 +76,9 @@ public:
     bool m_bModulateReheatEnabled = true;
 
     // --- The page's own nciConfig fields ---
-    int ReadFromDatabase(IVavImages& images);
+    int ReadFromDatabase(pluginkit::CImageSet& images);
     // Fields whose value is still the one shown at load keep their stored value.
-    int WriteToDatabase(IVavImages& images);
+    int WriteToDatabase(pluginkit::CImageSet& images);
     void RoundPwmValues();
     int ValidateRanges();
     // After the window's load (read, rounding, range check): the values a save leaves as stored.
@@ -129,7 +129,7 @@ public:
     int RemoveDuplicateOutputs();
 
     // The report section (reads the page's fields from the images first).
-    int WriteReport(platform::CReportWriter& writer, IVavImages& images);
+    int WriteReport(platform::CReportWriter& writer, pluginkit::CImageSet& images);
 
 private:
     // The pin check of a selection handler: the member back to old and the count as it was when the

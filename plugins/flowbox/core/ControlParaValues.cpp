@@ -124,9 +124,9 @@ float CControlParaValues::AreaShown(std::uint16_t stored) const
     return Metric() ? squareMetres : squareMetres * 10.764262648f;
 }
 
-int CControlParaValues::ReadFromDatabase(IVavImages& images)
+int CControlParaValues::ReadFromDatabase(pluginkit::CImageSet& images)
 {
-    const pluginkit::CConfigImage& setPoints = images.NVImage(cp::Setpoints);
+    const pluginkit::CConfigImage& setPoints = images.Image(cp::Setpoints);
     m_read.setPointsValid = setPoints.IsStored();
     for (int i = 0; i < kSetPoints; ++i) {
         std::int16_t value = 0;
@@ -297,14 +297,14 @@ void CControlParaValues::SetAsiaUnit(int flag)
     UpdateFlowLimits();
 }
 
-bool CControlParaValues::WriteToDatabase(IVavImages& images)
+bool CControlParaValues::WriteToDatabase(pluginkit::CImageSet& images)
 {
     // The flows shown at the load compare only while they are shown in the same unit; the metric
     // flow unit changes nothing else.
     const bool kept = m_shown.valid;
     const bool flowsKept = kept && m_shown.asia == m_nAsiaUnit;
     bool written = true;
-    pluginkit::CConfigImage& setPoints = images.NVImage(cp::Setpoints);
+    pluginkit::CConfigImage& setPoints = images.Image(cp::Setpoints);
     for (int i = 0; i < kSetPoints; ++i) {
         const size_t at = size_t(i);
         std::int16_t stored = m_read.setPoints[at];
@@ -423,7 +423,7 @@ bool CControlParaValues::FlowControlEnabled(int id) const
     return true;
 }
 
-int CControlParaValues::WriteReport(platform::CReportWriter& writer, IVavImages& images)
+int CControlParaValues::WriteReport(platform::CReportWriter& writer, pluginkit::CImageSet& images)
 {
     ReadFromDatabase(images);
     m_nAsiaUnit = m_context.Summary.AsiaUnit;

@@ -7,7 +7,7 @@
 // clean-up rules, the knob's unit record and the report section. A value neither the user nor the
 // clean-up changed is written back exactly as read; a typed one goes to the nearest stored step.
 #include "VavContext.h"
-#include "VavImages.h"
+#include "VavFVs.h"
 
 #include <array>
 #include <utility>
@@ -87,7 +87,7 @@ public:
     QString FlowUnit() const;
     QString AreaUnit() const;
 
-    int ReadFromDatabase(IVavImages& images);
+    int ReadFromDatabase(pluginkit::CImageSet& images);
     // The window's load: the stored values into the display units, the limits, the clean-up, rounding.
     void ToDisplay();
     void UpdateFlowLimits();
@@ -98,7 +98,7 @@ public:
     // The metric flow unit changed to flag: the flows and the offset follow (once per change).
     void SetAsiaUnit(int flag);
     // The display values into the images; false when the set points could not be written.
-    bool WriteToDatabase(IVavImages& images);
+    bool WriteToDatabase(pluginkit::CImageSet& images);
     int WriteKnobUnitRecord() const;
 
     // The page's show and enable rules from the configuration the other pages chose: the offset edit
@@ -109,7 +109,7 @@ public:
     bool KnobEditsEnabled() const;
     std::vector<std::pair<int, bool>> FlowControlsEnabled() const;
     bool FlowControlEnabled(int id) const;
-    int WriteReport(platform::CReportWriter& writer, IVavImages& images);
+    int WriteReport(platform::CReportWriter& writer, pluginkit::CImageSet& images);
 
 private:
     bool Metric() const { return m_context.Metric(); }

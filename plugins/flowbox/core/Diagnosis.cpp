@@ -6,7 +6,7 @@
 #include "FlowCalibrationDevice.h"
 #include "ManualMode.h"
 #include "MessageBox.h"
-#include "VavImages.h"
+#include "VavFVs.h"
 #include "VavStrings.h"
 
 namespace flowbox {

@@ -4,7 +4,7 @@
 #include "CatalogueFields.h"
 #include "DeviceFileVariables.h"
 #include "SensorCalibration.h"
-#include "VavImages.h"
+#include "VavFVs.h"
 #include "VavStrings.h"
 
 #include <cmath>

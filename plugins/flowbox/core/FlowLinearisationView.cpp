@@ -65,7 +65,7 @@ float CFlowLinearisationView::ToDisplay(float value, int code) const
     return pluginkit::Converted(value, code, DisplayUnit(code));
 }
 
-void CFlowLinearisationView::Read(pluginkit::CDeviceAccess& device, IVavImages& images)
+void CFlowLinearisationView::Read(pluginkit::CDeviceAccess& device, pluginkit::CImageSet& images)
 {
     ReadFactoryCalibration(device);
     ShowEnteredTable(images);
@@ -110,7 +110,7 @@ void CFlowLinearisationView::ShowGridRow(Grid& grid, int row, int code1, int cod
     grid.column2[size_t(row)] = std::isfinite(shown2) ? shown2 : 0.0f;
 }
 
-void CFlowLinearisationView::ShowEnteredTable(IVavImages& images)
+void CFlowLinearisationView::ShowEnteredTable(pluginkit::CImageSet& images)
 {
     CFlowPickupValues table(m_context);
     table.ReadFromDatabase(images);
@@ -119,7 +119,7 @@ void CFlowLinearisationView::ShowEnteredTable(IVavImages& images)
         ShowGridRow(m_entered, i, kPressureCode, kVelocityCode, table.m_pressure[size_t(i)], table.m_velocity[size_t(i)]);
 }
 
-void CFlowLinearisationView::ShowCalculatedValues(IVavImages& images)
+void CFlowLinearisationView::ShowCalculatedValues(pluginkit::CImageSet& images)
 {
     std::array<float, kPickupPoints> pressures{};
     std::array<std::uint16_t, kPickupPoints> velocities{};

@@ -8,7 +8,7 @@
 #include "CDeviceAccess.h"
 #include "FlowLinearisation.h"
 #include "VavContext.h"
-#include "VavImages.h"
+#include "VavFVs.h"
 
 #include <QString>
 
@@ -37,11 +37,11 @@ public:
 
     explicit CFlowLinearisationView(CVavContext& context);
 
-    void Read(pluginkit::CDeviceAccess& device, IVavImages& images);
+    void Read(pluginkit::CDeviceAccess& device, pluginkit::CImageSet& images);
     // The parts of Read, in its order.
     void ReadFactoryCalibration(pluginkit::CDeviceAccess& device);
-    void ShowEnteredTable(IVavImages& images);
-    void ShowCalculatedValues(IVavImages& images);
+    void ShowEnteredTable(pluginkit::CImageSet& images);
+    void ShowCalculatedValues(pluginkit::CImageSet& images);
     void ShowDeviceValues(pluginkit::CDeviceAccess& device);
     int ReadFieldCalibration(pluginkit::CDeviceAccess& device);
     int ReadZeroFlowCorrection(pluginkit::CDeviceAccess& device);

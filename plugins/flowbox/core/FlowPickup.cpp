@@ -45,7 +45,7 @@ QString CFlowPickupValues::VelocityUnit() const
     return LoadString(Metric() ? IDS_METRES_PER_SECOND : IDS_FEET_PER_MINUTE);
 }
 
-int CFlowPickupValues::ReadFromDatabase(IVavImages& images)
+int CFlowPickupValues::ReadFromDatabase(pluginkit::CImageSet& images)
 {
     const pluginkit::CConfigImage& volts = images.Image(pickup::Volts);
     const pluginkit::CConfigImage& velocity = images.Image(pickup::Velocity);
@@ -61,7 +61,7 @@ int CFlowPickupValues::ReadFromDatabase(IVavImages& images)
     return 1;
 }
 
-int CFlowPickupValues::WriteToDatabase(IVavImages& images)
+int CFlowPickupValues::WriteToDatabase(pluginkit::CImageSet& images)
 {
     pluginkit::CConfigImage& volts = images.Image(pickup::Volts);
     pluginkit::CConfigImage& velocity = images.Image(pickup::Velocity);
@@ -190,7 +190,7 @@ std::optional<CFlowPickupValues::TableError> CFlowPickupValues::ValidateTable() 
     return check(m_velocity, m_fVelocityMin, m_fVelocityMax, IDS_VELOCITY_RANGE, IDS_VELOCITY_RANGE, false);
 }
 
-int CFlowPickupValues::WriteReport(platform::CReportWriter& writer, IVavImages& images)
+int CFlowPickupValues::WriteReport(platform::CReportWriter& writer, pluginkit::CImageSet& images)
 {
     ReadFromDatabase(images);
     ConvertUnits(true);
@@ -209,7 +209,7 @@ int CFlowPickupValues::WriteReport(platform::CReportWriter& writer, IVavImages& 
     return 1;
 }
 
-int ConvertOldVelocityFormat(IVavImages& images)
+int ConvertOldVelocityFormat(pluginkit::CImageSet& images)
 {
     pluginkit::CConfigImage& velocity = images.Image(pickup::Velocity);
     for (int n = 1; n <= kPickupPoints; ++n) {
@@ -222,7 +222,7 @@ int ConvertOldVelocityFormat(IVavImages& images)
 int UpdateFlowSensorsDatabaseWithCustom(CVavContext& context, int* changed, bool convert)
 {
     const QString controller = context.m_CurrentController.Controller_Name;
-    CVavImages images(context.m_CurrentController);
+    pluginkit::CProjectImages images(context.m_CurrentController);
     CFlowPickupValues table(context);
     CFlowSensorDatabase sensors;
     if (convert)

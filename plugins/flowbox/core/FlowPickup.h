@@ -8,7 +8,7 @@
 // alone is written back exactly as it was stored.
 #include "FlowSensorDatabase.h"
 #include "VavContext.h"
-#include "VavImages.h"
+#include "VavFVs.h"
 
 #include <QString>
 
@@ -54,9 +54,9 @@ public:
     QString VelocityUnit() const;
 
     // The project's table in inches of water and ft/min.
-    int ReadFromDatabase(IVavImages& images);
+    int ReadFromDatabase(pluginkit::CImageSet& images);
     // The table (inches of water, ft/min) into the images.
-    int WriteToDatabase(IVavImages& images);
+    int WriteToDatabase(pluginkit::CImageSet& images);
     // The named sensor type's table from the database; the table stays when it has none. 1 when taken.
     int LoadSensorFromDatabase(CFlowSensorDatabase& sensors);
     // The named sensor type with the table added to the database when it has none of that name; 1
@@ -85,7 +85,7 @@ public:
     // The first point out of range or below its predecessor, pressures first.
     std::optional<TableError> ValidateTable() const;
 
-    int WriteReport(platform::CReportWriter& writer, IVavImages& images);
+    int WriteReport(platform::CReportWriter& writer, pluginkit::CImageSet& images);
 
 private:
     bool Metric() const { return m_context.Metric(); }
@@ -97,7 +97,7 @@ private:
 };
 
 // The stored velocities of an old project, whole ft/min, into eighths.
-int ConvertOldVelocityFormat(IVavImages& images);
+int ConvertOldVelocityFormat(pluginkit::CImageSet& images);
 
 // After a restore, for one VAV II: a named sensor type the database lacks is added with the
 // controller's table, and the database's table of its sensor type replaces the controller's; changed

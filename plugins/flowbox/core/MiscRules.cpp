@@ -39,7 +39,7 @@ CMiscValues::CMiscValues(CVavContext& context)
     ClampDamperPositions();
 }
 
-int CMiscValues::ReadFromDatabase(IVavImages& images)
+int CMiscValues::ReadFromDatabase(pluginkit::CImageSet& images)
 {
     const pluginkit::CConfigImage& aux1 = images.Image(kAux1SetPt);
     for (int i = 0; i < kPositions; ++i)
@@ -54,8 +54,8 @@ int CMiscValues::ReadFromDatabase(IVavImages& images)
     m_nFanFlow = m_raw.fan;
     m_nFreshAir = m_raw.fresh;
     m_nBypassTime = aux1.Byte(QStringLiteral("BypassTime")) * 5;
-    m_strPriority = FieldText(m_context, images.Image(fv::Config), QStringLiteral("OverridePriority"),
-                              list::OverridePriority, true);
+    m_strPriority = images.Image(fv::Config).FieldText(QStringLiteral("OverridePriority"),
+                                                       m_context.EnumTable, list::OverridePriority, true);
     return 1;
 }
 
@@ -221,7 +221,7 @@ QString CMiscValues::PositionGroupCaption() const
                                                                                       : IDS_PERCENT_MAX_FLOW);
 }
 
-int CMiscValues::WriteToDatabase(IVavImages& images) const
+int CMiscValues::WriteToDatabase(pluginkit::CImageSet& images) const
 {
     pluginkit::CConfigImage& aux1 = images.Image(kAux1SetPt);
     for (int i = 0; i < kPositions; ++i)
@@ -249,12 +249,12 @@ int CMiscValues::WriteToDatabase(IVavImages& images) const
     flow("FanEnableFlow", m_nFanFlow, m_raw.fan);
     flow("FreshAirRequired", m_nFreshAir, m_raw.fresh);
     aux1.SetByte(QStringLiteral("BypassTime"), std::uint8_t(m_nBypassTime / 5));
-    SetFieldText(m_context, images.Image(fv::Config), QStringLiteral("OverridePriority"), list::OverridePriority,
-                 m_strPriority, true);
+    images.Image(fv::Config).SetFieldText(QStringLiteral("OverridePriority"), m_context.EnumTable,
+                                          list::OverridePriority, m_strPriority, true);
     return 1;
 }
 
-int CMiscValues::WriteReport(platform::CReportWriter& writer, IVavImages& images)
+int CMiscValues::WriteReport(platform::CReportWriter& writer, pluginkit::CImageSet& images)
 {
     ReadFromDatabase(images);
     const QString percent = LoadString(IDS_PERCENT);

@@ -57,7 +57,7 @@ public:
     // 1: the flows are held in l/s, 0: in m3/h (metric); -1 before the window's load.
     int m_nFlowUnit = -1;
 
-    int ReadFromDatabase(IVavImages& images);
+    int ReadFromDatabase(pluginkit::CImageSet& images);
     // The window's load: the values into the project's units, rounded, clamped.
     void ToDisplay();
     void ClampDamperPositions();
@@ -69,7 +69,7 @@ public:
     // Each activation: the flows follow the metric flow unit once per change, the positions are
     // clamped, the override type from the summary with its list and enabling.
     void OnSetActive();
-    int WriteToDatabase(IVavImages& images) const;
+    int WriteToDatabase(pluginkit::CImageSet& images) const;
 
     // The override type list of the wall module (nothing when the list keeps its items).
     std::optional<QStringList> OverrideTypes() const;
@@ -78,7 +78,7 @@ public:
     std::map<int, bool> EnableDamperControls() const;
     QString PositionGroupCaption() const;
 
-    int WriteReport(platform::CReportWriter& writer, IVavImages& images);
+    int WriteReport(platform::CReportWriter& writer, pluginkit::CImageSet& images);
 
 private:
     bool Metric() const { return m_context.Metric(); }

@@ -27,7 +27,7 @@ QString CPidValues::Unit() const
     return LoadString(m_bMetric ? IDS_DDC : IDS_DDF);
 }
 
-int CPidValues::ReadFromDatabase(IVavImages& images)
+int CPidValues::ReadFromDatabase(pluginkit::CImageSet& images)
 {
     const pluginkit::CConfigImage& aux2 = images.Image(kAux2SetPt);
     m_rawCoolTr = aux2.Byte(QStringLiteral("TrCoolGain"));
@@ -86,7 +86,7 @@ float CPidValues::Shown(std::uint8_t raw, float fallback) const
     return Whole(value);
 }
 
-int CPidValues::WriteToDatabase(IVavImages& images) const
+int CPidValues::WriteToDatabase(pluginkit::CImageSet& images) const
 {
     pluginkit::CConfigImage& aux2 = images.Image(kAux2SetPt);
     const auto range = [&](const char* field, float shown, std::uint8_t raw) {
@@ -119,7 +119,7 @@ std::map<int, bool> CPidValues::EnableControls(const CVavContext& context) const
     return enabled;
 }
 
-int CPidValues::WriteReport(platform::CReportWriter& writer, IVavImages& images)
+int CPidValues::WriteReport(platform::CReportWriter& writer, pluginkit::CImageSet& images)
 {
     ReadFromDatabase(images);
     ToDisplay();

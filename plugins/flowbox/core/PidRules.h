@@ -4,7 +4,7 @@
 // box has, and the report section. A throttling range the user and the clamp left alone is written
 // back as it was stored.
 #include "VavContext.h"
-#include "VavImages.h"
+#include "VavFVs.h"
 
 #include <map>
 
@@ -38,15 +38,15 @@ public:
     float m_fCoolTrDefault, m_fHeatTrDefault;
 
     QString Unit() const;
-    int ReadFromDatabase(IVavImages& images);
+    int ReadFromDatabase(pluginkit::CImageSet& images);
     // The window's load: the ranges into the project's unit, clamped and rounded to whole numbers.
     void ToDisplay();
     int ClampValues();
     int RoundThrottlingRanges();
-    int WriteToDatabase(IVavImages& images) const;
+    int WriteToDatabase(pluginkit::CImageSet& images) const;
     // Enabled states of the six edits by the configuration summary.
     std::map<int, bool> EnableControls(const CVavContext& context) const;
-    int WriteReport(platform::CReportWriter& writer, IVavImages& images);
+    int WriteReport(platform::CReportWriter& writer, pluginkit::CImageSet& images);
 
 private:
     float Shown(std::uint8_t raw, float fallback) const;

@@ -46,7 +46,7 @@ int PreCommission(CVavContext& context)
 
     {
         // A change here stays, whatever the later checks say.
-        CVavImages images(c);
+        pluginkit::CProjectImages images(c);
         pluginkit::CConfigImage& config = images.Image(fv::Config);
         if (config.Byte(QStringLiteral("MornWarmType")) == kCzsTerminalLoad && version && version->OlderThan(1, 2, 13)) {
             config.SetByte(QStringLiteral("MornWarmType"), kFixedFlow);
@@ -77,7 +77,7 @@ int PreCommission(CVavContext& context)
         factory.Read(QStringLiteral("FlowVoltHigh"), high);
     }
 
-    CVavImages images(c);
+    pluginkit::CProjectImages images(c);
     std::array<float, kPickupPoints> pressures{};
     std::array<std::uint16_t, kPickupPoints> velocities{};
     for (int n = 1; n <= kPickupPoints; ++n) {
@@ -111,9 +111,9 @@ int PreCommission(CVavContext& context)
         images.Image(QLatin1String(image)).SetWord(QLatin1String(field), std::uint16_t(context.m_nRefreshTime * 10));
     images.Image(QStringLiteral("nciRcvHrtBt"))
         .SetWord(QStringLiteral("VavObjRcvT"), std::uint16_t(context.m_nFailureDetectTime * 10));
-    images.NVImage(QStringLiteral("nciDeviceName"))
+    images.Image(QStringLiteral("nciDeviceName"))
         .SetBytes(pluginkit::CDeviceAccess::DeviceNameImage(c.Controller_Name));
-    images.NVImage(QStringLiteral("nciApplVer")).SetByte(QStringLiteral("ApplicationType"), 0);
+    images.Image(QStringLiteral("nciApplVer")).SetByte(QStringLiteral("ApplicationType"), 0);
     images.Image(fv::Config).SetBits(QStringLiteral("FiftySixtyHz"), context.m_nLineFrequency == 0 ? 1 : 0);
     QString error;
     if (!images.Store(&error)) {

@@ -4,7 +4,7 @@
 #include "EnumLists.h"
 #include "FlowCalibrationDevice.h"
 #include "MessageBox.h"
-#include "VavImages.h"
+#include "VavFVs.h"
 #include "VavStrings.h"
 
 #include <algorithm>

@@ -12,7 +12,6 @@ CVavContext::CVavContext() : EnumTable(-1, &LoadString) {}
 void CVavContext::Begin(const ControllerData& record)
 {
     CCallContext::Begin(record);
-    PageDataValid = 1;
     ConfigurationSaved = 0;
     Summary = ConfigSummary{};
     SetDefaultConfigTexts(*this);

@@ -48,8 +48,6 @@ public:
     // still this one is saved as it was stored.
     ConfigSummary Loaded;
     pluginkit::CEnumStringTable EnumTable;
-    // The result of the last page check; pages and the sheet act on OK only while it is set.
-    int PageDataValid = 1;
     // The Configuration page saved the summary.
     int ConfigurationSaved = 0;
 };

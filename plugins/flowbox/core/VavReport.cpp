@@ -23,7 +23,7 @@ void DocumentController(CVavContext& context, FILE* report)
     writer.WriteHeading(LoadString(IDS_REPORT_HEADING), 0);
     SetDefaultConfigTexts(context);
     InitVav2EnumTable(context.EnumTable);
-    CVavImages images(context.m_CurrentController);
+    pluginkit::CProjectImages images(context.m_CurrentController);
     LoadConfiguration(context, images);
     // The pages in the report's order.
     CConfigurationRules(context).WriteReport(writer, images);

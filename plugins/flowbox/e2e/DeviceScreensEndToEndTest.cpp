@@ -11,7 +11,7 @@
 #include "PluginExports.h"
 #include "PropertyPage.h"
 #include "PropertySheet.h"
-#include "VavImages.h"
+#include "VavFVs.h"
 
 #include <QComboBox>
 #include <QLineEdit>

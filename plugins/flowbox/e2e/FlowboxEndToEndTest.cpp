@@ -43,7 +43,7 @@ protected:
     // reheat motor 150 s, morning warm-up modulating with reheat; the sheet's summary with it.
     void Configure()
     {
-        CVavImages images(Vav());
+        pluginkit::CProjectImages images(Vav());
         SetDefaultConfigTexts(context());
         LoadConfiguration(context(), images);
         CConfigurationRules page(context());

@@ -4,7 +4,7 @@
 #include "CWaitCursor.h"
 #include "Help.h"
 #include "ScreenHelpers.h"
-#include "VavImages.h"
+#include "VavFVs.h"
 #include "VavStrings.h"
 
 #include <QGridLayout>

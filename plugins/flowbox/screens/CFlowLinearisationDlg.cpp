@@ -136,7 +136,7 @@ bool CFlowLinearisationDlg::OnInitDialog()
     setWindowTitle(QStringLiteral("%1 (Device: %2    Neuron ID: %3)").arg(QLatin1String(kCaption), c.Controller_Name,
                                                                           c.Neuron_ID));
     pluginkit::CDeviceAccess device(c);
-    CVavImages images(c);
+    pluginkit::CProjectImages images(c);
     m_view.Read(device, images);
     ShowValues();
     return true;

@@ -68,7 +68,8 @@ void ExchangeFloat(pluginkit::DataExchange& dx, int id, float& value, float mini
 } // namespace
 
 CVAV2Configuration::CVAV2Configuration(CVAV2PropSheet& sheet)
-    : CVavPage(sheet, kDialogId, QStringLiteral("Configuration"), IDS_HELP_CONFIGURATION), m_rules(sheet.Context())
+    : CPluginPageOf(sheet, kDialogId, QStringLiteral("Configuration"), LoadString(IDS_HELP_CONFIGURATION)),
+      m_rules(sheet.Context())
 {
 }
 
@@ -129,7 +130,7 @@ bool CVAV2Configuration::OnInitDialog()
     oem->hide();
     layout->setRowStretch(4, 1);
 
-    m_rules.ReadFromDatabase(VavSheet().Images());
+    m_rules.ReadFromDatabase(Images());
     m_rules.FillModelList();
     m_rules.FillPressureTypeList();
     m_rules.FillOptionalOutputLists();
@@ -137,7 +138,7 @@ bool CVAV2Configuration::OnInitDialog()
     m_rules.ValidateRanges();
     m_rules.KeepLoadedValues();
     ShowStates();
-    return CVavPage::OnInitDialog();
+    return CPluginPage::OnInitDialog();
 }
 
 void CVAV2Configuration::DoDataExchange(pluginkit::DataExchange& dx)
@@ -204,7 +205,7 @@ void CVAV2Configuration::Tell(const std::optional<Notice>& notice)
 
 bool CVAV2Configuration::OnCommand(int id, int code)
 {
-    const bool handled = CVavPage::OnCommand(id, code);
+    const bool handled = CPluginPage::OnCommand(id, code);
     if (code == pluginkit::BN_CLICKED && id == IDC_OEM_PRECONFIGURED) {
         UpdateData(true);
         return true;
@@ -271,26 +272,22 @@ void CVAV2Configuration::OnSelectionChange(int id)
 
 bool CVAV2Configuration::OnKillActive()
 {
-    if (!CVavPage::OnKillActive())
+    if (!CPluginPage::OnKillActive())
         return false;
     std::optional<Notice> notice;
     const bool valid = m_rules.OnKillActive(notice);
     Tell(notice);
+    SetPageValid(valid);
     return valid;
 }
 
-void CVAV2Configuration::OnOK()
+bool CVAV2Configuration::StorePage()
 {
-    CVavContext& context = Context();
-    if (!context.PageDataValid)
-        return;
-    if (ApplyEnabled()) {
-        m_rules.WriteToDatabase(VavSheet().Images());
-        VavSheet().SaveConfiguration();
-        context.ConfigurationSaved = 1;
-        context.MarkConfigChanged();
-    }
-    CVavPage::OnOK();
+    m_rules.WriteToDatabase(Images());
+    PluginSheet().SaveConfiguration();
+    Context().ConfigurationSaved = 1;
+    Context().MarkConfigChanged();
+    return true;
 }
 
 } // namespace flowbox

@@ -2,12 +2,13 @@
 // The Configuration page (dialog 320): model, pressure, box, wall-module and morning warm-up types,
 // the flow, reheat and fan types with the optional Aux and Free outputs, the motor times and the PWM
 // timing. Its rules are CConfigurationRules; its OK stores its fields and the configuration summary.
-#include "CVavPage.h"
+#include "CPluginPage.h"
+#include "CVAV2PropSheet.h"
 #include "ConfigurationRules.h"
 
 namespace flowbox {
 
-class CVAV2Configuration : public CVavPage {
+class CVAV2Configuration : public pluginkit::CPluginPageOf<CVAV2PropSheet> {
     Q_OBJECT
 public:
     static constexpr int kDialogId = 320;
@@ -16,15 +17,14 @@ public:
 
     bool OnInitDialog() override;
     bool OnKillActive() override;
-    void OnOK() override;
+    bool StorePage() override;
     bool OnCommand(int id, int code) override;
     void DoDataExchange(pluginkit::DataExchange& dx) override;
 
     CConfigurationRules& Rules() { return m_rules; }
 
 protected:
-    void EnterPage() override { m_rules.OnSetActive(); }
-    void ShowPage() override { ShowStates(); }
+    void EnterPage() override { m_rules.OnSetActive(); ShowStates(); }
 
 private:
     void OnSelectionChange(int id);

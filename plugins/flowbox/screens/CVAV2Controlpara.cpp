@@ -55,7 +55,8 @@ void Float(pluginkit::DataExchange& dx, int id, float& value, float minimum, flo
 } // namespace
 
 CVAV2Controlpara::CVAV2Controlpara(CVAV2PropSheet& sheet)
-    : CVavPage(sheet, IDD_CONTROL_PARA, QStringLiteral("Control Parameters"), IDS_HELP_CONTROL),
+    : CPluginPageOf(sheet, IDD_CONTROL_PARA, QStringLiteral("Control Parameters"),
+                    LoadString(IDS_HELP_CONTROL)),
       m_values(sheet.Context())
 {
 }
@@ -122,7 +123,7 @@ bool CVAV2Controlpara::OnInitDialog()
     layout->addWidget(rules, 4, 0, 1, 2);
     layout->setRowStretch(5, 1);
 
-    m_values.ReadFromDatabase(VavSheet().Images());
+    m_values.ReadFromDatabase(Images());
     m_values.ToDisplay();
     m_values.RoundFlows();
     UpdateUnitLabels();
@@ -130,7 +131,7 @@ bool CVAV2Controlpara::OnInitDialog()
         SetEnabled(IDC_CP_ASIA_UNITS, false);
     m_nAsiaBox = m_values.m_nAsiaUnit;
     LoadDuctDiameterTable();
-    return CVavPage::OnInitDialog();
+    return CPluginPage::OnInitDialog();
 }
 
 int CVAV2Controlpara::LoadDuctDiameterTable()
@@ -182,9 +183,10 @@ void CVAV2Controlpara::EnterPage()
     m_values.UpdateKnobLimits();
     m_values.ApplyLimits();
     m_nAsiaBox = m_values.m_nAsiaUnit;
+    ShowControls();
 }
 
-void CVAV2Controlpara::ShowPage()
+void CVAV2Controlpara::ShowControls()
 {
     const bool tracking = m_values.FlowTracking();
     if (auto* label = Control<QLabel>(IDC_CP_REHEAT_LABEL))
@@ -265,7 +267,7 @@ void CVAV2Controlpara::DoDataExchange(pluginkit::DataExchange& dx)
 
 bool CVAV2Controlpara::OnCommand(int id, int code)
 {
-    const bool handled = CVavPage::OnCommand(id, code);
+    const bool handled = CPluginPage::OnCommand(id, code);
     if (id == IDC_CP_DUCT_SIZE && code == pluginkit::SEL_CHANGE)
         OnSelchangeDuctDiameter();
     else if (id == IDC_CP_ASIA_UNITS && code == pluginkit::BN_CLICKED)
@@ -315,14 +317,16 @@ void CVAV2Controlpara::OnAsiaFlowUnits()
 
 bool CVAV2Controlpara::OnKillActive()
 {
-    const bool valid = CVavPage::OnKillActive();
+    const bool valid = CPluginPage::OnKillActive();
     Context().Summary.AsiaUnit = m_values.m_nAsiaUnit;
     return valid;
 }
 
-void CVAV2Controlpara::OnOK()
+bool CVAV2Controlpara::StorePage()
 {
-    StoreOnOK([this] { m_values.WriteToDatabase(VavSheet().Images()); });
+    m_values.WriteToDatabase(Images());
+    UpdateData(true);
+    return true;
 }
 
 } // namespace flowbox

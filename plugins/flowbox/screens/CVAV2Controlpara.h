@@ -4,20 +4,21 @@
 // Its values, units, clean-up and storage are the core's CControlParaValues, the "Dia:" list the
 // core's CDuctSizeTable; the page builds the window, takes the entries in the checking order of its
 // data exchange and applies the show and enable rules on every activation.
-#include "CVavPage.h"
+#include "CPluginPage.h"
+#include "CVAV2PropSheet.h"
 #include "ControlParaValues.h"
 #include "DuctSizeTable.h"
 
 namespace flowbox {
 
-class CVAV2Controlpara : public CVavPage {
+class CVAV2Controlpara : public pluginkit::CPluginPageOf<CVAV2PropSheet> {
     Q_OBJECT
 public:
     explicit CVAV2Controlpara(CVAV2PropSheet& sheet);
 
     bool OnInitDialog() override;
     bool OnKillActive() override;
-    void OnOK() override;
+    bool StorePage() override;
     bool OnCommand(int id, int code) override;
     void DoDataExchange(pluginkit::DataExchange& dx) override;
 
@@ -26,7 +27,7 @@ public:
 
 protected:
     void EnterPage() override;
-    void ShowPage() override;
+    void ShowControls();
 
 private:
     int LoadDuctDiameterTable();

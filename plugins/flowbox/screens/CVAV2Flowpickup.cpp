@@ -32,7 +32,8 @@ QLineEdit* PointEdit(QWidget* parent, int id)
 } // namespace
 
 CVAV2Flowpickup::CVAV2Flowpickup(CVAV2PropSheet& sheet)
-    : CVavPage(sheet, IDD_FLOW_PICKUP, QStringLiteral("Flow Pickup Table"), IDS_HELP_FLOW_PICKUP),
+    : CPluginPageOf(sheet, IDD_FLOW_PICKUP, QStringLiteral("Flow Pickup Table"),
+                    LoadString(IDS_HELP_FLOW_PICKUP)),
       m_values(sheet.Context())
 {
 }
@@ -66,7 +67,7 @@ bool CVAV2Flowpickup::OnInitDialog()
     layout->addWidget(table);
     layout->addStretch(1);
 
-    m_values.ReadFromDatabase(VavSheet().Images());
+    m_values.ReadFromDatabase(Images());
     m_values.AddSensorToDatabase(m_sensors);
     FillSensorList();
     m_values.LoadSensorFromDatabase(m_sensors);
@@ -74,7 +75,7 @@ bool CVAV2Flowpickup::OnInitDialog()
     m_values.LimitDecimals();
     m_values.KeepShown();
     ShowUnitLabels();
-    return CVavPage::OnInitDialog();
+    return CPluginPage::OnInitDialog();
 }
 
 void CVAV2Flowpickup::FillSensorList()
@@ -109,7 +110,7 @@ void CVAV2Flowpickup::EnableTableEdit(bool enable)
     }
 }
 
-void CVAV2Flowpickup::ShowPage()
+void CVAV2Flowpickup::ShowControls()
 {
     const bool dependent = Is(Context().Summary.PressureTypeText, IDS_PRESSURE_DEPENDENT);
     if (QWidget* types = GetDlgItem(IDC_FP_SENSOR_TYPE))
@@ -148,25 +149,25 @@ bool CVAV2Flowpickup::ValidateTable()
 
 bool CVAV2Flowpickup::OnKillActive()
 {
-    if (!CVavPage::OnKillActive())
+    if (!CPluginPage::OnKillActive())
         return false;
-    Context().PageDataValid = ValidateTable() ? 1 : 0;
-    return Context().PageDataValid != 0;
+    SetPageValid(ValidateTable());
+    return PageValid();
 }
 
-void CVAV2Flowpickup::OnOK()
+bool CVAV2Flowpickup::StorePage()
 {
-    StoreOnOK([this] {
-        m_values.ConvertUnits(false);
-        m_values.WriteToDatabase(VavSheet().Images());
-        m_values.MarkNotCommissioned();
-        m_values.ConvertUnits(true);
-    });
+    m_values.ConvertUnits(false);
+    m_values.WriteToDatabase(Images());
+    m_values.MarkNotCommissioned();
+    m_values.ConvertUnits(true);
+    UpdateData(true);
+    return true;
 }
 
 bool CVAV2Flowpickup::OnCommand(int id, int code)
 {
-    const bool handled = CVavPage::OnCommand(id, code);
+    const bool handled = CPluginPage::OnCommand(id, code);
     if (id == IDC_FP_SENSOR_TYPE && code == pluginkit::SEL_CHANGE)
         OnSelchangeSensorType();
     else if (id == IDC_FP_SENSOR_BUTTON && code == pluginkit::BN_CLICKED)

@@ -4,7 +4,8 @@
 // the project's units, a custom table stored as a new sensor type and a sensor type deleted from the
 // database. The values, checks and storage are the core's CFlowPickupValues; the page builds the
 // window, moves the members in and out and enables the table by the sensor type and the box.
-#include "CVavPage.h"
+#include "CPluginPage.h"
+#include "CVAV2PropSheet.h"
 #include "FlowPickup.h"
 
 #include "CDialog.h"
@@ -13,21 +14,22 @@ class QLineEdit;
 
 namespace flowbox {
 
-class CVAV2Flowpickup : public CVavPage {
+class CVAV2Flowpickup : public pluginkit::CPluginPageOf<CVAV2PropSheet> {
     Q_OBJECT
 public:
     explicit CVAV2Flowpickup(CVAV2PropSheet& sheet);
 
     bool OnInitDialog() override;
     bool OnKillActive() override;
-    void OnOK() override;
+    bool StorePage() override;
     bool OnCommand(int id, int code) override;
     void DoDataExchange(pluginkit::DataExchange& dx) override;
 
     CFlowPickupValues& Values() { return m_values; }
 
 protected:
-    void ShowPage() override;
+    void EnterPage() override { ShowControls(); }
+    void ShowControls();
 
 private:
     void OnSelchangeSensorType();

@@ -88,7 +88,8 @@ void Exchange(pluginkit::DataExchange& dx, int id, float& value, float minimum, 
 // ---- Input ----
 
 CVAV2Input::CVAV2Input(CVAV2PropSheet& sheet)
-    : CVavPage(sheet, kDialogId, QStringLiteral("Input"), IDS_HELP_INPUT), m_rules(sheet.Context())
+    : CPluginPageOf(sheet, kDialogId, QStringLiteral("Input"), LoadString(IDS_HELP_INPUT)),
+      m_rules(sheet.Context())
 {
 }
 
@@ -110,10 +111,10 @@ bool CVAV2Input::OnInitDialog()
     layout->addWidget(digital);
     layout->addStretch(1);
     m_rules.FillDigitalInputLists();
-    return CVavPage::OnInitDialog();
+    return CPluginPage::OnInitDialog();
 }
 
-void CVAV2Input::ShowPage()
+void CVAV2Input::ShowControls()
 {
     for (const auto& [id, state] : m_rules.m_combos)
         ShowCombo(Control<QComboBox>(id), state);
@@ -132,7 +133,7 @@ void CVAV2Input::DoDataExchange(pluginkit::DataExchange& dx)
 
 bool CVAV2Input::OnCommand(int id, int code)
 {
-    const bool handled = CVavPage::OnCommand(id, code);
+    const bool handled = CPluginPage::OnCommand(id, code);
     if (code != pluginkit::SEL_CHANGE)
         return handled;
     QString old;
@@ -165,7 +166,7 @@ bool CVAV2Input::OnCommand(int id, int code)
 
 bool CVAV2Input::OnKillActive()
 {
-    const bool valid = CVavPage::OnKillActive();
+    const bool valid = CPluginPage::OnKillActive();
     m_rules.GiveShared();
     return valid;
 }
@@ -173,7 +174,7 @@ bool CVAV2Input::OnKillActive()
 // ---- Wiring ----
 
 CCustomWiring::CCustomWiring(CVAV2PropSheet& sheet)
-    : CVavPage(sheet, kDialogId, QStringLiteral("Wiring"), IDS_HELP_WIRING)
+    : CPluginPageOf(sheet, kDialogId, QStringLiteral("Wiring"), LoadString(IDS_HELP_WIRING))
 {
 }
 
@@ -192,7 +193,7 @@ bool CCustomWiring::OnInitDialog()
                                           MakeWiringPool(Context()), Window());
     layout->addWidget(m_pool);
     connect(m_pool, &pluginkit::CTerminalPool::Changed, this, [this] { SetModified(true); });
-    return CVavPage::OnInitDialog();
+    return CPluginPage::OnInitDialog();
 }
 
 void CCustomWiring::EnterPage()
@@ -224,24 +225,19 @@ bool CCustomWiring::OnKillActive()
 {
     CVavContext& context = Context();
     if (!PlaceSelectedOutputs()) {
-        context.PageDataValid = 0;
+        SetPageValid(false);
         return false;
     }
-    const bool valid = CVavPage::OnKillActive();
+    const bool valid = CPluginPage::OnKillActive();
     SetPinTexts(context, m_pool->Terminals());
     return valid;
-}
-
-void CCustomWiring::OnOK()
-{
-    if (Context().PageDataValid)
-        CVavPage::OnOK();
 }
 
 // ---- Misc Parameters ----
 
 CVAV2Misc::CVAV2Misc(CVAV2PropSheet& sheet)
-    : CVavPage(sheet, kDialogId, QStringLiteral("Misc Parameters"), IDS_HELP_MISC), m_values(sheet.Context())
+    : CPluginPageOf(sheet, kDialogId, QStringLiteral("Misc Parameters"), LoadString(IDS_HELP_MISC)),
+      m_values(sheet.Context())
 {
 }
 
@@ -289,17 +285,17 @@ bool CVAV2Misc::OnInitDialog()
     layout->addWidget(bypass, 1, 1);
     layout->setRowStretch(2, 1);
 
-    m_values.ReadFromDatabase(VavSheet().Images());
+    m_values.ReadFromDatabase(Images());
     FillCombo(Control<QComboBox>(IDC_MISC_PRIORITY), {LoadString(IDS_PRIORITY_LAST), LoadString(IDS_PRIORITY_NET)});
     m_values.ToDisplay();
     if (auto* unit = Control<QLabel>(IDC_MISC_DLC_UNIT))
         unit->setText(m_values.DlcUnit());
     if (auto* unit = Control<QLabel>(IDC_MISC_RAMP_UNIT))
         unit->setText(m_values.RampUnit());
-    return CVavPage::OnInitDialog();
+    return CPluginPage::OnInitDialog();
 }
 
-void CVAV2Misc::ShowPage()
+void CVAV2Misc::ShowControls()
 {
     if (const std::optional<QStringList> types = m_values.OverrideTypes())
         FillCombo(Control<QComboBox>(IDC_MISC_OVERRIDE), *types);
@@ -350,20 +346,23 @@ void CVAV2Misc::DoDataExchange(pluginkit::DataExchange& dx)
 
 bool CVAV2Misc::OnKillActive()
 {
-    const bool valid = CVavPage::OnKillActive();
+    const bool valid = CPluginPage::OnKillActive();
     Context().Summary.OverrideTypeText = m_values.m_strOverrideType;
     return valid;
 }
 
-void CVAV2Misc::OnOK()
+bool CVAV2Misc::StorePage()
 {
-    StoreOnOK([this] { m_values.WriteToDatabase(VavSheet().Images()); });
+    m_values.WriteToDatabase(Images());
+    UpdateData(true);
+    return true;
 }
 
 // ---- PID ----
 
 CVAV2Pid::CVAV2Pid(CVAV2PropSheet& sheet)
-    : CVavPage(sheet, kDialogId, QStringLiteral("PID"), IDS_HELP_PID), m_values(sheet.Context().Metric())
+    : CPluginPageOf(sheet, kDialogId, QStringLiteral("PID"), LoadString(IDS_HELP_PID)),
+      m_values(sheet.Context().Metric())
 {
 }
 
@@ -385,12 +384,12 @@ bool CVAV2Pid::OnInitDialog()
     };
     loop(QStringLiteral("Cooling"), IDC_PID_COOL_TR, IDC_PID_COOL_IT, IDC_PID_COOL_DT, IDC_PID_COOL_UNIT);
     loop(QStringLiteral("Heating"), IDC_PID_HEAT_TR, IDC_PID_HEAT_IT, IDC_PID_HEAT_DT, IDC_PID_HEAT_UNIT);
-    m_values.ReadFromDatabase(VavSheet().Images());
+    m_values.ReadFromDatabase(Images());
     m_values.ToDisplay();
-    return CVavPage::OnInitDialog();
+    return CPluginPage::OnInitDialog();
 }
 
-void CVAV2Pid::ShowPage()
+void CVAV2Pid::ShowControls()
 {
     for (const auto& [id, enabled] : m_values.EnableControls(Context()))
         if (QWidget* control = GetDlgItem(id))
@@ -408,9 +407,11 @@ void CVAV2Pid::DoDataExchange(pluginkit::DataExchange& dx)
     Exchange(dx, IDC_PID_HEAT_TR, v.m_fHeatTr, v.m_fTrMin, v.m_fTrMax);
 }
 
-void CVAV2Pid::OnOK()
+bool CVAV2Pid::StorePage()
 {
-    StoreOnOK([this] { m_values.WriteToDatabase(VavSheet().Images()); });
+    m_values.WriteToDatabase(Images());
+    UpdateData(true);
+    return true;
 }
 
 } // namespace flowbox

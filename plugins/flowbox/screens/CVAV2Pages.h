@@ -3,7 +3,8 @@
 // rules and values are the cores' CInputRules, MakeWiringPool, CMiscValues and CPidValues; the pages
 // only build the windows and move the members in and out. Input and Wiring store nothing themselves
 // (the Configuration page's OK saves the summary they hand back); Misc and PID store their images.
-#include "CVavPage.h"
+#include "CPluginPage.h"
+#include "CVAV2PropSheet.h"
 #include "InputRules.h"
 #include "MiscRules.h"
 #include "PidRules.h"
@@ -14,7 +15,7 @@ class CTerminalPool;
 
 namespace flowbox {
 
-class CVAV2Input : public CVavPage {
+class CVAV2Input : public pluginkit::CPluginPageOf<CVAV2PropSheet> {
     Q_OBJECT
 public:
     static constexpr int kDialogId = 322;
@@ -27,14 +28,14 @@ public:
     CInputRules& Rules() { return m_rules; }
 
 protected:
-    void EnterPage() override { m_rules.OnSetActive(); }
-    void ShowPage() override;
+    void EnterPage() override { m_rules.OnSetActive(); ShowControls(); }
+    void ShowControls();
 
 private:
     CInputRules m_rules;
 };
 
-class CCustomWiring : public CVavPage {
+class CCustomWiring : public pluginkit::CPluginPageOf<CVAV2PropSheet> {
     Q_OBJECT
 public:
     static constexpr int kDialogId = 134;
@@ -43,7 +44,6 @@ public:
 
     bool OnInitDialog() override;
     bool OnKillActive() override;
-    void OnOK() override;
     pluginkit::CTerminalPool* Pool() const { return m_pool; }
 
 protected:
@@ -55,7 +55,7 @@ private:
     pluginkit::CTerminalPool* m_pool = nullptr;
 };
 
-class CVAV2Misc : public CVavPage {
+class CVAV2Misc : public pluginkit::CPluginPageOf<CVAV2PropSheet> {
     Q_OBJECT
 public:
     static constexpr int kDialogId = 329;
@@ -63,31 +63,32 @@ public:
 
     bool OnInitDialog() override;
     bool OnKillActive() override;
-    void OnOK() override;
+    bool StorePage() override;
     void DoDataExchange(pluginkit::DataExchange& dx) override;
     CMiscValues& Values() { return m_values; }
 
 protected:
-    void EnterPage() override { m_values.OnSetActive(); }
-    void ShowPage() override;
+    void EnterPage() override { m_values.OnSetActive(); ShowControls(); }
+    void ShowControls();
 
 private:
     CMiscValues m_values;
 };
 
-class CVAV2Pid : public CVavPage {
+class CVAV2Pid : public pluginkit::CPluginPageOf<CVAV2PropSheet> {
     Q_OBJECT
 public:
     static constexpr int kDialogId = 331;
     explicit CVAV2Pid(CVAV2PropSheet& sheet);
 
     bool OnInitDialog() override;
-    void OnOK() override;
+    bool StorePage() override;
     void DoDataExchange(pluginkit::DataExchange& dx) override;
     CPidValues& Values() { return m_values; }
 
 protected:
-    void ShowPage() override;
+    void EnterPage() override { ShowControls(); }
+    void ShowControls();
 
 private:
     CPidValues m_values;

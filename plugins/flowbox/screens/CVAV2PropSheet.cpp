@@ -4,28 +4,12 @@
 #include "CVAV2Controlpara.h"
 #include "CVAV2Flowpickup.h"
 #include "CVAV2Pages.h"
-#include "CVavPage.h"
 #include "CWaitCursor.h"
 #include "ConfigSummary.h"
 #include "EnumLists.h"
-#include "MessageBox.h"
 #include "VavStrings.h"
 
 namespace flowbox {
-
-pluginkit::CConfigImage& CVAV2PropSheet::SheetImages::Image(const QString& name)
-{
-    if (pluginkit::CConfigImage* image = m_sheet.FindImage(name))
-        return *image;
-    return m_sheet.AddFV(name);
-}
-
-pluginkit::CConfigImage& CVAV2PropSheet::SheetImages::NVImage(const QString& name)
-{
-    if (pluginkit::CConfigImage* image = m_sheet.FindImage(name))
-        return *image;
-    return m_sheet.AddNV(name);
-}
 
 CVAV2PropSheet::CVAV2PropSheet(CVavContext& context, QWidget* parent)
     : CConfigSheet(context.m_CurrentController,
@@ -33,6 +17,7 @@ CVAV2PropSheet::CVAV2PropSheet(CVavContext& context, QWidget* parent)
       m_context(context)
 {
     SetContext(&context);
+    SetDiscardQuestion(LoadString(IDS_DISCARD_CHANGES));
     for (const char* name : {fv::Config, fv::IoSelect, fv::Misc, kAux1SetPt, kAux2SetPt})
         AddFV(QLatin1String(name));
     SetDefaultConfigTexts(context);
@@ -40,12 +25,12 @@ CVAV2PropSheet::CVAV2PropSheet(CVavContext& context, QWidget* parent)
 
 int CVAV2PropSheet::LoadConfiguration()
 {
-    return flowbox::LoadConfiguration(m_context, m_images);
+    return flowbox::LoadConfiguration(m_context, *this);
 }
 
 int CVAV2PropSheet::SaveConfiguration()
 {
-    return flowbox::SaveConfiguration(m_context, m_images);
+    return flowbox::SaveConfiguration(m_context, *this);
 }
 
 bool CVAV2PropSheet::OnInitDialog()
@@ -63,25 +48,6 @@ void CVAV2PropSheet::OnOKCommand()
     pluginkit::CWaitCursor wait;
     // The active page is left and every page applies; a refused leave keeps the sheet on it.
     PressButton(pluginkit::SheetButton::OK);
-}
-
-bool CVAV2PropSheet::MayDiscard()
-{
-    return !IsApplyEnabled() ||
-           platform::MessageBox(LoadString(IDS_DISCARD_CHANGES), platform::MB_YESNO | platform::MB_ICONQUESTION) ==
-               platform::IDYES;
-}
-
-void CVAV2PropSheet::OnCancelCommand()
-{
-    if (MayDiscard())
-        PressButton(pluginkit::SheetButton::Cancel);
-}
-
-void CVAV2PropSheet::OnCloseBox()
-{
-    if (MayDiscard())
-        PressButton(pluginkit::SheetButton::Cancel);
 }
 
 void RunConfigurationScreen(CVavContext& context)

@@ -5,7 +5,7 @@
 // have stored.
 #include "CConfigSheet.h"
 #include "VavContext.h"
-#include "VavImages.h"
+#include "VavFVs.h"
 
 namespace flowbox {
 
@@ -15,8 +15,6 @@ public:
     explicit CVAV2PropSheet(CVavContext& context, QWidget* parent = nullptr);
 
     CVavContext& Context() const { return m_context; }
-    // The sheet's images by name, added on first use.
-    IVavImages& Images() { return m_images; }
 
     int LoadConfiguration();
     int SaveConfiguration();
@@ -24,27 +22,9 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnOKCommand() override;
-    void OnCancelCommand() override;
-    void OnCloseBox() override;
 
 private:
-    // The question while Apply is enabled; true to go on.
-    bool MayDiscard();
-
-    class SheetImages : public IVavImages {
-    public:
-        explicit SheetImages(CVAV2PropSheet& sheet) : m_sheet(sheet) {}
-        using IVavImages::Image;
-        using IVavImages::NVImage;
-        pluginkit::CConfigImage& Image(const QString& name) override;
-        pluginkit::CConfigImage& NVImage(const QString& name) override;
-
-    private:
-        CVAV2PropSheet& m_sheet;
-    };
-
     CVavContext& m_context;
-    SheetImages m_images{*this};
 };
 
 // ShowConfigurationScreen: the sheet with its seven pages, run modally.

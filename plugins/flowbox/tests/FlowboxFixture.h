@@ -8,7 +8,7 @@
 #include "EnumLists.h"
 #include "PluginFixture.h"
 #include "VavContext.h"
-#include "VavImages.h"
+#include "VavFVs.h"
 
 #include <array>
 #include <memory>

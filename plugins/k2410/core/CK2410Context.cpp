@@ -22,7 +22,6 @@ void CK2410Context::Begin(const ControllerData& record)
     CCallContext::Begin(record);
     m_strHelpFile = kHelpFile;
     m_shared = SharedConfig{};
-    m_nPageValid = 1;
 }
 
 CK2410Context& CK2410Context::Current()

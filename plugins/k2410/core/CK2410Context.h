@@ -26,7 +26,6 @@ public:
     pluginkit::CEnumStringTable& EnumTable() { return m_enumTable; }
     const pluginkit::CEnumStringTable& EnumTable() const { return m_enumTable; }
     SharedConfig m_shared;
-    int m_nPageValid = 1;
 
 private:
     pluginkit::CEnumStringTable m_enumTable;

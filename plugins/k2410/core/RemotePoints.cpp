@@ -3,7 +3,6 @@
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
 #include "CK2410Context.h"
-#include "ControllerModels.h"
 #include "K2410Strings.h"
 
 #include <vector>
@@ -41,27 +40,6 @@ bool InUse(const ControllerData& source, const QString& point, const ControllerD
 }
 
 } // namespace
-
-bool RemoteSourceControllers(const CK2410Context& context, QStringList& names)
-{
-    names.clear();
-    CCorvexProjectDatabase* db = m_pDLLProjDbsPtr;
-    if (!db)
-        return false;
-    const ControllerData& thermostat = context.m_CurrentController;
-    QStringList all;
-    db->GetControllersInNetworkFromProjectDatabase(thermostat.Network_ID, all);
-    for (const QString& name : all) {
-        ControllerData record;
-        if (!db->GetControllerDetailsFromName(thermostat.Network_ID, name, record))
-            return false;
-        const models::ControllerModel& model = models::Of(record.Controller_Type);
-        if (name == thermostat.Controller_Name || model.Is(models::Interface) || model.Is(models::OperatorDisplay))
-            continue;
-        names << name;
-    }
-    return true;
-}
 
 RemoteOutputs CompatibleOutputs(const CK2410Context& context, const QString& controller, int snvt,
                                 const QString& current, const QString& roomTemperature, const QString& outdoor)

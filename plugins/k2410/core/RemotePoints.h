@@ -1,17 +1,13 @@
 #pragma once
-// The choice of a network source for one of the thermostat's sensor inputs, without the window:
-// the controllers of the network that may feed it, and a controller's free outputs of the input's
-// standard type.
+// The choice of a network source for one of the thermostat's sensor inputs, without the window: a
+// controller's free outputs of the input's standard type (pluginkit::RemoteSourceControllers gives
+// the controllers that may feed it).
 #include <QString>
 #include <QStringList>
 
 namespace k2410 {
 
 class CK2410Context;
-
-// The network's controllers that may be sources: not the thermostat itself, no interface and no
-// operator display. False (names as far as read) when a record could not be read.
-bool RemoteSourceControllers(const CK2410Context& context, QStringList& names);
 
 // The outputs of the controller with the input's standard type that no other input of the thermostat
 // and neither the room-temperature nor the outdoor-air source already takes; the current source's

@@ -243,7 +243,7 @@ bool CEquipControlPage::OnCommand(int id, int code)
     return CK2410Page::OnCommand(id, code);
 }
 
-void CEquipControlPage::PublishShared()
+void CEquipControlPage::LeavePage()
 {
     UpdateData(true);
     m_settings.ValidateAll();
@@ -260,9 +260,10 @@ void CEquipControlPage::StoreConfigFields()
         m_settings.StoreConfigFields(*Context().m_shared.ConfigImage, Context());
 }
 
-void CEquipControlPage::Store()
+bool CEquipControlPage::StorePage()
 {
     m_settings.Write(Context());
+    return true;
 }
 
 } // namespace k2410

@@ -398,7 +398,7 @@ bool CGenPage::OnCommand(int id, int code)
     return CK2410Page::OnCommand(id, code);
 }
 
-void CGenPage::PublishShared()
+void CGenPage::LeavePage()
 {
     ReadControls();
     m_settings.Publish(Context());
@@ -411,7 +411,7 @@ void CGenPage::StoreConfigFields()
         m_settings.StoreConfigFields(*Context().m_shared.ConfigImage, Context());
 }
 
-void CGenPage::Store()
+bool CGenPage::StorePage()
 {
     ReadControls();
     QStringList failed;
@@ -427,6 +427,7 @@ void CGenPage::Store()
         CBindingWarningDlg dialog(Context(), warning, Window());
         dialog.DoModal();
     }
+    return true;
 }
 
 } // namespace k2410

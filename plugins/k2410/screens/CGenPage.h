@@ -32,8 +32,8 @@ public:
     bool OnCommand(int id, int code) override;
 
 protected:
-    void PublishShared() override;
-    void Store() override;
+    void LeavePage() override;
+    bool StorePage() override;
     void ShowValues() override;
 
 private:

@@ -265,7 +265,7 @@ void CHolidayPage::OnOK()
 {
     if (!UpdateData(true))
         return;
-    if (Context().m_nPageValid && ApplyEnabled())
+    if (PageValid() && ApplyEnabled())
         m_table->Store(Context().m_CurrentController);
 }
 

@@ -36,8 +36,10 @@ QBoxLayout* RowOf(QLayout* layout, QWidget* widget)
 
 CK2410CSPropSheet::CK2410CSPropSheet(CK2410Context& context, const QString& caption, QWidget* parent,
                                      int firstPage)
-    : PropertySheet(caption, parent, firstPage), m_context(context)
+    : CConfigSheet(context.m_CurrentController, caption, parent), m_context(context)
 {
+    SetContext(&context);
+    SetStartPage(firstPage);
     SetDiscardQuestion(LoadString(IDS_DISCARD_CHANGES));
 }
 
@@ -98,7 +100,7 @@ void CK2410CSPropSheet::OnOKCommand()
 {
     pluginkit::CWaitCursor wait;
     PressButton(pluginkit::SheetButton::Apply);
-    if (m_context.m_nPageValid)
+    if (PageValid())
         EndDialog(pluginkit::IDOK_BUTTON);
 }
 

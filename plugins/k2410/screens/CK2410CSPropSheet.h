@@ -3,8 +3,8 @@
 // made, offers a "Configuration ID" button that shows the working configuration image, ends on OK
 // only when the last page check passed, and asks before Cancel, Escape or the close box throw away
 // what Apply would store.
+#include "CConfigSheet.h"
 #include "CK2410Context.h"
-#include "PropertySheet.h"
 
 class QPushButton;
 
@@ -12,7 +12,7 @@ namespace k2410 {
 
 class CK2410Page;
 
-class CK2410CSPropSheet : public pluginkit::PropertySheet {
+class CK2410CSPropSheet : public pluginkit::CConfigSheet {
     Q_OBJECT
 public:
     static constexpr int IDC_CONFIGURATION_ID = 20000;

@@ -83,7 +83,7 @@ bool CKeyPdDispPage::OnSetActive()
     return CK2410Page::OnSetActive();
 }
 
-void CKeyPdDispPage::PublishShared()
+void CKeyPdDispPage::LeavePage()
 {
     UpdateData(true);
     if (Context().m_shared.ConfigImage)
@@ -98,11 +98,12 @@ void CKeyPdDispPage::StoreConfigFields()
         m_settings.ApplyToConfigImage(*Context().m_shared.ConfigImage);
 }
 
-void CKeyPdDispPage::Store()
+bool CKeyPdDispPage::StorePage()
 {
     if (HasWindow())
         UpdateData(true);
     m_settings.Store(Context());
+    return true;
 }
 
 } // namespace k2410

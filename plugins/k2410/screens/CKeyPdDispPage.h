@@ -20,8 +20,8 @@ public:
     void DoDataExchange(pluginkit::DataExchange& dx) override;
 
 protected:
-    void PublishShared() override;
-    void Store() override;
+    void LeavePage() override;
+    bool StorePage() override;
 
 private:
     KeypadSettings m_settings;

@@ -6,6 +6,7 @@
 #include "Help.h"
 #include "K2410Strings.h"
 #include "MessageBox.h"
+#include "PointSelection.h"
 #include "RemotePoints.h"
 #include "ScreenHelpers.h"
 
@@ -50,7 +51,8 @@ CRemotePointSelectionDlg::CRemotePointSelectionDlg(CK2410Context& context, int s
 bool CRemotePointSelectionDlg::OnInitDialog()
 {
     QStringList names;
-    const bool read = RemoteSourceControllers(m_context, names);
+    const ControllerData& thermostat = m_context.m_CurrentController;
+    const bool read = pluginkit::RemoteSourceControllers(thermostat.Network_ID, thermostat.Controller_Name, names);
     for (const QString& name : names)
         m_controllers->AddString(name);
     if (!read) {

@@ -348,7 +348,7 @@ bool CSetpointsPage::OnKillActive()
     // The entries are checked before anything is taken from them: a refused entry keeps the page,
     // and the sheet's OK then stores nothing and stays open.
     const bool valid = pluginkit::PropertyPage::OnKillActive();
-    Context().m_nPageValid = valid ? 1 : 0;
+    SetPageValid(valid);
     if (!valid)
         return false;
     // An entry still being typed (Enter, or a click that leaves the focus in it) gets its rule as if
@@ -381,9 +381,10 @@ void CSetpointsPage::StoreConfigFields()
         m_settings.StoreConfigFields(*Context().m_shared.ConfigImage, Context());
 }
 
-void CSetpointsPage::Store()
+bool CSetpointsPage::StorePage()
 {
     m_settings.Write(Context());
+    return true;
 }
 
 bool CSetpointsPage::OnCommand(int id, int code)

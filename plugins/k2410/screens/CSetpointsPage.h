@@ -50,7 +50,7 @@ public:
     bool WarningTimerRunning() const { return m_timerId != 0; }
 
 protected:
-    void Store() override;
+    bool StorePage() override;
 
 private:
     // A setpoint entry (already in its value) against its range and the others.

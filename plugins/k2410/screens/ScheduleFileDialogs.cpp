@@ -1,9 +1,9 @@
 #include "ScheduleFileDialogs.h"
 
-#include "CCorvexProjectDatabase.h"
 #include "DatabaseUtility.h"
 #include "MessageBox.h"
 #include "ModalRun.h"
+#include "ProjectLookups.h"
 
 #include <QFileDialog>
 
@@ -42,8 +42,7 @@ void SaveScheduleFile(QWidget* parent, ScheduleFileKind kind, const QString& pay
     const QString path = ChooseScheduleFileToSave(parent, kind);
     if (path.isEmpty())
         return;
-    const QString version = m_pDLLProjDbsPtr ? m_pDLLProjDbsPtr->GetProjectVersionInfo() : QString();
-    const QString error = WriteScheduleFile(path, ScheduleFileBytes(version, payload));
+    const QString error = WriteScheduleFile(path, ScheduleFileBytes(pluginkit::ProjectVersion(), payload));
     if (!error.isEmpty())
         platform::MessageBox(error, platform::MB_OK | platform::MB_ICONINFORMATION);
 }

@@ -2,7 +2,7 @@
 
 #include "CConfigImage.h"
 #include "M5100CallContext.h"
-#include "M5100Images.h"
+#include "CImageSet.h"
 #include "M5100Strings.h"
 #include "ScheduleAssignment.h"
 #include "Setpoints.h"
@@ -79,7 +79,7 @@ void WriteReport(const M5100CallContext& context, FILE* out)
     const ControllerData& c = context.m_CurrentController;
     const bool metric = context.Metric();
     const QString unit = S(metric ? IDS_DEG_C : IDS_DEG_F);
-    CM5100Images images(c);
+    pluginkit::CProjectImages images(c);
     const pluginkit::CConfigImage& config = images.Image(QStringLiteral("nciConfig"));
     const auto bits = [&](const char* field) { return int(config.Bits(QLatin1String(field))); };
 

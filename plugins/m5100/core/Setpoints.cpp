@@ -1,7 +1,7 @@
 #include "Setpoints.h"
 
 #include "CConfigImage.h"
-#include "M5100Images.h"
+#include "CImageSet.h"
 #include "M5100Strings.h"
 
 #include <algorithm>
@@ -119,7 +119,7 @@ int SensorOffsetCode(int degrees)
     return degrees < 0 ? 3 - degrees : degrees;
 }
 
-void Setpoints::Read(IM5100Images& images, bool metric)
+void Setpoints::Read(pluginkit::CImageSet& images, bool metric)
 {
     const pluginkit::CConfigImage& setpoints = images.Image(kSetpoints);
     heatOcc = Hundredths(setpoints.Word(QStringLiteral("occupied_heat")));
@@ -169,7 +169,7 @@ void Setpoints::Read(IM5100Images& images, bool metric)
     stored.todText = todOffset;
 }
 
-bool Setpoints::Write(IM5100Images& images, bool metric) const
+bool Setpoints::Write(pluginkit::CImageSet& images, bool metric) const
 {
     float heat[] = {heatOcc, heatUnocc, coolOcc, coolUnocc, maxHeat, minCool};
     float dlc = Number(dlcBump);

@@ -8,9 +8,11 @@
 #include <optional>
 #include <vector>
 
-namespace m5100 {
+namespace pluginkit {
+class CImageSet;
+}
 
-class IM5100Images;
+namespace m5100 {
 
 // The drop-down lists of the page and the string ids of their entries in each unit system.
 enum class SetpointList { Bypass, DeadBand, TodOffset, InterStage, SensorOffset, DlcBump };
@@ -40,10 +42,10 @@ struct Setpoints {
     QString dlcBump, deadBand, sensorOffset, interStage, todOffset, bypassTime;
 
     // Fills everything from the images.
-    void Read(IM5100Images& images, bool metric);
+    void Read(pluginkit::CImageSet& images, bool metric);
     // Writes everything back; a list still showing what was read writes the stored value as it was
     // read. False when a field could not be written.
-    bool Write(IM5100Images& images, bool metric) const;
+    bool Write(pluginkit::CImageSet& images, bool metric) const;
 
     // What was read, for the lists the user leaves alone.
     struct Stored {

@@ -16,7 +16,6 @@
 
 namespace {
 
-using m5100::CM5100Images;
 
 class EndToEnd : public M5100Test {
 protected:
@@ -24,7 +23,7 @@ protected:
     void Configure()
     {
         Begin(1);
-        CM5100Images images(M5100());
+        pluginkit::CProjectImages images(M5100());
         m5100::KeyboardDisplay keys;
         keys.Read(images.Image("nciConfig"));
         keys.displayUnits = 1;

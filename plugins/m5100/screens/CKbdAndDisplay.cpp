@@ -32,7 +32,7 @@ QGroupBox* Group(QWidget* page, const QString& title, std::initializer_list<std:
 } // namespace
 
 CKbdAndDisplay::CKbdAndDisplay(CM5100PropertySheet& sheet)
-    : CM5100Page(sheet, IDD, QStringLiteral("Keyboard and Display"), IDS_HELP_KEYBOARD)
+    : CPluginPageOf(sheet, IDD, QStringLiteral("Keyboard and Display"), LoadString(IDS_HELP_KEYBOARD))
 {
 }
 
@@ -61,7 +61,7 @@ bool CKbdAndDisplay::OnInitDialog()
                            {IDC_LOCK_PROGRAM_KEYS, "Lock program keys"}}),
                     2, 1);
     grid->setRowStretch(3, 1);
-    const bool result = CM5100Page::OnInitDialog();
+    const bool result = CPluginPage::OnInitDialog();
     ApplyEnableRule();
     return result;
 }
@@ -71,7 +71,7 @@ void CKbdAndDisplay::ReadImages()
     m_values.Read(Images().Image(QStringLiteral("nciConfig")));
 }
 
-bool CKbdAndDisplay::WriteImages()
+bool CKbdAndDisplay::StorePage()
 {
     return UpdateData(true) && m_values.Write(Images().Image(QStringLiteral("nciConfig")));
 }
@@ -99,7 +99,7 @@ bool CKbdAndDisplay::OnCommand(int id, int code)
         UpdateData(true);
         ApplyEnableRule();
     }
-    return CM5100Page::OnCommand(id, code);
+    return CPluginPage::OnCommand(id, code);
 }
 
 void CKbdAndDisplay::ApplyEnableRule()

@@ -1,12 +1,13 @@
 #pragma once
 // The "Keyboard and Display" page (dialog 104): temperature display and its units, heat/cool
 // display, installer lockout, fan key, clock format, system switch and keypad lockout.
-#include "CM5100Page.h"
+#include "CM5100PropertySheet.h"
+#include "CPluginPage.h"
 #include "KeyboardDisplay.h"
 
 namespace m5100 {
 
-class CKbdAndDisplay : public CM5100Page {
+class CKbdAndDisplay : public pluginkit::CPluginPageOf<CM5100PropertySheet> {
     Q_OBJECT
 public:
     static constexpr int IDD = 104;
@@ -38,7 +39,7 @@ public:
 
 protected:
     void ReadImages() override;
-    bool WriteImages() override;
+    bool StorePage() override;
     bool IsChange(int id, int code) const override;
 
 private:

@@ -23,6 +23,7 @@ CM5100PropertySheet::CM5100PropertySheet(M5100CallContext& context, QWidget* par
       m_context(context)
 {
     SetContext(&context);
+    SetPagesAlwaysStore(true);
     SetDiscardQuestion(LoadString(IDS_DISCARD_CHANGES));
 }
 

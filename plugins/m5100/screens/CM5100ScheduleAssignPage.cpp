@@ -24,7 +24,7 @@ void Select(pluginkit::CItemTipListBox* list, int index)
 } // namespace
 
 CM5100ScheduleAssignPage::CM5100ScheduleAssignPage(CM5100PropertySheet& sheet)
-    : CM5100Page(sheet, IDD, QStringLiteral("Schedule Assign"), IDS_HELP_ASSIGN)
+    : CPluginPageOf(sheet, IDD, QStringLiteral("Schedule Assign"), LoadString(IDS_HELP_ASSIGN))
 {
 }
 
@@ -62,7 +62,7 @@ bool CM5100ScheduleAssignPage::OnInitDialog()
             m_scheduled->AddString(entry.name);
     Select(m_unscheduled, 0);
     Select(m_scheduled, 0);
-    const bool result = CM5100Page::OnInitDialog();
+    const bool result = CPluginPage::OnInitDialog();
     // A slot the loader cleared is written back at the next Apply.
     SetModified(m_assignment->Modified());
     return result;
@@ -79,7 +79,7 @@ bool CM5100ScheduleAssignPage::OnCommand(int id, int code)
         OnAdd();
     else if (code == pluginkit::BN_CLICKED && id == IDC_REMOVE)
         OnRemove();
-    return CM5100Page::OnCommand(id, code);
+    return CPluginPage::OnCommand(id, code);
 }
 
 void CM5100ScheduleAssignPage::OnAdd()
@@ -112,7 +112,7 @@ void CM5100ScheduleAssignPage::OnRemove()
     Select(m_scheduled, selected);
 }
 
-bool CM5100ScheduleAssignPage::WriteImages()
+bool CM5100ScheduleAssignPage::StorePage()
 {
     if (!m_assignment)
         return true;

@@ -1,7 +1,8 @@
 #pragma once
 // The "Schedule Assign" page (dialog 131): the controllers and VN36C objects this M5100's schedule
 // drives (at most four), moved between the unscheduled list (1002) and the scheduled one (1003).
-#include "CM5100Page.h"
+#include "CM5100PropertySheet.h"
+#include "CPluginPage.h"
 #include "ScheduleAssignment.h"
 
 #include <memory>
@@ -12,7 +13,7 @@ class CItemTipListBox;
 
 namespace m5100 {
 
-class CM5100ScheduleAssignPage : public CM5100Page {
+class CM5100ScheduleAssignPage : public pluginkit::CPluginPageOf<CM5100PropertySheet> {
     Q_OBJECT
 public:
     static constexpr int IDD = 131;
@@ -27,7 +28,7 @@ public:
     CScheduleAssignment& Assignment() { return *m_assignment; }
 
 protected:
-    bool WriteImages() override;
+    bool StorePage() override;
     bool IsChange(int id, int code) const override;
 
 private:

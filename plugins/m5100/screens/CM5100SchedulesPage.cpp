@@ -9,7 +9,7 @@
 namespace m5100 {
 
 CM5100SchedulesPage::CM5100SchedulesPage(CM5100PropertySheet& sheet)
-    : CM5100Page(sheet, IDD, QStringLiteral("Schedules"), IDS_HELP_SCHEDULES)
+    : CPluginPageOf(sheet, IDD, QStringLiteral("Schedules"), LoadString(IDS_HELP_SCHEDULES))
 {
 }
 
@@ -33,7 +33,7 @@ bool CM5100SchedulesPage::OnInitDialog()
         connect(&m_schedule, &pluginkit::CQENSchedule::OnChangeSchedule, this,
                 [this](const QString&) { SetModified(true); });
     }
-    const bool result = CM5100Page::OnInitDialog();
+    const bool result = CPluginPage::OnInitDialog();
     m_schedule.SetWholeSchedule(ControlTextOf(m_strSchedule.mid(10)), 0);
     return result;
 }
@@ -45,13 +45,13 @@ void CM5100SchedulesPage::ReadImages()
 
 bool CM5100SchedulesPage::OnSetActive()
 {
-    const bool result = CM5100Page::OnSetActive();
+    const bool result = CPluginPage::OnSetActive();
     if (QWidget* control = m_schedule.Control())
         control->setFocus();
     return result;
 }
 
-bool CM5100SchedulesPage::WriteImages()
+bool CM5100SchedulesPage::StorePage()
 {
     if (!m_schedule.Control())
         return true;

@@ -1,12 +1,13 @@
 #pragma once
 // The "Schedules" page (dialog 137): the M5100's weekly schedule in the schedule control (1045),
 // four events a day.
-#include "CM5100Page.h"
+#include "CM5100PropertySheet.h"
+#include "CPluginPage.h"
 #include "CQENSchedule.h"
 
 namespace m5100 {
 
-class CM5100SchedulesPage : public CM5100Page {
+class CM5100SchedulesPage : public pluginkit::CPluginPageOf<CM5100PropertySheet> {
     Q_OBJECT
 public:
     static constexpr int IDD = 137;
@@ -19,7 +20,7 @@ public:
 
 protected:
     void ReadImages() override;
-    bool WriteImages() override;
+    bool StorePage() override;
     // Only the control's change event counts.
     bool IsChange(int, int) const override { return false; }
 

@@ -71,7 +71,7 @@ void MinutesExchange(pluginkit::DataExchange& dx, int id, int& value, int maximu
 } // namespace
 
 CM5100SetpointsPage::CM5100SetpointsPage(CM5100PropertySheet& sheet)
-    : CM5100Page(sheet, IDD, QStringLiteral("Set points"), IDS_HELP_SETPOINTS)
+    : CPluginPageOf(sheet, IDD, QStringLiteral("Set points"), LoadString(IDS_HELP_SETPOINTS))
 {
 }
 
@@ -153,7 +153,7 @@ bool CM5100SetpointsPage::OnInitDialog()
     Fill(page, IDC_INTER_STAGE, ListEntries(SetpointList::InterStage, metric));
     Fill(page, IDC_SENSOR_OFFSET, ListEntries(SetpointList::SensorOffset, metric));
     Fill(page, IDC_DLC_BUMP, ListEntries(SetpointList::DlcBump, metric));
-    return CM5100Page::OnInitDialog();
+    return CPluginPage::OnInitDialog();
 }
 
 void CM5100SetpointsPage::ReadImages()
@@ -203,7 +203,7 @@ bool CM5100SetpointsPage::OnKillActive()
     return true;
 }
 
-bool CM5100SetpointsPage::WriteImages()
+bool CM5100SetpointsPage::StorePage()
 {
     if (!Context().g_SetpointsAccepted)
         return true;

@@ -3,12 +3,13 @@
 // units, the dead bands, offsets and DLC bump as lists, the minimum times and the bypass time. It
 // checks the ranges and the order of the set points when it is left, and its verdict decides
 // whether the sheet's OK may close.
-#include "CM5100Page.h"
+#include "CM5100PropertySheet.h"
+#include "CPluginPage.h"
 #include "Setpoints.h"
 
 namespace m5100 {
 
-class CM5100SetpointsPage : public CM5100Page {
+class CM5100SetpointsPage : public pluginkit::CPluginPageOf<CM5100PropertySheet> {
     Q_OBJECT
 public:
     static constexpr int IDD = 102;
@@ -41,7 +42,7 @@ public:
 
 protected:
     void ReadImages() override;
-    bool WriteImages() override;
+    bool StorePage() override;
     bool IsChange(int id, int code) const override;
 
 private:

@@ -68,7 +68,7 @@ QGroupBox* Stages(QWidget* page, const QString& title, int countId, const char* 
 } // namespace
 
 CM5100SystemConfigPage::CM5100SystemConfigPage(CM5100PropertySheet& sheet)
-    : CM5100Page(sheet, IDD, QStringLiteral("System Configuration"), IDS_HELP_SYSTEM)
+    : CPluginPageOf(sheet, IDD, QStringLiteral("System Configuration"), LoadString(IDS_HELP_SYSTEM))
 {
 }
 
@@ -122,7 +122,7 @@ bool CM5100SystemConfigPage::OnInitDialog()
                     4, 1);
     grid->setRowStretch(5, 1);
 
-    const bool result = CM5100Page::OnInitDialog();
+    const bool result = CPluginPage::OnInitDialog();
     ApplyStageRule(true);
     ApplyStageRule(false);
     return result;
@@ -138,7 +138,7 @@ void CM5100SystemConfigPage::ReadImages()
                                                                           : QString();
 }
 
-bool CM5100SystemConfigPage::WriteImages()
+bool CM5100SystemConfigPage::StorePage()
 {
     return UpdateData(true) && m_values.Write(Images().Image(QStringLiteral("nciConfig")));
 }
@@ -204,7 +204,7 @@ bool CM5100SystemConfigPage::OnCommand(int id, int code)
         if (IsNetworkSensor(m_values.sensorMode) && !IsSpaceTempBound(Context().m_CurrentController))
             platform::MessageBox(LoadString(IDS_SPACE_TEMP_UNBOUND), platform::MB_OK | platform::MB_ICONWARNING);
     }
-    return CM5100Page::OnCommand(id, code);
+    return CPluginPage::OnCommand(id, code);
 }
 
 } // namespace m5100

@@ -2,12 +2,13 @@
 // The "System Configuration" page (dialog 103): sensor mode, O/B mode, factory defaults, duct
 // temperature, fan options, auxiliary contactor, fan mode, and the heating and cooling stages with
 // their cycles per hour; the override priority is kept but not shown.
-#include "CM5100Page.h"
+#include "CM5100PropertySheet.h"
+#include "CPluginPage.h"
 #include "SystemConfig.h"
 
 namespace m5100 {
 
-class CM5100SystemConfigPage : public CM5100Page {
+class CM5100SystemConfigPage : public pluginkit::CPluginPageOf<CM5100PropertySheet> {
     Q_OBJECT
 public:
     static constexpr int IDD = 103;
@@ -47,7 +48,7 @@ public:
 
 protected:
     void ReadImages() override;
-    bool WriteImages() override;
+    bool StorePage() override;
     bool IsChange(int id, int code) const override;
 
 private:

@@ -5,7 +5,7 @@
 #include "CConfigImage.h"
 #include "ControllerModels.h"
 #include "M5100CallContext.h"
-#include "M5100Images.h"
+#include "CImageSet.h"
 #include "PluginFixture.h"
 
 class M5100Test : public plugintest::PluginTest {
@@ -49,12 +49,13 @@ protected:
     int Field(const char* image, const char* field)
     {
         const QString name = QLatin1String(image);
-        return int(StoredNumber(M5100(), m5100::KindOf(name), name, QLatin1String(field)));
+        return int(StoredNumber(M5100(), pluginkit::CatalogueKind(M5100().Controller_Type, name), name,
+                                QLatin1String(field)));
     }
     // Edits stored images of the M5100.
     template <class Change> void Edit(Change edit)
     {
-        m5100::CM5100Images images(M5100());
+        pluginkit::CProjectImages images(M5100());
         edit(images);
         QString error;
         ASSERT_TRUE(images.Store(&error)) << error.toStdString();

@@ -12,59 +12,30 @@ namespace remoteio {
 namespace {
 
 // The module's NVs as the entries point at them.
-constexpr const char* kAnalogNv = "nvoRioAi";
-constexpr const char* kDigitalNv = "nvoRemoteDigIn[%1]";
+constexpr const char* kAnalogNv = models::rioslots::kModuleAnalogOutput;
 constexpr std::uint8_t kAnalogDataType = 3;
 constexpr std::uint8_t kDigitalUnit = 251;
 
-struct EntryValues {
-    QString name;
-    std::uint8_t eui = kNoUnit;
-    std::uint8_t byteOffset = 0, bitOffset = 0, length = 0, dataType = 0, snvtType = 0, subnet = 0, node = 0;
-    unsigned short objectId = 0, attributeId = 0, nvIndex = 0;
-};
-
-bool Write(nametables::UserAttributeTable& table, int entry, const EntryValues& v)
-{
-    bool ok = table.SetName(entry, v.name);
-    const struct {
-        const char* base;
-        std::uint8_t value;
-    } bytes[] = {{"EUI_", v.eui},           {"ByteOffset_", v.byteOffset}, {"BitOffset_", v.bitOffset},
-                 {"Length_", v.length},     {"Datatype_", v.dataType},     {"SNVTtype_", v.snvtType},
-                 {"Subnet_", v.subnet},     {"Node_", v.node}};
-    for (const auto& b : bytes)
-        ok = table.SetByte(QLatin1String(b.base), entry, b.value) && ok;
-    const struct {
-        const char* base;
-        unsigned short value;
-    } words[] = {{"ObjectID_", v.objectId}, {"AttributeID_", v.attributeId}, {"Nvindex_", v.nvIndex}};
-    for (const auto& w : words)
-        ok = table.SetWord(QLatin1String(w.base), entry, w.value) && ok;
-    return ok;
-}
-
 // An entry pointing at a field of one of the module's NVs; nothing when the catalogue lacks the NV
 // or the field (the entry is then blanked rather than given another field's place).
-std::optional<EntryValues> PointEntry(const ControllerData& module, const QString& nv, const QString& field,
-                                      std::uint8_t subnet, std::uint8_t nodeFlag)
+std::optional<AttributeEntry> PointEntry(const ControllerData& module, const QString& nv,
+                                                     const QString& field, std::uint8_t subnet)
 {
     const std::optional<NetworkVariableDetails> variable = pluginkit::CatalogueNV(module.Controller_Type, nv);
     const std::optional<NVFieldDetails> details = pluginkit::CatalogueField(module.Controller_Type, nv, field);
     if (!variable || !details)
         return std::nullopt;
-    EntryValues v;
-    v.byteOffset = std::uint8_t(details->Byte_Offset);
-    v.bitOffset = details->BitFieldOffset;
-    v.objectId = static_cast<unsigned short>(details->ObjectID);
-    v.length = details->Size;
-    v.attributeId = static_cast<unsigned short>(details->AttributeID);
-    v.nvIndex = static_cast<unsigned short>(variable->NV_Index);
-    v.dataType = details->FieldDataType;
-    v.snvtType = std::uint8_t(details->SNVT_Type);
-    v.subnet = subnet;
-    v.node = std::uint8_t(module.Controller_ID | nodeFlag);
-    return v;
+    AttributeEntry e{pointrecords::FromField(*details, variable->NV_Index), QString()};
+    e.subnet = subnet;
+    e.node = std::uint8_t(module.Controller_ID);
+    return e;
+}
+
+// A point's entry with the module's node flag, or a blank one without it.
+bool Write(nametables::UserAttributeTable& table, int entry, const std::optional<AttributeEntry>& e,
+           std::uint8_t nodeFlag)
+{
+    return e ? table.SetEntry(entry, *e, nodeFlag) : table.SetEntry(entry, AttributeEntry{}, 0);
 }
 
 } // namespace
@@ -128,28 +99,28 @@ bool WriteInputEntries(nametables::UserAttributeTable& table, const ControllerDa
     bool ok = true;
     for (int i = 1; i <= 6; ++i) {
         const QString& type = points.analogTypes[size_t(i - 1)];
-        std::optional<EntryValues> v;
+        std::optional<AttributeEntry> v;
         if (!IsUnusedInput(type))
-            v = PointEntry(module, QLatin1String(kAnalogNv), QStringLiteral("AI%1FLInput").arg(i), subnet, nodeFlag);
+            v = PointEntry(module, QLatin1String(kAnalogNv), QStringLiteral("AI%1FLInput").arg(i), subnet);
         if (v) {
             v->name = points.names[size_t(i - 1)];
-            v->eui = i == 5 ? points.ai5Unit : i == 6 ? points.ai6Unit : kResistiveUnit;
+            v->unit = i == 5 ? points.ai5Unit : i == 6 ? points.ai6Unit : kResistiveUnit;
             v->dataType = kAnalogDataType;
             v->snvtType = 0;
         }
-        ok = Write(table, AnalogEntry(slot, i), v.value_or(EntryValues{})) && ok;
+        ok = Write(table, AnalogEntry(slot, i), v, nodeFlag) && ok;
     }
     for (int j = 1; j <= 4; ++j) {
         const QString& state = points.digitalStates[size_t(j - 1)];
-        std::optional<EntryValues> v;
+        std::optional<AttributeEntry> v;
         if (!IsUnusedInput(state))
-            v = PointEntry(module, QString(QLatin1String(kDigitalNv)).arg(j - 1), QStringLiteral("DI%1State").arg(j),
-                           subnet, nodeFlag);
+            v = PointEntry(module, models::rioslots::ModuleDigitalOutput(j - 1), QStringLiteral("DI%1State").arg(j),
+                           subnet);
         if (v) {
             v->name = points.names[size_t(5 + j)];
-            v->eui = kDigitalUnit;
+            v->unit = kDigitalUnit;
         }
-        ok = Write(table, DigitalEntry(slot, j), v.value_or(EntryValues{})) && ok;
+        ok = Write(table, DigitalEntry(slot, j), v, nodeFlag) && ok;
     }
     return ok;
 }

@@ -9,7 +9,6 @@ namespace remoteio {
 void CRioContext::Begin(const ControllerData& record)
 {
     CCallContext::Begin(record);
-    m_PageValid = 1;
     DeriveNodeAddressFlag(record.Network_ID);
 }
 

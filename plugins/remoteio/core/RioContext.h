@@ -21,7 +21,6 @@ public:
     void DeriveNodeAddressFlag(int networkId);
 
     std::uint8_t m_NodeAddressFlag = 0;
-    int m_PageValid = 1;
 };
 
 } // namespace remoteio

@@ -18,7 +18,8 @@ namespace remoteio {
 using pluginkit::Named;
 
 CRioDelta::CRioDelta(CRioPropSheet& sheet)
-    : CRioPage(sheet, kDialogId, QStringLiteral("Deltas"), IDS_HELP_DELTAS), m_range(DeltaRanges(-1))
+    : CPluginPageOf(sheet, kDialogId, QStringLiteral("Deltas"), LoadString(IDS_HELP_DELTAS)),
+      m_range(DeltaRanges(-1))
 {
 }
 
@@ -55,7 +56,7 @@ bool CRioDelta::OnInitDialog()
 
     m_deltas.Load(Context().m_CurrentController, m_units);
     m_range = DeltaRanges(m_units);
-    const bool result = CRioPage::OnInitDialog();
+    const bool result = CPluginPage::OnInitDialog();
     SetModified(false);
     return result;
 }
@@ -78,25 +79,18 @@ void CRioDelta::DoDataExchange(pluginkit::DataExchange& dx)
     dx.MinMaxInt(m_deltas.co2, 0, int(m_range.co2));
 }
 
-bool CRioDelta::OnKillActive()
-{
-    const bool valid = CRioPage::OnKillActive();
-    Context().m_PageValid = valid ? 1 : 0;
-    return valid;
-}
-
-void CRioDelta::OnOK()
+bool CRioDelta::StorePage()
 {
     // A value out of its range was told: nothing is stored and OK keeps the sheet open.
     if (!UpdateData(true)) {
-        Context().m_PageValid = 0;
-        return;
+        SetPageValid(false);
+        return true;
     }
     if (!m_deltas.Save(Context().m_CurrentController, m_units))
         platform::MessageBox(QStringLiteral("The deltas of %1 could not be stored.")
                                  .arg(Context().m_CurrentController.Controller_Name),
                              platform::MB_OK | platform::MB_ICONERROR);
-    CRioPage::OnOK();
+    return true;
 }
 
 } // namespace remoteio

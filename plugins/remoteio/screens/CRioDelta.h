@@ -1,12 +1,13 @@
 #pragma once
 // The Deltas page (dialog 310): the nine deltas of "nciDelta" in the project's units, each held to
 // its range; leaving the page records whether its values passed, which OK tests.
-#include "CRioPage.h"
+#include "CPluginPage.h"
+#include "CRioPropSheet.h"
 #include "Deltas.h"
 
 namespace remoteio {
 
-class CRioDelta : public CRioPage {
+class CRioDelta : public pluginkit::CPluginPageOf<CRioPropSheet> {
     Q_OBJECT
 public:
     static constexpr int kDialogId = 310;
@@ -18,8 +19,7 @@ public:
     explicit CRioDelta(CRioPropSheet& sheet);
 
     bool OnInitDialog() override;
-    bool OnKillActive() override;
-    void OnOK() override;
+    bool StorePage() override;
     void DoDataExchange(pluginkit::DataExchange& dx) override;
 
     const CRioDeltas& Deltas() const { return m_deltas; }

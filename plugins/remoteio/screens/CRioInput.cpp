@@ -52,7 +52,10 @@ void Select(QComboBox* list, const QString& text)
 
 } // namespace
 
-CRioInput::CRioInput(CRioPropSheet& sheet) : CRioPage(sheet, kDialogId, QStringLiteral("Inputs"), IDS_HELP_INPUTS) {}
+CRioInput::CRioInput(CRioPropSheet& sheet)
+    : CPluginPageOf(sheet, kDialogId, QStringLiteral("Inputs"), LoadString(IDS_HELP_INPUTS))
+{
+}
 
 QComboBox* CRioInput::List(int id) const
 {
@@ -102,7 +105,7 @@ bool CRioInput::OnInitDialog()
     layout->addStretch(1);
 
     m_inputs.Load(Context().m_CurrentController);
-    const bool result = CRioPage::OnInitDialog();
+    const bool result = CPluginPage::OnInitDialog();
     for (int i = 0; i < 6; ++i)
         Select(List(kAnalogLists[i]), m_inputs.analogTypes[size_t(i)]);
     for (int j = 0; j < 4; ++j) {
@@ -140,8 +143,9 @@ bool CRioInput::ValidateInputName(int index)
     for (int i = 0; i < 10; ++i)
         shown[size_t(i)] = NameEdit(i)->text();
     const QString old = m_inputs.names[size_t(index)];
-    const int message = CheckInputName(index, edit->text(), old, Context().m_CurrentController.Controller_Name, shown,
-                                       [this](const QString& name) { return RioSheet().IsOutputName(name); });
+    const auto isOutput = [this](const QString& name) { return PluginSheet().IsOutputName(name); };
+    const QString& controller = Context().m_CurrentController.Controller_Name;
+    const int message = CheckInputName(index, edit->text(), old, controller, shown, isOutput);
     if (message == 0)
         return false;
     edit->setText(old);
@@ -151,7 +155,7 @@ bool CRioInput::ValidateInputName(int index)
 
 bool CRioInput::OnCommand(int id, int code)
 {
-    const bool handled = CRioPage::OnCommand(id, code);
+    const bool handled = CPluginPage::OnCommand(id, code);
     if (code == pluginkit::SEL_CHANGE && std::find(std::begin(kStateLists), std::end(kStateLists), id) != std::end(kStateLists))
         UpdateDigitalModeLists();
     if (code == pluginkit::EN_KILLFOCUS) {
@@ -168,7 +172,7 @@ bool CRioInput::OnKillActive()
     for (int i = 0; i < 10; ++i)
         if (focus && focus == NameEdit(i))
             ValidateInputName(i);
-    return CRioPage::OnKillActive();
+    return CPluginPage::OnKillActive();
 }
 
 void CRioInput::ReadLists()
@@ -184,30 +188,22 @@ void CRioInput::ReadLists()
     }
 }
 
-bool CRioInput::OnApply()
+bool CRioInput::StorePage()
 {
     const bool apply = ApplyEnabled();
-    m_stored = true;
-    const bool result = CRioPage::OnApply();
-    if (apply && m_stored)
-        Context().MarkConfigChanged();
-    return result && m_stored;
-}
-
-void CRioInput::OnOK()
-{
     ReadLists();
     const InputSaveResult saved = SaveInputs(Context(), m_inputs);
-    m_stored = saved.stored;
     if (!saved.stored) {
         platform::MessageBox(saved.error, platform::MB_OK | platform::MB_ICONERROR);
-        return;
+        return false;
     }
     if (saved.masterNotRead)
         platform::MessageBox(LoadString(IDS_MASTER_NOT_READ).arg(Context().m_CurrentController.Controller_Name),
                              platform::MB_OK | platform::MB_ICONWARNING);
     UpdateData(false);
-    CRioPage::OnOK();
+    if (apply)
+        Context().MarkConfigChanged();
+    return true;
 }
 
 } // namespace remoteio

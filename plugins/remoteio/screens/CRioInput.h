@@ -4,7 +4,8 @@
 // against the controller's name and the other inputs' and outputs' names when it is left. Its OK
 // stores the inputs with the module's settings and writes the inputs' entries at the associated
 // controller.
-#include "CRioPage.h"
+#include "CPluginPage.h"
+#include "CRioPropSheet.h"
 #include "RioInputs.h"
 
 class QComboBox;
@@ -12,7 +13,7 @@ class QLineEdit;
 
 namespace remoteio {
 
-class CRioInput : public CRioPage {
+class CRioInput : public pluginkit::CPluginPageOf<CRioPropSheet> {
     Q_OBJECT
 public:
     static constexpr int kDialogId = 167;
@@ -26,8 +27,7 @@ public:
 
     bool OnInitDialog() override;
     bool OnKillActive() override;
-    bool OnApply() override;
-    void OnOK() override;
+    bool StorePage() override;
     bool OnCommand(int id, int code) override;
     void DoDataExchange(pluginkit::DataExchange& dx) override;
 
@@ -44,7 +44,6 @@ private:
     void ReadLists();
 
     CRioInputs m_inputs;
-    bool m_stored = true;
 };
 
 } // namespace remoteio

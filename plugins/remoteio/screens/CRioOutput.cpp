@@ -39,7 +39,7 @@ double Tenths(double value)
 } // namespace
 
 CRioOutput::CRioOutput(CRioPropSheet& sheet)
-    : CRioPage(sheet, kDialogId, QStringLiteral("Outputs"), IDS_HELP_OUTPUTS)
+    : CPluginPageOf(sheet, kDialogId, QStringLiteral("Outputs"), LoadString(IDS_HELP_OUTPUTS))
 {
     m_speed.fill(90);
     m_period.fill(25.6);
@@ -93,7 +93,7 @@ bool CRioOutput::OnInitDialog()
     m_outputs.Load(Context().m_CurrentController);
     m_lists.items.fill(OutputTypes());
     m_lists.selected = m_outputs.types;
-    const bool result = CRioPage::OnInitDialog();
+    const bool result = CPluginPage::OnInitDialog();
     ShowSettingFields();
     StoreSettings();
     RefreshTypeLists(m_lists);
@@ -205,7 +205,7 @@ bool CRioOutput::ValidateOutputName(int row)
     for (int r = 0; r < 8 && !message; ++r)
         if (r != row && Control<QLineEdit>(kNameEdits[r])->text().compare(typed, Qt::CaseInsensitive) == 0)
             message = IDS_DUPLICATE_NAME;
-    if (!message && RioSheet().IsInputName(typed))
+    if (!message && PluginSheet().IsInputName(typed))
         message = IDS_DUPLICATE_NAME;
     if (!message)
         return false;
@@ -216,7 +216,7 @@ bool CRioOutput::ValidateOutputName(int row)
 
 bool CRioOutput::OnCommand(int id, int code)
 {
-    const bool handled = CRioPage::OnCommand(id, code);
+    const bool handled = CPluginPage::OnCommand(id, code);
     if (code == pluginkit::SEL_CHANGE) {
         if (const int row = RowOf(kTypeLists, id); row >= 0) {
             TypeChanged(row);
@@ -236,47 +236,36 @@ bool CRioOutput::OnKillActive()
     for (int r = 0; r < 8; ++r)
         if (focus && focus == GetDlgItem(kNameEdits[r]))
             ValidateOutputName(r);
-    return CRioPage::OnKillActive();
+    return CPluginPage::OnKillActive();
 }
 
-bool CRioOutput::OnApply()
+bool CRioOutput::StorePage()
 {
     const bool apply = ApplyEnabled();
-    m_refused = false;
-    const bool result = CRioPage::OnApply();
-    if (m_refused) {
-        // Nothing was stored: the page keeps its changes for the next try.
+    // Nothing is stored on a refusal: the page keeps its changes for the next try.
+    if (!CheckFloatPairs(m_lists.selected)) {
+        platform::MessageBox(LoadString(IDS_FLOAT_PAIR), platform::MB_OK);
+        SetPageValid(false);
         SetModified(true);
         return false;
     }
-    if (apply)
-        Context().MarkConfigChanged();
-    return result;
-}
-
-void CRioOutput::OnOK()
-{
-    if (!CheckFloatPairs(m_lists.selected)) {
-        platform::MessageBox(LoadString(IDS_FLOAT_PAIR), platform::MB_OK);
-        Context().m_PageValid = 0;
-        m_refused = true;
-        return;
-    }
     // Fixing the pair unblocks OK again.
-    Context().m_PageValid = 1;
+    SetPageValid(true);
     StoreSettings();
     m_outputs.types = m_lists.selected;
     const SaveResult saved = SaveOutputs(Context(), m_outputs);
     if (!saved.stored) {
         platform::MessageBox(saved.error, platform::MB_OK | platform::MB_ICONERROR);
-        m_refused = true;
-        return;
+        SetModified(true);
+        return false;
     }
     if (saved.masterNotRead)
         platform::MessageBox(LoadString(IDS_MASTER_NOT_READ).arg(Context().m_CurrentController.Controller_Name),
                              platform::MB_OK | platform::MB_ICONWARNING);
     UpdateData(false);
-    CRioPage::OnOK();
+    if (apply)
+        Context().MarkConfigChanged();
+    return true;
 }
 
 } // namespace remoteio

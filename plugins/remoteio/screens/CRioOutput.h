@@ -3,7 +3,8 @@
 // and the speed of a floating-open row or the three PWM times of a modulating row, which belong to
 // the row's function. The type lists follow the take and release rules; OK refuses unpaired floating
 // outputs, then stores the outputs and writes their names at the associated controller.
-#include "CRioPage.h"
+#include "CPluginPage.h"
+#include "CRioPropSheet.h"
 #include "OutputRules.h"
 #include "RioOutputs.h"
 
@@ -12,7 +13,7 @@ class QLineEdit;
 
 namespace remoteio {
 
-class CRioOutput : public CRioPage {
+class CRioOutput : public pluginkit::CPluginPageOf<CRioPropSheet> {
     Q_OBJECT
 public:
     static constexpr int kDialogId = 166;
@@ -27,8 +28,7 @@ public:
 
     bool OnInitDialog() override;
     bool OnKillActive() override;
-    bool OnApply() override;
-    void OnOK() override;
+    bool StorePage() override;
     bool OnCommand(int id, int code) override;
     void DoDataExchange(pluginkit::DataExchange& dx) override;
 
@@ -49,7 +49,6 @@ private:
     // What the rows show.
     std::array<int, 8> m_speed;
     std::array<double, 8> m_period, m_full, m_zero;
-    bool m_refused = false;
 };
 
 } // namespace remoteio

@@ -13,6 +13,8 @@ CRioPropSheet::CRioPropSheet(CRioContext& context, QWidget* parent)
                    QLatin1String(kSheetCaption) + context.m_CurrentController.Controller_Name, parent),
       m_context(context)
 {
+    SetContext(&context);
+    SetPagesAlwaysStore(true);
     SetHasHelp(true);
     SetDiscardQuestion(LoadString(IDS_DISCARD_CHANGES));
 }
@@ -42,7 +44,7 @@ bool CRioPropSheet::OnInitDialog()
 
 bool CRioPropSheet::OnPagesApplied()
 {
-    return CConfigSheet::OnPagesApplied() && (!m_pressingOK || m_context.m_PageValid != 0);
+    return CConfigSheet::OnPagesApplied() && (!m_pressingOK || PageValid());
 }
 
 void CRioPropSheet::OnOKCommand()

@@ -1,6 +1,7 @@
 #pragma once
 // The configuration sheet of a remote I/O module: the toolkit's configuration sheet whose pages store
-// their own images. OK ends it only while the last page check passed; Cancel and the close box ask
+// their own images on every OK and Apply. OK ends it only while the last page check passed; Cancel
+// and the close box ask
 // before they throw away what Apply would have stored.
 #include "CConfigSheet.h"
 #include "RioContext.h"

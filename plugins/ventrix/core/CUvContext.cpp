@@ -22,7 +22,6 @@ CUvContext& CUvContext::Current()
 
 void CUvContext::ResetShared()
 {
-    g_PageValid = 1;
     g_OutputTerminals.fill(QLatin1String(keys::UnusedOut));
     g_Voltage1Kind.clear();
     g_Voltage2Kind.clear();

@@ -23,8 +23,6 @@ public:
     // The context of the running export (the plug-in's own calls only).
     static CUvContext& Current();
 
-    // The result of the last page's leaving check; a page saves only while it is set.
-    int g_PageValid = 1;
     Terminals g_OutputTerminals;
     QString g_Voltage1Kind;
     QString g_Voltage2Kind;

@@ -25,7 +25,7 @@ Terminals FromList(const QStringList& terminals)
     return result;
 }
 
-void DocumentCustomWiringPage(platform::CReportWriter& report, CUvContext& context, IUvImages&)
+void DocumentCustomWiringPage(platform::CReportWriter& report, CUvContext& context, pluginkit::CImageSet&)
 {
     report.WriteTitle(LoadString(IDS_CUSTOM_WIRING_TITLE), 70);
     for (int n = 1; n <= 8; ++n)

@@ -8,15 +8,18 @@ namespace platform {
 class CReportWriter;
 }
 
-namespace ventrix {
+namespace pluginkit {
+class CImageSet;
+}
 
-class IUvImages;
+namespace ventrix {
 
 pluginkit::CTerminalPoolRule MakeWiringPool();
 QStringList ToList(const Terminals& terminals);
 Terminals FromList(const QStringList& terminals);
 
 // The report section (strings 76, 158, 157) of the terminals as the shared settings loaded them.
-void DocumentCustomWiringPage(platform::CReportWriter& report, CUvContext& context, IUvImages& images);
+void DocumentCustomWiringPage(platform::CReportWriter& report, CUvContext& context,
+                              pluginkit::CImageSet& images);
 
 } // namespace ventrix

@@ -39,7 +39,7 @@ CEconomizerRanges::CEconomizerRanges(bool metric)
     }
 }
 
-void CEconomizerValues::Load(IUvImages& images)
+void CEconomizerValues::Load(pluginkit::CImageSet& images)
 {
     m_kept.Clear();
     const QString heat = images.Image(QLatin1String(fv::Config)).BitsEnumName(QStringLiteral("IaqUseHeat"));
@@ -77,7 +77,7 @@ void CEconomizerValues::Load(IUvImages& images)
     edit1001 = differential;
 }
 
-void CEconomizerValues::Save(IUvImages& images) const
+void CEconomizerValues::Save(pluginkit::CImageSet& images) const
 {
     SetListedKey(images.Image(QLatin1String(fv::Config)), QStringLiteral("IaqUseHeat"), useHeat, true);
     pluginkit::CConfigImage& aux1 = images.Image(QLatin1String(fv::Aux1SetPt));
@@ -171,7 +171,8 @@ CEnableTypeView CEconomizerValues::ApplyEnableType(const QString& before, const 
     return view;
 }
 
-void DocumentEconomizerPage(platform::CReportWriter& report, CUvContext& context, IUvImages& images)
+void DocumentEconomizerPage(platform::CReportWriter& report, CUvContext& context,
+                            pluginkit::CImageSet& images)
 {
     CEconomizerValues v(context.Metric());
     v.Load(images);

@@ -5,7 +5,7 @@
 // system, the loaded values out of range and their defaults, what an enable type shows, and the
 // report section.
 #include "CUvContext.h"
-#include "UvImages.h"
+#include "CImageSet.h"
 #include "UvUnits.h"
 
 #include <QString>
@@ -57,9 +57,9 @@ struct CEconomizerValues {
     float outdoorTemperature = 0;
 
     // The stored fields in the unit shown, rounded to hundredths; edit 1001 takes the differential.
-    void Load(IUvImages& images);
+    void Load(pluginkit::CImageSet& images);
     // Back to the stored steps; a value still as loaded is stored as it was.
-    void Save(IUvImages& images) const;
+    void Save(pluginkit::CImageSet& images) const;
     // The loaded values the page checks: IAQ position, both ppm set points, the differential, the
     // mixed-air set point and the high limit.
     bool InRange() const;
@@ -78,6 +78,7 @@ private:
 };
 
 // The Economizer section of the documentation, with the enable type of the shared settings.
-void DocumentEconomizerPage(platform::CReportWriter& report, CUvContext& context, IUvImages& images);
+void DocumentEconomizerPage(platform::CReportWriter& report, CUvContext& context,
+                            pluginkit::CImageSet& images);
 
 } // namespace ventrix

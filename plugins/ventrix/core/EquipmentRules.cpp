@@ -21,7 +21,7 @@ void TakeBits(const pluginkit::CConfigImage& image, const char* field, QString& 
 
 } // namespace
 
-void CEquipmentValues::Load(IUvImages& images)
+void CEquipmentValues::Load(pluginkit::CImageSet& images)
 {
     m_kept.Clear();
     const pluginkit::CConfigImage& config = images.Image(QLatin1String(fv::Config));
@@ -38,7 +38,7 @@ void CEquipmentValues::Load(IUvImages& images)
     }
 }
 
-void CEquipmentValues::Save(IUvImages& images) const
+void CEquipmentValues::Save(pluginkit::CImageSet& images) const
 {
     pluginkit::CConfigImage& config = images.Image(QLatin1String(fv::Config));
     SetListedKey(config, QStringLiteral("CascadeControl"), cascade, true);
@@ -58,7 +58,7 @@ CEquipmentStates EnableEquipmentControls(const CUvContext& context)
             context.g_ProofAirFlowInput != 0, context.g_FilterPressureSensor != 0};
 }
 
-void DocumentEquipmentPage(platform::CReportWriter& report, CUvContext& context, IUvImages& images)
+void DocumentEquipmentPage(platform::CReportWriter& report, CUvContext& context, pluginkit::CImageSet& images)
 {
     CEquipmentValues v(context.Metric());
     v.Load(images);

@@ -3,7 +3,7 @@
 // and the filter pressure set point (in. wc, or Pa in a metric project, to tenths), which controls the
 // other pages' sensors and outputs enable, and the report section.
 #include "CUvContext.h"
-#include "UvImages.h"
+#include "CImageSet.h"
 #include "UvUnits.h"
 
 #include <cstdint>
@@ -28,8 +28,8 @@ struct CEquipmentValues {
     QString cycle = QStringLiteral("Cycle3");
 
     // The stored fields, the filter set point converted and to tenths.
-    void Load(IUvImages& images);
-    void Save(IUvImages& images) const;
+    void Load(pluginkit::CImageSet& images);
+    void Save(pluginkit::CImageSet& images) const;
 
 private:
     CKeptSteps m_kept;
@@ -44,6 +44,7 @@ struct CEquipmentStates {
 // proof input; the filter set point a filter pressure sensor.
 CEquipmentStates EnableEquipmentControls(const CUvContext& context);
 
-void DocumentEquipmentPage(platform::CReportWriter& report, CUvContext& context, IUvImages& images);
+void DocumentEquipmentPage(platform::CReportWriter& report, CUvContext& context,
+                           pluginkit::CImageSet& images);
 
 } // namespace ventrix

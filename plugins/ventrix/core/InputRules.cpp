@@ -23,7 +23,7 @@ QString Numbered(int id, int n)
 
 } // namespace
 
-void CInputSelections::Load(IUvImages& images)
+void CInputSelections::Load(pluginkit::CImageSet& images)
 {
     const pluginkit::CConfigImage& io = images.Image(QLatin1String(fv::IoSelect));
     const auto take = [&io](const char* field, QString& member) {
@@ -36,7 +36,7 @@ void CInputSelections::Load(IUvImages& images)
         take(kFields[i], inputs[size_t(i)]);
 }
 
-void CInputSelections::Save(IUvImages& images) const
+void CInputSelections::Save(pluginkit::CImageSet& images) const
 {
     pluginkit::CConfigImage& io = images.Image(QLatin1String(fv::IoSelect));
     io.SetBitsEnumName(QStringLiteral("SpaceSensor"), spaceSensor);
@@ -114,7 +114,7 @@ QString LeaveInputPage(CUvContext& context, const CInputSelections& s)
     return warning;
 }
 
-void DocumentInputPage(platform::CReportWriter& report, CUvContext&, IUvImages& images)
+void DocumentInputPage(platform::CReportWriter& report, CUvContext&, pluginkit::CImageSet& images)
 {
     CInputSelections s;
     s.Load(images);

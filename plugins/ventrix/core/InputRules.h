@@ -4,7 +4,7 @@
 // among the eight (the unused keys exempt), which inputs are usable, what leaving the page publishes
 // to the other pages and its report section.
 #include "CUvContext.h"
-#include "UvImages.h"
+#include "CImageSet.h"
 
 #include <array>
 
@@ -24,8 +24,8 @@ struct CInputSelections {
 
     // nciIoSelect's "SpaceSensor", "Digital1" to "Digital4", "Resistive1/2", "Voltage1/2"; a field
     // whose value has no key keeps the default.
-    void Load(IUvImages& images);
-    void Save(IUvImages& images) const;
+    void Load(pluginkit::CImageSet& images);
+    void Save(pluginkit::CImageSet& images) const;
 };
 
 // "UnusedDi", "UnusedRai" or "UnusedVai" by the input's group.
@@ -51,6 +51,6 @@ InputChoice ChooseInput(CInputSelections& s, int input, const QString& key);
 QString LeaveInputPage(CUvContext& context, const CInputSelections& s);
 
 // The Input page's report section (strings 69, 88, 65, 154, 66, 67, 89, 155).
-void DocumentInputPage(platform::CReportWriter& report, CUvContext& context, IUvImages& images);
+void DocumentInputPage(platform::CReportWriter& report, CUvContext& context, pluginkit::CImageSet& images);
 
 } // namespace ventrix

@@ -14,7 +14,7 @@ CMiscValues::CMiscValues(bool metric) : metric(metric)
     minimumRange = metric ? CRange{-17.78f, 15.56f} : CRange{0, 60};
 }
 
-void CMiscValues::Load(IUvImages& images)
+void CMiscValues::Load(pluginkit::CImageSet& images)
 {
     m_kept.Clear();
     const QString key = images.Image(QLatin1String(fv::Config)).BitsEnumName(QStringLiteral("OverridePriority"));
@@ -40,7 +40,7 @@ void CMiscValues::Load(IUvImages& images)
         bypassTime = minutes;
 }
 
-void CMiscValues::Save(IUvImages& images) const
+void CMiscValues::Save(pluginkit::CImageSet& images) const
 {
     SetListedKey(images.Image(QLatin1String(fv::Config)), QStringLiteral("OverridePriority"), priority, true);
     pluginkit::CConfigImage& aux1 = images.Image(QLatin1String(fv::Aux1SetPt));
@@ -87,7 +87,7 @@ CMiscStates EnableMiscControls(const CUvContext& context, const QString& overrid
             overrideType == QLatin1String(keys::Normal) || overrideType == QLatin1String("BypassOnly")};
 }
 
-void DocumentMiscPage(platform::CReportWriter& report, CUvContext& context, IUvImages& images)
+void DocumentMiscPage(platform::CReportWriter& report, CUvContext& context, pluginkit::CImageSet& images)
 {
     CMiscValues v(context.Metric());
     v.Load(images);

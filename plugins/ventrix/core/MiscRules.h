@@ -4,7 +4,7 @@
 // wall-module, override and knob settings of the sheet; the limits a new knob kind sets, which
 // controls the settings enable, and the report section.
 #include "CUvContext.h"
-#include "UvImages.h"
+#include "CImageSet.h"
 #include "UvUnits.h"
 
 namespace platform {
@@ -31,8 +31,8 @@ struct CMiscValues {
 
     // nciConfig's priority, nciAux1SetPt's bump and discharge set points, nciBypassTime; converted and
     // to hundredths.
-    void Load(IUvImages& images);
-    void Save(IUvImages& images) const;
+    void Load(pluginkit::CImageSet& images);
+    void Save(pluginkit::CImageSet& images) const;
     // The shared settings the page shows.
     void TakeShared(const CUvContext& context);
     // Leaving the page: a knob kind other than the sheet's sets the limits of the new kind; the
@@ -50,6 +50,6 @@ struct CMiscStates {
 // The discharge set points need a discharge sensor; the priority an override other than "None".
 CMiscStates EnableMiscControls(const CUvContext& context, const QString& overrideType);
 
-void DocumentMiscPage(platform::CReportWriter& report, CUvContext& context, IUvImages& images);
+void DocumentMiscPage(platform::CReportWriter& report, CUvContext& context, pluginkit::CImageSet& images);
 
 } // namespace ventrix

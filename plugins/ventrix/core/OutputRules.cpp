@@ -237,7 +237,7 @@ MotorAndPwmStates EnableMotorAndPwm(const COutputSelections& s)
     return states;
 }
 
-void CMotorAndPwm::Load(IUvImages& images)
+void CMotorAndPwm::Load(pluginkit::CImageSet& images)
 {
     const pluginkit::CConfigImage& config = images.Image(QLatin1String(fv::Config));
     config.Read(QStringLiteral("ubHeatMtrTimeS0"), heatMotor);
@@ -253,7 +253,7 @@ void CMotorAndPwm::Load(IUvImages& images)
         fullScale = float(raw * 0.0625);
 }
 
-void CMotorAndPwm::Save(IUvImages& images)
+void CMotorAndPwm::Save(pluginkit::CImageSet& images)
 {
     pluginkit::CConfigImage& config = images.Image(QLatin1String(fv::Config));
     config.SetByte(QStringLiteral("ubHeatMtrTimeS0"), heatMotor);
@@ -296,7 +296,7 @@ void CMotorAndPwm::RoundToTenths()
     fullScale = Tenths(fullScale);
 }
 
-void DocumentOutputPage(platform::CReportWriter& report, CUvContext& context, IUvImages& images)
+void DocumentOutputPage(platform::CReportWriter& report, CUvContext& context, pluginkit::CImageSet& images)
 {
     CMotorAndPwm times;
     times.Load(images);

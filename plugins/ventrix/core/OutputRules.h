@@ -4,7 +4,7 @@
 // that keep an arrangement made on the Custom Wiring page, which controls the selections enable,
 // and the motor times and PWM timing with their stored forms and ranges.
 #include "CUvContext.h"
-#include "UvImages.h"
+#include "CImageSet.h"
 
 #include <QString>
 
@@ -86,9 +86,9 @@ struct CMotorAndPwm {
 
     // nciConfig's motor times and nciAux1SetPt's PWM fields (x 0.0625); a field the image lacks keeps
     // its value.
-    void Load(IUvImages& images);
+    void Load(pluginkit::CImageSet& images);
     // The PWM timing x 16 toward zero, the zero scale first raised to 0.125.
-    void Save(IUvImages& images);
+    void Save(pluginkit::CImageSet& images);
     bool InRange() const;
     // Each value out of its range to its default (the full scale to the period).
     void SetDefaults();
@@ -97,6 +97,6 @@ struct CMotorAndPwm {
 };
 
 // The Output section of the documentation, from the shared settings loaded and the stored times.
-void DocumentOutputPage(platform::CReportWriter& report, CUvContext& context, IUvImages& images);
+void DocumentOutputPage(platform::CReportWriter& report, CUvContext& context, pluginkit::CImageSet& images);
 
 } // namespace ventrix

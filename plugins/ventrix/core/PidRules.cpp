@@ -6,7 +6,7 @@
 
 namespace ventrix {
 
-void CPidValues::Load(IUvImages& images)
+void CPidValues::Load(pluginkit::CImageSet& images)
 {
     m_kept.Clear();
     const pluginkit::CConfigImage& aux2 = images.Image(QLatin1String(fv::Aux2SetPt));
@@ -30,7 +30,7 @@ void CPidValues::Load(IUvImages& images)
     time("siKdHeatS0", heatKd);
 }
 
-void CPidValues::Save(IUvImages& images) const
+void CPidValues::Save(pluginkit::CImageSet& images) const
 {
     pluginkit::CConfigImage& aux2 = images.Image(QLatin1String(fv::Aux2SetPt));
     const auto range = [&](const char* field, float value) {
@@ -50,7 +50,7 @@ bool CPidValues::HeatingAboveCooling() const
     return coolKp <= heatKp && coolKi <= heatKi && coolKd <= heatKd;
 }
 
-void DocumentPidPage(platform::CReportWriter& report, CUvContext& context, IUvImages& images)
+void DocumentPidPage(platform::CReportWriter& report, CUvContext& context, pluginkit::CImageSet& images)
 {
     CPidValues v(context.Metric());
     v.Load(images);

@@ -3,7 +3,7 @@
 // loop, the ranges in DDF or DDC shown as whole numbers, the rule that no heating value lies below its
 // cooling counterpart, and the report section.
 #include "CUvContext.h"
-#include "UvImages.h"
+#include "CImageSet.h"
 #include "UvUnits.h"
 
 namespace platform {
@@ -28,8 +28,8 @@ struct CPidValues {
     int heatKd = 0;
 
     // nciAux2SetPt; the throttling ranges converted and to whole numbers.
-    void Load(IUvImages& images);
-    void Save(IUvImages& images) const;
+    void Load(pluginkit::CImageSet& images);
+    void Save(pluginkit::CImageSet& images) const;
     // Each cooling value at most its heating one (equal values pass).
     bool HeatingAboveCooling() const;
 
@@ -37,6 +37,6 @@ private:
     CKeptSteps m_kept;
 };
 
-void DocumentPidPage(platform::CReportWriter& report, CUvContext& context, IUvImages& images);
+void DocumentPidPage(platform::CReportWriter& report, CUvContext& context, pluginkit::CImageSet& images);
 
 } // namespace ventrix

@@ -3,7 +3,7 @@
 #include "CDeviceAccess.h"
 #include "MessageBox.h"
 #include "SharedSettings.h"
-#include "UvImages.h"
+#include "CImageSet.h"
 #include "UvKeys.h"
 #include "UvStrings.h"
 
@@ -36,7 +36,7 @@ int PreCommission(CUvContext& context)
         return 0;
     }
     const bool old = IsOlderThan1010(version);
-    CUvImages images(context.m_CurrentController);
+    pluginkit::CProjectImages images(context.m_CurrentController);
     if (old && images.Image(QLatin1String(fv::IoSelect)).Bits(QStringLiteral("SpaceSensor")) == kLcdWallModule) {
         platform::MessageBox(QString::fromLatin1(kLcdNotSupported).arg(context.m_CurrentController.Controller_Name),
                              platform::MB_OK | platform::MB_ICONERROR);

@@ -56,7 +56,7 @@ bool SetListedKey(pluginkit::CConfigImage& image, const QString& field, const QS
     return bits ? image.SetBitsEnumName(field, key) : image.SetEnumName(field, key);
 }
 
-void LoadSharedSettings(CUvContext& context, IUvImages& images)
+void LoadSharedSettings(CUvContext& context, pluginkit::CImageSet& images)
 {
     const pluginkit::CConfigImage& io = images.Image(QLatin1String(fv::IoSelect));
     for (int i = 0; i < 8; ++i) {
@@ -80,7 +80,7 @@ void LoadSharedSettings(CUvContext& context, IUvImages& images)
     LoadLimit(context, aux2, "siHighStPtS7", context.g_HighSetPtLimit);
 }
 
-void SaveSharedSettings(CUvContext& context, IUvImages& images)
+void SaveSharedSettings(CUvContext& context, pluginkit::CImageSet& images)
 {
     pluginkit::CConfigImage& io = images.Image(QLatin1String(fv::IoSelect));
     for (int i = 0; i < 8; ++i)

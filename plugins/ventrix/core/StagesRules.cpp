@@ -13,7 +13,7 @@ CStagesValues::CStagesValues(bool metric) : metric(metric)
     lockout = metric ? CRange{-17.78f, 32.22f} : CRange{0, 90};
 }
 
-void CStagesValues::Load(IUvImages& images)
+void CStagesValues::Load(pluginkit::CImageSet& images)
 {
     m_kept.Clear();
     const pluginkit::CConfigImage& config = images.Image(QLatin1String(fv::Config));
@@ -42,7 +42,7 @@ void CStagesValues::Load(IUvImages& images)
     shown("ubClRampS0", coolRamp, false);
 }
 
-void CStagesValues::Save(IUvImages& images) const
+void CStagesValues::Save(pluginkit::CImageSet& images) const
 {
     pluginkit::CConfigImage& config = images.Image(QLatin1String(fv::Config));
     SetListedKey(config, QStringLiteral("DisableHeatMinTime"), heatMin, true);
@@ -62,7 +62,7 @@ void CStagesValues::Save(IUvImages& images) const
     store("ubClRampS0", coolRamp, false);
 }
 
-void DocumentStagesPage(platform::CReportWriter& report, CUvContext& context, IUvImages& images)
+void DocumentStagesPage(platform::CReportWriter& report, CUvContext& context, pluginkit::CImageSet& images)
 {
     CStagesValues v(context.Metric());
     v.Load(images);

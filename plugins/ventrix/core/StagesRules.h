@@ -4,7 +4,7 @@
 // system and the three-column report section.
 #include "CUvContext.h"
 #include "UvUnits.h"
-#include "UvImages.h"
+#include "CImageSet.h"
 
 #include <cstdint>
 
@@ -32,13 +32,13 @@ struct CStagesValues {
     std::uint8_t heatRunOn = 0;
 
     // nciConfig, then nciAux1SetPt; lockouts and ramps converted and to hundredths.
-    void Load(IUvImages& images);
-    void Save(IUvImages& images) const;
+    void Load(pluginkit::CImageSet& images);
+    void Save(pluginkit::CImageSet& images) const;
 
 private:
     CKeptSteps m_kept;
 };
 
-void DocumentStagesPage(platform::CReportWriter& report, CUvContext& context, IUvImages& images);
+void DocumentStagesPage(platform::CReportWriter& report, CUvContext& context, pluginkit::CImageSet& images);
 
 } // namespace ventrix

@@ -10,7 +10,7 @@
 #include "PidRules.h"
 #include "SharedSettings.h"
 #include "StagesRules.h"
-#include "UvImages.h"
+#include "CImageSet.h"
 #include "UvStrings.h"
 #include "ZoneRules.h"
 
@@ -26,9 +26,9 @@ void DocumentController(CUvContext& context, FILE* report)
     platform::CReportWriter writer(report, 8, 80, platform::ReportVariant::Program, &strings());
     writer.WriteTitle(LoadString(IDS_SUMMARY_FOR) + context.m_CurrentController.Controller_Name, 70);
     writer.WriteHeading(LoadString(IDS_CONTROLLER_TYPE), 0);
-    CUvImages images(context.m_CurrentController);
+    pluginkit::CProjectImages images(context.m_CurrentController);
     LoadSharedSettings(context, images);
-    using Section = std::function<void(platform::CReportWriter&, CUvContext&, IUvImages&)>;
+    using Section = std::function<void(platform::CReportWriter&, CUvContext&, pluginkit::CImageSet&)>;
     const std::vector<Section> sections{DocumentOutputPage,     DocumentInputPage,     DocumentCustomWiringPage,
                                         DocumentZonePage,       DocumentPidPage,       DocumentEconomizerPage,
                                         DocumentEquipmentPage,  DocumentStagesPage,    DocumentMiscPage};

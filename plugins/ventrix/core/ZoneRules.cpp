@@ -20,7 +20,7 @@ CZoneValues::CZoneValues(bool metric) : metric(metric), bounds(metric ? CRange{1
     ApplyDefaults();
 }
 
-void CZoneValues::Load(IUvImages& images)
+void CZoneValues::Load(pluginkit::CImageSet& images)
 {
     m_kept.Clear();
     const pluginkit::CConfigImage& image = images.Image(QLatin1String(fv::Setpoints));
@@ -34,7 +34,7 @@ void CZoneValues::Load(IUvImages& images)
     }
 }
 
-void CZoneValues::Save(IUvImages& images) const
+void CZoneValues::Save(pluginkit::CImageSet& images) const
 {
     pluginkit::CConfigImage& image = images.Image(QLatin1String(fv::Setpoints));
     for (int i = 0; i < kCount; ++i) {
@@ -126,7 +126,7 @@ QString LimitUnit(const QString& knob, bool metric)
     return LoadString(metric ? IDS_DDC : IDS_DDF);
 }
 
-void DocumentZonePage(platform::CReportWriter& report, CUvContext& context, IUvImages& images)
+void DocumentZonePage(platform::CReportWriter& report, CUvContext& context, pluginkit::CImageSet& images)
 {
     CZoneValues v(context.Metric());
     v.Load(images);

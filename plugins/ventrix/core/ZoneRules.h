@@ -4,7 +4,7 @@
 // system and knob kind, the silent default rule of every activation, the checks in their order and
 // the report section.
 #include "CUvContext.h"
-#include "UvImages.h"
+#include "CImageSet.h"
 #include "UvUnits.h"
 
 #include <array>
@@ -30,10 +30,10 @@ struct CZoneValues {
     CRange limitBounds{-9.0f, 90.0f};
 
     // nciSetpoints into the set points, in the unit shown.
-    void Load(IUvImages& images);
+    void Load(pluginkit::CImageSet& images);
     // The set points in hundredths of °C (a value still as loaded as it was), and nciApplVer's
     // ApplicationType 0.
-    void Save(IUvImages& images) const;
+    void Save(pluginkit::CImageSet& images) const;
     // The limit bounds of the knob kind.
     void SetLimitBounds(const QString& knob);
     // A set point out of bounds to its default, the order mended, a limit out of bounds to its bound.
@@ -58,6 +58,6 @@ private:
 // The unit statics of the two limits: degrees for the absolute knob, their difference otherwise.
 QString LimitUnit(const QString& knob, bool metric);
 
-void DocumentZonePage(platform::CReportWriter& report, CUvContext& context, IUvImages& images);
+void DocumentZonePage(platform::CReportWriter& report, CUvContext& context, pluginkit::CImageSet& images);
 
 } // namespace ventrix

@@ -55,7 +55,7 @@ protected:
         ASSERT_EQ(ventrix::LeaveInputPage(context(), inputs), QString());
         context().g_SetPntKnob = "Relative";
         context().g_UvCycleSelect = "Cycle2";
-        ventrix::CUvImages images(context().m_CurrentController);
+        pluginkit::CProjectImages images(context().m_CurrentController);
         ventrix::CMotorAndPwm times;
         times.heatMotor = 150;
         times.period = 12.5f;
@@ -72,7 +72,7 @@ protected:
     {
         Begin(units);
         const bool metric = units == 1;
-        ventrix::CUvImages images(context().m_CurrentController);
+        pluginkit::CProjectImages images(context().m_CurrentController);
         ventrix::LoadSharedSettings(context(), images);
         ventrix::CZoneValues zone(metric);
         zone.Load(images);

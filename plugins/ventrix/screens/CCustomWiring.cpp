@@ -10,7 +10,7 @@
 namespace ventrix {
 
 CCustomWiring::CCustomWiring(CUvPropertySheet& sheet)
-    : CUvPage(sheet, kDialogId, QStringLiteral("Custom Wiring"), IDS_HELP_CUSTOM_WIRING)
+    : CPluginPageOf(sheet, kDialogId, QStringLiteral("Custom Wiring"), LoadString(IDS_HELP_CUSTOM_WIRING))
 {
 }
 
@@ -29,7 +29,7 @@ bool CCustomWiring::OnInitDialog()
                                            {1014, 1029, 1016}},
                                           MakeWiringPool(), page);
     layout->addWidget(m_pool);
-    return CUvPage::OnInitDialog();
+    return CPluginPage::OnInitDialog();
 }
 
 void CCustomWiring::EnterPage()
@@ -52,18 +52,12 @@ bool CCustomWiring::OnKillActive()
 {
     CUvContext& context = Context();
     if (!CheckAllAssigned()) {
-        context.g_PageValid = 0;
+        SetPageValid(false);
         return false;
     }
-    context.g_PageValid = CUvPage::OnKillActive() ? 1 : 0;
+    CPluginPage::OnKillActive();
     context.g_OutputTerminals = FromList(m_pool->Terminals());
-    return context.g_PageValid != 0;
-}
-
-void CCustomWiring::OnOK()
-{
-    if (Context().g_PageValid)
-        CUvPage::OnOK();
+    return PageValid();
 }
 
 } // namespace ventrix

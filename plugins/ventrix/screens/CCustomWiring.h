@@ -3,7 +3,8 @@
 // terminals through the toolkit's terminal pool; leaving it with functions waiting asks string 148
 // (Yes places them on the first free terminals, No stays). It stores nothing itself: the terminals
 // go to the shared settings, which the Output page's OK stores.
-#include "CUvPage.h"
+#include "CPluginPage.h"
+#include "CUvPropertySheet.h"
 
 namespace pluginkit {
 class CTerminalPool;
@@ -11,7 +12,7 @@ class CTerminalPool;
 
 namespace ventrix {
 
-class CCustomWiring : public CUvPage {
+class CCustomWiring : public pluginkit::CPluginPageOf<CUvPropertySheet> {
     Q_OBJECT
 public:
     enum ControlId { IDC_POOL = 1366 };
@@ -21,7 +22,6 @@ public:
 
     bool OnInitDialog() override;
     bool OnKillActive() override;
-    void OnOK() override;
 
     pluginkit::CTerminalPool* Pool() const { return m_pool; }
 

@@ -19,7 +19,8 @@ namespace ventrix {
 using namespace controls;
 
 CEconomizer::CEconomizer(CUvPropertySheet& sheet)
-    : CUvPage(sheet, kDialogId, QStringLiteral("Economizer"), IDS_HELP_ECONOMIZER), m_values(Context().Metric())
+    : CPluginPageOf(sheet, kDialogId, QStringLiteral("Economizer"), LoadString(IDS_HELP_ECONOMIZER)),
+      m_values(Context().Metric())
 {
 }
 
@@ -69,7 +70,7 @@ bool CEconomizer::OnInitDialog()
     grid->addWidget(Text(group, QStringLiteral("Deg F"), IDC_MIXED_AIR_UNIT), row++, 2);
     grid->setColumnStretch(3, 1);
 
-    m_values.Load(UvSheet().Images());
+    m_values.Load(Images());
     if (Context().Metric())
         for (int id : {int(IDC_ENABLE_UNIT), int(IDC_HIGH_LIMIT_UNIT), int(IDC_MIXED_AIR_UNIT)})
             Control<QLabel>(id)->setText(LoadString(IDS_DEG_C));
@@ -79,7 +80,7 @@ bool CEconomizer::OnInitDialog()
         SetModified(true);
         m_values.SetDefaults();
     }
-    return CUvPage::OnInitDialog();
+    return CPluginPage::OnInitDialog();
 }
 
 void CEconomizer::Enable(int id, bool enabled)
@@ -131,7 +132,7 @@ void CEconomizer::DoDataExchange(pluginkit::DataExchange& dx)
 
 bool CEconomizer::OnCommand(int id, int code)
 {
-    const bool handled = CUvPage::OnCommand(id, code);
+    const bool handled = CPluginPage::OnCommand(id, code);
     if (id != IDC_ENABLE_TYPE || code != pluginkit::SEL_CHANGE)
         return handled;
     const QString before = m_values.enableType;
@@ -144,15 +145,17 @@ bool CEconomizer::OnCommand(int id, int code)
 bool CEconomizer::OnKillActive()
 {
     CUvContext& context = Context();
-    context.g_PageValid = CUvPage::OnKillActive() ? 1 : 0;
+    CPluginPage::OnKillActive();
     context.g_EconEnableType = m_values.enableType;
     m_values.KeepEdit(m_values.enableType);
-    return context.g_PageValid != 0;
+    return PageValid();
 }
 
-void CEconomizer::OnOK()
+bool CEconomizer::StorePage()
 {
-    StoreOnOK([this](IUvImages& images) { m_values.Save(images); });
+    m_values.Save(Images());
+    Context().MarkConfigChanged();
+    return true;
 }
 
 } // namespace ventrix

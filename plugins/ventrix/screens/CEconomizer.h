@@ -3,12 +3,13 @@
 // is open, the high limit, IAQ and OAQ set points, damper positions and the mixed-air set point; what
 // is editable follows the enable type, the ASHRAE cycle and the voltage inputs' kinds. Loaded values
 // out of range are offered for their defaults once.
-#include "CUvPage.h"
+#include "CPluginPage.h"
+#include "CUvPropertySheet.h"
 #include "EconomizerRules.h"
 
 namespace ventrix {
 
-class CEconomizer : public CUvPage {
+class CEconomizer : public pluginkit::CPluginPageOf<CUvPropertySheet> {
     Q_OBJECT
 public:
     enum ControlId {
@@ -36,7 +37,7 @@ public:
 
     bool OnInitDialog() override;
     bool OnKillActive() override;
-    void OnOK() override;
+    bool StorePage() override;
     bool OnCommand(int id, int code) override;
     void DoDataExchange(pluginkit::DataExchange& dx) override;
 

@@ -15,7 +15,8 @@ namespace ventrix {
 using namespace controls;
 
 CEquipmentCtrl::CEquipmentCtrl(CUvPropertySheet& sheet)
-    : CUvPage(sheet, kDialogId, QStringLiteral("Equipment Control"), IDS_HELP_EQUIPMENT), m_values(Context().Metric())
+    : CPluginPageOf(sheet, kDialogId, QStringLiteral("Equipment Control"), LoadString(IDS_HELP_EQUIPMENT)),
+      m_values(Context().Metric())
 {
 }
 
@@ -39,10 +40,10 @@ bool CEquipmentCtrl::OnInitDialog()
     grid->setColumnStretch(3, 1);
 
     EnableControls();
-    m_values.Load(UvSheet().Images());
+    m_values.Load(Images());
     if (Context().Metric())
         Control<QLabel>(IDC_FILTER_UNIT)->setText(QStringLiteral("Pa"));
-    return CUvPage::OnInitDialog();
+    return CPluginPage::OnInitDialog();
 }
 
 void CEquipmentCtrl::EnableControls()
@@ -73,14 +74,16 @@ void CEquipmentCtrl::DoDataExchange(pluginkit::DataExchange& dx)
 bool CEquipmentCtrl::OnKillActive()
 {
     CUvContext& context = Context();
-    context.g_PageValid = CUvPage::OnKillActive() ? 1 : 0;
+    CPluginPage::OnKillActive();
     context.g_UvCycleSelect = m_values.cycle;
-    return context.g_PageValid != 0;
+    return PageValid();
 }
 
-void CEquipmentCtrl::OnOK()
+bool CEquipmentCtrl::StorePage()
 {
-    StoreOnOK([this](IUvImages& images) { m_values.Save(images); });
+    m_values.Save(Images());
+    Context().MarkConfigChanged();
+    return true;
 }
 
 } // namespace ventrix

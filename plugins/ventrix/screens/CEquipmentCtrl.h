@@ -2,12 +2,13 @@
 // The Equipment Control page (dialog 336): cascade control, fan control, fan during heating, smoke
 // control, fan fail time, filter pressure set point and the ASHRAE cycle the Economizer page follows;
 // three controls editable only with the sensors and outputs the Input and Output pages configured.
-#include "CUvPage.h"
+#include "CPluginPage.h"
+#include "CUvPropertySheet.h"
 #include "EquipmentRules.h"
 
 namespace ventrix {
 
-class CEquipmentCtrl : public CUvPage {
+class CEquipmentCtrl : public pluginkit::CPluginPageOf<CUvPropertySheet> {
     Q_OBJECT
 public:
     enum ControlId {
@@ -27,7 +28,7 @@ public:
 
     bool OnInitDialog() override;
     bool OnKillActive() override;
-    void OnOK() override;
+    bool StorePage() override;
     void DoDataExchange(pluginkit::DataExchange& dx) override;
 
     const CEquipmentValues& Values() const { return m_values; }

@@ -36,7 +36,8 @@ QGridLayout* Column(QWidget* page, QHBoxLayout* columns, const QString& title)
 } // namespace
 
 CHeatCoolStages::CHeatCoolStages(CUvPropertySheet& sheet)
-    : CUvPage(sheet, kDialogId, QStringLiteral("H/C Stages"), IDS_HELP_STAGES), m_values(Context().Metric())
+    : CPluginPageOf(sheet, kDialogId, QStringLiteral("H/C Stages"), LoadString(IDS_HELP_STAGES)),
+      m_values(Context().Metric())
 {
 }
 
@@ -74,14 +75,14 @@ bool CHeatCoolStages::OnInitDialog()
     put(heating, 4, Digits(heat, IDC_HEAT_RUN_ON, 3), QStringLiteral("Sec"), 1180);
     put(cooling, 4, Digits(cool, IDC_COOL_RUN_ON, 3), QStringLiteral("Sec"), 1186);
 
-    m_values.Load(UvSheet().Images());
+    m_values.Load(Images());
     if (Context().Metric()) {
         for (int id : {int(IDC_HEAT_LOCKOUT_UNIT), int(IDC_COOL_LOCKOUT_UNIT)})
             Control<QLabel>(id)->setText(LoadString(IDS_DEG_C));
         for (int id : {int(IDC_HEAT_RAMP_UNIT), int(IDC_COOL_RAMP_UNIT)})
             Control<QLabel>(id)->setText(LoadString(IDS_DDC_PER_HOUR));
     }
-    return CUvPage::OnInitDialog();
+    return CPluginPage::OnInitDialog();
 }
 
 void CHeatCoolStages::DoDataExchange(pluginkit::DataExchange& dx)
@@ -99,16 +100,11 @@ void CHeatCoolStages::DoDataExchange(pluginkit::DataExchange& dx)
     Exchange(dx, IDC_HEAT_RUN_ON, v.heatRunOn, 0, 120);
 }
 
-bool CHeatCoolStages::OnKillActive()
+bool CHeatCoolStages::StorePage()
 {
-    CUvContext& context = Context();
-    context.g_PageValid = CUvPage::OnKillActive() ? 1 : 0;
-    return context.g_PageValid != 0;
-}
-
-void CHeatCoolStages::OnOK()
-{
-    StoreOnOK([this](IUvImages& images) { m_values.Save(images); });
+    m_values.Save(Images());
+    Context().MarkConfigChanged();
+    return true;
 }
 
 } // namespace ventrix

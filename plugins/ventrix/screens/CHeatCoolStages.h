@@ -1,12 +1,13 @@
 #pragma once
 // The H/C Stages page (dialog 339): heating and cooling side by side, the minimum on/off setting,
 // cycles per hour, OAT lockout, ramp and fan run-on time of each.
-#include "CUvPage.h"
+#include "CPluginPage.h"
+#include "CUvPropertySheet.h"
 #include "StagesRules.h"
 
 namespace ventrix {
 
-class CHeatCoolStages : public CUvPage {
+class CHeatCoolStages : public pluginkit::CPluginPageOf<CUvPropertySheet> {
     Q_OBJECT
 public:
     enum ControlId {
@@ -30,8 +31,7 @@ public:
     explicit CHeatCoolStages(CUvPropertySheet& sheet);
 
     bool OnInitDialog() override;
-    bool OnKillActive() override;
-    void OnOK() override;
+    bool StorePage() override;
     void DoDataExchange(pluginkit::DataExchange& dx) override;
 
     const CStagesValues& Values() const { return m_values; }

@@ -38,7 +38,8 @@ QComboBox* List(QWidget* parent, int id, const QStringList& items)
 
 } // namespace
 
-CInput::CInput(CUvPropertySheet& sheet) : CUvPage(sheet, kDialogId, QStringLiteral("Input"), IDS_HELP_INPUT) {}
+CInput::CInput(CUvPropertySheet& sheet) : CPluginPageOf(sheet, kDialogId, QStringLiteral("Input"),
+                                                        LoadString(IDS_HELP_INPUT)) {}
 
 bool CInput::OnInitDialog()
 {
@@ -73,8 +74,8 @@ bool CInput::OnInitDialog()
     layout->addWidget(analog, 2, 0, 1, 2);
     layout->setRowStretch(3, 1);
 
-    const bool result = CUvPage::OnInitDialog();
-    m_selections.Load(UvSheet().Images());
+    const bool result = CPluginPage::OnInitDialog();
+    m_selections.Load(Images());
     Enable(EnableDependentInputs(m_selections));
     UpdateData(false);
     return result;
@@ -96,7 +97,7 @@ void CInput::Enable(const std::array<bool, CInputSelections::kInputCount>& enabl
 
 bool CInput::OnCommand(int id, int code)
 {
-    const bool handled = CUvPage::OnCommand(id, code);
+    const bool handled = CPluginPage::OnCommand(id, code);
     if (code != pluginkit::SEL_CHANGE || id < IDC_D1 || id > IDC_VOLTAGE2)
         return handled;
     // The members hold the previous selections; the space sensor is taken as it is shown.
@@ -118,20 +119,14 @@ bool CInput::OnKillActive()
     const QString warning = LeaveInputPage(context, m_selections);
     if (!warning.isEmpty())
         platform::MessageBox(warning, platform::MB_OK);
-    context.g_PageValid = CUvPage::OnKillActive() ? 1 : 0;
-    return context.g_PageValid != 0;
+    return CPluginPage::OnKillActive();
 }
 
-void CInput::OnOK()
+bool CInput::StorePage()
 {
-    CUvContext& context = Context();
-    if (!context.g_PageValid)
-        return;
-    if (ApplyEnabled()) {
-        m_selections.Save(UvSheet().Images());
-        context.MarkConfigChanged();
-    }
-    CUvPage::OnOK();
+    m_selections.Save(Images());
+    Context().MarkConfigChanged();
+    return true;
 }
 
 } // namespace ventrix

@@ -3,12 +3,13 @@
 // nciIoSelect, a duplicate refused, an input usable only when the one before it is used; leaving it
 // publishes the sensor flags and voltage kinds to the other pages and may warn of a missing
 // discharge sensor. Its OK stores the nine fields while Apply is enabled.
-#include "CUvPage.h"
+#include "CPluginPage.h"
+#include "CUvPropertySheet.h"
 #include "InputRules.h"
 
 namespace ventrix {
 
-class CInput : public CUvPage {
+class CInput : public pluginkit::CPluginPageOf<CUvPropertySheet> {
     Q_OBJECT
 public:
     enum ControlId {
@@ -22,7 +23,7 @@ public:
 
     bool OnInitDialog() override;
     bool OnKillActive() override;
-    void OnOK() override;
+    bool StorePage() override;
     bool OnCommand(int id, int code) override;
     void DoDataExchange(pluginkit::DataExchange& dx) override;
 

@@ -17,7 +17,8 @@ namespace ventrix {
 using namespace controls;
 
 CMiscllaneous::CMiscllaneous(CUvPropertySheet& sheet)
-    : CUvPage(sheet, kDialogId, QStringLiteral("Misc"), IDS_HELP_MISC), m_values(Context().Metric())
+    : CPluginPageOf(sheet, kDialogId, QStringLiteral("Misc"), LoadString(IDS_HELP_MISC)),
+      m_values(Context().Metric())
 {
 }
 
@@ -45,13 +46,13 @@ bool CMiscllaneous::OnInitDialog()
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(3, 1);
 
-    m_values.Load(UvSheet().Images());
+    m_values.Load(Images());
     if (Context().Metric()) {
         Control<QLabel>(IDC_BUMP_UNIT)->setText(LoadString(IDS_DDC));
         Control<QLabel>(IDC_MAX_DISCHARGE_UNIT)->setText(LoadString(IDS_DEG_C));
         Control<QLabel>(IDC_MIN_DISCHARGE_UNIT)->setText(LoadString(IDS_DEG_C));
     }
-    return CUvPage::OnInitDialog();
+    return CPluginPage::OnInitDialog();
 }
 
 void CMiscllaneous::UpdateControlStates()
@@ -70,7 +71,7 @@ void CMiscllaneous::EnterPage()
 
 bool CMiscllaneous::OnCommand(int id, int code)
 {
-    const bool handled = CUvPage::OnCommand(id, code);
+    const bool handled = CPluginPage::OnCommand(id, code);
     if (id != IDC_OVERRIDE_TYPE || code != pluginkit::SEL_CHANGE)
         return handled;
     UpdateData(true);
@@ -94,14 +95,16 @@ void CMiscllaneous::DoDataExchange(pluginkit::DataExchange& dx)
 bool CMiscllaneous::OnKillActive()
 {
     CUvContext& context = Context();
-    context.g_PageValid = CUvPage::OnKillActive() ? 1 : 0;
+    CPluginPage::OnKillActive();
     m_values.GiveShared(context);
-    return context.g_PageValid != 0;
+    return PageValid();
 }
 
-void CMiscllaneous::OnOK()
+bool CMiscllaneous::StorePage()
 {
-    StoreOnOK([this](IUvImages& images) { m_values.Save(images); });
+    m_values.Save(Images());
+    Context().MarkConfigChanged();
+    return true;
 }
 
 } // namespace ventrix

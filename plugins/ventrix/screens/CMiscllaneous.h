@@ -1,12 +1,13 @@
 #pragma once
 // The Miscellaneous page (dialog 341, "Misc"): the DLC set-point bump, the wall-module settings, the
 // bypass time, the discharge air set points and the knob kind; a new knob kind sets the knob limits.
-#include "CUvPage.h"
+#include "CPluginPage.h"
+#include "CUvPropertySheet.h"
 #include "MiscRules.h"
 
 namespace ventrix {
 
-class CMiscllaneous : public CUvPage {
+class CMiscllaneous : public pluginkit::CPluginPageOf<CUvPropertySheet> {
     Q_OBJECT
 public:
     enum ControlId {
@@ -28,7 +29,7 @@ public:
 
     bool OnInitDialog() override;
     bool OnKillActive() override;
-    void OnOK() override;
+    bool StorePage() override;
     bool OnCommand(int id, int code) override;
     void DoDataExchange(pluginkit::DataExchange& dx) override;
 

@@ -15,7 +15,8 @@ namespace ventrix {
 using namespace controls;
 
 CPid::CPid(CUvPropertySheet& sheet)
-    : CUvPage(sheet, kDialogId, QStringLiteral("PID"), IDS_HELP_PID), m_values(Context().Metric())
+    : CPluginPageOf(sheet, kDialogId, QStringLiteral("PID"), LoadString(IDS_HELP_PID)),
+      m_values(Context().Metric())
 {
 }
 
@@ -37,8 +38,8 @@ bool CPid::OnInitDialog()
     }
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(3, 1);
-    m_values.Load(UvSheet().Images());
-    return CUvPage::OnInitDialog();
+    m_values.Load(Images());
+    return CPluginPage::OnInitDialog();
 }
 
 void CPid::DoDataExchange(pluginkit::DataExchange& dx)
@@ -54,18 +55,19 @@ void CPid::DoDataExchange(pluginkit::DataExchange& dx)
 
 bool CPid::OnKillActive()
 {
-    CUvContext& context = Context();
-    context.g_PageValid = CUvPage::OnKillActive() ? 1 : 0;
-    if (context.g_PageValid && !m_values.HeatingAboveCooling()) {
+    CPluginPage::OnKillActive();
+    if (PageValid() && !m_values.HeatingAboveCooling()) {
         platform::MessageBox(LoadString(IDS_HEATING_BELOW_COOLING), platform::MB_OK);
-        context.g_PageValid = 0;
+        SetPageValid(false);
     }
-    return context.g_PageValid != 0;
+    return PageValid();
 }
 
-void CPid::OnOK()
+bool CPid::StorePage()
 {
-    StoreOnOK([this](IUvImages& images) { m_values.Save(images); });
+    m_values.Save(Images());
+    Context().MarkConfigChanged();
+    return true;
 }
 
 } // namespace ventrix

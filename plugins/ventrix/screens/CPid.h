@@ -1,12 +1,13 @@
 #pragma once
 // The PID page (dialog 340): throttling range, integral and derivative time of the cooling and the
 // heating loop; no heating value may lie below its cooling counterpart.
-#include "CUvPage.h"
+#include "CPluginPage.h"
+#include "CUvPropertySheet.h"
 #include "PidRules.h"
 
 namespace ventrix {
 
-class CPid : public CUvPage {
+class CPid : public pluginkit::CPluginPageOf<CUvPropertySheet> {
     Q_OBJECT
 public:
     enum ControlId {
@@ -25,7 +26,7 @@ public:
 
     bool OnInitDialog() override;
     bool OnKillActive() override;
-    void OnOK() override;
+    bool StorePage() override;
     void DoDataExchange(pluginkit::DataExchange& dx) override;
 
     const CPidValues& Values() const { return m_values; }

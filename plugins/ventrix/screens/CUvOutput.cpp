@@ -55,7 +55,7 @@ void ExchangeByte(pluginkit::DataExchange& dx, int id, std::uint8_t& value, int 
 } // namespace
 
 CUvOutput::CUvOutput(CUvPropertySheet& sheet)
-    : CUvPage(sheet, kDialogId, QStringLiteral("Output"), IDS_HELP_OUTPUT)
+    : CPluginPageOf(sheet, kDialogId, QStringLiteral("Output"), LoadString(IDS_HELP_OUTPUT))
 {
 }
 
@@ -113,11 +113,11 @@ bool CUvOutput::OnInitDialog()
     layout->setRowStretch(2, 1);
     layout->setColumnStretch(2, 1);
 
-    m_times.Load(UvSheet().Images());
+    m_times.Load(Images());
     CheckLoadedRanges();
     m_selections.Reset();
     m_times.RoundToTenths();
-    return CUvPage::OnInitDialog();
+    return CPluginPage::OnInitDialog();
 }
 
 void CUvOutput::CheckLoadedRanges()
@@ -163,7 +163,7 @@ void CUvOutput::DoDataExchange(pluginkit::DataExchange& dx)
 
 bool CUvOutput::OnCommand(int id, int code)
 {
-    const bool handled = CUvPage::OnCommand(id, code);
+    const bool handled = CPluginPage::OnCommand(id, code);
     if (code != pluginkit::SEL_CHANGE)
         return handled;
     switch (id) {
@@ -245,26 +245,21 @@ void CUvOutput::EnableMotorAndPwmEdits()
 bool CUvOutput::OnKillActive()
 {
     CUvContext& context = Context();
-    context.g_PageValid = CUvPage::OnKillActive() ? 1 : 0;
+    CPluginPage::OnKillActive();
     // The terminals are laid out even when a value was refused.
     if (!TerminalsFromSelections(m_selections, context.g_OutputTerminals))
         platform::MessageBox(LoadString(IDS_NO_PINS));
     RestoreTerminalPositions(m_remembered, context.g_OutputTerminals);
     context.g_ModulatingHeatCool = IsModulating(m_selections) ? 1 : 0;
-    return context.g_PageValid != 0;
+    return PageValid();
 }
 
-void CUvOutput::OnOK()
+bool CUvOutput::StorePage()
 {
-    CUvContext& context = Context();
-    if (!context.g_PageValid)
-        return;
-    if (ApplyEnabled()) {
-        m_times.Save(UvSheet().Images());
-        context.MarkConfigChanged();
-        UvSheet().SaveSharedSettings();
-    }
-    CUvPage::OnOK();
+    m_times.Save(Images());
+    Context().MarkConfigChanged();
+    PluginSheet().SaveSharedSettings();
+    return true;
 }
 
 } // namespace ventrix

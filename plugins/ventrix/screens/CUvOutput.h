@@ -2,12 +2,13 @@
 // The Output page (dialog 328): fan speeds, heating, cooling, economizer and three optional output
 // functions laid out on the eight terminals, the motor times of floating outputs and the PWM timing.
 // Its OK stores its times and, with them, the sheet's shared settings.
-#include "CUvPage.h"
+#include "CPluginPage.h"
+#include "CUvPropertySheet.h"
 #include "OutputRules.h"
 
 namespace ventrix {
 
-class CUvOutput : public CUvPage {
+class CUvOutput : public pluginkit::CPluginPageOf<CUvPropertySheet> {
     Q_OBJECT
 public:
     enum ControlId {
@@ -33,7 +34,7 @@ public:
 
     bool OnInitDialog() override;
     bool OnKillActive() override;
-    void OnOK() override;
+    bool StorePage() override;
     bool OnCommand(int id, int code) override;
     void DoDataExchange(pluginkit::DataExchange& dx) override;
 

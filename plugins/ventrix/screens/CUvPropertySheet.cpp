@@ -8,13 +8,6 @@
 
 namespace ventrix {
 
-pluginkit::CConfigImage& CUvPropertySheet::SheetImages::Image(const QString& name)
-{
-    if (pluginkit::CConfigImage* image = m_sheet.FindImage(name))
-        return *image;
-    return KindOf(name) == pluginkit::ImageKind::NV ? m_sheet.AddNV(name) : m_sheet.AddFV(name);
-}
-
 CUvPropertySheet::CUvPropertySheet(CUvContext& context, QWidget* parent)
     : CConfigSheet(context.m_CurrentController,
                    QLatin1String(kSheetCaption) + context.m_CurrentController.Controller_Name, parent),
@@ -26,12 +19,12 @@ CUvPropertySheet::CUvPropertySheet(CUvContext& context, QWidget* parent)
 
 void CUvPropertySheet::LoadSharedSettings()
 {
-    ventrix::LoadSharedSettings(m_context, m_images);
+    ventrix::LoadSharedSettings(m_context, *this);
 }
 
 void CUvPropertySheet::SaveSharedSettings()
 {
-    ventrix::SaveSharedSettings(m_context, m_images);
+    ventrix::SaveSharedSettings(m_context, *this);
 }
 
 bool CUvPropertySheet::OnInitDialog()

@@ -5,7 +5,7 @@
 // have stored.
 #include "CConfigSheet.h"
 #include "CUvContext.h"
-#include "UvImages.h"
+#include "CImageSet.h"
 
 namespace ventrix {
 
@@ -15,8 +15,6 @@ public:
     CUvPropertySheet(CUvContext& context, QWidget* parent = nullptr);
 
     CUvContext& Context() const { return m_context; }
-    // The sheet's images by name, added on first use.
-    IUvImages& Images() { return m_images; }
 
     void LoadSharedSettings();
     void SaveSharedSettings();
@@ -26,17 +24,7 @@ protected:
     void OnOKCommand() override;
 
 private:
-    class SheetImages : public IUvImages {
-    public:
-        explicit SheetImages(CUvPropertySheet& sheet) : m_sheet(sheet) {}
-        pluginkit::CConfigImage& Image(const QString& name) override;
-
-    private:
-        CUvPropertySheet& m_sheet;
-    };
-
     CUvContext& m_context;
-    SheetImages m_images{*this};
 };
 
 // ShowConfigurationScreen: the sheet with its nine pages, run modally.

@@ -27,7 +27,8 @@ constexpr int kSetPointIds[CZoneValues::kCount] = {
 } // namespace
 
 CZoneOptions::CZoneOptions(CUvPropertySheet& sheet)
-    : CUvPage(sheet, kDialogId, QStringLiteral("Zone Options"), IDS_HELP_ZONE), m_values(Context().Metric())
+    : CPluginPageOf(sheet, kDialogId, QStringLiteral("Zone Options"), LoadString(IDS_HELP_ZONE)),
+      m_values(Context().Metric())
 {
 }
 
@@ -52,11 +53,11 @@ bool CZoneOptions::OnInitDialog()
     List(group, IDC_USE_WALL_MODULE, {"NoUse", "YesUse"})->hide();
     grid->setColumnStretch(3, 1);
 
-    m_values.Load(UvSheet().Images());
+    m_values.Load(Images());
     const QString degrees = LoadString(Context().Metric() ? IDS_DEG_C : IDS_DEG_F);
     for (int i = 0; i < CZoneValues::kCount; ++i)
         Control<QLabel>(IDC_FIRST_UNIT + i)->setText(degrees);
-    return CUvPage::OnInitDialog();
+    return CPluginPage::OnInitDialog();
 }
 
 void CZoneOptions::EnterPage()
@@ -96,15 +97,17 @@ void CZoneOptions::DoDataExchange(pluginkit::DataExchange& dx)
 bool CZoneOptions::OnKillActive()
 {
     CUvContext& context = Context();
-    context.g_PageValid = CUvPage::OnKillActive() ? 1 : 0;
+    CPluginPage::OnKillActive();
     context.g_HighSetPtLimit = m_values.maximumLimit;
     context.g_LowSetPtLimit = m_values.minimumLimit;
-    return context.g_PageValid != 0;
+    return PageValid();
 }
 
-void CZoneOptions::OnOK()
+bool CZoneOptions::StorePage()
 {
-    StoreOnOK([this](IUvImages& images) { m_values.Save(images); });
+    m_values.Save(Images());
+    Context().MarkConfigChanged();
+    return true;
 }
 
 } // namespace ventrix

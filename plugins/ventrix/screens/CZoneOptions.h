@@ -2,12 +2,13 @@
 // The Zone Options page (dialog 342): the six room set points and the knob's two limits, which the
 // page takes from the sheet and gives back; the limits editable only while the wall module's set
 // point is used, bounded by the knob kind.
-#include "CUvPage.h"
+#include "CPluginPage.h"
+#include "CUvPropertySheet.h"
 #include "ZoneRules.h"
 
 namespace ventrix {
 
-class CZoneOptions : public CUvPage {
+class CZoneOptions : public pluginkit::CPluginPageOf<CUvPropertySheet> {
     Q_OBJECT
 public:
     enum ControlId {
@@ -30,7 +31,7 @@ public:
 
     bool OnInitDialog() override;
     bool OnKillActive() override;
-    void OnOK() override;
+    bool StorePage() override;
     void DoDataExchange(pluginkit::DataExchange& dx) override;
 
     const CZoneValues& Values() const { return m_values; }

@@ -2,9 +2,11 @@
 
 #include "CCorvexProjectDatabase.h"
 #include "CVN36BContext.h"
+#include "ExtensionLists.h"
 #include "ScheduleBindings.h"
 
 #include <exception>
+#include <vector>
 
 namespace vn36b {
 
@@ -113,10 +115,11 @@ int CVN36BConfigData::LoadChangeFlags()
                                          text, 0, 0);
         }))
         return 0;
-    const QStringList flags = text.split(QLatin1Char('~'));
-    m_bAlarmsChanged = flags.value(0).trimmed().toInt();
-    m_bTrendsChanged = flags.value(1).trimmed().toInt();
-    m_bSchedulesChanged = flags.value(2).trimmed().toInt();
+    const std::vector<int> flags = extlists::NumberFields(text);
+    auto flag = [&](std::size_t k) { return k < flags.size() ? flags[k] : 0; };
+    m_bAlarmsChanged = flag(0);
+    m_bTrendsChanged = flag(1);
+    m_bSchedulesChanged = flag(2);
     return 1;
 }
 

@@ -1,7 +1,5 @@
 #include "CAlarmsPropSheet.h"
 
-#include "CCorvexGenericDatabase.h"
-#include "CCorvexProjectDatabase.h"
 #include "CComboBox.h"
 #include "CEngineeringUnit.h"
 #include "CNumericEdit.h"
@@ -16,6 +14,8 @@
 #include "Help.h"
 #include "MessageBox.h"
 #include "NamedTreeItems.h"
+#include "ProjectLookups.h"
+#include "ProjectTables.h"
 #include "ScheduleRules.h"
 #include "ScreenHelpers.h"
 #include "UnitView.h"
@@ -91,12 +91,9 @@ QPushButton* Button(int id, const QString& text, QWidget* parent)
 // The field of a monitored point as the catalogue describes it, by the device's name and the field's alias.
 NVFieldDetails FieldOf(int network, const QString& device, const QString& alias)
 {
-    NVFieldDetails field;
-    unsigned char type = 0;
-    if (m_pDLLProjDbsPtr && m_pDLLGenDbsPtr &&
-        m_pDLLProjDbsPtr->GetControllerTypeFromControllerName(network, device.section(QLatin1Char(':'), 0, 0), type))
-        m_pDLLGenDbsPtr->GetNVFieldDetailsFromAliasName(type, alias, field);
-    return field;
+    const std::optional<ControllerData> controller = pluginkit::ControllerNamed(network, device.section(QLatin1Char(':'), 0, 0));
+    return controller ? pluginkit::CatalogueFieldByAlias(controller->Controller_Type, alias).value_or(NVFieldDetails())
+                      : NVFieldDetails();
 }
 
 void DropOkButton(pluginkit::PropertySheet* sheet)
@@ -542,14 +539,9 @@ std::unique_ptr<CAlarmInfo> CAlarmConfig::BuildAlarmFromFields()
     record->strFieldName = Cell(3);
     const QString unitText = Cell(4);
     const int network = m_sheet.Context().m_CurrentController.Network_ID;
-    ControllerData device;
-    if (m_pDLLProjDbsPtr)
-        m_pDLLProjDbsPtr->GetControllerDetailsFromName(network, record->strDeviceName, device);
-    NetworkVariableDetails nv;
-    nv.Controller_TypeID = uint8_t(device.Controller_Type);
-    nv.NV_Name = record->strNVName;
-    if (m_pDLLGenDbsPtr)
-        m_pDLLGenDbsPtr->GetNVDetailsFromGenDBS(nv);
+    const ControllerData device = pluginkit::ControllerNamed(network, record->strDeviceName).value_or(ControllerData());
+    const NetworkVariableDetails nv =
+        pluginkit::CatalogueNV(device.Controller_Type, record->strNVName).value_or(NetworkVariableDetails());
     record->nSubnetID = device.Subnet_ID;
     record->nNodeID = device.Controller_ID;
     record->ushNvFieldIndex = uint16_t(m_nFieldIndex);
@@ -557,15 +549,8 @@ std::unique_ptr<CAlarmInfo> CAlarmConfig::BuildAlarmFromFields()
     record->ushDeviceID = uint16_t(device.Controller_Type);
     const NVFieldDetails field = FieldOf(network, record->strDeviceName, record->strFieldName);
     record->ushObjectId = uint16_t(field.ObjectID);
-    if (pluginkit::IsStateField(field.FieldDataType) && m_cbState->currentIndex() >= 0) {
-        unsigned char value = 0;
-        unsigned char type = field.Controller_Type_ID;
-        QString dataType = field.Data_Type;
-        QString stateName = m_cbState->currentText();
-        if (m_pDLLGenDbsPtr)
-            m_pDLLGenDbsPtr->GetEnumValueFromGenDbs(type, dataType, stateName, value);
-        record->fMinimum = record->fMaximum = value;
-    }
+    if (pluginkit::IsStateField(field.FieldDataType) && m_cbState->currentIndex() >= 0)
+        record->fMinimum = record->fMaximum = float(pluginkit::StateValue(field, m_cbState->currentText()).value_or(0));
     record->nNVFieldDataType = pluginkit::StoredFieldDataType(field.FieldDataType);
     if (!state) {
         record->nSysUnits = units.GetUnitIndex(unitText);
@@ -640,9 +625,7 @@ void CAlarmConfig::OnUpdate()
         }
         std::unique_ptr<CAlarmInfo> record = BuildAlarmFromFields();
         const QString key = m_strCurrentAlarm;
-        if (!m_pDLLProjDbsPtr ||
-            !m_pDLLProjDbsPtr->UpdateVN36BAlarmsInfo(m_sheet.Context().m_lControllerIndex, record.get(),
-                                                     key == name ? QString() : key)) {
+        if (!UpdateAlarm(m_sheet.Context().m_lControllerIndex, record.get(), key == name ? QString() : key)) {
             platform::MessageBox(LoadString(IDS_ALARM_UPDATE_FAILED), platform::MB_OK);
             platform::MessageBox(LoadString(IDS_ALARM_UPDATE_FAILED2), platform::MB_OK);
             return;
@@ -660,9 +643,8 @@ void CAlarmConfig::OnUpdate()
             return;
         }
         std::unique_ptr<CAlarmInfo> record = BuildAlarmFromFields();
-        if (!m_pDLLProjDbsPtr ||
-            !m_pDLLProjDbsPtr->AddVN36BAlarmsInfo(m_sheet.Context().m_CurrentController.Network_ID,
-                                                  m_sheet.Context().m_lControllerIndex, record.get(), 0)) {
+        if (!AddAlarm(m_sheet.Context().m_CurrentController.Network_ID, m_sheet.Context().m_lControllerIndex,
+                      record.get())) {
             platform::MessageBox(LoadString(IDS_ALARM_SAVE_FAILED), platform::MB_OK);
             return;
         }
@@ -684,8 +666,7 @@ void CAlarmConfig::OnDeleteAlarm()
         return;
     CAlarmInfoMap& alarms = m_sheet.Data().m_mapAlarms;
     // An empty key would delete every alarm of the VN36B.
-    if (m_strCurrentAlarm.isEmpty() || !m_pDLLProjDbsPtr ||
-        !m_pDLLProjDbsPtr->DeleteVN36BAlarmsInfo(m_sheet.Context().m_lControllerIndex, m_strCurrentAlarm)) {
+    if (m_strCurrentAlarm.isEmpty() || !DeleteAlarm(m_sheet.Context().m_lControllerIndex, m_strCurrentAlarm)) {
         platform::MessageBox(LoadString(IDS_ALARM_DELETE_FAILED), platform::MB_OK);
     } else if (alarms.erase(name)) {
         UpdateTreeItem(name, QString());
@@ -925,7 +906,7 @@ void CAlarmSummary::OnDelete()
         return;
     CAlarmInfoMap& alarms = m_sheet.Data().m_mapAlarms;
     for (const QString& name : std::as_const(ticked)) {
-        if (!m_pDLLProjDbsPtr || !m_pDLLProjDbsPtr->DeleteVN36BAlarmsInfo(m_sheet.Context().m_lControllerIndex, name)) {
+        if (!DeleteAlarm(m_sheet.Context().m_lControllerIndex, name)) {
             platform::MessageBox(LoadString(IDS_SUMMARY_DELETE_FAILED), platform::MB_OK);
             continue;
         }

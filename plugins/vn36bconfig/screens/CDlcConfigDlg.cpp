@@ -1,6 +1,5 @@
 #include "CDlcConfigDlg.h"
 
-#include "CCorvexProjectDatabase.h"
 #include "CComboBox.h"
 #include "CDlcPropertySheet.h"
 #include "CSpinButtonCtrl.h"
@@ -11,6 +10,8 @@
 #include "DataExchange.h"
 #include "Help.h"
 #include "MessageBox.h"
+#include "ProjectLookups.h"
+#include "ProjectTables.h"
 #include "ScreenHelpers.h"
 #include "VN36BStrings.h"
 
@@ -23,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <tuple>
 
 namespace vn36b {
 
@@ -221,9 +223,9 @@ void CDlcConfigDlg::LoadDataToControls()
 
     const int network = m_context.m_CurrentController.Network_ID;
     if (data.m_nPulseMeterNode != 0) {
-        if (m_pDLLProjDbsPtr)
-            m_pDLLProjDbsPtr->GetControllerNameFromID(network, data.m_nPulseMeterSubnet, data.m_nPulseMeterNode,
-                                                      m_strPulseMeter);
+        if (const QString name = pluginkit::ControllerNameAt(network, data.m_nPulseMeterSubnet, data.m_nPulseMeterNode);
+            !name.isEmpty())
+            m_strPulseMeter = name;
         m_btnPowerMaster->setEnabled(true);
     } else {
         m_strPulseMeter = kNoPulseMeter;
@@ -231,15 +233,12 @@ void CDlcConfigDlg::LoadDataToControls()
             m_cbPulseMeter->AddString(kNoPulseMeter);
     }
 
-    m_nPowerMasterSubnet = m_nPowerMasterNode = 0;
-    if (m_pDLLProjDbsPtr)
-        m_pDLLProjDbsPtr->GetPowerMaster(network, m_nPowerMasterSubnet, m_nPowerMasterNode);
+    std::tie(m_nPowerMasterSubnet, m_nPowerMasterNode) = PowerMaster(network);
     m_strPowerMasterName.clear();
     if (m_nPowerMasterSubnet != 0) {
         if (data.m_nPulseMeterSubnet == m_nPowerMasterSubnet && data.m_nPulseMeterNode == m_nPowerMasterNode)
             m_bWasPowerMaster = m_nPowerMaster = 1;
-        m_pDLLProjDbsPtr->GetControllerNameFromID(network, m_nPowerMasterSubnet, m_nPowerMasterNode,
-                                                  m_strPowerMasterName);
+        m_strPowerMasterName = pluginkit::ControllerNameAt(network, m_nPowerMasterSubnet, m_nPowerMasterNode);
     }
     if (data.m_bServiceDisable == 1)
         m_nDisable = 1;
@@ -258,10 +257,7 @@ void CDlcConfigDlg::FillGlobalScheduleCombo()
 void CDlcConfigDlg::FillPulseMeterCombo()
 {
     m_cbPulseMeter->clear();
-    QStringList names;
-    if (m_pDLLProjDbsPtr)
-        m_pDLLProjDbsPtr->GetListOfControllersOfType(m_context.m_CurrentController.Network_ID, ctype::VN36C, names);
-    for (const QString& name : names)
+    for (const QString& name : pluginkit::ControllerNamesOfType(m_context.m_CurrentController.Network_ID, ctype::VN36C))
         m_cbPulseMeter->AddString(name);
     if (m_cbPulseMeter->count() > 0)
         m_cbPulseMeter->setCurrentIndex(0);
@@ -366,10 +362,8 @@ int CDlcConfigDlg::SaveControlsToData()
     if (!main || found == main->m_mapGlobalSchedules.end() || !found->second)
         return 0;
     data.m_nGlobalScheduleKey = uint32_t(found->second->nGlobalSchedID);
-    ControllerData pulseMeter;
-    if (m_pDLLProjDbsPtr)
-        m_pDLLProjDbsPtr->GetControllerDetailsFromName(m_context.m_CurrentController.Network_ID, m_strPulseMeter,
-                                                       pulseMeter);
+    const ControllerData pulseMeter =
+        pluginkit::ControllerNamed(m_context.m_CurrentController.Network_ID, m_strPulseMeter).value_or(ControllerData());
     data.m_nPulseMeterSubnet = pulseMeter.Subnet_ID;
     data.m_nPulseMeterNode = pulseMeter.Controller_ID;
     data.m_bServiceDisable = uint8_t(m_nDisable);
@@ -384,11 +378,9 @@ void CDlcConfigDlg::OnPowerMasterClicked()
         if (m_cbPulseMeter->count() == 0) {
             platform::MessageBox(LoadString(IDS_PM_NO_VN36C), platform::MB_OK);
             m_nPowerMaster = 0;
-        } else if (m_pDLLProjDbsPtr) {
-            unsigned char subnet = 0, node = 0;
-            m_pDLLProjDbsPtr->GetPowerMaster(network, subnet, node);
-            ControllerData selected;
-            m_pDLLProjDbsPtr->GetControllerDetailsFromName(network, m_strPulseMeter, selected);
+        } else {
+            const auto [subnet, node] = PowerMaster(network);
+            const ControllerData selected = pluginkit::ControllerNamed(network, m_strPulseMeter).value_or(ControllerData());
             const bool another = subnet != 0 && node != 0 &&
                                  (selected.Subnet_ID != subnet || selected.Controller_ID != node);
             if (!Confirmed(another ? IDS_PM_OTHER_MASTER : IDS_PM_CONFIRM))

@@ -1,7 +1,5 @@
 #include "CDlcLoadAssignment.h"
 
-#include "CCorvexGenericDatabase.h"
-#include "CCorvexProjectDatabase.h"
 #include "CComboBox.h"
 #include "CDlcPropertySheet.h"
 #include "CEngineeringUnit.h"
@@ -18,6 +16,7 @@
 #include "DlcLoadObjects.h"
 #include "Help.h"
 #include "MessageBox.h"
+#include "ProjectLookups.h"
 #include "ScreenHelpers.h"
 #include "VN36BPointSelection.h"
 #include "VN36BStrings.h"
@@ -342,10 +341,9 @@ void CDlcLoadAssignment::LoadLoadToControls(int p)
         SetCell(ColObject, point.m_strPointText);
         SetCell(ColNV, point.m_strNVName);
         SetCell(ColField, point.m_strFieldName);
-        NVFieldDetails field;
-        if (m_pDLLGenDbsPtr)
-            m_pDLLGenDbsPtr->GetNVFieldDetailsFromAliasName(uint8_t(names.type), point.m_strFieldName, field);
-        if (field.FieldDataType != 7 && field.FieldDataType != 8) {
+        const NVFieldDetails field =
+            pluginkit::CatalogueFieldByAlias(names.type, point.m_strFieldName).value_or(NVFieldDetails());
+        if (!pluginkit::IsStateField(field.FieldDataType)) {
             const QString unit = CEngineeringUnit().GetUnitName(point.m_nDisplayUnit);
             SetCell(ColUnit, unit == LoadString(IDS_NOT_ASSIGNED) ? QString() : unit);
             SetCell(ColAbove, QString::asprintf("%.2f", double(point.m_fAboveLimit)));
@@ -353,11 +351,8 @@ void CDlcLoadAssignment::LoadLoadToControls(int p)
             m_nDisplayUnit = point.m_nDisplayUnit;
             m_bEnumeration = 0;
         } else {
-            QString state;
-            unsigned char type = uint8_t(names.type), value = uint8_t(int(point.m_fAboveLimit));
-            m_pDLLGenDbsPtr->GetEnumStringFromGenDbs(type, field.Data_Type, value, state);
             ShowEnumerationColumns(true);
-            SetCell(ColUnit, state);
+            SetCell(ColUnit, pluginkit::StateName(field, uint8_t(int(point.m_fAboveLimit))));
             m_bEnumeration = 1;
         }
     }
@@ -425,45 +420,31 @@ int CDlcLoadAssignment::SaveControlsToLoad(int p)
     load.m_nMaxShedTime = uint16_t(m_nMaxShedTime);
     load.m_nMinOnTime = uint16_t(m_nMinOnTime);
     point.m_bEnabled = uint8_t(m_nOverride);
-    if (!m_pDLLProjDbsPtr || !m_pDLLGenDbsPtr)
+    if (!pluginkit::ProjectIsOpen())
         return 1;
 
     const int network = m_sheet.Context().m_CurrentController.Network_ID;
     const qsizetype colon = point.m_strPointText.indexOf(QLatin1Char(':'));
     const bool isObject = colon > 0;
-    ControllerData controller;
-    m_pDLLProjDbsPtr->GetControllerDetailsFromName(network, isObject ? point.m_strPointText.left(colon)
-                                                                     : point.m_strPointText,
-                                                   controller);
+    const ControllerData controller =
+        pluginkit::ControllerNamed(network, isObject ? point.m_strPointText.left(colon) : point.m_strPointText)
+            .value_or(ControllerData());
     point.m_nNode = controller.Controller_ID;
     point.m_nSubnet = controller.Subnet_ID;
     point.m_nObjectId = 0;
-    if (isObject) {
-        CObjectData object;
-        object.Network_ID = network;
-        object.Subnet_ID = controller.Subnet_ID;
-        object.Controller_ID = controller.Controller_ID;
-        object.Object_Name = point.m_strPointText.mid(colon + 1);
-        m_pDLLProjDbsPtr->GetSingleObject(object);
-        point.m_nObjectId = object.Object_ID;
-    }
-    NetworkVariableDetails nv;
-    nv.Controller_TypeID = uint8_t(controller.Controller_Type);
-    nv.NV_Name = point.m_strNVName;
-    if (m_pDLLGenDbsPtr->GetNVDetailsFromGenDBS(nv))
-        point.m_nNvIndex = uint16_t(nv.NV_Index);
-    NVFieldDetails field;
-    const bool found =
-        m_pDLLGenDbsPtr->GetNVFieldDetailsFromAliasName(uint8_t(controller.Controller_Type), point.m_strFieldName, field);
-    if (found)
-        point.m_nFieldDataType = StoredDataType(field.FieldDataType, point.m_nFieldDataType);
+    if (isObject)
+        point.m_nObjectId = uint8_t(pluginkit::ObjectNamed(network, controller.Subnet_ID, controller.Controller_ID,
+                                                           point.m_strPointText.mid(colon + 1))
+                                        .value_or(0));
+    if (const std::optional<NetworkVariableDetails> nv = pluginkit::CatalogueNV(controller.Controller_Type, point.m_strNVName))
+        point.m_nNvIndex = uint16_t(nv->NV_Index);
+    const std::optional<NVFieldDetails> field =
+        pluginkit::CatalogueFieldByAlias(controller.Controller_Type, point.m_strFieldName);
+    if (field)
+        point.m_nFieldDataType = StoredDataType(field->FieldDataType, point.m_nFieldDataType);
     const QString state = Cell(ColUnit);
-    if (found && pluginkit::IsStateField(field.FieldDataType) && !state.isEmpty()) {
-        unsigned char type = uint8_t(controller.Controller_Type), value = 0;
-        QString stateName = state;
-        m_pDLLGenDbsPtr->GetEnumValueFromGenDbs(type, field.Data_Type, stateName, value);
-        point.m_fAboveLimit = point.m_fBelowLimit = float(value);
-    }
+    if (field && pluginkit::IsStateField(field->FieldDataType) && !state.isEmpty())
+        point.m_fAboveLimit = point.m_fBelowLimit = float(pluginkit::StateValue(*field, state).value_or(0));
     return 1;
 }
 

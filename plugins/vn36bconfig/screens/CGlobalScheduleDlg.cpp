@@ -744,20 +744,13 @@ bool CGlobalScheduleDlg::ValidateForm()
 
 ScheduleKind<CGlobalScheduleConfig> CGlobalScheduleDlg::Kind() const
 {
+    const ScheduleTable<CGlobalScheduleConfig> table = GlobalTable();
     return {Data().m_mapGlobalSchedules,
             &CGlobalScheduleConfig::szGlobalScheduleName,
             &CGlobalScheduleConfig::nGlobalSchedID,
-            // The first key of a controller is 0: the status tells a failure.
-            [](long index, CGlobalScheduleConfig* record) -> std::optional<int> {
-                int key = 0;
-                if (!m_pDLLProjDbsPtr->AddVN36BGlobalsInfo(index, record, 1, key))
-                    return std::nullopt;
-                return key;
-            },
-            [](long index, CGlobalScheduleConfig* record, const QString& old) {
-                return m_pDLLProjDbsPtr->UpdateVN36BGlobalsInfo(index, record, old) != 0;
-            },
-            [](long index, const QString& name) { return m_pDLLProjDbsPtr->DeleteVN36BGlobalInfo(index, name) != 0; },
+            table.add,
+            table.update,
+            table.remove,
             IDS_GLOBAL_SCHEDULES,
             kGlobalLimit,
             {IDS_GLOBAL_NAME_EXISTS, IDS_GLOBAL_NAME_EXISTS, IDS_GLOBAL_LIMIT, IDS_GLOBAL_SAVE_FAILED,
@@ -818,10 +811,10 @@ bool CGlobalScheduleDlg::IsAssignedToDevices(const QString& name) const
 bool CGlobalScheduleDlg::IsUsedByDemandLimit(const QString& name)
 {
     const CDlcSheetData* dlc = Context().m_pCurrentDlcSheet;
-    int key = -1;
-    if (!dlc || !m_pDLLProjDbsPtr || !m_pDLLProjDbsPtr->GetVN36bGlobalScheduleKey(ControllerIndex(), name, key))
+    const std::optional<int> key = dlc ? GlobalScheduleKey(ControllerIndex(), name) : std::nullopt;
+    if (!key)
         return false;
-    if (uint32_t(key) != dlc->m_DlcData.m_nGlobalScheduleKey || dlc->m_DlcData.m_bServiceDisable != 0)
+    if (uint32_t(*key) != dlc->m_DlcData.m_nGlobalScheduleKey || dlc->m_DlcData.m_bServiceDisable != 0)
         return false;
     m_bDlcRefused = 1;
     return true;

@@ -196,16 +196,13 @@ bool CHolidayScheduleDlg::ValidateHolidayForm()
 
 ScheduleKind<CHolidayConfig> CHolidayScheduleDlg::Kind() const
 {
+    const ScheduleTable<CHolidayConfig> table = HolidayTable();
     return {Data().m_mapHolidays,
             &CHolidayConfig::szHolidayName,
             &CHolidayConfig::nHolidayArrayIndex,
-            [](long index, CHolidayConfig* record) {
-                return NonZeroIndex(m_pDLLProjDbsPtr->AddVN36BHolidaysInfo(index, record, 1));
-            },
-            [](long index, CHolidayConfig* record, const QString& old) {
-                return m_pDLLProjDbsPtr->UpdateVN36BHolidaysInfo(index, record, old) != 0;
-            },
-            [](long index, const QString& name) { return m_pDLLProjDbsPtr->DeleteVN36BHolidayInfo(index, name) != 0; },
+            table.add,
+            table.update,
+            table.remove,
             IDS_HOLIDAY_SCHEDULES,
             kHolidayLimit,
             {IDS_HOLIDAY_NAME_EXISTS, IDS_HOLIDAY_NAME_EXISTS, IDS_HOLIDAY_LIMIT, IDS_HOLIDAY_SAVE_FAILED,

@@ -1,6 +1,5 @@
 #include "CScheduleAssignment.h"
 
-#include "CCorvexProjectDatabase.h"
 #include "CGlobalSchedule.h"
 #include "CItemTipListBox.h"
 #include "CVN36BConfigData.h"
@@ -8,6 +7,8 @@
 #include "CWaitCursor.h"
 #include "Help.h"
 #include "MessageBox.h"
+#include "ProjectLookups.h"
+#include "ProjectTables.h"
 #include "ScheduleBindings.h"
 #include "VN36BStrings.h"
 
@@ -401,7 +402,7 @@ void CScheduleAssignment::OnDblclkAssignedDevices()
 
 void CScheduleAssignment::OnSave()
 {
-    if (!HasSchedule() || !m_pDLLProjDbsPtr)
+    if (!HasSchedule() || !pluginkit::ProjectIsOpen())
         return;
     const QString name = m_cbGlobal->currentText();
     const auto schedule = m_data.m_mapGlobalSchedules.find(name);
@@ -415,33 +416,27 @@ void CScheduleAssignment::OnSave()
             continue;
         const qsizetype colon = text.indexOf(QLatin1Char(':'));
         const bool named = colon > 0;
-        ControllerData controller;
-        if (!m_pDLLProjDbsPtr->GetControllerDetailsFromName(m_nNetworkId, named ? text.left(colon) : text,
-                                                            controller))
+        const std::optional<ControllerData> found = pluginkit::ControllerNamed(m_nNetworkId, named ? text.left(colon) : text);
+        if (!found)
             continue;
+        const ControllerData& controller = *found;
         auto entry = std::make_unique<CScheduleAssignInfo>();
         entry->ushDeviceID = uint16_t(controller.Controller_Type);
         entry->ushNetworkID = uint16_t(controller.Network_ID);
         entry->ushSubnetID = controller.Subnet_ID;
         entry->ushNodeID = controller.Controller_ID;
         // Any entry that names an object keeps the object, whatever the controller's kind.
-        if (named) {
-            CObjectData object;
-            object.Network_ID = controller.Network_ID;
-            object.Subnet_ID = controller.Subnet_ID;
-            object.Controller_ID = controller.Controller_ID;
-            object.Object_Name = text.mid(colon + 1);
-            if (m_pDLLProjDbsPtr->GetSingleObject(object))
-                entry->nObjectID = object.Object_ID;
-        }
+        if (named)
+            if (const std::optional<int> object = pluginkit::ObjectNamed(controller.Network_ID, controller.Subnet_ID,
+                                                                         controller.Controller_ID, text.mid(colon + 1)))
+                entry->nObjectID = *object;
         if (record) {
             entry->nGlobalScheduleID = record->nGlobalSchedID;
             entry->strGlobalScheduleName = record->szGlobalScheduleName;
         }
         entries.push_back(std::move(entry));
     }
-    int uploadMode = 0;
-    if (m_pDLLProjDbsPtr->AddVN36BSchedAssignInfo(m_context.m_lControllerIndex, &entries, id, uploadMode) != 1) {
+    if (!StoreScheduleAssignments(m_context.m_lControllerIndex, entries, id)) {
         platform::MessageBox(LoadString(IDS_ASSIGN_FAILED), platform::MB_OK);
         return;
     }

@@ -2,8 +2,8 @@
 // What the four schedule editors of the "Configure" page share: their place in the page, the update
 // button whose caption tells a new schedule ("Save") from a loaded one ("Update") and which is enabled
 // exactly while the form holds unstored edits, the name check, and the rebuild of their tree branch.
-#include "CCorvexProjectDatabase.h"
 #include "MessageBox.h"
+#include "ProjectTables.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,12 +41,6 @@ template <class Record> struct ScheduleKind {
             deleteFailed;
     } text;
 };
-
-// The index an add gave, for the adds that give 0 on failure.
-inline std::optional<int> NonZeroIndex(int index)
-{
-    return index != 0 ? std::optional<int>(index) : std::nullopt;
-}
 
 class CScheduleEditor : public QWidget {
     Q_OBJECT
@@ -151,7 +145,7 @@ template <class Record> bool CScheduleEditor::StoreNew(const ScheduleKind<Record
         return false;
     }
     const std::optional<int> index =
-        record && m_pDLLProjDbsPtr ? kind.add(ControllerIndex(), record.get()) : std::optional<int>();
+        record ? kind.add(ControllerIndex(), record.get()) : std::optional<int>();
     if (!index) {
         Message(kind.text.saveFailed, platform::MB_OK);
         return false;
@@ -176,7 +170,7 @@ bool CScheduleEditor::StoreUpdate(const ScheduleKind<Record>& kind, const std::o
         return false;
     }
     Record record = built ? *built : Record();
-    if (!built || !m_pDLLProjDbsPtr || !kind.update(ControllerIndex(), &record, m_strLoadedName)) {
+    if (!built || !kind.update(ControllerIndex(), &record, m_strLoadedName)) {
         Message(kind.text.updateFailed, platform::MB_OK);
         return false;
     }
@@ -221,7 +215,7 @@ void CScheduleEditor::RemoveSchedule(const ScheduleKind<Record>& kind, const std
         return;
     if (Message(kind.text.confirmDelete, platform::MB_YESNO | platform::MB_ICONQUESTION) != platform::IDYES)
         return;
-    if (m_pDLLProjDbsPtr && kind.remove(ControllerIndex(), name)) {
+    if (kind.remove(ControllerIndex(), name)) {
         if (auto found = kind.map.find(name); found != kind.map.end()) {
             kind.map.erase(found);
             RebuildBranch(kind.rootId, NamesOf(kind));

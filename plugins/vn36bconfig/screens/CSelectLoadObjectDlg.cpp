@@ -1,6 +1,5 @@
 #include "CSelectLoadObjectDlg.h"
 
-#include "CCorvexProjectDatabase.h"
 #include "CDlcLoadAssignment.h"
 #include "CDlcPropertySheet.h"
 #include "CItemTipListBox.h"
@@ -10,6 +9,8 @@
 #include "ControllerModels.h"
 #include "Help.h"
 #include "MessageBox.h"
+#include "ProjectLookups.h"
+#include "ProjectTables.h"
 #include "ScreenHelpers.h"
 #include "VN36BPointSelection.h"
 #include "VN36BStrings.h"
@@ -157,27 +158,21 @@ void CSelectLoadObjectDlg::FillAvailable()
 {
     m_lbAvailable->clear();
     const QStringList& assigned = m_sheet.m_listAssignedObjects;
-    if (m_pDLLProjDbsPtr) {
-        QStringList unshed;
-        m_pDLLProjDbsPtr->Get_List_of_unshed_controllers(m_nNetworkId, unshed);
-        for (const QString& name : unshed) {
-            unsigned char type = 0;
-            if (!assigned.contains(name, Qt::CaseSensitive) &&
-                m_pDLLProjDbsPtr->GetControllerTypeFromControllerName(m_nNetworkId, name, type) && IsSheddableType(type))
+    if (pluginkit::ProjectIsOpen()) {
+        for (const QString& name : UnshedControllers(m_nNetworkId)) {
+            const std::optional<ControllerData> controller = pluginkit::ControllerNamed(m_nNetworkId, name);
+            if (!assigned.contains(name, Qt::CaseSensitive) && controller && IsSheddableType(controller->Controller_Type))
                 m_lbAvailable->AddString(name);
         }
-        CObjectData filter;
-        filter.Network_ID = m_nNetworkId;
-        filter.DLCShed = 0;
-        CObjectDataList objects;
-        m_pDLLProjDbsPtr->GetObjectDetails(filter, objects);
-        for (const auto& object : objects) {
-            ControllerData controller;
-            controller.Network_ID = m_nNetworkId;
-            controller.Subnet_ID = object->Subnet_ID;
-            controller.Controller_ID = object->Controller_ID;
-            if (!m_pDLLProjDbsPtr->Get_controller(controller))
+        for (const auto& object : UnshedObjects(m_nNetworkId)) {
+            ControllerData key;
+            key.Network_ID = m_nNetworkId;
+            key.Subnet_ID = object->Subnet_ID;
+            key.Controller_ID = object->Controller_ID;
+            const std::optional<ControllerData> stored = pluginkit::StoredController(key);
+            if (!stored)
                 continue;
+            const ControllerData& controller = *stored;
             if (controller.Controller_Type == ctype::VN36C) {
                 const VN36CObjectTable* table = m_sheet.Context().ObjectTable(controller.Controller_Name);
                 if (!table || !table->IsObjectConfigured(object->Object_ID))

@@ -267,16 +267,13 @@ bool CTemporaryScheduleDlg::ValidateTemporaryForm()
 
 ScheduleKind<CTemporaryConfig> CTemporaryScheduleDlg::Kind() const
 {
+    const ScheduleTable<CTemporaryConfig> table = TemporaryTable();
     return {Data().m_mapTemporaries,
             &CTemporaryConfig::szTemporaryName,
             &CTemporaryConfig::nTempArrayIndex,
-            [](long index, CTemporaryConfig* record) {
-                return NonZeroIndex(m_pDLLProjDbsPtr->AddVN36BTemporarysInfo(index, record, 1));
-            },
-            [](long index, CTemporaryConfig* record, const QString& old) {
-                return m_pDLLProjDbsPtr->UpdateVN36BTemporarysInfo(index, record, old) != 0;
-            },
-            [](long index, const QString& name) { return m_pDLLProjDbsPtr->DeleteVN36BTemporaryInfo(index, name) != 0; },
+            table.add,
+            table.update,
+            table.remove,
             IDS_TEMPORARY_SCHEDULES,
             kTemporaryLimit,
             {IDS_TEMPORARY_NAME_EXISTS, IDS_TEMPORARY_RENAME_EXISTS, IDS_TEMPORARY_LIMIT, IDS_TEMPORARY_SAVE_FAILED,

@@ -1,7 +1,5 @@
 #include "CTrendsDlg.h"
 
-#include "CCorvexGenericDatabase.h"
-#include "CCorvexProjectDatabase.h"
 #include "CEngineeringUnit.h"
 #include "CSpreadSheet.h"
 #include "CTreeCtrl.h"
@@ -14,6 +12,8 @@
 #include "DlcRecords.h"
 #include "Help.h"
 #include "MessageBox.h"
+#include "ProjectLookups.h"
+#include "ProjectTables.h"
 #include "NamedTreeItems.h"
 #include "OleDate.h"
 #include "ScheduleRules.h"
@@ -470,18 +470,10 @@ std::unique_ptr<CTrendInfo> CTrendsDlg::BuildTrendFromForm() const
             continue;
         point.nIsConfigured = 1;
         point.lTrendPointIndex = k;
-        ControllerData controller;
-        if (m_pDLLProjDbsPtr)
-            m_pDLLProjDbsPtr->GetControllerDetailsFromName(network, controllerName, controller);
+        const ControllerData controller = pluginkit::ControllerNamed(network, controllerName).value_or(ControllerData());
         const auto type = static_cast<unsigned char>(controller.Controller_Type);
-        NVFieldDetails field;
-        NetworkVariableDetails nv;
-        nv.Controller_TypeID = type;
-        nv.NV_Name = point.strNVName;
-        if (m_pDLLGenDbsPtr) {
-            m_pDLLGenDbsPtr->GetNVFieldDetailsFromAliasName(type, point.strFieldName, field);
-            m_pDLLGenDbsPtr->GetNVDetailsFromGenDBS(nv);
-        }
+        const NVFieldDetails field = pluginkit::CatalogueFieldByAlias(type, point.strFieldName).value_or(NVFieldDetails());
+        const NetworkVariableDetails nv = pluginkit::CatalogueNV(type, point.strNVName).value_or(NetworkVariableDetails());
         point.ushSubnetID = controller.Subnet_ID;
         point.ushNodeID = controller.Controller_ID;
         point.ushDeviceID = type;
@@ -550,8 +542,7 @@ void CTrendsDlg::OnUpdateOrSave()
             return;
         }
         std::unique_ptr<CTrendInfo> record = BuildTrendFromForm();
-        if (!m_pDLLProjDbsPtr || !m_pDLLProjDbsPtr->AddVN36BTrendsInfo(m_context.m_CurrentController.Network_ID,
-                                                                        m_context.m_lControllerIndex, record.get(), 0)) {
+        if (!AddTrend(m_context.m_CurrentController.Network_ID, m_context.m_lControllerIndex, record.get())) {
             platform::MessageBox(LoadString(IDS_TREND_ADD_FAILED), platform::MB_OK);
             platform::MessageBox(LoadString(IDS_TREND_SAVE_FAILED), platform::MB_OK);
             m_btnCreate->setEnabled(true);
@@ -574,8 +565,7 @@ bool CTrendsDlg::UpdateTrendInDatabase()
     std::unique_ptr<CTrendInfo> built = BuildTrendFromForm();
     const QString newName = built->szTrendName;
     const QString oldName = m_strLoadedName == newName ? QString() : m_strLoadedName;
-    if (!m_pDLLProjDbsPtr || !m_pDLLProjDbsPtr->UpdateVN36BTrendsInfo(m_context.m_CurrentController.Network_ID,
-                                                                       m_context.m_lControllerIndex, built.get(), oldName))
+    if (!UpdateTrend(m_context.m_CurrentController.Network_ID, m_context.m_lControllerIndex, built.get(), oldName))
         return false;
     const QString storedName = oldName.isEmpty() ? newName : oldName;
     if (auto old = m_data.m_mapTrends.find(storedName); old != m_data.m_mapTrends.end()) {
@@ -618,8 +608,7 @@ void CTrendsDlg::OnDelete()
                               LoadString(IDS_TREND_SAVE_FIRST), LoadString(IDS_CONFIRM_DELETE)))
         return;
     // An empty name would delete every trend of the VN36B.
-    if (m_strLoadedName.isEmpty() || !m_pDLLProjDbsPtr ||
-        !m_pDLLProjDbsPtr->DeleteVN36BTrendsInfo(m_context.m_lControllerIndex, m_strLoadedName)) {
+    if (m_strLoadedName.isEmpty() || !DeleteTrend(m_context.m_lControllerIndex, m_strLoadedName)) {
         platform::MessageBox(LoadString(IDS_TREND_DELETE_FAILED), platform::MB_OK);
         return;
     }

@@ -272,16 +272,13 @@ void CWeeklyScheduleDlg::OnNameChanged()
 
 ScheduleKind<CWeeklyConfig> CWeeklyScheduleDlg::Kind() const
 {
+    const ScheduleTable<CWeeklyConfig> table = WeeklyTable();
     return {Data().m_mapWeeklies,
             &CWeeklyConfig::szWeeklyConfigName,
             &CWeeklyConfig::WeeklyConfigArrayIndex,
-            [](long index, CWeeklyConfig* record) {
-                return NonZeroIndex(m_pDLLProjDbsPtr->AddVN36BWeeklysInfo(index, record, 1));
-            },
-            [](long index, CWeeklyConfig* record, const QString& old) {
-                return m_pDLLProjDbsPtr->UpdateVN36BWeeklysInfo(index, record, old) != 0;
-            },
-            [](long index, const QString& name) { return m_pDLLProjDbsPtr->DeleteVN36BWeeklyInfo(index, name) != 0; },
+            table.add,
+            table.update,
+            table.remove,
             IDS_WEEKLY_SCHEDULES,
             kWeeklyLimit,
             {IDS_WEEKLY_NAME_EXISTS, IDS_WEEKLY_RENAME_EXISTS, IDS_WEEKLY_LIMIT, IDS_WEEKLY_SAVE_FAILED,

@@ -1,6 +1,7 @@
 // The Communication Settings dialog: what each connection stores, the modems' ports, the proxy
 // address check, and the user details of the open network, which live only in the application's
 // memory.
+#include "CCommParameters.h"
 #include "CCommunicationSettingsDlg.h"
 #include "CConnectionProgressDlg.h"
 #include "CIPAddressCtrl.h"
@@ -231,8 +232,12 @@ TEST_F(CommunicationSettingsDlgTest, OpeningShowsWhatIsStored)
         }
         if (c.connect == 2)
             testsupport::screenshot(&dialog, QStringLiteral("communication-settings-wan"));
-        if (c.iface == 1)
+        if (c.iface == 1) {
             testsupport::screenshot(&dialog, QStringLiteral("communication-settings-pccard"));
+            // Every slot offered is one the communication library opens.
+            for (const QString& slot : Entries(dialog, "Port"))
+                EXPECT_NE(PCCardSlotNumber(slot), 0) << slot.toStdString();
+        }
         // What was shown is stored again unchanged, the modem's port too.
         if (c.connect != 2) {
             dialog.OnOK();

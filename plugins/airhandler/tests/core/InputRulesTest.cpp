@@ -107,13 +107,13 @@ TEST_F(InputsPage, LeavingFallsBackToTheSpaceSensorAndWarnsOfWhatTheEconomizerLa
 
 TEST_F(InputsPage, TheSpaceSensorIsItsBitsOfTheIoSelection)
 {
-    airhandler::CAhImages images(Ahu());
+    pluginkit::CProjectImages images(Ahu());
     EXPECT_EQ(airhandler::LoadSpaceSensor(context(), images), "Wall Module");
     airhandler::SaveSpaceSensor(context(), images, "LCD Wall Module");
     airhandler::SaveSpaceSensor(context(), images, "No such sensor");
     ASSERT_TRUE(images.Store());
     EXPECT_EQ(NV("nciIoSelect").right(2), "08");
-    airhandler::CAhImages again(Ahu());
+    pluginkit::CProjectImages again(Ahu());
     EXPECT_EQ(airhandler::LoadSpaceSensor(context(), again), "LCD Wall Module");
 }
 

@@ -35,7 +35,7 @@ protected:
     void LoadAndStore(int units, Steps steps)
     {
         Begin(units);
-        CAhImages images(Ahu());
+        pluginkit::CProjectImages images(Ahu());
         InitSharedDefaults(context());
         ReadSharedConfig(context(), images);
         Values v(units == 1);
@@ -64,7 +64,7 @@ TEST_F(PageRules, EconomizerSetPointsInBothUnitsAndBack)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + c.field + " units " + std::to_string(c.units));
         Store("nciAux1SetPt", c.field, c.stored);
-        LoadAndStore<EconomizerValues>(c.units, [&](EconomizerValues& v, CAhImages& images) {
+        LoadAndStore<EconomizerValues>(c.units, [&](EconomizerValues& v, pluginkit::CProjectImages& images) {
             v.type = QLatin1String(c.type);
             v.Load(context(), images);
             const QString field = QLatin1String(c.field);
@@ -84,7 +84,7 @@ TEST_F(PageRules, EconomizerSetPointsInBothUnitsAndBack)
 TEST_F(PageRules, EconomizerStoresTheEnableTempOfItsTypeOnlyAndHoldsTheEnthalpyToItsByte)
 {
     Store("nciAux1SetPt", "OdEconEnableTemp", 65);
-    LoadAndStore<EconomizerValues>(0, [&](EconomizerValues& v, CAhImages& images) {
+    LoadAndStore<EconomizerValues>(0, [&](EconomizerValues& v, pluginkit::CProjectImages& images) {
         v.type = "OutdoorTemp";
         v.Load(context(), images);
         v.type = "Digital";
@@ -95,7 +95,7 @@ TEST_F(PageRules, EconomizerStoresTheEnableTempOfItsTypeOnlyAndHoldsTheEnthalpyT
     EXPECT_EQ(Stored("nciAux1SetPt", "OdEnthalpyEnable"), 255) << "65 Btu/lb held to 255 quarters, not wrapped to 4";
     // Out of range on opening: Yes gives the defaults.
     Store("nciAux1SetPt", "EconAirQualPosition", 120);
-    LoadAndStore<EconomizerValues>(1, [&](EconomizerValues& v, CAhImages& images) {
+    LoadAndStore<EconomizerValues>(1, [&](EconomizerValues& v, pluginkit::CProjectImages& images) {
         v.type = "OutdoorTemp";
         v.Load(context(), images);
         v.outdoorEnable = 40;
@@ -157,7 +157,7 @@ TEST_F(PageRules, EquipmentFilterSetPointKeepsItsStepAndOpeningResetsOutOfRange)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.units) + " " + (c.typed ? c.typed : "unchanged"));
         Store("nciAux2SetPt", "FilterPressStPt", c.stored);
-        LoadAndStore<EquipmentValues>(c.units, [&](EquipmentValues& v, CAhImages& images) {
+        LoadAndStore<EquipmentValues>(c.units, [&](EquipmentValues& v, pluginkit::CProjectImages& images) {
             v.Load(context(), images);
             ASSERT_FALSE(v.OutOfRange());
             v.RoundValues();
@@ -169,7 +169,7 @@ TEST_F(PageRules, EquipmentFilterSetPointKeepsItsStepAndOpeningResetsOutOfRange)
         EXPECT_EQ(Stored("nciAux2SetPt", "FilterPressStPt"), c.back);
     }
     Store("nciConfig", "FanFailTime", 200);
-    LoadAndStore<EquipmentValues>(0, [&](EquipmentValues& v, CAhImages& images) {
+    LoadAndStore<EquipmentValues>(0, [&](EquipmentValues& v, pluginkit::CProjectImages& images) {
         v.Load(context(), images);
         ASSERT_TRUE(v.OutOfRange());
         v.ResetOutOfRange();
@@ -239,7 +239,7 @@ TEST_F(PageRules, StagesShowAndStoreTheirTemperaturesAndRamps)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " units " + std::to_string(c.units));
         Store("nciAux1SetPt", c.field, c.stored);
-        LoadAndStore<StagesValues>(c.units, [&](StagesValues& v, CAhImages& images) {
+        LoadAndStore<StagesValues>(c.units, [&](StagesValues& v, pluginkit::CProjectImages& images) {
             v.Load(context(), images);
             const StageColumn& col = v.columns[size_t(c.column)];
             const QString f = QLatin1String(c.field);
@@ -252,7 +252,7 @@ TEST_F(PageRules, StagesShowAndStoreTheirTemperaturesAndRamps)
         EXPECT_EQ(Stored("nciAux1SetPt", c.field), c.stored);
     }
     Store("nciConfig", "HeatCyclesPerHour", 1);
-    LoadAndStore<StagesValues>(0, [&](StagesValues& v, CAhImages& images) {
+    LoadAndStore<StagesValues>(0, [&](StagesValues& v, pluginkit::CProjectImages& images) {
         v.Load(context(), images);
         EXPECT_EQ(v.columns[1].minOnOff, "MinCoolOn") << "a cleared bit";
         ASSERT_TRUE(v.OutOfRange());
@@ -266,7 +266,7 @@ TEST_F(PageRules, StagesShowAndStoreTheirTemperaturesAndRamps)
 TEST_F(PageRules, MiscellaneousValuesTheKnobResetAndTheEnables)
 {
     Store("nciAux1SetPt", "DischAirMaxHeat", 7680, true); // 60 °F
-    LoadAndStore<MiscValues>(0, [&](MiscValues& v, CAhImages& images) {
+    LoadAndStore<MiscValues>(0, [&](MiscValues& v, pluginkit::CProjectImages& images) {
         v.Load(context(), images);
         ASSERT_TRUE(v.OutOfRange());
         v.ResetOutOfRange();
@@ -274,7 +274,7 @@ TEST_F(PageRules, MiscellaneousValuesTheKnobResetAndTheEnables)
         v.Save(context(), images);
     });
     EXPECT_EQ(Stored("nciAux1SetPt", "DischAirMaxHeat", true), 65 * 128);
-    LoadAndStore<MiscValues>(1, [&](MiscValues& v, CAhImages& images) {
+    LoadAndStore<MiscValues>(1, [&](MiscValues& v, pluginkit::CProjectImages& images) {
         v.Load(context(), images);
         EXPECT_FLOAT_EQ(v.minDa, 7.2f) << "45 °F";
         v.bump = 2.7f;
@@ -322,7 +322,7 @@ TEST_F(PageRules, PidBandsInBothUnitsAndTheirDefaults)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.stored) + " units " + std::to_string(c.units));
         Store("nciAux2SetPt", "DschCoolCntrlBand", c.stored);
-        LoadAndStore<PidValues>(c.units, [&](PidValues& v, CAhImages& images) {
+        LoadAndStore<PidValues>(c.units, [&](PidValues& v, pluginkit::CProjectImages& images) {
             v.Load(images);
             EXPECT_EQ(v.OutOfRange(), c.out);
             v.ResetOutOfRange();
@@ -334,7 +334,7 @@ TEST_F(PageRules, PidBandsInBothUnitsAndTheirDefaults)
     PidValues v(false);
     EXPECT_FALSE(v.integralRange.Holds(6000));
     Begin(1);
-    CAhImages images(Ahu());
+    pluginkit::CProjectImages images(Ahu());
     InitSharedDefaults(context());
     ReadSharedConfig(context(), images);
     v = PidValues(true);
@@ -344,7 +344,7 @@ TEST_F(PageRules, PidBandsInBothUnitsAndTheirDefaults)
 
 TEST_F(PageRules, ZoneSetPointsLimitsAndOrder)
 {
-    LoadAndStore<ZoneValues>(0, [&](ZoneValues& z, CAhImages& images) {
+    LoadAndStore<ZoneValues>(0, [&](ZoneValues& z, pluginkit::CProjectImages& images) {
         z.Load(images);
         z.Enter(context().Shared);
         EXPECT_FLOAT_EQ(z.values[OccCool], 73.4f);
@@ -355,7 +355,7 @@ TEST_F(PageRules, ZoneSetPointsLimitsAndOrder)
         z.Save(images);
     });
     EXPECT_EQ(NV("nciTempSetPts"), "08fc09c40af00834076c0640") << "applied unchanged";
-    LoadAndStore<ZoneValues>(1, [&](ZoneValues& z, CAhImages& images) {
+    LoadAndStore<ZoneValues>(1, [&](ZoneValues& z, pluginkit::CProjectImages& images) {
         z.Load(images);
         z.Enter(context().Shared);
         EXPECT_FLOAT_EQ(z.values[OccCool], 23.0f);

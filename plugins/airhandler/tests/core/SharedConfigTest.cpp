@@ -5,19 +5,18 @@
 
 namespace {
 
-using airhandler::CAhImages;
 
 class SharedConfigStore : public AirhandlerTest {
 protected:
     void Read()
     {
         airhandler::InitSharedDefaults(context());
-        CAhImages images(Ahu());
+        pluginkit::CProjectImages images(Ahu());
         airhandler::ReadSharedConfig(context(), images);
     }
     void Write()
     {
-        CAhImages images(Ahu());
+        pluginkit::CProjectImages images(Ahu());
         airhandler::WriteSharedConfig(context(), images);
         ASSERT_TRUE(images.Store());
     }

@@ -142,7 +142,7 @@ TEST_F(CustomWiringPage, LeavingWithFunctionsWaitingAsksWhetherToPlaceThem)
                                               "selected outputs assigned automatically ?"});
     EXPECT_EQ(m_sheet->GetActiveIndex(), 1);
     EXPECT_EQ(Waiting(), waiting);
-    EXPECT_EQ(context().PageValid, 0);
+    EXPECT_FALSE(m_sheet->PageValid());
 
     messages().answer(platform::IDYES);
     EXPECT_TRUE(m_sheet->SetActivePage(0));

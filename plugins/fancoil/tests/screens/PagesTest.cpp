@@ -91,7 +91,7 @@ TEST_F(SheetTest, ALimitOutOfRangeKeepsThePageAndOkStoresNothing)
     EXPECT_FALSE(sheet->HasEnded());
     EXPECT_EQ(sheet->GetActiveIndex(), 1);
     EXPECT_EQ(messages().count(), 1);
-    EXPECT_EQ(context->m_PageValid, 0);
+    EXPECT_FALSE(sheet->PageValid());
     EXPECT_EQ(Stored("nciWallMod"), before);
 }
 

@@ -13,14 +13,14 @@ class Summary : public FlowboxTest {
 protected:
     const ConfigSummary& Load()
     {
-        CVavImages images(Vav());
+        pluginkit::CProjectImages images(Vav());
         SetDefaultConfigTexts(context());
         LoadConfiguration(context(), images);
         return context().Summary;
     }
     void Save()
     {
-        CVavImages images(Vav());
+        pluginkit::CProjectImages images(Vav());
         SaveConfiguration(context(), images);
         QString error;
         ASSERT_TRUE(images.Store(&error)) << error.toStdString();

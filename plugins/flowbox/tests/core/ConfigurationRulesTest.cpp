@@ -264,9 +264,7 @@ TEST_F(Rules, AuxAndFreeRefuseTheSameOutputAndLeavingChecksTheModel)
     EXPECT_FALSE(r.OnKillActive(notice));
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->text, "LCD Wall Module is supported only by devices of type Smart Actuator.");
-    EXPECT_EQ(context().PageDataValid, 0);
     // A Smart Actuator has no second analog input and no digital inputs.
-    context().PageDataValid = 1;
     context().Summary.ResistiveInputText[1] = LoadString(IDS_SUPPLY_TEMP_NTC);
     context().Summary.DigitalInputText[2] = LoadString(IDS_WINDOW_OPEN);
     r.m_strModelType = LoadString(IDS_SMART_ACTUATOR);
@@ -300,7 +298,7 @@ TEST_F(Rules, OwnFieldsAreReadInRangeAndSavedWithoutARoundTrip)
             config.SetSignedWord("siPwmPeriodS4", std::int16_t(c.period));
             config.SetByte("MornWarmType", std::uint8_t(c.mornWarm));
         });
-        CVavImages images(Vav());
+        pluginkit::CProjectImages images(Vav());
         CConfigurationRules r(context());
         r.ReadFromDatabase(images);
         r.RoundPwmValues();
@@ -314,7 +312,7 @@ TEST_F(Rules, OwnFieldsAreReadInRangeAndSavedWithoutARoundTrip)
     }
     // The last case saved untouched: what the ranges replaced is written, the rest stays as stored.
     {
-        CVavImages images(Vav());
+        pluginkit::CProjectImages images(Vav());
         CConfigurationRules r(context());
         r.ReadFromDatabase(images);
         r.RoundPwmValues();
@@ -329,7 +327,7 @@ TEST_F(Rules, OwnFieldsAreReadInRangeAndSavedWithoutARoundTrip)
     }
     // A stored 5 sixteenths (0.3125 s, shown 0.3) is kept while untouched; typed values are truncated.
     Edit(fv::Config, [](pluginkit::CConfigImage& config) { config.SetSignedWord("siPwm0pcntS4", 5); });
-    CVavImages images(Vav());
+    pluginkit::CProjectImages images(Vav());
     CConfigurationRules r(context());
     r.ReadFromDatabase(images);
     r.RoundPwmValues();

@@ -42,8 +42,8 @@ protected:
                   : pluginkit::CConfigImage::FV(Vav(), QLatin1String(name));
     }
     // The images as a new page reads them.
-    void Fresh() { m_imagesHeld = std::make_unique<CVavImages>(Vav()); }
-    std::unique_ptr<CVavImages> m_imagesHeld;
+    void Fresh() { m_imagesHeld = std::make_unique<pluginkit::CProjectImages>(Vav()); }
+    std::unique_ptr<pluginkit::CProjectImages> m_imagesHeld;
 };
 
 TEST_F(ControlPara, EnglishValuesAreStoredInDegreesCAndTheKnobInDegreesF)

@@ -3,7 +3,7 @@
 // limits, and the manual mode, against the simulated box in process.
 #include "Diagnosis.h"
 #include "FlowboxDevice.h"
-#include "VavImages.h"
+#include "VavFVs.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // the Zero, Maximum and Minimum calibrations to their ends (the box always given back), Set and Reset.
 #include "FlowCalibration.h"
 #include "FlowboxDevice.h"
-#include "VavImages.h"
+#include "VavFVs.h"
 #include "VavStrings.h"
 
 namespace {

@@ -17,7 +17,7 @@ protected:
     QString Summary(bool report)
     {
         CFlowLinearisationView view(context());
-        CVavImages images(Vav());
+        pluginkit::CProjectImages images(Vav());
         view.ShowEnteredTable(images);
         view.ShowCalculatedValues(images);
         view.m_factory = {0.5f, 2.6f, 4.5f};

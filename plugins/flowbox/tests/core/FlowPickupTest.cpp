@@ -45,7 +45,7 @@ protected:
     SensorTable Own()
     {
         CFlowPickupValues values(context());
-        CVavImages images(Vav());
+        pluginkit::CProjectImages images(Vav());
         values.ReadFromDatabase(images);
         return values.Table();
     }
@@ -104,7 +104,7 @@ TEST_F(FlowPickup, TheChecksNameTheFirstPointOutOfRangeOrOrder)
     for (const Case& c : cases) {
         Begin(c.units);
         CFlowPickupValues values(context());
-        CVavImages images(Vav());
+        pluginkit::CProjectImages images(Vav());
         values.ReadFromDatabase(images);
         values.ConvertUnits(true);
         values.LimitDecimals();
@@ -127,7 +127,7 @@ TEST_F(FlowPickup, AnUntouchedMetricTableIsWrittenBackAsStored)
     const QString stored = FV(pickup::Velocity), volts = FV(pickup::Volts);
     Begin(1);
     CFlowPickupValues values(context());
-    CVavImages images(Vav());
+    pluginkit::CProjectImages images(Vav());
     values.ReadFromDatabase(images);
     values.ConvertUnits(true);
     values.LimitDecimals();
@@ -170,7 +170,7 @@ TEST_F(FlowPickup, TheReportListsThePointsInTheProjectsUnits)
     ASSERT_NE(file, nullptr);
     {
         platform::CReportWriter writer(file, 8, 80, platform::ReportVariant::Program, &strings());
-        CVavImages images(Vav());
+        pluginkit::CProjectImages images(Vav());
         CFlowPickupValues(context()).WriteReport(writer, images);
     }
     std::fclose(file);

@@ -145,7 +145,7 @@ TEST_F(PageRules, TheMiscValuesReadAndWriteTheirStoredEncodings)
     for (const Case& c : cases) {
         Edit(kAux1SetPt, [&](pluginkit::CConfigImage& aux) { aux.SetByte(QLatin1String(c.field), std::uint8_t(c.stored)); });
         CMiscValues values(context());
-        CVavImages images(Vav());
+        pluginkit::CProjectImages images(Vav());
         values.ReadFromDatabase(images);
         values.ToDisplay();
         const int shown = QLatin1String(c.field) == QLatin1String("BypassTime")
@@ -172,7 +172,7 @@ TEST_F(PageRules, MetricOffsetsAreWrittenTruncatedAndUntouchedFlowsAsTheyWereSto
     } cases[] = {{5.56f, 20}, {2.75f, 9}};
     for (const Case& c : cases) {
         CMiscValues values(context());
-        CVavImages images(Vav());
+        pluginkit::CProjectImages images(Vav());
         values.ReadFromDatabase(images);
         values.ToDisplay();
         values.OnSetActive(); // m3/h: the metric flow unit is clear
@@ -191,7 +191,7 @@ TEST_F(PageRules, MetricOffsetsAreWrittenTruncatedAndUntouchedFlowsAsTheyWereSto
     // The flow unit changes to l/s: the flows convert once, at the next activation only.
     Edit(kAux1SetPt, [](pluginkit::CConfigImage& aux) { aux.SetWord(QStringLiteral("FanEnableFlow"), 100); });
     CMiscValues values(context());
-    CVavImages images(Vav());
+    pluginkit::CProjectImages images(Vav());
     values.ReadFromDatabase(images);
     values.ToDisplay();
     values.OnSetActive();
@@ -247,7 +247,7 @@ TEST_F(PageRules, TheThrottlingRangesShowInTheProjectsUnitAndStoreFourStepsADegr
         Begin(c.units);
         Edit(kAux2SetPt, [&](pluginkit::CConfigImage& aux) { aux.SetByte(QStringLiteral("TrCoolGain"), std::uint8_t(c.stored)); });
         CPidValues values(context().Metric());
-        CVavImages images(Vav());
+        pluginkit::CProjectImages images(Vav());
         values.ReadFromDatabase(images);
         values.ToDisplay();
         EXPECT_FLOAT_EQ(values.m_fCoolTr, c.shown) << c.units << " " << c.stored;

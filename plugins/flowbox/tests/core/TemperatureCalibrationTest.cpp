@@ -4,7 +4,7 @@
 #include "EnumLists.h"
 #include "FlowboxDevice.h"
 #include "TemperatureCalibration.h"
-#include "VavImages.h"
+#include "VavFVs.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "PropertyPage.h"
 #include "PropertySheet.h"
 #include "Screenshot.h"
-#include "VavImages.h"
+#include "VavFVs.h"
 #include "WireLog.h"
 
 #include <QComboBox>

@@ -169,7 +169,7 @@ TEST_F(SetpointsPageTest, DehumidificationRecoveryAndLeavingThePage)
     Type(CSetpointsPage::IDC_COOL_RATE_MAX, "30");
     Type(2051, "74");
     m_sheet->SetActivePage(m_general.get());
-    EXPECT_EQ(context().m_nPageValid, 1);
+    EXPECT_TRUE(m_sheet->PageValid());
     EXPECT_EQ(m_page->Settings().coolRateMax, 20) << "the normalisation clamps a rate left typed";
     EXPECT_EQ(m_page->Settings().setpoints[k2410::HeatOccupied], 73) << "heat occupied below cool occupied - 2";
     EXPECT_EQ(context().m_shared.dehumidReset, 1);
@@ -181,7 +181,7 @@ TEST_F(SetpointsPageTest, DehumidificationRecoveryAndLeavingThePage)
     m_sheet->Button(pluginkit::IDOK_BUTTON)->click();
     EXPECT_EQ(messages().texts(), QStringList{"Please enter an integer."});
     EXPECT_FALSE(m_sheet->HasEnded()) << "a refused entry keeps the sheet open";
-    EXPECT_EQ(context().m_nPageValid, 0);
+    EXPECT_FALSE(m_sheet->PageValid());
     EXPECT_EQ(NV("nciSetpoints"), kBritish) << "nothing stored";
 
     TypeAndLeave(2049, "76");

@@ -10,7 +10,6 @@
 
 namespace {
 
-using m5100::CM5100Images;
 using m5100::KeyboardDisplay;
 using m5100::SystemConfig;
 

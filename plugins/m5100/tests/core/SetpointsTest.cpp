@@ -6,21 +6,20 @@
 
 namespace {
 
-using m5100::CM5100Images;
 using m5100::Setpoints;
 
 class SetpointsTest : public M5100Test {
 protected:
     Setpoints Read(bool metric)
     {
-        CM5100Images images(M5100());
+        pluginkit::CProjectImages images(M5100());
         Setpoints values;
         values.Read(images, metric);
         return values;
     }
     void Write(const Setpoints& values, bool metric)
     {
-        CM5100Images images(M5100());
+        pluginkit::CProjectImages images(M5100());
         ASSERT_TRUE(values.Write(images, metric));
         QString error;
         ASSERT_TRUE(images.Store(&error)) << error.toStdString();
@@ -57,7 +56,7 @@ TEST_F(SetpointsTest, EnteredMetricSetPointsAreStoredInHundredths)
 
 TEST_F(SetpointsTest, StoredSetPointsShowInTheProjectsUnits)
 {
-    Edit([](CM5100Images& images) {
+    Edit([](pluginkit::CProjectImages& images) {
         images.Image("nciSetpoints").SetWord("occupied_heat", 2111);
         images.Image("nciSetpoints").SetWord("occupied_cool", 2400);
         images.Image("nciUpSPHeat").SetWord("nciUpSPHeat", 3000);
@@ -93,7 +92,7 @@ TEST_F(SetpointsTest, OffsetListsShowWhatLiesInTheirRange)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.deadBand * 100 + c.sensorCode * 10 + c.metric);
-        Edit([&](CM5100Images& images) {
+        Edit([&](pluginkit::CProjectImages& images) {
             pluginkit::CConfigImage& config = images.Image("nciConfig");
             config.SetBits("DeadBand", short(c.deadBand));
             config.SetBits("TODOffset", short(c.tod));
@@ -143,7 +142,7 @@ TEST_F(SetpointsTest, ListsLeftAloneKeepTheStoredValues)
     // A dead band outside the list, a DLC bump of 2.75 C that the metric list shows as 2, a TOD
     // offset of 7 F that shows as 3.9 C: saved untouched, each stays as it was read.
     for (bool metric : {false, true}) {
-        Edit([](CM5100Images& images) {
+        Edit([](pluginkit::CProjectImages& images) {
             pluginkit::CConfigImage& config = images.Image("nciConfig");
             config.SetBits("DeadBand", 11);
             config.SetBits("TODOffset", 7);
@@ -158,7 +157,8 @@ TEST_F(SetpointsTest, ListsLeftAloneKeepTheStoredValues)
 
 TEST_F(SetpointsTest, TheBypassListStoresItsMinutesAndKeepsAnyOtherValue)
 {
-    Edit([](CM5100Images& images) { images.Image("nciBypassTime").SetWord("nciBypassTime", 100); });
+    Edit([](pluginkit::CProjectImages& images) { images.Image("nciBypassTime").SetWord("nciBypassTime",
+                                                                                       100); });
     Setpoints values = Read(false);
     EXPECT_EQ(values.bypassTime, "100");
     values.bypassTime.clear(); // the list shows no entry of 100

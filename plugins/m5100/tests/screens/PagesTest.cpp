@@ -59,7 +59,7 @@ TEST_F(Pages, MetricSetPointsAreStoredInHundredths)
 
 TEST_F(Pages, StoredValuesShowInBritishUnits)
 {
-    Edit([](m5100::CM5100Images& images) {
+    Edit([](pluginkit::CProjectImages& images) {
         images.Image("nciSetpoints").SetWord("occupied_heat", 2111);
         images.Image("nciConfig").SetBits("DeadBand", 11);
     });

@@ -24,7 +24,7 @@ protected:
     // The field's raw value as the project holds it.
     std::int64_t Stored(const char* image, const char* field)
     {
-        CUvImages images(context().m_CurrentController);
+        pluginkit::CProjectImages images(context().m_CurrentController);
         pluginkit::CConfigImage& held = images.Image(QLatin1String(image));
         std::uint16_t word = 0;
         std::uint8_t byte = 0;
@@ -37,7 +37,7 @@ protected:
     }
     void Store(const char* image, const char* field, std::int64_t raw)
     {
-        CUvImages images(context().m_CurrentController);
+        pluginkit::CProjectImages images(context().m_CurrentController);
         pluginkit::CConfigImage& held = images.Image(QLatin1String(image));
         const bool ok = QByteArray(field).startsWith("ub") ? held.SetByte(QLatin1String(field), std::uint8_t(raw))
                                                            : held.SetWord(QLatin1String(field), std::uint16_t(raw));
@@ -61,18 +61,18 @@ struct ShownCase {
 
 // The page's value of the case, read and written through its rules.
 struct PageValue {
-    std::function<float(IUvImages&, bool)> load;
-    std::function<void(IUvImages&, bool, float)> change; // load, set the value, save
+    std::function<float(pluginkit::CImageSet&, bool)> load;
+    std::function<void(pluginkit::CImageSet&, bool, float)> change; // load, set the value, save
 };
 
 PageValue EconomizerValue(float CEconomizerValues::*member)
 {
-    return {[member](IUvImages& images, bool metric) {
+    return {[member](pluginkit::CImageSet& images, bool metric) {
                 CEconomizerValues v(metric);
                 v.Load(images);
                 return v.*member;
             },
-            [member](IUvImages& images, bool metric, float value) {
+            [member](pluginkit::CImageSet& images, bool metric, float value) {
                 CEconomizerValues v(metric);
                 v.Load(images);
                 v.*member = value;
@@ -83,12 +83,12 @@ PageValue EconomizerValue(float CEconomizerValues::*member)
 template <class Values, class Member>
 PageValue Field(Member Values::*member)
 {
-    return {[member](IUvImages& images, bool metric) {
+    return {[member](pluginkit::CImageSet& images, bool metric) {
                 Values v(metric);
                 v.Load(images);
                 return float(v.*member);
             },
-            [member](IUvImages& images, bool metric, float value) {
+            [member](pluginkit::CImageSet& images, bool metric, float value) {
                 Values v(metric);
                 v.Load(images);
                 v.*member = Member(value);
@@ -98,13 +98,13 @@ PageValue Field(Member Values::*member)
 
 PageValue ZoneValue(int setPoint)
 {
-    return {[setPoint](IUvImages& images, bool metric) {
+    return {[setPoint](pluginkit::CImageSet& images, bool metric) {
                 CZoneValues v(metric);
                 v.Load(images);
                 v.RoundValues();
                 return v.setPoints[size_t(setPoint)];
             },
-            [setPoint](IUvImages& images, bool metric, float value) {
+            [setPoint](pluginkit::CImageSet& images, bool metric, float value) {
                 CZoneValues v(metric);
                 v.Load(images);
                 v.RoundValues();
@@ -168,14 +168,14 @@ TEST_F(PageRules, StoredValuesShowInTheUnitInForceAndGoBackAsTheyWereUnlessChang
         SCOPED_TRACE(c.what);
         Store(c.image, c.field, c.raw);
         {
-            CUvImages images(context().m_CurrentController);
+            pluginkit::CProjectImages images(context().m_CurrentController);
             EXPECT_NEAR(test.value.load(images, c.metric), c.shown, 1e-4);
             test.value.change(images, c.metric, c.shown);
             ASSERT_TRUE(images.Store());
         }
         EXPECT_EQ(Stored(c.image, c.field), c.raw) << "left as shown";
         {
-            CUvImages images(context().m_CurrentController);
+            pluginkit::CProjectImages images(context().m_CurrentController);
             test.value.change(images, c.metric, c.typed);
             ASSERT_TRUE(images.Store());
         }
@@ -238,7 +238,7 @@ TEST_F(PageRules, TheCatalogueHoldsEveryFieldThePagesReadAndEveryKeyTheirListsOf
 TEST_F(PageRules, TheEconomizerStoresTheHighLimitAsEnableTemperatureOnlyForTheEnthalpyType)
 {
     for (const auto& [type, stored] : {std::pair{"SingleEnth", 68}, {"OdTemp", 60}, {"DigitalEn", 60}}) {
-        CUvImages images(context().m_CurrentController);
+        pluginkit::CProjectImages images(context().m_CurrentController);
         CEconomizerValues v(false);
         v.Load(images);
         v.enableType = type;
@@ -305,7 +305,7 @@ TEST_F(PageRules, LoadedEconomizerValuesOutOfRangeGoToTheirDefaults)
     Store("nciAux1SetPt", "siOaQualityLimitS0", 2500);
     Store("nciSpaceCO2Lim", "IAQSetpt", 2001);
     for (bool metric : {false, true}) {
-        CUvImages images(context().m_CurrentController);
+        pluginkit::CProjectImages images(context().m_CurrentController);
         CEconomizerValues v(metric);
         v.Load(images);
         EXPECT_FALSE(v.InRange());
@@ -323,7 +323,7 @@ TEST_F(PageRules, LoadedEconomizerValuesOutOfRangeGoToTheirDefaults)
     Store("nciAux1SetPt", "ubDiffEconEnableTempS0", 90);
     Store("nciAux1SetPt", "siOaQualityLimitS0", 2000);
     Store("nciSpaceCO2Lim", "IAQSetpt", 0);
-    CUvImages bounds(context().m_CurrentController);
+    pluginkit::CProjectImages bounds(context().m_CurrentController);
     fresh.Load(bounds);
     EXPECT_TRUE(fresh.InRange()) << "the bounds themselves are in range";
 }
@@ -498,13 +498,13 @@ TEST_F(PageRules, AMetricSheetHoldsTheKnobLimitsInTheUnitShown)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.knob);
         Begin(1);
-        CUvImages images(context().m_CurrentController);
+        pluginkit::CProjectImages images(context().m_CurrentController);
         SetListedKey(images.Image("nciIoSelect"), "SetPntKnob", c.knob, true);
         images.Image("nciAux2SetPt").SetSignedWord("siLowStPtS7", c.low);
         images.Image("nciAux2SetPt").SetSignedWord("siHighStPtS7", c.high);
         ASSERT_TRUE(images.Store());
         Begin(1);
-        CUvImages loaded(context().m_CurrentController);
+        pluginkit::CProjectImages loaded(context().m_CurrentController);
         LoadSharedSettings(context(), loaded);
         EXPECT_NEAR(context().g_LowSetPtLimit, c.shownLow, 0.005);
         EXPECT_NEAR(context().g_HighSetPtLimit, c.shownHigh, 0.005);
@@ -521,7 +521,7 @@ TEST_F(PageRules, AMetricSheetHoldsTheKnobLimitsInTheUnitShown)
     // A changed metric limit goes back as degrees Fahrenheit x 128.
     context().g_SetPntKnob = "AbsoluteMiddle";
     context().g_HighSetPtLimit = 29.0f;
-    CUvImages images(context().m_CurrentController);
+    pluginkit::CProjectImages images(context().m_CurrentController);
     SaveSharedSettings(context(), images);
     std::int16_t high = 0;
     images.Image("nciAux2SetPt").Read("siHighStPtS7", high);

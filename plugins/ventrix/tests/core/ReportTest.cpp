@@ -41,7 +41,7 @@ protected:
 
 TEST_F(Report, TheTitleAndTheNinePageSectionsFollowInTheirOrderInBothUnitSystems)
 {
-    ventrix::CUvImages images(context().m_CurrentController);
+    pluginkit::CProjectImages images(context().m_CurrentController);
     ventrix::LoadSharedSettings(context(), images); // as a sheet opens
     context().g_OutputTerminals = {"FanSpeed1", "HeatOpen", "FanSpeed2", "HeatClose",
                                    "CoolPwmOut", "UnusedOut", "OccupancyStatus", "UnusedOut"};
@@ -171,7 +171,7 @@ TEST_F(Report, TheEnableTypesWithoutASetPointHaveNoSetPointOrHighLimitLine)
 {
     for (const char* type : {"DigitalEn", "DiffTemp", "OdTemp"}) {
         context().g_EconEnableType = type;
-        ventrix::CUvImages images(context().m_CurrentController);
+        pluginkit::CProjectImages images(context().m_CurrentController);
         ventrix::SaveSharedSettings(context(), images);
         ASSERT_TRUE(images.Store());
         Begin();
@@ -186,7 +186,7 @@ TEST_F(Report, TheEnableTypesWithoutASetPointHaveNoSetPointOrHighLimitLine)
 
 TEST_F(Report, StagedOutputsHaveNoMotorOrPwmLines)
 {
-    ventrix::CUvImages images(context().m_CurrentController);
+    pluginkit::CProjectImages images(context().m_CurrentController);
     context().g_OutputTerminals = {"HeatingStage1", "CoolingStage1", "CoolingStage2", "EconOpen",
                                    "EconClose", "UnusedOut", "UnusedOut", "UnusedOut"};
     ventrix::SaveSharedSettings(context(), images);

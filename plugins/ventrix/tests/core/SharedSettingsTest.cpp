@@ -14,7 +14,7 @@ class SharedSettings : public VentrixTest {};
 
 TEST_F(SharedSettings, ANewControllerLoadsTheCatalogueDefaults)
 {
-    CUvImages images(context().m_CurrentController);
+    pluginkit::CProjectImages images(context().m_CurrentController);
     LoadSharedSettings(context(), images);
     for (const QString& key : context().g_OutputTerminals)
         EXPECT_EQ(key, "UnusedOut");
@@ -35,7 +35,7 @@ TEST_F(SharedSettings, AValueWithoutAKeyKeepsTheSetting)
     ASSERT_TRUE(StoreFV("nciConfig", "ad0f005a5a5a0a06030000" "00000000000000000000"));
     context().g_OutputTerminals[2] = QStringLiteral("Free1");
     context().g_EconEnableType = QStringLiteral("DiffTemp");
-    CUvImages images(context().m_CurrentController);
+    pluginkit::CProjectImages images(context().m_CurrentController);
     LoadSharedSettings(context(), images);
     EXPECT_EQ(context().g_OutputTerminals[0], "FanSpeed1");
     EXPECT_EQ(context().g_OutputTerminals[1], "FanSpeed2");
@@ -55,7 +55,7 @@ TEST_F(SharedSettings, SaveWritesTheNodeSettings)
         context().g_EconEnableType = QStringLiteral("EconNul");
         context().g_LowSetPtLimit = -9.5f;
         context().g_HighSetPtLimit = 9.999f;
-        CUvImages images(context().m_CurrentController);
+        pluginkit::CProjectImages images(context().m_CurrentController);
         SaveSharedSettings(context(), images);
         ASSERT_TRUE(images.Store());
 
@@ -79,7 +79,7 @@ TEST_F(SharedSettings, AKeyTheEnumerationLacksLeavesItsFieldAndTheRestIsSaved)
     const QString before = FV("nciConfig");
     context().g_OverrideType = QStringLiteral("OVERRIDE_NUL");
     context().g_UvCycleSelect = QStringLiteral("Cycle1");
-    CUvImages images(context().m_CurrentController);
+    pluginkit::CProjectImages images(context().m_CurrentController);
     SaveSharedSettings(context(), images);
     ASSERT_TRUE(images.Store());
     pluginkit::CConfigImage config = pluginkit::CConfigImage::FV(context().m_CurrentController, "nciConfig");
@@ -94,7 +94,7 @@ TEST_F(SharedSettings, LoadingNeitherCutsNorStoresTheAuxiliarySetPoints)
     for (const QString& stored : {aux.left(50), aux.left(48)}) {
         ASSERT_TRUE(StoreFV("nciAux1SetPt", stored));
         const QString kept = FV("nciAux1SetPt");
-        CUvImages images(context().m_CurrentController);
+        pluginkit::CProjectImages images(context().m_CurrentController);
         LoadSharedSettings(context(), images);
         ASSERT_TRUE(images.Store());
         EXPECT_EQ(FV("nciAux1SetPt"), kept);
@@ -118,11 +118,11 @@ TEST_F(SharedSettings, PwmTimesInTheirStoredSteps)
         times.period = c.period;
         times.zeroScale = c.zero;
         times.fullScale = c.full;
-        CUvImages images(context().m_CurrentController);
+        pluginkit::CProjectImages images(context().m_CurrentController);
         times.Save(images);
         ASSERT_TRUE(images.Store());
         EXPECT_EQ(FV("nciAux1SetPt").left(12), QString(c.stored).remove(' ')) << c.period;
-        CUvImages again(context().m_CurrentController);
+        pluginkit::CProjectImages again(context().m_CurrentController);
         CMotorAndPwm shown;
         shown.Load(again);
         shown.RoundToTenths();

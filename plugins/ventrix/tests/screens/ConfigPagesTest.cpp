@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using pluginkit::CProjectImages;
+
 namespace {
 
 using namespace ventrix;
@@ -89,9 +91,9 @@ protected:
         emit combo->activated(index);
     }
     bool Enabled(Page page, int id) { return Item(page, id) && Item(page, id)->isEnabled(); }
-    void StoreFields(const std::function<void(CUvImages&)>& change)
+    void StoreFields(const std::function<void(CProjectImages&)>& change)
     {
-        CUvImages images(context().m_CurrentController);
+        CProjectImages images(context().m_CurrentController);
         change(images);
         ASSERT_TRUE(images.Store());
     }
@@ -143,7 +145,7 @@ TEST_F(ConfigPages, EachEnableTypeKeepsItsSetPointWhileThePageIsOpen)
     Show(kMisc);
     EXPECT_EQ(context().g_EconEnableType, "SingleEnth");
     OK();
-    CUvImages stored(Record(kName));
+    CProjectImages stored(Record(kName));
     std::uint8_t byte = 0;
     stored.Image("nciAux1SetPt").Read("ubOdEconEnableTempS0", byte);
     EXPECT_EQ(byte, 68) << "the high limit of the enthalpy type";
@@ -176,7 +178,7 @@ TEST_F(ConfigPages, TheEconomizerFollowsTheCycleAndTheVoltageInputs)
 
 TEST_F(ConfigPages, StoredEconomizerValuesOutOfRangeAreOfferedForTheirDefaultsOnce)
 {
-    StoreFields([](CUvImages& images) { images.Image("nciAux1SetPt").SetByte("ubEconIaqPosS0", 150); });
+    StoreFields([](CProjectImages& images) { images.Image("nciAux1SetPt").SetByte("ubEconIaqPosS0", 150); });
     for (const auto& [answer, shown, apply] : {std::tuple{platform::IDYES, "80", true}, {platform::IDNO, "150", false}}) {
         messages().clear();
         messages().answer(answer);
@@ -198,7 +200,7 @@ TEST_F(ConfigPages, StoredEconomizerValuesOutOfRangeAreOfferedForTheirDefaultsOn
 
 TEST_F(ConfigPages, MetricEconomizerShowsConvertedValuesAndStoresUnchangedOnesAsTheyWere)
 {
-    StoreFields([](CUvImages& images) {
+    StoreFields([](CProjectImages& images) {
         images.Image("nciAux1SetPt").SetByte("ubMixedAirSetPtS1", 121);
         images.Image("nciAux1SetPt").SetByte("ubOdEnthalpyEnableS2", 100);
     });
@@ -219,7 +221,8 @@ TEST_F(ConfigPages, MetricEconomizerShowsConvertedValuesAndStoresUnchangedOnesAs
 
 TEST_F(ConfigPages, EquipmentControlsFollowTheInputAndOutputPages)
 {
-    StoreFields([](CUvImages& images) { images.Image("nciConfig").SetByte("ubFanFailTimeS0", 15); });
+    StoreFields([](CProjectImages& images) { images.Image("nciConfig").SetByte("ubFanFailTimeS0",
+                                                                                          15); });
     Open(kEquipment);
     for (int id : {1127, 1132, 1133})
         EXPECT_TRUE(Enabled(kEquipment, id)) << id << ": the other pages were not left yet";
@@ -240,7 +243,7 @@ TEST_F(ConfigPages, EquipmentControlsFollowTheInputAndOutputPages)
     Type(kEquipment, CEquipmentCtrl::IDC_FILTER, "0.4");
     Choose(kEquipment, CEquipmentCtrl::IDC_SMOKE, "FanOffDamperClosed");
     OK();
-    CUvImages stored(Record(kName));
+    CProjectImages stored(Record(kName));
     std::uint8_t byte = 0;
     stored.Image("nciAux1SetPt").Read("ubFilterPressStPtS5", byte);
     EXPECT_EQ(byte, 12);
@@ -298,14 +301,15 @@ TEST_F(ConfigPages, ValuesOutOfTheirRangesKeepThePageOpen)
         messages().clear();
         EXPECT_EQ(m_sheet->SetActivePage(kOutput), c.leaves);
         EXPECT_EQ(messages().count(), c.leaves ? 0 : 1);
-        EXPECT_EQ(context().g_PageValid, c.leaves ? 1 : 0);
+        EXPECT_EQ(m_sheet->PageValid(), c.leaves);
         Close();
     }
 }
 
 TEST_F(ConfigPages, HeatingBelowCoolingIsToldAndEqualValuesPass)
 {
-    StoreFields([](CUvImages& images) { images.Image("nciAux2SetPt").SetByte("ubKpCoolS2", 22); });
+    StoreFields([](CProjectImages& images) { images.Image("nciAux2SetPt").SetByte("ubKpCoolS2",
+                                                                                             22); });
     Open();
     Show(kPid);
     EXPECT_EQ(Shown(kPid, CPid::IDC_COOL_KP), "6");
@@ -320,7 +324,7 @@ TEST_F(ConfigPages, HeatingBelowCoolingIsToldAndEqualValuesPass)
     Type(kPid, CPid::IDC_HEAT_KP, "6");
     OK();
     std::uint8_t cool = 0, heat = 0;
-    CUvImages stored(Record(kName));
+    CProjectImages stored(Record(kName));
     stored.Image("nciAux2SetPt").Read("ubKpCoolS2", cool);
     stored.Image("nciAux2SetPt").Read("ubKpHeatS2", heat);
     EXPECT_EQ(cool, 22) << "6 as shown: the stored 5.5 stays";
@@ -329,7 +333,7 @@ TEST_F(ConfigPages, HeatingBelowCoolingIsToldAndEqualValuesPass)
 
 TEST_F(ConfigPages, MetricZoneOptionsMendTheSetPointsSilentlyOnActivation)
 {
-    StoreFields([](CUvImages& images) {
+    StoreFields([](CProjectImages& images) {
         images.Image("nciSetpoints").SetWord("occupied_heat", 2500);
         images.Image("nciSetpoints").SetWord("occupied_cool", 2300);
         images.Image("nciSetpoints").SetWord("standby_cool", 900);
@@ -374,7 +378,7 @@ TEST_F(ConfigPages, TheZoneLimitsFollowTheMiscellaneousPage)
     ASSERT_TRUE(m_sheet->SetActivePage(kOutput));
     EXPECT_FLOAT_EQ(context().g_HighSetPtLimit, 7.5f);
     OK();
-    CUvImages stored(Record(kName));
+    CProjectImages stored(Record(kName));
     std::int16_t high = 0;
     stored.Image("nciAux2SetPt").Read("siHighStPtS7", high);
     EXPECT_EQ(high, 960);
@@ -398,7 +402,7 @@ TEST_F(ConfigPages, TheMiscellaneousPageEnablesByOverrideAndSensorAndStoresItsVa
     Type(kMisc, CMiscllaneous::IDC_BYPASS_TIME, "240");
     Type(kMisc, CMiscllaneous::IDC_BUMP, "4.5");
     OK();
-    CUvImages stored(Record(kName));
+    CProjectImages stored(Record(kName));
     std::uint16_t minutes = 0;
     std::uint8_t bump = 0;
     stored.Image("nciBypassTime").Read("BypTime", minutes);

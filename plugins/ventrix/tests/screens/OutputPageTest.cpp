@@ -37,7 +37,7 @@ protected:
     // The terminals set in the context as the project keeps them (the sheet loads them when it opens).
     void StoreTerminals()
     {
-        ventrix::CUvImages images(context().m_CurrentController);
+        pluginkit::CProjectImages images(context().m_CurrentController);
         ventrix::SaveSharedSettings(context(), images);
         ASSERT_TRUE(images.Store());
     }
@@ -118,7 +118,7 @@ TEST_F(OutputPage, ARefusedMotorTimeStillLaysOutTheTerminals)
     messages().clear();
     EXPECT_FALSE(m_sheet->SetActivePage(1));
     EXPECT_EQ(messages().count(), 1) << "the range message";
-    EXPECT_EQ(context().g_PageValid, 0);
+    EXPECT_FALSE(m_sheet->PageValid());
     EXPECT_EQ(Terminals().mid(0, 4), QStringList({"FanSpeed1", "HeatOpen", "HeatClose", "UnusedOut"}));
     EXPECT_EQ(context().g_ModulatingHeatCool, 1);
     EXPECT_EQ(m_sheet->GetActiveIndex(), 0);

@@ -34,7 +34,7 @@ protected:
         VentrixTest::SetUp();
         context().g_OutputTerminals = {"FanSpeed1", "FanSpeed2", "HeatOpen", "HeatClose",
                                        "CoolPwmOut", "OccupancyStatus", "UnusedOut", "UnusedOut"};
-        ventrix::CUvImages images(context().m_CurrentController);
+        pluginkit::CProjectImages images(context().m_CurrentController);
         ventrix::SaveSharedSettings(context(), images);
         ASSERT_TRUE(images.Store());
     }
@@ -134,7 +134,7 @@ TEST_F(Pages, TheWiringButtonsChangeOnlyWhatTheyMay)
     messages().answer(platform::IDNO);
     EXPECT_FALSE(m_sheet->SetActivePage(kOutput));
     EXPECT_EQ(messages().lastText(), "All points are not assigned to the pins. Revert back to previous settings?");
-    EXPECT_EQ(context().g_PageValid, 0);
+    EXPECT_FALSE(m_sheet->PageValid());
     EXPECT_EQ(m_sheet->GetActiveIndex(), int(kWiring));
     messages().answer(platform::IDYES);
     ASSERT_TRUE(m_sheet->SetActivePage(kInput));
@@ -215,7 +215,7 @@ TEST_F(Pages, LeavingTheInputPageWarnsOfAMissingDischargeSensorAndItsOKStores)
     m_sheet->Button(pluginkit::IDOK_BUTTON)->click();
     EXPECT_EQ(messages().count(), 0);
     EXPECT_EQ(context().g_DischargeTempSensor, 1);
-    ventrix::CUvImages stored(Record(kName));
+    pluginkit::CProjectImages stored(Record(kName));
     ventrix::CInputSelections s;
     s.Load(stored);
     EXPECT_EQ(s.spaceSensor, "NetworkOnly");

@@ -1,10 +1,10 @@
 // The plug-ins' sheet page: Help opens its keyword in the call's help file, the user's changes mark it
 // modified, showing it again keeps the Apply state and takes what it mirrors, and Apply clears its mark.
 #include "CCallContext.h"
-#include "CSheetPage.h"
+#include "CConfigSheet.h"
+#include "CPluginPage.h"
 #include "DataExchange.h"
 #include "Help.h"
-#include "PropertySheet.h"
 #include "ScreenHelpers.h"
 
 #include <QLineEdit>
@@ -13,16 +13,16 @@
 
 namespace {
 
-class MirrorPage : public pluginkit::CSheetPage {
+class MirrorPage : public pluginkit::CPluginPage {
 public:
-    MirrorPage(const pluginkit::CCallContext& context, QString name, int& shared)
-        : CSheetPage(context, 100, name, name + " keyword"), m_shared(shared)
+    MirrorPage(pluginkit::CConfigSheet& sheet, QString name, int& shared)
+        : CPluginPage(sheet, 100, name, name + " keyword"), m_shared(shared)
     {
     }
     bool OnInitDialog() override
     {
         pluginkit::Named(new QLineEdit(Window()), 1001);
-        return CSheetPage::OnInitDialog();
+        return CPluginPage::OnInitDialog();
     }
     void DoDataExchange(pluginkit::DataExchange& dx) override { dx.Text(1001, value); }
     void EnterPage() override { value = m_shared; }
@@ -33,7 +33,7 @@ private:
     int& m_shared;
 };
 
-TEST(SheetPage, HelpChangesShowingAndApply)
+TEST(PluginPage, HelpChangesShowingAndApply)
 {
     QStringList help;
     const platform::HelpHandler previous = platform::setHelpHandler(
@@ -41,8 +41,9 @@ TEST(SheetPage, HelpChangesShowingAndApply)
     pluginkit::CCallContext context;
     context.m_strHelpFile = QStringLiteral("/opt/help/Lumetra.hlp");
     int shared = 4;
-    MirrorPage first(context, QStringLiteral("First"), shared), second(context, QStringLiteral("Second"), shared);
-    pluginkit::PropertySheet sheet(QStringLiteral("Sheet"));
+    pluginkit::CConfigSheet sheet(ControllerData{}, QStringLiteral("Sheet"));
+    sheet.SetContext(&context);
+    MirrorPage first(sheet, QStringLiteral("First"), shared), second(sheet, QStringLiteral("Second"), shared);
     sheet.AddPage(&first);
     sheet.AddPage(&second);
     sheet.CreateSheet();

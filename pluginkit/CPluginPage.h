@@ -1,0 +1,96 @@
+#pragma once
+// The page of a plug-in's configuration sheet. What every such page does alike:
+//  - Help opens the page's keyword in the call's help file;
+//  - a click, an edit's change or a selection change marks it modified (Apply);
+//  - its images come from the sheet (ReadImages when its window is made, before the data exchange
+//    fills the controls), shared with the other pages, so changes to fields of one image add up;
+//  - showing it again takes what it mirrors (EnterPage), moves the members into the controls, then
+//    ShowPage; it never changes the Apply state;
+//  - leaving it runs the data exchange with its checks, keeps the result as the sheet's PageValid and
+//    then LeavePage (which may refuse by setting it false);
+//  - its store step (StorePage) runs on OK and Apply while the last leaving check passed and Apply
+//    is enabled (or always, on a sheet whose pages always store); false keeps the sheet on the page,
+//    nothing stored. Apply clears its mark.
+//
+//     class COutputPage : public pluginkit::CPluginPageOf<CFcuSheet> {
+//     public:
+//         explicit COutputPage(CFcuSheet& sheet)
+//             : CPluginPageOf(sheet, IDD_OUTPUTS, "Outputs", LoadString(IDS_HELP_OUTPUTS)) {}
+//     protected:
+//         void ReadImages() override { m_mode = Image("nciFcuConfig").Byte("output_mode"); }
+//         void EnterPage() override { m_fan = Context().fanMode; }       // the plug-in's own context
+//         bool StorePage() override { return Image("nciFcuConfig").SetByte("output_mode", m_mode); }
+//         void DoDataExchange(pluginkit::DataExchange& dx) override { dx.ComboIndex(IDC_MODE, m_mode); }
+//     };
+#include "CConfigSheet.h"
+#include "PropertyPage.h"
+
+namespace pluginkit {
+
+class CPluginPage : public PropertyPage {
+    Q_OBJECT
+public:
+    CPluginPage(CConfigSheet& sheet, int dialogId, QString caption, QString helpKeyword);
+
+    CConfigSheet& ConfigSheet() const { return m_configSheet; }
+    // The sheet's images by name, opened on first use.
+    CImageSet& Images() const { return m_configSheet; }
+    CConfigImage& Image(const QString& name) const { return m_configSheet.Image(name); }
+    // The sheet's Apply button is enabled (false before the sheet has a window).
+    bool ApplyEnabled() const;
+    const QString& HelpKeyword() const { return m_helpKeyword; }
+
+    bool OnInitDialog() override;
+    bool OnSetActive() override;
+    bool OnKillActive() override;
+    bool OnApply() override;
+    void OnOK() override;
+    bool OnCommand(int id, int code) override;
+
+protected:
+    virtual void ReadImages() {}
+    // Before the members go to the controls on each showing: take what the page mirrors.
+    virtual void EnterPage() {}
+    // After the members went to the controls on each showing: enabled states, labels.
+    virtual void ShowPage() {}
+    // After the leaving check (its result in ConfigSheet().PageValid()): give back what the page
+    // mirrors, adjust other pages, warn; SetPageValid(false) keeps the page.
+    virtual void LeavePage() {}
+    // The page may store: the last leaving check passed and Apply is enabled (or the sheet's pages
+    // always store).
+    virtual bool MayStore() const;
+    // The page's values into the images (and what else it stores); false keeps the sheet on it.
+    virtual bool StorePage() { return true; }
+    // Which notifications mark the page modified.
+    virtual bool IsChange(int id, int code) const;
+    // After each showing: the page's mark follows the Apply state, so that showing it never counts as
+    // a change.
+    virtual void KeepApplyState(bool applyEnabled) { SetModified(applyEnabled); }
+    // The help file the keyword opens in: the call's.
+    virtual QString HelpFile() const;
+    bool PageValid() const { return m_configSheet.PageValid(); }
+    void SetPageValid(bool valid) { m_configSheet.SetPageValid(valid); }
+    void Enable(int id, bool enabled);
+
+private:
+    CConfigSheet& m_configSheet;
+    QString m_helpKeyword;
+    bool m_storeRefused = false;
+};
+
+// A page of a plug-in's own sheet class, which gives the sheet and its context typed.
+template <class PluginSheetType>
+class CPluginPageOf : public CPluginPage {
+public:
+    CPluginPageOf(PluginSheetType& sheet, int dialogId, QString caption, QString helpKeyword)
+        : CPluginPage(sheet, dialogId, std::move(caption), std::move(helpKeyword)), m_pluginSheet(sheet)
+    {
+    }
+    PluginSheetType& PluginSheet() const { return m_pluginSheet; }
+    auto& Context() const { return m_pluginSheet.Context(); }
+
+private:
+    PluginSheetType& m_pluginSheet;
+};
+
+} // namespace pluginkit
