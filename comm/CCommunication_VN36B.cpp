@@ -54,8 +54,6 @@ int openAdapter(const QString& host, const QString& proxy, const QString& userPa
     const bool opened = Vireon36BOpenAdapter(hostText.constData(), proxy.isEmpty() ? nullptr : proxyText.constData(),
                                              nullptr, credentials.constData());
     credentials.fill('\0');
-    // Connect names what refused it, beside the code's text.
-    connectionState().openError = opened ? QString() : QString::fromStdString(Vireon36BGetLastErrorCause());
     return opened ? 1 : 0;
 }
 

@@ -158,8 +158,8 @@ int ConnectNetwork(CMainFrame* frame)
     if (!network->Connect()) {
         SetConnectionInProgress(frame, false);
         QString text = proxy ? comm->GetLastErrorText() : LoadString(IDS_UNABLE_TO_CONNECT);
-        // The reason the interface or the VN36B's driver gave follows the message.
-        if (const QString reason = comm->GetLastConnectError(); !reason.isEmpty())
+        // The reason the interface gave follows the message.
+        if (const QString reason = comm->GetLastConnectError(); !proxy && !reason.isEmpty())
             text += QStringLiteral("\n\n") + reason;
         destroyProgressWindow(frame);
         platform::MessageBox(text);

@@ -192,20 +192,17 @@ const platform::StringTable& appStrings()
         {IDS_REPLICATE_FINISHED, "Replicate finished: %1 copied as %2"},
         {IDS_RESTORE_FINISHED, "Restore finished: project %1"},
         {IDS_BATCH_RESTORE_FINISHED, "Batch Restore finished: %1 of %2 files restored"},
-<<<<<<< HEAD
         {IDS_PROJECT_CLOSED_UNSAVED, "The project %1 is closed, but the project database reported an error as it "
                                      "closed, so its closing date could not be saved:\n\n%2\n\nIts file %3 is left "
                                      "as it is."},
         {IDS_NETWORK_UNREADABLE, "The network %1 cannot be read from the project database:\n\n%2"},
         {IDS_NETWORK_NOT_STORED, "the project holds no network of that name."},
-=======
         {IDS_NOT_A_DIAL_STRING, "The telephone number of network %1 is not dialled: only digits, blanks, full stops "
                                 "and the dial modifiers * # , + W T P - ( ) may stand in it. Correct it in Edit "
                                 "Network."},
         {IDS_INSTANCE_FILE_STUCK, "Lumetra cannot start: the file %1 of another user stands where it checks that "
                                   "it runs only once, and nothing answers on it. Ask that user or the administrator "
                                   "to remove the file."},
->>>>>>> main
     };
     return table;
 }

@@ -152,16 +152,13 @@ enum AppStringId {
     IDS_REPLICATE_FINISHED = 62143,
     IDS_RESTORE_FINISHED = 62144,
     IDS_BATCH_RESTORE_FINISHED = 62145,
-<<<<<<< HEAD
     // A damaged project database.
     IDS_PROJECT_CLOSED_UNSAVED = 62146,
     IDS_NETWORK_UNREADABLE = 62147,
     IDS_NETWORK_NOT_STORED = 62148,
-=======
     // Checks of what a project, a backup or another user may have put in our way.
     IDS_NOT_A_DIAL_STRING = 62301,
     IDS_INSTANCE_FILE_STUCK = 62302,
->>>>>>> main
 };
 
 const platform::StringTable& appStrings();

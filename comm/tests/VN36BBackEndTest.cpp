@@ -96,9 +96,9 @@ TEST_F(VN36BBackEndTest, ALoginTheDriverCannotUseFailsWithItsReason)
     EXPECT_EQ(open(), 1);
 }
 
-// The code's text says little ("An Unknown Error occured", "Cannot connect to the server"): a
-// failed open also names what refused it, and why, as Connect shows it.
-TEST_F(VN36BBackEndTest, EveryFailedOpenNamesItsCause)
+// The code's text says little ("An Unknown Error occured", "Cannot connect to the server"): what a
+// failed open tells, as Connect shows it, names what refused it and why.
+TEST_F(VN36BBackEndTest, EveryFailedOpenNamesWhatRefusedIt)
 {
     const int port = server->port();
     struct Case {
@@ -106,23 +106,23 @@ TEST_F(VN36BBackEndTest, EveryFailedOpenNamesItsCause)
         std::function<void()> fault;
         QString proxy;
         const char* login;
-        const char* error;
-        QString cause; // the start of it
+        QString said; // the start of it
+        int code;
     };
     const Case cases[] = {
         {"the device refuses the login", {}, {}, "localhost;admin=wrong",
-         "User authentication failed. Invalid username or password", "the VN36B at localhost refused the login of admin"},
-        {"a web proxy where there is none", {}, "127.0.0.1", kLogin, "Cannot connect to the server",
-         "the web proxy at 127.0.0.1:8080 failed (Proxy connection refused). \"Proxy IP Address\" names a web proxy"},
+         "User authentication failed. Invalid username or password", 7},
+        {"a web proxy where there is none", {}, "127.0.0.1", kLogin,
+         "The web proxy at 127.0.0.1:8080 failed: Proxy connection refused. \"Proxy IP Address\" names a web proxy",
+         VN36B_CANNOT_CONNECT},
         {"the device's certificate not trusted",
          [] {
              platform::writeSetting(WinHttpDriver::kSettingsKey, "TrustedCertificates", QString(),
                                     platform::Hive::LocalMachine);
          },
-         {}, kLogin, "An Unknown Error occured",
-         QStringLiteral("the certificate of the VN36B at localhost:%1 was refused: ").arg(port)},
+         {}, kLogin, "The certificate of localhost was refused: ", VN36B_UNKNOWN_ERROR},
         {"nothing listens where the device should be", [this] { server.reset(); }, {}, kLogin,
-         "Cannot connect to the server", QStringLiteral("the VN36B at localhost:%1 refused the connection").arg(port)},
+         QStringLiteral("The VN36B at localhost:%1 refused the connection.").arg(port), VN36B_CANNOT_CONNECT},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -130,10 +130,10 @@ TEST_F(VN36BBackEndTest, EveryFailedOpenNamesItsCause)
             c.fault();
         comm.get_comm_parameters()->m_strProxyAddress = c.proxy;
         EXPECT_EQ(open(1, c.login), 0);
-        EXPECT_EQ(comm.GetLastError_VN36B(), c.error);
-        const QString cause = comm.GetLastOpenError();
-        EXPECT_TRUE(cause.startsWith(c.cause)) << cause.toStdString();
-        EXPECT_FALSE(cause.contains("wrong")) << "never the password";
+        EXPECT_EQ(Vireon36BGetLastError(), c.code);
+        const QString said = comm.GetLastError_VN36B();
+        EXPECT_TRUE(said.startsWith(c.said)) << said.toStdString();
+        EXPECT_FALSE(said.contains("wrong")) << "never the password";
         ConnectionMgr::DestroyInstance();
     }
 }

@@ -50,23 +50,12 @@ bool Vireon36BOpenAdapter(const char* host, const char* proxy, const char* bypas
         ConnectionMgr* manager = ConnectionMgr::GetCMInstance();
         if (!manager)
             return int(VN36B_SYSTEM_ERROR);
-        SetLastDriverErrorCause(VN36B_SUCCESS, {});
         int rc = manager->VN36BOpenAdapter(text(host), text(proxy), text(bypass));
         if (rc != VN36B_SUCCESS)
             return rc;
         rc = RequestLogin(text(host), credentials);
-        if (rc != VN36B_SUCCESS) {
-            const std::string cause = Vireon36BGetLastErrorCause();
+        if (rc != VN36B_SUCCESS)
             manager->VN36BCloseAdapter(text(host)); // a failed open leaves no connection behind
-            // The controller itself answered: it refused the login (the user's name only, never the
-            // password, goes into the cause).
-            const std::string user = std::string(credentials).substr(0, std::string(credentials).find('='));
-            SetLastDriverErrorCause(rc, !cause.empty() ? cause
-                                        : rc == VN36B_AUTHENTICATION_FAILED || rc == VN36B_AUTHORIZATION_FAILED ||
-                                                  rc == VN36B_ACCOUNT_LOCKED
-                                            ? "the VN36B at " + std::string(host) + " refused the login of " + user
-                                            : std::string());
-        }
         return rc;
     });
 }

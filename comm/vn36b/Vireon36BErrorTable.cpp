@@ -115,20 +115,6 @@ int Vireon36BErrorTable::GetLastError() const
     return m_lastError;
 }
 
-void Vireon36BErrorTable::SetLastErrorCause(int code, std::string cause)
-{
-    std::lock_guard lock(m_errorMutex);
-    m_lastError = code;
-    m_causeCode = code;
-    m_cause = std::move(cause);
-}
-
-std::string Vireon36BErrorTable::GetLastErrorCause() const
-{
-    std::lock_guard lock(m_errorMutex);
-    return m_causeCode == m_lastError ? m_cause : std::string();
-}
-
 bool Vireon36BErrorTable::GetDriverErrorText(int code, char* buffer)
 {
     if (!buffer) {
@@ -175,21 +161,6 @@ int RecordDriverError(int code)
 {
     SetLastDriverError(code);
     return code;
-}
-
-void SetLastDriverErrorCause(int code, const std::string& cause)
-{
-    if (Vireon36BErrorTable* table = Vireon36BErrorTable::Instance()) {
-        table->SetLastErrorCause(code, cause);
-        if (!cause.empty())
-            WriteDriverLog("Cause", cause, "END");
-    }
-}
-
-std::string Vireon36BGetLastErrorCause()
-{
-    Vireon36BErrorTable* table = Vireon36BErrorTable::Instance();
-    return table ? table->GetLastErrorCause() : std::string();
 }
 
 int Vireon36BGetLastError()

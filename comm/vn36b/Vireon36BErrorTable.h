@@ -11,10 +11,6 @@
 // Codes of the driver's own routines; a controller's non-zero status is stored as it comes.
 enum Vireon36BError : int {
     VN36B_SUCCESS = 0,
-    // Statuses of the controller itself.
-    VN36B_AUTHENTICATION_FAILED = 7,
-    VN36B_AUTHORIZATION_FAILED = 8,
-    VN36B_ACCOUNT_LOCKED = 34,
     VN36B_INVALID_POINTER = 11,
     VN36B_INVALID_ARGUMENTS = 12,
     VN36B_INVALID_MESSAGE = 13,
@@ -53,15 +49,8 @@ public:
     // while the code is the last error.
     void SetLastError(int code, std::string detail);
     int GetLastError() const;
-<<<<<<< HEAD
-    // What the code alone does not say: the cause of the failure that stored it (which peer refused
-    // and why). It stays with its code: once another code is stored it is no longer given.
-    void SetLastErrorCause(int code, std::string cause);
-    std::string GetLastErrorCause() const;
-=======
     std::string LastErrorDetail() const;
     void ClearLastErrorDetail();
->>>>>>> main
     // Copies the code's text with its NUL into buffer (kTextBufferSize bytes).
     bool GetDriverErrorText(int code, char* buffer);
     // One record; texts stop at the first "END". 1 when written.
@@ -72,13 +61,8 @@ public:
 private:
     mutable std::mutex m_errorMutex;
     int m_lastError = 0;
-<<<<<<< HEAD
-    int m_causeCode = 0;
-    std::string m_cause;
-=======
     int m_detailCode = 0;
     std::string m_detail;
->>>>>>> main
     std::mutex m_logMutex;
 };
 
@@ -86,15 +70,8 @@ void SetLastDriverError(int code);
 // The code stored, for the caller's convenience: return Fail(12);
 int RecordDriverError(int code);
 int Vireon36BGetLastError();
-<<<<<<< HEAD
-// Stores code as the last error with its cause (logged beside it); the cause of the last error, or
-// empty when none was given with it.
-void SetLastDriverErrorCause(int code, const std::string& cause);
-std::string Vireon36BGetLastErrorCause();
-=======
 // The last error's detail, empty when it came without one.
 std::string Vireon36BLastErrorDetail();
->>>>>>> main
 bool GetDriverErrorText(int code, char* buffer);
 char* Vireon36BGetLastErrorString(int code, char* buffer);
 

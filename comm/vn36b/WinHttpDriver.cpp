@@ -82,13 +82,8 @@ bool parseProxy(const QString& text, QNetworkProxy* proxy)
     return true;
 }
 
-<<<<<<< HEAD
-// A failure on the way to a proxy: Qt names some only in its text.
+// A failure on the way to a web proxy: Qt names some only in its text.
 bool isProxyFailure(QNetworkReply::NetworkError error, const QString& errorText)
-=======
-// The client errors and the driver codes they become (a refused certificate is told apart before).
-int driverCode(QNetworkReply::NetworkError error, const QString& errorText)
->>>>>>> main
 {
     switch (error) {
     case QNetworkReply::ProxyConnectionRefusedError:
@@ -103,10 +98,10 @@ int driverCode(QNetworkReply::NetworkError error, const QString& errorText)
     }
 }
 
-// The client errors and the driver codes they become.
-int driverCode(QNetworkReply::NetworkError error, bool certificateRejected, const QString& errorText, bool viaProxy)
+// The client errors and the driver codes they become (a refused certificate is told apart before).
+int driverCode(QNetworkReply::NetworkError error, const QString& errorText, bool viaProxy)
 {
-    // A proxy that cannot be reached is a server that cannot be connected to, whatever Qt calls it.
+    // A web proxy that cannot be reached is a server that cannot be connected to, whatever Qt calls it.
     if (viaProxy && isProxyFailure(error, errorText))
         return VN36B_CANNOT_CONNECT;
     // The server's alert that it wants a client certificate; it may come only after the handshake,
@@ -138,40 +133,27 @@ int driverCode(QNetworkReply::NetworkError error, bool certificateRejected, cons
     }
 }
 
-// What refused the request, in words: the code alone does not say which peer, nor why.
-QByteArray causeOf(const QNetworkReply* reply, const QNetworkProxy& proxy, const QStringList& certificateErrors)
+// What failed, in words, where the code alone does not say which peer nor why (a refused
+// certificate has its own words); empty where the code's text says it all.
+QByteArray failureDetail(const QNetworkReply* reply, const QNetworkProxy& proxy)
 {
     const QUrl url = reply->url();
     const QString device = QStringLiteral("%1:%2").arg(url.host()).arg(url.port(443));
-    QString cause;
-    if (!certificateErrors.isEmpty()) {
-        cause = QStringLiteral("the certificate of the VN36B at %1 was refused: %2 (a device's own certificate is "
-                               "trusted through the \"TrustedCertificates\" setting)")
-                    .arg(device, certificateErrors.join(QStringLiteral("; ")));
-    } else if (proxy.type() != QNetworkProxy::NoProxy && isProxyFailure(reply->error(), reply->errorString())) {
-        cause = QStringLiteral("the web proxy at %1:%2 failed (%3). \"Proxy IP Address\" names a web proxy between "
-                               "this PC and the VN36B; 0.0.0.0 connects to the VN36B directly")
-                    .arg(proxy.hostName())
-                    .arg(proxy.port())
-                    .arg(reply->errorString());
-    } else {
-        switch (reply->error()) {
-        case QNetworkReply::ConnectionRefusedError:
-            cause = QStringLiteral("the VN36B at %1 refused the connection").arg(device);
-            break;
-        case QNetworkReply::HostNotFoundError:
-            cause = QStringLiteral("the name %1 could not be resolved").arg(url.host());
-            break;
-        case QNetworkReply::TimeoutError:
-        case QNetworkReply::OperationCanceledError:
-            cause = QStringLiteral("the VN36B at %1 did not answer").arg(device);
-            break;
-        default:
-            cause = QStringLiteral("the request to the VN36B at %1 failed: %2").arg(device, reply->errorString());
-            break;
-        }
+    QString detail;
+    if (proxy.type() != QNetworkProxy::NoProxy && isProxyFailure(reply->error(), reply->errorString())) {
+        detail = QStringLiteral("The web proxy at %1:%2 failed: %3. \"Proxy IP Address\" names a web proxy between "
+                                "this PC and the VN36B; 0.0.0.0 connects to the VN36B directly.")
+                     .arg(proxy.hostName())
+                     .arg(proxy.port())
+                     .arg(reply->errorString());
+    } else if (reply->error() == QNetworkReply::ConnectionRefusedError) {
+        detail = QStringLiteral("The VN36B at %1 refused the connection.").arg(device);
+    } else if (reply->error() == QNetworkReply::HostNotFoundError) {
+        detail = QStringLiteral("The name %1 could not be resolved.").arg(url.host());
+    } else if (reply->error() == QNetworkReply::TimeoutError || reply->error() == QNetworkReply::OperationCanceledError) {
+        detail = QStringLiteral("The VN36B at %1 did not answer.").arg(device);
     }
-    return cause.toUtf8();
+    return detail.toUtf8();
 }
 
 // A client or server error status: the body is the web server's page, never a response record.
@@ -219,69 +201,38 @@ public:
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
         QNetworkReply* reply = manager->post(request, body);
         replies[context.requestHandle] = reply;
-<<<<<<< HEAD
-        auto certificateRejected = std::make_shared<bool>(false);
-        auto certificateErrors = std::make_shared<QStringList>();
-=======
         // Why the peer's certificate was refused, when it was.
         auto refusal = std::make_shared<QString>();
->>>>>>> main
         connect(reply, &QNetworkReply::readyRead, this, [context, reply] {
             const QByteArray data = reply->readAll();
             if (!data.isEmpty() && !httpErrorStatus(reply))
                 WinHttpDriver::AsyncCallback(context, DataAvailable, data, 0);
         });
-<<<<<<< HEAD
-        connect(reply, &QNetworkReply::sslErrors, this,
-                [this, reply, certificateRejected, certificateErrors](const QList<QSslError>& errors) {
-                    if (isPinned(reply, errors)) {
-                        reply->ignoreSslErrors(errors);
-                        return;
-                    }
-                    *certificateRejected = true;
-                    for (const QSslError& e : errors)
-                        *certificateErrors << e.errorString();
-                });
-        connect(reply, &QNetworkReply::finished, this, [this, context, reply, certificateRejected, certificateErrors] {
-=======
         connect(reply, &QNetworkReply::sslErrors, this, [this, reply, refusal](const QList<QSslError>& errors) {
             *refusal = trust.Refusal(url.host(), reply->sslConfiguration().peerCertificate(), errors);
             if (refusal->isEmpty())
                 reply->ignoreSslErrors(errors);
         });
         connect(reply, &QNetworkReply::finished, this, [this, context, reply, refusal] {
->>>>>>> main
             replies.erase(context.requestHandle);
             reply->deleteLater();
             if (const int status = httpErrorStatus(reply)) {
                 const QByteArray reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
-<<<<<<< HEAD
-                const std::string text = "HTTP status " + std::to_string(status) +
-                                         (reason.isEmpty() ? std::string() : " " + reason.toStdString());
-                WriteDriverLog("Thread:AsyncCallback()", text, "END");
-                const QByteArray cause = "the proxy page at " + reply->url().toString().toUtf8() + " answered " +
-                                         QByteArray::fromStdString(text);
-                WinHttpDriver::AsyncCallback(context, RequestError, cause, VN36B_UNKNOWN_ERROR);
-=======
                 const QByteArray text = "HTTP status " + QByteArray::number(status) +
                                         (reason.isEmpty() ? QByteArray() : " " + reason);
                 WinHttpDriver::AsyncCallback(context, RequestError, text, VN36B_UNKNOWN_ERROR);
->>>>>>> main
                 return;
             }
             const QNetworkReply::NetworkError error = reply->error();
             if (error != QNetworkReply::NoError) {
-<<<<<<< HEAD
-                const bool viaProxy = manager->proxy().type() != QNetworkProxy::NoProxy;
-                WinHttpDriver::AsyncCallback(context, RequestError, causeOf(reply, manager->proxy(), *certificateErrors),
-                                             driverCode(error, *certificateRejected, reply->errorString(), viaProxy));
-=======
                 if (!refusal->isEmpty()) {
                     WinHttpDriver::AsyncCallback(context, RequestError, refusal->toUtf8(), VN36B_UNKNOWN_ERROR);
                     return;
                 }
-                WinHttpDriver::AsyncCallback(context, RequestError, {}, driverCode(error, reply->errorString()));
->>>>>>> main
+                const QNetworkProxy proxy = manager->proxy();
+                WinHttpDriver::AsyncCallback(context, RequestError, failureDetail(reply, proxy),
+                                             driverCode(error, reply->errorString(),
+                                                        proxy.type() != QNetworkProxy::NoProxy));
                 return;
             }
             const QByteArray rest = reply->readAll();
@@ -490,17 +441,10 @@ void WinHttpDriver::AsyncCallback(const RequestContext& context, Status status, 
         connection->SetPacketComplete(context.requestHandle);
         break;
     case RequestError:
-<<<<<<< HEAD
-        ReportDriverError("Thread:AsyncCallback()", error);
-        // For a failed request the data is the cause, in words.
-        if (!data.isEmpty())
-            SetLastDriverErrorCause(error, data.toStdString());
-=======
         if (data.isEmpty())
             ReportDriverError("Thread:AsyncCallback()", error);
         else
             ReportDriverError("Thread:AsyncCallback()", error, std::string_view(data.constData(), size_t(data.size())));
->>>>>>> main
         connection->FailRequest(context.requestHandle, error);
         break;
     }

@@ -503,7 +503,9 @@ TEST_F(ModelTest, ACommissionBatchOverUdpLeavesTheLonsimDeviceHoldingTheProject)
         dialog.OnInitDialog();
         dialog.OnAddAll();
         dialog.OnStart();
-        EXPECT_EQ(dialog.StatusWindowText(), " A Commissioned\r\n GONE Not Commissioned\r\n");
+        EXPECT_EQ(dialog.StatusWindowText(),
+                  " A Commissioned\r\n GONE Not Commissioned: Node is either offline or not responding , Aborting the "
+                  "operation\r\n");
         EXPECT_EQ(Items(dialog.findChild<QListWidget*>("1009")), QStringList{"GONE"});
     }
     CController* a = network->FindController("A");
