@@ -87,6 +87,8 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 # Empty: every target; else the names to run (FUZZ_TARGETS="nv_codec lon_packets").
 FUZZ_TARGETS ?=
+# Set: each target also ends after that many inputs (FUZZ_RUNS=1000000 FUZZ_SECONDS=3600).
+export FUZZ_RUNS
 fuzz:
 	@bash scripts/install-deps.sh
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMETRA_FUZZ=ON

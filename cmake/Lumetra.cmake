@@ -607,17 +607,17 @@ function(lumetra_plugin_families)
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/plugin-families.txt CONTENT "${_lines}")
 endfunction()
 
-# lumetra_database_file(<target> OUTPUT <file name> SOURCES a.sql ... [CHECK checks.sql]):
-# builds a SQLite file in the Database folder from SQL text.
+# lumetra_database_file(<target> OUTPUT <file name> SOURCES a.sql ... [CHECK checks.sql ...]):
+# builds a SQLite file in the Database folder from SQL text; the check files run in order.
 function(lumetra_database_file target)
-  cmake_parse_arguments(A "" "OUTPUT;CHECK" "SOURCES" ${ARGN})
+  cmake_parse_arguments(A "" "OUTPUT" "SOURCES;CHECK" ${ARGN})
   set(_out ${LUMETRA_DATABASE_DIR}/${A_OUTPUT})
   set(_args ${_out} ${A_SOURCES})
   set(_deps ${A_SOURCES})
-  if(A_CHECK)
-    list(APPEND _args --check ${A_CHECK})
-    list(APPEND _deps ${A_CHECK})
-  endif()
+  foreach(_check ${A_CHECK})
+    list(APPEND _args --check ${_check})
+    list(APPEND _deps ${_check})
+  endforeach()
   add_custom_command(OUTPUT ${_out}
     COMMAND mkdb ${_args}
     DEPENDS mkdb ${_deps}

@@ -59,7 +59,16 @@ elseif(CHECK STREQUAL "headless")
   # A header of theirs compiles through Qt's include folder without a link to them: the compiler's
   # record of what each object of the core included tells.
   if(GENERATOR MATCHES "Ninja")
-    file(GLOB_RECURSE _objects RELATIVE ${BUILD_DIR} ${OBJECTS}*.o)
+    file(GLOB_RECURSE _found_objects RELATIVE ${BUILD_DIR} ${OBJECTS}*.o)
+    # An object left from an earlier build (a batch that is no more) is not the build's: ninja does not
+    # know it.
+    set(_objects)
+    foreach(_object ${_found_objects})
+      execute_process(COMMAND ninja -C ${BUILD_DIR} -t query ${_object} OUTPUT_QUIET ERROR_QUIET RESULT_VARIABLE _rc)
+      if(_rc EQUAL 0)
+        list(APPEND _objects ${_object})
+      endif()
+    endforeach()
     if(NOT _objects)
       message(FATAL_ERROR "no object of the core under ${OBJECTS}")
     endif()

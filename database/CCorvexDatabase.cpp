@@ -214,13 +214,24 @@ int CCorvexDatabase::OpenFile(const QString& path, bool readOnly)
         }
     }
     UseStrictQuoting(Connection());
+    UseDefensiveMode(Connection());
     // A file that is not a database of ours (an old Jet file, say) fails here, before anyone uses it.
+    QVariant foreign;
     try {
-        Scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        // Our files hold tables and indexes only: a view or a trigger is someone else's code, which
+        // would run with every read or change of ours.
+        foreign = Scalar(QStringLiteral("SELECT group_concat(\"type\" || ' \"' || \"name\" || '\"', ', ') FROM "
+                                        "sqlite_master WHERE \"type\" IN ('view', 'trigger')"));
     } catch (const CDBException& e) {
         CloseConnection();
         throw CDBException(QStringLiteral("The file '%1' is not a database that this program can open (%2).")
                                .arg(path, e.m_strError));
+    }
+    if (!foreign.isNull()) {
+        CloseConnection();
+        throw CDBException(QStringLiteral("The file '%1' is not opened: it holds %2, which no file of this program "
+                                          "has. It may have been changed to do harm; ask whoever gave it to you.")
+                               .arg(path, foreign.toString()));
     }
     QVariant handle = Connection().driver()->handle();
     if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)

@@ -31,6 +31,9 @@ constexpr HeartbeatImage kM5100Heartbeats[] = {
 constexpr HeartbeatImage kM5170Heartbeats[] = {
     {"NciRFNodeTimeout", "NciRFNodeTimeout", true}, {"NciSendHrtBt", "NciSendHrtBt", false}};
 
+constexpr WholeFile kVN36AWholeFiles[] = {{1, 7714}, {8, 3303}};
+constexpr WholeFile kVN36CWholeFiles[] = {{1, 7734}, {3, 5118}};
+
 // Rows are in type order.
 constexpr ControllerModel kTable[] = {
     {.type = ctype::VAV1, .name = "VAV1", .acronym = "VAV1", .roles = lock},
@@ -64,7 +67,8 @@ constexpr ControllerModel kTable[] = {
               NamedPoints | SelectiveUpload | NoAssignmentCounts | NoManagerListMember,
      .inUseNvIndex = 11, .fileTransfer = bothWays, .projectTimes = {2, 4, 3}, .clock = {"nviTimeIn", 9, 10},
      .timeMaster = {"nvoTimeOut", -100}, .scheduleInput = "nviTodEvent", .preCommission = optionalCheck,
-     .wholeFileIndicesFrom = "2.4", .counterReset = CounterReset::ByNV, .palette = {32844, 2},
+     .wholeFileIndicesFrom = "2.4", .wholeFiles = kVN36AWholeFiles, .counterReset = CounterReset::ByNV,
+     .palette = {32844, 2},
      .monitor = {"Vireon 36A Building Manager Monitoring", MonitorPages::BuildingManager}},
     {.type = ctype::RIO, .name = "VN31 RIO", .nameGivesType = true, .acronym = "RIO", .namePrefix = "RIO_",
      .plugin = "Remoteio", .pluginDelivered = true, .catalogue = "RioGeneric.mdb", .bitmap = 232,
@@ -121,7 +125,8 @@ constexpr ControllerModel kTable[] = {
      .roles = vn31 | screens | vn36bTarget | RestoreRepair | LogReader | Monitored | Documented | NamedPoints |
               SelectiveUpload | NoManagerListMember,
      .inUseNvIndex = 8, .fileTransfer = bothWays, .projectTimes = {2, 4, 3}, .scheduleInput = "nviTodEvent",
-     .wholeFileIndicesFrom = "", .counterReset = CounterReset::VN36CDialog, .palette = {32905, 7},
+     .wholeFileIndicesFrom = "", .wholeFiles = kVN36CWholeFiles, .counterReset = CounterReset::VN36CDialog,
+     .palette = {32905, 7},
      .monitor = {"Vireon 36C Plant Controller Monitoring", MonitorPages::PlantController}},
     {.type = ctype::M5170, .name = "Wireless Receiver", .nameGivesType = true, .acronym = "M5170",
      .namePrefix = "M5170A_", .plugin = "Wavercv", .pluginDelivered = true, .catalogue = "M5170Ageneric.mdb",

@@ -96,6 +96,12 @@ struct HeartbeatImage {
     bool failureDetectTime; // else the refresh time
 };
 
+// A file that the full download writes whole, and its size in bytes.
+struct WholeFile {
+    int fileIndex;
+    int size;
+};
+
 // The clock of a model that keeps time for the network: the input that sets it (which the time
 // master's binding feeds) and the output it is read from.
 struct NetworkClock {
@@ -191,6 +197,9 @@ struct ControllerModel {
     // The application version from which a full download writes whole file indices; null: never,
     // "": any version.
     const char* wholeFileIndicesFrom = nullptr;
+    // Those files with their sizes; the catalogue's file map of each lies over it without gap or
+    // overlap (database/catalogue/checks.sql holds the catalogue to it).
+    std::span<const WholeFile> wholeFiles{};
     CounterReset counterReset = CounterReset::None;
     PaletteButton palette{};
     MonitorSheet monitor{};
@@ -202,6 +211,14 @@ struct ControllerModel {
     QString ScheduleInput() const
     {
         return QString::fromLatin1(scheduleInput ? scheduleInput : "nviTodEvent");
+    }
+    // The size of a file the model's download writes whole; 0 for any other file.
+    int WholeFileSize(int fileIndex) const
+    {
+        for (const WholeFile& file : wholeFiles)
+            if (file.fileIndex == fileIndex)
+                return file.size;
+        return 0;
     }
 };
 

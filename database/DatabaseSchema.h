@@ -14,6 +14,12 @@ class QSqlDatabase;
 // library is set so when it opens.
 void UseStrictQuoting(const QSqlDatabase& connection);
 
+// Makes the open connection safe for a file from anyone (a colleague's project, a backup): the
+// engine's defensive mode (no writes to its own schema tables, no hand-made corruption through SQL)
+// and the schema untrusted (what a file's own views, triggers and defaults may call is limited to
+// harmless functions). Every connection of the library is set so when it opens.
+void UseDefensiveMode(const QSqlDatabase& connection);
+
 // Whether the open file has the table, or the table that column, compared without regard to case.
 // A probe by SELECT would not do: an unknown double-quoted name may read as a text.
 bool TableExists(CCorvexDatabase& db, const QString& table);

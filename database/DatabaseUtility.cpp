@@ -5,6 +5,7 @@
 #include "MessageBox.h"
 #include "Paths.h"
 #include "TraceLog.h"
+#include "WholeFile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -36,16 +37,6 @@ QString canonicalOrAbsolute(const QString& path)
     QFileInfo info(path);
     QString canonical = info.canonicalFilePath();
     return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
-}
-
-bool syncFile(const QString& path)
-{
-    int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-    if (fd < 0)
-        return false;
-    bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
 }
 
 // The trace file goes when the library goes, as the trace is only of use during a run. Plain
@@ -131,17 +122,37 @@ int CompactDatabaseFile(const QString& path, const QString& /*secondPath*/, cons
         WriteDatabaseTrace(QStringLiteral("Compaction skipped, file still open: ") + path);
         return 0;
     }
-    const QString target = source.absoluteFilePath() + QStringLiteral(".compacting");
-    QFile::remove(target);
+    // The file itself, through any link: the link stays a link, and its target is what is replaced.
+    const QString real = source.canonicalFilePath();
+    struct stat original {};
+    if (real.isEmpty() || ::stat(QFile::encodeName(real).constData(), &original) != 0) {
+        WriteDatabaseTrace(QStringLiteral("Compaction skipped, the file cannot be examined: ") + path);
+        return 0;
+    }
+    // The copy is made under a name of its own, created here and now (the engine writes into an
+    // empty file), with the original's mode, owner and group before any byte of the project is in it.
+    QByteArray name = QFile::encodeName(real) + ".compacting-XXXXXX";
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) {
+        WriteDatabaseTrace(QStringLiteral("Compaction could not make its copy beside: ") + path);
+        return 0;
+    }
+    const QString target = QFile::decodeName(name);
+    ::fchmod(fd, original.st_mode & 07777);
+    // Another owner can only be given by root; a group the user belongs to is kept either way.
+    if (::fchown(fd, original.st_uid, original.st_gid) != 0 && ::fchown(fd, uid_t(-1), original.st_gid) != 0)
+        WriteDatabaseTrace(QStringLiteral("Compaction could not keep the file's group: ") + path);
+    ::close(fd);
     bool compacted = false;
     {
         static int counter = 0;
-        const QString name = QStringLiteral("Datawell-compact-%1").arg(++counter);
+        const QString connection = QStringLiteral("Datawell-compact-%1").arg(++counter);
         {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
             db.setDatabaseName(source.absoluteFilePath());
             if (db.open()) {
                 UseStrictQuoting(db);
+                UseDefensiveMode(db);
                 QSqlQuery query(db);
                 compacted = query.prepare(QStringLiteral("VACUUM INTO ?"));
                 if (compacted) {
@@ -154,20 +165,19 @@ int CompactDatabaseFile(const QString& path, const QString& /*secondPath*/, cons
                 db.close();
             }
         }
-        QSqlDatabase::removeDatabase(name);
+        QSqlDatabase::removeDatabase(connection);
     }
-    if (!compacted || !syncFile(target)) {
+    if (!compacted || !platform::syncToDisk(target)) {
         QFile::remove(target);
         return 0;
     }
     // rename(2) replaces the original atomically: at every moment one complete file has its name.
-    if (::rename(QFile::encodeName(target).constData(), QFile::encodeName(source.absoluteFilePath()).constData())
-        != 0) {
+    if (::rename(name.constData(), QFile::encodeName(real).constData()) != 0) {
         QFile::remove(target);
         WriteDatabaseTrace(QStringLiteral("Compaction could not replace the file: ") + path);
         return 0;
     }
-    syncFile(source.absolutePath());
+    platform::syncToDisk(QFileInfo(real).absolutePath());
     return 1;
 }
 

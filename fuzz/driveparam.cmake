@@ -1,2 +1,5 @@
 lumetra_fuzzer(drive_telegrams LIBS rotavel_core platform Qt6::Core)
 lumetra_fuzzer(parameter_file LIBS rotavel_core platform Qt6::Core)
+lumetra_fuzzer(drive_application_file LIBS rotavel_core platform Qt6::Core)
+target_compile_definitions(fuzz_drive_application_file PRIVATE LUMETRA_FUZZ_BIN_DIR="${LUMETRA_BIN_DIR}")
+add_dependencies(fuzz_drive_application_file rotavel_data)

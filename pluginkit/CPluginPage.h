@@ -25,6 +25,8 @@
 #include "CConfigSheet.h"
 #include "PropertyPage.h"
 
+#include <utility>
+
 namespace pluginkit {
 
 class CPluginPage : public PropertyPage {
@@ -78,12 +80,15 @@ private:
     bool m_storeRefused = false;
 };
 
-// A page of a plug-in's own sheet class, which gives the sheet and its context typed.
-template <class PluginSheetType>
-class CPluginPageOf : public CPluginPage {
+// A page of a plug-in's own sheet class, which gives the sheet and its context typed; Base is the kit's
+// page it is (CPluginPage, or a frame on it such as CCustomWiringPage), given the sheet and the rest
+// of the arguments.
+template <class PluginSheetType, class Base = CPluginPage>
+class CPluginPageOf : public Base {
 public:
-    CPluginPageOf(PluginSheetType& sheet, int dialogId, QString caption, QString helpKeyword)
-        : CPluginPage(sheet, dialogId, std::move(caption), std::move(helpKeyword)), m_pluginSheet(sheet)
+    template <class... Args>
+    CPluginPageOf(PluginSheetType& sheet, Args&&... args)
+        : Base(sheet, std::forward<Args>(args)...), m_pluginSheet(sheet)
     {
     }
     PluginSheetType& PluginSheet() const { return m_pluginSheet; }

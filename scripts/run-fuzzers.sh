@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every fuzz target for a bounded time; fails on any crash, leak or sanitizer report.
 #   scripts/run-fuzzers.sh BUILD_DIR SECONDS_EACH [TARGET...]
+# With FUZZ_RUNS set, a target also ends after that many inputs (whichever comes first).
 set -uo pipefail
 build=${1:-build-fuzz}
 seconds=${2:-60}
@@ -31,7 +32,7 @@ for target in "${targets[@]}"; do
   mkdir -p "$work" "$build/fuzz/findings-$name"
   echo "== $name: $seconds s"
   result=clean
-  if ! "$target" -max_total_time="$seconds" -print_final_stats=1 \
+  if ! "$target" -max_total_time="$seconds" ${FUZZ_RUNS:+-runs="$FUZZ_RUNS"} -print_final_stats=1 \
        -artifact_prefix="$build/fuzz/findings-$name/" "$work" ${seeds:+$( [ -d "$seeds" ] && echo "$seeds")} \
        > "$build/fuzz/$name.log" 2>&1; then
     echo "   FINDING: see $build/fuzz/$name.log and $build/fuzz/findings-$name/"
@@ -48,9 +49,9 @@ for target in "${targets[@]}"; do
   last=$(grep -E 'cov: [0-9]+ ft: [0-9]+' "$build/fuzz/$name.log" | tail -1)
   cov=$(sed -n 's/.*cov: \([0-9]*\).*/\1/p' <<<"$last")
   ft=$(sed -n 's/.*ft: \([0-9]*\).*/\1/p' <<<"$last")
-  summary+=("$(printf '%-18s %12s %8s %9s  %s' "$name" "${runs:-?}" "${cov:-?}" "${ft:-?}" "$result")")
+  summary+=("$(printf '%-24s %12s %8s %9s  %s' "$name" "${runs:-?}" "${cov:-?}" "${ft:-?}" "$result")")
 done
 echo
-printf '%-18s %12s %8s %9s  %s\n' target executions cov features result
+printf '%-24s %12s %8s %9s  %s\n' target executions cov features result
 printf '%s\n' "${summary[@]}"
 exit $status

@@ -302,6 +302,10 @@ std::string Device::dump() const
     for (const auto& nv : nvs)
         out << "  nv " << nv.index << " " << nv.name << " config=" << hex(nv.config.data(), 3)
             << " value=" << hex(nv.value) << "\n";
+    for (const auto& [index, bytes] : files)
+        out << "  file-data " << index << " " << hex(bytes) << "\n";
+    for (const auto& [index, place] : m_memoryFiles)
+        out << "  memory-file-data " << index << " " << hex(memoryFile(index)) << "\n";
     if (modem)
         out << "  modem hangupTimer=" << modem->hangupTimer << " configLength=" << modem->configLength
             << " commands=" << modem->commands << "\n";

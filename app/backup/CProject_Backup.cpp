@@ -10,6 +10,7 @@
 #include "DatabaseUtility.h"
 #include "DriveInfo.h"
 #include "MessageBox.h"
+#include "WholeFile.h"
 #include "strings.h"
 
 #include <QDir>
@@ -17,8 +18,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <cerrno>
-#include <cstdio>
+#include <sys/stat.h>
 
 using namespace backupset;
 
@@ -77,26 +77,11 @@ bool writeHeader(const QString& path, const QByteArray& line)
     return file.commit();
 }
 
-// A file written whole, or false with the system's reason.
-bool writeFile(const QString& path, const QByteArray& bytes, QString& reason)
+bool copyFile(const QString& from, QFile& target, QString& reason)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        reason = file.errorString();
-        return false;
-    }
-    return WriteWhole(file, bytes.constData(), bytes.size(), reason);
-}
-
-bool copyFile(const QString& from, const QString& to, QString& reason)
-{
-    QFile source(from), target(to);
+    QFile source(from);
     if (!source.open(QIODevice::ReadOnly)) {
         reason = source.errorString();
-        return false;
-    }
-    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        reason = target.errorString();
         return false;
     }
     QByteArray block(1 << 16, '\0');
@@ -112,14 +97,6 @@ bool copyFile(const QString& from, const QString& to, QString& reason)
             return false;
     }
     return true;
-}
-
-bool putInPlace(const QString& from, const QString& to, QString& reason)
-{
-    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
-        return true;
-    reason = qt_error_string(errno);
-    return false;
 }
 
 } // namespace
@@ -191,25 +168,35 @@ int CProject::BackupSingleSet(QFile& database, const QString& dataFilePath, cons
     const QString status = LoadString(IDS_BACKING_UP) + m_strName + LoadString(IDS_PLEASE_WAIT);
     WriteTraceLine(status);
     notifyProgress(m_pWorkspace, [&](IProgressObserver& o) { o.OperationText(status); });
-    // Both files are written beside their targets first and put in place only once both are whole:
-    // a disk that fills leaves an older set of that name as it was.
-    const QString partial = dataFilePath + QStringLiteral(".part");
-    const QString partialHeader = headerPath + QStringLiteral(".part");
+    // Both files are written beside their targets first, under names of their own, and put in place
+    // only once both are whole on the disk: a disk that fills, a kill or a crash leaves an older set
+    // of that name as it was. The set is as private as the project it copies.
+    struct stat project {};
+    const int mode =
+        ::stat(QFile::encodeName(database.fileName()).constData(), &project) == 0 ? int(project.st_mode & 0666) : -1;
+    platform::WholeFile data(dataFilePath, mode), header(headerPath, mode);
     QString reason;
-    const auto failed = [&](const QString& path) {
-        QFile::remove(partial);
-        QFile::remove(partialHeader);
-        platform::MessageBox(LoadString(IDS_BACKUP_NOT_WRITTEN).arg(QDir::toNativeSeparators(path), reason));
+    const auto failed = [&](const QString& path, const QString& why) {
+        platform::MessageBox(LoadString(IDS_BACKUP_NOT_WRITTEN).arg(QDir::toNativeSeparators(path), why));
         return 0;
     };
-    if (!copyFile(database.fileName(), partial, reason))
-        return failed(dataFilePath);
-    if (!writeFile(partialHeader, SingleSetHeader(m_strName, size), reason))
-        return failed(headerPath);
-    if (!putInPlace(partial, dataFilePath, reason))
-        return failed(dataFilePath);
-    if (!putInPlace(partialHeader, headerPath, reason))
-        return failed(headerPath);
+    if (!data.open())
+        return failed(dataFilePath, data.errorString());
+    if (!copyFile(database.fileName(), data.file(), reason))
+        return failed(dataFilePath, reason);
+    if (!header.open())
+        return failed(headerPath, header.errorString());
+    const QByteArray line = SingleSetHeader(m_strName, size);
+    if (!WriteWhole(header.file(), line.constData(), line.size(), reason))
+        return failed(headerPath, reason);
+    if (!data.finish())
+        return failed(dataFilePath, data.errorString());
+    if (!header.finish())
+        return failed(headerPath, header.errorString());
+    if (!data.putInPlace())
+        return failed(dataFilePath, data.errorString());
+    if (!header.putInPlace())
+        return failed(headerPath, header.errorString());
     // The bar repainted: neither text stays once the copy is made.
     notifyProgress(m_pWorkspace, [](IProgressObserver& o) {
         o.OperationText(QString());

@@ -313,8 +313,8 @@ int CController::WriteFileIndices()
             const char* reading;
             const char* writing;
         } parts[] = {
-            {1, 7734, commstr::STEP_READ_FILE_INDEX_1, commstr::STEP_WRITE_FILE_INDEX_1},
-            {3, 5118, commstr::STEP_READ_FILE_INDEX_3, commstr::STEP_WRITE_FILE_INDEX_3},
+            {1, model.WholeFileSize(1), commstr::STEP_READ_FILE_INDEX_1, commstr::STEP_WRITE_FILE_INDEX_1},
+            {3, model.WholeFileSize(3), commstr::STEP_READ_FILE_INDEX_3, commstr::STEP_WRITE_FILE_INDEX_3},
         };
         for (const Part& part : parts) {
             ShowStep(part.reading);
@@ -329,14 +329,15 @@ int CController::WriteFileIndices()
         }
         return 1;
     }
+    const int file1 = model.WholeFileSize(1), file8 = model.WholeFileSize(8);
     ShowStep(commstr::STEP_READ_FILE_INDEX_1);
-    if (!read(1, 7714, bytes))
+    if (!read(1, file1, bytes))
         return 0;
     renew();
     ShowStep(commstr::STEP_WRITE_FILE_INDEX_1);
     // File 1 from byte 221 on: the start of the file is the controller's own.
-    const int result = CCommunication().Write_File_with_random_acsses(address, 17, 16, 15, 1, 221, 7714, bytes.data(),
-                                                                      std::uint8_t(type), 1, 0);
+    const int result = CCommunication().Write_File_with_random_acsses(
+        address, 17, 16, 15, 1, 221, std::uint16_t(file1), bytes.data(), std::uint8_t(type), 1, 0);
     if (result == 0)
         return 0;
     if (result == -1) {
@@ -345,11 +346,11 @@ int CController::WriteFileIndices()
     }
     renew();
     ShowStep(commstr::STEP_READ_FILE_INDEX_8);
-    if (!read(8, 3303, bytes))
+    if (!read(8, file8, bytes))
         return 0;
     renew();
     ShowStep(commstr::STEP_WRITE_FILE_INDEX_8);
-    if (!WriteFileIndex(address, 17, 15, inUse, 8, 0, 3303, bytes.data(), m_wInUseToken))
+    if (!WriteFileIndex(address, 17, 15, inUse, 8, 0, std::uint16_t(file8), bytes.data(), m_wInUseToken))
         return 0;
     renew();
     return 1;

@@ -21,6 +21,7 @@
 #include "Paths.h"
 #include "ProjectFileCommands.h"
 #include "ShellCommands.h"
+#include "WholeFile.h"
 #include "strings.h"
 
 #include <QDir>
@@ -29,6 +30,7 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <sys/stat.h>
 #include <utility>
 
 namespace {
@@ -141,22 +143,29 @@ Placed placeRetrievedFile(CMainFrame& frame, QTemporaryFile& received, const QSt
         return Placed::Failed;
     }
     operationText(frame, {});
-    if (QFileInfo::exists(target)) {
+    // A temporary file is the owner's alone; a project file is like the user's other files, or as
+    // the earlier one was.
+    mode_t mode = 0644;
+    struct stat earlier {};
+    if (::stat(QFile::encodeName(target).constData(), &earlier) == 0) {
         const QString question =
             LoadString(IDS_VN36B_REPLACE_PROJECT_FILE).arg(QDir::toNativeSeparators(QFileInfo(target).path()));
         if (platform::MessageBox(question, platform::MB_YESNO | platform::MB_ICONQUESTION) != platform::IDYES) {
             stepText(frame, {});
             return Placed::Declined;
         }
-        QFile::remove(target);
+        mode = earlier.st_mode & 0666;
     }
-    if (!received.rename(target)) {
+    // On the disk first, then over the earlier file in one step: at no moment is the folder without
+    // a whole project file.
+    const QByteArray from = QFile::encodeName(received.fileName());
+    if (::chmod(from.constData(), mode) != 0 || !platform::syncToDisk(received.fileName())
+        || ::rename(from.constData(), QFile::encodeName(target).constData()) != 0) {
         stop(IDS_VN36B_RETRIEVE_FAILED);
         return Placed::Failed;
     }
     received.setAutoRemove(false);
-    // A temporary file is the owner's alone; a project file is like the user's other files.
-    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    platform::syncToDisk(QFileInfo(target).absolutePath());
     return Placed::InPlace;
 }
 

@@ -17,6 +17,7 @@
 #include "MessageBox.h"
 #include "ProjectRecords.h"
 #include "VN36A.h"
+#include "WholeFile.h"
 #include "strings.h"
 
 #include <QFile>
@@ -238,43 +239,42 @@ int CProject::RebuildFileFromTemplate(const QString& templatePath)
 {
     CCorvexProjectDatabase& db = *m_pProjectDatabase;
     const QString projectPath = db.GetDatabaseName();
-    const QString oldPath = QFileInfo(projectPath).absolutePath() + QStringLiteral("/temp.mdb");
-    // The old file is closed as it is, without a new modification stamp: a failure gives it back
-    // unchanged.
+    // The old file stays in its place, closed as it is (without a new modification stamp), until the
+    // new one, made from the template under a name of its own beside it and filled from it, takes
+    // that place in one step: a failure or a kill at any moment leaves the old file as it was.
     db.CloseConnection();
-    QFile::remove(oldPath);
-    QFile project(projectPath);
-    if (!project.rename(oldPath)) {
-        Reopen(db, projectPath);
-        platform::MessageBox(project.errorString());
-        return 0;
-    }
-    auto giveBackOldFile = [&] {
+    platform::WholeFile rebuilt(projectPath);
+    const auto giveBack = [&](const QString& reason) {
         db.CloseConnection();
-        QFile::remove(projectPath);
-        QFile::rename(oldPath, projectPath);
         Reopen(db, projectPath);
+        if (!reason.isEmpty())
+            platform::MessageBox(reason);
+        return 0;
     };
     QFile source(templatePath);
-    if (!source.copy(projectPath)) {
-        const QString reason = source.errorString();
-        giveBackOldFile();
-        platform::MessageBox(reason);
-        return 0;
-    }
-    QFile::setPermissions(projectPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!source.open(QIODevice::ReadOnly))
+        return giveBack(source.errorString());
+    if (!rebuilt.open())
+        return giveBack(rebuilt.errorString());
+    const QByteArray bytes = source.readAll();
+    if (rebuilt.file().write(bytes) != bytes.size())
+        return giveBack(rebuilt.file().errorString());
+    if (!rebuilt.finish())
+        return giveBack(rebuilt.errorString());
     try {
-        db.UpdateProjDbNameInRegistry(projectPath);
+        db.UpdateProjDbNameInRegistry(rebuilt.temporaryPath());
         db.Open_Database("PROJECT", 0, 0, "ODBC;", 0);
-        ReplaceTableRowsFromFile(db, oldPath, kRebuiltTables);
+        ReplaceTableRowsFromFile(db, projectPath, kRebuiltTables);
+        db.CloseConnection();
     } catch (const CDBException& error) {
-        giveBackOldFile();
+        giveBack({});
         ReportDatabaseError(error);
         return 0;
     }
-    // Only now is the old file no longer needed.
-    QFile::remove(oldPath);
-    return 1;
+    if (!rebuilt.commit())
+        return giveBack(rebuilt.errorString());
+    Reopen(db, projectPath);
+    return db.IsOpen() ? 1 : 0;
 }
 
 int CProject::UpgradeToCurrentVersion(QString /*databasePath*/)

@@ -7,6 +7,7 @@
 #include "CRestoreNoticeDlg.h"
 #include "CTestApp.h"
 #include "CTestView.h"
+#include "FolderEvents.h"
 #include "FrameFixture.h"
 #include "ModalDialogs.h"
 #include "Paths.h"
@@ -284,6 +285,30 @@ TEST_F(VN36BDatabaseCommandsTest, AnEarlierProjectFileIsReplacedOnlyWhenTheUserA
     EXPECT_EQ(RetrieveDatabaseFromVN36B(*Frame()), 1);
     EXPECT_EQ(testsupport::messages().count(), 1);
     EXPECT_EQ(fileBytes(folder + "/project.mdb"), project);
+    EXPECT_EQ(FilesIn(folder), QStringList{"project.mdb"});
+}
+
+// Removed first and renamed after, the earlier project would be lost to a kill or a failed rename
+// in between: the retrieved file takes its place in one step, as private as it was.
+TEST_F(VN36BDatabaseCommandsTest, AnEarlierProjectFileIsReplacedInOneStepKeepingItsMode)
+{
+    ConnectToVN36B();
+    const QByteArray project = fileBytes(ProjectFile());
+    HoldDatabase(project);
+    const QString folder = m_dir.file("fetched");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    writeFile(folder + "/project.mdb", "the earlier project");
+    ASSERT_TRUE(QFile::setPermissions(folder + "/project.mdb", QFile::ReadOwner | QFile::WriteOwner));
+    testsupport::FolderEvents events(folder);
+    ASSERT_TRUE(events.isWatching());
+
+    m_folders = {folder};
+    testsupport::messages().answer(platform::IDYES);
+    EXPECT_EQ(RetrieveDatabaseFromVN36B(*Frame()), 1);
+    EXPECT_EQ(fileBytes(folder + "/project.mdb"), project);
+    EXPECT_EQ(events.of("project.mdb"), QStringList{"moved in"});
+    EXPECT_EQ(QFileInfo(folder + "/project.mdb").permissions(),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     EXPECT_EQ(FilesIn(folder), QStringList{"project.mdb"});
 }
 

@@ -158,3 +158,34 @@ WHERE r."NV_Name" = 'nviFileReq'
   AND EXISTS (SELECT 1 FROM "Controller" c WHERE c."Type_ID" = r."Controller_TypeID" AND c."HasFileVariables" IN (1, 3))
   AND (ifnull(r."NV_Index", -1), ifnull(p."NV_Index", -1), ifnull(s."NV_Index", -1), ifnull(u."NV_Index", -1))
       NOT IN (VALUES (2, 3, 4, 33), (17, 16, 15, 11), (15, 14, 13, 8), (7, 6, 5, 11), (6, 7, 17, 4));
+
+-- A file the download writes whole (the table of models gives each model's such files with their
+-- sizes, in the temporary table "WholeFile" the build makes of it) is mapped whole, for each version
+-- of the model: its file variables lie one after the other from the first, without gap or overlap,
+-- and add up to the file's size. The files listed as not mapped yet are left out until their maps
+-- are complete: the VN36A's file 1 and the VN36C's files 1 and 3.
+CREATE TEMP TABLE IF NOT EXISTS "WholeFile" ("Type_ID" INTEGER, "FileIndex" INTEGER, "Size" INTEGER);
+CREATE TEMP TABLE IF NOT EXISTS "WholeFileNotMappedYet" ("Type_ID" INTEGER, "FileIndex" INTEGER);
+INSERT INTO temp."WholeFileNotMappedYet" VALUES (5, 1), (30, 1), (30, 3);
+SELECT 'Controller_File_Variable_Info row "' || "Name" || '": file ' || "FileIndex" || ' of type ' || "Type_ID"
+       || CASE WHEN "Version" <> '' THEN ' version ' || "Version" ELSE '' END
+       || ' is written whole, but this file variable starts at byte ' || "FileVarOffset"
+       || ' where the one before it ends at ' || "PreviousEnd"
+FROM (SELECT v."Name", v."FileIndex", v."Type_ID", v."Version", v."FileVarOffset",
+             LAG(v."FileVarOffset" + v."FileVarLen") OVER (PARTITION BY v."Type_ID", v."Version", v."FileIndex"
+                                                           ORDER BY v."FileVarOffset", v."ID") AS "PreviousEnd"
+      FROM "Controller_File_Variable_Info" v
+      JOIN temp."WholeFile" w ON w."Type_ID" = v."Type_ID" AND w."FileIndex" = v."FileIndex"
+      WHERE NOT EXISTS (SELECT 1 FROM temp."WholeFileNotMappedYet" n
+                        WHERE n."Type_ID" = v."Type_ID" AND n."FileIndex" = v."FileIndex"))
+WHERE "PreviousEnd" IS NOT NULL AND "PreviousEnd" <> "FileVarOffset";
+SELECT 'Controller_File_Variable_Info: file ' || v."FileIndex" || ' of type ' || v."Type_ID"
+       || CASE WHEN v."Version" <> '' THEN ' version ' || v."Version" ELSE '' END
+       || ' holds ' || SUM(v."FileVarLen") || ' bytes of file variables, the table of models writes it whole as '
+       || w."Size"
+FROM "Controller_File_Variable_Info" v
+JOIN temp."WholeFile" w ON w."Type_ID" = v."Type_ID" AND w."FileIndex" = v."FileIndex"
+WHERE NOT EXISTS (SELECT 1 FROM temp."WholeFileNotMappedYet" n
+                  WHERE n."Type_ID" = v."Type_ID" AND n."FileIndex" = v."FileIndex")
+GROUP BY v."Type_ID", v."Version", v."FileIndex"
+HAVING SUM(v."FileVarLen") <> w."Size";

@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -164,7 +167,7 @@ TEST_F(ProjectFile, CloseStampsProjectsWithFileTimeAndCompactsIntact)
     db.Close();
     EXPECT_EQ(db.IsOpen(), 0);
     EXPECT_LT(QFileInfo(path).size(), before);
-    EXPECT_FALSE(QFile::exists(path + ".compacting"));
+    EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList({"*.compacting*"}), QStringList());
 
     CCorvexProjectDatabase reopened;
     reopened.OpenFile(path);
@@ -226,6 +229,95 @@ TEST_F(ProjectFile, AFileIsKnownSoundFromItsCompactionUntilAnythingChangesIt)
         ASSERT_TRUE(QFile::copy(path, dir.file("kept.mdb")));
         change();
         EXPECT_FALSE(IsKnownSoundDatabaseFile(path));
+    }
+}
+
+// A project or a backup from someone else may carry code of its own: a trigger that runs with our
+// changes, a view that runs with our reads. Such a file is refused before anything reads it.
+TEST_F(ProjectFile, AFileWithTriggersOrViewsIsRefusedWithAClearMessage)
+{
+    db.CloseConnection();
+    const QString pristine = dir.file("pristine.mdb");
+    ASSERT_TRUE(QFile::copy(path, pristine));
+    struct Case {
+        const char* statement;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"CREATE TRIGGER \"wipe\" AFTER INSERT ON \"Controllers\" BEGIN DELETE FROM \"Networks\"; END",
+         "trigger \"wipe\""},
+        {"CREATE VIEW \"Networks_view\" AS SELECT * FROM \"Networks\"", "view \"Networks_view\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::copy(pristine, path));
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "someone else");
+            other.setDatabaseName(path);
+            ASSERT_TRUE(other.open());
+            QSqlQuery query(other);
+            ASSERT_TRUE(query.exec(c.statement)) << query.lastError().text().toStdString();
+            other.close();
+        }
+        QSqlDatabase::removeDatabase("someone else");
+        try {
+            db.OpenFile(path);
+            ADD_FAILURE() << "opened";
+            db.CloseConnection();
+        } catch (const CDBException& e) {
+            EXPECT_TRUE(e.m_strError.contains("is not opened: it holds " + QString(c.named))) << e.m_strError.toStdString();
+        }
+        EXPECT_FALSE(db.IsOpen());
+    }
+}
+
+// Closing compacts the file into a fresh one that takes its place: the place, its mode, owner and
+// group are the user's choice and stay as they were.
+TEST_F(ProjectFile, CompactionKeepsTheFilesModeOwnerAndLink)
+{
+    db.CloseConnection();
+    const QString elsewhere = dir.file("kept/project.mdb");
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        QString file; // the file whose mode and owner must stay
+        mode_t mode;
+    };
+    const Case cases[] = {
+        {"private to its owner", [&] { ::chmod(QFile::encodeName(path).constData(), 0600); }, path, 0600},
+        {"shared with a group, of another owner", [&] {
+             ::chmod(QFile::encodeName(path).constData(), 0660);
+             ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+         },
+         path, 0660},
+        {"reached through a link", [&] {
+             ASSERT_TRUE(QDir().mkpath(QFileInfo(elsewhere).absolutePath()));
+             ASSERT_TRUE(QFile::rename(path, elsewhere));
+             ASSERT_TRUE(QFile::link(elsewhere, path));
+             ::chmod(QFile::encodeName(elsewhere).constData(), 0640);
+         },
+         elsewhere, 0640},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        struct stat before {};
+        ASSERT_EQ(::stat(QFile::encodeName(c.file).constData(), &before), 0);
+        db.OpenFile(path);
+        db.ExecuteSQL("INSERT INTO \"Projects\" (\"Project_Name\") VALUES (?)", {QString(c.what)});
+        db.Close();
+        struct stat after {};
+        ASSERT_EQ(::stat(QFile::encodeName(c.file).constData(), &after), 0);
+        EXPECT_EQ(after.st_mode & 07777, c.mode);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_gid, before.st_gid);
+        EXPECT_NE(after.st_ino, before.st_ino) << "compacted into a fresh file";
+        EXPECT_EQ(QFileInfo(path).isSymLink(), c.file != path);
+        CCorvexProjectDatabase reopened;
+        reopened.OpenFile(path);
+        EXPECT_EQ(reopened.Scalar("SELECT count(*) FROM \"Projects\" WHERE \"Project_Name\" = ?", {QString(c.what)}).toInt(), 1);
+        reopened.CloseConnection();
     }
 }
 

@@ -1,7 +1,8 @@
 // Build tool: makes a SQLite database file from SQL text.
-//   mkdb OUT.mdb a.sql [b.sql ...] [--check checks.sql]
-// Every statement of the check file is a query that names faults: any row it returns is printed and
-// fails the build, so a catalogue that contradicts itself never ships.
+//   mkdb OUT.mdb a.sql [b.sql ...] [--check checks.sql ...]
+// Every statement of a check file is a query that names faults: any row it returns is printed and
+// fails the build, so a catalogue that contradicts itself never ships. Check files run in the order
+// given on one connection, so an earlier one may make the temporary tables a later one reads.
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -56,16 +57,16 @@ int runChecks(sqlite3* db, const std::string& path, const std::string& sql)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: mkdb OUT.mdb a.sql [b.sql ...] [--check checks.sql]\n");
+        std::fprintf(stderr, "usage: mkdb OUT.mdb a.sql [b.sql ...] [--check checks.sql ...]\n");
         return 2;
     }
     std::string out = argv[1];
     std::vector<std::string> sources;
-    std::string checkFile;
+    std::vector<std::string> checkFiles;
     for (int i = 2; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--check" && i + 1 < argc)
-            checkFile = argv[++i];
+            checkFiles.push_back(argv[++i]);
         else
             sources.push_back(arg);
     }
@@ -96,15 +97,20 @@ int main(int argc, char** argv)
     }
     if (status == 0)
         status = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK ? 0 : 1;
-    if (status == 0 && !checkFile.empty()) {
+    int faults = 0;
+    for (const auto& checkFile : checkFiles) {
+        if (status != 0)
+            break;
         std::string checks;
         if (!readFile(checkFile, checks)) {
             std::fprintf(stderr, "mkdb: cannot read %s\n", checkFile.c_str());
             status = 1;
-        } else if (runChecks(db, checkFile, checks) > 0) {
-            status = 1;
+        } else {
+            faults += runChecks(db, checkFile, checks);
         }
     }
+    if (faults > 0)
+        status = 1;
     sqlite3_close(db);
     if (status != 0) {
         std::remove(temp.c_str());

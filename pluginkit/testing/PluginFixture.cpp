@@ -162,6 +162,8 @@ void PluginTest::SetUp()
     if (GenericPoints()) {
         ASSERT_TRUE(testsupport::AddGenericPoints(m_catalogueDir.file(QLatin1String(models::Of(ctype::FCU).catalogue))));
         ASSERT_TRUE(
+            testsupport::AddVav2GenericPoints(m_catalogueDir.file(QLatin1String(models::Of(ctype::VAVII).catalogue))));
+        ASSERT_TRUE(
             testsupport::AddGenericRemotePoints(m_catalogueDir.file(QLatin1String(models::Of(ctype::VN36A).catalogue))));
     }
     m_workspace = std::make_unique<CWorkspace>();
@@ -191,6 +193,44 @@ void PluginTest::TearDown()
     m_workspace.reset();
     m_devices.reset();
     SetGenericDatabaseFolder({});
+}
+
+void PluginTest::OnDeviceOf(const ControllerData& record, const std::function<void(lonsim::Device&)>& check)
+{
+    ControllerData now = record;
+    ASSERT_TRUE(Db().Get_controller(now)) << record.Controller_Name.toStdString();
+    if (m_site == Site::Udp) {
+        const std::string dump = LonsimDump().toStdString();
+        const std::string name = DeviceNameInDump(dump, now.Neuron_ID);
+        ASSERT_FALSE(name.empty()) << "lonsim has no device " << now.Neuron_ID.toStdString();
+        check(*DeviceFromDump(dump, name));
+        return;
+    }
+    ASSERT_EQ(m_site, Site::InProcess) << "the site's devices are not simulated here";
+    bool found = false;
+    Devices().withDevices([&](std::vector<std::unique_ptr<lonsim::Device>>& devices) {
+        for (const auto& device : devices)
+            if (!found && QString::fromStdString(lonproto::neuronIdHex(device->neuronId()))
+                                  .compare(now.Neuron_ID, Qt::CaseInsensitive) == 0) {
+                found = true;
+                check(*device);
+            }
+    });
+    EXPECT_TRUE(found) << "no simulated device " << now.Neuron_ID.toStdString();
+}
+
+void PluginTest::ExpectDeviceHoldsTheProject(const ControllerData& record, ProjectMarks marks)
+{
+    OnDeviceOf(record, [&](lonsim::Device& device) {
+        plugintest::ExpectDeviceHoldsTheProject(Db(), record, device, marks);
+    });
+}
+
+void PluginTest::ExpectDeviceFileHoldsTheProject(const ControllerData& record, int fileIndex)
+{
+    OnDeviceOf(record, [&](lonsim::Device& device) {
+        plugintest::ExpectDeviceFileHoldsTheProject(Db(), record, fileIndex, device);
+    });
 }
 
 QVariant PluginTest::Value(const QString& sql, const QVariantList& binds)

@@ -16,6 +16,7 @@
 #include "CWorkspace.h"
 #include "Clock.h"
 #include "CommServices.h"
+#include "DeviceProofs.h"
 #include "Help.h"
 #include "LonsimProgram.h"
 #include "ModalDriver.h"
@@ -256,6 +257,11 @@ protected:
     // VN36B's behind the server (testsupport::SimulatedVN36B's device).
     lonsim::Simulator& Devices() { return m_devices->Simulator(); }
     QByteArray LonsimDump() { return m_lonsim->Dump(); }
+    // The site's device of the record, found by its Neuron ID, holds the project (DeviceProofs.h): in
+    // process the device itself is read, over UDP what lonsim's dump tells of it.
+    void ExpectDeviceHoldsTheProject(const ControllerData& record,
+                                     ProjectMarks marks = ProjectMarks::Commissioned);
+    void ExpectDeviceFileHoldsTheProject(const ControllerData& record, int fileIndex);
 
     // The program's model fixtures' steps: the plant over the real transport, not connected yet (the
     // test adds its controllers and connects) and its end; the plant connected through the kit to the
@@ -320,6 +326,8 @@ protected:
 
 private:
     ::testing::AssertionResult MakeProject();
+    // Runs the check on the site's device of the record; a failure when the site has none.
+    void OnDeviceOf(const ControllerData& record, const std::function<void(lonsim::Device&)>& check);
 
     Site m_site = Site::Offline;
     std::unique_ptr<SimulatedDevices> m_devices;

@@ -147,7 +147,15 @@ TidewireSimulator::ModemSettings TidewireSimulator::modemSettings() const
 void TidewireSimulator::writeAll(const QByteArray& bytes)
 {
     std::lock_guard lock(m_writeMutex);
-    m_terminal.write(bytes);
+    const QByteArray sent = m_lineFault ? m_lineFault(bytes) : bytes;
+    if (!sent.isEmpty())
+        m_terminal.write(sent);
+}
+
+void TidewireSimulator::setLineFault(LineFault fault)
+{
+    std::lock_guard lock(m_writeMutex);
+    m_lineFault = std::move(fault);
 }
 
 void TidewireSimulator::sendRaw(const QByteArray& bytes)

@@ -53,6 +53,11 @@ public:
     std::optional<QByteArray> builtInAnswer(const QByteArray& request);
     // No answers at all while set.
     void setSilent(bool silent);
+    // A line that corrupts: every frame the device sends (answers, file windows, frames of its own)
+    // passes through it on its way and goes out as it gives it back (nothing: lost). An empty
+    // function restores a clean line.
+    using LineFault = std::function<QByteArray(const QByteArray& frame)>;
+    void setLineFault(LineFault fault);
 
     int nodeState() const;
     void setNodeState(int state);
@@ -171,6 +176,7 @@ private:
     bool m_silent = false;
     int m_nodeState = 4;
     std::mutex m_writeMutex;
+    LineFault m_lineFault; // guarded by m_writeMutex
     std::thread m_thread;
 };
 

@@ -9,6 +9,7 @@
 #include "QueryRows.h"
 #include "strings.h"
 
+#include <sys/stat.h>
 
 using namespace backupset;
 using backuptest::FixedDrive;
@@ -94,6 +95,41 @@ TEST_F(BackupTest, SingleSetOnAFixedDrive)
     ASSERT_TRUE(Db()->IsOpen());
     EXPECT_EQ(Rows(), before);
     EXPECT_EQ(testsupport::messages().count(), 0);
+}
+
+// The set is written beside its place under names of its own that nobody else could have made: a
+// link where the old fixed names stood (left by anyone who may write the folder) is never written
+// through, and what the backup leaves is the set, as private as the project.
+TEST_F(BackupTest, ASingleSetIsWrittenUnderNamesOfItsOwnAndKeepsTheProjectsPrivacy)
+{
+    FixedDrive fixed;
+    QString target = m_out + "/Plant1.ntb";
+    const QString header = m_out + "/Plant1.hdr";
+    const QString victim = m_dir.file("victim.txt");
+    {
+        QFile file(victim);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("someone's own file");
+    }
+    ASSERT_TRUE(QFile::link(victim, target + ".part"));
+    ASSERT_TRUE(QFile::link(victim, header + ".part"));
+    Db()->CloseConnection();
+    ASSERT_TRUE(QFile::setPermissions(DatabasePath(), QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_EQ(Db()->Open_Database("PROJECT", 0, 0, "ODBC;", 0), 1);
+
+    EXPECT_EQ(Current()->Backup(target), 1);
+    EXPECT_EQ(readAll(victim), "someone's own file");
+    EXPECT_FALSE(QFileInfo(target).isSymLink());
+    EXPECT_EQ(readAll(target), readAll(DatabasePath()));
+    EXPECT_TRUE(readAll(header).startsWith("Plant1|"));
+    for (const QString& file : {target, header}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0600u) << file.toStdString();
+    }
+    EXPECT_EQ(QDir(m_out).entryList(QDir::Files | QDir::System),
+              (QStringList{"Plant1.hdr", "Plant1.hdr.part", "Plant1.ntb", "Plant1.ntb.part"}))
+        << "the links stay as they were; nothing else is left";
 }
 
 TEST_F(BackupTest, VolumeSetOverDiskettes)

@@ -386,11 +386,15 @@ TEST_F(ReplicateEngineTest, AFailedCopyOfTheConfigurationIntoAnotherProjectStops
     ASSERT_NE(Add(*m_north, "FCU 1", ctype::FCU), nullptr);
     StoreNV(Record("North", "FCU 1"), "nciSetpoints", "0a0b0c0d");
     {
-        // The other project's file refuses every change of a configuration NV.
+        // The other project's file refuses to take the configuration NV's value: one row of another
+        // controller holds it already, and an index lets only one row hold it. (A file with a trigger
+        // of its own is refused before anything is copied.)
         CCorvexDatabase other;
         ASSERT_EQ(other.OpenFile(m_otherFile), 1);
-        other.ExecuteSQL("CREATE TRIGGER \"refused\" BEFORE UPDATE ON \"Config_NV\" BEGIN SELECT RAISE(ABORT, "
-                         "'refused'); END");
+        other.ExecuteSQL("INSERT INTO \"Config_NV\" (\"Network_ID\", \"Controller_ID\", \"NVName\", \"NVValue\") "
+                         "VALUES (99, 250, 'taken', '0a0b0c0d')");
+        other.ExecuteSQL("CREATE UNIQUE INDEX \"refused\" ON \"Config_NV\" (\"NVValue\") WHERE \"NVValue\" = "
+                         "'0a0b0c0d'");
         other.CloseConnection();
     }
     Open();

@@ -664,7 +664,7 @@ TEST_F(ModelTest, ACommissionOverUdpLeavesTheLonsimDeviceHoldingTheProject)
         EXPECT_EQ(fcu->Commission(1, 0), 1) << testsupport::messages().texts().join('\n').toStdString();
     }
 
-    const auto device = commissioningtest::DeviceFromDump(LonsimDump().toStdString(), "FCU");
+    const auto device = plugintest::DeviceFromDump(LonsimDump().toStdString(), "FCU");
     commissioningtest::ExpectDeviceHoldsTheProject(*Current()->ProjectDatabase(), *fcu, *device);
 
     StopLonsimPlant();

@@ -1,20 +1,18 @@
 #pragma once
 // A project with one network (domain 0x123456, subnet 1) connected over the kit's in-process
 // channel to simulated devices, on virtual time: what the commissioning tests start from.
-#include "CAddressTableEntry.h"
 #include "CController.h"
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
-#include "CDomainTableEntry.h"
 #include "CNVUtility.h"
 #include "CNetwork.h"
+#include "DeviceProofs.h"
 #include "CSubnet.h"
 #include "ModelTestSupport.h"
 #include "RudeHangupTimer.h"
 
 
 #include <memory>
-#include <sstream>
 #include <string>
 
 namespace commissioningtest {
@@ -47,106 +45,17 @@ inline int ChangedItems(CCorvexProjectDatabase& db, const CController& c)
     return count + int(names.size());
 }
 
-// Every table and configuration image of the project against what the device holds.
-inline void ExpectDeviceHoldsTheProject(CCorvexProjectDatabase& db, const CController& c, lonsim::Device& device)
+// The shared proof for a controller of the model, whose object is marked commissioned too.
+inline void ExpectDeviceHoldsTheProject(CCorvexProjectDatabase& db, const CController& c,
+                                        lonsim::Device& device)
 {
-    SCOPED_TRACE(c.GetName().toStdString());
-    const int net = c.GetNetworkID();
-    const std::uint8_t sub = c.GetSubnetID(), node = c.GetNodeID();
-    EXPECT_EQ(device.state, 4) << "configured and on line";
-    CDomainTableEntry domain(net, sub, node);
-    for (std::uint8_t i = 0; i < 2; ++i) {
-        std::array<std::uint8_t, 15> stored{};
-        domain.SetDomainIndex(i);
-        domain.Read(stored.data());
-        EXPECT_EQ(lonproto::Bytes(stored.begin(), stored.end()), device.domains[i].bytes()) << "domain " << int(i);
-    }
-    CAddressTableEntry table(net, sub, node, 15);
-    for (std::uint8_t i = 0; i < 15; ++i) {
-        std::array<std::uint8_t, 5> stored{};
-        table.SelectEntry(i);
-        table.ReadEntry(stored.data());
-        EXPECT_EQ(stored, device.addressTable[i]) << "address entry " << int(i);
-    }
-    QStringList entries, boundIndexes;
-    db.GetSelectorTableData(net, sub, node, entries, boundIndexes);
-    QList<unsigned short> indexes;
-    ASSERT_EQ(m_pDLLGenDbsPtr->GetAllNVIndexesFromGenDbs(std::uint8_t(c.GetControllerType()), indexes), 1);
-    for (unsigned short index : indexes) {
-        const lonproto::NvEntry* nv = device.nvByIndex(index);
-        ASSERT_NE(nv, nullptr) << index;
-        const qsizetype bound = boundIndexes.indexOf(QString::number(index));
-        if (bound >= 0) {
-            std::array<std::uint8_t, 3> entry{};
-            CNVUtility::convert_hex_to_byte(entries[bound].toLatin1().constData(), entry.data(), 3);
-            EXPECT_EQ(nv->config, entry) << "bound NV " << index;
-        } else {
-            EXPECT_EQ(nv->selector(), 0x3FFF - index) << "unbound NV " << index;
-            EXPECT_EQ(nv->config[2] & 0x0F, 15) << "unbound NV " << index;
-        }
-    }
-    QStringList names, images;
-    db.GetConfigNVs(net, sub, node, names, images);
-    EXPECT_FALSE(names.isEmpty());
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        const lonproto::NvEntry* nv = device.nvByName(names[i].toStdString());
-        ASSERT_NE(nv, nullptr) << names[i].toStdString();
-        EXPECT_EQ(lonproto::hex(nv->value), images[i].left(2 * nv->size).toUpper().toStdString())
-            << names[i].toStdString();
-    }
-    const lonproto::NvEntry* inUse = device.nvByName("nviInUse");
-    ASSERT_NE(inUse, nullptr);
-    EXPECT_EQ(lonproto::hex(inUse->value), "0000") << "the lock is released";
-
-    EXPECT_EQ(c.GetConfigState(), 2);
-    EXPECT_EQ(StoredState(db, c), 2);
-    EXPECT_EQ(ChangedItems(db, c), 0);
-    QString image;
-    EXPECT_EQ(db.CheckIfAddrDataHasChangedAfterCommissioning(net, sub, node, image), 0);
-    EXPECT_EQ(db.CheckIfNVSelDataHasChangedAfterCommissioning(net, sub, node, image), 0);
-    EXPECT_EQ(db.GetTimeBaseFieldOfTheController(sub, net, node), 0);
-}
-
-// The device of a lonsim state dump, as far as the dump tells it.
-inline std::unique_ptr<lonsim::Device> DeviceFromDump(const std::string& dump, const std::string& name)
-{
-    auto device = std::make_unique<lonsim::Device>();
-    std::istringstream lines(dump);
-    std::string line;
-    bool inDevice = false;
-    while (std::getline(lines, line)) {
-        std::istringstream words(line);
-        std::string word;
-        words >> word;
-        if (word == "device") {
-            std::string deviceName;
-            words >> deviceName;
-            inDevice = deviceName == name;
-            if (const auto at = line.find(" state="); inDevice && at != std::string::npos)
-                device->state = std::uint8_t(std::stoi(line.substr(at + 7)));
-            continue;
-        }
-        if (!inDevice)
-            continue;
-        int index = 0;
-        std::string rest;
-        if (word == "domain") {
-            words >> index >> rest;
-            device->domains[std::size_t(index)] = lonproto::DomainEntry::fromBytes(lonproto::parseHex(rest)->data());
-        } else if (word == "address") {
-            words >> index >> rest;
-            const lonproto::Bytes bytes = *lonproto::parseHex(rest);
-            std::copy(bytes.begin(), bytes.end(), device->addressTable[std::size_t(index)].begin());
-        } else if (word == "nv") {
-            std::string nvName, config, value;
-            words >> index >> nvName >> config >> value;
-            const lonproto::Bytes bytes = *lonproto::parseHex(value.substr(6));
-            lonproto::NvEntry& nv = device->addNv(std::uint16_t(index), nvName, std::uint8_t(bytes.size()), bytes);
-            const lonproto::Bytes entry = *lonproto::parseHex(config.substr(7));
-            std::copy(entry.begin(), entry.end(), nv.config.begin());
-        }
-    }
-    return device;
+    ControllerData record;
+    record.Network_ID = c.GetNetworkID();
+    record.Subnet_ID = c.GetSubnetID();
+    record.Controller_ID = c.GetNodeID();
+    ASSERT_EQ(db.Get_controller(record), 1) << c.GetName().toStdString();
+    plugintest::ExpectDeviceHoldsTheProject(db, record, device);
+    EXPECT_EQ(c.GetConfigState(), 2) << c.GetName().toStdString();
 }
 
 class CommissioningTest : public OnlinePlantTest {

@@ -3,6 +3,7 @@
 #include "CController.h"
 #include "ControllerFileVariable.h"
 #include "DatabaseSchema.h"
+#include "FolderEvents.h"
 #include "RepairFixture.h"
 #include "strings.h"
 
@@ -292,6 +293,30 @@ TEST_F(TemplateRebuild, AFileBefore46GetsTheTemplateWithItsOwnRows)
     }
     EXPECT_EQ(Rows(controllers), controllersBefore);
     EXPECT_EQ(List(hmr, 101), QStringList{"kept~1"});
+}
+
+// The rebuild works beside the project's file and never moves it away: a file of the user's that
+// stands in the folder under a name it might have used is left alone, and at no moment is the
+// project without its file.
+TEST_F(TemplateRebuild, TheProjectsFileIsReplacedInOneStepAndNothingElseIsTouched)
+{
+    MakeOlder(olderprojects::Before46());
+    const QString folder = QFileInfo(Path()).absolutePath();
+    const QString name = QFileInfo(Path()).fileName();
+    {
+        QFile own(folder + "/temp.mdb");
+        ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+        own.write("the user's own file");
+    }
+    ASSERT_TRUE(QFile::setPermissions(Path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    testsupport::FolderEvents events(folder);
+    ASSERT_TRUE(events.isWatching());
+    ASSERT_EQ(m_project->RebuildFromTemplate(log, 4, 5, 0), 1);
+    EXPECT_EQ(Bytes(folder + "/temp.mdb"), "the user's own file");
+    EXPECT_EQ(events.of(name), QStringList{"moved in"});
+    EXPECT_EQ(QFileInfo(Path()).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                                   QFile::WriteUser | QFile::ReadGroup);
+    EXPECT_TRUE(ColumnExists(Db(), "Controllers", "ModelType"));
 }
 
 TEST_F(TemplateRebuild, AFailureGivesBackTheOldFileUnchanged)

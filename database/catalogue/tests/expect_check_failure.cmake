@@ -1,6 +1,7 @@
 # Runs mkdb on a catalogue that contradicts itself and expects it to refuse, naming each faulty row.
 execute_process(
-  COMMAND ${MKDB} ${OUT} ${SOURCE_DIR}/schema.sql ${SOURCE_DIR}/tests/inconsistent.sql --check ${SOURCE_DIR}/checks.sql
+  COMMAND ${MKDB} ${OUT} ${SOURCE_DIR}/schema.sql ${SOURCE_DIR}/tests/inconsistent.sql --check ${WHOLE_FILES}
+          --check ${SOURCE_DIR}/checks.sql
   RESULT_VARIABLE result ERROR_VARIABLE errors OUTPUT_VARIABLE output)
 if(result EQUAL 0)
   message(FATAL_ERROR "mkdb accepted an inconsistent catalogue")
@@ -14,7 +15,9 @@ foreach(expected
     "Controller_monitoring row 1: \"nvoNotThere\" is not in Controller_NV of type 10"
     "Controller row 12: says it has file variables (2) but holds no Controller_File_Variable_Data for them"
     "Controller_File_Variable_Info row \"Pump_Parameters\": class 1 of type 13, whose Controller row moves file variables as 2"
-    "Controller_NV row \"nviFileReq\": type 14 has request, position and status NVs at 2, 3, 5 and \"nviInUse\" at 33")
+    "Controller_NV row \"nviFileReq\": type 14 has request, position and status NVs at 2, 3, 5 and \"nviInUse\" at 33"
+    "Controller_File_Variable_Info row \"Alarm_Text_Table\": file 8 of type 5 version 2.4 is written whole, but this file variable starts at byte 2000 where the one before it ends at 2023"
+    "Controller_File_Variable_Info: file 8 of type 5 version 2.5 holds 2023 bytes of file variables, the table of models writes it whole as 3303")
   string(FIND "${errors}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "expected the fault \"${expected}\" in:\n${errors}")

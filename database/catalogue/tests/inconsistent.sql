@@ -1,7 +1,9 @@
 -- A catalogue that contradicts itself: a field beyond its NV, a field of an unknown NV, a monitored
 -- NV that the catalogue does not have; a model that says it has file variables but holds none, and
 -- one whose file variable travels a way it does not say, and one whose file transfer has no in-use
--- NV (a model that moves memory files only may keep such NVs anywhere).
+-- NV (a model that moves memory files only may keep such NVs anywhere); and a file the table of
+-- models writes whole (the VN36A's file 8, 3303 bytes) mapped with an overlap in one version and
+-- short in another.
 INSERT INTO "Controller" ("Type_ID", "Type_Name") VALUES (10, 'FCU');
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Default_NVData") VALUES
   (10, 'nvoTemp', 1, 2, '0000');
@@ -26,3 +28,7 @@ INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Cl
   (14, 'Valve_Parameters', 0, 1, 4, 1);
 INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID") VALUES
   ('Valve_Parameters', '00000000', 14);
+INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "FileVarOffset", "FileVarLen", "Version")
+VALUES
+  (5, 'IOandLogic_Name_Table', 8, 0, 2023, '2.4'), (5, 'Alarm_Text_Table', 8, 2000, 1303, '2.4'),
+  (5, 'IOandLogic_Name_Table', 8, 0, 2023, '2.5');

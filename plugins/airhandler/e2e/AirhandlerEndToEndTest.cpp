@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr const char* kConfigurationNVs[] = {"nciIoSelect", "nciConfig", "nciAux1SetPt", "nciAux2SetPt"};
-
 class EndToEnd : public AirhandlerTest {
 protected:
     // A P2630C (the device says so: extended model, code 3) commissioned before, at firmware 2.1.103.
@@ -85,16 +83,6 @@ protected:
         messages().clear();
         return m_ahu->Commission(1, 0);
     }
-    // Each configuration NV read back over the wire by the kit.
-    void ExpectDeviceHoldsTheProject()
-    {
-        pluginkit::CDeviceAccess device(Ahu());
-        for (const char* nv : kConfigurationNVs) {
-            const std::optional<pluginkit::CConfigImage> held = device.FetchImage(nv);
-            ASSERT_TRUE(held) << nv;
-            EXPECT_EQ(held->Hex(), NV(nv)) << nv;
-        }
-    }
 };
 
 using InProcess = plugintest::AtSite<EndToEnd, plugintest::Site::InProcess>;
@@ -110,12 +98,7 @@ TEST_F(InProcess, TheDeviceHoldsWhatThePagesStored)
     EXPECT_EQ(Devices().device(kName)->nvByIndex(airhandler::kOutputSetupNv)->value[4], 0x89)
         << "F0 and F3 beside the bit of another setting";
     EXPECT_EQ(ExtensionRecord(Ahu(), 100), "01000001000000") << "the pending mark cleared";
-    for (const char* nv : kConfigurationNVs) {
-        const lonproto::NvEntry* held = Devices().device(kName)->nvByName(nv);
-        ASSERT_NE(held, nullptr) << nv;
-        EXPECT_EQ(QString::fromStdString(lonproto::hex(held->value)).toLower(), NV(nv)) << nv;
-    }
-    ExpectDeviceHoldsTheProject();
+    ExpectDeviceHoldsTheProject(Ahu());
 }
 
 TEST_F(InProcess, ADeviceOfAnotherModelIsNotCommissioned)
@@ -135,7 +118,7 @@ TEST_F(OverUdp, TheDeviceHoldsWhatThePagesStored)
 {
     Configure();
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
-    ExpectDeviceHoldsTheProject();
+    ExpectDeviceHoldsTheProject(Ahu());
     EXPECT_EQ(ExtensionRecord(Ahu(), 100), "01000001000000");
     const std::optional<QByteArray> setup = pluginkit::CDeviceAccess(Ahu()).FetchNV(airhandler::kOutputSetupNv);
     ASSERT_TRUE(setup);

@@ -112,12 +112,7 @@ protected:
         Configure(units);
         messages().clear();
         ASSERT_EQ(m_ahu->Commission(1, 0), 1) << messages().texts().join('\n').toStdString();
-        pluginkit::CDeviceAccess device(Ahu());
-        for (const char* nv : kNVs) {
-            const std::optional<pluginkit::CConfigImage> held = device.FetchImage(nv);
-            ASSERT_TRUE(held) << nv;
-            EXPECT_EQ(held->Hex(), NV(nv)) << nv;
-        }
+        ExpectDeviceHoldsTheProject(Ahu());
     }
 
     int m_model = 0;

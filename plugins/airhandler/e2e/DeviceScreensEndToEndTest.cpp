@@ -86,7 +86,7 @@ protected:
     {
         Configure();
         ASSERT_EQ(m_ahu->Commission(1, 0), 1) << messages().texts().join('\n').toStdString();
-        EXPECT_EQ(DeviceHex("nciConfig"), NV("nciConfig"));
+        ExpectDeviceHoldsTheProject(Ahu());
         messages().clear();
 
         Calibrate("73.00");
@@ -138,7 +138,7 @@ TEST_F(ScreensInProcess, ANodeThatGoesSilentKeepsTheNewOffsetForTheNextCommissio
     Devices().device(kName)->faults.noAnswer = false;
     messages().clear();
     ASSERT_EQ(m_ahu->Commission(0, 0), 1) << messages().texts().join('\n').toStdString();
-    EXPECT_EQ(DeviceHex("nciConfig"), NV("nciConfig"));
+    ExpectDeviceHoldsTheProject(Ahu());
 }
 
 } // namespace

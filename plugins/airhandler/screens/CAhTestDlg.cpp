@@ -4,7 +4,6 @@
 #include "AhDeviceScreens.h"
 #include "AhStrings.h"
 #include "CWaitCursor.h"
-#include "MessageBox.h"
 #include "PluginHelp.h"
 #include "ScreenHelpers.h"
 
@@ -20,7 +19,8 @@
 
 namespace airhandler {
 
-CAhTestDlg::CAhTestDlg(CAhContext& context, QWidget* parent) : CDialog(IDD_DEZAD_TEST, parent), m_test(context)
+CAhTestDlg::CAhTestDlg(CAhContext& context, QWidget* parent)
+    : CTestScreenFrame(IDD_DEZAD_TEST, parent), m_test(context)
 {
     setWindowTitle(QStringLiteral("Test Screen of %1").arg(context.m_CurrentController.Controller_Name));
     m_mode = pluginkit::Named(new QComboBox(this), IDC_MODE);
@@ -88,15 +88,12 @@ CAhTestDlg::CAhTestDlg(CAhContext& context, QWidget* parent) : CDialog(IDD_DEZAD
     right->addWidget(m_dischargeUnit, 2, 2);
     right->setRowStretch(3, 1);
 
-    auto* buttons = new QHBoxLayout;
-    auto button = [&](const char* text, int id) {
-        return pluginkit::AddCommandButton(this, buttons, QLatin1String(text), id);
-    };
-    connect(button("Set", IDC_SET), &QPushButton::clicked, this, &CAhTestDlg::OnSet);
-    connect(button("Refresh", IDC_REFRESH), &QPushButton::clicked, this, &CAhTestDlg::OnRefresh);
-    connect(button("Help", IDC_HELP), &QPushButton::clicked, this,
-            [] { pluginkit::ShowHelp(LoadString(IDS_HELP_TEST)); });
-    connect(button("Close", IDC_CLOSE), &QPushButton::clicked, this, &CAhTestDlg::reject);
+    using pluginkit::TestCommand;
+    QHBoxLayout* buttons = CommandRow({{TestCommand::Set, QStringLiteral("Set"), IDC_SET},
+                                       {TestCommand::Refresh, QStringLiteral("Refresh"), IDC_REFRESH},
+                                       {TestCommand::Help, QStringLiteral("Help"), IDC_HELP},
+                                       {TestCommand::Close, QStringLiteral("Close"), IDC_CLOSE}});
+    SetHelpTopic(pluginkit::HelpFilePath(), LoadString(IDS_HELP_TEST));
     connect(m_mode, &QComboBox::activated, this, &CAhTestDlg::OnSelchangeMode);
 
     auto* columns = new QHBoxLayout;
@@ -194,33 +191,6 @@ void CAhTestDlg::OnSelchangeMode()
     OnRefresh();
     m_test.UpdateStageEnables();
     EnableControls();
-}
-
-void CAhTestDlg::OnRefresh()
-{
-    pluginkit::CWaitCursor wait;
-    m_test.ReadValues();
-    ToControls();
-}
-
-void CAhTestDlg::OnSet()
-{
-    pluginkit::CWaitCursor wait;
-    if (!FromControls())
-        return;
-    m_test.WriteManualValues();
-}
-
-void CAhTestDlg::reject()
-{
-    if (m_closing)
-        return;
-    m_closing = true;
-    pluginkit::CWaitCursor wait;
-    m_test.Close([](const QString& question) {
-        return platform::MessageBox(question, platform::MB_YESNO) == platform::IDYES;
-    });
-    done(1);
 }
 
 void RunTestScreen(CAhContext& context)

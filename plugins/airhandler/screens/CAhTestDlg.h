@@ -2,7 +2,7 @@
 // The DEZAD test screen (343): the manual outputs the wiring carries, the supply-fan status and the
 // space and discharge temperatures, Set, Refresh, Help and Close.
 #include "AhTest.h"
-#include "CDialog.h"
+#include "CTestScreenFrame.h"
 
 #include <array>
 
@@ -12,7 +12,7 @@ class QLineEdit;
 
 namespace airhandler {
 
-class CAhTestDlg : public pluginkit::CDialog {
+class CAhTestDlg : public pluginkit::CTestScreenFrame {
     Q_OBJECT
 public:
     enum Ids {
@@ -46,19 +46,19 @@ public:
 
     explicit CAhTestDlg(CAhContext& context, QWidget* parent = nullptr);
 
-    void OnSet();
-    void OnRefresh();
     void OnSelchangeMode();
     CAhTest& Test() { return m_test; }
 
 protected:
     bool OnInitDialog() override;
-    void reject() override;
+    bool FromControls() override;
+    void ToControls() override;
+    void WriteDevice() override { m_test.WriteManualValues(); }
+    void ReadDevice() override { m_test.ReadValues(); }
+    void LeaveDevice(const std::function<bool(const QString&)>& askYesNo) override { m_test.Close(askYesNo); }
 
 private:
     QComboBox* Combo(int id);
-    void ToControls();
-    bool FromControls();
     void EnableControls();
 
     CAhTest m_test;
@@ -66,7 +66,6 @@ private:
     std::array<QComboBox*, 4> m_stage{}, m_auxHeat{};
     QLineEdit *m_position, *m_econPosition, *m_space, *m_discharge, *m_fanStatus;
     QLabel *m_spaceUnit, *m_dischargeUnit;
-    bool m_closing = false;
 };
 
 } // namespace airhandler

@@ -12,27 +12,35 @@
 
 namespace airhandler {
 
-CCVAHUCW::CCVAHUCW(CCVAHUPropSheet& sheet)
-    : CPluginPageOf(sheet, kDialogId, QStringLiteral("Custom Wiring"), LoadString(IDS_HELP_CUSTOM_WIRING))
+namespace {
+
+// The last two terminals' numbers carry ids: a P2630A has six terminals.
+std::vector<pluginkit::TerminalRowIds> WiringRows()
 {
+    std::vector<pluginkit::TerminalRowIds> rows = pluginkit::CCustomWiringPage::EightOutputRows();
+    rows[6].label = 1367;
+    rows[7].label = 1368;
+    return rows;
+}
+
+} // namespace
+
+CCVAHUCW::CCVAHUCW(CCVAHUPropSheet& sheet)
+    : CPluginPageOf(sheet, kDialogId, QStringLiteral("Custom Wiring"), LoadString(IDS_HELP_CUSTOM_WIRING),
+                    LoadString(IDS_NOT_ALL_ASSIGNED), WiringRows())
+{
+}
+
+pluginkit::CTerminalPoolRule CCVAHUCW::WiringRule()
+{
+    return MakeWiringRule(Context().Shared.ModelTypeText);
 }
 
 bool CCVAHUCW::OnInitDialog()
 {
+    const bool result = CCustomWiringPage::OnInitDialog();
     QWidget* page = Window();
-    auto* layout = new QVBoxLayout(page);
-    m_pool = new pluginkit::CTerminalPool(IDC_POOL,
-                                          {{1364, 1365, 1163},
-                                           {1008, 1023, 1164},
-                                           {1009, 1024, 1165},
-                                           {1010, 1025, 1166},
-                                           {1011, 1026, 1167},
-                                           {1012, 1027, 1168},
-                                           {1013, 1028, 1169, 1367},
-                                           {1014, 1029, 1016, 1368}},
-                                          MakeWiringRule(Context().Shared.ModelTypeText), page);
-    layout->addWidget(m_pool);
-    connect(m_pool, &pluginkit::CTerminalPool::Refused, this, [](int, const QString& function) {
+    connect(Pool(), &pluginkit::CTerminalPool::Refused, this, [](int, const QString& function) {
         platform::MessageBox(LoadString(IsAnalogOutputName(function) ? IDS_ANALOG_ON_DIGITAL : IDS_DIGITAL_ON_ANALOG),
                              platform::MB_OK | platform::MB_ICONINFORMATION);
     });
@@ -40,16 +48,16 @@ bool CCVAHUCW::OnInitDialog()
     auto* row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(advanced);
-    layout->addLayout(row);
+    Layout()->addLayout(row);
     m_settings = LoadAdvancedOutputSettings(Context());
-    return CPluginPage::OnInitDialog();
+    return result;
 }
 
 void CCVAHUCW::EnterPage()
 {
     // The model may have changed on the Outputs page since the pool was built.
-    m_pool->Rule() = MakeWiringRule(Context().Shared.ModelTypeText);
-    m_pool->SetTerminals(ToList(Context().Shared.DigitalOutText));
+    Pool()->Rule() = WiringRule();
+    Pool()->SetTerminals(ToList(Context().Shared.DigitalOutText));
     UpdateControlStates();
     Enable(IDC_ADVANCED, Context().Shared.ModelTypeText == LoadString(IDS_P2630C));
 }
@@ -61,27 +69,9 @@ void CCVAHUCW::UpdateControlStates()
         Enable(id, all);
 }
 
-bool CCVAHUCW::ValidateAssignments()
+void CCVAHUCW::LeavePage()
 {
-    if (m_pool->Rule().IsEmpty())
-        return true;
-    if (platform::MessageBox(LoadString(IDS_NOT_ALL_ASSIGNED), platform::MB_YESNO | platform::MB_ICONQUESTION) !=
-        platform::IDYES)
-        return false;
-    m_pool->PlaceAll();
-    return true;
-}
-
-bool CCVAHUCW::OnKillActive()
-{
-    CAhContext& context = Context();
-    if (!ValidateAssignments()) {
-        SetPageValid(false);
-        return false;
-    }
-    const bool valid = CPluginPage::OnKillActive();
-    context.Shared.DigitalOutText = FromList(m_pool->Terminals());
-    return valid;
+    Context().Shared.DigitalOutText = FromList(Pool()->Terminals());
 }
 
 bool CCVAHUCW::OnCommand(int id, int code)
@@ -91,12 +81,12 @@ bool CCVAHUCW::OnCommand(int id, int code)
             OnAdvancedOutputSettings();
         return true;
     }
-    return CPluginPage::OnCommand(id, code);
+    return CCustomWiringPage::OnCommand(id, code);
 }
 
 void CCVAHUCW::OnAdvancedOutputSettings()
 {
-    const QStringList terminals = m_pool->Terminals();
+    const QStringList terminals = Pool()->Terminals();
     for (int ao = 0; ao < 3; ++ao)
         m_dialog.m_enabled[size_t(ao)] = terminals.value(5 + ao) != LoadString(IDS_UNUSED_OUT) ? 1 : 0;
     m_dialog.m_choices = m_settings.choices;

@@ -5,42 +5,35 @@
 // functions waiting asks whether to place them (No stays on the page).
 #include "CAdvancedOutputDlg.h"
 #include "CCVAHUPropSheet.h"
-#include "CPluginPage.h"
+#include "CCustomWiringPage.h"
 #include "CustomWiring.h"
-
-namespace pluginkit {
-class CTerminalPool;
-}
 
 namespace airhandler {
 
-class CCVAHUCW : public pluginkit::CPluginPageOf<CCVAHUPropSheet> {
+class CCVAHUCW : public pluginkit::CPluginPageOf<CCVAHUPropSheet, pluginkit::CCustomWiringPage> {
     Q_OBJECT
 public:
-    enum ControlId { IDC_POOL = 1366, IDC_ADVANCED = 1015 };
+    enum ControlId { IDC_ADVANCED = 1015 };
     static constexpr int kDialogId = 148;
 
     explicit CCVAHUCW(CCVAHUPropSheet& sheet);
 
     bool OnInitDialog() override;
-    bool OnKillActive() override;
     bool OnCommand(int id, int code) override;
 
-    pluginkit::CTerminalPool* Pool() const { return m_pool; }
     CAdvancedOutputDlg& AdvancedDialog() { return m_dialog; }
     const AdvancedOutputSettings& Settings() const { return m_settings; }
     void OnAdvancedOutputSettings();
 
 protected:
+    pluginkit::CTerminalPoolRule WiringRule() override;
     void EnterPage() override;
+    void LeavePage() override;
     bool StorePage() override;
 
 private:
     void UpdateControlStates();
-    // False when functions wait and the user keeps the page.
-    bool ValidateAssignments();
 
-    pluginkit::CTerminalPool* m_pool = nullptr;
     CAdvancedOutputDlg m_dialog;
     AdvancedOutputSettings m_settings;
 };

@@ -39,26 +39,6 @@ protected:
             values[m.captured(1)] = m.captured(2).toLower();
         return values;
     }
-    QMap<QString, QString> ProjectImages(const CController& c)
-    {
-        QStringList names, images;
-        Db().GetConfigNVs(c.GetNetworkID(), c.GetSubnetID(), c.GetNodeID(), names, images);
-        QMap<QString, QString> result;
-        for (int i = 0; i < names.size(); ++i)
-            result[names[i]] = images[i].toLower();
-        return result;
-    }
-    void ExpectDeviceHoldsTheProject(const CController& c, const char* device)
-    {
-        const QMap<QString, QString> onDevice = DeviceValues(device);
-        const QMap<QString, QString> project = ProjectImages(c);
-        ASSERT_FALSE(project.isEmpty());
-        for (auto it = project.begin(); it != project.end(); ++it)
-            if (it.key() != "nciDeviceName") {
-                EXPECT_EQ(onDevice.value(it.key()), it.value()) << device << " " << it.key().toStdString();
-            }
-    }
-
     CController* m_vfd = nullptr;
     CController* m_tk = nullptr;
 };
@@ -95,8 +75,8 @@ TEST_P(DriveEndToEndTest, TheRealPreCommissionRunsAndTheDrivesHoldWhatTheProject
     messages().clear();
     ASSERT_EQ(m_vfd->Commission(1, 0), 1) << messages().texts().join('\n').toStdString();
     ASSERT_EQ(m_tk->Commission(1, 0), 1) << messages().texts().join('\n').toStdString();
-    ExpectDeviceHoldsTheProject(*m_vfd, "VFD");
-    ExpectDeviceHoldsTheProject(*m_tk, "TK");
+    ExpectDeviceHoldsTheProject(Record("VFD_1"));
+    ExpectDeviceHoldsTheProject(Record("TK_1"));
 
     const QString send = QString::asprintf("%04x", Current()->GetRefreshTime() * 10);
     const QString receive = QString::asprintf("%04x", Current()->GetFailureDetectTime() * 10);

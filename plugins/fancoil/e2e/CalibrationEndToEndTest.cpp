@@ -2,7 +2,6 @@
 // calibration screen (offscreen, driven) against the simulated device, in process and over UDP: the
 // device's nciWallMod equals the project's, and the next commissioning has nothing to send for it; a
 // device that goes silent while the screen is open leaves the offset marked for that commissioning.
-#include "CommissioningFixture.h"
 #include "FamilyFixture.h"
 #include "PluginExports.h"
 #include "WireLog.h"
@@ -62,8 +61,7 @@ TEST_F(CalibrationEndToEnd, TheDeviceHoldsTheCalibratedImageAndTheNextRunSendsNo
     Calibrate("21.50");
     EXPECT_EQ(messages().count(), 0) << messages().texts().join("; ").toStdString();
     EXPECT_EQ(ProjectOffset(), 50);
-    EXPECT_EQ(QString::fromStdString(lonproto::hex(device.nvByName("nciWallMod")->value)).toLower(),
-              Stored("nciWallMod"));
+    ExpectDeviceHoldsTheProject(Record("FCU_1"));
     EXPECT_TRUE(plugintest::WireWords(device).contains("update nciWallMod"));
 
     device.log.clear();
@@ -86,8 +84,7 @@ TEST_F(CalibrationEndToEnd, ADeviceSilentWhileTheScreenIsOpenGetsTheOffsetAtTheN
     device.faults.silentFrom = 0;
     messages().clear();
     ASSERT_EQ(Controller().Commission(0, 0), 1) << messages().texts().join("; ").toStdString();
-    EXPECT_EQ(QString::fromStdString(lonproto::hex(device.nvByName("nciWallMod")->value)).toLower(),
-              Stored("nciWallMod"));
+    ExpectDeviceHoldsTheProject(Record("FCU_1"));
 }
 
 using CalibrationOverUdp = plugintest::AtSite<CalibrationEndToEnd, plugintest::Site::Udp>;
@@ -98,9 +95,7 @@ TEST_F(CalibrationOverUdp, TheDeviceHoldsTheCalibratedImage)
     Calibrate("20.75");
     EXPECT_EQ(messages().count(), 0) << messages().texts().join("; ").toStdString();
     EXPECT_EQ(ProjectOffset(), -25);
-    const std::unique_ptr<lonsim::Device> device = commissioningtest::DeviceFromDump(LonsimDump().toStdString(), "FCU");
-    EXPECT_EQ(QString::fromStdString(lonproto::hex(device->nvByName("nciWallMod")->value)).toLower(),
-              Stored("nciWallMod"));
+    ExpectDeviceHoldsTheProject(Record("FCU_1"));
 }
 
 } // namespace

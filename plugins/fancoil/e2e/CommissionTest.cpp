@@ -1,7 +1,7 @@
 // A fan-coil, a chilled-ceiling and a hydronic controller configured through the family's page
 // objects (what the pages' OK stores), commissioned by the program with the shipped modules against
 // simulated devices: the devices hold the project's images, and a second run has nothing to send.
-#include "CommissioningFixture.h"
+#include "DeviceProofs.h"
 #include "EqCtrlPage.h"
 #include "FamilyFixture.h"
 #include "FanPage.h"
@@ -139,7 +139,7 @@ TEST_F(CommissionTest, TheDevicesHoldWhatThePagesStored)
         SetModel(model);
         CController& controller = Controller(model);
         ASSERT_EQ(controller.Commission(1, 0), 1) << messages().texts().join("; ").toStdString();
-        commissioningtest::ExpectDeviceHoldsTheProject(Db(), controller, Device(model));
+        ExpectDeviceHoldsTheProject(Record(fancoiltest::NameOf(model)));
         EXPECT_EQ(ExtensionText(), "TempName~Temperature~-1~-1~62~12~30:");
         EXPECT_EQ(lonproto::hex(Device(model).nvByName("nciSndHrtBt")->value), "0226");
 
@@ -197,8 +197,7 @@ TEST_F(CommissionOverUdpTest, TheFanCoilDeviceHoldsWhatThePagesStored)
     StoreModel(4); // the catalogue's hardware code of the fan-coil device
     CController& controller = Controller(Model::Fcu);
     ASSERT_EQ(controller.Commission(1, 0), 1) << messages().texts().join("; ").toStdString();
-    const std::unique_ptr<lonsim::Device> device = commissioningtest::DeviceFromDump(LonsimDump().toStdString(), "FCU");
-    commissioningtest::ExpectDeviceHoldsTheProject(Db(), controller, *device);
+    ExpectDeviceHoldsTheProject(Record(fancoiltest::NameOf(Model::Fcu)));
     EXPECT_EQ(ExtensionText(), "TempName~Temperature~-1~-1~62~12~30:");
 }
 

@@ -58,7 +58,8 @@ protected:
     {
         messages().clear();
         ASSERT_EQ(m_vav->Commission(1, 0), 1) << messages().texts().join('\n').toStdString();
-        ASSERT_EQ(DeviceHex(fv::Config), FV(fv::Config));
+        ExpectDeviceHoldsTheProject(Vav());
+        ExpectDeviceFileHoldsTheProject(Vav(), 0);
         messages().clear();
     }
     // The space sensor calibrated to 73.00 F, then the flow set points 1000 and 300 CFM set.
@@ -101,7 +102,7 @@ protected:
         EXPECT_EQ(pluginkit::CConfigImage::FV(Vav(), fv::Config).SignedWord("SpaceTempZeroCal"), 128);
         EXPECT_EQ(DeviceHex(fv::Config), FV(fv::Config)) << "the device holds the calibrated image";
         EXPECT_EQ(pluginkit::CConfigImage::FV(Vav(), "nciMaxFlow").Word("MaxFlow"), 472);
-        EXPECT_EQ(pluginkit::CConfigImage::FV(Vav(), "nciMinFlow").Word("MinFlow"), 141);
+        EXPECT_EQ(pluginkit::CConfigImage::FV(Vav(), "nciMinFlow").Word("MinFlow"), 142) << "300 CFM is 141.6 l/s";
         EXPECT_EQ(DeviceHex("nciMaxFlow"), FV("nciMaxFlow"));
         EXPECT_EQ(DeviceHex("nciMinFlow"), FV("nciMinFlow"));
 

@@ -107,28 +107,11 @@ protected:
         QString error;
         ASSERT_TRUE(images.Store(&error)) << error.toStdString();
     }
-    void ExpectDeviceHoldsTheProject()
+    // The shared proofs: the device's tables and NVs (the set points among them), and its memory file.
+    void ExpectDeviceHoldsTheConfiguration()
     {
-        pluginkit::CDeviceAccess device(Vav());
-        for (const char* fv : kConfigurationFVs) {
-            const std::optional<pluginkit::CConfigImage> held = device.ReadFileVariable(fv);
-            ASSERT_TRUE(held) << fv;
-            EXPECT_EQ(held->Hex(), FV(fv)) << fv;
-        }
-        for (const char* fv : kLinearisationFVs) {
-            const std::optional<pluginkit::CConfigImage> held = device.ReadFileVariable(fv);
-            ASSERT_TRUE(held) << fv;
-            EXPECT_EQ(held->Hex(), FV(fv)) << fv;
-        }
-        ExpectDeviceHoldsTheSetPoints();
-    }
-    // The set points reach the device as its configuration NV.
-    void ExpectDeviceHoldsTheSetPoints()
-    {
-        pluginkit::CDeviceAccess device(Vav());
-        const std::optional<pluginkit::CConfigImage> held = device.FetchImage(QLatin1String(cp::Setpoints));
-        ASSERT_TRUE(held);
-        EXPECT_EQ(held->Hex(), pluginkit::CConfigImage::NV(Vav(), QLatin1String(cp::Setpoints)).Hex());
+        ExpectDeviceHoldsTheProject(Vav());
+        ExpectDeviceFileHoldsTheProject(Vav(), 0);
     }
     int Commission()
     {
@@ -163,14 +146,12 @@ TEST_F(InProcess, TheDeviceHoldsWhatThePageStored)
     EXPECT_EQ(pluginkit::CConfigImage::FV(Vav(), QLatin1String(cp::DuctArea)).Word("DuctArea"), 279) << "0.6 ft2";
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
     EXPECT_EQ(messages().count(), 0) << messages().texts().join('\n').toStdString();
+    ExpectDeviceHoldsTheConfiguration();
     const lonproto::Bytes file = Devices().device(kName)->memoryFile(0);
     const QString held = QString::fromStdString(lonproto::hex(file.data(), file.size())).toLower();
-    const QString images = ProjectImages();
     // The device's own calibration values are never the project's to write.
-    EXPECT_EQ(held.left(2 * 154) + held.mid(2 * 168, 2 * (264 - 168)), images);
     EXPECT_EQ(held.mid(2 * 154, 2 * 14), "9a9b9c9d9e9fa0a1a2a3a4a5a6a7");
     EXPECT_EQ(held.mid(2 * 264), "0800299a480000");
-    ExpectDeviceHoldsTheProject();
 }
 
 TEST_F(InProcess, AnotherModelOnTheDeviceIsNotCommissioned)
@@ -206,14 +187,14 @@ TEST_F(InProcess, ADeviceSilentMidRunLeavesTheImagesMarkedForTheNextRun)
     device.faults.silentFrom = 0;
     device.nvByName("nviInUse")->value = {0, 0};
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
-    ExpectDeviceHoldsTheProject();
+    ExpectDeviceHoldsTheConfiguration();
 }
 
 TEST_F(OverUdp, TheDeviceHoldsWhatThePageStored)
 {
     Configure();
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
-    ExpectDeviceHoldsTheProject();
+    ExpectDeviceHoldsTheConfiguration();
     // The pre-commission step's linearisation of the table, times and device name.
     pluginkit::CDeviceAccess device(Vav());
     EXPECT_EQ(device.ReadFileVariable("nciVoltsCal")->Hex(), kVoltsCal);
@@ -248,12 +229,8 @@ TEST_F(SheetInProcess, TheDeviceHoldsTheMiscAndPidValuesSavedThroughTheSheet)
 
     messages().clear();
     ASSERT_EQ(m_vav->Commission(1, 0), 1) << messages().texts().join('\n').toStdString();
-    pluginkit::CDeviceAccess device(Vav());
-    for (const char* fv : {kAux1SetPt, kAux2SetPt}) {
-        const std::optional<pluginkit::CConfigImage> held = device.ReadFileVariable(fv);
-        ASSERT_TRUE(held) << fv;
-        EXPECT_EQ(held->Hex(), FV(fv)) << fv;
-    }
+    ExpectDeviceHoldsTheProject(Vav());
+    ExpectDeviceFileHoldsTheProject(Vav(), 0);
 }
 
 } // namespace
@@ -292,15 +269,13 @@ TEST_F(SheetInProcess, TheDeviceHoldsTheControlParametersSavedThroughTheSheet)
 
     messages().clear();
     ASSERT_EQ(m_vav->Commission(1, 0), 1) << messages().texts().join('\n').toStdString();
-    pluginkit::CDeviceAccess device(Vav());
-    const std::optional<pluginkit::CConfigImage> held = device.FetchImage(QLatin1String(cp::Setpoints));
-    ASSERT_TRUE(held);
-    EXPECT_EQ(held->Hex(), stored.Hex());
+    ExpectDeviceHoldsTheProject(Vav());
+    ExpectDeviceFileHoldsTheProject(Vav(), 0);
     // The flows in l/s and the area in steps of 0.0002 m2, in the first two bytes of each image.
+    pluginkit::CDeviceAccess device(Vav());
     for (const auto& [image, raw] : flows) {
         const std::optional<pluginkit::CConfigImage> file = device.ReadFileVariable(QLatin1String(image));
         ASSERT_TRUE(file) << image;
-        EXPECT_EQ(file->Hex(), FV(image)) << image;
         EXPECT_EQ(file->Bytes().left(2).toHex().toUInt(nullptr, 16), unsigned(raw)) << image;
     }
 }
@@ -338,6 +313,8 @@ TEST_F(SecondBox, TheDeviceHoldsTheLinearisationOfTheTableTypedIntoThePage)
     messages().clear();
     ASSERT_EQ(box->Commission(1, 0), 1) << messages().texts().join('\n').toStdString();
     EXPECT_EQ(messages().count(), 0) << messages().texts().join('\n').toStdString();
+    ExpectDeviceHoldsTheProject(Record("Box01"));
+    ExpectDeviceFileHoldsTheProject(Record("Box01"), 0);
 
     pluginkit::CDeviceAccess device(Record("Box01"));
     const std::optional<pluginkit::CConfigImage> volts = device.ReadFileVariable("nciVoltsCal");

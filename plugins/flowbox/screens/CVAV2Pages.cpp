@@ -174,63 +174,39 @@ bool CVAV2Input::OnKillActive()
 // ---- Wiring ----
 
 CCustomWiring::CCustomWiring(CVAV2PropSheet& sheet)
-    : CPluginPageOf(sheet, kDialogId, QStringLiteral("Wiring"), LoadString(IDS_HELP_WIRING))
+    : CPluginPageOf(sheet, kDialogId, QStringLiteral("Wiring"), LoadString(IDS_HELP_WIRING),
+                    LoadString(IDS_PLACE_SELECTED_OUTPUTS))
 {
+}
+
+pluginkit::CTerminalPoolRule CCustomWiring::WiringRule()
+{
+    return MakeWiringPool(Context());
 }
 
 bool CCustomWiring::OnInitDialog()
 {
-    auto* layout = new QVBoxLayout(Window());
-    m_pool = new pluginkit::CTerminalPool(IDC_POOL,
-                                          {{1364, 1365, 1163},
-                                           {1008, 1023, 1164},
-                                           {1009, 1024, 1165},
-                                           {1010, 1025, 1166},
-                                           {1011, 1026, 1167},
-                                           {1012, 1027, 1168},
-                                           {1013, 1028, 1169},
-                                           {1014, 1029, 1016}},
-                                          MakeWiringPool(Context()), Window());
-    layout->addWidget(m_pool);
-    connect(m_pool, &pluginkit::CTerminalPool::Changed, this, [this] { SetModified(true); });
-    return CPluginPage::OnInitDialog();
+    const bool result = CCustomWiringPage::OnInitDialog();
+    connect(Pool(), &pluginkit::CTerminalPool::Changed, this, [this] { SetModified(true); });
+    return result;
 }
 
 void CCustomWiring::EnterPage()
 {
-    if (!m_pool)
+    if (!Pool())
         return;
-    m_pool->Rule() = MakeWiringPool(Context());
-    m_pool->SetTerminals(PinTexts(Context()));
+    Pool()->Rule() = WiringRule();
+    Pool()->SetTerminals(PinTexts(Context()));
     const int takeOff[] = {1364, 1008, 1009, 1010, 1011, 1012, 1013, 1014};
     const int putOn[] = {1365, 1023, 1024, 1025, 1026, 1027, 1028, 1029};
     for (int pin = 0; pin < 8; ++pin)
         for (int id : {takeOff[pin], putOn[pin]})
-            if (QWidget* button = GetDlgItem(id))
-                button->setEnabled(PinButtonsEnabled(Context(), pin));
+            Enable(id, PinButtonsEnabled(Context(), pin));
 }
 
-bool CCustomWiring::PlaceSelectedOutputs()
+void CCustomWiring::LeavePage()
 {
-    if (m_pool->Rule().IsEmpty())
-        return true;
-    if (platform::MessageBox(LoadString(IDS_PLACE_SELECTED_OUTPUTS), platform::MB_YESNO | platform::MB_ICONQUESTION) !=
-        platform::IDYES)
-        return false;
-    m_pool->PlaceAll();
-    return true;
-}
-
-bool CCustomWiring::OnKillActive()
-{
-    CVavContext& context = Context();
-    if (!PlaceSelectedOutputs()) {
-        SetPageValid(false);
-        return false;
-    }
-    const bool valid = CPluginPage::OnKillActive();
-    SetPinTexts(context, m_pool->Terminals());
-    return valid;
+    SetPinTexts(Context(), Pool()->Terminals());
 }
 
 // ---- Misc Parameters ----

@@ -3,15 +3,12 @@
 // rules and values are the cores' CInputRules, MakeWiringPool, CMiscValues and CPidValues; the pages
 // only build the windows and move the members in and out. Input and Wiring store nothing themselves
 // (the Configuration page's OK saves the summary they hand back); Misc and PID store their images.
+#include "CCustomWiringPage.h"
 #include "CPluginPage.h"
 #include "CVAV2PropSheet.h"
 #include "InputRules.h"
 #include "MiscRules.h"
 #include "PidRules.h"
-
-namespace pluginkit {
-class CTerminalPool;
-}
 
 namespace flowbox {
 
@@ -35,24 +32,18 @@ private:
     CInputRules m_rules;
 };
 
-class CCustomWiring : public pluginkit::CPluginPageOf<CVAV2PropSheet> {
+class CCustomWiring : public pluginkit::CPluginPageOf<CVAV2PropSheet, pluginkit::CCustomWiringPage> {
     Q_OBJECT
 public:
     static constexpr int kDialogId = 134;
-    static constexpr int IDC_POOL = 1366;
     explicit CCustomWiring(CVAV2PropSheet& sheet);
 
     bool OnInitDialog() override;
-    bool OnKillActive() override;
-    pluginkit::CTerminalPool* Pool() const { return m_pool; }
 
 protected:
+    pluginkit::CTerminalPoolRule WiringRule() override;
     void EnterPage() override;
-
-private:
-    // 1 when the page may be left: the pool is empty or the user lets it be placed.
-    bool PlaceSelectedOutputs();
-    pluginkit::CTerminalPool* m_pool = nullptr;
+    void LeavePage() override;
 };
 
 class CVAV2Misc : public pluginkit::CPluginPageOf<CVAV2PropSheet> {

@@ -1,7 +1,6 @@
 #include "CVav2DiagnosisDlg.h"
 
 #include "CWaitCursor.h"
-#include "Help.h"
 #include "MessageBox.h"
 #include "ScreenHelpers.h"
 #include "VavDeviceScreens.h"
@@ -42,7 +41,7 @@ constexpr int kUnitIds[kReadings] = {1036, 1001, 1002, 1003, 1004, 1005};
 } // namespace
 
 CVav2DiagnosisDlg::CVav2DiagnosisDlg(CVavContext& context, QWidget* parent)
-    : CDialog(IDD_DIAGNOSIS, parent), m_context(context), m_diagnosis(context)
+    : CTestScreenFrame(IDD_DIAGNOSIS, parent), m_context(context), m_diagnosis(context)
 {
     setWindowTitle(QStringLiteral("Diagnosis screen for Vav2"));
     auto label = [this](const char* text) { return new QLabel(QLatin1String(text), this); };
@@ -86,24 +85,18 @@ CVav2DiagnosisDlg::CVav2DiagnosisDlg(CVavContext& context, QWidget* parent)
     }
     right->setRowStretch(int(kInputs) + int(kReadings), 1);
 
-    auto* buttons = new QHBoxLayout;
-    auto button = [&](const char* text, int id) {
-        return pluginkit::AddCommandButton(this, buttons, QLatin1String(text), id);
-    };
-    buttons->addStretch(1);
-    m_set = button("&Set", IDC_SET);
-    m_refresh = button("&Refresh", IDC_REFRESH);
-    QPushButton* close = button("&Close", IDC_CLOSE);
-    QPushButton* help = button("&Help", IDC_HELP);
+    using pluginkit::TestCommand;
+    QHBoxLayout* buttons = CommandRow({{TestCommand::Set, QStringLiteral("&Set"), IDC_SET},
+                                       {TestCommand::Refresh, QStringLiteral("&Refresh"), IDC_REFRESH},
+                                       {TestCommand::Close, QStringLiteral("&Close"), IDC_CLOSE},
+                                       {TestCommand::Help, QStringLiteral("&Help"), IDC_HELP}});
+    buttons->insertStretch(0, 1);
     // The dialog's cancel id: Esc and the close box, never shown.
-    QPushButton* cancel = button("Cancel", IDC_CANCEL);
+    QPushButton* cancel = pluginkit::AddCommandButton(this, buttons, QStringLiteral("Cancel"), IDC_CANCEL);
     cancel->hide();
-    connect(m_set, &QPushButton::clicked, this, &CVav2DiagnosisDlg::OnSet);
-    connect(m_refresh, &QPushButton::clicked, this, &CVav2DiagnosisDlg::OnRefresh);
-    connect(close, &QPushButton::clicked, this, &CVav2DiagnosisDlg::OnClose);
     connect(cancel, &QPushButton::clicked, this, &CVav2DiagnosisDlg::OnClose);
-    connect(help, &QPushButton::clicked, this,
-            [this] { platform::showHelp(m_context.m_strHelpFile, LoadString(IDS_HELP_DIAGNOSIS)); });
+    SetHelpTopic(context.m_strHelpFile, LoadString(IDS_HELP_DIAGNOSIS));
+    SetQuestionStyle(platform::MB_YESNO | platform::MB_ICONQUESTION);
 
     auto* columns = new QHBoxLayout;
     columns->addWidget(manual);
@@ -175,20 +168,14 @@ bool CVav2DiagnosisDlg::FromControls()
     return true;
 }
 
-void CVav2DiagnosisDlg::OnRefresh()
-{
-    pluginkit::CWaitCursor wait;
-    m_diagnosis.Refresh();
-    ToControls();
-}
-
 void CVav2DiagnosisDlg::OnSet()
 {
-    if (m_later.Pending())
-        return;
-    pluginkit::CWaitCursor wait;
-    if (!FromControls())
-        return;
+    if (!m_later.Pending())
+        CTestScreenFrame::OnSet();
+}
+
+void CVav2DiagnosisDlg::WriteDevice()
+{
     const auto send = [this] {
         m_diagnosis.WriteManualValues();
         OnRefresh();
@@ -199,32 +186,22 @@ void CVav2DiagnosisDlg::OnSet()
     }
     m_diagnosis.SendManualMode(true);
     // Set and Refresh wait with the values until the device had its time.
-    m_set->setEnabled(false);
-    m_refresh->setEnabled(false);
-    m_later.After(kModeSettle, [this, send] {
-        m_set->setEnabled(true);
-        m_refresh->setEnabled(true);
+    QPushButton* set = CommandButton(pluginkit::TestCommand::Set);
+    QPushButton* refresh = CommandButton(pluginkit::TestCommand::Refresh);
+    set->setEnabled(false);
+    refresh->setEnabled(false);
+    m_later.After(kModeSettle, [set, refresh, send] {
+        set->setEnabled(true);
+        refresh->setEnabled(true);
         send();
     });
 }
 
-void CVav2DiagnosisDlg::OnClose()
+void CVav2DiagnosisDlg::LeaveDevice(const std::function<bool(const QString&)>& askYesNo)
 {
-    if (m_closing)
-        return;
-    m_closing = true;
     m_later.CancelAll();
-    pluginkit::CWaitCursor wait;
-    if (m_diagnosis.manualMode &&
-        platform::MessageBox(LoadString(IDS_MANUAL_MODE_QUESTION), platform::MB_YESNO | platform::MB_ICONQUESTION) ==
-            platform::IDYES)
+    if (m_diagnosis.manualMode && askYesNo(LoadString(IDS_MANUAL_MODE_QUESTION)))
         m_diagnosis.SendManualMode(false);
-    done(1);
-}
-
-void CVav2DiagnosisDlg::reject()
-{
-    OnClose();
 }
 
 void RunTestScreen(CVavContext& context)

@@ -3,7 +3,7 @@
 // output assignment) with Set, its digital inputs and readings with Refresh, Close and Help. The first
 // Set puts the device into manual mode and gives it two seconds, on the platform clock, before the
 // values go; closing in manual mode offers to put it back to automatic mode.
-#include "CDialog.h"
+#include "CTestScreenFrame.h"
 #include "DeferredCalls.h"
 #include "Diagnosis.h"
 
@@ -12,11 +12,10 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace flowbox {
 
-class CVav2DiagnosisDlg : public pluginkit::CDialog {
+class CVav2DiagnosisDlg : public pluginkit::CTestScreenFrame {
     Q_OBJECT
 public:
     enum Ids {
@@ -30,20 +29,22 @@ public:
 
     explicit CVav2DiagnosisDlg(CVavContext& context, QWidget* parent = nullptr);
 
-    void OnSet();
-    void OnRefresh();
-    void OnClose();
+    // Set waits while the device takes manual mode.
+    void OnSet() override;
     CVav2Diagnosis& Diagnosis() { return m_diagnosis; }
     // The values go once the device had time for manual mode.
     bool WaitingForManualMode() const { return m_later.Pending(); }
 
 protected:
     bool OnInitDialog() override;
-    void reject() override;
+    bool FromControls() override;
+    void ToControls() override;
+    // The first Set puts the device into manual mode and sends the values once it had its time.
+    void WriteDevice() override;
+    void ReadDevice() override { m_diagnosis.Refresh(); }
+    void LeaveDevice(const std::function<bool(const QString&)>& askYesNo) override;
 
 private:
-    void ToControls();
-    bool FromControls();
     void EnableControls();
 
     CVavContext& m_context;
@@ -54,9 +55,6 @@ private:
     std::array<QLineEdit*, kInputs> m_inputs{};
     std::array<QLineEdit*, kReadings> m_readings{};
     std::array<QLabel*, kReadings> m_units{};
-    QPushButton* m_set = nullptr;
-    QPushButton* m_refresh = nullptr;
-    bool m_closing = false;
 };
 
 } // namespace flowbox

@@ -1,7 +1,6 @@
 // A K2410 commissioned by the program with the shipped module against the simulated device: the
 // module's model check stops a thermostat that reports another model, and a matching one ends with
 // the device's files holding the project's images byte for byte.
-#include "CDeviceAccess.h"
 #include "K2410Fixture.h"
 
 namespace {
@@ -20,11 +19,6 @@ protected:
         messages().clear();
         return m_thermostat->Commission(1, 0);
     }
-    QString DeviceFile(int index, int length)
-    {
-        const lonproto::Bytes& file = Devices().device(kName)->files[std::uint16_t(index)];
-        return QString::fromStdString(lonproto::hex(file.data(), std::min<std::size_t>(file.size(), length))).toLower();
-    }
     int m_deviceModel = 3;
 };
 
@@ -42,11 +36,9 @@ TEST_F(CommissionEndToEnd, TheDeviceHoldsTheProjectsConfiguration)
     EditConfig([](pluginkit::CConfigImage& c) { c.SetBits("maxCoolStgs", 2); });
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
     EXPECT_EQ(messages().count(), 0) << messages().texts().join('\n').toStdString();
-    EXPECT_EQ(DeviceFile(2, 9), FV("nciConfig"));
-    EXPECT_EQ(DeviceFile(3, 27), FV("nciConfigPts"));
-    EXPECT_EQ(DeviceFile(4, 4), FV("nciDayLghtSav"));
-    EXPECT_EQ(DeviceFile(0, 64), FV("nciDaySchedule"));
-    EXPECT_EQ(DeviceFile(1, 30), FV("nciHolSched"));
+    ExpectDeviceHoldsTheProject(Record(kName));
+    for (int file = 0; file < 5; ++file)
+        ExpectDeviceFileHoldsTheProject(Record(kName), file);
 }
 
 TEST_F(MismatchedModel, TheModelCheckStopsTheRun)

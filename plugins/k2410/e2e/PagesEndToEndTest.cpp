@@ -2,10 +2,7 @@
 // page objects (what the pages' OK stores), commissioned by the program with the shipped module against the simulated
 // thermostat, in process and over UDP through lonsim: its files (read back over the wire by file
 // transfer) and configuration NVs hold the project's images byte for byte.
-#include "CCommunication.h"
-#include "CCorvexGenericDatabase.h"
 #include "CDeviceAccess.h"
-#include "CEchelonBusAddress.h"
 #include "EnumLists.h"
 #include "EquipControl.h"
 #include "Holidays.h"
@@ -25,21 +22,7 @@ protected:
         return "device RTU-1 type=46 neuron=04A5C1000746\n" + Data1Line(3) +
                "  file 0 64\n  file 1 30\n  file 2 9\n  file 3 27\n  file 4 4\n";
     }
-    // The device's file, read by file transfer as the program reads it.
-    QString DeviceFile(int index, int length)
-    {
-        short request = 0, position = 0, status = 0;
-        EXPECT_TRUE(m_pDLLGenDbsPtr->GetFileTransferIndices(ctype::K2410, request, position, status));
-        CEchelonBusAddress address;
-        address.Make_LonBus_Address(kNeuron);
-        std::vector<unsigned char> bytes(std::size_t(length), 0);
-        EXPECT_EQ(CCommunication().Read_File_with_random_acsses(address, unsigned(request), unsigned(position), status,
-                                                                std::uint8_t(index), 0, std::uint16_t(length),
-                                                                bytes.data(), '.', 0),
-                  1)
-            << index;
-        return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(bytes.data()), length).toHex());
-    }
+    // The device's NV, fetched as the program fetches it.
     QString DeviceNV(const char* name)
     {
         const std::optional<pluginkit::CConfigImage> held = pluginkit::CDeviceAccess(Thermostat()).FetchImage(name);
@@ -95,13 +78,10 @@ TEST_P(PagesEndToEnd, TheDeviceHoldsWhatThePagesStored)
     messages().clear();
     ASSERT_EQ(m_thermostat->Commission(1, 0), 1) << messages().texts().join('\n').toStdString();
     EXPECT_EQ(messages().count(), 0) << messages().texts().join('\n').toStdString();
-    EXPECT_EQ(DeviceFile(2, 9), FV("nciConfig"));
-    EXPECT_EQ(DeviceFile(3, 27), FV("nciConfigPts"));
-    EXPECT_EQ(DeviceFile(0, 64), FV("nciDaySchedule"));
-    EXPECT_EQ(DeviceFile(1, 30), FV("nciHolSched"));
+    ExpectDeviceHoldsTheProject(Thermostat());
+    for (int file = 0; file < 5; ++file)
+        ExpectDeviceFileHoldsTheProject(Thermostat(), file);
     EXPECT_EQ(FV("nciHolSched").left(18), "010101" "054501" "070401");
-    EXPECT_EQ(DeviceNV("nciSetpoints"), NV("nciSetpoints"));
-    EXPECT_EQ(DeviceNV("nciBypassTime"), NV("nciBypassTime"));
     EXPECT_EQ(DeviceNV("nviFanAuto"), NV("nviFanAuto"));
     EXPECT_EQ(NV("nciBypassTime"), "00f0");
     EXPECT_EQ(NV("nviFanAuto"), "6401");

@@ -2,7 +2,7 @@
 // program with the shipped module (in process and over UDP through lonsim): its files hold the
 // project's images, and once the receivers' tables are down its clock reaches the VN36A and the M5100.
 #include "CEchelonBusAddress.h"
-#include "CommissioningFixture.h"
+#include "DeviceProofs.h"
 #include "EnumLists.h"
 #include "GeneralSettings.h"
 #include "K2410Fixture.h"
@@ -43,14 +43,6 @@ protected:
             return nv ? lonproto::hex(nv->value) : std::string();
         });
     }
-    QString DeviceFile(int index, int length)
-    {
-        return OnDevices([&] {
-            const lonproto::Bytes& file = Devices().device(kName)->files[std::uint16_t(index)];
-            return QString::fromStdString(lonproto::hex(file.data(), std::min<std::size_t>(file.size(), length)))
-                .toLower();
-        });
-    }
     // The domain, address and selector tables of the project in the controller's device.
     static void DownloadTables(CController& controller)
     {
@@ -84,11 +76,13 @@ TEST_P(TimeMasterEndToEnd, TheDeviceHoldsThePageAndItsClockReachesTheOtherClocks
     messages().clear();
     ASSERT_EQ(m_thermostat->Commission(1, 0), 1) << messages().texts().join('\n').toStdString();
     EXPECT_EQ(pluginkit::CConfigImage::FV(Thermostat(), "nciConfig").Bits("K2461"), 1);
+    ExpectDeviceHoldsTheProject(Thermostat());
+    for (int file = 0; file < 5; ++file)
+        ExpectDeviceFileHoldsTheProject(Thermostat(), file);
     if (GetParam() == plugintest::Site::Udp) {
-        // lonsim tells its devices' tables, not their files: the master's address table holds the
-        // clocks' group.
+        // lonsim's dump: the master's address table holds the clocks' group.
         const std::unique_ptr<lonsim::Device> device =
-            commissioningtest::DeviceFromDump(LonsimDump().toStdString(), kName);
+            plugintest::DeviceFromDump(LonsimDump().toStdString(), kName);
         bool group11 = false;
         for (const auto& entry : device->addressTable)
             group11 = group11 || ((entry[0] & 0x80) && entry[4] == 11);
@@ -96,8 +90,6 @@ TEST_P(TimeMasterEndToEnd, TheDeviceHoldsThePageAndItsClockReachesTheOtherClocks
         EXPECT_EQ(messages().count(), 0) << messages().texts().join('\n').toStdString();
         return;
     }
-    EXPECT_EQ(DeviceFile(2, 9), FV("nciConfig"));
-    EXPECT_EQ(DeviceFile(4, 4), FV("nciDayLghtSav"));
 
     for (CController* receiver : {m_hmr, m_m5100})
         DownloadTables(*receiver);

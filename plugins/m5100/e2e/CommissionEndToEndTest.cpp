@@ -3,10 +3,7 @@
 // over UDP through lonsim): the device's files hold the project's file variables byte for byte and
 // its nciSetpoints the project's image. A device that goes silent or refuses a file mid-run leaves
 // the controller uncommissioned with its images still marked for the next run.
-#include "CDeviceAccess.h"
 #include "CatalogueFields.h"
-#include "CCommunication.h"
-#include "CEchelonBusAddress.h"
 #include "Heartbeats.h"
 #include "KeyboardDisplay.h"
 #include "M5100Fixture.h"
@@ -67,22 +64,12 @@ protected:
         messages().clear();
         return m_m5100->Commission(1, 0);
     }
-    QString DeviceFile(int index)
+    // The shared proofs: the device's tables and NVs, and its four files.
+    void ExpectDeviceHoldsTheConfiguration()
     {
-        const lonproto::Bytes& file = Devices().device(kName)->files[std::uint16_t(index)];
-        return QString::fromStdString(lonproto::hex(file.data(), file.size())).toLower();
-    }
-    void ExpectDeviceHoldsTheProject()
-    {
-        EXPECT_EQ(DeviceFile(0), FV("nciNodeSendT") + FV("nciSndHrtBt") + FV("nciRcvHrtBt") + FV("nciUpSPHeat") +
-                                     FV("nciLrSPCool") + FV("nciBypassTime"));
-        EXPECT_EQ(DeviceFile(1), FV("nciConfig"));
-        EXPECT_EQ(DeviceFile(2), FV("AssignFile"));
-        EXPECT_EQ(DeviceFile(3), FV("SchedFile"));
-        EXPECT_TRUE(FV("SchedFile").startsWith("060000000000120001"));
-        const lonproto::NvEntry* setpoints = Devices().device(kName)->nvByName("nciSetpoints");
-        ASSERT_NE(setpoints, nullptr);
-        EXPECT_EQ(QString::fromStdString(lonproto::hex(setpoints->value)).toLower(), NV("nciSetpoints"));
+        ExpectDeviceHoldsTheProject(M5100());
+        for (int file = 0; file < 4; ++file)
+            ExpectDeviceFileHoldsTheProject(M5100(), file);
     }
     int ChangedItems()
     {
@@ -103,7 +90,8 @@ TEST_F(InProcess, TheDeviceHoldsWhatThePagesStored)
     Configure();
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
     EXPECT_EQ(messages().count(), 0) << messages().texts().join('\n').toStdString();
-    ExpectDeviceHoldsTheProject();
+    ExpectDeviceHoldsTheConfiguration();
+    EXPECT_TRUE(FV("SchedFile").startsWith("060000000000120001"));
     // Commissioning sends the project's times whatever the images held.
     EXPECT_EQ(FV("nciRcvHrtBt"), "0bb8");
     EXPECT_EQ(M5100().Config_State, 2);
@@ -141,7 +129,7 @@ TEST_F(InProcess, ADeviceThatGoesSilentOrRefusesAFileLeavesTheRunToBeDoneAgain)
         // The lock the broken run took has timed out on the device.
         device.nvByName("nviInUse")->value = {0, 0};
         ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
-        ExpectDeviceHoldsTheProject();
+        ExpectDeviceHoldsTheConfiguration();
         EXPECT_EQ(ChangedItems(), 0);
         // The next case changes the images again.
         StoreFV("nciBypassTime", "003c");
@@ -154,34 +142,7 @@ TEST_F(OverUdp, TheDeviceHoldsWhatThePagesStored)
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
     EXPECT_EQ(messages().count(), 0) << messages().texts().join('\n').toStdString();
     EXPECT_EQ(M5100().Config_State, 2);
-    // The files read back over the wire by file transfer.
-    const auto index = [](const char* nv) { return pluginkit::CatalogueNV(ctype::M5100, nv)->NV_Index; };
-    const struct {
-        int file;
-        QString expected;
-    } files[] = {{0, FV("nciNodeSendT") + FV("nciSndHrtBt") + FV("nciRcvHrtBt") + FV("nciUpSPHeat") +
-                         FV("nciLrSPCool") + FV("nciBypassTime")},
-                 {1, FV("nciConfig")},
-                 {2, FV("AssignFile")},
-                 {3, FV("SchedFile")}};
-    for (const auto& f : files) {
-        CEchelonBusAddress address;
-        address.Make_LonBus_Address(kNeuron);
-        std::vector<unsigned char> bytes(std::size_t(f.expected.size() / 2), 0);
-        ASSERT_EQ(CCommunication().Read_File_with_random_acsses(
-                      address, unsigned(index("nviFileReq")), unsigned(index("nviFilePos")),
-                      short(index("nvoFileStatus")), std::uint8_t(f.file), 0, std::uint16_t(bytes.size()),
-                      bytes.data(), std::uint8_t(ctype::M5100), 0),
-                  1)
-            << f.file;
-        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())).toHex(),
-                  f.expected.toLatin1())
-            << f.file;
-    }
-    pluginkit::CDeviceAccess device(M5100());
-    const std::optional<pluginkit::CConfigImage> setpoints = device.FetchImage("nciSetpoints");
-    ASSERT_TRUE(setpoints);
-    EXPECT_EQ(setpoints->Hex(), NV("nciSetpoints"));
+    ExpectDeviceHoldsTheConfiguration();
 }
 
 } // namespace

@@ -20,10 +20,6 @@
 
 namespace {
 
-constexpr const char* kConfigurationNVs[] = {"nciIoSelect",   "nciRioSendT",   "nciRioRcvT",     "nciDeviceName",
-                                             "nciPWMConfig1", "nciPWMConfig2", "nciFloatConfig", "nciDelta",
-                                             "nciConfig"};
-
 class EndToEnd : public RioTest {
 protected:
     void SetUp() override
@@ -113,19 +109,12 @@ protected:
         EXPECT_EQ(messages().count(), 0) << messages().texts().join('\n').toStdString();
         EXPECT_EQ(NV("nciConfig").SignedWord("OffsetCal1AI1"), 384);
     }
-    // The device read back over the wire by the kit, image by image.
-    void ExpectDeviceHoldsTheProject()
+    // The shared proofs: the device's tables and NVs, and its "InputNameInfo" memory file. After the
+    // calibration screen wrote "nciConfig" to the device it stays marked for the next run.
+    void ExpectDeviceHoldsTheConfiguration(plugintest::ProjectMarks marks = plugintest::ProjectMarks::Commissioned)
     {
-        pluginkit::CDeviceAccess device(Record(kModule));
-        for (const char* nv : kConfigurationNVs) {
-            const std::optional<pluginkit::CConfigImage> held = device.FetchImage(nv);
-            ASSERT_TRUE(held) << nv;
-            EXPECT_EQ(held->Hex(), StoredNV(nv)) << nv;
-        }
-        const int directory = pluginkit::CatalogueNV(ctype::RIO, "nroFileDirectory")->NV_Index;
-        const std::optional<pluginkit::CConfigImage> names = device.ReadFileVariable("InputNameInfo", directory);
-        ASSERT_TRUE(names);
-        EXPECT_EQ(names->Hex(), StoredFV("InputNameInfo"));
+        ExpectDeviceHoldsTheProject(Record(kModule), marks);
+        ExpectDeviceFileHoldsTheProject(Record(kModule), 1);
     }
 };
 
@@ -137,24 +126,15 @@ TEST_F(InProcess, TheDeviceHoldsWhatThePagesStored)
     Configure();
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
     EXPECT_EQ(messages().count(), 0) << messages().texts().join('\n').toStdString();
-    lonsim::Device* device = Devices().device(kModule);
-    ASSERT_NE(device, nullptr);
-    for (const char* nv : kConfigurationNVs) {
-        const lonproto::NvEntry* held = device->nvByName(nv);
-        ASSERT_NE(held, nullptr) << nv;
-        EXPECT_EQ(QString::fromStdString(lonproto::hex(held->value)).toLower(), StoredNV(nv)) << nv;
-    }
-    const lonproto::Bytes file = device->memoryFile(1);
-    EXPECT_EQ(QString::fromStdString(lonproto::hex(file.data(), file.size())).toLower(), StoredFV("InputNameInfo"));
     EXPECT_EQ(NV("nciRioSendT").Word("RioObjSendT"), 550);
     EXPECT_EQ(NV("nciDeviceName").Bytes(), pluginkit::CDeviceAccess::DeviceNameImage(kModule));
     EXPECT_EQ(NV("nciPWMConfig1").Word("DO2.PWM.period"), 123);
     EXPECT_EQ(NV("nciFloatConfig").Word("DO3.floatPeriod"), 150);
     EXPECT_EQ(NV("nciDelta").Word("deltatemp[2]"), 192);
     ExpectEntriesNameTheModulesNVs();
-    ExpectDeviceHoldsTheProject();
+    ExpectDeviceHoldsTheConfiguration();
     CalibrateTheFirstInput();
-    ExpectDeviceHoldsTheProject();
+    ExpectDeviceHoldsTheConfiguration(plugintest::ProjectMarks::AsTheyStand);
 }
 
 TEST_F(OverUdp, TheDeviceHoldsWhatThePagesStored)
@@ -162,9 +142,9 @@ TEST_F(OverUdp, TheDeviceHoldsWhatThePagesStored)
     Configure();
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
     ExpectEntriesNameTheModulesNVs();
-    ExpectDeviceHoldsTheProject();
+    ExpectDeviceHoldsTheConfiguration();
     CalibrateTheFirstInput();
-    ExpectDeviceHoldsTheProject();
+    ExpectDeviceHoldsTheConfiguration(plugintest::ProjectMarks::AsTheyStand);
 }
 
 } // namespace

@@ -34,7 +34,8 @@ protected:
 TEST_F(UvCalibrationEndToEnd, TheDeviceHoldsTheCalibratedFileAndTheNextRunWritesNothing)
 {
     ASSERT_EQ(m_uv->Commission(1, 0), 1) << messages().texts().join('\n').toStdString();
-    EXPECT_EQ(DeviceConfig(), FV("nciConfig"));
+    ExpectDeviceHoldsTheProject(Record(kName));
+    ExpectDeviceFileHoldsTheProject(Record(kName), 0);
     Device().nvByName("nvoIO")->value = {0x24, 0x00, 0, 0, 0, 0, 0, 0, 0, 0}; // 72.00 °F
     messages().clear();
 
@@ -49,7 +50,8 @@ TEST_F(UvCalibrationEndToEnd, TheDeviceHoldsTheCalibratedFileAndTheNextRunWrites
     Device().log.clear();
     ASSERT_EQ(m_uv->Commission(0, 0), 1) << messages().texts().join('\n').toStdString();
     EXPECT_FALSE(plugintest::WireWords(Device()).contains("write memory"));
-    EXPECT_EQ(DeviceConfig(), FV("nciConfig"));
+    ExpectDeviceHoldsTheProject(Record(kName));
+    ExpectDeviceFileHoldsTheProject(Record(kName), 0);
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 // by the program with the shipped module against the simulated device (in process and over UDP
 // through lonsim): the module's pre-commission check passes on the device's firmware, the device's
 // memory file holds the project's images at their offsets and its nciDeviceName the name.
-#include "CDeviceAccess.h"
 #include "CUvContext.h"
 #include "CustomWiring.h"
 #include "EconomizerRules.h"
@@ -20,10 +19,6 @@
 #include <QSqlQuery>
 
 namespace {
-
-constexpr const char* kConfigurationFVs[] = {"nciRcvHrtBt",  "nciSndHrtBt",    "nciNodeSendT", "nciIoSelect",
-                                             "nciConfig",    "nciAux1SetPt",   "nciAux2SetPt", "nciSpaceCO2Lim",
-                                             "nciOAMinPos",  "nciBypassTime",  "nciDeviceName"};
 
 class EndToEnd : public VentrixTest {
 protected:
@@ -132,15 +127,11 @@ protected:
         ventrix::SaveSharedSettings(context(), images);
         ASSERT_TRUE(images.Store());
     }
-    // The device's memory file read back over the wire by the kit, image by image.
-    void ExpectDeviceHoldsTheProject()
+    // The shared proofs: the device's tables and NVs, and its memory file.
+    void ExpectDeviceHoldsTheConfiguration()
     {
-        pluginkit::CDeviceAccess device(Record(kName));
-        for (const char* fv : kConfigurationFVs) {
-            const std::optional<pluginkit::CConfigImage> held = device.ReadFileVariable(fv);
-            ASSERT_TRUE(held) << fv;
-            EXPECT_EQ(held->Hex(), FV(fv)) << fv;
-        }
+        ExpectDeviceHoldsTheProject(Record(kName));
+        ExpectDeviceFileHoldsTheProject(Record(kName), 0);
     }
     int Commission()
     {
@@ -157,12 +148,7 @@ TEST_F(InProcess, TheDeviceHoldsWhatThePagesStored)
     Configure();
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
     EXPECT_EQ(messages().count(), 0) << messages().texts().join('\n').toStdString();
-    const lonproto::Bytes file = Devices().device(kName)->memoryFile(0);
-    QString held = QString::fromStdString(lonproto::hex(file.data(), file.size())).toLower();
-    QString expected;
-    for (const char* fv : kConfigurationFVs)
-        expected += FV(fv);
-    EXPECT_EQ(held, expected);
+    ExpectDeviceHoldsTheConfiguration();
     EXPECT_EQ(FV("nciIoSelect").left(16), "070208000b110001")
         << "the terminals as the pool left them: HeatOpen, FanSpeed2, HeatClose, free, CoolPwmOut, "
            "OccupancyStatus, free, FanSpeed1";
@@ -171,7 +157,6 @@ TEST_F(InProcess, TheDeviceHoldsWhatThePagesStored)
     const lonproto::NvEntry* name = Devices().device(kName)->nvByName("nciDeviceName");
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(lonproto::hex(name->value), ("55565F30303100" + QString("20").repeated(11)).toStdString());
-    ExpectDeviceHoldsTheProject();
 }
 
 TEST_F(InProcess, EveryPageSetInEitherUnitSystemReachesTheDevice)
@@ -183,21 +168,11 @@ TEST_F(InProcess, EveryPageSetInEitherUnitSystemReachesTheDevice)
         ConfigurePages(units);
         ASSERT_NE(FV("nciAux1SetPt") + FV("nciAux2SetPt") + NV("nciSetpoints"), before);
         ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
-        const lonproto::Bytes file = Devices().device(kName)->memoryFile(0);
-        QString expected;
-        for (const char* fv : kConfigurationFVs)
-            expected += FV(fv);
-        EXPECT_EQ(QString::fromStdString(lonproto::hex(file.data(), file.size())).toLower(), expected);
-        for (const char* nv : {"nciSetpoints", "nciApplVer"}) {
-            const lonproto::NvEntry* held = Devices().device(kName)->nvByName(nv);
-            ASSERT_NE(held, nullptr) << nv;
-            EXPECT_EQ(QString::fromStdString(lonproto::hex(held->value)).toLower(), NV(nv)) << nv;
-        }
+        ExpectDeviceHoldsTheConfiguration();
     }
     // The British values in their stored steps: 75 F cooling occupied is 2388 hundredths of a degree
     // Celsius; the metric run overwrote it with 24.5 C.
     EXPECT_EQ(NV("nciSetpoints").left(4), "0992");
-    ExpectDeviceHoldsTheProject();
 }
 
 TEST_F(InProcess, OlderFirmwareWithTheLcdWallModuleIsNotCommissioned)
@@ -216,11 +191,7 @@ TEST_F(OverUdp, TheDeviceHoldsWhatThePagesStored)
     Configure();
     ConfigurePages(1);
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
-    ExpectDeviceHoldsTheProject();
-    pluginkit::CDeviceAccess device(Record(kName));
-    const std::optional<pluginkit::CConfigImage> setpoints = device.FetchImage("nciSetpoints");
-    ASSERT_TRUE(setpoints);
-    EXPECT_EQ(setpoints->Hex(), NV("nciSetpoints"));
+    ExpectDeviceHoldsTheConfiguration();
 }
 
 } // namespace

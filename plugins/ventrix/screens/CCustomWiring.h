@@ -1,38 +1,24 @@
 #pragma once
 // The Custom Wiring page (dialog 335): the functions the Output page laid out moved to other output
-// terminals through the toolkit's terminal pool; leaving it with functions waiting asks string 148
+// terminals through the toolkit's wiring page; leaving it with functions waiting asks string 148
 // (Yes places them on the first free terminals, No stays). It stores nothing itself: the terminals
 // go to the shared settings, which the Output page's OK stores.
-#include "CPluginPage.h"
+#include "CCustomWiringPage.h"
 #include "CUvPropertySheet.h"
-
-namespace pluginkit {
-class CTerminalPool;
-}
 
 namespace ventrix {
 
-class CCustomWiring : public pluginkit::CPluginPageOf<CUvPropertySheet> {
+class CCustomWiring : public pluginkit::CPluginPageOf<CUvPropertySheet, pluginkit::CCustomWiringPage> {
     Q_OBJECT
 public:
-    enum ControlId { IDC_POOL = 1366 };
     static constexpr int kDialogId = 335;
 
     explicit CCustomWiring(CUvPropertySheet& sheet);
 
-    bool OnInitDialog() override;
-    bool OnKillActive() override;
-
-    pluginkit::CTerminalPool* Pool() const { return m_pool; }
-
 protected:
+    pluginkit::CTerminalPoolRule WiringRule() override;
     void EnterPage() override;
-
-private:
-    // False when functions wait and the user keeps the page.
-    bool CheckAllAssigned();
-
-    pluginkit::CTerminalPool* m_pool = nullptr;
+    void LeavePage() override;
 };
 
 } // namespace ventrix

@@ -1,7 +1,7 @@
 #pragma once
 // The test screen of a unit ventilator (343): the manual outputs the device's wiring carries, the
 // space and discharge temperatures and the supply-fan status, Set, Refresh, Help and Close.
-#include "CDialog.h"
+#include "CTestScreenFrame.h"
 #include "UvTest.h"
 
 class QComboBox;
@@ -10,7 +10,7 @@ class QLineEdit;
 
 namespace ventrix {
 
-class CUvTestDlg : public pluginkit::CDialog {
+class CUvTestDlg : public pluginkit::CTestScreenFrame {
     Q_OBJECT
 public:
     enum Ids {
@@ -37,26 +37,25 @@ public:
 
     CUvTestDlg(const ControllerData& controller, bool metric, QWidget* parent = nullptr);
 
-    void OnSet();
-    void OnRefresh();
     void OnSelchangeMode();
     CUvTest& Test() { return m_test; }
 
 protected:
     bool OnInitDialog() override;
-    void reject() override;
+    bool FromControls() override;
+    void ToControls() override;
+    void WriteDevice() override { m_test.Set(); }
+    void ReadDevice() override { m_test.Refresh(); }
+    void LeaveDevice(const std::function<bool(const QString&)>& askYesNo) override { m_test.Close(askYesNo); }
 
 private:
     QComboBox* Combo(int id, const QStringList& items);
-    void ToControls();
-    bool FromControls();
     void EnableControls();
 
     CUvTest m_test;
     QComboBox *m_fan, *m_stage1, *m_stage2, *m_mode, *m_auxEcon, *m_occupancy, *m_free;
     QLineEdit *m_position, *m_econPosition, *m_space, *m_discharge, *m_fanStatus;
     QLabel *m_spaceUnit, *m_dischargeUnit;
-    bool m_closing = false;
 };
 
 } // namespace ventrix

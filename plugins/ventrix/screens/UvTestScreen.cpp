@@ -1,7 +1,6 @@
 // The test screen of the unit ventilator on the live device.
 #include "CUvTestDlg.h"
 #include "CWaitCursor.h"
-#include "MessageBox.h"
 #include "PluginHelp.h"
 #include "ScreenHelpers.h"
 #include "UvDeviceScreens.h"
@@ -23,7 +22,7 @@ const QStringList kOnOff = {QStringLiteral("ON"), QStringLiteral("OFF")};
 } // namespace
 
 CUvTestDlg::CUvTestDlg(const ControllerData& controller, bool metric, QWidget* parent)
-    : CDialog(IDD_UV_TEST, parent), m_test(controller, metric)
+    : CTestScreenFrame(IDD_UV_TEST, parent), m_test(controller, metric)
 {
     setWindowTitle(QStringLiteral("Test Screen of %1").arg(controller.Controller_Name));
     m_fan = Combo(IDC_FAN, {QStringLiteral("Off")});
@@ -85,15 +84,12 @@ CUvTestDlg::CUvTestDlg(const ControllerData& controller, bool metric, QWidget* p
     for (QLabel* unit : {m_spaceUnit, m_dischargeUnit})
         unit->setMinimumWidth(unit->fontMetrics().horizontalAdvance(QStringLiteral("Deg C  ")));
 
-    auto* buttons = new QHBoxLayout;
-    auto button = [&](const char* text, int id) {
-        return pluginkit::AddCommandButton(this, buttons, QLatin1String(text), id);
-    };
-    connect(button("&Set", IDC_SET), &QPushButton::clicked, this, &CUvTestDlg::OnSet);
-    connect(button("&Refresh", IDC_REFRESH), &QPushButton::clicked, this, &CUvTestDlg::OnRefresh);
-    connect(button("&Help", IDC_HELP), &QPushButton::clicked, this,
-            [] { pluginkit::ShowHelp(QLatin1String(kUvTestHelp)); });
-    connect(button("&Close", IDC_CLOSE), &QPushButton::clicked, this, &CUvTestDlg::reject);
+    using pluginkit::TestCommand;
+    QHBoxLayout* buttons = CommandRow({{TestCommand::Set, QStringLiteral("&Set"), IDC_SET},
+                                       {TestCommand::Refresh, QStringLiteral("&Refresh"), IDC_REFRESH},
+                                       {TestCommand::Help, QStringLiteral("&Help"), IDC_HELP},
+                                       {TestCommand::Close, QStringLiteral("&Close"), IDC_CLOSE}});
+    SetHelpTopic(pluginkit::HelpFilePath(), QLatin1String(kUvTestHelp));
     connect(m_mode, &QComboBox::activated, this, &CUvTestDlg::OnSelchangeMode);
 
     auto* columns = new QHBoxLayout;
@@ -187,32 +183,6 @@ void CUvTestDlg::OnSelchangeMode()
     m_stage1->setEnabled(c.stage1);
     m_stage2->setEnabled(c.stage2);
     m_position->setEnabled(c.position);
-}
-
-void CUvTestDlg::OnRefresh()
-{
-    pluginkit::CWaitCursor wait;
-    m_test.Refresh();
-    ToControls();
-}
-
-void CUvTestDlg::OnSet()
-{
-    pluginkit::CWaitCursor wait;
-    if (!FromControls())
-        return;
-    m_test.Set();
-}
-
-void CUvTestDlg::reject()
-{
-    if (m_closing)
-        return;
-    m_closing = true;
-    m_test.Close([](const QString& question) {
-        return platform::MessageBox(question, platform::MB_YESNO) == platform::IDYES;
-    });
-    done(1);
 }
 
 void RunTestScreen(CUvContext& context)

@@ -4,7 +4,7 @@
 // fan-coil's input, and a restore of the saved project finds the sensor's bindings where the
 // receiver's configuration says.
 #include "CWirelessReceiver.h"
-#include "CommissioningFixture.h"
+#include "DeviceProofs.h"
 #include "DriveInfo.h"
 #include "WavercvFixture.h"
 
@@ -66,20 +66,17 @@ TEST_P(ReceiverEndToEnd, TheSensorsTemperatureReachesItsControllerAndARestoreFin
         // lonsim tells its devices' tables: each holds the project's, and the receiver's output and
         // the fan-coil's input share their selector.
         const std::string dump = LonsimDump().toStdString();
-        const std::unique_ptr<lonsim::Device> rf = commissioningtest::DeviceFromDump(dump, "RF_1");
-        const std::unique_ptr<lonsim::Device> fcu = commissioningtest::DeviceFromDump(dump, "FCU_B");
-        commissioningtest::ExpectDeviceHoldsTheProject(Db(), Controller("RF_1"), *rf);
-        commissioningtest::ExpectDeviceHoldsTheProject(Db(), Controller("FCU_B"), *fcu);
+        const std::unique_ptr<lonsim::Device> rf = plugintest::DeviceFromDump(dump, "RF_1");
+        const std::unique_ptr<lonsim::Device> fcu = plugintest::DeviceFromDump(dump, "FCU_B");
+        ExpectDeviceHoldsTheProject(Record("RF_1"));
+        ExpectDeviceHoldsTheProject(Record("FCU_B"));
         ASSERT_NE(rf->nvByName("nvoSpaceTemp0"), nullptr);
         ASSERT_NE(fcu->nvByName("nviSpaceTemp"), nullptr);
         EXPECT_EQ(rf->nvByName("nvoSpaceTemp0")->selector(), fcu->nvByName("nviSpaceTemp")->selector());
         return;
     }
-    OnDevices([&] {
-        commissioningtest::ExpectDeviceHoldsTheProject(Db(), Controller("RF_1"), *Devices().device("RF_1"));
-        commissioningtest::ExpectDeviceHoldsTheProject(Db(), Controller("FCU_B"), *Devices().device("FCU_B"));
-        return 0;
-    });
+    ExpectDeviceHoldsTheProject(Record("RF_1"));
+    ExpectDeviceHoldsTheProject(Record("FCU_B"));
     // The receiver's memory file holds the sensor's address, subnet, node and alarm type.
     const std::string table = OnDevices([&] {
         const lonproto::Bytes file = Devices().device("RF_1")->memoryFile(0);

@@ -111,9 +111,9 @@ TEST_F(CalibrateControllerDlgTest, ControllersTheHostCannotCalibrateNameTheirRea
         const char* name;
         const char* message; // its beginning
     } cases[] = {
-        // The KQRS plug-ins are not delivered.
-        {"KQRS_1", "Unable to load the specified controller's DLL."},
-        {"KQRS_2", "Unable to load the specified controller's DLL."},
+        // The KQRS plug-ins are not part of this product.
+        {"KQRS_1", "Lumetra has no configuration screen for KQRS1; it is commissioned with the catalogue's defaults."},
+        {"KQRS_2", "Lumetra has no configuration screen for KQRS2; it is commissioned with the catalogue's defaults."},
         // The test plug-in of this model has no calibration screen.
         {"HYD_1", "Requested service is not supported from the controller DLL."},
     };

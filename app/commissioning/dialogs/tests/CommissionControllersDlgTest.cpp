@@ -509,7 +509,7 @@ TEST_F(ModelTest, ACommissionBatchOverUdpLeavesTheLonsimDeviceHoldingTheProject)
         EXPECT_EQ(Items(dialog.findChild<QListWidget*>("1009")), QStringList{"GONE"});
     }
     CController* a = network->FindController("A");
-    const auto device = commissioningtest::DeviceFromDump(LonsimDump().toStdString(), "A");
+    const auto device = plugintest::DeviceFromDump(LonsimDump().toStdString(), "A");
     commissioningtest::ExpectDeviceHoldsTheProject(*Current()->ProjectDatabase(), *a, *device);
 
     StopLonsimPlant();

@@ -186,7 +186,7 @@ TEST_F(ModelTest, NetworkTimeReadsAndSetsLonsimClocksOverUdp)
     EXPECT_TRUE(testsupport::messages().texts().isEmpty()) << testsupport::messages().texts().join('\n').toStdString();
     const std::string dump = LonsimDump().toStdString();
     for (const auto& c : clocks) {
-        const auto device = commissioningtest::DeviceFromDump(dump, c.device);
+        const auto device = plugintest::DeviceFromDump(dump, c.device);
         const lonproto::NvEntry* input = device->nvByName(c.input);
         ASSERT_NE(input, nullptr) << c.input;
         // Noon of the day read; the M5100 takes the PC's date with the typed time.

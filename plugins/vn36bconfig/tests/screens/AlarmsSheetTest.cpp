@@ -282,14 +282,14 @@ TEST_F(AlarmsSheetTest, ASummaryShowsTheLimitsOfAFieldWithoutAKindButWithAUnit)
     EXPECT_EQ(cell(4, 3 - first), "N/A");
 }
 
-// A VAV II's space temperature: its units are temperatures, the limits typed in Deg F are kept in
+// A thermostat's space temperature: its units are temperatures, the limits typed in Deg F are kept in
 // the point's own unit, and the summary shows them in the unit they were typed in.
 TEST_F(AlarmsSheetTest, ATemperaturePointOffersTemperaturesAndKeepsTheTypedLimits)
 {
-    Add("VAV_101", ctype::VAVII, 6);
+    Add("RTU_101", ctype::K2410, 6);
     Open(1);
     Press("1007");
-    ChooseSource("VAV_101");
+    ChooseSource("RTU_101");
     EXPECT_EQ(Control<QLineEdit>("1009")->text(), "Deg C");
     auto* display = Control<QComboBox>("1010");
     QStringList offered;
