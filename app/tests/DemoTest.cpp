@@ -485,13 +485,12 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
                              }),
                   QStringLiteral("Configuration Screen For %1").arg(drive));
 
-    // Every model on the channel commissions; the plug-ins not built yet are told in their lines (the
-    // VN36A's check is optional, the Keypane2's is not).
+    // Every model on the channel commissions, the VN36A through its shipped plug-in; the Keypane2,
+    // whose plug-in is not built yet and whose check is required, says so in its line.
     QMap<QString, QString> lines = ByName(RunBatch(ID_COMMISSION));
     QMap<QString, QString> expected;
     for (const QString& name : lonControllers)
         expected[name] = "Commissioned";
-    expected["VN36A_MAIN"] = "Commissioned: " + MissingPlugin();
     expected["KP2_1"] = "Not Commissioned: " + MissingPlugin();
     EXPECT_EQ(lines, expected);
     for (const QString& name : lonControllers)
@@ -594,7 +593,7 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
     EXPECT_EQ(shot.shotPane, "Reading device status from the nodes. Please wait...");
     EXPECT_EQ(Frame()->PaneText(0), "Ready");
     // The VN36A's clock is read when the dialog opens, set as typed (into its setting NV) and read
-    // again.
+    // again: it runs on from the time set.
     Frame()->SetDialogRunner([&](QDialog& dialog, const QString&) {
         auto* grid = dialog.findChild<QTableWidget*>("1126");
         EXPECT_EQ(grid->item(0, 0)->text(), "12/17/26");
@@ -603,7 +602,8 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
         dialog.findChild<QPushButton*>("1006")->click();
         grid->item(0, 1)->setText({});
         static_cast<CNetworkTimeSettingsDlg&>(dialog).OnGetTime();
-        EXPECT_EQ(grid->item(0, 1)->text(), "08:00:00 am");
+        EXPECT_TRUE(grid->item(0, 1)->text().contains(QRegularExpression("^12:00:0\\d pm$")))
+            << grid->item(0, 1)->text().toStdString();
         return int(QDialog::Accepted);
     });
     ASSERT_TRUE(Frame()->ExecuteCommand(ID_NETWORK_TIME));
