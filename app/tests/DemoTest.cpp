@@ -485,12 +485,14 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
                              }),
                   QStringLiteral("Configuration Screen For %1").arg(drive));
 
-    // Every model on the channel commissions, the VN36A through its shipped plug-in; the Keypane2,
-    // whose plug-in is not built yet and whose check is required, says so in its line.
+    // Every model on the channel commissions; the VN36A's plug-in, still being built, has no check
+    // yet and the Keypane2's, not built yet, is required: each says so in its line.
     QMap<QString, QString> lines = ByName(RunBatch(ID_COMMISSION));
     QMap<QString, QString> expected;
     for (const QString& name : lonControllers)
         expected[name] = "Commissioned";
+    const QString unsupported = "Requested service is not supported from the controller DLL.";
+    expected["VN36A_MAIN"] = "Commissioned: " + unsupported;
     expected["KP2_1"] = "Not Commissioned: " + MissingPlugin();
     EXPECT_EQ(lines, expected);
     for (const QString& name : lonControllers)
@@ -516,7 +518,8 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
     const QString missing = MissingPlugin(), off = "not offered";
     const auto monitor = [](const char* name) { return QStringLiteral("Monitoring %1").arg(name); };
     const Screens screens[] = {
-        {"VN36A_MAIN", " | " + missing, " | " + missing, " | " + missing, monitor("VN36A_MAIN")},
+        {"VN36A_MAIN", "Configuration Screen For VN36A_MAIN", " | " + unsupported, " | " + unsupported,
+         monitor("VN36A_MAIN")},
         {"VN36C_PLANT", " | " + missing, " | " + missing, " | " + missing, monitor("VN36C_PLANT")},
         {"AHU_1", "Configuration Screen For AHU_1", "Sensor Calibration Screen for AHU_1", "Test Screen of AHU_1",
          monitor("AHU_1")},
