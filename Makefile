@@ -57,8 +57,8 @@ SCREENSHOT_RUNS ?= \
   vn36bconfig_tests:Screens.*:ScheduleScreens.*:AlarmsSheetTest.Summary*:AlarmsSheetTest.ATemperaturePoint* \
   ventrix_tests:OutputPage.Looks:Pages.Look:ConfigPages.Look:UvCalibrationScreen.OpeningAndCalibrate*:UvTestScreen.OpeningShows* \
   Timegrid_tests:ScheduleScreens.* \
-  QENLOGS_tests:ReadAlarmsLogsTest.Points*:AlarmHistoryTest.OneCall*:LogViewTest.EachKind*:LogViewTest.Views*:LogViewTest.TrendZooms* \
-  QENNetworkGroup_tests:NetworkGroupDlgTest.Screens \
+  logs_tests:ReadAlarmsLogsTest.Points*:AlarmHistoryTest.OneCall*:LogViewTest.EachKind*:LogViewTest.Views*:LogViewTest.TrendZooms* \
+  netgroups_tests:NetworkGroupDlgTest.Screens \
   flasher_tests:FlasherDialogTest.Looks \
   adaptcfg_tests:AdapterDialogTest.Looks \
   fancoil_tests:SheetTest.EveryPageOfEverySheet:CalibrationScreenTest.UnitsCaptionsAndHelp:DiagnosisScreenTest.EachModuleOpens* \
