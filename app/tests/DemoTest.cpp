@@ -12,6 +12,7 @@
 #include "CCorvexProjectDatabase.h"
 #include "CDeleteNetworkDlg.h"
 #include "CDocumentItemsDlg.h"
+#include "CItemTipListBox.h"
 #include "CMainFrame.h"
 #include "CNetwork.h"
 #include "CNetworkPage.h"
@@ -20,6 +21,7 @@
 #include "CNewNetworkDlg.h"
 #include "COnlineDeviceStatusDlg.h"
 #include "CProject.h"
+#include "CSelectControllerDlg.h"
 #include "CSpreadSheet.h"
 #include "CSubnet.h"
 #include "CTestApp.h"
@@ -33,10 +35,14 @@
 #include "IProgressObserver.h"
 #include "LonKit.h"
 #include "LonsimProgram.h"
+#include "ModalDriver.h"
 #include "ModalDialogs.h"
 #include "Paths.h"
 #include "PluginCall.h"
 #include "PluginKitStrings.h"
+#include "PollingClock.h"
+#include "PropertyPage.h"
+#include "PropertySheet.h"
 #include "QueryRows.h"
 #include "Screenshot.h"
 #include "Settings.h"
@@ -125,16 +131,8 @@ QStringList itemTexts(const QListWidget* list)
 }
 
 // Virtual time for the program's waits, but its polls for what the devices send from their own
-// processes take some real time: each sleep lasts up to 20 ms.
-class DemoClock : public platform::VirtualClock {
-public:
-    DemoClock() { setQuantum(1); }
-    void sleep(int milliseconds) override
-    {
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::clamp(milliseconds, 0, 20)));
-        VirtualClock::sleep(milliseconds);
-    }
-};
+// processes take some real time.
+using DemoClock = testsupport::PollingClock;
 
 } // namespace
 
@@ -321,6 +319,34 @@ protected:
         EXPECT_FALSE(available.isEmpty()) << command;
         return lines;
     }
+    // Application Selection for the controller as the user chooses it: its configuration screen,
+    // where a page is changed and OK pressed. The screen's title.
+    QString ConfigureThroughApplicationSelection(const QString& name)
+    {
+        QString title;
+        pluginkit::SetModalDriver([&](QDialog& shown) -> std::optional<int> {
+            auto* sheet = dynamic_cast<pluginkit::PropertySheet*>(&shown);
+            if (!sheet)
+                return int(QDialog::Rejected);
+            title = sheet->windowTitle();
+            sheet->GetActivePage()->SetModified();
+            sheet->Button(pluginkit::IDOK_BUTTON)->click();
+            return sheet->result();
+        });
+        Frame()->SetDialogRunner([&](QDialog& dialog, const QString&) {
+            auto& select = dynamic_cast<CSelectControllerDlg&>(dialog);
+            select.OnInitDialog();
+            for (int i = 0; i < select.List()->GetCount(); ++i)
+                if (select.List()->GetText(i) == name)
+                    select.List()->setCurrentRow(i);
+            select.OnOK();
+            return dialog.result();
+        });
+        EXPECT_TRUE(Frame()->ExecuteCommand(ID_CONTROLLER_APPLICATION));
+        Frame()->SetDialogRunner({});
+        pluginkit::SetModalDriver({});
+        return title;
+    }
     // Device Status: "name: state" of each of the controllers that is not on line, or missing.
     QStringList Offline(const QStringList& names)
     {
@@ -381,6 +407,10 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
                 return row.section(' ', 1).toInt();
         return -1;
     };
+
+    // The plant controller's configuration screen of the shipped module, a page changed and OK.
+    EXPECT_EQ(ConfigureThroughApplicationSelection("VN36C_PLANT"), "Configuration Screen For VN36C_PLANT");
+    EXPECT_EQ(Messages(), QString());
 
     // Over the PC LON card to the simulated channel.
     Connect(false);

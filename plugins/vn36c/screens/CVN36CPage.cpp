@@ -14,6 +14,12 @@ CVN36CPage::CVN36CPage(CVN36CPropertySheet& sheet, int pageIndex)
     SetHasHelp(true);
 }
 
+bool CVN36CPage::OnInitDialog()
+{
+    Window()->setMinimumSize(kPageWidth, kPageHeight);
+    return CPluginPage::OnInitDialog();
+}
+
 int CVN36CPage::RunModal(QWidget* parent)
 {
     return DoModal(parent, {pluginkit::IDOK_BUTTON});

@@ -31,9 +31,14 @@ class CVN36CPropertySheet;
 class CVN36CPage : public pluginkit::CPluginPageOf<CVN36CPropertySheet> {
     Q_OBJECT
 public:
+    // Every page is as large as the largest, so that the sheet keeps its size from page to page.
+    static constexpr int kPageWidth = 640;
+    static constexpr int kPageHeight = 420;
+
     CVN36CPage(CVN36CPropertySheet& sheet, int pageIndex);
 
     int PageIndex() const { return m_pageIndex; }
+    bool OnInitDialog() override;
 
     // --- The contract of the sheet's steps ---
     // The page's data from the project; 0 when it cannot be read (the sheet says so).

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <optional>
 
@@ -38,6 +39,8 @@ CVN36CPropertySheet::CVN36CPropertySheet(CVN36CContext& context, const QString& 
 {
     SetContext(&context);
     SetStartPage(firstPage);
+    // The nine tabs stand in one row: the sheet is as wide as they are.
+    TabControl()->setUsesScrollButtons(false);
     m_pages = makePages ? makePages(*this) : MakePages(*this);
     for (const std::unique_ptr<CVN36CPage>& page : m_pages)
         AddPage(page.get());
@@ -206,10 +209,13 @@ void CVN36CPropertySheet::ShowExternallyUnconfiguredPoints()
     details.DoModal();
     if (pluginkit::PropertyPage* active = GetActivePage())
         active->SetModified(true);
-    // What still uses a point the dialog left is unconfigured with it, dependants included.
+    // What still uses a point the dialog left is unconfigured with it, dependants included; a point
+    // nothing uses any more is as unconfigured as its node left it (the dialog showed it as configured).
     for (auto it = points.rbegin(); it != points.rend(); ++it) {
-        if (it->point->references.empty())
+        if (it->point->references.empty()) {
+            it->point->configured = false;
             continue;
+        }
         CIndexData table(m_context, it->table);
         const std::uint16_t index = it->point->index;
         table.SetConfigured(table.GetCategoryOfIndex(index), table.GetOffsetOfIndex(index), 0, 0);
