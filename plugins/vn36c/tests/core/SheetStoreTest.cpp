@@ -75,6 +75,21 @@ TEST_F(SheetStore, TheUserAttributeTableIsRebuiltFromItsWriters)
     EXPECT_EQ(FV("User_Attribute_Name_Table").mid(2 * 256, 6), "01009b");
 }
 
+// A table stored short (a project of an older release) reads as the catalogue's default where it
+// ends: the rebuild keeps what it held and gives it its header and its whole length.
+TEST_F(SheetStore, AShortTableIsRebuiltWhole)
+{
+    const QString whole = FV("User_Attribute_Name_Table");
+    ASSERT_EQ(whole.size(), 2 * 2496);
+    const QString start = QString("4f4154").leftJustified(2 * 200, '0');
+    ASSERT_TRUE(StoreFV(VN36C(), "User_Attribute_Name_Table", start));
+    ASSERT_TRUE(RebuildUserAttributeTable(VN36C(), {}));
+    const QString rebuilt = FV("User_Attribute_Name_Table");
+    EXPECT_EQ(rebuilt.size(), whole.size());
+    EXPECT_EQ(rebuilt.left(start.size()), start);
+    EXPECT_EQ(rebuilt.mid(2 * 256, 6), "01009b");
+}
+
 TEST_F(SheetStore, OneTransactionKeepsAllOrNothing)
 {
     const ControllerData record = VN36C();
