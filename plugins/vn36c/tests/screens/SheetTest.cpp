@@ -320,6 +320,55 @@ TEST_F(Sheet, AFailingPageWriteKeepsNothingOfTheSaveAndTheSheetOpen)
     EXPECT_TRUE(context().ConfigChanged());
 }
 
+// The host hears of a change a page flagged (applied, then cancelled) and of one a program page only
+// stored; a save that stored nothing is no change.
+TEST_F(Sheet, TheHostHearsOfWhatWasFlaggedOrStored)
+{
+    const auto apply = [&](std::map<int, TestPageSteps> steps) {
+        Begin();
+        Run(TestPages(std::move(steps)), [](CVN36CPropertySheet& sheet) {
+            sheet.GetPage(0)->SetModified();
+            Press(sheet, pluginkit::ID_APPLY_NOW);
+            Press(sheet, pluginkit::IDCANCEL_BUTTON);
+            return sheet.result();
+        });
+        return context().ConfigChanged();
+    };
+    EXPECT_TRUE(apply({})) << "the first save gives the user attribute table its header";
+    EXPECT_FALSE(apply({})) << "the second stores nothing new";
+    std::map<int, TestPageSteps> flagged;
+    flagged[page::AnalogInputs].write = [this] {
+        context().m_bConfigChanged = 1;
+        return 1;
+    };
+    EXPECT_TRUE(apply(flagged));
+    std::map<int, TestPageSteps> logic;
+    logic[page::LogicLoops].write = [this] { return StoreFV(VN36C(), "Logic_Configuration1", "0100000000000000"); };
+    EXPECT_TRUE(apply(logic));
+    EXPECT_EQ(messages().count(), 0) << messages().texts().join('\n').toStdString();
+}
+
+// While the math page refuses to be left, OK and Apply store nothing and keep the sheet open.
+TEST_F(Sheet, ARefusingMathPageBlocksOkAndApply)
+{
+    ClearSendTimes();
+    const QStringList saved = SavedImages();
+    Run(TestPages({}), [&](CVN36CPropertySheet& sheet) {
+        sheet.GetPage(0)->SetModified();
+        for (int button : {pluginkit::ID_APPLY_NOW, pluginkit::IDOK_BUTTON}) {
+            sheet.Page(page::MathFunctions)->SetRefusal(true);
+            Press(sheet, button);
+            EXPECT_FALSE(sheet.HasEnded()) << button;
+            EXPECT_TRUE(sheet.IsApplyEnabled()) << button;
+            EXPECT_EQ(SavedImages(), saved) << button;
+        }
+        Press(sheet, pluginkit::IDOK_BUTTON);
+        EXPECT_TRUE(sheet.HasEnded()) << "the refusal is taken once";
+        return sheet.result();
+    });
+    EXPECT_NE(SavedImages(), saved);
+}
+
 TEST_F(Sheet, EnterMovesOnInAnEditAndNeverClosesTheSheet)
 {
     std::map<int, TestPageSteps> steps;
