@@ -47,6 +47,7 @@ package: build
 SCREENSHOT_TESTS ?= DemoTest.TheMainJob*:FrameTest.AMenuTitlesAltKey*:PopupMenusTest.TheViewChooses*:SelectControllerTest.EachMode*:PluginHostTest.ToolkitSheet*:BindingWarningDlg.Shows*:RestoreNotice.*:DocumentItemsDlgTest.Starts*:ReferPointsWindow.AddBinds*:AssignIDDlgTest.ThePinPressed*:DeviceStatusDlgTest.TheGridShows*:DeviceStatusDlgTest.CreateNetwork*:OfflineDeviceStatusDlgTest.*:CommissionControllersDlgTest.EachMode*:CommissionControllersDlgTest.ABatch*:CommunicationSettingsDlgTest.OpeningShows*:ComponentVersionDlg.TheBuilds*:ConnectionProgressDlg.*
 # Further test programs with screens to grab, as program:filter.
 SCREENSHOT_RUNS ?= \
+  vn36a_tests:SheetTest.Looks \
   monitoring_tests:MonitorSheet.Looks:K2410Pages.*:K2410SetpointPage.*:RFSensorPage.* \
   alarm_tests:AlarmLogsDlgTest.Lists* \
   airhandler_tests:Pages.Look:CustomWiringPage.Look:ConfigPages.Look:CalibrationScreen.OpeningAndCalibrate*:TestScreen.OpeningShows* \
@@ -56,8 +57,8 @@ SCREENSHOT_RUNS ?= \
   vn36bconfig_tests:Screens.*:ScheduleScreens.*:AlarmsSheetTest.Summary*:AlarmsSheetTest.ATemperaturePoint* \
   ventrix_tests:OutputPage.Looks:Pages.Look:ConfigPages.Look:UvCalibrationScreen.OpeningAndCalibrate*:UvTestScreen.OpeningShows* \
   Timegrid_tests:ScheduleScreens.* \
-  QENLOGS_tests:ReadAlarmsLogsTest.Points*:AlarmHistoryTest.OneCall*:LogViewTest.EachKind*:LogViewTest.Views*:LogViewTest.TrendZooms* \
-  QENNetworkGroup_tests:NetworkGroupDlgTest.Screens \
+  logs_tests:ReadAlarmsLogsTest.Points*:AlarmHistoryTest.OneCall*:LogViewTest.EachKind*:LogViewTest.Views*:LogViewTest.TrendZooms* \
+  netgroups_tests:NetworkGroupDlgTest.Screens \
   flasher_tests:FlasherDialogTest.Looks \
   adaptcfg_tests:AdapterDialogTest.Looks \
   fancoil_tests:SheetTest.EveryPageOfEverySheet:CalibrationScreenTest.UnitsCaptionsAndHelp:DiagnosisScreenTest.EachModuleOpens* \
