@@ -165,17 +165,24 @@ int CIndexData::SetConfigured(short category, int offset, int configured, int as
     return status::Success;
 }
 
-int CIndexData::AddReference(std::uint16_t* field, short owner, short role)
+int CIndexData::PointOfField(const std::uint16_t* field, IndexPoint*& point) const
 {
+    point = nullptr;
     if (!field)
         return status::InvalidPlace;
     if (*field == 0)
         return status::FieldIsZero;
     if (*field == kOwnOutputIndex && IsOutputTable(m_tableId))
         return status::FieldIsOwnOutput;
-    IndexPoint* point = GetPointEntryByIndex(*field);
-    if (!point)
-        return status::InvalidPlace;
+    point = GetPointEntryByIndex(*field);
+    return point ? status::Success : status::InvalidPlace;
+}
+
+int CIndexData::AddReference(std::uint16_t* field, short owner, short role)
+{
+    IndexPoint* point = nullptr;
+    if (const int found = PointOfField(field, point); found != status::Success)
+        return found;
     try {
         point->references.push_back({field, role, owner});
     } catch (const std::bad_alloc&) {
@@ -187,15 +194,9 @@ int CIndexData::AddReference(std::uint16_t* field, short owner, short role)
 
 int CIndexData::RemoveReference(std::uint16_t* field)
 {
-    if (!field || !IsValidIndex(*field))
-        return status::InvalidPlace;
-    if (*field == 0)
-        return status::FieldIsZero;
-    if (*field == kOwnOutputIndex && IsOutputTable(m_tableId))
-        return status::FieldIsOwnOutput;
-    IndexPoint* point = GetPointEntryByIndex(*field);
-    if (!point)
-        return status::InvalidPlace;
+    IndexPoint* point = nullptr;
+    if (const int found = PointOfField(field, point); found != status::Success)
+        return found;
     if (point->references.empty())
         return status::NoReferences;
     if (point->index != *field)

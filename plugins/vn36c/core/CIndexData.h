@@ -112,6 +112,8 @@ public:
     void CollectExternallyUnconfigured(DependentPointList& points) const;
 
 private:
+    // The point the field names: 0, or the status of a field that names none (257, 259, 262).
+    int PointOfField(const std::uint16_t* field, IndexPoint*& point) const;
     void CollectReferenceDependents(IndexPoint& point, DependentPointList& points);
     const TableLayout* Layout() const { return m_layout; }
 
