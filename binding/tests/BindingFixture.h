@@ -1,9 +1,11 @@
 #pragma once
 // A fresh project file with one network of controllers that each have the default 15-entry address
-// table, opened as the process's project database, and the shipped catalogues for NV look-ups.
+// table, opened as the process's project database, and the shipped catalogues with the tests' generic
+// points for NV look-ups.
 #include "CBinderDLL.h"
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
+#include "GenericPoints.h"
 #include "TestSupport.h"
 
 #include <QString>
@@ -17,11 +19,12 @@
 class BindingDb : public ::testing::Test {
 protected:
     static constexpr int kNetwork = 4;
-    // The VAV II catalogue: nvoSpaceTemp 6, nviSpaceTemp 7, nvoFlow 10.
+    // The VAV II catalogue with the generic points: nvoSpaceTemp 6, nviSpaceTemp 7, nvoFlow 10.
     static constexpr int kType = 3;
 
     void SetUp() override
     {
+        ASSERT_TRUE(testsupport::UseCataloguesWithGenericPoints(catalogues));
         path = testsupport::copyProjectTemplate(dir.path());
         ASSERT_FALSE(path.isEmpty()) << "the build did not make Database/project.mdb";
         db.UpdateProjDbNameInRegistry(path);
@@ -34,7 +37,11 @@ protected:
         network.Domain_0_Length = 1;
         ASSERT_EQ(db.Add_nw_to_database(network), 1);
     }
-    void TearDown() override { db.CloseConnection(); }
+    void TearDown() override
+    {
+        db.CloseConnection();
+        SetGenericDatabaseFolder({});
+    }
 
     // A controller with the address table that adding a controller gives it.
     void addController(int subnet, int node, const QString& name, int configState = 2, int type = kType)
@@ -92,6 +99,7 @@ protected:
 
     int count(const QString& sql, const QVariantList& binds = {}) { return db.Scalar(sql, binds).toInt(); }
 
+    testsupport::TempDir catalogues;
     testsupport::TempDir dir;
     QString path;
     CCorvexProjectDatabase db;

@@ -6,9 +6,13 @@
 #include "CAlarmLogsDlg.h"
 #include "CAlarmPropPage.h"
 #include "CVariantArray.h"
+#include "DatabaseUtility.h"
+#include "MessageBox.h"
 #include "PropertySheet.h"
 
 #include <QDataStream>
+
+#include <algorithm>
 #include <QIODevice>
 #include <QLineEdit>
 #include <QPainter>
@@ -55,51 +59,60 @@ std::optional<QStringList> CAlarmCtrl::Texts(const QVariant& list)
     return texts;
 }
 
-bool CAlarmCtrl::StoreAlarms(const QVariant& vaAlarmData, int first)
+int CAlarmCtrl::StoreAlarms(const QStringList& texts, int first)
 {
-    const platform::CVariantArray array(vaAlarmData);
-    for (int i = 0; i < array.GetCount(); ++i) {
-        const QVariant element = array.GetAt(i, 1);
-        if (element.typeId() != QMetaType::QString || first + i >= MaxAlarms)
-            return false;
-        m_table[size_t(first + i)] = ParseAlarmString(element.toString());
-    }
-    return true;
+    const int stored = std::clamp(MaxAlarms - first, 0, int(texts.size()));
+    for (int i = 0; i < stored; ++i)
+        m_table[size_t(Position(first + i))] = ParseAlarmString(texts[i]);
+    if (stored < texts.size())
+        TellRefused(texts.mid(stored));
+    return stored;
+}
+
+void CAlarmCtrl::TellRefused(const QStringList& refused)
+{
+    // An alarm nobody sees is lost: the whole text goes to the trace, the user learns of it at once.
+    for (const QString& text : refused)
+        WriteDatabaseTrace(QStringLiteral("Alarm control: the alarm list is full, not taken: ") + text);
+    const AlarmRecord first = ParseAlarmString(refused.front());
+    const QString alarm = first.device + QStringLiteral(" (") + first.description + QLatin1Char(')');
+    const QString text = refused.size() == 1 ? LoadString(IDS_ALARM_LIST_FULL).arg(MaxAlarms).arg(alarm)
+                                             : LoadString(IDS_ALARMS_LIST_FULL).arg(MaxAlarms).arg(refused.size()).arg(alarm);
+    platform::MessageBox(text, platform::MB_OK | platform::MB_ICONWARNING, LoadString(IDS_ALARM));
 }
 
 bool CAlarmCtrl::SetAlarmData(const QVariant& vaAlarmData)
 {
-    if (!platform::CVariantArray::HoldsArray(vaAlarmData))
+    const std::optional<QStringList> texts = Texts(vaAlarmData);
+    if (!texts || texts->isEmpty())
         return false;
-    const int count = platform::CVariantArray(vaAlarmData).GetCount();
-    if (count == 0 || !StoreAlarms(vaAlarmData, m_currentIndex))
-        return false;
-    m_pendingCount = count;
+    m_pendingCount = StoreAlarms(*texts, 0);
     emit NewAlarmAdded();
-    return true;
+    return m_pendingCount == texts->size();
 }
 
 bool CAlarmCtrl::AddAlarmData(const QVariant& vaAlarmData)
 {
     if (!platform::CVariantArray::HoldsArray(vaAlarmData))
         return false;
-    const int count = platform::CVariantArray(vaAlarmData).GetCount();
-    m_listedCount = count;
-    if (count == 0 || !StoreAlarms(vaAlarmData, m_currentIndex + m_pendingCount))
+    m_listedCount = platform::CVariantArray(vaAlarmData).GetCount();
+    const std::optional<QStringList> texts = Texts(vaAlarmData);
+    if (!texts || texts->isEmpty())
         return false;
-    m_pendingCount += count;
+    const int stored = StoreAlarms(*texts, m_pendingCount);
+    if (stored == 0)
+        return false;
+    m_pendingCount += stored;
     SortAlarms();
     m_line->setText(FormatAlarmLine(m_table[size_t(m_currentIndex)]));
     emit NewAlarmAdded();
-    return true;
+    return stored == texts->size();
 }
 
 bool CAlarmCtrl::AddAlarm(const QString* pbstrAlarmString)
 {
-    const int position = m_currentIndex + m_pendingCount;
-    if (!pbstrAlarmString || position >= MaxAlarms)
+    if (!pbstrAlarmString || StoreAlarms({*pbstrAlarmString}, m_pendingCount) == 0)
         return false;
-    m_table[size_t(position)] = ParseAlarmString(*pbstrAlarmString);
     ++m_pendingCount;
     emit NewAlarmAdded();
     return true;
@@ -113,12 +126,11 @@ void CAlarmCtrl::SortAlarms()
             return b.generated.isValid();
         return b.generated.isValid() && a.generated < b.generated;
     };
-    const int first = m_currentIndex, last = m_currentIndex + m_pendingCount - 1;
     for (bool swapped = true; swapped;) {
         swapped = false;
-        for (int i = first; i < last; ++i) {
-            AlarmRecord& a = m_table[size_t(i)];
-            AlarmRecord& b = m_table[size_t(i + 1)];
+        for (int n = 0; n + 1 < m_pendingCount; ++n) {
+            AlarmRecord& a = m_table[size_t(Position(n))];
+            AlarmRecord& b = m_table[size_t(Position(n + 1))];
             if (a.priority > b.priority || (a.priority == b.priority && earlier(a, b))) {
                 std::swap(a, b);
                 swapped = true;
@@ -139,11 +151,9 @@ void CAlarmCtrl::OnViewNext()
         return;
     }
     m_line->selectAll();
-    if (m_currentIndex <= m_listedCount)
-        m_table[size_t(m_currentIndex)].acknowledged = 1;
-    ++m_currentIndex;
+    m_table[size_t(m_currentIndex)].acknowledged = 1;
+    m_currentIndex = Position(1);
     --m_pendingCount;
-    // The pending positions lie below MaxAlarms, so a pending alarm is always at a table position.
     if (m_pendingCount > 0) {
         m_line->setText(FormatAlarmLine(m_table[size_t(m_currentIndex)]));
     } else {

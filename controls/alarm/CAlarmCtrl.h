@@ -3,10 +3,11 @@
 // lists them in its Alarm Logs dialog. Hosts create it by class id and call it by dispatch id, or
 // through the typed members below; its events are signals.
 //
-// The alarms live in a table of MaxAlarms positions. The pending ones run from the current index on:
-// View Next acknowledges the alarm at the current index and moves on, so the index only grows, and
-// new alarms are stored behind the pending ones (never over one not yet acknowledged). A string that
-// would go to a position beyond the table is refused.
+// The alarms live in a table of MaxAlarms positions used as a ring. The pending ones run from the
+// current index on: View Next acknowledges the alarm at the current index and moves on, and new
+// alarms are stored behind the pending ones, so the position taken is the one acknowledged longest
+// ago (never one not yet acknowledged). Only when every position holds a pending alarm is a new one
+// refused: the user is told and the alarm is kept in the trace.
 #include "AlarmRecord.h"
 #include "DispatchControl.h"
 
@@ -40,8 +41,8 @@ public:
     // Stores the alarms from the current index on, as the pending ones; the line and the listed
     // count stay.
     bool SetAlarmData(const QVariant& vaAlarmData);
-    // Stores alarms behind the pending ones, sorts the pending ones and shows the current one; the
-    // Alarm Logs dialog lists the first positions up to the number handed over.
+    // Stores alarms behind the pending ones, sorts the pending ones and shows the current one. What
+    // does not fit is refused (and told); FALSE then, the ones that fitted are pending.
     bool AddAlarmData(const QVariant& vaAlarmData);
     // Stores one alarm behind the pending ones; no sort, the line stays. Null: FALSE.
     bool AddAlarm(const QString* pbstrAlarmString);
@@ -67,6 +68,8 @@ public:
 
     // The record at a table position (0 to MaxAlarms - 1).
     const AlarmRecord& Record(int position) const { return m_table[size_t(position)]; }
+    // The pending alarm n places behind the current one (0 to PendingCount() - 1).
+    const AlarmRecord& PendingRecord(int n) const { return m_table[size_t(Position(n))]; }
     int PendingCount() const { return m_pendingCount; }
     int CurrentIndex() const { return m_currentIndex; }
     int ListedCount() const { return m_listedCount; }
@@ -89,9 +92,12 @@ protected:
 private:
     // The texts of a list argument; nullopt when an element is not a text.
     static std::optional<QStringList> Texts(const QVariant& list);
-    // Parses the elements into the positions from first on; false (records parsed so far kept) at an
-    // element that is not a text or a position beyond the table.
-    bool StoreAlarms(const QVariant& vaAlarmData, int first);
+    // The table position n places behind the current index.
+    int Position(int n) const { return (m_currentIndex + n) % MaxAlarms; }
+    // Parses the texts into the places behind the current index from first on, as far as the table
+    // reaches; the number stored. What is left over is told and traced.
+    int StoreAlarms(const QStringList& texts, int first);
+    static void TellRefused(const QStringList& refused);
     // Bubble sort of the pending positions: ascending priority, the newest first within one.
     void SortAlarms();
     static bool CheckHistory(const QVariant& vaAlarmHistoryData);

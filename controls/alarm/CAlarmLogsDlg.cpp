@@ -108,8 +108,9 @@ double CAlarmLogsDlg::NeededHeight() const
 
 void CAlarmLogsDlg::FillAlarmGrid()
 {
-    const int listed = std::min(m_control->ListedCount(), int(CAlarmCtrl::MaxAlarms));
-    m_grid->SetRowCount(listed);
+    // Every pending alarm, in the order View Next shows them, wherever they lie in the table.
+    const int pending = m_control->PendingCount();
+    m_grid->SetRowCount(pending);
     m_grid->SetMaxTextLength(maxCellText);
     // Each column as wide as its widest cell, so that no row is cut off.
     double widths[3] = {0, 0, 0};
@@ -118,8 +119,8 @@ void CAlarmLogsDlg::FillAlarmGrid()
         m_grid->SetColWidth(col, widths[col - 1]);
     };
     int row = 0;
-    for (int position = 0; position < listed; ++position) {
-        const AlarmRecord& record = m_control->Record(position);
+    for (int n = 0; n < pending; ++n) {
+        const AlarmRecord& record = m_control->PendingRecord(n);
         if (record.acknowledged)
             continue;
         ++row;

@@ -28,14 +28,15 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
 -- Application network variables.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (46, 'nvoSpaceTemp', 15, 2, 1, 105, 1, 0, '0bb8', 'Space Temperature'),
-  (46, 'nciSetpoints', 16, 12, 0, 106, 0, 1, '0960096008fc07d007d00708', 'Setpoints');
+  (46, 'nciSetpoints', 16, 12, 0, 106, 0, 1, '09600a280b540834076c0514', 'Setpoints');
 
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
   (46, 'nvoSpaceTemp', 'SpaceTemp',     0, 0, 0, 105, 62, 0, '', 'Thermostat Temp',  8, 1, 1, -10, 50),
   (46, 'nciSetpoints', 'occupied_cool', 0, 0, 0, 105, 62, 0, '', 'Occupied Cooling', 8, 2, 1, 10, 35),
   (46, 'nciSetpoints', 'occupied_heat', 6, 0, 0, 105, 62, 0, '', 'Occupied Heating', 8, 2, 4, 10, 35);
 
--- The other four setpoints of SNVT_temp_setpt, hundredths of a degree Celsius.
+-- The other four setpoints of SNVT_temp_setpt, hundredths of a degree Celsius. The defaults (24, 26,
+-- 29 C cool; 21, 19, 13 C heat) keep the setpoints page's order in both unit systems.
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName") VALUES
   (46, 'nciSetpoints', 'standby_cool', 2, 0, 0, 105, ''),
   (46, 'nciSetpoints', 'unoccupied_cool', 4, 0, 0, 105, ''),
@@ -45,7 +46,7 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
 INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
   (46, 'nciDeviceName', '000000000000000000000000000000000000', 18),
   (46, 'nciApplVer',    '000000000000', 6),
-  (46, 'nciSetpoints',  '0960096008fc07d007d00708', 12);
+  (46, 'nciSetpoints',  '09600a280b540834076c0514', 12);
 
 -- The weekly schedule and the holidays travel as files. The schedule: eight days (Sunday to Saturday,
 -- then the holiday) of four two-byte events, the last event first as the schedule control lays a row
@@ -217,7 +218,7 @@ INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Cl
 -- A K2410H1009 with standard equipment: three heat and three cool stages, a local humidity sensor.
 INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID") VALUES
   ('nciConfig', '831b01000100100200', 46),
-  ('nciConfigPts', '07070672067200000000466e232d28633c00005a00462803060508', 46),
+  ('nciConfigPts', '07070672067200000000466e232d28633c05015a00462803060508', 46),
   ('nciDayLghtSav', '00000000', 46);
 
 -- Demand-limit shed input, bound from the VN36B's "nvoDlcShed_<k>_0" when a load sheds the controller.

@@ -36,14 +36,10 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
 
 -- Application network variables.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
-  (3, 'nvoSpaceTemp', 6,  2, 1, 105, 1, 0, '0bb8', 'Space Temperature'),
   (3, 'nviSpaceTemp', 7,  2, 0, 105, 1, 0, '7fff', 'Remote Space Temperature'),
-  (3, 'nvoFlow',     10,  2, 1,  15, 1, 0, '0000', 'Air Flow'),
   (3, 'nciSetpoints', 9, 12, 0, 106, 0, 1, '08fc09c40af00834076c0640', 'Setpoints');
 
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
-  (3, 'nvoSpaceTemp', 'SpaceTemp',     0, 0, 0, 105, 62, 0, '', 'VAV Space Temp',   8, 1, 1, -10, 50),
-  (3, 'nvoFlow',      'Flow',          0, 0, 0,  15, 87, 0, '', 'VAV Air Flow',     8, 2, 1, 0, 5000),
   (3, 'nciSetpoints', 'OccCoolStPt',   0, 0, 0, 105, 62, 0, '', 'Occupied Cooling', 8, 3, 1, 10, 35),
   (3, 'nciSetpoints', 'OccHeatStPt',   6, 0, 0, 105, 62, 0, '', 'Occupied Heating', 8, 3, 4, 10, 35);
 -- The other set points of the image (degrees C x 100), edited on the Control Parameters page.

@@ -15,6 +15,22 @@ int CEnumStringList::AddEntry(int stringId, int value)
     return 1;
 }
 
+int CEnumStringList::GetValueFromStringId(int stringId) const
+{
+    for (const Pair& pair : m_pairs)
+        if (pair.stringId == stringId)
+            return pair.value;
+    return m_nDefaultValue;
+}
+
+int CEnumStringList::GetStringIdFromValue(int value) const
+{
+    for (const Pair& pair : m_pairs)
+        if (pair.value == value)
+            return pair.stringId;
+    return m_nDefaultStringId;
+}
+
 int CEnumStringList::GetValueFromText(const QString& text, const EnumTextLoader& load) const
 {
     for (const Pair& pair : m_pairs)
@@ -57,12 +73,13 @@ const CEnumStringList* CEnumStringTable::FindList(const QString& name) const
     return nullptr;
 }
 
-CEnumStringList& CEnumStringTable::ListFor(const QString& name)
+CEnumStringList& CEnumStringTable::ListFor(const QString& name, bool remember)
 {
     if (const CEnumStringList* found = FindList(name))
         return const_cast<CEnumStringList&>(*found);
     m_lists.emplace_front(-1, name);
-    m_pFoundLast = &m_lists.front();
+    if (remember)
+        m_pFoundLast = &m_lists.front();
     return m_lists.front();
 }
 
@@ -71,9 +88,16 @@ int CEnumStringTable::AddEntry(const QString& listName, int stringId, int value)
     return ListFor(listName).AddEntry(stringId, value);
 }
 
-void CEnumStringTable::SetDefaultStringId(const QString& listName, int stringId)
+int CEnumStringTable::SetDefaultValue(const QString& listName, int value)
 {
-    ListFor(listName).SetDefaultStringId(stringId);
+    ListFor(listName, false).SetDefaultValue(value);
+    return 1;
+}
+
+int CEnumStringTable::SetDefaultStringId(const QString& listName, int stringId)
+{
+    ListFor(listName, false).SetDefaultStringId(stringId);
+    return 1;
 }
 
 int CEnumStringTable::GetValueFromText(const QString& text, const QString& listName) const
@@ -86,14 +110,35 @@ int CEnumStringTable::GetValueFromText(const QString& text, const QString& listN
     return list ? list->GetValueFromText(text, m_load) : m_nDefaultValue;
 }
 
-int CEnumStringTable::FindValueFromTextInAnyList(const QString& text) const
+int CEnumStringTable::FirstAnswer(const std::function<int(const CEnumStringList&)>& ask) const
 {
     for (const CEnumStringList& list : m_lists) {
-        const int value = list.GetValueFromText(text, m_load);
+        const int value = ask(list);
         if (value != list.DefaultValue())
             return value;
     }
     return m_nDefaultValue;
+}
+
+int CEnumStringTable::FindValueFromTextInAnyList(const QString& text) const
+{
+    return FirstAnswer([&](const CEnumStringList& list) { return list.GetValueFromText(text, m_load); });
+}
+
+int CEnumStringTable::GetValueFromStringId(int stringId, const QString& listName) const
+{
+    if (m_lists.empty())
+        return m_nDefaultValue;
+    if (listName.isEmpty())
+        return FirstAnswer([&](const CEnumStringList& list) { return list.GetValueFromStringId(stringId); });
+    const CEnumStringList* list = FindList(listName);
+    return list ? list->GetValueFromStringId(stringId) : m_nDefaultValue;
+}
+
+int CEnumStringTable::GetStringIdFromValue(int value, const QString& listName) const
+{
+    const CEnumStringList* list = m_lists.empty() ? nullptr : FindList(listName);
+    return list ? list->GetStringIdFromValue(value) : 0;
 }
 
 QString CEnumStringTable::GetTextFromValue(int value, const QString& listName) const

@@ -28,12 +28,17 @@ public:
 
     const QString& Name() const { return m_strName; }
     int DefaultValue() const { return m_nDefaultValue; }
+    void SetDefaultValue(int value) { m_nDefaultValue = value; }
     // The text shown for a value that no pair holds; 0: none (an empty text).
     int DefaultStringId() const { return m_nDefaultStringId; }
     void SetDefaultStringId(int stringId) { m_nDefaultStringId = stringId; }
 
     // Puts the pair at the front; 1.
     int AddEntry(int stringId, int value);
+    // The value of the first pair with the string id; else the list's default value.
+    int GetValueFromStringId(int stringId) const;
+    // The string id of the first pair with the value; else the default string id.
+    int GetStringIdFromValue(int value) const;
     // The value of the first pair whose text equals the text exactly; else the list's default value.
     int GetValueFromText(const QString& text, const EnumTextLoader& load) const;
     // The text of the first pair with the value; else the default string's text (empty without one).
@@ -65,8 +70,10 @@ public:
 
     // The named list (made with default value -1 and put in front when missing) receives the pair; 1.
     int AddEntry(const QString& listName, int stringId, int value);
-    // Makes the list when missing and sets the text shown for a value that no pair of it holds.
-    void SetDefaultStringId(const QString& listName, int stringId);
+    // Make the list when missing (without making it the one found last) and set what it answers
+    // for a text or string id it lacks, or the text shown for a value that no pair of it holds; 1.
+    int SetDefaultValue(const QString& listName, int value);
+    int SetDefaultStringId(const QString& listName, int stringId);
     // The list of that name (the one found last first), which becomes the one found last; null when none.
     const CEnumStringList* FindList(const QString& name) const;
 
@@ -76,13 +83,21 @@ public:
     // Each list, newest first, is asked; the first answer other than that list's default wins; else
     // the table's default.
     int FindValueFromTextInAnyList(const QString& text) const;
+    // As GetValueFromText, by the pair's string id instead of its text.
+    int GetValueFromStringId(int stringId, const QString& listName) const;
+    // The named list's string id of the value (its default string id when it lacks the value); 0 when
+    // there is no such list.
+    int GetStringIdFromValue(int value, const QString& listName) const;
     // The named list's text of the value; empty when there is no such list.
     QString GetTextFromValue(int value, const QString& listName) const;
     // The texts of the list, oldest pair first, as a combo box offers them; empty for no such list.
     QStringList Texts(const QString& listName) const;
 
 private:
-    CEnumStringList& ListFor(const QString& name);
+    // The named list, made when missing; a list made here is the one found last when remember is set.
+    CEnumStringList& ListFor(const QString& name, bool remember = true);
+    // Each list, newest first, is asked; the first answer other than that list's default wins.
+    int FirstAnswer(const std::function<int(const CEnumStringList&)>& ask) const;
 
     int m_nDefaultValue;
     EnumTextLoader m_load;

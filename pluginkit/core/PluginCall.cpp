@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <mutex>
+#include <optional>
 
 namespace pluginkit {
 
@@ -42,14 +43,16 @@ Notices& notices()
     return state;
 }
 
-// Keeps the failure; whether the user is to be told of it.
-bool noteFailure(const QString& deliverable, const QString& folder)
+// Whether the user is to be told of the plug-in (once in an operation); keeps the failure when
+// folder names where it was looked for.
+bool noteFailure(const QString& deliverable, const std::optional<QString>& folder)
 {
     std::lock_guard lock(noticeMutex);
     Notices& n = notices();
     if (n.depth == 0)
         return true;
-    n.failures.push_back({deliverable, folder});
+    if (folder)
+        n.failures.push_back({deliverable, *folder});
     if (n.told.contains(deliverable, Qt::CaseInsensitive))
         return false;
     n.told << deliverable;
@@ -120,6 +123,11 @@ QString PluginNotLoadedText(const QString& folder)
     return LoadString(IDS_PLUGIN_NOT_LOADED).arg(QDir::toNativeSeparators(folder));
 }
 
+QString PluginNotDeliveredText(const QString& modelName)
+{
+    return LoadString(IDS_PLUGIN_NOT_DELIVERED).arg(modelName);
+}
+
 QString PluginPath(const QString& deliverable)
 {
     QString file = deliverable;
@@ -152,7 +160,11 @@ PluginCall::PluginCall(QString deliverable) : m_deliverable(std::move(deliverabl
 
 PluginCall PluginCall::ForControllerType(int controllerType)
 {
-    return PluginCall(PluginNameForType(controllerType));
+    PluginCall call(PluginNameForType(controllerType));
+    const models::ControllerModel& model = models::Of(controllerType);
+    if (model.plugin && !model.pluginDelivered)
+        call.m_undeliveredModel = QString::fromLatin1(model.name);
+    return call;
 }
 
 PluginCall PluginCall::BesideProgram(QString deliverable)
@@ -170,6 +182,11 @@ PluginCall::~PluginCall()
 
 bool PluginCall::Load()
 {
+    if (Undelivered()) {
+        if (noteFailure(m_deliverable, std::nullopt))
+            platform::MessageBox(PluginNotDeliveredText(m_undeliveredModel), platform::MB_OK | platform::MB_ICONINFORMATION);
+        return false;
+    }
     if (TryLoad())
         return true;
     const QString folder = m_path.isEmpty() ? PluginDirectory() : QFileInfo(m_path).absolutePath();
@@ -187,6 +204,8 @@ bool PluginCall::TryLoad()
 {
     if (IsLoaded())
         return true;
+    if (Undelivered())
+        return false;
     if (!m_path.isEmpty()) {
         m_library = std::make_unique<platform::PluginLibrary>(m_path);
         if (m_library->load())

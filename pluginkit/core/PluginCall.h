@@ -21,6 +21,8 @@ void SetPluginBaseDirectory(const QString& dir);
 
 // The message that a plug-in cannot be loaded, naming the folder where the program looks for it.
 QString PluginNotLoadedText(const QString& folder = PluginDirectory());
+// The message for a model whose plug-in this product does not ship (the model table says so).
+QString PluginNotDeliveredText(const QString& modelName);
 // Tests only: the file that answers in place of a library of the plug-in folder (a deliverable that
 // serves no controller type: the logs viewer, the monitoring and the network-group libraries) until
 // dropped; an empty stand-in drops it. Controller types take their stand-ins from the model table.
@@ -51,6 +53,8 @@ public:
 class PluginCall {
 public:
     explicit PluginCall(QString deliverable);
+    // The plug-in of the type's model. A model whose plug-in this product does not ship is never
+    // loaded: Load tells so (PluginNotDeliveredText), TryLoad fails without a word.
     static PluginCall ForControllerType(int controllerType);
     // The plug-in in "CONTROLLERDLLS" of the program's own folder, not the database library's.
     static PluginCall BesideProgram(QString deliverable);
@@ -60,6 +64,8 @@ public:
 
     // Loads the plug-in; tells the user (61314, naming the folder of its file) when it cannot.
     bool Load();
+    // The model's plug-in is not part of this product.
+    bool Undelivered() const { return !m_undeliveredModel.isEmpty(); }
     // That message, for callers that tell it themselves.
     QString NotLoadedText() const;
     // Loads the plug-in without a word when it cannot (callers that pass a missing one over).
@@ -80,6 +86,7 @@ private:
 
     QString m_deliverable;
     QString m_path;
+    QString m_undeliveredModel; // the model's name when the product does not ship its plug-in
     std::unique_ptr<platform::PluginLibrary> m_library;
 };
 

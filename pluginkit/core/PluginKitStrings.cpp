@@ -8,6 +8,8 @@ const platform::StringTable& strings()
         {IDS_PLUGIN_NOT_LOADED, "Unable to load the specified controller's DLL. Please check that the DLL is in "
                                 "the correct path (%1)"},
         {IDS_EXPORT_MISSING, "Requested service is not supported from the controller DLL."},
+        {IDS_PLUGIN_NOT_DELIVERED,
+         "Lumetra has no configuration screen for %1; it is commissioned with the catalogue's defaults."},
         {IDS_ENTER_INTEGER, "Please enter an integer."},
         {IDS_ENTER_NUMBER, "Please enter a number."},
         {IDS_ENTER_INTEGER_RANGE, "Please enter an integer between %1 and %2."},

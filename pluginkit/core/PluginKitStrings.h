@@ -7,6 +7,7 @@ namespace pluginkit {
 enum StringId {
     IDS_PLUGIN_NOT_LOADED = 61314,
     IDS_EXPORT_MISSING = 61315,
+    IDS_PLUGIN_NOT_DELIVERED = 1040,
     // Data exchange of the dialogs: one text for the whole system.
     IDS_ENTER_INTEGER = 1001,
     IDS_ENTER_NUMBER = 1002,

@@ -162,6 +162,8 @@ void PluginTest::SetUp()
     if (GenericPoints()) {
         ASSERT_TRUE(testsupport::AddGenericPoints(m_catalogueDir.file(QLatin1String(models::Of(ctype::FCU).catalogue))));
         ASSERT_TRUE(
+            testsupport::AddVav2GenericPoints(m_catalogueDir.file(QLatin1String(models::Of(ctype::VAVII).catalogue))));
+        ASSERT_TRUE(
             testsupport::AddGenericRemotePoints(m_catalogueDir.file(QLatin1String(models::Of(ctype::VN36A).catalogue))));
     }
     m_workspace = std::make_unique<CWorkspace>();

@@ -2,6 +2,7 @@
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
 #include "CNVBindHelper.h"
+#include "GenericPoints.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -14,13 +15,15 @@ void Report(QString name, std::uint32_t state)
     g_reported << QString("%1=%2").arg(name).arg(state);
 }
 
-// VAV II controllers (nvoSpaceTemp 6 -> nviSpaceTemp 7) of one network with their address tables.
+// VAV II controllers (nvoSpaceTemp 6 of the tests' generic points -> nviSpaceTemp 7) of one network
+// with their address tables.
 class BindHelperTest : public ::testing::Test {
 protected:
     static constexpr int kNetwork = 3;
 
     void SetUp() override
     {
+        ASSERT_TRUE(testsupport::UseCataloguesWithGenericPoints(catalogues));
         g_reported.clear();
         const QString path = testsupport::copyProjectTemplate(dir.path());
         ASSERT_FALSE(path.isEmpty());
@@ -36,7 +39,11 @@ protected:
         fresh = Add("VAV_B", 2, 0);
         other = Add("VAV_C", 3, 1);
     }
-    void TearDown() override { db.CloseConnection(); }
+    void TearDown() override
+    {
+        db.CloseConnection();
+        SetGenericDatabaseFolder({});
+    }
 
     ControllerData Add(const QString& name, int node, int state)
     {
@@ -57,6 +64,7 @@ protected:
         return db.Scalar("SELECT \"Config_State\" FROM \"Controllers\" WHERE \"Controller_Name\" = ?", {name}).toInt();
     }
 
+    testsupport::TempDir catalogues;
     testsupport::TempDir dir;
     CCorvexProjectDatabase db;
     CCorvexGenericDatabase catalogue;

@@ -115,15 +115,53 @@ TEST_F(PluginCallTest, FileNameMatchesWithoutRegardToCase)
 
 TEST_F(PluginCallTest, MissingPluginOrTypeWithoutPluginIsReported)
 {
-    for (int type : {0, 2, 8}) { // no plug-in for 0 and 2; 8 is not shipped
+    // No plug-in for 0 and 2; the FCU's is shipped but not in this folder.
+    for (int type : {0, 2, int(ctype::FCU)}) {
         testsupport::messages().clear();
         PluginCall call = PluginCall::ForControllerType(type);
+        EXPECT_FALSE(call.Undelivered()) << type;
         EXPECT_FALSE(call.Load()) << type;
         EXPECT_EQ(testsupport::messages().texts(),
                   QStringList{"Unable to load the specified controller's DLL. Please check that the DLL is in the "
                               "correct path (" + testsupport::testPluginBase() + "/CONTROLLERDLLS)"})
             << type;
     }
+}
+
+TEST_F(PluginCallTest, AModelWhosePluginIsNotShippedSaysSo)
+{
+    const struct {
+        int type;
+        const char* model;
+    } cases[] = {{ctype::Keypane, "VN36 Keypane"}, {ctype::KQRS1, "KQRS1"}, {ctype::KQRS2, "KQRS2"},
+                 {ctype::Tidewire, "Tidewire"}};
+    for (const auto& c : cases) {
+        testsupport::messages().clear();
+        PluginCall call = PluginCall::ForControllerType(c.type);
+        EXPECT_TRUE(call.Undelivered()) << c.model;
+        EXPECT_FALSE(call.TryLoad()) << c.model;
+        EXPECT_EQ(testsupport::messages().count(), 0) << "a silent load stays silent";
+        EXPECT_FALSE(call.Load()) << c.model;
+        EXPECT_EQ(testsupport::messages().texts(),
+                  QStringList{QString("Lumetra has no configuration screen for %1; it is commissioned with the "
+                                      "catalogue's defaults.").arg(c.model)});
+    }
+    // The models this product ships are all called, those still being built included.
+    for (const models::ControllerModel& model : models::All()) {
+        if (model.plugin && model.type != ctype::Keypane && model.type != ctype::KQRS1 && model.type != ctype::KQRS2 &&
+            model.type != ctype::Tidewire) {
+            EXPECT_FALSE(PluginCall::ForControllerType(model.type).Undelivered()) << model.name;
+        }
+    }
+    // Told once in an operation, however often it asks.
+    testsupport::messages().clear();
+    {
+        PluginNoticeScope scope;
+        for (int i = 0; i < 3; ++i)
+            PluginCall::ForControllerType(ctype::KQRS1).Load();
+        EXPECT_TRUE(scope.Failures().empty()) << "not a failure of the installation";
+    }
+    EXPECT_EQ(testsupport::messages().count(), 1);
 }
 
 TEST_F(PluginCallTest, MissingExportIsReportedAndThePluginFreed)

@@ -8,7 +8,9 @@
 // says it moves file variables). The tests of bindings, restore, network groups, monitoring, the
 // catalogue queries, the value codec, commissioning and replication use them as any controller's
 // points; the FCU's own pages neither read nor write them. The building manager (type 5) takes two of
-// them as remote points and feeds the FCU's "nviSpaceTemp" from its outdoor temperature.
+// them as remote points and feeds the FCU's "nviSpaceTemp" from its outdoor temperature. The VAV II
+// (type 3) gets two outputs of its own, "nvoSpaceTemp" 6 and "nvoFlow" 10, for the tests that bind
+// between boxes of one model.
 //
 //     testsupport::TempDir catalogues;
 //     testsupport::UseCataloguesWithGenericPoints(catalogues);   // every shipped catalogue, privately
@@ -84,6 +86,15 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (10, 'FCU_Parameters', 'MinFanSpeed', 2, 0, 0, 0, 98, 0, '', 'Minimum Fan Speed', 0, 5, 2, 0, 100);
 )sql";
 
+inline constexpr const char* kVav2GenericPointsSql = R"sql(
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (3, 'nvoSpaceTemp', 6,  2, 1, 105, 1, 0, '0bb8', 'Space Temperature'),
+  (3, 'nvoFlow',     10,  2, 1,  15, 1, 0, '0000', 'Air Flow');
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
+  (3, 'nvoSpaceTemp', 'SpaceTemp', 0, 0, 0, 105, 62, 0, '', 'VAV Space Temp', 8, 1, 1, -10, 50),
+  (3, 'nvoFlow',      'Flow',      0, 0, 0,  15, 87, 0, '', 'VAV Air Flow',   8, 2, 1, 0, 5000);
+)sql";
+
 inline constexpr const char* kGenericRemotePointsSql = R"sql(
 INSERT INTO "RemotePointSel" ("Point_type", "Controller_type", "Remote_controller_type", "Input_Output", "Fetched_pt_type",
                               "SNVT_type_number", "NV_name", "Field_name", "Bound_type", "UserFriendly") VALUES
@@ -115,6 +126,13 @@ inline ::testing::AssertionResult AddGenericPoints(const QString& catalogueFile)
                            "SELECT COUNT(*) FROM \"Controller_NV\" WHERE \"Controller_TypeID\" = 10 AND "
                            "\"NV_Name\" = 'nvoSpaceTemp'");
 }
+// The VAV II's two outputs added to its catalogue file (a private copy).
+inline ::testing::AssertionResult AddVav2GenericPoints(const QString& catalogueFile)
+{
+    return RunCatalogueSql(catalogueFile, kVav2GenericPointsSql,
+                           "SELECT COUNT(*) FROM \"Controller_NV\" WHERE \"Controller_TypeID\" = 3 AND "
+                           "\"NV_Name\" = 'nvoFlow'");
+}
 // The building manager's remote points of them added to its catalogue file (a private copy).
 inline ::testing::AssertionResult AddGenericRemotePoints(const QString& catalogueFile)
 {
@@ -122,7 +140,7 @@ inline ::testing::AssertionResult AddGenericRemotePoints(const QString& catalogu
                            "SELECT COUNT(*) FROM \"RemotePointSel\" WHERE \"Remote_controller_type\" = 10");
 }
 
-// Every shipped catalogue copied into dir, the FCU's with the generic points, and the program's
+// Every shipped catalogue copied into dir, the FCU's and the VAV II's with the generic points, and the program's
 // catalogue folder pointed there (until the test sets it again).
 inline ::testing::AssertionResult UseCataloguesWithGenericPoints(const TempDir& dir)
 {
@@ -136,6 +154,8 @@ inline ::testing::AssertionResult UseCataloguesWithGenericPoints(const TempDir& 
         QFile::setPermissions(dir.file(name), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
     ::testing::AssertionResult added = AddGenericPoints(dir.file(QLatin1String(models::Of(ctype::FCU).catalogue)));
+    if (added)
+        added = AddVav2GenericPoints(dir.file(QLatin1String(models::Of(ctype::VAVII).catalogue)));
     if (added)
         added = AddGenericRemotePoints(dir.file(QLatin1String(models::Of(ctype::VN36A).catalogue)));
     if (added)

@@ -90,6 +90,20 @@ TEST_F(PluginHostTest, MissingPluginOrExportChangesNothing)
     EXPECT_EQ(m_notices.Count("states changed"), 0);
 }
 
+TEST_F(PluginHostTest, AModelWhosePluginIsNotShippedIsCommissionedWithItsDefaults)
+{
+    Select("VAV_1");
+    for (int type : {int(ctype::Keypane), int(ctype::KQRS1), int(ctype::Tidewire)}) {
+        testsupport::messages().clear();
+        ShowApplicationSelection(type);
+        EXPECT_EQ(testsupport::messages().texts(),
+                  QStringList{QString("Lumetra has no configuration screen for %1; it is commissioned with the "
+                                      "catalogue's defaults.")
+                                  .arg(models::Of(type).name)});
+    }
+    EXPECT_TRUE(Calls().isEmpty());
+}
+
 TEST_F(PluginHostTest, FindControllerByNameComparesExactly)
 {
     CController* found = reinterpret_cast<CController*>(0x1);

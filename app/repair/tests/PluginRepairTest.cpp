@@ -150,11 +150,17 @@ TEST_F(RepairTest, TheRemoteIoStepRunsTheShippedModule)
 
 TEST_F(PluginRepair, PluginsAreTakenFromTheInstallationsPluginFolderOnly)
 {
-    // Copies of a plug-in under the names that are not shipped, in the current folder, in a
-    // "CONTROLLERDLLS" below it and on the search path: none of them is loaded.
+    // Three models whose plug-ins the installation lacks, with copies of a plug-in under their names in
+    // the current folder, in a "CONTROLLERDLLS" below it and on the search path: none of them is loaded.
+    const QStringList names{QStringLiteral("probe_a"), QStringLiteral("probe_b"), QStringLiteral("probe_c")};
+    const models::ScopedModel a({.type = 77, .name = "A", .plugin = "probe_a", .pluginDelivered = true,
+                                 .roles = models::RestoreRepair});
+    const models::ScopedModel b({.type = 78, .name = "B", .plugin = "probe_b", .pluginDelivered = true,
+                                 .roles = models::RestoreRepair});
+    const models::ScopedModel c({.type = 79, .name = "C", .plugin = "probe_c", .pluginDelivered = true,
+                                 .roles = models::RestoreRepair});
     testsupport::TempDir current;
     QDir(current.path()).mkpath(QStringLiteral("CONTROLLERDLLS"));
-    const QStringList names{QStringLiteral("Keypane"), QStringLiteral("kqrs1dll"), QStringLiteral("kqrs2dll")};
     for (const QString& name : names) {
         Installation::CopyPlugin(QStringLiteral("standin_recorder_b"), current.file(name + QStringLiteral(".so")));
         Installation::CopyPlugin(QStringLiteral("standin_recorder_b"), current.file(QStringLiteral("CONTROLLERDLLS/") + name +
@@ -164,17 +170,22 @@ TEST_F(PluginRepair, PluginsAreTakenFromTheInstallationsPluginFolderOnly)
     const QByteArray wasPath = qgetenv("PATH");
     ASSERT_TRUE(QDir::setCurrent(current.path()));
     qputenv("PATH", current.path().toLocal8Bit() + ":" + wasPath);
-    for (int type : {8, 18, 21})
+    for (int type : {77, 78, 79})
         EXPECT_EQ(m_project->CallRepairRestoredProject(type, kLog), 0) << type;
     EXPECT_TRUE(Calls().isEmpty());
 
-    // The same files in the installation's own plug-in folder are called.
+    // The same files in the installation's own plug-in folder are called; files under the names of
+    // the models whose plug-ins this product does not ship are not, wherever they lie.
     Installation installation;
     for (const QString& name : names)
         installation.Add(QStringLiteral("standin_recorder_b"), name);
+    for (int type : {int(ctype::Keypane), int(ctype::KQRS1), int(ctype::KQRS2)})
+        installation.Add(QStringLiteral("standin_recorder_b"), QLatin1String(models::Of(type).plugin));
     TestPlugins::UseInstallation(installation.Path());
-    for (int type : {8, 18, 21})
+    for (int type : {77, 78, 79})
         EXPECT_EQ(m_project->CallRepairRestoredProject(type, kLog), 1) << type;
+    for (int type : {int(ctype::Keypane), int(ctype::KQRS1), int(ctype::KQRS2)})
+        EXPECT_EQ(m_project->CallRepairRestoredProject(type, kLog), 0) << type;
     EXPECT_EQ(Calls().size(), 3);
 
     QDir::setCurrent(wasCurrent);

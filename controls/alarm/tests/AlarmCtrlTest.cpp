@@ -4,8 +4,10 @@
 #include "CAlarmLogsDlg.h"
 #include "ControlRegistry.h"
 #include "ModalDialogs.h"
+#include "Paths.h"
 
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,8 +57,14 @@ QStringList devices(const CAlarmCtrl& control)
 {
     QStringList names;
     for (int i = 0; i < control.PendingCount(); ++i)
-        names << control.Record(control.CurrentIndex() + i).device;
+        names << control.PendingRecord(i).device;
     return names;
+}
+
+QString traced()
+{
+    QFile file(platform::logFilePath("database.log"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 class AlarmCtrlTest : public ::testing::Test {
@@ -200,35 +208,56 @@ TEST_F(AlarmCtrlTest, BadArgumentsChangeNothing)
     EXPECT_TRUE(log.take().isEmpty());
 }
 
-TEST_F(AlarmCtrlTest, SixtyPositionsForTheLifeOfTheControl)
+TEST_F(AlarmCtrlTest, AcknowledgedPositionsAreTakenAgainAndAFullTableSaysSo)
 {
+    const QString full = "The alarm list is full: 60 alarms are waiting to be acknowledged. The new alarm of Dev (High) "
+                         "was not taken. Acknowledge alarms with View Next to make room; the alarm is kept in the "
+                         "trace file database.log.";
     QStringList sixty;
     for (int i = 0; i < 60; ++i)
         sixty << deviceAlarm(1, QString("0:0:%1").arg(i), QString("D%1").arg(i));
-    // The 61st string would go beyond the table: refused, the ones before it stay unseen.
+    // A 61st string: the sixty are taken, the one that does not fit is told and traced.
     EXPECT_FALSE(control.AddAlarmData(list(sixty + QStringList{limitAlarm})));
-    EXPECT_EQ(control.ListedCount(), 61);
-    EXPECT_FALSE(control.SetAlarmData(list(sixty + QStringList{limitAlarm})));
-    EXPECT_EQ(control.PendingCount(), 0);
-    EXPECT_TRUE(log.take().isEmpty());
-    ASSERT_TRUE(control.AddAlarmData(list(sixty)));
-    log.take();
+    EXPECT_EQ(control.PendingCount(), 60);
+    EXPECT_EQ(log.take(), QStringList({"NewAlarmAdded"}));
+    EXPECT_EQ(testsupport::messages().texts(), QStringList{full});
+    EXPECT_TRUE(traced().contains("the alarm list is full, not taken: " + limitAlarm));
+    testsupport::messages().clear();
     EXPECT_FALSE(control.AddAlarm(&limitAlarm));
     EXPECT_FALSE(control.AddAlarmData(list({limitAlarm})));
-    EXPECT_EQ(control.PendingCount(), 60);
+    EXPECT_EQ(testsupport::messages().texts(), (QStringList{full, full}));
     EXPECT_TRUE(log.take().isEmpty());
-    // An acknowledged alarm keeps its position: the table is full for the control's life.
-    viewNext()->click();
-    EXPECT_FALSE(control.AddAlarm(&limitAlarm));
-    EXPECT_EQ(control.PendingCount(), 59);
-    for (int i = 0; i < 59; ++i)
+    EXPECT_EQ(control.PendingCount(), 60);
+
+    // Each alarm acknowledged frees its position for the next new one, round the table and again:
+    // the position taken is always the one acknowledged longest ago.
+    testsupport::messages().clear();
+    for (int i = 0; i < 130; ++i) {
+        SCOPED_TRACE(i);
+        const int oldest = control.CurrentIndex();
+        EXPECT_EQ(oldest, i % 60);
         viewNext()->click();
-    EXPECT_EQ(control.CurrentIndex(), 60);
+        const QString alarm = deviceAlarm(1, "1:0:0", QString("R%1").arg(i));
+        ASSERT_TRUE(control.AddAlarm(&alarm));
+        EXPECT_EQ(control.Record(oldest).device, QString("R%1").arg(i));
+        EXPECT_EQ(control.Record(oldest).acknowledged, 0);
+        EXPECT_EQ(control.PendingCount(), 60);
+    }
+    EXPECT_EQ(testsupport::messages().count(), 0);
+    EXPECT_EQ(devices(control).front(), "R70") << "the oldest still pending comes next";
+    EXPECT_EQ(devices(control).back(), "R129");
+
+    // SetAlarmData replaces the pending alarms; what does not fit is refused the same way.
+    EXPECT_FALSE(control.SetAlarmData(list(sixty + QStringList{limitAlarm})));
+    EXPECT_EQ(devices(control).front(), "D0");
+    EXPECT_EQ(testsupport::messages().texts(), QStringList{full});
+    for (int i = 0; i < 60; ++i)
+        viewNext()->click();
     EXPECT_EQ(control.LineText(), " ");
     log.take();
     viewNext()->click();
     EXPECT_EQ(log.take(), QStringList({"AllAlarmsAcnowledged"}));
-    EXPECT_FALSE(control.AddAlarm(&limitAlarm));
+    EXPECT_TRUE(control.AddAlarm(&limitAlarm));
 }
 
 TEST_F(AlarmCtrlTest, HistoryMethodsKeepNothing)

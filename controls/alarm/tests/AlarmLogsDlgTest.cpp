@@ -113,17 +113,37 @@ TEST_F(AlarmLogsDlgTest, ListsThePendingAlarmsInTheirOrder)
     EXPECT_EQ(control.AlarmLogsDialog(), nullptr);
 }
 
-TEST_F(AlarmLogsDlgTest, TheListCoversTheLatestHandOver)
+TEST_F(AlarmLogsDlgTest, EveryPendingAlarmIsListedWhereverItLies)
 {
-    // An alarm stored by AddAlarm is pending but was not handed over in the list.
+    const auto listed = [&] {
+        control.CloseAlarmLogs();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        control.MultipleAlarms();
+        pluginkit::CSpreadSheet* grid = control.AlarmLogsDialog()->Grid();
+        QStringList devices;
+        for (int row = 1; row <= grid->RowCount(); ++row)
+            devices << cell(grid, 3, row).section("\r\n", 0, 0).section(": ", 1);
+        return devices;
+    };
+    auto* viewNext = control.findChild<QPushButton*>(QString::number(IDC_VIEW_NEXT));
+    // One stored by AddAlarm, then one acknowledged: the index has moved past the first position.
     const QString single = "3$$9-21-1997$$10:00:00$$1$$Net$$RTU-2$$Lost$$";
     ASSERT_TRUE(control.AddAlarm(&single));
+    EXPECT_EQ(listed(), (QStringList{"VAV-7", "AHU-1", "FCU-3", "RTU-2"}));
+    viewNext->click();
+    EXPECT_EQ(listed(), (QStringList{"AHU-1", "FCU-3", "RTU-2"}));
+    // A later hand-over of one alarm lists it with all that still wait, in the order View Next shows.
+    ASSERT_TRUE(control.AddAlarmData(list({"3$$9-22-1997$$07:00:00$$3$$Net$$UV-4$$Lost$$"})));
+    EXPECT_EQ(listed(), (QStringList{"RTU-2", "AHU-1", "FCU-3", "UV-4"})) << "sorted again: priority 1 first";
+    // Round the table: alarms at the last positions and again at the first are all listed.
+    for (int i = 0; i < 58; ++i) {
+        viewNext->click();
+        const QString alarm = QString("3$$9-23-1997$$08:00:%1$$4$$Net$$X%1$$Lost$$").arg(i);
+        ASSERT_TRUE(control.AddAlarm(&alarm));
+    }
     EXPECT_EQ(control.PendingCount(), 4);
-    control.MultipleAlarms();
-    pluginkit::CSpreadSheet* grid = control.AlarmLogsDialog()->Grid();
-    ASSERT_EQ(grid->RowCount(), 3);
-    for (int row = 1; row <= 3; ++row)
-        EXPECT_FALSE(cell(grid, 3, row).contains("RTU-2")) << row;
+    EXPECT_EQ(listed().size(), 4);
+    EXPECT_EQ(listed().back(), "X57");
 }
 
 TEST_F(AlarmLogsDlgTest, KeysGoThroughTheDialogsNavigationFirst)

@@ -58,6 +58,46 @@ TEST_F(EnumStringTableTest, LooksUpBothWays)
     EXPECT_EQ(table.Texts("OUTPUT_MODE"), (QStringList{"Cool Mode", "Not Used"}));
 }
 
+TEST_F(EnumStringTableTest, StringIdsAndValuesBothWays)
+{
+    table.SetDefaultValue("FAN_SPEED", 99);
+    table.SetDefaultValue("NEW_LIST", 7);
+    ASSERT_NE(table.FindList("NEW_LIST"), nullptr) << "a default value makes its list";
+    const struct {
+        const char* list;
+        int stringId;
+        int value; // of the string id
+    } byId[] = {
+        {"FAN_SPEED", 3, -2},   {"FAN_SPEED", 9, 99},    // the list's own default
+        {"D_OUTPUT_SEL", 8, 25}, {"D_OUTPUT_SEL", 7, 25}, // two ids of one value
+        {"NO_LIST", 1, -1},      {"NEW_LIST", 1, 7},
+        {"", 5, 0},              // any list: the first answer other than its list's default
+        {"", 4, -1},             // OUTPUT_MODE's pair with -1 is its default: skipped, none answers
+        {"", 42, -1},
+    };
+    for (const auto& c : byId) {
+        SCOPED_TRACE(std::string(c.list) + " " + std::to_string(c.stringId));
+        EXPECT_EQ(table.GetValueFromStringId(c.stringId, c.list), c.value);
+    }
+    const struct {
+        const char* list;
+        int value;
+        int stringId; // of the value
+    } byValue[] = {
+        {"FAN_SPEED", 2, 2}, {"FAN_SPEED", 5, 0},            // no default string id: 0
+        {"D_OUTPUT_SEL", 25, 8},                             // the pair added last wins
+        {"D_OUTPUT_SEL", 3, 9},                              // the list's default string id
+        {"NO_LIST", 1, 0},   {"", 1, 0},                     // no such list, and no search by an empty name
+    };
+    for (const auto& c : byValue) {
+        SCOPED_TRACE(std::string(c.list) + " " + std::to_string(c.value));
+        EXPECT_EQ(table.GetStringIdFromValue(c.value, c.list), c.stringId);
+    }
+    pluginkit::CEnumStringTable empty(-7, &Load);
+    EXPECT_EQ(empty.GetValueFromStringId(1, "FAN_SPEED"), -7);
+    EXPECT_EQ(empty.GetStringIdFromValue(1, "FAN_SPEED"), 0);
+}
+
 TEST_F(EnumStringTableTest, DefiningAgainChangesNoLookup)
 {
     SetUp();

@@ -6,6 +6,7 @@
 #include "CCorvexProjectDatabase.h"
 #include "ControllerModels.h"
 #include "GeneralPollSlots.h"
+#include "GenericPoints.h"
 #include "TestSupport.h"
 
 #include <QFile>
@@ -31,6 +32,9 @@ protected:
         ASSERT_EQ(db.Open_Database("PROJECT", 0, 0, "ODBC;", 0), 1);
         for (int type : {ctype::VN36A, ctype::VN36C, ctype::VAVII})
             CopyCatalogue(type);
+        // The VAV II's space temperature is one of the tests' generic points.
+        ASSERT_TRUE(testsupport::AddVav2GenericPoints(
+            catalogueDir.file(QFileInfo(GetGenericDatabasePath(std::uint8_t(ctype::VAVII))).fileName())));
         AddPollLayout(ctype::VN36A, 50);
         AddPollLayout(ctype::VN36C, 20);
         SetGenericDatabaseFolder(catalogueDir.path());

@@ -14,6 +14,11 @@ namespace {
 
 const QString kUnused = QStringLiteral("Unused Out");
 
+QString PulsePairText()
+{
+    return QStringLiteral("Please ensure that both 'Free1PulseOn' and 'Free1PulseOff' are selected.");
+}
+
 QString Stage(const char* stem, int n)
 {
     return QLatin1String(stem) + QString::number(n);
@@ -390,18 +395,26 @@ OptionalCheck ValidateOptionalPoint(const QString& text, const QString& other1, 
             check = {false, QLatin1Char('\'') + text + QStringLiteral("' is Duplicate"), true};
             return check;
         }
+    const auto pulse = [](const QString& t) { return IsOneOf(t, {"Free1PulseOn", "Free1PulseOff"}); };
     for (const QString& other : {other1, other2})
-        if (text.left(5) == other.left(5) && text.left(8) == other.left(8)) {
+        if (text.left(5) == other.left(5) && text.left(8) == other.left(8) && !(pulse(text) && pulse(other))) {
             check = {false,
                      QLatin1Char('\'') + text + QStringLiteral("' and '") + other +
                          QStringLiteral("' can not be selected at same time"),
                      true};
             return check;
         }
-    const auto pulse = [](const QString& t) { return IsOneOf(t, {"Free1PulseOn", "Free1PulseOff"}); };
     if (pulse(text) && !pulse(other1) && !pulse(other2))
-        check.message = QStringLiteral("Please ensure that both 'Free1PulseOn' and 'Free1PulseOff' are selected.");
+        check.message = PulsePairText();
     return check;
+}
+
+QString UnpairedPulseMessage(const COutputChoices& choices)
+{
+    const auto chosen = [&](const char* text) {
+        return std::find(choices.optional.begin(), choices.optional.end(), QLatin1String(text)) != choices.optional.end();
+    };
+    return chosen("Free1PulseOn") != chosen("Free1PulseOff") ? PulsePairText() : QString();
 }
 
 OutputEnables UpdateMotorAndPwm(COutputChoices& choices)

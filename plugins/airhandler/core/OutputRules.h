@@ -82,7 +82,10 @@ struct OptionalCheck {
     QString message;
     bool error = false; // stop icon; else an information note
 };
+// The two pulse outputs are one pair: chosen together they pass, either alone is noted here.
 OptionalCheck ValidateOptionalPoint(const QString& text, const QString& other1, const QString& other2);
+// Leaving the page: the note's text when one pulse output is chosen without the other, else empty.
+QString UnpairedPulseMessage(const COutputChoices& choices);
 
 // Which edits the choices leave enabled; motor times and PWM values they do not use go to defaults,
 // and an unused optional point empties the ones after it.

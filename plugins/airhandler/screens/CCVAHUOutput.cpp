@@ -341,6 +341,12 @@ void CCVAHUOutput::OnOptionalChange(int index, const QString& before)
 
 void CCVAHUOutput::LeavePage()
 {
+    // A pulse output drives nothing without its partner: the page is not left with one alone.
+    if (const QString unpaired = UnpairedPulseMessage(m_choices); PageValid() && !unpaired.isEmpty()) {
+        platform::MessageBox(unpaired, platform::MB_OK | platform::MB_ICONERROR, QStringLiteral("Error"));
+        SetPageValid(false);
+        return;
+    }
     const QString warning = LeaveOutputsPage(Context(), m_choices);
     if (!warning.isEmpty())
         platform::MessageBox(warning);

@@ -6,6 +6,7 @@
 #include "ConfigSummary.h"
 #include "EnumLists.h"
 #include "VavStrings.h"
+#include "VavUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,11 +28,6 @@ constexpr int kKnobRecord = 212;
 float Decimals(float value, int decimals)
 {
     return QString::number(double(value), 'f', decimals).toFloat();
-}
-
-int Truncated(double value)
-{
-    return int(std::trunc(value));
 }
 
 long Nearest(double value)
@@ -107,21 +103,22 @@ float CControlParaValues::KnobShown(std::int16_t stored) const
 float CControlParaValues::FlowShown(std::uint16_t stored) const
 {
     if (!Metric())
-        return float(stored) * 2.1186f;
-    return CubicMetres() ? float(stored) * 3.6f : float(stored);
+        return float(stored * units::kCfmPerLitre);
+    return CubicMetres() ? float(stored * units::kCubicMetresPerHourPerLitre) : float(stored);
 }
 
 int CControlParaValues::OffsetShown(std::int16_t stored) const
 {
+    // Whole figures both ways to the nearest, so that an offset shown goes back to its own step.
     if (!Metric())
-        return Truncated(double(float(stored) * 2.1186f));
-    return CubicMetres() ? Truncated(double(float(stored) * 3.6f)) : stored;
+        return int(Nearest(stored * units::kCfmPerLitre));
+    return CubicMetres() ? int(Nearest(stored * units::kCubicMetresPerHourPerLitre)) : stored;
 }
 
 float CControlParaValues::AreaShown(std::uint16_t stored) const
 {
     const float squareMetres = float(stored * 0.0002);
-    return Metric() ? squareMetres : squareMetres * 10.764262648f;
+    return Metric() ? squareMetres : squareMetres * float(1 / units::kSquareMetresPerSquareFoot);
 }
 
 int CControlParaValues::ReadFromDatabase(pluginkit::CImageSet& images)
@@ -182,7 +179,7 @@ void CControlParaValues::ToDisplay()
                                                           : FlowShown(std::uint16_t(m_flows[size_t(i)]));
     m_nFlowOffset = OffsetShown(std::int16_t(m_nFlowOffset));
     if (!Metric())
-        m_fDuctArea = m_fDuctArea * 10.764262648f;
+        m_fDuctArea = m_fDuctArea * float(1 / units::kSquareMetresPerSquareFoot);
     UpdateFlowLimits();
     UpdateKnobLimits();
     // What the stored values read as, before the clean-up: a value still equal to it is untouched.
@@ -195,9 +192,9 @@ void CControlParaValues::ToDisplay()
 void CControlParaValues::SetDefaults()
 {
     m_flowDefaults = {472, 94, 142, 47};
-    const float factor = !Metric() ? 2.1186f : CubicMetres() ? 3.6f : 1.0f;
+    const double factor = !Metric() ? units::kCfmPerLitre : CubicMetres() ? units::kCubicMetresPerHourPerLitre : 1.0;
     for (float& value : m_flowDefaults)
-        value = Decimals(value * factor, 3);
+        value = Decimals(float(value * factor), 3);
 }
 
 void CControlParaValues::UpdateFlowLimits()
@@ -287,13 +284,13 @@ void CControlParaValues::SetAsiaUnit(int flag)
     if (!Metric() || flag == m_nAsiaUnit)
         return;
     const bool untouchedOffset = m_read.aux1Valid && m_nFlowOffset == OffsetShown(m_read.offset);
-    const float factor = flag ? 0.2777778f : 3.6f;
+    const double factor = flag ? 1 / units::kCubicMetresPerHourPerLitre : units::kCubicMetresPerHourPerLitre;
     for (float& value : m_flows)
-        value *= factor;
-    const int truncated = Truncated(double(float(m_nFlowOffset) * factor));
+        value = float(value * factor);
+    const int converted = int(Nearest(m_nFlowOffset * factor));
     m_nAsiaUnit = flag;
-    // An offset nobody typed follows from what was read, so the truncations never lower it.
-    m_nFlowOffset = untouchedOffset ? OffsetShown(m_read.offset) : truncated;
+    // An offset nobody typed follows from what was read, so no conversion moves it off its step.
+    m_nFlowOffset = untouchedOffset ? OffsetShown(m_read.offset) : converted;
     UpdateFlowLimits();
 }
 
@@ -332,9 +329,9 @@ bool CControlParaValues::WriteToDatabase(pluginkit::CImageSet& images)
     if (!(m_read.aux1Valid && m_nFlowOffset == OffsetShown(m_read.offset))) {
         double litres = m_nFlowOffset;
         if (!Metric())
-            litres = m_nFlowOffset / 2.1186;
+            litres = m_nFlowOffset / units::kCfmPerLitre;
         else if (CubicMetres())
-            litres = m_nFlowOffset / 3.6;
+            litres = m_nFlowOffset / units::kCubicMetresPerHourPerLitre;
         offset = std::int16_t(Nearest(litres));
     }
     aux1.SetSignedWord(QStringLiteral("TrackModeOffset"), offset);
@@ -347,9 +344,9 @@ bool CControlParaValues::WriteToDatabase(pluginkit::CImageSet& images)
         if (!(flowsKept && m_read.flowsValid[at] && m_flows[at] == m_shown.flows[at])) {
             double litres = m_flows[at];
             if (!Metric())
-                litres = m_flows[at] / 2.1186;
+                litres = m_flows[at] / units::kCfmPerLitre;
             else if (CubicMetres())
-                litres = m_flows[at] / 3.6;
+                litres = m_flows[at] / units::kCubicMetresPerHourPerLitre;
             value = std::uint16_t(Nearest(litres));
         }
         image.SetWord(QLatin1String(kFlowFields[i]), value);
@@ -357,7 +354,7 @@ bool CControlParaValues::WriteToDatabase(pluginkit::CImageSet& images)
     pluginkit::CConfigImage& area = images.Image(cp::DuctArea);
     std::uint16_t steps = m_read.area;
     if (!(kept && m_read.areaValid && m_fDuctArea == m_shown.area)) {
-        const double squareMetres = Metric() ? double(m_fDuctArea) : double(m_fDuctArea) * 0.09290304;
+        const double squareMetres = Metric() ? double(m_fDuctArea) : double(m_fDuctArea) * units::kSquareMetresPerSquareFoot;
         steps = std::uint16_t(Nearest(squareMetres * 5000));
     }
     area.SetWord(QStringLiteral("DuctArea"), steps);
@@ -435,7 +432,7 @@ int CControlParaValues::WriteReport(platform::CReportWriter& writer, pluginkit::
     for (int i = 0; i < kFlows; ++i)
         flows[size_t(i)] = FlowShown(std::uint16_t(m_flows[size_t(i)]));
     const int offset = OffsetShown(std::int16_t(m_nFlowOffset));
-    const float area = Metric() ? m_fDuctArea : m_fDuctArea * 10.764262648f;
+    const float area = Metric() ? m_fDuctArea : m_fDuctArea * float(1 / units::kSquareMetresPerSquareFoot);
     const auto value = [](double number, const char* format, const QString& unit) {
         return QString::asprintf(format, number) + unit;
     };

@@ -6,6 +6,7 @@
 #include "SensorCalibration.h"
 #include "VavFVs.h"
 #include "VavStrings.h"
+#include "VavUnits.h"
 
 #include <cmath>
 
@@ -13,17 +14,25 @@ namespace flowbox {
 
 namespace {
 
-constexpr double kCfmPerLitre = 2.1186;
-constexpr double kLitresPerCfm = 0.47200981780421036;
-constexpr double kCubicMetresPerHourPerLitre = 3.6;
-constexpr double kLitresPerCubicMetreHour = 0.2777777777777778;
-constexpr double kMetresPerSecondPerFootMinute = 0.00508;
-constexpr double kFeetMinutePerMetreSecond = 196.85039370078738;
-constexpr double kSquareFeetPerSquareMetre = 10.764262648008613;
+using units::kCfmPerLitre;
+using units::kCubicMetresPerHourPerLitre;
+using units::kMetresPerSecondPerFootMinute;
+constexpr double kLitresPerCfm = 1 / kCfmPerLitre;
+constexpr double kLitresPerCubicMetreHour = 1 / kCubicMetresPerHourPerLitre;
+constexpr double kFeetMinutePerMetreSecond = 1 / kMetresPerSecondPerFootMinute;
+constexpr double kSquareFeetPerSquareMetre = 1 / units::kSquareMetresPerSquareFoot;
 constexpr int kLargestFlow = 65534; // l/s, the device's 16-bit flow
 constexpr float kNoVelocity = 1.0e7f;
 
-int Truncated(double value, double scale)
+// A flow is shown and typed as a whole figure: both ways go to the nearest, so that a flow shown
+// (and written back with the flow limits) is the step it came from.
+int NearestFigure(double value, double scale)
+{
+    return int(std::lround(value * scale));
+}
+
+// The calibration's own arithmetic on its points works in whole figures truncated toward zero.
+int TruncatedFigure(double value, double scale)
 {
     return int(pluginkit::ScaleTowardZero(value, scale));
 }
@@ -50,15 +59,15 @@ QString ModeText(int mode)
 int FlowUnits::FlowShown(int litresPerSecond) const
 {
     if (!metric)
-        return Truncated(litresPerSecond, kCfmPerLitre);
-    return litres ? litresPerSecond : Truncated(litresPerSecond, kCubicMetresPerHourPerLitre);
+        return NearestFigure(litresPerSecond, kCfmPerLitre);
+    return litres ? litresPerSecond : NearestFigure(litresPerSecond, kCubicMetresPerHourPerLitre);
 }
 
 int FlowUnits::FlowToLitres(int shown) const
 {
     if (!metric)
-        return Truncated(shown, kLitresPerCfm);
-    return litres ? shown : Truncated(shown, kLitresPerCubicMetreHour);
+        return NearestFigure(shown, kLitresPerCfm);
+    return litres ? shown : NearestFigure(shown, kLitresPerCubicMetreHour);
 }
 
 float FlowUnits::Velocity(float feetPerMinute) const
@@ -69,12 +78,12 @@ float FlowUnits::Velocity(float feetPerMinute) const
 int FlowUnits::PointShown(int raw) const
 {
     const int feetPerMinute = raw / 8;
-    return metric ? Truncated(feetPerMinute, kMetresPerSecondPerFootMinute) : feetPerMinute;
+    return metric ? TruncatedFigure(feetPerMinute, kMetresPerSecondPerFootMinute) : feetPerMinute;
 }
 
 int FlowUnits::PointRaw(int shown) const
 {
-    return (metric ? Truncated(shown, kFeetMinutePerMetreSecond) : shown) * 8;
+    return (metric ? TruncatedFigure(shown, kFeetMinutePerMetreSecond) : shown) * 8;
 }
 
 float FlowUnits::VelocityOfFlow(float flow, float area) const

@@ -50,7 +50,8 @@ inline constexpr int StartingUp = 14;
 QString ModeText(int mode);
 
 // The units the calibration shows: CFM and ft/min, or m3/h (l/s with the metric flow unit) and m/s.
-// Whole numbers are truncated toward zero.
+// Flows go to the nearest whole figure both ways; a calibration point's figures are truncated toward
+// zero.
 struct FlowUnits {
     bool metric = false;
     bool litres = false;

@@ -68,7 +68,7 @@ int CFlowPickupValues::WriteToDatabase(pluginkit::CImageSet& images)
     for (int n = 1; n <= kPickupPoints; ++n) {
         const size_t i = size_t(n - 1);
         volts.SetFloat(Field("Volts", n), m_pressure[i]);
-        velocity.SetSignedWord(Field("Velocity", n), std::int16_t(long(std::trunc(m_velocity[i] * 8))));
+        velocity.SetSignedWord(Field("Velocity", n), std::int16_t(std::lround(double(m_velocity[i]) * 8)));
     }
     pluginkit::CConfigImage& misc = images.Image(fv::Misc);
     // An empty name is the custom sensor already: it stays as it was stored.

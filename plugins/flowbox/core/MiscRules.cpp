@@ -4,6 +4,7 @@
 #include "ConfigSummary.h"
 #include "EnumLists.h"
 #include "VavStrings.h"
+#include "VavUnits.h"
 
 #include <cmath>
 
@@ -15,10 +16,10 @@ constexpr const char* kPositionFields[CMiscValues::kPositions] = {
     "WindowOpenPos", "ReHeatDamperPos", "MinDamperPos", "MaxDamperPos", "StdbyDamperPos",
     "Pressurize%",   "DePressurize%",   "NightPurge%",  "MornWarm%",    "PeriphMinPos"};
 
-int Truncated(double value)
-{
-    return int(std::trunc(value));
-}
+// Flows and temperatures are shown as whole or hundredth figures of their stored steps: both ways
+// go to the nearest (std::lround), so that a figure shown goes back to the step it came from.
+using units::kCfmPerLitre;
+using units::kCubicMetresPerHourPerLitre;
 
 float Hundredths(float value)
 {
@@ -67,8 +68,8 @@ float CMiscValues::TempShown(float storedF) const
 int CMiscValues::FlowShown(int stored) const
 {
     if (!Metric())
-        return Truncated(float(stored) * 2.1186f);
-    return m_nFlowUnit == 0 ? Truncated(float(stored) * 3.6f) : stored;
+        return int(std::lround(stored * kCfmPerLitre));
+    return m_nFlowUnit == 0 ? int(std::lround(stored * kCubicMetresPerHourPerLitre)) : stored;
 }
 
 void CMiscValues::ToDisplay()
@@ -77,8 +78,8 @@ void CMiscValues::ToDisplay()
         m_fDlcOffset *= 0.5555556f;
         m_fRampRate *= 0.5555556f;
     } else {
-        m_nFanFlow = Truncated(float(m_nFanFlow) * 2.1186f);
-        m_nFreshAir = Truncated(float(m_nFreshAir) * 2.1186f);
+        m_nFanFlow = int(std::lround(m_nFanFlow * kCfmPerLitre));
+        m_nFreshAir = int(std::lround(m_nFreshAir * kCfmPerLitre));
     }
     m_nFlowUnit = 1;
     UpdateFlowLimit();
@@ -151,9 +152,9 @@ void CMiscValues::OnSetActive()
     const int asia = m_context.Summary.AsiaUnit ? 1 : 0;
     if (Metric() && m_nFlowUnit != asia) {
         m_nFlowUnit = asia;
-        const float factor = asia ? 0.2777778f : 3.6f;
-        m_nFanFlow = Truncated(float(m_nFanFlow) * factor);
-        m_nFreshAir = Truncated(float(m_nFreshAir) * factor);
+        const double factor = asia ? 1 / kCubicMetresPerHourPerLitre : kCubicMetresPerHourPerLitre;
+        m_nFanFlow = int(std::lround(m_nFanFlow * factor));
+        m_nFreshAir = int(std::lround(m_nFreshAir * factor));
     }
     ClampDamperPositions();
     m_strOverrideType = m_context.Summary.OverrideTypeText;
@@ -229,21 +230,21 @@ int CMiscValues::WriteToDatabase(pluginkit::CImageSet& images) const
     // Shown as stored and left alone: the stored steps stay, whatever a round trip would give.
     const bool kept = m_raw.valid;
     if (!(kept && m_fDlcOffset == TempShown(float(m_raw.dlc * 0.5)))) {
-        const float degreesF = Metric() ? m_fDlcOffset * 1.8f : m_fDlcOffset;
-        aux1.SetByte(QStringLiteral("DlcBumpTemp"), std::uint8_t(Truncated(double(degreesF) * 2)));
+        const double degreesF = Metric() ? m_fDlcOffset * 1.8 : m_fDlcOffset;
+        aux1.SetByte(QStringLiteral("DlcBumpTemp"), std::uint8_t(int(std::lround(double(degreesF) * 2))));
     }
     if (!(kept && m_fRampRate == TempShown(float(m_raw.ramp)))) {
-        const float degreesF = Metric() ? m_fRampRate * 1.8f : m_fRampRate;
-        aux1.SetByte(QStringLiteral("TempRampRate"), std::uint8_t(Truncated(double(degreesF))));
+        const double degreesF = Metric() ? m_fRampRate * 1.8 : m_fRampRate;
+        aux1.SetByte(QStringLiteral("TempRampRate"), std::uint8_t(int(std::lround(degreesF))));
     }
     const auto flow = [&](const char* field, int shown, std::uint16_t raw) {
         if (kept && shown == FlowShown(raw))
             return;
         int stored = shown;
         if (!Metric())
-            stored = Truncated(float(shown) * 0.4720098f);
+            stored = int(std::lround(shown / kCfmPerLitre));
         else if (m_nFlowUnit == 0)
-            stored = Truncated(float(shown) * 0.2777778f);
+            stored = int(std::lround(shown / kCubicMetresPerHourPerLitre));
         aux1.SetWord(QLatin1String(field), std::uint16_t(stored));
     };
     flow("FanEnableFlow", m_nFanFlow, m_raw.fan);
@@ -277,12 +278,12 @@ int CMiscValues::WriteReport(platform::CReportWriter& writer, pluginkit::CImageS
         dlc *= 0.5555556f;
         ramp *= 0.5555556f;
         if (!m_context.Summary.AsiaUnit) {
-            fan = Truncated(float(fan) * 3.6f);
-            fresh = Truncated(float(fresh) * 3.6f);
+            fan = int(std::lround(fan * kCubicMetresPerHourPerLitre));
+            fresh = int(std::lround(fresh * kCubicMetresPerHourPerLitre));
         }
     } else {
-        fan = Truncated(float(fan) * 2.1186f);
-        fresh = Truncated(float(fresh) * 2.1186f);
+        fan = int(std::lround(fan * kCfmPerLitre));
+        fresh = int(std::lround(fresh * kCfmPerLitre));
     }
     writer.WriteLabelColonValue(LoadString(IDS_DEMAND_LIMIT_OFFSET), QString::asprintf("%.2f ", double(dlc)) + DlcUnit(),
                                 1);

@@ -94,7 +94,7 @@ int CPidValues::WriteToDatabase(pluginkit::CImageSet& images) const
         if (m_bRead && shown == Shown(raw, -1))
             return;
         const double degreesF = m_bMetric ? double(shown * 1.8f) : double(shown);
-        aux2.SetByte(QLatin1String(field), std::uint8_t(std::trunc(degreesF * 4)));
+        aux2.SetByte(QLatin1String(field), std::uint8_t(std::lround(degreesF * 4)));
     };
     range("TrCoolGain", m_fCoolTr, m_rawCoolTr);
     range("TrHeatGain", m_fHeatTr, m_rawHeatTr);

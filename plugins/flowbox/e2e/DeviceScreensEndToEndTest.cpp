@@ -102,7 +102,7 @@ protected:
         EXPECT_EQ(pluginkit::CConfigImage::FV(Vav(), fv::Config).SignedWord("SpaceTempZeroCal"), 128);
         EXPECT_EQ(DeviceHex(fv::Config), FV(fv::Config)) << "the device holds the calibrated image";
         EXPECT_EQ(pluginkit::CConfigImage::FV(Vav(), "nciMaxFlow").Word("MaxFlow"), 472);
-        EXPECT_EQ(pluginkit::CConfigImage::FV(Vav(), "nciMinFlow").Word("MinFlow"), 141);
+        EXPECT_EQ(pluginkit::CConfigImage::FV(Vav(), "nciMinFlow").Word("MinFlow"), 142) << "300 CFM is 141.6 l/s";
         EXPECT_EQ(DeviceHex("nciMaxFlow"), FV("nciMaxFlow"));
         EXPECT_EQ(DeviceHex("nciMinFlow"), FV("nciMinFlow"));
 

@@ -146,10 +146,20 @@ CLogonSession::Result CLogonSession::Claim(QStringList& messages)
         return Failed;
     if (*readBack != m_token) {
         m_token = 0;
+        if (!drawn)
+            return TakenOver;
         messages << QLatin1String(kLogonNotConfirmed);
         return Failed;
     }
     return Held;
+}
+
+std::optional<bool> CLogonSession::OtherToolHolds(QStringList& messages)
+{
+    const std::optional<std::uint16_t> held = ReadInUse(messages);
+    if (!held)
+        return std::nullopt;
+    return *held != kNobody && *held != kReleased && *held != m_token;
 }
 
 void CLogonSession::Release()

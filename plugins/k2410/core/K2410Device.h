@@ -34,8 +34,12 @@ public:
     // draw: the source of new tokens (the system's random generator unless given).
     explicit CLogonSession(pluginkit::CDeviceAccess& device, std::function<std::uint16_t()> draw = {});
 
-    // Claims the logon, or renews the one held.
+    // Claims the logon, or renews the one held. A renewal that the device does not read back lost
+    // the logon to another tool: TakenOver, and the session holds no token any more.
     Result Claim(QStringList& messages);
+    // Whether another tool's token is in "nviInUse" (neither 0, nor 0xFFFF, nor this session's);
+    // nothing, and the text why, when it cannot be read.
+    std::optional<bool> OtherToolHolds(QStringList& messages);
     // Gives the logon up: 0 is written only while the device holds this session's token, so that
     // another tool's logon is never ended.
     void Release();

@@ -133,7 +133,10 @@ void SetpointValues::Normalise()
             // The range stop never stays above the setpoint it bounds.
             s[MinHeatOccupied] = std::min(s[MinHeatOccupied], s[HeatOccupied]);
         } else if (s[HeatUnoccupied] > r.heatUnoccupiedMin) {
+            // Heat occupied comes down with heat unoccupied: left above cool occupied it would heat and
+            // cool at once.
             s[HeatUnoccupied] = s[CoolOccupied] - r.gap;
+            s[HeatOccupied] = s[HeatUnoccupied];
             s[MinHeatOccupied] = std::min(s[MinHeatOccupied], s[HeatUnoccupied]);
         } else {
             s[CoolOccupied] = std::max(s[HeatOccupied] + r.gap, r.coolMin);

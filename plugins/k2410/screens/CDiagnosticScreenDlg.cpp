@@ -149,6 +149,16 @@ void CDiagnosticScreenDlg::ConfigureOutputLabels()
     BuildTestScreenLists(table);
     BuildEnumLists(table);
     QStringList messages;
+    // Reading the file claims "nviInUse" and sets it back to 0: never while another tool holds it.
+    const std::optional<bool> otherTool = m_session.OtherToolHolds(messages);
+    Tell(messages);
+    if (!otherTool)
+        return;
+    if (*otherTool) {
+        Tell(IDS_LOGON_TAKEN_OVER);
+        return;
+    }
+    messages.clear();
     const std::optional<QByteArray> config = ReadFileVariableFromDevice(m_device, QStringLiteral("nciConfig"), messages);
     Tell(messages);
     const std::optional<pluginkit::CConfigImage> data1 = m_device.FetchImage(QStringLiteral("nvoData1"));

@@ -185,7 +185,7 @@ TEST_F(OutputRules, PackagedEconomizerAndRelaySurviveReopeningThePage)
     }
 }
 
-TEST(OptionalPoints, DuplicatesAndPairsAreRefusedAndASinglePulseIsNoted)
+TEST(OptionalPoints, DuplicatesAreRefusedThePulsePairTakenAndASinglePulseNoted)
 {
     const struct {
         const char *text, *other1, *other2;
@@ -195,8 +195,8 @@ TEST(OptionalPoints, DuplicatesAndPairsAreRefusedAndASinglePulseIsNoted)
     } cases[] = {
         {"Free2", "Free2", "Unused Out", false, "'Free2' is Duplicate", true},
         {"Unused Out", "Unused Out", "Unused Out", true, "", false},
-        {"Free1PulseOn", "Unused Out", "Free1PulseOff", false,
-         "'Free1PulseOn' and 'Free1PulseOff' can not be selected at same time", true},
+        {"Free1PulseOn", "Unused Out", "Free1PulseOff", true, "", false},
+        {"Free1PulseOff", "Free1PulseOn", "AuxEcon", true, "", false},
         {"Free1PulseOff", "AuxEcon", "Unused Out", true,
          "Please ensure that both 'Free1PulseOn' and 'Free1PulseOff' are selected.", false},
         {"Free1Rev", "Free1", "Unused Out", true, "", false},

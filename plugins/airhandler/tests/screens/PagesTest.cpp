@@ -136,6 +136,29 @@ TEST_F(Pages, RefusedChoicesReturnToTheOldOne)
     EXPECT_FALSE(Combo(CCVAHUInput::IDC_DI1 + 2)->isEnabled()) << "a P2630A has two digital inputs";
 }
 
+TEST_F(Pages, ThePulseOutputsAreChosenAsAPair)
+{
+    const QString pair = "Please ensure that both 'Free1PulseOn' and 'Free1PulseOff' are selected.";
+    Open();
+    Choose(CCVAHUOutput::IDC_HEATING, "Heat1");
+    Choose(CCVAHUOutput::IDC_OPTIONAL1, "Free1PulseOn");
+    EXPECT_EQ(messages().texts(), QStringList{pair}) << "the first of the pair is taken with a note";
+    EXPECT_EQ(Text(CCVAHUOutput::IDC_OPTIONAL1), "Free1PulseOn");
+    messages().clear();
+    EXPECT_FALSE(m_sheet->SetActivePage(1));
+    EXPECT_EQ(messages().texts(), QStringList{pair}) << "one pulse output alone does not leave the page";
+    EXPECT_EQ(m_sheet->GetActiveIndex(), 0);
+
+    messages().clear();
+    Choose(CCVAHUOutput::IDC_OPTIONAL2, "Free1PulseOff");
+    EXPECT_EQ(messages().count(), 0) << messages().texts().join('\n').toStdString();
+    EXPECT_EQ(Text(CCVAHUOutput::IDC_OPTIONAL2), "Free1PulseOff");
+    ASSERT_TRUE(m_sheet->SetActivePage(1));
+    const auto& terminals = context().Shared.DigitalOutText;
+    EXPECT_NE(std::find(terminals.begin(), terminals.end(), "Free1PulseOn"), terminals.end());
+    EXPECT_NE(std::find(terminals.begin(), terminals.end(), "Free1PulseOff"), terminals.end());
+}
+
 TEST_F(Pages, AStoredPeriodOutOfRangeIsOfferedItsDefault)
 {
     SetModel(1);

@@ -134,6 +134,39 @@ TEST_F(ControlPara, UntouchedValuesAreWrittenAsReadAndTypedOnesToTheNearestStep)
     }
 }
 
+TEST_F(ControlPara, ADuctAreaInSquareFeetGoesToTheNearestStepAndBack)
+{
+    Units(0);
+    Fresh();
+    // What a page stores for an area typed on it, after showing the stored steps 'before'.
+    const auto typed = [&](float squareFeet, int before) {
+        m_imagesHeld->Image(cp::DuctArea).SetWord("DuctArea", std::uint16_t(before));
+        CControlParaValues values(context());
+        values.ReadFromDatabase(*m_imagesHeld);
+        values.ToDisplay();
+        values.m_fDuctArea = squareFeet;
+        EXPECT_TRUE(values.WriteToDatabase(*m_imagesHeld));
+        return int(m_imagesHeld->Image(cp::DuctArea).Word("DuctArea"));
+    };
+    // ft2 x 0.0929 x 5000, to the nearest step.
+    const struct {
+        float squareFeet;
+        int steps;
+    } cases[] = {{3.8762f, 1800}, {0.5446f, 253}, {4.0f, 1858}, {0.0022f, 1}, {0.0f, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(typed(c.squareFeet, 100), c.steps) << c.squareFeet;
+    // An area as the page shows it (four decimals) goes back to the steps it was shown from: a sample
+    // of the range, and every step of its top, where a factor that is not the inverse drifts most.
+    for (int steps = 0; steps <= 1858; steps += steps < 1750 ? 7 : 1) {
+        m_imagesHeld->Image(cp::DuctArea).SetWord("DuctArea", std::uint16_t(steps));
+        CControlParaValues shown(context());
+        shown.ReadFromDatabase(*m_imagesHeld);
+        shown.ToDisplay();
+        const float text = QString::number(double(shown.m_fDuctArea), 'f', 4).toFloat();
+        ASSERT_EQ(typed(text, steps == 0 ? 1 : 0), steps) << "shown as " << text;
+    }
+}
+
 TEST_F(ControlPara, TheCleanUpKeepsAFlowTrackingMinimumAboveTheReheatFlow)
 {
     struct Case {

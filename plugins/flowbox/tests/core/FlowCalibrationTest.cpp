@@ -17,10 +17,12 @@ TEST(FlowUnits, FlowsVelocitiesAndPointsAsShown)
     const struct {
         const FlowUnits* units;
         int litres, shown, typed, back;
-    } flows[] = {{&english, 100, 211, 211, 99}, {&metric, 100, 360, 360, 100}, {&litres, 100, 100, 100, 100}};
+    } flows[] = {{&english, 100, 212, 212, 100}, {&english, 566, 1199, 1200, 566}, {&english, 94, 199, 199, 94},
+                 {&metric, 100, 360, 360, 100},    {&metric, 7, 25, 25, 7},          {&litres, 100, 100, 100, 100}};
     for (const auto& f : flows) {
-        EXPECT_EQ(f.units->FlowShown(f.litres), f.shown);
-        EXPECT_EQ(f.units->FlowToLitres(f.typed), f.back);
+        EXPECT_EQ(f.units->FlowShown(f.litres), f.shown) << f.litres;
+        EXPECT_EQ(f.units->FlowToLitres(f.typed), f.back) << f.typed;
+        EXPECT_EQ(f.units->FlowToLitres(f.units->FlowShown(f.litres)), f.litres) << "a flow shown goes back as it was";
     }
     // 1000 ft/min is 8000 raw: 5 m/s (5.08 truncated); 5 m/s back is 984 ft/min.
     EXPECT_EQ(english.PointShown(8000), 1000);
@@ -140,7 +142,7 @@ TEST_F(FlowCalibration, TheCalibrationFlagDecidesTheActionsOffered)
         EXPECT_EQ(m.panel.radios, c.radios) << c.flag;
         EXPECT_EQ(m.panel.view, Calib::View::Setpoint);
         EXPECT_EQ(m.panel.startText, "&Set");
-        EXPECT_EQ(m.panel.flowSetpoint, 999) << "472 l/s in CFM";
+        EXPECT_EQ(m.panel.flowSetpoint, 1000) << "472 l/s in CFM";
         EXPECT_EQ(m.panel.displayedFlow, 199);
     }
 }
@@ -272,7 +274,7 @@ TEST_F(FlowCalibration, MaximumReplacesTheHiPointAndMovesAMidPointThatIsNotBelow
         Calib& m = Open();
         SeekStableFlow(m, Calib::Maximum);
         EXPECT_EQ(Box().manualState(), 2);
-        EXPECT_EQ(Box().wordOf("nvoData", "BoxFlow"), 471) << "held at the maximum (999 CFM back in l/s)";
+        EXPECT_EQ(Box().wordOf("nvoData", "BoxFlow"), 472) << "held at the maximum (1000 CFM back in l/s)";
         EXPECT_GE(m.TotalTime(), 25);
         Enter(m, c.v, c.u);
         m.Calibrate();
@@ -352,7 +354,7 @@ TEST_F(FlowCalibration, MinimumReplacesTheMidPointMovedUnderTheLowLimit)
         SetFlag(2);
         Calib& m = Open();
         SeekStableFlow(m, Calib::Minimum);
-        EXPECT_EQ(Box().wordOf("nvoData", "BoxFlow"), 93) << "held at the minimum";
+        EXPECT_EQ(Box().wordOf("nvoData", "BoxFlow"), 94) << "held at the minimum";
         Enter(m, c.v, c.u);
         m.Calibrate();
         EXPECT_EQ(Point("Mid"), c.mid);
@@ -394,9 +396,9 @@ TEST_F(FlowCalibration, SetChecksAndStoresTheTwoFlowsResetWritesTheFactoryPoints
     m.Start();
     EXPECT_EQ(Status().first(), Text(IDS_SETPOINT_CONFIGURED));
     EXPECT_EQ(Project("nciMaxFlow").Word("MaxFlow"), 472);
-    EXPECT_EQ(Project("nciMinFlow").Word("MinFlow"), 141);
+    EXPECT_EQ(Project("nciMinFlow").Word("MinFlow"), 142) << "300 CFM is 141.6 l/s";
     EXPECT_EQ(DeviceWord("nciMaxFlow", "MaxFlow"), 472);
-    EXPECT_EQ(DeviceWord("nciMinFlow", "MinFlow"), 141);
+    EXPECT_EQ(DeviceWord("nciMinFlow", "MinFlow"), 142);
     // A minimum above the maximum, or beyond what the device holds, is refused before anything goes.
     for (const auto& [maximum, minimum] : {std::pair{300, 1000}, std::pair{200000, 10}}) {
         messages().clear();

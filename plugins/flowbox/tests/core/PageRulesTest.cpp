@@ -158,7 +158,7 @@ TEST_F(PageRules, TheMiscValuesReadAndWriteTheirStoredEncodings)
     }
 }
 
-TEST_F(PageRules, MetricOffsetsAreWrittenTruncatedAndUntouchedFlowsAsTheyWereStored)
+TEST_F(PageRules, MetricOffsetsAreWrittenToTheNearestStepAndUntouchedFlowsAsTheyWereStored)
 {
     Metric();
     Edit(kAux1SetPt, [](pluginkit::CConfigImage& aux) {
@@ -169,14 +169,14 @@ TEST_F(PageRules, MetricOffsetsAreWrittenTruncatedAndUntouchedFlowsAsTheyWereSto
     struct Case {
         float offset;  // K, typed
         int written;
-    } cases[] = {{5.56f, 20}, {2.75f, 9}};
+    } cases[] = {{5.56f, 20}, {2.75f, 10}}; // 4.95 degrees F in half degrees: 9.9
     for (const Case& c : cases) {
         CMiscValues values(context());
         pluginkit::CProjectImages images(Vav());
         values.ReadFromDatabase(images);
         values.ToDisplay();
         values.OnSetActive(); // m3/h: the metric flow unit is clear
-        EXPECT_EQ(values.m_nFanFlow, 3);
+        EXPECT_EQ(values.m_nFanFlow, 4) << "1 l/s is 3.6 m3/h";
         EXPECT_EQ(values.FlowUnit(), "m³/h");
         values.m_fDlcOffset = c.offset;
         values.m_nFreshAir = 720;
@@ -184,8 +184,8 @@ TEST_F(PageRules, MetricOffsetsAreWrittenTruncatedAndUntouchedFlowsAsTheyWereSto
         ASSERT_TRUE(images.Store());
         const pluginkit::CConfigImage aux = Aux(kAux1SetPt);
         EXPECT_EQ(aux.Byte("DlcBumpTemp"), c.written) << c.offset;
-        EXPECT_EQ(aux.Word("FanEnableFlow"), 1) << "3 m3/h left alone is not saved as 0 l/s";
-        EXPECT_EQ(aux.Word("FreshAirRequired"), 200) << "a typed flow keeps the truncation";
+        EXPECT_EQ(aux.Word("FanEnableFlow"), 1) << "4 m3/h left alone is saved as it was stored";
+        EXPECT_EQ(aux.Word("FreshAirRequired"), 200) << "a typed flow goes to its nearest step";
         Edit(kAux1SetPt, [](pluginkit::CConfigImage& aux) { aux.SetWord(QStringLiteral("FreshAirRequired"), 100); });
     }
     // The flow unit changes to l/s: the flows convert once, at the next activation only.
@@ -240,7 +240,7 @@ TEST_F(PageRules, TheThrottlingRangesShowInTheProjectsUnitAndStoreFourStepsADegr
         {0, 12, 3, 20, 80},
         {0, 0, 3, -1, 12},    // the default replaced it
         {1, 12, 2, -1, 12},   // 1.67 K rounded, left alone: the stored steps stay
-        {1, 12, 2, 3, 21},    // 5.4 degrees F x 4, truncated
+        {1, 12, 2, 3, 22},    // 5.4 degrees F x 4, to the nearest step
         {1, 0, 2, -1, 14},    // the metric default 1.6 K rounded to 2: 3.6 degrees F x 4
     };
     for (const Case& c : cases) {

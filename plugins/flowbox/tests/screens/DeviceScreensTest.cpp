@@ -119,7 +119,7 @@ TEST_F(DeviceScreens, TheFlowPageShowsItsViewsAndKeepsTheSheetWhileCalibrating)
         QWidget& page = *sheet.GetPage(1)->Window();
         EXPECT_EQ(Child<QGroupBox>(page, 1084)->title(), "View/Modify Flow Setpoint");
         EXPECT_EQ(Text(page, 1077), "Max Flow Setpoint :");
-        EXPECT_EQ(Text(page, 1002), "999");
+        EXPECT_EQ(Text(page, 1002), "1000");
         EXPECT_EQ(Text(page, 1008), "199");
         EXPECT_EQ(Text(page, 1074), "CFM");
         EXPECT_EQ(Child<QPushButton>(page, 1085)->text(), "&Set");

@@ -84,8 +84,10 @@ TEST(SetpointRules, NormalisationPutsTheSetpointsInOrder)
         {"heat occ above cool occ - gap", {{85, 78, 75, 55, 67, 74, 60, 90}, false}, {85, 78, 75, 55, 67, 73, 60, 90}},
         {"heat occ lowered takes the range stop with it", {{85, 78, 75, 55, 67, 74, 74, 90}, false},
          {85, 78, 75, 55, 67, 73, 73, 90}},
-        {"heat unocc above cool occ - gap lowers it", {{85, 78, 60, 65, 67, 66, 66, 90}, false},
-         {85, 78, 60, 58, 67, 66, 58, 90}},
+        {"heat unocc above cool occ - gap lowers it, and heat occ with it", {{85, 78, 60, 65, 67, 66, 66, 90}, false},
+         {85, 78, 60, 58, 67, 58, 58, 90}},
+        {"metric: heat occ never left above cool occ", {{29, 26, 20, 22, 22, 22, 20, 32}, true},
+         {29, 26, 20, 19, 22, 19, 19, 32}},
         {"cool standby above cool unocc", {{70, 80, 70, 55, 69, 60, 60, 90}, false}, {70, 70, 70, 55, 68, 60, 60, 90}},
         {"metric gap of 1", {{29, 26, 24, 13, 19, 24, 15, 32}, true}, {29, 26, 24, 13, 19, 23, 15, 32}},
         {"max cool raised to cool occ", {{85, 78, 75, 55, 67, 70, 60, 50}, false}, {85, 78, 75, 55, 67, 70, 60, 75}},
@@ -95,6 +97,9 @@ TEST(SetpointRules, NormalisationPutsTheSetpointsInOrder)
         SetpointValues s = c.start;
         s.Normalise();
         EXPECT_EQ(s.values, c.after);
+        const int gap = s.Ranges().gap;
+        EXPECT_LE(s[HeatOccupied], s[CoolOccupied] - gap) << "never heating and cooling at once";
+        EXPECT_LE(s[HeatStandby], s[CoolStandby] - gap);
     }
 }
 

@@ -61,6 +61,27 @@ TEST_F(SetpointsTest, SetpointsInBothUnitSystems)
         << "75 F is 2388; the unchanged 40 F stays 3 C";
 }
 
+TEST_F(SetpointsTest, AFreshThermostatKeepsThePagesOwnRules)
+{
+    for (int units : {0, 1}) {
+        SCOPED_TRACE(units == 1 ? "metric" : "British");
+        const SetpointsSettings fresh = Open(units);
+        SetpointsSettings normalised = fresh;
+        normalised.Normalise();
+        EXPECT_EQ(normalised.setpoints.values, fresh.setpoints.values) << "leaving the page changes nothing";
+        EXPECT_EQ(normalised.highLimit, fresh.highLimit);
+        for (int index = 0; index < k2410::kSetpointCount; ++index) {
+            SCOPED_TRACE(index);
+            k2410::SetpointValues checked = fresh.setpoints;
+            EXPECT_FALSE(checked.CheckLimits(index).limited) << "no setpoint limits another";
+            EXPECT_EQ(checked.values, fresh.setpoints.values);
+        }
+        EXPECT_EQ(k2410::LimitResetTemperature(fresh.resetTemperature, fresh.setpoints), fresh.resetTemperature);
+        EXPECT_EQ(fresh.minOnTime, "5") << "the first minimum on time the list offers";
+        EXPECT_EQ(fresh.resetTemperature, "1");
+    }
+}
+
 TEST_F(SetpointsTest, OverrideStartDelayBumpAndDehumidification)
 {
     SetpointsSettings s = Open(1);

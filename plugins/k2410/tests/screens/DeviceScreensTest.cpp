@@ -204,4 +204,46 @@ TEST_F(DeviceScreensTest, ClosingGivesUpTheScreensOwnLogon)
     EXPECT_EQ(Value("nviRequest"), "000000") << "back to normal operation";
 }
 
+TEST_F(DeviceScreensTest, AnotherToolsLogonIsNeverCleared)
+{
+    // Held when the screen opens: said, the device's file is not read (that claims and clears the NV),
+    // and nothing is written.
+    SetInUse(0x4321);
+    QStringList opened, labels;
+    Drive([&](QDialog& dialog) {
+        opened = messages().texts();
+        for (int id : {2193, 2198, 2208})
+            labels << Find<QLabel>(dialog, id)->text();
+        messages().answer({platform::IDNO});
+        Click(dialog, CDiagnosticScreenDlg::IDC_CLOSE);
+        return int(QDialog::Rejected);
+    });
+    CDiagnosticScreenDlg(context()).DoModal();
+    EXPECT_EQ(opened, QStringList{k2410::LoadString(k2410::IDS_LOGON_TAKEN_OVER)});
+    EXPECT_EQ(labels, (QStringList{"W1", "Y1", "Aux-Aux relay"})) << "the labels of the template";
+    EXPECT_FALSE(Words().contains("update nviInUse")) << Words().join(", ").toStdString();
+    EXPECT_EQ(Value("nviInUse"), "4321");
+}
+
+TEST_F(DeviceScreensTest, ARenewalTheDeviceDoesNotKeepIsALostLogon)
+{
+    Drive([&](QDialog& shown) {
+        auto& dialog = static_cast<CDiagnosticScreenDlg&>(shown);
+        Click(dialog, CDiagnosticScreenDlg::IDC_SET);
+        EXPECT_TRUE(dialog.Renewing());
+        // Another tool claims the device again at every write: the renewal reads its token back.
+        Devices().withDevices([&](auto&) { Device().faults.busyInUse = 0x0777; });
+        messages().clear();
+        m_clock.advance(CDiagnosticScreenDlg::kRenewalMilliseconds);
+        EXPECT_EQ(messages().texts(), QStringList{k2410::LoadString(k2410::IDS_LOGON_TAKEN_OVER)});
+        EXPECT_FALSE(dialog.Renewing());
+        EXPECT_EQ(dialog.Session().Token(), 0);
+        messages().answer({platform::IDNO});
+        Click(dialog, CDiagnosticScreenDlg::IDC_CLOSE);
+        return int(QDialog::Rejected);
+    });
+    CDiagnosticScreenDlg(context()).DoModal();
+    EXPECT_EQ(Value("nviInUse"), "0777");
+}
+
 } // namespace

@@ -132,17 +132,17 @@ TEST(SystemRules, SensorModesAndStageCounts)
 
 TEST_F(ConfigFieldsTest, TheNetworkSensorLooksAtThisControllersSpaceTemperatureInput)
 {
-    CController* vav = Add("VAV_1", ctype::VAVII, 11);
+    CController* thermostat = Add("RTU_1", ctype::K2410, 11);
     CController* other = Add("M5100_2", ctype::M5100, 12);
-    ASSERT_NE(vav, nullptr);
+    ASSERT_NE(thermostat, nullptr);
     ASSERT_NE(other, nullptr);
     // Node 11 in the network's bindings is not this controller's input 11.
     pluginkit::CNVBindHelper helper(short(M5100().Network_ID));
-    const ControllerData vavRecord = Record("VAV_1"), otherRecord = Record("M5100_2"), self = M5100();
-    ASSERT_EQ(helper.BindNVsMarkingControllers(&vavRecord, &otherRecord, "nvoSpaceTemp", "nviSpaceTemp", 0, 2, 0), 1);
+    const ControllerData source = Record("RTU_1"), otherRecord = Record("M5100_2"), self = M5100();
+    ASSERT_EQ(helper.BindNVsMarkingControllers(&source, &otherRecord, "nvoSpaceTemp", "nviSpaceTemp", 0, 2, 0), 1);
     EXPECT_FALSE(m5100::IsSpaceTempBound(self));
     EXPECT_TRUE(m5100::IsSpaceTempBound(otherRecord));
-    ASSERT_EQ(helper.BindNVsMarkingControllers(&vavRecord, &self, "nvoSpaceTemp", "nviSpaceTemp", 0, 2, 0), 1);
+    ASSERT_EQ(helper.BindNVsMarkingControllers(&source, &self, "nvoSpaceTemp", "nviSpaceTemp", 0, 2, 0), 1);
     EXPECT_TRUE(m5100::IsSpaceTempBound(self));
 }
 

@@ -186,9 +186,9 @@ TEST_F(Pages, FactoryDefaultsAreAskedForAndTheNetworkSensorWarnsWhileUnbound)
     EXPECT_EQ(Field("nciConfig", "SetFactDefault"), 1);
     EXPECT_EQ(pluginkit::CConfigImage::FV(M5100(), "nciConfig").BitsEnumName("TempSensor"), "SEN_UNUSED");
 
-    CController* vav = Add("VAV_1", ctype::VAVII, 21);
-    ASSERT_NE(vav, nullptr);
-    const ControllerData source = Record("VAV_1"), self = M5100();
+    CController* thermostat = Add("RTU_1", ctype::K2410, 21);
+    ASSERT_NE(thermostat, nullptr);
+    const ControllerData source = Record("RTU_1"), self = M5100();
     ASSERT_EQ(pluginkit::CNVBindHelper(short(self.Network_ID))
                   .BindNVsMarkingControllers(&source, &self, "nvoSpaceTemp", "nviSpaceTemp", 0, 2, 0),
               1);
