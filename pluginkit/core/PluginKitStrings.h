@@ -28,6 +28,8 @@ enum StringId {
     IDS_IMAGE_NOT_STORED = 1034,
     IDS_IMAGE_WRITE_FAILED = 1035,
     IDS_CHANGES_NOT_STORED = 1036,
+    // Remote I/O modules.
+    IDS_RIO_OUTPUTS_IN_USE = 1050,
 };
 
 const platform::StringTable& strings();
