@@ -4,6 +4,7 @@
 // pages may show them converted, and a value shown as it was loaded goes back as the step it came from.
 #include "KeptSteps.h"
 #include "UnitValues.h"
+#include "UnitView.h"
 
 #include <cstdint>
 
@@ -33,5 +34,21 @@ inline std::int64_t Steps(double value, double scale, std::int64_t minimum, std:
 
 // The raw values of the fields a page loaded, with the value it showed for each.
 using pluginkit::CKeptSteps;
+
+// A field the device holds in degrees F (or, absolute false, their differences) in whole steps, as
+// a page shows it in the unit in force: the figures the field holds, a typed value stored to the
+// nearest step.
+inline pluginkit::StepField BritishSteps(double step, bool metric, bool absolute, std::int64_t minimum,
+                                         std::int64_t maximum, int decimals = 2)
+{
+    return pluginkit::StepField::Fahrenheit(step, metric, !absolute, minimum, maximum, decimals);
+}
+
+// The bounds of such a field from its lowest to its highest step (StepField::LowerBound): a value
+// the page shows is inside them, as is each limit typed in full.
+inline CRange ShownRange(const pluginkit::StepField& field, std::int64_t lowest, std::int64_t highest)
+{
+    return {float(field.LowerBound(lowest)), float(field.UpperBound(highest))};
+}
 
 } // namespace ventrix
