@@ -70,8 +70,7 @@ std::vector<int> Range(int from, int to, int step)
 
 TEST_F(UnitPairs, WhatIsShownGoesBackToItsStep)
 {
-    const auto controlPara = [&](const std::function<float(CControlParaValues&)>& get,
-                                 const std::function<void(CControlParaValues&, float)>& set) {
+    const auto controlPara = [&](float (*get)(CControlParaValues&), void (*set)(CControlParaValues&, float)) {
         return std::pair{[=, this](pluginkit::CImageSet& images) {
                              CControlParaValues values(context());
                              values.ReadFromDatabase(images);
@@ -86,8 +85,7 @@ TEST_F(UnitPairs, WhatIsShownGoesBackToItsStep)
                              values.WriteToDatabase(images);
                          }};
     };
-    const auto misc = [&](const std::function<float(CMiscValues&)>& get,
-                          const std::function<void(CMiscValues&, float)>& set) {
+    const auto misc = [&](float (*get)(CMiscValues&), void (*set)(CMiscValues&, float)) {
         return std::pair{[=, this](pluginkit::CImageSet& images) {
                              CMiscValues values(context());
                              values.ReadFromDatabase(images);
@@ -168,7 +166,7 @@ TEST_F(UnitPairs, WhatIsShownGoesBackToItsStep)
 TEST_F(UnitPairs, TypicalValuesTypedReadBackAsTyped)
 {
     // The page after a load: the value read is shown; the page typed into and stored.
-    const auto controlPara = [&](const std::function<float&(CControlParaValues&)>& value) {
+    const auto controlPara = [&](float& (*value)(CControlParaValues&)) {
         return std::pair{[=, this](pluginkit::CImageSet& images) {
                              CControlParaValues values(context());
                              values.ReadFromDatabase(images);
@@ -183,8 +181,7 @@ TEST_F(UnitPairs, TypicalValuesTypedReadBackAsTyped)
                              values.WriteToDatabase(images);
                          }};
     };
-    const auto misc = [&](const std::function<void(CMiscValues&, float)>& set,
-                          const std::function<float(CMiscValues&)>& get) {
+    const auto misc = [&](void (*set)(CMiscValues&, float), float (*get)(CMiscValues&)) {
         const auto loaded = [this](pluginkit::CImageSet& images, CMiscValues& values) {
             values.ReadFromDatabase(images);
             values.ToDisplay();
