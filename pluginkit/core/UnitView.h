@@ -12,6 +12,8 @@
 //
 // A difference (a throttling range, a dead band, a ramp) converts without the units' offset; its per-hour
 // form (a ramp) is labelled "Deg F/hr" and shown with that unit's decimals.
+#include "UnitValues.h"
+
 #include <QString>
 
 namespace pluginkit {
@@ -84,6 +86,12 @@ struct StepField {
     double LowerBound(long long lowest) const;
     double UpperBound(long long highest) const;
 };
+
+// A page's range of a field from its lowest to its highest step (StepField::LowerBound, UpperBound).
+inline ValueRange ShownRange(const StepField& field, long long lowest, long long highest)
+{
+    return {float(field.LowerBound(lowest)), float(field.UpperBound(highest))};
+}
 
 // The value converted from one unit to another as the units catalogue converts (the offset left out
 // for a difference) and rounded to the decimals of the target unit; only rounded when the catalogue

@@ -34,11 +34,6 @@ inline pluginkit::StepField InchPoundSteps(double step, bool metric, bool absolu
     return pluginkit::StepField::Fahrenheit(step, metric, !absolute, minimum, maximum, decimals);
 }
 
-// The bounds of such a field from its lowest to its highest step (StepField::LowerBound): a value
-// the page shows is inside them, as is each limit typed in full.
-inline Range ShownRange(const pluginkit::StepField& field, std::int64_t lowest, std::int64_t highest)
-{
-    return {float(field.LowerBound(lowest)), float(field.UpperBound(highest))};
-}
+using pluginkit::ShownRange;
 
 } // namespace airhandler
