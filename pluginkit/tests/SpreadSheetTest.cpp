@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolTip>
 #include <memory>
 #include <gtest/gtest.h>
 
@@ -445,4 +446,24 @@ TEST(SpreadSheetControl, CreatedByBothClassIdsAndTheCalendar)
         EXPECT_EQ(control->parent(), &dialog);
     }
     EXPECT_NE(platform::createControl("{8E27C92B-1264-101C-8A2F-040224009C02}", &dialog), nullptr);
+}
+
+namespace {
+bool letterOrDigit(QChar c)
+{
+    return c.isLetterOrNumber();
+}
+} // namespace
+
+TEST_F(SpreadSheetTest, ACellWithATextRuleTakesWhatTheRuleAllowsAsItIsTyped)
+{
+    grid.SetCol(2);
+    grid.SetRow(-1);
+    grid.SetMaxTextLength(6);
+    grid.SetTextRule({&letterOrDigit, true, 0, QStringLiteral("letters and digits")});
+    grid.SetActiveCell(2, 1);
+    QToolTip::hideText();
+    Type("ahu-12xy");
+    EXPECT_EQ(TextAt(2, 1), "AHU12X");
+    EXPECT_EQ(QToolTip::text(), "This field holds at most 6 characters; \"Y\" was left out.");
 }

@@ -41,8 +41,7 @@ CProjectNameDlg::CProjectNameDlg(QWidget* parent) : QDialog(parent)
     m_projects->setInsertPolicy(QComboBox::NoInsert);
     m_newName = new CFilterEdit(this);
     m_newName->setObjectName(QStringLiteral("1266"));
-    m_newName->setMaxLength(projectNameLength);
-    objdlg::MakeUpperCase(m_newName);
+    objdlg::MakeNameEdit(m_newName, projectNameLength);
 
     auto* buttons = new QDialogButtonBox(Qt::Vertical, this);
     m_ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::ActionRole);
