@@ -26,8 +26,10 @@ build: configure
 build-stats:
 	@bash scripts/build-stats.sh $(BUILD_DIR)
 
+# The package's test (label "package") needs Debian's dpkg-deb and lintian.
+PACKAGE_TOOLS = $(and $(shell command -v dpkg-deb),$(shell command -v lintian))
 test: build
-	ctest --test-dir $(BUILD_DIR) -j $(JOBS) --timeout 300 --output-on-failure
+	ctest --test-dir $(BUILD_DIR) -j $(JOBS) --timeout 300 --output-on-failure $(if $(PACKAGE_TOOLS),,-LE '^package$$')
 
 # Each program prints its table and writes Google Benchmark's JSON beside itself (<program>.json),
 # so that two runs can be compared (for example with the compare.py of Google Benchmark's tools).
@@ -45,6 +47,7 @@ package: build
 SCREENSHOT_TESTS ?= DemoTest.TheMainJob*:FrameTest.AMenuTitlesAltKey*:PopupMenusTest.TheViewChooses*:SelectControllerTest.EachMode*:PluginHostTest.ToolkitSheet*:BindingWarningDlg.Shows*:RestoreNotice.*:DocumentItemsDlgTest.Starts*:ReferPointsWindow.AddBinds*:AssignIDDlgTest.ThePinPressed*:DeviceStatusDlgTest.TheGridShows*:DeviceStatusDlgTest.CreateNetwork*:OfflineDeviceStatusDlgTest.*:CommissionControllersDlgTest.EachMode*:CommissionControllersDlgTest.ABatch*:CommunicationSettingsDlgTest.OpeningShows*:ComponentVersionDlg.TheBuilds*:ConnectionProgressDlg.*
 # Further test programs with screens to grab, as program:filter.
 SCREENSHOT_RUNS ?= \
+  vn36a_tests:SheetTest.Looks \
   monitoring_tests:MonitorSheet.Looks:K2410Pages.*:K2410SetpointPage.*:RFSensorPage.* \
   alarm_tests:AlarmLogsDlgTest.Lists* \
   airhandler_tests:Pages.Look:CustomWiringPage.Look:ConfigPages.Look:CalibrationScreen.OpeningAndCalibrate*:TestScreen.OpeningShows* \
@@ -54,8 +57,8 @@ SCREENSHOT_RUNS ?= \
   vn36bconfig_tests:Screens.*:ScheduleScreens.*:AlarmsSheetTest.Summary*:AlarmsSheetTest.ATemperaturePoint* \
   ventrix_tests:OutputPage.Looks:Pages.Look:ConfigPages.Look:UvCalibrationScreen.OpeningAndCalibrate*:UvTestScreen.OpeningShows* \
   Timegrid_tests:ScheduleScreens.* \
-  QENLOGS_tests:ReadAlarmsLogsTest.Points*:AlarmHistoryTest.OneCall*:LogViewTest.EachKind*:LogViewTest.Views*:LogViewTest.TrendZooms* \
-  QENNetworkGroup_tests:NetworkGroupDlgTest.Screens \
+  logs_tests:ReadAlarmsLogsTest.Points*:AlarmHistoryTest.OneCall*:LogViewTest.EachKind*:LogViewTest.Views*:LogViewTest.TrendZooms* \
+  netgroups_tests:NetworkGroupDlgTest.Screens \
   flasher_tests:FlasherDialogTest.Looks \
   adaptcfg_tests:AdapterDialogTest.Looks \
   fancoil_tests:SheetTest.EveryPageOfEverySheet:CalibrationScreenTest.UnitsCaptionsAndHelp:DiagnosisScreenTest.EachModuleOpens* \

@@ -48,6 +48,7 @@ public:
     int NV_Update(TLonAddress& address, TLonNVUpdateMsg& msg);
     int FetchNvSync(TLonAddress& address, short nvIndex, unsigned char* unused);
     int FetchNVSelector(CEchelonBusAddress& address, short nvIndex, short* selector);
+    // raw holds 6 bytes: an NV answers its 3-byte entry, an index of the alias table 6 bytes.
     int FetchNVSelector(CEchelonBusAddress& address, short nvIndex, unsigned char* raw);
     int FetchNVSelector(TLonAddress& address, short nvIndex, TLonQueryNVConfigResp& resp);
     int UpdateNV_Config(CEchelonBusAddress& address, short nvIndex, unsigned char direction, short selector,
@@ -75,6 +76,7 @@ public:
                            unsigned char member, AddrType type);
     int QueryDomainTable(CEchelonBusAddress& address, unsigned char index, unsigned char* entry);
     int UpdateDomainTable(CEchelonBusAddress& address, const unsigned char entry[16]);
+    // node 0 to 127; the entry's node byte gets bit 7 as commissioning's entries have it (no clone domain).
     int UpdateDomainTable(CEchelonBusAddress& address, unsigned char index, unsigned char unused1,
                           unsigned char unused2, unsigned char subnet, unsigned char node, int unused3);
     int Read_Memory(CEchelonBusAddress& address, unsigned short memoryAddress, unsigned char count,

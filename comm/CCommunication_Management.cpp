@@ -356,7 +356,8 @@ int CCommunication::UpdateDomainTable(CEchelonBusAddress& address, unsigned char
     msg.nIndex = index;
     std::memset(msg.abId, 0, sizeof msg.abId);
     msg.nSubnet = subnet;
-    msg.nNode = node;
+    // The node byte as commissioning writes it: an ordinary (non-clone) entry.
+    msg.nNode = static_cast<unsigned char>(node | 0x80);
     ZAZADARI_CALL(LonAuthKeyInit, (void)0, &msg.key);
     return kitRequest(ZAZADARI_CALL(LonNewUpdateDomainMsg, kNoMsg, &msg), address.LonForm(), 3, 3, 0x23);
 }

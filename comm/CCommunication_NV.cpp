@@ -145,7 +145,8 @@ int CCommunication::FetchNVSelector(CEchelonBusAddress& address, short nvIndex, 
     const bool ok = kitRequest(msg, address.LonForm(), 3, 1, 0x28, &r, [&](TLonMessage* m) {
         return ZAZADARI_CALL(LonMsgRespIsQueryNVConfig, 0, m, &resp) != 0;
     });
-    if (!ok || r.response.nLength > 2)
+    // An NV answers its 3-byte entry, an alias its 6 bytes.
+    if (!ok || (r.response.nLength != 3 && r.response.nLength != 6))
         return 0;
     if (raw)
         std::memcpy(raw, r.response.abData, r.response.nLength);

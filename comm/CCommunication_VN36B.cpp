@@ -122,7 +122,10 @@ int fetchSelectorRaw(CEchelonBusAddress& address, short nvIndex, unsigned char* 
     Vireon36BAnyMsg answer;
     if (!Vireon36BMsgQueryNVConfig(nvIndex, form(address, 3, 1), &entry, &answer))
         return 0;
-    return copyRaw(answer, raw, 2);
+    // An NV answers its 3-byte entry, an alias its 6 bytes.
+    if (answer.nLength != 3 && answer.nLength != 6)
+        return 0;
+    return copyRaw(answer, raw, 6);
 }
 
 int updateNVConfig(CEchelonBusAddress& address, short nvIndex, const TLonQueryNVConfigResp& entry)

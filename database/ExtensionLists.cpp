@@ -215,8 +215,17 @@ ExtensionList ExtensionList::Read(CCorvexProjectDatabase* db, const ControllerDa
     if (!db)
         return list;
     const std::optional<QStringList> items = StoredItems(*db, controller, record);
-    if (!items)
+    if (!items) {
+        QString text;
+        if (db->GetExtensionRecord(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID, record, text,
+                                   0, 0) &&
+            !text.isEmpty())
+            WriteDatabaseTrace(QStringLiteral("Extension record %1 of %2 does not split into items: its last one "
+                                              "lacks the \":\"")
+                                   .arg(record)
+                                   .arg(Controller(controller)));
         return list;
+    }
     list.m_stored = true;
     list.m_storedCount = int(items->size());
     if (list.m_storedCount != list.Count()) {

@@ -9,8 +9,7 @@
 
 namespace qenlogs {
 
-// The caller's controller, kept while the library stays loaded.
-ControllerData g_CallerControllerData;
+extern ControllerData g_CallerControllerData;
 
 namespace {
 QWidget* HostMainWindow()

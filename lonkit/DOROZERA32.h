@@ -128,8 +128,9 @@ typedef struct TLonServicePinMsg {
     TLonIdString programId;
 } TLonServicePinMsg;
 
-// Address-table entry. nType is the entry's first byte (0 free, 1 subnet/node, 3 broadcast, 0x80 plus
-// the group size for a group); the timers are the 4-bit codes of the table.
+// Address-table entry. nType is the entry's first byte (0 free, or a turnaround entry with
+// nTurnaround set; 1 subnet/node; 3 broadcast; 0x80 plus the group size for a group); another type
+// makes no message. The timers are the 4-bit codes of the table; the receive timer belongs to groups.
 typedef struct TLonUpdateAddressMsg {
     unsigned char nIndex;
     unsigned char nType;
@@ -159,7 +160,9 @@ typedef struct TLonUpdateDomainMsg {
     unsigned char abId[6];
     unsigned char nLength;
     unsigned char nSubnet;
-    unsigned char nNode; // node byte: node in bits 0-6
+    // The entry's node byte as it is written: node in bits 0-6, bit 7 set for an ordinary entry
+    // (clear, the entry is a clone domain's, which takes no subnet/node message).
+    unsigned char nNode;
     TLonAuthKey key;
 } TLonUpdateDomainMsg;
 

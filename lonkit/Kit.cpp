@@ -67,6 +67,7 @@ void Kit::initLocal()
     std::array<std::uint8_t, 8> program{'R', 'U', 'D', 'E', '1', '0', 0, 0};
     m_local.setIdentity(parseNeuronId(id).value_or(NeuronId{0x05, 0xA1, 0xB2, 0xC3, 0xD4, 0xE5}), program);
     m_local.state = kUnconfigured;
+    m_local.configuredIsOnline = true;
 }
 
 void Kit::useInProcess(InProcessChannel* channel)
@@ -279,8 +280,8 @@ void Kit::onPacket(const Bytes& bytes)
             forUs = true;
         else if (p.format == AddressFormat::SubnetNode)
             for (int i = 0; i < 2; ++i)
-                if (m_local.domains[i].domain() == p.domain && m_local.domains[i].subnet == p.dstSubnet
-                    && m_local.domains[i].node() == p.dstNode) {
+                if (m_local.domains[i].domain() == p.domain
+                    && m_local.domains[i].takes(p.dstSubnet, p.dstNode)) {
                     forUs = true;
                     domainIndex = i;
                 }

@@ -4,6 +4,7 @@
 #include "KitMessages.h"
 
 #include "proto/NetworkManagement.h"
+#include "proto/Node.h"
 
 #include <cstring>
 
@@ -191,9 +192,12 @@ int LonMsgRespIsNVFetch(TLonMessage* msg, TLonNVFetchResp* out)
     });
 }
 
+// An NV's entry is 3 bytes, an alias's 6 (its entry, then the primary and the host primary).
 int LonMsgRespIsQueryNVConfig(TLonMessage* msg, TLonQueryNVConfigResp* out)
 {
     return decodeSuccess(msg, 3, [&](const Bytes& data) {
+        if (data.size() != 3 && data.size() != lonproto::AliasEntry::kSize)
+            return false;
         if (out)
             decodeConfig(data.data(), out);
         return true;

@@ -163,23 +163,31 @@ TLonMessage* LonNewUpdateAddressMsg(const TLonUpdateAddressMsg* m)
         if (!m)
             return nullptr;
         const std::uint8_t domainBit = static_cast<std::uint8_t>((m->nDomainIndex & 1) << 7);
+        const auto repeatRetry = static_cast<std::uint8_t>((m->nRptTimer << 4) | (m->nRetry & 0x0F));
+        const auto transmit = static_cast<std::uint8_t>(m->nTxTimer & 0x0F); // the high nibble is reserved
         Bytes e(5, 0);
         e[0] = m->nType;
-        if (m->nType & 0x80) {
+        if (m->nType & lonproto::kAddressGroup) {
             e[1] = static_cast<std::uint8_t>(domainBit | (m->nMember & 0x7F));
+            e[2] = repeatRetry;
+            e[3] = static_cast<std::uint8_t>((m->nRcvTimer << 4) | transmit);
             e[4] = m->nGroup;
-        } else if (m->nType == 1) {
+        } else if (m->nType == lonproto::kAddressSubnetNode) {
             e[1] = static_cast<std::uint8_t>(domainBit | (m->nNode & 0x7F));
+            e[2] = repeatRetry;
+            e[3] = transmit;
             e[4] = m->nSubnet;
-        } else if (m->nType == 3) {
+        } else if (m->nType == lonproto::kAddressBroadcast) {
             e[1] = static_cast<std::uint8_t>(domainBit | (m->nBacklog & 0x3F));
+            e[2] = repeatRetry;
+            e[3] = transmit;
             e[4] = m->nSubnet;
+        } else if (m->nType != lonproto::kAddressUnbound) {
+            return nullptr;
         } else if (m->nTurnaround) {
-            e[1] = 1; // turnaround marker
-        }
-        if (m->nType != 0) {
-            e[2] = static_cast<std::uint8_t>((m->nRptTimer << 4) | (m->nRetry & 0x0F));
-            e[3] = static_cast<std::uint8_t>((m->nRcvTimer << 4) | (m->nTxTimer & 0x0F));
+            e[1] = 1; // a turnaround entry keeps its timers
+            e[2] = repeatRetry;
+            e[3] = transmit;
         }
         Bytes d{m->nIndex};
         d.insert(d.end(), e.begin(), e.end());

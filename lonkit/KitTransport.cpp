@@ -191,11 +191,11 @@ bool Kit::send(KitMessage* msg, const TLonAddress& given)
         link->send(encode(p));
         return true;
     }
-    {
-        std::lock_guard lock(m_mutex);
-        p.transaction = m_transactions.next(destinationKey(p));
-    }
     if (a.nServiceType == LON_SERVICE_UNACKD_RPT) {
+        {
+            std::lock_guard lock(m_mutex);
+            p.transaction = m_transactions.next(destinationKey(p));
+        }
         p.pdu = PduFormat::Transport;
         p.type = kUnackdRpt;
         const Bytes frame = encode(p);
@@ -210,9 +210,21 @@ bool Kit::send(KitMessage* msg, const TLonAddress& given)
     const bool request = a.nServiceType == LON_SERVICE_REQUEST;
     p.pdu = request ? PduFormat::Session : PduFormat::Transport;
     p.type = request ? static_cast<std::uint8_t>(kRequest) : static_cast<std::uint8_t>(kAckd);
-    Pending pending{p.transaction, p.domain, p.srcSubnet, p.srcNode, request, 1, {}, false, {}};
+    Pending pending{0, p.domain, p.srcSubnet, p.srcNode, request, 1, {}, false, {}};
     {
+        // An answer names its transaction only: no two under way may share a number, or the answer
+        // to one (from a caller on another thread) would end the other.
         std::lock_guard lock(m_mutex);
+        const auto inUse = [&](std::uint8_t t) {
+            return std::any_of(m_pending.begin(), m_pending.end(), [&](const Pending* q) {
+                return q->transaction == t && q->domain == p.domain && q->subnet == p.srcSubnet
+                       && q->node == p.srcNode;
+            });
+        };
+        p.transaction = m_transactions.next(destinationKey(p));
+        for (int tries = 0; tries < 16 && inUse(p.transaction); ++tries)
+            p.transaction = m_transactions.next(destinationKey(p));
+        pending.transaction = p.transaction;
         pending.expected = expectedAnswers(a);
         m_pending.push_back(&pending);
     }

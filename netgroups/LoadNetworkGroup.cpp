@@ -5,8 +5,7 @@
 #include "CWaitCursor.h"
 #include "MessageBox.h"
 #include "PluginExports.h"
-#include "CCorvexProjectDatabase.h"
-#include "UserDefinedPoints.h"
+#include "GroupStore.h"
 
 LUMETRA_EXPORT int LoadNetworkGroup(NetworkGroupRequest request)
 {
@@ -24,12 +23,9 @@ LUMETRA_EXPORT int LoadNetworkGroup(NetworkGroupRequest request)
         }
         if (request.mode != 2)
             return 1;
-        ProjectData project;
-        if (m_pDLLProjDbsPtr && m_pDLLProjDbsPtr->Get_project(project))
-            g_nUnitSystem = project.Engg_Units == 1 ? 1 : 0;
+        ReadUnitSystem();
         std::vector<CNetworkGroupController> group;
-        if (!m_pDLLProjDbsPtr
-            || !m_pDLLProjDbsPtr->ReadNetworkGroupDetails(request.networkId, request.pointGroupName, group))
+        if (!ReadGroup(request.networkId, request.pointGroupName, group))
             return 0;
         // The completion step only needs the dialog's object, never its window.
         CNetworkGroupDlg completion(request.networkId, request.connected);

@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth tshark openssl poppler-utils fonts-liberation
   clang libclang-rt-14-dev lld
+  dpkg-dev fakeroot file lintian desktop-file-utils man-db
 )
 
 missing=()

@@ -2,6 +2,10 @@
 #include "Device.h"
 
 #include "Clock.h"
+#include "ControllerModels.h"
+
+#include <QDateTime>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <sstream>
@@ -246,8 +250,58 @@ constexpr DriveReset kDriveResets[] = {{66, 10, 5}, {66, 11, 4}, {4, 11, 37}, {4
 
 } // namespace
 
+namespace {
+
+constexpr std::size_t kTimeStampSize = 7; // year (2 bytes), month, day, hour, minute, second
+
+// The time of a time stamp as milliseconds of a UTC clock that shows it.
+std::optional<std::int64_t> timeStamp(const Bytes& v)
+{
+    if (v.size() < kTimeStampSize)
+        return std::nullopt;
+    const QDateTime t(QDate((v[0] << 8) | v[1], v[2], v[3]), QTime(v[4], v[5], v[6]), QTimeZone::utc());
+    return t.isValid() ? std::optional<std::int64_t>(t.toMSecsSinceEpoch()) : std::nullopt;
+}
+
+void putTimeStamp(Bytes& v, const QDateTime& t)
+{
+    if (v.size() < kTimeStampSize)
+        return;
+    const int year = t.date().year();
+    v[0] = static_cast<std::uint8_t>(year >> 8);
+    v[1] = static_cast<std::uint8_t>(year);
+    v[2] = static_cast<std::uint8_t>(t.date().month());
+    v[3] = static_cast<std::uint8_t>(t.date().day());
+    v[4] = static_cast<std::uint8_t>(t.time().hour());
+    v[5] = static_cast<std::uint8_t>(t.time().minute());
+    v[6] = static_cast<std::uint8_t>(t.time().second());
+}
+
+} // namespace
+
+bool Device::isClockInput(const NvEntry& nv) const
+{
+    const models::NetworkClock& clock = models::Of(type).clock;
+    return clock.Any() && (nv.index == clock.inputIndex || nv.name == "nviTimeSet");
+}
+
+void Device::onNvRead(NvEntry& nv)
+{
+    const models::NetworkClock& clock = models::Of(type).clock;
+    if (!m_clock.setTo || !clock.Any() || nv.index != clock.outputIndex)
+        return;
+    const auto elapsed = static_cast<qint64>(platform::clock().tickCount() - m_clock.setAt);
+    putTimeStamp(nv.value, QDateTime::fromMSecsSinceEpoch(*m_clock.setTo + elapsed, QTimeZone::utc()));
+}
+
 void Device::onNvUpdate(NvEntry& nv, const Packet& in)
 {
+    if (isClockInput(nv)) {
+        if (const auto set = timeStamp(nv.value)) {
+            m_clock.setTo = set;
+            m_clock.setAt = platform::clock().tickCount();
+        }
+    }
     for (const DriveReset& reset : kDriveResets)
         if (reset.type == type && reset.command == nv.index && !faults.driveKeepsReading)
             for (NvEntry& cleared : nvs)

@@ -89,6 +89,7 @@ protected:
     std::optional<lonproto::Bytes> handleManagement(const lonproto::Packet& in) override;
     std::optional<lonproto::Bytes> handleDiagnostic(const lonproto::Packet& in) override;
     void onNvUpdate(lonproto::NvEntry& nv, const lonproto::Packet& in) override;
+    void onNvRead(lonproto::NvEntry& nv) override;
     std::optional<lonproto::Bytes> onApplicationMessage(const lonproto::Packet& in) override;
     void onReply(const lonproto::Packet& in) override;
     void onAnswered(const lonproto::Packet& in, const std::optional<lonproto::Bytes>& reply) override;
@@ -125,6 +126,13 @@ private:
         std::optional<lonproto::Packet> heldBack; // writing: the packet the reorder fault delays
         bool reordered = false;        // reorder fault used in this window
     } m_transfer;
+    // The clock of a model that keeps time: set through its time input (or an nviTimeSet), read from
+    // its time output, running on from the time last set.
+    struct Clock {
+        std::optional<std::int64_t> setTo; // ms since the epoch, the time as a local time
+        std::uint64_t setAt = 0;           // tick count
+    } m_clock;
+    bool isClockInput(const lonproto::NvEntry& nv) const;
     std::uint16_t m_nextMemoryFile = kMemoryFilesAddress;
     std::map<std::uint16_t, std::pair<std::uint16_t, std::uint16_t>> m_memoryFiles; // index -> start, length
 };

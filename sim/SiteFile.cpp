@@ -1,5 +1,6 @@
 #include "SiteFile.h"
 
+#include "ControllerModels.h"
 #include "Vav2Device.h"
 
 #include <sstream>
@@ -144,6 +145,14 @@ std::optional<std::vector<std::unique_ptr<Device>>> parseSite(const std::string&
                     d->status.resetCause = static_cast<std::uint8_t>(*n);
                 else if (key == "errorlog" && byteValue(n))
                     d->status.errorLog = static_cast<std::uint8_t>(*n);
+                else if (key == "model" && byteValue(n))
+                    d->status.model = static_cast<std::uint8_t>(*n);
+                else if (key == "minormodel" && n && *n >= 0 && *n < 16)
+                    d->minorModel = static_cast<std::uint8_t>(*n);
+                else if (key == "version" && byteValue(n))
+                    d->status.version = static_cast<std::uint8_t>(*n);
+                else if (key == "aliases" && n && *n >= 0 && *n <= 255)
+                    d->aliases.assign(static_cast<std::size_t>(*n), AliasEntry{});
                 else if (key == "devicename")
                     deviceName = value;
                 else
@@ -154,12 +163,14 @@ std::optional<std::vector<std::unique_ptr<Device>>> parseSite(const std::string&
                 (*program)[7] = static_cast<std::uint8_t>(d->type);
             }
             d->setIdentity(id, *program);
-            d->status.model = static_cast<std::uint8_t>(d->type);
-            // Serial LON adapters and Tidewire devices take the modem commands.
-            if (d->type == 201 || d->type == 42) {
+            // Serial LON adapters and Tidewire devices are network interfaces: they take the modem
+            // commands, and a change to configured leaves them on line.
+            if (d->type == ctype::RUDE || d->type == ctype::Tidewire) {
                 ModemSettings modem;
-                modem.code = d->type == 201 ? ModemSettings::kSerialAdapterCode : ModemSettings::kTidewireDeviceCode;
+                modem.code = d->type == ctype::RUDE ? ModemSettings::kSerialAdapterCode
+                                                    : ModemSettings::kTidewireDeviceCode;
                 d->modem = modem;
+                d->configuredIsOnline = true;
             }
             if (catalogue)
                 for (const CatalogueNv& nv : catalogue(d->type))

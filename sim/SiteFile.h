@@ -11,8 +11,10 @@
 // device keys: type (number), neuron (12 hex digits), program (16 hex digits or a text ID; default
 // 9000000000000000 with the type in the last byte), state (number), domain (hex ID, 0 to 6 bytes,
 // "-" for the zero-length domain), subnet, node, domain1/subnet1/node1 for the second entry; what a
-// status query reports: counters (the five error counters "T,X,R,L,M"), resetcause and errorlog
-// (numbers); devicename (the text of its nciDeviceName NV, which its type's catalogue must give it).
+// status query reports: counters (the five error counters "T,X,R,L,M"), resetcause, errorlog,
+// version (firmware) and model (Neuron model number, default 0, also in its read-only structure, with
+// minormodel 0 to 15); aliases (entries of its alias table, default 8); devicename (the text of its
+// nciDeviceName NV, which its type's catalogue must give it).
 // nv INDEX NAME SIZE [HEX] [in|out]; file INDEX SIZE [HEX]; memfile INDEX SIZE [HEX] (without HEX
 // the content is bytes 0, 1, 2, ...).
 // faults: no-answer, fail CODE|all, duplicate-discovery, drop-file-packet N, reorder-file-packets,

@@ -121,3 +121,28 @@ TEST_F(PluginSheetTest, TheVavIISheetOfTheShippedModuleRunsInsideTheExport)
     EXPECT_EQ(StoredState("VAV_1"), 2);
     EXPECT_TRUE(testsupport::messages().texts().isEmpty()) << testsupport::messages().texts().join('\n').toStdString();
 }
+
+// The VN36A's shipped module: its sheet opens for the current controller inside the export; cancelled,
+// it changes nothing.
+TEST_F(PluginSheetTest, TheVN36ASheetOfTheShippedModuleRunsInsideTheExport)
+{
+    TestPlugins::UseInstallation(testsupport::binDirectory());
+    CController* hmr = Select("VN36A_1");
+    QString title, firstTab;
+    int tabs = 0;
+    QTimer::singleShot(0, [&] {
+        auto* sheet = qobject_cast<pluginkit::PropertySheet*>(QApplication::activeModalWidget());
+        ASSERT_NE(sheet, nullptr);
+        title = sheet->windowTitle();
+        tabs = sheet->TabControl()->count();
+        firstTab = sheet->TabControl()->tabText(sheet->GetActiveIndex());
+        sheet->Button(pluginkit::IDCANCEL_BUTTON)->click();
+    });
+    ShowApplicationSelection(ctype::VN36A);
+    EXPECT_EQ(title, "Configuration Screen For VN36A_1");
+    EXPECT_EQ(tabs, 18);
+    EXPECT_EQ(firstTab, "General");
+    EXPECT_EQ(hmr->GetConfigState(), 2);
+    EXPECT_EQ(StoredState("VN36A_1"), 2);
+    EXPECT_TRUE(testsupport::messages().texts().isEmpty()) << testsupport::messages().texts().join('\n').toStdString();
+}

@@ -100,6 +100,60 @@ TEST_F(ManagementTest, DomainAndAddressTablesRoundTrip)
     EXPECT_EQ(ahu().addressTable[3][1], 0x01);
 }
 
+// Written by their parts, each kind of entry reads back from the device with its type byte and the
+// bytes of its kind; the kit's initial timers are repeat 5, retry 0, receive 5 and transmit 5.
+TEST_F(ManagementTest, EveryAddressTableKindReadsBackWithItsTypeByte)
+{
+    struct Case {
+        const char* what;
+        AddrType type;
+        unsigned char domainIndex, subnet, node, turnaround, backlog, group, groupSize, member;
+        const char* entry;
+    };
+    const Case cases[] = {
+        {"unbound", AddrType(0), 0, 0, 0, 0, 0, 0, 0, 0, "0000000000"},
+        {"turnaround", AddrType(0), 0, 0, 0, 1, 0, 0, 0, 0, "0001500500"},
+        {"subnet/node", AddrType(1), 1, 7, 9, 0, 0, 0, 0, 0, "0189500507"},
+        {"broadcast", AddrTypeBroadcast, 0, 7, 0, 0, 3, 0, 0, 0, "0303500507"},
+        {"group", AddrType(4), 1, 0, 0, 0, 0, 9, 5, 3, "8583505509"},
+    };
+    unsigned char index = 0;
+    for (const Case& c : cases) {
+        ASSERT_EQ(comm.UpdateAddressTable(device, index, c.domainIndex, c.subnet, c.node, c.turnaround,
+                                          c.backlog, c.group, c.groupSize, c.member, c.type),
+                  1)
+            << c.what;
+        unsigned char entry[5] = {};
+        ASSERT_EQ(comm.QueryAddressTable(device, index, entry), 1) << c.what;
+        EXPECT_EQ(lonproto::hex(entry, 5), c.entry) << c.what;
+        ++index;
+    }
+    // The device keeps what it was sent, reserved bits too.
+    const unsigned char raw[6] = {5, 1, 0x0A, 0x53, 0xF5, 0x07};
+    ASSERT_EQ(comm.UpdateAddressTable(device, raw), 1);
+    unsigned char entry[5] = {};
+    ASSERT_EQ(comm.QueryAddressTable(device, 5, entry), 1);
+    EXPECT_EQ(lonproto::hex(entry, 5), "010A53F507");
+}
+
+// The domain entry written by its parts holds the node byte commissioning writes, and a subnet/node
+// request in that domain reaches the node by it.
+TEST_F(ManagementTest, TheDomainEntryOfItsPartsIsTheOneCommissioningWrites)
+{
+    ASSERT_EQ(comm.UpdateDomainTable(device, 1, 0, 0, 7, 33, 0), 1);
+    unsigned char entry[15] = {};
+    ASSERT_EQ(comm.QueryDomainTable(device, 1, entry), 1);
+    EXPECT_EQ(entry[6], 7);
+    EXPECT_EQ(entry[7], 0x80 | 33);
+    EXPECT_EQ(entry[8], 0) << "the zero-length domain";
+
+    CEchelonBusAddress bySubnetNode;
+    bySubnetNode.SetNonZeroLenDomainIndex(1); // the interface's zero-length entry
+    bySubnetNode.Make_LonBus_Address(33, 7);
+    unsigned char status[255] = {};
+    EXPECT_EQ(comm.QueryStatus(bySubnetNode, status), 1);
+}
+
 TEST_F(ManagementTest, MemoryReadCopiesNoMoreThanAskedAndWriteReachesTheDevice)
 {
     const unsigned char data[4] = {0xDE, 0xAD, 0xBE, 0xEF};

@@ -65,8 +65,19 @@ TEST_F(NVAccessTest, RawConfigEntryIsDecodedAndReadBack)
     short selector = 0;
     ASSERT_EQ(comm.FetchNVSelector(device, 12, &selector), 1);
     EXPECT_EQ(selector, 0x0321);
-    unsigned char back[3] = {};
-    EXPECT_EQ(comm.FetchNVSelector(device, 12, back), 0) << "the 3-byte answer is longer than 2 bytes";
+    unsigned char back[6] = {};
+    ASSERT_EQ(comm.FetchNVSelector(device, 12, back), 1);
+    EXPECT_EQ(lonproto::hex(back, 3), "83214A") << "an NV's entry as the device holds it";
+
+    // The alias table follows the NV table: its entries answer 6 bytes, and past them nothing does.
+    const short firstAlias = short(ahu().nvCount());
+    ASSERT_EQ(comm.FetchNVSelector(device, firstAlias, back), 1);
+    EXPECT_EQ(lonproto::hex(back, 6), "3FFF0FFFFFFF") << "an unused alias: no selector, no primary";
+    ASSERT_EQ(comm.FetchNVSelector(device, firstAlias, &selector), 1) << "the alias's own entry, decoded";
+    EXPECT_EQ(selector, 0x3FFF);
+    const short pastAliases = short(firstAlias + ahu().aliases.size());
+    EXPECT_EQ(comm.FetchNVSelector(device, pastAliases, back), 0);
+    EXPECT_EQ(comm.FetchNVSelector(device, pastAliases, &selector), 0);
 
     ASSERT_EQ(comm.UpdateNV_Config(device, 12, 1, 0x1ABC, 1, 1, 3), 1);
     EXPECT_EQ(nv.config[0], 0x40 | 0x1A);

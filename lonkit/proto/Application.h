@@ -29,6 +29,9 @@ void appendNvIndex(Bytes& out, std::uint16_t index);
 // The index at pos, which moves past it; std::nullopt when the data ends first.
 std::optional<std::uint16_t> nvIndexAt(const Bytes& d, std::size_t& pos);
 
+// The response of an application that is off line to a request it cannot serve.
+constexpr std::uint8_t kResponderOffline = 0x3F;
+
 // Explicit message used by the file transfer for data packets and window acknowledgements.
 constexpr std::uint8_t kFileDataCode = 0x3E;
 constexpr std::size_t kFilePacketData = 32;

@@ -36,6 +36,7 @@ std::optional<Bytes> Node::handleManagement(const Packet& in)
         default: break;
         }
         if (selected && d.size() >= 5) { // optional memory condition: mode, address, count, bytes
+            layOutReadOnly();
             const int base = d[1] == 1 ? kReadOnlyBase : d[1] == 2 ? kConfigBase : 0;
             const int address = base + ((d[2] << 8) | d[3]);
             const int count = d[4];
@@ -89,27 +90,10 @@ std::optional<Bytes> Node::handleManagement(const Packet& in)
             return fail(c);
         }
         return ok(c, Bytes(addressTable[d[0]].begin(), addressTable[d[0]].end()));
-    case code::kQueryNvConfig: {
-        std::size_t pos = 0;
-        auto index = nvIndexAt(d, pos);
-        NvEntry* nv = index ? nvByIndex(*index) : nullptr;
-        if (!nv) {
-            setError(kErrorInvalidNvIndex);
-            return fail(c);
-        }
-        return ok(c, Bytes(nv->config.begin(), nv->config.end()));
-    }
-    case code::kUpdateNvConfig: {
-        std::size_t pos = 0;
-        auto index = nvIndexAt(d, pos);
-        NvEntry* nv = index ? nvByIndex(*index) : nullptr;
-        if (!nv || pos + 3 > d.size()) {
-            setError(kErrorInvalidNvIndex);
-            return fail(c);
-        }
-        std::copy(d.begin() + static_cast<long>(pos), d.begin() + static_cast<long>(pos) + 3, nv->config.begin());
-        return ok(c);
-    }
+    case code::kQueryNvConfig:
+        return queryNvConfig(d);
+    case code::kUpdateNvConfig:
+        return updateNvConfig(d);
     case code::kNvFetch: {
         std::size_t pos = 0;
         auto index = nvIndexAt(d, pos);
@@ -118,16 +102,14 @@ std::optional<Bytes> Node::handleManagement(const Packet& in)
             setError(kErrorInvalidNvIndex);
             return fail(c);
         }
-        Bytes out;
-        appendNvIndex(out, nv->index);
+        onNvRead(*nv);
+        // The index goes back in the form it came in: one byte, or the escape and two bytes.
+        Bytes out(d.begin(), d.begin() + static_cast<long>(pos));
         out.insert(out.end(), nv->value.begin(), nv->value.end());
         return ok(c, out);
     }
     case code::kSetNodeMode:
-        if (d.empty() || (d[0] == kModeChangeState && d.size() < 2))
-            return fail(c);
-        setNodeMode(d[0], d.size() > 1 ? d[1] : 0);
-        return ok(c);
+        return setNodeMode(d);
     case code::kReadMemory:
         return readMemory(d);
     case code::kWriteMemory:
@@ -135,6 +117,9 @@ std::optional<Bytes> Node::handleManagement(const Packet& in)
     case code::kChecksumRecalculate:
         return ok(c);
     case code::kWink:
+        // A wink has no answer: asked for one, the node refuses.
+        if (in.pdu == PduFormat::Session)
+            return fail(c);
         ++winkCount;
         return ok(c);
     case code::kDeviceEscape:
@@ -177,11 +162,62 @@ std::optional<Bytes> Node::handleDiagnostic(const Packet& in)
     }
 }
 
+Node::NvTableEntry Node::nvTableEntry(const Bytes& d, std::size_t& pos)
+{
+    const auto index = nvIndexAt(d, pos);
+    const std::uint16_t count = nvCount();
+    if (!index)
+        return {};
+    if (*index < count)
+        return {nvByIndex(*index), nullptr};
+    if (*index - count < static_cast<int>(aliases.size()))
+        return {nullptr, &aliases[*index - count]};
+    return {};
+}
+
+std::optional<Bytes> Node::queryNvConfig(const Bytes& d)
+{
+    const std::uint8_t c = code::kQueryNvConfig;
+    std::size_t pos = 0;
+    const NvTableEntry e = nvTableEntry(d, pos);
+    if (e.nv)
+        return ok(c, Bytes(e.nv->config.begin(), e.nv->config.end()));
+    if (e.alias)
+        return ok(c, e.alias->bytes());
+    setError(kErrorInvalidNvIndex);
+    return fail(c);
+}
+
+std::optional<Bytes> Node::updateNvConfig(const Bytes& d)
+{
+    const std::uint8_t c = code::kUpdateNvConfig;
+    std::size_t pos = 0;
+    const NvTableEntry e = nvTableEntry(d, pos);
+    const std::size_t rest = d.size() - std::min(pos, d.size());
+    const std::uint8_t* given = d.data() + pos;
+    if (e.nv && rest >= 3) {
+        std::copy_n(given, 3, e.nv->config.begin());
+        return ok(c);
+    }
+    // An alias: its configuration and primary, and the host primary behind a primary of 0xFF.
+    if (e.alias && rest >= 4 && (given[3] != 0xFF || rest >= 6)) {
+        std::copy_n(given, 3, e.alias->config.begin());
+        e.alias->primary = given[3];
+        const bool escaped = given[3] == 0xFF;
+        e.alias->hostPrimary = escaped ? static_cast<std::uint16_t>((given[4] << 8) | given[5]) : 0xFFFF;
+        return ok(c);
+    }
+    if (!e.nv && !e.alias)
+        setError(kErrorInvalidNvIndex);
+    return fail(c);
+}
+
 std::optional<Bytes> Node::readMemory(const Bytes& d)
 {
     const std::uint8_t c = code::kReadMemory;
     if (d.size() < 4 || d[0] > 2)
         return fail(c);
+    layOutReadOnly();
     const int base = d[0] == 1 ? kReadOnlyBase : d[0] == 2 ? kConfigBase : 0;
     const int address = base + ((d[1] << 8) | d[2]);
     const int count = d[3];
@@ -193,8 +229,13 @@ std::optional<Bytes> Node::readMemory(const Bytes& d)
 std::optional<Bytes> Node::writeMemory(const Bytes& d)
 {
     const std::uint8_t c = code::kWriteMemory;
-    if (d.size() < 5 || d[0] == 1 || d[0] > 2) // the read-only structure cannot be written
+    // The read-only structure, or a write past its data or the memory, is refused and logged.
+    if (d.size() < 5 || d[0] > 2)
         return fail(c);
+    if (d[0] == 1) {
+        setError(kErrorWriteFailed);
+        return fail(c);
+    }
     const int base = d[0] == 2 ? kConfigBase : 0;
     const int address = base + ((d[1] << 8) | d[2]);
     const int count = d[3];
@@ -207,31 +248,62 @@ std::optional<Bytes> Node::writeMemory(const Bytes& d)
     return ok(c);
 }
 
-void Node::setNodeMode(std::uint8_t mode, std::uint8_t newState)
+void Node::reset(std::uint8_t cause)
 {
-    switch (mode) {
+    // A reset brings a soft or bypass off-line application back on line; configuration survives it.
+    if (state == kSoftOffline || state == kBypassOffline)
+        state = kConfiguredOnline;
+    status.resetCause = cause;
+    m_records.clear();
+}
+
+// Off line, on line and the resets are acted on without an answer; a change of state answers a
+// request.
+std::optional<Bytes> Node::setNodeMode(const Bytes& d)
+{
+    const std::uint8_t c = code::kSetNodeMode;
+    if (d.empty())
+        return fail(c);
+    switch (d[0]) {
     case kModeOffline:
         if (state == kConfiguredOnline)
             state = kSoftOffline;
-        break;
+        return std::nullopt;
     case kModeOnline:
         if (state == kSoftOffline || state == kBypassOffline)
             state = kConfiguredOnline;
-        break;
+        return std::nullopt;
     case kModeReset:
+        reset(kResetSoftware);
+        return std::nullopt;
     case kModePhysicalReset:
-        // A reset leaves soft off-line; configuration survives it.
-        if (state == kSoftOffline || state == kBypassOffline)
-            state = kConfiguredOnline;
-        status.resetCause = mode == kModeReset ? kResetSoftware : kResetExternal;
-        m_records.clear();
-        break;
-    case kModeChangeState:
-        state = newState;
-        break;
-    default:
-        break;
+        reset(kResetExternal);
+        return std::nullopt;
+    case kModeChangeState: {
+        if (d.size() != 2)
+            return fail(c);
+        const std::uint8_t target = d[1];
+        if (target != kConfiguredOnline)
+            state = target;
+        else if (!configured() || state == kHardOffline)
+            // The application of a node that was not configured has not run: it stays off line.
+            state = configuredIsOnline ? kConfiguredOnline : kSoftOffline;
+        return ok(c);
     }
+    default:
+        return fail(c);
+    }
+}
+
+void Node::layOutReadOnly()
+{
+    const std::uint16_t count = nvCount();
+    std::uint8_t* ro = memory.data() + kReadOnlyBase;
+    ro[6] = status.model;
+    ro[7] = minorModel & 0x0F;
+    ro[8] = ro[9] = 0xFF;
+    ro[10] = static_cast<std::uint8_t>(std::min<std::uint16_t>(count, 63));
+    ro[11] = ro[12] = 0xFF;
 }
 
 } // namespace lonproto

@@ -1,4 +1,19 @@
 // The receive path of a node through the network, transport/session and application layers.
+//
+// Where a node here differs from ISO/IEC 14908-1 (simplifications that no tool traffic meets):
+// - No authentication: a message flagged authenticated is taken unchallenged; keys are only stored.
+// - Neuron ID addressed messages are taken in any domain; an unconfigured node takes any domain's broadcast.
+// - An index below the NV count that names no NV (a gap in a site's table) fails like one past the aliases.
+// - Byte 7 of the read-only structure holds the minor model number only: its checksum nibble is 0.
+// - The NV count in byte 10 stops at 63: there is no extended count for larger tables.
+// - The read-only structure also lies at absolute address 0, where a Neuron has its firmware and version.
+// - No NV fixed table or self-documentation in memory: bytes 8-9 and 11-12 of the structure are 0xFFFF.
+// - A set node mode of an unknown mode gets the failure code; a Neuron resets.
+// - Resets take no time and lose nothing that arrives; hard off-line and bypass come only by a change state.
+// - No buffers or priority queues: each packet is answered as it arrives, in order.
+// - Receive records: one per source, as many as there are sources, for a receive timer of 8 s.
+// - No configuration checksum: checksum recalculation and the write forms that ask for one just succeed.
+// - Failure code for update key, update group address, memory refresh, query SNVT, proxy, transceiver status.
 #include "Node.h"
 
 #include <algorithm>
@@ -24,6 +39,12 @@ DomainEntry DomainEntry::fromBytes(const std::uint8_t* d)
     e.length = d[8];
     std::copy(d + 9, d + 15, e.key.begin());
     return e;
+}
+
+Bytes AliasEntry::bytes() const
+{
+    return Bytes{config[0], config[1], config[2], primary, static_cast<std::uint8_t>(hostPrimary >> 8),
+                 static_cast<std::uint8_t>(hostPrimary)};
 }
 
 Domain DomainEntry::domain() const
@@ -55,6 +76,14 @@ void Node::setIdentity(const NeuronId& neuronId, const std::array<std::uint8_t, 
     std::copy(programId.begin(), programId.end(), memory.begin() + kReadOnlyBase + 13);
 }
 
+std::uint16_t Node::nvCount() const
+{
+    std::uint16_t count = 0;
+    for (const auto& nv : nvs)
+        count = std::max<std::uint16_t>(count, static_cast<std::uint16_t>(nv.index + 1));
+    return count;
+}
+
 NvEntry* Node::nvByIndex(std::uint16_t index)
 {
     for (auto& nv : nvs)
@@ -82,7 +111,14 @@ NvEntry* Node::nvBySelector(std::uint16_t selector, bool output)
         if (!other)
             other = &nv;
     }
-    return other;
+    if (other)
+        return other;
+    // An alias takes updates for the NV it stands for.
+    for (const auto& alias : aliases)
+        if (alias.inUse() && alias.selector() == selector)
+            if (NvEntry* primary = nvByIndex(alias.primaryIndex()))
+                return primary;
+    return nullptr;
 }
 
 int Node::domainIndexFor(const Domain& domain) const
@@ -95,9 +131,14 @@ int Node::domainIndexFor(const Domain& domain) const
 
 bool Node::accepts(const Packet& p) const
 {
+    const int d = domainIndexFor(p.domain);
+    // Outside a clone domain a packet that carries the node's own address as its sender is not
+    // another node's: it is dropped.
+    if (configured() && d >= 0 && domains[d].nonClone() && p.srcSubnet == domains[d].subnet
+        && p.srcNode == domains[d].node())
+        return false;
     if (p.format == AddressFormat::NeuronId)
         return p.neuronId == m_neuronId; // in any domain: the tool reaches every node this way
-    const int d = domainIndexFor(p.domain);
     if (!configured())
         return p.format == AddressFormat::Broadcast;
     if (p.format == AddressFormat::Broadcast) {
@@ -109,7 +150,7 @@ bool Node::accepts(const Packet& p) const
     if (d < 0)
         return false;
     if (p.format == AddressFormat::SubnetNode)
-        return p.dstSubnet == domains[d].subnet && p.dstNode == domains[d].node();
+        return domains[d].takes(p.dstSubnet, p.dstNode);
     for (const auto& e : addressTable)
         if ((e[0] & 0x80) && e[4] == p.group && (e[1] >> 7) == d)
             return true;
@@ -193,19 +234,27 @@ std::optional<Bytes> Node::process(const Packet& in)
         if (!m)
             return std::nullopt;
         NvEntry* nv = nvBySelector(m->selector, m->poll);
+        // Only a configured node takes NV traffic; off line its application does not read NVs, so
+        // a poll gets an answer without a value.
+        const bool taken = online() || state == kSoftOffline || state == kBypassOffline;
         if (m->poll) {
-            if (!nv)
+            if (!nv || !taken)
                 return std::nullopt;
+            if (state == kSoftOffline)
+                return nvApdu({m->selector, false, {}});
+            onNvRead(*nv);
             return nvApdu({m->selector, false, nv->value});
         }
-        if (!configured() || !nv)
+        if (!taken || !nv)
             return std::nullopt;
         if (m->value.size() != nv->size) {
             setError(kErrorNvLengthMismatch);
             return std::nullopt;
         }
         nv->value = m->value;
-        onNvUpdate(*nv, in);
+        // Off line the value is taken but the application does not see it arrive.
+        if (applicationRuns())
+            onNvUpdate(*nv, in);
         return std::nullopt;
     }
     case ApduKind::Management:
@@ -213,8 +262,12 @@ std::optional<Bytes> Node::process(const Packet& in)
     case ApduKind::Diagnostic:
         return handleDiagnostic(in);
     case ApduKind::Application:
-        if (!configured())
+        // An application that does not run answers a request with "responder off line".
+        if (!applicationRuns()) {
+            if (in.pdu == PduFormat::Session)
+                return Bytes{kResponderOffline};
             return std::nullopt;
+        }
         return onApplicationMessage(in);
     case ApduKind::ForeignFrame:
         break;

@@ -45,15 +45,22 @@ TEST_F(KitTest, UpdateDomainThenQueryDomainReturnsTheSameEntry)
 TEST_F(KitTest, SetNodeModeDrivesTheNodeStateThatQueryStatusReports)
 {
     struct Step {
-        unsigned char mode, state, expected;
+        unsigned char mode, state;
+        int service;
+        int answer; // response code, 0 for none
+        unsigned char expected;
     };
-    // configured, application off line, reset (back on line), off line, on line, unconfigured
-    const Step steps[] = {{3, 4, 0x04}, {0, 0, 0x0C}, {2, 0, 0x04}, {0, 0, 0x0C}, {1, 0, 0x04}, {3, 2, 0x02}};
+    // Configured (its application still off line), on line, off line, reset (back on line), off
+    // line, on line, unconfigured. Off line, on line and the reset go acknowledged or unanswered.
+    const Step steps[] = {{3, 4, LON_SERVICE_REQUEST, 0x2C, 0x0C}, {1, 0, LON_SERVICE_ACKD, 0, 0x04},
+                          {0, 0, LON_SERVICE_ACKD, 0, 0x0C},       {2, 0, LON_SERVICE_UNACKD, 0, 0x04},
+                          {0, 0, LON_SERVICE_ACKD, 0, 0x0C},       {1, 0, LON_SERVICE_ACKD, 0, 0x04},
+                          {3, 2, LON_SERVICE_REQUEST, 0x2C, 0x02}};
     for (const Step& s : steps) {
         int sent = 0;
-        TLonAnyMsg r = exchange(LonNewSetNodeModeMsg(s.mode, s.state), byNeuronId(kFresh), &sent);
+        TLonAnyMsg r = exchange(LonNewSetNodeModeMsg(s.mode, s.state), byNeuronId(kFresh, s.service), &sent);
         EXPECT_EQ(sent, 1);
-        EXPECT_EQ(r.nCode, 0x2C);
+        EXPECT_EQ(r.nCode, s.answer) << "mode " << int(s.mode);
         EXPECT_EQ(fresh().state, s.expected) << "mode " << int(s.mode);
 
         TLonMessage* q = LonNewQueryStatusMsg();

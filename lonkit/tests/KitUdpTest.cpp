@@ -1,6 +1,7 @@
 // The kit and the lonsim program on a CN/IP channel over loopback UDP, and what a protocol analyser
 // makes of that traffic.
 #include "DOROZERA32.h"
+#include "KitReply.h"
 #include "LonKit.h"
 #include "Simulator.h"
 
@@ -121,8 +122,7 @@ protected:
     {
         lonkit::resetKit();
         const QString site = dir.file("site.site");
-        std::ofstream(site.toStdString()) << "device AHU-1 type=1 neuron=0A0B0C0D0E0F domain=123456 subnet=1 node=10\n"
-                                             "  nv 12 nvoSpaceTemp 2 0A28\n";
+        std::ofstream(site.toStdString()) << siteText();
         simulator.setProcessChannelMode(QProcess::MergedChannels);
         simulator.start(testsupport::binDirectory() + "/lonsim", {"--site", site, "--port", "0"});
         QString seen;
@@ -146,6 +146,12 @@ protected:
         lonkit::resetKit();
         simulator.terminate();
         simulator.waitForFinished(5000);
+    }
+
+    virtual std::string siteText() const
+    {
+        return "device AHU-1 type=1 neuron=0A0B0C0D0E0F domain=123456 subnet=1 node=10\n"
+               "  nv 12 nvoSpaceTemp 2 0A28\n";
     }
 
     // A short exchange: query status, update then query domain, NV fetch.
@@ -196,9 +202,50 @@ protected:
     int port = 0;
 };
 
+// An unconfigured node and one whose NV table ends at 1, so that its first alias is index 2.
+class UdpNodeTest : public UdpTest {
+protected:
+    std::string siteText() const override
+    {
+        return "device FRESH type=0 neuron=010203040501\n"
+               "device NVS type=0 neuron=0D0D0D0D0D0D domain=123456 subnet=1 node=40\n"
+               "  nv 0 nviInUse 2\n  nv 1 nvoAlarm 1 5A\n";
+    }
+};
+
 } // namespace
 
 TEST_F(UdpTest, RequestsReachTheSimulatorProgram) { exchange(); }
+
+TEST_F(UdpNodeTest, NodeModesWinkAndNvIndexesAreAnsweredAsOnTheInProcessChannel)
+{
+    constexpr const char* kFresh = "01.02.03.04.05.01";
+    constexpr const char* kNvs = "0D.0D.0D.0D.0D.0D";
+    struct Case {
+        const char* node;
+        const char* request;
+        const char* answer;
+        int stateAfter; // -1: not asked
+    };
+    const Case cases[] = {
+        {kNvs, "6C00", "", 0x0C},   {kNvs, "6C01", "", 0x04}, {kFresh, "6C0304", "2C", 0x0C},
+        {kNvs, "70", "10", -1},     {kNvs, "6802", "283FFF0FFFFFFF", -1},
+        {kNvs, "73FF0001", "33FF00015A", -1},
+    };
+    for (const Case& c : cases) {
+        TLonAddress a = kittest::neuronIdAddress(c.node);
+        a.nRetry = 1;
+        a.nTxTimer = 200; // real time: what goes unanswered costs two of these
+        EXPECT_EQ(kittest::reply(c.request, a), c.answer) << c.request;
+        if (c.stateAfter >= 0) {
+            a.nTxTimer = 2000;
+            const std::string status = kittest::reply("51", a);
+            ASSERT_EQ(status.size(), 32u) << c.request;
+            const lonproto::Bytes state{std::uint8_t(c.stateAfter)};
+            EXPECT_EQ(status.substr(2 + 2 * 11, 2), lonproto::hex(state)) << "node state after " << c.request;
+        }
+    }
+}
 
 TEST_F(UdpTest, CapturedTrafficDecodesAsCnIpCarryingLon)
 {

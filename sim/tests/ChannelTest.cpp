@@ -122,3 +122,33 @@ TEST_F(ChannelTest, ASubnetNodeBindingReachesOneDeviceOnly)
     EXPECT_EQ(fcu2->log.back().service, "unackd");
     EXPECT_EQ(lonproto::hex(fcu1->nvByName("nviSpaceTemp")->value), "7FFF");
 }
+
+// A K2410 keeps the network's time: set through nviTimeSet (3), read from nvoTime (12), running on
+// from the time set; before any is set it shows what it holds.
+TEST(DeviceClock, TheTimeOutputRunsOnFromTheTimeSet)
+{
+    platform::VirtualClock clock;
+    Simulator simulator;
+    std::string error;
+    ASSERT_TRUE(simulator.loadSite("device THERMO type=46 neuron=000000000046 domain=123456 subnet=1 node=5\n"
+                                   "  nv 12 nvoTime 7 07E9071F000102\n",
+                                   &error))
+        << error;
+    Device& thermo = *simulator.device("THERMO");
+    auto ask = [&](const Bytes& apdu) {
+        lonproto::Packet p;
+        p.format = lonproto::AddressFormat::NeuronId;
+        p.neuronId = thermo.neuronId();
+        p.apdu = apdu;
+        return lonproto::hex(thermo.process(p).value_or(Bytes{}));
+    };
+    const Bytes fetchTime{0x73, 12};
+    EXPECT_EQ(ask(fetchTime), "330C07E9071F000102");
+    clock.advance(5000);
+    EXPECT_EQ(ask(fetchTime), "330C07E9071F000102") << "no time set yet";
+
+    ask(lonproto::nvApdu({lonproto::defaultSelector(3), false, *lonproto::parseHex("07EA0C1F173B3A")}));
+    EXPECT_EQ(ask(fetchTime), "330C07EA0C1F173B3A");
+    clock.advance(2500); // past midnight into a new year
+    EXPECT_EQ(ask(fetchTime), "330C07EB0101000000");
+}

@@ -51,13 +51,13 @@ device RUDE program=RUDE10 neuron=050505050505
     EXPECT_EQ(rude.state, lonproto::kUnconfigured); // no domain given
 }
 
-TEST(SiteFile, StatusCountersResetCauseErrorLogAndDeviceName)
+TEST(SiteFile, WhatTheStatusReportsTheAliasesAndTheDeviceName)
 {
     std::string error;
     auto devices = parseSite(R"(
 device FCU-1 type=10 neuron=010203040506 counters=1,2,3,4,65535 resetcause=0x14 errorlog=147 devicename=AHU_NORTH
   nv 18 nciDeviceName 18
-device FCU-2 type=10 neuron=010203040507
+device FCU-2 type=10 neuron=010203040507 model=14 minormodel=3 version=20 aliases=2
 )",
                              &error);
     ASSERT_TRUE(devices) << error;
@@ -69,6 +69,13 @@ device FCU-2 type=10 neuron=010203040507
     EXPECT_EQ(s.missedMessages, 65535);
     EXPECT_EQ(s.resetCause, 0x14);
     EXPECT_EQ(s.errorLog, 147);
+    EXPECT_EQ(s.model, 0) << "a Neuron 3150 unless the site says";
+    EXPECT_EQ((*devices)[0]->aliases.size(), lonproto::Node::kDefaultAliases);
+    const Device& other = *(*devices)[1];
+    EXPECT_EQ(other.status.model, 14);
+    EXPECT_EQ(other.minorModel, 3);
+    EXPECT_EQ(other.status.version, 20);
+    EXPECT_EQ(other.aliases.size(), 2u);
     EXPECT_EQ(lonproto::hex((*devices)[0]->nvByIndex(18)->value), "4148555F4E4F52544800000000000000" "0000");
     EXPECT_EQ((*devices)[1]->status.resetCause, lonproto::kResetPowerUp) << "the defaults stay";
     EXPECT_NE((*devices)[0]->dump().find("errorLog=147 resetCause=20 counters=1,2,3,4,65535 requests=0"),
@@ -79,6 +86,9 @@ device FCU-2 type=10 neuron=010203040507
         {"device A counters=1,2,3,4,5,6", "line 1: bad value: counters=1,2,3,4,5,6"},
         {"device A counters=1,2,3,4,65536", "line 1: bad value: counters=1,2,3,4,65536"},
         {"device A errorlog=256", "line 1: bad value: errorlog=256"},
+        {"device A model=256", "line 1: bad value: model=256"},
+        {"device A minormodel=16", "line 1: bad value: minormodel=16"},
+        {"device A aliases=-1", "line 1: bad value: aliases=-1"},
         {"device A devicename=X", "line 1: devicename: no nciDeviceName NV that holds X"},
         {"device A devicename=ABC\nnv 18 nciDeviceName 2", "line 1: devicename: no nciDeviceName NV that holds ABC"},
     };

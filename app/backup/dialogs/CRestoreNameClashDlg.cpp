@@ -1,6 +1,7 @@
 #include "CRestoreNameClashDlg.h"
 
 #include "CCorvexGenericDatabase.h"
+#include "CCountdownLabel.h"
 #include "CFilterEdit.h"
 #include "Clock.h"
 #include "DialogSupport.h"
@@ -43,6 +44,7 @@ CRestoreNameClashDlg::CRestoreNameClashDlg(QWidget* parent) : QDialog(parent)
     m_name->setObjectName(QStringLiteral("1071"));
     m_name->SetMode(CFilterEdit::Names);
     objdlg::MakeNameEdit(m_name, projectNameLength);
+    m_countdown = new platform::CCountdownLabel(this);
 
     auto* buttons = new QVBoxLayout;
     for (QPushButton* button : {abort, overwrite, rename})
@@ -53,6 +55,7 @@ CRestoreNameClashDlg::CRestoreNameClashDlg(QWidget* parent) : QDialog(parent)
     grid->addLayout(buttons, 0, 1, 3, 1);
     grid->addWidget(new QLabel(QStringLiteral("Project Name"), this), 1, 0);
     grid->addWidget(m_name, 2, 0);
+    grid->addWidget(m_countdown, 3, 0, 1, 2);
     grid->setColumnStretch(0, 1);
     setMinimumWidth(fontMetrics().averageCharWidth() * 72);
 
@@ -68,8 +71,11 @@ CRestoreNameClashDlg::~CRestoreNameClashDlg()
 
 void CRestoreNameClashDlg::showEvent(QShowEvent* event)
 {
-    if (!m_initialised)
+    if (!m_initialised) {
         OnInitDialog();
+        // Tall enough for the question as it wraps at the dialog's width.
+        adjustSize();
+    }
     QDialog::showEvent(event);
 }
 
@@ -84,6 +90,10 @@ void CRestoreNameClashDlg::OnInitDialog()
         m_nTimer = 0;
         OnTimer();
     });
+    if (m_bOverwriteWhenLeftAlone)
+        m_countdown->Start(QStringLiteral("OVERWRITE"), TimeOut);
+    else
+        m_countdown->Start(QStringLiteral("ABORT"), TimeOut, QStringLiteral("the existing project is kept"));
 }
 
 void CRestoreNameClashDlg::DoDataExchange(bool save)
@@ -110,7 +120,8 @@ void CRestoreNameClashDlg::OnOverwrite()
 
 void CRestoreNameClashDlg::OnTimer()
 {
-    m_nDecision = 10;
+    m_bLeftAlone = true;
+    m_nDecision = m_bOverwriteWhenLeftAlone ? 10 : 12;
     StopTimer();
     accept();
 }
@@ -145,6 +156,8 @@ void CRestoreNameClashDlg::StopTimer()
     if (m_nTimer != 0)
         platform::clock().cancelTimer(m_nTimer);
     m_nTimer = 0;
+    if (m_countdown)
+        m_countdown->Stop();
 }
 
 void CRestoreNameClashDlg::done(int result)

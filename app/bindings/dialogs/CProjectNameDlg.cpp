@@ -1,6 +1,7 @@
 #include "CProjectNameDlg.h"
 
 #include "CCorvexGenericDatabase.h"
+#include "CCountdownLabel.h"
 #include "CFilterEdit.h"
 #include "CProject.h"
 #include "CWorkspace.h"
@@ -42,6 +43,7 @@ CProjectNameDlg::CProjectNameDlg(QWidget* parent) : QDialog(parent)
     m_newName = new CFilterEdit(this);
     m_newName->setObjectName(QStringLiteral("1266"));
     objdlg::MakeNameEdit(m_newName, projectNameLength);
+    m_countdown = new platform::CCountdownLabel(this);
 
     auto* buttons = new QDialogButtonBox(Qt::Vertical, this);
     m_ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::ActionRole);
@@ -58,9 +60,12 @@ CProjectNameDlg::CProjectNameDlg(QWidget* parent) : QDialog(parent)
     left->addWidget(m_differentName);
     left->addLayout(fields);
     left->addStretch();
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 1);
-    layout->addWidget(buttons);
+    auto* row = new QHBoxLayout;
+    row->addLayout(left, 1);
+    row->addWidget(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addWidget(m_countdown);
     setMinimumWidth(fontMetrics().averageCharWidth() * 70);
 
     connect(m_ok, &QPushButton::clicked, this, &CProjectNameDlg::OnOK);
@@ -76,8 +81,11 @@ CProjectNameDlg::~CProjectNameDlg()
 
 void CProjectNameDlg::showEvent(QShowEvent* event)
 {
-    if (!m_initialised)
+    if (!m_initialised) {
         OnInitDialog();
+        // Tall enough for the countdown as it wraps at the dialog's width.
+        adjustSize();
+    }
     QDialog::showEvent(event);
 }
 
@@ -112,6 +120,7 @@ void CProjectNameDlg::OnInitDialog()
             m_nTimer = 0;
             OnTimer();
         });
+        m_countdown->Start(QStringLiteral("OK"), TimeOut, m_sameName->text());
     }
     UpdateData(false);
 }
@@ -187,6 +196,8 @@ void CProjectNameDlg::StopTimer()
     if (m_nTimer != 0)
         platform::clock().cancelTimer(m_nTimer);
     m_nTimer = 0;
+    if (m_countdown)
+        m_countdown->Stop();
 }
 
 void CProjectNameDlg::done(int result)

@@ -88,6 +88,10 @@ TEST_F(NetworkTimeSettingsTest, TheFirstClockIsReadAtOpeningAndATypedTimeIsWritt
     Press(dialog, 1006);
     EXPECT_TRUE(testsupport::messages().texts().isEmpty()) << testsupport::messages().texts().join('\n').toStdString();
     EXPECT_EQ(Value(Device("HMR"), "nviTimeIn"), "07CF0C1F173B3A");
+    // Read back, the clock shows the time set.
+    dialog.OnGetTime();
+    EXPECT_EQ(Cell(dialog, 0), "12/31/99");
+    EXPECT_EQ(Cell(dialog, 1), "11:59:58 pm");
 
     // Use PC Time fills the cells from the PC's clock and sends nothing.
     const int updates = Updates(Device("HMR"));
@@ -181,6 +185,11 @@ TEST_F(ModelTest, NetworkTimeReadsAndSetsLonsimClocksOverUdp)
             EXPECT_EQ(dialog.findChild<QTableWidget*>("1126")->item(0, 1)->text(), "12:01:02 am") << c.name;
             dialog.findChild<QTableWidget*>("1126")->item(0, 1)->setText("12:00:00 pm");
             dialog.findChild<QPushButton*>("1006")->click();
+            // Read back, the clock runs on from the time set (the program's clock is the real one).
+            dialog.OnGetTime();
+            const QString shown = dialog.findChild<QTableWidget*>("1126")->item(0, 1)->text();
+            EXPECT_TRUE(shown.contains(QRegularExpression("^12:00:0\\d pm$")))
+                << c.name << " " << shown.toStdString();
         }
     }
     EXPECT_TRUE(testsupport::messages().texts().isEmpty()) << testsupport::messages().texts().join('\n').toStdString();

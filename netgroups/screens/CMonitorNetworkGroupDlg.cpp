@@ -1,19 +1,17 @@
 #include "CMonitorNetworkGroupDlg.h"
 
 #include "CCommunication.h"
-#include "CCorvexGenericDatabase.h"
 #include "CConfigImage.h"
-#include "CCorvexProjectDatabase.h"
 #include "CDeviceAccess.h"
 #include "CDigitalEnggUnits.h"
 #include "CSpreadSheet.h"
 #include "CWaitCursor.h"
+#include "CatalogueFields.h"
 #include "Clock.h"
 #include "CommonUtilities.h"
 #include "ControllerModels.h"
 #include "MessageBox.h"
-#include "NameTables.h"
-#include "PointRecords.h"
+#include "GroupStore.h"
 #include "NetworkGroupStrings.h"
 #include "PointValue.h"
 #include "PluginHelp.h"
@@ -50,7 +48,7 @@ enum DataType { Signed = 1, Unsigned = 2, Float = 3, Text = 4, None = 5, BitFiel
 // The display unit a point without a user-defined one takes: its native unit's type's default.
 void DefaultDisplayUnit(CNetworkGroupPoint& point)
 {
-    if (point.Engg_Units != kNoUnit && m_pDLLProjDbsPtr)
+    if (point.Engg_Units != kNoUnit)
         point.DisplayUnits = static_cast<unsigned char>(pluginkit::ProjectDisplayUnit(point.Engg_Units, g_nUnitSystem == 1));
 }
 
@@ -101,42 +99,6 @@ bool DezadOutputsInverted(const CNetworkGroupController& controller)
         pluginkit::CConfigImage::FromBytes(controller.Controller_Type, pluginkit::ImageKind::NV, "nvoIO", *value);
     short sw = 0;
     return io.ReadBits("ExtendedModelSw", sw) && sw != 0 && (value->size() <= 27 || (value->at(27) & 0x07) == 0);
-}
-
-// A digital input of a VN36A or a VN36C is read from the NV field that the controller's user
-// attribute table names for it; nothing changes when the table does not tell.
-void RedirectDigitalInput(int networkId, const CNetworkGroupController& controller, CNetworkGroupPoint& point)
-{
-    if (!m_pDLLProjDbsPtr || !m_pDLLGenDbsPtr)
-        return;
-    ControllerData record;
-    record.Network_ID = networkId;
-    record.Subnet_ID = controller.Subnet_ID;
-    record.Controller_ID = controller.Controller_ID;
-    record.Controller_Type = controller.Controller_Type;
-    const nametables::UserAttributeTable table(*m_pDLLProjDbsPtr, record);
-    const int e = nametables::AttributeEntry(record.Controller_Type, QStringLiteral("Digital_Input_"),
-                                             ((point.CAREFID >> 8) & 0xFF) + 1);
-    const pointrecords::Layout* layout = pointrecords::AttributeLayout(record.Controller_Type);
-    unsigned short index = 0;
-    std::uint8_t byteOffset = 0, bitOffset = 0;
-    if (!layout || !table.Word(QLatin1String(layout->fields.nvIndex), e, index)
-        || !table.Byte(QLatin1String(layout->fields.byteOffset), e, byteOffset)
-        || !table.Byte(QLatin1String(layout->fields.bitOffset), e, bitOffset))
-        return;
-    NetworkVariableDetails nv;
-    nv.Controller_TypeID = controller.Controller_Type;
-    nv.NV_Index = index;
-    if (!m_pDLLGenDbsPtr->GetNVDetailsFromGenDBSUsingIndex(nv))
-        return;
-    NVFieldDetails field;
-    field.Controller_Type_ID = controller.Controller_Type;
-    field.NVName = nv.NV_Name;
-    field.Byte_Offset = byteOffset;
-    field.BitFieldOffset = bitOffset;
-    if (!m_pDLLGenDbsPtr->GetNVFieldsDetails(field))
-        return;
-    TakeFieldDetails(point, nv, field);
 }
 
 // What the Data cell shows for a decoded field, and whether the engineer may type into it.
@@ -386,8 +348,8 @@ int CMonitorNetworkGroupDlg::FetchCascadeValue(int row, const CNetworkGroupContr
     NetworkVariableDetails cascade;
     cascade.Controller_TypeID = controller.Controller_Type;
     cascade.NV_Name = QStringLiteral("nviCascadeIn");
-    if (m_pDLLGenDbsPtr)
-        m_pDLLGenDbsPtr->GetNVDetailsFromGenDBS(cascade);
+    if (const std::optional<NetworkVariableDetails> found = pluginkit::CatalogueNV(controller.Controller_Type, cascade.NV_Name))
+        cascade = *found;
     pluginkit::CDeviceAccess device = Device(controller);
     const std::optional<pluginkit::CConfigImage> pointImage = device.FetchImage(point.NV_Index, point.NV_Name);
     const std::optional<pluginkit::CConfigImage> cascadeImage =
@@ -565,35 +527,14 @@ int CMonitorNetworkGroupDlg::SendValue(const CNetworkGroupController& controller
         return 0;
     }
     pluginkit::WritePointValue(*image, FieldOf(point), value, ViewOf(point));
-    const QString hex = image->Hex();
-    QString nvName = point.NV_Name;
-    const int size = m_pDLLGenDbsPtr ? m_pDLLGenDbsPtr->GetNVSize(controller.Controller_Type, nvName) : 0;
+    const std::optional<NetworkVariableDetails> nv = pluginkit::CatalogueNV(controller.Controller_Type, point.NV_Name);
+    const int size = nv ? nv->NV_Size : 0;
     // The device first: the project keeps the value only once the device has taken it.
     if (!device.UpdateSelector(*selector, image->Bytes().leftJustified(size, '\0', true))) {
         platform::MessageBox(LoadString(IDS_UPDATE_NV_FAILED));
         return 0;
     }
-    if (point.Config != 0 && m_pDLLProjDbsPtr) {
-        m_pDLLProjDbsPtr->SetNVDataInProjDbs(m_nNetworkId, controller.Subnet_ID, controller.Controller_ID, point.NV_Name,
-                                             hex);
-        if (controller.Controller_Type == ctype::K2410 && point.NV_Name == QLatin1String("nciBypassTime")
-            && point.Field_Name == QLatin1String("nciBypassTime")) {
-            const int f = image->Word(point.Field_Name);
-            // Never below 0: a bypass time under a minute keeps no override time.
-            const int minutes = std::max(0, f % 60 <= 30 ? f / 60 - 1 : f / 60);
-            ControllerData record;
-            record.Network_ID = m_nNetworkId;
-            record.Subnet_ID = controller.Subnet_ID;
-            record.Controller_ID = controller.Controller_ID;
-            record.Controller_Type = controller.Controller_Type;
-            pluginkit::CConfigImage config(*m_pDLLProjDbsPtr, record, pluginkit::ImageKind::FV, "nciConfig");
-            if (config.IsStored()) {
-                // A bit field of three bits among the configuration's others.
-                config.SetBits("tempOvrdTime", static_cast<short>(std::min(minutes, 7)));
-                config.Store();
-            }
-        }
-    }
+    KeepWrittenValue(m_nNetworkId, controller, point, *image);
     return 1;
 }
 

@@ -1,6 +1,5 @@
 #include "LogPlugins.h"
 
-#include "CReadAlarmsLogsDlg.h"
 #include "ControllerModels.h"
 #include "LogsStrings.h"
 #include "MessageBox.h"

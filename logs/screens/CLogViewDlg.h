@@ -88,8 +88,6 @@ public:
     const std::vector<TrendPointData>& TrendData() const { return m_TrendData; }
 
     // Digital switch points: the VN36C's "DISwitch<n>_LogicalState" inputs on a VN36A's trend.
-    static bool IsDigitalSwitchPoint(const QString& pointName, int controllerType);
-    static int GetDigitalStateText(const QString& pointName, int nodeId, QString& text);
 
 signals:
     // Sent when the view is closed and again when it is destroyed.

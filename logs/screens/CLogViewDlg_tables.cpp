@@ -1,13 +1,10 @@
 // The log view's table: header and rows of each log kind, and the digital switch texts of a trend.
 #include "CLogViewDlg.h"
 
-#include "CCorvexGenericDatabase.h"
-#include "CCorvexProjectDatabase.h"
-#include "CDigitalEnggUnits.h"
 #include "CEngineeringUnit.h"
 #include "CReadAlarmsLogsDlg.h"
 #include "CSpreadSheet.h"
-#include "ExtensionLists.h"
+#include "LogSources.h"
 #include "LogTexts.h"
 #include "LogsStrings.h"
 #include "MessageBox.h"
@@ -35,9 +32,6 @@ const Column bypassColumns[] = {{"Bypass Point Name", 15},
                                 {"Last Month's Time(min)", 16 + 5}};
 const Column energyColumns[] = {
     {"Date", 10}, {"Energy (KWH)", 15}, {"Peak power (KW)", 15}, {"Peak Time", 10}, {"Degree Day", 10}};
-
-constexpr int noUnit = 95;
-constexpr int unitFromMeasureType = 48;
 
 } // namespace
 
@@ -228,18 +222,9 @@ int CLogViewDlg::FillTrendTable()
         const QString name = m_pRequest->pSelectedNames->value(int(k));
         const QString controller = name.section(QLatin1Char(':'), 0, 0);
         const QString point = name.section(QLatin1Char(':'), 1);
-        int type = 0, node = 0;
-        if (m_pDLLProjDbsPtr) {
-            node = m_pDLLProjDbsPtr->Get_controllerID_in_database(g_CallerControllerData.Network_ID,
-                                                                  g_CallerControllerData.Subnet_ID, controller);
-            NetworkData network;
-            network.Network_ID = g_CallerControllerData.Network_ID;
-            m_pDLLProjDbsPtr->Get_Network(network);
-            type = m_pDLLProjDbsPtr->GetControllerType(network.Network_Name, controller);
-        }
-        QString states;
-        if (IsDigitalSwitchPoint(point, type))
-            GetDigitalStateText(point, node, states);
+        const TrendPointController source = TrendPointControllerOf(g_CallerControllerData, controller);
+        const QString states =
+            IsDigitalSwitchPoint(point, source.type) ? DigitalStateText(g_CallerControllerData, point, source.node) : QString();
         m_Sheet->SetColWidth(valueCol, 20);
 
         const TrendPointData& data = m_TrendData[k];
@@ -267,49 +252,6 @@ int CLogViewDlg::FillTrendTable()
             FitRowHeight(row);
         }
         rows = std::max(rows, row);
-    }
-    return 1;
-}
-
-bool CLogViewDlg::IsDigitalSwitchPoint(const QString& pointName, int controllerType)
-{
-    if (controllerType != ctype::VN36C)
-        return false;
-    for (int n = 1; n <= 8; ++n)
-        if (pointName == QStringLiteral("DISwitch%1_LogicalState").arg(n))
-            return true;
-    return false;
-}
-
-int CLogViewDlg::GetDigitalStateText(const QString& pointName, int nodeId, QString& text)
-{
-    text.clear();
-    NVFieldDetails field;
-    if (!m_pDLLGenDbsPtr || !m_pDLLGenDbsPtr->GetNVFieldDetailsFromAliasName(ctype::VN36C, pointName, field) ||
-        !m_pDLLProjDbsPtr)
-        return 0;
-    const extlists::ExtensionReference reference = extlists::ExtensionReference::Decode(field.CAREFID);
-    ControllerData source = g_CallerControllerData;
-    source.Controller_ID = std::uint8_t(nodeId);
-    const QStringList entries =
-        extlists::StoredItems(*m_pDLLProjDbsPtr, source, short(reference.record)).value_or(QStringList());
-    if (entries.isEmpty() || reference.item >= entries.size())
-        return 0;
-    // A VN36A's logic-function units are never state texts.
-    if (g_CallerControllerData.Controller_Type == ctype::VN36A
-        && reference.record == models::vn36a::record::LogicFunctionUnits)
-        return 1;
-    // The reference's top byte says whether the item is a name with a state unit.
-    if (reference.take != extlists::ExtensionReference::State)
-        return 1;
-    const std::optional<extlists::StateItem> state = extlists::StateItem::Parse(entries.at(reference.item));
-    if (!state)
-        return 1;
-    const int unit = state->code;
-    if (unit != noUnit && unit != unitFromMeasureType) {
-        QString states;
-        if (CDigitalEnggUnits().GetString(unit, states))
-            text = states;
     }
     return 1;
 }

@@ -1,6 +1,5 @@
 #include "CAlarmListBuilder.h"
 
-#include "CAlarmMessageDlg.h"
 #include "CConfigImage.h"
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
@@ -107,7 +106,7 @@ QString RecordAlarmName(const ControllerData& controller, int n, bool& setPoint)
 
 } // namespace
 
-CAlarmListBuilder::CAlarmListBuilder(CAlarmMessageDlg* window) : m_pWindow(window) {}
+CAlarmListBuilder::CAlarmListBuilder(std::function<void(const QVariant&)> show) : m_show(std::move(show)) {}
 
 int CAlarmListBuilder::UnitSystem()
 {
@@ -117,8 +116,8 @@ int CAlarmListBuilder::UnitSystem()
 void CAlarmListBuilder::ShowAlarms(int count, const AlarmLogRecord* records, int networkId)
 {
     m_nNetworkId = networkId;
-    if (BuildAlarmStrings(count, records) == 1 && m_pWindow)
-        m_pWindow->Alarm().AddAlarmData(m_AlarmStrings.GetVariant());
+    if (BuildAlarmStrings(count, records) == 1 && m_show)
+        m_show(m_AlarmStrings.GetVariant());
 }
 
 int CAlarmListBuilder::FormatAlarmTime(const AlarmLogRecord& record, QString& date, QString& time)

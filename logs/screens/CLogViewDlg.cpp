@@ -1,6 +1,5 @@
 #include "CLogViewDlg.h"
 
-#include "CCorvexProjectDatabase.h"
 #include "CLogChart.h"
 #include "CReadAlarmsLogsDlg.h"
 #include "CSpreadSheet.h"
@@ -9,6 +8,7 @@
 #include "DatabaseUtility.h"
 #include "Help.h"
 #include "LogPlugins.h"
+#include "LogSources.h"
 #include "LogsStrings.h"
 #include "MessageBox.h"
 #include "ScreenHelpers.h"
@@ -33,6 +33,8 @@ namespace qenlogs {
 
 // The project's unit system, read when a view starts: 1 metric, anything else British.
 int g_EngineeringUnitSystem = 0;
+// The caller's controller, kept while the library stays loaded.
+ControllerData g_CallerControllerData;
 
 namespace {
 
@@ -225,9 +227,8 @@ void CLogViewDlg::PostClose()
 bool CLogViewDlg::OnInitDialog()
 {
     pluginkit::CWaitCursor wait;
-    ProjectData project;
-    if (m_pDLLProjDbsPtr && m_pDLLProjDbsPtr->Get_project(project))
-        g_EngineeringUnitSystem = project.Engg_Units;
+    if (const std::optional<int> units = ProjectUnitSystem())
+        g_EngineeringUnitSystem = *units;
     if (!ReadLog()) {
         FreeLogData();
         PostClose();

@@ -5,6 +5,7 @@
 #include "CReadAlarmsLogsDlg.h"
 #include "CCorvexDatabase.h"
 #include "CSpreadSheet.h"
+#include "LogSources.h"
 #include "LogTexts.h"
 #include "LogsFixture.h"
 #include "Screenshot.h"
@@ -208,10 +209,10 @@ TEST_F(LogViewTest, EachKindInItsTable)
 
 TEST_F(LogViewTest, DigitalSwitchesOfAVN36CShowTheirStates)
 {
-    EXPECT_TRUE(CLogViewDlg::IsDigitalSwitchPoint("DISwitch3_LogicalState", 30));
-    EXPECT_FALSE(CLogViewDlg::IsDigitalSwitchPoint("DISwitch3_LogicalState", 5));
-    EXPECT_FALSE(CLogViewDlg::IsDigitalSwitchPoint("DISwitch9_LogicalState", 30));
-    EXPECT_FALSE(CLogViewDlg::IsDigitalSwitchPoint("diswitch3_logicalstate", 30));
+    EXPECT_TRUE(qenlogs::IsDigitalSwitchPoint("DISwitch3_LogicalState", 30));
+    EXPECT_FALSE(qenlogs::IsDigitalSwitchPoint("DISwitch3_LogicalState", 5));
+    EXPECT_FALSE(qenlogs::IsDigitalSwitchPoint("DISwitch9_LogicalState", 30));
+    EXPECT_FALSE(qenlogs::IsDigitalSwitchPoint("diswitch3_logicalstate", 30));
 
     // The VN36C's catalogue names the switch's entry of extension record 208, and that entry the
     // Off/On unit: 0 is Off, 1 On, anything else INVALID.

@@ -1,18 +1,19 @@
 #include "CNetworkGroupDlg.h"
 
 #include "CComboBox.h"
-#include "CCorvexGenericDatabase.h"
-#include "CCorvexProjectDatabase.h"
 #include "CDBException.h"
 #include "CItemTipListBox.h"
 #include "CMonitorNetworkGroupDlg.h"
 #include "CWaitCursor.h"
+#include "CatalogueFields.h"
+#include "GroupStore.h"
 #include "NetworkGroupToolImages.h"
 #include "ControllerModels.h"
 #include "MessageBox.h"
 #include "NetworkGroupStrings.h"
 #include "PluginExports.h"
 #include "PluginHelp.h"
+#include "ProjectLookups.h"
 #include "ScreenHelpers.h"
 #include "UserDefinedPoints.h"
 
@@ -90,22 +91,12 @@ void SetShown(QWidget* widget, bool shown)
 
 ControllerData ControllerRecord(int networkId, const QString& name)
 {
-    ControllerData record;
-    if (m_pDLLProjDbsPtr)
-        m_pDLLProjDbsPtr->GetControllerDetailsFromName(networkId, name, record);
-    return record;
+    return pluginkit::ControllerNamed(networkId, name).value_or(ControllerData());
 }
 
 int ControllerTypeOf(int networkId, const QString& name)
 {
     return ControllerRecord(networkId, name).Controller_Type;
-}
-
-void ReadUnitSystem()
-{
-    ProjectData project;
-    if (m_pDLLProjDbsPtr && m_pDLLProjDbsPtr->Get_project(project))
-        g_nUnitSystem = project.Engg_Units == 1 ? 1 : 0;
 }
 
 } // namespace
@@ -275,8 +266,7 @@ bool CNetworkGroupDlg::OnInitDialog()
     m_newName->setEnabled(false);
     m_TypeIds.clear();
     m_TypeNames.clear();
-    if (m_pDLLGenDbsPtr)
-        m_pDLLGenDbsPtr->GetControllerTypesAndTypeNames(m_TypeIds, m_TypeNames);
+    ControllerTypes(m_TypeIds, m_TypeNames);
     m_type->clear();
     for (qsizetype i = 0; i < m_TypeIds.size() && i < m_TypeNames.size(); ++i)
         if (models::Of(m_TypeIds[i]).Is(models::NetworkGroupMember))
@@ -355,9 +345,7 @@ void CNetworkGroupDlg::OnSelectGroup()
         platform::MessageBox(LoadString(IDS_PLEASE_SAVE));
         return;
     }
-    QStringList names;
-    if (m_pDLLProjDbsPtr)
-        m_pDLLProjDbsPtr->ReadNetworkGroupNames(m_nNetworkId, names);
+    const QStringList names = GroupNames(m_nNetworkId);
     if (names.isEmpty()) {
         platform::MessageBox(LoadString(IDS_NO_SAVED_GROUPS));
         return;
@@ -395,7 +383,7 @@ void CNetworkGroupDlg::OnGroupChosen()
     m_strGroup = m_group->currentText();
     std::vector<CNetworkGroupController> read;
     m_strLoadedGroup = m_strGroup;
-    if (!m_pDLLProjDbsPtr || !m_pDLLProjDbsPtr->ReadNetworkGroupDetails(m_nNetworkId, m_strGroup, read))
+    if (!ReadGroup(m_nNetworkId, m_strGroup, read))
         return;
     m_Group = std::move(read);
     CompleteGroupDetails();
@@ -482,11 +470,8 @@ void CNetworkGroupDlg::OnAllControllers()
 
 QStringList CNetworkGroupDlg::NetworkControllers() const
 {
-    QStringList names, shown;
-    if (!m_pDLLProjDbsPtr)
-        return shown;
-    m_pDLLProjDbsPtr->GetControllersInNetworkFromProjectDatabaseExcludeVN36B(m_nNetworkId, names);
-    for (const QString& name : names) {
+    QStringList shown;
+    for (const QString& name : netgroups::NetworkControllers(m_nNetworkId)) {
         const int type = ControllerTypeOf(m_nNetworkId, name);
         // Never listed: the serial LON adapter and the Tidewire interface.
         if (!models::Of(type).Is(models::SerialAdapter | models::TidewireDevice))
@@ -505,9 +490,7 @@ void CNetworkGroupDlg::OnTypeChosen()
     m_strType = m_type->currentText();
     const qsizetype position = m_TypeNames.indexOf(m_strType);
     const int type = position >= 0 && position < m_TypeIds.size() ? m_TypeIds[position] : -1;
-    QStringList names;
-    if (m_pDLLProjDbsPtr && type >= 0)
-        m_pDLLProjDbsPtr->GetListOfControllersOfType(m_nNetworkId, type, names);
+    const QStringList names = type >= 0 ? pluginkit::ControllerNamesOfType(m_nNetworkId, type) : QStringList();
     for (const QString& name : names)
         m_controllers->AddString(name);
     if (!names.isEmpty()) {
@@ -552,24 +535,20 @@ void CNetworkGroupDlg::ListControllerPoints(const QString& controllerName)
     m_points->clear();
     const ControllerData controller = ControllerRecord(m_nNetworkId, controllerName);
     const auto type = static_cast<unsigned char>(controller.Controller_Type);
-    if (!m_pDLLGenDbsPtr)
+    if (!pluginkit::ProjectIsOpen())
         return;
-    QStringList nvs;
-    m_pDLLGenDbsPtr->GetControllerNVs(type, nvs);
+    const QStringList nvs = NVsOf(type);
     const bool vn36 = IsVN36(type);
     QStringList loops;
     if (vn36)
         ReadLoopNames(controller, loops);
     for (const QString& nv : nvs) {
-        QStringList aliases;
-        m_pDLLGenDbsPtr->GetNVFieldAliasNames(type, nv, aliases);
-        for (const QString& alias : aliases) {
+        for (const QString& alias : FieldAliasesOf(type, nv)) {
             if (alias.isEmpty())
                 continue;
             QString text = alias;
             if (vn36) {
-                NVFieldDetails field;
-                m_pDLLGenDbsPtr->GetNVFieldDetailsFromAliasName(type, alias, field);
+                const NVFieldDetails field = pluginkit::CatalogueFieldByAlias(type, alias).value_or(NVFieldDetails());
                 if (IsUserDefinedRecord(type, field.CAREFID & 0xFF))
                     continue;
                 if (const QString loop = LoopPointText(field, loops, alias); !loop.isEmpty())
@@ -654,10 +633,12 @@ void CNetworkGroupDlg::AddSelectedPoints(const QString& controllerName)
         m_selected->AddString(controller.Controller_Name + QLatin1Char('/') + text);
         NVFieldDetails field;
         NetworkVariableDetails nv;
-        if (m_pDLLGenDbsPtr && m_pDLLGenDbsPtr->GetNVFieldDetailsFromAliasName(static_cast<unsigned char>(type), alias, field)) {
+        if (const std::optional<NVFieldDetails> found = pluginkit::CatalogueFieldByAlias(type, alias)) {
+            field = *found;
             nv.Controller_TypeID = static_cast<unsigned char>(type);
             nv.NV_Name = field.NVName;
-            m_pDLLGenDbsPtr->GetNVDetailsFromGenDBS(nv);
+            if (const std::optional<NetworkVariableDetails> details = pluginkit::CatalogueNV(type, field.NVName))
+                nv = *details;
         }
         CNetworkGroupPoint point;
         nv.NV_Name = field.NVName;
@@ -739,10 +720,7 @@ void CNetworkGroupDlg::OnSaveGroup()
     const bool chosen = m_group->isEnabled();
     const QString target = chosen ? m_strGroup.trimmed() : m_strNewGroup;
     if (target != m_strLoadedGroup) {
-        QStringList names;
-        if (m_pDLLProjDbsPtr)
-            m_pDLLProjDbsPtr->ReadNetworkGroupNames(m_nNetworkId, names);
-        if (names.contains(target, Qt::CaseInsensitive)) {
+        if (GroupNames(m_nNetworkId).contains(target, Qt::CaseInsensitive)) {
             platform::MessageBox(LoadString(IDS_GROUP_EXISTS));
             return;
         }
@@ -757,7 +735,7 @@ void CNetworkGroupDlg::OnSaveGroup()
             return;
         }
     }
-    if (!m_pDLLProjDbsPtr)
+    if (!pluginkit::ProjectIsOpen())
         return;
     pluginkit::CWaitCursor wait;
     QStringList entries;
@@ -765,14 +743,9 @@ void CNetworkGroupDlg::OnSaveGroup()
         for (const CNetworkGroupPoint& point : controller.Points)
             entries << controller.Controller_Name + QLatin1Char('/') + point.FieldAliasName;
     // The old rows go and the new ones come in one transaction: a failure keeps the stored group.
+    const QString removed = chosen && !m_strLoadedGroup.isEmpty() ? m_strLoadedGroup : target;
     try {
-        CTransaction transaction(*m_pDLLProjDbsPtr);
-        if (chosen && !m_pDLLProjDbsPtr->DeleteNetworkGroupDetails(m_nNetworkId,
-                                                                  m_strLoadedGroup.isEmpty() ? target : m_strLoadedGroup))
-            return;
-        if (!chosen && !m_pDLLProjDbsPtr->DeleteNetworkGroupDetails(m_nNetworkId, target))
-            return;
-        if (!m_pDLLProjDbsPtr->WriteNetworkGroupDetails(m_nNetworkId, target, entries) || !transaction.Commit())
+        if (!ReplaceGroup(m_nNetworkId, removed, target, entries))
             return;
     } catch (const CDBException& error) {
         platform::MessageBox(error.m_strError);
@@ -794,15 +767,14 @@ void CNetworkGroupDlg::OnDeleteGroup()
     if (platform::MessageBox(LoadString(IDS_CONFIRM_DELETE), platform::MB_YESNO) != platform::IDYES)
         return;
     g_bGroupChanged = 0;
-    if (m_pDLLProjDbsPtr) {
+    if (pluginkit::ProjectIsOpen()) {
         if (m_newName->isEnabled()) {
-            m_pDLLProjDbsPtr->DeleteNetworkGroupDetails(m_nNetworkId, m_strNewGroup);
+            DeleteGroup(m_nNetworkId, m_strNewGroup);
             m_strNewGroup.clear();
             m_newName->clear();
         }
         if (m_group->isEnabled()) {
-            m_pDLLProjDbsPtr->DeleteNetworkGroupDetails(m_nNetworkId,
-                                                        m_strLoadedGroup.isEmpty() ? m_strGroup : m_strLoadedGroup);
+            DeleteGroup(m_nNetworkId, m_strLoadedGroup.isEmpty() ? m_strGroup : m_strLoadedGroup);
             const int index = m_group->FindStringExact(-1, m_strGroup);
             if (index >= 0)
                 m_group->removeItem(index);

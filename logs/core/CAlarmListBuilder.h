@@ -1,21 +1,24 @@
 #pragma once
 // Turns the decoded alarm history into one alarm text per entry for the alarm control, with the
 // controller, network and point names from the project database, the point's display unit and the
-// texts of controller alarms, and hands the whole list to the control in one call.
+// texts of controller alarms, and hands the whole list to the alarm control in one call (the window
+// that hosts the control gives the call).
 #include "AlarmLogRecord.h"
 #include "CVariantArray.h"
 
 #include <QString>
+#include <QVariant>
+
+#include <functional>
 
 struct ControllerData;
 
 namespace qenlogs {
 
-class CAlarmMessageDlg;
-
 class CAlarmListBuilder {
 public:
-    explicit CAlarmListBuilder(CAlarmMessageDlg* window);
+    // show receives the list of alarm texts; none: the list is only built.
+    explicit CAlarmListBuilder(std::function<void(const QVariant&)> show = {});
 
     void ShowAlarms(int count, const AlarmLogRecord* records, int networkId);
     // 1 when the list holds at least one text afterwards.
@@ -40,7 +43,7 @@ private:
     int DefaultUnitOfType(int measureType, int& unit) const;
 
     int m_nNetworkId = 0;
-    CAlarmMessageDlg* m_pWindow;
+    std::function<void(const QVariant&)> m_show;
     platform::CVariantArray m_AlarmStrings;
 };
 

@@ -3,8 +3,6 @@
 #include "CAlarmListBuilder.h"
 #include "CAlarmMessageDlg.h"
 #include "CComboBox.h"
-#include "CCorvexGenericDatabase.h"
-#include "CCorvexProjectDatabase.h"
 #include "CDeviceAccess.h"
 #include "CLogTipListBox.h"
 #include "CLogViewDlg.h"
@@ -12,9 +10,11 @@
 #include "DatabaseUtility.h"
 #include "Help.h"
 #include "LogPlugins.h"
+#include "LogSources.h"
 #include "LogsStrings.h"
 #include "MessageBox.h"
 #include "PluginExports.h"
+#include "ProjectLookups.h"
 #include "ScreenHelpers.h"
 
 #include <QButtonGroup>
@@ -30,7 +30,6 @@ namespace qenlogs {
 
 namespace {
 
-constexpr int commissioned = 2;
 // The VN36C answers this network variable while it runs.
 constexpr short vn36cProbeNv = 5;
 
@@ -198,20 +197,10 @@ void CReadAlarmsLogsDlg::OnInitDialog()
     m_status->hide();
     m_displayPoints->setEnabled(false);
 
-    QStringList names;
-    if (m_pDLLProjDbsPtr) {
-        for (const models::ControllerModel& model : models::All())
-            if (model.Is(models::LogReader))
-                m_pDLLProjDbsPtr->GetListOfControllersOfType(m_nNetworkId, model.type, names);
-    }
-    for (const QString& name : names) {
-        ControllerData controller;
-        if (!m_pDLLProjDbsPtr->GetControllerDetailsFromName(m_nNetworkId, name, controller) ||
-            controller.Config_State != commissioned)
-            continue;
+    for (const ControllerData& controller : CommissionedLogReaders(m_nNetworkId)) {
         if (controller.Controller_Type == ctype::VN36C && !DeviceAnswers(controller))
             continue;
-        m_controllers->AddString(name);
+        m_controllers->AddString(controller.Controller_Name);
     }
 
     int selected = -1;
@@ -255,15 +244,9 @@ void CReadAlarmsLogsDlg::OnSelchangeController()
 {
     pluginkit::CWaitCursor wait;
     PullControls();
-    m_Controller = ControllerData();
-    if (m_pDLLProjDbsPtr)
-        m_pDLLProjDbsPtr->GetControllerDetailsFromName(m_nNetworkId, m_strController, m_Controller);
-
-    QStringList kinds;
-    if (m_pDLLGenDbsPtr)
-        m_pDLLGenDbsPtr->GetLogTypeForControllerName(m_Controller.Controller_Type, kinds);
+    m_Controller = pluginkit::ControllerNamed(m_nNetworkId, m_strController).value_or(ControllerData());
     m_logTypes->clear();
-    for (const QString& kind : kinds)
+    for (const QString& kind : LogKindsOf(m_Controller.Controller_Type))
         m_logTypes->AddString(kind);
     m_logTypes->setEnabled(!IsVN36C());
     m_logTypes->setCurrentIndex(m_logTypes->count() > 0 ? 0 : -1);
@@ -510,7 +493,8 @@ void CReadAlarmsLogsDlg::DisplayAlarms()
     connect(m_pAlarmWindow, &CAlarmMessageDlg::Closed, this, &CReadAlarmsLogsDlg::OnAlarmWindowClosed,
             Qt::QueuedConnection);
     m_pAlarmWindow->showMinimized();
-    m_pAlarmListBuilder = new CAlarmListBuilder(m_pAlarmWindow);
+    m_pAlarmListBuilder = new CAlarmListBuilder(
+        [window = m_pAlarmWindow](const QVariant& alarms) { window->Alarm().AddAlarmData(alarms); });
     m_pAlarmWindow->SetListBuilder(m_pAlarmListBuilder);
     if (m_nAlarmCount > 0)
         m_pAlarmListBuilder->ShowAlarms(m_nAlarmCount, m_Alarms.data(), m_nNetworkId);
@@ -526,9 +510,7 @@ int CReadAlarmsLogsDlg::ReadAlarmLog(QString& hexText)
     if (!read)
         return 0;
     PullControls();
-    m_AlarmController = ControllerData();
-    if (m_pDLLProjDbsPtr)
-        m_pDLLProjDbsPtr->GetControllerDetailsFromName(m_nNetworkId, m_strController, m_AlarmController);
+    m_AlarmController = pluginkit::ControllerNamed(m_nNetworkId, m_strController).value_or(ControllerData());
     const int result = read(AlarmHistoryLog, m_AlarmController, &hexText);
     plugin.unload();
     return result != 0 ? 1 : 0;

@@ -51,7 +51,7 @@ protected:
     // The one alarm text of the record, empty when it was left out.
     QString Text(const AlarmLogRecord& r)
     {
-        CAlarmListBuilder builder(nullptr);
+        CAlarmListBuilder builder;
         builder.ShowAlarms(1, &r, kNetwork);
         const platform::CVariantArray& texts = builder.AlarmStrings();
         return texts.GetCount() == 1 ? texts.GetAt(0, 1).toString() : QString();
@@ -153,7 +153,7 @@ TEST_F(AlarmStrings, MetricProjectShowsTheMetricDefault)
     EXPECT_EQ(CAlarmListBuilder::UnitSystem(), 1);
 
     // An extension entry that names its own display unit for that source unit wins.
-    CAlarmListBuilder builder(nullptr);
+    CAlarmListBuilder builder;
     ControllerData hmr;
     hmr.Network_ID = kNetwork;
     hmr.Subnet_ID = 1;

@@ -1,0 +1,49 @@
+#include "HmrStrings.h"
+
+namespace vn36a {
+
+const platform::StringTable& strings()
+{
+    static const platform::StringTable table{
+        {IDS_DISCARD_CHANGES, "Closing the property sheet will cause all the changes to be discarded. Do you want "
+                              "to proceed  with this action ?"},
+        {IDS_PAGE_NOT_BUILT, "The %1 page is not available in this release; what it configures keeps the values "
+                             "the project holds."},
+        {IDS_TRACE_NAMES_DEFAULTED, "Names of extension record %1 of %2 are not complete; the default names are used"},
+        {IDS_TRACE_OBJECT_NAMES_MISSING, "%2 holds no %1; its loop and schedule names stay empty"},
+        {IDS_TRACE_OBJECT_NAMES_SHORT, "%1 of %2 is shorter than its layout; the names it lacks stay empty"},
+        {IDS_HELP_GENERAL, "Configuring Vireon 36A Building Manager General Functions"},
+        {IDS_HELP_ANALOG_INPUTS, "Configuring Vireon 36A Analog Inputs"},
+        {IDS_HELP_ANALOG_OUTPUTS, "Analog Outputs"},
+        {IDS_HELP_DIGITAL_INPUTS, "Configuring Vireon 36A Building Manager Digital Inputs"},
+        {IDS_HELP_DIGITAL_OUTPUTS, "Configuring Vireon 36A Digital Outpus"},
+        {IDS_HELP_SCHEDULES, "Configuring Vireon 36A Schedules"},
+        {IDS_HELP_EXCEPTIONS, "Configuring Vireon 36A Building Manager Exceptions and Holidays"},
+        {IDS_HELP_SCHEDULE_ASSIGN, "Configuring Vireon 36A Building Manager Schedule Assign"},
+        {IDS_HELP_CONTROL_LOOPS, "Configuring Vireon 36A Building Manager Control Loops"},
+        {IDS_HELP_START_STOP_LOOPS, "Configuring Vireon 36A Start/Stop Loops"},
+        {IDS_HELP_LOGIC_FUNCTIONS, "Configuring Vireon 36A Logic Functions"},
+        {IDS_HELP_RUN_TIMES, "Configuring Vireon 36A Building Manager Run Times"},
+        {IDS_HELP_TRENDS, "Configuring Vireon 36A Building Manager Trends"},
+        {IDS_HELP_BYPASS_LOG, "Configuring Vireon 36A Building Manager Bypass Log"},
+        {IDS_HELP_ALARMS, "Configuring Vireon 36A Building Manager Alarms"},
+        {IDS_HELP_DLC, "Configuring Vireon 36A DLC"},
+        {IDS_HELP_DIALING, "Configuring Vireon 36A Building Manager General Dialing Information"},
+        {ID_GROUP_GENERAL, "General"},
+        {ID_GROUP_INPUT_OUTPUT, "Input and Output"},
+        {ID_GROUP_SCHEDULE, "Schedule"},
+        {ID_GROUP_CONTROL_LOOPS, "Control Loops"},
+        {ID_GROUP_LOGS, "Runtime and Bypass Log"},
+        {ID_GROUP_ALARM, "Alarm"},
+        {ID_GROUP_DLC, "Demand Limit Control"},
+        {ID_GROUP_DIALING, "General Dialing "},
+    };
+    return table;
+}
+
+QString LoadString(int id)
+{
+    return strings().text(id);
+}
+
+} // namespace vn36a

@@ -1,0 +1,50 @@
+#pragma once
+// The building manager plug-in's string table: the sheet's texts, the group buttons' tool tips (under
+// their command ids), the pages' help keywords and the messages, by id.
+#include "StringTable.h"
+
+#include <QString>
+
+namespace vn36a {
+
+enum StringId {
+    IDS_DISCARD_CHANGES = 21300,
+    IDS_PAGE_NOT_BUILT = 21301,
+    IDS_TRACE_NAMES_DEFAULTED = 21302,
+    IDS_TRACE_OBJECT_NAMES_MISSING = 21303,
+    IDS_TRACE_OBJECT_NAMES_SHORT = 21304,
+    // Help keywords of the pages, in page order.
+    IDS_HELP_GENERAL = 21310,
+    IDS_HELP_ANALOG_INPUTS = 21311,
+    IDS_HELP_ANALOG_OUTPUTS = 21312,
+    IDS_HELP_DIGITAL_INPUTS = 21331,
+    IDS_HELP_DIGITAL_OUTPUTS = 21332,
+    IDS_HELP_SCHEDULES = 21313,
+    IDS_HELP_EXCEPTIONS = 21314,
+    IDS_HELP_SCHEDULE_ASSIGN = 21315,
+    IDS_HELP_CONTROL_LOOPS = 21316,
+    IDS_HELP_START_STOP_LOOPS = 21317,
+    IDS_HELP_LOGIC_FUNCTIONS = 21318,
+    IDS_HELP_RUN_TIMES = 21319,
+    IDS_HELP_TRENDS = 21352,
+    IDS_HELP_BYPASS_LOG = 21320,
+    IDS_HELP_ALARMS = 21321,
+    IDS_HELP_DLC = 21322,
+    IDS_HELP_DIALING = 21323,
+    // The group buttons: each command's text, its tool tip up to the first line break.
+    ID_GROUP_GENERAL = 32794,
+    ID_GROUP_INPUT_OUTPUT = 32772,
+    ID_GROUP_SCHEDULE = 32795,
+    ID_GROUP_CONTROL_LOOPS = 32774,
+    ID_GROUP_LOGS = 32796,
+    ID_GROUP_ALARM = 32797,
+    ID_GROUP_DLC = 32798,
+    ID_GROUP_DIALING = 32799,
+};
+
+const platform::StringTable& strings();
+QString LoadString(int id);
+
+inline constexpr const char* kSheetCaption = "Configuration Screen For ";
+
+} // namespace vn36a

@@ -1,0 +1,22 @@
+#include "CHmrPage.h"
+
+#include "SheetPages.h"
+
+namespace vn36a {
+
+CHmrPage::CHmrPage(CHmrPropSheet& sheet, int pageIndex)
+    : CPluginPageOf(sheet, SheetPageAt(pageIndex).dialogId, PageCaption(pageIndex), PageHelpKeyword(pageIndex)),
+      m_pageIndex(pageIndex)
+{
+    SetHasHelp(SheetPageAt(pageIndex).helpKeyword != 0);
+}
+
+bool CHmrPage::OnInitDialog()
+{
+    // As wide as the widest of the sheet's pages, so that the sheet keeps its width from page to page.
+    Window()->setMinimumWidth(kPageWidth);
+    Context().m_pSavingPage = this;
+    return CPluginPage::OnInitDialog();
+}
+
+} // namespace vn36a

@@ -1,0 +1,33 @@
+#pragma once
+// What every page of the building manager's sheet adds to the kit's page: its dialog id, tab caption
+// and help keyword come from the sheet's table of pages, and the page whose window was made last is
+// the one whose Apply stores the shared tables (the sheet runs that store inside its own transaction).
+//
+//     class CHmrTrends : public CHmrPage {
+//     public:
+//         explicit CHmrTrends(CHmrPropSheet& sheet) : CHmrPage(sheet, page::Trends) {}
+//     protected:
+//         bool OnInitDialog() override { BuildControls(); return CHmrPage::OnInitDialog(); }
+//         bool StorePage() override { ... Image("Trend_Config") ... }
+//     };
+#include "CHmrPropSheet.h"
+#include "CPluginPage.h"
+
+namespace vn36a {
+
+class CHmrPage : public pluginkit::CPluginPageOf<CHmrPropSheet> {
+    Q_OBJECT
+public:
+    static constexpr int kPageWidth = 640;
+
+    CHmrPage(CHmrPropSheet& sheet, int pageIndex);
+
+    int PageIndex() const { return m_pageIndex; }
+    // The window was made: this page becomes the saving page.
+    bool OnInitDialog() override;
+
+private:
+    int m_pageIndex;
+};
+
+} // namespace vn36a

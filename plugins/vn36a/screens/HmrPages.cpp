@@ -1,0 +1,36 @@
+#include "HmrPages.h"
+
+#include "CHmrDummyPage.h"
+#include "CHmrPlaceholderPage.h"
+#include "SheetPages.h"
+
+namespace vn36a {
+
+std::vector<std::unique_ptr<CHmrPage>> MakePages(CHmrPropSheet& sheet)
+{
+    const auto placeholder = [&sheet](int index) -> std::unique_ptr<CHmrPage> {
+        return std::make_unique<CHmrPlaceholderPage>(sheet, index);
+    };
+    std::vector<std::unique_ptr<CHmrPage>> pages;
+    pages.push_back(placeholder(page::General));
+    pages.push_back(placeholder(page::AnalogInputs));
+    pages.push_back(placeholder(page::AnalogOutputs));
+    pages.push_back(placeholder(page::DigitalInputs));
+    pages.push_back(placeholder(page::DigitalOutputs));
+    pages.push_back(placeholder(page::Schedules));
+    pages.push_back(placeholder(page::Exceptions));
+    pages.push_back(placeholder(page::ScheduleAssign));
+    pages.push_back(placeholder(page::ControlLoops));
+    pages.push_back(placeholder(page::StartStopLoops));
+    pages.push_back(placeholder(page::LogicFunctions));
+    pages.push_back(placeholder(page::RunTimes));
+    pages.push_back(placeholder(page::Trends));
+    pages.push_back(placeholder(page::BypassLog));
+    pages.push_back(placeholder(page::Alarms));
+    pages.push_back(placeholder(page::DLC));
+    pages.push_back(placeholder(page::Dialing));
+    pages.push_back(std::make_unique<CHmrDummyPage>(sheet));
+    return pages;
+}
+
+} // namespace vn36a
