@@ -40,6 +40,7 @@ const std::vector<ModuleScreens> kModules = {
     {"K2410CSdll", ctype::K2410, {pluginexports::ShowCalibrationScreen, pluginexports::ShowTestScreen}},
     {"Drivecfg", ctype::VFD, {pluginexports::ShowTestScreen, pluginexports::ShowResetScreen}},
     {"ADAPTCFG", ctype::RUDE, {}},
+    {"HMRDLL", ctype::VN36A, {}},
 };
 
 // Presses every Help the dialog offers: on each page of a sheet, else each Help button.
