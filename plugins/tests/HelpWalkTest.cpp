@@ -41,6 +41,7 @@ const std::vector<ModuleScreens> kModules = {
     {"Drivecfg", ctype::VFD, {pluginexports::ShowTestScreen, pluginexports::ShowResetScreen}},
     {"ADAPTCFG", ctype::RUDE, {}},
     {"HMRDLL", ctype::VN36A, {}},
+    {"VN36CController", ctype::VN36C, {}},
 };
 
 // Presses every Help the dialog offers: on each page of a sheet, else each Help button.
