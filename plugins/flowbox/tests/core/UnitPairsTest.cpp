@@ -70,6 +70,8 @@ std::vector<int> Range(int from, int to, int step)
 
 TEST_F(UnitPairs, WhatIsShownGoesBackToItsStep)
 {
+    // Function pointers, not std::function: copying those into the closures draws a false
+    // maybe-uninitialized warning.
     const auto controlPara = [&](float (*get)(CControlParaValues&), void (*set)(CControlParaValues&, float)) {
         return std::pair{[=, this](pluginkit::CImageSet& images) {
                              CControlParaValues values(context());
