@@ -23,11 +23,6 @@ constexpr int kEntryBytes = 32;
 constexpr int kOverrideObject = 212;
 constexpr int kTimeNvIndex = 12;
 
-int directoryNv()
-{
-    return pluginkit::CDeviceAccess::kDirectoryNv;
-}
-
 bool wholeNumberUnit(int unit, bool withPercent)
 {
     return unit == 71 || unit == 72 || unit == 73 || (withPercent && (unit == 96 || unit == 98));
@@ -131,7 +126,7 @@ bool PointAccess::FetchTabValues(QList<MonitorNVInfo>& entries, int waitMs)
                 return false;
             if (place->length > kEntryBytes)
                 return false; // an entry holds 32 bytes: nothing past it is read or copied
-            value = m_device.ReadMemoryFile(place->fileIndex, place->offset, place->length, directoryNv());
+            value = m_device.ReadMemoryFile(place->fileIndex, place->offset, place->length, m_device.DirectoryNv());
         } else {
             value = m_device.FetchNV(entry.NVIndex);
         }
@@ -290,7 +285,7 @@ QString PointAccess::Send(const MonitorNVInfo& entry)
     if (entry.NVIndex == -1) {
         const std::optional<pluginkit::CDeviceAccess::FilePlace> place = m_device.PlaceOf(entry.NVName);
         if (!place || place->length > kEntryBytes
-            || !m_device.WriteMemoryFile(place->fileIndex, place->offset, bytes.left(place->length), directoryNv()))
+            || !m_device.WriteMemoryFile(place->fileIndex, place->offset, bytes.left(place->length), m_device.DirectoryNv()))
             return QLatin1String(kFailedUpdateMemoryFV);
         return {};
     }
