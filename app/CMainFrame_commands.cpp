@@ -594,8 +594,9 @@ bool CMainFrame::RunGuarded(const QString& action, const std::function<void()>& 
             now && now == db)
             while (now->TransactionDepth() > depth)
                 now->Rollback_Transaction();
-        platform::MessageBox(LoadString(IDS_COMMAND_DATABASE_ERROR)
-                                 .arg(action.isEmpty() ? QStringLiteral("The command") : action, error.m_strError),
+        const QString said = LoadString(IDS_COMMAND_DATABASE_ERROR)
+                                 .arg(action.isEmpty() ? QStringLiteral("The command") : action, error.m_strError);
+        platform::MessageBox(error.DiskFull() && db ? DiskFullText(db->GetDatabaseName()) : said,
                              platform::MB_OK | platform::MB_ICONWARNING);
         return false;
     }

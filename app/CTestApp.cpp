@@ -403,7 +403,8 @@ int CTestApp::QueryInterfaceStatus()
         WriteTraceLine(QStringLiteral("Query Status End Time- Success ") + timeText());
         return 1;
     }
-    platform::MessageBox(LoadString(IDS_NETWORK_DISCONNECTED));
+    // The window's own notice of the lost interface: one box for the event, whatever runs.
+    platform::MessageBox(LoadString(IDS_NETWORK_DISCONNECTED), platform::MB_OK | platform::MB_SYSTEMMODAL);
     CProject* project = m_workspace.CurrentProject();
     if (!(m_nConnectionType == 2 && m_nNetworkInterfaceIndex == 0) && project && project->ConnectedNetwork())
         project->ConnectedNetwork()->Disconnect();

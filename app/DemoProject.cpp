@@ -15,15 +15,6 @@
 
 namespace {
 
-// The devices of sim/sites/demo.site, by subnet (1 PLANT_ROOM, 2 FLOOR_1).
-constexpr demo::DemoController kControllers[] = {
-    {1, "VN36A_MAIN", ctype::VN36A, "04A5C1000101"},
-    {1, "VN36C_PLANT", ctype::VN36C, "04A5C1000202"},
-    {1, "AHU_1", ctype::DEZAD, "04A5C1000303"},
-    {1, "VN36B_1", ctype::VN36B, "04A5C1000606"},
-    {2, "FCU_101", ctype::FCU, "04A5C1000404"},
-    {2, "ADAPTER_1", ctype::RUDE, "04A5C1000505"},
-};
 
 // The simulated channel's domain; the network's host is the simulated VN36B's.
 constexpr int kDomainId = 0x123456;
@@ -79,7 +70,11 @@ int RunMakeDemo(CTestApp& app)
         added.AddUniqueSubnetIDEntry();
     }
     auto* network = new CNetwork(project);
-    network->Load(networkName, 1);
+    if (!network->Load(networkName, 1)) {
+        delete network;
+        project->Close();
+        return fail("reading the new network");
+    }
     project->SetCurrentNetwork(network);
 
     std::vector<CSubnet*> subnets;
@@ -99,7 +94,7 @@ int RunMakeDemo(CTestApp& app)
         }
         subnets.push_back(subnet);
     }
-    for (const demo::DemoController& c : kControllers) {
+    for (const demo::DemoController& c : demo::kControllers) {
         auto* controller = new CController;
         controller->SetName(QLatin1String(c.name));
         controller->SetControllerType(c.type);

@@ -57,7 +57,11 @@ int RunInstallCheck(CTestApp& app)
         added.AddUniqueSubnetIDEntry();
     }
     auto* network = new CNetwork(project);
-    network->Load(QStringLiteral("NORTH"), 1);
+    if (!network->Load(QStringLiteral("NORTH"), 1)) {
+        delete network;
+        project->Close();
+        return fail("reading the new network");
+    }
     project->SetCurrentNetwork(network);
     auto* subnet = new CSubnet;
     subnet->SetSubnetID(1);

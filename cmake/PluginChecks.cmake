@@ -1,6 +1,8 @@
 # The checks of a plug-in family, run as tests: cmake -DCHECK=<check> ... -P PluginChecks.cmake
 #   exports   MODULE, HEADER: the module's dynamic symbols are export names of the header (and the
 #             linker's own), nothing of its insides
+#   symbols   DIR, LIMIT: every module of the folder shows at most LIMIT dynamic symbols of its own
+#             (the linker's own not counted)
 #   headless  TARGET, LINKS, [PROGRAM], BUILD_DIR, GENERATOR, OBJECTS: the core links neither Qt Gui
 #             nor Widgets (LINKS: those of them it links, directly or not; its test program PROGRAM
 #             keeps neither), and no object of the core (under OBJECTS) included a header of theirs
@@ -42,6 +44,38 @@ if(CHECK STREQUAL "exports")
   endif()
   list(JOIN _exports " " _text)
   message(STATUS "exports: ${_text}")
+
+elseif(CHECK STREQUAL "symbols")
+  file(GLOB _modules ${DIR}/*.so)
+  if(NOT _modules)
+    message(FATAL_ERROR "no module in ${DIR}")
+  endif()
+  set(_linker _init _fini __bss_start _edata _end)
+  set(_over)
+  foreach(_module ${_modules})
+    execute_process(COMMAND nm -D --defined-only --format=posix ${_module}
+                    OUTPUT_VARIABLE _symbols RESULT_VARIABLE _rc)
+    if(NOT _rc EQUAL 0)
+      message(FATAL_ERROR "nm cannot read ${_module}")
+    endif()
+    string(REPLACE "\n" ";" _symbols "${_symbols}")
+    set(_count 0)
+    foreach(_symbol ${_symbols})
+      string(REGEX REPLACE " .*" "" _name "${_symbol}")
+      if(NOT _name STREQUAL "" AND NOT _name IN_LIST _linker)
+        math(EXPR _count "${_count} + 1")
+      endif()
+    endforeach()
+    get_filename_component(_file ${_module} NAME)
+    message(STATUS "${_file}: ${_count}")
+    if(_count GREATER LIMIT)
+      list(APPEND _over "${_file} shows ${_count}")
+    endif()
+  endforeach()
+  if(_over)
+    list(JOIN _over "\n  " _text)
+    message(FATAL_ERROR "modules that show more than ${LIMIT} symbols of their own:\n  ${_text}")
+  endif()
 
 elseif(CHECK STREQUAL "headless")
   if(LINKS)

@@ -418,13 +418,21 @@ void CCorvexDatabase::Close()
     QString path = m_path;
     QFileInfo info(path);
     QDateTime modified = info.lastModified();
-    if (modified.isValid()) {
-        QString stamp = FormatModifiedDate(modified.toLocalTime());
-        ExecuteSQL(QStringLiteral("UPDATE \"Projects\" SET \"Modified_Date\" = ?"), {stamp});
+    m_closeError.clear();
+    try {
+        if (modified.isValid()) {
+            QString stamp = FormatModifiedDate(modified.toLocalTime());
+            ExecuteSQL(QStringLiteral("UPDATE \"Projects\" SET \"Modified_Date\" = ?"), {stamp});
+        }
+    } catch (const CDBException& error) {
+        m_closeError = error.m_strError;
+        WriteDatabaseTrace(QStringLiteral("Closed without its stamp, not compacted: ") + path + QStringLiteral(": ") +
+                           error.m_strError);
     }
     CloseConnection();
-    // The compacted file is the engine's fresh copy of a database it has just read whole.
-    if (CompactDatabaseFile(path, path, QString()))
+    // The compacted file is the engine's fresh copy of a database it has just read whole; a file the
+    // engine refused is left as it is, for whoever repairs it.
+    if (m_closeError.isEmpty() && CompactDatabaseFile(path, path, QString()))
         RememberSoundDatabaseFile(path);
 }
 

@@ -31,8 +31,11 @@ public:
     // Opens a database file by path; same rules as above.
     int OpenFile(const QString& path, bool readOnly = false);
     // Stamps and compacts a project file (see CCorvexDatabase.cpp), then closes; a file compacted
-    // is remembered as sound (RememberSoundDatabaseFile).
+    // is remembered as sound (RememberSoundDatabaseFile). It always closes: when the engine refuses
+    // the stamp (a damaged file) the file is left as it is, never compacted, and CloseError() gives
+    // the engine's text until the next open.
     virtual void Close();
+    QString CloseError() const { return m_closeError; }
     int IsOpen() const;
 
     void ExecuteSQL(const char* statement);
@@ -146,6 +149,7 @@ private:
     std::uintptr_t m_thread = 0;
     QString m_registeredFile;
     QString m_path;
+    QString m_closeError;
     QString m_dataSourcePath;
     int m_transactionDepth = 0;
     unsigned long m_loginTimeout = 15;

@@ -8,6 +8,11 @@ class CDBException : public std::exception {
 public:
     explicit CDBException(QString error, QString statement = {}, int retCode = -1);
     const char* what() const noexcept override { return m_what.constData(); }
+    // The engine said the disk that holds the file is full (SQLITE_FULL, a write that met ENOSPC).
+    bool DiskFull() const;
+    // How many exceptions said so since the program started, however they were caught: an operation
+    // that failed tells a full disk from another failure by the count before and after it.
+    static int DiskFullCount();
 
     QString m_strError;      // the engine's text
     QString m_strStatement;  // the statement that failed, for traces (never holds bound values)

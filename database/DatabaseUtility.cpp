@@ -312,6 +312,13 @@ void WriteDatabaseTrace(const QString& text, int useAlternateFile)
     platform::appendTraceLine(path, text, restoreLog ? platform::LineEnd::CrLf : platform::LineEnd::Lf);
 }
 
+QString DiskFullText(const QString& databaseFile)
+{
+    return QStringLiteral("The disk that holds the project is full: nothing more can be written in %1. Nothing "
+                          "was changed; free some space on that disk and try again.")
+        .arg(QDir::toNativeSeparators(QFileInfo(databaseFile).absolutePath()));
+}
+
 void ReportDatabaseError(const CDBException& error)
 {
     WriteDatabaseTrace(QStringLiteral("Database error: ") + error.m_strError);

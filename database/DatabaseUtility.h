@@ -1,5 +1,7 @@
 #pragma once
 // Small services shared by the whole database library.
+#include "CDBException.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -41,7 +43,18 @@ bool isDatabaseFileOpen(const QString& absolutePath);
 void RememberSoundDatabaseFile(const QString& path);
 bool IsKnownSoundDatabaseFile(const QString& path);
 
-class CDBException;
 // Shows a caught database error's text in a message box with an OK button, as the operations that
 // catch database errors do.
 void ReportDatabaseError(const CDBException& error);
+
+// What the user is told when a change could not be written because the disk that holds the database
+// file is full: the disk and the file's folder, and that nothing was changed.
+QString DiskFullText(const QString& databaseFile);
+// Whether an engine error said the disk is full since the watch began (see CDBException::DiskFull).
+class DiskFullWatch {
+public:
+    bool Seen() const { return CDBException::DiskFullCount() != m_before; }
+
+private:
+    int m_before = CDBException::DiskFullCount();
+};

@@ -18,6 +18,9 @@ enum MessageBoxType : unsigned {
     MB_ICONWARNING = 0x30,
     MB_ICONINFORMATION = 0x40,
     MB_DEFBUTTON2 = 0x100,
+    // A notice of the whole program, not of the operation under way: shown as a box even where that
+    // operation takes its boxes into a list of its own (a batch run).
+    MB_SYSTEMMODAL = 0x1000,
     MB_TYPEMASK = 0xF,
     MB_ICONMASK = 0xF0,
 };

@@ -20,7 +20,9 @@
 //  - keys: KeyDown (a key set to 0 goes no further), KeyPress for a character, a move to another cell
 //    LeaveCell as above; KeyUp on release;
 //  - an editor opens: EditMode(1); a drop-down choice: ComboSelChange; the editor closes: Change when
-//    the text changed, then EditMode(0, changed); a Tab out of the editor then moves (LeaveCell);
+//    the text changed, then EditMode(0, changed); a Tab out of the editor then moves (LeaveCell).
+//    These come once the editor has closed and its own key, focus change or choice has been handled
+//    (from the event loop): a host may show a box from any of them;
 //  - a right click: RightClick(0, ...) on press and RightClick(1, ...) on release, x and y in the
 //    grid's pixels; the current cell stays;
 //  - a selection the user makes: SelChange.

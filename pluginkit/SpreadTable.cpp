@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <utility>
 
 namespace pluginkit {
 
@@ -188,6 +189,31 @@ QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
     }
     m_table->NoteEditor(editor);
     return editor;
+}
+
+bool SpreadDelegate::eventFilter(QObject* object, QEvent* event)
+{
+    auto* editor = qobject_cast<QWidget*>(object);
+    if (!editor || event->type() != QEvent::KeyPress)
+        return QStyledItemDelegate::eventFilter(object, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return QStyledItemDelegate::eventFilter(object, event);
+    // As the base class does: the editor takes the key first and the commit comes from the event
+    // loop; here the grid closes the editor itself, with no editor code left on the stack.
+    if (auto* edit = qobject_cast<QLineEdit*>(editor); edit && !edit->hasAcceptableInput()) {
+        if (const QValidator* validator = edit->validator()) {
+            QString text = edit->text();
+            validator->fixup(text);
+            edit->setText(text);
+        }
+        if (!edit->hasAcceptableInput())
+            return true;
+    }
+    QMetaObject::invokeMethod(
+        m_table, [table = m_table, closing = QPointer<QWidget>(editor)] { table->CommitFromLoop(closing); },
+        Qt::QueuedConnection);
+    return false;
 }
 
 void SpreadDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
@@ -389,8 +415,20 @@ void SpreadTable::ComboChosen(QWidget* editor)
     if (editor != m_editor)
         return;
     commitData(editor);
-    emit m_owner->ComboSelChange(m_editIndex.column() + 1, m_editIndex.row() + 1);
+    // The choice is told once the list has closed and its signal has returned: a box the host shows
+    // meanwhile may take the focus, and the editor must not go while its own signal still runs.
+    m_comboChosen = true;
     closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+}
+
+void SpreadTable::CommitFromLoop(QWidget* editor)
+{
+    if (!editor || editor != m_editor)
+        return;
+    commitData(editor);
+    m_reportAtOnce = true;
+    closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+    m_reportAtOnce = false;
 }
 
 bool SpreadTable::MayLeaveFor(const QModelIndex& target)
@@ -426,7 +464,9 @@ void SpreadTable::mousePressEvent(QMouseEvent* event)
     if (m_editor) {
         QWidget* editor = m_editor;
         commitData(editor);
+        m_reportAtOnce = true;
         closeEditor(editor, QAbstractItemDelegate::NoHint);
+        m_reportAtOnce = false;
     }
     if (!MayLeaveFor(index))
         return event->accept();
@@ -545,17 +585,37 @@ void SpreadTable::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHin
 {
     if (editor != m_editor)
         return QTableWidget::closeEditor(editor, hint);
-    const QModelIndex index = m_editIndex;
+    const QPersistentModelIndex index = m_editIndex;
     const bool quiet = m_quietClose;
+    const bool chosen = std::exchange(m_comboChosen, false);
     m_editor = nullptr;
     QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
     if (quiet)
         return;
     const SpreadItem* cell = static_cast<SpreadItem*>(itemFromIndex(index));
     const bool changed = cell && cell->text() != m_textBeforeEdit;
+    const auto report = [this, index, changed, chosen, hint] { ReportClosedEditor(index, changed, chosen, hint); };
+    // Closed by the view (a click on another cell, Enter's commit from the event loop) the events
+    // come now. Closed from inside the editor (its Tab or Escape, its focus leaving, its list's
+    // choice) they come once the editor's own handling has returned, so that a box shown from them
+    // never runs while the editor that is going is still on the stack.
+    if (m_reportAtOnce)
+        report();
+    else
+        QMetaObject::invokeMethod(this, report, Qt::QueuedConnection);
+}
+
+void SpreadTable::ReportClosedEditor(const QPersistentModelIndex& index, bool changed, bool chosen,
+                                     QAbstractItemDelegate::EndEditHint hint)
+{
+    if (!index.isValid())
+        return;
+    const int col = index.column() + 1, row = index.row() + 1;
+    if (chosen)
+        emit m_owner->ComboSelChange(col, row);
     if (changed)
-        emit m_owner->Change(index.column() + 1, index.row() + 1);
-    emit m_owner->EditMode(index.column() + 1, index.row() + 1, 0, changed);
+        emit m_owner->Change(col, row);
+    emit m_owner->EditMode(col, row, 0, changed);
     if (hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem) {
         const QModelIndex next = moveCursor(hint == QAbstractItemDelegate::EditNextItem ? MoveNext : MovePrevious,
                                             Qt::NoModifier);

@@ -68,6 +68,9 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
 private:
     SpreadTable* m_table;
 };
@@ -88,6 +91,8 @@ public:
     bool OpenEditorFromProgram();
     void NoteEditor(QWidget* editor) { m_editor = editor; }
     void ComboChosen(QWidget* editor);
+    // Enter's commit and close, run from the event loop once the editor has taken the key.
+    void CommitFromLoop(QWidget* editor);
     bool FromUser() const { return m_input.Active() || m_editor; }
 
     CSpreadSheet* m_owner;
@@ -106,6 +111,10 @@ private:
     bool MayLeaveFor(const QModelIndex& target);
     std::optional<CursorAction> ActionOf(const QKeyEvent* event) const;
     void ToggleCheck(SpreadItem* item, int col, int row);
+    // The events of an editor that has closed: the list's choice, the change, the end of editing and,
+    // after a Tab, the move to the next cell.
+    void ReportClosedEditor(const QPersistentModelIndex& index, bool changed, bool chosen,
+                            QAbstractItemDelegate::EndEditHint hint);
 
     QHash<int, CellStyle> m_columnStyles;
     QPointer<QWidget> m_editor;
@@ -113,6 +122,8 @@ private:
     QString m_textBeforeEdit;
     bool m_quietClose = false;
     bool m_editFromProgram = false;
+    bool m_comboChosen = false;
+    bool m_reportAtOnce = false;
 };
 
 } // namespace pluginkit

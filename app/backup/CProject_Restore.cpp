@@ -214,7 +214,13 @@ int CProject::SettleRestoreName(RestoreJob& job)
     if (!IsRestorableName(job.name))
         return invalid();
     job.target = QDir(job.root).filePath(job.name);
-    const int clash = ResolveRestoreNameClash(job.target, job.name, job.root, job.silent, job.sourceIsDatabase);
+    bool leftAlone = false;
+    const QString clashing = job.name;
+    const int clash =
+        ResolveRestoreNameClash(job.target, job.name, job.root, job.silent, job.sourceIsDatabase, &leftAlone);
+    if (leftAlone)
+        Log(job, LoadString(clash == 10 ? IDS_RESTORE_CLASH_OVERWRITTEN : IDS_RESTORE_CLASH_KEPT)
+                     .arg(clashing, QDir::toNativeSeparators(job.source)));
     if (clash == 12)
         return 0;
     job.clash = clash;

@@ -6,11 +6,17 @@
 #include "RestoreSteps.h"
 
 #include <QDir>
+#include <QScopeGuard>
 
 int CProject::ResolveRestoreNameClash(QString& targetDirectory, QString& projectName, const QString& projectRoot,
-                                      int silent, int /*sourceIsDatabaseFile*/)
+                                      int silent, int /*sourceIsDatabaseFile*/, bool* leftAlone)
 {
     QString newName;
+    bool unanswered = false;
+    const auto tell = qScopeGuard([&] {
+        if (leftAlone)
+            *leftAlone = unanswered;
+    });
     if (restoresteps::ExistingProjectName(m_pGenericDatabase, projectName).isEmpty()) {
         if (silent)
             return -1;
@@ -18,8 +24,8 @@ int CProject::ResolveRestoreNameClash(QString& targetDirectory, QString& project
         if (answer != 11)
             return answer == 12 ? 12 : -1;
     } else {
-        // Asked also in a batch: left alone the dialog overwrites.
-        const int answer = AskRestoreNameClash(projectName, newName);
+        // Asked also in a batch, where the dialog left alone overwrites so that a batch never waits.
+        const int answer = AskRestoreNameClash(projectName, newName, silent != 0, unanswered);
         if (answer == 12)
             return 12;
         // The project to overwrite loses its file, catalogue rows and tree item only once the restore

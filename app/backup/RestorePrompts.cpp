@@ -14,9 +14,13 @@ IRestorePrompts* RestorePrompts()
     return g_prompts;
 }
 
-int AskRestoreNameClash(const QString& name, QString& newName)
+int AskRestoreNameClash(const QString& name, QString& newName, bool overwriteWhenLeftAlone, bool& leftAlone)
 {
-    return g_prompts ? g_prompts->NameClash(name, newName) : 10;
+    leftAlone = false;
+    if (g_prompts)
+        return g_prompts->NameClash(name, newName, overwriteWhenLeftAlone, leftAlone);
+    leftAlone = true;
+    return overwriteWhenLeftAlone ? 10 : 12;
 }
 
 int AskRestoreProjectName(const QString& name, QString& newName)

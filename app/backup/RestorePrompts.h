@@ -6,9 +6,11 @@
 class IRestorePrompts {
 public:
     virtual ~IRestorePrompts() = default;
-    // The name is that of a project in the catalogue: 10 overwrite it (also when left alone), 11 restore
-    // under newName, 12 abort (also Cancel).
-    virtual int NameClash(const QString& name, QString& newName) = 0;
+    // The name is that of a project in the catalogue: 10 overwrite it, 11 restore under newName, 12
+    // abort (also Cancel). Left alone the question sets leftAlone and answers 10 when
+    // overwriteWhenLeftAlone (a batch that must not wait), else 12: a restore started by hand never
+    // overwrites a project nobody chose to.
+    virtual int NameClash(const QString& name, QString& newName, bool overwriteWhenLeftAlone, bool& leftAlone) = 0;
     // No project has the name: -1 keep it (also when left alone), 11 restore under newName, 12 Cancel.
     virtual int ProjectName(const QString& name, QString& newName) = 0;
 };
@@ -18,7 +20,7 @@ void SetRestorePrompts(IRestorePrompts* prompts);
 IRestorePrompts* RestorePrompts();
 
 // Through the installed prompts, or what the dialogs answer by themselves without them.
-int AskRestoreNameClash(const QString& name, QString& newName);
+int AskRestoreNameClash(const QString& name, QString& newName, bool overwriteWhenLeftAlone, bool& leftAlone);
 int AskRestoreProjectName(const QString& name, QString& newName);
 
 // Installs prompts for the life of the scope, putting back those it found.

@@ -93,6 +93,7 @@ bool dezadMatches(short extended, int code, int projectModel)
     return (code == 0 && projectModel == 1) || (code == 4 && projectModel == 2) || (code == 3 && projectModel == 3);
 }
 
+// A model without a name is named by its number: the box must say what the device reports.
 QString vav2ModelName(short model)
 {
     switch (model) {
@@ -101,7 +102,7 @@ QString vav2ModelName(short model)
     case 3:
         return QStringLiteral("Standard/OEM");
     default:
-        return {};
+        return QStringLiteral("model %1").arg(model);
     }
 }
 

@@ -13,6 +13,7 @@ public:
 
 protected:
     QStringList Names() const override;
+    QString Preselected() const override;
 
 private:
     CProject& m_project;

@@ -2,8 +2,11 @@
 
 #include "CController.h"
 #include "CCorvexProjectDatabase.h"
+#include "CDBException.h"
+#include "DatabaseUtility.h"
 #include "CFilterEdit.h"
 #include "CNetwork.h"
+#include "CProject.h"
 #include "CSubnet.h"
 #include "ControllerModels.h"
 #include "DialogParts.h"
@@ -183,18 +186,27 @@ void CNewControllerDlg::OnOK()
     if (!Passes(objchk::CheckControllerNameText(name), {{Field::Name, m_name}}))
         return;
     bool added = false;
+    const DiskFullWatch disk;
     {
         WaitCursor wait;
         auto* controller = new CController;
         controller->SetName(name);
         controller->SetControllerType(type);
         controller->SetNeuronID(QStringLiteral("000000000000"));
-        added = subnet && subnet->AddController(controller, 1, 0);
+        // The add is one transaction: an error of the engine on the way leaves nothing of it.
+        try {
+            added = subnet && subnet->AddController(controller, 1, 0);
+        } catch (const CDBException&) {
+            added = false;
+        }
         if (!added)
             delete controller;
     }
-    if (!added)
-        platform::MessageBox(dlgstr::text(dlgstr::CONTROLLER_NOT_CREATED));
+    if (!added) {
+        const CCorvexProjectDatabase* db = m_network.Project() ? m_network.Project()->ProjectDatabase() : nullptr;
+        platform::MessageBox(disk.Seen() && db ? DiskFullText(db->GetDatabaseName())
+                                               : dlgstr::text(dlgstr::CONTROLLER_NOT_CREATED));
+    }
     accept();
 }
 

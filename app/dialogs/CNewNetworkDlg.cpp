@@ -133,8 +133,10 @@ void CNewNetworkDlg::OnOK()
     network->SetIPAddress(m_fields.ip->text());
     m_project.AddNetwork(network);
     network->AddUniqueSubnetIDEntry();
-    // Loading with the flag set hands the object to the project as an open network.
-    network->Load(name, 1);
+    // Loading with the flag set hands the object to the project as an open network; one the
+    // project database cannot give back has been told.
+    if (!network->Load(name, 1))
+        delete network;
     accept();
 }
 

@@ -47,8 +47,9 @@ void COpenNetworkDlg::OnOK()
     const QString name = Chosen(LoadString(IDS_NO_NETWORK_SELECTED));
     if (name.isEmpty())
         return;
-    // The project takes the loaded network over.
+    // The project takes the loaded network over; one it cannot read has been told.
     auto* network = new CNetwork(&m_project);
-    network->Load(name, 1);
+    if (!network->Load(name, 1))
+        delete network;
     accept();
 }

@@ -154,7 +154,8 @@ void CNameChoiceDlg::OnInitDialog()
     QStringList names = Names();
     names.sort(m_sorting);
     m_list->addItems(names);
-    m_list->setCurrentIndex(names.isEmpty() ? -1 : 0);
+    const int preselected = int(names.indexOf(Preselected()));
+    m_list->setCurrentIndex(names.isEmpty() ? -1 : std::max(preselected, 0));
 }
 
 QString CNameChoiceDlg::Chosen(const QString& noSelectionMessage) const

@@ -84,6 +84,8 @@ protected:
     CNameChoiceDlg(QWidget* parent, int dialogId, const QString& title, const QString& label,
                    const QString& helpTopic, Qt::CaseSensitivity sorting);
     virtual QStringList Names() const = 0;
+    // The name selected when the dialog opens; empty: the first.
+    virtual QString Preselected() const { return {}; }
     virtual void OnOK() = 0;
     // The selected name; empty after the message when nothing is selected.
     QString Chosen(const QString& noSelectionMessage) const;

@@ -18,6 +18,7 @@
 #include "DatabaseUtility.h"
 #include "DialogSupport.h"
 #include "MessageBox.h"
+#include "Paths.h"
 #include "ProjectFileCommands.h"
 #include "ShellCommands.h"
 #include "WholeFile.h"
@@ -125,7 +126,7 @@ int storeDatabase(CMainFrame& frame)
         operationText(frame, LoadString(IDS_VN36B_STORE_FAILED_STEP));
         return 0;
     }
-    warn(IDS_VN36B_STORED);
+    platform::MessageBox(LoadString(IDS_VN36B_STORED), platform::MB_ICONINFORMATION);
     stepText(frame, {});
     return 1;
 }
@@ -265,8 +266,10 @@ int RetrieveDatabaseFromVN36B(CMainFrame& frame)
 
 QString ChooseProjectFolder(QWidget* owner, const QString& title)
 {
+    // It opens where the user's projects are, not in the program's working folder.
     return folderChooser() ? folderChooser()(owner, title)
-                           : QFileDialog::getExistingDirectory(owner, title, QString(), QFileDialog::ShowDirsOnly);
+                           : QFileDialog::getExistingDirectory(owner, title, platform::dataDirectory(),
+                                                               QFileDialog::ShowDirsOnly);
 }
 
 QString BrowseForProjectFolder(CMainFrame& frame)

@@ -21,7 +21,10 @@ public:
 
     CProject* Project() const { return m_pProject; }
 
-    void Load(const QString& networkName, int addToProject);
+    // Reads the network with its subnets and controllers; with addToProject the project takes it
+    // over. 0 when the project database cannot give it: the user is told, nothing is taken over and
+    // the caller still owns the object.
+    int Load(const QString& networkName, int addToProject);
     int Connect();
     int Disconnect();
     // Removes the network from model and tree and deletes the object.

@@ -52,17 +52,32 @@ void CNetwork::WriteRecord()
         db->Update_nw_to_database(Record());
 }
 
-void CNetwork::Load(const QString& networkName, int addToProject)
+int CNetwork::Load(const QString& networkName, int addToProject)
 {
     WaitCursorScope wait;
     if (addToProject)
         showProgress(IDS_LOADING_NETWORK);
     CCorvexProjectDatabase* db = database(m_pProject);
     if (!db)
-        return;
-    NetworkData record;
-    record.Network_ID = db->Get_NetworkID_From_Project_Database(networkName);
-    if (db->Get_Network(record)) {
+        return 0;
+    // A network the database cannot give is said so, never shown as an empty tab without a name.
+    const auto unreadable = [&](const QString& reason) {
+        DeleteAllSubnets();
+        platform::MessageBox(LoadString(IDS_NETWORK_UNREADABLE).arg(networkName, reason),
+                             platform::MB_OK | platform::MB_ICONWARNING);
+        if (addToProject)
+            showProgress(IDS_READY);
+        return 0;
+    };
+    try {
+        const QVariant id =
+            db->Scalar(QStringLiteral("SELECT \"Network_ID\" FROM \"Networks\" WHERE \"Network_Name\" = ?"), {networkName});
+        if (!id.isValid())
+            return unreadable(LoadString(IDS_NETWORK_NOT_STORED));
+        NetworkData record;
+        record.Network_ID = id.toInt();
+        if (!db->Get_Network(record))
+            return unreadable(LoadString(IDS_NETWORK_NOT_STORED));
         m_nNetworkID = record.Network_ID;
         m_strName = record.Network_Name;
         m_strTelephoneNo = record.Telephone_No;
@@ -74,44 +89,46 @@ void CNetwork::Load(const QString& networkName, int addToProject)
         m_nDomain0Length = record.Domain_0_Length;
         m_nDomain1ID = record.Domain_1_ID;
         m_nDomain1Length = record.Domain_1_Length;
-    }
-    DeriveActiveDomain();
+        DeriveActiveDomain();
 
-    if (m_nNoOfSubnets > 0) {
-        std::vector<unsigned short> subnetIds;
-        db->LoadSubnetsFromDatabase(m_nNetworkID, subnetIds);
-        for (unsigned short subnetId : subnetIds) {
-            auto* subnet = new CSubnet;
-            subnet->SetNetworkID(m_nNetworkID);
-            subnet->SetSubnetID(std::uint8_t(subnetId));
-            SubnetData subnetRecord;
-            subnetRecord.Network_ID = m_nNetworkID;
-            subnetRecord.Subnet_ID = std::uint8_t(subnetId);
-            if (db->Get_subnet(subnetRecord)) {
-                subnet->SetName(subnetRecord.Subnet_Name);
-                subnet->SetNoOfControllers(subnetRecord.No_Of_Controllers);
-            }
-            if (subnet->GetNoOfControllers() > 0) {
-                std::vector<unsigned short> controllerIds;
-                db->LoadControllersFromDatabase(m_nNetworkID, std::uint8_t(subnetId), controllerIds);
-                for (unsigned short controllerId : controllerIds) {
-                    auto* controller = new CController;
-                    controller->SetNetworkID(m_nNetworkID);
-                    controller->SetSubnetID(std::uint8_t(subnetId));
-                    controller->SetNodeID(std::uint8_t(controllerId));
-                    ControllerData data;
-                    data.Network_ID = m_nNetworkID;
-                    data.Subnet_ID = std::uint8_t(subnetId);
-                    data.Controller_ID = std::uint8_t(controllerId);
-                    if (db->Get_controller(data)) {
-                        controller->LoadFromRecord(data);
-                        controller->SetRecordID(data.ID);
+        if (m_nNoOfSubnets > 0) {
+            std::vector<unsigned short> subnetIds;
+            db->LoadSubnetsFromDatabase(m_nNetworkID, subnetIds);
+            for (unsigned short subnetId : subnetIds) {
+                auto* subnet = new CSubnet;
+                m_subnets.push_back(subnet);
+                subnet->SetNetworkID(m_nNetworkID);
+                subnet->SetSubnetID(std::uint8_t(subnetId));
+                SubnetData subnetRecord;
+                subnetRecord.Network_ID = m_nNetworkID;
+                subnetRecord.Subnet_ID = std::uint8_t(subnetId);
+                if (db->Get_subnet(subnetRecord)) {
+                    subnet->SetName(subnetRecord.Subnet_Name);
+                    subnet->SetNoOfControllers(subnetRecord.No_Of_Controllers);
+                }
+                if (subnet->GetNoOfControllers() > 0) {
+                    std::vector<unsigned short> controllerIds;
+                    db->LoadControllersFromDatabase(m_nNetworkID, std::uint8_t(subnetId), controllerIds);
+                    for (unsigned short controllerId : controllerIds) {
+                        auto* controller = new CController;
+                        subnet->AppendController(controller);
+                        controller->SetNetworkID(m_nNetworkID);
+                        controller->SetSubnetID(std::uint8_t(subnetId));
+                        controller->SetNodeID(std::uint8_t(controllerId));
+                        ControllerData data;
+                        data.Network_ID = m_nNetworkID;
+                        data.Subnet_ID = std::uint8_t(subnetId);
+                        data.Controller_ID = std::uint8_t(controllerId);
+                        if (db->Get_controller(data)) {
+                            controller->LoadFromRecord(data);
+                            controller->SetRecordID(data.ID);
+                        }
                     }
-                    subnet->AppendController(controller);
                 }
             }
-            m_subnets.push_back(subnet);
         }
+    } catch (const CDBException& error) {
+        return unreadable(error.m_strError);
     }
 
     if (addToProject && m_pProject) {
@@ -120,6 +137,7 @@ void CNetwork::Load(const QString& networkName, int addToProject)
         m_pProject->SetCurrentController(nullptr);
         showProgress(IDS_READY);
     }
+    return 1;
 }
 
 void CNetwork::Close()

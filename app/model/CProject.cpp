@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+
 namespace {
 ProjectData RecordOf(const CProject& project)
 {
@@ -136,17 +138,40 @@ int CProject::Open(const QString& projectName)
 
 int CProject::Close()
 {
+    // Whatever the project database says on the way, the project closes, so that a damaged file
+    // never keeps the window from closing; what could not be saved is told once, at the end.
+    QString refused;
+    const auto step = [&refused](const std::function<void()>& work) {
+        try {
+            work();
+        } catch (const CDBException& error) {
+            if (refused.isEmpty())
+                refused = error.m_strError;
+        }
+    };
     if (m_pConnectedNetwork) {
-        m_pConnectedNetwork->Disconnect();
+        step([this] { m_pConnectedNetwork->Disconnect(); });
         m_pConnectedNetwork = nullptr;
     }
-    if (!m_openNetworks.empty())
-        CloseAllNetworks();
+    while (!m_openNetworks.empty()) {
+        CNetwork* network = m_openNetworks.front();
+        step([this, network] { Notify([network](IProjectObserver& observer) { observer.NetworkClosed(*network); }); });
+        m_openNetworks.pop_front();
+        if (m_pCurrentNetwork == network)
+            m_pCurrentNetwork = nullptr;
+        delete network;
+    }
     if (!m_strName.isEmpty())
-        Notify([this](IProjectObserver& observer) { observer.ProjectClosed(m_strName); });
+        step([this] { Notify([this](IProjectObserver& observer) { observer.ProjectClosed(m_strName); }); });
     if (!m_pProjectDatabase)
         return 0;
+    const QString path = m_pProjectDatabase->GetDatabaseName();
     m_pProjectDatabase->Close();
+    if (refused.isEmpty())
+        refused = m_pProjectDatabase->CloseError();
+    if (!refused.isEmpty())
+        platform::MessageBox(LoadString(IDS_PROJECT_CLOSED_UNSAVED).arg(m_strName, refused, QDir::toNativeSeparators(path)),
+                             platform::MB_OK | platform::MB_ICONWARNING);
     if (m_pDLLProjDbsPtr == m_pProjectDatabase.get())
         m_pDLLProjDbsPtr = nullptr;
     m_pProjectDatabase.reset();
@@ -315,10 +340,15 @@ void CProject::OpenNetwork(const QString& name)
         // A second load would give the project two objects of one network.
         SetCurrentNetwork(loaded);
     } else {
-        // The project takes the loaded network over.
+        // The project takes the loaded network over; one it cannot read is not shown.
         auto* network = new CNetwork(this);
+        CNetwork* previous = m_pCurrentNetwork;
         SetCurrentNetwork(network);
-        network->Load(name, 1);
+        if (!network->Load(name, 1)) {
+            SetCurrentNetwork(previous);
+            delete network;
+            return;
+        }
     }
     Notify([](IProjectObserver& observer) { observer.CurrentNetworkChanged(); });
 }

@@ -119,9 +119,10 @@ public:
     // Settles the name the restore goes on with: -1 the name stays (no project has it), 10 the
     // project of that name is to be overwritten, 11 a new name (the name and the target folder
     // under projectRoot changed), 12 the restore ends. The overwritten project loses nothing until
-    // the restore has succeeded.
+    // the restore has succeeded. A silent restore's clash question overwrites when left alone, an
+    // interactive one's ends the restore; leftAlone tells that nobody answered.
     int ResolveRestoreNameClash(QString& targetDirectory, QString& projectName, const QString& projectRoot, int silent,
-                                int sourceIsDatabaseFile);
+                                int sourceIsDatabaseFile, bool* leftAlone = nullptr);
 
     // --- Documentation report (app/report/)
     // The project section, then the network, subnet, controller and binding sections of every

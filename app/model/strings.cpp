@@ -155,6 +155,10 @@ const platform::StringTable& appStrings()
         {IDS_RESTORE_NOT_A_PROJECT, "%1 is not a project database: it cannot be restored."},
         {IDS_RESTORE_NOT_COPIED, "The project database could not be copied into %1: %2. The project there is kept "
                                  "as it was, Aborting."},
+        {IDS_RESTORE_CLASH_OVERWRITTEN, "A project named %1 exists and nobody answered the question within 45 "
+                                        "seconds: %2 is restored over it."},
+        {IDS_RESTORE_CLASH_KEPT, "A project named %1 exists and nobody answered the question within 45 seconds: "
+                                 "the existing project is kept and nothing of %2 was restored over it."},
         {IDS_REPLICATE_NO_SPACE, "Disk space not sufficient for a Replicate operation.\nAborting."},
         {IDS_REPLICATE_OUTSIDE_BASE, "The new project's folder would lie outside the projects folder."},
         {IDS_UPGRADING_OLD_DATABASE, "Upgrading the database from old version to new version. Please wait..."},
@@ -188,6 +192,11 @@ const platform::StringTable& appStrings()
         {IDS_REPLICATE_FINISHED, "Replicate finished: %1 copied as %2"},
         {IDS_RESTORE_FINISHED, "Restore finished: project %1"},
         {IDS_BATCH_RESTORE_FINISHED, "Batch Restore finished: %1 of %2 files restored"},
+        {IDS_PROJECT_CLOSED_UNSAVED, "The project %1 is closed, but the project database reported an error as it "
+                                     "closed, so its closing date could not be saved:\n\n%2\n\nIts file %3 is left "
+                                     "as it is."},
+        {IDS_NETWORK_UNREADABLE, "The network %1 cannot be read from the project database:\n\n%2"},
+        {IDS_NETWORK_NOT_STORED, "the project holds no network of that name."},
         {IDS_NOT_A_DIAL_STRING, "The telephone number of network %1 is not dialled: only digits, blanks, full stops "
                                 "and the dial modifiers * # , + W T P - ( ) may stand in it. Correct it in Edit "
                                 "Network."},

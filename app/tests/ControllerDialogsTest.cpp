@@ -4,10 +4,13 @@
 #include "CEditControllerDlg.h"
 #include "CFilterEdit.h"
 #include "CNewControllerDlg.h"
+#include "DatabaseUtility.h"
+#include "FullDisk.h"
 #include "ObjectDialogFixture.h"
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QFileInfo>
 #include <QPushButton>
 
 using objdlg::Control;
@@ -279,6 +282,35 @@ TEST_F(ControllerDialogsTest, FailedAddIsReportedAndTheDialogCloses)
     EXPECT_EQ(m_network->FindController("RIO_1"), nullptr);
     EXPECT_TRUE(Subnet("FLOOR_1")->Controllers().empty());
     EXPECT_EQ(Value("SELECT COUNT(*) FROM \"Controllers\"").toInt(), 0);
+}
+
+// The project on a disk that is full once it is open.
+class FullDiskControllerTest : public ControllerDialogsTest {
+protected:
+    testsupport::FullDisk m_disk;
+};
+
+TEST_F(FullDiskControllerTest, AnAddOnAFullDiskSaysTheDiskIsFullAndNamesTheFolder)
+{
+    m_disk.SetBudget(0);
+    CNewControllerDlg dlg(Network(), Database(), nullptr, "FLOOR_1", "VN31 RIO");
+    dlg.OnInitDialog();
+    dlg.OnOK();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_GT(m_disk.Refused(), 0);
+    const QString folder = QFileInfo(Database().GetDatabaseName()).absolutePath();
+    EXPECT_EQ(Messages(), QStringList{DiskFullText(Database().GetDatabaseName())});
+    EXPECT_TRUE(Messages().value(0).contains(folder)) << "it names the folder";
+    // Nothing is lost, and with room again the add goes through.
+    EXPECT_EQ(m_network->FindController("RIO_1"), nullptr);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM \"Controllers\"").toInt(), 0);
+    m_disk.SetBudget(-1);
+    testsupport::messages().clear();
+    CNewControllerDlg again(Network(), Database(), nullptr, "FLOOR_1", "VN31 RIO");
+    again.OnInitDialog();
+    again.OnOK();
+    EXPECT_EQ(Messages(), QStringList{});
+    EXPECT_NE(m_network->FindController("RIO_1"), nullptr);
 }
 
 class EditControllerDlgTest : public ControllerDialogsTest {

@@ -4,6 +4,7 @@
 // and the edits that once ended the program or lost data.
 #include "AppCommands.h"
 #include "CAlarmsDlg.h"
+#include "CCalibrateControllerDlg.h"
 #include "CCommissionControllersDlg.h"
 #include "CCommunicationSettingsDlg.h"
 #include "CControllerPalette.h"
@@ -30,9 +31,12 @@
 #include "ControllerModels.h"
 #include "ConnectionMgr.h"
 #include "DemoProject.h"
+#include "CItemTipListBox.h"
+#include "CSelectControllerDlg.h"
 #include "IProgressObserver.h"
 #include "LonKit.h"
 #include "LonsimProgram.h"
+#include "ModalDriver.h"
 #include "ModalDialogs.h"
 #include "Paths.h"
 #include "PluginCall.h"
@@ -268,6 +272,78 @@ protected:
         return said.join('\n');
     }
 
+    // The demo's controllers of the models that stand on the simulated channel.
+    static QStringList LonControllers()
+    {
+        QStringList names;
+        for (const demo::DemoController& c : demo::kControllers)
+            if (!models::Of(c.type).Is(models::VN36BDevice) && !models::Of(c.type).Is(models::SerialAdapter) &&
+                !models::Of(c.type).Is(models::TidewireDevice))
+                names << QLatin1String(c.name);
+        return names;
+    }
+    // The notice of a plug-in this build does not make.
+    static QString MissingPlugin()
+    {
+        return pluginkit::PluginNotLoadedText(testsupport::binDirectory() + "/CONTROLLERDLLS").simplified();
+    }
+    // The controller chosen in Select a Controller or Calibrate Controller as the user chooses it;
+    // false when the dialog does not offer it.
+    static bool Choose(QDialog& dialog, const QString& name)
+    {
+        if (auto* select = dynamic_cast<CSelectControllerDlg*>(&dialog)) {
+            select->OnInitDialog();
+            QStringList names;
+            for (int i = 0; i < select->List()->GetCount(); ++i)
+                names << select->List()->GetText(i);
+            if (!names.contains(name))
+                return false;
+            select->List()->setCurrentRow(int(names.indexOf(name)));
+            select->OnOK();
+            return true;
+        }
+        auto* list = dialog.findChild<QListWidget*>("1080");
+        const QList<QListWidgetItem*> found = list ? list->findItems(name, Qt::MatchExactly) : QList<QListWidgetItem*>{};
+        if (found.isEmpty())
+            return false;
+        list->setCurrentItem(found.front());
+        static_cast<CCalibrateControllerDlg&>(dialog).OnOK();
+        return true;
+    }
+    // What a tool entry does for the controller: "not offered", or the titles of the windows it opens
+    // and, after " | ", what they said; each window is closed at once (act: what the user does in it).
+    QString OpenScreen(int command, const QString& name, std::function<int(QDialog&)> act = {})
+    {
+        QStringList opened;
+        pluginkit::SetModalDriver([&](QDialog& window) -> std::optional<int> {
+            opened << window.windowTitle().simplified();
+            return act ? act(window) : int(QDialog::Rejected);
+        });
+        bool offered = true;
+        Frame()->SetDialogRunner([&](QDialog& dialog, const QString&) {
+            offered = Choose(dialog, name);
+            return offered ? dialog.result() : int(QDialog::Rejected);
+        });
+        testsupport::messages().clear();
+        EXPECT_TRUE(Frame()->ExecuteCommand(command)) << command;
+        Frame()->SetDialogRunner({});
+        pluginkit::SetModalDriver({});
+        if (!offered)
+            return QStringLiteral("not offered");
+        QStringList said = testsupport::messages().texts();
+        for (QString& text : said)
+            text = text.simplified();
+        return opened.join("; ") + (said.isEmpty() ? QString() : " | " + said.join(" / "));
+    }
+    // A batch's lines by controller name: "Commissioned" or "Not Commissioned: why".
+    QMap<QString, QString> ByName(const QStringList& lines)
+    {
+        QMap<QString, QString> byName;
+        for (const QString& line : lines)
+            byName[line.section(' ', 0, 0)] = line.section(' ', 1);
+        return byName;
+    }
+
     // Connect through the Communication Settings dialog, as the demo's settings stand or through the
     // VN36B with the controller's login.
     void Connect(bool throughVN36B)
@@ -300,9 +376,9 @@ protected:
         ASSERT_TRUE(Frame()->ExecuteCommand(ID_DISCONNECT));
         EXPECT_EQ(Current()->ConnectedNetwork(), nullptr);
     }
-    // Runs a Commission Controllers entry with Add All and Start: the status window's lines.
-    // The batch of the command over every controller it offers, or over those named only.
-    QStringList RunBatch(int command, const QStringList& only = {})
+    // Runs a Commission Controllers entry with Add All (or with the names given) and Start: the status
+    // window's lines.
+    QStringList RunBatch(int command, const QStringList& names = {})
     {
         QStringList lines;
         QStringList available;
@@ -311,11 +387,11 @@ protected:
             batch.OnInitDialog();
             auto* offered = batch.findChild<QListWidget*>("1009");
             available = itemTexts(offered);
-            if (only.isEmpty()) {
+            if (names.isEmpty()) {
                 batch.OnAddAll();
             } else {
-                for (int row = 0; row < offered->count(); ++row)
-                    offered->item(row)->setSelected(only.contains(offered->item(row)->text()));
+                for (int i = 0; i < offered->count(); ++i)
+                    offered->item(i)->setSelected(names.contains(offered->item(i)->text()));
                 batch.OnAdd();
             }
             batch.OnStart();
@@ -382,7 +458,7 @@ protected:
 
 TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
 {
-    const QStringList lonControllers{"AHU_1", "FCU_101", "VN36A_MAIN", "VN36C_PLANT"};
+    const QStringList lonControllers = LonControllers();
     const auto stateOf = [this](const QString& name) {
         for (const QString& row : States())
             if (row.section(' ', 0, 0) == name)
@@ -390,41 +466,113 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
         return -1;
     };
 
-    // Over the PC LON card to the simulated channel. The VN36A first, alone: its shipped plug-in
-    // answers its commissioning, so no missing-plug-in message comes for it.
+    // Over the PC LON card to the simulated channel. The drives want their nominal speed before
+    // they commission, as their check says: set in their configuration screens as the user sets it.
     Connect(false);
-    testsupport::messages().clear();
-    EXPECT_EQ(RunBatch(ID_COMMISSION, {"VN36A_MAIN"}), QStringList{"VN36A_MAIN Commissioned"})
-        << Messages().toStdString();
-    EXPECT_FALSE(testsupport::messages().texts().contains(pluginkit::PluginNotLoadedText()))
-        << testsupport::messages().texts().join('\n').toStdString();
-    // Then the others, which the batch now offers alone.
-    QStringList lines = RunBatch(ID_COMMISSION);
-    QStringList expected;
+    for (const char* drive : {"VFD_1", "TKVFD_1"})
+        EXPECT_EQ(OpenScreen(ID_CONTROLLER_APPLICATION, drive,
+                             [](QDialog& screen) {
+                                 auto* speed = screen.findChild<QLineEdit*>("4003");
+                                 EXPECT_NE(speed, nullptr);
+                                 if (!speed)
+                                     return int(QDialog::Rejected);
+                                 speed->setText("1450");
+                                 emit speed->textEdited("1450");
+                                 for (QPushButton* button : screen.findChildren<QPushButton*>())
+                                     if (button->text() == "OK")
+                                         button->click();
+                                 return screen.result();
+                             }),
+                  QStringLiteral("Configuration Screen For %1").arg(drive));
+
+    // Every model on the channel commissions; the VN36A's plug-in, still being built, has no check
+    // yet and the Keypane2's, not built yet, is required: each says so in its line.
+    QMap<QString, QString> lines = ByName(RunBatch(ID_COMMISSION));
+    QMap<QString, QString> expected;
     for (const QString& name : lonControllers)
-        if (name != "VN36A_MAIN")
-            expected << name + " Commissioned";
-    lines.sort();
-    EXPECT_EQ(lines, expected) << Messages().toStdString();
+        expected[name] = "Commissioned";
+    const QString unsupported = "Requested service is not supported from the controller DLL.";
+    expected["VN36A_MAIN"] = "Commissioned: " + unsupported;
+    expected["KP2_1"] = "Not Commissioned: " + MissingPlugin();
+    EXPECT_EQ(lines, expected);
     for (const QString& name : lonControllers)
-        EXPECT_EQ(stateOf(name), 2) << name.toStdString();
-    // The serial adapter, reached by its Neuron ID: it is not the interface of this PC.
+        EXPECT_EQ(stateOf(name), name == "KP2_1" ? 1 : 2) << name.toStdString();
+    EXPECT_EQ(Messages(), QString()) << "no box stopped the batch";
+    // The serial adapter, reached by its Neuron ID: it is not the interface of this PC. The Tidewire
+    // device in its own mode.
     testsupport::messages().answer(platform::IDNO);
     EXPECT_EQ(RunBatch(ID_COMMISSION_SLTA), QStringList{"ADAPTER_1 Commissioned"}) << Messages().toStdString();
     EXPECT_EQ(stateOf("ADAPTER_1"), 2);
     testsupport::messages().clear();
+    EXPECT_EQ(RunBatch(ID_COMMISSION_TIDEWIRE), QStringList{"TIDEWIRE_1 Commissioned"}) << Messages().toStdString();
+    EXPECT_EQ(stateOf("TIDEWIRE_1"), 2);
     testsupport::screenshot(Frame(), "demo-commissioned");
 
-    // Every one uploads, the VN36A with its "User_Attribute_Name_Table" (made from the catalogue when
-    // the controller was added, read back whole from the device).
-    lines = RunBatch(ID_UPLOAD);
-    lines.sort();
-    EXPECT_EQ(lines, (QStringList{"AHU_1 Uploaded", "FCU_101 Uploaded", "VN36A_MAIN Uploaded", "VN36C_PLANT Uploaded"}))
-        << Messages().toStdString();
+    // Each one's configuration, calibration, test and monitor screens, once: what each entry opens
+    // today (a model whose plug-in is not built says so; the monitoring pages of most models are
+    // still the template's).
+    struct Screens {
+        const char* name;
+        QString configuration, calibration, test, monitor;
+    };
+    const QString missing = MissingPlugin(), off = "not offered";
+    const auto monitor = [](const char* name) { return QStringLiteral("Monitoring %1").arg(name); };
+    const Screens screens[] = {
+        {"VN36A_MAIN", "Configuration Screen For VN36A_MAIN", " | " + unsupported, " | " + unsupported,
+         monitor("VN36A_MAIN")},
+        {"VN36C_PLANT", " | " + missing, " | " + missing, " | " + missing, monitor("VN36C_PLANT")},
+        {"AHU_1", "Configuration Screen For AHU_1", "Sensor Calibration Screen for AHU_1", "Test Screen of AHU_1",
+         monitor("AHU_1")},
+        {"VN36B_1", "VN36b Configuration", off, off, off},
+        {"RIO_1", "Configuration Screen For RIO_1",
+         "Sensor Calibration Screen for RIO_1 | Calibration Not Supported for UNUSED Analog Inputs",
+         "Test Screen of RIO_1", monitor("RIO_1")},
+        {"M5100_1", "Configuration Screen For M5100_1", off, off, monitor("M5100_1")},
+        {"VFD_1", "Configuration Screen For VFD_1", off, "Controller Diagnostics - VFD_1", monitor("VFD_1")},
+        {"TKVFD_1", "Configuration Screen For TKVFD_1", off, "Controller Diagnostics - TKVFD_1", monitor("TKVFD_1")},
+        {"TIDEWIRE_1", " | " + pluginkit::PluginNotDeliveredText("Tidewire"), off, off, off},
+        {"FCU_101", "Configuration Screen For FCU_101", "Fcu2 Calibration For Room Temp Sensor",
+         "Diagnosis Screen for FCU2", monitor("FCU_101")},
+        {"ADAPTER_1", "RUDE Configuration", off, off, off},
+        {"KP_1", " | " + pluginkit::PluginNotDeliveredText("VN36 Keypane"), off, off, off},
+        {"UV_1", "Configuration Screen For UV_1", "Sensor Calibration Screen for UV_1", "Test Screen of UV_1",
+         monitor("UV_1")},
+        {"VAV_1", "Configuration Screen For VAV_1", "Sensor Calibration Screen for VAV_1", "Test Screen of VAV_1",
+         monitor("VAV_1")},
+        {"KP2_1", " | " + missing, off, off, off},
+        {"RX_1", "Configuration Screen For RX_1", off, " | Test Screen Not Supported for this controller type.",
+         monitor("RX_1")},
+        {"CHC_1", "Configuration Screen For CHC_1", "Chc1 Calibration For Room Temp Sensor", "Diagnosis Screen for CHC1",
+         monitor("CHC_1")},
+        {"HYD_1", "Configuration Screen For HYD_1", "Hyd2 Calibration For Room Temp Sensor", "Diagnosis Screen for HYD2",
+         monitor("HYD_1")},
+        {"K2410_1", "Configuration Screen For K2410_1", "Sensor Calibration Screen for K2410_1", "Test Screen of K2410_1",
+         monitor("K2410_1")},
+    };
+    ASSERT_EQ(std::size(screens), std::size(demo::kControllers)) << "every model of the palette";
+    for (const Screens& c : screens) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(OpenScreen(ID_CONTROLLER_APPLICATION, c.name), c.configuration);
+        EXPECT_EQ(OpenScreen(ID_CALIBRATE, c.name), c.calibration);
+        EXPECT_EQ(OpenScreen(ID_CONTROLLER_DIAGNOSTICS, c.name), c.test);
+        EXPECT_EQ(OpenScreen(ID_MONITOR, c.name), c.monitor);
+    }
+
+    // Every one that uploads uploads, the VN36A with its "User_Attribute_Name_Table" (made from the
+    // catalogue when the controller was added, read back whole from the device); the Keypane2 is
+    // not commissioned, and the displays and interfaces are not offered.
+    lines = ByName(RunBatch(ID_UPLOAD));
+    expected.clear();
+    for (const QString& name : lonControllers)
+        if (name != "KP_1" && name != "KP2_1")
+            expected[name] = "Uploaded";
+    EXPECT_EQ(lines, expected) << Messages().toStdString();
+    testsupport::messages().clear();
 
     // The controllers commissioned over the channel answer on line, the adapter and the VN36B too;
     // while they are read the status bar shows what it does and how far it is.
-    const QStringList online = lonControllers + QStringList{"ADAPTER_1", "VN36B_1"};
+    QStringList online = lonControllers + QStringList{"ADAPTER_1", "TIDEWIRE_1", "VN36B_1"};
+    online.removeAll("KP2_1"); // never commissioned: its plug-in is not built
     struct WaitShot : IProgressObserver {
         CMainFrame* frame = nullptr;
         QString pane, shotPane;
@@ -494,23 +642,25 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
     EXPECT_EQ(Messages(), QString());
 }
 
-// lonsim gone while the program is on line: the first controller fails with boxes that name it, the
-// next finds nothing on the channel, and the window goes off line instead of still saying ONLINE.
-TEST_F(DemoTest, WhenTheChannelStopsAnsweringTheBatchStopsAndTheStatusBarSaysOffline)
+// lonsim gone during a Re-Commission: the first controller finds its device silent; with the next
+// the window finds the channel gone and goes off line with one box for that event, naming the
+// controller, and that controller's line says that nothing could be done, in place of a second box.
+TEST_F(DemoTest, WhenTheChannelStopsAnsweringTheBatchStopsWithOneBoxAndTheStatusBarSaysOffline)
 {
     Connect(false);
+    const QStringList pair{"FCU_101", "HYD_1"};
+    const QStringList commissioned = RunBatch(ID_COMMISSION, pair);
+    ASSERT_EQ(commissioned, (QStringList{"FCU_101 Commissioned", "HYD_1 Commissioned"})) << Messages().toStdString();
     m_lonsim.Stop();
     testsupport::messages().clear();
-    const QStringList lines = RunBatch(ID_COMMISSION);
+    const QStringList lines = RunBatch(ID_RECOMMISSION, pair);
 
     ASSERT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
-    EXPECT_TRUE(lines[0].endsWith(" Not Commissioned") && lines[1].endsWith(" Not Commissioned"));
     const QString first = lines[0].section(' ', 0, 0), second = lines[1].section(' ', 0, 0);
-    const QStringList said = testsupport::messages().texts();
-    ASSERT_FALSE(said.isEmpty());
-    EXPECT_TRUE(said.first().endsWith("\n\n" + first)) << said.join("|").toStdString();
-    EXPECT_EQ(said.filter(LoadString(IDS_NETWORK_DISCONNECTED)).size(), 1) << said.join("|").toStdString();
-    EXPECT_EQ(said.last(), "Network interface connection is not available, Aborting the operation\n\n" + second);
+    EXPECT_TRUE(lines[0].startsWith(first + " Not Re-commissioned")) << lines[0].toStdString();
+    EXPECT_EQ(lines[1], second + " Not Re-commissioned: Network interface connection is not available, Aborting the "
+                                 "operation");
+    EXPECT_EQ(testsupport::messages().texts(), QStringList{LoadString(IDS_NETWORK_DISCONNECTED) + "\n\n" + second});
     EXPECT_EQ(Frame()->PaneText(1), "OFFLINE");
     EXPECT_EQ(Current()->ConnectedNetwork(), nullptr);
 }
@@ -627,3 +777,4 @@ TEST_F(DemoTest, EditsOfTheDemoEndInAMessageOrTheirChangeNeverInAnExceptionOrLos
     EXPECT_FALSE(text.trimmed().endsWith(demo::kNetwork)) << "no heading left without its sections";
     EXPECT_EQ(Messages(), QString());
 }
+

@@ -173,23 +173,25 @@ TEST_F(NetworkDialogsTest, DeleteNetworkAsksAndRemoves)
     }
     AddAndOpen("WEST");
     AddAndOpen("EAST");
+    // The tab the user looks at is WEST, which does not sort first: it is the one offered and named.
+    Project().OpenNetwork("WEST");
     {
         testsupport::messages().clear();
         CDeleteNetworkDlg dlg(Project());
         dlg.OnInitDialog();
-        EXPECT_EQ(Control<QComboBox>(&dlg, 1003)->currentText(), "EAST");
+        EXPECT_EQ(Control<QComboBox>(&dlg, 1003)->currentText(), "WEST");
         testsupport::messages().answer(platform::IDNO);
         dlg.OnOK();
         EXPECT_EQ(dlg.result(), QDialog::Accepted);
-        EXPECT_EQ(Messages(), QStringList{Text(dlgstr::DELETE_NETWORK_WARNING)});
-        EXPECT_TRUE(HasNetwork("EAST"));
+        EXPECT_EQ(Messages(), QStringList{Text(dlgstr::DELETE_NETWORK_WARNING) + "\n\nWEST"});
+        EXPECT_TRUE(HasNetwork("WEST"));
     }
     CDeleteNetworkDlg dlg(Project());
     dlg.OnInitDialog();
     testsupport::messages().answer(platform::IDYES);
     dlg.OnOK();
-    EXPECT_FALSE(HasNetwork("EAST"));
+    EXPECT_FALSE(HasNetwork("WEST"));
     QStringList networks;
     Workspace().GetNetworksOfProject("PLANT", networks);
-    EXPECT_EQ(networks, QStringList{"WEST"});
+    EXPECT_EQ(networks, QStringList{"EAST"});
 }

@@ -3,6 +3,7 @@
 // they are another part's.
 #include "CCorvexFileDialog.h"
 #include "CDocumentItemsDlg.h"
+#include "COpenProjectDlg.h"
 #include "CRestoreNoticeDlg.h"
 #include "FrameFixture.h"
 #include "Help.h"
@@ -467,4 +468,94 @@ TEST_F(ProjectFileCommandsTest, EnterInTheBatchFolderFieldAfterARestoreFromTheKe
         titles << action->text();
     EXPECT_EQ(titles.value(0), "&Project");
     EXPECT_TRUE(Frame()->IsCommandEnabled(ID_BATCH_RESTORE));
+}
+
+// The open project's file cut short under the program: Close, Open Project and Exit still close it,
+// naming once what could not be saved, and the file is left as it is.
+TEST_F(ProjectFileCommandsTest, ADamagedOpenProjectStillClosesAndTheWindowStillExits)
+{
+    Current()->Close();
+    ASSERT_NE(Create("Spare"), nullptr);
+    Current()->Close();
+    for (const char* how : {"close", "open", "exit"}) {
+        SCOPED_TRACE(how);
+        const QString what = QLatin1String(how);
+        ASSERT_NE(Create("Damaged_" + what.toUpper()), nullptr);
+        OpenNetwork("North", {{2, "FLOOR 1", {{1, "AHU", 1}}}});
+        const QString path = Db()->GetDatabaseName();
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.resize(file.size() / 3));
+        }
+        const QByteArray damaged = [&] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        testsupport::messages().clear();
+        testsupport::messages().answer(platform::IDYES);
+        if (what == "exit") {
+            Frame()->show();
+            EXPECT_TRUE(Frame()->close());
+            EXPECT_EQ(Current(), nullptr);
+        } else if (what == "open") {
+            Frame()->SetDialogRunner([](QDialog& dialog, const QString&) {
+                const int shown = dialog.exec() == QDialog::Rejected ? 0 : 1;
+                return shown;
+            });
+            testsupport::whenModal([](QWidget* modal) {
+                auto* dialog = qobject_cast<COpenProjectDlg*>(modal);
+                ASSERT_NE(dialog, nullptr);
+                dialog->SelectProject("Spare");
+                dialog->OnOK();
+            });
+            ASSERT_TRUE(Frame()->ExecuteCommand(ID_PROJECT_OPEN));
+            Frame()->SetDialogRunner({});
+            ASSERT_NE(Current(), nullptr);
+            EXPECT_EQ(Current()->GetName(), "Spare");
+            Current()->Close();
+        } else {
+            ASSERT_TRUE(Frame()->ExecuteCommand(ID_PROJECT_CLOSE));
+            EXPECT_EQ(Current(), nullptr);
+        }
+        const QStringList said = testsupport::messages().texts();
+        ASSERT_EQ(said.size(), 2) << said.join('\n').toStdString();
+        // The engine's own words stand between.
+        const QStringList frame = LoadString(IDS_PROJECT_CLOSED_UNSAVED)
+                                      .arg("Damaged_" + what.toUpper(), "|", QDir::toNativeSeparators(path))
+                                      .split('|');
+        EXPECT_TRUE(said[1].startsWith(frame[0]) && said[1].endsWith(frame[1])) << said[1].toStdString();
+        EXPECT_TRUE(said[1].contains("malformed")) << said[1].toStdString();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), damaged) << "never compacted over";
+    }
+}
+
+// A network the damaged file cannot give is said so, and no tab without a name opens for it.
+TEST_F(ProjectFileCommandsTest, ANetworkTheDamagedProjectCannotGiveIsSaidSoAndOpensNoTab)
+{
+    OpenNetwork("North", {{2, "FLOOR 1", {{1, "AHU", 1}}}});
+    CNetwork added(Current());
+    added.SetName("South");
+    added.SetDomain0ID(7);
+    added.SetDomain0Length(1);
+    ASSERT_EQ(Current()->AddNetwork(&added), 1);
+    const auto tabs = [this] {
+        QStringList names;
+        for (const CNetwork* network : Current()->OpenNetworks())
+            names << network->GetName();
+        return names;
+    };
+    ASSERT_EQ(tabs(), QStringList{"North"});
+    {
+        QFile file(Db()->GetDatabaseName());
+        ASSERT_TRUE(file.resize(4096));
+    }
+    testsupport::messages().clear();
+    Current()->OpenNetwork("South");
+    EXPECT_EQ(tabs(), QStringList{"North"});
+    EXPECT_EQ(Current()->CurrentNetwork()->GetName(), "North");
+    const QStringList said = testsupport::messages().texts();
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].startsWith("The network South cannot be read from the project database:")) << said[0].toStdString();
 }

@@ -16,7 +16,10 @@
 #include "VN36BDatabaseCommands.h"
 #include "strings.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -163,6 +166,7 @@ TEST_F(VN36BDatabaseCommandsTest, StoreSendsTheProjectsFileAndRemovesTheTransfer
     writeFile(TransferCopy(), "an old copy");
     ASSERT_TRUE(Frame()->ExecuteCommand(ID_STORE_DB_VN36B));
     EXPECT_EQ(testsupport::messages().texts(), QStringList{"Successfully downloaded the Lumetra database to Vireon36B"});
+    EXPECT_EQ(LastIcon(), unsigned(platform::MB_ICONINFORMATION)) << "a success, not a warning";
     EXPECT_EQ(HeldDatabase(), fileBytes(ProjectFile()));
     EXPECT_TRUE(HeldDatabase().startsWith("SQLite format 3"));
     EXPECT_FALSE(QFile::exists(TransferCopy()));
@@ -195,6 +199,33 @@ TEST_F(VN36BDatabaseCommandsTest, BrowsedFolderEndsInOneSeparator)
     EXPECT_EQ(BrowseForProjectFolder(*Frame()), m_dir.path() + "/");
     EXPECT_EQ(BrowseForProjectFolder(*Frame()), m_dir.path() + "/");
     EXPECT_EQ(BrowseForProjectFolder(*Frame()), "");
+}
+
+// The folder browser itself: it opens in the user's projects folder, and a path typed into it is
+// what Choose takes.
+TEST_F(VN36BDatabaseCommandsTest, TheFolderBrowserOpensInTheProjectsFolderAndTakesATypedPath)
+{
+    SetProjectFolderChooser({});
+    const QString typed = m_dir.file("Typed");
+    ASSERT_TRUE(QDir().mkpath(typed));
+    QString openedIn;
+    testsupport::whenModal([&](QWidget* modal) {
+        auto* browser = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(browser, nullptr);
+        EXPECT_EQ(browser->windowTitle(), "Select Project Directory");
+        openedIn = browser->directory().absolutePath();
+        auto* name = browser->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->setText(typed);
+        QPushButton* choose = browser->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Open);
+        ASSERT_NE(choose, nullptr);
+        EXPECT_EQ(choose->text().remove('&'), "Choose");
+        choose->click();
+        if (browser->isVisible())
+            browser->reject();
+    });
+    EXPECT_EQ(BrowseForProjectFolder(*Frame()), typed + "/");
+    EXPECT_EQ(openedIn, QDir(platform::dataDirectory()).absolutePath());
 }
 
 TEST_F(VN36BDatabaseCommandsTest, ReadOnlyFolderIsRefused)

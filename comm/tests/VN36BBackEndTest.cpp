@@ -8,9 +8,12 @@
 
 #include <QDir>
 
+#include <functional>
+
 #include <cstring>
 
 using vn36bcommtest::hex;
+using vn36bcommtest::kLogin;
 using vn36bcommtest::kNode;
 
 namespace {
@@ -91,6 +94,48 @@ TEST_F(VN36BBackEndTest, ALoginTheDriverCannotUseFailsWithItsReason)
         EXPECT_EQ(ConnectionMgr::GetCMInstance()->OpenCount("localhost"), 0) << "a failed open leaves no connection";
     }
     EXPECT_EQ(open(), 1);
+}
+
+// The code's text says little ("An Unknown Error occured", "Cannot connect to the server"): what a
+// failed open tells, as Connect shows it, names what refused it and why.
+TEST_F(VN36BBackEndTest, EveryFailedOpenNamesWhatRefusedIt)
+{
+    const int port = server->port();
+    struct Case {
+        const char* what;
+        std::function<void()> fault;
+        QString proxy;
+        const char* login;
+        QString said; // the start of it
+        int code;
+    };
+    const Case cases[] = {
+        {"the device refuses the login", {}, {}, "localhost;admin=wrong",
+         "User authentication failed. Invalid username or password", 7},
+        {"a web proxy where there is none", {}, "127.0.0.1", kLogin,
+         "The web proxy at 127.0.0.1:8080 failed: Proxy connection refused. \"Proxy IP Address\" names a web proxy",
+         VN36B_CANNOT_CONNECT},
+        {"the device's certificate not trusted",
+         [] {
+             platform::writeSetting(WinHttpDriver::kSettingsKey, "TrustedCertificates", QString(),
+                                    platform::Hive::LocalMachine);
+         },
+         {}, kLogin, "The certificate of localhost was refused: ", VN36B_UNKNOWN_ERROR},
+        {"nothing listens where the device should be", [this] { server.reset(); }, {}, kLogin,
+         QStringLiteral("The VN36B at localhost:%1 refused the connection.").arg(port), VN36B_CANNOT_CONNECT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.fault)
+            c.fault();
+        comm.get_comm_parameters()->m_strProxyAddress = c.proxy;
+        EXPECT_EQ(open(1, c.login), 0);
+        EXPECT_EQ(Vireon36BGetLastError(), c.code);
+        const QString said = comm.GetLastError_VN36B();
+        EXPECT_TRUE(said.startsWith(c.said)) << said.toStdString();
+        EXPECT_FALSE(said.contains("wrong")) << "never the password";
+        ConnectionMgr::DestroyInstance();
+    }
 }
 
 TEST_F(VN36BBackEndTest, NodeRequestsReachTheNodeBehindTheController)

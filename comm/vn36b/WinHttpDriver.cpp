@@ -82,9 +82,28 @@ bool parseProxy(const QString& text, QNetworkProxy* proxy)
     return true;
 }
 
-// The client errors and the driver codes they become (a refused certificate is told apart before).
-int driverCode(QNetworkReply::NetworkError error, const QString& errorText)
+// A failure on the way to a web proxy: Qt names some only in its text.
+bool isProxyFailure(QNetworkReply::NetworkError error, const QString& errorText)
 {
+    switch (error) {
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+    case QNetworkReply::UnknownProxyError:
+        return true;
+    default:
+        return errorText.contains(QLatin1String("proxy"), Qt::CaseInsensitive);
+    }
+}
+
+// The client errors and the driver codes they become (a refused certificate is told apart before).
+int driverCode(QNetworkReply::NetworkError error, const QString& errorText, bool viaProxy)
+{
+    // A web proxy that cannot be reached is a server that cannot be connected to, whatever Qt calls it.
+    if (viaProxy && isProxyFailure(error, errorText))
+        return VN36B_CANNOT_CONNECT;
     // The server's alert that it wants a client certificate; it may come only after the handshake,
     // on the first read. Over TLS 1.2 the server ends with a plain handshake failure instead, which
     // says no more than a failed protocol agreement.
@@ -112,6 +131,29 @@ int driverCode(QNetworkReply::NetworkError error, const QString& errorText)
     default:
         return VN36B_UNKNOWN_ERROR;
     }
+}
+
+// What failed, in words, where the code alone does not say which peer nor why (a refused
+// certificate has its own words); empty where the code's text says it all.
+QByteArray failureDetail(const QNetworkReply* reply, const QNetworkProxy& proxy)
+{
+    const QUrl url = reply->url();
+    const QString device = QStringLiteral("%1:%2").arg(url.host()).arg(url.port(443));
+    QString detail;
+    if (proxy.type() != QNetworkProxy::NoProxy && isProxyFailure(reply->error(), reply->errorString())) {
+        detail = QStringLiteral("The web proxy at %1:%2 failed: %3. \"Proxy IP Address\" names a web proxy between "
+                                "this PC and the VN36B; 0.0.0.0 connects to the VN36B directly.")
+                     .arg(proxy.hostName())
+                     .arg(proxy.port())
+                     .arg(reply->errorString());
+    } else if (reply->error() == QNetworkReply::ConnectionRefusedError) {
+        detail = QStringLiteral("The VN36B at %1 refused the connection.").arg(device);
+    } else if (reply->error() == QNetworkReply::HostNotFoundError) {
+        detail = QStringLiteral("The name %1 could not be resolved.").arg(url.host());
+    } else if (reply->error() == QNetworkReply::TimeoutError || reply->error() == QNetworkReply::OperationCanceledError) {
+        detail = QStringLiteral("The VN36B at %1 did not answer.").arg(device);
+    }
+    return detail.toUtf8();
 }
 
 // A client or server error status: the body is the web server's page, never a response record.
@@ -187,7 +229,10 @@ public:
                     WinHttpDriver::AsyncCallback(context, RequestError, refusal->toUtf8(), VN36B_UNKNOWN_ERROR);
                     return;
                 }
-                WinHttpDriver::AsyncCallback(context, RequestError, {}, driverCode(error, reply->errorString()));
+                const QNetworkProxy proxy = manager->proxy();
+                WinHttpDriver::AsyncCallback(context, RequestError, failureDetail(reply, proxy),
+                                             driverCode(error, reply->errorString(),
+                                                        proxy.type() != QNetworkProxy::NoProxy));
                 return;
             }
             const QByteArray rest = reply->readAll();

@@ -2,6 +2,7 @@
 
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
+#include "DatabaseUtility.h"
 #include "CDBException.h"
 #include "CEnumStringTable.h"
 #include "CNVUtility.h"
@@ -625,13 +626,14 @@ bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& o
 bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& options,
                  const std::vector<std::function<bool()>>& steps, QString* error)
 {
-    auto fail = [error](const QString& text) {
+    const DiskFullWatch disk;
+    CCorvexProjectDatabase* db = nullptr;
+    auto fail = [error, &disk, &db](const QString& text) {
         if (error)
-            *error = text;
+            *error = disk.Seen() && db ? DiskFullText(db->GetDatabaseName()) : text;
         return false;
     };
     QList<CConfigImage*> changed;
-    CCorvexProjectDatabase* db = nullptr;
     for (CConfigImage* image : images) {
         if (!image)
             continue;

@@ -147,10 +147,12 @@ TEST_F(PluginCallTest, AModelWhosePluginIsNotShippedSaysSo)
                                       "catalogue's defaults.").arg(c.model)});
     }
     // The models this product ships are all called, those still being built included.
-    for (const models::ControllerModel& model : models::All())
+    for (const models::ControllerModel& model : models::All()) {
         if (model.plugin && model.type != ctype::Keypane && model.type != ctype::KQRS1 && model.type != ctype::KQRS2 &&
-            model.type != ctype::Tidewire)
+            model.type != ctype::Tidewire) {
             EXPECT_FALSE(PluginCall::ForControllerType(model.type).Undelivered()) << model.name;
+        }
+    }
     // Told once in an operation, however often it asks.
     testsupport::messages().clear();
     {

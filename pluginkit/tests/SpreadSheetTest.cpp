@@ -2,6 +2,7 @@
 #include "ControlRegistry.h"
 #include "SpreadIds.h"
 #include "Screenshot.h"
+#include "ShownBoxes.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -12,8 +13,10 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <gtest/gtest.h>
 
@@ -132,6 +135,7 @@ TEST_F(SpreadSheetTest, EditingFiresItsEventsInOrder)
     grid.SetActiveCell(2, 1);
     QTest::keyClick(grid.Table(), 'X');
     QTest::keyClick(Editor(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
     EXPECT_EQ(Take(), QStringList({"EditMode 1 same 2,1", "EditMode 0 same 2,1"}));
     EXPECT_EQ(TextAt(2, 1), "Hall");
 }
@@ -171,6 +175,8 @@ TEST_F(SpreadSheetTest, DropDownChoiceSignalsColumnAndRow)
     ASSERT_NE(combo, nullptr);
     combo->setCurrentIndex(2);
     emit combo->activated(2);
+    // Told once the list's own signal has returned.
+    QCoreApplication::processEvents();
     EXPECT_EQ(Take(), QStringList({"LeaveCell to 3,2 1,1", "Click 3,2", "EditMode 1 same 3,2", "ComboSelChange 3,2", "Change 3,2",
                                    "EditMode 0 changed 3,2"}));
     grid.SetRow(2);
@@ -445,4 +451,78 @@ TEST(SpreadSheetControl, CreatedByBothClassIdsAndTheCalendar)
         EXPECT_EQ(control->parent(), &dialog);
     }
     EXPECT_NE(platform::createControl("{8E27C92B-1264-101C-8A2F-040224009C02}", &dialog), nullptr);
+}
+
+// A box the host shows from an editor's own event, answered from inside its modal loop: the focus
+// leaves the editor for the box meanwhile, and the grid goes on with the cell as the user left it.
+TEST_F(SpreadSheetTest, ABoxShownFromAnEditorsEventLeavesTheGridWorking)
+{
+    grid.SetCol(3);
+    grid.SetRow(-1);
+    grid.SetCellType(SpreadCellType::DropDownList);
+    grid.SetListItems({"Occupied", "UnOccupied", "StandBy", "No Event"});
+    QPushButton elsewhere("Apply");
+    elsewhere.setParent(&grid);
+    elsewhere.move(400, 150);
+    elsewhere.show();
+
+    // Each case: what the user does, and the event whose handler shows the box.
+    enum Event { Chosen, Left, Changed };
+    struct Case {
+        const char* what;
+        Event event;
+        std::function<void()> act;
+        int col, row;
+        QString text;
+    };
+    const Case cases[] = {
+        {"a choice in a drop-down list", Chosen, [&] {
+             Click(3, 2);
+             QCoreApplication::processEvents();
+             auto* combo = Editor<QComboBox>();
+             ASSERT_NE(combo, nullptr);
+             QAbstractItemView* list = combo->view();
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(2, 0)).center());
+         }, 3, 2, "StandBy"},
+        {"a Tab out of a typed cell", Left, [&] {
+             grid.SetActiveCell(1, 1);
+             Type("Hall", Qt::Key_Tab);
+         }, 1, 1, "Hall"},
+        {"the focus leaving a typed cell", Changed, [&] {
+             grid.SetActiveCell(2, 3);
+             QTest::keyClick(grid.Table(), 'P');
+             ASSERT_NE(Editor(), nullptr);
+             QTest::keyClicks(Editor(), "ump");
+             elsewhere.setFocus(Qt::MouseFocusReason);
+         }, 2, 3, "Pump"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        grid.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+        testsupport::ShownBoxes boxes;
+        int shown = 0;
+        const auto tell = [&] { ++shown, platform::MessageBox("FCU_101 is not bound", platform::MB_OK); };
+        const QMetaObject::Connection connection =
+            c.event == Chosen ? QObject::connect(&grid, &CSpreadSheet::ComboSelChange, tell)
+            : c.event == Left ? QObject::connect(&grid, &CSpreadSheet::LeaveCell, tell)
+                              : QObject::connect(&grid, &CSpreadSheet::Change, tell);
+        c.act();
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        QObject::disconnect(connection);
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(boxes.texts(), QStringList{"FCU_101 is not bound"});
+        EXPECT_EQ(TextAt(c.col, c.row), c.text);
+        EXPECT_FALSE(grid.IsEditing());
+        // The grid still takes the user's typing.
+        grid.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+        grid.SetActiveCell(1, 3);
+        QTest::keyClick(grid.Table(), 'Z');
+        ASSERT_NE(Editor(), nullptr);
+        QTest::keyClick(Editor(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        Take();
+    }
 }

@@ -1,6 +1,7 @@
 #include "CRestoreNameClashDlg.h"
 
 #include "CCorvexGenericDatabase.h"
+#include "CCountdownLabel.h"
 #include "CFilterEdit.h"
 #include "Clock.h"
 #include "DialogSupport.h"
@@ -44,6 +45,7 @@ CRestoreNameClashDlg::CRestoreNameClashDlg(QWidget* parent) : QDialog(parent)
     m_name->SetMode(CFilterEdit::Names);
     m_name->setMaxLength(projectNameLength);
     objdlg::MakeUpperCase(m_name);
+    m_countdown = new platform::CCountdownLabel(this);
 
     auto* buttons = new QVBoxLayout;
     for (QPushButton* button : {abort, overwrite, rename})
@@ -54,6 +56,7 @@ CRestoreNameClashDlg::CRestoreNameClashDlg(QWidget* parent) : QDialog(parent)
     grid->addLayout(buttons, 0, 1, 3, 1);
     grid->addWidget(new QLabel(QStringLiteral("Project Name"), this), 1, 0);
     grid->addWidget(m_name, 2, 0);
+    grid->addWidget(m_countdown, 3, 0, 1, 2);
     grid->setColumnStretch(0, 1);
     setMinimumWidth(fontMetrics().averageCharWidth() * 72);
 
@@ -69,8 +72,11 @@ CRestoreNameClashDlg::~CRestoreNameClashDlg()
 
 void CRestoreNameClashDlg::showEvent(QShowEvent* event)
 {
-    if (!m_initialised)
+    if (!m_initialised) {
         OnInitDialog();
+        // Tall enough for the question as it wraps at the dialog's width.
+        adjustSize();
+    }
     QDialog::showEvent(event);
 }
 
@@ -85,6 +91,10 @@ void CRestoreNameClashDlg::OnInitDialog()
         m_nTimer = 0;
         OnTimer();
     });
+    if (m_bOverwriteWhenLeftAlone)
+        m_countdown->Start(QStringLiteral("OVERWRITE"), TimeOut);
+    else
+        m_countdown->Start(QStringLiteral("ABORT"), TimeOut, QStringLiteral("the existing project is kept"));
 }
 
 void CRestoreNameClashDlg::DoDataExchange(bool save)
@@ -111,7 +121,8 @@ void CRestoreNameClashDlg::OnOverwrite()
 
 void CRestoreNameClashDlg::OnTimer()
 {
-    m_nDecision = 10;
+    m_bLeftAlone = true;
+    m_nDecision = m_bOverwriteWhenLeftAlone ? 10 : 12;
     StopTimer();
     accept();
 }
@@ -146,6 +157,8 @@ void CRestoreNameClashDlg::StopTimer()
     if (m_nTimer != 0)
         platform::clock().cancelTimer(m_nTimer);
     m_nTimer = 0;
+    if (m_countdown)
+        m_countdown->Stop();
 }
 
 void CRestoreNameClashDlg::done(int result)

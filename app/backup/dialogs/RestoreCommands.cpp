@@ -20,12 +20,15 @@ int runDialog(QDialog& dialog)
 
 class DialogPrompts : public IRestorePrompts {
 public:
-    int NameClash(const QString& name, QString& newName) override
+    int NameClash(const QString& name, QString& newName, bool overwriteWhenLeftAlone, bool& leftAlone) override
     {
         CRestoreNameClashDlg dialog(objdlg::MainFrame());
         dialog.m_strProjectName = name;
         dialog.m_nDecision = 10;
-        if (runDialog(dialog) != QDialog::Accepted)
+        dialog.m_bOverwriteWhenLeftAlone = overwriteWhenLeftAlone;
+        const int result = runDialog(dialog);
+        leftAlone = dialog.m_bLeftAlone;
+        if (result != QDialog::Accepted)
             return 12;
         if (dialog.m_nDecision == 11)
             newName = dialog.m_strProjectName;

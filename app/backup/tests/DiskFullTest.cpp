@@ -5,6 +5,7 @@
 #include "ControllerModels.h"
 #include "CBinderDLL.h"
 #include "QueryRows.h"
+#include "RestorePrompts.h"
 #include "strings.h"
 
 #include <QDirIterator>
@@ -50,6 +51,12 @@ QStringList filesBelow(const QString& folder)
     files.sort();
     return files;
 }
+
+// The user answers the name clash with OVERWRITE.
+struct Overwrite : IRestorePrompts {
+    int NameClash(const QString&, QString&, bool, bool&) override { return 10; }
+    int ProjectName(const QString&, QString&) override { return -1; }
+};
 
 } // namespace
 
@@ -138,6 +145,8 @@ TEST_F(DiskFullTest, ARestoreThatCannotBeWrittenKeepsTheProjectItWouldOverwrite)
     const QString file = m_root + "/Plant1/project.mdb";
     const QByteArray old = readAll(file);
     const qint64 size = QFileInfo(set).size();
+    Overwrite overwrite;
+    RestorePromptsScope prompts(&overwrite);
 
     for (const qint64 limit : {qint64(0), size / 2, size - 1}) {
         SCOPED_TRACE(limit);

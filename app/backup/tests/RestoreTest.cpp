@@ -32,7 +32,7 @@ struct ScriptedPrompts : IRestorePrompts {
     QString newName;
     QStringList asked; // "clash <name>" / "name <name>"
 
-    int NameClash(const QString& name, QString& answer) override
+    int NameClash(const QString& name, QString& answer, bool, bool&) override
     {
         asked << "clash " + name;
         answer = newName;

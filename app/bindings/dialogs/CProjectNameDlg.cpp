@@ -1,6 +1,7 @@
 #include "CProjectNameDlg.h"
 
 #include "CCorvexGenericDatabase.h"
+#include "CCountdownLabel.h"
 #include "CFilterEdit.h"
 #include "CProject.h"
 #include "CWorkspace.h"
@@ -43,6 +44,7 @@ CProjectNameDlg::CProjectNameDlg(QWidget* parent) : QDialog(parent)
     m_newName->setObjectName(QStringLiteral("1266"));
     m_newName->setMaxLength(projectNameLength);
     objdlg::MakeUpperCase(m_newName);
+    m_countdown = new platform::CCountdownLabel(this);
 
     auto* buttons = new QDialogButtonBox(Qt::Vertical, this);
     m_ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::ActionRole);
@@ -59,9 +61,12 @@ CProjectNameDlg::CProjectNameDlg(QWidget* parent) : QDialog(parent)
     left->addWidget(m_differentName);
     left->addLayout(fields);
     left->addStretch();
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 1);
-    layout->addWidget(buttons);
+    auto* row = new QHBoxLayout;
+    row->addLayout(left, 1);
+    row->addWidget(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addWidget(m_countdown);
     setMinimumWidth(fontMetrics().averageCharWidth() * 70);
 
     connect(m_ok, &QPushButton::clicked, this, &CProjectNameDlg::OnOK);
@@ -77,8 +82,11 @@ CProjectNameDlg::~CProjectNameDlg()
 
 void CProjectNameDlg::showEvent(QShowEvent* event)
 {
-    if (!m_initialised)
+    if (!m_initialised) {
         OnInitDialog();
+        // Tall enough for the countdown as it wraps at the dialog's width.
+        adjustSize();
+    }
     QDialog::showEvent(event);
 }
 
@@ -113,6 +121,7 @@ void CProjectNameDlg::OnInitDialog()
             m_nTimer = 0;
             OnTimer();
         });
+        m_countdown->Start(QStringLiteral("OK"), TimeOut, m_sameName->text());
     }
     UpdateData(false);
 }
@@ -188,6 +197,8 @@ void CProjectNameDlg::StopTimer()
     if (m_nTimer != 0)
         platform::clock().cancelTimer(m_nTimer);
     m_nTimer = 0;
+    if (m_countdown)
+        m_countdown->Stop();
 }
 
 void CProjectNameDlg::done(int result)

@@ -7,6 +7,9 @@
 #include <QString>
 
 class CFilterEdit;
+namespace platform {
+class CCountdownLabel;
+}
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -47,5 +50,6 @@ private:
     CFilterEdit* m_newName = nullptr;
     QPushButton* m_ok = nullptr;
     int m_nTimer = 0;
+    platform::CCountdownLabel* m_countdown = nullptr;
     bool m_initialised = false;
 };

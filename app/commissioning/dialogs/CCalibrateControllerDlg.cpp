@@ -25,10 +25,12 @@
 
 namespace {
 
-// Commissioned controllers of some models are never offered.
+// Commissioned controllers of some models are never offered, nor those of a model without a
+// calibration screen: choosing one could only be refused.
 bool listed(int type)
 {
-    return !models::Of(type).Is(models::NoDiagnosticsListing);
+    const models::ControllerModel& model = models::Of(type);
+    return !model.Is(models::NoDiagnosticsListing) && model.Is(models::CalibrationScreen);
 }
 
 } // namespace

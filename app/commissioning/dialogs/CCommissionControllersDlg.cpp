@@ -435,16 +435,25 @@ int CCommissionControllersDlg::RunOperation()
 
 namespace {
 
-// While one controller of a batch runs, a box that only tells (no question) ends with that
-// controller's name: the engines' texts alone do not say which of the batch failed.
-class NamedBoxesScope {
+// While one controller of a batch runs, a box that can only be acknowledged never stops the batch:
+// its text is kept for the controller's line of the status window, each text once. A question is
+// still asked; a notice of the whole program is shown, ending with the controller's name, as the
+// engines' texts alone do not say which of the batch it came with.
+class BatchBoxesScope {
 public:
-    explicit NamedBoxesScope(const QString& name)
+    BatchBoxesScope(const QString& name, QStringList& kept)
     {
         auto previous = std::make_shared<platform::MessageHandler>();
-        *previous = platform::setMessageHandler([previous, name](const platform::MessageRequest& request) {
+        *previous = platform::setMessageHandler([previous, name, &kept](const platform::MessageRequest& request) {
+            const bool acknowledged = (request.type & platform::MB_TYPEMASK) == platform::MB_OK;
+            if (acknowledged && !(request.type & platform::MB_SYSTEMMODAL)) {
+                const QString text = request.text.simplified();
+                if (!kept.contains(text))
+                    kept << text;
+                return int(platform::IDOK);
+            }
             platform::MessageRequest named = request;
-            if ((request.type & platform::MB_TYPEMASK) == platform::MB_OK)
+            if (acknowledged)
                 named.text += QStringLiteral("\n\n") + name;
             if (*previous)
                 return (*previous)(named);
@@ -453,9 +462,9 @@ public:
         });
         m_previous = previous;
     }
-    ~NamedBoxesScope() { platform::setMessageHandler(*m_previous); }
-    NamedBoxesScope(const NamedBoxesScope&) = delete;
-    NamedBoxesScope& operator=(const NamedBoxesScope&) = delete;
+    ~BatchBoxesScope() { platform::setMessageHandler(*m_previous); }
+    BatchBoxesScope(const BatchBoxesScope&) = delete;
+    BatchBoxesScope& operator=(const BatchBoxesScope&) = delete;
 
 private:
     std::shared_ptr<platform::MessageHandler> m_previous;
@@ -470,8 +479,9 @@ int CCommissionControllersDlg::ProcessController(const QString& name)
     const ModeTexts& mode = texts(m_nMode);
     showOperation(latin1(mode.verb) + name);
     int result = 0;
+    QStringList said;
     {
-        NamedBoxesScope named(name);
+        BatchBoxesScope boxes(name, said);
         result = RunOperation();
     }
     const char* line = mode.failLine;
@@ -483,8 +493,11 @@ int CCommissionControllersDlg::ProcessController(const QString& name)
         line = mode.selectorLine;
         text = mode.selectorText;
     }
-    // The whole name, however long.
-    AppendStatusLine(latin1(line).arg(name));
+    // The whole name, however long; then what the run said of it.
+    QString row = latin1(line).arg(name);
+    if (!said.isEmpty())
+        row.replace(QStringLiteral("\r\n"), QStringLiteral(": ") + said.join(QStringLiteral(" ")) + QStringLiteral("\r\n"));
+    AppendStatusLine(row);
     showOperation(latin1(text) + name);
     return result;
 }

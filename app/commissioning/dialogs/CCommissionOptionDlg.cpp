@@ -1,6 +1,7 @@
 #include "CCommissionOptionDlg.h"
 
 #include "CController.h"
+#include "CCountdownLabel.h"
 #include "Clock.h"
 #include "CommissioningStrings.h"
 #include "ControllerModels.h"
@@ -35,6 +36,8 @@ CCommissionOptionDlg::CCommissionOptionDlg(int controllerType, QWidget* parent)
     auto* note = new QLabel(QString::fromLatin1(commstr::OPTION_NOTE), this);
     note->setWordWrap(true);
     layout->addWidget(note);
+    m_countdown = new platform::CCountdownLabel(this);
+    layout->addWidget(m_countdown);
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("1"));
@@ -53,6 +56,7 @@ int CCommissionOptionDlg::exec()
     else
         platform::MessageBox(QString::fromLatin1(commstr::OPTION_DIALOG_ERROR));
     m_timer = platform::clock().startTimer(kTimeoutMs, [this] { OnTimer(); });
+    m_countdown->Start((g_nCommissionOptionDefault == 1 ? m_full : m_quick)->text().remove(QLatin1Char('*')).trimmed(), kTimeoutMs);
     m_quick->setChecked(true);
     const int result = QDialog::exec();
     if (m_timer)
@@ -74,6 +78,7 @@ void CCommissionOptionDlg::OnOK()
     if (m_timer)
         platform::clock().cancelTimer(m_timer);
     m_timer = 0;
+    m_countdown->Stop();
     done(QDialog::Accepted);
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // Dialog 324: Quick or Full Commission of a VN36A or VN36C. Left alone for 45 s it takes the option
-// confirmed last in the batch, so a batch run never waits for the operator.
+// confirmed last in the batch, counting the seconds down, so a batch run never waits for the operator.
 #include <QDialog>
 
 class QRadioButton;
+namespace platform {
+class CCountdownLabel;
+}
 
 class CCommissionOptionDlg : public QDialog {
     Q_OBJECT
@@ -26,4 +29,5 @@ private:
     QRadioButton* m_quick;
     QRadioButton* m_full;
     int m_timer = 0;
+    platform::CCountdownLabel* m_countdown = nullptr;
 };

@@ -31,6 +31,8 @@ const QStringList kDirectInterfaces{QStringLiteral("RUDE"), QStringLiteral("PCMC
 const QString kProxyInterface = QStringLiteral("VN36B");
 constexpr int kRudeInterface = 0, kTidewireInterface = 3;
 constexpr int kDirect = 0, kModem = 1, kWan = 2;
+const QString kTypesNote = QStringLiteral("A PC LON card connects directly: choose\n\"RUDE\" as the Network Interface "
+                                          "for\nModem, or for Wan through a VN36B.");
 
 QString text(const char* latin1)
 {
@@ -71,7 +73,14 @@ CCommunicationSettingsDlg::CCommunicationSettingsDlg(QWidget* parent) : QDialog(
     setWindowTitle(text(commdlgstr::SETTINGS_CAPTION));
 
     m_typeGroup = new QGroupBox(QStringLiteral("Connection Type"), this);
-    auto* typeLayout = new QHBoxLayout(m_typeGroup);
+    auto* typeColumn = new QVBoxLayout(m_typeGroup);
+    auto* typeLayout = new QHBoxLayout;
+    typeColumn->addLayout(typeLayout);
+    // Why the types cannot be chosen while they are disabled.
+    m_typesNote = new QLabel(kTypesNote, m_typeGroup);
+    m_typesNote->setObjectName(QStringLiteral("TypesNote"));
+    m_typesNote->hide();
+    typeColumn->addWidget(m_typesNote);
     m_types = new QButtonGroup(this);
     const char* names[3] = {"Direct", "Modem", "Wan"};
     for (int i = 0; i < 3; ++i) {
@@ -531,6 +540,7 @@ void CCommunicationSettingsDlg::EnableConnectionTypes(bool enable)
 {
     for (QAbstractButton* button : m_types->buttons())
         button->setEnabled(enable);
+    m_typesNote->setVisible(!enable);
 }
 
 QString CCommunicationSettingsDlg::InterfaceName() const

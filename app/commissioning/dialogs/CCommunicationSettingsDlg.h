@@ -76,6 +76,7 @@ private:
 
     QButtonGroup* m_types;
     QGroupBox* m_typeGroup;
+    QLabel* m_typesNote;
     QLabel* m_portLabel;
     QComboBox* m_port;
     CIPAddressCtrl* m_proxy;

@@ -1,5 +1,6 @@
 #include "CSelectorDownloadErrorDlg.h"
 
+#include "CCountdownLabel.h"
 #include "Clock.h"
 #include "CommissioningStrings.h"
 #include "MessageBox.h"
@@ -22,6 +23,8 @@ CSelectorDownloadErrorDlg::CSelectorDownloadErrorDlg(QWidget* parent) : QDialog(
     m_text->setStyleSheet(QStringLiteral("QLabel { color: rgb(0, 0, 255); background-color: rgb(255, 255, 145); }"));
     m_text->setMargin(6);
     layout->addWidget(m_text);
+    m_countdown = new platform::CCountdownLabel(this);
+    layout->addWidget(m_countdown);
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* yes = buttons->addButton(QStringLiteral("Yes"), QDialogButtonBox::YesRole);
     yes->setObjectName(QStringLiteral("1"));
@@ -47,13 +50,16 @@ int CSelectorDownloadErrorDlg::exec()
         m_timer = 0;
         done(Yes);
     });
-    if (!m_timer)
+    if (!m_timer) {
         platform::MessageBox(QString::fromLatin1(commstr::SELECTOR_TIMER_ERROR));
-    else
+    } else {
+        m_countdown->Start(QStringLiteral("Yes"), kTimeoutMs);
         findChild<QPushButton*>(QStringLiteral("1"))->setFocus();
+    }
     const int result = QDialog::exec();
     if (m_timer)
         platform::clock().cancelTimer(m_timer);
     m_timer = 0;
+    m_countdown->Stop();
     return result;
 }

@@ -1,10 +1,13 @@
 #pragma once
 // Dialog 341 "Selector Download Error": go on with the selector table after an error (Yes, 1) or
-// stop (No, 2). Left alone for 40 s it answers Yes.
+// stop (No, 2). Left alone for 40 s it answers Yes, counting the seconds down.
 #include <QDialog>
 #include <QString>
 
 class QLabel;
+namespace platform {
+class CCountdownLabel;
+}
 
 class CSelectorDownloadErrorDlg : public QDialog {
     Q_OBJECT
@@ -23,5 +26,6 @@ public:
 
 private:
     QLabel* m_text;
+    platform::CCountdownLabel* m_countdown;
     int m_timer = 0;
 };

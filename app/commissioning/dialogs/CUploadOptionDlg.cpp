@@ -1,5 +1,6 @@
 #include "CUploadOptionDlg.h"
 
+#include "CCountdownLabel.h"
 #include "Clock.h"
 #include "CommissioningStrings.h"
 #include "ControllerModels.h"
@@ -19,6 +20,8 @@ CUploadOptionDlg::CUploadOptionDlg(int controllerType, QWidget* parent)
     m_question->setObjectName(QStringLiteral("1203"));
     m_question->setWordWrap(true);
     layout->addWidget(m_question);
+    m_countdown = new platform::CCountdownLabel(this);
+    layout->addWidget(m_countdown);
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* yes = buttons->addButton(QStringLiteral("&Yes"), QDialogButtonBox::YesRole);
     yes->setObjectName(QStringLiteral("1"));
@@ -43,6 +46,7 @@ int CUploadOptionDlg::exec()
         m_timer = 0;
         End(No);
     });
+    m_countdown->Start(QStringLiteral("No"), kTimeoutMs);
     if (m_nControllerType == ctype::VN36A)
         m_question->setText(QString::fromLatin1(commstr::UPLOAD_QUESTION_VN36A));
     else if (m_nControllerType == ctype::VN36C)
@@ -55,5 +59,6 @@ void CUploadOptionDlg::End(int result)
     if (m_timer)
         platform::clock().cancelTimer(m_timer);
     m_timer = 0;
+    m_countdown->Stop();
     done(result);
 }

@@ -1,9 +1,13 @@
 #pragma once
 // Dialog 342 "Lumetra Upload Option": upload only chosen file variables of a VN36A or VN36C (Yes, 1)
-// or all of them (No, 2). Left alone for 45 s it answers No, so a batch upload never waits.
+// or all of them (No, 2). Left alone for 45 s it answers No, counting the seconds down, so a batch
+// upload never waits.
 #include <QDialog>
 
 class QLabel;
+namespace platform {
+class CCountdownLabel;
+}
 
 class CUploadOptionDlg : public QDialog {
     Q_OBJECT
@@ -22,5 +26,6 @@ private:
 
     int m_nControllerType;
     QLabel* m_question;
+    platform::CCountdownLabel* m_countdown;
     int m_timer = 0;
 };

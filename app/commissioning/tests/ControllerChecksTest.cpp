@@ -124,7 +124,9 @@ TEST_F(ControllerChecksTest, TheHardwareModelMustMatchTheProjects)
         {"DEZAD", ctype::DEZAD, 3, "ExtendedModelSw", 1, 6, ""},
         {"VAV", ctype::VAVII, 1, "Model", 1, 0, nullptr},
         {"VAV", ctype::VAVII, 1, "Model", 3, 0, "Standard/OEM"},
-        {"VAV", ctype::VAVII, 1, "Model", 2, 0, ""},
+        // A model without a name is named by its number, never left out of the box.
+        {"VAV", ctype::VAVII, 1, "Model", 2, 0, "model 2"},
+        {"VAV", ctype::VAVII, 3, "Model", 0, 0, "model 0"},
     };
     int n = 0;
     for (const Case& c : cases) {

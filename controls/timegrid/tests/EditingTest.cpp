@@ -1,12 +1,15 @@
 // The user's edits in the grid dialog: typed times, leaving a cell, state commands and their rules,
 // the right-click menu, copy and paste, and the host's SetState.
 #include "CSpreadSheet.h"
+#include "GridInput.h"
 #include "ScheduleCopyBuffer.h"
 #include "TimegridFixture.h"
 #include "TimegridIds.h"
+#include "ShownBoxes.h"
 
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -144,6 +147,34 @@ TEST(ScheduleEditing, LeavingACellChecksItsTime)
     calvane.cells()->SetText(1, 2, QStringLiteral("17:00"));
     EXPECT_TRUE(calvane.grid()->CheckLeftCell(2, 1));
     EXPECT_EQ(calvane->GetState(1, 2), Unoccupied);
+}
+
+// Typed as the user types, on the shown control: a Tab out of a duplicate time asks in the program's
+// own box, answered from inside the leave; No keeps the cell, Yes moves on.
+TEST(ScheduleEditing, ATabOutOfADuplicateAsksInARealBoxAndTheGridGoesOn)
+{
+    HostedControl host;
+    host->SetState(1, 1, 1, 3, 1);
+    host.cells()->SetText(1, 1, QStringLiteral("06:00"));
+    host.dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(host.dialog.get()));
+    pluginkit::CSpreadSheet& grid = *host.grid()->Grid();
+    {
+        testsupport::ShownBoxes boxes;
+        boxes.answer(QMessageBox::No);
+        ASSERT_TRUE(plugintest::TypeIntoCell(grid, 2, 1, "06:00", Qt::Key_Tab));
+        EXPECT_EQ(boxes.texts(), QStringList{DuplicateQuestion});
+        EXPECT_EQ(host.text(1, 2), "06:00");
+        EXPECT_EQ(grid.ActiveCol(), 2) << "No keeps the duplicate";
+    }
+    host.dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(host.dialog.get()));
+    testsupport::ShownBoxes boxes;
+    boxes.answer(QMessageBox::Yes);
+    ASSERT_TRUE(plugintest::TypeIntoCell(grid, 2, 1, "06:00", Qt::Key_Tab));
+    EXPECT_EQ(boxes.texts(), QStringList{DuplicateQuestion});
+    EXPECT_EQ(grid.ActiveCol(), 3);
+    EXPECT_FALSE(grid.IsEditing());
 }
 
 TEST(ScheduleEditing, StateCommandsTellTheHostTheNewSchedule)

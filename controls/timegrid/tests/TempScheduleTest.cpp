@@ -4,6 +4,8 @@
 #include "CSpreadSheet.h"
 #include "CTempScheduleDlg.h"
 #include "Clock.h"
+#include "GridInput.h"
+#include "ShownBoxes.h"
 #include "TimegridFixture.h"
 #include "TimegridIds.h"
 
@@ -12,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -130,6 +133,25 @@ TEST(TempSchedule, EditsWorkWithoutEventsOrTheStandbyLimit)
     EXPECT_EQ(shownMessages(), QStringList{"Duplicate Entry in the Cells."});
     EXPECT_EQ(changes.count(), 0);
     EXPECT_EQ(values.count(), 0);
+}
+
+// Typed as the user types, on the shown dialog: a Tab out of a duplicate asks in the program's own
+// box, answered from inside the leave, and No keeps the cell.
+TEST(TempSchedule, ATabOutOfADuplicateAsksInARealBoxAndTheGridGoesOn)
+{
+    HostedControl host(VN36A);
+    host->SetWholeSchedule(scheduleWithTempPart(), 0);
+    CTempScheduleDlg dialog(host.grid(), host.grid()->Settings(), true, host.grid()->TempPart(), host.grid()->States());
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    testsupport::ShownBoxes boxes;
+    boxes.answer(QMessageBox::No);
+    ASSERT_TRUE(plugintest::TypeIntoCell(*dialog.Grid(), 3, 1, "06:30", Qt::Key_Tab));
+    EXPECT_EQ(boxes.texts(), QStringList{"Duplicate Entries in the Row. Do you want to continue ?"});
+    EXPECT_EQ(dialog.Cells()->Text(1, 3), "06:30");
+    EXPECT_EQ(dialog.Grid()->ActiveCol(), 3);
+    EXPECT_FALSE(dialog.Grid()->IsEditing());
 }
 
 TEST(TempSchedule, TheGridTakesAChangedPartOnOKOnly)

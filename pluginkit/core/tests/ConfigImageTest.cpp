@@ -2,6 +2,8 @@
 // missing images, names the catalogue lacks, and stores in one transaction.
 #include "CConfigImage.h"
 #include "CEnumStringTable.h"
+#include "DatabaseUtility.h"
+#include "FullDisk.h"
 #include "KitFixture.h"
 
 #include <functional>
@@ -196,6 +198,29 @@ TEST_F(ConfigImageTest, ImagesStoreInOneTransactionWithTheirMarks)
     EXPECT_TRUE(error.contains("TestFile")) << error.toStdString();
     EXPECT_EQ(StoredNV("nciTest"), "7702030405060708");
     EXPECT_EQ(StoredFV("TestFile"), "0102ccddeeff0011");
+}
+
+// The project on a disk that is full once it is open: the store says so, naming the folder, and the
+// project keeps the image it had.
+class FullDiskConfigImageTest : public ConfigImageTest {
+protected:
+    testsupport::FullDisk disk;
+};
+
+TEST_F(FullDiskConfigImageTest, AStoreOnAFullDiskSaysTheDiskIsFullAndKeepsTheStoredImage)
+{
+    CConfigImage nv = Test();
+    ASSERT_TRUE(nv.SetByte("u8", 0x55));
+    disk.SetBudget(0);
+    EXPECT_FALSE(nv.Store());
+    EXPECT_GT(disk.Refused(), 0);
+    EXPECT_EQ(nv.Error(), DiskFullText(db.GetDatabaseName()));
+    disk.SetBudget(-1);
+    EXPECT_EQ(StoredNV("nciTest"), kittest::kDefaultNV);
+    EXPECT_EQ(ChangedMark("nciTest"), 0);
+    EXPECT_TRUE(nv.IsChanged()) << "kept for a store with room again";
+    EXPECT_TRUE(nv.Store());
+    EXPECT_EQ(StoredNV("nciTest"), "5502030405060708");
 }
 
 } // namespace

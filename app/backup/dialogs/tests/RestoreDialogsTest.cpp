@@ -68,11 +68,12 @@ protected:
     }
 };
 
-TEST_F(RestoreNameClashDlgTest, LeftAloneItOverwrites)
+TEST_F(RestoreNameClashDlgTest, LeftAloneInABatchItOverwrites)
 {
     CRestoreNameClashDlg dialog;
     dialog.m_strProjectName = "plant1";
     dialog.m_nDecision = 10;
+    dialog.m_bOverwriteWhenLeftAlone = true;
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Corvex Project Restore - plant1");
     EXPECT_TRUE(Control<CFilterEdit>(&dialog, 1071)->text().isEmpty());
@@ -87,6 +88,7 @@ TEST_F(RestoreNameClashDlgTest, LeftAloneItOverwrites)
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.m_nDecision, 10);
+    EXPECT_TRUE(dialog.m_bLeftAlone);
 }
 
 TEST_F(RestoreNameClashDlgTest, RenameRefusesBlankAndTakenNamesAndNoLongerTimesOut)
@@ -474,32 +476,52 @@ TEST_F(RestoreCommandsTest, ARetrievedDatabaseIsRestoredAsItsFoldersProject)
     EXPECT_EQ(readAll(retrieved), readAll(set)) << "the retrieved file itself is not changed";
 }
 
-// A silent restore of plant1 while Plant1 exists asks in the clash dialog, which overwrites by itself.
-TEST_F(RestoreCommandsTest, ABatchRestoreOfAnExistingNameOverwritesAfterFortyFiveSeconds)
+// A restore of Plant while PLANT exists asks in the clash dialog, which answers by itself after 45
+// seconds: a batch's overwrites and says so in the log of the set; a restore started by hand keeps
+// the existing project, restores nothing over it and says so too.
+TEST_F(RestoreCommandsTest, ALeftAloneNameClashOverwritesOnlyInABatchAndTheLogSaysWhat)
 {
     const QString set = BackUpAndDeletePlant();
-    ASSERT_NE(modeltest::CreateProject(Workspace(), platform::dataDirectory() + "/PLANT", "PLANT"), nullptr);
-    Current()->Close();
-    QStringList titles;
-    Frame()->SetDialogRunner([&](QDialog& dialog, const QString&) {
-        auto* clash = qobject_cast<CRestoreNameClashDlg*>(&dialog);
-        EXPECT_NE(clash, nullptr);
-        if (!clash)
-            return int(QDialog::Rejected);
-        clash->show();
-        titles << clash->windowTitle();
-        m_clock.advance(CRestoreNameClashDlg::TimeOut);
-        EXPECT_FALSE(clash->isVisible());
-        return clash->result();
-    });
-    auto* project = new CProject(&Workspace());
-    Workspace().SetCurrentProject(project);
-    QString source = set;
-    ASSERT_EQ(RestoreWithDialogs(*project, source, platform::dataDirectory(), "Plant_Restore.log", 1), 1);
-    EXPECT_EQ(titles, QStringList{"Corvex Project Restore - Plant"});
-    QStringList projects;
-    Catalogue()->Get_list_of_Projects(projects);
-    EXPECT_EQ(projects, QStringList{"Plant"});
-    EXPECT_EQ(Current()->ProjectDatabase()->GetDatabaseName(), platform::dataDirectory() + "/PLANT/project.mdb");
-    EXPECT_EQ(Frame()->windowTitle(), "Lumetra 05.01.00.00 - Plant");
+    for (const int silent : {1, 0}) {
+        SCOPED_TRACE(silent ? "batch" : "by hand");
+        ASSERT_NE(modeltest::CreateProject(Workspace(), platform::dataDirectory() + "/PLANT", "PLANT"), nullptr);
+        const QString existing = Current()->ProjectDatabase()->GetDatabaseName();
+        Current()->Close();
+        const QByteArray before = readAll(existing);
+        QStringList titles;
+        Frame()->SetDialogRunner([&](QDialog& dialog, const QString&) {
+            auto* clash = qobject_cast<CRestoreNameClashDlg*>(&dialog);
+            EXPECT_NE(clash, nullptr);
+            if (!clash)
+                return int(QDialog::Rejected);
+            clash->show();
+            titles << clash->windowTitle();
+            m_clock.advance(CRestoreNameClashDlg::TimeOut);
+            EXPECT_FALSE(clash->isVisible());
+            return clash->result();
+        });
+        auto* project = new CProject(&Workspace());
+        Workspace().SetCurrentProject(project);
+        QString source = set;
+        const QString log = silent ? "Batch_Restore.log" : "Plant_Restore.log";
+        ASSERT_EQ(RestoreWithDialogs(*project, source, platform::dataDirectory(), log, silent), silent);
+        EXPECT_EQ(titles, QStringList{"Corvex Project Restore - Plant"});
+        QStringList projects;
+        Catalogue()->Get_list_of_Projects(projects);
+        const QString said = LogLines(log).join('\n');
+        if (silent) {
+            EXPECT_EQ(projects, QStringList{"Plant"});
+            EXPECT_EQ(Current()->ProjectDatabase()->GetDatabaseName(), existing);
+            EXPECT_EQ(Frame()->windowTitle(), "Lumetra 05.01.00.00 - Plant");
+            EXPECT_TRUE(said.contains(LoadString(IDS_RESTORE_CLASH_OVERWRITTEN).arg("Plant", set))) << said.toStdString();
+            Frame()->ClearCurrentController();
+            Current()->Close();
+            Workspace().DeleteProjectFiles("Plant");
+            Frame()->ShowNoProjectMenu();
+        } else {
+            EXPECT_EQ(projects, QStringList{"PLANT"});
+            EXPECT_EQ(readAll(existing), before) << "the existing project as it was";
+            EXPECT_TRUE(said.contains(LoadString(IDS_RESTORE_CLASH_KEPT).arg("Plant", set))) << said.toStdString();
+        }
+    }
 }

@@ -102,11 +102,15 @@ TEST_F(CalibrateControllerDlgTest, TheChosenControllerGoesToItsPluginWithItsIden
 TEST_F(CalibrateControllerDlgTest, ControllersTheHostCannotCalibrateNameTheirReason)
 {
     Controllers({{"VFD_1", ctype::VFD, 2}, {"KQRS_1", ctype::KQRS1, 2}, {"KQRS_2", ctype::KQRS2, 2}, {"HYD_1", ctype::HYD, 2}});
+    {
+        // A model without a calibration screen is not offered at all.
+        CCalibrateControllerDlg dialog;
+        EXPECT_EQ(Offered(dialog), (QStringList{"KQRS_1", "KQRS_2", "HYD_1"}));
+    }
     const struct {
         const char* name;
         const char* message; // its beginning
     } cases[] = {
-        {"VFD_1", commstr::CALIBRATION_NOT_SUPPORTED},
         // The KQRS plug-ins are not part of this product.
         {"KQRS_1", "Lumetra has no configuration screen for KQRS1; it is commissioned with the catalogue's defaults."},
         {"KQRS_2", "Lumetra has no configuration screen for KQRS2; it is commissioned with the catalogue's defaults."},

@@ -285,7 +285,12 @@ TEST_F(CommissionControllersDlgTest, ABatchGoesOnPastASilentDeviceAndGivesItBack
     const auto before = m_clock.now();
     dialog.OnStart();
 
-    EXPECT_EQ(dialog.StatusWindowText(), " A Commissioned\r\n B Not Commissioned\r\n C Commissioned\r\n");
+    // No box stops the batch: B's line says why it failed.
+    const QStringList lines = dialog.StatusWindowText().split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << dialog.StatusWindowText().toStdString();
+    EXPECT_EQ(lines[0], " A Commissioned");
+    EXPECT_TRUE(lines[1].startsWith(" B Not Commissioned: ") && lines[1].size() > 21) << lines[1].toStdString();
+    EXPECT_EQ(lines[2], " C Commissioned");
     EXPECT_EQ(m_run.operations, (QStringList{"Commissioning A", "Commissioned A", "Commissioning B",
                                              "Not Commissioned B", "Commissioning C", "Commissioned C"}));
     EXPECT_EQ(m_run.batchFlags, (QList<int>{1, 1, 1, 1, 1, 1})) << "set while each controller runs";
@@ -296,16 +301,33 @@ TEST_F(CommissionControllersDlgTest, ABatchGoesOnPastASilentDeviceAndGivesItBack
     EXPECT_EQ(m_run.progressSteps, 3);
 
     testsupport::screenshot(&dialog, QStringLiteral("commission-controllers-run"));
-    const QStringList said = testsupport::messages().texts();
-    ASSERT_FALSE(said.isEmpty()) << "B's failure is told";
-    for (const QString& text : said)
-        EXPECT_TRUE(text.endsWith("\n\nB")) << "each box names the controller it was about: " << text.toStdString();
+    EXPECT_EQ(testsupport::messages().texts(), QStringList{}) << "told in the list, not in boxes";
     EXPECT_EQ(Items(Available(dialog)), QStringList{"B"}) << "the failed one back at the end";
     EXPECT_TRUE(Items(Selected(dialog)).isEmpty());
     EXPECT_EQ(ButtonStates(dialog), (QList<bool>{false, true, true, true, true, true}));
     EXPECT_EQ(m_b->GetConfigState(), 1);
     for (CController* c : {m_a, m_c})
         commissioningtest::ExpectDeviceHoldsTheProject(Db(), *c, Device(c->GetName().toLatin1().constData()));
+}
+
+// The model's plug-in missing: no box waits for the operator; its notice is each controller's line
+// of the list, once, and the batch goes on.
+TEST_F(CommissionControllersDlgTest, AMissingPluginIsToldOnceInEachControllersLineAndTheBatchGoesOn)
+{
+    AddFanCoils();
+    testsupport::TempDir empty;
+    pluginkit::SetPluginBaseDirectory(empty.path());
+    Dlg dialog(Dlg::CommissionMode);
+    dialog.OnInitDialog();
+    dialog.OnAddAll();
+    g_nCommissionOptionDefault = 1;
+    dialog.OnStart();
+    const QString notice = pluginkit::PluginNotLoadedText(empty.path() + "/CONTROLLERDLLS").simplified();
+    EXPECT_EQ(dialog.StatusWindowText(), QStringLiteral(" A Commissioned: %1\r\n B Commissioned: %1\r\n C Commissioned: %1\r\n")
+                                             .arg(notice));
+    EXPECT_EQ(testsupport::messages().texts(), QStringList{});
+    for (CController* c : {m_a, m_b, m_c})
+        EXPECT_EQ(commissioningtest::StoredState(Db(), *c), 2);
 }
 
 // Every member of the channel falls silent while B runs: the interface itself still answers, but
@@ -323,11 +345,11 @@ TEST_F(CommissionControllersDlgTest, WhenNoMemberOfTheChannelAnswersTheRunStopsA
     g_nCommissionOptionDefault = 1;
     dialog.OnStart();
 
-    EXPECT_EQ(dialog.StatusWindowText(), " B Not Commissioned\r\n C Not Commissioned\r\n");
-    const QStringList said = testsupport::messages().texts();
-    ASSERT_GE(said.size(), 2);
-    EXPECT_TRUE(said.first().endsWith("\n\nB")) << said.first().toStdString();
-    EXPECT_EQ(said.last(), "Network interface connection is not available, Aborting the operation\n\nC");
+    const QStringList lines = dialog.StatusWindowText().split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << dialog.StatusWindowText().toStdString();
+    EXPECT_TRUE(lines[0].startsWith(" B Not Commissioned: ")) << lines[0].toStdString();
+    EXPECT_EQ(lines[1], " C Not Commissioned: Network interface connection is not available, Aborting the operation");
+    EXPECT_EQ(testsupport::messages().texts(), QStringList{});
     EXPECT_EQ(ButtonStates(dialog), (QList<bool>{false, false, false, false, false, true}));
     EXPECT_EQ(commissioningtest::StoredState(Db(), *m_c), 1);
 }
@@ -341,7 +363,8 @@ TEST_F(CommissionControllersDlgTest, WithoutTheInterfaceTheRunStopsAtTheFirstCon
     lonkit::pullNetworkInterface(true);
     dialog.OnStart();
 
-    EXPECT_EQ(dialog.StatusWindowText(), " A Not Commissioned\r\n");
+    EXPECT_EQ(dialog.StatusWindowText(),
+              " A Not Commissioned: Network interface connection is not available, Aborting the operation\r\n");
     EXPECT_TRUE(Items(Selected(dialog)).isEmpty());
     EXPECT_TRUE(Items(Available(dialog)).isEmpty()) << "the names are not given back";
     EXPECT_EQ(ButtonStates(dialog), (QList<bool>{false, false, false, false, false, true}));
@@ -385,7 +408,9 @@ TEST_F(CommissionControllersDlgTest, UnAssignAndUploadListsAreBuiltAgainAfterThe
     Select(Available(dialog), {"A", "B"});
     dialog.OnAdd();
     dialog.OnStart();
-    EXPECT_EQ(dialog.StatusWindowText(), " A UnAssigned\r\n B Not UnAssigned\r\n");
+    EXPECT_EQ(dialog.StatusWindowText(),
+              " A UnAssigned\r\n B Not UnAssigned: Attempting to commission a controller logged in (nviInUse) with "
+              "another tool or workstation. Aborting operation.\r\n");
     EXPECT_EQ(Items(Available(dialog)), (QStringList{"B", "C"})) << "built again from the controller objects";
     EXPECT_EQ(m_a->GetConfigState(), 0);
 }
@@ -434,8 +459,11 @@ TEST_F(CommissionControllersDlgTest, TheStatusLineHoldsANameOfAnyLength)
     const QString name = QString(90, 'N');
     CController* c = Add(name, ctype::FCU, "04A5C1000901", 1);
     ASSERT_NE(c, nullptr);
-    for (const auto& [mode, line] : {std::pair{Dlg::UploadMode, " %1 Not Uploaded\r\n"},
-                                     std::pair{Dlg::RecommissionMode, " %1 Not Re-commissioned\r\n"}}) {
+    for (const auto& [mode, line] :
+         {std::pair{Dlg::UploadMode, " %1 Not Uploaded: Network interface connection is not available, Aborting the "
+                                     "operation\r\n"},
+          std::pair{Dlg::RecommissionMode, " %1 Not Re-commissioned: Network interface connection is not available, "
+                                           "Aborting the operation\r\n"}}) {
         Dlg dialog(mode);
         lonkit::pullNetworkInterface(true);
         dialog.ProcessController(name);
@@ -475,7 +503,9 @@ TEST_F(ModelTest, ACommissionBatchOverUdpLeavesTheLonsimDeviceHoldingTheProject)
         dialog.OnInitDialog();
         dialog.OnAddAll();
         dialog.OnStart();
-        EXPECT_EQ(dialog.StatusWindowText(), " A Commissioned\r\n GONE Not Commissioned\r\n");
+        EXPECT_EQ(dialog.StatusWindowText(),
+                  " A Commissioned\r\n GONE Not Commissioned: Node is either offline or not responding , Aborting the "
+                  "operation\r\n");
         EXPECT_EQ(Items(dialog.findChild<QListWidget*>("1009")), QStringList{"GONE"});
     }
     CController* a = network->FindController("A");

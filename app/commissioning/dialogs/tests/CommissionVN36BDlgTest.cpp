@@ -50,7 +50,9 @@ TEST_F(CommissionVN36BDlgTest, TheVN36BIsCommissionedAndUploadedAndARefusedUploa
     EXPECT_TRUE(available.isEmpty());
 
     device.inspect([](vn36bsim::SimController& c) { c.refusedCodes.insert(vn36btest::kTrendsUpload); });
-    EXPECT_EQ(RunAll(Dlg::UploadVN36BMode, &available), " VN36B_1 Configuration Not Uploaded\r\n");
+    EXPECT_EQ(RunAll(Dlg::UploadVN36BMode, &available),
+              " VN36B_1 Configuration Not Uploaded: Uploading of Vireon36B configuration failed. Invoke Create Network "
+              "option to fetch the latest controller information and then try uploading Vireon36B configuration.\r\n");
     EXPECT_EQ(available, QStringList{"VN36B_1"}) << "given back to the Available list";
     EXPECT_EQ(g_nBatchRunActive, 0);
 }

@@ -225,6 +225,11 @@ TEST_F(CommunicationSettingsDlgTest, OpeningShowsWhatIsStored)
         EXPECT_EQ(Selection(dialog, "1216"), c.ifaceText);
         EXPECT_EQ(!Control<QComboBox>(dialog, "1216")->isHidden(), c.interfaceShown);
         EXPECT_EQ(Control<QRadioButton>(dialog, "Wan")->isEnabled(), c.typesEnabled);
+        // Disabled types say why, and how to have them.
+        EXPECT_EQ(!Control<QLabel>(dialog, "TypesNote")->isHidden(), !c.typesEnabled);
+        if (!c.typesEnabled) {
+            EXPECT_TRUE(Control<QLabel>(dialog, "TypesNote")->text().contains("\"RUDE\""));
+        }
         if (c.connect == 2)
             testsupport::screenshot(&dialog, QStringLiteral("communication-settings-wan"));
         if (c.iface == 1) {
@@ -259,8 +264,11 @@ TEST_F(CommunicationSettingsDlgTest, TheModemsAttachedToPortsOfTheirOwnAddThemOn
     EXPECT_EQ(Entries(dialog, "Port"), expected);
     Choose(dialog, "1216", "PCMCIA");
     EXPECT_EQ(Entries(dialog, "Port").size(), 10) << "the card slots";
+    EXPECT_FALSE(Control<QLabel>(dialog, "TypesNote")->isHidden()) << "why Wan is not offered";
     Choose(dialog, "1216", "RUDE");
     EXPECT_EQ(Entries(dialog, "Port"), expected) << "asked again, each port still once";
+    EXPECT_TRUE(Control<QLabel>(dialog, "TypesNote")->isHidden());
+    EXPECT_TRUE(Control<QRadioButton>(dialog, "Wan")->isEnabled());
 }
 
 TEST_F(CommunicationSettingsDlgTest, TheProxyAddressAndTheUserDetailsAreChecked)

@@ -76,15 +76,15 @@ protected:
         emit edit->textEdited(text);
     }
     // The source point: T1's space temperature through the point selection.
-    void ChooseSource(const char* controller = "T1")
+    void ChooseSource(const char* controller = "T1", const char* nv = "nvoSpaceTemp", const char* field = nullptr)
     {
-        Drive([controller](QDialog& shown) {
+        Drive([controller, nv, field](QDialog& shown) {
             auto& select = static_cast<vn36b::CSelectPointDlg&>(shown);
             select.ObjectList()->SetCurSel(select.ObjectList()->FindStringExact(-1, controller));
             select.FillNvList();
-            select.NvList()->SetCurSel(select.NvList()->FindStringExact(-1, "nvoSpaceTemp"));
+            select.NvList()->SetCurSel(select.NvList()->FindStringExact(-1, nv));
             select.FillFieldList();
-            select.FieldList()->SetCurSel(0);
+            select.FieldList()->SetCurSel(field ? select.FieldList()->FindStringExact(-1, field) : 0);
             select.OnFieldSelected();
             select.OnOK();
             return select.result();
@@ -168,6 +168,25 @@ TEST_F(AlarmsSheetTest, CreatedAlarmAndItsChecks)
     EXPECT_EQ(high.uchPriority, 1);
     EXPECT_EQ(high.nPreDelay, 5);
     EXPECT_EQ(data->m_bAlarmsChanged, 1);
+}
+
+// A state field's alarm keeps the value of the state chosen as both its limits.
+TEST_F(AlarmsSheetTest, AStatePointStoresTheChosenStatesValue)
+{
+    Open(1);
+    Press("1007");
+    ChooseSource("T1", "nvoData2", "Relay W2");
+    auto* states = Control<QComboBox>("1017");
+    ASSERT_FALSE(states->isHidden());
+    ASSERT_EQ(states->findText("ON"), 1);
+    states->setCurrentIndex(1);
+    Type("1008", "Heating");
+    messages().clear();
+    Press("226");
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('\n').toStdString();
+    const CAlarmInfo stored = Stored("Heating");
+    EXPECT_EQ(stored.fMinimum, 1.0f);
+    EXPECT_EQ(stored.fMaximum, 1.0f);
 }
 
 TEST_F(AlarmsSheetTest, LimitsInTheDisplayUnitAndAPriorityOutOfRange)

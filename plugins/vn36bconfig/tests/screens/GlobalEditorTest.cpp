@@ -4,7 +4,9 @@
 #include "CGlobalScheduleDlg.h"
 #include "CListBox.h"
 #include "CSelectScheduleDlg.h"
+#include "GridInput.h"
 #include "SchedulesFixture.h"
+#include "ShownBoxes.h"
 #include "VN36BStrings.h"
 
 #include <QCheckBox>
@@ -205,6 +207,30 @@ TEST_F(GlobalEditorTest, StartDatesInTheGrid)
     EXPECT_EQ(Grid()->RowCount(), 20);
     EXPECT_EQ(Cell(2, 5) + Cell(3, 5) + Cell(4, 5) + Cell(1, 5), "0");
     EXPECT_EQ(Cell(3, 3), "Jan");
+}
+
+// Chosen in the lists as the user chooses, on the shown sheet: the repeat is told in the program's
+// own box, answered from inside the list's choice, and the grid keeps the choice.
+TEST_F(GlobalEditorTest, ARepeatChosenInTheListIsToldInARealBoxAndTheGridGoesOn)
+{
+    AddWeekly("Office");
+    Open();
+    Click("Global Schedules");
+    Create("Dates");
+    sheet->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
+    pluginkit::CSpreadSheet& grid = *Grid();
+    ChooseCell(3, 3, "Jan");
+    ChooseCell(4, 3, "1");
+    ChooseCell(3, 4, "Jan");
+    testsupport::ShownBoxes boxes;
+    ASSERT_TRUE(plugintest::ChooseInList(grid, 4, 4, "1"));
+    EXPECT_EQ(boxes.texts(), QStringList{LoadString(vn36b::IDS_WEEKLY_DATE_EXISTS)});
+    EXPECT_EQ(Cell(4, 4), "1");
+    EXPECT_FALSE(grid.IsEditing());
+    ASSERT_TRUE(plugintest::ChooseInList(grid, 4, 4, "2"));
+    EXPECT_EQ(boxes.texts().size(), 1) << "a date of its own is not told";
+    EXPECT_EQ(Cell(4, 4), "2");
 }
 
 TEST_F(GlobalEditorTest, NamesAndTheLimit)

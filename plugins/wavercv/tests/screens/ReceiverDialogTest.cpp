@@ -6,10 +6,16 @@
 #include "CSpreadSheet.h"
 #include "CSpinButtonCtrl.h"
 #include "Screenshot.h"
+#include "ShownBoxes.h"
 #include "WavercvFixture.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -327,6 +333,42 @@ TEST_F(ReceiverDialog, AChosenControllerShowsItsAlarmManagerAndOkBindsIt)
     // UV_A and FCU_B are commissioned; the receiver is not.
     EXPECT_EQ(Reports().count("UV_A|1"), 4);
     EXPECT_EQ(Reports().count("FCU_B|1"), 4);
+}
+
+// As the user does it, on the shown dialog: a click on the assigned cell opens its list, a click on a
+// controller without an alarm manager chooses it, and the warning is the program's own box, answered
+// from inside the list's choice; the dialog goes on and OK stores the choice.
+TEST_F(ReceiverDialog, TheWarningOfAChoiceMadeInTheListIsAnsweredAndTheDialogGoesOn)
+{
+    StoreSensors(1);
+    const int changed = Show([this](QDialog& dialog) {
+        dialog.show();
+        dialog.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        testsupport::ShownBoxes boxes;
+        QTableWidget* table = Grid(dialog).Table();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 2)).center());
+        QCoreApplication::processEvents();
+        QComboBox* list = nullptr;
+        for (QComboBox* combo : table->viewport()->findChildren<QComboBox*>())
+            list = combo->isVisible() ? combo : list;
+        EXPECT_NE(list, nullptr);
+        if (!list)
+            return 0;
+        const int item = list->findText("FCU_B");
+        EXPECT_GE(item, 0);
+        QAbstractItemView* items = list->view();
+        QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, items->visualRect(items->model()->index(item, 0)).center());
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(boxes.texts(), QStringList{"FCU_B is not bound to any VN36A for alarm.Low battery alarm for the "
+                                             "sensor will not be generated."});
+        EXPECT_EQ(Row(dialog, 1), (QStringList{"S0", "0-00-00", "FCU_B", "UnAssigned"}));
+        Press(dialog, kOk);
+        return dialog.result();
+    });
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(SensorPairs(0, "FCU_B"), "111");
 }
 
 TEST_F(ReceiverDialog, DeleteSensorsAsksAndFreesTheRowsSlots)
