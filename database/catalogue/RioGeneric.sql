@@ -248,16 +248,14 @@ UPDATE "Controller_Field" SET "Size" = 2,
 WHERE "Controller_Type_ID" = 6 AND ("NVName" LIKE 'nvoRemoteTemp[%' OR "NVName" LIKE 'nvoRemotePres[%'
                                   OR "NVName" LIKE 'nvoRemoteHum[%'
                                   OR "NVName" IN ('nvoRemoteCO2', 'nvoRemoteVolt', 'nvoRemoteCurrent'));
-UPDATE "Controller_Field" SET "FieldDataType" = 8, "Size" = 1,
-                              "Data_Type" = CASE "NVName" WHEN 'nviManualMode' THEN 'rio_manual_mode_t' ELSE 'rio_switch_t' END
-WHERE "Controller_Type_ID" = 6 AND (("NVName" LIKE 'nvoRemoteDigIn[%' AND "Field_Name" LIKE 'DI%State')
-                                  OR ("NVName" = 'nviManualMode' AND "Field_Name" = 'ManualMode'));
+-- The digital inputs' states stay the unsigned bytes the building managers' point records copy.
+UPDATE "Controller_Field" SET "FieldDataType" = 8, "Size" = 1, "Data_Type" = 'rio_manual_mode_t'
+WHERE "Controller_Type_ID" = 6 AND "NVName" = 'nviManualMode' AND "Field_Name" = 'ManualMode';
 WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < 8)
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size",
                                 "SNVT_Type", "Engg_Units", "FieldDataType", "Scaling", "FieldAliasName", "LowLimit", "HighLimit")
 SELECT 6, 'nviRemoteCmd[' || (n - 1) || ']', 'Cmd' || n || '_%', 0, 0, 2, 95, 98, 1, 0.005, 'Command ' || n, 0, 100 FROM k;
 INSERT INTO "Enum" ("Controller_Type", "DataType", "EnumName", "EnumValue") VALUES
-  (6, 'rio_switch_t', 'OFF', 0), (6, 'rio_switch_t', 'ON', 1),
   (6, 'rio_manual_mode_t', 'Automatic', 0), (6, 'rio_manual_mode_t', 'Manual', 2);
 INSERT INTO "Controller_TabTitle" ("Controller_Type", "Tab_no", "Tab_title", "Template_Type") VALUES
   (6, 0, 'Inputs', 0), (6, 1, 'Outputs', 0);
