@@ -140,21 +140,27 @@ inline CController* AddController(CSubnet& subnet, const QString& name, int type
     return controller;
 }
 
-// Fills the open network with count controllers, subnets of 120 from subnet 1 on, the models taken in
-// turn (a model at its limit per network is passed over), named "<prefix><k>"; one write for all of
-// them. The number added by model type goes into added; false when the program refused one. The
-// models of leftOut are not added.
+// How FillNetwork lays out a network.
+struct Layout {
+    int firstSubnet = 1;
+    int perSubnet = bench::kPerSubnet;
+    std::vector<int> leftOut; // models not added
+};
+
+// Fills the open network with count controllers in subnets of the layout, the models taken in turn
+// (a model at its limit per network is passed over), named "<prefix><k>"; one write for all of them.
+// The number added by model type goes into added; false when the program refused one.
 inline bool FillNetwork(CProject& project, CNetwork& network, int count, const QString& prefix,
-                        std::map<int, int>* added = nullptr, const std::vector<int>& leftOut = {})
+                        const Layout& layout = {}, std::map<int, int>* added = nullptr)
 {
-    const std::vector<int> types = SiteModels(leftOut);
+    const std::vector<int> types = SiteModels(layout.leftOut);
     std::map<int, int> ofType;
     CCorvexProjectDatabase& db = *project.ProjectDatabase();
     CTransaction all(db);
     CSubnet* subnet = nullptr;
     std::size_t next = 0;
     for (int k = 0; k < count; ++k) {
-        if (k % bench::kPerSubnet == 0 && !(subnet = AddSubnet(network, k / bench::kPerSubnet + 1)))
+        if (k % layout.perSubnet == 0 && !(subnet = AddSubnet(network, layout.firstSubnet + k / layout.perSubnet)))
             return false;
         int type = types[next++ % types.size()];
         while (!models::LimitAllows(type, [&](int t) { return ofType[t]; }))

@@ -156,14 +156,6 @@ bool CDeviceAccess::UpdateNV(const CConfigImage& image)
     return nv && UpdateNV(nv->NV_Index, image.Bytes().left(nv->NV_Size));
 }
 
-int CDeviceAccess::DirectoryNv() const
-{
-    short index = 0;
-    if (m_pDLLGenDbsPtr && m_pDLLGenDbsPtr->GetMemoryFileTransferIndices(short(m_nType), index))
-        return index;
-    return kDirectoryNv;
-}
-
 std::optional<QByteArray> CDeviceAccess::ReadMemoryFile(int fileIndex, int offset, int length, int directoryNv)
 {
     if (length < 0 || length > 0x7FFF)

@@ -119,9 +119,6 @@ public:
 
     // The index of the file-directory NV the devices keep their memory files in.
     static constexpr int kDirectoryNv = 2;
-    // Where the device's model keeps it: its catalogue's "nroFileDirectory" (a wireless receiver's is
-    // at 46), kDirectoryNv when the catalogue names none.
-    int DirectoryNv() const;
 
     // Where the catalogue of the device's model puts a file variable; nothing when it does not list it.
     struct FilePlace {

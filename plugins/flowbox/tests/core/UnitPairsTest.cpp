@@ -69,8 +69,9 @@ std::vector<int> Range(int from, int to, int step)
 
 TEST_F(UnitPairs, WhatIsShownGoesBackToItsStep)
 {
-    const auto controlPara = [&](const std::function<float(CControlParaValues&)>& get,
-                                 const std::function<void(CControlParaValues&, float)>& set) {
+    // Function pointers, not std::function: copying those into the closures draws a false
+    // maybe-uninitialized warning.
+    const auto controlPara = [&](float (*get)(CControlParaValues&), void (*set)(CControlParaValues&, float)) {
         return std::pair{[=, this](pluginkit::CImageSet& images) {
                              CControlParaValues values(context());
                              values.ReadFromDatabase(images);
@@ -85,8 +86,7 @@ TEST_F(UnitPairs, WhatIsShownGoesBackToItsStep)
                              values.WriteToDatabase(images);
                          }};
     };
-    const auto misc = [&](const std::function<float(CMiscValues&)>& get,
-                          const std::function<void(CMiscValues&, float)>& set) {
+    const auto misc = [&](float (*get)(CMiscValues&), void (*set)(CMiscValues&, float)) {
         return std::pair{[=, this](pluginkit::CImageSet& images) {
                              CMiscValues values(context());
                              values.ReadFromDatabase(images);

@@ -196,7 +196,7 @@ TEST_F(AlarmsSheetTest, LimitsInTheDisplayUnitAndAPriorityOutOfRange)
     Store(alarm);
     Open(1);
     EXPECT_EQ(Control<QLineEdit>("1008")->text(), "Hot");
-    EXPECT_NEAR(Control<QLineEdit>("1011")->text().toDouble(), 68.0, 1e-3) << "shown in Deg F";
+    EXPECT_EQ(Control<QLineEdit>("1011")->text(), "68.0") << "shown in Deg F, with its decimals";
     EXPECT_EQ(Control<QComboBox>("1015")->currentIndex(), -1);
     Type("1011", "20");
     Type("1012", "86");
