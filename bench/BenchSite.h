@@ -17,8 +17,11 @@
 
 #include <QDir>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -172,6 +175,44 @@ inline bool FillNetwork(CProject& project, CNetwork& network, int count, const Q
     if (added)
         *added = ofType;
     return all.Commit();
+}
+
+// The main program of a site's benchmarks: the platform offscreen unless one is chosen, the
+// application object App, a private site in a temporary folder and a workspace of the run's own,
+// given to the benchmarks through folder and workspace while they run. setup builds what they share
+// before they run (and may register more); it gives the reason to stop, or an empty text. Returns
+// the program's exit code.
+template <class App>
+int RunBenchmarks(int argc, char** argv, QTemporaryDir*& folder, CWorkspace*& workspace,
+                  const std::function<QString()>& setup = {})
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    App app(argc, argv);
+    QTemporaryDir dir;
+    folder = &dir;
+    if (!UsePrivateSite(dir.path())) {
+        std::fprintf(stderr, "the shipped catalogues were not found\n");
+        return 1;
+    }
+    int code = 0;
+    {
+        CWorkspace shell;
+        workspace = &shell;
+        if (const QString refused = setup ? setup() : QString(); !refused.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(refused));
+            code = 1;
+        } else {
+            benchmark::Initialize(&argc, argv);
+            benchmark::RunSpecifiedBenchmarks();
+            benchmark::Shutdown();
+        }
+        shell.DeleteCurrentProject();
+        workspace = nullptr;
+    }
+    SetGenericDatabaseFolder({});
+    folder = nullptr;
+    return code;
 }
 
 } // namespace benchsite

@@ -10,8 +10,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include <cstdio>
-
 namespace {
 
 constexpr int kControllers = 1000;
@@ -134,28 +132,8 @@ BENCHMARK(BM_ScrollFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterati
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    workDir = &dir;
-    if (!benchsite::UsePrivateSite(dir.path())) {
-        std::fprintf(stderr, "the shipped catalogues were not found\n");
-        return 1;
-    }
-    {
-        CWorkspace shell;
-        workspace = &shell;
+    return benchsite::RunBenchmarks<QApplication>(argc, argv, workDir, workspace, [] {
         site = buildSite();
-        if (!site) {
-            std::fprintf(stderr, "the site could not be built\n");
-            return 1;
-        }
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        shell.DeleteCurrentProject();
-    }
-    SetGenericDatabaseFolder({});
-    return 0;
+        return site ? QString() : QStringLiteral("the site could not be built");
+    });
 }

@@ -9,9 +9,6 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
-#include <cstdio>
-#include <memory>
-
 namespace {
 
 constexpr int kCopies = 100;
@@ -101,21 +98,5 @@ BENCHMARK(BM_Replicate100Copies)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisec
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    workDir = &dir;
-    if (!benchsite::UsePrivateSite(dir.path())) {
-        std::fprintf(stderr, "the shipped catalogues were not found\n");
-        return 1;
-    }
-    {
-        CWorkspace shell;
-        workspace = &shell;
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        shell.DeleteCurrentProject();
-    }
-    SetGenericDatabaseFolder({});
-    return 0;
+    return benchsite::RunBenchmarks<QCoreApplication>(argc, argv, workDir, workspace);
 }

@@ -16,7 +16,6 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 
 namespace {
@@ -217,20 +216,5 @@ BENCHMARK(BM_PluginRepairsOfRestoredSite)->Arg(1000)->Arg(10000)->Unit(benchmark
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    workDir = &dir;
-    if (!benchsite::UsePrivateSite(dir.path())) {
-        std::fprintf(stderr, "the shipped catalogues were not found\n");
-        return 1;
-    }
-    {
-        CWorkspace shell;
-        workspace = &shell;
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-    }
-    SetGenericDatabaseFolder({});
-    return 0;
+    return benchsite::RunBenchmarks<QCoreApplication>(argc, argv, workDir, workspace);
 }

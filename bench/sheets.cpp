@@ -13,8 +13,6 @@
 #include <QTemporaryDir>
 #include <QWindow>
 
-#include <cstdio>
-
 namespace {
 
 // The models whose sheets are measured.
@@ -95,34 +93,16 @@ void BM_ShowConfigurationScreen(benchmark::State& state, Sheet sheet)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    workDir = &dir;
-    if (!benchsite::UsePrivateSite(dir.path())) {
-        std::fprintf(stderr, "the shipped catalogues were not found\n");
-        return 1;
-    }
-    {
-        CWorkspace shell;
-        workspace = &shell;
+    return benchsite::RunBenchmarks<QApplication>(argc, argv, workDir, workspace, [] {
         site = buildSite();
-        if (!site) {
-            std::fprintf(stderr, "the site could not be built\n");
-            return 1;
-        }
+        if (!site)
+            return QStringLiteral("the site could not be built");
         for (const Sheet& sheet : kSheets)
             benchmark::RegisterBenchmark((std::string("BM_ShowConfigurationScreen/") + sheet.name).c_str(),
                                          BM_ShowConfigurationScreen, sheet)
                 ->Unit(benchmark::kMillisecond)
                 ->UseManualTime()
                 ->Iterations(10);
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        shell.DeleteCurrentProject();
-    }
-    SetGenericDatabaseFolder({});
-    return 0;
+        return QString();
+    });
 }

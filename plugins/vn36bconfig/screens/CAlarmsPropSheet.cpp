@@ -529,10 +529,12 @@ std::unique_ptr<CAlarmInfo> CAlarmConfig::BuildAlarmFromFields()
     float minimum = m_edMinimum->text().toFloat();
     float maximum = m_edMaximum->text().toFloat();
     if (!state && m_cbDisplayUnit->currentIndex() >= 0) {
-        const int from = units.GetUnitIndex(m_cbDisplayUnit->currentText());
-        const int to = units.GetUnitIndex(m_edDefaultUnit->text());
-        minimum = Converted(minimum, from, to);
-        maximum = Converted(maximum, from, to);
+        // The exact inverse of the conversion shown, rounded nowhere: 1200 cfm typed shows as 1200
+        // again, not as the 1199 of 566 L/s.
+        const pluginkit::UnitView view = pluginkit::UnitView::Between(units.GetUnitIndex(m_edDefaultUnit->text()),
+                                                                      units.GetUnitIndex(m_cbDisplayUnit->currentText()));
+        minimum = float(view.Native(minimum));
+        maximum = float(view.Native(maximum));
     }
     record->fMinimum = minimum;
     record->fMaximum = maximum;
