@@ -53,6 +53,19 @@ protected:
         return all;
     }
 
+    // The same images; an uploaded NV is stored as the whole fetch buffer, the device's bytes followed
+    // by zeros.
+    static void ExpectSameImages(const QStringList& after, const QStringList& before)
+    {
+        ASSERT_EQ(after.size(), before.size());
+        for (qsizetype i = 0; i < after.size(); ++i) {
+            const QString& was = before[i];
+            EXPECT_TRUE(after[i].startsWith(was) && after[i].mid(was.size()).count(QLatin1Char('0')) ==
+                                                        after[i].size() - was.size())
+                << was.left(60).toStdString() << " became " << after[i].left(60).toStdString();
+        }
+    }
+
     CController* m_module = nullptr;
 };
 
@@ -85,8 +98,8 @@ TEST_F(RioOverUdp, ACommissionThenAnUploadLeavesEveryImageAsItWas)
     const QStringList hmrImages = Images(kName), moduleImages = Images(kModule);
     ASSERT_EQ(m_hmr->Upload(), 1) << messages().texts().join('\n').toStdString();
     ASSERT_EQ(m_module->Upload(), 1) << messages().texts().join('\n').toStdString();
-    EXPECT_EQ(Images(kName), hmrImages);
-    EXPECT_EQ(Images(kModule), moduleImages);
+    ExpectSameImages(Images(kName), hmrImages);
+    ExpectSameImages(Images(kModule), moduleImages);
 }
 
 } // namespace
