@@ -511,7 +511,7 @@ TEST_F(CatalogueOfPoints, EnumerationsByDataType)
 
 TEST_F(CatalogueOfPoints, FileVariableQueries)
 {
-    EXPECT_EQ(gen.CheckHasFileVariables(30), 3);
+    EXPECT_EQ(gen.CheckHasFileVariables(30), 1);
     EXPECT_EQ(gen.CheckHasFileVariables(43), 1);
     EXPECT_EQ(gen.HasDownLoadableFileVars(10), 1);
     EXPECT_EQ(gen.HasDownLoadableFileVars(66), 0);
@@ -525,8 +525,17 @@ TEST_F(CatalogueOfPoints, FileVariableQueries)
     EXPECT_EQ(gen.GetFVsForFileIndexXInSortedOrderOfByteOffset(5, fileIndex, names), 1);
     EXPECT_EQ(names, (QStringList{"HMR_General", "HMR_Points"})); // version 2.4 only, by offset
     names.clear();
+    EXPECT_EQ(gen.GetFVsForFileIndexXInSortedOrderOfByteOffset(30, fileIndex, names), 0) << "no memory file";
+    fileIndex = 3;
     EXPECT_EQ(gen.GetFVsForFileIndexXInSortedOrderOfByteOffset(30, fileIndex, names), 1);
-    EXPECT_EQ(names, (QStringList{"TDX_Config"}));
+    EXPECT_EQ(names, (QStringList{"User_Attribute_Name_Table"}));
+    names.clear();
+    fileIndex = 1;
+    EXPECT_EQ(gen.GetFVsForFileIndexXInSortedOrderOfByteOffset(30, fileIndex, names), 1);
+    ASSERT_EQ(names.size(), 61);
+    EXPECT_EQ(names.mid(0, 6), (QStringList{"Analog_Input_Config", "Analog_Output_Config", "Digital_Input_Config",
+                                            "Digital_Output_Config", "General_Poll_Config", "Flexible_Loop_Config1"}));
+    EXPECT_EQ(names.mid(59), (QStringList{"Object_Name_Table", "Spare_Config"}));
     names.clear();
     fileIndex = 8;
     EXPECT_EQ(gen.GetFVsForFileIndexXInSortedOrderOfByteOffset(5, fileIndex, names), 1);
@@ -714,11 +723,15 @@ TEST_F(FieldLayouts, RemoveEmptySpacesReachesTheCacheOnReopen)
 
 TEST_F(Catalogue, ShippedFieldLayoutsOfTheApplicationVersion)
 {
-    for (unsigned char type : {1, 3, 5, 6, 10, 30, 43}) {
+    for (unsigned char type : {1, 3, 5, 6, 10, 43}) {
         QStringList fields;
         EXPECT_EQ(gen.GetNVFields(type, "nciApplVer", fields), 1) << int(type);
         EXPECT_EQ(fields, (QStringList{"Time1", "ApplicationType", "VersionNumber"})) << int(type);
     }
+    // The VN36C's stamp is compared byte by byte with the device's.
+    QStringList plant;
+    EXPECT_EQ(gen.GetNVFields(30, "nciApplVer", plant), 1);
+    EXPECT_EQ(plant, (QStringList{"Time1", "Time2", "Time3", "Time4", "ApplicationType", "VersionNumber"}));
     QStringList k2410;
     gen.GetNVFields(46, "nciApplVer", k2410);
     EXPECT_EQ(k2410, (QStringList{"Time1", "application_type", "version_no"}));

@@ -57,13 +57,13 @@ protected:
             images << name + "=" + pluginkit::CConfigImage::NV(r, name).Hex();
         return images;
     }
-    // NVs 2, 4 and 3 of the device, and bytes 256 to 258 of its user attribute table (file 3 from 72).
+    // NVs 2, 4 and 3 of the device, and the header of its user attribute table (file 3).
     void ExpectTheDeviceHoldsTheTimesAndTheHeader(const std::function<QByteArray(int)>& nv, const QByteArray& file3)
     {
         EXPECT_EQ(nv(2).toHex(), "0226");
         EXPECT_EQ(nv(4).toHex(), "0226");
         EXPECT_EQ(nv(3).toHex(), "0bb8");
-        EXPECT_EQ(file3.mid(72 + 256, 3).toHex(), "01009b");
+        EXPECT_EQ(file3.left(3).toHex(), "01009b");
     }
     void ExpectUploadBringsItBack()
     {
