@@ -3,6 +3,7 @@
 #include "CCorvexGenericDatabase.h"
 #include "CDBException.h"
 #include "CatalogueCopy.h"
+#include "ControllerModels.h"
 #include "QueryRows.h"
 #include "TestSupport.h"
 
@@ -516,15 +517,20 @@ TEST_F(CatalogueOfPoints, FileVariableQueries)
     EXPECT_EQ(gen.HasDownLoadableFileVars(10), 1);
     EXPECT_EQ(gen.HasDownLoadableFileVars(66), 0);
 
-    EXPECT_EQ(gen.FileVarCanBeCopied(5, "HMR_Schedules"), 1); // 1.9 truncates to 1
-    EXPECT_EQ(gen.FileVarCanBeCopied(5, "HMR_TrendLog"), 0);  // -0.5 truncates to 0
+    EXPECT_EQ(gen.FileVarCanBeCopied(5, "Object_Name_Table"), 1);
+    EXPECT_EQ(gen.FileVarCanBeCopied(5, "TrendHistoryLog"), 0);
     EXPECT_EQ(gen.FileVarCanBeCopied(5, "Nothing"), 0);
 
+    // A file's variables in the order of their places, of version 2.4 only.
     QStringList names;
-    int fileIndex = 0;
+    int fileIndex = 1;
     EXPECT_EQ(gen.GetFVsForFileIndexXInSortedOrderOfByteOffset(5, fileIndex, names), 1);
-    EXPECT_EQ(names, (QStringList{"HMR_General", "HMR_Points"})); // version 2.4 only, by offset
+    ASSERT_EQ(names.size(), 49);
+    EXPECT_EQ(names.mid(0, 5), (QStringList{"Analog_Input_Config", "Analog_Output_Config", "Digital_Input_Config",
+                                            "Digital_Output_Config", "Logic_Configuration1"}));
+    EXPECT_EQ(names.last(), "Dial_reciever_Config");
     names.clear();
+    fileIndex = 0;
     EXPECT_EQ(gen.GetFVsForFileIndexXInSortedOrderOfByteOffset(30, fileIndex, names), 0) << "no memory file";
     fileIndex = 3;
     EXPECT_EQ(gen.GetFVsForFileIndexXInSortedOrderOfByteOffset(30, fileIndex, names), 1);
@@ -539,18 +545,14 @@ TEST_F(CatalogueOfPoints, FileVariableQueries)
     names.clear();
     fileIndex = 8;
     EXPECT_EQ(gen.GetFVsForFileIndexXInSortedOrderOfByteOffset(5, fileIndex, names), 1);
-    EXPECT_EQ(names, (QStringList{"IOandLogic_Name_Table", "Alarm_Text_Table"}));
+    EXPECT_EQ(names, (QStringList{"User_Attribute_Name_Table"}));
 
+    // The downloadable ones only: the configuration, not the logs.
     names.clear();
     EXPECT_EQ(gen.GetFVNamesFromGenDbs(5, names), 1);
-    EXPECT_EQ(names.mid(0, 4), (QStringList{"HMR_Points", "HMR_General", "HMR_General", "HMR_Schedules"}));
-    EXPECT_EQ(names.mid(4), (QStringList{"Start_Stop_Config1", "Start_Stop_Config2", "Start_Stop_Config3",
-                                         "Start_Stop_Config4", "Start_Stop_Config5", "Start_Stop_Config6",
-                                         "Start_Stop_Config7", "Start_Stop_Config8", "Flex_ThermSt_Config1",
-                                         "Flex_ThermSt_Config2", "Flex_ThermSt_Config3", "Flex_ThermSt_Config4",
-                                         "Flex_ThermSt_Config5", "Flex_ThermSt_Config6", "IOandLogic_Name_Table",
-                                         "Alarm_Text_Table", "Object_Name_Table"}))
-        << "the downloadable ones only";
+    EXPECT_EQ(names.size(), 50);
+    EXPECT_TRUE(names.contains("User_Attribute_Name_Table"));
+    EXPECT_FALSE(names.contains("AlarmHistoryLog"));
 
     unsigned char type = 3;
     QString fv = "nciConfig";
@@ -721,9 +723,36 @@ TEST_F(FieldLayouts, RemoveEmptySpacesReachesTheCacheOnReopen)
     EXPECT_EQ(fields, QStringList{"padded"});
 }
 
+// The building manager's configuration as its readers take it: file 1 from byte 221, each file
+// variable of the length the general-poll repair and the schedules read, the log setups among them.
+TEST_F(Catalogue, TheVN36AsFileOneHoldsTheLengthsItsReadersTake)
+{
+    const struct {
+        const char* name;
+        int length;
+    } cases[] = {
+        {"Start_Stop_Config1", 8},       {"Start_Stop_Config8", 8},
+        {"Flex_ThermSt_Config1", 28},    {"Flex_ThermSt_Config6", 28},
+        {"Logic_Configuration1", 11},    {"Logic_Configuration8", 11},
+        {"Time_Of_Day_Schedule", 1864},  {"TOD_Bypass_History_Log_Setup", 68},
+        {"Demand_Limit_Control_Config", 442}, {"Counter_Config", 32},
+    };
+    unsigned char type = ctype::VN36A, fvClass = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString name = c.name;
+        int index = -1, offset = -1, length = -1;
+        ASSERT_EQ(gen.GetFVInfoFromGenDbs(type, name, index, offset, length, fvClass, "2.4"), 1);
+        EXPECT_EQ(index, 1);
+        EXPECT_EQ(length, c.length);
+        EXPECT_GE(offset, 221);
+        EXPECT_LE(offset + length, 221 + 7714);
+    }
+}
+
 TEST_F(Catalogue, ShippedFieldLayoutsOfTheApplicationVersion)
 {
-    for (unsigned char type : {1, 3, 5, 6, 10, 43}) {
+    for (unsigned char type : {1, 3, 6, 10, 43}) {
         QStringList fields;
         EXPECT_EQ(gen.GetNVFields(type, "nciApplVer", fields), 1) << int(type);
         EXPECT_EQ(fields, (QStringList{"Time1", "ApplicationType", "VersionNumber"})) << int(type);
@@ -732,6 +761,10 @@ TEST_F(Catalogue, ShippedFieldLayoutsOfTheApplicationVersion)
     QStringList plant;
     EXPECT_EQ(gen.GetNVFields(30, "nciApplVer", plant), 1);
     EXPECT_EQ(plant, (QStringList{"Time1", "Time2", "Time3", "Time4", "ApplicationType", "VersionNumber"}));
+    // The building manager's stamp also as one 16-bit "Time" and its four bytes one by one.
+    QStringList vn36a;
+    EXPECT_EQ(gen.GetNVFields(5, "nciApplVer", vn36a), 1);
+    EXPECT_EQ(vn36a, (QStringList{"Time", "Time1", "Time2", "Time3", "Time4", "ApplicationType", "VersionNumber"}));
     QStringList k2410;
     gen.GetNVFields(46, "nciApplVer", k2410);
     EXPECT_EQ(k2410, (QStringList{"Time1", "application_type", "version_no"}));

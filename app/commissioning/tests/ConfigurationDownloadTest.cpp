@@ -109,7 +109,7 @@ TEST_F(ConfigurationDownloadTest, FileVariablesTheCatalogueDoesNotPlaceOrThatAre
     device.log.clear();
     // Not in the catalogue: counts as written. Shorter than its catalogue length: fails quietly.
     EXPECT_EQ(tdx->WriteFileVariables("No_Such_FV", "0102", address, 15, 14, 13, 6, 0), 1);
-    EXPECT_EQ(tdx->WriteFileVariables("Set_Point_Config", "0102", address, 15, 14, 13, 6, 0), 0);
+    EXPECT_EQ(tdx->WriteFileVariables("SetPoint_Config", "0102", address, 15, 14, 13, 6, 0), 0);
     EXPECT_TRUE(device.log.empty());
     EXPECT_EQ(testsupport::messages().count(), 0);
     // Too long for an NV: refused before anything goes out.
