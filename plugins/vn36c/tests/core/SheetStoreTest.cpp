@@ -106,6 +106,21 @@ TEST_F(SheetStore, AShortTableIsRebuiltWhole)
     EXPECT_EQ(rebuilt.mid(2 * 1506, 16), QString::fromLatin1(old.mid(1506, 8).toHex())) << "the input's name stays";
 }
 
+// A controller added before its catalogue had some of the file variables of files 1 and 3 gets them
+// at their defaults, the ones it has left as they are.
+TEST_F(SheetStore, TheWholeFilesMissingImagesAreAddedAtTheirDefaults)
+{
+    ASSERT_TRUE(StoreFV(VN36C(), "Object_Name_Table", QString(2 * 918, 'a')));
+    Db().ExecuteSQL("DELETE FROM \"Controller_File_Variable_Data\" WHERE \"FileVarName\" IN "
+                    "('Spare_Config', 'User_Attribute_Name_Table')");
+    ASSERT_EQ(FV("Spare_Config"), "");
+    EXPECT_EQ(AddMissingWholeFileImages(VN36C()), 2);
+    EXPECT_EQ(FV("Spare_Config"), QString(2 * 32, '0'));
+    EXPECT_EQ(FV("User_Attribute_Name_Table").size(), 2 * 5118);
+    EXPECT_EQ(FV("Object_Name_Table"), QString(2 * 918, 'a'));
+    EXPECT_EQ(AddMissingWholeFileImages(VN36C()), 0);
+}
+
 TEST_F(SheetStore, OneTransactionKeepsAllOrNothing)
 {
     const ControllerData record = VN36C();
