@@ -195,14 +195,18 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
     idle->start();
 
     m_pWorkspace = CWorkspace::Current();
-    if (m_pWorkspace)
+    if (m_pWorkspace) {
         m_pWorkspace->AddObserver(static_cast<IProgressObserver*>(this));
+        m_pWorkspace->AddObserver(static_cast<IProjectObserver*>(this));
+    }
 }
 
 CMainFrame::~CMainFrame()
 {
-    if (m_pWorkspace)
+    if (m_pWorkspace) {
         m_pWorkspace->RemoveObserver(static_cast<IProgressObserver*>(this));
+        m_pWorkspace->RemoveObserver(static_cast<IProjectObserver*>(this));
+    }
     // The tree manager outlives the frame: it must not reach the view or the tree control after it.
     if (CTestApp* app = GetTestApp(); app && app->ProjectTree()) {
         CProjectTree* tree = app->ProjectTree();
@@ -464,6 +468,11 @@ void CMainFrame::SetBusy(bool busy)
     m_busy = busy;
     m_tree->setEnabled(!busy);
     UpdateCommandStates();
+}
+
+void CMainFrame::ProjectClosed(const QString&)
+{
+    SetPaneText(0, LoadString(IDS_READY));
 }
 
 void CMainFrame::SetPaneText(int pane, const QString& text)

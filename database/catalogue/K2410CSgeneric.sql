@@ -202,12 +202,12 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
   (46, 'nvoTime',    12, 7, 1, 84, 1, 0, '00000000000000', 'Time Out'),
   (46, 'nviTimeSet',  3, 7, 0, 84, 1, 0, '00000000000000', 'Time Set');
 
--- The bypass time the engineer may set on line (minutes, most significant byte first), and the
+-- The bypass time the engineer may set on line (whole minutes, most significant byte first), and the
 -- configuration file whose temporary-override time follows it.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (46, 'nciBypassTime', 10, 2, 0, 123, 0, 1, '0000', 'Bypass Time');
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit", "Scaling") VALUES
-  (46, 'nciBypassTime', 'nciBypassTime', 0, 0, 2, 123, 95, 2, '', 'Bypass Time', 8, 4, 1, 0, 480, 1);
+  (46, 'nciBypassTime', 'nciBypassTime', 0, 0, 2, 123, 72, 2, '', 'Bypass Time', 8, 4, 1, 0, 480, 1);
 INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
   (46, 'nciBypassTime', '0000', 2);
 INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",

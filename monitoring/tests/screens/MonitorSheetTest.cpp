@@ -177,6 +177,17 @@ TEST_F(MonitorSheet, ExitWithUnsavedChangesAsksFirst)
 
 TEST_F(MonitorSheet, TheK2410ShowsItsClockAndASecondRunStartsItsIdsAfresh)
 {
+    // A clock never set, and a bypass time of three hours: no date, and whole minutes.
+    Devices().device(kK2410)->nvByName("nciBypassTime")->value = {0x00, 0xb4};
+    Monitor(kK2410, [&](CMonitorPropSheet& sheet) {
+        auto* time = sheet.findChild<QLabel*>("159");
+        EXPECT_TRUE(time && time->text() == "Invalid") << (time ? time->text().toStdString() : "");
+        const auto& bypass = Page(sheet, 0)->Controls()[0];
+        // Shown in the project's unit of time, whole.
+        EXPECT_EQ(bypass.edit ? bypass.edit->text() : QString(), "10800");
+        EXPECT_EQ(bypass.unit ? bypass.unit->text() : QString(), "sec");
+        return 2;
+    });
     // 2004-03-09 07:05:00
     Devices().device(kK2410)->nvByName("nvoTime")->value = {0x07, 0xd4, 3, 9, 7, 5, 0};
     QStringList firstIds, secondIds;
