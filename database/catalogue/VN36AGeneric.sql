@@ -56,9 +56,20 @@ INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUE
 -- Remote points the building manager takes from other controllers, and their defaults.
 INSERT INTO "RemotePointSel" ("Point_type", "Controller_type", "Remote_controller_type", "Input_Output", "Fetched_pt_type",
                               "SNVT_type_number", "NV_name", "Field_name", "Bound_type", "UserFriendly") VALUES
-  ('AI', 5, 3,  0, 3, 105, 'nvoSpaceTemp',  'SpaceTemp', 1, 'VAV Space Temp');
-INSERT INTO "HMRRemotePoints" ("Remote_Point_name", "Remote_point", "Bound_Type") VALUES
-  ('Remote Point 1', 1, 0), ('Remote Point 2', 2, 0);
+  ('AI', 5, 3,  0, 3, 105, 'nvoSpaceTemp',  'SpaceTemp', 1, 'VAV Space Temp'),
+  -- A fan coil: commanded from a command output (1), polled (3), or driven by a spare digital
+  -- command output (4, found again by its "Empty" field).
+  ('ALARMANNUNOUTPUT', 5, 10, 1, 1, 95,  'nviDlcShed', '',           1, 'DLC Shed'),
+  ('SSLOOP_OUT',       5, 10, 1, 4, 95,  'nviDlcShed', 'Empty',      1, 'DLC Shed Output'),
+  ('FTLOOP_MAIN',      5, 10, 0, 3, 0,   'nvoSensor',  'space_temp', 2, 'Space Temperature'),
+  ('FTLOOP_MAIN',      5, 10, 0, 3, 0,   'nvoSensor',  'setpt_knob', 2, 'Setpoint Knob'),
+  ('OCCUPANCY',        5, 10, 0, 3, 8,   'nviInUse',   'InUse',      2, 'In Use');
+-- The building manager's usages of remote points, each with the input it reserves for a point that
+-- another controller's output feeds.
+INSERT INTO "HMRRemotePoints" ("Remote_Point_name", "Remote_point", "Bound_Type", "NV_bound") VALUES
+  ('Remote Point 1', 1, 0, ''), ('Remote Point 2', 2, 0, ''),
+  ('ALARMANNUNOUTPUT', 0, 0, ''), ('ALARMANNUNSILENCE', 0, 0, 'nviAlarmSilence'),
+  ('SSLOOP_OUT_1', 0, 0, ''), ('FTLOOP_MAIN_1', 0, 0, ''), ('FTLOOP_MAIN_2', 0, 0, ''), ('OCCUPANCY_1', 0, 0, '');
 
 INSERT INTO "Sensors" ("Controller_Type", "SensorType", "Sensor_Name", "Sensor_In_Low", "Sensor_In_High", "Output_High",
                        "Output_Low") VALUES
@@ -520,6 +531,10 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
 SELECT 5, 'nvoDigCmdFree_' || n, 360 + n, 2, 1, 95, 1, 0, '0000', 'Spare Digital Output ' || (n + 1) FROM k
 UNION ALL
 SELECT 5, 'nviRemoteSensor_' || n, 390 + n, 2, 0, 95, 1, 0, '0000', 'Remote Sensor ' || (n + 1) FROM k WHERE n < 12;
+-- Inputs that usages of remote points reserve.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type",
+                             "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (5, 'nviAlarmSilence', 440, 2, 0, 95, 1, 0, '0000', 'Alarm Silence');
 
 -- The alarm input that the VN31 controllers and the wireless receivers report to.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES

@@ -224,6 +224,14 @@ void GeneralPollSlots::Clear(int slot)
         pointrecords::Write(*m_image, *m_layout, slot + 1, cleared, 0);
 }
 
+bool GeneralPollSlots::ClearEntry(int slot)
+{
+    if (!Loaded() || !InRange(slot))
+        return false;
+    Clear(slot);
+    return true;
+}
+
 std::optional<pointrecords::PointRecord> GeneralPollSlots::Entry(int slot) const
 {
     if (!Loaded() || !InRange(slot))

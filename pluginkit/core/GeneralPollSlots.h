@@ -78,6 +78,9 @@ public:
     // One use fewer; the last clears the entry by the rule. True when the slot is free now.
     bool Release(int slot);
 
+    // Leaves the slot's entry as the rule leaves a free one, whatever its uses count.
+    bool ClearEntry(int slot);
+
     // The slot's entry as the image holds it (the node without the domain bit).
     std::optional<pointrecords::PointRecord> Entry(int slot) const;
     // Writes the slot's entry, the node with the poller's domain bit; data type and length 0 for a

@@ -1,0 +1,444 @@
+#include "RemotePoints.h"
+
+#include "CCorvexGenericDatabase.h"
+#include "CCorvexProjectDatabase.h"
+#include "CDBException.h"
+#include "CHmrContext.h"
+#include "CNVBindHelper.h"
+#include "CatalogueFields.h"
+#include "ControllerModels.h"
+#include "GeneralPollSlots.h"
+#include "MessageBox.h"
+#include "VN36A.h"
+
+#include <functional>
+#include <vector>
+
+namespace vn36a {
+
+namespace {
+
+constexpr unsigned char kServiceType = 2;
+constexpr int kExplicitBinding = 0;
+constexpr int kBoundPoint = -1; // FGPRecordNo of a point a binding serves
+
+std::uint16_t Code(int kind, int number)
+{
+    return static_cast<std::uint16_t>(((number & 0xFF) << 8) | (kind & 0xFF));
+}
+
+// "a:b:c" at its first ':' into "a" and "b:c"; the rest empty when there is no ':'.
+std::pair<QString, QString> SplitFirst(const QString& text)
+{
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return {text, QString()};
+    return {text.left(colon), text.mid(colon + 1)};
+}
+
+const ControllerData& Hmr()
+{
+    return CHmrContext::Current().m_CurrentController;
+}
+
+std::optional<ControllerData> ControllerNamed(const QString& name)
+{
+    ControllerData record;
+    if (!m_pDLLProjDbsPtr || name.isEmpty()
+        || !m_pDLLProjDbsPtr->GetControllerDetailsFromName(Hmr().Network_ID, name, record))
+        return std::nullopt;
+    return record;
+}
+
+std::optional<ControllerData> ControllerAt(int subnet, int node)
+{
+    QString name;
+    if (!m_pDLLProjDbsPtr
+        || !m_pDLLProjDbsPtr->GetControllerNameFromID(Hmr().Network_ID, std::uint8_t(subnet), std::uint8_t(node), name))
+        return std::nullopt;
+    return ControllerNamed(name);
+}
+
+int NVIndex(int controllerType, const QString& nv)
+{
+    const std::optional<NetworkVariableDetails> details = pluginkit::CatalogueNV(controllerType, nv);
+    return details ? details->NV_Index : -1;
+}
+
+bool IsBoundAsOutput(const ControllerData& controller, int nvIndex)
+{
+    return m_pDLLProjDbsPtr->CheckNVBound(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID, 1,
+                                          nvIndex) == 1;
+}
+
+bool AlreadyBound(const ControllerData& output, int outputIndex, const ControllerData& input, int inputIndex)
+{
+    return m_pDLLProjDbsPtr->Check_if_already_bound(output.Network_ID, output.Controller_ID, input.Controller_ID,
+                                                    outputIndex, inputIndex, output.Subnet_ID, input.Subnet_ID) == 1;
+}
+
+// The catalogue's way of fetching the page kind's point P of a controller of the type: the fetched
+// text ("NV" or "NV:field") and the fetch type; nothing when the catalogue has no such row.
+std::optional<std::pair<QString, int>> Fetched(const QString& pageKind, int remoteType, const QString& point)
+{
+    QString reference;
+    int fetchType = 0;
+    if (!m_pDLLGenDbsPtr
+        || !m_pDLLGenDbsPtr->GetRemotePointDetails(ctype::VN36A, std::uint8_t(remoteType), pageKind, point, reference,
+                                                   fetchType)
+        || reference.isEmpty())
+        return std::nullopt;
+    return std::pair{reference, fetchType};
+}
+
+QString DigitalOutKind(const QString& pageKind)
+{
+    if (pageKind == QLatin1String(keyword::FtloopAux) || pageKind == QLatin1String(keyword::FtloopStage))
+        return QLatin1String(keyword::FtloopDigOut);
+    return pageKind;
+}
+
+bool WriteRow(const QString& usage, const ControllerData& remote, const QString& nv, const QString& field,
+              int pollIndex)
+{
+    const ControllerData& hmr = Hmr();
+    return m_pDLLProjDbsPtr->WriteRemoteDetailsToRemPointsTable(
+               hmr.Network_ID, hmr.Subnet_ID, hmr.Controller_ID, hmr.Controller_Name, usage, remote.Subnet_ID,
+               remote.Controller_ID, remote.Controller_Name, nv, field, pollIndex) == 1;
+}
+
+// Runs the steps as one transaction; the host hears of the controllers whose bindings changed only
+// after the commit. False, with nothing changed, when a step or the commit fails.
+bool Transacted(const std::function<bool(std::vector<ControllerData>& changed)>& steps)
+{
+    if (!m_pDLLProjDbsPtr)
+        return false;
+    std::vector<ControllerData> changed;
+    try {
+        CTransaction transaction(*m_pDLLProjDbsPtr);
+        if (!steps(changed) || !transaction.Commit())
+            return false;
+    } catch (const CDBException&) {
+        return false;
+    }
+    for (const ControllerData& controller : changed)
+        CHmrContext::Current().ReportChanged(controller);
+    return true;
+}
+
+bool Bind(const ControllerData& output, const QString& outputNv, const ControllerData& input, const QString& inputNv,
+          std::vector<ControllerData>& changed)
+{
+    pluginkit::CNVBindHelper helper(short(Hmr().Network_ID));
+    if (helper.BindNVsMarkingControllers(&output, &input, outputNv, inputNv, 0, kServiceType, kExplicitBinding) != 1)
+        return false;
+    changed.push_back(output);
+    changed.push_back(input);
+    return true;
+}
+
+bool Unbind(const ControllerData& output, const QString& outputNv, const ControllerData& input,
+            const QString& inputNv, std::vector<ControllerData>& changed)
+{
+    pluginkit::CNVBindHelper helper(short(Hmr().Network_ID));
+    if (helper.UnbindNVsByNameMarkingControllers(&output, &input, outputNv, inputNv) != 1)
+        return false;
+    changed.push_back(output);
+    changed.push_back(input);
+    return true;
+}
+
+QString RemoteCommandName(int n)
+{
+    return QStringLiteral("nvoRemoteCmd_%1").arg(n);
+}
+
+QString SpareCommandName(int n)
+{
+    return QStringLiteral("nvoDigCmdFree_%1").arg(n);
+}
+
+} // namespace
+
+int CHmrRemotePoints::AssignRemotePoint(const QString& pointText, const QString& usage, std::uint16_t& code,
+                                        int pointKind, const QString& pageKind)
+{
+    const auto [controller, point] = SplitFirst(pointText);
+    const std::optional<ControllerData> remote = ControllerNamed(controller);
+    if (!remote)
+        return 0;
+    // The points of an associated remote I/O module come with the association's tables.
+    if (remote->Controller_Type == ctype::RIO)
+        return 0;
+    const std::optional<std::pair<QString, int>> fetched =
+        Fetched(DigitalOutKind(pageKind), remote->Controller_Type, point);
+    if (!fetched)
+        return 1;
+    const QString text = controller + QLatin1Char(':') + fetched->first;
+    switch (fetched->second) {
+    case fetch::Binding:
+        return AssignByBinding(text, usage, code, pointKind, point);
+    case fetch::GeneralPoll:
+        return AssignByGeneralPoll(text, usage, code, point);
+    case fetch::SpareCommandOutput:
+        return AssignSpareCommandOutput(text, code, point);
+    default:
+        return 1;
+    }
+}
+
+int CHmrRemotePoints::AssignByBinding(const QString& text, const QString& usage, std::uint16_t& code, int pointKind,
+                                      const QString& pointName)
+{
+    const auto [controller, nv] = SplitFirst(text);
+    const std::optional<ControllerData> remote = ControllerNamed(controller);
+    if (!remote || remote->Controller_Type == ctype::RIO)
+        return 0;
+    const ControllerData hmr = Hmr();
+    const int remoteIndex = NVIndex(remote->Controller_Type, nv);
+    if (remoteIndex < 0)
+        return 0;
+
+    if (models::vn36a::IsCommandedController(remote->Controller_Type)) {
+        // The command output already bound to the input, else the highest free one: the low ones
+        // belong to the association slots.
+        int taken = -1;
+        bool bound = false;
+        for (int n = kCommandOutputs - 1; n >= 0 && taken < 0; --n) {
+            const int output = kRemoteCommandBase + n;
+            if (AlreadyBound(hmr, output, *remote, remoteIndex)) {
+                taken = n;
+                bound = true;
+            } else if (!IsBoundAsOutput(hmr, output)) {
+                taken = n;
+            }
+        }
+        if (taken < 0) {
+            platform::MessageBox(QString::fromLatin1(kAllCommandOutputsBound).arg(controller + QLatin1Char(':') + pointName),
+                                 platform::MB_OK);
+            return 0;
+        }
+        const bool done = Transacted([&](std::vector<ControllerData>& changed) {
+            return (bound || Bind(hmr, RemoteCommandName(taken), *remote, nv, changed))
+                   && WriteRow(usage, *remote, nv, QString(), kBoundPoint);
+        });
+        if (!done)
+            return 0;
+        code = pointKind == kind::RemoteCommand ? Code(kind::RemoteCommand, taken) : Code(pointKind, 0);
+        return 1;
+    }
+
+    // Any other controller feeds the input the usage reserves.
+    QString reserved;
+    int reservedIndex = 0;
+    if (!m_pDLLProjDbsPtr->GetHMRNVToBoundForRemote(hmr.Network_ID, hmr.Subnet_ID, hmr.Controller_ID, ctype::VN36A,
+                                                     usage, reserved, reservedIndex)
+        || reserved.isEmpty() || NVIndex(ctype::VN36A, reserved) < 0)
+        return 0;
+    const bool done = Transacted([&](std::vector<ControllerData>& changed) {
+        return (AlreadyBound(*remote, remoteIndex, hmr, reservedIndex) || Bind(*remote, nv, hmr, reserved, changed))
+               && WriteRow(usage, *remote, nv, QString(), kBoundPoint);
+    });
+    if (!done)
+        return 0;
+    code = Code(pointKind, reservedIndex);
+    return 1;
+}
+
+int CHmrRemotePoints::AssignSpareCommandOutput(const QString& text, std::uint16_t& code, const QString& pointName)
+{
+    const auto [controller, nv] = SplitFirst(text);
+    const std::optional<ControllerData> remote = ControllerNamed(controller);
+    if (!remote)
+        return 0;
+    const int remoteIndex = NVIndex(remote->Controller_Type, nv);
+    if (remoteIndex < 0)
+        return 0;
+    const ControllerData hmr = Hmr();
+    int taken = -1;
+    bool bound = false;
+    for (int n = 0; n < kCommandOutputs && taken < 0; ++n) {
+        const int output = kSpareCommandBase + n;
+        if (AlreadyBound(hmr, output, *remote, remoteIndex)) {
+            taken = n;
+            bound = true;
+        } else if (!IsBoundAsOutput(hmr, output)) {
+            taken = n;
+        }
+    }
+    if (taken < 0) {
+        platform::MessageBox(QString::fromLatin1(kAllSpareOutputsBound).arg(controller + QLatin1Char(':') + pointName),
+                             platform::MB_OK);
+        return 0;
+    }
+    if (!bound && !Transacted([&](std::vector<ControllerData>& changed) {
+            return Bind(hmr, SpareCommandName(taken), *remote, nv, changed);
+        }))
+        return 0;
+    code = Code(kind::SpareCommandOutput, taken);
+    return 1;
+}
+
+int CHmrRemotePoints::AssignByGeneralPoll(const QString& text, const QString& usage, std::uint16_t& code,
+                                          const QString& pointName)
+{
+    const auto [controller, rest] = SplitFirst(text);
+    const auto [nv, field] = SplitFirst(rest);
+    const std::optional<ControllerData> remote = ControllerNamed(controller);
+    if (!remote)
+        return 0;
+    int slot = -1;
+    const bool done = Transacted([&](std::vector<ControllerData>&) {
+        pluginkit::GeneralPollSlots poll = pluginkit::GeneralPollSlots::Of(Hmr());
+        const std::optional<int> assigned = poll.Assign({controller, nv, field});
+        if (!assigned)
+            return false;
+        slot = *assigned;
+        return WriteRow(usage, *remote, pointName, field, slot) && poll.Store();
+    });
+    if (!done)
+        return 0;
+    code = Code(kind::GeneralPoll, slot);
+    return 1;
+}
+
+void CHmrRemotePoints::UnassignRemotePoint(std::uint16_t code, const QString& pointText, const QString& usage,
+                                           int /*pointKind*/, const QString& pageKind)
+{
+    const ControllerData hmr = Hmr();
+    const int number = code >> 8;
+    // The row is blanked in the same transaction as the take-down, so that a failure leaves both.
+    Transacted([&](std::vector<ControllerData>& changed) {
+        const auto [controller, point] = SplitFirst(pointText);
+        const std::optional<ControllerData> remote = ControllerNamed(controller);
+        const std::optional<std::pair<QString, int>> fetched =
+            remote ? Fetched(DigitalOutKind(pageKind), remote->Controller_Type, point) : std::nullopt;
+        bool done = true;
+        if (fetched && fetched->second == fetch::SpareCommandOutput) {
+            NVBindDetails binding;
+            if (m_pDLLProjDbsPtr->IsNVBinded(hmr.Network_ID, hmr.Subnet_ID, hmr.Controller_ID,
+                                             kSpareCommandBase + number, 1, binding)
+                == 1) {
+                const std::optional<ControllerData> target = ControllerAt(binding.Input_Subnet_ID, binding.Input_Controller_ID);
+                const std::optional<NetworkVariableDetails> input =
+                    target ? pluginkit::CatalogueNVByIndex(target->Controller_Type, binding.Input_NV_Index) : std::nullopt;
+                done = input && Unbind(hmr, SpareCommandName(number), *target, input->NV_Name, changed);
+            }
+        } else if (fetched && fetched->second == fetch::GeneralPoll) {
+            pluginkit::GeneralPollSlots poll = pluginkit::GeneralPollSlots::Of(hmr);
+            poll.Release(number);
+            done = poll.Store();
+        } else if (fetched && fetched->second == fetch::Binding) {
+            done = UnbindRemotePoint(controller + QLatin1Char(':') + fetched->first, usage);
+        }
+        return done
+               && m_pDLLProjDbsPtr->DeleteEntryFromHMRRemPoints(hmr.Network_ID, hmr.Subnet_ID, hmr.Controller_ID,
+                                                                usage)
+                      == 1;
+    });
+}
+
+bool CHmrRemotePoints::UnbindRemotePoint(const QString& text, const QString& usage)
+{
+    const auto [controller, nv] = SplitFirst(text);
+    const std::optional<ControllerData> remote = ControllerNamed(controller);
+    if (!remote)
+        return false;
+    // A module's bindings belong to its association.
+    if (remote->Controller_Type == ctype::RIO)
+        return true;
+    const ControllerData hmr = Hmr();
+    std::vector<ControllerData> changed;
+    if (models::vn36a::IsCommandedController(remote->Controller_Type)) {
+        NVBindDetails binding;
+        const int remoteIndex = NVIndex(remote->Controller_Type, nv);
+        if (remoteIndex < 0
+            || m_pDLLProjDbsPtr->GetDestNvBindDetails(hmr.Network_ID, remote->Subnet_ID, remote->Controller_ID,
+                                                      remoteIndex, binding)
+                   != 1)
+            return true; // nothing bound, nothing to remove
+        const int n = binding.Output_NV_Index - kRemoteCommandBase;
+        return n >= 0 && n < kCommandOutputs && Unbind(hmr, RemoteCommandName(n), *remote, nv, changed);
+    }
+    QString reserved;
+    int reservedIndex = 0;
+    if (!m_pDLLProjDbsPtr->GetHMRNVToBoundForRemote(hmr.Network_ID, hmr.Subnet_ID, hmr.Controller_ID, ctype::VN36A,
+                                                     usage, reserved, reservedIndex))
+        return false;
+    const int remoteIndex = NVIndex(remote->Controller_Type, nv);
+    if (remoteIndex < 0 || !AlreadyBound(*remote, remoteIndex, hmr, reservedIndex))
+        return true;
+    return Unbind(*remote, nv, hmr, reserved, changed);
+}
+
+int CHmrRemotePoints::GetRemotePointText(std::uint16_t& code, const QString& usage, QString& text,
+                                         const QString& pageKind)
+{
+    if (!m_pDLLProjDbsPtr || !m_pDLLGenDbsPtr)
+        return 0;
+    const ControllerData hmr = Hmr();
+    const int kind = code & 0xFF, number = code >> 8;
+    switch (kind) {
+    case kind::SpareCommandOutput: {
+        NVBindDetails binding;
+        if (m_pDLLProjDbsPtr->IsNVBinded(hmr.Network_ID, hmr.Subnet_ID, hmr.Controller_ID, kSpareCommandBase + number,
+                                         1, binding)
+            != 1)
+            return 0;
+        const std::optional<ControllerData> target = ControllerAt(binding.Input_Subnet_ID, binding.Input_Controller_ID);
+        if (!target)
+            return 0;
+        const std::optional<NetworkVariableDetails> input =
+            pluginkit::CatalogueNVByIndex(target->Controller_Type, binding.Input_NV_Index);
+        QString point;
+        if (!input
+            || !m_pDLLGenDbsPtr->GetRemoteUserFriendlyName(ctype::VN36A, std::uint8_t(target->Controller_Type),
+                                                           pageKind, input->NV_Name, QStringLiteral("Empty"), point)
+            || point.isEmpty())
+            return 0;
+        text = target->Controller_Name + QLatin1Char(':') + point;
+        return 1;
+    }
+    case kind::GeneralPoll:
+    case kind::RemoteCommand: {
+        QString stored;
+        if (!m_pDLLProjDbsPtr->GetRemotePointDetails(hmr.Network_ID, hmr.Subnet_ID, hmr.Controller_ID, usage, stored)) {
+            code = 0;
+            return 0;
+        }
+        text = FormatStoredPointText(stored, kind, number);
+        return 1;
+    }
+    default:
+        return 0;
+    }
+}
+
+QString CHmrRemotePoints::FormatStoredPointText(const QString& stored, int kind, int /*number*/)
+{
+    if (kind != kind::RemoteCommand)
+        return stored;
+    const auto [controller, nv] = SplitFirst(stored);
+    const std::optional<ControllerData> remote = ControllerNamed(controller);
+    if (!remote || !models::vn36a::IsCommandedController(remote->Controller_Type))
+        return stored;
+    const std::optional<NetworkVariableDetails> details = pluginkit::CatalogueNV(remote->Controller_Type, nv);
+    if (!details)
+        return stored;
+    return QStringLiteral("%1:%2").arg(controller, details->AliasNVName);
+}
+
+int WriteGeneralPollEntry(std::uint8_t index, const QString& controller, const QString& nv, const QString& field)
+{
+    pluginkit::GeneralPollSlots poll = pluginkit::GeneralPollSlots::Of(Hmr());
+    const std::optional<pointrecords::PointRecord> entry = poll.EntryFor({controller, nv, field});
+    return entry && poll.Write(index, *entry) && poll.Store() ? 1 : 0;
+}
+
+int ClearGeneralPollEntry(std::uint8_t index)
+{
+    pluginkit::GeneralPollSlots poll = pluginkit::GeneralPollSlots::Of(Hmr());
+    return poll.ClearEntry(index) && poll.Store() ? 1 : 0;
+}
+
+} // namespace vn36a

@@ -1,0 +1,75 @@
+#pragma once
+// How a point of another controller reaches the building manager, set up and taken down: by binding
+// (a commanded controller from one of the 24 command outputs, any other controller onto the input the
+// usage reserves), by a spare digital command output, or by general poll. The state lives in the
+// project (the usage's HMRRemotePoints row, the bindings, the general-poll table and its entries);
+// the class keeps none. Every operation works on the building manager of the current call.
+//
+//     vn36a::CHmrRemotePoints points;
+//     std::uint16_t code = 0;
+//     if (!points.AssignRemotePoint("FCU_1:DLC Shed", "ALARMANNUNOUTPUT", code, vn36a::kind::RemoteCommand,
+//                                   vn36a::keyword::AlarmAnnunOutput))
+//         return;                                    // refused: nothing changed, code as it was
+//     ...
+//     points.UnassignRemotePoint(code, "FCU_1:DLC Shed", "ALARMANNUNOUTPUT", 0, vn36a::keyword::AlarmAnnunOutput);
+#include "PointTexts.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+struct ControllerData;
+
+namespace vn36a {
+
+// The kinds of remote points (the low byte of a point code).
+namespace kind {
+inline constexpr int RioAnalogInput = 3;     // number 6 x slot + input
+inline constexpr int RioDigitalInput = 7;    // number 4 x slot + input
+inline constexpr int GeneralPoll = 8;        // number the general-poll index
+inline constexpr int RemoteCommand = 22;     // number n of nvoRemoteCmd_n
+inline constexpr int SpareCommandOutput = 23; // number n of nvoDigCmdFree_n
+} // namespace kind
+
+// How the catalogue says a remote point is fetched.
+namespace fetch {
+inline constexpr int Binding = 1;
+inline constexpr int GeneralPoll = 3;
+inline constexpr int SpareCommandOutput = 4;
+} // namespace fetch
+
+inline constexpr int kRemoteCommandBase = 77;  // NV index of nvoRemoteCmd_0
+inline constexpr int kSpareCommandBase = 360;  // NV index of nvoDigCmdFree_0
+inline constexpr int kCommandOutputs = 24;
+
+inline constexpr const char* kAllCommandOutputsBound = "Unable to assign '%1' points. All 24 outputs are already bound.";
+inline constexpr const char* kAllSpareOutputsBound = "Unable to assign '%1'. All 24 outputs are already bound.";
+
+class CHmrRemotePoints {
+public:
+    // 1 set up, or nothing to set up (the code then as it was); 0 refused with nothing changed.
+    int AssignRemotePoint(const QString& pointText, const QString& usage, std::uint16_t& code, int pointKind,
+                          const QString& pageKind);
+    // Takes down what the assignment set up and blanks the usage's row, all or nothing.
+    void UnassignRemotePoint(std::uint16_t code, const QString& pointText, const QString& usage, int pointKind,
+                             const QString& pageKind);
+    // 1 and the text ("controller:point"); 0 and the text untouched. A poll or command point whose row
+    // names no remote point also sets the code to 0.
+    int GetRemotePointText(std::uint16_t& code, const QString& usage, QString& text, const QString& pageKind);
+
+    // The steps, by text "controller:NV" (binding, spare output) or "controller:NV:field" (poll).
+    int AssignByBinding(const QString& text, const QString& usage, std::uint16_t& code, int pointKind,
+                        const QString& pointName);
+    int AssignSpareCommandOutput(const QString& text, std::uint16_t& code, const QString& pointName);
+    int AssignByGeneralPoll(const QString& text, const QString& usage, std::uint16_t& code, const QString& pointName);
+    bool UnbindRemotePoint(const QString& text, const QString& usage);
+    QString FormatStoredPointText(const QString& stored, int kind, int number);
+};
+
+// The general-poll entry of the index (entry index + 1) as the catalogue describes the field, or as
+// the building manager leaves a free entry ("EUIndex_" 95, "SNVTType_" as it was, the rest 0). 1 done.
+int WriteGeneralPollEntry(std::uint8_t index, const QString& controller, const QString& nv, const QString& field);
+int ClearGeneralPollEntry(std::uint8_t index);
+
+} // namespace vn36a

@@ -1,0 +1,231 @@
+// Points of other controllers set up for the building manager and taken down again: a fan coil
+// commanded from a command output, polled into the general-poll table, or driven by a spare digital
+// command output; the refusals that leave the project as it was.
+#include "CConfigImage.h"
+#include "CNVBindHelper.h"
+#include "HmrFixture.h"
+#include "QueryRows.h"
+#include "RemotePoints.h"
+
+namespace {
+
+constexpr int kFcuNode = 30;
+
+class RemotePointsTest : public HmrTest {
+protected:
+    void SetUp() override
+    {
+        HmrTest::SetUp();
+        ASSERT_NE(Add(QStringLiteral("FCU_1"), ctype::FCU, kFcuNode), nullptr);
+        messages().clear();
+    }
+    // The bindings of the building manager's outputs into the fan coil: output, input, explicit, service.
+    QStringList Bindings()
+    {
+        return testsupport::queryRows(Db(),
+                                      "SELECT \"Output_NV_Index\", \"Input_NV_Index\", \"Explicit_Binding\", "
+                                      "\"Service_Type\" FROM \"Controller_Binding\" WHERE \"Output_Controller_ID\" = ? "
+                                      "AND \"Input_Controller_ID\" = ? ORDER BY \"ID\"",
+                                      {kNode, kFcuNode});
+    }
+    QStringList Row(const QString& usage)
+    {
+        return testsupport::queryRows(Db(),
+                                      "SELECT \"Remote_point\", \"Bound_Type\", \"Remote_Controller_Name\", "
+                                      "\"RemoteControllerID\", \"Remote_NV_name\", \"Remote_Field_name\", \"FGPRecordNo\" "
+                                      "FROM \"HMRRemotePoints\" WHERE \"Controller_ID\" = ? AND \"Remote_Point_name\" = ?",
+                                      {kNode, usage});
+    }
+    // Blanked by an unassignment; a row never assigned keeps its first FGPRecordNo.
+    static QStringList Blank() { return {"0|0||0|||32484"}; }
+    bool Unassigned(const QString& usage)
+    {
+        const QStringList row = Row(usage);
+        return row.size() == 1 && row.front().section('|', 0, 5) == "0|0||0||";
+    }
+    // Entry e of the general poll, its twelve fields in order.
+    QString PollEntry(int e)
+    {
+        const pluginkit::CConfigImage image = pluginkit::CConfigImage::FV(Hmr(), "General_Poll_Config");
+        QStringList values;
+        const std::pair<const char*, bool> fields[] = {
+            {"SubnetID_", false}, {"ControllerID_", false}, {"NVIndex_", true},   {"ObjectID_", true},
+            {"AttributeID_", true}, {"SNVTType_", false},   {"ByteOffset_", false}, {"BitOffset_", false},
+            {"BitLength_", false}, {"DataType_", false},    {"Scale_", false},      {"EUIndex_", false}};
+        for (const auto& [base, wide] : fields) {
+            const QString field = QLatin1String(base) + QString::number(e);
+            values << (!image.HasField(field) ? QStringLiteral("none")
+                                              : QString::number(wide ? image.Word(field) : image.Byte(field)));
+        }
+        return values.join('|');
+    }
+    int Assign(const QString& text, const QString& usage, std::uint16_t& code, int kind, const char* page)
+    {
+        return m_points.AssignRemotePoint(text, usage, code, kind, QLatin1String(page));
+    }
+
+    vn36a::CHmrRemotePoints m_points;
+};
+
+TEST_F(RemotePointsTest, ACommandedControllerTakesTheHighestCommandOutputAndSharesIt)
+{
+    std::uint16_t code = 0x1234;
+    ASSERT_EQ(Assign("FCU_1:DLC Shed", "ALARMANNUNOUTPUT", code, vn36a::kind::RemoteCommand,
+                     vn36a::keyword::AlarmAnnunOutput),
+              1);
+    EXPECT_EQ(code, 0x1716);
+    // nvoRemoteCmd_23 (100) onto the fan coil's nviDlcShed (35), no explicit code, service 2.
+    EXPECT_EQ(Bindings(), QStringList{"100|35|0|2"});
+    EXPECT_EQ(Row("ALARMANNUNOUTPUT"), QStringList{"1|1|FCU_1|30|nviDlcShed||-1"});
+
+    // A second usage of the same input gets the output already bound to it; another kind number 0.
+    std::uint16_t second = 0;
+    ASSERT_EQ(Assign("FCU_1:DLC Shed", "Remote Point 1", second, 11, vn36a::keyword::AlarmAnnunOutput), 1);
+    EXPECT_EQ(second, 0x000B);
+    EXPECT_EQ(Bindings(), QStringList{"100|35|0|2"});
+
+    QString text;
+    EXPECT_EQ(m_points.GetRemotePointText(code, "ALARMANNUNOUTPUT", text, vn36a::keyword::AlarmAnnunOutput), 1);
+    EXPECT_EQ(text, "FCU_1:DLC Shed");
+    EXPECT_EQ(code, 0x1716);
+
+    m_points.UnassignRemotePoint(code, "FCU_1:DLC Shed", "ALARMANNUNOUTPUT", 0, vn36a::keyword::AlarmAnnunOutput);
+    EXPECT_TRUE(Bindings().isEmpty());
+    EXPECT_EQ(Row("ALARMANNUNOUTPUT"), Blank());
+    // A blank row gives no text and empties the code.
+    text = "kept";
+    EXPECT_EQ(m_points.GetRemotePointText(code, "ALARMANNUNOUTPUT", text, vn36a::keyword::AlarmAnnunOutput), 0);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(text, "kept");
+    EXPECT_EQ(messages().count(), 0);
+}
+
+TEST_F(RemotePointsTest, RefusalsLeaveTheProjectAsItWas)
+{
+    // Every command output bound to the remote I/O modules' command inputs.
+    for (int m = 0; m < 3; ++m) {
+        const QString module = QStringLiteral("RIO_%1").arg(m + 1);
+        ASSERT_NE(Add(module, ctype::RIO, 20 + m), nullptr);
+        const ControllerData h = Hmr(), r = Record(module);
+        for (int j = 0; j < 8; ++j)
+            ASSERT_EQ(pluginkit::CNVBindHelper(short(h.Network_ID))
+                          .BindNVs(h, r, QStringLiteral("nvoRemoteCmd_%1").arg(8 * m + j),
+                                   QStringLiteral("nviRemoteCmd[%1]").arg(j), 0, 2, -102),
+                      1);
+    }
+    messages().clear();
+    std::uint16_t code = 0x1234;
+    EXPECT_EQ(Assign("FCU_1:DLC Shed", "ALARMANNUNOUTPUT", code, vn36a::kind::RemoteCommand,
+                     vn36a::keyword::AlarmAnnunOutput),
+              0);
+    EXPECT_EQ(code, 0x1234);
+    EXPECT_EQ(messages().texts(),
+              QStringList{"Unable to assign 'FCU_1:DLC Shed' points. All 24 outputs are already bound."});
+    EXPECT_TRUE(Bindings().isEmpty());
+    EXPECT_TRUE(Unassigned("ALARMANNUNOUTPUT"));
+
+    // A usage the building manager has no row for: the binding the step made is taken back.
+    messages().clear();
+    Db().ExecuteSQL(QStringLiteral("DELETE FROM \"Controller_Binding\" WHERE \"Output_NV_Index\" = 100"));
+    EXPECT_EQ(Assign("FCU_1:DLC Shed", "NO_SUCH_USAGE", code, vn36a::kind::RemoteCommand,
+                     vn36a::keyword::AlarmAnnunOutput),
+              0);
+    EXPECT_EQ(code, 0x1234);
+    EXPECT_TRUE(Bindings().isEmpty());
+    EXPECT_EQ(messages().count(), 0);
+
+    // A controller or point the catalogue does not know sets nothing up.
+    EXPECT_EQ(Assign("NO_SUCH:DLC Shed", "ALARMANNUNOUTPUT", code, 22, vn36a::keyword::AlarmAnnunOutput), 0);
+    EXPECT_EQ(Assign("FCU_1:No Such Point", "ALARMANNUNOUTPUT", code, 22, vn36a::keyword::AlarmAnnunOutput), 1);
+    EXPECT_EQ(code, 0x1234);
+    EXPECT_TRUE(Unassigned("ALARMANNUNOUTPUT"));
+}
+
+TEST_F(RemotePointsTest, TwoUsagesOfAPolledFieldShareOneEntryUntilTheLastLetsGo)
+{
+    const QString before = PollEntry(1);
+    std::uint16_t first = 0, second = 0;
+    ASSERT_EQ(Assign("FCU_1:Space Temperature", "FTLOOP_MAIN_1", first, 1, vn36a::keyword::FtloopMain), 1);
+    ASSERT_EQ(Assign("FCU_1:Space Temperature", "FTLOOP_MAIN_2", second, 1, vn36a::keyword::FtloopMain), 1);
+    EXPECT_EQ(first, 0x0008);
+    EXPECT_EQ(second, 0x0008);
+    EXPECT_EQ(Row("FTLOOP_MAIN_1"), QStringList{"1|2|FCU_1|30|Space Temperature|space_temp|0"});
+    // Subnet 1, node 30 with the domain bit, nvoSensor (12), its field's place, unit 62 (no SNVT type).
+    const QString polled = PollEntry(1);
+    EXPECT_EQ(polled.section('|', 0, 0), "1");
+    EXPECT_EQ(polled.section('|', 1, 1).toInt() & 0x7F, kFcuNode);
+    EXPECT_EQ(polled.section('|', 2, 2), "12");
+    EXPECT_EQ(polled.section('|', 6, 11), "10|0|2|1|0|62");
+    EXPECT_TRUE(Bindings().isEmpty());
+
+    QString text;
+    EXPECT_EQ(m_points.GetRemotePointText(first, "FTLOOP_MAIN_1", text, vn36a::keyword::FtloopMain), 1);
+    EXPECT_EQ(text, "FCU_1:Space Temperature");
+
+    m_points.UnassignRemotePoint(first, "FCU_1:Space Temperature", "FTLOOP_MAIN_1", 1, vn36a::keyword::FtloopMain);
+    EXPECT_EQ(PollEntry(1), polled);
+    EXPECT_EQ(Row("FTLOOP_MAIN_1"), Blank());
+    m_points.UnassignRemotePoint(second, "FCU_1:Space Temperature", "FTLOOP_MAIN_2", 1, vn36a::keyword::FtloopMain);
+    // Cleared: unit 95, the SNVT type as it was, the rest 0.
+    EXPECT_EQ(PollEntry(1), "0|0|0|0|0|" + before.section('|', 5, 5) + "|0|0|0|0|0|95");
+}
+
+TEST_F(RemotePointsTest, APolledSnvtFieldWritesNoLengthOrDataType)
+{
+    std::uint16_t code = 0;
+    ASSERT_EQ(Assign("FCU_1:In Use", "OCCUPANCY_1", code, 6, vn36a::keyword::Occupancy), 1);
+    EXPECT_EQ(code, 0x0008);
+    // nviInUse (11), SNVT type 8, bit length and data type 0.
+    EXPECT_EQ(PollEntry(1).section('|', 2, 2), "11");
+    EXPECT_EQ(PollEntry(1).section('|', 5, 5), "8");
+    EXPECT_EQ(PollEntry(1).section('|', 8, 9), "0|0");
+    // A second field takes the next index.
+    ASSERT_EQ(Assign("FCU_1:Setpoint Knob", "FTLOOP_MAIN_1", code, 1, vn36a::keyword::FtloopMain), 1);
+    EXPECT_EQ(code, 0x0108);
+    EXPECT_EQ(PollEntry(2).section('|', 2, 2), "12");
+}
+
+TEST_F(RemotePointsTest, AFullGeneralPollRefusesWithTheLibrarysMessage)
+{
+    Db().ExecuteSQL(QStringLiteral("UPDATE \"HMRGeneralPoll\" SET \"UsedOrNot\" = 1, \"ControllerName\" = 'VAV_9', "
+                    "\"NVName\" = 'nvoFlow', \"FieldName\" = 'Flow' || \"General_Poll_Index\""));
+    const QString before = PollEntry(1);
+    std::uint16_t code = 0x1234;
+    EXPECT_EQ(Assign("FCU_1:Space Temperature", "FTLOOP_MAIN_1", code, 1, vn36a::keyword::FtloopMain), 0);
+    EXPECT_EQ(code, 0x1234);
+    EXPECT_EQ(messages().texts(),
+              QStringList{"Unable to Fetch a free General Poll Index for the point \"FCU_1:Space Temperature\""});
+    EXPECT_TRUE(Unassigned("FTLOOP_MAIN_1"));
+    EXPECT_EQ(PollEntry(1), before);
+}
+
+TEST_F(RemotePointsTest, ASpareCommandOutputDrivesTheInputAndNamesItBack)
+{
+    std::uint16_t code = 0;
+    ASSERT_EQ(Assign("FCU_1:DLC Shed Output", "SSLOOP_OUT_1", code, 10, vn36a::keyword::SsloopOut), 1);
+    EXPECT_EQ(code, 0x0017);
+    EXPECT_EQ(Bindings(), QStringList{"360|35|0|2"});
+    // No row for a spare output: the binding names the point.
+    EXPECT_TRUE(Unassigned("SSLOOP_OUT_1"));
+    QString text;
+    EXPECT_EQ(m_points.GetRemotePointText(code, "SSLOOP_OUT_1", text, vn36a::keyword::SsloopOut), 1);
+    EXPECT_EQ(text, "FCU_1:DLC Shed Output");
+
+    m_points.UnassignRemotePoint(code, "FCU_1:DLC Shed Output", "SSLOOP_OUT_1", 10, vn36a::keyword::SsloopOut);
+    EXPECT_TRUE(Bindings().isEmpty());
+    EXPECT_EQ(m_points.GetRemotePointText(code, "SSLOOP_OUT_1", text, vn36a::keyword::SsloopOut), 0);
+}
+
+TEST_F(RemotePointsTest, GeneralPollEntriesAreWrittenAndClearedByIndex)
+{
+    ASSERT_EQ(vn36a::WriteGeneralPollEntry(4, "FCU_1", "nvoSensor", "setpt_knob"), 1);
+    const QString written = PollEntry(5);
+    EXPECT_EQ(written.section('|', 2, 2), "12");
+    EXPECT_EQ(written.section('|', 6, 6), "8");
+    EXPECT_EQ(PollEntry(4).section('|', 2, 2), "0");
+    ASSERT_EQ(vn36a::ClearGeneralPollEntry(4), 1);
+    EXPECT_EQ(PollEntry(5), "0|0|0|0|0|0|0|0|0|0|0|95");
+    EXPECT_EQ(vn36a::WriteGeneralPollEntry(4, "FCU_1", "nvoSensor", "no_such_field"), 0);
+}
+
+} // namespace
