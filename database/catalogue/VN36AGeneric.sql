@@ -3,13 +3,14 @@
 INSERT INTO "Controller" ("Type_ID", "Type_Name", "Exten_Type", "Product_String", "No_Of_NVs", "Bitmap_File_Name",
                           "DLL_Name", "HasFileVariables", "ChannelType", "MajorVersion", "MinorVersion",
                           "AddrTableEntries", "MessageTags", "FirmwareFileName") VALUES
-  (5,   'VN36A',             'HMR',   'VN36A-HMR',   10, 'vn36a.bmp',    'HMRDLL',           3, 1, 2, 4, 15, 1, '');
+  (5,   'VN36A',             'HMR',   'VN36A-HMR',   10, 'vn36a.bmp',    'HMRDLL',           1, 1, 2, 4, 15, 1, '');
 
 -- Network variables common to the product range: in-use lock, device name, application version
--- (bytes 4 and 5 hold type and version), and the file-transfer NVs of models that move files:
--- request 17 (the 12-byte file request), position 16, status 15 and in-use 11 go together; the
--- schedules travel in memory file 1 through the file directory. The project's refresh time goes to
--- NVs 2 and 4 and its failure-detect time to NV 3, by index.
+-- (bytes 4 and 5 hold type and version), program version (bytes 4, 5 and 6: major, minor and third
+-- number of the firmware), and the file-transfer NVs: request 17 (the 12-byte file request),
+-- position 16, status 15 and in-use 11 go together; every file variable travels by LON file
+-- transfer. The project's refresh time goes to NVs 2 and 4 and its failure-detect time to NV 3, by
+-- index.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
   (5, 'nviInUse', 11, 2, 0, 8, 0, 0, 0, 0, '0000', 'In Use', 0),
   (5, 'nviFileReq', 17, 12, 0, 73, 0, 0, 0, 0, '000000000000000000000000', 'File Request', 0),
@@ -18,22 +19,24 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
   (5, 'nciHmrSendT', 2, 2, 0, 107, 0, 1, 0, 0, '0226', 'Send Heartbeat', 0),
   (5, 'nciHmrRcvT', 3, 2, 0, 107, 0, 1, 0, 0, '0BB8', 'Receive Heartbeat', 0),
   (5, 'nciNodeSendT', 4, 2, 0, 107, 0, 1, 0, 0, '0226', 'Minimum Send Time', 0),
-  (5, 'nroFileDirectory', 6, 8, 1, 0, 0, 0, 0, 0, '0000000000000000', 'File Directory', 0),
   (5, 'nciDeviceName', 19, 18, 0, 36, 0, 1, 0, 0, '000000000000000000000000000000000000', 'Device Name', 0),
-  (5, 'nroPgmVer', 5, 6, 1, 0, 0, 0, 0, 0, '000000000204', 'Program Version', 0),
+  (5, 'nroPgmVer', 5, 7, 1, 0, 0, 0, 0, 0, '0000000002043c', 'Program Version', 0),
   (5, 'nciApplVer', 18, 6, 0, 0, 0, 1, 0, 0, '000000000000', 'Application Version', 0);
 
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName") VALUES
   (5, 'nviInUse', 'InUse', 0, 0, 0, 8, ''),
   (5, 'nciDeviceName', 'DeviceName', 0, 0, 18, 36, ''),
+  (5, 'nciApplVer', 'Time', 0, 0, 0, 0, ''),
   (5, 'nciApplVer', 'Time1', 0, 0, 0, 0, ''),
+  (5, 'nciApplVer', 'Time2', 1, 0, 0, 0, ''),
+  (5, 'nciApplVer', 'Time3', 2, 0, 0, 0, ''),
+  (5, 'nciApplVer', 'Time4', 3, 0, 0, 0, ''),
   (5, 'nciApplVer', 'ApplicationType', 4, 0, 0, 0, ''),
   (5, 'nciApplVer', 'VersionNumber', 5, 0, 0, 0, '');
 
 -- Application network variables.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
-  (5, 'nvoOutsideTemp', 7, 2, 1, 105, 1, 0, '0000', 'Outside Temperature'),
-  (5, 'nviTimeSet',     8, 7, 0,  84, 1, 0, '00000000000000', 'Time Set');
+  (5, 'nvoOutsideTemp', 7, 2, 1, 105, 1, 0, '0000', 'Outside Temperature');
 
 -- The outside humidity and the building's occupancy, which thermostats may take as their sensors,
 -- and the input a wireless receiver's sensor-node output is bound to (the restore checks that
@@ -44,28 +47,11 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
   (5, 'nvoOccupancy',  14, 1, 1, 109, 1, 0, 'ff', 'Building Occupancy');
 
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
-  (5, 'nvoOutsideTemp', 'OutsideTemp', 0, 0, 0, 105, 62, 0, '', 'Outside Temp', 8, 1, 1, -40, 60),
-  (5, 'HMR_General',    'SiteNumber',  0, 0, 0,   0, 95, 0, '', 'Site Number', 0, 2, 1, 0, 999),
-  (5, 'HMR_General',    'DstEnable',   2, 0, 1,   0, 95, 0, '', 'Daylight Saving', 0, 2, 2, 0, 1),
-  (5, 'HMR_General',    'TimeFormat',  2, 1, 1,   0, 95, 0, '', 'Time Format', 0, 2, 3, 0, 1);
+  (5, 'nvoOutsideTemp', 'OutsideTemp', 0, 0, 0, 105, 62, 0, '', 'Outside Temp', 8, 1, 1, -40, 60);
 
 INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
   (5, 'nciDeviceName', '000000000000000000000000000000000000', 18),
   (5, 'nciApplVer',    '000000000000', 6);
-
--- File variables per application version: the configuration reads the rows of version 2.4.
-INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
-                                             "FileVarLen", "Downloadable", "CopyOrNotCopy", "Version") VALUES
-  (5, 'HMR_Points',    0, 1, 16,  8, 16, 1, 1,   '2.4'),
-  (5, 'HMR_General',   0, 1,  1,  0,  8, 1, 1,   '2.4'),
-  (5, 'HMR_General',   0, 1,  1,  0,  6, 1, 1,   '2.3'),
-  (5, 'HMR_Schedules', 1, 2,  8,  0, 16, 1, 1.9, '2.4'),
-  (5, 'HMR_TrendLog',  2, 3,  1,  0, 32, 0, -0.5, '2.4');
-INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID") VALUES
-  ('HMR_General', '0001000000000000', 5),
-  ('HMR_Points',  '00000000000000000000000000000000', 5),
-  ('HMR_Schedules', '0000000000000000', 5),
-  ('HMR_Schedules', '0000000000000000', 5);
 
 -- Remote points the building manager takes from other controllers, and their defaults.
 INSERT INTO "RemotePointSel" ("Point_type", "Controller_type", "Remote_controller_type", "Input_Output", "Fetched_pt_type",
@@ -81,11 +67,11 @@ INSERT INTO "Sensors" ("Controller_Type", "SensorType", "Sensor_Name", "Sensor_I
   (5, 'Humidity',    '0-10 V Humidity', 0, 10, 100, 0);
 
 INSERT INTO "Controller_Log_Type_Info" ("Controller_Type", "Log_Type", "FV_Config", "FV_Log", "Controller_Name") VALUES
-  (5, 'Trend', 'HMR_TrendConfig', 'HMR_TrendLog', 'VN36A'),
-  (5, 'Alarm', 'HMR_AlarmConfig', 'HMR_AlarmLog', 'VN36A'),
-  (5, 'Bypass', 'HMR_BypassConfig', 'HMR_BypassLog', 'VN36A'),
-  (5, 'Energy', 'HMR_EnergyConfig', 'HMR_EnergyLog', 'VN36A'),
-  (5, 'Runtime', 'HMR_RuntimeConfig', 'HMR_RuntimeLog', 'VN36A');
+  (5, 'Trend', 'Trend_Config', 'TrendHistoryLog', 'VN36A'),
+  (5, 'Alarm', 'Alarm_Application', 'AlarmHistoryLog', 'VN36A'),
+  (5, 'Bypass', 'TOD_Bypass_History_Log_Setup', 'BypassHistoryLog', 'VN36A'),
+  (5, 'Energy', '', 'EnergyHistoryLog', 'VN36A'),
+  (5, 'Runtime', 'Runtime_History_Log_Setup', 'RuntimeHistoryLog', 'VN36A');
 
 INSERT INTO "ControllerAlarmsLog" ("Controller_Type_ID", "Alarm_Log_Number", "Alarm_String") VALUES
   (5, 1, 'Power failure'), (5, 2, 'Battery low'), (5, 70, 'Clock not set'), (5, 71, 'Schedule memory lost'),
@@ -93,67 +79,313 @@ INSERT INTO "ControllerAlarmsLog" ("Controller_Type_ID", "Alarm_Log_Number", "Al
 
 INSERT INTO "Logical_Object_Points" ("Controller_TypeID", "Logical_Object_Type_ID", "NV_Name", "NV_Index",
                                      "Logical_Object_Type_Name") VALUES
-  (5, 1, 'nvoOutsideTemp', 7, 'Building Manager'),
-  (5, 1, 'nviTimeSet', 8, 'Building Manager');
+  (5, 1, 'nvoOutsideTemp', 7, 'Building Manager');
 
--- What the alarm history names: the devices of the device-failure alarms (subnet and node of each,
--- "Subnet_C<n>"/"Node_C<n>"), the user's names of the digital inputs, and the alarm points by object
--- and attribute id.
+-- File 1 of the device holds the whole configuration from byte 221 (the device's own first bytes
+-- are never written) to byte 7934: every configuration file variable, one after the other, in the
+-- order below, each as long as the fields its pages and dialogs keep (7714 bytes in all). A full
+-- download writes it whole with file 8; each file variable also travels alone by LON file transfer
+-- at its own place.
+WITH map("Ord", "Name", "Len") AS (VALUES
+  (1, 'Analog_Input_Config', 136), (2, 'Analog_Output_Config', 18), (3, 'Digital_Input_Config', 20),
+  (4, 'Digital_Output_Config', 56),
+  (5, 'Logic_Configuration1', 11), (6, 'Logic_Configuration2', 11), (7, 'Logic_Configuration3', 11),
+  (8, 'Logic_Configuration4', 11), (9, 'Logic_Configuration5', 11), (10, 'Logic_Configuration6', 11),
+  (11, 'Logic_Configuration7', 11), (12, 'Logic_Configuration8', 11),
+  (13, 'Flex_ThermSt_Config1', 28), (14, 'Flex_ThermSt_Config2', 28), (15, 'Flex_ThermSt_Config3', 28),
+  (16, 'Flex_ThermSt_Config4', 28), (17, 'Flex_ThermSt_Config5', 28), (18, 'Flex_ThermSt_Config6', 28),
+  (19, 'Flex_ThermSt_Runtime', 558),
+  (20, 'Start_Stop_Config1', 8), (21, 'Start_Stop_Config2', 8), (22, 'Start_Stop_Config3', 8),
+  (23, 'Start_Stop_Config4', 8), (24, 'Start_Stop_Config5', 8), (25, 'Start_Stop_Config6', 8),
+  (26, 'Start_Stop_Config7', 8), (27, 'Start_Stop_Config8', 8),
+  (28, 'Start_Stop_Runtime', 40), (29, 'Schedule_Assignment_Table', 206), (30, 'Load_Assignment_File', 170),
+  (31, 'Time_Of_Day_Schedule', 1864), (32, 'Exception_Holidays_Schedule', 162), (33, 'Object_Name_Table', 414),
+  (34, 'General_Poll_Config', 750), (35, 'Demand_Limit_Control_Runtime', 20),
+  (36, 'Demand_Limit_Control_Config', 442), (37, 'Alarm_File', 5), (38, 'Alarm_Application', 1255),
+  (39, 'Trend_Config', 609), (40, 'Runtime_History_Log_Setup', 227), (41, 'TOD_Bypass_History_Log_Setup', 68),
+  (42, 'Counter_Config', 32), (43, 'Dial_site_config', 52), (44, 'Dial_Out_Specifier', 12),
+  (45, 'Dial_initiator_Config', 7), (46, 'Dial_initiator_schedule_Config', 54), (47, 'Dial_directory_Config', 200),
+  (48, 'Dial_mysite_Config', 14), (49, 'Dial_reciever_Config', 3))
 INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
-                                             "FileVarLen", "Downloadable", "CopyOrNotCopy", "Version") VALUES
-  (5, 'Alarm_Application',         3, 1, 1, 0, 42, 0, 1, '2.4'),
-  (5, 'User_Attribute_Name_Table', 4, 1, 1, 0, 3303, 0, 1, '2.4'),
-  (5, 'HMR_DigitalInputs',         5, 1, 1, 0, 4, 0, 1, '2.4');
-INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName") VALUES
-  (5, 'Alarm_Application', 'Subnet_C1', 0, 0, 0, 0, ''),
-  (5, 'Alarm_Application', 'Node_C1', 1, 0, 0, 0, ''),
-  (5, 'Alarm_Application', 'Subnet_C2', 2, 0, 0, 0, ''),
-  (5, 'Alarm_Application', 'Node_C2', 3, 0, 0, 0, ''),
-  (5, 'Alarm_Application', 'Subnet_C3', 4, 0, 0, 0, ''),
-  (5, 'Alarm_Application', 'Node_C3', 5, 0, 0, 0, ''),
-  (5, 'Alarm_Application', 'Subnet_C4', 6, 0, 0, 0, ''),
-  (5, 'Alarm_Application', 'Node_C4', 7, 0, 0, 0, ''),
-  (5, 'Alarm_Application', 'Subnet_C5', 8, 0, 0, 0, ''),
-  (5, 'Alarm_Application', 'Node_C5', 9, 0, 0, 0, ''),
-  (5, 'Alarm_Application', 'Subnet_C6', 10, 0, 0, 0, ''),
-  (5, 'Alarm_Application', 'Node_C6', 11, 0, 0, 0, ''),
-  (5, 'Alarm_Application', 'Subnet_C7', 12, 0, 0, 0, ''),
-  (5, 'Alarm_Application', 'Node_C7', 13, 0, 0, 0, ''),
-  (5, 'Alarm_Application', 'Subnet_C8', 14, 0, 0, 0, ''),
-  (5, 'Alarm_Application', 'Node_C8', 15, 0, 0, 0, ''),
-  (5, 'Alarm_Application', 'Subnet_C9', 16, 0, 0, 0, ''),
-  (5, 'Alarm_Application', 'Node_C9', 17, 0, 0, 0, ''),
-  (5, 'Alarm_Application', 'Subnet_C10', 18, 0, 0, 0, ''),
-  (5, 'Alarm_Application', 'Node_C10', 19, 0, 0, 0, ''),
-  (5, 'Alarm_Application', 'Subnet_C11', 20, 0, 0, 0, ''),
-  (5, 'Alarm_Application', 'Node_C11', 21, 0, 0, 0, ''),
-  (5, 'Alarm_Application', 'Subnet_C12', 22, 0, 0, 0, ''),
-  (5, 'Alarm_Application', 'Node_C12', 23, 0, 0, 0, ''),
-  (5, 'Alarm_Application', 'Subnet_C13', 24, 0, 0, 0, ''),
-  (5, 'Alarm_Application', 'Node_C13', 25, 0, 0, 0, ''),
-  (5, 'Alarm_Application', 'Subnet_C14', 26, 0, 0, 0, ''),
-  (5, 'Alarm_Application', 'Node_C14', 27, 0, 0, 0, ''),
-  (5, 'Alarm_Application', 'Subnet_C15', 28, 0, 0, 0, ''),
-  (5, 'Alarm_Application', 'Node_C15', 29, 0, 0, 0, ''),
-  (5, 'Alarm_Application', 'Subnet_C16', 30, 0, 0, 0, ''),
-  (5, 'Alarm_Application', 'Node_C16', 31, 0, 0, 0, ''),
-  (5, 'Alarm_Application', 'Subnet_C17', 32, 0, 0, 0, ''),
-  (5, 'Alarm_Application', 'Node_C17', 33, 0, 0, 0, ''),
-  (5, 'Alarm_Application', 'Subnet_C18', 34, 0, 0, 0, ''),
-  (5, 'Alarm_Application', 'Node_C18', 35, 0, 0, 0, ''),
-  (5, 'Alarm_Application', 'Subnet_C19', 36, 0, 0, 0, ''),
-  (5, 'Alarm_Application', 'Node_C19', 37, 0, 0, 0, ''),
-  (5, 'Alarm_Application', 'Subnet_C20', 38, 0, 0, 0, ''),
-  (5, 'Alarm_Application', 'Node_C20', 39, 0, 0, 0, ''),
-  (5, 'Alarm_Application', 'Subnet_C21', 40, 0, 0, 0, ''),
-  (5, 'Alarm_Application', 'Node_C21', 41, 0, 0, 0, '');
+                                             "FileVarLen", "Downloadable", "CopyOrNotCopy", "Version")
+SELECT 5, "Name", 1, 1, 1, 221 + SUM("Len") OVER (ORDER BY "Ord") - "Len", "Len", 1, 1, '2.4' FROM map ORDER BY "Ord";
 
--- The user attribute table: a header (table type, record count) and 100 records of 33 bytes from
--- byte 3, record k at 3 + 33 (k - 1): its name (18 characters), unit, the subnet and node that carry
--- the value, object and attribute ids, NV index, byte and bit offsets, data type, length, scale and
--- SNVT type. Records 1-8 name the analog inputs, 9-12 the digital inputs, 13-14 the analog outputs,
--- 15-22 the digital outputs, 23-30 the logic functions, 31-84 points of other controllers (31-60
--- the inputs of the remote I/O modules of slots 0-2).
+-- A new controller's images: zeros, but for the dial-out receptors, which name no workstation
+-- (selector 254).
+INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID")
+SELECT "Name", CASE WHEN "Name" = 'Dial_Out_Specifier' THEN 'fe0000fe0000fe0000fe0000'
+                    ELSE lower(hex(zeroblob("FileVarLen"))) END, 5
+FROM "Controller_File_Variable_Info" WHERE "Type_ID" = 5 AND "FileIndex" = 1 ORDER BY "FileVarOffset";
+
+-- The inputs and outputs, one record per point ("Kind1" .. "Kind8"): a byte of bit fields (kind,
+-- role or type, speed or contact state), then the numbers. An analog input's ranges in ohms or volts
+-- and in its native unit; an analog output's currents in mA; a pulse meter's kWh per pulse; a
+-- digital output's pulse widths and period in tenths of a second.
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 8),
+  io(fv, count, stride, name, offset, bit, size) AS (VALUES
+    ('Analog_Input_Config', 8, 17, 'Kind', 0, 0, 3), ('Analog_Input_Config', 8, 17, 'Type', 0, 3, 2),
+    ('Analog_Input_Config', 8, 17, 'Speed', 0, 5, 2), ('Analog_Input_Config', 8, 17, 'atod_input_low', 1, 0, 0),
+    ('Analog_Input_Config', 8, 17, 'atod_input_high', 5, 0, 0), ('Analog_Input_Config', 8, 17, 'atod_output_low', 9, 0, 0),
+    ('Analog_Input_Config', 8, 17, 'atod_output_high', 13, 0, 0),
+    ('Analog_Output_Config', 2, 9, 'Kind', 0, 0, 2), ('Analog_Output_Config', 2, 9, 'MA_At_Zero', 1, 0, 0),
+    ('Analog_Output_Config', 2, 9, 'MA_At_Hund', 5, 0, 0),
+    ('Digital_Input_Config', 4, 5, 'Kind', 0, 0, 3), ('Digital_Input_Config', 4, 5, 'State', 0, 3, 1),
+    ('Digital_Input_Config', 4, 5, 'Type', 0, 4, 2), ('Digital_Input_Config', 4, 5, 'KwScaleFactor', 1, 0, 0),
+    ('Digital_Output_Config', 8, 7, 'Kind', 0, 0, 3), ('Digital_Output_Config', 8, 7, 'State', 0, 3, 1),
+    ('Digital_Output_Config', 8, 7, 'Type', 0, 4, 2), ('Digital_Output_Config', 8, 7, 'PW_At_Zero', 1, 0, 0),
+    ('Digital_Output_Config', 8, 7, 'PW_At_Hund', 3, 0, 0), ('Digital_Output_Config', 8, 7, 'PW_Period', 5, 0, 0))
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
+SELECT 5, io.fv, io.name || n.i, io.stride * (n.i - 1) + io.offset, io.bit, io.size FROM io JOIN n ON n.i <= io.count;
+
+-- A logic function: its kind (0 unconfigured, 1 analog, 2 digital) and operation, then the point
+-- codes of its five inputs.
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 8),
+  f(name, offset, bit, size) AS (VALUES ('LogicFunction', 0, 0, 2), ('LogicOperation', 0, 2, 4), ('LogicInput1', 1, 0, 0),
+                                        ('LogicInput2', 3, 0, 0), ('LogicInput3', 5, 0, 0), ('LogicInput4', 7, 0, 0),
+                                        ('LogicInput5', 9, 0, 0))
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
+SELECT 5, 'Logic_Configuration' || n.i, f.name, f.offset, f.bit, f.size FROM n, f;
+
+-- A control loop: three bytes of its type (1-4 flexible, 5 and 6 thermostat), output kind and
+-- options, the point codes of its six inputs and five outputs (each (number << 8) | kind), and the
+-- unit codes of its control, recovery and reset sensors.
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6),
+  f(name, offset, bit, size) AS (VALUES
+    ('Type', 0, 0, 4), ('ModStage', 0, 4, 1), ('DirectReverse', 0, 5, 1), ('ZeroFifty', 0, 6, 1), ('rValve', 0, 7, 1),
+    ('CyclesHeat', 1, 0, 3), ('CyclesCool', 1, 3, 3), ('FanOnOff', 1, 6, 1),
+    ('ControlSensor', 3, 0, 0), ('RecoverySensor', 5, 0, 0), ('ResetSensor', 7, 0, 0), ('TODBypSensor', 9, 0, 0),
+    ('SysOff', 11, 0, 0), ('OccSensor', 13, 0, 0), ('ModStage1', 15, 0, 0), ('Stage2', 17, 0, 0), ('Stage3', 19, 0, 0),
+    ('Stage4', 21, 0, 0), ('AuxControl', 23, 0, 0),
+    ('EU_index_control_ai', 25, 0, 0), ('EU_index_recovery_ai', 26, 0, 0), ('EU_index_reset_ai', 27, 0, 0))
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
+SELECT 5, 'Flex_ThermSt_Config' || n.i, f.name, f.offset, f.bit, f.size FROM n, f;
+
+-- The loops' parameters, 93 bytes a loop ("FlexThrng_1" ..): flags, times, the set-point alarm, the
+-- demand-limit bump and the gains, then the recovery and reset values. A loop is either flexible or
+-- a thermostat: the two sets of recovery and of reset values share their bytes, the thermostat's
+-- heating values where the flexible loop keeps its own.
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6),
+  f(name, offset, bit, size) AS (VALUES
+    ('AuxDO_', 0, 0, 1), ('OverridePrio_', 0, 1, 1), ('DirRevDisableDi_', 0, 2, 1), ('OnOffUnOcc_', 0, 3, 1),
+    ('MinOnTime_', 1, 0, 0), ('MinOffTime_', 2, 0, 0), ('BypassTime_', 3, 0, 0), ('SetPtPreDelay_', 5, 0, 0),
+    ('SetPtPostDelay_', 7, 0, 0), ('SetPtDelta_', 9, 0, 0), ('DlcBump_', 13, 0, 0), ('FlexThrng_', 17, 0, 0),
+    ('FlexIGain_', 21, 0, 0), ('FlexDGain_', 25, 0, 0),
+    ('FlexRecMaxRamp_', 29, 0, 0), ('FlexRecMinRamp_', 33, 0, 0), ('FlexRecMaxSensor_', 37, 0, 0),
+    ('FlexRecMinSensor_', 41, 0, 0), ('FlexSetBckRamp_', 45, 0, 0),
+    ('ThermHeatMaxRamp_', 29, 0, 0), ('ThermHeatMinRamp_', 33, 0, 0), ('ThermHeatMaxSensor_', 37, 0, 0),
+    ('ThermHeatMinSensor_', 41, 0, 0), ('ThermHeatSetBckRamp_', 45, 0, 0), ('ThermCoolMaxRamp_', 49, 0, 0),
+    ('ThermCoolMinRamp_', 53, 0, 0), ('ThermCoolMaxSensor_', 57, 0, 0), ('ThermCoolMinSensor_', 61, 0, 0),
+    ('ThermCoolSetBckRamp_', 65, 0, 0),
+    ('FlexMaxResetSensor_', 69, 0, 0), ('FlexZeroResetSensor_', 73, 0, 0), ('FlexResetMaxAmount_', 77, 0, 0),
+    ('ThermHeatMaxResetSensor_', 69, 0, 0), ('ThermHeatZeroResetSensor_', 73, 0, 0),
+    ('ThermHeatResetMaxAmount_', 77, 0, 0), ('ThermCoolMaxResetSensor_', 81, 0, 0),
+    ('ThermCoolZeroResetSensor_', 85, 0, 0), ('ThermCoolResetMaxAmount_', 89, 0, 0))
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
+SELECT 5, 'Flex_ThermSt_Runtime', f.name || n.i, 93 * (n.i - 1) + f.offset, f.bit, f.size FROM n, f;
+
+-- A start/stop loop: the point codes of its bypass input, its occupancy input (kept, not used), its
+-- disable input and its output; its times and flags in "Start_Stop_Runtime", five bytes a loop.
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 8),
+  f(name, offset, bit, size) AS (VALUES ('BypassTime_', 0, 0, 0), ('MinOnTime_', 2, 0, 0), ('MinOffTime_', 3, 0, 0),
+                                        ('Override_Priority_', 4, 0, 1), ('Direct_Reverse_', 4, 1, 1))
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
+SELECT 5, 'Start_Stop_Config' || n.i, 'BypassSS', 0, 0, 0 FROM n
+UNION ALL
+SELECT 5, 'Start_Stop_Config' || n.i, 'DisableSS', 4, 0, 0 FROM n
+UNION ALL
+SELECT 5, 'Start_Stop_Config' || n.i, 'DigitalOutSS', 6, 0, 0 FROM n
+UNION ALL
+SELECT 5, 'Start_Stop_Runtime', f.name || n.i, 5 * (n.i - 1) + f.offset, f.bit, f.size FROM n, f;
+
+-- The schedule and the demand-limit load of each loop ("FTLoop_0".."5", "SSLoop_0".."7", by loop
+-- index) and the 34 address entries (subnet, node with the domain bit, object): 1 to 6 the control
+-- loops and 7 to 14 the start/stop loops of the controller itself, 15 to 34 the scheduled or shed
+-- controllers and objects, with the schedule (15 to 22 for schedules 1 to 8) of each scheduled one.
+WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 34)
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
+SELECT 5, 'Schedule_Assignment_Table', 'FTLoop_' || i, 2 * i, 0, 0 FROM n WHERE i <= 5
+UNION ALL
+SELECT 5, 'Schedule_Assignment_Table', 'SSLoop_' || i, 12 + 2 * i, 0, 0 FROM n WHERE i <= 7
+UNION ALL
+SELECT 5, 'Schedule_Assignment_Table', 'SubnetID_' || i, CASE WHEN i <= 14 THEN 24 + 4 * i ELSE 86 + 6 * (i - 15) END,
+       0, 0 FROM n WHERE i >= 1
+UNION ALL
+SELECT 5, 'Schedule_Assignment_Table', 'NodeID_' || i, CASE WHEN i <= 14 THEN 25 + 4 * i ELSE 87 + 6 * (i - 15) END,
+       0, 0 FROM n WHERE i >= 1
+UNION ALL
+SELECT 5, 'Schedule_Assignment_Table', 'ObjectID_' || i, CASE WHEN i <= 14 THEN 26 + 4 * i ELSE 88 + 6 * (i - 15) END,
+       0, 0 FROM n WHERE i >= 1
+UNION ALL
+SELECT 5, 'Schedule_Assignment_Table', 'ScheduleID_' || i, 90 + 6 * (i - 15), 0, 0 FROM n WHERE i >= 15
+UNION ALL
+SELECT 5, 'Load_Assignment_File', 'FTLoop_' || i, i, 0, 0 FROM n WHERE i <= 5
+UNION ALL
+SELECT 5, 'Load_Assignment_File', 'SSLoop_' || i, 6 + i, 0, 0 FROM n WHERE i <= 7
+UNION ALL
+SELECT 5, 'Load_Assignment_File', 'LoadNumber_' || i, 14 + i, 0, 0 FROM n WHERE i <= 19
+UNION ALL
+SELECT 5, 'Load_Assignment_File', 'SubnetID_' || i, 30 + 4 * i, 0, 0 FROM n WHERE i >= 1
+UNION ALL
+SELECT 5, 'Load_Assignment_File', 'NodeID_' || i, 31 + 4 * i, 0, 0 FROM n WHERE i >= 1
+UNION ALL
+SELECT 5, 'Load_Assignment_File', 'ObjectID_' || i, 32 + 4 * i, 0, 0 FROM n WHERE i >= 1;
+
+-- "Time_Of_Day_Schedule": eight schedule images of 233 bytes, which the schedules page moves whole.
+-- The 20 exceptions: a two-byte header, then per exception its start and stop day, month and year
+-- codes, the schedules it applies to (bit k - 1 for schedule k) and the day pattern it runs.
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20),
+  f(name, offset) AS (VALUES ('Start_Date_', 0), ('Start_Month_', 1), ('Start_Year_', 2), ('End_Date_', 3),
+                             ('End_Month_', 4), ('End_Year_', 5), ('Sched_List_', 6), ('Sched_Day_', 7))
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
+SELECT 5, 'Exception_Holidays_Schedule', 'Num_Of_Exceptions', 0, 0, 0
+UNION ALL
+SELECT 5, 'Exception_Holidays_Schedule', 'Sched_List_Size', 1, 0, 0
+UNION ALL
+SELECT 5, 'Exception_Holidays_Schedule', f.name || n.i, 2 + 8 * (n.i - 1) + f.offset, 0, 0 FROM n, f;
+
+-- The names of the six control loops, eight start/stop loops and eight schedules, 18 characters
+-- each, then the controller's own name.
+WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 7)
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
+SELECT 5, 'Object_Name_Table', 'FTLoopName_' || i, 18 * i, 0, 18 FROM n WHERE i <= 5
+UNION ALL
+SELECT 5, 'Object_Name_Table', 'SSLoopName_' || i, 108 + 18 * i, 0, 18 FROM n
+UNION ALL
+SELECT 5, 'Object_Name_Table', 'SchedName_' || i, 252 + 18 * i, 0, 18 FROM n
+UNION ALL
+SELECT 5, 'Object_Name_Table', 'NodeObjectName_0', 396, 0, 18 FROM n WHERE i = 0;
+
+-- The general poll: 50 entries of 15 bytes, each the place of a field of another controller that
+-- the building manager polls (entry e for general-poll index e - 1).
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50),
+  f(name, offset) AS (VALUES ('SubnetID_', 0), ('ControllerID_', 1), ('NVIndex_', 2), ('ObjectID_', 4), ('AttributeID_', 6),
+                             ('SNVTType_', 8), ('ByteOffset_', 9), ('BitOffset_', 10), ('BitLength_', 11),
+                             ('DataType_', 12), ('Scale_', 13), ('EUIndex_', 14))
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
+SELECT 5, 'General_Poll_Config', f.name || n.i, 15 * (n.i - 1) + f.offset, 0, 0 FROM n, f;
+
+-- Demand-limit control: the peak-time schedule, window, interval and set points, then the 34 loads
+-- of 13 bytes (shed times, minimum on time, override limits and the override point's code).
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 34),
+  r(name, offset) AS (VALUES ('Demand_Window_Period', 0), ('Staging_Interval', 1), ('Start_Mf', 2), ('Stop_Mf', 4),
+                             ('Start_Sat', 6), ('Stop_Sat', 8), ('Start_Sun', 10), ('Stop_Sun', 12), ('Peak_Spt', 14),
+                             ('Off_Peak_Spt', 16), ('Peak_Spt_Db', 18), ('Off_Peak_Spt_Db', 19)),
+  f(name, offset) AS (VALUES ('Min_Sched_Time_', 0), ('Max_Sched_Time_', 1), ('Min_On_Time_', 2), ('Hi_Disable_', 3),
+                             ('Lo_Disable_', 7), ('IoType_In_Fetched_', 11))
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
+SELECT 5, 'Demand_Limit_Control_Runtime', r.name, r.offset, 0, 0 FROM r
+UNION ALL
+SELECT 5, 'Demand_Limit_Control_Config', f.name || n.i, 13 * (n.i - 1) + f.offset, 0, 0 FROM n, f;
+
+-- Alarms. "Alarm_File": the point codes of the annunciator output and its silence input, and the
+-- buffer level that starts a dial-out. "Alarm_Application": its section header, the 21 system
+-- alarms (C1 the general alarm, C2-C21 the devices whose failures are alarms 1 to 20), the 20 analog
+-- and the 20 digital alarms, each with its routing, suppress and priority bits and the place of its
+-- source point.
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size") VALUES
+  (5, 'Alarm_File', 'AlarmLocalIOType', 0, 0, 0), (5, 'Alarm_File', 'AlarmLocalSilenceIOType', 2, 0, 0),
+  (5, 'Alarm_File', 'AlarmPercentBufferFull', 4, 0, 0),
+  (5, 'Alarm_Application', 'NumberOfAlarmSections', 0, 0, 0), (5, 'Alarm_Application', 'System_Alarm_Section', 1, 0, 0),
+  (5, 'Alarm_Application', 'Num_Of_System_Alarms', 2, 0, 0), (5, 'Alarm_Application', 'Analog_Alarm_Section', 4, 0, 0),
+  (5, 'Alarm_Application', 'No_Of_Analog_Alarm', 5, 0, 0), (5, 'Alarm_Application', 'Digital_Alarm_Section', 7, 0, 0),
+  (5, 'Alarm_Application', 'No_Digital_Alarm', 8, 0, 0);
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 21),
+  c(name, offset, bit, size) AS (VALUES ('Routing_Priority_C', 0, 0, 3), ('Suppress_C', 0, 3, 1), ('Alarm_Priority_C', 0, 4, 4),
+                                        ('Subnet_C', 1, 0, 0), ('Node_C', 2, 0, 0), ('ObjectId_C', 3, 0, 0)),
+  a(name, offset, bit, size) AS (VALUES
+    ('HiAlarm_Limit_A', 0, 0, 0), ('HiWarning_Limit_A', 4, 0, 0), ('LoWarning_Limit_A', 8, 0, 0),
+    ('LoAlarm_Limit_A', 12, 0, 0), ('Alarm_Predelay_A', 16, 0, 0), ('Alarm_Postdelay_A', 18, 0, 0),
+    ('Routing_Priority_A', 20, 0, 3), ('Suppress_A', 20, 3, 1), ('Alarm_Priority_A', 20, 4, 4),
+    ('Alarm_ObjectId_A', 21, 0, 0), ('Alarm_AttributeId_A', 23, 0, 0), ('Alarm_Subnet_A', 25, 0, 0),
+    ('Alarm_Node_A', 26, 0, 0), ('Alarm_NVIndex_A', 27, 0, 0), ('Alarm_ByteOffset_A', 29, 0, 0),
+    ('Alarm_BitOffset_A', 30, 0, 0), ('Alarm_DataType_A', 31, 0, 0), ('Alarm_Length_A', 32, 0, 0),
+    ('Alarm_Scale_A', 33, 0, 0), ('Alarm_SnvtType_A', 34, 0, 0), ('Alarm_EUIndex_A', 35, 0, 0)),
+  d(name, offset, bit, size) AS (VALUES
+    ('Alarm_Predelay_D', 0, 0, 0), ('Alarm_Postdelay_D', 2, 0, 0), ('Routing_Priority_D', 4, 0, 3),
+    ('Suppress_D', 4, 3, 1), ('Alarm_Priority_D', 4, 4, 4), ('Alarm_State_D', 5, 0, 1),
+    ('Alarm_ObjectId_D', 6, 0, 0), ('Alarm_AttributeId_D', 8, 0, 0), ('Alarm_Subnet_D', 10, 0, 0),
+    ('Alarm_Node_D', 11, 0, 0), ('Alarm_NVIndex_D', 12, 0, 0), ('Alarm_ByteOffset_D', 14, 0, 0),
+    ('Alarm_BitOffset_D', 15, 0, 0), ('Alarm_DataType_D', 16, 0, 0), ('Alarm_Length_D', 17, 0, 0),
+    ('Alarm_Scale_D', 18, 0, 0), ('Alarm_SnvtType_D', 19, 0, 0), ('Alarm_EUIndex_D', 20, 0, 0))
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
+SELECT 5, 'Alarm_Application', c.name || n.i, 10 + 5 * (n.i - 1) + c.offset, c.bit, c.size FROM n, c
+UNION ALL
+SELECT 5, 'Alarm_Application', a.name || n.i, 115 + 36 * (n.i - 1) + a.offset, a.bit, a.size FROM n, a WHERE n.i <= 20
+UNION ALL
+SELECT 5, 'Alarm_Application', d.name || n.i, 835 + 21 * (n.i - 1) + d.offset, d.bit, d.size FROM n, d WHERE n.i <= 20;
+
+-- The 16 trends (38 bytes each after the section count): kind, transfer, receiver and count, the
+-- place of the trended point, its delta, start and stop times, samples and rate (the rate's field
+-- has no underscore before its number).
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 16),
+  f(name, offset) AS (VALUES
+    ('Trend_Choice_', 0), ('Transfer_Mode_', 1), ('GuaranteedReceptorSelector_', 2), ('HeaderSubnet_', 3),
+    ('HeaderNode_', 4), ('NumTrends_', 5), ('Subnet_', 7), ('Node_', 8), ('Object_id_', 9), ('Attribute_id_', 11),
+    ('Nv_index_', 13), ('Byte_offset_', 15), ('Bit_offset_', 16), ('Data_type_', 17), ('Length_', 18), ('Scale_', 19),
+    ('SNVT_type_', 20), ('EU_index_', 21), ('Delta_', 22), ('Start_time1_', 26), ('Start_time2_', 27),
+    ('Start_time3_', 28), ('Start_time4_', 29), ('Stop_time1_', 30), ('Stop_time2_', 31), ('Stop_time3_', 32),
+    ('Stop_time4_', 33), ('Max_Samples_', 34), ('Sample_Rate', 36))
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
+SELECT 5, 'Trend_Config', 'NumSections', 0, 0, 0
+UNION ALL
+SELECT 5, 'Trend_Config', f.name || n.i, 1 + 38 * (n.i - 1) + f.offset, 0, 0 FROM n, f;
+
+-- The 15 runtimes (after their count) and the 34 bypass-log entries (general-poll index and
+-- configured mark; entries 1 to 14 are the loops, which the device logs by itself).
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 34),
+  f(name, offset) AS (VALUES ('subnet_', 0), ('node_', 1), ('ObjectID_', 2), ('AttributeID_', 4), ('nv_indedx_', 6),
+                             ('byte_offset_', 8), ('bit_offset_', 9), ('data_type_', 10), ('length_', 11), ('scale_', 12),
+                             ('SNVT_type_', 13), ('EUIndex_', 14))
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
+SELECT 5, 'Runtime_History_Log_Setup', 'NumOfRunTimeObjects', 0, 0, 0
+UNION ALL
+SELECT 5, 'Runtime_History_Log_Setup', f.name || n.i, 2 + 15 * (n.i - 1) + f.offset, 0, 0 FROM n, f WHERE n.i <= 15
+UNION ALL
+SELECT 5, 'TOD_Bypass_History_Log_Setup', 'TODBypass_' || n.i, 2 * (n.i - 1), 0, 0 FROM n;
+
+-- The two counters of other controllers, 16 bytes each: the subnet and node they count at.
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size") VALUES
+  (5, 'Counter_Config', 'SubnetID_1', 0, 0, 0), (5, 'Counter_Config', 'ControllerID_1', 1, 0, 0),
+  (5, 'Counter_Config', 'SubnetID_2', 16, 0, 0), (5, 'Counter_Config', 'ControllerID_2', 17, 0, 0);
+
+-- Dialling out: four site categories (C1 the alarms, C2 the status reports) with their primary and
+-- backup workstations, directory entries and schedule types; four receptor routes (selector 254 no
+-- workstation, 255 the local one, else the interface at subnet and node); the redial settings; two
+-- dialling schedules of three periods of three slots; ten directory numbers of at most 19 digits and
+-- their "!"; the site's time offset (quarter hours) and id.
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10),
+  site(name, offset) AS (VALUES ('Type_C', 0), ('Primary_Site_id_C', 1), ('Backup1_Site_id_C', 3), ('Backup2_Site_id_C', 5),
+                                ('Tel_dir_index_C', 7), ('Backup1_Tel_dir_index_C', 8), ('Backup2_Tel_dir_index_C', 9),
+                                ('Schedule_Type_C', 10), ('Backup1_Schedule_Type_C', 11), ('Backup2_Schedule_Type_C', 12)),
+  route(name, offset) AS (VALUES ('GRSelector_', 0), ('GRSubnet_', 1), ('GRNode_', 2)),
+  slot(name, offset) AS (VALUES ('phour', 0), ('pminute', 1), ('pindex', 2), ('b1hour', 3), ('b1minute', 4),
+                                ('b1index', 5), ('b2hour', 6), ('b2minute', 7), ('b2index', 8)),
+  initiator(name, offset) AS (VALUES ('Dialout_time', 0), ('Num_redials', 1), ('Num_loops', 2), ('Status_report_time', 3),
+                                     ('Num_stat_rpt_site', 4), ('Max_connect_time', 5), ('Site_dialout_time', 6))
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
+SELECT 5, 'Dial_site_config', site.name || n.i, 13 * (n.i - 1) + site.offset, 0, 0 FROM n, site WHERE n.i <= 4
+UNION ALL
+SELECT 5, 'Dial_Out_Specifier', route.name || n.i, 3 * (n.i - 1) + route.offset, 0, 0 FROM n, route WHERE n.i <= 4
+UNION ALL
+SELECT 5, 'Dial_initiator_Config', initiator.name, initiator.offset, 0, 0 FROM initiator
+UNION ALL
+SELECT 5, 'Dial_initiator_schedule_Config', 'TelSchedule' || s.i || '_period' || p.i || '_' || slot.name,
+       27 * (s.i - 1) + 9 * (p.i - 1) + slot.offset, 0, 0
+FROM n s, n p, slot WHERE s.i <= 2 AND p.i <= 3
+UNION ALL
+SELECT 5, 'Dial_directory_Config', 'Teldir' || (n.i - 1) || '_Tel_Number', 20 * (n.i - 1), 0, 20 FROM n
+UNION ALL
+SELECT 5, 'Dial_mysite_Config', 'UTC_offset', 0, 0, 0
+UNION ALL
+SELECT 5, 'Dial_mysite_Config', 'Site_id', 1, 0, 0;
+
+-- File 8, written whole by a full download: the user attribute table, a header (table type, record
+-- count) and 100 records of 33 bytes from byte 3, record k at 3 + 33 (k - 1): its name (18
+-- characters), unit, the subnet and node that carry the value, object and attribute ids, NV index,
+-- byte and bit offsets, data type, length, scale and SNVT type. Records 1-8 name the analog inputs,
+-- 9-12 the digital inputs, 13-14 the analog outputs, 15-22 the digital outputs, 23-30 the logic
+-- functions, 31-84 points of other controllers (31-60 the inputs of the remote I/O modules of slots
+-- 0-2).
 INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID")
 SELECT 'User_Attribute_Name_Table', lower(hex(zeroblob(3303))), 5;
 WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < 100),
@@ -173,55 +405,70 @@ UNION ALL
 SELECT 5, 'User_Attribute_Name_Table', 'Attribute_Name_' || n, 3 + 33 * (n - 1), 0, 18, 36, '' FROM k WHERE n BETWEEN 31 AND 84
 UNION ALL
 SELECT 5, 'User_Attribute_Name_Table', field.base || n, 3 + 33 * (n - 1) + field.offset, 0, 0, 0, '' FROM k, field;
-INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
-  (5, 'HMR_DigitalInputs', 'DigitalInput1', 0, 0, 0, 95, 95, 0, '', 'Digital Input 1', 0, 0, 380, 0, 1),
-  (5, 'HMR_DigitalInputs', 'DigitalInput2', 1, 0, 0, 95, 95, 0, '', 'Digital Input 2', 0, 0, 381, 0, 1),
-  (5, 'HMR_DigitalInputs', 'DigitalInput3', 2, 0, 0, 95, 95, 0, '', 'Digital Input 3', 0, 0, 382, 0, 1),
-  (5, 'HMR_DigitalInputs', 'DigitalInput4', 3, 0, 0, 95, 95, 0, '', 'Digital Input 4', 0, 0, 383, 0, 1);
 
--- The network's clock, power total and cascade chain, bound by name when controllers are added
--- and deleted: each output and the inputs it feeds share one SNVT and size.
-INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
-  (5, 'nvoTimeOut',    20, 7, 1, 84, 1, 0, '00000000000000', 'Time Out'),
-  (5, 'nvoKWTotalOut', 22, 2, 1, 28, 1, 0, '0000', 'KW Total Out'),
-  (5, 'nviKWTotalIn',  23, 2, 0, 28, 1, 0, '0000', 'KW Total In'),
-  (5, 'nvoCascadeOut', 24, 2, 1, 28, 1, 0, '0000', 'Cascade Out'),
-  (5, 'nviCascadeIn', 289, 2, 0, 28, 1, 0, '0000', 'Cascade In');
-
--- The loops' configurations: a start/stop loop's digital output and a flexible thermostat loop's
--- stage and auxiliary outputs, each naming a local point as (number << 8) | kind; a thermostat
--- loop's type and modulating stage in byte 0 and its control-input unit in byte 1. No defaults yet: a project holds them only where its
--- catalogue lists some.
-WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 8)
-INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
-                                             "FileVarLen", "Downloadable", "CopyOrNotCopy", "Version")
-SELECT 5, 'Start_Stop_Config' || i, 6, 1, 1, 4 * (i - 1), 4, 1, 1, '2.4' FROM n
-UNION ALL
-SELECT 5, 'Flex_ThermSt_Config' || i, 7, 1, 1, 12 * (i - 1), 12, 1, 1, '2.4' FROM n WHERE i <= 6;
-
-WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 8),
-  f(name, offset) AS (VALUES ('ModStage1', 2), ('Stage2', 4), ('Stage3', 6), ('Stage4', 8), ('AuxControl', 10))
-INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
-SELECT 5, 'Start_Stop_Config' || i, 'DigitalOutSS', 0, 0, 0 FROM n
-UNION ALL
-SELECT 5, 'Flex_ThermSt_Config' || i, 'Type', 0, 0, 4 FROM n WHERE i <= 6
-UNION ALL
-SELECT 5, 'Flex_ThermSt_Config' || i, 'ModStage', 0, 4, 1 FROM n WHERE i <= 6
-UNION ALL
-SELECT 5, 'Flex_ThermSt_Config' || i, 'EU_index_control_ai', 1, 0, 0 FROM n WHERE i <= 6
-UNION ALL
-SELECT 5, 'Flex_ThermSt_Config' || i, f.name, f.offset, 0, 0 FROM n, f WHERE i <= 6;
-
--- File 8 (3303 bytes, written whole and in sequence by a full download): the names of the inputs,
--- outputs and logic functions, and the alarm texts.
 INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
                                              "FileVarLen", "Downloadable", "CopyOrNotCopy", "Version") VALUES
-  (5, 'IOandLogic_Name_Table', 8, 1, 1,  0,    2023, 1, 1, '2.4'),
-  (5, 'Alarm_Text_Table',      8, 1, 40, 2023, 1280, 1, 1, '2.4');
-INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID")
-SELECT 'IOandLogic_Name_Table', lower(hex(zeroblob(2023))), 5
+  (5, 'User_Attribute_Name_Table', 8, 1, 1, 0, 3303, 1, 1, '2.4');
+
+-- The logs the device keeps, each in a file of its own, read from the device and never written: the
+-- alarm history (a count, then 50 entries of 59 bytes, the source's node in the second byte of each),
+-- the bypass log (34 entries), the energy log (35 days), the runtime hours and the trend blocks.
+INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
+                                             "FileVarLen", "Downloadable", "CopyOrNotCopy", "Version") VALUES
+  (5, 'AlarmHistoryLog', 2, 1, 1, 0, 2952, 0, 0, '2.4'),
+  (5, 'BypassHistoryLog', 3, 1, 1, 0, 272, 0, 0, '2.4'),
+  (5, 'EnergyHistoryLog', 4, 1, 1, 0, 560, 0, 0, '2.4'),
+  (5, 'RuntimeHistoryLog', 5, 1, 1, 0, 30, 0, 0, '2.4'),
+  (5, 'TrendHistoryLog', 6, 1, 1, 0, 3226, 0, 0, '2.4');
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50),
+  bypass(name, offset) AS (VALUES ('last_initiated_day_', 0), ('last_initiated_time_', 2), ('current_months_time_', 4),
+                                  ('last_months_time_', 6)),
+  energy(name, offset) AS (VALUES ('day_', 0), ('energy_usage_', 2), ('peak_power_', 6), ('peak_time_', 10),
+                                  ('degree_day_', 12))
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
+SELECT 5, 'AlarmHistoryLog', 'Node_' || n.i, 2 + 59 * (n.i - 1) + 1, 0, 0 FROM n
 UNION ALL
-SELECT 'Alarm_Text_Table', lower(hex(zeroblob(1280))), 5;
+SELECT 5, 'BypassHistoryLog', bypass.name || n.i, 8 * (n.i - 1) + bypass.offset, 0, 0 FROM n, bypass WHERE n.i <= 34
+UNION ALL
+SELECT 5, 'EnergyHistoryLog', energy.name || n.i, 16 * (n.i - 1) + energy.offset, 0, 0 FROM n, energy WHERE n.i <= 35
+UNION ALL
+SELECT 5, 'RuntimeHistoryLog', 'HoursInRunTime_' || n.i, 2 * (n.i - 1), 0, 0 FROM n WHERE n.i <= 15;
+
+-- The network's clock, power total and cascade chain, bound by name when controllers are added
+-- and deleted: each output and the inputs it feeds share one SNVT and size. The cascade's power
+-- output (a pulse meter's) and the power total stand at 289 and 291; the inputs of the chain and the
+-- alarm log at indexes of their own.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (5, 'nvoTimeOut',    20, 7, 1, 84, 1, 0, '00000000000000', 'Time Out'),
+  (5, 'nvoCascadeOut', 289, 2, 1, 28, 1, 0, '0000', 'Cascade Out'),
+  (5, 'nvoKWTotalOut', 291, 2, 1, 28, 1, 0, '0000', 'KW Total Out'),
+  (5, 'nviCascadeIn', 384, 2, 0, 28, 1, 0, '0000', 'Cascade In'),
+  (5, 'nviKWTotalIn', 385, 2, 0, 28, 1, 0, '0000', 'KW Total In');
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName") VALUES
+  (5, 'nvoCascadeOut', 'PowerOut', 0, 0, 0, 28, ''),
+  (5, 'nvoKWTotalOut', 'PowerTotalOut', 0, 0, 0, 28, ''),
+  (5, 'nviCascadeIn', 'PowerIn', 0, 0, 0, 28, '');
+
+-- Alarms: bit k of byte b of nvoAlarmStatus is set while alarm 8b + k + 1 is active; nvoAlarmLog
+-- holds the last five log entries (alarm n into alarm, 128 + n back to normal, 0 empty). The states
+-- of the four digital inputs, whose alarms the history names by object 0 and attributes 380 to 383.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (5, 'nvoAlarmStatus', 26, 16, 1, 0, 0, 0, '00000000000000000000000000000000', 'Alarm Status'),
+  (5, 'nvoDISensor',    27,  1, 1, 0, 0, 0, '00', 'Digital Inputs'),
+  (5, 'nvoAlarmLog',   386,  5, 1, 0, 0, 0, '0000000000', 'Alarm Log');
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4)
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size",
+                                "Engg_Units", "FieldAliasName", "ObjectID", "AttributeID")
+SELECT 5, 'nvoDISensor', 'on_off[' || i || ']', 0, i - 1, 1, 95, 'Digital Input ' || i, 0, 379 + i FROM n;
+
+-- The input a VN36B global schedule drives (transfer mechanism 5 marks the schedule input), and the
+-- slots of the remote I/O modules: slot k takes module k's analog inputs at "nviRioAi_<k>", of the
+-- size and SNVT type of the module's "nvoRioAi".
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
+  (5, 'nviTodEvent', 28, 4, 0, 128, 1, 0, 0, 0, '00000000', 'Occupancy Schedule', 5),
+  (5, 'nviRioAi_0', 387, 24, 0, 0, 1, 0, 0, 0, '000000000000000000000000000000000000000000000000', 'RIO Slot 1 Inputs', 0),
+  (5, 'nviRioAi_1', 388, 24, 0, 0, 1, 0, 0, 0, '000000000000000000000000000000000000000000000000', 'RIO Slot 2 Inputs', 0),
+  (5, 'nviRioAi_2', 389, 24, 0, 0, 1, 0, 0, 0, '000000000000000000000000000000000000000000000000', 'RIO Slot 3 Inputs', 0);
 
 -- The clock that Network Time reads (10) and sets (9), as SNVT_time_stamp: year (high byte first),
 -- month, day, hour 0-23, minute, second. The time input is also the one a time master's output
@@ -256,38 +503,6 @@ UNION ALL
 SELECT 5, 'nvoCounter_' || (n - 1), 'Counter_Out' || n, 0, 0, 0, 8, '' FROM k WHERE n <= 2
 UNION ALL
 SELECT 5, 'nviCounterEnable_' || (n - 1), 'CounterEnable_In' || n, 0, 0, 1, 0, '' FROM k WHERE n <= 2;
-
--- Alarms: bit k of byte b of nvoAlarmStatus is set while alarm 8b + k + 1 is active; nvoAlarmLog
--- holds the last five log entries (alarm n into alarm, 128 + n back to normal, 0 empty).
-INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
-  (5, 'nvoAlarmStatus', 26, 16, 1, 0, 0, 0, '00000000000000000000000000000000', 'Alarm Status'),
-  (5, 'nvoAlarmLog',    27,  5, 1, 0, 0, 0, '0000000000', 'Alarm Log');
-
--- The names of the six control loops, eight start/stop loops and eight schedules, 18 characters
--- each, then the controller's own name: file 9, sent with the configuration.
-INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
-                                             "FileVarLen", "Downloadable", "CopyOrNotCopy", "Version") VALUES
-  (5, 'Object_Name_Table', 9, 1, 1, 0, 414, 1, 1, '2.4');
-INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID")
-SELECT 'Object_Name_Table', lower(hex(zeroblob(414))), 5;
-WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 7)
-INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
-SELECT 5, 'Object_Name_Table', 'FTLoopName_' || i, 18 * i, 0, 18 FROM n WHERE i <= 5
-UNION ALL
-SELECT 5, 'Object_Name_Table', 'SSLoopName_' || i, 108 + 18 * i, 0, 18 FROM n
-UNION ALL
-SELECT 5, 'Object_Name_Table', 'SchedName_' || i, 252 + 18 * i, 0, 18 FROM n
-UNION ALL
-SELECT 5, 'Object_Name_Table', 'NodeObjectName_0', 396, 0, 18 FROM n WHERE i = 0;
-
--- The input a VN36B global schedule drives (transfer mechanism 5 marks the schedule input), and the
--- slots of the remote I/O modules: slot k takes module k's analog inputs at "nviRioAi_<k>", of the
--- size and SNVT type of the module's "nvoRioAi".
-INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
-  (5, 'nviTodEvent', 28, 4, 0, 128, 1, 0, 0, 0, '00000000', 'Occupancy Schedule', 5),
-  (5, 'nviRioAi_0', 29, 24, 0, 0, 1, 0, 0, 0, '000000000000000000000000000000000000000000000000', 'RIO Slot 1 Inputs', 0),
-  (5, 'nviRioAi_1', 30, 24, 0, 0, 1, 0, 0, 0, '000000000000000000000000000000000000000000000000', 'RIO Slot 2 Inputs', 0),
-  (5, 'nviRioAi_2', 31, 24, 0, 0, 1, 0, 0, 0, '000000000000000000000000000000000000000000000000', 'RIO Slot 3 Inputs', 0);
 
 -- The 24 command outputs "nvoRemoteCmd_<n>" at 77 + n, of the size and SNVT type of a module's
 -- "nviRemoteCmd[j]": slot k's module takes n = 8k to 8k + 7, the others command other controllers.
