@@ -65,7 +65,7 @@ constexpr ControllerModel kTable[] = {
      .bitmap = 230, .networkLimit = 4,
      .roles = BuildingManager | ScheduleMaster | lock | screens | RestoreRepair | LogReader | Monitored | Documented |
               NamedPoints | SelectiveUpload | NoAssignmentCounts | NoManagerListMember,
-     .inUseNvIndex = 11, .fileTransfer = bothWays, .projectTimes = {2, 4, 3}, .clock = {"nviTimeIn", 9, 10},
+     .inUseNvIndex = 11, .fileTransfer = lonFiles, .projectTimes = {2, 4, 3}, .clock = {"nviTimeIn", 9, 10},
      .timeMaster = {"nvoTimeOut", -100}, .scheduleInput = "nviTodEvent", .preCommission = optionalCheck,
      .wholeFileIndicesFrom = "2.4", .wholeFiles = kVN36AWholeFiles, .counterReset = CounterReset::ByNV,
      .palette = {32844, 2},

@@ -485,14 +485,13 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
                              }),
                   QStringLiteral("Configuration Screen For %1").arg(drive));
 
-    // Every model on the channel commissions; the VN36A's plug-in, still being built, has no check
-    // yet and the Keypane2's, not built yet, is required: each says so in its line.
+    // Every model on the channel commissions; the VN36A's shipped plug-in's check answers without a
+    // word (a new controller's dial-out names no receptor) and the Keypane2's, not built yet, is
+    // required: it says so in its line.
     QMap<QString, QString> lines = ByName(RunBatch(ID_COMMISSION));
     QMap<QString, QString> expected;
     for (const QString& name : lonControllers)
         expected[name] = "Commissioned";
-    const QString unsupported = "Requested service is not supported from the controller DLL.";
-    expected["VN36A_MAIN"] = "Commissioned: " + unsupported;
     expected["KP2_1"] = "Not Commissioned: " + MissingPlugin();
     EXPECT_EQ(lines, expected);
     for (const QString& name : lonControllers)
@@ -516,6 +515,7 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
         QString configuration, calibration, test, monitor;
     };
     const QString missing = MissingPlugin(), off = "not offered";
+    const QString unsupported = "Requested service is not supported from the controller DLL.";
     const auto monitor = [](const char* name) { return QStringLiteral("Monitoring %1").arg(name); };
     const Screens screens[] = {
         {"VN36A_MAIN", "Configuration Screen For VN36A_MAIN", " | " + unsupported, " | " + unsupported,

@@ -78,12 +78,12 @@ protected:
         Current()->ProjectDatabase()->Get_Controller_Address_Record_From_Database(address);
         return address.Address_Bytes[1] & 0x80;
     }
-    // Layouts of one node-reference file variable for the building manager (type 5) and the plant
-    // controller (type 30), four one-byte fields each, in private copies of their catalogues.
+    // A layout of one node-reference file variable for the plant controller (type 30), four one-byte
+    // fields, in a private copy of its catalogue; the building manager's "Dial_Out_Specifier" is the
+    // shipped one (four routes of selector, subnet and node).
     void AddCatalogueLayouts()
     {
         const std::tuple<int, const char*, const char*, const char*> layouts[] = {
-            {5, "VN36AGeneric.mdb", "Dial_Out_Specifier", "GRNode_"},
             {30, "VN36CGeneric.mdb", "General_Poll_Config", "ControllerID_"}};
         for (const auto& [type, file, fileVariable, field] : layouts) {
             const QString copy = m_catalogueDir.file(file);
@@ -283,7 +283,7 @@ TEST_F(EditNetworkDialogTest, MovingTheOpenNetworksDomainToEntryOneRewritesItsTa
     AddControllerRow(id, 1, 4, "NEW", 10, 0);
     for (int node = 1; node <= 4; ++node)
         AddNodeTables(id, 1, node, 0);
-    StoreFV(id, 1, 1, 5, "Dial_Out_Specifier", "05850203");
+    StoreFV(id, 1, 1, 5, "Dial_Out_Specifier", "fe0005fe0085fe0002fe0003");
     StoreFV(id, 1, 2, 30, "General_Poll_Config", "01020304");
     north = Reopen("NORTH");
 
@@ -315,7 +315,7 @@ TEST_F(EditNetworkDialogTest, MovingTheOpenNetworksDomainToEntryOneRewritesItsTa
     EXPECT_EQ(entry0.Domain_Bytes[0], 0);
     EXPECT_EQ(entry0.Domain_Bytes[8], 0);
     EXPECT_EQ(AddressDomainBit(id, 1, 3), 0x80);
-    EXPECT_EQ(FV(id, 1, "Dial_Out_Specifier"), "85858283");
+    EXPECT_EQ(FV(id, 1, "Dial_Out_Specifier"), "fe0085fe0085fe0082fe0083");
     EXPECT_EQ(FV(id, 2, "General_Poll_Config"), "81828384");
     if (CMainFrame* frame = m_app->MainFrame()) {
         EXPECT_EQ(frame->PaneText(0), LoadString(IDS_READY));
@@ -332,14 +332,14 @@ TEST_F(EditNetworkDialogTest, DomainChangeOfANetworkThatIsNotOpenChangesThatNetw
     AddControllerRow(southId, 1, 2, "S_FCU", 10, 2);
     AddNodeTables(southId, 1, 1, 1);
     AddNodeTables(southId, 1, 2, 1);
-    StoreFV(southId, 1, 1, 5, "Dial_Out_Specifier", "85050000");
+    StoreFV(southId, 1, 1, 5, "Dial_Out_Specifier", "000085000005000000000000");
 
     CNetwork* north = AddAndOpen("NORTH", 44, 1);
     const int northId = north->GetNetworkID();
     AddSubnet(north, 1, "FLOOR");
     AddControllerRow(northId, 1, 1, "N_AHU", 5, 2);
     AddNodeTables(northId, 1, 1, 1);
-    StoreFV(northId, 1, 1, 5, "Dial_Out_Specifier", "85050000");
+    StoreFV(northId, 1, 1, 5, "Dial_Out_Specifier", "000085000005000000000000");
     north = Reopen("NORTH");
     ASSERT_EQ(Current()->OpenNetworks().size(), 1u);
     const QString northDomain0 = Domain(northId, 1, 1, 0).Domain_Bytes[8] == 0 ? "empty" : "used";
@@ -365,7 +365,7 @@ TEST_F(EditNetworkDialogTest, DomainChangeOfANetworkThatIsNotOpenChangesThatNetw
     EXPECT_EQ(southEntry0.Domain_Bytes[2], 0x2c);
     EXPECT_EQ(southEntry0.Domain_Bytes[8], 3);
     EXPECT_EQ(AddressDomainBit(southId, 1, 2), 0);
-    EXPECT_EQ(FV(southId, 1, "Dial_Out_Specifier"), "05050000");
+    EXPECT_EQ(FV(southId, 1, "Dial_Out_Specifier"), "000005000005000000000000");
 
     // The open network keeps its domain, its states, its tables and its configurations.
     EXPECT_EQ(north->GetActiveDomainIndex(), 1);
@@ -374,7 +374,7 @@ TEST_F(EditNetworkDialogTest, DomainChangeOfANetworkThatIsNotOpenChangesThatNetw
     EXPECT_EQ(north->FindController("N_AHU")->GetConfigState(), 2);
     EXPECT_EQ(Domain(northId, 1, 1, 0).Domain_Bytes[8] == 0 ? "empty" : "used", northDomain0);
     EXPECT_EQ(AddressDomainBit(northId, 1, 1), 0x80);
-    EXPECT_EQ(FV(northId, 1, "Dial_Out_Specifier"), "85050000");
+    EXPECT_EQ(FV(northId, 1, "Dial_Out_Specifier"), "000085000005000000000000");
     // The loaded copy of the edited network is gone: the project keeps none of its objects.
     CController* current = Current()->CurrentController();
     EXPECT_TRUE(current == nullptr || current == north->FindController("N_AHU"));

@@ -9,7 +9,7 @@ INSERT INTO "Controller" ("Type_ID", "Type_Name", "Exten_Type", "Product_String"
   (1,   'DEZAD',             'VN31',  'VN31-DEZAD',  10, 'dezad.bmp',    'Airhandler',       0, 1, 1, 0, 15, 0, ''),
   (3,   'VAV II',            'VN31',  'VN31-VAV2',   10, 'vav2.bmp',     'Flowbox',          2, 1, 2, 0, 15, 0, ''),
   (4,   'TK VFD',            'VFD',   'TK-VFD',       6, 'tkvfd.bmp',    'TKVFD_Controller', 0, 1, 1, 0, 15, 0, ''),
-  (5,   'VN36A',             'HMR',   'VN36A-HMR',   10, 'vn36a.bmp',    'HMRDLL',           3, 1, 2, 4, 15, 1, ''),
+  (5,   'VN36A',             'HMR',   'VN36A-HMR',   10, 'vn36a.bmp',    'HMRDLL',           1, 1, 2, 4, 15, 1, ''),
   (6,   'Remote I/O',        'VN31',  'VN31-RIO',    10, 'rio.bmp',      'Remoteio',         2, 1, 1, 0, 15, 0, ''),
   (8,   'Keypane',           'KP',    'KEYPANE-1',    6, 'keypane.bmp',  'Keypane',          0, 1, 1, 0, 15, 0, ''),
   (10,  'FCU',               'VN31',  'VN31-FCU',    10, 'fcu.bmp',      'Fancoil',          0, 1, 1, 0, 15, 0, ''),

@@ -163,10 +163,10 @@ WHERE r."NV_Name" = 'nviFileReq'
 -- sizes, in the temporary table "WholeFile" the build makes of it) is mapped whole, for each version
 -- of the model: its file variables lie one after the other from the first, without gap or overlap,
 -- and add up to the file's size. The files listed as not mapped yet are left out until their maps
--- are complete: the VN36A's file 1 and the VN36C's files 1 and 3.
+-- are complete: the VN36C's files 1 and 3.
 CREATE TEMP TABLE IF NOT EXISTS "WholeFile" ("Type_ID" INTEGER, "FileIndex" INTEGER, "Size" INTEGER);
 CREATE TEMP TABLE IF NOT EXISTS "WholeFileNotMappedYet" ("Type_ID" INTEGER, "FileIndex" INTEGER);
-INSERT INTO temp."WholeFileNotMappedYet" VALUES (5, 1), (30, 1), (30, 3);
+INSERT INTO temp."WholeFileNotMappedYet" VALUES (30, 1), (30, 3);
 SELECT 'Controller_File_Variable_Info row "' || "Name" || '": file ' || "FileIndex" || ' of type ' || "Type_ID"
        || CASE WHEN "Version" <> '' THEN ' version ' || "Version" ELSE '' END
        || ' is written whole, but this file variable starts at byte ' || "FileVarOffset"

@@ -104,15 +104,24 @@ TEST_F(Queries, NVListsAbsorbADamagedTable)
 TEST_F(Queries, FileVariables)
 {
     unsigned char hmr = 5, fcu = 10;
-    QString general = "HMR_General";
+    // The building manager's rows of each application version: the shipped ones of 2.4 and a test
+    // row of an older layout.
+    ASSERT_EQ(gen.InstallDatabase(hmr, catalogueCopy(dir, hmr,
+                                                     {"INSERT INTO \"Controller_File_Variable_Info\" (\"Type_ID\", "
+                                                      "\"Name\", \"FileIndex\", \"Class\", \"FileVarOffset\", "
+                                                      "\"FileVarLen\", \"Version\") VALUES "
+                                                      "(5, 'Object_Name_Table', 9, 1, 0, 396, '2.3')"})),
+              1);
+    QString objectNames = "Object_Name_Table";
     int index = -1, offset = -1, length = -1;
     unsigned char fvClass = 0;
-    EXPECT_EQ(gen.GetFVInfoFromGenDbs(hmr, general, index, offset, length, fvClass, "2.3"), 1);
-    EXPECT_EQ(length, 6);
-    EXPECT_EQ(gen.GetFVInfoFromGenDbs(hmr, general, index, offset, length, fvClass, "2.4"), 1);
-    EXPECT_EQ(length, 8);
-    EXPECT_EQ(gen.GetFVInfoFromGenDbs(hmr, general, index, offset, length, fvClass, "9.9"), 0);
-    EXPECT_EQ(length, 8);
+    EXPECT_EQ(gen.GetFVInfoFromGenDbs(hmr, objectNames, index, offset, length, fvClass, "2.3"), 1);
+    EXPECT_EQ(QList<int>({index, offset, length}), QList<int>({9, 0, 396}));
+    EXPECT_EQ(gen.GetFVInfoFromGenDbs(hmr, objectNames, index, offset, length, fvClass, "2.4"), 1);
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(length, 414);
+    EXPECT_EQ(gen.GetFVInfoFromGenDbs(hmr, objectNames, index, offset, length, fvClass, "9.9"), 0);
+    EXPECT_EQ(length, 414);
     QString params = "FCU_Parameters";
     EXPECT_EQ(gen.GetFVInfoFromGenDbs(fcu, params, index, offset, length, fvClass, "any"), 1);
     EXPECT_EQ(fvClass, 1);

@@ -516,32 +516,33 @@ TEST_F(CatalogueOfPoints, FileVariableQueries)
     EXPECT_EQ(gen.HasDownLoadableFileVars(10), 1);
     EXPECT_EQ(gen.HasDownLoadableFileVars(66), 0);
 
-    EXPECT_EQ(gen.FileVarCanBeCopied(5, "HMR_Schedules"), 1); // 1.9 truncates to 1
-    EXPECT_EQ(gen.FileVarCanBeCopied(5, "HMR_TrendLog"), 0);  // -0.5 truncates to 0
+    EXPECT_EQ(gen.FileVarCanBeCopied(5, "Object_Name_Table"), 1);
+    EXPECT_EQ(gen.FileVarCanBeCopied(5, "TrendHistoryLog"), 0);
     EXPECT_EQ(gen.FileVarCanBeCopied(5, "Nothing"), 0);
 
+    // A file's variables in the order of their places, of version 2.4 only.
     QStringList names;
-    int fileIndex = 0;
+    int fileIndex = 1;
     EXPECT_EQ(gen.GetFVsForFileIndexXInSortedOrderOfByteOffset(5, fileIndex, names), 1);
-    EXPECT_EQ(names, (QStringList{"HMR_General", "HMR_Points"})); // version 2.4 only, by offset
+    ASSERT_EQ(names.size(), 49);
+    EXPECT_EQ(names.mid(0, 5), (QStringList{"Analog_Input_Config", "Analog_Output_Config", "Digital_Input_Config",
+                                            "Digital_Output_Config", "Logic_Configuration1"}));
+    EXPECT_EQ(names.last(), "Dial_reciever_Config");
     names.clear();
+    fileIndex = 0;
     EXPECT_EQ(gen.GetFVsForFileIndexXInSortedOrderOfByteOffset(30, fileIndex, names), 1);
     EXPECT_EQ(names, (QStringList{"TDX_Config"}));
     names.clear();
     fileIndex = 8;
     EXPECT_EQ(gen.GetFVsForFileIndexXInSortedOrderOfByteOffset(5, fileIndex, names), 1);
-    EXPECT_EQ(names, (QStringList{"IOandLogic_Name_Table", "Alarm_Text_Table"}));
+    EXPECT_EQ(names, (QStringList{"User_Attribute_Name_Table"}));
 
+    // The downloadable ones only: the configuration, not the logs.
     names.clear();
     EXPECT_EQ(gen.GetFVNamesFromGenDbs(5, names), 1);
-    EXPECT_EQ(names.mid(0, 4), (QStringList{"HMR_Points", "HMR_General", "HMR_General", "HMR_Schedules"}));
-    EXPECT_EQ(names.mid(4), (QStringList{"Start_Stop_Config1", "Start_Stop_Config2", "Start_Stop_Config3",
-                                         "Start_Stop_Config4", "Start_Stop_Config5", "Start_Stop_Config6",
-                                         "Start_Stop_Config7", "Start_Stop_Config8", "Flex_ThermSt_Config1",
-                                         "Flex_ThermSt_Config2", "Flex_ThermSt_Config3", "Flex_ThermSt_Config4",
-                                         "Flex_ThermSt_Config5", "Flex_ThermSt_Config6", "IOandLogic_Name_Table",
-                                         "Alarm_Text_Table", "Object_Name_Table"}))
-        << "the downloadable ones only";
+    EXPECT_EQ(names.size(), 50);
+    EXPECT_TRUE(names.contains("User_Attribute_Name_Table"));
+    EXPECT_FALSE(names.contains("AlarmHistoryLog"));
 
     unsigned char type = 3;
     QString fv = "nciConfig";
@@ -714,11 +715,15 @@ TEST_F(FieldLayouts, RemoveEmptySpacesReachesTheCacheOnReopen)
 
 TEST_F(Catalogue, ShippedFieldLayoutsOfTheApplicationVersion)
 {
-    for (unsigned char type : {1, 3, 5, 6, 10, 30, 43}) {
+    for (unsigned char type : {1, 3, 6, 10, 30, 43}) {
         QStringList fields;
         EXPECT_EQ(gen.GetNVFields(type, "nciApplVer", fields), 1) << int(type);
         EXPECT_EQ(fields, (QStringList{"Time1", "ApplicationType", "VersionNumber"})) << int(type);
     }
+    // The building manager's stamp also as one 16-bit "Time" and its four bytes one by one.
+    QStringList vn36a;
+    EXPECT_EQ(gen.GetNVFields(5, "nciApplVer", vn36a), 1);
+    EXPECT_EQ(vn36a, (QStringList{"Time", "Time1", "Time2", "Time3", "Time4", "ApplicationType", "VersionNumber"}));
     QStringList k2410;
     gen.GetNVFields(46, "nciApplVer", k2410);
     EXPECT_EQ(k2410, (QStringList{"Time1", "application_type", "version_no"}));

@@ -78,7 +78,8 @@ TEST_F(AddingControllers, BuildingManagerComesWithEveryDependentRow)
     EXPECT_EQ(rows["Controllers"], 1);
     EXPECT_EQ(rows["Controller_Address"], 15);
     EXPECT_EQ(rows["Config_NV"], 2);
-    EXPECT_EQ(rows["Controller_File_Variable_Data"], 8);
+    // The configuration's file variables of files 1 and 8 (the logs stay on the device).
+    EXPECT_EQ(rows["Controller_File_Variable_Data"], 50);
     EXPECT_EQ(rows["HMRSchedule"], 20);
     EXPECT_EQ(rows["HMRDlc"], 20);
     EXPECT_EQ(rows["HMRAlarms"], 20);

@@ -234,11 +234,11 @@ TEST_F(RestoreRepair, ProjectWithoutBuildingManagersIsLeftAlone)
 
 TEST_F(RestoreRepair, FileVariablesAreCutToTheirLengthAndCounterConfigAdded)
 {
-    db.ExecuteSQL("DELETE FROM \"Controller_File_Variable_Data\" WHERE \"FileVarName\" = 'HMR_Schedules'");
-    StoreFV(10, "HMR_Schedules", "00112233445566778899aabbccddeeff0011"); // catalogue: 16 bytes
-    StoreFV(10, "User_Attribute_Name_Table", "0102030405");              // catalogue: 4 bytes
+    db.ExecuteSQL("DELETE FROM \"Controller_File_Variable_Data\" WHERE \"FileVarName\" = 'Dial_reciever_Config'");
+    StoreFV(10, "Dial_reciever_Config", "00112233445566778899aabbccddeeff0011"); // file 1 of the catalogue: 3 bytes
+    StoreFV(10, "User_Attribute_Name_Table", "0102030405");                     // catalogue: 4 bytes
     EXPECT_EQ(db.CleanFVDatasForVN36aInProjectMDB(), 1);
-    EXPECT_EQ(FV("HMR_Schedules"), "00112233445566778899aabbccddeeff");
+    EXPECT_EQ(FV("Dial_reciever_Config"), "001122");
     EXPECT_EQ(FV("User_Attribute_Name_Table"), "01020304");
     EXPECT_EQ(FV("Counter_Config"), QString(64, '0'));
 }

@@ -178,16 +178,22 @@ void ExpectDeviceFileHoldsTheProject(CCorvexProjectDatabase& db, const Controlle
     ASSERT_TRUE(m_pDLLGenDbsPtr);
     ASSERT_TRUE(m_pDLLGenDbsPtr->GetFVsForFileIndexXInSortedOrderOfByteOffset(type, index, names));
     ASSERT_FALSE(names.isEmpty()) << "the catalogue maps no file variable to the file";
-    const pluginkit::CDeviceAccess access(record);
-    const std::optional<pluginkit::CDeviceAccess::FilePlace> first = access.PlaceOf(names.front());
-    ASSERT_TRUE(first);
+    pluginkit::CDeviceAccess access(record);
+    // A model whose catalogue keeps its places by program version (the VN36A) is read at the device's.
+    QString version;
+    std::optional<pluginkit::CDeviceAccess::FilePlace> first = access.PlaceOf(names.front());
+    if (!first) {
+        version = access.DeviceVersion().value_or(QString());
+        first = access.PlaceOf(names.front(), version);
+    }
+    ASSERT_TRUE(first) << names.front().toStdString() << " at version \"" << version.toStdString() << "\"";
     // The project's file: a whole file as the download reads it, else the downloadable file variables'
     // images at their places (a device keeps its own calibration in the others).
     std::string expected;
     int length = 0;
     bool memoryFile = false;
     for (QString name : names) {
-        const std::optional<pluginkit::CDeviceAccess::FilePlace> place = access.PlaceOf(name);
+        const std::optional<pluginkit::CDeviceAccess::FilePlace> place = access.PlaceOf(name, version);
         ASSERT_TRUE(place) << name.toStdString();
         length = std::max(length, place->offset - first->offset + place->length);
         memoryFile = memoryFile || m_pDLLGenDbsPtr->CheckFileVarForClassType(2, type, name);
@@ -209,7 +215,7 @@ void ExpectDeviceFileHoldsTheProject(CCorvexProjectDatabase& db, const Controlle
             const int network = record.Network_ID;
             ASSERT_TRUE(db.GetFVDataFromProjDbs(network, record.Subnet_ID, record.Controller_ID, name, image))
                 << name.toStdString();
-            const pluginkit::CDeviceAccess::FilePlace place = *access.PlaceOf(name);
+            const pluginkit::CDeviceAccess::FilePlace place = *access.PlaceOf(name, version);
             const std::string hex = image.toUpper().left(2 * place.length).toStdString();
             expected.replace(std::size_t(2 * (place.offset - first->offset)), hex.size(), hex);
         }

@@ -5,6 +5,7 @@
 #include "CHmrPropSheet.h"
 #include "GuardedExport.h"
 #include "PluginExports.h"
+#include "PreCommission.h"
 
 #include <type_traits>
 
@@ -20,5 +21,14 @@ LUMETRA_EXPORT void ShowConfigurationScreen(ControllerData record, int* changed,
                                [](CHmrContext& context) { vn36a::RunConfigurationScreen(context); });
 }
 
+// The check before commissioning reads only the record it is given.
+LUMETRA_EXPORT int PreCommission(ControllerData record, int /*engineeringUnits*/, int /*refreshTime*/,
+                                 int /*failureDetectTime*/, int /*lineFrequency*/)
+{
+    return GuardedExport<CHmrContext>({.record = record}, 0,
+                                      [](CHmrContext& context) { return vn36a::PreCommission(context.m_CurrentController); });
+}
+
 // The exports keep the host's signatures.
 static_assert(std::is_same_v<decltype(&ShowConfigurationScreen), ShowConfigurationScreenFn>);
+static_assert(std::is_same_v<decltype(&PreCommission), PreCommissionFn>);

@@ -24,18 +24,15 @@ using commissioningtest::CommissioningTest;
 
 namespace {
 
-// An FCU with its parameter file and a VN36A of version 2.4 with its configuration files and schedule
-// memory file, all unconfigured.
+// An FCU with its parameter file and a VN36A of version 2.4.60 with its configuration files (file 1
+// from byte 221, file 8), all unconfigured.
 const char* const kSite = R"(
 device FCU type=10 neuron=04A5C1000701
   file 0 8
 device HMR type=5 neuron=04A5C1000702
-  nv 5 nroPgmVer 6 000000000204
-  file 0 24
+  nv 5 nroPgmVer 7 0000000002043c
   file 1 7935
   file 8 3303
-  file 9 414
-  memfile 1 16
 device KP type=35 neuron=04A5C1000703
   memfile 0 18
   memfile 1 612
@@ -203,6 +200,8 @@ TEST_F(CommissionEngineTest, AFullCommissionLeavesEachDeviceHoldingWhatTheProjec
     inUse->config[0] = std::uint8_t((inUse->config[0] & 0xC0) | 0x01);
     inUse->config[1] = 0x23;
     ASSERT_EQ(m_fcu->Commission(1, 0), 1) << Messages().toStdString();
+    // The VN36A's check is its shipped plug-in's: a new controller names no dial-out receptor.
+    TestPlugins::UseInstallation(testsupport::binDirectory());
     ASSERT_EQ(m_hmr->Commission(1, 0), 1) << Messages().toStdString();
     EXPECT_EQ(Messages(), QString());
 
@@ -217,7 +216,7 @@ TEST_F(CommissionEngineTest, AFullCommissionLeavesEachDeviceHoldingWhatTheProjec
     for (const QJsonObject& call : m_plugins->Calls())
         if (call["export"] == "PreCommission")
             preCommissions << call;
-    ASSERT_EQ(preCommissions.size(), 2);
+    ASSERT_EQ(preCommissions.size(), 1);
     EXPECT_EQ(preCommissions[0]["module"], TestPlugins::StandInFor(ctype::FCU));
     const QJsonObject record = preCommissions[0]["record"].toObject();
     EXPECT_EQ(record["Controller_Name"], "FCU_1");
@@ -227,7 +226,6 @@ TEST_F(CommissionEngineTest, AFullCommissionLeavesEachDeviceHoldingWhatTheProjec
     EXPECT_EQ(preCommissions[0]["settings"].toArray(),
               (QJsonArray{project.GetEngineeringUnits(), project.GetRefreshTime(), project.GetFailureDetectTime(),
                           project.GetLineFrequency()}));
-    EXPECT_EQ(preCommissions[1]["module"], TestPlugins::StandInFor(ctype::VN36A));
 
     // The binding works on the wire: the VN36A's output reaches the FCU's input.
     ASSERT_TRUE(Device("HMR").setOutput("nvoOutsideTemp", {0x07, 0xD0}));
@@ -605,7 +603,8 @@ TEST_F(CommissionEngineTest, AVN36AWithoutFullyCommissionAsksQuickOrFullOnceAndQ
 TEST_F(CommissionEngineTest, AVN36AOfVersionTwoPointTenOrLaterGetsItsFilesWholeWhenSequential)
 {
     // Versions compare as numbers: 2.10 is above 2.4, 2.3 below it.
-    for (const auto& [version, whole] : {std::pair{"000000000203", false}, std::pair{"00000000020A", true}, std::pair{"000000000204", true}}) {
+    for (const auto& [version, whole] : {std::pair{"00000000020300", false}, std::pair{"00000000020A00", true},
+                                         std::pair{"00000000020400", true}}) {
         SCOPED_TRACE(version);
         lonsim::Device& device = Device("HMR");
         lonproto::NvEntry* programVersion = device.nvByIndex(5);
@@ -617,7 +616,7 @@ TEST_F(CommissionEngineTest, AVN36AOfVersionTwoPointTenOrLaterGetsItsFilesWholeW
         EXPECT_EQ(m_hmr->Commission(1, 1), 1) << Messages().toStdString();
         LockTimesOut(device);
         EXPECT_EQ(m_steps.steps.contains(text(commstr::STEP_WRITE_FILE_INDEX_1)), whole);
-        EXPECT_EQ(m_steps.steps.contains(text(commstr::STEP_SENDING_FV) + "HMR_General"), !whole);
+        EXPECT_EQ(m_steps.steps.contains(text(commstr::STEP_SENDING_FV) + "Object_Name_Table"), !whole);
         // Whole: file 8 as the project holds it, after file 1 from byte 221 on.
         std::vector<unsigned char> file8(3303, 0);
         ASSERT_EQ(Db().GetDataFromProjDBSForFileIndexX(m_hmr->GetNetworkID(), m_hmr->GetSubnetID(), m_hmr->GetNodeID(),

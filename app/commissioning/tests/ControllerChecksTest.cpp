@@ -19,7 +19,7 @@ device HYD type=10 neuron=04A5C1000402 program=900000000000000B domain=123456 su
 device MUTE type=10 neuron=04A5C1000403 domain=123456 subnet=1 node=3
   fault fail 109
 device HMR type=5 neuron=04A5C1000404 domain=123456 subnet=1 node=4
-  nv 5 nroPgmVer 6 000000000A02
+  nv 5 nroPgmVer 7 000000000A0200
 device DEZAD type=1 neuron=04A5C1000405 domain=123456 subnet=1 node=5
 device VAV type=3 neuron=04A5C1000406 domain=123456 subnet=1 node=6
 )";

@@ -22,6 +22,9 @@ device HYD type=11 neuron=04A5C1000502
 device TW type=42 neuron=04A5C1000503 program=90000c010203042a
 device RUDE type=201 neuron=04A5C1000504 program=RUDE10
 device HMR type=5 neuron=04A5C1000505
+  nv 5 nroPgmVer 7 0000000002043c
+  file 1 7935
+  file 8 3303
 )";
 
 class NeuronIDAssignmentTest : public CommissioningTest {

@@ -115,6 +115,15 @@ protected:
         }
     }
     static lonproto::Bytes Zeros(std::size_t count) { return lonproto::Bytes(count, 0); }
+    // Where a building manager's file variable of version 2.4 starts in its file.
+    static int Place(const char* fv)
+    {
+        unsigned char type = 5, fvClass = 0;
+        QString name = QLatin1String(fv);
+        int file = 0, offset = 0, length = 0;
+        m_pDLLGenDbsPtr->GetFVInfoFromGenDbs(type, name, file, offset, length, fvClass, QStringLiteral("2.4"));
+        return offset;
+    }
 
     std::unique_ptr<TestPlugins> m_plugins;
     UploadSteps m_steps;
@@ -162,12 +171,15 @@ TEST_F(UploadEngineTest, AVN36AReadsEachFileVariableItsOwnWayRenewingTheLockBefo
     lonsim::Device& device = Device("HMR");
     // Loop 1's digital output is point 1 of kind 20, thermostat loop 2's third stage point 3 of kind
     // 21; a point of kind 21 beyond the flags and one of another kind mark nothing.
-    device.files[6] = Zeros(32);
-    device.files[6][0] = 0x01, device.files[6][1] = 20;
-    device.files[6][4] = 0x02, device.files[6][5] = 7;
-    device.files[7] = Zeros(72);
-    device.files[7][12 + 6] = 0x03, device.files[7][12 + 7] = 21;
-    device.files[7][12 + 10] = 0x09, device.files[7][12 + 11] = 21;
+    // The loops' outputs ("DigitalOutSS" of start/stop loops 1 and 2 at bytes 6-7 of their records,
+    // "Stage3" and "AuxControl" of control loop 2 at bytes 19 and 23 of its) where file 1 holds them.
+    device.files[1] = Zeros(221 + 7714);
+    const int startStop1 = Place("Start_Stop_Config1"), startStop2 = Place("Start_Stop_Config2");
+    const int loop2 = Place("Flex_ThermSt_Config2");
+    device.files[1][startStop1 + 6] = 0x01, device.files[1][startStop1 + 7] = 20;
+    device.files[1][startStop2 + 6] = 0x02, device.files[1][startStop2 + 7] = 7;
+    device.files[1][loop2 + 19] = 0x03, device.files[1][loop2 + 20] = 21;
+    device.files[1][loop2 + 23] = 0x09, device.files[1][loop2 + 24] = 21;
     // A flag set before stays set.
     unsigned char flags[22] = {};
     flags[0] = 1;
@@ -201,7 +213,7 @@ TEST_F(UploadEngineTest, AVN36AReadsEachFileVariableItsOwnWayRenewingTheLockBefo
     }
     EXPECT_EQ(m_hmr->m_strVersion, "2.4");
     ExpectFilesInTheProject(*m_hmr, device);
-    EXPECT_EQ(FvImage(*m_hmr, "HMR_Schedules"), "a0a1a2a3a4a5a6a7a8a9aaabacadaeaf") << "from the memory file";
+    EXPECT_EQ(FvImage(*m_hmr, "Start_Stop_Config1"), "0000000000000114") << "from its place in file 1";
 
     ASSERT_EQ(Db().ReadLocalInputFromDatabase(m_hmr->GetNetworkID(), m_hmr->GetSubnetID(), m_hmr->GetNodeID(), flags), 1);
     std::vector<int> marked;

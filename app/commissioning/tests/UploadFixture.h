@@ -21,14 +21,9 @@ device FCU type=10 neuron=04A5C1000901 state=4 domain=123456 subnet=1 node=1
   nv 18 nciDeviceName 18 46435520506c616e74000000000000000000
   file 0 8 8877665544332211
 device HMR type=5 neuron=04A5C1000902 state=4 domain=123456 subnet=1 node=2
-  nv 5 nroPgmVer 6 000000000204
-  file 0 24
-  file 4 3303
-  file 6 32
-  file 7 72
+  nv 5 nroPgmVer 7 0000000002043c
+  file 1 7935
   file 8 3303
-  file 9 414
-  memfile 1 16 a0a1a2a3a4a5a6a7a8a9aaabacadaeaf
 device THERMO type=46 neuron=04A5C1000903 state=4 domain=123456 subnet=1 node=3
   nv 16 nciSetpoints 12 0102030405060708090a0b0c
   nv 8 nvoData1 6 020400000000

@@ -17,7 +17,10 @@ foreach(expected
     "Controller_File_Variable_Info row \"Pump_Parameters\": class 1 of type 13, whose Controller row moves file variables as 2"
     "Controller_NV row \"nviFileReq\": type 14 has request, position and status NVs at 2, 3, 5 and \"nviInUse\" at 33"
     "Controller_File_Variable_Info row \"Alarm_Text_Table\": file 8 of type 5 version 2.4 is written whole, but this file variable starts at byte 2000 where the one before it ends at 2023"
-    "Controller_File_Variable_Info: file 8 of type 5 version 2.5 holds 2023 bytes of file variables, the table of models writes it whole as 3303")
+    "Controller_File_Variable_Info: file 8 of type 5 version 2.5 holds 2023 bytes of file variables, the table of models writes it whole as 3303"
+    "Controller_File_Variable_Info row \"Tail\": file 1 of type 5 version 2.4 is written whole, but this file variable starts at byte 331 where the one before it ends at 321"
+    "Controller_File_Variable_Info row \"Tail\": file 1 of type 5 version 2.6 is written whole, but this file variable starts at byte 311 where the one before it ends at 321"
+    "Controller_File_Variable_Info: file 1 of type 5 version 2.7 holds 7000 bytes of file variables, the table of models writes it whole as 7714")
   string(FIND "${errors}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "expected the fault \"${expected}\" in:\n${errors}")

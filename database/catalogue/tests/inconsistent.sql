@@ -3,7 +3,8 @@
 -- one whose file variable travels a way it does not say, and one whose file transfer has no in-use
 -- NV (a model that moves memory files only may keep such NVs anywhere); and a file the table of
 -- models writes whole (the VN36A's file 8, 3303 bytes) mapped with an overlap in one version and
--- short in another.
+-- short in another, and the VN36A's file 1 (7714 bytes from byte 221) with a gap, an overlap and a
+-- map that falls short in three more.
 INSERT INTO "Controller" ("Type_ID", "Type_Name") VALUES (10, 'FCU');
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Default_NVData") VALUES
   (10, 'nvoTemp', 1, 2, '0000');
@@ -32,3 +33,8 @@ INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Fi
 VALUES
   (5, 'IOandLogic_Name_Table', 8, 0, 2023, '2.4'), (5, 'Alarm_Text_Table', 8, 2000, 1303, '2.4'),
   (5, 'IOandLogic_Name_Table', 8, 0, 2023, '2.5');
+INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "FileVarOffset", "FileVarLen", "Version")
+VALUES
+  (5, 'Head', 1, 221, 100, '2.4'), (5, 'Tail', 1, 331, 7614, '2.4'),
+  (5, 'Head', 1, 221, 100, '2.6'), (5, 'Tail', 1, 311, 7614, '2.6'),
+  (5, 'Head', 1, 221, 7000, '2.7');

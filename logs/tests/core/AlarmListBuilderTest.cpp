@@ -118,10 +118,11 @@ TEST_F(AlarmStrings, LayoutOfEachKind)
 
 TEST_F(AlarmStrings, NamesFromTheProject)
 {
-    // The device of a device-failure alarm n from "Subnet_C<n+1>" and "Node_C<n+1>" (node modulo 128).
-    std::vector<std::uint8_t> image(42, 0);
-    image[2] = 1;          // Subnet_C2
-    image[3] = 12 + 128;   // Node_C2
+    // The device of a device-failure alarm n from "Subnet_C<n+1>" and "Node_C<n+1>" (node modulo 128),
+    // the second and third bytes of the system alarm's five from byte 10.
+    std::vector<std::uint8_t> image(1255, 0);
+    image[15 + 1] = 1;          // Subnet_C2
+    image[15 + 2] = 12 + 128;   // Node_C2
     StoreFileVariable(1, 10, 5, "Alarm_Application", image);
     EXPECT_TRUE(Text(Record(10, 0, 126 - 1)).endsWith("$$\"AHU-7\" device failed ALARM$$"));
 

@@ -4,6 +4,7 @@
 #include "KitFixture.h"
 
 #include "CCommunication.h"
+#include "CCorvexDatabase.h"
 #include "Clock.h"
 #include "SimulatedDevices.h"
 
@@ -12,32 +13,44 @@ using Read = CDeviceAccess::FileVariableRead;
 
 namespace {
 
-// A building manager's "HMR_General" is 8 bytes at the start of its file 0 in version 2.4 and 6 bytes
-// in 2.3; "HMR_Points" (16 bytes from byte 8) only in 2.4. The thermostat's "nciConfig" is its file 2.
-const char* const kSite = R"(
-device NEW type=5 neuron=000000000021 domain=123456 subnet=1 node=21
-  nv 5 nroPgmVer 6 000000000204
-  file 0 24 0102030405060708a1a2a3a4a5a6a7a8b1b2b3b4b5b6b7b8
-device OLD type=5 neuron=000000000022 domain=123456 subnet=1 node=22
-  nv 5 nroPgmVer 6 000000000203
-  file 0 24 0102030405060708a1a2a3a4a5a6a7a8b1b2b3b4b5b6b7b8
-device BUSY type=5 neuron=000000000023 domain=123456 subnet=1 node=23
-  nv 5 nroPgmVer 6 000000000204
-  file 0 24 0102030405060708a1a2a3a4a5a6a7a8b1b2b3b4b5b6b7b8
-  fault refuse-file-position 2
-device DENY type=5 neuron=000000000024 domain=123456 subnet=1 node=24
-  nv 5 nroPgmVer 6 000000000204
-  file 0 24
-  fault refuse-file-position 5
-device MUTE type=5 neuron=000000000025 domain=123456 subnet=1 node=25
-  fault no-answer
-device TSTAT type=46 neuron=000000000026 domain=123456 subnet=1 node=26
-  file 2 9
-  fault busy-in-use fa81
-  fault refuse-file-position 5
-device VAV type=3 neuron=000000000005 domain=123456 subnet=1 node=5
-  nv 51 nciApplVer 6 0a0b0c0d0000
-)";
+// A building manager's "Analog_Input_Config" is its file 1 from byte 221 (136 bytes) in version 2.4
+// and, in the test's own row of version 2.3, the file's first 6 bytes; "Analog_Output_Config" (18
+// bytes after it) has no row of 2.3. The thermostat's "nciConfig" is its file 2.
+constexpr int kFileOneBytes = 221 + 136 + 18;
+QByteArray FileOne()
+{
+    QByteArray bytes(kFileOneBytes, '\0');
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i % 251);
+    return bytes;
+}
+QByteArray Site()
+{
+    const QByteArray file = " file 1 " + QByteArray::number(kFileOneBytes) + " " + FileOne().toHex() + "\n";
+    return "device NEW type=5 neuron=000000000021 domain=123456 subnet=1 node=21\n"
+           "  nv 5 nroPgmVer 7 00000000020400\n" + file +
+           "device OLD type=5 neuron=000000000022 domain=123456 subnet=1 node=22\n"
+           "  nv 5 nroPgmVer 7 00000000020300\n" + file +
+           "device BUSY type=5 neuron=000000000023 domain=123456 subnet=1 node=23\n"
+           "  nv 5 nroPgmVer 7 00000000020400\n" + file +
+           "  fault refuse-file-position 2\n"
+           "device DENY type=5 neuron=000000000024 domain=123456 subnet=1 node=24\n"
+           "  nv 5 nroPgmVer 7 00000000020400\n"
+           "  file 1 " + QByteArray::number(kFileOneBytes) + "\n"
+           "  fault refuse-file-position 5\n"
+           "device MUTE type=5 neuron=000000000025 domain=123456 subnet=1 node=25\n"
+           "  fault no-answer\n"
+           "device TSTAT type=46 neuron=000000000026 domain=123456 subnet=1 node=26\n"
+           "  file 2 9\n"
+           "  fault busy-in-use fa81\n"
+           "  fault refuse-file-position 5\n"
+           "device VAV type=3 neuron=000000000005 domain=123456 subnet=1 node=5\n"
+           "  nv 51 nciApplVer 6 0a0b0c0d0000\n";
+}
+QString Hex(const QByteArray& bytes)
+{
+    return QString::fromLatin1(bytes.toHex());
+}
 
 class DeviceFileReadTest : public kittest::KitProject {
 protected:
@@ -51,6 +64,14 @@ protected:
             const QString copy = catalogueDir.file(QFileInfo(shipped).fileName());
             ASSERT_TRUE(QFile::copy(shipped, copy)) << shipped.toStdString();
             QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            if (type == ctype::VN36A) {
+                CCorvexDatabase file;
+                file.OpenFile(copy);
+                file.ExecuteSQL("INSERT INTO \"Controller_File_Variable_Info\" (\"Type_ID\", \"Name\", "
+                                "\"FileIndex\", \"Class\", \"FileVarOffset\", \"FileVarLen\", \"Version\") VALUES "
+                                "(5, 'Analog_Input_Config', 1, 1, 0, 6, '2.3')");
+                file.CloseConnection();
+            }
         }
         SetGenericDatabaseFolder(catalogueDir.path());
         // The stamps of the VAV's application version, a byte each.
@@ -62,7 +83,7 @@ protected:
                                      {kittest::kType, QStringLiteral("Time%1").arg(n), n - 1});
         catalogue.UnInstallDatabase(static_cast<unsigned char>(kittest::kType)); // read again with the stamps
         std::string error;
-        ASSERT_TRUE(devices.Load(kSite, error)) << error;
+        ASSERT_TRUE(devices.Load(Site().constData(), error)) << error;
         ASSERT_NE(CCommunication().OpenComm("", "", 0, 0x123456, 3), 0);
         ASSERT_NE(CCommunication().CreateLonChildWindow(&window), 0); // the file's packets come to it
     }
@@ -78,27 +99,27 @@ TEST_F(DeviceFileReadTest, TheFileIsReadAtThePlaceOfTheDevicesOwnVersion)
     CDeviceAccess newer("000000000021", ctype::VN36A), older("000000000022", ctype::VN36A);
     EXPECT_EQ(newer.DeviceVersion(), "2.4");
     EXPECT_EQ(older.DeviceVersion(), "2.3");
-    EXPECT_EQ(newer.PlaceOf("HMR_General", "2.3")->length, 6);
-    EXPECT_FALSE(newer.PlaceOf("HMR_Points", "2.3"));
+    EXPECT_EQ(newer.PlaceOf("Analog_Input_Config", "2.3")->length, 6);
+    EXPECT_FALSE(newer.PlaceOf("Analog_Output_Config", "2.3"));
 
-    const Read general = newer.ReadFileVariableOfDevice("HMR_General");
-    EXPECT_EQ(general.outcome, Read::Read);
-    EXPECT_EQ(general.bytes.toHex(), "0102030405060708");
-    EXPECT_EQ(newer.ReadFileVariableOfDevice("HMR_Points").bytes.toHex(), "a1a2a3a4a5a6a7a8b1b2b3b4b5b6b7b8");
-    EXPECT_EQ(older.ReadFileVariableOfDevice("HMR_General").bytes.toHex(), "010203040506");
-    EXPECT_EQ(older.ReadFileVariableOfDevice("HMR_Points").outcome, Read::NotInCatalogue)
+    const Read inputs = newer.ReadFileVariableOfDevice("Analog_Input_Config");
+    EXPECT_EQ(inputs.outcome, Read::Read);
+    EXPECT_EQ(Hex(inputs.bytes), Hex(FileOne().mid(221, 136)));
+    EXPECT_EQ(Hex(newer.ReadFileVariableOfDevice("Analog_Output_Config").bytes), Hex(FileOne().mid(357, 18)));
+    EXPECT_EQ(Hex(older.ReadFileVariableOfDevice("Analog_Input_Config").bytes), Hex(FileOne().left(6)));
+    EXPECT_EQ(older.ReadFileVariableOfDevice("Analog_Output_Config").outcome, Read::NotInCatalogue)
         << "the entry is another version's";
-    EXPECT_EQ(CDeviceAccess("000000000025", ctype::VN36A).ReadFileVariableOfDevice("HMR_General").outcome,
+    EXPECT_EQ(CDeviceAccess("000000000025", ctype::VN36A).ReadFileVariableOfDevice("Analog_Input_Config").outcome,
               Read::NoVersion);
 }
 
 TEST_F(DeviceFileReadTest, ThreeAttemptsAndAnotherToolsClaimEndsAtOnce)
 {
-    const Read third = CDeviceAccess("000000000023", ctype::VN36A).ReadFileVariableOfDevice("HMR_General");
+    const Read third = CDeviceAccess("000000000023", ctype::VN36A).ReadFileVariableOfDevice("Analog_Input_Config");
     EXPECT_EQ(third.outcome, Read::Read) << "refused twice, read the third time";
-    EXPECT_EQ(third.bytes.toHex(), "0102030405060708");
+    EXPECT_EQ(Hex(third.bytes), Hex(FileOne().mid(221, 136)));
 
-    EXPECT_EQ(CDeviceAccess("000000000024", ctype::VN36A).ReadFileVariableOfDevice("HMR_General").outcome,
+    EXPECT_EQ(CDeviceAccess("000000000024", ctype::VN36A).ReadFileVariableOfDevice("Analog_Input_Config").outcome,
               Read::Failed);
     EXPECT_EQ(RefusalsLeft("DENY"), 2) << "three attempts, no more";
 
@@ -130,7 +151,7 @@ TEST_F(DeviceFileReadTest, TheProjectsCopyIsCurrentWhenCommissionedWithTheDevice
     EXPECT_EQ(CDeviceAccess("000000000025", kittest::kType).IsProjectCopyCurrent(vav), std::nullopt)
         << "a device that does not answer";
 
-    // The building manager's catalogue has no stamps but "Time1".
+    // The building manager's stamps are the four bytes of "Time1" to "Time4" too.
     ControllerData manager = vav;
     manager.Controller_ID = 21;
     manager.Controller_Name = "HMR_1";
@@ -140,7 +161,10 @@ TEST_F(DeviceFileReadTest, TheProjectsCopyIsCurrentWhenCommissionedWithTheDevice
     db.ExecuteSQL("UPDATE \"Config_NV\" SET \"NVValue\" = ? WHERE \"Controller_ID\" = 21 AND \"NVName\" = 'nciApplVer'",
                   {QStringLiteral("0a0b0c0d0000")});
     devices.Simulator().device("NEW")->nvByName("nciApplVer")->value = {0x0a, 0x0b, 0x0c, 0x0d, 0, 0};
-    EXPECT_EQ(CDeviceAccess(manager).IsProjectCopyCurrent(manager), false) << "a stamp the catalogue lacks matches nothing";
+    manager.Config_State = 2;
+    EXPECT_EQ(CDeviceAccess(manager).IsProjectCopyCurrent(manager), true);
+    devices.Simulator().device("NEW")->nvByName("nciApplVer")->value = {0x0a, 0x0b, 0x0c, 0x0e, 0, 0};
+    EXPECT_EQ(CDeviceAccess(manager).IsProjectCopyCurrent(manager), false) << "Time4 differs";
 }
 
 } // namespace

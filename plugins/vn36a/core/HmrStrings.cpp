@@ -12,6 +12,12 @@ const platform::StringTable& strings()
         {IDS_TRACE_NAMES_DEFAULTED, "Names of extension record %1 of %2 are not complete; the default names are used"},
         {IDS_TRACE_OBJECT_NAMES_MISSING, "%2 holds no %1; its loop and schedule names stay empty"},
         {IDS_TRACE_OBJECT_NAMES_SHORT, "%1 of %2 is shorter than its layout; the names it lacks stay empty"},
+        {IDS_TRACE_DIAL_OUT_LENGTH, "Dial_Out_Specifier of %1 holds %2 bytes, its layout %3: the catalogue's "
+                                    "default is read"},
+        {IDS_PROGRAM_VERSION_UNREAD, "Unable to fetch the program version of the controller"},
+        {IDS_TIDEWIRE_FIRMWARE, "Tidewire has been selected in the General Dialing configuration screen.The current "
+                                "firmware of this HMR controller does not support Tidewire.HMR firmware version 2.4.60 "
+                                "or greater is compatible with Tidewire."},
         {IDS_HELP_GENERAL, "Configuring Vireon 36A Building Manager General Functions"},
         {IDS_HELP_ANALOG_INPUTS, "Configuring Vireon 36A Analog Inputs"},
         {IDS_HELP_ANALOG_OUTPUTS, "Analog Outputs"},

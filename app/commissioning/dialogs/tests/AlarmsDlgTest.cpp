@@ -19,7 +19,7 @@ namespace {
 const char* const kSite = R"(
 device HMR type=5 neuron=04A5C1000A01
   nv 26 nvoAlarmStatus 16 07001020000000002000000000000000
-  nv 27 nvoAlarmLog 5 0182000000
+  nv 386 nvoAlarmLog 5 0182000000
 device AHU type=30 neuron=04A5C1000A02
   nv 5 nroPgmVer 6 000000000501
   nv 186 nvoAlarmStatus 16 01000000000000100000000000000000

@@ -228,23 +228,29 @@ TEST_F(UploadDialogsTest, LeftAloneTheOptionAnswersNoAfter45SecondsAndEveryFileV
 
 TEST_F(UploadDialogsTest, AnsweredYesOnlyTheChosenFileVariablesAreReadAndTheUploadGoesOn)
 {
-    // The name table cannot be read: its attempt counts, and it is not listed as received.
-    Device("HMR").files.erase(4);
-    const QString generalBefore = FvImage("HMR_General");
-    ASSERT_NE(generalBefore, DeviceImage("HMR_General"));
+    // File 8, the name table, cannot be read: its attempt counts, and it is not listed as received.
+    // File 1 holds loop names and a start/stop loop's points the project does not have yet.
+    lonsim::Device& device = Device("HMR");
+    device.files.erase(8);
+    lonproto::Bytes& file1 = device.files[1];
+    for (std::size_t i = 221; i < file1.size(); ++i)
+        file1[i] = std::uint8_t(i % 199 + 1);
+    const QString dialOutBefore = FvImage("Dial_Out_Specifier");
+    ASSERT_NE(dialOutBefore, DeviceImage("Dial_Out_Specifier"));
+    ASSERT_NE(FvImage("Object_Name_Table"), DeviceImage("Object_Name_Table"));
     QStringList offered, received;
     testsupport::whenModal([&](QWidget* option) {
         EXPECT_EQ(option->objectName(), "342");
         WhenShown("315", [&](QWidget* selective) {
             EXPECT_EQ(selective->windowTitle(), Text(commstr::SELECTIVE_CAPTION_VN36A));
             offered = Items(selective, "1334");
-            // A LON file, the schedule memory file and the name table that fails; then one again.
-            Select(selective, {"HMR_Points", "HMR_Schedules", "User_Attribute_Name_Table"});
+            // Two of file 1 and the name table that fails; then one again.
+            Select(selective, {"Start_Stop_Config1", "Object_Name_Table", "User_Attribute_Name_Table"});
             Click(selective, "1335");
             EXPECT_TRUE(selective->findChild<QListWidget*>("1334")->selectedItems().isEmpty());
-            Select(selective, {"HMR_Points"});
+            Select(selective, {"Start_Stop_Config1"});
             Click(selective, "1335");
-            EXPECT_EQ(selective->findChild<QLineEdit*>("1336")->text(), "HMR_Points");
+            EXPECT_EQ(selective->findChild<QLineEdit*>("1336")->text(), "Start_Stop_Config1");
             received = Items(selective, "1007");
             testsupport::screenshot(selective, QStringLiteral("selective-fv-received"));
             Click(selective, "2");
@@ -253,22 +259,19 @@ TEST_F(UploadDialogsTest, AnsweredYesOnlyTheChosenFileVariablesAreReadAndTheUplo
     });
     ASSERT_EQ(m_hmr->Upload(), 1) << testsupport::messages().texts().join('\n').toStdString();
 
-    // Every file variable but the two name tables of file 8, which are never offered.
+    // Every file variable is offered.
     QStringList sorted = FileVariables();
     sorted.sort();
-    ASSERT_TRUE(sorted.contains("Alarm_Text_Table") && sorted.contains("IOandLogic_Name_Table"));
-    sorted.removeAll("Alarm_Text_Table");
-    sorted.removeAll("IOandLogic_Name_Table");
     EXPECT_EQ(offered, sorted);
-    EXPECT_EQ(received, (QStringList{"HMR_Points", "HMR_Points", "HMR_Schedules"}));
+    EXPECT_EQ(received, (QStringList{"Object_Name_Table", "Start_Stop_Config1", "Start_Stop_Config1"}));
     EXPECT_EQ(m_progress.positions, (QList<int>{1, 2, 3, 4})) << "every attempt counts";
     EXPECT_TRUE(m_progress.steps.contains(Text(commstr::STEP_UNABLE_TO_RECEIVE) + "User_Attribute_Name_Table"));
     EXPECT_TRUE(m_progress.steps.contains(QString(10, ' ')));
     EXPECT_TRUE(testsupport::messages().texts().contains(Text(commstr::UNABLE_TO_FETCH_FV) + "User_Attribute_Name_Table"));
 
-    EXPECT_EQ(FvImage("HMR_Points"), DeviceImage("HMR_Points"));
-    EXPECT_EQ(FvImage("HMR_Schedules"), DeviceImage("HMR_Schedules")) << "through the file directory";
-    EXPECT_EQ(FvImage("HMR_General"), generalBefore) << "not chosen, not read";
+    EXPECT_EQ(FvImage("Start_Stop_Config1"), DeviceImage("Start_Stop_Config1"));
+    EXPECT_EQ(FvImage("Object_Name_Table"), DeviceImage("Object_Name_Table"));
+    EXPECT_EQ(FvImage("Dial_Out_Specifier"), dialOutBefore) << "not chosen, not read";
     // The upload went on to the name records and the state.
     QString list;
     EXPECT_EQ(Db().GetExtensionRecord(m_hmr->GetNetworkID(), m_hmr->GetSubnetID(), m_hmr->GetNodeID(), 101, list, 0, 0), 1);

@@ -1,0 +1,122 @@
+// A building manager commissioned by the program with the shipped module against the simulated
+// device: a Tidewire dial-out receptor needs firmware 2.4.60, a full sequential download writes file 1
+// from byte 221 and file 8 whole, and an upload after it brings every image back as it was.
+#include "CommonConfiguration.h"
+#include "HmrFixture.h"
+
+#include "CController.h"
+
+namespace {
+
+namespace vn = models::vn36a;
+
+class CommissionEndToEnd : public HmrTest {
+protected:
+    plugintest::Site SiteKind() const override { return plugintest::Site::InProcess; }
+    QByteArray SiteText() const override
+    {
+        return QByteArray("device VN36A_1 type=5 neuron=") + kNeuron +
+               "\n  file 1 7935\n  file 2 2952\n  file 3 272\n  file 4 560\n  file 5 30\n  file 6 3226\n"
+               "  file 8 3303\n";
+    }
+    lonsim::Device& Device() { return *Devices().device(kName); }
+    int Commission()
+    {
+        messages().clear();
+        return m_hmr->Commission(1, 1);
+    }
+    // Names the core stores as the sheet does: loop and schedule names in "Object_Name_Table",
+    // entry names in their records.
+    void StoreNames()
+    {
+        vn36a::AlarmNameSnapshot snapshot;
+        vn36a::ReadCommonConfiguration(context(), snapshot);
+        context().m_names.m_strFlexLoopName[0] = "AHU-1 supply";
+        context().m_names.m_strSchedName[7] = "Weekend";
+        context().m_names.m_strTrendName[2] = "Return air";
+        context().m_names.m_strAnalogAlarmName[19] = "Freezer";
+        vn36a::SaveCommonConfiguration(context());
+    }
+    QStringList NameRecords()
+    {
+        QStringList records;
+        for (const vn::NameList& list : vn::NameLists())
+            records << NameRecord(list.record);
+        return records;
+    }
+    // Every configuration image of the controller, as stored.
+    QStringList Images()
+    {
+        QStringList names, images;
+        const ControllerData r = Hmr();
+        Db().GetConfigFVs(r.Network_ID, r.Subnet_ID, r.Controller_ID, names, images);
+        QStringList all;
+        for (qsizetype i = 0; i < names.size(); ++i)
+            all << names[i] + "=" + images[i];
+        return all;
+    }
+};
+
+class TidewireReceptor : public CommissionEndToEnd {
+protected:
+    void SetUp() override
+    {
+        CommissionEndToEnd::SetUp();
+        ASSERT_NE(Add("TIDEWIRE_1", ctype::Tidewire, 30), nullptr);
+        // Route 1 names the Tidewire at subnet 1, node 30 with the domain bit.
+        ASSERT_TRUE(StoreFV("Dial_Out_Specifier", "00019efe0000fe0000fe0000"));
+    }
+};
+
+using OverUdp = plugintest::AtSite<CommissionEndToEnd, plugintest::Site::Udp>;
+
+TEST_F(TidewireReceptor, TheRunStopsBelowFirmware2460AndGoesOnFromIt)
+{
+    const lonproto::Bytes before = Device().files[1];
+    Device().nvByIndex(5)->value = *lonproto::parseHex("0000000002043b");
+    EXPECT_EQ(Commission(), 0);
+    EXPECT_EQ(messages().texts(),
+              QStringList{"Tidewire has been selected in the General Dialing configuration screen.The current "
+                          "firmware of this HMR controller does not support Tidewire.HMR firmware version 2.4.60 or "
+                          "greater is compatible with Tidewire."});
+    EXPECT_EQ(Device().files[1], before) << "nothing downloaded";
+    EXPECT_EQ(Record(kName).Config_State, 0);
+
+    Device().nvByIndex(5)->value = *lonproto::parseHex("0000000002043c");
+    ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
+    EXPECT_EQ(messages().count(), 0) << messages().texts().join('\n').toStdString();
+    ExpectDeviceFileHoldsTheProject(Record(kName), 1);
+}
+
+TEST_F(CommissionEndToEnd, TheDeviceHoldsFilesOneAndEightAsTheProjectHoldsThem)
+{
+    StoreNames();
+    const QStringList records = NameRecords();
+    ASSERT_TRUE(records[3].startsWith("TREND_1:TREND_2:Return air:"));
+    const lonproto::Bytes head(Device().files[1].begin(), Device().files[1].begin() + 221);
+    ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
+    EXPECT_EQ(messages().count(), 0) << messages().texts().join('\n').toStdString();
+    ExpectDeviceHoldsTheProject(Record(kName));
+    ExpectDeviceFileHoldsTheProject(Record(kName), 1);
+    ExpectDeviceFileHoldsTheProject(Record(kName), 8);
+    const lonproto::Bytes& file1 = Device().files[1];
+    ASSERT_EQ(file1.size(), std::size_t(221 + 7714));
+    EXPECT_EQ(lonproto::Bytes(file1.begin(), file1.begin() + 221), head) << "the device's own head";
+    EXPECT_EQ(NameRecords(), records) << "the names stay as the core stored them";
+}
+
+TEST_F(OverUdp, ACommissionThenAnUploadLeavesEveryImageAsItWas)
+{
+    StoreNames();
+    const QStringList images = Images();
+    const QStringList records = NameRecords();
+    ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
+    ExpectDeviceFileHoldsTheProject(Record(kName), 1);
+    ExpectDeviceFileHoldsTheProject(Record(kName), 8);
+    messages().clear();
+    ASSERT_EQ(m_hmr->Upload(), 1) << messages().texts().join('\n').toStdString();
+    EXPECT_EQ(Images(), images);
+    EXPECT_EQ(NameRecords(), records);
+}
+
+} // namespace
