@@ -70,8 +70,8 @@ TEST_F(PointTablesTest, KindsSpeedsAndTypesOfTheInputsAndOutputs)
 TEST_F(PointTablesTest, AMissingImageLeavesTheTables)
 {
     const ControllerData r = Hmr();
-    Value("DELETE FROM \"Controller_File_Variable\" WHERE \"NetworkID\" = ? AND \"SubnetID\" = ? AND "
-          "\"ControllerID\" = ? AND \"FileVarName\" IN ('Analog_Input_Config', 'Flex_ThermSt_Config2')",
+    Value("DELETE FROM \"Controller_File_Variable_Data\" WHERE \"Network_ID\" = ? AND \"Subnet_ID\" = ? AND "
+          "\"Controller_ID\" = ? AND \"FileVarName\" IN ('Analog_Input_Config', 'Flex_ThermSt_Config2')",
           {r.Network_ID, r.Subnet_ID, r.Controller_ID});
     ASSERT_EQ(FV("Analog_Input_Config"), "");
     points().m_strAIKind[1] = "Resistive";
@@ -207,7 +207,7 @@ TEST_F(PointTablesTest, TheRemoteModulesAndTheirPoints)
 TEST_F(PointTablesTest, OutputsTakenFromOtherControllersAreAskedAtTheirOwnAddress)
 {
     ASSERT_NE(Add("RIO_2", ctype::RIO, 20, 0, 2), nullptr);
-    ASSERT_NE(Add("VAV_20", ctype::VAV2, 20, 0, 1), nullptr);
+    ASSERT_NE(Add("VAV_20", ctype::VAVII, 20, 0, 1), nullptr);
     const ControllerData hmr = Hmr();
     ASSERT_TRUE(Db().WriteRemoteDetailsToRemPointsTable(hmr.Network_ID, hmr.Subnet_ID, hmr.Controller_ID,
                                                         hmr.Controller_Name, "Remote Point 1", 2, 20, "RIO_2",
