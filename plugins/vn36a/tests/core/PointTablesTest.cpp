@@ -238,6 +238,9 @@ TEST_F(PointTablesTest, ConfigurationNVsTakeTheTimesTheNameAndTheStamp)
         EXPECT_EQ(StoredNV(Hmr(), "nciHmrRcvT"), c.receive);
     }
     EXPECT_EQ(StoredNV(Hmr(), "nciDeviceName"), "564e3336415f310020202020202020202020") << "VN36A_1";
+    context().m_CurrentController.Controller_Name = "AHU01";
+    EXPECT_EQ(vn36a::WriteConfigurationNVs(context()), 1);
+    EXPECT_EQ(StoredNV(Hmr(), "nciDeviceName"), "414855303100202020202020202020202020");
     EXPECT_EQ(StoredNV(Hmr(), "nciApplVer").mid(0, 4), "1234");
     EXPECT_EQ(StoredNV(Hmr(), "nciApplVer").mid(8, 2), "00");
 }
