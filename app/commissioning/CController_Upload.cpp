@@ -313,10 +313,7 @@ int CController::ReadNetworkVariables(const QString& nvName, CEchelonBusAddress&
     unsigned char value[kNvBytes] = {};
     if (!CCommunication().FetchNV(address, short(details.NV_Index), value))
         return 0;
-    // The NV as long as it is: the rest of the buffer is no part of it, and an image of another
-    // length than its layout's would read as the catalogue's default.
-    const int size = details.NV_Size > 0 && details.NV_Size < kNvBytes ? details.NV_Size : kNvBytes;
-    const QString image = hexOf(value, size);
+    const QString image = hexOf(value, kNvBytes);
     CCorvexProjectDatabase* db = uploadDatabase();
     if (!db)
         return 0;

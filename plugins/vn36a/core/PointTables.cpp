@@ -196,11 +196,13 @@ int ReadControlLoopSummary(CHmrContext& context)
         }
         if (Holds(image, QStringLiteral("EU_index_control_ai")))
             image.Read(QStringLiteral("EU_index_control_ai"), p.m_byLoopControlUnit[l]);
-        // A thermostat loop's output kind follows from its type: 5 modulates, 6 stages.
+        // A thermostat loop's output kind follows from its type: one modulates, the other stages.
         if (type >= 1 && type <= 4)
             p.m_LoopSummary[l].outputKind = std::uint8_t(staged);
-        else if (type == 5 || type == 6)
-            p.m_LoopSummary[l].outputKind = type == 5 ? 0 : 1;
+        else if (type == kModulatingThermostat)
+            p.m_LoopSummary[l].outputKind = 0;
+        else if (type == kStagedThermostat)
+            p.m_LoopSummary[l].outputKind = 1;
     }
     return 1;
 }

@@ -2,6 +2,7 @@
 // save, commissioned by the program onto the simulated device: the attribute table (file 8) and the
 // configuration NVs reach the device as the project holds them, and an upload over UDP brings back
 // the same records.
+#include "CatalogueFields.h"
 #include "CommonConfiguration.h"
 #include "HmrFixture.h"
 #include "PointCodes.h"
@@ -93,11 +94,16 @@ protected:
         }
         return lines;
     }
+    // The configuration NVs as stored, each as long as the catalogue's NV (an upload stores the whole
+    // 32-byte reply buffer).
     QStringList ConfigurationNVs()
     {
         QStringList images;
-        for (const char* nv : {"nciHmrSendT", "nciNodeSendT", "nciHmrRcvT", "nciDeviceName", "nciApplVer"})
-            images << QLatin1String(nv) + "=" + StoredNV(Hmr(), QLatin1String(nv));
+        for (const char* nv : {"nciHmrSendT", "nciNodeSendT", "nciHmrRcvT", "nciDeviceName", "nciApplVer"}) {
+            const std::optional<NetworkVariableDetails> details = pluginkit::CatalogueNV(ctype::VN36A, QLatin1String(nv));
+            const int size = details ? details->NV_Size : 0;
+            images << QLatin1String(nv) + "=" + StoredNV(Hmr(), QLatin1String(nv)).left(2 * size);
+        }
         return images;
     }
     int Commission()
