@@ -12,6 +12,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <sys/resource.h>
 
 namespace bench {
 
@@ -28,6 +33,50 @@ inline void usePrivateFolders(const QString& folder)
     platform::setLogDirectory(dir.filePath(QStringLiteral("logs")));
     platform::setDataDirectory(dir.filePath(QStringLiteral("data")));
     platform::setRuntimeDirectory(dir.filePath(QStringLiteral("run")));
+}
+
+// The process's peak resident set size starts again from what it holds now (Linux: clear_refs 5).
+inline void resetPeakMemory()
+{
+    if (std::FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", f);
+        std::fclose(f);
+    }
+}
+
+// The peak resident set size since the last reset, in megabytes (VmHWM).
+inline double peakMemoryMB()
+{
+    double kilobytes = 0;
+    if (std::FILE* f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f))
+            if (std::strncmp(line, "VmHWM:", 6) == 0)
+                kilobytes = std::atof(line + 6);
+        std::fclose(f);
+    }
+    return kilobytes / 1024.0;
+}
+
+// Peak memory of a benchmark: reset when it is made, reported as the counter "peak_MB" at its end.
+class PeakMemory {
+public:
+    explicit PeakMemory(benchmark::State& state) : m_state(state) { resetPeakMemory(); }
+    ~PeakMemory() { m_state.counters["peak_MB"] = peakMemoryMB(); }
+    PeakMemory(const PeakMemory&) = delete;
+    PeakMemory& operator=(const PeakMemory&) = delete;
+
+private:
+    benchmark::State& m_state;
+};
+
+// The processor time of the process, user and system, in seconds.
+inline double processorSeconds()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 inline QString templatePath()

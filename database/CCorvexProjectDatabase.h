@@ -322,6 +322,9 @@ public:
     // names in the list afterwards, 0 when no row is changed.
     int GetChangedConfigFVs(int networkId, unsigned char subnetId, unsigned char controllerId, QStringList& names,
                             QStringList& values);
+    // Whether the controller has a changed configuration NV or a changed FV that the catalogue marks
+    // downloadable: what a download would write, without reading the images.
+    bool HasChangedImages(int networkId, unsigned char subnetId, unsigned char controllerId);
     // length bytes of the device file fileIndex: its FVs joined by ascending byte offset; bytes past
     // the joined image are 0.
     int GetDataFromProjDBSForFileIndexX(int networkId, unsigned char subnetId, unsigned char controllerId,

@@ -3,6 +3,7 @@
 #include "ControllerModels.h"
 #include "ControllerValueRows.h"
 #include "CNVUtility.h"
+#include "CStatementRows.h"
 #include "DatabaseUtility.h"
 #include "ProjectDatabaseSupport.h"
 #include "ProjectImageReset.h"
@@ -402,6 +403,40 @@ int CCorvexProjectDatabase::GetChangedConfigFVs(int networkId, unsigned char sub
         values << value;
     }
     return int(names.size());
+}
+
+bool CCorvexProjectDatabase::HasChangedImages(int networkId, unsigned char subnetId, unsigned char controllerId)
+{
+    static const QString changedNV = QStringLiteral(
+        "SELECT 1 FROM \"Config_NV\" WHERE \"Controller_ID\" = ? AND \"Network_ID\" = ? AND \"Subnet_ID\" = ? "
+        "AND \"ChangedOrNot\" = 1 LIMIT 1");
+    static const QString changedFVs = QStringLiteral(
+        "SELECT DISTINCT \"FileVarName\" FROM \"Controller_File_Variable_Data\" WHERE \"Controller_ID\" = ? AND "
+        "\"Network_ID\" = ? AND \"Subnet_ID\" = ? AND \"ChangedOrNot\" = 1");
+    const QVariantList node{int(controllerId), networkId, int(subnetId)};
+    bool changed = false;
+    QStringList names;
+    try {
+        Run(changedNV, node, [&](CStatementRows& rows) { changed = rows.next(); });
+        if (changed)
+            return true;
+        Run(changedFVs, node, [&](CStatementRows& rows) {
+            while (rows.next())
+                names << rows.value(0).toString();
+        });
+    } catch (const CDBException&) {
+        // A table that cannot be read holds nothing to download, as for the lists of changed images.
+        return false;
+    }
+    if (names.isEmpty() || !m_pDLLGenDbsPtr)
+        return false;
+    auto type = static_cast<unsigned char>(ReadController(*this, networkId, subnetId, controllerId).Controller_Type);
+    for (QString& name : names) {
+        int downloadable = 0;
+        if (m_pDLLGenDbsPtr->GetFVInfoFromGenDbs(type, name, downloadable) && downloadable)
+            return true;
+    }
+    return false;
 }
 
 int CCorvexProjectDatabase::GetDataFromProjDBSForFileIndexX(int networkId, unsigned char subnetId,

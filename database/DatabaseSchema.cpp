@@ -77,30 +77,31 @@ void CopyRows(CCorvexDatabase& db, const QString& table)
     db.ExecuteSQL(QStringLiteral("INSERT INTO \"main\".%1 (%2) SELECT %2 FROM %3.%1").arg(Quoted(table), columns, Quoted(kOther)));
 }
 
+// The engine's own handle of an open connection; null for any other driver.
+sqlite3* engineOf(const QSqlDatabase& connection)
+{
+    const QVariant handle = connection.driver() ? connection.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
 } // namespace
 
 void UseStrictQuoting(const QSqlDatabase& connection)
 {
-    const QVariant handle = connection.driver() ? connection.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return;
-    sqlite3* engine = *static_cast<sqlite3* const*>(handle.constData());
-    if (!engine)
-        return;
-    sqlite3_db_config(engine, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
-    sqlite3_db_config(engine, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    if (sqlite3* engine = engineOf(connection)) {
+        sqlite3_db_config(engine, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+        sqlite3_db_config(engine, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    }
 }
 
 void UseDefensiveMode(const QSqlDatabase& connection)
 {
-    const QVariant handle = connection.driver() ? connection.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return;
-    sqlite3* engine = *static_cast<sqlite3* const*>(handle.constData());
-    if (!engine)
-        return;
-    sqlite3_db_config(engine, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite3_db_config(engine, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    if (sqlite3* engine = engineOf(connection)) {
+        sqlite3_db_config(engine, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+        sqlite3_db_config(engine, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    }
 }
 
 bool TableExists(CCorvexDatabase& db, const QString& table)

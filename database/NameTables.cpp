@@ -67,6 +67,19 @@ bool Decode(CNVUtility& codec, int type, const QString& name, const QByteArray& 
     return codec.InitFV(static_cast<unsigned char>(type), fvName, hex.constData(), int(bytes.size())) != 0;
 }
 
+// What a short stored image lacks reads as the catalogue's default image, as every configuration
+// image does: an entry or header beyond its end is then there to be written.
+QByteArray WithCatalogueDefault(int type, const QString& name, QByteArray stored)
+{
+    QString fvName = name, hex;
+    if (m_pDLLGenDbsPtr && m_pDLLGenDbsPtr->GetFVDataFromGenDbs(static_cast<unsigned char>(type), fvName, hex)) {
+        const QByteArray fallback = QByteArray::fromHex(hex.toLatin1());
+        if (stored.size() < fallback.size())
+            stored += fallback.mid(stored.size());
+    }
+    return stored;
+}
+
 bool StoreImage(CCorvexProjectDatabase& db, const ControllerData& controller, const QString& name, CNVUtility& codec)
 {
     QString result;
@@ -274,7 +287,9 @@ UserAttributeTable::UserAttributeTable(CCorvexProjectDatabase& db, const Control
     QString image;
     if (AttributeEntries(controller.Controller_Type) == 0 || !StoredImage(db, controller, kUserAttributeTable, image))
         return;
-    m_loaded = Decode(m_codec, controller.Controller_Type, kUserAttributeTable, QByteArray::fromHex(image.toLatin1()));
+    m_loaded = Decode(m_codec, controller.Controller_Type, kUserAttributeTable,
+                      WithCatalogueDefault(controller.Controller_Type, kUserAttributeTable,
+                                           QByteArray::fromHex(image.toLatin1())));
 }
 
 bool UserAttributeTable::Name(int entry, QString& name) const

@@ -85,7 +85,8 @@ int AttributeEntries(int type);
 // without the table.
 int LastWrittenEntry(int type);
 
-// A controller's "User_Attribute_Name_Table", an entry's fields by entry number.
+// A controller's "User_Attribute_Name_Table", an entry's fields by entry number. An image stored
+// shorter than the catalogue's reads as the catalogue's default where it ends, and is stored whole.
 class UserAttributeTable {
 public:
     UserAttributeTable(CCorvexProjectDatabase& db, const ControllerData& controller);

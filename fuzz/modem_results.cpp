@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
+#include <termios.h>
 #include <mutex>
 #include <thread>
 #include <unistd.h>
@@ -27,6 +28,8 @@ using namespace modemline;
 
 ModemLineApp* line = nullptr;
 int master = -1;
+// Our own hold on the line's side: what one input left unread is discarded before the next.
+int slave = -1;
 std::mutex mutex;
 std::condition_variable ended;
 bool finished = false;
@@ -54,6 +57,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     char name[128] = {};
     if (::ptsname_r(master, name, sizeof name) != 0)
         std::abort();
+    slave = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+    if (slave < 0)
+        std::abort();
     platform::writeSetting(kModemsKey, "COM5", QString::fromLocal8Bit(name));
     line = new ModemLineApp;
     int devices = 0;
@@ -80,6 +86,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size > 2048)
         return 0;
     drain();
+    // A dial that ended early leaves the rest of its input on the line: it must neither reach the
+    // next input nor fill the line's buffer over many.
+    ::tcflush(slave, TCIFLUSH);
     // Behind the input, the answers that end both steps: a line that never says how it ended would
     // otherwise hold each call to its time-outs, and a fuzzer to a run a minute.
     static const char kEnd[] = "\r\nOK\r\nNO CARRIER\r\n";

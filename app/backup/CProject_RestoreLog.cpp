@@ -37,14 +37,7 @@ int CProject::MarkChangedControllersNotCommissioned()
                 continue;
             const auto subnet = static_cast<unsigned char>(controller.Subnet_ID);
             const auto node = static_cast<unsigned char>(controller.Controller_ID);
-            QStringList changed, values;
-            bool changes = db->GetChangedConfigNVs(networkId, subnet, node, changed, values) && !changed.isEmpty();
-            if (!changes) {
-                changed.clear();
-                values.clear();
-                changes = db->GetChangedConfigFVs(networkId, subnet, node, changed, values) != 0;
-            }
-            if (!changes)
+            if (!db->HasChangedImages(networkId, subnet, node))
                 continue;
             if (controller.Config_State == 2)
                 db->SetControllerConfigState(networkId, subnet, node, 1);

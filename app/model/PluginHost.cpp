@@ -19,16 +19,6 @@ std::uint8_t storedModelType(CCorvexProjectDatabase* db, const QString& networkN
         db->GetControllerInfo(networkName, controllerName, stored);
     return stored.ModelType;
 }
-// Configuration network variables or file variables marked changed since the last commissioning.
-bool hasChangedImages(CCorvexProjectDatabase& db, int networkId, std::uint8_t subnetId, std::uint8_t nodeId)
-{
-    QStringList names, values;
-    if (db.GetChangedConfigNVs(networkId, subnetId, nodeId, names, values) && !names.isEmpty())
-        return true;
-    names.clear();
-    values.clear();
-    return db.GetChangedConfigFVs(networkId, subnetId, nodeId, names, values) != 0 && !names.isEmpty();
-}
 } // namespace
 
 void ShowApplicationSelection(int controllerType)
@@ -65,7 +55,7 @@ void ShowApplicationSelection(int controllerType)
             saved->SetConfigState(1);
         if (saved->GetConfigState() == 2) {
             const std::uint8_t modelAfter = storedModelType(db, networkName, saved->GetName());
-            if (db && (hasChangedImages(*db, saved->GetNetworkID(), saved->GetSubnetID(), saved->GetNodeID()) ||
+            if (db && (db->HasChangedImages(saved->GetNetworkID(), saved->GetSubnetID(), saved->GetNodeID()) ||
                        modelAfter != modelBefore))
                 saved->SetConfigState(1);
         }
@@ -79,7 +69,7 @@ void ShowApplicationSelection(int controllerType)
                 master.Subnet_ID = subnet;
                 master.Controller_ID = node;
                 if (db->Get_controller(master) && master.Config_State == 2 &&
-                    hasChangedImages(*db, master.Network_ID, subnet, node))
+                    db->HasChangedImages(master.Network_ID, subnet, node))
                     NotifyControllerChanged(master.Controller_Name, 1);
             }
         }

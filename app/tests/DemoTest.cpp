@@ -41,6 +41,9 @@
 #include "Paths.h"
 #include "PluginCall.h"
 #include "PluginKitStrings.h"
+#include "PollingClock.h"
+#include "PropertyPage.h"
+#include "PropertySheet.h"
 #include "QueryRows.h"
 #include "Screenshot.h"
 #include "Settings.h"
@@ -129,16 +132,8 @@ QStringList itemTexts(const QListWidget* list)
 }
 
 // Virtual time for the program's waits, but its polls for what the devices send from their own
-// processes take some real time: each sleep lasts up to 20 ms.
-class DemoClock : public platform::VirtualClock {
-public:
-    DemoClock() { setQuantum(1); }
-    void sleep(int milliseconds) override
-    {
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::clamp(milliseconds, 0, 20)));
-        VirtualClock::sleep(milliseconds);
-    }
-};
+// processes take some real time.
+using DemoClock = testsupport::PollingClock;
 
 } // namespace
 
@@ -484,6 +479,15 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
                                  return screen.result();
                              }),
                   QStringLiteral("Configuration Screen For %1").arg(drive));
+    // The plant controller's screen of its shipped module: a change on a page, and OK.
+    EXPECT_EQ(OpenScreen(ID_CONTROLLER_APPLICATION, "VN36C_PLANT",
+                         [](QDialog& screen) {
+                             auto& sheet = dynamic_cast<pluginkit::PropertySheet&>(screen);
+                             sheet.GetActivePage()->SetModified();
+                             sheet.Button(pluginkit::IDOK_BUTTON)->click();
+                             return sheet.result();
+                         }),
+              "Configuration Screen For VN36C_PLANT");
 
     // Every model on the channel commissions; the VN36A's shipped plug-in's check answers without a
     // word (a new controller's dial-out names no receptor) and the Keypane2's, not built yet, is
@@ -521,7 +525,8 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
         {"VN36A_MAIN", "Configuration Screen For VN36A_MAIN",
          "Sensor Calibration Screen for VN36A_MAIN | There are no configured Analog Inputs for this VN36A",
          " | " + unsupported, monitor("VN36A_MAIN")},
-        {"VN36C_PLANT", " | " + missing, " | " + missing, " | " + missing, monitor("VN36C_PLANT")},
+        {"VN36C_PLANT", "Configuration Screen For VN36C_PLANT", " | " + unsupported, " | " + unsupported,
+         monitor("VN36C_PLANT")},
         {"AHU_1", "Configuration Screen For AHU_1", "Sensor Calibration Screen for AHU_1", "Test Screen of AHU_1",
          monitor("AHU_1")},
         {"VN36B_1", "VN36b Configuration", off, off, off},

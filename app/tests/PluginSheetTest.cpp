@@ -146,3 +146,29 @@ TEST_F(PluginSheetTest, TheVN36ASheetOfTheShippedModuleRunsInsideTheExport)
     EXPECT_EQ(StoredState("VN36A_1"), 2);
     EXPECT_TRUE(testsupport::messages().texts().isEmpty()) << testsupport::messages().texts().join('\n').toStdString();
 }
+
+// The VN36C's shipped module: its sheet opens for the current controller inside the export with its
+// nine pages; cancelled, it changes nothing.
+TEST_F(PluginSheetTest, TheVN36CSheetOfTheShippedModuleRunsInsideTheExport)
+{
+    TestPlugins::UseInstallation(testsupport::binDirectory());
+    CController* plant = Select("VN36C_1");
+    ASSERT_NE(plant, nullptr);
+    QString title;
+    QStringList tabs;
+    QTimer::singleShot(0, [&] {
+        auto* sheet = qobject_cast<pluginkit::PropertySheet*>(QApplication::activeModalWidget());
+        ASSERT_NE(sheet, nullptr);
+        title = sheet->windowTitle();
+        for (int i = 0; i < sheet->TabControl()->count(); ++i)
+            tabs << sheet->TabControl()->tabText(i);
+        sheet->Button(pluginkit::IDCANCEL_BUTTON)->click();
+    });
+    ShowApplicationSelection(ctype::VN36C);
+    EXPECT_EQ(title, "Configuration Screen For VN36C_1");
+    EXPECT_EQ(tabs, QStringList({"Analog Inputs", "Analog Outputs", "Digital Inputs", "Digital Outputs", "Setpoints",
+                                 "Math Functions", "Start/Stop Loops", "Control  Loops", "Logic Loops"}));
+    EXPECT_EQ(plant->GetConfigState(), 2);
+    EXPECT_EQ(StoredState("VN36C_1"), 2);
+    EXPECT_TRUE(testsupport::messages().texts().isEmpty()) << testsupport::messages().texts().join('\n').toStdString();
+}

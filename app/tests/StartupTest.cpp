@@ -158,6 +158,25 @@ TEST_F(AppTest, AFileOfAnotherUserThatNobodyAnswersOnIsTakenOver)
     }
 }
 
+// A folder of that name, planted by another user, cannot be removed as a file: the program does not
+// start, and says which file keeps it out and whom to ask.
+TEST_F(AppTest, AnInstanceFileThatCannotBeRemovedIsNamed)
+{
+    const QString name = CTestApp::InstanceServerName();
+    ASSERT_TRUE(QDir().mkpath(name + "/content"));
+    if (chown(QFile::encodeName(name).constData(), getuid() + 1, getgid()) != 0)
+        GTEST_SKIP() << "cannot hand a folder to another user here";
+    testsupport::messages().clear();
+    {
+        CTestApp app(std::make_unique<FakeComm>());
+        EXPECT_EQ(app.CheckFirstInstance(), 0);
+    }
+    ASSERT_EQ(testsupport::messages().count(), 1);
+    EXPECT_EQ(testsupport::messages().lastText(), LoadString(IDS_INSTANCE_FILE_STUCK).arg(name));
+    EXPECT_TRUE(QFileInfo(name + "/content").isDir()) << "nothing of the other user's is touched";
+    QDir(name).removeRecursively();
+}
+
 TEST_F(AppTest, SocketLeftByAnEndedRunIsTakenOver)
 {
     {

@@ -272,6 +272,21 @@ TEST_F(ProjectFile, AFileWithTriggersOrViewsIsRefusedWithAClearMessage)
     }
 }
 
+// With the engine's defensive mode a statement, ours or one slipped into a file's data, cannot rewrite
+// the schema under the engine's feet (the way to a file that is corrupt on purpose).
+TEST_F(ProjectFile, AnOpenedFilesSchemaCannotBeWrittenAsData)
+{
+    db.ExecuteSQL("PRAGMA writable_schema = ON");
+    EXPECT_THROW(db.ExecuteSQL("UPDATE sqlite_master SET \"sql\" = 'CREATE TABLE \"Networks\" (x)' "
+                               "WHERE \"name\" = 'Networks'"),
+                 CDBException);
+    db.CloseConnection();
+    CCorvexProjectDatabase reopened;
+    reopened.OpenFile(path);
+    EXPECT_NO_THROW(reopened.Scalar("SELECT count(*) FROM \"Networks\""));
+    reopened.CloseConnection();
+}
+
 // Closing compacts the file into a fresh one that takes its place: the place, its mode, owner and
 // group are the user's choice and stay as they were.
 TEST_F(ProjectFile, CompactionKeepsTheFilesModeOwnerAndLink)

@@ -164,12 +164,14 @@ TEST_F(FileVariables, ChangedFileVariablesFeedADownload)
     EXPECT_EQ(db.GetChangedConfigFVs(3, 1, 1, names, values), 3) << "new rows are all changed";
     EXPECT_EQ(names, QStringList({"kept", "fvA", "fvB"}));
     EXPECT_EQ(values, QStringList({"kept", QString(80, QLatin1Char('0')), "0000"}));
+    EXPECT_TRUE(db.HasChangedImages(3, 1, 1));
 
     // Downloaded: the caller clears the flags.
     ASSERT_EQ(db.SetFVChangedStatus(3, 1, 1, 0), 1);
     QStringList none, noneValues;
     EXPECT_EQ(db.GetChangedConfigFVs(3, 1, 1, none, noneValues), 0);
     EXPECT_TRUE(none.isEmpty());
+    EXPECT_FALSE(db.HasChangedImages(3, 1, 1));
 
     ASSERT_EQ(db.SetFVDataInProjDbs(3, 1, 1, "fvB", "beef"), 1);
     ASSERT_EQ(db.SetFVDataInProjDbs(3, 1, 1, "fvLocal", "0102"), 1);
@@ -185,6 +187,11 @@ TEST_F(FileVariables, ChangedFileVariablesFeedADownload)
     changed.clear();
     changedValues.clear();
     EXPECT_EQ(db.GetChangedConfigFVs(3, 1, 1, changed, changedValues), 0);
+    EXPECT_FALSE(db.HasChangedImages(3, 1, 1)) << "a changed FV that is not downloaded has nothing to write";
+    db.ExecuteSQL("INSERT INTO \"Config_NV\" (\"Network_ID\", \"Subnet_ID\", \"Controller_ID\", \"NVName\", "
+                  "\"NVValue\", \"ChangedOrNot\") VALUES (3, 1, 1, 'nciA', '00', 1)");
+    EXPECT_TRUE(db.HasChangedImages(3, 1, 1)) << "a changed NV";
+    EXPECT_FALSE(db.HasChangedImages(3, 1, 2)) << "another controller";
     EXPECT_EQ(db.SetChangedOrNotStatusForFV(3, 1, 1, "fvMissing", 0), 0);
     EXPECT_EQ(db.GetChangedOrNotStatusForFV(3, 1, 1, "fvMissing", state), 0);
     EXPECT_EQ(db.SetFVChangedStatus(3, 1, 9, 1), 0);

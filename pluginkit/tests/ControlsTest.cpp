@@ -1,4 +1,7 @@
+#include "CCommandButton.h"
 #include "CExactMatchComboBox.h"
+#include "CFilledButton.h"
+#include "ControlRegistry.h"
 #include "CItemTipListBox.h"
 #include "CListBox.h"
 #include "CListCtrl.h"
@@ -234,6 +237,54 @@ TEST(CommandButton, NamedInItsRowAndNeverTheDefault)
     EXPECT_EQ(set->text(), "Set");
     EXPECT_FALSE(set->autoDefault());
     EXPECT_EQ(row->indexOf(set), 0);
+}
+
+// The forms command button made by its class id: caption, colours and enabled state as its host sets
+// them, and a click told as Click.
+TEST(HostedCommandButton, MadeByClassIdTakesItsPropertiesAndTellsClicks)
+{
+    QWidget dialog;
+    auto* button = qobject_cast<pluginkit::CCommandButton*>(
+        platform::createControl(QString::fromLatin1(pluginkit::CommandButtonClassId).toLower(), &dialog));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->parentWidget(), &dialog);
+    EXPECT_FALSE(button->autoDefault()) << "Enter in the page does not press a block";
+    button->SetCaption("ACDO1");
+    EXPECT_EQ(button->GetCaption(), "ACDO1");
+    EXPECT_EQ(button->GetBackColor(), pluginkit::kButtonFaceColour);
+    button->SetBackColor(pluginkit::OleColour(255, 255, 255));
+    EXPECT_EQ(button->GetBackColor(), 0x00FFFFFFu);
+    EXPECT_TRUE(button->styleSheet().contains("rgb(255, 255, 255)"));
+    button->SetBackColor(pluginkit::kButtonFaceColour);
+    EXPECT_TRUE(button->styleSheet().isEmpty()) << "a system colour is the desktop's own";
+    int clicks = 0;
+    QObject::connect(button, &pluginkit::CCommandButton::Click, [&] { ++clicks; });
+    QTest::mouseClick(button, Qt::LeftButton);
+    button->SetEnabled(false);
+    EXPECT_FALSE(button->GetEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+}
+
+// A filled button is a black rectangle that a left click or double-click does not press while it is
+// read-only.
+TEST(FilledButton, BlackAndDeafToTheMouseWhileReadOnly)
+{
+    pluginkit::CFilledButton button;
+    button.setText("hidden");
+    button.resize(24, 8);
+    int clicks = 0;
+    QObject::connect(&button, &QPushButton::clicked, [&] { ++clicks; });
+    EXPECT_TRUE(button.IsReadOnly());
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QTest::mouseDClick(&button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 0);
+    const QImage drawn = button.grab().toImage();
+    for (const QPoint at : {QPoint(0, 0), QPoint(12, 4), QPoint(23, 7)})
+        EXPECT_EQ(drawn.pixelColor(at * drawn.devicePixelRatio()), QColor(Qt::black)) << at.x() << "," << at.y();
+    button.SetReadOnly(false);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST(ScreenChecks, ListedTextsAndWholeNumbersInRange)

@@ -43,7 +43,7 @@ LUMETRA_EXPORT void DocumentController(ControllerData record, int engineeringUni
     GuardedExport({.record = record, .unitsIndex = engineeringUnits}, [&](pluginkit::CCallContext& context) {
         pluginkit::CWaitCursor wait;
         wavercv::CWirelessReceiver receiver(context);
-        receiver.Load();
+        receiver.LoadForReport();
         wavercv::WriteReceiverReport(report, receiver, context.m_CurrentController.Controller_Name);
     });
 }

@@ -2,7 +2,8 @@
 // A project "Plant" (refresh 61 s, failure detect 120 s, line frequency and units 1) with the network
 // "North" loaded as its current one: subnet 2 "FLOOR" holding commissioned controllers of the types
 // the test plug-ins serve (VAV_1 and VAV_2 of type 3, RIO_1 of type 6, VN36B_1 of type 43 at node
-// 125, FCU_1 of type 10 with an "nciFcuConfig" image, VN36A_1 of type 5 without images), and the
+// 125, FCU_1 of type 10 with an "nciFcuConfig" image, VN36A_1 of type 5 and VN36C_1 of type 30 without
+// images), and the
 // recording test plug-ins in place.
 // Base is the fixture of the model's tests or of the window's.
 #include "CController.h"
@@ -31,7 +32,7 @@ protected:
             const char* name;
             int type, state;
         } rows[] = {{1, "VAV_1", 3, 2}, {2, "VAV_2", 3, 2}, {3, "RIO_1", 6, 2}, {125, "VN36B_1", 43, 2}, {4, "FCU_1", 10, 2},
-                       {6, "VN36A_1", 5, 2}};
+                       {6, "VN36A_1", 5, 2}, {7, "VN36C_1", 30, 2}};
         for (const auto& r : rows)
             db.ExecuteSQL("INSERT INTO \"Controllers\" (\"Controller_ID\", \"Network_ID\", \"Subnet_ID\", "
                           "\"Controller_Name\", \"Neuron_ID\", \"Controller_Type\", \"Config_State\", \"ModelType\", "

@@ -36,6 +36,13 @@ void CWirelessReceiver::Load()
     LoadSensors();
 }
 
+void CWirelessReceiver::LoadForReport()
+{
+    LoadSensors();
+    m_candidates = Candidates{};
+    m_candidates.entries = wavercv::CandidateEntriesAt(m_context.m_CurrentController, m_slots);
+}
+
 void CWirelessReceiver::LoadCandidateControllers()
 {
     m_candidates = wavercv::LoadCandidateControllers(m_context.m_CurrentController);

@@ -67,6 +67,9 @@ public:
     void Load();
     void LoadCandidateControllers();
     void LoadSensors();
+    // The slots, names and refresh rate, and of the candidates only those at the used slots: what the
+    // report shows.
+    void LoadForReport();
 
     // Gives each used slot the controller of its subnet and node among the entries (the slot's
     // assignment is cleared when there is none) and takes the slots as the last applied ones. The

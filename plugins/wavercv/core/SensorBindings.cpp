@@ -120,6 +120,26 @@ Candidates LoadCandidateControllers(const ControllerData& receiver)
     return candidates;
 }
 
+std::vector<RFControllerEntry> CandidateEntriesAt(const ControllerData& receiver, const SensorSlots& sensors)
+{
+    std::vector<RFControllerEntry> entries;
+    if (!m_pDLLProjDbsPtr)
+        return entries;
+    for (const SensorSlot& slot : sensors) {
+        if (!slot.Used() || slot.node == 0 || FirstEntryAt(entries, slot))
+            continue;
+        ControllerData controller;
+        controller.Network_ID = receiver.Network_ID;
+        controller.Subnet_ID = slot.subnet;
+        controller.Controller_ID = slot.node;
+        if (m_pDLLProjDbsPtr->Get_controller(controller) &&
+            models::Of(controller.Controller_Type).wirelessSensor.Any())
+            entries.push_back({slot.subnet, slot.node, controller.Controller_Name,
+                               BoundInputController(controller, kAlarmOutput)});
+    }
+    return entries;
+}
+
 const RFControllerEntry* FirstEntryAt(const std::vector<RFControllerEntry>& entries, const SensorSlot& slot)
 {
     for (const RFControllerEntry& entry : entries)

@@ -27,6 +27,9 @@ struct Candidates {
     QString receiverAlarmManager;
 };
 Candidates LoadCandidateControllers(const ControllerData& receiver);
+// The entries of LoadCandidateControllers at the used slots' subnets and nodes alone, as the report
+// reads them: a few look-ups instead of every controller of the network.
+std::vector<RFControllerEntry> CandidateEntriesAt(const ControllerData& receiver, const SensorSlots& sensors);
 // The controller that the output is bound to, named; empty when it is not bound.
 QString BoundInputController(const ControllerData& controller, const QString& output);
 

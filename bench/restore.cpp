@@ -1,0 +1,221 @@
+// Restoring a site: the backup set of a project of 1,000 or 10,000 controllers (networks of 1,000,
+// every model the program adds among them) taken through the restore as Project > Restore runs it,
+// without its windows: copied into a staging file, through the chain of upgrades and repairs (the
+// installed plug-ins' repairs included), put in place over the project of its name and registered.
+// The program's own time (processor time of the process) per controller must stay near flat from
+// 1,000 to 10,000; the counters name the chain's slowest step, timed step by step on the restored project. Beside it, the plug-ins'
+// own repair of a whole restored project, which the chain hands them for a set of the first release,
+// on the restored site.
+#include "BenchSite.h"
+#include "Paths.h"
+#include "RestoreChain.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+namespace {
+
+constexpr int kPerNetwork = 1000;
+const QString kLog = QStringLiteral("Site_Restore.log");
+
+QTemporaryDir* workDir = nullptr;
+CWorkspace* workspace = nullptr;
+
+// What a step of the chain is called in the counters: its status text, or for the steps that show
+// none what they do.
+QString stepName(const RestoreChainRow& row)
+{
+    switch (row.number) {
+    case 2:
+        return QStringLiteral("networks kept for the catalogue");
+    case 45:
+        return QStringLiteral("implicit group updates reported");
+    case 46:
+        return QStringLiteral("time bases reset");
+    case 47:
+        return QStringLiteral("changed controllers marked not commissioned");
+    default:
+        return row.status ? QString::fromLatin1(row.status).remove(QLatin1String("Please wait...")).trimmed()
+                          : QStringLiteral("row %1").arg(row.number);
+    }
+}
+
+// The slowest step of the chain that a restore of this release's set runs, timed one by one on the
+// restored project as the chain runs them: its number, its name and its time.
+struct Slowest {
+    int number = -1;
+    QString name;
+    double seconds = 0;
+};
+
+Slowest slowestStep(CProject& project)
+{
+    RestoreJob job;
+    job.log = kLog;
+    job.silent = 1;
+    Slowest slowest;
+    for (const RestoreChainRow& row : RestoreChainRows()) {
+        if (!row.runs(job.version))
+            continue;
+        QElapsedTimer timer;
+        timer.start();
+        row.step(project, job);
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        if (seconds > slowest.seconds)
+            slowest = {row.number, stepName(row), seconds};
+    }
+    return slowest;
+}
+
+// The backup set of a site of `controllers`, made once per size; empty when it could not be made.
+QString backupOf(int controllers)
+{
+    static std::map<int, QString> sets;
+    if (auto found = sets.find(controllers); found != sets.end())
+        return found->second;
+    const QString name = QStringLiteral("Site%1").arg(controllers);
+    const QString folder = workDir->filePath(QStringLiteral("projects"));
+    QDir().mkpath(folder);
+    CProject* project = benchsite::CreateProject(*workspace, QDir(folder).filePath(name), name);
+    if (!project)
+        return {};
+    for (int network = 1; network <= controllers / kPerNetwork; ++network) {
+        CNetwork* added = benchsite::AddNetwork(*project, QStringLiteral("Net-%1").arg(network), 0x100000 + network);
+        if (!added || !benchsite::FillNetwork(*project, *added, kPerNetwork, QStringLiteral("C%1_").arg(network))) {
+            workspace->DeleteCurrentProject();
+            return {};
+        }
+    }
+    QString set = workDir->filePath(name + QStringLiteral(".ntb"));
+    const int backedUp = project->Backup(set);
+    workspace->DeleteCurrentProject();
+    return sets[controllers] = backedUp ? set : QString();
+}
+
+// Restores the set as the command does: a new project made current, restored into the user's
+// projects folder (over the project of its name). The restored project stays current.
+bool restore(const QString& set)
+{
+    auto* project = new CProject(workspace);
+    workspace->SetCurrentProject(project);
+    QString source = set;
+    return project->Restore(source, platform::dataDirectory(), kLog, 0) != 0;
+}
+
+// The restore log's lines of the last failure.
+std::string failure()
+{
+    QFile log(platform::traceFilePath(kLog));
+    const QByteArray text = log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+    return "the restore failed: " + text.right(300).simplified().toStdString();
+}
+
+void BM_Restore(benchmark::State& state)
+{
+    const int controllers = int(state.range(0));
+    const QString set = backupOf(controllers);
+    if (set.isEmpty()) {
+        state.SkipWithError("the site could not be built and backed up");
+        return;
+    }
+    bench::PeakMemory peak(state);
+    double processor = 0;
+    const int boxesBefore = benchsite::messages().count;
+    for (auto _ : state) {
+        const double before = bench::processorSeconds();
+        const bool restored = restore(set);
+        processor += bench::processorSeconds() - before;
+        state.PauseTiming();
+        workspace->DeleteCurrentProject();
+        state.ResumeTiming();
+        if (!restored) {
+            state.SkipWithError(failure().c_str());
+            return;
+        }
+    }
+    const double iterations = double(state.iterations());
+    state.counters["controllers"] = controllers;
+    state.counters["cpu_ms_per_controller"] = processor * 1e3 / (iterations * controllers);
+    state.counters["boxes"] = benchsite::messages().count - boxesBefore;
+    if (restore(set)) {
+        const Slowest slowest = slowestStep(*workspace->CurrentProject());
+        state.counters["slowest_step"] = slowest.number;
+        state.counters["slowest_step_ms"] = slowest.seconds * 1e3;
+        state.SetLabel(("slowest step: " + slowest.name).toStdString());
+    }
+    workspace->DeleteCurrentProject();
+}
+BENCHMARK(BM_Restore)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+// The plug-ins' repair of the restored site, model by model as the first release's chain calls it
+// (remote I/O, building manager, unit ventilator); a model whose plug-in is not installed is passed
+// over, as the chain passes over a model the project does not hold. The label names the models whose
+// repair did not complete (the chain logs them and goes on).
+void BM_PluginRepairsOfRestoredSite(benchmark::State& state)
+{
+    const int controllers = int(state.range(0));
+    const QString set = backupOf(controllers);
+    if (set.isEmpty() || !restore(set)) {
+        state.SkipWithError(set.isEmpty() ? std::string("the site could not be built and backed up").c_str()
+                                          : failure().c_str());
+        return;
+    }
+    bench::PeakMemory peak(state);
+    CProject* project = workspace->CurrentProject();
+    std::map<int, double> seconds;
+    std::map<int, int> incomplete;
+    double processor = 0;
+    for (auto _ : state) {
+        for (int type : {ctype::RIO, ctype::VN36A, ctype::UnitVent}) {
+            if (!benchsite::PluginInstalled(type))
+                continue;
+            QElapsedTimer timer;
+            timer.start();
+            const double before = bench::processorSeconds();
+            // The chain goes on after a repair that did not complete, and so does this.
+            incomplete[type] += project->CallRepairRestoredProject(type, kLog) == 0;
+            processor += bench::processorSeconds() - before;
+            seconds[type] += double(timer.nsecsElapsed()) / 1e9;
+        }
+    }
+    workspace->DeleteCurrentProject();
+    const double iterations = double(state.iterations());
+    state.counters["cpu_ms_per_controller"] = processor * 1e3 / (iterations * controllers);
+    QStringList notCompleted;
+    for (const auto& [type, spent] : seconds) {
+        state.counters[QStringLiteral("%1_ms").arg(QLatin1String(models::Of(type).acronym)).toStdString()] =
+            spent * 1e3 / iterations;
+        if (incomplete[type])
+            notCompleted << QLatin1String(models::Of(type).acronym);
+    }
+    if (!notCompleted.isEmpty())
+        state.SetLabel(("not completed: " + notCompleted.join(QLatin1Char(' '))).toStdString());
+}
+BENCHMARK(BM_PluginRepairsOfRestoredSite)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    workDir = &dir;
+    if (!benchsite::UsePrivateSite(dir.path())) {
+        std::fprintf(stderr, "the shipped catalogues were not found\n");
+        return 1;
+    }
+    {
+        CWorkspace shell;
+        workspace = &shell;
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+    }
+    SetGenericDatabaseFolder({});
+    return 0;
+}

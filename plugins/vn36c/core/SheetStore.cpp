@@ -1,0 +1,68 @@
+#include "SheetStore.h"
+
+#include "CCorvexProjectDatabase.h"
+#include "CDBException.h"
+#include "CImageSet.h"
+#include "MessageBox.h"
+#include "SheetPages.h"
+#include "VN36C.h"
+
+#include <algorithm>
+
+namespace vn36c {
+
+namespace {
+
+constexpr int kTableType = 1;
+
+std::uint16_t Tenths(int seconds)
+{
+    return std::uint16_t(std::clamp(seconds, 0, 6553) * 10);
+}
+
+} // namespace
+
+bool RebuildUserAttributeTable(const ControllerData& controller, const std::vector<AttributeWriterAt>& writers)
+{
+    if (!m_pDLLProjDbsPtr)
+        return false;
+    nametables::UserAttributeTable table(*m_pDLLProjDbsPtr, controller);
+    if (!table.Loaded())
+        return false;
+    for (const EntryRange& range : ClearedAttributeEntries())
+        for (int entry = range.first; entry <= range.last; ++entry)
+            table.ClearEntry(entry, true);
+    for (const AttributeWriterAt& writer : writers) {
+        int next = writer.firstEntry;
+        if (writer.write)
+            writer.write(next, table);
+    }
+    table.SetHeader(kTableType, models::vn36c::kAttributeEntries);
+    return table.Store();
+}
+
+void WriteSendTimes(pluginkit::CImageSet& images, int refreshTime, int failureDetectTime)
+{
+    images.Image("nciTdxRcvT").SetWord(QStringLiteral("TdxObjRcvT"), Tenths(failureDetectTime));
+    images.Image("nciTdxSendT").SetWord(QStringLiteral("TdxObjSendT"), Tenths(refreshTime));
+    images.Image("nciNodeSendT").SetWord(QStringLiteral("NodeObjSendT"), Tenths(refreshTime));
+}
+
+bool SaveInOneTransaction(const std::function<bool()>& save)
+{
+    if (!m_pDLLProjDbsPtr)
+        return false;
+    try {
+        CTransaction transaction(*m_pDLLProjDbsPtr);
+        if (!save()) {
+            transaction.Rollback();
+            return false;
+        }
+        return transaction.Commit();
+    } catch (const CDBException& error) {
+        platform::MessageBox(error.m_strError, platform::MB_OK | platform::MB_ICONERROR);
+        return false;
+    }
+}
+
+} // namespace vn36c

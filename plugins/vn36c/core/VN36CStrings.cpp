@@ -1,0 +1,58 @@
+#include "VN36CStrings.h"
+
+namespace vn36c {
+
+const platform::StringTable& strings()
+{
+    static const platform::StringTable table{
+        {IDS_UNCONFIGURED, "UNCONFIGURED"},
+        {IDS_NEW_ANALOG_INPUT, "**New Analog Input**"},
+        {IDS_NEW_DIGITAL_INPUT, "**New Digital Input**"},
+        {IDS_NEW_ANALOG_OUTPUT, "**New Analog Output**"},
+        {IDS_NEW_DIGITAL_OUTPUT, "**New Digital Output**"},
+        {IDS_SET_POINTS, "**Set Points**"},
+        {IDS_REMOTE, "**Remote**"},
+        {IDS_ANALOG_PSEUDO_POINT, "**Analog Pseudo Point**"},
+        {IDS_DIGITAL_PSEUDO_POINT, "**Digital Pseudo Point**"},
+        {IDS_STAGED, "**Staged**"},
+        {IDS_READ_DIGITAL_INPUTS_FAILED, "Error: Failed to read digital input data from the project database"},
+        {IDS_READ_LOGIC_LOOPS_FAILED, "Error: Failed to read logic loop data from the project database"},
+        {IDS_DISCARD_CHANGES,
+         "Closing the dialog will cause all the changes to be discarded. Do you want to proceed ?"},
+        {IDS_OUT_OF_MEMORY, "Error: Failed to allocate memory"},
+        {IDS_WRITE_LOGIC_NAMES_FAILED, "Error: Failed to write logic loop names to the project database."},
+        {IDS_WRITE_LOGIC_PARAMETERS_FAILED, "Error: Failed to write logic loop parameters to the project database."},
+        {IDS_READ_ANALOG_INPUTS_FAILED, "Error: Failed to read analog input data from the project database"},
+        {IDS_READ_ANALOG_OUTPUTS_FAILED, "Error: Failed to read analog output data from the project database"},
+        {IDS_READ_DIGITAL_OUTPUTS_FAILED, "Error: Failed to read digital output data from the project database"},
+        {IDS_READ_SETPOINTS_FAILED, "Error: Failed to read setpoint data from the project database"},
+        {IDS_READ_START_STOP_LOOPS_FAILED, "Error: Failed to read start stop loop data from the project database"},
+        {IDS_READ_MATH_FUNCTIONS_FAILED, "Error: Failed to read math function data from the project database"},
+        {IDS_READ_CONTROL_LOOPS_FAILED, "Error: Failed to read control loop data from the project database"},
+        {IDS_INDEX_DATA_FAILED, "Initailization of Index Data failed"},
+        {IDS_PAGE_NOT_BUILT, "The %1 of this controller cannot be configured in this version of Lumetra yet. The "
+                             "page keeps what the project holds."},
+        {IDS_CHOICE_NOT_BUILT, "\"%1\" cannot be chosen in this version of Lumetra yet."},
+        {IDS_HELP_ANALOG_INPUTS, "Configuring Vireon 36C Plant Controller Analog Inputs"},
+        {IDS_HELP_ANALOG_OUTPUTS, "Configure Vireon 36C Analog Output"},
+        {IDS_HELP_DIGITAL_INPUTS, "Configure Vireon 36C Digital Inputs"},
+        {IDS_HELP_DIGITAL_OUTPUTS, "Configure Vireon 36C Digital Outputs"},
+        {IDS_HELP_SETPOINTS, "Configure Vireon 36C Setpoints"},
+        {IDS_HELP_MATH_FUNCTIONS, "Configure Vireon 36C Math Functions"},
+        {IDS_HELP_START_STOP_LOOPS, "Configuring Vireon 36C Start / Stop Loops"},
+        {IDS_HELP_CONTROL_LOOPS, "Configure Vireon 36C Control Loops"},
+        {IDS_HELP_LOGIC_LOOPS, "Configure Vireon 36C Logic Loops"},
+        {IDS_HELP_UNCONFIGURE_WARNING, "Unconfigured Dialog"},
+        {IDS_HELP_EXTERNAL_UNCONFIGURED, "Unconfigured Remote Dialog"},
+        {IDS_HELP_ANALOG_PSEUDO_POINT, "Selecting Analog Pseudo Point"},
+        {IDS_HELP_DIGITAL_PSEUDO_POINT, "Selecting Digital Pseudo Point"},
+    };
+    return table;
+}
+
+QString LoadString(int id)
+{
+    return strings().text(id);
+}
+
+} // namespace vn36c

@@ -1,0 +1,59 @@
+#pragma once
+// The plug-in's string table: its messages, help keywords and the texts of its point lists by id.
+#include "StringTable.h"
+
+#include <QString>
+
+namespace vn36c {
+
+enum StringId {
+    IDS_UNCONFIGURED = 101,
+    // The special items of the point lists.
+    IDS_NEW_ANALOG_INPUT = 182,
+    IDS_NEW_DIGITAL_INPUT = 183,
+    IDS_NEW_ANALOG_OUTPUT = 184,
+    IDS_NEW_DIGITAL_OUTPUT = 185,
+    IDS_SET_POINTS = 186,
+    IDS_REMOTE = 187,
+    IDS_ANALOG_PSEUDO_POINT = 188,
+    IDS_DIGITAL_PSEUDO_POINT = 189,
+    IDS_STAGED = 190,
+    // What the sheet says when a page cannot read or write its data.
+    IDS_READ_DIGITAL_INPUTS_FAILED = 291,
+    IDS_READ_LOGIC_LOOPS_FAILED = 292,
+    IDS_DISCARD_CHANGES = 299,
+    IDS_OUT_OF_MEMORY = 300,
+    IDS_WRITE_LOGIC_NAMES_FAILED = 302,
+    IDS_WRITE_LOGIC_PARAMETERS_FAILED = 303,
+    IDS_READ_ANALOG_INPUTS_FAILED = 304,
+    IDS_READ_ANALOG_OUTPUTS_FAILED = 305,
+    IDS_READ_DIGITAL_OUTPUTS_FAILED = 306,
+    IDS_READ_SETPOINTS_FAILED = 307,
+    IDS_READ_START_STOP_LOOPS_FAILED = 308,
+    IDS_READ_MATH_FUNCTIONS_FAILED = 309,
+    IDS_READ_CONTROL_LOOPS_FAILED = 310,
+    IDS_INDEX_DATA_FAILED = 311,
+    IDS_PAGE_NOT_BUILT = 312,
+    IDS_CHOICE_NOT_BUILT = 313,
+    // Help keywords.
+    IDS_HELP_ANALOG_INPUTS = 57491,
+    IDS_HELP_ANALOG_OUTPUTS = 57492,
+    IDS_HELP_DIGITAL_INPUTS = 57493,
+    IDS_HELP_DIGITAL_OUTPUTS = 57494,
+    IDS_HELP_SETPOINTS = 57495,
+    IDS_HELP_MATH_FUNCTIONS = 57496,
+    IDS_HELP_START_STOP_LOOPS = 57497,
+    IDS_HELP_CONTROL_LOOPS = 57498,
+    IDS_HELP_LOGIC_LOOPS = 57499,
+    IDS_HELP_UNCONFIGURE_WARNING = 57500,
+    IDS_HELP_EXTERNAL_UNCONFIGURED = 57507,
+    IDS_HELP_ANALOG_PSEUDO_POINT = 57514,
+    IDS_HELP_DIGITAL_PSEUDO_POINT = 57523,
+};
+
+const platform::StringTable& strings();
+QString LoadString(int id);
+
+inline constexpr const char* kSheetCaption = "Configuration Screen For ";
+
+} // namespace vn36c

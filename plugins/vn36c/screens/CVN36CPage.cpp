@@ -1,0 +1,45 @@
+#include "CVN36CPage.h"
+
+#include "CVN36CPropertySheet.h"
+#include "SheetPages.h"
+#include "VN36CStrings.h"
+
+namespace vn36c {
+
+CVN36CPage::CVN36CPage(CVN36CPropertySheet& sheet, int pageIndex)
+    : CPluginPageOf(sheet, SheetPageAt(pageIndex).dialogId, QLatin1String(SheetPageAt(pageIndex).caption),
+                    LoadString(SheetPageAt(pageIndex).helpKeyword)),
+      m_pageIndex(pageIndex)
+{
+    SetHasHelp(true);
+}
+
+bool CVN36CPage::OnInitDialog()
+{
+    Window()->setMinimumSize(kPageWidth, kPageHeight);
+    return CPluginPage::OnInitDialog();
+}
+
+int CVN36CPage::RunModal(QWidget* parent)
+{
+    return DoModal(parent, {pluginkit::IDOK_BUTTON});
+}
+
+bool CVN36CPage::TakeRefusal()
+{
+    const bool refused = m_refused;
+    m_refused = false;
+    return refused;
+}
+
+bool CVN36CPage::OnSetActive()
+{
+    const bool active = CPluginPage::OnSetActive();
+    // The points other nodes took away while loops use them are resolved before a program page is
+    // worked on, once per sheet.
+    if (active && SheetPageAt(m_pageIndex).programPage)
+        Context().ShowExternallyUnconfiguredPoints();
+    return active;
+}
+
+} // namespace vn36c

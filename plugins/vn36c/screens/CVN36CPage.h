@@ -1,0 +1,86 @@
+#pragma once
+// What every page of the plant controller's sheet is: a kit page whose dialog id, tab caption and help
+// keyword come from the sheet's table of pages, and the contract through which the sheet drives it.
+// The sheet reads every page before it is shown, registers the pages' points and then their
+// references in the point index tables, writes every page on OK and Apply (inside the save's one
+// transaction), lets the pages write their user attribute entries, and may show a point page on its
+// own from a point list. A page keeps its data in its own members from the read on, so a page whose
+// window was never made is written as well. What a page does not override does nothing and succeeds.
+//
+//     class CVN36CSetPoints : public CVN36CPage {
+//     public:
+//         explicit CVN36CSetPoints(CVN36CPropertySheet& sheet) : CVN36CPage(sheet, page::Setpoints) {}
+//         int ReadFromDatabase() override;                   // the core's setpoints from the project
+//         void RegisterOwnPoints() override;                 // the 40 setpoints in table 5001, 1007
+//         int WriteToDatabase() override;                    // false after its own message
+//         void WriteUserAttributeNames(int& next, nametables::UserAttributeTable& table) override;
+//     };
+#include "CPluginPage.h"
+#include "CVN36CSheetLink.h"
+#include "NameTables.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <vector>
+
+namespace vn36c {
+
+class CVN36CPropertySheet;
+
+class CVN36CPage : public pluginkit::CPluginPageOf<CVN36CPropertySheet> {
+    Q_OBJECT
+public:
+    // Every page is as large as the largest, so that the sheet keeps its size from page to page.
+    static constexpr int kPageWidth = 640;
+    static constexpr int kPageHeight = 420;
+
+    CVN36CPage(CVN36CPropertySheet& sheet, int pageIndex);
+
+    int PageIndex() const { return m_pageIndex; }
+    bool OnInitDialog() override;
+
+    // --- The contract of the sheet's steps ---
+    // The page's data from the project; 0 when it cannot be read (the sheet says so).
+    virtual int ReadFromDatabase() { return 1; }
+    virtual void RegisterOwnPoints() {}
+    virtual void RegisterPointReferences() {}
+    // The page's data into the project; 0 after the page told the user why (nothing of the save is
+    // kept then).
+    virtual int WriteToDatabase() { return 1; }
+    // Its entries of the user attribute table from next on, next moved past them.
+    virtual void WriteUserAttributeNames(int& /*next*/, nametables::UserAttributeTable& /*table*/) {}
+
+    // --- A point page shown on its own ---
+    void SetModalEdit(bool modal) { m_modalEdit = modal; }
+    bool IsModalEdit() const { return m_modalEdit; }
+    // Runs the page alone as a modal dialog (its own Close button ends it).
+    virtual int RunModal(QWidget* parent);
+    // The page changed while it was shown on its own.
+    virtual bool ChangedByModalEdit() const { return false; }
+
+    // --- What the point index tables ask of the program pages ---
+    virtual std::vector<TablePoint> GetConfiguredOutputs(int /*loop*/) { return {}; }
+    virtual std::uint16_t GetFunctionOutputIndex(int /*function*/) { return 0; }
+    virtual std::uint16_t GetBlockOutputIndex(int /*blockType*/, int /*loop*/, int /*block*/) { return 0; }
+    virtual int ApplyLoopOutputState(int /*loop*/) { return 0; }
+
+    // --- The sheet's OK, Apply and closing ---
+    // The page refused to be left (the math page's current function is invalid): true once, and the
+    // flag cleared.
+    bool TakeRefusal();
+    void SetRefusal(bool refused) { m_refused = refused; }
+    // Closing the sheet was declined while this page was active (the setpoints page opens its cell
+    // again); closing is asked about (the setpoints page keeps its cell).
+    virtual void CloseDeclined() {}
+    virtual void SetClosing(bool /*closing*/) {}
+
+    bool OnSetActive() override;
+
+private:
+    int m_pageIndex;
+    bool m_modalEdit = false;
+    bool m_refused = false;
+};
+
+} // namespace vn36c

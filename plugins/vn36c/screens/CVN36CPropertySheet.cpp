@@ -1,0 +1,342 @@
+#include "CVN36CPropertySheet.h"
+
+#include "CExternalUnconfigDlg.h"
+#include "CIndexData.h"
+#include "CUnconfigureWarningDlg.h"
+#include "CWaitCursor.h"
+#include "MessageBox.h"
+#include "PluginRules.h"
+#include "SheetPages.h"
+#include "SheetStore.h"
+#include "VN36CPages.h"
+#include "VN36CStrings.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <optional>
+
+namespace vn36c {
+
+namespace {
+
+bool IsEnter(const QKeyEvent* event)
+{
+    return event->type() == QEvent::KeyPress &&
+           (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+} // namespace
+
+CVN36CPropertySheet::CVN36CPropertySheet(CVN36CContext& context, const QString& caption, const PageFactory& makePages,
+                                         QWidget* parent, int firstPage)
+    : CConfigSheet(context.m_CurrentController, caption, parent), m_context(context)
+{
+    SetContext(&context);
+    SetStartPage(firstPage);
+    // The nine tabs stand in one row: the sheet is as wide as they are.
+    TabControl()->setUsesScrollButtons(false);
+    m_pages = makePages ? makePages(*this) : MakePages(*this);
+    for (const std::unique_ptr<CVN36CPage>& page : m_pages)
+        AddPage(page.get());
+    m_context.m_pPropertySheet = this;
+    m_context.m_byDomainIndexBit = pluginkit::DeriveNodeAddressFlag(m_context.m_CurrentController.Network_ID);
+}
+
+CVN36CPropertySheet::~CVN36CPropertySheet()
+{
+    m_context.WaitForSheetInitEvent();
+    if (m_context.m_pPropertySheet == this)
+        m_context.m_pPropertySheet = nullptr;
+    // The tables point into the pages, which go with the sheet.
+    m_context.Tables().Clear();
+    for (const std::unique_ptr<CVN36CPage>& page : m_pages)
+        RemovePage(page.get());
+}
+
+CVN36CPage* CVN36CPropertySheet::Page(int pageIndex) const
+{
+    for (const std::unique_ptr<CVN36CPage>& page : m_pages)
+        if (page->PageIndex() == pageIndex)
+            return page.get();
+    return nullptr;
+}
+
+int CVN36CPropertySheet::ReadIOPages()
+{
+    pluginkit::CWaitCursor wait;
+    for (int index : ReadIoOrder()) {
+        CVN36CPage* page = Page(index);
+        if (page && !page->ReadFromDatabase()) {
+            platform::MessageBox(LoadString(SheetPageAt(index).readFailure), platform::MB_OK | platform::MB_ICONERROR);
+            return 0;
+        }
+    }
+    return 1;
+}
+
+int CVN36CPropertySheet::InitRemoteTables()
+{
+    // The remote output, remote input, network point and general-poll tables come with the pages that
+    // use them; until then there is nothing of them to read.
+    return 1;
+}
+
+int CVN36CPropertySheet::ReadProgramPages()
+{
+    for (int index : ReadProgramOrder()) {
+        CVN36CPage* page = Page(index);
+        if (page && !page->ReadFromDatabase()) {
+            platform::MessageBox(LoadString(SheetPageAt(index).readFailure), platform::MB_OK | platform::MB_ICONERROR);
+            return 0;
+        }
+    }
+    return 1;
+}
+
+void CVN36CPropertySheet::RegisterIOPoints()
+{
+    for (int index : ReadIoOrder())
+        if (CVN36CPage* page = Page(index))
+            page->RegisterOwnPoints();
+}
+
+void CVN36CPropertySheet::RegisterAllPoints()
+{
+    // Points before references: registering a point empties its references.
+    for (int index : ProgramPointsOrder())
+        if (CVN36CPage* page = Page(index))
+            page->RegisterOwnPoints();
+    for (int index : ProgramReferencesOrder())
+        if (CVN36CPage* page = Page(index))
+            page->RegisterPointReferences();
+    if (CVN36CPage* inputs = Page(page::AnalogInputs))
+        inputs->RegisterPointReferences();
+}
+
+int CVN36CPropertySheet::SaveAll()
+{
+    pluginkit::CWaitCursor wait;
+    const bool saved = SaveInOneTransaction([this] {
+        for (int index : WriteOrder())
+            if (CVN36CPage* page = Page(index); page && !page->WriteToDatabase())
+                return false;
+        WriteUserAttributeTable();
+        WriteSendTimes(*this, m_context.m_nRefreshTime, m_context.m_nFailureDetectTime);
+        return StoreImages();
+    });
+    return saved ? 1 : 0;
+}
+
+int CVN36CPropertySheet::WriteUserAttributeTable()
+{
+    std::vector<AttributeWriterAt> writers;
+    for (int index : AttributeOrder())
+        if (CVN36CPage* page = Page(index))
+            writers.push_back({SheetPageAt(index).firstAttributeEntry,
+                               [page](int& next, nametables::UserAttributeTable& table) {
+                                   page->WriteUserAttributeNames(next, table);
+                               }});
+    // The remote input table writes its entries from kRemoteInputFirstEntry on once it is built.
+    RebuildUserAttributeTable(m_context.m_CurrentController, writers);
+    return 1;
+}
+
+int CVN36CPropertySheet::SnapshotFileVariables(int after)
+{
+    if (after) {
+        // An image that cannot be read now counts as it was.
+        m_after = m_before;
+        m_after.Take(m_context.m_CurrentController);
+    } else {
+        m_before.Take(m_context.m_CurrentController);
+    }
+    return 1;
+}
+
+int CVN36CPropertySheet::NotifyDisplayIfChanged()
+{
+    return vn36c::NotifyDisplayIfChanged(m_context, m_before, m_after);
+}
+
+std::vector<TablePoint> CVN36CPropertySheet::LoopConfiguredOutputs(int loop)
+{
+    CVN36CPage* loops = Page(page::ControlLoops);
+    return loops ? loops->GetConfiguredOutputs(loop) : std::vector<TablePoint>{};
+}
+
+std::uint16_t CVN36CPropertySheet::MathFunctionOutputIndex(int function)
+{
+    CVN36CPage* math = Page(page::MathFunctions);
+    return math ? math->GetFunctionOutputIndex(function) : 0;
+}
+
+std::uint16_t CVN36CPropertySheet::LogicBlockOutputIndex(int blockType, int loop, int block)
+{
+    CVN36CPage* logic = Page(page::LogicLoops);
+    return logic ? logic->GetBlockOutputIndex(blockType, loop, block) : 0;
+}
+
+int CVN36CPropertySheet::ApplyLoopOutputState(int loop)
+{
+    CVN36CPage* loops = Page(page::ControlLoops);
+    return loops ? loops->ApplyLoopOutputState(loop) : 0;
+}
+
+int CVN36CPropertySheet::ConfirmUnconfigure(const DependentPointList& points)
+{
+    CUnconfigureWarningDlg warning(m_context, points, this);
+    return warning.DoModal() == CUnconfigureWarningDlg::IDC_YES ? 1 : 2;
+}
+
+void CVN36CPropertySheet::ShowExternallyUnconfiguredPoints()
+{
+    if (!m_externalCheckPending)
+        return;
+    // Once per sheet, also when the dialog below shows a page that becomes active.
+    m_externalCheckPending = 0;
+    DependentPointList points;
+    for (short id : {table::AnalogPoints, table::DigitalPoints, table::AnalogOutputs, table::DigitalOutputs})
+        CIndexData(m_context, id).CollectExternallyUnconfigured(points);
+    if (points.empty())
+        return;
+    CExternalUnconfigDlg details(m_context, points, this);
+    details.DoModal();
+    if (pluginkit::PropertyPage* active = GetActivePage())
+        active->SetModified(true);
+    // What still uses a point the dialog left is unconfigured with it, dependants included; a point
+    // nothing uses any more is as unconfigured as its node left it (the dialog showed it as configured).
+    for (auto it = points.rbegin(); it != points.rend(); ++it) {
+        if (it->point->references.empty()) {
+            it->point->configured = false;
+            continue;
+        }
+        CIndexData table(m_context, it->table);
+        const std::uint16_t index = it->point->index;
+        table.SetConfigured(table.GetCategoryOfIndex(index), table.GetOffsetOfIndex(index), 0, 0);
+    }
+}
+
+void CVN36CPropertySheet::EditPointsModal(std::uint16_t kind)
+{
+    const int index = PageOfPointKind(kind);
+    CVN36CPage* shown = index >= 0 ? Page(index) : nullptr;
+    if (!shown)
+        return;
+    RemovePage(shown);
+    shown->SetModalEdit(true);
+    shown->RunModal(this);
+    shown->SetModalEdit(false);
+    // The five point pages come back after the program pages, in their own order.
+    for (int other : ReadIoOrder())
+        if (other != index)
+            RemovePage(Page(other));
+    for (int point : ReadIoOrder())
+        AddPage(Page(point));
+    if (shown->ChangedByModalEdit())
+        shown->SetModified(true);
+}
+
+void CVN36CPropertySheet::OnOKCommand()
+{
+    if (!IsApplyEnabled()) {
+        EndDialog(pluginkit::IDOK_BUTTON);
+        return;
+    }
+    // A save that fails keeps the sheet open, as after Apply.
+    if (PressButton(pluginkit::SheetButton::Apply))
+        EndDialog(pluginkit::IDOK_BUTTON);
+}
+
+bool CVN36CPropertySheet::OnPagesApplied()
+{
+    CVN36CPage* math = Page(page::MathFunctions);
+    if (math && math->TakeRefusal())
+        return false;
+    return SaveAll() != 0;
+}
+
+bool CVN36CPropertySheet::MayDiscard()
+{
+    if (platform::MessageBox(LoadString(IDS_DISCARD_CHANGES), platform::MB_YESNO | platform::MB_ICONQUESTION) ==
+        platform::IDYES)
+        return true;
+    CVN36CPage* setpoints = Page(page::Setpoints);
+    if (setpoints && GetActivePage() == setpoints)
+        setpoints->CloseDeclined();
+    return false;
+}
+
+void CVN36CPropertySheet::OnCancelCommand()
+{
+    if (IsApplyEnabled() && !MayDiscard())
+        return;
+    PressButton(pluginkit::SheetButton::Cancel);
+}
+
+void CVN36CPropertySheet::OnCloseBox()
+{
+    if (IsApplyEnabled()) {
+        CVN36CPage* setpoints = Page(page::Setpoints);
+        if (setpoints)
+            setpoints->SetClosing(true);
+        const bool discard = MayDiscard();
+        if (setpoints)
+            setpoints->SetClosing(false);
+        if (!discard)
+            return;
+    }
+    PressButton(pluginkit::SheetButton::Cancel);
+}
+
+void CVN36CPropertySheet::OnClose()
+{
+    if (platform::MessageBox(LoadString(IDS_DISCARD_CHANGES), platform::MB_YESNO | platform::MB_ICONQUESTION) ==
+        platform::IDYES)
+        PressButton(pluginkit::SheetButton::Cancel);
+}
+
+bool CVN36CPropertySheet::PreTranslateKey(QWidget* target, QKeyEvent* event)
+{
+    if (!IsEnter(event))
+        return CConfigSheet::PreTranslateKey(target, event);
+    if (target == Button(pluginkit::IDOK_BUTTON) || target == Button(pluginkit::ID_APPLY_NOW))
+        return false;
+    if (EnterOnCancelAsEscape(target, event) || EnterAsTab(target, event))
+        return true;
+    if (qobject_cast<QAbstractSpinBox*>(target)) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &tab);
+    }
+    // Enter on any other control does nothing: it never closes the sheet.
+    return true;
+}
+
+int RunConfigurationScreen(CVN36CContext& context, const CVN36CPropertySheet::PageFactory& makePages)
+{
+    std::optional<pluginkit::CWaitCursor> wait(std::in_place);
+    context.m_bConfigChanged = 0;
+    CVN36CPropertySheet sheet(context, QLatin1String(kSheetCaption) + context.m_CurrentController.Controller_Name,
+                              makePages);
+    if (!sheet.ReadIOPages() || !sheet.InitRemoteTables() || !sheet.ReadProgramPages())
+        return 1;
+    sheet.RegisterIOPoints();
+    sheet.RegisterAllPoints();
+    sheet.SnapshotFileVariables(0);
+    wait.reset();
+    sheet.DoModal();
+    // The host hears of a change a page flagged or of anything stored: loops, logic, math and
+    // start/stop edits change what the snapshot holds, a save the send times.
+    sheet.SnapshotFileVariables(1);
+    if (context.m_bConfigChanged || sheet.SnapshotsDiffer())
+        context.MarkConfigChanged();
+    sheet.NotifyDisplayIfChanged();
+    return 0;
+}
+
+} // namespace vn36c

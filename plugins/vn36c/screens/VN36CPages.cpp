@@ -1,0 +1,26 @@
+#include "VN36CPages.h"
+
+#include "CVN36CPlaceholderPage.h"
+#include "SheetPages.h"
+
+namespace vn36c {
+
+std::vector<std::unique_ptr<CVN36CPage>> MakePages(CVN36CPropertySheet& sheet)
+{
+    const auto placeholder = [&sheet](int index) -> std::unique_ptr<CVN36CPage> {
+        return std::make_unique<CVN36CPlaceholderPage>(sheet, index);
+    };
+    std::vector<std::unique_ptr<CVN36CPage>> pages;
+    pages.push_back(placeholder(page::AnalogInputs));
+    pages.push_back(placeholder(page::AnalogOutputs));
+    pages.push_back(placeholder(page::DigitalInputs));
+    pages.push_back(placeholder(page::DigitalOutputs));
+    pages.push_back(placeholder(page::Setpoints));
+    pages.push_back(placeholder(page::MathFunctions));
+    pages.push_back(placeholder(page::StartStopLoops));
+    pages.push_back(placeholder(page::ControlLoops));
+    pages.push_back(placeholder(page::LogicLoops));
+    return pages;
+}
+
+} // namespace vn36c

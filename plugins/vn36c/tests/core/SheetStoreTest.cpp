@@ -1,0 +1,138 @@
+// What a save stores besides the pages: the send and receive times, the user attribute table rebuilt
+// with its header, all in one transaction; and the images the operator displays show.
+#include "CImageSet.h"
+#include "FileVariableSnapshot.h"
+#include "NameTables.h"
+#include "SheetStore.h"
+#include "VN36CFixture.h"
+
+using namespace vn36c;
+
+namespace {
+
+using SheetStore = VN36CTest;
+
+TEST_F(SheetStore, SendAndReceiveTimesInTenthsOfASecond)
+{
+    ClearSendTimes();
+    const struct {
+        int refresh, failure;
+        const char *receive, *send;
+    } cases[] = {{55, 300, "0bb8", "0226"}, {1, 0, "0000", "000a"}, {9000, 6553, "fffa", "fffa"}};
+    for (const auto& c : cases) {
+        pluginkit::CProjectImages images(VN36C());
+        WriteSendTimes(images, c.refresh, c.failure);
+        ASSERT_TRUE(images.Store());
+        EXPECT_EQ(NV("nciTdxRcvT"), c.receive) << c.failure;
+        EXPECT_EQ(NV("nciTdxSendT"), c.send) << c.refresh;
+        EXPECT_EQ(NV("nciNodeSendT"), c.send) << c.refresh;
+    }
+}
+
+TEST_F(SheetStore, TheUserAttributeTableIsRebuiltFromItsWriters)
+{
+    const ControllerData record = VN36C();
+    {
+        nametables::UserAttributeTable table(Db(), record);
+        ASSERT_TRUE(table.Loaded());
+        AttributeEntry remote;
+        remote.name = "RIO_1 DO";
+        remote.subnet = 1;
+        remote.node = 7;
+        remote.nvIndex = 90;
+        remote.unit = 251;
+        ASSERT_TRUE(table.SetEntry(131, remote, 0));
+        remote.name = "Sensor";
+        ASSERT_TRUE(table.SetEntry(31, remote, 0));
+        ASSERT_TRUE(table.Store());
+    }
+    QList<int> firsts;
+    const std::vector<AttributeWriterAt> writers = {
+        {1, [&](int& next, nametables::UserAttributeTable&) { firsts << next; }},
+        {9, [&](int& next, nametables::UserAttributeTable& table) {
+             firsts << next;
+             ASSERT_TRUE(table.SetName(next, "Door"));
+             ++next;
+         }},
+        {91, [&](int& next, nametables::UserAttributeTable&) { firsts << next; }},
+    };
+    ASSERT_TRUE(RebuildUserAttributeTable(record, writers));
+    EXPECT_EQ(firsts, QList<int>({1, 9, 91}));
+    nametables::UserAttributeTable stored(Db(), record);
+    QString name;
+    ASSERT_TRUE(stored.Name(9, name));
+    EXPECT_EQ(name, "Door");
+    // The remote outputs' entries lose where their values lie and keep their names and units; the
+    // remote inputs' entries are their table's to write.
+    const std::optional<AttributeEntry> output = stored.Entry(131);
+    ASSERT_TRUE(output);
+    EXPECT_EQ(output->name, "RIO_1 DO");
+    EXPECT_EQ(output->unit, 251);
+    EXPECT_EQ(output->node, 0);
+    EXPECT_EQ(output->nvIndex, 0);
+    EXPECT_EQ(stored.Entry(31)->nvIndex, 90);
+    // The header: type 1 and 155 entries.
+    EXPECT_EQ(FV("User_Attribute_Name_Table").mid(2 * 256, 6), "01009b");
+}
+
+// A table stored short (a project of an older release) reads as the catalogue's default where it
+// ends: the rebuild keeps what it held and gives it its header and its whole length.
+TEST_F(SheetStore, AShortTableIsRebuiltWhole)
+{
+    const QString whole = FV("User_Attribute_Name_Table");
+    ASSERT_EQ(whole.size(), 2 * 2496);
+    const QString start = QString("4f4154").leftJustified(2 * 200, '0');
+    ASSERT_TRUE(StoreFV(VN36C(), "User_Attribute_Name_Table", start));
+    ASSERT_TRUE(RebuildUserAttributeTable(VN36C(), {}));
+    const QString rebuilt = FV("User_Attribute_Name_Table");
+    EXPECT_EQ(rebuilt.size(), whole.size());
+    EXPECT_EQ(rebuilt.left(start.size()), start);
+    EXPECT_EQ(rebuilt.mid(2 * 256, 6), "01009b");
+}
+
+TEST_F(SheetStore, OneTransactionKeepsAllOrNothing)
+{
+    const ControllerData record = VN36C();
+    const QStringList before = SavedImages();
+    const auto write = [&] {
+        pluginkit::CProjectImages images(record);
+        WriteSendTimes(images, 61, 120);
+        EXPECT_TRUE(images.Store());
+        EXPECT_TRUE(RebuildUserAttributeTable(record, {}));
+    };
+    EXPECT_FALSE(SaveInOneTransaction([&] {
+        write();
+        return false;
+    }));
+    EXPECT_EQ(SavedImages(), before);
+    EXPECT_TRUE(SaveInOneTransaction([&] {
+        write();
+        return true;
+    }));
+    EXPECT_EQ(NV("nciTdxSendT"), "0262");
+    EXPECT_NE(SavedImages(), before);
+}
+
+TEST_F(SheetStore, TheImagesTheDisplaysShow)
+{
+    const QStringList names = FileVariableSnapshot::Names();
+    ASSERT_EQ(names.size(), 54);
+    EXPECT_EQ(names.mid(0, 5), QStringList({"Object_Name_Table", "User_Attribute_Name_Table", "Analog_Input_Config",
+                                             "Digital_Input_Config", "Flexible_Loop_Config1"}));
+    EXPECT_EQ(names[14], "Logic_Configuration1");
+    EXPECT_EQ(names.last(), "Start_Stop_Config8");
+
+    FileVariableSnapshot before;
+    before.Take(VN36C());
+    FileVariableSnapshot after = before;
+    const QString logic = FV("Logic_Configuration7");
+    ASSERT_EQ(logic.size(), 16);
+    ASSERT_TRUE(StoreFV(VN36C(), "Logic_Configuration7", logic.toUpper()));
+    after.Take(VN36C());
+    EXPECT_FALSE(before.Differs(after)) << "letter case aside";
+    ASSERT_TRUE(StoreFV(VN36C(), "Logic_Configuration7", "ff" + logic.mid(2)));
+    after.Take(VN36C());
+    EXPECT_TRUE(before.Differs(after));
+}
+
+} // namespace

@@ -1,0 +1,398 @@
+// The configuration sheet: through the shipped module as the host calls it (its caption and tabs, a
+// point page shown on its own, Apply with the send and receive times and the table's header, the
+// questions before changes are thrown away, the operator displays told), and in process with test
+// pages for what the placeholders cannot show (a page that cannot read or write, the Enter key).
+#include "CVN36CPlaceholderPage.h"
+#include "PluginCall.h"
+#include "PropertySheet.h"
+#include "Screenshot.h"
+#include "TestPages.h"
+#include "TestPlugins.h"
+#include "VN36CFixture.h"
+#include "VN36CStrings.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace vn36c;
+
+namespace {
+
+const QString kDiscard = "Closing the dialog will cause all the changes to be discarded. Do you want to proceed ?";
+const QStringList kTabs = {"Analog Inputs", "Analog Outputs", "Digital Inputs", "Digital Outputs", "Setpoints",
+                           "Math Functions", "Start/Stop Loops", "Control  Loops", "Logic Loops"};
+
+QStringList Tabs(pluginkit::PropertySheet& sheet)
+{
+    QStringList tabs;
+    for (int i = 0; i < sheet.TabControl()->count(); ++i)
+        tabs << sheet.TabControl()->tabText(i);
+    return tabs;
+}
+
+void Press(pluginkit::PropertySheet& sheet, int id)
+{
+    sheet.Button(id)->click();
+}
+
+class Sheet : public VN36CTest {
+protected:
+    void SetUp() override
+    {
+        VN36CTest::SetUp();
+        // The module is found beside the program before the stand-ins take the plug-in folder.
+        m_module = std::make_unique<pluginkit::PluginCall>("VN36CController");
+        ASSERT_TRUE(m_module->Load());
+        m_plugins = std::make_unique<TestPlugins>(m_dir);
+    }
+    void TearDown() override
+    {
+        m_plugins.reset();
+        m_module.reset();
+        VN36CTest::TearDown();
+    }
+    // The configuration screen through the module; *changed starts at -5.
+    int Show(std::function<int(pluginkit::PropertySheet&)> steps, int units = 0)
+    {
+        return ShowConfigurationThroughModule(
+            *m_module, plugintest::HostEntry(VN36C(), units), [steps](QDialog& shown) {
+                auto* sheet = dynamic_cast<pluginkit::PropertySheet*>(&shown);
+                return sheet ? steps(*sheet) : shown.result();
+            });
+    }
+    // A change on a page, as the user's edit marks it.
+    static void Change(pluginkit::PropertySheet& sheet) { sheet.GetActivePage()->SetModified(); }
+    QList<QJsonObject> KeypaneCalls() const
+    {
+        QList<QJsonObject> calls;
+        for (const QJsonObject& call : m_plugins->Calls())
+            if (call["export"].toString() == QLatin1String(pluginexports::CheckIfNodeConfiguredInKP))
+                calls << call;
+        return calls;
+    }
+    // The sheet of the test binary, for the pages a test gives it.
+    int Run(const CVN36CPropertySheet::PageFactory& pages, std::function<int(CVN36CPropertySheet&)> steps)
+    {
+        Drive([steps](QDialog& shown) {
+            auto* sheet = dynamic_cast<CVN36CPropertySheet*>(&shown);
+            return sheet ? steps(*sheet) : shown.result();
+        });
+        const int result = RunConfigurationScreen(context(), pages);
+        pluginkit::SetModalDriver({});
+        return result;
+    }
+
+    std::unique_ptr<pluginkit::PluginCall> m_module;
+    std::unique_ptr<TestPlugins> m_plugins;
+};
+
+TEST_F(Sheet, NinePagesAndCancelWithoutChangesAsksNothing)
+{
+    QStringList tabs, help;
+    const QStringList saved = SavedImages();
+    const int changed = Show([&](pluginkit::PropertySheet& sheet) {
+        EXPECT_EQ(sheet.windowTitle(), "Configuration Screen For VN36C_1");
+        tabs = Tabs(sheet);
+        for (int i = 0; i < sheet.GetPageCount(); ++i) {
+            EXPECT_TRUE(sheet.SetActivePage(i));
+            auto* notBuilt = sheet.GetPage(i)->Window()->findChild<QLabel*>(
+                QString::number(CVN36CPlaceholderPage::IDC_NOT_BUILT));
+            EXPECT_NE(notBuilt, nullptr) << i;
+            Press(sheet, pluginkit::IDHELP_BUTTON);
+        }
+        testsupport::screenshot(&sheet, "vn36c-sheet");
+        EXPECT_FALSE(sheet.IsApplyEnabled()) << "showing a page is no change";
+        Press(sheet, pluginkit::IDCANCEL_BUTTON);
+        EXPECT_TRUE(sheet.HasEnded());
+        return sheet.result();
+    });
+    EXPECT_EQ(changed, -5);
+    EXPECT_EQ(tabs, kTabs);
+    EXPECT_EQ(HelpKeywords(),
+              QStringList({"Configuring Vireon 36C Plant Controller Analog Inputs", "Configure Vireon 36C Analog Output",
+                           "Configure Vireon 36C Digital Inputs", "Configure Vireon 36C Digital Outputs",
+                           "Configure Vireon 36C Setpoints", "Configure Vireon 36C Math Functions",
+                           "Configuring Vireon 36C Start / Stop Loops", "Configure Vireon 36C Control Loops",
+                           "Configure Vireon 36C Logic Loops"}));
+    EXPECT_EQ(messages().count(), 0) << messages().texts().join('\n').toStdString();
+    EXPECT_EQ(SavedImages(), saved);
+    EXPECT_TRUE(KeypaneCalls().isEmpty());
+}
+
+TEST_F(Sheet, APointPageShownOnItsOwnComesBackAfterTheProgramPages)
+{
+    QStringList tabs;
+    int shownPages = 0;
+    Show([&](pluginkit::PropertySheet& sheet) {
+        // The module's sheet answers the point boxes' "**New Analog Input**" through its link.
+        pluginkit::SetModalDriver([&](QDialog& shown) -> std::optional<int> {
+            ++shownPages;
+            EXPECT_EQ(shown.windowTitle(), "Analog Inputs");
+            return 1;
+        });
+        static_cast<CVN36CPropertySheet&>(static_cast<QDialog&>(sheet)).EditPointsModal(pointkind::AnalogInput);
+        tabs = Tabs(sheet);
+        EXPECT_FALSE(sheet.IsApplyEnabled()) << "the placeholder changed nothing";
+        Press(sheet, pluginkit::IDCANCEL_BUTTON);
+        return sheet.result();
+    });
+    EXPECT_EQ(shownPages, 1);
+    EXPECT_EQ(tabs, QStringList({"Math Functions", "Start/Stop Loops", "Control  Loops", "Logic Loops", "Analog Inputs",
+                                 "Analog Outputs", "Digital Inputs", "Digital Outputs", "Setpoints"}));
+}
+
+TEST_F(Sheet, ApplyStoresTheSendTimesAndTheTablesHeader)
+{
+    ClearSendTimes();
+    const QString table = FV("User_Attribute_Name_Table");
+    const int changed = Show([&](pluginkit::PropertySheet& sheet) {
+        Change(sheet);
+        Press(sheet, pluginkit::ID_APPLY_NOW);
+        EXPECT_FALSE(sheet.HasEnded());
+        EXPECT_FALSE(sheet.IsApplyEnabled());
+        EXPECT_EQ(NV("nciTdxSendT"), "0226");
+        EXPECT_EQ(NV("nciNodeSendT"), "0226");
+        EXPECT_EQ(NV("nciTdxRcvT"), "0bb8");
+        Press(sheet, pluginkit::IDCANCEL_BUTTON);
+        EXPECT_TRUE(sheet.HasEnded()) << "nothing waits for Apply: no question";
+        return sheet.result();
+    });
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(messages().count(), 0) << messages().texts().join('\n').toStdString();
+    EXPECT_EQ(StoredNVAndMark(VN36C(), "nciTdxRcvT"), "0bb8/1");
+    const QString header = FV("User_Attribute_Name_Table").mid(2 * 256, 6);
+    EXPECT_EQ(header, "01009b");
+    EXPECT_EQ(FV("User_Attribute_Name_Table").left(512), table.left(512));
+}
+
+TEST_F(Sheet, ChangesAreThrownAwayOnlyAfterYes)
+{
+    ClearSendTimes();
+    const QStringList saved = SavedImages();
+    const struct {
+        const char* how;
+        std::function<void(pluginkit::PropertySheet&)> close;
+    } ways[] = {
+        {"Cancel", [](pluginkit::PropertySheet& sheet) { Press(sheet, pluginkit::IDCANCEL_BUTTON); }},
+        {"Escape", [](pluginkit::PropertySheet& sheet) { QTest::keyClick(&sheet, Qt::Key_Escape); }},
+        {"close box", [](pluginkit::PropertySheet& sheet) { sheet.close(); }},
+        {"close message",
+         [](pluginkit::PropertySheet& sheet) {
+             static_cast<CVN36CPropertySheet&>(static_cast<QDialog&>(sheet)).OnClose();
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        messages().clear();
+        const int changed = Show([&](pluginkit::PropertySheet& sheet) {
+            Change(sheet);
+            messages().answer(platform::IDNO);
+            way.close(sheet);
+            EXPECT_FALSE(sheet.HasEnded());
+            EXPECT_TRUE(sheet.IsApplyEnabled()) << "the change still waits";
+            messages().answer(platform::IDYES);
+            way.close(sheet);
+            EXPECT_TRUE(sheet.HasEnded());
+            return sheet.result();
+        });
+        EXPECT_EQ(changed, -5);
+        EXPECT_EQ(messages().texts(), QStringList({kDiscard, kDiscard}));
+        EXPECT_EQ(SavedImages(), saved);
+    }
+    // The close message asks even with nothing to throw away.
+    messages().clear();
+    Show([&](pluginkit::PropertySheet& sheet) {
+        messages().answer(platform::IDNO);
+        static_cast<CVN36CPropertySheet&>(static_cast<QDialog&>(sheet)).OnClose();
+        EXPECT_FALSE(sheet.HasEnded());
+        sheet.close();
+        EXPECT_TRUE(sheet.HasEnded()) << "the close box does not ask then";
+        return sheet.result();
+    });
+    EXPECT_EQ(messages().texts(), QStringList{kDiscard});
+}
+
+TEST_F(Sheet, TheDisplaysAreToldOnceWhatTheyShowChanged)
+{
+    const auto saveWithOk = [&] {
+        return Show(
+            [&](pluginkit::PropertySheet& sheet) {
+                Change(sheet);
+                Press(sheet, pluginkit::IDOK_BUTTON);
+                EXPECT_TRUE(sheet.HasEnded());
+                return sheet.result();
+            },
+            1);
+    };
+    // The first save gives the user attribute table its header: a changed image the displays show.
+    EXPECT_EQ(saveWithOk(), 1);
+    const QList<QJsonObject> calls = KeypaneCalls();
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0]["record"].toObject()["Controller_Name"].toString(), kName);
+    EXPECT_EQ(calls[0]["warn"].toInt(), 1);
+    EXPECT_EQ(calls[0]["units"].toInt(), 1);
+    // The second changes none of them.
+    EXPECT_EQ(saveWithOk(), -5);
+    EXPECT_EQ(KeypaneCalls().size(), 1);
+    EXPECT_EQ(messages().count(), 0) << messages().texts().join('\n').toStdString();
+}
+
+TEST_F(Sheet, APageThatCannotReadKeepsTheSheetShut)
+{
+    const struct {
+        int page;
+        const char* message;
+    } cases[] = {
+        {page::AnalogInputs, "Error: Failed to read analog input data from the project database"},
+        {page::AnalogOutputs, "Error: Failed to read analog output data from the project database"},
+        {page::DigitalInputs, "Error: Failed to read digital input data from the project database"},
+        {page::DigitalOutputs, "Error: Failed to read digital output data from the project database"},
+        {page::Setpoints, "Error: Failed to read setpoint data from the project database"},
+        {page::StartStopLoops, "Error: Failed to read start stop loop data from the project database"},
+        {page::MathFunctions, "Error: Failed to read math function data from the project database"},
+        {page::ControlLoops, "Error: Failed to read control loop data from the project database"},
+        {page::LogicLoops, "Error: Failed to read logic loop data from the project database"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        messages().clear();
+        QList<int> read;
+        std::map<int, TestPageSteps> steps;
+        for (int index = 0; index < page::Count; ++index)
+            steps[index].read = [&read, index, &c] {
+                read << index;
+                return index == c.page ? 0 : 1;
+            };
+        bool shown = false;
+        EXPECT_EQ(Run(TestPages(steps),
+                      [&](CVN36CPropertySheet& sheet) {
+                          shown = true;
+                          return sheet.result();
+                      }),
+                  1);
+        EXPECT_FALSE(shown);
+        EXPECT_EQ(messages().texts(), QStringList{c.message});
+        EXPECT_EQ(read.last(), c.page) << "the reads stop at the first that fails";
+        EXPECT_FALSE(context().ConfigChanged());
+    }
+}
+
+TEST_F(Sheet, AFailingPageWriteKeepsNothingOfTheSaveAndTheSheetOpen)
+{
+    ClearSendTimes();
+    const QStringList saved = SavedImages();
+    const QString inputs = FV("Digital_Input_Config");
+    bool refuse = true;
+    std::map<int, TestPageSteps> steps;
+    // The first page writes a file variable and an extension record of its own; the second refuses.
+    steps[page::AnalogInputs].write = [this] {
+        EXPECT_TRUE(StoreFV(VN36C(), "Digital_Input_Config", "0505000000000000"));
+        const ControllerData r = VN36C();
+        EXPECT_TRUE(Db().AddExtensionRecord(r.Network_ID, r.Subnet_ID, r.Controller_ID, 208, "Door~251:", 0, 0));
+        return 1;
+    };
+    steps[page::AnalogOutputs].write = [&refuse] {
+        if (!refuse)
+            return 1;
+        platform::MessageBox("The analog outputs could not be written.");
+        return 0;
+    };
+    QStringList during;
+    const int result = Run(TestPages(steps), [&](CVN36CPropertySheet& sheet) {
+        sheet.GetPage(1)->SetModified();
+        Press(sheet, pluginkit::IDOK_BUTTON);
+        EXPECT_FALSE(sheet.HasEnded()) << "the sheet stays open after OK as after Apply";
+        EXPECT_TRUE(sheet.IsApplyEnabled()) << "the change still waits";
+        during = SavedImages() << FV("Digital_Input_Config") << ExtensionRecord(VN36C(), 208, "<none>");
+        refuse = false;
+        Press(sheet, pluginkit::IDOK_BUTTON);
+        EXPECT_TRUE(sheet.HasEnded());
+        return sheet.result();
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(during, saved + QStringList({inputs, "<none>"}));
+    EXPECT_EQ(messages().texts(), QStringList{"The analog outputs could not be written."});
+    EXPECT_EQ(NV("nciTdxRcvT"), "0bb8") << "the next OK stored it all";
+    EXPECT_EQ(FV("Digital_Input_Config"), "0505000000000000");
+    EXPECT_TRUE(context().ConfigChanged());
+}
+
+// The host hears of a change a page flagged (applied, then cancelled) and of one a program page only
+// stored; a save that stored nothing is no change.
+TEST_F(Sheet, TheHostHearsOfWhatWasFlaggedOrStored)
+{
+    const auto apply = [&](std::map<int, TestPageSteps> steps) {
+        Begin();
+        Run(TestPages(std::move(steps)), [](CVN36CPropertySheet& sheet) {
+            sheet.GetPage(0)->SetModified();
+            Press(sheet, pluginkit::ID_APPLY_NOW);
+            Press(sheet, pluginkit::IDCANCEL_BUTTON);
+            return sheet.result();
+        });
+        return context().ConfigChanged();
+    };
+    EXPECT_TRUE(apply({})) << "the first save gives the user attribute table its header";
+    EXPECT_FALSE(apply({})) << "the second stores nothing new";
+    std::map<int, TestPageSteps> flagged;
+    flagged[page::AnalogInputs].write = [this] {
+        context().m_bConfigChanged = 1;
+        return 1;
+    };
+    EXPECT_TRUE(apply(flagged));
+    std::map<int, TestPageSteps> logic;
+    logic[page::LogicLoops].write = [this] { return StoreFV(VN36C(), "Logic_Configuration1", "0100000000000000"); };
+    EXPECT_TRUE(apply(logic));
+    EXPECT_EQ(messages().count(), 0) << messages().texts().join('\n').toStdString();
+}
+
+// While the math page refuses to be left, OK and Apply store nothing and keep the sheet open.
+TEST_F(Sheet, ARefusingMathPageBlocksOkAndApply)
+{
+    ClearSendTimes();
+    const QStringList saved = SavedImages();
+    Run(TestPages({}), [&](CVN36CPropertySheet& sheet) {
+        sheet.GetPage(0)->SetModified();
+        for (int button : {pluginkit::ID_APPLY_NOW, pluginkit::IDOK_BUTTON}) {
+            sheet.Page(page::MathFunctions)->SetRefusal(true);
+            Press(sheet, button);
+            EXPECT_FALSE(sheet.HasEnded()) << button;
+            EXPECT_TRUE(sheet.IsApplyEnabled()) << button;
+            EXPECT_EQ(SavedImages(), saved) << button;
+        }
+        Press(sheet, pluginkit::IDOK_BUTTON);
+        EXPECT_TRUE(sheet.HasEnded()) << "the refusal is taken once";
+        return sheet.result();
+    });
+    EXPECT_NE(SavedImages(), saved);
+}
+
+TEST_F(Sheet, EnterMovesOnInAnEditAndNeverClosesTheSheet)
+{
+    std::map<int, TestPageSteps> steps;
+    steps[page::AnalogInputs].controls = true;
+    Run(TestPages(steps), [&](CVN36CPropertySheet& sheet) {
+        sheet.show();
+        QWidget* page = sheet.GetPage(0)->Window();
+        auto* edit = page->findChild<QLineEdit*>("1001");
+        auto* list = page->findChild<QListWidget*>("1002");
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_FALSE(sheet.HasEnded());
+        EXPECT_NE(QApplication::focusWidget(), edit) << "the focus moved on as with Tab";
+        list->setFocus();
+        list->setCurrentRow(0);
+        QTest::keyClick(list, Qt::Key_Return);
+        EXPECT_FALSE(sheet.HasEnded());
+        EXPECT_EQ(list->currentRow(), 0);
+        sheet.Button(pluginkit::IDCANCEL_BUTTON)->setFocus();
+        QTest::keyClick(sheet.Button(pluginkit::IDCANCEL_BUTTON), Qt::Key_Return);
+        EXPECT_TRUE(sheet.HasEnded()) << "Enter on Cancel is Escape";
+        return sheet.result();
+    });
+    EXPECT_EQ(messages().count(), 0);
+}
+
+} // namespace
