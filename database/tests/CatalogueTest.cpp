@@ -3,6 +3,7 @@
 #include "CCorvexGenericDatabase.h"
 #include "CDBException.h"
 #include "CatalogueCopy.h"
+#include "ControllerModels.h"
 #include "QueryRows.h"
 #include "TestSupport.h"
 
@@ -711,6 +712,33 @@ TEST_F(FieldLayouts, RemoveEmptySpacesReachesTheCacheOnReopen)
     ASSERT_EQ(gen.InstallDatabase(10, path), 1);
     EXPECT_EQ(gen.GetNVFields(10, "nvoC", fields), 1);
     EXPECT_EQ(fields, QStringList{"padded"});
+}
+
+// The building manager's configuration as its readers take it: file 1 from byte 221, each file
+// variable of the length the general-poll repair and the schedules read, the log setups among them.
+TEST_F(Catalogue, TheVN36AsFileOneHoldsTheLengthsItsReadersTake)
+{
+    const struct {
+        const char* name;
+        int length;
+    } cases[] = {
+        {"Start_Stop_Config1", 8},       {"Start_Stop_Config8", 8},
+        {"Flex_ThermSt_Config1", 28},    {"Flex_ThermSt_Config6", 28},
+        {"Logic_Configuration1", 11},    {"Logic_Configuration8", 11},
+        {"Time_Of_Day_Schedule", 1864},  {"TOD_Bypass_History_Log_Setup", 68},
+        {"Demand_Limit_Control_Config", 442}, {"Counter_Config", 32},
+    };
+    unsigned char type = ctype::VN36A, fvClass = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString name = c.name;
+        int index = -1, offset = -1, length = -1;
+        ASSERT_EQ(gen.GetFVInfoFromGenDbs(type, name, index, offset, length, fvClass, "2.4"), 1);
+        EXPECT_EQ(index, 1);
+        EXPECT_EQ(length, c.length);
+        EXPECT_GE(offset, 221);
+        EXPECT_LE(offset + length, 221 + 7714);
+    }
 }
 
 TEST_F(Catalogue, ShippedFieldLayoutsOfTheApplicationVersion)

@@ -15,10 +15,7 @@
 #include <QDir>
 #include <QFile>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
 void UsePrivateCatalogues(const testsupport::TempDir& dir)
 {
@@ -369,16 +366,8 @@ void PluginTest::Drive(std::function<int(QDialog&)> steps)
     pluginkit::SetModalDriver([steps](QDialog& dialog) -> std::optional<int> { return steps(dialog); });
 }
 
-void SiteClock::sleep(int milliseconds)
-{
-    if (m_realPolls)
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::clamp(milliseconds, 0, 20)));
-    VirtualClock::sleep(milliseconds);
-}
-
 ::testing::AssertionResult PluginTest::StartLonsimPlant(const QByteArray& site)
 {
-    m_clock.SetRealPolls(true);
     m_lonsim = std::make_unique<testsupport::LonsimConnection>();
     QString said;
     if (!m_lonsim->Start(m_dir.path(), site, &said))
@@ -397,7 +386,6 @@ void SiteClock::sleep(int milliseconds)
 
 void PluginTest::StopLonsimPlant()
 {
-    m_clock.SetRealPolls(false);
     m_lonsimNetwork->Disconnect();
     Workspace().SetCommunication(&m_comm);
     Current()->Close();

@@ -28,7 +28,6 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -179,17 +178,6 @@ template <char Separator = '|'> struct HostCallback {
     }
 };
 
-// The tests' virtual clock. With real polls on, each sleep also lasts up to 20 ms of real time, so
-// that a poll for what a device in another process sends (lonsim over UDP) gives it time to come.
-class SiteClock : public platform::VirtualClock {
-public:
-    void SetRealPolls(bool real) { m_realPolls = real; }
-    void sleep(int milliseconds) override;
-
-private:
-    std::atomic<bool> m_realPolls{false};
-};
-
 // Where the plant's network is.
 enum class Site {
     Offline,   // nowhere: the network is not connected
@@ -325,7 +313,7 @@ protected:
 
     testsupport::TempDir m_catalogueDir;
     testsupport::TempDir m_dir;
-    SiteClock m_clock;
+    platform::VirtualClock m_clock;
     FakeComm m_comm;
     std::unique_ptr<CWorkspace> m_workspace;
     std::unique_ptr<testsupport::LonsimConnection> m_lonsim;

@@ -5,6 +5,7 @@
 #include "HmrFixture.h"
 
 #include "CController.h"
+#include "PollingClock.h"
 
 namespace {
 
@@ -68,7 +69,12 @@ protected:
     }
 };
 
-using OverUdp = plugintest::AtSite<CommissionEndToEnd, plugintest::Site::Udp>;
+// lonsim answers the windows of a file transfer from its own process: the program's polls for them
+// take real time.
+class OverUdp : public plugintest::AtSite<CommissionEndToEnd, plugintest::Site::Udp> {
+protected:
+    testsupport::PollingClock m_pollingClock;
+};
 
 TEST_F(TidewireReceptor, TheRunStopsBelowFirmware2460AndGoesOnFromIt)
 {
