@@ -9,6 +9,7 @@
 
 #include "CController.h"
 #include "NameTables.h"
+#include "PollingClock.h"
 
 namespace {
 
@@ -137,7 +138,12 @@ TEST_F(PointsEndToEnd, TheDeviceTakesTheAttributeTableAndTheConfigurationNVs)
     EXPECT_EQ(NameRecord(vn::record::DigitalInputNames), digitalInputs);
 }
 
-using PointsOverUdp = plugintest::AtSite<PointsEndToEnd, plugintest::Site::Udp>;
+// lonsim answers the windows of a file transfer from its own process: the program's polls for them
+// take real time.
+class PointsOverUdp : public plugintest::AtSite<PointsEndToEnd, plugintest::Site::Udp> {
+protected:
+    testsupport::PollingClock m_pollingClock;
+};
 
 TEST_F(PointsOverUdp, AnUploadAfterTheCommissionLeavesTheRecordsAndNVs)
 {
