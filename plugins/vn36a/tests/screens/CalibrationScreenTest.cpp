@@ -197,17 +197,28 @@ TEST_F(CalibrationScreen, ADeviceThatFallsSilentLeavesTheOffsetInTheProjectOnly)
     EXPECT_FLOAT_EQ(DeviceOffset(0), 1.0f);
 }
 
-TEST_F(CalibrationScreen, AReplyOfAnotherSizeIsNoValue)
+// A reading the screen cannot work from: nothing or "Invalid" shown, Calibrate off.
+TEST_F(CalibrationScreen, AReadingOfAnotherSizeOrNoNumberOffersNoCalibration)
 {
-    Device().nvByIndex(240)->size = 2;
-    Device().nvByIndex(240)->value = {0x41, 0xa0};
-    ASSERT_TRUE(Show([&](QDialog& d) {
-        EXPECT_EQ(Text(d, "1077"), "");
-        EXPECT_EQ(Text(d, "1078"), "1");
-        EXPECT_FALSE(Button(d, "1074")->isEnabled());
-        Button(d, "8")->click();
-    }));
-    EXPECT_EQ(messages().texts(), QStringList{"Failed in Fetch NV"});
+    const struct {
+        const char* hex;
+        const char* shown;
+        QStringList told;
+    } cases[] = {{"41a0", "", {"Failed in Fetch NV"}}, {"7f800000", "Invalid", {}}, {"7fc00000", "Invalid", {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hex);
+        messages().clear();
+        lonproto::NvEntry& reading = *Device().nvByIndex(240);
+        reading.value = *lonproto::parseHex(c.hex);
+        reading.size = std::uint8_t(reading.value.size());
+        ASSERT_TRUE(Show([&](QDialog& d) {
+            EXPECT_EQ(Text(d, "1077"), c.shown);
+            EXPECT_EQ(Text(d, "1078"), "1");
+            EXPECT_FALSE(Button(d, "1074")->isEnabled());
+            Button(d, "8")->click();
+        }));
+        EXPECT_EQ(messages().texts(), c.told);
+    }
 }
 
 TEST_F(CalibrationScreen, ASilentNodeOpensNothing)
