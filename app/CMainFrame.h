@@ -7,6 +7,7 @@
 // holds its own entries only. Other parts plug in through SetView (the central view). It shows the
 // model's progress notices.
 #include "IProgressObserver.h"
+#include "IProjectObserver.h"
 
 #include <QMainWindow>
 #include <QHash>
@@ -43,7 +44,7 @@ class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-class CMainFrame : public QMainWindow, private IProgressObserver {
+class CMainFrame : public QMainWindow, private IProgressObserver, private IProjectObserver {
     Q_OBJECT
 public:
     enum class Mode { NoProject, Offline, Connected };
@@ -229,6 +230,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // A closed project takes what the status bar said of it along: pane 0 says "Ready".
+    void ProjectClosed(const QString& name) override;
     // The model's progress notices besides the panes: the status bar's texts, the wait cursor.
     void OperationText(const QString& text) override;
     void StepText(const QString& text) override;

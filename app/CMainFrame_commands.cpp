@@ -572,6 +572,10 @@ bool CMainFrame::ExecuteCommand(int id)
         return false;
     // A copy: the handler may replace itself.
     Handler run = m_handlers.value(id);
+    // What the menu uncovered is drawn before the command's work and dialogs begin: a command that
+    // reads devices before its dialog shows would leave the view blank behind it until the end.
+    if (m_commandDepth == 0 && isVisible())
+        repaint();
     ++m_commandDepth;
     RunGuarded(CommandName(id), run);
     --m_commandDepth;

@@ -5,6 +5,7 @@
 #include "CNetwork.h"
 #include "CNetworkPage.h"
 #include "CProject.h"
+#include "CProjectTree.h"
 #include "CSubnet.h"
 #include "CTestApp.h"
 
@@ -190,6 +191,8 @@ int CTestView::OnTabEntered(int index)
     if (project) {
         project->SetCurrentNetwork(page->Network());
         CTestApp* app = GetTestApp();
+        if (CProjectTree* tree = app ? app->ProjectTree() : nullptr)
+            tree->HighlightCurrentNetwork();
         if (CMainFrame* frame = app ? app->MainFrame() : nullptr) {
             if (project->CurrentNetwork() == project->ConnectedNetwork())
                 frame->ShowConnectedMenu();

@@ -17,8 +17,11 @@
 
 #include <QDir>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -140,21 +143,27 @@ inline CController* AddController(CSubnet& subnet, const QString& name, int type
     return controller;
 }
 
-// Fills the open network with count controllers, subnets of 120 from subnet 1 on, the models taken in
-// turn (a model at its limit per network is passed over), named "<prefix><k>"; one write for all of
-// them. The number added by model type goes into added; false when the program refused one. The
-// models of leftOut are not added.
+// How FillNetwork lays out a network.
+struct Layout {
+    int firstSubnet = 1;
+    int perSubnet = bench::kPerSubnet;
+    std::vector<int> leftOut; // models not added
+};
+
+// Fills the open network with count controllers in subnets of the layout, the models taken in turn
+// (a model at its limit per network is passed over), named "<prefix><k>"; one write for all of them.
+// The number added by model type goes into added; false when the program refused one.
 inline bool FillNetwork(CProject& project, CNetwork& network, int count, const QString& prefix,
-                        std::map<int, int>* added = nullptr, const std::vector<int>& leftOut = {})
+                        const Layout& layout = {}, std::map<int, int>* added = nullptr)
 {
-    const std::vector<int> types = SiteModels(leftOut);
+    const std::vector<int> types = SiteModels(layout.leftOut);
     std::map<int, int> ofType;
     CCorvexProjectDatabase& db = *project.ProjectDatabase();
     CTransaction all(db);
     CSubnet* subnet = nullptr;
     std::size_t next = 0;
     for (int k = 0; k < count; ++k) {
-        if (k % bench::kPerSubnet == 0 && !(subnet = AddSubnet(network, k / bench::kPerSubnet + 1)))
+        if (k % layout.perSubnet == 0 && !(subnet = AddSubnet(network, layout.firstSubnet + k / layout.perSubnet)))
             return false;
         int type = types[next++ % types.size()];
         while (!models::LimitAllows(type, [&](int t) { return ofType[t]; }))
@@ -166,6 +175,44 @@ inline bool FillNetwork(CProject& project, CNetwork& network, int count, const Q
     if (added)
         *added = ofType;
     return all.Commit();
+}
+
+// The main program of a site's benchmarks: the platform offscreen unless one is chosen, the
+// application object App, a private site in a temporary folder and a workspace of the run's own,
+// given to the benchmarks through folder and workspace while they run. setup builds what they share
+// before they run (and may register more); it gives the reason to stop, or an empty text. Returns
+// the program's exit code.
+template <class App>
+int RunBenchmarks(int argc, char** argv, QTemporaryDir*& folder, CWorkspace*& workspace,
+                  const std::function<QString()>& setup = {})
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    App app(argc, argv);
+    QTemporaryDir dir;
+    folder = &dir;
+    if (!UsePrivateSite(dir.path())) {
+        std::fprintf(stderr, "the shipped catalogues were not found\n");
+        return 1;
+    }
+    int code = 0;
+    {
+        CWorkspace shell;
+        workspace = &shell;
+        if (const QString refused = setup ? setup() : QString(); !refused.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(refused));
+            code = 1;
+        } else {
+            benchmark::Initialize(&argc, argv);
+            benchmark::RunSpecifiedBenchmarks();
+            benchmark::Shutdown();
+        }
+        shell.DeleteCurrentProject();
+        workspace = nullptr;
+    }
+    SetGenericDatabaseFolder({});
+    folder = nullptr;
+    return code;
 }
 
 } // namespace benchsite

@@ -1,14 +1,24 @@
 // Adding controllers of a model with about 100 NVs to one subnet, and finding a controller by name,
 // in projects of growing size: the per-controller cost of adding and the cost of a look-up must
-// stay flat (index look-ups only) as the project grows.
+// stay flat (index look-ups only) as the project grows. Adding runs with the project on the disk
+// (the run's temporary folder) and in a memory folder (/dev/shm), where a flush costs nothing and
+// what is left is the program's own work. Each add is set beside a bare commit of one small row to a
+// file of the same folder, made right after it with the engine's same journal mode and synchronous
+// setting, and beside the engine's own commit of the same rows into the same project (the floor that
+// the engine's tables and indexes set, without the program's work).
 #include "BenchProjects.h"
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QSqlQuery>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -17,18 +27,102 @@ namespace {
 
 constexpr int kBatch = 120;
 
+// Where a run's files go: the disk (the run's temporary folder) or a memory folder.
+enum Folder { Disk = 0, Memory = 1 };
+
 QTemporaryDir* workDir = nullptr;
-// Open projects by size; they close before the folder goes.
-std::map<int, std::unique_ptr<CCorvexProjectDatabase>>* projects = nullptr;
+QTemporaryDir* memoryDir = nullptr; // null when the machine has no memory folder
+// Open projects by size and folder; they close before the folders go.
+std::map<std::pair<int, int>, std::unique_ptr<CCorvexProjectDatabase>>* projects = nullptr;
+// Milliseconds a controller of BM_CommitOfControllerRows by project size and folder, in this run
+// (the size of the project the adds go to: the floor's project for adds to an empty one holds the
+// one controller it copies).
+std::map<std::pair<int, int>, double> rowsCommitMs;
+// Milliseconds per controller added to an empty project by folder, for the growth figure.
+std::map<int, double> emptyProjectMs;
+
+QTemporaryDir* folder(int where)
+{
+    return where == Memory ? memoryDir : workDir;
+}
+
+// The engine's journal mode and synchronous setting of the connection, as "delete/2".
+std::string durability(CCorvexDatabase& db)
+{
+    return (db.Scalar(QStringLiteral("PRAGMA journal_mode")).toString() + QLatin1Char('/') +
+            db.Scalar(QStringLiteral("PRAGMA synchronous")).toString())
+        .toStdString();
+}
+
+// A file of its own in a folder, a small row committed to it at a time as the engine commits a
+// controller added: the floor that the disk sets for any commit that must reach it.
+class BareFile {
+public:
+    // False when the file could not be made.
+    bool Open(const QDir& folder, const QString& name)
+    {
+        const QString path = folder.filePath(name);
+        QFile::remove(path);
+        QFile empty(path);
+        if (!empty.open(QIODevice::WriteOnly))
+            return false;
+        empty.close();
+        m_db.OpenFile(path);
+        m_db.ExecuteSQL("CREATE TABLE \"Rows\" (\"Id\" INTEGER PRIMARY KEY, \"Name\" TEXT, \"Value\" INTEGER)");
+        return true;
+    }
+    ~BareFile()
+    {
+        if (m_db.IsOpen())
+            m_db.CloseConnection();
+    }
+    // One row, one commit; false when the commit failed.
+    bool CommitOne()
+    {
+        CTransaction tx(m_db);
+        m_db.ExecuteSQL(QStringLiteral("INSERT INTO \"Rows\" (\"Name\", \"Value\") VALUES (?, ?)"),
+                        {QStringLiteral("Row-%1").arg(m_rows), m_rows});
+        ++m_rows;
+        return tx.Commit();
+    }
+    CCorvexDatabase& Database() { return m_db; }
+
+private:
+    CCorvexDatabase m_db;
+    int m_rows = 0;
+};
+
+void BM_BareDurableCommit(benchmark::State& state)
+{
+    const int where = int(state.range(0));
+    if (!folder(where)) {
+        state.SkipWithError("no memory folder");
+        return;
+    }
+    BareFile bare;
+    if (!bare.Open(QDir(folder(where)->path()), QStringLiteral("bare.db"))) {
+        state.SkipWithError("the bare file could not be made");
+        return;
+    }
+    for (auto _ : state)
+        if (!bare.CommitOne()) {
+            state.SkipWithError("the commit failed");
+            return;
+        }
+    state.SetLabel(durability(bare.Database()));
+}
+BENCHMARK(BM_BareDurableCommit)->ArgName("memory")->Arg(Disk)->Arg(Memory)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The project of `existing` controllers of the model in network 1, subnets 2 and up (subnet 1 stays
-// free for the adds), built once per size and opened.
-CCorvexProjectDatabase* project(int existing)
+// free for the adds), built once per size and folder and opened.
+CCorvexProjectDatabase* project(int existing, int where)
 {
-    auto& db = (*projects)[existing];
+    auto& db = (*projects)[{existing, where}];
     if (db)
         return db.get();
-    QString path = workDir->filePath(QStringLiteral("project-%1.mdb").arg(existing));
+    if (!folder(where))
+        return nullptr;
+    QString path = folder(where)->filePath(QStringLiteral("project-%1.mdb").arg(existing));
     if (!bench::copyTemplate(path))
         return nullptr;
     db = std::make_unique<CCorvexProjectDatabase>();
@@ -48,14 +142,102 @@ void clearSubnet1(CCorvexProjectDatabase& db)
     tx.Commit();
 }
 
-// Adds 120 controllers to subnet 1 of a project that already has range(0) controllers with their rows.
-void BM_Add120Controllers(benchmark::State& state)
+// The rows that adding a controller writes (its row, address entries, configuration and bound NVs),
+// copied by the engine alone from a controller of the project of range(0) controllers (at least
+// one), one commit a controller: the floor that the engine and the disk set for a commit of that many
+// rows into the project's tables and indexes, without the program's work.
+void BM_CommitOfControllerRows(benchmark::State& state)
 {
-    CCorvexProjectDatabase* db = project(int(state.range(0)));
+    const int existing = int(state.range(0)), where = int(state.range(1));
+    CCorvexProjectDatabase* db = project(std::max(existing, 1), where);
     if (!db) {
-        state.SkipWithError("no project template");
+        state.SkipWithError(folder(where) ? "no project template" : "no memory folder");
         return;
     }
+    // One statement a table: the columns of the source's rows, with subnet 1 and the new number.
+    QStringList copies;
+    for (const char* table : {"Controllers", "Controller_Address", "Config_NV", "Bound_NV"}) {
+        QStringList columns, values;
+        for (QSqlQuery info = db->Query(QStringLiteral("PRAGMA table_info(\"%1\")").arg(QLatin1String(table)));
+             info.next();) {
+            const QString column = info.value(1).toString();
+            if (column == QLatin1String("ID"))
+                continue;
+            columns << QLatin1Char('"') + column + QLatin1Char('"');
+            values << (column == QLatin1String("Subnet_ID")         ? QStringLiteral("1")
+                       : column == QLatin1String("Controller_ID")   ? QStringLiteral(":node")
+                       : column == QLatin1String("Controller_Name") ? QStringLiteral("'Floor-' || :node")
+                                                                    : QLatin1Char('"') + column + QLatin1Char('"'));
+        }
+        copies << QStringLiteral("INSERT INTO \"%1\" (%2) SELECT %3 FROM \"%1\" WHERE \"Network_ID\" = 1 AND "
+                                 "\"Subnet_ID\" = 2 AND \"Controller_ID\" = 1")
+                      .arg(QLatin1String(table), columns.join(QLatin1String(", ")), values.join(QLatin1String(", ")));
+    }
+    std::chrono::duration<double, std::milli> spent{};
+    for (auto _ : state) {
+        state.PauseTiming();
+        clearSubnet1(*db);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        for (int node = 1; node <= kBatch; ++node) {
+            CTransaction tx(*db);
+            for (const QString& copy : copies)
+                db->ExecuteSQL(copy, {node});
+            if (!tx.Commit()) {
+                state.SkipWithError("the commit failed");
+                return;
+            }
+        }
+        spent += std::chrono::steady_clock::now() - start;
+    }
+    const double ms = spent.count() / (double(state.iterations()) * kBatch);
+    rowsCommitMs[{existing, where}] = ms;
+    state.counters["ms_per_controller"] = ms;
+    if (existing > 0)
+        if (const auto first = rowsCommitMs.find({0, where}); first != rowsCommitMs.end() && first->second > 0)
+            state.counters["x_from_empty"] = ms / first->second;
+    state.counters["rows_per_controller"] =
+        db->Scalar(QStringLiteral("SELECT (SELECT COUNT(*) FROM \"Config_NV\" WHERE \"Subnet_ID\" = 1) + "
+                                  "(SELECT COUNT(*) FROM \"Bound_NV\" WHERE \"Subnet_ID\" = 1) + "
+                                  "(SELECT COUNT(*) FROM \"Controller_Address\" WHERE \"Subnet_ID\" = 1) + "
+                                  "(SELECT COUNT(*) FROM \"Controllers\" WHERE \"Subnet_ID\" = 1)"))
+            .toDouble() /
+        kBatch;
+    state.SetLabel(durability(*db));
+}
+BENCHMARK(BM_CommitOfControllerRows)
+    ->ArgNames({"existing", "memory"})
+    ->ArgsProduct({{0, 2000, 10000}, {Disk}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+BENCHMARK(BM_CommitOfControllerRows)
+    ->ArgNames({"existing", "memory"})
+    ->ArgsProduct({{0, 2000, 10000}, {Memory}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->UseRealTime();
+
+// Adds 120 controllers to subnet 1 of a project that already has range(0) controllers with their
+// rows, in the folder of range(1). Counters: the time a controller, its processor time, the time as a
+// multiple of the bare durable commit of the same folder and of the same adds to an empty project.
+void BM_Add120Controllers(benchmark::State& state)
+{
+    const int existing = int(state.range(0)), where = int(state.range(1));
+    CCorvexProjectDatabase* db = project(existing, where);
+    if (!db) {
+        state.SkipWithError(folder(where) ? "no project template" : "no memory folder");
+        return;
+    }
+    // A bare commit after each controller, timed on its own: the disk's floor at the same moment.
+    BareFile bare;
+    if (!bare.Open(QDir(folder(where)->path()), QStringLiteral("beside.db"))) {
+        state.SkipWithError("the bare file could not be made");
+        return;
+    }
+    bench::PeakMemory peak(state);
+    std::chrono::duration<double, std::milli> spent{}, bareSpent{};
+    double processor = 0;
     for (auto _ : state) {
         state.PauseTiming();
         clearSubnet1(*db);
@@ -69,24 +251,60 @@ void BM_Add120Controllers(benchmark::State& state)
             c.Neuron_ID = QStringLiteral("000000000000");
             c.Controller_Type = bench::kType;
             c.Config_State = 1;
+            const auto added = std::chrono::steady_clock::now();
+            const double beforeAdd = bench::processorSeconds();
             if (!db->Add_controller_to_database(c)) {
                 state.SkipWithError("adding a controller failed");
                 return;
             }
+            processor += bench::processorSeconds() - beforeAdd;
+            const auto committed = std::chrono::steady_clock::now();
+            spent += committed - added;
+            state.PauseTiming();
+            const bool bareCommitted = bare.CommitOne();
+            bareSpent += std::chrono::steady_clock::now() - committed;
+            state.ResumeTiming();
+            if (!bareCommitted) {
+                state.SkipWithError("the bare commit failed");
+                return;
+            }
         }
     }
+    const double added = double(state.iterations()) * kBatch;
+    const double ms = spent.count() / added;
     state.SetItemsProcessed(state.iterations() * kBatch);
-    // Time per added controller, in seconds.
-    state.counters["s_per_controller"] =
-        benchmark::Counter(kBatch, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["ms_per_controller"] = ms;
+    state.counters["cpu_ms_per_controller"] = processor * 1e3 / added;
+    state.counters["bare_commit_ms"] = bareSpent.count() / added;
+    state.counters["x_bare_commit"] = spent.count() / bareSpent.count();
+    if (const auto rows = rowsCommitMs.find({existing, where}); rows != rowsCommitMs.end() && rows->second > 0)
+        state.counters["x_rows_commit"] = ms / rows->second;
+    if (existing == 0)
+        emptyProjectMs[where] = ms;
+    else if (const auto empty = emptyProjectMs.find(where); empty != emptyProjectMs.end() && empty->second > 0)
+        state.counters["x_from_empty"] = ms / empty->second;
+    state.SetLabel(durability(*db));
 }
-BENCHMARK(BM_Add120Controllers)->Arg(0)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+// On the disk a few rounds, each one's flushes being what it costs; in the memory folder more, so that
+// the program's own time is a steady figure.
+BENCHMARK(BM_Add120Controllers)
+    ->ArgNames({"existing", "memory"})
+    ->ArgsProduct({{0, 2000, 10000}, {Disk}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+BENCHMARK(BM_Add120Controllers)
+    ->ArgNames({"existing", "memory"})
+    ->ArgsProduct({{0, 2000, 10000}, {Memory}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->UseRealTime();
 
 // Finds controllers by name in a project of range(0) controllers.
 void BM_LookupByName(benchmark::State& state)
 {
     const int existing = int(state.range(0));
-    CCorvexProjectDatabase* db = project(existing);
+    CCorvexProjectDatabase* db = project(existing, Disk);
     if (!db) {
         state.SkipWithError("no project template");
         return;
@@ -116,8 +334,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "catalogue of type %d not found\n", int(bench::kType));
         return 1;
     }
+    // The memory folder, where the machine has one.
+    std::unique_ptr<QTemporaryDir> memory;
+    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable()) {
+        memory = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/lumetra-bench-XXXXXX"));
+        if (memory->isValid())
+            memoryDir = memory.get();
+    }
     CCorvexGenericDatabase generic;
-    std::map<int, std::unique_ptr<CCorvexProjectDatabase>> open;
+    std::map<std::pair<int, int>, std::unique_ptr<CCorvexProjectDatabase>> open;
     projects = &open;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -85,21 +85,5 @@ BENCHMARK(BM_DocumentProject)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    workDir = &dir;
-    if (!benchsite::UsePrivateSite(dir.path())) {
-        std::fprintf(stderr, "the shipped catalogues were not found\n");
-        return 1;
-    }
-    {
-        CWorkspace shell;
-        workspace = &shell;
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        shell.DeleteCurrentProject();
-    }
-    SetGenericDatabaseFolder({});
-    return 0;
+    return benchsite::RunBenchmarks<QCoreApplication>(argc, argv, workDir, workspace);
 }

@@ -9,13 +9,13 @@
 #include "BenchSite.h"
 #include "Paths.h"
 #include "RestoreChain.h"
+#include "RestorePrompts.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 
 namespace {
@@ -97,10 +97,24 @@ QString backupOf(int controllers)
     return sets[controllers] = backedUp ? set : QString();
 }
 
+// The user's answers to the restore's name questions: overwrite the project of the set's name, keep
+// the name of a set no project has.
+class OverwriteAnswers : public IRestorePrompts {
+public:
+    int NameClash(const QString&, QString&, bool, bool& leftAlone) override
+    {
+        leftAlone = false;
+        return 10;
+    }
+    int ProjectName(const QString&, QString&) override { return -1; }
+};
+
 // Restores the set as the command does: a new project made current, restored into the user's
-// projects folder (over the project of its name). The restored project stays current.
+// projects folder, over the project of its name. The restored project stays current.
 bool restore(const QString& set)
 {
+    static OverwriteAnswers answers;
+    const RestorePromptsScope prompts(&answers);
     auto* project = new CProject(workspace);
     workspace->SetCurrentProject(project);
     QString source = set;
@@ -202,20 +216,5 @@ BENCHMARK(BM_PluginRepairsOfRestoredSite)->Arg(1000)->Arg(10000)->Unit(benchmark
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    workDir = &dir;
-    if (!benchsite::UsePrivateSite(dir.path())) {
-        std::fprintf(stderr, "the shipped catalogues were not found\n");
-        return 1;
-    }
-    {
-        CWorkspace shell;
-        workspace = &shell;
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-    }
-    SetGenericDatabaseFolder({});
-    return 0;
+    return benchsite::RunBenchmarks<QCoreApplication>(argc, argv, workDir, workspace);
 }

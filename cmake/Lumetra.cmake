@@ -419,6 +419,7 @@ endfunction()
 #   tests/          the fixtures both share
 #   e2e/            <family>_e2e_tests: the program's own commissioning, upload or restore with the
 #                   shipped modules against the simulated site (and E2E_LIBS)
+#   help/           its help pages and keyword map, joining the program's (lumetra_help_pages)
 #   shipped/        files the plug-in reads beside the program's libraries, copied into the bin folder;
 #                   each <name>.sql there is built into Database/<name>.mdb
 # Every test program gets the shared plug-in fixture (pluginkit/testing), TEST_LIBS, the modules, the
@@ -449,6 +450,9 @@ function(lumetra_plugin_family family)
   # Inside the modules only: each module keeps its own copy, so they may be batched like any other.
   lumetra_hidden_symbols(${_core} ${_screens})
 
+  # Its help pages, if it has any (help/), join the program's.
+  lumetra_help_pages(${_dir}/help)
+
   file(GLOB _shipped CONFIGURE_DEPENDS ${_dir}/shipped/*)
   set(_shipped_databases)
   foreach(_file ${_shipped})
@@ -471,6 +475,7 @@ function(lumetra_plugin_family family)
     endif()
     file(RELATIVE_PATH _out ${CMAKE_BINARY_DIR} ${LUMETRA_PLUGIN_DIR}/${_module}.so)
     set_property(GLOBAL APPEND PROPERTY LUMETRA_PLUGIN_OUTPUTS "${family}|${_out}")
+    set_property(GLOBAL APPEND PROPERTY LUMETRA_PLUGIN_MODULES ${_module})
   endforeach()
 
   set(_programs)
@@ -605,6 +610,17 @@ function(lumetra_plugin_families)
     string(APPEND _lines "${_entry}\n")
   endforeach()
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/plugin-families.txt CONTENT "${_lines}")
+endfunction()
+
+# lumetra_help_pages(<folder>): the help pages (*.html) and keyword maps (*.keywords) of <folder>
+# join the program's help, "help/Lumetra" beside the program, where the help calls that name
+# "Lumetra.hlp" find them. A keyword map's lines are "keyword<TAB>page" or "keyword<TAB>page#place".
+function(lumetra_help_pages folder)
+  file(GLOB _pages CONFIGURE_DEPENDS ${folder}/*.html ${folder}/*.keywords)
+  foreach(_page ${_pages})
+    get_filename_component(_name ${_page} NAME)
+    configure_file(${_page} ${LUMETRA_BIN_DIR}/help/Lumetra/${_name} COPYONLY)
+  endforeach()
 endfunction()
 
 # lumetra_database_file(<target> OUTPUT <file name> SOURCES a.sql ... [CHECK checks.sql ...]):

@@ -6,6 +6,7 @@
 #include "ControllerModels.h"
 #include "DatabaseUtility.h"
 #include "NameTables.h"
+#include "VN36C.h"
 
 namespace {
 
@@ -50,7 +51,12 @@ void SetPatternFilter(CRecordSet& set, const CObjectData& pattern, bool withFlag
     QString filter = KeyFilter(pattern);
     QVariantList binds;
     if (!pattern.Object_Name.isEmpty()) {
-        filter += QStringLiteral(" AND \"Object_Name\" = ?");
+        // A loop stored without a name answers to the name it is shown with.
+        if (const int object = models::vn36c::ObjectOfDefaultName(pattern.Object_Name))
+            filter += QStringLiteral(" AND (\"Object_Name\" = ? OR (\"Object_Name\" = '' AND \"Object_ID\" = %1))")
+                          .arg(object);
+        else
+            filter += QStringLiteral(" AND \"Object_Name\" = ?");
         binds << pattern.Object_Name;
     }
     if (pattern.Object_Type != 0)
@@ -73,6 +79,9 @@ void ReadObject(const CRecordSet& set, CObjectData& object)
     object.Controller_ID = static_cast<unsigned char>(set.Int("Controller_ID"));
     object.Object_ID = static_cast<unsigned char>(set.Int("Object_ID"));
     object.Object_Name = set.Text("Object_Name");
+    // The object table holds the VN36C's loops: one stored without a name is shown as its pages show it.
+    if (object.Object_Name.isEmpty())
+        object.Object_Name = models::vn36c::DefaultObjectName(object.Object_ID);
     object.Object_Type = set.Int("Object_Type");
     object.Scheduled = static_cast<unsigned char>(set.Int("Scheduled"));
     object.DLCShed = static_cast<unsigned char>(set.Int("DLCShed"));
@@ -237,8 +246,11 @@ int CCorvexProjectDatabase::ReadNamesFromObjectTable(int networkId, unsigned cha
     CRecordSet set(*this, kObjects);
     if (!OpenLoopRows(set, networkId, subnetId, controllerId) || set.GetRecordCount() < kLoopObjects)
         return 0;
-    for (int i = 0; i < kLoopObjects; ++i, set.MoveNext())
+    for (int i = 0; i < kLoopObjects; ++i, set.MoveNext()) {
         names[i] = set.Text("Object_Name");
+        if (names[i].isEmpty())
+            names[i] = models::vn36c::DefaultObjectName(i + 1);
+    }
     return 1;
 }
 

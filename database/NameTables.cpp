@@ -155,12 +155,22 @@ bool ObjectNameTable::Read(Loop kind, int n, QString& name) const
     const int type = m_controller.Controller_Type;
     if (!m_loaded || SequenceIndex(type, kind, n) < 0)
         return false;
-    if (m_oldLayout)
-        return ReadOldLayout(SequenceIndex(type, kind, n), name);
-    QString field = LoopNameField(type, kind, n);
     QString text;
-    if (!m_codec.GetString(field, text))
-        return false;
+    if (m_oldLayout) {
+        if (!ReadOldLayout(SequenceIndex(type, kind, n), text))
+            return false;
+    } else {
+        QString field = LoopNameField(type, kind, n);
+        if (!m_codec.GetString(field, text))
+            return false;
+    }
+    if (text.isEmpty() && type == ctype::VN36C) {
+        using models::vn36c::Object;
+        text = models::vn36c::DefaultObjectName(kind == Loop::Control     ? Object::ControlLoop
+                                                : kind == Loop::StartStop ? Object::StartStopLoop
+                                                                          : Object::LogicLoop,
+                                                n);
+    }
     name = text;
     return true;
 }

@@ -48,7 +48,8 @@ public:
     ObjectNameTable& operator=(const ObjectNameTable&) = delete;
 
     bool Loaded() const { return m_loaded; }
-    // The name of loop n of the kind; false (name untouched) when not loaded or no such loop.
+    // The name of loop n of the kind; false (name untouched) when not loaded or no such loop. A VN36C
+    // loop whose stored name is empty reads as the name the VN36C's pages give it ("Control_Loop_3").
     bool Read(Loop kind, int n, QString& name) const;
     // The name, empty when it cannot be read.
     QString Name(Loop kind, int n) const;

@@ -2,6 +2,7 @@
 
 #include "CCorvexProjectDatabase.h"
 #include "ControllerModels.h"
+#include "VN36C.h"
 
 namespace vn36b {
 
@@ -165,7 +166,10 @@ QString ObjectName(CCorvexDatabase& db, int network, int subnet, int node, int o
     CRecordSet set(db, QStringLiteral("Objects"));
     set.SetFilter(ObjectFilter(network, subnet, node, objectId));
     set.Open();
-    return set.IsEOF() ? QString() : set.Text("Object_Name");
+    if (set.IsEOF())
+        return {};
+    const QString name = set.Text("Object_Name");
+    return name.isEmpty() ? models::vn36c::DefaultObjectName(objectId) : name;
 }
 
 } // namespace vn36b

@@ -40,34 +40,46 @@ HelpHandler setHelpHandler(HelpHandler newHandler)
     return previous;
 }
 
+HelpTopic helpTopic(const QString& helpFile, const QString& keyword)
+{
+    const QString dir = installDirectory() + "/help/" + QFileInfo(helpFile).completeBaseName();
+    HelpTopic topic;
+    if (!keyword.isEmpty()) {
+        const QString own = dir + '/' + keyword + ".html";
+        if (isPlainFileName(keyword + ".html") && QFileInfo::exists(own))
+            return {own, {}, true};
+        // Pages that answer several keywords are named in "<part>.keywords" files:
+        // "keyword<TAB>page" or "keyword<TAB>page#place".
+        const QStringList maps = QDir(dir).entryList({QStringLiteral("*.keywords")}, QDir::Files, QDir::Name);
+        for (const QString& map : maps) {
+            QFile file(dir + '/' + map);
+            if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+                continue;
+            QTextStream in(&file);
+            in.setEncoding(QStringConverter::Utf8);
+            while (!in.atEnd()) {
+                const QString line = in.readLine();
+                const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+                if (tab <= 0 || line.left(tab) != keyword)
+                    continue;
+                const QString target = line.mid(tab + 1).trimmed();
+                const QString page = QFileInfo(target.section(QLatin1Char('#'), 0, 0)).fileName();
+                if (!page.isEmpty() && QFileInfo::exists(dir + '/' + page))
+                    return {dir + '/' + page, target.section(QLatin1Char('#'), 1), true};
+            }
+        }
+    }
+    const QString index = dir + "/index.html";
+    if (QFileInfo::exists(index))
+        topic.page = index;
+    return topic;
+}
+
 QString helpPage(const QString& helpFile, const QString& keyword)
 {
     if (keyword.isEmpty())
         return {};
-    const QString dir = installDirectory() + "/help/" + QFileInfo(helpFile).completeBaseName();
-    const QString own = dir + '/' + keyword + ".html";
-    if (QFileInfo::exists(own))
-        return own;
-    // Pages that answer several keywords are named in "<part>.keywords" files: "keyword<TAB>page".
-    const QStringList maps = QDir(dir).entryList({QStringLiteral("*.keywords")}, QDir::Files, QDir::Name);
-    for (const QString& map : maps) {
-        QFile file(dir + '/' + map);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-            continue;
-        QTextStream in(&file);
-        in.setEncoding(QStringConverter::Utf8);
-        while (!in.atEnd()) {
-            const QString line = in.readLine();
-            const qsizetype tab = line.indexOf(QLatin1Char('\t'));
-            if (tab <= 0 || line.left(tab) != keyword)
-                continue;
-            const QString page = QFileInfo(line.mid(tab + 1).trimmed()).fileName();
-            if (!page.isEmpty() && QFileInfo::exists(dir + '/' + page))
-                return dir + '/' + page;
-        }
-    }
-    const QString index = dir + "/index.html";
-    return QFileInfo::exists(index) ? index : QString();
+    return helpTopic(helpFile, keyword).page;
 }
 
 } // namespace platform

@@ -11,9 +11,18 @@ using HelpHandler = std::function<void(const QString& helpFile, const QString& k
 void showHelp(const QString& helpFile, const QString& keyword);
 HelpHandler setHelpHandler(HelpHandler handler);
 
-// The page that a help call opens: help/<help file's base name>/<keyword>.html in the install
-// folder, else the page a "*.keywords" file there names for the keyword, else index.html there;
-// empty when there is none or the keyword is empty.
+// Where a help call leads: help/<help file's base name>/<keyword>.html in the install folder, else
+// the page (and place in it, "page.html#place") a "*.keywords" file there names for the keyword
+// ("keyword<TAB>page"); own says that the keyword has a page of its own. Without one the topic is
+// index.html there (own false), and nothing at all when there is no such file either.
+struct HelpTopic {
+    QString page;   // file path; empty: no help installed for the file
+    QString anchor; // a place in the page; empty: its top
+    bool own = false;
+};
+HelpTopic helpTopic(const QString& helpFile, const QString& keyword);
+
+// The page of helpTopic; empty when there is none or the keyword is empty.
 QString helpPage(const QString& helpFile, const QString& keyword);
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "CRangeNumericEdit.h"
 
+#include "FieldRules.h"
 #include "MessageBox.h"
 #include "PluginKitStrings.h"
 
@@ -109,8 +110,8 @@ QString CRangeNumericEdit::BoundText(float bound) const
 
 void CRangeNumericEdit::ShowRangeMessage()
 {
-    platform::MessageBox(LoadString(IDS_ENTER_NUMBER_BETWEEN) + BoundText(m_minimum) + QStringLiteral(" and ") +
-                             BoundText(m_maximum),
+    platform::MessageBox(ForField(this, LoadString(IDS_ENTER_NUMBER_BETWEEN) + BoundText(m_minimum) +
+                                               QStringLiteral(" and ") + BoundText(m_maximum)),
                          platform::MB_OK);
 }
 

@@ -403,6 +403,11 @@ void CSpreadSheet::SetMaxTextLength(int length)
     ApplyStyle([&](CellStyle& s) { s.maxLength = length; });
 }
 
+void CSpreadSheet::SetTextRule(const TextRule& rule)
+{
+    ApplyStyle([&](CellStyle& s) { s.textRule = rule; });
+}
+
 int CSpreadSheet::MaxTextLength() const
 {
     return AddressedStyle()->maxLength;

@@ -26,6 +26,8 @@
 //  - a right click: RightClick(0, ...) on press and RightClick(1, ...) on release, x and y in the
 //    grid's pixels; the current cell stays;
 //  - a selection the user makes: SelChange.
+#include "FieldRules.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -132,6 +134,9 @@ public:
     // The longest text a cell takes (from the user and the program); -1 no limit.
     void SetMaxTextLength(int length);
     int MaxTextLength() const;
+    // What the user may type or paste into a text cell (pluginkit::ApplyTextRule), its length the
+    // cell's maximum when the rule gives none.
+    void SetTextRule(const TextRule& rule);
     // The width (characters) and height (points) the addressed cell's text needs; in row 0 the
     // width the column's heading needs.
     double TextWidthNeeded() const;

@@ -1,6 +1,7 @@
 #include "DataExchange.h"
 
 #include "CComboBox.h"
+#include "FieldRules.h"
 #include "MessageBox.h"
 #include "PluginKitStrings.h"
 
@@ -72,7 +73,7 @@ void DataExchange::Fail()
 
 void DataExchange::FailWith(const QString& text)
 {
-    platform::MessageBox(text, platform::MB_OK | platform::MB_ICONWARNING);
+    platform::MessageBox(ForField(m_last, text), platform::MB_OK | platform::MB_ICONWARNING);
     Fail();
 }
 
@@ -128,8 +129,8 @@ void DataExchange::Text(int id, QString& value, int maxLength)
         return;
     auto* edit = qobject_cast<QLineEdit*>(control);
     if (!m_save) {
-        if (edit && maxLength > 0)
-            edit->setMaxLength(maxLength);
+        if (edit && maxLength > 0 && !HasTextRule(edit))
+            ApplyTextRule(edit, {nullptr, false, maxLength, {}});
         setControlText(control, value);
         return;
     }

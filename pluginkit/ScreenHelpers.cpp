@@ -1,5 +1,6 @@
 #include "ScreenHelpers.h"
 
+#include "FieldRules.h"
 #include "MessageBox.h"
 #include "PluginKitStrings.h"
 
@@ -63,7 +64,8 @@ bool HoldWholeNumbers(std::initializer_list<QLineEdit*> edits, int minimum, int 
         bool ok = false;
         const int value = edit->text().toInt(&ok);
         if (!ok || value < minimum || value > maximum) {
-            platform::MessageBox(LoadString(IDS_ENTER_INTEGER_RANGE).arg(minimum).arg(maximum), platform::MB_OK);
+            platform::MessageBox(ForField(edit, LoadString(IDS_ENTER_INTEGER_RANGE).arg(minimum).arg(maximum)),
+                                 platform::MB_OK);
             edit->setFocus();
             return false;
         }

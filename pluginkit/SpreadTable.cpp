@@ -181,8 +181,14 @@ QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
         }
         case SpreadCellType::Mask: edit->setInputMask(EditorMask(style.mask)); break;
         default:
-            if (style.maxLength > 0)
+            if (style.textRule) {
+                TextRule rule = *style.textRule;
+                if (rule.maxLength <= 0)
+                    rule.maxLength = style.maxLength;
+                ApplyTextRule(edit, rule);
+            } else if (style.maxLength > 0) {
                 edit->setMaxLength(style.maxLength);
+            }
             break;
         }
         editor = edit;

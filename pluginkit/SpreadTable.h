@@ -35,6 +35,7 @@ struct CellStyle {
     int listLines = 0; // 0: the list box's own
     QString buttonText;
     QString mask;
+    std::optional<TextRule> textRule;
 };
 
 class SpreadItem : public QTableWidgetItem {

@@ -58,7 +58,7 @@ inline constexpr const char* UNBINDING_SELECTOR_ERROR = "Error in Unbinding sele
 inline constexpr const char* SELECTOR_DOWNLOAD_ERROR = "Error in Selector Table Download";
 // Ours: a node that did not take a reset keeps its state in the project.
 inline constexpr const char* RESET_NOT_TAKEN =
-    "%1 : The node did not take its reset. Its state in the project is kept.";
+    "%1: the node did not take its reset; its state in the project is kept.";
 inline constexpr const char* TIP_CREATE = "Device Name : %1 \n Neuron ID : %2\n Lon Network Subnet/Node : %3";
 inline constexpr const char* TIP_NORMAL =
     "Device Name : %1 \n Neuron ID : %2\n Lon Network Subnet/Node : %3 \n Device Status in Lumetra database : %4\n "

@@ -9,14 +9,13 @@
 #include "CWorkspace.h"
 #include "DatabaseUtility.h"
 #include "DialogStrings.h"
+#include "FieldRules.h"
 #include "Help.h"
 #include "IProgressObserver.h"
 #include "MessageBox.h"
 #include "strings.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -24,36 +23,12 @@ namespace objdlg {
 
 namespace {
 
-// Drops typed characters the field does not take; clipboard keys and keys without text pass.
-class TypedCharacterFilter : public QObject {
-public:
-    TypedCharacterFilter(QObject* parent, bool (*accepts)(QChar)) : QObject(parent), m_accepts(accepts) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Copy) ||
-                key->matches(QKeySequence::Cut) || key->key() == Qt::Key_Backspace)
-                return false;
-            for (QChar c : key->text())
-                if (c.isPrint() && !m_accepts(c))
-                    return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool (*m_accepts)(QChar);
-};
-
 bool isDigit(QChar c)
 {
     return c >= '0' && c <= '9';
 }
 
-// Only what the user types or pastes: a stored name is shown as it stands.
+// What is typed or pasted; a stored text is shown as it stands.
 void keepUpperCase(QLineEdit* edit)
 {
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
@@ -118,12 +93,14 @@ bool Passes(const objchk::Check& check, CheckedFields fields)
 {
     if (!check)
         return true;
-    platform::MessageBox(check->message, check->icon);
-    for (const auto& [field, widget] : fields) {
-        if (field != check->field || !widget)
-            continue;
-        widget->setFocus();
-        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+    QWidget* about = nullptr;
+    for (const auto& [field, widget] : fields)
+        if (field == check->field && widget)
+            about = widget;
+    platform::MessageBox(check->namesField ? pluginkit::ForField(about, check->message) : check->message, check->icon);
+    if (about) {
+        about->setFocus();
+        if (auto* edit = qobject_cast<QLineEdit*>(about))
             edit->selectAll();
     }
     return false;
@@ -131,9 +108,12 @@ bool Passes(const objchk::Check& check, CheckedFields fields)
 
 void MakeNameEdit(QLineEdit* edit, int maxLength)
 {
-    edit->setMaxLength(maxLength);
-    edit->installEventFilter(new TypedCharacterFilter(edit, &objchk::IsNameCharacter));
-    keepUpperCase(edit);
+    pluginkit::ApplyTextRule(edit, {&objchk::IsNameCharacter, true, maxLength, NameCharactersText()});
+}
+
+QString NameCharactersText()
+{
+    return QStringLiteral("letters, digits, blanks and underscores");
 }
 
 void MakeUpperCase(QLineEdit* edit)
@@ -151,9 +131,7 @@ QPushButton* MakeButton(QWidget* parent, int id, const QString& text)
 
 void MakeDigitsEdit(QLineEdit* edit, int maxLength)
 {
-    if (maxLength > 0)
-        edit->setMaxLength(maxLength);
-    edit->installEventFilter(new TypedCharacterFilter(edit, &isDigit));
+    pluginkit::ApplyTextRule(edit, {&isDigit, false, maxLength, QStringLiteral("digits")});
 }
 
 bool ReadIntegerField(QLineEdit* edit, long minimum, long maximum, int& value)

@@ -45,12 +45,15 @@ ControllerPlace FindController(const CNetwork& network, const QString& name);
 using CheckedFields = std::initializer_list<std::pair<objchk::Field, QWidget*>>;
 bool Passes(const objchk::Check& check, CheckedFields fields = {});
 
-// A name field: upper case, at most maxLength characters; typed characters other than name
-// characters are dropped, pasted text is left to the dialog's own check.
+// A name field: what is typed, pasted or dropped is taken in upper case, name characters only and
+// no more than maxLength characters, and a tip beside the field says what was left out
+// (pluginkit::ApplyTextRule). A stored name is shown as it stands.
 void MakeNameEdit(QLineEdit* edit, int maxLength);
+// What a name takes, as the field's tip says it.
+QString NameCharactersText();
 // Typed and pasted letters become upper case.
 void MakeUpperCase(QLineEdit* edit);
-// A field that takes typed digits only.
+// A field that takes digits only, typed, pasted or dropped, with the tip of a name field.
 void MakeDigitsEdit(QLineEdit* edit, int maxLength = 0);
 
 // The class library's range check of an integer field (objchk::CheckInteger): false after its

@@ -44,7 +44,7 @@ Check CheckInteger(const QString& text, long minimum, long maximum, Field field,
     bool ok = false;
     const long number = text.trimmed().toLong(&ok);
     if (!ok || number < minimum || number > maximum)
-        return Refusal{dlgstr::integerRangeMessage(minimum, maximum), field, platform::MB_ICONWARNING};
+        return Refusal{dlgstr::integerRangeMessage(minimum, maximum), field, platform::MB_ICONWARNING, true};
     value = int(number);
     return std::nullopt;
 }
@@ -112,10 +112,10 @@ Check CheckDomainId(const QString& id, bool saving)
     constexpr long minimum = 1;
     constexpr long maximum = 16777215;
     if (saving && id.size() > maxCharacters)
-        return Refusal{dlgstr::maxCharactersMessage(maxCharacters), Field::DomainId, platform::MB_ICONWARNING};
+        return Refusal{dlgstr::maxCharactersMessage(maxCharacters), Field::DomainId, platform::MB_ICONWARNING, true};
     const long value = leadingValue(id, maximum * 10);
     if (value < minimum || (saving && value > maximum))
-        return Refusal{dlgstr::valueRangeMessage(minimum, maximum), Field::DomainId, platform::MB_ICONWARNING};
+        return Refusal{dlgstr::valueRangeMessage(minimum, maximum), Field::DomainId, platform::MB_ICONWARNING, true};
     return std::nullopt;
 }
 

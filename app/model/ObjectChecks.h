@@ -17,6 +17,7 @@ struct Refusal {
     QString message;
     Field field = Field::None;
     unsigned icon = 0; // message-box flags
+    bool namesField = false; // the dialog leads the message with the field's label (a range message)
     bool operator==(const Refusal&) const = default;
 };
 using Check = std::optional<Refusal>;

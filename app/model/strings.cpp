@@ -18,10 +18,10 @@ const platform::StringTable& appStrings()
         {IDS_PROJECT_DB_MISSING, "Required Project Database File is not present at the project Location ,Unable "
                                  "to Open the project"},
         // Ours: a damaged file, or one of another kind, is left as it is.
-        {IDS_PROJECT_DB_UNSOUND, "The project database file %1 is damaged or is not a project database (%2). It was "
-                                 "left as it is, Unable to Open the project"},
+        {IDS_PROJECT_DB_UNSOUND, "The project database file %1 is damaged or is not a project database (%2). It is "
+                                 "left as it is; the project cannot be opened."},
         {IDS_PROJECT_NOT_LISTED, "The project could not be added to the list of projects (the catalogue is missing or "
-                                 "damaged), Unable to create the project"},
+                                 "damaged); the project was not created."},
         {IDS_RENAME_DIRECTORY_FAILED, "Unable to rename the directory"},
         {IDS_REMOVE_CONNECTED_NETWORK, "The selected network is connected. This operation will disconnect the "
                                        "network before deleting it. Do you want to proceed ?"},
@@ -198,11 +198,11 @@ const platform::StringTable& appStrings()
         {IDS_NETWORK_UNREADABLE, "The network %1 cannot be read from the project database:\n\n%2"},
         {IDS_NETWORK_NOT_STORED, "the project holds no network of that name."},
         {IDS_NOT_A_DIAL_STRING, "The telephone number of network %1 is not dialled: only digits, blanks, full stops "
-                                "and the dial modifiers * # , + W T P - ( ) may stand in it. Correct it in Edit "
+                                "and the dial modifiers * # , + W T P - ( ) may appear in it. Correct it in Edit "
                                 "Network."},
-        {IDS_INSTANCE_FILE_STUCK, "Lumetra cannot start: the file %1 of another user stands where it checks that "
-                                  "it runs only once, and nothing answers on it. Ask that user or the administrator "
-                                  "to remove the file."},
+        {IDS_INSTANCE_FILE_STUCK, "Lumetra cannot start: the file %1, by which it makes sure that only one copy "
+                                  "runs, belongs to another user, and no running copy answers on it. Ask that user "
+                                  "or the administrator to remove the file."},
     };
     return table;
 }

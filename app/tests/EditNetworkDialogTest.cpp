@@ -173,7 +173,7 @@ TEST_F(EditNetworkDialogTest, RefusalsKeepTheRecordAndTheUsersEntries)
         unsigned icon;
         QString nameAfter;
     };
-    const QString range = "Please enter an integer between 0 and 32767.";
+    const QString range = "Site ID: Please enter an integer between 0 and 32767.";
     const Case cases[] = {
         {"empty name", " ", Host, "gw", {}, "9", Text(dlgstr::INVALID_NETWORK_NAME), 0, " "},
         {"taken name", "EAST", Host, "gw", {}, "9", Text(dlgstr::NETWORK_NAME_TAKEN), 0, "WEST"},

@@ -1,13 +1,16 @@
 // The main frame with a project open: the tree's items, kinds and icons, the menus and toolbars of
 // each working state and the enabling rules of their entries.
 #include "AppCommands.h"
+#include "AppIcons.h"
 #include "CController.h"
 #include "CControllerPalette.h"
 #include "CMainFrame.h"
 #include "CNetwork.h"
+#include "CNetworkPage.h"
 #include "CProgressStatusBar.h"
 #include "CSubnet.h"
 #include "FrameFixture.h"
+#include "Screenshot.h"
 #include "Settings.h"
 #include "ShellCommands.h"
 #include "strings.h"
@@ -361,4 +364,58 @@ TEST_F(FrameTest, MainWindowRendersWithAProjectOpen)
     if (const QString path = qEnvironmentVariable("LUMETRA_SCREENSHOT"); !path.isEmpty()) {
         EXPECT_TRUE(shot.save(path));
     }
+}
+
+TEST_F(FrameTest, ClosingASecondNetworkGivesTheFirstItsHighlightBack)
+{
+    OpenNetwork("NORTH", {{1, "FLOOR_1", {{1, "AHU_1", 2}, {2, "FCU_1", 10}}}});
+    OpenNetwork("SOUTH", {{1, "BASEMENT", {{1, "RIO_1", 1}}}});
+    QApplication::processEvents();
+    QTreeWidgetItem* north = Tree()->FindNetworkItem("Plant", "NORTH");
+    ASSERT_NE(north, nullptr);
+    EXPECT_EQ(Children(north->child(0)), (QStringList{"AHU_1:107:218", "FCU_1:107:218"})) << "dimmed behind SOUTH";
+
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_NETWORK_CLOSE));
+    QApplication::processEvents();
+    EXPECT_EQ(Current()->CurrentNetwork() ? Current()->CurrentNetwork()->GetName() : QString(), "NORTH");
+    EXPECT_EQ(Tree()->HighlightedNetwork(), "NORTH");
+    EXPECT_EQ(Image(north), appicons::IDI_HIGHLIGHTED_NETWORK);
+    EXPECT_EQ(Children(north->child(0)), (QStringList{"AHU_1:107:301", "FCU_1:107:301"}));
+    testsupport::screenshot(Frame(), "tree-after-a-second-network-closed");
+}
+
+TEST_F(FrameTest, AClosedProjectTakesWhatTheStatusBarSaidOfItAlong)
+{
+    Frame()->SetPaneText(0, LoadString(IDS_BACKUP_FINISHED).arg("Plant", "/backups/Plant.zip"));
+    Current()->Close();
+    EXPECT_EQ(Frame()->PaneText(0), LoadString(IDS_READY));
+}
+
+TEST_F(FrameTest, ACommandBeginsWithWhatTheMenuUncoveredDrawn)
+{
+    OpenNetwork("NORTH", {{1, "FLOOR_1", {{1, "AHU_1", 2}}}});
+    Frame()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame()));
+    QApplication::processEvents();
+    QWidget* view = nullptr;
+    for (CNetworkPage* page : Frame()->findChildren<CNetworkPage*>())
+        if (page->isVisible())
+            view = page;
+    ASSERT_NE(view, nullptr);
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    view->installEventFilter(&counter);
+    constexpr int probe = 39990;
+    int paintedWhenItRan = -1;
+    Frame()->RegisterCommand(probe, [&] { paintedWhenItRan = counter.paints; });
+    view->update(); // what a closing menu leaves to be drawn
+    ASSERT_TRUE(Frame()->ExecuteCommand(probe));
+    view->removeEventFilter(&counter);
+    EXPECT_GT(paintedWhenItRan, 0);
 }

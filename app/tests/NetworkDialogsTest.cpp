@@ -102,7 +102,7 @@ TEST_F(NetworkDialogsTest, NewNetworkRefusesBadEntries)
         QString message; // empty: accepted
         unsigned icon;
     };
-    const QString range = "Please enter an integer between 0 and 32767.";
+    const QString range = "Site ID: Please enter an integer between 0 and 32767.";
     const Case cases[] = {
         {"empty name", "  ", Host, "", {}, "", Text(dlgstr::INVALID_NETWORK_NAME), 0},
         {"taken name", "SITE_1", Host, "", {}, "", Text(dlgstr::NETWORK_NAME_TAKEN), 0},

@@ -90,8 +90,8 @@ TEST_F(ProjectDialogsTest, EditProjectRefusesBadEntriesAndStaysOpen)
         {"PLANT ", "55", "300", dlgstr::text(dlgstr::EDIT_PROJECT_NAME_SPACE), "PLANT "},
         {"PL.ANT", "55", "300", dlgstr::text(dlgstr::EDIT_PROJECT_NAME_CHARS), "PL.ANT"},
         {"", "55", "300", dlgstr::text(dlgstr::PROJECT_NAME_EMPTY), ""},
-        {"PLANT", "601", "300", "Please enter an integer between 0 and 600.", "PLANT"},
-        {"PLANT", "55", "1024", "Please enter an integer between 0 and 1023.", "PLANT"},
+        {"PLANT", "601", "300", "Refresh Time (seconds): Please enter an integer between 0 and 600.", "PLANT"},
+        {"PLANT", "55", "1024", "Failure Detect Time (seconds): Please enter an integer between 0 and 1023.", "PLANT"},
         {"OTHER", "55", "300", dlgstr::text(dlgstr::PROJECT_NAME_TAKEN), "PLANT"},
         {"TAKEN FOLDER", "55", "300", dlgstr::text(dlgstr::PROJECT_FOLDER_TAKEN), "PLANT"},
     };

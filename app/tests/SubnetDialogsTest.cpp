@@ -63,8 +63,8 @@ TEST_F(SubnetDialogsTest, AddSubnetRefusals)
         {"  ", "9", Text(dlgstr::NO_SUBNET_NAME)},
         {"CHANNEL_1", "9", Text(dlgstr::SUBNET_NAME_TAKEN)},
         {"OTHER", "5", Text(dlgstr::DUPLICATE_SUBNET_ID_ADD)},
-        {"OTHER", "255", "Please enter an integer between 1 and 254."},
-        {"OTHER", "0", "Please enter an integer between 1 and 254."},
+        {"OTHER", "255", "Subnet ID: Please enter an integer between 1 and 254."},
+        {"OTHER", "0", "Subnet ID: Please enter an integer between 1 and 254."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -185,7 +185,7 @@ TEST_F(SubnetDialogsTest, EditSubnetRefusals)
         {"WEST", "3", Text(dlgstr::SUBNET_NAME_TAKEN), "EAST", "3"},
         {"WEST", "5", Text(dlgstr::SUBNET_NAME_TAKEN), "EAST", "3"},
         {"EAST", "7", Text(dlgstr::DUPLICATE_SUBNET_ID_EDIT), "EAST", "3"},
-        {"EAST", "256", "Please enter an integer between 1 and 255.", "EAST", "256"},
+        {"EAST", "256", "Subnet ID: Please enter an integer between 1 and 255.", "EAST", "256"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + c.id);

@@ -42,6 +42,33 @@ QString ObjectNameField(Object kind, int n)
     return QLatin1String(base) + QString::number(n);
 }
 
+QString DefaultObjectName(Object kind, int n)
+{
+    if (n < 1 || n > ObjectCount(kind))
+        return {};
+    const char* base = kind == Object::ControlLoop     ? "Control_Loop_"
+                       : kind == Object::StartStopLoop ? "SSControlLoopName_"
+                                                       : "Logic_Loop_";
+    return QLatin1String(base) + QString::number(n);
+}
+
+QString DefaultObjectName(int object)
+{
+    for (Object kind : {Object::ControlLoop, Object::StartStopLoop, Object::LogicLoop})
+        for (int n = 1; n <= ObjectCount(kind); ++n)
+            if (ObjectNumber(kind, n) == object)
+                return DefaultObjectName(kind, n);
+    return {};
+}
+
+int ObjectOfDefaultName(const QString& name)
+{
+    for (int object = 1; object <= kObjects; ++object)
+        if (DefaultObjectName(object) == name)
+            return object;
+    return 0;
+}
+
 int ObjectNumber(Object kind, int n)
 {
     if (n < 1 || n > ObjectCount(kind))

@@ -50,6 +50,12 @@ int ObjectCount(Object kind);
 // "FlexibleControlLoopName_1" .. _10, "SSControlLoopName_1" .. _8, "LogicLoopName_1" .. _32; empty
 // outside the range.
 QString ObjectNameField(Object kind, int n);
+// The name the VN36C's own pages give a loop whose stored name is empty: "Control_Loop_7",
+// "SSControlLoopName_3", "Logic_Loop_12"; empty outside the range.
+QString DefaultObjectName(Object kind, int n);
+// The same by control object number (1 to 50); and the object a default name stands for, 0 for none.
+QString DefaultObjectName(int object);
+int ObjectOfDefaultName(const QString& name);
 // The loops as control objects 1 to 50: the control loops, then the start/stop loops, then the
 // logic loops. 0 outside the ranges.
 inline constexpr int kObjects = kControlLoops + kStartStopLoops + kLogicLoops;

@@ -580,7 +580,7 @@ TEST_F(CatalogueOfPoints, CorrectNVIndexesSkipsRowsWhoseNVIsMissing)
                                   "VALUES (10, 'nvoGone', 33)"});
     ASSERT_EQ(gen.InstallDatabase(10, copy), 1);
     EXPECT_EQ(gen.CorrectNVIndexes(10), 1);
-    EXPECT_EQ(gen.CorrectNVIndexes(66), 0);
+    EXPECT_EQ(gen.CorrectNVIndexes(201), 0); // the serial adapter is not monitored
     gen.GetDatabase(10);
     CCorvexDatabase& db = *gen.CurrentDatabase();
     EXPECT_EQ(db.Scalar("SELECT group_concat(DISTINCT \"NVIndex\") FROM \"Controller_monitoring\" "
@@ -761,6 +761,31 @@ TEST_F(Catalogue, ShippedFieldLayoutsOfTheApplicationVersion)
     name.Field_Name = "DeviceName";
     ASSERT_EQ(gen.GetNVFieldsDetailsFromGenDBS(name), 1);
     EXPECT_EQ(name.Size, 18);
+}
+
+// The points only the tests use stay in their private copies (GenericPoints.h): the shipped VAV II
+// and FCU describe what their devices have.
+TEST_F(Catalogue, TheShippedCataloguesHoldNoneOfTheTestsGenericPoints)
+{
+    // The NV rows and the field rows of a point, as "NV_Index" and "Field_Name" lists.
+    const auto point = [](int type, const QString& nv) {
+        const QString file = GetGenericDatabasePath(type);
+        return rows(file, QStringLiteral("SELECT \"NV_Index\" FROM \"Controller_NV\" WHERE \"Controller_TypeID\" = %1 "
+                                         "AND \"NV_Name\" = '%2'")
+                              .arg(type)
+                              .arg(nv))
+             + rows(file, QStringLiteral("SELECT \"Field_Name\" FROM \"Controller_Field\" WHERE "
+                                         "\"Controller_Type_ID\" = %1 AND \"NVName\" = '%2'")
+                              .arg(type)
+                              .arg(nv));
+    };
+    EXPECT_FALSE(point(3, "nviSpaceTemp").isEmpty()) << "a point the VAV II has";
+    const struct {
+        int type;
+        const char* nv;
+    } points[] = {{3, "nvoSpaceTemp"}, {3, "nvoFlow"}, {10, "nvoSpaceTemp"}, {10, "nvoUnitStatus"}};
+    for (const auto& p : points)
+        EXPECT_EQ(point(p.type, p.nv), QStringList{}) << p.type << " " << p.nv;
 }
 
 } // namespace

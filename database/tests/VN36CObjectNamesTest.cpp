@@ -104,4 +104,47 @@ TEST_F(VN36CObjectNames, FailuresAreReportedAndWriteNothing)
     EXPECT_EQ(names, standard().mid(0, 17));
 }
 
+TEST_F(VN36CObjectNames, ALoopWithoutANameIsShownAndFoundByItsDefaultName)
+{
+    layout();
+    gen.emplace();
+    ASSERT_EQ(db.AddToObjectTable(3, 1, 7), 1);
+    // The device gave loop 3 and start/stop loop 2 no names.
+    QStringList names = expected;
+    names[2] = QString();
+    names[11] = QString();
+    storeImage(names);
+    ASSERT_EQ(db.UpdateVN36CObjectNamesInObjectTable(3, 1, 7), 1);
+    names[2] = "Control_Loop_3";
+    names[11] = "SSControlLoopName_2";
+    EXPECT_EQ(stored(), names) << "the names the VN36C's pages give them";
+
+    // A row an older release left empty reads, and is found, by the same name.
+    db.ExecuteSQL("UPDATE \"Objects\" SET \"Object_Name\" = '' WHERE \"Object_ID\" IN (4, 12)");
+    const struct {
+        int objectId;
+        const char* name;
+    } cases[] = {{4, "Control_Loop_4"}, {12, "SSControlLoopName_2"}, {1, "Loop '1' name"}};
+    for (const auto& c : cases) {
+        CObjectData byId;
+        byId.Network_ID = 3;
+        byId.Subnet_ID = 1;
+        byId.Controller_ID = 7;
+        byId.Object_ID = static_cast<unsigned char>(c.objectId);
+        ASSERT_TRUE(db.GetSingleObject(byId)) << c.objectId;
+        EXPECT_EQ(byId.Object_Name, c.name);
+        CObjectData byName;
+        byName.Network_ID = 3;
+        byName.Subnet_ID = 1;
+        byName.Controller_ID = 7;
+        byName.Object_Name = c.name;
+        ASSERT_TRUE(db.GetSingleObject(byName)) << c.name;
+        EXPECT_EQ(byName.Object_ID, c.objectId);
+    }
+    CObjectData other;
+    other.Network_ID = 3;
+    other.Object_Name = "Control_Loop_5";
+    EXPECT_FALSE(db.GetSingleObject(other)) << "loop 5 has a name of its own";
+}
+
 } // namespace

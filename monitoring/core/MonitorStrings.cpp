@@ -93,6 +93,9 @@ const platform::StringTable& Strings()
         {IDS_HEAT_PUMP, "HeatPump"},
         {IDS_AUX_W2_HEAT2, "Aux/W2-Heat Stage2"},
         {IDS_AUX_FORMAT, "Aux-%s"},
+        {IDS_NOT_ANSWERED, "Not read: %2 did not answer the read of %1."},
+        {IDS_NOT_PLACED, "Not read: the catalogue of %2 does not say where %1 lies."},
+        {IDS_TOO_LONG, "Not read: %2 answered %1 with more than 32 bytes."},
     };
     return table;
 }

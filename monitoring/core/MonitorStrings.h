@@ -78,6 +78,10 @@ enum StringId {
     IDS_HEAT_PUMP = 119,
     IDS_AUX_W2_HEAT2 = 120,
     IDS_AUX_FORMAT = 121,
+    // Why a tab's values could not be read (the value, the controller).
+    IDS_NOT_ANSWERED = 130,
+    IDS_NOT_PLACED = 131,
+    IDS_TOO_LONG = 132,
 };
 
 const platform::StringTable& Strings();

@@ -23,8 +23,12 @@ constexpr int kEntryBytes = 32;
 constexpr int kOverrideObject = 212;
 constexpr int kTimeNvIndex = 12;
 
-int directoryNv()
+// The NV through which the model's memory files are found (the receiver's is not the usual one).
+int directoryNv(int type)
 {
+    short index = 0;
+    if (m_pDLLGenDbsPtr && m_pDLLGenDbsPtr->GetMemoryFileTransferIndices(short(type), index) && index > 0)
+        return index;
     return pluginkit::CDeviceAccess::kDirectoryNv;
 }
 
@@ -121,6 +125,11 @@ pluginkit::CConfigImage PointAccess::Image(const MonitorNVInfo& entry) const
 
 bool PointAccess::FetchTabValues(QList<MonitorNVInfo>& entries, int waitMs)
 {
+    m_fetchFailure.clear();
+    const auto fail = [&](const MonitorNVInfo& entry, int reason) {
+        m_fetchFailure = LoadString(reason).arg(entry.NVName, m_controller.Name());
+        return false;
+    };
     for (MonitorNVInfo& entry : entries) {
         std::array<unsigned char, kEntryBytes> buffer;
         buffer.fill('0');
@@ -128,15 +137,18 @@ bool PointAccess::FetchTabValues(QList<MonitorNVInfo>& entries, int waitMs)
         if (entry.NVIndex == -1) {
             const std::optional<pluginkit::CDeviceAccess::FilePlace> place = m_device.PlaceOf(entry.NVName);
             if (!place)
-                return false;
+                return fail(entry, IDS_NOT_PLACED);
             if (place->length > kEntryBytes)
-                return false; // an entry holds 32 bytes: nothing past it is read or copied
-            value = m_device.ReadMemoryFile(place->fileIndex, place->offset, place->length, directoryNv());
+                return fail(entry, IDS_TOO_LONG); // an entry holds 32 bytes: nothing past it is read or copied
+            value = m_device.ReadMemoryFile(place->fileIndex, place->offset, place->length,
+                                            directoryNv(m_controller.Get_Controller_Type()));
         } else {
             value = m_device.FetchNV(entry.NVIndex);
         }
-        if (!value || value->size() > kEntryBytes)
-            return false;
+        if (!value)
+            return fail(entry, IDS_NOT_ANSWERED);
+        if (value->size() > kEntryBytes)
+            return fail(entry, IDS_TOO_LONG);
         std::memcpy(buffer.data(), value->constData(), size_t(value->size()));
         platform::clock().sleep(waitMs);
         entry.Value = buffer;
@@ -156,6 +168,9 @@ std::optional<FieldView> PointAccess::View(const QString& nvName, const QString&
     view.field = *field;
     view.displayUnit = DisplayUnit(field->Engg_Units);
     view.units = pluginkit::UnitView::Between(field->Engg_Units, view.displayUnit);
+    // A count without a unit holds whole steps: nothing after the point to show.
+    if (view.displayUnit == kNoUnit && plain(*field) && field->FieldDataType != pluginkit::FieldFloat)
+        view.units.precision = 0;
     view.precision = view.units.precision;
     return view;
 }
@@ -195,7 +210,7 @@ std::optional<QString> PointAccess::FormatPointValue(const MonitorPointInfo& poi
     const double number = *value.number;
     // A count of hours, minutes, seconds or percent without a scale of its own shows as a whole one.
     if (!bits && plain(f) && wholeNumberUnit(f.Engg_Units, true) && f.FieldDataType != pluginkit::FieldFloat)
-        return Format(std::trunc(number), view->precision);
+        return Format(std::trunc(number), 0);
     if (bits && std::trunc(number) == number)
         return QString::number(number, 'f', 0);
     return value.text;
@@ -223,7 +238,8 @@ std::optional<PointAccess::Numeric> PointAccess::ShowNumeric(const MonitorPointI
     shown.integerFlag = f.FieldDataType == pluginkit::FieldFloat ? 2 : 1;
     shown.value = float(*value.number);
     if (shown.integerFlag == 1 && plain(f) && wholeNumberUnit(f.Engg_Units, false)) {
-        shown.text = Format(std::trunc(shown.value), view->precision);
+        shown.precision = 0;
+        shown.text = Format(std::trunc(shown.value), 0);
     } else {
         shown.text = value.text;
         shown.integerFlag = 2;
@@ -290,7 +306,8 @@ QString PointAccess::Send(const MonitorNVInfo& entry)
     if (entry.NVIndex == -1) {
         const std::optional<pluginkit::CDeviceAccess::FilePlace> place = m_device.PlaceOf(entry.NVName);
         if (!place || place->length > kEntryBytes
-            || !m_device.WriteMemoryFile(place->fileIndex, place->offset, bytes.left(place->length), directoryNv()))
+            || !m_device.WriteMemoryFile(place->fileIndex, place->offset, bytes.left(place->length),
+                                         directoryNv(m_controller.Get_Controller_Type())))
             return QLatin1String(kFailedUpdateMemoryFV);
         return {};
     }
@@ -390,6 +407,9 @@ std::optional<QString> PointAccess::DeviceTime(QString* failure)
 
 QString DeviceTimeText(int hour, int minute, int month, int day, int year)
 {
+    // A clock never set reads as zeros: no date to show.
+    if (month < 1 || month > 12 || day < 1 || day > 31)
+        return QLatin1String(kInvalid);
     QString name;
     if (month >= 0 && month <= 255)
         GetMonthName(std::uint8_t(month), name);

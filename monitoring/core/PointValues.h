@@ -51,6 +51,9 @@ public:
     // less); false at the first that fails (and for a value longer than 32 bytes: nothing is copied).
     // waitMs between fetches, on the platform clock.
     bool FetchTabValues(QList<MonitorNVInfo>& entries, int waitMs = 10);
+    // Why the last FetchTabValues failed: which value could not be read and why; empty after one
+    // that succeeded.
+    const QString& FetchFailure() const { return m_fetchFailure; }
 
     // The field as the page shows it; nothing when the catalogue has no description of it.
     std::optional<FieldView> View(const QString& nvName, const QString& fieldName) const;
@@ -109,6 +112,7 @@ private:
 
     const CControllerDBListAndUpdate& m_controller;
     pluginkit::CDeviceAccess m_device;
+    QString m_fetchFailure;
 };
 
 // "%02d:%02d on %s %0d,%d": hour, minute, month name (the library's texts), day, year.

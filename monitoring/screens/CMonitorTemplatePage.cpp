@@ -103,6 +103,8 @@ bool CMonitorTemplatePage::RefreshValues()
     if (!HasWindow() || !g_pMonitoredController)
         return false;
     pluginkit::CWaitCursor wait;
+    if (m_status)
+        m_status->setText(LoadString(IDS_REFRESHING));
     ShowRefreshNotice(m_status);
     PointAccess access(*g_pMonitoredController);
     const bool fetched = access.FetchTabValues(m_tab.NVList);
@@ -110,6 +112,11 @@ bool CMonitorTemplatePage::RefreshValues()
         m_status->hide();
     const QString fail = QLatin1String(kFail);
     if (!fetched) {
+        // The status line says what could not be read and why, until a poll reads it.
+        if (m_status) {
+            m_status->setText(access.FetchFailure());
+            m_status->show();
+        }
         for (PointControls& c : m_controls) {
             if (c.value)
                 ShowValueText(c.value, fail);

@@ -1,16 +1,15 @@
 #include "GuiServices.h"
 
 #include "Help.h"
+#include "HelpViewer.h"
 #include "MessageBox.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
-#include <QUrl>
 
 namespace platform {
 
@@ -96,14 +95,21 @@ void installGuiMessageHandler()
 
 void installGuiHelpHandler()
 {
+    // The program's own window, so that help shows wherever the program runs, without a desktop's
+    // viewer.
     setHelpHandler([](const QString& helpFile, const QString& keyword) {
-        const QString page = helpPage(helpFile, keyword);
-        if (!page.isEmpty()) {
-            QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+        const HelpTopic topic = helpTopic(helpFile, keyword);
+        if (topic.page.isEmpty()) {
+            const QString name = keyword.isEmpty() ? QFileInfo(helpFile).completeBaseName() : keyword;
+            MessageBox(QStringLiteral("No help is installed for the topic \"%1\".").arg(name),
+                       MB_OK | MB_ICONINFORMATION);
             return;
         }
-        const QString topic = keyword.isEmpty() ? QFileInfo(helpFile).completeBaseName() : keyword;
-        MessageBox(QStringLiteral("No help is installed for the topic \"%1\".").arg(topic), MB_OK | MB_ICONINFORMATION);
+        const QString notice =
+            topic.own || keyword.isEmpty()
+                ? QString()
+                : QStringLiteral("There is no help page for \"%1\"; the contents of the help are shown.").arg(keyword);
+        CHelpViewer::Show(topic.page, topic.anchor, notice);
     });
 }
 

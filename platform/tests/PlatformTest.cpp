@@ -3,12 +3,15 @@
 #include "CVariantArray.h"
 #include "ControlRegistry.h"
 #include "GuiServices.h"
+#include "Help.h"
+#include "HelpViewer.h"
 #include "MessageBox.h"
 #include "MessageRecorder.h"
 #include "Paths.h"
 #include "PluginLibrary.h"
 #include "Settings.h"
 #include "StringTable.h"
+#include "Screenshot.h"
 #include "TestSupport.h"
 #include "TraceLog.h"
 
@@ -19,6 +22,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -374,6 +379,69 @@ TEST(GuiServices, NamesFromFilesAndDevicesAreShownAsTheyStand)
     EXPECT_EQ(label.textFormat(), Qt::PlainText);
     label.setText(name + QStringLiteral(" again"));
     EXPECT_EQ(label.textFormat(), Qt::PlainText);
+}
+
+TEST(GuiServices, HelpShowsInTheProgramsOwnWindowAndSaysWhenATopicHasNoPage)
+{
+    testsupport::TempDir dir;
+    QDir().mkpath(dir.file("help/Tool"));
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(dir.file("help/Tool/" + name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write("index.html", "<html><head><title>Tool help</title></head><body><h1>Contents</h1>"
+                        "<a href=\"page.html\">Page</a></body></html>");
+    write("page.html", "<html><head><title>The page</title></head><body><h1>Page</h1><p>top</p>"
+                       "<h2 id=\"second\">Second</h2><p>the second part</p></body></html>");
+    write("tool.keywords", "Second Topic\tpage.html#second\n");
+    const QString savedInstall = platform::installDirectory();
+    platform::setInstallDirectory(dir.path());
+    const platform::HelpHandler recorder = platform::setHelpHandler({});
+    platform::installGuiHelpHandler();
+    testsupport::messages().clear();
+
+    // A keyword with its page: the page at its place, nothing else said.
+    platform::showHelp(QStringLiteral("Tool.hlp"), QStringLiteral("Second Topic"));
+    platform::CHelpViewer* viewer = platform::CHelpViewer::Current();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->PagePath(), dir.file("help/Tool/page.html"));
+    EXPECT_EQ(viewer->windowTitle(), "Help - The page");
+    EXPECT_EQ(viewer->Notice(), QString());
+    EXPECT_TRUE(viewer->Browser()->toPlainText().contains("the second part"));
+    testsupport::screenshot(viewer, "help-viewer");
+
+    // A keyword without one: the contents, and the window says so.
+    platform::showHelp(QStringLiteral("Tool.hlp"), QStringLiteral("Unknown Topic"));
+    EXPECT_EQ(platform::CHelpViewer::Current(), viewer) << "one window";
+    EXPECT_EQ(viewer->PagePath(), dir.file("help/Tool/index.html"));
+    EXPECT_EQ(viewer->Notice(), "There is no help page for \"Unknown Topic\"; the contents of the help are shown.");
+    // Following a link drops the notice; Back goes back.
+    viewer->Browser()->setSource(QUrl::fromLocalFile(dir.file("help/Tool/page.html")));
+    EXPECT_EQ(viewer->Notice(), QString());
+    viewer->Browser()->backward();
+    EXPECT_EQ(viewer->PagePath(), dir.file("help/Tool/index.html"));
+    EXPECT_TRUE(testsupport::messages().texts().isEmpty());
+
+    // No help installed for the file at all: said in a box.
+    platform::showHelp(QStringLiteral("Other.hlp"), QStringLiteral("Any"));
+    EXPECT_EQ(testsupport::messages().texts(), QStringList{"No help is installed for the topic \"Any\"."});
+
+    // From a modal dialog the window belongs to the dialog, so that it can be read while the dialog is open.
+    QDialog modal;
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+    platform::showHelp(QStringLiteral("Tool.hlp"), QStringLiteral("Second Topic"));
+    ASSERT_NE(platform::CHelpViewer::Current(), nullptr);
+    EXPECT_EQ(platform::CHelpViewer::Current()->parentWidget(), &modal);
+    platform::CHelpViewer::Current()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(platform::CHelpViewer::Current(), nullptr);
+    modal.hide();
+
+    platform::setHelpHandler(recorder);
+    platform::setInstallDirectory(savedInstall);
 }
 
 TEST(ControlRegistry, CreatesByClassIdentifier)

@@ -26,6 +26,8 @@ const platform::StringTable& strings()
         {IDS_IMAGE_NOT_STORED, "The image of %1 for %2 could not be stored; nothing was stored."},
         {IDS_IMAGE_WRITE_FAILED, "A change of %1 failed (%2); nothing was stored."},
         {IDS_CHANGES_NOT_STORED, "The changes could not be stored in the project; nothing was stored."},
+        {IDS_FIELD_TAKES_ONLY, "This field takes %1 only; %2 was left out."},
+        {IDS_FIELD_HOLDS_AT_MOST, "This field holds at most %1 characters; %2 was left out."},
     };
     return table;
 }

@@ -28,6 +28,9 @@ enum StringId {
     IDS_IMAGE_NOT_STORED = 1034,
     IDS_IMAGE_WRITE_FAILED = 1035,
     IDS_CHANGES_NOT_STORED = 1036,
+    // What a field left out of what was typed or pasted.
+    IDS_FIELD_TAKES_ONLY = 1050,
+    IDS_FIELD_HOLDS_AT_MOST = 1051,
 };
 
 const platform::StringTable& strings();

@@ -4,6 +4,10 @@
 #include "CEngineeringUnit.h"
 #include "PrecisionRounding.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace pluginkit {
 
 namespace {
@@ -69,6 +73,83 @@ QString UnitView::Text(double value) const
     return QString::asprintf("%.*f", precision, double(shown));
 }
 
+namespace {
+double roundedTo(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return std::round(value * scale) / scale;
+}
+} // namespace
+
+long long UnitView::StepOf(double shown, double nativeStep) const
+{
+    return nativeStep > 0 ? std::llround(Native(shown) / nativeStep) : 0;
+}
+
+double UnitView::ShownAtStep(double native, double nativeStep, int maxDecimals) const
+{
+    const Linear line = LinearOf(*this);
+    StepField field{nativeStep, line.factor, line.offset, maxDecimals < 0 ? precision : maxDecimals,
+                    std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max()};
+    if (nativeStep <= 0)
+        return roundedTo(Shown(native), field.decimals);
+    return field.Shown(std::llround(native / nativeStep));
+}
+
+StepField StepField::Of(const UnitView& view, double step, long long minimum, long long maximum, int decimals)
+{
+    const Linear line = LinearOf(view);
+    return StepField{step, line.factor, line.offset, decimals, minimum, maximum};
+}
+
+StepField StepField::Fahrenheit(double step, bool metric, bool asDifference, long long minimum, long long maximum,
+                                int decimals)
+{
+    constexpr int kDegC = 62, kDegF = 64, kKelvinDifference = 143, kFahrenheitDifference = 144;
+    const int native = asDifference ? kFahrenheitDifference : kDegF;
+    const int shown = !metric ? native : asDifference ? kKelvinDifference : kDegC;
+    return Of(UnitView::Between(native, shown, asDifference), step, minimum, maximum, decimals);
+}
+
+StepField StepField::Celsius(double step, bool metric, bool asDifference, long long minimum, long long maximum,
+                             int decimals)
+{
+    constexpr int kDegC = 62, kDegF = 64, kKelvinDifference = 143, kFahrenheitDifference = 144;
+    const int native = asDifference ? kKelvinDifference : kDegC;
+    const int shown = metric ? native : asDifference ? kFahrenheitDifference : kDegF;
+    return Of(UnitView::Between(native, shown, asDifference), step, minimum, maximum, decimals);
+}
+
+long long StepField::Raw(double shown) const
+{
+    if (step <= 0 || factor == 0)
+        return minimum;
+    const long long nearest = std::llround((shown - offset) / factor / step);
+    return std::clamp(nearest, minimum, maximum);
+}
+
+double StepField::Shown(long long raw) const
+{
+    const double shown = double(raw) * step * factor + offset;
+    // The fewest figures that give back the same step, from whole hundreds to the page's decimals.
+    for (int figures = -2; figures < decimals; ++figures) {
+        const double rounded = roundedTo(shown, figures);
+        if (step > 0 && factor != 0 && std::llround((rounded - offset) / factor / step) == raw)
+            return rounded;
+    }
+    return roundedTo(shown, decimals);
+}
+
+double StepField::LowerBound(long long lowest) const
+{
+    return std::min(Shown(lowest), roundedTo(double(lowest) * step * factor + offset, decimals));
+}
+
+double StepField::UpperBound(long long highest) const
+{
+    return std::max(Shown(highest), roundedTo(double(highest) * step * factor + offset, decimals));
+}
+
 UnitView UnitView::PerHour() const
 {
     UnitView view = *this;
@@ -101,6 +182,14 @@ int ProjectDisplayUnit(int native, bool metric)
                                            british, metricUnit))
         return native;
     return metric ? metricUnit : british;
+}
+
+std::optional<DefaultUnits> ProjectDefaultUnits(const QString& measure)
+{
+    unsigned char british = 0, metric = 0;
+    if (!m_pDLLProjDbsPtr || !m_pDLLProjDbsPtr->GetDefaultUnits(measure, british, metric))
+        return std::nullopt;
+    return DefaultUnits{british, metric};
 }
 
 } // namespace pluginkit

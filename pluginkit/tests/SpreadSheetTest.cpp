@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolTip>
 #include <functional>
 #include <memory>
 #include <gtest/gtest.h>
@@ -451,6 +452,26 @@ TEST(SpreadSheetControl, CreatedByBothClassIdsAndTheCalendar)
         EXPECT_EQ(control->parent(), &dialog);
     }
     EXPECT_NE(platform::createControl("{8E27C92B-1264-101C-8A2F-040224009C02}", &dialog), nullptr);
+}
+
+namespace {
+bool letterOrDigit(QChar c)
+{
+    return c.isLetterOrNumber();
+}
+} // namespace
+
+TEST_F(SpreadSheetTest, ACellWithATextRuleTakesWhatTheRuleAllowsAsItIsTyped)
+{
+    grid.SetCol(2);
+    grid.SetRow(-1);
+    grid.SetMaxTextLength(6);
+    grid.SetTextRule({&letterOrDigit, true, 0, QStringLiteral("letters and digits")});
+    grid.SetActiveCell(2, 1);
+    QToolTip::hideText();
+    Type("ahu-12xy");
+    EXPECT_EQ(TextAt(2, 1), "AHU12X");
+    EXPECT_EQ(QToolTip::text(), "This field holds at most 6 characters; \"Y\" was left out.");
 }
 
 // A box the host shows from an editor's own event, answered from inside its modal loop: the focus

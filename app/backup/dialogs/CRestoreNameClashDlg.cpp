@@ -43,8 +43,7 @@ CRestoreNameClashDlg::CRestoreNameClashDlg(QWidget* parent) : QDialog(parent)
     m_name = new CFilterEdit(this);
     m_name->setObjectName(QStringLiteral("1071"));
     m_name->SetMode(CFilterEdit::Names);
-    m_name->setMaxLength(projectNameLength);
-    objdlg::MakeUpperCase(m_name);
+    objdlg::MakeNameEdit(m_name, projectNameLength);
     m_countdown = new platform::CCountdownLabel(this);
 
     auto* buttons = new QVBoxLayout;

@@ -42,8 +42,7 @@ CProjectNameDlg::CProjectNameDlg(QWidget* parent) : QDialog(parent)
     m_projects->setInsertPolicy(QComboBox::NoInsert);
     m_newName = new CFilterEdit(this);
     m_newName->setObjectName(QStringLiteral("1266"));
-    m_newName->setMaxLength(projectNameLength);
-    objdlg::MakeUpperCase(m_newName);
+    objdlg::MakeNameEdit(m_newName, projectNameLength);
     m_countdown = new platform::CCountdownLabel(this);
 
     auto* buttons = new QDialogButtonBox(Qt::Vertical, this);

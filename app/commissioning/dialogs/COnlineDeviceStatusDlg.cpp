@@ -260,6 +260,8 @@ void COnlineDeviceStatusDlg::SetUpColumns()
     m_grid->SetCol(ColDevice);
     m_grid->SetRow(-1);
     m_grid->SetMaxTextLength(kMaxNameLength);
+    // Names are upper case, as New Controller makes them.
+    m_grid->SetTextRule({&objchk::IsNameCharacter, true, 0, objdlg::NameCharactersText()});
 }
 
 void COnlineDeviceStatusDlg::SetCellText(int col, int row, const QString& value)

@@ -13,6 +13,7 @@
 #include "DialogStrings.h"
 #include "DialogParts.h"
 #include "DialogSupport.h"
+#include "FieldRules.h"
 #include "MessageBox.h"
 #include "NetworkChecks.h"
 #include "ObjectChecks.h"
@@ -44,7 +45,7 @@ CReplaceRudeWithTidewireDlg::CReplaceRudeWithTidewireDlg(QWidget* parent) : QDia
     m_source->setEnabled(false);
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("1071"));
-    m_name->setMaxLength(kNameLength);
+    pluginkit::ApplyTextRule(m_name, {&objchk::IsNameCharacter, false, kNameLength, objdlg::NameCharactersText()});
     m_neuronId = new CFilterEdit(this);
     m_neuronId->setObjectName(QStringLiteral("1072"));
     m_neuronId->SetMode(CFilterEdit::HexDigits);

@@ -1,7 +1,8 @@
 // Network objects: storing, loading with subnets and controllers, editing, connecting and removing
-// networks.
+// networks, and their routers.
 #include "CController.h"
 #include "CNetwork.h"
+#include "CRouter.h"
 #include "CSubnet.h"
 #include "ModelTestSupport.h"
 #include "SharedFunctions.h"
@@ -238,4 +239,76 @@ TEST_F(NetworkObjectTest, WithoutTheCommunicationLibraryConnectSaysSo)
     CNetwork* network = AddAndLoad("West");
     EXPECT_EQ(network->Connect(), 0);
     EXPECT_EQ(testsupport::messages().texts(), QStringList{LoadString(IDS_COMM_NOT_AVAILABLE)});
+}
+
+TEST_F(NetworkObjectTest, RoutersAreKeptPerNetworkAndRenamedByTheirOldName)
+{
+    CNetwork* north = AddAndLoad("North");
+    CNetwork* south = AddAndLoad("South");
+    const CRouter fresh;
+    EXPECT_TRUE(fresh.GetName().isEmpty());
+    EXPECT_EQ(fresh.Record().Side_A_ChannelType, 0);
+    EXPECT_EQ(fresh.Record().Side_B_ChannelType, 0);
+
+    // What a router joins, as added; another network's routers are its own.
+    const struct {
+        CNetwork* network;
+        const char* name;
+        int type, sideA, sideB, channelA, channelB;
+    } added[] = {{north, "R1", 2, 1, 2, 1, 3}, {north, "R2", 1, 2, 3, 3, 3}, {south, "R1", 4, 5, 6, 1, 1}};
+    for (const auto& a : added) {
+        RouterData router;
+        router.Network_ID = 999; // the network sets its own
+        router.Router_Name = a.name;
+        router.Router_Type = a.type;
+        router.Side_A_ID = a.sideA;
+        router.Side_B_ID = a.sideB;
+        router.Side_A_ChannelType = a.channelA;
+        router.Side_B_ChannelType = a.channelB;
+        ASSERT_EQ(a.network->AddRouter(router), 1) << a.name;
+        EXPECT_EQ(router.Network_ID, a.network->GetNetworkID());
+    }
+    EXPECT_EQ(north->GetNoOfRouters(), 2);
+    EXPECT_EQ(south->GetNoOfRouters(), 1);
+    EXPECT_FALSE(north->IsRouterUnique("R2"));
+    EXPECT_TRUE(south->IsRouterUnique("R2"));
+    const std::vector<CRouter> routers = north->GetRouterList();
+    ASSERT_EQ(routers.size(), 2u);
+    const RouterData& r1 = routers[0].GetName() == "R1" ? routers[0].Record() : routers[1].Record();
+    EXPECT_EQ(r1.Network_ID, north->GetNetworkID());
+    EXPECT_EQ(r1.Router_Type, 2);
+    EXPECT_EQ(r1.Side_A_ID, 1);
+    EXPECT_EQ(r1.Side_B_ID, 2);
+    // The channel types are stored but not read back: the record keeps what its caller put there.
+    EXPECT_EQ(r1.Side_A_ChannelType, 0);
+    EXPECT_EQ(r1.Side_B_ChannelType, 0);
+    EXPECT_EQ(Value("SELECT \"Side_B_ChannelType\" FROM \"Router\" WHERE \"Router_Name\" = 'R1' AND \"Network_ID\" = ?",
+                    {north->GetNetworkID()})
+                  .toInt(),
+              3);
+
+    // Renamed: the row found by its old name takes the new name and keeps what it joins.
+    CRouter renamed(r1);
+    EXPECT_EQ(renamed.Edit("R9", "R1"), 1);
+    EXPECT_EQ(renamed.GetName(), "R9");
+    EXPECT_TRUE(north->IsRouterUnique("R1"));
+    RouterData loaded;
+    loaded.Network_ID = north->GetNetworkID();
+    loaded.Router_Name = "R9";
+    EXPECT_EQ(CRouter().Load(loaded), 1);
+    EXPECT_EQ(loaded.Side_B_ID, 2);
+    EXPECT_EQ(loaded.Router_Type, 2);
+    EXPECT_EQ(CRouter(loaded).Edit("R8", "R7"), 0) << "no router of that name to rename";
+    loaded.Router_Name = "R1";
+    EXPECT_EQ(CRouter().Load(loaded), 0) << "no router of the old name is left";
+    RouterData southern;
+    southern.Network_ID = south->GetNetworkID();
+    southern.Router_Name = "R1";
+    ASSERT_EQ(CRouter().Load(southern), 1);
+    EXPECT_EQ(southern.Side_A_ID, 5) << "the other network's router of that name stays as it was";
+
+    EXPECT_EQ(north->DeleteRouter("R2"), 1);
+    EXPECT_EQ(north->GetNoOfRouters(), 1);
+    EXPECT_EQ(south->GetNoOfRouters(), 1);
+    EXPECT_EQ(north->GetRouterList().front().GetName(), "R9");
 }

@@ -20,7 +20,7 @@ Check refused(int messageId, Field field = Field::None)
 
 Check outOfRange(long minimum, long maximum, Field field)
 {
-    return Refusal{dlgstr::integerRangeMessage(minimum, maximum), field, platform::MB_ICONWARNING};
+    return Refusal{dlgstr::integerRangeMessage(minimum, maximum), field, platform::MB_ICONWARNING, true};
 }
 
 } // namespace
@@ -120,8 +120,8 @@ TEST(ObjectChecks, NetworkConnectionFieldsAndDomainIds)
         }
     }
 
-    const Check tooLong = Refusal{dlgstr::maxCharactersMessage(8), Field::DomainId, platform::MB_ICONWARNING};
-    const Check range = Refusal{dlgstr::valueRangeMessage(1, 16777215), Field::DomainId, platform::MB_ICONWARNING};
+    const Check tooLong = Refusal{dlgstr::maxCharactersMessage(8), Field::DomainId, platform::MB_ICONWARNING, true};
+    const Check range = Refusal{dlgstr::valueRangeMessage(1, 16777215), Field::DomainId, platform::MB_ICONWARNING, true};
     const struct {
         const char* id;
         bool saving;

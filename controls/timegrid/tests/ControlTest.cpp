@@ -333,7 +333,7 @@ TEST(ScheduleControl, PropertyPageEditsTheProperties)
         child<QPushButton>(sheet, 1)->click();
     });
     EXPECT_TRUE(host->DoVerb(VerbProperties));
-    EXPECT_EQ(shown, (QStringList{"3", "2", "6", "4", "9", "0", "Please enter an integer between 8 and 16."}));
+    EXPECT_EQ(shown, (QStringList{"3", "2", "6", "4", "9", "0", "Col Width: Please enter an integer between 8 and 16."}));
     EXPECT_EQ(host->GetColWidth(), 12);
     EXPECT_EQ(host->GetnEvents(), 4);
     EXPECT_EQ(host->GetScheduleType(), 2);

@@ -102,19 +102,19 @@ TEST_F(DisplayRule, ValuesShowByKindSizeScaleAndUnitAndTheInvalidOnesSaySo)
         const char* shown;
     } cases[] = {
         {"i8", 0, "7f", "Invalid"},
-        {"i8", 0, "fe", "-2.0000"},
+        {"i8", 0, "fe", "-2"},       // a count without a unit: whole steps
         {"temp", 1, "0834", "69.8"}, // 21.00 degrees C in Fahrenheit
         {"temp", 1, "7fff", "Invalid"},
         {"u8", 3, "ff", "Invalid"},
         {"u16", 4, "ffff", "Invalid"},
-        {"u16", 4, "fffe", "65534.0000"}, // no unit: unsigned
+        {"u16", 4, "fffe", "65534"}, // no unit: unsigned
         {"u16f", 4, "fffe", "-2.0"},      // any other unit: signed
         {"u32", 6, "ffffffff", "Invalid"},
-        {"u32", 6, "00010000", "65536.0000"},
+        {"u32", 6, "00010000", "65536"},
         {"f", 10, "41b40000", "22.5000"},
         {"f", 10, "7f800000", "Invalid"},
         {"f", 10, "7fc00000", "Invalid"},
-        {"pct", 14, "32", "50.000"}, // a whole number of percent
+        {"pct", 14, "32", "50"}, // a whole number of percent
         {"mode", 15, "03", "MODE_COOL"},
         {"mode", 15, "ff", "Invalid"},
     };
@@ -144,7 +144,7 @@ TEST_F(DisplayRule, TheNumericEntryShowsItsLimitsInDisplayUnitsAndTellsTheRange)
     } cases[] = {
         {"temp", 1, "0834", "69.8", 2, 120, "Please Enter a Value between 50.000000 and 95.000000"},
         {"f", 10, "41b40000", "22.5000", 2, 150, "Please Enter a Value between 0.000000 and 100.000000"},
-        {"secs", 14, "1e", "30.0", 1, 201, "Please Enter a Value between 0 and 200"},
+        {"secs", 14, "1e", "30", 1, 201, "Please Enter a Value between 0 and 200"},
         {"u16", 4, "ffff", "Invalid", 0, 0, ""},
     };
     for (const auto& c : cases) {
@@ -227,7 +227,7 @@ TEST_F(DisplayRule, MemoryFileValuesComeThroughTheDirectoryAndALongOneFailsTheRe
     EXPECT_EQ(entries[0].Value[0], 79);
     EXPECT_EQ(entries[0].Value[1], 80);
     EXPECT_EQ(entries[0].Value[2], '0'); // the rest of the entry as preset
-    EXPECT_EQ(access.FormatPointValue(Point("MonIAQSetpt", "nciSpaceCO2Lim"), entries[0]), "20304.0000");
+    EXPECT_EQ(access.FormatPointValue(Point("MonIAQSetpt", "nciSpaceCO2Lim"), entries[0]), "20304");
 
     MonitorNVInfo big;
     big.NVName = "MonBigFile";
@@ -242,6 +242,8 @@ TEST(DeviceTime, TheClockLineNamesTheMonth)
 {
     EXPECT_EQ(monitoring::DeviceTimeText(7, 5, 3, 9, 2004), "07:05 on March 9,2004");
     EXPECT_EQ(monitoring::DeviceTimeText(23, 59, 11, 30, 2026), "23:59 on Novermber 30,2026");
+    EXPECT_EQ(monitoring::DeviceTimeText(0, 0, 0, 0, 0), "Invalid") << "a clock never set";
+    EXPECT_EQ(monitoring::DeviceTimeText(12, 0, 13, 1, 2026), "Invalid");
 }
 
 } // namespace

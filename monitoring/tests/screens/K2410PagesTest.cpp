@@ -5,6 +5,7 @@
 #include "CAlarmTempPage.h"
 #include "CK2410SetptsPage.h"
 #include "CListBox.h"
+#include "CMonitorTemplatePage.h"
 #include "CRFSensorInfo.h"
 #include "CSpinButtonCtrl.h"
 #include "CSpreadSheet.h"
@@ -541,6 +542,40 @@ TEST_F(RFSensorPage, NamedModulesWithAnAddressShowTheirValuesAndASilentReceiverF
         Devices().device("RF_1")->faults.noAnswer = true;
         sheet.findChild<QPushButton*>("102")->click();
         EXPECT_EQ(Row(grid, 1), (QStringList{"Hall", "1-23-45", "**FAIL**", "**FAIL**", "**FAIL**", "**FAIL**"}));
+        return 2;
+    });
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('\n').toStdString();
+}
+
+TEST_F(RFSensorPage, TheReceiverTabShowsWhatWasReadOrWhyNothingCouldBe)
+{
+    Monitor("RF_1", [&](CMonitorPropSheet& sheet) {
+        auto* page = dynamic_cast<monitoring::CMonitorTemplatePage*>(sheet.GetPage(0));
+        EXPECT_NE(page, nullptr);
+        if (!page)
+            return 2;
+        const auto values = [&] {
+            QStringList texts;
+            for (const auto& c : page->Controls())
+                texts << (c.value ? c.value->text() : c.edit ? c.edit->text() : QString());
+            return texts;
+        };
+        // Memory file 0 of the simulated receiver holds its offsets: 0001 and 0203, in tenths of seconds,
+        // and the battery alarm's repeat in hours.
+        EXPECT_EQ(values(), (QStringList{"51.5", "0.1", "316800"})) << page->StatusLine()->text().toStdString();
+        EXPECT_TRUE(page->StatusLine()->isHidden());
+
+        Devices().device("RF_1")->faults.noAnswer = true;
+        sheet.findChild<QPushButton*>("102")->click();
+        EXPECT_EQ(values(), (QStringList{"**FAIL**", "**FAIL**", "**FAIL**"}));
+        EXPECT_FALSE(page->StatusLine()->isHidden());
+        EXPECT_EQ(page->StatusLine()->text(), "Not read: RF_1 did not answer the read of NciSendHrtBt.");
+        testsupport::screenshot(&sheet, "monitor-receiver-not-read");
+
+        Devices().device("RF_1")->faults.noAnswer = false;
+        sheet.findChild<QPushButton*>("102")->click();
+        EXPECT_EQ(values(), (QStringList{"51.5", "0.1", "316800"}));
+        EXPECT_TRUE(page->StatusLine()->isHidden());
         return 2;
     });
     EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('\n').toStdString();

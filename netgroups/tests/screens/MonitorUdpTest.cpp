@@ -50,14 +50,15 @@ TEST_F(MonitorUdp, ReadsAndWritesOverUdp)
         grid->SetRow(1);
         return grid->Text();
     };
-    EXPECT_EQ(data(), "45");
+    // 45 minutes, in the project's unit of time.
+    EXPECT_EQ(data(), "2700");
 
-    // The engineer types 90 into the cell.
+    // The engineer types 90 minutes into the cell.
     data();
-    grid->SetText("90");
+    grid->SetText("5400");
     ASSERT_EQ(dialog.WritePointValue(1), 1);
     dialog.OnRefresh();
-    EXPECT_EQ(data(), "90") << "read back from the device";
+    EXPECT_EQ(data(), "5400") << "read back from the device";
     QString stored;
     db.GetNVDataFromProjDbs(kNetwork, 1, 5, "nciBypassTime", stored);
     EXPECT_EQ(stored.toLower(), "005a");

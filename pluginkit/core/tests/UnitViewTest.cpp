@@ -4,6 +4,7 @@
 #include "UnitView.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -80,6 +81,71 @@ TEST(UnitView, ATypedValueStoredToItsStepReadsBackAsTyped)
         const QString typed = QString::asprintf("%.*f", view.precision, c.typed);
         EXPECT_EQ(view.Text(raw * c.step), typed) << c.typed << " in " << c.display << ", step " << c.step;
     }
+}
+
+// A field's steps as a page shows them: the figures the field can tell apart, no finer. Typed at
+// those figures a value reads back as typed; where the page shows figures enough to tell every step
+// apart, any figure shown, typed again, gives back its step.
+TEST(UnitView, AtAFieldsStepsTypedFiguresReadBackAndShownOnesGiveBackTheirStep)
+{
+    constexpr int kLitresPerSecond = 87, kCfm = 84, kCubicMetresPerHour = 135;
+    const struct {
+        int native, display;
+        double step;
+        int decimals; // as the page shows the value
+        std::vector<double> typed;
+        bool everyStepApart;
+    } cases[] = {
+        {kDegC, kDegF, 0.01, 2, {74, 73.9, 55, 85, 60.8, 95}, true},
+        {kDegC, kDegC, 0.01, 2, {23.33, 21.5, 10}, true},
+        {kDegF, kDegC, 1.0 / 128, 2, {21.5, 12.78, -5}, false},
+        {kDegF, kDegF, 1.0 / 128, 2, {74, 55.5, -9}, false},
+        {kLitresPerSecond, kCfm, 1, 0, {1200, 1000, 300, 200, 100, 50}, true},
+        {kLitresPerSecond, kCubicMetresPerHour, 1, 0, {2040, 1700, 510, 340}, true},
+        {kLitresPerSecond, kLitresPerSecond, 1, 0, {566, 94}, true},
+    };
+    for (const auto& c : cases) {
+        const pluginkit::UnitView view = pluginkit::UnitView::Between(c.native, c.display);
+        for (double typed : c.typed) {
+            const long long raw = view.StepOf(typed, c.step);
+            EXPECT_DOUBLE_EQ(view.ShownAtStep(double(raw) * c.step, c.step, c.decimals), typed)
+                << typed << " in " << c.display << " over steps of " << c.step;
+        }
+        for (long long raw = 0; c.everyStepApart && raw < 700; raw += 7) {
+            const double shown = view.ShownAtStep(double(raw) * c.step, c.step, c.decimals);
+            EXPECT_EQ(view.StepOf(shown, c.step), raw) << raw << " shown as " << shown << " in " << c.display;
+        }
+    }
+}
+
+// A page's bounds over a field's steps hold both the limit as the page shows it and the limit typed
+// in full; a typed value goes to the nearest step, held to the field's range.
+TEST(UnitView, AStepFieldsBoundsHoldTheShownLimitAndTheFullOne)
+{
+    const struct {
+        pluginkit::StepField field;
+        long long lowest, highest;
+        double shownLowest, lower, shownHighest, upper;
+    } cases[] = {
+        // 0 to 90 F in whole degrees, shown in degrees C.
+        {pluginkit::StepField::Fahrenheit(1, true, false, 0, 255), 0, 90, -18, -18, 32, 32.22},
+        // 0 to 20 DDF, shown in kelvin differences.
+        {pluginkit::StepField::Fahrenheit(1, true, true, 0, 255), 0, 20, 0, 0, 11, 11.11},
+        // 40 to 80 F in halves, shown in degrees F.
+        {pluginkit::StepField::Fahrenheit(0.5, false, false, 0, 255), 80, 160, 40, 40, 80, 80},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(c.field.Shown(c.lowest), c.shownLowest);
+        EXPECT_DOUBLE_EQ(c.field.Shown(c.highest), c.shownHighest);
+        EXPECT_DOUBLE_EQ(c.field.LowerBound(c.lowest), c.lower);
+        EXPECT_DOUBLE_EQ(c.field.UpperBound(c.highest), c.upper);
+        EXPECT_EQ(c.field.Raw(c.upper), c.highest);
+        EXPECT_EQ(c.field.Raw(c.lower), c.lowest);
+    }
+    const pluginkit::StepField byte = pluginkit::StepField::Fahrenheit(1, true, false, 0, 255);
+    EXPECT_EQ(byte.Raw(200), 255) << "held to the field";
+    EXPECT_EQ(byte.Raw(-40), 0);
+    EXPECT_EQ(byte.Raw(21.4), 71) << "70.52 F, the nearest degree";
 }
 
 TEST(UnitView, ConvertedRoundsToTheTargetUnitsDecimals)

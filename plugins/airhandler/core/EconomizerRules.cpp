@@ -9,7 +9,18 @@ namespace airhandler {
 
 namespace {
 
-constexpr float kMetricEnthalpy = 0.43021855f, kInchPoundEnthalpy = 2.3244f;
+constexpr double kMetricEnthalpy = 0.43021855;
+
+// The enable temperatures in whole degrees F (or DDF), the enthalpy in quarters of a Btu/lb.
+pluginkit::StepField TemperatureSteps(bool metric, bool absolute)
+{
+    return InchPoundSteps(1, metric, absolute, 0, 255, 2);
+}
+
+pluginkit::StepField EnthalpySteps(bool metric)
+{
+    return pluginkit::StepField{0.25, metric ? kMetricEnthalpy : 1.0, 0, 2, 0, 255};
+}
 
 bool Is(const QString& text, int id)
 {
@@ -19,15 +30,14 @@ bool Is(const QString& text, int id)
 } // namespace
 
 EconomizerValues::EconomizerValues(bool metric)
-    : metric(metric), outdoorRange(metric ? Range{-17.78f, 32.22f} : Range{0, 90}),
-      diffRange(metric ? Range{0, 50} : Range{0, 90}), enthalpyRange(metric ? Range{0, 27.1f} : Range{0, 65}),
-      useHeatForIaq(LoadString(IDS_NO))
+    : metric(metric), outdoorRange(ShownRange(TemperatureSteps(metric, true), 0, 90)),
+      diffRange(ShownRange(TemperatureSteps(metric, false), 0, 90)),
+      enthalpyRange(metric ? Range{0, 27.1f} : Range{0, 65}), useHeatForIaq(LoadString(IDS_NO))
 {
-    if (metric) {
-        outdoorEnable = highLimit = 21.11f;
-        diffEnable = 2.22f;
-        enthalpyEnable = 10.76f;
-    }
+    // 70 F, 4 DDF and 25 Btu/lb.
+    outdoorEnable = highLimit = float(TemperatureSteps(metric, true).Shown(70));
+    diffEnable = float(TemperatureSteps(metric, false).Shown(4));
+    enthalpyEnable = float(EnthalpySteps(metric).Shown(100));
 }
 
 void EconomizerValues::Load(const CAhContext& context, pluginkit::CImageSet& images)
@@ -41,20 +51,15 @@ void EconomizerValues::Load(const CAhContext& context, pluginkit::CImageSet& ima
     const int outdoor = aux1.Byte(QStringLiteral("OdEconEnableTemp"));
     const int diff = aux1.Byte(QStringLiteral("DiffEconEnableTemp"));
     const int enthalpy = aux1.Byte(QStringLiteral("OdEnthalpyEnable"));
-    float od = 70, high = 70;
+    int od = 70, high = 70;
     if (Is(type, IDS_ECON_OUTDOOR_TEMP))
-        od = float(outdoor);
+        od = outdoor;
     else if (Is(type, IDS_ECON_SINGLE_ENTHALPY))
-        high = float(outdoor);
-    const auto shown = [&](float inchPound, float factor, bool absolute) {
-        if (!metric)
-            return Rounded(inchPound, 2);
-        return Rounded(absolute ? ToCelsius(inchPound) : inchPound * factor, 2);
-    };
-    outdoorEnable = shown(od, 1, true);
-    highLimit = shown(high, 1, true);
-    diffEnable = shown(float(diff), 0.5555556f, false);
-    enthalpyEnable = shown(float(enthalpy) * 0.25f, kMetricEnthalpy, false);
+        high = outdoor;
+    outdoorEnable = float(TemperatureSteps(metric, true).Shown(od));
+    highLimit = float(TemperatureSteps(metric, true).Shown(high));
+    diffEnable = float(TemperatureSteps(metric, false).Shown(diff));
+    enthalpyEnable = float(EnthalpySteps(metric).Shown(enthalpy));
     if (Is(type, IDS_ECON_OUTDOOR_TEMP))
         m_kept.Keep(QStringLiteral("1001"), outdoor, outdoorEnable, 2);
     else if (Is(type, IDS_ECON_SINGLE_ENTHALPY))
@@ -94,22 +99,20 @@ void EconomizerValues::Save(const CAhContext& context, pluginkit::CImageSet& ima
     pluginkit::CConfigImage& aux1 = images.Image(nv::Aux1SetPt);
     aux1.SetByte(QStringLiteral("EconMinPosition"), std::uint8_t(minPosition));
     aux1.SetByte(QStringLiteral("EconAirQualPosition"), std::uint8_t(iaqPosition));
-    const auto inchPound = [&](float shown) { return metric ? ToFahrenheit(shown) : shown; };
+    const pluginkit::StepField temperature = TemperatureSteps(metric, true);
     std::int64_t outdoor = 0;
     if (Is(type, IDS_ECON_OUTDOOR_TEMP))
-        outdoor = m_kept.Raw(QStringLiteral("1001"), outdoorEnable, RoundedSteps(inchPound(outdoorEnable), 1, 0, 255));
+        outdoor = m_kept.Raw(QStringLiteral("1001"), outdoorEnable, temperature.Raw(outdoorEnable));
     else if (Is(type, IDS_ECON_SINGLE_ENTHALPY))
-        outdoor = m_kept.Raw(QStringLiteral("1002"), highLimit, RoundedSteps(inchPound(highLimit), 1, 0, 255));
+        outdoor = m_kept.Raw(QStringLiteral("1002"), highLimit, temperature.Raw(highLimit));
     aux1.SetByte(QStringLiteral("OdEconEnableTemp"), std::uint8_t(outdoor));
-    // The difference to two decimals, then its whole part.
-    const float diff = Rounded(metric ? ToDdf(diffEnable) : diffEnable, 2);
     aux1.SetByte(QStringLiteral("DiffEconEnableTemp"),
-                 std::uint8_t(m_kept.Raw(QStringLiteral("DiffEconEnableTemp"), diffEnable, TruncatedSteps(diff, 1, 0, 255))));
+                 std::uint8_t(m_kept.Raw(QStringLiteral("DiffEconEnableTemp"), diffEnable,
+                                         TemperatureSteps(metric, false).Raw(diffEnable))));
     // Held to 255 quarters (63.75 Btu/lb): a larger value would wrap in the byte.
-    const float enthalpy = metric ? enthalpyEnable * kInchPoundEnthalpy : enthalpyEnable;
     aux1.SetByte(QStringLiteral("OdEnthalpyEnable"),
                  std::uint8_t(m_kept.Raw(QStringLiteral("OdEnthalpyEnable"), enthalpyEnable,
-                                         RoundedSteps(enthalpy, 4, 0, 255))));
+                                         EnthalpySteps(metric).Raw(enthalpyEnable))));
 }
 
 QStringList EconomizerTypesFor(const QString& modelText)

@@ -10,7 +10,13 @@ namespace airhandler {
 
 namespace {
 
-constexpr float kToKpa = 0.2491f, kToInH2O = 4.014452f;
+constexpr float kToKpa = 0.2491f;
+
+// The filter set point in 1/32 in. wc, shown to tenths (of kPa in a metric project).
+pluginkit::StepField FilterSteps(bool metric)
+{
+    return pluginkit::StepField{1.0 / 32, metric ? double(kToKpa) : 1.0, 0, 1, 0, 255};
+}
 
 template <size_t N>
 bool AnyOf(const std::array<QString, N>& texts, std::initializer_list<const char*> names, size_t count = N)
@@ -43,9 +49,7 @@ void EquipmentValues::Load(const CAhContext& context, pluginkit::CImageSet& imag
     smoke = config.FieldText(QStringLiteral("SmokeControl"), context.EnumTable, "SMOKE_CONTROL", false);
     fanFailTime = config.Byte(QStringLiteral("FanFailTime"));
     const int raw = images.Image(nv::Aux2SetPt).Byte(QStringLiteral("FilterPressStPt"));
-    filter = float(raw) * 0.03125f;
-    if (metric)
-        filter *= kToKpa;
+    filter = float(FilterSteps(metric).Shown(raw));
     m_kept.Keep(QStringLiteral("FilterPressStPt"), raw, filter, 1);
 }
 
@@ -78,10 +82,9 @@ void EquipmentValues::Save(const CAhContext& context, pluginkit::CImageSet& imag
     config.SetFieldText(QStringLiteral("FanOnHeatMode"), context.EnumTable, "ON_OFF", fanHeating, true);
     config.SetFieldText(QStringLiteral("SmokeControl"), context.EnumTable, "SMOKE_CONTROL", smoke, false);
     config.SetByte(QStringLiteral("FanFailTime"), std::uint8_t(fanFailTime));
-    const float inches = metric ? filter * kToInH2O : filter;
     images.Image(nv::Aux2SetPt)
         .SetByte(QStringLiteral("FilterPressStPt"),
-                 std::uint8_t(m_kept.Raw(QStringLiteral("FilterPressStPt"), filter, TruncatedSteps(inches, 32, 0, 255))));
+                 std::uint8_t(m_kept.Raw(QStringLiteral("FilterPressStPt"), filter, FilterSteps(metric).Raw(filter))));
 }
 
 std::array<QStringList, 6> EquipmentLists()

@@ -17,12 +17,19 @@ bool AnyIs(const std::array<QString, 2>& texts, std::initializer_list<const char
     return false;
 }
 
+// The bump (a difference) and the discharge temperatures in 1/128 degrees F, shown to tenths.
+pluginkit::StepField MiscSteps(bool metric, bool temperature)
+{
+    return InchPoundSteps(1.0 / 128, metric, temperature, 0, 65535, 1);
+}
+
 } // namespace
 
+// 0 to 10 DDF, 65 to 135 F and 0 to 60 F.
 MiscValues::MiscValues(bool metric)
-    : metric(metric), bumpRange(metric ? Range{0, 5.56f} : Range{0, 10}),
-      maxDaRange(metric ? Range{18.33f, 57.22f} : Range{65, 135}),
-      minDaRange(metric ? Range{-17.78f, 15.56f} : Range{0, 60}), useWallModule(LoadString(IDS_NO)),
+    : metric(metric), bumpRange(ShownRange(MiscSteps(metric, false), 0, 10 * 128)),
+      maxDaRange(ShownRange(MiscSteps(metric, true), 65 * 128, 135 * 128)),
+      minDaRange(ShownRange(MiscSteps(metric, true), 0, 60 * 128)), useWallModule(LoadString(IDS_NO)),
       overrideType(LoadString(IDS_OVERRIDE_NONE)), overridePriority(LoadString(IDS_NET_MAN_OCC_WINS)),
       setpointDefault(LoadString(IDS_ABSOLUTE_MIDDLE))
 {
@@ -39,10 +46,7 @@ void MiscValues::Load(const CAhContext& context, pluginkit::CImageSet& images)
     bypass = images.Image(nv::Aux2SetPt).Word(QStringLiteral("BypassTime"));
     const auto load = [&](const char* field, float& value, bool temperature) {
         const int raw = aux1.Word(QLatin1String(field));
-        value = float(raw) * 0.0078125f;
-        if (metric)
-            value = temperature ? ToCelsius(value) : ToDdc(value);
-        value = Rounded(value, 1);
+        value = float(MiscSteps(metric, temperature).Shown(raw));
         m_kept.Keep(QLatin1String(field), raw, value, 1);
     };
     load("DlcBumpTemp", bump, false);
@@ -74,9 +78,8 @@ void MiscValues::Save(const CAhContext& context, pluginkit::CImageSet& images) c
     pluginkit::CConfigImage& aux1 = images.Image(nv::Aux1SetPt);
     aux1.SetWord(QStringLiteral("CO2_AirQualityLimit"), std::uint16_t(co2));
     const auto save = [&](const char* field, float value, bool temperature) {
-        const float inchPound = !metric ? value : temperature ? ToFahrenheit(value) : ToDdf(value);
         aux1.SetWord(QLatin1String(field),
-                     std::uint16_t(m_kept.Raw(QLatin1String(field), value, TruncatedSteps(inchPound, 128, 0, 65535))));
+                     std::uint16_t(m_kept.Raw(QLatin1String(field), value, MiscSteps(metric, temperature).Raw(value))));
     };
     save("DlcBumpTemp", bump, false);
     save("DischAirMaxHeat", maxDa, true);

@@ -9,12 +9,19 @@ namespace {
 
 constexpr const char* kBands[3] = {"DschHeatCntrlBand", "DschCoolCntrlBand", "DschEconnCntrlBand"};
 
+// The control bands in whole DDF, shown to tenths.
+pluginkit::StepField BandSteps(bool metric)
+{
+    return InchPoundSteps(1, metric, false, 0, 255, 1);
+}
+
 } // namespace
 
+// Bands of 5 to 30 DDF, 20 by default.
 PidValues::PidValues(bool metric)
     : metric(metric), throttlingRange(metric ? Range{1.1f, 16.7f} : Range{2, 30}),
-      bandRange(metric ? Range{2.8f, 16.7f} : Range{5, 30}), coolKp(metric ? 2.8f : 5), heatKp(coolKp),
-      heatBand(metric ? 11.1f : 20), coolBand(heatBand), econBand(heatBand)
+      bandRange(ShownRange(BandSteps(metric), 5, 30)), coolKp(metric ? 2.8f : 5), heatKp(coolKp),
+      heatBand(float(BandSteps(metric).Shown(20))), coolBand(heatBand), econBand(heatBand)
 {
 }
 
@@ -25,7 +32,7 @@ void PidValues::Load(pluginkit::CImageSet& images)
     float* bands[3] = {&heatBand, &coolBand, &econBand};
     for (int i = 0; i < 3; ++i) {
         const int raw = aux2.Byte(QLatin1String(kBands[i]));
-        *bands[i] = Rounded(metric ? ToDdc(float(raw)) : float(raw), 1);
+        *bands[i] = float(BandSteps(metric).Shown(raw));
         m_kept.Keep(QLatin1String(kBands[i]), raw, *bands[i], 1);
     }
 }
@@ -61,8 +68,7 @@ void PidValues::Save(pluginkit::CImageSet& images) const
     const float bands[3] = {heatBand, coolBand, econBand};
     for (int i = 0; i < 3; ++i) {
         const QString field = QLatin1String(kBands[i]);
-        const float inchPound = metric ? ToDdf(bands[i]) : bands[i];
-        aux2.SetByte(field, std::uint8_t(m_kept.Raw(field, bands[i], RoundedSteps(inchPound, 1, 0, 255))));
+        aux2.SetByte(field, std::uint8_t(m_kept.Raw(field, bands[i], BandSteps(metric).Raw(bands[i]))));
     }
 }
 

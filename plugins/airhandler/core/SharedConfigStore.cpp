@@ -82,11 +82,9 @@ void ReadSharedConfig(CAhContext& context, pluginkit::CImageSet& images)
     const pluginkit::CConfigImage& aux2 = images.Image(nv::Aux2SetPt);
     s.StPtKnobLowLimit = float(aux2.SignedWord(QStringLiteral("StPtKnobLowLimit")) * 0.0078125);
     s.StPtKnobHighLimit = float(aux2.SignedWord(QStringLiteral("StPtKnobHighLimit")) * 0.0078125);
+    // The throttling ranges in quarters of a DDF, shown to tenths.
     const auto kp = [&](const char* field) {
-        double value = aux2.Byte(QLatin1String(field)) * 0.25;
-        if (context.Metric())
-            value *= 0.5555556;
-        return float(Printed(value, 1));
+        return float(InchPoundSteps(0.25, context.Metric(), false, 0, 255, 1).Shown(aux2.Byte(QLatin1String(field))));
     };
     s.KpCoolGain = kp("KpCoolGain");
     s.KpHeatGain = kp("KpHeatGain");
@@ -132,15 +130,13 @@ void WriteSharedConfig(CAhContext& context, pluginkit::CImageSet& images)
                         s.MainSensorText, true);
 
     pluginkit::CConfigImage& aux2 = images.Image(nv::Aux2SetPt);
-    aux2.SetSignedWord(QStringLiteral("StPtKnobLowLimit"), std::int16_t(std::trunc(double(s.StPtKnobLowLimit) * 128)));
+    // The nearest 1/128 degree F.
+    aux2.SetSignedWord(QStringLiteral("StPtKnobLowLimit"), std::int16_t(std::lround(double(s.StPtKnobLowLimit) * 128)));
     aux2.SetSignedWord(QStringLiteral("StPtKnobHighLimit"),
-                       std::int16_t(std::trunc(double(s.StPtKnobHighLimit) * 128)));
+                       std::int16_t(std::lround(double(s.StPtKnobHighLimit) * 128)));
     WriteKnobRangeRecord(context);
     const auto kp = [&](float value) {
-        double v = value;
-        if (context.Metric())
-            v *= 1.8;
-        return std::uint8_t(Printed(v * 4, 0));
+        return std::uint8_t(InchPoundSteps(0.25, context.Metric(), false, 0, 255, 1).Raw(value));
     };
     aux2.SetByte(QStringLiteral("KpCoolGain"), kp(s.KpCoolGain));
     aux2.SetWord(QStringLiteral("KiCoolGain"), s.KiCoolGain);

@@ -29,11 +29,18 @@ void EachFloat(Column& c, const Fields& f, const StagesValues& v, Fn fn)
     fn(f.odMax, c.odTempMaxRamp, true, v.odTempRange);
 }
 
+// Whole degrees F (or DDF an hour), shown to hundredths.
+pluginkit::StepField StageSteps(bool metric, bool temperature)
+{
+    return InchPoundSteps(1, metric, temperature, 0, 255, 2);
+}
+
 } // namespace
 
+// Lockouts of 0 to 90 F, ramps of 0 to 20 DDF an hour at outdoor temperatures of 0 to 100 F.
 StagesValues::StagesValues(bool metric)
-    : metric(metric), lockoutRange(metric ? Range{-17.79f, 32.23f} : Range{0, 90}),
-      rampRange(metric ? Range{0, 11.12f} : Range{0, 20}), odTempRange(metric ? Range{-17.79f, 37.79f} : Range{0, 100}),
+    : metric(metric), lockoutRange(ShownRange(StageSteps(metric, true), 0, 90)),
+      rampRange(ShownRange(StageSteps(metric, false), 0, 20)), odTempRange(ShownRange(StageSteps(metric, true), 0, 100)),
       columns{Defaults(metric, 0), Defaults(metric, 1)}
 {
 }
@@ -41,20 +48,22 @@ StagesValues::StagesValues(bool metric)
 StageColumn StagesValues::Defaults(bool metric, int column)
 {
     StageColumn c;
+    const auto temperature = [metric](int fahrenheit) { return float(StageSteps(metric, true).Shown(fahrenheit)); };
+    const auto ramp = [metric](int ddf) { return float(StageSteps(metric, false).Shown(ddf)); };
     if (column == 0) {
         c.cycles = 6;
-        c.lockout = metric ? 21.11f : 70;
-        c.minRamp = metric ? 1.67f : 3;
-        c.odTempMinRamp = metric ? -17.78f : 0;
-        c.maxRamp = metric ? 4.44f : 8;
-        c.odTempMaxRamp = metric ? 4.44f : 40;
+        c.lockout = temperature(70);
+        c.minRamp = ramp(3);
+        c.odTempMinRamp = temperature(0);
+        c.maxRamp = ramp(8);
+        c.odTempMaxRamp = temperature(40);
     } else {
         c.cycles = 3;
-        c.lockout = metric ? 10.0f : 50;
-        c.minRamp = metric ? 1.11f : 2;
-        c.odTempMinRamp = metric ? 32.22f : 90;
-        c.maxRamp = metric ? 3.33f : 6;
-        c.odTempMaxRamp = metric ? 21.11f : 70;
+        c.lockout = temperature(50);
+        c.minRamp = ramp(2);
+        c.odTempMinRamp = temperature(90);
+        c.maxRamp = ramp(6);
+        c.odTempMaxRamp = temperature(70);
     }
     return c;
 }
@@ -72,10 +81,7 @@ void StagesValues::Load(const CAhContext& context, pluginkit::CImageSet& images)
         c.fanRunOn = config.Byte(QLatin1String(f.fanRunOn));
         EachFloat(c, f, *this, [&](const char* field, float& value, bool temperature, const Range&) {
             const int raw = aux1.Byte(QLatin1String(field));
-            value = float(raw);
-            if (metric)
-                value = temperature ? ToCelsius(value) : ToDdc(value);
-            value = Rounded(value, 2);
+            value = float(StageSteps(metric, temperature).Shown(raw));
             m_kept.Keep(QLatin1String(field), raw, value, 2);
         });
     }
@@ -125,9 +131,8 @@ void StagesValues::Save(const CAhContext& context, pluginkit::CImageSet& images)
         config.SetByte(QLatin1String(f.cycles), std::uint8_t(c.cycles));
         config.SetByte(QLatin1String(f.fanRunOn), std::uint8_t(c.fanRunOn));
         EachFloat(c, f, *this, [&](const char* field, float& value, bool temperature, const Range&) {
-            const float inchPound = !metric ? value : temperature ? ToFahrenheit(value) : ToDdf(value);
             aux1.SetByte(QLatin1String(field),
-                         std::uint8_t(m_kept.Raw(QLatin1String(field), value, RoundedSteps(inchPound, 1, 0, 255))));
+                         std::uint8_t(m_kept.Raw(QLatin1String(field), value, StageSteps(metric, temperature).Raw(value))));
         });
     }
 }

@@ -3,12 +3,25 @@
 #include "AhStrings.h"
 #include "CReportWriter.h"
 
+#include <cmath>
+
 namespace airhandler {
 
 namespace {
 
 constexpr const char* kFields[6] = {"OccCoolStPt",  "StbyCoolStPt", "UnOccCoolStPt",
                                     "OccHeatStPt",  "StbyHeatStPt", "UnOccHeatStPt"};
+
+// The set points in 0.01 degrees C, the knob limits in 1/128 degrees F (or DDF), shown to tenths.
+pluginkit::StepField SetPointSteps(bool metric)
+{
+    return pluginkit::StepField::Celsius(0.01, metric, false, 0, 65535, 1);
+}
+
+pluginkit::StepField KnobSteps(bool metric, bool relative)
+{
+    return InchPoundSteps(1.0 / 128, metric, !relative, -32768, 32767, 1);
+}
 
 } // namespace
 
@@ -43,8 +56,7 @@ void ZoneValues::Load(pluginkit::CImageSet& images)
     const pluginkit::CConfigImage& setpoints = images.Image(nv::TempSetPts);
     for (int slot = 0; slot < 6; ++slot) {
         const int raw = setpoints.Word(QLatin1String(kFields[slot]));
-        const float celsius = float(raw) * 0.01f;
-        values[size_t(slot)] = metric ? celsius : ToFahrenheit(celsius);
+        values[size_t(slot)] = float(SetPointSteps(metric).Shown(raw));
         m_kept.Keep(QLatin1String(kFields[slot]), raw, values[size_t(slot)], 1);
     }
 }
@@ -52,10 +64,9 @@ void ZoneValues::Load(pluginkit::CImageSet& images)
 void ZoneValues::Enter(const SharedConfig& s)
 {
     relative = s.SetPtKnobText == LoadString(IDS_RELATIVE);
+    // The shared limits are whole steps of 1/128 degree F (as read, or defaults).
     const auto shown = [&](float fahrenheit) {
-        if (!metric)
-            return fahrenheit;
-        return relative ? ToDdc(fahrenheit) : ToCelsius(fahrenheit);
+        return float(KnobSteps(metric, relative).Shown(std::lround(double(fahrenheit) * 128)));
     };
     values[MinLimit] = shown(s.StPtKnobLowLimit);
     values[MaxLimit] = shown(s.StPtKnobHighLimit);
@@ -111,9 +122,8 @@ void ZoneValues::Save(pluginkit::CImageSet& images) const
     pluginkit::CConfigImage& setpoints = images.Image(nv::TempSetPts);
     for (int slot = 0; slot < 6; ++slot) {
         const float value = values[size_t(slot)];
-        const float celsius = metric ? value : ToCelsius(value);
         const QString field = QLatin1String(kFields[slot]);
-        setpoints.SetWord(field, std::uint16_t(m_kept.Raw(field, value, TruncatedSteps(celsius, 100, 0, 65535))));
+        setpoints.SetWord(field, std::uint16_t(m_kept.Raw(field, value, SetPointSteps(metric).Raw(value))));
     }
 }
 

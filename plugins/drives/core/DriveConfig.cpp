@@ -206,7 +206,7 @@ std::optional<RangeError> ApplyTk(const ControllerData& drive, const TkValues& t
     const QString scale = QLatin1String(kSpeedScaleNV);
     // The direction is the scale's sign: a scale of 0 cannot carry it.
     if (tk.reverse && ScaledRaw(tk.values.value(scale), 200) == 0)
-        return RangeError{4012, ReverseWithoutScaleMessage()};
+        return RangeError{4012, ReverseWithoutScaleMessage(), false};
     DriveValues stored = tk.values;
     if (tk.reverse)
         stored[scale] = -stored.value(scale);

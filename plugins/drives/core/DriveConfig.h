@@ -60,6 +60,7 @@ SaveBits LoadSaveBits(const ControllerData& drive);
 struct RangeError {
     int controlId;
     QString message; // the dialog framework's range message
+    bool range = true; // a value outside its range: the dialog names the field
 };
 // The first value outside its range, in the params' order.
 std::optional<RangeError> CheckRanges(const std::vector<DriveParameter>& params, const DriveValues& values);

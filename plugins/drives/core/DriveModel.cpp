@@ -10,13 +10,21 @@ namespace {
 // Fault texts are the string table's: the ids 100 and up, one per code, in the list's order.
 constexpr int kFaultTextBase = 100;
 
+// The help keywords of each model's screens.
+constexpr const char* kVfdConfigHelp = "Configuring Drive parameters";
+constexpr const char* kVfdDiagnosticsHelp = "VFD Diagnostics";
+constexpr const char* kVfdResetHelp = "VFD Reset Counters and Runtimes";
+constexpr const char* kTkConfigHelp = "Configuring TKVFD Drive parameters";
+constexpr const char* kTkDiagnosticsHelp = "TKVFD Diagnostics";
+constexpr const char* kTkResetHelp = "TKVFD Reset Counters and Runtimes";
+
 } // namespace
 
 const DriveModel& VfdModel()
 {
     static const DriveModel model{
         "Drivecfg", false, 5, 10, 4, 11, QByteArray("\x01", 1), QByteArray("\x01", 1), 1000, 1000,
-        "Configuring Drive parameters", "VFD Diagnostics", "VFD Reset Counters and Runtimes",
+        kVfdConfigHelp, kVfdDiagnosticsHelp, kVfdResetHelp,
         {{0, "No Fault"},
          {1, "OverCurrent"},
          {2, "OverVoltage"},
@@ -51,7 +59,7 @@ const DriveModel& TkModel()
 {
     static const DriveModel model{
         "TKVFD_Controller", true, 37, 11, 36, 12, QByteArray("\x01\x01", 2), QByteArray("\x00\x01", 2), 10000, 1028,
-        "Configuring TKVFD Drive parameters", "TKVFD Diagnostics", "TKVFD Reset Counters and Runtimes",
+        kTkConfigHelp, kTkDiagnosticsHelp, kTkResetHelp,
         {{0, "No Fault"},
          {1, "OverCurrent"},
          {2, "OverVoltage"},

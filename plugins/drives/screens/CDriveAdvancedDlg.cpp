@@ -100,9 +100,7 @@ void CDriveAdvancedDlg::OnOK()
 {
     const DriveValues values = ReadValues(this, VfdAdvanced());
     if (const std::optional<RangeError> error = CheckRanges(VfdAdvanced(), values)) {
-        platform::MessageBox(error->message, platform::MB_OK | platform::MB_ICONWARNING);
-        if (QWidget* control = findChild<QWidget*>(QString::number(error->controlId)))
-            control->setFocus();
+        ShowRangeError(this, *error);
         return;
     }
     m_values = values;

@@ -101,9 +101,7 @@ bool CDriveParametersDlg::OnApply()
         ApplyVfd(m_context.m_CurrentController, values, advanced ? &m_kept.m_values : nullptr,
                  advanced ? &m_kept.m_bits : nullptr, m_context.m_nRefreshTime, m_context.m_nFailureDetectTime);
     if (error) {
-        platform::MessageBox(error->message, platform::MB_OK | platform::MB_ICONWARNING);
-        if (QWidget* control = findChild<QWidget*>(QString::number(error->controlId)))
-            control->setFocus();
+        ShowRangeError(this, *error);
         return false;
     }
     m_values = values;

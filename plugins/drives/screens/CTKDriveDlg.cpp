@@ -93,9 +93,7 @@ bool CTKDriveDlg::OnApply()
     tk.reverse = m_reverse->isChecked();
     if (const std::optional<RangeError> error =
             ApplyTk(m_context.m_CurrentController, tk, m_context.m_nRefreshTime, m_context.m_nFailureDetectTime)) {
-        platform::MessageBox(error->message, platform::MB_OK | platform::MB_ICONWARNING);
-        if (QWidget* control = findChild<pluginkit::CNumericEdit*>(QString::number(error->controlId)))
-            control->setFocus();
+        ShowRangeError(this, *error);
         return false;
     }
     m_context.MarkConfigChanged();

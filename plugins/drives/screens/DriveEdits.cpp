@@ -1,6 +1,8 @@
 #include "DriveEdits.h"
 
 #include "CNumericEdit.h"
+#include "FieldRules.h"
+#include "MessageBox.h"
 #include "ScreenHelpers.h"
 
 #include <QGridLayout>
@@ -29,7 +31,9 @@ void AddEdits(QWidget* dialog, QGridLayout* grid, const std::vector<DriveParamet
                 text = QLatin1String(label.text);
         auto* edit = pluginkit::Named(new pluginkit::CNumericEdit(DecimalsShown(param), dialog), param.controlId);
         edit->setMinimumWidth(90);
-        grid->addWidget(new QLabel(text, dialog), row, 0);
+        auto* label = new QLabel(text, dialog);
+        label->setBuddy(edit);
+        grid->addWidget(label, row, 0);
         grid->addWidget(edit, row, 1);
         ++row;
     }
@@ -51,6 +55,15 @@ DriveValues ReadValues(QWidget* dialog, const std::vector<DriveParameter>& param
         if (pluginkit::CNumericEdit* edit = Edit(dialog, param.controlId))
             values[QLatin1String(param.nv)] = edit->text().toDouble();
     return values;
+}
+
+void ShowRangeError(QWidget* dialog, const RangeError& error)
+{
+    QWidget* edit = Edit(dialog, error.controlId);
+    platform::MessageBox(error.range ? pluginkit::ForField(edit, error.message) : error.message,
+                         platform::MB_OK | platform::MB_ICONWARNING);
+    if (edit)
+        edit->setFocus();
 }
 
 void OnEdited(QWidget* dialog, const std::vector<DriveParameter>& params, const std::function<void()>& changed)

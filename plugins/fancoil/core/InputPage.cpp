@@ -3,6 +3,7 @@
 #include "CCorvexProjectDatabase.h"
 #include "EnumLists.h"
 #include "FamilyMath.h"
+#include "UnitView.h"
 
 namespace fancoil {
 
@@ -168,11 +169,17 @@ void InputPage::ConvertLimitUnits(bool toShown)
 {
     if (!British())
         return;
+    const bool relative = Is(knob, S::Relative);
+    if (!relative && !Is(knob, S::AbsoluteMiddle))
+        return;
+    // The limits are held in 0.01 degrees C (or K): shown at the figures that tell the step apart,
+    // so that 85 F typed reads back as 85, not 84.99.
+    const pluginkit::StepField steps = pluginkit::StepField::Celsius(0.01, false, relative, -32768, 32767, 2);
     const auto convert = [&](float& x) {
-        if (Is(knob, S::AbsoluteMiddle))
-            x = toShown ? x * kToFahrenheit + kFahrenheitZero : (x - kFahrenheitZero) * kFromFahrenheit;
-        else if (Is(knob, S::Relative))
-            x = toShown ? x * kToFahrenheit : x * kFromFahrenheit;
+        if (toShown)
+            x = float(steps.Shown(NearestInteger(double(x) * 100)));
+        else
+            x = relative ? x * kFromFahrenheit : (x - kFahrenheitZero) * kFromFahrenheit;
     };
     convert(lowLimit);
     convert(highLimit);

@@ -115,7 +115,7 @@ void MiscPage::Store(pluginkit::CImageSet& images)
     pluginkit::CConfigImage& energy = images.Image(kEnergy);
     const auto write = [&](const char* field, float shown) {
         const std::int64_t raw =
-            m_kept.Raw(QLatin1String(field), shown, ScaledToward0(ShownToDelta(shown, British()), 100.0));
+            m_kept.Raw(QLatin1String(field), shown, ScaledToNearest(ShownToDelta(shown, British()), 100.0));
         energy.SetWord(QLatin1String(field), std::uint16_t(raw & 0xFFFF));
     };
     write("si_dlc_setpt_bump", dlcBump);

@@ -24,7 +24,7 @@ void PidPage::Load(pluginkit::CImageSet& images)
         if (!gains.Read(field, raw))
             return;
         member = float(raw * 0.01);
-        m_kept.Read(field, raw, RoundThroughText(DeltaToShown(member, British()), "%.2f"));
+        m_kept.Read(field, raw, RoundThroughText(DeltaStepShown(member, British(), 2), "%.2f"));
     };
     const auto time = [&](const QString& field, int& member) {
         std::uint16_t raw = 0;
@@ -47,7 +47,7 @@ void PidPage::Load(pluginkit::CImageSet& images)
 void PidPage::ConvertUnits(bool toShown)
 {
     for (float* x : {&band[0], &band[1], &boost[0], &boost[1]})
-        *x = toShown ? DeltaToShown(*x, British()) : ShownToDelta(*x, British());
+        *x = toShown ? DeltaStepShown(*x, British(), 2) : ShownToDelta(*x, British());
 }
 
 void PidPage::SetRanges()
@@ -109,7 +109,7 @@ void PidPage::Store(pluginkit::CImageSet& images)
 {
     pluginkit::CConfigImage& gains = images.Image(QLatin1String(V().gainsNv));
     const auto temperature = [&](const QString& field, float shown) {
-        const std::int64_t raw = m_kept.Raw(field, shown, ScaledToward0(ShownToDelta(shown, British()), 100.0));
+        const std::int64_t raw = m_kept.Raw(field, shown, ScaledToNearest(ShownToDelta(shown, British()), 100.0));
         gains.SetWord(field, std::uint16_t(raw));
     };
     const auto time = [&](const QString& field, int seconds) {

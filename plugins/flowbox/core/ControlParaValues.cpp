@@ -35,6 +35,19 @@ long Nearest(double value)
     return std::lround(value);
 }
 
+// The set points in hundredths of degrees C and the knob limits in 1/128 degrees F (or DDF).
+pluginkit::StepField SetPointSteps(bool metric)
+{
+    return pluginkit::StepField::Celsius(0.01, metric, false, -32768, 32767);
+}
+
+pluginkit::StepField KnobSteps(bool metric, bool relative)
+{
+    return pluginkit::StepField::Fahrenheit(1.0 / 128, metric, relative, -32768, 32767);
+}
+
+constexpr std::array<std::uint16_t, CControlParaValues::kFlows> kFlowDefaults{472, 94, 142, 47};
+
 } // namespace
 
 CControlParaValues::CControlParaValues(CVavContext& context) : m_context(context)
@@ -88,31 +101,33 @@ QString CControlParaValues::AreaUnit() const
 
 float CControlParaValues::SetPointShown(std::int16_t stored) const
 {
-    const float celsius = float(stored * 0.01);
-    return Metric() ? celsius : celsius * 1.8f + 32;
+    return float(SetPointSteps(Metric()).Shown(stored));
 }
 
 float CControlParaValues::KnobShown(std::int16_t stored) const
 {
-    const float fahrenheit = float(stored * 0.0078125);
-    if (!Metric())
-        return fahrenheit;
-    return Relative() ? fahrenheit * 0.5555556f : (fahrenheit - 32) * 0.5555556f;
+    return float(KnobSteps(Metric(), Relative()).Shown(stored));
+}
+
+pluginkit::StepField CControlParaValues::FlowField() const
+{
+    return units::FlowSteps(Metric(), !CubicMetres());
+}
+
+pluginkit::StepField CControlParaValues::OffsetField() const
+{
+    return units::FlowSteps(Metric(), !CubicMetres(), -32768, 32767);
 }
 
 float CControlParaValues::FlowShown(std::uint16_t stored) const
 {
-    if (!Metric())
-        return float(stored * units::kCfmPerLitre);
-    return CubicMetres() ? float(stored * units::kCubicMetresPerHourPerLitre) : float(stored);
+    return float(FlowField().Shown(stored));
 }
 
 int CControlParaValues::OffsetShown(std::int16_t stored) const
 {
     // Whole figures both ways to the nearest, so that an offset shown goes back to its own step.
-    if (!Metric())
-        return int(Nearest(stored * units::kCfmPerLitre));
-    return CubicMetres() ? int(Nearest(stored * units::kCubicMetresPerHourPerLitre)) : stored;
+    return int(OffsetField().Shown(stored));
 }
 
 float CControlParaValues::AreaShown(std::uint16_t stored) const
@@ -166,14 +181,11 @@ int CControlParaValues::ReadFromDatabase(pluginkit::CImageSet& images)
 void CControlParaValues::ToDisplay()
 {
     m_nAsiaUnit = m_context.Summary.AsiaUnit;
-    for (int i = 0; i < kSetPoints; ++i)
-        if (!Metric())
-            m_setPoints[size_t(i)] = m_setPoints[size_t(i)] * 1.8f + 32;
-    if (Metric()) {
-        const float shift = Relative() ? 0 : 32;
-        m_fKnobLow = (m_fKnobLow - shift) * 0.5555556f;
-        m_fKnobHigh = (m_fKnobHigh - shift) * 0.5555556f;
-    }
+    // Each from its stored step (the one read, or the default's), at the figures the field tells apart.
+    for (float& value : m_setPoints)
+        value = SetPointShown(std::int16_t(Nearest(double(value) * 100)));
+    m_fKnobLow = KnobShown(std::int16_t(Nearest(double(m_fKnobLow) * 128)));
+    m_fKnobHigh = KnobShown(std::int16_t(Nearest(double(m_fKnobHigh) * 128)));
     for (int i = 0; i < kFlows; ++i)
         m_flows[size_t(i)] = m_read.flowsValid[size_t(i)] ? FlowShown(m_read.flows[size_t(i)])
                                                           : FlowShown(std::uint16_t(m_flows[size_t(i)]));
@@ -191,28 +203,22 @@ void CControlParaValues::ToDisplay()
 
 void CControlParaValues::SetDefaults()
 {
-    m_flowDefaults = {472, 94, 142, 47};
-    const double factor = !Metric() ? units::kCfmPerLitre : CubicMetres() ? units::kCubicMetresPerHourPerLitre : 1.0;
-    for (float& value : m_flowDefaults)
-        value = Decimals(float(value * factor), 3);
+    for (int i = 0; i < kFlows; ++i)
+        m_flowDefaults[size_t(i)] = FlowShown(kFlowDefaults[size_t(i)]);
 }
 
 void CControlParaValues::UpdateFlowLimits()
 {
     SetDefaults();
-    if (!Metric()) {
+    if (!Metric())
         m_fFlowLimit = 138840;
-        m_fOffsetMin = -2118.6f;
-        m_fOffsetMax = 2118.6f;
-    } else if (m_nAsiaUnit) {
+    else if (m_nAsiaUnit)
         m_fFlowLimit = 65534;
-        m_fOffsetMin = -1000;
-        m_fOffsetMax = 1000;
-    } else {
+    else
         m_fFlowLimit = 235922.4;
-        m_fOffsetMin = -3600;
-        m_fOffsetMax = 3600;
-    }
+    // -1000 to 1000 l/s.
+    m_fOffsetMin = float(OffsetField().LowerBound(-1000));
+    m_fOffsetMax = float(OffsetField().UpperBound(1000));
 }
 
 void CControlParaValues::UpdateKnobLimits()
@@ -284,11 +290,15 @@ void CControlParaValues::SetAsiaUnit(int flag)
     if (!Metric() || flag == m_nAsiaUnit)
         return;
     const bool untouchedOffset = m_read.aux1Valid && m_nFlowOffset == OffsetShown(m_read.offset);
-    const double factor = flag ? 1 / units::kCubicMetresPerHourPerLitre : units::kCubicMetresPerHourPerLitre;
-    for (float& value : m_flows)
-        value = float(value * factor);
-    const int converted = int(Nearest(m_nFlowOffset * factor));
+    // Through the stored steps: each flow as the new unit shows its litres.
+    std::array<long long, kFlows> litres{};
+    for (int i = 0; i < kFlows; ++i)
+        litres[size_t(i)] = FlowField().Raw(double(m_flows[size_t(i)]));
+    const long long offsetLitres = OffsetField().Raw(m_nFlowOffset);
     m_nAsiaUnit = flag;
+    for (int i = 0; i < kFlows; ++i)
+        m_flows[size_t(i)] = FlowShown(std::uint16_t(litres[size_t(i)]));
+    const int converted = OffsetShown(std::int16_t(offsetLitres));
     // An offset nobody typed follows from what was read, so no conversion moves it off its step.
     m_nFlowOffset = untouchedOffset ? OffsetShown(m_read.offset) : converted;
     UpdateFlowLimits();
@@ -305,10 +315,8 @@ bool CControlParaValues::WriteToDatabase(pluginkit::CImageSet& images)
     for (int i = 0; i < kSetPoints; ++i) {
         const size_t at = size_t(i);
         std::int16_t stored = m_read.setPoints[at];
-        if (!(kept && m_read.setPointsValid && m_setPoints[at] == m_shown.setPoints[at])) {
-            const double celsius = Metric() ? double(m_setPoints[at]) : (double(m_setPoints[at]) - 32) / 1.8;
-            stored = std::int16_t(Nearest(celsius * 100));
-        }
+        if (!(kept && m_read.setPointsValid && m_setPoints[at] == m_shown.setPoints[at]))
+            stored = std::int16_t(SetPointSteps(Metric()).Raw(double(m_setPoints[at])));
         written = setPoints.SetSignedWord(QLatin1String(kSetPointFields[i]), stored) && written;
     }
 
@@ -318,22 +326,13 @@ bool CControlParaValues::WriteToDatabase(pluginkit::CImageSet& images)
             aux1.SetSignedWord(QLatin1String(field), read);
             return;
         }
-        double fahrenheit = shown;
-        if (Metric())
-            fahrenheit = Relative() ? shown * 1.8 : shown * 1.8 + 32;
-        aux1.SetSignedWord(QLatin1String(field), std::int16_t(Nearest(fahrenheit * 128)));
+        aux1.SetSignedWord(QLatin1String(field), std::int16_t(KnobSteps(Metric(), Relative()).Raw(double(shown))));
     };
     knob("StPtKnobLowLimit", m_fKnobLow, m_shown.knobLow, m_read.knobLow);
     knob("StPtKnobHighLimit", m_fKnobHigh, m_shown.knobHigh, m_read.knobHigh);
     std::int16_t offset = m_read.offset;
-    if (!(m_read.aux1Valid && m_nFlowOffset == OffsetShown(m_read.offset))) {
-        double litres = m_nFlowOffset;
-        if (!Metric())
-            litres = m_nFlowOffset / units::kCfmPerLitre;
-        else if (CubicMetres())
-            litres = m_nFlowOffset / units::kCubicMetresPerHourPerLitre;
-        offset = std::int16_t(Nearest(litres));
-    }
+    if (!(m_read.aux1Valid && m_nFlowOffset == OffsetShown(m_read.offset)))
+        offset = std::int16_t(OffsetField().Raw(m_nFlowOffset));
     aux1.SetSignedWord(QStringLiteral("TrackModeOffset"), offset);
     WriteKnobUnitRecord();
 
@@ -341,14 +340,8 @@ bool CControlParaValues::WriteToDatabase(pluginkit::CImageSet& images)
         const size_t at = size_t(i);
         pluginkit::CConfigImage& image = images.Image(kFlowImages[i]);
         std::uint16_t value = m_read.flows[at];
-        if (!(flowsKept && m_read.flowsValid[at] && m_flows[at] == m_shown.flows[at])) {
-            double litres = m_flows[at];
-            if (!Metric())
-                litres = m_flows[at] / units::kCfmPerLitre;
-            else if (CubicMetres())
-                litres = m_flows[at] / units::kCubicMetresPerHourPerLitre;
-            value = std::uint16_t(Nearest(litres));
-        }
+        if (!(flowsKept && m_read.flowsValid[at] && m_flows[at] == m_shown.flows[at]))
+            value = std::uint16_t(FlowField().Raw(double(m_flows[at])));
         image.SetWord(QLatin1String(kFlowFields[i]), value);
     }
     pluginkit::CConfigImage& area = images.Image(cp::DuctArea);
@@ -426,7 +419,7 @@ int CControlParaValues::WriteReport(platform::CReportWriter& writer, pluginkit::
     m_nAsiaUnit = m_context.Summary.AsiaUnit;
     std::array<float, kSetPoints> setPoints{};
     for (int i = 0; i < kSetPoints; ++i)
-        setPoints[size_t(i)] = Metric() ? m_setPoints[size_t(i)] : m_setPoints[size_t(i)] * 1.8f + 32;
+        setPoints[size_t(i)] = SetPointShown(std::int16_t(Nearest(double(m_setPoints[size_t(i)]) * 100)));
     const float low = KnobShown(m_read.knobLow), high = KnobShown(m_read.knobHigh);
     std::array<float, kFlows> flows{};
     for (int i = 0; i < kFlows; ++i)

@@ -8,6 +8,7 @@
 // clean-up changed is written back exactly as read; a typed one goes to the nearest stored step.
 #include "VavContext.h"
 #include "VavFVs.h"
+#include "UnitView.h"
 
 #include <array>
 #include <utility>
@@ -116,6 +117,8 @@ private:
     bool CubicMetres() const { return Metric() && !m_nAsiaUnit; }
     float SetPointShown(std::int16_t stored) const;
     float KnobShown(std::int16_t stored) const;
+    pluginkit::StepField FlowField() const;
+    pluginkit::StepField OffsetField() const;
     float FlowShown(std::uint16_t stored) const;
     int OffsetShown(std::int16_t stored) const;
     float AreaShown(std::uint16_t stored) const;

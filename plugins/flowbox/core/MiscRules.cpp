@@ -16,14 +16,17 @@ constexpr const char* kPositionFields[CMiscValues::kPositions] = {
     "WindowOpenPos", "ReHeatDamperPos", "MinDamperPos", "MaxDamperPos", "StdbyDamperPos",
     "Pressurize%",   "DePressurize%",   "NightPurge%",  "MornWarm%",    "PeriphMinPos"};
 
-// Flows and temperatures are shown as whole or hundredth figures of their stored steps: both ways
-// go to the nearest (std::lround), so that a figure shown goes back to the step it came from.
-using units::kCfmPerLitre;
-using units::kCubicMetresPerHourPerLitre;
-
-float Hundredths(float value)
+// Flows and temperatures are shown at the figures their stored steps tell apart: both ways go to the
+// nearest, so that a figure shown goes back to the step it came from and one typed reads back as typed.
+// The demand-limit offset in half degrees F, the ramp rate in whole degrees F an hour.
+pluginkit::StepField DlcSteps(bool metric)
 {
-    return QString::asprintf("%.2f", double(value)).toFloat();
+    return units::DifferenceSteps(0.5, metric);
+}
+
+pluginkit::StepField RampSteps(bool metric)
+{
+    return units::DifferenceSteps(1, metric);
 }
 
 bool Outside(int value, int low, int high)
@@ -35,7 +38,8 @@ bool Outside(int value, int low, int high)
 
 CMiscValues::CMiscValues(CVavContext& context)
     : m_strOverrideType(LoadString(IDS_OVERRIDE_NONE)), m_strPriority(LoadString(IDS_PRIORITY_LAST)),
-      m_fDlcMax(context.Metric() ? 5.56f : 10), m_fRampMax(context.Metric() ? 20 : 36), m_context(context)
+      m_fDlcMax(float(DlcSteps(context.Metric()).UpperBound(20))),
+      m_fRampMax(float(RampSteps(context.Metric()).UpperBound(36))), m_context(context)
 {
     ClampDamperPositions();
 }
@@ -60,31 +64,30 @@ int CMiscValues::ReadFromDatabase(pluginkit::CImageSet& images)
     return 1;
 }
 
-float CMiscValues::TempShown(float storedF) const
+float CMiscValues::DlcShown(int stored) const
 {
-    return Hundredths(Metric() ? storedF * 0.5555556f : storedF);
+    return float(DlcSteps(Metric()).Shown(stored));
+}
+
+float CMiscValues::RampShown(int stored) const
+{
+    return float(RampSteps(Metric()).Shown(stored));
 }
 
 int CMiscValues::FlowShown(int stored) const
 {
-    if (!Metric())
-        return int(std::lround(stored * kCfmPerLitre));
-    return m_nFlowUnit == 0 ? int(std::lround(stored * kCubicMetresPerHourPerLitre)) : stored;
+    return int(units::FlowSteps(Metric(), m_nFlowUnit != 0).Shown(stored));
 }
 
 void CMiscValues::ToDisplay()
 {
-    if (Metric()) {
-        m_fDlcOffset *= 0.5555556f;
-        m_fRampRate *= 0.5555556f;
-    } else {
-        m_nFanFlow = int(std::lround(m_nFanFlow * kCfmPerLitre));
-        m_nFreshAir = int(std::lround(m_nFreshAir * kCfmPerLitre));
-    }
+    // From the stored steps (the ones read, or the defaults'), in degrees F and l/s until here.
+    m_fDlcOffset = DlcShown(int(std::lround(double(m_fDlcOffset) * 2)));
+    m_fRampRate = RampShown(int(std::lround(double(m_fRampRate))));
     m_nFlowUnit = 1;
+    m_nFanFlow = FlowShown(m_nFanFlow);
+    m_nFreshAir = FlowShown(m_nFreshAir);
     UpdateFlowLimit();
-    m_fDlcOffset = Hundredths(m_fDlcOffset);
-    m_fRampRate = Hundredths(m_fRampRate);
     ClampValues();
 }
 
@@ -151,10 +154,12 @@ void CMiscValues::OnSetActive()
 {
     const int asia = m_context.Summary.AsiaUnit ? 1 : 0;
     if (Metric() && m_nFlowUnit != asia) {
+        // Through the stored litres.
+        const pluginkit::StepField before = units::FlowSteps(true, m_nFlowUnit != 0);
+        const long long fan = before.Raw(m_nFanFlow), fresh = before.Raw(m_nFreshAir);
         m_nFlowUnit = asia;
-        const double factor = asia ? 1 / kCubicMetresPerHourPerLitre : kCubicMetresPerHourPerLitre;
-        m_nFanFlow = int(std::lround(m_nFanFlow * factor));
-        m_nFreshAir = int(std::lround(m_nFreshAir * factor));
+        m_nFanFlow = FlowShown(int(fan));
+        m_nFreshAir = FlowShown(int(fresh));
     }
     ClampDamperPositions();
     m_strOverrideType = m_context.Summary.OverrideTypeText;
@@ -229,23 +234,14 @@ int CMiscValues::WriteToDatabase(pluginkit::CImageSet& images) const
         aux1.SetByte(QLatin1String(kPositionFields[i]), std::uint8_t(m_positions[size_t(i)] * 2));
     // Shown as stored and left alone: the stored steps stay, whatever a round trip would give.
     const bool kept = m_raw.valid;
-    if (!(kept && m_fDlcOffset == TempShown(float(m_raw.dlc * 0.5)))) {
-        const double degreesF = Metric() ? m_fDlcOffset * 1.8 : m_fDlcOffset;
-        aux1.SetByte(QStringLiteral("DlcBumpTemp"), std::uint8_t(int(std::lround(double(degreesF) * 2))));
-    }
-    if (!(kept && m_fRampRate == TempShown(float(m_raw.ramp)))) {
-        const double degreesF = Metric() ? m_fRampRate * 1.8 : m_fRampRate;
-        aux1.SetByte(QStringLiteral("TempRampRate"), std::uint8_t(int(std::lround(degreesF))));
-    }
+    if (!(kept && m_fDlcOffset == DlcShown(m_raw.dlc)))
+        aux1.SetByte(QStringLiteral("DlcBumpTemp"), std::uint8_t(DlcSteps(Metric()).Raw(double(m_fDlcOffset))));
+    if (!(kept && m_fRampRate == RampShown(m_raw.ramp)))
+        aux1.SetByte(QStringLiteral("TempRampRate"), std::uint8_t(RampSteps(Metric()).Raw(double(m_fRampRate))));
     const auto flow = [&](const char* field, int shown, std::uint16_t raw) {
         if (kept && shown == FlowShown(raw))
             return;
-        int stored = shown;
-        if (!Metric())
-            stored = int(std::lround(shown / kCfmPerLitre));
-        else if (m_nFlowUnit == 0)
-            stored = int(std::lround(shown / kCubicMetresPerHourPerLitre));
-        aux1.SetWord(QLatin1String(field), std::uint16_t(stored));
+        aux1.SetWord(QLatin1String(field), std::uint16_t(units::FlowSteps(Metric(), m_nFlowUnit != 0).Raw(shown)));
     };
     flow("FanEnableFlow", m_nFanFlow, m_raw.fan);
     flow("FreshAirRequired", m_nFreshAir, m_raw.fresh);
@@ -272,19 +268,9 @@ int CMiscValues::WriteReport(platform::CReportWriter& writer, pluginkit::CImageS
     writer.WriteLabelColonValue(LoadString(IDS_TYPE), m_context.Summary.OverrideTypeText, 1);
     writer.WriteLabelColonValue(LoadString(IDS_PRIORITY), m_strPriority, 1);
     writer.WriteLabelColonValue(LoadString(IDS_PERIPH_MINIMUM), number(m_positions[Periph], percent), 1);
-    float dlc = m_fDlcOffset, ramp = m_fRampRate;
-    int fan = m_nFanFlow, fresh = m_nFreshAir;
-    if (Metric()) {
-        dlc *= 0.5555556f;
-        ramp *= 0.5555556f;
-        if (!m_context.Summary.AsiaUnit) {
-            fan = int(std::lround(fan * kCubicMetresPerHourPerLitre));
-            fresh = int(std::lround(fresh * kCubicMetresPerHourPerLitre));
-        }
-    } else {
-        fan = int(std::lround(fan * kCfmPerLitre));
-        fresh = int(std::lround(fresh * kCfmPerLitre));
-    }
+    const float dlc = DlcShown(m_raw.dlc), ramp = RampShown(m_raw.ramp);
+    const pluginkit::StepField flows = units::FlowSteps(Metric(), m_context.Summary.AsiaUnit != 0);
+    const int fan = int(flows.Shown(m_raw.fan)), fresh = int(flows.Shown(m_raw.fresh));
     writer.WriteLabelColonValue(LoadString(IDS_DEMAND_LIMIT_OFFSET), QString::asprintf("%.2f ", double(dlc)) + DlcUnit(),
                                 1);
     writer.WriteLabelColonValue(LoadString(IDS_TEMP_RAMP_RATE), QString::asprintf("%.2f ", double(ramp)) + RampUnit(), 1);

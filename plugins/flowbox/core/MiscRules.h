@@ -84,7 +84,8 @@ private:
     bool Metric() const { return m_context.Metric(); }
     // The display value of a stored flow in the unit held now.
     int FlowShown(int stored) const;
-    float TempShown(float storedF) const;
+    float DlcShown(int stored) const;  // half degrees F
+    float RampShown(int stored) const; // whole degrees F an hour
 
     CVavContext& m_context;
     struct Raw {

@@ -57,7 +57,7 @@ const platform::StringTable& strings()
         {408, "Damper Motor Speed"}, {409, "Reheat Motor Speed"}, {410, "PWM Settings"}, {411, "PWM Zero"},
         {412, "PWM Period"}, {413, "PWM Full"}, {414, "sec"},
         // Help keywords.
-        {478, "Configuring Vireon 31 VAV II Configuration"},
+        {IDS_HELP_CONFIGURATION, "Configuring Vireon 31 VAV II Configuration"},
         // Labels, units and questions of the pages.
         {2, "Analog 1 :"}, {3, "Remote Stpt:"}, {85, "Damper Position"}, {86, "Percent Max Flow"},
         {287, "Output points should be assigned to configured outputs. Do you want selected outputs assigned "
@@ -72,7 +72,7 @@ const platform::StringTable& strings()
         {465, "Wall Module Setpoint Limit"}, {466, "Low Limit"}, {467, "High Limit"}, {468, "Special SI Unit"},
         {469, "Asia Flow Units"}, {470, "Flow Setpoints"}, {471, "Duct Area"}, {472, "Area"}, {473, "Dia"},
         {343, "File for \"Dual Duct Area\" does not exist in current directory. "}, {384, "METRIC"},
-        {385, "ENGLISH"}, {480, "Configuring Vireon 31 VAV II Control Parameter"},
+        {385, "ENGLISH"}, {IDS_HELP_CONTROL, "Configuring Vireon 31 VAV II Control Parameter"},
         {388, "Summary Report : Custom Wiring Page"}, {389, "Digital Output %d"},
         {390, "End of the Custom Wiring Page Summary"},
         {415, "Summary Report : Input Page"}, {416, "End of Input Page Summary"},
@@ -86,8 +86,10 @@ const platform::StringTable& strings()
         {450, "Time"}, {451, "Type"}, {452, "Priority"}, {453, "Min"}, {454, "Periph minimum pos"},
         {455, "Demand Limit Offset"}, {456, "Temp Ramp Rate"}, {457, "Fan Flow Setpoint"},
         {458, "Fresh Air Required"},
-        {479, "Configuring Vireon 31 VAV II Input"}, {482, "Configuring Vireon 31 VAV II Custom Wiring"},
-        {483, "Configuring Vireon 31 VAV II PID"}, {484, "Configuring Vireon 31 VAV II Miscellaneous"},
+        {IDS_HELP_INPUT, "Configuring Vireon 31 VAV II Input"},
+        {IDS_HELP_WIRING, "Configuring Vireon 31 VAV II Custom Wiring"},
+        {IDS_HELP_PID, "Configuring Vireon 31 VAV II PID"},
+        {IDS_HELP_MISC, "Configuring Vireon 31 VAV II Miscellaneous"},
         // Flow Pickup Table.
         {321, "Custom Sensor"}, {330, "The entered name already exists. Do you want to over write?. "},
         {331, "Sensor information can not be saved due to database update failure. Please close all other "
@@ -96,7 +98,7 @@ const platform::StringTable& strings()
         {379, "&Create New Sensor Type"}, {380, "&Delete Sensor"},
         {381, "Warning : The selected sensor will be deleted from database and will not be available further. Do "
               "you want proceed?"},
-        {481, "Configuring Vireon 31 VAV II Flow Pickup"},
+        {IDS_HELP_FLOW_PICKUP, "Configuring Vireon 31 VAV II Flow Pickup"},
         {61710, "Summary Report : Flow Pickup Page"}, {61711, "Sensor Type"},
         {61712, "Differential Pressure "}, {61713, "Velocity"}, {61714, "Point %d :"},
         {61715, "End of Flow pickup Page Summary"},
@@ -124,7 +126,7 @@ const platform::StringTable& strings()
         {518, "Neuron ID"}, {519, "Device State"}, {520, "Flow Pickup Table Configuration"}, {521, "Velocity"},
         {522, "Differential Pressure"}, {523, "Flow Velocity"}, {524, "Sensor Voltage"},
         {525, "Calculated Flow Linearisation Values"}, {526, "Actual Flow Linearisation Values from the device"},
-        {527, "View VAV Flow Linearisation Values"}, {528, "Default Factory Calibration Values"},
+        {IDS_HELP_LINEARISATION, "View VAV Flow Linearisation Values"}, {528, "Default Factory Calibration Values"},
         {529, "FlowVoltZero"}, {530, "FlowVoltMid"}, {531, "FlowVoltHigh"}, {532, "FlowOffsetCal"},
         {533, "Flow Calibration Values"}, {534, "CalActualLow"}, {535, "CalApparentLow"}, {536, "CalActualMid"},
         {537, "CalApparentMid"}, {538, "CalActualHigh"}, {539, "CalApparentHigh"}, {540, "ZeroFlowCorrection"},
@@ -156,8 +158,9 @@ const platform::StringTable& strings()
         {476, "Entered flow is less than minimum flow. Please enter a higher value for Flow."},
         {477, "Uncorrected Flow Average in the Controller is less than the minimum flow. Please try calibration "
               "after sometime."},
-        {485, "&Close"}, {488, "Vireon 31 VAV II Calibration"}, {489, "Vireon 31 VAV II Calibration"},
-        {490, "Vireon 31 VAV II Diagnostics"}, {491, "Communication error: Controller is not responding."},
+        {485, "&Close"}, {IDS_HELP_TEMP_CALIBRATION, "Vireon 31 VAV II Calibration"},
+        {IDS_HELP_FLOW_CALIBRATION, "Vireon 31 VAV II Calibration"},
+        {IDS_HELP_DIAGNOSIS, "Vireon 31 VAV II Diagnostics"}, {491, "Communication error: Controller is not responding."},
         {492, "Stable flow reached. Enter value for calibration."},
         {493, "Stable flow not reached. Enter value for calibration."},
         {500, "Unstable air flow.Please verify proper mechanical installation of VAV box and recalibrate."},

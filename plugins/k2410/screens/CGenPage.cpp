@@ -20,6 +20,10 @@
 namespace k2410 {
 
 namespace {
+constexpr const char* kGeneralHelp = "Configuring General Page";
+} // namespace
+
+namespace {
 
 using pluginkit::Named;
 
@@ -53,7 +57,7 @@ void SetItems(QComboBox* combo, const QStringList& items, const QString& current
 } // namespace
 
 CGenPage::CGenPage(CK2410CSPropSheet& sheet)
-    : CK2410Page(sheet, IDD, QStringLiteral("General"), QStringLiteral("Configuring General Page"))
+    : CK2410Page(sheet, IDD, QStringLiteral("General"), QLatin1String(kGeneralHelp))
 {
 }
 

@@ -2,6 +2,7 @@
 // The nine deltas of "nciDelta" as the Deltas page shows them: the change of a reading that makes
 // the module send it again. Temperatures are stored in delta F x 128 and pressure in in. wc x 1024;
 // with metric units they are shown in delta C and kPa.
+#include "KeptSteps.h"
 #include "ProjectRecords.h"
 
 #include <array>
@@ -26,9 +27,13 @@ struct CRioDeltas {
 
     // The stored image, converted for units and rounded as the page shows it.
     void Load(const ControllerData& module, int units);
-    // The shown values back into the stored units, truncated toward zero; false when the image
-    // could not be stored.
+    // The shown values back into the stored units (the exact inverse of the load's conversion) to the
+    // nearest step; a value still shown as loaded keeps its step. False when the image could not be
+    // stored.
     bool Save(const ControllerData& module, int units) const;
+
+private:
+    pluginkit::CKeptSteps m_kept;
 };
 
 } // namespace remoteio

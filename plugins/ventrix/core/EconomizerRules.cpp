@@ -11,32 +11,26 @@ namespace {
 
 // The enthalpy set point in a metric project.
 constexpr float kToMetricEnthalpy = 0.43021855f;
-constexpr float kToBritishEnthalpy = 2.3244f;
 
 const QLatin1String kOdTemp("OdTemp");
 const QLatin1String kDiffTemp("DiffTemp");
 const QLatin1String kSingleEnth("SingleEnth");
 
-float TemperatureUnitsShown(float value, bool metric)
+// The enthalpy set point in quarters of its British unit, shown in the project's.
+pluginkit::StepField EnthalpySteps(bool metric)
 {
-    return Rounded(ToShownUnit(value, metric, true), 2);
+    return pluginkit::StepField{0.25, metric ? double(kToMetricEnthalpy) : 1.0, 0, 2, 0, 255};
 }
 
 } // namespace
 
 CEconomizerRanges::CEconomizerRanges(bool metric)
 {
-    if (metric) {
-        outdoorTemperature = {-17.78f, 32.22f};
-        differential = {0, 50};
-        enthalpy = {0, 27.1f};
-        mixedAir = {4.44f, 26.67f};
-    } else {
-        outdoorTemperature = {0, 90};
-        differential = {0, 90};
-        enthalpy = {0, 63};
-        mixedAir = {40, 80};
-    }
+    // 0 to 90 F (or DDF), 0 to 63 Btu/lb and 40 to 80 F.
+    outdoorTemperature = ShownRange(BritishSteps(1, metric, true, 0, 255), 0, 90);
+    differential = ShownRange(BritishSteps(1, metric, false, 0, 255), 0, 90);
+    enthalpy = ShownRange(EnthalpySteps(metric), 0, 252);
+    mixedAir = ShownRange(BritishSteps(0.5, metric, true, 0, 255), 80, 160);
 }
 
 void CEconomizerValues::Load(pluginkit::CImageSet& images)
@@ -51,21 +45,21 @@ void CEconomizerValues::Load(pluginkit::CImageSet& images)
     if (aux1.Read(QStringLiteral("siOaQualityLimitS0"), word))
         oaq = word;
     if (aux1.Read(QStringLiteral("ubMixedAirSetPtS1"), byte)) {
-        mixedAir = TemperatureUnitsShown(byte * 0.5f, metric);
+        mixedAir = float(BritishSteps(0.5, metric, true, 0, 255).Shown(byte));
         m_kept.Keep(QStringLiteral("mixedAir"), byte, mixedAir, 2);
     }
     aux1.Read(QStringLiteral("ubEconIaqPosS0"), iaqPosition);
     if (aux1.Read(QStringLiteral("ubOdEconEnableTempS0"), byte)) {
-        outdoorTemperature = highLimit = TemperatureUnitsShown(byte, metric);
+        outdoorTemperature = highLimit = float(BritishSteps(1, metric, true, 0, 255).Shown(byte));
         m_kept.Keep(QStringLiteral("outdoorTemperature"), byte, outdoorTemperature, 2);
         m_kept.Keep(QStringLiteral("highLimit"), byte, highLimit, 2);
     }
     if (aux1.Read(QStringLiteral("ubDiffEconEnableTempS0"), byte)) {
-        differential = Rounded(ToShownUnit(byte, metric, false), 2);
+        differential = float(BritishSteps(1, metric, false, 0, 255).Shown(byte));
         m_kept.Keep(QStringLiteral("differential"), byte, differential, 2);
     }
     if (aux1.Read(QStringLiteral("ubOdEnthalpyEnableS2"), byte)) {
-        enthalpy = Rounded(byte * 0.25f * (metric ? kToMetricEnthalpy : 1.0f), 2);
+        enthalpy = float(EnthalpySteps(metric).Shown(byte));
         m_kept.Keep(QStringLiteral("enthalpy"), byte, enthalpy, 2);
     }
     if (images.Image(QStringLiteral("nciSpaceCO2Lim")).Read(QStringLiteral("IAQSetpt"), word))
@@ -82,22 +76,20 @@ void CEconomizerValues::Save(pluginkit::CImageSet& images) const
     SetListedKey(images.Image(QLatin1String(fv::Config)), QStringLiteral("IaqUseHeat"), useHeat, true);
     pluginkit::CConfigImage& aux1 = images.Image(QLatin1String(fv::Aux1SetPt));
     // The stored byte of a value shown: the loaded one while it shows as loaded.
-    const auto byte = [this](const char* kept, float value, float british, double scale) {
-        return std::uint8_t(m_kept.Raw(QLatin1String(kept), value, Steps(british, scale, 0, 255)));
+    const auto byte = [this](const char* kept, float value, const pluginkit::StepField& field) {
+        return std::uint8_t(m_kept.Raw(QLatin1String(kept), value, field.Raw(value)));
     };
-    aux1.SetByte(QStringLiteral("ubMixedAirSetPtS1"),
-                 byte("mixedAir", mixedAir, ToBritishUnit(mixedAir, metric, true), 2));
+    aux1.SetByte(QStringLiteral("ubMixedAirSetPtS1"), byte("mixedAir", mixedAir, BritishSteps(0.5, metric, true, 0, 255)));
     aux1.SetWord(QStringLiteral("siOaQualityLimitS0"), std::uint16_t(oaq));
     aux1.SetByte(QStringLiteral("ubEconIaqPosS0"), iaqPosition);
     // The high limit is the enable temperature of the enthalpy type.
     const bool single = enableType == kSingleEnth;
     const float enable = single ? highLimit : outdoorTemperature;
     aux1.SetByte(QStringLiteral("ubOdEconEnableTempS0"),
-                 byte(single ? "highLimit" : "outdoorTemperature", enable, ToBritishUnit(enable, metric, true), 1));
+                 byte(single ? "highLimit" : "outdoorTemperature", enable, BritishSteps(1, metric, true, 0, 255)));
     aux1.SetByte(QStringLiteral("ubDiffEconEnableTempS0"),
-                 byte("differential", differential, ToBritishUnit(differential, metric, false), 1));
-    aux1.SetByte(QStringLiteral("ubOdEnthalpyEnableS2"),
-                 byte("enthalpy", enthalpy, metric ? enthalpy * kToBritishEnthalpy : enthalpy, 4));
+                 byte("differential", differential, BritishSteps(1, metric, false, 0, 255)));
+    aux1.SetByte(QStringLiteral("ubOdEnthalpyEnableS2"), byte("enthalpy", enthalpy, EnthalpySteps(metric)));
     images.Image(QStringLiteral("nciSpaceCO2Lim")).SetWord(QStringLiteral("IAQSetpt"), std::uint16_t(iaqCo2));
     images.Image(QStringLiteral("nciOAMinPos"))
         .SetWord(QStringLiteral("OaDmprMinPos"),

@@ -10,7 +10,12 @@ namespace ventrix {
 namespace {
 
 constexpr float kToPascal = 249.0f;
-constexpr float kToInchesWc = 0.004016064f;
+
+// The filter set point in 1/32 in. wc, shown in pascal in a metric project, to tenths.
+pluginkit::StepField FilterSteps(bool metric)
+{
+    return pluginkit::StepField{1.0 / 32, metric ? double(kToPascal) : 1.0, 0, 1, 0, 255};
+}
 
 void TakeBits(const pluginkit::CConfigImage& image, const char* field, QString& value)
 {
@@ -32,8 +37,7 @@ void CEquipmentValues::Load(pluginkit::CImageSet& images)
     config.Read(QStringLiteral("ubFanFailTimeS0"), fanFailTime);
     std::uint8_t raw = 0;
     if (images.Image(QLatin1String(fv::Aux1SetPt)).Read(QStringLiteral("ubFilterPressStPtS5"), raw)) {
-        const float inches = raw * 0.03125f;
-        filter = Rounded(metric ? inches * kToPascal : inches, 1);
+        filter = float(FilterSteps(metric).Shown(raw));
         m_kept.Keep(QStringLiteral("filter"), raw, filter, 1);
     }
 }
@@ -46,10 +50,9 @@ void CEquipmentValues::Save(pluginkit::CImageSet& images) const
     SetListedKey(config, QStringLiteral("FanOnHeat"), fanOnHeat, true);
     SetListedKey(config, QStringLiteral("SmokeControl"), smoke, true);
     config.SetByte(QStringLiteral("ubFanFailTimeS0"), fanFailTime);
-    const float inches = metric ? filter * kToInchesWc : filter;
     images.Image(QLatin1String(fv::Aux1SetPt))
         .SetByte(QStringLiteral("ubFilterPressStPtS5"),
-                 std::uint8_t(m_kept.Raw(QStringLiteral("filter"), filter, Steps(inches, 32, 0, 255))));
+                 std::uint8_t(m_kept.Raw(QStringLiteral("filter"), filter, FilterSteps(metric).Raw(filter))));
 }
 
 CEquipmentStates EnableEquipmentControls(const CUvContext& context)

@@ -9,9 +9,10 @@ namespace ventrix {
 
 CMiscValues::CMiscValues(bool metric) : metric(metric)
 {
-    bumpRange = metric ? CRange{0, 5.56f} : CRange{0, 10};
-    maximumRange = metric ? CRange{18.33f, 57.22f} : CRange{65, 135};
-    minimumRange = metric ? CRange{-17.78f, 15.56f} : CRange{0, 60};
+    // 0 to 10 DDF, 65 to 135 F and 0 to 60 F.
+    bumpRange = ShownRange(BritishSteps(0.5, metric, false, 0, 255), 0, 20);
+    maximumRange = ShownRange(BritishSteps(1.0 / 128, metric, true, 0, 65535), 65 * 128, 135 * 128);
+    minimumRange = ShownRange(BritishSteps(1.0 / 128, metric, true, 0, 65535), 0, 60 * 128);
 }
 
 void CMiscValues::Load(pluginkit::CImageSet& images)
@@ -23,14 +24,14 @@ void CMiscValues::Load(pluginkit::CImageSet& images)
     const pluginkit::CConfigImage& aux1 = images.Image(QLatin1String(fv::Aux1SetPt));
     std::uint8_t byte = 0;
     if (aux1.Read(QStringLiteral("ubDlcBumpTempS1"), byte)) {
-        bump = Rounded(ToShownUnit(byte * 0.5f, metric, false), 2);
+        bump = float(BritishSteps(0.5, metric, false, 0, 255).Shown(byte));
         m_kept.Keep(QStringLiteral("ubDlcBumpTempS1"), byte, bump, 2);
     }
     const auto temperature = [&](const char* field, float& value) {
         std::uint16_t raw = 0;
         if (!aux1.Read(QLatin1String(field), raw))
             return;
-        value = Rounded(ToShownUnit(raw * 0.0078125f, metric, true), 2);
+        value = float(BritishSteps(1.0 / 128, metric, true, 0, 65535).Shown(raw));
         m_kept.Keep(QLatin1String(field), raw, value, 2);
     };
     temperature("siMaxDisAirTempHeatS7", maximumDischarge);
@@ -46,11 +47,10 @@ void CMiscValues::Save(pluginkit::CImageSet& images) const
     pluginkit::CConfigImage& aux1 = images.Image(QLatin1String(fv::Aux1SetPt));
     aux1.SetByte(QStringLiteral("ubDlcBumpTempS1"),
                  std::uint8_t(m_kept.Raw(QStringLiteral("ubDlcBumpTempS1"), bump,
-                                         Steps(ToBritishUnit(bump, metric, false), 2, 0, 255))));
+                                         BritishSteps(0.5, metric, false, 0, 255).Raw(bump))));
     const auto temperature = [&](const char* field, float value) {
         const QString name = QLatin1String(field);
-        aux1.SetWord(name, std::uint16_t(m_kept.Raw(name, value,
-                                                    Steps(ToBritishUnit(value, metric, true), 128, 0, 65535))));
+        aux1.SetWord(name, std::uint16_t(m_kept.Raw(name, value, BritishSteps(1.0 / 128, metric, true, 0, 65535).Raw(value))));
     };
     temperature("siMaxDisAirTempHeatS7", maximumDischarge);
     temperature("siLowLimitDischAirTempS7", minimumDischarge);

@@ -14,7 +14,7 @@ void CPidValues::Load(pluginkit::CImageSet& images)
         std::uint8_t raw = 0;
         if (!aux2.Read(QLatin1String(field), raw))
             return;
-        value = Rounded(ToShownUnit(raw * 0.25f, metric, false), 0);
+        value = float(BritishSteps(0.25, metric, false, 0, 255, 0).Shown(raw));
         m_kept.Keep(QLatin1String(field), raw, value, 0);
     };
     const auto time = [&](const char* field, int& value) {
@@ -35,7 +35,7 @@ void CPidValues::Save(pluginkit::CImageSet& images) const
     pluginkit::CConfigImage& aux2 = images.Image(QLatin1String(fv::Aux2SetPt));
     const auto range = [&](const char* field, float value) {
         const QString name = QLatin1String(field);
-        aux2.SetByte(name, std::uint8_t(m_kept.Raw(name, value, Steps(ToBritishUnit(value, metric, false), 4, 0, 255))));
+        aux2.SetByte(name, std::uint8_t(m_kept.Raw(name, value, BritishSteps(0.25, metric, false, 0, 255, 0).Raw(value))));
     };
     range("ubKpCoolS2", coolKp);
     aux2.SetWord(QStringLiteral("siKiCoolS0"), std::uint16_t(coolKi));

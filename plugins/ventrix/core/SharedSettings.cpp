@@ -34,15 +34,15 @@ void LoadLimit(CUvContext& context, const pluginkit::CConfigImage& aux2, const c
     std::int16_t raw = 0;
     if (!aux2.Read(QLatin1String(field), raw))
         return;
-    limit = ToShownUnit(float(raw * 0.0078125), context.Metric(), AbsoluteLimits(context));
+    limit = float(BritishSteps(1.0 / 128, context.Metric(), AbsoluteLimits(context), -32768, 32767).Shown(raw));
     context.m_keptLimits.Keep(QLatin1String(field), raw, limit, 2);
 }
 
-// The limit in 1/128 steps toward zero, the loaded steps while it shows as loaded.
+// The limit in its nearest 1/128 step, the loaded steps while it shows as loaded.
 std::int16_t StoredLimit(const CUvContext& context, const char* field, float limit)
 {
-    const float british = ToBritishUnit(limit, context.Metric(), AbsoluteLimits(context));
-    return std::int16_t(context.m_keptLimits.Raw(QLatin1String(field), limit, Steps(british, 128, -32768, 32767)));
+    const pluginkit::StepField steps = BritishSteps(1.0 / 128, context.Metric(), AbsoluteLimits(context), -32768, 32767);
+    return std::int16_t(context.m_keptLimits.Raw(QLatin1String(field), limit, steps.Raw(limit)));
 }
 
 } // namespace

@@ -9,8 +9,9 @@ namespace ventrix {
 
 CStagesValues::CStagesValues(bool metric) : metric(metric)
 {
-    ramp = metric ? CRange{0, 11.11f} : CRange{0, 20};
-    lockout = metric ? CRange{-17.78f, 32.22f} : CRange{0, 90};
+    // 0 to 20 DDF an hour and 0 to 90 F.
+    ramp = ShownRange(BritishSteps(1, metric, false, 0, 255), 0, 20);
+    lockout = ShownRange(BritishSteps(1, metric, true, 0, 255), 0, 90);
 }
 
 void CStagesValues::Load(pluginkit::CImageSet& images)
@@ -33,7 +34,7 @@ void CStagesValues::Load(pluginkit::CImageSet& images)
         std::uint8_t raw = 0;
         if (!aux1.Read(QLatin1String(field), raw))
             return;
-        value = Rounded(ToShownUnit(raw, metric, absolute), 2);
+        value = float(BritishSteps(1, metric, absolute, 0, 255).Shown(raw));
         m_kept.Keep(QLatin1String(field), raw, value, 2);
     };
     shown("ubOdHtLockOutTempS0", heatLockout, true);
@@ -54,7 +55,7 @@ void CStagesValues::Save(pluginkit::CImageSet& images) const
     pluginkit::CConfigImage& aux1 = images.Image(QLatin1String(fv::Aux1SetPt));
     const auto store = [&](const char* field, float value, bool absolute) {
         const QString name = QLatin1String(field);
-        aux1.SetByte(name, std::uint8_t(m_kept.Raw(name, value, Steps(ToBritishUnit(value, metric, absolute), 1, 0, 255))));
+        aux1.SetByte(name, std::uint8_t(m_kept.Raw(name, value, BritishSteps(1, metric, absolute, 0, 255).Raw(value))));
     };
     store("ubOdHtLockOutTempS0", heatLockout, true);
     store("ubOdClLockOutTempS0", coolLockout, true);

@@ -4,6 +4,7 @@
 // pages may show them converted, and a value shown as it was loaded goes back as the step it came from.
 #include "KeptSteps.h"
 #include "UnitValues.h"
+#include "UnitView.h"
 
 #include <cstdint>
 
@@ -33,5 +34,16 @@ inline std::int64_t Steps(double value, double scale, std::int64_t minimum, std:
 
 // The raw values of the fields a page loaded, with the value it showed for each.
 using pluginkit::CKeptSteps;
+
+// A field the device holds in degrees F (or, absolute false, their differences) in whole steps, as
+// a page shows it in the unit in force: the figures the field holds, a typed value stored to the
+// nearest step.
+inline pluginkit::StepField BritishSteps(double step, bool metric, bool absolute, std::int64_t minimum,
+                                         std::int64_t maximum, int decimals = 2)
+{
+    return pluginkit::StepField::Fahrenheit(step, metric, !absolute, minimum, maximum, decimals);
+}
+
+using pluginkit::ShownRange;
 
 } // namespace ventrix

@@ -13,6 +13,12 @@ const char* const kSetPointFields[CZoneValues::kCount] = {"occupied_cool", "stan
 constexpr float kBritishDefaults[CZoneValues::kCount] = {73.4f, 77.0f, 82.4f, 69.8f, 66.2f, 60.8f};
 constexpr float kMetricDefaults[CZoneValues::kCount] = {23.0f, 25.0f, 28.0f, 21.0f, 19.0f, 16.0f};
 
+// The set points are held in 0.01 degrees C.
+pluginkit::StepField SetPointSteps(bool metric)
+{
+    return pluginkit::StepField::Celsius(0.01, metric, false, 0, 65535);
+}
+
 } // namespace
 
 CZoneValues::CZoneValues(bool metric) : metric(metric), bounds(metric ? CRange{10, 35} : CRange{50, 95})
@@ -28,8 +34,7 @@ void CZoneValues::Load(pluginkit::CImageSet& images)
         std::uint16_t raw = 0;
         if (!image.Read(QLatin1String(kSetPointFields[i]), raw))
             continue;
-        const float celsius = raw * 0.01f;
-        setPoints[size_t(i)] = metric ? celsius : ToFahrenheit(celsius);
+        setPoints[size_t(i)] = float(SetPointSteps(metric).Shown(raw));
         m_kept.Keep(QLatin1String(kSetPointFields[i]), raw, setPoints[size_t(i)], 2);
     }
 }
@@ -39,9 +44,8 @@ void CZoneValues::Save(pluginkit::CImageSet& images) const
     pluginkit::CConfigImage& image = images.Image(QLatin1String(fv::Setpoints));
     for (int i = 0; i < kCount; ++i) {
         const float value = setPoints[size_t(i)];
-        const float celsius = metric ? value : ToCelsius(value);
         const QString field = QLatin1String(kSetPointFields[i]);
-        image.SetWord(field, std::uint16_t(m_kept.Raw(field, value, Steps(celsius, 100, 0, 65535))));
+        image.SetWord(field, std::uint16_t(m_kept.Raw(field, value, SetPointSteps(metric).Raw(value))));
     }
     images.Image(QLatin1String(fv::ApplVer)).SetByte(QStringLiteral("ApplicationType"), 0);
 }

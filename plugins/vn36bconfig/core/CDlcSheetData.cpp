@@ -183,10 +183,15 @@ int CDlcSheetData::ConvertOverrideLimits(int position, bool bToDisplay, float* a
     if (position < 0 || position >= kDlcLoads || !above || !below)
         return 0;
     const CDlcOverridePoint& point = m_DlcData.m_aLoads[position].m_Override;
-    const int from = bToDisplay ? point.m_nSysUnit : point.m_nDisplayUnit;
-    const int to = bToDisplay ? point.m_nDisplayUnit : point.m_nSysUnit;
-    *below = pluginkit::Converted(point.m_fBelowLimit, from, to);
-    *above = pluginkit::Converted(point.m_fAboveLimit, from, to);
+    if (bToDisplay) {
+        *below = pluginkit::Converted(point.m_fBelowLimit, point.m_nSysUnit, point.m_nDisplayUnit);
+        *above = pluginkit::Converted(point.m_fAboveLimit, point.m_nSysUnit, point.m_nDisplayUnit);
+        return 1;
+    }
+    // Stored as the exact inverse, rounded nowhere, so that a limit typed shows as typed again.
+    const pluginkit::UnitView view = pluginkit::UnitView::Between(point.m_nSysUnit, point.m_nDisplayUnit);
+    *below = float(view.Native(point.m_fBelowLimit));
+    *above = float(view.Native(point.m_fAboveLimit));
     return 1;
 }
 

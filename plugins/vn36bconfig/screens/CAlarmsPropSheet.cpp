@@ -68,6 +68,12 @@ enum ConfigIds {
 enum SummaryIds { IDC_SELECT_ALL = 1027, IDC_GRID = 1018, IDC_SUMMARY_DELETE = 1028 };
 constexpr unsigned kAllUnitSystems = 6;
 constexpr int kPriorities = 8;
+
+// A limit as the edit shows it: with the decimals of the unit it is shown in.
+QString LimitText(float value, int unit)
+{
+    return QString::number(double(value), 'f', int(CEngineeringUnit().GetPrecision(unsigned(unit))));
+}
 constexpr int kMaxDelay = 500;
 constexpr int kSourceRow = 1;
 constexpr int kEditCol = 5;
@@ -499,8 +505,9 @@ void CAlarmConfig::ShowAlarm(const CAlarmInfo* shown)
         m_stMaxUnit->clear();
     } else {
         ShowAnalogLayout();
-        m_edMinimum->setText(QString::number(double(minimum), 'f', 6));
-        m_edMaximum->setText(QString::number(double(maximum), 'f', 6));
+        const int shownUnit = converted ? to : record.nSysUnits;
+        m_edMinimum->setText(LimitText(minimum, shownUnit));
+        m_edMaximum->setText(LimitText(maximum, shownUnit));
     }
     m_edPreDelay->setText(QString::number(record.nPreDelay));
     m_edPostDelay->setText(QString::number(record.nPostDelay));
@@ -522,10 +529,12 @@ std::unique_ptr<CAlarmInfo> CAlarmConfig::BuildAlarmFromFields()
     float minimum = m_edMinimum->text().toFloat();
     float maximum = m_edMaximum->text().toFloat();
     if (!state && m_cbDisplayUnit->currentIndex() >= 0) {
-        const int from = units.GetUnitIndex(m_cbDisplayUnit->currentText());
-        const int to = units.GetUnitIndex(m_edDefaultUnit->text());
-        minimum = Converted(minimum, from, to);
-        maximum = Converted(maximum, from, to);
+        // The exact inverse of the conversion shown, rounded nowhere: 1200 cfm typed shows as 1200
+        // again, not as the 1199 of 566 L/s.
+        const pluginkit::UnitView view = pluginkit::UnitView::Between(units.GetUnitIndex(m_edDefaultUnit->text()),
+                                                                      units.GetUnitIndex(m_cbDisplayUnit->currentText()));
+        minimum = float(view.Native(minimum));
+        maximum = float(view.Native(maximum));
     }
     record->fMinimum = minimum;
     record->fMaximum = maximum;
@@ -755,7 +764,7 @@ void CAlarmConfig::OnDisplayUnitChanged()
     CEngineeringUnit units;
     const int to = units.GetUnitIndex(chosen);
     for (QLineEdit* edit : std::initializer_list<QLineEdit*>{m_edMinimum, m_edMaximum})
-        edit->setText(QString::number(double(Converted(edit->text().toFloat(), m_nDisplayUnit, to)), 'f', 6));
+        edit->setText(LimitText(Converted(edit->text().toFloat(), m_nDisplayUnit, to), to));
     m_nDisplayUnit = to;
     m_stMinUnit->setText(chosen);
     m_stMaxUnit->setText(chosen);

@@ -75,16 +75,16 @@ bool ConvertElfToBinary(int mode, const QString& elfPath)
     if (!converter.waitForFinished(kConverterWaitMs)) {
         converter.kill();
         converter.waitForFinished(1000);
-        Trace(TRACE_ERROR, "Convertion failed...the converter did not end within %d ms\n", kConverterWaitMs);
+        Trace(TRACE_ERROR, "Conversion failed...the converter did not end within %d ms\n", kConverterWaitMs);
         return false;
     }
     const QByteArray output = converter.readAll().trimmed();
     if (converter.exitStatus() != QProcess::NormalExit || converter.exitCode() != 0) {
-        Trace(TRACE_ERROR, "Convertion failed...exit code %d: %s\n", converter.exitCode(), output.constData());
+        Trace(TRACE_ERROR, "Conversion failed...exit code %d: %s\n", converter.exitCode(), output.constData());
         return false;
     }
     if (QFileInfo(ImageFilePath()).size() <= 0) {
-        Trace(TRACE_ERROR, "Convertion failed...no binary file was written: %s\n", output.constData());
+        Trace(TRACE_ERROR, "Conversion failed...no binary file was written: %s\n", output.constData());
         return false;
     }
     Trace(TRACE_DETAIL, "Convertion Success.\n");

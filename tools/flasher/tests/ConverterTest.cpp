@@ -77,8 +77,8 @@ TEST_F(FlasherFakeConverterTest, AFailedConversionLeavesNoImageBehind)
         const char* marker;
         const char* trace;
     } cases[] = {
-        {"fail", "Convertion failed...exit code 3: broken ELF\n"},
-        {"empty", "Convertion failed...no binary file was written: \n"},
+        {"fail", "Conversion failed...exit code 3: broken ELF\n"},
+        {"empty", "Conversion failed...no binary file was written: \n"},
     };
     for (const auto& c : cases) {
         touch(c.marker);

@@ -10,6 +10,10 @@
 #include "StagesRules.h"
 #include "ZoneRules.h"
 
+#include <functional>
+#include <type_traits>
+#include <vector>
+
 namespace {
 
 using namespace airhandler;
@@ -42,6 +46,33 @@ protected:
         steps(v, images);
         ASSERT_TRUE(images.Store());
     }
+    // A value typed on a page as it loaded, stored by its OK, then as the page shows it again.
+    template <typename Values>
+    float TypedAndReadBack(int units, const std::function<float&(Values&)>& value, float typed, const char* type)
+    {
+        const auto load = [&](Values& v, pluginkit::CProjectImages& images) {
+            if constexpr (std::is_same_v<Values, EconomizerValues>)
+                v.type = QLatin1String(type);
+            if constexpr (requires { v.Load(images); })
+                v.Load(images);
+            else
+                v.Load(context(), images);
+        };
+        LoadAndStore<Values>(units, [&](Values& v, pluginkit::CProjectImages& images) {
+            load(v, images);
+            value(v) = typed;
+            if constexpr (requires { v.Save(images); })
+                v.Save(images);
+            else
+                v.Save(context(), images);
+        });
+        float shown = 0;
+        LoadAndStore<Values>(units, [&](Values& v, pluginkit::CProjectImages& images) {
+            load(v, images);
+            shown = value(v);
+        });
+        return shown;
+    }
 };
 
 TEST_F(PageRules, EconomizerSetPointsInBothUnitsAndBack)
@@ -55,10 +86,10 @@ TEST_F(PageRules, EconomizerSetPointsInBothUnitsAndBack)
         int back;
     } cases[] = {
         {"DiffTemp", "DiffEconEnableTemp", 4, 0, 4.00f, 4},
-        {"DiffTemp", "DiffEconEnableTemp", 4, 1, 2.22f, 4},
+        {"DiffTemp", "DiffEconEnableTemp", 4, 1, 2.0f, 4}, // 2 K is 3.6 DDF: the nearest step is 4 again
         {"SingleEnthalpy", "OdEnthalpyEnable", 100, 0, 25.00f, 100},
-        {"SingleEnthalpy", "OdEnthalpyEnable", 100, 1, 10.76f, 100},
-        {"OutdoorTemp", "OdEconEnableTemp", 65, 1, 18.33f, 65},
+        {"SingleEnthalpy", "OdEnthalpyEnable", 100, 1, 10.8f, 100},
+        {"OutdoorTemp", "OdEconEnableTemp", 65, 1, 18.3f, 65},
         {"SingleEnthalpy", "OdEconEnableTemp", 60, 0, 60.00f, 60},
     };
     for (const auto& c : cases) {
@@ -79,6 +110,45 @@ TEST_F(PageRules, EconomizerSetPointsInBothUnitsAndBack)
         });
         EXPECT_EQ(Stored("nciAux1SetPt", c.field), c.back);
     }
+}
+
+// Typical values typed on every page that converts, in both unit systems, read back as typed: each is
+// stored to its nearest step and shown again at the figures that step tells apart.
+TEST_F(PageRules, TypicalValuesTypedReadBackAsTyped)
+{
+    using Typed = std::function<float(int units, float typed)>;
+    const auto on = [this]<typename Values>(float& (*value)(Values&), const char* type = nullptr) {
+        return Typed([this, value, type](int units, float typed) {
+            return TypedAndReadBack<Values>(units, value, typed, type);
+        });
+    };
+    const struct {
+        const char* what;
+        Typed page;
+        std::vector<float> inchPound, metric;
+    } cases[] = {
+        {"outdoor enable", on(+[](EconomizerValues& v) -> float& { return v.outdoorEnable; }, "OutdoorTemp"),
+         {65, 70, 55}, {18, 21, 15}},
+        {"high limit", on(+[](EconomizerValues& v) -> float& { return v.highLimit; }, "SingleEnthalpy"), {75}, {24}},
+        {"differential", on(+[](EconomizerValues& v) -> float& { return v.diffEnable; }, "DiffTemp"), {4, 10}, {2, 5}},
+        {"enthalpy", on(+[](EconomizerValues& v) -> float& { return v.enthalpyEnable; }, "SingleEnthalpy"),
+         {25, 28.5f}, {11, 12.5f}},
+        {"filter", on(+[](EquipmentValues& v) -> float& { return v.filter; }), {0.5f, 1.0f, 1.3f}, {0.1f, 0.2f, 0.3f}},
+        {"heating lockout", on(+[](StagesValues& v) -> float& { return v.columns[0].lockout; }), {70, 55}, {21, 10}},
+        {"cooling ramp", on(+[](StagesValues& v) -> float& { return v.columns[1].minRamp; }), {3, 5}, {1, 2}},
+        {"bump", on(+[](MiscValues& v) -> float& { return v.bump; }), {2, 3.5f}, {1, 1.5f}},
+        {"maximum discharge", on(+[](MiscValues& v) -> float& { return v.maxDa; }), {100, 110}, {38, 40}},
+        {"minimum discharge", on(+[](MiscValues& v) -> float& { return v.minDa; }), {45, 50}, {7, 10}},
+        {"cooling band", on(+[](PidValues& v) -> float& { return v.coolBand; }), {15, 25}, {8, 14}},
+        {"cooling occupied", on(+[](ZoneValues& v) -> float& { return v.values[OccCool]; }), {74, 75.5f, 73},
+         {23, 24.5f, 22.2f}},
+        {"heating unoccupied", on(+[](ZoneValues& v) -> float& { return v.values[UnOccHeat]; }), {60, 62.5f},
+         {16, 15.5f}},
+    };
+    for (const auto& c : cases)
+        for (const int units : {0, 1})
+            for (const float typed : units ? c.metric : c.inchPound)
+                EXPECT_FLOAT_EQ(c.page(units, typed), typed) << c.what << (units ? " metric " : " ") << typed;
 }
 
 TEST_F(PageRules, EconomizerStoresTheEnableTempOfItsTypeOnlyAndHoldsTheEnthalpyToItsByte)
@@ -102,7 +172,7 @@ TEST_F(PageRules, EconomizerStoresTheEnableTempOfItsTypeOnlyAndHoldsTheEnthalpyT
         ASSERT_TRUE(v.OutOfRange());
         v.ResetOutOfRange();
         EXPECT_EQ(v.iaqPosition, 80);
-        EXPECT_FLOAT_EQ(v.outdoorEnable, 21.11f);
+        EXPECT_FLOAT_EQ(v.outdoorEnable, 21.0f) << "70 F as the page shows it";
         EXPECT_FALSE(v.OutOfRange());
     });
 }
@@ -151,8 +221,8 @@ TEST_F(PageRules, EquipmentFilterSetPointKeepsItsStepAndOpeningResetsOutOfRange)
     } cases[] = {
         {0, 16, 0.5f, nullptr, 16},
         {1, 16, 0.1f, nullptr, 16}, // 0.12455 kPa shown as 0.1
-        {1, 16, 0.1f, "0.2", 25},   // 0.2 x 4.014452 x 32 toward zero
-        {0, 16, 0.5f, "1.3", 41},
+        {1, 16, 0.1f, "0.2", 26},   // 25.69 steps of 1/32 in. wc: the nearest
+        {0, 16, 0.5f, "1.3", 42},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.units) + " " + (c.typed ? c.typed : "unchanged"));
@@ -232,9 +302,9 @@ TEST_F(PageRules, StagesShowAndStoreTheirTemperaturesAndRamps)
         float shown;
     } cases[] = {
         {"OdHeatLockOutTemp", 0, 70, 0, 70.00f},
-        {"OdHeatLockOutTemp", 0, 70, 1, 21.11f},
-        {"MinCoolRamp", 1, 5, 1, 2.78f},
-        {"OdTempMaxCoolRamp", 1, 33, 1, 0.56f},
+        {"OdHeatLockOutTemp", 0, 70, 1, 21.0f}, // 69.8 F: whole degrees F tell it from 70 no better
+        {"MinCoolRamp", 1, 5, 1, 3.0f},
+        {"OdTempMaxCoolRamp", 1, 33, 1, 0.6f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " units " + std::to_string(c.units));
@@ -318,7 +388,7 @@ TEST_F(PageRules, PidBandsInBothUnitsAndTheirDefaults)
         int stored, units;
         float shown;
         bool out;
-    } cases[] = {{20, 0, 20.0f, false}, {20, 1, 11.1f, false}, {3, 0, 20.0f, true}, {3, 1, 11.1f, true}};
+    } cases[] = {{20, 0, 20.0f, false}, {20, 1, 11.0f, false}, {3, 0, 20.0f, true}, {3, 1, 11.0f, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.stored) + " units " + std::to_string(c.units));
         Store("nciAux2SetPt", "DschCoolCntrlBand", c.stored);
@@ -368,7 +438,7 @@ TEST_F(PageRules, ZoneSetPointsLimitsAndOrder)
         EXPECT_FLOAT_EQ(s.StPtKnobHighLimit, 8.1f);
     });
     EXPECT_EQ(Stored("nciTempSetPts", "OccCoolStPt", true), 2300);
-    EXPECT_EQ(Stored("nciTempSetPts", "UnOccHeatStPt", true), 1555) << "hundredths toward zero";
+    EXPECT_EQ(Stored("nciTempSetPts", "UnOccHeatStPt", true), 1555) << "the nearest hundredth";
 
     const struct {
         const char* what;

@@ -118,11 +118,12 @@ protected:
             text += Line(labels[i], v[i]);
         return text + Banner("End of the PID Page Summary");
     }
-    // The sections of a never-edited controller after its Inputs page, up to Custom Wiring, and its PID.
+    // The sections of a never-edited controller after its Inputs page, up to Custom Wiring, and its PID;
+    // metric values at the figures each field tells apart (70 F over whole degrees F shows as 21 C).
     static QString DefaultMiddle(bool metric)
     {
         const QStringList stages =
-            metric ? QStringList{"21.11", "10.00", "1.67", "1.11", "-17.78", "32.22", "4.44", "3.33", "4.44", "21.11"}
+            metric ? QStringList{"21.00", "10.00", "1.70", "1.00", "-18.00", "32.00", "4.40", "3.30", "4.40", "21.00"}
                    : QStringList{"70.00", "50.00", "3.00", "2.00", "0.00", "90.00", "8.00", "6.00", "40.00", "70.00"};
         const QString deg = metric ? " Deg C" : " Deg F", diff = metric ? " DDC" : " DDF";
         const QStringList setpoints = metric ? QStringList{"23.0", "25.0", "28.0", "21.0", "19.0", "16.0"}
@@ -141,7 +142,7 @@ protected:
     static QString DefaultPid(bool metric)
     {
         const QString diff = metric ? " DDC" : " DDF", kp = (metric ? "2.8" : "5.0") + diff,
-                      band = (metric ? "11.1" : "20.0") + diff;
+                      band = (metric ? "11.0" : "20.0") + diff;
         return Pid({kp, "2050 Sec", "0 Sec", kp, "2050 Sec", "0 Sec", band, band, band});
     }
 };
@@ -212,7 +213,7 @@ TEST_F(Report, AnEditedP2630CInBothUnits)
         Begin(metric ? 1 : 0);
         const QString deg = metric ? " Deg C" : " Deg F", diff = metric ? " DDC" : " DDF";
         const QStringList stages =
-            metric ? QStringList{"21.11", "10.00", "1.67", "1.11", "-17.78", "32.22", "4.44", "3.33", "4.44", "21.11"}
+            metric ? QStringList{"21.00", "10.00", "1.70", "1.00", "-18.00", "32.00", "4.40", "3.30", "4.40", "21.00"}
                    : QStringList{"70.00", "50.00", "3.00", "2.00", "0.00", "90.00", "8.00", "6.00", "40.00", "70.00"};
         const QStringList setpoints = metric ? QStringList{"23.0", "25.0", "28.0", "21.0", "19.0", "16.0"}
                                              : QStringList{"73.4", "77.0", "82.4", "69.8", "66.2", "60.8"};
@@ -221,7 +222,7 @@ TEST_F(Report, AnEditedP2630CInBothUnits)
             zone << v + deg;
         const QString tail =
             Stages(metric, {"MinHeatOff", "MinCoolOn"}, {"6", "3"}, stages) +
-            Economizer("DiffTemp", "Yes", (metric ? "2.22" : "4.00") + deg) +
+            Economizer("DiffTemp", "Yes", (metric ? "2.00" : "4.00") + deg) +
             Equipment({"Space Temperature", "Yes", "CorOnHeat", "ContinuousFan", "Off", "FanOnDmperClose"},
                       metric ? "0.2 kPa" : "1.0 in H2O") +
             Zone(zone, {(metric ? "12.8" : "55.0") + deg, (metric ? "29.4" : "85.0") + deg}) +
@@ -229,8 +230,8 @@ TEST_F(Report, AnEditedP2630CInBothUnits)
                   (metric ? "37.8" : "100.0") + deg, (metric ? "7.2" : "45.0") + deg, "Absolute Middle"}) +
             line +
             Pid({(metric ? "3.3" : "6.0") + diff, "3000 Sec", "100 Sec", (metric ? "2.8" : "5.0") + diff, "2050 Sec",
-                 "0 Sec", (metric ? "8.3" : "15.0") + diff, (metric ? "13.9" : "25.0") + diff,
-                 (metric ? "11.1" : "20.0") + diff});
+                 "0 Sec", (metric ? "8.3" : "15.0") + diff, (metric ? "14.0" : "25.0") + diff,
+                 (metric ? "11.0" : "20.0") + diff});
         const QString written = Written();
         const qsizetype stagesAt = written.indexOf(Title("Summary Report : Heat/Cool Stages Page"));
         ASSERT_GT(stagesAt, written.indexOf(Title("Summary Report : Inputs Page")));

@@ -103,7 +103,7 @@ TEST_F(SharedConfigStore, WritingStoresTheModelTerminalsInputsAndLineFrequency)
     EXPECT_EQ(NV("nciIoSelect"), "0a050117181f19ff" "020dffff" "0004" "050a" "01" "02");
     EXPECT_EQ(NV("nciConfig").left(2), "06");
     EXPECT_EQ(NV("nciConfig").mid(22, 2), "92") << "the main sensor bit beside the override and fan bits";
-    EXPECT_EQ(NV("nciAux2SetPt").left(8), "fe40027e") << "x 128 toward zero";
+    EXPECT_EQ(NV("nciAux2SetPt").left(8), "fe40027f") << "x 128 to the nearest: -448, 639";
     unsigned char model = 0;
     const ControllerData r = Ahu();
     Db().ReadControllerModelTypeFromProjDbs(r.Network_ID, r.Subnet_ID, r.Controller_ID, model);

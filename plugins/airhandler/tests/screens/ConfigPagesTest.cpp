@@ -136,14 +136,14 @@ TEST_F(ConfigPages, EconomizerShowsTheSetPointOfItsTypeAndWarnsOnLeaving)
     Open(1);
     ASSERT_TRUE(Show(Economizer));
     EXPECT_EQ(Text(CCVAHUEconomizer::IDC_TYPE), "DiffTemp");
-    EXPECT_EQ(Text(CCVAHUEconomizer::IDC_DIFF), "2.22");
+    EXPECT_EQ(Text(CCVAHUEconomizer::IDC_DIFF), "2.00") << "4 DDF at the figures whole DDF tell apart";
     EXPECT_EQ(Text(CCVAHUEconomizer::IDC_ENABLE_UNIT), "DDC");
     EXPECT_TRUE(Visible(CCVAHUEconomizer::IDC_DIFF));
     EXPECT_FALSE(Visible(CCVAHUEconomizer::IDC_OUTDOOR));
     EXPECT_FALSE(Visible(CCVAHUEconomizer::IDC_HIGH_LIMIT));
     Choose(CCVAHUEconomizer::IDC_TYPE, "SingleEnthalpy");
     EXPECT_TRUE(Visible(CCVAHUEconomizer::IDC_ENTHALPY) && Visible(CCVAHUEconomizer::IDC_HIGH_LIMIT));
-    EXPECT_EQ(Text(CCVAHUEconomizer::IDC_ENTHALPY), "10.76");
+    EXPECT_EQ(Text(CCVAHUEconomizer::IDC_ENTHALPY), "10.80");
     EXPECT_EQ(Text(CCVAHUEconomizer::IDC_ENTHALPY_UNIT), "KJ/Kg");
     Choose(CCVAHUEconomizer::IDC_TYPE, "DiffEnthalpy");
     messages().clear();

@@ -80,7 +80,7 @@ TEST_F(DriveScreensTest, AMinimumAboveTheMaximumIsRefusedAtApplyAndTheDialogKeep
         Type(shown, 4013, "40");
         Type(shown, 4014, "45");
         Press(shown, drives::IDC_OK);
-        EXPECT_EQ(messages().texts(), QStringList{"Please enter a number between 0 and 40."});
+        EXPECT_EQ(messages().texts(), QStringList{"Minimum motor speed (%): Please enter a number between 0 and 40."});
         EXPECT_EQ(Marked(vfd), 0);
         EXPECT_EQ(shown.result(), 0) << "still open";
         EXPECT_EQ(Control<QLineEdit>(shown, 4014)->text(), "45");
@@ -161,7 +161,8 @@ TEST_F(DriveScreensTest, TheTkOpensANegativeScaleAsItsMagnitudeWithReverseTicked
         EXPECT_TRUE(Control<QPushButton>(shown, drives::IDC_APPLY)->isEnabled());
         Type(shown, 4004, "400");
         Press(shown, drives::IDC_APPLY);
-        EXPECT_EQ(messages().texts(), QStringList{"Please enter a number between 30 and 320."});
+        EXPECT_EQ(messages().texts(),
+                  QStringList{"Nominal motor frequency (Hz): Please enter a number between 30 and 320."});
         EXPECT_EQ(Marked(tk), 0);
         Type(shown, 4004, "50");
         // The title bar's close does nothing.
@@ -177,6 +178,29 @@ TEST_F(DriveScreensTest, TheTkOpensANegativeScaleAsItsMagnitudeWithReverseTicked
     EXPECT_EQ(Stored(tk, "nciDrvSpeedScale"), Word(-10000) + "/0") << "-50 % again";
     EXPECT_EQ(Stored(tk, "nciNmlFreq"), Word(500) + "/1");
     EXPECT_TRUE(call->ConfigChanged());
+}
+
+TEST_F(DriveScreensTest, TheTkRangeMessagesNameTheirField)
+{
+    const std::pair<int, const char*> cases[] = {
+        {4003, "Nominal motor speed (RPM): Please enter a number between 300 and 20000."},
+        {4005, "Acceleration time (s): Please enter a number between 0.1 and 3000."},
+    };
+    for (const auto& [id, message] : cases) {
+        SCOPED_TRACE(id);
+        messages().clear();
+        plugintest::ExportCall<> call(plugintest::HostEntry(tk));
+        drives::CTKDriveDlg dialog(*call);
+        Drive([&, id = id](QDialog& shown) {
+            Type(shown, id, "0");
+            Press(shown, drives::IDC_APPLY);
+            messages().answer(platform::IDYES);
+            Press(shown, drives::IDC_TK_CANCEL);
+            return shown.result();
+        });
+        dialog.DoModal();
+        EXPECT_EQ(messages().texts().value(0), message);
+    }
 }
 
 TEST_F(DriveScreensTest, TickingReverseWithoutAScaleIsRefusedWithItsMessage)

@@ -95,6 +95,38 @@ TEST_F(InputPageTest, BritishLimitsComeBackAsStored)
     EXPECT_EQ(QString::asprintf("%.2f %.2f", relative.lowLimit, relative.highLimit), "-9.00 9.00");
 }
 
+// Typical knob limits typed read back as typed in both unit systems (85 F once read back as 84.99).
+TEST_F(InputPageTest, TypicalLimitsTypedReadBackAsTyped)
+{
+    const struct {
+        int units;
+        const char* knob;
+        float low, high;
+    } cases[] = {
+        {0, "Absolute Middle", 55, 85},   {0, "Absolute Middle", 60.5f, 80}, {0, "Absolute Middle", 54, 86},
+        {0, "Relative", -5, 4.5f},        {0, "Relative", -3, 3},            {1, "Absolute Middle", 13, 29.5f},
+        {1, "Relative", -2.5f, 2.5f},
+    };
+    for (const auto& c : cases) {
+        Use(Model::Fcu, c.units);
+        InputPage page(*context);
+        Open(page);
+        const QString before = page.knob;
+        page.knob = c.knob;
+        page.OnKnobChanged(before);
+        page.lowLimit = c.low;
+        page.highLimit = c.high;
+        page.Store(*images);
+        ASSERT_TRUE(images->Store());
+        Fresh();
+        InputPage again(*context);
+        Open(again);
+        EXPECT_EQ(again.knob, c.knob);
+        EXPECT_FLOAT_EQ(again.lowLimit, c.low) << c.knob << " " << c.units;
+        EXPECT_FLOAT_EQ(again.highLimit, c.high) << c.knob << " " << c.units;
+    }
+}
+
 TEST_F(InputPageTest, NoKnobStoresNothingOfALimitAndDropsRecord212)
 {
     for (Model model : fancoiltest::kModels) {

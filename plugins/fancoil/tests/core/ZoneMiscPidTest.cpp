@@ -5,6 +5,10 @@
 #include "PidPage.h"
 #include "ZonePage.h"
 
+#include <functional>
+#include <type_traits>
+#include <vector>
+
 using fancoil::Model;
 
 namespace {
@@ -36,6 +40,26 @@ protected:
             asked << text;
             return yes;
         };
+    }
+    // A value typed on a page as it opened, stored, and as the page opens with it again.
+    template <typename Page>
+    float TypedAndReadBack(Model model, int units, float& (*value)(Page&), float typed)
+    {
+        Use(model, units);
+        const auto open = [this](Page& page) {
+            if constexpr (std::is_same_v<Page, fancoil::ZonePage>)
+                page.Open(Fresh(), Answer(false));
+            else
+                page.Open(Fresh());
+        };
+        Page page(*context);
+        open(page);
+        value(page) = typed;
+        page.Store(*images);
+        EXPECT_TRUE(images->Store());
+        Page again(*context);
+        open(again);
+        return value(again);
     }
 };
 
@@ -195,10 +219,37 @@ TEST_F(ZoneMiscPidTest, PidRangesPullCoolingDownAndHeatingUp)
     british.band[0] = 2.3f;
     british.Store(*images);
     ASSERT_TRUE(images->Store());
-    EXPECT_EQ(StoredImage("nciFcuGains").Word("si_pid_Xp_0"), 127);
+    EXPECT_EQ(StoredImage("nciFcuGains").Word("si_pid_Xp_0"), 128) << "1.2778 K: the nearest hundredth";
     fancoil::PidPage again(*context);
     again.Open(Fresh());
-    EXPECT_FLOAT_EQ(again.band[0], 2.3f) << "2.286 lies below the band and is pulled up";
+    EXPECT_FLOAT_EQ(again.band[0], 2.3f) << "1.28 K shows as 2.3 DDF";
+}
+
+// Typical values typed on the Zone Control, Miscellaneous and PID pages read back as typed in both
+// unit systems: each stored to its nearest hundredth of a kelvin, shown again at the page's figures.
+TEST_F(ZoneMiscPidTest, TypicalValuesTypedReadBackAsTyped)
+{
+    using Typed = std::function<float(int units, float typed)>;
+    const auto on = [this]<typename Page>(float& (*value)(Page&)) {
+        return Typed([this, value](int units, float typed) { return TypedAndReadBack(Model::Fcu, units, value, typed); });
+    };
+    const struct {
+        const char* what;
+        Typed page;
+        std::vector<float> british, metric;
+    } cases[] = {
+        {"cooling occupied", on(+[](fancoil::ZonePage& p) -> float& { return p.coolOccupied; }), {74, 75.5f, 73},
+         {23, 24.5f, 22.2f}},
+        {"heating standby", on(+[](fancoil::ZonePage& p) -> float& { return p.heatStandby; }), {66, 67.5f}, {19, 18.5f}},
+        {"set-point bump", on(+[](fancoil::MiscPage& p) -> float& { return p.dlcBump; }), {2, 3.5f, 5}, {1, 1.5f, 3}},
+        {"cooling ramp", on(+[](fancoil::MiscPage& p) -> float& { return p.coolRamp; }), {-9, -4.5f}, {-5, -2.5f}},
+        {"cooling band", on(+[](fancoil::PidPage& p) -> float& { return p.band[0]; }), {5, 10, 36}, {5, 20, 12.5f}},
+        {"heating boost", on(+[](fancoil::PidPage& p) -> float& { return p.boost[1]; }), {4.5f, 9}, {2.5f, 5}},
+    };
+    for (const auto& c : cases)
+        for (const int units : {0, 1})
+            for (const float typed : units ? c.metric : c.british)
+                EXPECT_FLOAT_EQ(c.page(units, typed), typed) << c.what << (units ? " metric " : " ") << typed;
 }
 
 } // namespace

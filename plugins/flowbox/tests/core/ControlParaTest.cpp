@@ -81,7 +81,7 @@ TEST_F(ControlPara, CubicMetresPerHourShowTheFlowsAndTheFlagConvertsThemOnce)
     Units(1);
     Fresh();
     auto values = Shown();
-    EXPECT_FLOAT_EQ(values->m_flows[CControlParaValues::Maximum], 1699.2f);
+    EXPECT_FLOAT_EQ(values->m_flows[CControlParaValues::Maximum], 1700) << "472 l/s at the figures m3/h tells apart";
     EXPECT_EQ(values->m_nFlowOffset, 25);
     EXPECT_EQ(values->FlowUnit(), "m³/h");
     values->SetAsiaUnit(1);

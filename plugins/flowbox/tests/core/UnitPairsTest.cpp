@@ -1,5 +1,6 @@
 // Every value the VAV II pages show converted from its stored steps, in every unit system they offer:
-// the figure shown, typed again as it stands, goes back to the step it was shown from.
+// the figure shown, typed again as it stands, goes back to the step it was shown from; and a typical
+// value typed (at the figures the field tells apart) reads back as typed.
 #include "ConfigSummary.h"
 #include "ControlParaValues.h"
 #include "FlowPickup.h"
@@ -69,8 +70,9 @@ std::vector<int> Range(int from, int to, int step)
 
 TEST_F(UnitPairs, WhatIsShownGoesBackToItsStep)
 {
-    const auto controlPara = [&](const std::function<float(CControlParaValues&)>& get,
-                                 const std::function<void(CControlParaValues&, float)>& set) {
+    // Function pointers, not std::function: copying those into the closures draws a false
+    // maybe-uninitialized warning.
+    const auto controlPara = [&](float (*get)(CControlParaValues&), void (*set)(CControlParaValues&, float)) {
         return std::pair{[=, this](pluginkit::CImageSet& images) {
                              CControlParaValues values(context());
                              values.ReadFromDatabase(images);
@@ -85,8 +87,7 @@ TEST_F(UnitPairs, WhatIsShownGoesBackToItsStep)
                              values.WriteToDatabase(images);
                          }};
     };
-    const auto misc = [&](const std::function<float(CMiscValues&)>& get,
-                          const std::function<void(CMiscValues&, float)>& set) {
+    const auto misc = [&](float (*get)(CMiscValues&), void (*set)(CMiscValues&, float)) {
         return std::pair{[=, this](pluginkit::CImageSet& images) {
                              CMiscValues values(context());
                              values.ReadFromDatabase(images);
@@ -161,6 +162,102 @@ TEST_F(UnitPairs, WhatIsShownGoesBackToItsStep)
         context().Summary.AsiaUnit = system.asia;
         for (const Pair& pair : system.pairs)
             Expect(pair, system.steps);
+    }
+}
+
+TEST_F(UnitPairs, TypicalValuesTypedReadBackAsTyped)
+{
+    // The page after a load: the value read is shown; the page typed into and stored.
+    const auto controlPara = [&](float& (*value)(CControlParaValues&)) {
+        return std::pair{[=, this](pluginkit::CImageSet& images) {
+                             CControlParaValues values(context());
+                             values.ReadFromDatabase(images);
+                             values.ToDisplay();
+                             return value(values);
+                         },
+                         [=, this](pluginkit::CImageSet& images, float typed) {
+                             CControlParaValues values(context());
+                             values.ReadFromDatabase(images);
+                             values.ToDisplay();
+                             value(values) = typed;
+                             values.WriteToDatabase(images);
+                         }};
+    };
+    const auto misc = [&](void (*set)(CMiscValues&, float), float (*get)(CMiscValues&)) {
+        const auto loaded = [this](pluginkit::CImageSet& images, CMiscValues& values) {
+            values.ReadFromDatabase(images);
+            values.ToDisplay();
+            values.OnSetActive();
+        };
+        return std::pair{[=, this](pluginkit::CImageSet& images) {
+                             CMiscValues values(context());
+                             loaded(images, values);
+                             return get(values);
+                         },
+                         [=, this](pluginkit::CImageSet& images, float typed) {
+                             CMiscValues values(context());
+                             loaded(images, values);
+                             set(values, typed);
+                             values.WriteToDatabase(images);
+                         }};
+    };
+    using V = CControlParaValues;
+    const auto setPoint = controlPara([](V& v) -> float& { return v.m_setPoints[V::UnOccCool]; });
+    const auto knobLow = controlPara([](V& v) -> float& { return v.m_fKnobLow; });
+    const auto knobHigh = controlPara([](V& v) -> float& { return v.m_fKnobHigh; });
+    const auto maxFlow = controlPara([](V& v) -> float& { return v.m_flows[V::Maximum]; });
+    const auto minFlow = controlPara([](V& v) -> float& { return v.m_flows[V::Minimum]; });
+    const auto fan = misc([](CMiscValues& v, float f) { v.m_nFanFlow = int(f); },
+                          [](CMiscValues& v) { return float(v.m_nFanFlow); });
+    const auto dlc = misc([](CMiscValues& v, float f) { v.m_fDlcOffset = f; }, [](CMiscValues& v) { return v.m_fDlcOffset; });
+    const struct {
+        int units, asia;
+        const char* what;
+        std::pair<std::function<float(pluginkit::CImageSet&)>, std::function<void(pluginkit::CImageSet&, float)>> page;
+        std::vector<float> typed;
+    } cases[] = {
+        {0, 0, "Deg F", setPoint, {74, 82.4f, 78.5f, 90}},
+        {1, 0, "Deg C", setPoint, {23, 28, 26.5f, 27.25f}},
+        {0, 0, "knob Deg F", knobHigh, {85, 80, 72.5f}},
+        {0, 0, "knob Deg F", knobLow, {55, 60, 62.5f}},
+        {1, 0, "knob Deg C", knobHigh, {29, 28.5f, 25}},
+        {1, 0, "knob Deg C", knobLow, {13, 15.5f}},
+        {0, 0, "CFM", maxFlow, {1200, 1000, 2500, 800}},
+        {0, 0, "CFM", minFlow, {200, 100, 250}},
+        {1, 0, "m3/h", maxFlow, {1700, 2000, 3600}},
+        {1, 0, "m3/h", minFlow, {340, 500}},
+        {1, 1, "l/s", maxFlow, {566, 600}},
+        {0, 0, "fan CFM", fan, {1200, 300}},
+        {1, 0, "fan m3/h", fan, {1700, 500}},
+        {0, 0, "DLC DDF", dlc, {2, 1.5f}},
+        {1, 0, "DLC K", dlc, {1, 2.5f}},
+    };
+    for (const auto& c : cases) {
+        Begin(c.units);
+        SetDefaultConfigTexts(context());
+        context().Summary.AsiaUnit = c.asia;
+        for (float typed : c.typed) {
+            pluginkit::CProjectImages images(Vav());
+            c.page.second(images, typed);
+            EXPECT_EQ(c.page.first(images), typed) << typed << " " << c.what;
+        }
+    }
+}
+
+TEST_F(UnitPairs, TheFlowDefaultsShowAsRoundFigures)
+{
+    const struct {
+        int units, asia;
+        std::array<float, CControlParaValues::kFlows> shown;
+    } cases[] = {{0, 0, {1000, 200, 300, 100}}, {1, 0, {1700, 340, 510, 170}}, {1, 1, {472, 94, 142, 47}}};
+    for (const auto& c : cases) {
+        Begin(c.units);
+        SetDefaultConfigTexts(context());
+        context().Summary.AsiaUnit = c.asia;
+        CControlParaValues values(context());
+        values.ToDisplay();
+        EXPECT_EQ(values.m_flowDefaults, c.shown) << c.units << c.asia;
+        EXPECT_EQ(values.m_flows, c.shown) << "nothing stored yet";
     }
 }
 

@@ -104,8 +104,8 @@ TEST_F(ControlParaPage, TheMetricFlowUnitConvertsTheFlowsShown)
             auto* box = On<QCheckBox>(sheet, kControl, IDC_CP_ASIA_UNITS);
             EXPECT_TRUE(box->isEnabled());
             EXPECT_FALSE(box->isChecked());
-            EXPECT_EQ(Field(sheet, IDC_CP_MAX_FLOW)->text(), "1699") << "472 l/s in whole m3/h";
-            EXPECT_EQ(Field(sheet, IDC_CP_MIN_FLOW)->text(), "338");
+            EXPECT_EQ(Field(sheet, IDC_CP_MAX_FLOW)->text(), "1700") << "472 l/s at the figures m3/h tells apart";
+            EXPECT_EQ(Field(sheet, IDC_CP_MIN_FLOW)->text(), "340");
             EXPECT_EQ(On<QLabel>(sheet, kControl, IDC_CP_FLOW_UNIT)->text(), "m³/h");
             EXPECT_EQ(Field(sheet, IDC_CP_OCC_COOL)->text(), "23");
             EXPECT_EQ(Field(sheet, IDC_CP_KNOB_LOW)->text(), "12.78") << "55 F";
@@ -115,12 +115,12 @@ TEST_F(ControlParaPage, TheMetricFlowUnitConvertsTheFlowsShown)
             EXPECT_EQ(Field(sheet, IDC_CP_MIN_FLOW)->text(), "94");
             EXPECT_EQ(On<QLabel>(sheet, kControl, IDC_CP_FLOW_UNIT + 3)->text(), "l/s");
             box->click();
-            EXPECT_EQ(Field(sheet, IDC_CP_MIN_FLOW)->text(), "338");
+            EXPECT_EQ(Field(sheet, IDC_CP_MIN_FLOW)->text(), "340");
             // A refused entry converts nothing and leaves the box as the flows are shown.
             Field(sheet, IDC_CP_MIN_FLOW)->setText("5000");
             box->click();
             EXPECT_FALSE(box->isChecked());
-            EXPECT_EQ(Field(sheet, IDC_CP_MAX_FLOW)->text(), "1699");
+            EXPECT_EQ(Field(sheet, IDC_CP_MAX_FLOW)->text(), "1700");
             messages().answer(platform::IDYES);
             Press(sheet, pluginkit::IDCANCEL_BUTTON);
             return sheet.result();

@@ -116,6 +116,20 @@ TEST_F(ScheduleFollowersTest, AnObjectOfTwoSchedulesAndRefusedBindings)
     EXPECT_EQ(Marked("VAV II_1"), 0);
 }
 
+TEST_F(ScheduleFollowersTest, AVN36CLoopWithoutAStoredNameIsListedAndFollowsByItsDefaultName)
+{
+    Db().ExecuteSQL("UPDATE \"Objects\" SET \"Object_Name\" = '' WHERE \"Object_Name\" = 'ControlLoop_4'");
+    const QStringList candidates = ReadScheduleCandidates(Thermostat());
+    EXPECT_TRUE(candidates.contains("VN36C_1:Control_Loop_4")) << candidates.join(", ").toStdString();
+    EXPECT_FALSE(candidates.contains("VN36C_1:"));
+
+    const QStringList followers{"VN36C_1:Control_Loop_4"};
+    const k2410::FollowerChanges added = ApplyScheduleFollowers(context(), {}, followers);
+    EXPECT_FALSE(added.Failed()) << added.Message().toStdString();
+    EXPECT_EQ(Bindings(), QStringList{QString("VN36C_1 %1 16 -303").arg(Index(ctype::VN36C, "nviTodEventIn_3"))});
+    EXPECT_EQ(ReadScheduleFollowers(Thermostat()), followers);
+}
+
 TEST(ScheduleEvents, TimesAndStatesAsTheReportShowsThem)
 {
     const struct {

@@ -5,6 +5,8 @@
 #include "RioFixture.h"
 #include "RioOutputs.h"
 
+#include <vector>
+
 namespace {
 
 using remoteio::OutputLists;
@@ -165,6 +167,48 @@ TEST_F(DeltasTest, LoadAndSaveInEachUnitSystem)
     EXPECT_EQ(remoteio::DeltaRanges(0).temperature, 100);
     EXPECT_EQ(remoteio::DeltaRanges(1).pressure, 1.245);
     EXPECT_EQ(remoteio::DeltaRanges(2).co2, 32767);
+}
+
+// Typical deltas typed read back as typed in both unit systems, and a page opened and applied with
+// metric units leaves every stored step it shows as it was (1 delta F shown as 0.6 delta C stays 128).
+TEST_F(DeltasTest, TypedDeltasReadBackAsTypedAndUntouchedOnesKeepTheirSteps)
+{
+    using Deltas = remoteio::CRioDeltas;
+    const struct {
+        const char* what;
+        double Deltas::*value; // nullptr: the first temperature
+        int units;
+        std::vector<double> typed;
+    } cases[] = {
+        {"temperature", nullptr, 0, {0.5, 1, 2.5, 10}},
+        {"temperature", nullptr, 1, {0.3, 0.5, 1, 1.5, 5}},
+        {"pressure", &Deltas::pressure, 0, {0.01, 0.05, 0.125, 1}},
+        {"pressure", &Deltas::pressure, 1, {0.005, 0.01, 0.025, 0.25, 1.2}},
+        {"voltage", &Deltas::voltage, 1, {0.1, 0.3, 1.5}},
+        {"current", &Deltas::current, 0, {0.1, 0.5, 2.2}},
+    };
+    for (const auto& c : cases)
+        for (const double typed : c.typed) {
+            Deltas page;
+            page.Load(Record(kModule), c.units);
+            (c.value ? page.*c.value : page.temperature[0]) = typed;
+            ASSERT_TRUE(page.Save(Record(kModule), c.units));
+            Deltas again;
+            again.Load(Record(kModule), c.units);
+            EXPECT_DOUBLE_EQ(c.value ? again.*c.value : again.temperature[0], typed)
+                << c.what << " " << typed << " units " << c.units;
+        }
+
+    const std::pair<const char*, std::uint16_t> steps[] = {
+        {"deltatemp[0]", 256}, {"deltatemp[1]", std::uint16_t(-128)}, {"deltatemp[2]", 131},
+        {"deltapres", 1031},   {"deltavolt", 307},                   {"deltacurrent", 13}};
+    for (const auto& [field, raw] : steps)
+        Store(field, raw);
+    Deltas metric;
+    metric.Load(Record(kModule), 1);
+    ASSERT_TRUE(metric.Save(Record(kModule), 1));
+    for (const auto& [field, raw] : steps)
+        EXPECT_EQ(NV("nciDelta").Word(field), raw) << field;
 }
 
 } // namespace

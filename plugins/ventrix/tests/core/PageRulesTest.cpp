@@ -1,6 +1,7 @@
 // The rules of the Economizer, Equipment Control, H/C Stages, PID, Zone Options and Miscellaneous
-// pages without their widgets: stored values as the pages show them in both unit systems, a value
-// left as shown stored as it was, a changed one stored in its steps, the loaded-range checks and the
+// pages without their widgets: stored values as the pages show them in both unit systems (the figures
+// each field holds), a value left as shown stored as it was, a changed one stored to its nearest step,
+// typical values read back as typed, the loaded-range checks and the
 // enabling rules, and the knob limits the sheet holds in the unit shown.
 #include "EconomizerRules.h"
 #include "EquipmentRules.h"
@@ -14,6 +15,7 @@
 #include "ZoneRules.h"
 
 #include <functional>
+#include <vector>
 
 using namespace ventrix;
 
@@ -120,43 +122,43 @@ TEST_F(PageRules, StoredValuesShowInTheUnitInForceAndGoBackAsTheyWereUnlessChang
         PageValue value;
     };
     const Case cases[] = {
-        {{"mixed air", "nciAux1SetPt", "ubMixedAirSetPtS1", 121, false, 60.5f, 61.25f, 122},
+        {{"mixed air", "nciAux1SetPt", "ubMixedAirSetPtS1", 121, false, 60.5f, 61.25f, 123},
          EconomizerValue(&CEconomizerValues::mixedAir)},
-        {{"mixed air metric", "nciAux1SetPt", "ubMixedAirSetPtS1", 121, true, 15.83f, 16.0f, 121},
+        {{"mixed air metric", "nciAux1SetPt", "ubMixedAirSetPtS1", 121, true, 15.8f, 16.0f, 122},
          EconomizerValue(&CEconomizerValues::mixedAir)},
-        {{"outdoor enable temperature metric", "nciAux1SetPt", "ubOdEconEnableTempS0", 60, true, 15.56f, 20.0f, 68},
+        {{"outdoor enable temperature metric", "nciAux1SetPt", "ubOdEconEnableTempS0", 60, true, 15.6f, 20.0f, 68},
          EconomizerValue(&CEconomizerValues::outdoorTemperature)},
-        {{"differential metric", "nciAux1SetPt", "ubDiffEconEnableTempS0", 7, true, 3.89f, 5.0f, 9},
+        {{"differential metric", "nciAux1SetPt", "ubDiffEconEnableTempS0", 7, true, 4.0f, 5.0f, 9},
          EconomizerValue(&CEconomizerValues::differential)},
         {{"enthalpy", "nciAux1SetPt", "ubOdEnthalpyEnableS2", 100, false, 25.0f, 30.1f, 120},
          EconomizerValue(&CEconomizerValues::enthalpy)},
-        {{"enthalpy metric", "nciAux1SetPt", "ubOdEnthalpyEnableS2", 100, true, 10.76f, 10.0f, 92},
+        {{"enthalpy metric", "nciAux1SetPt", "ubOdEnthalpyEnableS2", 100, true, 10.8f, 10.0f, 93},
          EconomizerValue(&CEconomizerValues::enthalpy)},
         {{"damper minimum position", "nciOAMinPos", "OaDmprMinPos", 10099, false, 50.0f, 25.0f, 5000},
          Field(&CEconomizerValues::minPosition)},
-        {{"filter", "nciAux1SetPt", "ubFilterPressStPtS5", 16, false, 0.5f, 0.4f, 12},
+        {{"filter", "nciAux1SetPt", "ubFilterPressStPtS5", 16, false, 0.5f, 0.4f, 13},
          Field(&CEquipmentValues::filter)},
-        {{"filter metric", "nciAux1SetPt", "ubFilterPressStPtS5", 16, true, 124.5f, 100.0f, 12},
+        {{"filter metric", "nciAux1SetPt", "ubFilterPressStPtS5", 16, true, 125.0f, 100.0f, 13},
          Field(&CEquipmentValues::filter)},
-        {{"heating ramp", "nciAux1SetPt", "ubHtRampS0", 8, false, 8.0f, 9.5f, 9},
+        {{"heating ramp", "nciAux1SetPt", "ubHtRampS0", 8, false, 8.0f, 9.5f, 10},
          Field(&CStagesValues::heatRamp)},
-        {{"heating ramp metric", "nciAux1SetPt", "ubHtRampS0", 8, true, 4.44f, 11.11f, 19},
+        {{"heating ramp metric", "nciAux1SetPt", "ubHtRampS0", 8, true, 4.4f, 11.11f, 20},
          Field(&CStagesValues::heatRamp)},
-        {{"heating lockout metric", "nciAux1SetPt", "ubOdHtLockOutTempS0", 70, true, 21.11f, 21.5f, 70},
+        {{"heating lockout metric", "nciAux1SetPt", "ubOdHtLockOutTempS0", 70, true, 21.0f, 21.5f, 71},
          Field(&CStagesValues::heatLockout)},
-        {{"heating lockout typed", "nciAux1SetPt", "ubOdHtLockOutTempS0", 70, false, 70.0f, 70.75f, 70},
+        {{"heating lockout typed", "nciAux1SetPt", "ubOdHtLockOutTempS0", 70, false, 70.0f, 70.75f, 71},
          Field(&CStagesValues::heatLockout)},
         {{"cooling throttling range", "nciAux2SetPt", "ubKpCoolS2", 22, false, 6.0f, 7.0f, 28},
          Field(&CPidValues::coolKp)},
-        {{"cooling throttling range metric", "nciAux2SetPt", "ubKpCoolS2", 22, true, 3.0f, 4.0f, 28},
+        {{"cooling throttling range metric", "nciAux2SetPt", "ubKpCoolS2", 22, true, 3.0f, 4.0f, 29},
          Field(&CPidValues::coolKp)},
-        {{"cooling occupied", "nciSetpoints", "occupied_cool", 2300, false, 73.4f, 75.0f, 2388},
+        {{"cooling occupied", "nciSetpoints", "occupied_cool", 2300, false, 73.4f, 75.0f, 2389},
          ZoneValue(CZoneValues::CoolOccupied)},
         {{"cooling occupied metric", "nciSetpoints", "occupied_cool", 2300, true, 23.0f, 24.5f, 2450},
          ZoneValue(CZoneValues::CoolOccupied)},
         {{"heating standby to hundredths", "nciSetpoints", "standby_heat", 2223, false, 72.01f, 72.5f, 2250},
          ZoneValue(CZoneValues::HeatStandby)},
-        {{"bump metric", "nciAux1SetPt", "ubDlcBumpTempS1", 6, true, 1.67f, 2.0f, 7},
+        {{"bump metric", "nciAux1SetPt", "ubDlcBumpTempS1", 6, true, 1.7f, 2.0f, 7},
          Field(&CMiscValues::bump)},
         {{"maximum discharge", "nciAux1SetPt", "siMaxDisAirTempHeatS7", 12800, false, 100.0f, 110.5f, 14144},
          Field(&CMiscValues::maximumDischarge)},
@@ -181,6 +183,42 @@ TEST_F(PageRules, StoredValuesShowInTheUnitInForceAndGoBackAsTheyWereUnlessChang
         }
         EXPECT_EQ(Stored(c.image, c.field), c.newRaw) << "typed " << c.typed;
     }
+}
+
+// Typical values typed on each page that converts, in both unit systems, stored and shown again: as
+// typed, at the figures each field can tell apart (whole degrees C over steps of half a degree F).
+TEST_F(PageRules, TypicalValuesTypedOnAPageReadBackAsTyped)
+{
+    const struct {
+        const char* what;
+        PageValue value;
+        std::vector<float> british, metric;
+    } cases[] = {
+        {"cooling occupied", ZoneValue(CZoneValues::CoolOccupied), {74, 73.4f, 75.5f, 80}, {23.5f, 24, 22.22f}},
+        {"heating unoccupied", ZoneValue(CZoneValues::HeatUnoccupied), {60, 62.5f, 55}, {16, 15.5f, 13.33f}},
+        {"mixed air", EconomizerValue(&CEconomizerValues::mixedAir), {55, 60.5f, 65}, {13, 15, 18}},
+        {"outdoor enable temperature", EconomizerValue(&CEconomizerValues::outdoorTemperature), {65, 70}, {18, 21}},
+        {"differential", EconomizerValue(&CEconomizerValues::differential), {5, 10}, {3, 5}},
+        {"enthalpy", EconomizerValue(&CEconomizerValues::enthalpy), {28, 25.5f}, {11, 12.5f}},
+        {"filter", Field(&CEquipmentValues::filter), {0.5f, 1.0f}, {125, 250}},
+        {"heating ramp", Field(&CStagesValues::heatRamp), {8, 9}, {4, 5}},
+        {"heating lockout", Field(&CStagesValues::heatLockout), {70, 65}, {21, 18}},
+        {"cooling throttling range", Field(&CPidValues::coolKp), {6, 7}, {3, 4}},
+        {"bump", Field(&CMiscValues::bump), {3, 2.5f}, {1, 2}},
+        {"maximum discharge", Field(&CMiscValues::maximumDischarge), {100, 110.5f}, {38, 40}},
+    };
+    for (const auto& c : cases)
+        for (const bool metric : {false, true})
+            for (const float typed : metric ? c.metric : c.british) {
+                SCOPED_TRACE(testing::Message() << c.what << (metric ? " metric " : " ") << typed);
+                {
+                    pluginkit::CProjectImages images(context().m_CurrentController);
+                    c.value.change(images, metric, typed);
+                    ASSERT_TRUE(images.Store());
+                }
+                pluginkit::CProjectImages images(context().m_CurrentController);
+                EXPECT_NEAR(c.value.load(images, metric), typed, 1e-4);
+            }
 }
 
 TEST_F(PageRules, TheCatalogueHoldsEveryFieldThePagesReadAndEveryKeyTheirListsOffer)
@@ -314,7 +352,7 @@ TEST_F(PageRules, LoadedEconomizerValuesOutOfRangeGoToTheirDefaults)
         EXPECT_EQ(v.iaqPosition, 80);
         EXPECT_EQ(v.iaqCo2, 800);
         EXPECT_EQ(v.oaq, 0);
-        EXPECT_FLOAT_EQ(v.mixedAir, metric ? 4.44f : 40.0f);
+        EXPECT_FLOAT_EQ(v.mixedAir, metric ? 4.4f : 40.0f) << "40 F as the page shows it";
         EXPECT_FLOAT_EQ(v.differential, 0);
     }
     CEconomizerValues fresh(false);
@@ -525,7 +563,7 @@ TEST_F(PageRules, AMetricSheetHoldsTheKnobLimitsInTheUnitShown)
     SaveSharedSettings(context(), images);
     std::int16_t high = 0;
     images.Image("nciAux2SetPt").Read("siHighStPtS7", high);
-    EXPECT_EQ(high, 10777) << "29 C is 84.2 F";
+    EXPECT_EQ(high, 10778) << "29 C is 84.2 F, the nearest 1/128";
 }
 
 } // namespace

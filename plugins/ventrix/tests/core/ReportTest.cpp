@@ -93,7 +93,8 @@ TEST_F(Report, TheTitleAndTheNinePageSectionsFollowInTheirOrderInBothUnitSystems
         Line("Digital Output 7", "OccupancyStatus") + Line("Digital Output 8", "UnusedOut") +
         Banner("End of the Custom Wiring Page Summary");
 
-    // The values each unit system shows: British first, metric second.
+    // The values each unit system shows: British first, metric second, at the figures each field tells
+    // apart (70 F over whole degrees F shows as 21 C, which stores 70 F again).
     struct Units {
         int index;
         const char *degrees, *ddf, *perHour;
@@ -110,8 +111,8 @@ TEST_F(Report, TheTitleAndTheNinePageSectionsFollowInTheirOrderInBothUnitSystems
          "6.00", "5.00", "25.00", "Btu/lb", "68.00", "60.50", "0.50 in. wc", "70.00", "50.00", "8.00", "3.00",
          "3.00", "100.00", "45.00"},
         {1, "Deg C", "DDC", "DDC/h", {"23.00", "25.00", "28.00", "21.00", "19.00", "16.00"}, "12.78", "29.44",
-         "3.00", "3.00", "10.76", "KJ/Kg", "20.00", "15.83", "124.50 Pa", "21.11", "10.00", "4.44", "1.67",
-         "1.67", "37.78", "7.22"},
+         "3.00", "3.00", "10.80", "KJ/Kg", "20.00", "15.80", "125.00 Pa", "21.00", "10.00", "4.40", "1.70",
+         "1.70", "37.78", "7.22"},
     };
     for (const Units& u : systems) {
         SCOPED_TRACE(u.index ? "metric" : "British");

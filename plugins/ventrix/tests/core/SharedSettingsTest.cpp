@@ -69,8 +69,8 @@ TEST_F(SharedSettings, SaveWritesTheNodeSettings)
         EXPECT_EQ(FV("nciNodeSendT"), "0226");
         EXPECT_EQ(FV("nciSndHrtBt"), "0226");
         EXPECT_EQ(FV("nciRcvHrtBt"), "0bb8");
-        // x 128 toward zero: -1216, 1279.
-        EXPECT_EQ(FV("nciAux2SetPt").left(8), "fb4004ff");
+        // x 128 to the nearest: -1216, 1280.
+        EXPECT_EQ(FV("nciAux2SetPt").left(8), "fb400500");
     }
 }
 

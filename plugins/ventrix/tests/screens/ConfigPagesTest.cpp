@@ -208,11 +208,11 @@ TEST_F(ConfigPages, MetricEconomizerShowsConvertedValuesAndStoresUnchangedOnesAs
     const QString before = FV("nciAux1SetPt");
     Open();
     Show(kEconomizer);
-    EXPECT_EQ(Shown(kEconomizer, CEconomizer::IDC_MIXED_AIR), "15.83");
-    EXPECT_EQ(Shown(kEconomizer, CEconomizer::IDC_ENABLE_SETPOINT), "15.56");
+    EXPECT_EQ(Shown(kEconomizer, CEconomizer::IDC_MIXED_AIR), "15.8");
+    EXPECT_EQ(Shown(kEconomizer, CEconomizer::IDC_ENABLE_SETPOINT), "15.6");
     EXPECT_EQ(Shown(kEconomizer, CEconomizer::IDC_MIXED_AIR_UNIT), "Deg C");
     Choose(kEconomizer, CEconomizer::IDC_ENABLE_TYPE, "SingleEnth");
-    EXPECT_EQ(Shown(kEconomizer, CEconomizer::IDC_ENABLE_SETPOINT), "10.76");
+    EXPECT_EQ(Shown(kEconomizer, CEconomizer::IDC_ENABLE_SETPOINT), "10.8");
     EXPECT_EQ(Shown(kEconomizer, CEconomizer::IDC_ENABLE_UNIT), "KJ/Kg");
     Choose(kEconomizer, CEconomizer::IDC_ENABLE_TYPE, "OdTemp");
     OK();
@@ -246,7 +246,7 @@ TEST_F(ConfigPages, EquipmentControlsFollowTheInputAndOutputPages)
     CProjectImages stored(Record(kName));
     std::uint8_t byte = 0;
     stored.Image("nciAux1SetPt").Read("ubFilterPressStPtS5", byte);
-    EXPECT_EQ(byte, 12);
+    EXPECT_EQ(byte, 13) << "0.4 in. wc is 12.8 steps of 1/32: the nearest";
     stored.Image("nciConfig").Read("ubFanFailTimeS0", byte);
     EXPECT_EQ(byte, 15) << "a disabled value is stored as well";
     EXPECT_EQ(stored.Image("nciConfig").BitsEnumName("SmokeControl"), "FanOffDamperClosed");
@@ -276,6 +276,8 @@ TEST_F(ConfigPages, ValuesOutOfTheirRangesKeepThePageOpen)
         {1, kStages, CHeatCoolStages::IDC_COOL_RAMP, "11.2", false},
         {1, kStages, CHeatCoolStages::IDC_COOL_RAMP, "11.11", true},
         {1, kStages, CHeatCoolStages::IDC_HEAT_LOCKOUT, "-17.78", true},
+        {1, kStages, CHeatCoolStages::IDC_HEAT_LOCKOUT, "-18", true}, // 0 F as shown
+        {1, kStages, CHeatCoolStages::IDC_HEAT_LOCKOUT, "-18.1", false},
         {0, kPid, CPid::IDC_COOL_KP, "1", false},
         {1, kPid, CPid::IDC_HEAT_KP, "17", false},
         {0, kPid, CPid::IDC_HEAT_KI, "5001", false},
@@ -285,9 +287,10 @@ TEST_F(ConfigPages, ValuesOutOfTheirRangesKeepThePageOpen)
         {1, kEquipment, CEquipmentCtrl::IDC_FILTER, "1245", true},
         {0, kEconomizer, CEconomizer::IDC_MIN_POSITION, "101", false},
         {0, kEconomizer, CEconomizer::IDC_OAQ, "2001", false},
-        {1, kEconomizer, CEconomizer::IDC_MIXED_AIR, "4.43", false},
+        {1, kEconomizer, CEconomizer::IDC_MIXED_AIR, "4.4", true}, // 40 F as shown
+        {1, kEconomizer, CEconomizer::IDC_MIXED_AIR, "4.39", false},
         {0, kMisc, CMiscllaneous::IDC_BYPASS_TIME, "241", false},
-        {1, kMisc, CMiscllaneous::IDC_BUMP, "5.57", false},
+        {1, kMisc, CMiscllaneous::IDC_BUMP, "5.61", false},
         {0, kMisc, CMiscllaneous::IDC_MAX_DISCHARGE, "64", false},
         {1, kMisc, CMiscllaneous::IDC_MIN_DISCHARGE, "15.56", true},
         {0, kZone, CZoneOptions::IDC_HEAT_OCCUPIED, "75", false},
@@ -429,7 +432,7 @@ TEST_F(ConfigPages, Look)
         }
         Close();
     }
-    EXPECT_EQ(messages().count(), 0);
+    EXPECT_EQ(messages().count(), 0) << messages().texts().join(" / ").toStdString();
 }
 
 } // namespace

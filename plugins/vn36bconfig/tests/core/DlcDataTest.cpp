@@ -151,6 +151,30 @@ TEST_F(VN36BTest, OverrideLimitsAreShownInTheDisplayUnitOnlyWithWindows)
     }
 }
 
+// Override limits typed in the display unit read back as typed: stored in the point's unit as the
+// exact inverse (1200 cfm once came back as 1199).
+TEST_F(VN36BTest, OverrideLimitsTypedInTheDisplayUnitReadBackAsTyped)
+{
+    constexpr int kLitresPerSecond = 87, kCfm = 84, kPascal = 53, kInchesWc = 58;
+    const struct {
+        int system, display;
+        float below, above;
+    } cases[] = {{kLitresPerSecond, kCfm, 1200, 2500}, {kPascal, kInchesWc, 0.5f, 1.25f}, {kDegC, kDegF, 41.5f, 82.4f}};
+    context.m_nDlcDataMode = vn36b::DlcWithWindows;
+    for (const auto& c : cases) {
+        {
+            vn36b::CDlcSheetData sheet(context);
+            sheet.m_DlcData.m_aLoads[0].m_Override = {1, 2, 7, 0, 6, 0, 0, c.below, c.above, c.system, c.display,
+                                                      {}, {}, {}};
+            sheet.SaveDlcConfigFile();
+        }
+        vn36b::CDlcSheetData sheet(context);
+        ASSERT_EQ(sheet.LoadDlcData(false, false), 1);
+        EXPECT_FLOAT_EQ(sheet.m_DlcData.m_aLoads[0].m_Override.m_fBelowLimit, c.below) << c.display;
+        EXPECT_FLOAT_EQ(sheet.m_DlcData.m_aLoads[0].m_Override.m_fAboveLimit, c.above) << c.display;
+    }
+}
+
 TEST_F(VN36BTest, MissingFileVariablesLeaveTheDefaults)
 {
     Db().ExecuteSQL("DELETE FROM \"Controller_File_Variable_Data\" WHERE \"FileVarName\" = 'Demand_Limit_Control_Config'");

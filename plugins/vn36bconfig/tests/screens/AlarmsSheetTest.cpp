@@ -196,7 +196,7 @@ TEST_F(AlarmsSheetTest, LimitsInTheDisplayUnitAndAPriorityOutOfRange)
     Store(alarm);
     Open(1);
     EXPECT_EQ(Control<QLineEdit>("1008")->text(), "Hot");
-    EXPECT_NEAR(Control<QLineEdit>("1011")->text().toDouble(), 68.0, 1e-3) << "shown in Deg F";
+    EXPECT_EQ(Control<QLineEdit>("1011")->text(), "68.0") << "shown in Deg F, with its decimals";
     EXPECT_EQ(Control<QComboBox>("1015")->currentIndex(), -1);
     Type("1011", "20");
     Type("1012", "86");
@@ -212,6 +212,40 @@ TEST_F(AlarmsSheetTest, LimitsInTheDisplayUnitAndAPriorityOutOfRange)
     messages().clear();
     Press("1020");
     EXPECT_EQ(messages().texts(), QStringList{LoadString(vn36b::IDS_ALARM_SAVE_FIRST)});
+}
+
+// Limits typed in a display unit read back as typed: stored in the point's unit as the exact inverse
+// (1200 cfm once came back as 1199, 0.5 in. wc as 0.4998).
+TEST_F(AlarmsSheetTest, LimitsTypedInADisplayUnitReadBackAsTyped)
+{
+    const struct {
+        const char *system, *display, *minimum, *maximum;
+    } cases[] = {
+        {"L/s", "cfm", "1200", "2500"},      {"L/s", "m3/hr", "340", "1700"}, {"Pa", "in. wc", "0.5", "1.25"},
+        {"Deg C", "Deg F", "41.5", "82.4"}, {"kPa", "psi", "14.7", "30"},
+    };
+    CEngineeringUnit units;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.system) + " shown in " + c.display);
+        CAlarmInfo alarm = Alarm("Limits", 0, 1);
+        alarm.nSysUnits = units.GetUnitIndex(c.system);
+        alarm.nDisplayUnit = units.GetUnitIndex(c.display);
+        ASSERT_GT(alarm.nSysUnits, 0);
+        ASSERT_GT(alarm.nDisplayUnit, 0);
+        Db().DeleteVN36BAlarmsInfo(context.m_lControllerIndex, "Limits");
+        Store(alarm);
+        Open(1);
+        ASSERT_EQ(Control<QLineEdit>("1008")->text(), "Limits");
+        Type("1011", c.minimum);
+        Type("1012", c.maximum);
+        messages().clear();
+        Press("226");
+        EXPECT_TRUE(messages().texts().isEmpty()) << messages().lastText().toStdString();
+        Open(1);
+        // The limits are single precision: 82.4 reads back as the float nearest 82.4.
+        EXPECT_FLOAT_EQ(Control<QLineEdit>("1011")->text().toFloat(), QString(c.minimum).toFloat());
+        EXPECT_FLOAT_EQ(Control<QLineEdit>("1012")->text().toFloat(), QString(c.maximum).toFloat());
+    }
 }
 
 TEST_F(AlarmsSheetTest, FiveHundredAndFirstIsRefused)

@@ -1,0 +1,177 @@
+#include "FieldRules.h"
+
+#include "PluginKitStrings.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QToolTip>
+
+namespace pluginkit {
+
+namespace {
+
+class TextRuleFilter : public QObject {
+public:
+    TextRuleFilter(QLineEdit* edit, TextRule rule) : QObject(edit), m_edit(edit), m_rule(std::move(rule))
+    {
+        setObjectName(filterName());
+    }
+
+    static QString filterName() { return QStringLiteral("pluginkit-text-rule"); }
+
+    void Insert(const QString& text)
+    {
+        const int room = m_rule.maxLength > 0
+                             ? std::max(0, m_rule.maxLength - int(m_edit->text().size() - m_edit->selectedText().size()))
+                             : int(text.size());
+        const RuledText ruled = RuleText(m_rule, text, room);
+        if (!ruled.taken.isEmpty())
+            m_edit->insert(ruled.taken);
+        const QString leftOut = LeftOutText(m_rule, ruled);
+        if (leftOut.isEmpty())
+            return;
+        QApplication::beep();
+        QToolTip::showText(m_edit->mapToGlobal(QPoint(0, m_edit->height())), leftOut, m_edit, QRect(), 5000);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_edit || m_edit->isReadOnly())
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->matches(QKeySequence::Paste)) {
+                Insert(QApplication::clipboard()->text());
+                return true;
+            }
+            const QString text = key->text();
+            if (text.isEmpty() || !std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); }) ||
+                (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+                return false;
+            Insert(text);
+            return true;
+        }
+        case QEvent::InputMethod: {
+            auto* input = static_cast<QInputMethodEvent*>(event);
+            if (input->commitString().isEmpty() || !input->preeditString().isEmpty() || input->replacementLength())
+                return false;
+            Insert(input->commitString());
+            event->accept();
+            return true;
+        }
+        case QEvent::ContextMenu: {
+            auto* request = static_cast<QContextMenuEvent*>(event);
+            QMenu* menu = m_edit->createStandardContextMenu();
+            if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+                paste->disconnect();
+                connect(paste, &QAction::triggered, this, [this] { Insert(QApplication::clipboard()->text()); });
+            }
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(request->globalPos());
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            if (!drop->mimeData()->hasText())
+                return false;
+            m_edit->deselect();
+            m_edit->setCursorPosition(m_edit->cursorPositionAt(drop->position().toPoint()));
+            Insert(drop->mimeData()->text());
+            drop->setDropAction(Qt::CopyAction);
+            drop->accept();
+            return true;
+        }
+        default: return false;
+        }
+    }
+
+private:
+    QLineEdit* m_edit;
+    TextRule m_rule;
+};
+
+QString quoted(const QString& text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+} // namespace
+
+RuledText RuleText(const TextRule& rule, const QString& text, int room)
+{
+    RuledText ruled;
+    for (QChar c : text) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t'))
+            c = QLatin1Char(' ');
+        if (!c.isPrint() || (rule.accepts && !rule.accepts(c))) {
+            if (!ruled.refused.contains(c))
+                ruled.refused += c;
+            continue;
+        }
+        if (rule.upperCase)
+            c = c.toUpper();
+        if (ruled.taken.size() < room)
+            ruled.taken += c;
+        else
+            ruled.cut += c;
+    }
+    return ruled;
+}
+
+QString LeftOutText(const TextRule& rule, const RuledText& ruled)
+{
+    QStringList lines;
+    if (!ruled.refused.isEmpty())
+        lines << LoadString(IDS_FIELD_TAKES_ONLY).arg(rule.takes, quoted(ruled.refused));
+    if (!ruled.cut.isEmpty())
+        lines << LoadString(IDS_FIELD_HOLDS_AT_MOST).arg(rule.maxLength).arg(quoted(ruled.cut));
+    return lines.join(QLatin1Char('\n'));
+}
+
+void ApplyTextRule(QLineEdit* edit, const TextRule& rule)
+{
+    if (rule.maxLength > 0)
+        edit->setMaxLength(rule.maxLength);
+    delete edit->findChild<QObject*>(TextRuleFilter::filterName(), Qt::FindDirectChildrenOnly);
+    edit->installEventFilter(new TextRuleFilter(edit, rule));
+}
+
+bool HasTextRule(const QLineEdit* edit)
+{
+    return edit->findChild<QObject*>(TextRuleFilter::filterName(), Qt::FindDirectChildrenOnly) != nullptr;
+}
+
+QString FieldLabel(const QWidget* field)
+{
+    if (!field)
+        return {};
+    for (const QLabel* label : field->window()->findChildren<QLabel*>())
+        if (label->buddy() == field) {
+            QString text = label->text();
+            text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+            text = text.trimmed();
+            if (text.endsWith(QLatin1Char(':')))
+                text.chop(1);
+            return text;
+        }
+    return {};
+}
+
+QString ForField(const QWidget* field, const QString& message)
+{
+    const QString label = FieldLabel(field);
+    return label.isEmpty() ? message : label + QStringLiteral(": ") + message;
+}
+
+} // namespace pluginkit

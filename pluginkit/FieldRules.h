@@ -1,0 +1,45 @@
+#pragma once
+// What a field takes and how a refusal names the field.
+//
+// A text rule is applied as the user types, pastes or drops text into a line edit: characters the
+// rule does not take and what goes past the field's length are left out on the spot, and a tip beside
+// the field (with a beep) says what was left out and why, so that nothing is changed behind the
+// user's back. Text set by the program (a stored value) is shown as it stands.
+//
+//     pluginkit::ApplyTextRule(m_name, {&IsNameCharacter, true, 18, QStringLiteral("letters, digits, ...")});
+//     platform::MessageBox(pluginkit::ForField(edit, LoadString(IDS_ENTER_NUMBER_RANGE).arg(0).arg(5)));
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+
+namespace pluginkit {
+
+struct TextRule {
+    bool (*accepts)(QChar) = nullptr; // every printable character when null
+    bool upperCase = false;           // letters are taken as capitals
+    int maxLength = 0;                // no limit when 0 or less
+    QString takes;                    // what the field takes, as the tip says it: "digits"
+};
+
+// What the rule makes of text put into a field with room characters free: what is taken, the
+// characters refused (each once) and what did not fit.
+struct RuledText {
+    QString taken;
+    QString refused;
+    QString cut;
+};
+RuledText RuleText(const TextRule& rule, const QString& text, int room);
+// The tip's text for what was left out; empty when nothing was.
+QString LeftOutText(const TextRule& rule, const RuledText& ruled);
+
+void ApplyTextRule(QLineEdit* edit, const TextRule& rule);
+bool HasTextRule(const QLineEdit* edit);
+
+// The text of the field's label (the label whose buddy it is, as a form layout's rows have), without
+// its mnemonic and colon; empty when it has none.
+QString FieldLabel(const QWidget* field);
+// A message about the field, led by its label: "Nominal speed (RPM): Please enter ...".
+QString ForField(const QWidget* field, const QString& message);
+
+} // namespace pluginkit
