@@ -22,11 +22,6 @@ constexpr unsigned char kServiceType = 2;
 constexpr int kExplicitBinding = 0;
 constexpr int kBoundPoint = -1; // FGPRecordNo of a point a binding serves
 
-std::uint16_t Code(int kind, int number)
-{
-    return static_cast<std::uint16_t>(((number & 0xFF) << 8) | (kind & 0xFF));
-}
-
 // "a:b:c" at its first ':' into "a" and "b:c"; the rest empty when there is no ':'.
 std::pair<QString, QString> SplitFirst(const QString& text)
 {
@@ -224,7 +219,7 @@ int CHmrRemotePoints::AssignByBinding(const QString& text, const QString& usage,
         });
         if (!done)
             return 0;
-        code = pointKind == kind::RemoteCommand ? Code(kind::RemoteCommand, taken) : Code(pointKind, 0);
+        code = pointKind == kind::RioDigitalOutput ? PointCode(kind::RioDigitalOutput, taken) : PointCode(pointKind, 0);
         return 1;
     }
 
@@ -241,7 +236,7 @@ int CHmrRemotePoints::AssignByBinding(const QString& text, const QString& usage,
     });
     if (!done)
         return 0;
-    code = Code(pointKind, reservedIndex);
+    code = PointCode(pointKind, reservedIndex);
     return 1;
 }
 
@@ -275,7 +270,7 @@ int CHmrRemotePoints::AssignSpareCommandOutput(const QString& text, std::uint16_
             return Bind(hmr, SpareCommandName(taken), *remote, nv, changed);
         }))
         return 0;
-    code = Code(kind::SpareCommandOutput, taken);
+    code = PointCode(kind::SpareCommandOutput, taken);
     return 1;
 }
 
@@ -298,7 +293,7 @@ int CHmrRemotePoints::AssignByGeneralPoll(const QString& text, const QString& us
     });
     if (!done)
         return 0;
-    code = Code(kind::GeneralPoll, slot);
+    code = PointCode(kind::GeneralPoll, slot);
     return 1;
 }
 
@@ -306,7 +301,7 @@ void CHmrRemotePoints::UnassignRemotePoint(std::uint16_t code, const QString& po
                                            int /*pointKind*/, const QString& pageKind)
 {
     const ControllerData hmr = Hmr();
-    const int number = code >> 8;
+    const int number = PointNumber(code);
     // The row is blanked in the same transaction as the take-down, so that a failure leaves both.
     Transacted([&](std::vector<ControllerData>& changed) {
         const auto [controller, point] = SplitFirst(pointText);
@@ -377,7 +372,7 @@ int CHmrRemotePoints::GetRemotePointText(std::uint16_t& code, const QString& usa
     if (!m_pDLLProjDbsPtr || !m_pDLLGenDbsPtr)
         return 0;
     const ControllerData hmr = Hmr();
-    const int kind = code & 0xFF, number = code >> 8;
+    const int kind = PointKind(code), number = PointNumber(code);
     switch (kind) {
     case kind::SpareCommandOutput: {
         NVBindDetails binding;
@@ -400,7 +395,7 @@ int CHmrRemotePoints::GetRemotePointText(std::uint16_t& code, const QString& usa
         return 1;
     }
     case kind::GeneralPoll:
-    case kind::RemoteCommand: {
+    case kind::RioDigitalOutput: {
         QString stored;
         if (!m_pDLLProjDbsPtr->GetRemotePointDetails(hmr.Network_ID, hmr.Subnet_ID, hmr.Controller_ID, usage, stored)) {
             code = 0;
@@ -416,7 +411,7 @@ int CHmrRemotePoints::GetRemotePointText(std::uint16_t& code, const QString& usa
 
 QString CHmrRemotePoints::FormatStoredPointText(const QString& stored, int kind, int /*number*/)
 {
-    if (kind != kind::RemoteCommand)
+    if (kind != kind::RioDigitalOutput)
         return stored;
     const auto [controller, nv] = SplitFirst(stored);
     const std::optional<ControllerData> remote = ControllerNamed(controller);

@@ -7,11 +7,12 @@
 //
 //     vn36a::CHmrRemotePoints points;
 //     std::uint16_t code = 0;
-//     if (!points.AssignRemotePoint("FCU_1:DLC Shed", "ALARMANNUNOUTPUT", code, vn36a::kind::RemoteCommand,
+//     if (!points.AssignRemotePoint("FCU_1:DLC Shed", "ALARMANNUNOUTPUT", code, vn36a::kind::RioDigitalOutput,
 //                                   vn36a::keyword::AlarmAnnunOutput))
 //         return;                                    // refused: nothing changed, code as it was
 //     ...
 //     points.UnassignRemotePoint(code, "FCU_1:DLC Shed", "ALARMANNUNOUTPUT", 0, vn36a::keyword::AlarmAnnunOutput);
+#include "PointCodes.h"
 #include "PointTexts.h"
 
 #include <QString>
@@ -23,12 +24,12 @@ struct ControllerData;
 
 namespace vn36a {
 
-// The kinds of remote points (the low byte of a point code).
+// The kinds of remote points (the low byte of a point code); kind::RioDigitalOutput (22), number n, is
+// the command output nvoRemoteCmd_n, for a module's output or a commanded controller's input.
 namespace kind {
 inline constexpr int RioAnalogInput = 3;     // number 6 x slot + input
 inline constexpr int RioDigitalInput = 7;    // number 4 x slot + input
 inline constexpr int GeneralPoll = 8;        // number the general-poll index
-inline constexpr int RemoteCommand = 22;     // number n of nvoRemoteCmd_n
 inline constexpr int SpareCommandOutput = 23; // number n of nvoDigCmdFree_n
 } // namespace kind
 

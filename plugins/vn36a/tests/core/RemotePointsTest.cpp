@@ -70,7 +70,7 @@ protected:
 TEST_F(RemotePointsTest, ACommandedControllerTakesTheHighestCommandOutputAndSharesIt)
 {
     std::uint16_t code = 0x1234;
-    ASSERT_EQ(Assign("FCU_1:DLC Shed", "ALARMANNUNOUTPUT", code, vn36a::kind::RemoteCommand,
+    ASSERT_EQ(Assign("FCU_1:DLC Shed", "ALARMANNUNOUTPUT", code, vn36a::kind::RioDigitalOutput,
                      vn36a::keyword::AlarmAnnunOutput),
               1);
     EXPECT_EQ(code, 0x1716);
@@ -115,7 +115,7 @@ TEST_F(RemotePointsTest, RefusalsLeaveTheProjectAsItWas)
     }
     messages().clear();
     std::uint16_t code = 0x1234;
-    EXPECT_EQ(Assign("FCU_1:DLC Shed", "ALARMANNUNOUTPUT", code, vn36a::kind::RemoteCommand,
+    EXPECT_EQ(Assign("FCU_1:DLC Shed", "ALARMANNUNOUTPUT", code, vn36a::kind::RioDigitalOutput,
                      vn36a::keyword::AlarmAnnunOutput),
               0);
     EXPECT_EQ(code, 0x1234);
@@ -127,7 +127,7 @@ TEST_F(RemotePointsTest, RefusalsLeaveTheProjectAsItWas)
     // A usage the building manager has no row for: the binding the step made is taken back.
     messages().clear();
     Db().ExecuteSQL(QStringLiteral("DELETE FROM \"Controller_Binding\" WHERE \"Output_NV_Index\" = 100"));
-    EXPECT_EQ(Assign("FCU_1:DLC Shed", "NO_SUCH_USAGE", code, vn36a::kind::RemoteCommand,
+    EXPECT_EQ(Assign("FCU_1:DLC Shed", "NO_SUCH_USAGE", code, vn36a::kind::RioDigitalOutput,
                      vn36a::keyword::AlarmAnnunOutput),
               0);
     EXPECT_EQ(code, 0x1234);
