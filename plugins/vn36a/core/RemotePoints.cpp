@@ -1,5 +1,6 @@
 #include "RemotePoints.h"
 
+#include "CConfigImage.h"
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
 #include "CDBException.h"
@@ -9,6 +10,9 @@
 #include "ControllerModels.h"
 #include "GeneralPollSlots.h"
 #include "MessageBox.h"
+#include "PointTables.h"
+#include "RemoteIOSlots.h"
+#include "RioAssociation.h"
 #include "VN36A.h"
 
 #include <functional>
@@ -153,7 +157,117 @@ QString SpareCommandName(int n)
     return QStringLiteral("nvoDigCmdFree_%1").arg(n);
 }
 
+const RioModule* RioRow(int slot)
+{
+    if (slot < 0 || slot >= models::rioslots::kSlots)
+        return nullptr;
+    return &CHmrContext::Current().m_points.m_RioModuleTable[std::size_t(slot)];
+}
+
+template <std::size_t N> int PositionOf(const std::array<QString, N>& names, const QString& name)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (!name.isEmpty() && names[i] == name)
+            return int(i);
+    return -1;
+}
+
+std::optional<pluginkit::RioPointUse> PointUseOf(const ControllerData& module)
+{
+    const pluginkit::CConfigImage select = pluginkit::CConfigImage::NV(module, QStringLiteral("nciIoSelect"));
+    if (select.Size() == 0)
+        return std::nullopt;
+    return pluginkit::ReadRioPointUse(select);
+}
+
 } // namespace
+
+int CHmrRemotePoints::RioSlotOf(const ControllerData& module)
+{
+    const ControllerData& hmr = Hmr();
+    QString master;
+    if (!m_pDLLProjDbsPtr
+        || !m_pDLLProjDbsPtr->GetAssosiatedMasterNVName(hmr.Network_ID, hmr.Subnet_ID, hmr.Controller_ID, 0,
+                                                        module.Subnet_ID, module.Controller_ID,
+                                                        QLatin1String(models::rioslots::kModuleAnalogOutput), master))
+        return -1;
+    return models::rioslots::SlotOf(master);
+}
+
+int CHmrRemotePoints::IsRioModulePoint(const QString& name, int slot)
+{
+    const RioModule* row = RioRow(slot);
+    return row
+                   && (PositionOf(row->analogInputs, name) >= 0 || PositionOf(row->digitalInputs, name) >= 0
+                       || PositionOf(row->digitalOutputs, name) >= 0)
+               ? 1
+               : 0;
+}
+
+int CHmrRemotePoints::FindRioPointIndex(int slot, int kind, const QString& name)
+{
+    const RioModule* row = RioRow(slot);
+    if (!row)
+        return -1;
+    switch (kind) {
+    case kind::RioAnalogInput:
+        return PositionOf(row->analogInputs, name);
+    case kind::RioDigitalInput:
+        return PositionOf(row->digitalInputs, name);
+    case kind::RioDigitalOutput: {
+        const int p = PositionOf(row->digitalOutputs, name);
+        if (p < 0)
+            return -1;
+        const int command = GetRioCommandNumber(slot, p + 1);
+        return command > 0 ? command : -1;
+    }
+    default:
+        return -1;
+    }
+}
+
+int CHmrRemotePoints::GetRioModuleName(int slot, QString& name)
+{
+    if (slot < 0 || slot >= models::rioslots::kSlots || !m_pDLLProjDbsPtr)
+        return 0;
+    const ControllerData& hmr = Hmr();
+    unsigned char subnet = 0, node = 0;
+    QString found;
+    if (!m_pDLLProjDbsPtr->GetAssosiatedRioSubnetNode(hmr.Network_ID, hmr.Subnet_ID, hmr.Controller_ID,
+                                                      models::rioslots::AnalogInput(slot),
+                                                      QLatin1String(models::rioslots::kModuleAnalogOutput), subnet, node)
+        || !m_pDLLProjDbsPtr->GetControllerNameFromID(hmr.Network_ID, subnet, node, found) || found.isEmpty())
+        return 0;
+    name = found;
+    return 1;
+}
+
+int CHmrRemotePoints::GetRioCommandNumber(int slot, int output)
+{
+    const RioModule* row = RioRow(slot);
+    if (!row || output < 1 || output > models::rioslots::kCommandOutputs)
+        return 0;
+    const std::optional<ControllerData> module = ControllerNamed(row->moduleName);
+    const std::optional<pluginkit::RioPointUse> use = module ? PointUseOf(*module) : std::nullopt;
+    return use ? use->outputs[std::size_t(output - 1)].command : 0;
+}
+
+QString CHmrRemotePoints::GetRioOutputName(const QString& module, int n)
+{
+    const std::optional<ControllerData> record = ControllerNamed(module);
+    if (!record)
+        return {};
+    const int command = n % models::rioslots::kCommandOutputs + 1;
+    int output = command;
+    if (const std::optional<pluginkit::RioPointUse> use = PointUseOf(*record))
+        for (int m = 1; m <= models::rioslots::kCommandOutputs; ++m)
+            if (use->outputs[std::size_t(m - 1)].command == command) {
+                output = m;
+                break;
+            }
+    const pluginkit::CConfigImage names = pluginkit::CConfigImage::FV(*record, QStringLiteral("InputNameInfo"));
+    return names.Text(QStringLiteral("Do%1Name").arg(output));
+}
 
 int CHmrRemotePoints::AssignRemotePoint(const QString& pointText, const QString& usage, std::uint16_t& code,
                                         int pointKind, const QString& pageKind)
@@ -162,9 +276,20 @@ int CHmrRemotePoints::AssignRemotePoint(const QString& pointText, const QString&
     const std::optional<ControllerData> remote = ControllerNamed(controller);
     if (!remote)
         return 0;
-    // The points of an associated remote I/O module come with the association's tables.
-    if (remote->Controller_Type == ctype::RIO)
-        return 0;
+    if (remote->Controller_Type == ctype::RIO) {
+        const int slot = RioSlotOf(*remote);
+        const bool inModule = slot >= 0 && IsRioModulePoint(point, slot);
+        const bool listed = m_pDLLGenDbsPtr
+                            && m_pDLLGenDbsPtr->IsAPollPoint(pageKind, ctype::VN36A, ctype::RIO, point) == 1;
+        if (inModule)
+            return listed ? 1 : AssignByBinding(pointText, usage, code, pointKind, pageKind, point);
+        if (!listed)
+            return 0; // neither the module's nor the catalogue's
+        const std::optional<std::pair<QString, int>> fetched = Fetched(pageKind, ctype::RIO, point);
+        if (!fetched)
+            return 0;
+        return AssignByGeneralPoll(controller + QLatin1Char(':') + fetched->first, usage, code, point);
+    }
     const std::optional<std::pair<QString, int>> fetched =
         Fetched(DigitalOutKind(pageKind), remote->Controller_Type, point);
     if (!fetched)
@@ -172,7 +297,7 @@ int CHmrRemotePoints::AssignRemotePoint(const QString& pointText, const QString&
     const QString text = controller + QLatin1Char(':') + fetched->first;
     switch (fetched->second) {
     case fetch::Binding:
-        return AssignByBinding(text, usage, code, pointKind, point);
+        return AssignByBinding(text, usage, code, pointKind, pageKind, point);
     case fetch::GeneralPoll:
         return AssignByGeneralPoll(text, usage, code, point);
     case fetch::SpareCommandOutput:
@@ -183,13 +308,53 @@ int CHmrRemotePoints::AssignRemotePoint(const QString& pointText, const QString&
 }
 
 int CHmrRemotePoints::AssignByBinding(const QString& text, const QString& usage, std::uint16_t& code, int pointKind,
-                                      const QString& pointName)
+                                      const QString& pageKind, const QString& pointName)
 {
-    const auto [controller, nv] = SplitFirst(text);
+    const auto [controller, name] = SplitFirst(text);
+    QString nv = name;
     const std::optional<ControllerData> remote = ControllerNamed(controller);
-    if (!remote || remote->Controller_Type == ctype::RIO)
+    if (!remote)
         return 0;
     const ControllerData hmr = Hmr();
+    if (remote->Controller_Type == ctype::RIO) {
+        // The association made the bindings: only the code, and for an output the row, are written.
+        const int slot = RioSlotOf(*remote);
+        if (slot < 0)
+            return 0;
+        int working = pointKind;
+        if (usage.startsWith(QLatin1String("LOGIC_IN_"))) {
+            if (pageKind == QLatin1String(keyword::LogicDigital))
+                working = FindRioPointIndex(slot, pointKind, name) >= 0 ? kind::RioDigitalInput : kind::RioDigitalOutput;
+            else if (pageKind == QLatin1String(keyword::LogicAnalog))
+                working = FindRioPointIndex(slot, pointKind, name) >= 0 ? kind::RioAnalogInput : kind::RioDigitalOutput;
+        }
+        if (working == kind::RioAnalogInput || working == kind::RioDigitalInput) {
+            const int i = FindRioPointIndex(slot, working, name);
+            if (i < 0)
+                return 0; // a name the kind does not search gives no code
+            const int per = working == kind::RioAnalogInput ? kRioAnalogInputs : kRioDigitalInputs;
+            code = PointCode(working, per * slot + i);
+            return 1;
+        }
+        if (working == kind::RioDigitalOutput) {
+            const int command = FindRioPointIndex(slot, kind::RioDigitalOutput, name);
+            if (command < 1)
+                return 0;
+            nv = models::rioslots::ModuleCommandInput(command - 1);
+        }
+        QString master;
+        if (!m_pDLLProjDbsPtr->GetAssosiatedMasterNVName(hmr.Network_ID, hmr.Subnet_ID, hmr.Controller_ID, 0,
+                                                         remote->Subnet_ID, remote->Controller_ID, nv, master))
+            return 0;
+        const int masterIndex = NVIndex(ctype::VN36A, master);
+        if (masterIndex < 0 || !Transacted([&](std::vector<ControllerData>&) {
+                return WriteRow(usage, *remote, nv, QString(), kBoundPoint);
+            }))
+            return 0;
+        code = working == kind::RioDigitalOutput ? PointCode(kind::RioDigitalOutput, masterIndex - kRemoteCommandBase)
+                                                 : PointCode(working, 0);
+        return 1;
+    }
     const int remoteIndex = NVIndex(remote->Controller_Type, nv);
     if (remoteIndex < 0)
         return 0;
@@ -374,6 +539,19 @@ int CHmrRemotePoints::GetRemotePointText(std::uint16_t& code, const QString& usa
     const ControllerData hmr = Hmr();
     const int kind = PointKind(code), number = PointNumber(code);
     switch (kind) {
+    case kind::RioAnalogInput:
+    case kind::RioDigitalInput: {
+        const int per = kind == kind::RioAnalogInput ? kRioAnalogInputs : kRioDigitalInputs;
+        const int slot = number / per;
+        QString module;
+        if (slot >= models::rioslots::kSlots || !GetRioModuleName(slot, module))
+            return 0;
+        const RioModule& row = *RioRow(slot);
+        const int i = number % per;
+        text = module + QLatin1Char(':')
+               + (kind == kind::RioAnalogInput ? row.analogInputs[std::size_t(i)] : row.digitalInputs[std::size_t(i)]);
+        return 1;
+    }
     case kind::SpareCommandOutput: {
         NVBindDetails binding;
         if (m_pDLLProjDbsPtr->IsNVBinded(hmr.Network_ID, hmr.Subnet_ID, hmr.Controller_ID, kSpareCommandBase + number,
@@ -409,13 +587,18 @@ int CHmrRemotePoints::GetRemotePointText(std::uint16_t& code, const QString& usa
     }
 }
 
-QString CHmrRemotePoints::FormatStoredPointText(const QString& stored, int kind, int /*number*/)
+QString CHmrRemotePoints::FormatStoredPointText(const QString& stored, int kind, int number)
 {
     if (kind != kind::RioDigitalOutput)
         return stored;
     const auto [controller, nv] = SplitFirst(stored);
     const std::optional<ControllerData> remote = ControllerNamed(controller);
-    if (!remote || !models::vn36a::IsCommandedController(remote->Controller_Type))
+    if (!remote)
+        return stored;
+    if (remote->Controller_Type == ctype::RIO)
+        return RioSlotOf(*remote) >= 0 ? QStringLiteral("%1:%2").arg(controller, GetRioOutputName(controller, number))
+                                       : stored;
+    if (!models::vn36a::IsCommandedController(remote->Controller_Type))
         return stored;
     const std::optional<NetworkVariableDetails> details = pluginkit::CatalogueNV(remote->Controller_Type, nv);
     if (!details)

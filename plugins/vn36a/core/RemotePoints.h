@@ -61,11 +61,24 @@ public:
 
     // The steps, by text "controller:NV" (binding, spare output) or "controller:NV:field" (poll).
     int AssignByBinding(const QString& text, const QString& usage, std::uint16_t& code, int pointKind,
-                        const QString& pointName);
+                        const QString& pageKind, const QString& pointName);
     int AssignSpareCommandOutput(const QString& text, std::uint16_t& code, const QString& pointName);
     int AssignByGeneralPoll(const QString& text, const QString& usage, std::uint16_t& code, const QString& pointName);
     bool UnbindRemotePoint(const QString& text, const QString& usage);
     QString FormatStoredPointText(const QString& stored, int kind, int number);
+
+    // An associated remote I/O module's points, by the names of the slot's row of the shared tables.
+    // The position of the name: analog input 0-5 (kind 3), digital input 0-3 (kind 7), or the command
+    // number 1-8 that drives the digital output (kind 22); -1 not found or another kind.
+    int FindRioPointIndex(int slot, int kind, const QString& name);
+    // The name of the module output that the VN36A's nvoRemoteCmd_n drives.
+    QString GetRioOutputName(const QString& module, int n);
+    int GetRioModuleName(int slot, QString& name);
+    // The command number (1-8) of the slot module's output m (1-8); 0 when the module is not found.
+    int GetRioCommandNumber(int slot, int output);
+    int IsRioModulePoint(const QString& name, int slot);
+    // The association slot (0-2) of the module; -1 when it is not associated with this VN36A.
+    int RioSlotOf(const ControllerData& module);
 };
 
 // The general-poll entry of the index (entry index + 1) as the catalogue describes the field, or as

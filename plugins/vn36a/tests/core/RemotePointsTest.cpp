@@ -6,6 +6,7 @@
 #include "HmrFixture.h"
 #include "QueryRows.h"
 #include "RemotePoints.h"
+#include "RioAssociation.h"
 
 namespace {
 
@@ -226,6 +227,120 @@ TEST_F(RemotePointsTest, GeneralPollEntriesAreWrittenAndClearedByIndex)
     ASSERT_EQ(vn36a::ClearGeneralPollEntry(4), 1);
     EXPECT_EQ(PollEntry(5), "0|0|0|0|0|0|0|0|0|0|0|95");
     EXPECT_EQ(vn36a::WriteGeneralPollEntry(4, "FCU_1", "nvoSensor", "no_such_field"), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Two modules associated, the second in slot 1; the slot's row of names as the sheet reads them.
+class RioRemotePointsTest : public HmrTest {
+protected:
+    void SetUp() override
+    {
+        HmrTest::SetUp();
+        for (int m = 0; m < 2; ++m) {
+            const QString module = QStringLiteral("RIO_%1").arg(m + 1);
+            ASSERT_NE(Add(module, ctype::RIO, 20 + m), nullptr);
+            pluginkit::CRioAssociation association;
+            association.Init(Hmr(), Record(module), -102);
+            ASSERT_EQ(association.Associate(), 1);
+            ASSERT_EQ(association.Slot(), m);
+        }
+        vn36a::RioModule& row = context().m_points.m_RioModuleTable[1];
+        row.moduleName = "RIO_2";
+        for (int i = 0; i < 6; ++i)
+            row.analogInputs[std::size_t(i)] = QStringLiteral("Temp %1").arg(i + 1);
+        for (int i = 0; i < 4; ++i)
+            row.digitalInputs[std::size_t(i)] = QStringLiteral("Switch %1").arg(i + 1);
+        for (int i = 0; i < 8; ++i)
+            row.digitalOutputs[std::size_t(i)] = QStringLiteral("Relay %1").arg(i + 1);
+        // Output 5 is driven by command input 3 (select 19: FLOAT3_OPEN), output 3 by 7.
+        pluginkit::CConfigImage select = pluginkit::CConfigImage::NV(Record("RIO_2"), "nciIoSelect");
+        for (int m = 1; m <= 8; ++m)
+            ASSERT_TRUE(select.SetByte(QStringLiteral("DigitalOut%1Select").arg(m), std::uint8_t(m == 5 ? 19 : m == 3 ? 7 : 0)));
+        ASSERT_TRUE(select.Store());
+        pluginkit::CConfigImage names = pluginkit::CConfigImage::FV(Record("RIO_2"), "InputNameInfo");
+        ASSERT_TRUE(names.SetText("Do5Name", "Pump 5"));
+        ASSERT_TRUE(names.Store());
+        messages().clear();
+    }
+    QStringList Row(const QString& usage)
+    {
+        return testsupport::queryRows(Db(),
+                                      "SELECT \"Bound_Type\", \"Remote_Controller_Name\", \"Remote_NV_name\", "
+                                      "\"FGPRecordNo\" FROM \"HMRRemotePoints\" WHERE \"Controller_ID\" = ? AND "
+                                      "\"Remote_Point_name\" = ?",
+                                      {kNode, usage});
+    }
+    int Bindings() { return testsupport::queryRows(Db(), "SELECT \"ID\" FROM \"Controller_Binding\"").size(); }
+
+    vn36a::CHmrRemotePoints m_points;
+};
+
+TEST_F(RioRemotePointsTest, AModulesPointsTakeTheirSlotsCodesWithoutNewBindings)
+{
+    const int bindings = Bindings();
+    struct Case {
+        const char* point;
+        int kind;
+        std::uint16_t code;
+    };
+    // Analog input 2 of slot 1: 6 + 1; digital input 3: 4 + 2.
+    for (const Case& c : {Case{"RIO_2:Temp 2", vn36a::kind::RioAnalogInput, 0x0703},
+                          Case{"RIO_2:Switch 3", vn36a::kind::RioDigitalInput, 0x0607}}) {
+        SCOPED_TRACE(c.point);
+        std::uint16_t code = 0;
+        ASSERT_EQ(m_points.AssignRemotePoint(c.point, "FTLOOP_MAIN_1", code, c.kind, vn36a::keyword::FtloopMain), 1);
+        EXPECT_EQ(code, c.code);
+        QString text;
+        EXPECT_EQ(m_points.GetRemotePointText(code, "FTLOOP_MAIN_1", text, vn36a::keyword::FtloopMain), 1);
+        EXPECT_EQ(text, c.point);
+    }
+    EXPECT_EQ(m_points.FindRioPointIndex(1, vn36a::kind::RioAnalogInput, "Temp 2"), 1);
+    EXPECT_EQ(m_points.FindRioPointIndex(1, vn36a::kind::RioAnalogInput, "temp 2"), -1);
+    EXPECT_EQ(m_points.FindRioPointIndex(1, vn36a::kind::RioDigitalOutput, "Relay 3"), 7);
+    EXPECT_EQ(m_points.FindRioPointIndex(1, vn36a::kind::GeneralPoll, "Temp 2"), -1);
+
+    // Output 5 runs on command input 3, which the VN36A's nvoRemoteCmd_10 drives.
+    std::uint16_t code = 0;
+    ASSERT_EQ(m_points.AssignRemotePoint("RIO_2:Relay 5", "ALARMANNUNOUTPUT", code, vn36a::kind::RioDigitalOutput,
+                                         vn36a::keyword::AlarmAnnunOutput),
+              1);
+    EXPECT_EQ(code, 0x0A16);
+    EXPECT_EQ(Row("ALARMANNUNOUTPUT"), QStringList{"1|RIO_2|nviRemoteCmd[2]|-1"});
+    QString text;
+    EXPECT_EQ(m_points.GetRemotePointText(code, "ALARMANNUNOUTPUT", text, vn36a::keyword::AlarmAnnunOutput), 1);
+    EXPECT_EQ(text, "RIO_2:Pump 5");
+    EXPECT_EQ(Bindings(), bindings);
+
+    // Unassigning keeps the association's bindings.
+    m_points.UnassignRemotePoint(code, "RIO_2:Relay 5", "ALARMANNUNOUTPUT", 0, vn36a::keyword::AlarmAnnunOutput);
+    EXPECT_EQ(Row("ALARMANNUNOUTPUT").front().section('|', 0, 2), "0||");
+    EXPECT_EQ(Bindings(), bindings);
+    EXPECT_EQ(messages().count(), 0);
+}
+
+TEST_F(RioRemotePointsTest, AModulePointNoKindFitsIsRefused)
+{
+    struct Case {
+        const char* point;
+        int kind;
+    };
+    // An analog input's name under the digital-input kind, a name the module lacks, a slot with no module.
+    for (const Case& c : {Case{"RIO_2:Temp 2", vn36a::kind::RioDigitalInput}, Case{"RIO_2:Temp 9", 3},
+                          Case{"RIO_1:Temp 2", 3}}) {
+        SCOPED_TRACE(c.point);
+        std::uint16_t code = 0x1234;
+        EXPECT_EQ(m_points.AssignRemotePoint(c.point, "FTLOOP_MAIN_1", code, c.kind, vn36a::keyword::FtloopMain), 0);
+        EXPECT_EQ(code, 0x1234);
+    }
+    // Kind 3 beyond the third slot, and a slot whose module is not associated, have no text.
+    for (std::uint16_t code : {std::uint16_t(0x1203), std::uint16_t(0x0D03)}) {
+        QString text = "kept";
+        EXPECT_EQ(m_points.GetRemotePointText(code, "FTLOOP_MAIN_1", text, vn36a::keyword::FtloopMain), 0);
+        EXPECT_EQ(text, "kept");
+    }
 }
 
 } // namespace
