@@ -252,3 +252,50 @@ SELECT 30, 'User_Attribute_Name_Table', field.base || n, 1146 + 15 * (n - 131) +
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size") VALUES
   (30, 'User_Attribute_Name_Table', 'TableType', 256, 0, 0),
   (30, 'User_Attribute_Name_Table', 'Num_of_AttributeRecords', 257, 0, 0);
+
+-- The eight analog inputs' readings (floats, each in the unit its input is configured for) at their
+-- fixed indexes 18 to 25.
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 7)
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName")
+SELECT 30, 'nvoAISensor_' || n, 18 + n, 4, 1, 0, 1, 0, '00000000', 'Analog Input ' || (n + 1) FROM k;
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 7)
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "Engg_Units", "FieldAliasName")
+SELECT 30, 'nvoAISensor_' || n, 'AISensor_' || n, 0, 0, 4, 3, 95, 'Analog Input ' || (n + 1) FROM k;
+
+-- Monitoring tab 1 (tab 0 is the local inputs' and error log's): the plant's status and outside
+-- temperature, the first analog inputs and the first alarms. The page reads the fields by their kind,
+-- size, scale and unit.
+UPDATE "Controller_Field" SET "FieldDataType" = 7, "Data_Type" = 'tdx_on_off_t'
+WHERE "Controller_Type_ID" = 30 AND "NVName" = 'nvoPlantStatus' AND "Field_Name" IN ('Running', 'Alarm');
+UPDATE "Controller_Field" SET "FieldDataType" = 1, "Size" = 2, "Scaling" = 0.01
+WHERE "Controller_Type_ID" = 30 AND "NVName" = 'nvoOutsideTemp' AND "Field_Name" = 'OutsideTemp';
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "Data_Type", "FieldAliasName")
+SELECT 30, 'nvoAlarmLog', 'LastEvent', 0, 0, 1, 2, '', 'Last Alarm Event'
+UNION ALL
+SELECT 30, 'nvoAlarmStatus', 'Alarm' || (n + 1), 0, n, 1, 7, 'tdx_alarm_t', 'Alarm ' || (n + 1)
+FROM (WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 7) SELECT n FROM k);
+INSERT INTO "Enum" ("Controller_Type", "DataType", "EnumName", "EnumValue") VALUES
+  (30, 'tdx_on_off_t', 'OFF', 0), (30, 'tdx_on_off_t', 'ON', 1),
+  (30, 'tdx_alarm_t', 'NORMAL', 0), (30, 'tdx_alarm_t', 'ALARM', 1);
+INSERT INTO "Controller_TabTitle" ("Controller_Type", "Tab_no", "Tab_title", "Template_Type") VALUES
+  (30, 1, 'Status', 0);
+INSERT INTO "GroupBoxNames" ("ID", "GroupBoxName", "Controller_TypeID") VALUES
+  (1, 'Plant', 30), (2, 'Analog Inputs', 30), (3, 'Alarms', 30);
+INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row_no", "Label", "NVName", "NVField",
+                                     "Field_Type", "NVIndex", "GroupBoxID") VALUES
+  (30, 1, 0, 0, 'Plant running',       'nvoPlantStatus', 'Running',     1, 7, 1),
+  (30, 1, 0, 1, 'Plant alarm',         'nvoPlantStatus', 'Alarm',       1, 7, 1),
+  (30, 1, 0, 2, 'Outside temperature', 'nvoOutsideTemp', 'OutsideTemp', 1, 10, 1),
+  (30, 1, 0, 3, 'Analog input 1',      'nvoAISensor_0',  'AISensor_0',  1, 18, 2),
+  (30, 1, 0, 4, 'Analog input 2',      'nvoAISensor_1',  'AISensor_1',  1, 19, 2),
+  (30, 1, 0, 5, 'Analog input 3',      'nvoAISensor_2',  'AISensor_2',  1, 20, 2),
+  (30, 1, 0, 6, 'Analog input 4',      'nvoAISensor_3',  'AISensor_3',  1, 21, 2),
+  (30, 1, 1, 0, 'Alarm 1',             'nvoAlarmStatus', 'Alarm1',      1, 186, 3),
+  (30, 1, 1, 1, 'Alarm 2',             'nvoAlarmStatus', 'Alarm2',      1, 186, 3),
+  (30, 1, 1, 2, 'Alarm 3',             'nvoAlarmStatus', 'Alarm3',      1, 186, 3),
+  (30, 1, 1, 3, 'Alarm 4',             'nvoAlarmStatus', 'Alarm4',      1, 186, 3),
+  (30, 1, 1, 4, 'Alarm 5',             'nvoAlarmStatus', 'Alarm5',      1, 186, 3),
+  (30, 1, 1, 5, 'Alarm 6',             'nvoAlarmStatus', 'Alarm6',      1, 186, 3),
+  (30, 1, 1, 6, 'Alarm 7',             'nvoAlarmStatus', 'Alarm7',      1, 186, 3),
+  (30, 1, 1, 7, 'Alarm 8',             'nvoAlarmStatus', 'Alarm8',      1, 186, 3),
+  (30, 1, 1, 8, 'Last alarm event',    'nvoAlarmLog',    'LastEvent',   1, 187, 3);

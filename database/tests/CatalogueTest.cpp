@@ -580,7 +580,7 @@ TEST_F(CatalogueOfPoints, CorrectNVIndexesSkipsRowsWhoseNVIsMissing)
                                   "VALUES (10, 'nvoGone', 33)"});
     ASSERT_EQ(gen.InstallDatabase(10, copy), 1);
     EXPECT_EQ(gen.CorrectNVIndexes(10), 1);
-    EXPECT_EQ(gen.CorrectNVIndexes(66), 0);
+    EXPECT_EQ(gen.CorrectNVIndexes(201), 0); // the serial adapter is not monitored
     gen.GetDatabase(10);
     CCorvexDatabase& db = *gen.CurrentDatabase();
     EXPECT_EQ(db.Scalar("SELECT group_concat(DISTINCT \"NVIndex\") FROM \"Controller_monitoring\" "

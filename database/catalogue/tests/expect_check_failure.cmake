@@ -1,6 +1,6 @@
 # Runs mkdb on a catalogue that contradicts itself and expects it to refuse, naming each faulty row.
 execute_process(
-  COMMAND ${MKDB} ${OUT} ${SOURCE_DIR}/schema.sql ${SOURCE_DIR}/tests/inconsistent.sql --check ${WHOLE_FILES}
+  COMMAND ${MKDB} ${OUT} ${SOURCE_DIR}/schema.sql ${SOURCE_DIR}/tests/inconsistent.sql --check ${MODEL_FACTS}
           --check ${SOURCE_DIR}/checks.sql
   RESULT_VARIABLE result ERROR_VARIABLE errors OUTPUT_VARIABLE output)
 if(result EQUAL 0)
@@ -13,6 +13,11 @@ foreach(expected
     "Controller_Field row 2: field \"Beyond\" at byte 4 size 0 lies outside \"nvoTemp\" of 2 bytes"
     "Controller_Field row 3: field \"Orphan\" names \"nvoMissing\""
     "Controller_monitoring row 1: \"nvoNotThere\" is not in Controller_NV of type 10"
+    "Controller_monitoring row 2: field \"Planted\" is not a field of \"nvoTemp\""
+    "Controller_monitoring row 3: \"nvoTemp\" is an output, and field type 2 would write it"
+    "Controller_monitoring row 4: \"Temperature\" at column 1, row 14, outside the page"
+    "Controller_TabTitle row 2: tab 3 \"Empty\" of type 10 has no points"
+    "Controller row 22: the monitored model \"CHC\" has no tab with points"
     "Controller row 12: says it has file variables (2) but holds no Controller_File_Variable_Data for them"
     "Controller_File_Variable_Info row \"Pump_Parameters\": class 1 of type 13, whose Controller row moves file variables as 2"
     "Controller_NV row \"nviFileReq\": type 14 has request, position and status NVs at 2, 3, 5 and \"nviInUse\" at 33"

@@ -111,7 +111,7 @@ std::optional<Source> DrivingLoop(const PointTables& p, int pointKind, int numbe
     for (int l = 0; l < vn::kControlLoops; ++l) {
         const auto& codes = p.m_wLoopOutput[std::size_t(l)];
         const LoopSummary& loop = p.m_LoopSummary[std::size_t(l)];
-        const bool staged = loop.loopType == kModulatingThermostat || loop.loopType == kStagedThermostat ||
+        const bool staged = loop.loopType == kHeatCoolLoop || loop.loopType == kHeatPumpLoop ||
                             loop.outputKind == 1;
         const QString nv = NumberedName("nviFTManVal_", l);
         const int nvIndex = 234 + l;

@@ -196,12 +196,12 @@ int ReadControlLoopSummary(CHmrContext& context)
         }
         if (Holds(image, QStringLiteral("EU_index_control_ai")))
             image.Read(QStringLiteral("EU_index_control_ai"), p.m_byLoopControlUnit[l]);
-        // A thermostat loop's output kind follows from its type: one modulates, the other stages.
+        // The fixed-stage types have their output kind by type.
         if (type >= 1 && type <= 4)
             p.m_LoopSummary[l].outputKind = std::uint8_t(staged);
-        else if (type == kModulatingThermostat)
+        else if (type == kHeatCoolLoop)
             p.m_LoopSummary[l].outputKind = 0;
-        else if (type == kStagedThermostat)
+        else if (type == kHeatPumpLoop)
             p.m_LoopSummary[l].outputKind = 1;
     }
     return 1;

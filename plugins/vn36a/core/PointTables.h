@@ -39,12 +39,13 @@ int LogicFunctionEntry(int n);
 // A numbered field or NV name: base followed by n ("Kind3", "nvoAISensor_2").
 QString NumberedName(const char* base, int n);
 
-// The control loop types of the two thermostats; 1 to 4 are flexible loops.
-inline constexpr int kModulatingThermostat = 5;
-inline constexpr int kStagedThermostat = 6;
+// The control loop types with fixed stages: staged heating and cooling, and heat pump; 1 to 4 are the
+// modulating types, whose output kind the loop's configuration chooses.
+inline constexpr int kHeatCoolLoop = 5;
+inline constexpr int kHeatPumpLoop = 6;
 
 struct LoopSummary {
-    std::uint8_t loopType = 0;   // 0 none, 1-4 flexible, 5 and 6 thermostat
+    std::uint8_t loopType = 0;   // 0 none, 1-4 modulating types, kHeatCoolLoop, kHeatPumpLoop
     std::uint8_t outputKind = 0; // 0 modulating, 1 staged
 };
 

@@ -110,7 +110,7 @@ struct LoopItemFields {
 
     void Take(const QString& item)
     {
-        const QStringList fields = item.split(QLatin1Char('~'));
+        const QStringList fields = extlists::ItemFields(item);
         if (fields.size() > 1)
             measure = fields[1];
         if (fields.size() > 2)
