@@ -3,6 +3,7 @@
 #include "HmrFixture.h"
 #include "LogPoints.h"
 #include "NVOutputTable.h"
+#include "PageUtilities.h"
 
 namespace {
 
@@ -177,11 +178,29 @@ TEST_F(LogPointsTest, TheBuiltInNetworkOutputsComeFromTheCatalogue)
     EXPECT_EQ(rows[0].nvIndex, 289);
     EXPECT_EQ(rows[1].fieldName, "PowerTotalOut");
     EXPECT_EQ(rows[1].nvIndex, 291);
+    EXPECT_EQ(rows[0].displayText, "Cascade Power Out");
+    EXPECT_EQ(rows[1].displayText, "Power Total Out");
     for (const vn36a::NVOutputRow& row : rows) {
         LogPointRecord record;
-        record.nvIndex = row.nvIndex;
-        record.byteOffset = std::uint8_t(row.byteOffset);
+        vn36a::FillLogPointRecord(context(), row.displayText.toUpper(), kSubnet, kNode, record); // letter case aside
+        EXPECT_EQ(record.nvIndex, row.nvIndex);
         EXPECT_EQ(vn36a::LogPointText(context(), record, kSubnet, kNode), row.displayText);
+    }
+    EXPECT_EQ(vn36a::LogPointList(context(), loglist::Trend).mid(26), QStringList({"Cascade Power Out", "Power Total Out"}));
+    EXPECT_EQ(vn36a::LogPointList(context(), loglist::AnalogAlarm).mid(8), QStringList({"Cascade Power Out", "Power Total Out"}));
+    EXPECT_EQ(vn36a::LogPointList(context(), loglist::DigitalAlarm).filter("Power").size(), 0);
+
+    // The outdoor values are NVs of the catalogue's too.
+    const struct {
+        const char* text;
+        int nv, unit;
+    } outdoor[] = {{"Network  OD Air Temp", 21, 62}, {"Network OD Humidity", 23, 98}};
+    for (const auto& c : outdoor) {
+        LogPointRecord record;
+        vn36a::FillLogPointRecord(context(), c.text, kSubnet, kNode, record);
+        EXPECT_EQ(record.nvIndex, c.nv) << c.text;
+        EXPECT_EQ(record.unit, c.unit) << c.text;
+        EXPECT_EQ(vn36a::LogPointText(context(), record, kSubnet, kNode), c.text);
     }
 }
 
@@ -197,6 +216,73 @@ TEST_F(LogPointsTest, ARemotePointIsFoundAmongTheOutputsInUse)
         vn36a::FindRemotePointEntry(context(), c.text, found);
         EXPECT_EQ(found, c.found) << c.text;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Points of a VAV II and a remote I/O module of the network, by the uses the catalogue lists them for.
+class RemoteLogPointsTest : public LogPointsTest {
+protected:
+    void SetUp() override
+    {
+        LogPointsTest::SetUp();
+        ASSERT_NE(Add("VAV_1", ctype::VAVII, 20), nullptr);
+        ASSERT_NE(Add("RIO1", ctype::RIO, 21), nullptr);
+    }
+};
+
+TEST_F(RemoteLogPointsTest, ARemotePointsRecordAndTextThroughItsControllersCatalogue)
+{
+    LogPointRecord record;
+    ASSERT_TRUE(vn36a::ResolvePointNVFieldDetails(context(), "VAV_1:Room Temperature", &record, "ALARM_ANALOG"));
+    const std::optional<NVFieldDetails> field = pluginkit::CatalogueField(ctype::VAVII, "nvoCtlDataG", "gSpaceTemp");
+    ASSERT_TRUE(field);
+    LogPointRecord expected = pointrecords::FromField(*field, 41);
+    expected.subnet = 1;
+    expected.node = 20;
+    expected.unit = 64;
+    EXPECT_EQ(record, expected);
+    QString text;
+    ASSERT_TRUE(vn36a::GetPointTextFromNVField(context(), &record, text, "ALARM_ANALOG"));
+    EXPECT_EQ(text, "VAV_1:Room Temperature");
+
+    // A point the catalogue lists under another use, a controller the project lacks, no colon.
+    LogPointRecord kept = record;
+    for (const char* point : {"VAV_1:Damper Position", "VAV_9:Room Temperature", "VAV_1", ":Room Temperature"})
+        EXPECT_FALSE(vn36a::ResolvePointNVFieldDetails(context(), point, &record, "ALARM_ANALOG")) << point;
+    EXPECT_EQ(record, kept);
+
+    // A controller deleted since: no text, the text as it was.
+    ASSERT_EQ(Db().Delete_controller_from_database(Hmr().Network_ID, 1, 20), 1);
+    text = "kept";
+    EXPECT_FALSE(vn36a::GetPointTextFromNVField(context(), &record, text, "ALARM_ANALOG"));
+    EXPECT_EQ(text, "kept");
+}
+
+TEST_F(RemoteLogPointsTest, AModulesFlowInputsUnitAndARemotePointsNativeUnit)
+{
+    // The module's fifth input in Deg F, as its own table says.
+    QString names(2 * 330, QLatin1Char('0'));
+    names.replace(2 * 112, 2, QStringLiteral("40"));
+    ASSERT_TRUE(PluginTest::StoreFV(Record("RIO1"), "InputNameInfo", names));
+    LogPointRecord record;
+    ASSERT_TRUE(vn36a::ResolvePointNVFieldDetails(context(), "RIO1:AI5 Input", &record, "TREND"));
+    EXPECT_EQ(record.node, 21);
+    EXPECT_EQ(record.byteOffset, 16);
+    EXPECT_EQ(record.unit, 64);
+    std::uint8_t unit = 0;
+    // A module's temperature input by its field's own unit, the InputNameInfo left unread.
+    EXPECT_EQ(vn36a::GetPointEngineeringUnit(context(), "RIO1:AI3 Input", 3, "FTLOOP_MAIN", unit), 1);
+    EXPECT_EQ(unit, 62);
+    unit = 0;
+    EXPECT_EQ(vn36a::GetPointEngineeringUnit(context(), "VAV_1:Room Temperature", 3, "ALARM_ANALOG", unit), 1);
+    EXPECT_EQ(unit, 62); // Deg F's measure's native unit
+    // A bound module input named nowhere has no unit: not the byte 255.
+    unit = 0;
+    EXPECT_EQ(vn36a::GetPointEngineeringUnit(context(), "RIO1:Nobody", 3, "OCCUPANCY", unit), 0);
+    EXPECT_EQ(unit, 0);
 }
 
 } // namespace
