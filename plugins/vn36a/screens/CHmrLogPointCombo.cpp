@@ -95,14 +95,4 @@ void CHmrLogPointCombo::OnSelChange()
     m_strLastText = currentText();
 }
 
-void CHmrLogPointCombo::showPopup()
-{
-    const QString chosen = currentIndex() < 0 ? QString() : currentText();
-    if (!chosen.isEmpty() && FindStringExact(-1, chosen) < 0)
-        AddString(chosen);
-    if (!chosen.isEmpty())
-        setCurrentIndex(FindStringExact(-1, chosen));
-    CComboBox::showPopup();
-}
-
 } // namespace vn36a

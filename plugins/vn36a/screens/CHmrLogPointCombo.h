@@ -39,9 +39,6 @@ public:
     int Unit() const { return m_byUnit; }
     const QString& LastText() const { return m_strLastText; }
 
-    // The drop-down: the chosen text listed again if it went.
-    void showPopup() override;
-
 private:
     void OnSelChange();
     static CHmrContext& Context();
