@@ -63,7 +63,6 @@ constexpr LiveReading kReadings[] = {
     // Outside air over the day's swing, and a building manager's or plant's first input.
     {ctype::VN36A, "nvoOutsideTemp", "OutsideTemp", Form::Signed16, 1200, 300, 1800},
     {ctype::VN36A, "nvoAISensor_0", "AISensor_0", Form::Float32, 21.5, 0.5, 600},
-    {ctype::VN36C, "nvoOutsideTemp", "OutsideTemp", Form::Signed16, 1200, 300, 1800},
     {ctype::VN36C, "nvoAISensor_0", "AISensor_0", Form::Float32, 21.5, 0.5, 600},
     // A drive running at about half speed (0.005 %) and its current (0.1 A).
     {ctype::VFD, "nvoDrvSpeed", "Speed", Form::Signed16, 10000, 1000, 120},

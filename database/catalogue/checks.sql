@@ -209,11 +209,8 @@ WHERE r."NV_Name" = 'nviFileReq'
 -- A file the download writes whole (the table of models gives each model's such files with their
 -- sizes, in the temporary table "WholeFile" the build makes of it) is mapped whole, for each version
 -- of the model: its file variables lie one after the other from the first, without gap or overlap,
--- and add up to the file's size. The files listed as not mapped yet are left out until their maps
--- are complete: the VN36C's files 1 and 3.
+-- and add up to the file's size.
 CREATE TEMP TABLE IF NOT EXISTS "WholeFile" ("Type_ID" INTEGER, "FileIndex" INTEGER, "Size" INTEGER);
-CREATE TEMP TABLE IF NOT EXISTS "WholeFileNotMappedYet" ("Type_ID" INTEGER, "FileIndex" INTEGER);
-INSERT INTO temp."WholeFileNotMappedYet" VALUES (30, 1), (30, 3);
 SELECT 'Controller_File_Variable_Info row "' || "Name" || '": file ' || "FileIndex" || ' of type ' || "Type_ID"
        || CASE WHEN "Version" <> '' THEN ' version ' || "Version" ELSE '' END
        || ' is written whole, but this file variable starts at byte ' || "FileVarOffset"
@@ -222,9 +219,7 @@ FROM (SELECT v."Name", v."FileIndex", v."Type_ID", v."Version", v."FileVarOffset
              LAG(v."FileVarOffset" + v."FileVarLen") OVER (PARTITION BY v."Type_ID", v."Version", v."FileIndex"
                                                            ORDER BY v."FileVarOffset", v."ID") AS "PreviousEnd"
       FROM "Controller_File_Variable_Info" v
-      JOIN temp."WholeFile" w ON w."Type_ID" = v."Type_ID" AND w."FileIndex" = v."FileIndex"
-      WHERE NOT EXISTS (SELECT 1 FROM temp."WholeFileNotMappedYet" n
-                        WHERE n."Type_ID" = v."Type_ID" AND n."FileIndex" = v."FileIndex"))
+      JOIN temp."WholeFile" w ON w."Type_ID" = v."Type_ID" AND w."FileIndex" = v."FileIndex")
 WHERE "PreviousEnd" IS NOT NULL AND "PreviousEnd" <> "FileVarOffset";
 SELECT 'Controller_File_Variable_Info: file ' || v."FileIndex" || ' of type ' || v."Type_ID"
        || CASE WHEN v."Version" <> '' THEN ' version ' || v."Version" ELSE '' END
@@ -232,7 +227,5 @@ SELECT 'Controller_File_Variable_Info: file ' || v."FileIndex" || ' of type ' ||
        || w."Size"
 FROM "Controller_File_Variable_Info" v
 JOIN temp."WholeFile" w ON w."Type_ID" = v."Type_ID" AND w."FileIndex" = v."FileIndex"
-WHERE NOT EXISTS (SELECT 1 FROM temp."WholeFileNotMappedYet" n
-                  WHERE n."Type_ID" = v."Type_ID" AND n."FileIndex" = v."FileIndex")
 GROUP BY v."Type_ID", v."Version", v."FileIndex"
 HAVING SUM(v."FileVarLen") <> w."Size";

@@ -25,7 +25,9 @@ foreach(expected
     "Controller_File_Variable_Info: file 8 of type 5 version 2.5 holds 2023 bytes of file variables, the table of models writes it whole as 3303"
     "Controller_File_Variable_Info row \"Tail\": file 1 of type 5 version 2.4 is written whole, but this file variable starts at byte 331 where the one before it ends at 321"
     "Controller_File_Variable_Info row \"Tail\": file 1 of type 5 version 2.6 is written whole, but this file variable starts at byte 311 where the one before it ends at 321"
-    "Controller_File_Variable_Info: file 1 of type 5 version 2.7 holds 7000 bytes of file variables, the table of models writes it whole as 7714")
+    "Controller_File_Variable_Info: file 1 of type 5 version 2.7 holds 7000 bytes of file variables, the table of models writes it whole as 7714"
+    "Controller_File_Variable_Info: file 1 of type 30 holds 7733 bytes of file variables, the table of models writes it whole as 7734"
+    "Controller_File_Variable_Info: file 3 of type 30 holds 2496 bytes of file variables, the table of models writes it whole as 5118")
   string(FIND "${errors}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "expected the fault \"${expected}\" in:\n${errors}")

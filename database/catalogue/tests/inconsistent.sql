@@ -5,8 +5,9 @@
 -- one whose file variable travels a way it does not say, and one whose file transfer has no in-use
 -- NV (a model that moves memory files only may keep such NVs anywhere); and a file the table of
 -- models writes whole (the VN36A's file 8, 3303 bytes) mapped with an overlap in one version and
--- short in another, and the VN36A's file 1 (7714 bytes from byte 221) with a gap, an overlap and a
--- map that falls short in three more.
+-- short in another, the VN36A's file 1 (7714 bytes from byte 221) with a gap, an overlap and a
+-- map that falls short in three more, and the VN36C's files 1 (7734 bytes) and 3 (5118) a byte short
+-- and at the length its attribute table had before it was mapped whole.
 INSERT INTO "Controller" ("Type_ID", "Type_Name") VALUES (10, 'FCU');
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "Default_NVData") VALUES
   (10, 'nvoTemp', 1, 2, 1, '0000');
@@ -50,3 +51,6 @@ VALUES
   (5, 'Head', 1, 221, 100, '2.4'), (5, 'Tail', 1, 331, 7614, '2.4'),
   (5, 'Head', 1, 221, 100, '2.6'), (5, 'Tail', 1, 311, 7614, '2.6'),
   (5, 'Head', 1, 221, 7000, '2.7');
+INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "FileVarOffset", "FileVarLen") VALUES
+  (30, 'Analog_Input_Config', 1, 0, 136), (30, 'Object_Name_Table', 1, 136, 7597),
+  (30, 'User_Attribute_Name_Table', 3, 0, 2496);
