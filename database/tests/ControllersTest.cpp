@@ -86,7 +86,8 @@ TEST_F(AddingControllers, BuildingManagerComesWithEveryDependentRow)
     EXPECT_EQ(rows["HMRAlarms"], 20);
     EXPECT_EQ(rows["HMRGeneralPoll"], 50);
     EXPECT_GT(rows["HMRLocalPoints"], 0);
-    EXPECT_EQ(rows["HMRRemotePoints"], 2);
+    // One row per usage of the catalogue's template.
+    EXPECT_EQ(rows["HMRRemotePoints"], 8);
     EXPECT_GT(rows["Sensors"], 0);
     EXPECT_EQ(Count("HMRAlarms", "\"HMRControllerID\" = 10 AND \"AlramNo\" BETWEEN 2 AND 21 AND \"ContSubnetID\" = 0 "
                                  "AND \"ContControllerID\" = 0 AND \"HMRName\" = 'HMR'"),
@@ -146,7 +147,7 @@ TEST_F(AddingControllers, RenameIsCarriedIntoGeneralPollAndRemotePointsOfItsNetw
     ControllerData renamed = Record(20, "D'Arcy", 255);
     ASSERT_EQ(db.Edit_controller_in_database(renamed), 1);
     EXPECT_EQ(Count("HMRGeneralPoll", "\"NetworkID\" = 1 AND \"ControllerName\" = 'D''Arcy'"), 1);
-    EXPECT_EQ(Count("HMRRemotePoints", "\"Remote_Controller_Name\" = 'D''Arcy'"), 2);
+    EXPECT_EQ(Count("HMRRemotePoints", "\"Remote_Controller_Name\" = 'D''Arcy'"), 8);
     EXPECT_EQ(Count("HMRGeneralPoll", "\"NetworkID\" = 2 AND \"ControllerName\" = 'O''Hara'"), 1);
     EXPECT_EQ(Count("Controllers", "\"Controller_Name\" = 'D''Arcy'"), 1);
     // The same name, and an unknown node.

@@ -149,7 +149,7 @@ bool Unbind(const ControllerData& output, const QString& outputNv, const Control
 
 QString RemoteCommandName(int n)
 {
-    return QStringLiteral("nvoRemoteCmd_%1").arg(n);
+    return models::rioslots::CommandOutput(n / models::rioslots::kCommandOutputs, n % models::rioslots::kCommandOutputs);
 }
 
 QString SpareCommandName(int n)
