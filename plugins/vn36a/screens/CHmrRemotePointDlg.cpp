@@ -7,7 +7,9 @@
 #include "CListBox.h"
 #include "CWaitCursor.h"
 #include "ControllerModels.h"
+#include "VN36A.h"
 #include "MessageBox.h"
+#include "NameTables.h"
 #include "PluginHelp.h"
 #include "PointSelection.h"
 #include "PointTables.h"
@@ -235,15 +237,29 @@ bool CHmrRemotePointDlg::FillPoints(const QString& controller, bool asking)
     const pluginkit::RioPointUse use =
         pluginkit::ReadRioPointUse(pluginkit::CConfigImage::NV(*record, QStringLiteral("nciIoSelect")));
     row.moduleName = controller;
-    for (int i = 0; i < kRioAnalogInputs; ++i)
-        row.analogInputs[std::size_t(i)] =
-            use.analogInputs[std::size_t(i)] ? names.Text(QStringLiteral("Ai%1Name").arg(i + 1)) : QString();
+    // The names, and the analog inputs' units, go into the building manager's attribute records too.
+    PointTables& tables = CHmrContext::Current().m_points;
+    nametables::UserAttributeTable attributes(*m_pDLLProjDbsPtr, self);
+    const auto name = [&](bool used, const QString& field, int entry, QString& into) {
+        into = used ? names.Text(field) : QString();
+        attributes.SetName(entry, into);
+    };
+    for (int i = 0; i < kRioAnalogInputs; ++i) {
+        const int entry = models::vn36a::RioAnalogInputEntry(slot, i);
+        name(use.analogInputs[std::size_t(i)], QStringLiteral("Ai%1Name").arg(i + 1), entry,
+             row.analogInputs[std::size_t(i)]);
+        const std::uint8_t unit = names.Byte(QStringLiteral("Ai%1Unit").arg(i + 1));
+        attributes.SetByte(QStringLiteral("EUI_"), entry, unit);
+        tables.m_byAttrUnit[std::size_t(entry)] = unit;
+    }
     for (int i = 0; i < kRioDigitalInputs; ++i)
-        row.digitalInputs[std::size_t(i)] =
-            use.digitalInputs[std::size_t(i)] ? names.Text(QStringLiteral("Di%1Name").arg(i + 1)) : QString();
+        name(use.digitalInputs[std::size_t(i)], QStringLiteral("Di%1Name").arg(i + 1),
+             models::vn36a::RioDigitalInputEntry(slot, i), row.digitalInputs[std::size_t(i)]);
     for (int i = 0; i < kRioDigitalOutputs; ++i)
-        row.digitalOutputs[std::size_t(i)] =
-            use.outputs[std::size_t(i)].used ? names.Text(QStringLiteral("Do%1Name").arg(i + 1)) : QString();
+        name(use.outputs[std::size_t(i)].used, QStringLiteral("Do%1Name").arg(i + 1),
+             models::vn36a::RioDigitalOutputEntry(slot, i), row.digitalOutputs[std::size_t(i)]);
+    if (attributes.Loaded() && !attributes.Store())
+        platform::MessageBox(QStringLiteral("Failed While Associating the controller."), platform::MB_OK);
     FillFromModule(slot, controller);
     return true;
 }

@@ -6,6 +6,7 @@
 #include "CListBox.h"
 #include "HmrFixture.h"
 #include "ModalDriver.h"
+#include "NameTables.h"
 #include "PointTables.h"
 #include "RemotePoints.h"
 #include "RioAssociation.h"
@@ -150,6 +151,13 @@ TEST_F(RemotePointDlgTest, AModuleIsAssociatedOnTheSpotAndOkWantsAChoice)
     EXPECT_EQ(context().m_points.m_RioModuleTable[1].moduleName, "RIO_2");
     EXPECT_EQ(context().m_points.m_RioModuleTable[1].digitalInputs[0], "Door");
     EXPECT_EQ(vn36a::CHmrRemotePoints().RioSlotOf(Record("RIO_2")), 1);
+    // Its names in the attribute records of slot 1: digital input 1 named, the unused ones empty.
+    nametables::UserAttributeTable attributes(Db(), Hmr());
+    QString name = "none";
+    EXPECT_TRUE(attributes.Name(models::vn36a::RioDigitalInputEntry(1, 0), name));
+    EXPECT_EQ(name, "Door");
+    EXPECT_TRUE(attributes.Name(models::vn36a::RioAnalogInputEntry(1, 0), name));
+    EXPECT_EQ(name, "");
 }
 
 } // namespace
