@@ -26,15 +26,6 @@ constexpr unsigned char kServiceType = 2;
 constexpr int kExplicitBinding = 0;
 constexpr int kBoundPoint = -1; // FGPRecordNo of a point a binding serves
 
-// "a:b:c" at its first ':' into "a" and "b:c"; the rest empty when there is no ':'.
-std::pair<QString, QString> SplitFirst(const QString& text)
-{
-    const qsizetype colon = text.indexOf(QLatin1Char(':'));
-    if (colon < 0)
-        return {text, QString()};
-    return {text.left(colon), text.mid(colon + 1)};
-}
-
 const ControllerData& Hmr()
 {
     return CHmrContext::Current().m_CurrentController;
@@ -182,6 +173,14 @@ std::optional<pluginkit::RioPointUse> PointUseOf(const ControllerData& module)
 
 } // namespace
 
+std::pair<QString, QString> SplitPointText(const QString& text)
+{
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return {text, QString()};
+    return {text.left(colon), text.mid(colon + 1)};
+}
+
 int CHmrRemotePoints::RioSlotOf(const ControllerData& module)
 {
     const ControllerData& hmr = Hmr();
@@ -272,7 +271,7 @@ QString CHmrRemotePoints::GetRioOutputName(const QString& module, int n)
 int CHmrRemotePoints::AssignRemotePoint(const QString& pointText, const QString& usage, std::uint16_t& code,
                                         int pointKind, const QString& pageKind)
 {
-    const auto [controller, point] = SplitFirst(pointText);
+    const auto [controller, point] = SplitPointText(pointText);
     const std::optional<ControllerData> remote = ControllerNamed(controller);
     if (!remote)
         return 0;
@@ -310,7 +309,7 @@ int CHmrRemotePoints::AssignRemotePoint(const QString& pointText, const QString&
 int CHmrRemotePoints::AssignByBinding(const QString& text, const QString& usage, std::uint16_t& code, int pointKind,
                                       const QString& pageKind, const QString& pointName)
 {
-    const auto [controller, name] = SplitFirst(text);
+    const auto [controller, name] = SplitPointText(text);
     QString nv = name;
     const std::optional<ControllerData> remote = ControllerNamed(controller);
     if (!remote)
@@ -407,7 +406,7 @@ int CHmrRemotePoints::AssignByBinding(const QString& text, const QString& usage,
 
 int CHmrRemotePoints::AssignSpareCommandOutput(const QString& text, std::uint16_t& code, const QString& pointName)
 {
-    const auto [controller, nv] = SplitFirst(text);
+    const auto [controller, nv] = SplitPointText(text);
     const std::optional<ControllerData> remote = ControllerNamed(controller);
     if (!remote)
         return 0;
@@ -442,8 +441,8 @@ int CHmrRemotePoints::AssignSpareCommandOutput(const QString& text, std::uint16_
 int CHmrRemotePoints::AssignByGeneralPoll(const QString& text, const QString& usage, std::uint16_t& code,
                                           const QString& pointName)
 {
-    const auto [controller, rest] = SplitFirst(text);
-    const auto [nv, field] = SplitFirst(rest);
+    const auto [controller, rest] = SplitPointText(text);
+    const auto [nv, field] = SplitPointText(rest);
     const std::optional<ControllerData> remote = ControllerNamed(controller);
     if (!remote)
         return 0;
@@ -469,7 +468,7 @@ void CHmrRemotePoints::UnassignRemotePoint(std::uint16_t code, const QString& po
     const int number = PointNumber(code);
     // The row is blanked in the same transaction as the take-down, so that a failure leaves both.
     Transacted([&](std::vector<ControllerData>& changed) {
-        const auto [controller, point] = SplitFirst(pointText);
+        const auto [controller, point] = SplitPointText(pointText);
         const std::optional<ControllerData> remote = ControllerNamed(controller);
         const std::optional<std::pair<QString, int>> fetched =
             remote ? Fetched(DigitalOutKind(pageKind), remote->Controller_Type, point) : std::nullopt;
@@ -500,7 +499,7 @@ void CHmrRemotePoints::UnassignRemotePoint(std::uint16_t code, const QString& po
 
 bool CHmrRemotePoints::UnbindRemotePoint(const QString& text, const QString& usage)
 {
-    const auto [controller, nv] = SplitFirst(text);
+    const auto [controller, nv] = SplitPointText(text);
     const std::optional<ControllerData> remote = ControllerNamed(controller);
     if (!remote)
         return false;
@@ -591,7 +590,7 @@ QString CHmrRemotePoints::FormatStoredPointText(const QString& stored, int kind,
 {
     if (kind != kind::RioDigitalOutput)
         return stored;
-    const auto [controller, nv] = SplitFirst(stored);
+    const auto [controller, nv] = SplitPointText(stored);
     const std::optional<ControllerData> remote = ControllerNamed(controller);
     if (!remote)
         return stored;

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 struct ControllerData;
 
@@ -46,6 +47,9 @@ inline constexpr int kCommandOutputs = 24;
 
 inline constexpr const char* kAllCommandOutputsBound = "Unable to assign '%1' points. All 24 outputs are already bound.";
 inline constexpr const char* kAllSpareOutputsBound = "Unable to assign '%1'. All 24 outputs are already bound.";
+
+// "a:b:c" at its first ':' into "a" and "b:c"; the second part empty when there is no ':'.
+std::pair<QString, QString> SplitPointText(const QString& text);
 
 class CHmrRemotePoints {
 public:

@@ -51,8 +51,7 @@ private:
     bool FillPoints(const QString& controller, bool asking);
     void FillFromCatalogue(int remoteType, const QString& controller);
     void FillFromModule(int slot, const QString& module);
-    // The name the list of outputs in use keeps for a point: a module's output by its command input.
-    QString OutputKey(const QString& controller, const QString& point) const;
+    void Show(const QStringList& names);
 
     pluginkit::CListBox* m_controllers = nullptr;
     pluginkit::CListBox* m_points = nullptr;
