@@ -16,7 +16,7 @@ QString SheetCaption(const QString& controllerName)
 
 bool PageKindBuilt(PageKind kind)
 {
-    return kind == PageKind::Template || kind == PageKind::AlarmTemp || kind == PageKind::RFSensors ||
+    return kind == PageKind::Template || kind == PageKind::ErrorLog || kind == PageKind::AlarmTemp || kind == PageKind::RFSensors ||
            kind == PageKind::Summary || kind == PageKind::K2410Setpoints;
 }
 

@@ -1,5 +1,6 @@
 #include "CMonitorPropSheet.h"
 
+#include "CErrorLog.h"
 #include "CMonitorTemplatePage.h"
 #include "CK2410SetptsPage.h"
 #include "CRFSensorInfo.h"
@@ -130,6 +131,8 @@ void CMonitorPropSheet::RefreshActivePage()
     pluginkit::PropertyPage* page = GetActivePage();
     if (auto* templ = dynamic_cast<CMonitorTemplatePage*>(page))
         templ->RefreshValues();
+    else if (auto* errors = dynamic_cast<CErrorLog*>(page))
+        errors->RefreshErrors();
     else if (auto* sensors = dynamic_cast<CRFSensorInfo*>(page))
         sensors->RefreshSensors();
     else if (auto* summary = dynamic_cast<CSummaryTemplatePage*>(page))

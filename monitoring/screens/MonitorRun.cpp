@@ -3,6 +3,7 @@
 #include "CAlarmTempPage.h"
 #include "AlarmLayout.h"
 #include "CDeviceAccess.h"
+#include "CErrorLog.h"
 #include "CK2410SetptsPage.h"
 #include "CRFSensorInfo.h"
 #include "CMonitorPropSheet.h"
@@ -76,6 +77,9 @@ int CMonitorSheetBuilder::ShowSheet()
             pages.push_back(std::move(page));
             break;
         }
+        case PageKind::ErrorLog:
+            pages.push_back(std::make_unique<CErrorLog>(tabs[spec.tab]));
+            break;
         case PageKind::RFSensors:
             pages.push_back(std::make_unique<CRFSensorInfo>(tabs[spec.tab]));
             break;
