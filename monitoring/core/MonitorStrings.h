@@ -6,8 +6,11 @@ namespace monitoring {
 
 enum StringId {
     IDS_REFRESHING = 1,
+    IDS_FV_FETCH_FAILED = 2,
     IDS_UPLOAD_FAILED = 10,
     IDS_LOSE_CHANGES = 11,
+    IDS_NV_READ_FAILED = 13,
+    IDS_KW = 31,
     IDS_POINT_NAME = 33,
     IDS_STATE = 34,
     IDS_NO_ERROR = 35,

@@ -14,8 +14,10 @@ QString SheetCaption(const QString& controllerName)
     return QLatin1String(kCaptionPrefix) + controllerName;
 }
 
-bool PageKindBuilt(PageKind kind)
+bool PageKindBuilt(PageKind kind, int controllerType)
 {
+    if (kind == PageKind::LocalInputs)
+        return controllerType == ctype::VN36A;
     return kind == PageKind::Template || kind == PageKind::ErrorLog || kind == PageKind::AlarmTemp || kind == PageKind::RFSensors ||
            kind == PageKind::Summary || kind == PageKind::K2410Setpoints;
 }
@@ -69,7 +71,7 @@ SheetPlan PlanSheet(int controllerType, const QList<TabInfo>& tabs, bool builtOn
     // page of no tab show nothing.
     QList<PageSpec> built;
     for (const PageSpec& page : plan.pages) {
-        if (PageKindBuilt(page.kind)) {
+        if (PageKindBuilt(page.kind, controllerType)) {
             built << page;
             continue;
         }

@@ -1,6 +1,7 @@
 #include "CMonitorPropSheet.h"
 
 #include "CErrorLog.h"
+#include "CHMRLocalInputPage.h"
 #include "CMonitorTemplatePage.h"
 #include "CK2410SetptsPage.h"
 #include "CRFSensorInfo.h"
@@ -131,6 +132,8 @@ void CMonitorPropSheet::RefreshActivePage()
     pluginkit::PropertyPage* page = GetActivePage();
     if (auto* templ = dynamic_cast<CMonitorTemplatePage*>(page))
         templ->RefreshValues();
+    else if (auto* inputs = dynamic_cast<CHMRLocalInputPage*>(page))
+        inputs->Refresh();
     else if (auto* errors = dynamic_cast<CErrorLog*>(page))
         errors->RefreshErrors();
     else if (auto* sensors = dynamic_cast<CRFSensorInfo*>(page))

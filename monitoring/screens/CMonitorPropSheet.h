@@ -15,6 +15,8 @@ class PropertyPage;
 
 namespace monitoring {
 
+class ControllerConfig;
+
 class CMonitorPropSheet : public pluginkit::PropertySheet {
     Q_OBJECT
 public:
@@ -41,6 +43,9 @@ public:
     void RefreshActivePage();
     void RefreshDeviceTime();
     QPushButton* ExitButton() const;
+    // The controller's configuration the model pages read (the builder's, for the sheet's life).
+    void SetConfig(ControllerConfig* config) { m_config = config; }
+    ControllerConfig* Config() const { return m_config; }
 
 protected:
     bool OnInitDialog() override;
@@ -52,6 +57,7 @@ private:
     bool MayClose();
 
     int m_timer = 0;
+    ControllerConfig* m_config = nullptr;
     QLabel* m_stcTimeLabel = nullptr;
     QLabel* m_stcDeviceTime = nullptr;
     QPushButton* m_btnUpdate = nullptr;

@@ -54,7 +54,7 @@ TEST(SheetPlan, EachModelsCaptionAndPagesForItsTabs)
         {ctype::DEZAD, three, "DEZAD Monitoring", "T0 T1 T2", "T0 T1 T2"},
         {ctype::VAVII, three, "Vireon 31 VAV II Monitoring", "T0 T1 T2", "T0 T1 T2"},
         {ctype::TKVFD, three, "TKVFD Monitoring", "T0 T1 T2", "T0 T1 T2"},
-        {ctype::VN36A, three, "Vireon 36A Building Manager Monitoring", "T0 L1 E1 T2", "T0 T1 E1 T2"},
+        {ctype::VN36A, three, "Vireon 36A Building Manager Monitoring", "T0 L1 E1 T2", "T0 L1 E1 T2"},
         {ctype::RIO, {}, "RIO Monitoring", "R", ""},
         {ctype::RIO, {Tab(0)}, "RIO Monitoring", "T0 R", "T0"},
         {ctype::FCU, three, "FCU2 Monitoring", "T0 T1 T2", "T0 T1 T2"},

@@ -17,7 +17,7 @@ protected:
     static constexpr const char* kHmr = "VN36A_1";
     QByteArray SiteText() const override
     {
-        return Site() + "device VN36A_1 type=5 neuron=04A5C1000513 state=4 domain=123456 subnet=1 node=19\n";
+        return Site() + "device VN36A_1 type=5 neuron=04A5C1000513 state=4 domain=123456 subnet=1 node=19\n  file 8 3303 defaults\n";
     }
     void SetUp() override
     {
