@@ -7,6 +7,8 @@
 #include "ExtensionLists.h"
 #include "MonitorLibrary.h"
 #include "MonitorStrings.h"
+#include "SheetPlan.h"
+#include "UnitView.h"
 #include "VN36A.h"
 #include "VN36C.h"
 
@@ -45,6 +47,8 @@ bool ControllerConfig::ReadFileVariable(const QString& fvName, QString& hex)
         hex = pluginkit::CConfigImage::FV(m_controller.Key(), fvName).Hex();
         if (fvName == QLatin1String(kUserAttributeTable))
             m_userAttrFromProject = LoadUserAttributesFromProject();
+        else if (fvName == QLatin1String("Flex_ThermSt_Config1"))
+            m_loopUnitsFromProject = LoadLoopUnitsFromProject();
         return true;
     }
     pluginkit::CDeviceAccess device(m_controller.Get_NeuronID(), type);
@@ -75,7 +79,7 @@ bool ControllerConfig::ReadFileVariable(const QString& fvName, QString& hex)
 bool ControllerConfig::ReadUserAttributeTable()
 {
     const int type = m_controller.Get_Controller_Type();
-    if (type != ctype::VN36A && type != ctype::VN36C)
+    if (!HasConfigurationPages(type))
         return true;
     return ReadFileVariable(QLatin1String(kUserAttributeTable), m_userAttrTable);
 }
@@ -100,6 +104,59 @@ bool ControllerConfig::LoadUserAttributesFromProject()
             extlists::UnitsOf(*m_pDLLProjDbsPtr, *item, m_controller.Get_Project_Unit());
         m_userAttrName[size_t(k)] = item->name;
         m_userAttrUnit[size_t(k)] = units ? units->shown : 95;
+    }
+    return true;
+}
+
+bool ControllerConfig::ReadObjectNameTable()
+{
+    return ReadFileVariable(QStringLiteral("Object_Name_Table"), m_objectNameTable);
+}
+
+bool ControllerConfig::ReadVN36ALoopConfig()
+{
+    const int type = m_controller.Get_Controller_Type();
+    m_loopUnit.fill(95);
+    for (int i = 1; i <= kVN36AControlLoops; ++i) {
+        const QString name = QStringLiteral("Flex_ThermSt_Config%1").arg(i);
+        QString hex;
+        if (!ReadFileVariable(name, hex))
+            return false;
+        const pluginkit::CConfigImage image = pluginkit::CConfigImage::FromHex(type, pluginkit::ImageKind::FV, name, hex);
+        const size_t k = size_t(i - 1);
+        m_loopEUIndex[k] = image.Byte(QStringLiteral("EU_index_control_ai"));
+        if (!m_loopUnitsFromProject)
+            m_loopUnit[k] = pluginkit::ProjectDisplayUnit(m_loopEUIndex[k], m_controller.Metric());
+        const short loopType = image.Bits(QStringLiteral("Type"));
+        m_loopKind[k] = loopType == 0 ? 0 : (loopType == 5 || loopType == 6) ? 1 : image.Bits(QStringLiteral("ModStage")) == 1 ? 1 : 2;
+    }
+    for (int j = 1; j <= kVN36AStartStopLoops; ++j) {
+        const QString name = QStringLiteral("Start_Stop_Config%1").arg(j);
+        QString hex;
+        if (!ReadFileVariable(name, hex))
+            return false;
+        const pluginkit::CConfigImage image = pluginkit::CConfigImage::FromHex(type, pluginkit::ImageKind::FV, name, hex);
+        m_ssConfigured[size_t(j - 1)] = image.Word(QStringLiteral("DigitalOutSS")) != 0;
+    }
+    return true;
+}
+
+bool ControllerConfig::LoadLoopUnitsFromProject()
+{
+    if (!m_pDLLProjDbsPtr || m_controller.Get_Controller_Type() != ctype::VN36A)
+        return false;
+    const extlists::ExtensionList list =
+        extlists::ExtensionList::Read(*m_pDLLProjDbsPtr, m_controller.Key(), models::vn36a::record::ControlLoopUnits,
+                                      kVN36AControlLoops, extlists::ReadMode::AllOrNothing);
+    if (list.StoredCount() != kVN36AControlLoops)
+        return false;
+    for (int k = 0; k < kVN36AControlLoops; ++k) {
+        const std::optional<extlists::UnitItem> item = list.Unit(k);
+        const std::optional<extlists::ItemUnits> units =
+            item ? extlists::UnitsOf(*m_pDLLProjDbsPtr, *item, m_controller.Get_Project_Unit()) : std::nullopt;
+        if (!units)
+            return false;
+        m_loopUnit[size_t(k)] = units->shown;
     }
     return true;
 }

@@ -14,6 +14,8 @@ namespace monitoring {
 class CControllerDBListAndUpdate;
 
 inline constexpr int kUserAttributes = 8;
+inline constexpr int kVN36AControlLoops = 6;
+inline constexpr int kVN36AStartStopLoops = 8;
 
 class ControllerConfig {
 public:
@@ -33,6 +35,22 @@ public:
     // true when exactly eight were taken.
     bool LoadUserAttributesFromProject();
 
+    // "Object_Name_Table" into ObjectNameTable().
+    bool ReadObjectNameTable();
+    // The VN36A's six control loops (sensor units and kinds) and which of its eight start/stop loops
+    // drive an output; false at the first file variable that could not be read.
+    bool ReadVN36ALoopConfig();
+    // The six loop units of record 109; true when exactly six were taken.
+    bool LoadLoopUnitsFromProject();
+
+    const QString& ObjectNameTable() const { return m_objectNameTable; }
+    // Per control loop: the unit of its control sensor as the device gives it and as shown, and its
+    // kind (0 none, 1 staged, 2 modulating).
+    const std::array<int, kVN36AControlLoops>& LoopSourceUnits() const { return m_loopEUIndex; }
+    const std::array<int, kVN36AControlLoops>& LoopUnits() const { return m_loopUnit; }
+    const std::array<int, kVN36AControlLoops>& LoopKinds() const { return m_loopKind; }
+    const std::array<bool, kVN36AStartStopLoops>& StartStopConfigured() const { return m_ssConfigured; }
+
     const QString& UserAttributeTable() const { return m_userAttrTable; }
     bool UserAttributesFromProject() const { return m_userAttrFromProject; }
     const std::array<QString, kUserAttributes>& UserAttributeNames() const { return m_userAttrName; }
@@ -46,6 +64,12 @@ private:
     QString m_userAttrTable;
     std::array<QString, kUserAttributes> m_userAttrName;
     std::array<int, kUserAttributes> m_userAttrUnit{95, 95, 95, 95, 95, 95, 95, 95};
+    bool m_loopUnitsFromProject = false;
+    QString m_objectNameTable;
+    std::array<int, kVN36AControlLoops> m_loopEUIndex{};
+    std::array<int, kVN36AControlLoops> m_loopUnit{};
+    std::array<int, kVN36AControlLoops> m_loopKind{};
+    std::array<bool, kVN36AStartStopLoops> m_ssConfigured{};
 };
 
 } // namespace monitoring

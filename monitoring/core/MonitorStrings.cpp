@@ -9,6 +9,7 @@ const platform::StringTable& Strings()
         {IDS_FV_FETCH_FAILED, "Unable to fetch the FV"},
         {IDS_UPLOAD_FAILED, "Failed during uploading the data from the controller."},
         {IDS_LOSE_CHANGES, "Do you want to lose the changes made?"},
+        {IDS_ADD_LOOP_PAGES, "Do you want to add loop monitoring pages ?"},
         {IDS_NV_READ_FAILED, "Failed to read NV from the controller !"},
         {IDS_KW, "KW"},
         {IDS_POINT_NAME, "Point name"},

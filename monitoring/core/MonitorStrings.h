@@ -9,6 +9,7 @@ enum StringId {
     IDS_FV_FETCH_FAILED = 2,
     IDS_UPLOAD_FAILED = 10,
     IDS_LOSE_CHANGES = 11,
+    IDS_ADD_LOOP_PAGES = 12,
     IDS_NV_READ_FAILED = 13,
     IDS_KW = 31,
     IDS_POINT_NAME = 33,
@@ -94,6 +95,7 @@ const platform::StringTable& Strings();
 QString LoadString(int id);
 
 // Texts of the code.
+inline constexpr const char* kNoLoopsConfigured = "No loops are configured in this device";
 inline constexpr const char* kDeviceNotAnswering =
     "Unable to monitor the Device.Device may be either offline or not responding.";
 inline constexpr const char* kFail = "**FAIL**";

@@ -4,6 +4,9 @@
 // 30 s on the platform clock; a thermostat's sheet shows the device clock beside the buttons.
 #include "PropertySheet.h"
 
+#include <memory>
+#include <vector>
+
 #include <QString>
 
 class QLabel;
@@ -23,6 +26,7 @@ public:
     static constexpr int kTimerId = 1000;
     static constexpr int kPollMs = 30000;
     static constexpr int kUpdateId = 102;
+    static constexpr int kLoopsId = 101;
     static constexpr int kTimeLabelId = 158;
     static constexpr int kDeviceTimeId = 159;
 
@@ -40,6 +44,11 @@ public:
 
     void OnTimer();
     void OnUpdate();
+    // The Loops button of a VN36A or VN36C: asks, reads the loop configuration and adds the loop
+    // pages once; the button is hidden afterwards.
+    void OnLoops();
+    QPushButton* LoopsButton() const { return m_btnLoops; }
+    bool LoopPagesAdded() const { return m_bLoopPagesAdded; }
     void RefreshActivePage();
     void RefreshDeviceTime();
     QPushButton* ExitButton() const;
@@ -61,6 +70,9 @@ private:
     QLabel* m_stcTimeLabel = nullptr;
     QLabel* m_stcDeviceTime = nullptr;
     QPushButton* m_btnUpdate = nullptr;
+    QPushButton* m_btnLoops = nullptr;
+    bool m_bLoopPagesAdded = false;
+    std::vector<std::unique_ptr<pluginkit::PropertyPage>> m_loopPages;
 };
 
 // The monitor sheet a page is on; null when none.
