@@ -7,6 +7,7 @@
 #include "ExtensionLists.h"
 #include "MonitorLibrary.h"
 #include "MonitorStrings.h"
+#include "SheetPlan.h"
 #include "VN36A.h"
 #include "VN36C.h"
 
@@ -75,7 +76,7 @@ bool ControllerConfig::ReadFileVariable(const QString& fvName, QString& hex)
 bool ControllerConfig::ReadUserAttributeTable()
 {
     const int type = m_controller.Get_Controller_Type();
-    if (type != ctype::VN36A && type != ctype::VN36C)
+    if (!HasConfigurationPages(type))
         return true;
     return ReadFileVariable(QLatin1String(kUserAttributeTable), m_userAttrTable);
 }

@@ -22,6 +22,12 @@ bool PageKindBuilt(PageKind kind, int controllerType)
            kind == PageKind::Summary || kind == PageKind::K2410Setpoints;
 }
 
+bool HasConfigurationPages(int controllerType)
+{
+    const models::MonitorPages pages = models::Of(controllerType).monitor.pages;
+    return pages == models::MonitorPages::BuildingManager || pages == models::MonitorPages::PlantController;
+}
+
 SheetPlan PlanSheet(int controllerType, const QList<TabInfo>& tabs, bool builtOnly)
 {
     SheetPlan plan;

@@ -38,5 +38,7 @@ SheetPlan PlanSheet(int controllerType, const QList<TabInfo>& tabs, bool builtOn
 // Pages built so far: which of the kinds a model's issue has not brought yet stand in as template
 // pages (true) or are left out.
 bool PageKindBuilt(PageKind kind, int controllerType);
+// A building manager's or plant controller's sheet: model pages from its configuration, a Loops button.
+bool HasConfigurationPages(int controllerType);
 
 } // namespace monitoring
