@@ -104,16 +104,12 @@ bool CErrorLog::OnSetActive()
 
 bool CErrorLog::OnApply()
 {
-    if (CMonitorPropSheet* sheet = MonitorSheetOf(*this))
-        sheet->m_bSkipRefreshNotice = true;
-    SetModified(false);
-    return true;
+    return ApplyNothing();
 }
 
 void CErrorLog::OnOK()
 {
-    StopPoll(*this);
-    PropertyPage::OnOK();
+    OnOKStoppingPoll();
 }
 
 } // namespace monitoring

@@ -21,17 +21,6 @@ namespace {
 constexpr int kTipOver = 19;
 constexpr int kRowHeight = 17;
 
-QLabel* makeStatic(QWidget* parent, int id, const QString& text, const QRect& units, bool framed = false)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::number(id));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    if (framed)
-        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    pluginkit::PlaceInDialogUnits(label, units);
-    return label;
-}
-
 void setText(QLabel* label, const QString& text)
 {
     label->setText(text);
@@ -58,24 +47,24 @@ bool CHMRLocalInputPage::OnInitDialog()
     page->setMinimumSize(pluginkit::DialogUnitsToPixels(page->font(), QSize(400, 256)));
     for (int k = 0; k < kLocalAnalogInputs; ++k) {
         const int y = 7 + k * kRowHeight;
-        m_analog[size_t(k)] = {makeStatic(page, kAnalogLabelIds[k], QStringLiteral("AI Sensor %1").arg(k + 1), {7, y, 120, 12}),
-                               makeStatic(page, kAnalogValueIds[k], QString(), {135, y, 110, 12}, true),
-                               makeStatic(page, kAnalogUnitIds[k], QString(), {252, y, 110, 12})};
+        m_analog[size_t(k)] = {MakeStatic(page, kAnalogLabelIds[k], QStringLiteral("AI Sensor %1").arg(k + 1), {7, y, 120, 12}),
+                               MakeStatic(page, kAnalogValueIds[k], QString(), {135, y, 110, 12}, true),
+                               MakeStatic(page, kAnalogUnitIds[k], QString(), {252, y, 110, 12})};
     }
     for (int i = 0; i < kLocalDigitalInputs; ++i) {
         const int y = 7 + (kLocalAnalogInputs + i) * kRowHeight + 6;
         m_digital[size_t(i)] = {
-            makeStatic(page, kDigitalLabelIds[i], QStringLiteral("Digital Input %1 On/Off").arg(i + 1), {7, y, 120, 12}),
-            makeStatic(page, kDigitalValueIds[i], QString(), {135, y, 110, 12}, true),
-            makeStatic(page, kDigitalUnitIds[i], QString(), {252, y, 110, 12})};
+            MakeStatic(page, kDigitalLabelIds[i], QStringLiteral("Digital Input %1 On/Off").arg(i + 1), {7, y, 120, 12}),
+            MakeStatic(page, kDigitalValueIds[i], QString(), {135, y, 110, 12}, true),
+            MakeStatic(page, kDigitalUnitIds[i], QString(), {252, y, 110, 12})};
     }
     // The counters show in the rows of the inputs assigned to them; their own rows stay hidden.
     const int hiddenIds[][2] = {{1048, 1051}, {1050, 1052}};
     for (int c = 0; c < 2; ++c) {
-        makeStatic(page, hiddenIds[c][0], QStringLiteral("Counter Value %1").arg(c + 1), {7, 0, 120, 12})->hide();
-        makeStatic(page, hiddenIds[c][1], QString(), {135, 0, 110, 12})->hide();
+        MakeStatic(page, hiddenIds[c][0], QStringLiteral("Counter Value %1").arg(c + 1), {7, 0, 120, 12})->hide();
+        MakeStatic(page, hiddenIds[c][1], QString(), {135, 0, 110, 12})->hide();
     }
-    m_notice = makeStatic(page, kNoticeId, QString(), StatusLinePlace(), true);
+    m_notice = MakeStatic(page, kNoticeId, QString(), StatusLinePlace(), true);
     m_notice->hide();
     const bool result = PropertyPage::OnInitDialog();
     SetModified(false);
@@ -186,16 +175,12 @@ bool CHMRLocalInputPage::OnSetActive()
 
 bool CHMRLocalInputPage::OnApply()
 {
-    if (CMonitorPropSheet* sheet = MonitorSheetOf(*this))
-        sheet->m_bSkipRefreshNotice = true;
-    SetModified(false);
-    return true;
+    return ApplyNothing();
 }
 
 void CHMRLocalInputPage::OnOK()
 {
-    StopPoll(*this);
-    PropertyPage::OnOK();
+    OnOKStoppingPoll();
 }
 
 } // namespace monitoring

@@ -22,16 +22,6 @@ namespace monitoring {
 namespace {
 constexpr int kFirstOutputNv = 358;
 
-QLabel* makeStatic(QWidget* parent, int id, const QString& text, const QRect& units, bool framed = false)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::number(id));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    if (framed)
-        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    pluginkit::PlaceInDialogUnits(label, units);
-    return label;
-}
 } // namespace
 
 CMonitorLFVN36A::CMonitorLFVN36A() : CMonitorPage(kDialogId, QStringLiteral("Logic Loops 1-8"))
@@ -63,13 +53,13 @@ bool CMonitorLFVN36A::OnInitDialog()
         row.group = new QGroupBox(QStringLiteral("Loop%1").arg(k + 1), page);
         row.group->setObjectName(QString::number(kGroupIds[k]));
         pluginkit::PlaceInDialogUnits(row.group, {x, y, 225, 50});
-        makeStatic(page, kNameLabelIds[k], QStringLiteral("Name"), {x + 8, y + 12, 40, 12});
-        row.name = makeStatic(page, kNameIds[k], QString(), {x + 50, y + 12, 165, 12}, true);
-        makeStatic(page, kOutputLabelIds[k], QStringLiteral("Output"), {x + 8, y + 30, 40, 12});
-        row.value = makeStatic(page, kValueIds[k], QString(), {x + 50, y + 30, 100, 12}, true);
-        row.unit = makeStatic(page, kUnitIds[k], QString(), {x + 155, y + 30, 60, 12});
+        MakeStatic(page, kNameLabelIds[k], QStringLiteral("Name"), {x + 8, y + 12, 40, 12});
+        row.name = MakeStatic(page, kNameIds[k], QString(), {x + 50, y + 12, 165, 12}, true);
+        MakeStatic(page, kOutputLabelIds[k], QStringLiteral("Output"), {x + 8, y + 30, 40, 12});
+        row.value = MakeStatic(page, kValueIds[k], QString(), {x + 50, y + 30, 100, 12}, true);
+        row.unit = MakeStatic(page, kUnitIds[k], QString(), {x + 155, y + 30, 60, 12});
     }
-    m_notice = makeStatic(page, kNoticeId, LoadString(IDS_REFRESHING), StatusLinePlace(), true);
+    m_notice = MakeStatic(page, kNoticeId, LoadString(IDS_REFRESHING), StatusLinePlace(), true);
     m_notice->hide();
     const bool result = PropertyPage::OnInitDialog();
     CMonitorPropSheet* sheet = MonitorSheetOf(*this);
@@ -141,16 +131,12 @@ bool CMonitorLFVN36A::OnSetActive()
 
 bool CMonitorLFVN36A::OnApply()
 {
-    if (CMonitorPropSheet* sheet = MonitorSheetOf(*this))
-        sheet->m_bSkipRefreshNotice = true;
-    SetModified(false);
-    return true;
+    return ApplyNothing();
 }
 
 void CMonitorLFVN36A::OnOK()
 {
-    StopPoll(*this);
-    PropertyPage::OnOK();
+    OnOKStoppingPoll();
 }
 
 } // namespace monitoring
