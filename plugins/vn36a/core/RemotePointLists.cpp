@@ -6,6 +6,7 @@
 #include "CHmrContext.h"
 #include "ControllerModels.h"
 #include "NameTables.h"
+#include "PointRecords.h"
 #include "PointTables.h"
 #include "RemoteIOSlots.h"
 #include "RemotePoints.h"
@@ -175,6 +176,8 @@ bool LoadModuleNames(int slot, const ControllerData& module)
     const pluginkit::CConfigImage names = pluginkit::CConfigImage::FV(module, QStringLiteral("InputNameInfo"));
     const pluginkit::RioPointUse use = UseOf(module);
     nametables::UserAttributeTable attributes(*m_pDLLProjDbsPtr, Self());
+    const pointrecords::Layout* layout = pointrecords::AttributeLayout(ctype::VN36A);
+    const char* unitBase = layout ? layout->fields.unit : nullptr;
     const auto name = [&](bool used, const QString& field, int entry, QString& into) {
         into = used ? names.Text(field) : QString();
         attributes.SetName(entry, into);
@@ -185,7 +188,8 @@ bool LoadModuleNames(int slot, const ControllerData& module)
         name(use.analogInputs[std::size_t(i)], QStringLiteral("Ai%1Name").arg(i + 1), entry,
              row.analogInputs[std::size_t(i)]);
         const std::uint8_t unit = names.Byte(QStringLiteral("Ai%1Unit").arg(i + 1));
-        attributes.SetByte(QStringLiteral("EUI_"), entry, unit);
+        if (unitBase)
+            attributes.SetByte(QLatin1String(unitBase), entry, unit);
         tables.m_byAttrUnit[std::size_t(entry)] = unit;
     }
     for (int i = 0; i < kRioDigitalInputs; ++i)
