@@ -45,13 +45,26 @@ ScheduleImages ReadScheduleImages(const QString& stored, QString* problem)
     if (problem) {
         problem->clear();
         if (!replaced.isEmpty())
-            *problem = QStringLiteral("The stored schedule %1 could not be read; %2 shown as a new schedule.")
-                           .arg(replaced.join(QStringLiteral(", ")),
-                                replaced.size() == 1 ? QStringLiteral("it is") : QStringLiteral("they are"));
+            *problem = replaced.size() == 1
+                           ? QStringLiteral("The stored schedule %1 could not be read; it is shown as a new schedule.")
+                                 .arg(replaced.first())
+                           : QStringLiteral("The stored schedules %1 could not be read; they are shown as new "
+                                            "schedules.")
+                                 .arg(replaced.join(QStringLiteral(", ")));
         else if (stored.size() > kScheduleTextDigits)
             *problem = QStringLiteral("The stored schedules were longer than eight schedules; the rest is dropped.");
     }
     return images;
+}
+
+QString ShortScheduleText(int storedDigits)
+{
+    if (storedDigits >= kScheduleTextDigits)
+        return {};
+    const int first = storedDigits / kScheduleImageDigits + 1;
+    return QStringLiteral("The stored schedules end inside schedule %1; what is missing of schedules %1 to 8 is "
+                          "shown as in a new schedule.")
+        .arg(first);
 }
 
 QString ShownImage(const QString& image)

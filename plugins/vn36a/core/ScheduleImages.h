@@ -36,6 +36,10 @@ bool IsScheduleImage(const QString& image);
 // *problem (when given) names the schedules taken from the default, empty when the text was whole.
 ScheduleImages ReadScheduleImages(const QString& stored, QString* problem = nullptr);
 
+// The message for a stored text of storedDigits hex digits that ends before the eighth image does
+// (the project reads the rest as the default's); empty when it is whole.
+QString ShortScheduleText(int storedDigits);
+
 // What the control is given: bytes 2-4 replaced by the header, the rest as it stands.
 QString ShownImage(const QString& image);
 
