@@ -85,13 +85,14 @@ bool CHmrSpecialSch::OnInitDialog()
     layout->addWidget(applyBox);
     layout->addStretch();
 
+    // The base reads the images.
+    const bool result = CHmrPage::OnInitDialog();
     m_shown = 0;
     m_combo->SetListType(CHmrNameCombo::Exceptions);
     ShowScheduleChecks(0);
     dayRow->setCurrentIndex(m_entries[0].dayRow < 10 ? m_entries[0].dayRow : -1);
     ShowException(0);
     LabelScheduleChecks();
-    const bool result = CHmrPage::OnInitDialog();
     m_lastFormat = m_format;
     SetModified(false);
     return result;

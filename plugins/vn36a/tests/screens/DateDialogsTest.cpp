@@ -6,6 +6,7 @@
 #include "DateCodes.h"
 #include "HmrFixture.h"
 #include "ModalRun.h"
+#include "Screenshot.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -190,6 +191,21 @@ TEST_F(DateDialogsTest, ADayTheMonthDoesNotHaveIsRefusedWithTheFocusOnItsList)
         EXPECT_EQ(focused->objectName(), QString::number(c.focus)) << c.startMonth << " " << c.startDay;
     }
     messages().clear();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DateDialogsTest, Looks)
+{
+    CHmrSelectDatesDlg dates(QString{});
+    dates.m_nStartDay = 31, dates.m_nStartMonth = 12, dates.m_nStartYear = 99;
+    dates.m_nStopDay = 2, dates.m_nStopMonth = 1, dates.m_nStopYear = 0;
+    Run(dates, [](QDialog& shown) { testsupport::screenshot(&shown, QStringLiteral("hmrdll-select-dates")); });
+    CHmrRecurringDateDlg recurring(CHmrRecurringDateDlg::RecurringDate, CHmrRecurringDateDlg::kHideHours, QString{});
+    recurring.m_nStartDay = 70, recurring.m_nStartMonth = 3, recurring.m_nStopDay = 75, recurring.m_nStopMonth = 0;
+    Run(recurring, [](QDialog& shown) { testsupport::screenshot(&shown, QStringLiteral("hmrdll-recurring-dates")); });
 }
 
 } // namespace
