@@ -2,6 +2,7 @@
 // against the simulated device: the device's file holds the project's images, and an upload after
 // the commission (over UDP) brings them back unchanged.
 #include "CController.h"
+#include "CEchelonBusAddress.h"
 #include "CQENSchedule.h"
 #include "ExceptionTable.h"
 #include "HmrSheetFixture.h"
@@ -14,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QListWidget>
 #include <QPushButton>
 
 namespace {
@@ -88,6 +90,65 @@ class SchedulesOverUdp : public plugintest::AtSite<SchedulesEndToEnd, plugintest
 protected:
     testsupport::PollingClock m_pollingClock;
 };
+
+// A K2410 beside the building manager, on line and configured, scheduled through the sheet.
+class ScheduleOutputEndToEnd : public SchedulesEndToEnd {
+protected:
+    QByteArray SiteText() const override
+    {
+        return SchedulesEndToEnd::SiteText() +
+               "device T1 type=46 neuron=04A5C1000705 state=4 domain=123456 subnet=1 node=5\n";
+    }
+    void SetUp() override
+    {
+        SchedulesEndToEnd::SetUp();
+        m_thermostat = Add("T1", ctype::K2410, 5, 2, 1, "04A5C1000705");
+        ASSERT_NE(m_thermostat, nullptr);
+    }
+    template <class F> auto OnDevices(F f)
+    {
+        decltype(f()) result{};
+        Devices().withDevices([&](auto&) { result = f(); });
+        return result;
+    }
+    std::string Value(const char* device, int index)
+    {
+        return OnDevices([&] {
+            const lonproto::NvEntry* nv = Devices().device(device)->nvByIndex(std::uint16_t(index));
+            return nv ? lonproto::hex(nv->value) : std::string();
+        });
+    }
+    CController* m_thermostat = nullptr;
+};
+
+TEST_F(ScheduleOutputEndToEnd, TheFirstScheduleOutputReachesTheScheduledThermostat)
+{
+    Show([](pluginkit::PropertySheet& sheet) {
+        auto* list = On<QListWidget>(sheet, vn36a::page::ScheduleAssign, 1013);
+        list->setCurrentItem(list->findItems("T1", Qt::MatchExactly).front());
+        const pluginkit::ModalDriver sheetDriver = pluginkit::SetModalDriver([](QDialog& dialog) -> std::optional<int> {
+            dialog.findChild<QPushButton*>("1")->click();
+            return dialog.result();
+        });
+        On<QPushButton>(sheet, vn36a::page::ScheduleAssign, 1026)->click();
+        pluginkit::SetModalDriver(sheetDriver);
+        sheet.Button(pluginkit::IDOK_BUTTON)->click();
+    });
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('\n').toStdString();
+    ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
+    ExpectDeviceHoldsTheProject(Record(kName));
+    ExpectDeviceFileHoldsTheProject(Record(kName), 1);
+    CEchelonBusAddress address;
+    address.Make_LonBus_Address(m_thermostat->GetNeuronID().toLatin1().constData());
+    ASSERT_EQ(m_thermostat->UpdateDomainTable(address), 1);
+    ASSERT_EQ(m_thermostat->UpdateAddressTable(address), 1);
+    ASSERT_EQ(m_thermostat->UpdateSelectorTable(address, 0), 1);
+
+    const lonproto::Bytes occupied{0x00, 0x01, 0x00, 0x00};
+    ASSERT_NE(Value("T1", 50), lonproto::hex(occupied));
+    ASSERT_TRUE(OnDevices([&] { return Devices().device(kName)->setOutput("nvoTodEventCmd_0", occupied); }));
+    EXPECT_EQ(Value("T1", 50), lonproto::hex(occupied));
+}
 
 TEST_F(SchedulesEndToEnd, TheDeviceHoldsTheSchedulesAndExceptionsTheSheetStored)
 {
