@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSqlQuery>
 
 namespace {
 
@@ -25,21 +24,28 @@ protected:
         ASSERT_NE(Add("F1", ctype::FCU, 6), nullptr);
         ASSERT_NE(Add("C1", ctype::VN36C, 7), nullptr);
     }
-    // Bindings as "output.index -> input.index group marker".
+    // Bindings as "output.index -> input.index group marker", node numbers as names.
     QStringList Bindings()
     {
+        const ControllerData hmr = Hmr();
+        std::vector<ExistingBindingRecord> rows;
+        Db().ReadExistingBindings(hmr.Network_ID, rows);
+        const auto name = [&](unsigned char subnet, unsigned char node) {
+            ControllerData key;
+            key.Network_ID = hmr.Network_ID;
+            key.Subnet_ID = subnet;
+            key.Controller_ID = node;
+            return Db().Get_controller(key) ? key.Controller_Name : QString::number(node);
+        };
         QStringList out;
-        QSqlQuery q = Db().Query(
-            "SELECT o.\"Controller_Name\", b.\"Output_NV_Index\", i.\"Controller_Name\", b.\"Input_NV_Index\", "
-            "b.\"SN_or_Group\", b.\"Explicit_Binding\" FROM \"Controller_Binding\" b "
-            "JOIN \"Controllers\" o ON o.\"Network_ID\" = b.\"Network_ID\" AND o.\"Subnet_ID\" = b.\"Output_Subnet_ID\" "
-            "AND o.\"Controller_ID\" = b.\"Output_Controller_ID\" "
-            "JOIN \"Controllers\" i ON i.\"Network_ID\" = b.\"Network_ID\" AND i.\"Subnet_ID\" = b.\"Input_Subnet_ID\" "
-            "AND i.\"Controller_ID\" = b.\"Input_Controller_ID\" ORDER BY b.\"ID\"");
-        while (q.next())
+        for (const ExistingBindingRecord& b : rows)
             out << QString("%1.%2 -> %3.%4 %5 %6")
-                       .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                            q.value(4).toString(), q.value(5).toString());
+                       .arg(name(b.Output_Subnet_ID, b.Output_Controller_ID))
+                       .arg(b.Output_NV_Index)
+                       .arg(name(b.Input_Subnet_ID, b.Input_Controller_ID))
+                       .arg(b.Input_NV_Index)
+                       .arg(b.SN_or_Group)
+                       .arg(b.Explicit_Binding);
         return out;
     }
     pluginkit::CConfigImage Table()
