@@ -48,7 +48,7 @@ SCREENSHOT_TESTS ?= DemoTest.TheMainJob*:FrameTest.AMenuTitlesAltKey*:PopupMenus
 # Further test programs with screens to grab, as program:filter.
 SCREENSHOT_RUNS ?= \
   vn36a_tests:SheetTest.Looks:SchedulesPageTest.Looks:ExceptionsPageTest.Looks:DateDialogsTest.Looks:ScheduleAssignPageTest.Looks \
-  monitoring_tests:MonitorSheet.Looks:K2410Pages.*:K2410SetpointPage.*:RFSensorPage.* \
+  monitoring_tests:MonitorSheet.Looks:ModelPages.Looks:K2410Pages.*:K2410SetpointPage.*:RFSensorPage.* \
   alarm_tests:AlarmLogsDlgTest.Lists* \
   airhandler_tests:Pages.Look:CustomWiringPage.Look:ConfigPages.Look:CalibrationScreen.OpeningAndCalibrate*:TestScreen.OpeningShows* \
   remoteio_tests:InputPage.Looks:Pages.Look:TestDialog.ShowsTheLiveValues*:CalibrationDialog.AnUnusedInputAtOpening* \
@@ -62,7 +62,7 @@ SCREENSHOT_RUNS ?= \
   flasher_tests:FlasherDialogTest.Looks \
   adaptcfg_tests:AdapterDialogTest.Looks \
   fancoil_tests:SheetTest.EveryPageOfEverySheet:CalibrationScreenTest.UnitsCaptionsAndHelp:DiagnosisScreenTest.EachModuleOpens* \
-  pluginkit_tests:SensorCalibrationDlgTest.OpensOnTheFirstRow* \
+  pluginkit_tests:SensorCalibrationDlgTest.OpensOnTheFirstRow*:UnitsDlgTest.ListsTheMeasures* \
   drives_tests:DriveScreensTest.Looks:DiagnosticsDialogTest.ResetAsks* \
   flowbox_tests:Exports.Look:Pages.Look:ControlParaPage.Look:FlowPickupPage.Look:FlowLinearisationDlgTest.Look:DeviceScreens.TheTemperaturePage*:DeviceScreens.TheFlowPage*:DeviceScreens.TheDiagnosis* \
   wavercv_tests:ReceiverDialog.Looks \

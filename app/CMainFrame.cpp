@@ -51,7 +51,12 @@ QLabel* makeEmptyView(QWidget* parent)
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, QColor(246, 247, 249));
+    palette.setColor(QPalette::WindowText, QColor(0x5a, 0x64, 0x70));
     label->setPalette(palette);
+    // Plain text, as every label of the program is (no markup).
+    QFont font = label->font();
+    font.setPixelSize(15);
+    label->setFont(font);
     return label;
 }
 
@@ -263,10 +268,9 @@ void CMainFrame::UpdateCentralPage()
         return;
     }
     const bool projectOpen = CurrentProject() != nullptr;
-    m_emptyView->setText(QStringLiteral("<p style='color:#5a6470; font-size:15px'>%1</p><p style='color:#8a939c'>%2</p>")
-                       .arg(LoadString(IDS_APP_TITLE).toHtmlEscaped(),
-                            projectOpen ? QStringLiteral("Open a network of the project to see its devices.")
-                                        : QStringLiteral("Open or create a project to begin.")));
+    m_emptyView->setText(LoadString(IDS_APP_TITLE) + QStringLiteral("\n\n") +
+                         (projectOpen ? QStringLiteral("Open a network of the project to see its devices.")
+                                      : QStringLiteral("Open or create a project to begin.")));
     m_central->setCurrentWidget(m_emptyView);
 }
 

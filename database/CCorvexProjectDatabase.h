@@ -325,10 +325,13 @@ public:
     // Whether the controller has a changed configuration NV or a changed FV that the catalogue marks
     // downloadable: what a download would write, without reading the images.
     bool HasChangedImages(int networkId, unsigned char subnetId, unsigned char controllerId);
-    // length bytes of the device file fileIndex: its FVs joined by ascending byte offset; bytes past
-    // the joined image are 0.
+    // length bytes of the device file fileIndex: its FVs joined by ascending byte offset, each at the
+    // catalogue's length (an image stored shorter goes on with the catalogue's default, a longer one
+    // is cut there, so no later FV moves); bytes past the joined image are 0. 0 when the controller
+    // lacks one of them, which missing (when given) then names.
     int GetDataFromProjDBSForFileIndexX(int networkId, unsigned char subnetId, unsigned char controllerId,
-                                        unsigned char type, int fileIndex, int length, unsigned char* buffer);
+                                        unsigned char type, int fileIndex, int length, unsigned char* buffer,
+                                        QString* missing = nullptr);
     // Moves an old VAV II miscellaneous image (40 or 64 bytes) into the 70-byte layout, stores it
     // and sets value to it; 0 (value and rows untouched) when the catalogue cannot place the fields.
     int ConvertVav2MiscValueToNewFormat(int networkId, unsigned char subnetId, unsigned char controllerId,

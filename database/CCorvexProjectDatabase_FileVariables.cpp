@@ -441,7 +441,8 @@ bool CCorvexProjectDatabase::HasChangedImages(int networkId, unsigned char subne
 
 int CCorvexProjectDatabase::GetDataFromProjDBSForFileIndexX(int networkId, unsigned char subnetId,
                                                             unsigned char controllerId, unsigned char type,
-                                                            int fileIndex, int length, unsigned char* buffer)
+                                                            int fileIndex, int length, unsigned char* buffer,
+                                                            QString* missing)
 {
     if (!m_pDLLGenDbsPtr || !buffer || length < 0)
         return 0;
@@ -449,10 +450,27 @@ int CCorvexProjectDatabase::GetDataFromProjDBSForFileIndexX(int networkId, unsig
     if (!m_pDLLGenDbsPtr->GetFVsForFileIndexXInSortedOrderOfByteOffset(type, fileIndex, names))
         return 0;
     QString image;
-    for (const QString& name : names) {
+    for (QString& name : names) {
         QString value;
-        if (!GetFVDataFromProjDbs(networkId, subnetId, controllerId, name, value))
+        if (!GetFVDataFromProjDbs(networkId, subnetId, controllerId, name, value)) {
+            if (missing)
+                *missing = name;
             return 0;
+        }
+        int file = 0, offset = 0, size = 0;
+        unsigned char fvClass = 0;
+        unsigned char fvType = type;
+        if (m_pDLLGenDbsPtr->GetFVInfoFromGenDbs(fvType, name, file, offset, size, fvClass, QStringLiteral("2.4"))
+            && size > 0) {
+            const qsizetype digits = 2 * qsizetype(size);
+            if (value.size() < digits) {
+                QString fallback;
+                m_pDLLGenDbsPtr->GetFVDataFromGenDbs(type, name, fallback);
+                value += fallback.mid(value.size(), digits - value.size());
+                value = value.leftJustified(digits, QLatin1Char('0'));
+            }
+            value.truncate(digits);
+        }
         image += value;
     }
     projectdb::FromHex(image, buffer, length);

@@ -124,7 +124,7 @@ constexpr ControllerModel kTable[] = {
      .bitmap = 333,
      .roles = vn31 | screens | vn36bTarget | RestoreRepair | LogReader | Monitored | Documented | NamedPoints |
               SelectiveUpload | NoManagerListMember,
-     .inUseNvIndex = 8, .fileTransfer = bothWays, .projectTimes = {2, 4, 3}, .scheduleInput = "nviTodEvent",
+     .inUseNvIndex = 8, .fileTransfer = lonFiles, .projectTimes = {2, 4, 3}, .scheduleInput = "nviTodEvent",
      .wholeFileIndicesFrom = "", .wholeFiles = kVN36CWholeFiles, .counterReset = CounterReset::VN36CDialog,
      .palette = {32905, 7},
      .monitor = {"Vireon 36C Plant Controller Monitoring", MonitorPages::PlantController}},

@@ -158,6 +158,20 @@ enum class MonitorPages : std::uint8_t {
 struct MonitorSheet {
     const char* caption = nullptr;
     MonitorPages pages = MonitorPages::Template;
+    // The catalogue tab whose place a model page takes; -1 when every tab is a template page (a
+    // thermostat's tabs choose by their template types).
+    int ModelPageTab() const
+    {
+        switch (pages) {
+        case MonitorPages::BuildingManager:
+        case MonitorPages::WirelessReceiver:
+            return 1;
+        case MonitorPages::PlantController:
+            return 0;
+        default:
+            return -1;
+        }
+    }
 };
 
 // What a wireless receiver's wall module may feed on a model: its place among the controllers a

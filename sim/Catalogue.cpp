@@ -106,6 +106,36 @@ std::vector<CatalogueNv> catalogueNvs(int type)
     return out;
 }
 
+lonproto::Bytes catalogueFileContent(int type, int fileIndex, std::size_t size)
+{
+    lonproto::Bytes out(size, 0);
+    sqlite3* db = openCatalogue(type);
+    if (!db)
+        return out;
+    sqlite3_stmt* st = nullptr;
+    const char* sql = "SELECT v.\"FileVarOffset\", d.\"FileVarData\" FROM \"Controller_File_Variable_Info\" v "
+                      "JOIN \"Controller_File_Variable_Data\" d ON d.\"Controller_Type_ID\" = v.\"Type_ID\" "
+                      "AND d.\"FileVarName\" = v.\"Name\" WHERE v.\"Type_ID\" = ? AND v.\"FileIndex\" = ? "
+                      "ORDER BY v.\"Version\", v.\"FileVarOffset\"";
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK) {
+        sqlite3_bind_int(st, 1, type);
+        sqlite3_bind_int(st, 2, fileIndex);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const int offset = sqlite3_column_int(st, 0);
+            const auto* text = sqlite3_column_text(st, 1);
+            if (offset < 0 || !text)
+                continue;
+            const lonproto::Bytes data =
+                lonproto::parseHex(reinterpret_cast<const char*>(text)).value_or(lonproto::Bytes{});
+            for (std::size_t i = 0; i < data.size() && std::size_t(offset) + i < size; ++i)
+                out[std::size_t(offset) + i] = data[i];
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+}
+
 std::vector<int> catalogueFileIndexes(int type, int fvClass)
 {
     std::vector<int> out;

@@ -42,6 +42,10 @@ struct CatalogueFileVariable {
 };
 std::optional<CatalogueFileVariable> catalogueFileVariable(int type, const std::string& name);
 
+// A file of the type as a new device holds it: zeros of that size with each of its file variables'
+// catalogue default at the variable's place (what lies past the size is left out).
+lonproto::Bytes catalogueFileContent(int type, int fileIndex, std::size_t size);
+
 using CatalogueSource = std::function<std::vector<CatalogueNv>(int type)>;
 
 } // namespace lonsim

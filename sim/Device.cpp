@@ -3,6 +3,7 @@
 
 #include "Clock.h"
 #include "ControllerModels.h"
+#include "LiveReadings.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -287,6 +288,8 @@ bool Device::isClockInput(const NvEntry& nv) const
 
 void Device::onNvRead(NvEntry& nv)
 {
+    if (readingsRun())
+        applyLiveReadings(type, nv);
     const models::NetworkClock& clock = models::Of(type).clock;
     if (!m_clock.setTo || !clock.Any() || nv.index != clock.outputIndex)
         return;

@@ -64,6 +64,7 @@ public:
     Faults faults;
     std::vector<LogEntry> log;
     std::map<std::uint16_t, lonproto::Bytes> files; // LonMark files by file index
+    bool live = false;                              // its sensors read as a running plant's (LiveReadings.h)
 
     // NV with a given name and size; direction from the name unless given.
     lonproto::NvEntry& addNv(std::uint16_t index, const std::string& nvName, std::uint8_t size,
@@ -86,6 +87,8 @@ public:
     std::string dump() const;
 
 protected:
+    // Whether its live readings run now (a model under a manual override holds what it was told).
+    virtual bool readingsRun() const { return live; }
     std::optional<lonproto::Bytes> handleManagement(const lonproto::Packet& in) override;
     std::optional<lonproto::Bytes> handleDiagnostic(const lonproto::Packet& in) override;
     void onNvUpdate(lonproto::NvEntry& nv, const lonproto::Packet& in) override;

@@ -155,6 +155,8 @@ std::optional<std::vector<std::unique_ptr<Device>>> parseSite(const std::string&
                     d->aliases.assign(static_cast<std::size_t>(*n), AliasEntry{});
                 else if (key == "devicename")
                     deviceName = value;
+                else if (key == "live" && n)
+                    d->live = *n != 0;
                 else
                     return fail("bad value: " + w[i]);
             }
@@ -209,9 +211,12 @@ std::optional<std::vector<std::unique_ptr<Device>>> parseSite(const std::string&
             const auto size = number(w[2]);
             if (!index || *index < 0 || *index > 0xFFFF || !size || *size < 0 || *size > 0xFFFF)
                 return fail("bad file index or size");
-            if (w.size() > 3 && !parseHex(w[3]))
+            // "defaults": the file as a new device holds it, its file variables' catalogue defaults.
+            const bool defaults = w.size() > 3 && w[3] == "defaults";
+            if (w.size() > 3 && !defaults && !parseHex(w[3]))
                 return fail("bad file content");
-            Bytes c = content(static_cast<std::size_t>(*size), w.size() > 3 ? &w[3] : nullptr);
+            Bytes c = defaults ? catalogueFileContent(d.type, static_cast<int>(*index), static_cast<std::size_t>(*size))
+                               : content(static_cast<std::size_t>(*size), w.size() > 3 ? &w[3] : nullptr);
             if (w[0] == "file")
                 d.files[static_cast<std::uint16_t>(*index)] = c;
             else if (!d.addMemoryFile(static_cast<std::uint16_t>(*index), c))

@@ -14,9 +14,11 @@
 // status query reports: counters (the five error counters "T,X,R,L,M"), resetcause, errorlog,
 // version (firmware) and model (Neuron model number, default 0, also in its read-only structure, with
 // minormodel 0 to 15); aliases (entries of its alias table, default 8); devicename (the text of its
-// nciDeviceName NV, which its type's catalogue must give it).
-// nv INDEX NAME SIZE [HEX] [in|out]; file INDEX SIZE [HEX]; memfile INDEX SIZE [HEX] (without HEX
-// the content is bytes 0, 1, 2, ...).
+// nciDeviceName NV, which its type's catalogue must give it); live (1: its sensors read as a running
+// plant's, LiveReadings.h).
+// nv INDEX NAME SIZE [HEX] [in|out]; file INDEX SIZE [HEX|defaults]; memfile INDEX SIZE [HEX|defaults]
+// (without HEX the content is bytes 0, 1, 2, ...; "defaults" the catalogue's defaults of the file's
+// variables, as a new device holds them).
 // faults: no-answer, fail CODE|all, duplicate-discovery, drop-file-packet N, reorder-file-packets,
 // refuse-close, refuse-file-position N (the first N positions refused), busy-in-use [HEX], silent-from N (the N-th request and all after go unanswered),
 // refuse CODE [FROM [INDEX]] (CODE from its FROM-th time on, only for that NV or table index; 128

@@ -47,6 +47,7 @@ public:
     int reZeroes() const { return m_reZeroes; }
 
 protected:
+    bool readingsRun() const override { return live && m_manualState == 0; }
     std::optional<lonproto::Bytes> handleManagement(const lonproto::Packet& in) override;
     void onNvUpdate(lonproto::NvEntry& nv, const lonproto::Packet& in) override;
 

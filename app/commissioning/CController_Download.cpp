@@ -300,9 +300,14 @@ int CController::WriteFileIndices()
     auto renew = [&] { WriteInUseValue(m_wInUseToken, inUse); };
     auto read = [&](int fileIndex, int length, std::vector<unsigned char>& bytes) {
         bytes.assign(std::size_t(length), 0);
-        return db->GetDataFromProjDBSForFileIndexX(GetNetworkID(), GetSubnetID(), GetNodeID(), std::uint8_t(type),
-                                                   fileIndex, length, bytes.data())
-               != 0;
+        QString missing;
+        if (db->GetDataFromProjDBSForFileIndexX(GetNetworkID(), GetSubnetID(), GetNodeID(), std::uint8_t(type),
+                                                fileIndex, length, bytes.data(), &missing))
+            return true;
+        // A controller added before its catalogue had this file variable: nothing of the file goes.
+        if (!missing.isEmpty())
+            platform::MessageBox(text(commstr::FILE_INDEX_LACKS_FILE_VARIABLE).arg(fileIndex).arg(missing));
+        return false;
     };
     std::vector<unsigned char> bytes;
     renew();

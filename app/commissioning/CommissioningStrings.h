@@ -58,6 +58,9 @@ inline constexpr const char* NV_NOT_IN_CATALOGUE = "The network variable %1 is n
 inline constexpr const char* NV_TOO_LONG = "The network variable %1 is longer than a network variable can hold; it was not sent.";
 inline constexpr const char* UNABLE_TO_WRITE = "Unable to write ";
 inline constexpr const char* UNABLE_TO_WRITE_FILE_INDEX = "Unable to write File Index %1 to the controller";
+inline constexpr const char* FILE_INDEX_LACKS_FILE_VARIABLE =
+    "File Index %1 was not written: the project holds no \"%2\" of this controller. Open its configuration "
+    "screen once, which adds it at its default, then commission it again.";
 inline constexpr const char* STEP_READ_FILE_INDEX_1 = "Getting file index 1 data From the database";
 inline constexpr const char* STEP_WRITE_FILE_INDEX_1 = "Writing file index 1 data to the device";
 inline constexpr const char* STEP_READ_FILE_INDEX_3 = "Getting file index 3 data From the database";

@@ -57,12 +57,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -330,6 +332,44 @@ protected:
             text = text.simplified();
         return opened.join("; ") + (said.isEmpty() ? QString() : " | " + said.join(" / "));
     }
+    // What Monitor's template pages show, each point as "tab: label = value" (a model's own pages,
+    // such as a building manager's local inputs, left out); the sheet's controls by their names, as
+    // the shipped module's classes are its own.
+    static QStringList MonitoredPoints(QDialog& sheet)
+    {
+        QStringList points;
+        auto* tabs = sheet.findChild<QTabWidget*>("12320");
+        if (!tabs)
+            return points;
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QWidget* page = tabs->widget(i)->findChild<QWidget*>("145");
+            if (!page)
+                continue;
+            // Each point is its label, its unit and then its value control.
+            QStringList texts;
+            for (QObject* child : page->children()) {
+                QString value;
+                if (auto* label = qobject_cast<QLabel*>(child)) {
+                    if (label->frameStyle() != (QFrame::Panel | QFrame::Sunken)) {
+                        texts << label->text();
+                        continue;
+                    }
+                    if (label->isHidden())
+                        continue; // the status line
+                    value = label->text();
+                } else if (auto* edit = qobject_cast<QLineEdit*>(child)) {
+                    value = edit->text();
+                } else if (auto* combo = qobject_cast<QComboBox*>(child)) {
+                    value = combo->currentText();
+                } else {
+                    continue;
+                }
+                points << QStringLiteral("%1: %2 = %3").arg(tabs->tabText(i), texts.value(texts.size() - 2), value);
+            }
+        }
+        return points;
+    }
     // A batch's lines by controller name: "Commissioned" or "Not Commissioned: why".
     QMap<QString, QString> ByName(const QStringList& lines)
     {
@@ -512,8 +552,7 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
     testsupport::screenshot(Frame(), "demo-commissioned");
 
     // Each one's configuration, calibration, test and monitor screens, once: what each entry opens
-    // today (a model whose plug-in is not built says so; the monitoring pages of most models are
-    // still the template's).
+    // today (a model whose plug-in is not built says so).
     struct Screens {
         const char* name;
         QString configuration, calibration, test, monitor;
@@ -560,7 +599,19 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
         EXPECT_EQ(OpenScreen(ID_CONTROLLER_APPLICATION, c.name), c.configuration);
         EXPECT_EQ(OpenScreen(ID_CALIBRATE, c.name), c.calibration);
         EXPECT_EQ(OpenScreen(ID_CONTROLLER_DIAGNOSTICS, c.name), c.test);
-        EXPECT_EQ(OpenScreen(ID_MONITOR, c.name), c.monitor);
+        // Every monitored model's pages show points, each with a value read from its device.
+        QStringList points;
+        EXPECT_EQ(OpenScreen(ID_MONITOR, c.name,
+                             [&](QDialog& sheet) {
+                                 points = MonitoredPoints(sheet);
+                                 return int(QDialog::Rejected);
+                             }),
+                  c.monitor);
+        if (c.monitor == off)
+            continue;
+        EXPECT_FALSE(points.isEmpty());
+        for (const QString& point : points)
+            EXPECT_FALSE(point.endsWith(" = ") || point.endsWith("**FAIL**")) << point.toStdString();
     }
 
     // Every one that uploads uploads, the VN36A with its "User_Attribute_Name_Table" (made from the

@@ -78,33 +78,14 @@ protected:
         Current()->ProjectDatabase()->Get_Controller_Address_Record_From_Database(address);
         return address.Address_Bytes[1] & 0x80;
     }
-    // A layout of one node-reference file variable for the plant controller (type 30), four one-byte
-    // fields, in a private copy of its catalogue; the building manager's "Dial_Out_Specifier" is the
-    // shipped one (four routes of selector, subnet and node).
-    void AddCatalogueLayouts()
+    // The plant controller's general poll (20 entries of 15 bytes, the node in byte 1 of each) with
+    // entries 1 to 4 polling nodes 1 to 4 of the given domain bit, the others blank with that bit.
+    static QString GeneralPoll(std::uint8_t domainBit, bool blanksCarryTheBit)
     {
-        const std::tuple<int, const char*, const char*, const char*> layouts[] = {
-            {30, "VN36CGeneric.mdb", "General_Poll_Config", "ControllerID_"}};
-        for (const auto& [type, file, fileVariable, field] : layouts) {
-            const QString copy = m_catalogueDir.file(file);
-            // The application may have put its own copy there already.
-            if (!QFile::exists(copy)) {
-                ASSERT_TRUE(QFile::copy(testsupport::binDirectory() + "/Database/" + file, copy));
-            }
-            QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-            CCorvexDatabase catalogue;
-            ASSERT_TRUE(catalogue.OpenFile(copy));
-            catalogue.ExecuteSQL("INSERT INTO \"Controller_File_Variable_Info\" (\"Type_ID\", \"Name\", \"FileIndex\", "
-                                 "\"FileVarLen\", \"Version\") VALUES (?, ?, 4, 4, '2.4')",
-                                 {type, fileVariable});
-            catalogue.ExecuteSQL("INSERT INTO \"Controller_File_Variable_Data\" (\"Controller_Type_ID\", \"FileVarName\", "
-                                 "\"FileVarData\") VALUES (?, ?, '')",
-                                 {type, fileVariable});
-            for (int n = 1; n <= 4; ++n)
-                catalogue.ExecuteSQL("INSERT INTO \"Controller_Field\" (\"Controller_Type_ID\", \"NVName\", "
-                                     "\"Field_Name\", \"Byte_Offset\") VALUES (?, ?, ?, ?)",
-                                     {type, fileVariable, QString(field) + QString::number(n), n - 1});
-        }
+        QByteArray image(300, '\0');
+        for (int n = 1; n <= 20; ++n)
+            image[15 * (n - 1) + 1] = char((n <= 4 ? n : 0) | (n <= 4 || blanksCarryTheBit ? domainBit : 0));
+        return QString::fromLatin1(image.toHex());
     }
     void StoreFV(int networkId, int subnet, int node, int type, const QString& name, const QString& image)
     {
@@ -273,7 +254,6 @@ TEST_F(EditNetworkDialogTest, NoToTheDuplicateSiteIdStoresTheOtherChangesWithThe
 
 TEST_F(EditNetworkDialogTest, MovingTheOpenNetworksDomainToEntryOneRewritesItsTablesAndConfigurations)
 {
-    AddCatalogueLayouts();
     CNetwork* north = AddAndOpen("NORTH", 44, 0);
     const int id = north->GetNetworkID();
     AddSubnet(north, 1, "FLOOR");
@@ -284,7 +264,7 @@ TEST_F(EditNetworkDialogTest, MovingTheOpenNetworksDomainToEntryOneRewritesItsTa
     for (int node = 1; node <= 4; ++node)
         AddNodeTables(id, 1, node, 0);
     StoreFV(id, 1, 1, 5, "Dial_Out_Specifier", "fe0005fe0085fe0002fe0003");
-    StoreFV(id, 1, 2, 30, "General_Poll_Config", "01020304");
+    StoreFV(id, 1, 2, 30, "General_Poll_Config", GeneralPoll(0, false));
     north = Reopen("NORTH");
 
     ScriptedEditNetworkDlg dlg(Project(), nullptr, "NORTH");
@@ -316,7 +296,7 @@ TEST_F(EditNetworkDialogTest, MovingTheOpenNetworksDomainToEntryOneRewritesItsTa
     EXPECT_EQ(entry0.Domain_Bytes[8], 0);
     EXPECT_EQ(AddressDomainBit(id, 1, 3), 0x80);
     EXPECT_EQ(FV(id, 1, "Dial_Out_Specifier"), "fe0085fe0085fe0082fe0083");
-    EXPECT_EQ(FV(id, 2, "General_Poll_Config"), "81828384");
+    EXPECT_EQ(FV(id, 2, "General_Poll_Config"), GeneralPoll(0x80, true));
     if (CMainFrame* frame = m_app->MainFrame()) {
         EXPECT_EQ(frame->PaneText(0), LoadString(IDS_READY));
     }
@@ -324,7 +304,6 @@ TEST_F(EditNetworkDialogTest, MovingTheOpenNetworksDomainToEntryOneRewritesItsTa
 
 TEST_F(EditNetworkDialogTest, DomainChangeOfANetworkThatIsNotOpenChangesThatNetworkOnly)
 {
-    AddCatalogueLayouts();
     CNetwork* south = AddAndOpen("SOUTH", 44, 1);
     const int southId = south->GetNetworkID();
     AddSubnet(south, 1, "FLOOR");

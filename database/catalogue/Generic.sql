@@ -17,7 +17,7 @@ INSERT INTO "Controller" ("Type_ID", "Type_Name", "Exten_Type", "Product_String"
   (19,  'UnitVent',          'VN31',  'VN31-UV',     10, 'uv.bmp',       'Ventrix',          2, 1, 1, 0, 15, 0, ''),
   (22,  'CHC',               'VN31',  'VN31-CHC',    10, 'chc.bmp',      'Chillceil',        0, 1, 1, 0, 15, 0, ''),
   (23,  'M5100',             'M5100', 'M5100',       10, 'm5100.bmp',    'M5100dll',         1, 1, 1, 0, 15, 0, ''),
-  (30,  'VN36C',             'TDX',   'VN36C-TDX',   10, 'vn36c.bmp',    'VN36CController',  3, 1, 3, 0, 15, 1, ''),
+  (30,  'VN36C',             'TDX',   'VN36C-TDX',   10, 'vn36c.bmp',    'VN36CController',  1, 1, 3, 0, 15, 1, ''),
   (34,  'M5170',             'M5170', 'M5170A',       8, 'm5170.bmp',    'Wavercv',          2, 1, 1, 0, 15, 0, ''),
   (35,  'Keypane 2.0',       'KP',    'KEYPANE-2',    8, 'keypane2.bmp', 'Keypane2',         2, 1, 2, 0, 15, 0, ''),
   (42,  'Tidewire',          'TW',    'TIDEWIRE',     6, 'tidewire.bmp', 'TWireConfig',      0, 1, 1, 0, 15, 0, 'TWire.hex'),

@@ -61,8 +61,8 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (11, 'nciHydConfig', 'cycle_time_1',        10, 0, 2, 2, 0.1,   95, 'Cycle Time 2', 0, 1200),
   (11, 'nciHydConfig', 'min_stage_off_time_0',12, 0, 2, 2, 0.1,   95, 'Min Stage Off Time 1', 0, 600),
   (11, 'nciHydConfig', 'min_stage_off_time_1',14, 0, 2, 2, 0.1,   95, 'Min Stage Off Time 2', 0, 600),
-  (11, 'nciHydConfig', 'PwmZeroPosn',         16, 0, 2, 2, 0.005, 3,  'PWM Zero', 0, 100),
-  (11, 'nciHydConfig', 'PwmFullPosn',         18, 0, 2, 2, 0.005, 3,  'PWM Full', 0, 100),
+  (11, 'nciHydConfig', 'PwmZeroPosn',         16, 0, 2, 2, 0.005, 98,  'PWM Zero', 0, 100),
+  (11, 'nciHydConfig', 'PwmFullPosn',         18, 0, 2, 2, 0.005, 98,  'PWM Full', 0, 100),
   (11, 'nciSndHrtBt',      'SndHrtBt',             0, 0, 2, 2, 0.1,   95, 'Send Heartbeat', 0, 6553),
   (11, 'nciRcvHrtBt',      'RcvHrtBt',             0, 0, 2, 2, 0.1,   95, 'Receive Heartbeat', 0, 6553),
   (11, 'nciWallMod',       'si_space_temp_zero_cal', 0, 0, 2, 1, 0.01, 143, 'Space Temp Offset', -5, 5),
@@ -74,14 +74,14 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (11, 'nciWallMod',       'override_type',        8, 3, 2, 6, 0,     95, 'Override Button', 0, 2),
   (11, 'nciWallMod',       'display_type',         8, 1, 2, 6, 0,     95, 'LED / LCD Display', 0, 2),
   (11, 'nciWallMod',       'override_priority',    8, 0, 1, 6, 0,     95, 'Override Priority', 0, 1),
-  (11, 'nciCntrlSettings', 'switch_level_cool_0',  0, 0, 2, 2, 0.005, 3,  'Cooling First Stage', 0, 100),
-  (11, 'nciCntrlSettings', 'switch_level_cool_1',  2, 0, 2, 2, 0.005, 3,  'Cooling Second Stage', 0, 100),
-  (11, 'nciCntrlSettings', 'switch_level_cool_2',  4, 0, 2, 2, 0.005, 3,  'Cooling Third Stage', 0, 100),
-  (11, 'nciCntrlSettings', 'switch_level_heat_0',  6, 0, 2, 2, 0.005, 3,  'Heating First Stage', 0, 100),
-  (11, 'nciCntrlSettings', 'switch_level_heat_1',  8, 0, 2, 2, 0.005, 3,  'Heating Second Stage', 0, 100),
-  (11, 'nciCntrlSettings', 'switch_level_heat_2', 10, 0, 2, 2, 0.005, 3,  'Heating Third Stage', 0, 100),
-  (11, 'nciCntrlSettings', 'staging_hysteresis_0',12, 0, 2, 2, 0.005, 3,  'Cooling Hysteresis', 0, 100),
-  (11, 'nciCntrlSettings', 'staging_hysteresis_1',14, 0, 2, 2, 0.005, 3,  'Heating Hysteresis', 0, 100),
+  (11, 'nciCntrlSettings', 'switch_level_cool_0',  0, 0, 2, 2, 0.005, 98,  'Cooling First Stage', 0, 100),
+  (11, 'nciCntrlSettings', 'switch_level_cool_1',  2, 0, 2, 2, 0.005, 98,  'Cooling Second Stage', 0, 100),
+  (11, 'nciCntrlSettings', 'switch_level_cool_2',  4, 0, 2, 2, 0.005, 98,  'Cooling Third Stage', 0, 100),
+  (11, 'nciCntrlSettings', 'switch_level_heat_0',  6, 0, 2, 2, 0.005, 98,  'Heating First Stage', 0, 100),
+  (11, 'nciCntrlSettings', 'switch_level_heat_1',  8, 0, 2, 2, 0.005, 98,  'Heating Second Stage', 0, 100),
+  (11, 'nciCntrlSettings', 'switch_level_heat_2', 10, 0, 2, 2, 0.005, 98,  'Heating Third Stage', 0, 100),
+  (11, 'nciCntrlSettings', 'staging_hysteresis_0',12, 0, 2, 2, 0.005, 98,  'Cooling Hysteresis', 0, 100),
+  (11, 'nciCntrlSettings', 'staging_hysteresis_1',14, 0, 2, 2, 0.005, 98,  'Heating Hysteresis', 0, 100),
   (11, 'nciSetPnts',       'occupied_cool',        0, 0, 2, 2, 0.01,  62, 'Occupied Cooling Setpoint', 10, 35),
   (11, 'nciSetPnts',       'standby_cool',         2, 0, 2, 2, 0.01,  62, 'Standby Cooling Setpoint', 10, 35),
   (11, 'nciSetPnts',       'unoccupied_cool',      4, 0, 2, 2, 0.01,  62, 'Unoccupied Cooling Setpoint', 10, 35),
@@ -121,8 +121,8 @@ INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUE
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (11, 'nvoSensor', 12, 12, 1, 0, 0, 0, '000100000000000000000834', 'Sensor Status');
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "Scaling", "Engg_Units", "FieldAliasName") VALUES
-  (11, 'nvoSensor', 'override_button',  0, 7, 1, 6, 0,    95, 'Override Button'),
-  (11, 'nvoSensor', 'di1_contact',      0, 6, 1, 6, 0,    95, 'Digital Input 1'),
+  (11, 'nvoSensor', 'override_button',  0, 7, 1, 7, 0,    95, 'Override Button'),
+  (11, 'nvoSensor', 'di1_contact',      0, 6, 1, 7, 0,    95, 'Digital Input 1'),
   (11, 'nvoSensor', 'ub_hard_config',   1, 0, 1, 2, 0,    95, 'Hardware Configuration'),
   (11, 'nvoSensor', 'setpt_knob',       8, 0, 2, 1, 0.01, 95, 'Setpoint Knob'),
   (11, 'nvoSensor', 'space_temp',      10, 0, 2, 1, 0.01, 62, 'Space Temperature');
@@ -139,18 +139,18 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (11, 'nroPgmVer',     'MajorVersion',   4, 0, 1, 2, 0,     95, 'Major Version'),
   (11, 'nroPgmVer',     'MinorVersion',   5, 0, 1, 2, 0,     95, 'Minor Version'),
   (11, 'nroPgmVer',     'BuildNumber',    6, 0, 1, 2, 0,     95, 'Build'),
-  (11, 'nvoHydStatusP', 'eff_occupancy',  1, 0, 1, 1, 0,     95, 'Effective Occupancy'),
-  (11, 'nvoHydStatusP', 'override_led',   7, 0, 1, 1, 0,     95, 'Override LED'),
-  (11, 'nvoHydStatusP', 'ctl_mode',       8, 0, 1, 1, 0,     95, 'Control Mode'),
-  (11, 'nvoHydStatusP', 'output_1_posn', 12, 0, 2, 2, 0.005, 3,  'Output 1'),
-  (11, 'nvoHydStatusP', 'output_2_posn', 14, 0, 2, 2, 0.005, 3,  'Output 2'),
+  (11, 'nvoHydStatusP', 'eff_occupancy',  1, 0, 1, 8, 0,     95, 'Effective Occupancy'),
+  (11, 'nvoHydStatusP', 'override_led',   7, 0, 1, 8, 0,     95, 'Override LED'),
+  (11, 'nvoHydStatusP', 'ctl_mode',       8, 0, 1, 8, 0,     95, 'Control Mode'),
+  (11, 'nvoHydStatusP', 'output_1_posn', 12, 0, 2, 2, 0.005, 98,  'Output 1'),
+  (11, 'nvoHydStatusP', 'output_2_posn', 14, 0, 2, 2, 0.005, 98,  'Output 2'),
   (11, 'nvoHydStatusP', 'eff_setpoint',  17, 0, 2, 1, 0.01,  62, 'Effective Setpoint'),
-  (11, 'nvoApplicMode', 'applic_mode',    0, 0, 1, 1, 0,     95, 'Application Mode'),
+  (11, 'nvoApplicMode', 'applic_mode',    0, 0, 1, 8, 0,     95, 'Application Mode'),
   (11, 'nviTest',       'output_1_cmd',   0, 0, 1, 2, 0,     95, 'Output 1 Command'),
-  (11, 'nviTest',       'output_1_posn',  1, 0, 2, 2, 0.005, 3,  'Output 1 Position'),
+  (11, 'nviTest',       'output_1_posn',  1, 0, 2, 2, 0.005, 98,  'Output 1 Position'),
   (11, 'nviTest',       'output_2_cmd',   3, 0, 1, 2, 0,     95, 'Output 2 Command'),
-  (11, 'nviTest',       'output_2_posn',  4, 0, 2, 2, 0.005, 3,  'Output 2 Position'),
-  (11, 'nviManualMode', 'ManualMode',     0, 0, 1, 2, 0,     95, 'Manual Mode');
+  (11, 'nviTest',       'output_2_posn',  4, 0, 2, 2, 0.005, 98,  'Output 2 Position'),
+  (11, 'nviManualMode', 'ManualMode',     0, 0, 1, 8, 0,     95, 'Manual Mode');
 
 -- What a wireless receiver's wall module feeds (space temperature, set point, occupancy command) and
 -- the alarm output that a building manager's alarm input takes.
@@ -159,3 +159,56 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
   (11, 'nviSetPoint',  45, 2, 0, 105, 1, 0, '7fff', 'Remote Set Point'),
   (11, 'nviManOccCmd', 46, 1, 0, 109, 1, 0, 'ff', 'Remote Occupancy Command'),
   (11, 'nvoAlarm',     47, 2, 1, 0, 1, 0, '0000', 'Alarm');
+
+-- Monitoring pages, laid out as the diagnosis screen groups its readings: the wall module's
+-- temperature and the set points in force (the configured ones the user may change there), the
+-- unit's mode and status, and on a second tab the outputs with the switching levels of the
+-- configuration pages. States show by the diagnosis screen's names.
+UPDATE "Controller_Field" SET "Data_Type" = CASE "Field_Name"
+    WHEN 'override_button' THEN 'hyd_button_t' WHEN 'di1_contact' THEN 'hyd_contact_t'
+    WHEN 'eff_occupancy' THEN 'hyd_occupancy_t' WHEN 'override_led' THEN 'hyd_occupancy_t'
+    WHEN 'ctl_mode' THEN 'hyd_ctl_mode_t' WHEN 'applic_mode' THEN 'hyd_applic_mode_t'
+    WHEN 'ManualMode' THEN 'hyd_manual_mode_t' END
+WHERE "Controller_Type_ID" = 11 AND "FieldDataType" IN (7, 8) AND "Data_Type" = '';
+INSERT INTO "Enum" ("Controller_Type", "DataType", "EnumName", "EnumValue") VALUES
+  (11, 'hyd_applic_mode_t', 'MODE_AUTO', 0), (11, 'hyd_applic_mode_t', 'MODE_HEAT', 1),
+  (11, 'hyd_applic_mode_t', 'MODE_MRNG_WRMUP', 2), (11, 'hyd_applic_mode_t', 'MODE_COOL', 3),
+  (11, 'hyd_applic_mode_t', 'MODE_NIGHT_PURGE', 4), (11, 'hyd_applic_mode_t', 'MODE_PRE_COOL', 5),
+  (11, 'hyd_applic_mode_t', 'MODE_OFF', 6), (11, 'hyd_applic_mode_t', 'MODE_TEST', 7),
+  (11, 'hyd_applic_mode_t', 'MODE_EMERG_HEAT', 8), (11, 'hyd_applic_mode_t', 'MODE_FAN_ONLY', 9),
+  (11, 'hyd_button_t', 'Normal', 0), (11, 'hyd_button_t', 'Pressed', 1),
+  (11, 'hyd_contact_t', 'Open', 0), (11, 'hyd_contact_t', 'Closed', 1),
+  (11, 'hyd_occupancy_t', 'Occupied', 0), (11, 'hyd_occupancy_t', 'Unoccupied', 1),
+  (11, 'hyd_occupancy_t', 'Bypass', 2), (11, 'hyd_occupancy_t', 'Standby', 3), (11, 'hyd_occupancy_t', 'Occ Nul', 255),
+  (11, 'hyd_ctl_mode_t', 'Ctl Cool', 0), (11, 'hyd_ctl_mode_t', 'Ctl Heat', 1),
+  (11, 'hyd_ctl_mode_t', 'Ctl Pressurize', 2), (11, 'hyd_ctl_mode_t', 'Ctl Depressurize', 3),
+  (11, 'hyd_ctl_mode_t', 'Ctl Manual Mode', 4), (11, 'hyd_ctl_mode_t', 'Ctl Mode Factory Test', 5),
+  (11, 'hyd_ctl_mode_t', 'Ctl Floating Out Sync', 6), (11, 'hyd_ctl_mode_t', 'Ctl Fan Switch Off', 7),
+  (11, 'hyd_ctl_mode_t', 'Ctl Start Up Wait', 8), (11, 'hyd_ctl_mode_t', 'Ctl Disabled', 255),
+  (11, 'hyd_manual_mode_t', 'Automatic', 0), (11, 'hyd_manual_mode_t', 'Manual', 2);
+INSERT INTO "Controller_TabTitle" ("Controller_Type", "Tab_no", "Tab_title", "Template_Type") VALUES
+  (11, 0, 'General', 0), (11, 1, 'Outputs', 0);
+INSERT INTO "GroupBoxNames" ("ID", "GroupBoxName", "Controller_TypeID") VALUES
+  (1, 'Temperatures', 11), (2, 'Setpoints', 11), (3, 'Outputs', 11), (4, 'Mode and Status', 11),
+  (5, 'Control Settings', 11);
+INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row_no", "Label", "NVName", "NVField",
+                                     "Field_Type", "NVIndex", "GroupBoxID") VALUES
+  (11, 0, 0, 0, 'Space temperature',   'nvoSensor',        'space_temp',          1, 12, 1),
+  (11, 0, 0, 1, 'Effective setpoint',  'nvoHydStatusP',    'eff_setpoint',        1, 29, 2),
+  (11, 0, 0, 2, 'Occupied cooling',    'nciSetPnts',       'occupied_cool',       2, 25, 2),
+  (11, 0, 0, 3, 'Standby cooling',     'nciSetPnts',       'standby_cool',        2, 25, 2),
+  (11, 0, 0, 4, 'Unoccupied cooling',  'nciSetPnts',       'unoccupied_cool',     2, 25, 2),
+  (11, 0, 0, 5, 'Occupied heating',    'nciSetPnts',       'occupied_heat',       2, 25, 2),
+  (11, 0, 0, 6, 'Standby heating',     'nciSetPnts',       'standby_heat',        2, 25, 2),
+  (11, 0, 0, 7, 'Unoccupied heating',  'nciSetPnts',       'unoccupied_heat',     2, 25, 2),
+  (11, 0, 1, 0, 'Application mode',    'nvoApplicMode',    'applic_mode',         1, 30, 4),
+  (11, 0, 1, 1, 'Unit mode',           'nvoHydStatusP',    'ctl_mode',            1, 29, 4),
+  (11, 0, 1, 2, 'Occupancy',           'nvoHydStatusP',    'eff_occupancy',       1, 29, 4),
+  (11, 0, 1, 3, 'Override LED',        'nvoHydStatusP',    'override_led',        1, 29, 4),
+  (11, 0, 1, 4, 'Override button',     'nvoSensor',        'override_button',     1, 12, 4),
+  (11, 0, 1, 5, 'Digital input 1',     'nvoSensor',        'di1_contact',         1, 12, 4),
+  (11, 0, 1, 6, 'Manual mode',         'nviManualMode',    'ManualMode',          1, 32, 4),
+  (11, 1, 0, 0, 'Output 1',            'nvoHydStatusP',    'output_1_posn',       1, 29, 3),
+  (11, 1, 0, 1, 'Output 2',            'nvoHydStatusP',    'output_2_posn',       1, 29, 3),
+  (11, 1, 1, 0, 'Cooling first stage', 'nciCntrlSettings', 'switch_level_cool_0', 2, 24, 5),
+  (11, 1, 1, 1, 'Heating first stage', 'nciCntrlSettings', 'switch_level_heat_0', 2, 24, 5);

@@ -405,8 +405,8 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
 INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
   (46, 'nviFanAuto', '0000', 2);
 
--- The device clock the monitor sheet shows (SNVT_time_stamp) and the monitoring page of the bypass
--- time, which the user may change there.
+-- The device clock the monitor sheet shows (SNVT_time_stamp) and the general monitoring tab with the
+-- bypass time, which the user may change there (its other points below).
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "FieldAliasName") VALUES
   (46, 'nvoTime', 'year',   0, 0, 2, 84, 95, 2, 'Year'),
   (46, 'nvoTime', 'month',  2, 0, 1, 84, 95, 2, 'Month'),
@@ -418,7 +418,7 @@ INSERT INTO "Controller_TabTitle" ("Controller_Type", "Tab_no", "Tab_title", "Te
   (46, 0, 'General', 0);
 INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row_no", "Label", "NVName", "NVField",
                                      "Field_Type", "NVIndex", "GroupBoxID") VALUES
-  (46, 0, 0, 0, 'Bypass time', 'nciBypassTime', 'nciBypassTime', 2, 10, 0);
+  (46, 0, 0, 4, 'Bypass time', 'nciBypassTime', 'nciBypassTime', 2, 10, 12);
 
 -- The relays, sensors and alarms the thermostat reports (one bit each), and the temperatures of
 -- nvoData1 as the monitoring pages show them; the alarm and temperature page groups them.
@@ -492,3 +492,24 @@ INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row
   (46, 4, 0, 12, 'Space Humidity',   'nvoData1', 'spaceHumidity',  1, 8, 0),
   (46, 4, 0, 13, 'Heating Command',  'nvoData1', 'percentCmdHeat', 1, 8, 0),
   (46, 4, 0, 14, 'Cooling Command',  'nvoData1', 'percentCmdCool', 1, 8, 0);
+
+-- The general tab also shows, as the diagnostic screen reads them, the sensors, the heating and
+-- cooling commands and whether the thermostat runs under manual control or an override (rows the
+-- tab keeps in the order they stand here).
+UPDATE "Controller_Field" SET "FieldDataType" = 7,
+                              "Data_Type" = CASE "Field_Name" WHEN 'manual_control' THEN 'k2410_manual_t' ELSE 'k2410_on_off_t' END
+WHERE "Controller_Type_ID" = 46 AND "NVName" = 'nvoStatus' AND "Field_Name" IN ('manual_control', 'in_override');
+INSERT INTO "Enum" ("Controller_Type", "DataType", "EnumName", "EnumValue") VALUES
+  (46, 'k2410_manual_t', 'Auto Mode', 0), (46, 'k2410_manual_t', 'Manual Mode', 1);
+INSERT INTO "GroupBoxNames" ("ID", "GroupBoxName", "Controller_TypeID") VALUES
+  (9, 'Sensors', 46), (10, 'Commands', 46), (11, 'Mode and Status', 46), (12, 'Settings', 46);
+INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row_no", "Label", "NVName", "NVField",
+                                     "Field_Type", "NVIndex", "GroupBoxID") VALUES
+  (46, 0, 0, 0, 'Space temperature',     'nvoData1',  'spaceTemp',      1, 8, 9),
+  (46, 0, 0, 1, 'Discharge temperature', 'nvoData1',  'dischTemp',      1, 8, 9),
+  (46, 0, 0, 2, 'Outdoor temperature',   'nvoData1',  'oDTemp',         1, 8, 9),
+  (46, 0, 0, 3, 'Space humidity',        'nvoData1',  'spaceHumidity',  1, 8, 9),
+  (46, 0, 1, 0, 'Heating command',       'nvoData1',  'percentCmdHeat', 1, 8, 10),
+  (46, 0, 1, 1, 'Cooling command',       'nvoData1',  'percentCmdCool', 1, 8, 10),
+  (46, 0, 1, 2, 'Control',               'nvoStatus', 'manual_control', 1, 20, 11),
+  (46, 0, 1, 3, 'Override',              'nvoStatus', 'in_override',    1, 20, 11);

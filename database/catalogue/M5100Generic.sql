@@ -273,3 +273,39 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
   (23, 'nvoData', 29, 12, 1, 0, 0, 0, '000000000000000000000000', 'Device Data');
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "Data_Type", "LowLimit", "HighLimit", "Scaling", "FieldAliasName") VALUES
   (23, 'nvoData', 'SpaceTemp', 9, 0, 2, 2, '', 0, 65535, 1, '');
+
+-- Monitoring pages: the space temperature after the sensor's offset and the set points in force
+-- (which the set point page writes, and the user may change there), the configuration the device
+-- runs with, and its clock. The pages read the fields by their kind, size, scale and unit.
+UPDATE "Controller_Field" SET "Scaling" = 0.01, "Engg_Units" = 62
+WHERE "Controller_Type_ID" = 23 AND "NVName" = 'nvoData' AND "Field_Name" = 'SpaceTemp';
+UPDATE "Controller_Field" SET "Scaling" = 0.01, "Engg_Units" = 62, "LowLimit" = 10, "HighLimit" = 35
+WHERE "Controller_Type_ID" = 23 AND "NVName" = 'nciSetpoints';
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "FieldAliasName") VALUES
+  (23, 'nvoTime', 'year',   0, 0, 2, 84, 95, 2, 'Year'),
+  (23, 'nvoTime', 'month',  2, 0, 1, 84, 95, 2, 'Month'),
+  (23, 'nvoTime', 'day',    3, 0, 1, 84, 95, 2, 'Day'),
+  (23, 'nvoTime', 'hour',   4, 0, 1, 84, 95, 2, 'Hour'),
+  (23, 'nvoTime', 'minute', 5, 0, 1, 84, 95, 2, 'Minute'),
+  (23, 'nvoTime', 'second', 6, 0, 1, 84, 95, 2, 'Second');
+INSERT INTO "Controller_TabTitle" ("Controller_Type", "Tab_no", "Tab_title", "Template_Type") VALUES
+  (23, 0, 'General', 0);
+INSERT INTO "GroupBoxNames" ("ID", "GroupBoxName", "Controller_TypeID") VALUES
+  (1, 'Temperatures', 23), (2, 'Setpoints', 23), (3, 'Configuration', 23), (4, 'Clock', 23);
+INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row_no", "Label", "NVName", "NVField",
+                                     "Field_Type", "NVIndex", "GroupBoxID") VALUES
+  (23, 0, 0, 0, 'Space temperature',  'nvoData',      'SpaceTemp',       1, 29, 1),
+  (23, 0, 0, 1, 'Occupied heating',   'nciSetpoints', 'occupied_heat',   2, 6, 2),
+  (23, 0, 0, 2, 'Occupied cooling',   'nciSetpoints', 'occupied_cool',   2, 6, 2),
+  (23, 0, 0, 3, 'Unoccupied heating', 'nciSetpoints', 'unoccupied_heat', 2, 6, 2),
+  (23, 0, 0, 4, 'Unoccupied cooling', 'nciSetpoints', 'unoccupied_cool', 2, 6, 2),
+  (23, 0, 1, 0, 'System switch',      'nciConfig',    'SystemSw',        1, 7, 3),
+  (23, 0, 1, 1, 'Sensor',             'nciConfig',    'TempSensor',      1, 7, 3),
+  (23, 0, 1, 2, 'Sensor offset',      'nciConfig',    'SensorOffsetCal', 1, 7, 3),
+  (23, 0, 1, 3, 'Heating stages',     'nciConfig',    'NrHeatStages',    1, 7, 3),
+  (23, 0, 1, 4, 'Cooling stages',     'nciConfig',    'NrCoolStages',    1, 7, 3),
+  (23, 0, 1, 5, 'Year',               'nvoTime',      'year',            1, 23, 4),
+  (23, 0, 1, 6, 'Month',              'nvoTime',      'month',           1, 23, 4),
+  (23, 0, 1, 7, 'Day',                'nvoTime',      'day',             1, 23, 4),
+  (23, 0, 1, 8, 'Hour',               'nvoTime',      'hour',            1, 23, 4),
+  (23, 0, 1, 9, 'Minute',             'nvoTime',      'minute',          1, 23, 4);

@@ -169,6 +169,12 @@ INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Cont
   ('nciAlarmRefreshRate', '18', 34);
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "FieldAliasName") VALUES
   (34, 'nciAlarmRefreshRate', 'NciAlarmRefreshRate', 0, 0, 1, 2, 'Low Battery Alarm Refresh Rate');
+-- The receiver's tab shows it beside its heartbeats.
+UPDATE "Controller_Field" SET "Engg_Units" = 71
+WHERE "Controller_Type_ID" = 34 AND "NVName" = 'nciAlarmRefreshRate';
+INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row_no", "Label", "NVName", "NVField",
+                                     "Field_Type", "NVIndex", "GroupBoxID") VALUES
+  (34, 0, 0, 2, 'Battery alarm repeat', 'nciAlarmRefreshRate', 'NciAlarmRefreshRate', 1, -1, 0);
 
 -- The project keeps the receiver's name image, which its plug-in writes and commissioning sends.
 INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES

@@ -218,3 +218,54 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
   (1, 'nviSetPoint',  45, 2, 0, 105, 1, 0, '7fff', 'Remote Set Point'),
   (1, 'nviManOcc', 46, 1, 0, 109, 1, 0, 'ff', 'Remote Occupancy Command'),
   (1, 'nvoAlarm',     47, 2, 1, 0, 1, 0, '0000', 'Alarm');
+
+-- Monitoring pages, laid out as the test screen groups its readings: the space and discharge
+-- temperatures with the zone set points (which the user may change there), the supply fan and the
+-- manual mode, and on a second tab the digital outputs with the manual values the test screen sent.
+-- The pages read the fields by their kind, size, scale and unit.
+UPDATE "Controller_Field" SET "FieldDataType" = 2, "Size" = 2, "Scaling" = 0.01, "Engg_Units" = 62,
+                              "LowLimit" = 10, "HighLimit" = 35
+WHERE "Controller_Type_ID" = 1 AND "NVName" = 'nciTempSetPts';
+UPDATE "Controller_Field" SET "FieldDataType" = 2, "Size" = 2, "Scale2" = 7, "Engg_Units" = 64
+WHERE "Controller_Type_ID" = 1 AND "NVName" = 'nvoData2' AND "Field_Name" IN ('SpaceTemp', 'DischargeTemp');
+UPDATE "Controller_Field" SET "FieldDataType" = 2, "Size" = 1, "Engg_Units" = 98
+WHERE "Controller_Type_ID" = 1 AND "NVName" = 'nviManValue' AND "Field_Name" IN ('ManHeatCoolPosition', 'ManEconPos');
+UPDATE "Controller_Field" SET "FieldDataType" = 8, "Size" = 1,
+                              "Data_Type" = CASE "NVName" WHEN 'nvoData1' THEN 'ah_fan_status_t' ELSE 'ah_manual_mode_t' END
+WHERE "Controller_Type_ID" = 1 AND (("NVName" = 'nvoData1' AND "Field_Name" = 'SaFanStatus')
+                                  OR ("NVName" = 'nviManualMode' AND "Field_Name" = 'ManualMode'));
+INSERT INTO "Enum" ("Controller_Type", "DataType", "EnumName", "EnumValue") VALUES
+  (1, 'ah_fan_status_t', 'ST_OFF', 0), (1, 'ah_fan_status_t', 'ST_LOW', 1), (1, 'ah_fan_status_t', 'ST_MED', 2),
+  (1, 'ah_fan_status_t', 'ST_HIGH', 3), (1, 'ah_fan_status_t', 'ST_ON', 4), (1, 'ah_fan_status_t', 'ST_NUL', 255),
+  (1, 'ah_manual_mode_t', 'Automatic', 0), (1, 'ah_manual_mode_t', 'Manual', 2);
+INSERT INTO "Controller_TabTitle" ("Controller_Type", "Tab_no", "Tab_title", "Template_Type") VALUES
+  (1, 0, 'General', 0), (1, 1, 'Outputs', 0);
+INSERT INTO "GroupBoxNames" ("ID", "GroupBoxName", "Controller_TypeID") VALUES
+  (1, 'Temperatures', 1), (2, 'Setpoints', 1), (3, 'Mode and Status', 1), (4, 'Outputs', 1),
+  (5, 'Manual Values', 1);
+INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row_no", "Label", "NVName", "NVField",
+                                     "Field_Type", "NVIndex", "GroupBoxID") VALUES
+  (1, 0, 0, 0, 'Space temperature',     'nvoData2',      'SpaceTemp',           1, 26, 1),
+  (1, 0, 0, 1, 'Discharge temperature', 'nvoData2',      'DischargeTemp',       1, 26, 1),
+  (1, 0, 0, 2, 'Occupied cooling',      'nciTempSetPts', 'OccCoolStPt',         2, 22, 2),
+  (1, 0, 0, 3, 'Standby cooling',       'nciTempSetPts', 'StbyCoolStPt',        2, 22, 2),
+  (1, 0, 0, 4, 'Unoccupied cooling',    'nciTempSetPts', 'UnOccCoolStPt',       2, 22, 2),
+  (1, 0, 0, 5, 'Occupied heating',      'nciTempSetPts', 'OccHeatStPt',         2, 22, 2),
+  (1, 0, 0, 6, 'Standby heating',       'nciTempSetPts', 'StbyHeatStPt',        2, 22, 2),
+  (1, 0, 0, 7, 'Unoccupied heating',    'nciTempSetPts', 'UnOccHeatStPt',       2, 22, 2),
+  (1, 0, 1, 0, 'Supply fan',            'nvoData1',      'SaFanStatus',         1, 25, 3),
+  (1, 0, 1, 1, 'Manual mode',           'nviManualMode', 'ManualMode',          1, 24, 3),
+  (1, 1, 0, 0, 'Digital output 1',      'nvoIO',         'DigitalOut1',         1, 52, 4),
+  (1, 1, 0, 1, 'Digital output 2',      'nvoIO',         'DigitalOut2',         1, 52, 4),
+  (1, 1, 0, 2, 'Digital output 3',      'nvoIO',         'DigitalOut3',         1, 52, 4),
+  (1, 1, 0, 3, 'Digital output 4',      'nvoIO',         'DigitalOut4',         1, 52, 4),
+  (1, 1, 0, 4, 'Digital output 5',      'nvoIO',         'DigitalOut5',         1, 52, 4),
+  (1, 1, 0, 5, 'Digital output 6',      'nvoIO',         'DigitalOut6',         1, 52, 4),
+  (1, 1, 0, 6, 'Digital output 7',      'nvoIO',         'DigitalOut7',         1, 52, 4),
+  (1, 1, 0, 7, 'Digital output 8',      'nvoIO',         'DigitalOut8',         1, 52, 4),
+  (1, 1, 1, 0, 'H/C position',          'nviManValue',   'ManHeatCoolPosition', 1, 23, 5),
+  (1, 1, 1, 1, 'Economizer position',   'nviManValue',   'ManEconPos',          1, 23, 5),
+  (1, 1, 1, 2, 'H/C stage 1',           'nviManValue',   'ManStage1On',         1, 23, 5),
+  (1, 1, 1, 3, 'H/C stage 2',           'nviManValue',   'ManStage2On',         1, 23, 5),
+  (1, 1, 1, 4, 'Fan',                   'nviManValue',   'ManFanOut',           1, 23, 5),
+  (1, 1, 1, 5, 'Heat mode',             'nviManValue',   'ManHeat',             1, 23, 5);

@@ -236,3 +236,54 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (6, 'nvoRemoteVolt', 'VoltageInSens', 0, 0, 0, 44, 5, 1, '', 'Voltage', -20, 200),
   (6, 'nvoRemoteCurrent', 'CurrentInSens', 0, 0, 0, 1, 2, 1, '', 'Current', -20, 200),
   (6, 'nviManualMode', 'ManualMode', 0, 0, 0, 0, 95, 2, '', 'Manual Mode', 0, 2);
+
+-- Monitoring pages, laid out as the test screen groups its readings: the analog inputs by the NV of
+-- each sensor kind, the digital inputs and the manual mode, and on a second tab the commands of the
+-- eight output functions (16-bit, 0.005 %, as the remote I/O page reads them). The pages read the
+-- fields by their kind, size, scale and unit.
+UPDATE "Controller_Field" SET "Size" = 2,
+                              "Scaling" = CASE WHEN "NVName" LIKE 'nvoRemoteTemp%' THEN 0.01
+                                               WHEN "NVName" LIKE 'nvoRemoteHum%' THEN 0.005
+                                               WHEN "NVName" = 'nvoRemoteCO2' THEN 1 ELSE 0.1 END
+WHERE "Controller_Type_ID" = 6 AND ("NVName" LIKE 'nvoRemoteTemp[%' OR "NVName" LIKE 'nvoRemotePres[%'
+                                  OR "NVName" LIKE 'nvoRemoteHum[%'
+                                  OR "NVName" IN ('nvoRemoteCO2', 'nvoRemoteVolt', 'nvoRemoteCurrent'));
+-- The digital inputs' states stay the unsigned bytes the building managers' point records copy.
+UPDATE "Controller_Field" SET "FieldDataType" = 8, "Size" = 1, "Data_Type" = 'rio_manual_mode_t'
+WHERE "Controller_Type_ID" = 6 AND "NVName" = 'nviManualMode' AND "Field_Name" = 'ManualMode';
+WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < 8)
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size",
+                                "SNVT_Type", "Engg_Units", "FieldDataType", "Scaling", "FieldAliasName", "LowLimit", "HighLimit")
+SELECT 6, 'nviRemoteCmd[' || (n - 1) || ']', 'Cmd' || n || '_%', 0, 0, 2, 95, 98, 1, 0.005, 'Command ' || n, 0, 100 FROM k;
+INSERT INTO "Enum" ("Controller_Type", "DataType", "EnumName", "EnumValue") VALUES
+  (6, 'rio_manual_mode_t', 'Automatic', 0), (6, 'rio_manual_mode_t', 'Manual', 2);
+INSERT INTO "Controller_TabTitle" ("Controller_Type", "Tab_no", "Tab_title", "Template_Type") VALUES
+  (6, 0, 'Inputs', 0), (6, 1, 'Outputs', 0);
+INSERT INTO "GroupBoxNames" ("ID", "GroupBoxName", "Controller_TypeID") VALUES
+  (1, 'Analog Inputs', 6), (2, 'Digital Inputs', 6), (3, 'Outputs', 6), (4, 'Mode and Status', 6);
+INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row_no", "Label", "NVName", "NVField",
+                                     "Field_Type", "NVIndex", "GroupBoxID") VALUES
+  (6, 0, 0, 0, 'AI1 temperature', 'nvoRemoteTemp[0]',  'AI1Input',      1, 15, 1),
+  (6, 0, 0, 1, 'AI2 temperature', 'nvoRemoteTemp[1]',  'AI2Input',      1, 16, 1),
+  (6, 0, 0, 2, 'AI3 temperature', 'nvoRemoteTemp[2]',  'AI3Input',      1, 17, 1),
+  (6, 0, 0, 3, 'AI4 temperature', 'nvoRemoteTemp[3]',  'AI4Input',      1, 18, 1),
+  (6, 0, 0, 4, 'AI5 pressure',    'nvoRemotePres[0]',  'AI5PInput',     1, 19, 1),
+  (6, 0, 0, 5, 'AI6 pressure',    'nvoRemotePres[1]',  'AI6PInput',     1, 20, 1),
+  (6, 0, 0, 6, 'AI5 humidity',    'nvoRemoteHum[0]',   'AI5HInput',     1, 21, 1),
+  (6, 0, 0, 7, 'AI6 humidity',    'nvoRemoteHum[1]',   'AI6HInput',     1, 22, 1),
+  (6, 0, 0, 8, 'CO2',             'nvoRemoteCO2',      'CO2In',         1, 23, 1),
+  (6, 0, 0, 9, 'Voltage',         'nvoRemoteVolt',     'VoltageInSens', 1, 24, 1),
+  (6, 0, 0, 10, 'Current',        'nvoRemoteCurrent',  'CurrentInSens', 1, 25, 1),
+  (6, 0, 1, 0, 'DI1',             'nvoRemoteDigIn[0]', 'DI1State',      1, 11, 2),
+  (6, 0, 1, 1, 'DI2',             'nvoRemoteDigIn[1]', 'DI2State',      1, 12, 2),
+  (6, 0, 1, 2, 'DI3',             'nvoRemoteDigIn[2]', 'DI3State',      1, 13, 2),
+  (6, 0, 1, 3, 'DI4',             'nvoRemoteDigIn[3]', 'DI4State',      1, 14, 2),
+  (6, 0, 1, 4, 'Manual mode',     'nviManualMode',     'ManualMode',    1, 45, 4),
+  (6, 1, 0, 0, 'Command 1',       'nviRemoteCmd[0]',   'Cmd1_%',        1, 3, 3),
+  (6, 1, 0, 1, 'Command 2',       'nviRemoteCmd[1]',   'Cmd2_%',        1, 4, 3),
+  (6, 1, 0, 2, 'Command 3',       'nviRemoteCmd[2]',   'Cmd3_%',        1, 5, 3),
+  (6, 1, 0, 3, 'Command 4',       'nviRemoteCmd[3]',   'Cmd4_%',        1, 6, 3),
+  (6, 1, 1, 0, 'Command 5',       'nviRemoteCmd[4]',   'Cmd5_%',        1, 7, 3),
+  (6, 1, 1, 1, 'Command 6',       'nviRemoteCmd[5]',   'Cmd6_%',        1, 8, 3),
+  (6, 1, 1, 2, 'Command 7',       'nviRemoteCmd[6]',   'Cmd7_%',        1, 9, 3),
+  (6, 1, 1, 3, 'Command 8',       'nviRemoteCmd[7]',   'Cmd8_%',        1, 10, 3);

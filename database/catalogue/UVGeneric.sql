@@ -263,20 +263,50 @@ INSERT INTO "Enum" ("Controller_Type", "DataType", "EnumName", "EnumValue") VALU
   (19, 'uv_man_fan_t', 'Off', 0), (19, 'uv_man_fan_t', 'Low', 1), (19, 'uv_man_fan_t', 'Medium', 2),
   (19, 'uv_man_fan_t', 'High', 3);
 
--- Monitoring pages: the space temperature reading (1/128 degree Fahrenheit), and from the memory
--- file the CO2 set point the user may change there, the bypass time and the fan control by name.
+-- Monitoring pages, laid out as the test screen groups its readings: the temperatures, the supply
+-- fan and the mode, the CO2 set point and the fan control the user may change there and the bypass
+-- time (memory-file variables), and on a second tab the manual values the test screen sent. The
+-- space sensor's reading is in 1/128 degree Fahrenheit. The pages read the fields by their kind,
+-- size, scale and unit.
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "Scale2", "Scaling", "Engg_Units", "FieldAliasName", "LowLimit", "HighLimit") VALUES
   (19, 'nvoIO',          'MonRmTemp',    0, 0, 2, 1, 7, 1, 64, 'Space Temperature',  -40, 150),
   (19, 'nciSpaceCO2Lim', 'MonIAQSetpt',  0, 0, 2, 2, 0, 1, 95, 'IAQ CO2 Setpoint',     0, 2000),
   (19, 'nciBypassTime',  'MonBypTime',   0, 0, 2, 2, 0, 1, 95, 'Bypass Time',          0, 1080);
+UPDATE "Controller_Field" SET "FieldDataType" = 1, "Size" = 2, "Scale2" = 7, "Engg_Units" = 64
+WHERE "Controller_Type_ID" = 19 AND "NVName" = 'nvoData2' AND "Field_Name" IN ('siSpaceTempS7', 'siDischargeTempS7');
+UPDATE "Controller_Field" SET "FieldDataType" = 2, "Size" = 1, "Engg_Units" = 98
+WHERE "Controller_Type_ID" = 19 AND "NVName" = 'nviManValue' AND "Field_Name" IN ('sbManHeatCoolPosS0', 'sbManEconPosS0');
+UPDATE "Controller_Field" SET "FieldDataType" = 8, "Size" = 1,
+                              "Data_Type" = CASE "NVName" WHEN 'nvoData1' THEN 'uv_fan_status_t' ELSE 'uv_manual_mode_t' END
+WHERE "Controller_Type_ID" = 19 AND (("NVName" = 'nvoData1' AND "Field_Name" = 'SaFanStatus')
+                                   OR ("NVName" = 'nviManualMode' AND "Field_Name" = 'ManualMode'));
+INSERT INTO "Enum" ("Controller_Type", "DataType", "EnumName", "EnumValue") VALUES
+  (19, 'uv_fan_status_t', 'ST_OFF', 0), (19, 'uv_fan_status_t', 'ST_LOW', 1), (19, 'uv_fan_status_t', 'ST_MED', 2),
+  (19, 'uv_fan_status_t', 'ST_HIGH', 3), (19, 'uv_fan_status_t', 'ST_ON', 4), (19, 'uv_fan_status_t', 'ST_NUL', 255),
+  (19, 'uv_manual_mode_t', 'Automatic', 0), (19, 'uv_manual_mode_t', 'Manual', 2);
 INSERT INTO "Controller_TabTitle" ("Controller_Type", "Tab_no", "Tab_title", "Template_Type") VALUES
-  (19, 0, 'Unit', 0);
+  (19, 0, 'Unit', 0), (19, 1, 'Manual Values', 0);
+INSERT INTO "GroupBoxNames" ("ID", "GroupBoxName", "Controller_TypeID") VALUES
+  (1, 'Temperatures', 19), (2, 'Mode and Status', 19), (3, 'Settings', 19), (4, 'Manual Values', 19);
 INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row_no", "Label", "NVName", "NVField",
                                      "Field_Type", "NVIndex", "GroupBoxID") VALUES
-  (19, 0, 0, 0, 'Space temperature', 'nvoIO',          'MonRmTemp',   1, 20, 0),
-  (19, 0, 0, 1, 'Bypass time',       'nciBypassTime',  'MonBypTime',  1, -1, 0),
-  (19, 0, 0, 2, 'IAQ CO2 set point', 'nciSpaceCO2Lim', 'MonIAQSetpt', 2, -1, 0),
-  (19, 0, 1, 0, 'Fan control',       'nciConfig',      'FanMode',     3, -1, 0);
+  (19, 0, 0, 0, 'Space temperature',     'nvoData2',       'siSpaceTempS7',      1, 22, 1),
+  (19, 0, 0, 1, 'Discharge temperature', 'nvoData2',       'siDischargeTempS7',  1, 22, 1),
+  (19, 0, 0, 2, 'Space sensor',          'nvoIO',          'MonRmTemp',          1, 20, 1),
+  (19, 0, 0, 3, 'IAQ CO2 set point',     'nciSpaceCO2Lim', 'MonIAQSetpt',        2, -1, 3),
+  (19, 0, 0, 4, 'Bypass time',           'nciBypassTime',  'MonBypTime',         1, -1, 3),
+  (19, 0, 1, 0, 'Supply fan',            'nvoData1',       'SaFanStatus',        1, 21, 2),
+  (19, 0, 1, 1, 'Manual mode',           'nviManualMode',  'ManualMode',         1, 24, 2),
+  (19, 0, 1, 2, 'Fan control',           'nciConfig',      'FanMode',            3, -1, 3),
+  (19, 1, 0, 0, 'H/C position',          'nviManValue',    'sbManHeatCoolPosS0', 1, 23, 4),
+  (19, 1, 0, 1, 'Economizer position',   'nviManValue',    'sbManEconPosS0',     1, 23, 4),
+  (19, 1, 0, 2, 'Fan',                   'nviManValue',    'FanOut',             1, 23, 4),
+  (19, 1, 1, 0, 'H/C stage 1',           'nviManValue',    'HeatCoolStage1',     1, 23, 4),
+  (19, 1, 1, 1, 'H/C stage 2',           'nviManValue',    'HeatCoolStage2',     1, 23, 4),
+  (19, 1, 1, 2, 'Heat/cool mode',        'nviManValue',    'HeatCoolMode',       1, 23, 4),
+  (19, 1, 1, 3, 'Aux economizer',        'nviManValue',    'AuxEconOut',         1, 23, 4),
+  (19, 1, 1, 4, 'Occupancy output',      'nviManValue',    'OccStatusOut',       1, 23, 4),
+  (19, 1, 1, 5, 'Free output 1',         'nviManValue',    'Free1Out',           1, 23, 4);
 
 -- What a wireless receiver's wall module feeds (space temperature, set point, occupancy command) and
 -- the alarm output that a building manager's alarm input takes.

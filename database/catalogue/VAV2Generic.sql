@@ -315,3 +315,62 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
   (3, 'nviSetPoint',  45, 2, 0, 105, 1, 0, '7fff', 'Remote Set Point'),
   (3, 'nviManOcc', 46, 1, 0, 109, 1, 0, 'ff', 'Remote Occupancy Command'),
   (3, 'nvoAlarm',     47, 2, 1, 0, 1, 0, '0000', 'Alarm');
+
+-- Monitoring pages, laid out as the diagnosis screen groups its readings: the temperatures, the air
+-- flow and the box's mode and inputs, and the set points of the Control Parameters page, which the
+-- user may change there. The pages read the fields by their kind, size, scale and unit.
+UPDATE "Controller_Field" SET "FieldDataType" = 1, "Size" = 2, "Scale2" = 7, "Engg_Units" = 64
+WHERE "Controller_Type_ID" = 3 AND (("NVName" = 'nvoCtlDataG' AND "Field_Name" IN ('gSpaceTemp', 'gTempControlPt',
+                                                                                    'gSupplyTemp', 'gDischargeTemp'))
+                                  OR ("NVName" = 'nvoData' AND "Field_Name" IN ('SpaceTemp', 'DischargeTemp', 'SupplyTemp')));
+UPDATE "Controller_Field" SET "Size" = 2, "Engg_Units" = 87
+WHERE "Controller_Type_ID" = 3 AND (("NVName" = 'nvoCtlDataG' AND "Field_Name" = 'gBoxFlow')
+                                  OR ("NVName" = 'nvoData' AND "Field_Name" IN ('BoxFlowControlPt', 'BoxFlow')));
+UPDATE "Controller_Field" SET "Size" = 1, "Scaling" = 0.5, "Engg_Units" = 98
+WHERE "Controller_Type_ID" = 3 AND "NVName" = 'nvoData' AND "Field_Name" = 'DamperPos';
+UPDATE "Controller_Field" SET "Size" = 2, "Scaling" = 0.125, "Engg_Units" = 77
+WHERE "Controller_Type_ID" = 3 AND "NVName" = 'nvoIO' AND "Field_Name" = 'FlowSensor';
+UPDATE "Controller_Field" SET "FieldDataType" = 1, "Size" = 2, "Scaling" = 0.01, "Engg_Units" = 62,
+                              "LowLimit" = 10, "HighLimit" = 35
+WHERE "Controller_Type_ID" = 3 AND "NVName" = 'nciSetpoints';
+UPDATE "Controller_Field" SET "FieldDataType" = CASE WHEN "Field_Name" = 'gSenOcc' OR "NVName" <> 'nvoCtlDataG' THEN 8 ELSE 7 END,
+                              "Size" = CASE WHEN "Field_Name" = 'gSenOcc' OR "NVName" <> 'nvoCtlDataG' THEN 1 ELSE "Size" END,
+                              "Data_Type" = CASE "NVName" WHEN 'nvoCtlDataG' THEN 'vav_boolean_t'
+                                                          WHEN 'nvoData' THEN 'vav_mode_t' ELSE 'vav_manual_mode_t' END
+WHERE "Controller_Type_ID" = 3 AND (("NVName" = 'nvoCtlDataG' AND "Field_Name" IN ('gSenOcc', 'gWindowOpen',
+                                                                                    'gHeatCoolSwitch', 'gMonSwitch'))
+                                  OR ("NVName" = 'nvoData' AND "Field_Name" = 'ControllerMode')
+                                  OR ("NVName" = 'nviManualMode' AND "Field_Name" = 'ManualMode'));
+INSERT INTO "Enum" ("Controller_Type", "DataType", "EnumName", "EnumValue") VALUES
+  (3, 'vav_boolean_t', 'False', 0), (3, 'vav_boolean_t', 'True', 1),
+  (3, 'vav_manual_mode_t', 'Automatic', 0), (3, 'vav_manual_mode_t', 'Manual', 2),
+  (3, 'vav_mode_t', 'Heat', 1), (3, 'vav_mode_t', 'Cool', 2), (3, 'vav_mode_t', 'Reheat', 3),
+  (3, 'vav_mode_t', 'Morning Warm-up', 4), (3, 'vav_mode_t', 'Night Purge', 5), (3, 'vav_mode_t', 'Track Flow', 8),
+  (3, 'vav_mode_t', 'Manual Position', 9), (3, 'vav_mode_t', 'Manual Flow', 10),
+  (3, 'vav_mode_t', 'Freeze Protect', 11), (3, 'vav_mode_t', 'Starting Up', 14), (3, 'vav_mode_t', 'Manual', 16);
+INSERT INTO "Controller_TabTitle" ("Controller_Type", "Tab_no", "Tab_title", "Template_Type") VALUES
+  (3, 0, 'Box', 0), (3, 1, 'Setpoints', 0);
+INSERT INTO "GroupBoxNames" ("ID", "GroupBoxName", "Controller_TypeID") VALUES
+  (1, 'Temperatures', 3), (2, 'Air Flow', 3), (3, 'Mode and Status', 3), (4, 'Setpoints', 3);
+INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row_no", "Label", "NVName", "NVField",
+                                     "Field_Type", "NVIndex", "GroupBoxID") VALUES
+  (3, 0, 0, 0, 'Room temperature',      'nvoCtlDataG',   'gSpaceTemp',       1, 41, 1),
+  (3, 0, 0, 1, 'Control setpoint',      'nvoCtlDataG',   'gTempControlPt',   1, 41, 1),
+  (3, 0, 0, 2, 'Supply temperature',    'nvoCtlDataG',   'gSupplyTemp',      1, 41, 1),
+  (3, 0, 0, 3, 'Discharge temperature', 'nvoCtlDataG',   'gDischargeTemp',   1, 41, 1),
+  (3, 0, 0, 4, 'Supply air flow',       'nvoCtlDataG',   'gBoxFlow',         1, 41, 2),
+  (3, 0, 0, 5, 'Flow setpoint',         'nvoData',       'BoxFlowControlPt', 1, 42, 2),
+  (3, 0, 0, 6, 'Air velocity',          'nvoIO',         'FlowSensor',       1, 44, 2),
+  (3, 0, 0, 7, 'Damper position',       'nvoData',       'DamperPos',        1, 42, 2),
+  (3, 0, 1, 0, 'Controller mode',       'nvoData',       'ControllerMode',   1, 42, 3),
+  (3, 0, 1, 1, 'Occupancy sensor',      'nvoCtlDataG',   'gSenOcc',          1, 41, 3),
+  (3, 0, 1, 2, 'Window switch',         'nvoCtlDataG',   'gWindowOpen',      1, 41, 3),
+  (3, 0, 1, 3, 'Heat/cool changeover',  'nvoCtlDataG',   'gHeatCoolSwitch',  1, 41, 3),
+  (3, 0, 1, 4, 'Free input',            'nvoCtlDataG',   'gMonSwitch',       1, 41, 3),
+  (3, 0, 1, 5, 'Manual mode',           'nviManualMode', 'ManualMode',       1, 24, 3),
+  (3, 1, 0, 0, 'Occupied cooling',      'nciSetpoints',  'OccCoolStPt',      2, 9, 4),
+  (3, 1, 0, 1, 'Standby cooling',       'nciSetpoints',  'StbyCoolStPt',     2, 9, 4),
+  (3, 1, 0, 2, 'Unoccupied cooling',    'nciSetpoints',  'UnOccCoolStPt',    2, 9, 4),
+  (3, 1, 0, 3, 'Occupied heating',      'nciSetpoints',  'OccHeatStPt',      2, 9, 4),
+  (3, 1, 0, 4, 'Standby heating',       'nciSetpoints',  'StbyHeatStPt',     2, 9, 4),
+  (3, 1, 0, 5, 'Unoccupied heating',    'nciSetpoints',  'UnOccHeatStPt',    2, 9, 4);

@@ -106,3 +106,44 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (66, 'nvoDrvEnergy', 'value', 0, 0, 0, 0, 'Energy Counter'),
   (66, 'nviFaultReset', 'value', 0, 0, 0, 0, 'Fault Reset'),
   (66, 'nviCntrReset', 'value', 0, 0, 0, 0, 'Counter Reset');
+
+-- Monitoring pages: the drive's speed, current and speed command, the fault code and energy counter
+-- the diagnostics screens read, and the drive parameters it runs with. The pages read the fields by
+-- their kind, size, scale and unit.
+UPDATE "Controller_Field" SET "FieldDataType" = 1, "Size" = 2, "Scaling" = 0.005
+WHERE "Controller_Type_ID" = 66 AND "NVName" = 'nvoDrvSpeed' AND "Field_Name" = 'Speed';
+UPDATE "Controller_Field" SET "FieldDataType" = 1, "Size" = 2, "Scaling" = 0.1, "Engg_Units" = 3
+WHERE "Controller_Type_ID" = 66 AND "NVName" = 'nvoDrvCurnt' AND "Field_Name" = 'Current';
+UPDATE "Controller_Field" SET "FieldDataType" = 2, "Size" = 1, "Scaling" = 0.5
+WHERE "Controller_Type_ID" = 66 AND "NVName" = 'nviDrvSpeedStpt' AND "Field_Name" = 'value';
+UPDATE "Controller_Field" SET "FieldDataType" = 8, "Size" = 1, "Data_Type" = 'vfd_run_t'
+WHERE "Controller_Type_ID" = 66 AND "NVName" = 'nviDrvSpeedStpt' AND "Field_Name" = 'state';
+INSERT INTO "Enum" ("Controller_Type", "DataType", "EnumName", "EnumValue") VALUES
+  (66, 'vfd_run_t', 'OFF', 0), (66, 'vfd_run_t', 'ON', 1), (66, 'vfd_run_t', 'NUL', 255);
+UPDATE "Controller_Field" SET "FieldDataType" = 2, "Size" = 2,
+                              "Engg_Units" = CASE "NVName" WHEN 'nvoDrvEnergy' THEN 19 ELSE 95 END
+WHERE "Controller_Type_ID" = 66 AND "NVName" IN ('nvoDrvFault', 'nvoDrvEnergy');
+UPDATE "Controller_Field" SET "FieldDataType" = 1, "Size" = 2, "Scaling" = 0.005, "Engg_Units" = 98
+WHERE "Controller_Type_ID" = 66 AND "NVName" IN ('nciMaxSpeed', 'nciMinSpeed');
+UPDATE "Controller_Field" SET "FieldDataType" = 2, "Size" = 2,
+                              "Scaling" = CASE "NVName" WHEN 'nciNmlSpeed' THEN 1 ELSE 0.1 END,
+                              "Engg_Units" = CASE "NVName" WHEN 'nciNmlSpeed' THEN 26 WHEN 'nciNmlFreq' THEN 27 ELSE 73 END
+WHERE "Controller_Type_ID" = 66 AND "NVName" IN ('nciNmlSpeed', 'nciNmlFreq', 'nciRampUpTm', 'nciRampDownTm');
+INSERT INTO "Controller_TabTitle" ("Controller_Type", "Tab_no", "Tab_title", "Template_Type") VALUES
+  (66, 0, 'Drive', 0);
+INSERT INTO "GroupBoxNames" ("ID", "GroupBoxName", "Controller_TypeID") VALUES
+  (1, 'Status', 66), (2, 'Diagnostics', 66), (3, 'Parameters', 66);
+INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row_no", "Label", "NVName", "NVField",
+                                     "Field_Type", "NVIndex", "GroupBoxID") VALUES
+  (66, 0, 0, 0, 'Drive speed',       'nvoDrvSpeed',     'Speed',         1, 1, 1),
+  (66, 0, 0, 1, 'Drive current',     'nvoDrvCurnt',     'Current',       1, 3, 1),
+  (66, 0, 0, 2, 'Speed command',     'nviDrvSpeedStpt', 'value',         1, 2, 1),
+  (66, 0, 0, 3, 'Run command',       'nviDrvSpeedStpt', 'state',         1, 2, 1),
+  (66, 0, 0, 4, 'Fault code',        'nvoDrvFault',     'value',         1, 5, 2),
+  (66, 0, 0, 5, 'Energy counter',    'nvoDrvEnergy',    'value',         1, 4, 2),
+  (66, 0, 1, 0, 'Maximum speed',     'nciMaxSpeed',     'nciMaxSpeed',   1, 7, 3),
+  (66, 0, 1, 1, 'Minimum speed',     'nciMinSpeed',     'nciMinSpeed',   1, 8, 3),
+  (66, 0, 1, 2, 'Nominal speed',     'nciNmlSpeed',     'nciNmlSpeed',   1, 9, 3),
+  (66, 0, 1, 3, 'Nominal frequency', 'nciNmlFreq',      'nciNmlFreq',    1, 12, 3),
+  (66, 0, 1, 4, 'Acceleration time', 'nciRampUpTm',     'nciRampUpTm',   1, 21, 3),
+  (66, 0, 1, 5, 'Deceleration time', 'nciRampDownTm',   'nciRampDownTm', 1, 22, 3);

@@ -545,6 +545,95 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
                              "Bindable", "Config", "Default_NVData", "AliasNVName")
 SELECT 5, 'nvoTodEventCmd_' || n, 57 + n, 4, 1, 128, 1, 0, '00000000', 'Schedule Output ' || (n + 1) FROM k;
 
+-- The 24 spare digital command outputs "nvoDigCmdFree_<n>" at 360 + n, and the inputs of the
+-- modules' digital inputs: slot k takes its module's "nvoRemoteDigIn[i]" at "nviRemoteSensor_<4k + i>"
+-- (390 + 4k + i).
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 23)
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type",
+                             "Bindable", "Config", "Default_NVData", "AliasNVName")
+SELECT 5, 'nvoDigCmdFree_' || n, 360 + n, 2, 1, 95, 1, 0, '0000', 'Spare Digital Output ' || (n + 1) FROM k
+UNION ALL
+SELECT 5, 'nviRemoteSensor_' || n, 390 + n, 2, 0, 95, 1, 0, '0000', 'Remote Sensor ' || (n + 1) FROM k WHERE n < 12;
+
 -- The alarm input that the VN31 controllers and the wireless receivers report to.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (5, 'nviAlarm', 25, 2, 0, 0, 1, 0, '0000', 'Alarm');
+
+-- The eight universal inputs' readings (floats, each in the unit its input is configured for) at
+-- their fixed indexes 240 to 247.
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 7)
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName")
+SELECT 5, 'nvoAISensor_' || n, 240 + n, 4, 1, 0, 1, 0, '00000000', 'Analog Input ' || (n + 1) FROM k;
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 7)
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "Engg_Units", "FieldAliasName")
+SELECT 5, 'nvoAISensor_' || n, 'AISensor_' || n, 0, 0, 4, 3, 95, 'Analog Input ' || (n + 1) FROM k;
+
+-- Monitoring tabs 0 and 2 (tab 1 is the local inputs' and error log's): the controller's clock, the
+-- building's outside readings, occupancy and power, and the first alarms; the first universal
+-- inputs, the pulse counters, the first run-time meters and the digital inputs. The pages read the
+-- fields by their kind, size, scale and unit.
+UPDATE "Controller_Field" SET "FieldDataType" = 1, "Size" = 2, "Scaling" = 0.01
+WHERE "Controller_Type_ID" = 5 AND "NVName" = 'nvoOutsideTemp' AND "Field_Name" = 'OutsideTemp';
+UPDATE "Controller_Field" SET "FieldDataType" = 2, "Size" = 2,
+                              "Engg_Units" = CASE WHEN "NVName" LIKE 'nvoRuntime%' THEN 71 ELSE 95 END
+WHERE "Controller_Type_ID" = 5 AND ("Field_Name" LIKE 'Counter_Out%' OR "Field_Name" LIKE 'Runtime_Out%');
+UPDATE "Controller_Field" SET "FieldDataType" = 6
+WHERE "Controller_Type_ID" = 5 AND "NVName" = 'nvoDISensor';
+UPDATE "Controller_Field" SET "FieldDataType" = 2, "Size" = 2, "Scaling" = 0.1, "Engg_Units" = 48
+WHERE "Controller_Type_ID" = 5 AND "NVName" = 'nvoKWTotalOut' AND "Field_Name" = 'PowerTotalOut';
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldDataType", "Data_Type", "Scaling", "Engg_Units", "FieldAliasName") VALUES
+  (5, 'nvoClock',      'year',        0, 0, 2, 84,  2, '',                0,     95, 'Year'),
+  (5, 'nvoClock',      'month',       2, 0, 1, 84,  2, '',                0,     95, 'Month'),
+  (5, 'nvoClock',      'day',         3, 0, 1, 84,  2, '',                0,     95, 'Day'),
+  (5, 'nvoClock',      'hour',        4, 0, 1, 84,  2, '',                0,     95, 'Hour'),
+  (5, 'nvoClock',      'minute',      5, 0, 1, 84,  2, '',                0,     95, 'Minute'),
+  (5, 'nvoClock',      'second',      6, 0, 1, 84,  2, '',                0,     95, 'Second'),
+  (5, 'nvoOutsideRH',  'OutsideRH',   0, 0, 2, 81,  1, '',                0.005, 98, 'Outside Humidity'),
+  (5, 'nvoOccupancy',  'Occupancy',   0, 0, 1, 109, 8, 'hmr_occupancy_t', 0,     95, 'Building Occupancy'),
+  (5, 'nvoAlarmLog',   'LastEvent',   0, 0, 1, 0,   2, '',                0,     95, 'Alarm Log Entry 1');
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 7)
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "Data_Type", "FieldAliasName")
+SELECT 5, 'nvoAlarmStatus', 'Alarm' || (n + 1), 0, n, 1, 7, 'hmr_alarm_t', 'Alarm ' || (n + 1) FROM k;
+INSERT INTO "Enum" ("Controller_Type", "DataType", "EnumName", "EnumValue") VALUES
+  (5, 'hmr_occupancy_t', 'Occupied', 0), (5, 'hmr_occupancy_t', 'Unoccupied', 1), (5, 'hmr_occupancy_t', 'Bypass', 2),
+  (5, 'hmr_occupancy_t', 'Standby', 3), (5, 'hmr_occupancy_t', 'Null', 255),
+  (5, 'hmr_alarm_t', 'NORMAL', 0), (5, 'hmr_alarm_t', 'ALARM', 1);
+INSERT INTO "Controller_TabTitle" ("Controller_Type", "Tab_no", "Tab_title", "Template_Type") VALUES
+  (5, 0, 'General', 0), (5, 2, 'Points', 0);
+INSERT INTO "GroupBoxNames" ("ID", "GroupBoxName", "Controller_TypeID") VALUES
+  (1, 'Clock', 5), (2, 'Building', 5), (3, 'Alarms', 5), (4, 'Analog Inputs', 5), (5, 'Counters', 5),
+  (6, 'Run Times', 5), (7, 'Digital Inputs', 5);
+INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row_no", "Label", "NVName", "NVField",
+                                     "Field_Type", "NVIndex", "GroupBoxID") VALUES
+  (5, 0, 0, 0, 'Year',                'nvoClock',       'year',         1, 10, 1),
+  (5, 0, 0, 1, 'Month',               'nvoClock',       'month',        1, 10, 1),
+  (5, 0, 0, 2, 'Day',                 'nvoClock',       'day',          1, 10, 1),
+  (5, 0, 0, 3, 'Hour',                'nvoClock',       'hour',         1, 10, 1),
+  (5, 0, 0, 4, 'Minute',              'nvoClock',       'minute',       1, 10, 1),
+  (5, 0, 0, 5, 'Outside temperature', 'nvoOutsideTemp', 'OutsideTemp',  1, 7, 2),
+  (5, 0, 0, 6, 'Outside humidity',    'nvoOutsideRH',   'OutsideRH',    1, 12, 2),
+  (5, 0, 0, 7, 'Occupancy',           'nvoOccupancy',   'Occupancy',    1, 14, 2),
+  (5, 0, 0, 8, 'KW total',            'nvoKWTotalOut',  'PowerTotalOut', 1, 291, 2),
+  (5, 0, 1, 0, 'Alarm 1',             'nvoAlarmStatus', 'Alarm1',       1, 26, 3),
+  (5, 0, 1, 1, 'Alarm 2',             'nvoAlarmStatus', 'Alarm2',       1, 26, 3),
+  (5, 0, 1, 2, 'Alarm 3',             'nvoAlarmStatus', 'Alarm3',       1, 26, 3),
+  (5, 0, 1, 3, 'Alarm 4',             'nvoAlarmStatus', 'Alarm4',       1, 26, 3),
+  (5, 0, 1, 4, 'Alarm 5',             'nvoAlarmStatus', 'Alarm5',       1, 26, 3),
+  (5, 0, 1, 5, 'Alarm 6',             'nvoAlarmStatus', 'Alarm6',       1, 26, 3),
+  (5, 0, 1, 6, 'Alarm 7',             'nvoAlarmStatus', 'Alarm7',       1, 26, 3),
+  (5, 0, 1, 7, 'Alarm 8',             'nvoAlarmStatus', 'Alarm8',       1, 26, 3),
+  (5, 0, 1, 8, 'Alarm log entry 1',   'nvoAlarmLog',    'LastEvent',    1, 386, 3),
+  (5, 2, 0, 0, 'Analog input 1',      'nvoAISensor_0',  'AISensor_0',   1, 240, 4),
+  (5, 2, 0, 1, 'Analog input 2',      'nvoAISensor_1',  'AISensor_1',   1, 241, 4),
+  (5, 2, 0, 2, 'Analog input 3',      'nvoAISensor_2',  'AISensor_2',   1, 242, 4),
+  (5, 2, 0, 3, 'Analog input 4',      'nvoAISensor_3',  'AISensor_3',   1, 243, 4),
+  (5, 2, 0, 4, 'Counter 1',           'nvoCounter_0',   'Counter_Out1', 1, 218, 5),
+  (5, 2, 0, 5, 'Counter 2',           'nvoCounter_1',   'Counter_Out2', 1, 219, 5),
+  (5, 2, 1, 0, 'Run time 1',          'nvoRuntime_0',   'Runtime_Out1', 1, 199, 6),
+  (5, 2, 1, 1, 'Run time 2',          'nvoRuntime_1',   'Runtime_Out2', 1, 200, 6),
+  (5, 2, 1, 2, 'Run time 3',          'nvoRuntime_2',   'Runtime_Out3', 1, 201, 6),
+  (5, 2, 1, 3, 'Run time 4',          'nvoRuntime_3',   'Runtime_Out4', 1, 202, 6),
+  (5, 2, 1, 4, 'Digital input 1',     'nvoDISensor',    'on_off[1]',    1, 27, 7),
+  (5, 2, 1, 5, 'Digital input 2',     'nvoDISensor',    'on_off[2]',    1, 27, 7),
+  (5, 2, 1, 6, 'Digital input 3',     'nvoDISensor',    'on_off[3]',    1, 27, 7),
+  (5, 2, 1, 7, 'Digital input 4',     'nvoDISensor',    'on_off[4]',    1, 27, 7);

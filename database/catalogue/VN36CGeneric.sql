@@ -3,7 +3,7 @@
 INSERT INTO "Controller" ("Type_ID", "Type_Name", "Exten_Type", "Product_String", "No_Of_NVs", "Bitmap_File_Name",
                           "DLL_Name", "HasFileVariables", "ChannelType", "MajorVersion", "MinorVersion",
                           "AddrTableEntries", "MessageTags", "FirmwareFileName") VALUES
-  (30,  'VN36C',             'TDX',   'VN36C-TDX',   10, 'vn36c.bmp',    'VN36CController',  3, 1, 3, 0, 15, 1, '');
+  (30,  'VN36C',             'TDX',   'VN36C-TDX',   10, 'vn36c.bmp',    'VN36CController',  1, 1, 3, 0, 15, 1, '');
 
 -- Network variables common to the product range: in-use lock, device name, application version
 -- (bytes 4 and 5 hold type and version), and the file-transfer NVs at the triple whose in-use NV is 8
@@ -22,13 +22,11 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (30, 'nviInUse', 'InUse', 0, 0, 0, 8, ''),
   (30, 'nciDeviceName', 'DeviceName', 0, 0, 18, 36, ''),
   (30, 'nciApplVer', 'Time1', 0, 0, 0, 0, ''),
+  (30, 'nciApplVer', 'Time2', 1, 0, 1, 0, ''),
+  (30, 'nciApplVer', 'Time3', 2, 0, 1, 0, ''),
+  (30, 'nciApplVer', 'Time4', 3, 0, 1, 0, ''),
   (30, 'nciApplVer', 'ApplicationType', 4, 0, 0, 0, ''),
   (30, 'nciApplVer', 'VersionNumber', 5, 0, 0, 0, '');
-
--- Application network variables.
-INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
-  (30, 'nvoPlantStatus', 7, 2, 1,   0, 1, 0, '0000', 'Plant Status'),
-  (30, 'nvoOutsideTemp', 10, 2, 1, 105, 1, 0, '0000', 'Outside Temperature');
 
 -- The send and receive times: the project's refresh time goes to NVs 2 and 4 and its failure-detect
 -- time to NV 3, by index, in tenths of a second.
@@ -41,13 +39,6 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (30, 'nciTdxRcvT',   'TdxObjRcvT',   0, 0, 0, 107, ''),
   (30, 'nciNodeSendT', 'NodeObjSendT', 0, 0, 0, 107, '');
 
-INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
-  (30, 'nvoPlantStatus',    'Running',        0, 0, 1, 0, 95, 0, '', 'Plant Running', 8, 1, 1, 0, 1),
-  (30, 'nvoPlantStatus',    'Alarm',          0, 1, 1, 0, 95, 0, '', 'Plant Alarm',   8, 1, 2, 0, 1),
-  (30, 'nvoOutsideTemp',    'OutsideTemp',    0, 0, 0, 105, 62, 0, '', 'TDX Outside Temp', 8, 2, 1, -40, 60),
-  (30, 'Object_Name_Table', 'FTLoopName_0',   0, 0, 18, 0, 95, 0, '', 'Loop Name 1', 0, 3, 1, 0, 0),
-  (30, 'Object_Name_Table', 'FTLoopName_1',  18, 0, 18, 0, 95, 0, '', 'Loop Name 2', 0, 3, 2, 0, 0);
-
 INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
   (30, 'nciDeviceName', '000000000000000000000000000000000000', 18),
   (30, 'nciApplVer',    '000000000000', 6),
@@ -55,18 +46,82 @@ INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUE
   (30, 'nciTdxRcvT',    '0bb8', 2),
   (30, 'nciNodeSendT',  '0226', 2);
 
--- Files 1 and 3 go whole in a full download; the object names follow the loops' configurations in
--- file 1 (which end at byte 520), the set points open file 3.
+-- File 1 of the device holds the whole configuration from byte 0: every configuration file variable,
+-- one after the other, in the order below, each as long as the fields its pages and dialogs keep,
+-- and the bytes no page uses yet at the end (7734 bytes in all). File 3 holds the user attribute
+-- table alone. A full download writes both whole; each file variable also travels alone by LON file
+-- transfer at its own place.
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 32),
+  map("Ord", "Name", "Len") AS (
+    SELECT * FROM (VALUES (1, 'Analog_Input_Config', 136), (2, 'Analog_Output_Config', 54),
+                          (3, 'Digital_Input_Config', 40), (4, 'Digital_Output_Config', 56),
+                          (5, 'General_Poll_Config', 300))
+    UNION ALL SELECT 100 + i, 'Flexible_Loop_Config' || i, 55 FROM n WHERE i <= 10
+    UNION ALL SELECT * FROM (VALUES (200, 'Flexible_Loop_Parameters', 1410), (201, 'SetPoint_Config', 160),
+                                    (202, 'Start_Stop_Parameters', 40))
+    UNION ALL SELECT 300 + i, 'Start_Stop_Config' || i, 8 FROM n WHERE i <= 8
+    UNION ALL SELECT 400, 'Math_Configuration', 390
+    UNION ALL SELECT 500 + i, 'Logic_Configuration' || i, 112 FROM n
+    UNION ALL SELECT * FROM (VALUES (600, 'Object_Name_Table', 918), (601, 'Spare_Config', 32)))
+INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
+                                             "FileVarLen", "Downloadable", "CopyOrNotCopy")
+SELECT 30, "Name", 1, 1, 1, SUM("Len") OVER (ORDER BY "Ord") - "Len", "Len", 1, 1 FROM map ORDER BY "Ord";
 INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
                                              "FileVarLen", "Downloadable", "CopyOrNotCopy") VALUES
-  (30, 'Object_Name_Table', 1, 1, 1, 520, 918, 1, 1),
-  (30, 'TDX_Config',        0, 2, 1, 800, 8, 1, 1),
-  (30, 'Set_Point_Config',  3, 1, 1, 0, 64, 1, 1);
+  (30, 'User_Attribute_Name_Table', 3, 1, 1, 0, 5118, 1, 1);
+
+-- A new controller's images are zeros.
 INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID")
-SELECT 'Object_Name_Table', lower(hex(zeroblob(918))), 30;
-INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID") VALUES
-  ('TDX_Config',        '0000000000000000', 30),
-  ('Set_Point_Config',  '00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000', 30);
+SELECT "Name", lower(hex(zeroblob("FileVarLen"))), 30
+FROM "Controller_File_Variable_Info" WHERE "Type_ID" = 30 AND "FileIndex" IN (1, 3) ORDER BY "FileIndex", "FileVarOffset";
+
+-- The inputs and outputs, one record per point: a byte of bit fields, then the numbers. An analog
+-- input's kind and type, its ranges in ohms or volts and in its native unit; an analog output's kind
+-- and currents in mA; a digital output's kind, energised state and floating-motor synchronisation, its
+-- pulse widths and period (or motor speed) in tenths of a second. The digital inputs keep their kinds
+-- in the first eight bytes, one a byte with the contact state and type, then each pulse meter's kWh per
+-- pulse.
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 8),
+  io(fv, count, stride, name, offset, bit, size) AS (VALUES
+    ('Analog_Input_Config', 8, 17, 'Kind', 0, 0, 3), ('Analog_Input_Config', 8, 17, 'Type', 0, 3, 2),
+    ('Analog_Input_Config', 8, 17, 'atod_input_low', 1, 0, 0), ('Analog_Input_Config', 8, 17, 'atod_input_high', 5, 0, 0),
+    ('Analog_Input_Config', 8, 17, 'atod_output_low', 9, 0, 0),
+    ('Analog_Input_Config', 8, 17, 'atod_output_high', 13, 0, 0),
+    ('Analog_Output_Config', 6, 9, 'Kind', 0, 0, 3), ('Analog_Output_Config', 6, 9, 'MA_At_Zero', 1, 0, 0),
+    ('Analog_Output_Config', 6, 9, 'MA_At_Hund', 5, 0, 0),
+    ('Digital_Input_Config', 8, 1, 'Kind', 0, 0, 4), ('Digital_Input_Config', 8, 1, 'State', 0, 4, 1),
+    ('Digital_Input_Config', 8, 1, 'Type', 0, 5, 2), ('Digital_Input_Config', 8, 4, 'KwScaleFactor', 8, 0, 0),
+    ('Digital_Output_Config', 8, 7, 'Kind', 0, 0, 3), ('Digital_Output_Config', 8, 7, 'State', 0, 3, 1),
+    ('Digital_Output_Config', 8, 7, 'Sync_Kind', 0, 4, 2), ('Digital_Output_Config', 8, 7, 'PW_At_Zero', 1, 0, 0),
+    ('Digital_Output_Config', 8, 7, 'PW_At_Hund', 3, 0, 0), ('Digital_Output_Config', 8, 7, 'PW_Period', 5, 0, 0))
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
+SELECT 30, io.fv, io.name || n.i, io.stride * (n.i - 1) + io.offset, io.bit, io.size FROM io JOIN n ON n.i <= io.count;
+
+-- The general poll: 20 entries of 15 bytes, each the place of a field of another controller that the
+-- controller polls (entry e for slot e - 1).
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20),
+  f(name, offset) AS (VALUES ('SubnetID_', 0), ('ControllerID_', 1), ('NVIndex_', 2), ('ObjectID_', 4), ('AttributeID_', 6),
+                             ('SNVTType_', 8), ('ByteOffset_', 9), ('BitOffset_', 10), ('BitLength_', 11),
+                             ('DataType_', 12), ('Scale_', 13), ('EUIndex_', 14))
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
+SELECT 30, 'General_Poll_Config', f.name || n.i, 15 * (n.i - 1) + f.offset, 0, 0 FROM n, f;
+
+-- The set points (40 floats in their native units) and the start/stop loops' parameters (override
+-- priority, minimum on and off times, then the bypass time, 5 bytes a loop).
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40),
+  p(name, offset) AS (VALUES ('Override_Priority_', 0), ('MinOnTime_', 1), ('MinOffTime_', 2), ('BypassTime_', 3))
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
+SELECT 30, 'SetPoint_Config', 'Setpoint' || i, 4 * (i - 1), 0, 0 FROM n
+UNION ALL
+SELECT 30, 'Start_Stop_Parameters', p.name || n.i, 5 * (n.i - 1) + p.offset, 0, 0 FROM n, p WHERE n.i <= 8;
+
+-- The math functions: function n's operator, then its six inputs (13 bytes a function).
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30),
+  j(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM j WHERE k < 6)
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
+SELECT 30, 'Math_Configuration', 'Math_Operation_' || i, 13 * (i - 1), 0, 0 FROM n
+UNION ALL
+SELECT 30, 'Math_Configuration', 'AI_Index' || k || '_' || i, 13 * (i - 1) + 1 + 2 * (k - 1), 0, 0 FROM n, j;
 
 INSERT INTO "Controller_Log_Type_Info" ("Controller_Type", "Log_Type", "FV_Config", "FV_Log", "Controller_Name") VALUES
   (30, 'Runtime', 'TDX_RuntimeConfig', 'TDX_RuntimeLog', 'VN36C');
@@ -84,49 +139,86 @@ SELECT 30, 'Object_Name_Table', 'LogicLoopName_' || i, 324 + 18 * (i - 1), 0, 18
 UNION ALL
 SELECT 30, 'Object_Name_Table', 'NodeObjectName_0', 900, 0, 18 FROM n WHERE i = 1;
 
--- The loops' configurations in file 1, which tell whether each loop drives an output: a start/stop
--- loop its digital output, a logic loop a digital or analog output, a flexible loop of a type (low four
--- bits of byte 0) an analog output or one of 16 digital outputs.
-WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 32)
-INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
-                                             "FileVarLen", "Downloadable", "CopyOrNotCopy")
-SELECT 30, 'Flexible_Loop_Config' || i, 1, 1, 1, 20 * (i - 1), 20, 1, 1 FROM n WHERE i <= 10
-UNION ALL
-SELECT 30, 'Start_Stop_Config' || i, 1, 1, 1, 200 + 8 * (i - 1), 8, 1, 1 FROM n WHERE i <= 8
-UNION ALL
-SELECT 30, 'Logic_Configuration' || i, 1, 1, 1, 264 + 8 * (i - 1), 8, 1, 1 FROM n;
-
-WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 32),
-  d(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM d WHERE k < 16)
+-- A flexible loop's configuration: its type, bias and action in byte 0, its outputs (the loop's
+-- analog output 1 and the sixteen stages where they always stood, then analog outputs 2 to 4 and the
+-- auxiliary output), the native units of its three sensors, then its inputs as 16-bit point indexes.
+-- A loop drives an output when its type (low four bits of byte 0) is set and an output index is.
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 16),
+  f(name, offset, bit, size) AS (VALUES
+    ('Type', 0, 0, 4), ('ZeroFifty', 0, 4, 1), ('DirectReverse', 0, 5, 1), ('AO_Index1', 1, 0, 0),
+    ('AO_Index2', 18, 0, 0), ('AO_Index3', 19, 0, 0), ('AO_Index4', 20, 0, 0), ('AuxIndex', 21, 0, 0),
+    ('EUIndexControlAI', 22, 0, 0), ('EUIndexRecoveryAI', 23, 0, 0), ('EUIndexResetAI', 24, 0, 0),
+    ('SensorIndex', 25, 0, 0), ('RecoveryIndex', 27, 0, 0), ('ResetIndex', 29, 0, 0), ('BypassIndex', 31, 0, 0),
+    ('OccSensorIndex', 33, 0, 0), ('OffIndex', 35, 0, 0), ('DISetPtOvrRdIndex1', 37, 0, 0),
+    ('DISetPtOvrRdIndex2', 39, 0, 0), ('DISetPtOvrRdIndex3', 41, 0, 0), ('DISetPtOvrRdIndex4', 43, 0, 0),
+    ('SetPtOvrRdIndex1', 45, 0, 0), ('SetPtOvrRdIndex2', 47, 0, 0), ('SetPtOvrRdIndex3', 49, 0, 0),
+    ('SetPtOvrRdIndex4', 51, 0, 0), ('AILimitIndex', 53, 0, 0))
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
-SELECT 30, 'Flexible_Loop_Config' || i, 'Type', 0, 0, 4 FROM n WHERE i <= 10
+SELECT 30, 'Flexible_Loop_Config' || n.i, f.name, f.offset, f.bit, f.size FROM n, f WHERE n.i <= 10
 UNION ALL
-SELECT 30, 'Flexible_Loop_Config' || i, 'AO_Index1', 1, 0, 0 FROM n WHERE i <= 10
-UNION ALL
-SELECT 30, 'Flexible_Loop_Config' || i, 'DO_Index' || k, 1 + k, 0, 0 FROM n, d WHERE i <= 10
-UNION ALL
-SELECT 30, 'Start_Stop_Config' || i, 'DigitalOutSS', 0, 0, 0 FROM n WHERE i <= 8
-UNION ALL
-SELECT 30, 'Logic_Configuration' || i, 'OR_DO', 0, 0, 0 FROM n
-UNION ALL
-SELECT 30, 'Logic_Configuration' || i, 'DCAO_AO', 1, 0, 0 FROM n;
+SELECT 30, 'Flexible_Loop_Config' || l.i, 'DO_Index' || d.i, 1 + d.i, 0, 0 FROM n l, n d WHERE l.i <= 10;
 
-WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 32)
-INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID")
-SELECT 'Flexible_Loop_Config' || i, lower(hex(zeroblob(20))), 30 FROM n WHERE i <= 10
+-- The flexible loops' parameters, 141 bytes a loop: the bit fields, the byte and 16-bit values, the
+-- floats, the three sequencers' end points and the four stage groups' lead/lag and times.
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10),
+  f(name, offset, bit, size) AS (VALUES
+    ('AuxDO_', 0, 0, 1), ('OverridePrio_', 0, 1, 1), ('FlexOffUnocc_', 0, 2, 1), ('AILimitMode_', 1, 0, 0),
+    ('AuxMinOnTime_', 2, 0, 0), ('AuxMinOffTime_', 3, 0, 0), ('RecStep_', 4, 0, 0), ('StartupOutputValue_', 5, 0, 0),
+    ('DeadBand_', 6, 0, 0), ('BypassTime_', 7, 0, 0), ('SetPtPreDelay_', 9, 0, 0), ('SetPtPostDelay_', 11, 0, 0),
+    ('StartupRampTime_', 13, 0, 0), ('DBDelay_', 15, 0, 0), ('DlcBump_', 17, 0, 0), ('SetPtDeltaHi_', 21, 0, 0),
+    ('SetPtDeltaLo_', 25, 0, 0), ('RecMaxRampRate_', 29, 0, 0), ('RecMinRampRate_', 33, 0, 0),
+    ('RecMaxSensorValue_', 37, 0, 0), ('RecMinSensorValue_', 41, 0, 0), ('RecSetBckRampRate_', 45, 0, 0),
+    ('ResetMaxSensorValue_', 49, 0, 0), ('ResetZeroSensorValue_', 53, 0, 0), ('ResetMaxAmount_', 57, 0, 0),
+    ('Thrng_', 61, 0, 0), ('IGain_', 65, 0, 0), ('DGain_', 69, 0, 0)),
+  s(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM s WHERE k < 4),
+  seq(name, offset) AS (VALUES ('Seq_X1_', 0), ('Seq_X2_', 4), ('Seq_Y1_', 8), ('Seq_Y2_', 12)),
+  stage(name, offset) AS (VALUES ('LeadLag', 0), ('MinOnTime', 1), ('MinOffTime', 2), ('MinISOnTime', 3),
+                                 ('MinISOffTime', 4))
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
+SELECT 30, 'Flexible_Loop_Parameters', f.name || n.i, 141 * (n.i - 1) + f.offset, f.bit, f.size FROM n, f
 UNION ALL
-SELECT 'Start_Stop_Config' || i, lower(hex(zeroblob(8))), 30 FROM n WHERE i <= 8
+SELECT 30, 'Flexible_Loop_Parameters', seq.name || s.k || '_' || n.i, 141 * (n.i - 1) + 73 + 16 * (s.k - 1) + seq.offset,
+       0, 0 FROM n, s, seq WHERE s.k <= 3
 UNION ALL
-SELECT 'Logic_Configuration' || i, lower(hex(zeroblob(8))), 30 FROM n;
+SELECT 30, 'Flexible_Loop_Parameters', stage.name || s.k || '_' || n.i, 141 * (n.i - 1) + 121 + 5 * (s.k - 1) + stage.offset,
+       0, 0 FROM n, s, stage;
 
--- Schedule inputs: the whole controller's, and object j + 1's "nviTodEventIn_<j>": the loops' (objects
--- 1 to 18) at index 72 + j, the logic loops' (objects 19 to 50) from 188 on.
+-- A start/stop loop: its output where it always stood, then its bypass, disable and occupancy inputs.
+-- A logic loop: its OR block's digital and its DCAO block's analog output where they always stood,
+-- then the three ACDO and three AND blocks (13 bytes each), the OR block and the DCAO block.
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 32),
+  b(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM b WHERE k < 6),
+  ss(name, offset) AS (VALUES ('DigitalOutSS', 0), ('BypassSS', 1), ('DisableSS', 3), ('OccupancySS', 5)),
+  acdo(name, offset) AS (VALUES ('_AI1', 0), ('_AI2', 2), ('_Operator', 4), ('_Deadband', 5), ('_On_Delay_Time', 9),
+                                ('_Off_Delay_Time', 11)),
+  gate(name, offset) AS (VALUES ('_DI1', 0), ('_DI2', 2), ('_DI3', 4), ('_DI1_Neg', 6), ('_DI2_Neg', 7), ('_DI3_Neg', 8),
+                                ('_On_Delay_Time', 9), ('_Off_Delay_Time', 11)),
+  single(name, offset) AS (VALUES ('OR_DO', 0), ('DCAO_AO', 1), ('OR_On_Delay_Time', 98), ('OR_Off_Delay_Time', 100),
+                                  ('DCAO_DI', 102), ('DCAO_AI1', 104), ('DCAO_AI2', 106), ('DCAO_On_Delay_Time', 108),
+                                  ('DCAO_Off_Delay_Time', 110))
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
+SELECT 30, 'Start_Stop_Config' || n.i, ss.name, ss.offset, 0, 0 FROM n, ss WHERE n.i <= 8
+UNION ALL
+SELECT 30, 'Logic_Configuration' || n.i, single.name, single.offset, 0, 0 FROM n, single
+UNION ALL
+SELECT 30, 'Logic_Configuration' || n.i, 'ACDO' || b.k || acdo.name, 2 + 13 * (b.k - 1) + acdo.offset, 0, 0
+FROM n, b, acdo WHERE b.k <= 3
+UNION ALL
+SELECT 30, 'Logic_Configuration' || n.i, 'AND' || b.k || gate.name, 41 + 13 * (b.k - 1) + gate.offset, 0, 0
+FROM n, b, gate WHERE b.k <= 3
+UNION ALL
+SELECT 30, 'Logic_Configuration' || n.i, 'OR_DI' || b.k, 80 + 2 * (b.k - 1), 0, 0 FROM n, b
+UNION ALL
+SELECT 30, 'Logic_Configuration' || n.i, 'OR_DI' || b.k || '_Neg', 92 + (b.k - 1), 0, 0 FROM n, b;
+
+-- Schedule inputs: the whole controller's (393), and object j + 1's "nviTodEventIn_<j>": the loops'
+-- (objects 1 to 18) at index 72 + j, the logic loops' (objects 19 to 50) from 396 on.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
-  (30, 'nviTodEvent', 252, 4, 0, 128, 1, 0, 0, 0, '00000000', 'Occupancy Schedule', 0);
+  (30, 'nviTodEvent', 393, 4, 0, 128, 1, 0, 0, 0, '00000000', 'Occupancy Schedule', 0);
 WITH RECURSIVE j(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM j WHERE n < 49)
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type",
                              "Bindable", "Config", "Default_NVData", "AliasNVName")
-SELECT 30, 'nviTodEventIn_' || n, CASE WHEN n < 18 THEN 72 + n ELSE 188 + n - 18 END, 4, 0, 128, 1, 0, '00000000',
+SELECT 30, 'nviTodEventIn_' || n, CASE WHEN n < 18 THEN 72 + n ELSE 396 + n - 18 END, 4, 0, 128, 1, 0, '00000000',
        'Object ' || (n + 1) || ' Schedule' FROM j;
 
 -- The cascade chain, bound by name when controllers are added and deleted.
@@ -135,14 +227,32 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
   (30, 'nviCascadeIn',  291, 2, 0, 28, 1, 0, '0000', 'Cascade In');
 
 -- Demand-limit shed inputs: the whole controller's at 53, object j + 1's "nviDlcShedIn_<j>" at 54 + j
--- for the loops (objects 1 to 18), from 220 on for the logic loops.
+-- for the loops (objects 1 to 18), from 361 on for the logic loops.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (30, 'nviDlcShed', 53, 2, 0, 95, 1, 0, '0000', 'DLC Shed');
 WITH RECURSIVE j(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM j WHERE n < 49)
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type",
                              "Bindable", "Config", "Default_NVData", "AliasNVName")
-SELECT 30, 'nviDlcShedIn_' || n, CASE WHEN n < 18 THEN 54 + n ELSE 220 + n - 18 END, 2, 0, 95, 1, 0, '0000',
+SELECT 30, 'nviDlcShedIn_' || n, CASE WHEN n < 18 THEN 54 + n ELSE 361 + n - 18 END, 2, 0, 95, 1, 0, '0000',
        'Object ' || (n + 1) || ' DLC Shed' FROM j;
+
+-- The loops' status outputs at their fixed indexes: control loop n's "nvoFTStatus_<n>" at 236 + n,
+-- start/stop loop n + 1's "nvoStStpStatus_<n>" at 246 + n. Their effective occupancy is what a
+-- building manager's bypass log watches.
+WITH RECURSIVE j(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM j WHERE n < 9)
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type",
+                             "Bindable", "Config", "Default_NVData", "AliasNVName")
+SELECT 30, 'nvoFTStatus_' || n, 236 + n, 27, 1, 0, 1, 0, lower(hex(zeroblob(27))),
+       'Control Loop ' || (n + 1) || ' Status' FROM j
+UNION ALL
+SELECT 30, 'nvoStStpStatus_' || n, 246 + n, 9, 1, 0, 1, 0, lower(hex(zeroblob(9))),
+       'Start Stop Loop ' || (n + 1) || ' Status' FROM j WHERE n < 8;
+WITH RECURSIVE j(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM j WHERE n < 9)
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
+SELECT 30, 'nvoFTStatus_' || n, 'FlexStatEffOcc_' || n, 15, 0, 1 FROM j
+UNION ALL
+SELECT 30, 'nvoStStpStatus_' || n, 'SSStatEffOcc' || (n + 1), 3, 0, 1 FROM j WHERE n < 8;
+
 -- Pulse counters on up to two digital inputs: counter c is enabled at 179 + c, preset at 181 + c and
 -- read at 183 + c.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
@@ -157,22 +267,6 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (30, 'nviCounterEnable_1', 'CounterEnable_In2', 0, 0, 1, 0, ''),
   (30, 'nvoCounter_0',       'Counter_Out1',      0, 0, 0, 8, ''),
   (30, 'nvoCounter_1',       'Counter_Out2',      0, 0, 0, 8, '');
-
--- The digital inputs in file 3: the kind of each (low four bits of its byte; 5 and 6 are the slow
--- and fast pulse counters) and the user's names of the points (16 characters each).
-INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
-                                             "FileVarLen", "Downloadable", "CopyOrNotCopy") VALUES
-  (30, 'Digital_Input_Config',      3, 1, 8, 64, 8, 1, 1),
-  (30, 'User_Attribute_Name_Table', 3, 1, 1, 72, 2496, 1, 1);
-INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID") VALUES
-  ('Digital_Input_Config', '0000000000000000', 30);
-INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID")
-SELECT 'User_Attribute_Name_Table', lower(hex(zeroblob(2496))), 30;
-WITH RECURSIVE i(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM i WHERE n < 8)
-INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
-SELECT 30, 'Digital_Input_Config', 'Kind' || n, n - 1, 0, 4 FROM i
-UNION ALL
-SELECT 30, 'User_Attribute_Name_Table', 'Digital_Input_' || n, 128 + 16 * (n - 1), 0, 16 FROM i;
 
 -- The states of the digital inputs: field "on_off[n]" of "nvoDISensor" is input n + 1. Its name and
 -- its state texts are the user's, entry n of extension record 208 (a name and a digital unit; the
@@ -195,11 +289,11 @@ WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10),
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
 SELECT 30, 'FT_Runtime', 'ControlLoop' || i || '_RunTime_' || j, 32 * (i - 1) + 2 * (j - 1), 0, 0 FROM n, k;
 
--- Alarms: bit k of byte b of nvoAlarmStatus is set while alarm 8b + k + 1 is active; nvoAlarmLog
+-- Alarms (394, 395): bit k of byte b of nvoAlarmStatus is set while alarm 8b + k + 1 is active; nvoAlarmLog
 -- holds the last five log entries (alarm n into alarm, 128 + n back to normal, 0 empty).
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
-  (30, 'nvoAlarmStatus', 186, 16, 1, 0, 0, 0, '00000000000000000000000000000000', 'Alarm Status'),
-  (30, 'nvoAlarmLog',    187,  5, 1, 0, 0, 0, '0000000000', 'Alarm Log');
+  (30, 'nvoAlarmStatus', 394, 16, 1, 0, 0, 0, '00000000000000000000000000000000', 'Alarm Status'),
+  (30, 'nvoAlarmLog',    395,  5, 1, 0, 0, 0, '0000000000', 'Alarm Log');
 INSERT INTO "ControllerAlarmsLog" ("Controller_Type_ID", "Alarm_Log_Number", "Alarm_String") VALUES
   (30, 60, 'Supply fan failure'), (30, 61, 'Low water flow'), (30, 62, 'High discharge pressure'),
   (30, 63, 'Analog input out of range');
@@ -221,34 +315,77 @@ SELECT 30, 'nviRioAi_' || n, 136 + n, 24, 0, 0, 1, 0, '0000000000000000000000000
 UNION ALL
 SELECT 30, 'nvoDigCmdFree_' || n, 329 + n, 2, 1, 95, 1, 0, '0000', 'Spare Digital Output ' || (n + 1) FROM k;
 
--- The remote I/O inputs' entries of the user attribute table, 31 to 60 (slot s, analog input i at
--- 31 + 6s + i, digital input n at 49 + 4s + n): their names (18 characters) and where each value
--- stands, after the names and units of the controller's own points.
-WITH RECURSIVE k(n) AS (SELECT 31 UNION ALL SELECT n + 1 FROM k WHERE n < 60),
+-- The user attribute table, file 3 alone: its header (the table's type, 1, and the number of entries
+-- it counts, 155, as 16 bits), then 155 entries of an 18-character name and 15 bytes that say where
+-- the point's value stands. The remote I/O entries 31 to 60 and 131 to 154 keep the places they had
+-- before the table grew (names, then places, in runs of their own), so images stored then read as
+-- they were; the header and the other entries (1 to 30, 61 to 130, 155) fill the bytes before and
+-- after them in order, as if those were one run: entry by entry, the name then the place. Entry 155
+-- is counted but never named.
+WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < 155),
   field(base, offset) AS (VALUES ('Subnet_', 0), ('Node_', 1), ('ObjectID_', 2), ('AttributeID_', 4), ('Nvindex_', 6),
                                  ('ByteOffset_', 8), ('BitOffset_', 9), ('Datatype_', 10), ('Length_', 11),
-                                 ('Scale_', 12), ('SNVTtype_', 13), ('EUI_', 14))
+                                 ('Scale_', 12), ('SNVTtype_', 13), ('EUI_', 14)),
+  entry(n, name, nameAt, placeAt) AS (
+    SELECT n, CASE WHEN n <= 48 THEN 'Remote_Sensor_AI_' || (n - 30) ELSE 'Remote_Sensor_DI_' || (n - 48) END,
+           1506 + 18 * (n - 31), 2046 + 15 * (n - 31) FROM k WHERE n BETWEEN 31 AND 60
+    UNION ALL
+    SELECT n, 'Remote_DO_' || (n - 130), 714 + 18 * (n - 131), 1146 + 15 * (n - 131) FROM k WHERE n BETWEEN 131 AND 154
+    UNION ALL
+    -- the free bytes: 3 to 713 and 2496 to 5117, one run of 3336 bytes from the header's end
+    SELECT n, name, run + CASE WHEN run < 714 THEN 0 ELSE 1782 END,
+           run + 18 + CASE WHEN run + 18 < 714 THEN 0 ELSE 1782 END
+    FROM (SELECT n, 3 + 33 * (ROW_NUMBER() OVER (ORDER BY n) - 1) AS run,
+                 CASE WHEN n <= 8 THEN 'Analog_Input_' || n
+                      WHEN n <= 16 THEN 'Digital_Input_' || (n - 8)
+                      WHEN n <= 22 THEN 'Analog_Output_' || (n - 16)
+                      WHEN n <= 30 THEN 'Digital_Output_' || (n - 22)
+                      WHEN n <= 90 THEN 'Math_Function_' || (n - 60)
+                      WHEN n <= 130 THEN 'Setpoint_' || (n - 90) END AS name
+          FROM k WHERE n <= 30 OR n BETWEEN 61 AND 130 OR n = 155))
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
-SELECT 30, 'User_Attribute_Name_Table', 'Remote_Sensor_AI_' || (n - 30), 1506 + 18 * (n - 31), 0, 18 FROM k WHERE n <= 48
+SELECT 30, 'User_Attribute_Name_Table', 'TableType', 0, 0, 0
 UNION ALL
-SELECT 30, 'User_Attribute_Name_Table', 'Remote_Sensor_DI_' || (n - 48), 1506 + 18 * (n - 31), 0, 18 FROM k WHERE n > 48
+SELECT 30, 'User_Attribute_Name_Table', 'Num_of_AttributeRecords', 1, 0, 0
 UNION ALL
-SELECT 30, 'User_Attribute_Name_Table', field.base || n, 2046 + 15 * (n - 31) + field.offset, 0, 0 FROM k, field;
+SELECT 30, 'User_Attribute_Name_Table', name, nameAt, 0, 18 FROM entry WHERE name IS NOT NULL
+UNION ALL
+SELECT 30, 'User_Attribute_Name_Table', field.base || entry.n, entry.placeAt + field.offset, 0, 0 FROM entry, field;
 
--- The remote I/O outputs' entries 131 to 154 (slot s, output j at 131 + 8s + j): their names and where
--- the loop that drives each output commands it, in the bytes before the inputs' entries; the table
--- keeps its length, so images stored before these entries were named read as they were.
-WITH RECURSIVE k(n) AS (SELECT 131 UNION ALL SELECT n + 1 FROM k WHERE n < 154),
-  field(base, offset) AS (VALUES ('Subnet_', 0), ('Node_', 1), ('ObjectID_', 2), ('AttributeID_', 4), ('Nvindex_', 6),
-                                 ('ByteOffset_', 8), ('BitOffset_', 9), ('Datatype_', 10), ('Length_', 11),
-                                 ('Scale_', 12), ('SNVTtype_', 13), ('EUI_', 14))
-INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
-SELECT 30, 'User_Attribute_Name_Table', 'Remote_DO_' || (n - 130), 714 + 18 * (n - 131), 0, 18 FROM k
-UNION ALL
-SELECT 30, 'User_Attribute_Name_Table', field.base || n, 1146 + 15 * (n - 131) + field.offset, 0, 0 FROM k, field;
+-- The eight analog inputs' readings (floats, each in the unit its input is configured for) at their
+-- fixed indexes 18 to 25.
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 7)
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName")
+SELECT 30, 'nvoAISensor_' || n, 18 + n, 4, 1, 0, 1, 0, '00000000', 'Analog Input ' || (n + 1) FROM k;
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 7)
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "Engg_Units", "FieldAliasName")
+SELECT 30, 'nvoAISensor_' || n, 'AISensor_' || n, 0, 0, 4, 3, 95, 'Analog Input ' || (n + 1) FROM k;
 
--- The table's header: its type (1) and the number of entries it counts (155), in bytes no entry of the
--- layout takes.
-INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size") VALUES
-  (30, 'User_Attribute_Name_Table', 'TableType', 256, 0, 0),
-  (30, 'User_Attribute_Name_Table', 'Num_of_AttributeRecords', 257, 0, 0);
+-- Monitoring tab 1 (tab 0 is the local inputs' and error log's): the first analog inputs and the
+-- first alarms. The page reads the fields by their kind, size, scale and unit.
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "Data_Type", "FieldAliasName")
+SELECT 30, 'nvoAlarmLog', 'LastEvent', 0, 0, 1, 2, '', 'Last Alarm Event'
+UNION ALL
+SELECT 30, 'nvoAlarmStatus', 'Alarm' || (n + 1), 0, n, 1, 7, 'tdx_alarm_t', 'Alarm ' || (n + 1)
+FROM (WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 7) SELECT n FROM k);
+INSERT INTO "Enum" ("Controller_Type", "DataType", "EnumName", "EnumValue") VALUES
+  (30, 'tdx_alarm_t', 'NORMAL', 0), (30, 'tdx_alarm_t', 'ALARM', 1);
+INSERT INTO "Controller_TabTitle" ("Controller_Type", "Tab_no", "Tab_title", "Template_Type") VALUES
+  (30, 1, 'Status', 0);
+INSERT INTO "GroupBoxNames" ("ID", "GroupBoxName", "Controller_TypeID") VALUES
+  (2, 'Analog Inputs', 30), (3, 'Alarms', 30);
+INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row_no", "Label", "NVName", "NVField",
+                                     "Field_Type", "NVIndex", "GroupBoxID") VALUES
+  (30, 1, 0, 0, 'Analog input 1',      'nvoAISensor_0',  'AISensor_0',  1, 18, 2),
+  (30, 1, 0, 1, 'Analog input 2',      'nvoAISensor_1',  'AISensor_1',  1, 19, 2),
+  (30, 1, 0, 2, 'Analog input 3',      'nvoAISensor_2',  'AISensor_2',  1, 20, 2),
+  (30, 1, 0, 3, 'Analog input 4',      'nvoAISensor_3',  'AISensor_3',  1, 21, 2),
+  (30, 1, 1, 0, 'Alarm 1',             'nvoAlarmStatus', 'Alarm1',      1, 394, 3),
+  (30, 1, 1, 1, 'Alarm 2',             'nvoAlarmStatus', 'Alarm2',      1, 394, 3),
+  (30, 1, 1, 2, 'Alarm 3',             'nvoAlarmStatus', 'Alarm3',      1, 394, 3),
+  (30, 1, 1, 3, 'Alarm 4',             'nvoAlarmStatus', 'Alarm4',      1, 394, 3),
+  (30, 1, 1, 4, 'Alarm 5',             'nvoAlarmStatus', 'Alarm5',      1, 394, 3),
+  (30, 1, 1, 5, 'Alarm 6',             'nvoAlarmStatus', 'Alarm6',      1, 394, 3),
+  (30, 1, 1, 6, 'Alarm 7',             'nvoAlarmStatus', 'Alarm7',      1, 394, 3),
+  (30, 1, 1, 7, 'Alarm 8',             'nvoAlarmStatus', 'Alarm8',      1, 394, 3),
+  (30, 1, 1, 8, 'Last alarm event',    'nvoAlarmLog',    'LastEvent',   1, 395, 3);

@@ -61,3 +61,29 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (4, 'nvoDrvEnergy', 'value', 0, 0, 0, 0, 'Energy Counter'),
   (4, 'nviFaultReset', 'value', 0, 0, 0, 0, 'Fault Reset'),
   (4, 'nviCntrReset', 'value', 0, 0, 0, 0, 'Counter Reset');
+
+-- Monitoring pages: the fault code and energy counter the diagnostics screens read, and the drive
+-- parameters it runs with. The pages read the fields by their kind, size, scale and unit.
+UPDATE "Controller_Field" SET "FieldDataType" = 2, "Size" = 2,
+                              "Engg_Units" = CASE "NVName" WHEN 'nvoDrvEnergy' THEN 19 ELSE 95 END
+WHERE "Controller_Type_ID" = 4 AND "NVName" IN ('nvoDrvFault', 'nvoDrvEnergy');
+UPDATE "Controller_Field" SET "FieldDataType" = 1, "Size" = 2, "Scaling" = 0.005, "Engg_Units" = 98
+WHERE "Controller_Type_ID" = 4 AND "NVName" IN ('nciMaxSpeed', 'nciMinSpeed');
+UPDATE "Controller_Field" SET "FieldDataType" = 2, "Size" = 2,
+                              "Scaling" = CASE "NVName" WHEN 'nciNmlSpeed' THEN 1 ELSE 0.1 END,
+                              "Engg_Units" = CASE "NVName" WHEN 'nciNmlSpeed' THEN 26 WHEN 'nciNmlFreq' THEN 27 ELSE 73 END
+WHERE "Controller_Type_ID" = 4 AND "NVName" IN ('nciNmlSpeed', 'nciNmlFreq', 'nciRampUpTm', 'nciRampDownTm');
+INSERT INTO "Controller_TabTitle" ("Controller_Type", "Tab_no", "Tab_title", "Template_Type") VALUES
+  (4, 0, 'Drive', 0);
+INSERT INTO "GroupBoxNames" ("ID", "GroupBoxName", "Controller_TypeID") VALUES
+  (2, 'Diagnostics', 4), (3, 'Parameters', 4);
+INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row_no", "Label", "NVName", "NVField",
+                                     "Field_Type", "NVIndex", "GroupBoxID") VALUES
+  (4, 0, 0, 0, 'Fault code',        'nvoDrvFault',     'value',         1, 37, 2),
+  (4, 0, 0, 1, 'Energy counter',    'nvoDrvEnergy',    'value',         1, 36, 2),
+  (4, 0, 1, 0, 'Maximum speed',     'nciMaxSpeed',     'nciMaxSpeed',   1, 1, 3),
+  (4, 0, 1, 1, 'Minimum speed',     'nciMinSpeed',     'nciMinSpeed',   1, 2, 3),
+  (4, 0, 1, 2, 'Nominal speed',     'nciNmlSpeed',     'nciNmlSpeed',   1, 3, 3),
+  (4, 0, 1, 3, 'Nominal frequency', 'nciNmlFreq',      'nciNmlFreq',    1, 5, 3),
+  (4, 0, 1, 4, 'Acceleration time', 'nciRampUpTm',     'nciRampUpTm',   1, 9, 3),
+  (4, 0, 1, 5, 'Deceleration time', 'nciRampDownTm',   'nciRampDownTm', 1, 10, 3);

@@ -78,10 +78,18 @@ WHERE m."NVIndex" = -1
                   WHERE v."Type_ID" = m."Controller_Type" AND v."Name" = m."NVName");
 SELECT 'Controller_monitoring row ' || m."ID" || ': field "' || m."NVField" || '" is not a field of "' || m."NVName" || '"'
 FROM "Controller_monitoring" m
-WHERE m."NVField" <> ''
-  AND NOT EXISTS (SELECT 1 FROM "Controller_Field" f
+WHERE NOT EXISTS (SELECT 1 FROM "Controller_Field" f
                   WHERE f."Controller_Type_ID" = m."Controller_Type" AND f."NVName" = m."NVName"
                     AND f."Field_Name" = m."NVField");
+-- A page shows a value (1), a number the user may change (2) or an enumeration the user may choose
+-- from (3); the user changes only what the device takes in, never an output.
+SELECT 'Controller_monitoring row ' || m."ID" || ': field type ' || m."Field_Type" || ' is not 1, 2 or 3'
+FROM "Controller_monitoring" m WHERE m."Field_Type" NOT IN (1, 2, 3);
+SELECT 'Controller_monitoring row ' || m."ID" || ': "' || m."NVName" || '" is an output, and field type '
+       || m."Field_Type" || ' would write it'
+FROM "Controller_monitoring" m
+JOIN "Controller_NV" n ON n."Controller_TypeID" = m."Controller_Type" AND n."NV_Name" = m."NVName"
+WHERE m."Field_Type" IN (2, 3) AND m."NVIndex" <> -1 AND n."Direction" = 1;
 
 -- Configuration-NV defaults name NVs of the type and fit them.
 SELECT 'Config_NV row ' || c."ID" || ': "' || c."NVName" || '" is not in Controller_NV of type ' || c."Controller_Type"
@@ -116,6 +124,45 @@ FROM "Controller_monitoring" m WHERE m."Tab_no" > 13;
 SELECT 'Controller_monitoring row ' || m."ID" || ': group box ' || m."GroupBoxID" || ' is not in GroupBoxNames'
 FROM "Controller_monitoring" m
 WHERE m."GroupBoxID" <> 0 AND NOT EXISTS (SELECT 1 FROM "GroupBoxNames" g WHERE g."ID" = m."GroupBoxID");
+-- Each monitored model of the table of models (the temporary table "MonitoredModel" the build makes
+-- of it) has a tab with points in the catalogue that describes its NVs, and the titles name exactly
+-- the tabs with points: the sheet gives the titles to the tabs in turn, so a title of a tab without
+-- points would move every later caption onto the wrong tab.
+CREATE TEMP TABLE IF NOT EXISTS "MonitoredModel" ("Type_ID" INTEGER, "ModelPageTab" INTEGER);
+SELECT 'Controller row ' || c."Type_ID" || ': the monitored model "' || c."Type_Name" || '" has no tab with points'
+FROM "Controller" c
+JOIN temp."MonitoredModel" w ON w."Type_ID" = c."Type_ID"
+WHERE EXISTS (SELECT 1 FROM "Controller_NV" n WHERE n."Controller_TypeID" = c."Type_ID")
+  AND NOT EXISTS (SELECT 1 FROM "Controller_monitoring" m WHERE m."Controller_Type" = c."Type_ID");
+SELECT 'Controller_monitoring: tab ' || m."Tab_no" || ' of type ' || m."Controller_Type" || ' has no Controller_TabTitle'
+FROM "Controller_monitoring" m
+WHERE NOT EXISTS (SELECT 1 FROM "Controller_TabTitle" t
+                  WHERE t."Controller_Type" = m."Controller_Type" AND t."Tab_no" = m."Tab_no")
+GROUP BY m."Controller_Type", m."Tab_no";
+SELECT 'Controller_TabTitle row ' || t."ID" || ': tab ' || t."Tab_no" || ' "' || t."Tab_title" || '" of type '
+       || t."Controller_Type" || ' has no points'
+FROM "Controller_TabTitle" t
+WHERE NOT EXISTS (SELECT 1 FROM "Controller_monitoring" m
+                  WHERE m."Controller_Type" = t."Controller_Type" AND m."Tab_no" = t."Tab_no");
+SELECT 'Controller_TabTitle row ' || t."ID" || ': tab ' || t."Tab_no" || ' of type ' || t."Controller_Type"
+       || ' has a second title'
+FROM "Controller_TabTitle" t
+JOIN "Controller_TabTitle" u ON u."Controller_Type" = t."Controller_Type" AND u."Tab_no" = t."Tab_no"
+                            AND u."ID" < t."ID";
+-- On a page the catalogue lays out (template type 0, the thermostat's alarm page 1; not a tab that a
+-- model page takes) a point stands in column 0 or 1 and in a row above the status line (rows 0 to
+-- 13), each place once: more points go on another tab.
+SELECT 'Controller_monitoring row ' || m."ID" || ': "' || m."Label" || '" at column ' || m."Col_no" || ', row '
+       || m."Row_no" || CASE WHEN p."ID" IS NOT NULL THEN ', the place of row ' || p."ID"
+                             ELSE ', outside the page' END
+FROM "Controller_monitoring" m
+JOIN "Controller_TabTitle" t ON t."Controller_Type" = m."Controller_Type" AND t."Tab_no" = m."Tab_no"
+LEFT JOIN "Controller_monitoring" p ON p."Controller_Type" = m."Controller_Type" AND p."Tab_no" = m."Tab_no"
+                                   AND p."Col_no" = m."Col_no" AND p."Row_no" = m."Row_no" AND p."ID" < m."ID"
+WHERE t."Template_Type" IN (0, 1)
+  AND NOT EXISTS (SELECT 1 FROM temp."MonitoredModel" w
+                  WHERE w."Type_ID" = m."Controller_Type" AND w."ModelPageTab" = m."Tab_no")
+  AND (m."Col_no" NOT IN (0, 1) OR m."Row_no" > 13 OR p."ID" IS NOT NULL);
 -- A summary page saves its labels as "NV~field~label" items joined by ":".
 SELECT 'Controller_monitoring row ' || m."ID" || ': label "' || m."Label" || '" holds a colon or a tilde'
 FROM "Controller_monitoring" m WHERE instr(m."Label", ':') > 0 OR instr(m."Label", '~') > 0;
@@ -162,11 +209,8 @@ WHERE r."NV_Name" = 'nviFileReq'
 -- A file the download writes whole (the table of models gives each model's such files with their
 -- sizes, in the temporary table "WholeFile" the build makes of it) is mapped whole, for each version
 -- of the model: its file variables lie one after the other from the first, without gap or overlap,
--- and add up to the file's size. The files listed as not mapped yet are left out until their maps
--- are complete: the VN36C's files 1 and 3.
+-- and add up to the file's size.
 CREATE TEMP TABLE IF NOT EXISTS "WholeFile" ("Type_ID" INTEGER, "FileIndex" INTEGER, "Size" INTEGER);
-CREATE TEMP TABLE IF NOT EXISTS "WholeFileNotMappedYet" ("Type_ID" INTEGER, "FileIndex" INTEGER);
-INSERT INTO temp."WholeFileNotMappedYet" VALUES (30, 1), (30, 3);
 SELECT 'Controller_File_Variable_Info row "' || "Name" || '": file ' || "FileIndex" || ' of type ' || "Type_ID"
        || CASE WHEN "Version" <> '' THEN ' version ' || "Version" ELSE '' END
        || ' is written whole, but this file variable starts at byte ' || "FileVarOffset"
@@ -175,9 +219,7 @@ FROM (SELECT v."Name", v."FileIndex", v."Type_ID", v."Version", v."FileVarOffset
              LAG(v."FileVarOffset" + v."FileVarLen") OVER (PARTITION BY v."Type_ID", v."Version", v."FileIndex"
                                                            ORDER BY v."FileVarOffset", v."ID") AS "PreviousEnd"
       FROM "Controller_File_Variable_Info" v
-      JOIN temp."WholeFile" w ON w."Type_ID" = v."Type_ID" AND w."FileIndex" = v."FileIndex"
-      WHERE NOT EXISTS (SELECT 1 FROM temp."WholeFileNotMappedYet" n
-                        WHERE n."Type_ID" = v."Type_ID" AND n."FileIndex" = v."FileIndex"))
+      JOIN temp."WholeFile" w ON w."Type_ID" = v."Type_ID" AND w."FileIndex" = v."FileIndex")
 WHERE "PreviousEnd" IS NOT NULL AND "PreviousEnd" <> "FileVarOffset";
 SELECT 'Controller_File_Variable_Info: file ' || v."FileIndex" || ' of type ' || v."Type_ID"
        || CASE WHEN v."Version" <> '' THEN ' version ' || v."Version" ELSE '' END
@@ -185,7 +227,5 @@ SELECT 'Controller_File_Variable_Info: file ' || v."FileIndex" || ' of type ' ||
        || w."Size"
 FROM "Controller_File_Variable_Info" v
 JOIN temp."WholeFile" w ON w."Type_ID" = v."Type_ID" AND w."FileIndex" = v."FileIndex"
-WHERE NOT EXISTS (SELECT 1 FROM temp."WholeFileNotMappedYet" n
-                  WHERE n."Type_ID" = v."Type_ID" AND n."FileIndex" = v."FileIndex")
 GROUP BY v."Type_ID", v."Version", v."FileIndex"
 HAVING SUM(v."FileVarLen") <> w."Size";

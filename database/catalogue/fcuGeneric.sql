@@ -66,8 +66,8 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (10, 'nciFcuConfig',     'min_stage_off_time_0',13, 0, 2, 2, 0.1,   95, 'Min Stage Off Time 1', 0, 600),
   (10, 'nciFcuConfig',     'min_stage_off_time_1',15, 0, 2, 2, 0.1,   95, 'Min Stage Off Time 2', 0, 600),
   (10, 'nciFcuConfig',     'reheat_config',       17, 0, 1, 1, 0,     95, 'Relay 4', -1, 1),
-  (10, 'nciFcuConfig',     'PwmZeroPosn',         18, 0, 2, 2, 0.005, 3,  'PWM Zero', 0, 100),
-  (10, 'nciFcuConfig',     'PwmFullPosn',         20, 0, 2, 2, 0.005, 3,  'PWM Full', 0, 100),
+  (10, 'nciFcuConfig',     'PwmZeroPosn',         18, 0, 2, 2, 0.005, 98,  'PWM Zero', 0, 100),
+  (10, 'nciFcuConfig',     'PwmFullPosn',         20, 0, 2, 2, 0.005, 98,  'PWM Full', 0, 100),
   (10, 'nciWallMod',       'si_space_temp_zero_cal', 0, 0, 2, 1, 0.01, 143, 'Space Temp Offset', -5, 5),
   (10, 'nciWallMod',       'si_low_setpt',         2, 0, 2, 1, 0.01,  95, 'Setpoint Low Limit', -5, 30),
   (10, 'nciWallMod',       'si_high_setpt',        4, 0, 2, 1, 0.01,  95, 'Setpoint High Limit', -5, 30),
@@ -77,17 +77,17 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (10, 'nciWallMod',       'override_type',        8, 3, 2, 6, 0,     95, 'Override Button', 0, 2),
   (10, 'nciWallMod',       'display_type',         8, 1, 2, 6, 0,     95, 'LED / LCD Display', 0, 2),
   (10, 'nciWallMod',       'override_priority',    8, 0, 1, 6, 0,     95, 'Override Priority', 0, 1),
-  (10, 'nciCntrlSettings', 'switch_level_cool_0',  0, 0, 2, 2, 0.005, 3,  'Cooling First Stage', 0, 100),
-  (10, 'nciCntrlSettings', 'switch_level_cool_1',  2, 0, 2, 2, 0.005, 3,  'Cooling Second Stage', 0, 100),
-  (10, 'nciCntrlSettings', 'switch_level_cool_2',  4, 0, 2, 2, 0.005, 3,  'Cooling Third Stage', 0, 100),
-  (10, 'nciCntrlSettings', 'switch_level_heat_0',  6, 0, 2, 2, 0.005, 3,  'Heating First Stage', 0, 100),
-  (10, 'nciCntrlSettings', 'switch_level_heat_1',  8, 0, 2, 2, 0.005, 3,  'Heating Second Stage', 0, 100),
-  (10, 'nciCntrlSettings', 'switch_level_heat_2', 10, 0, 2, 2, 0.005, 3,  'Heating Third Stage', 0, 100),
-  (10, 'nciCntrlSettings', 'staging_hysteresis_0',12, 0, 2, 2, 0.005, 3,  'Cooling Hysteresis', 0, 100),
-  (10, 'nciCntrlSettings', 'staging_hysteresis_1',14, 0, 2, 2, 0.005, 3,  'Heating Hysteresis', 0, 100),
-  (10, 'nciCntrlSettings', 'reheat_switch_level', 16, 0, 2, 2, 0.005, 3,  'Reheat Switch Level', 0, 100),
-  (10, 'nciCntrlSettings', 'reheat_hysteresis',   18, 0, 2, 2, 0.005, 3,  'Reheat Hysteresis', 0, 100),
-  (10, 'nciCntrlSettings', 'fan_auto_mode',       20, 0, 1, 6, 0,     95, 'Fan Occupancy', 0, 1),
+  (10, 'nciCntrlSettings', 'switch_level_cool_0',  0, 0, 2, 2, 0.005, 98,  'Cooling First Stage', 0, 100),
+  (10, 'nciCntrlSettings', 'switch_level_cool_1',  2, 0, 2, 2, 0.005, 98,  'Cooling Second Stage', 0, 100),
+  (10, 'nciCntrlSettings', 'switch_level_cool_2',  4, 0, 2, 2, 0.005, 98,  'Cooling Third Stage', 0, 100),
+  (10, 'nciCntrlSettings', 'switch_level_heat_0',  6, 0, 2, 2, 0.005, 98,  'Heating First Stage', 0, 100),
+  (10, 'nciCntrlSettings', 'switch_level_heat_1',  8, 0, 2, 2, 0.005, 98,  'Heating Second Stage', 0, 100),
+  (10, 'nciCntrlSettings', 'switch_level_heat_2', 10, 0, 2, 2, 0.005, 98,  'Heating Third Stage', 0, 100),
+  (10, 'nciCntrlSettings', 'staging_hysteresis_0',12, 0, 2, 2, 0.005, 98,  'Cooling Hysteresis', 0, 100),
+  (10, 'nciCntrlSettings', 'staging_hysteresis_1',14, 0, 2, 2, 0.005, 98,  'Heating Hysteresis', 0, 100),
+  (10, 'nciCntrlSettings', 'reheat_switch_level', 16, 0, 2, 2, 0.005, 98,  'Reheat Switch Level', 0, 100),
+  (10, 'nciCntrlSettings', 'reheat_hysteresis',   18, 0, 2, 2, 0.005, 98,  'Reheat Hysteresis', 0, 100),
+  (10, 'nciCntrlSettings', 'fan_auto_mode',       20, 0, 1, 7, 0,     95, 'Fan Occupancy', 0, 1),
   (10, 'nciCntrlSettings', 'fan_min_on_time',     21, 0, 2, 2, 0.1,   95, 'Fan Min On Time', 0, 1200),
   (10, 'nciCntrlSettings', 'fan_min_off_time',    23, 0, 2, 2, 0.1,   95, 'Fan Min Off Time', 0, 1200),
   (10, 'nciCntrlSettings', 'fan_run_up_time',     25, 0, 2, 2, 0.1,   95, 'Fan Run-Up Time', 0, 600),
@@ -136,10 +136,10 @@ INSERT INTO "ControllerAlarmsLog" ("Controller_Type_ID", "Alarm_Log_Number", "Al
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (10, 'nvoSensor', 12, 12, 1, 0, 0, 0, '000400000000000000000834', 'Sensor Status');
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "Scaling", "Engg_Units", "FieldAliasName") VALUES
-  (10, 'nvoSensor', 'override_button',  0, 7, 1, 6, 0,    95, 'Override Button'),
-  (10, 'nvoSensor', 'di1_contact',      0, 6, 1, 6, 0,    95, 'Digital Input 1'),
+  (10, 'nvoSensor', 'override_button',  0, 7, 1, 7, 0,    95, 'Override Button'),
+  (10, 'nvoSensor', 'di1_contact',      0, 6, 1, 7, 0,    95, 'Digital Input 1'),
   (10, 'nvoSensor', 'ub_hard_config',   1, 0, 1, 2, 0,    95, 'Hardware Configuration'),
-  (10, 'nvoSensor', 'fan_speed_switch', 7, 0, 1, 2, 0,    95, 'Fan Speed Switch'),
+  (10, 'nvoSensor', 'fan_speed_switch', 7, 0, 1, 8, 0,    95, 'Fan Speed Switch'),
   (10, 'nvoSensor', 'setpt_knob',       8, 0, 2, 1, 0.01, 95, 'Setpoint Knob'),
   (10, 'nvoSensor', 'space_temp',      10, 0, 2, 1, 0.01, 62, 'Space Temperature');
 
@@ -155,47 +155,93 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (10, 'nroPgmVer',     'MajorVersion',   4, 0, 1, 2, 0,     95, 'Major Version'),
   (10, 'nroPgmVer',     'MinorVersion',   5, 0, 1, 2, 0,     95, 'Minor Version'),
   (10, 'nroPgmVer',     'BuildNumber',    6, 0, 1, 2, 0,     95, 'Build'),
-  (10, 'nvoFcuStatusP', 'eff_occupancy',  1, 0, 1, 1, 0,     95, 'Effective Occupancy'),
-  (10, 'nvoFcuStatusP', 'override_led',   7, 0, 1, 1, 0,     95, 'Override LED'),
-  (10, 'nvoFcuStatusP', 'ctl_mode',       8, 0, 1, 1, 0,     95, 'Control Mode'),
-  (10, 'nvoFcuStatusP', 'free_relay',    10, 3, 1, 6, 0,     95, 'Free Relay'),
-  (10, 'nvoFcuStatusP', 'fan_speed',     11, 0, 1, 2, 0,     95, 'Fan Speed'),
-  (10, 'nvoFcuStatusP', 'output_1_posn', 12, 0, 2, 2, 0.005, 3,  'Output 1'),
-  (10, 'nvoFcuStatusP', 'output_2_posn', 14, 0, 2, 2, 0.005, 3,  'Output 2'),
-  (10, 'nvoFcuStatusP', 'reheat_relay',  16, 0, 1, 1, 0,     95, 'Reheat Relay'),
+  (10, 'nvoFcuStatusP', 'eff_occupancy',  1, 0, 1, 8, 0,     95, 'Effective Occupancy'),
+  (10, 'nvoFcuStatusP', 'override_led',   7, 0, 1, 8, 0,     95, 'Override LED'),
+  (10, 'nvoFcuStatusP', 'ctl_mode',       8, 0, 1, 8, 0,     95, 'Control Mode'),
+  (10, 'nvoFcuStatusP', 'free_relay',    10, 3, 1, 7, 0,     95, 'Free Relay'),
+  (10, 'nvoFcuStatusP', 'fan_speed',     11, 0, 1, 8, 0,     95, 'Fan Speed'),
+  (10, 'nvoFcuStatusP', 'output_1_posn', 12, 0, 2, 2, 0.005, 98,  'Output 1'),
+  (10, 'nvoFcuStatusP', 'output_2_posn', 14, 0, 2, 2, 0.005, 98,  'Output 2'),
+  (10, 'nvoFcuStatusP', 'reheat_relay',  16, 0, 1, 8, 0,     95, 'Reheat Relay'),
   (10, 'nvoFcuStatusP', 'eff_setpoint',  17, 0, 2, 1, 0.01,  62, 'Effective Setpoint'),
   (10, 'nvoApplicMode', 'applic_mode',    0, 0, 1, 1, 0,     95, 'Application Mode'),
   (10, 'nviTest',       'output_1_cmd',   0, 0, 1, 2, 0,     95, 'Output 1 Command'),
-  (10, 'nviTest',       'output_1_posn',  1, 0, 2, 2, 0.005, 3,  'Output 1 Position'),
+  (10, 'nviTest',       'output_1_posn',  1, 0, 2, 2, 0.005, 98,  'Output 1 Position'),
   (10, 'nviTest',       'output_2_cmd',   3, 0, 1, 2, 0,     95, 'Output 2 Command'),
-  (10, 'nviTest',       'output_2_posn',  4, 0, 2, 2, 0.005, 3,  'Output 2 Position'),
+  (10, 'nviTest',       'output_2_posn',  4, 0, 2, 2, 0.005, 98,  'Output 2 Position'),
   (10, 'nviTest',       'reheat_cmd',     6, 0, 1, 2, 0,     95, 'Reheat Command'),
   (10, 'nviTest',       'fan_cmd',        7, 0, 1, 2, 0,     95, 'Fan Command'),
-  (10, 'nviManualMode', 'ManualMode',     0, 0, 1, 2, 0,     95, 'Manual Mode');
+  (10, 'nviManualMode', 'ManualMode',     0, 0, 1, 8, 0,     95, 'Manual Mode');
 
--- Monitoring pages: the sensor and unit status the device reports, a set point and a control setting
--- that the user may change there (configuration NVs), and the application mode by its name.
+-- Monitoring pages, laid out as the diagnosis screen groups its readings: the wall module's
+-- temperature and the set points in force (the configured ones the user may change there), the
+-- unit's mode and status, and on a second tab the outputs with the few control settings of the
+-- configuration pages. States show by the diagnosis screen's names.
+UPDATE "Controller_Field" SET "Data_Type" = CASE "Field_Name"
+    WHEN 'override_button' THEN 'fcu_button_t' WHEN 'di1_contact' THEN 'fcu_contact_t'
+    WHEN 'fan_speed_switch' THEN 'fcu_fan_switch_t' WHEN 'eff_occupancy' THEN 'fcu_occupancy_t'
+    WHEN 'override_led' THEN 'fcu_occupancy_t' WHEN 'ctl_mode' THEN 'fcu_ctl_mode_t'
+    WHEN 'free_relay' THEN 'fcu_free_relay_t' WHEN 'fan_speed' THEN 'fcu_fan_speed_t'
+    WHEN 'reheat_relay' THEN 'fcu_relay_t' WHEN 'ManualMode' THEN 'fcu_manual_mode_t'
+    WHEN 'fan_auto_mode' THEN 'fcu_fan_mode_t' END
+WHERE "Controller_Type_ID" = 10 AND "FieldDataType" IN (7, 8) AND "Data_Type" = '';
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "Data_Type", "Engg_Units", "FieldAliasName") VALUES
   (10, 'nvoApplicMode', 'applic_mode_name', 0, 0, 1, 8, 'fcu_applic_mode_t', 95, 'Application Mode Name');
-INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "Scaling", "Engg_Units", "FieldAliasName", "LowLimit", "HighLimit") VALUES
-  (10, 'nciCntrlSettings', 'mon_cool_stage_1', 0, 0, 2, 2, 0.005, 98, 'Cooling First Stage Level', 0, 100);
 INSERT INTO "Enum" ("Controller_Type", "DataType", "EnumName", "EnumValue") VALUES
   (10, 'fcu_applic_mode_t', 'MODE_AUTO', 0), (10, 'fcu_applic_mode_t', 'MODE_HEAT', 1),
   (10, 'fcu_applic_mode_t', 'MODE_COOL', 3), (10, 'fcu_applic_mode_t', 'MODE_FAN_ONLY', 9),
-  (10, 'fcu_applic_mode_t', 'MODE_OFF', 6);
+  (10, 'fcu_applic_mode_t', 'MODE_OFF', 6), (10, 'fcu_applic_mode_t', 'MODE_MRNG_WRMUP', 2),
+  (10, 'fcu_applic_mode_t', 'MODE_NIGHT_PURGE', 4), (10, 'fcu_applic_mode_t', 'MODE_PRE_COOL', 5),
+  (10, 'fcu_applic_mode_t', 'MODE_TEST', 7), (10, 'fcu_applic_mode_t', 'MODE_EMERG_HEAT', 8),
+  (10, 'fcu_button_t', 'Normal', 0), (10, 'fcu_button_t', 'Pressed', 1),
+  (10, 'fcu_contact_t', 'Open', 0), (10, 'fcu_contact_t', 'Closed', 1),
+  (10, 'fcu_fan_switch_t', 'Fan Off', 0), (10, 'fcu_fan_switch_t', 'Speed1', 1), (10, 'fcu_fan_switch_t', 'Speed2', 2),
+  (10, 'fcu_fan_switch_t', 'Speed3', 3), (10, 'fcu_fan_switch_t', 'Auto', 4), (10, 'fcu_fan_switch_t', 'Nul', 255),
+  (10, 'fcu_occupancy_t', 'Occupied', 0), (10, 'fcu_occupancy_t', 'Unoccupied', 1),
+  (10, 'fcu_occupancy_t', 'Bypass', 2), (10, 'fcu_occupancy_t', 'Standby', 3), (10, 'fcu_occupancy_t', 'Occ Nul', 255),
+  (10, 'fcu_ctl_mode_t', 'Ctl Cool', 0), (10, 'fcu_ctl_mode_t', 'Ctl Heat', 1),
+  (10, 'fcu_ctl_mode_t', 'Ctl Pressurize', 2), (10, 'fcu_ctl_mode_t', 'Ctl Depressurize', 3),
+  (10, 'fcu_ctl_mode_t', 'Ctl Mode Manual', 4), (10, 'fcu_ctl_mode_t', 'Ctl Mode Factory Set', 5),
+  (10, 'fcu_ctl_mode_t', 'Ctl Floating Out Sync', 6), (10, 'fcu_ctl_mode_t', 'Ctl Fan Switch Off', 7),
+  (10, 'fcu_ctl_mode_t', 'Ctl Start Up Wait', 8), (10, 'fcu_ctl_mode_t', 'Ctl Disabled', 255),
+  (10, 'fcu_free_relay_t', 'Relay Off', 0), (10, 'fcu_free_relay_t', 'Relay On', 1),
+  (10, 'fcu_fan_speed_t', 'Fan Off', 0), (10, 'fcu_fan_speed_t', 'Fan Speed One', 1),
+  (10, 'fcu_fan_speed_t', 'Fan Speed Two', 2), (10, 'fcu_fan_speed_t', 'Fan Speed Three', 3),
+  (10, 'fcu_fan_speed_t', 'Fan Auto', 254), (10, 'fcu_fan_speed_t', 'Fan Nul', 255),
+  (10, 'fcu_relay_t', 'Relay Off', 0), (10, 'fcu_relay_t', 'Relay On', 4), (10, 'fcu_relay_t', 'No Relay', 255),
+  (10, 'fcu_manual_mode_t', 'Automatic', 0), (10, 'fcu_manual_mode_t', 'Manual', 2),
+  (10, 'fcu_fan_mode_t', 'Continuous Mode', 0), (10, 'fcu_fan_mode_t', 'Auto Mode', 1);
 INSERT INTO "Controller_TabTitle" ("Controller_Type", "Tab_no", "Tab_title", "Template_Type") VALUES
   (10, 0, 'General', 0), (10, 1, 'Outputs', 0);
 INSERT INTO "GroupBoxNames" ("ID", "GroupBoxName", "Controller_TypeID") VALUES
-  (1, 'Temperatures', 10), (2, 'Setpoints', 10), (3, 'Outputs', 10);
+  (1, 'Temperatures', 10), (2, 'Setpoints', 10), (3, 'Outputs', 10), (4, 'Mode and Status', 10),
+  (5, 'Control Settings', 10);
 INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row_no", "Label", "NVName", "NVField",
                                      "Field_Type", "NVIndex", "GroupBoxID") VALUES
   (10, 0, 0, 0, 'Space temperature',   'nvoSensor',        'space_temp',          1, 12, 1),
   (10, 0, 0, 1, 'Effective setpoint',  'nvoFcuStatusP',    'eff_setpoint',        1, 29, 2),
   (10, 0, 0, 2, 'Occupied cooling',    'nciSetPnts',       'occupied_cool',       2, 25, 2),
-  (10, 0, 1, 0, 'Application mode',    'nvoApplicMode',    'applic_mode_name',    3, 30, 0),
+  (10, 0, 0, 3, 'Standby cooling',     'nciSetPnts',       'standby_cool',        2, 25, 2),
+  (10, 0, 0, 4, 'Unoccupied cooling',  'nciSetPnts',       'unoccupied_cool',     2, 25, 2),
+  (10, 0, 0, 5, 'Occupied heating',    'nciSetPnts',       'occupied_heat',       2, 25, 2),
+  (10, 0, 0, 6, 'Standby heating',     'nciSetPnts',       'standby_heat',        2, 25, 2),
+  (10, 0, 0, 7, 'Unoccupied heating',  'nciSetPnts',       'unoccupied_heat',     2, 25, 2),
+  (10, 0, 1, 0, 'Application mode',    'nvoApplicMode',    'applic_mode_name',    1, 30, 4),
+  (10, 0, 1, 1, 'Unit mode',           'nvoFcuStatusP',    'ctl_mode',            1, 29, 4),
+  (10, 0, 1, 2, 'Occupancy',           'nvoFcuStatusP',    'eff_occupancy',       1, 29, 4),
+  (10, 0, 1, 3, 'Override LED',        'nvoFcuStatusP',    'override_led',        1, 29, 4),
+  (10, 0, 1, 4, 'Override button',     'nvoSensor',        'override_button',     1, 12, 4),
+  (10, 0, 1, 5, 'Fan speed switch',    'nvoSensor',        'fan_speed_switch',    1, 12, 4),
+  (10, 0, 1, 6, 'Digital input 1',     'nvoSensor',        'di1_contact',         1, 12, 4),
+  (10, 0, 1, 7, 'Manual mode',         'nviManualMode',    'ManualMode',          1, 32, 4),
   (10, 1, 0, 0, 'Output 1',            'nvoFcuStatusP',    'output_1_posn',       1, 29, 3),
-  (10, 1, 0, 1, 'Fan speed',           'nvoFcuStatusP',    'fan_speed',           1, 29, 3),
-  (10, 1, 0, 2, 'Cooling first stage', 'nciCntrlSettings', 'mon_cool_stage_1',    2, 24, 3);
+  (10, 1, 0, 1, 'Output 2',            'nvoFcuStatusP',    'output_2_posn',       1, 29, 3),
+  (10, 1, 0, 2, 'Fan speed',           'nvoFcuStatusP',    'fan_speed',           1, 29, 3),
+  (10, 1, 0, 3, 'Reheat relay',        'nvoFcuStatusP',    'reheat_relay',        1, 29, 3),
+  (10, 1, 0, 4, 'Free relay',          'nvoFcuStatusP',    'free_relay',          1, 29, 3),
+  (10, 1, 1, 0, 'Cooling first stage', 'nciCntrlSettings', 'switch_level_cool_0', 2, 24, 5),
+  (10, 1, 1, 1, 'Heating first stage', 'nciCntrlSettings', 'switch_level_heat_0', 2, 24, 5),
+  (10, 1, 1, 2, 'Fan occupancy',       'nciCntrlSettings', 'fan_auto_mode',       3, 24, 5);
 
 -- What a wireless receiver's wall module feeds (space temperature, set point, occupancy command) and
 -- the alarm output that a building manager's alarm input takes.

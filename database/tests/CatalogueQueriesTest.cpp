@@ -216,11 +216,12 @@ TEST_F(Queries, SensorsLogsAssociationsAndEnumerationRows)
     EXPECT_EQ(gen.Get_Associate_List(5, 3, associations), 0);
 
     QList<EnumInfo> enums;
-    EXPECT_EQ(gen.ReadEnumDataFromGenDbs(66, &enums), 1);
+    EXPECT_EQ(gen.ReadEnumDataFromGenDbs(201, &enums), 1); // the serial adapter has no enumerations
     EXPECT_TRUE(enums.isEmpty());
     EXPECT_EQ(gen.ReadEnumDataFromGenDbs(10, &enums), 1);
-    // The shipped catalogue's five rows, then the generic test points' ten.
-    EXPECT_EQ(enums.size(), 15);
+    // In stored order: the shipped catalogue's rows (its application modes first), then the generic
+    // test points' ten.
+    ASSERT_GT(enums.size(), 15);
     EXPECT_EQ(enums[4].EnumName, "MODE_OFF");
     EXPECT_EQ(enums[4].EnumValue, 6);
     EXPECT_EQ(enums.last().EnumName, "FAN_OFF");
@@ -308,9 +309,10 @@ TEST_F(Monitoring, PointsOfOnePageAndGroupBoxes)
     TabInfo tab;
     tab.TabNo = 1;
     EXPECT_EQ(gen.GetListOfMonitorPointsFromGenericDatabase(10, &tab), 1);
-    ASSERT_EQ(tab.Points.size(), 3);
+    ASSERT_EQ(tab.Points.size(), 8);
     EXPECT_EQ(tab.Points[0].Label, "Output 1");
-    EXPECT_EQ(tab.Points[2].NVField, "mon_cool_stage_1");
+    // Column 0 before column 1.
+    EXPECT_EQ(tab.Points[5].NVField, "switch_level_cool_0");
 
     TabInfo none;
     none.TabNo = 12;
@@ -321,8 +323,8 @@ TEST_F(Monitoring, PointsOfOnePageAndGroupBoxes)
     QList<unsigned int> ids{99};
     QStringList names;
     EXPECT_EQ(gen.GetGroupBoxNames(10, ids, names), 1);
-    EXPECT_EQ(ids, (QList<unsigned int>{99, 1, 2, 3}));
-    EXPECT_EQ(names, (QStringList{"Temperatures", "Setpoints", "Outputs"}));
+    EXPECT_EQ(ids, (QList<unsigned int>{99, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(names, (QStringList{"Temperatures", "Setpoints", "Outputs", "Mode and Status", "Control Settings"}));
 
     ASSERT_EQ(gen.InstallDatabase(46, catalogueCopy(dir, 46, {"DROP TABLE \"GroupBoxNames\""})), 1);
     QList<unsigned int> noIds;

@@ -512,7 +512,7 @@ TEST_F(CatalogueOfPoints, EnumerationsByDataType)
 
 TEST_F(CatalogueOfPoints, FileVariableQueries)
 {
-    EXPECT_EQ(gen.CheckHasFileVariables(30), 3);
+    EXPECT_EQ(gen.CheckHasFileVariables(30), 1);
     EXPECT_EQ(gen.CheckHasFileVariables(43), 1);
     EXPECT_EQ(gen.HasDownLoadableFileVars(10), 1);
     EXPECT_EQ(gen.HasDownLoadableFileVars(66), 0);
@@ -531,8 +531,17 @@ TEST_F(CatalogueOfPoints, FileVariableQueries)
     EXPECT_EQ(names.last(), "Dial_reciever_Config");
     names.clear();
     fileIndex = 0;
+    EXPECT_EQ(gen.GetFVsForFileIndexXInSortedOrderOfByteOffset(30, fileIndex, names), 0) << "no memory file";
+    fileIndex = 3;
     EXPECT_EQ(gen.GetFVsForFileIndexXInSortedOrderOfByteOffset(30, fileIndex, names), 1);
-    EXPECT_EQ(names, (QStringList{"TDX_Config"}));
+    EXPECT_EQ(names, (QStringList{"User_Attribute_Name_Table"}));
+    names.clear();
+    fileIndex = 1;
+    EXPECT_EQ(gen.GetFVsForFileIndexXInSortedOrderOfByteOffset(30, fileIndex, names), 1);
+    ASSERT_EQ(names.size(), 61);
+    EXPECT_EQ(names.mid(0, 6), (QStringList{"Analog_Input_Config", "Analog_Output_Config", "Digital_Input_Config",
+                                            "Digital_Output_Config", "General_Poll_Config", "Flexible_Loop_Config1"}));
+    EXPECT_EQ(names.mid(59), (QStringList{"Object_Name_Table", "Spare_Config"}));
     names.clear();
     fileIndex = 8;
     EXPECT_EQ(gen.GetFVsForFileIndexXInSortedOrderOfByteOffset(5, fileIndex, names), 1);
@@ -580,7 +589,7 @@ TEST_F(CatalogueOfPoints, CorrectNVIndexesSkipsRowsWhoseNVIsMissing)
                                   "VALUES (10, 'nvoGone', 33)"});
     ASSERT_EQ(gen.InstallDatabase(10, copy), 1);
     EXPECT_EQ(gen.CorrectNVIndexes(10), 1);
-    EXPECT_EQ(gen.CorrectNVIndexes(66), 0);
+    EXPECT_EQ(gen.CorrectNVIndexes(201), 0); // the serial adapter is not monitored
     gen.GetDatabase(10);
     CCorvexDatabase& db = *gen.CurrentDatabase();
     EXPECT_EQ(db.Scalar("SELECT group_concat(DISTINCT \"NVIndex\") FROM \"Controller_monitoring\" "
@@ -743,11 +752,15 @@ TEST_F(Catalogue, TheVN36AsFileOneHoldsTheLengthsItsReadersTake)
 
 TEST_F(Catalogue, ShippedFieldLayoutsOfTheApplicationVersion)
 {
-    for (unsigned char type : {1, 3, 6, 10, 30, 43}) {
+    for (unsigned char type : {1, 3, 6, 10, 43}) {
         QStringList fields;
         EXPECT_EQ(gen.GetNVFields(type, "nciApplVer", fields), 1) << int(type);
         EXPECT_EQ(fields, (QStringList{"Time1", "ApplicationType", "VersionNumber"})) << int(type);
     }
+    // The VN36C's stamp is compared byte by byte with the device's.
+    QStringList plant;
+    EXPECT_EQ(gen.GetNVFields(30, "nciApplVer", plant), 1);
+    EXPECT_EQ(plant, (QStringList{"Time1", "Time2", "Time3", "Time4", "ApplicationType", "VersionNumber"}));
     // The building manager's stamp also as one 16-bit "Time" and its four bytes one by one.
     QStringList vn36a;
     EXPECT_EQ(gen.GetNVFields(5, "nciApplVer", vn36a), 1);
@@ -786,6 +799,39 @@ TEST_F(Catalogue, TheShippedCataloguesHoldNoneOfTheTestsGenericPoints)
     } points[] = {{3, "nvoSpaceTemp"}, {3, "nvoFlow"}, {10, "nvoSpaceTemp"}, {10, "nvoUnitStatus"}};
     for (const auto& p : points)
         EXPECT_EQ(point(p.type, p.nv), QStringList{}) << p.type << " " << p.nv;
+}
+
+} // namespace
+
+namespace {
+
+// The VN36C's NVs whose indexes its device fixes: the loops' status outputs at 236 to 253, the inputs
+// and alarms that stood there above 360, the indexes kept for later points free.
+TEST_F(Catalogue, TheVN36CsFixedIndexes)
+{
+    const std::pair<const char*, int> placed[] = {
+        {"nvoFTStatus_0", 236},   {"nvoFTStatus_9", 245},      {"nvoStStpStatus_0", 246}, {"nvoStStpStatus_7", 253},
+        {"nviDlcShedIn_18", 361}, {"nviDlcShedIn_49", 392},    {"nviTodEvent", 393},      {"nvoAlarmStatus", 394},
+        {"nvoAlarmLog", 395},     {"nviTodEventIn_18", 396},   {"nviTodEventIn_19", 397}, {"nviTodEventIn_49", 427},
+        {"nviTodEventIn_17", 89}, {"nviDlcShedIn_17", 71}};
+    for (const auto& [name, index] : placed) {
+        NetworkVariableDetails nv;
+        nv.Controller_TypeID = ctype::VN36C;
+        nv.NV_Name = QLatin1String(name);
+        ASSERT_EQ(gen.GetNVDetailsFromGenDBS(nv), 1) << name;
+        EXPECT_EQ(nv.NV_Index, index) << name;
+    }
+    QList<unsigned short> indexes;
+    ASSERT_EQ(gen.GetAllNVIndexesFromGenDbs(ctype::VN36C, indexes), 1);
+    for (const auto& [first, last] : {std::pair{186, 235}, std::pair{254, 285}, std::pair{355, 360}})
+        for (int index = first; index <= last; ++index)
+            EXPECT_FALSE(indexes.contains(std::uint16_t(index))) << index;
+    for (const char* gone : {"nvoPlantStatus", "nvoOutsideTemp"}) {
+        NetworkVariableDetails nv;
+        nv.Controller_TypeID = ctype::VN36C;
+        nv.NV_Name = QLatin1String(gone);
+        EXPECT_EQ(gen.GetNVDetailsFromGenDBS(nv), 0) << gone;
+    }
 }
 
 } // namespace

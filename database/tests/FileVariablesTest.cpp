@@ -239,6 +239,28 @@ TEST_F(FileVariables, DeviceFileNeedsEveryFileVariableOfItsIndex)
     EXPECT_EQ(db.GetDataFromProjDBSForFileIndexX(3, 1, 1, kType, 4, 6, nullptr), 0);
 }
 
+// Each file variable takes its catalogue length in the file: one stored short (an older release's)
+// goes on with the catalogue's default, one stored long is cut, and no later byte moves. A controller
+// without one of them gives no file, and its name.
+TEST_F(FileVariables, ADeviceFileTakesEachFileVariableAtItsCatalogueLength)
+{
+    fvInfo("fvHead", 4, 0, 3, 1, 1);
+    templateFV("fvHead", "aabbcc");
+    fvInfo("fvTail", 4, 3, 2, 1, 1);
+    templateFV("fvTail", "dddd");
+    gen.emplace();
+    db.ExecuteSQL("INSERT INTO \"Controller_File_Variable_Data\" (\"Network_ID\", \"Subnet_ID\", \"Controller_ID\", "
+                  "\"FileVarName\", \"FileVarData\") VALUES (3, 1, 1, 'fvHead', '01'), (3, 1, 1, 'fvTail', '020304'), "
+                  "(3, 1, 2, 'fvHead', '010203')");
+    unsigned char file[6] = {9, 9, 9, 9, 9, 9};
+    QString missing;
+    ASSERT_EQ(db.GetDataFromProjDBSForFileIndexX(3, 1, 1, kType, 4, 6, file, &missing), 1);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(file), 6).toHex(), QByteArray("01bbcc020300"));
+    EXPECT_TRUE(missing.isEmpty());
+    EXPECT_EQ(db.GetDataFromProjDBSForFileIndexX(3, 1, 2, kType, 4, 6, file, &missing), 0);
+    EXPECT_EQ(missing, "fvTail");
+}
+
 // Decommissioning gives every row its own default by name and order within the FV, whatever order
 // the project's rows lie in.
 TEST_F(FileVariables, DecommissionResetPairsRowsByName)

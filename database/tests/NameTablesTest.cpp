@@ -179,7 +179,9 @@ TEST_F(NameTables, WholeAttributeEntriesAreWrittenReadAndCleared)
     EXPECT_FALSE(plantTable.SetEntry(155, point, 0));
     EXPECT_EQ(plantTable.Entry(154)->node, 31);
     ASSERT_TRUE(plantTable.Store());
-    EXPECT_EQ(Stored(plant, nametables::kUserAttributeTable).mid(256, 3), QByteArray::fromHex("01009b"));
+    const QByteArray plantImage = Stored(plant, nametables::kUserAttributeTable);
+    EXPECT_EQ(plantImage.size(), 5118);
+    EXPECT_EQ(plantImage.left(3), QByteArray::fromHex("01009b"));
 }
 
 } // namespace

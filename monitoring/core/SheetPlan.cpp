@@ -34,8 +34,7 @@ SheetPlan PlanSheet(int controllerType, const QList<TabInfo>& tabs, bool builtOn
         switch (sheet.pages) {
         case models::MonitorPages::BuildingManager:
         case models::MonitorPages::PlantController: {
-            const int special = sheet.pages == models::MonitorPages::BuildingManager ? 1 : 0;
-            if (tab.TabNo == special) {
+            if (tab.TabNo == sheet.ModelPageTab()) {
                 add(PageKind::LocalInputs, i);
                 add(PageKind::ErrorLog, i);
             } else {
@@ -44,7 +43,7 @@ SheetPlan PlanSheet(int controllerType, const QList<TabInfo>& tabs, bool builtOn
             break;
         }
         case models::MonitorPages::WirelessReceiver:
-            add(tab.TabNo == 1 ? PageKind::RFSensors : PageKind::Template, i);
+            add(tab.TabNo == sheet.ModelPageTab() ? PageKind::RFSensors : PageKind::Template, i);
             break;
         case models::MonitorPages::Thermostat:
             if (tab.TemplateType == 0)

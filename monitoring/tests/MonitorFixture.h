@@ -43,7 +43,7 @@ protected:
                           "  file 0 64\n  file 1 30\n  file 2 9 032301080000000000\n"
                           "  file 3 27 07070672067200000000466e232d28633c00005a00462803060508\n  file 4 4\n"
                           "device RF_1 type=34 neuron=04A5C1000409 state=4 domain=123456 subnet=1 node=9\n"
-                          "  memfile 0 88\n");
+                          "  memfile 0 89\n");
     }
     virtual plugintest::Site SiteKind() const { return plugintest::Site::InProcess; }
     virtual QByteArray SiteText() const { return Site(); }

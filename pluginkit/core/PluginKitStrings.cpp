@@ -28,6 +28,9 @@ const platform::StringTable& strings()
         {IDS_CHANGES_NOT_STORED, "The changes could not be stored in the project; nothing was stored."},
         {IDS_FIELD_TAKES_ONLY, "This field takes %1 only; %2 was left out."},
         {IDS_FIELD_HOLDS_AT_MOST, "This field holds at most %1 characters; %2 was left out."},
+        {IDS_RIO_OUTPUTS_IN_USE, "The following NVs :%1can not be bound as they are used by other controllers. The "
+                                 "corresponding RIO DO points will not be displayed in the remote point selection "
+                                 "dialog."},
     };
     return table;
 }

@@ -31,6 +31,8 @@ enum StringId {
     // What a field left out of what was typed or pasted.
     IDS_FIELD_TAKES_ONLY = 1050,
     IDS_FIELD_HOLDS_AT_MOST = 1051,
+    // Remote I/O modules.
+    IDS_RIO_OUTPUTS_IN_USE = 1060,
 };
 
 const platform::StringTable& strings();

@@ -184,4 +184,12 @@ int ProjectDisplayUnit(int native, bool metric)
     return metric ? metricUnit : british;
 }
 
+std::optional<DefaultUnits> ProjectDefaultUnits(const QString& measure)
+{
+    unsigned char british = 0, metric = 0;
+    if (!m_pDLLProjDbsPtr || !m_pDLLProjDbsPtr->GetDefaultUnits(measure, british, metric))
+        return std::nullopt;
+    return DefaultUnits{british, metric};
+}
+
 } // namespace pluginkit

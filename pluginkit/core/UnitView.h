@@ -16,6 +16,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace pluginkit {
 
 struct UnitView {
@@ -101,5 +103,13 @@ float Converted(float value, int from, int to, bool asDifference = false);
 // The project's default unit (metric or inch-pound) of the measurement type of a unit; the unit itself
 // for "no unit", or when the project names none.
 int ProjectDisplayUnit(int native, bool metric);
+
+// The project's default units of a measurement type by its name; nothing without a project or when
+// the project names none for it.
+struct DefaultUnits {
+    int british = UnitView::kNoUnit;
+    int metric = UnitView::kNoUnit;
+};
+std::optional<DefaultUnits> ProjectDefaultUnits(const QString& measure);
 
 } // namespace pluginkit

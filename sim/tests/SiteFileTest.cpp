@@ -3,6 +3,8 @@
 #include "Simulator.h"
 #include "TestSupport.h"
 
+#include "Clock.h"
+
 #include <gtest/gtest.h>
 
 using namespace lonsim;
@@ -142,4 +144,42 @@ TEST(SiteFile, TheLastMemoryFileIndexHasItsDirectoryEntry)
     const std::size_t entry = Device::kDirectoryAddress + 2 + 5u * 254;
     EXPECT_EQ(d.memory[entry + 1], 3);
     EXPECT_EQ((d.memory[entry + 3] << 8) | d.memory[entry + 4], Device::kMemoryFilesAddress);
+}
+
+// A file given as "defaults" holds what a new device of the model holds: each file variable's
+// catalogue default at its place, zeros between; a live device's sensors move with the clock.
+TEST(SiteFile, FactoryFilesAndLiveReadings)
+{
+    platform::VirtualClock clock;
+    Simulator sim;
+    std::string error;
+    ASSERT_TRUE(sim.loadSite("device UV type=19 neuron=000000000041\n  memfile 0 103 defaults\n"
+                             "device K2410 type=46 neuron=000000000042 live=1\n"
+                             "device K2410-STILL type=46 neuron=000000000043\n",
+                             &error))
+        << error;
+    const lonproto::Bytes file = sim.device("UV")->memoryFile(0);
+    ASSERT_EQ(file.size(), 103u);
+    EXPECT_EQ(lonproto::hex(lonproto::Bytes(file.begin() + 83, file.begin() + 85)), "00B4"); // bypass 180 min
+    EXPECT_EQ(lonproto::hex(lonproto::Bytes(file.begin() + 79, file.begin() + 81)), "0320"); // CO2 800 ppm
+
+    auto spaceTemp = [&](const char* name) {
+        Device& d = *sim.device(name);
+        lonproto::Packet in;
+        in.apdu = {lonproto::code::kNvFetch, std::uint8_t(d.nvByName("nvoData1")->index)};
+        const std::optional<lonproto::Bytes> reply = d.process(in);
+        EXPECT_TRUE(reply && reply->size() >= 6);
+        return reply && reply->size() >= 6 ? std::int16_t(((*reply)[4] << 8) | (*reply)[5]) : std::int16_t(0);
+    };
+    const int first = spaceTemp("K2410");
+    clock.advance(120000);
+    const int later = spaceTemp("K2410");
+    EXPECT_NE(first, later);
+    for (int t : {first, later}) {
+        EXPECT_GE(t, 2140); // hundredths of a degree C about 22
+        EXPECT_LE(t, 2260);
+    }
+    EXPECT_EQ(spaceTemp("K2410-STILL"), 0);
+    clock.advance(120000);
+    EXPECT_EQ(spaceTemp("K2410-STILL"), 0);
 }

@@ -1,11 +1,14 @@
 // The simulated VAV II: chosen by its type, its box data following the manual override and the
-// platform clock, the start-up mode, and the re-zero after a field calibration is written.
+// platform clock, the start-up mode, the re-zero after a field calibration is written, and its air
+// flow on a live site.
 #include "Simulator.h"
 #include "Vav2Device.h"
 
 #include "Clock.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace lonsim;
 using lonproto::Bytes;
@@ -143,3 +146,48 @@ TEST_F(Vav2DeviceTest, WritingTheFieldCalibrationReZeroesTheFlowSensor)
 }
 
 } // namespace
+
+// On a live site the box's air flow moves about its control point with the platform clock, and
+// the manual flow override holds it where the override says; elsewhere it reads what it holds.
+TEST(Vav2LiveReadings, TheFlowMovesUnderAutomaticControlAndHoldsUnderTheOverride)
+{
+    platform::VirtualClock clock;
+    Simulator simulator;
+    std::string error;
+    ASSERT_TRUE(simulator.loadSite("device VAV type=3 neuron=000000000031 domain=123456 subnet=1 node=31 live=1\n"
+                                   "device STILL type=3 neuron=000000000033\n",
+                                   &error))
+        << error;
+    auto fetch = [&](const char* name, const char* nv) {
+        Device& d = *simulator.device(name);
+        lonproto::Packet in;
+        in.apdu = {lonproto::code::kNvFetch, std::uint8_t(d.nvByName(nv)->index)};
+        const std::optional<Bytes> reply = d.process(in);
+        return reply && reply->size() > 2 ? Bytes(reply->begin() + 2, reply->end()) : Bytes{};
+    };
+    auto word = [](const Bytes& b, int at) { return std::int16_t((b[std::size_t(at)] << 8) | b[std::size_t(at) + 1]); };
+    std::set<int> flows;
+    for (int i = 0; i < 6; ++i) {
+        const Bytes diagnostic = fetch("VAV", "nvoCtlDataG");
+        const int flow = word(diagnostic, 8); // gBoxFlow, l/s
+        EXPECT_GE(flow, 138);
+        EXPECT_LE(flow, 162);
+        EXPECT_EQ(word(fetch("VAV", "nvoData"), 6), flow) << "the box data says the same";
+        flows.insert(flow);
+        clock.advance(10000);
+    }
+    EXPECT_GT(flows.size(), 3u) << "it moves";
+    EXPECT_EQ(word(fetch("STILL", "nvoCtlDataG"), 8), 0) << "a device of a site that is not live holds its value";
+
+    auto& vav = static_cast<Vav2Device&>(*simulator.device("VAV"));
+    lonproto::Packet hold;
+    const lonproto::NvEntry* overrideNv = vav.nvByName("nviManOverride");
+    hold.apdu = {std::uint8_t(0x80 | (overrideNv->selector() >> 8)), std::uint8_t(overrideNv->selector()), 2, 0x01,
+                 0x2C, 0, 0}; // hold 300 l/s
+    vav.process(hold);
+    EXPECT_EQ(vav.manualState(), 2);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(word(fetch("VAV", "nvoData"), 6), 300);
+        clock.advance(15000);
+    }
+}

@@ -64,7 +64,6 @@ device M5100 type=23 neuron=04A5C1000714
 device TDX type=30 neuron=04A5C1000715
   file 1 7734
   file 3 5118
-  memfile 0 808
 device RX type=34 neuron=04A5C1000716
   memfile 0 89
 device THERMO type=46 neuron=04A5C1000717

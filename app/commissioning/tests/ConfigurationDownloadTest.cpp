@@ -99,6 +99,25 @@ TEST_F(ConfigurationDownloadTest, AVN36CGetsItsTwoFilesWholeWithTheLockRenewedBe
     EXPECT_EQ(Value16(device, "nviInUse"), 0x2345);
 }
 
+// A VN36C added before its catalogue had one of the file variables of file 1: neither file goes, and
+// the message names what is missing.
+TEST_F(ConfigurationDownloadTest, AVN36CWithoutAFileVariableOfItsFilesWritesNeither)
+{
+    CController* tdx = AddController("TDX_1", ctype::VN36C, "04A5C1000602");
+    ASSERT_NE(tdx, nullptr);
+    CCorvexProjectDatabase& db = *Current()->ProjectDatabase();
+    db.ExecuteSQL("DELETE FROM \"Controller_File_Variable_Data\" WHERE \"FileVarName\" = 'Start_Stop_Parameters'");
+    g_strCurrentNeuronID = "04A5C1000602";
+    g_nCurrentControllerType = ctype::VN36C;
+    lonsim::Device& device = Device("TDX");
+    const auto before = device.files;
+    testsupport::messages().clear();
+    EXPECT_EQ(tdx->WriteFileIndices(), 0);
+    EXPECT_EQ(device.files, before);
+    EXPECT_EQ(testsupport::messages().texts(),
+              QStringList{QString(commstr::FILE_INDEX_LACKS_FILE_VARIABLE).arg(1).arg("Start_Stop_Parameters")});
+}
+
 TEST_F(ConfigurationDownloadTest, FileVariablesTheCatalogueDoesNotPlaceOrThatAreTooShortSendNothing)
 {
     CController* tdx = AddController("TDX_1", ctype::VN36C, "04A5C1000602");
@@ -109,7 +128,7 @@ TEST_F(ConfigurationDownloadTest, FileVariablesTheCatalogueDoesNotPlaceOrThatAre
     device.log.clear();
     // Not in the catalogue: counts as written. Shorter than its catalogue length: fails quietly.
     EXPECT_EQ(tdx->WriteFileVariables("No_Such_FV", "0102", address, 15, 14, 13, 6, 0), 1);
-    EXPECT_EQ(tdx->WriteFileVariables("Set_Point_Config", "0102", address, 15, 14, 13, 6, 0), 0);
+    EXPECT_EQ(tdx->WriteFileVariables("SetPoint_Config", "0102", address, 15, 14, 13, 6, 0), 0);
     EXPECT_TRUE(device.log.empty());
     EXPECT_EQ(testsupport::messages().count(), 0);
     // Too long for an NV: refused before anything goes out.

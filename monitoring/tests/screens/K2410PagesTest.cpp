@@ -560,20 +560,21 @@ TEST_F(RFSensorPage, TheReceiverTabShowsWhatWasReadOrWhyNothingCouldBe)
                 texts << (c.value ? c.value->text() : c.edit ? c.edit->text() : QString());
             return texts;
         };
-        // Memory file 0 of the simulated receiver holds its offsets: 0001 and 0203, in tenths of seconds.
-        EXPECT_EQ(values(), (QStringList{"51.5", "0.1"})) << page->StatusLine()->text().toStdString();
+        // Memory file 0 of the simulated receiver holds its offsets: 0001 and 0203, in tenths of seconds,
+        // and the battery alarm's repeat in hours.
+        EXPECT_EQ(values(), (QStringList{"51.5", "0.1", "316800"})) << page->StatusLine()->text().toStdString();
         EXPECT_TRUE(page->StatusLine()->isHidden());
 
         Devices().device("RF_1")->faults.noAnswer = true;
         sheet.findChild<QPushButton*>("102")->click();
-        EXPECT_EQ(values(), (QStringList{"**FAIL**", "**FAIL**"}));
+        EXPECT_EQ(values(), (QStringList{"**FAIL**", "**FAIL**", "**FAIL**"}));
         EXPECT_FALSE(page->StatusLine()->isHidden());
         EXPECT_EQ(page->StatusLine()->text(), "Not read: RF_1 did not answer the read of NciSendHrtBt.");
         testsupport::screenshot(&sheet, "monitor-receiver-not-read");
 
         Devices().device("RF_1")->faults.noAnswer = false;
         sheet.findChild<QPushButton*>("102")->click();
-        EXPECT_EQ(values(), (QStringList{"51.5", "0.1"}));
+        EXPECT_EQ(values(), (QStringList{"51.5", "0.1", "316800"}));
         EXPECT_TRUE(page->StatusLine()->isHidden());
         return 2;
     });

@@ -13,6 +13,12 @@ namespace {
 
 using monitoring::CMonitorPropSheet;
 
+// The FCU's first page as its device reports the catalogue's defaults, in degrees F: the space
+// temperature, the set points in force and configured, the unit's modes and states.
+const QStringList kFcuGeneral{"69.8",     "69.8",     "73.4",     "77.0",   "82.4",    "69.8",
+                              "66.2",     "60.8",     "MODE_AUTO", "Ctl Cool", "Occupied", "Occupied",
+                              "Normal",   "Fan Off",  "Open",     "Automatic"};
+
 class MonitorSheet : public MonitorTest {
 protected:
     lonsim::Device& Fcu() { return *Devices().device(kFcu); }
@@ -70,8 +76,9 @@ TEST_F(MonitorSheet, TheFirstPageShowsTheDevicesValuesInTheProjectsUnits)
 {
     Monitor(kFcu, [&](CMonitorPropSheet& sheet) {
         EXPECT_EQ(sheet.GetPageCount(), 2);
-        // 21.00 degrees C is 69.8 F (the sensor and the effective set point), 23.00 occupied cooling.
-        EXPECT_EQ(Values(*Page(sheet, 0)), (QStringList{"69.8", "69.8", "73.4", "MODE_AUTO"}));
+        // 21.00 degrees C is 69.8 F (the sensor and the effective set point), 23.00 occupied cooling;
+        // the states by their names.
+        EXPECT_EQ(Values(*Page(sheet, 0)), kFcuGeneral);
         EXPECT_TRUE(sheet.PollTimerRunning());
         return 2;
     });
@@ -88,8 +95,11 @@ TEST_F(MonitorSheet, ASilentNodeIsToldAndNothingIsShown)
 TEST_F(MonitorSheet, ThePollShowsFailWhileTheDeviceIsSilentAndTheValuesWhenItAnswers)
 {
     Monitor(kFcu, [&](CMonitorPropSheet& sheet) {
-        monitoring::CMonitorTemplatePage* page = Page(sheet, 0);
+        // The outputs page holds an edit and a list.
+        EXPECT_TRUE(sheet.SetActivePage(1));
+        monitoring::CMonitorTemplatePage* page = Page(sheet, 1);
         const QStringList answered = Values(*page);
+        const qsizetype points = page->Controls().size();
         // A poll is due 30 s after the last one ended, not before.
         int fetches = FcuFetches();
         m_clock.advance(29000);
@@ -99,11 +109,11 @@ TEST_F(MonitorSheet, ThePollShowsFailWhileTheDeviceIsSilentAndTheValuesWhenItAns
 
         Fcu().faults.noAnswer = true;
         m_clock.advance(31000);
-        EXPECT_EQ(Values(*page), QStringList(4, monitoring::kFail));
-        const auto& combo = page->Controls()[3].combo;
+        EXPECT_EQ(Values(*page), QStringList(points, monitoring::kFail));
+        const auto& combo = page->Controls()[7].combo; // fan occupancy
         EXPECT_FALSE(combo->isEnabled());
         EXPECT_EQ(combo->findText(monitoring::kFail), combo->currentIndex());
-        EXPECT_FALSE(page->Controls()[2].edit->isEnabled());
+        EXPECT_FALSE(page->Controls()[5].edit->isEnabled()); // cooling first stage
         m_clock.advance(31000); // the "**FAIL**" item is added once
         EXPECT_EQ(combo->count() - combo->findText(monitoring::kFail), 1);
 
@@ -127,7 +137,7 @@ TEST_F(MonitorSheet, AnEditedSettingGoesToTheDeviceAndTheProjectOnApplyAndAValue
     Monitor(kFcu, [&](CMonitorPropSheet& sheet) {
         EXPECT_TRUE(sheet.SetActivePage(1));
         monitoring::CMonitorTemplatePage* page = Page(sheet, 1);
-        auto* edit = page->Controls()[2].edit;
+        auto* edit = page->Controls()[5].edit; // cooling first stage
         EXPECT_EQ(edit->text(), "5.000"); // the catalogue's default 1000 x 0.005 %
 
         // Out of range: the range message, and nothing sent or stored, even on Apply.
@@ -210,7 +220,9 @@ TEST_F(MonitorSheet, TheK2410ShowsItsClockAndASecondRunStartsItsIdsAfresh)
         secondIds = ids(sheet);
         return 2;
     });
-    EXPECT_EQ(firstIds, (QStringList{"1000", "2000"}));
+    // The general tab's first point is its bypass time, the one it lets the user change.
+    ASSERT_GE(firstIds.size(), 2);
+    EXPECT_EQ(firstIds.mid(0, 2), (QStringList{"1000", "2000"}));
     EXPECT_EQ(secondIds, firstIds);
 }
 
@@ -218,7 +230,7 @@ TEST_F(MonitorSheet, TheUnitVentsMemoryFileValuesComeThroughItsDirectory)
 {
     Monitor(kUv, [&](CMonitorPropSheet& sheet) {
         const QStringList values = Values(*Page(sheet, 0));
-        EXPECT_EQ(values.size(), 4);
+        EXPECT_EQ(values.size(), 8);
         EXPECT_FALSE(values.contains(monitoring::kFail)) << values.join('|').toStdString();
         return 2;
     });
@@ -246,20 +258,21 @@ TEST_F(MonitorSheet, TheNumericEntryTakesOnlyWhatItsPrecisionAllows)
 }
 
 // Over UDP against lonsim: the FCU's sheet shows its values, and when the device falls silent (from
-// its sixth request on) the next poll shows "**FAIL**".
+// its seventh request on: the status query and the first page's five NVs are answered) the next poll
+// shows "**FAIL**".
 class MonitorOverUdp : public MonitorSheet {
 protected:
     plugintest::Site SiteKind() const override { return plugintest::Site::Udp; }
-    QByteArray SiteText() const override { return Site() + "device FCU_3 type=10 neuron=04A5C1000408 state=4\n  fault silent-from 6\n"; }
+    QByteArray SiteText() const override { return Site() + "device FCU_3 type=10 neuron=04A5C1000408 state=4\n  fault silent-from 7\n"; }
 };
 
 TEST_F(MonitorOverUdp, TheSheetPollsTheDeviceUntilItFallsSilent)
 {
     ASSERT_NE(Add("FCU_3", ctype::FCU, 8, 2, 1, "04A5C1000408"), nullptr);
     Monitor("FCU_3", [&](CMonitorPropSheet& sheet) {
-        EXPECT_EQ(Values(*Page(sheet, 0)), (QStringList{"69.8", "69.8", "73.4", "MODE_AUTO"}));
+        EXPECT_EQ(Values(*Page(sheet, 0)), kFcuGeneral);
         m_clock.advance(31000);
-        EXPECT_EQ(Values(*Page(sheet, 0)), QStringList(4, monitoring::kFail));
+        EXPECT_EQ(Values(*Page(sheet, 0)), QStringList(kFcuGeneral.size(), monitoring::kFail));
         return 2;
     });
     EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('\n').toStdString();

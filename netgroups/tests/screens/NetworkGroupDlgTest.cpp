@@ -7,6 +7,7 @@
 
 #include "CItemTipListBox.h"
 #include "ControllerModels.h"
+#include "GenericPoints.h"
 #include "MessageBox.h"
 #include "ModalDialogs.h"
 #include "NameTables.h"
@@ -291,6 +292,19 @@ TEST_F(NetworkGroupDlgTest, AFailingWriteKeepsTheStoredGroup)
 
 TEST_F(NetworkGroupDlgTest, ALoopsPointsCarryTheLoopsName)
 {
+    // Two points of the plant's first two objects, in a private copy of the catalogues.
+    testsupport::TempDir catalogues;
+    ASSERT_TRUE(testsupport::UseCataloguesWithGenericPoints(catalogues));
+    ASSERT_TRUE(testsupport::RunCatalogueSql(catalogues.file(models::Of(ctype::VN36C).catalogue), R"sql(
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (30, 'nvoPlantStatus', 7, 2, 1, 0, 1, 0, '0000', 'Plant Status'),
+  (30, 'nvoOutsideTemp', 10, 2, 1, 105, 1, 0, '0000', 'Outside Temperature');
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
+  (30, 'nvoPlantStatus', 'Running', 0, 0, 1, 0, 95, 0, '', 'Plant Running', 8, 1, 1, 0, 1),
+  (30, 'nvoPlantStatus', 'Alarm', 0, 1, 1, 0, 95, 0, '', 'Plant Alarm', 8, 1, 2, 0, 1),
+  (30, 'nvoOutsideTemp', 'OutsideTemp', 0, 0, 0, 105, 62, 0, '', 'TDX Outside Temp', 8, 2, 1, -40, 60);
+)sql",
+                                             "SELECT COUNT(*) FROM \"Controller_NV\" WHERE \"NV_Name\" = 'nvoPlantStatus'"));
     AddController("PLANT", 30, 1, 12);
     AddController("PLANT-2", 30, 1, 13); // without its object names
     QByteArray names(800, '\0');

@@ -1,8 +1,11 @@
 #include "SheetStore.h"
 
+#include "CConfigImage.h"
+#include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
 #include "CDBException.h"
 #include "CImageSet.h"
+#include "ControllerModels.h"
 #include "MessageBox.h"
 #include "SheetPages.h"
 #include "VN36C.h"
@@ -21,6 +24,25 @@ std::uint16_t Tenths(int seconds)
 }
 
 } // namespace
+
+int AddMissingWholeFileImages(const ControllerData& controller)
+{
+    if (!m_pDLLProjDbsPtr || !m_pDLLGenDbsPtr)
+        return 0;
+    int added = 0;
+    for (const models::WholeFile& file : models::Of(controller.Controller_Type).wholeFiles) {
+        int fileIndex = file.fileIndex;
+        QStringList names;
+        m_pDLLGenDbsPtr->GetFVsForFileIndexXInSortedOrderOfByteOffset(std::uint8_t(controller.Controller_Type),
+                                                                     fileIndex, names);
+        for (const QString& name : names) {
+            if (pluginkit::CConfigImage::FV(controller, name).IsStored())
+                continue;
+            added += pluginkit::CConfigImage::HeldFV(controller, name).IsStored() ? 1 : 0;
+        }
+    }
+    return added;
+}
 
 bool RebuildUserAttributeTable(const ControllerData& controller, const std::vector<AttributeWriterAt>& writers)
 {

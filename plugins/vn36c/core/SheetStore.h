@@ -35,6 +35,11 @@ struct AttributeWriterAt {
 // no table to rebuild or refused it.
 bool RebuildUserAttributeTable(const ControllerData& controller, const std::vector<AttributeWriterAt>& writers);
 
+// Every file variable of the files a full download writes whole that the project lacks (a controller
+// added before its catalogue had it) is added at the catalogue's default, so that the next
+// commissioning can put the files together. The number added.
+int AddMissingWholeFileImages(const ControllerData& controller);
+
 // "TdxObjRcvT" of "nciTdxRcvT" takes the failure-detect time, "TdxObjSendT" and "NodeObjSendT" of
 // "nciTdxSendT" and "nciNodeSendT" the refresh time, each in tenths of a second (a time too long for
 // the field holds the longest it can).

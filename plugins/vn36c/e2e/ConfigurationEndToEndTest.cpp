@@ -1,8 +1,11 @@
-// A plant controller configured through the shipped module's sheet (OK after a page's change),
-// commissioned by the program against the simulated VN36C, in process and over UDP through lonsim:
-// the device holds the send and receive times the sheet stored in its NVs 2, 4 and 3 and the user
-// attribute table's header in file 3, and an upload brings every image back as it was.
+// A plant controller whose loop names and point names the core stored, configured through the
+// shipped module's sheet (OK after a page's change), commissioned by the program against the
+// simulated VN36C, in process and over UDP through lonsim: the device holds the send and receive
+// times the sheet stored in its NVs 2, 4 and 3 and files 1 (7734 bytes) and 3 (5118) byte for byte as
+// the project joins them, names and the attribute table's header in them, and an upload brings every
+// image back as it was.
 #include "CDeviceAccess.h"
+#include "NameTables.h"
 #include "PropertyPage.h"
 #include "PollingClock.h"
 #include "PropertySheet.h"
@@ -10,6 +13,8 @@
 #include "VN36CFixture.h"
 
 #include <QPushButton>
+
+#include <vector>
 
 namespace {
 
@@ -19,9 +24,19 @@ protected:
     {
         return "device VN36C_1 type=30 neuron=04A5C1000C36\n  file 1 7734\n  file 3 5118\n";
     }
-    // The project's send times cleared, then the sheet's OK after a change on its first page.
+    // Names in both files: a loop's and the controller's own in file 1, a point's in file 3; the
+    // project's send times cleared, then the sheet's OK after a change on its first page.
     void Configure()
     {
+        nametables::ObjectNameTable objects(Db(), VN36C());
+        ASSERT_TRUE(objects.SetName(nametables::Loop::Control, 3, "BOILER LOOP"));
+        ASSERT_TRUE(objects.SetName(nametables::Loop::Logic, 32, "LAST LOGIC"));
+        ASSERT_TRUE(objects.SetNodeName("PLANT ROOM"));
+        ASSERT_TRUE(objects.Store());
+        nametables::UserAttributeTable attributes(Db(), VN36C());
+        ASSERT_TRUE(attributes.SetName(1, "SUPPLY TEMP"));
+        ASSERT_TRUE(attributes.SetName(130, "LAST SETPOINT"));
+        ASSERT_TRUE(attributes.Store());
         ClearSendTimes();
         const int changed = ShowConfigurationThroughModule("VN36CController", plugintest::HostEntry(VN36C()),
                                                            [](QDialog& shown) {
@@ -57,13 +72,24 @@ protected:
             images << name + "=" + pluginkit::CConfigImage::NV(r, name).Hex();
         return images;
     }
-    // NVs 2, 4 and 3 of the device, and bytes 256 to 258 of its user attribute table (file 3 from 72).
+    // NVs 2, 4 and 3 of the device, and the header of its user attribute table (file 3).
     void ExpectTheDeviceHoldsTheTimesAndTheHeader(const std::function<QByteArray(int)>& nv, const QByteArray& file3)
     {
         EXPECT_EQ(nv(2).toHex(), "0226");
         EXPECT_EQ(nv(4).toHex(), "0226");
         EXPECT_EQ(nv(3).toHex(), "0bb8");
-        EXPECT_EQ(file3.mid(72 + 256, 3).toHex(), "01009b");
+        EXPECT_EQ(file3.left(3).toHex(), "01009b");
+        EXPECT_TRUE(file3.contains("SUPPLY TEMP"));
+        EXPECT_TRUE(file3.contains("LAST SETPOINT"));
+    }
+    // Both files whole on the device as the project joins them, the names the core stored in them.
+    void ExpectTheDeviceHoldsBothFiles(const QByteArray& file1)
+    {
+        ExpectDeviceFileHoldsTheProject(VN36C(), 1);
+        ExpectDeviceFileHoldsTheProject(VN36C(), 3);
+        EXPECT_EQ(file1.size(), 7734);
+        for (const char* name : {"BOILER LOOP", "LAST LOGIC", "PLANT ROOM"})
+            EXPECT_TRUE(file1.contains(name)) << name;
     }
     void ExpectUploadBringsItBack()
     {
@@ -95,8 +121,9 @@ TEST_F(InProcess, TheDeviceHoldsWhatTheSheetStoredAndAnUploadBringsItBack)
     lonsim::Device& device = *Devices().device(kName);
     ExpectTheDeviceHoldsTheTimesAndTheHeader([&](int index) { return Bytes(device.nvByIndex(std::uint16_t(index))->value); },
                                              Bytes(device.files[3]));
+    EXPECT_EQ(device.files[3].size(), 5118u);
     ExpectDeviceHoldsTheProject(VN36C());
-    ExpectDeviceFileHoldsTheProject(VN36C(), 3);
+    ExpectTheDeviceHoldsBothFiles(Bytes(device.files[1]));
     ExpectUploadBringsItBack();
 }
 
@@ -104,13 +131,18 @@ TEST_F(OverUdp, TheDeviceHoldsWhatTheSheetStoredAndAnUploadBringsItBack)
 {
     Configure();
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
-    // File 3 as the project holds it, the header in it; the device's file is the project's byte for byte.
-    const QByteArray file3 = QByteArray(72, '\0') + QByteArray::fromHex(FV("User_Attribute_Name_Table").toLatin1());
+    // File 3 is the project's attribute table alone, file 1 its configuration images joined; the
+    // device's files are the project's byte for byte.
+    const QByteArray file3 = QByteArray::fromHex(FV("User_Attribute_Name_Table").toLatin1());
     pluginkit::CDeviceAccess device(VN36C());
     ExpectTheDeviceHoldsTheTimesAndTheHeader([&](int index) { return device.FetchNV(index).value_or(QByteArray()); },
                                              file3);
     ExpectDeviceHoldsTheProject(VN36C());
-    ExpectDeviceFileHoldsTheProject(VN36C(), 3);
+    std::vector<unsigned char> file1(7734);
+    ASSERT_EQ(Db().GetDataFromProjDBSForFileIndexX(VN36C().Network_ID, VN36C().Subnet_ID, VN36C().Controller_ID,
+                                                   ctype::VN36C, 1, int(file1.size()), file1.data()),
+              1);
+    ExpectTheDeviceHoldsBothFiles(QByteArray(reinterpret_cast<const char*>(file1.data()), qsizetype(file1.size())));
     ExpectUploadBringsItBack();
 }
 

@@ -321,6 +321,7 @@ int RunConfigurationScreen(CVN36CContext& context, const CVN36CPropertySheet::Pa
 {
     std::optional<pluginkit::CWaitCursor> wait(std::in_place);
     context.m_bConfigChanged = 0;
+    AddMissingWholeFileImages(context.m_CurrentController);
     CVN36CPropertySheet sheet(context, QLatin1String(kSheetCaption) + context.m_CurrentController.Controller_Name,
                               makePages);
     if (!sheet.ReadIOPages() || !sheet.InitRemoteTables() || !sheet.ReadProgramPages())

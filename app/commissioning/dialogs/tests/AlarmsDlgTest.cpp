@@ -22,8 +22,8 @@ device HMR type=5 neuron=04A5C1000A01
   nv 386 nvoAlarmLog 5 0182000000
 device AHU type=30 neuron=04A5C1000A02
   nv 5 nroPgmVer 6 000000000501
-  nv 186 nvoAlarmStatus 16 01000000000000100000000000000000
-  nv 187 nvoAlarmLog 5 3cbd3f0000
+  nv 394 nvoAlarmStatus 16 01000000000000100000000000000000
+  nv 395 nvoAlarmLog 5 3cbd3f0000
 device NEWER type=30 neuron=04A5C1000A03
   nv 5 nroPgmVer 6 000000006400
 device FLOW type=43 neuron=04A5C1000A04

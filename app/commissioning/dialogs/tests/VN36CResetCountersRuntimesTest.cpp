@@ -70,7 +70,8 @@ protected:
             ASSERT_NE(AddController(name, ctype::VN36C, neuron), nullptr);
         // Inputs 2 and 6 count pulses (slow, fast); loops 3 and 8 drive outputs.
         Fv("Digital_Input_Config", "0005000000060000");
-        Fv("User_Attribute_Name_Table", textImage(1506, {{144, "BOILER PULSES"}, {208, "WATER METER"}}));
+        // The names of entries 10 and 14 (inputs 2 and 6), 33 bytes an entry after the 3-byte header.
+        Fv("User_Attribute_Name_Table", textImage(5118, {{300, "BOILER PULSES"}, {432, "WATER METER"}}));
         Fv("Object_Name_Table", textImage(800, {{32, "HEATING"}, {112, "CHILLER"}}));
         Fv("Flexible_Loop_Config3", "0100050600000000000000000000000000000000");
         Fv("Flexible_Loop_Config8", "0201000007000000000000000000000000000000");

@@ -31,6 +31,21 @@ TEST_F(ScheduleBindingsTest, VN36CObjectBindsItsOwnInput)
     EXPECT_EQ(vn36b::ScheduleTargetText(entry), "C1:ControlLoop_3");
 }
 
+// Object 20 is the second logic loop (an object the project holds beside the loops' 18): its input
+// stands above the NVs the loops' status outputs keep.
+TEST_F(ScheduleBindingsTest, AVN36CLogicLoopBindsItsInputAtItsIndex)
+{
+    Db().ExecuteSQL("INSERT INTO \"Objects\" (\"Network_ID\", \"Subnet_ID\", \"Controller_ID\", \"Object_ID\", "
+                    "\"Object_Name\", \"Object_Type\") VALUES (?, ?, ?, 20, 'LogicLoop_2', 3)",
+                    {kNetwork, vn36c.Subnet_ID, vn36c.Controller_ID});
+    Assign(0, {{vn36c, 20}});
+    EXPECT_EQ(Update(), QStringList{});
+    EXPECT_EQ(Bindings(), QStringList{"VN36B_1.nvoTodEventCmd_0_19 -> C1.nviTodEventIn_19 18 -501"});
+    QSqlQuery input = Db().Query("SELECT \"Input_NV_Index\" FROM \"Controller_Binding\"");
+    ASSERT_TRUE(input.next());
+    EXPECT_EQ(input.value(0).toInt(), 397);
+}
+
 TEST_F(ScheduleBindingsTest, RefusedTargetsAreToldAndKeysOutsideTheTableLeftOut)
 {
     const ControllerData keypad = Add("KP", ctype::Keypane, 7, 2);

@@ -72,7 +72,7 @@ TEST_F(SheetStore, TheUserAttributeTableIsRebuiltFromItsWriters)
     EXPECT_EQ(output->nvIndex, 0);
     EXPECT_EQ(stored.Entry(31)->nvIndex, 90);
     // The header: type 1 and 155 entries.
-    EXPECT_EQ(FV("User_Attribute_Name_Table").mid(2 * 256, 6), "01009b");
+    EXPECT_EQ(FV("User_Attribute_Name_Table").left(6), "01009b");
 }
 
 // A table stored short (a project of an older release) reads as the catalogue's default where it
@@ -80,14 +80,45 @@ TEST_F(SheetStore, TheUserAttributeTableIsRebuiltFromItsWriters)
 TEST_F(SheetStore, AShortTableIsRebuiltWhole)
 {
     const QString whole = FV("User_Attribute_Name_Table");
-    ASSERT_EQ(whole.size(), 2 * 2496);
-    const QString start = QString("4f4154").leftJustified(2 * 200, '0');
-    ASSERT_TRUE(StoreFV(VN36C(), "User_Attribute_Name_Table", start));
+    ASSERT_EQ(whole.size(), 2 * 5118);
+    // The table as it was stored before it filled file 3: the remote outputs' names and places and
+    // the remote inputs' names and places where they still stand, nothing after byte 2496.
+    QByteArray old(2496, '\0');
+    old.replace(714, 8, "RIO_1 DO");
+    old[1146 + 6] = 0x01; // "Nvindex_131"
+    old.replace(1506, 8, "RIO_1 AI");
+    old[2046 + 14] = 62; // "EUI_31"
+    ASSERT_TRUE(StoreFV(VN36C(), "User_Attribute_Name_Table", QString::fromLatin1(old.toHex())));
+    nametables::UserAttributeTable table(Db(), VN36C());
+    QString name;
+    ASSERT_TRUE(table.Name(131, name));
+    EXPECT_EQ(name, "RIO_1 DO");
+    ASSERT_TRUE(table.Name(31, name));
+    EXPECT_EQ(name, "RIO_1 AI");
+    EXPECT_EQ(table.Entry(31)->unit, 62);
+    EXPECT_EQ(table.Entry(131)->nvIndex, 0x0100);
+    EXPECT_EQ(table.Entry(140)->nvIndex, 0) << "the default after the stored bytes";
+
     ASSERT_TRUE(RebuildUserAttributeTable(VN36C(), {}));
     const QString rebuilt = FV("User_Attribute_Name_Table");
     EXPECT_EQ(rebuilt.size(), whole.size());
-    EXPECT_EQ(rebuilt.left(start.size()), start);
-    EXPECT_EQ(rebuilt.mid(2 * 256, 6), "01009b");
+    EXPECT_EQ(rebuilt.left(6), "01009b");
+    EXPECT_EQ(rebuilt.mid(2 * 1506, 16), QString::fromLatin1(old.mid(1506, 8).toHex())) << "the input's name stays";
+}
+
+// A controller added before its catalogue had some of the file variables of files 1 and 3 gets them
+// at their defaults, the ones it has left as they are.
+TEST_F(SheetStore, TheWholeFilesMissingImagesAreAddedAtTheirDefaults)
+{
+    ASSERT_TRUE(StoreFV(VN36C(), "Object_Name_Table", QString(2 * 918, 'a')));
+    Db().ExecuteSQL("DELETE FROM \"Controller_File_Variable_Data\" WHERE \"FileVarName\" IN "
+                    "('Spare_Config', 'User_Attribute_Name_Table')");
+    ASSERT_EQ(FV("Spare_Config"), "");
+    EXPECT_EQ(AddMissingWholeFileImages(VN36C()), 2);
+    EXPECT_EQ(FV("Spare_Config"), QString(2 * 32, '0'));
+    EXPECT_EQ(FV("User_Attribute_Name_Table").size(), 2 * 5118);
+    EXPECT_EQ(FV("Object_Name_Table"), QString(2 * 918, 'a'));
+    EXPECT_EQ(AddMissingWholeFileImages(VN36C()), 0);
 }
 
 TEST_F(SheetStore, OneTransactionKeepsAllOrNothing)
@@ -126,7 +157,7 @@ TEST_F(SheetStore, TheImagesTheDisplaysShow)
     before.Take(VN36C());
     FileVariableSnapshot after = before;
     const QString logic = FV("Logic_Configuration7");
-    ASSERT_EQ(logic.size(), 16);
+    ASSERT_EQ(logic.size(), 2 * 112);
     ASSERT_TRUE(StoreFV(VN36C(), "Logic_Configuration7", logic.toUpper()));
     after.Take(VN36C());
     EXPECT_FALSE(before.Differs(after)) << "letter case aside";

@@ -163,9 +163,9 @@ TEST_F(Sheet, ApplyStoresTheSendTimesAndTheTablesHeader)
     EXPECT_EQ(changed, 1);
     EXPECT_EQ(messages().count(), 0) << messages().texts().join('\n').toStdString();
     EXPECT_EQ(StoredNVAndMark(VN36C(), "nciTdxRcvT"), "0bb8/1");
-    const QString header = FV("User_Attribute_Name_Table").mid(2 * 256, 6);
+    const QString header = FV("User_Attribute_Name_Table").left(6);
     EXPECT_EQ(header, "01009b");
-    EXPECT_EQ(FV("User_Attribute_Name_Table").left(512), table.left(512));
+    EXPECT_EQ(FV("User_Attribute_Name_Table").mid(6), table.mid(6));
 }
 
 TEST_F(Sheet, ChangesAreThrownAwayOnlyAfterYes)
