@@ -1,6 +1,7 @@
 // The Schedule Assign page through the shipped module: adding with the dialog's first line, the
 // schedule input each kind of target is bound to, the node's domain bit, removing, reassigning, and
 // the twenty-first item refused.
+#include "CHmrSchedAssign.h"
 #include "HmrSheetFixture.h"
 #include "ModalRun.h"
 #include "Screenshot.h"
@@ -151,6 +152,67 @@ TEST_F(ScheduleAssignPageTest, RemovingUnbindsReassigningKeepsTheBindingAndTheTw
     EXPECT_EQ(bindings.size(), 20);
     EXPECT_FALSE(bindings.join("\n").contains("T1.")) << "the removed one is unbound";
     EXPECT_TRUE(bindings.contains("VN36A_1.58 -> F1.50 15 -104"));
+}
+
+TEST_F(ScheduleAssignPageTest, TheSelectDialogsLinesPreselectionAndResults)
+{
+    vn36a::EntryNames names;
+    for (int k = 0; k < 8; ++k)
+        names.m_strSchedName[k] = QStringLiteral("S%1").arg(k + 1);
+    using Dlg = vn36a::CHmrSelectScheduleDlg;
+    const struct {
+        int kind, current;
+        int preselected; // line, -1 none
+        int choose;      // line chosen before OK, -1 as it stands
+        int result;      // -1: stays open
+    } cases[] = {
+        {Dlg::Schedule, Dlg::kNone, 0, -1, 15},
+        {Dlg::Schedule, 17, 2, 8, 0},  // the Unconfigured line
+        {Dlg::Schedule, 0, 8, -1, 0},
+        {Dlg::Schedule, 99, -1, -1, -1}, // a value of no line: nothing chosen, OK refused
+        {Dlg::ShedPriority, Dlg::kNone, -1, -1, -1},
+        {Dlg::ShedPriority, 34, 33, 0, 1},
+    };
+    for (const auto& c : cases) {
+        messages().clear();
+        Dlg dialog(names, c.current, c.kind, QString{});
+        int preselected = -2, lines = 0;
+        QString caption;
+        pluginkit::SetModalDriver([&](QDialog& shown) -> std::optional<int> {
+            auto* list = shown.findChild<QListWidget*>("1260");
+            preselected = list->currentRow();
+            lines = list->count();
+            caption = shown.windowTitle();
+            if (c.choose >= 0)
+                list->setCurrentRow(c.choose);
+            shown.findChild<QPushButton*>("1")->click();
+            return shown.result();
+        });
+        const int ended = dialog.DoModal();
+        pluginkit::SetModalDriver({});
+        const std::string what = std::to_string(c.kind) + "/" + std::to_string(c.current);
+        EXPECT_EQ(caption, c.kind == Dlg::Schedule ? "Select Schedule Number" : "Select DLC Shed Priority") << what;
+        EXPECT_EQ(lines, c.kind == Dlg::Schedule ? 9 : 35) << what;
+        EXPECT_EQ(preselected, c.preselected) << what;
+        if (c.result < 0) {
+            EXPECT_EQ(ended, QDialog::Rejected) << what;
+            EXPECT_EQ(messages().texts(), QStringList{"Select Schedule Number"}) << what;
+        } else {
+            EXPECT_EQ(ended, QDialog::Accepted) << what;
+            EXPECT_EQ(dialog.Result(), c.result) << what;
+        }
+    }
+    // Cancel keeps the value given, and says so.
+    messages().clear();
+    Dlg dialog(names, 16, Dlg::Schedule, QString{});
+    pluginkit::SetModalDriver([](QDialog& shown) -> std::optional<int> {
+        shown.findChild<QPushButton*>("2")->click();
+        return shown.result();
+    });
+    EXPECT_EQ(dialog.DoModal(), QDialog::Rejected);
+    pluginkit::SetModalDriver({});
+    EXPECT_EQ(messages().texts(), QStringList{"Retaining the Previously selected Schedule"});
+    messages().clear();
 }
 
 TEST_F(ScheduleAssignPageTest, Looks)
