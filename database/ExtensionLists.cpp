@@ -58,6 +58,11 @@ QString Controller(const ControllerData& c)
 
 } // namespace
 
+QStringList ItemFields(const QString& item)
+{
+    return item.split(QLatin1Char('~'));
+}
+
 QString RecordSafeText(const QString& text)
 {
     QString safe = text;

@@ -38,6 +38,8 @@ inline const QString kItemEnd = QStringLiteral(":");
 // The text with ':', '~' and ',' dropped, so that a name stored as (part of) an item reads back as
 // the same name and shifts no other item.
 QString RecordSafeText(const QString& text);
+// An item's fields at each "~", read from the left (for a form whose first field holds no "~").
+QStringList ItemFields(const QString& item);
 
 // "name~measure~british~metric~native": a point's name, its measurement type and its British,
 // metric and native unit codes. A British or metric code of -1 stands for the project's default unit

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace pluginkit {
 
 SensorCalibrationScreen FieldCalibrationScreen(const ControllerData& controller, CalibrationFieldReader readValue,
@@ -73,7 +75,7 @@ CSensorCalibrationPanel::CSensorCalibrationPanel(SensorCalibrationScreen screen,
     grid->addWidget(m_units[2], 4, 2);
 
     m_buttons = new QHBoxLayout;
-    m_calibrate = AddCommandButton(this, m_buttons, QStringLiteral("&Calibrate"), IDC_CALIBRATE);
+    m_calibrate = AddCommandButton(this, m_buttons, m_screen.calibrateText, IDC_CALIBRATE);
     m_refresh = AddCommandButton(this, m_buttons, QStringLiteral("&Refresh"), refreshId);
     connect(m_calibrate, &QPushButton::clicked, this, &CSensorCalibrationPanel::OnCalibrate);
     connect(m_refresh, &QPushButton::clicked, this, &CSensorCalibrationPanel::OnRefresh);
@@ -91,24 +93,51 @@ CSensorCalibrationPanel::~CSensorCalibrationPanel()
         platform::clock().cancelTimer(m_settleTimer);
 }
 
+int CSensorCalibrationPanel::RowCount() const
+{
+    return FloatRows() ? int(m_screen.floatRows.size()) : int(m_screen.rows.size());
+}
+
 void CSensorCalibrationPanel::Init()
 {
     m_list->clear();
-    const int listed = m_screen.listed < 0 ? int(m_screen.rows.size())
-                                           : std::min(m_screen.listed, int(m_screen.rows.size()));
+    const int listed = m_screen.listed < 0 ? RowCount() : std::min(m_screen.listed, RowCount());
     for (int i = 0; i < listed; ++i)
-        m_list->addItem(m_screen.rows[std::size_t(i)].listText);
+        m_list->addItem(FloatRows() ? m_screen.floatRows[std::size_t(i)].listText
+                                    : m_screen.rows[std::size_t(i)].listText);
     m_selected = 0;
     m_list->setCurrentIndex(listed > 0 ? 0 : -1);
+    if (listed == 0 && !m_screen.noRows.isEmpty()) {
+        m_actualRead = m_offsetRead = false;
+        m_actualText.clear();
+        ToControls();
+        platform::MessageBox(m_screen.noRows, platform::MB_OK);
+        EnableControls(false);
+        return;
+    }
     RefreshSelectedSensor();
     ToControls();
 }
 
 const SensorRow* CSensorCalibrationPanel::Selected() const
 {
-    if (m_selected < 0 || m_selected >= int(m_screen.rows.size()))
+    if (FloatRows() || m_selected < 0 || m_selected >= int(m_screen.rows.size()))
         return nullptr;
     return &m_screen.rows[std::size_t(m_selected)];
+}
+
+const FloatSensorRow* CSensorCalibrationPanel::SelectedFloat() const
+{
+    if (m_selected < 0 || m_selected >= int(m_screen.floatRows.size()))
+        return nullptr;
+    return &m_screen.floatRows[std::size_t(m_selected)];
+}
+
+QString CSensorCalibrationPanel::ValueText(float value) const
+{
+    if (FloatRows())
+        return QString::asprintf(m_screen.valueFormat.toLatin1().constData(), double(value));
+    return TwoDecimals(value);
 }
 
 void CSensorCalibrationPanel::EnableCalibration(bool enable)
@@ -126,6 +155,11 @@ void CSensorCalibrationPanel::EnableControls(bool enable)
 
 void CSensorCalibrationPanel::RefreshSelectedSensor()
 {
+    if (FloatRows()) {
+        if (const FloatSensorRow* row = SelectedFloat())
+            RefreshFloatSensor(*row);
+        return;
+    }
     const SensorRow* row = Selected();
     if (!row)
         return;
@@ -158,11 +192,37 @@ void CSensorCalibrationPanel::RefreshSelectedSensor()
     m_previousOffset = m_offset;
 }
 
+void CSensorCalibrationPanel::RefreshFloatSensor(const FloatSensorRow& row)
+{
+    EnableCalibration(true);
+    m_inputLabel->setText(row.inputLabel);
+    m_inputLabel->setVisible(!row.inputLabel.isEmpty());
+    m_units[0]->setText(row.unitText);
+    m_units[1]->setText(row.unitText);
+    m_units[2]->setText(row.offsetUnitText);
+
+    // The offset first: a calibration reads the device in this order too. Each value is kept as the
+    // number its text shows, so that what is worked out is what the engineer sees.
+    const std::optional<float> offset = m_screen.readOffset ? m_screen.readOffset(row) : std::nullopt;
+    const std::optional<float> value = m_screen.readValue ? m_screen.readValue(row) : std::nullopt;
+    const double shownOffset = offset ? row.Offset(*offset) : 0.0;
+    m_offsetRead = offset && std::isfinite(shownOffset);
+    m_offset = m_offsetRead ? ValueText(float(shownOffset)).toFloat() : 0.0f;
+    const double shown = value ? row.Reading(*value) : 0.0;
+    m_actualRead = value && std::isfinite(shown);
+    m_actualText = !value ? QString() : m_actualRead ? ValueText(float(shown)) : QStringLiteral("Invalid");
+    m_actual = m_actualRead ? m_actualText.toFloat() : 0.0f;
+    m_editValue = m_actual;
+    m_previousOffset = m_offset;
+    // Nothing to work a new offset out of until both were read.
+    m_calibrate->setEnabled(m_offsetRead && m_actualRead);
+}
+
 void CSensorCalibrationPanel::ToControls()
 {
     m_actualEdit->setText(m_actualText);
-    m_editValueEdit->setText(TwoDecimals(m_editValue));
-    m_offsetEdit->setText(TwoDecimals(m_offset));
+    m_editValueEdit->setText(m_actualRead ? ValueText(m_editValue) : QString());
+    m_offsetEdit->setText(m_offsetRead ? ValueText(m_offset) : QString());
 }
 
 void CSensorCalibrationPanel::FromControls()
@@ -189,6 +249,11 @@ void CSensorCalibrationPanel::OnCalibrate()
         return;
     CWaitCursor wait;
     FromControls();
+    if (FloatRows()) {
+        if (const FloatSensorRow* row = SelectedFloat(); row && m_offsetRead && m_actualRead)
+            CalibrateFloatRow(*row);
+        return;
+    }
     const SensorRow* row = Selected();
     if (!row || !row->calibratable)
         return;
@@ -206,6 +271,31 @@ void CSensorCalibrationPanel::OnCalibrate()
     ToControls();
     if (m_screen.writeRawOffset)
         m_screen.writeRawOffset(*row, *raw);
+    Settle();
+}
+
+void CSensorCalibrationPanel::CalibrateFloatRow(const FloatSensorRow& row)
+{
+    double newOffset = m_previousOffset;
+    const std::optional<float> native = CalibrateFloat(
+        row, m_editValue, m_actual, m_previousOffset,
+        [](const QString& question) { return platform::MessageBox(question, platform::MB_YESNO) == platform::IDYES; },
+        &newOffset, m_screen.questions);
+    if (!native) {
+        m_offset = m_previousOffset;
+        ToControls();
+        return;
+    }
+    m_offset = float(newOffset);
+    ToControls();
+    if (m_screen.writeOffset)
+        m_screen.writeOffset(row, *native);
+    Settle();
+}
+
+// After a write, successful or not, the device is given its time before it is read back.
+void CSensorCalibrationPanel::Settle()
+{
     if (m_screen.settleMilliseconds > 0 && m_screen.settleWithoutBlocking) {
         m_calibrate->setEnabled(false);
         m_refresh->setEnabled(false);

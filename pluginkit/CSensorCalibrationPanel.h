@@ -6,6 +6,11 @@
 //
 //     auto* panel = new pluginkit::CSensorCalibrationPanel(std::move(screen), page->Window(), 1022);
 //     panel->Init();                                        // fills the list, reads the first row
+//
+// A screen of float inputs (FloatSensorRow) gives floatRows and the float readers and writer instead
+// of rows and the raw ones; its values are shown in valueFormat, a value the device did not give as
+// nothing and one that is no finite number as "Invalid", and Calibrate is offered only while both
+// values of the row were read.
 #include "SensorCalibration.h"
 
 #include <QWidget>
@@ -28,6 +33,13 @@ class CNumericEdit;
 struct SensorCalibrationScreen {
     QString caption;
     std::vector<SensorRow> rows;
+    // Float inputs instead of rows: their values native floats, nothing when the device did not give
+    // them (the reader tells why); the writer takes the native offset.
+    std::vector<FloatSensorRow> floatRows;
+    std::function<std::optional<float>(const FloatSensorRow&)> readValue;
+    std::function<std::optional<float>(const FloatSensorRow&)> readOffset;
+    std::function<bool(const FloatSensorRow&, float)> writeOffset;
+    QString valueFormat = QStringLiteral("%g");
     // How many rows the list shows (all when negative); the screen shows row 0 even with none listed.
     int listed = -1;
     // A temperature row's offset is a difference: its unit text becomes that of the difference.
@@ -44,6 +56,8 @@ struct SensorCalibrationScreen {
     CalibrationQuestions questions;
     // Told (OK box) when a row that cannot be calibrated is chosen; nothing when empty.
     QString notCalibratable;
+    // Told (OK box) when the list has no row, every control of the panel then off; nothing when empty.
+    QString noRows;
     // Waited on the platform clock after a write, so that the refresh reads what the device took.
     int settleMilliseconds = 0;
     // The wait as a timer instead of a sleep: Calibrate returns at once, Calibrate and Refresh stay
@@ -53,6 +67,8 @@ struct SensorCalibrationScreen {
     QString actualLabel = QStringLiteral("Actual value \n(Controller Reading )");
     QString editLabel = QStringLiteral("Edit Value\n(Calibration Source Value)");
     QString offsetLabel = QStringLiteral("Offset");
+    QString calibrateText = QStringLiteral("&Calibrate");
+    QString closeText = QStringLiteral("Clo&se");
 };
 
 // The screen of the controller ("Sensor Calibration Screen for <name>") whose raw values are read by
@@ -100,10 +116,17 @@ public:
 
 private:
     void RefreshSelectedSensor();
+    void RefreshFloatSensor(const FloatSensorRow& row);
+    void CalibrateFloatRow(const FloatSensorRow& row);
+    void Settle();
     void EnableCalibration(bool enable);
     void ToControls();
     void FromControls();
     const SensorRow* Selected() const;
+    const FloatSensorRow* SelectedFloat() const;
+    bool FloatRows() const { return !m_screen.floatRows.empty(); }
+    int RowCount() const;
+    QString ValueText(float value) const;
 
     SensorCalibrationScreen m_screen;
     int m_selected = -1;
@@ -113,6 +136,9 @@ private:
     float m_editValue = 0;
     int m_settleTimer = 0;
     QString m_actualText;
+    // A float row's values the device did not give show as nothing.
+    bool m_offsetRead = true;
+    bool m_actualRead = true;
     QComboBox* m_list;
     QLineEdit* m_actualEdit;
     CNumericEdit* m_editValueEdit;

@@ -561,8 +561,9 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
     const QString unsupported = "Requested service is not supported from the controller DLL.";
     const auto monitor = [](const char* name) { return QStringLiteral("Monitoring %1").arg(name); };
     const Screens screens[] = {
-        {"VN36A_MAIN", "Configuration Screen For VN36A_MAIN", " | " + unsupported, " | " + unsupported,
-         monitor("VN36A_MAIN")},
+        {"VN36A_MAIN", "Configuration Screen For VN36A_MAIN",
+         "Sensor Calibration Screen for VN36A_MAIN | There are no configured Analog Inputs for this VN36A",
+         " | " + unsupported, monitor("VN36A_MAIN")},
         {"VN36C_PLANT", "Configuration Screen For VN36C_PLANT", " | " + unsupported, " | " + unsupported,
          monitor("VN36C_PLANT")},
         {"AHU_1", "Configuration Screen For AHU_1", "Sensor Calibration Screen for AHU_1", "Test Screen of AHU_1",

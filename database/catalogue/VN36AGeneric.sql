@@ -16,9 +16,9 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
   (5, 'nviFileReq', 17, 12, 0, 73, 0, 0, 0, 0, '000000000000000000000000', 'File Request', 0),
   (5, 'nviFilePos', 16, 6, 0, 74, 0, 0, 0, 0, '000000000000', 'File Position', 0),
   (5, 'nvoFileStatus', 15, 22, 1, 75, 0, 0, 0, 0, '00000000000000000000000000000000000000000000', 'File Status', 0),
-  (5, 'nciSndHrtBt', 2, 2, 0, 107, 0, 0, 0, 0, '0226', 'Send Heartbeat', 0),
-  (5, 'nciRcvHrtBt', 3, 2, 0, 107, 0, 0, 0, 0, '0BB8', 'Receive Heartbeat', 0),
-  (5, 'nciMinOutTm', 4, 2, 0, 107, 0, 0, 0, 0, '0226', 'Minimum Send Time', 0),
+  (5, 'nciHmrSendT', 2, 2, 0, 107, 0, 1, 0, 0, '0226', 'Send Heartbeat', 0),
+  (5, 'nciHmrRcvT', 3, 2, 0, 107, 0, 1, 0, 0, '0BB8', 'Receive Heartbeat', 0),
+  (5, 'nciNodeSendT', 4, 2, 0, 107, 0, 1, 0, 0, '0226', 'Minimum Send Time', 0),
   (5, 'nciDeviceName', 19, 18, 0, 36, 0, 1, 0, 0, '000000000000000000000000000000000000', 'Device Name', 0),
   (5, 'nroPgmVer', 5, 7, 1, 0, 0, 0, 0, 0, '0000000002043c', 'Program Version', 0),
   (5, 'nciApplVer', 18, 6, 0, 0, 0, 1, 0, 0, '000000000000', 'Application Version', 0);
@@ -637,3 +637,70 @@ INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row
   (5, 2, 1, 5, 'Digital input 2',     'nvoDISensor',    'on_off[2]',    1, 27, 7),
   (5, 2, 1, 6, 'Digital input 3',     'nvoDISensor',    'on_off[3]',    1, 27, 7),
   (5, 2, 1, 7, 'Digital input 4',     'nvoDISensor',    'on_off[4]',    1, 27, 7);
+
+-- What the configuration sheet reads and writes of the points. The send and receive times of NVs 2
+-- to 4 (tenths of a second; the commissioning also writes them by index), kept by the project.
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName") VALUES
+  (5, 'nciHmrSendT', 'HmrObjSendT', 0, 0, 0, 107, 'Send Heartbeat'),
+  (5, 'nciHmrRcvT', 'HmrObjRcvT', 0, 0, 0, 107, 'Receive Heartbeat'),
+  (5, 'nciNodeSendT', 'NodeObjSendT', 0, 0, 0, 107, 'Minimum Send Time');
+INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
+  (5, 'nciHmrSendT', '0226', 2),
+  (5, 'nciHmrRcvT', '0bb8', 2),
+  (5, 'nciNodeSendT', '0226', 2);
+
+-- The kinds of the inputs and outputs, by the names the pages show and store.
+INSERT INTO "Enum" ("Controller_Type", "DataType", "EnumName", "EnumValue") VALUES
+  (5, 'hmr_ai_kind_t', 'Unconfigured', 0), (5, 'hmr_ai_kind_t', 'Resistive', 1), (5, 'hmr_ai_kind_t', 'Voltage', 2),
+  (5, 'hmr_ai_kind_t', '20KNTC', 3),
+  (5, 'hmr_ao_kind_t', 'UnConfigured', 0), (5, 'hmr_ao_kind_t', 'Modulated', 1), (5, 'hmr_ao_kind_t', 'Digital', 2),
+  (5, 'hmr_di_kind_t', 'Unconfigured', 0), (5, 'hmr_di_kind_t', 'BooleanSwitch', 1),
+  (5, 'hmr_di_kind_t', 'BooleanToggle', 2), (5, 'hmr_di_kind_t', 'Counter_Slow', 3),
+  (5, 'hmr_di_kind_t', 'Counter_Fast', 4), (5, 'hmr_di_kind_t', 'PulseMeter_Slow', 5),
+  (5, 'hmr_di_kind_t', 'PulseMeter_Fast', 6),
+  (5, 'hmr_do_kind_t', 'Unconfigured', 0), (5, 'hmr_do_kind_t', 'Digital', 1),
+  (5, 'hmr_do_kind_t', 'Pulse_Width_Modulated', 2), (5, 'hmr_do_kind_t', 'Float1 Open', 3),
+  (5, 'hmr_do_kind_t', 'Float1 Close', 4), (5, 'hmr_do_kind_t', 'Float2 Open', 5),
+  (5, 'hmr_do_kind_t', 'Float2 Close', 6);
+UPDATE "Controller_Field" SET "Data_Type" = CASE "NVName"
+    WHEN 'Analog_Input_Config' THEN 'hmr_ai_kind_t' WHEN 'Analog_Output_Config' THEN 'hmr_ao_kind_t'
+    WHEN 'Digital_Input_Config' THEN 'hmr_di_kind_t' ELSE 'hmr_do_kind_t' END
+WHERE "Controller_Type_ID" = 5 AND "Field_Name" LIKE 'Kind%'
+  AND "NVName" IN ('Analog_Input_Config', 'Analog_Output_Config', 'Digital_Input_Config', 'Digital_Output_Config');
+
+-- The NVs the user attribute table points the device at, at the indexes its interface fixes. The
+-- analog inputs' readings (above; object 3, attribute n + 1) and their calibration offsets (273 + n,
+-- floats in each input's native unit, kept by the project); the manual values of the control loops (234 + l: the
+-- modulating command, the four stages and the auxiliary output) and of the start/stop loops
+-- (265 + l); the logic functions' outputs, functions 1-4 at 358 and 5-8 at 359. The number in an NV
+-- name counts from 0, in a field name from 1.
+WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 7)
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName")
+SELECT 5, 'nciAiCalOffset_' || i, 273 + i, 4, 0, 0, 0, 1, '00000000', 'Calibration Offset ' || (i + 1) FROM n
+UNION ALL
+SELECT 5, 'nviFTManVal_' || i, 234 + i, 9, 0, 0, 0, 0, '000000000000000000', 'Control Loop ' || (i + 1) || ' Manual' FROM n WHERE i <= 5
+UNION ALL
+SELECT 5, 'nviStStpManVal_' || i, 265 + i, 1, 0, 0, 0, 0, '00', 'Start/Stop Loop ' || (i + 1) || ' Manual' FROM n
+UNION ALL
+SELECT 5, 'nvoLogicOutput_' || i, 358 + i, 16, 1, 0, 0, 0, '00000000000000000000000000000000', 'Logic Outputs ' || (4 * i + 1) || '-' || (4 * i + 4) FROM n WHERE i <= 1;
+INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize")
+WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 7)
+SELECT 5, 'nciAiCalOffset_' || i, '00000000', 4 FROM n;
+
+WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 7),
+  stage(s) AS (VALUES (1), (2), (3), (4))
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "FieldAliasName", "ObjectID", "AttributeID")
+SELECT 5, 'nciAiCalOffset_' || i, 'AiCalOffset_' || i, 0, 0, 4, 0, 95, 3, 'Calibration Offset ' || (i + 1), 3, 9 + i FROM n
+UNION ALL
+SELECT 5, 'nviFTManVal_' || i, 'FTManDataCmd' || (i + 1), 0, 0, 4, 0, 98, 3, 'Loop ' || (i + 1) || ' Command', 10 + i, 11 FROM n WHERE i <= 5
+UNION ALL
+SELECT 5, 'nviFTManVal_' || i, 'FTManData' || (i + 1) || '_Stage' || s, 3 + s, 0, 0, 0, 251, 2,
+       'Loop ' || (i + 1) || ' Stage ' || s, 10 + i, 11 + s FROM n, stage WHERE i <= 5
+UNION ALL
+SELECT 5, 'nviFTManVal_' || i, 'FTManData' || (i + 1) || '_AuxDO', 8, 0, 0, 0, 251, 2, 'Loop ' || (i + 1) || ' Auxiliary', 10 + i, 16 FROM n WHERE i <= 5
+UNION ALL
+SELECT 5, 'nviStStpManVal_' || i, 'StStpManDat_In' || (i + 1), 0, 0, 0, 0, 251, 2, 'Start/Stop Loop ' || (i + 1), 20 + i, 7 FROM n
+UNION ALL
+SELECT 5, 'nvoLogicOutput_' || (i / 4), 'LogicFunc_Out' || (i + 1), 4 * (i % 4), 0, 4, 0, 95, 3, 'Logic Function ' || (i + 1), 4, i + 1 FROM n;
+UPDATE "Controller_Field" SET "ObjectID" = 3, "AttributeID" = CAST(substr("Field_Name", 10) AS INTEGER) + 1
+WHERE "Controller_Type_ID" = 5 AND "NVName" LIKE 'nvoAISensor_%' AND "Field_Name" LIKE 'AISensor_%';

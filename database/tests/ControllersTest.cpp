@@ -77,7 +77,8 @@ TEST_F(AddingControllers, BuildingManagerComesWithEveryDependentRow)
     auto rows = RowsOf(10);
     EXPECT_EQ(rows["Controllers"], 1);
     EXPECT_EQ(rows["Controller_Address"], 15);
-    EXPECT_EQ(rows["Config_NV"], 2);
+    // Name and version, the send and receive times, the eight inputs' calibration offsets.
+    EXPECT_EQ(rows["Config_NV"], 13);
     // The configuration's file variables of files 1 and 8 (the logs stay on the device).
     EXPECT_EQ(rows["Controller_File_Variable_Data"], 50);
     EXPECT_EQ(rows["HMRSchedule"], 20);

@@ -1,5 +1,6 @@
 #include "SensorCalibration.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pluginkit {
@@ -65,6 +66,70 @@ std::optional<std::int64_t> Calibrate(const SensorRow& row, float reference, flo
     if (!row.OffsetInRange(offset) && !ask(Formatted(questions.offsetOutOfRange, offset, row.offsetLow, row.offsetHigh)))
         return std::nullopt;
     return row.RawOffset(offset);
+}
+
+namespace {
+
+UnitView AsDifference(UnitView view)
+{
+    view.asDifference = true;
+    return view;
+}
+
+} // namespace
+
+double FloatSensorRow::Reading(float native) const
+{
+    UnitView value = view;
+    value.asDifference = false;
+    return value.Shown(double(native));
+}
+
+double FloatSensorRow::Offset(float nativeOffset) const
+{
+    return AsDifference(view).Shown(double(nativeOffset));
+}
+
+float FloatSensorRow::NativeOffset(double shownOffset) const
+{
+    return float(AsDifference(view).Native(shownOffset));
+}
+
+double FloatSensorRow::ShownOffsetLow() const
+{
+    return std::min(Offset(offsetLow), Offset(offsetHigh));
+}
+
+double FloatSensorRow::ShownOffsetHigh() const
+{
+    return std::max(Offset(offsetLow), Offset(offsetHigh));
+}
+
+std::optional<float> CalibrateFloat(const FloatSensorRow& row, double reference, double reading, double previousOffset,
+                                    const std::function<bool(const QString&)>& askYesNo, double* newOffset,
+                                    const CalibrationQuestions& questions)
+{
+    const double offset = reference - reading + previousOffset;
+    if (newOffset)
+        *newOffset = offset;
+    const double low = row.ShownOffsetLow(), high = row.ShownOffsetHigh();
+    if ((offset < low || offset > high) &&
+        !(askYesNo && askYesNo(QString::asprintf(questions.offsetOutOfRange.toLatin1().constData(), offset, low, high))))
+        return std::nullopt;
+    return row.NativeOffset(offset);
+}
+
+QString DifferenceUnitText(int displayUnit, const QString& displayText)
+{
+    // By the units catalogue's codes: Deg C and K, Deg F, kJ/kg, BTU/lb.
+    static constexpr struct {
+        int unit;
+        const char* text;
+    } kDifferences[] = {{62, "DDK"}, {63, "DDK"}, {64, "DDF"}, {125, "DKJ/kg"}, {148, "DBTU/lb"}};
+    for (const auto& d : kDifferences)
+        if (d.unit == displayUnit)
+            return QLatin1String(d.text);
+    return displayUnit == UnitView::kNoUnit ? QString() : displayText;
 }
 
 } // namespace pluginkit

@@ -9,6 +9,17 @@
 //     const float reading = row.Reading(rawReading), previous = row.Offset(rawOffset);
 //     if (std::optional<std::int64_t> raw = pluginkit::Calibrate(row, edit, reading, previous, askYesNo))
 //         ... write *raw to the offset field
+//
+// A device that keeps its reading and offset as floats in the reading's native unit has a
+// FloatSensorRow instead: the reading is shown converted as a value, the offset as a difference.
+//
+//     pluginkit::FloatSensorRow row;
+//     row.view = pluginkit::UnitView::Between(62, 64);          // Deg C on the device, Deg F shown
+//     const double shown = row.Reading(21.5f), offset = row.Offset(0.5f);    // 70.7, 0.9
+//     if (std::optional<float> native = pluginkit::CalibrateFloat(row, edit, shown, offset, askYesNo))
+//         ... write *native to the offset field
+#include "UnitView.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -72,5 +83,37 @@ struct CalibrationQuestions {
 std::optional<std::int64_t> Calibrate(const SensorRow& row, float reference, float reading, float previousOffset,
                                       const std::function<bool(const QString&)>& askYesNo,
                                       float* newOffset = nullptr, const CalibrationQuestions& questions = {});
+
+// One input of a device that keeps its reading and its offset as floats in the reading's native
+// unit. The screen shows the reading in the view's display unit as a value and the offset in it as a
+// difference; the offset's range is native too.
+struct FloatSensorRow {
+    QString listText;
+    QString inputLabel;    // beside the list; empty for none
+    QString readingNv, readingField;
+    QString offsetNv, offsetField;
+    UnitView view;         // native to display, as a value
+    QString unitText;      // beside the reading and the reference value
+    QString offsetUnitText; // beside the offset (DifferenceUnitText)
+    float offsetLow = -50.0f, offsetHigh = 50.0f; // native, as a difference
+
+    double Reading(float native) const;
+    double Offset(float nativeOffset) const;
+    float NativeOffset(double shownOffset) const;
+    // The offset's range as shown, lowest first.
+    double ShownOffsetLow() const;
+    double ShownOffsetHigh() const;
+};
+
+// reference - reading + previous offset, all as shown. A new offset outside the shown range asks
+// (offsetOutOfRange with the offset and the range); a No ends it with nothing. Otherwise the native
+// offset to write. newOffset receives the offset computed (also when the question was declined).
+std::optional<float> CalibrateFloat(const FloatSensorRow& row, double reference, double reading, double previousOffset,
+                                    const std::function<bool(const QString&)>& askYesNo, double* newOffset = nullptr,
+                                    const CalibrationQuestions& questions = {});
+
+// The text beside an offset shown in the unit of that code: "DDK" for Deg C and K, "DDF" for Deg F,
+// "DKJ/kg" and "DBTU/lb" for the enthalpies, nothing for no unit (95), else the unit's own text.
+QString DifferenceUnitText(int displayUnit, const QString& displayText);
 
 } // namespace pluginkit

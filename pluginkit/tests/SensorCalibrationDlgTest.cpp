@@ -14,6 +14,9 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <map>
+
 using pluginkit::CSensorCalibrationDlg;
 
 namespace {
@@ -270,6 +273,122 @@ TEST_F(SensorCalibrationDlgTest, AWaitWithoutBlockingReadsBackWhenItsTimeIsUp)
         EXPECT_TRUE(d.findChild<QWidget*>("1074")->isEnabled());
         EXPECT_EQ(Text(d, 1078), "1.00");
     });
+}
+
+// Float inputs: the values in the screen's format, an offset the device did not give and a reading that
+// is no number, the write of the native offset and a screen without any row.
+class FloatCalibrationTest : public SensorCalibrationDlgTest {
+protected:
+    pluginkit::SensorCalibrationScreen FloatScreen()
+    {
+        pluginkit::SensorCalibrationScreen s;
+        s.caption = QStringLiteral("Sensor Calibration Screen for HMR_1");
+        for (int i : {0, 2}) {
+            pluginkit::FloatSensorRow row;
+            row.listText = QStringLiteral("Input %1").arg(i + 1);
+            row.readingField = QStringLiteral("AISensor_%1").arg(i);
+            row.offsetField = QStringLiteral("AiCalOffset_%1").arg(i);
+            row.view = pluginkit::UnitView::Between(62, 64); // Deg C on the device, Deg F shown
+            row.unitText = QStringLiteral("Deg F");
+            row.offsetUnitText = QStringLiteral("DDF");
+            s.floatRows.push_back(row);
+        }
+        s.readValue = [this](const pluginkit::FloatSensorRow& r) { return Read(r.readingField); };
+        s.readOffset = [this](const pluginkit::FloatSensorRow& r) { return Read(r.offsetField); };
+        s.writeOffset = [this](const pluginkit::FloatSensorRow& r, float native) {
+            log << QStringLiteral("write %1=%2").arg(r.offsetField).arg(double(native), 0, 'g', 6);
+            values[r.offsetField] = native;
+            return true;
+        };
+        s.calibrateText = QStringLiteral("C&alibrate");
+        s.closeText = QStringLiteral("&Close");
+        return s;
+    }
+    std::optional<float> Read(const QString& field)
+    {
+        log << "read " + field;
+        if (!values.count(field))
+            return std::nullopt;
+        return values[field];
+    }
+    static bool Enabled(QWidget& w, int id) { return w.findChild<QWidget*>(QString::number(id))->isEnabled(); }
+
+    std::map<QString, float> values;
+    QStringList log;
+};
+
+TEST_F(FloatCalibrationTest, ShowsTheValuesConvertedAndWritesTheNativeOffset)
+{
+    values = {{"AISensor_0", 20.0f}, {"AiCalOffset_0", 1.0f}, {"AISensor_2", 21.5f}, {"AiCalOffset_2", 0.0f}};
+    Run(FloatScreen(), [&](CSensorCalibrationDlg& d) {
+        EXPECT_EQ(Text(d, 1077), "68");
+        EXPECT_EQ(Text(d, 1079), "68");
+        EXPECT_EQ(Text(d, 1078), "1.8");
+        EXPECT_EQ(QStringList({Text(d, 1203), Text(d, 1206), Text(d, 1207)}), QStringList({"Deg F", "Deg F", "DDF"}));
+        EXPECT_EQ(d.findChild<QPushButton*>("1074")->text(), "C&alibrate");
+        EXPECT_EQ(d.findChild<QPushButton*>("8")->text(), "&Close");
+        EXPECT_TRUE(Enabled(d, CSensorCalibrationDlg::IDC_CALIBRATE));
+
+        auto* list = d.findChild<QComboBox*>("1005");
+        list->setCurrentIndex(1);
+        emit list->activated(1);
+        EXPECT_EQ(Text(d, 1077), "70.7");
+        log.clear();
+        Type(d, "72.5");
+        Press(d, CSensorCalibrationDlg::IDC_CALIBRATE);
+    });
+    EXPECT_EQ(messages.count(), 0) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(log, QStringList({"write AiCalOffset_2=1", "read AiCalOffset_2", "read AISensor_2"}))
+        << "1.8 DDF are 1 DDK; the offset is read back before the value";
+}
+
+TEST_F(FloatCalibrationTest, CalibrateWaitsForBothValuesAndANonNumberIsInvalid)
+{
+    const struct {
+        std::map<QString, float> values;
+        const char* actual;
+        const char* edit;
+        const char* offset;
+    } cases[] = {
+        {{{"AISensor_0", 20.0f}}, "68", "68", ""},
+        {{{"AiCalOffset_0", 1.0f}}, "", "", "1.8"},
+        {{{"AISensor_0", std::numeric_limits<float>::infinity()}, {"AiCalOffset_0", 1.0f}}, "Invalid", "", "1.8"},
+        {{{"AISensor_0", std::numeric_limits<float>::quiet_NaN()}, {"AiCalOffset_0", 1.0f}}, "Invalid", "", "1.8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.actual);
+        values = c.values;
+        log.clear();
+        Run(FloatScreen(), [&](CSensorCalibrationDlg& d) {
+            EXPECT_EQ(Text(d, 1077), c.actual);
+            EXPECT_EQ(Text(d, 1079), c.edit);
+            EXPECT_EQ(Text(d, 1078), c.offset);
+            EXPECT_FALSE(Enabled(d, CSensorCalibrationDlg::IDC_CALIBRATE));
+            EXPECT_TRUE(Enabled(d, CSensorCalibrationDlg::IDC_REFRESH));
+            d.OnCalibrate();
+            values = {{"AISensor_0", 20.0f}, {"AiCalOffset_0", 1.0f}};
+            Press(d, CSensorCalibrationDlg::IDC_REFRESH);
+            EXPECT_TRUE(Enabled(d, CSensorCalibrationDlg::IDC_CALIBRATE)) << "both read now";
+        });
+        EXPECT_TRUE(log.filter("write").isEmpty());
+    }
+}
+
+TEST_F(FloatCalibrationTest, AScreenWithoutRowsSaysSoAndOffersOnlyCloseAndHelp)
+{
+    pluginkit::SensorCalibrationScreen screen = FloatScreen();
+    screen.floatRows.clear();
+    screen.noRows = QStringLiteral("There are no configured Analog Inputs for this VN36A");
+    Run(std::move(screen), [&](CSensorCalibrationDlg& d) {
+        EXPECT_EQ(messages.texts(), QStringList{"There are no configured Analog Inputs for this VN36A"});
+        for (int id : {CSensorCalibrationDlg::IDC_SENSOR_LIST, CSensorCalibrationDlg::IDC_EDIT_VALUE,
+                       CSensorCalibrationDlg::IDC_REFRESH, CSensorCalibrationDlg::IDC_CALIBRATE})
+            EXPECT_FALSE(Enabled(d, id)) << id;
+        for (int id : {CSensorCalibrationDlg::IDC_CLOSE, CSensorCalibrationDlg::IDC_HELP})
+            EXPECT_TRUE(Enabled(d, id)) << id;
+        EXPECT_EQ(Text(d, 1078), "");
+    });
+    EXPECT_TRUE(log.isEmpty());
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "CHmrContext.h"
 #include "CHmrPropSheet.h"
 #include "GuardedExport.h"
+#include "HmrCalibration.h"
 #include "PluginExports.h"
 #include "PreCommission.h"
 
@@ -21,6 +22,12 @@ LUMETRA_EXPORT void ShowConfigurationScreen(ControllerData record, int* changed,
                                [](CHmrContext& context) { vn36a::RunConfigurationScreen(context); });
 }
 
+LUMETRA_EXPORT void ShowCalibrationScreen(ControllerData record, int engineeringUnits)
+{
+    GuardedExport<CHmrContext>({.record = record, .unitsIndex = engineeringUnits},
+                               [](CHmrContext& context) { vn36a::RunCalibrationScreen(context); });
+}
+
 // The check before commissioning reads only the record it is given.
 LUMETRA_EXPORT int PreCommission(ControllerData record, int /*engineeringUnits*/, int /*refreshTime*/,
                                  int /*failureDetectTime*/, int /*lineFrequency*/)
@@ -32,3 +39,4 @@ LUMETRA_EXPORT int PreCommission(ControllerData record, int /*engineeringUnits*/
 // The exports keep the host's signatures.
 static_assert(std::is_same_v<decltype(&ShowConfigurationScreen), ShowConfigurationScreenFn>);
 static_assert(std::is_same_v<decltype(&PreCommission), PreCommissionFn>);
+static_assert(std::is_same_v<decltype(&ShowCalibrationScreen), ShowCalibrationScreenFn>);

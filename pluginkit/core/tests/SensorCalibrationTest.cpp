@@ -95,4 +95,68 @@ TEST(SensorCalibrationTest, OutOfRangeValuesAskFirst)
     EXPECT_EQ(pluginkit::Calibrate(kHundredths, 26.01f, 21, 0, ask), 501) << "Yes goes on with the value";
 }
 
+// Float inputs: the reading converts as a value, the offset and its native range as differences, the
+// question speaks in the shown unit and the write takes the native offset.
+TEST(SensorCalibrationTest, FloatRowsWorkInTheShownUnitAndWriteTheNativeOffset)
+{
+    constexpr int kDegC = 62, kDegF = 64, kNone = pluginkit::UnitView::kNoUnit;
+    pluginkit::FloatSensorRow british;
+    british.view = pluginkit::UnitView::Between(kDegC, kDegF);
+    EXPECT_DOUBLE_EQ(british.Reading(20.0f), 68.0);
+    EXPECT_NEAR(british.Offset(1.0f), 1.8, 1e-6);
+    EXPECT_NEAR(british.ShownOffsetLow(), -90.0, 1e-4);
+    EXPECT_NEAR(british.ShownOffsetHigh(), 90.0, 1e-4);
+    pluginkit::FloatSensorRow same;
+    same.view = pluginkit::UnitView::Between(kNone, kNone);
+
+    QStringList asked;
+    bool answer = false;
+    const auto ask = [&](const QString& text) { return asked << text, answer; };
+    const struct {
+        const pluginkit::FloatSensorRow* row;
+        double reference, reading, previous;
+        bool answer;
+        std::optional<float> native;
+        const char* question; // nullptr: none asked
+    } cases[] = {
+        {&same, 22.0, 20.0, 1.0, false, 3.0f, nullptr},
+        {&same, 20.0, 20.0, 1.0, false, 1.0f, nullptr}, // the reference is the reading: the offset stays
+        {&same, 69.0, 20.0, 1.0, true, 50.0f, nullptr}, // on the limit
+        {&same, 79.0, 20.0, 1.0, false, std::nullopt,
+         "OffSet Value(60) should be within -50 and 50 Range. Do you want to continue the calibration?"},
+        {&same, 79.0, 20.0, 1.0, true, 60.0f,
+         "OffSet Value(60) should be within -50 and 50 Range. Do you want to continue the calibration?"},
+        {&british, 71.6, 68.0, 1.8, false, 3.0f, nullptr}, // 5.4 DDF are 3 DDK
+        {&british, 168.0, 68.0, 0.0, false, std::nullopt,
+         "OffSet Value(100) should be within -90 and 90 Range. Do you want to continue the calibration?"},
+    };
+    pluginkit::CalibrationQuestions questions;
+    questions.offsetOutOfRange = QStringLiteral(
+        "OffSet Value(%g) should be within %g and %g Range. Do you want to continue the calibration?");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reference);
+        asked.clear();
+        answer = c.answer;
+        double offset = 0;
+        const std::optional<float> native =
+            pluginkit::CalibrateFloat(*c.row, c.reference, c.reading, c.previous, ask, &offset, questions);
+        ASSERT_EQ(native.has_value(), c.native.has_value());
+        if (native) {
+            EXPECT_NEAR(*native, *c.native, 1e-5);
+        }
+        EXPECT_NEAR(offset, c.reference - c.reading + c.previous, 1e-9);
+        EXPECT_EQ(asked, c.question ? QStringList{QLatin1String(c.question)} : QStringList());
+    }
+}
+
+TEST(SensorCalibrationTest, DifferenceUnitTexts)
+{
+    const struct {
+        int unit;
+        const char* text;
+    } cases[] = {{62, "DDK"}, {63, "DDK"}, {64, "DDF"}, {125, "DKJ/kg"}, {148, "DBTU/lb"}, {95, ""}, {98, "%"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(pluginkit::DifferenceUnitText(c.unit, QStringLiteral("%")), QLatin1String(c.text)) << c.unit;
+}
+
 } // namespace

@@ -34,6 +34,8 @@ void CHmrContext::ResetState()
     m_LocalInputFlags.fill(0);
     m_strRepairTrace.clear();
     m_names = EntryNames{};
+    m_points = PointTables{};
+    m_units = PointUnitTables{};
 }
 
 CHmrContext& CHmrContext::Current()

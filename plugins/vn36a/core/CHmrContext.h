@@ -17,6 +17,8 @@
 #include "CConfigImage.h"
 #include "EntryNames.h"
 #include "ExtensionLists.h"
+#include "PointTables.h"
+#include "PointUnits.h"
 
 #include <QString>
 
@@ -71,6 +73,8 @@ public:
     QString m_strRepairTrace;
 
     EntryNames m_names;
+    PointTables m_points;
+    PointUnitTables m_units;
 
 private:
     void ResetState();

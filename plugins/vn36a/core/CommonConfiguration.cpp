@@ -1,31 +1,54 @@
 #include "CommonConfiguration.h"
 
+#include "AttributeBuilders.h"
 #include "CHmrContext.h"
+#include "PointTables.h"
+#include "PointUnits.h"
 
 namespace vn36a {
 
 int ReadCommonConfiguration(CHmrContext& context, AlarmNameSnapshot& snapshot)
 {
     ReadObjectNameTable(context);
-    // The input, output and logic-function tables and the loop summary are read here.
+    // The kinds before the names, the unit codes and the loops before the unit texts.
+    ReadAnalogInputConfig(context);
+    ReadAnalogOutputConfig(context);
+    ReadDigitalInputConfig(context);
+    ReadDigitalOutputConfig(context);
+    ReadLogicFunctionKinds(context);
+    ReadAnalogInputNames(context);
+    ReadAnalogOutputNames(context);
+    ReadDigitalInputNames(context);
+    ReadDigitalOutputNames(context);
+    ReadLogicFunctionNames(context);
+    ReadControlLoopSummary(context);
     context.ReadLocalInputs();
-    // The remote outputs in use, the start/stop outputs, the runtime targets and the remote I/O
-    // names are read here.
+    BuildAssignedRemoteOutputs(context);
+    ReadStartStopOutputs(context);
+    ReadRuntimeLogTargets(context);
+    ReadRemoteIONames(context);
     ReadExceptionNames(context);
     ReadRuntimeNames(context);
     ReadBypassLogNames(context);
     ReadTrendNames(context);
     ReadAlarmNames(context, snapshot);
-    // The unit texts of the inputs, logic functions and loops are filled here.
+    FillAnalogInputUnits(context);
+    FillLogicFunctionUnits(context);
+    FillControlLoopUnits(context);
     return 1;
 }
 
 int SaveCommonConfiguration(CHmrContext& context)
 {
     WriteObjectNameTable(context);
-    // The attribute records of the inputs, outputs and logic functions are rebuilt here.
+    WriteAnalogInputAttributes(context);
+    WriteAnalogOutputAttributes(context);
+    WriteDigitalInputAttributes(context);
+    WriteDigitalOutputAttributes(context);
+    WriteLogicFunctionAttributes(context);
     context.WriteLocalInputs();
-    // The configuration NVs and the remote I/O attributes are written here.
+    WriteConfigurationNVs(context);
+    WriteRemoteIOAttributes(context);
     WriteExceptionNames(context);
     WriteBypassLogNames(context);
     WriteRuntimeNames(context);

@@ -1,8 +1,9 @@
 #pragma once
 // What every page of the configuration sheet shares, read when the sheet opens and stored by the
-// Apply of the page made last: the object and entry names, the local-input flags, and (as their
-// pages come) the point tables, the attribute records and the configuration NVs. The readers and
-// writers run in a fixed order, each result ignored: a missing image or record leaves its defaults.
+// Apply of the page made last: the object and entry names, the point tables and their unit texts,
+// the local-input flags; the store also rebuilds the attribute records and writes the configuration
+// NVs. The readers and writers run in a fixed order, each result ignored: a missing image or record
+// leaves its defaults.
 #include "EntryNames.h"
 
 namespace vn36a {

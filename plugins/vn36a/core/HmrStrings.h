@@ -43,6 +43,24 @@ enum StringId {
     ID_GROUP_ALARM = 32797,
     ID_GROUP_DLC = 32798,
     ID_GROUP_DIALING = 32799,
+    // The points' default names, "Analog Output 1" .., each list numbered from its first id.
+    IDS_AO_NAME_1 = 21701,
+    IDS_DI_NAME_1 = 21703,
+    IDS_DO_NAME_1 = 21707,
+    IDS_LOGIC_NAME_1 = 21715,
+    IDS_AI_NAME_1 = 21723,
+    // The sensor calibration screen.
+    IDS_CALIBRATION_CAPTION = 21360,
+    IDS_CALIBRATION_INPUT_LABEL = 21361,
+    IDS_HELP_CALIBRATION = 21362,
+    IDS_NODE_NOT_RESPONDING = 21363,
+    IDS_NO_CONFIGURED_INPUTS = 21364,
+    IDS_FETCH_NV_FAILED = 21365,
+    IDS_FETCH_SELECTOR_FAILED = 21366,
+    IDS_UPDATE_NV_FAILED = 21367,
+    IDS_OFFSET_OUT_OF_RANGE = 21368,
+    IDS_CALIBRATION_ACTUAL = 21369,
+    IDS_CALIBRATION_EDIT = 21370,
 };
 
 const platform::StringTable& strings();

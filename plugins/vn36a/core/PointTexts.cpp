@@ -1,5 +1,7 @@
 #include "PointTexts.h"
 
+#include "PointTables.h"
+
 #include <array>
 
 namespace vn36a {
@@ -12,9 +14,6 @@ constexpr std::array<const char*, kLoopStages> kModulatingStages{"_MODOUT", null
 constexpr std::array<const char*, kLoopStages> kStagedStages{nullptr, "_OUT1", "_OUT2", "_OUT3", "_OUT4", "_AUXOUT"};
 constexpr std::array<const char*, kLoopStages> kHeatCoolStages{nullptr, "_HEAT1", "_HEAT2", "_COOL1", "_COOL2", "_FAN"};
 constexpr std::array<const char*, kLoopStages> kHeatPumpStages{nullptr, "_COMP1", "_COMP2", "_REVLV", "_AUXHT", "_FAN"};
-
-constexpr int kHeatCoolLoop = 5;
-constexpr int kHeatPumpLoop = 6;
 
 const std::array<const char*, kLoopStages>* StagesOf(int loopType, int outputKind)
 {

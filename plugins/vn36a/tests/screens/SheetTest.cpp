@@ -4,6 +4,7 @@
 // what OK and Apply store and tell the host and the displays.
 #include "CHmrPlaceholderPage.h"
 #include "CHmrPropSheet.h"
+#include "CommonConfiguration.h"
 #include "HmrFixture.h"
 #include "PluginCall.h"
 #include "PluginExports.h"
@@ -208,6 +209,10 @@ TEST_F(SheetTest, OkEndsAsChangedAndALetterCaseChangeAloneAsksNoDisplay)
     // store writes it back in small ones, the same bytes.
     for (short record : {vn::record::DigitalAlarmNames, vn::record::AnalogAlarmNames})
         StoreNameRecord(record, Joined(vn::DefaultNames(record)));
+    // The attribute records as a save builds them from these points: the sheet's save rebuilds them alike.
+    vn36a::AlarmNameSnapshot snapshot;
+    vn36a::ReadCommonConfiguration(context(), snapshot);
+    ASSERT_EQ(vn36a::SaveCommonConfiguration(context()), 1);
     const ControllerData r = Hmr();
     Db().ExecuteSQL("UPDATE \"Controller_File_Variable_Data\" SET \"FileVarData\" = upper(\"FileVarData\") || '' WHERE "
                     "\"Network_ID\" = ? AND \"Controller_ID\" = ? AND \"FileVarName\" = 'Object_Name_Table'",

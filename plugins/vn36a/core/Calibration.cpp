@@ -1,0 +1,88 @@
+#include "Calibration.h"
+
+#include "CDeviceAccess.h"
+#include "CEngineeringUnit.h"
+#include "CHmrContext.h"
+#include "CatalogueFields.h"
+#include "HmrStrings.h"
+#include "MessageBox.h"
+#include "PointTables.h"
+#include "PointUnits.h"
+#include "VN36A.h"
+
+namespace vn36a {
+
+namespace {
+
+// The text beside a reading in the project's system; a unit the catalogue does not hold is no unit.
+int UnitCode(const QString& text)
+{
+    return text == kNotAssigned ? pluginkit::UnitView::kNoUnit : CEngineeringUnit().GetUnitIndex(text);
+}
+
+} // namespace
+
+std::vector<pluginkit::FloatSensorRow> CalibrationRows(CHmrContext& context)
+{
+    ReadAnalogInputConfig(context);
+    ReadAnalogInputNames(context);
+    FillAnalogInputUnits(context);
+    const PointTables& p = context.m_points;
+    const CPointUnitArray& units = context.m_units.m_AIUnits;
+    std::vector<pluginkit::FloatSensorRow> rows;
+    for (int i = 0; i < models::vn36a::kAnalogInputs; ++i) {
+        if (IsUnconfigured(p.m_strAIKind[std::size_t(i)]))
+            continue;
+        pluginkit::FloatSensorRow row;
+        row.listText = p.m_strAIName[std::size_t(i)];
+        row.inputLabel = LoadString(IDS_CALIBRATION_INPUT_LABEL).arg(i + 1);
+        row.readingNv = NumberedName("nvoAISensor_", i);
+        row.readingField = NumberedName("AISensor_", i);
+        row.offsetNv = NumberedName("nciAiCalOffset_", i);
+        row.offsetField = NumberedName("AiCalOffset_", i);
+        if (i < units.GetSize()) {
+            const PointUnitTexts& texts = units.ElementAt(i);
+            const QString& shown = context.m_nUnitsIndex != 0 ? texts.metric : texts.british;
+            const int display = UnitCode(shown);
+            row.view = pluginkit::UnitView::Between(UnitCode(texts.native), display);
+            row.unitText = display == pluginkit::UnitView::kNoUnit ? QString() : shown;
+            row.offsetUnitText = pluginkit::DifferenceUnitText(display, row.unitText);
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::optional<float> FetchFloatField(const ControllerData& controller, const QString& nv, const QString& field)
+{
+    pluginkit::CDeviceAccess device(controller);
+    const std::optional<NetworkVariableDetails> details = pluginkit::CatalogueNV(controller.Controller_Type, nv);
+    const std::optional<QByteArray> reply = details ? device.FetchNV(details->NV_Index) : std::nullopt;
+    // A reply of another length is another NV's (or a device's of another program): never read as this one.
+    if (!reply || reply->size() != details->NV_Size) {
+        platform::MessageBox(LoadString(IDS_FETCH_NV_FAILED), platform::MB_OK);
+        return std::nullopt;
+    }
+    const pluginkit::CConfigImage image =
+        pluginkit::CConfigImage::FromBytes(controller.Controller_Type, pluginkit::ImageKind::NV, nv, *reply);
+    if (!image.HasField(field)) {
+        platform::MessageBox(LoadString(IDS_FETCH_NV_FAILED), platform::MB_OK);
+        return std::nullopt;
+    }
+    return image.Float(field);
+}
+
+bool WriteOffset(CHmrContext& context, const QString& nv, const QString& field, float offset)
+{
+    pluginkit::CConfigImage image = context.NV(nv);
+    // An image the offset cannot be set in would give the device what it had.
+    if (!image.SetFloat(field, offset)) {
+        platform::MessageBox(LoadString(IDS_UPDATE_NV_FAILED), platform::MB_OK);
+        return false;
+    }
+    image.Store();
+    return pluginkit::CDeviceAccess(context.m_CurrentController)
+        .UpdateNVOrTell(image, LoadString(IDS_FETCH_SELECTOR_FAILED), LoadString(IDS_UPDATE_NV_FAILED));
+}
+
+} // namespace vn36a
