@@ -1,5 +1,6 @@
 #include "AssignmentTargets.h"
 
+#include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
 #include "ControllerModels.h"
 #include "PluginExports.h"
@@ -84,6 +85,17 @@ QStringList UnscheduledTargets(int network, const QString& exclude)
                 ControllerAt(object->Network_ID, object->Subnet_ID, object->Controller_ID))
             names << QStringLiteral("%1:%2").arg(owner->Controller_Name, object->Object_Name);
     return names;
+}
+
+std::optional<QString> ScheduleInputOf(int type)
+{
+    constexpr unsigned char kScheduleMechanism = 5;
+    QStringList names;
+    if (!m_pDLLGenDbsPtr ||
+        !m_pDLLGenDbsPtr->GetNVNameByTarnMechIDFromGenDBS(std::uint8_t(type), kScheduleMechanism, names) ||
+        names.isEmpty())
+        return std::nullopt;
+    return names.front();
 }
 
 bool CountObjectSchedule(const CObjectData& given, bool more)

@@ -32,6 +32,10 @@ QString AssignmentText(int network, int subnet, int node, int objectId);
 // The network's controllers no building manager schedules (exclude left out), then its objects that
 // nothing schedules as "controller:object".
 QStringList UnscheduledTargets(int network, const QString& exclude = {});
+// The first input the type's catalogue marks as the one a schedule drives (transfer mechanism 5):
+// "nviOccSchedule" of an M5100 or a K2410, "nviTodEvent" of the VN31 controllers; none when it marks
+// none.
+std::optional<QString> ScheduleInputOf(int type);
 // One schedule more or less drives the object (never below 0); false when it could not be stored.
 bool CountObjectSchedule(const CObjectData& object, bool more);
 

@@ -20,7 +20,6 @@ namespace {
 
 const QString kDaySchedule = QStringLiteral("nciDaySchedule");
 const QString kScheduleOutput = QStringLiteral("nvoOccSchedule");
-constexpr unsigned char kScheduleMechanism = 5;
 constexpr unsigned char kAcknowledged = 2;
 constexpr int kWidth = 70;
 constexpr int kEvents = 4;
@@ -36,17 +35,6 @@ int ObjectOfInput(int vn36cType, int inputIndex)
     const std::optional<NetworkVariableDetails> nv = pluginkit::CatalogueNVByIndex(vn36cType, inputIndex);
     const QRegularExpressionMatch match = nv ? objectInput.match(nv->NV_Name) : QRegularExpressionMatch();
     return match.hasMatch() ? match.captured(1).toInt() + 1 : 0;
-}
-
-// The first input the type's catalogue marks as its schedule input.
-std::optional<QString> ScheduleInputOf(int type)
-{
-    QStringList names;
-    if (!m_pDLLGenDbsPtr ||
-        !m_pDLLGenDbsPtr->GetNVNameByTarnMechIDFromGenDBS(std::uint8_t(type), kScheduleMechanism, names) ||
-        names.isEmpty())
-        return std::nullopt;
-    return names.front();
 }
 
 void StoreObjectCount(CObjectData object, int count)
@@ -69,7 +57,7 @@ bool ChangeFollower(const CK2410Context& context, const QString& name, bool add)
         return false;
     pluginkit::CNVBindHelper helper(short(thermostat.Network_ID), context.m_pfnControllerChanged);
     const std::optional<QString> input = f->object ? models::vn36c::ScheduleInputName(f->object->Object_ID)
-                                                   : ScheduleInputOf(f->controller.Controller_Type);
+                                                   : pluginkit::ScheduleInputOf(f->controller.Controller_Type);
     if (!input)
         return false;
     const bool done = add ? helper.BindNVsMarkingControllers(&thermostat, &f->controller, kScheduleOutput, *input,

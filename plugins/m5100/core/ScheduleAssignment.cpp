@@ -13,7 +13,6 @@ namespace m5100 {
 namespace {
 
 const QString kAssignFile = QStringLiteral("AssignFile");
-constexpr unsigned char kScheduleMechanism = 5;
 constexpr int kBindingValue = -200;
 
 QString FieldName(const char* stem, int slot)
@@ -143,13 +142,10 @@ bool CScheduleAssignment::Bind(const QString& name, int slot, bool make)
         input = models::vn36c::ScheduleInputName(target->object->Object_ID);
         pluginkit::CountObjectSchedule(*target->object, make);
     } else {
-        QStringList inputs;
-        if (m_pDLLGenDbsPtr)
-            m_pDLLGenDbsPtr->GetNVNameByTarnMechIDFromGenDBS(std::uint8_t(target->controller.Controller_Type),
-                                                             kScheduleMechanism, inputs);
-        if (inputs.isEmpty())
+        const std::optional<QString> schedule = pluginkit::ScheduleInputOf(target->controller.Controller_Type);
+        if (!schedule)
             return false;
-        input = inputs.front();
+        input = *schedule;
     }
     const QString output = QStringLiteral("nvoOccSchedule%1").arg(slot);
     pluginkit::CNVBindHelper helper(short(m_scheduler.Network_ID), m_callback);

@@ -207,9 +207,11 @@ bool CScheduleAssignment::BindScheduleOutput(const QString& text, int entry, boo
         input = models::vn36c::ScheduleInputName(target->object->Object_ID);
         pluginkit::CountObjectSchedule(*target->object, make);
     } else {
-        const int type = target->controller.Controller_Type;
-        input = type == ctype::M5100 || type == ctype::K2410 ? QStringLiteral("nviOccSchedule")
-                                                             : QStringLiteral("nviTodEvent");
+        // "nviOccSchedule" of an M5100 or a K2410, "nviTodEvent" of the others, as their catalogues mark them.
+        const std::optional<QString> schedule = pluginkit::ScheduleInputOf(target->controller.Controller_Type);
+        if (!schedule)
+            return false;
+        input = *schedule;
     }
     const QString output = QStringLiteral("nvoTodEventCmd_%1").arg(entry);
     pluginkit::CNVBindHelper helper(short(m_hmr.Network_ID), m_context.m_pfnControllerChanged);
