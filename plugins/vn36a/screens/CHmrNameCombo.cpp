@@ -3,7 +3,7 @@
 #include "CHmrContext.h"
 #include "FieldRules.h"
 #include "MessageBox.h"
-#include "NameUse.h"
+#include "PageUtilities.h"
 #include "PropertyPage.h"
 
 #include <QLineEdit>

@@ -6,7 +6,7 @@
 #include "FieldRules.h"
 #include "Help.h"
 #include "MessageBox.h"
-#include "NameUse.h"
+#include "PageUtilities.h"
 #include "ScreenHelpers.h"
 #include "SheetPages.h"
 

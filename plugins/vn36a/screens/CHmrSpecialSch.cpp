@@ -6,7 +6,7 @@
 #include "CWaitCursor.h"
 #include "DateCodes.h"
 #include "EntryNames.h"
-#include "NameUse.h"
+#include "PageUtilities.h"
 #include "ScreenHelpers.h"
 #include "SheetPages.h"
 
