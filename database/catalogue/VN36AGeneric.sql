@@ -670,3 +670,26 @@ UNION ALL
 SELECT 5, 'nvoLogicOutput_' || (i / 4), 'LogicFunc_Out' || (i + 1), 4 * (i % 4), 0, 4, 0, 95, 3, 'Logic Function ' || (i + 1), 4, i + 1 FROM n;
 UPDATE "Controller_Field" SET "ObjectID" = 3, "AttributeID" = CAST(substr("Field_Name", 10) AS INTEGER) + 1
 WHERE "Controller_Type_ID" = 5 AND "NVName" LIKE 'nvoAISensor_%' AND "Field_Name" LIKE 'AISensor_%';
+
+-- The outdoor values the network sends the building manager, which its loops, alarms and trends take
+-- as points of their own; the runtimes' and the power outputs' fields by the names the log point
+-- lists show.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (5, 'nviOdTemp', 21, 2, 0, 105, 1, 0, '0000', 'Outdoor Temperature In'),
+  (5, 'nviOdHum',  23, 2, 0, 81,  1, 0, '0000', 'Outdoor Humidity In');
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldAliasName") VALUES
+  (5, 'nviOdTemp', 'Temp_In',  0, 0, 0, 105, 62, 'Outdoor Temperature'),
+  (5, 'nviOdHum',  'OdHum_In', 0, 0, 0, 81,  98, 'Outdoor Humidity');
+UPDATE "Controller_Field" SET "FieldAliasName" = 'Runtime ' || substr("Field_Name", 12)
+WHERE "Controller_Type_ID" = 5 AND "NVName" LIKE 'nvoRuntime\_%' ESCAPE '\' AND "Field_Name" LIKE 'Runtime\_Out%' ESCAPE '\';
+UPDATE "Controller_Field" SET "FieldAliasName" = 'Cascade Power Out'
+WHERE "Controller_Type_ID" = 5 AND "NVName" = 'nvoCascadeOut' AND "Field_Name" = 'PowerOut';
+UPDATE "Controller_Field" SET "FieldAliasName" = 'Power Total Out'
+WHERE "Controller_Type_ID" = 5 AND "NVName" = 'nvoKWTotalOut' AND "Field_Name" = 'PowerTotalOut';
+-- The other controllers' points the alarm, trend and loop pages may take, by their use.
+INSERT INTO "RemotePointSel" ("Point_type", "Controller_type", "Remote_controller_type", "Input_Output", "Fetched_pt_type",
+                              "SNVT_type_number", "NV_name", "Field_name", "Bound_type", "UserFriendly") VALUES
+  ('ALARM_ANALOG', 5, 3, 0, 3, 0, 'nvoCtlDataG', 'gSpaceTemp', 1, 'Room Temperature'),
+  ('TREND',        5, 3, 0, 3, 0, 'nvoData',     'DamperPos',  1, 'Damper Position'),
+  ('FTLOOP_MAIN',  5, 6, 0, 3, 0, 'nvoRioAi',    'AI3FLInput', 1, 'AI3 Input'),
+  ('TREND',        5, 6, 0, 3, 0, 'nvoRioAi',    'AI5FLInput', 1, 'AI5 Input');

@@ -2,6 +2,7 @@
 // of its own for the call, dropped at return, and no exception leaving. The host reports the exports
 // this module does not have yet.
 #include "CHmrContext.h"
+#include "NVOutputTable.h"
 #include "CHmrPropSheet.h"
 #include "GuardedExport.h"
 #include "HmrCalibration.h"
@@ -19,7 +20,10 @@ LUMETRA_EXPORT void ShowConfigurationScreen(ControllerData record, int* changed,
 {
     GuardedExport<CHmrContext>(pluginkit::ConfigurationScreenEntry(record, changed, refreshTime, failureDetectTime,
                                                                    lineFrequency, engineeringUnits, callback),
-                               [](CHmrContext& context) { vn36a::RunConfigurationScreen(context); });
+                               [](CHmrContext& context) {
+                                   vn36a::LoadNVOutputTable(context);
+                                   vn36a::RunConfigurationScreen(context);
+                               });
 }
 
 LUMETRA_EXPORT void ShowCalibrationScreen(ControllerData record, int engineeringUnits)

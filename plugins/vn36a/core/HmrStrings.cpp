@@ -85,6 +85,7 @@ const platform::StringTable& strings()
          "OffSet Value(%g) should be within %g and %g Range. Do you want to continue the calibration?"},
         {IDS_CALIBRATION_ACTUAL, "Actual Value (Controller Reading)"},
         {IDS_CALIBRATION_EDIT, "Edit Value ( Calibration Source value)"},
+        {IDS_HELP_UNITS, "Advanced Engineering Unit Settings"},
     };
     return table;
 }

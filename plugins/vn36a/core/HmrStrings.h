@@ -61,6 +61,8 @@ enum StringId {
     IDS_OFFSET_OUT_OF_RANGE = 21368,
     IDS_CALIBRATION_ACTUAL = 21369,
     IDS_CALIBRATION_EDIT = 21370,
+    // The Units dialog's help.
+    IDS_HELP_UNITS = 32802,
 };
 
 const platform::StringTable& strings();

@@ -9,6 +9,15 @@
 namespace vn36a {
 
 namespace kind {
+inline constexpr int None = 0;
+inline constexpr int AnalogInput = 1;          // input 0-7 used as an analog value
+inline constexpr int AnalogInputAsDigital = 2; // input 0-7 used as an on/off value
+inline constexpr int OutdoorTemperature = 4;   // received from the network, number 0
+inline constexpr int OutdoorHumidity = 5;
+inline constexpr int DigitalInput = 6;
+inline constexpr int LoopOutput = 9;           // number loop x 6 + stage
+inline constexpr int StartStopOutput = 10;
+inline constexpr int LogicOutput = 11;
 inline constexpr int AnalogOutput = 20;
 inline constexpr int DigitalOutput = 21;
 // A digital output of an associated remote I/O module, numbered 8 x slot + output.

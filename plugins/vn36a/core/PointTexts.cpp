@@ -28,8 +28,8 @@ const std::array<const char*, kLoopStages>* StagesOf(int loopType, int outputKin
 
 constexpr int kAnalogInputKinds[] = {kind::AnalogInput};
 constexpr int kDigitalInputKinds[] = {kind::DigitalInput, kind::AnalogInputAsDigital};
-constexpr int kAnalogOutputKinds[] = {20};
-constexpr int kOutputKinds[] = {21, 20};
+constexpr int kAnalogOutputKinds[] = {kind::AnalogOutput};
+constexpr int kOutputKinds[] = {kind::DigitalOutput, kind::AnalogOutput};
 constexpr int kOnOffSourceKinds[] = {kind::DigitalInput, kind::AnalogInputAsDigital, kind::StartStopOutput,
                                      kind::LoopOutput, kind::LogicOutput};
 constexpr int kAnalogSourceKinds[] = {kind::AnalogInput, kind::LoopOutput, kind::LogicOutput};

@@ -6,24 +6,14 @@
 //
 //     const char* suffix = vn36a::StageSuffix(loopType, outputKind, stage);   // "_FAN", or null
 //     for (int k : vn36a::MatchedKinds(listType)) ...                        // kind::DigitalInput, ...
+// The kinds themselves are in PointCodes.h.
+#include "PointCodes.h"
+
 #include <QString>
 
 #include <span>
 
 namespace vn36a {
-
-// The kinds of the controller's own points (the low byte of a code); the outputs are in PointCodes.h.
-namespace kind {
-inline constexpr int None = 0;
-inline constexpr int AnalogInput = 1;          // input 0-7 used as an analog value
-inline constexpr int AnalogInputAsDigital = 2; // input 0-7 used as an on/off value
-inline constexpr int OutdoorTemperature = 4;   // received from the network, number 0
-inline constexpr int OutdoorHumidity = 5;
-inline constexpr int DigitalInput = 6;
-inline constexpr int LoopOutput = 9;           // number loop x 6 + stage
-inline constexpr int StartStopOutput = 10;
-inline constexpr int LogicOutput = 11;
-} // namespace kind
 
 inline const QString kUnconfiguredPoint = QStringLiteral("UNCONFIGURED");
 inline const QString kNetworkOdAirTemp = QStringLiteral("Network  OD Air Temp");

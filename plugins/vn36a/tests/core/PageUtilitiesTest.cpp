@@ -1,4 +1,5 @@
 // The fixed unit list: each of its codes at its entry and back, and what lies outside it.
+#include "HmrFixture.h"
 #include "PageUtilities.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,26 @@ TEST(UnitList, EntriesAndCodesAreInverseAndAnythingElseIsNotAssigned)
         EXPECT_EQ(vn36a::UnitCodeOfEntry(entry), 220) << entry;
     for (int code : {220, 0, 64, 255, -1})
         EXPECT_EQ(vn36a::GetUnitComboIndex(code), 0) << code;
+}
+
+} // namespace
+
+namespace {
+
+using NamesInUse = HmrTest;
+
+TEST_F(NamesInUse, TheControllersNameAndEveryObjectsNameLetterCaseAside)
+{
+    vn36a::CHmrContext& c = context();
+    c.m_names.m_strFlexLoopName[2] = "Ahu Loop";
+    c.m_names.m_strAnalogAlarmName[19] = "High Temp";
+    c.m_points.m_strDOName[7] = "Fan";
+    EXPECT_EQ(vn36a::IsObjectNameInUse(c, "AHU LOOP"), 1);
+    EXPECT_EQ(vn36a::IsObjectNameInUse(c, "high temp"), 1);
+    EXPECT_EQ(vn36a::IsObjectNameInUse(c, "FAN"), 1);
+    EXPECT_EQ(vn36a::IsObjectNameInUse(c, "vn36a_1"), 1);
+    EXPECT_EQ(vn36a::IsObjectNameInUse(c, "Boiler"), 0);
+    EXPECT_EQ(vn36a::IsObjectNameInUse(c, ""), 1); // while any entry is empty
 }
 
 } // namespace

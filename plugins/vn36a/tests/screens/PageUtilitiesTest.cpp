@@ -1,12 +1,15 @@
 // The pages' shared checks on a dialog of their own: an empty remote point refused only when saving,
 // and the unit code of a unit list's choice.
+#include "CHmrUnitsDlg.h"
 #include "DataExchange.h"
+#include "Help.h"
 #include "HmrPageUtilities.h"
 #include "MessageRecorder.h"
 
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,6 +53,17 @@ TEST(PageUtilities, TheSelectedUnitCodeOfAUnitList)
     units->setCurrentIndex(-1);
     EXPECT_EQ(vn36a::GetSelectedUnitCode(1180, &dialog), 220);
     EXPECT_EQ(vn36a::GetSelectedUnitCode(1181, &dialog), 220); // no such control
+}
+
+TEST(PageUtilities, TheUnitsDialogsHelpIsThePluginsTopic)
+{
+    QStringList keywords;
+    const platform::HelpHandler previous =
+        platform::setHelpHandler([&](const QString&, const QString& keyword) { keywords << keyword; });
+    vn36a::CHmrUnitsDlg dialog(vn36a::HmrUnitsForm(), 0);
+    dialog.findChild<QPushButton*>("9")->click();
+    platform::setHelpHandler(previous);
+    EXPECT_EQ(keywords, QStringList{"Advanced Engineering Unit Settings"});
 }
 
 } // namespace
