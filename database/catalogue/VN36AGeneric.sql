@@ -727,3 +727,21 @@ INSERT INTO "RemotePointSel" ("Point_type", "Controller_type", "Remote_controlle
   ('TREND',        5, 3, 0, 3, 0, 'nvoData',     'DamperPos',  1, 'Damper Position'),
   ('FTLOOP_MAIN',  5, 6, 0, 3, 0, 'nvoRioAi',    'AI3FLInput', 1, 'AI3 Input'),
   ('TREND',        5, 6, 0, 3, 0, 'nvoRioAi',    'AI5FLInput', 1, 'AI5 Input');
+
+-- The device's error conditions: bit k of the two bytes of nvoErrorLog is set while error k + 1
+-- stands. Monitoring's tab 1 lists each error bit; its error log page shows the ones set.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (5, 'nvoErrorLog', 300, 2, 1, 0, 0, 0, '0000', 'Error Log');
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 15)
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "Data_Type", "FieldAliasName")
+SELECT 5, 'nvoErrorLog', 'Error' || (n + 1), n / 8, n % 8, 1, 7, 'hmr_error_t', 'Error ' || (n + 1) FROM k;
+INSERT INTO "Enum" ("Controller_Type", "DataType", "EnumName", "EnumValue") VALUES
+  (5, 'hmr_error_t', 'NORMAL', 0), (5, 'hmr_error_t', 'ERROR', 1);
+INSERT INTO "Controller_TabTitle" ("Controller_Type", "Tab_no", "Tab_title", "Template_Type") VALUES
+  (5, 1, 'Error Log', 0);
+INSERT INTO "GroupBoxNames" ("ID", "GroupBoxName", "Controller_TypeID") VALUES
+  (8, 'Errors', 5);
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 15)
+INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row_no", "Label", "NVName", "NVField",
+                                     "Field_Type", "NVIndex", "GroupBoxID")
+SELECT 5, 1, n / 8, n % 8, 'Error ' || (n + 1), 'nvoErrorLog', 'Error' || (n + 1), 1, 300, 8 FROM k;
