@@ -6,8 +6,15 @@ const platform::StringTable& Strings()
 {
     static const platform::StringTable table{
         {IDS_REFRESHING, " Refreshing the Data in the Tab Please Wait"},
+        {IDS_FV_FETCH_FAILED, "Unable to fetch the FV"},
         {IDS_UPLOAD_FAILED, "Failed during uploading the data from the controller."},
         {IDS_LOSE_CHANGES, "Do you want to lose the changes made?"},
+        {IDS_ADD_LOOP_PAGES, "Do you want to add loop monitoring pages ?"},
+        {IDS_NV_READ_FAILED, "Failed to read NV from the controller !"},
+        {IDS_KW, "KW"},
+        {IDS_POINT_NAME, "Point name"},
+        {IDS_STATE, "State"},
+        {IDS_NO_ERROR, "No error in the device."},
         {IDS_UNCONFIGURED, "(uncfgd)"},
         {IDS_STANDARD, "Standard"},
         {IDS_SELECT_POINTS, "Select the points you wish to add or remove from the list below..."},

@@ -6,8 +6,15 @@ namespace monitoring {
 
 enum StringId {
     IDS_REFRESHING = 1,
+    IDS_FV_FETCH_FAILED = 2,
     IDS_UPLOAD_FAILED = 10,
     IDS_LOSE_CHANGES = 11,
+    IDS_ADD_LOOP_PAGES = 12,
+    IDS_NV_READ_FAILED = 13,
+    IDS_KW = 31,
+    IDS_POINT_NAME = 33,
+    IDS_STATE = 34,
+    IDS_NO_ERROR = 35,
     IDS_UNCONFIGURED = 43,
     IDS_STANDARD = 44,
     IDS_SELECT_POINTS = 46,
@@ -88,6 +95,7 @@ const platform::StringTable& Strings();
 QString LoadString(int id);
 
 // Texts of the code.
+inline constexpr const char* kNoLoopsConfigured = "No loops are configured in this device";
 inline constexpr const char* kDeviceNotAnswering =
     "Unable to monitor the Device.Device may be either offline or not responding.";
 inline constexpr const char* kFail = "**FAIL**";

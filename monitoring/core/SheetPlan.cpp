@@ -14,10 +14,18 @@ QString SheetCaption(const QString& controllerName)
     return QLatin1String(kCaptionPrefix) + controllerName;
 }
 
-bool PageKindBuilt(PageKind kind)
+bool PageKindBuilt(PageKind kind, int controllerType)
 {
-    return kind == PageKind::Template || kind == PageKind::AlarmTemp || kind == PageKind::RFSensors ||
+    if (kind == PageKind::LocalInputs)
+        return controllerType == ctype::VN36A;
+    return kind == PageKind::Template || kind == PageKind::ErrorLog || kind == PageKind::AlarmTemp || kind == PageKind::RFSensors ||
            kind == PageKind::Summary || kind == PageKind::K2410Setpoints;
+}
+
+bool HasConfigurationPages(int controllerType)
+{
+    const models::MonitorPages pages = models::Of(controllerType).monitor.pages;
+    return pages == models::MonitorPages::BuildingManager || pages == models::MonitorPages::PlantController;
 }
 
 SheetPlan PlanSheet(int controllerType, const QList<TabInfo>& tabs, bool builtOnly)
@@ -69,7 +77,7 @@ SheetPlan PlanSheet(int controllerType, const QList<TabInfo>& tabs, bool builtOn
     // page of no tab show nothing.
     QList<PageSpec> built;
     for (const PageSpec& page : plan.pages) {
-        if (PageKindBuilt(page.kind)) {
+        if (PageKindBuilt(page.kind, controllerType)) {
             built << page;
             continue;
         }

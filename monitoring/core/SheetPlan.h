@@ -37,6 +37,8 @@ QString SheetCaption(const QString& controllerName);
 SheetPlan PlanSheet(int controllerType, const QList<TabInfo>& tabs, bool builtOnly = true);
 // Pages built so far: which of the kinds a model's issue has not brought yet stand in as template
 // pages (true) or are left out.
-bool PageKindBuilt(PageKind kind);
+bool PageKindBuilt(PageKind kind, int controllerType);
+// A building manager's or plant controller's sheet: model pages from its configuration, a Loops button.
+bool HasConfigurationPages(int controllerType);
 
 } // namespace monitoring

@@ -1,6 +1,7 @@
 #include "CMonitorPage.h"
 
 #include "CMonitorPropSheet.h"
+#include "DialogUnits.h"
 #include "MonitorLibrary.h"
 
 #include <QLabel>
@@ -16,6 +17,20 @@ void CMonitorPage::OnCancel()
 int CMonitorPage::OnNotify(int code)
 {
     return ShowMonitorHelp(*this, code) ? 1 : PropertyPage::OnNotify(code);
+}
+
+void CMonitorPage::OnOKStoppingPoll()
+{
+    StopPoll(*this);
+    PropertyPage::OnOK();
+}
+
+bool CMonitorPage::ApplyNothing()
+{
+    if (CMonitorPropSheet* sheet = MonitorSheetOf(*this))
+        sheet->m_bSkipRefreshNotice = true;
+    SetModified(false);
+    return true;
 }
 
 void CMonitorPage::StartPollOnce()
@@ -38,6 +53,17 @@ void CMonitorPage::ShowRefreshNotice(QLabel* status)
         status->show();
         Window()->repaint();
     }
+}
+
+QLabel* MakeStatic(QWidget* parent, int id, const QString& text, const QRect& units, bool framed)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::number(id));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    if (framed)
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pluginkit::PlaceInDialogUnits(label, units);
+    return label;
 }
 
 } // namespace monitoring

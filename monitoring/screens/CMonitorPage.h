@@ -3,6 +3,9 @@
 // the sheet's type caption, and the refresh notice that an Apply lets the next refresh skip.
 #include "PropertyPage.h"
 
+#include <QRect>
+#include <QString>
+
 class QLabel;
 
 namespace monitoring {
@@ -16,11 +19,17 @@ public:
     int OnNotify(int code) override;
 
 protected:
+    // A page that writes nothing: OK stops the poll, Apply only keeps the next refresh quiet.
+    void OnOKStoppingPoll();
+    bool ApplyNothing();
     // The first page of a run that asks starts the sheet's 30 s poll.
     void StartPollOnce();
     // Shows the status line and paints the page at once, unless the sheet's Apply asked the next
     // refresh to skip it (the request is then used up).
     void ShowRefreshNotice(QLabel* status);
 };
+
+// A left-aligned static named by its dialog id, placed in layout units; framed as a value box.
+QLabel* MakeStatic(QWidget* parent, int id, const QString& text, const QRect& units, bool framed = false);
 
 } // namespace monitoring

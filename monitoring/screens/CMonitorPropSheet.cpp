@@ -1,5 +1,12 @@
 #include "CMonitorPropSheet.h"
 
+#include <algorithm>
+
+#include "CErrorLog.h"
+#include "CHMRLocalInputPage.h"
+#include "CMonitorLFVN36A.h"
+#include "CWaitCursor.h"
+#include "ControllerConfig.h"
 #include "CMonitorTemplatePage.h"
 #include "CK2410SetptsPage.h"
 #include "CRFSensorInfo.h"
@@ -11,10 +18,12 @@
 #include "PluginHelp.h"
 #include "PointValues.h"
 #include "SheetIds.h"
+#include "SheetPlan.h"
 
 #include "Clock.h"
 
 #include <QApplication>
+#include <QMetaObject>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -81,6 +90,17 @@ bool CMonitorPropSheet::OnInitDialog()
         m_btnUpdate->setFixedSize(exit->sizeHint());
     }
     connect(m_btnUpdate, &QPushButton::clicked, this, &CMonitorPropSheet::OnUpdate);
+    const int type = g_pMonitoredController ? g_pMonitoredController->Get_Controller_Type() : 0;
+    if (HasConfigurationPages(type) && row && at == 0) {
+        // Loops at the tab control's left edge, as large as Exit.
+        m_btnLoops = new QPushButton(QStringLiteral("Loops"), this);
+        m_btnLoops->setObjectName(QString::number(kLoopsId));
+        if (QPushButton* exit = ExitButton())
+            m_btnLoops->setFixedSize(exit->sizeHint());
+        connect(m_btnLoops, &QPushButton::clicked, this, &CMonitorPropSheet::OnLoops);
+        row->insertWidget(at++, m_btnLoops);
+        row->insertSpacing(at++, std::max(0, 365 - m_btnLoops->sizeHint().width() - row->spacing()));
+    }
     if (row) {
         // Update stands 365 pixels right of the tab control's left edge.
         if (at == 0)
@@ -130,12 +150,65 @@ void CMonitorPropSheet::RefreshActivePage()
     pluginkit::PropertyPage* page = GetActivePage();
     if (auto* templ = dynamic_cast<CMonitorTemplatePage*>(page))
         templ->RefreshValues();
+    else if (auto* inputs = dynamic_cast<CHMRLocalInputPage*>(page))
+        inputs->Refresh();
+    else if (auto* logic = dynamic_cast<CMonitorLFVN36A*>(page))
+        logic->Refresh();
+    else if (auto* errors = dynamic_cast<CErrorLog*>(page))
+        errors->RefreshErrors();
     else if (auto* sensors = dynamic_cast<CRFSensorInfo*>(page))
         sensors->RefreshSensors();
     else if (auto* summary = dynamic_cast<CSummaryTemplatePage*>(page))
         summary->RefreshSummary();
     else if (auto* setpoints = dynamic_cast<CK2410SetptsPage*>(page))
         setpoints->Refresh();
+}
+
+void CMonitorPropSheet::OnLoops()
+{
+    if (m_bLoopPagesAdded || !m_config || !g_pMonitoredController)
+        return;
+    if (platform::MessageBox(LoadString(IDS_ADD_LOOP_PAGES), platform::MB_YESNO | platform::MB_ICONQUESTION) !=
+        platform::IDYES)
+        return;
+    pluginkit::CWaitCursor wait;
+    if (!m_config->ReadObjectNameTable()) {
+        platform::MessageBox(LoadString(IDS_UPLOAD_FAILED), platform::MB_OK | platform::MB_ICONWARNING);
+        hide();
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                KillPollTimer();
+                PropertySheet::OnCancelCommand();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    const int before = GetPageCount();
+    bool read = false;
+    if (g_pMonitoredController->Get_Controller_Type() == ctype::VN36A) {
+        read = m_config->ReadVN36ALoopConfig();
+        if (read) {
+            // The start/stop and control loop pages go in before the logic functions.
+            auto logic = std::make_unique<CMonitorLFVN36A>();
+            if (logic->CheckConfiguration(m_config->UserAttributeTable())) {
+                AddPage(logic.get());
+                m_loopPages.push_back(std::move(logic));
+            }
+        }
+    } else {
+        // The plant controller's loop pages are not built yet: nothing to add.
+        read = true;
+    }
+    if (read) {
+        SetActivePage(0);
+        // Told whenever the press added no page, whatever the sheet held before.
+        if (GetPageCount() == before)
+            platform::MessageBox(QLatin1String(kNoLoopsConfigured), platform::MB_OK | platform::MB_ICONINFORMATION);
+    }
+    m_bLoopPagesAdded = true;
+    if (m_btnLoops)
+        m_btnLoops->hide();
 }
 
 void CMonitorPropSheet::RefreshDeviceTime()

@@ -4,6 +4,9 @@
 // 30 s on the platform clock; a thermostat's sheet shows the device clock beside the buttons.
 #include "PropertySheet.h"
 
+#include <memory>
+#include <vector>
+
 #include <QString>
 
 class QLabel;
@@ -15,12 +18,15 @@ class PropertyPage;
 
 namespace monitoring {
 
+class ControllerConfig;
+
 class CMonitorPropSheet : public pluginkit::PropertySheet {
     Q_OBJECT
 public:
     static constexpr int kTimerId = 1000;
     static constexpr int kPollMs = 30000;
     static constexpr int kUpdateId = 102;
+    static constexpr int kLoopsId = 101;
     static constexpr int kTimeLabelId = 158;
     static constexpr int kDeviceTimeId = 159;
 
@@ -38,9 +44,17 @@ public:
 
     void OnTimer();
     void OnUpdate();
+    // The Loops button of a VN36A or VN36C: asks, reads the loop configuration and adds the loop
+    // pages once; the button is hidden afterwards.
+    void OnLoops();
+    QPushButton* LoopsButton() const { return m_btnLoops; }
+    bool LoopPagesAdded() const { return m_bLoopPagesAdded; }
     void RefreshActivePage();
     void RefreshDeviceTime();
     QPushButton* ExitButton() const;
+    // The controller's configuration the model pages read (the builder's, for the sheet's life).
+    void SetConfig(ControllerConfig* config) { m_config = config; }
+    ControllerConfig* Config() const { return m_config; }
 
 protected:
     bool OnInitDialog() override;
@@ -52,9 +66,13 @@ private:
     bool MayClose();
 
     int m_timer = 0;
+    ControllerConfig* m_config = nullptr;
     QLabel* m_stcTimeLabel = nullptr;
     QLabel* m_stcDeviceTime = nullptr;
     QPushButton* m_btnUpdate = nullptr;
+    QPushButton* m_btnLoops = nullptr;
+    bool m_bLoopPagesAdded = false;
+    std::vector<std::unique_ptr<pluginkit::PropertyPage>> m_loopPages;
 };
 
 // The monitor sheet a page is on; null when none.

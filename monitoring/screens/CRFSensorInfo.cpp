@@ -105,17 +105,12 @@ bool CRFSensorInfo::OnSetActive()
 
 bool CRFSensorInfo::OnApply()
 {
-    // Nothing to write; the poll goes on.
-    if (auto* sheet = qobject_cast<CMonitorPropSheet*>(Sheet()))
-        sheet->m_bSkipRefreshNotice = true;
-    SetModified(false);
-    return true;
+    return ApplyNothing();
 }
 
 void CRFSensorInfo::OnOK()
 {
-    StopPoll(*this);
-    PropertyPage::OnOK();
+    OnOKStoppingPoll();
 }
 
 

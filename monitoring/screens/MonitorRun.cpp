@@ -3,6 +3,9 @@
 #include "CAlarmTempPage.h"
 #include "AlarmLayout.h"
 #include "CDeviceAccess.h"
+#include "CErrorLog.h"
+#include "CHMRLocalInputPage.h"
+#include "ControllerConfig.h"
 #include "CK2410SetptsPage.h"
 #include "CRFSensorInfo.h"
 #include "CMonitorPropSheet.h"
@@ -59,7 +62,15 @@ int CMonitorSheetBuilder::ShowSheet()
     const SheetPlan plan = PlanSheet(m_controller.Get_Controller_Type(), tabs);
     if (!plan.shown)
         return 1;
+    ControllerConfig config(m_controller, [](const QString& text) {
+        platform::MessageBox(text, platform::MB_OK | platform::MB_ICONWARNING);
+    });
+    if (!config.ReadUserAttributeTable()) {
+        platform::MessageBox(LoadString(IDS_UPLOAD_FAILED), platform::MB_OK | platform::MB_ICONWARNING);
+        return 0;
+    }
     CMonitorPropSheet sheet(SheetCaption(m_controller.Name()), hostWindow());
+    sheet.SetConfig(&config);
     std::vector<std::unique_ptr<pluginkit::PropertyPage>> pages;
     for (const PageSpec& spec : plan.pages) {
         if (spec.tab < 0)
@@ -76,6 +87,12 @@ int CMonitorSheetBuilder::ShowSheet()
             pages.push_back(std::move(page));
             break;
         }
+        case PageKind::LocalInputs:
+            pages.push_back(std::make_unique<CHMRLocalInputPage>());
+            break;
+        case PageKind::ErrorLog:
+            pages.push_back(std::make_unique<CErrorLog>(tabs[spec.tab]));
+            break;
         case PageKind::RFSensors:
             pages.push_back(std::make_unique<CRFSensorInfo>(tabs[spec.tab]));
             break;

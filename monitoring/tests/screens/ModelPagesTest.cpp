@@ -46,8 +46,12 @@ protected:
     {
         QByteArray site = Site();
         for (const Model& m : kModels)
-            if (m.device)
+            if (m.device) {
                 site += QByteArray(m.device) + " state=4 domain=123456 subnet=1 node=" + QByteArray::number(m.node) + "\n";
+                // The VN36A's sheet reads its user attribute table (file 8) as it opens.
+                if (m.type == ctype::VN36A)
+                    site += "  file 8 3303 defaults\n";
+            }
         return site;
     }
     void SetUp() override

@@ -1,0 +1,164 @@
+#include "ControllerConfig.h"
+
+#include "CConfigImage.h"
+#include "CCorvexProjectDatabase.h"
+#include "CDeviceAccess.h"
+#include "ControllerModels.h"
+#include "ExtensionLists.h"
+#include "MonitorLibrary.h"
+#include "MonitorStrings.h"
+#include "SheetPlan.h"
+#include "UnitView.h"
+#include "VN36A.h"
+#include "VN36C.h"
+
+namespace monitoring {
+
+namespace {
+constexpr const char* kUserAttributeTable = "User_Attribute_Name_Table";
+} // namespace
+
+ControllerConfig::ControllerConfig(const CControllerDBListAndUpdate& controller, Teller tell)
+    : m_controller(controller), m_tell(std::move(tell))
+{
+}
+
+bool ControllerConfig::IsProjectCopyCurrent()
+{
+    if (m_projectCopyCurrent)
+        return true;
+    if (m_controller.ConfigState() != 2)
+        return false;
+    pluginkit::CDeviceAccess device(m_controller.Get_NeuronID(), m_controller.Get_Controller_Type());
+    const std::optional<bool> current = device.IsProjectCopyCurrent(m_controller.Key());
+    if (!current) {
+        if (m_tell)
+            m_tell(LoadString(IDS_NV_READ_FAILED));
+        return false;
+    }
+    m_projectCopyCurrent = *current;
+    return m_projectCopyCurrent;
+}
+
+bool ControllerConfig::ReadFileVariable(const QString& fvName, QString& hex)
+{
+    const int type = m_controller.Get_Controller_Type();
+    if (IsProjectCopyCurrent()) {
+        hex = pluginkit::CConfigImage::FV(m_controller.Key(), fvName).Hex();
+        if (fvName == QLatin1String(kUserAttributeTable))
+            m_userAttrFromProject = LoadUserAttributesFromProject();
+        else if (fvName == QLatin1String("Flex_ThermSt_Config1"))
+            m_loopUnitsFromProject = LoadLoopUnitsFromProject();
+        return true;
+    }
+    pluginkit::CDeviceAccess device(m_controller.Get_NeuronID(), type);
+    const pluginkit::CDeviceAccess::FileVariableRead read = device.ReadFileVariableOfDevice(fvName);
+    using Read = pluginkit::CDeviceAccess::FileVariableRead;
+    // The image is the catalogue's length of the file variable, never more, never less.
+    const int length = pluginkit::CConfigImage::FromBytes(type, pluginkit::ImageKind::FV, fvName, {}).Size();
+    Read::Outcome outcome = read.outcome;
+    if (outcome == Read::Read && read.bytes.size() < length)
+        outcome = Read::Failed;
+    switch (outcome) {
+    case Read::Read:
+        hex = QString::fromLatin1(read.bytes.left(length).toHex());
+        return true;
+    case Read::HeldByAnotherTool:
+        if (m_tell)
+            m_tell(LoadString(IDS_LOGGED_ON_ELSEWHERE));
+        return false;
+    case Read::Failed:
+        if (m_tell)
+            m_tell(LoadString(IDS_FV_FETCH_FAILED));
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool ControllerConfig::ReadUserAttributeTable()
+{
+    const int type = m_controller.Get_Controller_Type();
+    if (!HasConfigurationPages(type))
+        return true;
+    return ReadFileVariable(QLatin1String(kUserAttributeTable), m_userAttrTable);
+}
+
+bool ControllerConfig::LoadUserAttributesFromProject()
+{
+    if (!m_pDLLProjDbsPtr)
+        return false;
+    const int type = m_controller.Get_Controller_Type();
+    const short record = type == ctype::VN36A ? models::vn36a::record::AnalogInputUnits
+                                              : models::vn36c::record::AnalogInputUnits;
+    const extlists::ExtensionList list =
+        extlists::ExtensionList::Read(*m_pDLLProjDbsPtr, m_controller.Key(), record, kUserAttributes,
+                                      extlists::ReadMode::AllOrNothing);
+    if (list.StoredCount() != kUserAttributes)
+        return false;
+    for (int k = 0; k < kUserAttributes; ++k) {
+        const std::optional<extlists::UnitItem> item = list.Unit(k);
+        if (!item)
+            return false;
+        const std::optional<extlists::ItemUnits> units =
+            extlists::UnitsOf(*m_pDLLProjDbsPtr, *item, m_controller.Get_Project_Unit());
+        m_userAttrName[size_t(k)] = item->name;
+        m_userAttrUnit[size_t(k)] = units ? units->shown : 95;
+    }
+    return true;
+}
+
+bool ControllerConfig::ReadObjectNameTable()
+{
+    return ReadFileVariable(QStringLiteral("Object_Name_Table"), m_objectNameTable);
+}
+
+bool ControllerConfig::ReadVN36ALoopConfig()
+{
+    const int type = m_controller.Get_Controller_Type();
+    m_loopUnit.fill(95);
+    for (int i = 1; i <= kVN36AControlLoops; ++i) {
+        const QString name = QStringLiteral("Flex_ThermSt_Config%1").arg(i);
+        QString hex;
+        if (!ReadFileVariable(name, hex))
+            return false;
+        const pluginkit::CConfigImage image = pluginkit::CConfigImage::FromHex(type, pluginkit::ImageKind::FV, name, hex);
+        const size_t k = size_t(i - 1);
+        m_loopEUIndex[k] = image.Byte(QStringLiteral("EU_index_control_ai"));
+        if (!m_loopUnitsFromProject)
+            m_loopUnit[k] = pluginkit::ProjectDisplayUnit(m_loopEUIndex[k], m_controller.Metric());
+        const short loopType = image.Bits(QStringLiteral("Type"));
+        m_loopKind[k] = loopType == 0 ? 0 : (loopType == 5 || loopType == 6) ? 1 : image.Bits(QStringLiteral("ModStage")) == 1 ? 1 : 2;
+    }
+    for (int j = 1; j <= kVN36AStartStopLoops; ++j) {
+        const QString name = QStringLiteral("Start_Stop_Config%1").arg(j);
+        QString hex;
+        if (!ReadFileVariable(name, hex))
+            return false;
+        const pluginkit::CConfigImage image = pluginkit::CConfigImage::FromHex(type, pluginkit::ImageKind::FV, name, hex);
+        m_ssConfigured[size_t(j - 1)] = image.Word(QStringLiteral("DigitalOutSS")) != 0;
+    }
+    return true;
+}
+
+bool ControllerConfig::LoadLoopUnitsFromProject()
+{
+    if (!m_pDLLProjDbsPtr || m_controller.Get_Controller_Type() != ctype::VN36A)
+        return false;
+    const extlists::ExtensionList list =
+        extlists::ExtensionList::Read(*m_pDLLProjDbsPtr, m_controller.Key(), models::vn36a::record::ControlLoopUnits,
+                                      kVN36AControlLoops, extlists::ReadMode::AllOrNothing);
+    if (list.StoredCount() != kVN36AControlLoops)
+        return false;
+    for (int k = 0; k < kVN36AControlLoops; ++k) {
+        const std::optional<extlists::UnitItem> item = list.Unit(k);
+        const std::optional<extlists::ItemUnits> units =
+            item ? extlists::UnitsOf(*m_pDLLProjDbsPtr, *item, m_controller.Get_Project_Unit()) : std::nullopt;
+        if (!units)
+            return false;
+        m_loopUnit[size_t(k)] = units->shown;
+    }
+    return true;
+}
+
+} // namespace monitoring

@@ -1,0 +1,75 @@
+#pragma once
+// The parts of a VN36A's or VN36C's configuration the monitor's model pages need, which only its
+// configuration file variables hold: read from the project when the project's copy is the one in
+// the device, else from the device by file transfer. Failures are told through the sheet's teller
+// (a message box in the program), never here.
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+namespace monitoring {
+
+class CControllerDBListAndUpdate;
+
+inline constexpr int kUserAttributes = 8;
+inline constexpr int kVN36AControlLoops = 6;
+inline constexpr int kVN36AStartStopLoops = 8;
+
+class ControllerConfig {
+public:
+    using Teller = std::function<void(const QString& text)>;
+    ControllerConfig(const CControllerDBListAndUpdate& controller, Teller tell);
+
+    // Commissioned and "nciApplVer"'s Time1..Time4 alike in project and device; once true it stays.
+    // A device that does not answer is told (13) and gives false.
+    bool IsProjectCopyCurrent();
+    // The file variable's image as hex text, from the project when its copy is current (the user
+    // attributes then also from the project's records), else from the device at its own program
+    // version: another tool's claim (94) or a read that fails or comes short (2) is told; false.
+    bool ReadFileVariable(const QString& fvName, QString& hex);
+    // The user attribute table of a VN36A or VN36C into UserAttributeTable(); true for other models.
+    bool ReadUserAttributeTable();
+    // The eight analog-input names and display units of the records 101 (VN36A) or 200 (VN36C);
+    // true when exactly eight were taken.
+    bool LoadUserAttributesFromProject();
+
+    // "Object_Name_Table" into ObjectNameTable().
+    bool ReadObjectNameTable();
+    // The VN36A's six control loops (sensor units and kinds) and which of its eight start/stop loops
+    // drive an output; false at the first file variable that could not be read.
+    bool ReadVN36ALoopConfig();
+    // The six loop units of record 109; true when exactly six were taken.
+    bool LoadLoopUnitsFromProject();
+
+    const QString& ObjectNameTable() const { return m_objectNameTable; }
+    // Per control loop: the unit of its control sensor as the device gives it and as shown, and its
+    // kind (0 none, 1 staged, 2 modulating).
+    const std::array<int, kVN36AControlLoops>& LoopSourceUnits() const { return m_loopEUIndex; }
+    const std::array<int, kVN36AControlLoops>& LoopUnits() const { return m_loopUnit; }
+    const std::array<int, kVN36AControlLoops>& LoopKinds() const { return m_loopKind; }
+    const std::array<bool, kVN36AStartStopLoops>& StartStopConfigured() const { return m_ssConfigured; }
+
+    const QString& UserAttributeTable() const { return m_userAttrTable; }
+    bool UserAttributesFromProject() const { return m_userAttrFromProject; }
+    const std::array<QString, kUserAttributes>& UserAttributeNames() const { return m_userAttrName; }
+    const std::array<int, kUserAttributes>& UserAttributeUnits() const { return m_userAttrUnit; }
+
+private:
+    const CControllerDBListAndUpdate& m_controller;
+    Teller m_tell;
+    bool m_projectCopyCurrent = false;
+    bool m_userAttrFromProject = false;
+    QString m_userAttrTable;
+    std::array<QString, kUserAttributes> m_userAttrName;
+    std::array<int, kUserAttributes> m_userAttrUnit{95, 95, 95, 95, 95, 95, 95, 95};
+    bool m_loopUnitsFromProject = false;
+    QString m_objectNameTable;
+    std::array<int, kVN36AControlLoops> m_loopEUIndex{};
+    std::array<int, kVN36AControlLoops> m_loopUnit{};
+    std::array<int, kVN36AControlLoops> m_loopKind{};
+    std::array<bool, kVN36AStartStopLoops> m_ssConfigured{};
+};
+
+} // namespace monitoring
