@@ -44,6 +44,9 @@ const platform::StringTable& strings()
         {IDS_HELP_LOGIC_LOOPS, "Configure Vireon 36C Logic Loops"},
         {IDS_HELP_UNCONFIGURE_WARNING, "Unconfigured Dialog"},
         {IDS_HELP_EXTERNAL_UNCONFIGURED, "Unconfigured Remote Dialog"},
+        {IDS_HELP_UNITS, "Advanced Engineering Unit Settings"},
+        {IDS_HELP_SELECT_UNIT, "Selecting Engineering Unit"},
+        {IDS_NOT_ASSIGNED, "Not Assigned"},
         {IDS_HELP_ANALOG_PSEUDO_POINT, "Selecting Analog Pseudo Point"},
         {IDS_HELP_DIGITAL_PSEUDO_POINT, "Selecting Digital Pseudo Point"},
     };
