@@ -111,9 +111,15 @@ INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Cl
 SELECT 5, "Name", 1, 1, 1, 221 + SUM("Len") OVER (ORDER BY "Ord") - "Len", "Len", 1, 1, '2.4' FROM map ORDER BY "Ord";
 
 -- A new controller's images: zeros, but for the dial-out receptors, which name no workstation
--- (selector 254).
+-- (selector 254), and the schedules, each with its header (3 special days, 2 temporary schedules,
+-- 6 events a day) and no event anywhere.
 INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID")
 SELECT "Name", CASE WHEN "Name" = 'Dial_Out_Specifier' THEN 'fe0000fe0000fe0000fe0000'
+                    WHEN "Name" = 'Time_Of_Day_Schedule' THEN
+                      replace(hex(zeroblob(8)), '00',
+                              '0000030206' || replace(hex(zeroblob(60)), '00', '0000ff') ||
+                              replace(hex(zeroblob(2)), '00',
+                                      replace(hex(zeroblob(6)), '00', '0000ff') || '000000000000'))
                     ELSE lower(hex(zeroblob("FileVarLen"))) END, 5
 FROM "Controller_File_Variable_Info" WHERE "Type_ID" = 5 AND "FileIndex" = 1 ORDER BY "FileVarOffset";
 
@@ -231,6 +237,27 @@ UNION ALL
 SELECT 5, 'Load_Assignment_File', 'ObjectID_' || i, 32 + 4 * i, 0, 0 FROM n WHERE i >= 1;
 
 -- "Time_Of_Day_Schedule": eight schedule images of 233 bytes, which the schedules page moves whole.
+-- Schedule s from byte 233 (s - 1): two leading bytes, the header (special days, temporary
+-- schedules, events a day), ten day rows of six events (hour, minute, state), then the two temporary
+-- schedules, each six events and its start and stop dates (year code, month, day each).
+WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM s WHERE i < 8),
+  e(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM e WHERE i < 6),
+  d(name, row) AS (VALUES ('Sun_', 0), ('Mon_', 1), ('Tue_', 2), ('Wed_', 3), ('Thu_', 4), ('Fri_', 5), ('Sat_', 6),
+                          ('SP1_', 7), ('SP2_', 8), ('SP3_', 9)),
+  t(i) AS (SELECT 1 UNION ALL SELECT 2),
+  p(name, offset) AS (VALUES ('_Hour_', 0), ('_Minute_', 1), ('_state_', 2)),
+  dates(name, offset) AS (VALUES ('_Start_Year_', 0), ('_Start_Month_', 1), ('_Start_Day_', 2), ('_End_Year_', 3),
+                                 ('_End_Month_', 4), ('_End_Day_', 5))
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
+SELECT 5, 'Time_Of_Day_Schedule', d.name || e.i || p.name || s.i, 233 * (s.i - 1) + 5 + 18 * d.row + 3 * (e.i - 1) + p.offset,
+       0, 0 FROM s, d, e, p
+UNION ALL
+SELECT 5, 'Time_Of_Day_Schedule', 'TMP' || t.i || '_' || e.i || p.name || s.i,
+       233 * (s.i - 1) + 185 + 24 * (t.i - 1) + 3 * (e.i - 1) + p.offset, 0, 0 FROM s, t, e, p
+UNION ALL
+SELECT 5, 'Time_Of_Day_Schedule', 'TMP' || t.i || dates.name || s.i, 233 * (s.i - 1) + 185 + 24 * (t.i - 1) + 18 + dates.offset,
+       0, 0 FROM s, t, dates;
+
 -- The 20 exceptions: a two-byte header, then per exception its start and stop day, month and year
 -- codes, the schedules it applies to (bit k - 1 for schedule k) and the day pattern it runs.
 WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20),
@@ -510,6 +537,13 @@ WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 23)
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type",
                              "Bindable", "Config", "Default_NVData", "AliasNVName")
 SELECT 5, 'nvoRemoteCmd_' || n, 77 + n, 2, 1, 95, 1, 0, '0000', 'Remote Command ' || (n + 1) FROM k;
+
+-- The schedule outputs: "nvoTodEventCmd_<i>" at 57 + i sends the schedule of assignment entry
+-- 15 + i to the scheduled controller or object.
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 19)
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type",
+                             "Bindable", "Config", "Default_NVData", "AliasNVName")
+SELECT 5, 'nvoTodEventCmd_' || n, 57 + n, 4, 1, 128, 1, 0, '00000000', 'Schedule Output ' || (n + 1) FROM k;
 
 -- The 24 spare digital command outputs "nvoDigCmdFree_<n>" at 360 + n, and the inputs of the
 -- modules' digital inputs: slot k takes its module's "nvoRemoteDigIn[i]" at "nviRemoteSensor_<4k + i>"

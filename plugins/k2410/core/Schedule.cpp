@@ -1,5 +1,6 @@
 #include "Schedule.h"
 
+#include "AssignmentTargets.h"
 #include "BindingEffects.h"
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
@@ -9,6 +10,7 @@
 #include "CatalogueFields.h"
 #include "ControllerModels.h"
 #include "K2410Strings.h"
+#include "VN36C.h"
 
 #include <QRegularExpression>
 
@@ -18,7 +20,6 @@ namespace {
 
 const QString kDaySchedule = QStringLiteral("nciDaySchedule");
 const QString kScheduleOutput = QStringLiteral("nvoOccSchedule");
-constexpr unsigned char kScheduleMechanism = 5;
 constexpr unsigned char kAcknowledged = 2;
 constexpr int kWidth = 70;
 constexpr int kEvents = 4;
@@ -36,48 +37,6 @@ int ObjectOfInput(int vn36cType, int inputIndex)
     return match.hasMatch() ? match.captured(1).toInt() + 1 : 0;
 }
 
-QString ObjectInput(int object)
-{
-    return QStringLiteral("nviTodEventIn_%1").arg(object - 1);
-}
-
-// The first input the type's catalogue marks as its schedule input.
-std::optional<QString> ScheduleInputOf(int type)
-{
-    QStringList names;
-    if (!m_pDLLGenDbsPtr ||
-        !m_pDLLGenDbsPtr->GetNVNameByTarnMechIDFromGenDBS(std::uint8_t(type), kScheduleMechanism, names) ||
-        names.isEmpty())
-        return std::nullopt;
-    return names.front();
-}
-
-struct Follower {
-    ControllerData controller;
-    std::optional<CObjectData> object;
-};
-
-// The controller (and object) a follower's name stands for in the thermostat's network.
-std::optional<Follower> Resolve(const ControllerData& thermostat, const QString& name)
-{
-    const qsizetype colon = name.indexOf(QLatin1Char(':'));
-    Follower f;
-    if (!m_pDLLProjDbsPtr->GetControllerDetailsFromName(thermostat.Network_ID, colon < 0 ? name : name.left(colon),
-                                                        f.controller))
-        return std::nullopt;
-    if (colon < 0)
-        return f;
-    CObjectData object;
-    object.Network_ID = thermostat.Network_ID;
-    object.Subnet_ID = f.controller.Subnet_ID;
-    object.Controller_ID = f.controller.Controller_ID;
-    object.Object_Name = name.mid(colon + 1);
-    if (!m_pDLLProjDbsPtr->GetSingleObject(object))
-        return std::nullopt;
-    f.object = object;
-    return f;
-}
-
 void StoreObjectCount(CObjectData object, int count)
 {
     CObjectData key;
@@ -93,12 +52,12 @@ void StoreObjectCount(CObjectData object, int count)
 bool ChangeFollower(const CK2410Context& context, const QString& name, bool add)
 {
     const ControllerData& thermostat = context.m_CurrentController;
-    const std::optional<Follower> f = Resolve(thermostat, name);
+    const std::optional<pluginkit::AssignmentTarget> f = pluginkit::ResolveAssignmentTarget(thermostat.Network_ID, name);
     if (!f)
         return false;
     pluginkit::CNVBindHelper helper(short(thermostat.Network_ID), context.m_pfnControllerChanged);
-    const std::optional<QString> input = f->object ? ObjectInput(f->object->Object_ID)
-                                                   : ScheduleInputOf(f->controller.Controller_Type);
+    const std::optional<QString> input = f->object ? models::vn36c::ScheduleInputName(f->object->Object_ID)
+                                                   : pluginkit::ScheduleInputOf(f->controller.Controller_Type);
     if (!input)
         return false;
     const bool done = add ? helper.BindNVsMarkingControllers(&thermostat, &f->controller, kScheduleOutput, *input,
@@ -174,23 +133,7 @@ QStringList ReadScheduleFollowers(const ControllerData& thermostat)
 
 QStringList ReadScheduleCandidates(const ControllerData& thermostat)
 {
-    QStringList candidates;
-    if (!m_pDLLProjDbsPtr)
-        return candidates;
-    m_pDLLProjDbsPtr->Get_List_of_unscheduled_controllers(thermostat.Network_ID, candidates);
-    CObjectData pattern;
-    pattern.Network_ID = thermostat.Network_ID;
-    pattern.Scheduled = 0;
-    CObjectDataList objects;
-    m_pDLLProjDbsPtr->GetObjectDetails(pattern, objects);
-    for (const std::unique_ptr<CObjectData>& object : objects) {
-        QString controller;
-        if (m_pDLLProjDbsPtr->GetControllerNameFromID(thermostat.Network_ID, object->Subnet_ID, object->Controller_ID,
-                                                      controller))
-            candidates << controller + QLatin1Char(':') + object->Object_Name;
-    }
-    candidates.removeAll(thermostat.Controller_Name);
-    return candidates;
+    return pluginkit::UnscheduledTargets(thermostat.Network_ID, thermostat.Controller_Name);
 }
 
 bool FollowersChanged(const QStringList& snapshot, const QStringList& followers)

@@ -3,15 +3,16 @@
 #include "CConfigImage.h"
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
+#include "AssignmentTargets.h"
 #include "CNVBindHelper.h"
 #include "ControllerModels.h"
+#include "VN36C.h"
 
 namespace m5100 {
 
 namespace {
 
 const QString kAssignFile = QStringLiteral("AssignFile");
-constexpr unsigned char kScheduleMechanism = 5;
 constexpr int kBindingValue = -200;
 
 QString FieldName(const char* stem, int slot)
@@ -19,22 +20,11 @@ QString FieldName(const char* stem, int slot)
     return QLatin1String(stem) + QString::number(slot + 1);
 }
 
+using pluginkit::ControllerAt;
+
 bool HasObjects(const ControllerData& controller)
 {
-    return controller.Controller_Type == ctype::VN36C;
-}
-
-std::optional<ControllerData> ControllerAt(int network, int subnet, int node)
-{
-    if (!m_pDLLProjDbsPtr)
-        return std::nullopt;
-    ControllerData controller;
-    controller.Network_ID = network;
-    controller.Subnet_ID = std::uint8_t(subnet);
-    controller.Controller_ID = std::uint8_t(node);
-    if (!m_pDLLProjDbsPtr->Get_controller(controller))
-        return std::nullopt;
-    return controller;
+    return pluginkit::HasAssignableObjects(controller);
 }
 
 } // namespace
@@ -74,70 +64,22 @@ bool CScheduleAssignment::Load()
 QStringList CScheduleAssignment::ScheduledNames() const
 {
     QStringList names;
-    for (int s = 0; s < kSlots; ++s) {
-        if (subnet[s] == 0 || node[s] == 0)
-            continue;
-        const std::optional<ControllerData> target = ControllerAt(m_scheduler.Network_ID, subnet[s], node[s]);
-        if (!target)
-            continue;
-        if (!HasObjects(*target)) {
-            names << target->Controller_Name;
-            continue;
-        }
-        CObjectData object;
-        object.Network_ID = target->Network_ID;
-        object.Subnet_ID = target->Subnet_ID;
-        object.Controller_ID = target->Controller_ID;
-        object.Object_ID = std::uint8_t(objectId[s]);
-        if (objectId[s] != 0 && m_pDLLProjDbsPtr->GetSingleObject(object))
-            names << QStringLiteral("%1:%2").arg(target->Controller_Name, object.Object_Name);
-    }
+    for (int s = 0; s < kSlots; ++s)
+        if (subnet[s] != 0 && node[s] != 0)
+            if (const QString text = pluginkit::AssignmentText(m_scheduler.Network_ID, subnet[s], node[s], objectId[s]);
+                !text.isEmpty())
+                names << text;
     return names;
 }
 
 QStringList CScheduleAssignment::UnscheduledNames() const
 {
-    QStringList names;
-    if (!m_pDLLProjDbsPtr)
-        return names;
-    QStringList controllers;
-    m_pDLLProjDbsPtr->Get_List_of_unscheduled_controllers(m_scheduler.Network_ID, controllers);
-    for (const QString& name : std::as_const(controllers))
-        if (name != m_scheduler.Controller_Name)
-            names << name;
-    CObjectData filter;
-    filter.Network_ID = m_scheduler.Network_ID;
-    filter.Scheduled = 0;
-    CObjectDataList objects;
-    m_pDLLProjDbsPtr->GetObjectDetails(filter, objects);
-    for (const auto& object : objects)
-        if (const std::optional<ControllerData> owner =
-                ControllerAt(object->Network_ID, object->Subnet_ID, object->Controller_ID))
-            names << QStringLiteral("%1:%2").arg(owner->Controller_Name, object->Object_Name);
-    return names;
+    return pluginkit::UnscheduledTargets(m_scheduler.Network_ID, m_scheduler.Controller_Name);
 }
 
 std::optional<CScheduleAssignment::Target> CScheduleAssignment::Resolve(const QString& name) const
 {
-    if (!m_pDLLProjDbsPtr)
-        return std::nullopt;
-    const qsizetype colon = name.indexOf(QLatin1Char(':'));
-    Target target;
-    if (!m_pDLLProjDbsPtr->GetControllerDetailsFromName(m_scheduler.Network_ID,
-                                                        colon < 0 ? name : name.left(colon), target.controller))
-        return std::nullopt;
-    if (colon >= 0) {
-        CObjectData object;
-        object.Network_ID = target.controller.Network_ID;
-        object.Subnet_ID = target.controller.Subnet_ID;
-        object.Controller_ID = target.controller.Controller_ID;
-        object.Object_ID = 0;
-        object.Object_Name = name.mid(colon + 1);
-        if (!m_pDLLProjDbsPtr->GetSingleObject(object))
-            return std::nullopt;
-        target.object = object;
-    }
-    return target;
+    return pluginkit::ResolveAssignmentTarget(m_scheduler.Network_ID, name);
 }
 
 std::optional<int> CScheduleAssignment::FindSlot(const QString& name) const
@@ -197,26 +139,13 @@ bool CScheduleAssignment::Bind(const QString& name, int slot, bool make)
         return false;
     QString input;
     if (target->object) {
-        CObjectData object = *target->object;
-        input = QStringLiteral("nviTodEventIn_%1").arg(int(object.Object_ID) - 1);
-        if (make)
-            ++object.Scheduled;
-        else if (object.Scheduled > 0)
-            --object.Scheduled;
-        CObjectData key;
-        key.Network_ID = object.Network_ID;
-        key.Subnet_ID = object.Subnet_ID;
-        key.Controller_ID = object.Controller_ID;
-        key.Object_ID = object.Object_ID;
-        m_pDLLProjDbsPtr->SetSingleObject(key, object);
+        input = models::vn36c::ScheduleInputName(target->object->Object_ID);
+        pluginkit::CountObjectSchedule(*target->object, make);
     } else {
-        QStringList inputs;
-        if (m_pDLLGenDbsPtr)
-            m_pDLLGenDbsPtr->GetNVNameByTarnMechIDFromGenDBS(std::uint8_t(target->controller.Controller_Type),
-                                                             kScheduleMechanism, inputs);
-        if (inputs.isEmpty())
+        const std::optional<QString> schedule = pluginkit::ScheduleInputOf(target->controller.Controller_Type);
+        if (!schedule)
             return false;
-        input = inputs.front();
+        input = *schedule;
     }
     const QString output = QStringLiteral("nvoOccSchedule%1").arg(slot);
     pluginkit::CNVBindHelper helper(short(m_scheduler.Network_ID), m_callback);

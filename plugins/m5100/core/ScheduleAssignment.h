@@ -3,6 +3,7 @@
 // "AssignFile" (subnet, node, object id, schedule id). A target is a plain controller, named by its
 // name, or an object of a VN36C, named "<controller>:<object>". Slot s binds "nvoOccSchedule<s>" to
 // the target's schedule input. The page and the report share this; it needs no window.
+#include "AssignmentTargets.h"
 #include "PluginExports.h"
 #include "ProjectRecords.h"
 
@@ -57,10 +58,7 @@ public:
     std::array<std::uint16_t, kSlots> objectId{}, scheduleId{};
 
 private:
-    struct Target {
-        ControllerData controller;
-        std::optional<CObjectData> object;
-    };
+    using Target = pluginkit::AssignmentTarget;
     std::optional<Target> Resolve(const QString& name) const;
     // The binding of slot s to the target; false when it has no schedule input or was refused.
     bool Bind(const QString& name, int slot, bool make);

@@ -2,6 +2,9 @@
 
 #include "CHmrDummyPage.h"
 #include "CHmrPlaceholderPage.h"
+#include "CHmrSchedAssign.h"
+#include "CHmrSchedules.h"
+#include "CHmrSpecialSch.h"
 #include "SheetPages.h"
 
 namespace vn36a {
@@ -17,9 +20,9 @@ std::vector<std::unique_ptr<CHmrPage>> MakePages(CHmrPropSheet& sheet)
     pages.push_back(placeholder(page::AnalogOutputs));
     pages.push_back(placeholder(page::DigitalInputs));
     pages.push_back(placeholder(page::DigitalOutputs));
-    pages.push_back(placeholder(page::Schedules));
-    pages.push_back(placeholder(page::Exceptions));
-    pages.push_back(placeholder(page::ScheduleAssign));
+    pages.push_back(std::make_unique<CHmrSchedules>(sheet));
+    pages.push_back(std::make_unique<CHmrSpecialSch>(sheet));
+    pages.push_back(std::make_unique<CHmrSchedAssign>(sheet));
     pages.push_back(placeholder(page::ControlLoops));
     pages.push_back(placeholder(page::StartStopLoops));
     pages.push_back(placeholder(page::LogicFunctions));

@@ -1,0 +1,118 @@
+#include "AssignmentTargets.h"
+
+#include "CCorvexGenericDatabase.h"
+#include "CCorvexProjectDatabase.h"
+#include "ControllerModels.h"
+#include "PluginExports.h"
+
+namespace pluginkit {
+
+std::optional<ControllerData> ControllerAt(int network, int subnet, int node)
+{
+    if (!m_pDLLProjDbsPtr)
+        return std::nullopt;
+    ControllerData controller;
+    controller.Network_ID = network;
+    controller.Subnet_ID = std::uint8_t(subnet);
+    controller.Controller_ID = std::uint8_t(node);
+    if (!m_pDLLProjDbsPtr->Get_controller(controller))
+        return std::nullopt;
+    return controller;
+}
+
+bool HasAssignableObjects(const ControllerData& controller)
+{
+    return controller.Controller_Type == ctype::VN36C;
+}
+
+std::optional<AssignmentTarget> ResolveAssignmentTarget(int network, const QString& text)
+{
+    if (!m_pDLLProjDbsPtr)
+        return std::nullopt;
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    AssignmentTarget target;
+    if (!m_pDLLProjDbsPtr->GetControllerDetailsFromName(network, colon < 0 ? text : text.left(colon),
+                                                        target.controller))
+        return std::nullopt;
+    if (colon >= 0) {
+        CObjectData object;
+        object.Network_ID = target.controller.Network_ID;
+        object.Subnet_ID = target.controller.Subnet_ID;
+        object.Controller_ID = target.controller.Controller_ID;
+        object.Object_ID = 0;
+        object.Object_Name = text.mid(colon + 1);
+        if (!m_pDLLProjDbsPtr->GetSingleObject(object))
+            return std::nullopt;
+        target.object = object;
+    }
+    return target;
+}
+
+QString AssignmentText(int network, int subnet, int node, int objectId)
+{
+    const std::optional<ControllerData> controller = ControllerAt(network, subnet, node);
+    if (!controller)
+        return {};
+    if (!HasAssignableObjects(*controller))
+        return controller->Controller_Name;
+    CObjectData object;
+    object.Network_ID = controller->Network_ID;
+    object.Subnet_ID = controller->Subnet_ID;
+    object.Controller_ID = controller->Controller_ID;
+    object.Object_ID = std::uint8_t(objectId);
+    if (objectId == 0 || !m_pDLLProjDbsPtr->GetSingleObject(object))
+        return {};
+    return QStringLiteral("%1:%2").arg(controller->Controller_Name, object.Object_Name);
+}
+
+QStringList UnscheduledTargets(int network, const QString& exclude)
+{
+    QStringList names;
+    if (!m_pDLLProjDbsPtr)
+        return names;
+    QStringList controllers;
+    m_pDLLProjDbsPtr->Get_List_of_unscheduled_controllers(network, controllers);
+    for (const QString& name : std::as_const(controllers))
+        if (name != exclude)
+            names << name;
+    CObjectData filter;
+    filter.Network_ID = network;
+    filter.Scheduled = 0;
+    CObjectDataList objects;
+    m_pDLLProjDbsPtr->GetObjectDetails(filter, objects);
+    for (const auto& object : objects)
+        if (const std::optional<ControllerData> owner =
+                ControllerAt(object->Network_ID, object->Subnet_ID, object->Controller_ID))
+            names << QStringLiteral("%1:%2").arg(owner->Controller_Name, object->Object_Name);
+    return names;
+}
+
+std::optional<QString> ScheduleInputOf(int type)
+{
+    constexpr unsigned char kScheduleMechanism = 5;
+    QStringList names;
+    if (!m_pDLLGenDbsPtr ||
+        !m_pDLLGenDbsPtr->GetNVNameByTarnMechIDFromGenDBS(std::uint8_t(type), kScheduleMechanism, names) ||
+        names.isEmpty())
+        return std::nullopt;
+    return names.front();
+}
+
+bool CountObjectSchedule(const CObjectData& given, bool more)
+{
+    if (!m_pDLLProjDbsPtr)
+        return false;
+    CObjectData object = given;
+    if (more)
+        ++object.Scheduled;
+    else if (object.Scheduled > 0)
+        --object.Scheduled;
+    CObjectData key;
+    key.Network_ID = object.Network_ID;
+    key.Subnet_ID = object.Subnet_ID;
+    key.Controller_ID = object.Controller_ID;
+    key.Object_ID = object.Object_ID;
+    return m_pDLLProjDbsPtr->SetSingleObject(key, object) != 0;
+}
+
+} // namespace pluginkit

@@ -1,0 +1,42 @@
+#pragma once
+// What the schedule and shed assignments of the masters (the M5100, the VN36A) share: the
+// controller or VN36C object that an assignment text names ("controller", or "controller:object"),
+// the text of a stored assignment entry, what may still be scheduled, and an object's count of the
+// schedules that drive it. A whole controller's input stays each caller's rule.
+//
+//     if (const auto target = pluginkit::ResolveAssignmentTarget(network, "VN36C_1:Loop 3"))
+//         input = models::vn36c::ScheduleInputName(target->object->Object_ID);
+#include "ProjectRecords.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace pluginkit {
+
+struct AssignmentTarget {
+    ControllerData controller;
+    std::optional<CObjectData> object; // a VN36C's object
+};
+
+// The controller at the node of the network; none when there is none.
+std::optional<ControllerData> ControllerAt(int network, int subnet, int node);
+// A controller whose assignments name its objects (a VN36C).
+bool HasAssignableObjects(const ControllerData& controller);
+// The controller (and object) of the network a text names; none when either is not there.
+std::optional<AssignmentTarget> ResolveAssignmentTarget(int network, const QString& text);
+// The text of a stored entry: the controller's name, or "controller:object" for an object of a
+// VN36C; empty when the controller or the object is gone (or an object of a VN36C is not named).
+QString AssignmentText(int network, int subnet, int node, int objectId);
+// The network's controllers no building manager schedules (exclude left out), then its objects that
+// nothing schedules as "controller:object".
+QStringList UnscheduledTargets(int network, const QString& exclude = {});
+// The first input the type's catalogue marks as the one a schedule drives (transfer mechanism 5):
+// "nviOccSchedule" of an M5100 or a K2410, "nviTodEvent" of the VN31 controllers; none when it marks
+// none.
+std::optional<QString> ScheduleInputOf(int type);
+// One schedule more or less drives the object (never below 0); false when it could not be stored.
+bool CountObjectSchedule(const CObjectData& object, bool more);
+
+} // namespace pluginkit

@@ -1,0 +1,52 @@
+#pragma once
+// The sheet of the shipped module for the tests of its pages: the module loaded first, then the
+// stand-ins (the operator display's among them); Show works the shown sheet.
+#include "HmrFixture.h"
+#include "ControlRegistry.h"
+#include "PluginCall.h"
+#include "PropertyPage.h"
+#include "PropertySheet.h"
+#include "QENScheduleIds.h"
+#include "TestPlugins.h"
+
+#include <QPushButton>
+
+#include <functional>
+#include <memory>
+
+class HmrSheetTest : public HmrTest {
+protected:
+    void SetUp() override
+    {
+        HmrTest::SetUp();
+        m_module = std::make_unique<pluginkit::PluginCall>("HMRDLL");
+        ASSERT_TRUE(m_module->Load());
+        // The schedule control registers itself from the program's folder.
+        platform::loadControlLibrary(QLatin1String(pluginkit::TimegridLibraryFile));
+        m_plugins = std::make_unique<TestPlugins>(m_dir);
+    }
+    void TearDown() override
+    {
+        m_plugins.reset();
+        m_module.reset();
+        HmrTest::TearDown();
+    }
+    int Show(std::function<void(pluginkit::PropertySheet&)> steps)
+    {
+        return ShowConfigurationThroughModule(*m_module, plugintest::HostEntry(Hmr()), [steps](QDialog& shown) {
+            auto& sheet = static_cast<pluginkit::PropertySheet&>(shown);
+            steps(sheet);
+            return sheet.result();
+        });
+    }
+    static void Press(pluginkit::PropertySheet& sheet, int id) { sheet.Button(id)->click(); }
+    // A control of a page, the page shown first.
+    template <class T> static T* On(pluginkit::PropertySheet& sheet, int page, int id)
+    {
+        sheet.SetActivePage(page);
+        return sheet.GetPage(page)->Window()->findChild<T*>(QString::number(id));
+    }
+
+    std::unique_ptr<pluginkit::PluginCall> m_module;
+    std::unique_ptr<TestPlugins> m_plugins;
+};
