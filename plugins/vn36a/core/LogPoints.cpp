@@ -78,7 +78,7 @@ const char* LoopRecordSuffix(const LoopSummary& loop, int byteOffset)
     if (byteOffset == 8) {
         if (IsFlexible(loop))
             return "_AUXOUT";
-        if (loop.loopType == 5 || loop.loopType == 6)
+        if (loop.loopType == kHeatCoolLoop || loop.loopType == kHeatPumpLoop)
             return "_FAN";
     }
     return nullptr;

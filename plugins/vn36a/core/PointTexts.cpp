@@ -2,6 +2,8 @@
 
 #include "PointTables.h"
 
+#include "PointTables.h"
+
 #include <array>
 
 namespace vn36a {

@@ -25,8 +25,8 @@ inline const QString kModulatingSuffix = QStringLiteral("_MODOUT");
 inline constexpr int kLoopStages = 6;
 inline constexpr int kAuxiliaryStage = 5;
 
-// The suffix of stage 0-5 of a loop of that type (0 none, 1-4 modulating types, 5 staged heating and
-// cooling, 6 heat pump) and output kind (0 modulating, 1 staged); null where the stage has none.
+// The suffix of stage 0-5 of a loop of that type (0 none, 1-4 modulating types, kHeatCoolLoop,
+// kHeatPumpLoop) and output kind (0 modulating, 1 staged); null where the stage has none.
 const char* StageSuffix(int loopType, int outputKind, int stage);
 // The stage a suffix names whatever the loop's type ("_COMP1", "_HEAT1" and "_OUT1" stage 1; "_FAN"
 // and "_AUXOUT" 5); -1 for none. Letter case counts.

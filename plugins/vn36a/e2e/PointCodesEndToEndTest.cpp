@@ -20,12 +20,7 @@ namespace list = vn36a::list;
 class PointCodesEndToEnd : public HmrTest {
 protected:
     plugintest::Site SiteKind() const override { return plugintest::Site::InProcess; }
-    QByteArray SiteText() const override
-    {
-        return QByteArray("device VN36A_1 type=5 neuron=") + kNeuron +
-               "\n  file 1 7935\n  file 2 2952\n  file 3 272\n  file 4 560\n  file 5 30\n  file 6 3226\n"
-               "  file 8 3303\n";
-    }
+    QByteArray SiteText() const override { return DeviceSiteText(); }
 
     // The outputs' kinds as their pages store them, the tables read as the sheet reads them, and the
     // two points picked as the user picks them.

@@ -21,12 +21,7 @@ using vn36a::PointCode;
 class PointsEndToEnd : public HmrTest {
 protected:
     plugintest::Site SiteKind() const override { return plugintest::Site::InProcess; }
-    QByteArray SiteText() const override
-    {
-        return QByteArray("device VN36A_1 type=5 neuron=") + kNeuron +
-               "\n  file 1 7935\n  file 2 2952\n  file 3 272\n  file 4 560\n  file 5 30\n  file 6 3226\n"
-               "  file 8 3303\n";
-    }
+    QByteArray SiteText() const override { return DeviceSiteText(); }
     lonsim::Device& Device() { return *Devices().device(kName); }
 
     // The kinds as the pages store them, then names, units and loop outputs in the shared tables and

@@ -30,6 +30,13 @@ protected:
     }
     virtual plugintest::Site SiteKind() const { return plugintest::Site::Offline; }
     virtual QByteArray SiteText() const { return {}; }
+    // The site line of "VN36A_1" with the files of a building manager, for a site with the device.
+    static QByteArray DeviceSiteText()
+    {
+        return QByteArray("device VN36A_1 type=5 neuron=") + kNeuron +
+               "\n  file 1 7935\n  file 2 2952\n  file 3 272\n  file 4 560\n  file 5 30\n  file 6 3226\n"
+               "  file 8 3303\n";
+    }
 
     // A call begins as an export begins it: refresh 55 s, failure-detect 300 s.
     void Begin(int units = 0, int lineFrequency = 0)
