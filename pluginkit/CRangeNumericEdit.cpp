@@ -148,11 +148,8 @@ void CRangeNumericEdit::keyPressEvent(QKeyEvent* event)
     const QChar c = event->text().front();
     if (hasSelectedText() && IsValidNumber(QString(c)))
         return CNumericEditBase::keyPressEvent(event);
-    const QString current = text();
-    const bool insertAtSelection =
-        m_minimum < 0 && !current.isEmpty() && SelectionStartOrCaret() < int(current.size()) - 1;
-    const QString candidate = insertAtSelection ? InsertedAt(SelectionStartOrCaret(), c) : current + c;
-    if (IsValidNumber(candidate))
+    // The key goes in at the caret, so that is the text to test: "0" before "12" would give "012".
+    if (IsValidNumber(InsertedAt(SelectionStartOrCaret(), c)))
         return CNumericEditBase::keyPressEvent(event);
     event->accept();
 }

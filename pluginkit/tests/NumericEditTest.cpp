@@ -143,11 +143,23 @@ TEST(RangeNumericEdit, TypedCharactersKeepANumber)
         EXPECT_EQ(typeInto(edit, c.typed), c.result) << c.typed << " in " << c.minimum << ".." << c.maximum;
         EXPECT_TRUE(edit.IsModified());
     }
-    // With a negative minimum a character goes in at the caret.
-    CRangeNumericEdit signedEdit(1, -10, 10);
-    signedEdit.setText("25");
-    signedEdit.setCursorPosition(0);
-    EXPECT_EQ(typeInto(signedEdit, "-"), "-25");
+    // A character goes in at the caret, and is tested there, whatever the minimum.
+    const struct {
+        float minimum;
+        const char* text;
+        int caret;
+        const char* typed;
+        const char* result;
+    } atCaret[] = {
+        {-10, "25", 0, "-", "-25"}, {0, "12", 0, "0", "12"}, {0, "12", 1, "5", "152"},
+        {0, "12", 1, ".", "1.2"},   {-10, "25", 1, "0", "205"}, {0, "1.2", 0, "0", "1.2"},
+    };
+    for (const auto& c : atCaret) {
+        CRangeNumericEdit caretEdit(1, c.minimum, 1000);
+        caretEdit.setText(c.text);
+        caretEdit.setCursorPosition(c.caret);
+        EXPECT_EQ(typeInto(caretEdit, c.typed), c.result) << c.typed << " at " << c.caret << " of " << c.text;
+    }
     // A paste that gives no number is undone.
     CRangeNumericEdit edit(1, 0, 100);
     edit.setText("4");

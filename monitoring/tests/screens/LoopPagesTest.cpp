@@ -3,9 +3,11 @@
 // only for named functions, once, and the button hidden afterwards; a configuration the device
 // cannot give closes the sheet.
 #include "CConfigImage.h"
+#include "CErrorLog.h"
 #include "CMonitorLFVN36A.h"
 #include "MonitorFixture.h"
 #include "PointRecords.h"
+#include "PollingClock.h"
 #include "Screenshot.h"
 
 #include <QGroupBox>
@@ -191,6 +193,47 @@ TEST_F(LoopPagesWithoutConfiguration, AFailedReadOfTheObjectNamesClosesTheSheet)
         EXPECT_TRUE(sheet.HasEnded());
         return sheet.result();
     });
+}
+
+} // namespace
+
+namespace {
+
+// Over the real transport against lonsim: the sheet reads the device's user attribute table as it
+// opens, the error log shows the bits the device holds, and Loops reads the loop configuration by
+// file transfer from lonsim's own process.
+class LoopPagesOverUdp : public LoopPages {
+protected:
+    plugintest::Site SiteKind() const override { return plugintest::Site::Udp; }
+    QByteArray SiteText() const override
+    {
+        return Site() + "device VN36A_1 type=5 neuron=04A5C1000513 state=4 domain=123456 subnet=1 node=19\n"
+                        "  file 1 7935 defaults\n  file 8 3303 defaults\n  nv 300 nvoErrorLog 2 0902\n";
+    }
+    testsupport::PollingClock m_pollingClock;
+};
+
+TEST_F(LoopPagesOverUdp, TheErrorsAndTheLoopConfigurationComeFromTheDevice)
+{
+    const int result = Monitor(kHmr, [&](CMonitorPropSheet& sheet) {
+        monitoring::CErrorLog* errors = nullptr;
+        for (int i = 0; i < sheet.GetPageCount() && !errors; ++i) {
+            if ((errors = dynamic_cast<monitoring::CErrorLog*>(sheet.GetPage(i)))) {
+                EXPECT_TRUE(sheet.SetActivePage(i));
+            }
+        }
+        EXPECT_NE(errors, nullptr);
+        if (errors) {
+            EXPECT_EQ(errors->ErrorCount(), 3);
+        }
+        messages().answer(platform::IDYES);
+        Loops(sheet)->click();
+        EXPECT_TRUE(sheet.LoopPagesAdded());
+        return 2;
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(messages().texts(), (QStringList{"Do you want to add loop monitoring pages ?",
+                                               "No loops are configured in this device"}));
 }
 
 } // namespace
