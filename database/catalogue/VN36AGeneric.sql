@@ -122,7 +122,7 @@ INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Cl
 SELECT 5, "Name", 1, 1, 1, 221 + SUM("Len") OVER (ORDER BY "Ord") - "Len", "Len", 1, 1, '2.4' FROM map ORDER BY "Ord";
 
 -- A new controller's images: zeros, but for the dial-out receptors, which name no workstation
--- (selector 254), and the schedules, each with its header (3 special days, 2 temporary schedules,
+-- (selector 254), the trends, and the schedules, each with its header (3 special days, 2 temporary schedules,
 -- 6 events a day) and no event anywhere.
 INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID")
 SELECT "Name", CASE WHEN "Name" = 'Dial_Out_Specifier' THEN 'fe0000fe0000fe0000fe0000'
@@ -131,6 +131,11 @@ SELECT "Name", CASE WHEN "Name" = 'Dial_Out_Specifier' THEN 'fe0000fe0000fe0000f
                               '0000030206' || replace(hex(zeroblob(60)), '00', '0000ff') ||
                               replace(hex(zeroblob(2)), '00',
                                       replace(hex(zeroblob(6)), '00', '0000ff') || '000000000000'))
+                    -- 16 trends, each unconfigured: one receiver, no unit, a sample every 10 s.
+                    WHEN "Name" = 'Trend_Config' THEN
+                      '10' || replace(hex(zeroblob(16)), '00',
+                                      '00000000000001' || '0000000000000000000000000000' || '5f' ||
+                                      '00000000' || '0000000000000000' || '0000' || '000a')
                     ELSE lower(hex(zeroblob("FileVarLen"))) END, 5
 FROM "Controller_File_Variable_Info" WHERE "Type_ID" = 5 AND "FileIndex" = 1 ORDER BY "FileVarOffset";
 
