@@ -286,11 +286,13 @@ bool ResolvePointNVFieldDetails(CHmrContext& context, const QString& pointText, 
     const auto& [nvName, fieldName] = *place;
     const std::optional<NetworkVariableDetails> nv = pluginkit::CatalogueNV(remote.Controller_Type, nvName);
     std::optional<NVFieldDetails> field = pluginkit::CatalogueField(remote.Controller_Type, nvName, fieldName);
-    LogPointRecord filled = field ? pointrecords::FromField(*field, 0) : LogPointRecord{};
-    filled.nvIndex = static_cast<std::uint16_t>(nv ? nv->NV_Index : 0);
+    if (!nv || !field)
+        return false;
+    LogPointRecord filled = pointrecords::FromField(*field, 0);
+    filled.nvIndex = static_cast<std::uint16_t>(nv->NV_Index);
     filled.subnet = remote.Subnet_ID;
     filled.node = remote.Controller_ID;
-    filled.unit = field ? PolledFieldUnit(context, remote, nvName, fieldName) : kUnitNone;
+    filled.unit = PolledFieldUnit(context, remote, nvName, fieldName);
     *record = filled;
     return true;
 }
