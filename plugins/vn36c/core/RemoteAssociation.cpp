@@ -22,9 +22,10 @@ CRemoteAssociation::CRemoteAssociation(CVN36CContext& context, const ControllerD
 
 int CRemoteAssociation::Associate()
 {
-    if (m_master.Controller_Type != ctype::VN36C || m_remote.Controller_Type != ctype::RIO)
+    // The plant controller takes remote I/O modules only.
+    if (m_master.Controller_Type != ctype::VN36C)
         return 0;
-    return AssociateRio();
+    return m_remote.Controller_Type == ctype::RIO ? AssociateRio() : 0;
 }
 
 int CRemoteAssociation::AssociateRio()

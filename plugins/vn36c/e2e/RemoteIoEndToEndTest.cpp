@@ -4,16 +4,13 @@
 // both devices hold the project's tables, the module's digital input reaches the VN36C's sensor input
 // of slot 1, and an upload of the VN36C leaves the entries as they were stored.
 #include "CController.h"
+#include "ModuleSheet.h"
 #include "NameTables.h"
 #include "PollingClock.h"
-#include "PropertyPage.h"
-#include "PropertySheet.h"
 #include "RemoteAssociation.h"
 #include "RemoteInputTable.h"
 #include "RemoteOutputTable.h"
 #include "VN36CFixture.h"
-
-#include <QPushButton>
 
 namespace {
 
@@ -57,14 +54,8 @@ protected:
         context().Tables().Clear();
 
         // The sheet's OK writes the modules' entries.
-        const int changed = ShowConfigurationThroughModule("VN36CController", plugintest::HostEntry(VN36C()),
-                                                           [](QDialog& shown) {
-                                                               auto& sheet = dynamic_cast<pluginkit::PropertySheet&>(shown);
-                                                               sheet.GetActivePage()->SetModified();
-                                                               sheet.Button(pluginkit::IDOK_BUTTON)->click();
-                                                               return sheet.result();
-                                                           });
-        ASSERT_EQ(changed, 1) << messages().texts().join('\n').toStdString();
+        ASSERT_EQ(ShowConfigurationThroughModule("VN36CController", plugintest::HostEntry(VN36C()), OkAfterAChange), 1)
+            << messages().texts().join('\n').toStdString();
         m_entries = Entries();
         ASSERT_EQ(m_entries.first(), "ZONE 1|1|21|26|0");
         ASSERT_EQ(m_entries.last(), "ZONE 6|1|21|26|20");
@@ -77,7 +68,12 @@ protected:
         QStringList entries;
         for (int entry = 37; entry <= 42; ++entry) {
             const AttributeEntry e = table.Entry(entry).value_or(AttributeEntry{});
-            entries << QStringLiteral("%1|%2|%3|%4|%5").arg(e.name).arg(int(e.subnet)).arg(int(e.node)).arg(int(e.nvIndex)).arg(int(e.byteOffset));
+            entries << QStringLiteral("%1|%2|%3|%4|%5")
+                           .arg(e.name)
+                           .arg(int(e.subnet))
+                           .arg(int(e.node))
+                           .arg(int(e.nvIndex))
+                           .arg(int(e.byteOffset));
         }
         return entries;
     }

@@ -146,22 +146,27 @@ int CVN36CPropertySheet::SaveAll()
     return saved ? 1 : 0;
 }
 
-int CVN36CPropertySheet::CommitRemoteDigitalOutputs()
+namespace {
+
+int CommitRemoteOutputs(CRemoteOutputTable& outputs)
 {
-    if (m_remoteDigitalOutputs.Commit())
+    if (outputs.Commit())
         return 1;
-    platform::MessageBox(LoadString(IDS_REMOTE_OUTPUTS_NOT_BOUND).arg(m_remoteDigitalOutputs.Failures().join('\n')),
+    platform::MessageBox(LoadString(IDS_REMOTE_OUTPUTS_NOT_BOUND).arg(outputs.Failures().join('\n')),
                          platform::MB_OK | platform::MB_ICONERROR);
     return 0;
 }
 
+} // namespace
+
+int CVN36CPropertySheet::CommitRemoteDigitalOutputs()
+{
+    return CommitRemoteOutputs(m_remoteDigitalOutputs);
+}
+
 int CVN36CPropertySheet::CommitRemoteAnalogOutputs()
 {
-    if (m_remoteAnalogOutputs.Commit())
-        return 1;
-    platform::MessageBox(LoadString(IDS_REMOTE_OUTPUTS_NOT_BOUND).arg(m_remoteAnalogOutputs.Failures().join('\n')),
-                         platform::MB_OK | platform::MB_ICONERROR);
-    return 0;
+    return CommitRemoteOutputs(m_remoteAnalogOutputs);
 }
 
 int CVN36CPropertySheet::WriteUserAttributeTable()
