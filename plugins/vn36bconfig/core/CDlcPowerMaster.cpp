@@ -8,6 +8,7 @@
 #include "CVN36BContext.h"
 #include "CatalogueFields.h"
 #include "ControllerModels.h"
+#include "MasterBindings.h"
 
 #include <vector>
 
@@ -137,8 +138,8 @@ void CDlcPowerMaster::CreatePowerMasterBindings()
     std::vector<ControllerData> vn36a;
     for (const QString& name : NamesOfType(network, ctype::VN36A, &vn36aRead))
         vn36a.push_back(RecordByName(network, name));
-    for (size_t i = 0; i + 1 < vn36a.size(); ++i)
-        Bind(vn36a[i], vn36a[i + 1], kCascadeOut, kCascadeIn, kCascadeGroup);
+    for (const auto& [from, to] : pluginkit::ChainLinks(vn36a))
+        Bind(from, to, kCascadeOut, kCascadeIn, kCascadeGroup);
     if (vn36aRead)
         for (const ControllerData& manager : vn36a)
             Bind(powerMaster, manager, kCascadeOut, kTotalIn, kTotalPowerGroup);
@@ -179,9 +180,9 @@ void CDlcPowerMaster::BindVN36CCascadeChain(const ControllerData& powerMaster)
     for (const QString& name : plants)
         if (name != powerMaster.Controller_Name)
             others.push_back(RecordByName(network, name));
-    for (size_t i = 0; i + 1 < others.size(); ++i)
-        if (!IsBound(others[i], kCascadeOut) && !IsBound(others[i + 1], kCascadeIn))
-            Bind(others[i], others[i + 1], kCascadeOut, kCascadeIn, kCascadeGroup);
+    for (const auto& [from, to] : pluginkit::ChainLinks(others))
+        if (!IsBound(from, kCascadeOut) && !IsBound(to, kCascadeIn))
+            Bind(from, to, kCascadeOut, kCascadeIn, kCascadeGroup);
     if (!others.empty() && !IsBound(others.back(), kCascadeOut))
         Bind(others.back(), powerMaster, kCascadeOut, kCascadeIn, kCascadeGroup);
 }
@@ -192,26 +193,13 @@ void CDlcPowerMaster::RemovePowerMasterBindings()
         return;
     const int network = m_context.m_CurrentController.Network_ID;
     // The outputs by their names in each model's catalogue, which numbers them.
-    const std::pair<int, QString> passes[] = {
-        {ctype::VN36C, kCascadeOut}, {ctype::VN36A, kCascadeOut}, {ctype::VN36A, kTotalOut}};
+    std::vector<pluginkit::ModelOutput> outputs;
+    for (const auto& [type, name] : {std::pair{ctype::VN36C, kCascadeOut}, std::pair{ctype::VN36A, kCascadeOut},
+                                     std::pair{ctype::VN36A, kTotalOut}})
+        if (const auto nv = pluginkit::CatalogueNV(type, name))
+            outputs.push_back({type, nv->NV_Index});
     pluginkit::CNVBindHelper helper(static_cast<short>(network), m_context.m_pfnControllerChanged);
-    for (const auto& [type, name] : passes) {
-        const auto nv = pluginkit::CatalogueNV(type, name);
-        if (!nv)
-            continue;
-        CNVBindDetails pattern;
-        pattern.Network_ID = network;
-        pattern.Output_NV_Index = nv->NV_Index;
-        std::vector<CNVBindDetails> found;
-        m_pDLLProjDbsPtr->QueryForBindingDetails(pattern, found, 0);
-        for (const CNVBindDetails& row : found) {
-            const ControllerData output = RecordAt(row.Network_ID, row.Output_Subnet_ID, row.Output_Controller_ID);
-            if (output.Controller_Type != type)
-                continue;
-            const ControllerData input = RecordAt(row.Network_ID, row.Input_Subnet_ID, row.Input_Controller_ID);
-            helper.UnbindNVsMarkingControllers(&output, &input, row.Output_NV_Index, row.Input_NV_Index);
-        }
-    }
+    pluginkit::RemoveBindingsFromOutputs(*m_pDLLProjDbsPtr, helper, network, outputs);
 }
 
 } // namespace vn36b
