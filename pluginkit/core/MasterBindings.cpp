@@ -135,4 +135,21 @@ int RemoveBindingsFromOutputs(CCorvexProjectDatabase& db, CNVBindHelper& helper,
     return removed;
 }
 
+std::vector<ModelOutput> PowerChainOutputs()
+{
+    std::vector<ModelOutput> outputs;
+    for (const auto& [type, name] : {std::pair{ctype::VN36C, "nvoCascadeOut"}, std::pair{ctype::VN36A, "nvoCascadeOut"},
+                                     std::pair{ctype::VN36A, "nvoKWTotalOut"}})
+        if (const auto nv = CatalogueNV(type, QString::fromLatin1(name)))
+            outputs.push_back({type, nv->NV_Index});
+    return outputs;
+}
+
+bool IsNVBound(CCorvexProjectDatabase& db, const ControllerData& controller, const QString& nvName)
+{
+    const auto nv = CatalogueNV(controller.Controller_Type, nvName);
+    return nv && db.CheckNVBound(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID,
+                                 nv->Direction == 1 ? 1 : 0, nv->NV_Index);
+}
+
 } // namespace pluginkit

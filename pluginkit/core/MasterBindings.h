@@ -70,5 +70,10 @@ struct ModelOutput {
 // made it; rows out of the same index of another model stay. The number removed.
 int RemoveBindingsFromOutputs(CCorvexProjectDatabase& db, CNVBindHelper& helper, int networkId,
                               std::span<const ModelOutput> outputs);
+// The outputs of the power chain: the VN36C's "nvoCascadeOut", the VN36A's "nvoCascadeOut" and
+// "nvoKWTotalOut", numbered by each model's catalogue (one it lacks is left out).
+std::vector<ModelOutput> PowerChainOutputs();
+// Whether the controller's NV of that name is bound on its own side; false when the catalogue lacks it.
+bool IsNVBound(CCorvexProjectDatabase& db, const ControllerData& controller, const QString& nvName);
 
 } // namespace pluginkit

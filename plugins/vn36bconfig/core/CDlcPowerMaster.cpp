@@ -18,7 +18,6 @@ namespace {
 const QString kCascadeOut = QStringLiteral("nvoCascadeOut");
 const QString kCascadeIn = QStringLiteral("nviCascadeIn");
 const QString kTotalIn = QStringLiteral("nviKWTotalIn");
-const QString kTotalOut = QStringLiteral("nvoKWTotalOut");
 
 ControllerData RecordByName(int network, const QString& name)
 {
@@ -48,12 +47,9 @@ QStringList NamesOfType(int network, int type, bool* read = nullptr)
     return names;
 }
 
-// Whether the controller's NV of that name is bound on its own side (the catalogue's index and direction).
 bool IsBound(const ControllerData& controller, const QString& nvName)
 {
-    const auto nv = pluginkit::CatalogueNV(controller.Controller_Type, nvName);
-    return nv && m_pDLLProjDbsPtr->CheckNVBound(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID,
-                                                nv->Direction == 1 ? 1 : 0, nv->NV_Index);
+    return pluginkit::IsNVBound(*m_pDLLProjDbsPtr, controller, nvName);
 }
 } // namespace
 
@@ -192,14 +188,8 @@ void CDlcPowerMaster::RemovePowerMasterBindings()
     if (!m_pDLLProjDbsPtr)
         return;
     const int network = m_context.m_CurrentController.Network_ID;
-    // The outputs by their names in each model's catalogue, which numbers them.
-    std::vector<pluginkit::ModelOutput> outputs;
-    for (const auto& [type, name] : {std::pair{ctype::VN36C, kCascadeOut}, std::pair{ctype::VN36A, kCascadeOut},
-                                     std::pair{ctype::VN36A, kTotalOut}})
-        if (const auto nv = pluginkit::CatalogueNV(type, name))
-            outputs.push_back({type, nv->NV_Index});
     pluginkit::CNVBindHelper helper(static_cast<short>(network), m_context.m_pfnControllerChanged);
-    pluginkit::RemoveBindingsFromOutputs(*m_pDLLProjDbsPtr, helper, network, outputs);
+    pluginkit::RemoveBindingsFromOutputs(*m_pDLLProjDbsPtr, helper, network, pluginkit::PowerChainOutputs());
 }
 
 } // namespace vn36b
