@@ -1,6 +1,7 @@
 #include "HmrPages.h"
 
 #include "CHmrDummyPage.h"
+#include "CHmrGeneral.h"
 #include "CHmrPlaceholderPage.h"
 #include "CHmrSchedAssign.h"
 #include "CHmrSchedules.h"
@@ -16,7 +17,7 @@ std::vector<std::unique_ptr<CHmrPage>> MakePages(CHmrPropSheet& sheet)
         return std::make_unique<CHmrPlaceholderPage>(sheet, index);
     };
     std::vector<std::unique_ptr<CHmrPage>> pages;
-    pages.push_back(placeholder(page::General));
+    pages.push_back(std::make_unique<CHmrGeneral>(sheet));
     pages.push_back(placeholder(page::AnalogInputs));
     pages.push_back(placeholder(page::AnalogOutputs));
     pages.push_back(placeholder(page::DigitalInputs));
