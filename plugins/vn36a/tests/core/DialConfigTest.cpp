@@ -1,0 +1,186 @@
+// The dial-out configuration as the dial-out page reads, checks and stores it: the receptors by
+// workstation type, the catalogue's images for a workstation that is not remote, the status-report
+// record, the workstation checks and the telephone directory's terminator.
+#include "CCorvexGenericDatabase.h"
+#include "DialConfig.h"
+#include "HmrFixture.h"
+
+#include <map>
+
+namespace {
+
+using namespace vn36a::dial;
+
+class DialConfigTest : public HmrTest {
+protected:
+    Images Open()
+    {
+        m_images.clear();
+        return [this](const QString& name) -> pluginkit::CConfigImage& {
+            auto found = m_images.find(name);
+            if (found == m_images.end())
+                found = m_images.emplace(name, context().FV(name)).first;
+            return found->second;
+        };
+    }
+    void StoreAll()
+    {
+        for (auto& [name, image] : m_images)
+            ASSERT_TRUE(image.Store()) << name.toStdString();
+    }
+    int Byte(const QString& fv, const QString& field)
+    {
+        std::uint8_t value = 0;
+        EXPECT_TRUE(context().FV(fv).Read(field, value)) << field.toStdString();
+        return value;
+    }
+    static QString CatalogueImage(const QString& name)
+    {
+        QString fv = name, hex;
+        m_pDLLGenDbsPtr->GetFVDataFromGenDbs(std::uint8_t(ctype::VN36A), fv, hex);
+        return hex.toLower();
+    }
+    static Contacts Remote(const QString& phone, const QString& id) { return {Contact{phone, id}, {}, {}}; }
+    std::map<QString, pluginkit::CConfigImage> m_images;
+};
+
+TEST_F(DialConfigTest, ALocalWorkstationStoresTheLocalReceptorAndTheCatalogueImages)
+{
+    // Something remote stored first, so the defaults have to be written over it.
+    DialConfig remote;
+    remote.workstationType = WorkstationType::Remote;
+    remote.statusReportDays = 7;
+    remote.redialInterval = 5;
+    BuildSiteConfig(remote, Remote("5551234", "12"));
+    WriteDialConfig(Open(), remote, 0x80);
+    StoreAll();
+    ASSERT_NE(FV("Dial_directory_Config").toLower(), CatalogueImage("Dial_directory_Config"));
+
+    DialConfig local = ReadDialConfig(Open());
+    local.workstationType = WorkstationType::Local;
+    local.sites[0].selector = kLocalSelector;
+    ResetRemoteSettings(local);
+    BuildSiteConfig(local, {});
+    WriteDialConfig(Open(), local, 0x80);
+    StoreAll();
+    EXPECT_EQ(Byte("Dial_Out_Specifier", "GRSelector_1"), 255);
+    EXPECT_EQ(Byte("Dial_Out_Specifier", "GRSubnet_1"), 122);
+    EXPECT_EQ(Byte("Dial_Out_Specifier", "GRNode_1"), 122 | 0x80);
+    EXPECT_EQ(Byte("Dial_Out_Specifier", "GRSelector_2"), 254);
+    for (const char* fv : {"Dial_site_config", "Dial_initiator_Config", "Dial_initiator_schedule_Config",
+                           "Dial_directory_Config"})
+        EXPECT_EQ(FV(QLatin1String(fv)).toLower(), CatalogueImage(QLatin1String(fv))) << fv;
+
+    const DialConfig read = ReadDialConfig(Open());
+    EXPECT_EQ(read.workstationType, WorkstationType::Local);
+    EXPECT_EQ(read.sites[0].subnet, 0) << "a local receptor reads back without an address";
+}
+
+TEST_F(DialConfigTest, TheStatusReportRecordFollowsTheAlarmReceptorOnlyWithAnInterval)
+{
+    for (const auto& [days, selector, flag] : {std::tuple{0, 254, 0}, std::tuple{7, 0, 1}}) {
+        DialConfig config;
+        config.workstationType = WorkstationType::Remote;
+        config.sites[0].selector = 0;
+        config.sites[0].subnet = 3;
+        config.sites[0].node = 9;
+        config.statusReportDays = days;
+        BuildSiteConfig(config, Remote("5551234", "12"));
+        WriteDialConfig(Open(), config, 0);
+        StoreAll();
+        SCOPED_TRACE(days);
+        EXPECT_EQ(Byte("Dial_Out_Specifier", "GRSelector_2"), selector);
+        EXPECT_EQ(Byte("Dial_Out_Specifier", "GRSubnet_2"), days ? 3 : 0);
+        EXPECT_EQ(Byte("Dial_initiator_Config", "Num_stat_rpt_site"), flag);
+        EXPECT_EQ(Byte("Dial_site_config", "Tel_dir_index_C2"), days ? 0 : 255);
+    }
+}
+
+TEST(DialChecks, WorkstationEntriesAreRefusedWithTheirTexts)
+{
+    const DialConfig config;
+    const struct {
+        Contact contact;
+        const char* text;
+        bool onId;
+    } cases[] = {
+        {{"   ", "12"}, "Site Phone number cannot contain spaces only.", false},
+        {{"12a", "12"}, "Invalid phone number. Only digits 0-9, #, *, spaces,fullstops and commas are valid.", false},
+        {{"12", "0"}, "Valid range for workstation ID is  1-65535.Please enter a valid value", true},
+        {{"12", "65536"}, "Valid range for workstation ID is  1-65535.Please enter a valid value", true},
+        {{"12", "1a"}, "Workstation ID is invalid", true},
+    };
+    for (const auto& c : cases) {
+        const Contacts contacts{c.contact, {}, {}};
+        std::optional<Refusal> refusal = CheckPhoneEntries(contacts);
+        if (!refusal)
+            refusal = ValidateWorkstations(contacts, config);
+        ASSERT_TRUE(refusal) << c.text;
+        EXPECT_EQ(refusal->text, QLatin1String(c.text));
+        EXPECT_EQ(refusal->onId, c.onId) << c.text;
+    }
+    EXPECT_FALSE(ValidateWorkstations({Contact{"0123456789#,. *", "65535"}, {}, {}}, config));
+
+    // A phone without an ID counts as no workstation, and as incomplete.
+    const Contacts halfDone{Contact{"555", ""}, {}, {}};
+    EXPECT_EQ(CheckPhoneEntries(halfDone)->text, QStringLiteral("There should be atleast one valid Workstation configured."));
+    const Contacts backupHalf{Contact{"555", "1"}, Contact{"", "2"}, {}};
+    ASSERT_TRUE(CheckWorkstationsComplete(backupHalf));
+    EXPECT_EQ(CheckWorkstationsComplete(backupHalf)->text, QStringLiteral("The Backup1 workstation configuration is incomplete."));
+    EXPECT_FALSE(CheckWorkstationsComplete(backupHalf)->onId) << "the focus goes to the empty phone";
+}
+
+TEST(DialChecks, AnEmptiedWorkstationThatScheduleOneUsesIsAConflictAndCanBeRemoved)
+{
+    DialConfig config;
+    config.sites[0].scheduleType.fill(1);
+    config.schedules[0][0] = {Slot{8, 0, 0}, Slot{8, 0, 1}, Slot{8, 0, 10}};
+    const Contacts contacts{Contact{"555", "1"}, Contact{"556", ""}, {}};
+    const auto refusal = ValidateWorkstations(contacts, config);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->conflicts, (std::array<bool, 3>{false, true, false}));
+    EXPECT_EQ(ConflictText(refusal->conflicts),
+              QStringLiteral("The Backup1 workstation is used in the dialing schedules for alarms."));
+    EXPECT_EQ(ConflictText({true, false, true}),
+              QStringLiteral("The Primary, Backup2 workstations are used in the dialing schedules for alarms."));
+
+    RemoveFromSchedule(config, refusal->conflicts);
+    EXPECT_EQ(config.schedules[0][0][1].workstation, kNoSlotWorkstation);
+    EXPECT_EQ(config.sites[0].scheduleType[0], 1) << "the primary is still called";
+    RemoveFromSchedule(config, {true, false, false});
+    EXPECT_EQ(config.sites[0].scheduleType, (std::array<std::uint8_t, 3>{0, 0, 0}));
+}
+
+TEST_F(DialConfigTest, TheTerminatorGoesOnlyWhenThereIsOneAndALongNumberStaysAsReadUntilEdited)
+{
+    const QString twenty = QStringLiteral("01234567890123456789");
+    pluginkit::CConfigImage directory = context().FV("Dial_directory_Config");
+    directory.SetText("Teldir0_Tel_Number", "5551234!");
+    directory.SetText("Teldir1_Tel_Number", "5551234");
+    directory.SetText("Teldir2_Tel_Number", twenty);
+    ASSERT_TRUE(directory.Store());
+    DialConfig config = ReadDialConfig(Open());
+    EXPECT_EQ(config.directory[0], QStringLiteral("5551234"));
+    EXPECT_EQ(config.directory[1], QStringLiteral("5551234"));
+    EXPECT_EQ(config.directory[2], twenty.left(19));
+    EXPECT_EQ(config.storedLongNumbers[2], twenty);
+
+    config.workstationType = WorkstationType::Remote;
+    const Contacts unedited{Contact{"5551234", "1"}, Contact{"5551234", "2"}, Contact{twenty.left(19), "3"}};
+    BuildSiteConfig(config, unedited);
+    WriteDialConfig(Open(), config, 0);
+    StoreAll();
+    QString stored;
+    context().FV("Dial_directory_Config").Read("Teldir2_Tel_Number", stored);
+    EXPECT_EQ(stored, twenty);
+    context().FV("Dial_directory_Config").Read("Teldir1_Tel_Number", stored);
+    EXPECT_EQ(stored, QStringLiteral("5551234!"));
+
+    BuildSiteConfig(config, {unedited[0], unedited[1], Contact{"777", "3"}});
+    WriteDialConfig(Open(), config, 0);
+    StoreAll();
+    context().FV("Dial_directory_Config").Read("Teldir2_Tel_Number", stored);
+    EXPECT_EQ(stored, QStringLiteral("777!"));
+}
+
+} // namespace
