@@ -324,4 +324,50 @@ void RemoveFromSchedule(DialConfig& config, const std::array<bool, kContacts>& c
         config.sites[0].scheduleType.fill(0);
 }
 
+int ValidPeriods(bool on, const std::array<SchedulePeriod, kPeriods>& periods)
+{
+    if (!on)
+        return 0;
+    const auto start = [&](int k) { return periods[std::size_t(k)].hour * 60 + periods[std::size_t(k)].minute; };
+    if (start(0) >= start(1))
+        return 1;
+    return start(1) < start(2) ? 3 : 2;
+}
+
+QString WorkstationName(int index)
+{
+    return index >= 0 && index < kContacts ? QLatin1String(kContactNames[std::size_t(index)]) : QStringLiteral("None");
+}
+
+std::uint8_t WorkstationIndex(const QString& name)
+{
+    for (int k = 0; k < kContacts; ++k)
+        if (name == QLatin1String(kContactNames[std::size_t(k)]))
+            return std::uint8_t(k);
+    return kNoSlotWorkstation;
+}
+
+std::optional<QString> StoreSchedule(DialConfig& config, bool on, const std::array<SchedulePeriod, kPeriods>& periods)
+{
+    if (on && ValidPeriods(on, periods) < 3)
+        return QStringLiteral("All the three time periods must be configured for using dialing schedules.\n"
+                              "The start times should be in ascending order.");
+    Schedule schedule;
+    bool anyone = false;
+    for (int p = 0; p < kPeriods; ++p)
+        for (int k = 0; k < kContacts; ++k) {
+            Slot& slot = schedule[std::size_t(p)][std::size_t(k)];
+            if (!on)
+                continue;
+            slot = Slot{periods[std::size_t(p)].hour, periods[std::size_t(p)].minute,
+                        periods[std::size_t(p)].order[std::size_t(k)]};
+            anyone = anyone || slot.workstation != kNoSlotWorkstation;
+        }
+    if (on && !anyone)
+        return QStringLiteral("Atleast one workstation must be selected in one of the timeperiods.");
+    config.schedules[0] = schedule;
+    config.sites[0].scheduleType.fill(on ? 1 : 0);
+    return std::nullopt;
+}
+
 } // namespace vn36a::dial

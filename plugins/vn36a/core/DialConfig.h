@@ -89,4 +89,18 @@ void ResetRemoteSettings(DialConfig& config);
 // The conflicting contacts out of schedule 1; schedule use off when nobody is left in it.
 void RemoveFromSchedule(DialConfig& config, const std::array<bool, kContacts>& conflicts);
 
+// Dialing schedule 1 as its dialog edits it: on or off, each period's start and calling order.
+struct SchedulePeriod {
+    int hour = 0, minute = 0;
+    std::array<std::uint8_t, kContacts> order{kNoSlotWorkstation, kNoSlotWorkstation, kNoSlotWorkstation};
+};
+// 0 off; 1 when period 1 does not start before period 2, 3 when the three ascend, else 2.
+int ValidPeriods(bool on, const std::array<SchedulePeriod, kPeriods>& periods);
+// "Primary", "Backup1", "Backup2" for 0-2, "None" for anything else; and back (10 for none).
+QString WorkstationName(int index);
+std::uint8_t WorkstationIndex(const QString& name);
+// Into schedule 1 and the alarm site's schedule types; nothing changed and the refusal's text when
+// the periods do not ascend or nobody is called.
+std::optional<QString> StoreSchedule(DialConfig& config, bool on, const std::array<SchedulePeriod, kPeriods>& periods);
+
 } // namespace vn36a::dial

@@ -184,3 +184,39 @@ TEST_F(DialConfigTest, TheTerminatorGoesOnlyWhenThereIsOneAndALongNumberStaysAsR
 }
 
 } // namespace
+
+namespace {
+
+TEST(DialSchedule, PeriodsMustAscendAndSomebodyMustBeCalled)
+{
+    using vn36a::dial::SchedulePeriod;
+    const auto periods = [](int a, int b, int c, std::uint8_t first = 0) {
+        std::array<SchedulePeriod, 3> p{SchedulePeriod{a / 100, a % 100, {first, 10, 10}},
+                                        SchedulePeriod{b / 100, b % 100, {first, 10, 10}},
+                                        SchedulePeriod{c / 100, c % 100, {first, 10, 10}}};
+        return p;
+    };
+    const struct {
+        int a, b, c, valid;
+    } cases[] = {{800, 800, 1700, 1}, {900, 800, 1700, 1}, {0, 800, 800, 2}, {0, 800, 1700, 3}, {600, 1200, 1159, 2}};
+    for (const auto& c : cases)
+        EXPECT_EQ(vn36a::dial::ValidPeriods(true, periods(c.a, c.b, c.c)), c.valid) << c.a << " " << c.b << " " << c.c;
+    EXPECT_EQ(vn36a::dial::ValidPeriods(false, periods(0, 800, 1700)), 0);
+
+    vn36a::dial::DialConfig config;
+    EXPECT_EQ(vn36a::dial::StoreSchedule(config, true, periods(800, 800, 1700)).value_or(QString()),
+              QStringLiteral("All the three time periods must be configured for using dialing schedules.\n"
+                             "The start times should be in ascending order."));
+    EXPECT_EQ(vn36a::dial::StoreSchedule(config, true, periods(0, 800, 1700, 10)).value_or(QString()),
+              QStringLiteral("Atleast one workstation must be selected in one of the timeperiods."));
+    EXPECT_EQ(config.sites[0].scheduleType[0], 0) << "a refused schedule changes nothing";
+
+    ASSERT_FALSE(vn36a::dial::StoreSchedule(config, true, periods(600, 1200, 1800)));
+    EXPECT_EQ(config.sites[0].scheduleType, (std::array<std::uint8_t, 3>{1, 1, 1}));
+    EXPECT_EQ(config.schedules[0][1][2].hour, 12) << "every slot of a period takes its start";
+    ASSERT_FALSE(vn36a::dial::StoreSchedule(config, false, periods(600, 1200, 1800)));
+    EXPECT_EQ(config.sites[0].scheduleType, (std::array<std::uint8_t, 3>{0, 0, 0}));
+    EXPECT_EQ(config.schedules[0][1][0].workstation, vn36a::dial::kNoSlotWorkstation);
+}
+
+} // namespace
