@@ -1,5 +1,6 @@
 #include "HmrPages.h"
 
+#include "CHmrDialGenInfo.h"
 #include "CHmrDummyPage.h"
 #include "CHmrGeneral.h"
 #include "CHmrPlaceholderPage.h"
@@ -33,7 +34,7 @@ std::vector<std::unique_ptr<CHmrPage>> MakePages(CHmrPropSheet& sheet)
     pages.push_back(placeholder(page::BypassLog));
     pages.push_back(placeholder(page::Alarms));
     pages.push_back(placeholder(page::DLC));
-    pages.push_back(placeholder(page::Dialing));
+    pages.push_back(std::make_unique<CHmrDialGenInfo>(sheet));
     pages.push_back(std::make_unique<CHmrDummyPage>(sheet));
     return pages;
 }
