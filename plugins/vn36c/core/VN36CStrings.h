@@ -8,6 +8,7 @@ namespace vn36c {
 
 enum StringId {
     IDS_UNCONFIGURED = 101,
+    IDS_NAME_IN_USE = 102,
     // The special items of the point lists.
     IDS_NEW_ANALOG_INPUT = 182,
     IDS_NEW_DIGITAL_INPUT = 183,
@@ -35,6 +36,10 @@ enum StringId {
     IDS_INDEX_DATA_FAILED = 311,
     IDS_PAGE_NOT_BUILT = 312,
     IDS_CHOICE_NOT_BUILT = 313,
+    // An analog input the project holds that its page cannot show as stored.
+    IDS_AI_UNKNOWN_KIND = 330,
+    IDS_AI_NAME_RESET = 331,
+    IDS_SENSOR_TYPE_MISMATCH = 57442,
     // The name the no-unit (unit 95) shows.
     IDS_NOT_ASSIGNED = 57490,
     // Help keywords.
