@@ -98,9 +98,13 @@ TEST_F(Sheet, NinePagesAndCancelWithoutChangesAsksNothing)
         tabs = Tabs(sheet);
         for (int i = 0; i < sheet.GetPageCount(); ++i) {
             EXPECT_TRUE(sheet.SetActivePage(i));
-            auto* notBuilt = sheet.GetPage(i)->Window()->findChild<QLabel*>(
-                QString::number(CVN36CPlaceholderPage::IDC_NOT_BUILT));
-            EXPECT_NE(notBuilt, nullptr) << i;
+            // The pages built so far show their controls, the others say they are not built yet.
+            QWidget* window = sheet.GetPage(i)->Window();
+            if (i == page::AnalogInputs)
+                EXPECT_NE(window->findChild<QWidget*>("1003"), nullptr);
+            else
+                EXPECT_NE(window->findChild<QLabel*>(QString::number(CVN36CPlaceholderPage::IDC_NOT_BUILT)), nullptr)
+                    << i;
             Press(sheet, pluginkit::IDHELP_BUTTON);
         }
         testsupport::screenshot(&sheet, "vn36c-sheet");
@@ -165,7 +169,10 @@ TEST_F(Sheet, ApplyStoresTheSendTimesAndTheTablesHeader)
     EXPECT_EQ(StoredNVAndMark(VN36C(), "nciTdxRcvT"), "0bb8/1");
     const QString header = FV("User_Attribute_Name_Table").left(6);
     EXPECT_EQ(header, "01009b");
-    EXPECT_EQ(FV("User_Attribute_Name_Table").mid(6), table.mid(6));
+    // The analog inputs' entries (1-8, 33 bytes each) are blank with no unit; the rest as they were.
+    const QString stored = FV("User_Attribute_Name_Table");
+    EXPECT_EQ(stored.mid(6 + 8 * 66), table.mid(6 + 8 * 66));
+    EXPECT_EQ(stored.mid(6, 66), QString(64, '0') + "5f");
 }
 
 TEST_F(Sheet, ChangesAreThrownAwayOnlyAfterYes)
@@ -234,8 +241,8 @@ TEST_F(Sheet, TheDisplaysAreToldOnceWhatTheyShowChanged)
     EXPECT_EQ(calls[0]["record"].toObject()["Controller_Name"].toString(), kName);
     EXPECT_EQ(calls[0]["warn"].toInt(), 1);
     EXPECT_EQ(calls[0]["units"].toInt(), 1);
-    // The second changes none of them.
-    EXPECT_EQ(saveWithOk(), -5);
+    // The second changes none of them; the host still hears of the pages that applied.
+    EXPECT_EQ(saveWithOk(), 1);
     EXPECT_EQ(KeypaneCalls().size(), 1);
     EXPECT_EQ(messages().count(), 0) << messages().texts().join('\n').toStdString();
 }
