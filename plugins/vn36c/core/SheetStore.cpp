@@ -59,6 +59,15 @@ bool RebuildUserAttributeTable(const ControllerData& controller, const std::vect
         if (writer.write)
             writer.write(next, table);
     }
+    // The entry the header counts last is never written: what a restored or uploaded table held
+    // there is blanked, so the device reads no point at it.
+    const int last = models::vn36c::kAttributeEntries;
+    for (const char* word : {"ObjectID_", "AttributeID_", "Nvindex_"})
+        table.SetWord(QLatin1String(word), last, 0);
+    for (const char* byte : {"Subnet_", "Node_", "ByteOffset_", "BitOffset_", "Datatype_", "Length_", "Scale_",
+                             "SNVTtype_"})
+        table.SetByte(QLatin1String(byte), last, 0);
+    table.SetByte(QStringLiteral("EUI_"), last, kNoUnit);
     table.SetHeader(kTableType, models::vn36c::kAttributeEntries);
     return table.Store();
 }

@@ -19,6 +19,7 @@
 #include "VN36CStrings.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -646,11 +647,15 @@ long CVN36CAnalogInputs::OnUserMessage(int message, long wParam, long lParam)
 
 bool CVN36CAnalogInputs::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && (watched == m_names || watched == m_names->lineEdit()) &&
-        !m_names->hasFocus()) {
+    const bool names = watched == m_names || watched == m_names->lineEdit();
+    if (names && event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && !m_names->hasFocus()) {
         HandleNameEdit(false);
         SetUpAgain();
     }
+    // A typed name is taken before the list drops down, without the message of a name in use.
+    if (watched == m_names && event->type() == QEvent::MouseButtonPress)
+        HandleNameEdit(true);
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         for (int field : {InputLow, InputHigh})
             if (watched == m_values[field]) {

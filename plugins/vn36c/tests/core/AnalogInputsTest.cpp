@@ -124,6 +124,8 @@ TEST_F(AnalogInputsData, OutputsAreStoredInTheNativeUnitAndOnlyWhenChanged)
     EXPECT_FALSE(inputs->m_bConfigChanged);
     const pluginkit::CConfigImage config = Config();
     EXPECT_EQ(config.Bits("Kind1"), aikind::Resistive);
+    EXPECT_EQ(config.BitsEnumName("Kind1"), "Resistive");
+    EXPECT_EQ(config.BitsEnumName("Kind2"), "Unconfigured");
     EXPECT_EQ(config.Bits("Type1"), aitype::OdTemp);
     EXPECT_EQ(config.Float("atod_input_high1"), 4348);
     EXPECT_FLOAT_EQ(config.Float("atod_output_low1"), -40);

@@ -169,10 +169,12 @@ TEST_F(Sheet, ApplyStoresTheSendTimesAndTheTablesHeader)
     EXPECT_EQ(StoredNVAndMark(VN36C(), "nciTdxRcvT"), "0bb8/1");
     const QString header = FV("User_Attribute_Name_Table").left(6);
     EXPECT_EQ(header, "01009b");
-    // The analog inputs' entries (1-8, 33 bytes each) are blank with no unit; the rest as they were.
+    // The analog inputs' entries (1-8, 33 bytes each) and the last, never written one (its unit the
+    // file's last byte) are blank with no unit; the rest as they were.
     const QString stored = FV("User_Attribute_Name_Table");
-    EXPECT_EQ(stored.mid(6 + 8 * 66), table.mid(6 + 8 * 66));
+    EXPECT_EQ(stored.mid(6 + 8 * 66).chopped(2), table.mid(6 + 8 * 66).chopped(2));
     EXPECT_EQ(stored.mid(6, 66), QString(64, '0') + "5f");
+    EXPECT_EQ(stored.right(2), "5f");
 }
 
 TEST_F(Sheet, ChangesAreThrownAwayOnlyAfterYes)
