@@ -279,7 +279,7 @@ void CVN36CAnalogInputs::FillTypeList()
     for (short type = aitype::OdTemp; type <= aitype::DischargeTemp; ++type)
         if (!m_typeInUse[std::size_t(type)])
             m_types->AddString(TypeText(type));
-    const QString sensor = SensorText();
+    const QString& sensor = input.sensorName;
     if (sensor == SensorName(sensorrow::Enthalpy) || sensor == kUnconfiguredSensor) {
         m_types->clear();
         m_types->setEnabled(false);
@@ -337,7 +337,7 @@ void CVN36CAnalogInputs::SetupUnitControls()
     m_states->clear();
     if (aikind::IsAnalog(kind)) {
         m_states->setEnabled(false);
-        m_measures->setEnabled(SensorText() == kCustomSensor && kind != aikind::Ntc20K);
+        m_measures->setEnabled(Input().sensorName == kCustomSensor && kind != aikind::Ntc20K);
         m_unit->setEnabled(true);
         m_advanced->setEnabled(true);
         for (const QString& measure : ShownMeasures())

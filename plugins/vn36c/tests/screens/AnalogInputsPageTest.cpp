@@ -109,6 +109,11 @@ TEST_F(AnalogInputsPage, EachSensorShowsItsScalingLocked)
         Choose(page, Page::IDC_KIND, "Voltage");
         EXPECT_EQ(List(page, Page::IDC_SENSORS)->currentText(), "CUSTOM");
         EXPECT_TRUE(AnyValueEnabled(page));
+        EXPECT_TRUE(List(page, Page::IDC_MEASURES)->isEnabled()) << "a custom input's measure is the user's";
+        Choose(page, Page::IDC_MEASURES, "Pressure");
+        EXPECT_EQ(On<QLineEdit>(page, Page::IDC_UNIT)->text(), "[default] psi");
+        EXPECT_EQ(On<QLabel>(page, 1014)->text(), "psi");
+        EXPECT_TRUE(On<QPushButton>(page, Page::IDC_ADVANCED)->isEnabled());
         EXPECT_EQ(On<QLabel>(page, 1011)->text(), "Volts");
         Choose(page, Page::IDC_SENSORS, "Enthalpy_S4410");
         EXPECT_EQ(Values(page), QStringList({"2", "10", "0.004", "0.02"}));
@@ -127,6 +132,7 @@ TEST_F(AnalogInputsPage, EachSensorShowsItsScalingLocked)
         EXPECT_EQ(List(page, Page::IDC_STATES)->currentText(), "Off/On");
         EXPECT_TRUE(List(page, Page::IDC_MEASURES)->isHidden());
         EXPECT_EQ(Items(List(page, Page::IDC_SENSORS)), QStringList());
+        testsupport::screenshot(page.Window()->window(), QStringLiteral("vn36c-analog-inputs-digital"));
     });
 }
 
@@ -292,6 +298,7 @@ TEST_F(AnalogInputsPage, ShownOnItsOwnFromAPointList)
             EXPECT_FALSE(shown.findChild<QPushButton*>("241")->isHidden());
             EXPECT_TRUE(shown.findChild<QPushButton*>("203")->isHidden());
             Choose(page, Page::IDC_KIND, "Voltage");
+            testsupport::screenshot(&shown, QStringLiteral("vn36c-analog-inputs-alone"));
             close->click();
             return shown.result();
         });
