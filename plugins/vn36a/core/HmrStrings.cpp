@@ -77,6 +77,20 @@ const platform::StringTable& strings()
         {IDS_CALIBRATION_INPUT_LABEL, "Analog Input_%1"},
         {IDS_HELP_CALIBRATION, "Vireon 36A Building Manager Calibration"},
         {IDS_NODE_NOT_RESPONDING, "Node may be either offline or not responding, Aborting the operation."},
+        {IDS_AI_RANGE, "\"Input %1 value should be between %2 and %3.\"\n"},
+        {IDS_DI_COUNTER_LIMIT, "VN36A cannot have more than 2 counters"},
+        {IDS_DI_PULSE_METER_LIMIT, "VN36A cannot have more than 2 Pulse meters"},
+        {IDS_DI_SILENCER_STATE, "The selected input is configured as an Alarm Silencer.\nTo change the input state, "
+                                "unconfigure alarm and proceed"},
+        {IDS_DI_SILENCER_OCCUPANCY, "The selected input is configured as Alarm Silencer.\nCannot set it as Occupancy "
+                                    "Sensor"},
+        {IDS_DO_FLOAT_REPEATED, "Float_Open/Close cannot be used more than once"},
+        {IDS_DO_FLOAT_UNPAIRED, "Each Float_Open must be selected along with Float_Close"},
+        {IDS_DUPLICATE_NAME, "Duplicate name"},
+        {IDS_FLOAT1_OPEN, "Float1 Open"},
+        {IDS_FLOAT1_CLOSE, "Float1 Close"},
+        {IDS_FLOAT2_OPEN, "Float2 Open"},
+        {IDS_FLOAT2_CLOSE, "Float2 Close"},
         {IDS_NO_CONFIGURED_INPUTS, "There are no configured Analog Inputs for this VN36A"},
         {IDS_FETCH_NV_FAILED, "Failed in Fetch NV"},
         {IDS_FETCH_SELECTOR_FAILED, "Failed in Fetch NV Selector"},
@@ -86,6 +100,15 @@ const platform::StringTable& strings()
         {IDS_CALIBRATION_ACTUAL, "Actual Value (Controller Reading)"},
         {IDS_CALIBRATION_EDIT, "Edit Value ( Calibration Source value)"},
         {IDS_HELP_UNITS, "Advanced Engineering Unit Settings"},
+        {IDS_TREND_INPUT_OF, "Input %1 of 16"},
+        {IDS_TREND_RATE_TOO_LOW,
+         "Warning ! Trend sample rate cannot be less than 10. The value is  set to 10 by the application."},
+        {IDS_TREND_STOP_BEFORE_START, "Error : Stop time is less than Start time.\nApplication will set the Start Stop "
+                                      "time to the \ncurrent System time."},
+        {IDS_TREND_INVALID_DATES, "Invalid Start-Stop dates.\nStop Time should be greater than Start Time."},
+        {IDS_TREND_SELECT_FIRST, "Warning : First Select a Trend from Trend Point Combo Box"},
+        {IDS_TRENDS_DROPPED, "The points of these trends are no longer in the project; the trends are cleared:\n%1"},
+        {IDS_TRENDS_RESET, "The stored set-up of these trends cannot be shown; they are reset:\n%1"},
     };
     return table;
 }
