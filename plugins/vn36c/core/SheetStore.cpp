@@ -67,7 +67,7 @@ bool RebuildUserAttributeTable(const ControllerData& controller, const std::vect
     for (const char* byte : {"Subnet_", "Node_", "ByteOffset_", "BitOffset_", "Datatype_", "Length_", "Scale_",
                              "SNVTtype_"})
         table.SetByte(QLatin1String(byte), last, 0);
-    table.SetByte(QStringLiteral("EUI_"), last, kNoUnit);
+    table.SetByte(QStringLiteral("EUI_"), last, pointrecords::kNoUnit);
     table.SetHeader(kTableType, models::vn36c::kAttributeEntries);
     return table.Store();
 }
