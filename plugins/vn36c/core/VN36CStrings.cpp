@@ -34,6 +34,14 @@ const platform::StringTable& strings()
         {IDS_PAGE_NOT_BUILT, "The %1 of this controller cannot be configured in this version of Lumetra yet. The "
                              "page keeps what the project holds."},
         {IDS_CHOICE_NOT_BUILT, "\"%1\" cannot be chosen in this version of Lumetra yet."},
+        {IDS_UNCONFIGURED_REMOTE_POINT, "**Unconfigured Remote Point**"},
+        {IDS_RIO_SELECTION_UNREADABLE,
+         "The I/O selection (nciIoSelect) of the remote I/O module %1 cannot be read: its points stay unconfigured."},
+        {IDS_RIO_NAMES_UNREADABLE,
+         "The point names (InputNameInfo) of the remote I/O module %1 cannot be read: its points stay unconfigured."},
+        {IDS_REMOTE_OUTPUTS_NOT_BOUND,
+         "The bindings of these remote outputs could not be changed, so nothing was saved:\n%1"},
+        {IDS_ASSOCIATIONS_KEPT, "The remote I/O modules associated while this screen was open stay associated."},
         {IDS_AI_UNKNOWN_KIND, "The project holds an unknown kind or input type for %1. The input is read as "
                               "unconfigured."},
         {IDS_AI_NAME_RESET, "The name \"%2\" of %1 holds a ':'. The input is renamed %3."},

@@ -36,9 +36,15 @@ enum StringId {
     IDS_INDEX_DATA_FAILED = 311,
     IDS_PAGE_NOT_BUILT = 312,
     IDS_CHOICE_NOT_BUILT = 313,
+    // Remote I/O modules and remote outputs.
+    IDS_UNCONFIGURED_REMOTE_POINT = 330,
+    IDS_RIO_SELECTION_UNREADABLE = 331,
+    IDS_RIO_NAMES_UNREADABLE = 332,
+    IDS_REMOTE_OUTPUTS_NOT_BOUND = 333,
+    IDS_ASSOCIATIONS_KEPT = 334,
     // An analog input the project holds that its page cannot show as stored.
-    IDS_AI_UNKNOWN_KIND = 330,
-    IDS_AI_NAME_RESET = 331,
+    IDS_AI_UNKNOWN_KIND = 340,
+    IDS_AI_NAME_RESET = 341,
     IDS_SENSOR_TYPE_MISMATCH = 57442,
     // The name the no-unit (unit 95) shows.
     IDS_NOT_ASSIGNED = 57490,

@@ -4,6 +4,7 @@
 // pages for what the placeholders cannot show (a page that cannot read or write, the Enter key).
 #include "CVN36CPlaceholderPage.h"
 #include "PluginCall.h"
+#include "PointRecords.h"
 #include "PropertySheet.h"
 #include "Screenshot.h"
 #include "TestPages.h"
@@ -169,12 +170,16 @@ TEST_F(Sheet, ApplyStoresTheSendTimesAndTheTablesHeader)
     EXPECT_EQ(StoredNVAndMark(VN36C(), "nciTdxRcvT"), "0bb8/1");
     const QString header = FV("User_Attribute_Name_Table").left(6);
     EXPECT_EQ(header, "01009b");
-    // The analog inputs' entries (1-8, 33 bytes each) and the last, never written one (its unit the
-    // file's last byte) are blank with no unit; the rest as they were.
-    const QString stored = FV("User_Attribute_Name_Table");
-    EXPECT_EQ(stored.mid(6 + 8 * 66).chopped(2), table.mid(6 + 8 * 66).chopped(2));
-    EXPECT_EQ(stored.mid(6, 66), QString(64, '0') + "5f");
-    EXPECT_EQ(stored.right(2), "5f");
+    // Besides, every save clears the remote I/O entries of the free slots (no name, no unit), the
+    // entries of the unconfigured analog inputs and the last entry, which is never written.
+    pluginkit::CConfigImage expected =
+        pluginkit::CConfigImage::FromHex(ctype::VN36C, pluginkit::ImageKind::FV, "User_Attribute_Name_Table", table);
+    const auto* layout = pointrecords::AttributeLayout(ctype::VN36C);
+    for (int entry = 31; entry <= 60; ++entry)
+        ASSERT_TRUE(expected.SetByte(pointrecords::Field(layout->fields.unit, entry), 95));
+    for (int entry : {1, 2, 3, 4, 5, 6, 7, 8, 155})
+        ASSERT_TRUE(expected.SetByte(pointrecords::Field(layout->fields.unit, entry), 95)) << entry;
+    EXPECT_EQ(FV("User_Attribute_Name_Table").mid(6), expected.Hex().mid(6));
 }
 
 TEST_F(Sheet, ChangesAreThrownAwayOnlyAfterYes)
