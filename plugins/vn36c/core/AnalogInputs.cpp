@@ -164,10 +164,8 @@ void AnalogInputs::ReadUserAttributes()
         nametables::UserAttributeTable table(*db, m_context.m_CurrentController);
         for (int i = 0; i < kAnalogInputCount; ++i) {
             AnalogInputRecord& input = m_inputs[i];
-            const int entry = i + 1;
-            QString name;
-            table.Name(entry, name);
-            name = name.trimmed();
+            const std::optional<AttributeEntry> entry = table.Entry(i + 1);
+            QString name = entry ? entry->name.trimmed() : QString();
             // A name that holds ':' would break the ':'-joined records it goes into.
             if (name.contains(QLatin1Char(':'))) {
                 platform::MessageBox(LoadString(IDS_AI_NAME_RESET).arg(InputLabel(i), name, DefaultInputName(i)),
@@ -176,12 +174,8 @@ void AnalogInputs::ReadUserAttributes()
             }
             input.name = name.isEmpty() ? DefaultInputName(i) : name;
             // An entry that names no NV was never written (a new controller's table is zeros): no unit.
-            unsigned short nv = 0;
-            if (table.Word(QStringLiteral("Nvindex_"), entry, nv) && nv != 0)
-                table.Unit(entry, input.nativeUnit);
-            else
-                input.nativeUnit = std::uint8_t(NoUnitCode());
-            table.Byte(QStringLiteral("SNVTtype_"), entry, input.snvtType);
+            input.nativeUnit = entry && entry->nvIndex != 0 ? entry->unit : std::uint8_t(NoUnitCode());
+            input.snvtType = entry ? entry->snvtType : 0;
         }
     }
     LoadUnitSettings();

@@ -7,6 +7,7 @@
 #include "CImageSet.h"
 #include "ControllerModels.h"
 #include "MessageBox.h"
+#include "PointRecords.h"
 #include "SheetPages.h"
 #include "VN36C.h"
 
@@ -61,13 +62,11 @@ bool RebuildUserAttributeTable(const ControllerData& controller, const std::vect
     }
     // The entry the header counts last is never written: what a restored or uploaded table held
     // there is blanked, so the device reads no point at it.
-    const int last = models::vn36c::kAttributeEntries;
-    for (const char* word : {"ObjectID_", "AttributeID_", "Nvindex_"})
-        table.SetWord(QLatin1String(word), last, 0);
-    for (const char* byte : {"Subnet_", "Node_", "ByteOffset_", "BitOffset_", "Datatype_", "Length_", "Scale_",
-                             "SNVTtype_"})
-        table.SetByte(QLatin1String(byte), last, 0);
-    table.SetByte(QStringLiteral("EUI_"), last, pointrecords::kNoUnit);
+    if (const pointrecords::Layout* layout = pointrecords::AttributeLayout(controller.Controller_Type)) {
+        pointrecords::CodecImage image(table.Codec());
+        pointrecords::Write(image, *layout, models::vn36c::kAttributeEntries, pointrecords::PointRecord{}, 0,
+                            pointrecords::SnvtFields::AsGiven);
+    }
     table.SetHeader(kTableType, models::vn36c::kAttributeEntries);
     return table.Store();
 }
