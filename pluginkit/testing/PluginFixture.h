@@ -257,6 +257,11 @@ protected:
     // VN36B's behind the server (testsupport::SimulatedVN36B's device).
     lonsim::Simulator& Devices() { return m_devices->Simulator(); }
     QByteArray LonsimDump() { return m_lonsim->Dump(); }
+    // Over UDP: lonsim's device writes its output NV (hex) as its application would.
+    bool LonsimSetOutput(const QString& device, const QString& nv, const QString& hex)
+    {
+        return m_lonsim && m_lonsim->SetOutput(device, nv, hex);
+    }
     // The site's device of the record, found by its Neuron ID, holds the project (DeviceProofs.h): in
     // process the device itself is read, over UDP what lonsim's dump tells of it.
     void ExpectDeviceHoldsTheProject(const ControllerData& record,
