@@ -760,3 +760,13 @@ WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 15)
 INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row_no", "Label", "NVName", "NVField",
                                      "Field_Type", "NVIndex", "GroupBoxID")
 SELECT 5, 1, n / 8, n % 8, 'Error ' || (n + 1), 'nvoErrorLog', 'Error' || (n + 1), 1, 300, 8 FROM k;
+
+-- Each loop's manual occupancy: control loop n's at 320 + n, start/stop loop k's at 325 + k
+-- (nviManOcc_6 to _13). The field's number counts from 1.
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 13)
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName")
+SELECT 5, 'nviManOcc_' || n, 320 + n, 1, 0, 109, 0, 0, 'ff',
+       CASE WHEN n < 6 THEN 'Control Loop ' || (n + 1) ELSE 'Start/Stop Loop ' || (n - 5) END || ' Manual Occupancy' FROM k;
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 13)
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldDataType", "Data_Type", "FieldAliasName")
+SELECT 5, 'nviManOcc_' || n, 'nviManOcc' || (n + 1), 0, 0, 1, 109, 8, 'hmr_occupancy_t', 'Manual Occupancy ' || (n + 1) FROM k;
