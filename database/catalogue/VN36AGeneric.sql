@@ -770,3 +770,50 @@ SELECT 5, 'nviManOcc_' || n, 320 + n, 1, 0, 109, 0, 0, 'ff',
 WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 13)
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldDataType", "Data_Type", "FieldAliasName")
 SELECT 5, 'nviManOcc_' || n, 'nviManOcc' || (n + 1), 0, 0, 1, 109, 8, 'hmr_occupancy_t', 'Manual Occupancy ' || (n + 1) FROM k;
+
+-- The loops' status outputs: control loop n's "nvoFTStatusP_<n>" at 220 + n, start/stop loop
+-- i + 1's "nvoSSStatusP_<i>" at 254 + i. A loop's mode (0 automatic, 1 disabled, 2 manual) is in the
+-- low two bits of byte 14 and byte 2; the field names carry the loop's number as the NV's does for a
+-- control loop, from 1 for a start/stop loop.
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 7)
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName")
+SELECT 5, 'nvoFTStatusP_' || n, 220 + n, 26, 1, 0, 0, 0, lower(hex(zeroblob(26))), 'Control Loop ' || (n + 1) || ' Status'
+FROM k WHERE n < 6
+UNION ALL
+SELECT 5, 'nvoSSStatusP_' || n, 254 + n, 9, 1, 0, 0, 0, lower(hex(zeroblob(9))), 'Start/Stop Loop ' || (n + 1) || ' Status' FROM k;
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 5),
+  f(name, byte, bit, size, kind, enum, alias) AS (VALUES
+    ('FTStatEffSetPt',     0,  0, 4, 3, '',                 'Effective Setpoint'),
+    ('FTStatCntrlSensor',  4,  0, 4, 3, '',                 'Control Sensor'),
+    ('FTStatResetAmnt',    8,  0, 4, 3, '',                 'Reset Amount'),
+    ('FTStaP_BPRem',       12, 0, 2, 2, '',                 'Bypass Time Remaining'),
+    ('FTStatManualMode',   14, 0, 2, 7, 'hmr_loop_mode_t',  'Loop Control'),
+    ('FTStatEffOcc',       15, 0, 8, 7, 'hmr_occupancy_t',  'Effective Occupancy'),
+    ('FTStatP_SchedOcc',   16, 0, 8, 7, 'hmr_occupancy_t',  'Scheduled Occupancy'),
+    ('FTStatP_SensorOcc',  17, 0, 8, 7, 'hmr_occupancy_t',  'Sensor Occupancy'),
+    ('FTStatSysMode',      18, 0, 8, 7, 'hmr_system_mode_t', 'System Mode'),
+    ('FTStatDLCStat',      19, 0, 8, 7, 'hmr_dlc_status_t', 'DLC Status'),
+    ('FTStatAuxStatus',    20, 0, 8, 6, '',                 'Aux Status'),
+    ('FTStatStagesActive', 21, 0, 8, 6, '',                 'Active Stages'),
+    ('FTStatCmdPercent',   22, 0, 4, 3, '',                 'Command Percent'))
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "Data_Type", "FieldAliasName")
+SELECT 5, 'nvoFTStatusP_' || n, name || n, byte, bit, size, kind, enum, 'Loop ' || (n + 1) || ' ' || alias FROM k, f;
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 7),
+  f(name, byte, bit, size, kind, enum, alias) AS (VALUES
+    ('SSStatBypassRem',  0, 0, 2, 2, '',                  'Bypass Time Remaining'),
+    ('SSStatManualMode', 2, 0, 2, 7, 'hmr_loop_mode_t',   'Loop Control'),
+    ('SSStatEffOcc',     3, 0, 8, 7, 'hmr_occupancy_t',   'Effective Occupancy'),
+    ('SSStatSchedOcc',   4, 0, 8, 7, 'hmr_occupancy_t',   'Scheduled Occupancy'),
+    ('SSStatSensorOcc',  5, 0, 8, 7, 'hmr_occupancy_t',   'Sensor Occupancy'),
+    ('SSStatSysMode',    6, 0, 8, 7, 'hmr_system_mode_t', 'System Mode'),
+    ('SSStatDLCStat',    7, 0, 8, 7, 'hmr_dlc_status_t',  'DLC Status'),
+    ('SSStatOutStatus',  8, 0, 8, 6, '',                  'Output'))
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "Data_Type", "FieldAliasName")
+SELECT 5, 'nvoSSStatusP_' || n, name || (n + 1), byte, bit, size, kind, enum, 'Start/Stop Loop ' || (n + 1) || ' ' || alias FROM k, f;
+INSERT INTO "Enum" ("Controller_Type", "DataType", "EnumName", "EnumValue") VALUES
+  (5, 'hmr_loop_mode_t', 'Auto', 0), (5, 'hmr_loop_mode_t', 'Disable', 1), (5, 'hmr_loop_mode_t', 'Manual', 2),
+  (5, 'hmr_system_mode_t', 'Auto', 0), (5, 'hmr_system_mode_t', 'Heat', 1), (5, 'hmr_system_mode_t', 'Morning Warmup', 2),
+  (5, 'hmr_system_mode_t', 'Cool', 3), (5, 'hmr_system_mode_t', 'Night Purge', 4), (5, 'hmr_system_mode_t', 'Pre Cool', 5),
+  (5, 'hmr_system_mode_t', 'Off', 6), (5, 'hmr_system_mode_t', 'Test', 7), (5, 'hmr_system_mode_t', 'Emergency Heat', 8),
+  (5, 'hmr_system_mode_t', 'Fan Only', 9),
+  (5, 'hmr_dlc_status_t', 'Normal', 0), (5, 'hmr_dlc_status_t', 'Shed', 1);
