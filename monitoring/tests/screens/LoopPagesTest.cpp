@@ -1,18 +1,23 @@
 // The Loops button of the VN36A's monitor sheet against its simulated device: the loop configuration
-// read from the device (or the project when its copy is the device's), the logic function page added
-// only for named functions, once, and the button hidden afterwards; a configuration the device
-// cannot give closes the sheet.
-#include "CConfigImage.h"
-#include "CErrorLog.h"
+// read from the device (or the project when its copy is the device's), the start/stop, control loop
+// and logic function pages added for what is configured, once, and the button hidden afterwards; a
+// configuration the device cannot give closes the sheet. The loop pages' values, and what their
+// Apply writes.
 #include "CCLoopMonPg.h"
+#include "CConfigImage.h"
 #include "CDeviceAccess.h"
+#include "CErrorLog.h"
 #include "CMonitorLFVN36A.h"
 #include "CSSLoopMonPg.h"
-#include "WireLog.h"
+#include "ControllerConfig.h"
+#include "LocalInputs.h"
 #include "MonitorFixture.h"
+#include "MonitorLibrary.h"
 #include "PointRecords.h"
+#include "PointValues.h"
 #include "PollingClock.h"
 #include "Screenshot.h"
+#include "WireLog.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -593,6 +598,83 @@ TEST(LoopUnits, TheResetAmountTakesTheDifferenceUnit)
     EXPECT_EQ(percent.reset, percent.unit);
     EXPECT_FALSE(percent.unit.isEmpty());
     EXPECT_TRUE(monitoring::ControlLoopUnitTexts(95).unit.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// Over the real transport: the project's copy current, the loop configuration comes from the project
+// and the status and manual occupancy go over UDP to lonsim.
+class LoopMonitorPagesOverUdp : public LoopPages {
+protected:
+    plugintest::Site SiteKind() const override { return plugintest::Site::Udp; }
+    QByteArray SiteText() const override
+    {
+        // Loop 1's command at 12.5 percent (bytes 20-23).
+        return Site() + "device VN36A_1 type=5 neuron=04A5C1000513 state=4 domain=123456 subnet=1 node=19\n"
+                        "  nv 220 nvoFTStatusP_0 24 " + QByteArray(40, '0') + "41480000\n";
+    }
+    void SetUp() override
+    {
+        LoopPages::SetUp();
+        SetCommissioned(true);
+        EditStored(Record(QLatin1String(kHmr)), pluginkit::ImageKind::FV, QStringLiteral("Flex_ThermSt_Config1"),
+                   [](pluginkit::CConfigImage& fv) { ASSERT_TRUE(fv.SetBits(QStringLiteral("Type"), 1)); });
+    }
+    testsupport::PollingClock m_pollingClock;
+};
+
+TEST_F(LoopMonitorPagesOverUdp, TheChosenOccupancyReachesTheDevice)
+{
+    Monitor(kHmr, [&](CMonitorPropSheet& sheet) {
+        messages().answer(platform::IDYES);
+        Loops(sheet)->click();
+        CCLoopMonPg* page = nullptr;
+        for (int i = 0; i < sheet.GetPageCount() && !page; ++i)
+            page = dynamic_cast<CCLoopMonPg*>(sheet.GetPage(i));
+        EXPECT_NE(page, nullptr);
+        if (!page)
+            return 2;
+        EXPECT_TRUE(sheet.SetActivePage(page));
+        EXPECT_EQ(page->Value(0, monitoring::StagesOrCommand)->text(), QStringLiteral("12.500"));
+        QComboBox* occupancy = page->Occupancy(0);
+        occupancy->setCurrentIndex(occupancy->findText(QStringLiteral("Standby")));
+        emit occupancy->activated(occupancy->currentIndex());
+        EXPECT_TRUE(sheet.PressButton(pluginkit::SheetButton::Apply));
+        // Read back from lonsim by a fetch of its own.
+        monitoring::PointAccess access(*monitoring::g_pMonitoredController);
+        const std::optional<pluginkit::CConfigImage> held =
+            monitoring::FetchNamedNV(access, ctype::VN36A, QStringLiteral("nviManOcc_0"));
+        EXPECT_TRUE(held);
+        if (held) {
+            EXPECT_EQ(held->EnumName(QStringLiteral("nviManOcc1")), QStringLiteral("Standby"));
+        }
+        EXPECT_TRUE(sheet.PollTimerRunning());
+        return 2;
+    });
+    EXPECT_FALSE(messages().texts().contains(QStringLiteral("Failed in Fetch NV Selector")));
+}
+
+// Only a K2410 checks the in-use NV before a file transfer: another tool's claim there is told by
+// message 94, once, and the read ends without the two further attempts.
+TEST_F(LoopPages, AFileVariableAnotherToolHoldsIsToldOnce)
+{
+    lonsim::Device& thermostat = *Devices().device(kK2410);
+    thermostat.faults.busyInUse = 0xFA81;
+    thermostat.nvByName("nviInUse")->value = {0xFA, 0x81};
+    const ControllerData r = Record(QLatin1String(kK2410));
+    monitoring::CControllerDBListAndUpdate controller(r.Network_ID, r.Subnet_ID, r.Controller_ID);
+    QStringList told;
+    monitoring::ControllerConfig config(controller, [&](const QString& text) { told << text; });
+    QString hex = QStringLiteral("kept");
+    const size_t from = thermostat.log.size();
+    EXPECT_FALSE(config.ReadFileVariable(QStringLiteral("nciConfig"), hex));
+    EXPECT_EQ(told, QStringList{"Some other external device has logged into the thermostat and hence Lumetra has "
+                                "lost its logon session with the thermostat. Improper configuration status of the "
+                                "variables might be displayed in the summary screen."});
+    EXPECT_EQ(hex, QStringLiteral("kept"));
+    EXPECT_EQ(plugintest::WireWords(thermostat, from).count(QStringLiteral("fetch nviInUse")), 1);
 }
 
 } // namespace
