@@ -85,25 +85,18 @@ bool CCLoopMonPg::OnInitDialog()
     const ControllerConfig* config = sheet ? sheet->Config() : nullptr;
     for (int side = 0; side < 2; ++side) {
         const int loop = LoopOf(side);
-        const QString names = config ? config->ObjectNameTable() : QString();
-        Group(side)->setTitle(LoopName(names, models::vn36a::ObjectNameField(models::vn36a::Object::ControlLoop, loop)));
+        ShowLoopName(side, models::vn36a::ObjectNameField(models::vn36a::Object::ControlLoop, loop));
         // A loop that is not configured has no sensor, so no unit either.
         const bool configured = KindOf(side) != 0;
         const LoopUnitTexts units = ControlLoopUnitTexts(configured ? config->LoopUnits()[size_t(loop)] : 95);
         for (int u : {0, 1})
             SetTextWithTip(m_unit[size_t(side)][size_t(u)], units.unit, kUnitTipOver);
         SetTextWithTip(m_unit[size_t(side)][2], units.reset, kResetTipOver);
-        if (!configured) {
-            // Its labels, units and manual occupancy; the values stay empty.
-            for (QLabel* label : m_greyed[size_t(side)])
-                label->setEnabled(false);
-            Occupancy(side)->setEnabled(false);
-            MarkUnconfigured(side);
-        }
+        // Its labels, units and manual occupancy; the values stay empty.
+        if (!configured)
+            MarkUnconfigured(side, m_greyed[size_t(side)]);
     }
-    Refresh();
-    SetModified(false);
-    return result;
+    return EndInitDialog(result);
 }
 
 void CCLoopMonPg::ShowStatus(int side, const pluginkit::CConfigImage& status)

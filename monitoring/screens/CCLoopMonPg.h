@@ -46,7 +46,7 @@ private:
     std::array<std::array<QLabel*, 5>, 2> m_unit{};
     std::array<QLabel*, 2> m_lastLabel{};
     // Each side's labels and unit statics, greyed with a loop that is not configured.
-    std::array<std::vector<QLabel*>, 2> m_greyed;
+    std::array<std::vector<QWidget*>, 2> m_greyed;
 };
 
 } // namespace monitoring

@@ -3,6 +3,7 @@
 #include "CConfigImage.h"
 #include "CMonitorPropSheet.h"
 #include "CWaitCursor.h"
+#include "ControllerConfig.h"
 #include "ControllerModels.h"
 #include "DialogUnits.h"
 #include "LocalInputs.h"
@@ -68,17 +69,30 @@ void CLoopPairPage::MakeNotice(int id)
     m_notice->hide();
 }
 
-QString CLoopPairPage::LoopName(const QString& objectNameTable, const QString& field)
+void CLoopPairPage::ShowLoopName(int side, const QString& field)
 {
-    const pluginkit::CConfigImage names = pluginkit::CConfigImage::FromHex(
-        ctype::VN36A, pluginkit::ImageKind::FV, QStringLiteral("Object_Name_Table"), objectNameTable);
-    return names.HasField(field) ? names.Text(field) : QString();
+    const CMonitorPropSheet* sheet = MonitorSheetOf(*this);
+    const ControllerConfig* config = sheet ? sheet->Config() : nullptr;
+    const pluginkit::CConfigImage names =
+        pluginkit::CConfigImage::FromHex(ctype::VN36A, pluginkit::ImageKind::FV, QStringLiteral("Object_Name_Table"),
+                                         config ? config->ObjectNameTable() : QString());
+    m_group[size_t(side)]->setTitle(names.HasField(field) ? names.Text(field) : QString());
 }
 
-void CLoopPairPage::MarkUnconfigured(int side)
+void CLoopPairPage::MarkUnconfigured(int side, const std::vector<QWidget*>& greyed)
 {
+    for (QWidget* control : greyed)
+        control->setEnabled(false);
+    m_occupancy[size_t(side)]->setEnabled(false);
     QGroupBox* group = m_group[size_t(side)];
     group->setTitle(group->title() + QStringLiteral("  Unconfigured"));
+}
+
+bool CLoopPairPage::EndInitDialog(bool result)
+{
+    Refresh();
+    SetModified(false);
+    return result;
 }
 
 void CLoopPairPage::SetTextWithTip(QLabel* label, const QString& text, int tipOver)

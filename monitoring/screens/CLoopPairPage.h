@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class QComboBox;
 class QGroupBox;
@@ -49,9 +50,12 @@ protected:
     // The five occupancy names in a drop-down list with nothing chosen.
     QComboBox* MakeOccupancyCombo(int side, int id, const QRect& units, bool sorted);
     void MakeNotice(int id);
-    // The loop's name from the device's object names, or empty; and the caption it gives its group.
-    static QString LoopName(const QString& objectNameTable, const QString& field);
-    void MarkUnconfigured(int side);
+    // The group's caption: the loop's name in the device's object names, empty when it has none.
+    void ShowLoopName(int side, const QString& field);
+    // Greys the controls and the combo and says so in the group's caption.
+    void MarkUnconfigured(int side, const std::vector<QWidget*>& greyed);
+    // The end of OnInitDialog: the first refresh, the page unmarked.
+    bool EndInitDialog(bool result);
     static void SetTextWithTip(QLabel* label, const QString& text, int tipOver);
 
 private:

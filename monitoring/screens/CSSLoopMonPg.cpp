@@ -54,21 +54,15 @@ bool CSSLoopMonPg::OnInitDialog()
     const ControllerConfig* config = sheet ? sheet->Config() : nullptr;
     for (int side = 0; side < 2; ++side) {
         const int loop = LoopOf(side);
-        const QString names = config ? config->ObjectNameTable() : QString();
-        Group(side)->setTitle(
-            LoopName(names, models::vn36a::ObjectNameField(models::vn36a::Object::StartStopLoop, loop - 1)));
+        ShowLoopName(side, models::vn36a::ObjectNameField(models::vn36a::Object::StartStopLoop, loop - 1));
         if (!config || !config->StartStopConfigured()[size_t(loop - 1)]) {
             // The box, its values and its combo; the labels stay as they are.
-            Group(side)->setEnabled(false);
-            for (QLabel* value : m_value[size_t(side)])
-                value->setEnabled(false);
-            Occupancy(side)->setEnabled(false);
-            MarkUnconfigured(side);
+            std::vector<QWidget*> greyed{Group(side)};
+            greyed.insert(greyed.end(), m_value[size_t(side)].begin(), m_value[size_t(side)].end());
+            MarkUnconfigured(side, greyed);
         }
     }
-    Refresh();
-    SetModified(false);
-    return result;
+    return EndInitDialog(result);
 }
 
 void CSSLoopMonPg::ShowStatus(int side, const pluginkit::CConfigImage& status)

@@ -308,6 +308,9 @@ protected:
                                  int units, std::function<int(QDialog&)> steps);
     void ShowScreenThroughModule(pluginkit::PluginCall& module, const char* exportName, const ControllerData& record,
                                  int units, std::function<int(QDialog&)> steps);
+    // InitMonitor of the shipped monitoring library for the controller, as the shell's Monitor calls
+    // it; the steps work each dialog it shows. -1 when the library or its export is missing.
+    int MonitorThroughModule(const ControllerData& record, std::function<int(QDialog&)> steps);
     // DocumentController's section as the export writes it into the host's report file.
     QByteArray DocumentThroughModule(const QString& module, const ControllerData& record, int units = 0);
 

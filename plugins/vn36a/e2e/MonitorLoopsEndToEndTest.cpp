@@ -6,8 +6,6 @@
 #include "HmrFixture.h"
 
 #include "CController.h"
-#include "PluginCall.h"
-#include "PluginExports.h"
 #include "WireLog.h"
 
 #include <QComboBox>
@@ -36,21 +34,6 @@ protected:
         context().m_names.m_strFlexLoopName[0] = "AHU-1 supply";
         ASSERT_EQ(vn36a::SaveCommonConfiguration(context()), 1);
     }
-    // InitMonitor of the shipped library as the shell's Monitor calls it.
-    int Monitor(std::function<int(QDialog&)> steps)
-    {
-        const ControllerData record = Hmr();
-        pluginkit::PluginCall call(QStringLiteral("CORVEXMONITORING"));
-        EXPECT_TRUE(call.Load());
-        auto monitor = call.Resolve<InitMonitorFn>(pluginexports::InitMonitor);
-        EXPECT_NE(monitor, nullptr);
-        if (!monitor)
-            return -1;
-        Drive(std::move(steps));
-        const int result = monitor(record.Network_ID, record.Subnet_ID, record.Controller_ID);
-        pluginkit::SetModalDriver({});
-        return result;
-    }
 };
 
 TEST_F(MonitorLoopsEndToEnd, ACommissionedLoopIsMonitoredFromTheProjectAndApplyReachesTheDevice)
@@ -60,7 +43,7 @@ TEST_F(MonitorLoopsEndToEnd, ACommissionedLoopIsMonitoredFromTheProjectAndApplyR
     ASSERT_EQ(Record(kName).Config_State, 2);
     messages().clear();
     const size_t from = Device().log.size();
-    const int result = Monitor([&](QDialog& sheet) {
+    const int result = MonitorThroughModule(Hmr(), [&](QDialog& sheet) {
         messages().answer(platform::IDYES);
         auto* loops = sheet.findChild<QPushButton*>(QStringLiteral("101"));
         EXPECT_NE(loops, nullptr);
