@@ -166,6 +166,9 @@ void PluginTest::SetUp()
         ASSERT_TRUE(
             testsupport::AddGenericRemotePoints(m_catalogueDir.file(QLatin1String(models::Of(ctype::VN36A).catalogue))));
     }
+    for (const auto& [type, sql] : CatalogueChanges())
+        ASSERT_TRUE(testsupport::RunCatalogueSql(m_catalogueDir.file(QLatin1String(models::Of(type).catalogue)), sql,
+                                                 "SELECT 1"));
     m_workspace = std::make_unique<CWorkspace>();
     m_workspace->SetCommunication(&m_comm);
     m_previousHelp = platform::setHelpHandler(
@@ -528,6 +531,20 @@ void PluginTest::ShowScreenThroughModule(pluginkit::PluginCall& module, const ch
     show(record, units);
     if (driven)
         pluginkit::SetModalDriver({});
+}
+
+int PluginTest::MonitorThroughModule(const ControllerData& record, std::function<int(QDialog&)> steps)
+{
+    pluginkit::PluginCall call(QStringLiteral("CORVEXMONITORING"));
+    EXPECT_TRUE(call.Load());
+    auto monitor = call.Resolve<InitMonitorFn>(pluginexports::InitMonitor);
+    EXPECT_NE(monitor, nullptr);
+    if (!monitor)
+        return -1;
+    Drive(std::move(steps));
+    const int result = monitor(record.Network_ID, record.Subnet_ID, record.Controller_ID);
+    pluginkit::SetModalDriver({});
+    return result;
 }
 
 QByteArray PluginTest::DocumentThroughModule(const QString& module, const ControllerData& record, int units)

@@ -33,6 +33,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 // A communication stand-in that records what the program asks of it.
 struct FakeComm : CommServices {
@@ -201,6 +202,9 @@ protected:
     // The program's own tests take the test-only generic points on the FCU (GenericPoints.h) as any
     // controller's; the plug-ins' tests see their models as shipped.
     virtual bool GenericPoints() const { return false; }
+    // Statements a test runs on its private copy of a model's catalogue (by controller type) before
+    // the catalogues are opened.
+    virtual std::vector<std::pair<int, const char*>> CatalogueChanges() const { return {}; }
 
     CWorkspace& Workspace() { return *m_workspace; }
     CCorvexGenericDatabase* Catalogue() { return m_workspace->GenericDatabase(); }
@@ -313,6 +317,9 @@ protected:
                                  int units, std::function<int(QDialog&)> steps);
     void ShowScreenThroughModule(pluginkit::PluginCall& module, const char* exportName, const ControllerData& record,
                                  int units, std::function<int(QDialog&)> steps);
+    // InitMonitor of the shipped monitoring library for the controller, as the shell's Monitor calls
+    // it; the steps work each dialog it shows. -1 when the library or its export is missing.
+    int MonitorThroughModule(const ControllerData& record, std::function<int(QDialog&)> steps);
     // DocumentController's section as the export writes it into the host's report file.
     QByteArray DocumentThroughModule(const QString& module, const ControllerData& record, int units = 0);
 
