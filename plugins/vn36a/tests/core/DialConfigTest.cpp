@@ -220,3 +220,71 @@ TEST(DialSchedule, PeriodsMustAscendAndSomebodyMustBeCalled)
 }
 
 } // namespace
+
+#include "CReportWriter.h"
+#include "DialReport.h"
+#include "TestSupport.h"
+
+namespace {
+
+class DialReportTest : public DialConfigTest {
+protected:
+    QString Report()
+    {
+        return QString::fromUtf8(testsupport::written([&](std::FILE* file) {
+            platform::CReportWriter writer(file, 8, 80);
+            vn36a::PrintDialSection(context(), writer);
+        }));
+    }
+    void Store(const DialConfig& config, const Contacts& contacts)
+    {
+        DialConfig built = config;
+        BuildSiteConfig(built, contacts);
+        WriteDialConfig(Open(), built, 0);
+        StoreAll();
+    }
+};
+
+TEST_F(DialReportTest, ALocalWorkstationGetsOnlyItsTypeAndID)
+{
+    DialConfig local;
+    local.workstationType = WorkstationType::Local;
+    local.sites[0].selector = kLocalSelector;
+    Store(local, {});
+    const QString report = Report();
+    EXPECT_TRUE(report.contains("VN36A  General Dialing")) << report.toStdString();
+    EXPECT_TRUE(report.contains("Details of Dialout Sites"));
+    EXPECT_TRUE(report.contains("Local"));
+    EXPECT_TRUE(report.contains("Primary Workstation ID"));
+    EXPECT_FALSE(report.contains("Dial Out Parameters"));
+    EXPECT_TRUE(report.contains("End of VN36A General Dialing"));
+}
+
+TEST_F(DialReportTest, ARemoteWorkstationWithAndWithoutASchedule)
+{
+    DialConfig remote;
+    remote.workstationType = WorkstationType::Remote;
+    remote.redialInterval = 5;
+    remote.redials = 4;
+    const Contacts contacts{Contact{"5551234", "12"}, Contact{"5559876", "13"}, {}};
+    Store(remote, contacts);
+    QString report = Report();
+    for (const char* text : {"Phone Number", "Work Station ID", "5551234", "No Schedule Configured.", "Unconfigured",
+                             "5 Min", "0 Days", "No Interface selected"})
+        EXPECT_TRUE(report.contains(QLatin1String(text))) << text << "\n" << report.toStdString();
+
+    BuildSiteConfig(remote, contacts);
+    using vn36a::dial::SchedulePeriod;
+    ASSERT_FALSE(StoreSchedule(remote, true,
+                               {SchedulePeriod{6, 0, {0, 1, 10}}, SchedulePeriod{12, 0, {1, 0, 10}},
+                                SchedulePeriod{18, 0, {0, 10, 10}}}));
+    WriteDialConfig(Open(), remote, 0);
+    StoreAll();
+    report = Report();
+    EXPECT_FALSE(report.contains("No Schedule Configured."));
+    for (const char* text : {"Dialing Schedule for Alarms", "06:00", "12:00", "18:00", "Backup1", "None"})
+        EXPECT_TRUE(report.contains(QLatin1String(text))) << text << "\n" << report.toStdString();
+    EXPECT_LT(report.indexOf("06:00"), report.indexOf("12:00"));
+}
+
+} // namespace
