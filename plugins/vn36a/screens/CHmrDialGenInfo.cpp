@@ -188,7 +188,7 @@ void CHmrDialGenInfo::DoDataExchange(pluginkit::DataExchange& dx)
     dx.Text(IDC_REPORT_DAYS, m_config.statusReportDays);
     dx.MinMaxInt(m_config.statusReportDays, 0, 30);
     dx.Text(IDC_REDIAL_INTERVAL, m_config.redialInterval);
-    if (m_config.workstationType == dial::Remote || dx.SaveAndValidate() == false)
+    if (m_config.workstationType == dial::Remote)
         dx.MinMaxInt(m_config.redialInterval, 3, 15);
     dx.Text(IDC_REDIALS, m_config.redials);
     dx.MinMaxInt(m_config.redials, 0, 255);
@@ -269,6 +269,11 @@ void CHmrDialGenInfo::OnWorkstationType(int type)
         m_config.workstationType = dial::Remote;
         m_config.sites[0].type = 0;
         m_config.sites[0].selector = 0;
+        // A controller never set up for a remote workstation starts from the unconfigured redial values.
+        if (m_config.redialInterval < 3 || m_config.redialInterval > 15) {
+            m_config.redialInterval = 3;
+            m_config.redials = 4;
+        }
         UpdateData(false);
         UpdateControlStates();
         return;
