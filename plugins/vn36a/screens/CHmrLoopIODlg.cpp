@@ -76,7 +76,9 @@ CHmrLoopIODlg::CHmrLoopIODlg(CHmrContext& context, LoopIOPoints& record, int loo
         auto* label = new QLabel(QLatin1String(kTemplateCaptions[p]), box);
         if (p >= kFirstOutput)
             Named(label, kOutputLabels[p - kFirstOutput]);
-        label->setMinimumWidth(label->fontMetrics().averageCharWidth() * 16);
+        // One width for both groups, so that their lists line up.
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("Occupancy Sensor")) +
+                               label->fontMetrics().averageCharWidth() * 2);
         auto* combo = Named(new CHmrLocalPointCombo(box), kCombos[p]);
         combo->setMinimumContentsLength(20);
         auto* check = Named(new QCheckBox(QStringLiteral("Remote"), box), kRemoteChecks[p]);
