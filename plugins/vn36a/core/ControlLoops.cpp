@@ -62,24 +62,11 @@ int RemotePointType(int point)
 // The page's keyword of a point when it is assigned or released.
 QString AssignKind(int point, const QString& firstOutputKind)
 {
-    switch (point) {
-    case MainSensor:
-        return QLatin1String(keyword::FtloopMain);
-    case BypassSensor:
-        return QLatin1String(keyword::Bypass);
-    case ResetSensor:
-        return QLatin1String(keyword::FtloopReset);
-    case RecoverySensor:
-        return QLatin1String(keyword::FtloopRecovery);
-    case OccupancySensor:
-        return QLatin1String(keyword::Occupancy);
-    case Output1:
+    if (point < kFirstOutput)
+        return LoopPointDialogKeyword(LoopPoint(point), false);
+    if (point == Output1)
         return firstOutputKind;
-    case AuxiliaryOutput:
-        return QLatin1String(keyword::FtloopAux);
-    default:
-        return QLatin1String(keyword::FtloopStage);
-    }
+    return QLatin1String(point == AuxiliaryOutput ? keyword::FtloopAux : keyword::FtloopStage);
 }
 
 } // namespace
@@ -129,23 +116,35 @@ QString LoopPointUsage(LoopPoint point, int n)
     }
 }
 
+QString LoopPointDialogKeyword(LoopPoint point, bool firstOutputModulating)
+{
+    switch (point) {
+    case MainSensor:
+        return QLatin1String(keyword::FtloopMain);
+    case BypassSensor:
+        return QLatin1String(keyword::Bypass);
+    case ResetSensor:
+        return QLatin1String(keyword::FtloopReset);
+    case RecoverySensor:
+        return QLatin1String(keyword::FtloopRecovery);
+    case OccupancySensor:
+        return QLatin1String(keyword::Occupancy);
+    default:
+        return QLatin1String(point == Output1 && firstOutputModulating ? keyword::FtloopMod : keyword::FtloopDigOut);
+    }
+}
+
 QString LoopPointKind(LoopPoint point, bool firstOutputModulating)
 {
     switch (point) {
     case MainSensor:
         return QStringLiteral("FTLOOP_MAINSENSOR");
-    case BypassSensor:
-        return QLatin1String(keyword::Bypass);
     case ResetSensor:
         return QStringLiteral("FTLOOP_RESETSENSOR");
     case RecoverySensor:
         return QStringLiteral("FTLOOP_RECSENSOR");
-    case OccupancySensor:
-        return QLatin1String(keyword::Occupancy);
-    case Output1:
-        return QLatin1String(firstOutputModulating ? keyword::FtloopMod : keyword::FtloopDigOut);
     default:
-        return QLatin1String(keyword::FtloopDigOut);
+        return LoopPointDialogKeyword(point, firstOutputModulating);
     }
 }
 
@@ -471,38 +470,54 @@ void Refused(const QString& message, const std::function<void()>& pageInvalid)
 
 } // namespace
 
+namespace {
+
+bool AnyType(int)
+{
+    return true;
+}
+bool AnyLoop(int type)
+{
+    return type != looptype::Unconfigured && type <= looptype::HeatPump;
+}
+
+// The step for each loop it writes: a changed loop of the step's types whose record the step needs is
+// marked changed (or that needs none). The step gets the loop, its index and its number.
+template <class Types, class Needs, class Step> void Each(ControlLoops& loops, Types types, Needs needs, Step step)
+{
+    for (int i = 0; i < vn::kControlLoops; ++i) {
+        ControlLoop& loop = loops[std::size_t(i)];
+        if (loop.changed && types(int(loop.type)) && needs(loop))
+            step(loop, i, i + 1);
+    }
+}
+
+} // namespace
+
 int WriteLoopConfiguration(CHmrContext& context, pluginkit::CImageSet& images, ControlLoops& loops,
                            const std::function<void()>& pageInvalid)
 {
-    const auto changed = [&loops](int i) { return loops[std::size_t(i)].changed; };
+    const auto always = [](const ControlLoop&) { return true; };
+    const auto flexParameters = [](const ControlLoop& l) { return l.flexParameters.changed; };
+    const auto thermostatParameters = [](const ControlLoop& l) { return l.thermostatParameters.changed; };
 
     // 1. Schedules; 2. types.
     CConfigImage& schedules = images.Image(kScheduleTable);
-    for (int i = 0; i < vn::kControlLoops; ++i) {
-        if (!changed(i))
-            continue;
-        const ControlLoop& loop = loops[std::size_t(i)];
+    Each(loops, AnyType, always, [&](ControlLoop& loop, int i, int n) {
         schedules.SetWord(Field("FTLoop_", i),
                           loop.schedule >= kNoSchedule ? 0 : std::uint16_t(loop.schedule + kFirstScheduleValue));
-        WriteOwnEntry(schedules, pointrecords::kVN36AScheduleAssignment, i + 1, context);
-    }
-    for (int i = 0; i < vn::kControlLoops; ++i) {
-        if (!changed(i))
-            continue;
-        const ControlLoop& loop = loops[std::size_t(i)];
-        CConfigImage& config = images.Image(ConfigName(i + 1));
+        WriteOwnEntry(schedules, pointrecords::kVN36AScheduleAssignment, n, context);
+    });
+    Each(loops, AnyType, always, [&](ControlLoop& loop, int, int n) {
+        CConfigImage& config = images.Image(ConfigName(n));
         config.SetBits(QStringLiteral("Type"), short(loop.type));
         config.SetBits(QStringLiteral("ModStage"), loop.type == looptype::Thermostat ? 1 : short(loop.modStage));
-    }
+    });
 
     // 3, 4. Parameters, with the disable inputs; 5. a refused remote point told once a step.
     CConfigImage& runtime = images.Image(kRuntime);
     bool flexOk = true, thermostatOk = true;
-    for (int i = 0; i < vn::kControlLoops; ++i) {
-        ControlLoop& loop = loops[std::size_t(i)];
-        const int n = i + 1;
-        if (!changed(i) || !IsFlexibleLoop(loop.type) || !loop.flexParameters.changed)
-            continue;
+    Each(loops, IsFlexibleLoop, flexParameters, [&](ControlLoop& loop, int, int n) {
         const FlexLoopParameters& p = loop.flexParameters;
         runtime.SetBits(Field("AuxDO_", n), p.auxOutput);
         runtime.SetFloat(Field("FlexThrng_", n), p.throttlingRange);
@@ -512,41 +527,31 @@ int WriteLoopConfiguration(CHmrContext& context, pluginkit::CImageSet& images, C
         runtime.SetByte(Field("MinOffTime_", n), p.minOffTime);
         runtime.SetBits(Field("OverridePrio_", n), p.overridePriority);
         runtime.SetBits(Field("DirRevDisableDi_", n), p.disableInput);
-    }
-    for (int i = 0; i < vn::kControlLoops; ++i) {
-        ControlLoop& loop = loops[std::size_t(i)];
-        if (!changed(i) || !IsFlexibleLoop(loop.type) || !loop.flexParameters.changed)
-            continue;
+    });
+    Each(loops, IsFlexibleLoop, flexParameters, [&](ControlLoop& loop, int, int n) {
         FlexLoopParameters& p = loop.flexParameters;
-        CConfigImage& config = images.Image(ConfigName(i + 1));
+        CConfigImage& config = images.Image(ConfigName(n));
         config.SetBits(QStringLiteral("DirectReverse"), p.directReverse);
         config.SetBits(QStringLiteral("ZeroFifty"), p.zeroFifty);
-        flexOk = WriteSystemSwitch(config, i + 1, p.edited, p.stored) && flexOk;
-    }
-    for (int i = 0; i < vn::kControlLoops; ++i) {
-        ControlLoop& loop = loops[std::size_t(i)];
-        const int n = i + 1;
-        if (!changed(i) || !IsThermostatLoop(loop.type) || !loop.thermostatParameters.changed)
-            continue;
+        flexOk = WriteSystemSwitch(config, n, p.edited, p.stored) && flexOk;
+    });
+    Each(loops, IsThermostatLoop, thermostatParameters, [&](ControlLoop& loop, int, int n) {
         const ThermostatParameters& p = loop.thermostatParameters;
         runtime.SetBits(Field("AuxDO_", n), p.auxOutput);
         runtime.SetByte(Field("MinOnTime_", n), p.minOnTime);
         runtime.SetByte(Field("MinOffTime_", n), p.minOffTime);
         runtime.SetBits(Field("OverridePrio_", n), p.overridePriority);
         runtime.SetBits(Field("DirRevDisableDi_", n), p.disableInput);
-    }
-    for (int i = 0; i < vn::kControlLoops; ++i) {
-        ControlLoop& loop = loops[std::size_t(i)];
-        if (!changed(i) || !IsThermostatLoop(loop.type) || !loop.thermostatParameters.changed)
-            continue;
+    });
+    Each(loops, IsThermostatLoop, thermostatParameters, [&](ControlLoop& loop, int, int n) {
         ThermostatParameters& p = loop.thermostatParameters;
-        CConfigImage& config = images.Image(ConfigName(i + 1));
+        CConfigImage& config = images.Image(ConfigName(n));
         config.SetBits(QStringLiteral("rValve"), p.reversingValve);
         config.SetBits(QStringLiteral("CyclesHeat"), short(p.heatCycles + 2));
         config.SetBits(QStringLiteral("CyclesCool"), short(p.coolCycles + 2));
         config.SetBits(QStringLiteral("FanOnOff"), p.fanOnOff);
-        thermostatOk = WriteSystemSwitch(config, i + 1, p.edited, p.stored) && thermostatOk;
-    }
+        thermostatOk = WriteSystemSwitch(config, n, p.edited, p.stored) && thermostatOk;
+    });
     if (!flexOk)
         Refused(kParametersNotWritten, pageInvalid);
     if (!thermostatOk)
@@ -555,10 +560,9 @@ int WriteLoopConfiguration(CHmrContext& context, pluginkit::CImageSet& images, C
     // 6. The disable inputs of unconfigured loops given back.
     for (int i = 0; i < vn::kControlLoops; ++i) {
         ControlLoop& loop = loops[std::size_t(i)];
-        if (loop.type != looptype::Unconfigured)
-            continue;
         SwitchPoint stored;
-        if (!ReadSystemSwitchPoint(context, images, i + 1, stored) || !stored.remote)
+        if (loop.type != looptype::Unconfigured || !ReadSystemSwitchPoint(context, images, i + 1, stored) ||
+            !stored.remote)
             continue;
         CHmrRemotePoints().UnassignRemotePoint(stored.code, stored.name, SystemSwitchUsage(i + 1), kind::RioDigitalInput,
                                                QLatin1String(keyword::FtloopSysSwitch));
@@ -567,106 +571,81 @@ int WriteLoopConfiguration(CHmrContext& context, pluginkit::CImageSet& images, C
     }
 
     // 7. Recovery.
-    for (int i = 0; i < vn::kControlLoops; ++i) {
-        ControlLoop& loop = loops[std::size_t(i)];
-        const int n = i + 1;
-        if (!changed(i))
-            continue;
-        if (IsFlexibleLoop(loop.type) && loop.flexRecovery.changed) {
-            const FlexLoopRecovery& r = loop.flexRecovery;
-            runtime.SetFloat(Field("FlexRecMaxRamp_", n), r.maxRamp);
-            runtime.SetFloat(Field("FlexRecMinRamp_", n), r.minRamp);
-            runtime.SetFloat(Field("FlexRecMaxSensor_", n), r.maxRampSensor);
-            runtime.SetFloat(Field("FlexRecMinSensor_", n), r.minRampSensor);
-            runtime.SetFloat(Field("FlexSetBckRamp_", n), r.setbackRamp);
-        }
-    }
-    for (int i = 0; i < vn::kControlLoops; ++i) {
-        ControlLoop& loop = loops[std::size_t(i)];
-        const int n = i + 1;
-        if (!changed(i) || !IsThermostatLoop(loop.type) || !loop.thermostatRecovery.changed)
-            continue;
-        const ThermostatRecovery& r = loop.thermostatRecovery;
-        runtime.SetFloat(Field("ThermHeatMaxRamp_", n), r.heatMaxRamp);
-        runtime.SetFloat(Field("ThermHeatMinRamp_", n), r.heatMinRamp);
-        runtime.SetFloat(Field("ThermHeatMaxSensor_", n), r.heatMaxRampSensor);
-        runtime.SetFloat(Field("ThermHeatMinSensor_", n), r.heatMinRampSensor);
-        runtime.SetFloat(Field("ThermHeatSetBckRamp_", n), r.heatSetbackRamp);
-        runtime.SetFloat(Field("ThermCoolMaxRamp_", n), r.coolMaxRamp);
-        runtime.SetFloat(Field("ThermCoolMinRamp_", n), r.coolMinRamp);
-        runtime.SetFloat(Field("ThermCoolMaxSensor_", n), r.coolMaxRampSensor);
-        runtime.SetFloat(Field("ThermCoolMinSensor_", n), r.coolMinRampSensor);
-        runtime.SetFloat(Field("ThermCoolSetBckRamp_", n), r.coolSetbackRamp);
-    }
+    Each(loops, IsFlexibleLoop, [](const ControlLoop& l) { return l.flexRecovery.changed; },
+         [&](ControlLoop& loop, int, int n) {
+             const FlexLoopRecovery& r = loop.flexRecovery;
+             runtime.SetFloat(Field("FlexRecMaxRamp_", n), r.maxRamp);
+             runtime.SetFloat(Field("FlexRecMinRamp_", n), r.minRamp);
+             runtime.SetFloat(Field("FlexRecMaxSensor_", n), r.maxRampSensor);
+             runtime.SetFloat(Field("FlexRecMinSensor_", n), r.minRampSensor);
+             runtime.SetFloat(Field("FlexSetBckRamp_", n), r.setbackRamp);
+         });
+    Each(loops, IsThermostatLoop, [](const ControlLoop& l) { return l.thermostatRecovery.changed; },
+         [&](ControlLoop& loop, int, int n) {
+             const ThermostatRecovery& r = loop.thermostatRecovery;
+             const std::pair<const char*, float> fields[] = {
+                 {"ThermHeatMaxRamp_", r.heatMaxRamp},       {"ThermHeatMinRamp_", r.heatMinRamp},
+                 {"ThermHeatMaxSensor_", r.heatMaxRampSensor}, {"ThermHeatMinSensor_", r.heatMinRampSensor},
+                 {"ThermHeatSetBckRamp_", r.heatSetbackRamp}, {"ThermCoolMaxRamp_", r.coolMaxRamp},
+                 {"ThermCoolMinRamp_", r.coolMinRamp},       {"ThermCoolMaxSensor_", r.coolMaxRampSensor},
+                 {"ThermCoolMinSensor_", r.coolMinRampSensor}, {"ThermCoolSetBckRamp_", r.coolSetbackRamp}};
+             for (const auto& [stem, value] : fields)
+                 runtime.SetFloat(Field(stem, n), value);
+         });
 
     // 8. Demand limit: the bump, then the load of the loop's own entry.
+    const auto dlc = [](const ControlLoop& l) { return l.dlc.changed; };
+    Each(loops, AnyLoop, dlc, [&](ControlLoop& loop, int, int n) { runtime.SetFloat(Field("DlcBump_", n), loop.dlc.bump); });
     CConfigImage& loads = images.Image(kLoadTable);
-    for (int i = 0; i < vn::kControlLoops; ++i) {
-        ControlLoop& loop = loops[std::size_t(i)];
-        if (!changed(i) || loop.type == looptype::Unconfigured || loop.type > looptype::HeatPump || !loop.dlc.changed)
-            continue;
-        runtime.SetFloat(Field("DlcBump_", i + 1), loop.dlc.bump);
-    }
-    for (int i = 0; i < vn::kControlLoops; ++i) {
-        ControlLoop& loop = loops[std::size_t(i)];
-        if (!changed(i) || loop.type == looptype::Unconfigured || loop.type > looptype::HeatPump || !loop.dlc.changed)
-            continue;
+    Each(loops, AnyLoop, dlc, [&](ControlLoop& loop, int i, int n) {
         loads.SetByte(Field("FTLoop_", i), loop.dlc.load);
-        WriteOwnEntry(loads, pointrecords::kVN36ALoadAssignment, i + 1, context);
-    }
+        WriteOwnEntry(loads, pointrecords::kVN36ALoadAssignment, n, context);
+    });
 
-    // 9. Flexible set points; 10. thermostat set points.
-    for (int i = 0; i < vn::kControlLoops; ++i) {
-        ControlLoop& loop = loops[std::size_t(i)];
-        const int n = i + 1;
-        if (!changed(i) || !IsFlexibleLoop(loop.type) || !loop.flexSetpoints.changed)
-            continue;
-        const FlexLoopSetpoints& s = loop.flexSetpoints;
-        runtime.SetFloat(Field("FlexMaxResetSensor_", n), s.maxResetSensor);
-        runtime.SetFloat(Field("FlexZeroResetSensor_", n), s.zeroResetSensor);
-        runtime.SetFloat(Field("FlexResetMaxAmount_", n), s.maxResetAmount);
-        runtime.SetWord(Field("BypassTime_", n), std::uint16_t(std::trunc(s.bypassTime)));
-        runtime.SetBits(Field("OnOffUnOcc_", n), short(s.offWhenUnoccupied));
-        CConfigImage& nv = images.Image(QStringLiteral("nciFlexSetPt_%1").arg(i));
-        nv.SetFloat(QStringLiteral("FlexSetPtUnOcc"), s.unoccupied);
-        nv.SetFloat(QStringLiteral("FlexSetPtStby"), s.standby);
-        nv.SetFloat(QStringLiteral("FlexSetPtOcc"), s.occupied);
-    }
+    // 9. Flexible set points; 10. thermostat set points (the reset values only of a record read).
+    Each(loops, IsFlexibleLoop, [](const ControlLoop& l) { return l.flexSetpoints.changed; },
+         [&](ControlLoop& loop, int i, int n) {
+             const FlexLoopSetpoints& s = loop.flexSetpoints;
+             runtime.SetFloat(Field("FlexMaxResetSensor_", n), s.maxResetSensor);
+             runtime.SetFloat(Field("FlexZeroResetSensor_", n), s.zeroResetSensor);
+             runtime.SetFloat(Field("FlexResetMaxAmount_", n), s.maxResetAmount);
+             runtime.SetWord(Field("BypassTime_", n), std::uint16_t(std::trunc(s.bypassTime)));
+             runtime.SetBits(Field("OnOffUnOcc_", n), short(s.offWhenUnoccupied));
+             CConfigImage& nv = images.Image(QStringLiteral("nciFlexSetPt_%1").arg(i));
+             nv.SetFloat(QStringLiteral("FlexSetPtUnOcc"), s.unoccupied);
+             nv.SetFloat(QStringLiteral("FlexSetPtStby"), s.standby);
+             nv.SetFloat(QStringLiteral("FlexSetPtOcc"), s.occupied);
+         });
     const auto hundredths = [](float celsius) { return std::int16_t(std::trunc(double(celsius) * 100.0)); };
-    for (int i = 0; i < vn::kControlLoops; ++i) {
-        ControlLoop& loop = loops[std::size_t(i)];
-        if (!changed(i) || !IsThermostatLoop(loop.type) || !loop.thermostatSetpoints.changed)
-            continue;
-        const ThermostatSetpoints& s = loop.thermostatSetpoints;
-        CConfigImage& nv = images.Image(QStringLiteral("nciTempSetPts_%1").arg(i));
-        nv.SetSignedWord(QStringLiteral("OccHeatStPt"), hundredths(s.occupiedHeat));
-        nv.SetSignedWord(QStringLiteral("StbyHeatStPt"), hundredths(s.standbyHeat));
-        nv.SetSignedWord(QStringLiteral("UnOccHeatStPt"), hundredths(s.unoccupiedHeat));
-        nv.SetSignedWord(QStringLiteral("OccCoolStPt"), hundredths(s.occupiedCool));
-        nv.SetSignedWord(QStringLiteral("StbyCoolStPt"), hundredths(s.standbyCool));
-        nv.SetSignedWord(QStringLiteral("UnOccCoolStPt"), hundredths(s.unoccupiedCool));
-    }
-    for (int i = 0; i < vn::kControlLoops; ++i) {
-        ControlLoop& loop = loops[std::size_t(i)];
-        const int n = i + 1;
-        ThermostatSetpoints& s = loop.thermostatSetpoints;
-        if (!changed(i) || !IsThermostatLoop(loop.type) || !s.changed || !s.loaded)
-            continue;
-        runtime.SetFloat(Field("ThermHeatMaxResetSensor_", n), s.heatMaxResetSensor);
-        runtime.SetFloat(Field("ThermHeatZeroResetSensor_", n), s.heatZeroResetSensor);
-        runtime.SetFloat(Field("ThermHeatResetMaxAmount_", n), s.heatMaxResetAmount);
-        runtime.SetFloat(Field("ThermCoolMaxResetSensor_", n), s.coolMaxResetSensor);
-        runtime.SetFloat(Field("ThermCoolZeroResetSensor_", n), s.coolZeroResetSensor);
-        runtime.SetFloat(Field("ThermCoolResetMaxAmount_", n), s.coolMaxResetAmount);
-        runtime.SetWord(Field("BypassTime_", n), std::uint16_t(s.bypassTime));
-        s.loaded = false;
-    }
+    Each(loops, IsThermostatLoop, [](const ControlLoop& l) { return l.thermostatSetpoints.changed; },
+         [&](ControlLoop& loop, int i, int) {
+             const ThermostatSetpoints& s = loop.thermostatSetpoints;
+             CConfigImage& nv = images.Image(QStringLiteral("nciTempSetPts_%1").arg(i));
+             const std::pair<const char*, float> fields[] = {
+                 {"OccHeatStPt", s.occupiedHeat}, {"StbyHeatStPt", s.standbyHeat}, {"UnOccHeatStPt", s.unoccupiedHeat},
+                 {"OccCoolStPt", s.occupiedCool}, {"StbyCoolStPt", s.standbyCool}, {"UnOccCoolStPt", s.unoccupiedCool}};
+             for (const auto& [field, celsius] : fields)
+                 nv.SetSignedWord(QLatin1String(field), hundredths(celsius));
+         });
+    Each(loops, IsThermostatLoop,
+         [](const ControlLoop& l) { return l.thermostatSetpoints.changed && l.thermostatSetpoints.loaded; },
+         [&](ControlLoop& loop, int, int n) {
+             ThermostatSetpoints& s = loop.thermostatSetpoints;
+             const std::pair<const char*, float> fields[] = {
+                 {"ThermHeatMaxResetSensor_", s.heatMaxResetSensor}, {"ThermHeatZeroResetSensor_", s.heatZeroResetSensor},
+                 {"ThermHeatResetMaxAmount_", s.heatMaxResetAmount}, {"ThermCoolMaxResetSensor_", s.coolMaxResetSensor},
+                 {"ThermCoolZeroResetSensor_", s.coolZeroResetSensor}, {"ThermCoolResetMaxAmount_", s.coolMaxResetAmount}};
+             for (const auto& [stem, value] : fields)
+                 runtime.SetFloat(Field(stem, n), value);
+             runtime.SetWord(Field("BypassTime_", n), std::uint16_t(s.bypassTime));
+             s.loaded = false;
+         });
 
     // 11. The points; 12. the unit record.
     bool pointsOk = true;
-    for (int i = 0; i < vn::kControlLoops; ++i)
-        if (changed(i))
-            pointsOk = WriteLoopPoints(context, images.Image(ConfigName(i + 1)), i, loops[std::size_t(i)]) && pointsOk;
+    Each(loops, AnyType, always, [&](ControlLoop& loop, int i, int n) {
+        pointsOk = WriteLoopPoints(context, images.Image(ConfigName(n)), i, loop) && pointsOk;
+    });
     if (!pointsOk)
         Refused(kPointsNotWritten, pageInvalid);
     WriteLoopUnitRecords(context);

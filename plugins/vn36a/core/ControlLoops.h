@@ -164,6 +164,8 @@ void PublishControlSensorUnit(CHmrContext& context, int loopIndex, const LoopIOP
 // The remote-point usage and the point kind of each of a loop's points (loop number n from 1).
 QString LoopPointUsage(LoopPoint point, int n);
 QString LoopPointKind(LoopPoint point, bool firstOutputModulating);
+// The keyword the Remote Point dialog offers a point's candidates by.
+QString LoopPointDialogKeyword(LoopPoint point, bool firstOutputModulating);
 QString SystemSwitchUsage(int n);
 
 // A loop's points as its configuration stores them, with the text of each remote one; the control

@@ -35,27 +35,6 @@ const char* const kTemplateCaptions[kLoopPoints] = {"Main Sensor", "Bypass Input
 constexpr int kTemperature = 62;
 constexpr int kNoUnit = 95;
 
-// The Remote Point dialog's keyword of a point.
-QString RemoteKeyword(int point, bool modulating)
-{
-    switch (point) {
-    case MainSensor:
-        return QLatin1String(keyword::FtloopMain);
-    case BypassSensor:
-        return QLatin1String(keyword::Bypass);
-    case ResetSensor:
-        return QLatin1String(keyword::FtloopReset);
-    case RecoverySensor:
-        return QLatin1String(keyword::FtloopRecovery);
-    case OccupancySensor:
-        return QLatin1String(keyword::Occupancy);
-    case Output1:
-        return QLatin1String(modulating ? keyword::FtloopMod : keyword::FtloopDigOut);
-    default:
-        return QLatin1String(keyword::FtloopDigOut);
-    }
-}
-
 } // namespace
 
 CHmrLoopIODlg::CHmrLoopIODlg(CHmrContext& context, LoopIOPoints& record, int loopIndex, int algorithm, int outputKind,
@@ -191,7 +170,7 @@ void CHmrLoopIODlg::OnRemoteCheck(int point)
 void CHmrLoopIODlg::OnRemote(int point)
 {
     const auto s = std::size_t(point);
-    CHmrRemotePointDlg dialog(this, RemoteKeyword(point, Modulating()), m_texts[s]->text());
+    CHmrRemotePointDlg dialog(this, LoopPointDialogKeyword(LoopPoint(point), Modulating()), m_texts[s]->text());
     if (dialog.DoModal() != QDialog::Accepted)
         return;
     m_texts[s]->setText(dialog.m_strSelection);

@@ -5,6 +5,7 @@
 #include "ControlLoops.h"
 #include "HmrFixture.h"
 #include "PointCodes.h"
+#include "QueryRows.h"
 #include "RemotePoints.h"
 
 namespace {
@@ -162,6 +163,53 @@ TEST_F(ControlLoopsTest, AClearedOutputGivesBackWhatHeldIt)
     EXPECT_EQ(c.m_points.m_AssignedRemoteOutputs[0].points, QStringList{"DLC Shed Output"});
     EXPECT_EQ(c.m_points.m_AssignedRemoteOutputs[1].points, QStringList({"nviRemoteCmd[0]", "DO1"}))
         << "a module in no slot gives back nothing";
+}
+
+TEST_F(ControlLoopsTest, ARemoteInputIsAssignedReplacedAndGivenBackAsTheLoopChanges)
+{
+    ASSERT_NE(Add("FCU_1", ctype::FCU, 30), nullptr);
+    const auto row = [this] {
+        return testsupport::queryRows(Db(),
+                                      "SELECT \"Remote_Controller_Name\", \"Remote_NV_name\", \"Remote_Field_name\" "
+                                      "FROM \"HMRRemotePoints\" WHERE \"Controller_ID\" = 5 AND "
+                                      "\"Remote_Point_name\" = 'FTLOOP_MAINSENSOR2'");
+    };
+    pluginkit::CProjectImages images(Five());
+    ControlLoops loops;
+    vn36a::ReadLoopAssignments(context(), images, loops);
+    vn36a::ControlLoop& loop = loops[1];
+    loop.type = vn36a::looptype::PidFast;
+    loop.changed = true;
+    loop.io = vn36a::ReadLoopIO(context(), images, 1, true);
+    vn36a::LoopIOPoints& io = loop.io;
+    const auto write = [&] {
+        EXPECT_EQ(vn36a::WriteLoopConfiguration(context(), images, loops), 1);
+        return images.Image("Flex_ThermSt_Config2").Word("ControlSensor");
+    };
+
+    io.editedRemote[vn36a::MainSensor] = 1;
+    io.editedName[vn36a::MainSensor] = "FCU_1:Space Temperature";
+    const std::uint16_t polled = write();
+    EXPECT_EQ(vn36a::PointKind(polled), vn36a::kind::GeneralPoll);
+    EXPECT_EQ(row(), QStringList{"FCU_1|Space Temperature|space_temp"});
+    EXPECT_EQ(io.storedName[vn36a::MainSensor], "FCU_1:Space Temperature");
+
+    io.editedName[vn36a::MainSensor] = "FCU_1:Setpoint Knob";
+    write();
+    EXPECT_EQ(row(), QStringList{"FCU_1|Setpoint Knob|setpt_knob"}) << "the old point released, the new one assigned";
+
+    io.editedRemote[vn36a::MainSensor] = 0;
+    io.editedName[vn36a::MainSensor].clear();
+    io.editedCode[vn36a::MainSensor] = vn36a::PointCode(vn36a::kind::AnalogInput, 2);
+    EXPECT_EQ(write(), 0x0201);
+    EXPECT_EQ(row(), QStringList{"||"});
+    EXPECT_EQ(io.storedRemote[vn36a::MainSensor], 0);
+    EXPECT_EQ(messages().count(), 0) << messages().texts().join("; ").toStdString();
+
+    // Read again, the loop's points come back as written.
+    pluginkit::CProjectImages again(Five());
+    ASSERT_TRUE(images.Store());
+    EXPECT_EQ(vn36a::ReadLoopIO(context(), again, 1, true).storedCode[vn36a::MainSensor], 0x0201);
 }
 
 } // namespace

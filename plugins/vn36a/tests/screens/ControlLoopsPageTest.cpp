@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -146,6 +147,9 @@ TEST_F(ControlLoopsPageTest, AcceptingStoresTheLoopsAndLeavesTheOtherLoadEntries
         hundredths << setpoints.SignedWord(QLatin1String(f));
     EXPECT_EQ(hundredths, QList<int>({2100, 1900, 1600, 2300, 2500, 2800}));
     EXPECT_EQ(Stored("Object_Name_Table").Text("FTLoopName_5"), "AHU_2");
+    const QStringList units = ExtensionRecord(Hmr(), 109).split(':', Qt::SkipEmptyParts);
+    ASSERT_EQ(units.size(), 6);
+    EXPECT_TRUE(units[5].startsWith("AHU_2~")) << units[5].toStdString();
 
     // Only loop 6's load (none) and its own address entry changed, and loop 1's entry, which it always writes.
     QByteArray expected = QByteArray::fromHex(loads.toLatin1());
@@ -203,6 +207,35 @@ TEST_F(ControlLoopsPageTest, TheInputOutputDialogRefusesAnEmptyRemotePointAndCan
     EXPECT_EQ(loop2.Word("AuxControl"), 0);
     EXPECT_EQ(loop2.Bits("Type"), 3);
     EXPECT_EQ(FV("Flex_ThermSt_Config2"), before);
+}
+
+TEST_F(ControlLoopsPageTest, AFastLoopMayBeMadeFastAgainButNoThirdOne)
+{
+    Edit("Flex_ThermSt_Config1", [](CConfigImage& i) { ASSERT_TRUE(i.SetBits("Type", 1)); });
+    Edit("Flex_ThermSt_Config2", [](CConfigImage& i) { ASSERT_TRUE(i.SetBits("Type", 2)); });
+    Edit("Flex_ThermSt_Config5", [](CConfigImage& i) { ASSERT_TRUE(i.SetBits("Type", 9)); });
+    Show([&](PropertySheet& sheet) {
+        Select(sheet, 1);
+        Click(sheet, 1121);
+        EXPECT_EQ(messages().count(), 0) << "the selected loop is no other fast loop";
+        EXPECT_TRUE(Checked(sheet, 1121));
+        Select(sheet, 5);
+        Click(sheet, 1139);
+        Click(sheet, 1121);
+        EXPECT_EQ(messages().texts(), QStringList{"There are two fast loops configured already. VN36A Building manager "
+                                                  "supports only 2 control loops. Unable to select a fast loop"});
+        EXPECT_TRUE(Checked(sheet, 1122));
+        // A stored type the page does not know shows unconfigured and stays so.
+        Select(sheet, 4);
+        EXPECT_TRUE(Checked(sheet, 1338));
+        auto* name = Get<QLineEdit>(sheet, 1000);
+        name->clear();
+        QTest::keyClicks(name, "AB:~,C");
+        EXPECT_EQ(name->text(), "ABC");
+        Press(sheet, pluginkit::IDOK_BUTTON);
+    });
+    EXPECT_EQ(Stored("Flex_ThermSt_Config5").Bits("Type"), 9);
+    EXPECT_EQ(Stored("Flex_ThermSt_Config6").Bits("Type"), 3);
 }
 
 } // namespace
