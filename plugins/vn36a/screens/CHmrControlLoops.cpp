@@ -465,7 +465,7 @@ void CHmrControlLoops::OnChangeName()
     if (name.compare(current, Qt::CaseInsensitive) == 0)
         return;
     if (IsObjectNameInUse(context, name)) {
-        platform::MessageBox(QStringLiteral("Duplicate name"));
+        platform::MessageBox(LoadString(IDS_DUPLICATE_NAME));
         m_name->setText(current);
         return;
     }
