@@ -200,35 +200,28 @@ void CHmrGeneral::OnEnableDaylightSavings()
     EnableDaylightSavingControls(Window()->findChild<QCheckBox*>(QString::number(IDC_DAYLIGHT_SAVING))->isChecked());
 }
 
-void CHmrGeneral::OnTimeMaster()
+void CHmrGeneral::AskRole(int& box, int wasMaster, const QString& take, const QString& giveUp)
 {
     UpdateData(true);
-    if (m_bTimeMaster && !m_bWasTimeMaster) {
-        if (platform::MessageBox(TimeRoleQuestion(Context()), platform::MB_YESNO) == platform::IDNO)
-            m_bTimeMaster = 0;
-    } else if (!m_bTimeMaster && m_bWasTimeMaster) {
-        if (platform::MessageBox(QStringLiteral("Do you want to remove this VN36A as being the time master ?."),
-                                 platform::MB_YESNO) == platform::IDNO)
-            m_bTimeMaster = 1;
-    }
+    if (box && !wasMaster && platform::MessageBox(take, platform::MB_YESNO) == platform::IDNO)
+        box = 0;
+    else if (!box && wasMaster && platform::MessageBox(giveUp, platform::MB_YESNO) == platform::IDNO)
+        box = 1;
     UpdateData(false);
+}
+
+void CHmrGeneral::OnTimeMaster()
+{
+    AskRole(m_bTimeMaster, m_bWasTimeMaster, TimeRoleQuestion(Context()),
+            QStringLiteral("Do you want to remove this VN36A as being the time master ?."));
 }
 
 void CHmrGeneral::OnPowerMaster()
 {
-    UpdateData(true);
-    if (m_bPowerMaster && !m_bWasPowerMaster) {
-        if (platform::MessageBox(
-                QStringLiteral("Selecting this option shall delete all the power master bindings created through the "
-                               "configuration as well as the Refer Points screen.Do you wish to proceed?"),
-                platform::MB_YESNO) == platform::IDNO)
-            m_bPowerMaster = 0;
-    } else if (!m_bPowerMaster && m_bWasPowerMaster) {
-        if (platform::MessageBox(QStringLiteral("Do you want to remove this VN36A  as being the power master ?."),
-                                 platform::MB_YESNO) == platform::IDNO)
-            m_bPowerMaster = 1;
-    }
-    UpdateData(false);
+    AskRole(m_bPowerMaster, m_bWasPowerMaster,
+            QStringLiteral("Selecting this option shall delete all the power master bindings created through the "
+                           "configuration as well as the Refer Points screen.Do you wish to proceed?"),
+            QStringLiteral("Do you want to remove this VN36A  as being the power master ?."));
 }
 
 void CHmrGeneral::OnSetStartStopDates()

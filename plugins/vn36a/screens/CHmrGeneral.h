@@ -43,6 +43,8 @@ private:
     void EnableDaylightSavingControls(bool enable);
     void RestoreDateTypeRadios();
     void ApplyMasterRoles();
+    // The question of taking or giving up a role; No puts the box back.
+    void AskRole(int& box, int wasMaster, const QString& take, const QString& giveUp);
 
     ClockConfiguration m_clock;
     int m_nDateType = 0; // 0 specific date, 1 day of the week
