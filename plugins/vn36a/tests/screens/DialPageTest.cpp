@@ -104,6 +104,9 @@ TEST_F(DialPageTest, TheSchedulesDialogRefusesPeriodsThatDoNotAscend)
                     edit->setText(QString::number(times[p][t]));
                     emit edit->textEdited(edit->text());
                 }
+            auto* first = dialog.findChild<QComboBox*>(QString::number(S::kOrderIds[0][0]));
+            EXPECT_EQ(first->count(), 2) << "only the configured primary, and None";
+            EXPECT_EQ(first->itemText(0), QStringLiteral("Primary"));
             auto* second = dialog.findChild<QComboBox*>(QString::number(S::kOrderIds[1][0]));
             EXPECT_FALSE(second->isEnabled());
             EXPECT_EQ(second->currentText(), QStringLiteral("None"));
