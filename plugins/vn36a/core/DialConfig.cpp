@@ -1,6 +1,8 @@
 #include "DialConfig.h"
 
+#include "BindingEffects.h"
 #include "CCorvexGenericDatabase.h"
+#include "CCorvexProjectDatabase.h"
 #include "CConfigImage.h"
 #include "ControllerModels.h"
 #include "PointRecords.h"
@@ -186,6 +188,30 @@ void WriteDialConfig(const Images& images, const DialConfig& config, std::uint8_
         }
         directory.SetText(DirectoryField(k), number);
     }
+}
+
+QStringList ControllersOfType(int network, int type)
+{
+    QStringList names;
+    if (m_pDLLProjDbsPtr)
+        m_pDLLProjDbsPtr->GetListOfControllersOfType(network, type, names);
+    return names;
+}
+
+std::optional<ControllerData> ControllerAt(int network, int subnet, int node)
+{
+    ControllerData record;
+    if (m_pDLLProjDbsPtr && pluginkit::ControllerByNode(*m_pDLLProjDbsPtr, network, subnet, node, record))
+        return record;
+    return std::nullopt;
+}
+
+std::optional<ControllerData> ControllerNamed(int network, const QString& name)
+{
+    ControllerData record;
+    if (m_pDLLProjDbsPtr && m_pDLLProjDbsPtr->GetControllerDetailsFromName(network, name, record))
+        return record;
+    return std::nullopt;
 }
 
 std::optional<Refusal> CheckPhoneEntries(const Contacts& contacts)

@@ -3,7 +3,10 @@
 // the two site records of "Dial_site_config" (1 alarms, 2 status reports) with their receptors in
 // "Dial_Out_Specifier", the redial settings of "Dial_initiator_Config", the two dialing schedules of
 // "Dial_initiator_schedule_Config" and the three telephone numbers of "Dial_directory_Config".
+#include "ProjectRecords.h"
+
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -60,6 +63,12 @@ DialConfig ReadDialConfig(const Images& images);
 // Remote: the fields into the project's images; otherwise the catalogue's default images of the site,
 // schedule, initiator and directory file variables. The receptor node takes the domain bit.
 void WriteDialConfig(const Images& images, const DialConfig& config, std::uint8_t domainBit);
+
+// The network's controllers of a type (the interfaces the page offers), and a controller by address or
+// name; nothing when there is none.
+QStringList ControllersOfType(int network, int type);
+std::optional<ControllerData> ControllerAt(int network, int subnet, int node);
+std::optional<ControllerData> ControllerNamed(int network, const QString& name);
 
 // The texts of the workstation edits: primary, backup 1, backup 2.
 struct Contact {

@@ -1,7 +1,5 @@
 #include "CHmrDialGenInfo.h"
 
-#include "BindingEffects.h"
-#include "CCorvexProjectDatabase.h"
 #include "CHmrContext.h"
 #include "CSpinButtonCtrl.h"
 #include "CWaitCursor.h"
@@ -33,14 +31,6 @@ namespace {
 const QString kNoInterfaceSelected = QStringLiteral("No Interface selected");
 const QString kNoInterfacePresent = QStringLiteral("No Interface present");
 const char* const kSchedulesHelp = "Dialout Properties Dialog Box";
-
-QStringList NamesOfType(int network, int type)
-{
-    QStringList names;
-    if (m_pDLLProjDbsPtr)
-        m_pDLLProjDbsPtr->GetListOfControllersOfType(network, type, names);
-    return names;
-}
 
 } // namespace
 
@@ -141,12 +131,13 @@ void CHmrDialGenInfo::FillInterfaces()
     const ControllerData& self = Context().m_CurrentController;
     const dial::SiteRecord& alarms = m_config.sites[0];
     const bool addressed = alarms.subnet != 0 && alarms.node != 0;
-    ControllerData there;
-    const bool found = addressed && m_pDLLProjDbsPtr &&
-                       pluginkit::ControllerByNode(*m_pDLLProjDbsPtr, self.Network_ID, alarms.subnet, alarms.node, there);
+    const std::optional<ControllerData> at =
+        addressed ? dial::ControllerAt(self.Network_ID, alarms.subnet, alarms.node) : std::nullopt;
+    const bool found = at.has_value();
+    const ControllerData there = at.value_or(ControllerData());
     m_interface->clear();
-    const QStringList adapters = NamesOfType(self.Network_ID, ctype::RUDE);
-    const QStringList remotes = NamesOfType(self.Network_ID, ctype::Tidewire);
+    const QStringList adapters = dial::ControllersOfType(self.Network_ID, ctype::RUDE);
+    const QStringList remotes = dial::ControllersOfType(self.Network_ID, ctype::Tidewire);
     bool missing = false, notFound = false;
     if (!adapters.isEmpty()) {
         m_interface->addItem(kNoInterfaceSelected);
@@ -301,11 +292,11 @@ void CHmrDialGenInfo::OnInterfaceSelChange()
     dial::SiteRecord& alarms = m_config.sites[0];
     alarms.selector = 0;
     alarms.subnet = alarms.node = 0;
-    ControllerData record;
-    if (text != kNoInterfaceSelected && text != kNoInterfacePresent && m_pDLLProjDbsPtr &&
-        m_pDLLProjDbsPtr->GetControllerDetailsFromName(Context().m_CurrentController.Network_ID, text, record)) {
-        alarms.subnet = std::uint8_t(record.Subnet_ID);
-        alarms.node = std::uint8_t(record.Controller_ID);
+    if (text == kNoInterfaceSelected || text == kNoInterfacePresent)
+        return;
+    if (const auto record = dial::ControllerNamed(Context().m_CurrentController.Network_ID, text)) {
+        alarms.subnet = std::uint8_t(record->Subnet_ID);
+        alarms.node = std::uint8_t(record->Controller_ID);
     }
 }
 
