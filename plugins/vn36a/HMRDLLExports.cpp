@@ -5,6 +5,7 @@
 #include "NVOutputTable.h"
 #include "CHmrPropSheet.h"
 #include "GuardedExport.h"
+#include "CHmrTestPropSheet.h"
 #include "HmrCalibration.h"
 #include "LogReader.h"
 #include "PluginExports.h"
@@ -31,6 +32,12 @@ LUMETRA_EXPORT void ShowCalibrationScreen(ControllerData record, int engineering
 {
     GuardedExport<CHmrContext>({.record = record, .unitsIndex = engineeringUnits},
                                [](CHmrContext& context) { vn36a::RunCalibrationScreen(context); });
+}
+
+LUMETRA_EXPORT void ShowTestScreen(ControllerData record, int engineeringUnits)
+{
+    GuardedExport<CHmrContext>({.record = record, .unitsIndex = engineeringUnits},
+                               [](CHmrContext& context) { vn36a::RunTestScreen(context); });
 }
 
 // The check before commissioning reads only the record it is given.
@@ -76,3 +83,4 @@ static_assert(std::is_same_v<decltype(&ShowCalibrationScreen), ShowCalibrationSc
 static_assert(std::is_same_v<decltype(&ReadLogsFromController), ReadLogsFromControllerFn>);
 static_assert(std::is_same_v<decltype(&ReadConfiguredLogSections), ReadConfiguredLogSectionsFn>);
 static_assert(std::is_same_v<decltype(&ReadLogFieldsFromController), ReadLogFieldsFromControllerFn>);
+static_assert(std::is_same_v<decltype(&ShowTestScreen), ShowTestScreenFn>);
