@@ -3,6 +3,7 @@
 #include "CHmrControlLoops.h"
 #include "CHmrDummyPage.h"
 #include "CHmrPlaceholderPage.h"
+#include "CHmrRunTimes.h"
 #include "CHmrSchedAssign.h"
 #include "CHmrSchedules.h"
 #include "CHmrSpecialSch.h"
@@ -28,7 +29,7 @@ std::vector<std::unique_ptr<CHmrPage>> MakePages(CHmrPropSheet& sheet)
     pages.push_back(std::make_unique<CHmrControlLoops>(sheet));
     pages.push_back(placeholder(page::StartStopLoops));
     pages.push_back(placeholder(page::LogicFunctions));
-    pages.push_back(placeholder(page::RunTimes));
+    pages.push_back(std::make_unique<CHmrRunTimes>(sheet));
     pages.push_back(std::make_unique<CHmrTrends>(sheet));
     pages.push_back(placeholder(page::BypassLog));
     pages.push_back(placeholder(page::Alarms));
