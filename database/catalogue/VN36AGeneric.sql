@@ -64,6 +64,7 @@ INSERT INTO "RemotePointSel" ("Point_type", "Controller_type", "Remote_controlle
   ('FTLOOP_MAIN',      5, 10, 0, 3, 0,   'nvoSensor',  'space_temp', 2, 'Space Temperature'),
   ('FTLOOP_MAIN',      5, 10, 0, 3, 0,   'nvoSensor',  'setpt_knob', 2, 'Setpoint Knob'),
   ('OCCUPANCY',        5, 10, 0, 3, 8,   'nviInUse',   'InUse',      2, 'In Use'),
+  ('RUNTIME',          5, 10, 0, 3, 8,   'nviInUse',   'InUse',      2, 'In Use'),
   ('FTLOOP_RECOVERY',  5, 10, 0, 3, 0,   'nvoFcuStatusP', 'eff_setpoint',     2, 'Effective Setpoint'),
   ('FTLOOP_RESET',     5, 10, 0, 3, 0,   'nvoSensor',     'setpt_knob',       2, 'Setpoint Knob'),
   ('FTLOOP_SYSSWITCH', 5, 10, 0, 3, 0,   'nvoSensor',     'fan_speed_switch', 2, 'Fan Speed Switch'),

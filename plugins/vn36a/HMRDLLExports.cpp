@@ -7,6 +7,7 @@
 #include "GuardedExport.h"
 #include "CHmrTestPropSheet.h"
 #include "HmrCalibration.h"
+#include "LogReader.h"
 #include "PluginExports.h"
 #include "PreCommission.h"
 
@@ -47,8 +48,39 @@ LUMETRA_EXPORT int PreCommission(ControllerData record, int /*engineeringUnits*/
                                       [](CHmrContext& context) { return vn36a::PreCommission(context.m_CurrentController); });
 }
 
+// The logs viewer's exports: each copies the record it is given into the call's controller.
+LUMETRA_EXPORT int ReadLogsFromController(int logKind, ControllerData record, QString* hexText)
+{
+    return GuardedExport<CHmrContext>({.record = record}, 0, [&](CHmrContext& context) {
+        const QString name = vn36a::CHmrLogReader::GetLogFVName(logKind);
+        return name.isEmpty() ? 0 : vn36a::ReadFVValueFromController(context, name, hexText);
+    });
+}
+
+LUMETRA_EXPORT int ReadConfiguredLogSections(int logKind, ControllerData record, QByteArray* sectionNumbers,
+                                             QStringList* sectionNames)
+{
+    return GuardedExport<CHmrContext>({.record = record}, 0, [&](CHmrContext& context) {
+        vn36a::LoadNVOutputTable(context);
+        return vn36a::CHmrLogReader(context).ReadConfiguredSections(logKind, sectionNumbers, sectionNames);
+    });
+}
+
+LUMETRA_EXPORT int ReadLogFieldsFromController(LogViewRequest* request, void** buffer)
+{
+    if (!request || !buffer)
+        return 0;
+    return GuardedExport<CHmrContext>({.record = request->Controller}, 0, [&](CHmrContext& context) {
+        vn36a::LoadNVOutputTable(context);
+        return vn36a::CHmrLogReader(context).ReadLogFields(*request, buffer) ? 1 : 0;
+    });
+}
+
 // The exports keep the host's signatures.
 static_assert(std::is_same_v<decltype(&ShowConfigurationScreen), ShowConfigurationScreenFn>);
 static_assert(std::is_same_v<decltype(&PreCommission), PreCommissionFn>);
 static_assert(std::is_same_v<decltype(&ShowCalibrationScreen), ShowCalibrationScreenFn>);
+static_assert(std::is_same_v<decltype(&ReadLogsFromController), ReadLogsFromControllerFn>);
+static_assert(std::is_same_v<decltype(&ReadConfiguredLogSections), ReadConfiguredLogSectionsFn>);
+static_assert(std::is_same_v<decltype(&ReadLogFieldsFromController), ReadLogFieldsFromControllerFn>);
 static_assert(std::is_same_v<decltype(&ShowTestScreen), ShowTestScreenFn>);

@@ -5,6 +5,7 @@
 #include "CHmrDummyPage.h"
 #include "CHmrGeneral.h"
 #include "CHmrPlaceholderPage.h"
+#include "CHmrRunTimes.h"
 #include "CHmrSchedAssign.h"
 #include "CHmrSchedules.h"
 #include "CHmrSpecialSch.h"
@@ -30,7 +31,7 @@ std::vector<std::unique_ptr<CHmrPage>> MakePages(CHmrPropSheet& sheet)
     pages.push_back(std::make_unique<CHmrControlLoops>(sheet));
     pages.push_back(placeholder(page::StartStopLoops));
     pages.push_back(placeholder(page::LogicFunctions));
-    pages.push_back(placeholder(page::RunTimes));
+    pages.push_back(std::make_unique<CHmrRunTimes>(sheet));
     pages.push_back(std::make_unique<CHmrTrends>(sheet));
     pages.push_back(placeholder(page::BypassLog));
     pages.push_back(placeholder(page::Alarms));
