@@ -1,7 +1,9 @@
 #include "HmrPages.h"
 
 #include "CHmrControlLoops.h"
+#include "CHmrDialGenInfo.h"
 #include "CHmrDummyPage.h"
+#include "CHmrGeneral.h"
 #include "CHmrPlaceholderPage.h"
 #include "CHmrSchedAssign.h"
 #include "CHmrSchedules.h"
@@ -17,7 +19,7 @@ std::vector<std::unique_ptr<CHmrPage>> MakePages(CHmrPropSheet& sheet)
         return std::make_unique<CHmrPlaceholderPage>(sheet, index);
     };
     std::vector<std::unique_ptr<CHmrPage>> pages;
-    pages.push_back(placeholder(page::General));
+    pages.push_back(std::make_unique<CHmrGeneral>(sheet));
     pages.push_back(placeholder(page::AnalogInputs));
     pages.push_back(placeholder(page::AnalogOutputs));
     pages.push_back(placeholder(page::DigitalInputs));
@@ -33,7 +35,7 @@ std::vector<std::unique_ptr<CHmrPage>> MakePages(CHmrPropSheet& sheet)
     pages.push_back(placeholder(page::BypassLog));
     pages.push_back(placeholder(page::Alarms));
     pages.push_back(placeholder(page::DLC));
-    pages.push_back(placeholder(page::Dialing));
+    pages.push_back(std::make_unique<CHmrDialGenInfo>(sheet));
     pages.push_back(std::make_unique<CHmrDummyPage>(sheet));
     return pages;
 }
