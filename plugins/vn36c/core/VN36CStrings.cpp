@@ -41,6 +41,8 @@ const platform::StringTable& strings()
         {IDS_REMOTE_OUTPUTS_NOT_BOUND,
          "The bindings of these remote outputs could not be changed, so nothing was saved:\n%1"},
         {IDS_ASSOCIATIONS_KEPT, "The remote I/O modules associated while this screen was open stay associated."},
+        {IDS_GENERAL_POLL_POINTS_LOST,
+         "These general poll points name a controller or a value the network no longer has and are now free:\n%1"},
         {IDS_HELP_ANALOG_INPUTS, "Configuring Vireon 36C Plant Controller Analog Inputs"},
         {IDS_HELP_ANALOG_OUTPUTS, "Configure Vireon 36C Analog Output"},
         {IDS_HELP_DIGITAL_INPUTS, "Configure Vireon 36C Digital Inputs"},

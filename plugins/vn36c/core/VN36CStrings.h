@@ -41,6 +41,8 @@ enum StringId {
     IDS_RIO_NAMES_UNREADABLE = 332,
     IDS_REMOTE_OUTPUTS_NOT_BOUND = 333,
     IDS_ASSOCIATIONS_KEPT = 334,
+    // General-poll points.
+    IDS_GENERAL_POLL_POINTS_LOST = 340,
     // The name the no-unit (unit 95) shows.
     IDS_NOT_ASSIGNED = 57490,
     // Help keywords.
