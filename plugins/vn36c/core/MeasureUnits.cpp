@@ -88,9 +88,9 @@ MeasureUnits MeasureUnits::FromStored(CCorvexProjectDatabase& db, int stored)
     return row;
 }
 
-MeasureUnits MeasureUnits::OfType(CCorvexProjectDatabase& db, int type)
+MeasureUnits MeasureUnits::OfMeasure(CCorvexProjectDatabase& db, const QString& measure)
 {
-    const std::optional<Defaults> defaults = DefaultsOf(db, type);
+    const std::optional<Defaults> defaults = DefaultsOf(db, measure);
     if (!defaults)
         return {};
     return MeasureUnits{defaults->british, defaults->metric, NativeOf(defaults->british)};

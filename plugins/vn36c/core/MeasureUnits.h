@@ -26,12 +26,12 @@ struct MeasureUnits {
     // Without a stored item: the stored unit in its own system, the other system's default of its
     // measure, and the measure's default native unit.
     static MeasureUnits FromStored(CCorvexProjectDatabase& db, int stored);
-    // The British default of a unit type, its metric default and the British default's native unit.
-    static MeasureUnits OfType(CCorvexProjectDatabase& db, int type);
+    // The British default of a measure, its metric default and the British default's native unit.
+    static MeasureUnits OfMeasure(CCorvexProjectDatabase& db, const QString& measure);
 
     // Takes the shown unit into the row (an unknown unit becomes 95) and gives the item to store.
-    // keepOther: the other system's unit stays unless it is "Not Assigned" (network points) or
-    // becomes the default when its measure differs (general-poll points).
+    // The other system's unit stays, but is filled with its default when "Not Assigned" (network
+    // points) or replaced by it when of another measure (general-poll points).
     enum class Other { FillWhenUnassigned, FollowMeasure };
     extlists::MeasureItem Take(CCorvexProjectDatabase& db, int& shown, bool metricSystem, Other other);
 };

@@ -11,27 +11,28 @@ namespace vn36c {
 namespace {
 
 constexpr std::uint8_t kNoUnit = 95;
-constexpr int kTemperature = 18;
-constexpr int kHumidity = 13;
-constexpr int kPressure = 14;
+// The catalogue has no humidity measure: relative humidity is a percentage.
+constexpr const char* kTemperature = "Temperature";
+constexpr const char* kHumidity = "Percentage";
+constexpr const char* kPressure = "Pressure";
 
 constexpr std::array<NetworkPoint, CNetworkPointTable::kPoints> kPointList{{
     {"nvoOdTemp", table::AnalogPoints, category::OutdoorPoints, 0, kTemperature},
     {"nvoOdHum", table::AnalogPoints, category::OutdoorPoints, 1, kHumidity},
-    {"nviApplMode", table::AnalogPoints, category::NetworkAnalogPoints, 0, 0},
+    {"nviApplMode", table::AnalogPoints, category::NetworkAnalogPoints, 0, nullptr},
     {"nvoDATemp", table::AnalogPoints, category::NetworkAnalogPoints, 1, kTemperature},
-    {"nviOccupancy", table::AnalogPoints, category::NetworkAnalogPoints, 2, 0},
-    {"nviEmergOverride", table::AnalogPoints, category::NetworkAnalogPoints, 3, 0},
+    {"nviOccupancy", table::AnalogPoints, category::NetworkAnalogPoints, 2, nullptr},
+    {"nviEmergOverride", table::AnalogPoints, category::NetworkAnalogPoints, 3, nullptr},
     {"nviBldgStatPress", table::AnalogPoints, category::NetworkAnalogPoints, 4, kPressure},
     {"nviDuctStatPress", table::AnalogPoints, category::NetworkAnalogPoints, 5, kPressure},
     {"nviRATemp", table::AnalogPoints, category::NetworkAnalogPoints, 6, kTemperature},
     {"nviRARH", table::AnalogPoints, category::NetworkAnalogPoints, 7, kHumidity},
-    {"nviEconEnable", table::DigitalPoints, category::NetworkDigitalPoints, 0, 0},
-    {"nvoApplMode", table::AnalogOutputs, category::NetworkAnalogOutputs, 0, 0},
-    {"nvoOccupancy", table::AnalogOutputs, category::NetworkAnalogOutputs, 1, 0},
-    {"nvoEconEnable", table::DigitalOutputs, category::NetworkDigitalOutputs, 0, 0},
-    {"nvoCoolUTML", table::DigitalOutputs, category::NetworkDigitalOutputs, 1, 0},
-    {"nvoHeatUTML", table::DigitalOutputs, category::NetworkDigitalOutputs, 2, 0},
+    {"nviEconEnable", table::DigitalPoints, category::NetworkDigitalPoints, 0, nullptr},
+    {"nvoApplMode", table::AnalogOutputs, category::NetworkAnalogOutputs, 0, nullptr},
+    {"nvoOccupancy", table::AnalogOutputs, category::NetworkAnalogOutputs, 1, nullptr},
+    {"nvoEconEnable", table::DigitalOutputs, category::NetworkDigitalOutputs, 0, nullptr},
+    {"nvoCoolUTML", table::DigitalOutputs, category::NetworkDigitalOutputs, 1, nullptr},
+    {"nvoHeatUTML", table::DigitalOutputs, category::NetworkDigitalOutputs, 2, nullptr},
 }};
 
 bool Selectable(const QString& nv)
@@ -56,9 +57,10 @@ CNetworkPointTable::CNetworkPointTable(CVN36CContext& context) : m_context(conte
         m_names[std::size_t(k)] = QLatin1String(kPointList[std::size_t(k)].nv);
     CCorvexProjectDatabase* db = m_context.GetProjectDatabase();
     for (int k = 0; k < kAnalogPoints && db; ++k) {
-        if (kPointList[std::size_t(k)].unitType == 0)
+        if (!kPointList[std::size_t(k)].measure)
             continue;
-        const MeasureUnits defaults = MeasureUnits::OfType(*db, kPointList[std::size_t(k)].unitType);
+        const MeasureUnits defaults =
+            MeasureUnits::OfMeasure(*db, QLatin1String(kPointList[std::size_t(k)].measure));
         m_native[std::size_t(k)] = std::uint8_t(defaults.native);
         m_shown[std::size_t(k)] = std::uint8_t(defaults.Shown(m_context.IsMetric()));
     }

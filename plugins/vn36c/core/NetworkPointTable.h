@@ -27,7 +27,7 @@ struct NetworkPoint {
     short table;
     short category;
     int offset;
-    int unitType; // for the initial units; 0 for none
+    const char* measure; // of the initial units; null for none
 };
 
 class CNetworkPointTable {
