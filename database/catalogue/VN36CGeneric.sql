@@ -397,3 +397,41 @@ INSERT INTO "Enum" ("Controller_Type", "DataType", "EnumName", "EnumValue") VALU
   (30, 'tdx_ai_kind_t', 'BooleanActiveOpen', 5);
 UPDATE "Controller_Field" SET "Data_Type" = 'tdx_ai_kind_t'
 WHERE "Controller_Type_ID" = 30 AND "NVName" = 'Analog_Input_Config' AND "Field_Name" LIKE 'Kind%';
+
+-- The standard network variables the controller offers as its own points (outdoor and discharge air,
+-- the building's application mode, occupancy and emergency override, static pressures, return air),
+-- at 300 to 315; object 100 names their fields for the general poll of other controllers.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (30, 'nvoOdTemp',        300, 2, 1, 105, 1, 0, '0000', 'Outdoor Temperature'),
+  (30, 'nvoOdHum',         301, 2, 1, 81,  1, 0, '0000', 'Outdoor Humidity'),
+  (30, 'nviApplMode',      302, 1, 0, 108, 1, 0, '00', 'Application Mode Input'),
+  (30, 'nvoDATemp',        303, 2, 1, 105, 1, 0, '0000', 'Discharge Air Temperature'),
+  (30, 'nviOccupancy',     304, 1, 0, 109, 1, 0, '00', 'Occupancy Input'),
+  (30, 'nviEmergOverride', 305, 1, 0, 103, 1, 0, '00', 'Emergency Override'),
+  (30, 'nviBldgStatPress', 306, 2, 0, 113, 1, 0, '0000', 'Building Static Pressure'),
+  (30, 'nviDuctStatPress', 307, 2, 0, 113, 1, 0, '0000', 'Duct Static Pressure'),
+  (30, 'nviRATemp',        308, 2, 0, 105, 1, 0, '0000', 'Return Air Temperature'),
+  (30, 'nviRARH',          309, 2, 0, 81,  1, 0, '0000', 'Return Air Humidity'),
+  (30, 'nviEconEnable',    310, 2, 0, 95,  1, 0, '0000', 'Economizer Enable Input'),
+  (30, 'nvoApplMode',      311, 1, 1, 108, 1, 0, '00', 'Application Mode'),
+  (30, 'nvoOccupancy',     312, 1, 1, 109, 1, 0, '00', 'Occupancy'),
+  (30, 'nvoEconEnable',    313, 2, 1, 95,  1, 0, '0000', 'Economizer Enable'),
+  (30, 'nvoCoolUTML',      314, 2, 1, 95,  1, 0, '0000', 'Cooling Unable To Meet Load'),
+  (30, 'nvoHeatUTML',      315, 2, 1, 95,  1, 0, '0000', 'Heating Unable To Meet Load');
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldAliasName", "Properties", "ObjectID", "AttributeID") VALUES
+  (30, 'nvoOdTemp',        'OdTemp',        0, 0, 0, 105, 62, 'Outdoor Temperature', 8, 100, 1),
+  (30, 'nvoOdHum',         'OdHum',         0, 0, 0, 81,  98, 'Outdoor Humidity', 8, 100, 2),
+  (30, 'nviApplMode',      'ApplModeIn',    0, 0, 0, 108, 95, 'Application Mode Input', 8, 100, 3),
+  (30, 'nvoDATemp',        'DATemp',        0, 0, 0, 105, 62, 'Discharge Air Temperature', 8, 100, 4),
+  (30, 'nviOccupancy',     'OccupancyIn',   0, 0, 0, 109, 95, 'Occupancy Input', 8, 100, 5),
+  (30, 'nviEmergOverride', 'EmergOverride', 0, 0, 0, 103, 95, 'Emergency Override', 8, 100, 6),
+  (30, 'nviBldgStatPress', 'BldgStatPress', 0, 0, 0, 113, 53, 'Building Static Pressure', 8, 100, 7),
+  (30, 'nviDuctStatPress', 'DuctStatPress', 0, 0, 0, 113, 53, 'Duct Static Pressure', 8, 100, 8),
+  (30, 'nviRATemp',        'RATemp',        0, 0, 0, 105, 62, 'Return Air Temperature', 8, 100, 9),
+  (30, 'nviRARH',          'RARH',          0, 0, 0, 81,  98, 'Return Air Humidity', 8, 100, 10),
+  (30, 'nviEconEnable',    'EconEnableIn',  0, 0, 0, 95,  251, 'Economizer Enable Input', 8, 100, 11),
+  (30, 'nvoApplMode',      'ApplMode',      0, 0, 0, 108, 95, 'Application Mode', 8, 100, 12),
+  (30, 'nvoOccupancy',     'Occupancy',     0, 0, 0, 109, 95, 'Occupancy', 8, 100, 13),
+  (30, 'nvoEconEnable',    'EconEnable',    0, 0, 0, 95,  251, 'Economizer Enable', 8, 100, 14),
+  (30, 'nvoCoolUTML',      'CoolUTML',      0, 0, 0, 95,  251, 'Cooling Unable To Meet Load', 8, 100, 15),
+  (30, 'nvoHeatUTML',      'HeatUTML',      0, 0, 0, 95,  251, 'Heating Unable To Meet Load', 8, 100, 16);

@@ -46,6 +46,8 @@ const platform::StringTable& strings()
                               "unconfigured."},
         {IDS_AI_NAME_RESET, "The name \"%2\" of %1 holds a ':'. The input is renamed %3."},
         {IDS_SENSOR_TYPE_MISMATCH, "Selected Sensor and Input Type don't match"},
+        {IDS_GENERAL_POLL_POINTS_LOST,
+         "These general poll points name a controller or a value the network no longer has and are now free:\n%1"},
         {IDS_HELP_ANALOG_INPUTS, "Configuring Vireon 36C Plant Controller Analog Inputs"},
         {IDS_HELP_ANALOG_OUTPUTS, "Configure Vireon 36C Analog Output"},
         {IDS_HELP_DIGITAL_INPUTS, "Configure Vireon 36C Digital Inputs"},

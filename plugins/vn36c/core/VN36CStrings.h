@@ -46,6 +46,8 @@ enum StringId {
     IDS_AI_UNKNOWN_KIND = 340,
     IDS_AI_NAME_RESET = 341,
     IDS_SENSOR_TYPE_MISMATCH = 57442,
+    // General-poll points.
+    IDS_GENERAL_POLL_POINTS_LOST = 350,
     // The name the no-unit (unit 95) shows.
     IDS_NOT_ASSIGNED = 57490,
     // Help keywords.

@@ -37,7 +37,7 @@ CVN36CPropertySheet::CVN36CPropertySheet(CVN36CContext& context, const QString& 
                                          QWidget* parent, int firstPage)
     : CConfigSheet(context.m_CurrentController, caption, parent), m_context(context),
       m_remoteDigitalOutputs(context, 0), m_remoteAnalogOutputs(context, 1),
-      m_remoteInputs(context, m_remoteAnalogOutputs)
+      m_remoteInputs(context, m_remoteAnalogOutputs), m_networkPoints(context), m_generalPoll(context)
 {
     SetContext(&context);
     SetStartPage(firstPage);
@@ -84,12 +84,13 @@ int CVN36CPropertySheet::ReadIOPages()
 
 int CVN36CPropertySheet::InitRemoteTables()
 {
-    // The network point and general-poll tables come with the pages that use them.
     m_remoteDigitalOutputs.ReadFromBindings();
     m_remoteAnalogOutputs.ReadFromBindings();
     m_remoteInputs.RegisterPoints();
     m_remoteInputs.ReadFromUserAttributes();
-    return 1;
+    m_networkPoints.RegisterPoints();
+    m_networkPoints.ReadUnits();
+    return m_generalPoll.ReadFromDatabase();
 }
 
 int CVN36CPropertySheet::ReadProgramPages()
@@ -135,6 +136,8 @@ int CVN36CPropertySheet::SaveAll()
         // then the sheet does.
         if (!CommitRemoteDigitalOutputs() || !CommitRemoteAnalogOutputs())
             return false;
+        if (!m_networkPoints.WriteUnits() || !SaveGeneralPollPoints())
+            return false;
         WriteUserAttributeTable();
         WriteSendTimes(*this, m_context.m_nRefreshTime, m_context.m_nFailureDetectTime);
         return StoreImages();
@@ -142,6 +145,8 @@ int CVN36CPropertySheet::SaveAll()
     if (saved) {
         m_remoteDigitalOutputs.Committed();
         m_remoteAnalogOutputs.Committed();
+    } else {
+        m_generalPoll.ForgetWritten();
     }
     return saved ? 1 : 0;
 }
@@ -300,6 +305,16 @@ void CVN36CPropertySheet::MarkRemoteOutputUnconfigured(short table, int output)
 {
     if (CRemoteOutputTable* outputs = RemoteOutputs(table))
         outputs->SetConfigured(output, 0);
+}
+
+int CVN36CPropertySheet::SaveGeneralPollPoints()
+{
+    return m_generalPoll.WriteToDatabase();
+}
+
+void CVN36CPropertySheet::UpdateGeneralPollPoints(int keep)
+{
+    m_generalPoll.RefreshAll(keep);
 }
 
 void CVN36CPropertySheet::UpdateRemoteDigitalOutputs(int discardBackup)

@@ -14,6 +14,8 @@
 #include "CVN36CPage.h"
 #include "CVN36CSheetLink.h"
 #include "FileVariableSnapshot.h"
+#include "GeneralPollTable.h"
+#include "NetworkPointTable.h"
 #include "RemoteInputTable.h"
 #include "RemoteOutputTable.h"
 
@@ -53,11 +55,15 @@ public:
     // (the user is told which).
     int CommitRemoteDigitalOutputs();
     int CommitRemoteAnalogOutputs();
+    // "General_Poll_Config" and its units, once until the next change of a slot.
+    int SaveGeneralPollPoints();
 
     // The sheet's tables of remote I/O points and remote outputs.
     CRemoteInputTable& RemoteInputs() { return m_remoteInputs; }
     CRemoteOutputTable& RemoteDigitalOutputs() { return m_remoteDigitalOutputs; }
     CRemoteOutputTable& RemoteAnalogOutputs() { return m_remoteAnalogOutputs; }
+    CNetworkPointTable& NetworkPoints() { return m_networkPoints; }
+    CGeneralPollTable& GeneralPollPoints() { return m_generalPoll; }
     // The images the operator displays show: before the sheet is shown (0) or after it closed (1).
     int SnapshotFileVariables(int after);
     bool SnapshotsDiffer() const { return m_before.Differs(m_after); }
@@ -78,6 +84,7 @@ public:
     void EditPointsModal(std::uint16_t kind) override;
     void ReleaseRemoteOutput(short table, int output) override;
     void MarkRemoteOutputUnconfigured(short table, int output) override;
+    void UpdateGeneralPollPoints(int keep) override;
     void UpdateRemoteDigitalOutputs(int discardBackup) override;
     void UpdateRemoteAnalogOutputs(int discardBackup) override;
 
@@ -99,6 +106,8 @@ private:
     CRemoteOutputTable m_remoteDigitalOutputs;
     CRemoteOutputTable m_remoteAnalogOutputs;
     CRemoteInputTable m_remoteInputs;
+    CNetworkPointTable m_networkPoints;
+    CGeneralPollTable m_generalPoll;
     std::vector<std::unique_ptr<CVN36CPage>> m_pages; // by the index of the sheet's table
     FileVariableSnapshot m_before;
     FileVariableSnapshot m_after;
