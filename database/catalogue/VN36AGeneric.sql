@@ -760,3 +760,14 @@ WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 15)
 INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row_no", "Label", "NVName", "NVField",
                                      "Field_Type", "NVIndex", "GroupBoxID")
 SELECT 5, 1, n / 8, n % 8, 'Error ' || (n + 1), 'nvoErrorLog', 'Error' || (n + 1), 1, 300, 8 FROM k;
+
+-- The status inputs of the VN31 controllers that report their alarms to the building manager: the
+-- controller holding alarm number n (2-21) feeds "nviStatus" n - 1. The annunciator's silence input
+-- and output of another controller, by their use.
+WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < 20)
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName")
+SELECT 5, 'nviStatus' || n, 459 + n, 6, 0, 0, 1, 0, '000000000000', 'Alarm Controller Status ' || n FROM k;
+INSERT INTO "RemotePointSel" ("Point_type", "Controller_type", "Remote_controller_type", "Input_Output", "Fetched_pt_type",
+                              "SNVT_type_number", "NV_name", "Field_name", "Bound_type", "UserFriendly") VALUES
+  ('ALARMANNUNSILENCE', 5, 3,  0, 3, 0,  'nvoCtlDataG', 'gMonSwitch', 2, 'Free Input'),
+  ('ALARMANNUNOUTPUT',  5, 11, 1, 1, 95, 'nviDlcShed',  '',           1, 'DLC Shed');
