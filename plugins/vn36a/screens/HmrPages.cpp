@@ -1,5 +1,6 @@
 #include "HmrPages.h"
 
+#include "CHmrAlarms.h"
 #include "CHmrDummyPage.h"
 #include "CHmrPlaceholderPage.h"
 #include "CHmrSchedAssign.h"
@@ -29,7 +30,7 @@ std::vector<std::unique_ptr<CHmrPage>> MakePages(CHmrPropSheet& sheet)
     pages.push_back(placeholder(page::RunTimes));
     pages.push_back(placeholder(page::Trends));
     pages.push_back(placeholder(page::BypassLog));
-    pages.push_back(placeholder(page::Alarms));
+    pages.push_back(std::make_unique<CHmrAlarms>(sheet));
     pages.push_back(placeholder(page::DLC));
     pages.push_back(placeholder(page::Dialing));
     pages.push_back(std::make_unique<CHmrDummyPage>(sheet));
