@@ -29,7 +29,9 @@ protected:
     plugintest::Site SiteKind() const override { return plugintest::Site::InProcess; }
     QByteArray SiteText() const override
     {
-        return DeviceSiteText() + "device VAV_1 type=3 neuron=" + kVavNeuron + "\n";
+        // A standard box (model byte 3 in nvoIO) with its memory file.
+        return DeviceSiteText() + "device VAV_1 type=3 neuron=" + kVavNeuron + "\n  nv 44 nvoIO 31 03" +
+               QByteArray(60, '0') + "\n  memfile 0 271 defaults\n";
     }
     void SetUp() override
     {
@@ -50,7 +52,7 @@ protected:
             emit point->activated(humidity);
             const std::pair<int, const char*> limits[] = {{1240, "80"}, {1242, "70"}, {1244, "30"}, {1243, "20"}};
             for (const auto& [id, text] : limits)
-                on.template operator()<QLineEdit>(id)->setText(QLatin1String(text));
+                On<QLineEdit>(sheet, kPage, id)->setText(QLatin1String(text));
             On<QComboBox>(sheet, kPage, 1252)->setCurrentIndex(3);
 
             const pluginkit::ModalDriver before = pluginkit::SetModalDriver([](QDialog& dialog) -> std::optional<int> {
@@ -124,6 +126,24 @@ TEST_F(AlarmsEndToEnd, TheDeviceHoldsTheAlarmsAndTheVav2sAlarmReachesIt)
         received = Devices().device(kName)->nvByIndex(25)->value;
     });
     EXPECT_EQ(received, alarm);
+}
+
+TEST_F(AlarmsEndToEnd, ABuildingManagerGoingSilentLeavesItsAlarmsToBeCommissionedAgain)
+{
+    EditThroughTheSheet();
+    ASSERT_EQ(m_vav->Commission(1, 1), 1) << messages().texts().join('\n').toStdString();
+    const QStringList images = Images(kName);
+    lonsim::Device& device = *Devices().device(kName);
+    device.faults.silentFrom = int(device.log.size()) + 20;
+    messages().clear();
+    EXPECT_NE(m_hmr->Commission(1, 1), 1);
+    EXPECT_NE(Hmr().Config_State, 2);
+    EXPECT_EQ(Images(kName), images);
+    device.faults = {};
+    // The lock the broken run took has timed out on the device.
+    device.nvByName("nviInUse")->value = {0, 0};
+    ASSERT_EQ(m_hmr->Commission(1, 1), 1) << messages().texts().join('\n').toStdString();
+    ExpectDeviceFileHoldsTheProject(Record(kName), 1);
 }
 
 TEST_F(AlarmsOverUdp, AnUploadLeavesTheAlarmsAndTheListNamesTheMappedController)
