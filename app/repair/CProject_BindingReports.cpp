@@ -8,7 +8,7 @@
 #include "ProjectRecords.h"
 #include "RepairSupport.h"
 #include "RestoreLogLines.h"
-#include "ScheduleInputs.h"
+#include "AssignmentTargets.h"
 
 #include <QSet>
 #include <QStringList>
@@ -35,7 +35,7 @@ std::vector<CNVBindDetails> NetworkBindings(CCorvexProjectDatabase& db, int netw
 
 std::optional<ControllerData> Controller(CCorvexProjectDatabase& db, int networkId, int controllerId, int subnetId)
 {
-    return repair::ControllerAt(db, networkId, subnetId, controllerId);
+    return pluginkit::ControllerAt(db, networkId, subnetId, controllerId);
 }
 
 QString Key(int first, int second)

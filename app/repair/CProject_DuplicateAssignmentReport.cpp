@@ -8,7 +8,7 @@
 #include "ProjectRecords.h"
 #include "RepairSupport.h"
 #include "RestoreLogLines.h"
-#include "ScheduleInputs.h"
+#include "AssignmentTargets.h"
 
 #include <QStringList>
 
@@ -61,12 +61,13 @@ bool CProject::WriteDuplicateAssignmentRow(int networkId, const QString& network
     if (!m_pProjectDatabase || !m_pGenericDatabase)
         return false;
     CCorvexProjectDatabase& db = *m_pProjectDatabase;
-    const std::optional<repair::ScheduleTarget> target =
-        repair::ResolveScheduleTarget(db, *m_pGenericDatabase, networkId, name);
-    if (!target)
+    const std::optional<pluginkit::AssignmentTarget> target = pluginkit::ResolveAssignmentTarget(db, networkId, name);
+    const std::optional<int> inputIndex =
+        target ? pluginkit::ScheduleInputIndexOf(*m_pGenericDatabase, *target) : std::nullopt;
+    if (!inputIndex)
         return false;
     QStringList sources;
-    if (!db.GetSourceContNamesForDuplicateBindings(target->controller, target->inputIndex, sources)
+    if (!db.GetSourceContNamesForDuplicateBindings(target->controller, *inputIndex, sources)
         || sources.isEmpty())
         return false;
     if (headerPending) {

@@ -12,7 +12,7 @@
 #include "ProjectRecords.h"
 #include "RepairSupport.h"
 #include "RestoreLogLines.h"
-#include "ScheduleInputs.h"
+#include "AssignmentTargets.h"
 #include "VN36C.h"
 
 #include <QStringList>
@@ -37,7 +37,7 @@ std::optional<QString> AssignedInputName(CCorvexGenericDatabase& catalogue, cons
         return file.shed ? models::vn36c::ShedInputName(object) : models::vn36c::ScheduleInputName(object);
     if (file.shed)
         return kShedInput;
-    return repair::ScheduleInputName(catalogue, assigned.Controller_Type);
+    return pluginkit::ScheduleInputOf(catalogue, assigned.Controller_Type);
 }
 
 // The assigned controller's name, for a VN36C with ":" and its loop's name; empty when the loop has
@@ -46,8 +46,8 @@ QString AssignmentLabel(CCorvexProjectDatabase& db, const ControllerData& assign
 {
     if (assigned.Controller_Type != ctype::VN36C)
         return assigned.Controller_Name;
-    const std::optional<QString> loop = repair::LoopName(db, assigned, object);
-    return loop ? assigned.Controller_Name + QLatin1Char(':') + *loop : QString();
+    const std::optional<CObjectData> loop = pluginkit::ObjectOf(db, assigned, object);
+    return loop ? assigned.Controller_Name + QLatin1Char(':') + loop->Object_Name : QString();
 }
 
 bool HasAssigningBinding(CCorvexProjectDatabase& db, const repair::AssignmentFile& file, const ControllerData& device,
@@ -78,7 +78,7 @@ bool CheckAssignmentFile(CCorvexProjectDatabase& db, CCorvexGenericDatabase& cat
             continue;
         // An entry whose controller, input or catalogue NV is gone can never work: cleared quietly.
         const std::optional<ControllerData> assigned =
-            repair::ControllerAt(db, device.Network_ID, entry.subnet, entry.node);
+            pluginkit::ControllerAt(db, device.Network_ID, entry.subnet, entry.node);
         const std::optional<QString> input =
             assigned ? AssignedInputName(catalogue, file, *assigned, entry.object) : std::nullopt;
         const std::optional<int> inputIndex =
@@ -162,7 +162,7 @@ int CProject::UpdateScheduledAndShedCounts()
             return true;
         }
         // A type without a schedule input keeps both its counts.
-        const std::optional<QString> input = repair::ScheduleInputName(catalogue, controller.Controller_Type);
+        const std::optional<QString> input = pluginkit::ScheduleInputOf(catalogue, controller.Controller_Type);
         const std::optional<int> inputIndex =
             input ? repair::CatalogueIndex(catalogue, controller.Controller_Type, *input) : std::nullopt;
         if (!inputIndex)

@@ -13,7 +13,7 @@
 #include "ProjectRecords.h"
 #include "RepairSupport.h"
 #include "RestoreLogLines.h"
-#include "ScheduleInputs.h"
+#include "AssignmentTargets.h"
 
 #include <QStringList>
 
@@ -53,15 +53,15 @@ bool AppendScheduledNames(CCorvexProjectDatabase& db, const repair::AssignmentFi
         if (entry.Empty())
             continue;
         const std::optional<ControllerData> assigned =
-            repair::ControllerAt(db, device.Network_ID, entry.subnet, entry.node);
+            pluginkit::ControllerAt(db, device.Network_ID, entry.subnet, entry.node);
         if (!assigned)
             continue;
         if (assigned->Controller_Type != ctype::VN36C || entry.object <= 0) {
             names << assigned->Controller_Name;
             continue;
         }
-        if (const std::optional<QString> loop = repair::LoopName(db, *assigned, entry.object))
-            names << assigned->Controller_Name + QLatin1Char(':') + *loop;
+        if (const std::optional<CObjectData> loop = pluginkit::ObjectOf(db, *assigned, entry.object))
+            names << assigned->Controller_Name + QLatin1Char(':') + loop->Object_Name;
     }
     return true;
 }
@@ -93,14 +93,15 @@ bool FromAffectedRelease(int major, int minor, int build)
 void DeleteScheduleBindingsTo(CCorvexProjectDatabase& db, CCorvexGenericDatabase& catalogue,
                               const ControllerData& vn36b, const QString& name)
 {
-    const std::optional<repair::ScheduleTarget> target =
-        repair::ResolveScheduleTarget(db, catalogue, vn36b.Network_ID, name);
-    if (!target)
+    const std::optional<pluginkit::AssignmentTarget> target =
+        pluginkit::ResolveAssignmentTarget(db, vn36b.Network_ID, name);
+    const std::optional<int> inputIndex = target ? pluginkit::ScheduleInputIndexOf(catalogue, *target) : std::nullopt;
+    if (!inputIndex)
         return;
     CNVBindDetails pattern = repair::BindingsFrom(vn36b, CNVBindDetails::kAny);
     pattern.Input_Controller_ID = target->controller.Controller_ID;
     pattern.Input_Subnet_ID = target->controller.Subnet_ID;
-    pattern.Input_NV_Index = target->inputIndex;
+    pattern.Input_NV_Index = *inputIndex;
     pattern.Explicit_Binding = kVN36BScheduleBinding;
     for (const CNVBindDetails& row : repair::FindBindings(db, pattern, true))
         repair::DeleteBinding(db, row, row.Service_Type);

@@ -2,6 +2,7 @@
 
 #include "CBinderDLL.h"
 #include "CCorvexProjectDatabase.h"
+#include "CatalogueFields.h"
 
 #include <QStringList>
 
@@ -71,6 +72,28 @@ std::vector<CNVBindDetails> FindBindings(CCorvexProjectDatabase& db, const CNVBi
     if (!db.QueryForBindingDetails(pattern, rows, matchMarker ? 1 : 0))
         rows.clear();
     return rows;
+}
+
+int CountBindingsInto(CCorvexProjectDatabase& db, const ControllerData& controller, int inputIndex)
+{
+    CNVBindDetails pattern;
+    pattern.Network_ID = controller.Network_ID;
+    pattern.Input_Controller_ID = controller.Controller_ID;
+    pattern.Input_Subnet_ID = controller.Subnet_ID;
+    pattern.Input_NV_Index = inputIndex;
+    return int(FindBindings(db, pattern, false).size());
+}
+
+std::optional<int> CatalogueIndex(CCorvexGenericDatabase& catalogue, int type, const QString& name)
+{
+    const std::optional<NetworkVariableDetails> nv = pluginkit::CatalogueNV(catalogue, type, name);
+    return nv ? std::optional<int>(nv->NV_Index) : std::nullopt;
+}
+
+QString CatalogueAlias(CCorvexGenericDatabase& catalogue, int type, int nvIndex)
+{
+    const std::optional<NetworkVariableDetails> nv = pluginkit::CatalogueNVByIndex(catalogue, type, nvIndex);
+    return nv ? nv->AliasNVName : QString();
 }
 
 int DeleteBinding(CCorvexProjectDatabase& db, const NVBindDetails& row, unsigned char serviceType)

@@ -1,12 +1,15 @@
 #pragma once
 // What the restore steps share on the restored project's own database object: the walk over its
-// controllers of one type, and bindings as the steps find and remove them.
+// controllers of one type, bindings as the steps find and remove them, and NVs by catalogue index.
 #include "CCorvexProjectDatabase.h"
 #include "ProjectRecords.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
+
+class CCorvexGenericDatabase;
 
 namespace repair {
 
@@ -50,6 +53,11 @@ CNVBindDetails BindingsFrom(const ControllerData& controller, int nvIndex);
 // The Controller_Binding rows that match the pattern (Explicit_Binding compared only when
 // matchMarker); none when there are none or the table cannot be read.
 std::vector<CNVBindDetails> FindBindings(CCorvexProjectDatabase& db, const CNVBindDetails& pattern, bool matchMarker);
+// Controller_Binding rows into the controller's input of that index, from any output, whatever their marker.
+int CountBindingsInto(CCorvexProjectDatabase& db, const ControllerData& controller, int inputIndex);
+// The NV's index and alias in the catalogue of the type; none / empty when the catalogue lacks it.
+std::optional<int> CatalogueIndex(CCorvexGenericDatabase& catalogue, int type, const QString& name);
+QString CatalogueAlias(CCorvexGenericDatabase& catalogue, int type, int nvIndex);
 
 // Removes the row's binding with its bookkeeping through a binder of its network (service type 2
 // unless given, priority 0, authentication 0); what DeleteaboundNV gives, 0 a failure.

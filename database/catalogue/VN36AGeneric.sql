@@ -122,7 +122,7 @@ INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Cl
 SELECT 5, "Name", 1, 1, 1, 221 + SUM("Len") OVER (ORDER BY "Ord") - "Len", "Len", 1, 1, '2.4' FROM map ORDER BY "Ord";
 
 -- A new controller's images: zeros, but for the dial-out receptors, which name no workstation
--- (selector 254), and the schedules, each with its header (3 special days, 2 temporary schedules,
+-- (selector 254), the trends, and the schedules, each with its header (3 special days, 2 temporary schedules,
 -- 6 events a day) and no event anywhere.
 INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID")
 SELECT "Name", CASE WHEN "Name" = 'Dial_Out_Specifier' THEN 'fe0000fe0000fe0000fe0000'
@@ -131,6 +131,11 @@ SELECT "Name", CASE WHEN "Name" = 'Dial_Out_Specifier' THEN 'fe0000fe0000fe0000f
                               '0000030206' || replace(hex(zeroblob(60)), '00', '0000ff') ||
                               replace(hex(zeroblob(2)), '00',
                                       replace(hex(zeroblob(6)), '00', '0000ff') || '000000000000'))
+                    -- 16 trends, each unconfigured: one receiver, no unit, a sample every 10 s.
+                    WHEN "Name" = 'Trend_Config' THEN
+                      '10' || replace(hex(zeroblob(16)), '00',
+                                      '00000000000001' || '0000000000000000000000000000' || '5f' ||
+                                      '00000000' || '0000000000000000' || '0000' || '000a')
                     ELSE lower(hex(zeroblob("FileVarLen"))) END, 5
 FROM "Controller_File_Variable_Info" WHERE "Type_ID" = 5 AND "FileIndex" = 1 ORDER BY "FileVarOffset";
 
@@ -582,6 +587,41 @@ SELECT 5, 'nvoAISensor_' || n, 240 + n, 4, 1, 0, 1, 0, '00000000', 'Analog Input
 WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 7)
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "Engg_Units", "FieldAliasName")
 SELECT 5, 'nvoAISensor_' || n, 'AISensor_' || n, 0, 0, 4, 3, 95, 'Analog Input ' || (n + 1) FROM k;
+
+-- Driving the loops by hand. "nviManualMode_<k>" (340 + k, one byte: 0 automatic, 1 disabled, 2
+-- manual) is control loop k's mode for k = 0 to 5 and start/stop loop k - 6's for k = 6 to 13. The
+-- loops report their state at fixed indexes: control loop n's status at 220 + n (its mode in bits
+-- 0-1 of byte 14), start/stop loop i's at 226 + i and 254 + i (the mode in bits 0-1 of byte 2; the
+-- output's state in byte 4, read whole as an 8-bit field). The status outputs are 24 and 6 bytes
+-- long; a field's number is the loop's index for a control loop, from 1 for a start/stop loop.
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 13)
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName")
+SELECT 5, 'nviManualMode_' || n, 340 + n, 1, 0, 0, 0, 0, '00',
+       CASE WHEN n < 6 THEN 'Control Loop ' || (n + 1) ELSE 'Start/Stop Loop ' || (n - 5) END || ' Mode' FROM k
+UNION ALL
+SELECT 5, 'nvoFTStatusP_' || n, 220 + n, 24, 1, 0, 0, 0, lower(hex(zeroblob(24))), 'Control Loop ' || (n + 1) || ' Status'
+FROM k WHERE n <= 5
+UNION ALL
+SELECT 5, 'nvoSSStatus_' || n, 226 + n, 6, 1, 0, 0, 0, '000000000000', 'Start/Stop Loop ' || (n + 1) || ' Mode'
+FROM k WHERE n <= 7
+UNION ALL
+SELECT 5, 'nvoSSStatusP_' || n, 254 + n, 6, 1, 0, 0, 0, '000000000000', 'Start/Stop Loop ' || (n + 1) || ' Status'
+FROM k WHERE n <= 7;
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 13)
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldAliasName")
+SELECT 5, 'nviManualMode_' || n, 'ManualMode' || (n + 1), 0, 0, 0,
+       CASE WHEN n < 6 THEN 'Control Loop ' || (n + 1) ELSE 'Start/Stop Loop ' || (n - 5) END || ' Mode' FROM k
+UNION ALL
+SELECT 5, 'nvoFTStatusP_' || n, 'FTStatManualMode' || n, 14, 0, 2, 'Loop ' || (n + 1) || ' Control' FROM k WHERE n <= 5
+UNION ALL
+SELECT 5, 'nvoSSStatus_' || n, 'SSModeManualMode' || (n + 1), 2, 0, 2, 'Start/Stop Loop ' || (n + 1) || ' Control'
+FROM k WHERE n <= 7
+UNION ALL
+SELECT 5, 'nvoSSStatusP_' || n, 'SSStatManualMode' || (n + 1), 2, 0, 2, 'Start/Stop Loop ' || (n + 1) || ' Control'
+FROM k WHERE n <= 7
+UNION ALL
+SELECT 5, 'nvoSSStatusP_' || n, 'SSStatOutStatus' || (n + 1), 4, 0, 8, 'Start/Stop Loop ' || (n + 1) || ' Output'
+FROM k WHERE n <= 7;
 
 -- Monitoring tabs 0 and 2 (tab 1 is the local inputs' and error log's): the controller's clock, the
 -- building's outside readings, occupancy and power, and the first alarms; the first universal

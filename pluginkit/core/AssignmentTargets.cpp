@@ -1,23 +1,42 @@
 #include "AssignmentTargets.h"
 
 #include "CCorvexGenericDatabase.h"
+#include "CatalogueFields.h"
 #include "CCorvexProjectDatabase.h"
 #include "ControllerModels.h"
 #include "PluginExports.h"
+#include "VN36C.h"
 
 namespace pluginkit {
+
+std::optional<ControllerData> ControllerAt(CCorvexProjectDatabase& db, int network, int subnet, int node)
+{
+    ControllerData controller;
+    controller.Network_ID = network;
+    controller.Subnet_ID = std::uint8_t(subnet);
+    controller.Controller_ID = std::uint8_t(node);
+    if (!db.Get_controller(controller))
+        return std::nullopt;
+    return controller;
+}
 
 std::optional<ControllerData> ControllerAt(int network, int subnet, int node)
 {
     if (!m_pDLLProjDbsPtr)
         return std::nullopt;
-    ControllerData controller;
-    controller.Network_ID = network;
-    controller.Subnet_ID = std::uint8_t(subnet);
-    controller.Controller_ID = std::uint8_t(node);
-    if (!m_pDLLProjDbsPtr->Get_controller(controller))
+    return ControllerAt(*m_pDLLProjDbsPtr, network, subnet, node);
+}
+
+std::optional<CObjectData> ObjectOf(CCorvexProjectDatabase& db, const ControllerData& controller, int objectId)
+{
+    CObjectData object;
+    object.Network_ID = controller.Network_ID;
+    object.Subnet_ID = controller.Subnet_ID;
+    object.Controller_ID = controller.Controller_ID;
+    object.Object_ID = std::uint8_t(objectId);
+    if (!db.GetSingleObject(object))
         return std::nullopt;
-    return controller;
+    return object;
 }
 
 bool HasAssignableObjects(const ControllerData& controller)
@@ -25,14 +44,11 @@ bool HasAssignableObjects(const ControllerData& controller)
     return controller.Controller_Type == ctype::VN36C;
 }
 
-std::optional<AssignmentTarget> ResolveAssignmentTarget(int network, const QString& text)
+std::optional<AssignmentTarget> ResolveAssignmentTarget(CCorvexProjectDatabase& db, int network, const QString& text)
 {
-    if (!m_pDLLProjDbsPtr)
-        return std::nullopt;
     const qsizetype colon = text.indexOf(QLatin1Char(':'));
     AssignmentTarget target;
-    if (!m_pDLLProjDbsPtr->GetControllerDetailsFromName(network, colon < 0 ? text : text.left(colon),
-                                                        target.controller))
+    if (!db.GetControllerDetailsFromName(network, colon < 0 ? text : text.left(colon), target.controller))
         return std::nullopt;
     if (colon >= 0) {
         CObjectData object;
@@ -41,11 +57,19 @@ std::optional<AssignmentTarget> ResolveAssignmentTarget(int network, const QStri
         object.Controller_ID = target.controller.Controller_ID;
         object.Object_ID = 0;
         object.Object_Name = text.mid(colon + 1);
-        if (!m_pDLLProjDbsPtr->GetSingleObject(object))
+        // An empty object name would match every object of the controller.
+        if (object.Object_Name.isEmpty() || !db.GetSingleObject(object))
             return std::nullopt;
         target.object = object;
     }
     return target;
+}
+
+std::optional<AssignmentTarget> ResolveAssignmentTarget(int network, const QString& text)
+{
+    if (!m_pDLLProjDbsPtr)
+        return std::nullopt;
+    return ResolveAssignmentTarget(*m_pDLLProjDbsPtr, network, text);
 }
 
 QString AssignmentText(int network, int subnet, int node, int objectId)
@@ -55,14 +79,11 @@ QString AssignmentText(int network, int subnet, int node, int objectId)
         return {};
     if (!HasAssignableObjects(*controller))
         return controller->Controller_Name;
-    CObjectData object;
-    object.Network_ID = controller->Network_ID;
-    object.Subnet_ID = controller->Subnet_ID;
-    object.Controller_ID = controller->Controller_ID;
-    object.Object_ID = std::uint8_t(objectId);
-    if (objectId == 0 || !m_pDLLProjDbsPtr->GetSingleObject(object))
+    const std::optional<CObjectData> object =
+        objectId == 0 ? std::nullopt : ObjectOf(*m_pDLLProjDbsPtr, *controller, objectId);
+    if (!object)
         return {};
-    return QStringLiteral("%1:%2").arg(controller->Controller_Name, object.Object_Name);
+    return QStringLiteral("%1:%2").arg(controller->Controller_Name, object->Object_Name);
 }
 
 QStringList UnscheduledTargets(int network, const QString& exclude)
@@ -87,15 +108,34 @@ QStringList UnscheduledTargets(int network, const QString& exclude)
     return names;
 }
 
-std::optional<QString> ScheduleInputOf(int type)
+std::optional<QString> ScheduleInputOf(CCorvexGenericDatabase& catalogue, int type)
 {
     constexpr unsigned char kScheduleMechanism = 5;
     QStringList names;
-    if (!m_pDLLGenDbsPtr ||
-        !m_pDLLGenDbsPtr->GetNVNameByTarnMechIDFromGenDBS(std::uint8_t(type), kScheduleMechanism, names) ||
-        names.isEmpty())
+    if (!catalogue.GetNVNameByTarnMechIDFromGenDBS(std::uint8_t(type), kScheduleMechanism, names) || names.isEmpty())
         return std::nullopt;
     return names.front();
+}
+
+std::optional<QString> ScheduleInputOf(int type)
+{
+    if (!m_pDLLGenDbsPtr)
+        return std::nullopt;
+    return ScheduleInputOf(*m_pDLLGenDbsPtr, type);
+}
+
+std::optional<int> ScheduleInputIndexOf(CCorvexGenericDatabase& catalogue, const AssignmentTarget& target)
+{
+    const int type = target.controller.Controller_Type;
+    const std::optional<QString> input = target.object
+                                             ? std::optional<QString>(models::vn36c::ScheduleInputName(target.object->Object_ID))
+                                             : ScheduleInputOf(catalogue, type);
+    if (!input)
+        return std::nullopt;
+    const std::optional<NetworkVariableDetails> nv = CatalogueNV(catalogue, type, *input);
+    if (!nv)
+        return std::nullopt;
+    return nv->NV_Index;
 }
 
 bool CountObjectSchedule(const CObjectData& given, bool more)

@@ -9,24 +9,40 @@ namespace {
 constexpr int kNoUnit = 95;
 } // namespace
 
-std::optional<NetworkVariableDetails> CatalogueNV(int controllerType, const QString& name)
+std::optional<NetworkVariableDetails> CatalogueNV(CCorvexGenericDatabase& catalogue, int controllerType,
+                                                  const QString& name)
 {
     NetworkVariableDetails details;
     details.Controller_TypeID = static_cast<unsigned char>(controllerType);
     details.NV_Name = name;
-    if (!m_pDLLGenDbsPtr || !m_pDLLGenDbsPtr->GetNVDetailsFromGenDBS(details))
+    if (!catalogue.GetNVDetailsFromGenDBS(details))
         return std::nullopt;
     return details;
 }
 
-std::optional<NetworkVariableDetails> CatalogueNVByIndex(int controllerType, int nvIndex)
+std::optional<NetworkVariableDetails> CatalogueNVByIndex(CCorvexGenericDatabase& catalogue, int controllerType,
+                                                         int nvIndex)
 {
     NetworkVariableDetails details;
     details.Controller_TypeID = static_cast<unsigned char>(controllerType);
     details.NV_Index = nvIndex;
-    if (!m_pDLLGenDbsPtr || !m_pDLLGenDbsPtr->GetNVDetailsFromGenDBSUsingIndex(details))
+    if (!catalogue.GetNVDetailsFromGenDBSUsingIndex(details))
         return std::nullopt;
     return details;
+}
+
+std::optional<NetworkVariableDetails> CatalogueNV(int controllerType, const QString& name)
+{
+    if (!m_pDLLGenDbsPtr)
+        return std::nullopt;
+    return CatalogueNV(*m_pDLLGenDbsPtr, controllerType, name);
+}
+
+std::optional<NetworkVariableDetails> CatalogueNVByIndex(int controllerType, int nvIndex)
+{
+    if (!m_pDLLGenDbsPtr)
+        return std::nullopt;
+    return CatalogueNVByIndex(*m_pDLLGenDbsPtr, controllerType, nvIndex);
 }
 
 std::optional<NVFieldDetails> CatalogueField(int controllerType, const QString& nvName, const QString& fieldName)

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class CCorvexGenericDatabase;
+
 namespace pluginkit {
 
 // The catalogue's FieldDataType codes.
@@ -36,6 +38,11 @@ inline int StoredFieldDataType(int fieldDataType)
 
 std::optional<NetworkVariableDetails> CatalogueNV(int controllerType, const QString& name);
 std::optional<NetworkVariableDetails> CatalogueNVByIndex(int controllerType, int nvIndex);
+// The same on a catalogue the caller holds (the project's repairs run without the plug-ins' one).
+std::optional<NetworkVariableDetails> CatalogueNV(CCorvexGenericDatabase& catalogue, int controllerType,
+                                                  const QString& name);
+std::optional<NetworkVariableDetails> CatalogueNVByIndex(CCorvexGenericDatabase& catalogue, int controllerType,
+                                                         int nvIndex);
 // The field's layout, limits and unit (Engg_Units; 95 no unit).
 std::optional<NVFieldDetails> CatalogueField(int controllerType, const QString& nvName, const QString& fieldName);
 // The field the catalogue knows by that alias (a point's field name as pages show it).

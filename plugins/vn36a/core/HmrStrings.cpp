@@ -86,6 +86,15 @@ const platform::StringTable& strings()
         {IDS_CALIBRATION_ACTUAL, "Actual Value (Controller Reading)"},
         {IDS_CALIBRATION_EDIT, "Edit Value ( Calibration Source value)"},
         {IDS_HELP_UNITS, "Advanced Engineering Unit Settings"},
+        {IDS_TREND_INPUT_OF, "Input %1 of 16"},
+        {IDS_TREND_RATE_TOO_LOW,
+         "Warning ! Trend sample rate cannot be less than 10. The value is  set to 10 by the application."},
+        {IDS_TREND_STOP_BEFORE_START, "Error : Stop time is less than Start time.\nApplication will set the Start Stop "
+                                      "time to the \ncurrent System time."},
+        {IDS_TREND_INVALID_DATES, "Invalid Start-Stop dates.\nStop Time should be greater than Start Time."},
+        {IDS_TREND_SELECT_FIRST, "Warning : First Select a Trend from Trend Point Combo Box"},
+        {IDS_TRENDS_DROPPED, "The points of these trends are no longer in the project; the trends are cleared:\n%1"},
+        {IDS_TRENDS_RESET, "The stored set-up of these trends cannot be shown; they are reset:\n%1"},
     };
     return table;
 }

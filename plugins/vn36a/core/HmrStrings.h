@@ -63,6 +63,14 @@ enum StringId {
     IDS_CALIBRATION_EDIT = 21370,
     // The Units dialog's help.
     IDS_HELP_UNITS = 32802,
+    // The trends.
+    IDS_TREND_INPUT_OF = 21670,
+    IDS_TREND_RATE_TOO_LOW = 21677,
+    IDS_TREND_STOP_BEFORE_START = 21679,
+    IDS_TREND_INVALID_DATES = 21747,
+    IDS_TREND_SELECT_FIRST = 22775,
+    IDS_TRENDS_DROPPED = 21390,
+    IDS_TRENDS_RESET = 21391,
 };
 
 const platform::StringTable& strings();

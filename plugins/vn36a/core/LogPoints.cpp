@@ -287,11 +287,13 @@ bool ResolvePointNVFieldDetails(CHmrContext& context, const QString& pointText, 
     const auto& [nvName, fieldName] = *place;
     const std::optional<NetworkVariableDetails> nv = pluginkit::CatalogueNV(remote.Controller_Type, nvName);
     std::optional<NVFieldDetails> field = pluginkit::CatalogueField(remote.Controller_Type, nvName, fieldName);
-    LogPointRecord filled = field ? pointrecords::FromField(*field, 0) : LogPointRecord{};
-    filled.nvIndex = static_cast<std::uint16_t>(nv ? nv->NV_Index : 0);
+    if (!nv || !field)
+        return false;
+    LogPointRecord filled = pointrecords::FromField(*field, 0);
+    filled.nvIndex = static_cast<std::uint16_t>(nv->NV_Index);
     filled.subnet = remote.Subnet_ID;
     filled.node = remote.Controller_ID;
-    filled.unit = static_cast<std::uint8_t>(field ? field->Engg_Units : kUnitNone);
+    filled.unit = static_cast<std::uint8_t>(field->Engg_Units);
     if (remote.Controller_Type == ctype::RIO && nvName == QLatin1String(models::rioslots::kModuleAnalogOutput)) {
         const char* unitField = fieldName == QLatin1String("AI5FLInput")   ? "Ai5Unit"
                                 : fieldName == QLatin1String("AI6FLInput") ? "Ai6Unit"
@@ -301,7 +303,7 @@ bool ResolvePointNVFieldDetails(CHmrContext& context, const QString& pointText, 
             filled.unit = names.IsStored() ? names.Byte(QLatin1String(unitField)) : kUnitNone;
         }
     }
-    if (field && filled.unit == kUnitNone && field->CAREFID > 0) {
+    if (filled.unit == kUnitNone && field->CAREFID > 0) {
         int shown = kUnitNone;
         if (pluginkit::GetPointUnit(remote, *field, context.m_nUnitsIndex, shown))
             filled.unit = static_cast<std::uint8_t>(field->Engg_Units);
