@@ -71,11 +71,19 @@ INSERT INTO "HMRRemotePoints" ("Remote_Point_name", "Remote_point", "Bound_Type"
   ('ALARMANNUNOUTPUT', 0, 0, ''), ('ALARMANNUNSILENCE', 0, 0, 'nviAlarmSilence'),
   ('SSLOOP_OUT_1', 0, 0, ''), ('FTLOOP_MAIN_1', 0, 0, ''), ('FTLOOP_MAIN_2', 0, 0, ''), ('OCCUPANCY_1', 0, 0, '');
 
+-- The sensors an analog input of each kind can take: the input range (ohms or volts) and what it
+-- gives over it, in the native unit of the sensor's measure (Deg C, %, kJ/kg; 0 or 1 for a contact).
 INSERT INTO "Sensors" ("Controller_Type", "SensorType", "Sensor_Name", "Sensor_In_Low", "Sensor_In_High", "Output_High",
                        "Output_Low") VALUES
-  (5, 'Temperature', '10K Thermistor', -40, 120, 120, -40),
-  (5, 'Temperature', '20K Thermistor', -40, 120, 120, -40),
-  (5, 'Humidity',    '0-10 V Humidity', 0, 10, 100, 0);
+  (5, '20KNTC',    'Temp_20KNTC',          683.23, 836581, 150, -40),
+  (5, 'Resistive', 'Temp_PT3000',          2413.6, 4726.2, 150, -50),
+  (5, 'Resistive', 'Digital_Active_Open',  0, 6500, 1, 0),
+  (5, 'Resistive', 'Digital_Active_Short', 0, 6500, 1, 0),
+  (5, 'Voltage',   'Hum_S4420B',           0, 10, 100, 0),
+  (5, 'Voltage',   'Hum_S4420C',           2, 10, 100, 0),
+  (5, 'Voltage',   'Enthalpy_S4410',       0, 10, 116.3, 23.3),
+  (5, 'Voltage',   'Digital_Active_Open',  0, 10, 1, 0),
+  (5, 'Voltage',   'Digital_Active_Short', 0, 10, 1, 0);
 
 INSERT INTO "Controller_Log_Type_Info" ("Controller_Type", "Log_Type", "FV_Config", "FV_Log", "Controller_Name") VALUES
   (5, 'Trend', 'Trend_Config', 'TrendHistoryLog', 'VN36A'),
@@ -144,20 +152,30 @@ FROM "Controller_File_Variable_Info" WHERE "Type_ID" = 5 AND "FileIndex" = 1 ORD
 -- and in its native unit; an analog output's currents in mA; a pulse meter's kWh per pulse; a
 -- digital output's pulse widths and period in tenths of a second.
 WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 8),
-  io(fv, count, stride, name, offset, bit, size) AS (VALUES
-    ('Analog_Input_Config', 8, 17, 'Kind', 0, 0, 3), ('Analog_Input_Config', 8, 17, 'Type', 0, 3, 2),
-    ('Analog_Input_Config', 8, 17, 'Speed', 0, 5, 2), ('Analog_Input_Config', 8, 17, 'atod_input_low', 1, 0, 0),
-    ('Analog_Input_Config', 8, 17, 'atod_input_high', 5, 0, 0), ('Analog_Input_Config', 8, 17, 'atod_output_low', 9, 0, 0),
-    ('Analog_Input_Config', 8, 17, 'atod_output_high', 13, 0, 0),
-    ('Analog_Output_Config', 2, 9, 'Kind', 0, 0, 2), ('Analog_Output_Config', 2, 9, 'MA_At_Zero', 1, 0, 0),
-    ('Analog_Output_Config', 2, 9, 'MA_At_Hund', 5, 0, 0),
-    ('Digital_Input_Config', 4, 5, 'Kind', 0, 0, 3), ('Digital_Input_Config', 4, 5, 'State', 0, 3, 1),
-    ('Digital_Input_Config', 4, 5, 'Type', 0, 4, 2), ('Digital_Input_Config', 4, 5, 'KwScaleFactor', 1, 0, 0),
-    ('Digital_Output_Config', 8, 7, 'Kind', 0, 0, 3), ('Digital_Output_Config', 8, 7, 'State', 0, 3, 1),
-    ('Digital_Output_Config', 8, 7, 'Type', 0, 4, 2), ('Digital_Output_Config', 8, 7, 'PW_At_Zero', 1, 0, 0),
-    ('Digital_Output_Config', 8, 7, 'PW_At_Hund', 3, 0, 0), ('Digital_Output_Config', 8, 7, 'PW_Period', 5, 0, 0))
-INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
-SELECT 5, io.fv, io.name || n.i, io.stride * (n.i - 1) + io.offset, io.bit, io.size FROM io JOIN n ON n.i <= io.count;
+  io(fv, count, stride, name, offset, bit, size, kind) AS (VALUES
+    ('Analog_Input_Config', 8, 17, 'Kind', 0, 0, 3, 0), ('Analog_Input_Config', 8, 17, 'Type', 0, 3, 2, 0),
+    ('Analog_Input_Config', 8, 17, 'Speed', 0, 5, 2, 0), ('Analog_Input_Config', 8, 17, 'atod_input_low', 1, 0, 4, 3),
+    ('Analog_Input_Config', 8, 17, 'atod_input_high', 5, 0, 4, 3),
+    ('Analog_Input_Config', 8, 17, 'atod_output_low', 9, 0, 4, 3),
+    ('Analog_Input_Config', 8, 17, 'atod_output_high', 13, 0, 4, 3),
+    ('Analog_Output_Config', 2, 9, 'Kind', 0, 0, 2, 0), ('Analog_Output_Config', 2, 9, 'MA_At_Zero', 1, 0, 4, 3),
+    ('Analog_Output_Config', 2, 9, 'MA_At_Hund', 5, 0, 4, 3),
+    ('Digital_Input_Config', 4, 5, 'Kind', 0, 0, 3, 0), ('Digital_Input_Config', 4, 5, 'State', 0, 3, 1, 0),
+    ('Digital_Input_Config', 4, 5, 'Type', 0, 4, 2, 0), ('Digital_Input_Config', 4, 5, 'KwScaleFactor', 1, 0, 4, 3),
+    ('Digital_Output_Config', 8, 7, 'Kind', 0, 0, 3, 0), ('Digital_Output_Config', 8, 7, 'State', 0, 3, 1, 0),
+    ('Digital_Output_Config', 8, 7, 'Type', 0, 4, 2, 0), ('Digital_Output_Config', 8, 7, 'PW_At_Zero', 1, 0, 2, 2),
+    ('Digital_Output_Config', 8, 7, 'PW_At_Hund', 3, 0, 2, 2), ('Digital_Output_Config', 8, 7, 'PW_Period', 5, 0, 2, 2))
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size",
+                                "FieldDataType")
+SELECT 5, io.fv, io.name || n.i, io.stride * (n.i - 1) + io.offset, io.bit, io.size, io.kind
+FROM io JOIN n ON n.i <= io.count;
+
+-- A new controller's points are all unconfigured; its analog outputs span 4 to 20 mA, its digital
+-- outputs are energized when on, with a pulse of 0.1 s to 10.0 s over a period of 10.0 s.
+UPDATE "Controller_File_Variable_Data" SET "FileVarData" = '004080000041a00000004080000041a00000'
+WHERE "Controller_Type_ID" = 5 AND "FileVarName" = 'Analog_Output_Config';
+UPDATE "Controller_File_Variable_Data" SET "FileVarData" = replace(hex(zeroblob(8)), '00', '00000100640064')
+WHERE "Controller_Type_ID" = 5 AND "FileVarName" = 'Digital_Output_Config';
 
 -- A logic function: its kind (0 unconfigured, 1 analog, 2 digital) and operation, then the point
 -- codes of its five inputs.
@@ -707,7 +725,8 @@ INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUE
 -- The kinds of the inputs and outputs, by the names the pages show and store.
 INSERT INTO "Enum" ("Controller_Type", "DataType", "EnumName", "EnumValue") VALUES
   (5, 'hmr_ai_kind_t', 'Unconfigured', 0), (5, 'hmr_ai_kind_t', 'Resistive', 1), (5, 'hmr_ai_kind_t', 'Voltage', 2),
-  (5, 'hmr_ai_kind_t', '20KNTC', 3),
+  (5, 'hmr_ai_kind_t', '20KNTC', 3), (5, 'hmr_ai_kind_t', 'Digital_Active_Open', 4),
+  (5, 'hmr_ai_kind_t', 'Digital_Active_Short', 5),
   (5, 'hmr_ao_kind_t', 'UnConfigured', 0), (5, 'hmr_ao_kind_t', 'Modulated', 1), (5, 'hmr_ao_kind_t', 'Digital', 2),
   (5, 'hmr_di_kind_t', 'Unconfigured', 0), (5, 'hmr_di_kind_t', 'BooleanSwitch', 1),
   (5, 'hmr_di_kind_t', 'BooleanToggle', 2), (5, 'hmr_di_kind_t', 'Counter_Slow', 3),
@@ -716,12 +735,15 @@ INSERT INTO "Enum" ("Controller_Type", "DataType", "EnumName", "EnumValue") VALU
   (5, 'hmr_do_kind_t', 'Unconfigured', 0), (5, 'hmr_do_kind_t', 'Digital', 1),
   (5, 'hmr_do_kind_t', 'Pulse_Width_Modulated', 2), (5, 'hmr_do_kind_t', 'Float1 Open', 3),
   (5, 'hmr_do_kind_t', 'Float1 Close', 4), (5, 'hmr_do_kind_t', 'Float2 Open', 5),
-  (5, 'hmr_do_kind_t', 'Float2 Close', 6);
+  (5, 'hmr_do_kind_t', 'Float2 Close', 6),
+  (5, 'hmr_do_state_t', 'Energized_On', 0), (5, 'hmr_do_state_t', 'Energized_Off', 1);
 UPDATE "Controller_Field" SET "Data_Type" = CASE "NVName"
     WHEN 'Analog_Input_Config' THEN 'hmr_ai_kind_t' WHEN 'Analog_Output_Config' THEN 'hmr_ao_kind_t'
     WHEN 'Digital_Input_Config' THEN 'hmr_di_kind_t' ELSE 'hmr_do_kind_t' END
 WHERE "Controller_Type_ID" = 5 AND "Field_Name" LIKE 'Kind%'
   AND "NVName" IN ('Analog_Input_Config', 'Analog_Output_Config', 'Digital_Input_Config', 'Digital_Output_Config');
+UPDATE "Controller_Field" SET "Data_Type" = 'hmr_do_state_t'
+WHERE "Controller_Type_ID" = 5 AND "NVName" = 'Digital_Output_Config' AND "Field_Name" LIKE 'State%';
 
 -- The NVs the user attribute table points the device at, at the indexes its interface fixes. The
 -- analog inputs' readings (above; object 3, attribute n + 1) and their calibration offsets (273 + n,

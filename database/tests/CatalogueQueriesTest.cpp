@@ -197,8 +197,9 @@ TEST_F(Queries, SensorsLogsAssociationsAndEnumerationRows)
                                                     "'Setra''s 0-10 V', 250)"})),
               1);
     QStringList sensors;
-    EXPECT_EQ(gen.GetSensorNames(5, "Temperature", sensors), 1);
-    EXPECT_EQ(sensors, (QStringList{"10K Thermistor", "20K Thermistor"}));
+    EXPECT_EQ(gen.GetSensorNames(5, "Voltage", sensors), 1);
+    EXPECT_EQ(sensors, (QStringList{"Hum_S4420B", "Hum_S4420C", "Enthalpy_S4410", "Digital_Active_Open",
+                                    "Digital_Active_Short"}));
     float inLow = 0, inHigh = 0, outLow = 0, outHigh = 0;
     EXPECT_EQ(gen.GetSensorDataForHmrAI(5, "Pressure", "Setra's 0-10 V", inLow, inHigh, outLow, outHigh), 1);
     EXPECT_EQ(outHigh, 250);

@@ -63,6 +63,20 @@ enum StringId {
     IDS_CALIBRATION_EDIT = 21370,
     // The Units dialog's help.
     IDS_HELP_UNITS = 32802,
+    // The input and output pages' messages.
+    IDS_AI_RANGE = 21380,
+    IDS_DI_COUNTER_LIMIT = 21381,
+    IDS_DI_PULSE_METER_LIMIT = 21382,
+    IDS_DI_SILENCER_STATE = 21383,
+    IDS_DI_SILENCER_OCCUPANCY = 21384,
+    IDS_DO_FLOAT_REPEATED = 21385,
+    IDS_DO_FLOAT_UNPAIRED = 21386,
+    IDS_DUPLICATE_NAME = 21387,
+    // The floating actuators' output kinds.
+    IDS_FLOAT1_OPEN = 32831,
+    IDS_FLOAT1_CLOSE = 32832,
+    IDS_FLOAT2_OPEN = 32833,
+    IDS_FLOAT2_CLOSE = 32834,
     // The trends.
     IDS_TREND_INPUT_OF = 21670,
     IDS_TREND_RATE_TOO_LOW = 21677,

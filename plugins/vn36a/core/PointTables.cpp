@@ -80,6 +80,16 @@ bool IsUnconfigured(const QString& kind)
     return kind.compare(kUnconfigured, Qt::CaseInsensitive) == 0;
 }
 
+QString ShownKind(const QString& stored, const QString& unconfiguredText)
+{
+    return stored.isEmpty() ? unconfiguredText : stored;
+}
+
+QString KindAfterEdit(const QString& stored, const QString& shown)
+{
+    return stored.isEmpty() && IsUnconfigured(shown) ? stored : shown;
+}
+
 QString NumberedName(const char* base, int n)
 {
     return QLatin1String(base) + QString::number(n);

@@ -34,6 +34,10 @@ inline const QString kUnconfigured = QStringLiteral("Unconfigured");
 
 // A kind text that names no point ("Unconfigured", letter case aside).
 bool IsUnconfigured(const QString& kind);
+// A kind the enumeration lacks reads as an empty text: a page shows it as its unconfigured text and,
+// until the user picks another, keeps it empty, so that it is stored as it was read.
+QString ShownKind(const QString& stored, const QString& unconfiguredText);
+QString KindAfterEdit(const QString& stored, const QString& shown);
 // The attribute record of logic function n (from 1).
 int LogicFunctionEntry(int n);
 // A numbered field or NV name: base followed by n ("Kind3", "nvoAISensor_2").

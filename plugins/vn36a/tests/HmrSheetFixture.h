@@ -46,6 +46,14 @@ protected:
         sheet.SetActivePage(page);
         return sheet.GetPage(page)->Window()->findChild<T*>(QString::number(id));
     }
+    // The same without showing the page again when it is on view: that would leave it first, and a
+    // page that checks what it holds on leaving would check a half-made entry.
+    template <class T> static T* OnShown(pluginkit::PropertySheet& sheet, int page, int id)
+    {
+        if (sheet.GetActiveIndex() != page)
+            sheet.SetActivePage(page);
+        return sheet.GetPage(page)->Window()->findChild<T*>(QString::number(id));
+    }
 
     std::unique_ptr<pluginkit::PluginCall> m_module;
     std::unique_ptr<TestPlugins> m_plugins;
