@@ -1,6 +1,7 @@
 // The Trends page through the shipped module: intervals shown and taken back, the start and stop grid,
 // the sample-rate floor, the memory budget on leaving, refused names and types, and how it looks.
 #include "CListBox.h"
+#include "CSpinButtonCtrl.h"
 #include "CSpreadSheet.h"
 #include "ModalRun.h"
 #include "HmrSheetFixture.h"
@@ -127,6 +128,10 @@ TEST_F(TrendsPageTest, IntervalsAreShownInTheirUnitAndTakenBackInTensOfSeconds)
         EXPECT_EQ(Text(sheet, 1341), "250");
         EXPECT_EQ(Text(sheet, 1010), "Sec");
         EXPECT_EQ(Text(sheet, 1031), "Input 2 of 16");
+        // An arrow moves seconds by the device's 10 s, minutes by one.
+        auto* spin = OnShown<pluginkit::CSpinButtonCtrl>(sheet, kPage, 1344);
+        spin->Step(true);
+        EXPECT_EQ(Text(sheet, 1341), "260");
         SetInterval(sheet, "15", "Sec");
         Pick(sheet, 2);
         EXPECT_EQ(Text(sheet, 1341), "0");
@@ -274,6 +279,55 @@ TEST_F(TrendsPageTest, ARemotePointOfAnotherUnitClearsTheDeltaAndIsStoredByItsCo
     EXPECT_EQ(stored[0].point.node, 20);
     EXPECT_EQ(stored[0].headerNode, kNode);
     EXPECT_EQ(stored[0].delta, 0.0f);
+}
+
+TEST_F(TrendsPageTest, AContinuousTrendLocksItsStopAndAStopBeforeTheStartIsOnlyAWarning)
+{
+    TrendEntry periodic = Own(trendtype::Periodic);
+    periodic.stop = At(2026, 1, 6);
+    StoreTrends({{0, periodic}});
+    Show([&](PropertySheet& sheet) {
+        auto* grid = OnShown<pluginkit::CSpreadSheet>(sheet, kPage, 1340);
+        const auto stopLocked = [&] {
+            grid->SetRow(2);
+            grid->SetCol(1);
+            return grid->Lock();
+        };
+        EXPECT_FALSE(stopLocked());
+        EXPECT_EQ(Cell(sheet, 2, 1), "01/06/26");
+        Click(sheet, 1024);
+        EXPECT_TRUE(stopLocked());
+        EXPECT_EQ(Cell(sheet, 2, 1), "");
+        EXPECT_FALSE(OnShown<QWidget>(sheet, kPage, 1342)->isHidden()) << "samples of a continuous trend";
+        Click(sheet, 1024);
+        EXPECT_FALSE(stopLocked());
+        SetCell(sheet, 2, 1, "01/04/26");
+        SetCell(sheet, 2, 2, "08:00");
+        Press(sheet, pluginkit::IDOK_BUTTON);
+    });
+    // A warning as the times are taken; working out the memory then sets both to now.
+    EXPECT_EQ(messages().texts(), (QStringList{vn36a::LoadString(vn36a::IDS_TREND_INVALID_DATES),
+                                               vn36a::LoadString(vn36a::IDS_TREND_STOP_BEFORE_START)}));
+    const vn36a::CTrendTable stored = Stored();
+    EXPECT_EQ(stored[0].type, trendtype::Periodic);
+    EXPECT_NE(stored[0].start, 0u);
+    EXPECT_EQ(stored[0].start, stored[0].stop);
+}
+
+TEST_F(TrendsPageTest, ADeltaKeptInTheUnitOfAnotherMeasureIsNotCarriedOver)
+{
+    TrendEntry kept = Own(trendtype::Delta), foreign = kept;
+    kept.delta = 0.5f;
+    foreign.delta = 0.5f;
+    foreign.point.unit = 98; // percent, on a temperature
+    StoreTrends({{0, kept}, {1, foreign}});
+    Show([&](PropertySheet& sheet) {
+        EXPECT_EQ(Text(sheet, 1343), "0.9");
+        EXPECT_EQ(Text(sheet, 1054), "DDF");
+        Pick(sheet, 1);
+        EXPECT_EQ(Text(sheet, 1343), "0");
+        Press(sheet, pluginkit::IDCANCEL_BUTTON);
+    });
 }
 
 TEST_F(TrendsPageTest, Looks)
