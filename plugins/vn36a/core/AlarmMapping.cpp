@@ -9,6 +9,7 @@
 #include "CReportWriter.h"
 #include "CatalogueFields.h"
 #include "ControllerModels.h"
+#include "PointRecords.h"
 #include "ReportHelpers.h"
 
 namespace vn36a {
@@ -19,6 +20,8 @@ constexpr int kTitleWidth = 70;
 const QString kAlarmInput = QStringLiteral("nviAlarm");
 const QString kStatusOutput = QStringLiteral("nvoStatus");
 const QString kSpaceTempInput = QStringLiteral("nviSpaceTemp");
+// The subnet and node fields of system alarm n: where the controller holding that number sits.
+const pointrecords::Fields& kPlace = pointrecords::kVN36ADeviceAlarm.fields;
 
 QString Field(const char* stem, int n)
 {
@@ -118,8 +121,8 @@ void CAlarmMapping::Load(const pluginkit::CConfigImage& application)
         m_tables.routing[i] = std::uint8_t(application.Bits(Field("Routing_Priority_C", n)) & 0xFF);
         m_tables.priority[i] = std::uint8_t(application.Bits(Field("Alarm_Priority_C", n)) & 0xFF);
         m_tables.suppress[i] = std::uint8_t(application.Bits(Field("Suppress_C", n)) & 0xFF);
-        m_tables.subnet[i] = application.Byte(Field("Subnet_C", n));
-        m_tables.node[i] = application.Byte(Field("Node_C", n)) & 0x7F;
+        m_tables.subnet[i] = application.Byte(pointrecords::Field(kPlace.subnet, n));
+        m_tables.node[i] = application.Byte(pointrecords::Field(kPlace.node, n)) & 0x7F;
     }
     m_receiverPairs.clear();
     m_receiversOpened.clear();
@@ -233,9 +236,9 @@ void CAlarmMapping::WriteNumber(pluginkit::CConfigImage& application, int n) con
     application.SetBits(Field("Routing_Priority_C", n), m_tables.routing[i]);
     application.SetBits(Field("Alarm_Priority_C", n), m_tables.priority[i]);
     application.SetBits(Field("Suppress_C", n), m_tables.suppress[i]);
-    application.SetByte(Field("Subnet_C", n), m_tables.subnet[i]);
+    application.SetByte(pointrecords::Field(kPlace.subnet, n), m_tables.subnet[i]);
     const std::uint8_t node = m_tables.node[i];
-    application.SetByte(Field("Node_C", n), node == 0 ? 0 : std::uint8_t(node | m_context.m_byDomainBit));
+    application.SetByte(pointrecords::Field(kPlace.node, n), node == 0 ? 0 : std::uint8_t(node | m_context.m_byDomainBit));
     application.SetWord(Field("ObjectId_C", n), 0);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Which VN31 controllers report their alarms to the building manager, at most 20, each under an alarm
 // number 2-21 (the project's alarm list of the building manager), with the routing, priority and
-// suppress flag of its system alarm C<n> and its place ("Subnet_C<n>", "Node_C<n>") in
+// suppress flag of its system alarm C<n> and its subnet and node in
 // "Alarm_Application", and the bindings that carry its alarms: its alarm output to "nviAlarm", its
 // "nvoStatus" to "nviStatus<n - 1>", and the alarm output of the wireless receiver that feeds its space
 // temperature to "nviAlarm" too. Edits stay here until Apply, which changes the list, the image and

@@ -7,6 +7,7 @@
 #include "CImageSet.h"
 #include "CReportWriter.h"
 #include "LocalPoints.h"
+#include "PointRecords.h"
 #include "RemotePoints.h"
 
 namespace vn36a {
@@ -59,8 +60,9 @@ void WriteFields(CHmrContext& context, pluginkit::CImageSet& images, const Gener
     application.SetBits(QStringLiteral("Routing_Priority_C1"), values.routing);
     application.SetBits(QStringLiteral("Alarm_Priority_C1"), values.priority);
     application.SetBits(QStringLiteral("Suppress_C1"), values.suppress);
-    application.SetByte(QStringLiteral("Subnet_C1"), std::uint8_t(self.Subnet_ID));
-    application.SetByte(QStringLiteral("Node_C1"), std::uint8_t(self.Controller_ID | context.m_byDomainBit));
+    const pointrecords::Fields& c1 = pointrecords::kVN36ADeviceAlarm.fields;
+    application.SetByte(pointrecords::Field(c1.subnet, 1), std::uint8_t(self.Subnet_ID));
+    application.SetByte(pointrecords::Field(c1.node, 1), std::uint8_t(self.Controller_ID | context.m_byDomainBit));
     application.SetWord(QStringLiteral("ObjectId_C1"), 0);
 }
 
@@ -95,8 +97,9 @@ GeneralAlarm ReadGeneralAlarm(CHmrContext& context, pluginkit::CImageSet& images
     values.routing = std::uint8_t(application.Bits(QStringLiteral("Routing_Priority_C1")) & 0xFF);
     values.suppress = std::uint8_t(application.Bits(QStringLiteral("Suppress_C1")) & 0xFF);
     values.priority = std::uint8_t(application.Bits(QStringLiteral("Alarm_Priority_C1")) & 0xFF);
-    values.subnet = application.Byte(QStringLiteral("Subnet_C1"));
-    values.node = application.Byte(QStringLiteral("Node_C1")) & 0x7F;
+    const pointrecords::Fields& c1 = pointrecords::kVN36ADeviceAlarm.fields;
+    values.subnet = application.Byte(pointrecords::Field(c1.subnet, 1));
+    values.node = application.Byte(pointrecords::Field(c1.node, 1)) & 0x7F;
     values.objectId = application.Word(QStringLiteral("ObjectId_C1"));
     (void)context;
     FindRemote(values.silence, kSilenceUsage);

@@ -16,6 +16,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 using pluginkit::PropertySheet;
@@ -213,6 +216,53 @@ TEST_F(AlarmsPageTest, ARenameToANameInUseIsRefused)
         names->showPopup();
         names->hidePopup();
         EXPECT_EQ(names->itemText(0), "Boiler");
+        Press(sheet, pluginkit::IDCANCEL_BUTTON);
+    });
+}
+
+TEST_F(AlarmsPageTest, AStoredLimitThatIsNoNumberIsShownAndKeptAndARangeIsHeld)
+{
+    EditStored(Hmr(), pluginkit::ImageKind::FV, "Alarm_Application", [](pluginkit::CConfigImage& image) {
+        image.SetFloat("HiAlarm_Limit_A1", std::numeric_limits<float>::infinity());
+    });
+    Show([&](PropertySheet& sheet) {
+        Click(sheet, 1234);
+        QWidget* page = sheet.GetPage(kPage)->Window();
+        const auto edit = [&](int id) { return page->findChild<QLineEdit*>(QString::number(id)); };
+        EXPECT_EQ(edit(1240)->text(), "Invalid");
+        edit(1243)->setText("3e32");
+        messages().clear();
+        Press(sheet, pluginkit::IDOK_BUTTON);
+        EXPECT_EQ(messages().texts(), QStringList{"Please enter a number between -2.0e32 and 2.0e32."});
+        EXPECT_EQ(edit(1243)->text(), "3e32"); // still on the entry, nothing stored
+        EXPECT_FALSE(std::isinf(context().FV("Alarm_Application").Float("HiAlarm_Limit_A1")) &&
+                     context().FV("Alarm_Application").Float("LoAlarm_Limit_A1") != 0.0f);
+        edit(1243)->setText("-5");
+        Press(sheet, pluginkit::IDOK_BUTTON);
+    });
+    const pluginkit::CConfigImage stored = context().FV("Alarm_Application");
+    EXPECT_TRUE(std::isinf(stored.Float("HiAlarm_Limit_A1")));
+    EXPECT_EQ(stored.Float("LoAlarm_Limit_A1"), -5.0f);
+}
+
+TEST_F(AlarmsPageTest, ATwentyFirstControllerIsRefusedWithTheMessage)
+{
+    for (int k = 0; k < 21; ++k)
+        ASSERT_NE(Add(QStringLiteral("VAV_%1").arg(k + 1), ctype::VAVII, 20 + k), nullptr);
+    Show([&](PropertySheet& sheet) {
+        WithDialog([&] { Click(sheet, 1251); },
+                   [&](QDialog& dialog) {
+                       auto* unallocated = dialog.findChild<QListWidget*>("1235");
+                       auto* add = dialog.findChild<QPushButton*>("1236");
+                       for (int k = 0; k < 20; ++k)
+                           add->click();
+                       messages().clear();
+                       add->click();
+                       EXPECT_EQ(messages().texts(), QStringList{"Maximum of 20 VN31 Controllers for Alarms"});
+                       EXPECT_EQ(unallocated->count(), 1);
+                       EXPECT_EQ(dialog.findChild<QListWidget*>("1362")->count(), 20);
+                       dialog.findChild<QPushButton*>("2")->click();
+                   });
         Press(sheet, pluginkit::IDCANCEL_BUTTON);
     });
 }
