@@ -52,6 +52,7 @@ SCREENSHOT_RUNS ?= \
   monitoring_tests:MonitorSheet.Looks:ModelPages.Looks:K2410Pages.*:K2410SetpointPage.*:RFSensorPage.*:ErrorLogPage.Follows*:LocalInputPage.*:LoopPages.OnlyANamed* \
 =======
   vn36a_tests:SheetTest.Looks:CalibrationScreen.TheNewOffsetGoesToTheProject*:SchedulesPageTest.Looks:ExceptionsPageTest.Looks:TrendsPageTest.Looks:DateDialogsTest.Looks:ScheduleAssignPageTest.Looks:RemotePointDlgTest.ListsTheSources* \
+  vn36a_tests:ControlLoopsPageTest.TheLoopsShowAsStored*:ControlLoopsPageTest.TheInputOutputDialog*:TestScreen.SetSendsTheMode*:TestScreen.StartStopLoopsShow* \
   monitoring_tests:MonitorSheet.Looks:ModelPages.Looks:K2410Pages.*:K2410SetpointPage.*:RFSensorPage.*:ErrorLogPage.Follows*:LocalInputPage.*:LoopPages.OnlyANamed*:LoopMonitorPages.AStaged*:LoopMonitorPages.AStartStop* \
 >>>>>>> main
   alarm_tests:AlarmLogsDlgTest.Lists* \
@@ -71,7 +72,7 @@ SCREENSHOT_RUNS ?= \
   drives_tests:DriveScreensTest.Looks:DiagnosticsDialogTest.ResetAsks* \
   flowbox_tests:Exports.Look:Pages.Look:ControlParaPage.Look:FlowPickupPage.Look:FlowLinearisationDlgTest.Look:DeviceScreens.TheTemperaturePage*:DeviceScreens.TheFlowPage*:DeviceScreens.TheDiagnosis* \
   wavercv_tests:ReceiverDialog.Looks \
-  vn36c_tests:Sheet.NinePagesAndCancel*:Unconfigure.*:PointBoxes.TheDigitalPseudoPointDialog:UnitDialogs.*
+  vn36c_tests:Sheet.NinePagesAndCancel*:Unconfigure.*:PointBoxes.TheDigitalPseudoPointDialog:UnitDialogs.*:AnalogInputsPage.EachSensor*:AnalogInputsPage.ShownOnItsOwn*
 screenshots: build
 	@mkdir -p $(BUILD_DIR)/screenshots
 	LUMETRA_SCREENSHOT_DIR=$(abspath $(BUILD_DIR))/screenshots QT_QPA_PLATFORM=xcb \

@@ -1,6 +1,7 @@
 #include "HmrPages.h"
 
 #include "CHmrAlarms.h"
+#include "CHmrControlLoops.h"
 #include "CHmrDummyPage.h"
 #include "CHmrPlaceholderPage.h"
 #include "CHmrSchedAssign.h"
@@ -25,7 +26,7 @@ std::vector<std::unique_ptr<CHmrPage>> MakePages(CHmrPropSheet& sheet)
     pages.push_back(std::make_unique<CHmrSchedules>(sheet));
     pages.push_back(std::make_unique<CHmrSpecialSch>(sheet));
     pages.push_back(std::make_unique<CHmrSchedAssign>(sheet));
-    pages.push_back(placeholder(page::ControlLoops));
+    pages.push_back(std::make_unique<CHmrControlLoops>(sheet));
     pages.push_back(placeholder(page::StartStopLoops));
     pages.push_back(placeholder(page::LogicFunctions));
     pages.push_back(placeholder(page::RunTimes));
