@@ -131,8 +131,8 @@ constexpr ControllerModel kTable[] = {
     {.type = ctype::M5170, .name = "Wireless Receiver", .nameGivesType = true, .acronym = "M5170",
      .namePrefix = "M5170A_", .plugin = "Wavercv", .pluginDelivered = true, .catalogue = "M5170Ageneric.mdb",
      .bitmap = 353,
-     .roles = NoApplicationVersion | Monitored | Documented | NoAssignmentCounts | NoDiagnosticsEntry |
-              NoCalibrateEntry | NetworkGroupMember,
+     .roles = WirelessReceiver | NoApplicationVersion | Monitored | Documented | NoAssignmentCounts |
+              NoDiagnosticsEntry | NoCalibrateEntry | NetworkGroupMember,
      .fileTransfer = memoryFiles, .heartbeats = kM5170Heartbeats, .palette = {32936, 10},
      .monitor = {"M5170A RF Monitoring", MonitorPages::WirelessReceiver}},
     {.type = ctype::Keypane2, .name = "VN36 Keypane2", .nameGivesType = true, .acronym = "Keypane2",
@@ -157,7 +157,7 @@ constexpr ControllerModel kTable[] = {
      .projectTimes = {18, 18, 21}, .clock = {"nviTimeSet", 3, 12}, .timeMaster = {"nvoTime", -302},
      .scheduleInput = "nviOccSchedule", .hardwareModel = {"nvoData1", "subBaseType", false, 3, 4},
      .preCommission = optionalCheck, .palette = {32978, 18},
-     .monitor = {"K2410 Monitoring", MonitorPages::Thermostat}},
+     .monitor = {"K2410 Monitoring", MonitorPages::Thermostat}, .alarmOutput = "nvoAlarmH"},
     {.type = ctype::VFD, .name = "Variable Frequency Drive", .nameGivesType = true, .acronym = "VFD",
      .namePrefix = "VFD_", .plugin = "Drivecfg", .pluginDelivered = true, .catalogue = "VFDGeneric.mdb", .bitmap = 354,
      .roles = RemoteCommanded | TestScreen | NoApplicationVersion | Monitored | Documented | NoDeviceName | NoAlarms |

@@ -75,6 +75,7 @@ enum Role : std::uint64_t {
     UnknownToEarlyVN36B = 1ull << 30, // a VN36B of version 02.01.00 or earlier does not take it
     SpeedDrive = 1ull << 31,      // a variable-speed drive: its speed limits are shown as they are read
     RemoteCommanded = 1ull << 32, // a building manager's remote point commands it (through nvoRemoteCmd) rather than reads it
+    WirelessReceiver = 1ull << 33, // feeds wall modules' readings to controllers; its "nvoAlarm" tells of low batteries
 };
 // The interfaces through which the program reaches a network.
 inline constexpr std::uint64_t Interface = SerialAdapter | TidewireDevice | VN36BDevice;
@@ -218,6 +219,8 @@ struct ControllerModel {
     PaletteButton palette{};
     MonitorSheet monitor{};
     WirelessSensorTarget wirelessSensor{};
+    // The output a building manager's alarm mapping binds to its "nviAlarm".
+    const char* alarmOutput = "nvoAlarm";
 
     bool Is(std::uint64_t role) const { return (roles & role) != 0; }
     QString Name() const { return QString::fromLatin1(name); }

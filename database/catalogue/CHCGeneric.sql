@@ -224,3 +224,7 @@ INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row
   (22, 2, 1, 1, 'Cooling temperature', 'nvoChcStatusP',    'eff_cool_temp',       1, 29, 7),
   (22, 2, 1, 2, 'Dew point',           'nvoSpaceDewPt',    'dew_point',           1, 30, 7),
   (22, 2, 1, 3, 'Condensation',        'nvoChcStatusP',    'condensation',        1, 29, 7);
+
+-- The status a building manager's alarm mapping binds beside the alarm output.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (22, 'nvoStatus', 60, 6, 1, 0, 1, 0, '000000000000', 'Status');

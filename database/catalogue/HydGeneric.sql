@@ -212,3 +212,7 @@ INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row
   (11, 1, 0, 1, 'Output 2',            'nvoHydStatusP',    'output_2_posn',       1, 29, 3),
   (11, 1, 1, 0, 'Cooling first stage', 'nciCntrlSettings', 'switch_level_cool_0', 2, 24, 5),
   (11, 1, 1, 1, 'Heating first stage', 'nciCntrlSettings', 'switch_level_heat_0', 2, 24, 5);
+
+-- The status a building manager's alarm mapping binds beside the alarm output.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (11, 'nvoStatus', 60, 6, 1, 0, 1, 0, '000000000000', 'Status');

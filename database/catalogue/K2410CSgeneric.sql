@@ -513,3 +513,7 @@ INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row
   (46, 0, 1, 1, 'Cooling command',       'nvoData1',  'percentCmdCool', 1, 8, 10),
   (46, 0, 1, 2, 'Control',               'nvoStatus', 'manual_control', 1, 20, 11),
   (46, 0, 1, 3, 'Override',              'nvoStatus', 'in_override',    1, 20, 11);
+
+-- The alarm output a building manager's alarm input takes.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (46, 'nvoAlarmH', 47, 2, 1, 0, 1, 0, '0000', 'Alarm');

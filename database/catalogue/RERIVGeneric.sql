@@ -269,3 +269,7 @@ INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row
   (1, 1, 1, 3, 'H/C stage 2',           'nviManValue',   'ManStage2On',         1, 23, 5),
   (1, 1, 1, 4, 'Fan',                   'nviManValue',   'ManFanOut',           1, 23, 5),
   (1, 1, 1, 5, 'Heat mode',             'nviManValue',   'ManHeat',             1, 23, 5);
+
+-- The status a building manager's alarm mapping binds beside the alarm output.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (1, 'nvoStatus', 60, 6, 1, 0, 1, 0, '000000000000', 'Status');

@@ -315,3 +315,7 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
   (19, 'nviSetPoint',  45, 2, 0, 105, 1, 0, '7fff', 'Remote Set Point'),
   (19, 'nviOccManCmd', 46, 1, 0, 109, 1, 0, 'ff', 'Remote Occupancy Command'),
   (19, 'nvoAlarm',     47, 2, 1, 0, 1, 0, '0000', 'Alarm');
+
+-- The status a building manager's alarm mapping binds beside the alarm output.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (19, 'nvoStatus', 60, 6, 1, 0, 1, 0, '000000000000', 'Status');

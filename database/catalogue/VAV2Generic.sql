@@ -374,3 +374,7 @@ INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row
   (3, 1, 0, 3, 'Occupied heating',      'nciSetpoints',  'OccHeatStPt',      2, 9, 4),
   (3, 1, 0, 4, 'Standby heating',       'nciSetpoints',  'StbyHeatStPt',     2, 9, 4),
   (3, 1, 0, 5, 'Unoccupied heating',    'nciSetpoints',  'UnOccHeatStPt',    2, 9, 4);
+
+-- The status a building manager's alarm mapping binds beside the alarm output.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (3, 'nvoStatus', 60, 6, 1, 0, 1, 0, '000000000000', 'Status');

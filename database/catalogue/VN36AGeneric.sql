@@ -955,3 +955,14 @@ INSERT INTO "Enum" ("Controller_Type", "DataType", "EnumName", "EnumValue") VALU
   (5, 'hmr_system_mode_t', 'Cool', 3), (5, 'hmr_system_mode_t', 'Night Purge', 4), (5, 'hmr_system_mode_t', 'Pre Cool', 5),
   (5, 'hmr_system_mode_t', 'Off', 6), (5, 'hmr_system_mode_t', 'Test', 7),
   (5, 'hmr_dlc_status_t', 'Normal', 0), (5, 'hmr_dlc_status_t', 'Shed', 1);
+
+-- The status inputs of the VN31 controllers that report their alarms to the building manager: the
+-- controller holding alarm number n (2-21) feeds "nviStatus" n - 1. The annunciator's silence input
+-- and output of another controller, by their use.
+WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < 20)
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName")
+SELECT 5, 'nviStatus' || n, 459 + n, 6, 0, 0, 1, 0, '000000000000', 'Alarm Controller Status ' || n FROM k;
+INSERT INTO "RemotePointSel" ("Point_type", "Controller_type", "Remote_controller_type", "Input_Output", "Fetched_pt_type",
+                              "SNVT_type_number", "NV_name", "Field_name", "Bound_type", "UserFriendly") VALUES
+  ('ALARMANNUNSILENCE', 5, 3,  0, 3, 0,  'nvoCtlDataG', 'gMonSwitch', 2, 'Free Input'),
+  ('ALARMANNUNOUTPUT',  5, 11, 1, 1, 95, 'nviDlcShed',  '',           1, 'DLC Shed');

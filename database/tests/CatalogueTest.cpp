@@ -462,8 +462,8 @@ TEST_F(CatalogueOfPoints, NVListsFollowDirectionBindingAndType)
 {
     QStringList out, in, all, snvt;
     EXPECT_EQ(gen.GetControllerOutputNv(10, out), 1);
-    // The shipped alarm output, then the test's points.
-    EXPECT_EQ(out, (QStringList{"Alarm", "Space Temperature", "Unit Status"}));
+    // The shipped alarm and status outputs, then the test's points.
+    EXPECT_EQ(out, (QStringList{"Alarm", "Status", "Space Temperature", "Unit Status"}));
     EXPECT_EQ(gen.GetControllerInputNv(10, in, 105), 1);
     EXPECT_EQ(in, (QStringList{"Remote Space Temperature", "Remote Set Point"}));
     EXPECT_EQ(gen.GetControllerInputNv(10, in, 999), 0);

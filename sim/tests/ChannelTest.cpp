@@ -61,8 +61,9 @@ TEST(Catalogue, ADeviceStartsFromTheNvTableOfItsTypeAndItsLinesWin)
     Device& a = *simulator.device("A");
     // With the schedule input nviTodEvent, nvoIO, the shed input nviDlcShed, the three time NVs, the
     // five configuration NVs, the output setup and the mode, the manual value and mode, the two data NVs,
-    // and the three inputs a wireless sensor feeds with the alarm output.
-    ASSERT_EQ(a.nvs.size(), 28u) << a.dump();
+    // the three inputs a wireless sensor feeds with the alarm output, and the status a building
+    // manager's alarm mapping binds.
+    ASSERT_EQ(a.nvs.size(), 29u) << a.dump();
     const lonproto::NvEntry* version = a.nvByName("nroPgmVer");
     ASSERT_TRUE(version);
     EXPECT_EQ(version->index, 5);

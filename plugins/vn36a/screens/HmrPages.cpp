@@ -1,5 +1,6 @@
 #include "HmrPages.h"
 
+#include "CHmrAlarms.h"
 #include "CHmrControlLoops.h"
 #include "CHmrDialGenInfo.h"
 #include "CHmrDummyPage.h"
@@ -34,7 +35,7 @@ std::vector<std::unique_ptr<CHmrPage>> MakePages(CHmrPropSheet& sheet)
     pages.push_back(std::make_unique<CHmrRunTimes>(sheet));
     pages.push_back(std::make_unique<CHmrTrends>(sheet));
     pages.push_back(placeholder(page::BypassLog));
-    pages.push_back(placeholder(page::Alarms));
+    pages.push_back(std::make_unique<CHmrAlarms>(sheet));
     pages.push_back(placeholder(page::DLC));
     pages.push_back(std::make_unique<CHmrDialGenInfo>(sheet));
     pages.push_back(std::make_unique<CHmrDummyPage>(sheet));
