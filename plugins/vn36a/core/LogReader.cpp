@@ -9,6 +9,7 @@
 #include "ControllerModels.h"
 #include "EntryNames.h"
 #include "LogPoints.h"
+#include "VN36A.h"
 #include "MessageBox.h"
 #include "PointRecords.h"
 #include "ProjectLookups.h"
@@ -229,10 +230,10 @@ int CHmrLogReader::ReadBypassSections(QByteArray* numbers, QStringList* names)
         names->append(name);
     };
     for (int i = 0; i < 6; ++i)
-        if (const QString name = objects.Text(QStringLiteral("FTLoopName_%1").arg(i)).trimmed(); !name.isEmpty())
+        if (const QString name = objects.Text(models::vn36a::ObjectNameField(models::vn36a::Object::ControlLoop, i)).trimmed(); !name.isEmpty())
             list(i, name);
     for (int j = 0; j < 8; ++j)
-        if (const QString name = objects.Text(QStringLiteral("SSLoopName_%1").arg(j)).trimmed(); !name.isEmpty())
+        if (const QString name = objects.Text(models::vn36a::ObjectNameField(models::vn36a::Object::StartStopLoop, j)).trimmed(); !name.isEmpty())
             list(j + 6, name);
     for (int b = 14; b < kBypassEntries; ++b) {
         std::uint16_t entry = 0;

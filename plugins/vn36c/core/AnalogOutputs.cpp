@@ -9,6 +9,7 @@
 #include "CReportWriter.h"
 #include "CVN36CContext.h"
 #include "NameTables.h"
+#include "PointRecords.h"
 
 #include <QStringList>
 
@@ -19,7 +20,7 @@ namespace vn36c {
 namespace {
 
 const QString kConfig = QStringLiteral("Analog_Output_Config");
-const QString kSnvtType = QStringLiteral("SNVTtype_");
+const QString kSnvtType = QLatin1String(pointrecords::kVN36CAttributes.fields.snvtType);
 const char* const kKindTexts[] = {"Unconfigured", "Analog", "Digital"};
 
 QString Numbered(const char* base, int n)
