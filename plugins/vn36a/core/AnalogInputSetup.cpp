@@ -183,6 +183,47 @@ QString RangeMessage(const RangeFailure& failure)
              QString::asprintf("%.2f", double(failure.limits.maximum)));
 }
 
+QStringList Measures()
+{
+    QStringList names;
+    CEngineeringUnit().GetMeasurementTypes(names);
+    return QStringList{kNotAssigned} + names;
+}
+
+QString MeasureOfUnit(const QString& unit)
+{
+    if (unit.isEmpty() || unit == kNotAssigned)
+        return kNotAssigned;
+    const QString measure = CEngineeringUnit().GetGroupName(unit);
+    return measure.isEmpty() ? kNotAssigned : measure;
+}
+
+QString DefaultNativeUnit(const QString& measure)
+{
+    return measure == kNotAssigned ? kNotAssigned : CEngineeringUnit().GetDefaultNativeUnit(measure);
+}
+
+int UnitCount(const QString& measure)
+{
+    if (measure == kNotAssigned)
+        return 0;
+    CEngineeringUnit units;
+    QStringList names;
+    units.GetUnitsByGroup(6, units.GetGroupIndex(measure), names);
+    return int(names.size());
+}
+
+bool IsDefaultUnit(const QString& unit, const QString& measure, bool metric)
+{
+    const std::optional<pluginkit::DefaultUnits> units = pluginkit::ProjectDefaultUnits(measure);
+    return units && UnitCode(unit) == (metric ? units->metric : units->british);
+}
+
+float ConvertOutput(float value, const QString& from, const QString& to)
+{
+    return Convert(value, from, to);
+}
+
 QString DefaultUnitName(const QString& measure, bool metric)
 {
     const std::optional<pluginkit::DefaultUnits> units = pluginkit::ProjectDefaultUnits(measure);
@@ -315,10 +356,15 @@ QString UnitItem(const CHmrContext& context, int i)
     return item.Text();
 }
 
-bool StoreUnitCodes(CHmrContext& context)
+void SetUnitCodes(CHmrContext& context)
 {
     for (int i = 0; i < kInputs && HasUnitEntry(context, i); ++i)
         context.m_points.m_byAIUnit[std::size_t(i)] = std::uint8_t(UnitCode(NativeUnit(context, i)));
+}
+
+bool StoreUnitCodes(CHmrContext& context)
+{
+    SetUnitCodes(context);
     extlists::ExtensionList list(context.m_CurrentController, vn::record::AnalogInputUnits, kInputs);
     for (int i = 0; i < kInputs; ++i)
         list.SetItem(i, UnitItem(context, i));
