@@ -24,16 +24,6 @@ class IoPagesEndToEnd : public HmrSheetTest {
 protected:
     plugintest::Site SiteKind() const override { return plugintest::Site::InProcess; }
     QByteArray SiteText() const override { return DeviceSiteText(); }
-    static void Choose(PropertySheet& sheet, int pageIndex, int id, const QString& text)
-    {
-        auto* list = On<QComboBox>(sheet, pageIndex, id);
-        list->setCurrentIndex(list->findText(text));
-        sheet.GetPage(pageIndex)->OnCommand(id, pluginkit::SEL_CHANGE);
-    }
-    static void Type(PropertySheet& sheet, int pageIndex, int id, const QString& text)
-    {
-        On<QLineEdit>(sheet, pageIndex, id)->setText(text);
-    }
     // An input of each kind of page and an output of each: a humidity sensor on AI1, a modulated AO1,
     // a fast counter on DI2 and a pulse-width modulated DO3.
     void SetThroughTheSheet()
@@ -63,16 +53,6 @@ protected:
     {
         messages().clear();
         return m_hmr->Commission(1, 1);
-    }
-    QStringList Images()
-    {
-        QStringList names, images;
-        const ControllerData r = Hmr();
-        Db().GetConfigFVs(r.Network_ID, r.Subnet_ID, r.Controller_ID, names, images);
-        QStringList all;
-        for (qsizetype i = 0; i < names.size(); ++i)
-            all << names[i] + "=" + images[i];
-        return all;
     }
 };
 
@@ -104,7 +84,7 @@ TEST_F(IoPagesEndToEnd, TheDeviceHoldsThePagesImagesAtTheirPlacesAndTheAttribute
 TEST_F(IoPagesEndToEnd, ADeviceFallingSilentMidRunLeavesTheImagesAndTheControllerUncommissioned)
 {
     SetThroughTheSheet();
-    const QStringList images = Images();
+    const QStringList images = StoredImages();
     Devices().withDevices([&](auto&) {
         lonsim::Device& device = *Devices().device(kName);
         device.faults.silentFrom = int(device.log.size()) + 40;
@@ -114,20 +94,20 @@ TEST_F(IoPagesEndToEnd, ADeviceFallingSilentMidRunLeavesTheImagesAndTheControlle
         const lonsim::Device& device = *Devices().device(kName);
         EXPECT_EQ(int(device.log.size()), device.faults.silentFrom - 1) << "answered until it fell silent";
     });
-    EXPECT_EQ(Images(), images);
+    EXPECT_EQ(StoredImages(), images);
     EXPECT_NE(Record(kName).Config_State, 2);
 }
 
 TEST_F(IoPagesOverUdp, ACommissionThenAnUploadLeavesEveryImageAsTheSheetStoredIt)
 {
     SetThroughTheSheet();
-    const QStringList images = Images();
+    const QStringList images = StoredImages();
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
     ExpectDeviceFileHoldsTheProject(Record(kName), 1);
     ExpectDeviceFileHoldsTheProject(Record(kName), 8);
     messages().clear();
     ASSERT_EQ(m_hmr->Upload(), 1) << messages().texts().join('\n').toStdString();
-    EXPECT_EQ(Images(), images);
+    EXPECT_EQ(StoredImages(), images);
 }
 
 } // namespace

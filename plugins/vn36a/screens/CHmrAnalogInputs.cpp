@@ -49,7 +49,7 @@ bool IsDigitalSensor(const QString& sensor)
 
 } // namespace
 
-CHmrAnalogInputs::CHmrAnalogInputs(CHmrPropSheet& sheet) : CHmrPage(sheet, page::AnalogInputs) {}
+CHmrAnalogInputs::CHmrAnalogInputs(CHmrPropSheet& sheet) : CHmrPointPage(sheet, page::AnalogInputs, IDC_NAME, IDC_POINT) {}
 
 bool CHmrAnalogInputs::Metric() const
 {
@@ -62,15 +62,7 @@ bool CHmrAnalogInputs::OnInitDialog()
     pluginkit::CWaitCursor wait;
     QWidget* page = Window();
     auto* layout = new QGridLayout(page);
-    auto* selector = Named(new pluginkit::CExactMatchComboBox(pluginkit::CExactMatchComboBox::NoMatch::KeepSelection, page),
-                           IDC_SELECTOR);
-    selector->setMinimumWidth(180);
-    AddLabelled(layout, 0, QStringLiteral("Select Input :"), selector);
-    layout->addWidget(Named(new QLabel(QStringLiteral("AI1"), page), IDC_POINT), 0, 2);
-    auto* name = Named(new QLineEdit(page), IDC_NAME);
-    ApplyNameRule(name);
-    AddLabelled(layout, 1, QStringLiteral("Input Name :"), name);
-    layout->addWidget(Named(new QPushButton(QStringLiteral("Change Name"), page), IDC_CHANGE_NAME), 1, 2);
+    auto* selector = AddPointRows(layout, QStringLiteral("Select Input :"), QStringLiteral("Input Name :"), QStringLiteral("AI1"));
     auto* kind = Named(new QComboBox(page), IDC_KIND);
     kind->addItems(ai::Kinds());
     AddLabelled(layout, 2, QStringLiteral("Input Type :"), kind);
@@ -559,14 +551,9 @@ void CHmrAnalogInputs::PrintConfiguration(platform::CReportWriter& writer)
     ai::PrintConfiguration(Context(), writer);
 }
 
-bool CHmrAnalogInputs::IsChange(int id, int code) const
-{
-    return !m_switching && id != IDC_SELECTOR && CHmrPage::IsChange(id, code);
-}
-
 bool CHmrAnalogInputs::OnCommand(int id, int code)
 {
-    const bool handled = CHmrPage::OnCommand(id, code);
+    const bool handled = CHmrPointPage::OnCommand(id, code);
     if (m_switching)
         return handled;
     if (code == pluginkit::SEL_CHANGE) {
@@ -586,14 +573,6 @@ bool CHmrAnalogInputs::OnCommand(int id, int code)
         case IDC_ROLE_TEMPERATURE: OnRole(ai::OutdoorAirTemperature); break;
         case IDC_ROLE_HUMIDITY: OnRole(ai::OutdoorHumidity); break;
         case IDC_ADVANCED: OnAdvanced(); break;
-        case IDC_CHANGE_NAME:
-            if (m_shown >= 0 && UpdateData(true)) {
-                RenamePoint(Context(), Control<QComboBox>(IDC_SELECTOR), Control<QLineEdit>(IDC_NAME),
-                            Context().m_points.m_strAIName[std::size_t(m_shown)]);
-                m_strName = m_strSelect = Context().m_points.m_strAIName[std::size_t(m_shown)];
-                UpdateRangeUnits();
-            }
-            break;
         default: break;
         }
     }

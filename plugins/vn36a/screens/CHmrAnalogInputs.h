@@ -4,16 +4,14 @@
 // the inputs' units record. The outputs are shown in each input's display unit and stored in its
 // native unit.
 #include "AnalogInputSetup.h"
-#include "CHmrPage.h"
+#include "CHmrPointPage.h"
 
 namespace vn36a {
 
-class CHmrAnalogInputs : public CHmrPage {
+class CHmrAnalogInputs : public CHmrPointPage {
     Q_OBJECT
 public:
-    static constexpr int IDC_SELECTOR = 1003;
     static constexpr int IDC_NAME = 1217;
-    static constexpr int IDC_CHANGE_NAME = 1233;
     static constexpr int IDC_KIND = 1094;
     static constexpr int IDC_SPEED_GROUP = 1026;
     static constexpr int IDC_SPEED_UNCONFIGURED = 1023;
@@ -45,9 +43,14 @@ public:
 protected:
     bool StorePage() override;
     void LeavePage() override;
-    bool IsChange(int id, int code) const override;
     bool OnCommand(int id, int code) override;
     bool* JustApplied() const override { return &s_justApplied; }
+    QString& PointName(int i) override { return Context().m_points.m_strAIName[std::size_t(i)]; }
+    void NameChanged(const QString& name) override
+    {
+        m_strName = m_strSelect = name;
+        UpdateRangeUnits();
+    }
 
 private:
     bool Metric() const;
@@ -82,8 +85,6 @@ private:
     QString m_strSensor;
     int m_speed = 0;
     QString m_strUnits;
-    int m_shown = -1;
-    bool m_switching = false;
 };
 
 } // namespace vn36a

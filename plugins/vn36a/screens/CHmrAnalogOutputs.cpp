@@ -14,7 +14,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace vn36a {
 
@@ -25,7 +24,7 @@ constexpr int kCurrentLength = 5;
 
 } // namespace
 
-CHmrAnalogOutputs::CHmrAnalogOutputs(CHmrPropSheet& sheet) : CHmrPage(sheet, page::AnalogOutputs) {}
+CHmrAnalogOutputs::CHmrAnalogOutputs(CHmrPropSheet& sheet) : CHmrPointPage(sheet, page::AnalogOutputs, IDC_NAME, IDC_POINT) {}
 
 bool CHmrAnalogOutputs::OnInitDialog()
 {
@@ -33,15 +32,7 @@ bool CHmrAnalogOutputs::OnInitDialog()
     pluginkit::CWaitCursor wait;
     QWidget* page = Window();
     auto* layout = new QGridLayout(page);
-    auto* selector = Named(new pluginkit::CExactMatchComboBox(pluginkit::CExactMatchComboBox::NoMatch::KeepSelection, page),
-                           IDC_SELECTOR);
-    selector->setMinimumWidth(180);
-    AddLabelled(layout, 0, QStringLiteral("Select  Output :"), selector);
-    layout->addWidget(Named(new QLabel(QStringLiteral("Output 1 of 2"), page), IDC_POINT), 0, 2);
-    auto* name = Named(new QLineEdit(page), IDC_NAME);
-    ApplyNameRule(name);
-    AddLabelled(layout, 1, QStringLiteral("Output Name :"), name);
-    layout->addWidget(Named(new QPushButton(QStringLiteral("Change Name"), page), IDC_CHANGE_NAME), 1, 2);
+    auto* selector = AddPointRows(layout, QStringLiteral("Select  Output :"), QStringLiteral("Output Name :"), QStringLiteral("Output 1 of 2"));
     auto* kind = Named(new QComboBox(page), IDC_KIND);
     kind->addItems(ao::Kinds());
     AddLabelled(layout, 2, QStringLiteral("Output   State :"), kind);
@@ -178,23 +169,13 @@ void CHmrAnalogOutputs::PrintConfiguration(platform::CReportWriter& writer)
     ao::PrintConfiguration(Context(), writer);
 }
 
-bool CHmrAnalogOutputs::IsChange(int id, int code) const
-{
-    return !m_switching && id != IDC_SELECTOR && CHmrPage::IsChange(id, code);
-}
-
 bool CHmrAnalogOutputs::OnCommand(int id, int code)
 {
-    const bool handled = CHmrPage::OnCommand(id, code);
+    const bool handled = CHmrPointPage::OnCommand(id, code);
     if (id == IDC_SELECTOR && code == pluginkit::SEL_CHANGE && !m_switching)
         OnSelectOutput();
     else if (id == IDC_KIND && code == pluginkit::SEL_CHANGE && !m_switching)
         OnKindChanged();
-    else if (id == IDC_CHANGE_NAME && code == pluginkit::BN_CLICKED && m_shown >= 0 && UpdateData(true)) {
-        RenamePoint(Context(), Control<QComboBox>(IDC_SELECTOR), Control<QLineEdit>(IDC_NAME),
-                    Context().m_points.m_strAOName[std::size_t(m_shown)]);
-        m_strName = m_strSelect = Context().m_points.m_strAOName[std::size_t(m_shown)];
-    }
     return handled;
 }
 

@@ -2,16 +2,14 @@
 // The "Analog Outputs" page: the two analog outputs' names, kinds and, for a modulated output, the
 // currents at 0 and at 100 percent (4 to 20 mA) of "Analog_Output_Config".
 #include "AnalogOutputSetup.h"
-#include "CHmrPage.h"
+#include "CHmrPointPage.h"
 
 namespace vn36a {
 
-class CHmrAnalogOutputs : public CHmrPage {
+class CHmrAnalogOutputs : public CHmrPointPage {
     Q_OBJECT
 public:
-    static constexpr int IDC_SELECTOR = 1003;
     static constexpr int IDC_NAME = 1008;
-    static constexpr int IDC_CHANGE_NAME = 1233;
     static constexpr int IDC_KIND = 1118;
     static constexpr int IDC_AT_ZERO = 1218;
     static constexpr int IDC_AT_HUNDRED = 1219;
@@ -28,9 +26,10 @@ public:
 protected:
     bool StorePage() override;
     void LeavePage() override;
-    bool IsChange(int id, int code) const override;
     bool OnCommand(int id, int code) override;
     bool* JustApplied() const override { return &s_justApplied; }
+    QString& PointName(int i) override { return Context().m_points.m_strAOName[std::size_t(i)]; }
+    void NameChanged(const QString& name) override { m_strName = m_strSelect = name; }
 
 private:
     void ShowOutput(int i);
@@ -46,8 +45,6 @@ private:
     QString m_strName;
     float m_atZero = ao::kLowestCurrent;
     float m_atHundred = ao::kHighestCurrent;
-    int m_shown = -1;
-    bool m_switching = false;
 };
 
 } // namespace vn36a

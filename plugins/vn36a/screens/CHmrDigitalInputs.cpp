@@ -18,7 +18,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
 namespace vn36a {
@@ -34,7 +33,7 @@ bool IsContact(const QString& shownKind)
 
 } // namespace
 
-CHmrDigitalInputs::CHmrDigitalInputs(CHmrPropSheet& sheet) : CHmrPage(sheet, page::DigitalInputs) {}
+CHmrDigitalInputs::CHmrDigitalInputs(CHmrPropSheet& sheet) : CHmrPointPage(sheet, page::DigitalInputs, IDC_NAME, IDC_POINT) {}
 
 bool CHmrDigitalInputs::OnInitDialog()
 {
@@ -42,16 +41,7 @@ bool CHmrDigitalInputs::OnInitDialog()
     pluginkit::CWaitCursor wait;
     QWidget* page = Window();
     auto* layout = new QGridLayout(page);
-    auto* selector = Named(new pluginkit::CExactMatchComboBox(pluginkit::CExactMatchComboBox::NoMatch::KeepSelection, page),
-                           IDC_SELECTOR);
-    selector->setMinimumWidth(180);
-    AddLabelled(layout, 0, QStringLiteral("Select Input :"), selector);
-    layout->addWidget(Named(new QLabel(QStringLiteral("DI1"), page), IDC_POINT), 0, 2);
-    auto* name = Named(new QLineEdit(page), IDC_NAME);
-    ApplyNameRule(name);
-    AddLabelled(layout, 1, QStringLiteral("Input Name :"), name);
-    layout->addWidget(Named(new QPushButton(QStringLiteral("Change Name"), page), IDC_CHANGE_NAME), 1, 2,
-                      Qt::AlignLeft);
+    auto* selector = AddPointRows(layout, QStringLiteral("Select Input :"), QStringLiteral("Input Name :"), QStringLiteral("DI1"));
     auto* kind = Named(new QComboBox(page), IDC_KIND);
     kind->addItems(di::ShownKinds());
     AddLabelled(layout, 2, QStringLiteral("Input State :"), kind);
@@ -284,25 +274,15 @@ void CHmrDigitalInputs::PrintConfiguration(platform::CReportWriter& writer)
     di::PrintConfiguration(Context(), writer);
 }
 
-bool CHmrDigitalInputs::IsChange(int id, int code) const
-{
-    return !m_switching && id != IDC_SELECTOR && CHmrPage::IsChange(id, code);
-}
-
 bool CHmrDigitalInputs::OnCommand(int id, int code)
 {
-    const bool handled = CHmrPage::OnCommand(id, code);
+    const bool handled = CHmrPointPage::OnCommand(id, code);
     if (id == IDC_SELECTOR && code == pluginkit::SEL_CHANGE && !m_switching)
         OnSelchangeInput();
     else if (id == IDC_KIND && code == pluginkit::SEL_CHANGE && !m_switching)
         OnSelchangeInputState();
     else if (id == IDC_OCCUPANCY && code == pluginkit::BN_CLICKED)
         OnOccupancySensor();
-    else if (id == IDC_CHANGE_NAME && code == pluginkit::BN_CLICKED && m_shown >= 0 && UpdateData(true)) {
-        RenamePoint(Context(), Control<QComboBox>(IDC_SELECTOR), Control<QLineEdit>(IDC_NAME),
-                    Context().m_points.m_strDIName[std::size_t(m_shown)]);
-        m_strName = m_strSelect = Context().m_points.m_strDIName[std::size_t(m_shown)];
-    }
     return handled;
 }
 

@@ -2,17 +2,15 @@
 // The "Digital Inputs" page: the four digital inputs' names and kinds (maintained or momentary
 // contacts, counters, pulse meters), their contact, counting speed, a pulse meter's kWh a pulse and
 // the occupancy sensor, in "Digital_Input_Config". The alarm silencer is the alarm page's to set.
-#include "CHmrPage.h"
+#include "CHmrPointPage.h"
 #include "DigitalInputSetup.h"
 
 namespace vn36a {
 
-class CHmrDigitalInputs : public CHmrPage {
+class CHmrDigitalInputs : public CHmrPointPage {
     Q_OBJECT
 public:
-    static constexpr int IDC_SELECTOR = 1003;
     static constexpr int IDC_NAME = 1217;
-    static constexpr int IDC_CHANGE_NAME = 1233;
     static constexpr int IDC_KIND = 1116;
     static constexpr int IDC_NORMALLY_OPEN = 1225;
     static constexpr int IDC_NORMALLY_CLOSED = 1226;
@@ -36,9 +34,10 @@ protected:
     void EnterPage() override;
     bool StorePage() override;
     void LeavePage() override;
-    bool IsChange(int id, int code) const override;
     bool OnCommand(int id, int code) override;
     bool* JustApplied() const override { return &s_justApplied; }
+    QString& PointName(int i) override { return Context().m_points.m_strDIName[std::size_t(i)]; }
+    void NameChanged(const QString& name) override { m_strName = m_strSelect = name; }
 
 private:
     void ShowInput(int i);
@@ -61,8 +60,6 @@ private:
     bool m_occupancy = false;
     int m_counters = 0;
     int m_pulseMeters = 0;
-    int m_shown = -1;
-    bool m_switching = false;
 };
 
 } // namespace vn36a

@@ -17,7 +17,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
 namespace vn36a {
@@ -28,7 +27,7 @@ constexpr const char* kFV = "Digital_Output_Config";
 
 } // namespace
 
-CHmrDigitalOutputs::CHmrDigitalOutputs(CHmrPropSheet& sheet) : CHmrPage(sheet, page::DigitalOutputs) {}
+CHmrDigitalOutputs::CHmrDigitalOutputs(CHmrPropSheet& sheet) : CHmrPointPage(sheet, page::DigitalOutputs, IDC_NAME, IDC_POINT) {}
 
 bool CHmrDigitalOutputs::OnInitDialog()
 {
@@ -36,15 +35,7 @@ bool CHmrDigitalOutputs::OnInitDialog()
     pluginkit::CWaitCursor wait;
     QWidget* page = Window();
     auto* layout = new QGridLayout(page);
-    auto* selector = Named(new pluginkit::CExactMatchComboBox(pluginkit::CExactMatchComboBox::NoMatch::KeepSelection, page),
-                           IDC_SELECTOR);
-    selector->setMinimumWidth(180);
-    AddLabelled(layout, 0, QStringLiteral("Select Output :"), selector);
-    layout->addWidget(Named(new QLabel(QStringLiteral("DO1"), page), IDC_POINT), 0, 2);
-    auto* name = Named(new QLineEdit(page), IDC_NAME);
-    ApplyNameRule(name);
-    AddLabelled(layout, 1, QStringLiteral("Output Name :"), name);
-    layout->addWidget(Named(new QPushButton(QStringLiteral("Change Name"), page), IDC_CHANGE_NAME), 1, 2);
+    auto* selector = AddPointRows(layout, QStringLiteral("Select Output :"), QStringLiteral("Output Name :"), QStringLiteral("DO1"));
     auto* kind = Named(new QComboBox(page), IDC_KIND);
     kind->addItems(dout::Kinds());
     AddLabelled(layout, 2, QStringLiteral("Output State :"), kind);
@@ -247,23 +238,13 @@ void CHmrDigitalOutputs::PrintConfiguration(platform::CReportWriter& writer)
     dout::PrintConfiguration(Context(), writer);
 }
 
-bool CHmrDigitalOutputs::IsChange(int id, int code) const
-{
-    return !m_switching && id != IDC_SELECTOR && CHmrPage::IsChange(id, code);
-}
-
 bool CHmrDigitalOutputs::OnCommand(int id, int code)
 {
-    const bool handled = CHmrPage::OnCommand(id, code);
+    const bool handled = CHmrPointPage::OnCommand(id, code);
     if (id == IDC_SELECTOR && code == pluginkit::SEL_CHANGE && !m_switching)
         OnSelchangeOutput();
     else if (id == IDC_KIND && code == pluginkit::SEL_CHANGE && !m_switching)
         OnSelchangeOutputState();
-    else if (id == IDC_CHANGE_NAME && code == pluginkit::BN_CLICKED && m_shown >= 0 && UpdateData(true)) {
-        RenamePoint(Context(), Control<QComboBox>(IDC_SELECTOR), Control<QLineEdit>(IDC_NAME),
-                    Context().m_points.m_strDOName[std::size_t(m_shown)]);
-        m_strName = m_strSelect = Context().m_points.m_strDOName[std::size_t(m_shown)];
-    }
     return handled;
 }
 

@@ -2,17 +2,15 @@
 // The "Digital Outputs" page: the eight digital outputs' names and kinds, the energised state of a
 // plain output, the period and pulse widths of a pulse-width modulated one and the speed of a floating
 // actuator's outputs, all in "Digital_Output_Config" (times in tenths of a second, shown in seconds).
-#include "CHmrPage.h"
+#include "CHmrPointPage.h"
 #include "DigitalOutputSetup.h"
 
 namespace vn36a {
 
-class CHmrDigitalOutputs : public CHmrPage {
+class CHmrDigitalOutputs : public CHmrPointPage {
     Q_OBJECT
 public:
-    static constexpr int IDC_SELECTOR = 1003;
     static constexpr int IDC_NAME = 1071;
-    static constexpr int IDC_CHANGE_NAME = 1233;
     static constexpr int IDC_KIND = 1117;
     static constexpr int IDC_ENERGIZED_ON = 1222;
     static constexpr int IDC_ENERGIZED_OFF = 1223;
@@ -31,9 +29,10 @@ public:
 protected:
     bool StorePage() override;
     void LeavePage() override;
-    bool IsChange(int id, int code) const override;
     bool OnCommand(int id, int code) override;
     bool* JustApplied() const override { return &s_justApplied; }
+    QString& PointName(int i) override { return Context().m_points.m_strDOName[std::size_t(i)]; }
+    void NameChanged(const QString& name) override { m_strName = m_strSelect = name; }
 
 private:
     void ShowOutput(int i);
@@ -55,8 +54,6 @@ private:
     double m_atZero = 0;
     double m_atHundred = 0;
     double m_speed = dout::kShownSpeed;
-    int m_shown = -1;
-    bool m_switching = false;
 };
 
 } // namespace vn36a

@@ -9,6 +9,8 @@
 #include "QENScheduleIds.h"
 #include "TestPlugins.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <functional>
@@ -40,11 +42,29 @@ protected:
         });
     }
     static void Press(pluginkit::PropertySheet& sheet, int id) { sheet.Button(id)->click(); }
-    // A control of a page, the page shown first.
+    // A control of a page, the page shown first when it is not the active one (showing it again would
+    // run its leaving check).
     template <class T> static T* On(pluginkit::PropertySheet& sheet, int page, int id)
     {
-        sheet.SetActivePage(page);
+        if (sheet.GetActivePage() != sheet.GetPage(page))
+            sheet.SetActivePage(page);
         return sheet.GetPage(page)->Window()->findChild<T*>(QString::number(id));
+    }
+    // A choice in a page's list as the user makes it, and a text typed into its edit.
+    static void Choose(pluginkit::PropertySheet& sheet, int page, int id, const QString& text)
+    {
+        auto* list = On<QComboBox>(sheet, page, id);
+        ASSERT_NE(list, nullptr) << id;
+        const int at = list->findText(text);
+        ASSERT_GE(at, 0) << text.toStdString();
+        list->setCurrentIndex(at);
+        sheet.GetPage(page)->OnCommand(id, pluginkit::SEL_CHANGE);
+    }
+    static void Type(pluginkit::PropertySheet& sheet, int page, int id, const QString& text)
+    {
+        auto* edit = On<QLineEdit>(sheet, page, id);
+        ASSERT_NE(edit, nullptr) << id;
+        edit->setText(text);
     }
 
     std::unique_ptr<pluginkit::PluginCall> m_module;

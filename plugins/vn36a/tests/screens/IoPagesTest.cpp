@@ -47,30 +47,6 @@ protected:
         return CConfigImage::FromHex(ctype::VN36A, ImageKind::FV, QLatin1String(fv), FV(QLatin1String(fv)))
             .BitsEnumName(QLatin1String(field));
     }
-    // A control of a page, the page shown first when it is not the active one (showing it again would
-    // run its leaving check).
-    template <class T> static T* On(PropertySheet& sheet, int page, int id)
-    {
-        if (sheet.GetActivePage() != sheet.GetPage(page))
-            sheet.SetActivePage(page);
-        return sheet.GetPage(page)->Window()->findChild<T*>(QString::number(id));
-    }
-    // A choice in a list as the user makes it.
-    static void Choose(PropertySheet& sheet, int page, int id, const QString& text)
-    {
-        auto* list = On<QComboBox>(sheet, page, id);
-        ASSERT_NE(list, nullptr) << id;
-        const int at = list->findText(text);
-        ASSERT_GE(at, 0) << text.toStdString();
-        list->setCurrentIndex(at);
-        sheet.GetPage(page)->OnCommand(id, pluginkit::SEL_CHANGE);
-    }
-    static void Type(PropertySheet& sheet, int page, int id, const QString& text)
-    {
-        auto* edit = On<QLineEdit>(sheet, page, id);
-        ASSERT_NE(edit, nullptr) << id;
-        edit->setText(text);
-    }
     std::string Told() { return messages().texts().join(" | ").toStdString(); }
     static bool PagesValid(PropertySheet& sheet) { return static_cast<vn36a::CHmrPropSheet&>(sheet).PageValid(); }
 };
