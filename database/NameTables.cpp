@@ -330,6 +330,13 @@ bool UserAttributeTable::Unit(int entry, std::uint8_t& unit) const
     return layout && Byte(QLatin1String(layout->fields.unit), entry, unit);
 }
 
+bool UserAttributeTable::SetUnit(int entry, std::uint8_t unit)
+{
+    const pointrecords::Layout* layout = pointrecords::AttributeLayout(m_controller.Controller_Type);
+    return m_loaded && layout && entry >= 1 && entry <= LastWrittenEntry(m_controller.Controller_Type) &&
+           SetByte(QLatin1String(layout->fields.unit), entry, unit);
+}
+
 std::optional<::AttributeEntry> UserAttributeTable::Entry(int entry) const
 {
     const pointrecords::Layout* layout = pointrecords::AttributeLayout(m_controller.Controller_Type);

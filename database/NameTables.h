@@ -99,6 +99,7 @@ public:
     bool SetName(int entry, const QString& name);
     // The unit of entry n alone (its "EUI_" field).
     bool Unit(int entry, std::uint8_t& unit) const;
+    bool SetUnit(int entry, std::uint8_t unit);
     // Entry n whole; an entry without a name field reads an empty name. Nothing when the table is not
     // loaded, the model has no such entry or a field cannot be read.
     std::optional<::AttributeEntry> Entry(int entry) const;

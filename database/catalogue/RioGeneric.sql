@@ -127,16 +127,17 @@ INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Cont
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
   (6, 'nviTodEvent', 50, 4, 0, 128, 1, 0, 0, 0, '00000000', 'Occupancy Schedule', 5);
 
--- The user's names and units of the inputs and the names of the outputs, and the inputs' alarm points by object and attribute id
--- (digital inputs 39, 41, 43, 45; analog inputs 57 to 62).
+-- The user's names and units of the inputs and outputs, and the inputs' alarm points by object and attribute id
+-- (digital inputs 39, 41, 43, 45; analog inputs 57 to 62). The digital points' units follow the names: a module
+-- image stored before them reads no unit (95) there.
 INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Class", "No_Of_Elements", "FileVarOffset",
                                              "FileVarLen", "Downloadable", "CopyOrNotCopy") VALUES
-  (6, 'InputNameInfo',   1, 2, 1, 0, 330, 1, 1),
+  (6, 'InputNameInfo',   1, 2, 1, 0, 342, 1, 1),
   (6, 'RIO_InputAlarms', 2, 2, 1, 0, 16, 0, 1);
 -- A new module names nothing yet: the Inputs and Outputs pages give the unnamed points their default
 -- names when they store.
 INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID")
-SELECT 'InputNameInfo', lower(hex(zeroblob(330))), 6;
+SELECT 'InputNameInfo', lower(hex(zeroblob(330))) || '5f5f5f5f5f5f5f5f5f5f5f5f', 6;
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName") VALUES
   (6, 'InputNameInfo', 'Ai1Name', 0, 0, 18, 36, ''),
   (6, 'InputNameInfo', 'Ai2Name', 18, 0, 18, 36, ''),
@@ -156,7 +157,11 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (6, 'InputNameInfo', 'Di4Name', 168, 0, 18, 36, '');
 WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < 8)
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName")
-SELECT 6, 'InputNameInfo', 'Do' || n || 'Name', 186 + 18 * (n - 1), 0, 18, 36, '' FROM k;
+SELECT 6, 'InputNameInfo', 'Do' || n || 'Name', 186 + 18 * (n - 1), 0, 18, 36, '' FROM k
+UNION ALL
+SELECT 6, 'InputNameInfo', 'Di' || n || 'Unit', 329 + n, 0, 0, 0, '' FROM k WHERE n <= 4
+UNION ALL
+SELECT 6, 'InputNameInfo', 'Do' || n || 'Unit', 333 + n, 0, 0, 0, '' FROM k;
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldDataType", "Data_Type", "FieldAliasName", "Properties", "ObjectID", "AttributeID", "LowLimit", "HighLimit") VALUES
   (6, 'RIO_InputAlarms', 'Di1Alarm', 0, 0, 0, 95, 95, 0, '', 'DI1 Alarm', 0, 0, 39, 0, 1),
   (6, 'RIO_InputAlarms', 'Di2Alarm', 1, 0, 0, 95, 95, 0, '', 'DI2 Alarm', 0, 0, 41, 0, 1),

@@ -63,7 +63,17 @@ INSERT INTO "RemotePointSel" ("Point_type", "Controller_type", "Remote_controlle
   ('SSLOOP_OUT',       5, 10, 1, 4, 95,  'nviDlcShed', 'Empty',      1, 'DLC Shed Output'),
   ('FTLOOP_MAIN',      5, 10, 0, 3, 0,   'nvoSensor',  'space_temp', 2, 'Space Temperature'),
   ('FTLOOP_MAIN',      5, 10, 0, 3, 0,   'nvoSensor',  'setpt_knob', 2, 'Setpoint Knob'),
-  ('OCCUPANCY',        5, 10, 0, 3, 8,   'nviInUse',   'InUse',      2, 'In Use');
+  ('OCCUPANCY',        5, 10, 0, 3, 8,   'nviInUse',   'InUse',      2, 'In Use'),
+  ('FTLOOP_RECOVERY',  5, 10, 0, 3, 0,   'nvoFcuStatusP', 'eff_setpoint',     2, 'Effective Setpoint'),
+  ('FTLOOP_RESET',     5, 10, 0, 3, 0,   'nvoSensor',     'setpt_knob',       2, 'Setpoint Knob'),
+  ('FTLOOP_SYSSWITCH', 5, 10, 0, 3, 0,   'nvoSensor',     'fan_speed_switch', 2, 'Fan Speed Switch'),
+  ('FTLOOP_MOD',       5, 10, 1, 1, 95,  'nviDlcShed',    '',                 1, 'DLC Shed'),
+  ('FTLOOP_DIG_OUT',   5, 10, 1, 4, 95,  'nviDlcShed',    'Empty',            1, 'DLC Shed Output'),
+  ('SSLOOP_OFF',       5, 10, 0, 3, 0,   'nvoSensor',     'di1_contact',      2, 'Digital Input 1'),
+  ('BYPASS',           5, 10, 0, 3, 0,   'nvoSensor',     'override_button',  2, 'Override Button'),
+  ('LOGIC_ANALOG',     5, 10, 0, 3, 0,   'nvoFcuStatusP', 'output_1_posn',    2, 'Output 1'),
+  ('LOGIC_DIGITAL',    5, 10, 0, 3, 0,   'nvoFcuStatusP', 'free_relay',       2, 'Free Relay'),
+  ('DLCOVERRIDE',      5, 10, 0, 3, 0,   'nvoSensor',     'setpt_knob',       2, 'Setpoint Knob');
 -- The building manager's usages of remote points, each with the input it reserves for a point that
 -- another controller's output feeds.
 INSERT INTO "HMRRemotePoints" ("Remote_Point_name", "Remote_point", "Bound_Type", "NV_bound") VALUES
@@ -803,7 +813,16 @@ INSERT INTO "RemotePointSel" ("Point_type", "Controller_type", "Remote_controlle
   ('ALARM_ANALOG', 5, 3, 0, 3, 0, 'nvoCtlDataG', 'gSpaceTemp', 1, 'Room Temperature'),
   ('TREND',        5, 3, 0, 3, 0, 'nvoData',     'DamperPos',  1, 'Damper Position'),
   ('FTLOOP_MAIN',  5, 6, 0, 3, 0, 'nvoRioAi',    'AI3FLInput', 1, 'AI3 Input'),
-  ('TREND',        5, 6, 0, 3, 0, 'nvoRioAi',    'AI5FLInput', 1, 'AI5 Input');
+  ('TREND',        5, 6, 0, 3, 0, 'nvoRioAi',    'AI5FLInput', 1, 'AI5 Input'),
+  -- A remote I/O module's fields, polled where the module is not this building manager's.
+  ('FTLOOP_RECOVERY',  5, 6, 0, 3, 0, 'nvoRioAi',          'AI1FLInput', 1, 'AI1 Input'),
+  ('FTLOOP_RESET',     5, 6, 0, 3, 0, 'nvoRioAi',          'AI2FLInput', 1, 'AI2 Input'),
+  ('DLCOVERRIDE',      5, 6, 0, 3, 0, 'nvoRioAi',          'AI4FLInput', 1, 'AI4 Input'),
+  ('LOGIC_ANALOG',     5, 6, 0, 3, 0, 'nvoRioAi',          'AI5FLInput', 1, 'AI5 Input'),
+  ('LOGIC_ANALOG',     5, 6, 0, 3, 0, 'nvoRioAi',          'AI6FLInput', 1, 'AI6 Input'),
+  ('LOGIC_DIGITAL',    5, 6, 0, 3, 0, 'nvoRemoteDigIn[0]', 'DI1State',   1, 'DI1 State'),
+  ('BYPASS',           5, 6, 0, 3, 0, 'nvoRemoteDigIn[1]', 'DI2State',   1, 'DI2 State'),
+  ('FTLOOP_SYSSWITCH', 5, 6, 0, 3, 0, 'nvoRemoteDigIn[2]', 'DI3State',   1, 'DI3 State');
 
 -- The device's error conditions: bit k of the two bytes of nvoErrorLog is set while error k + 1
 -- stands. Monitoring's tab 1 lists each error bit; its error log page shows the ones set.

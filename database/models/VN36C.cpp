@@ -1,6 +1,7 @@
 #include "VN36C.h"
 
 #include "ControllerModels.h"
+#include "RemoteIOSlots.h"
 
 namespace models::vn36c {
 
@@ -121,6 +122,17 @@ QString ShedInputName(int object)
 bool IsRemoteOutputTarget(int type)
 {
     return models::Of(type).Is(models::RemoteCommanded) || type == ctype::RIO;
+}
+
+QString RemoteAnalogOutput(int k)
+{
+    return k >= 0 && k < kRemoteOutputs ? rioslots::CommandOutput(k / rioslots::kCommandOutputs, k % rioslots::kCommandOutputs)
+                                        : QString();
+}
+
+QString RemoteDigitalOutput(int k)
+{
+    return k >= 0 && k < kRemoteOutputs ? QStringLiteral("nvoDigCmdFree_%1").arg(k) : QString();
 }
 
 } // namespace models::vn36c

@@ -83,6 +83,15 @@ QString ShedInputName(int object);
 // manager commands, and the remote I/O modules.
 bool IsRemoteOutputTarget(int type);
 
+// Its remote outputs, 24 of each kind: analog output k is "nvoRemoteCmd_<k>" at NV 90 + k (outputs 8s
+// to 8s + 7 are also the command outputs of remote I/O slot s), digital output k "nvoDigCmdFree_<k>"
+// at NV 329 + k. Empty outside 0 to 23.
+inline constexpr int kRemoteOutputs = 24;
+inline constexpr int kFirstRemoteAnalogOutputNV = 90;
+inline constexpr int kFirstRemoteDigitalOutputNV = 329;
+QString RemoteAnalogOutput(int k);
+QString RemoteDigitalOutput(int k);
+
 // Alarms 1 to 10 are the set points of the control loops, named by the items of the main-sensor
 // record.
 inline constexpr short kSetPointAlarmRecord = record::MainSensorUnits;

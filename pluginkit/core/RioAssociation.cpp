@@ -126,12 +126,18 @@ RioPointUse ReadRioPointUse(const CConfigImage& ioSelect)
         const QString name = ioSelect.EnumName(field);
         return !name.isEmpty() && name.compare(QLatin1String(unused), Qt::CaseInsensitive) != 0;
     };
+    const auto known = [&](const QString& field) { return !ioSelect.EnumName(field).isEmpty(); };
     RioPointUse use;
-    for (int n = 1; n <= 6; ++n)
-        use.analogInputs[std::size_t(n - 1)] = n <= 4 ? named(QStringLiteral("Ai%1ResistiveInput").arg(n), "UNUSED_RAI")
-                                                      : named(QStringLiteral("Ai%1VoltageInput").arg(n), "UNUSED_VAI");
-    for (int n = 1; n <= 4; ++n)
-        use.digitalInputs[std::size_t(n - 1)] = named(QStringLiteral("DigitalIn%1Sel1").arg(n), "Unused_Di");
+    for (int n = 1; n <= 6; ++n) {
+        const QString field = n <= 4 ? QStringLiteral("Ai%1ResistiveInput").arg(n) : QStringLiteral("Ai%1VoltageInput").arg(n);
+        use.analogInputs[std::size_t(n - 1)] = named(field, n <= 4 ? "UNUSED_RAI" : "UNUSED_VAI");
+        use.analogInputsKnown[std::size_t(n - 1)] = known(field);
+    }
+    for (int n = 1; n <= 4; ++n) {
+        const QString field = QStringLiteral("DigitalIn%1Sel1").arg(n);
+        use.digitalInputs[std::size_t(n - 1)] = named(field, "Unused_Di");
+        use.digitalInputsKnown[std::size_t(n - 1)] = known(field);
+    }
     for (int n = 1; n <= 8; ++n) {
         const QString field = QStringLiteral("DigitalOut%1Select").arg(n);
         RioOutputUse& output = use.outputs[std::size_t(n - 1)];
@@ -139,6 +145,7 @@ RioPointUse ReadRioPointUse(const CConfigImage& ioSelect)
         const int command = ioSelect.Byte(field) % 8;
         output.command = command == 0 ? 8 : command;
         output.used = named(field, "UNUSED_OUT");
+        output.known = !output.type.isEmpty();
     }
     return use;
 }

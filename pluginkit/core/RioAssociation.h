@@ -63,11 +63,15 @@ struct RioOutputUse {
     QString type;     // the select's enumeration name ("DISCRETE3", "FLOAT1_OPEN", "UNUSED_OUT")
     int command = 0;  // the command input that drives it, 1..8 (its select value modulo 8, 0 as 8)
     bool used = false;
+    bool known = false; // the enumeration has the select's value
 };
 struct RioPointUse {
     std::array<bool, 6> analogInputs{};
     std::array<bool, 4> digitalInputs{};
     std::array<RioOutputUse, 8> outputs{};
+    // The inputs whose select value the enumeration has; one it lacks is neither used nor unused.
+    std::array<bool, 6> analogInputsKnown{};
+    std::array<bool, 4> digitalInputsKnown{};
 };
 RioPointUse ReadRioPointUse(const CConfigImage& ioSelect);
 

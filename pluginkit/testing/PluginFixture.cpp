@@ -166,6 +166,9 @@ void PluginTest::SetUp()
         ASSERT_TRUE(
             testsupport::AddGenericRemotePoints(m_catalogueDir.file(QLatin1String(models::Of(ctype::VN36A).catalogue))));
     }
+    for (const auto& [type, sql] : CatalogueChanges())
+        ASSERT_TRUE(testsupport::RunCatalogueSql(m_catalogueDir.file(QLatin1String(models::Of(type).catalogue)), sql,
+                                                 "SELECT 1"));
     m_workspace = std::make_unique<CWorkspace>();
     m_workspace->SetCommunication(&m_comm);
     m_previousHelp = platform::setHelpHandler(

@@ -33,6 +33,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 // A communication stand-in that records what the program asks of it.
 struct FakeComm : CommServices {
@@ -201,6 +202,9 @@ protected:
     // The program's own tests take the test-only generic points on the FCU (GenericPoints.h) as any
     // controller's; the plug-ins' tests see their models as shipped.
     virtual bool GenericPoints() const { return false; }
+    // Statements a test runs on its private copy of a model's catalogue (by controller type) before
+    // the catalogues are opened.
+    virtual std::vector<std::pair<int, const char*>> CatalogueChanges() const { return {}; }
 
     CWorkspace& Workspace() { return *m_workspace; }
     CCorvexGenericDatabase* Catalogue() { return m_workspace->GenericDatabase(); }

@@ -52,7 +52,7 @@ device VAV type=3 neuron=04A5C1000711
   memfile 0 271
 device RIO type=6 neuron=04A5C1000712
   memfile 0 8
-  memfile 1 330
+  memfile 1 342
   memfile 2 16
 device UV type=19 neuron=04A5C1000713
   memfile 0 103

@@ -26,7 +26,7 @@ protected:
     static QByteArray Site()
     {
         return QByteArray("device RIO_1 type=6 neuron=04A5C1000712\n"
-                          "  memfile 0 8\n  memfile 1 330\n  memfile 2 16\n");
+                          "  memfile 0 8\n  memfile 1 342\n  memfile 2 16\n");
     }
 
     void SetUp() override

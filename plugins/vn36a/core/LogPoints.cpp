@@ -2,13 +2,12 @@
 
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
-#include "CConfigImage.h"
 #include "CHmrContext.h"
 #include "CatalogueFields.h"
 #include "ControllerModels.h"
 #include "NVOutputTable.h"
+#include "PageUtilities.h"
 #include "PointGroups.h"
-#include "PointSelection.h"
 
 #include <optional>
 
@@ -293,21 +292,7 @@ bool ResolvePointNVFieldDetails(CHmrContext& context, const QString& pointText, 
     filled.nvIndex = static_cast<std::uint16_t>(nv->NV_Index);
     filled.subnet = remote.Subnet_ID;
     filled.node = remote.Controller_ID;
-    filled.unit = static_cast<std::uint8_t>(field->Engg_Units);
-    if (remote.Controller_Type == ctype::RIO && nvName == QLatin1String(models::rioslots::kModuleAnalogOutput)) {
-        const char* unitField = fieldName == QLatin1String("AI5FLInput")   ? "Ai5Unit"
-                                : fieldName == QLatin1String("AI6FLInput") ? "Ai6Unit"
-                                                                           : nullptr;
-        if (unitField) {
-            const pluginkit::CConfigImage names = pluginkit::CConfigImage::FV(remote, QStringLiteral("InputNameInfo"));
-            filled.unit = names.IsStored() ? names.Byte(QLatin1String(unitField)) : kUnitNone;
-        }
-    }
-    if (filled.unit == kUnitNone && field->CAREFID > 0) {
-        int shown = kUnitNone;
-        if (pluginkit::GetPointUnit(remote, *field, context.m_nUnitsIndex, shown))
-            filled.unit = static_cast<std::uint8_t>(field->Engg_Units);
-    }
+    filled.unit = PolledFieldUnit(context, remote, nvName, fieldName);
     *record = filled;
     return true;
 }

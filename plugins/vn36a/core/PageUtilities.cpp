@@ -86,18 +86,7 @@ std::optional<std::uint8_t> PolledModuleUnit(const CHmrContext& context, const C
         if (name == QLatin1String(temperatureInput))
             return std::uint8_t(62);
     }
-    const char* unitField = name == QLatin1String("AI5FLInput")   ? "Ai5Unit"
-                            : name == QLatin1String("AI6FLInput") ? "Ai6Unit"
-                                                                  : nullptr;
-    if (!unitField)
-        return std::nullopt;
-    const pluginkit::CConfigImage names = pluginkit::CConfigImage::FV(module, QStringLiteral("InputNameInfo"));
-    if (!names.IsKnown() || !names.IsStored())
-        return std::nullopt;
-    const std::uint8_t unit = names.Byte(QLatin1String(unitField));
-    if (!names.Error().isEmpty())
-        return std::nullopt;
-    return unit;
+    return RioAnalogInputUnit(module, name);
 }
 
 } // namespace
@@ -129,6 +118,33 @@ void GetRemotePointNVDetails(const CHmrContext& context, const QString& controll
     int shown = kUnitNone;
     if (pluginkit::GetPointUnit(*record, *field, context.m_nUnitsIndex, shown))
         unit = static_cast<std::uint8_t>(field->Engg_Units);
+}
+
+std::uint8_t PolledFieldUnit(const CHmrContext& context, const ControllerData& controller, const QString& nvName,
+                             const QString& fieldName)
+{
+    if (controller.Controller_Type == ctype::RIO && nvName == QLatin1String(models::rioslots::kModuleAnalogOutput))
+        if (const std::optional<std::uint8_t> unit = RioAnalogInputUnit(controller, fieldName))
+            return *unit;
+    std::uint8_t unit = kUnitNone;
+    GetRemotePointNVDetails(context, controller.Controller_Name, nvName, fieldName, unit);
+    return unit;
+}
+
+std::optional<std::uint8_t> RioAnalogInputUnit(const ControllerData& module, const QString& fieldName)
+{
+    const char* unitField = fieldName == QLatin1String("AI5FLInput")   ? "Ai5Unit"
+                            : fieldName == QLatin1String("AI6FLInput") ? "Ai6Unit"
+                                                                       : nullptr;
+    if (!unitField)
+        return std::nullopt;
+    const pluginkit::CConfigImage names = pluginkit::CConfigImage::FV(module, QStringLiteral("InputNameInfo"));
+    if (!names.IsKnown() || !names.IsStored())
+        return std::nullopt;
+    const std::uint8_t unit = names.Byte(QLatin1String(unitField));
+    if (!names.Error().isEmpty())
+        return std::nullopt;
+    return unit;
 }
 
 int GetPointEngineeringUnit(const CHmrContext& context, const QString& remotePoint, int pointKind,

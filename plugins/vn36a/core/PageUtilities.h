@@ -11,6 +11,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+
+struct ControllerData;
 
 namespace vn36a {
 
@@ -32,6 +35,14 @@ class CHmrContext;
 // 95 when the controller or the field is unknown.
 void GetRemotePointNVDetails(const CHmrContext& context, const QString& controller, const QString& nvName,
                              const QString& fieldName, std::uint8_t& unit);
+// The unit a polled field of another controller is read in: the one a remote I/O module keeps for
+// its fifth or sixth analog input ("AI5FLInput", "AI6FLInput" of "nvoRioAi"), else what
+// GetRemotePointNVDetails gives.
+std::uint8_t PolledFieldUnit(const CHmrContext& context, const ControllerData& controller, const QString& nvName,
+                             const QString& fieldName);
+// The unit a remote I/O module's "InputNameInfo" keeps for "AI5FLInput" or "AI6FLInput"; none for
+// another field or when the module's names cannot be read.
+std::optional<std::uint8_t> RioAnalogInputUnit(const ControllerData& module, const QString& fieldName);
 // The native unit of a remote point ("controller:point") taken for a use (a keyword of PointTexts.h);
 // kind 3 an analog point, 7 a digital one. 1 and the unit when one was found and the units catalogue
 // names its measure's native unit; 0 otherwise (the unit as far as it was found).

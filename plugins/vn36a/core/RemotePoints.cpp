@@ -10,6 +10,7 @@
 #include "ControllerModels.h"
 #include "GeneralPollSlots.h"
 #include "MessageBox.h"
+#include "PageUtilities.h"
 #include "PointTables.h"
 #include "RemoteIOSlots.h"
 #include "RioAssociation.h"
@@ -449,7 +450,8 @@ int CHmrRemotePoints::AssignByGeneralPoll(const QString& text, const QString& us
     int slot = -1;
     const bool done = Transacted([&](std::vector<ControllerData>&) {
         pluginkit::GeneralPollSlots poll = pluginkit::GeneralPollSlots::Of(Hmr());
-        const std::optional<int> assigned = poll.Assign({controller, nv, field});
+        const std::optional<int> assigned =
+            poll.Assign({controller, nv, field}, PolledFieldUnit(CHmrContext::Current(), *remote, nv, field));
         if (!assigned)
             return false;
         slot = *assigned;
@@ -608,8 +610,12 @@ QString CHmrRemotePoints::FormatStoredPointText(const QString& stored, int kind,
 int WriteGeneralPollEntry(std::uint8_t index, const QString& controller, const QString& nv, const QString& field)
 {
     pluginkit::GeneralPollSlots poll = pluginkit::GeneralPollSlots::Of(Hmr());
-    const std::optional<pointrecords::PointRecord> entry = poll.EntryFor({controller, nv, field});
-    return entry && poll.Write(index, *entry) && poll.Store() ? 1 : 0;
+    std::optional<pointrecords::PointRecord> entry = poll.EntryFor({controller, nv, field});
+    const std::optional<ControllerData> remote = ControllerNamed(controller);
+    if (!entry || !remote)
+        return 0;
+    entry->unit = PolledFieldUnit(CHmrContext::Current(), *remote, nv, field);
+    return poll.Write(index, *entry) && poll.Store() ? 1 : 0;
 }
 
 int ClearGeneralPollEntry(std::uint8_t index)

@@ -31,14 +31,14 @@ protected:
         Show([](PropertySheet& sheet) {
             Choose(sheet, page::AnalogInputs, 1094, "Voltage");
             Choose(sheet, page::AnalogInputs, 1363, "Hum_S4420C");
-            On<QRadioButton>(sheet, page::AnalogInputs, 1025)->click();
+            OnShown<QRadioButton>(sheet, page::AnalogInputs, 1025)->click();
             Choose(sheet, page::AnalogOutputs, 1118, "Modulated");
             Type(sheet, page::AnalogOutputs, 1218, "5.5");
-            auto* inputs = On<QComboBox>(sheet, page::DigitalInputs, 1003);
+            auto* inputs = OnShown<QComboBox>(sheet, page::DigitalInputs, 1003);
             Choose(sheet, page::DigitalInputs, 1003, inputs->itemText(1));
             Choose(sheet, page::DigitalInputs, 1116, "Counter");
-            On<QRadioButton>(sheet, page::DigitalInputs, 1122)->click();
-            auto* outputs = On<QComboBox>(sheet, page::DigitalOutputs, 1003);
+            OnShown<QRadioButton>(sheet, page::DigitalInputs, 1122)->click();
+            auto* outputs = OnShown<QComboBox>(sheet, page::DigitalOutputs, 1003);
             Choose(sheet, page::DigitalOutputs, 1003, outputs->itemText(2));
             Choose(sheet, page::DigitalOutputs, 1117, "Pulse_Width_Modulated");
             Type(sheet, page::DigitalOutputs, 1107, "25.6");

@@ -23,7 +23,7 @@ protected:
         return QByteArray("device VN36A_1 type=5 neuron=") + kNeuron +
                "\n  file 1 7935\n  file 2 2952\n  file 3 272\n  file 4 560\n  file 5 30\n  file 6 3226\n"
                "  file 8 3303\n"
-               "device RIO_1 type=6 neuron=04A5C1000B06\n  memfile 0 8\n  memfile 1 330\n  memfile 2 16\n"
+               "device RIO_1 type=6 neuron=04A5C1000B06\n  memfile 0 8\n  memfile 1 342\n  memfile 2 16\n"
                "device FCU_1 type=10 neuron=04A5C1000C10\n";
     }
     void SetUp() override

@@ -121,6 +121,8 @@ bool CHmrAnalogInputs::OnInitDialog()
     layout->setColumnStretch(3, 1);
     layout->setRowStretch(7, 1);
 
+    // The units record and the sensors go with the images, in their transaction.
+    ConfigSheet().AddStoreStep([this] { return StoreRecords(); });
     ai::ReadInputConfig(Context(), Image(QLatin1String(kFV)), m_setup);
     for (const QString& inputName : Context().m_points.m_strAIName)
         selector->addItem(inputName);
@@ -541,7 +543,19 @@ bool CHmrAnalogInputs::StorePage()
     ai::OutputsToNativeUnits(Context(), stored);
     if (!ai::WriteInputConfig(Context(), Image(QLatin1String(kFV)), stored))
         return false;
+    ai::SetUnitCodes(Context());
+    m_recordsPending = true;
+    return true;
+}
+
+bool CHmrAnalogInputs::StoreRecords()
+{
+    if (!m_recordsPending)
+        return true;
+    m_recordsPending = false;
     ai::StoreUnitCodes(Context());
+    // A controller made before the project kept its inputs' sensors has no rows for them: nothing to
+    // keep, and no reason to refuse the rest.
     ai::WriteSensorNames(Context(), m_setup.sensor);
     return true;
 }

@@ -74,6 +74,8 @@ private:
     void OnMeasureChanged();
     void OnAdvanced();
     void OnRole(short role);
+    // The units record and the sensor names of the last store, inside the images' transaction.
+    bool StoreRecords();
 
     static inline bool s_justApplied = false;
     ai::AnalogInputSetup m_setup;
@@ -85,6 +87,7 @@ private:
     QString m_strSensor;
     int m_speed = 0;
     QString m_strUnits;
+    bool m_recordsPending = false;
 };
 
 } // namespace vn36a

@@ -106,6 +106,12 @@ int CHmrNameCombo::ApplyEditedName()
     return 1;
 }
 
+void CHmrNameCombo::ReselectEntry(int index)
+{
+    setCurrentIndex(index);
+    m_shown = index;
+}
+
 void CHmrNameCombo::OnActivated(int index)
 {
     // The entry left keeps what was typed for it (or its old name).

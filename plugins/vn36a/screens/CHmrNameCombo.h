@@ -34,6 +34,8 @@ public:
     // use, 1 otherwise (nothing typed too).
     int ApplyEditedName();
     int EntryOnShow() const { return m_shown; }
+    // Shows the entry again when the page refused to leave it for the one picked.
+    void ReselectEntry(int index);
     bool IsEdited() const { return m_edited; }
 
     void showPopup() override;

@@ -9,6 +9,7 @@
 #include "CHmrSchedAssign.h"
 #include "CHmrSchedules.h"
 #include "CHmrSpecialSch.h"
+#include "CHmrTrends.h"
 #include "SheetPages.h"
 
 namespace vn36a {
@@ -31,7 +32,7 @@ std::vector<std::unique_ptr<CHmrPage>> MakePages(CHmrPropSheet& sheet)
     pages.push_back(placeholder(page::StartStopLoops));
     pages.push_back(placeholder(page::LogicFunctions));
     pages.push_back(placeholder(page::RunTimes));
-    pages.push_back(placeholder(page::Trends));
+    pages.push_back(std::make_unique<CHmrTrends>(sheet));
     pages.push_back(placeholder(page::BypassLog));
     pages.push_back(placeholder(page::Alarms));
     pages.push_back(placeholder(page::DLC));

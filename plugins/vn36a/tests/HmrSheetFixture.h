@@ -42,18 +42,24 @@ protected:
         });
     }
     static void Press(pluginkit::PropertySheet& sheet, int id) { sheet.Button(id)->click(); }
-    // A control of a page, the page shown first when it is not the active one (showing it again would
-    // run its leaving check).
+    // A control of a page, the page shown first.
     template <class T> static T* On(pluginkit::PropertySheet& sheet, int page, int id)
     {
-        if (sheet.GetActivePage() != sheet.GetPage(page))
+        sheet.SetActivePage(page);
+        return sheet.GetPage(page)->Window()->findChild<T*>(QString::number(id));
+    }
+    // The same without showing the page again when it is on view: that would leave it first, and a
+    // page that checks what it holds on leaving would check a half-made entry.
+    template <class T> static T* OnShown(pluginkit::PropertySheet& sheet, int page, int id)
+    {
+        if (sheet.GetActiveIndex() != page)
             sheet.SetActivePage(page);
         return sheet.GetPage(page)->Window()->findChild<T*>(QString::number(id));
     }
     // A choice in a page's list as the user makes it, and a text typed into its edit.
     static void Choose(pluginkit::PropertySheet& sheet, int page, int id, const QString& text)
     {
-        auto* list = On<QComboBox>(sheet, page, id);
+        auto* list = OnShown<QComboBox>(sheet, page, id);
         ASSERT_NE(list, nullptr) << id;
         const int at = list->findText(text);
         ASSERT_GE(at, 0) << text.toStdString();
@@ -62,7 +68,7 @@ protected:
     }
     static void Type(pluginkit::PropertySheet& sheet, int page, int id, const QString& text)
     {
-        auto* edit = On<QLineEdit>(sheet, page, id);
+        auto* edit = OnShown<QLineEdit>(sheet, page, id);
         ASSERT_NE(edit, nullptr) << id;
         edit->setText(text);
     }

@@ -48,6 +48,7 @@ void CVN36CContext::ResetState()
     m_pPropertySheet = nullptr;
     m_byDomainIndexBit = 0;
     m_bDataWritten = 0;
+    m_bAssociationsMade = 0;
     m_tables.Clear();
 }
 

@@ -75,6 +75,9 @@ public:
     // 0x80 when domain 0 of the controller's network has length 0 or less, else 0: or'ed into the node
     // numbers stored in the user attribute and general-poll tables.
     std::uint8_t m_byDomainIndexBit = 0;
+    // A remote I/O module was associated during the call: that is stored at once, whatever the sheet
+    // does with the rest.
+    int m_bAssociationsMade = 0;
 
 private:
     void ResetState();

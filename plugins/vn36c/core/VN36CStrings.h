@@ -35,6 +35,12 @@ enum StringId {
     IDS_INDEX_DATA_FAILED = 311,
     IDS_PAGE_NOT_BUILT = 312,
     IDS_CHOICE_NOT_BUILT = 313,
+    // Remote I/O modules and remote outputs.
+    IDS_UNCONFIGURED_REMOTE_POINT = 330,
+    IDS_RIO_SELECTION_UNREADABLE = 331,
+    IDS_RIO_NAMES_UNREADABLE = 332,
+    IDS_REMOTE_OUTPUTS_NOT_BOUND = 333,
+    IDS_ASSOCIATIONS_KEPT = 334,
     // The name the no-unit (unit 95) shows.
     IDS_NOT_ASSIGNED = 57490,
     // Help keywords.

@@ -5,14 +5,11 @@
 // the project joins them, names and the attribute table's header in them, and an upload brings every
 // image back as it was.
 #include "CDeviceAccess.h"
+#include "ModuleSheet.h"
 #include "NameTables.h"
-#include "PropertyPage.h"
 #include "PollingClock.h"
-#include "PropertySheet.h"
 #include "QueryRows.h"
 #include "VN36CFixture.h"
-
-#include <QPushButton>
 
 #include <vector>
 
@@ -38,14 +35,8 @@ protected:
         ASSERT_TRUE(attributes.SetName(130, "LAST SETPOINT"));
         ASSERT_TRUE(attributes.Store());
         ClearSendTimes();
-        const int changed = ShowConfigurationThroughModule("VN36CController", plugintest::HostEntry(VN36C()),
-                                                           [](QDialog& shown) {
-                                                               auto& sheet = dynamic_cast<pluginkit::PropertySheet&>(shown);
-                                                               sheet.GetActivePage()->SetModified();
-                                                               sheet.Button(pluginkit::IDOK_BUTTON)->click();
-                                                               return sheet.result();
-                                                           });
-        ASSERT_EQ(changed, 1) << messages().texts().join('\n').toStdString();
+        ASSERT_EQ(ShowConfigurationThroughModule("VN36CController", plugintest::HostEntry(VN36C()), OkAfterAChange), 1)
+            << messages().texts().join('\n').toStdString();
         ASSERT_EQ(NV("nciTdxSendT"), "0226");
     }
     int Commission()

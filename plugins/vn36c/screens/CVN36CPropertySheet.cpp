@@ -35,7 +35,9 @@ bool IsEnter(const QKeyEvent* event)
 
 CVN36CPropertySheet::CVN36CPropertySheet(CVN36CContext& context, const QString& caption, const PageFactory& makePages,
                                          QWidget* parent, int firstPage)
-    : CConfigSheet(context.m_CurrentController, caption, parent), m_context(context)
+    : CConfigSheet(context.m_CurrentController, caption, parent), m_context(context),
+      m_remoteDigitalOutputs(context, 0), m_remoteAnalogOutputs(context, 1),
+      m_remoteInputs(context, m_remoteAnalogOutputs)
 {
     SetContext(&context);
     SetStartPage(firstPage);
@@ -82,8 +84,11 @@ int CVN36CPropertySheet::ReadIOPages()
 
 int CVN36CPropertySheet::InitRemoteTables()
 {
-    // The remote output, remote input, network point and general-poll tables come with the pages that
-    // use them; until then there is nothing of them to read.
+    // The network point and general-poll tables come with the pages that use them.
+    m_remoteDigitalOutputs.ReadFromBindings();
+    m_remoteAnalogOutputs.ReadFromBindings();
+    m_remoteInputs.RegisterPoints();
+    m_remoteInputs.ReadFromUserAttributes();
     return 1;
 }
 
@@ -126,11 +131,42 @@ int CVN36CPropertySheet::SaveAll()
         for (int index : WriteOrder())
             if (CVN36CPage* page = Page(index); page && !page->WriteToDatabase())
                 return false;
+        // The control loops page commits the remote outputs among its writes once it is built; until
+        // then the sheet does.
+        if (!CommitRemoteDigitalOutputs() || !CommitRemoteAnalogOutputs())
+            return false;
         WriteUserAttributeTable();
         WriteSendTimes(*this, m_context.m_nRefreshTime, m_context.m_nFailureDetectTime);
         return StoreImages();
     });
+    if (saved) {
+        m_remoteDigitalOutputs.Committed();
+        m_remoteAnalogOutputs.Committed();
+    }
     return saved ? 1 : 0;
+}
+
+namespace {
+
+int CommitRemoteOutputs(CRemoteOutputTable& outputs)
+{
+    if (outputs.Commit())
+        return 1;
+    platform::MessageBox(LoadString(IDS_REMOTE_OUTPUTS_NOT_BOUND).arg(outputs.Failures().join('\n')),
+                         platform::MB_OK | platform::MB_ICONERROR);
+    return 0;
+}
+
+} // namespace
+
+int CVN36CPropertySheet::CommitRemoteDigitalOutputs()
+{
+    return CommitRemoteOutputs(m_remoteDigitalOutputs);
+}
+
+int CVN36CPropertySheet::CommitRemoteAnalogOutputs()
+{
+    return CommitRemoteOutputs(m_remoteAnalogOutputs);
 }
 
 int CVN36CPropertySheet::WriteUserAttributeTable()
@@ -142,7 +178,9 @@ int CVN36CPropertySheet::WriteUserAttributeTable()
                                [page](int& next, nametables::UserAttributeTable& table) {
                                    page->WriteUserAttributeNames(next, table);
                                }});
-    // The remote input table writes its entries from kRemoteInputFirstEntry on once it is built.
+    writers.push_back({kRemoteInputFirstEntry, [this](int& next, nametables::UserAttributeTable& table) {
+                           m_remoteInputs.WriteUserAttributeEntries(next, table);
+                       }});
     RebuildUserAttributeTable(m_context.m_CurrentController, writers);
     return 1;
 }
@@ -242,6 +280,38 @@ void CVN36CPropertySheet::EditPointsModal(std::uint16_t kind)
         shown->SetModified(true);
 }
 
+CRemoteOutputTable* CVN36CPropertySheet::RemoteOutputs(short table)
+{
+    if (table == table::AnalogOutputs)
+        return &m_remoteAnalogOutputs;
+    return table == table::DigitalOutputs ? &m_remoteDigitalOutputs : nullptr;
+}
+
+void CVN36CPropertySheet::ReleaseRemoteOutput(short table, int output)
+{
+    // Nothing uses the output any more: it is free, and no cancel brings its target back.
+    if (CRemoteOutputTable* outputs = RemoteOutputs(table)) {
+        outputs->SetConfigured(output, 0);
+        outputs->SetEntry({short(output), QString(), LoadString(IDS_UNCONFIGURED), 0});
+    }
+}
+
+void CVN36CPropertySheet::MarkRemoteOutputUnconfigured(short table, int output)
+{
+    if (CRemoteOutputTable* outputs = RemoteOutputs(table))
+        outputs->SetConfigured(output, 0);
+}
+
+void CVN36CPropertySheet::UpdateRemoteDigitalOutputs(int discardBackup)
+{
+    m_remoteDigitalOutputs.RefreshAll(discardBackup);
+}
+
+void CVN36CPropertySheet::UpdateRemoteAnalogOutputs(int discardBackup)
+{
+    m_remoteAnalogOutputs.RefreshAll(discardBackup);
+}
+
 void CVN36CPropertySheet::OnOKCommand()
 {
     if (!IsApplyEnabled()) {
@@ -261,9 +331,16 @@ bool CVN36CPropertySheet::OnPagesApplied()
     return SaveAll() != 0;
 }
 
+QString CVN36CPropertySheet::DiscardQuestion() const
+{
+    const QString question = LoadString(IDS_DISCARD_CHANGES);
+    return m_context.m_bAssociationsMade ? question + QStringLiteral("\n\n") + LoadString(IDS_ASSOCIATIONS_KEPT)
+                                         : question;
+}
+
 bool CVN36CPropertySheet::MayDiscard()
 {
-    if (platform::MessageBox(LoadString(IDS_DISCARD_CHANGES), platform::MB_YESNO | platform::MB_ICONQUESTION) ==
+    if (platform::MessageBox(DiscardQuestion(), platform::MB_YESNO | platform::MB_ICONQUESTION) ==
         platform::IDYES)
         return true;
     CVN36CPage* setpoints = Page(page::Setpoints);
@@ -296,7 +373,7 @@ void CVN36CPropertySheet::OnCloseBox()
 
 void CVN36CPropertySheet::OnClose()
 {
-    if (platform::MessageBox(LoadString(IDS_DISCARD_CHANGES), platform::MB_YESNO | platform::MB_ICONQUESTION) ==
+    if (platform::MessageBox(DiscardQuestion(), platform::MB_YESNO | platform::MB_ICONQUESTION) ==
         platform::IDYES)
         PressButton(pluginkit::SheetButton::Cancel);
 }

@@ -14,6 +14,8 @@
 #include "CVN36CPage.h"
 #include "CVN36CSheetLink.h"
 #include "FileVariableSnapshot.h"
+#include "RemoteInputTable.h"
+#include "RemoteOutputTable.h"
 
 #include <functional>
 #include <memory>
@@ -47,6 +49,15 @@ public:
     // one transaction; 0 when something could not be (nothing of it kept).
     int SaveAll();
     int WriteUserAttributeTable();
+    // The remote outputs' bindings renewed inside the save's transaction; 0 when one could not be
+    // (the user is told which).
+    int CommitRemoteDigitalOutputs();
+    int CommitRemoteAnalogOutputs();
+
+    // The sheet's tables of remote I/O points and remote outputs.
+    CRemoteInputTable& RemoteInputs() { return m_remoteInputs; }
+    CRemoteOutputTable& RemoteDigitalOutputs() { return m_remoteDigitalOutputs; }
+    CRemoteOutputTable& RemoteAnalogOutputs() { return m_remoteAnalogOutputs; }
     // The images the operator displays show: before the sheet is shown (0) or after it closed (1).
     int SnapshotFileVariables(int after);
     bool SnapshotsDiffer() const { return m_before.Differs(m_after); }
@@ -65,6 +76,10 @@ public:
     int ConfirmUnconfigure(const DependentPointList& points) override;
     void ShowExternallyUnconfiguredPoints() override;
     void EditPointsModal(std::uint16_t kind) override;
+    void ReleaseRemoteOutput(short table, int output) override;
+    void MarkRemoteOutputUnconfigured(short table, int output) override;
+    void UpdateRemoteDigitalOutputs(int discardBackup) override;
+    void UpdateRemoteAnalogOutputs(int discardBackup) override;
 
 protected:
     void OnOKCommand() override;
@@ -76,8 +91,14 @@ protected:
 private:
     // The discard question; after No the setpoints page, when active, opens its cell again.
     bool MayDiscard();
+    // String 299, and that the associations made stay when there were any.
+    QString DiscardQuestion() const;
+    CRemoteOutputTable* RemoteOutputs(short table);
 
     CVN36CContext& m_context;
+    CRemoteOutputTable m_remoteDigitalOutputs;
+    CRemoteOutputTable m_remoteAnalogOutputs;
+    CRemoteInputTable m_remoteInputs;
     std::vector<std::unique_ptr<CVN36CPage>> m_pages; // by the index of the sheet's table
     FileVariableSnapshot m_before;
     FileVariableSnapshot m_after;

@@ -217,6 +217,46 @@ TEST_F(RemotePointsTest, ASpareCommandOutputDrivesTheInputAndNamesItBack)
     EXPECT_EQ(m_points.GetRemotePointText(code, "SSLOOP_OUT_1", text, vn36a::keyword::SsloopOut), 0);
 }
 
+TEST_F(RemotePointsTest, EachUseTakesTheFanCoilsPointTheWayTheCatalogueSays)
+{
+    namespace kw = vn36a::keyword;
+    struct Case {
+        const char* page;
+        const char* point;
+        int kind;
+        std::uint16_t code;
+        const char* binding; // building manager's output | fan coil's input | explicit | service
+        const char* polledNV;
+    };
+    const Case cases[] = {
+        {kw::FtloopRecovery, "FCU_1:Effective Setpoint", 1, 0x0008, nullptr, "29"},
+        {kw::FtloopReset, "FCU_1:Setpoint Knob", 1, 0x0008, nullptr, "12"},
+        {kw::FtloopSysSwitch, "FCU_1:Fan Speed Switch", 6, 0x0008, nullptr, "12"},
+        {kw::SsloopOff, "FCU_1:Digital Input 1", 6, 0x0008, nullptr, "12"},
+        {kw::Bypass, "FCU_1:Override Button", 6, 0x0008, nullptr, "12"},
+        {kw::LogicAnalog, "FCU_1:Output 1", 1, 0x0008, nullptr, "29"},
+        {kw::LogicDigital, "FCU_1:Free Relay", 6, 0x0008, nullptr, "29"},
+        {kw::DlcOverride, "FCU_1:Setpoint Knob", 1, 0x0008, nullptr, "12"},
+        {kw::FtloopMod, "FCU_1:DLC Shed", vn36a::kind::RioDigitalOutput, 0x1716, "100|35|0|2", "0"},
+        {kw::FtloopDigOut, "FCU_1:DLC Shed Output", 23, 0x0017, "360|35|0|2", "0"},
+        // A stage or auxiliary output of a controller that is no module is one of its on/off outputs.
+        {kw::FtloopStage, "FCU_1:DLC Shed Output", 23, 0x0017, "360|35|0|2", "0"},
+        {kw::FtloopAux, "FCU_1:DLC Shed Output", 23, 0x0017, "360|35|0|2", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        std::uint16_t code = 0;
+        ASSERT_EQ(Assign(c.point, "Remote Point 1", code, c.kind, c.page), 1);
+        EXPECT_EQ(code, c.code);
+        EXPECT_EQ(Bindings(), c.binding ? QStringList{c.binding} : QStringList{});
+        EXPECT_EQ(PollEntry(1).section('|', 2, 2), c.polledNV);
+        m_points.UnassignRemotePoint(code, c.point, "Remote Point 1", c.kind, QLatin1String(c.page));
+        EXPECT_TRUE(Bindings().isEmpty());
+        EXPECT_EQ(PollEntry(1).section('|', 2, 2), "0");
+    }
+    EXPECT_EQ(messages().count(), 0);
+}
+
 TEST_F(RemotePointsTest, GeneralPollEntriesAreWrittenAndClearedByIndex)
 {
     ASSERT_EQ(vn36a::WriteGeneralPollEntry(4, "FCU_1", "nvoSensor", "setpt_knob"), 1);
@@ -227,6 +267,34 @@ TEST_F(RemotePointsTest, GeneralPollEntriesAreWrittenAndClearedByIndex)
     ASSERT_EQ(vn36a::ClearGeneralPollEntry(4), 1);
     EXPECT_EQ(PollEntry(5), "0|0|0|0|0|0|0|0|0|0|0|95");
     EXPECT_EQ(vn36a::WriteGeneralPollEntry(4, "FCU_1", "nvoSensor", "no_such_field"), 0);
+}
+
+// A field whose unit the fan coil's own record of units gives (item 0 of record 40: native 64).
+class RemotePointUnitsTest : public RemotePointsTest {
+protected:
+    std::vector<std::pair<int, const char*>> CatalogueChanges() const override
+    {
+        return {{ctype::FCU, "UPDATE \"Controller_Field\" SET \"CAREFID\" = 65576 WHERE \"Controller_Type_ID\" = 10 "
+                             "AND \"NVName\" = 'nvoSensor' AND \"Field_Name\" = 'setpt_knob'"}};
+    }
+};
+
+TEST_F(RemotePointUnitsTest, APolledFieldTakesItsUnitFromTheControllersRecordOfUnits)
+{
+    const ControllerData fcu = Record("FCU_1");
+    ASSERT_EQ(vn36a::WriteGeneralPollEntry(3, "FCU_1", "nvoSensor", "setpt_knob"), 1);
+    EXPECT_EQ(PollEntry(4).section('|', 11, 11), "95") << "no record: the catalogue's";
+    ASSERT_EQ(Db().AddExtensionRecord(fcu.Network_ID, fcu.Subnet_ID, fcu.Controller_ID, 40,
+                                      "Knob~Temperature~64~62~64:", 0, 0),
+              1);
+    std::uint16_t code = 0;
+    ASSERT_EQ(Assign("FCU_1:Setpoint Knob", "FTLOOP_MAIN_1", code, 1, vn36a::keyword::FtloopMain), 1);
+    EXPECT_EQ(PollEntry(1).section('|', 11, 11), "64");
+    ASSERT_EQ(vn36a::WriteGeneralPollEntry(3, "FCU_1", "nvoSensor", "setpt_knob"), 1);
+    EXPECT_EQ(PollEntry(4).section('|', 11, 11), "64");
+    // A field with a unit of its own keeps it.
+    ASSERT_EQ(vn36a::WriteGeneralPollEntry(3, "FCU_1", "nvoSensor", "space_temp"), 1);
+    EXPECT_EQ(PollEntry(4).section('|', 11, 11), "62");
 }
 
 } // namespace
@@ -319,6 +387,31 @@ TEST_F(RioRemotePointsTest, AModulesPointsTakeTheirSlotsCodesWithoutNewBindings)
     EXPECT_EQ(Row("ALARMANNUNOUTPUT").front().section('|', 0, 2), "0||");
     EXPECT_EQ(Bindings(), bindings);
     EXPECT_EQ(messages().count(), 0);
+}
+
+TEST_F(RioRemotePointsTest, AModulesFifthAndSixthInputsArePolledInTheUnitsTheModuleKeeps)
+{
+    pluginkit::CConfigImage names = pluginkit::CConfigImage::FV(Record("RIO_2"), "InputNameInfo");
+    ASSERT_TRUE(names.SetByte("Ai5Unit", 98));
+    ASSERT_TRUE(names.SetByte("Ai6Unit", 53));
+    ASSERT_TRUE(names.Store());
+    struct Case {
+        const char* page;
+        const char* point;
+        std::uint16_t code;
+        const char* unit;
+    };
+    // Fields the catalogue lists and the module's names do not: polled; the first inputs in the catalogue's unit.
+    for (const Case& c : {Case{vn36a::keyword::LogicAnalog, "RIO_2:AI5 Input", 0x0008, "98"},
+                          Case{vn36a::keyword::LogicAnalog, "RIO_2:AI6 Input", 0x0108, "53"},
+                          Case{vn36a::keyword::FtloopRecovery, "RIO_2:AI1 Input", 0x0208, "62"}}) {
+        SCOPED_TRACE(c.point);
+        std::uint16_t code = 0;
+        ASSERT_EQ(m_points.AssignRemotePoint(c.point, "Remote Point 1", code, 1, QLatin1String(c.page)), 1);
+        EXPECT_EQ(code, c.code);
+        const pluginkit::CConfigImage poll = pluginkit::CConfigImage::FV(Hmr(), "General_Poll_Config");
+        EXPECT_EQ(QString::number(poll.Byte(QStringLiteral("EUIndex_%1").arg((code >> 8) + 1))), c.unit);
+    }
 }
 
 TEST_F(RioRemotePointsTest, AModulePointNoKindFitsIsRefused)

@@ -9,6 +9,7 @@
 #include "CReportWriter.h"
 #include "CommonConfiguration.h"
 #include "HmrSheetFixture.h"
+#include "ModalRun.h"
 #include "Screenshot.h"
 #include "SheetPages.h"
 #include "TestSupport.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -60,7 +62,7 @@ TEST_F(IoPagesTest, AnInputLowBelowTheKindsLimitKeepsThePageAndTheSheet)
     });
     const QString stored = FV("Analog_Input_Config");
     Show([&](PropertySheet& sheet) {
-        On<QWidget>(sheet, AnalogInputs, 1003);
+        OnShown<QWidget>(sheet, AnalogInputs, 1003);
         sheet.GetPage(AnalogInputs)->SetModified(true);
         Press(sheet, pluginkit::IDOK_BUTTON);
         EXPECT_EQ(messages().texts(),
@@ -85,23 +87,23 @@ TEST_F(IoPagesTest, AVoltageInputTakesUpToTenVoltsAndAThirdFastInputIsRefused)
     Show([&](PropertySheet& sheet) {
         Choose(sheet, AnalogInputs, 1094, "Voltage");
         Choose(sheet, AnalogInputs, 1363, "CUSTOM");
-        EXPECT_TRUE(On<QLineEdit>(sheet, AnalogInputs, 1221)->isEnabled());
-        EXPECT_FALSE(On<QRadioButton>(sheet, AnalogInputs, 1025)->isEnabled()) << "inputs 2 and 3 are Fast";
+        EXPECT_TRUE(OnShown<QLineEdit>(sheet, AnalogInputs, 1221)->isEnabled());
+        EXPECT_FALSE(OnShown<QRadioButton>(sheet, AnalogInputs, 1025)->isEnabled()) << "inputs 2 and 3 are Fast";
         Type(sheet, AnalogInputs, 1221, "10.5");
         Press(sheet, pluginkit::IDOK_BUTTON);
         EXPECT_EQ(messages().texts(), QStringList{"\"Input High value should be between 0.00 and 10.00.\"\n"});
         EXPECT_FALSE(sheet.HasEnded());
 
         // Another input cannot be shown while the shown one is out of range.
-        Choose(sheet, AnalogInputs, 1003, On<QComboBox>(sheet, AnalogInputs, 1003)->itemText(3));
-        EXPECT_EQ(On<QLabel>(sheet, AnalogInputs, 1114)->text(), "AI1");
+        Choose(sheet, AnalogInputs, 1003, OnShown<QComboBox>(sheet, AnalogInputs, 1003)->itemText(3));
+        EXPECT_EQ(OnShown<QLabel>(sheet, AnalogInputs, 1114)->text(), "AI1");
         EXPECT_EQ(messages().texts().size(), 2) << Told();
         Type(sheet, AnalogInputs, 1221, "10");
-        Choose(sheet, AnalogInputs, 1003, On<QComboBox>(sheet, AnalogInputs, 1003)->itemText(3));
-        EXPECT_EQ(On<QLabel>(sheet, AnalogInputs, 1114)->text(), "AI4");
-        EXPECT_FALSE(On<QRadioButton>(sheet, AnalogInputs, 1025)->isEnabled());
-        Choose(sheet, AnalogInputs, 1003, On<QComboBox>(sheet, AnalogInputs, 1003)->itemText(1));
-        EXPECT_TRUE(On<QRadioButton>(sheet, AnalogInputs, 1025)->isEnabled()) << "input 2 is one of the two";
+        Choose(sheet, AnalogInputs, 1003, OnShown<QComboBox>(sheet, AnalogInputs, 1003)->itemText(3));
+        EXPECT_EQ(OnShown<QLabel>(sheet, AnalogInputs, 1114)->text(), "AI4");
+        EXPECT_FALSE(OnShown<QRadioButton>(sheet, AnalogInputs, 1025)->isEnabled());
+        Choose(sheet, AnalogInputs, 1003, OnShown<QComboBox>(sheet, AnalogInputs, 1003)->itemText(1));
+        EXPECT_TRUE(OnShown<QRadioButton>(sheet, AnalogInputs, 1025)->isEnabled()) << "input 2 is one of the two";
         Press(sheet, pluginkit::IDOK_BUTTON);
     });
     EXPECT_EQ(messages().texts().size(), 2) << Told();
@@ -112,7 +114,7 @@ TEST_F(IoPagesTest, AVoltageInputTakesUpToTenVoltsAndAThirdFastInputIsRefused)
 TEST_F(IoPagesTest, UnconfiguredInputsStoreTheUnitsRecordOfUnassignedInputs)
 {
     Show([&](PropertySheet& sheet) {
-        On<QWidget>(sheet, AnalogInputs, 1003);
+        OnShown<QWidget>(sheet, AnalogInputs, 1003);
         sheet.GetPage(AnalogInputs)->SetModified(true);
         Press(sheet, pluginkit::IDOK_BUTTON);
     });
@@ -122,6 +124,47 @@ TEST_F(IoPagesTest, UnconfiguredInputsStoreTheUnitsRecordOfUnassignedInputs)
     EXPECT_EQ(NameRecord(vn::record::AnalogInputUnits), Joined(items));
 }
 
+TEST_F(IoPagesTest, AnotherUnitConvertsTheShownOutputsAndTheNativeUnitIsStored)
+{
+    Show([&](PropertySheet& sheet) {
+        Choose(sheet, AnalogInputs, 1094, "20KNTC");
+        EXPECT_EQ(OnShown<QComboBox>(sheet, AnalogInputs, 1363)->currentText(), "Temp_20KNTC");
+        EXPECT_EQ(OnShown<QLabel>(sheet, AnalogInputs, 1014)->text(), "Deg F");
+        EXPECT_DOUBLE_EQ(OnShown<QLineEdit>(sheet, AnalogInputs, 1222)->text().toDouble(), 302) << "150 Deg C";
+        const pluginkit::ModalDriver sheetDriver = pluginkit::SetModalDriver([](QDialog& units) -> std::optional<int> {
+            auto* list = units.findChild<QComboBox*>("1074");
+            list->setCurrentIndex(list->findText("Deg C"));
+            units.findChild<QPushButton*>("1")->click();
+            return units.result();
+        });
+        OnShown<QPushButton>(sheet, AnalogInputs, 1070)->click();
+        pluginkit::SetModalDriver(sheetDriver);
+        EXPECT_DOUBLE_EQ(OnShown<QLineEdit>(sheet, AnalogInputs, 1222)->text().toDouble(), 150);
+        EXPECT_EQ(OnShown<QLabel>(sheet, AnalogInputs, 1014)->text(), "Deg C");
+        EXPECT_EQ(OnShown<QLineEdit>(sheet, AnalogInputs, 1072)->text(), "Deg C");
+        Press(sheet, pluginkit::IDOK_BUTTON);
+    });
+    EXPECT_TRUE(messages().texts().isEmpty()) << Told();
+    EXPECT_FLOAT_EQ(Stored("Analog_Input_Config", "atod_output_high1"), 150) << "in the native unit";
+    EXPECT_FLOAT_EQ(Stored("Analog_Input_Config", "atod_input_low1"), 683.23f);
+    EXPECT_TRUE(NameRecord(vn::record::AnalogInputUnits).startsWith("Analog Input 1~Temperature~62~-1~62:"))
+        << NameRecord(vn::record::AnalogInputUnits).toStdString();
+}
+
+TEST_F(IoPagesTest, EachPageOpensItsOwnHelpKeyword)
+{
+    Show([&](PropertySheet& sheet) {
+        for (const int page : {AnalogInputs, AnalogOutputs, DigitalInputs, DigitalOutputs}) {
+            sheet.SetActivePage(page);
+            Press(sheet, pluginkit::IDHELP_BUTTON);
+        }
+        Press(sheet, pluginkit::IDCANCEL_BUTTON);
+    });
+    EXPECT_EQ(HelpKeywords(), (QStringList{"Configuring Vireon 36A Analog Inputs", "Analog Outputs",
+                                           "Configuring Vireon 36A Building Manager Digital Inputs",
+                                           "Configuring Vireon 36A Digital Outpus"}));
+}
+
 TEST_F(IoPagesTest, ADigitalOutputStoresFourAndTwentyAndACurrentOutOfRangeKeepsTheOutputShown)
 {
     Show([&](PropertySheet& sheet) {
@@ -129,16 +172,16 @@ TEST_F(IoPagesTest, ADigitalOutputStoresFourAndTwentyAndACurrentOutOfRangeKeepsT
         Type(sheet, AnalogOutputs, 1218, "5");
         Type(sheet, AnalogOutputs, 1219, "19");
         Choose(sheet, AnalogOutputs, 1118, "Digital");
-        EXPECT_FALSE(On<QLineEdit>(sheet, AnalogOutputs, 1218)->isEnabled());
-        EXPECT_EQ(On<QLineEdit>(sheet, AnalogOutputs, 1218)->text().toDouble(), 4);
+        EXPECT_FALSE(OnShown<QLineEdit>(sheet, AnalogOutputs, 1218)->isEnabled());
+        EXPECT_EQ(OnShown<QLineEdit>(sheet, AnalogOutputs, 1218)->text().toDouble(), 4);
 
-        Choose(sheet, AnalogOutputs, 1003, On<QComboBox>(sheet, AnalogOutputs, 1003)->itemText(1));
+        Choose(sheet, AnalogOutputs, 1003, OnShown<QComboBox>(sheet, AnalogOutputs, 1003)->itemText(1));
         Choose(sheet, AnalogOutputs, 1118, "Modulated");
         Type(sheet, AnalogOutputs, 1218, "25");
-        Choose(sheet, AnalogOutputs, 1003, On<QComboBox>(sheet, AnalogOutputs, 1003)->itemText(0));
+        Choose(sheet, AnalogOutputs, 1003, OnShown<QComboBox>(sheet, AnalogOutputs, 1003)->itemText(0));
         EXPECT_EQ(messages().texts().size(), 1) << Told();
-        EXPECT_EQ(On<QLabel>(sheet, AnalogOutputs, 1115)->text(), "AO2");
-        EXPECT_EQ(On<QComboBox>(sheet, AnalogOutputs, 1003)->currentIndex(), 1);
+        EXPECT_EQ(OnShown<QLabel>(sheet, AnalogOutputs, 1115)->text(), "AO2");
+        EXPECT_EQ(OnShown<QComboBox>(sheet, AnalogOutputs, 1003)->currentIndex(), 1);
         Type(sheet, AnalogOutputs, 1218, "4");
         Press(sheet, pluginkit::IDOK_BUTTON);
     });
@@ -158,16 +201,16 @@ TEST_F(IoPagesTest, TwoCountersAtMostAFastCounterAndTheAlarmSilencerKeepsItsKind
         ASSERT_TRUE(i.SetBits("Type4", 1));
     });
     Show([&](PropertySheet& sheet) {
-        EXPECT_EQ(On<QLabel>(sheet, DigitalInputs, 1072)->text(), "DI4 is configured as Alarm Silencer");
-        On<QRadioButton>(sheet, DigitalInputs, 1122)->click();
-        Choose(sheet, DigitalInputs, 1003, On<QComboBox>(sheet, DigitalInputs, 1003)->itemText(2));
+        EXPECT_EQ(OnShown<QLabel>(sheet, DigitalInputs, 1072)->text(), "DI4 is configured as Alarm Silencer");
+        OnShown<QRadioButton>(sheet, DigitalInputs, 1122)->click();
+        Choose(sheet, DigitalInputs, 1003, OnShown<QComboBox>(sheet, DigitalInputs, 1003)->itemText(2));
         Choose(sheet, DigitalInputs, 1116, "Counter");
-        EXPECT_EQ(On<QComboBox>(sheet, DigitalInputs, 1116)->currentText(), "UnConfigured");
-        Choose(sheet, DigitalInputs, 1003, On<QComboBox>(sheet, DigitalInputs, 1003)->itemText(1));
+        EXPECT_EQ(OnShown<QComboBox>(sheet, DigitalInputs, 1116)->currentText(), "UnConfigured");
+        Choose(sheet, DigitalInputs, 1003, OnShown<QComboBox>(sheet, DigitalInputs, 1003)->itemText(1));
         Choose(sheet, DigitalInputs, 1116, "Maintained");
-        Choose(sheet, DigitalInputs, 1003, On<QComboBox>(sheet, DigitalInputs, 1003)->itemText(3));
+        Choose(sheet, DigitalInputs, 1003, OnShown<QComboBox>(sheet, DigitalInputs, 1003)->itemText(3));
         Choose(sheet, DigitalInputs, 1116, "Counter");
-        EXPECT_EQ(On<QComboBox>(sheet, DigitalInputs, 1116)->currentText(), "Maintained") << "the alarm silencer";
+        EXPECT_EQ(OnShown<QComboBox>(sheet, DigitalInputs, 1116)->currentText(), "Maintained") << "the alarm silencer";
         Choose(sheet, DigitalInputs, 1116, "Momentary");
         Press(sheet, pluginkit::IDOK_BUTTON);
     });
@@ -192,7 +235,7 @@ TEST_F(IoPagesTest, PulseWidthsInTenthsAndFloatingOutputsInPairsWithTheOpenOutpu
         Type(sheet, DigitalOutputs, 1107, "25.6");
         Type(sheet, DigitalOutputs, 1221, "0.7");
         Type(sheet, DigitalOutputs, 1220, "25.6");
-        auto* selector = On<QComboBox>(sheet, DigitalOutputs, 1003);
+        auto* selector = OnShown<QComboBox>(sheet, DigitalOutputs, 1003);
         Choose(sheet, DigitalOutputs, 1003, selector->itemText(1));
         Choose(sheet, DigitalOutputs, 1117, "Float1 Open");
         EXPECT_EQ(messages().texts(), QStringList{"Each Float_Open must be selected along with Float_Close"});
@@ -204,8 +247,8 @@ TEST_F(IoPagesTest, PulseWidthsInTenthsAndFloatingOutputsInPairsWithTheOpenOutpu
 
         Choose(sheet, DigitalOutputs, 1003, selector->itemText(2));
         Choose(sheet, DigitalOutputs, 1117, "Float1 Close");
-        EXPECT_FALSE(On<QLineEdit>(sheet, DigitalOutputs, 1108)->isEnabled());
-        EXPECT_EQ(On<QLineEdit>(sheet, DigitalOutputs, 1108)->text().toDouble(), 12.5) << "the Open output's speed";
+        EXPECT_FALSE(OnShown<QLineEdit>(sheet, DigitalOutputs, 1108)->isEnabled());
+        EXPECT_EQ(OnShown<QLineEdit>(sheet, DigitalOutputs, 1108)->text().toDouble(), 12.5) << "the Open output's speed";
         Choose(sheet, DigitalOutputs, 1003, selector->itemText(3));
         Choose(sheet, DigitalOutputs, 1117, "Float1 Open");
         EXPECT_EQ(messages().texts().last(), "Float_Open/Close cannot be used more than once");
@@ -225,14 +268,14 @@ TEST_F(IoPagesTest, PulseWidthsInTenthsAndFloatingOutputsInPairsWithTheOpenOutpu
 TEST_F(IoPagesTest, TypedAndPastedSeparatorsAndPastedLettersAreDropped)
 {
     Show([&](PropertySheet& sheet) {
-        Choose(sheet, DigitalOutputs, 1003, On<QComboBox>(sheet, DigitalOutputs, 1003)->itemText(4));
+        Choose(sheet, DigitalOutputs, 1003, OnShown<QComboBox>(sheet, DigitalOutputs, 1003)->itemText(4));
         EXPECT_FALSE(sheet.IsApplyEnabled()) << "showing another output is no change";
-        auto* name = On<QLineEdit>(sheet, DigitalInputs, 1217);
+        auto* name = OnShown<QLineEdit>(sheet, DigitalInputs, 1217);
         name->clear();
         name->setFocus();
         QTest::keyClicks(name, "A:B~C,D");
         EXPECT_EQ(name->text(), "ABCD");
-        auto* scale = On<QLineEdit>(sheet, DigitalInputs, 1120);
+        auto* scale = OnShown<QLineEdit>(sheet, DigitalInputs, 1120);
         scale->setEnabled(true);
         scale->setText("1");
         scale->setFocus();

@@ -1,9 +1,10 @@
 // The "Remote Point" dialog over a plant with a fan coil, two remote I/O modules and controllers that
 // are never a source: the lists, the outputs in use kept up to date, a module's output recorded by its
-// command input, a module associated on the spot, and OK without a choice.
+// command input, a module associated on the spot or not taken, OK without a choice, and Help.
 #include "CConfigImage.h"
 #include "CHmrRemotePointDlg.h"
 #include "CListBox.h"
+#include "CNVBindHelper.h"
 #include "HmrFixture.h"
 #include "ModalDriver.h"
 #include "NameTables.h"
@@ -158,6 +159,76 @@ TEST_F(RemotePointDlgTest, AModuleIsAssociatedOnTheSpotAndOkWantsAChoice)
     EXPECT_EQ(name, "Door");
     EXPECT_TRUE(attributes.Name(models::vn36a::RioAnalogInputEntry(1, 0), name));
     EXPECT_EQ(name, "");
+}
+
+TEST_F(RemotePointDlgTest, HelpOpensTheSelectionTopic)
+{
+    CHmrRemotePointDlg dialog(nullptr, vn36a::keyword::Bypass, "");
+    Run(dialog, [&](CHmrRemotePointDlg& shown) {
+        shown.findChild<QPushButton*>("1036")->click();
+        return 2;
+    });
+    ASSERT_EQ(HelpCalls().size(), 1);
+    EXPECT_TRUE(HelpCalls().front().endsWith("/Lumetra.hlp|Selecting Remote Point for Vireon 36A Building Manager"))
+        << HelpCalls().front().toStdString();
+}
+
+// A module this building manager cannot take: the catalogue's fields for it, or, when the association
+// fails, the list shown before.
+class ModuleNotTakenTest : public RemotePointDlgTest {
+protected:
+    // FCU_1 chosen, then RIO_2, answering Yes: the points shown for RIO_2 and the messages.
+    void ChooseTheFreeModule(const QStringList& points, const QStringList& texts)
+    {
+        messages().clear();
+        messages().answer(platform::IDYES);
+        CHmrRemotePointDlg dialog(nullptr, vn36a::keyword::Bypass, "");
+        Run(dialog, [&](CHmrRemotePointDlg& shown) {
+            Choose(shown.Controllers(), "FCU_1");
+            EXPECT_EQ(Items(shown.Points()), QStringList{"Override Button"});
+            Choose(shown.Controllers(), "RIO_2");
+            EXPECT_EQ(Items(shown.Points()), points);
+            return 2;
+        });
+        EXPECT_EQ(messages().texts(), texts);
+        EXPECT_EQ(vn36a::CHmrRemotePoints().RioSlotOf(Record("RIO_2")), -1);
+    }
+    void Associate(const ControllerData& manager, const QString& module)
+    {
+        pluginkit::CRioAssociation association;
+        association.Init(manager, Record(module), -102);
+        ASSERT_EQ(association.Associate(), 1);
+    }
+};
+
+TEST_F(ModuleNotTakenTest, AnotherManagersModuleIsNotAskedFor)
+{
+    ASSERT_NE(Add("VN36A_2", ctype::VN36A, 50), nullptr);
+    Associate(Record("VN36A_2"), "RIO_2");
+    ChooseTheFreeModule({"DI2 State"}, {"Selected controller is already associated with an VN36 controller. Only "
+                                        "fetched general points will be available for selection."});
+}
+
+TEST_F(ModuleNotTakenTest, AllThreeSlotsTaken)
+{
+    ASSERT_NE(Add("RIO_3", ctype::RIO, 22), nullptr);
+    ASSERT_NE(Add("RIO_4", ctype::RIO, 23), nullptr);
+    Associate(Hmr(), "RIO_3");
+    Associate(Hmr(), "RIO_4");
+    ChooseTheFreeModule({"DI2 State"}, {"The Remote IO controller has to be Associated, Associate ? ",
+                                        "3 RIO Controllers are already bound to this VN36.Fetched General Poll fields "
+                                        "only will be avaialable."});
+}
+
+TEST_F(ModuleNotTakenTest, AFailedAssociationKeepsTheListShownBefore)
+{
+    // RIO_2 would take slot 1, whose analog inputs' pair is bound already: that binding is refused.
+    const ControllerData module = Record("RIO_2"), hmr = Hmr();
+    ASSERT_EQ(pluginkit::CNVBindHelper(short(hmr.Network_ID)).BindNVs(module, hmr, "nvoRioAi", "nviRioAi_1", 0, 2, 0),
+              1);
+    ChooseTheFreeModule({"Override Button"},
+                        {"The Remote IO controller has to be Associated, Associate ? ",
+                         "Failed While Associating the controller."});
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // pages for what the placeholders cannot show (a page that cannot read or write, the Enter key).
 #include "CVN36CPlaceholderPage.h"
 #include "PluginCall.h"
+#include "PointRecords.h"
 #include "PropertySheet.h"
 #include "Screenshot.h"
 #include "TestPages.h"
@@ -165,7 +166,12 @@ TEST_F(Sheet, ApplyStoresTheSendTimesAndTheTablesHeader)
     EXPECT_EQ(StoredNVAndMark(VN36C(), "nciTdxRcvT"), "0bb8/1");
     const QString header = FV("User_Attribute_Name_Table").left(6);
     EXPECT_EQ(header, "01009b");
-    EXPECT_EQ(FV("User_Attribute_Name_Table").mid(6), table.mid(6));
+    // Besides, every save clears the remote I/O entries of the free slots (no name, no unit).
+    pluginkit::CConfigImage expected =
+        pluginkit::CConfigImage::FromHex(ctype::VN36C, pluginkit::ImageKind::FV, "User_Attribute_Name_Table", table);
+    for (int entry = 31; entry <= 60; ++entry)
+        ASSERT_TRUE(expected.SetByte(pointrecords::Field(pointrecords::AttributeLayout(ctype::VN36C)->fields.unit, entry), 95));
+    EXPECT_EQ(FV("User_Attribute_Name_Table").mid(6), expected.Hex().mid(6));
 }
 
 TEST_F(Sheet, ChangesAreThrownAwayOnlyAfterYes)

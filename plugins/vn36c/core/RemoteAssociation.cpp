@@ -1,0 +1,51 @@
+#include "RemoteAssociation.h"
+
+#include "CVN36CContext.h"
+#include "ControllerModels.h"
+#include "RemoteIOSlots.h"
+#include "RemoteOutputTable.h"
+
+namespace vn36c {
+
+namespace {
+
+constexpr int kSystemBinding = 0;
+
+} // namespace
+
+CRemoteAssociation::CRemoteAssociation(CVN36CContext& context, const ControllerData& master,
+                                       const ControllerData& remote, CRemoteOutputTable& analogOutputs)
+    : m_context(context), m_master(master), m_remote(remote), m_analogOutputs(analogOutputs)
+{
+    m_association.Init(m_master, m_remote, kSystemBinding);
+}
+
+int CRemoteAssociation::Associate()
+{
+    // The plant controller takes remote I/O modules only.
+    if (m_master.Controller_Type != ctype::VN36C)
+        return 0;
+    return m_remote.Controller_Type == ctype::RIO ? AssociateRio() : 0;
+}
+
+int CRemoteAssociation::AssociateRio()
+{
+    const CRemoteOutputTable& outputs = m_analogOutputs;
+    m_association.Init(
+        m_master, m_remote, kSystemBinding,
+        [&outputs](int output) { return !outputs.Entry(output).controller.isEmpty(); },
+        m_context.m_pfnControllerChanged);
+    const int result = m_association.Associate();
+    if (result != 1)
+        return result;
+    const QStringList& leftOut = m_association.LeftOut();
+    for (int j = 0; j < models::rioslots::kCommandOutputs; ++j) {
+        const int output = models::rioslots::kCommandOutputs * Slot() + j;
+        if (!leftOut.contains(models::rioslots::CommandOutput(Slot(), j)))
+            m_analogOutputs.MarkRioCommand(output, m_remote.Controller_Name);
+    }
+    m_context.m_bAssociationsMade = 1;
+    return 1;
+}
+
+} // namespace vn36c
