@@ -47,8 +47,9 @@ package: build
 SCREENSHOT_TESTS ?= DemoTest.TheMainJob*:FrameTest.AMenuTitlesAltKey*:PopupMenusTest.TheViewChooses*:SelectControllerTest.EachMode*:PluginHostTest.ToolkitSheet*:BindingWarningDlg.Shows*:RestoreNotice.*:DocumentItemsDlgTest.Starts*:ReferPointsWindow.AddBinds*:AssignIDDlgTest.ThePinPressed*:DeviceStatusDlgTest.TheGridShows*:DeviceStatusDlgTest.CreateNetwork*:OfflineDeviceStatusDlgTest.*:CommissionControllersDlgTest.EachMode*:CommissionControllersDlgTest.ABatch*:CommunicationSettingsDlgTest.OpeningShows*:ComponentVersionDlg.TheBuilds*:ConnectionProgressDlg.*
 # Further test programs with screens to grab, as program:filter.
 SCREENSHOT_RUNS ?= \
-  vn36a_tests:SheetTest.Looks:IoPagesTest.Looks:CalibrationScreen.TheNewOffsetGoesToTheProject*:SchedulesPageTest.Looks:ExceptionsPageTest.Looks:TrendsPageTest.Looks:DateDialogsTest.Looks:ScheduleAssignPageTest.Looks:RemotePointDlgTest.ListsTheSources* \
-  monitoring_tests:MonitorSheet.Looks:ModelPages.Looks:K2410Pages.*:K2410SetpointPage.*:RFSensorPage.*:ErrorLogPage.Follows*:LocalInputPage.*:LoopPages.OnlyANamed* \
+  vn36a_tests:SheetTest.Looks:CalibrationScreen.TheNewOffsetGoesToTheProject*:SchedulesPageTest.Looks:ExceptionsPageTest.Looks:TrendsPageTest.Looks:DateDialogsTest.Looks:ScheduleAssignPageTest.Looks:RemotePointDlgTest.ListsTheSources* \
+  vn36a_tests:IoPagesTest.Looks \
+  monitoring_tests:MonitorSheet.Looks:ModelPages.Looks:K2410Pages.*:K2410SetpointPage.*:RFSensorPage.*:ErrorLogPage.Follows*:LocalInputPage.*:LoopPages.OnlyANamed*:LoopMonitorPages.AStaged*:LoopMonitorPages.AStartStop* \
   alarm_tests:AlarmLogsDlgTest.Lists* \
   airhandler_tests:Pages.Look:CustomWiringPage.Look:ConfigPages.Look:CalibrationScreen.OpeningAndCalibrate*:TestScreen.OpeningShows* \
   remoteio_tests:InputPage.Looks:Pages.Look:TestDialog.ShowsTheLiveValues*:CalibrationDialog.AnUnusedInputAtOpening* \
@@ -66,7 +67,7 @@ SCREENSHOT_RUNS ?= \
   drives_tests:DriveScreensTest.Looks:DiagnosticsDialogTest.ResetAsks* \
   flowbox_tests:Exports.Look:Pages.Look:ControlParaPage.Look:FlowPickupPage.Look:FlowLinearisationDlgTest.Look:DeviceScreens.TheTemperaturePage*:DeviceScreens.TheFlowPage*:DeviceScreens.TheDiagnosis* \
   wavercv_tests:ReceiverDialog.Looks \
-  vn36c_tests:Sheet.NinePagesAndCancel*:Unconfigure.*:PointBoxes.TheDigitalPseudoPointDialog:UnitDialogs.*
+  vn36c_tests:Sheet.NinePagesAndCancel*:Unconfigure.*:PointBoxes.TheDigitalPseudoPointDialog:UnitDialogs.*:AnalogInputsPage.EachSensor*:AnalogInputsPage.ShownOnItsOwn*
 screenshots: build
 	@mkdir -p $(BUILD_DIR)/screenshots
 	LUMETRA_SCREENSHOT_DIR=$(abspath $(BUILD_DIR))/screenshots QT_QPA_PLATFORM=xcb \

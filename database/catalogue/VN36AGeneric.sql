@@ -841,3 +841,57 @@ WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 15)
 INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row_no", "Label", "NVName", "NVField",
                                      "Field_Type", "NVIndex", "GroupBoxID")
 SELECT 5, 1, n / 8, n % 8, 'Error ' || (n + 1), 'nvoErrorLog', 'Error' || (n + 1), 1, 300, 8 FROM k;
+
+-- Each loop's manual occupancy: control loop n's at 320 + n, start/stop loop k's at 325 + k
+-- (nviManOcc_6 to _13). The field's number counts from 1.
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 13)
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName")
+SELECT 5, 'nviManOcc_' || n, 320 + n, 1, 0, 109, 0, 0, 'ff',
+       CASE WHEN n < 6 THEN 'Control Loop ' || (n + 1) ELSE 'Start/Stop Loop ' || (n - 5) END || ' Manual Occupancy' FROM k;
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 13)
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldDataType", "Data_Type", "FieldAliasName")
+SELECT 5, 'nviManOcc_' || n, 'nviManOcc' || (n + 1), 0, 0, 1, 109, 8, 'hmr_occupancy_t', 'Manual Occupancy ' || (n + 1) FROM k;
+
+-- What the loop monitor pages read of the loops' status outputs, around the mode and output bytes
+-- the test screens read. A control loop's: set point, sensor and reset amount (floats in the sensor's
+-- unit), bypass minutes left, then in byte 14 beside the mode the auxiliary output, the active stages
+-- and the demand-limit state, the occupancies and system mode, and the modulating command in percent.
+-- A start/stop loop's: bypass minutes left, beside the mode the scheduled occupancy, system mode and
+-- demand-limit state, the effective and the sensor's occupancy.
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 5),
+  f(name, byte, bit, size, kind, enum, alias) AS (VALUES
+    ('FTStatEffSetPt',     0,  0, 4, 3, '',                  'Effective Setpoint'),
+    ('FTStatCntrlSensor',  4,  0, 4, 3, '',                  'Control Sensor'),
+    ('FTStatResetAmnt',    8,  0, 4, 3, '',                  'Reset Amount'),
+    ('FTStaP_BPRem',       12, 0, 2, 2, '',                  'Bypass Time Remaining'),
+    ('FTStatAuxStatus',    14, 2, 1, 6, '',                  'Aux Status'),
+    ('FTStatStagesActive', 14, 3, 3, 6, '',                  'Active Stages'),
+    ('FTStatDLCStat',      14, 6, 1, 7, 'hmr_dlc_status_t',  'DLC Status'),
+    ('FTStatEffOcc',       15, 0, 8, 7, 'hmr_occupancy_t',   'Effective Occupancy'),
+    ('FTStatP_SchedOcc',   16, 0, 8, 7, 'hmr_occupancy_t',   'Scheduled Occupancy'),
+    ('FTStatP_SensorOcc',  17, 0, 8, 7, 'hmr_occupancy_t',   'Sensor Occupancy'),
+    ('FTStatSysMode',      18, 0, 8, 7, 'hmr_system_mode_t', 'System Mode'),
+    ('FTStatCmdPercent',   20, 0, 4, 3, '',                  'Command Percent'))
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "Data_Type", "FieldAliasName")
+SELECT 5, 'nvoFTStatusP_' || n, name || n, byte, bit, size, kind, enum, 'Loop ' || (n + 1) || ' ' || alias FROM k, f;
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 7),
+  f(name, byte, bit, size, kind, enum, alias) AS (VALUES
+    ('SSStatBypassRem', 0, 0, 2, 2, '',                  'Bypass Time Remaining'),
+    ('SSStatSchedOcc',  2, 2, 2, 7, 'hmr_occupancy_t',   'Scheduled Occupancy'),
+    ('SSStatSysMode',   2, 4, 3, 7, 'hmr_system_mode_t', 'System Mode'),
+    ('SSStatDLCStat',   2, 7, 1, 7, 'hmr_dlc_status_t',  'DLC Status'),
+    ('SSStatEffOcc',    3, 0, 8, 7, 'hmr_occupancy_t',   'Effective Occupancy'),
+    ('SSStatSensorOcc', 5, 0, 8, 7, 'hmr_occupancy_t',   'Sensor Occupancy'))
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "Data_Type", "FieldAliasName")
+SELECT 5, 'nvoSSStatusP_' || n, name || (n + 1), byte, bit, size, kind, enum, 'Start/Stop Loop ' || (n + 1) || ' ' || alias FROM k, f;
+UPDATE "Controller_Field" SET "FieldDataType" = 7, "Data_Type" = 'hmr_loop_mode_t'
+WHERE "Controller_Type_ID" = 5 AND (("NVName" LIKE 'nvoFTStatusP\_%' ESCAPE '\' AND "Field_Name" LIKE 'FTStatManualMode%')
+                                 OR ("NVName" LIKE 'nvoSSStatusP\_%' ESCAPE '\' AND "Field_Name" LIKE 'SSStatManualMode%'));
+UPDATE "Controller_Field" SET "FieldDataType" = 6
+WHERE "Controller_Type_ID" = 5 AND "NVName" LIKE 'nvoSSStatusP\_%' ESCAPE '\' AND "Field_Name" LIKE 'SSStatOutStatus%';
+INSERT INTO "Enum" ("Controller_Type", "DataType", "EnumName", "EnumValue") VALUES
+  (5, 'hmr_loop_mode_t', 'Auto', 0), (5, 'hmr_loop_mode_t', 'Disable', 1), (5, 'hmr_loop_mode_t', 'Manual', 2),
+  (5, 'hmr_system_mode_t', 'Auto', 0), (5, 'hmr_system_mode_t', 'Heat', 1), (5, 'hmr_system_mode_t', 'Morning Warmup', 2),
+  (5, 'hmr_system_mode_t', 'Cool', 3), (5, 'hmr_system_mode_t', 'Night Purge', 4), (5, 'hmr_system_mode_t', 'Pre Cool', 5),
+  (5, 'hmr_system_mode_t', 'Off', 6), (5, 'hmr_system_mode_t', 'Test', 7),
+  (5, 'hmr_dlc_status_t', 'Normal', 0), (5, 'hmr_dlc_status_t', 'Shed', 1);

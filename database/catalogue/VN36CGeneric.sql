@@ -389,3 +389,11 @@ INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row
   (30, 1, 1, 6, 'Alarm 7',             'nvoAlarmStatus', 'Alarm7',      1, 394, 3),
   (30, 1, 1, 7, 'Alarm 8',             'nvoAlarmStatus', 'Alarm8',      1, 394, 3),
   (30, 1, 1, 8, 'Last alarm event',    'nvoAlarmLog',    'LastEvent',   1, 395, 3);
+
+-- The analog inputs' kinds by name: 1 to 3 the analog kinds, 4 and 5 the inputs used as contacts.
+INSERT INTO "Enum" ("Controller_Type", "DataType", "EnumName", "EnumValue") VALUES
+  (30, 'tdx_ai_kind_t', 'Unconfigured', 0), (30, 'tdx_ai_kind_t', 'Resistive', 1), (30, 'tdx_ai_kind_t', 'Voltage', 2),
+  (30, 'tdx_ai_kind_t', '20KNTC', 3), (30, 'tdx_ai_kind_t', 'BooleanActiveShort', 4),
+  (30, 'tdx_ai_kind_t', 'BooleanActiveOpen', 5);
+UPDATE "Controller_Field" SET "Data_Type" = 'tdx_ai_kind_t'
+WHERE "Controller_Type_ID" = 30 AND "NVName" = 'Analog_Input_Config' AND "Field_Name" LIKE 'Kind%';

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CCLoopMonPg.h"
 #include "CErrorLog.h"
 #include "CHMRLocalInputPage.h"
 #include "CMonitorLFVN36A.h"
@@ -10,6 +11,7 @@
 #include "CMonitorTemplatePage.h"
 #include "CK2410SetptsPage.h"
 #include "CRFSensorInfo.h"
+#include "CSSLoopMonPg.h"
 #include "CSummaryTemplatePage.h"
 #include "ControllerModels.h"
 #include "MessageBox.h"
@@ -154,6 +156,8 @@ void CMonitorPropSheet::RefreshActivePage()
         inputs->Refresh();
     else if (auto* logic = dynamic_cast<CMonitorLFVN36A*>(page))
         logic->Refresh();
+    else if (auto* loops = dynamic_cast<CLoopPairPage*>(page))
+        loops->Refresh();
     else if (auto* errors = dynamic_cast<CErrorLog*>(page))
         errors->RefreshErrors();
     else if (auto* sensors = dynamic_cast<CRFSensorInfo*>(page))
@@ -189,12 +193,22 @@ void CMonitorPropSheet::OnLoops()
     if (g_pMonitoredController->Get_Controller_Type() == ctype::VN36A) {
         read = m_config->ReadVN36ALoopConfig();
         if (read) {
-            // The start/stop and control loop pages go in before the logic functions.
+            // A page for each pair of loops of which one is configured, start/stop loops first.
+            const auto add = [this](std::unique_ptr<pluginkit::PropertyPage> page) {
+                AddPage(page.get());
+                m_loopPages.push_back(std::move(page));
+            };
+            const std::array<bool, kVN36AStartStopLoops>& startStop = m_config->StartStopConfigured();
+            for (int g = 0; g < kVN36AStartStopLoops / 2; ++g)
+                if (startStop[size_t(2 * g)] || startStop[size_t(2 * g + 1)])
+                    add(std::make_unique<CSSLoopMonPg>(g));
+            const std::array<int, kVN36AControlLoops>& kinds = m_config->LoopKinds();
+            for (int g = 0; g < kVN36AControlLoops / 2; ++g)
+                if (kinds[size_t(2 * g)] != 0 || kinds[size_t(2 * g + 1)] != 0)
+                    add(std::make_unique<CCLoopMonPg>(g));
             auto logic = std::make_unique<CMonitorLFVN36A>();
-            if (logic->CheckConfiguration(m_config->UserAttributeTable())) {
-                AddPage(logic.get());
-                m_loopPages.push_back(std::move(logic));
-            }
+            if (logic->CheckConfiguration(m_config->UserAttributeTable()))
+                add(std::move(logic));
         }
     } else {
         // The plant controller's loop pages are not built yet: nothing to add.

@@ -65,21 +65,11 @@ protected:
     // controls' names: the module's classes are its own).
     int MonitorShipped(const char* name, std::function<int(QDialog&)> steps)
     {
-        const ControllerData record = Record(QLatin1String(name));
-        pluginkit::PluginCall call(QStringLiteral("CORVEXMONITORING"));
-        EXPECT_TRUE(call.Load());
-        auto monitor = call.Resolve<InitMonitorFn>(pluginexports::InitMonitor);
-        EXPECT_NE(monitor, nullptr);
-        if (!monitor)
-            return -1;
         m_shown = 0;
-        Drive([&](QDialog& dialog) {
+        return MonitorThroughModule(Record(QLatin1String(name)), [&](QDialog& dialog) {
             ++m_shown;
             return steps(dialog);
         });
-        const int result = monitor(record.Network_ID, record.Subnet_ID, record.Controller_ID);
-        pluginkit::SetModalDriver({});
-        return result;
     }
     // The same run in the test's own copy of the library, whose sheet and pages the steps can reach.
     int Monitor(const char* name, std::function<int(monitoring::CMonitorPropSheet&)> steps)

@@ -17,6 +17,14 @@ struct ControllerData;
 
 namespace pluginkit {
 
+// What a caller's bindings are made with: the group (0 none), the service type and the
+// explicit-binding code stored with the binding rows.
+struct BindingRole {
+    int group = 0;
+    unsigned char serviceType = 2;
+    int explicitBinding = 0;
+};
+
 // A controller object of the main program as far as the helper uses it.
 template <class T>
 concept BindableController = requires(T& controller) {
@@ -69,6 +77,12 @@ public:
     // --- The main program: records, reported through the callback ---
     short BindNVs(const ControllerData& source, const ControllerData& destination, const QString& sourceNV,
                   const QString& destinationNV, int group, unsigned char serviceType, int explicitBinding);
+    short BindNVs(const ControllerData& source, const ControllerData& destination, const QString& sourceNV,
+                  const QString& destinationNV, const BindingRole& role)
+    {
+        return BindNVs(source, destination, sourceNV, destinationNV, role.group, role.serviceType,
+                       role.explicitBinding);
+    }
     short UnbindNVsByName(const ControllerData& source, const ControllerData& destination, const QString& sourceNV,
                           const QString& destinationNV);
 
@@ -76,6 +90,12 @@ public:
     short BindNVsMarkingControllers(const ControllerData* source, const ControllerData* destination,
                                     const QString& sourceNV, const QString& destinationNV, int groupId,
                                     unsigned char serviceType, int bindingOrigin);
+    short BindNVsMarkingControllers(const ControllerData* source, const ControllerData* destination,
+                                    const QString& sourceNV, const QString& destinationNV, const BindingRole& role)
+    {
+        return BindNVsMarkingControllers(source, destination, sourceNV, destinationNV, role.group, role.serviceType,
+                                         role.explicitBinding);
+    }
     short UnbindNVsByNameMarkingControllers(const ControllerData* source, const ControllerData* destination,
                                             const QString& sourceNV, const QString& destinationNV);
     short UnbindNVsMarkingControllers(const ControllerData* source, const ControllerData* destination,

@@ -533,6 +533,20 @@ void PluginTest::ShowScreenThroughModule(pluginkit::PluginCall& module, const ch
         pluginkit::SetModalDriver({});
 }
 
+int PluginTest::MonitorThroughModule(const ControllerData& record, std::function<int(QDialog&)> steps)
+{
+    pluginkit::PluginCall call(QStringLiteral("CORVEXMONITORING"));
+    EXPECT_TRUE(call.Load());
+    auto monitor = call.Resolve<InitMonitorFn>(pluginexports::InitMonitor);
+    EXPECT_NE(monitor, nullptr);
+    if (!monitor)
+        return -1;
+    Drive(std::move(steps));
+    const int result = monitor(record.Network_ID, record.Subnet_ID, record.Controller_ID);
+    pluginkit::SetModalDriver({});
+    return result;
+}
+
 QByteArray PluginTest::DocumentThroughModule(const QString& module, const ControllerData& record, int units)
 {
     pluginkit::PluginCall call(module);

@@ -261,6 +261,11 @@ protected:
     // VN36B's behind the server (testsupport::SimulatedVN36B's device).
     lonsim::Simulator& Devices() { return m_devices->Simulator(); }
     QByteArray LonsimDump() { return m_lonsim->Dump(); }
+    // Over UDP: lonsim's device writes its output NV (hex) as its application would.
+    bool LonsimSetOutput(const QString& device, const QString& nv, const QString& hex)
+    {
+        return m_lonsim && m_lonsim->SetOutput(device, nv, hex);
+    }
     // The site's device of the record, found by its Neuron ID, holds the project (DeviceProofs.h): in
     // process the device itself is read, over UDP what lonsim's dump tells of it.
     void ExpectDeviceHoldsTheProject(const ControllerData& record,
@@ -312,6 +317,9 @@ protected:
                                  int units, std::function<int(QDialog&)> steps);
     void ShowScreenThroughModule(pluginkit::PluginCall& module, const char* exportName, const ControllerData& record,
                                  int units, std::function<int(QDialog&)> steps);
+    // InitMonitor of the shipped monitoring library for the controller, as the shell's Monitor calls
+    // it; the steps work each dialog it shows. -1 when the library or its export is missing.
+    int MonitorThroughModule(const ControllerData& record, std::function<int(QDialog&)> steps);
     // DocumentController's section as the export writes it into the host's report file.
     QByteArray DocumentThroughModule(const QString& module, const ControllerData& record, int units = 0);
 

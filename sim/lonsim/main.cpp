@@ -4,7 +4,9 @@
 //   index its model's catalogue gives that NV, every file its file variables travel in listed)
 //   and ends, 0 when it holds.
 // SIGUSR1 prints the state of every device; SIGUSR2 makes every device send its service-pin message;
-// SIGINT or SIGTERM ends the program.
+// SIGINT or SIGTERM ends the program. A line "set DEVICE NV HEX" on standard input makes the device's
+// application write that output NV, which goes where the device's tables bind it; lonsim answers
+// "set: done" or "set: refused" (no such device or NV, or a value of another length).
 #include "Catalogue.h"
 #include "Simulator.h"
 
@@ -14,9 +16,11 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <mutex>
 #include <pthread.h>
 #include <set>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -153,7 +157,27 @@ int main(int argc, char** argv)
         return 1;
     }
     simulator.setLink(link);
+    std::mutex output;
     std::cout << "lonsim: listening on " << bind.host << ":" << link->localPort() << "\n" << std::flush;
+
+    // Ends with the process; it blocks the signals as the main thread does.
+    std::thread([&simulator, &output] {
+        std::string line;
+        while (std::getline(std::cin, line)) {
+            std::istringstream words(line);
+            std::string verb, device, nv, hex;
+            if (!(words >> verb >> device >> nv >> hex) || verb != "set")
+                continue;
+            bool set = false;
+            if (const std::optional<lonproto::Bytes> value = lonproto::parseHex(hex))
+                simulator.withDevices([&](auto&) {
+                    if (lonsim::Device* d = simulator.device(device))
+                        set = d->setOutput(nv, *value);
+                });
+            std::lock_guard lock(output);
+            std::cout << (set ? "set: done\n" : "set: refused\n") << std::flush;
+        }
+    }).detach();
 
     for (;;) {
         int s = 0;
@@ -161,6 +185,7 @@ int main(int argc, char** argv)
             continue;
         if (s == SIGUSR1) {
             // The marker tells a reader of the pipe that the whole state has come, however it is split.
+            std::lock_guard lock(output);
             std::cout << simulator.dump() << "end of dump\n" << std::flush;
         } else if (s == SIGUSR2) {
             simulator.withDevices([](auto& devices) {

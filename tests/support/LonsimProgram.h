@@ -71,6 +71,17 @@ public:
         const qsizetype end = dump.indexOf(kEnd);
         return end < 0 ? QByteArray() : dump.left(end);
     }
+    // The device's application writes its output NV (hex), which goes where its tables bind it; true
+    // once lonsim has done it, false when it refused or did not answer within 10 s.
+    bool SetOutput(const QString& device, const QString& nv, const QString& hex)
+    {
+        m_process.readAll();
+        m_process.write(QStringLiteral("set %1 %2 %3\n").arg(device, nv, hex).toLatin1());
+        QByteArray said;
+        while (!said.contains("set: ") && m_process.waitForReadyRead(10000))
+            said += m_process.readAll();
+        return said.contains("set: done");
+    }
     void Stop()
     {
         if (m_process.state() != QProcess::NotRunning) {
@@ -97,6 +108,10 @@ public:
         return m_program.Start(folder, site, said);
     }
     QByteArray Dump() { return m_program.Dump(); }
+    bool SetOutput(const QString& device, const QString& nv, const QString& hex)
+    {
+        return m_program.SetOutput(device, nv, hex);
+    }
     void Stop()
     {
         if (comm::connectionState().open)

@@ -1,5 +1,6 @@
 #include "RemotePoints.h"
 
+#include "BindingRoles.h"
 #include "CConfigImage.h"
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
@@ -23,8 +24,6 @@ namespace vn36a {
 
 namespace {
 
-constexpr unsigned char kServiceType = 2;
-constexpr int kExplicitBinding = 0;
 constexpr int kBoundPoint = -1; // FGPRecordNo of a point a binding serves
 
 const ControllerData& Hmr()
@@ -121,7 +120,7 @@ bool Bind(const ControllerData& output, const QString& outputNv, const Controlle
           std::vector<ControllerData>& changed)
 {
     pluginkit::CNVBindHelper helper(short(Hmr().Network_ID));
-    if (helper.BindNVsMarkingControllers(&output, &input, outputNv, inputNv, 0, kServiceType, kExplicitBinding) != 1)
+    if (helper.BindNVsMarkingControllers(&output, &input, outputNv, inputNv, bindrole::RemotePoint) != 1)
         return false;
     changed.push_back(output);
     changed.push_back(input);

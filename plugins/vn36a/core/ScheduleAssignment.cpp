@@ -1,6 +1,7 @@
 #include "ScheduleAssignment.h"
 
 #include "AssignmentTargets.h"
+#include "BindingRoles.h"
 #include "CConfigImage.h"
 #include "CCorvexProjectDatabase.h"
 #include "CHmrContext.h"
@@ -14,9 +15,6 @@ namespace vn36a {
 namespace {
 
 // Group 15, service type 2 and the marker the binding rows keep for these bindings.
-constexpr int kScheduleGroup = 15;
-constexpr unsigned char kScheduleService = 2;
-constexpr int kScheduleBinding = -104;
 
 QString Field(const char* base, int i)
 {
@@ -216,8 +214,8 @@ bool CScheduleAssignment::BindScheduleOutput(const QString& text, int entry, boo
     const QString output = QStringLiteral("nvoTodEventCmd_%1").arg(entry);
     pluginkit::CNVBindHelper helper(short(m_hmr.Network_ID), m_context.m_pfnControllerChanged);
     if (make)
-        return helper.BindNVsMarkingControllers(&m_hmr, &target->controller, output, input, kScheduleGroup,
-                                                kScheduleService, kScheduleBinding) != 0;
+        return helper.BindNVsMarkingControllers(&m_hmr, &target->controller, output, input,
+                                                bindrole::ScheduleAssignment) != 0;
     return helper.UnbindNVsByNameMarkingControllers(&m_hmr, &target->controller, output, input) != 0;
 }
 

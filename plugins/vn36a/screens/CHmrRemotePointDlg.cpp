@@ -1,5 +1,6 @@
 #include "CHmrRemotePointDlg.h"
 
+#include "BindingRoles.h"
 #include "CHmrContext.h"
 #include "CListBox.h"
 #include "CWaitCursor.h"
@@ -24,7 +25,6 @@ namespace vn36a {
 
 namespace {
 
-constexpr int kRioExplicitBinding = -102;
 const char* const kNoPoints = "No remote points available for use on this controller";
 
 } // namespace
@@ -141,7 +141,7 @@ bool CHmrRemotePointDlg::FillPoints(const QString& controller, bool asking)
     }
     pluginkit::CWaitCursor wait;
     pluginkit::CRioAssociation association;
-    association.Init(CHmrContext::Current().m_CurrentController, *record, kRioExplicitBinding, {},
+    association.Init(CHmrContext::Current().m_CurrentController, *record, bindrole::RioAssociation.explicitBinding, {},
                      CHmrContext::Current().m_pfnControllerChanged);
     switch (association.Associate()) {
     case -1:

@@ -7,6 +7,7 @@
 #include "CImageSet.h"
 #include "ControllerModels.h"
 #include "MessageBox.h"
+#include "PointRecords.h"
 #include "SheetPages.h"
 #include "VN36C.h"
 
@@ -58,6 +59,13 @@ bool RebuildUserAttributeTable(const ControllerData& controller, const std::vect
         int next = writer.firstEntry;
         if (writer.write)
             writer.write(next, table);
+    }
+    // The entry the header counts last is never written: what a restored or uploaded table held
+    // there is blanked, so the device reads no point at it.
+    if (const pointrecords::Layout* layout = pointrecords::AttributeLayout(controller.Controller_Type)) {
+        pointrecords::CodecImage image(table.Codec());
+        pointrecords::Write(image, *layout, models::vn36c::kAttributeEntries, pointrecords::PointRecord{}, 0,
+                            pointrecords::SnvtFields::AsGiven);
     }
     table.SetHeader(kTableType, models::vn36c::kAttributeEntries);
     return table.Store();

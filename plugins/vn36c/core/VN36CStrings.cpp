@@ -6,6 +6,7 @@ const platform::StringTable& strings()
 {
     static const platform::StringTable table{
         {IDS_UNCONFIGURED, "UNCONFIGURED"},
+        {IDS_NAME_IN_USE, "Error: Entered name already exists in another page"},
         {IDS_NEW_ANALOG_INPUT, "**New Analog Input**"},
         {IDS_NEW_DIGITAL_INPUT, "**New Digital Input**"},
         {IDS_NEW_ANALOG_OUTPUT, "**New Analog Output**"},
@@ -41,6 +42,10 @@ const platform::StringTable& strings()
         {IDS_REMOTE_OUTPUTS_NOT_BOUND,
          "The bindings of these remote outputs could not be changed, so nothing was saved:\n%1"},
         {IDS_ASSOCIATIONS_KEPT, "The remote I/O modules associated while this screen was open stay associated."},
+        {IDS_AI_UNKNOWN_KIND, "The project holds an unknown kind or input type for %1. The input is read as "
+                              "unconfigured."},
+        {IDS_AI_NAME_RESET, "The name \"%2\" of %1 holds a ':'. The input is renamed %3."},
+        {IDS_SENSOR_TYPE_MISMATCH, "Selected Sensor and Input Type don't match"},
         {IDS_HELP_ANALOG_INPUTS, "Configuring Vireon 36C Plant Controller Analog Inputs"},
         {IDS_HELP_ANALOG_OUTPUTS, "Configure Vireon 36C Analog Output"},
         {IDS_HELP_DIGITAL_INPUTS, "Configure Vireon 36C Digital Inputs"},

@@ -8,6 +8,7 @@ namespace vn36c {
 
 enum StringId {
     IDS_UNCONFIGURED = 101,
+    IDS_NAME_IN_USE = 102,
     // The special items of the point lists.
     IDS_NEW_ANALOG_INPUT = 182,
     IDS_NEW_DIGITAL_INPUT = 183,
@@ -41,6 +42,10 @@ enum StringId {
     IDS_RIO_NAMES_UNREADABLE = 332,
     IDS_REMOTE_OUTPUTS_NOT_BOUND = 333,
     IDS_ASSOCIATIONS_KEPT = 334,
+    // An analog input the project holds that its page cannot show as stored.
+    IDS_AI_UNKNOWN_KIND = 340,
+    IDS_AI_NAME_RESET = 341,
+    IDS_SENSOR_TYPE_MISMATCH = 57442,
     // The name the no-unit (unit 95) shows.
     IDS_NOT_ASSIGNED = 57490,
     // Help keywords.

@@ -30,6 +30,9 @@ protected:
         ASSERT_TRUE(objects.SetName(nametables::Loop::Logic, 32, "LAST LOGIC"));
         ASSERT_TRUE(objects.SetNodeName("PLANT ROOM"));
         ASSERT_TRUE(objects.Store());
+        // Input 1 is configured: the analog inputs page writes its entry with the name.
+        EditStored(VN36C(), pluginkit::ImageKind::FV, "Analog_Input_Config",
+                   [](pluginkit::CConfigImage& image) { image.SetBits("Kind1", 2); });
         nametables::UserAttributeTable attributes(Db(), VN36C());
         ASSERT_TRUE(attributes.SetName(1, "SUPPLY TEMP"));
         ASSERT_TRUE(attributes.SetName(130, "LAST SETPOINT"));

@@ -4,6 +4,8 @@
 // both devices hold the project's tables, the module's digital input reaches the VN36C's sensor input
 // of slot 1, and an upload of the VN36C leaves the entries as they were stored.
 #include "CController.h"
+#include "CDeviceAccess.h"
+#include "CatalogueFields.h"
 #include "ModuleSheet.h"
 #include "NameTables.h"
 #include "PollingClock.h"
@@ -114,9 +116,13 @@ TEST_F(RemoteIoInProcess, TheModulesInputReachesSlotOneAndAnUploadKeepsItsEntrie
     ExpectUploadKeepsTheEntries();
 }
 
-TEST_F(RemoteIoOverUdp, BothDevicesHoldTheAssociationAndAnUploadKeepsTheEntries)
+TEST_F(RemoteIoOverUdp, TheModulesInputReachesSlotOneAndAnUploadKeepsItsEntries)
 {
     CommissionBoth();
+    ASSERT_TRUE(LonsimSetOutput(kModule, "nvoRemoteDigIn[0]", "c801"));
+    const auto sensor = pluginkit::CatalogueNV(ctype::VN36C, "nviRemoteSensor_4");
+    ASSERT_TRUE(sensor);
+    EXPECT_EQ(pluginkit::CDeviceAccess(VN36C()).FetchNV(sensor->NV_Index).value_or(QByteArray()).toHex(), "c801");
     ExpectUploadKeepsTheEntries();
 }
 

@@ -1,5 +1,6 @@
 #include "VN36CPages.h"
 
+#include "CVN36CAnalogInputs.h"
 #include "CVN36CPlaceholderPage.h"
 #include "SheetPages.h"
 
@@ -11,7 +12,7 @@ std::vector<std::unique_ptr<CVN36CPage>> MakePages(CVN36CPropertySheet& sheet)
         return std::make_unique<CVN36CPlaceholderPage>(sheet, index);
     };
     std::vector<std::unique_ptr<CVN36CPage>> pages;
-    pages.push_back(placeholder(page::AnalogInputs));
+    pages.push_back(std::make_unique<CVN36CAnalogInputs>(sheet));
     pages.push_back(placeholder(page::AnalogOutputs));
     pages.push_back(placeholder(page::DigitalInputs));
     pages.push_back(placeholder(page::DigitalOutputs));

@@ -44,6 +44,9 @@ TEST_F(SheetStore, TheUserAttributeTableIsRebuiltFromItsWriters)
         ASSERT_TRUE(table.SetEntry(131, remote, 0));
         remote.name = "Sensor";
         ASSERT_TRUE(table.SetEntry(31, remote, 0));
+        // What an older table held in the entry that is counted but never written.
+        ASSERT_TRUE(table.SetWord("Nvindex_", 155, 77));
+        ASSERT_TRUE(table.SetByte("Node_", 155, 9));
         ASSERT_TRUE(table.Store());
     }
     QList<int> firsts;
@@ -71,6 +74,14 @@ TEST_F(SheetStore, TheUserAttributeTableIsRebuiltFromItsWriters)
     EXPECT_EQ(output->node, 0);
     EXPECT_EQ(output->nvIndex, 0);
     EXPECT_EQ(stored.Entry(31)->nvIndex, 90);
+    unsigned short nv = 1;
+    std::uint8_t node = 1, unit = 0;
+    ASSERT_TRUE(stored.Word("Nvindex_", 155, nv));
+    ASSERT_TRUE(stored.Byte("Node_", 155, node));
+    ASSERT_TRUE(stored.Byte("EUI_", 155, unit));
+    EXPECT_EQ(nv, 0);
+    EXPECT_EQ(node, 0);
+    EXPECT_EQ(unit, 95);
     // The header: type 1 and 155 entries.
     EXPECT_EQ(FV("User_Attribute_Name_Table").left(6), "01009b");
 }

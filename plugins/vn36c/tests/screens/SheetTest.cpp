@@ -99,9 +99,13 @@ TEST_F(Sheet, NinePagesAndCancelWithoutChangesAsksNothing)
         tabs = Tabs(sheet);
         for (int i = 0; i < sheet.GetPageCount(); ++i) {
             EXPECT_TRUE(sheet.SetActivePage(i));
-            auto* notBuilt = sheet.GetPage(i)->Window()->findChild<QLabel*>(
-                QString::number(CVN36CPlaceholderPage::IDC_NOT_BUILT));
-            EXPECT_NE(notBuilt, nullptr) << i;
+            // The pages built so far show their controls, the others say they are not built yet.
+            QWidget* window = sheet.GetPage(i)->Window();
+            if (i == page::AnalogInputs)
+                EXPECT_NE(window->findChild<QWidget*>("1003"), nullptr);
+            else
+                EXPECT_NE(window->findChild<QLabel*>(QString::number(CVN36CPlaceholderPage::IDC_NOT_BUILT)), nullptr)
+                    << i;
             Press(sheet, pluginkit::IDHELP_BUTTON);
         }
         testsupport::screenshot(&sheet, "vn36c-sheet");
@@ -166,11 +170,15 @@ TEST_F(Sheet, ApplyStoresTheSendTimesAndTheTablesHeader)
     EXPECT_EQ(StoredNVAndMark(VN36C(), "nciTdxRcvT"), "0bb8/1");
     const QString header = FV("User_Attribute_Name_Table").left(6);
     EXPECT_EQ(header, "01009b");
-    // Besides, every save clears the remote I/O entries of the free slots (no name, no unit).
+    // Besides, every save clears the remote I/O entries of the free slots (no name, no unit), the
+    // entries of the unconfigured analog inputs and the last entry, which is never written.
     pluginkit::CConfigImage expected =
         pluginkit::CConfigImage::FromHex(ctype::VN36C, pluginkit::ImageKind::FV, "User_Attribute_Name_Table", table);
+    const auto* layout = pointrecords::AttributeLayout(ctype::VN36C);
     for (int entry = 31; entry <= 60; ++entry)
-        ASSERT_TRUE(expected.SetByte(pointrecords::Field(pointrecords::AttributeLayout(ctype::VN36C)->fields.unit, entry), 95));
+        ASSERT_TRUE(expected.SetByte(pointrecords::Field(layout->fields.unit, entry), 95));
+    for (int entry : {1, 2, 3, 4, 5, 6, 7, 8, 155})
+        ASSERT_TRUE(expected.SetByte(pointrecords::Field(layout->fields.unit, entry), 95)) << entry;
     EXPECT_EQ(FV("User_Attribute_Name_Table").mid(6), expected.Hex().mid(6));
 }
 
@@ -240,8 +248,8 @@ TEST_F(Sheet, TheDisplaysAreToldOnceWhatTheyShowChanged)
     EXPECT_EQ(calls[0]["record"].toObject()["Controller_Name"].toString(), kName);
     EXPECT_EQ(calls[0]["warn"].toInt(), 1);
     EXPECT_EQ(calls[0]["units"].toInt(), 1);
-    // The second changes none of them.
-    EXPECT_EQ(saveWithOk(), -5);
+    // The second changes none of them; the host still hears of the pages that applied.
+    EXPECT_EQ(saveWithOk(), 1);
     EXPECT_EQ(KeypaneCalls().size(), 1);
     EXPECT_EQ(messages().count(), 0) << messages().texts().join('\n').toStdString();
 }

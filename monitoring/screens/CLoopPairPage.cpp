@@ -1,0 +1,180 @@
+#include "CLoopPairPage.h"
+
+#include "CConfigImage.h"
+#include "CMonitorPropSheet.h"
+#include "CWaitCursor.h"
+#include "ControllerConfig.h"
+#include "ControllerModels.h"
+#include "DialogUnits.h"
+#include "LocalInputs.h"
+#include "MessageBox.h"
+#include "MonitorLibrary.h"
+#include "MonitorStrings.h"
+#include "PointValues.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace monitoring {
+
+namespace {
+const char* const kOccupancyNames[] = {"Occupied", "Unoccupied", "Bypass", "Standby", "Null"};
+} // namespace
+
+CLoopPairPage::CLoopPairPage(int dialogId, const QString& caption, int pageNumber)
+    : CMonitorPage(dialogId, caption), m_pageNumber(pageNumber)
+{
+    SetHasHelp(true);
+}
+
+QWidget* CLoopPairPage::PrepareWindow(const QSize& units)
+{
+    QWidget* page = Window();
+    page->setObjectName(QString::number(DialogId()));
+    if (Sheet())
+        page->setFont(Sheet()->font());
+    page->setMinimumSize(pluginkit::DialogUnitsToPixels(page->font(), units));
+    return page;
+}
+
+QGroupBox* CLoopPairPage::MakeGroup(int side, int id, const QRect& units)
+{
+    auto* group = new QGroupBox(side == 0 ? QStringLiteral("Group1") : QStringLiteral("Group2"), Window());
+    group->setObjectName(QString::number(id));
+    pluginkit::PlaceInDialogUnits(group, units);
+    m_group[size_t(side)] = group;
+    return group;
+}
+
+QComboBox* CLoopPairPage::MakeOccupancyCombo(int side, int id, const QRect& units, bool sorted)
+{
+    auto* combo = new QComboBox(Window());
+    combo->setObjectName(QString::number(id));
+    QStringList names;
+    for (const char* name : kOccupancyNames)
+        names << QLatin1String(name);
+    if (sorted)
+        names.sort();
+    combo->addItems(names);
+    combo->setCurrentIndex(-1);
+    pluginkit::PlaceInDialogUnits(combo, units);
+    m_occupancy[size_t(side)] = combo;
+    return combo;
+}
+
+void CLoopPairPage::MakeNotice(int id)
+{
+    m_notice = MakeStatic(Window(), id, LoadString(IDS_REFRESHING), StatusLinePlace(), true);
+    m_notice->hide();
+}
+
+void CLoopPairPage::ShowLoopName(int side, const QString& field)
+{
+    const CMonitorPropSheet* sheet = MonitorSheetOf(*this);
+    const ControllerConfig* config = sheet ? sheet->Config() : nullptr;
+    const pluginkit::CConfigImage names =
+        pluginkit::CConfigImage::FromHex(ctype::VN36A, pluginkit::ImageKind::FV, QStringLiteral("Object_Name_Table"),
+                                         config ? config->ObjectNameTable() : QString());
+    m_group[size_t(side)]->setTitle(names.HasField(field) ? names.Text(field) : QString());
+}
+
+void CLoopPairPage::MarkUnconfigured(int side, const std::vector<QWidget*>& greyed)
+{
+    for (QWidget* control : greyed)
+        control->setEnabled(false);
+    m_occupancy[size_t(side)]->setEnabled(false);
+    QGroupBox* group = m_group[size_t(side)];
+    group->setTitle(group->title() + QStringLiteral("  Unconfigured"));
+}
+
+bool CLoopPairPage::EndInitDialog(bool result)
+{
+    Refresh();
+    SetModified(false);
+    return result;
+}
+
+void CLoopPairPage::SetTextWithTip(QLabel* label, const QString& text, int tipOver)
+{
+    label->setText(text);
+    label->setToolTip(text.size() > tipOver ? text : QString());
+}
+
+int CLoopPairPage::Refresh()
+{
+    if (!HasWindow() || !g_pMonitoredController)
+        return 0;
+    pluginkit::CWaitCursor wait;
+    ShowRefreshNotice(m_notice);
+    PointAccess access(*g_pMonitoredController);
+    for (int side = 0; side < 2; ++side) {
+        if (!Fetched(side))
+            continue;
+        const std::optional<pluginkit::CConfigImage> status =
+            FetchNamedNV(access, ctype::VN36A, PointsOf(side).status);
+        if (!status) {
+            m_notice->hide();
+            return 0;
+        }
+        ShowStatus(side, *status);
+        ShowOccupancy(access, side);
+    }
+    m_notice->hide();
+    return 1;
+}
+
+void CLoopPairPage::ShowOccupancy(PointAccess& access, int side)
+{
+    const LoopPoints points = PointsOf(side);
+    const std::optional<pluginkit::CConfigImage> value = FetchNamedNV(access, ctype::VN36A, points.occupancy);
+    if (!value)
+        return;
+    const QString text = value->EnumName(points.occupancyField);
+    if (text.isEmpty())
+        return;
+    QComboBox* combo = m_occupancy[size_t(side)];
+    for (int i = 0; i < combo->count(); ++i) {
+        if (combo->itemText(i).startsWith(text, Qt::CaseInsensitive)) {
+            combo->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
+bool CLoopPairPage::OnApply()
+{
+    if (HasWindow() && g_pMonitoredController) {
+        PointAccess access(*g_pMonitoredController);
+        for (int side = 0; side < 2; ++side) {
+            const QComboBox* combo = m_occupancy[size_t(side)];
+            if (!combo || combo->currentIndex() < 0 || combo->currentText().isEmpty())
+                continue;
+            const LoopPoints points = PointsOf(side);
+            QString failure;
+            if (!access.WriteEnumNV(points.occupancy, points.occupancyField, combo->currentText(), &failure) &&
+                !failure.isEmpty())
+                platform::MessageBox(failure);
+        }
+    }
+    // The poll goes on: only OK, Cancel and Exit stop it.
+    return ApplyNothing();
+}
+
+void CLoopPairPage::OnOK()
+{
+    OnOKStoppingPoll();
+}
+
+bool CLoopPairPage::OnCommand(int id, int code)
+{
+    for (const QComboBox* combo : m_occupancy) {
+        if (combo && code == pluginkit::SEL_CHANGE && combo->objectName() == QString::number(id)) {
+            SetModified(true);
+            return true;
+        }
+    }
+    return CMonitorPage::OnCommand(id, code);
+}
+
+} // namespace monitoring
