@@ -1,5 +1,7 @@
 #include "Vav2Device.h"
 
+#include "Vn36aDevice.h"
+
 #include "Clock.h"
 #include "ControllerModels.h"
 
@@ -225,6 +227,8 @@ std::unique_ptr<Device> makeDevice(int type)
 {
     if (type == ctype::VAVII)
         return std::make_unique<Vav2Device>();
+    if (type == ctype::VN36A)
+        return std::make_unique<Vn36aDevice>();
     auto device = std::make_unique<Device>();
     device->type = type;
     return device;

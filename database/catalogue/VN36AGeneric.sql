@@ -651,6 +651,40 @@ UNION ALL
 SELECT 5, 'nvoSSStatusP_' || n, 'SSStatOutStatus' || (n + 1), 4, 0, 8, 'Start/Stop Loop ' || (n + 1) || ' Output'
 FROM k WHERE n <= 7;
 
+-- The loops' set points, configuration NVs of their own: a flexible loop's unoccupied, standby and
+-- occupied set points ("nciFlexSetPt_<i>" at 301 + i, floats in the control sensor's unit), a
+-- thermostat's occupied, standby and unoccupied heating and cooling set points ("nciTempSetPts_<i>"
+-- at 307 + i, signed hundredths of a degree C). The index i counts the loops from 0.
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 5)
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName")
+SELECT 5, 'nciFlexSetPt_' || n, 301 + n, 12, 0, 0, 0, 1, lower(hex(zeroblob(12))), 'Loop ' || (n + 1) || ' Set Points' FROM k
+UNION ALL
+SELECT 5, 'nciTempSetPts_' || n, 307 + n, 12, 0, 0, 0, 1, lower(hex(zeroblob(12))), 'Thermostat ' || (n + 1) || ' Set Points' FROM k;
+INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize")
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 5)
+SELECT 5, 'nciFlexSetPt_' || n, lower(hex(zeroblob(12))), 12 FROM k
+UNION ALL
+SELECT 5, 'nciTempSetPts_' || n, lower(hex(zeroblob(12))), 12 FROM k;
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 5),
+  flex(name, offset) AS (VALUES ('FlexSetPtUnOcc', 0), ('FlexSetPtStby', 4), ('FlexSetPtOcc', 8)),
+  therm(name, offset) AS (VALUES ('OccHeatStPt', 0), ('StbyHeatStPt', 2), ('UnOccHeatStPt', 4), ('OccCoolStPt', 6),
+                                 ('StbyCoolStPt', 8), ('UnOccCoolStPt', 10))
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldAliasName")
+SELECT 5, 'nciFlexSetPt_' || n, flex.name, flex.offset, 0, 0, '' FROM k, flex
+UNION ALL
+SELECT 5, 'nciTempSetPts_' || n, therm.name, therm.offset, 0, 0, '' FROM k, therm;
+
+-- The usages of remote points by the control loops n = 1 to 6: the disable input, the five inputs
+-- and the five outputs (output s of loop n is "FTLOOP_ST_<n>_<s>").
+WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < 6),
+  s(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM s WHERE i < 4),
+  usage(base) AS (VALUES ('FTLOOP_OFF'), ('FTLOOP_MAINSENSOR'), ('FTLOOP_BYPASS'), ('FTLOOP_RESETSENSOR'),
+                         ('FTLOOP_RECSENSOR'), ('FTLOOP_OCC'), ('FTLOOP_AUX'))
+INSERT INTO "HMRRemotePoints" ("Remote_Point_name", "Remote_point", "Bound_Type", "NV_bound")
+SELECT usage.base || k.n, 0, 0, '' FROM k, usage
+UNION ALL
+SELECT 'FTLOOP_ST_' || k.n || '_' || s.i, 0, 0, '' FROM k, s;
+
 -- Monitoring tabs 0 and 2 (tab 1 is the local inputs' and error log's): the controller's clock, the
 -- building's outside readings, occupancy and power, and the first alarms; the first universal
 -- inputs, the pulse counters, the first run-time meters and the digital inputs. The pages read the
@@ -791,6 +825,9 @@ UNION ALL
 SELECT 5, 'nvoLogicOutput_' || (i / 4), 'LogicFunc_Out' || (i + 1), 4 * (i % 4), 0, 4, 0, 95, 3, 'Logic Function ' || (i + 1), 4, i + 1 FROM n;
 UPDATE "Controller_Field" SET "ObjectID" = 3, "AttributeID" = CAST(substr("Field_Name", 10) AS INTEGER) + 1
 WHERE "Controller_Type_ID" = 5 AND "NVName" LIKE 'nvoAISensor_%' AND "Field_Name" LIKE 'AISensor_%';
+-- A start/stop loop's manual value is the low bit of its NV, written as the whole byte.
+UPDATE "Controller_Field" SET "Size" = 1
+WHERE "Controller_Type_ID" = 5 AND "NVName" LIKE 'nviStStpManVal\_%' ESCAPE '\' AND "Field_Name" LIKE 'StStpManDat\_In%' ESCAPE '\';
 
 -- The outdoor values the network sends the building manager, which its loops, alarms and trends take
 -- as points of their own; the runtimes' and the power outputs' fields by the names the log point

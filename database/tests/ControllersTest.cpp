@@ -77,8 +77,9 @@ TEST_F(AddingControllers, BuildingManagerComesWithEveryDependentRow)
     auto rows = RowsOf(10);
     EXPECT_EQ(rows["Controllers"], 1);
     EXPECT_EQ(rows["Controller_Address"], 15);
-    // Name and version, the send and receive times, the eight inputs' calibration offsets.
-    EXPECT_EQ(rows["Config_NV"], 13);
+    // Name and version, the send and receive times, the eight inputs' calibration offsets, the six
+    // loops' set points of either kind.
+    EXPECT_EQ(rows["Config_NV"], 25);
     // The configuration's file variables of files 1 and 8 (the logs stay on the device).
     EXPECT_EQ(rows["Controller_File_Variable_Data"], 50);
     EXPECT_EQ(rows["HMRSchedule"], 20);
@@ -87,7 +88,7 @@ TEST_F(AddingControllers, BuildingManagerComesWithEveryDependentRow)
     EXPECT_EQ(rows["HMRGeneralPoll"], 50);
     EXPECT_GT(rows["HMRLocalPoints"], 0);
     // One row per usage of the catalogue's template.
-    EXPECT_EQ(rows["HMRRemotePoints"], 8);
+    EXPECT_EQ(rows["HMRRemotePoints"], 74);
     EXPECT_GT(rows["Sensors"], 0);
     EXPECT_EQ(Count("HMRAlarms", "\"HMRControllerID\" = 10 AND \"AlramNo\" BETWEEN 2 AND 21 AND \"ContSubnetID\" = 0 "
                                  "AND \"ContControllerID\" = 0 AND \"HMRName\" = 'HMR'"),
@@ -147,7 +148,8 @@ TEST_F(AddingControllers, RenameIsCarriedIntoGeneralPollAndRemotePointsOfItsNetw
     ControllerData renamed = Record(20, "D'Arcy", 255);
     ASSERT_EQ(db.Edit_controller_in_database(renamed), 1);
     EXPECT_EQ(Count("HMRGeneralPoll", "\"NetworkID\" = 1 AND \"ControllerName\" = 'D''Arcy'"), 1);
-    EXPECT_EQ(Count("HMRRemotePoints", "\"Remote_Controller_Name\" = 'D''Arcy'"), 8);
+    EXPECT_EQ(Count("HMRRemotePoints", "\"Remote_Controller_Name\" = 'D''Arcy'"),
+              Count("HMRRemotePoints", "\"Controller_ID\" = 10"));
     EXPECT_EQ(Count("HMRGeneralPoll", "\"NetworkID\" = 2 AND \"ControllerName\" = 'O''Hara'"), 1);
     EXPECT_EQ(Count("Controllers", "\"Controller_Name\" = 'D''Arcy'"), 1);
     // The same name, and an unknown node.

@@ -3,6 +3,8 @@
 #include "CatalogueFields.h"
 #include "Clock.h"
 
+#include <algorithm>
+
 namespace pluginkit {
 
 bool WriteManualMode(CDeviceAccess& device, bool manual, int waitMilliseconds, const QString& nvName)
@@ -12,6 +14,26 @@ bool WriteManualMode(CDeviceAccess& device, bool manual, int waitMilliseconds, c
     if (waitMilliseconds > 0)
         platform::clock().sleep(waitMilliseconds);
     return sent;
+}
+
+QString ManualModeForm::NvName() const
+{
+    return number < 0 ? base : base + QString::number(number);
+}
+
+ModeWrite WriteManualMode(CDeviceAccess& device, const ManualModeForm& form, int waitMilliseconds)
+{
+    const std::optional<NetworkVariableDetails> nv = CatalogueNV(device.ControllerType(), form.NvName());
+    const std::optional<std::uint16_t> selector = nv ? device.FetchSelector(nv->NV_Index) : std::nullopt;
+    if (!selector)
+        return ModeWrite::NoSelector;
+    QByteArray value(std::max<int>(1, nv->NV_Size), '\0');
+    value[0] = char(form.mode);
+    if (!device.UpdateSelector(*selector, value))
+        return ModeWrite::NotTaken;
+    if (waitMilliseconds > 0)
+        platform::clock().sleep(waitMilliseconds);
+    return ModeWrite::Sent;
 }
 
 std::optional<bool> ReadManualMode(CDeviceAccess& device, const QString& nvName)

@@ -5,6 +5,7 @@
 #include "NVOutputTable.h"
 #include "CHmrPropSheet.h"
 #include "GuardedExport.h"
+#include "CHmrTestPropSheet.h"
 #include "HmrCalibration.h"
 #include "PluginExports.h"
 #include "PreCommission.h"
@@ -32,6 +33,12 @@ LUMETRA_EXPORT void ShowCalibrationScreen(ControllerData record, int engineering
                                [](CHmrContext& context) { vn36a::RunCalibrationScreen(context); });
 }
 
+LUMETRA_EXPORT void ShowTestScreen(ControllerData record, int engineeringUnits)
+{
+    GuardedExport<CHmrContext>({.record = record, .unitsIndex = engineeringUnits},
+                               [](CHmrContext& context) { vn36a::RunTestScreen(context); });
+}
+
 // The check before commissioning reads only the record it is given.
 LUMETRA_EXPORT int PreCommission(ControllerData record, int /*engineeringUnits*/, int /*refreshTime*/,
                                  int /*failureDetectTime*/, int /*lineFrequency*/)
@@ -44,3 +51,4 @@ LUMETRA_EXPORT int PreCommission(ControllerData record, int /*engineeringUnits*/
 static_assert(std::is_same_v<decltype(&ShowConfigurationScreen), ShowConfigurationScreenFn>);
 static_assert(std::is_same_v<decltype(&PreCommission), PreCommissionFn>);
 static_assert(std::is_same_v<decltype(&ShowCalibrationScreen), ShowCalibrationScreenFn>);
+static_assert(std::is_same_v<decltype(&ShowTestScreen), ShowTestScreenFn>);

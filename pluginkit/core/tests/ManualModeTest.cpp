@@ -56,4 +56,30 @@ TEST_F(ManualModeTest, ASilentDeviceIsStillWaitedFor)
     EXPECT_EQ(pluginkit::ReadManualMode(device), std::nullopt);
 }
 
+// The mode form: the disabled mode too, each failing step told apart, and no wait unless sent.
+TEST_F(ManualModeTest, TheModeFormTellsTheFailingStepAndWaitsOnlyAfterASentMode)
+{
+    const pluginkit::ManualModeForm disabled{pluginkit::ManualModeForm::Disabled, -1, "nviManualMode"};
+    pluginkit::CDeviceAccess device("000000000005", kittest::kType);
+    std::uint64_t start = clock.tickCount();
+    EXPECT_EQ(pluginkit::WriteManualMode(device, disabled, 2000), pluginkit::ModeWrite::Sent);
+    EXPECT_GE(clock.tickCount() - start, 2000u);
+    EXPECT_EQ(DeviceByte(), 1);
+
+    pluginkit::CDeviceAccess mute("000000000006", kittest::kType);
+    start = clock.tickCount();
+    EXPECT_EQ(pluginkit::WriteManualMode(mute, disabled, 2000), pluginkit::ModeWrite::NoSelector);
+    EXPECT_LT(clock.tickCount() - start, 2000u);
+    const pluginkit::ManualModeForm unknown{pluginkit::ManualModeForm::Manual, 4};
+    EXPECT_EQ(unknown.NvName(), "nviManualMode_4");
+    EXPECT_EQ(pluginkit::WriteManualMode(device, unknown, 0), pluginkit::ModeWrite::NoSelector);
+
+    lonsim::Refusal refusal;
+    refusal.code = lonsim::kNvUpdateCode;
+    devices.Simulator().device("VAV")->faults.refusals.push_back(refusal);
+    EXPECT_EQ(pluginkit::WriteManualMode(device, {pluginkit::ManualModeForm::Manual, -1, "nviManualMode"}, 0),
+              pluginkit::ModeWrite::NotTaken);
+    EXPECT_EQ(DeviceByte(), 1);
+}
+
 } // namespace

@@ -99,6 +99,23 @@ const platform::StringTable& strings()
          "OffSet Value(%g) should be within %g and %g Range. Do you want to continue the calibration?"},
         {IDS_CALIBRATION_ACTUAL, "Actual Value (Controller Reading)"},
         {IDS_CALIBRATION_EDIT, "Edit Value ( Calibration Source value)"},
+        {IDS_TEST_CAPTION, "Test Screen of %1"},
+        {IDS_HELP_DIAGNOSTICS, "Vireon 36A Building Manager Diagnostics"},
+        {IDS_PERCENT_RANGE, "Manual  Percent : Value should be withing -163.84 to 163.83"},
+        {IDS_CONTROL_LOOPS_LEFT_MANUAL, "One or more than one control loops are in Manual/Disable mode.Do you want to "
+                                        "put all controll Loops into Auto Mode ?"},
+        {IDS_START_STOP_LEFT_MANUAL, "One or more than one Start Stop loops are in Manual/Disable mode. Do you want to "
+                                     "put all start stop Loops into Auto Mode ?"},
+        {IDS_LOOP_OUTPUTS_CLEARED_QUESTION, "All  Assigned Outputs for the loop will be set to unconfigured state. Continue ?"},
+        {IDS_TWO_THERMOSTATS, "There are two Thermostat loops configured already. VN36A Building Manager supports 2 "
+                              "Thermostat loops. Unable to select a thermostat loop"},
+        {IDS_TWO_FAST_LOOPS, "There are two fast loops configured already. VN36A Building manager supports only 2 control "
+                             "loops. Unable to select a fast loop"},
+        {IDS_LOOP_DIALOG_NOT_BUILT, "The %1 dialog is not available in this release; the loop keeps the values the "
+                                    "project holds."},
+        {IDS_THERMOSTAT_SENSOR_UNITS, "Incompatible measurement type. Measurement type of Thermostat loop's  sensors "
+                                      "(main,  reset and recovery) must be of temperature type."},
+        {IDS_HELP_LOOP_IO, "Configuring Vireon 36A Building Manager Control Loops I/O"},
         {IDS_HELP_UNITS, "Advanced Engineering Unit Settings"},
         {IDS_TREND_INPUT_OF, "Input %1 of 16"},
         {IDS_TREND_RATE_TOO_LOW,

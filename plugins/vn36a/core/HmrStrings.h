@@ -61,6 +61,19 @@ enum StringId {
     IDS_OFFSET_OUT_OF_RANGE = 21368,
     IDS_CALIBRATION_ACTUAL = 21369,
     IDS_CALIBRATION_EDIT = 21370,
+    // The test screen.
+    IDS_TEST_CAPTION = 21600,
+    IDS_HELP_DIAGNOSTICS = 21601,
+    IDS_PERCENT_RANGE = 21602,
+    IDS_CONTROL_LOOPS_LEFT_MANUAL = 21603,
+    IDS_START_STOP_LEFT_MANUAL = 21604,
+    // The control loops page and its input/output dialog.
+    IDS_LOOP_OUTPUTS_CLEARED_QUESTION = 21605,
+    IDS_TWO_THERMOSTATS = 21606,
+    IDS_TWO_FAST_LOOPS = 21607,
+    IDS_LOOP_DIALOG_NOT_BUILT = 21608,
+    IDS_THERMOSTAT_SENSOR_UNITS = 21609,
+    IDS_HELP_LOOP_IO = 21610,
     // The Units dialog's help.
     IDS_HELP_UNITS = 32802,
     // The input and output pages' messages.

@@ -102,6 +102,8 @@ struct PointTables {
     std::array<LoopSummary, models::vn36a::kControlLoops> m_LoopSummary{};
     // Point codes (PointCodes.h) of each control loop's outputs.
     std::array<std::array<std::uint16_t, kLoopOutputs>, models::vn36a::kControlLoops> m_wLoopOutput{};
+    // Whether each of those is a remote point (as last written).
+    std::array<std::array<std::uint8_t, kLoopOutputs>, models::vn36a::kControlLoops> m_byLoopOutputRemote{};
     std::array<std::uint8_t, models::vn36a::kControlLoops> m_byLoopControlUnit{};
     std::array<std::uint16_t, models::vn36a::kStartStopLoops> m_wSSLoopOutput{};
 

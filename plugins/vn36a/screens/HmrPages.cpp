@@ -2,6 +2,7 @@
 
 #include "CHmrAnalogInputs.h"
 #include "CHmrAnalogOutputs.h"
+#include "CHmrControlLoops.h"
 #include "CHmrDigitalInputs.h"
 #include "CHmrDigitalOutputs.h"
 #include "CHmrDummyPage.h"
@@ -28,7 +29,7 @@ std::vector<std::unique_ptr<CHmrPage>> MakePages(CHmrPropSheet& sheet)
     pages.push_back(std::make_unique<CHmrSchedules>(sheet));
     pages.push_back(std::make_unique<CHmrSpecialSch>(sheet));
     pages.push_back(std::make_unique<CHmrSchedAssign>(sheet));
-    pages.push_back(placeholder(page::ControlLoops));
+    pages.push_back(std::make_unique<CHmrControlLoops>(sheet));
     pages.push_back(placeholder(page::StartStopLoops));
     pages.push_back(placeholder(page::LogicFunctions));
     pages.push_back(placeholder(page::RunTimes));
