@@ -6,10 +6,12 @@
 
 #include "CBinderDLL.h"
 #include "CController.h"
+#include "MasterBindings.h"
 #include "SystemBindingContext.h"
 
 #include <array>
 #include <set>
+#include <vector>
 
 using bindinglookups::Master;
 
@@ -35,40 +37,18 @@ void unbind(SystemBindingContext& context, const ControllerData& from, const Con
     context.Helper().UnbindNVsByName(from, to, kOut, kIn);
 }
 
-// The VN36A besides the power master (and besides the one being added or deleted), in list order,
-// in up to three places; a slot whose object the open network lacks stays empty.
-std::array<Slot, kVN36ASlots - 1> chainSlots(SystemBindingContext& context, const QString& master,
-                                              const QString& leftOut)
+// The VN36A besides the power master (and besides the one being added or deleted), in list order; a
+// name whose object the open network lacks is left out.
+std::vector<ControllerData> chainMembers(SystemBindingContext& context, const QString& master, const QString& leftOut)
 {
-    std::array<Slot, kVN36ASlots - 1> places;
-    std::size_t used = 0;
+    std::vector<ControllerData> members;
     for (const QString& name : context.Names(ctype::VN36A)) {
         if (name == master || name == leftOut)
             continue;
-        if (used == places.size())
-            break;
-        places[used++] = context.Listed(name);
+        if (const auto record = context.Listed(name))
+            members.push_back(*record);
     }
-    return places;
-}
-
-// A1 -> A2 -> A3 -> master, over the filled places from A1 on.
-template <class Link> void walkVN36APart(const std::array<Slot, kVN36ASlots - 1>& places, const ControllerData& master,
-                                         Link link)
-{
-    if (!places[0])
-        return;
-    if (!places[1]) {
-        link(*places[0], master);
-        return;
-    }
-    link(*places[0], *places[1]);
-    if (places[2]) {
-        link(*places[1], *places[2]);
-        link(*places[2], master);
-    } else {
-        link(*places[1], master);
-    }
+    return members;
 }
 
 // The records of the VN36A of the network, but leftOut, in list order.
@@ -106,10 +86,9 @@ void CSystemBindings::UpdateCascadeChainBindings(CSubnet& subnet, CController& c
         return;
     // A deleted VN36A has left the list already; an added one takes its place in list order.
     (void)changed;
-    const auto places = chainSlots(context, master->Controller_Name, QString());
-    walkVN36APart(places, *master, [&](const ControllerData& from, const ControllerData& to) {
+    for (const auto& [from, to] : pluginkit::ChainLinks(chainMembers(context, master->Controller_Name, QString()),
+                                                        &*master))
         bind(context, from, to, kVN36AMasterChain);
-    });
 
     // The VN36C part's tail feeds the head of the VN36A part.
     std::optional<ControllerData> tail;
@@ -141,8 +120,9 @@ void CSystemBindings::RemoveCascadeChainBindings(CSubnet& subnet, CController& c
         return;
     // A VN36A being added is left out by name, so the link between its neighbours goes too and the
     // chain is rebuilt in list order without a fork.
-    const auto places = chainSlots(context, master->Controller_Name, changed.GetName());
-    walkVN36APart(places, *master, [&](const ControllerData& from, const ControllerData& to) { unbind(context, from, to); });
+    for (const auto& [from, to] :
+         pluginkit::ChainLinks(chainMembers(context, master->Controller_Name, changed.GetName()), &*master))
+        unbind(context, from, to);
 
     for (const QString& name : context.Names(ctype::VN36C)) {
         const auto vn36c = context.Listed(name);

@@ -879,6 +879,28 @@ INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row
                                      "Field_Type", "NVIndex", "GroupBoxID")
 SELECT 5, 1, n / 8, n % 8, 'Error ' || (n + 1), 'nvoErrorLog', 'Error' || (n + 1), 1, 300, 8 FROM k;
 
+-- The real-time clock, one byte a field: time base (0 line frequency, 1 internal crystal), GMT
+-- reference, line frequency (1 at 50 Hz), daylight saving (0 enabled) and its start and stop day,
+-- month and year codes and hours. Shipped: daylight saving from the second Sunday of March to the
+-- first Sunday of November, every year, at 2.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType") VALUES
+  (5, 'nciRTCConfig', 6, 12, 0, 0, 0, 1, 0, 0, '0000000028036402210b6402', 'Real Time Clock', 0);
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName") VALUES
+  (5, 'nciRTCConfig', 'TimeBase', 0, 0, 0, 0, ''),
+  (5, 'nciRTCConfig', 'TimeReference', 1, 0, 0, 0, ''),
+  (5, 'nciRTCConfig', 'linefreq', 2, 0, 0, 0, ''),
+  (5, 'nciRTCConfig', 'DaylightSavings', 3, 0, 0, 0, ''),
+  (5, 'nciRTCConfig', 'DST_startDay', 4, 0, 0, 0, ''),
+  (5, 'nciRTCConfig', 'DST_startMonth', 5, 0, 0, 0, ''),
+  (5, 'nciRTCConfig', 'DST_startYear', 6, 0, 0, 0, ''),
+  (5, 'nciRTCConfig', 'DST_startHour', 7, 0, 0, 0, ''),
+  (5, 'nciRTCConfig', 'DST_stopDay', 8, 0, 0, 0, ''),
+  (5, 'nciRTCConfig', 'DST_stopMonth', 9, 0, 0, 0, ''),
+  (5, 'nciRTCConfig', 'DST_stopYear', 10, 0, 0, 0, ''),
+  (5, 'nciRTCConfig', 'DST_stopHour', 11, 0, 0, 0, '');
+INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
+  (5, 'nciRTCConfig', '0000000028036402210b6402', 12);
+
 -- Each loop's manual occupancy: control loop n's at 320 + n, start/stop loop k's at 325 + k
 -- (nviManOcc_6 to _13). The field's number counts from 1.
 WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 13)

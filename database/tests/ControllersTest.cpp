@@ -78,8 +78,8 @@ TEST_F(AddingControllers, BuildingManagerComesWithEveryDependentRow)
     EXPECT_EQ(rows["Controllers"], 1);
     EXPECT_EQ(rows["Controller_Address"], 15);
     // Name and version, the send and receive times, the eight inputs' calibration offsets, the six
-    // loops' set points of either kind.
-    EXPECT_EQ(rows["Config_NV"], 25);
+    // loops' set points of either kind, the clock.
+    EXPECT_EQ(rows["Config_NV"], 26);
     // The configuration's file variables of files 1 and 8 (the logs stay on the device).
     EXPECT_EQ(rows["Controller_File_Variable_Data"], 50);
     EXPECT_EQ(rows["HMRSchedule"], 20);

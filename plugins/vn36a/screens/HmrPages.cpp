@@ -3,9 +3,11 @@
 #include "CHmrAnalogInputs.h"
 #include "CHmrAnalogOutputs.h"
 #include "CHmrControlLoops.h"
+#include "CHmrDialGenInfo.h"
 #include "CHmrDigitalInputs.h"
 #include "CHmrDigitalOutputs.h"
 #include "CHmrDummyPage.h"
+#include "CHmrGeneral.h"
 #include "CHmrPlaceholderPage.h"
 #include "CHmrSchedAssign.h"
 #include "CHmrSchedules.h"
@@ -21,7 +23,7 @@ std::vector<std::unique_ptr<CHmrPage>> MakePages(CHmrPropSheet& sheet)
         return std::make_unique<CHmrPlaceholderPage>(sheet, index);
     };
     std::vector<std::unique_ptr<CHmrPage>> pages;
-    pages.push_back(placeholder(page::General));
+    pages.push_back(std::make_unique<CHmrGeneral>(sheet));
     pages.push_back(std::make_unique<CHmrAnalogInputs>(sheet));
     pages.push_back(std::make_unique<CHmrAnalogOutputs>(sheet));
     pages.push_back(std::make_unique<CHmrDigitalInputs>(sheet));
@@ -37,7 +39,7 @@ std::vector<std::unique_ptr<CHmrPage>> MakePages(CHmrPropSheet& sheet)
     pages.push_back(placeholder(page::BypassLog));
     pages.push_back(placeholder(page::Alarms));
     pages.push_back(placeholder(page::DLC));
-    pages.push_back(placeholder(page::Dialing));
+    pages.push_back(std::make_unique<CHmrDialGenInfo>(sheet));
     pages.push_back(std::make_unique<CHmrDummyPage>(sheet));
     return pages;
 }

@@ -8,6 +8,7 @@
 #include "CVN36BContext.h"
 #include "CatalogueFields.h"
 #include "ControllerModels.h"
+#include "MasterBindings.h"
 
 #include <vector>
 
@@ -17,7 +18,6 @@ namespace {
 const QString kCascadeOut = QStringLiteral("nvoCascadeOut");
 const QString kCascadeIn = QStringLiteral("nviCascadeIn");
 const QString kTotalIn = QStringLiteral("nviKWTotalIn");
-const QString kTotalOut = QStringLiteral("nvoKWTotalOut");
 
 ControllerData RecordByName(int network, const QString& name)
 {
@@ -47,12 +47,9 @@ QStringList NamesOfType(int network, int type, bool* read = nullptr)
     return names;
 }
 
-// Whether the controller's NV of that name is bound on its own side (the catalogue's index and direction).
 bool IsBound(const ControllerData& controller, const QString& nvName)
 {
-    const auto nv = pluginkit::CatalogueNV(controller.Controller_Type, nvName);
-    return nv && m_pDLLProjDbsPtr->CheckNVBound(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID,
-                                                nv->Direction == 1 ? 1 : 0, nv->NV_Index);
+    return pluginkit::IsNVBound(*m_pDLLProjDbsPtr, controller, nvName);
 }
 } // namespace
 
@@ -137,8 +134,8 @@ void CDlcPowerMaster::CreatePowerMasterBindings()
     std::vector<ControllerData> vn36a;
     for (const QString& name : NamesOfType(network, ctype::VN36A, &vn36aRead))
         vn36a.push_back(RecordByName(network, name));
-    for (size_t i = 0; i + 1 < vn36a.size(); ++i)
-        Bind(vn36a[i], vn36a[i + 1], kCascadeOut, kCascadeIn, kCascadeGroup);
+    for (const auto& [from, to] : pluginkit::ChainLinks(vn36a))
+        Bind(from, to, kCascadeOut, kCascadeIn, kCascadeGroup);
     if (vn36aRead)
         for (const ControllerData& manager : vn36a)
             Bind(powerMaster, manager, kCascadeOut, kTotalIn, kTotalPowerGroup);
@@ -179,9 +176,9 @@ void CDlcPowerMaster::BindVN36CCascadeChain(const ControllerData& powerMaster)
     for (const QString& name : plants)
         if (name != powerMaster.Controller_Name)
             others.push_back(RecordByName(network, name));
-    for (size_t i = 0; i + 1 < others.size(); ++i)
-        if (!IsBound(others[i], kCascadeOut) && !IsBound(others[i + 1], kCascadeIn))
-            Bind(others[i], others[i + 1], kCascadeOut, kCascadeIn, kCascadeGroup);
+    for (const auto& [from, to] : pluginkit::ChainLinks(others))
+        if (!IsBound(from, kCascadeOut) && !IsBound(to, kCascadeIn))
+            Bind(from, to, kCascadeOut, kCascadeIn, kCascadeGroup);
     if (!others.empty() && !IsBound(others.back(), kCascadeOut))
         Bind(others.back(), powerMaster, kCascadeOut, kCascadeIn, kCascadeGroup);
 }
@@ -191,27 +188,8 @@ void CDlcPowerMaster::RemovePowerMasterBindings()
     if (!m_pDLLProjDbsPtr)
         return;
     const int network = m_context.m_CurrentController.Network_ID;
-    // The outputs by their names in each model's catalogue, which numbers them.
-    const std::pair<int, QString> passes[] = {
-        {ctype::VN36C, kCascadeOut}, {ctype::VN36A, kCascadeOut}, {ctype::VN36A, kTotalOut}};
     pluginkit::CNVBindHelper helper(static_cast<short>(network), m_context.m_pfnControllerChanged);
-    for (const auto& [type, name] : passes) {
-        const auto nv = pluginkit::CatalogueNV(type, name);
-        if (!nv)
-            continue;
-        CNVBindDetails pattern;
-        pattern.Network_ID = network;
-        pattern.Output_NV_Index = nv->NV_Index;
-        std::vector<CNVBindDetails> found;
-        m_pDLLProjDbsPtr->QueryForBindingDetails(pattern, found, 0);
-        for (const CNVBindDetails& row : found) {
-            const ControllerData output = RecordAt(row.Network_ID, row.Output_Subnet_ID, row.Output_Controller_ID);
-            if (output.Controller_Type != type)
-                continue;
-            const ControllerData input = RecordAt(row.Network_ID, row.Input_Subnet_ID, row.Input_Controller_ID);
-            helper.UnbindNVsMarkingControllers(&output, &input, row.Output_NV_Index, row.Input_NV_Index);
-        }
-    }
+    pluginkit::RemoveBindingsFromOutputs(*m_pDLLProjDbsPtr, helper, network, pluginkit::PowerChainOutputs());
 }
 
 } // namespace vn36b

@@ -1,5 +1,6 @@
 // The log points over tables set as the sheet reads them and the shipped catalogue: what each list
 // offers, a stored record's text by its NV index, a chosen text's record, and the remote outputs in use.
+#include "CatalogueFields.h"
 #include "HmrFixture.h"
 #include "LogPoints.h"
 #include "NVOutputTable.h"

@@ -269,6 +269,53 @@ TEST_F(RemotePointsTest, GeneralPollEntriesAreWrittenAndClearedByIndex)
     EXPECT_EQ(vn36a::WriteGeneralPollEntry(4, "FCU_1", "nvoSensor", "no_such_field"), 0);
 }
 
+// A controller that is neither commanded nor a module: its output feeds the input the usage reserves
+// (the silence input of the alarm annunciator, NV 440). No shipped model has such an output, so the VAV
+// gets one for the test.
+class ReservedInputTest : public RemotePointsTest {
+protected:
+    void SetUp() override
+    {
+        RemotePointsTest::SetUp();
+        ASSERT_NE(Add(QStringLiteral("VAV_1"), ctype::VAVII, 31), nullptr);
+    }
+    std::vector<std::pair<int, const char*>> CatalogueChanges() const override
+    {
+        return {{ctype::VAVII, "INSERT INTO \"Controller_NV\" (\"Controller_TypeID\", \"NV_Name\", \"NV_Index\", "
+                               "\"NV_Size\", \"Direction\", \"SNVT_Type\", \"Bindable\", \"Config\", "
+                               "\"Default_NVData\", \"AliasNVName\") VALUES (3, 'nvoSwitch', 60, 2, 1, 95, 1, 0, '0000', "
+                               "'Switch')"},
+                {ctype::VN36A, "INSERT INTO \"RemotePointSel\" (\"Point_type\", \"Controller_type\", "
+                               "\"Remote_controller_type\", \"Input_Output\", \"Fetched_pt_type\", "
+                               "\"SNVT_type_number\", \"NV_name\", \"Field_name\", \"Bound_type\", \"UserFriendly\") "
+                               "VALUES ('ALARMANNUNSILENCE', 5, 3, 0, 1, 95, 'nvoSwitch', '', 1, 'Silence Switch')"}};
+    }
+    QStringList VavBindings()
+    {
+        return testsupport::queryRows(Db(),
+                                      "SELECT \"Output_NV_Index\", \"Input_NV_Index\", \"Explicit_Binding\", "
+                                      "\"Service_Type\" FROM \"Controller_Binding\" WHERE \"Output_Controller_ID\" = 31 "
+                                      "AND \"Input_Controller_ID\" = ?",
+                                      {kNode});
+    }
+};
+
+TEST_F(ReservedInputTest, AnOutputOfAnotherControllerFeedsTheReservedInput)
+{
+    std::uint16_t code = 0;
+    ASSERT_EQ(Assign("VAV_1:Silence Switch", "ALARMANNUNSILENCE", code, 6, vn36a::keyword::AlarmAnnunSilence), 1);
+    // The kind given with the reserved input's index (440) in the high byte.
+    EXPECT_EQ(code, (440 & 0xFF) << 8 | 6);
+    EXPECT_EQ(VavBindings(), QStringList{"60|440|0|2"});
+    EXPECT_EQ(Row("ALARMANNUNSILENCE"), QStringList{"1|1|VAV_1|31|nvoSwitch||-1"});
+
+    m_points.UnassignRemotePoint(code, "VAV_1:Silence Switch", "ALARMANNUNSILENCE", 6,
+                                 vn36a::keyword::AlarmAnnunSilence);
+    EXPECT_TRUE(VavBindings().isEmpty());
+    EXPECT_TRUE(Unassigned("ALARMANNUNSILENCE"));
+    EXPECT_EQ(messages().count(), 0);
+}
+
 // A field whose unit the fan coil's own record of units gives (item 0 of record 40: native 64).
 class RemotePointUnitsTest : public RemotePointsTest {
 protected:

@@ -4,6 +4,7 @@
 #include "CHmrPropSheet.h"
 #include "HmrSheetFixture.h"
 #include "ModalRun.h"
+#include "NameTables.h"
 #include "Screenshot.h"
 #include "SheetPages.h"
 
@@ -236,6 +237,39 @@ TEST_F(ControlLoopsPageTest, AFastLoopMayBeMadeFastAgainButNoThirdOne)
     });
     EXPECT_EQ(Stored("Flex_ThermSt_Config5").Bits("Type"), 9);
     EXPECT_EQ(Stored("Flex_ThermSt_Config6").Bits("Type"), 3);
+}
+
+TEST_F(ControlLoopsPageTest, AThermostatWithAHumiditySensorIsWarnedAndStillAccepted)
+{
+    EditStored(Hmr(), ImageKind::FV, QStringLiteral("Analog_Input_Config"),
+               [](CConfigImage& i) { ASSERT_TRUE(i.SetBitsEnumName("Kind1", "Voltage")); });
+    nametables::UserAttributeTable table(Db(), Hmr());
+    ASSERT_TRUE(table.Loaded());
+    ASSERT_TRUE(table.SetName(1, "Zone Humidity"));
+    ASSERT_TRUE(table.SetByte("EUI_", 1, 98));
+    ASSERT_TRUE(table.Store());
+    Show([&](PropertySheet& sheet) {
+        Select(sheet, 2);
+        const pluginkit::ModalDriver previous = pluginkit::SetModalDriver([&](QDialog& dialog) -> std::optional<int> {
+            EXPECT_EQ(dialog.findChild<QLabel*>("1203")->text(), "Heat1");
+            EXPECT_EQ(dialog.findChild<QLabel*>("1285")->text(), "Fan");
+            auto* main = dialog.findChild<QComboBox*>("1126");
+            const int humidity = main->findText("Zone Humidity");
+            EXPECT_GT(humidity, 0);
+            main->setCurrentIndex(humidity);
+            emit main->activated(humidity);
+            dialog.findChild<QPushButton*>("1")->click();
+            return dialog.result();
+        });
+        Click(sheet, 1143);
+        pluginkit::SetModalDriver(previous);
+        EXPECT_EQ(messages().texts(), QStringList{"Incompatible measurement type. Measurement type of Thermostat loop's  "
+                                                  "sensors (main,  reset and recovery) must be of temperature type."});
+        Press(sheet, pluginkit::IDOK_BUTTON);
+    });
+    const CConfigImage loop3 = Stored("Flex_ThermSt_Config3");
+    EXPECT_EQ(loop3.Word("ControlSensor"), 0x0001) << "analog input 1 taken all the same";
+    EXPECT_EQ(loop3.Byte("EU_index_control_ai"), 98);
 }
 
 } // namespace

@@ -249,4 +249,26 @@ TEST_F(SilentTestScreen, ADeviceThatDoesNotAnswerOpensNothing)
     EXPECT_EQ(messages().texts(), QStringList{"Node may be either offline or not responding, Aborting the operation."});
 }
 
+TEST_F(TestScreen, YesOnTheStartStopPagePutsAllEightLoopsBackToAutomatic)
+{
+    Value("nviManualMode_8")[0] = 2;
+    Value("nvoSSStatusP_2")[2] = 2;
+    ASSERT_TRUE(Show([&](QDialog& d) {
+        Tabs(d)->setCurrentIndex(1);
+        messages().answer(platform::IDYES);
+        Click(d, kClose);
+    }));
+    EXPECT_EQ(messages().texts(), QStringList{kStartStopLeftManual}) << "the control loops were all automatic";
+    for (int k = 0; k < 14; ++k)
+        EXPECT_EQ(Mode(k), 0) << k;
+    QStringList written;
+    for (const QString& word : plugintest::WireWords(Device()))
+        if (word.startsWith("update "))
+            written << word.mid(7);
+    QStringList eight;
+    for (int k = 6; k < 14; ++k)
+        eight << QStringLiteral("nviManualMode_%1").arg(k);
+    EXPECT_EQ(written, eight);
+}
+
 } // namespace

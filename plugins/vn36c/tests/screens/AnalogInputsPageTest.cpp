@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -258,6 +259,43 @@ TEST_F(AnalogInputsPage, NamesTypedInTheList)
     ASSERT_TRUE(table.Name(1, stored));
     EXPECT_EQ(stored, "Analog_Input_1");
     EXPECT_EQ(ExtensionRecord(VN36C(), 200).split(':').value(2), "Supply Air~Unassigned~-1~-1~95");
+}
+
+// A custom input's own scaling: typed values, another unit of the measure through "Advanced..." (the
+// outputs converted), Escape putting an input value back, and what is stored in the native unit.
+TEST_F(AnalogInputsPage, ACustomScalingInAnotherUnitOfItsMeasure)
+{
+    Run([&](CVN36CPropertySheet& sheet, Page& page) {
+        Choose(page, Page::IDC_KIND, "Resistive");
+        Choose(page, Page::IDC_MEASURES, "Temperature");
+        EXPECT_EQ(On<QLineEdit>(page, Page::IDC_UNIT)->text(), "[default] Deg F");
+        const char* typed[] = {"1000", "2000", "32", "212"};
+        for (int i = 0; i < 4; ++i)
+            On<QLineEdit>(page, Page::kValueEdits[i])->setText(typed[i]);
+        pluginkit::SetModalDriver([&](QDialog& units) -> std::optional<int> {
+            auto* list = units.findChild<QComboBox*>("1074");
+            list->setCurrentIndex(list->findText("Deg C"));
+            units.findChild<QPushButton*>("1")->click();
+            return units.result();
+        });
+        On<QPushButton>(page, Page::IDC_ADVANCED)->click();
+        EXPECT_EQ(On<QLineEdit>(page, Page::IDC_UNIT)->text(), "Deg C");
+        EXPECT_EQ(On<QLabel>(page, 1014)->text(), "Deg C");
+        EXPECT_EQ(Values(page), QStringList({"1000", "2000", "0", "100"}));
+        EXPECT_EQ(page.Data().m_units[0].british, "Deg C");
+
+        // Escape in an input field puts its value back.
+        QLineEdit* low = On<QLineEdit>(page, 1219);
+        low->setText("5");
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(low, &escape);
+        EXPECT_EQ(low->text(), "1000");
+        sheet.Button(pluginkit::IDOK_BUTTON)->click();
+    });
+    const pluginkit::CConfigImage config = pluginkit::CConfigImage::FV(VN36C(), "Analog_Input_Config");
+    EXPECT_EQ(config.Float("atod_input_high1"), 2000);
+    EXPECT_FLOAT_EQ(config.Float("atod_output_high1"), 100) << "Deg C is the native unit";
+    EXPECT_EQ(ExtensionRecord(VN36C(), 200).split(':').value(0), "Analog_Input_1~Temperature~62~-1~62");
 }
 
 TEST_F(AnalogInputsPage, ApplyStoresTheInputAndItIsShownAgainAsStored)

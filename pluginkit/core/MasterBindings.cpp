@@ -1,0 +1,155 @@
+#include "MasterBindings.h"
+
+#include "BindingEffects.h"
+#include "CCorvexProjectDatabase.h"
+#include "CNVBindHelper.h"
+#include "CatalogueFields.h"
+#include "ControllerModels.h"
+
+namespace pluginkit {
+
+namespace {
+
+bool SameNode(const ControllerData& a, const ControllerData& b)
+{
+    return a.Subnet_ID == b.Subnet_ID && a.Controller_ID == b.Controller_ID;
+}
+
+bool IsTimeMasterOrigin(int origin)
+{
+    for (const models::ControllerModel& model : models::All())
+        if (model.timeMaster.output && model.timeMaster.explicitBinding == origin)
+            return true;
+    return false;
+}
+
+QString NVName(int type, int nvIndex)
+{
+    const auto nv = CatalogueNVByIndex(type, nvIndex);
+    return nv ? nv->NV_Name : QString::number(nvIndex);
+}
+
+} // namespace
+
+std::vector<NetworkClockInput> NetworkClockInputs(CCorvexProjectDatabase& db, int networkId)
+{
+    std::vector<NetworkClockInput> clocks;
+    for (const models::ControllerModel& model : models::All()) {
+        if (!model.clock.Any())
+            continue;
+        QStringList names;
+        db.GetListOfControllersOfType(networkId, model.type, names);
+        for (const QString& name : names) {
+            NetworkClockInput clock{{}, QString::fromLatin1(model.clock.input), model.clock.inputIndex};
+            if (db.GetControllerDetailsFromName(networkId, name, clock.controller))
+                clocks.push_back(clock);
+        }
+    }
+    return clocks;
+}
+
+std::vector<CNVBindDetails> BindingsIntoClocks(CCorvexProjectDatabase& db, std::span<const NetworkClockInput> clocks)
+{
+    std::vector<CNVBindDetails> rows;
+    for (const NetworkClockInput& clock : clocks)
+        for (const CNVBindDetails& row : NVBindings(db, clock.controller, false, clock.inputIndex))
+            rows.push_back(row);
+    return rows;
+}
+
+QStringList HandMadeClockBindings(CCorvexProjectDatabase& db, int networkId)
+{
+    QStringList texts;
+    const std::vector<NetworkClockInput> clocks = NetworkClockInputs(db, networkId);
+    for (const NetworkClockInput& clock : clocks)
+        for (const CNVBindDetails& row : NVBindings(db, clock.controller, false, clock.inputIndex)) {
+            if (IsTimeMasterOrigin(row.Explicit_Binding))
+                continue;
+            ControllerData source;
+            if (!ControllerByNode(db, networkId, row.Output_Subnet_ID, row.Output_Controller_ID, source))
+                continue;
+            texts << QStringLiteral("%1.%2 -> %3.%4")
+                         .arg(source.Controller_Name, NVName(source.Controller_Type, row.Output_NV_Index),
+                              clock.controller.Controller_Name, clock.input);
+        }
+    return texts;
+}
+
+QStringList MakeTimeMasterBindings(CCorvexProjectDatabase& db, CNVBindHelper& helper, const ControllerData& master,
+                                   const QString& output, const MasterBindingParameters& parameters)
+{
+    QStringList failed;
+    const int networkId = master.Network_ID;
+    db.UpdateTimeMaster(networkId, std::uint8_t(master.Subnet_ID), std::uint8_t(master.Controller_ID));
+    const std::vector<NetworkClockInput> clocks = NetworkClockInputs(db, networkId);
+    for (const NetworkClockInput& clock : clocks)
+        for (const CNVBindDetails& row : NVBindings(db, clock.controller, false, clock.inputIndex)) {
+            ControllerData source;
+            if (!ControllerByNode(db, networkId, row.Output_Subnet_ID, row.Output_Controller_ID, source) ||
+                !helper.UnbindNVsMarkingControllers(&source, &clock.controller, row.Output_NV_Index,
+                                                    row.Input_NV_Index))
+                failed << clock.controller.Controller_Name;
+        }
+    for (const NetworkClockInput& clock : clocks)
+        if (!SameNode(clock.controller, master) &&
+            !helper.BindNVsMarkingControllers(&master, &clock.controller, output, clock.input, parameters.group,
+                                              parameters.serviceType, parameters.origin))
+            failed << clock.controller.Controller_Name;
+    failed.removeDuplicates();
+    return failed;
+}
+
+QStringList RemoveTimeMasterBindings(CCorvexProjectDatabase& db, CNVBindHelper& helper, const ControllerData& master,
+                                     const QString& output)
+{
+    QStringList failed;
+    db.RemoveTimeMaster(master.Network_ID);
+    for (const NetworkClockInput& clock : NetworkClockInputs(db, master.Network_ID))
+        if (!SameNode(clock.controller, master) &&
+            !helper.UnbindNVsByNameMarkingControllers(&master, &clock.controller, output, clock.input))
+            failed << clock.controller.Controller_Name;
+    return failed;
+}
+
+int RemoveBindingsFromOutputs(CCorvexProjectDatabase& db, CNVBindHelper& helper, int networkId,
+                              std::span<const ModelOutput> outputs)
+{
+    int removed = 0;
+    for (const ModelOutput& output : outputs) {
+        CNVBindDetails pattern;
+        pattern.Network_ID = networkId;
+        pattern.Output_NV_Index = output.nvIndex;
+        std::vector<CNVBindDetails> found;
+        db.QueryForBindingDetails(pattern, found, 0);
+        for (const CNVBindDetails& row : found) {
+            ControllerData source, destination;
+            if (!ControllerByNode(db, networkId, row.Output_Subnet_ID, row.Output_Controller_ID, source) ||
+                source.Controller_Type != output.type)
+                continue;
+            if (!ControllerByNode(db, networkId, row.Input_Subnet_ID, row.Input_Controller_ID, destination))
+                continue;
+            if (helper.UnbindNVsMarkingControllers(&source, &destination, row.Output_NV_Index, row.Input_NV_Index))
+                ++removed;
+        }
+    }
+    return removed;
+}
+
+std::vector<ModelOutput> PowerChainOutputs()
+{
+    std::vector<ModelOutput> outputs;
+    for (const auto& [type, name] : {std::pair{ctype::VN36C, "nvoCascadeOut"}, std::pair{ctype::VN36A, "nvoCascadeOut"},
+                                     std::pair{ctype::VN36A, "nvoKWTotalOut"}})
+        if (const auto nv = CatalogueNV(type, QString::fromLatin1(name)))
+            outputs.push_back({type, nv->NV_Index});
+    return outputs;
+}
+
+bool IsNVBound(CCorvexProjectDatabase& db, const ControllerData& controller, const QString& nvName)
+{
+    const auto nv = CatalogueNV(controller.Controller_Type, nvName);
+    return nv && db.CheckNVBound(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID,
+                                 nv->Direction == 1 ? 1 : 0, nv->NV_Index);
+}
+
+} // namespace pluginkit
