@@ -1,5 +1,6 @@
 #include "PropertySheet.h"
 
+#include "CNumericEdit.h"
 #include "MessageBox.h"
 #include "ModalRun.h"
 
@@ -493,6 +494,13 @@ bool PropertySheet::DropCharacters(QWidget* target, QKeyEvent* event, const QStr
         QString pasted = QApplication::clipboard()->text();
         for (QChar c : characters)
             pasted.remove(c);
+        if (const auto* numeric = qobject_cast<const CNumericEdit*>(edit)) {
+            QString candidate = edit->text();
+            const int at = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+            candidate.replace(at, edit->hasSelectedText() ? edit->selectedText().size() : 0, pasted);
+            if (!numeric->IsValidNumber(candidate))
+                return true;
+        }
         edit->insert(pasted);
         return true;
     }

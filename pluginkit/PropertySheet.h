@@ -106,7 +106,8 @@ protected:
     bool EnterAsTab(QWidget* target, QKeyEvent* event);
     // Enter on the Cancel button acts as Escape:
     bool EnterOnCancelAsEscape(QWidget* target, QKeyEvent* event);
-    // The characters are dropped when typed, and taken out of pasted text:
+    // The characters are dropped when typed, and taken out of pasted text (which a numeric edit takes
+    // only when it stays a number it would take typed):
     static bool DropCharacters(QWidget* target, QKeyEvent* event, const QString& characters);
 
     void reject() override;

@@ -42,11 +42,6 @@ bool IsDigitalSensor(const QString& sensor)
     return Is(sensor, "Digital_Active_Open") || Is(sensor, "Digital_Active_Short");
 }
 
-QString Field(const char* base, int i)
-{
-    return NumberedName(base, i + 1);
-}
-
 int UnitCode(const QString& name)
 {
     return CEngineeringUnit().GetUnitIndex(name);
@@ -85,12 +80,12 @@ void ReadInputConfig(CHmrContext& context, const CConfigImage& image, AnalogInpu
 {
     for (int i = 0; i < kInputs; ++i) {
         const auto at = std::size_t(i);
-        image.ReadBits(Field("Speed", i), context.m_points.m_nAISpeed[at]);
-        image.ReadBits(Field("Type", i), setup.role[at]);
-        image.Read(Field("atod_input_low", i), setup.inputLow[at]);
-        image.Read(Field("atod_input_high", i), setup.inputHigh[at]);
-        image.Read(Field("atod_output_low", i), setup.outputLow[at]);
-        image.Read(Field("atod_output_high", i), setup.outputHigh[at]);
+        image.ReadBits(PointField("Speed", i), context.m_points.m_nAISpeed[at]);
+        image.ReadBits(PointField("Type", i), setup.role[at]);
+        image.Read(PointField("atod_input_low", i), setup.inputLow[at]);
+        image.Read(PointField("atod_input_high", i), setup.inputHigh[at]);
+        image.Read(PointField("atod_output_low", i), setup.outputLow[at]);
+        image.Read(PointField("atod_output_high", i), setup.outputHigh[at]);
     }
 }
 
@@ -102,13 +97,13 @@ bool WriteInputConfig(const CHmrContext& context, CConfigImage& image, const Ana
         const auto at = std::size_t(i);
         // An empty kind is one the enumeration lacks: it stays as stored.
         if (!p.m_strAIKind[at].isEmpty())
-            ok &= image.SetBitsEnumName(Field("Kind", i), p.m_strAIKind[at]);
-        ok &= image.SetBits(Field("Type", i), setup.role[at]);
-        ok &= image.SetBits(Field("Speed", i), p.m_nAISpeed[at]);
-        ok &= image.SetFloat(Field("atod_input_low", i), setup.inputLow[at]);
-        ok &= image.SetFloat(Field("atod_input_high", i), setup.inputHigh[at]);
-        ok &= image.SetFloat(Field("atod_output_low", i), setup.outputLow[at]);
-        ok &= image.SetFloat(Field("atod_output_high", i), setup.outputHigh[at]);
+            ok &= image.SetBitsEnumName(PointField("Kind", i), p.m_strAIKind[at]);
+        ok &= image.SetBits(PointField("Type", i), setup.role[at]);
+        ok &= image.SetBits(PointField("Speed", i), p.m_nAISpeed[at]);
+        ok &= image.SetFloat(PointField("atod_input_low", i), setup.inputLow[at]);
+        ok &= image.SetFloat(PointField("atod_input_high", i), setup.inputHigh[at]);
+        ok &= image.SetFloat(PointField("atod_output_low", i), setup.outputLow[at]);
+        ok &= image.SetFloat(PointField("atod_output_high", i), setup.outputHigh[at]);
     }
     return ok;
 }
@@ -181,6 +176,47 @@ QString RangeMessage(const RangeFailure& failure)
     return LoadString(IDS_AI_RANGE)
         .arg(failure.word, QString::asprintf("%.2f", double(failure.limits.minimum)),
              QString::asprintf("%.2f", double(failure.limits.maximum)));
+}
+
+QStringList Measures()
+{
+    QStringList names;
+    CEngineeringUnit().GetMeasurementTypes(names);
+    return QStringList{kNotAssigned} + names;
+}
+
+QString MeasureOfUnit(const QString& unit)
+{
+    if (unit.isEmpty() || unit == kNotAssigned)
+        return kNotAssigned;
+    const QString measure = CEngineeringUnit().GetGroupName(unit);
+    return measure.isEmpty() ? kNotAssigned : measure;
+}
+
+QString DefaultNativeUnit(const QString& measure)
+{
+    return measure == kNotAssigned ? kNotAssigned : CEngineeringUnit().GetDefaultNativeUnit(measure);
+}
+
+int UnitCount(const QString& measure)
+{
+    if (measure == kNotAssigned)
+        return 0;
+    CEngineeringUnit units;
+    QStringList names;
+    units.GetUnitsByGroup(6, units.GetGroupIndex(measure), names);
+    return int(names.size());
+}
+
+bool IsDefaultUnit(const QString& unit, const QString& measure, bool metric)
+{
+    const std::optional<pluginkit::DefaultUnits> units = pluginkit::ProjectDefaultUnits(measure);
+    return units && UnitCode(unit) == (metric ? units->metric : units->british);
+}
+
+float ConvertOutput(float value, const QString& from, const QString& to)
+{
+    return Convert(value, from, to);
 }
 
 QString DefaultUnitName(const QString& measure, bool metric)
@@ -264,16 +300,28 @@ QString DisplayUnit(const CHmrContext& context, int i)
     return context.m_nUnitsIndex == 1 ? texts.metric : texts.british;
 }
 
-void InputOutputsToDisplayUnits(const CHmrContext& context, AnalogInputSetup& setup, int i)
+namespace {
+
+// Input i's outputs between its native and its display unit; none without a sensor.
+void ConvertOutputs(const CHmrContext& context, AnalogInputSetup& setup, int i, bool toDisplay)
 {
     const auto at = std::size_t(i);
     if (IsUnconfiguredSensor(setup.sensor[at]) || !HasUnitEntry(context, i)) {
         setup.outputLow[at] = setup.outputHigh[at] = 0;
         return;
     }
-    const QString native = NativeUnit(context, i), display = DisplayUnit(context, i);
-    setup.outputLow[at] = Convert(setup.outputLow[at], native, display);
-    setup.outputHigh[at] = Convert(setup.outputHigh[at], native, display);
+    QString from = NativeUnit(context, i), to = DisplayUnit(context, i);
+    if (!toDisplay)
+        std::swap(from, to);
+    setup.outputLow[at] = Convert(setup.outputLow[at], from, to);
+    setup.outputHigh[at] = Convert(setup.outputHigh[at], from, to);
+}
+
+} // namespace
+
+void InputOutputsToDisplayUnits(const CHmrContext& context, AnalogInputSetup& setup, int i)
+{
+    ConvertOutputs(context, setup, i, true);
 }
 
 void OutputsToDisplayUnits(const CHmrContext& context, AnalogInputSetup& setup)
@@ -284,16 +332,8 @@ void OutputsToDisplayUnits(const CHmrContext& context, AnalogInputSetup& setup)
 
 void OutputsToNativeUnits(const CHmrContext& context, AnalogInputSetup& setup)
 {
-    for (int i = 0; i < kInputs; ++i) {
-        const auto at = std::size_t(i);
-        if (IsUnconfiguredSensor(setup.sensor[at]) || !HasUnitEntry(context, i)) {
-            setup.outputLow[at] = setup.outputHigh[at] = 0;
-            continue;
-        }
-        const QString native = NativeUnit(context, i), display = DisplayUnit(context, i);
-        setup.outputLow[at] = Convert(setup.outputLow[at], display, native);
-        setup.outputHigh[at] = Convert(setup.outputHigh[at], display, native);
-    }
+    for (int i = 0; i < kInputs; ++i)
+        ConvertOutputs(context, setup, i, false);
 }
 
 QString UnitItem(const CHmrContext& context, int i)
@@ -315,10 +355,15 @@ QString UnitItem(const CHmrContext& context, int i)
     return item.Text();
 }
 
-bool StoreUnitCodes(CHmrContext& context)
+void SetUnitCodes(CHmrContext& context)
 {
     for (int i = 0; i < kInputs && HasUnitEntry(context, i); ++i)
         context.m_points.m_byAIUnit[std::size_t(i)] = std::uint8_t(UnitCode(NativeUnit(context, i)));
+}
+
+bool StoreUnitCodes(CHmrContext& context)
+{
+    SetUnitCodes(context);
     extlists::ExtensionList list(context.m_CurrentController, vn::record::AnalogInputUnits, kInputs);
     for (int i = 0; i < kInputs; ++i)
         list.SetItem(i, UnitItem(context, i));

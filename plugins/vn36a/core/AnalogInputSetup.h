@@ -98,6 +98,18 @@ struct RangeUnitLabels {
 RangeUnitLabels UnitLabels(const QString& kind, const QString& sensor, const QString& unitsText, bool metric);
 // The project's default unit of a measure in its unit system; empty when it names none.
 QString DefaultUnitName(const QString& measure, bool metric);
+// The measures a unit can be chosen in: "Not Assigned", then the units catalogue's.
+QStringList Measures();
+// The measure of a unit by its name; "Not Assigned" for none.
+QString MeasureOfUnit(const QString& unit);
+QString DefaultNativeUnit(const QString& measure);
+// How many units the catalogue holds of the measure, in either system.
+int UnitCount(const QString& measure);
+// The unit is the project's default of the measure in that system.
+bool IsDefaultUnit(const QString& unit, const QString& measure, bool metric);
+// A value from one unit into another by their names (the catalogue's conversion, rounded to the
+// target's decimals).
+float ConvertOutput(float value, const QString& from, const QString& to);
 // The decimals of a unit by its name; 0 for none.
 int UnitDecimals(const QString& unit);
 QString WithoutDefaultMark(const QString& unitsText);
@@ -132,7 +144,9 @@ void InputOutputsToDisplayUnits(const CHmrContext& context, AnalogInputSetup& se
 // where it is the measure's default; "Analog Input <i + 1>~Not Assigned~95~95~95" for an
 // unconfigured input.
 QString UnitItem(const CHmrContext& context, int i);
-// Every input's unit code from its native unit text, then the units record; false when refused.
+// Every input's unit code from its native unit text.
+void SetUnitCodes(CHmrContext& context);
+// The same, then the units record; false when refused.
 bool StoreUnitCodes(CHmrContext& context);
 
 // The "Analog Inputs" section: nothing without a configured input.

@@ -9,15 +9,6 @@ namespace vn36a::ao {
 
 using pluginkit::CConfigImage;
 
-namespace {
-
-QString Field(const char* base, int i)
-{
-    return NumberedName(base, i + 1);
-}
-
-} // namespace
-
 QStringList Kinds()
 {
     return {QStringLiteral("UnConfigured"), QStringLiteral("Modulated"), QStringLiteral("Digital")};
@@ -26,8 +17,8 @@ QStringList Kinds()
 void ReadOutputConfig(const CConfigImage& image, AnalogOutputSetup& setup)
 {
     for (int i = 0; i < kOutputs; ++i) {
-        image.Read(Field("MA_At_Zero", i), setup.maAtZero[std::size_t(i)]);
-        image.Read(Field("MA_At_Hund", i), setup.maAtHund[std::size_t(i)]);
+        image.Read(PointField("MA_At_Zero", i), setup.maAtZero[std::size_t(i)]);
+        image.Read(PointField("MA_At_Hund", i), setup.maAtHund[std::size_t(i)]);
     }
 }
 
@@ -37,9 +28,9 @@ bool WriteOutputConfig(const CHmrContext& context, CConfigImage& image, const An
     for (int i = 0; i < kOutputs; ++i) {
         const auto at = std::size_t(i);
         if (const QString& kind = context.m_points.m_strAOKind[at]; !kind.isEmpty())
-            ok &= image.SetBitsEnumName(Field("Kind", i), kind);
-        ok &= image.SetFloat(Field("MA_At_Zero", i), setup.maAtZero[at]);
-        ok &= image.SetFloat(Field("MA_At_Hund", i), setup.maAtHund[at]);
+            ok &= image.SetBitsEnumName(PointField("Kind", i), kind);
+        ok &= image.SetFloat(PointField("MA_At_Zero", i), setup.maAtZero[at]);
+        ok &= image.SetFloat(PointField("MA_At_Hund", i), setup.maAtHund[at]);
     }
     return ok;
 }

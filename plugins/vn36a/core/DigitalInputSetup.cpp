@@ -12,11 +12,6 @@ using pluginkit::CConfigImage;
 
 namespace {
 
-QString Field(const char* base, int i)
-{
-    return NumberedName(base, i + 1);
-}
-
 bool IsShownUnconfigured(const QString& shown)
 {
     return shown.compare(kShownUnconfigured, Qt::CaseInsensitive) == 0;
@@ -69,8 +64,8 @@ QString StoredKind(const QString& shown, int speed)
 void ReadInputConfig(const CConfigImage& image, DigitalInputSetup& setup)
 {
     for (int i = 0; i < kInputs; ++i) {
-        image.ReadBits(Field("State", i), setup.contact[std::size_t(i)]);
-        image.Read(Field("KwScaleFactor", i), setup.scale[std::size_t(i)]);
+        image.ReadBits(PointField("State", i), setup.contact[std::size_t(i)]);
+        image.Read(PointField("KwScaleFactor", i), setup.scale[std::size_t(i)]);
     }
 }
 
@@ -81,10 +76,10 @@ bool WriteInputConfig(const CHmrContext& context, CConfigImage& image, const Dig
     for (int i = 0; i < kInputs; ++i) {
         const auto at = std::size_t(i);
         if (!p.m_strDIKind[at].isEmpty())
-            ok &= image.SetBitsEnumName(Field("Kind", i), p.m_strDIKind[at]);
-        ok &= image.SetBits(Field("State", i), setup.contact[at]);
-        ok &= image.SetFloat(Field("KwScaleFactor", i), setup.scale[at]);
-        ok &= image.SetBits(Field("Type", i), p.m_nDIType[at]);
+            ok &= image.SetBitsEnumName(PointField("Kind", i), p.m_strDIKind[at]);
+        ok &= image.SetBits(PointField("State", i), setup.contact[at]);
+        ok &= image.SetFloat(PointField("KwScaleFactor", i), setup.scale[at]);
+        ok &= image.SetBits(PointField("Type", i), p.m_nDIType[at]);
     }
     return ok;
 }

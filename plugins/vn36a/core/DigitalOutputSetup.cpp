@@ -14,11 +14,6 @@ using pluginkit::CConfigImage;
 
 namespace {
 
-QString Field(const char* base, int i)
-{
-    return NumberedName(base, i + 1);
-}
-
 // The floating actuators' kinds: Open 1, Close 1, Open 2, Close 2.
 QStringList FloatKinds()
 {
@@ -47,11 +42,11 @@ void ReadOutputConfig(const CConfigImage& image, DigitalOutputSetup& setup)
 {
     for (int i = 0; i < kOutputs; ++i) {
         const auto at = std::size_t(i);
-        if (const QString state = image.BitsEnumName(Field("State", i)); !state.isEmpty())
+        if (const QString state = image.BitsEnumName(PointField("State", i)); !state.isEmpty())
             setup.state[at] = state;
-        image.Read(Field("PW_At_Zero", i), setup.pwAtZero[at]);
-        image.Read(Field("PW_At_Hund", i), setup.pwAtHund[at]);
-        image.Read(Field("PW_Period", i), setup.pwPeriod[at]);
+        image.Read(PointField("PW_At_Zero", i), setup.pwAtZero[at]);
+        image.Read(PointField("PW_At_Hund", i), setup.pwAtHund[at]);
+        image.Read(PointField("PW_Period", i), setup.pwPeriod[at]);
     }
 }
 
@@ -61,12 +56,12 @@ bool WriteOutputConfig(const CHmrContext& context, CConfigImage& image, const Di
     for (int i = 0; i < kOutputs; ++i) {
         const auto at = std::size_t(i);
         if (const QString& kind = context.m_points.m_strDOKind[at]; !kind.isEmpty())
-            ok &= image.SetBitsEnumName(Field("Kind", i), kind);
+            ok &= image.SetBitsEnumName(PointField("Kind", i), kind);
         if (!setup.state[at].isEmpty())
-            ok &= image.SetBitsEnumName(Field("State", i), setup.state[at]);
-        ok &= image.SetWord(Field("PW_At_Hund", i), setup.pwAtHund[at]);
-        ok &= image.SetWord(Field("PW_At_Zero", i), setup.pwAtZero[at]);
-        ok &= image.SetWord(Field("PW_Period", i), setup.pwPeriod[at]);
+            ok &= image.SetBitsEnumName(PointField("State", i), setup.state[at]);
+        ok &= image.SetWord(PointField("PW_At_Hund", i), setup.pwAtHund[at]);
+        ok &= image.SetWord(PointField("PW_At_Zero", i), setup.pwAtZero[at]);
+        ok &= image.SetWord(PointField("PW_Period", i), setup.pwPeriod[at]);
     }
     return ok;
 }

@@ -42,6 +42,11 @@ QString KindAfterEdit(const QString& stored, const QString& shown);
 int LogicFunctionEntry(int n);
 // A numbered field or NV name: base followed by n ("Kind3", "nvoAISensor_2").
 QString NumberedName(const char* base, int n);
+// The field of point i (from 0) of an input or output configuration: base followed by i + 1.
+inline QString PointField(const char* base, int i)
+{
+    return NumberedName(base, i + 1);
+}
 
 // The control loop types with fixed stages: staged heating and cooling, and heat pump; 1 to 4 are the
 // modulating types, whose output kind the loop's configuration chooses.

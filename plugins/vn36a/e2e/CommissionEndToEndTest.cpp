@@ -40,17 +40,6 @@ protected:
             records << NameRecord(list.record);
         return records;
     }
-    // Every configuration image of the controller, as stored.
-    QStringList Images()
-    {
-        QStringList names, images;
-        const ControllerData r = Hmr();
-        Db().GetConfigFVs(r.Network_ID, r.Subnet_ID, r.Controller_ID, names, images);
-        QStringList all;
-        for (qsizetype i = 0; i < names.size(); ++i)
-            all << names[i] + "=" + images[i];
-        return all;
-    }
 };
 
 class TidewireReceptor : public CommissionEndToEnd {
@@ -109,14 +98,14 @@ TEST_F(CommissionEndToEnd, TheDeviceHoldsFilesOneAndEightAsTheProjectHoldsThem)
 TEST_F(OverUdp, ACommissionThenAnUploadLeavesEveryImageAsItWas)
 {
     StoreNames();
-    const QStringList images = Images();
+    const QStringList images = StoredImages();
     const QStringList records = NameRecords();
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
     ExpectDeviceFileHoldsTheProject(Record(kName), 1);
     ExpectDeviceFileHoldsTheProject(Record(kName), 8);
     messages().clear();
     ASSERT_EQ(m_hmr->Upload(), 1) << messages().texts().join('\n').toStdString();
-    EXPECT_EQ(Images(), images);
+    EXPECT_EQ(StoredImages(), images);
     EXPECT_EQ(NameRecords(), records);
 }
 

@@ -74,16 +74,6 @@ protected:
         messages().clear();
         return m_hmr->Commission(1, 1);
     }
-    QStringList Images()
-    {
-        QStringList names, images;
-        const ControllerData r = Hmr();
-        Db().GetConfigFVs(r.Network_ID, r.Subnet_ID, r.Controller_ID, names, images);
-        QStringList all;
-        for (qsizetype i = 0; i < names.size(); ++i)
-            all << names[i] + "=" + images[i];
-        return all;
-    }
 };
 
 class SchedulesOverUdp : public plugintest::AtSite<SchedulesEndToEnd, plugintest::Site::Udp> {
@@ -160,12 +150,12 @@ TEST_F(SchedulesEndToEnd, TheDeviceHoldsTheSchedulesAndExceptionsTheSheetStored)
 TEST_F(SchedulesOverUdp, AnUploadAfterTheCommissionLeavesTheImagesAsTheSheetStoredThem)
 {
     EditThroughTheSheet();
-    const QStringList images = Images();
+    const QStringList images = StoredImages();
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
     ExpectDeviceFileHoldsTheProject(Record(kName), 1);
     messages().clear();
     ASSERT_EQ(m_hmr->Upload(), 1) << messages().texts().join('\n').toStdString();
-    EXPECT_EQ(Images(), images);
+    EXPECT_EQ(StoredImages(), images);
 }
 
 } // namespace

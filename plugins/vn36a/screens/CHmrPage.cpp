@@ -19,4 +19,20 @@ bool CHmrPage::OnInitDialog()
     return CPluginPage::OnInitDialog();
 }
 
+bool CHmrPage::OnSetActive()
+{
+    if (bool* applied = JustApplied(); applied && *applied) {
+        *applied = false;
+        return true;
+    }
+    return CPluginPageOf::OnSetActive();
+}
+
+bool CHmrPage::OnApply()
+{
+    if (bool* applied = JustApplied())
+        *applied = true;
+    return CPluginPageOf::OnApply();
+}
+
 } // namespace vn36a

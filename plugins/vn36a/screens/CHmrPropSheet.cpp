@@ -187,7 +187,12 @@ void CHmrPropSheet::OnOKCommand()
 
 bool CHmrPropSheet::PreTranslateKey(QWidget* target, QKeyEvent* event)
 {
-    return EnterAsTab(target, event) || CConfigSheet::PreTranslateKey(target, event);
+    if (EnterAsTab(target, event))
+        return true;
+    if (const auto* page = dynamic_cast<const CHmrPage*>(GetActivePage());
+        page && page->DropsNameSeparators() && DropCharacters(target, event, QStringLiteral(":~,")))
+        return true;
+    return CConfigSheet::PreTranslateKey(target, event);
 }
 
 void RunConfigurationScreen(CHmrContext& context)

@@ -5,6 +5,7 @@
 #include "CWaitCursor.h"
 #include "FieldRules.h"
 #include "Help.h"
+#include "HmrPageUtilities.h"
 #include "MessageBox.h"
 #include "PageUtilities.h"
 #include "ScreenHelpers.h"
@@ -21,12 +22,6 @@ namespace {
 
 constexpr const char* kFV = "Time_Of_Day_Schedule";
 constexpr const char* kTempScheduleHelp = "Configuring Vireon 36A Building Manager Temporary Schedules";
-
-// ':', '~' and ',' separate the items of the name records.
-bool IsNameCharacter(QChar c)
-{
-    return c != QLatin1Char(':') && c != QLatin1Char('~') && c != QLatin1Char(',') && c.isPrint();
-}
 
 } // namespace
 
@@ -55,8 +50,7 @@ bool CHmrSchedules::OnInitDialog()
     layout->addWidget(nameLabel, 0, 2);
     auto* name = Named(new QLineEdit(page), IDC_NAME);
     nameLabel->setBuddy(name);
-    pluginkit::ApplyTextRule(name, {&IsNameCharacter, false, kNameLength,
-                                    QStringLiteral("any character but ':', '~' and ','")});
+    ApplyNameRule(name);
     layout->addWidget(name, 0, 3);
     layout->addWidget(Named(new QPushButton(QStringLiteral("Change Name"), page), IDC_CHANGE_NAME), 0, 4);
     layout->addWidget(Named(new QLabel(QStringLiteral("Schedule 1"), page), IDC_CAPTION), 1, 0, 1, 5);
@@ -120,26 +114,8 @@ void CHmrSchedules::OnSelectSchedule()
 void CHmrSchedules::OnChangeName()
 {
     auto* selector = Control<QComboBox>(IDC_SELECTOR);
-    auto* edit = Control<QLineEdit>(IDC_NAME);
-    const int i = selector->currentIndex();
-    if (i < 0)
-        return;
-    QString& current = Context().m_names.m_strSchedName[i];
-    const QString typed = edit->text().trimmed();
-    if (typed.isEmpty()) {
-        edit->setText(current);
-        return;
-    }
-    if (typed.compare(current, Qt::CaseInsensitive) == 0)
-        return;
-    if (IsObjectNameInUse(Context(), typed)) {
-        platform::MessageBox(QStringLiteral("Duplicate name"));
-        edit->setText(current);
-        return;
-    }
-    current = typed;
-    selector->setItemText(i, typed);
-    edit->setText(typed);
+    if (const int i = selector->currentIndex(); i >= 0)
+        RenamePoint(Context(), selector, Control<QLineEdit>(IDC_NAME), Context().m_names.m_strSchedName[i]);
 }
 
 bool CHmrSchedules::IsChange(int id, int code) const

@@ -1,13 +1,65 @@
 #include "HmrPageUtilities.h"
 
+#include "CHmrContext.h"
 #include "DataExchange.h"
+#include "FieldRules.h"
+#include "HmrStrings.h"
 #include "MessageBox.h"
 #include "PageUtilities.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace vn36a {
+
+namespace {
+
+bool IsNameCharacter(QChar c)
+{
+    return c != QLatin1Char(':') && c != QLatin1Char('~') && c != QLatin1Char(',') && c.isPrint();
+}
+
+} // namespace
+
+void ApplyNameRule(QLineEdit* edit)
+{
+    pluginkit::ApplyTextRule(edit, {&IsNameCharacter, false, kNameLength,
+                                    QStringLiteral("any character but ':', '~' and ','")});
+}
+
+bool RenamePoint(const CHmrContext& context, QComboBox* selector, QLineEdit* edit, QString& current)
+{
+    const int i = selector->currentIndex();
+    if (i < 0)
+        return false;
+    const QString typed = edit->text().trimmed();
+    if (typed.isEmpty()) {
+        edit->setText(current);
+        return false;
+    }
+    if (typed.compare(current, Qt::CaseInsensitive) == 0)
+        return false;
+    if (IsObjectNameInUse(context, typed)) {
+        platform::MessageBox(LoadString(IDS_DUPLICATE_NAME));
+        edit->setText(current);
+        return false;
+    }
+    current = typed;
+    selector->setItemText(i, typed);
+    edit->setText(typed);
+    return true;
+}
+
+void AddLabelled(QGridLayout* layout, int row, const QString& label, QWidget* field)
+{
+    auto* text = new QLabel(label, field->parentWidget());
+    text->setBuddy(field);
+    layout->addWidget(text, row, 0);
+    layout->addWidget(field, row, 1);
+}
 
 void DDV_RemotePointSelected(pluginkit::DataExchange& dx, const QString& remotePoint)
 {

@@ -1,8 +1,12 @@
 #include "HmrPages.h"
 
 #include "CHmrAlarms.h"
+#include "CHmrAnalogInputs.h"
+#include "CHmrAnalogOutputs.h"
 #include "CHmrControlLoops.h"
 #include "CHmrDialGenInfo.h"
+#include "CHmrDigitalInputs.h"
+#include "CHmrDigitalOutputs.h"
 #include "CHmrDummyPage.h"
 #include "CHmrGeneral.h"
 #include "CHmrPlaceholderPage.h"
@@ -22,10 +26,10 @@ std::vector<std::unique_ptr<CHmrPage>> MakePages(CHmrPropSheet& sheet)
     };
     std::vector<std::unique_ptr<CHmrPage>> pages;
     pages.push_back(std::make_unique<CHmrGeneral>(sheet));
-    pages.push_back(placeholder(page::AnalogInputs));
-    pages.push_back(placeholder(page::AnalogOutputs));
-    pages.push_back(placeholder(page::DigitalInputs));
-    pages.push_back(placeholder(page::DigitalOutputs));
+    pages.push_back(std::make_unique<CHmrAnalogInputs>(sheet));
+    pages.push_back(std::make_unique<CHmrAnalogOutputs>(sheet));
+    pages.push_back(std::make_unique<CHmrDigitalInputs>(sheet));
+    pages.push_back(std::make_unique<CHmrDigitalOutputs>(sheet));
     pages.push_back(std::make_unique<CHmrSchedules>(sheet));
     pages.push_back(std::make_unique<CHmrSpecialSch>(sheet));
     pages.push_back(std::make_unique<CHmrSchedAssign>(sheet));

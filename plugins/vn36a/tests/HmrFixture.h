@@ -55,6 +55,17 @@ protected:
         const ControllerData r = Hmr();
         ASSERT_TRUE(Db().AddExtensionRecord(r.Network_ID, r.Subnet_ID, r.Controller_ID, type, text, 0, 0));
     }
+    // Every configuration image of the controller as stored, "<name>=<hex>".
+    QStringList StoredImages()
+    {
+        QStringList names, images;
+        const ControllerData r = Hmr();
+        Db().GetConfigFVs(r.Network_ID, r.Subnet_ID, r.Controller_ID, names, images);
+        QStringList all;
+        for (qsizetype i = 0; i < names.size(); ++i)
+            all << names[i] + "=" + images[i];
+        return all;
+    }
     // The names joined as a record stores them: each followed by ":".
     static QString Joined(const QStringList& names)
     {

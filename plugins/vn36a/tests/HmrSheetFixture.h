@@ -9,6 +9,8 @@
 #include "QENScheduleIds.h"
 #include "TestPlugins.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <functional>
@@ -53,6 +55,22 @@ protected:
         if (sheet.GetActiveIndex() != page)
             sheet.SetActivePage(page);
         return sheet.GetPage(page)->Window()->findChild<T*>(QString::number(id));
+    }
+    // A choice in a page's list as the user makes it, and a text typed into its edit.
+    static void Choose(pluginkit::PropertySheet& sheet, int page, int id, const QString& text)
+    {
+        auto* list = OnShown<QComboBox>(sheet, page, id);
+        ASSERT_NE(list, nullptr) << id;
+        const int at = list->findText(text);
+        ASSERT_GE(at, 0) << text.toStdString();
+        list->setCurrentIndex(at);
+        sheet.GetPage(page)->OnCommand(id, pluginkit::SEL_CHANGE);
+    }
+    static void Type(pluginkit::PropertySheet& sheet, int page, int id, const QString& text)
+    {
+        auto* edit = OnShown<QLineEdit>(sheet, page, id);
+        ASSERT_NE(edit, nullptr) << id;
+        edit->setText(text);
     }
 
     std::unique_ptr<pluginkit::PluginCall> m_module;
