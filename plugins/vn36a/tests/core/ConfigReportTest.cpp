@@ -208,7 +208,7 @@ TEST_F(ConfigReportTest, ANamedScheduleGetsItsRowsAndTemporaryDatesAnUnnamedOneN
 
 TEST_F(ConfigReportTest, AnExceptionShowsItsNameDatesSchedulesAndDay)
 {
-    StoreNameRecord(102, Joined(QStringList(20, "X").replaceInStrings(QRegularExpression("^.*$"), "Holiday")));
+    StoreNameRecord(102, Joined(QStringList(20, QStringLiteral("Holiday"))));
     Edit(ImageKind::FV, "Exception_Holidays_Schedule", [](pluginkit::CConfigImage& table) {
         table.SetByte("Start_Date_3", 70);
         table.SetByte("Start_Month_3", 0);
