@@ -22,6 +22,7 @@
 #include "RunTimesSetup.h"
 #include "ScheduleAssignment.h"
 #include "TrendReport.h"
+#include "VN36A.h"
 
 #include <optional>
 
@@ -32,9 +33,9 @@ namespace {
 constexpr int kIndent = 8;
 constexpr int kLineWidth = 80;
 constexpr int kTitleWidth = 70;
-constexpr int kStartStopLoops = 8;
-constexpr int kSchedules = 8;
-constexpr int kExceptions = 20;
+using models::vn36a::kExceptions;
+using models::vn36a::kSchedules;
+using models::vn36a::kStartStopLoops;
 constexpr int kEvents = 6;
 constexpr int kSpareCommandKind = 23;
 
@@ -225,7 +226,7 @@ void CHmrConfigReport::WriteStartStopSection()
             continue;
         }
         writer.WriteLabelColonValue(QStringLiteral("Loop Name"),
-                                    Text(names, QStringLiteral("SSLoopName_%1").arg(n - 1)).value_or(QString()), 1);
+                                    Text(names, models::vn36a::ObjectNameField(models::vn36a::Object::StartStopLoop, n - 1)).value_or(QString()), 1);
         writer.WriteHeading(QStringLiteral("Minimum On/Off Settings"), 1);
         writer.WriteLabelColonValue(QStringLiteral("Bypass Time"), Shown(Int(runtime, "BypassTime_" + number, Width::Word), Minutes), 2);
         writer.WriteLabelColonValue(QStringLiteral("Minimum On Time"), Shown(Int(runtime, "MinOnTime_" + number), Minutes),
@@ -244,7 +245,7 @@ void CHmrConfigReport::WriteStartStopSection()
                                           [&](int v) {
                                               if (v == 0)
                                                   return QStringLiteral("UnConfigured");
-                                              return Text(names, QStringLiteral("SchedName_%1").arg(v - 15))
+                                              return Text(names, models::vn36a::ObjectNameField(models::vn36a::Object::Schedule, v - 15))
                                                   .value_or(QString());
                                           }),
                                     1);
@@ -289,7 +290,7 @@ void CHmrConfigReport::WriteSchedulesSection()
     columns += QStringLiteral("  ");
     for (int s = 1; s <= kSchedules; ++s) {
         writer.WriteHeading(QStringLiteral("Schedule_%1").arg(s), 0);
-        const QString name = Text(names, QStringLiteral("SchedName_%1").arg(s - 1)).value_or(QString());
+        const QString name = Text(names, models::vn36a::ObjectNameField(models::vn36a::Object::Schedule, s - 1)).value_or(QString());
         if (name.isEmpty()) {
             writer.WriteHeading(QStringLiteral("UnConfigured"), 1);
             continue;
