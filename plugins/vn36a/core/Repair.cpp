@@ -145,11 +145,12 @@ double ToNativeUnit(double value, int unit, bool asDifference)
 
 bool ReadGeneralPollUnits(CHmrContext& context, GeneralPollUnits& units)
 {
-    const CConfigImage poll = context.FV(QStringLiteral("General_Poll_Config"));
+    const pointrecords::Layout& layout = pointrecords::kVN36AGeneralPoll;
+    const CConfigImage poll = context.FV(QLatin1String(layout.fileVariable));
     if (!poll.IsStored())
         return false;
     for (int g = 0; g < kGeneralPollEntries; ++g)
-        if (!poll.Read(Numbered("EUIndex_", g + 1), units[std::size_t(g)]))
+        if (!poll.Read(Numbered(layout.fields.unit, g + 1), units[std::size_t(g)]))
             return false;
     return true;
 }

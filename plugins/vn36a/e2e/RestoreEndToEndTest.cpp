@@ -88,6 +88,12 @@ protected:
         Current()->OpenNetwork("North");
         m_network = Current()->CurrentNetwork();
         ASSERT_NE(m_network, nullptr);
+        m_subnet = m_network->Subnets().empty() ? nullptr : m_network->Subnets().front();
+        // The plant's end disconnects the network it was given.
+        if (GetParam() == plugintest::Site::Udp) {
+            m_lonsimNetwork = m_network;
+            m_lonsimSubnet = m_subnet;
+        }
         ASSERT_EQ(m_network->Connect(), 1) << messages().texts().join('\n').toStdString();
         m_hmr = m_network->FindController(kName);
         ASSERT_NE(m_hmr, nullptr);
