@@ -141,10 +141,12 @@ INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Cl
 SELECT 5, "Name", 1, 1, 1, 221 + SUM("Len") OVER (ORDER BY "Ord") - "Len", "Len", 1, 1, '2.4' FROM map ORDER BY "Ord";
 
 -- A new controller's images: zeros, but for the dial-out receptors, which name no workstation
--- (selector 254), the trends, and the schedules, each with its header (3 special days, 2 temporary schedules,
--- 6 events a day) and no event anywhere.
+-- (selector 254), the trends, the schedules, each with its header (3 special days, 2 temporary schedules,
+-- 6 events a day) and no event anywhere, and the demand-limit control: a window of 15 minutes, a
+-- staging interval of 20 seconds and every peak time at midnight (code 65535).
 INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID")
 SELECT "Name", CASE WHEN "Name" = 'Dial_Out_Specifier' THEN 'fe0000fe0000fe0000fe0000'
+                    WHEN "Name" = 'Demand_Limit_Control_Runtime' THEN '0f14ffffffffffffffffffff0000000000000000'
                     WHEN "Name" = 'Time_Of_Day_Schedule' THEN
                       replace(hex(zeroblob(8)), '00',
                               '0000030206' || replace(hex(zeroblob(60)), '00', '0000ff') ||

@@ -210,6 +210,8 @@ bool CHmrDLC::OnInitDialog()
     connect(Control<QPushButton>(IDC_EXTERNAL), &QPushButton::clicked, this, [this] { OnExternalLoadAssignment(); });
     connect(m_grid, &pluginkit::CSpreadSheet::Change, this, [this] { SetModified(true); });
 
+    // The base reads the images.
+    const bool result = CHmrPage::OnInitDialog();
     const dlc::DlcRuntime& r = m_model.runtime;
     m_window = r.windowPeriod;
     m_staging = r.stagingInterval;
@@ -219,7 +221,7 @@ bool CHmrDLC::OnInitDialog()
     m_offPeakDb = r.offPeakDb;
     WriteGrid();
     ShowLoad(0);
-    const bool result = CHmrPage::OnInitDialog();
+    UpdateData(false);
     ShowRemoteState();
     SetModified(false);
     return result;

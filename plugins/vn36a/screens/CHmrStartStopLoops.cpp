@@ -161,12 +161,13 @@ bool CHmrStartStopLoops::OnInitDialog()
     connect(schedule, &QComboBox::activated, this, [this] { OnScheduleSelChange(); });
     connect(rename, &QPushButton::clicked, this, [this] { OnChangeName(); });
 
+    const bool result = CHmrPage::OnInitDialog();
     for (const QString& n : Context().m_names.m_strSSLoopName)
         loop->addItem(n);
     FillScheduleCombo();
     loop->setCurrentIndex(0);
     ShowLoop(0);
-    const bool result = CHmrPage::OnInitDialog();
+    UpdateData(false);
     ShowRemoteRows();
     SetModified(false);
     return result;

@@ -10,6 +10,7 @@
 #include "CHmrDigitalOutputs.h"
 #include "CHmrDummyPage.h"
 #include "CHmrGeneral.h"
+#include "CHmrLogicFunctios.h"
 #include "CHmrPlaceholderPage.h"
 #include "CHmrRunTimes.h"
 #include "CHmrSchedAssign.h"
@@ -37,7 +38,7 @@ std::vector<std::unique_ptr<CHmrPage>> MakePages(CHmrPropSheet& sheet)
     pages.push_back(std::make_unique<CHmrSchedAssign>(sheet));
     pages.push_back(std::make_unique<CHmrControlLoops>(sheet));
     pages.push_back(std::make_unique<CHmrStartStopLoops>(sheet));
-    pages.push_back(placeholder(page::LogicFunctions));
+    pages.push_back(std::make_unique<CHmrLogicFunctios>(sheet));
     pages.push_back(std::make_unique<CHmrRunTimes>(sheet));
     pages.push_back(std::make_unique<CHmrTrends>(sheet));
     pages.push_back(placeholder(page::BypassLog));
