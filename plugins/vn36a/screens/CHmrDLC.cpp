@@ -83,6 +83,8 @@ bool CHmrDLC::OnInitDialog()
     pluginkit::CWaitCursor wait;
     QWidget* page = Window();
     auto* layout = new QVBoxLayout(page);
+    layout->setSpacing(4);
+    const int em = page->fontMetrics().averageCharWidth();
 
     auto* top = new QHBoxLayout;
     auto* peak = new QGroupBox(QStringLiteral("Peak Time Schedule"), page);
@@ -91,6 +93,7 @@ bool CHmrDLC::OnInitDialog()
     m_grid->SetColumnCount(2);
     m_grid->SetRowCount(kGridRows);
     m_grid->SetScrollBars(pluginkit::SpreadScrollBars::None);
+    m_grid->SetVisibleRows(kGridRows);
     const char* const rows[] = {"Mon - Fri", "Sat.", "Sun."};
     for (int r = 1; r <= kGridRows; ++r) {
         m_grid->SetCol(0);
@@ -102,100 +105,121 @@ bool CHmrDLC::OnInitDialog()
         m_grid->SetRow(0);
         m_grid->SetCol(c);
         m_grid->SetText(QLatin1String(columns[c - 1]));
-        m_grid->SetColWidth(c, 10);
+        m_grid->SetColWidth(c, 9);
     }
-    m_grid->SetColWidth(0, 10);
+    m_grid->SetColWidth(0, 9);
+    m_grid->setFixedSize(m_grid->sizeHint());
     peakRows->addWidget(m_grid);
+    peakRows->addStretch(1);
     top->addWidget(peak);
 
-    auto* times = new QGridLayout;
+    auto* right = new QGridLayout;
+    right->setVerticalSpacing(4);
     const auto spinRow = [&](int row, const char* label, int edit, int spin, int low, int high, const char* unit) {
-        times->addWidget(new QLabel(QLatin1String(label), page), row, 0);
+        right->addWidget(new QLabel(QLatin1String(label), page), row, 0);
         auto* box = new QHBoxLayout;
+        box->setSpacing(2);
         auto* e = NumberEdit(page, edit, 4);
         auto* s = Named(new pluginkit::CSpinButtonCtrl(page), spin);
         s->SetBuddy(e);
         s->SetRange(low, high);
+        s->setFixedHeight(e->sizeHint().height());
         box->addWidget(e);
         box->addWidget(s);
         box->addWidget(new QLabel(QLatin1String(unit), page));
         box->addStretch(1);
-        times->addLayout(box, row, 1);
+        right->addLayout(box, row, 1);
         return s;
     };
     spinRow(0, "Demand Window Period :", IDC_WINDOW, IDC_WINDOW_SPIN, 1, 15, "min");
     // Each click of the staging interval's arrows moves it by 20 seconds.
     spinRow(1, "Staging Interval :", IDC_STAGING, IDC_STAGING_SPIN, 20, 120, "sec")->SetAccel({{0, 20}});
-    auto* setpoints = new QGroupBox(QStringLiteral("Setpoints"), page);
-    auto* sp = new QGridLayout(setpoints);
     const struct {
         int id;
         const char* label;
-    } spts[] = {{IDC_PEAK, "Peak Setpoint (KW) :"}, {IDC_PEAK_DB, "Peak DeadBand (KW) :"},
-                {IDC_OFF_PEAK, "Off Peak Setpoint (KW) :"}, {IDC_OFF_PEAK_DB, "Off Peak DeadBand (KW) :"}};
+    } spts[] = {{IDC_PEAK, "Peak Setpoint :"}, {IDC_OFF_PEAK, "Off Peak Setpoint :"}, {IDC_PEAK_DB, "Peak DeadBand :"},
+                {IDC_OFF_PEAK_DB, "Off Peak DeadBand :"}};
     for (int i = 0; i < 4; ++i) {
-        sp->addWidget(new QLabel(QLatin1String(spts[i].label), setpoints), i / 2, (i % 2) * 2);
-        sp->addWidget(NumberEdit(setpoints, spts[i].id, 5), i / 2, (i % 2) * 2 + 1);
+        right->addWidget(new QLabel(QLatin1String(spts[i].label), page), 2 + i, 0);
+        auto* box = new QHBoxLayout;
+        box->addWidget(NumberEdit(page, spts[i].id, 5));
+        box->addWidget(new QLabel(QStringLiteral("KW"), page));
+        box->addStretch(1);
+        right->addLayout(box, 2 + i, 1);
     }
-    times->addWidget(setpoints, 2, 0, 1, 2);
-    top->addLayout(times, 1);
+    right->setRowStretch(6, 1);
+    top->addLayout(right, 1);
     layout->addLayout(top);
 
     auto* loads = new QGroupBox(QStringLiteral("DLC Loads"), page);
     auto* grid = new QGridLayout(loads);
-    grid->addWidget(new QLabel(QStringLiteral("Load :"), loads), 0, 0);
+    grid->setVerticalSpacing(4);
+    auto* first = new QHBoxLayout;
+    first->addWidget(new QLabel(QStringLiteral("Load :"), loads));
     auto* load = Named(new QComboBox(loads), IDC_LOAD);
     for (int n = 1; n <= dlc::kLoads; ++n)
         load->addItem(QString::number(n));
-    grid->addWidget(load, 0, 1);
-    auto* method = new QGroupBox(QStringLiteral("Shed Method"), loads);
-    auto* methodRows = new QVBoxLayout(method);
+    load->setMinimumContentsLength(3);
+    first->addWidget(load);
+    first->addSpacing(em * 2);
+    first->addWidget(new QLabel(QStringLiteral("Shed Method :"), loads));
     auto* methods = new QButtonGroup(page);
     const struct {
         int id;
         const char* text;
     } radios[] = {{IDC_ROTATING, "Rotating"}, {IDC_OFF_CONTINUOUS, "Off Continuous"}, {IDC_LAST_RESORT, "Last resort"}};
     for (int m = 0; m < 3; ++m) {
-        auto* radio = Named(new QRadioButton(QLatin1String(radios[m].text), method), radios[m].id);
+        auto* radio = Named(new QRadioButton(QLatin1String(radios[m].text), loads), radios[m].id);
         methods->addButton(radio, m);
-        methodRows->addWidget(radio);
+        first->addWidget(radio);
     }
-    grid->addWidget(method, 1, 0, 3, 2);
+    first->addStretch(1);
+    grid->addLayout(first, 0, 0, 1, 4);
+    auto* second = new QHBoxLayout;
     const struct {
         int id;
         const char* label;
-    } shedTimes[] = {{IDC_MAX_SHED, "Max. Shed Time (Min) :"}, {IDC_MIN_SHED, "Min. Shed Time (Min) :"},
-                     {IDC_MIN_ON, "Min. On Time (Min) :"}};
+    } shedTimes[] = {{IDC_MAX_SHED, "Max. Shed Time :"}, {IDC_MIN_SHED, "Min. Shed Time :"},
+                     {IDC_MIN_ON, "Min. On Time :"}};
     for (int i = 0; i < 3; ++i) {
-        grid->addWidget(new QLabel(QLatin1String(shedTimes[i].label), loads), i + 1, 2);
-        grid->addWidget(NumberEdit(loads, shedTimes[i].id, 4), i + 1, 3);
+        second->addWidget(new QLabel(QLatin1String(shedTimes[i].label), loads));
+        second->addWidget(NumberEdit(loads, shedTimes[i].id, 4));
+        second->addWidget(new QLabel(QStringLiteral("Min"), loads));
+        second->addSpacing(em * 2);
     }
+    second->addStretch(1);
+    grid->addLayout(second, 1, 0, 1, 4);
     auto* host = new OverridePointHost(loads, [this] { OnDlcPointChanged(); });
     auto* overrideRow = new QGridLayout(host);
     overrideRow->setContentsMargins(0, 0, 0, 0);
+    overrideRow->setVerticalSpacing(4);
     overrideRow->addWidget(new QLabel(QStringLiteral("Overide If"), host), 0, 0);
     m_point = Named(new CHmrLocalPointCombo(host), IDC_POINT);
-    m_point->setMinimumContentsLength(18);
-    overrideRow->addWidget(m_point, 0, 1);
+    m_point->setMinimumContentsLength(20);
+    overrideRow->addWidget(m_point, 0, 1, 1, 3);
     auto* remoteText = Named(new QLineEdit(host), IDC_REMOTE_TEXT);
     remoteText->setReadOnly(true);
-    overrideRow->addWidget(remoteText, 0, 1);
-    overrideRow->addWidget(Named(new QCheckBox(QStringLiteral("Remote Point"), host), IDC_REMOTE_CHECK), 0, 2);
-    overrideRow->addWidget(Named(new QPushButton(QStringLiteral("Remote"), host), IDC_REMOTE), 0, 3);
+    overrideRow->addWidget(remoteText, 0, 1, 1, 3);
+    overrideRow->addWidget(Named(new QCheckBox(QStringLiteral("Remote Point"), host), IDC_REMOTE_CHECK), 0, 4);
+    overrideRow->addWidget(Named(new QPushButton(QStringLiteral("Remote"), host), IDC_REMOTE), 0, 5);
     const struct {
         int edit, unit;
         const char* label;
     } limits[] = {{IDC_BELOW, IDC_BELOW_UNIT, "Is Below"}, {IDC_ABOVE, IDC_ABOVE_UNIT, "Is Above"}};
     for (int i = 0; i < 2; ++i) {
-        overrideRow->addWidget(new QLabel(QLatin1String(limits[i].label), host), i + 1, 0);
+        overrideRow->addWidget(new QLabel(QLatin1String(limits[i].label), host), 1, i * 2 == 0 ? 0 : 2);
+        auto* box = new QHBoxLayout;
         auto* edit = Named(new pluginkit::CNumericEdit(0, host), limits[i].edit);
-        edit->setMaximumWidth(host->fontMetrics().averageCharWidth() * 14);
-        overrideRow->addWidget(edit, i + 1, 1, Qt::AlignLeft);
-        overrideRow->addWidget(Named(new QLabel(host), limits[i].unit), i + 1, 2);
+        edit->setMaximumWidth(em * 12);
+        box->addWidget(edit);
+        auto* unit = Named(new QLabel(host), limits[i].unit);
+        unit->setMinimumWidth(em * 8);
+        box->addWidget(unit);
+        box->addStretch(1);
+        overrideRow->addLayout(box, 1, i * 2 == 0 ? 1 : 3);
     }
-    overrideRow->setColumnStretch(4, 1);
-    grid->addWidget(host, 4, 0, 1, 4);
-    grid->setColumnStretch(4, 1);
+    overrideRow->setColumnStretch(6, 1);
+    grid->addWidget(host, 2, 0, 1, 4);
     layout->addWidget(loads);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

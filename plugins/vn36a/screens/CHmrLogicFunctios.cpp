@@ -127,7 +127,7 @@ bool CHmrLogicFunctios::OnInitDialog()
     const char* const opTexts[] = {"Unconfigured", "Minimum", "Maximum", "Average", "NOT", "NAND", "NOR", "XNOR"};
     for (int r = 0; r < logic::kOperationRadios; ++r) {
         auto* radio = Named(new QRadioButton(QLatin1String(opTexts[r]), operation), kOperationIds[r]);
-        radio->setMinimumWidth(page->fontMetrics().averageCharWidth() * 14);
+        radio->setMinimumWidth(radio->sizeHint().width());
         operations->addButton(radio, r);
         opGrid->addWidget(radio, r % 4, r / 4);
     }
