@@ -9,11 +9,13 @@
 #include "CReportWriter.h"
 #include "CommonConfiguration.h"
 #include "DateCodes.h"
+#include "DemandLimit.h"
 #include "DialReport.h"
 #include "DigitalInputSetup.h"
 #include "DigitalOutputSetup.h"
 #include "EntryNames.h"
 #include "LocalPoints.h"
+#include "LogicFunctions.h"
 #include "MasterRoles.h"
 #include "NVOutputTable.h"
 #include "PointTexts.h"
@@ -131,6 +133,8 @@ void CHmrConfigReport::WriteAllSections()
     WriteSchedulesSection();
     WriteExceptionsSection();
     WriteScheduleAssignSection();
+    WriteDemandLimitSection();
+    WriteLogicFunctionsSection();
     WriteDialingSection();
     WriteLogsAndAlarmsSection();
 }
@@ -378,6 +382,18 @@ void CHmrConfigReport::WriteScheduleAssignSection()
             writer.WriteLabelValue(texts[i], schedules[i], 1);
     }
     writer.WriteBanner(QStringLiteral("End of  Schedule Assign"), kTitleWidth);
+}
+
+void CHmrConfigReport::WriteDemandLimitSection()
+{
+    SectionWriter writer(m_report);
+    dlc::PrintSection(m_context, writer);
+}
+
+void CHmrConfigReport::WriteLogicFunctionsSection()
+{
+    SectionWriter writer(m_report);
+    logic::PrintSection(m_context, writer);
 }
 
 void CHmrConfigReport::WriteDialingSection()

@@ -35,6 +35,8 @@ public:
     void WriteSchedulesSection();
     void WriteExceptionsSection();
     void WriteScheduleAssignSection();
+    void WriteDemandLimitSection();
+    void WriteLogicFunctionsSection();
     void WriteDialingSection();
     void WriteLogsAndAlarmsSection();
 

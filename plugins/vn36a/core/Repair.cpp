@@ -250,7 +250,7 @@ bool RepairDlcOverrides(CHmrContext& context, const GeneralPollUnits& units)
     for (int n = 1; n <= kLoads; ++n) {
         std::uint16_t code = config.Word(Numbered("IoType_In_Fetched_", n));
         QString text;
-        if (!remote.GetRemotePointText(code, Numbered("DLC_OVERRIDE_", n), text, QStringLiteral("DLC_OVERRIDE")))
+        if (!remote.GetRemotePointText(code, Numbered("DLC_OVERRIDE_", n), text, QLatin1String(keyword::DlcOverride)))
             continue;
         const int g = GetGeneralPollIndex(code);
         if (g < 0 || g >= kGeneralPollEntries)
