@@ -301,4 +301,16 @@ TEST_F(ConfigReportTest, AStartStopLoopWithAnOutputShowsItsSettingsAndPoints)
                            unconfigured + Banner("End of Start/Stop Loops -  VN36A Controller"));
 }
 
+TEST_F(ConfigReportTest, AShortImageReadsTheCataloguesDefaultForWhatItLacks)
+{
+    Edit(ImageKind::FV, "Start_Stop_Config1", [](pluginkit::CConfigImage& loop) { loop.SetWord("DigitalOutSS", 0x0015); });
+    ASSERT_TRUE(StoreFV("Start_Stop_Runtime", "0078"));
+    Begin();
+    const QByteArray section = Section(&CHmrConfigReport::WriteStartStopSection);
+    EXPECT_TRUE(section.contains(Colon(2, "Bypass Time", "120 Min") + Colon(2, "Minimum On Time", "0 Min") +
+                                 Colon(2, "Minimum Off Time", "0 Min") +
+                                 Colon(1, "Occupancy Override Priority", "Network Wins")))
+        << section.toStdString();
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "HmrFixture.h"
 #include "LogPoints.h"
 #include "Paths.h"
+#include "RemotePoints.h"
 #include "Repair.h"
 #include "TrendTable.h"
 
@@ -224,6 +225,34 @@ TEST_F(RepairTest, LoopsAndStartStopLoopsGetTheirResets)
         EXPECT_EQ(StoredBits(Hmr(), "Start_Stop_Runtime", "Direct_Reverse_" + loop), 0) << n;
         EXPECT_EQ(StoredBits(Hmr(), "Start_Stop_Runtime", "Override_Priority_" + loop), 1) << n;
     }
+}
+
+TEST_F(RepairTest, ALoadsOverrideLimitsTakeTheNativeUnitOfItsPolledPoint)
+{
+    ASSERT_NE(Add(QStringLiteral("FCU_1"), ctype::FCU, 20), nullptr);
+    Begin();
+    std::uint16_t code = 0;
+    ASSERT_EQ(vn36a::CHmrRemotePoints().AssignByGeneralPoll("FCU_1:nvoSensor:space_temp", "DLC_OVERRIDE_1", code,
+                                                              "Space Temp"),
+              1);
+    const int g = vn36a::GetGeneralPollIndex(code);
+    ASSERT_GE(g, 0);
+    // The first release kept the entry's unit as the point's own, here degrees F.
+    EditStored(Hmr(), ImageKind::FV, "General_Poll_Config",
+               [&](pluginkit::CConfigImage& poll) { poll.SetByte(QStringLiteral("EUIndex_%1").arg(g + 1), 64); });
+    EditStored(Hmr(), ImageKind::FV, "Demand_Limit_Control_Config", [&](pluginkit::CConfigImage& loads) {
+        for (int n = 1; n <= 2; ++n) {
+            // Load 2 has the code but no remote point of its own.
+            loads.SetWord(QStringLiteral("IoType_In_Fetched_%1").arg(n), code);
+            loads.SetFloat(QStringLiteral("Hi_Disable_%1").arg(n), 212);
+            loads.SetFloat(QStringLiteral("Lo_Disable_%1").arg(n), 32);
+        }
+    });
+    ASSERT_EQ(Repair(), 1) << Trace().toStdString();
+    EXPECT_NEAR(StoredFloat(Hmr(), "Demand_Limit_Control_Config", "Hi_Disable_1"), 100, 1e-4);
+    EXPECT_NEAR(StoredFloat(Hmr(), "Demand_Limit_Control_Config", "Lo_Disable_1"), 0, 1e-4);
+    EXPECT_EQ(StoredFloat(Hmr(), "Demand_Limit_Control_Config", "Hi_Disable_2"), 212);
+    EXPECT_EQ(StoredFloat(Hmr(), "Demand_Limit_Control_Config", "Lo_Disable_2"), 32);
 }
 
 TEST_F(RepairTest, AControllerThatCannotBeRepairedIsLoggedAndTheOthersAreRepaired)
