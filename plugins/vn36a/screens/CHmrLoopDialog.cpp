@@ -36,8 +36,13 @@ pluginkit::CNumericEdit* CHmrLoopDialog::ValueRow(QGridLayout* grid, int row, in
                                                   int editId, int unitId)
 {
     QWidget* owner = grid->parentWidget() ? grid->parentWidget() : this;
-    if (!caption.isEmpty())
-        grid->addWidget(new QLabel(caption, owner), row, column);
+    if (!caption.isEmpty()) {
+        auto* label = new QLabel(caption, owner);
+        // One caption width for every group of a dialog, so that their edits line up.
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("Max. Recovery Sensor Value")) +
+                               label->fontMetrics().averageCharWidth());
+        grid->addWidget(label, row, column);
+    }
     auto* edit = pluginkit::Named(new pluginkit::CNumericEdit(0, owner), editId);
     edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 10);
     grid->addWidget(edit, row, column + 1);
