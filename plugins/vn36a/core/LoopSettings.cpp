@@ -170,19 +170,6 @@ QString DifferenceText(int displayUnit, const QString& unitName)
     return GetDeltaUnitText(displayUnit, unitName);
 }
 
-PerHourUnit PerHourOf(const QString& unitName)
-{
-    PerHourUnit unit;
-    CEngineeringUnit units;
-    if (unitName.isEmpty()) {
-        unit.precision = int(units.GetPrecision(unitName));
-        return unit;
-    }
-    unit.name = unitName;
-    units.GetPerHourEnggUnitAndPrecision(unit.precision, unit.name);
-    return unit;
-}
-
 float RoundedTo(float value, int precision)
 {
     if (!std::isfinite(value))
@@ -254,6 +241,15 @@ float LoopSensor::Stored(float shown, bool absolute) const
     const pluginkit::UnitView view{.native = m_nativeUnit, .display = m_displayUnit, .precision = m_decimals,
                                    .asDifference = !absolute};
     return float(view.Native(shown));
+}
+
+PerHourUnit LoopSensor::PerHour() const
+{
+    if (!m_converts)
+        return {};
+    const pluginkit::UnitView view =
+        pluginkit::UnitView{.native = m_nativeUnit, .display = m_displayUnit, .precision = m_decimals}.PerHour();
+    return {view.Label(), view.precision};
 }
 
 void KeptValues::Keep(int id, float stored, float shown, int decimals)

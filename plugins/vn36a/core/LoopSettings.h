@@ -44,12 +44,11 @@ void ReadDlcSettings(pluginkit::CImageSet& images, int loopIndex, LoopDlcSetting
 // The text beside a difference shown in that display unit ("DDK", "DDF", "DKK", "DBP", nothing
 // without a unit, else the unit's own name).
 QString DifferenceText(int displayUnit, const QString& unitName);
-// A ramp's unit: the per-hour name and decimals of a display unit's name.
+// A ramp's unit: the per-hour name and decimals of a display unit.
 struct PerHourUnit {
     QString name;
     int precision = 4;
 };
-PerHourUnit PerHourOf(const QString& unitName);
 // The value rounded to that many decimals as a ramp is shown ("%.*f" and read back).
 float RoundedTo(float value, int precision);
 
@@ -81,6 +80,9 @@ public:
     float Shown(float stored, bool absolute) const;
     // Display back to stored unit, unrounded.
     float Stored(float shown, bool absolute) const;
+    // The unit a difference per hour shows in ("Deg F/hr"); no name and 4 decimals where it does not
+    // convert.
+    PerHourUnit PerHour() const;
 
 private:
     QString m_name;

@@ -71,15 +71,14 @@ bool CHmrLoopRecoveryDlg::OnInitDialog()
         ReadFlexRecovery(m_images, m_index, record);
     const LoopSensor main(m_context, m_loop.io, MainSensor);
     const LoopSensor recovery(m_context, m_loop.io, RecoverySensor);
-    const PerHourUnit perHour = PerHourOf(main.UnitText());
+    const PerHourUnit perHour = main.PerHour();
     for (int v = 0; v < kValues; ++v) {
         const float stored = record.*kFlexFields[v];
         float& shown = m_values[std::size_t(v)];
         int decimals = recovery.Decimals();
         if (kRamp[v]) {
             decimals = perHour.precision;
-            shown = main.UnitText().isEmpty() ? main.Shown(stored, false)
-                                              : RoundedTo(main.Shown(stored, false), decimals);
+            shown = main.Converts() ? RoundedTo(main.Shown(stored, false), decimals) : stored;
             SetText(kUnits[v], perHour.name);
         } else {
             shown = recovery.Shown(stored, true);
@@ -164,7 +163,7 @@ bool CHmrThermostatRecoveryDlg::OnInitDialog()
     const std::array<float, 4> ramps = rampsInF ? std::array<float, 4>{3, 2, 8, 6}
                                                 : std::array<float, 4>{1.67f, 1.11f, 4.44f, 3.33f};
     const int sensorDecimals = recovery.Converts() ? int(recovery.Decimals()) : 4;
-    const PerHourUnit perHour = main.Converts() ? PerHourOf(main.UnitText()) : PerHourUnit{};
+    const PerHourUnit perHour = main.PerHour();
     ThermostatRecovery& record = m_loop.thermostatRecovery;
     if (!record.loaded)
         ReadThermostatRecovery(m_images, m_index, record);
