@@ -16,6 +16,7 @@
 #include "EntryNames.h"
 #include "LocalPoints.h"
 #include "LogicFunctions.h"
+#include "LoopReport.h"
 #include "MasterRoles.h"
 #include "NVOutputTable.h"
 #include "PointTexts.h"
@@ -133,6 +134,7 @@ void CHmrConfigReport::WriteAllSections()
     WriteSchedulesSection();
     WriteExceptionsSection();
     WriteScheduleAssignSection();
+    WriteControlLoopsSection();
     WriteDemandLimitSection();
     WriteLogicFunctionsSection();
     WriteDialingSection();
@@ -382,6 +384,12 @@ void CHmrConfigReport::WriteScheduleAssignSection()
             writer.WriteLabelValue(texts[i], schedules[i], 1);
     }
     writer.WriteBanner(QStringLiteral("End of  Schedule Assign"), kTitleWidth);
+}
+
+void CHmrConfigReport::WriteControlLoopsSection()
+{
+    SectionWriter writer(m_report);
+    PrintControlLoopSection(m_context, writer);
 }
 
 void CHmrConfigReport::WriteDemandLimitSection()
