@@ -157,8 +157,9 @@ TEST_F(ConfigReportTest, EventTimesScheduleListsAndDays)
 
 TEST_F(ConfigReportTest, ANamedScheduleGetsItsRowsAndTemporaryDatesAnUnnamedOneNone)
 {
+    // The name reaches the report as typed, its doubled sign and all.
     Edit(ImageKind::FV, "Object_Name_Table",
-         [](pluginkit::CConfigImage& names) { names.SetText("SchedName_1", "Office 50%"); });
+         [](pluginkit::CConfigImage& names) { names.SetText("SchedName_1", "Office 50%%"); });
     Edit(ImageKind::FV, "Time_Of_Day_Schedule", [](pluginkit::CConfigImage& days) {
         const auto event = [&](const char* row, int e, int hour, int minute, int state) {
             const QString stem = QString(row) + QString::number(e);
@@ -193,7 +194,7 @@ TEST_F(ConfigReportTest, ANamedScheduleGetsItsRowsAndTemporaryDatesAnUnnamedOneN
     }
     const QByteArray expected =
         Title("VN36A Controller - Schedules") + Heading("Schedule_1") + Heading("UnConfigured", 1) +
-        Heading("Schedule_2") + Heading("Schedule Name = Office 50%") +
+        Heading("Schedule_2") + Heading("Schedule Name = Office 50%%") +
         Heading("        Event 1     Event 2     Event 3     Event 4     Event 5     Event 6  ") + rows +
         Colon(1, "Tempday 1 Start Date ", "24  ,  December,  2026") +
         Colon(1, "Tempday 1 Stop Date", "ALL_DAYS  ,  January,  2027") +

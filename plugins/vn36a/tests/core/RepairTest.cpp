@@ -5,6 +5,7 @@
 #include "CImageSet.h"
 #include "HmrFixture.h"
 #include "LogPoints.h"
+#include "PageUtilities.h"
 #include "Paths.h"
 #include "RemotePoints.h"
 #include "Repair.h"
@@ -253,6 +254,42 @@ TEST_F(RepairTest, ALoadsOverrideLimitsTakeTheNativeUnitOfItsPolledPoint)
     EXPECT_NEAR(StoredFloat(Hmr(), "Demand_Limit_Control_Config", "Lo_Disable_1"), 0, 1e-4);
     EXPECT_EQ(StoredFloat(Hmr(), "Demand_Limit_Control_Config", "Hi_Disable_2"), 212);
     EXPECT_EQ(StoredFloat(Hmr(), "Demand_Limit_Control_Config", "Lo_Disable_2"), 32);
+}
+
+TEST_F(RepairTest, ALoopOnARemoteSensorTakesItsUnitAndItsValuesFollow)
+{
+    ASSERT_NE(Add(QStringLiteral("FCU_1"), ctype::FCU, 20), nullptr);
+    Begin();
+    std::uint16_t code = 0;
+    ASSERT_EQ(vn36a::CHmrRemotePoints().AssignRemotePoint("FCU_1:Space Temperature", "FTLOOP_MAINSENSOR1", code, 1,
+                                                          vn36a::keyword::FtloopMain),
+              1);
+    std::uint8_t remoteUnit = 0;
+    ASSERT_EQ(vn36a::GetPointEngineeringUnit(context(), "FCU_1:Space Temperature", 3, "FTLOOP_MAIN", remoteUnit), 1);
+    ASSERT_EQ(remoteUnit, 62); // Deg C
+    // The first release kept the loop's control unit as degrees F.
+    EditStored(Hmr(), ImageKind::FV, "Flex_ThermSt_Config1", [&](pluginkit::CConfigImage& loop) {
+        loop.SetBits("Type", 1);
+        loop.SetWord("ControlSensor", code);
+        loop.SetByte("EU_index_control_ai", 64);
+    });
+    EditStored(Hmr(), ImageKind::NV, "nciFlexSetPt_0", [](pluginkit::CConfigImage& setpoints) {
+        setpoints.SetFloat("FlexSetPtOcc", 212);
+        setpoints.SetFloat("FlexSetPtUnOcc", 32);
+    });
+    EditStored(Hmr(), ImageKind::FV, "Flex_ThermSt_Runtime", [](pluginkit::CConfigImage& runtime) {
+        runtime.SetFloat("FlexThrng_1", 9);     // a difference
+        runtime.SetFloat("FlexDGain_1", 9);     // loop type 1 keeps it
+        runtime.SetFloat("FlexRecMaxSensor_1", 50); // the recovery unit did not change
+    });
+    ASSERT_EQ(Repair(), 1) << Trace().toStdString();
+    EXPECT_EQ(pluginkit::CConfigImage::FV(Hmr(), "Flex_ThermSt_Config1").Byte("EU_index_control_ai"), 62);
+    const pluginkit::CConfigImage setpoints = pluginkit::CConfigImage::NV(Hmr(), "nciFlexSetPt_0");
+    EXPECT_NEAR(setpoints.Float("FlexSetPtOcc"), 100, 1e-4);
+    EXPECT_NEAR(setpoints.Float("FlexSetPtUnOcc"), 0, 1e-4);
+    EXPECT_NEAR(StoredFloat(Hmr(), "Flex_ThermSt_Runtime", "FlexThrng_1"), 5, 1e-5);
+    EXPECT_EQ(StoredFloat(Hmr(), "Flex_ThermSt_Runtime", "FlexDGain_1"), 9);
+    EXPECT_EQ(StoredFloat(Hmr(), "Flex_ThermSt_Runtime", "FlexRecMaxSensor_1"), 50);
 }
 
 TEST_F(RepairTest, AControllerThatCannotBeRepairedIsLoggedAndTheOthersAreRepaired)
