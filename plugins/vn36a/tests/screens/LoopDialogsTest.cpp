@@ -143,6 +143,17 @@ TEST_F(LoopDialogsTest, AThrottlingRangeShowsInDegreesFAndALeftAloneValueGoesBac
                 EXPECT_EQ(d.result(), 0) << "kept open";
                 EXPECT_EQ(Text(d, 1254), r.integral);
             }
+            // A remote disable input asked for and none picked.
+            messages().clear();
+            auto* remote = d.findChild<QCheckBox*>("1357");
+            remote->click();
+            EXPECT_TRUE(d.findChild<QLineEdit*>("1356")->isVisibleTo(&d));
+            EXPECT_TRUE(d.findChild<QPushButton*>("1231")->isEnabled());
+            Press(d, 1);
+            EXPECT_EQ(messages().texts(), QStringList{"Remote point not selected for Loop Disable Input"});
+            EXPECT_EQ(d.result(), 0);
+            remote->click();
+            EXPECT_TRUE(d.findChild<QComboBox*>("1252")->isVisibleTo(&d));
             messages().clear();
             Type(d, 1256, "256");
             Press(d, 1);
