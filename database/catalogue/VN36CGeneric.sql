@@ -268,16 +268,23 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (30, 'nvoCounter_0',       'Counter_Out1',      0, 0, 0, 8, ''),
   (30, 'nvoCounter_1',       'Counter_Out2',      0, 0, 0, 8, '');
 
--- The states of the digital inputs: field "on_off[n]" of "nvoDISensor" is input n + 1. Its name and
--- its state texts are the user's, entry n of extension record 208 (a name and a digital unit; the
--- reference packs record type, entry, kind 2 and, in its top byte, the entry kind again).
+-- The states of the digital inputs: field "on_off[n]" of "nvoDISensor" (byte n - 1) is input n. Its
+-- name and its state texts are the user's, entry n - 1 of extension record 208 (a name and a digital
+-- unit; the reference packs record type, entry, kind 2 and, in its top byte, the entry kind again).
+-- Object 101 numbers the digital inputs' values: the states 1 to 8, the counters 9 and 10, the pulse
+-- meter's power (on the cascade chain's output) 11.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (30, 'nvoDISensor', 34, 8, 1, 0, 0, 0, '0000000000000000', 'Digital Inputs');
 WITH RECURSIVE i(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM i WHERE n < 7)
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size",
-                                "Engg_Units", "FieldAliasName", "CAREFID", "Properties")
-SELECT 30, 'nvoDISensor', 'on_off[' || n || ']', n, 0, 0, 251, 'DISwitch' || (n + 1) || '_LogicalState',
-       208 + 256 * n + 2 * 65536 + 2 * 16777216, 8 FROM i;
+                                "Engg_Units", "FieldAliasName", "CAREFID", "Properties", "ObjectID", "AttributeID")
+SELECT 30, 'nvoDISensor', 'on_off[' || (n + 1) || ']', n, 0, 0, 251, 'DISwitch' || (n + 1) || '_LogicalState',
+       208 + 256 * n + 2 * 65536 + 2 * 16777216, 8, 101, n + 1 FROM i;
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size",
+                                "SNVT_Type", "Engg_Units", "FieldAliasName", "ObjectID", "AttributeID") VALUES
+  (30, 'nvoCascadeOut', 'PowerOut', 0, 0, 0, 28, 48, 'Cascade Power Out', 101, 11);
+UPDATE "Controller_Field" SET "ObjectID" = 101, "AttributeID" = 8 + CAST(substr("Field_Name", 12) AS INTEGER)
+WHERE "Controller_Type_ID" = 30 AND "NVName" LIKE 'nvoCounter\_%' ESCAPE '\' AND "Field_Name" LIKE 'Counter\_Out%' ESCAPE '\';
 
 -- The run-time meters of the flexible loops, kept on the device only (file 4, read and written by
 -- file transfer): 32 bytes for loop n, its sixteen stages' hours as 16-bit values.

@@ -45,6 +45,7 @@ enum StringId {
     // An analog input the project holds that its page cannot show as stored.
     IDS_AI_UNKNOWN_KIND = 340,
     IDS_AI_NAME_RESET = 341,
+    IDS_DI_INVALID_CONFIG = 345,
     IDS_SENSOR_TYPE_MISMATCH = 57442,
     // General-poll points.
     IDS_GENERAL_POLL_POINTS_LOST = 350,
