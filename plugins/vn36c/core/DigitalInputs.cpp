@@ -153,11 +153,18 @@ void DigitalInputs::ReadRecord()
     }
 }
 
+int DigitalInputs::FirstInvalidInput() const
+{
+    for (int i = 0; i < kDigitalInputCount; ++i)
+        if (!IsValidDigitalInput(m_inputs[std::size_t(i)]))
+            return i;
+    return -1;
+}
+
 int DigitalInputs::WriteToDatabase(pluginkit::CImageSet& images)
 {
-    for (const DigitalInputRecord& input : m_inputs)
-        if (!IsValidDigitalInput(input))
-            return 0;
+    if (FirstInvalidInput() >= 0)
+        return 0;
     pluginkit::CConfigImage& config = images.Image(kConfig);
     for (int i = 0; i < kDigitalInputCount; ++i) {
         const int n = i + 1;

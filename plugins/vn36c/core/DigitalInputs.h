@@ -113,6 +113,8 @@ public:
     // 0, nothing stored, when an input is not valid; else the file variable into the images (stored
     // by the caller) and record 208, and 1.
     int WriteToDatabase(pluginkit::CImageSet& images);
+    // The first input that is not valid; -1 for none.
+    int FirstInvalidInput() const;
 
     // The names record 208 holds replace the attribute names (when the page's window is set up).
     void TakeRecordNames();

@@ -46,6 +46,7 @@ const platform::StringTable& strings()
                               "unconfigured."},
         {IDS_DI_INVALID_CONFIG, "The project holds a kind, state, type or scale factor for %1 that the input cannot "
                                 "take. The input is read as unconfigured."},
+        {IDS_DI_NOT_STORED, "The kind, state, type or scale factor of %1 cannot be stored. Nothing was saved."},
         {IDS_AI_NAME_RESET, "The name \"%2\" of %1 holds a ':'. The input is renamed %3."},
         {IDS_SENSOR_TYPE_MISMATCH, "Selected Sensor and Input Type don't match"},
         {IDS_GENERAL_POLL_POINTS_LOST,
