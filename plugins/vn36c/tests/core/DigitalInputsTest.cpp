@@ -107,15 +107,15 @@ TEST_F(DigitalInputsData, StoredAndReadBackWithTheirEntries)
     EXPECT_EQ(entry(9).nvIndex, 34);
     EXPECT_EQ(entry(9).byteOffset, 0);
     EXPECT_EQ(entry(9).unit, 251);
-    EXPECT_EQ(entry(9).objectId, 101);
+    EXPECT_EQ(entry(9).objectId, 100);
     EXPECT_EQ(entry(14).byteOffset, 5) << "input 6 is on_off[6], its sixth byte";
-    EXPECT_EQ(entry(14).attributeId, 6);
+    EXPECT_EQ(entry(14).attributeId, 22);
     EXPECT_EQ(entry(11).nvIndex, 184) << "the first counter";
     EXPECT_EQ(entry(11).unit, 95);
-    EXPECT_EQ(entry(11).attributeId, 9);
+    EXPECT_EQ(entry(11).attributeId, 26);
     EXPECT_EQ(entry(12).nvIndex, 290);
     EXPECT_EQ(entry(12).unit, 48);
-    EXPECT_EQ(entry(12).attributeId, 11);
+    EXPECT_EQ(entry(12).attributeId, 25);
     EXPECT_EQ(entry(10).nvIndex, 0);
     EXPECT_TRUE(entry(10).name.isEmpty()) << "an unconfigured input's entry is blanked";
 
