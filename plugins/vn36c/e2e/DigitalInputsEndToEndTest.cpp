@@ -1,10 +1,10 @@
 // Digital inputs configured on the shipped module's page (two counters, a contact with its state unit
-// and occupancy, a pulse meter with its kWh per pulse), commissioned by the program against the
-// simulated VN36C in process and over UDP through lonsim: the device's "Analog_Output_Config",
-// "Digital_Input_Config" and "Digital_Output_Config" are the project's images byte for byte, an upload
-// brings them back unchanged and the shell's Reset Counters & Runtimes dialog offers the two counters
-// by the names the page gave them. A device that goes silent mid-run leaves the images as stored and
-// marked for the next run.
+// and occupancy, a pulse meter with its kWh per pulse) with an analog and a digital output in the same
+// save, commissioned by the program against the simulated VN36C in process and over UDP through
+// lonsim: the device's "Analog_Output_Config", "Digital_Input_Config" and "Digital_Output_Config" are
+// the project's images byte for byte, an upload brings them back unchanged and the shell's Reset
+// Counters & Runtimes dialog offers the two counters by the names the page gave them. A device that
+// goes silent mid-run leaves the images as stored and marked for the next run.
 #include "CConfigImage.h"
 #include "CDeviceAccess.h"
 #include "CVN36CResetCountersRuntimesDlg.h"
@@ -28,15 +28,20 @@ namespace {
 
 const QString kInputs = QStringLiteral("Digital_Input_Config");
 const QStringList kConfigs = {QStringLiteral("Analog_Output_Config"), kInputs, QStringLiteral("Digital_Output_Config")};
+constexpr int kAnalogOutputsTab = 1;
 constexpr int kDigitalInputsTab = 2;
+constexpr int kDigitalOutputsTab = 3;
 
-// The digital inputs page of the sheet, where its controls are looked for: other pages use the
-// same ids.
+// A page of the sheet made active, where its controls are looked for: the pages share ids.
+QWidget* Tab(pluginkit::PropertySheet& sheet, int tab)
+{
+    EXPECT_TRUE(sheet.SetActivePage(tab));
+    return sheet.GetPage(tab)->Window();
+}
+
 QWidget* InputsPage(QDialog& shown)
 {
-    auto& sheet = dynamic_cast<pluginkit::PropertySheet&>(shown);
-    EXPECT_TRUE(sheet.SetActivePage(kDigitalInputsTab));
-    return sheet.GetPage(kDigitalInputsTab)->Window();
+    return Tab(dynamic_cast<pluginkit::PropertySheet&>(shown), kDigitalInputsTab);
 }
 
 void Choose(QWidget* page, int id, const QString& text)
@@ -83,7 +88,12 @@ protected:
                 Choose(page, 1000, "Digital_Input_6");
                 Choose(page, 1001, "Counter Fast");
                 TypeName(page, "Water Meter");
+                // An output of each kind of page beside them, in the same save.
                 auto& sheet = dynamic_cast<pluginkit::PropertySheet&>(shown);
+                QWidget* analog = Tab(sheet, kAnalogOutputsTab);
+                Choose(analog, 1118, "Analog");
+                analog->findChild<QLineEdit*>("1218")->setText("4");
+                Choose(Tab(sheet, kDigitalOutputsTab), 1117, "Digital");
                 sheet.Button(pluginkit::IDOK_BUTTON)->click();
                 return sheet.result();
             });
@@ -100,6 +110,10 @@ protected:
         const QStringList record = ExtensionRecord(VN36C(), models::vn36c::record::DigitalInputNames).split(':');
         ASSERT_EQ(record.mid(0, 6), QStringList({"Boiler Pulses~95", "Digital_Input_2~249", "Digital_Input_3~95",
                                                  "Digital_Input_4~48", "Digital_Input_5~95", "Water Meter~95"}));
+        const pluginkit::CConfigImage analog = pluginkit::CConfigImage::FV(VN36C(), kConfigs[0]);
+        ASSERT_EQ(analog.Bits("Kind1"), 1);
+        ASSERT_FLOAT_EQ(analog.Float("MA_At_Zero1"), 4);
+        ASSERT_EQ(pluginkit::CConfigImage::FV(VN36C(), kConfigs[2]).BitsEnumName("Kind1"), "Boolean");
         nametables::UserAttributeTable table(Db(), VN36C());
         ASSERT_EQ(table.Entry(9)->name, "Boiler Pulses");
         ASSERT_EQ(table.Entry(9)->nvIndex, 184);
