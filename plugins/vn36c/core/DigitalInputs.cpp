@@ -28,9 +28,10 @@ constexpr int kSensorNv = 34;
 constexpr int kFirstCounterNv = 184;
 constexpr int kCascadeNv = 290;
 
-QString Numbered(const char* base, int n)
+// The name of input n's field (or entry) of that base: "Kind3".
+QString Field(const char* base, int n)
 {
-    return QLatin1String(base) + QString::number(n);
+    return pluginkit::CConfigImage::Indexed(QLatin1String(base), n);
 }
 
 // The display unit a kind fixes; the contacts' is the user's.
@@ -76,7 +77,7 @@ QString DigitalInputLabel(int index)
 
 QString DefaultDigitalInputName(int index)
 {
-    return Numbered("Digital_Input_", index + 1);
+    return Field("Digital_Input_", index + 1);
 }
 
 DigitalInputs::DigitalInputs(CVN36CContext& context) : m_context(context)
@@ -115,10 +116,10 @@ void DigitalInputs::ReadConfiguration(pluginkit::CImageSet& images)
     for (int i = 0; i < kDigitalInputCount; ++i) {
         const int n = i + 1;
         DigitalInputRecord read = m_inputs[std::size_t(i)];
-        read.state = config.Bits(Numbered("State", n)) != 0 ? 1 : 0;
-        read.kwScaleFactor = config.Float(Numbered("KwScaleFactor", n));
-        read.type = config.Bits(Numbered("Type", n));
-        read.kind = config.Bits(Numbered("Kind", n));
+        read.state = config.Bits(Field("State", n)) != 0 ? 1 : 0;
+        read.kwScaleFactor = config.Float(Field("KwScaleFactor", n));
+        read.type = config.Bits(Field("Type", n));
+        read.kind = config.Bits(Field("Kind", n));
         if (!IsValidDigitalInput(read)) {
             // One bad input no longer keeps the whole screen shut: it starts again unconfigured.
             platform::MessageBox(LoadString(IDS_DI_INVALID_CONFIG).arg(DigitalInputLabel(i)),
@@ -169,10 +170,10 @@ int DigitalInputs::WriteToDatabase(pluginkit::CImageSet& images)
     for (int i = 0; i < kDigitalInputCount; ++i) {
         const int n = i + 1;
         const DigitalInputRecord& input = m_inputs[std::size_t(i)];
-        config.SetBits(Numbered("State", n), input.state != 0 ? 1 : 0);
-        config.SetFloat(Numbered("KwScaleFactor", n), input.kwScaleFactor);
-        config.SetBits(Numbered("Type", n), input.type);
-        config.SetBits(Numbered("Kind", n), input.kind);
+        config.SetBits(Field("State", n), input.state != 0 ? 1 : 0);
+        config.SetFloat(Field("KwScaleFactor", n), input.kwScaleFactor);
+        config.SetBits(Field("Type", n), input.type);
+        config.SetBits(Field("Kind", n), input.kind);
     }
     m_context.SetDataWritten(1);
     CCorvexProjectDatabase* db = m_context.GetProjectDatabase();
