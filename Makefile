@@ -51,6 +51,7 @@ SCREENSHOT_RUNS ?= \
   vn36a_tests:IoPagesTest.Looks \
   vn36a_tests:DlcPageTest.StoredLoads*:StartStopLoopsPageTest.SchedulesAndLoads*:LogicFunctionsPageTest.Operations* \
   vn36a_tests:ControlLoopsPageTest.TheLoopsShowAsStored*:ControlLoopsPageTest.TheInputOutputDialog*:TestScreen.SetSendsTheMode*:TestScreen.StartStopLoopsShow* \
+  vn36a_tests:LoopDialogsTest.* \
   monitoring_tests:MonitorSheet.Looks:ModelPages.Looks:K2410Pages.*:K2410SetpointPage.*:RFSensorPage.*:ErrorLogPage.Follows*:LocalInputPage.*:LoopPages.OnlyANamed*:LoopMonitorPages.AStaged*:LoopMonitorPages.AStartStop* \
   alarm_tests:AlarmLogsDlgTest.Lists* \
   airhandler_tests:Pages.Look:CustomWiringPage.Look:ConfigPages.Look:CalibrationScreen.OpeningAndCalibrate*:TestScreen.OpeningShows* \
@@ -70,7 +71,7 @@ SCREENSHOT_RUNS ?= \
   flowbox_tests:Exports.Look:Pages.Look:ControlParaPage.Look:FlowPickupPage.Look:FlowLinearisationDlgTest.Look:DeviceScreens.TheTemperaturePage*:DeviceScreens.TheFlowPage*:DeviceScreens.TheDiagnosis* \
   wavercv_tests:ReceiverDialog.Looks \
   vn36c_tests:Sheet.NinePagesAndCancel*:Unconfigure.*:PointBoxes.TheDigitalPseudoPointDialog:UnitDialogs.*:AnalogInputsPage.EachSensor*:AnalogInputsPage.ShownOnItsOwn* \
-  vn36c_tests:OutputPages.AnalogOutputKinds*:OutputPages.BooleanShows*:OutputPages.ADigitalOutputShownOnItsOwn*
+  vn36c_tests:OutputPages.AnalogOutputKinds*:OutputPages.BooleanShows*:OutputPages.ADigitalOutputShownOnItsOwn*:DigitalInputsPage.EachKindShows*
 screenshots: build
 	@mkdir -p $(BUILD_DIR)/screenshots
 	LUMETRA_SCREENSHOT_DIR=$(abspath $(BUILD_DIR))/screenshots QT_QPA_PLATFORM=xcb \
