@@ -454,6 +454,26 @@ void FlexLoops::RefreshInputUnitIndexes()
     }
 }
 
+void FlexLoops::UpdateSensorUnits(int loop)
+{
+    const CIndexData analog(m_context, table::AnalogPoints);
+    CCorvexProjectDatabase* db = m_context.GetProjectDatabase();
+    CEngineeringUnit catalogue;
+    const auto unitOf = [&](std::uint16_t sensor) -> std::uint8_t {
+        if (!analog.IsRemoteCategory(analog.GetCategoryOfIndex(sensor)))
+            return analog.GetNativeEngUnitIndex(sensor);
+        const std::uint8_t unit = analog.GetEngUnitIndex(sensor);
+        unsigned char british = unit, metric = unit;
+        if (db)
+            db->GetDefaultUnits(catalogue.GetGroupName(catalogue.GetUnitName(unit)), british, metric);
+        return m_context.IsMetric() ? metric : british;
+    };
+    FlexLoopConfig& c = m_configs[std::size_t(loop)];
+    c.EUIndexControlAI = unitOf(c.SensorIndex);
+    c.EUIndexResetAI = unitOf(c.ResetIndex);
+    c.EUIndexRecoveryAI = unitOf(c.RecoveryIndex);
+}
+
 // --- Output forms ---
 
 int FlexLoops::TranslateRioOutput(int index, RioDirection direction, bool stage) const

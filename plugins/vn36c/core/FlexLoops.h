@@ -224,6 +224,9 @@ public:
     void SaveInputUnitTexts(LoopInput input);
     void SetNativeUnitIndexes(int loop);
     void RefreshInputUnitIndexes();
+    // The loop's three unit indexes from its sensors as the input dialog sets them: a remote I/O
+    // sensor's measure's default unit in the project's system, any other sensor's own unit.
+    void UpdateSensorUnits(int loop);
 
     // A stage or analog output index between point index and file form through the remote I/O module
     // of its slot: 255 when memory-to-file cannot read the module's selection, kNoRioOutput when

@@ -103,6 +103,8 @@ TEST_F(Sheet, NinePagesAndCancelWithoutChangesAsksNothing)
             QWidget* window = sheet.GetPage(i)->Window();
             if (i == page::AnalogInputs)
                 EXPECT_NE(window->findChild<QWidget*>("1003"), nullptr);
+            else if (i == page::ControlLoops)
+                EXPECT_NE(window->findChild<QWidget*>("1016"), nullptr);
             else
                 EXPECT_NE(window->findChild<QLabel*>(QString::number(CVN36CPlaceholderPage::IDC_NOT_BUILT)), nullptr)
                     << i;
