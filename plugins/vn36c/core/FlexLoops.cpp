@@ -219,11 +219,27 @@ int FlexLoops::ReadFromDatabase(pluginkit::CImageSet& images)
     return 1;
 }
 
+namespace {
+
+// A name table stored before the names grew to 18 characters: the database's own reader knows it and
+// upgrades it when it stores.
+bool HoldsOldNameLayout(const pluginkit::CConfigImage& table)
+{
+    return table.IsStored() && table.StoredSize() < table.Size();
+}
+
+} // namespace
+
 void FlexLoops::ReadLoopNames(pluginkit::CImageSet& images)
 {
     const pluginkit::CConfigImage& table = images.Image(kNameTable);
+    CCorvexProjectDatabase* db = m_context.GetProjectDatabase();
+    std::optional<nametables::ObjectNameTable> old;
+    if (HoldsOldNameLayout(table) && db)
+        old.emplace(*db, m_context.m_CurrentController);
     for (int n = 0; n < kFlexLoops; ++n) {
-        const QString name = table.Text(models::vn36c::ObjectNameField(models::vn36c::Object::ControlLoop, n + 1));
+        const QString name = old ? old->Name(nametables::Loop::Control, n + 1)
+                                 : table.Text(models::vn36c::ObjectNameField(models::vn36c::Object::ControlLoop, n + 1));
         m_names[std::size_t(n)] =
             name.isEmpty() ? models::vn36c::DefaultObjectName(models::vn36c::Object::ControlLoop, n + 1) : name;
     }
@@ -590,10 +606,19 @@ void FlexLoops::WriteLoopNames(pluginkit::CImageSet& images)
         return;
     m_bNamesChanged = false;
     pluginkit::CConfigImage& table = images.Image(kNameTable);
-    for (int n = 0; n < kFlexLoops; ++n)
-        table.SetText(models::vn36c::ObjectNameField(models::vn36c::Object::ControlLoop, n + 1), m_names[std::size_t(n)]);
+    CCorvexProjectDatabase* db = m_context.GetProjectDatabase();
+    if (HoldsOldNameLayout(table) && db) {
+        nametables::ObjectNameTable upgraded(*db, m_context.m_CurrentController);
+        for (int n = 0; n < kFlexLoops; ++n)
+            upgraded.SetName(nametables::Loop::Control, n + 1, m_names[std::size_t(n)]);
+        upgraded.Store();
+    } else {
+        for (int n = 0; n < kFlexLoops; ++n)
+            table.SetText(models::vn36c::ObjectNameField(models::vn36c::Object::ControlLoop, n + 1),
+                          m_names[std::size_t(n)]);
+    }
     const ControllerData& c = m_context.m_CurrentController;
-    if (CCorvexProjectDatabase* db = m_context.GetProjectDatabase())
+    if (db)
         db->UpdateNameInObjectTable(c.Network_ID, c.Subnet_ID, c.Controller_ID, 1, m_names.data());
 }
 

@@ -170,6 +170,25 @@ TEST_F(FlexLoopsData, ChangedNamesGoToTheNameTableAndTheObjectTable)
     EXPECT_EQ(Read()->m_names[0], "BOILER");
 }
 
+TEST_F(FlexLoopsData, ANameTableOfSixteenCharacterNamesIsReadAndUpgradedWhenWritten)
+{
+    QByteArray old(800, '\0');
+    old.replace(0, 8, "OLD LOOP");
+    old.replace(16 * 10, 6, "SS ONE");
+    ASSERT_TRUE(StoreFV(VN36C(), "Object_Name_Table", QString::fromLatin1(old.toHex())));
+    auto loops = Read();
+    EXPECT_EQ(loops->m_names[0], "OLD LOOP");
+    EXPECT_EQ(loops->m_names[1], "Control_Loop_2");
+    loops->m_names[1] = "NEW LOOP";
+    loops->m_bNamesChanged = true;
+    Write(*loops);
+    nametables::ObjectNameTable objects(Db(), VN36C());
+    EXPECT_EQ(objects.Name(nametables::Loop::Control, 1), "OLD LOOP");
+    EXPECT_EQ(objects.Name(nametables::Loop::Control, 2), "NEW LOOP");
+    EXPECT_EQ(objects.Name(nametables::Loop::StartStop, 1), "SS ONE") << "the other loops' names kept";
+    EXPECT_EQ(FV("Object_Name_Table").size(), 2 * 918);
+}
+
 TEST_F(FlexLoopsData, TheUnitRecordsKeepEachLoopsMainSensorUnits)
 {
     auto loops = Read();
