@@ -164,7 +164,7 @@ void CVN36CDigitalOutputPage::BuildControls()
     auto* groups = new QHBoxLayout;
     groups->addWidget(state, 1);
     groups->addWidget(pwm, 1);
-    groups->addWidget(floating, 2);
+    groups->addWidget(floating, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_close);

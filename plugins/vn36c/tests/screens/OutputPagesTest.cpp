@@ -342,6 +342,9 @@ TEST_F(OutputPages, FloatKindsAreOfferedOnceAndPairedBeforeThePageIsLeft)
         EXPECT_EQ(messages().count(), 1) << "Apply refuses as leaving does";
         EXPECT_EQ(sheet.GetActivePage(), &page);
         EXPECT_TRUE(DigitalConfig().BitsEnumName("Kind5") != "Float1 Close") << "nothing stored";
+        messages().clear();
+        EXPECT_FALSE(page.OnApply()) << "the page's own apply refuses too";
+        EXPECT_EQ(messages().count(), 1);
 
         Choose(page, DoPage::IDC_KIND, "Float1 Open");
         EXPECT_EQ(Text(page, DoPage::IDC_SPEED), "90");
