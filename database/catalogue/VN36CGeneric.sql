@@ -259,7 +259,7 @@ UNION ALL
 SELECT 30, 'nvoStStpStatus_' || n, 'SSStatEffOcc' || (n + 1), 3, 0, 1 FROM j WHERE n < 8;
 
 -- Pulse counters on up to two digital inputs: counter c is enabled at 179 + c, preset at 181 + c and
--- read at 183 + c.
+-- read at 183 + c, its count attribute 25 + c of object 100.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (30, 'nviCounterEnable_0', 180, 1, 0, 0, 0, 0, '01', 'Counter 1 Enable'),
   (30, 'nviCounterEnable_1', 181, 1, 0, 0, 0, 0, '01', 'Counter 2 Enable'),
@@ -284,6 +284,8 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
                                 "Engg_Units", "FieldAliasName", "CAREFID", "Properties", "ObjectID", "AttributeID")
 SELECT 30, 'nvoDISensor', 'on_off[' || (n + 1) || ']', n, 0, 0, 251, 'DISwitch' || (n + 1) || '_LogicalState',
        208 + 256 * n + 2 * 65536 + 2 * 16777216, 8, 100, 17 + n FROM i;
+UPDATE "Controller_Field" SET "ObjectID" = 100, "AttributeID" = 25 + CAST(substr("Field_Name", 12) AS INTEGER)
+WHERE "Controller_Type_ID" = 30 AND "NVName" LIKE 'nvoCounter\_%' ESCAPE '\' AND "Field_Name" LIKE 'Counter\_Out%' ESCAPE '\';
 
 -- The run-time meters of the flexible loops, kept on the device only (file 4, read and written by
 -- file transfer): 32 bytes for loop n, its sixteen stages' hours as 16-bit values.

@@ -45,6 +45,9 @@ const platform::StringTable& strings()
         {IDS_ASSOCIATIONS_KEPT, "The remote I/O modules associated while this screen was open stay associated."},
         {IDS_AI_UNKNOWN_KIND, "The project holds an unknown kind or input type for %1. The input is read as "
                               "unconfigured."},
+        {IDS_DI_INVALID_CONFIG, "The project holds a kind, state, type or scale factor for %1 that the input cannot "
+                                "take. The input is read as unconfigured."},
+        {IDS_DI_NOT_STORED, "The kind, state, type or scale factor of %1 cannot be stored. Nothing was saved."},
         {IDS_AI_NAME_RESET, "The name \"%2\" of %1 holds a ':'. The input is renamed %3."},
         {IDS_DO_UNKNOWN_KIND, "The project holds an unknown kind, state or synchronization for %1. The output is read "
                               "as unconfigured."},

@@ -48,6 +48,9 @@ enum StringId {
     IDS_AI_NAME_RESET = 341,
     // A digital output the project holds that its page cannot show as stored.
     IDS_DO_UNKNOWN_KIND = 345,
+    // A digital input the project holds that its page cannot take, or store.
+    IDS_DI_INVALID_CONFIG = 346,
+    IDS_DI_NOT_STORED = 347,
     IDS_FLOAT_PAIRING = 57406,
     IDS_SENSOR_TYPE_MISMATCH = 57442,
     // General-poll points.
