@@ -82,6 +82,14 @@ protected:
             OnShown<QLineEdit>(sheet, page::Trends, 1342)->setText("200");
             OnShown<QLineEdit>(sheet, page::Trends, 1343)->setText("0.5");
 
+            // Run time 1 on the first point its list offers.
+            for (const int id : {1356, 1364}) {
+                auto* runtime = OnShown<QComboBox>(sheet, page::RunTimes, id);
+                const int index = id == 1356 ? 0 : 1;
+                runtime->setCurrentIndex(index);
+                emit runtime->activated(index);
+            }
+
             // Exception 1: 24 to 26 December 2030, for schedules 1 and 2.
             On<QAbstractButton>(sheet, page::Exceptions, 1242)->click();
             const pluginkit::ModalDriver sheetDriver = pluginkit::SetModalDriver([](QDialog& dates) -> std::optional<int> {
