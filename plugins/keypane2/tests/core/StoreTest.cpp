@@ -28,6 +28,10 @@ TEST_F(KeypaneStore, AnEmptyKeypaneStoresNothingButItsSplashRowsAndReloadsTheSam
     EXPECT_EQ(StoredWord("_nciNumPDL", "nciNumPDL"), 0);
     EXPECT_EQ(StoredWord("_nciNumLDL", "nciNumLDL"), 0);
     EXPECT_EQ(StoredWord("_nciNumGDL", "nciNumGDL"), 0);
+    EXPECT_EQ(Value("SELECT MIN(\"ChangedOrNot\") FROM \"Controller_File_Variable_Data\" WHERE \"Controller_ID\" = 40")
+                  .toInt(),
+              1)
+        << "every record is marked for the next commissioning";
     const pluginkit::CConfigImage splash = Stored("_nciSplashScreenInfo");
     for (int r = 1; r <= 8; ++r) {
         EXPECT_EQ(splash.Byte(QStringLiteral("DataType_%1").arg(r)), 1) << r;
