@@ -162,10 +162,12 @@ INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Cl
 SELECT 5, "Name", 1, 1, 1, 221 + SUM("Len") OVER (ORDER BY "Ord") - "Len", "Len", 1, 1, '2.4' FROM map ORDER BY "Ord";
 
 -- A new controller's images: zeros, but for the dial-out receptors, which name no workstation
--- (selector 254), the trends, and the schedules, each with its header (3 special days, 2 temporary schedules,
--- 6 events a day) and no event anywhere.
+-- (selector 254), the trends, the schedules, each with its header (3 special days, 2 temporary schedules,
+-- 6 events a day) and no event anywhere, and the demand-limit control: a window of 15 minutes, a
+-- staging interval of 20 seconds and every peak time at midnight (code 65535).
 INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID")
 SELECT "Name", CASE WHEN "Name" = 'Dial_Out_Specifier' THEN 'fe0000fe0000fe0000fe0000'
+                    WHEN "Name" = 'Demand_Limit_Control_Runtime' THEN '0f14ffffffffffffffffffff0000000000000000'
                     WHEN "Name" = 'Time_Of_Day_Schedule' THEN
                       replace(hex(zeroblob(8)), '00',
                               '0000030206' || replace(hex(zeroblob(60)), '00', '0000ff') ||
@@ -219,12 +221,12 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
 SELECT 5, 'Logic_Configuration' || n.i, f.name, f.offset, f.bit, f.size FROM n, f;
 
 -- A control loop: three bytes of its type (1-4 flexible, 5 and 6 thermostat), output kind and
--- options, the point codes of its six inputs and five outputs (each (number << 8) | kind), and the
+-- options (a thermostat's cycles per hour, 2 to 12, four bits each), the point codes of its six inputs and five outputs (each (number << 8) | kind), and the
 -- unit codes of its control, recovery and reset sensors.
 WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6),
   f(name, offset, bit, size) AS (VALUES
     ('Type', 0, 0, 4), ('ModStage', 0, 4, 1), ('DirectReverse', 0, 5, 1), ('ZeroFifty', 0, 6, 1), ('rValve', 0, 7, 1),
-    ('CyclesHeat', 1, 0, 3), ('CyclesCool', 1, 3, 3), ('FanOnOff', 1, 6, 1),
+    ('CyclesHeat', 1, 0, 4), ('CyclesCool', 1, 4, 4), ('FanOnOff', 2, 0, 1),
     ('ControlSensor', 3, 0, 0), ('RecoverySensor', 5, 0, 0), ('ResetSensor', 7, 0, 0), ('TODBypSensor', 9, 0, 0),
     ('SysOff', 11, 0, 0), ('OccSensor', 13, 0, 0), ('ModStage1', 15, 0, 0), ('Stage2', 17, 0, 0), ('Stage3', 19, 0, 0),
     ('Stage4', 21, 0, 0), ('AuxControl', 23, 0, 0),
@@ -610,6 +612,25 @@ WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 19)
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type",
                              "Bindable", "Config", "Default_NVData", "AliasNVName")
 SELECT 5, 'nvoTodEventCmd_' || n, 57 + n, 4, 1, 128, 1, 0, '00000000', 'Schedule Output ' || (n + 1) FROM k;
+
+-- The shed outputs: "nvoDlcShed_<k>" at 31 + k sheds the controller or object of load assignment
+-- entry 15 + k through its shed input.
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 19)
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type",
+                             "Bindable", "Config", "Default_NVData", "AliasNVName")
+SELECT 5, 'nvoDlcShed_' || n, 31 + n, 2, 1, 95, 1, 0, '0000', 'DLC Shed Output ' || (n + 1) FROM k;
+
+-- The usages of remote points by the demand-limit loads (the override point of load n), the
+-- start/stop loops n (bypass, disable and output) and the inputs k of the logic functions n.
+WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < 34),
+  input(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM input WHERE i < 5),
+  usage(base) AS (VALUES ('SSLOOP_BYPASS'), ('SSLOOP_OFF'), ('SSLOOP_OUT'))
+INSERT INTO "HMRRemotePoints" ("Remote_Point_name", "Remote_point", "Bound_Type", "NV_bound")
+SELECT 'DLC_OVERRIDE_' || k.n, 0, 0, '' FROM k
+UNION ALL
+SELECT usage.base || k.n, 0, 0, '' FROM k, usage WHERE k.n <= 8
+UNION ALL
+SELECT 'LOGIC_IN_' || k.n || '_' || input.i, 0, 0, '' FROM k, input WHERE k.n <= 8;
 
 -- The 24 spare digital command outputs "nvoDigCmdFree_<n>" at 360 + n, and the inputs of the
 -- modules' digital inputs: slot k takes its module's "nvoRemoteDigIn[i]" at "nviRemoteSensor_<4k + i>"
