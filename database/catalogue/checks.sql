@@ -245,3 +245,11 @@ SELECT 'Logical_Object_Points: kind ' || "Logical_Object_Type_ID" || ' of type '
        || ' gives bit ' || "NV_Index" || ' twice'
 FROM "Logical_Object_Points"
 GROUP BY "Controller_TypeID", "Logical_Object_Type_ID", "NV_Index" HAVING COUNT(*) > 1;
+-- The node objects' catalogue points take the bits their local inputs leave: 28 of a VN36A's, 24 of
+-- a VN36C's.
+SELECT 'Logical_Object_Points: the node object of type ' || "Controller_TypeID" || ' lists ' || COUNT(*)
+       || ' points, more than its bits'
+FROM "Logical_Object_Points"
+WHERE ("Controller_TypeID" = 5 AND "Logical_Object_Type_ID" = 2) OR ("Controller_TypeID" = 30 AND "Logical_Object_Type_ID" = 26)
+GROUP BY "Controller_TypeID"
+HAVING COUNT(*) > CASE "Controller_TypeID" WHEN 5 THEN 28 ELSE 24 END;

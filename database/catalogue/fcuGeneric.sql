@@ -254,3 +254,13 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
 -- The status a building manager's alarm mapping binds beside the alarm output.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (10, 'nvoStatus', 60, 6, 1, 0, 1, 0, '000000000000', 'Status');
+
+-- What an operator display shows of the controller (object kind 80) (its primary, bit 18, the status); NV_Index is the point's
+-- selection bit.
+INSERT INTO "Logical_Object_Points" ("Controller_TypeID", "Logical_Object_Type_ID", "NV_Name", "NV_Index",
+                                     "Logical_Object_Type_Name") VALUES
+  (10, 80, 'nvoSensor', 0, 'FCU'),
+  (10, 80, 'nvoApplicMode', 1, 'FCU'),
+  (10, 80, 'nvoAlarm', 2, 'FCU'),
+  (10, 80, 'nvoStatus', 3, 'FCU'),
+  (10, 80, 'nvoFcuStatusP', 18, 'FCU');

@@ -86,7 +86,7 @@ int LogicalObject::ControllerTypeOfKind(int k)
         return RIO;
     if (k >= kind::HmrNode && k <= 22)
         return VN36A;
-    if (k == kind::M5100)
+    if (k == kind::M5100Object)
         return M5100;
     if (k == 25)
         return UnitVent;
@@ -99,7 +99,7 @@ int LogicalObject::ControllerTypeOfKind(int k)
     case 80: return FCU;
     case 81: return HYD;
     case 82: return TKVFD;
-    case kind::K2410: return K2410;
+    case kind::K2410Object: return K2410;
     default: return 0;
     }
 }

@@ -47,12 +47,12 @@ inline constexpr int HmrNode = 2;
 inline constexpr int HmrControlLoop = 3;    // 3-8: flexible loops 1-6 of type 1 to 4
 inline constexpr int HmrThermostatLoop = 9; // 9-14: flexible loops 1-6 of type 5 or 6
 inline constexpr int HmrStartStopLoop = 15; // 15-22
-inline constexpr int M5100 = 23;
+inline constexpr int M5100Object = 23;
 inline constexpr int TdxNode = 26;
 inline constexpr int TdxFlexibleLoop = 27;  // 27-36
 inline constexpr int TdxStartStopLoop = 37; // 37-44
 inline constexpr int TdxLogicLoop = 45;     // 45-76
-inline constexpr int K2410 = 83;
+inline constexpr int K2410Object = 83;
 inline constexpr int Last = 83;
 } // namespace kind
 

@@ -104,9 +104,9 @@ void CHmrNodeData::ReadScheduleAssignment(const ControllerData& vn36a)
         }
     }
     for (int n = 1; n <= int(thermostatLoopKinds.size()); ++n) {
-        short type = 0;
-        Fv(vn36a, QStringLiteral("Flex_ThermSt_Config%1").arg(n)).ReadBits(QStringLiteral("Type"), type);
-        thermostatLoopKinds[n - 1] = (type == 5 || type == 6) ? 1 : (type >= 1 && type <= 4) ? 2 : 0;
+        short loopType = 0;
+        Fv(vn36a, QStringLiteral("Flex_ThermSt_Config%1").arg(n)).ReadBits(QStringLiteral("Type"), loopType);
+        thermostatLoopKinds[n - 1] = (loopType == 5 || loopType == 6) ? 1 : (loopType >= 1 && loopType <= 4) ? 2 : 0;
     }
     for (int n = 1; n <= int(startStopLoopStates.size()); ++n) {
         std::uint16_t output = 0;

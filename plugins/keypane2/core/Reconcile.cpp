@@ -156,8 +156,8 @@ int LogicalObject::GetScheduleSource(CKeypaneContext& context, const PhysicalDev
         return found(ownIndex(), value - 15, 0);
     }
 
-    const bool schedulable = k == 0 || k == kind::M5100 || k == 25 || InRange(k, kind::TdxFlexibleLoop, 18) ||
-                             k == 77 || (k >= 79 && k <= 81) || k == kind::K2410;
+    const bool schedulable = k == 0 || k == kind::M5100Object || k == 25 || InRange(k, kind::TdxFlexibleLoop, 18) ||
+                             k == 77 || (k >= 79 && k <= 81) || k == kind::K2410Object;
     if (!schedulable)
         return 1;
     if (!device)
@@ -203,9 +203,9 @@ int LogicalObject::GetScheduleSource(CKeypaneContext& context, const PhysicalDev
     }
 
     // 3. An M5100 or a K2410 nothing schedules schedules itself.
-    if ((k == kind::M5100 || k == kind::K2410) && m_pDLLProjDbsPtr &&
+    if ((k == kind::M5100Object || k == kind::K2410Object) && m_pDLLProjDbsPtr &&
         !m_pDLLProjDbsPtr->IsControllerScheduled(context.NetworkId(), device->bySubnet, device->byNodeAddress))
-        return found(ownIndex(), 0, k == kind::M5100 ? 1 : 2);
+        return found(ownIndex(), 0, k == kind::M5100Object ? 1 : 2);
     return 0;
 }
 

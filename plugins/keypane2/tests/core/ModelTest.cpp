@@ -38,6 +38,24 @@ TEST_F(Model, EachKindHasItsControllerIndexAndPrimary)
     }
 }
 
+TEST_F(Model, EveryKindListsPointsInItsModelsCatalogueAndItsDefaultPrimaryAmongThem)
+{
+    for (int k = 0; k <= kind::Last; ++k) {
+        LogicalObject object;
+        object.SetKind("x", std::uint8_t(k), 0);
+        if (object.GetControllerType() == 0)
+            continue;
+        const PointList& points = kp().CataloguePoints(object.GetControllerType(), k);
+        EXPECT_FALSE(points.Empty()) << "kind " << k;
+        object.SetDefaultPrimary();
+        const int locals = k == kind::HmrNode ? kHmrLocalInputs : k == kind::TdxNode ? kTdxLocalInputs : -1;
+        if (locals > 0)
+            EXPECT_LT(object.PrimaryNV_Index - locals, points.names.size()) << "kind " << k;
+        else
+            EXPECT_TRUE(points.indexes.contains(object.PrimaryNV_Index)) << "kind " << k;
+    }
+}
+
 TEST_F(Model, NewRecordsStartAsTheDisplayExpects)
 {
     const LogicalObject object;

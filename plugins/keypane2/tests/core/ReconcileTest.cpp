@@ -216,9 +216,9 @@ TEST_F(ScheduleSource, EachKindFindsWhatSchedulesIt)
     const LogicalObject* node = Object(vn36a, kind::HmrNode, "VN36A_1");
     const LogicalObject* loop1 = Object(vn36a, kind::HmrControlLoop, "Loop_1");
     const LogicalObject* loop2 = Object(vn36a, kind::HmrControlLoop + 1, "Loop_2");
-    const LogicalObject* own = Object(Device("M5100_1"), kind::M5100, "M5100_1");
-    const LogicalObject* assigned = Object(Device("K2410_1"), kind::K2410, "K2410_1");
-    const LogicalObject* bound = Object(Device("K2410_2"), kind::K2410, "K2410_2");
+    const LogicalObject* own = Object(Device("M5100_1"), kind::M5100Object, "M5100_1");
+    const LogicalObject* assigned = Object(Device("K2410_1"), kind::K2410Object, "K2410_1");
+    const LogicalObject* bound = Object(Device("K2410_2"), kind::K2410Object, "K2410_2");
     const LogicalObject* rio = Object(Device(1, 91, ctype::RIO), 1, "RIO");
     kp().HmrSources().push_back(std::make_unique<CHmrNodeData>(kp(), VN36A()));
 

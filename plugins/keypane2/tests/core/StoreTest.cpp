@@ -55,19 +55,19 @@ TEST_F(KeypaneStore, ASaveReloadsAsTheSameModel)
     AddShown();
     PhysicalDevice* m5100 = Device("M5100_1");
     PhysicalDevice* k2410 = Device("K2410_1");
-    LogicalObject* own = Object(m5100, kind::M5100, "x");
+    LogicalObject* own = Object(m5100, kind::M5100Object, "x");
     own->SetSelected(0, true);
     own->SetSelected(39, true);
     own->PrimaryNV_Index = 39;
     own->bySchedType = 1;
-    LogicalObject* thermostat = Object(k2410, kind::K2410, "y");
+    LogicalObject* thermostat = Object(k2410, kind::K2410Object, "y");
     kp().Groups() = {GroupEntry{1, "Lobby_and_first_floor_lights"}, GroupEntry{2, "All"}};
     kp().SetLiveGroups(2);
     own->SetGroup(1, true);
     thermostat->SetGroup(0, true);
     thermostat->SetGroup(1, true);
     kp().SplashRows()[2] = SplashRow{SplashRow::Point, k2410, thermostat, 7, "Space_temperature1", 1, ""};
-    kp().SplashRows()[4] = SplashRow{SplashRow::DateTime};
+    kp().SplashRows()[4].DataType = SplashRow::DateTime;
     kp().SplashRows()[5].DisplayText = "Welcome to the lobby, floor 1";
     kp().SplashRows()[5].ColumnNo = 2;
     ASSERT_EQ(kp().SaveKeypaneConfiguration(), 1);
@@ -115,9 +115,9 @@ TEST_F(KeypaneStore, LongListsPageIntoTheNextRecordAndNodesCarryTheDomainBit)
     // 69 devices, the first 22 with two objects and the rest one: the 91st object is the 69th's.
     for (int d = 1; d <= 69; ++d) {
         PhysicalDevice* device = Device(1 + d / 100, d, ctype::M5100);
-        Object(device, kind::M5100, QStringLiteral("D%1").arg(d));
+        Object(device, kind::M5100Object, QStringLiteral("D%1").arg(d));
         if (d <= 22)
-            Object(device, kind::M5100, QStringLiteral("D%1b").arg(d));
+            Object(device, kind::M5100Object, QStringLiteral("D%1b").arg(d));
     }
     ASSERT_EQ(kp().SaveKeypaneConfiguration(), 1);
     EXPECT_EQ(StoredWord("_nciNumPDL", "nciNumPDL"), 69);
@@ -139,10 +139,10 @@ TEST_F(KeypaneStore, TheLoadReadsTheSecondRecordsAtTheirFirstPlace)
     // 68 devices no controller has, then the M5100 at the second record's first place; its object is
     // the 91st.
     for (int d = 1; d <= 68; ++d)
-        Object(Device(3, d, ctype::M5100), kind::M5100, QStringLiteral("gone%1").arg(d));
+        Object(Device(3, d, ctype::M5100), kind::M5100Object, QStringLiteral("gone%1").arg(d));
     for (int d = 1; d <= 22; ++d)
-        Object(kp().Devices()[d - 1].get(), kind::M5100, "more");
-    Object(Device("M5100_1"), kind::M5100, "x")->SetSelected(5, true);
+        Object(kp().Devices()[d - 1].get(), kind::M5100Object, "more");
+    Object(Device("M5100_1"), kind::M5100Object, "x")->SetSelected(5, true);
     ASSERT_EQ(kp().SaveKeypaneConfiguration(), 1);
     Reload();
     ASSERT_EQ(kp().Devices().size(), 1u);
@@ -156,22 +156,22 @@ TEST_F(KeypaneStore, ADeviceWithoutObjectsIsNotStoredAndTheNextOnesMoveUp)
 {
     AddShown();
     Device(1, 30, ctype::M5100);
-    Object(Device("M5100_1"), kind::M5100, "x");
-    Object(Device("K2410_1"), kind::K2410, "y");
+    Object(Device("M5100_1"), kind::M5100Object, "x");
+    Object(Device("K2410_1"), kind::K2410Object, "y");
     ASSERT_EQ(kp().SaveKeypaneConfiguration(), 1);
     EXPECT_EQ(StoredWord("_nciNumPDL", "nciNumPDL"), 2);
     EXPECT_EQ(StoredByte("_nciPDL_1", "byNodeAddress_1"), 20);
     EXPECT_EQ(StoredByte("_nciPDL_1", "byNodeAddress_2"), 21);
     EXPECT_EQ(StoredByte("_nciLDL_1", "byPhysDevIndex_1"), 0);
     EXPECT_EQ(StoredByte("_nciLDL_1", "byPhysDevIndex_2"), 1);
-    EXPECT_EQ(StoredByte("_nciLDL_1", "eType_2"), kind::K2410);
+    EXPECT_EQ(StoredByte("_nciLDL_1", "eType_2"), kind::K2410Object);
 }
 
 TEST_F(KeypaneStore, ADeviceWhoseControllerWasDeletedGoesAtLoadAndItsRowsShowText)
 {
     AddShown();
-    LogicalObject* own = Object(Device("M5100_1"), kind::M5100, "x");
-    LogicalObject* thermostat = Object(Device("K2410_1"), kind::K2410, "y");
+    LogicalObject* own = Object(Device("M5100_1"), kind::M5100Object, "x");
+    LogicalObject* thermostat = Object(Device("K2410_1"), kind::K2410Object, "y");
     kp().Groups() = {GroupEntry{2, "Both"}};
     kp().SetLiveGroups(1);
     own->SetGroup(0, true);
@@ -202,9 +202,9 @@ TEST_F(KeypaneStore, ADeviceWhoseControllerWasDeletedGoesAtLoadAndItsRowsShowTex
 TEST_F(KeypaneStore, AStoredSubnetOrNodeOfZeroDropsTheDevice)
 {
     AddShown();
-    Object(Device(0, 20, ctype::M5100), kind::M5100, "a");
-    Object(Device(1, 0, ctype::M5100), kind::M5100, "b");
-    Object(Device("K2410_1"), kind::K2410, "c");
+    Object(Device(0, 20, ctype::M5100), kind::M5100Object, "a");
+    Object(Device(1, 0, ctype::M5100), kind::M5100Object, "b");
+    Object(Device("K2410_1"), kind::K2410Object, "c");
     ASSERT_EQ(kp().SaveKeypaneConfiguration(), 1);
     Reload();
     ASSERT_EQ(kp().Devices().size(), 1u);
@@ -214,7 +214,7 @@ TEST_F(KeypaneStore, AStoredSubnetOrNodeOfZeroDropsTheDevice)
 TEST_F(KeypaneStore, DeletedGroupsLeaveNoGapAndTheBitsFollowTheNewNumbers)
 {
     AddShown();
-    LogicalObject* own = Object(Device("M5100_1"), kind::M5100, "x");
+    LogicalObject* own = Object(Device("M5100_1"), kind::M5100Object, "x");
     kp().Groups() = {GroupEntry{1, "First", true}, GroupEntry{1, "Second"}, GroupEntry{0, "Third"}};
     kp().SetLiveGroups(2);
     own->SetGroup(1, true);
@@ -233,8 +233,8 @@ TEST_F(KeypaneStore, DeletedGroupsLeaveNoGapAndTheBitsFollowTheNewNumbers)
 TEST_F(KeypaneStore, ASaveLeavesNoBitOfAnEarlierSaveBehind)
 {
     AddShown();
-    LogicalObject* own = Object(Device("M5100_1"), kind::M5100, "x");
-    LogicalObject* other = Object(kp().Devices()[0].get(), kind::M5100, "y");
+    LogicalObject* own = Object(Device("M5100_1"), kind::M5100Object, "x");
+    LogicalObject* other = Object(kp().Devices()[0].get(), kind::M5100Object, "y");
     kp().Groups() = {GroupEntry{2, "Both"}};
     kp().SetLiveGroups(1);
     own->SetGroup(0, true);
@@ -286,7 +286,7 @@ TEST_F(KeypaneStore, MissingAndShortRecordsReadAsEmpty)
 TEST_F(KeypaneStore, ObjectsAndRowsThatNameNothingStoredAreLeftOut)
 {
     AddShown();
-    LogicalObject* own = Object(Device("M5100_1"), kind::M5100, "x");
+    LogicalObject* own = Object(Device("M5100_1"), kind::M5100Object, "x");
     kp().Groups() = {GroupEntry{2, "Both"}};
     kp().SetLiveGroups(1);
     own->SetGroup(0, true);
@@ -296,7 +296,7 @@ TEST_F(KeypaneStore, ObjectsAndRowsThatNameNothingStoredAreLeftOut)
     EditStored(Keypane(), pluginkit::ImageKind::FV, "_nciNumLDL", [](auto& image) { image.SetWord("nciNumLDL", 2); });
     EditStored(Keypane(), pluginkit::ImageKind::FV, "_nciLDL_1", [](auto& image) {
         image.SetByte("byPhysDevIndex_2", 7);
-        image.SetByte("eType_2", kind::M5100);
+        image.SetByte("eType_2", kind::M5100Object);
     });
     EditStored(Keypane(), pluginkit::ImageKind::FV, "_nciGroupEntryTable",
                [](auto& image) { image.SetBits("LogicalObject_2_1", 1); });
