@@ -3,6 +3,7 @@
 // field put back as it was.
 #include "CPointComboBox.h"
 #include "CPointListBox.h"
+#include "CNetworkPointDlg.h"
 #include "CPseudoPointDlg.h"
 #include "CRoleNameTable.h"
 #include "PointChoices.h"
@@ -156,12 +157,20 @@ TEST_F(PointBoxes, SpecialItemsOpenTheirDialogOrPage)
     box->SelectPoint(field);
 
     // Not there yet: it says so and the box returns to where it was, telling nothing.
-    for (const char* special : {"**Remote**", "**Set Points**"}) {
-        messages().clear();
-        Choose(box, special);
-        EXPECT_EQ(messages().count(), 1) << special;
-        EXPECT_EQ(box->currentText(), "UNCONFIGURED");
-    }
+    messages().clear();
+    Choose(box, "**Set Points**");
+    EXPECT_EQ(messages().count(), 1);
+    EXPECT_EQ(box->currentText(), "UNCONFIGURED");
+    // The remote point dialog cancelled: the box returns to where it was too.
+    QString shownTitle;
+    Drive([&](QDialog& shown) {
+        shownTitle = shown.windowTitle();
+        return CNetworkPointDlg::IDC_CANCEL;
+    });
+    Choose(box, "**Remote**");
+    pluginkit::SetModalDriver({});
+    EXPECT_EQ(shownTitle, "Remote");
+    EXPECT_EQ(box->currentText(), "UNCONFIGURED");
     EXPECT_EQ(chosen.size(), 1);
 
     // A pseudo point: its dialog lists the loops' and functions' outputs but the owner's own.
