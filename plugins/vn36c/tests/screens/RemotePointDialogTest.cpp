@@ -257,6 +257,30 @@ TEST_F(RemotePointDialog, AnEnumeratedNetworkInputAsksForItsUnit)
     });
 }
 
+TEST_F(RemotePointDialog, TheMathFormChoosesAControllerAndAnNVOnly)
+{
+    InSheet([&](CVN36CPropertySheet& sheet) {
+        m_remoteSteps = [&](CNetworkPointDlg& dialog) {
+            EXPECT_EQ(Texts(dialog.Sources()), QStringList({"RIO1", "FCU1"}));
+            // A module is listed by its catalogue, never associated from here.
+            EXPECT_TRUE(Choose(dialog.Sources(), "RIO1"));
+            EXPECT_EQ(Texts(dialog.Points()), QStringList{"AI1 Value"});
+            EXPECT_EQ(dialog.Mode(), remotemode::NetworkMath);
+            return ChooseAndOK(dialog, "FCU1", "Output 2");
+        };
+        CNetworkPointDlg dialog(context(), "AI", &sheet);
+        const QStringList used{"VAV1"};
+        dialog.AddControllerNames(&used);
+        EXPECT_EQ(dialog.DoModal(), CNetworkPointDlg::IDC_OK);
+        QString controller, nv;
+        ASSERT_EQ(dialog.GetSelection(controller, nv), 1);
+        EXPECT_EQ(controller, "FCU1");
+        EXPECT_EQ(nv, "Output 2");
+        EXPECT_EQ(sheet.GeneralPollPoints().FindPoint("FCU1:Output 2"), -1) << "nothing assigned";
+    });
+    EXPECT_EQ(messages().count(), 0) << messages().texts().join('\n').toStdString();
+}
+
 TEST_F(RemotePointDialog, IncompleteChoiceKeepsTheDialogOpen)
 {
     InSheet([&](CVN36CPropertySheet& sheet) {
