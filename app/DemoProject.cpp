@@ -1,5 +1,6 @@
 #include "DemoProject.h"
 
+#include "CConfigImage.h"
 #include "CController.h"
 #include "CCorvexProjectDatabase.h"
 #include "CNetwork.h"
@@ -11,6 +12,8 @@
 #include "Paths.h"
 
 #include <QDir>
+
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -94,6 +97,7 @@ int RunMakeDemo(CTestApp& app)
         }
         subnets.push_back(subnet);
     }
+    std::vector<CController*> added;
     for (const demo::DemoController& c : demo::kControllers) {
         auto* controller = new CController;
         controller->SetName(QLatin1String(c.name));
@@ -108,6 +112,22 @@ int RunMakeDemo(CTestApp& app)
         if (!controller->SetConfigState(1)) {
             project->Close();
             return fail("the Neuron ID assignment");
+        }
+        added.push_back(controller);
+    }
+    for (const demo::DemoSetting& setting : demo::kSettings) {
+        const auto it = std::find_if(added.begin(), added.end(), [&](const CController* controller) {
+            return controller->GetName() == QLatin1String(setting.controller);
+        });
+        if (it == added.end()) {
+            project->Close();
+            return fail("a controller's configuration");
+        }
+        pluginkit::CConfigImage image(*project->ProjectDatabase(), PluginRecordOf(**it), pluginkit::ImageKind::NV,
+                                      QLatin1String(setting.nv));
+        if (!image.SetWord(QLatin1String(setting.field), setting.value) || !image.Store()) {
+            project->Close();
+            return fail("a controller's configuration");
         }
     }
     project->Close();

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 class CTestApp;
 
 namespace demo {
@@ -45,6 +47,20 @@ inline constexpr DemoController kControllers[] = {
     {2, "CHC_1", ctype::CHC, "04A5C100070F"},
     {2, "HYD_1", ctype::HYD, "04A5C1000710"},
     {2, "K2410_1", ctype::K2410, "04A5C1000713"},
+};
+
+// What the engineer sets in a configuration screen before a model will commission, stored as that
+// screen stores it: the drives refuse to commission without a nominal speed (300 to 20000 rpm).
+struct DemoSetting {
+    const char* controller;
+    const char* nv;
+    const char* field;
+    std::uint16_t value;
+};
+
+inline constexpr DemoSetting kSettings[] = {
+    {"VFD_1", "nciNmlSpeed", "nciNmlSpeed", 1450},
+    {"TKVFD_1", "nciNmlSpeed", "nciNmlSpeed", 1450},
 };
 
 } // namespace demo

@@ -501,24 +501,9 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
         return -1;
     };
 
-    // Over the PC LON card to the simulated channel. The drives want their nominal speed before
-    // they commission, as their check says: set in their configuration screens as the user sets it.
+    // Over the PC LON card to the simulated channel. The demo holds the drives' nominal speed, which
+    // their check wants before they commission, so no screen is needed first.
     Connect(false);
-    for (const char* drive : {"VFD_1", "TKVFD_1"})
-        EXPECT_EQ(OpenScreen(ID_CONTROLLER_APPLICATION, drive,
-                             [](QDialog& screen) {
-                                 auto* speed = screen.findChild<QLineEdit*>("4003");
-                                 EXPECT_NE(speed, nullptr);
-                                 if (!speed)
-                                     return int(QDialog::Rejected);
-                                 speed->setText("1450");
-                                 emit speed->textEdited("1450");
-                                 for (QPushButton* button : screen.findChildren<QPushButton*>())
-                                     if (button->text() == "OK")
-                                         button->click();
-                                 return screen.result();
-                             }),
-                  QStringLiteral("Configuration Screen For %1").arg(drive));
     // The plant controller's screen of its shipped module: a change on a page, and OK.
     EXPECT_EQ(OpenScreen(ID_CONTROLLER_APPLICATION, "VN36C_PLANT",
                          [](QDialog& screen) {

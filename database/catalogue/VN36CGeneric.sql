@@ -221,10 +221,13 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
 SELECT 30, 'nviTodEventIn_' || n, CASE WHEN n < 18 THEN 72 + n ELSE 396 + n - 18 END, 4, 0, 128, 1, 0, '00000000',
        'Object ' || (n + 1) || ' Schedule' FROM j;
 
--- The cascade chain, bound by name when controllers are added and deleted.
+-- The cascade chain, bound by name when controllers are added and deleted. Its power (kW) is
+-- attribute 25 of object 100.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (30, 'nvoCascadeOut', 290, 2, 1, 28, 1, 0, '0000', 'Cascade Out'),
   (30, 'nviCascadeIn',  291, 2, 0, 28, 1, 0, '0000', 'Cascade In');
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldAliasName", "ObjectID", "AttributeID") VALUES
+  (30, 'nvoCascadeOut', 'PowerOut', 0, 0, 0, 28, 48, 'Cascade Power Out', 100, 25);
 
 -- Demand-limit shed inputs: the whole controller's at 53, object j + 1's "nviDlcShedIn_<j>" at 54 + j
 -- for the loops (objects 1 to 18), from 361 on for the logic loops.
@@ -268,16 +271,17 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (30, 'nvoCounter_0',       'Counter_Out1',      0, 0, 0, 8, ''),
   (30, 'nvoCounter_1',       'Counter_Out2',      0, 0, 0, 8, '');
 
--- The states of the digital inputs: field "on_off[n]" of "nvoDISensor" is input n + 1. Its name and
--- its state texts are the user's, entry n of extension record 208 (a name and a digital unit; the
--- reference packs record type, entry, kind 2 and, in its top byte, the entry kind again).
+-- The states of the digital inputs: field "on_off[n]" of "nvoDISensor" is input n, attribute 16 + n of
+-- object 100. Its name and its state texts are the user's, entry n - 1 of extension record 208 (a name
+-- and a digital unit; the reference packs record type, entry, kind 2 and, in its top byte, the entry
+-- kind again).
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (30, 'nvoDISensor', 34, 8, 1, 0, 0, 0, '0000000000000000', 'Digital Inputs');
 WITH RECURSIVE i(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM i WHERE n < 7)
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size",
-                                "Engg_Units", "FieldAliasName", "CAREFID", "Properties")
-SELECT 30, 'nvoDISensor', 'on_off[' || n || ']', n, 0, 0, 251, 'DISwitch' || (n + 1) || '_LogicalState',
-       208 + 256 * n + 2 * 65536 + 2 * 16777216, 8 FROM i;
+                                "Engg_Units", "FieldAliasName", "CAREFID", "Properties", "ObjectID", "AttributeID")
+SELECT 30, 'nvoDISensor', 'on_off[' || (n + 1) || ']', n, 0, 0, 251, 'DISwitch' || (n + 1) || '_LogicalState',
+       208 + 256 * n + 2 * 65536 + 2 * 16777216, 8, 100, 17 + n FROM i;
 
 -- The run-time meters of the flexible loops, kept on the device only (file 4, read and written by
 -- file transfer): 32 bytes for loop n, its sixteen stages' hours as 16-bit values.
@@ -397,6 +401,20 @@ INSERT INTO "Enum" ("Controller_Type", "DataType", "EnumName", "EnumValue") VALU
   (30, 'tdx_ai_kind_t', 'BooleanActiveOpen', 5);
 UPDATE "Controller_Field" SET "Data_Type" = 'tdx_ai_kind_t'
 WHERE "Controller_Type_ID" = 30 AND "NVName" = 'Analog_Input_Config' AND "Field_Name" LIKE 'Kind%';
+
+-- The digital outputs' kinds, energised states and floating motors' start-up synchronisation by name.
+INSERT INTO "Enum" ("Controller_Type", "DataType", "EnumName", "EnumValue") VALUES
+  (30, 'tdx_do_kind_t', 'Unconfigured', 0), (30, 'tdx_do_kind_t', 'Boolean', 1),
+  (30, 'tdx_do_kind_t', 'Pulse_Width_Modulated', 2), (30, 'tdx_do_kind_t', 'Float1 Open', 3),
+  (30, 'tdx_do_kind_t', 'Float2 Open', 4), (30, 'tdx_do_kind_t', 'Float1 Close', 5),
+  (30, 'tdx_do_kind_t', 'Float2 Close', 6),
+  (30, 'tdx_do_state_t', 'Energized_On', 0), (30, 'tdx_do_state_t', 'Energized_Off', 1),
+  (30, 'tdx_do_sync_t', 'SYNC_CLOSE', 0), (30, 'tdx_do_sync_t', 'SYNC_OPEN', 1), (30, 'tdx_do_sync_t', 'SYNC_NONE', 2);
+UPDATE "Controller_Field" SET "Data_Type" = CASE WHEN "Field_Name" LIKE 'Kind%' THEN 'tdx_do_kind_t'
+                                                 WHEN "Field_Name" LIKE 'State%' THEN 'tdx_do_state_t'
+                                                 ELSE 'tdx_do_sync_t' END
+WHERE "Controller_Type_ID" = 30 AND "NVName" = 'Digital_Output_Config'
+  AND ("Field_Name" LIKE 'Kind%' OR "Field_Name" LIKE 'State%' OR "Field_Name" LIKE 'Sync\_Kind%' ESCAPE '\');
 
 -- The standard network variables the controller offers as its own points (outdoor and discharge air,
 -- the building's application mode, occupancy and emergency override, static pressures, return air),

@@ -2,6 +2,8 @@
 // of its own for the call, dropped at return, and no exception leaving. The host reports the exports
 // this module does not have yet.
 #include "CHmrContext.h"
+#include "CWaitCursor.h"
+#include "ConfigReport.h"
 #include "NVOutputTable.h"
 #include "CHmrPropSheet.h"
 #include "GuardedExport.h"
@@ -38,6 +40,14 @@ LUMETRA_EXPORT void ShowTestScreen(ControllerData record, int engineeringUnits)
 {
     GuardedExport<CHmrContext>({.record = record, .unitsIndex = engineeringUnits},
                                [](CHmrContext& context) { vn36a::RunTestScreen(context); });
+}
+
+LUMETRA_EXPORT void DocumentController(ControllerData record, int engineeringUnits, FILE* report)
+{
+    GuardedExport<CHmrContext>({.record = record, .unitsIndex = engineeringUnits}, [&](CHmrContext& context) {
+        pluginkit::CWaitCursor wait;
+        vn36a::DocumentController(context, report);
+    });
 }
 
 // The check before commissioning reads only the record it is given.
@@ -84,3 +94,4 @@ static_assert(std::is_same_v<decltype(&ReadLogsFromController), ReadLogsFromCont
 static_assert(std::is_same_v<decltype(&ReadConfiguredLogSections), ReadConfiguredLogSectionsFn>);
 static_assert(std::is_same_v<decltype(&ReadLogFieldsFromController), ReadLogFieldsFromControllerFn>);
 static_assert(std::is_same_v<decltype(&ShowTestScreen), ShowTestScreenFn>);
+static_assert(std::is_same_v<decltype(&DocumentController), DocumentControllerFn>);

@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -231,9 +233,25 @@ bool COnlineDeviceStatusDlg::OnInitDialog()
         m_grid->SetColHidden(ColAdd, true);
         m_grid->SetColHidden(ColIndex, true);
     }
+    FitWidthToColumns();
     OnGridClick(ColNumber, 0);
     OnGridClick(ColNumber, 0);
     return true;
+}
+
+// The grid's columns are as wide as their texts; the dialog grows to show them all when the screen
+// has room, else the grid scrolls.
+void COnlineDeviceStatusDlg::FitWidthToColumns()
+{
+    QTableWidget* table = m_grid->Table();
+    int wanted = table->verticalScrollBar()->sizeHint().width() + 2 * table->frameWidth() + 4;
+    for (int col = 0; col < table->columnCount(); ++col)
+        if (!table->isColumnHidden(col))
+            wanted += table->columnWidth(col);
+    int room = wanted;
+    if (const QScreen* screen = this->screen())
+        room = screen->availableGeometry().width() - 80;
+    m_grid->setMinimumWidth(std::max(860, std::min(wanted, room)));
 }
 
 void COnlineDeviceStatusDlg::SetUpColumns()

@@ -83,6 +83,7 @@ private:
     QString CellText(int col, int row) const;
     void LockGridCells();
     void SetColumnWidths();
+    void FitWidthToColumns();
     void MarkBoldRows();
     void ColourRows();
     void RefreshChoices();

@@ -7,6 +7,7 @@ const platform::StringTable& strings()
     static const platform::StringTable table{
         {IDS_UNCONFIGURED, "UNCONFIGURED"},
         {IDS_NAME_IN_USE, "Error: Entered name already exists in another page"},
+        {IDS_DO_PREFIX, "DO_"},
         {IDS_NEW_ANALOG_INPUT, "**New Analog Input**"},
         {IDS_NEW_DIGITAL_INPUT, "**New Digital Input**"},
         {IDS_NEW_ANALOG_OUTPUT, "**New Analog Output**"},
@@ -45,6 +46,9 @@ const platform::StringTable& strings()
         {IDS_AI_UNKNOWN_KIND, "The project holds an unknown kind or input type for %1. The input is read as "
                               "unconfigured."},
         {IDS_AI_NAME_RESET, "The name \"%2\" of %1 holds a ':'. The input is renamed %3."},
+        {IDS_DO_UNKNOWN_KIND, "The project holds an unknown kind, state or synchronization for %1. The output is read "
+                              "as unconfigured."},
+        {IDS_FLOAT_PAIRING, "Each Float_Open  must be selected along with  Float_Close"},
         {IDS_SENSOR_TYPE_MISMATCH, "Selected Sensor and Input Type don't match"},
         {IDS_GENERAL_POLL_POINTS_LOST,
          "These general poll points name a controller or a value the network no longer has and are now free:\n%1"},

@@ -9,6 +9,7 @@ namespace vn36c {
 enum StringId {
     IDS_UNCONFIGURED = 101,
     IDS_NAME_IN_USE = 102,
+    IDS_DO_PREFIX = 137,
     // The special items of the point lists.
     IDS_NEW_ANALOG_INPUT = 182,
     IDS_NEW_DIGITAL_INPUT = 183,
@@ -45,6 +46,9 @@ enum StringId {
     // An analog input the project holds that its page cannot show as stored.
     IDS_AI_UNKNOWN_KIND = 340,
     IDS_AI_NAME_RESET = 341,
+    // A digital output the project holds that its page cannot show as stored.
+    IDS_DO_UNKNOWN_KIND = 345,
+    IDS_FLOAT_PAIRING = 57406,
     IDS_SENSOR_TYPE_MISMATCH = 57442,
     // General-poll points.
     IDS_GENERAL_POLL_POINTS_LOST = 350,

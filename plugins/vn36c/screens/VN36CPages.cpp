@@ -1,6 +1,8 @@
 #include "VN36CPages.h"
 
 #include "CVN36CAnalogInputs.h"
+#include "CVN36CAnalogOutputPpg.h"
+#include "CVN36CDigitalOutputPage.h"
 #include "CVN36CPlaceholderPage.h"
 #include "SheetPages.h"
 
@@ -13,9 +15,9 @@ std::vector<std::unique_ptr<CVN36CPage>> MakePages(CVN36CPropertySheet& sheet)
     };
     std::vector<std::unique_ptr<CVN36CPage>> pages;
     pages.push_back(std::make_unique<CVN36CAnalogInputs>(sheet));
-    pages.push_back(placeholder(page::AnalogOutputs));
+    pages.push_back(std::make_unique<CVN36CAnalogOutputPpg>(sheet));
     pages.push_back(placeholder(page::DigitalInputs));
-    pages.push_back(placeholder(page::DigitalOutputs));
+    pages.push_back(std::make_unique<CVN36CDigitalOutputPage>(sheet));
     pages.push_back(placeholder(page::Setpoints));
     pages.push_back(placeholder(page::MathFunctions));
     pages.push_back(placeholder(page::StartStopLoops));

@@ -13,6 +13,7 @@
 #include "VN36CStrings.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -101,11 +102,11 @@ TEST_F(Sheet, NinePagesAndCancelWithoutChangesAsksNothing)
             EXPECT_TRUE(sheet.SetActivePage(i));
             // The pages built so far show their controls, the others say they are not built yet.
             QWidget* window = sheet.GetPage(i)->Window();
-            if (i == page::AnalogInputs)
-                EXPECT_NE(window->findChild<QWidget*>("1003"), nullptr);
+            const QLabel* notBuilt = window->findChild<QLabel*>(QString::number(CVN36CPlaceholderPage::IDC_NOT_BUILT));
+            if (dynamic_cast<CVN36CPlaceholderPage*>(sheet.GetPage(i)))
+                EXPECT_NE(notBuilt, nullptr) << i;
             else
-                EXPECT_NE(window->findChild<QLabel*>(QString::number(CVN36CPlaceholderPage::IDC_NOT_BUILT)), nullptr)
-                    << i;
+                EXPECT_TRUE(notBuilt == nullptr && window->findChild<QComboBox*>() != nullptr) << i;
             Press(sheet, pluginkit::IDHELP_BUTTON);
         }
         testsupport::screenshot(&sheet, "vn36c-sheet");
