@@ -141,10 +141,12 @@ INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Cl
 SELECT 5, "Name", 1, 1, 1, 221 + SUM("Len") OVER (ORDER BY "Ord") - "Len", "Len", 1, 1, '2.4' FROM map ORDER BY "Ord";
 
 -- A new controller's images: zeros, but for the dial-out receptors, which name no workstation
--- (selector 254), the trends, and the schedules, each with its header (3 special days, 2 temporary schedules,
--- 6 events a day) and no event anywhere.
+-- (selector 254), the trends, the schedules, each with its header (3 special days, 2 temporary schedules,
+-- 6 events a day) and no event anywhere, and the demand-limit control: a window of 15 minutes, a
+-- staging interval of 20 seconds and every peak time at midnight (code 65535).
 INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID")
 SELECT "Name", CASE WHEN "Name" = 'Dial_Out_Specifier' THEN 'fe0000fe0000fe0000fe0000'
+                    WHEN "Name" = 'Demand_Limit_Control_Runtime' THEN '0f14ffffffffffffffffffff0000000000000000'
                     WHEN "Name" = 'Time_Of_Day_Schedule' THEN
                       replace(hex(zeroblob(8)), '00',
                               '0000030206' || replace(hex(zeroblob(60)), '00', '0000ff') ||
@@ -589,6 +591,25 @@ WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 19)
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type",
                              "Bindable", "Config", "Default_NVData", "AliasNVName")
 SELECT 5, 'nvoTodEventCmd_' || n, 57 + n, 4, 1, 128, 1, 0, '00000000', 'Schedule Output ' || (n + 1) FROM k;
+
+-- The shed outputs: "nvoDlcShed_<k>" at 31 + k sheds the controller or object of load assignment
+-- entry 15 + k through its shed input.
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 19)
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type",
+                             "Bindable", "Config", "Default_NVData", "AliasNVName")
+SELECT 5, 'nvoDlcShed_' || n, 31 + n, 2, 1, 95, 1, 0, '0000', 'DLC Shed Output ' || (n + 1) FROM k;
+
+-- The usages of remote points by the demand-limit loads (the override point of load n), the
+-- start/stop loops n (bypass, disable and output) and the inputs k of the logic functions n.
+WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < 34),
+  input(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM input WHERE i < 5),
+  usage(base) AS (VALUES ('SSLOOP_BYPASS'), ('SSLOOP_OFF'), ('SSLOOP_OUT'))
+INSERT INTO "HMRRemotePoints" ("Remote_Point_name", "Remote_point", "Bound_Type", "NV_bound")
+SELECT 'DLC_OVERRIDE_' || k.n, 0, 0, '' FROM k
+UNION ALL
+SELECT usage.base || k.n, 0, 0, '' FROM k, usage WHERE k.n <= 8
+UNION ALL
+SELECT 'LOGIC_IN_' || k.n || '_' || input.i, 0, 0, '' FROM k, input WHERE k.n <= 8;
 
 -- The 24 spare digital command outputs "nvoDigCmdFree_<n>" at 360 + n, and the inputs of the
 -- modules' digital inputs: slot k takes its module's "nvoRemoteDigIn[i]" at "nviRemoteSensor_<4k + i>"

@@ -88,7 +88,7 @@ TEST_F(AddingControllers, BuildingManagerComesWithEveryDependentRow)
     EXPECT_EQ(rows["HMRGeneralPoll"], 50);
     EXPECT_GT(rows["HMRLocalPoints"], 0);
     // One row per usage of the catalogue's template.
-    EXPECT_EQ(rows["HMRRemotePoints"], 74);
+    EXPECT_EQ(rows["HMRRemotePoints"], 172);
     EXPECT_GT(rows["Sensors"], 0);
     EXPECT_EQ(Count("HMRAlarms", "\"HMRControllerID\" = 10 AND \"AlramNo\" BETWEEN 2 AND 21 AND \"ContSubnetID\" = 0 "
                                  "AND \"ContControllerID\" = 0 AND \"HMRName\" = 'HMR'"),

@@ -138,21 +138,60 @@ std::optional<int> ScheduleInputIndexOf(CCorvexGenericDatabase& catalogue, const
     return nv->NV_Index;
 }
 
-bool CountObjectSchedule(const CObjectData& given, bool more)
+namespace {
+
+bool StoreObjectCount(const CObjectData& given, int CObjectData::*count, bool more)
 {
     if (!m_pDLLProjDbsPtr)
         return false;
     CObjectData object = given;
     if (more)
-        ++object.Scheduled;
-    else if (object.Scheduled > 0)
-        --object.Scheduled;
+        ++(object.*count);
+    else if (object.*count > 0)
+        --(object.*count);
     CObjectData key;
     key.Network_ID = object.Network_ID;
     key.Subnet_ID = object.Subnet_ID;
     key.Controller_ID = object.Controller_ID;
     key.Object_ID = object.Object_ID;
     return m_pDLLProjDbsPtr->SetSingleObject(key, object) != 0;
+}
+
+} // namespace
+
+bool CountObjectSchedule(const CObjectData& object, bool more)
+{
+    return StoreObjectCount(object, &CObjectData::Scheduled, more);
+}
+
+bool CountObjectShed(const CObjectData& object, bool more)
+{
+    return StoreObjectCount(object, &CObjectData::DLCShed, more);
+}
+
+QStringList UnshedTargets(int network)
+{
+    QStringList names;
+    if (!m_pDLLProjDbsPtr)
+        return names;
+    m_pDLLProjDbsPtr->Get_List_of_unshed_controllers(network, names);
+    CObjectData filter;
+    filter.Network_ID = network;
+    filter.DLCShed = 0;
+    CObjectDataList objects;
+    m_pDLLProjDbsPtr->GetObjectDetails(filter, objects);
+    for (const auto& object : objects)
+        if (const std::optional<ControllerData> owner =
+                ControllerAt(object->Network_ID, object->Subnet_ID, object->Controller_ID))
+            names << QStringLiteral("%1:%2").arg(owner->Controller_Name, object->Object_Name);
+    return names;
+}
+
+QString ShedInputOf(const AssignmentTarget& target)
+{
+    if (target.object)
+        return models::vn36c::ShedInputName(target.object->Object_ID);
+    return QStringLiteral("nviDlcShed");
 }
 
 } // namespace pluginkit

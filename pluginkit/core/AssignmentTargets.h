@@ -51,4 +51,12 @@ std::optional<int> ScheduleInputIndexOf(CCorvexGenericDatabase& catalogue, const
 // One schedule more or less drives the object (never below 0); false when it could not be stored.
 bool CountObjectSchedule(const CObjectData& object, bool more);
 
+// The network's controllers no building manager sheds, then its objects that nothing sheds as
+// "controller:object".
+QStringList UnshedTargets(int network);
+// The input a shed output drives: a VN36C object's "nviDlcShedIn_<object - 1>", else "nviDlcShed".
+QString ShedInputOf(const AssignmentTarget& target);
+// One shed output more or less drives the object (never below 0); false when it could not be stored.
+bool CountObjectShed(const CObjectData& object, bool more);
+
 } // namespace pluginkit

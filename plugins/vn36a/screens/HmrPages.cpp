@@ -4,16 +4,19 @@
 #include "CHmrAnalogInputs.h"
 #include "CHmrAnalogOutputs.h"
 #include "CHmrControlLoops.h"
+#include "CHmrDLC.h"
 #include "CHmrDialGenInfo.h"
 #include "CHmrDigitalInputs.h"
 #include "CHmrDigitalOutputs.h"
 #include "CHmrDummyPage.h"
 #include "CHmrGeneral.h"
+#include "CHmrLogicFunctios.h"
 #include "CHmrPlaceholderPage.h"
 #include "CHmrRunTimes.h"
 #include "CHmrSchedAssign.h"
 #include "CHmrSchedules.h"
 #include "CHmrSpecialSch.h"
+#include "CHmrStartStopLoops.h"
 #include "CHmrTrends.h"
 #include "SheetPages.h"
 
@@ -34,13 +37,13 @@ std::vector<std::unique_ptr<CHmrPage>> MakePages(CHmrPropSheet& sheet)
     pages.push_back(std::make_unique<CHmrSpecialSch>(sheet));
     pages.push_back(std::make_unique<CHmrSchedAssign>(sheet));
     pages.push_back(std::make_unique<CHmrControlLoops>(sheet));
-    pages.push_back(placeholder(page::StartStopLoops));
-    pages.push_back(placeholder(page::LogicFunctions));
+    pages.push_back(std::make_unique<CHmrStartStopLoops>(sheet));
+    pages.push_back(std::make_unique<CHmrLogicFunctios>(sheet));
     pages.push_back(std::make_unique<CHmrRunTimes>(sheet));
     pages.push_back(std::make_unique<CHmrTrends>(sheet));
     pages.push_back(placeholder(page::BypassLog));
     pages.push_back(std::make_unique<CHmrAlarms>(sheet));
-    pages.push_back(placeholder(page::DLC));
+    pages.push_back(std::make_unique<CHmrDLC>(sheet));
     pages.push_back(std::make_unique<CHmrDialGenInfo>(sheet));
     pages.push_back(std::make_unique<CHmrDummyPage>(sheet));
     return pages;

@@ -19,14 +19,15 @@ namespace vn36c {
 
 namespace {
 
+// The name of output n's field (or entry) of that base: "Kind3".
+QString Field(const char* base, int n)
+{
+    return pluginkit::CConfigImage::Indexed(QLatin1String(base), n);
+}
+
 const QString kConfig = QStringLiteral("Analog_Output_Config");
 const QString kSnvtType = QLatin1String(pointrecords::kVN36CAttributes.fields.snvtType);
 const char* const kKindTexts[] = {"Unconfigured", "Analog", "Digital"};
-
-QString Numbered(const char* base, int n)
-{
-    return QLatin1String(base) + QString::number(n);
-}
 
 QString Milliamps(float value)
 {
@@ -55,7 +56,7 @@ QString AnalogOutputLabel(int index)
 
 QString DefaultAnalogOutputName(int index)
 {
-    return Numbered("Analog_Output_", index + 1);
+    return Field("Analog_Output_", index + 1);
 }
 
 AnalogOutputs::AnalogOutputs(CVN36CContext& context) : m_context(context)
@@ -95,9 +96,9 @@ void AnalogOutputs::ReadConfiguration(pluginkit::CImageSet& images)
     for (int i = 0; i < kAnalogOutputCount; ++i) {
         const int n = i + 1;
         AnalogOutputRecord& output = m_outputs[i];
-        output.kind = short(config.Bits(Numbered("Kind", n)));
-        output.maAtZero = config.Float(Numbered("MA_At_Zero", n));
-        output.maAtHundred = config.Float(Numbered("MA_At_Hund", n));
+        output.kind = short(config.Bits(Field("Kind", n)));
+        output.maAtZero = config.Float(Field("MA_At_Zero", n));
+        output.maAtHundred = config.Float(Field("MA_At_Hund", n));
     }
 }
 
@@ -131,9 +132,9 @@ void AnalogOutputs::WriteConfiguration(pluginkit::CImageSet& images)
     for (int i = 0; i < kAnalogOutputCount; ++i) {
         const int n = i + 1;
         const AnalogOutputRecord& output = m_outputs[i];
-        config.SetBits(Numbered("Kind", n), output.kind);
-        config.SetFloat(Numbered("MA_At_Zero", n), output.maAtZero);
-        config.SetFloat(Numbered("MA_At_Hund", n), output.maAtHundred);
+        config.SetBits(Field("Kind", n), output.kind);
+        config.SetFloat(Field("MA_At_Zero", n), output.maAtZero);
+        config.SetFloat(Field("MA_At_Hund", n), output.maAtHundred);
     }
 }
 

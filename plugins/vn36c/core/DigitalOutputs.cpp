@@ -21,12 +21,13 @@ namespace vn36c {
 
 namespace {
 
-const QString kConfig = QStringLiteral("Digital_Output_Config");
-
-QString Numbered(const char* base, int n)
+// The name of output n's field (or entry) of that base: "Kind3".
+QString Field(const char* base, int n)
 {
-    return QLatin1String(base) + QString::number(n);
+    return pluginkit::CConfigImage::Indexed(QLatin1String(base), n);
 }
+
+const QString kConfig = QStringLiteral("Digital_Output_Config");
 
 QString Secs(std::uint16_t tenths)
 {
@@ -127,7 +128,7 @@ QString DigitalOutputLabel(int index)
 
 QString DefaultDigitalOutputName(int index)
 {
-    return Numbered("Digital_Output_", index + 1);
+    return Field("Digital_Output_", index + 1);
 }
 
 std::uint16_t Tenths(double seconds)
@@ -213,13 +214,13 @@ void DigitalOutputs::ReadConfiguration(pluginkit::CImageSet& images)
     for (int i = 0; i < kDigitalOutputCount; ++i) {
         const int n = i + 1;
         DigitalOutputRecord& output = m_outputs[std::size_t(i)];
-        QString kind = config.BitsEnumName(Numbered("Kind", n));
+        QString kind = config.BitsEnumName(Field("Kind", n));
         if (kind == dokind::StoredDigital)
             kind = dokind::Digital;
         else if (kind == dokind::Digital)
             kind.clear(); // shown so, never stored so
-        const QString state = config.BitsEnumName(Numbered("State", n));
-        const QString sync = kind == dokind::Pwm ? QString() : config.BitsEnumName(Numbered("Sync_Kind", n));
+        const QString state = config.BitsEnumName(Field("State", n));
+        const QString sync = kind == dokind::Pwm ? QString() : config.BitsEnumName(Field("Sync_Kind", n));
         const bool known = kinds.contains(kind) && (state == kEnergizedOn || state == kEnergizedOff) &&
                            (kind == dokind::Pwm || sync == kSyncClose || sync == kSyncOpen || sync == kSyncNone);
         if (!known) {
@@ -238,12 +239,12 @@ void DigitalOutputs::ReadConfiguration(pluginkit::CImageSet& images)
             output.pwAtZero = kUnreadShortestPulse;
             output.pwAtHundred = kUnreadLongestPulse;
             output.pwPeriod = kUnreadLongestPulse;
-            output.motorSpeed = config.Word(Numbered("PW_At_Zero", n));
+            output.motorSpeed = config.Word(Field("PW_At_Zero", n));
             output.sync = sync;
         } else {
-            output.pwAtZero = config.Word(Numbered("PW_At_Zero", n));
-            output.pwAtHundred = config.Word(Numbered("PW_At_Hund", n));
-            output.pwPeriod = config.Word(Numbered("PW_Period", n));
+            output.pwAtZero = config.Word(Field("PW_At_Zero", n));
+            output.pwAtHundred = config.Word(Field("PW_At_Hund", n));
+            output.pwPeriod = config.Word(Field("PW_Period", n));
             output.motorSpeed = kUnreadSpeed;
             output.sync.clear();
         }
@@ -281,16 +282,16 @@ void DigitalOutputs::WriteConfiguration(pluginkit::CImageSet& images)
     for (int i = 0; i < kDigitalOutputCount; ++i) {
         const int n = i + 1;
         const DigitalOutputRecord& output = m_outputs[std::size_t(i)];
-        config.SetBitsEnumName(Numbered("Kind", n), output.kind == dokind::Digital ? dokind::StoredDigital : output.kind);
-        config.SetBitsEnumName(Numbered("State", n), output.state);
+        config.SetBitsEnumName(Field("Kind", n), output.kind == dokind::Digital ? dokind::StoredDigital : output.kind);
+        config.SetBitsEnumName(Field("State", n), output.state);
         if (output.kind != dokind::Pwm) {
-            config.SetWord(Numbered("PW_At_Zero", n), output.motorSpeed);
+            config.SetWord(Field("PW_At_Zero", n), output.motorSpeed);
             // An output read as PWM holds no sync: it is stored as a floating output starts.
-            config.SetBitsEnumName(Numbered("Sync_Kind", n), output.sync.isEmpty() ? kSyncClose : output.sync);
+            config.SetBitsEnumName(Field("Sync_Kind", n), output.sync.isEmpty() ? kSyncClose : output.sync);
         } else {
-            config.SetWord(Numbered("PW_At_Hund", n), output.pwAtHundred);
-            config.SetWord(Numbered("PW_At_Zero", n), output.pwAtZero);
-            config.SetWord(Numbered("PW_Period", n), output.pwPeriod);
+            config.SetWord(Field("PW_At_Hund", n), output.pwAtHundred);
+            config.SetWord(Field("PW_At_Zero", n), output.pwAtZero);
+            config.SetWord(Field("PW_Period", n), output.pwPeriod);
         }
     }
     m_bConfigChanged = false;

@@ -1,0 +1,59 @@
+#include "RemoteSlots.h"
+
+#include "RemotePoints.h"
+
+namespace vn36a {
+
+void ReleaseIfChanged(RemoteSlot& slot, const RemoteUse& use)
+{
+    if (!slot.remote)
+        slot.text.clear();
+    if (slot.text == slot.loadedText || slot.loadedText.isEmpty())
+        return;
+    CHmrRemotePoints().UnassignRemotePoint(slot.loadedCode, slot.loadedText, use.key, use.pointKind, use.keyword);
+}
+
+bool AssignIfChanged(RemoteSlot& slot, const RemoteUse& use)
+{
+    if (!slot.remote) {
+        slot.loadedText.clear();
+        return true;
+    }
+    if (slot.text.isEmpty() || slot.text == slot.loadedText) {
+        slot.code = slot.loadedCode;
+        return true;
+    }
+    std::uint16_t code = slot.code;
+    if (CHmrRemotePoints().AssignRemotePoint(slot.text, use.key, code, use.pointKind, use.keyword)) {
+        slot.code = code;
+        slot.loadedCode = code;
+        slot.loadedText = slot.text;
+        return true;
+    }
+    slot.code = 0;
+    slot.loadedCode = 0;
+    slot.loadedText.clear();
+    return false;
+}
+
+bool LoadRemoteSlot(RemoteSlot& slot, const RemoteUse& use)
+{
+    if (slot.detailsLoaded)
+        return slot.remote != 0;
+    slot.detailsLoaded = true;
+    QString text;
+    std::uint16_t code = slot.code;
+    const bool found = CHmrRemotePoints().GetRemotePointText(code, use.key, text, use.keyword) != 0;
+    slot.code = code;
+    if (found) {
+        slot.remote = 1;
+        slot.text = slot.loadedText = text;
+        return true;
+    }
+    slot.remote = 0;
+    slot.text.clear();
+    slot.loadedText.clear();
+    return false;
+}
+
+} // namespace vn36a
