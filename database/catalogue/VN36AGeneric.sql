@@ -200,12 +200,12 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
 SELECT 5, 'Logic_Configuration' || n.i, f.name, f.offset, f.bit, f.size FROM n, f;
 
 -- A control loop: three bytes of its type (1-4 flexible, 5 and 6 thermostat), output kind and
--- options, the point codes of its six inputs and five outputs (each (number << 8) | kind), and the
+-- options (a thermostat's cycles per hour, 2 to 12, four bits each), the point codes of its six inputs and five outputs (each (number << 8) | kind), and the
 -- unit codes of its control, recovery and reset sensors.
 WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6),
   f(name, offset, bit, size) AS (VALUES
     ('Type', 0, 0, 4), ('ModStage', 0, 4, 1), ('DirectReverse', 0, 5, 1), ('ZeroFifty', 0, 6, 1), ('rValve', 0, 7, 1),
-    ('CyclesHeat', 1, 0, 3), ('CyclesCool', 1, 3, 3), ('FanOnOff', 1, 6, 1),
+    ('CyclesHeat', 1, 0, 4), ('CyclesCool', 1, 4, 4), ('FanOnOff', 2, 0, 1),
     ('ControlSensor', 3, 0, 0), ('RecoverySensor', 5, 0, 0), ('ResetSensor', 7, 0, 0), ('TODBypSensor', 9, 0, 0),
     ('SysOff', 11, 0, 0), ('OccSensor', 13, 0, 0), ('ModStage1', 15, 0, 0), ('Stage2', 17, 0, 0), ('Stage3', 19, 0, 0),
     ('Stage4', 21, 0, 0), ('AuxControl', 23, 0, 0),

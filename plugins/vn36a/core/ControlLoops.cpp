@@ -616,7 +616,8 @@ int WriteLoopConfiguration(CHmrContext& context, pluginkit::CImageSet& images, C
              nv.SetFloat(QStringLiteral("FlexSetPtStby"), s.standby);
              nv.SetFloat(QStringLiteral("FlexSetPtOcc"), s.occupied);
          });
-    const auto hundredths = [](float celsius) { return std::int16_t(std::trunc(double(celsius) * 100.0)); };
+    // To the nearest hundredth: a value typed in degrees F comes back a hair below its hundredth.
+    const auto hundredths = [](float celsius) { return std::int16_t(std::lround(double(celsius) * 100.0)); };
     Each(loops, IsThermostatLoop, [](const ControlLoop& l) { return l.thermostatSetpoints.changed; },
          [&](ControlLoop& loop, int i, int) {
              const ThermostatSetpoints& s = loop.thermostatSetpoints;

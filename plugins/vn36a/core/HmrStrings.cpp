@@ -111,11 +111,18 @@ const platform::StringTable& strings()
                               "Thermostat loops. Unable to select a thermostat loop"},
         {IDS_TWO_FAST_LOOPS, "There are two fast loops configured already. VN36A Building manager supports only 2 control "
                              "loops. Unable to select a fast loop"},
-        {IDS_LOOP_DIALOG_NOT_BUILT, "The %1 dialog is not available in this release; the loop keeps the values the "
-                                    "project holds."},
         {IDS_THERMOSTAT_SENSOR_UNITS, "Incompatible measurement type. Measurement type of Thermostat loop's  sensors "
                                       "(main,  reset and recovery) must be of temperature type."},
         {IDS_HELP_LOOP_IO, "Configuring Vireon 36A Building Manager Control Loops I/O"},
+        {IDS_LOOP_SWITCH_NOT_SELECTED, "Remote point not selected for Loop Disable Input"},
+        {IDS_THROTTLING_RANGE, "Throttling Range should be greater than 0."},
+        {IDS_INTEGRAL_GAIN, "Integral gain should be greater than or equal to 0."},
+        {IDS_DERIVATIVE_GAIN, "Derivative gain should be greater than or equal to 0."},
+        {IDS_RECOVERY_OUT_OF_RANGE, "Value is out of range. Should be between %1 and %2"},
+        {IDS_HELP_LOOP_PARAMETERS, "Configuring Vireon 36A Building Manager Control Loops Control Params"},
+        {IDS_HELP_LOOP_SETPOINTS, "Configuring Vireon 36A Building Manager Control Loops Setpoints"},
+        {IDS_HELP_LOOP_RECOVERY, "Configuring Vireon 36A Building Manager Control Loops Recovery"},
+        {IDS_HELP_LOOP_DLC, "Configuring Vireon 36A Building Manager Control Loops DLC"},
         {IDS_HELP_UNITS, "Advanced Engineering Unit Settings"},
         {IDS_TREND_INPUT_OF, "Input %1 of 16"},
         {IDS_TREND_RATE_TOO_LOW,

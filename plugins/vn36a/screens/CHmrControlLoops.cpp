@@ -2,7 +2,11 @@
 
 #include "CExactMatchComboBox.h"
 #include "CHmrContext.h"
+#include "CHmrLoopDlcDlg.h"
 #include "CHmrLoopIODlg.h"
+#include "CHmrLoopParametersDlg.h"
+#include "CHmrLoopRecoveryDlg.h"
+#include "CHmrLoopSetpointsDlg.h"
 #include "CWaitCursor.h"
 #include "FieldRules.h"
 #include "HmrStrings.h"
@@ -22,6 +26,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace vn36a {
 
@@ -139,8 +145,7 @@ bool CHmrControlLoops::OnInitDialog()
     connect(Control<QPushButton>(IDC_IO), &QPushButton::clicked, this, [this] { OnInputOutput(); });
     for (const auto& d : dialogs)
         if (d.id != IDC_IO)
-            connect(Control<QPushButton>(d.id), &QPushButton::clicked, this,
-                    [this, text = QLatin1String(d.text)] { NotYet(text); });
+            connect(Control<QPushButton>(d.id), &QPushButton::clicked, this, [this, id = d.id] { OnLoopDialog(id); });
 
     const bool result = CHmrPage::OnInitDialog();
     for (const QString& name : Context().m_names.m_strFlexLoopName)
@@ -488,9 +493,43 @@ void CHmrControlLoops::OnInputOutput()
     PublishControlSensorUnit(Context(), m_selected, loop.io);
 }
 
-void CHmrControlLoops::NotYet(const QString& dialog)
+void CHmrControlLoops::OnLoopDialog(int id)
 {
-    platform::MessageBox(LoadString(IDS_LOOP_DIALOG_NOT_BUILT).arg(dialog));
+    if (m_selected < 0)
+        return;
+    StoreSelectedLoop();
+    ControlLoop& loop = m_loops[std::size_t(m_selected)];
+    QWidget* parent = Window();
+    std::unique_ptr<pluginkit::CDialog> dialog;
+    switch (id) {
+    case IDC_SETPOINTS:
+        if (m_flexible)
+            dialog = std::make_unique<CHmrLoopSetpointsDlg>(Context(), Images(), loop, m_selected, parent);
+        else
+            dialog = std::make_unique<CHmrThermostatSetpointsDlg>(Context(), Images(), loop, m_selected, parent);
+        break;
+    case IDC_PARAMETERS:
+        if (m_flexible)
+            dialog = std::make_unique<CHmrLoopParametersDlg>(Context(), Images(), loop, m_selected,
+                                                             AlgorithmShown() == NonLinear, parent);
+        else
+            dialog = std::make_unique<CHmrThermostatParamsDlg>(Context(), Images(), loop, m_selected,
+                                                               m_output->checkedId() != 1, parent);
+        break;
+    case IDC_RECOVERY:
+        if (m_flexible)
+            dialog = std::make_unique<CHmrLoopRecoveryDlg>(Context(), Images(), loop, m_selected, parent);
+        else
+            dialog = std::make_unique<CHmrThermostatRecoveryDlg>(Context(), Images(), loop, m_selected, parent);
+        break;
+    case IDC_DLC:
+        dialog = std::make_unique<CHmrLoopDlcDlg>(Context(), Images(), loop, m_selected, parent);
+        break;
+    default:
+        return;
+    }
+    if (dialog->DoModal() == QDialog::Accepted)
+        SetModified(true);
 }
 
 } // namespace vn36a

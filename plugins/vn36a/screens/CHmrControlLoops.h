@@ -1,7 +1,6 @@
 #pragma once
 // The "Control Loops" page: each of the six control loops' name, schedule, algorithm, output kind and
-// speed, and through its buttons the loop's points (and, as their dialogs come, its set points,
-// parameters, recovery and demand limit). The page keeps the loops' model (ControlLoops.h) and writes it
+// speed, and through its buttons the loop's points, set points, parameters, recovery and demand limit. The page keeps the loops' model (ControlLoops.h) and writes it
 // into the sheet's images when the sheet is accepted.
 #include "CHmrPage.h"
 #include "ControlLoops.h"
@@ -42,6 +41,8 @@ public:
     void OnOutputKind(int kind);
     void OnChangeName();
     void OnInputOutput();
+    // Set points, control parameters, recovery or demand limit of the selected loop, by the button's id.
+    void OnLoopDialog(int id);
 
 protected:
     void ReadImages() override;
@@ -61,7 +62,6 @@ private:
     void ClearOutputs(ControlLoop& loop, int loopIndex);
     void RestoreAlgorithm(QWidget* focus);
     void FillScheduleCombo();
-    void NotYet(const QString& dialog);
 
     ControlLoops m_loops;
     int m_selected = -1;
