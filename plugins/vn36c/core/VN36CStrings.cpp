@@ -45,6 +45,9 @@ const platform::StringTable& strings()
         {IDS_ASSOCIATIONS_KEPT, "The remote I/O modules associated while this screen was open stay associated."},
         {IDS_AI_UNKNOWN_KIND, "The project holds an unknown kind or input type for %1. The input is read as "
                               "unconfigured."},
+        {IDS_DI_INVALID_CONFIG, "The project holds a kind, state, type or scale factor for %1 that the input cannot "
+                                "take. The input is read as unconfigured."},
+        {IDS_DI_NOT_STORED, "The kind, state, type or scale factor of %1 cannot be stored. Nothing was saved."},
         {IDS_AI_NAME_RESET, "The name \"%2\" of %1 holds a ':'. The input is renamed %3."},
         {IDS_DO_UNKNOWN_KIND, "The project holds an unknown kind, state or synchronization for %1. The output is read "
                               "as unconfigured."},
@@ -52,6 +55,12 @@ const platform::StringTable& strings()
         {IDS_SENSOR_TYPE_MISMATCH, "Selected Sensor and Input Type don't match"},
         {IDS_GENERAL_POLL_POINTS_LOST,
          "These general poll points name a controller or a value the network no longer has and are now free:\n%1"},
+        {IDS_LOOP_INVALID_INDEX, "Flex Loop%1  %2 has an invalid index.This point is now set to Unconfigured"},
+        {IDS_LOOP_UNCONFIGURE,
+         "This action will Unconfigure the Control Loop and restore all default settings.Do you wish to proceed?"},
+        {IDS_LOOP_UNCONFIGURE_TITLE, "Unconfigure Control Loop"},
+        {IDS_LOOP_DIALOG_NOT_BUILT, "\"%1\" of a control loop cannot be configured in this version of Lumetra yet."},
+        {IDS_HELP_CONFIGURED_SETPOINTS, "Selecting Configured Set Point"},
         {IDS_HELP_ANALOG_INPUTS, "Configuring Vireon 36C Plant Controller Analog Inputs"},
         {IDS_HELP_ANALOG_OUTPUTS, "Configure Vireon 36C Analog Output"},
         {IDS_HELP_DIGITAL_INPUTS, "Configure Vireon 36C Digital Inputs"},

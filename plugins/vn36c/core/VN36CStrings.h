@@ -48,10 +48,19 @@ enum StringId {
     IDS_AI_NAME_RESET = 341,
     // A digital output the project holds that its page cannot show as stored.
     IDS_DO_UNKNOWN_KIND = 345,
+    // A digital input the project holds that its page cannot take, or store.
+    IDS_DI_INVALID_CONFIG = 346,
+    IDS_DI_NOT_STORED = 347,
     IDS_FLOAT_PAIRING = 57406,
     IDS_SENSOR_TYPE_MISMATCH = 57442,
     // General-poll points.
     IDS_GENERAL_POLL_POINTS_LOST = 350,
+    // Control loops.
+    IDS_LOOP_INVALID_INDEX = 360,
+    IDS_LOOP_UNCONFIGURE = 361,
+    IDS_LOOP_UNCONFIGURE_TITLE = 362,
+    IDS_LOOP_DIALOG_NOT_BUILT = 363,
+    IDS_HELP_CONFIGURED_SETPOINTS = 364,
     // The name the no-unit (unit 95) shows.
     IDS_NOT_ASSIGNED = 57490,
     // Help keywords.

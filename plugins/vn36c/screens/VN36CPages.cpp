@@ -2,7 +2,9 @@
 
 #include "CVN36CAnalogInputs.h"
 #include "CVN36CAnalogOutputPpg.h"
+#include "CVN36CDigitalInputPage.h"
 #include "CVN36CDigitalOutputPage.h"
+#include "CVN36CFlexLoops.h"
 #include "CVN36CPlaceholderPage.h"
 #include "SheetPages.h"
 
@@ -16,12 +18,12 @@ std::vector<std::unique_ptr<CVN36CPage>> MakePages(CVN36CPropertySheet& sheet)
     std::vector<std::unique_ptr<CVN36CPage>> pages;
     pages.push_back(std::make_unique<CVN36CAnalogInputs>(sheet));
     pages.push_back(std::make_unique<CVN36CAnalogOutputPpg>(sheet));
-    pages.push_back(placeholder(page::DigitalInputs));
+    pages.push_back(std::make_unique<CVN36CDigitalInputPage>(sheet));
     pages.push_back(std::make_unique<CVN36CDigitalOutputPage>(sheet));
     pages.push_back(placeholder(page::Setpoints));
     pages.push_back(placeholder(page::MathFunctions));
     pages.push_back(placeholder(page::StartStopLoops));
-    pages.push_back(placeholder(page::ControlLoops));
+    pages.push_back(std::make_unique<CVN36CFlexLoops>(sheet));
     pages.push_back(placeholder(page::LogicLoops));
     return pages;
 }

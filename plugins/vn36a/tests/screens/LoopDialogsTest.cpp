@@ -143,6 +143,17 @@ TEST_F(LoopDialogsTest, AThrottlingRangeShowsInDegreesFAndALeftAloneValueGoesBac
                 EXPECT_EQ(d.result(), 0) << "kept open";
                 EXPECT_EQ(Text(d, 1254), r.integral);
             }
+            // A remote disable input asked for and none picked.
+            messages().clear();
+            auto* remote = d.findChild<QCheckBox*>("1357");
+            remote->click();
+            EXPECT_TRUE(d.findChild<QLineEdit*>("1356")->isVisibleTo(&d));
+            EXPECT_TRUE(d.findChild<QPushButton*>("1231")->isEnabled());
+            Press(d, 1);
+            EXPECT_EQ(messages().texts(), QStringList{"Remote point not selected for Loop Disable Input"});
+            EXPECT_EQ(d.result(), 0);
+            remote->click();
+            EXPECT_TRUE(d.findChild<QComboBox*>("1252")->isVisibleTo(&d));
             messages().clear();
             Type(d, 1256, "256");
             Press(d, 1);
@@ -372,6 +383,46 @@ TEST_F(LoopDialogsTest, AThermostatRecoveryValueOutOfRangeIsToldWithTheFocusOnIt
     const CConfigImage runtime = Stored("Flex_ThermSt_Runtime");
     EXPECT_FLOAT_EQ(runtime.Float("ThermCoolMinSensor_3"), 32.22f) << "the accept-time defaults";
     EXPECT_FLOAT_EQ(runtime.Float("ThermCoolMaxSensor_3"), 21.11f);
+}
+
+TEST_F(LoopDialogsTest, ANewThermostatsRecoveryPresetsInEachTemperatureUnit)
+{
+    const struct {
+        int units;
+        bool kelvin;
+        QStringList shown; // heating and cooling minimum sensor value, heating setback ramp
+        const char* sensorUnit;
+        float heatMinimum, coolMinimum; // stored, degrees C
+    } systems[] = {{kBritish, false, {"0", "90", "10"}, "Deg F", -17.78f, 32.22f},
+                   {kMetric, false, {"-17.78", "32.22", "5.56"}, "Deg C", -17.78f, 32.22f},
+                   // The kelvin presets are the degrees C ones plus 273.
+                   {kMetric, true, {"255.22", "305.22", "5.56"}, "K", -17.93f, 32.07f}};
+    for (const auto& s : systems) {
+        // Loop 3 unconfigured again, to become a new thermostat each time.
+        Edit("Flex_ThermSt_Config3", [](CConfigImage& i) { ASSERT_TRUE(i.SetBits("Type", 0)); });
+        if (s.kelvin) {
+            QStringList names;
+            std::vector<unsigned char> types, british, metric;
+            ASSERT_TRUE(Db().GetAllDefaultUnits(names, types, british, metric));
+            const qsizetype temperature = names.indexOf("Temperature");
+            ASSERT_GE(temperature, 0);
+            metric[std::size_t(temperature)] = 63;
+            ASSERT_TRUE(Db().SetDefaultUnits(names, types, british, metric));
+        }
+        ShowIn(s.units, [&](PropertySheet& sheet) {
+            MakeThermostat(sheet, 2);
+            Run(sheet, kRecovery, [&](QDialog& d) {
+                EXPECT_EQ((QStringList{Text(d, 1272), Text(d, 1273), Text(d, 1080)}), s.shown) << s.sensorUnit;
+                EXPECT_EQ(Text(d, 1373), s.sensorUnit);
+                Press(d, 1);
+            });
+            sheet.Button(pluginkit::IDOK_BUTTON)->click();
+        });
+        const CConfigImage runtime = Stored("Flex_ThermSt_Runtime");
+        EXPECT_NEAR(runtime.Float("ThermHeatMinSensor_3"), s.heatMinimum, 0.01f) << s.sensorUnit;
+        EXPECT_NEAR(runtime.Float("ThermCoolMinSensor_3"), s.coolMinimum, 0.01f);
+        EXPECT_NEAR(runtime.Float("ThermHeatSetBckRamp_3"), 5.56f, 0.01f);
+    }
 }
 
 TEST_F(LoopDialogsTest, AFlexibleLoopsRampsShowPerHourAndAValueThatIsNoNumberIsKept)

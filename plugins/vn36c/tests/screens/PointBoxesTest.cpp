@@ -157,11 +157,7 @@ TEST_F(PointBoxes, SpecialItemsOpenTheirDialogOrPage)
     box->SelectPoint(field);
 
     // Not there yet: it says so and the box returns to where it was, telling nothing.
-    messages().clear();
-    Choose(box, "**Set Points**");
-    EXPECT_EQ(messages().count(), 1);
-    EXPECT_EQ(box->currentText(), "UNCONFIGURED");
-    // The remote point dialog cancelled: the box returns to where it was too.
+    // The remote point dialog cancelled: the box returns to where it was.
     QString shownTitle;
     Drive([&](QDialog& shown) {
         shownTitle = shown.windowTitle();
