@@ -156,7 +156,6 @@ TEST_F(PointBoxes, SpecialItemsOpenTheirDialogOrPage)
     EXPECT_EQ(chosen[0][1].toInt(), pointkind::AnalogInput);
     box->SelectPoint(field);
 
-    // Not there yet: it says so and the box returns to where it was, telling nothing.
     // The remote point dialog cancelled: the box returns to where it was.
     QString shownTitle;
     Drive([&](QDialog& shown) {
