@@ -485,3 +485,30 @@ SELECT 30, 'nviFTManVal_' || k.n, 'FlexManStgCmd_' || s.j, 16 + s.j / 8, s.j % 8
        'Loop ' || (k.n + 1) || ' Stage ' || (s.j + 1), k.n + 1, 5 + s.j FROM k, s
 UNION ALL
 SELECT 30, 'nviFTManVal_' || n, 'FlexManAuxDO', 18, 0, 0, 0, 251, 'Loop ' || (n + 1) || ' Auxiliary Output', n + 1, 21 FROM k;
+
+-- What the controller may take from the other controllers of its network, by point kind: readings it
+-- polls (AI, DI: the source's field aliases) and inputs its remote outputs drive (AO, DO: the target's
+-- NV aliases). Fan coils (10), VAV II boxes (3) and remote I/O modules (6).
+INSERT INTO "RemotePointSel" ("Point_type", "Controller_type", "Remote_controller_type", "Input_Output", "Fetched_pt_type",
+                              "SNVT_type_number", "NV_name", "Field_name", "Bound_type", "UserFriendly") VALUES
+  ('AI', 30, 10, 0, 3, 0,   'nvoSensor',      'space_temp',    1, 'Space Temperature'),
+  ('AI', 30, 10, 0, 3, 0,   'nvoFcuStatusP',  'eff_setpoint',  1, 'Effective Setpoint'),
+  ('AI', 30, 10, 0, 3, 0,   'nvoFcuStatusP',  'output_1_posn', 1, 'Output 1'),
+  ('AI', 30, 10, 0, 3, 0,   'nvoFcuStatusP',  'output_2_posn', 1, 'Output 2'),
+  ('AI', 30, 3,  0, 3, 105, 'nciSetpoints',   'OccCoolStPt',   1, 'Occupied Cooling'),
+  ('AI', 30, 3,  0, 3, 105, 'nciSetpoints',   'OccHeatStPt',   1, 'Occupied Heating'),
+  ('AI', 30, 3,  0, 3, 0,   'nvoCtlDataG',    'gSpaceTemp',    1, 'Room Temperature'),
+  ('AI', 30, 6,  0, 3, 105, 'nvoAnalogIn1',   'value',         1, 'AI1 Value'),
+  ('DI', 30, 10, 0, 3, 0,   'nvoFcuStatusP',  'free_relay',    2, 'Free Relay'),
+  ('DI', 30, 10, 0, 3, 0,   'nvoFcuStatusP',  'reheat_relay',  2, 'Reheat Relay'),
+  ('DI', 30, 3,  0, 3, 0,   'nvoCtlDataG',    'gWindowOpen',   2, 'Window Switch'),
+  ('DI', 30, 6,  0, 3, 95,  'nvoDigitalIn1',  'state',         2, 'DI1 State'),
+  ('AO', 30, 10, 1, 1, 105, 'nviSpaceTemp',   '',              1, 'Remote Space Temperature'),
+  ('AO', 30, 10, 1, 1, 105, 'nviSetPoint',    '',              1, 'Remote Set Point'),
+  ('AO', 30, 3,  1, 1, 105, 'nviSpaceTemp',   '',              1, 'Remote Space Temperature'),
+  ('AO', 30, 6,  1, 1, 95,  'nviRemoteCmd[0]', '',             1, 'Remote Command 1'),
+  ('DO', 30, 10, 1, 1, 95,  'nviDlcShed',     '',              1, 'DLC Shed'),
+  ('DO', 30, 10, 1, 1, 109, 'nviManOccCmd',   '',              1, 'Remote Occupancy Command'),
+  ('DO', 30, 10, 1, 1, 128, 'nviTodEvent',    '',              1, 'Occupancy Schedule'),
+  ('DO', 30, 3,  1, 1, 95,  'nviDlcShed',     '',              1, 'DLC Shed'),
+  ('DO', 30, 6,  1, 1, 95,  'nviDigitalOut1', '',              1, 'Digital Output 1');
