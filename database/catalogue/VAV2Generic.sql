@@ -385,3 +385,13 @@ UPDATE "Controller_Field" SET "ObjectID" = 5, "AttributeID" = CASE "Field_Name"
     WHEN 'gBoxFlow' THEN 5 WHEN 'gSenOcc' THEN 6 WHEN 'gWindowOpen' THEN 7 WHEN 'gHeatCoolSwitch' THEN 8
     WHEN 'gMonSwitch' THEN 9 END
 WHERE "Controller_Type_ID" = 3 AND "NVName" = 'nvoCtlDataG';
+
+-- What an operator display shows of the controller (object kind 77); NV_Index is the point's
+-- selection bit.
+INSERT INTO "Logical_Object_Points" ("Controller_TypeID", "Logical_Object_Type_ID", "NV_Name", "NV_Index",
+                                     "Logical_Object_Type_Name") VALUES
+  (3, 77, 'nvoData', 0, 'VAV II'),
+  (3, 77, 'nvoCtlDataG', 1, 'VAV II'),
+  (3, 77, 'nvoIO', 2, 'VAV II'),
+  (3, 77, 'nvoAlarm', 3, 'VAV II'),
+  (3, 77, 'nvoStatus', 4, 'VAV II');

@@ -269,3 +269,13 @@ UPDATE "Controller_Field" SET "ObjectID" = 2, "Properties" = 8, "AttributeID" = 
 WHERE "Controller_Type_ID" = 10 AND "NVName" = 'nvoFcuStatusP';
 UPDATE "Controller_Field" SET "CAREFID" = 212 + 0 * 256 + 3 * 65536
 WHERE "Controller_Type_ID" = 10 AND "NVName" = 'nvoSensor' AND "Field_Name" = 'setpt_knob';
+
+-- What an operator display shows of the controller (object kind 80) (its primary, bit 18, the status); NV_Index is the point's
+-- selection bit.
+INSERT INTO "Logical_Object_Points" ("Controller_TypeID", "Logical_Object_Type_ID", "NV_Name", "NV_Index",
+                                     "Logical_Object_Type_Name") VALUES
+  (10, 80, 'nvoSensor', 0, 'FCU'),
+  (10, 80, 'nvoApplicMode', 1, 'FCU'),
+  (10, 80, 'nvoAlarm', 2, 'FCU'),
+  (10, 80, 'nvoStatus', 3, 'FCU'),
+  (10, 80, 'nvoFcuStatusP', 18, 'FCU');
