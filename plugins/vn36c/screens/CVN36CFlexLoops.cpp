@@ -4,6 +4,7 @@
 #include "CExactMatchComboBox.h"
 #include "CIndexData.h"
 #include "CVN36CPropertySheet.h"
+#include "ControlRegistry.h"
 #include "LoopOutputRules.h"
 #include "MessageBox.h"
 #include "ScreenHelpers.h"
@@ -162,7 +163,12 @@ void CVN36CFlexLoops::BuildControls()
                            IDC_ELEMENTS_GROUP);
     auto* diagram = new QGridLayout(elements);
     for (const Element& e : kElementButtons) {
-        auto* button = Named(new pluginkit::CCommandButton(elements), e.id);
+        // The element buttons are the forms command button, made by its class id.
+        auto* button = qobject_cast<pluginkit::CCommandButton*>(
+            platform::createControl(QLatin1String(pluginkit::CommandButtonClassId), elements));
+        if (!button)
+            button = new pluginkit::CCommandButton(elements);
+        Named(button, e.id);
         button->SetCaption(QLatin1String(e.caption));
         button->setMinimumWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("Setpoint OverridesWW")));
         connect(button, &pluginkit::CCommandButton::Click, this, [this, id = e.id] { OnElement(id); });

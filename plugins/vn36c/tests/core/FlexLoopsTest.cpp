@@ -18,6 +18,7 @@
 #include "VN36C.h"
 #include "VN36CFixture.h"
 
+#include <map>
 #include <memory>
 
 using namespace vn36c;
@@ -350,6 +351,36 @@ TEST_F(FlexLoopsData, PointsReferencesAndReportRowsOfAStagedLoop)
     EXPECT_EQ(loops.GetReportInputs(inputs, 4), 0);
     EXPECT_TRUE(inputs.empty());
     EXPECT_EQ(loops.GetReportOverrides(overrides, 5), 0);
+}
+
+TEST_F(FlexLoopsData, ParameterRowsShowDifferencesInTheMainSensorsDeltaUnit)
+{
+    FlexLoops loops(context());
+    loops.m_mainUnits[0] = {QString(), "Deg F", "Deg C", "Deg C"};
+    loops.m_params[0].Thrng = 2;
+    loops.m_params[0].RecMaxRampRate = 5;
+    loops.m_params[0].AILimitMode = 7;
+    loops.m_setpoints[0].Occupied = 20;
+    LoopReportParameters parameters;
+    ASSERT_EQ(loops.GetReportParameters(parameters, 0), 1);
+    std::map<QString, LoopReportParameterRow> rows;
+    for (const LoopReportParameterRow& row : parameters.rows)
+        rows[row.label] = row;
+    const struct {
+        const char* label;
+        const char* value;
+        const char* unit;
+    } expected[] = {
+        {"Throttle Range", "3.6", "DDF"},     {"Recovery Max RampRate", "9", "DDF/Hour"},
+        {"Occupied Setpoint", "68", "Deg F"}, {"Bypass Time", "0", "Min"},
+        {"AILimit", "7", ""},                 {"Seq1(Heat) Start", "(0,0)", "%"},
+    };
+    for (const auto& e : expected) {
+        ASSERT_TRUE(rows.count(e.label)) << e.label;
+        EXPECT_EQ(rows[e.label].value, e.value) << e.label;
+        EXPECT_EQ(rows[e.label].unit, e.unit) << e.label;
+    }
+    EXPECT_EQ(parameters.stagingGroups, (std::array<int, 5>{}));
 }
 
 TEST_F(FlexLoopsData, TheCascadeFollowsOnlyTheOutputsOfALoopWithoutMainSensor)

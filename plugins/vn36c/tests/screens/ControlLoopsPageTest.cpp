@@ -3,6 +3,8 @@
 // the loop list, Enter on an element button, and what OK stores.
 #include "CCommandButton.h"
 #include "CConfigImage.h"
+#include "CExternalUnconfigDlg.h"
+#include "CPointComboBox.h"
 #include "CIndexData.h"
 #include "CVN36CFlexLoops.h"
 #include "CVN36CPropertySheet.h"
@@ -105,6 +107,7 @@ TEST_F(ControlLoopsPage, ElementsFollowTheTypeAndTheMainSensor)
         EXPECT_EQ(EnabledElements(page).size(), 8u);
         EXPECT_EQ(page.Data().m_configs[1].AO_Index[0], kOwnOutputIndex)
             << "a configured loop's unused EPID output is its own point";
+        testsupport::screenshot(page.Window()->window(), QStringLiteral("vn36c-control-loops-configured"));
 
         // Enter on an element button clicks it; the element's dialog is not there yet.
         messages().clear();
@@ -184,6 +187,39 @@ TEST_F(ControlLoopsPage, NamesTypedInTheList)
     });
     nametables::ObjectNameTable objects(Db(), VN36C());
     EXPECT_EQ(objects.Name(nametables::Loop::Control, 4), "BOILER");
+}
+
+TEST_F(ControlLoopsPage, AMainSensorTakenAwayElsewhereUnconfiguresTheLoopsOutputs)
+{
+    // Loop 1 reads the first input of a remote I/O slot no module holds.
+    StoreLoop(1, looptype::FlexPid, 9);
+    EditStored(VN36C(), pluginkit::ImageKind::FV, "Flexible_Loop_Config1",
+               [](pluginkit::CConfigImage& image) { image.SetByte("AO_Index1", 255); });
+    int details = 0;
+    FlexLoopConfig after;
+    Drive([&](QDialog& shown) {
+        if (auto* unconfigured = dynamic_cast<CExternalUnconfigDlg*>(&shown)) {
+            ++details;
+            CPointComboBox* location = unconfigured->Location();
+            location->setCurrentIndex(location->findText("UNCONFIGURED"));
+            location->OnSelChange();
+            unconfigured->findChild<QPushButton*>(QString::number(CExternalUnconfigDlg::IDC_CLOSE))->click();
+            return unconfigured->result();
+        }
+        auto& sheet = dynamic_cast<CVN36CPropertySheet&>(shown);
+        auto* page = static_cast<Page*>(sheet.Page(page::ControlLoops));
+        EXPECT_TRUE(sheet.SetActivePage(page));
+        after = page->Data().m_configs[0];
+        EXPECT_TRUE(On<QRadioButton>(*page, Page::IDC_UNCONFIGURED)->isChecked());
+        EXPECT_FALSE(Table(table::AnalogPoints).IsConfigured(category::LoopAnalogOutputs, 0));
+        return sheet.result();
+    });
+    EXPECT_EQ(RunConfigurationScreen(context()), 0);
+    pluginkit::SetModalDriver({});
+    EXPECT_EQ(details, 1);
+    EXPECT_EQ(after.SensorIndex, 0);
+    EXPECT_EQ(after.AO_Index[0], 0) << "the loop's own output went with its sensor";
+    EXPECT_EQ(after.Type, looptype::Unconfigured);
 }
 
 } // namespace
