@@ -494,14 +494,14 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (30, 'nvoCoolUTML',      'CoolUTML',      0, 0, 0, 95,  251, 'Cooling Unable To Meet Load', 8, 100, 15),
   (30, 'nvoHeatUTML',      'HeatUTML',      0, 0, 0, 95,  251, 'Heating Unable To Meet Load', 8, 100, 16);
 
--- The control loops' set points, configuration NVs of their own ("nciFlexSetPt_<i>" at 196 + i: the
+-- The control loops' set points, configuration NVs of their own ("nciFlexSetPt_<i>" at 170 + i: the
 -- unoccupied, standby and occupied set points, floats in the main sensor's native unit), and their
 -- manual values ("nviFTManVal_<i>" at 186 + i): the four output commands in percent, the sixteen stage
 -- commands as bit s mod 8 of byte 16 + s / 8 (from the least significant bit), the auxiliary output's
 -- command. The index i counts the loops from 0; a manual value field is attribute n of loop i's object.
 WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 9)
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName")
-SELECT 30, 'nciFlexSetPt_' || n, 196 + n, 12, 0, 0, 0, 1, lower(hex(zeroblob(12))), 'Control Loop ' || (n + 1) || ' Set Points' FROM k
+SELECT 30, 'nciFlexSetPt_' || n, 170 + n, 12, 0, 0, 0, 1, lower(hex(zeroblob(12))), 'Control Loop ' || (n + 1) || ' Set Points' FROM k
 UNION ALL
 SELECT 30, 'nviFTManVal_' || n, 186 + n, 19, 0, 0, 0, 0, lower(hex(zeroblob(19))), 'Control Loop ' || (n + 1) || ' Manual Values' FROM k;
 INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize")

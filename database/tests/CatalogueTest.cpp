@@ -805,9 +805,10 @@ TEST_F(Catalogue, TheShippedCataloguesHoldNoneOfTheTestsGenericPoints)
 
 namespace {
 
-// The VN36C's NVs whose indexes its device fixes: the control loops' manual values at 186 to 195 and
-// set points at 196 to 205, the loops' status outputs at 236 to 253, the inputs and alarms that stood
-// there above 360, the indexes kept for later points free.
+// The VN36C's NVs whose indexes its device fixes: the control loops' manual values at 186 to 195, the
+// loops' status outputs at 236 to 253, the inputs and alarms that stood there above 360; the control
+// loops' set points (170 to 179) clear of the start/stop and logic loops' manual values (196 to 235),
+// the indexes kept for later points free.
 TEST_F(Catalogue, TheVN36CsFixedIndexes)
 {
     const std::pair<const char*, int> placed[] = {
@@ -815,7 +816,7 @@ TEST_F(Catalogue, TheVN36CsFixedIndexes)
         {"nviDlcShedIn_18", 361}, {"nviDlcShedIn_49", 392},    {"nviTodEvent", 393},      {"nvoAlarmStatus", 394},
         {"nvoAlarmLog", 395},     {"nviTodEventIn_18", 396},   {"nviTodEventIn_19", 397}, {"nviTodEventIn_49", 427},
         {"nviTodEventIn_17", 89}, {"nviDlcShedIn_17", 71},      {"nviFTManVal_0", 186},    {"nviFTManVal_9", 195},
-        {"nciFlexSetPt_0", 196},  {"nciFlexSetPt_9", 205},    {"nviTemp_0", 355},        {"nviTemp_2", 357},
+        {"nciFlexSetPt_0", 170},  {"nciFlexSetPt_9", 179},    {"nviTemp_0", 355},        {"nviTemp_2", 357},
         {"nviTerminalLoad_0", 358}, {"nviTerminalLoad_2", 360}, {"nciNvMathOp", 353}};
     for (const auto& [name, index] : placed) {
         NetworkVariableDetails nv;
@@ -826,7 +827,7 @@ TEST_F(Catalogue, TheVN36CsFixedIndexes)
     }
     QList<unsigned short> indexes;
     ASSERT_EQ(gen.GetAllNVIndexesFromGenDbs(ctype::VN36C, indexes), 1);
-    for (const auto& [first, last] : {std::pair{206, 235}, std::pair{254, 285}})
+    for (const auto& [first, last] : {std::pair{196, 235}, std::pair{254, 285}})
         for (int index = first; index <= last; ++index)
             EXPECT_FALSE(indexes.contains(std::uint16_t(index))) << index;
     for (const char* gone : {"nvoPlantStatus", "nvoOutsideTemp"}) {

@@ -176,7 +176,8 @@ TEST_F(ControlLoopsOverUdp, TheDeviceHoldsTheLoopAndAnUploadBringsItBack)
     Configure();
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
     pluginkit::CDeviceAccess device(VN36C());
-    ExpectTheDeviceHoldsTheLoop([&] { return device.FetchNV(198).value_or(QByteArray()); });
+    // "nciFlexSetPt_2": loop 3's set points at 170 + 2.
+    ExpectTheDeviceHoldsTheLoop([&] { return device.FetchNV(172).value_or(QByteArray()); });
     ExpectUploadBringsThemBack();
 }
 
