@@ -3,6 +3,7 @@
 #include "CComboBox.h"
 #include "CExactMatchComboBox.h"
 #include "CIndexData.h"
+#include "CNetworkPointDlg.h"
 #include "CPointComboBox.h"
 #include "CRoleNameTable.h"
 #include "CSelectEnggUnitDlg.h"
@@ -46,6 +47,13 @@ bool Asks(const QString& text)
 CVN36CMathFunPpg::CVN36CMathFunPpg(CVN36CPropertySheet& sheet)
     : CVN36CPage(sheet, page::MathFunctions), m_data(sheet.Context())
 {
+    // The network point dialog in its math form: a controller the function does not take yet, and one
+    // of its outputs of the kind.
+    m_chooseSource = [this](const QString& kind, const QStringList& excluded, QString& controller, QString& alias) {
+        CNetworkPointDlg dialog(Context(), kind, Window());
+        dialog.AddControllerNames(&excluded);
+        return dialog.DoModal() == CNetworkPointDlg::IDC_OK && dialog.GetSelection(controller, alias) != 0;
+    };
 }
 
 int CVN36CMathFunPpg::ReadFromDatabase()

@@ -2,6 +2,8 @@
 // on leaving a function, the unit shown for the output, the network functions' sources, and OK kept
 // back by a refused function.
 #include "CIndexData.h"
+#include "CNetworkPointDlg.h"
+#include "CPointListBox.h"
 #include "CPointComboBox.h"
 #include "CRoleNameTable.h"
 #include "CVN36CMathFunPpg.h"
@@ -14,6 +16,7 @@
 #include "VN36CFixture.h"
 
 #include <QComboBox>
+#include <QListWidget>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,8 +36,10 @@ protected:
         int sheets = 0;
         Drive([&](QDialog& shown) {
             auto* sheet = dynamic_cast<CVN36CPropertySheet*>(&shown);
-            if (!sheet)
-                return shown.result();
+            if (!sheet) {
+                auto* remote = dynamic_cast<CNetworkPointDlg*>(&shown);
+                return remote && m_remoteSteps ? m_remoteSteps(*remote) : shown.result();
+            }
             ++sheets;
             auto* page = dynamic_cast<Page*>(sheet->Page(page::MathFunctions));
             EXPECT_NE(page, nullptr);
@@ -69,6 +74,23 @@ protected:
         }
     }
     static QString InputName(int n) { return QStringLiteral("Analog_Input_%1").arg(n); }
+    static QStringList Texts(const QListWidget* list)
+    {
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->item(i)->text();
+        return texts;
+    }
+    static bool Pick(QListWidget* list, const QString& text)
+    {
+        const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
+        if (found.isEmpty())
+            return false;
+        list->setCurrentItem(found.front());
+        return true;
+    }
+
+    std::function<int(CNetworkPointDlg&)> m_remoteSteps;
 };
 
 TEST_F(MathPage, SquareRootAndEnthalpyInputsAndTheirQuestions)
@@ -200,6 +222,38 @@ TEST_F(MathPage, NetworkFunctionSourcesAndARefusedOk)
                   .toInt(),
               2);
     EXPECT_EQ(ExtensionRecord(VN36C(), models::vn36c::record::NetworkMathNames).count(':'), 6);
+}
+
+TEST_F(MathPage, ANetworkInputTakesItsSourceInTheRemotePointDialog)
+{
+    ASSERT_NE(Add("TSTAT1", 46, 31), nullptr);
+    ASSERT_NE(Add("TSTAT2", 46, 32), nullptr);
+    Run([&](CVN36CPropertySheet&, Page& page) {
+        On<QRadioButton>(page, Page::IDC_NETWORK)->click();
+        Choose(page, Page::IDC_OPERATOR, "Maximum");
+        QStringList sources;
+        m_remoteSteps = [&](CNetworkPointDlg& dialog) {
+            sources << Texts(dialog.Sources()).join(',');
+            EXPECT_TRUE(Pick(dialog.Sources(), "TSTAT2"));
+            EXPECT_EQ(Texts(dialog.Points()), QStringList{"Space Temperature"});
+            EXPECT_TRUE(Pick(dialog.Points(), "Space Temperature"));
+            dialog.findChild<QPushButton*>(QString::number(CNetworkPointDlg::IDC_OK))->click();
+            return dialog.result();
+        };
+        Choose(page, Page::IDC_NET_INPUT1 + 2, "**Remote**");
+        EXPECT_EQ(On<QComboBox>(page, Page::IDC_NET_INPUT1 + 2)->currentText(), "TSTAT2:Space Temperature");
+        // The next input's dialog does not offer the controller the function takes already.
+        m_remoteSteps = [&](CNetworkPointDlg& dialog) {
+            sources << Texts(dialog.Sources()).join(',');
+            return int(CNetworkPointDlg::IDC_CANCEL);
+        };
+        Choose(page, Page::IDC_NET_INPUT1 + 3, "**Remote**");
+        EXPECT_EQ(On<QComboBox>(page, Page::IDC_NET_INPUT1 + 3)->currentText(), "UNCONFIGURED");
+        EXPECT_EQ(sources.size(), 2);
+        EXPECT_TRUE(sources.value(0).contains("TSTAT1")) << sources.value(0).toStdString();
+        EXPECT_FALSE(sources.value(1).contains("TSTAT2")) << sources.value(1).toStdString();
+        EXPECT_TRUE(sources.value(1).contains("TSTAT1")) << sources.value(1).toStdString();
+    });
 }
 
 } // namespace
