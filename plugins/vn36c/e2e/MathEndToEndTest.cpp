@@ -1,13 +1,12 @@
-// Math functions of the plant controller: a general-purpose function saved through the shipped
-// module's sheet and network function 1 fed by the space temperatures of two K2410 thermostats; the
-// VN36C and both thermostats commissioned by the program against the simulated devices, in process and
-// over UDP through lonsim. A new space temperature of a thermostat reaches the VN36C's "nviTemp_0", the
+// Math functions of the plant controller saved through the shipped module's sheet: a general-purpose
+// function, and network function 1 fed by the space temperatures of two K2410 thermostats picked in the
+// remote point dialog; the VN36C and both thermostats commissioned by the program against the simulated
+// devices, in process and over UDP through lonsim. A new space temperature of a thermostat reaches the VN36C's "nviTemp_0", the
 // device's "Math_Configuration" and "nciNvMathOp" are the project's, and an upload brings them back. A
 // VN36C that goes silent mid-run leaves the images marked for the next run.
 #include "CConfigImage.h"
 #include "CController.h"
 #include "CDeviceAccess.h"
-#include "CImageSet.h"
 #include "CatalogueFields.h"
 #include "MathFunctions.h"
 #include "PollingClock.h"
@@ -16,7 +15,9 @@
 #include "VN36CFixture.h"
 
 #include <QComboBox>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 
@@ -49,40 +50,56 @@ protected:
         ASSERT_NE(m_second, nullptr);
         Begin();
     }
-    // Function 1 Maximum through the sheet (its question on OK answered Yes), then network function 1
-    // Average of the two thermostats.
+    // Through the shipped module's sheet: function 1 Maximum (its question on OK answered Yes), and
+    // network function 1 Average of the two thermostats, each picked in the remote point dialog.
     void Configure()
     {
         messages().answer(platform::IDYES);
+        QStringList picks{"TSTAT1", "TSTAT2"};
         const int changed = ShowConfigurationThroughModule(
-            "VN36CController", plugintest::HostEntry(VN36C()), [](QDialog& shown) {
+            "VN36CController", plugintest::HostEntry(VN36C()), [&picks](QDialog& shown) {
+                if (shown.windowTitle() == "Remote") {
+                    auto* sources = shown.findChild<QListWidget*>("202");
+                    auto* points = shown.findChild<QListWidget*>("203");
+                    const QList<QListWidgetItem*> source =
+                        sources ? sources->findItems(picks.takeFirst(), Qt::MatchExactly) : QList<QListWidgetItem*>{};
+                    EXPECT_FALSE(source.isEmpty());
+                    if (!source.isEmpty())
+                        sources->setCurrentItem(source.front());
+                    const QList<QListWidgetItem*> point =
+                        points ? points->findItems("Space Temperature", Qt::MatchExactly) : QList<QListWidgetItem*>{};
+                    EXPECT_FALSE(point.isEmpty());
+                    if (!point.isEmpty())
+                        points->setCurrentItem(point.front());
+                    shown.findChild<QPushButton*>("1")->click();
+                    return shown.result();
+                }
                 auto& sheet = dynamic_cast<pluginkit::PropertySheet&>(shown);
                 EXPECT_TRUE(sheet.SetActivePage(5));
                 EXPECT_EQ(sheet.GetActivePage()->Caption(), "Math Functions");
-                auto* list = sheet.GetActivePage()->Window()->findChild<QComboBox*>("1012");
-                const int item = list ? list->findText("Maximum") : -1;
-                EXPECT_GE(item, 0);
-                if (item >= 0) {
-                    list->setCurrentIndex(item);
-                    emit list->activated(item);
-                }
+                QWidget* page = sheet.GetActivePage()->Window();
+                const auto choose = [page](const char* id, const QString& text) {
+                    auto* list = page->findChild<QComboBox*>(id);
+                    const int item = list ? list->findText(text) : -1;
+                    EXPECT_GE(item, 0) << id << " " << text.toStdString();
+                    if (item >= 0) {
+                        list->setCurrentIndex(item);
+                        emit list->activated(item);
+                    }
+                };
+                choose("1012", "Maximum");
+                page->findChild<QRadioButton*>("1007")->click();
+                choose("1012", "Average");
+                choose("1019", "**Remote**");
+                choose("1020", "**Remote**");
                 sheet.Button(pluginkit::IDOK_BUTTON)->click();
                 return sheet.result();
             });
         ASSERT_EQ(changed, 1) << messages().texts().join('\n').toStdString();
+        ASSERT_TRUE(picks.isEmpty());
         ASSERT_EQ(pluginkit::CConfigImage::FV(VN36C(), kConfig).Byte("Math_Operation_1"), vn36c::mathop::Maximum);
-
-        Begin();
-        vn36c::MathFunctions math(context());
-        pluginkit::CProjectImages images(VN36C());
-        math.ReadFromDatabase(images);
-        math.m_network[0].op = vn36c::mathop::Average;
-        math.SetNetworkSource(0, 0, "TSTAT1", "Space Temperature");
-        math.SetNetworkSource(0, 1, "TSTAT2", "Space Temperature");
-        ASSERT_EQ(math.WriteToDatabase(images), 1);
-        ASSERT_TRUE(images.Store());
-        ASSERT_TRUE(math.BindingFailures().isEmpty()) << math.BindingFailures().join('\n').toStdString();
         ASSERT_EQ(pluginkit::CConfigImage::NV(VN36C(), kOperators).Byte("Operation_0"), vn36c::mathop::Average);
+        ASSERT_EQ(Value("SELECT COUNT(*) FROM Controller_Binding WHERE Input_NV_Index = 355").toInt(), 2);
     }
     void CommissionAll()
     {
