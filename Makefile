@@ -49,7 +49,7 @@ SCREENSHOT_TESTS ?= DemoTest.TheMainJob*:FrameTest.AMenuTitlesAltKey*:PopupMenus
 SCREENSHOT_RUNS ?= \
   vn36a_tests:SheetTest.Looks:GeneralPageTest.Opens*:DialPageTest.TheSchedules*:CalibrationScreen.TheNewOffsetGoesToTheProject*:SchedulesPageTest.Looks:ExceptionsPageTest.Looks:TrendsPageTest.Looks:RunTimesPageTest.Looks:BypassLogPageTest.Looks:DateDialogsTest.Looks:ScheduleAssignPageTest.Looks:RemotePointDlgTest.ListsTheSources*:AlarmsPageTest.Limits*:AlarmsPageTest.TheGeneral*:AlarmsPageTest.AMapped* \
   vn36a_tests:IoPagesTest.Looks \
-  vn36a_tests:DlcPageTest.StoredLoads*:StartStopLoopsPageTest.SchedulesAndLoads*:LogicFunctionsPageTest.Operations* \
+  vn36a_tests:DlcPageTest.StoredLoads*:DlcShedDialogTest.Removing*:StartStopLoopsPageTest.SchedulesAndLoads*:LogicFunctionsPageTest.Operations* \
   vn36a_tests:ControlLoopsPageTest.TheLoopsShowAsStored*:ControlLoopsPageTest.TheInputOutputDialog*:TestScreen.SetSendsTheMode*:TestScreen.StartStopLoopsShow* \
   vn36a_tests:LoopDialogsTest.* \
   monitoring_tests:MonitorSheet.Looks:ModelPages.Looks:K2410Pages.*:K2410SetpointPage.*:RFSensorPage.*:ErrorLogPage.Follows*:LocalInputPage.*:LoopPages.OnlyANamed*:LoopMonitorPages.AStaged*:LoopMonitorPages.AStartStop* \
@@ -72,7 +72,8 @@ SCREENSHOT_RUNS ?= \
   wavercv_tests:ReceiverDialog.Looks \
   vn36c_tests:Sheet.NinePagesAndCancel*:Unconfigure.*:PointBoxes.TheDigitalPseudoPointDialog:UnitDialogs.*:AnalogInputsPage.EachSensor*:AnalogInputsPage.ShownOnItsOwn*:RemotePointDialog.AFanCoilsField* \
   vn36c_tests:ControlLoopsPage.ALoopWithoutMainSensor*:ControlLoopsPage.ElementsFollow* \
-  vn36c_tests:OutputPages.AnalogOutputKinds*:OutputPages.BooleanShows*:OutputPages.ADigitalOutputShownOnItsOwn*:DigitalInputsPage.EachKindShows*
+  vn36c_tests:OutputPages.AnalogOutputKinds*:OutputPages.BooleanShows*:OutputPages.ADigitalOutputShownOnItsOwn*:DigitalInputsPage.EachKindShows* \
+  vn36c_tests:MathPage.SquareRootAndEnthalpy*
 screenshots: build
 	@mkdir -p $(BUILD_DIR)/screenshots
 	LUMETRA_SCREENSHOT_DIR=$(abspath $(BUILD_DIR))/screenshots QT_QPA_PLATFORM=xcb \
