@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <map>
+
 namespace {
 
 const QString kConfig = QStringLiteral("Flexible_Loop_Config3");
@@ -87,6 +89,43 @@ protected:
         nametables::ObjectNameTable objects(Db(), VN36C());
         ASSERT_EQ(objects.Name(nametables::Loop::Control, 3), "BOILER LOOP");
     }
+    // Loop 3's throttling range, occupied setpoint and alarm delay typed into the element dialogs of
+    // the page (Gains, Setpoints, Setpoint Alarm), each ended with OK, then the sheet's OK.
+    void EditThroughDialogs()
+    {
+        const std::map<QString, std::pair<QString, QString>> typed = {
+            {"1021", {"1000", "7"}}, {"1019", {"1060", "23"}}, {"1023", {"1106", "45"}}};
+        int dialogs = 0;
+        const int changed = ShowConfigurationThroughModule(
+            "VN36CController", plugintest::HostEntry(VN36C()), [&](QDialog& shown) {
+                auto* sheet = dynamic_cast<pluginkit::PropertySheet*>(&shown);
+                if (!sheet) {
+                    ++dialogs;
+                    for (const auto& [button, edit] : typed)
+                        if (auto* box = shown.findChild<QLineEdit*>(edit.first)) {
+                            box->setText(edit.second);
+                            emit box->textEdited(box->text()); // as typed
+                        }
+                    shown.findChild<QPushButton*>("1")->click();
+                    return shown.result();
+                }
+                sheet->SetActivePage(7);
+                auto* loops = shown.findChild<QComboBox*>("1016");
+                loops->setCurrentIndex(2);
+                emit loops->activated(2);
+                for (const auto& [button, edit] : typed)
+                    QMetaObject::invokeMethod(shown.findChild<QWidget*>(button), "Click");
+                sheet->Button(pluginkit::IDOK_BUTTON)->click();
+                return sheet->result();
+            });
+        ASSERT_EQ(changed, 1) << messages().texts().join('\n').toStdString();
+        ASSERT_EQ(dialogs, 3);
+        const pluginkit::CConfigImage parameters = pluginkit::CConfigImage::FV(VN36C(), kParameters);
+        ASSERT_FLOAT_EQ(parameters.Float("Thrng_3"), 7);
+        ASSERT_EQ(parameters.Word("SetPtPreDelay_3"), 45);
+        ASSERT_FLOAT_EQ(parameters.Float("IGain_3"), 300) << "shown and kept";
+        ASSERT_FLOAT_EQ(pluginkit::CConfigImage::NV(VN36C(), kSetpoints).Float("FlexSetPtOcc"), 23);
+    }
     int Commission()
     {
         messages().clear();
@@ -149,6 +188,16 @@ TEST_F(ControlLoopsInProcess, TheDeviceHoldsTheLoopAndAnUploadBringsItBack)
     ExpectUploadBringsThemBack();
 }
 
+TEST_F(ControlLoopsInProcess, ValuesTypedInTheLoopDialogsReachTheDevice)
+{
+    Configure();
+    EditThroughDialogs();
+    ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
+    lonsim::Device& device = *Devices().device(kName);
+    ExpectTheDeviceHoldsTheLoop([&] { return Bytes(device.nvByName(kSetpoints.toStdString())->value); });
+    ExpectUploadBringsThemBack();
+}
+
 TEST_F(ControlLoopsInProcess, ADeviceThatGoesSilentMidRunLeavesTheLoopForTheNextRun)
 {
     lonsim::Device& device = *Devices().device(kName);
@@ -177,6 +226,16 @@ TEST_F(ControlLoopsOverUdp, TheDeviceHoldsTheLoopAndAnUploadBringsItBack)
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
     pluginkit::CDeviceAccess device(VN36C());
     // "nciFlexSetPt_2": loop 3's set points at 170 + 2.
+    ExpectTheDeviceHoldsTheLoop([&] { return device.FetchNV(172).value_or(QByteArray()); });
+    ExpectUploadBringsThemBack();
+}
+
+TEST_F(ControlLoopsOverUdp, ValuesTypedInTheLoopDialogsReachTheDevice)
+{
+    Configure();
+    EditThroughDialogs();
+    ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
+    pluginkit::CDeviceAccess device(VN36C());
     ExpectTheDeviceHoldsTheLoop([&] { return device.FetchNV(172).value_or(QByteArray()); });
     ExpectUploadBringsThemBack();
 }

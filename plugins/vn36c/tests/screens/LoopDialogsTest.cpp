@@ -10,6 +10,7 @@
 #include "CVN36CSetpointDialogs.h"
 #include "LoopUnits.h"
 #include "MessageBox.h"
+#include "Screenshot.h"
 #include "SheetPages.h"
 #include "VN36CFixture.h"
 
@@ -110,6 +111,7 @@ TEST_F(LoopDialogs, NonLinearShowsPercentGainsHidesTheDeadBandAndAsksBeforeAMaxD
         EXPECT_EQ(drive->Maximum(), 100);
         EXPECT_EQ(On<pluginkit::CRangeNumericEdit>(dialog, D::IDC_DGAIN)->Maximum(), 100);
         EXPECT_EQ(On<pluginkit::CRangeNumericEdit>(dialog, D::IDC_RAMP_TIME)->Maximum(), 65530);
+        testsupport::screenshot(&dialog, QStringLiteral("vn36c-loop-parameters-non-linear"));
         Type(dialog, D::IDC_IGAIN, "0");
         messages().answer(platform::IDNO);
         Press(dialog, D::IDC_OK);
@@ -137,6 +139,7 @@ TEST_F(LoopDialogs, ThrottlingRangeInDegreesFahrenheitAndAWholeNumberUnit)
              EXPECT_TRUE(On<QGroupBox>(dialog, D::IDC_DEAD_BAND_GROUP)->isVisibleTo(&dialog));
              EXPECT_EQ(On<QLabel>(dialog, D::IDC_IGAIN_LABEL)->text(), "Integral Time Secs");
              EXPECT_EQ(On(dialog, D::IDC_THROTTLING)->text(), "9.0");
+             testsupport::screenshot(&dialog, QStringLiteral("vn36c-loop-parameters"));
              Type(dialog, D::IDC_THROTTLING, "18");
              Press(dialog, D::IDC_OK);
              return dialog.result();
@@ -207,6 +210,7 @@ TEST_F(LoopDialogs, ResetAndRecoveryLabelsOnlyForConfiguredSensors)
                  EXPECT_EQ(d.UnitLabel(id)->text(), "DDK/Hour");
              EXPECT_EQ(d.UnitLabel(D::IDC_RESET_ZERO)->text(), "") << "no reset sensor";
              EXPECT_EQ(d.UnitLabel(D::IDC_RECOVERY_MIN)->text(), "");
+             testsupport::screenshot(&dialog, QStringLiteral("vn36c-reset-recovery"));
              Type(dialog, D::IDC_RECOVERY_MAX_RATE, "4.5");
              On<QAbstractButton>(dialog, D::IDC_STEP)->click();
              Press(dialog, D::IDC_OK);
@@ -231,6 +235,7 @@ TEST_F(LoopDialogs, AlarmDelaysAboveTheRangeAreShownAsStoredAndTypingTheDeltaFla
              EXPECT_EQ(dialog.windowTitle(), "Setpoint  Alarm");
              EXPECT_EQ(On(dialog, D::IDC_PRE_DELAY)->text(), "65500");
              EXPECT_EQ(On<QLabel>(dialog, D::IDC_HIGH_UNIT)->text(), "") << "no unit";
+             testsupport::screenshot(&dialog, QStringLiteral("vn36c-setpoint-alarm"));
              Type(dialog, D::IDC_DELTA_HIGH, "3");
              Press(dialog, D::IDC_OK);
              return dialog.result();
@@ -254,6 +259,7 @@ TEST_F(LoopDialogs, SetpointsInTheControlUnitAndTheKeys)
              using D = CVN36CLoopSetpointsDlg;
              QLineEdit* occupied = On(dialog, D::IDC_OCCUPIED);
              EXPECT_EQ(occupied->text(), "68.0");
+             testsupport::screenshot(&dialog, QStringLiteral("vn36c-loop-setpoints"));
              Type(dialog, D::IDC_OCCUPIED, "70");
              // Escape shows the stored value again; Enter moves on as Tab does.
              QTest::keyClick(occupied, Qt::Key_Escape);
