@@ -70,7 +70,7 @@ SCREENSHOT_RUNS ?= \
   drives_tests:DriveScreensTest.Looks:DiagnosticsDialogTest.ResetAsks* \
   flowbox_tests:Exports.Look:Pages.Look:ControlParaPage.Look:FlowPickupPage.Look:FlowLinearisationDlgTest.Look:DeviceScreens.TheTemperaturePage*:DeviceScreens.TheFlowPage*:DeviceScreens.TheDiagnosis* \
   wavercv_tests:ReceiverDialog.Looks \
-  vn36c_tests:Sheet.NinePagesAndCancel*:Unconfigure.*:PointBoxes.TheDigitalPseudoPointDialog:UnitDialogs.*:AnalogInputsPage.EachSensor*:AnalogInputsPage.ShownOnItsOwn* \
+  vn36c_tests:Sheet.NinePagesAndCancel*:Unconfigure.*:PointBoxes.TheDigitalPseudoPointDialog:UnitDialogs.*:AnalogInputsPage.EachSensor*:AnalogInputsPage.ShownOnItsOwn*:RemotePointDialog.AFanCoilsField* \
   vn36c_tests:ControlLoopsPage.ALoopWithoutMainSensor*:ControlLoopsPage.ElementsFollow* \
   vn36c_tests:OutputPages.AnalogOutputKinds*:OutputPages.BooleanShows*:OutputPages.ADigitalOutputShownOnItsOwn*:DigitalInputsPage.EachKindShows*
 screenshots: build
