@@ -1008,3 +1008,9 @@ INSERT INTO "RemotePointSel" ("Point_type", "Controller_type", "Remote_controlle
                               "SNVT_type_number", "NV_name", "Field_name", "Bound_type", "UserFriendly") VALUES
   ('ALARMANNUNSILENCE', 5, 3,  0, 3, 0,  'nvoCtlDataG', 'gMonSwitch', 2, 'Free Input'),
   ('ALARMANNUNOUTPUT',  5, 11, 1, 1, 95, 'nviDlcShed',  '',           1, 'DLC Shed');
+-- What a bypass log watches on a VN31: its effective occupancy, polled (the list's last row counts).
+INSERT INTO "RemotePointSel" ("Point_type", "Controller_type", "Remote_controller_type", "Input_Output", "Fetched_pt_type",
+                              "SNVT_type_number", "NV_name", "Field_name", "Bound_type", "UserFriendly") VALUES
+  ('BYPASSHISTORYLOG', 5, 10, 0, 3, 0, 'nvoFcuStatusP', 'eff_occupancy', 2, 'Effective Occupancy'),
+  ('BYPASSHISTORYLOG', 5, 11, 0, 3, 0, 'nvoHydStatusP', 'eff_occupancy', 2, 'Effective Occupancy'),
+  ('BYPASSHISTORYLOG', 5, 22, 0, 3, 0, 'nvoChcStatusP', 'eff_occupancy', 2, 'Effective Occupancy');

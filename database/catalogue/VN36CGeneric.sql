@@ -243,7 +243,8 @@ SELECT 30, 'nviDlcShedIn_' || n, CASE WHEN n < 18 THEN 54 + n ELSE 361 + n - 18 
 
 -- The loops' status outputs at their fixed indexes: control loop n's "nvoFTStatus_<n>" at 236 + n,
 -- start/stop loop n + 1's "nvoStStpStatus_<n>" at 246 + n. Their effective occupancy is what a
--- building manager's bypass log watches.
+-- building manager's bypass log watches; each field names its loop's object (control loops 1 to 10,
+-- start/stop loops 11 to 18), which the poll entry carries.
 WITH RECURSIVE j(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM j WHERE n < 9)
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type",
                              "Bindable", "Config", "Default_NVData", "AliasNVName")
@@ -253,10 +254,11 @@ UNION ALL
 SELECT 30, 'nvoStStpStatus_' || n, 246 + n, 9, 1, 0, 1, 0, lower(hex(zeroblob(9))),
        'Start Stop Loop ' || (n + 1) || ' Status' FROM j WHERE n < 8;
 WITH RECURSIVE j(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM j WHERE n < 9)
-INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
-SELECT 30, 'nvoFTStatus_' || n, 'FlexStatEffOcc_' || n, 15, 0, 1 FROM j
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size",
+                                "ObjectID")
+SELECT 30, 'nvoFTStatus_' || n, 'FlexStatEffOcc_' || n, 15, 0, 1, n + 1 FROM j
 UNION ALL
-SELECT 30, 'nvoStStpStatus_' || n, 'SSStatEffOcc' || (n + 1), 3, 0, 1 FROM j WHERE n < 8;
+SELECT 30, 'nvoStStpStatus_' || n, 'SSStatEffOcc' || (n + 1), 3, 0, 1, n + 11 FROM j WHERE n < 8;
 
 -- Pulse counters on up to two digital inputs: counter c is enabled at 179 + c, preset at 181 + c and
 -- read at 183 + c, its count attribute 25 + c of object 100.
