@@ -27,6 +27,7 @@ using pluginkit::ImageKind;
 using pluginkit::PropertySheet;
 namespace page = vn36a::page;
 constexpr const char* kMappedVav = "VAV_1";
+constexpr const char* kBypassedFcu = "FCU_1";
 
 // The summary cut before each title, so that a difference names its section.
 QList<QByteArray> Sections(const QByteArray& text)
@@ -48,6 +49,7 @@ protected:
     {
         HmrSheetTest::SetUp();
         ASSERT_NE(Add(QLatin1String(kMappedVav), ctype::VAVII, 20, 0, 1, QStringLiteral("04A5C100070B")), nullptr);
+        ASSERT_NE(Add(QLatin1String(kBypassedFcu), ctype::FCU, 21), nullptr);
     }
     // A page's dialog: the steps run on it, then OK.
     static void WithDialog(const std::function<void()>& open, const std::function<void(QDialog&)>& steps)
@@ -279,6 +281,11 @@ protected:
             SetControlLoop(sheet);
             SetDemandLimitAndLogic(sheet);
             SetAlarms(sheet);
+            // Bypass log 2 on the fan coil unit.
+            auto* bypassLogs = OnShown<QComboBox>(sheet, page::BypassLog, 1025);
+            bypassLogs->setCurrentIndex(1);
+            emit bypassLogs->activated(1);
+            Choose(sheet, page::BypassLog, 1027, QLatin1String(kBypassedFcu));
             // Dial out to a local workstation.
             OnShown<QAbstractButton>(sheet, page::Dialing, vn36a::CHmrDialGenInfo::IDC_NONE)->click();
             OnShown<QAbstractButton>(sheet, page::Dialing, vn36a::CHmrDialGenInfo::IDC_LOCAL)->click();
