@@ -11,6 +11,7 @@
 #include "CRoleNameTable.h"
 #include "CVN36CContext.h"
 #include "MessageBox.h"
+#include "VN36C.h"
 
 #include <QStringList>
 
@@ -60,7 +61,7 @@ void Warn(const char* format, int loop)
 
 QString DefaultStartStopLoopName(int index)
 {
-    return Field("SSControlLoopName_", index + 1);
+    return models::vn36c::DefaultObjectName(models::vn36c::Object::StartStopLoop, index + 1);
 }
 
 QString OverridePriorityText(int priority)
@@ -144,7 +145,10 @@ int StartStopLoops::WriteToDatabase(pluginkit::CImageSet& images)
     QString objectNames[kStartStopLoopCount];
     for (int i = 0; i < kStartStopLoopCount; ++i) {
         objectNames[i] = m_loops[std::size_t(i)].name;
-        names.SetText(Field("SSControlLoopName_", i + 1), objectNames[i]);
+        // The default name is one character longer than the field: it is stored as no name, which
+        // reads as the default again.
+        names.SetText(Field("SSControlLoopName_", i + 1),
+                      objectNames[i] == DefaultStartStopLoopName(i) ? QString() : objectNames[i]);
     }
     if (CCorvexProjectDatabase* db = m_context.GetProjectDatabase()) {
         const ControllerData& self = m_context.m_CurrentController;
