@@ -18,6 +18,7 @@
 #include "VN36CStrings.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -217,19 +218,26 @@ void CVN36CSetPoints::GetActiveCell(int* row, int* column) const
         *column = m_grid ? m_grid->ActiveCol() : 0;
 }
 
+bool CVN36CSetPoints::NameIsValid(int row, const QString& text) const
+{
+    return NameProblem(row, text).isEmpty();
+}
+
+QString CVN36CSetPoints::NameProblem(int row, const QString& text) const
+{
+    if (text.isEmpty())
+        return kEmptyName;
+    for (int r = 1; r <= kSetpointCount; ++r)
+        if (r != row && CellText(kNameColumn, r).trimmed() == text)
+            return kDuplicateName;
+    if (text != m_data.m_points[std::size_t(row - 1)].name && Context().IsPointNameInUse(text))
+        return LoadString(IDS_NAME_IN_USE);
+    return {};
+}
+
 int CVN36CSetPoints::CheckName(int row, const QString& text)
 {
-    QString message;
-    if (text.isEmpty()) {
-        message = kEmptyName;
-    } else {
-        for (int r = 1; r <= kSetpointCount && message.isEmpty(); ++r)
-            if (r != row && CellText(kNameColumn, r).trimmed() == text)
-                message = kDuplicateName;
-        if (message.isEmpty() && text != m_data.m_points[std::size_t(row - 1)].name &&
-            Context().IsPointNameInUse(text))
-            message = LoadString(IDS_NAME_IN_USE);
-    }
+    const QString message = NameProblem(row, text);
     if (message.isEmpty())
         return 1;
     m_invalid = true;
@@ -255,8 +263,10 @@ void CVN36CSetPoints::EditCell(int row, int column)
     m_grid->SetActiveCell(column, row);
     m_grid->SetCol(column);
     m_grid->SetRow(row);
+    // The grid takes the focus before its editor opens: a focus that moves to it afterwards would
+    // close the editor again, and the name check with it.
+    m_grid->Table()->setFocus(Qt::OtherFocusReason);
     m_grid->EditCell();
-    m_grid->setFocus();
 }
 
 bool CVN36CSetPoints::UpdateConfiguredState(int column, int row)
@@ -381,7 +391,9 @@ void CVN36CSetPoints::OnEditMode(int column, int row, int mode, bool changeMade)
             ValidateCell(row, column);
         }
         if (m_invalid) {
-            EditCell(row, column);
+            // Reopened once the grid has closed this editor: an editor opened while it closes one
+            // is closed with it.
+            QTimer::singleShot(0, this, [this, row, column] { EditCell(row, column); });
             return;
         }
     }
@@ -475,8 +487,18 @@ bool CVN36CSetPoints::OnKillActive()
         const int column = m_grid->ActiveCol();
         const QString text = CellText(column, row).trimmed();
         if (column == kNameColumn && m_grid->IsEditing()) {
-            if (!CheckName(row, text))
+            // A name already refused is not told again: the page's data is.
+            const bool refused = m_invalid;
+            if (refused && !NameIsValid(row, text)) {
+                platform::MessageBox(kInvalidData, platform::MB_OK);
+                m_leaving = false;
                 return false;
+            }
+            if (!refused && !CheckName(row, text)) {
+                // The page stays: the cell's next close is checked again.
+                m_leaving = false;
+                return false;
+            }
             if (m_invalid) {
                 m_invalid = false;
                 return CVN36CPage::OnKillActive();
@@ -484,6 +506,7 @@ bool CVN36CSetPoints::OnKillActive()
         }
         if (m_grid->IsEditing() && text != m_editStart && !UpdateConfiguredState(column, row)) {
             m_invalid = true;
+            m_leaving = false;
             return false;
         }
         ReadGrid();

@@ -72,6 +72,8 @@ private:
     bool UpdateConfiguredState(int column, int row);
     // The three checks of a name; 0 with the message shown.
     int CheckName(int row, const QString& text);
+    QString NameProblem(int row, const QString& text) const;
+    bool NameIsValid(int row, const QString& text) const;
 
     void OnKeyPress(int* key);
     void OnKeyDown(int* key, int shift);
