@@ -93,7 +93,6 @@ bool CVN36CSSLoopPpg::OnInitDialog()
                     IDC_NAMES);
     m_names->setEditable(true);
     m_names->setInsertPolicy(QComboBox::NoInsert);
-    m_names->lineEdit()->setMaxLength(kStartStopNameLength);
     m_names->setMinimumContentsLength(kStartStopNameLength + 2);
     m_names->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_label = Named(new QLabel(QStringLiteral("Loop #1"), w), IDC_LABEL);
@@ -161,7 +160,13 @@ bool CVN36CSSLoopPpg::OnInitDialog()
     layout->addLayout(lower);
     layout->addStretch();
 
-    connect(m_names->lineEdit(), &QLineEdit::textEdited, this, [this] {
+    // Typed names take 18 characters; the default names, one longer, are shown whole.
+    connect(m_names->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (text.size() > kStartStopNameLength) {
+            const int cursor = m_names->lineEdit()->cursorPosition();
+            m_names->lineEdit()->setText(text.left(kStartStopNameLength));
+            m_names->lineEdit()->setCursorPosition(std::min(cursor, kStartStopNameLength));
+        }
         m_namePending = true;
         SetModified(true);
     });

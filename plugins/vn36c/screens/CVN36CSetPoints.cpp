@@ -130,9 +130,9 @@ bool CVN36CSetPoints::OnInitDialog()
         m_grid->SetRow(0);
         m_grid->SetText(QLatin1String(headings[c - 1]));
     }
-    m_grid->SetColWidth(kNameColumn, 22);
-    m_grid->SetColWidth(kValueColumn, 14);
-    m_grid->SetColWidth(kUnitColumn, 26);
+    m_grid->SetColWidth(kNameColumn, 30);
+    m_grid->SetColWidth(kValueColumn, 20);
+    m_grid->SetColWidth(kUnitColumn, 38);
     m_grid->SetVisibleRows(12);
     for (int row = 1; row <= kSetpointCount; ++row) {
         m_grid->SetCol(kNameColumn);
