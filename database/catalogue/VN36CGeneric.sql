@@ -70,10 +70,12 @@ INSERT INTO "Controller_File_Variable_Info" ("Type_ID", "Name", "FileIndex", "Cl
                                              "FileVarLen", "Downloadable", "CopyOrNotCopy") VALUES
   (30, 'User_Attribute_Name_Table', 3, 1, 1, 0, 5118, 1, 1);
 
--- A new controller's images are zeros.
+-- A new controller's images are zeros, but for the units of the loops' three sensors: 95, no unit.
 INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID")
 SELECT "Name", lower(hex(zeroblob("FileVarLen"))), 30
 FROM "Controller_File_Variable_Info" WHERE "Type_ID" = 30 AND "FileIndex" IN (1, 3) ORDER BY "FileIndex", "FileVarOffset";
+UPDATE "Controller_File_Variable_Data" SET "FileVarData" = substr("FileVarData", 1, 44) || '5f5f5f' || substr("FileVarData", 51)
+WHERE "Controller_Type_ID" = 30 AND "FileVarName" LIKE 'Flexible_Loop_Config%';
 
 -- The inputs and outputs, one record per point: a byte of bit fields, then the numbers. An analog
 -- input's kind and type, its ranges in ohms or volts and in its native unit; an analog output's kind
@@ -456,6 +458,7 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (30, 'nvoCoolUTML',      'CoolUTML',      0, 0, 0, 95,  251, 'Cooling Unable To Meet Load', 8, 100, 15),
   (30, 'nvoHeatUTML',      'HeatUTML',      0, 0, 0, 95,  251, 'Heating Unable To Meet Load', 8, 100, 16);
 
+<<<<<<< HEAD
 -- The start/stop loops' manual commands: loop n + 1's "nviStStpManVal_<n>" at 196 + n, its on/off in the
 -- low bit (written as the whole byte), attribute 7 of the loop's object (11 to 18).
 WITH RECURSIVE j(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM j WHERE n < 7)
@@ -467,3 +470,32 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
                                 "SNVT_Type", "Engg_Units", "FieldDataType", "FieldAliasName", "ObjectID", "AttributeID")
 SELECT 30, 'nviStStpManVal_' || n, 'StStpManDat_In' || (n + 1), 0, 0, 1, 0, 251, 2,
        'Start Stop Loop ' || (n + 1) || ' Manual', 11 + n, 7 FROM j;
+=======
+-- The control loops' set points, configuration NVs of their own ("nciFlexSetPt_<i>" at 170 + i: the
+-- unoccupied, standby and occupied set points, floats in the main sensor's native unit), and their
+-- manual values ("nviFTManVal_<i>" at 186 + i): the four output commands in percent, the sixteen stage
+-- commands as bit s mod 8 of byte 16 + s / 8 (from the least significant bit), the auxiliary output's
+-- command. The index i counts the loops from 0; a manual value field is attribute n of loop i's object.
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 9)
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName")
+SELECT 30, 'nciFlexSetPt_' || n, 170 + n, 12, 0, 0, 0, 1, lower(hex(zeroblob(12))), 'Control Loop ' || (n + 1) || ' Set Points' FROM k
+UNION ALL
+SELECT 30, 'nviFTManVal_' || n, 186 + n, 19, 0, 0, 0, 0, lower(hex(zeroblob(19))), 'Control Loop ' || (n + 1) || ' Manual Values' FROM k;
+INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize")
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 9)
+SELECT 30, 'nciFlexSetPt_' || n, lower(hex(zeroblob(12))), 12 FROM k;
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 9),
+  s(j) AS (SELECT 0 UNION ALL SELECT j + 1 FROM s WHERE j < 15),
+  flex(name, offset) AS (VALUES ('FlexSetPtUnOcc', 0), ('FlexSetPtStby', 4), ('FlexSetPtOcc', 8))
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size",
+                                "FieldDataType", "Engg_Units", "FieldAliasName", "ObjectID", "AttributeID")
+SELECT 30, 'nciFlexSetPt_' || n, flex.name, flex.offset, 0, 0, 0, 95, '', 0, 0 FROM k, flex
+UNION ALL
+SELECT 30, 'nviFTManVal_' || k.n, 'FlexManPerCmd_' || s.j, 4 * s.j, 0, 4, 3, 98, 'Loop ' || (k.n + 1) || ' Output ' || (s.j + 1),
+       k.n + 1, 1 + s.j FROM k, s WHERE s.j < 4
+UNION ALL
+SELECT 30, 'nviFTManVal_' || k.n, 'FlexManStgCmd_' || s.j, 16 + s.j / 8, s.j % 8, 1, 0, 251,
+       'Loop ' || (k.n + 1) || ' Stage ' || (s.j + 1), k.n + 1, 5 + s.j FROM k, s
+UNION ALL
+SELECT 30, 'nviFTManVal_' || n, 'FlexManAuxDO', 18, 0, 0, 0, 251, 'Loop ' || (n + 1) || ' Auxiliary Output', n + 1, 21 FROM k;
+>>>>>>> main

@@ -12,6 +12,7 @@
 #include "LogReader.h"
 #include "PluginExports.h"
 #include "PreCommission.h"
+#include "Repair.h"
 
 #include <type_traits>
 
@@ -47,6 +48,14 @@ LUMETRA_EXPORT void DocumentController(ControllerData record, int engineeringUni
     GuardedExport<CHmrContext>({.record = record, .unitsIndex = engineeringUnits}, [&](CHmrContext& context) {
         pluginkit::CWaitCursor wait;
         vn36a::DocumentController(context, report);
+    });
+}
+
+// The restore's repair of every building manager of the project; failures go to the trace file.
+LUMETRA_EXPORT int RepairRestoredProject(QString traceFile)
+{
+    return GuardedExport<CHmrContext>({}, 0, [&](CHmrContext& context) {
+        return vn36a::RepairRestoredProject(context, traceFile);
     });
 }
 
@@ -95,3 +104,4 @@ static_assert(std::is_same_v<decltype(&ReadConfiguredLogSections), ReadConfigure
 static_assert(std::is_same_v<decltype(&ReadLogFieldsFromController), ReadLogFieldsFromControllerFn>);
 static_assert(std::is_same_v<decltype(&ShowTestScreen), ShowTestScreenFn>);
 static_assert(std::is_same_v<decltype(&DocumentController), DocumentControllerFn>);
+static_assert(std::is_same_v<decltype(&RepairRestoredProject), RepairRestoredProjectFn>);

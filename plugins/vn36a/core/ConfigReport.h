@@ -35,6 +35,9 @@ public:
     void WriteSchedulesSection();
     void WriteExceptionsSection();
     void WriteScheduleAssignSection();
+    void WriteControlLoopsSection();
+    void WriteDemandLimitSection();
+    void WriteLogicFunctionsSection();
     void WriteDialingSection();
     void WriteLogsAndAlarmsSection();
 

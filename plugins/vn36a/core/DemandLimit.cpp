@@ -177,14 +177,18 @@ void WriteDemandLimit(pluginkit::CImageSet& images, const DemandLimit& model)
     WriteDlcConfig(images, model);
 }
 
-bool StoreRemoteOverrides(DemandLimit& model)
+QStringList StoreRemoteOverrides(DemandLimit& model)
 {
     for (int n = 1; n <= kLoads; ++n)
         ReleaseIfChanged(model.loads[std::size_t(n - 1)].override, OverrideUse(n));
-    bool all = true;
-    for (int n = 1; n <= kLoads; ++n)
-        all = AssignIfChanged(model.loads[std::size_t(n - 1)].override, OverrideUse(n)) && all;
-    return all;
+    QStringList refused;
+    for (int n = 1; n <= kLoads; ++n) {
+        RemoteSlot& slot = model.loads[std::size_t(n - 1)].override;
+        const QString text = slot.text;
+        if (!AssignIfChanged(slot, OverrideUse(n)))
+            refused << text;
+    }
+    return refused;
 }
 
 int OverrideNativeUnit(const CHmrContext& context, const DlcLoad& load)

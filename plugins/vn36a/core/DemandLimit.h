@@ -89,8 +89,8 @@ void WriteDemandLimit(pluginkit::CImageSet& images, const DemandLimit& model);
 
 inline const QString kOverridesNotWritten =
     QStringLiteral("Some remote point selections made in DLC-Override Configuration not written to database");
-// Remote overrides released and assigned as they changed; false when one was refused.
-bool StoreRemoteOverrides(DemandLimit& model);
+// Remote overrides released and assigned as they changed; the texts of those refused.
+QStringList StoreRemoteOverrides(DemandLimit& model);
 
 // The override point's native unit: an own point's by the list of owner kind 200, another
 // controller's as its use takes it.

@@ -118,7 +118,7 @@ void LoadRemoteInputs(LogicFunctions& functions, int i)
     f.visited = true;
 }
 
-bool StoreRemoteInputs(LogicFunctions& functions)
+QStringList StoreRemoteInputs(LogicFunctions& functions)
 {
     for (LogicFunction& f : functions)
         for (RemoteSlot& input : f.inputs)
@@ -132,16 +132,20 @@ bool StoreRemoteInputs(LogicFunctions& functions)
         for (int k = 1; k <= kInputs; ++k)
             ReleaseIfChanged(f.inputs[std::size_t(k - 1)], InputUse(n, k, f.storedKind));
     }
-    bool all = true;
+    QStringList refused;
     for (int n = 1; n <= kFunctions; ++n) {
         LogicFunction& f = functions[std::size_t(n - 1)];
         if (!f.visited)
             continue;
         f.storedKind = f.kind;
-        for (int k = 1; k <= kInputs; ++k)
-            all = AssignIfChanged(f.inputs[std::size_t(k - 1)], InputUse(n, k, f.kind)) && all;
+        for (int k = 1; k <= kInputs; ++k) {
+            RemoteSlot& input = f.inputs[std::size_t(k - 1)];
+            const QString text = input.text;
+            if (!AssignIfChanged(input, InputUse(n, k, f.kind)))
+                refused << text;
+        }
     }
-    return all;
+    return refused;
 }
 
 QString UnitExtensionItem(CHmrContext& context, int i)

@@ -9,6 +9,7 @@
 #include "RemoteSlots.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -68,8 +69,8 @@ void ReadLogicConfiguration(pluginkit::CImageSet& images, LogicFunctions& functi
 void WriteLogicConfiguration(pluginkit::CImageSet& images, const LogicFunctions& functions);
 // The remote inputs of a function looked up (its first showing); the function becomes visited.
 void LoadRemoteInputs(LogicFunctions& functions, int i);
-// Released, then assigned as they changed (visited functions only); false when one was refused.
-bool StoreRemoteInputs(LogicFunctions& functions);
+// Released, then assigned as they changed (visited functions only); the texts of those refused.
+QStringList StoreRemoteInputs(LogicFunctions& functions);
 
 // Record 108: "name~measure~british~metric~native" a function, -1 for the project's default unit.
 QString UnitExtensionItem(CHmrContext& context, int i);

@@ -36,6 +36,11 @@ bool AssignIfChanged(RemoteSlot& slot, const RemoteUse& use)
     return false;
 }
 
+QString RefusedMessage(const QString& text, const QStringList& refused)
+{
+    return refused.isEmpty() ? text : text + QLatin1Char('\n') + refused.join(QLatin1Char('\n'));
+}
+
 bool LoadRemoteSlot(RemoteSlot& slot, const RemoteUse& use)
 {
     if (slot.detailsLoaded)

@@ -8,6 +8,7 @@
 //     bool all = true;
 //     for (RemoteSlot& slot : slots) all = AssignIfChanged(slot, use) && all;
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -34,6 +35,8 @@ void ReleaseIfChanged(RemoteSlot& slot, const RemoteUse& use);
 // A flagged slot with a new text is assigned; an unchanged or empty one takes back its stored code.
 // False when the assignment was refused (the slot's stored code and text then cleared).
 bool AssignIfChanged(RemoteSlot& slot, const RemoteUse& use);
+// The one message of an accept: the page's text, then each refused point's text on its own line.
+QString RefusedMessage(const QString& text, const QStringList& refused);
 // The slot's stored remote point looked up once (the first time it is shown); true when it has one.
 bool LoadRemoteSlot(RemoteSlot& slot, const RemoteUse& use);
 

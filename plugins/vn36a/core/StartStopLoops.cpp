@@ -156,7 +156,7 @@ void LoadRemotePoints(StartStopLoop& loop, int n)
     LoadRemoteSlot(loop.output, OutputUse(n));
 }
 
-bool StoreRemotePoints(CHmrContext& context, StartStopLoops& loops)
+QStringList StoreRemotePoints(CHmrContext& context, StartStopLoops& loops)
 {
     for (int n = 1; n <= kLoops; ++n) {
         StartStopLoop& loop = loops[std::size_t(n - 1)];
@@ -170,14 +170,19 @@ bool StoreRemotePoints(CHmrContext& context, StartStopLoops& loops)
             CHmrRemotePoints().UnassignRemotePoint(out.loadedCode, out.loadedText, use.key, use.pointKind, use.keyword);
         }
     }
-    bool all = true;
+    QStringList refused;
+    const auto assign = [&refused](RemoteSlot& slot, const RemoteUse& use) {
+        const QString text = slot.text;
+        if (!AssignIfChanged(slot, use))
+            refused << text;
+    };
     for (int n = 1; n <= kLoops; ++n) {
         StartStopLoop& loop = loops[std::size_t(n - 1)];
-        all = AssignIfChanged(loop.bypass, BypassUse(n)) && all;
-        all = AssignIfChanged(loop.disable, DisableUse(n)) && all;
-        all = AssignIfChanged(loop.output, OutputUse(n)) && all;
+        assign(loop.bypass, BypassUse(n));
+        assign(loop.disable, DisableUse(n));
+        assign(loop.output, OutputUse(n));
     }
-    return all;
+    return refused;
 }
 
 } // namespace vn36a::ssloop

@@ -7,6 +7,7 @@
 #include "RemoteSlots.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -57,7 +58,7 @@ void LoadRemotePoints(StartStopLoop& loop, int n);
 
 inline const QString kRemotePointsNotWritten =
     QStringLiteral("Some remote point selections made in StartStop Loops configuration not written to database");
-// Remote points released and assigned as they changed; false when one was refused.
-bool StoreRemotePoints(CHmrContext& context, StartStopLoops& loops);
+// Remote points released and assigned as they changed; the texts of those refused.
+QStringList StoreRemotePoints(CHmrContext& context, StartStopLoops& loops);
 
 } // namespace vn36a::ssloop

@@ -1,11 +1,13 @@
 // Alarms and their mapping set through the shipped sheet, then the building manager and a VAV II
 // commissioned by the program against the simulated site: the device's file 1 holds
 // "Alarm_Application" and "Alarm_File" as the project does, the VAV II's alarm output reaches the
-// building manager's alarm input, and over UDP an upload leaves the images as they were and the alarm
-// list names the mapped controller of its device alarm.
+// building manager's alarm input, and over UDP an upload leaves the images as they were, and both the
+// alarm list and the program's Alarms dialog name the mapped controller of its device alarm.
 #include "CAlarmListBuilder.h"
+#include "CAlarmsDlg.h"
 #include "CController.h"
 #include "CEchelonBusAddress.h"
+#include "CommissioningStrings.h"
 #include "HmrSheetFixture.h"
 #include "ModalRun.h"
 #include "PollingClock.h"
@@ -156,6 +158,22 @@ TEST_F(AlarmsOverUdp, AnUploadLeavesTheAlarmsAndTheListNamesTheMappedController)
     ASSERT_EQ(m_hmr->Upload(), 1) << messages().texts().join('\n').toStdString();
     EXPECT_EQ(Images(kName), images);
     EXPECT_TRUE(DeviceFailureText(1).endsWith("$$\"VAV_1\" device failed ALARM$$")) << DeviceFailureText(1).toStdString();
+
+    // The device raises alarm 1, its first mapped controller failing; the Alarms dialog reads it.
+    ASSERT_TRUE(LonsimSetOutput(kName, "nvoAlarmStatus", "01" + QString(30, '0')));
+    // The dialog lists the controllers of the network the window connected, as the Alarms command does.
+    Current()->SetConnectedNetwork(m_network);
+    CAlarmsDlg dialog;
+    auto* controllers = dialog.findChild<QComboBox*>("1090");
+    ASSERT_NE(controllers, nullptr);
+    const int hmr = controllers->findText(kName);
+    ASSERT_GE(hmr, 0) << controllers->count();
+    controllers->setCurrentIndex(hmr);
+    ASSERT_EQ(dialog.m_strController, kName);
+    QStringList current;
+    for (const QListWidgetItem* item : dialog.findChild<QListWidget*>("1028")->findItems("*", Qt::MatchWildcard))
+        current << item->text();
+    EXPECT_EQ(current, QStringList{QStringLiteral("\"VAV_1\"") + commstr::DEVICE_FAILURE});
 }
 
 } // namespace

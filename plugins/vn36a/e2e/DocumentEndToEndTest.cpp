@@ -65,6 +65,12 @@ protected:
             Type(sheet, page::DigitalOutputs, 1107, "25.6");
             Type(sheet, page::DigitalOutputs, 1221, "0.7");
 
+            // Start/stop loop 1: bypass time, override priority and demand-limit load.
+            sheet.SetActivePage(page::StartStopLoops);
+            Type(sheet, page::StartStopLoops, 1228, "120");
+            Choose(sheet, page::StartStopLoops, 1007, "Last_One_Wins");
+            Choose(sheet, page::StartStopLoops, 1027, "4");
+
             // Exception 1: 24 to 26 December 2030, for schedules 1 and 2.
             On<QAbstractButton>(sheet, page::Exceptions, 1242)->click();
             const pluginkit::ModalDriver sheetDriver = pluginkit::SetModalDriver([](QDialog& dates) -> std::optional<int> {
@@ -81,8 +87,7 @@ protected:
         });
         ASSERT_TRUE(messages().texts().isEmpty()) << messages().texts().join('\n').toStdString();
     }
-    // What the sheet has no page for yet: the clock, names and a start/stop loop, stored as the
-    // pages store them.
+    // The rest as the pages store it: the clock, the names and the start/stop loop's output.
     void StoreTheRest()
     {
         EditStored(Hmr(), ImageKind::NV, "nciRTCConfig", [](pluginkit::CConfigImage& clock) {
@@ -98,10 +103,8 @@ protected:
         });
         EditStored(Hmr(), ImageKind::FV, "Start_Stop_Config1",
                    [](pluginkit::CConfigImage& loop) { loop.SetWord("DigitalOutSS", 0x0215); });
-        EditStored(Hmr(), ImageKind::FV, "Start_Stop_Runtime", [](pluginkit::CConfigImage& runtime) {
-            runtime.SetWord("BypassTime_1", 120);
-            runtime.SetByte("MinOnTime_1", 3);
-        });
+        EditStored(Hmr(), ImageKind::FV, "Start_Stop_Runtime",
+                   [](pluginkit::CConfigImage& runtime) { runtime.SetByte("MinOnTime_1", 3); });
         EditStored(Hmr(), ImageKind::FV, "Schedule_Assignment_Table",
                    [](pluginkit::CConfigImage& table) { table.SetWord("SSLoop_0", 16); });
     }

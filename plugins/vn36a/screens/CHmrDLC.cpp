@@ -527,9 +527,10 @@ bool CHmrDLC::StorePage()
     r.offPeak = std::uint16_t(m_offPeak);
     r.peakDb = std::uint8_t(m_peakDb);
     r.offPeakDb = std::uint8_t(m_offPeakDb);
-    if (!dlc::StoreRemoteOverrides(m_model)) {
+    // One message names every point that could not be stored; the rest is stored.
+    if (const QStringList refused = dlc::StoreRemoteOverrides(m_model); !refused.isEmpty()) {
         SetPageValid(false);
-        platform::MessageBox(dlc::kOverridesNotWritten);
+        platform::MessageBox(RefusedMessage(dlc::kOverridesNotWritten, refused));
     }
     dlc::WriteDemandLimit(Images(), m_model);
     return true;

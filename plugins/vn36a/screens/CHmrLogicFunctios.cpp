@@ -584,9 +584,10 @@ bool CHmrLogicFunctios::StorePage()
 {
     if (!m_inputs[0])
         return true;
-    if (!logic::StoreRemoteInputs(m_functions)) {
+    // One message names every point that could not be stored; the rest is stored.
+    if (const QStringList refused = logic::StoreRemoteInputs(m_functions); !refused.isEmpty()) {
         SetPageValid(false);
-        platform::MessageBox(logic::kRemoteInputsNotWritten);
+        platform::MessageBox(RefusedMessage(logic::kRemoteInputsNotWritten, refused));
     }
     logic::WriteLogicConfiguration(Images(), m_functions);
     logic::WriteUnitExtensionRecord(Context());

@@ -379,9 +379,10 @@ bool CHmrStartStopLoops::StorePage()
 {
     if (!m_points[0])
         return true;
-    if (!ssloop::StoreRemotePoints(Context(), m_loops)) {
+    // One message names every point that could not be stored; the rest is stored.
+    if (const QStringList refused = ssloop::StoreRemotePoints(Context(), m_loops); !refused.isEmpty()) {
         SetPageValid(false);
-        platform::MessageBox(ssloop::kRemotePointsNotWritten);
+        platform::MessageBox(RefusedMessage(ssloop::kRemotePointsNotWritten, refused));
     }
     ssloop::WriteStartStopLoops(Context(), Images(), m_loops);
     return true;

@@ -55,6 +55,12 @@ enum StringId {
     IDS_SENSOR_TYPE_MISMATCH = 57442,
     // General-poll points.
     IDS_GENERAL_POLL_POINTS_LOST = 350,
+    // Control loops.
+    IDS_LOOP_INVALID_INDEX = 360,
+    IDS_LOOP_UNCONFIGURE = 361,
+    IDS_LOOP_UNCONFIGURE_TITLE = 362,
+    IDS_LOOP_DIALOG_NOT_BUILT = 363,
+    IDS_HELP_CONFIGURED_SETPOINTS = 364,
     // The name the no-unit (unit 95) shows.
     IDS_NOT_ASSIGNED = 57490,
     // Help keywords.

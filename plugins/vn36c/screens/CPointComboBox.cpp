@@ -1,5 +1,6 @@
 #include "CPointComboBox.h"
 
+#include "CConfiguredSetpointsDlg.h"
 #include "CPseudoPointDlg.h"
 #include "CVN36CContext.h"
 #include "MessageBox.h"
@@ -240,9 +241,12 @@ std::optional<PointItem> CPointComboBox::ChooseRemotePoint()
 
 std::optional<PointItem> CPointComboBox::ChooseSetpoint()
 {
-    platform::MessageBox(LoadString(IDS_CHOICE_NOT_BUILT).arg(LoadString(IDS_SET_POINTS)),
-                         platform::MB_OK | platform::MB_ICONINFORMATION);
-    return std::nullopt;
+    CConfiguredSetpointsDlg setpoints(m_context, this);
+    std::uint16_t index = 0;
+    QString text;
+    if (setpoints.DoModal() != CConfiguredSetpointsDlg::IDC_OK || !setpoints.GetSelection(&index, text))
+        return std::nullopt;
+    return PointItem{index, text};
 }
 
 } // namespace vn36c

@@ -1,5 +1,6 @@
 #include "CVN36CPropertySheet.h"
 
+#include "CCommandButton.h"
 #include "CExternalUnconfigDlg.h"
 #include "CIndexData.h"
 #include "CUnconfigureWarningDlg.h"
@@ -132,9 +133,8 @@ int CVN36CPropertySheet::SaveAll()
         for (int index : WriteOrder())
             if (CVN36CPage* page = Page(index); page && !page->WriteToDatabase())
                 return false;
-        // The control loops page commits the remote outputs among its writes once it is built; until
-        // then the sheet does.
-        if (!CommitRemoteDigitalOutputs() || !CommitRemoteAnalogOutputs())
+        // The control-loops page commits the remote outputs among its writes; a sheet without it does.
+        if (!Page(page::ControlLoops) && (!CommitRemoteDigitalOutputs() || !CommitRemoteAnalogOutputs()))
             return false;
         if (!m_networkPoints.WriteUnits() || !SaveGeneralPollPoints())
             return false;
@@ -401,6 +401,12 @@ bool CVN36CPropertySheet::PreTranslateKey(QWidget* target, QKeyEvent* event)
         return false;
     if (EnterOnCancelAsEscape(target, event) || EnterAsTab(target, event))
         return true;
+    // Enter on an element button of the control-loops page clicks it.
+    if (auto* element = qobject_cast<pluginkit::CCommandButton*>(target);
+        element && GetActivePage() == Page(page::ControlLoops)) {
+        element->click();
+        return true;
+    }
     if (qobject_cast<QAbstractSpinBox*>(target)) {
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
         QCoreApplication::sendEvent(target, &tab);

@@ -157,8 +157,9 @@ TEST_F(ConfigReportTest, EventTimesScheduleListsAndDays)
 
 TEST_F(ConfigReportTest, ANamedScheduleGetsItsRowsAndTemporaryDatesAnUnnamedOneNone)
 {
+    // The name reaches the report as typed, its doubled sign and all.
     Edit(ImageKind::FV, "Object_Name_Table",
-         [](pluginkit::CConfigImage& names) { names.SetText("SchedName_1", "Office 50%"); });
+         [](pluginkit::CConfigImage& names) { names.SetText("SchedName_1", "Office 50%%"); });
     Edit(ImageKind::FV, "Time_Of_Day_Schedule", [](pluginkit::CConfigImage& days) {
         const auto event = [&](const char* row, int e, int hour, int minute, int state) {
             const QString stem = QString(row) + QString::number(e);
@@ -193,7 +194,7 @@ TEST_F(ConfigReportTest, ANamedScheduleGetsItsRowsAndTemporaryDatesAnUnnamedOneN
     }
     const QByteArray expected =
         Title("VN36A Controller - Schedules") + Heading("Schedule_1") + Heading("UnConfigured", 1) +
-        Heading("Schedule_2") + Heading("Schedule Name = Office 50%") +
+        Heading("Schedule_2") + Heading("Schedule Name = Office 50%%") +
         Heading("        Event 1     Event 2     Event 3     Event 4     Event 5     Event 6  ") + rows +
         Colon(1, "Tempday 1 Start Date ", "24  ,  December,  2026") +
         Colon(1, "Tempday 1 Stop Date", "ALL_DAYS  ,  January,  2027") +
@@ -299,6 +300,18 @@ TEST_F(ConfigReportTest, AStartStopLoopWithAnOutputShowsItsSettingsAndPoints)
                            unconfigured + Heading("StartStop_Loop_5") + unconfigured + Heading("StartStop_Loop_6") +
                            unconfigured + Heading("StartStop_Loop_7") + unconfigured + Heading("StartStop_Loop_8") +
                            unconfigured + Banner("End of Start/Stop Loops -  VN36A Controller"));
+}
+
+TEST_F(ConfigReportTest, AShortImageReadsTheCataloguesDefaultForWhatItLacks)
+{
+    Edit(ImageKind::FV, "Start_Stop_Config1", [](pluginkit::CConfigImage& loop) { loop.SetWord("DigitalOutSS", 0x0015); });
+    ASSERT_TRUE(StoreFV("Start_Stop_Runtime", "0078"));
+    Begin();
+    const QByteArray section = Section(&CHmrConfigReport::WriteStartStopSection);
+    EXPECT_TRUE(section.contains(Colon(2, "Bypass Time", "120 Min") + Colon(2, "Minimum On Time", "0 Min") +
+                                 Colon(2, "Minimum Off Time", "0 Min") +
+                                 Colon(1, "Occupancy Override Priority", "Network Wins")))
+        << section.toStdString();
 }
 
 } // namespace

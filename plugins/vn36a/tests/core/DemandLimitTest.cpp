@@ -134,4 +134,24 @@ TEST_F(DemandLimitTest, ALoadWithAnOverridePointHasItsColumnInTheShedTable)
     EXPECT_FALSE(report.contains("Shed No :1 ")) << report.toStdString();
 }
 
+TEST_F(DemandLimitTest, ARefusedRemoteOverrideIsNamedAndLeftWithoutAPointTheOthersKept)
+{
+    dlc::DemandLimit model;
+    dlc::DlcLoad& refused = model.loads[0];
+    refused.override.remote = 1;
+    refused.override.code = 0x0203;
+    refused.override.text = "GONE_1:Space Temp";
+    dlc::DlcLoad& kept = model.loads[1];
+    kept.override.remote = 1;
+    kept.override.text = kept.override.loadedText = "VAV_9:Space Temp";
+    kept.override.loadedCode = 0x0103;
+    EXPECT_EQ(dlc::StoreRemoteOverrides(model), QStringList{"GONE_1:Space Temp"});
+    EXPECT_EQ(refused.override.code, 0);
+    EXPECT_EQ(refused.override.loadedText, "");
+    EXPECT_EQ(kept.override.code, 0x0103) << "an unchanged point keeps its stored code";
+    EXPECT_EQ(vn36a::RefusedMessage(dlc::kOverridesNotWritten, {"GONE_1:Space Temp"}),
+              "Some remote point selections made in DLC-Override Configuration not written to database\n"
+              "GONE_1:Space Temp");
+}
+
 } // namespace

@@ -156,6 +156,30 @@ TEST_F(DlcPageTest, AcceptingStoresTheGridTheRunTimeFieldsAndTheLoads)
     EXPECT_EQ(config.Byte("Max_Sched_Time_3"), 100);
 }
 
+TEST_F(DlcPageTest, TheLimitsShowInTheOverridePointsUnitAndAPointOfAnotherKindResetsThem)
+{
+    EditStored(Hmr(), ImageKind::FV, "Demand_Limit_Control_Config", [](CConfigImage& i) {
+        i.SetWord("IoType_In_Fetched_1", 0x0004); // the network's outdoor temperature
+        i.SetFloat("Hi_Disable_1", 20.0f);        // Deg C
+        i.SetFloat("Lo_Disable_1", 10.0f);
+    });
+    Show([&](PropertySheet& sheet) {
+        sheet.SetActivePage(kPage);
+        EXPECT_EQ(Get<QComboBox>(sheet, 1358)->currentText(), "Network  OD Air Temp");
+        EXPECT_EQ(Text(sheet, 1282).toDouble(), 68.0) << Text(sheet, 1282).toStdString();
+        EXPECT_EQ(Text(sheet, 1283).toDouble(), 50.0);
+        EXPECT_FALSE(Get<QLabel>(sheet, 1068)->text().isEmpty());
+        auto* point = Get<QComboBox>(sheet, 1358);
+        const int humidity = point->findText("Network OD Humidity");
+        ASSERT_GE(humidity, 0);
+        point->setCurrentIndex(humidity);
+        emit point->activated(humidity);
+        EXPECT_EQ(Text(sheet, 1282), "0");
+        EXPECT_EQ(Text(sheet, 1283), "0");
+        Press(sheet, pluginkit::IDCANCEL_BUTTON);
+    });
+}
+
 class DlcShedDialogTest : public DlcPageTest {
 protected:
     // Bindings as "output.index -> input.index".

@@ -156,7 +156,7 @@ TEST_F(PointBoxes, SpecialItemsOpenTheirDialogOrPage)
     box->SelectPoint(field);
 
     // Not there yet: it says so and the box returns to where it was, telling nothing.
-    for (const char* special : {"**Remote**", "**Set Points**"}) {
+    for (const char* special : {"**Remote**"}) {
         messages().clear();
         Choose(box, special);
         EXPECT_EQ(messages().count(), 1) << special;

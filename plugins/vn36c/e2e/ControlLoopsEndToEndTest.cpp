@@ -1,0 +1,184 @@
+// A control loop the project holds configured (main sensor, EPID output, a staged sequencer, the
+// auxiliary output, setpoints), renamed and given its override priority on the
+// shipped module's control-loops page, saved with OK and commissioned by the program against the
+// simulated VN36C, in process and over UDP through lonsim: the device's "Flexible_Loop_Config3",
+// "Flexible_Loop_Parameters" and "nciFlexSetPt_2" are the project's bytes, and an upload brings them
+// back unchanged. A device that goes silent mid-run leaves the images as stored and marked.
+#include "CConfigImage.h"
+#include "CDeviceAccess.h"
+#include "NameTables.h"
+#include "PollingClock.h"
+#include "PropertySheet.h"
+#include "VN36CFixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace {
+
+const QString kConfig = QStringLiteral("Flexible_Loop_Config3");
+const QString kParameters = QStringLiteral("Flexible_Loop_Parameters");
+const QString kSetpoints = QStringLiteral("nciFlexSetPt_2");
+
+class ControlLoopsEndToEnd : public VN36CTest {
+protected:
+    QByteArray SiteText() const override
+    {
+        return "device VN36C_1 type=30 neuron=04A5C1000C36\n  file 1 7734\n  file 3 5118\n";
+    }
+    // Loop 3 as an earlier save left it; then its name and override priority on the page, and OK.
+    void Configure()
+    {
+        EditStored(VN36C(), pluginkit::ImageKind::FV, kConfig, [](pluginkit::CConfigImage& image) {
+            image.SetBits("Type", 1);
+            image.SetBits("DirectReverse", 1);
+            image.SetWord("SensorIndex", 1);
+            image.SetWord("BypassIndex", 2);
+            image.SetByte("AO_Index1", 2);
+            image.SetByte("DO_Index5", 3);
+            image.SetByte("DO_Index6", 4);
+            image.SetByte("AuxIndex", 7);
+        });
+        EditStored(VN36C(), pluginkit::ImageKind::FV, kParameters, [](pluginkit::CConfigImage& image) {
+            image.SetFloat("Thrng_3", 4);
+            image.SetFloat("IGain_3", 300);
+            image.SetWord("BypassTime_3", 90);
+            image.SetByte("LeadLag2_3", 1);
+            image.SetByte("MinOnTime2_3", 5);
+            image.SetFloat("Seq_X2_1_3", 40);
+        });
+        EditStored(VN36C(), pluginkit::ImageKind::NV, kSetpoints, [](pluginkit::CConfigImage& image) {
+            image.SetFloat("FlexSetPtOcc", 21.5f);
+            image.SetFloat("FlexSetPtStby", 19);
+            image.SetFloat("FlexSetPtUnOcc", 16);
+        });
+        const int changed = ShowConfigurationThroughModule(
+            "VN36CController", plugintest::HostEntry(VN36C()), [](QDialog& shown) {
+                auto& sheet = dynamic_cast<pluginkit::PropertySheet&>(shown);
+                sheet.SetActivePage(7);
+                auto* loops = shown.findChild<QComboBox*>("1016");
+                loops->setCurrentIndex(2);
+                emit loops->activated(2);
+                QLineEdit* name = loops->lineEdit();
+                name->setText("BOILER LOOP");
+                emit name->textEdited(name->text());
+                QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+                QApplication::sendEvent(name, &out);
+                shown.findChild<QRadioButton*>("1026")->click();
+                EXPECT_TRUE(sheet.IsApplyEnabled());
+                sheet.Button(pluginkit::IDOK_BUTTON)->click();
+                return sheet.result();
+            });
+        ASSERT_EQ(changed, 1) << messages().texts().join('\n').toStdString();
+        const pluginkit::CConfigImage config = pluginkit::CConfigImage::FV(VN36C(), kConfig);
+        ASSERT_EQ(config.Byte("AO_Index1"), 2);
+        ASSERT_EQ(config.Byte("DO_Index6"), 4);
+        ASSERT_EQ(config.Byte("AuxIndex"), 7);
+        ASSERT_EQ(config.Bits("DirectReverse"), 1);
+        const pluginkit::CConfigImage parameters = pluginkit::CConfigImage::FV(VN36C(), kParameters);
+        ASSERT_EQ(parameters.Bits("OverridePrio_3"), 1);
+        ASSERT_FLOAT_EQ(parameters.Float("IGain_3"), 300);
+        ASSERT_EQ(parameters.Word("BypassTime_1"), 180) << "loop 1 has no sensor: its defaults";
+        nametables::ObjectNameTable objects(Db(), VN36C());
+        ASSERT_EQ(objects.Name(nametables::Loop::Control, 3), "BOILER LOOP");
+    }
+    int Commission()
+    {
+        messages().clear();
+        return m_vn36c->Commission(1, 0);
+    }
+    QByteArray Project(const QString& fv) { return QByteArray::fromHex(FV(fv).toLatin1()); }
+    // A configuration NV as long as the catalogue has it (an upload stores the 32 bytes it fetched).
+    QByteArray ProjectNV(const QString& nv) { return pluginkit::CConfigImage::NV(VN36C(), nv).Bytes(); }
+    void ExpectTheDeviceHoldsTheLoop(const std::function<QByteArray()>& setpoints)
+    {
+        ExpectDeviceHoldsTheProject(VN36C());
+        ExpectDeviceFileHoldsTheProject(VN36C(), 1);
+        pluginkit::CDeviceAccess device(VN36C());
+        for (const QString& fv : {kConfig, kParameters}) {
+            const pluginkit::CDeviceAccess::FileVariableRead read = device.ReadFileVariableReleasingInUse(fv);
+            ASSERT_EQ(read.outcome, pluginkit::CDeviceAccess::FileVariableRead::Read) << fv.toStdString();
+            EXPECT_EQ(read.bytes, Project(fv)) << fv.toStdString();
+        }
+        EXPECT_EQ(setpoints().toHex(), ProjectNV(kSetpoints).toHex());
+        EXPECT_EQ(ProjectNV(kSetpoints).size(), 12);
+    }
+    void ExpectUploadBringsThemBack()
+    {
+        const QString config = FV(kConfig), parameters = FV(kParameters);
+        const QByteArray setpoints = ProjectNV(kSetpoints);
+        StoreFV(VN36C(), kConfig, QString(config.size(), '0'));
+        StoreFV(VN36C(), kParameters, QString(parameters.size(), '0'));
+        ASSERT_TRUE(StoreNV(VN36C(), kSetpoints, QString(2 * setpoints.size(), '0')));
+        ASSERT_EQ(m_vn36c->Upload(), 1) << messages().texts().join('\n').toStdString();
+        EXPECT_EQ(FV(kConfig), config);
+        EXPECT_EQ(FV(kParameters), parameters);
+        EXPECT_EQ(ProjectNV(kSetpoints).toHex(), setpoints.toHex());
+    }
+    int ChangedImages()
+    {
+        const ControllerData r = VN36C();
+        QStringList names, images;
+        Db().GetChangedConfigFVs(r.Network_ID, r.Subnet_ID, r.Controller_ID, names, images);
+        return int(names.size());
+    }
+};
+
+using ControlLoopsInProcess = plugintest::AtSite<ControlLoopsEndToEnd, plugintest::Site::InProcess>;
+class ControlLoopsOverUdp : public plugintest::AtSite<ControlLoopsEndToEnd, plugintest::Site::Udp> {
+protected:
+    testsupport::PollingClock m_pollingClock;
+};
+
+QByteArray Bytes(const lonproto::Bytes& bytes)
+{
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+}
+
+TEST_F(ControlLoopsInProcess, TheDeviceHoldsTheLoopAndAnUploadBringsItBack)
+{
+    Configure();
+    ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
+    lonsim::Device& device = *Devices().device(kName);
+    ExpectTheDeviceHoldsTheLoop([&] { return Bytes(device.nvByName(kSetpoints.toStdString())->value); });
+    ExpectUploadBringsThemBack();
+}
+
+TEST_F(ControlLoopsInProcess, ADeviceThatGoesSilentMidRunLeavesTheLoopForTheNextRun)
+{
+    lonsim::Device& device = *Devices().device(kName);
+    const int start = int(device.log.size());
+    ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
+    const int run = int(device.log.size()) - start;
+    Configure();
+    const QString config = FV(kConfig), parameters = FV(kParameters);
+    device.faults.silentFrom = int(device.log.size()) + run / 2;
+    EXPECT_NE(Commission(), 1);
+    EXPECT_NE(VN36C().Config_State, 2);
+    EXPECT_EQ(FV(kConfig), config);
+    EXPECT_EQ(FV(kParameters), parameters);
+    EXPECT_GT(ChangedImages(), 0) << "the changed marks stay";
+    device.faults = {};
+    if (auto* inUse = device.nvByName("nviInUse"))
+        inUse->value = {0, 0}; // the lock the broken run took has timed out on the device
+    ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
+    EXPECT_EQ(ChangedImages(), 0);
+    ExpectTheDeviceHoldsTheLoop([&] { return Bytes(device.nvByName(kSetpoints.toStdString())->value); });
+}
+
+TEST_F(ControlLoopsOverUdp, TheDeviceHoldsTheLoopAndAnUploadBringsItBack)
+{
+    Configure();
+    ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
+    pluginkit::CDeviceAccess device(VN36C());
+    // "nciFlexSetPt_2": loop 3's set points at 170 + 2.
+    ExpectTheDeviceHoldsTheLoop([&] { return device.FetchNV(172).value_or(QByteArray()); });
+    ExpectUploadBringsThemBack();
+}
+
+} // namespace
