@@ -458,7 +458,6 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (30, 'nvoCoolUTML',      'CoolUTML',      0, 0, 0, 95,  251, 'Cooling Unable To Meet Load', 8, 100, 15),
   (30, 'nvoHeatUTML',      'HeatUTML',      0, 0, 0, 95,  251, 'Heating Unable To Meet Load', 8, 100, 16);
 
-<<<<<<< HEAD
 -- The start/stop loops' manual commands: loop n + 1's "nviStStpManVal_<n>" at 196 + n, its on/off in the
 -- low bit (written as the whole byte), attribute 7 of the loop's object (11 to 18).
 WITH RECURSIVE j(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM j WHERE n < 7)
@@ -470,7 +469,7 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
                                 "SNVT_Type", "Engg_Units", "FieldDataType", "FieldAliasName", "ObjectID", "AttributeID")
 SELECT 30, 'nviStStpManVal_' || n, 'StStpManDat_In' || (n + 1), 0, 0, 1, 0, 251, 2,
        'Start Stop Loop ' || (n + 1) || ' Manual', 11 + n, 7 FROM j;
-=======
+
 -- The control loops' set points, configuration NVs of their own ("nciFlexSetPt_<i>" at 170 + i: the
 -- unoccupied, standby and occupied set points, floats in the main sensor's native unit), and their
 -- manual values ("nviFTManVal_<i>" at 186 + i): the four output commands in percent, the sixteen stage
@@ -498,4 +497,3 @@ SELECT 30, 'nviFTManVal_' || k.n, 'FlexManStgCmd_' || s.j, 16 + s.j / 8, s.j % 8
        'Loop ' || (k.n + 1) || ' Stage ' || (s.j + 1), k.n + 1, 5 + s.j FROM k, s
 UNION ALL
 SELECT 30, 'nviFTManVal_' || n, 'FlexManAuxDO', 18, 0, 0, 0, 251, 'Loop ' || (n + 1) || ' Auxiliary Output', n + 1, 21 FROM k;
->>>>>>> main
