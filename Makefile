@@ -71,13 +71,9 @@ SCREENSHOT_RUNS ?= \
   flowbox_tests:Exports.Look:Pages.Look:ControlParaPage.Look:FlowPickupPage.Look:FlowLinearisationDlgTest.Look:DeviceScreens.TheTemperaturePage*:DeviceScreens.TheFlowPage*:DeviceScreens.TheDiagnosis* \
   wavercv_tests:ReceiverDialog.Looks \
   vn36c_tests:Sheet.NinePagesAndCancel*:Unconfigure.*:PointBoxes.TheDigitalPseudoPointDialog:UnitDialogs.*:AnalogInputsPage.EachSensor*:AnalogInputsPage.ShownOnItsOwn* \
-<<<<<<< HEAD
+  vn36c_tests:ControlLoopsPage.ALoopWithoutMainSensor*:ControlLoopsPage.ElementsFollow* \
   vn36c_tests:OutputPages.AnalogOutputKinds*:OutputPages.BooleanShows*:OutputPages.ADigitalOutputShownOnItsOwn*:DigitalInputsPage.EachKindShows* \
   vn36c_tests:LoopPages.AValueAndAMeasureAreSaved*:LoopPages.TheLoopsOwnOutput*
-=======
-  vn36c_tests:ControlLoopsPage.ALoopWithoutMainSensor*:ControlLoopsPage.ElementsFollow* \
-  vn36c_tests:OutputPages.AnalogOutputKinds*:OutputPages.BooleanShows*:OutputPages.ADigitalOutputShownOnItsOwn*:DigitalInputsPage.EachKindShows*
->>>>>>> main
 screenshots: build
 	@mkdir -p $(BUILD_DIR)/screenshots
 	LUMETRA_SCREENSHOT_DIR=$(abspath $(BUILD_DIR))/screenshots QT_QPA_PLATFORM=xcb \
