@@ -8,6 +8,7 @@
 #include "CPointIndexTables.h"
 #include "CReportTable.h"
 #include "CReportWriter.h"
+#include "ControllerModels.h"
 #include "CRoleNameTable.h"
 #include "CVN36CContext.h"
 #include "MessageBox.h"
@@ -38,6 +39,12 @@ QString Field(const char* base, int n)
 QString ConfigName(int n)
 {
     return Field("Start_Stop_Config", n);
+}
+
+// Loop index's field in "Object_Name_Table".
+QString NameField(int index)
+{
+    return nametables::LoopNameField(ctype::VN36C, nametables::Loop::StartStop, index + 1);
 }
 
 bool IsModuleOutput(std::uint16_t index)
@@ -88,7 +95,7 @@ void StartStopLoops::ReadNames(pluginkit::CImageSet& images)
 {
     const pluginkit::CConfigImage& names = images.Image(kObjectNames);
     for (int i = 0; i < kStartStopLoopCount; ++i) {
-        const QString name = names.Text(Field("SSControlLoopName_", i + 1)).trimmed();
+        const QString name = names.Text(NameField(i)).trimmed();
         m_loops[std::size_t(i)].name = name.isEmpty() ? DefaultStartStopLoopName(i) : name;
     }
 }
@@ -147,7 +154,7 @@ int StartStopLoops::WriteToDatabase(pluginkit::CImageSet& images)
         objectNames[i] = m_loops[std::size_t(i)].name;
         // The default name is one character longer than the field: it is stored as no name, which
         // reads as the default again.
-        names.SetText(Field("SSControlLoopName_", i + 1),
+        names.SetText(NameField(i),
                       objectNames[i] == DefaultStartStopLoopName(i) ? QString() : objectNames[i]);
     }
     if (CCorvexProjectDatabase* db = m_context.GetProjectDatabase()) {
