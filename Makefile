@@ -47,9 +47,9 @@ package: build
 SCREENSHOT_TESTS ?= DemoTest.TheMainJob*:FrameTest.AMenuTitlesAltKey*:PopupMenusTest.TheViewChooses*:SelectControllerTest.EachMode*:PluginHostTest.ToolkitSheet*:BindingWarningDlg.Shows*:RestoreNotice.*:DocumentItemsDlgTest.Starts*:ReferPointsWindow.AddBinds*:AssignIDDlgTest.ThePinPressed*:DeviceStatusDlgTest.TheGridShows*:DeviceStatusDlgTest.CreateNetwork*:OfflineDeviceStatusDlgTest.*:CommissionControllersDlgTest.EachMode*:CommissionControllersDlgTest.ABatch*:CommunicationSettingsDlgTest.OpeningShows*:ComponentVersionDlg.TheBuilds*:ConnectionProgressDlg.*
 # Further test programs with screens to grab, as program:filter.
 SCREENSHOT_RUNS ?= \
-  vn36a_tests:SheetTest.Looks:GeneralPageTest.Opens*:DialPageTest.TheSchedules*:CalibrationScreen.TheNewOffsetGoesToTheProject*:SchedulesPageTest.Looks:ExceptionsPageTest.Looks:TrendsPageTest.Looks:RunTimesPageTest.Looks:DateDialogsTest.Looks:ScheduleAssignPageTest.Looks:RemotePointDlgTest.ListsTheSources*:AlarmsPageTest.Limits*:AlarmsPageTest.TheGeneral*:AlarmsPageTest.AMapped* \
+  vn36a_tests:SheetTest.Looks:GeneralPageTest.Opens*:DialPageTest.TheSchedules*:CalibrationScreen.TheNewOffsetGoesToTheProject*:SchedulesPageTest.Looks:ExceptionsPageTest.Looks:TrendsPageTest.Looks:RunTimesPageTest.Looks:BypassLogPageTest.Looks:DateDialogsTest.Looks:ScheduleAssignPageTest.Looks:RemotePointDlgTest.ListsTheSources*:AlarmsPageTest.Limits*:AlarmsPageTest.TheGeneral*:AlarmsPageTest.AMapped* \
   vn36a_tests:IoPagesTest.Looks \
-  vn36a_tests:DlcPageTest.StoredLoads*:StartStopLoopsPageTest.SchedulesAndLoads*:LogicFunctionsPageTest.Operations* \
+  vn36a_tests:DlcPageTest.StoredLoads*:DlcShedDialogTest.Removing*:StartStopLoopsPageTest.SchedulesAndLoads*:LogicFunctionsPageTest.Operations* \
   vn36a_tests:ControlLoopsPageTest.TheLoopsShowAsStored*:ControlLoopsPageTest.TheInputOutputDialog*:TestScreen.SetSendsTheMode*:TestScreen.StartStopLoopsShow* \
   vn36a_tests:LoopDialogsTest.* \
   monitoring_tests:MonitorSheet.Looks:ModelPages.Looks:K2410Pages.*:K2410SetpointPage.*:RFSensorPage.*:ErrorLogPage.Follows*:LocalInputPage.*:LoopPages.OnlyANamed*:LoopMonitorPages.AStaged*:LoopMonitorPages.AStartStop* \
@@ -70,7 +70,7 @@ SCREENSHOT_RUNS ?= \
   drives_tests:DriveScreensTest.Looks:DiagnosticsDialogTest.ResetAsks* \
   flowbox_tests:Exports.Look:Pages.Look:ControlParaPage.Look:FlowPickupPage.Look:FlowLinearisationDlgTest.Look:DeviceScreens.TheTemperaturePage*:DeviceScreens.TheFlowPage*:DeviceScreens.TheDiagnosis* \
   wavercv_tests:ReceiverDialog.Looks \
-  vn36c_tests:Sheet.NinePagesAndCancel*:Unconfigure.*:PointBoxes.TheDigitalPseudoPointDialog:UnitDialogs.*:AnalogInputsPage.EachSensor*:AnalogInputsPage.ShownOnItsOwn* \
+  vn36c_tests:Sheet.NinePagesAndCancel*:Unconfigure.*:PointBoxes.TheDigitalPseudoPointDialog:UnitDialogs.*:AnalogInputsPage.EachSensor*:AnalogInputsPage.ShownOnItsOwn*:RemotePointDialog.AFanCoilsField* \
   vn36c_tests:ControlLoopsPage.ALoopWithoutMainSensor*:ControlLoopsPage.ElementsFollow* \
   vn36c_tests:OutputPages.AnalogOutputKinds*:OutputPages.BooleanShows*:OutputPages.ADigitalOutputShownOnItsOwn*:DigitalInputsPage.EachKindShows* \
   vn36c_tests:LoopPages.AValueAndAMeasureAreSaved*:LoopPages.TheLoopsOwnOutput*

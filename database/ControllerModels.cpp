@@ -73,7 +73,7 @@ constexpr ControllerModel kTable[] = {
     {.type = ctype::RIO, .name = "VN31 RIO", .nameGivesType = true, .acronym = "RIO", .namePrefix = "RIO_",
      .plugin = "Remoteio", .pluginDelivered = true, .catalogue = "RioGeneric.mdb", .bitmap = 232,
      .roles = vn31 | screens | vn36bTarget | RestoreRepair | Monitored | Documented | NoAssignmentCounts |
-              NetworkGroupMember | NoManagerListMember,
+              NetworkGroupMember | NoManagerListMember | NoBypassLogChoice,
      .inUseNvIndex = 31, .fileTransfer = memoryFiles, .projectTimes = {2, 28, 27}, .scheduleInput = "nviTodEvent",
      .palette = {32838, 0},
      .monitor = {"RIO Monitoring", MonitorPages::RemoteIO}},
@@ -123,7 +123,7 @@ constexpr ControllerModel kTable[] = {
      .namePrefix = "VN36C_", .plugin = "VN36CController", .pluginDelivered = true, .catalogue = "VN36CGeneric.mdb",
      .bitmap = 333,
      .roles = vn31 | screens | vn36bTarget | RestoreRepair | LogReader | Monitored | Documented | NamedPoints |
-              SelectiveUpload | NoManagerListMember,
+              SelectiveUpload | NoManagerListMember | NoBypassLogChoice,
      .inUseNvIndex = 8, .fileTransfer = lonFiles, .projectTimes = {2, 4, 3}, .scheduleInput = "nviTodEvent",
      .wholeFileIndicesFrom = "", .wholeFiles = kVN36CWholeFiles, .counterReset = CounterReset::VN36CDialog,
      .palette = {32905, 7},

@@ -515,13 +515,13 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
               "Configuration Screen For VN36C_PLANT");
 
     // Every model on the channel commissions; the VN36A's shipped plug-in's check answers without a
-    // word (a new controller's dial-out names no receptor) and the Keypane2's, not built yet, is
-    // required: it says so in its line.
+    // word (a new controller's dial-out names no receptor) and the Keypane2's, whose module does not
+    // export its check yet, is required: it says so in its line.
     QMap<QString, QString> lines = ByName(RunBatch(ID_COMMISSION));
     QMap<QString, QString> expected;
     for (const QString& name : lonControllers)
         expected[name] = "Commissioned";
-    expected["KP2_1"] = "Not Commissioned: " + MissingPlugin();
+    expected["KP2_1"] = "Not Commissioned: Requested service is not supported from the controller DLL.";
     EXPECT_EQ(lines, expected);
     for (const QString& name : lonControllers)
         EXPECT_EQ(stateOf(name), name == "KP2_1" ? 1 : 2) << name.toStdString();
@@ -542,7 +542,7 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
         const char* name;
         QString configuration, calibration, test, monitor;
     };
-    const QString missing = MissingPlugin(), off = "not offered";
+    const QString off = "not offered";
     const QString unsupported = "Requested service is not supported from the controller DLL.";
     const auto monitor = [](const char* name) { return QStringLiteral("Monitoring %1").arg(name); };
     const Screens screens[] = {
@@ -569,7 +569,7 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
          monitor("UV_1")},
         {"VAV_1", "Configuration Screen For VAV_1", "Sensor Calibration Screen for VAV_1", "Test Screen of VAV_1",
          monitor("VAV_1")},
-        {"KP2_1", " | " + missing, off, off, off},
+        {"KP2_1", " | " + unsupported, off, off, off},
         {"RX_1", "Configuration Screen For RX_1", off, " | Test Screen Not Supported for this controller type.",
          monitor("RX_1")},
         {"CHC_1", "Configuration Screen For CHC_1", "Chc1 Calibration For Room Temp Sensor", "Diagnosis Screen for CHC1",
@@ -614,7 +614,7 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
     // The controllers commissioned over the channel answer on line, the adapter and the VN36B too;
     // while they are read the status bar shows what it does and how far it is.
     QStringList online = lonControllers + QStringList{"ADAPTER_1", "TIDEWIRE_1", "VN36B_1"};
-    online.removeAll("KP2_1"); // never commissioned: its plug-in is not built
+    online.removeAll("KP2_1"); // never commissioned: its module does not export its check yet
     struct WaitShot : IProgressObserver {
         CMainFrame* frame = nullptr;
         QString pane, shotPane;

@@ -228,3 +228,13 @@ INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row
 -- The status a building manager's alarm mapping binds beside the alarm output.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (22, 'nvoStatus', 60, 6, 1, 0, 1, 0, '000000000000', 'Status');
+
+-- What an operator display shows of the controller (object kind 79) (its primary, bit 23, the status); NV_Index is the point's
+-- selection bit.
+INSERT INTO "Logical_Object_Points" ("Controller_TypeID", "Logical_Object_Type_ID", "NV_Name", "NV_Index",
+                                     "Logical_Object_Type_Name") VALUES
+  (22, 79, 'nvoSensor', 0, 'CHC'),
+  (22, 79, 'nvoSpaceDewPt', 1, 'CHC'),
+  (22, 79, 'nvoAlarm', 2, 'CHC'),
+  (22, 79, 'nvoStatus', 3, 'CHC'),
+  (22, 79, 'nvoChcStatusP', 23, 'CHC');

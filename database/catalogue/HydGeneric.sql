@@ -216,3 +216,13 @@ INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row
 -- The status a building manager's alarm mapping binds beside the alarm output.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (11, 'nvoStatus', 60, 6, 1, 0, 1, 0, '000000000000', 'Status');
+
+-- What an operator display shows of the controller (object kind 81) (its primary, bit 18, the status); NV_Index is the point's
+-- selection bit.
+INSERT INTO "Logical_Object_Points" ("Controller_TypeID", "Logical_Object_Type_ID", "NV_Name", "NV_Index",
+                                     "Logical_Object_Type_Name") VALUES
+  (11, 81, 'nvoSensor', 0, 'HYD'),
+  (11, 81, 'nvoApplicMode', 1, 'HYD'),
+  (11, 81, 'nvoAlarm', 2, 'HYD'),
+  (11, 81, 'nvoStatus', 3, 'HYD'),
+  (11, 81, 'nvoHydStatusP', 18, 'HYD');

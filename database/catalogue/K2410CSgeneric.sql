@@ -517,3 +517,14 @@ INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row
 -- The alarm output a building manager's alarm input takes.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (46, 'nvoAlarmH', 47, 2, 1, 0, 1, 0, '0000', 'Alarm');
+
+-- What an operator display shows of the controller (object kind 83); NV_Index is the point's
+-- selection bit.
+INSERT INTO "Logical_Object_Points" ("Controller_TypeID", "Logical_Object_Type_ID", "NV_Name", "NV_Index",
+                                     "Logical_Object_Type_Name") VALUES
+  (46, 83, 'nvoSpaceTemp', 0, 'K2410'),
+  (46, 83, 'nvoData1', 1, 'K2410'),
+  (46, 83, 'nvoData2', 2, 'K2410'),
+  (46, 83, 'nvoStatus', 3, 'K2410'),
+  (46, 83, 'nvoOccSchedule', 4, 'K2410'),
+  (46, 83, 'nvoAlarmH', 5, 'K2410');

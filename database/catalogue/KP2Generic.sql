@@ -26,7 +26,9 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
 -- access widths and the capacities (204 devices in 3 records of 68, 270 objects in 3 records of 90,
 -- 40 points per object, 8 splash rows, 50 groups, 4 VN36A devices, 4 VN36A and 10 VN36C objects with
 -- local inputs); the texts' lengths, the order of the fields and the files are this catalogue's own:
--- texts of 16 bytes but the splash rows' 30 (the display's line), entries one after the other.
+-- each text as long as what it carries (group names 28, the splash rows' 30, the display's line, and
+-- labels 18, object, input and alarm names 18 as the VN36A and VN36C name them), entries one after
+-- the other.
 --   file 0: the counts of devices, objects and groups, and the pass codes
 --   file 1: the device list          file 2: the object list        file 3: the points of the objects
 --   file 4: the splash rows          file 5: the groups             file 6: the VN36As' point alarms
@@ -39,13 +41,13 @@ UNION ALL SELECT 35, '_nciNumLDL', 0, 2, 1, 2, 2, 1, 1
 UNION ALL SELECT 35, '_nciNumGDL', 0, 2, 1, 4, 2, 1, 1
 UNION ALL SELECT 35, 'NciPassword', 0, 2, 1, 6, 12, 1, 1
 UNION ALL SELECT 35, '_nciPDL_' || i, 1, 2, 1, 204 * (i - 1), 204, 1, 1 FROM n WHERE i <= 3
-UNION ALL SELECT 35, '_nciLDL_' || i, 2, 2, 1, 2520 * (i - 1), 2520, 1, 1 FROM n WHERE i <= 3
+UNION ALL SELECT 35, '_nciLDL_' || i, 2, 2, 1, 2700 * (i - 1), 2700, 1, 1 FROM n WHERE i <= 3
 UNION ALL SELECT 35, '_nciNVSelectionInfo', 3, 2, 1, 0, 1890, 1, 1
-UNION ALL SELECT 35, '_nciSplashScreenInfo', 4, 2, 1, 0, 416, 1, 1
-UNION ALL SELECT 35, '_nciGroupEntryTable', 5, 2, 1, 0, 2600, 1, 1
-UNION ALL SELECT 35, '_nciPointAlarmsInfoHmr' || i, 6, 2, 1, 882 * (i - 1), 882, 1, 1 FROM n WHERE i <= 4
-UNION ALL SELECT 35, '_nciHmrLocalInputsInfo' || i, 7, 2, 1, 326 * (i - 1), 326, 1, 1 FROM n WHERE i <= 4
-UNION ALL SELECT 35, '_nciTdxLocalInputsInfo' || i, 8, 2, 1, 434 * (i - 1), 434, 1, 1 FROM n;
+UNION ALL SELECT 35, '_nciSplashScreenInfo', 4, 2, 1, 0, 432, 1, 1
+UNION ALL SELECT 35, '_nciGroupEntryTable', 5, 2, 1, 0, 3200, 1, 1
+UNION ALL SELECT 35, '_nciPointAlarmsInfoHmr' || i, 6, 2, 1, 962 * (i - 1), 962, 1, 1 FROM n WHERE i <= 4
+UNION ALL SELECT 35, '_nciHmrLocalInputsInfo' || i, 7, 2, 1, 350 * (i - 1), 350, 1, 1 FROM n WHERE i <= 4
+UNION ALL SELECT 35, '_nciTdxLocalInputsInfo' || i, 8, 2, 1, 466 * (i - 1), 466, 1, 1 FROM n;
 
 -- Nothing configured: every record starts as zero bytes (no devices, objects or groups; pass codes 0000).
 INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID")
@@ -67,15 +69,15 @@ WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 3),
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
 SELECT 35, '_nciPDL_' || n, f.name || i, 3 * (i - 1) + f.at, 0, 0 FROM r, k, f;
 
--- Object list: object k of a record in 28 bytes (device, name, object, kind, units status image of
+-- Object list: object k of a record in 30 bytes (device, name, object, kind, units status image of
 -- 6 bytes, schedule reference).
 WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 3),
   k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 90),
-  f(name, at, size) AS (VALUES ('byPhysDevIndex_', 0, 0), ('sName_', 1, 16), ('byObjectIndex_', 17, 0), ('eType_', 18, 0),
-                               ('stStatus_', 19, 6), ('bySchedPhyIndex_', 25, 0), ('bySchedIndex_', 26, 0),
-                               ('bySchedType_', 27, 0))
+  f(name, at, size) AS (VALUES ('byPhysDevIndex_', 0, 0), ('sName_', 1, 18), ('byObjectIndex_', 19, 0), ('eType_', 20, 0),
+                               ('stStatus_', 21, 6), ('bySchedPhyIndex_', 27, 0), ('bySchedIndex_', 28, 0),
+                               ('bySchedType_', 29, 0))
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
-SELECT 35, '_nciLDL_' || n, f.name || i, 28 * (i - 1) + f.at, 0, f.size FROM r, k, f;
+SELECT 35, '_nciLDL_' || n, f.name || i, 30 * (i - 1) + f.at, 0, f.size FROM r, k, f;
 
 -- Points of object m in 7 bytes: primary point, count, then the 40 selection bits, point j at bit
 -- (j - 1) mod 8 of byte 2 + (j - 1) / 8.
@@ -88,51 +90,52 @@ SELECT 35, '_nciNVSelectionInfo', 'NVCount_' || o, 7 * (o - 1) + 1, 0, 0 FROM m
 UNION ALL
 SELECT 35, '_nciNVSelectionInfo', 'NVSelection_' || b || '_' || o, 7 * (o - 1) + 2 + (b - 1) / 8, (b - 1) % 8, 1 FROM m, j;
 
--- Splash row r in 52 bytes: kind, column and text (plain rows), object position, point and label
+-- Splash row r in 54 bytes: kind, column and text (plain rows), object position, point and label
 -- (point rows).
 WITH RECURSIVE k(r) AS (SELECT 1 UNION ALL SELECT r + 1 FROM k WHERE r < 8),
   f(name, at, size) AS (VALUES ('DataType_', 0, 0), ('ColumnNo_', 1, 0), ('DisplayText_', 2, 30), ('LDLIndex_', 32, 0),
-                               ('NVIndex_', 34, 0), ('NVLabel_', 36, 16))
+                               ('NVIndex_', 34, 0), ('NVLabel_', 36, 18))
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
-SELECT 35, '_nciSplashScreenInfo', f.name || r, 52 * (r - 1) + f.at, 0, f.size FROM k, f;
+SELECT 35, '_nciSplashScreenInfo', f.name || r, 54 * (r - 1) + f.at, 0, f.size FROM k, f;
 
--- Group g in 52 bytes: name, count of objects (16 bits), then one bit per object, object m at bit
--- (m - 1) mod 8 of byte 18 + (m - 1) / 8.
+-- Group g in 64 bytes: name, count of objects (16 bits), then one bit per object, object m at bit
+-- (m - 1) mod 8 of byte 30 + (m - 1) / 8.
 WITH RECURSIVE k(g) AS (SELECT 1 UNION ALL SELECT g + 1 FROM k WHERE g < 50),
   m(o) AS (SELECT 1 UNION ALL SELECT o + 1 FROM m WHERE o < 270)
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
-SELECT 35, '_nciGroupEntryTable', 'GroupName_' || g, 52 * (g - 1), 0, 16 FROM k
+SELECT 35, '_nciGroupEntryTable', 'GroupName_' || g, 64 * (g - 1), 0, 28 FROM k
 UNION ALL
-SELECT 35, '_nciGroupEntryTable', 'ObjectCount_' || g, 52 * (g - 1) + 16, 0, 0 FROM k
+SELECT 35, '_nciGroupEntryTable', 'ObjectCount_' || g, 64 * (g - 1) + 28, 0, 0 FROM k
 UNION ALL
-SELECT 35, '_nciGroupEntryTable', 'LogicalObject_' || o || '_' || g, 52 * (g - 1) + 18 + (o - 1) / 8, (o - 1) % 8, 1
+SELECT 35, '_nciGroupEntryTable', 'LogicalObject_' || o || '_' || g, 64 * (g - 1) + 30 + (o - 1) / 8, (o - 1) % 8, 1
 FROM k, m;
 
 -- A VN36A's point alarms: its node and subnet, then alarm s in 22 bytes (the point's node and
--- subnet, object and attribute ids of 16 bits, text); A1 to A20 are slots 1 to 20, D1 to D20 21 to 40.
+-- subnet, object and attribute ids of 16 bits, text of 18); A1 to A20 are slots 1 to 20, D1 to D20
+-- 21 to 40.
 WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 4),
   k(s) AS (SELECT 1 UNION ALL SELECT s + 1 FROM k WHERE s < 40),
   f(name, at, size) AS (VALUES ('NodeID_', 0, 0), ('SubentID_', 1, 0), ('ObjectID_', 2, 0), ('AttributeID_', 4, 0),
-                               ('AlarmText_', 6, 16))
+                               ('AlarmText_', 6, 18))
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
 SELECT 35, '_nciPointAlarmsInfoHmr' || n, 'HMR_NodeID', 0, 0, 0 FROM r
 UNION ALL
 SELECT 35, '_nciPointAlarmsInfoHmr' || n, 'HMR_SubentID', 1, 0, 0 FROM r
 UNION ALL
-SELECT 35, '_nciPointAlarmsInfoHmr' || n, f.name || s, 2 + 22 * (s - 1) + f.at, 0, f.size FROM r, k, f;
+SELECT 35, '_nciPointAlarmsInfoHmr' || n, f.name || s, 2 + 24 * (s - 1) + f.at, 0, f.size FROM r, k, f;
 
 -- Local inputs of a VN36A (12) or VN36C (16) object: the controller's subnet and node, then input i in
--- 27 bytes (NV index of 16 bits, byte and bit offset, data type, length, scale, the four units, name).
+-- 29 bytes (NV index of 16 bits, byte and bit offset, data type, length, scale, the four units, name).
 WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 10),
   k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 16),
   rec(name, count, inputs) AS (VALUES ('_nciHmrLocalInputsInfo', 4, 12), ('_nciTdxLocalInputsInfo', 10, 16)),
   f(name, at, size) AS (VALUES ('NvIndex_', 0, 0), ('ByteOffset_', 2, 0), ('BitOffset_', 3, 0), ('DataType_', 4, 0),
                                ('Length_', 5, 0), ('Scale_', 6, 0), ('Native_Unit_', 7, 0), ('English_Unit_', 8, 0),
-                               ('Metric_Unit_', 9, 0), ('User_Unit_', 10, 0), ('Name_', 11, 16))
+                               ('Metric_Unit_', 9, 0), ('User_Unit_', 10, 0), ('Name_', 11, 18))
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
 SELECT 35, rec.name || n, 'SubentID', 0, 0, 0 FROM rec, r WHERE n <= rec.count
 UNION ALL
 SELECT 35, rec.name || n, 'NodeID', 1, 0, 0 FROM rec, r WHERE n <= rec.count
 UNION ALL
-SELECT 35, rec.name || n, f.name || i, 2 + 27 * (i - 1) + f.at, 0, f.size FROM rec, r, k, f
+SELECT 35, rec.name || n, f.name || i, 2 + 29 * (i - 1) + f.at, 0, f.size FROM rec, r, k, f
 WHERE n <= rec.count AND i <= rec.inputs;

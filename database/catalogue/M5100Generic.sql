@@ -309,3 +309,14 @@ INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row
   (23, 0, 1, 7, 'Day',                'nvoTime',      'day',             1, 23, 4),
   (23, 0, 1, 8, 'Hour',               'nvoTime',      'hour',            1, 23, 4),
   (23, 0, 1, 9, 'Minute',             'nvoTime',      'minute',          1, 23, 4);
+
+-- What an operator display shows of the controller (object kind 23); NV_Index is the point's
+-- selection bit.
+INSERT INTO "Logical_Object_Points" ("Controller_TypeID", "Logical_Object_Type_ID", "NV_Name", "NV_Index",
+                                     "Logical_Object_Type_Name") VALUES
+  (23, 23, 'nvoData', 0, 'M5100'),
+  (23, 23, 'nvoTime', 1, 'M5100'),
+  (23, 23, 'nvoOccSchedule0', 2, 'M5100'),
+  (23, 23, 'nvoOccSchedule1', 3, 'M5100'),
+  (23, 23, 'nvoOccSchedule2', 4, 'M5100'),
+  (23, 23, 'nvoOccSchedule3', 5, 'M5100');

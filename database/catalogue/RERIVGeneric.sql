@@ -273,3 +273,13 @@ INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row
 -- The status a building manager's alarm mapping binds beside the alarm output.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (1, 'nvoStatus', 60, 6, 1, 0, 1, 0, '000000000000', 'Status');
+
+-- What an operator display shows of the controller (object kind 0); NV_Index is the point's
+-- selection bit.
+INSERT INTO "Logical_Object_Points" ("Controller_TypeID", "Logical_Object_Type_ID", "NV_Name", "NV_Index",
+                                     "Logical_Object_Type_Name") VALUES
+  (1, 0, 'nvoData1', 0, 'Controller'),
+  (1, 0, 'nvoData2', 1, 'Controller'),
+  (1, 0, 'nvoIO', 2, 'Controller'),
+  (1, 0, 'nvoAlarm', 3, 'Controller'),
+  (1, 0, 'nvoStatus', 4, 'Controller');

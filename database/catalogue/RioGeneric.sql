@@ -292,3 +292,21 @@ INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row
   (6, 1, 1, 1, 'Command 6',       'nviRemoteCmd[5]',   'Cmd6_%',        1, 8, 3),
   (6, 1, 1, 2, 'Command 7',       'nviRemoteCmd[6]',   'Cmd7_%',        1, 9, 3),
   (6, 1, 1, 3, 'Command 8',       'nviRemoteCmd[7]',   'Cmd8_%',        1, 10, 3);
+
+-- What an operator display shows of the controller (object kind 1); NV_Index is the point's
+-- selection bit.
+INSERT INTO "Logical_Object_Points" ("Controller_TypeID", "Logical_Object_Type_ID", "NV_Name", "NV_Index",
+                                     "Logical_Object_Type_Name") VALUES
+  (6, 1, 'nvoRemoteTemp[0]', 0, 'Remote I/O'),
+  (6, 1, 'nvoRemoteTemp[1]', 1, 'Remote I/O'),
+  (6, 1, 'nvoRemoteTemp[2]', 2, 'Remote I/O'),
+  (6, 1, 'nvoRemoteTemp[3]', 3, 'Remote I/O'),
+  (6, 1, 'nvoRemoteHum[0]', 4, 'Remote I/O'),
+  (6, 1, 'nvoRemoteHum[1]', 5, 'Remote I/O'),
+  (6, 1, 'nvoRemotePres[0]', 6, 'Remote I/O'),
+  (6, 1, 'nvoRemotePres[1]', 7, 'Remote I/O'),
+  (6, 1, 'nvoRemoteCO2', 8, 'Remote I/O'),
+  (6, 1, 'nvoRemoteDigIn[0]', 9, 'Remote I/O'),
+  (6, 1, 'nvoRemoteDigIn[1]', 10, 'Remote I/O'),
+  (6, 1, 'nvoRemoteDigIn[2]', 11, 'Remote I/O'),
+  (6, 1, 'nvoRemoteDigIn[3]', 12, 'Remote I/O');

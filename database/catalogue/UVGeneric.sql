@@ -319,3 +319,13 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
 -- The status a building manager's alarm mapping binds beside the alarm output.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (19, 'nvoStatus', 60, 6, 1, 0, 1, 0, '000000000000', 'Status');
+
+-- What an operator display shows of the controller (object kind 25); NV_Index is the point's
+-- selection bit.
+INSERT INTO "Logical_Object_Points" ("Controller_TypeID", "Logical_Object_Type_ID", "NV_Name", "NV_Index",
+                                     "Logical_Object_Type_Name") VALUES
+  (19, 25, 'nvoData1', 0, 'UnitVent'),
+  (19, 25, 'nvoData2', 1, 'UnitVent'),
+  (19, 25, 'nvoIO', 2, 'UnitVent'),
+  (19, 25, 'nvoAlarm', 3, 'UnitVent'),
+  (19, 25, 'nvoStatus', 4, 'UnitVent');

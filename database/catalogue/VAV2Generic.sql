@@ -378,3 +378,20 @@ INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row
 -- The status a building manager's alarm mapping binds beside the alarm output.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (3, 'nvoStatus', 60, 6, 1, 0, 1, 0, '000000000000', 'Status');
+
+-- The diagnostic readings a plant controller polls by object and attribute (object 5, a field each).
+UPDATE "Controller_Field" SET "ObjectID" = 5, "AttributeID" = CASE "Field_Name"
+    WHEN 'gSpaceTemp' THEN 1 WHEN 'gTempControlPt' THEN 2 WHEN 'gSupplyTemp' THEN 3 WHEN 'gDischargeTemp' THEN 4
+    WHEN 'gBoxFlow' THEN 5 WHEN 'gSenOcc' THEN 6 WHEN 'gWindowOpen' THEN 7 WHEN 'gHeatCoolSwitch' THEN 8
+    WHEN 'gMonSwitch' THEN 9 END
+WHERE "Controller_Type_ID" = 3 AND "NVName" = 'nvoCtlDataG';
+
+-- What an operator display shows of the controller (object kind 77); NV_Index is the point's
+-- selection bit.
+INSERT INTO "Logical_Object_Points" ("Controller_TypeID", "Logical_Object_Type_ID", "NV_Name", "NV_Index",
+                                     "Logical_Object_Type_Name") VALUES
+  (3, 77, 'nvoData', 0, 'VAV II'),
+  (3, 77, 'nvoCtlDataG', 1, 'VAV II'),
+  (3, 77, 'nvoIO', 2, 'VAV II'),
+  (3, 77, 'nvoAlarm', 3, 'VAV II'),
+  (3, 77, 'nvoStatus', 4, 'VAV II');

@@ -147,3 +147,12 @@ INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row
   (66, 0, 1, 3, 'Nominal frequency', 'nciNmlFreq',      'nciNmlFreq',    1, 12, 3),
   (66, 0, 1, 4, 'Acceleration time', 'nciRampUpTm',     'nciRampUpTm',   1, 21, 3),
   (66, 0, 1, 5, 'Deceleration time', 'nciRampDownTm',   'nciRampDownTm', 1, 22, 3);
+
+-- What an operator display shows of the controller (object kind 78); NV_Index is the point's
+-- selection bit.
+INSERT INTO "Logical_Object_Points" ("Controller_TypeID", "Logical_Object_Type_ID", "NV_Name", "NV_Index",
+                                     "Logical_Object_Type_Name") VALUES
+  (66, 78, 'nvoDrvSpeed', 0, 'VFD'),
+  (66, 78, 'nvoDrvCurnt', 1, 'VFD'),
+  (66, 78, 'nvoDrvEnergy', 2, 'VFD'),
+  (66, 78, 'nvoDrvFault', 3, 'VFD');

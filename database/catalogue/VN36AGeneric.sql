@@ -107,9 +107,30 @@ INSERT INTO "ControllerAlarmsLog" ("Controller_Type_ID", "Alarm_Log_Number", "Al
   (5, 1, 'Power failure'), (5, 2, 'Battery low'), (5, 70, 'Clock not set'), (5, 71, 'Schedule memory lost'),
   (5, 72, 'Trend memory full'), (5, 255, 'Unknown alarm');
 
+-- What an operator display shows of a VN36A, by object kind; NV_Index is the point's selection bit.
+-- The node object (kind 2): its local inputs take bits 0 to 11, catalogue point k bit 12 + k.
 INSERT INTO "Logical_Object_Points" ("Controller_TypeID", "Logical_Object_Type_ID", "NV_Name", "NV_Index",
                                      "Logical_Object_Type_Name") VALUES
-  (5, 1, 'nvoOutsideTemp', 7, 'Building Manager');
+  (5, 2, 'nvoOutsideTemp', 12, 'Building Manager'), (5, 2, 'nvoOutsideRH', 13, 'Building Manager'),
+  (5, 2, 'nvoOccupancy', 14, 'Building Manager'), (5, 2, 'nvoAlarmStatus', 15, 'Building Manager'),
+  (5, 2, 'nvoDISensor', 16, 'Building Manager'), (5, 2, 'nvoClock', 17, 'Building Manager'),
+  (5, 2, 'nvoCascadeOut', 18, 'Building Manager'), (5, 2, 'nvoKWTotalOut', 19, 'Building Manager'),
+  (5, 2, 'nvoCounter_0', 20, 'Building Manager'), (5, 2, 'nvoCounter_1', 21, 'Building Manager'),
+  (5, 2, 'nvoLogicOutput_0', 22, 'Building Manager'), (5, 2, 'nvoLogicOutput_1', 23, 'Building Manager');
+-- Flexible loop n (0 to 5) as a control loop (kinds 3 to 8) or a thermostat (9 to 14), start/stop
+-- loop n (0 to 7, kinds 15 to 22): status first (the control loops' primary), then set point and
+-- manual value; a start/stop loop's primary is its status in percent.
+WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 7),
+  p(first, loops, nv, bit, label) AS (VALUES
+    (3, 6, 'nvoFTStatusP_', 0, 'Control Loop'), (3, 6, 'nciFlexSetPt_', 1, 'Control Loop'),
+    (3, 6, 'nviFTManVal_', 2, 'Control Loop'),
+    (9, 6, 'nvoFTStatusP_', 0, 'Thermostat Loop'), (9, 6, 'nciTempSetPts_', 1, 'Thermostat Loop'),
+    (9, 6, 'nviFTManVal_', 2, 'Thermostat Loop'),
+    (15, 8, 'nvoSSStatus_', 0, 'Start/Stop Loop'), (15, 8, 'nvoSSStatusP_', 1, 'Start/Stop Loop'),
+    (15, 8, 'nviStStpManVal_', 2, 'Start/Stop Loop'))
+INSERT INTO "Logical_Object_Points" ("Controller_TypeID", "Logical_Object_Type_ID", "NV_Name", "NV_Index",
+                                     "Logical_Object_Type_Name")
+SELECT 5, p.first + n.i, p.nv || n.i, p.bit, p.label FROM p, n WHERE n.i < p.loops ORDER BY p.first + n.i, p.bit;
 
 -- File 1 of the device holds the whole configuration from byte 221 (the device's own first bytes
 -- are never written) to byte 7934: every configuration file variable, one after the other, in the
@@ -987,3 +1008,9 @@ INSERT INTO "RemotePointSel" ("Point_type", "Controller_type", "Remote_controlle
                               "SNVT_type_number", "NV_name", "Field_name", "Bound_type", "UserFriendly") VALUES
   ('ALARMANNUNSILENCE', 5, 3,  0, 3, 0,  'nvoCtlDataG', 'gMonSwitch', 2, 'Free Input'),
   ('ALARMANNUNOUTPUT',  5, 11, 1, 1, 95, 'nviDlcShed',  '',           1, 'DLC Shed');
+-- What a bypass log watches on a VN31: its effective occupancy, polled (the list's last row counts).
+INSERT INTO "RemotePointSel" ("Point_type", "Controller_type", "Remote_controller_type", "Input_Output", "Fetched_pt_type",
+                              "SNVT_type_number", "NV_name", "Field_name", "Bound_type", "UserFriendly") VALUES
+  ('BYPASSHISTORYLOG', 5, 10, 0, 3, 0, 'nvoFcuStatusP', 'eff_occupancy', 2, 'Effective Occupancy'),
+  ('BYPASSHISTORYLOG', 5, 11, 0, 3, 0, 'nvoHydStatusP', 'eff_occupancy', 2, 'Effective Occupancy'),
+  ('BYPASSHISTORYLOG', 5, 22, 0, 3, 0, 'nvoChcStatusP', 'eff_occupancy', 2, 'Effective Occupancy');

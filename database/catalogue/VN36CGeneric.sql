@@ -243,7 +243,8 @@ SELECT 30, 'nviDlcShedIn_' || n, CASE WHEN n < 18 THEN 54 + n ELSE 361 + n - 18 
 
 -- The loops' status outputs at their fixed indexes: control loop n's "nvoFTStatus_<n>" at 236 + n,
 -- start/stop loop n + 1's "nvoStStpStatus_<n>" at 246 + n. Their effective occupancy is what a
--- building manager's bypass log watches.
+-- building manager's bypass log watches; each field names its loop's object (control loops 1 to 10,
+-- start/stop loops 11 to 18), which the poll entry carries.
 WITH RECURSIVE j(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM j WHERE n < 9)
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type",
                              "Bindable", "Config", "Default_NVData", "AliasNVName")
@@ -253,10 +254,11 @@ UNION ALL
 SELECT 30, 'nvoStStpStatus_' || n, 246 + n, 9, 1, 0, 1, 0, lower(hex(zeroblob(9))),
        'Start Stop Loop ' || (n + 1) || ' Status' FROM j WHERE n < 8;
 WITH RECURSIVE j(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM j WHERE n < 9)
-INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
-SELECT 30, 'nvoFTStatus_' || n, 'FlexStatEffOcc_' || n, 15, 0, 1 FROM j
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size",
+                                "ObjectID")
+SELECT 30, 'nvoFTStatus_' || n, 'FlexStatEffOcc_' || n, 15, 0, 1, n + 1 FROM j
 UNION ALL
-SELECT 30, 'nvoStStpStatus_' || n, 'SSStatEffOcc' || (n + 1), 3, 0, 1 FROM j WHERE n < 8;
+SELECT 30, 'nvoStStpStatus_' || n, 'SSStatEffOcc' || (n + 1), 3, 0, 1, n + 11 FROM j WHERE n < 8;
 
 -- Pulse counters on up to two digital inputs: counter c is enabled at 179 + c, preset at 181 + c and
 -- read at 183 + c, its count attribute 25 + c of object 100.
@@ -497,3 +499,56 @@ SELECT 30, 'nviFTManVal_' || k.n, 'FlexManStgCmd_' || s.j, 16 + s.j / 8, s.j % 8
        'Loop ' || (k.n + 1) || ' Stage ' || (s.j + 1), k.n + 1, 5 + s.j FROM k, s
 UNION ALL
 SELECT 30, 'nviFTManVal_' || n, 'FlexManAuxDO', 18, 0, 0, 0, 251, 'Loop ' || (n + 1) || ' Auxiliary Output', n + 1, 21 FROM k;
+
+-- What the controller may take from the other controllers of its network, by point kind: readings it
+-- polls (AI, DI: the source's field aliases) and inputs its remote outputs drive (AO, DO: the target's
+-- NV aliases). Fan coils (10), VAV II boxes (3) and remote I/O modules (6).
+INSERT INTO "RemotePointSel" ("Point_type", "Controller_type", "Remote_controller_type", "Input_Output", "Fetched_pt_type",
+                              "SNVT_type_number", "NV_name", "Field_name", "Bound_type", "UserFriendly") VALUES
+  ('AI', 30, 10, 0, 3, 0,   'nvoSensor',      'space_temp',    1, 'Space Temperature'),
+  ('AI', 30, 10, 0, 3, 0,   'nvoFcuStatusP',  'eff_setpoint',  1, 'Effective Setpoint'),
+  ('AI', 30, 10, 0, 3, 0,   'nvoFcuStatusP',  'output_1_posn', 1, 'Output 1'),
+  ('AI', 30, 10, 0, 3, 0,   'nvoFcuStatusP',  'output_2_posn', 1, 'Output 2'),
+  ('AI', 30, 3,  0, 3, 105, 'nciSetpoints',   'OccCoolStPt',   1, 'Occupied Cooling'),
+  ('AI', 30, 3,  0, 3, 105, 'nciSetpoints',   'OccHeatStPt',   1, 'Occupied Heating'),
+  ('AI', 30, 3,  0, 3, 0,   'nvoCtlDataG',    'gSpaceTemp',    1, 'Room Temperature'),
+  ('AI', 30, 6,  0, 3, 105, 'nvoAnalogIn1',   'value',         1, 'AI1 Value'),
+  ('DI', 30, 10, 0, 3, 0,   'nvoFcuStatusP',  'free_relay',    2, 'Free Relay'),
+  ('DI', 30, 10, 0, 3, 0,   'nvoFcuStatusP',  'reheat_relay',  2, 'Reheat Relay'),
+  ('DI', 30, 3,  0, 3, 0,   'nvoCtlDataG',    'gWindowOpen',   2, 'Window Switch'),
+  ('DI', 30, 6,  0, 3, 95,  'nvoDigitalIn1',  'state',         2, 'DI1 State'),
+  ('AO', 30, 10, 1, 1, 105, 'nviSpaceTemp',   '',              1, 'Remote Space Temperature'),
+  ('AO', 30, 10, 1, 1, 105, 'nviSetPoint',    '',              1, 'Remote Set Point'),
+  ('AO', 30, 3,  1, 1, 105, 'nviSpaceTemp',   '',              1, 'Remote Space Temperature'),
+  ('AO', 30, 6,  1, 1, 95,  'nviRemoteCmd[0]', '',             1, 'Remote Command 1'),
+  ('DO', 30, 10, 1, 1, 95,  'nviDlcShed',     '',              1, 'DLC Shed'),
+  ('DO', 30, 10, 1, 1, 109, 'nviManOccCmd',   '',              1, 'Remote Occupancy Command'),
+  ('DO', 30, 10, 1, 1, 128, 'nviTodEvent',    '',              1, 'Occupancy Schedule'),
+  ('DO', 30, 3,  1, 1, 95,  'nviDlcShed',     '',              1, 'DLC Shed'),
+  ('DO', 30, 6,  1, 1, 95,  'nviDigitalOut1', '',              1, 'Digital Output 1');
+
+-- What an operator display shows of a VN36C, by object kind; NV_Index is the point's selection bit.
+-- The node object (kind 26): its local inputs take bits 0 to 15, catalogue point k bit 16 + k.
+INSERT INTO "Logical_Object_Points" ("Controller_TypeID", "Logical_Object_Type_ID", "NV_Name", "NV_Index",
+                                     "Logical_Object_Type_Name") VALUES
+  (30, 26, 'nvoOdTemp', 16, 'Plant Controller'), (30, 26, 'nvoOdHum', 17, 'Plant Controller'),
+  (30, 26, 'nvoDATemp', 18, 'Plant Controller'), (30, 26, 'nvoApplMode', 19, 'Plant Controller'),
+  (30, 26, 'nvoOccupancy', 20, 'Plant Controller'), (30, 26, 'nvoEconEnable', 21, 'Plant Controller'),
+  (30, 26, 'nvoCoolUTML', 22, 'Plant Controller'), (30, 26, 'nvoHeatUTML', 23, 'Plant Controller'),
+  (30, 26, 'nvoAlarmStatus', 24, 'Plant Controller'), (30, 26, 'nvoDISensor', 25, 'Plant Controller'),
+  (30, 26, 'nvoCascadeOut', 26, 'Plant Controller'), (30, 26, 'nvoCounter_0', 27, 'Plant Controller'),
+  (30, 26, 'nvoCounter_1', 28, 'Plant Controller');
+-- Flexible loop n (0 to 9, kinds 27 to 36), start/stop loop n (0 to 7, kinds 37 to 44) and logic loop
+-- n (0 to 31, kinds 45 to 76), objects 1 to 50 in that order: the loop's status where it has one (a
+-- start/stop loop's is its primary, bit 1), its schedule input and its demand-limit input.
+WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 31),
+  p(first, loops, object, nv, bit, label) AS (VALUES
+    (27, 10, 0, 'nvoFTStatus_', 0, 'Flexible Control Loop'), (27, 10, 0, 'nviTodEventIn_', 1, 'Flexible Control Loop'),
+    (27, 10, 0, 'nviDlcShedIn_', 2, 'Flexible Control Loop'),
+    (37, 8, 10, 'nviTodEventIn_', 0, 'Start/Stop Loop'), (37, 8, -1, 'nvoStStpStatus_', 1, 'Start/Stop Loop'),
+    (37, 8, 10, 'nviDlcShedIn_', 2, 'Start/Stop Loop'),
+    (45, 32, 18, 'nviTodEventIn_', 0, 'Logic Loop'), (45, 32, 18, 'nviDlcShedIn_', 1, 'Logic Loop'))
+INSERT INTO "Logical_Object_Points" ("Controller_TypeID", "Logical_Object_Type_ID", "NV_Name", "NV_Index",
+                                     "Logical_Object_Type_Name")
+SELECT 30, p.first + n.i, p.nv || (CASE WHEN p.object < 0 THEN n.i ELSE p.object + n.i END), p.bit, p.label
+FROM p, n WHERE n.i < p.loops ORDER BY p.first + n.i, p.bit;

@@ -87,3 +87,10 @@ INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row
   (4, 0, 1, 3, 'Nominal frequency', 'nciNmlFreq',      'nciNmlFreq',    1, 5, 3),
   (4, 0, 1, 4, 'Acceleration time', 'nciRampUpTm',     'nciRampUpTm',   1, 9, 3),
   (4, 0, 1, 5, 'Deceleration time', 'nciRampDownTm',   'nciRampDownTm', 1, 10, 3);
+
+-- What an operator display shows of the controller (object kind 82); NV_Index is the point's
+-- selection bit.
+INSERT INTO "Logical_Object_Points" ("Controller_TypeID", "Logical_Object_Type_ID", "NV_Name", "NV_Index",
+                                     "Logical_Object_Type_Name") VALUES
+  (4, 82, 'nvoDrvEnergy', 0, 'TK VFD'),
+  (4, 82, 'nvoDrvFault', 1, 'TK VFD');

@@ -229,3 +229,27 @@ FROM "Controller_File_Variable_Info" v
 JOIN temp."WholeFile" w ON w."Type_ID" = v."Type_ID" AND w."FileIndex" = v."FileIndex"
 GROUP BY v."Type_ID", v."Version", v."FileIndex"
 HAVING SUM(v."FileVarLen") <> w."Size";
+
+-- An operator display's point of an object kind is an NV of the model, and it has a selection bit
+-- (0 to 39); a kind lists a point once.
+SELECT 'Logical_Object_Points: kind ' || p."Logical_Object_Type_ID" || ' of type ' || p."Controller_TypeID"
+       || ' names "' || p."NV_Name" || '", which is no network variable of the type'
+FROM "Logical_Object_Points" p
+WHERE NOT EXISTS (SELECT 1 FROM "Controller_NV" n
+                  WHERE n."Controller_TypeID" = p."Controller_TypeID" AND n."NV_Name" = p."NV_Name");
+SELECT 'Logical_Object_Points: kind ' || p."Logical_Object_Type_ID" || ' of type ' || p."Controller_TypeID"
+       || ' gives "' || p."NV_Name" || '" bit ' || p."NV_Index" || ', outside 0 to 39'
+FROM "Logical_Object_Points" p
+WHERE p."NV_Index" < 0 OR p."NV_Index" > 39;
+SELECT 'Logical_Object_Points: kind ' || "Logical_Object_Type_ID" || ' of type ' || "Controller_TypeID"
+       || ' gives bit ' || "NV_Index" || ' twice'
+FROM "Logical_Object_Points"
+GROUP BY "Controller_TypeID", "Logical_Object_Type_ID", "NV_Index" HAVING COUNT(*) > 1;
+-- The node objects' catalogue points take the bits their local inputs leave: 28 of a VN36A's, 24 of
+-- a VN36C's.
+SELECT 'Logical_Object_Points: the node object of type ' || "Controller_TypeID" || ' lists ' || COUNT(*)
+       || ' points, more than its bits'
+FROM "Logical_Object_Points"
+WHERE ("Controller_TypeID" = 5 AND "Logical_Object_Type_ID" = 2) OR ("Controller_TypeID" = 30 AND "Logical_Object_Type_ID" = 26)
+GROUP BY "Controller_TypeID"
+HAVING COUNT(*) > CASE "Controller_TypeID" WHEN 5 THEN 28 ELSE 24 END;

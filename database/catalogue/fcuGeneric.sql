@@ -254,3 +254,28 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
 -- The status a building manager's alarm mapping binds beside the alarm output.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (10, 'nvoStatus', 60, 6, 1, 0, 1, 0, '000000000000', 'Status');
+
+-- The readings a plant controller polls by object and attribute: object 1 the wall module's
+-- (nvoSensor), object 2 the unit's status (nvoFcuStatusP). The setpoint knob's unit is the one kept
+-- with its range in record 212 (item 0, a range item).
+UPDATE "Controller_Field" SET "ObjectID" = 1, "Properties" = 8, "AttributeID" = CASE "Field_Name"
+    WHEN 'override_button' THEN 1 WHEN 'di1_contact' THEN 2 WHEN 'ub_hard_config' THEN 3
+    WHEN 'fan_speed_switch' THEN 4 WHEN 'setpt_knob' THEN 5 WHEN 'space_temp' THEN 6 END
+WHERE "Controller_Type_ID" = 10 AND "NVName" = 'nvoSensor';
+UPDATE "Controller_Field" SET "ObjectID" = 2, "Properties" = 8, "AttributeID" = CASE "Field_Name"
+    WHEN 'eff_occupancy' THEN 1 WHEN 'override_led' THEN 2 WHEN 'ctl_mode' THEN 3 WHEN 'free_relay' THEN 4
+    WHEN 'fan_speed' THEN 5 WHEN 'output_1_posn' THEN 6 WHEN 'output_2_posn' THEN 7 WHEN 'reheat_relay' THEN 8
+    WHEN 'eff_setpoint' THEN 9 END
+WHERE "Controller_Type_ID" = 10 AND "NVName" = 'nvoFcuStatusP';
+UPDATE "Controller_Field" SET "CAREFID" = 212 + 0 * 256 + 3 * 65536
+WHERE "Controller_Type_ID" = 10 AND "NVName" = 'nvoSensor' AND "Field_Name" = 'setpt_knob';
+
+-- What an operator display shows of the controller (object kind 80) (its primary, bit 18, the status); NV_Index is the point's
+-- selection bit.
+INSERT INTO "Logical_Object_Points" ("Controller_TypeID", "Logical_Object_Type_ID", "NV_Name", "NV_Index",
+                                     "Logical_Object_Type_Name") VALUES
+  (10, 80, 'nvoSensor', 0, 'FCU'),
+  (10, 80, 'nvoApplicMode', 1, 'FCU'),
+  (10, 80, 'nvoAlarm', 2, 'FCU'),
+  (10, 80, 'nvoStatus', 3, 'FCU'),
+  (10, 80, 'nvoFcuStatusP', 18, 'FCU');

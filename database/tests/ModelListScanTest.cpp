@@ -412,10 +412,12 @@ const ModelFacts& TheFacts()
         for (const QString& nv : {models::rioslots::SensorInput(0, 0), models::rioslots::AnalogInput(0),
                                   models::rioslots::CommandOutput(0, 0)})
             f.bases.insert(Unnumbered(nv));
-        // The bases of the point records but those that other models' records share.
+        // The bases of the point records but those that other models' records share (the Keypane's
+        // splash rows have an "NVIndex_" of their own).
         static const std::set<std::string> shared{"Subnet_",  "Node_",   "ObjectID_", "AttributeID_", "ByteOffset_",
                                                   "BitOffset_", "Length_", "Scale_",   "DataType_",    "SubnetID_",
-                                                  "NodeID_",  "subnet_", "node_",     "length_",      "scale_"};
+                                                  "NodeID_",  "subnet_", "node_",     "length_",      "scale_",
+                                                  "NVIndex_"};
         for (int type : {ctype::VN36A, ctype::VN36C})
             for (const pointrecords::Layout* layout : pointrecords::Layouts(type)) {
                 const pointrecords::Fields& l = layout->fields;

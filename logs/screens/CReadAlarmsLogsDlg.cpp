@@ -347,16 +347,11 @@ void CReadAlarmsLogsDlg::OnDisplayPoints()
 
 bool CReadAlarmsLogsDlg::IsPointSelected(int position) const
 {
-    if (position < 0)
+    // Every kind's points go by the numbers the plug-in listed them with: a trend's is its trend
+    // number, which differs from its place in the list once a trend before it is not configured.
+    if (position < 0 || position >= m_SectionNumbers.size())
         return false;
-    // The VN36A's trend points are numbered by their position in the list.
-    int number = position;
-    if (!(IsVN36A() && CurrentLogKind() == TrendLog)) {
-        if (position >= m_SectionNumbers.size())
-            return false;
-        number = std::uint8_t(m_SectionNumbers.at(position));
-    }
-    return m_SelectedNumbers.contains(char(number));
+    return m_SelectedNumbers.contains(m_SectionNumbers.at(position));
 }
 
 void CReadAlarmsLogsDlg::OnAdd()
@@ -364,10 +359,9 @@ void CReadAlarmsLogsDlg::OnAdd()
     const int at = m_configured->currentRow();
     if (at >= 0 && m_configured->item(at)->isSelected() && !IsPointSelected(at)) {
         const QString name = m_configured->item(at)->text();
-        const bool trend = IsVN36A() && CurrentLogKind() == TrendLog;
         m_selected->addItem(name);
         m_SelectedNames << name;
-        m_SelectedNumbers.append(trend ? char(at) : m_SectionNumbers.at(at));
+        m_SelectedNumbers.append(m_SectionNumbers.at(at));
     }
     UpdateShowLogButton();
 }
@@ -377,11 +371,10 @@ void CReadAlarmsLogsDlg::OnAddAll()
     m_selected->clear();
     m_SelectedNames.clear();
     m_SelectedNumbers.clear();
-    const bool trend = IsVN36A() && CurrentLogKind() == TrendLog;
     for (int i = 0; i < m_configured->count(); ++i) {
         m_selected->addItem(m_configured->item(i)->text());
         m_SelectedNames << m_configured->item(i)->text();
-        m_SelectedNumbers.append(trend ? char(i) : (i < m_SectionNumbers.size() ? m_SectionNumbers.at(i) : char(i)));
+        m_SelectedNumbers.append(i < m_SectionNumbers.size() ? m_SectionNumbers.at(i) : char(i));
     }
     UpdateShowLogButton();
 }

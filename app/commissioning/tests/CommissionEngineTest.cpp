@@ -36,13 +36,13 @@ device HMR type=5 neuron=04A5C1000702
 device KP type=35 neuron=04A5C1000703
   memfile 0 18
   memfile 1 612
-  memfile 2 7560
+  memfile 2 8100
   memfile 3 1890
-  memfile 4 416
-  memfile 5 2600
-  memfile 6 3528
-  memfile 7 1304
-  memfile 8 4340
+  memfile 4 432
+  memfile 5 3200
+  memfile 6 3848
+  memfile 7 1400
+  memfile 8 4660
 device VFD type=66 neuron=04A5C1000704
 device HYD type=11 neuron=04A5C1000705
 device DEZAD type=1 neuron=04A5C1000710

@@ -221,13 +221,16 @@ TEST_F(ReadAlarmsLogsTest, PointsInThePluginsOrderChosenOnce)
     EXPECT_EQ(Selected()->count(), 0);
     EXPECT_FALSE(Button(IDC_SHOW_LOG)->isEnabled());
 
-    // Trend points are numbered by their position in the list.
+    // Trend points go by the numbers listed too, not by their place in the list.
     ChooseKind("Trend");
     EXPECT_EQ(Configured()->count(), 0) << "a kind change empties the lists";
     Button(IDC_DISPLAY_POINTS)->click();
     Configured()->setCurrentRow(1);
     Button(IDC_ADD)->click();
-    EXPECT_EQ(dialog->SelectedNumbers(), QByteArray("\x01"));
+    Button(IDC_ADD)->click();
+    EXPECT_EQ(dialog->SelectedNumbers(), QByteArray("\x29"));
+    Button(IDC_ADD_ALL)->click();
+    EXPECT_EQ(dialog->SelectedNumbers(), QByteArray("\x28\x29"));
 
     // A controller change resets the kind and the lists.
     ChooseController("hmr-b");

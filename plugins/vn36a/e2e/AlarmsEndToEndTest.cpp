@@ -1,10 +1,14 @@
 // Alarms and their mapping set through the shipped sheet, then the building manager and a VAV II
 // commissioned by the program against the simulated site: the device's file 1 holds
 // "Alarm_Application" and "Alarm_File" as the project does, the VAV II's alarm output reaches the
-// building manager's alarm input, and over UDP an upload leaves the images as they were, and both the
-// alarm list and the program's Alarms dialog name the mapped controller of its device alarm.
+// building manager's alarm input, and over UDP an upload leaves the images as they were, and the alarm
+// list, the program's Alarms dialog and the logs viewer's alarm window name the mapped controller of
+// its device alarm.
 #include "CAlarmListBuilder.h"
+#include "CAlarmMessageDlg.h"
 #include "CAlarmsDlg.h"
+#include "CLogFieldBuffer.h"
+#include "CReadAlarmsLogsDlg.h"
 #include "CController.h"
 #include "CEchelonBusAddress.h"
 #include "CommissioningStrings.h"
@@ -108,6 +112,23 @@ protected:
 
 class AlarmsOverUdp : public plugintest::AtSite<AlarmsEndToEnd, plugintest::Site::Udp> {
 protected:
+    // The device's alarm history holds one entry: the failure of its first mapped device.
+    QByteArray SiteText() const override
+    {
+        std::vector<std::uint8_t> bytes(AlarmHistoryBytes, 0);
+        qenlogs::CLogFieldBuffer history;
+        history.SetData(bytes.data(), std::uint32_t(bytes.size()));
+        history.SetWord(0, 1);
+        history.SetByte(2, 1);
+        history.SetByte(3, kNode);
+        history.SetByte(2 + 42, 1);
+        history.SetByte(2 + 43, 126 - 1);
+        history.SetDword(2 + 49, 1104537600); // 1 January 2005
+        history.GetData(bytes.data());
+        return AlarmsEndToEnd::SiteText().replace(
+            "file 2 2952", "file 2 2952 " + qenlogs::BytesToHex(bytes.data(), int(bytes.size())).toLatin1());
+    }
+
     testsupport::PollingClock m_pollingClock;
 };
 
@@ -154,6 +175,21 @@ TEST_F(AlarmsOverUdp, AnUploadLeavesTheAlarmsAndTheListNamesTheMappedController)
     const QStringList images = Images(kName);
     ASSERT_EQ(CommissionBoth(), 1) << messages().texts().join('\n').toStdString();
     ExpectDeviceFileHoldsTheProject(Record(kName), 1);
+    // Read Alarms & Logs lists the commissioned building manager and reads its history through the
+    // shipped module, not the sheet's stand-in.
+    m_plugins.reset();
+    qenlogs::CReadAlarmsLogsDlg logs;
+    logs.m_nNetworkId = Hmr().Network_ID;
+    logs.m_strController = kName;
+    logs.OnInitDialog();
+    logs.findChild<QPushButton*>(QString::number(qenlogs::IDC_DISPLAY_POINTS))->click();
+    ASSERT_NE(logs.AlarmWindow(), nullptr) << messages().texts().join('\n').toStdString();
+    const platform::CVariantArray& alarms = logs.AlarmWindow()->ListBuilder()->AlarmStrings();
+    ASSERT_EQ(alarms.GetCount(), 1);
+    EXPECT_TRUE(alarms.GetAt(0, 1).toString().endsWith("$$\"VAV_1\" device failed ALARM$$"))
+        << alarms.GetAt(0, 1).toString().toStdString();
+    // The lock the history's read took has timed out on the device.
+    ASSERT_TRUE(LonsimSetOutput(kName, "nviInUse", "0000"));
     messages().clear();
     ASSERT_EQ(m_hmr->Upload(), 1) << messages().texts().join('\n').toStdString();
     EXPECT_EQ(Images(kName), images);

@@ -3,6 +3,7 @@
 // controller sections and matches the stored summary section by section.
 #include "CQENSchedule.h"
 #include "HmrSheetFixture.h"
+#include "PointTexts.h"
 #include "ProjectReport.h"
 #include "SheetPages.h"
 #include "TestSupport.h"
@@ -11,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 
@@ -70,6 +72,23 @@ protected:
             Type(sheet, page::StartStopLoops, 1228, "120");
             Choose(sheet, page::StartStopLoops, 1007, "Last_One_Wins");
             Choose(sheet, page::StartStopLoops, 1027, "4");
+
+            // Trend 1: a delta trend of 200 samples on the outdoor temperature.
+            auto* trendPoint = OnShown<QComboBox>(sheet, page::Trends, 1339);
+            const int outdoor = trendPoint->findText(vn36a::kNetworkOdAirTemp);
+            trendPoint->setCurrentIndex(outdoor);
+            emit trendPoint->activated(outdoor);
+            OnShown<QAbstractButton>(sheet, page::Trends, 1041)->click();
+            OnShown<QLineEdit>(sheet, page::Trends, 1342)->setText("200");
+            OnShown<QLineEdit>(sheet, page::Trends, 1343)->setText("0.5");
+
+            // Run time 1 on the first point its list offers.
+            for (const int id : {1356, 1364}) {
+                auto* runtime = OnShown<QComboBox>(sheet, page::RunTimes, id);
+                const int index = id == 1356 ? 0 : 1;
+                runtime->setCurrentIndex(index);
+                emit runtime->activated(index);
+            }
 
             // Exception 1: 24 to 26 December 2030, for schedules 1 and 2.
             On<QAbstractButton>(sheet, page::Exceptions, 1242)->click();

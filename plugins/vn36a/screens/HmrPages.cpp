@@ -3,6 +3,7 @@
 #include "CHmrAlarms.h"
 #include "CHmrAnalogInputs.h"
 #include "CHmrAnalogOutputs.h"
+#include "CHmrBypassLog.h"
 #include "CHmrControlLoops.h"
 #include "CHmrDLC.h"
 #include "CHmrDialGenInfo.h"
@@ -11,7 +12,6 @@
 #include "CHmrDummyPage.h"
 #include "CHmrGeneral.h"
 #include "CHmrLogicFunctios.h"
-#include "CHmrPlaceholderPage.h"
 #include "CHmrRunTimes.h"
 #include "CHmrSchedAssign.h"
 #include "CHmrSchedules.h"
@@ -24,9 +24,6 @@ namespace vn36a {
 
 std::vector<std::unique_ptr<CHmrPage>> MakePages(CHmrPropSheet& sheet)
 {
-    const auto placeholder = [&sheet](int index) -> std::unique_ptr<CHmrPage> {
-        return std::make_unique<CHmrPlaceholderPage>(sheet, index);
-    };
     std::vector<std::unique_ptr<CHmrPage>> pages;
     pages.push_back(std::make_unique<CHmrGeneral>(sheet));
     pages.push_back(std::make_unique<CHmrAnalogInputs>(sheet));
@@ -41,7 +38,7 @@ std::vector<std::unique_ptr<CHmrPage>> MakePages(CHmrPropSheet& sheet)
     pages.push_back(std::make_unique<CHmrLogicFunctios>(sheet));
     pages.push_back(std::make_unique<CHmrRunTimes>(sheet));
     pages.push_back(std::make_unique<CHmrTrends>(sheet));
-    pages.push_back(placeholder(page::BypassLog));
+    pages.push_back(std::make_unique<CHmrBypassLog>(sheet));
     pages.push_back(std::make_unique<CHmrAlarms>(sheet));
     pages.push_back(std::make_unique<CHmrDLC>(sheet));
     pages.push_back(std::make_unique<CHmrDialGenInfo>(sheet));

@@ -1,6 +1,7 @@
 #include "CPointComboBox.h"
 
 #include "CConfiguredSetpointsDlg.h"
+#include "CNetworkPointDlg.h"
 #include "CPseudoPointDlg.h"
 #include "CVN36CContext.h"
 #include "MessageBox.h"
@@ -234,9 +235,13 @@ void CPointComboBox::OnPseudoPoint(std::uint16_t kind)
 
 std::optional<PointItem> CPointComboBox::ChooseRemotePoint()
 {
-    platform::MessageBox(LoadString(IDS_CHOICE_NOT_BUILT).arg(LoadString(IDS_REMOTE)),
-                         platform::MB_OK | platform::MB_ICONINFORMATION);
-    return std::nullopt;
+    const std::uint16_t current = m_items.GetItemCode(m_committed);
+    CNetworkPointDlg remote(m_context, m_table.TableId(), short(current == kNoItemCode ? 0 : current), this);
+    short index = 0;
+    QString text;
+    if (remote.DoModal() != CNetworkPointDlg::IDC_OK || !remote.GetSelectedPoint(&index, text))
+        return std::nullopt;
+    return PointItem{std::uint16_t(index), text};
 }
 
 std::optional<PointItem> CPointComboBox::ChooseSetpoint()

@@ -257,4 +257,34 @@ TEST_F(DlcShedDialogTest, AnAddedControllerIsBoundAndItsEntryWrittenAndTheTwenty
     EXPECT_EQ(Bindings(), QStringList{"10.31 -> 23.25"}) << Bindings().join("\n").toStdString();
 }
 
+TEST_F(DlcShedDialogTest, RemovingTheLastItemSelectsTheNewLastAndTheOnlyOneLeavesTheLineEmpty)
+{
+    for (int n = 1; n <= 3; ++n)
+        ASSERT_NE(Add(QString("VAV_%1").arg(n), ctype::VAVII, 20 + n), nullptr);
+    Show([&](PropertySheet& sheet) {
+        sheet.SetActivePage(kPage);
+        RunShedDialog(sheet, 7, [&](QDialog& dialog) {
+            for (int n = 1; n <= 3; ++n)
+                AddEntry(dialog, QString("VAV_%1").arg(n));
+            testsupport::screenshot(&dialog, QStringLiteral("hmrdll-dlc-shed"));
+            auto* assigned = dialog.findChild<QListWidget*>("1256");
+            auto* remove = dialog.findChild<QPushButton*>("1072");
+            auto* line = dialog.findChild<QLabel*>("1258");
+            assigned->setCurrentRow(2);
+            remove->click();
+            EXPECT_EQ(assigned->currentRow(), 1);
+            EXPECT_EQ(line->text(), "VAV_2's Selected Shed Order  : 8  ");
+            assigned->setCurrentRow(0);
+            remove->click();
+            remove->click();
+            EXPECT_EQ(assigned->count(), 0);
+            EXPECT_EQ(line->text(), "");
+            EXPECT_EQ(dialog.findChild<QListWidget*>("1013")->findItems("VAV_", Qt::MatchStartsWith).size(), 3);
+            dialog.findChild<QPushButton*>("1")->click();
+        });
+        Press(sheet, pluginkit::IDCANCEL_BUTTON);
+    });
+    EXPECT_TRUE(Bindings().isEmpty()) << "added and removed again before OK";
+}
+
 } // namespace

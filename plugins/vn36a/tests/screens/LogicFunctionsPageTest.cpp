@@ -134,4 +134,22 @@ TEST_F(LogicFunctionsPageTest, AnAnalogFunctionsMetricDefaultUnitIsStoredAsMinus
     EXPECT_EQ(fields[3], "-1") << "the project's metric default";
 }
 
+TEST_F(LogicFunctionsPageTest, ChangingTheKindClearsTheInputsAndTheLastInputGoneUnconfiguresTheOperation)
+{
+    Show([&](PropertySheet& sheet) {
+        sheet.SetActivePage(kPage);
+        Click(sheet, 1288);
+        Choose(sheet, kPage, 1292, FirstPoint(sheet, 1292));
+        EXPECT_TRUE(Checked(sheet, 1290));
+        Choose(sheet, kPage, 1292, "UNCONFIGURED");
+        EXPECT_TRUE(Checked(sheet, 1304)) << "no input left";
+        Choose(sheet, kPage, 1292, FirstPoint(sheet, 1292));
+        Click(sheet, 1287);
+        EXPECT_EQ(Get<QComboBox>(sheet, 1292)->currentText(), "UNCONFIGURED");
+        EXPECT_EQ(Get<QRadioButton>(sheet, 1289)->text(), "Minimum");
+        EXPECT_FALSE(Get<QRadioButton>(sheet, 1341)->isVisibleTo(sheet.GetPage(kPage)->Window()));
+        Press(sheet, pluginkit::IDCANCEL_BUTTON);
+    });
+}
+
 } // namespace

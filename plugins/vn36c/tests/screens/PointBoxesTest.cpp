@@ -3,6 +3,7 @@
 // field put back as it was.
 #include "CPointComboBox.h"
 #include "CPointListBox.h"
+#include "CNetworkPointDlg.h"
 #include "CPseudoPointDlg.h"
 #include "CRoleNameTable.h"
 #include "PointChoices.h"
@@ -155,13 +156,16 @@ TEST_F(PointBoxes, SpecialItemsOpenTheirDialogOrPage)
     EXPECT_EQ(chosen[0][1].toInt(), pointkind::AnalogInput);
     box->SelectPoint(field);
 
-    // Not there yet: it says so and the box returns to where it was, telling nothing.
-    for (const char* special : {"**Remote**"}) {
-        messages().clear();
-        Choose(box, special);
-        EXPECT_EQ(messages().count(), 1) << special;
-        EXPECT_EQ(box->currentText(), "UNCONFIGURED");
-    }
+    // The remote point dialog cancelled: the box returns to where it was.
+    QString shownTitle;
+    Drive([&](QDialog& shown) {
+        shownTitle = shown.windowTitle();
+        return CNetworkPointDlg::IDC_CANCEL;
+    });
+    Choose(box, "**Remote**");
+    pluginkit::SetModalDriver({});
+    EXPECT_EQ(shownTitle, "Remote");
+    EXPECT_EQ(box->currentText(), "UNCONFIGURED");
     EXPECT_EQ(chosen.size(), 1);
 
     // A pseudo point: its dialog lists the loops' and functions' outputs but the owner's own.

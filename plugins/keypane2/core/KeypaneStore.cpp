@@ -1,0 +1,319 @@
+// The Keypane's configuration in its file variables: the load into the model, the save back.
+#include "CConfigImage.h"
+#include "CCorvexProjectDatabase.h"
+#include "CKeypaneContext.h"
+#include "ControllerModels.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace keypane2 {
+
+namespace {
+
+QString At(const char* stem, int n)
+{
+    return QLatin1String(stem) + QString::number(n);
+}
+
+QString At(const char* stem, int a, int b)
+{
+    return QStringLiteral("%1%2_%3").arg(QLatin1String(stem)).arg(a).arg(b);
+}
+
+// A stored count, cut to what the records hold.
+int StoredCount(const pluginkit::CConfigImage& record, const QString& field, int capacity)
+{
+    return std::min<int>(record.Word(field), capacity);
+}
+
+bool IsStatusKind(int k)
+{
+    return (k >= kind::HmrControlLoop && k < kind::HmrThermostatLoop) ||
+           (k >= kind::TdxFlexibleLoop && k < kind::TdxStartStopLoop) || (k >= kind::TdxLogicLoop && k <= 76);
+}
+
+const QString kNoStatus = QStringLiteral("000000000000");
+
+} // namespace
+
+int CKeypaneContext::LoadPhysicalDeviceList()
+{
+    const pluginkit::CConfigImage count = pluginkit::CConfigImage::FV(Controller(), QStringLiteral("_nciNumPDL"));
+    const int devices = StoredCount(count, QStringLiteral("nciNumPDL"), kDeviceCapacity);
+    std::optional<pluginkit::CConfigImage> record;
+    for (int i = 0; i < devices; ++i) {
+        if (i % kDevicesPerRecord == 0)
+            record.emplace(pluginkit::CConfigImage::FV(Controller(), At("_nciPDL_", i / kDevicesPerRecord + 1)));
+        const int k = i % kDevicesPerRecord + 1;
+        auto device = std::make_unique<PhysicalDevice>();
+        device->bySubnet = record->Byte(At("bySubnet_", k));
+        device->byNodeAddress = record->Byte(At("byNodeAddress_", k)) & 0x7F;
+        device->byModelTypeIndex = record->Byte(At("byModelTypeIndex_", k));
+        m_devices.push_back(std::move(device));
+    }
+    return 1;
+}
+
+bool CKeypaneContext::ReadObjects(std::vector<std::unique_ptr<LogicalObject>>& objects)
+{
+    const pluginkit::CConfigImage count = pluginkit::CConfigImage::FV(Controller(), QStringLiteral("_nciNumLDL"));
+    const int stored = StoredCount(count, QStringLiteral("nciNumLDL"), kObjectCapacity);
+    const pluginkit::CConfigImage selection =
+        pluginkit::CConfigImage::FV(Controller(), QStringLiteral("_nciNVSelectionInfo"));
+    std::optional<pluginkit::CConfigImage> record;
+    for (int j = 0; j < stored; ++j) {
+        if (j % kObjectsPerRecord == 0)
+            record.emplace(pluginkit::CConfigImage::FV(Controller(), At("_nciLDL_", j / kObjectsPerRecord + 1)));
+        const int k = j % kObjectsPerRecord + 1;
+        auto object = std::make_unique<LogicalObject>();
+        object->byPhysDevIndex = record->Byte(At("byPhysDevIndex_", k));
+        object->sName = record->Text(At("sName_", k));
+        object->byObjectIndex = record->Byte(At("byObjectIndex_", k));
+        object->eType = record->Byte(At("eType_", k));
+        object->PrimaryNV_Index = selection.Byte(At("PrimaryNV_Index_", j + 1));
+        object->NVCount = std::min<std::uint8_t>(selection.Byte(At("NVCount_", j + 1)), kPointCapacity);
+        if (object->NVCount > 0)
+            object->ReadNVSelection(j + 1, selection);
+        object->storedPosition = j;
+        objects.push_back(std::move(object));
+    }
+    return true;
+}
+
+void CKeypaneContext::ReadSplashRows(const std::vector<std::unique_ptr<LogicalObject>>& objects)
+{
+    const pluginkit::CConfigImage record =
+        pluginkit::CConfigImage::FV(Controller(), QStringLiteral("_nciSplashScreenInfo"));
+    for (int r = 1; r <= kSplashRows; ++r) {
+        SplashRow& row = m_splash[r - 1];
+        row.device = nullptr;
+        row.object = nullptr;
+        row.DataType = record.Byte(At("DataType_", r));
+        if (row.DataType == SplashRow::Text) {
+            row.ColumnNo = record.Byte(At("ColumnNo_", r));
+            row.DisplayText = record.Text(At("DisplayText_", r));
+        } else if (row.DataType == SplashRow::Point) {
+            const int position = record.Word(At("LDLIndex_", r));
+            row.NVIndex = record.Word(At("NVIndex_", r));
+            row.NVLabel = record.Text(At("NVLabel_", r));
+            if (position >= int(objects.size())) {
+                // A point of no stored object: the row shows its text instead.
+                row.Reset();
+                continue;
+            }
+            row.object = objects[position].get();
+            if (row.object->byPhysDevIndex < m_devices.size())
+                row.device = m_devices[row.object->byPhysDevIndex].get();
+        }
+    }
+}
+
+void CKeypaneContext::ReadGroups(const std::vector<std::unique_ptr<LogicalObject>>& objects)
+{
+    const pluginkit::CConfigImage count = pluginkit::CConfigImage::FV(Controller(), QStringLiteral("_nciNumGDL"));
+    const int groups = StoredCount(count, QStringLiteral("nciNumGDL"), kGroupCapacity);
+    const pluginkit::CConfigImage record =
+        pluginkit::CConfigImage::FV(Controller(), QStringLiteral("_nciGroupEntryTable"));
+    for (int g = 1; g <= groups; ++g) {
+        GroupEntry group;
+        group.GroupName = record.Text(At("GroupName_", g));
+        group.ObjectCount = record.Word(At("ObjectCount_", g));
+        m_groups.push_back(group);
+        ++m_nLiveGroups;
+        int found = 0;
+        for (int m = 1; m <= int(objects.size()) && found < group.ObjectCount; ++m) {
+            if (record.Bits(At("LogicalObject_", m, g)) != 1)
+                continue;
+            objects[m - 1]->SetGroup(g - 1, true);
+            ++objects[m - 1]->groupCount;
+            ++found;
+        }
+    }
+}
+
+void CKeypaneContext::CheckDevices()
+{
+    for (std::size_t i = 0; i < m_devices.size();) {
+        PhysicalDevice* device = m_devices[i].get();
+        bool drop = device->bySubnet == 0 || device->byNodeAddress == 0;
+        if (!drop && m_pDLLProjDbsPtr) {
+            QString name;
+            m_pDLLProjDbsPtr->GetControllerNameFromID(NetworkId(), device->bySubnet, device->byNodeAddress, name);
+            drop = name.isEmpty();
+            if (!drop) {
+                device->name = name;
+                ControllerData controller;
+                m_pDLLProjDbsPtr->GetControllerDetailsFromName(NetworkId(), name, controller);
+                const CHmrNodeData* built = nullptr;
+                if (device->byModelTypeIndex == ctype::VN36A) {
+                    m_hmrSources.push_back(std::make_unique<CHmrNodeData>(*this, controller));
+                    built = m_hmrSources.back().get();
+                }
+                device->ReconcileNodeObjects(*this, controller);
+                device->ReconcileLoopObjects(*this, controller);
+                drop = device->objects.empty();
+                if (drop && built)
+                    std::erase_if(m_hmrSources, [&](const auto& source) { return source.get() == built; });
+            }
+        } else if (!m_pDLLProjDbsPtr) {
+            drop = true;
+        }
+        if (drop)
+            DropDevice(device);
+        else
+            ++i;
+    }
+}
+
+int CKeypaneContext::LoadKeypaneConfiguration()
+{
+    ClearKeypaneConfiguration();
+    LoadPhysicalDeviceList();
+    std::vector<std::unique_ptr<LogicalObject>> objects;
+    ReadObjects(objects);
+    ReadSplashRows(objects);
+    ReadGroups(objects);
+    for (auto& object : objects) {
+        if (object->byPhysDevIndex < m_devices.size()) {
+            m_devices[object->byPhysDevIndex]->objects.push_back(std::move(object));
+            continue;
+        }
+        // Its device is not stored: it cannot be shown.
+        ResetSplashRowsOf(object.get());
+        object->LeaveGroups(*this);
+    }
+    CheckDevices();
+    return 1;
+}
+
+int CKeypaneContext::WriteGroupMembership(int position, int groupNumber, pluginkit::CConfigImage& record) const
+{
+    // Every bit of the group, members or not, so that none of an earlier save stays behind.
+    int m = 0;
+    for (const auto& device : m_devices)
+        for (const auto& object : device->objects)
+            if (++m <= kObjectCapacity)
+                record.SetBits(At("LogicalObject_", m, groupNumber), object->InGroup(position) ? 1 : 0);
+    while (++m <= kObjectCapacity)
+        record.SetBits(At("LogicalObject_", m, groupNumber), 0);
+    return 1;
+}
+
+int CKeypaneContext::SaveKeypaneConfiguration()
+{
+    const ControllerData& keypane = Controller();
+    const auto image = [&](const QString& name) {
+        return std::make_unique<pluginkit::CConfigImage>(pluginkit::CConfigImage::FV(keypane, name));
+    };
+    std::vector<std::unique_ptr<pluginkit::CConfigImage>> images;
+    const auto keep = [&](std::unique_ptr<pluginkit::CConfigImage> record) -> pluginkit::CConfigImage& {
+        images.push_back(std::move(record));
+        return *images.back();
+    };
+
+    // 1. Groups, numbered without the deleted ones.
+    pluginkit::CConfigImage& groupCount = keep(image(QStringLiteral("_nciNumGDL")));
+    pluginkit::CConfigImage& groups = keep(image(QStringLiteral("_nciGroupEntryTable")));
+    int g = 0;
+    for (int p = 0; p < int(m_groups.size()) && g < kGroupCapacity; ++p) {
+        const GroupEntry& group = m_groups[p];
+        if (group.deleted)
+            continue;
+        ++g;
+        groups.SetText(At("GroupName_", g), group.GroupName);
+        groups.SetWord(At("ObjectCount_", g), group.ObjectCount);
+        WriteGroupMembership(p, g, groups);
+    }
+    groupCount.SetWord(QStringLiteral("nciNumGDL"), std::uint16_t(g));
+
+    // 2. Devices that have objects, numbered d = 1, 2, ...
+    pluginkit::CConfigImage* record = nullptr;
+    int d = 0;
+    for (const auto& device : m_devices) {
+        if (device->objects.empty() || d == kDeviceCapacity)
+            continue;
+        if (d % kDevicesPerRecord == 0)
+            record = &keep(image(At("_nciPDL_", d / kDevicesPerRecord + 1)));
+        const int k = d % kDevicesPerRecord + 1;
+        record->SetByte(At("bySubnet_", k), device->bySubnet);
+        record->SetByte(At("byNodeAddress_", k), device->byNodeAddress | m_byDomainBit);
+        record->SetByte(At("byModelTypeIndex_", k), device->byModelTypeIndex);
+        ++d;
+    }
+
+    // 3. Objects in the numbering order, with their points.
+    pluginkit::CConfigImage& selection = keep(image(QStringLiteral("_nciNVSelectionInfo")));
+    int m = 0;
+    d = 0;
+    for (const auto& device : m_devices) {
+        if (device->objects.empty() || d == kDeviceCapacity)
+            continue;
+        for (const auto& object : device->objects) {
+            if (m == kObjectCapacity)
+                break;
+            if (m % kObjectsPerRecord == 0)
+                record = &keep(image(At("_nciLDL_", m / kObjectsPerRecord + 1)));
+            const int k = m % kObjectsPerRecord + 1;
+            object->byPhysDevIndex = std::uint8_t(d);
+            record->SetByte(At("byPhysDevIndex_", k), object->byPhysDevIndex);
+            record->SetText(At("sName_", k), object->sName);
+            record->SetByte(At("byObjectIndex_", k), object->byObjectIndex);
+            record->SetByte(At("eType_", k), object->eType);
+            if (IsStatusKind(object->eType)) {
+                QString status;
+                record->SetFieldHex(At("stStatus_", k),
+                                    object->GetUnitStatus(*this, device.get(), status) ? status : kNoStatus);
+            }
+            record->SetByte(At("bySchedPhyIndex_", k), object->bySchedPhyIndex);
+            record->SetByte(At("bySchedIndex_", k), object->bySchedIndex);
+            record->SetByte(At("bySchedType_", k), object->bySchedType);
+            object->NVCount = std::uint8_t(object->SelectedCount());
+            selection.SetByte(At("PrimaryNV_Index_", m + 1), object->PrimaryNV_Index);
+            selection.SetByte(At("NVCount_", m + 1), object->NVCount);
+            object->WriteNVSelection(m + 1, selection);
+            object->storedPosition = m;
+            ++m;
+        }
+        ++d;
+    }
+
+    // 4. Splash rows; a point row whose object is not stored keeps its text.
+    pluginkit::CConfigImage& splash = keep(image(QStringLiteral("_nciSplashScreenInfo")));
+    for (int r = 1; r <= kSplashRows; ++r) {
+        SplashRow& row = m_splash[r - 1];
+        const int position = row.DataType == SplashRow::Point ? StoredObjectIndex(row.object) : -1;
+        if (row.DataType == SplashRow::Point && (position < 0 || position >= kObjectCapacity))
+            row.Reset();
+        splash.SetByte(At("DataType_", r), row.DataType);
+        if (row.DataType == SplashRow::Text) {
+            splash.SetByte(At("ColumnNo_", r), row.ColumnNo);
+            splash.SetText(At("DisplayText_", r), row.DisplayText);
+        } else if (row.DataType == SplashRow::Point) {
+            splash.SetWord(At("LDLIndex_", r), std::uint16_t(position));
+            splash.SetWord(At("NVIndex_", r), row.NVIndex);
+            splash.SetText(At("NVLabel_", r), row.NVLabel);
+        }
+    }
+
+    // 5. The counts.
+    keep(image(QStringLiteral("_nciNumPDL"))).SetWord(QStringLiteral("nciNumPDL"), std::uint16_t(d));
+    keep(image(QStringLiteral("_nciNumLDL"))).SetWord(QStringLiteral("nciNumLDL"), std::uint16_t(m));
+
+    // 6. All of it in one transaction, marked for the next commissioning.
+    std::vector<pluginkit::CConfigImage*> all;
+    for (const auto& each : images)
+        all.push_back(each.get());
+    // What the marks answer does not undo the save.
+    const auto mark = [&] {
+        if (m_pDLLProjDbsPtr) {
+            m_pDLLProjDbsPtr->SetNVChangedStatus(keypane.Network_ID, keypane.Subnet_ID, keypane.Controller_ID, 1);
+            m_pDLLProjDbsPtr->SetFVChangedStatus(keypane.Network_ID, keypane.Subnet_ID, keypane.Controller_ID, 1);
+        }
+        return true;
+    };
+    pluginkit::StoreImages(all, {}, {mark}, nullptr);
+    return 1;
+}
+
+} // namespace keypane2

@@ -1,0 +1,104 @@
+#pragma once
+// What the Keypane reads of the VN36A and VN36C controllers it shows, from the project and the
+// catalogues (never through their plug-ins): a VN36A's loops, schedule assignment, local points and
+// alarm names (CHmrNodeData), a VN36C node object's local inputs (CTdxNodePoints) and a VN36C's
+// configured loops (CTdxLoopNames). Point ids of a node object: its local inputs by position, any
+// other id the catalogue point's index (its selection bit).
+#include "KeypaneModel.h"
+#include "ProjectRecords.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+
+namespace keypane2 {
+
+class CKeypaneContext;
+
+class CHmrNodeData {
+public:
+    static constexpr int kLocalPoints = 22;
+    static constexpr int kAlarms = 20;
+
+    CHmrNodeData(CKeypaneContext& context, const ControllerData& vn36a);
+
+    const QString& Name() const { return m_strName; }
+    int GetPointNames(QStringList& out) const;
+    int GetPointIds(QList<unsigned short>& out) const;
+    int GetSelectedPoints(const LogicalObject* node, QStringList& points, QString& primary) const;
+    // The id of a name, letter case ignored; -1 for none.
+    int FindPointId(const QString& name) const;
+    QString GetPointName(int id) const;
+    const PointList& CataloguePoints() const { return m_catalogue; }
+
+    // Schedule assignment entries 1-34 (index e - 1): subnet and node (bit 7 cleared).
+    std::array<std::uint8_t, 34> entrySubnets{};
+    std::array<std::uint8_t, 34> entryNodes{};
+    // Entries 15-34 (index e - 15).
+    std::array<std::uint16_t, 20> objectIds{};
+    std::array<std::uint16_t, 20> scheduleIds{};
+    // The loops' schedules: 0 none, else schedule v - 15.
+    std::array<std::uint16_t, 6> thermostatLoopSchedules{};
+    std::array<std::uint16_t, 8> startStopLoopSchedules{};
+    // 1 type 5 or 6, 2 type 1 to 4, else 0.
+    std::array<int, 6> thermostatLoopKinds{};
+    std::array<int, 8> startStopLoopStates{};
+    std::array<QString, 6> thermostatLoopNames;
+    std::array<QString, 8> startStopLoopNames;
+    // 0-7 analog inputs, 8-11 digital inputs, 12-13 analog outputs, 14-21 digital outputs.
+    std::array<QString, kLocalPoints> localPointNames;
+    std::array<std::uint16_t, kLocalPoints> localPointAttributeIds{};
+    std::array<QString, kAlarms> analogAlarmNames;
+    std::array<QString, kAlarms> digitalAlarmNames;
+
+private:
+    void ReadLoopNames(const ControllerData& vn36a);
+    void ReadScheduleAssignment(const ControllerData& vn36a);
+    void ReadLocalPointNames(const ControllerData& vn36a);
+    void DropUnconfiguredInputs(const ControllerData& vn36a);
+    void ReadAlarmNames(const ControllerData& vn36a);
+
+    QString m_strName;
+    const PointList& m_catalogue;
+};
+
+class CTdxNodePoints {
+public:
+    CTdxNodePoints(CKeypaneContext& context, const ControllerData& vn36c, LogicalObject* node);
+
+    const QString& Name() const { return m_strName; }
+    std::uint8_t Subnet() const { return m_bySubnet; }
+    std::uint8_t Node() const { return m_byNode; }
+    LogicalObject* Object() const { return m_pObject; }
+    int GetPointNames(QStringList& out) const;
+    int GetPointIds(QList<unsigned short>& out) const;
+    int GetSelectedPoints(QStringList& points, QString& primary) const;
+    int FindPointId(const QString& name) const;
+    QString GetPointName(int id) const;
+    const PointList& CataloguePoints() const { return m_catalogue; }
+
+    // 0-7 analog inputs 1-8, 8-15 digital inputs 1-8; empty where the input is not configured.
+    std::array<QString, kTdxLocalInputs> localInputNames;
+
+private:
+    QString m_strName;
+    std::uint8_t m_bySubnet = 0;
+    std::uint8_t m_byNode = 0;
+    LogicalObject* m_pObject = nullptr;
+    const PointList& m_catalogue;
+};
+
+// The names of a VN36C's loops, empty where the loop is not configured.
+class CTdxLoopNames {
+public:
+    explicit CTdxLoopNames(const ControllerData& vn36c);
+
+    std::array<QString, 10> flexibleLoopNames;
+    std::array<QString, 8> startStopLoopNames;
+    std::array<QString, 32> logicLoopNames;
+};
+
+} // namespace keypane2
