@@ -38,8 +38,10 @@ std::map<std::pair<int, int>, std::unique_ptr<CCorvexProjectDatabase>>* projects
 // (the size of the project the adds go to: the floor's project for adds to an empty one holds the
 // one controller it copies).
 std::map<std::pair<int, int>, double> rowsCommitMs;
-// Milliseconds per controller added to an empty project by folder, for the growth figure.
+// Milliseconds per controller added to an empty project by folder, for the growth figure, in all and
+// of the program's own.
 std::map<int, double> emptyProjectMs;
+std::map<int, double> emptyProjectOwnMs;
 
 QTemporaryDir* folder(int where)
 {
@@ -142,19 +144,11 @@ void clearSubnet1(CCorvexProjectDatabase& db)
     tx.Commit();
 }
 
-// The rows that adding a controller writes (its row, address entries, configuration and bound NVs),
-// copied by the engine alone from a controller of the project of range(0) controllers (at least
-// one), one commit a controller: the floor that the engine and the disk set for a commit of that many
-// rows into the project's tables and indexes, without the program's work.
-void BM_CommitOfControllerRows(benchmark::State& state)
+// The statements that copy the rows adding a controller writes (its row, address entries,
+// configuration and bound NVs) from the controller at sourceSubnet/sourceNode of network 1 to node
+// :node of subnet 1, one a table.
+QStringList rowCopies(CCorvexProjectDatabase* db, int sourceSubnet, int sourceNode)
 {
-    const int existing = int(state.range(0)), where = int(state.range(1));
-    CCorvexProjectDatabase* db = project(std::max(existing, 1), where);
-    if (!db) {
-        state.SkipWithError(folder(where) ? "no project template" : "no memory folder");
-        return;
-    }
-    // One statement a table: the columns of the source's rows, with subnet 1 and the new number.
     QStringList copies;
     for (const char* table : {"Controllers", "Controller_Address", "Config_NV", "Bound_NV"}) {
         QStringList columns, values;
@@ -170,9 +164,26 @@ void BM_CommitOfControllerRows(benchmark::State& state)
                                                                     : QLatin1Char('"') + column + QLatin1Char('"'));
         }
         copies << QStringLiteral("INSERT INTO \"%1\" (%2) SELECT %3 FROM \"%1\" WHERE \"Network_ID\" = 1 AND "
-                                 "\"Subnet_ID\" = 2 AND \"Controller_ID\" = 1")
-                      .arg(QLatin1String(table), columns.join(QLatin1String(", ")), values.join(QLatin1String(", ")));
+                                 "\"Subnet_ID\" = %4 AND \"Controller_ID\" = %5")
+                      .arg(QLatin1String(table), columns.join(QLatin1String(", ")), values.join(QLatin1String(", ")))
+                      .arg(sourceSubnet)
+                      .arg(sourceNode);
     }
+    return copies;
+}
+
+// The rows that adding a controller writes, copied by the engine alone from a controller of the
+// project of range(0) controllers (at least one), one commit a controller: the floor that the engine and the disk set for a commit of that many
+// rows into the project's tables and indexes, without the program's work.
+void BM_CommitOfControllerRows(benchmark::State& state)
+{
+    const int existing = int(state.range(0)), where = int(state.range(1));
+    CCorvexProjectDatabase* db = project(std::max(existing, 1), where);
+    if (!db) {
+        state.SkipWithError(folder(where) ? "no project template" : "no memory folder");
+        return;
+    }
+    const QStringList copies = rowCopies(db, 2, 1);
     std::chrono::duration<double, std::milli> spent{};
     for (auto _ : state) {
         state.PauseTiming();
@@ -220,7 +231,11 @@ BENCHMARK(BM_CommitOfControllerRows)
 
 // Adds 120 controllers to subnet 1 of a project that already has range(0) controllers with their
 // rows, in the folder of range(1). Counters: the time a controller, its processor time, the time as a
-// multiple of the bare durable commit of the same folder and of the same adds to an empty project.
+// multiple of the bare durable commit of the same folder and of the same adds to an empty project. In
+// the memory folder besides the program's own time: after each round of adds the engine alone copies
+// the first added controller's rows to 120 new nodes, one commit each, into a project of the same
+// size give or take one controller (the floor, timed in the same round so that the machine's load
+// weighs on both alike); the add less that floor is the program's own work.
 void BM_Add120Controllers(benchmark::State& state)
 {
     const int existing = int(state.range(0)), where = int(state.range(1));
@@ -235,8 +250,9 @@ void BM_Add120Controllers(benchmark::State& state)
         state.SkipWithError("the bare file could not be made");
         return;
     }
+    const QStringList copies = rowCopies(db, 1, 1);
     bench::PeakMemory peak(state);
-    std::chrono::duration<double, std::milli> spent{}, bareSpent{};
+    std::chrono::duration<double, std::milli> spent{}, bareSpent{}, floorSpent{};
     double processor = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -269,6 +285,29 @@ void BM_Add120Controllers(benchmark::State& state)
                 return;
             }
         }
+        if (where != Memory)
+            continue;
+        state.PauseTiming();
+        {
+            CTransaction tx(*db);
+            for (const char* table : {"Controllers", "Controller_Address", "Config_NV", "Bound_NV", "Controller_File_Variable_Data"})
+                db->ExecuteSQL(QStringLiteral("DELETE FROM \"%1\" WHERE \"Network_ID\" = 1 AND \"Subnet_ID\" = 1 AND "
+                                              "\"Controller_ID\" > 1")
+                                   .arg(QLatin1String(table)));
+            tx.Commit();
+        }
+        const auto floorStart = std::chrono::steady_clock::now();
+        for (int node = 2; node <= kBatch + 1; ++node) {
+            CTransaction tx(*db);
+            for (const QString& copy : copies)
+                db->ExecuteSQL(copy, {node});
+            if (!tx.Commit()) {
+                state.SkipWithError("the floor's commit failed");
+                return;
+            }
+        }
+        floorSpent += std::chrono::steady_clock::now() - floorStart;
+        state.ResumeTiming();
     }
     const double added = double(state.iterations()) * kBatch;
     const double ms = spent.count() / added;
@@ -279,6 +318,15 @@ void BM_Add120Controllers(benchmark::State& state)
     state.counters["x_bare_commit"] = spent.count() / bareSpent.count();
     if (const auto rows = rowsCommitMs.find({existing, where}); rows != rowsCommitMs.end() && rows->second > 0)
         state.counters["x_rows_commit"] = ms / rows->second;
+    if (where == Memory) {
+        const double floorMs = floorSpent.count() / added;
+        state.counters["floor_ms_per_controller"] = floorMs;
+        state.counters["own_ms_per_controller"] = ms - floorMs;
+        if (existing == 0)
+            emptyProjectOwnMs[where] = ms - floorMs;
+        else if (const auto empty = emptyProjectOwnMs.find(where); empty != emptyProjectOwnMs.end() && empty->second > 0)
+            state.counters["own_x_from_empty"] = (ms - floorMs) / empty->second;
+    }
     if (existing == 0)
         emptyProjectMs[where] = ms;
     else if (const auto empty = emptyProjectMs.find(where); empty != emptyProjectMs.end() && empty->second > 0)

@@ -168,8 +168,9 @@ BENCHMARK(BM_Restore)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Use
 
 // The plug-ins' repair of the restored site, model by model as the first release's chain calls it
 // (remote I/O, building manager, unit ventilator); a model whose plug-in is not installed is passed
-// over, as the chain passes over a model the project does not hold. The label names the models whose
-// repair did not complete (the chain logs them and goes on).
+// over, as the chain passes over a model the project does not hold. Counters: each model's repair in
+// all, the controllers of the model it had and its time for each; the label names the slowest repair
+// and the models whose repair did not complete (the chain logs them and goes on).
 void BM_PluginRepairsOfRestoredSite(benchmark::State& state)
 {
     const int controllers = int(state.range(0));
@@ -197,18 +198,35 @@ void BM_PluginRepairsOfRestoredSite(benchmark::State& state)
             seconds[type] += double(timer.nsecsElapsed()) / 1e9;
         }
     }
+    // How many controllers of each model the repairs had before them.
+    std::map<int, int> held;
+    for (const auto& entry : seconds)
+        held[entry.first] = project->ProjectDatabase()
+                                ->Scalar(QStringLiteral("SELECT COUNT(*) FROM \"Controllers\" WHERE \"Controller_Type\" = ?"),
+                                         {entry.first})
+                                .toInt();
     workspace->DeleteCurrentProject();
     const double iterations = double(state.iterations());
     state.counters["cpu_ms_per_controller"] = processor * 1e3 / (iterations * controllers);
     QStringList notCompleted;
+    int slowest = -1;
     for (const auto& [type, spent] : seconds) {
-        state.counters[QStringLiteral("%1_ms").arg(QLatin1String(models::Of(type).acronym)).toStdString()] =
-            spent * 1e3 / iterations;
+        const std::string acronym = QString::fromLatin1(models::Of(type).acronym).toStdString();
+        state.counters[acronym + "_ms"] = spent * 1e3 / iterations;
+        state.counters[acronym + "_held"] = held[type];
+        if (held[type] > 0)
+            state.counters[acronym + "_ms_each"] = spent * 1e3 / (iterations * held[type]);
+        if (slowest < 0 || spent > seconds[slowest])
+            slowest = type;
         if (incomplete[type])
             notCompleted << QLatin1String(models::Of(type).acronym);
     }
+    QString label;
+    if (slowest >= 0)
+        label = QStringLiteral("slowest repair: %1").arg(QLatin1String(models::Of(slowest).acronym));
     if (!notCompleted.isEmpty())
-        state.SetLabel(("not completed: " + notCompleted.join(QLatin1Char(' '))).toStdString());
+        label += QStringLiteral("; not completed: ") + notCompleted.join(QLatin1Char(' '));
+    state.SetLabel(label.toStdString());
 }
 BENCHMARK(BM_PluginRepairsOfRestoredSite)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 

@@ -125,6 +125,42 @@ SELECT 30, 'Math_Configuration', 'Math_Operation_' || i, 13 * (i - 1), 0, 0 FROM
 UNION ALL
 SELECT 30, 'Math_Configuration', 'AI_Index' || k || '_' || i, 13 * (i - 1) + 1 + 2 * (k - 1), 0, 0 FROM n, j;
 
+-- The network math functions: their six operators (one byte each), and the inputs through which other
+-- controllers feed them, "nviTemp_<k>" (355 + k) for the three temperature functions and
+-- "nviTerminalLoad_<k>" (358 + k) for the three percent functions; up to six outputs are bound to each.
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (30, 'nciNvMathOp', 353, 6, 0, 0, 0, 1, '000000000000', 'Network Math Operators');
+INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
+  (30, 'nciNvMathOp', '000000000000', 6);
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 5)
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size")
+SELECT 30, 'nciNvMathOp', 'Operation_' || n, n, 0, 0 FROM k;
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 2)
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type",
+                             "Bindable", "Config", "Default_NVData", "AliasNVName")
+SELECT 30, 'nviTemp_' || n, 355 + n, 2, 0, 105, 1, 0, '7fff', 'Network Math Temperature ' || (n + 1) FROM k
+UNION ALL
+SELECT 30, 'nviTerminalLoad_' || n, 358 + n, 2, 0, 81, 1, 0, '7fff', 'Network Math Percent ' || (n + 1) FROM k;
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 2)
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units")
+SELECT 30, 'nviTemp_' || n, 'Temp_' || n, 0, 0, 0, 105, 62 FROM k
+UNION ALL
+SELECT 30, 'nviTerminalLoad_' || n, 'TerminalLoad_' || n, 0, 0, 0, 81, 98 FROM k;
+
+-- The sources a network math function may take, by its kind: temperature outputs (SNVT 105) for
+-- "NET_MATH_105", percent outputs (SNVT 81) for "NET_MATH_81", each listed by its NV alias. Remote I/O
+-- modules (6) and K2410 thermostats (46).
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 3)
+INSERT INTO "RemotePointSel" ("Point_type", "Controller_type", "Remote_controller_type", "Input_Output", "Fetched_pt_type",
+                              "SNVT_type_number", "NV_name", "Field_name", "Bound_type", "UserFriendly")
+SELECT 'NET_MATH_105', 30, 6, 0, 1, 105, 'nvoRemoteTemp[' || n || ']', '', 1, 'Remote Temperature ' || (n + 1) FROM k
+UNION ALL
+SELECT 'NET_MATH_105', 30, 6, 0, 1, 105, 'nvoAnalogIn1', '', 1, 'Analog Input 1' FROM k WHERE n = 0
+UNION ALL
+SELECT 'NET_MATH_105', 30, 46, 0, 1, 105, 'nvoSpaceTemp', '', 1, 'Space Temperature' FROM k WHERE n = 0
+UNION ALL
+SELECT 'NET_MATH_81', 30, 6, 0, 1, 81, 'nvoRemoteHum[' || n || ']', '', 1, 'Remote Humidity ' || (n + 1) FROM k WHERE n < 2;
+
 INSERT INTO "Controller_Log_Type_Info" ("Controller_Type", "Log_Type", "FV_Config", "FV_Log", "Controller_Name") VALUES
   (30, 'Runtime', 'TDX_RuntimeConfig', 'TDX_RuntimeLog', 'VN36C');
 

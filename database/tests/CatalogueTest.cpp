@@ -816,7 +816,9 @@ TEST_F(Catalogue, TheVN36CsFixedIndexes)
         {"nviDlcShedIn_18", 361}, {"nviDlcShedIn_49", 392},    {"nviTodEvent", 393},      {"nvoAlarmStatus", 394},
         {"nvoAlarmLog", 395},     {"nviTodEventIn_18", 396},   {"nviTodEventIn_19", 397}, {"nviTodEventIn_49", 427},
         {"nviTodEventIn_17", 89}, {"nviDlcShedIn_17", 71},      {"nviFTManVal_0", 186},    {"nviFTManVal_9", 195},
-        {"nciFlexSetPt_0", 170},  {"nciFlexSetPt_9", 179},     {"nviStStpManVal_0", 196}, {"nviStStpManVal_7", 203}};
+        {"nciFlexSetPt_0", 170},  {"nciFlexSetPt_9", 179},    {"nviTemp_0", 355},        {"nviTemp_2", 357},
+        {"nviTerminalLoad_0", 358}, {"nviTerminalLoad_2", 360}, {"nciNvMathOp", 353},
+        {"nviStStpManVal_0", 196}, {"nviStStpManVal_7", 203}};
     for (const auto& [name, index] : placed) {
         NetworkVariableDetails nv;
         nv.Controller_TypeID = ctype::VN36C;
@@ -826,7 +828,7 @@ TEST_F(Catalogue, TheVN36CsFixedIndexes)
     }
     QList<unsigned short> indexes;
     ASSERT_EQ(gen.GetAllNVIndexesFromGenDbs(ctype::VN36C, indexes), 1);
-    for (const auto& [first, last] : {std::pair{204, 235}, std::pair{254, 285}, std::pair{355, 360}})
+    for (const auto& [first, last] : {std::pair{204, 235}, std::pair{254, 285}})
         for (int index = first; index <= last; ++index)
             EXPECT_FALSE(indexes.contains(std::uint16_t(index))) << index;
     for (const char* gone : {"nvoPlantStatus", "nvoOutsideTemp"}) {

@@ -6,6 +6,7 @@
 #include "DigitalInputs.h"
 #include "DigitalOutputs.h"
 #include "FlexLoops.h"
+#include "MathFunctions.h"
 #include "ReportHelpers.h"
 #include "Setpoints.h"
 #include "StartStopLoops.h"
@@ -86,6 +87,7 @@ void CVN36CConfigReport::WriteReport()
     WriteDigitalOutputs();
     WriteSetpoints();
     WriteStartStopLoops();
+    WriteMathFunctions();
     WriteControlLoops();
     std::fflush(m_file);
 }
@@ -119,6 +121,7 @@ VN36C_PAGE_SECTION(WriteDigitalInputs, digitalInputs)
 VN36C_PAGE_SECTION(WriteDigitalOutputs, digitalOutputs)
 VN36C_PAGE_SECTION(WriteSetpoints, setpoints)
 VN36C_PAGE_SECTION(WriteStartStopLoops, startStopLoops)
+VN36C_PAGE_SECTION(WriteMathFunctions, mathFunctions)
 #undef VN36C_PAGE_SECTION
 
 void CVN36CConfigReport::WriteControlLoops()

@@ -20,6 +20,7 @@ class AnalogOutputs;
 class DigitalInputs;
 class DigitalOutputs;
 class FlexLoops;
+class MathFunctions;
 class Setpoints;
 class StartStopLoops;
 struct LoopReportInputRow;
@@ -34,6 +35,7 @@ struct ConfigReportSources {
     const DigitalOutputs* digitalOutputs = nullptr;
     const Setpoints* setpoints = nullptr;
     const StartStopLoops* startStopLoops = nullptr;
+    const MathFunctions* mathFunctions = nullptr;
     const FlexLoops* controlLoops = nullptr;
 };
 
@@ -65,6 +67,7 @@ public:
     void WriteDigitalOutputs();
     void WriteSetpoints();
     void WriteStartStopLoops();
+    void WriteMathFunctions();
     void WriteControlLoops();
     // The loops' tables, the title before the first and the banner after the last; nothing for none.
     void WriteControlLoops(const std::vector<ControlLoopReport>& loops);

@@ -5,6 +5,7 @@
 #include "CVN36CDigitalInputPage.h"
 #include "CVN36CDigitalOutputPage.h"
 #include "CVN36CFlexLoops.h"
+#include "CVN36CMathFunPpg.h"
 #include "CVN36CPropertySheet.h"
 #include "CVN36CSSLoopPpg.h"
 #include "CVN36CSetPoints.h"
@@ -61,6 +62,7 @@ void DocumentController(CVN36CContext& context, FILE* report)
     sources.digitalOutputs = ReadCore<CVN36CDigitalOutputPage, DigitalOutputs>(sheet, page::DigitalOutputs, unread);
     sources.setpoints = ReadCore<CVN36CSetPoints, Setpoints>(sheet, page::Setpoints, unread);
     sources.startStopLoops = ReadCore<CVN36CSSLoopPpg, StartStopLoops>(sheet, page::StartStopLoops, unread);
+    sources.mathFunctions = ReadCore<CVN36CMathFunPpg, MathFunctions>(sheet, page::MathFunctions, unread);
     sources.controlLoops = ReadCore<CVN36CFlexLoops, FlexLoops>(sheet, page::ControlLoops, unread);
     CVN36CConfigReport(report, context.m_CurrentController, sources).WriteReport();
 }

@@ -5,6 +5,7 @@
 #include "CVN36CDigitalInputPage.h"
 #include "CVN36CDigitalOutputPage.h"
 #include "CVN36CFlexLoops.h"
+#include "CVN36CMathFunPpg.h"
 #include "CVN36CPlaceholderPage.h"
 #include "CVN36CSSLoopPpg.h"
 #include "CVN36CSetPoints.h"
@@ -23,7 +24,7 @@ std::vector<std::unique_ptr<CVN36CPage>> MakePages(CVN36CPropertySheet& sheet)
     pages.push_back(std::make_unique<CVN36CDigitalInputPage>(sheet));
     pages.push_back(std::make_unique<CVN36CDigitalOutputPage>(sheet));
     pages.push_back(std::make_unique<CVN36CSetPoints>(sheet));
-    pages.push_back(placeholder(page::MathFunctions));
+    pages.push_back(std::make_unique<CVN36CMathFunPpg>(sheet));
     pages.push_back(std::make_unique<CVN36CSSLoopPpg>(sheet));
     pages.push_back(std::make_unique<CVN36CFlexLoops>(sheet));
     pages.push_back(placeholder(page::LogicLoops));

@@ -193,6 +193,34 @@ TEST_F(Sources, FindingASourceTakesTheExactName)
     kp().TdxSources().clear();
 }
 
+// Catalogues that lack fields the sources read.
+class MissingFields : public Sources {
+protected:
+    std::vector<std::pair<int, const char*>> CatalogueChanges() const override
+    {
+        return {{ctype::VN36A, "DELETE FROM \"Controller_Field\" WHERE \"NVName\" = 'Analog_Input_Config' "
+                               "AND \"Field_Name\" = 'Kind1'"},
+                {ctype::VN36A, "DELETE FROM \"Controller_Field\" WHERE \"NVName\" = 'Schedule_Assignment_Table' "
+                               "AND \"Field_Name\" = 'ScheduleID_15'"},
+                {ctype::VN36C, "DELETE FROM \"Controller_Field\" WHERE \"NVName\" = 'Analog_Input_Config' "
+                               "AND \"Field_Name\" = 'Kind1'"}};
+    }
+};
+
+TEST_F(MissingFields, AFieldTheCatalogueLacksReadsAsUnreadable)
+{
+    Name(VN36A(), {{"Analog_Input_", 1, "OAT"}});
+    Name(VN36C(), {{"Analog_Input_", 1, "Supply"}});
+    Edit(VN36A(), "Schedule_Assignment_Table", [](auto& image) { image.SetWord("ObjectID_15", 3); });
+    const CHmrNodeData hmr(kp(), VN36A());
+    EXPECT_EQ(hmr.localPointNames[0], "OAT") << "only a stored kind of 0 unconfigures a VN36A input";
+    EXPECT_EQ(hmr.scheduleIds[0], 0);
+    EXPECT_EQ(hmr.objectIds[0], 3);
+    LogicalObject node;
+    const CTdxNodePoints tdx(kp(), VN36C(), &node);
+    EXPECT_EQ(tdx.localInputNames[0], "") << "a VN36C input whose kind cannot be read is not configured";
+}
+
 // A catalogue with more points than the selection has bits.
 class LongCatalogues : public Sources {
 protected:

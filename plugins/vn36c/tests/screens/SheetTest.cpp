@@ -179,6 +179,9 @@ TEST_F(Sheet, ApplyStoresTheSendTimesAndTheTablesHeader)
     const auto* layout = pointrecords::AttributeLayout(ctype::VN36C);
     for (int entry = 31; entry <= 60; ++entry)
         ASSERT_TRUE(expected.SetByte(pointrecords::Field(layout->fields.unit, entry), 95));
+    // and those of the unconfigured math functions.
+    for (int entry = 61; entry <= 90; ++entry)
+        ASSERT_TRUE(expected.SetByte(pointrecords::Field(layout->fields.unit, entry), 95));
     for (int entry : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 155})
         ASSERT_TRUE(expected.SetByte(pointrecords::Field(layout->fields.unit, entry), 95)) << entry;
     for (int entry = 91; entry <= 130; ++entry)
