@@ -1,5 +1,7 @@
 #include "FlexLoops.h"
 
+#include "LoopUnits.h"
+
 #include "AttributeEntries.h"
 #include "CConfigImage.h"
 #include "CCorvexProjectDatabase.h"
@@ -10,6 +12,7 @@
 #include "CVN36CSheetLink.h"
 #include "ExtensionLists.h"
 #include "LoopOutputRules.h"
+#include "LoopUnits.h"
 #include "MessageBox.h"
 #include "RemoteInputTable.h"
 #include "RemoteOutputTable.h"
@@ -146,28 +149,6 @@ QString UnitText(int code)
 int UnitCode(const QString& text)
 {
     return UnitCodeOfShownName(text);
-}
-
-// The delta unit of an absolute temperature or enthalpy unit; any other unit is its own.
-int DeltaUnitOf(int unit)
-{
-    switch (unit) {
-    case 62:
-    case 63: return 143;
-    case 64: return 144;
-    case 125: return 218;
-    case 148: return 219;
-    default: return unit;
-    }
-}
-
-int NativeUnitOf(int unit)
-{
-    QString name;
-    int native = unit;
-    if (!CEngineeringUnit().GetDefaultNativeUnit(unit, name, native))
-        return unit;
-    return native;
 }
 
 QString FloatText(float value)
@@ -434,7 +415,7 @@ void FlexLoops::SaveInputUnitTexts(LoopInput input)
             if (defaults && catalogue.GetUnitType(std::uint8_t(UnitCode(t.metric))) != type)
                 t.metric = UnitText(defaults->metric);
         }
-        t.native = UnitText(NativeUnitOf(u));
+        t.native = UnitText(LoopNativeUnit(u));
         extlists::UnitItem item;
         item.name = m_names[std::size_t(loop)];
         const int british = UnitCode(t.british);
@@ -452,7 +433,7 @@ void FlexLoops::SetNativeUnitIndexes(int loop)
 {
     for (LoopInput input : {LoopInput::Main, LoopInput::Reset, LoopInput::Recovery}) {
         std::uint8_t& unit = UnitIndex(input, loop);
-        unit = std::uint8_t(NativeUnitOf(unit));
+        unit = std::uint8_t(LoopNativeUnit(unit));
     }
 }
 
@@ -869,9 +850,9 @@ int FlexLoops::GetReportParameters(LoopReportParameters& parameters, int loop) c
     const auto shownUnit = [&](LoopInput input) { return UnitCode(ShownUnitText(input, loop)); };
     const int mainUnit = shownUnit(LoopInput::Main);
     const QString mainText = ShownUnitText(LoopInput::Main, loop);
-    const QString deltaText = UnitText(DeltaUnitOf(mainUnit));
+    const QString deltaText = UnitText(LoopDeltaUnit(mainUnit));
     const auto converted = [](float value, int shown, bool difference) {
-        return FloatText(pluginkit::Converted(value, NativeUnitOf(shown), shown, difference));
+        return FloatText(pluginkit::Converted(value, LoopNativeUnit(shown), shown, difference));
     };
     const auto row = [&parameters](const QString& label, const QString& value, const QString& unit = QString()) {
         parameters.rows.push_back({label, value, unit});

@@ -3,7 +3,9 @@
 #include "CCommandButton.h"
 #include "CExactMatchComboBox.h"
 #include "CIndexData.h"
+#include "CVN36CLoopParametersDlg.h"
 #include "CVN36CPropertySheet.h"
+#include "CVN36CSetpointDialogs.h"
 #include "ControlRegistry.h"
 #include "LoopOutputRules.h"
 #include "MessageBox.h"
@@ -332,6 +334,12 @@ void CVN36CFlexLoops::StoreRadioButtons()
     Params().OverridePrio = std::uint8_t(std::max(0, m_overrideValue));
 }
 
+int CVN36CFlexLoops::CurrentAlgorithmType()
+{
+    StoreRadioButtons();
+    return Config().Type;
+}
+
 void CVN36CFlexLoops::RefreshElements()
 {
     if (!HasWindow())
@@ -531,6 +539,36 @@ void CVN36CFlexLoops::OnUnconfigured()
 
 int CVN36CFlexLoops::RunElementDialog(int id)
 {
+    switch (id) {
+    case IDC_GAINS: {
+        CVN36CLoopParametersDlg dialog(*this);
+        dialog.SetConfigRecords(&m_data.m_configs);
+        dialog.SetParameterRecords(&m_data.m_params);
+        return dialog.DoModal();
+    }
+    case IDC_SETPOINTS: {
+        CVN36CLoopSetpointsDlg dialog(*this);
+        dialog.SetSetpointRecords(&m_data.m_setpoints);
+        dialog.SetParameterRecords(&m_data.m_params);
+        dialog.SetConfigRecords(&m_data.m_configs);
+        dialog.SetChangedFlags(&m_data.m_setpointsChanged);
+        return dialog.DoModal();
+    }
+    case IDC_RESET_RECOVERY: {
+        CVN36CResetRecoveryDlg dialog(*this);
+        dialog.SetLoopConfigs(&m_data.m_configs);
+        dialog.SetLoopParameters(&m_data.m_params);
+        return dialog.DoModal();
+    }
+    case IDC_SETPOINT_ALARM: {
+        CVN36CSetpointAlarmDlg dialog(*this);
+        dialog.SetLoopConfigs(&m_data.m_configs);
+        dialog.SetLoopParameters(&m_data.m_params);
+        dialog.SetChangedFlags(&m_data.m_setpointsChanged);
+        return dialog.DoModal();
+    }
+    default: break;
+    }
     const pluginkit::CCommandButton* button = ElementButton(id);
     platform::MessageBox(LoadString(IDS_LOOP_DIALOG_NOT_BUILT).arg(button ? button->GetCaption() : QString()),
                          platform::MB_OK | platform::MB_ICONINFORMATION);

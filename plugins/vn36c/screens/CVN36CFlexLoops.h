@@ -53,6 +53,8 @@ public:
 
     FlexLoops& Data() { return m_data; }
     int CurrentLoop() const { return m_current; }
+    // The algorithm type as the page's radios show it, stored into the loop first.
+    int CurrentAlgorithmType();
     pluginkit::CCommandButton* ElementButton(int id) const;
 
     int ReadFromDatabase() override;

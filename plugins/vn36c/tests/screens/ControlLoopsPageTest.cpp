@@ -111,12 +111,12 @@ TEST_F(ControlLoopsPage, ElementsFollowTheTypeAndTheMainSensor)
 
         // Enter on an element button clicks it; the element's dialog is not there yet.
         messages().clear();
-        pluginkit::CCommandButton* gains = page.ElementButton(Page::IDC_GAINS);
-        gains->setFocus();
+        pluginkit::CCommandButton* sequencers = page.ElementButton(Page::IDC_SEQUENCERS);
+        sequencers->setFocus();
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(gains, &enter);
+        QApplication::sendEvent(sequencers, &enter);
         EXPECT_EQ(messages().texts(),
-                  QStringList("\"Gains\" of a control loop cannot be configured in this version of Lumetra yet."));
+                  QStringList("\"Sequencers\" of a control loop cannot be configured in this version of Lumetra yet."));
     });
 }
 

@@ -1,0 +1,277 @@
+// The control-loop dialogs opened from the control-loops page's element buttons: units shown and
+// converted back, the Non-Linear layout and its question, Cancel putting the opening values back, the
+// keys, and values the dialog shows as stored.
+#include "CCommandButton.h"
+#include "CConfigImage.h"
+#include "CRangeNumericEdit.h"
+#include "CVN36CFlexLoops.h"
+#include "CVN36CLoopParametersDlg.h"
+#include "CVN36CPropertySheet.h"
+#include "CVN36CSetpointDialogs.h"
+#include "LoopUnits.h"
+#include "MessageBox.h"
+#include "SheetPages.h"
+#include "VN36CFixture.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace vn36c;
+
+namespace {
+
+using Page = CVN36CFlexLoops;
+
+class LoopDialogs : public VN36CTest {
+protected:
+    // The shipped sheet on the control-loops page with loop 1 given a main sensor and the type; the
+    // records are set up, then element `element` is pressed and `steps` work its dialog.
+    void Open(int type, int element, const std::function<void(Page&)>& setUp,
+              const std::function<int(CVN36CLoopDialog&)>& steps, const std::function<void(Page&)>& after = {})
+    {
+        EditStored(VN36C(), pluginkit::ImageKind::FV, QStringLiteral("Flexible_Loop_Config1"),
+                   [&](pluginkit::CConfigImage& image) {
+                       image.SetBits("Type", short(type));
+                       image.SetWord("SensorIndex", 1);
+                   });
+        int dialogs = 0;
+        Drive([&](QDialog& shown) {
+            if (auto* dialog = dynamic_cast<CVN36CLoopDialog*>(&shown)) {
+                ++dialogs;
+                return steps(*dialog);
+            }
+            auto* sheet = dynamic_cast<CVN36CPropertySheet*>(&shown);
+            if (!sheet)
+                return shown.result();
+            auto* page = static_cast<Page*>(sheet->Page(page::ControlLoops));
+            EXPECT_TRUE(sheet->SetActivePage(page));
+            if (setUp)
+                setUp(*page);
+            pluginkit::CCommandButton* button = page->ElementButton(element);
+            button->setFocus();
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(button, &enter);
+            if (after)
+                after(*page);
+            return sheet->result();
+        });
+        EXPECT_EQ(RunConfigurationScreen(context()), 0);
+        EXPECT_EQ(dialogs, 1);
+        pluginkit::SetModalDriver({});
+    }
+    template <class T = QLineEdit> static T* On(QDialog& dialog, int id)
+    {
+        T* control = dialog.findChild<T*>(QString::number(id));
+        EXPECT_NE(control, nullptr) << id;
+        return control;
+    }
+    static void Press(QDialog& dialog, int id) { On<QPushButton>(dialog, id)->click(); }
+    static void Type(QDialog& dialog, int id, const QString& text)
+    {
+        QLineEdit* edit = On(dialog, id);
+        edit->setFocus();
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+};
+
+TEST(LoopUnits, DeltaAndPerHourTexts)
+{
+    const struct {
+        int unit;
+        const char* delta;
+        const char* perHour;
+    } cases[] = {
+        {62, "DDK", "DDK/Hour"},       {63, "DDK", "DDK/Hour"},           {64, "DDF", "DDF/Hour"},
+        {125, "DkJ/kg", "DkJ/kg/Hour"}, {148, "DBTU/lb", "DBTU/lb/Hour"}, {95, "", ""},
+        {87, "L/s", "L/s/Hour"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LoopDeltaUnitText(c.unit), QLatin1String(c.delta)) << c.unit;
+        EXPECT_EQ(LoopPerHourUnitText(c.unit), QLatin1String(c.perHour)) << c.unit;
+    }
+}
+
+TEST_F(LoopDialogs, NonLinearShowsPercentGainsHidesTheDeadBandAndAsksBeforeAMaxDriveOfZero)
+{
+    Open(looptype::FlexNonLinear, Page::IDC_GAINS, {}, [&](CVN36CLoopDialog& dialog) {
+        using D = CVN36CLoopParametersDlg;
+        EXPECT_EQ(dialog.windowTitle(), "Control  Loop Parameters");
+        EXPECT_EQ(On<QLabel>(dialog, D::IDC_IGAIN_LABEL)->text(), "Max Drive%");
+        EXPECT_EQ(On<QLabel>(dialog, D::IDC_DGAIN_LABEL)->text(), "Dead Band%");
+        EXPECT_FALSE(On<QGroupBox>(dialog, D::IDC_DEAD_BAND_GROUP)->isVisibleTo(&dialog));
+        EXPECT_FALSE(On<QGroupBox>(dialog, D::IDC_BIAS_GROUP)->isVisibleTo(&dialog));
+        auto* drive = On<pluginkit::CRangeNumericEdit>(dialog, D::IDC_IGAIN);
+        EXPECT_EQ(drive->Maximum(), 100);
+        EXPECT_EQ(On<pluginkit::CRangeNumericEdit>(dialog, D::IDC_DGAIN)->Maximum(), 100);
+        EXPECT_EQ(On<pluginkit::CRangeNumericEdit>(dialog, D::IDC_RAMP_TIME)->Maximum(), 65530);
+        Type(dialog, D::IDC_IGAIN, "0");
+        messages().answer(platform::IDNO);
+        Press(dialog, D::IDC_OK);
+        EXPECT_EQ(messages().lastText(), "Max Drive value is 0 . Do you wish to continue ?");
+        EXPECT_EQ(dialog.result(), 0) << "No keeps the dialog open";
+        Type(dialog, D::IDC_IGAIN, "42.5");
+        Press(dialog, D::IDC_OK);
+        EXPECT_EQ(messages().count(), 1);
+        return dialog.result();
+    }, [](Page& page) { EXPECT_FLOAT_EQ(page.Data().m_params[0].IGain, 42.5f); });
+}
+
+TEST_F(LoopDialogs, ThrottlingRangeInDegreesFahrenheitAndAWholeNumberUnit)
+{
+    // Unit 64: the native delta is DDK, shown and typed in DDF.
+    Open(looptype::FlexPid, Page::IDC_GAINS,
+         [](Page& page) {
+             page.Data().m_configs[0].EUIndexControlAI = 64;
+             page.Data().m_params[0].Thrng = 5;
+         },
+         [&](CVN36CLoopDialog& dialog) {
+             using D = CVN36CLoopParametersDlg;
+             EXPECT_EQ(On<QLabel>(dialog, D::IDC_THROTTLING_UNIT)->text(), "DDF");
+             EXPECT_EQ(On<QLabel>(dialog, D::IDC_BUMP_UNIT)->text(), "DDF");
+             EXPECT_TRUE(On<QGroupBox>(dialog, D::IDC_DEAD_BAND_GROUP)->isVisibleTo(&dialog));
+             EXPECT_EQ(On<QLabel>(dialog, D::IDC_IGAIN_LABEL)->text(), "Integral Time Secs");
+             EXPECT_EQ(On(dialog, D::IDC_THROTTLING)->text(), "9.0");
+             Type(dialog, D::IDC_THROTTLING, "18");
+             Press(dialog, D::IDC_OK);
+             return dialog.result();
+         },
+         [](Page& page) { EXPECT_FLOAT_EQ(page.Data().m_params[0].Thrng, 10); });
+    // L/s has no decimals: 2.5 shows and stores as 2.
+    Open(looptype::FlexPid, Page::IDC_GAINS,
+         [](Page& page) {
+             page.Data().m_configs[0].EUIndexControlAI = 87;
+             page.Data().m_params[0].Thrng = 2.5f;
+         },
+         [&](CVN36CLoopDialog& dialog) {
+             EXPECT_EQ(On(dialog, CVN36CLoopParametersDlg::IDC_THROTTLING)->text(), "2");
+             Press(dialog, CVN36CLoopParametersDlg::IDC_OK);
+             return dialog.result();
+         },
+         [](Page& page) { EXPECT_FLOAT_EQ(page.Data().m_params[0].Thrng, 2); });
+}
+
+TEST_F(LoopDialogs, CancelPutsTheOpeningValuesBackExactly)
+{
+    // A value that does not survive a conversion there and back at the shown decimals.
+    const float range = 1.23456f;
+    for (int element : {Page::IDC_GAINS, Page::IDC_RESET_RECOVERY, Page::IDC_SETPOINT_ALARM, Page::IDC_SETPOINTS}) {
+        FlexLoopParams before;
+        FlexLoopSetpoints setpoints;
+        Open(looptype::FlexPid, element,
+             [&](Page& page) {
+                 page.Data().m_configs[0].EUIndexControlAI = 64;
+                 FlexLoopParams& p = page.Data().m_params[0];
+                 p.Thrng = p.DlcBump = p.ResetMaxAmount = p.RecMaxRampRate = p.SetPtDeltaHi = range;
+                 page.Data().m_setpoints[0].Occupied = 21.1234f;
+                 before = p;
+                 setpoints = page.Data().m_setpoints[0];
+             },
+             [&](CVN36CLoopDialog& dialog) {
+                 for (QLineEdit* edit : dialog.findChildren<QLineEdit*>())
+                     edit->setText("3");
+                 Press(dialog, CVN36CLoopDialog::IDC_CANCEL);
+                 return dialog.result();
+             },
+             [&](Page& page) {
+                 const FlexLoopParams& p = page.Data().m_params[0];
+                 for (float value : {p.Thrng, p.DlcBump, p.ResetMaxAmount, p.RecMaxRampRate, p.SetPtDeltaHi})
+                     EXPECT_EQ(value, range) << element;
+                 EXPECT_EQ(p.BypassTime, before.BypassTime) << element;
+                 EXPECT_EQ(p.SetPtPreDelay, before.SetPtPreDelay) << element;
+                 EXPECT_EQ(page.Data().m_setpoints[0].Occupied, setpoints.Occupied) << element;
+             });
+    }
+}
+
+TEST_F(LoopDialogs, ResetAndRecoveryLabelsOnlyForConfiguredSensors)
+{
+    Open(looptype::FlexPid, Page::IDC_RESET_RECOVERY,
+         [](Page& page) {
+             FlexLoopConfig& c = page.Data().m_configs[0];
+             c.EUIndexControlAI = 62;
+             c.EUIndexResetAI = 64;
+             c.ResetIndex = 0;
+             page.Data().m_params[0].RecMaxRampRate = 2;
+         },
+         [&](CVN36CLoopDialog& dialog) {
+             using D = CVN36CResetRecoveryDlg;
+             auto& d = static_cast<D&>(dialog);
+             EXPECT_EQ(d.UnitLabel(D::IDC_RESET_AMOUNT)->text(), "DDK");
+             for (int id : {D::IDC_RECOVERY_MIN_RATE, D::IDC_RECOVERY_MAX_RATE, D::IDC_SETBACK_RATE})
+                 EXPECT_EQ(d.UnitLabel(id)->text(), "DDK/Hour");
+             EXPECT_EQ(d.UnitLabel(D::IDC_RESET_ZERO)->text(), "") << "no reset sensor";
+             EXPECT_EQ(d.UnitLabel(D::IDC_RECOVERY_MIN)->text(), "");
+             Type(dialog, D::IDC_RECOVERY_MAX_RATE, "4.5");
+             On<QAbstractButton>(dialog, D::IDC_STEP)->click();
+             Press(dialog, D::IDC_OK);
+             return dialog.result();
+         },
+         [](Page& page) {
+             EXPECT_FLOAT_EQ(page.Data().m_params[0].RecMaxRampRate, 4.5f);
+             EXPECT_EQ(page.Data().m_params[0].RecStep, 1);
+         });
+}
+
+TEST_F(LoopDialogs, AlarmDelaysAboveTheRangeAreShownAsStoredAndTypingTheDeltaFlagsTheLoop)
+{
+    Open(looptype::FlexPid, Page::IDC_SETPOINT_ALARM,
+         [](Page& page) {
+             page.Data().m_params[0].SetPtPreDelay = 65500;
+             page.Data().m_configs[0].EUIndexControlAI = 95;
+             page.Data().m_setpointsChanged[0] = 0;
+         },
+         [&](CVN36CLoopDialog& dialog) {
+             using D = CVN36CSetpointAlarmDlg;
+             EXPECT_EQ(dialog.windowTitle(), "Setpoint  Alarm");
+             EXPECT_EQ(On(dialog, D::IDC_PRE_DELAY)->text(), "65500");
+             EXPECT_EQ(On<QLabel>(dialog, D::IDC_HIGH_UNIT)->text(), "") << "no unit";
+             Type(dialog, D::IDC_DELTA_HIGH, "3");
+             Press(dialog, D::IDC_OK);
+             return dialog.result();
+         },
+         [](Page& page) {
+             EXPECT_EQ(page.Data().m_params[0].SetPtPreDelay, 65500);
+             EXPECT_FLOAT_EQ(page.Data().m_params[0].SetPtDeltaHi, 3);
+             EXPECT_EQ(page.Data().m_setpointsChanged[0], 1);
+         });
+}
+
+TEST_F(LoopDialogs, SetpointsInTheControlUnitAndTheKeys)
+{
+    Open(looptype::FlexPid, Page::IDC_SETPOINTS,
+         [](Page& page) {
+             page.Data().m_configs[0].EUIndexControlAI = 64;
+             page.Data().m_setpoints[0].Occupied = 20;
+             page.Data().m_setpointsChanged[0] = 0;
+         },
+         [&](CVN36CLoopDialog& dialog) {
+             using D = CVN36CLoopSetpointsDlg;
+             QLineEdit* occupied = On(dialog, D::IDC_OCCUPIED);
+             EXPECT_EQ(occupied->text(), "68.0");
+             Type(dialog, D::IDC_OCCUPIED, "70");
+             // Escape shows the stored value again; Enter moves on as Tab does.
+             QTest::keyClick(occupied, Qt::Key_Escape);
+             EXPECT_EQ(occupied->text(), "68.0");
+             EXPECT_EQ(dialog.result(), 0);
+             QTest::keyClick(occupied, Qt::Key_Return);
+             EXPECT_FALSE(occupied->hasFocus());
+             EXPECT_EQ(dialog.result(), 0);
+             Type(dialog, D::IDC_OCCUPIED, "77");
+             Type(dialog, D::IDC_BYPASS, "90");
+             Press(dialog, D::IDC_OK);
+             return dialog.result();
+         },
+         [](Page& page) {
+             EXPECT_FLOAT_EQ(page.Data().m_setpoints[0].Occupied, 25);
+             EXPECT_EQ(page.Data().m_params[0].BypassTime, 90);
+             EXPECT_EQ(page.Data().m_setpointsChanged[0], 1);
+         });
+}
+
+} // namespace
