@@ -515,16 +515,15 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
               "Configuration Screen For VN36C_PLANT");
 
     // Every model on the channel commissions; the VN36A's shipped plug-in's check answers without a
-    // word (a new controller's dial-out names no receptor) and the Keypane2's, whose module does not
-    // export its check yet, is required: it says so in its line.
+    // word (a new controller's dial-out names no receptor) and the Keypane2's firmware check passes
+    // (it shows no device yet).
     QMap<QString, QString> lines = ByName(RunBatch(ID_COMMISSION));
     QMap<QString, QString> expected;
     for (const QString& name : lonControllers)
         expected[name] = "Commissioned";
-    expected["KP2_1"] = "Not Commissioned: Requested service is not supported from the controller DLL.";
     EXPECT_EQ(lines, expected);
     for (const QString& name : lonControllers)
-        EXPECT_EQ(stateOf(name), name == "KP2_1" ? 1 : 2) << name.toStdString();
+        EXPECT_EQ(stateOf(name), 2) << name.toStdString();
     EXPECT_EQ(Messages(), QString()) << "no box stopped the batch";
     // The serial adapter, reached by its Neuron ID: it is not the interface of this PC. The Tidewire
     // device in its own mode.
@@ -601,8 +600,8 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
     }
 
     // Every one that uploads uploads, the VN36A with its "User_Attribute_Name_Table" (made from the
-    // catalogue when the controller was added, read back whole from the device); the Keypane2 is
-    // not commissioned, and the displays and interfaces are not offered.
+    // catalogue when the controller was added, read back whole from the device); the Keypane2 has
+    // nothing to upload, and the displays and interfaces are not offered.
     lines = ByName(RunBatch(ID_UPLOAD));
     expected.clear();
     for (const QString& name : lonControllers)
@@ -614,7 +613,6 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
     // The controllers commissioned over the channel answer on line, the adapter and the VN36B too;
     // while they are read the status bar shows what it does and how far it is.
     QStringList online = lonControllers + QStringList{"ADAPTER_1", "TIDEWIRE_1", "VN36B_1"};
-    online.removeAll("KP2_1"); // never commissioned: its module does not export its check yet
     struct WaitShot : IProgressObserver {
         CMainFrame* frame = nullptr;
         QString pane, shotPane;

@@ -19,7 +19,11 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (35, 'nciDeviceName', 'DeviceName', 0, 0, 18, 36, ''),
   (35, 'nciApplVer', 'Time1', 0, 0, 0, 0, ''),
   (35, 'nciApplVer', 'ApplicationType', 4, 0, 0, 0, ''),
-  (35, 'nciApplVer', 'VersionNumber', 5, 0, 0, 0, '');
+  (35, 'nciApplVer', 'VersionNumber', 5, 0, 0, 0, ''),
+  (35, 'nroPgmVer', 'NodeType', 0, 0, 3, 36, ''),
+  (35, 'nroPgmVer', 'MajorVersion', 3, 0, 0, 0, ''),
+  (35, 'nroPgmVer', 'MinorVersion', 4, 0, 0, 0, ''),
+  (35, 'nroPgmVer', 'BugVersion', 5, 0, 0, 0, '');
 
 -- The display's configuration (Parts 24.101, 24.123, 24.124, 24.144): file variables in memory files
 -- (class 2, the directory at nroFileDirectory), all downloadable. The Parts give the fields, their

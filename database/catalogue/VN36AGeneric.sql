@@ -167,7 +167,7 @@ SELECT 5, "Name", 1, 1, 1, 221 + SUM("Len") OVER (ORDER BY "Ord") - "Len", "Len"
 -- staging interval of 20 seconds and every peak time at midnight (code 65535).
 INSERT INTO "Controller_File_Variable_Data" ("FileVarName", "FileVarData", "Controller_Type_ID")
 SELECT "Name", CASE WHEN "Name" = 'Dial_Out_Specifier' THEN 'fe0000fe0000fe0000fe0000'
-                    WHEN "Name" = 'Demand_Limit_Control_Runtime' THEN '0f14ffffffffffffffffffff0000000000000000'
+                    WHEN "Name" = 'Demand_Limit_Control_Runtime' THEN '0f14ffffffffffffffffffffffff000000000000'
                     WHEN "Name" = 'Time_Of_Day_Schedule' THEN
                       replace(hex(zeroblob(8)), '00',
                               '0000030206' || replace(hex(zeroblob(60)), '00', '0000ff') ||

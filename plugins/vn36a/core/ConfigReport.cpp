@@ -4,6 +4,7 @@
 #include "AlarmReport.h"
 #include "AnalogInputSetup.h"
 #include "AnalogOutputSetup.h"
+#include "BypassLogSetup.h"
 #include "CHmrContext.h"
 #include "CImageSet.h"
 #include "CReportWriter.h"
@@ -422,6 +423,7 @@ void CHmrConfigReport::WriteLogsAndAlarmsSection()
     pluginkit::CProjectImages images(m_context.m_CurrentController);
     PrintAlarms(m_context, images, writer);
     PrintAlarmMapping(m_context, images.Image("Alarm_Application"), writer);
+    PrintBypassLogConfiguration(m_context, writer);
 }
 
 QString CHmrConfigReport::FormatDayCode(int code)

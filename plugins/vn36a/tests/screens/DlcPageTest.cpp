@@ -72,6 +72,9 @@ TEST_F(DlcPageTest, StoredLoadsShowTheirShedMethodAndTheGridItsTimes)
         EXPECT_EQ(Cell(sheet, 2, 1), "12:00 pm");
         EXPECT_EQ(Cell(sheet, 1, 2), "00:00 am");
         EXPECT_EQ(Cell(sheet, 2, 2), "12:00 am");
+        // Sunday as a new manager has it: both times at midnight.
+        EXPECT_EQ(Cell(sheet, 1, 3), "00:00 am");
+        EXPECT_EQ(Cell(sheet, 2, 3), "00:00 am");
         EXPECT_EQ(Text(sheet, 1000), "1500");
         // Load 1 (0) and load 2 (150): Rotating with 99.
         EXPECT_TRUE(Checked(sheet, 1067));
