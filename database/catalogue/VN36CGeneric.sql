@@ -496,6 +496,18 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (30, 'nvoCoolUTML',      'CoolUTML',      0, 0, 0, 95,  251, 'Cooling Unable To Meet Load', 8, 100, 15),
   (30, 'nvoHeatUTML',      'HeatUTML',      0, 0, 0, 95,  251, 'Heating Unable To Meet Load', 8, 100, 16);
 
+-- The start/stop loops' manual commands: loop n + 1's "nviStStpManVal_<n>" at 196 + n, its on/off in the
+-- low bit (written as the whole byte), attribute 7 of the loop's object (11 to 18).
+WITH RECURSIVE j(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM j WHERE n < 7)
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type",
+                             "Bindable", "Config", "Default_NVData", "AliasNVName")
+SELECT 30, 'nviStStpManVal_' || n, 196 + n, 1, 0, 0, 0, 0, '00', 'Start Stop Loop ' || (n + 1) || ' Manual' FROM j;
+WITH RECURSIVE j(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM j WHERE n < 7)
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size",
+                                "SNVT_Type", "Engg_Units", "FieldDataType", "FieldAliasName", "ObjectID", "AttributeID")
+SELECT 30, 'nviStStpManVal_' || n, 'StStpManDat_In' || (n + 1), 0, 0, 1, 0, 251, 2,
+       'Start Stop Loop ' || (n + 1) || ' Manual', 11 + n, 7 FROM j;
+
 -- The control loops' set points, configuration NVs of their own ("nciFlexSetPt_<i>" at 170 + i: the
 -- unoccupied, standby and occupied set points, floats in the main sensor's native unit), and their
 -- manual values ("nviFTManVal_<i>" at 186 + i): the four output commands in percent, the sixteen stage

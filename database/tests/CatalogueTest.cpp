@@ -807,8 +807,8 @@ namespace {
 
 // The VN36C's NVs whose indexes its device fixes: the control loops' manual values at 186 to 195, the
 // loops' status outputs at 236 to 253, the inputs and alarms that stood there above 360; the control
-// loops' set points (170 to 179) clear of the start/stop and logic loops' manual values (196 to 235),
-// the indexes kept for later points free.
+// loops' set points (170 to 179) clear of the start/stop loops' manual values (196 to 203) and the
+// logic loops' (204 to 235), the indexes kept for later points free.
 TEST_F(Catalogue, TheVN36CsFixedIndexes)
 {
     const std::pair<const char*, int> placed[] = {
@@ -817,7 +817,8 @@ TEST_F(Catalogue, TheVN36CsFixedIndexes)
         {"nvoAlarmLog", 395},     {"nviTodEventIn_18", 396},   {"nviTodEventIn_19", 397}, {"nviTodEventIn_49", 427},
         {"nviTodEventIn_17", 89}, {"nviDlcShedIn_17", 71},      {"nviFTManVal_0", 186},    {"nviFTManVal_9", 195},
         {"nciFlexSetPt_0", 170},  {"nciFlexSetPt_9", 179},    {"nviTemp_0", 355},        {"nviTemp_2", 357},
-        {"nviTerminalLoad_0", 358}, {"nviTerminalLoad_2", 360}, {"nciNvMathOp", 353}};
+        {"nviTerminalLoad_0", 358}, {"nviTerminalLoad_2", 360}, {"nciNvMathOp", 353},
+        {"nviStStpManVal_0", 196}, {"nviStStpManVal_7", 203}};
     for (const auto& [name, index] : placed) {
         NetworkVariableDetails nv;
         nv.Controller_TypeID = ctype::VN36C;
@@ -827,7 +828,7 @@ TEST_F(Catalogue, TheVN36CsFixedIndexes)
     }
     QList<unsigned short> indexes;
     ASSERT_EQ(gen.GetAllNVIndexesFromGenDbs(ctype::VN36C, indexes), 1);
-    for (const auto& [first, last] : {std::pair{196, 235}, std::pair{254, 285}})
+    for (const auto& [first, last] : {std::pair{204, 235}, std::pair{254, 285}})
         for (int index = first; index <= last; ++index)
             EXPECT_FALSE(indexes.contains(std::uint16_t(index))) << index;
     for (const char* gone : {"nvoPlantStatus", "nvoOutsideTemp"}) {

@@ -3,6 +3,8 @@
 // and no exception leaving. The host reports the exports this module does not have yet.
 #include "CVN36CContext.h"
 #include "CVN36CPropertySheet.h"
+#include "CWaitCursor.h"
+#include "DocumentController.h"
 #include "GuardedExport.h"
 #include "PluginExports.h"
 
@@ -18,6 +20,15 @@ LUMETRA_EXPORT void ShowConfigurationScreen(ControllerData record, int* changed,
     GuardedExport<CVN36CContext>(pluginkit::ConfigurationScreenEntry(record, changed, refreshTime, failureDetectTime,
                                                                      lineFrequency, engineeringUnits, callback),
                                  [](CVN36CContext& context) { vn36c::RunConfigurationScreen(context); });
+}
+
+// The configuration report into the host's open file; no window is shown.
+LUMETRA_EXPORT void DocumentController(ControllerData record, int engineeringUnits, FILE* report)
+{
+    GuardedExport<CVN36CContext>({.record = record, .unitsIndex = engineeringUnits}, [&](CVN36CContext& context) {
+        pluginkit::CWaitCursor wait;
+        vn36c::DocumentController(context, report);
+    });
 }
 
 // The in-process server entries: no class of the plug-in is creatable, nothing keeps it loaded,
@@ -43,6 +54,7 @@ LUMETRA_EXPORT long DllRegisterServer()
 
 // The exports keep the host's signatures.
 static_assert(std::is_same_v<decltype(&ShowConfigurationScreen), ShowConfigurationScreenFn>);
+static_assert(std::is_same_v<decltype(&DocumentController), DocumentControllerFn>);
 static_assert(std::is_same_v<decltype(&DllGetClassObject), DllGetClassObjectFn>);
 static_assert(std::is_same_v<decltype(&DllCanUnloadNow), DllCanUnloadNowFn>);
 static_assert(std::is_same_v<decltype(&DllRegisterServer), DllRegisterServerFn>);

@@ -7,6 +7,8 @@
 #include "CVN36CFlexLoops.h"
 #include "CVN36CMathFunPpg.h"
 #include "CVN36CPlaceholderPage.h"
+#include "CVN36CSSLoopPpg.h"
+#include "CVN36CSetPoints.h"
 #include "SheetPages.h"
 
 namespace vn36c {
@@ -21,9 +23,9 @@ std::vector<std::unique_ptr<CVN36CPage>> MakePages(CVN36CPropertySheet& sheet)
     pages.push_back(std::make_unique<CVN36CAnalogOutputPpg>(sheet));
     pages.push_back(std::make_unique<CVN36CDigitalInputPage>(sheet));
     pages.push_back(std::make_unique<CVN36CDigitalOutputPage>(sheet));
-    pages.push_back(placeholder(page::Setpoints));
+    pages.push_back(std::make_unique<CVN36CSetPoints>(sheet));
     pages.push_back(std::make_unique<CVN36CMathFunPpg>(sheet));
-    pages.push_back(placeholder(page::StartStopLoops));
+    pages.push_back(std::make_unique<CVN36CSSLoopPpg>(sheet));
     pages.push_back(std::make_unique<CVN36CFlexLoops>(sheet));
     pages.push_back(placeholder(page::LogicLoops));
     return pages;

@@ -172,7 +172,8 @@ TEST_F(Sheet, ApplyStoresTheSendTimesAndTheTablesHeader)
     const QString header = FV("User_Attribute_Name_Table").left(6);
     EXPECT_EQ(header, "01009b");
     // Besides, every save clears the remote I/O entries of the free slots (no name, no unit), the
-    // entries of the unconfigured analog and digital inputs and the last entry, which is never written.
+    // entries of the unconfigured analog and digital inputs and set points and the last entry, which is
+    // never written.
     pluginkit::CConfigImage expected =
         pluginkit::CConfigImage::FromHex(ctype::VN36C, pluginkit::ImageKind::FV, "User_Attribute_Name_Table", table);
     const auto* layout = pointrecords::AttributeLayout(ctype::VN36C);
@@ -182,6 +183,8 @@ TEST_F(Sheet, ApplyStoresTheSendTimesAndTheTablesHeader)
     for (int entry = 61; entry <= 90; ++entry)
         ASSERT_TRUE(expected.SetByte(pointrecords::Field(layout->fields.unit, entry), 95));
     for (int entry : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 155})
+        ASSERT_TRUE(expected.SetByte(pointrecords::Field(layout->fields.unit, entry), 95)) << entry;
+    for (int entry = 91; entry <= 130; ++entry)
         ASSERT_TRUE(expected.SetByte(pointrecords::Field(layout->fields.unit, entry), 95)) << entry;
     EXPECT_EQ(FV("User_Attribute_Name_Table").mid(6), expected.Hex().mid(6));
 }

@@ -1,0 +1,13 @@
+#pragma once
+// The plant controller's part of the project documentation: every page of its configuration sheet
+// read from the project without a window, the point tables filled as the configuration screen fills
+// them, and the configuration report written into the host's open file (which stays open).
+#include <cstdio>
+
+namespace vn36c {
+
+class CVN36CContext;
+
+void DocumentController(CVN36CContext& context, FILE* report);
+
+} // namespace vn36c

@@ -1,0 +1,162 @@
+// The configuration report's own parts: the header byte for byte, the control-loop tables (widths,
+// separators, the parameter rows' order and separators), no control-loop title without a loop, and a
+// page that could not be read left out.
+#include "ConfigReport.h"
+#include "FlexLoops.h"
+#include "Setpoints.h"
+#include "TestSupport.h"
+#include "VN36CFixture.h"
+
+using namespace vn36c;
+
+namespace {
+
+class ConfigReport : public VN36CTest {
+protected:
+    QByteArray Written(const std::function<void(CVN36CConfigReport&)>& write, const ConfigReportSources& sources = {})
+    {
+        ControllerData controller = VN36C();
+        return testsupport::written([&](std::FILE* file) {
+            CVN36CConfigReport report(file, controller, sources);
+            write(report);
+        });
+    }
+    static QStringList Lines(const QByteArray& text) { return QString::fromLatin1(text).split('\n'); }
+    // A loop as the control-loops page gives it, its parameters in the page's order.
+    static ControlLoopReport Loop(bool staged)
+    {
+        ControlLoopReport loop;
+        loop.number = 3;
+        loop.name = "AHU Supply";
+        loop.type = "Flex PID";
+        loop.inputs = {{"Main Sensor", "Supply Temp", "Deg F"}, {"Reset Sensor", "UNCONFIGURED", "Not Assigned"}};
+        loop.outputs = {{"Loop AO", "AO_1"}};
+        std::vector<LoopReportParameterRow> rows = {{"AuxDO", "Continuous", ""},
+                                                    {"Override", "network Wins", ""},
+                                                    {"Disable in Unoccupied", "No", ""},
+                                                    {"AILimit", "No Limit", ""}};
+        if (staged)
+            rows.push_back({"Loop AO:Min ON Time", "2", "Min"});
+        rows.push_back({"Aux Min OnTime", "0", "Min"});
+        rows.push_back({"Throttle Range", "4.0", "Deg F"});
+        rows.push_back({"Control Action", "Direct Acting", ""});
+        rows.push_back({"Bias", "Zero Percent", ""});
+        loop.parameters = ParametersInReportOrder(rows);
+        return loop;
+    }
+};
+
+TEST_F(ConfigReport, TheHeaderByteForByte)
+{
+    ControllerData controller = VN36C();
+    controller.Network_ID = 1;
+    controller.Subnet_ID = 2;
+    controller.Controller_ID = 10;
+    const QByteArray text = testsupport::written([&](std::FILE* file) {
+        CVN36CConfigReport(file, controller, {}).WriteHeader();
+    });
+    EXPECT_EQ(text, "/" + QByteArray(50, '*') + "/\n" + "CONFIGURATION SUMMARY FOR  VN36C_1 \n\n" +
+                        "Network ID          001\n" + "Subnet ID           002\n" + "Controller ID       010\n" +
+                        "Controller Type     VN36C\n\n");
+}
+
+TEST_F(ConfigReport, TheControlLoopTablesAndTheirWidths)
+{
+    const QStringList lines = Lines(Written([](CVN36CConfigReport& report) {
+        ControlLoopReport loop = Loop(false);
+        loop.overrides = {{1, "Night Switch", "Night SP"}};
+        report.WriteControlLoops({loop});
+    }));
+    const QString text = lines.join('\n');
+    EXPECT_TRUE(text.contains("VN36C Control Loops"));
+    EXPECT_TRUE(text.contains("End VN36C Control Loops"));
+    EXPECT_TRUE(lines.contains("Control Loop #3 :"));
+    const int name = int(lines.indexOf("Name:AHU Supply      Type:Flex PID"));
+    ASSERT_GE(name, 0) << text.toStdString();
+    EXPECT_EQ(lines[name + 1], QString(34, '-'));
+    const int input = int(lines.indexOf("Input Configuration "));
+    ASSERT_GE(input, 0);
+    EXPECT_EQ(lines.mid(input + 1, 6),
+              QStringList({QString(76, '-'), "| Input               | Input Name                           | Engg Unit   |",
+                           "|---------------------|--------------------------------------|-------------|",
+                           "| Main Sensor         | Supply Temp                          | Deg F       |",
+                           "|---------------------|--------------------------------------|-------------|",
+                           "| Reset Sensor        | UNCONFIGURED                         | Not Assigned|"}));
+    EXPECT_EQ(lines[input + 7], QString(76, '-')) << "the closing dashes, no separator after the last row";
+    const int output = int(lines.indexOf("Output Configuration "));
+    ASSERT_EQ(output, input + 9) << "one empty line between the tables";
+    EXPECT_EQ(lines.mid(output + 1, 5),
+              QStringList({QString(62, '-'), "| Output              | Output Name                          |",
+                           "|---------------------|--------------------------------------|",
+                           "| Loop AO             | AO_1                                 |", QString(62, '-')}));
+    const int overrides = int(lines.indexOf("Setpoint Override Configuration"));
+    ASSERT_EQ(overrides, output + 7);
+    EXPECT_EQ(lines.mid(overrides + 1, 5),
+              QStringList({QString(79, '-'), "|#| Digital Input                       | Setpoint                            |",
+                           "|-|-------------------------------------|-------------------------------------|",
+                           "|1| Night Switch                        | Night SP                            |",
+                           QString(79, '-')}));
+    const int parameters = int(lines.indexOf("Parameter Configuration"));
+    ASSERT_EQ(parameters, overrides + 7);
+    EXPECT_EQ(lines.mid(parameters + 1, 5),
+              QStringList({QString(72, '-'), "| Parameter                    | Parameter Value     | Engg Unit       |",
+                           "|------------------------------|---------------------|-----------------|",
+                           "|AuxDO                         |Continuous           |                 |",
+                           "|------------------------------|---------------------|-----------------|"}));
+}
+
+TEST_F(ConfigReport, ParameterRowsInTheReportsOrderAndAStagingLessTableGoesFromAILimitToAuxMinOnTime)
+{
+    const auto names = [](const ControlLoopReport& loop) {
+        QStringList names;
+        for (const LoopReportParameterRow& row : loop.parameters)
+            names << row.label;
+        return names;
+    };
+    EXPECT_EQ(names(Loop(false)), QStringList({"AuxDO", "Override", "Disable in Unoccupied", "Control Action", "Bias",
+                                               "AILimit", "Aux Min OnTime", "Throttle Range"}));
+    EXPECT_EQ(names(Loop(true)).mid(5, 3), QStringList({"AILimit", "Loop AO:Min ON Time", "Aux Min OnTime"}));
+
+    // Two loops: each table's first row has no separator above it, every later row one.
+    const QStringList lines = Lines(Written([](CVN36CConfigReport& report) {
+        report.WriteControlLoops({Loop(false), Loop(true)});
+    }));
+    const QString separator = "|------------------------------|---------------------|-----------------|";
+    int tables = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (!lines[i].startsWith("|AuxDO"))
+            continue;
+        ++tables;
+        EXPECT_EQ(lines[i - 1], separator) << "the header's separator only";
+        EXPECT_EQ(lines[i - 2], "| Parameter                    | Parameter Value     | Engg Unit       |");
+        EXPECT_EQ(lines[i + 1], separator);
+        EXPECT_TRUE(lines[i + 2].startsWith("|Override "));
+    }
+    EXPECT_EQ(tables, 2);
+    const int ai = int(lines.indexOf("|AILimit                       |No Limit             |                 |"));
+    ASSERT_GE(ai, 0);
+    EXPECT_TRUE(lines[ai + 2].startsWith("|Aux Min OnTime")) << lines[ai + 2].toStdString();
+}
+
+TEST_F(ConfigReport, NoLoopNoTitleAndAnUnreadPageIsLeftOut)
+{
+    EXPECT_EQ(Written([](CVN36CConfigReport& report) { report.WriteControlLoops(std::vector<ControlLoopReport>{}); }),
+              "");
+    FlexLoops loops(context());
+    ConfigReportSources sources;
+    sources.controlLoops = &loops;
+    EXPECT_EQ(Written([](CVN36CConfigReport& report) { report.WriteControlLoops(); }, sources), "")
+        << "a controller without configured control loops";
+
+    Setpoints points(context());
+    points.m_points[0].value = "5";
+    sources.setpoints = &points;
+    const QByteArray shown = Written([](CVN36CConfigReport& report) { report.WriteReport(); }, sources);
+    EXPECT_TRUE(shown.contains("VN36C Setpoints"));
+    EXPECT_FALSE(shown.contains("VN36C Control Loops"));
+    sources.setpoints = nullptr;
+    EXPECT_FALSE(Written([](CVN36CConfigReport& report) { report.WriteReport(); }, sources).contains("Setpoints"))
+        << "a page that could not read is not printed as its defaults";
+}
+
+} // namespace
