@@ -112,7 +112,9 @@ QStringList BypassObjects(const CHmrContext& context)
     m_pDLLProjDbsPtr->Get_VN31_Controllers(network, vn31);
     for (const QString& name : vn31) {
         const std::optional<ControllerData> controller = pluginkit::ControllerNamed(network, name);
-        if (controller && !models::Of(controller->Controller_Type).Is(models::NoBypassLogChoice))
+        // A model whose catalogue names no bypass point could never be stored: not offered.
+        if (controller && !models::Of(controller->Controller_Type).Is(models::NoBypassLogChoice) &&
+            VN31BypassPoint(controller->Controller_Type))
             objects << name;
     }
     CObjectData pattern;

@@ -80,6 +80,8 @@ protected:
 
 TEST_F(BypassLogPageTest, TheObjectsAreTheVn31sAndTheNetworksObjects)
 {
+    // A VAV II's catalogue names no bypass point: choosing it could not be stored.
+    ASSERT_NE(Add("VAV_1", ctype::VAVII, 40), nullptr);
     QStringList objects;
     Show([&](PropertySheet& sheet) {
         auto* combo = OnShown<QComboBox>(sheet, kPage, 1027);
@@ -91,6 +93,7 @@ TEST_F(BypassLogPageTest, TheObjectsAreTheVn31sAndTheNetworksObjects)
     ASSERT_GE(objects.size(), 2 + 18);
     EXPECT_EQ(objects.mid(0, 2), (QStringList{"UNCONFIGURED", "FCU_1"}));
     EXPECT_FALSE(objects.contains("AHU_1")) << "a VN36C is offered by its loops";
+    EXPECT_FALSE(objects.contains("VAV_1"));
     EXPECT_TRUE(objects.contains("AHU_1:ControlLoop_1"));
     EXPECT_TRUE(objects.contains("AHU_1:StartStopLoop_8"));
 }
