@@ -10,6 +10,9 @@
 #include "ReportHelpers.h"
 #include "Setpoints.h"
 #include "StartStopLoops.h"
+#include "UnitNames.h"
+#include "UnitView.h"
+#include "CEngineeringUnit.h"
 
 #include <QStringList>
 
@@ -239,6 +242,182 @@ void CVN36CConfigReport::WriteControlLoop(const ControlLoopReport& loop)
     for (const LoopReportParameterRow& row : loop.parameters)
         WriteParameterRow(row.label, row.value, row.unit);
     WriteDashes(72);
+}
+
+void CVN36CConfigReport::WriteLogicLoops(const std::vector<LogicLoopDrawing>& loops)
+{
+    if (loops.empty())
+        return;
+    platform::CReportWriter writer(m_file, kIndentWidth, kLineWidth, platform::ReportVariant::Plugin);
+    writer.WriteTitle(QStringLiteral("VN36C Logic Loops"), kTitleWidth);
+    for (const LogicLoopDrawing& loop : loops)
+        WriteLogicLoop(loop);
+    writer.WriteBanner(QStringLiteral("End VN36C Logic Loops"), kTitleWidth);
+}
+
+void CVN36CConfigReport::WriteLogicLoop(const LogicLoopDrawing& loop)
+{
+    Put(QStringLiteral("\n\n"));
+    Put(QString::asprintf("Logic Loop #%d :\n", loop.number));
+    const QString nameLine = QStringLiteral("Name : ") + loop.name;
+    Put(QStringLiteral("\n%1\n").arg(nameLine));
+    WriteDashes(int(nameLine.size()));
+    int acdo = 0, gates = 0;
+    for (const LogicBlockDrawing& block : loop.blocks)
+        WriteBlock(block, acdo, gates);
+    Put(QStringLiteral("\n"));
+}
+
+void CVN36CConfigReport::WriteBlock(const LogicBlockDrawing& block, int& acdo, int& gates)
+{
+    const auto input = [&](int j) {
+        if (j < int(block.inputs.size()))
+            WriteLogicInputName(1, block.inputs[j]);
+        else
+            WriteSpaces(36);
+    };
+    const auto box = [this](const QString& text) {
+        Put(text);
+        WriteSpaces(20 - int(text.size()));
+        Put(QStringLiteral("|\n"));
+    };
+    const auto blank = [this] {
+        WriteSpaces(36);
+        WriteBar();
+        WriteSpaces(20);
+        Put(QStringLiteral("|\n"));
+    };
+    const auto emptyBox = [this] {
+        WriteSpaces(20);
+        Put(QStringLiteral("|\n"));
+    };
+    const auto seconds = [this](const QString& delay) {
+        Put(delay + QStringLiteral(" s"));
+        WriteSpaces(18 - int(delay.size()));
+        Put(QStringLiteral("|\n"));
+    };
+    const auto heading = [this](const QString& text) {
+        Put(text);
+        WriteSpaces(13 - int(text.size()));
+        Put(QStringLiteral("|\n"));
+    };
+
+    Put(QStringLiteral("\n"));
+    WriteSpaces(36);
+    WriteDashes(22);
+    Put(QStringLiteral("\n"));
+    WriteSpaces(36);
+    WriteBar();
+    WriteSpaces(7);
+    switch (block.type) {
+    case logicblock::Acdo:
+        heading(QString::asprintf("ACDO%d", ++acdo));
+        blank();
+        WriteSpaces(36);
+        WriteBar();
+        Put(QStringLiteral(" ") + block.operatorText);
+        WriteSpaces(19 - int(block.operatorText.size()));
+        Put(QStringLiteral("|\n"));
+        input(0);
+        WriteBar();
+        box(QStringLiteral("DdBand ") + FormatDeltaValue(block.deadBandUnit, block.deadBand));
+        input(1);
+        WriteBar();
+        seconds(block.delayOnText);
+        WriteSpaces(36);
+        WriteBar();
+        seconds(block.delayOffText);
+        blank();
+        blank();
+        break;
+    case logicblock::And:
+        heading(QString::asprintf("AND%d", ++gates));
+        blank();
+        input(0);
+        WriteBar();
+        box(block.delayOnText);
+        input(1);
+        WriteBar();
+        box(block.delayOffText);
+        for (int j = 2; j < 6; ++j) {
+            input(j);
+            WriteBar();
+            emptyBox();
+        }
+        break;
+    case logicblock::Or:
+    case logicblock::Dcao:
+        heading(block.type == logicblock::Or ? QStringLiteral("OR") : QStringLiteral("DCAO"));
+        blank();
+        input(0);
+        WriteBar();
+        box(block.delayOnText);
+        input(1);
+        WriteBar();
+        Put(block.delayOffText);
+        WriteSpaces(20 - int(block.delayOffText.size()));
+        WriteBar();
+        WriteLogicInputName(0, block.outputName);
+        for (int j = 2; j < 6; ++j) {
+            input(j);
+            WriteBar();
+            emptyBox();
+        }
+        break;
+    default:
+        return;
+    }
+    WriteSpaces(36);
+    WriteDashes(22);
+}
+
+void CVN36CConfigReport::WriteLogicInputName(int side, const QString& name)
+{
+    const int colon = int(name.indexOf(QLatin1Char(':')));
+    if (side == 1) {
+        if (name.size() <= 36) {
+            WriteSpaces(36 - int(name.size()));
+            Put(name);
+            return;
+        }
+        Put(name.left(colon + 1));
+        WriteSpaces(35 - colon);
+        WriteBar();
+        WriteSpaces(20);
+        Put(QStringLiteral("|\n"));
+        const QString rest = name.mid(colon + 1);
+        WriteSpaces(36 - int(rest.size()));
+        Put(rest);
+        return;
+    }
+    if (name.size() <= 18) {
+        Put(name + QStringLiteral("\n"));
+        return;
+    }
+    Put(name.left(colon + 1) + QStringLiteral("\n"));
+    WriteSpaces(36);
+    WriteBar();
+    WriteSpaces(20);
+    WriteBar();
+    Put(name.mid(colon + 1) + QStringLiteral("\n"));
+}
+
+QString CVN36CConfigReport::FormatDeltaValue(int unit, float value)
+{
+    CEngineeringUnit units;
+    QString nativeName;
+    int native = NoUnitCode();
+    units.GetDefaultNativeUnit(unit, nativeName, native);
+    const int from = units.GetDeltaUnit(native);
+    const int to = units.GetDeltaUnit(unit);
+    const int precision = int(units.GetPrecision(unsigned(to)));
+    QString name = ShownUnitName(to);
+    if (name == NotAssigned())
+        name.clear();
+    const float converted = pluginkit::Converted(value, from, to);
+    const QString number = QString::asprintf(QString::asprintf("%%0.%df", precision).toLatin1().constData(),
+                                             double(converted));
+    return QStringLiteral("%1 %2").arg(number, name);
 }
 
 void CVN36CConfigReport::WriteDashes(int n)

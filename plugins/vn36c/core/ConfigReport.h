@@ -9,6 +9,7 @@
 #include "ProjectRecords.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdio>
 #include <vector>
@@ -50,6 +51,29 @@ struct ControlLoopReport {
     std::vector<LoopReportParameterRow> parameters; // in the order the report prints them
 };
 
+// One block of a logic loop as the report draws it, in the loop's drawing order.
+namespace logicblock {
+inline constexpr int Acdo = 0;
+inline constexpr int And = 1;
+inline constexpr int Or = 2;
+inline constexpr int Dcao = 3;
+} // namespace logicblock
+struct LogicBlockDrawing {
+    int type = logicblock::Acdo;
+    QStringList inputs; // the names of its inputs, as many as it has
+    QString operatorText;
+    QString delayOnText;
+    QString delayOffText;
+    QString outputName;         // an OR or DCAO block's
+    int deadBandUnit = 95;      // an ACDO block's: the unit of its first input with one
+    float deadBand = 0;
+};
+struct LogicLoopDrawing {
+    int number = 0; // from 1
+    QString name;
+    std::vector<LogicBlockDrawing> blocks;
+};
+
 // The parameter rows in the report's order: the six leading rows, the staging rows as given, the
 // rest by name; rows of names the order does not know come last.
 std::vector<LoopReportParameterRow> ParametersInReportOrder(const std::vector<LoopReportParameterRow>& rows);
@@ -72,6 +96,15 @@ public:
     // The loops' tables, the title before the first and the banner after the last; nothing for none.
     void WriteControlLoops(const std::vector<ControlLoopReport>& loops);
 
+    // The loops' block drawings, the title before the first and the banner after the last; nothing for
+    // none. The ACDO and AND blocks are counted from 1 in every loop.
+    void WriteLogicLoops(const std::vector<LogicLoopDrawing>& loops);
+    // A block's input (side 1) right-aligned in 36 columns, or output (side 0); a longer name split
+    // after its first ':' over two lines.
+    void WriteLogicInputName(int side, const QString& name);
+    // The dead band in the delta unit of the unit's measure: "2.0 Deg F", with no unit "2.0 ".
+    static QString FormatDeltaValue(int unit, float value);
+
     void WriteDashes(int n);
     void WriteSpaces(int n);
     void WriteBar();
@@ -82,6 +115,8 @@ private:
     void Put(const QString& text);
     void Cell(const QString& text, int width);
     void WriteControlLoop(const ControlLoopReport& loop);
+    void WriteLogicLoop(const LogicLoopDrawing& loop);
+    void WriteBlock(const LogicBlockDrawing& block, int& acdo, int& gates);
 
     FILE* m_file;
     ControllerData m_controller;

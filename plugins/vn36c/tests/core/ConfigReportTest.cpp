@@ -1,10 +1,12 @@
 // The configuration report's own parts: the header byte for byte, the control-loop tables (widths,
 // separators, the parameter rows' order and separators), no control-loop title without a loop, and a
 // page that could not be read left out.
+#include "CEngineeringUnit.h"
 #include "ConfigReport.h"
 #include "FlexLoops.h"
 #include "Setpoints.h"
 #include "TestSupport.h"
+#include "UnitNames.h"
 #include "VN36CFixture.h"
 
 using namespace vn36c;
@@ -157,6 +159,67 @@ TEST_F(ConfigReport, NoLoopNoTitleAndAnUnreadPageIsLeftOut)
     sources.setpoints = nullptr;
     EXPECT_FALSE(Written([](CVN36CConfigReport& report) { report.WriteReport(); }, sources).contains("Setpoints"))
         << "a page that could not read is not printed as its defaults";
+}
+
+TEST_F(ConfigReport, LogicBlockNamesSplitAfterTheirFirstColon)
+{
+    const auto input = [this](const QString& name) {
+        return QString::fromLatin1(Written([&](CVN36CConfigReport& report) { report.WriteLogicInputName(1, name); }));
+    };
+    const auto output = [this](const QString& name) {
+        return QString::fromLatin1(Written([&](CVN36CConfigReport& report) { report.WriteLogicInputName(0, name); }));
+    };
+    const QString box = "|" + QString(20, ' ') + "|\n";
+    const QString exact = QString(36, 'A');
+    EXPECT_EQ(input(exact), exact) << "36 characters: one line, flush with the box";
+    EXPECT_EQ(input("Short"), QString(31, ' ') + "Short");
+    const QString split = "RIO1:" + QString(32, 'B');
+    EXPECT_EQ(input(split), "RIO1:" + QString(31, ' ') + box + QString(4, ' ') + QString(32, 'B'));
+    const QString plain = QString(40, 'C');
+    EXPECT_EQ(input(plain), QString(36, ' ') + box + plain) << "no ':': an empty first part";
+    EXPECT_EQ(output("Fan Command"), "Fan Command\n");
+    EXPECT_EQ(output("RIO2:Exhaust Damper"), "RIO2:\n" + QString(36, ' ') + box.chopped(1) + "Exhaust Damper\n");
+    EXPECT_EQ(output(QString(19, 'D')), "\n" + QString(36, ' ') + box.chopped(1) + QString(19, 'D') + "\n");
+}
+
+TEST_F(ConfigReport, LogicBlocksAreCountedFromOneInEveryLoop)
+{
+    LogicBlockDrawing acdo{logicblock::Acdo, {"Supply Temp", "Setpoint_1"}, ">", "5", "10", {}, 95, 2};
+    LogicBlockDrawing gate{logicblock::And, {"ACDO1", "Door"}, {}, "0", "0", {}, 95, 0};
+    LogicBlockDrawing either{logicblock::Or, {"AND1"}, {}, "1", "2", "Fan Enable", 95, 0};
+    const LogicLoopDrawing loop{1, "Heating", {acdo, acdo, gate, either}};
+    LogicLoopDrawing second = loop;
+    second.number = 2;
+    const QStringList lines = Lines(Written([&](CVN36CConfigReport& report) { report.WriteLogicLoops({loop, second}); }));
+    const QString text = lines.join('\n');
+    EXPECT_TRUE(text.contains("VN36C Logic Loops"));
+    EXPECT_TRUE(text.contains("End VN36C Logic Loops"));
+    EXPECT_EQ(text.count("ACDO1 "), 2) << text.toStdString();
+    EXPECT_EQ(text.count("ACDO2 "), 2);
+    EXPECT_EQ(text.count("AND1 "), 2);
+    EXPECT_FALSE(text.contains("ACDO3"));
+    const QString top = QString(36, ' ') + QString(22, '-');
+    const int first = int(lines.indexOf(top));
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(lines[first + 1], QString(36, ' ') + "|       ACDO1        |");
+    EXPECT_EQ(lines[first + 2], QString(36, ' ') + "|" + QString(20, ' ') + "|");
+    EXPECT_EQ(lines[first + 3], QString(36, ' ') + "| >                  |");
+    EXPECT_EQ(lines[first + 4], QString(25, ' ') + "Supply Temp|DdBand " +
+                                    CVN36CConfigReport::FormatDeltaValue(95, 2).leftJustified(13) + "|");
+    EXPECT_EQ(lines[first + 5], QString(26, ' ') + "Setpoint_1|5 s" + QString(17, ' ') + "|");
+    EXPECT_EQ(lines[first + 6], QString(36, ' ') + "|10 s" + QString(16, ' ') + "|");
+    EXPECT_TRUE(lines.contains(QString(36, ' ') + "|       OR           |"));
+    EXPECT_TRUE(lines.contains(QString(32, ' ') + "AND1|1                   |"));
+    EXPECT_TRUE(lines.contains(QString(36, ' ') + "|2                   |Fan Enable"));
+}
+
+TEST_F(ConfigReport, ADeadBandInTheDeltaUnitOfItsMeasure)
+{
+    CEngineeringUnit units;
+    const QString fahrenheit = CVN36CConfigReport::FormatDeltaValue(64, 2);
+    EXPECT_TRUE(fahrenheit.startsWith("3.6")) << fahrenheit.toStdString() << ": 2 delta C in delta F";
+    EXPECT_TRUE(fahrenheit.endsWith(" " + ShownUnitName(units.GetDeltaUnit(64)))) << fahrenheit.toStdString();
+    EXPECT_TRUE(CVN36CConfigReport::FormatDeltaValue(NoUnitCode(), 2).endsWith(" ")) << "no unit: the number and a space";
 }
 
 } // namespace
