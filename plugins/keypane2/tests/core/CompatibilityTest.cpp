@@ -22,21 +22,21 @@ struct RuleCase {
 TEST(FirmwareRules, TheFirstRefusingRuleGivesItsMessage)
 {
     const RuleCase cases[] = {
-        {{2, 2, 3}, {ctype::K2410}, 27}, // the oldest rule comes first
-        {{2, 2, 3}, {5, 30, 1, 19, 23, 3, 6}, 0},
-        {{2, 2, 4}, {ctype::CHC}, 28},
-        {{1, 9, 9}, {ctype::VN36A, ctype::CHC}, 27},
-        {{3, 9, 9}, {11}, 28},
-        {{3, 9, 9}, {10}, 28},
-        {{4, 0, 0}, {ctype::CHC, 11, 10}, 0},
-        {{4, 7, 0}, {ctype::TKVFD}, 31},
-        {{4, 6, 9}, {ctype::TKVFD}, 31},
-        {{4, 7, 1}, {ctype::TKVFD}, 0},
-        {{4, 8, 0}, {ctype::TKVFD}, 0},
-        {{4, 9, 9}, {ctype::K2410}, 32},
-        {{5, 0, 0}, {ctype::K2410}, 0},
-        {{2, 2, 3}, {}, 0},
-        {{4, 7, 0}, {ctype::VN36A, ctype::TKVFD, ctype::K2410}, 31},
+        {{2, 2, 3, {}}, {ctype::K2410}, 27}, // the oldest rule comes first
+        {{2, 2, 3, {}}, {5, 30, 1, 19, 23, 3, 6}, 0},
+        {{2, 2, 4, {}}, {ctype::CHC}, 28},
+        {{1, 9, 9, {}}, {ctype::VN36A, ctype::CHC}, 27},
+        {{3, 9, 9, {}}, {11}, 28},
+        {{3, 9, 9, {}}, {10}, 28},
+        {{4, 0, 0, {}}, {ctype::CHC, 11, 10}, 0},
+        {{4, 7, 0, {}}, {ctype::TKVFD}, 31},
+        {{4, 6, 9, {}}, {ctype::TKVFD}, 31},
+        {{4, 7, 1, {}}, {ctype::TKVFD}, 0},
+        {{4, 8, 0, {}}, {ctype::TKVFD}, 0},
+        {{4, 9, 9, {}}, {ctype::K2410}, 32},
+        {{5, 0, 0, {}}, {ctype::K2410}, 0},
+        {{2, 2, 3, {}}, {}, 0},
+        {{4, 7, 0, {}}, {ctype::VN36A, ctype::TKVFD, ctype::K2410}, 31},
     };
     for (const RuleCase& c : cases)
         EXPECT_EQ(keypane2::RefusingRule(c.version, c.types), c.message)
