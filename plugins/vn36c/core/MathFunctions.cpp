@@ -348,14 +348,11 @@ void MathFunctions::ReadOutputUnits()
         QString measure;
         int british = 0, metric = 0, native = kNoUnit;
         for (int f = 0; f < kMathFunctions && f < items->size(); ++f) {
-            // The four "~" nearest the end: the name may hold "~" itself.
-            const QStringList parts = items->at(f).split(QLatin1Char('~'));
-            const int n = int(parts.size());
-            if (n >= 5) {
-                measure = parts[n - 4];
-                british = parts[n - 3].toInt();
-                metric = parts[n - 2].toInt();
-                native = parts[n - 1].toInt();
+            if (const std::optional<extlists::UnitItem> unit = extlists::UnitItem::Parse(items->at(f))) {
+                measure = unit->measure;
+                british = unit->british;
+                metric = unit->metric;
+                native = unit->native;
             }
             unsigned char britishDefault = kNoUnit, metricDefault = kNoUnit;
             db->GetDefaultUnits(CatalogueMeasure(measure), britishDefault, metricDefault);
