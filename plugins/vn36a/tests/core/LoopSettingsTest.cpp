@@ -70,8 +70,9 @@ TEST_F(LoopSettingsTest, ASensorShowsItsValuesInTheProjectsUnits)
         EXPECT_FLOAT_EQ(sensor.Shown(c.difference, false), c.shownDifference);
         EXPECT_EQ(vn36a::DifferenceText(sensor.DisplayUnit(), sensor.UnitText()), c.delta);
         EXPECT_NEAR(sensor.Stored(sensor.Shown(c.absolute, true), true), c.absolute, 0.02);
-        if (c.display == 95)
+        if (c.display == 95) {
             EXPECT_EQ(sensor.Decimals(), 4);
+        }
     }
 }
 

@@ -51,8 +51,9 @@ TEST(PointMigration, OldManualValueIndexesMoveByTheirForm)
         EXPECT_EQ(record.dataType, c.dataType) << c.nv;
         EXPECT_EQ(record.length, c.length) << c.nv;
         EXPECT_EQ(record.unit, c.unit) << c.nv;
-        if (c.moved)
+        if (c.moved) {
             EXPECT_EQ(record.bitOffset, c.bitAfter) << c.nv;
+        }
     }
     EXPECT_EQ(vn36a::GetGeneralPollIndex(0x0508), 5);
     EXPECT_EQ(vn36a::GetGeneralPollIndex(0x3108), 49);

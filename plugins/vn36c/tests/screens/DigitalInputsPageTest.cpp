@@ -55,8 +55,9 @@ protected:
                 return other ? other(shown) : shown.result();
             ++sheets;
             auto* page = static_cast<Page*>(sheet->Page(page::DigitalInputs));
-            if (showPage)
+            if (showPage) {
                 EXPECT_TRUE(sheet->SetActivePage(page));
+            }
             steps(*sheet, *page);
             return sheet->result();
         });
