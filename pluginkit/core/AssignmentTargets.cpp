@@ -86,6 +86,17 @@ QString AssignmentText(int network, int subnet, int node, int objectId)
     return QStringLiteral("%1:%2").arg(controller->Controller_Name, object->Object_Name);
 }
 
+// "controller:object" of every object the filter finds whose controller is in the project.
+static void AppendObjectTargets(CObjectData filter, QStringList& names)
+{
+    CObjectDataList objects;
+    m_pDLLProjDbsPtr->GetObjectDetails(filter, objects);
+    for (const auto& object : objects)
+        if (const std::optional<ControllerData> owner =
+                ControllerAt(object->Network_ID, object->Subnet_ID, object->Controller_ID))
+            names << QStringLiteral("%1:%2").arg(owner->Controller_Name, object->Object_Name);
+}
+
 QStringList UnscheduledTargets(int network, const QString& exclude)
 {
     QStringList names;
@@ -99,12 +110,7 @@ QStringList UnscheduledTargets(int network, const QString& exclude)
     CObjectData filter;
     filter.Network_ID = network;
     filter.Scheduled = 0;
-    CObjectDataList objects;
-    m_pDLLProjDbsPtr->GetObjectDetails(filter, objects);
-    for (const auto& object : objects)
-        if (const std::optional<ControllerData> owner =
-                ControllerAt(object->Network_ID, object->Subnet_ID, object->Controller_ID))
-            names << QStringLiteral("%1:%2").arg(owner->Controller_Name, object->Object_Name);
+    AppendObjectTargets(filter, names);
     return names;
 }
 
@@ -178,12 +184,7 @@ QStringList UnshedTargets(int network)
     CObjectData filter;
     filter.Network_ID = network;
     filter.DLCShed = 0;
-    CObjectDataList objects;
-    m_pDLLProjDbsPtr->GetObjectDetails(filter, objects);
-    for (const auto& object : objects)
-        if (const std::optional<ControllerData> owner =
-                ControllerAt(object->Network_ID, object->Subnet_ID, object->Controller_ID))
-            names << QStringLiteral("%1:%2").arg(owner->Controller_Name, object->Object_Name);
+    AppendObjectTargets(filter, names);
     return names;
 }
 
