@@ -5,6 +5,7 @@
 #include "CFilledButton.h"
 #include "CIndexData.h"
 #include "CPointComboBox.h"
+#include "CVN36CLogicBlockDialogs.h"
 #include "CRoleNameTable.h"
 #include "CVN36CPropertySheet.h"
 #include "CWaitCursor.h"
@@ -495,9 +496,34 @@ void CVN36CLogicLoopPage::OnOutputChosen(int controlId, quint16 index)
 
 int CVN36CLogicLoopPage::RunBlockDialog(int id)
 {
-    const pluginkit::CCommandButton* button = BlockButton(id);
-    platform::MessageBox(LoadString(IDS_LOOP_DIALOG_NOT_BUILT).arg(button ? button->GetCaption() : QString()),
-                         platform::MB_OK | platform::MB_ICONINFORMATION);
+    LogicLoop& loop = Loop();
+    for (int k = 0; k < kLogicBlocks; ++k) {
+        if (id == kAcdoButtons[k]) {
+            CVN36CACDODlg dialog(Context());
+            dialog.SetLoopIndex(m_current);
+            dialog.SetBlock(k + 1, &loop.acdo[std::size_t(k)]);
+            return dialog.DoModal();
+        }
+        if (id == kAndButtons[k]) {
+            CVN36CANDDlg dialog(Context());
+            dialog.SetLoopIndex(m_current);
+            dialog.SetBlock(k + 1, &loop.gates[std::size_t(k)]);
+            return dialog.DoModal();
+        }
+    }
+    if (id == IDC_OR) {
+        COrBlockDlg dialog(Context());
+        dialog.SetLoopIndex(m_current);
+        dialog.SetBlock(&loop.orBlock);
+        return dialog.DoModal();
+    }
+    if (id == IDC_DCAO) {
+        CVN36CDCAODlg dialog(Context(), Window());
+        dialog.SetLogicRecords(&m_data.m_loops);
+        dialog.SetLoopIndex(m_current);
+        dialog.SetBlock(&loop.dcao);
+        return dialog.DoModal();
+    }
     return 0;
 }
 
