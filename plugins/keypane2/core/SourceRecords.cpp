@@ -111,33 +111,24 @@ pluginkit::CConfigImage LocalInputsImage(const CKeypaneContext& keypane, const P
     for (int i = 1; i <= inputs.count; ++i) {
         if (inputs.names[i - 1].isEmpty())
             continue;
-        // A source field that cannot be read is written as 0.
-        unsigned short nvIndex = 0;
-        std::uint8_t byteOffset = 0, bitOffset = 0, dataType = 0, length = 0, scale = 0;
-        table.Word(QStringLiteral("Nvindex_"), i, nvIndex);
-        table.Byte(QStringLiteral("ByteOffset_"), i, byteOffset);
-        table.Byte(QStringLiteral("BitOffset_"), i, bitOffset);
-        table.Byte(QStringLiteral("Datatype_"), i, dataType);
-        table.Byte(QStringLiteral("Length_"), i, length);
-        table.Byte(QStringLiteral("Scale_"), i, scale);
+        // An entry that cannot be read gives 0 in its fields and no unit.
+        const ::AttributeEntry entry = table.Entry(i).value_or(::AttributeEntry{});
         Units units;
         if (i <= kAnalogInputs) {
             units = AnalogUnits(analog, i, inputs.width);
         } else {
-            std::uint8_t unit = kNoUnit;
-            table.Byte(QStringLiteral("EUI_"), i, unit);
-            units = {unit, unit, unit, unit};
-            if (unit == kRecordUnits && digital && digital->size() >= i - kAnalogInputs) {
+            units = {entry.unit, entry.unit, entry.unit, entry.unit};
+            if (entry.unit == kRecordUnits && digital && digital->size() >= i - kAnalogInputs) {
                 if (const auto state = extlists::StateItem::Parse(digital->at(i - kAnalogInputs - 1)))
                     units.english = units.metric = std::uint8_t(state->code);
             }
         }
-        record.SetWord(At("NvIndex_", i), nvIndex);
-        record.SetByte(At("ByteOffset_", i), byteOffset);
-        record.SetByte(At("BitOffset_", i), bitOffset);
-        record.SetByte(At("DataType_", i), dataType);
-        record.SetByte(At("Length_", i), length);
-        record.SetByte(At("Scale_", i), scale);
+        record.SetWord(At("NvIndex_", i), entry.nvIndex);
+        record.SetByte(At("ByteOffset_", i), entry.byteOffset);
+        record.SetByte(At("BitOffset_", i), entry.bitOffset);
+        record.SetByte(At("DataType_", i), entry.dataType);
+        record.SetByte(At("Length_", i), entry.length);
+        record.SetByte(At("Scale_", i), entry.scale);
         record.SetByte(At("Native_Unit_", i), units.native);
         record.SetByte(At("English_Unit_", i), units.english);
         record.SetByte(At("Metric_Unit_", i), units.metric);
