@@ -1,4 +1,5 @@
 // The exports of the Keypane's plug-in, each through the toolkit's guarded export.
+#include "CKPPropertySheet.h"
 #include "CKeypane2App.h"
 #include "CWaitCursor.h"
 #include "Compatibility.h"
@@ -10,6 +11,17 @@
 #include <type_traits>
 
 using keypane2::CKeypane2App;
+
+// Whichever button closes the sheet, the host hears of a change.
+LUMETRA_EXPORT void ShowConfigurationScreen(ControllerData record, int* changed, int refreshTime,
+                                            int failureDetectTime, int lineFrequency, int engineeringUnits,
+                                            ControllerChangedCallback callback)
+{
+    pluginkit::GuardedExport<CKeypane2App>(pluginkit::ConfigurationScreenEntry(record, changed, refreshTime,
+                                                                               failureDetectTime, lineFrequency,
+                                                                               engineeringUnits, callback),
+                                           [](CKeypane2App& kp) { keypane2::RunConfigurationScreen(kp); });
+}
 
 LUMETRA_EXPORT void ShowCalibrationScreen(ControllerData record, int engineeringUnits)
 {
@@ -71,6 +83,7 @@ LUMETRA_EXPORT void GetVersionData(int, int, int, int, int, int, int, int, QStri
     pluginkit::GuardedExport<CKeypane2App>({}, [](CKeypane2App&) {});
 }
 
+static_assert(std::is_same_v<decltype(&ShowConfigurationScreen), ShowConfigurationScreenFn>);
 static_assert(std::is_same_v<decltype(&ShowCalibrationScreen), ShowCalibrationScreenFn>);
 static_assert(std::is_same_v<decltype(&ShowTestScreen), ShowTestScreenFn>);
 static_assert(std::is_same_v<decltype(&CheckForCompatibleDeviceTypes), CheckForCompatibleDeviceTypesFn>);

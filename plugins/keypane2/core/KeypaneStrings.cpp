@@ -14,6 +14,8 @@ QString LoadString(int id)
         {IDS_HELP_ASSIGN_POINTS, "Configure Keypane II Assign Points"},
         {IDS_HELP_SPLASH, "Configure Keypane II Flash Screen"},
         {IDS_RECOMMISSION, "You may have to recommission the Keypane to which this controller is assigned"},
+        {IDS_PAGE_NOT_BUILT, "The %1 page is not available in this release; what it configures keeps the values "
+                             "the project holds."},
     };
     return table.text(id);
 }

@@ -12,6 +12,7 @@ enum StringId {
     IDS_HELP_ASSIGN_POINTS = 24,
     IDS_HELP_SPLASH = 25,
     IDS_RECOMMISSION = 30,
+    IDS_PAGE_NOT_BUILT = 1000,
 };
 
 QString LoadString(int id);
