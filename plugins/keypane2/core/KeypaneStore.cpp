@@ -28,14 +28,6 @@ int StoredCount(const pluginkit::CConfigImage& record, const QString& field, int
     return std::min<int>(record.Word(field), capacity);
 }
 
-bool IsStatusKind(int k)
-{
-    return (k >= kind::HmrControlLoop && k < kind::HmrThermostatLoop) ||
-           (k >= kind::TdxFlexibleLoop && k < kind::TdxStartStopLoop) || (k >= kind::TdxLogicLoop && k <= 76);
-}
-
-const QString kNoStatus = QStringLiteral("000000000000");
-
 // How many records the display has for VN36A devices, VN36A node objects and VN36C node objects with
 // local inputs.
 constexpr int kHmrDeviceRecords = 4;
@@ -284,10 +276,10 @@ int CKeypaneContext::SaveKeypaneConfiguration()
             record->SetText(At("sName_", k), object->sName);
             record->SetByte(At("byObjectIndex_", k), object->byObjectIndex);
             record->SetByte(At("eType_", k), object->eType);
-            if (IsStatusKind(object->eType)) {
+            if (LogicalObject::HasUnitStatus(object->eType)) {
                 QString status;
                 record->SetFieldHex(At("stStatus_", k),
-                                    object->GetUnitStatus(*this, device.get(), status) ? status : kNoStatus);
+                                    object->GetUnitStatus(*this, device.get(), status) ? status : QLatin1String(kNoUnitStatus));
             }
             if (object->eType == kind::HmrNode && HasLocalPoints(*object, kHmrLocalInputs) &&
                 hmrInputs < kHmrInputRecords) {
