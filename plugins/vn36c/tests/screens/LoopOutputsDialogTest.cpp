@@ -253,6 +253,40 @@ TEST_F(LoopOutputsDialog, CancelPutsStagesTimesReferencesAndOwnPointsBack)
     EXPECT_EQ(stagings, 2);
 }
 
+TEST_F(LoopOutputsDialog, StagingCancelPutsAStageBackUnderTheRoleOfItsGroupAndStage)
+{
+    std::uint16_t first = 0;
+    Open(true,
+         [&](Page& page) {
+             // Seq3's third stage drives the first digital output.
+             first = CIndexData(page.Context(), table::DigitalOutputs).GetPointIndex(category::DigitalOutputs, 0);
+             std::uint16_t& stage = page.Data().m_configs[0].DO_Index[14];
+             stage = first;
+             CIndexData(page.Context(), table::DigitalOutputs).AddReference(&stage, 0, looprole::Stage + 14);
+         },
+         [&](Outputs& dialog) {
+             EXPECT_EQ(dialog.OutputList(3)->currentText(), "**Staged**");
+             Choose(dialog.OutputList(3), pointkind::Staged);
+             EXPECT_EQ(Loop().DO_Index[14], first);
+             const IndexPoint* point = Table(table::DigitalOutputs).GetPointEntryByIndex(first);
+             EXPECT_EQ(point->references.size(), 1u);
+             for (const IndexReference& reference : point->references) {
+                 EXPECT_EQ(reference.role, looprole::Stage + 4 * 3 + 2);
+                 EXPECT_EQ(reference.owner, 0);
+                 EXPECT_EQ(reference.field, &Loop().DO_Index[14]);
+             }
+             return Press(dialog, Outputs::IDC_OK);
+         },
+         [&](Staging& dialog) {
+             EXPECT_EQ(dialog.findChild<QGroupBox*>(QString::number(Staging::IDC_GROUP))->title(), "Seq3 Stage Selection");
+             EXPECT_EQ(dialog.StageList(2)->currentText(), dialog.StageList(2)->itemText(dialog.StageList(2)->FindItem(first)));
+             const std::uint16_t second = Table(table::DigitalOutputs).GetPointIndex(category::DigitalOutputs, 1);
+             Choose(dialog.StageList(2), second);
+             EXPECT_EQ(Loop().DO_Index[14], second);
+             return Press(dialog, CVN36CLoopDialog::IDC_CANCEL);
+         });
+}
+
 TEST_F(LoopOutputsDialog, TheAuxiliaryOutputLeavingARemoteOutputForNoneFreesItUnlessCancelled)
 {
     const auto remoteAuxiliary = [](Page& page) {
