@@ -3,7 +3,9 @@
 // shipped module's control-loops page, saved with OK and commissioned by the program against the
 // simulated VN36C, in process and over UDP through lonsim: the device's "Flexible_Loop_Config3",
 // "Flexible_Loop_Parameters" and "nciFlexSetPt_2" are the project's bytes, and an upload brings them
-// back unchanged. A device that goes silent mid-run leaves the images as stored and marked.
+// back unchanged; the same for values typed into the loop's dialogs and for its outputs and staging
+// chosen in the Outputs and Staging dialogs. A device that goes silent mid-run leaves the images as
+// stored and marked.
 #include "CConfigImage.h"
 #include "CDeviceAccess.h"
 #include "NameTables.h"

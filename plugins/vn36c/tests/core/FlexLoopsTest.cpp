@@ -591,12 +591,14 @@ protected:
             EXPECT_EQ(c.AO_Index[std::size_t(row.output)], row.stored);
             EXPECT_EQ(c.DO_Index[std::size_t(4 * row.output + 1)] != 0, row.staged && row.stageStays);
             EXPECT_EQ(int(m_owners.warnings.size()), row.questions);
-            if (row.ownConfigured >= 0)
+            if (row.ownConfigured >= 0) {
                 EXPECT_EQ(Table(table::AnalogPoints)
                               .IsConfigured(category::LoopAnalogOutputs, LoopAnalogPointOffset(l, row.output)),
                           row.ownConfigured == 1);
-            if (row.staged && !row.stageStays)
+            }
+            if (row.staged && !row.stageStays) {
                 EXPECT_EQ(Table(table::DigitalOutputs).CountReferences(stageOutput), 0) << "the stage's output is free";
+            }
         }
     }
     static constexpr std::uint16_t S = pointkind::Staged;
