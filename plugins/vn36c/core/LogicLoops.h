@@ -29,6 +29,7 @@ class CImageSet;
 
 namespace vn36c {
 
+class CLLObject;
 class CVN36CContext;
 
 inline constexpr int kLogicLoopCount = 32;
@@ -166,6 +167,10 @@ public:
     std::uint16_t GetOutputPointIndex(short blockType, short loop, short block) const;
     // The manual-value entries of the loops' outputs that have entries of their own. Always 1.
     int WriteUserAttributeNames(int& next, nametables::UserAttributeTable& table) const;
+
+    // One block object per block in use of the loop (from 0), appended in the order ACDO 1-3, AND 1-3,
+    // OR, DCAO, with the names of their points; the loop's name in `name`.
+    void BuildLogicBlocks(std::vector<CLLObject>& list, int loop, QString& name) const;
 
 private:
     // The device's DCAO output of a loop as the page numbers it, and back.
