@@ -1,5 +1,6 @@
 #include "CLLObject.h"
 
+#include "ConfigReport.h"
 #include "LogicLoops.h"
 
 #include <algorithm>
@@ -145,6 +146,25 @@ void CLLObject::DrawDcao(CLogicCanvas& canvas) const
     canvas.CentredText(P(x - 750, y + 750), P(x + 750, y - 750), m_name);
     DrawThreeInputs(canvas, x - 3650, x - 750);
     DrawPinLine(canvas, x + 750, y, x + 2750, y, m_outputName, true);
+}
+
+std::vector<CLLObject> MakeLogicBlockObjects(const std::vector<LogicBlockDrawing>& blocks)
+{
+    std::vector<CLLObject> objects;
+    for (const LogicBlockDrawing& block : blocks) {
+        CLLObject& object = objects.emplace_back();
+        object.SetType(short(block.type));
+        object.SetName(block.name);
+        for (const QString& input : block.inputs)
+            object.AddInput(input);
+        object.SetOutputName(block.outputName);
+        object.SetOperatorText(block.operatorText);
+        object.SetDeadBandText(block.deadBandText);
+        object.SetDelayOnText(block.delayOnText);
+        object.SetDelayOffText(block.delayOffText);
+        *object.GetDrawnFlag() = 1;
+    }
+    return objects;
 }
 
 LogicDiagram LayOutLogicDiagram(const std::vector<CLLObject>& blocks, int ox, int oy)

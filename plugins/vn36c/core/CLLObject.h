@@ -3,9 +3,8 @@
 // settings, and its drawing at its position. Positions and lengths are hundredths of a millimetre with
 // y growing upwards; the block draws on a CLogicCanvas, which the screens put on a painter.
 //
-//     std::vector<CLLObject> blocks;
 //     QString name;
-//     logic.BuildLogicBlocks(blocks, loop, name);   // one object per block in use
+//     std::vector<CLLObject> blocks = MakeLogicBlockObjects(logic.BuildLogicBlocks(loop, name));
 //     blocks[0].SetPosition(3750, -2750);
 //     blocks[0].Draw(canvas);
 #include <QPoint>
@@ -16,6 +15,8 @@
 #include <vector>
 
 namespace vn36c {
+
+struct LogicBlockDrawing;
 
 // What a logic block draws with. Lines and outlines use the canvas's current pen and brush.
 class CLogicCanvas {
@@ -95,6 +96,9 @@ private:
     QString m_delayOnText;
     QString m_delayOffText;
 };
+
+// The blocks a loop has in use (LogicLoops::BuildLogicBlocks), each to be drawn.
+std::vector<CLLObject> MakeLogicBlockObjects(const std::vector<LogicBlockDrawing>& blocks);
 
 // A loop's blocks in the places of its summary diagram: ACDO blocks in slots 0-2, AND blocks in 3-5,
 // the OR block in 6 and the DCAO block in 7, each kind up to its slots, in list order; columns for the

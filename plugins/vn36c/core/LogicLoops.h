@@ -12,6 +12,7 @@
 //     logic.RegisterOutputPoints();
 //     logic.RegisterPointReferences();
 //     logic.WriteToDatabase(images);               // the images stored by the caller
+#include "ConfigReport.h"
 #include "NameTables.h"
 
 #include <QString>
@@ -29,7 +30,6 @@ class CImageSet;
 
 namespace vn36c {
 
-class CLLObject;
 class CVN36CContext;
 
 inline constexpr int kLogicLoopCount = 32;
@@ -168,9 +168,9 @@ public:
     // The manual-value entries of the loops' outputs that have entries of their own. Always 1.
     int WriteUserAttributeNames(int& next, nametables::UserAttributeTable& table) const;
 
-    // One block object per block in use of the loop (from 0), appended in the order ACDO 1-3, AND 1-3,
-    // OR, DCAO, with the names of their points; the loop's name in `name`.
-    void BuildLogicBlocks(std::vector<CLLObject>& list, int loop, QString& name) const;
+    // The blocks in use of the loop as the summary and the report draw them, in the order ACDO 1-3,
+    // AND 1-3, OR, DCAO, each with its inputs' and output's names; the loop's name in name.
+    std::vector<LogicBlockDrawing> BuildLogicBlocks(int loop, QString& name) const;
 
 private:
     // The device's DCAO output of a loop as the page numbers it, and back.

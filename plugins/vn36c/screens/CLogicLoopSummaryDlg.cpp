@@ -1,6 +1,7 @@
 #include "CLogicLoopSummaryDlg.h"
 
 #include "CSpreadSheet.h"
+#include "LogicLoops.h"
 #include "PluginHelp.h"
 #include "ScreenHelpers.h"
 #include "VN36CStrings.h"
@@ -183,6 +184,15 @@ int CLogicLoopSummaryDlg::OnPrint()
     DrawDiagram(painter, kPrintX, kPrintY);
     painter.end();
     return 1;
+}
+
+int RunLogicLoopSummary(const LogicLoops& logic, int loop)
+{
+    QString name;
+    const std::vector<CLLObject> blocks = MakeLogicBlockObjects(logic.BuildLogicBlocks(loop, name));
+    CLogicLoopSummaryDlg summary;
+    summary.SetBlocks(&blocks, name);
+    return summary.DoModal();
 }
 
 void CLogicLoopSummaryDlg::paintEvent(QPaintEvent* /*event*/)

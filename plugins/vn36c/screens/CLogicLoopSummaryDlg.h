@@ -3,9 +3,8 @@
 // then the OR and DCAO outputs) with their pins and point names, in hundredths of a millimetre with y
 // upwards on the screen and, through "&Print", on a page.
 //
-//     std::vector<CLLObject> blocks;
 //     QString name;
-//     logic.BuildLogicBlocks(blocks, loop, name);
+//     const std::vector<CLLObject> blocks = MakeLogicBlockObjects(logic.BuildLogicBlocks(loop, name));
 //     CLogicLoopSummaryDlg summary;
 //     summary.SetBlocks(&blocks, name);
 //     summary.DoModal();
@@ -17,6 +16,8 @@
 class QPainter;
 
 namespace vn36c {
+
+class LogicLoops;
 
 class CLogicLoopSummaryDlg : public pluginkit::CDialog {
     Q_OBJECT
@@ -45,5 +46,8 @@ private:
     const std::vector<CLLObject>* m_blocks = nullptr;
     QString m_loopName;
 };
+
+// The logic loops page's "&Display Summary": the diagram of the loop (from 0), run without a parent.
+int RunLogicLoopSummary(const LogicLoops& logic, int loop);
 
 } // namespace vn36c

@@ -1,99 +1,52 @@
-// A logic loop's blocks in use as the diagram and the report see them: their names, inputs with the
-// inverted ones marked, outputs and setting texts, in block order.
-#include "CIndexData.h"
+// A logic loop's blocks as the summary diagram draws them: made from the loop's blocks in use with
+// every text kept, "TEMP" for an input a block lacks, and a copy that leaves the setting texts and the
+// position behind.
 #include "CLLObject.h"
+#include "ConfigReport.h"
 #include "LogicLoops.h"
-#include "VN36CFixture.h"
 
-#include <memory>
+#include <gtest/gtest.h>
 
 using namespace vn36c;
 
 namespace {
 
-class LogicBlocks : public VN36CTest {
-protected:
-    void Point(short table, short category, int offset, const QString& name)
-    {
-        m_names.push_back(std::make_unique<QString>(name));
-        ASSERT_EQ(Table(table).SetPoint(category, offset, m_names.back().get(), 1, nullptr, nullptr), status::Success);
-    }
-    std::uint16_t Index(short table, short category, int offset)
-    {
-        return Table(table).GetPointIndex(category, offset);
-    }
-    std::vector<std::unique_ptr<QString>> m_names;
-};
-
-TEST_F(LogicBlocks, EveryBlockInUseInOrderWithItsPointsAndTexts)
+TEST(LogicBlocks, MadeFromTheLoopsBlocksWithTheirTexts)
 {
-    Point(table::AnalogPoints, category::AnalogInputs, 0, "Supply");
-    Point(table::AnalogPoints, category::AnalogInputs, 1, "Return");
-    Point(table::DigitalPoints, category::DigitalInputs, 0, "Door");
-    Point(table::DigitalPoints, category::DigitalInputs, 1, "Alarm");
-    Point(table::DigitalOutputs, category::DigitalOutputs, 2, "Pump");
-    const std::uint16_t supply = Index(table::AnalogPoints, category::AnalogInputs, 0);
-    const std::uint16_t back = Index(table::AnalogPoints, category::AnalogInputs, 1);
-    const std::uint16_t door = Index(table::DigitalPoints, category::DigitalInputs, 0);
-    const std::uint16_t alarm = Index(table::DigitalPoints, category::DigitalInputs, 1);
+    LogicBlockDrawing acdo;
+    acdo.type = logicblock::Acdo;
+    acdo.name = "ACDO 3";
+    acdo.inputs = {"Supply", "Return"};
+    acdo.outputName = "ACDO3 Output";
+    acdo.operatorText = "=";
+    acdo.deadBandText = "DeadBand = 1.5";
+    acdo.delayOnText = "DelayOn  = 3";
+    acdo.delayOffText = "DelayOff = 4";
+    LogicBlockDrawing gate;
+    gate.type = logicblock::And;
+    gate.name = "AND 1";
+    gate.inputs = {"! Door", "Alarm", "Fan"};
 
-    LogicLoops logic(context());
-    logic.RegisterOutputPoints();
-    LogicLoop& loop = logic.m_loops[4];
-    loop.name = "Heat";
-    loop.acdo[0].inputs = {supply, 0};      // one input: not in use
-    loop.acdo[2] = {{supply, back}, acdoop::Equal, 1.5f, 10, 20};
-    loop.gates[1].inputs = {0, door, alarm};
-    loop.gates[1].negated = {1, 1, 0};      // the unset input's negation shows nowhere
-    loop.orBlock.inputs = {alarm, 0, 0, 0, 0, door};
-    loop.orBlock.negated = {0, 0, 0, 0, 0, 1};
-    loop.orBlock.output = Index(table::DigitalOutputs, category::DigitalOutputs, 2);
-    loop.dcao = {door, {supply, back}, kOwnOutputIndex, 3, 4};
-
-    std::vector<CLLObject> blocks;
-    QString name;
-    logic.BuildLogicBlocks(blocks, 4, name);
-    EXPECT_EQ(name, "Heat");
-    ASSERT_EQ(blocks.size(), 4u);
-
-    const struct {
-        short type;
-        const char* name;
-        QStringList inputs;
-        const char* output;
-        const char* delayOn;
-        const char* delayOff;
-    } expected[] = {
-        {blocktype::Acdo, "ACDO 3", {"Supply", "Return"}, "ACDO3 Output", "DelayOn  = 10", "DelayOff = 20"},
-        {blocktype::And, "AND 2", {"! Door", "Alarm"}, "AND2 Output", "DelayOn  = 0", "DelayOff = 0"},
-        {blocktype::Or, "OR", {"Alarm", "! Door"}, "Pump", "DelayOn  = 0", "DelayOff = 0"},
-        {blocktype::Dcao, "DCAO", {"Door", "Supply", "Return"}, "Heat_AO", "DelayOn  = 3", "DelayOff = 4"},
-    };
-    for (std::size_t i = 0; i < blocks.size(); ++i) {
-        const CLLObject& block = blocks[i];
-        EXPECT_EQ(block.GetType(), expected[i].type) << i;
-        EXPECT_EQ(block.GetName(), expected[i].name);
-        QStringList inputs;
-        for (int k = 0; k < block.GetInputCount(); ++k)
-            inputs << block.GetInputName(k);
-        EXPECT_EQ(inputs, expected[i].inputs) << expected[i].name;
-        EXPECT_EQ(block.GetOutputName(), expected[i].output);
-        EXPECT_EQ(block.GetDelayOnText(), expected[i].delayOn);
-        EXPECT_EQ(block.GetDelayOffText(), expected[i].delayOff);
-        EXPECT_TRUE(block.IsDrawn());
-    }
-    EXPECT_EQ(blocks[0].GetOperatorText(), "=");
-    EXPECT_EQ(blocks[0].GetDeadBandText(), "DeadBand = 1.5");
-    EXPECT_EQ(blocks[1].GetInputName(4), "TEMP");
-
-    // The loop's own digital output is named as the loop's point; the list is appended to.
-    loop.orBlock.output = kOwnOutputIndex;
-    logic.BuildLogicBlocks(blocks, 4, name);
-    ASSERT_EQ(blocks.size(), 8u);
-    EXPECT_EQ(blocks[6].GetOutputName(), "Heat_DO");
+    const std::vector<CLLObject> blocks = MakeLogicBlockObjects({acdo, gate});
+    ASSERT_EQ(blocks.size(), 2u);
+    const CLLObject& a = blocks[0];
+    EXPECT_EQ(a.GetType(), blocktype::Acdo);
+    EXPECT_EQ(a.GetName(), "ACDO 3");
+    EXPECT_EQ(a.GetInputCount(), 2);
+    EXPECT_EQ(a.GetInputName(1), "Return");
+    EXPECT_EQ(a.GetOutputName(), "ACDO3 Output");
+    EXPECT_EQ(a.GetOperatorText(), "=");
+    EXPECT_EQ(a.GetDeadBandText(), "DeadBand = 1.5");
+    EXPECT_EQ(a.GetDelayOnText(), "DelayOn  = 3");
+    EXPECT_EQ(a.GetDelayOffText(), "DelayOff = 4");
+    EXPECT_TRUE(a.IsDrawn());
+    EXPECT_EQ(blocks[1].GetType(), blocktype::And);
+    EXPECT_EQ(blocks[1].GetInputName(0), "! Door");
+    EXPECT_EQ(blocks[1].GetInputName(4), "TEMP") << "an AND block with three inputs";
+    EXPECT_EQ(blocks[1].GetInputName(-1), "TEMP");
 }
 
-TEST_F(LogicBlocks, ACopyLeavesTheSettingTextsAndThePosition)
+TEST(LogicBlocks, ACopyLeavesTheSettingTextsAndThePosition)
 {
     CLLObject block;
     block.SetType(blocktype::And);
@@ -105,10 +58,12 @@ TEST_F(LogicBlocks, ACopyLeavesTheSettingTextsAndThePosition)
     block.SetOperatorText(">");
     block.SetDeadBandText("DeadBand = 2");
     block.SetDelayOnText("DelayOn  = 1");
+    block.SetDelayOffText("DelayOff = 1");
     block.SetPosition(5, 6);
     *block.GetDrawnFlag() = 1;
     CLLObject copy;
     copy.CopyFrom(block);
+    EXPECT_EQ(*copy.GetTypeField(), blocktype::And);
     EXPECT_EQ(copy.GetName(), "AND 1");
     EXPECT_EQ(copy.GetInputName(5), "5");
     EXPECT_EQ(copy.GetOutputName(), "Out");
@@ -116,6 +71,7 @@ TEST_F(LogicBlocks, ACopyLeavesTheSettingTextsAndThePosition)
     EXPECT_TRUE(copy.IsDrawn());
     EXPECT_EQ(copy.GetDeadBandText(), "");
     EXPECT_EQ(copy.GetDelayOnText(), "");
+    EXPECT_EQ(copy.GetDelayOffText(), "");
     EXPECT_EQ(copy.X(), 0);
     EXPECT_EQ(copy.Y(), 0);
 }

@@ -3,12 +3,17 @@
 // pins, the labels, and the page that printing gives.
 #include "CLLObject.h"
 #include "CLogicLoopSummaryDlg.h"
+#include "CConfigImage.h"
 #include "CSpreadSheet.h"
+#include "CVN36CLogicLoopPage.h"
+#include "CVN36CPropertySheet.h"
+#include "SheetPages.h"
 #include "LogicLoops.h"
 #include "Screenshot.h"
 #include "TestSupport.h"
 #include "VN36CFixture.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QPaintEngine>
 #include <QPainter>
@@ -280,9 +285,8 @@ TEST_F(LogicSummary, PrintingGivesAPageAndTheButtons)
     loop.acdo[0].op = acdoop::Less;
     loop.gates[0].inputs = {acdo1, 0, 0};
     loop.dcao = {door, {supply, outdoor}, kOwnOutputIndex, 0, 0};
-    std::vector<CLLObject> blocks;
     QString name;
-    logic.BuildLogicBlocks(blocks, 2, name);
+    const std::vector<CLLObject> blocks = MakeLogicBlockObjects(logic.BuildLogicBlocks(2, name));
     ASSERT_EQ(blocks.size(), 4u);
 
     CLogicLoopSummaryDlg dialog;
@@ -329,6 +333,48 @@ TEST_F(LogicSummary, PrintingGivesAPageAndTheButtons)
     testsupport::screenshot(&dialog, "vn36c-logic-summary");
     dialog.findChild<QPushButton*>("1")->click();
     EXPECT_EQ(dialog.result(), CLogicLoopSummaryDlg::IDC_CLOSE);
+}
+
+TEST_F(LogicSummary, TheLoopsPageShowsTheCurrentLoop)
+{
+    EditStored(VN36C(), pluginkit::ImageKind::FV, QStringLiteral("Logic_Configuration2"), [](pluginkit::CConfigImage& image) {
+        image.SetWord("OR_DI1", 259);
+        image.SetWord("OR_DI2", 260);
+        image.SetByte("OR_DO", 255);
+    });
+    int summaries = 0;
+    QString title;
+    std::vector<std::pair<QPoint, QPoint>> lines;
+    Drive([&](QDialog& shown) {
+        if (auto* summary = dynamic_cast<CLogicLoopSummaryDlg*>(&shown)) {
+            ++summaries;
+            RecordingDevice device;
+            {
+                QPainter painter(&device);
+                summary->DrawDiagram(painter, 0, 0);
+            }
+            title = summary->windowTitle();
+            lines = device.drawn.lines;
+            return int(CLogicLoopSummaryDlg::IDC_CLOSE);
+        }
+        auto* sheet = dynamic_cast<CVN36CPropertySheet*>(&shown);
+        if (!sheet)
+            return shown.result();
+        auto* page = static_cast<CVN36CLogicLoopPage*>(sheet->Page(page::LogicLoops));
+        EXPECT_TRUE(sheet->SetActivePage(page));
+        QComboBox* names = page->Control<QComboBox>(CVN36CLogicLoopPage::IDC_LOOP_NAMES);
+        names->setCurrentIndex(1);
+        emit names->activated(1);
+        EXPECT_EQ(page->CurrentLoop(), 1);
+        page->Control<QPushButton>(CVN36CLogicLoopPage::IDC_SUMMARY)->click();
+        return sheet->result();
+    });
+    EXPECT_EQ(RunConfigurationScreen(context()), 0);
+    pluginkit::SetModalDriver({});
+    EXPECT_EQ(summaries, 1);
+    EXPECT_EQ(title, "Summary Diagram for the Loop: Logic_Loop_2");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), std::pair{QPoint(6850, -4500), QPoint(9750, -4500)}), lines.end())
+        << "the two-input OR alone, its first input 500 above the centre";
 }
 
 } // namespace
