@@ -8,7 +8,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QHelpEvent>
 #include <QPushButton>
+#include <QToolTip>
 
 namespace pluginkit {
 
@@ -71,6 +73,44 @@ bool HoldWholeNumbers(std::initializer_list<QLineEdit*> edits, int minimum, int 
         }
     }
     return true;
+}
+
+namespace {
+
+constexpr int kMaxTipLength = 80;
+
+class WideTextTipFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* combo = qobject_cast<QComboBox*>(watched);
+        if (!combo || event->type() != QEvent::ToolTip)
+            return QObject::eventFilter(watched, event);
+        const QString tip = WideTextTip(*combo);
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, combo);
+        return true;
+    }
+};
+
+} // namespace
+
+QString WideTextTip(const QComboBox& combo)
+{
+    const QString text = combo.currentText();
+    // The list drops down as wide as the box.
+    if (text.isEmpty() || combo.fontMetrics().horizontalAdvance(text) < combo.width())
+        return {};
+    return text.left(kMaxTipLength);
+}
+
+void ShowWideTextTips(QComboBox* combo)
+{
+    if (combo)
+        combo->installEventFilter(new WideTextTipFilter(combo));
 }
 
 } // namespace pluginkit
