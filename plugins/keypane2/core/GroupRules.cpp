@@ -65,7 +65,10 @@ int DeviceObjectKind(int controllerType)
 
 bool OffersLoops(int controllerType)
 {
-    return controllerType == ctype::VN36A || controllerType == ctype::VN36C;
+    for (int k = 0; k <= kind::Last; ++k)
+        if (LogicalObject::IsLoopKind(k) && LogicalObject::ControllerTypeOfKind(k) == controllerType)
+            return true;
+    return false;
 }
 
 std::vector<ControllerData> TreeControllers(CKeypaneContext& kp)
