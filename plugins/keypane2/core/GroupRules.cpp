@@ -122,6 +122,14 @@ std::vector<ObjectEntry> LoopObjects(CKeypaneContext& kp, const ControllerData& 
     return loops;
 }
 
+std::vector<ObjectEntry> LoopObjects(CKeypaneContext& kp, const QString& controller)
+{
+    ControllerData record;
+    if (!m_pDLLProjDbsPtr || !m_pDLLProjDbsPtr->GetControllerDetailsFromName(kp.NetworkId(), controller, record))
+        return {};
+    return LoopObjects(kp, record);
+}
+
 QStringList LiveGroupNames(const CKeypaneContext& kp)
 {
     QStringList names;

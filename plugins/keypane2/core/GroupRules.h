@@ -40,6 +40,8 @@ std::vector<ControllerData> TreeControllers(CKeypaneContext& kp);
 // The loops a VN36A or VN36C offers: its configured loops, each with its object kind; none when its
 // configuration cannot be read.
 std::vector<ObjectEntry> LoopObjects(CKeypaneContext& kp, const ControllerData& controller);
+// The same of the controller of that name on the Keypane's network; none when there is no such.
+std::vector<ObjectEntry> LoopObjects(CKeypaneContext& kp, const QString& controller);
 
 // --- Groups ---
 QStringList LiveGroupNames(const CKeypaneContext& kp);

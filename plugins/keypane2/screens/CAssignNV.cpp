@@ -252,7 +252,8 @@ QString CAssignNV::ComboTip(int id) const
     if (!combo)
         return {};
     const QString text = combo->currentText();
-    const int dropDownWidth = std::max(combo->width(), combo->view() ? combo->view()->width() : 0);
+    // The list drops down as wide as the combo unless it was given a width of its own.
+    const int dropDownWidth = std::max(combo->width(), combo->view() ? combo->view()->minimumWidth() : 0);
     if (combo->fontMetrics().horizontalAdvance(text) < dropDownWidth)
         return {};
     return text.left(kTipLength);

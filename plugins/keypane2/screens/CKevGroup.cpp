@@ -6,7 +6,6 @@
 #include "CKeypaneContext.h"
 #include "CTreeCtrl.h"
 #include "CWaitCursor.h"
-#include "CCorvexProjectDatabase.h"
 #include "GroupRules.h"
 #include "KeypanePages.h"
 #include "MessageBox.h"
@@ -110,11 +109,7 @@ void CKevGroup::OnItemExpanded(QTreeWidgetItem* item)
         return;
     // Filled once.
     m_tree->SetItemData(item, 0);
-    ControllerData controller;
-    if (!m_pDLLProjDbsPtr ||
-        !m_pDLLProjDbsPtr->GetControllerDetailsFromName(Context().NetworkId(), item->text(0), controller))
-        return;
-    for (const ObjectEntry& loop : LoopObjects(Context(), controller))
+    for (const ObjectEntry& loop : LoopObjects(Context(), item->text(0)))
         m_tree->SetItemData(m_tree->InsertItem(loop.text, -1, -1, item), loop.kind);
 }
 

@@ -3,6 +3,7 @@
 // object, and the "Warning" report after the save.
 #include "core/KeypaneFixture.h"
 
+#include "CAssignNV.h"
 #include "CComboBox.h"
 #include "CItemTipListBox.h"
 #include "CKeypaneContext.h"
@@ -286,6 +287,30 @@ TEST_F(GroupsPage, TheAssignPointsPageChangesTheChosenObjectsPointsAndOKSavesThe
     EXPECT_FALSE(m5100->Selected(points.indexes[1]));
     EXPECT_EQ(m5100->PrimaryNV_Index, points.indexes[1]);
     EXPECT_EQ(m5100->NVCount, points.indexes.size() - 1);
+}
+
+TEST_F(GroupsPage, ACombosTipIsItsTextOnlyWhenTheComboIsTooNarrowAndAnUnreadableVN36COffersNoLoops)
+{
+    ASSERT_NE(Add("VN36C_2", ctype::VN36C, 9), nullptr);
+    // VN36C_2's configuration is gone from the project.
+    Db().ExecuteSQL("DELETE FROM \"Controller_File_Variable_Data\" WHERE \"Controller_ID\" = 9");
+    Show([&](pluginkit::PropertySheet& sheet) {
+        sheet.show();
+        auto* tree = On<pluginkit::CTreeCtrl>(sheet, 0, 1001);
+        Item(tree, {"VN36C_2"})->setExpanded(true);
+        EXPECT_EQ(Children(Item(tree, {"VN36C_2"})), QStringList{"VN36C_2"});
+        MakeGroup(sheet, "Plant room", {{"VN36C_1", "AHU_Supply"}});
+        EXPECT_EQ(messages().count(), 0) << messages().texts().join('\n').toStdString();
+        ASSERT_TRUE(sheet.SetActivePage(1));
+        auto* page = static_cast<CAssignNV*>(sheet.GetPage(1));
+        auto* objects = On<pluginkit::CComboBox>(sheet, 1, 1019);
+        objects->setFixedWidth(400);
+        EXPECT_EQ(page->ComboTip(1019), "");
+        objects->setFixedWidth(40);
+        EXPECT_EQ(page->ComboTip(1019), "VN36C_1:AHU_Supply");
+        EXPECT_EQ(page->ComboTip(1022), "") << "only the combos have tips";
+        Press(sheet, pluginkit::IDOK_BUTTON);
+    });
 }
 
 TEST_F(GroupsPage, Looks)
