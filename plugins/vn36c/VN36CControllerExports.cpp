@@ -3,6 +3,7 @@
 // and no exception leaving. The host reports the exports this module does not have yet.
 #include "CVN36CContext.h"
 #include "CVN36CPropertySheet.h"
+#include "CVN36CSensorCalibrationDlg.h"
 #include "CWaitCursor.h"
 #include "DocumentController.h"
 #include "GuardedExport.h"
@@ -31,6 +32,12 @@ LUMETRA_EXPORT void DocumentController(ControllerData record, int engineeringUni
     });
 }
 
+LUMETRA_EXPORT void ShowCalibrationScreen(ControllerData record, int engineeringUnits)
+{
+    GuardedExport<CVN36CContext>({.record = record, .unitsIndex = engineeringUnits},
+                                 [](CVN36CContext& context) { vn36c::RunCalibrationScreen(context); });
+}
+
 // The in-process server entries: no class of the plug-in is creatable, nothing keeps it loaded,
 // nothing is registered.
 LUMETRA_EXPORT long DllGetClassObject(const void*, const void*, void** object)
@@ -55,6 +62,7 @@ LUMETRA_EXPORT long DllRegisterServer()
 // The exports keep the host's signatures.
 static_assert(std::is_same_v<decltype(&ShowConfigurationScreen), ShowConfigurationScreenFn>);
 static_assert(std::is_same_v<decltype(&DocumentController), DocumentControllerFn>);
+static_assert(std::is_same_v<decltype(&ShowCalibrationScreen), ShowCalibrationScreenFn>);
 static_assert(std::is_same_v<decltype(&DllGetClassObject), DllGetClassObjectFn>);
 static_assert(std::is_same_v<decltype(&DllCanUnloadNow), DllCanUnloadNowFn>);
 static_assert(std::is_same_v<decltype(&DllRegisterServer), DllRegisterServerFn>);
