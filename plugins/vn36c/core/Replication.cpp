@@ -6,6 +6,7 @@
 #include "MathFunctions.h"
 #include "NameTables.h"
 #include "PluginExports.h"
+#include "RemoteIOSlots.h"
 #include "VN36C.h"
 
 namespace vn36c {
@@ -38,13 +39,13 @@ int BlankOutUnassociatedRioEntries(CVN36CContext& context)
     if (!table.Loaded())
         return 0;
     bool blanked = false;
-    for (int slot = 0; slot < 3; ++slot) {
+    for (int slot = 0; slot < models::rioslots::kSlots; ++slot) {
         unsigned char subnet = 0, node = 0;
         QString name;
         const bool associated =
             db->GetAssosiatedRioSubnetNode(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID,
-                                           QStringLiteral("nviRioAi_%1").arg(slot), QStringLiteral("nvoRioAi"), subnet,
-                                           node) &&
+                                           models::rioslots::AnalogInput(slot),
+                                           QLatin1String(models::rioslots::kModuleAnalogOutput), subnet, node) &&
             db->GetControllerNameFromID(controller.Network_ID, subnet, node, name) && !name.isEmpty();
         if (associated)
             continue;
