@@ -27,14 +27,6 @@ int StoredCount(const pluginkit::CConfigImage& record, const QString& field, int
     return std::min<int>(record.Word(field), capacity);
 }
 
-bool IsStatusKind(int k)
-{
-    return (k >= kind::HmrControlLoop && k < kind::HmrThermostatLoop) ||
-           (k >= kind::TdxFlexibleLoop && k < kind::TdxStartStopLoop) || (k >= kind::TdxLogicLoop && k <= 76);
-}
-
-const QString kNoStatus = QStringLiteral("000000000000");
-
 } // namespace
 
 int CKeypaneContext::LoadPhysicalDeviceList()
@@ -260,10 +252,10 @@ int CKeypaneContext::SaveKeypaneConfiguration()
             record->SetText(At("sName_", k), object->sName);
             record->SetByte(At("byObjectIndex_", k), object->byObjectIndex);
             record->SetByte(At("eType_", k), object->eType);
-            if (IsStatusKind(object->eType)) {
+            if (LogicalObject::HasUnitStatus(object->eType)) {
                 QString status;
                 record->SetFieldHex(At("stStatus_", k),
-                                    object->GetUnitStatus(*this, device.get(), status) ? status : kNoStatus);
+                                    object->GetUnitStatus(*this, device.get(), status) ? status : QLatin1String(kNoUnitStatus));
             }
             record->SetByte(At("bySchedPhyIndex_", k), object->bySchedPhyIndex);
             record->SetByte(At("bySchedIndex_", k), object->bySchedIndex);
