@@ -8,11 +8,11 @@
 #include "CVN36CLoopParametersDlg.h"
 #include "CVN36CPropertySheet.h"
 #include "CVN36CSetpointDialogs.h"
+#include "LoopDialogFixture.h"
 #include "LoopUnits.h"
 #include "MessageBox.h"
 #include "Screenshot.h"
 #include "SheetPages.h"
-#include "VN36CFixture.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -26,60 +26,8 @@ using namespace vn36c;
 
 namespace {
 
-using Page = CVN36CFlexLoops;
-
-class LoopDialogs : public VN36CTest {
-protected:
-    // The shipped sheet on the control-loops page with loop 1 given a main sensor and the type; the
-    // records are set up, then element `element` is pressed and `steps` work its dialog.
-    void Open(int type, int element, const std::function<void(Page&)>& setUp,
-              const std::function<int(CVN36CLoopDialog&)>& steps, const std::function<void(Page&)>& after = {})
-    {
-        EditStored(VN36C(), pluginkit::ImageKind::FV, QStringLiteral("Flexible_Loop_Config1"),
-                   [&](pluginkit::CConfigImage& image) {
-                       image.SetBits("Type", short(type));
-                       image.SetWord("SensorIndex", 1);
-                   });
-        int dialogs = 0;
-        Drive([&](QDialog& shown) {
-            if (auto* dialog = dynamic_cast<CVN36CLoopDialog*>(&shown)) {
-                ++dialogs;
-                return steps(*dialog);
-            }
-            auto* sheet = dynamic_cast<CVN36CPropertySheet*>(&shown);
-            if (!sheet)
-                return shown.result();
-            auto* page = static_cast<Page*>(sheet->Page(page::ControlLoops));
-            EXPECT_TRUE(sheet->SetActivePage(page));
-            if (setUp)
-                setUp(*page);
-            pluginkit::CCommandButton* button = page->ElementButton(element);
-            button->setFocus();
-            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-            QApplication::sendEvent(button, &enter);
-            if (after)
-                after(*page);
-            return sheet->result();
-        });
-        EXPECT_EQ(RunConfigurationScreen(context()), 0);
-        EXPECT_EQ(dialogs, 1);
-        pluginkit::SetModalDriver({});
-    }
-    template <class T = QLineEdit> static T* On(QDialog& dialog, int id)
-    {
-        T* control = dialog.findChild<T*>(QString::number(id));
-        EXPECT_NE(control, nullptr) << id;
-        return control;
-    }
-    static void Press(QDialog& dialog, int id) { On<QPushButton>(dialog, id)->click(); }
-    static void Type(QDialog& dialog, int id, const QString& text)
-    {
-        QLineEdit* edit = On(dialog, id);
-        edit->setFocus();
-        edit->clear();
-        QTest::keyClicks(edit, text);
-    }
-};
+using loopdialogs::LoopDialogs;
+using loopdialogs::Page;
 
 TEST(LoopUnits, DeltaAndPerHourTexts)
 {
