@@ -6,6 +6,7 @@
 #include "CVN36CLoopInputsDlg.h"
 #include "CVN36CLoopParametersDlg.h"
 #include "CVN36CPropertySheet.h"
+#include "CVN36CSequencerDlg.h"
 #include "CVN36CSetpointDialogs.h"
 #include "CVN36CSetpointOverrideDlg.h"
 #include "ControlRegistry.h"
@@ -571,6 +572,12 @@ int CVN36CFlexLoops::RunElementDialog(int id)
     }
     case IDC_SETPOINT_OVERRIDES: {
         CVN36CSetpointOverrideDlg dialog(*this);
+        dialog.SetLoopConfigs(&m_data.m_configs);
+        dialog.SetLoopParameters(&m_data.m_params);
+        return dialog.DoModal();
+    }
+    case IDC_SEQUENCERS: {
+        CVN36CSequencerDlg dialog(*this);
         dialog.SetLoopConfigs(&m_data.m_configs);
         dialog.SetLoopParameters(&m_data.m_params);
         return dialog.DoModal();
