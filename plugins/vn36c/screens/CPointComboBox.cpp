@@ -121,8 +121,11 @@ int CPointComboBox::ResetContent()
 int CPointComboBox::SelectPoint(std::uint16_t code)
 {
     const int position = m_items.FindItem(code);
-    if (position < 0)
+    if (position < 0) {
+        // Nothing shown rather than whichever item came first.
+        setCurrentIndex(-1);
         return -1;
+    }
     setCurrentIndex(position);
     m_committed = position;
     return position;

@@ -52,7 +52,8 @@ public:
     int AddPoint(std::uint16_t index);
     int RemoveItem(std::uint16_t code);
     int ResetContent();
-    // Selects the item and makes its position the one the box returns to; -1 when absent.
+    // Selects the item and makes its position the one the box returns to; -1 and nothing selected when
+    // absent.
     int SelectPoint(std::uint16_t code);
     // The selected item's position and code; -1 and nothing written when nothing is selected.
     int GetSelectedPoint(std::uint16_t* code) const;
