@@ -56,7 +56,8 @@ CVN36CSequencerDlg::CVN36CSequencerDlg(CVN36CFlexLoops& page)
                 m_values.push_back({AddEdit(id, [this, index] { return StoredText(m_values[index]); }), field, s});
                 pluginkit::CRangeNumericEdit* edit = m_values.back().edit;
                 edit->setMaximumWidth(80);
-                connect(edit, &pluginkit::CRangeNumericEdit::EditDone, this, [this, index] { OnEditDone(m_values[index]); });
+                ShowStoredWhenEmptied(edit);
+                connect(edit, &pluginkit::CRangeNumericEdit::EditDone, this, [this] { PlotSequences(); });
                 grid->addWidget(edit, line, column++);
             }
         }
@@ -100,13 +101,6 @@ void CVN36CSequencerDlg::PlotSequences()
 QString CVN36CSequencerDlg::StoredText(const Value& value)
 {
     return QString::number(double((Params().*value.field)[std::size_t(value.sequence)]), 'f', 2);
-}
-
-void CVN36CSequencerDlg::OnEditDone(const Value& value)
-{
-    if (value.edit->IsModified() && value.edit->text().trimmed().isEmpty())
-        value.edit->setText(StoredText(value));
-    PlotSequences();
 }
 
 void CVN36CSequencerDlg::OnOK()

@@ -36,7 +36,6 @@ private:
     };
     QString StoredText(const Value& value);
     void PlotSequences();
-    void OnEditDone(const Value& value);
 
     std::vector<Value> m_values;
     CSequenceChart* m_chart;

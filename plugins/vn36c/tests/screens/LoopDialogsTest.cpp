@@ -15,6 +15,7 @@
 #include "SheetPages.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -70,6 +71,33 @@ TEST_F(LoopDialogs, NonLinearShowsPercentGainsHidesTheDeadBandAndAsksBeforeAMaxD
         EXPECT_EQ(messages().count(), 1);
         return dialog.result();
     }, [](Page& page) { EXPECT_FLOAT_EQ(page.Data().m_params[0].IGain, 42.5f); });
+}
+
+TEST_F(LoopDialogs, AnEmptiedGainShowsItsValueAgainWhenLeftAnEmptiedSetpointStaysEmpty)
+{
+    const struct {
+        int element;
+        int edit;
+        const char* shown; // after emptying and leaving
+    } cases[] = {{Page::IDC_GAINS, CVN36CLoopParametersDlg::IDC_IGAIN, "300"},
+                 {Page::IDC_SETPOINTS, CVN36CLoopSetpointsDlg::IDC_BYPASS, ""}};
+    for (const auto& c : cases)
+        Open(looptype::FlexPid, c.element,
+             [](Page& page) {
+                 page.Data().m_params[0].IGain = 300;
+                 page.Data().m_params[0].BypassTime = 90;
+             },
+             [&](CVN36CLoopDialog& dialog) {
+                 QLineEdit* edit = On(dialog, c.edit);
+                 edit->setFocus();
+                 edit->selectAll();
+                 QTest::keyClick(edit, Qt::Key_Delete);
+                 QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+                 QApplication::sendEvent(edit, &out);
+                 EXPECT_EQ(edit->text(), QLatin1String(c.shown)) << c.element;
+                 Press(dialog, CVN36CLoopDialog::IDC_CANCEL);
+                 return dialog.result();
+             });
 }
 
 TEST_F(LoopDialogs, ThrottlingRangeInDegreesFahrenheitAndAWholeNumberUnit)
