@@ -60,7 +60,7 @@ void CVN36CLoopInputsDlg::OnOK()
         Box(IDC_MAIN_SENSOR)->setFocus();
         return;
     }
-    if (LoopOutputs(Page().Context(), ConfigRecords(), ParameterRecords(), Loop()).ApplyOutputState() ==
+    if (LoopOutputs(Page().Context(), LoopConfigs(), LoopParameters(), Loop()).ApplyOutputState() ==
         status::Declined) {
         OnCancel();
         return;
