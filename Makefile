@@ -73,7 +73,7 @@ SCREENSHOT_RUNS ?= \
   wavercv_tests:ReceiverDialog.Looks \
   vn36c_tests:Sheet.NinePagesAndCancel*:Unconfigure.*:PointBoxes.TheDigitalPseudoPointDialog:UnitDialogs.*:AnalogInputsPage.EachSensor*:AnalogInputsPage.ShownOnItsOwn*:RemotePointDialog.AFanCoilsField* \
   vn36c_tests:ControlLoopsPage.ALoopWithoutMainSensor*:ControlLoopsPage.ElementsFollow* \
-  vn36c_tests:LoopDialogs.* \
+  vn36c_tests:LoopDialogs.*:LoopPointDialogs.*:SequencerDialog.AValueOutOfRange* \
   vn36c_tests:LoopOutputsDialog.* \
   vn36c_tests:OutputPages.AnalogOutputKinds*:OutputPages.BooleanShows*:OutputPages.ADigitalOutputShownOnItsOwn*:DigitalInputsPage.EachKindShows* \
   vn36c_tests:LoopPages.AValueAndAMeasureAreSaved*:LoopPages.TheLoopsOwnOutput* \
