@@ -568,7 +568,7 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
          monitor("UV_1")},
         {"VAV_1", "Configuration Screen For VAV_1", "Sensor Calibration Screen for VAV_1", "Test Screen of VAV_1",
          monitor("VAV_1")},
-        {"KP2_1", " | " + unsupported, off, off, off},
+        {"KP2_1", "Configuration Screen For KP2_1", off, off, off},
         {"RX_1", "Configuration Screen For RX_1", off, " | Test Screen Not Supported for this controller type.",
          monitor("RX_1")},
         {"CHC_1", "Configuration Screen For CHC_1", "Chc1 Calibration For Room Temp Sensor", "Diagnosis Screen for CHC1",

@@ -14,6 +14,15 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
   (35, 'nciApplVer', 7, 6, 0, 0, 0, 1, 0, 0, '000000000000', 'Application Version', 0),
   (35, 'nroFileDirectory', 6, 8, 1, 0, 0, 0, 0, 0, '0000000000000000', 'File Directory', 0);
 
+INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize") VALUES
+  (35, 'nciDeviceName', '000000000000000000000000000000000000', 18),
+  (35, 'nciApplVer',    '000000000000', 6);
+
+-- The alarms the display receives from the VN36A building managers it shows, bound to each one's
+-- "nvoLocalBusAlarm" (same size and SNVT type).
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (35, 'nviLocalBusAlarm', 1, 29, 0, 88, 1, 0, '0000000000000000000000000000000000000000000000000000000000', 'Local Bus Alarm');
+
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName") VALUES
   (35, 'nviInUse', 'InUse', 0, 0, 0, 8, ''),
   (35, 'nciDeviceName', 'DeviceName', 0, 0, 18, 36, ''),

@@ -551,6 +551,10 @@ INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Siz
   (5, 'nvoAlarmStatus', 26, 16, 1, 0, 0, 0, '00000000000000000000000000000000', 'Alarm Status'),
   (5, 'nvoDISensor',    27,  1, 1, 0, 0, 0, '00', 'Digital Inputs'),
   (5, 'nvoAlarmLog',   386,  5, 1, 0, 0, 0, '0000000000', 'Alarm Log');
+-- The alarms the building manager reports on the local bus to the operator displays bound to it, of
+-- the size and SNVT type of the Keypane 2.0's "nviLocalBusAlarm".
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (5, 'nvoLocalBusAlarm', 29, 29, 1, 88, 1, 0, '0000000000000000000000000000000000000000000000000000000000', 'Local Bus Alarm');
 WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4)
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size",
                                 "Engg_Units", "FieldAliasName", "ObjectID", "AttributeID")

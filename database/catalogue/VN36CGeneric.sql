@@ -508,6 +508,23 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
 SELECT 30, 'nviStStpManVal_' || n, 'StStpManDat_In' || (n + 1), 0, 0, 1, 0, 251, 2,
        'Start Stop Loop ' || (n + 1) || ' Manual', 11 + n, 7 FROM j;
 
+-- The logic loops' manual values ("nviLogicManVal_<i>" at 204 + i): the analog output's value (a float
+-- in the loop's native unit) and the digital output's command (1 on), attributes 1 and 2 of the loop's
+-- object (19 to 50).
+WITH RECURSIVE j(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM j WHERE n < 31)
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type",
+                             "Bindable", "Config", "Polled", "Offline", "Default_NVData", "AliasNVName", "TarnMechType")
+SELECT 30, 'nviLogicManVal_' || n, 204 + n, 5, 0, 0, 0, 0, 0, 0, '0000000000', 'Logic Loop ' || (n + 1) || ' Manual', 0
+FROM j;
+WITH RECURSIVE j(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM j WHERE n < 31)
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size",
+                                "SNVT_Type", "Engg_Units", "FieldDataType", "FieldAliasName", "ObjectID", "AttributeID")
+SELECT 30, 'nviLogicManVal_' || n, 'LogicManValAO', 0, 0, 4, 0, 95, 3, 'Logic Loop ' || (n + 1) || ' Manual Analog',
+       19 + n, 1 FROM j
+UNION ALL
+SELECT 30, 'nviLogicManVal_' || n, 'LogicManValDO', 4, 0, 1, 0, 251, 2, 'Logic Loop ' || (n + 1) || ' Manual Digital',
+       19 + n, 2 FROM j;
+
 -- The control loops' set points, configuration NVs of their own ("nciFlexSetPt_<i>" at 170 + i: the
 -- unoccupied, standby and occupied set points, floats in the main sensor's native unit), and their
 -- manual values ("nviFTManVal_<i>" at 186 + i): the four output commands in percent, the sixteen stage

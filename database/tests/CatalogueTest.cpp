@@ -818,7 +818,7 @@ TEST_F(Catalogue, TheVN36CsFixedIndexes)
         {"nviTodEventIn_17", 89}, {"nviDlcShedIn_17", 71},      {"nviFTManVal_0", 186},    {"nviFTManVal_9", 195},
         {"nciFlexSetPt_0", 170},  {"nciFlexSetPt_9", 179},    {"nviTemp_0", 355},        {"nviTemp_2", 357},
         {"nviTerminalLoad_0", 358}, {"nviTerminalLoad_2", 360}, {"nciNvMathOp", 353},
-        {"nviStStpManVal_0", 196}, {"nviStStpManVal_7", 203}};
+        {"nviStStpManVal_0", 196}, {"nviStStpManVal_7", 203}, {"nviLogicManVal_0", 204}, {"nviLogicManVal_31", 235}};
     for (const auto& [name, index] : placed) {
         NetworkVariableDetails nv;
         nv.Controller_TypeID = ctype::VN36C;
@@ -828,9 +828,8 @@ TEST_F(Catalogue, TheVN36CsFixedIndexes)
     }
     QList<unsigned short> indexes;
     ASSERT_EQ(gen.GetAllNVIndexesFromGenDbs(ctype::VN36C, indexes), 1);
-    for (const auto& [first, last] : {std::pair{204, 235}, std::pair{254, 285}})
-        for (int index = first; index <= last; ++index)
-            EXPECT_FALSE(indexes.contains(std::uint16_t(index))) << index;
+    for (int index = 254; index <= 285; ++index)
+        EXPECT_FALSE(indexes.contains(std::uint16_t(index))) << index;
     for (const char* gone : {"nvoPlantStatus", "nvoOutsideTemp"}) {
         NetworkVariableDetails nv;
         nv.Controller_TypeID = ctype::VN36C;

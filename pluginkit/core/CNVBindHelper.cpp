@@ -132,6 +132,16 @@ short CNVBindHelper::UnbindNVsByName(const ControllerData& source, const Control
     return 1;
 }
 
+short CNVBindHelper::UnbindNVs(const ControllerData& source, const ControllerData& destination, int sourceNVIndex,
+                               int destinationNVIndex)
+{
+    if (!Unbind(source.Controller_Name, destination.Controller_Name, sourceNVIndex, destinationNVIndex))
+        return 0;
+    Report(source);
+    Report(destination);
+    return 1;
+}
+
 short CNVBindHelper::BindNVsMarkingControllers(const ControllerData* source, const ControllerData* destination,
                                                const QString& sourceNV, const QString& destinationNV, int groupId,
                                                unsigned char serviceType, int bindingOrigin)

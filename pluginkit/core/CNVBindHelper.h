@@ -85,6 +85,9 @@ public:
     }
     short UnbindNVsByName(const ControllerData& source, const ControllerData& destination, const QString& sourceNV,
                           const QString& destinationNV);
+    // The same by the NVs' indexes; the addresses are the project's, read by the records' names.
+    short UnbindNVs(const ControllerData& source, const ControllerData& destination, int sourceNVIndex,
+                    int destinationNVIndex);
 
     // --- A plug-in's records: states also set in the database; the callback may be null ---
     short BindNVsMarkingControllers(const ControllerData* source, const ControllerData* destination,

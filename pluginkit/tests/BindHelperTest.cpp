@@ -97,6 +97,27 @@ TEST_F(BindHelperTest, WithoutCallbackTheStatesAreStillSet)
     EXPECT_EQ(Bindings(), 0);
 }
 
+TEST_F(BindHelperTest, TheRecordFormsOnlyReportThroughTheCallback)
+{
+    pluginkit::CNVBindHelper helper(kNetwork, &Report);
+    ASSERT_EQ(helper.BindNVs(commissioned, fresh, "nvoSpaceTemp", "nviSpaceTemp", 0, 1, -400), 1);
+    EXPECT_EQ(g_reported, QStringList{"VAV_A=1"});
+    EXPECT_EQ(State("VAV_A"), 2) << "the host sets the states it is told of";
+    EXPECT_EQ(db.Scalar("SELECT \"Explicit_Binding\" FROM \"Controller_Binding\"").toInt(), -400);
+
+    // By index: a pair that is not bound is refused and reports nothing; the bound one goes.
+    g_reported.clear();
+    EXPECT_EQ(helper.UnbindNVs(other, fresh, 6, 7), 0);
+    EXPECT_EQ(Bindings(), 1);
+    EXPECT_TRUE(g_reported.isEmpty());
+    // The addresses are the project's: a record with an old node still names the same controller.
+    ControllerData moved = commissioned;
+    moved.Controller_ID = 99;
+    EXPECT_EQ(helper.UnbindNVs(moved, fresh, 6, 7), 1);
+    EXPECT_EQ(Bindings(), 0);
+    EXPECT_EQ(g_reported, QStringList{"VAV_A=1"});
+}
+
 TEST_F(BindHelperTest, RefusedBindingChangesNothingAndCallsNothing)
 {
     pluginkit::CNVBindHelper helper(kNetwork, &Report);

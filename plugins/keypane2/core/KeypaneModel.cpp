@@ -114,6 +114,12 @@ bool LogicalObject::IsLoopKind(int k)
     return (k >= kind::HmrControlLoop && k <= 22) || (k >= kind::TdxFlexibleLoop && k <= 76);
 }
 
+bool LogicalObject::HasUnitStatus(int k)
+{
+    return (k >= kind::HmrControlLoop && k < kind::HmrThermostatLoop) ||
+           (k >= kind::TdxFlexibleLoop && k < kind::TdxStartStopLoop) || (k >= kind::TdxLogicLoop && k <= 76);
+}
+
 int LogicalObject::SetKind(const QString& name, std::uint8_t k, std::uint8_t deviceIndex)
 {
     eType = k;

@@ -40,6 +40,8 @@ inline constexpr int kSplashRows = 8;
 // as the bits left.
 inline constexpr int kHmrLocalInputs = 12;
 inline constexpr int kTdxLocalInputs = 16;
+// The units status image of a loop object whose units are not known.
+inline constexpr const char* kNoUnitStatus = "000000000000";
 
 // The kinds of object the display shows.
 namespace kind {
@@ -111,6 +113,8 @@ public:
                           std::uint8_t& scheduleIndex, std::uint8_t& scheduleType) const;
     // The loop object kinds (3-22, 27-76) and the node objects.
     static bool IsLoopKind(int kind);
+    // The loop kinds whose record carries a units status image (3-8, 27-36, 45-76).
+    static bool HasUnitStatus(int kind);
     bool IsNode() const { return eType == kind::HmrNode || eType == kind::TdxNode; }
 
     std::vector<std::uint8_t> groupBits;

@@ -3,6 +3,7 @@
 #include "CCorvexProjectDatabase.h"
 #include "CKeypaneContext.h"
 #include "ControllerModels.h"
+#include "KeypaneBindings.h"
 
 #include <algorithm>
 #include <optional>
@@ -27,13 +28,22 @@ int StoredCount(const pluginkit::CConfigImage& record, const QString& field, int
     return std::min<int>(record.Word(field), capacity);
 }
 
-bool IsStatusKind(int k)
-{
-    return (k >= kind::HmrControlLoop && k < kind::HmrThermostatLoop) ||
-           (k >= kind::TdxFlexibleLoop && k < kind::TdxStartStopLoop) || (k >= kind::TdxLogicLoop && k <= 76);
-}
+// How many records the display has for VN36A devices, VN36A node objects and VN36C node objects with
+// local inputs.
+constexpr int kHmrDeviceRecords = 4;
+constexpr int kHmrInputRecords = 4;
+constexpr int kTdxInputRecords = 10;
 
-const QString kNoStatus = QStringLiteral("000000000000");
+// The node object shows one of its local inputs (its first points) or has one as primary.
+bool HasLocalPoints(const LogicalObject& object, int locals)
+{
+    if (object.PrimaryNV_Index < locals)
+        return true;
+    for (int bit = 0; bit < locals; ++bit)
+        if (object.Selected(bit))
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -227,12 +237,17 @@ int CKeypaneContext::SaveKeypaneConfiguration()
     }
     groupCount.SetWord(QStringLiteral("nciNumGDL"), std::uint16_t(g));
 
-    // 2. Devices that have objects, numbered d = 1, 2, ...
+    // 2. Devices that have objects, numbered d = 1, 2, ...; a VN36A's point alarms by its place among
+    // the VN36As.
     pluginkit::CConfigImage* record = nullptr;
     int d = 0;
+    int vn36as = 0;
     for (const auto& device : m_devices) {
         if (device->objects.empty() || d == kDeviceCapacity)
             continue;
+        if (device->byModelTypeIndex == ctype::VN36A && ++vn36as <= kHmrDeviceRecords)
+            if (const CHmrNodeData* source = FindHmrNodeData(device->name))
+                keep(std::make_unique<pluginkit::CConfigImage>(source->PointAlarmsRecord(*device, vn36as)));
         if (d % kDevicesPerRecord == 0)
             record = &keep(image(At("_nciPDL_", d / kDevicesPerRecord + 1)));
         const int k = d % kDevicesPerRecord + 1;
@@ -245,6 +260,7 @@ int CKeypaneContext::SaveKeypaneConfiguration()
     // 3. Objects in the numbering order, with their points.
     pluginkit::CConfigImage& selection = keep(image(QStringLiteral("_nciNVSelectionInfo")));
     int m = 0;
+    int hmrInputs = 0, tdxInputs = 0;
     d = 0;
     for (const auto& device : m_devices) {
         if (device->objects.empty() || d == kDeviceCapacity)
@@ -260,10 +276,19 @@ int CKeypaneContext::SaveKeypaneConfiguration()
             record->SetText(At("sName_", k), object->sName);
             record->SetByte(At("byObjectIndex_", k), object->byObjectIndex);
             record->SetByte(At("eType_", k), object->eType);
-            if (IsStatusKind(object->eType)) {
+            if (LogicalObject::HasUnitStatus(object->eType)) {
                 QString status;
                 record->SetFieldHex(At("stStatus_", k),
-                                    object->GetUnitStatus(*this, device.get(), status) ? status : kNoStatus);
+                                    object->GetUnitStatus(*this, device.get(), status) ? status : QLatin1String(kNoUnitStatus));
+            }
+            if (object->eType == kind::HmrNode && HasLocalPoints(*object, kHmrLocalInputs) &&
+                hmrInputs < kHmrInputRecords) {
+                if (const CHmrNodeData* source = FindHmrNodeData(object->sName))
+                    keep(std::make_unique<pluginkit::CConfigImage>(source->LocalInputsRecord(*device, ++hmrInputs)));
+            } else if (object->eType == kind::TdxNode && HasLocalPoints(*object, kTdxLocalInputs) &&
+                       tdxInputs < kTdxInputRecords) {
+                if (const CTdxNodePoints* source = FindTdxNodePoints(object->sName))
+                    keep(std::make_unique<pluginkit::CConfigImage>(source->LocalInputsRecord(*device, ++tdxInputs)));
             }
             record->SetByte(At("bySchedPhyIndex_", k), object->bySchedPhyIndex);
             record->SetByte(At("bySchedIndex_", k), object->bySchedIndex);
@@ -313,6 +338,9 @@ int CKeypaneContext::SaveKeypaneConfiguration()
         return true;
     };
     pluginkit::StoreImages(all, {}, {mark}, nullptr);
+
+    // 7. The VN36As' alarms to the display.
+    UpdateLocalBusAlarmBindings(*this);
     return 1;
 }
 

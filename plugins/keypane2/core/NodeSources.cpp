@@ -66,7 +66,7 @@ void SelectedOf(const LogicalObject& node, const QString* local, int locals, con
 // --- CHmrNodeData ---
 
 CHmrNodeData::CHmrNodeData(CKeypaneContext& context, const ControllerData& vn36a)
-    : m_strName(vn36a.Controller_Name), m_catalogue(context.HmrCataloguePoints())
+    : m_context(context), m_strName(vn36a.Controller_Name), m_catalogue(context.HmrCataloguePoints())
 {
     ReadLoopNames(vn36a);
     ReadScheduleAssignment(vn36a);
@@ -216,7 +216,8 @@ QString CHmrNodeData::GetPointName(int id) const
 // --- CTdxNodePoints ---
 
 CTdxNodePoints::CTdxNodePoints(CKeypaneContext& context, const ControllerData& vn36c, LogicalObject* node)
-    : m_strName(vn36c.Controller_Name),
+    : m_context(context),
+      m_strName(vn36c.Controller_Name),
       m_bySubnet(vn36c.Subnet_ID),
       m_byNode(vn36c.Controller_ID),
       m_pObject(node),

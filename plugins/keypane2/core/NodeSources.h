@@ -4,7 +4,9 @@
 // alarm names (CHmrNodeData), a VN36C node object's local inputs (CTdxNodePoints) and a VN36C's
 // configured loops (CTdxLoopNames). Point ids of a node object: its local inputs by position, any
 // other id the catalogue point's index (its selection bit).
+#include "CConfigImage.h"
 #include "KeypaneModel.h"
+#include "PointRecords.h"
 #include "ProjectRecords.h"
 
 #include <QList>
@@ -34,6 +36,14 @@ public:
     QString GetPointName(int id) const;
     const PointList& CataloguePoints() const { return m_catalogue; }
 
+    // The Keypane's local-input record n of the VN36A's node object and its point-alarm record n,
+    // built from the VN36A's configuration at the device's address and stored; 1.
+    int WriteLocalInputsRecord(const PhysicalDevice* device, int n) const;
+    int WritePointAlarmsRecord(const PhysicalDevice* device, int n) const;
+    // The same records built and not stored yet (the save stores them with the rest).
+    pluginkit::CConfigImage LocalInputsRecord(const PhysicalDevice& device, int n) const;
+    pluginkit::CConfigImage PointAlarmsRecord(const PhysicalDevice& device, int n) const;
+
     // Schedule assignment entries 1-34 (index e - 1): subnet and node (bit 7 cleared).
     std::array<std::uint8_t, 34> entrySubnets{};
     std::array<std::uint8_t, 34> entryNodes{};
@@ -60,7 +70,13 @@ private:
     void ReadLocalPointNames(const ControllerData& vn36a);
     void DropUnconfiguredInputs(const ControllerData& vn36a);
     void ReadAlarmNames(const ControllerData& vn36a);
+    // The name that alarm slot s (1-20 analog, 21-40 digital) is shown with, in that order: the
+    // VN36A's own name when it is not the default, the name of the VN36A's local point, the
+    // catalogue field's name; empty when none of them is known.
+    QString AlarmText(const PhysicalDevice& device, int slot, const pointrecords::PointRecord& alarm,
+                      const NVFieldDetails* field) const;
 
+    CKeypaneContext& m_context;
     QString m_strName;
     const PointList& m_catalogue;
 };
@@ -80,10 +96,16 @@ public:
     QString GetPointName(int id) const;
     const PointList& CataloguePoints() const { return m_catalogue; }
 
+    // The Keypane's local-input record n of this node object, built from the VN36C's configuration
+    // at the device's address and stored; 1.
+    int WriteLocalInputsRecord(const PhysicalDevice* device, int n) const;
+    pluginkit::CConfigImage LocalInputsRecord(const PhysicalDevice& device, int n) const;
+
     // 0-7 analog inputs 1-8, 8-15 digital inputs 1-8; empty where the input is not configured.
     std::array<QString, kTdxLocalInputs> localInputNames;
 
 private:
+    CKeypaneContext& m_context;
     QString m_strName;
     std::uint8_t m_bySubnet = 0;
     std::uint8_t m_byNode = 0;

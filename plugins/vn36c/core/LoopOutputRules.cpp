@@ -2,8 +2,33 @@
 
 #include "CIndexData.h"
 #include "CVN36CContext.h"
+#include "CVN36CSheetLink.h"
+#include "RemoteOutputTable.h"
+#include "SheetPages.h"
 
 namespace vn36c {
+
+namespace {
+
+bool IsRemoteDigitalOutput(std::uint16_t index)
+{
+    return index >= kFirstRemoteDigitalOutput && index < kFirstRemoteDigitalOutput + CRemoteOutputTable::kOutputs;
+}
+
+bool IsRemoteAnalogOutput(std::uint16_t index)
+{
+    return index >= kFirstRemoteAnalogOutput && index < kFirstRemoteAnalogOutput + CRemoteOutputTable::kOutputs;
+}
+
+// A remote digital output that a field leaves for none is free again, its target gone.
+void FreeRemoteDigitalOutput(CVN36CContext& context, std::uint16_t old, std::uint16_t chosen)
+{
+    if (chosen == 0 && IsRemoteDigitalOutput(old))
+        if (CVN36CSheetLink* sheet = context.GetPropertySheet())
+            sheet->ReleaseRemoteOutput(table::DigitalOutputs, old - kFirstRemoteDigitalOutput);
+}
+
+} // namespace
 
 LoopStaging::LoopStaging(CVN36CContext& context, LoopConfigs& configs, LoopParameters& parameters, int group,
                          int loop)
@@ -49,6 +74,36 @@ int LoopStaging::CheckStagePoints(DependentPointList* list)
     return found ? status::Success : status::FieldIsZero;
 }
 
+int LoopStaging::ChooseStage(int stage, std::uint16_t point)
+{
+    const std::uint16_t old = StageField(stage);
+    if (point != old && Config().SensorIndex != 0) {
+        if (old == 0)
+            SetStageConfigured(stage, 1);
+        else if (point == 0 && SetStageConfigured(stage, 0) == status::Declined)
+            return status::Declined;
+    }
+    // Freed only once the change stands: a refusal keeps the output the field still names.
+    FreeRemoteDigitalOutput(m_context, old, point);
+    SetStagePoint(stage, point);
+    return status::Success;
+}
+
+int LoopStaging::AlignOutputPoint()
+{
+    if (Config().SensorIndex == 0)
+        return status::Success;
+    bool staged = false;
+    for (int i = 0; i < 4; ++i)
+        staged = staged || StageField(i) != 0;
+    if (staged && Config().AO_Index[std::size_t(m_group)] == 0)
+        return status::Success;
+    const int result = CIndexData(m_context, table::AnalogPoints)
+                           .SetConfigured(category::LoopAnalogOutputs, LoopAnalogPointOffset(m_loop, m_group),
+                                          staged ? 0 : 1, 1);
+    return result == status::Declined ? status::Declined : status::Success;
+}
+
 LoopOutputs::LoopOutputs(CVN36CContext& context, LoopConfigs& configs, LoopParameters& parameters, int loop)
     : m_context(context), m_configs(configs), m_parameters(parameters), m_loop(loop)
 {
@@ -75,6 +130,106 @@ int LoopOutputs::ConfigureOwnPoint(int output, int configured)
 {
     return CIndexData(m_context, table::AnalogPoints)
         .SetConfigured(category::LoopAnalogOutputs, LoopAnalogPointOffset(m_loop, output), configured, 1);
+}
+
+int LoopOutputs::ChangeAnalogOutput(int output, std::uint16_t choice)
+{
+    const bool staged = IsOutputStaged(output) != 0;
+    const bool stagedChoice = choice == pointkind::Staged;
+    const std::uint16_t current = Config().AO_Index[std::size_t(output)];
+    LoopStaging staging = Staging(output);
+    const auto clearStages = [&] {
+        for (int i = 0; i < 4; ++i)
+            staging.SetStagePoint(i, 0);
+    };
+
+    if (!IsConfigured()) {
+        if (!stagedChoice && current != 0) {
+            SetOutputIndex(output, choice);
+        } else if (stagedChoice && (current == 0 || staged)) {
+            SetOutputIndex(output, 0);
+        } else if (staged) {
+            clearStages();
+            SetOutputIndex(output, choice);
+        } else if (stagedChoice) {
+            SetOutputIndex(output, current);
+        } else {
+            SetOutputIndex(output, choice);
+        }
+        return status::Success;
+    }
+
+    if (staged && !stagedChoice) {
+        CIndexData digital(m_context, table::DigitalPoints);
+        DependentPointList points;
+        for (int i = 0; i < 4; ++i) {
+            const int offset = LoopStagePointOffset(m_loop, 4 * output + i);
+            if (digital.GetReferenceCount(category::LoopDigitalOutputs, offset) > 0)
+                digital.CollectDependentPoints(table::DigitalPoints,
+                                               digital.GetPointIndex(category::LoopDigitalOutputs, offset), points);
+        }
+        if (!points.empty()) {
+            if (digital.ConfirmUnconfigure(points) != 1) {
+                digital.RestoreReferences(points);
+                return status::Declined;
+            }
+            digital.DropReferences(points);
+        }
+        clearStages();
+        for (int i = 0; i < 4; ++i)
+            staging.SetStageConfigured(i, 0);
+        ConfigureOwnPoint(output, 1);
+        SetOutputIndex(output, choice);
+    } else if (staged) {
+        SetOutputIndex(output, 0);
+    } else if (stagedChoice) {
+        // No stage came of it: the EPID output falls back on the loop's own point.
+        SetOutputIndex(output, output == 0 && current == 0 ? kOwnOutputIndex : current);
+    } else if (current == 0) {
+        if (choice != 0)
+            ConfigureOwnPoint(output, 1);
+        SetOutputIndex(output, choice);
+    } else if (choice == 0) {
+        if (ConfigureOwnPoint(output, 0) == status::Declined)
+            return status::Declined;
+        SetOutputIndex(output, 0);
+    } else {
+        SetOutputIndex(output, choice);
+    }
+    return status::Success;
+}
+
+int LoopOutputs::ChooseAnalogOutput(int output, std::uint16_t choice)
+{
+    const std::uint16_t current = Config().AO_Index[std::size_t(output)];
+    if (choice == current && current != 0)
+        return status::Success;
+    const int result = ChangeAnalogOutput(output, choice);
+    if (result == status::Success && IsRemoteAnalogOutput(current) && Config().AO_Index[std::size_t(output)] != current)
+        if (CVN36CSheetLink* sheet = m_context.GetPropertySheet())
+            sheet->MarkRemoteOutputUnconfigured(table::AnalogOutputs, current - kFirstRemoteAnalogOutput);
+    return result;
+}
+
+int LoopOutputs::ChooseAuxiliaryOutput(std::uint16_t choice)
+{
+    std::uint16_t& field = Config().AuxIndex;
+    const std::uint16_t old = field;
+    if (choice == old)
+        return status::Success;
+    if (IsConfigured() && (old == 0) != (choice == 0)) {
+        const int result = CIndexData(m_context, table::DigitalPoints)
+                               .SetConfigured(category::LoopDigitalOutputs, LoopAuxiliaryPointOffset(m_loop),
+                                              choice != 0 ? 1 : 0, 1);
+        if (result == status::Declined)
+            return status::Declined;
+    }
+    FreeRemoteDigitalOutput(m_context, old, choice);
+    CIndexData outputs(m_context, table::DigitalOutputs);
+    outputs.RemoveReference(&field);
+    field = choice;
+    outputs.AddReference(&field, short(m_loop), looprole::Auxiliary);
+    return status::Success;
 }
 
 int LoopOutputs::ApplyOutputState()

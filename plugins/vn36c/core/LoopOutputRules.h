@@ -41,6 +41,14 @@ public:
     // stage points that others reference are collected with their dependants into the list (when
     // there is one): 0 when any were, else 257.
     int CheckStagePoints(DependentPointList* list);
+    // A choice in the stage's list: a loop in use configures or unconfigures the stage's point
+    // (asking; 264 when declined, nothing changed), a remote digital output left for none is freed,
+    // then the field takes the point.
+    int ChooseStage(int stage, std::uint16_t point);
+    // After the stages were chosen, a loop in use: the group's analog output point configured when no
+    // stage has an output, else unconfigured while the group still names an analog output (264 when
+    // declined). 0 otherwise.
+    int AlignOutputPoint();
 
     int Group() const { return m_group; }
     int Loop() const { return m_loop; }
@@ -69,6 +77,17 @@ public:
     int IsOutputStaged(int output) const;
     // The output's field takes the value, its reference moved (role 3016 + output).
     void SetOutputIndex(int output, std::uint16_t value);
+    // The output takes the choice of its list (a point index, 0, 255 the loop's own point, or 10009
+    // "**Staged**") by the loop's state and whether the output is staged; 264 when the user kept the
+    // stage points others use (nothing changed), else 0.
+    int ChangeAnalogOutput(int output, std::uint16_t choice);
+    // A choice in the output's list: the same choice again changes nothing; a remote analog output
+    // the field leaves is marked unconfigured once the change is made.
+    int ChooseAnalogOutput(int output, std::uint16_t choice);
+    // A choice in the auxiliary list: a loop in use configures or unconfigures its auxiliary point
+    // (asking; 264 when declined, nothing changed), a remote digital output left for none is freed,
+    // then the field takes the point (role 3036).
+    int ChooseAuxiliaryOutput(std::uint16_t choice);
 
     int Loop() const { return m_loop; }
     bool IsConfigured() const { return Config().SensorIndex != 0; }

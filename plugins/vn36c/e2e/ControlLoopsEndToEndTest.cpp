@@ -3,7 +3,9 @@
 // shipped module's control-loops page, saved with OK and commissioned by the program against the
 // simulated VN36C, in process and over UDP through lonsim: the device's "Flexible_Loop_Config3",
 // "Flexible_Loop_Parameters" and "nciFlexSetPt_2" are the project's bytes, and an upload brings them
-// back unchanged. A device that goes silent mid-run leaves the images as stored and marked.
+// back unchanged; the same for values typed into the loop's dialogs and for its outputs and staging
+// chosen in the Outputs and Staging dialogs. A device that goes silent mid-run leaves the images as
+// stored and marked.
 #include "CConfigImage.h"
 #include "CDeviceAccess.h"
 #include "NameTables.h"
@@ -126,6 +128,79 @@ protected:
         ASSERT_FLOAT_EQ(parameters.Float("IGain_3"), 300) << "shown and kept";
         ASSERT_FLOAT_EQ(pluginkit::CConfigImage::NV(VN36C(), kSetpoints).Float("FlexSetPtOcc"), 23);
     }
+    // The controller's eight digital outputs in use; then on loop 3's Outputs dialog the EPID output
+    // is staged on the first of them with its staging times and lead/lag rule, the auxiliary output
+    // set to "UNCONFIGURED", each dialog ended with OK, then the sheet's OK.
+    void EditOutputsThroughDialogs()
+    {
+        EditStored(VN36C(), pluginkit::ImageKind::FV, QStringLiteral("Digital_Output_Config"),
+                   [](pluginkit::CConfigImage& image) {
+                       for (int n = 1; n <= 8; ++n)
+                           image.SetBitsEnumName(pluginkit::CConfigImage::Indexed("Kind", n), "Boolean");
+                   });
+        const auto choose = [](QComboBox* box, const std::function<bool(const QString&)>& fits) {
+            for (int i = 0; i < box->count(); ++i)
+                if (fits(box->itemText(i))) {
+                    box->setCurrentIndex(i);
+                    emit box->activated(i);
+                    return;
+                }
+            QStringList texts;
+            for (int i = 0; i < box->count(); ++i)
+                texts << box->itemText(i);
+            ADD_FAILURE() << box->objectName().toStdString() << ": " << texts.join('|').toStdString();
+        };
+        const auto is = [](const char* text) { return [text](const QString& item) { return item == text; }; };
+        QStringList shown;
+        const int changed = ShowConfigurationThroughModule(
+            "VN36CController", plugintest::HostEntry(VN36C()), [&](QDialog& dialog) {
+                shown << dialog.objectName();
+                if (dialog.objectName() == "156") {
+                    choose(dialog.findChild<QComboBox*>("1154"),
+                           [](const QString& item) { return item.startsWith("Digital_Output"); });
+                    for (const auto& [edit, text] : std::map<QString, QString>{
+                             {"1146", "3"}, {"1147", "4"}, {"1148", "2"}, {"1149", "1"}}) {
+                        auto* box = dialog.findChild<QLineEdit*>(edit);
+                        box->setText(text);
+                        emit box->textEdited(text);
+                    }
+                    dialog.findChild<QComboBox*>("1160")->setCurrentIndex(1);
+                    dialog.findChild<QPushButton*>("1")->click();
+                    return dialog.result();
+                }
+                if (dialog.objectName() == "145") {
+                    choose(dialog.findChild<QComboBox*>("1123"), is("**Staged**"));
+                    choose(dialog.findChild<QComboBox*>("1127"), is("UNCONFIGURED"));
+                    dialog.findChild<QPushButton*>("1")->click();
+                    return dialog.result();
+                }
+                auto* sheet = dynamic_cast<pluginkit::PropertySheet*>(&dialog);
+                if (!sheet)
+                    return dialog.result();
+                sheet->SetActivePage(7);
+                auto* loops = dialog.findChild<QComboBox*>("1016");
+                loops->setCurrentIndex(2);
+                emit loops->activated(2);
+                QMetaObject::invokeMethod(dialog.findChild<QWidget*>("1024"), "Click");
+                sheet->Button(pluginkit::IDOK_BUTTON)->click();
+                return sheet->result();
+            });
+        ASSERT_EQ(changed, 1) << messages().texts().join('\n').toStdString();
+        ASSERT_EQ(shown.count("145"), 1) << shown.join(' ').toStdString();
+        ASSERT_EQ(shown.count("156"), 1) << shown.join(' ').toStdString();
+        const pluginkit::CConfigImage config = pluginkit::CConfigImage::FV(VN36C(), kConfig);
+        ASSERT_EQ(config.Byte("AO_Index1"), 0) << "staged";
+        ASSERT_NE(config.Byte("DO_Index1"), 0);
+        ASSERT_EQ(config.Byte("DO_Index6"), 4) << "the sequencer's stages stay";
+        ASSERT_EQ(config.Byte("AuxIndex"), 0);
+        const pluginkit::CConfigImage parameters = pluginkit::CConfigImage::FV(VN36C(), kParameters);
+        ASSERT_EQ(parameters.Byte("MinOffTime1_3"), 3);
+        ASSERT_EQ(parameters.Byte("MinOnTime1_3"), 4);
+        ASSERT_EQ(parameters.Byte("MinISOffTime1_3"), 2);
+        ASSERT_EQ(parameters.Byte("MinISOnTime1_3"), 1);
+        ASSERT_EQ(parameters.Byte("LeadLag1_3"), 1);
+        ASSERT_EQ(parameters.Byte("MinOnTime2_3"), 5) << "the sequencer's times stay";
+    }
     int Commission()
     {
         messages().clear();
@@ -198,6 +273,40 @@ TEST_F(ControlLoopsInProcess, ValuesTypedInTheLoopDialogsReachTheDevice)
     ExpectUploadBringsThemBack();
 }
 
+TEST_F(ControlLoopsInProcess, OutputsAndStagingSetInTheirDialogsReachTheDevice)
+{
+    Configure();
+    EditOutputsThroughDialogs();
+    ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
+    lonsim::Device& device = *Devices().device(kName);
+    ExpectTheDeviceHoldsTheLoop([&] { return Bytes(device.nvByName(kSetpoints.toStdString())->value); });
+    ExpectUploadBringsThemBack();
+}
+
+TEST_F(ControlLoopsInProcess, OutputsSetInTheirDialogsWaitForTheNextRunWhenTheDeviceGoesSilent)
+{
+    lonsim::Device& device = *Devices().device(kName);
+    Configure();
+    int start = int(device.log.size());
+    ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
+    // The device falls silent half way through the run after the dialogs.
+    const int whole = int(device.log.size()) - start;
+    EditOutputsThroughDialogs();
+    const QString config = FV(kConfig), parameters = FV(kParameters);
+    start = int(device.log.size());
+    device.faults.silentFrom = start + whole / 2;
+    EXPECT_NE(Commission(), 1);
+    EXPECT_EQ(FV(kConfig), config) << "the project keeps what the dialogs set";
+    EXPECT_EQ(FV(kParameters), parameters);
+    EXPECT_GT(ChangedImages(), 0) << "and stays marked for the next run";
+    device.faults = {};
+    if (auto* inUse = device.nvByName("nviInUse"))
+        inUse->value = {0, 0}; // the lock the broken run took has timed out on the device
+    ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
+    EXPECT_EQ(ChangedImages(), 0);
+    ExpectTheDeviceHoldsTheLoop([&] { return Bytes(device.nvByName(kSetpoints.toStdString())->value); });
+}
+
 TEST_F(ControlLoopsInProcess, ADeviceThatGoesSilentMidRunLeavesTheLoopForTheNextRun)
 {
     lonsim::Device& device = *Devices().device(kName);
@@ -234,6 +343,16 @@ TEST_F(ControlLoopsOverUdp, ValuesTypedInTheLoopDialogsReachTheDevice)
 {
     Configure();
     EditThroughDialogs();
+    ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
+    pluginkit::CDeviceAccess device(VN36C());
+    ExpectTheDeviceHoldsTheLoop([&] { return device.FetchNV(172).value_or(QByteArray()); });
+    ExpectUploadBringsThemBack();
+}
+
+TEST_F(ControlLoopsOverUdp, OutputsAndStagingSetInTheirDialogsReachTheDevice)
+{
+    Configure();
+    EditOutputsThroughDialogs();
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
     pluginkit::CDeviceAccess device(VN36C());
     ExpectTheDeviceHoldsTheLoop([&] { return device.FetchNV(172).value_or(QByteArray()); });

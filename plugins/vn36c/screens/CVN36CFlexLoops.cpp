@@ -3,6 +3,7 @@
 #include "CCommandButton.h"
 #include "CExactMatchComboBox.h"
 #include "CIndexData.h"
+#include "CVN36CLoopOutputsDlg.h"
 #include "CVN36CLoopParametersDlg.h"
 #include "CVN36CPropertySheet.h"
 #include "CVN36CSetpointDialogs.h"
@@ -565,6 +566,12 @@ int CVN36CFlexLoops::RunElementDialog(int id)
         dialog.SetLoopConfigs(&m_data.m_configs);
         dialog.SetLoopParameters(&m_data.m_params);
         dialog.SetChangedFlags(&m_data.m_setpointsChanged);
+        return dialog.DoModal();
+    }
+    case IDC_OUTPUTS: {
+        CVN36CLoopOutputsDlg dialog(*this);
+        dialog.SetConfigRecords(&m_data.m_configs);
+        dialog.SetParameterRecords(&m_data.m_params);
         return dialog.DoModal();
     }
     default: break;

@@ -40,6 +40,8 @@ protected:
     FlexLoopConfig& Config() { return (*m_configs)[std::size_t(m_loop)]; }
     FlexLoopParams& Params() { return (*m_params)[std::size_t(m_loop)]; }
     CVN36CFlexLoops& Page() { return m_page; }
+    std::array<FlexLoopConfig, kFlexLoops>& LoopConfigs() { return *m_configs; }
+    std::array<FlexLoopParams, kFlexLoops>& LoopParameters() { return *m_params; }
 
     // A numeric edit of at most 7 characters; Escape and the close box show text() again.
     pluginkit::CRangeNumericEdit* AddEdit(int id, std::function<QString()> stored);

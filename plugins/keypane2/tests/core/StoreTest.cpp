@@ -4,6 +4,7 @@
 #include "KeypaneFixture.h"
 
 #include "CSubnet.h"
+#include "TestPlugins.h"
 
 using namespace keypane2;
 
@@ -184,7 +185,12 @@ TEST_F(KeypaneStore, ADeviceWhoseControllerWasDeletedGoesAtLoadAndItsRowsShowTex
         if (each->GetName() == "M5100_1")
             m5100 = each;
     ASSERT_NE(m5100, nullptr);
-    ASSERT_TRUE(Subnet(1)->DeleteController(m5100));
+    {
+        // The host's deletion asks the Keypane plug-in to rewrite the records at once; here the load
+        // meets them as they were.
+        TestPlugins standIns(m_dir);
+        ASSERT_TRUE(Subnet(1)->DeleteController(m5100));
+    }
 
     Reload();
     ASSERT_EQ(kp().Devices().size(), 1u);

@@ -15,6 +15,7 @@
 #include "QueryRows.h"
 #include "RemoteInputTable.h"
 #include "RemoteOutputTable.h"
+#include "SheetPages.h"
 #include "VN36C.h"
 #include "VN36CFixture.h"
 
@@ -527,6 +528,159 @@ TEST_F(LoopOutputRulesTest, AnUnconfiguredLoopChecksTheStagePointsOfItsOwnGroup)
     EXPECT_EQ(c.DO_Index[9], 7);
     EXPECT_EQ(Table(table::DigitalOutputs).CountReferences(7), 1);
     EXPECT_EQ(Table(table::DigitalOutputs).CountReferences(4), 0);
+}
+
+// The choices of the output dialog's analog lists, one loop per row: the loop in use or not, the
+// output's analog index and whether it is staged, a point that another loop's field reads (a stage
+// point or the output's own point) and the user's answer; then the index stored, whether the stage
+// stays, the own point's state and the questions asked.
+struct AnalogChoice {
+    enum Used { None, Stage, Own };
+    bool inUse;
+    int output;
+    std::uint16_t index;
+    bool staged;
+    Used used;
+    int answer;
+    std::uint16_t choice;
+    int result;
+    std::uint16_t stored;
+    bool stageStays;
+    int ownConfigured; // -1: not looked at
+    int questions;
+    const char* what;
+};
+
+class AnalogOutputChoices : public LoopOutputRulesTest {
+protected:
+    void Run(const std::vector<AnalogChoice>& rows)
+    {
+        ASSERT_LE(rows.size(), std::size_t(kFlexLoops));
+        std::array<std::uint16_t, kFlexLoops> readers{};
+        for (std::size_t loop = 0; loop < rows.size(); ++loop) {
+            const AnalogChoice& row = rows[loop];
+            FlexLoopConfig& c = m_loops->m_configs[loop];
+            c.SensorIndex = row.inUse ? 1 : 0;
+            c.AO_Index[std::size_t(row.output)] = row.index;
+            if (row.staged)
+                c.DO_Index[std::size_t(4 * row.output + 1)] = std::uint16_t(1 + loop % 8);
+        }
+        Register();
+        for (std::size_t loop = 0; loop < rows.size(); ++loop) {
+            const AnalogChoice& row = rows[loop];
+            const int l = int(loop);
+            if (row.used == AnalogChoice::None)
+                continue;
+            const bool stage = row.used == AnalogChoice::Stage;
+            readers[loop] = stage ? Table(table::DigitalPoints)
+                                        .GetPointIndex(category::LoopDigitalOutputs, LoopStagePointOffset(l, 4 * row.output + 1))
+                                  : Table(table::AnalogPoints)
+                                        .GetPointIndex(category::LoopAnalogOutputs, LoopAnalogPointOffset(l, row.output));
+            CIndexData(context(), stage ? table::DigitalPoints : table::AnalogPoints)
+                .AddReference(&readers[loop], short(l), looprole::Bypass);
+        }
+        for (std::size_t loop = 0; loop < rows.size(); ++loop) {
+            const AnalogChoice& row = rows[loop];
+            const int l = int(loop);
+            SCOPED_TRACE(row.what);
+            m_owners.answer = row.answer;
+            m_owners.warnings.clear();
+            const std::uint16_t stageOutput = m_loops->m_configs[loop].DO_Index[std::size_t(4 * row.output + 1)];
+            EXPECT_EQ(Outputs(l).ChangeAnalogOutput(row.output, row.choice), row.result);
+            const FlexLoopConfig& c = m_loops->m_configs[loop];
+            EXPECT_EQ(c.AO_Index[std::size_t(row.output)], row.stored);
+            EXPECT_EQ(c.DO_Index[std::size_t(4 * row.output + 1)] != 0, row.staged && row.stageStays);
+            EXPECT_EQ(int(m_owners.warnings.size()), row.questions);
+            if (row.ownConfigured >= 0) {
+                EXPECT_EQ(Table(table::AnalogPoints)
+                              .IsConfigured(category::LoopAnalogOutputs, LoopAnalogPointOffset(l, row.output)),
+                          row.ownConfigured == 1);
+            }
+            if (row.staged && !row.stageStays) {
+                EXPECT_EQ(Table(table::DigitalOutputs).CountReferences(stageOutput), 0) << "the stage's output is free";
+            }
+        }
+    }
+    static constexpr std::uint16_t S = pointkind::Staged;
+    static constexpr AnalogChoice::Used None = AnalogChoice::None;
+    static constexpr AnalogChoice::Used Stage = AnalogChoice::Stage;
+    static constexpr AnalogChoice::Used Own = AnalogChoice::Own;
+};
+
+TEST_F(AnalogOutputChoices, StagedOutputsAndLoopsNotInUse)
+{
+    Run({
+        {false, 1, 3, false, None, 1, 5, status::Success, 5, true, -1, 0, "a loop not in use takes the point"},
+        {false, 1, 0, true, None, 1, S, status::Success, 0, true, -1, 0, "staged again"},
+        {false, 1, 0, true, None, 1, 3, status::Success, 3, false, -1, 0, "a point in place of the stages"},
+        {false, 1, 3, false, None, 1, S, status::Success, 3, true, -1, 0, "no stage came of it"},
+        {false, 1, 0, false, None, 1, S, status::Success, 0, true, -1, 0, "nothing to stage"},
+        {false, 0, 0, false, None, 1, 4, status::Success, 4, true, -1, 0, "an EPID output given a point"},
+        {true, 1, 0, true, None, 1, 3, status::Success, 3, false, 1, 0, "unused stages go without a question"},
+        {true, 1, 0, true, Stage, 2, 3, status::Declined, 0, true, 0, 1, "No keeps the used stages"},
+        {true, 1, 0, true, Stage, 1, 3, status::Success, 3, false, 1, 1, "Yes takes them away"},
+        {true, 2, 0, true, None, 1, S, status::Success, 0, true, -1, 0, "staged with a stage: no analog output"},
+    });
+}
+
+TEST_F(AnalogOutputChoices, LoopsInUseWithoutStages)
+{
+    Run({
+        {true, 0, 0, false, None, 1, S, status::Success, kOwnOutputIndex, true, -1, 0, "EPID without a stage: its own point"},
+        {true, 1, 0, false, None, 1, S, status::Success, 0, true, -1, 0, "a sequencer without a stage keeps none"},
+        {true, 2, 3, false, None, 1, S, status::Success, 3, true, 1, 0, "a sequencer keeps its point"},
+        {true, 1, 0, false, None, 1, 3, status::Success, 3, true, 1, 0, "a first point configures the own point"},
+        {true, 1, 3, false, Own, 2, 0, status::Declined, 3, true, 1, 1, "No keeps the point that others read"},
+        {true, 1, 3, false, Own, 1, 0, status::Success, 0, true, 0, 1, "Yes unconfigures it"},
+        {true, 1, 3, false, None, 1, 5, status::Success, 5, true, 1, 0, "one point for another"},
+    });
+}
+
+TEST_F(LoopOutputRulesTest, AuxiliaryAndStageChoicesAskBeforeTheyTakeAUsedPointAndFreeARemoteOutput)
+{
+    QString remoteName = "FCU1:nviFan";
+    Table(table::DigitalOutputs).SetPoint(category::RemoteDigitalOutputs, 0, &remoteName, 1, nullptr, nullptr);
+    const std::uint16_t remote = Table(table::DigitalOutputs).GetPointIndex(category::RemoteDigitalOutputs, 0);
+    ASSERT_EQ(remote, kFirstRemoteDigitalOutput);
+    FlexLoopConfig& c = m_loops->m_configs[0];
+    c.SensorIndex = 1;
+    c.AO_Index[0] = kOwnOutputIndex;
+    c.AuxIndex = remote;
+    c.DO_Index[1] = 3;
+    Register();
+    std::array<std::uint16_t, 2> readers{
+        Table(table::DigitalPoints).GetPointIndex(category::LoopDigitalOutputs, LoopAuxiliaryPointOffset(0)),
+        Table(table::DigitalPoints).GetPointIndex(category::LoopDigitalOutputs, LoopStagePointOffset(0, 1))};
+    for (std::uint16_t& reader : readers)
+        CIndexData(context(), table::DigitalPoints).AddReference(&reader, 1, looprole::Bypass);
+
+    m_owners.answer = 2;
+    EXPECT_EQ(Outputs(0).ChooseAuxiliaryOutput(0), status::Declined);
+    EXPECT_EQ(c.AuxIndex, remote);
+    EXPECT_TRUE(m_owners.released.isEmpty()) << "the output the loop keeps stays assigned";
+    m_owners.answer = 1;
+    EXPECT_EQ(Outputs(0).ChooseAuxiliaryOutput(0), status::Success);
+    EXPECT_EQ(c.AuxIndex, 0);
+    EXPECT_TRUE(m_owners.released.contains(QStringLiteral("%1:0").arg(table::DigitalOutputs)));
+    EXPECT_EQ(readers[0], 0);
+    EXPECT_FALSE(Table(table::DigitalPoints).IsConfigured(category::LoopDigitalOutputs, LoopAuxiliaryPointOffset(0)));
+
+    LoopStaging epid(context(), m_loops->m_configs, m_loops->m_params, 0, 0);
+    m_owners.answer = 2;
+    EXPECT_EQ(epid.ChooseStage(1, 0), status::Declined);
+    EXPECT_EQ(c.DO_Index[1], 3);
+    EXPECT_EQ(epid.ChooseStage(2, 5), status::Success);
+    EXPECT_TRUE(Table(table::DigitalPoints).IsConfigured(category::LoopDigitalOutputs, LoopStagePointOffset(0, 2)));
+    EXPECT_EQ(Table(table::DigitalOutputs).CountReferences(5), 1);
+
+    // Stages in place of the analog output: its own point goes; with none left it comes back.
+    EXPECT_EQ(epid.AlignOutputPoint(), status::Success);
+    EXPECT_FALSE(Table(table::AnalogPoints).IsConfigured(category::LoopAnalogOutputs, 0));
+    m_owners.answer = 1;
+    EXPECT_EQ(epid.ChooseStage(1, 0), status::Success);
+    EXPECT_EQ(epid.ChooseStage(2, 0), status::Success);
+    EXPECT_EQ(epid.AlignOutputPoint(), status::Success);
+    EXPECT_TRUE(Table(table::AnalogPoints).IsConfigured(category::LoopAnalogOutputs, 0));
 }
 
 } // namespace

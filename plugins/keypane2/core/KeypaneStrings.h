@@ -1,0 +1,20 @@
+#pragma once
+// The Keypane plug-in's string table: the sheet's question, the pages' help keywords and the host
+// checks' messages, by id.
+#include <QString>
+
+namespace keypane2 {
+
+enum StringId {
+    IDS_DISCARD_CHANGES = 1,
+    IDS_HELP_PASSWORD = 13,
+    IDS_HELP_GROUPS = 23,
+    IDS_HELP_ASSIGN_POINTS = 24,
+    IDS_HELP_SPLASH = 25,
+    IDS_RECOMMISSION = 30,
+    IDS_PAGE_NOT_BUILT = 1000,
+};
+
+QString LoadString(int id);
+
+} // namespace keypane2

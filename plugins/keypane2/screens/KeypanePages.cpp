@@ -1,0 +1,34 @@
+#include "KeypanePages.h"
+
+#include "CKeypanePlaceholderPage.h"
+#include "KeypaneStrings.h"
+
+#include <array>
+
+namespace keypane2 {
+
+const KeypanePageInfo& KeypanePageAt(int pageIndex)
+{
+    static constexpr std::array<KeypanePageInfo, page::Count> pages{{
+        {131, "Groups", IDS_HELP_GROUPS},
+        {133, "Assign Points", IDS_HELP_ASSIGN_POINTS},
+        {134, "Splash Screen", IDS_HELP_SPLASH},
+        {130, "Password Settings", IDS_HELP_PASSWORD},
+    }};
+    return pages.at(pageIndex);
+}
+
+std::vector<std::unique_ptr<CKeypanePage>> MakePages(CKPPropertySheet& sheet)
+{
+    const auto placeholder = [&sheet](int index) -> std::unique_ptr<CKeypanePage> {
+        return std::make_unique<CKeypanePlaceholderPage>(sheet, index);
+    };
+    std::vector<std::unique_ptr<CKeypanePage>> pages;
+    pages.push_back(placeholder(page::Groups));
+    pages.push_back(placeholder(page::AssignPoints));
+    pages.push_back(placeholder(page::SplashScreen));
+    pages.push_back(placeholder(page::PasswordSettings));
+    return pages;
+}
+
+} // namespace keypane2
