@@ -84,6 +84,7 @@ const platform::StringTable& strings()
         {IDS_LOGIC_POINT_INVALID, "Logic Loop%d  %s %s has an invalid index.This point is now set to Unconfigured"},
         {IDS_LOGIC_ANALOG_OUTPUT, "Analog Output"},
         {IDS_NOT_ASSIGNED, "Not Assigned"},
+        {IDS_HELP_LOGIC_SUMMARY, "Configure Vireon 36C Logic Loops"},
         {IDS_HELP_ANALOG_PSEUDO_POINT, "Selecting Analog Pseudo Point"},
         {IDS_HELP_DIGITAL_PSEUDO_POINT, "Selecting Digital Pseudo Point"},
     };
