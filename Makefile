@@ -78,7 +78,8 @@ SCREENSHOT_RUNS ?= \
   vn36c_tests:OutputPages.AnalogOutputKinds*:OutputPages.BooleanShows*:OutputPages.ADigitalOutputShownOnItsOwn*:DigitalInputsPage.EachKindShows* \
   vn36c_tests:LoopPages.AValueAndAMeasureAreSaved*:LoopPages.TheLoopsOwnOutput* \
   vn36c_tests:MathPage.SquareRootAndEnthalpy*:LogicLoopPage.AStoredLoops* \
-  vn36c_tests:LogicSummary.Printing*
+  vn36c_tests:LogicSummary.Printing* \
+  vn36c_e2e_tests:CalibrationInProcess.ADeviceThatFallsSilent*:TestScreenInProcess.ManualOnAControlLoop*
 screenshots: build
 	@mkdir -p $(BUILD_DIR)/screenshots
 	LUMETRA_SCREENSHOT_DIR=$(abspath $(BUILD_DIR))/screenshots QT_QPA_PLATFORM=xcb \
