@@ -8,9 +8,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
-#include <QHelpEvent>
 #include <QPushButton>
-#include <QToolTip>
 
 namespace pluginkit {
 
@@ -87,12 +85,9 @@ public:
         auto* combo = qobject_cast<QComboBox*>(watched);
         if (!combo || event->type() != QEvent::ToolTip)
             return QObject::eventFilter(watched, event);
-        const QString tip = WideTextTip(*combo);
-        if (tip.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, combo);
-        return true;
+        // The box's own tip is what shows; it is set for this rest of the mouse.
+        combo->setToolTip(WideTextTip(*combo));
+        return false;
     }
 };
 

@@ -103,8 +103,13 @@ CPointComboBox* CLogicBlockDialog::AddInput(int id)
     auto* box = pluginkit::Named(new CPointComboBox(m_context, m_body), id);
     box->setMinimumContentsLength(28);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    pluginkit::ShowWideTextTips(box);
+    TipWhenWide(box);
     return box;
+}
+
+void CLogicBlockDialog::TipWhenWide(QComboBox* list)
+{
+    pluginkit::ShowWideTextTips(list);
 }
 
 void CLogicBlockDialog::ShowStoredDelays()
@@ -169,7 +174,7 @@ CVN36CACDODlg::CVN36CACDODlg(CVN36CContext& context, QWidget* parent)
     m_inputs[1] = AddInput(IDC_INPUT2);
     m_compare = pluginkit::Named(new QComboBox(Body()), IDC_COMPARE);
     m_compare->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    pluginkit::ShowWideTextTips(m_compare);
+    TipWhenWide(m_compare);
     m_deadBand = pluginkit::Named(new pluginkit::CRangeNumericEdit(2, 0, 1e9f, Body()), IDC_DEADBAND);
     m_deadBand->setMaxLength(7);
     m_unit = pluginkit::Named(new QLabel(Body()), IDC_DEADBAND_UNIT);

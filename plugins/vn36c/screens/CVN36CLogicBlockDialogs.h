@@ -45,6 +45,9 @@ protected:
     // A delay box: whole seconds 0 to 65530, at most 7 characters; Escape shows stored() again.
     pluginkit::CRangeNumericEdit* AddDelay(int id, std::function<std::uint16_t()> stored);
     CPointComboBox* AddInput(int id);
+    // Hovering over the list shows its text (80 characters at most) when the text is at least as
+    // wide as the list. Every input box has it.
+    void TipWhenWide(QComboBox* list);
     void ShowStoredDelays();
     // A picked point of an input box: the field takes it and its reference moves.
     void MovePoint(std::uint16_t& field, short tableId, short role, std::uint16_t index);
