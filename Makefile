@@ -62,7 +62,7 @@ SCREENSHOT_RUNS ?= \
   vn36bconfig_tests:Screens.*:ScheduleScreens.*:AlarmsSheetTest.Summary*:AlarmsSheetTest.ATemperaturePoint* \
   ventrix_tests:OutputPage.Looks:Pages.Look:ConfigPages.Look:UvCalibrationScreen.OpeningAndCalibrate*:UvTestScreen.OpeningShows* \
   Timegrid_tests:ScheduleScreens.* \
-  logs_tests:ReadAlarmsLogsTest.Points*:AlarmHistoryTest.OneCall*:LogViewTest.EachKind*:LogViewTest.Views*:LogViewTest.TrendZooms* \
+  vn36a_e2e_tests:LogsViewerTest.PointsInTheDevicesOrder*:AlarmHistoryTest.OneRead*:LogsViewerTest.EachKind*:LogsViewerTest.Views*:LogsViewerTest.TrendZooms* \
   netgroups_tests:NetworkGroupDlgTest.Screens \
   flasher_tests:FlasherDialogTest.Looks \
   adaptcfg_tests:AdapterDialogTest.Looks \
@@ -73,11 +73,13 @@ SCREENSHOT_RUNS ?= \
   wavercv_tests:ReceiverDialog.Looks \
   vn36c_tests:Sheet.NinePagesAndCancel*:Unconfigure.*:PointBoxes.TheDigitalPseudoPointDialog:UnitDialogs.*:AnalogInputsPage.EachSensor*:AnalogInputsPage.ShownOnItsOwn*:RemotePointDialog.AFanCoilsField* \
   vn36c_tests:ControlLoopsPage.ALoopWithoutMainSensor*:ControlLoopsPage.ElementsFollow* \
-  vn36c_tests:LoopDialogs.* \
+  vn36c_tests:LoopDialogs.*:LoopPointDialogs.*:SequencerDialog.AValueOutOfRange* \
   vn36c_tests:LoopOutputsDialog.* \
   vn36c_tests:OutputPages.AnalogOutputKinds*:OutputPages.BooleanShows*:OutputPages.ADigitalOutputShownOnItsOwn*:DigitalInputsPage.EachKindShows* \
   vn36c_tests:LoopPages.AValueAndAMeasureAreSaved*:LoopPages.TheLoopsOwnOutput* \
-  vn36c_tests:MathPage.SquareRootAndEnthalpy*
+  vn36c_tests:MathPage.SquareRootAndEnthalpy*:LogicLoopPage.AStoredLoops* \
+  vn36c_tests:LogicSummary.Printing* \
+  vn36c_e2e_tests:CalibrationInProcess.ADeviceThatFallsSilent*:TestScreenInProcess.ManualOnAControlLoop*
 screenshots: build
 	@mkdir -p $(BUILD_DIR)/screenshots
 	LUMETRA_SCREENSHOT_DIR=$(abspath $(BUILD_DIR))/screenshots QT_QPA_PLATFORM=xcb \

@@ -72,12 +72,14 @@ protected:
 TEST_F(PluginRepair, TheRepairCallReachesThePluginOfTheTypeOnly)
 {
     Script({{"answers", QJsonObject{{"RepairRestoredProject", 7}}}});
+    // No stand-in answers for the building manager in general: a recording one does here.
+    TestPlugins::Answer(ctype::VN36A, "standin_recorder_a");
     const struct {
         int type;
         const char* module; // "" for none called
         int result;
     } cases[] = {
-        {5, "standin_logs_a", 7},
+        {5, "standin_recorder_a", 7},
         {30, "standin_logs_b", 7},
         {99, "", 0},     // not in the list
         {43, "", 0},     // a model with a plug-in that is not handed a restored project

@@ -1,4 +1,4 @@
-// Test plug-in standing in for the VN36A and VN36C plug-ins' log exports. It records each call in the
+// Test plug-in standing in for the VN36C plug-in's log exports. It records each call in the
 // file named by LUMETRA_TESTPLUGIN_LOG and answers from the JSON object in LUMETRA_TESTPLUGIN_SCRIPT:
 // "sections" maps a log kind to [[number, name], ...] (a missing kind: no sections), "sectionsResult"
 // overrides the result; "history" is the alarm history's text and "historyResult" the result; "log" the

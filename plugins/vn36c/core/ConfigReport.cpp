@@ -6,6 +6,7 @@
 #include "DigitalInputs.h"
 #include "DigitalOutputs.h"
 #include "FlexLoops.h"
+#include "LogicLoops.h"
 #include "MathFunctions.h"
 #include "ReportHelpers.h"
 #include "Setpoints.h"
@@ -92,6 +93,7 @@ void CVN36CConfigReport::WriteReport()
     WriteStartStopLoops();
     WriteMathFunctions();
     WriteControlLoops();
+    WriteLogicLoops();
     std::fflush(m_file);
 }
 
@@ -242,6 +244,22 @@ void CVN36CConfigReport::WriteControlLoop(const ControlLoopReport& loop)
     for (const LoopReportParameterRow& row : loop.parameters)
         WriteParameterRow(row.label, row.value, row.unit);
     WriteDashes(72);
+}
+
+void CVN36CConfigReport::WriteLogicLoops()
+{
+    const LogicLoops* logic = m_sources.logicLoops;
+    if (!logic)
+        return;
+    std::vector<LogicLoopDrawing> written;
+    for (int i = 0; i < kLogicLoopCount; ++i) {
+        LogicLoopDrawing loop;
+        loop.number = i + 1;
+        loop.blocks = logic->BuildLogicBlocks(i, loop.name);
+        if (!loop.blocks.empty())
+            written.push_back(std::move(loop));
+    }
+    WriteLogicLoops(written);
 }
 
 void CVN36CConfigReport::WriteLogicLoops(const std::vector<LogicLoopDrawing>& loops)

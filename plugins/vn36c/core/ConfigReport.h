@@ -21,6 +21,7 @@ class AnalogOutputs;
 class DigitalInputs;
 class DigitalOutputs;
 class FlexLoops;
+class LogicLoops;
 class MathFunctions;
 class Setpoints;
 class StartStopLoops;
@@ -38,6 +39,7 @@ struct ConfigReportSources {
     const StartStopLoops* startStopLoops = nullptr;
     const MathFunctions* mathFunctions = nullptr;
     const FlexLoops* controlLoops = nullptr;
+    const LogicLoops* logicLoops = nullptr;
 };
 
 // One control loop as the report prints it.
@@ -60,13 +62,15 @@ inline constexpr int Dcao = 3;
 } // namespace logicblock
 struct LogicBlockDrawing {
     int type = logicblock::Acdo;
-    QStringList inputs; // the names of its inputs, as many as it has
+    QStringList inputs; // the names of its inputs, as many as it has ("! " before a negated one)
     QString operatorText;
     QString delayOnText;
     QString delayOffText;
     QString outputName;         // an OR or DCAO block's
     int deadBandUnit = 95;      // an ACDO block's: the unit of its first input with one
     float deadBand = 0;
+    QString deadBandText;       // "DeadBand = %g"
+    QString name;               // "ACDO 2", "AND 1", "OR", "DCAO"
 };
 struct LogicLoopDrawing {
     int number = 0; // from 1
@@ -98,6 +102,7 @@ public:
 
     // The loops' block drawings, the title before the first and the banner after the last; nothing for
     // none. The ACDO and AND blocks are counted from 1 in every loop.
+    void WriteLogicLoops();
     void WriteLogicLoops(const std::vector<LogicLoopDrawing>& loops);
     // A block's input (side 1) right-aligned in 36 columns, or output (side 0); a longer name split
     // after its first ':' over two lines.

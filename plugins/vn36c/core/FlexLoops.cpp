@@ -451,20 +451,23 @@ void FlexLoops::RefreshInputUnitIndexes()
     }
 }
 
+std::uint8_t LoopSensorUnit(CVN36CContext& context, std::uint16_t sensor)
+{
+    const CIndexData analog(context, table::AnalogPoints);
+    if (!analog.IsRemoteCategory(analog.GetCategoryOfIndex(sensor)))
+        return analog.GetNativeEngUnitIndex(sensor);
+    const std::uint8_t unit = analog.GetEngUnitIndex(sensor);
+    unsigned char british = unit, metric = unit;
+    if (CCorvexProjectDatabase* db = context.GetProjectDatabase()) {
+        CEngineeringUnit catalogue;
+        db->GetDefaultUnits(catalogue.GetGroupName(catalogue.GetUnitName(unit)), british, metric);
+    }
+    return context.IsMetric() ? metric : british;
+}
+
 void FlexLoops::UpdateSensorUnits(int loop)
 {
-    const CIndexData analog(m_context, table::AnalogPoints);
-    CCorvexProjectDatabase* db = m_context.GetProjectDatabase();
-    CEngineeringUnit catalogue;
-    const auto unitOf = [&](std::uint16_t sensor) -> std::uint8_t {
-        if (!analog.IsRemoteCategory(analog.GetCategoryOfIndex(sensor)))
-            return analog.GetNativeEngUnitIndex(sensor);
-        const std::uint8_t unit = analog.GetEngUnitIndex(sensor);
-        unsigned char british = unit, metric = unit;
-        if (db)
-            db->GetDefaultUnits(catalogue.GetGroupName(catalogue.GetUnitName(unit)), british, metric);
-        return m_context.IsMetric() ? metric : british;
-    };
+    const auto unitOf = [this](std::uint16_t sensor) { return LoopSensorUnit(m_context, sensor); };
     FlexLoopConfig& c = m_configs[std::size_t(loop)];
     c.EUIndexControlAI = unitOf(c.SensorIndex);
     c.EUIndexResetAI = unitOf(c.ResetIndex);

@@ -151,6 +151,10 @@ struct LoopInputUnitTexts {
 // The three analog inputs whose units the loops keep, with their extension records.
 enum class LoopInput { Main, Reset, Recovery };
 
+// The unit an analog point gives a loop or logic block that reads it: a remote point's is the default
+// of its measure in the project's unit system, any other point's the unit it was registered with.
+std::uint8_t LoopSensorUnit(CVN36CContext& context, std::uint16_t sensor);
+
 // The rows the configuration report takes of a loop.
 struct LoopReportInputRow {
     QString role;

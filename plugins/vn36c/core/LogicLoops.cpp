@@ -526,6 +526,84 @@ int LogicLoops::WriteUserAttributeNames(int& /*next*/, nametables::UserAttribute
     return 1;
 }
 
+// --- Drawings ---
+
+std::vector<LogicBlockDrawing> LogicLoops::BuildLogicBlocks(int loop, QString& name) const
+{
+    std::vector<LogicBlockDrawing> blocks;
+    if (loop < 0 || loop >= kLogicLoopCount)
+        return blocks;
+    const LogicLoop& l = m_loops[std::size_t(loop)];
+    name = l.name;
+    const CIndexData analog(m_context, table::AnalogPoints);
+    const CIndexData digital(m_context, table::DigitalPoints);
+    const auto delays = [](LogicBlockDrawing& block, std::uint16_t on, std::uint16_t off) {
+        block.delayOnText = QString::asprintf("DelayOn  = %d", on);
+        block.delayOffText = QString::asprintf("DelayOff = %d", off);
+    };
+    const auto digitalInput = [&](std::uint16_t input, std::uint8_t negated) {
+        return (negated == 1 ? QStringLiteral("! ") : QString()) + digital.GetPointName(input);
+    };
+    for (int k = 0; k < kLogicBlocks; ++k) {
+        const AcdoBlock& acdo = l.acdo[std::size_t(k)];
+        if (!acdo.InUse())
+            continue;
+        LogicBlockDrawing block;
+        block.type = logicblock::Acdo;
+        block.name = QString::asprintf("ACDO %d", k + 1);
+        block.inputs = {analog.GetPointName(acdo.inputs[0]), analog.GetPointName(acdo.inputs[1])};
+        block.outputName = digital.GetPointNameAt(category::LogicBlockOutputs, 6 * loop + k);
+        block.operatorText = acdo.op == acdoop::Less ? QStringLiteral("<")
+                                                     : (acdo.op == acdoop::Equal ? QStringLiteral("=") : QStringLiteral(">"));
+        block.deadBand = acdo.deadBand;
+        block.deadBandText = QString::asprintf("DeadBand = %g", double(acdo.deadBand));
+        const int first = analog.GetNativeEngUnitIndex(acdo.inputs[0]);
+        block.deadBandUnit = first == kNoLogicUnit ? analog.GetNativeEngUnitIndex(acdo.inputs[1]) : first;
+        delays(block, acdo.onDelay, acdo.offDelay);
+        blocks.push_back(block);
+    }
+    for (int k = 0; k < kLogicBlocks; ++k) {
+        const AndBlock& gate = l.gates[std::size_t(k)];
+        if (!gate.InUse())
+            continue;
+        LogicBlockDrawing block;
+        block.type = logicblock::And;
+        block.name = QString::asprintf("AND %d", k + 1);
+        for (int j = 0; j < kAndInputs; ++j)
+            if (gate.inputs[std::size_t(j)] != 0)
+                block.inputs << digitalInput(gate.inputs[std::size_t(j)], gate.negated[std::size_t(j)]);
+        block.outputName = digital.GetPointNameAt(category::LogicBlockOutputs, 6 * loop + 3 + k);
+        delays(block, gate.onDelay, gate.offDelay);
+        blocks.push_back(block);
+    }
+    if (l.orBlock.InUse()) {
+        LogicBlockDrawing block;
+        block.type = logicblock::Or;
+        block.name = QStringLiteral("OR");
+        for (int j = 0; j < kOrInputs; ++j)
+            if (l.orBlock.inputs[std::size_t(j)] != 0)
+                block.inputs << digitalInput(l.orBlock.inputs[std::size_t(j)], l.orBlock.negated[std::size_t(j)]);
+        block.outputName = l.orBlock.output == kOwnOutputIndex
+                               ? digital.GetPointNameAt(category::LogicDigitalOutputs, loop)
+                               : CIndexData(m_context, table::DigitalOutputs).GetPointName(l.orBlock.output);
+        delays(block, l.orBlock.onDelay, l.orBlock.offDelay);
+        blocks.push_back(block);
+    }
+    if (l.dcao.InUse()) {
+        LogicBlockDrawing block;
+        block.type = logicblock::Dcao;
+        block.name = QStringLiteral("DCAO");
+        block.inputs = {digital.GetPointName(l.dcao.digitalInput), analog.GetPointName(l.dcao.analogInputs[0]),
+                        analog.GetPointName(l.dcao.analogInputs[1])};
+        block.outputName = l.dcao.output == kOwnOutputIndex
+                               ? analog.GetPointNameAt(category::LogicAnalogOutputs, loop)
+                               : CIndexData(m_context, table::AnalogOutputs).GetPointName(l.dcao.output);
+        delays(block, l.dcao.onDelay, l.dcao.offDelay);
+        blocks.push_back(block);
+    }
+    return blocks;
+}
+
 // --- Output units (record 205) ---
 
 int LogicLoops::ReadOutputUnits()

@@ -12,6 +12,7 @@
 //     logic.RegisterOutputPoints();
 //     logic.RegisterPointReferences();
 //     logic.WriteToDatabase(images);               // the images stored by the caller
+#include "ConfigReport.h"
 #include "NameTables.h"
 
 #include <QString>
@@ -166,6 +167,10 @@ public:
     std::uint16_t GetOutputPointIndex(short blockType, short loop, short block) const;
     // The manual-value entries of the loops' outputs that have entries of their own. Always 1.
     int WriteUserAttributeNames(int& next, nametables::UserAttributeTable& table) const;
+
+    // The blocks in use of the loop as the summary and the report draw them, in the order ACDO 1-3,
+    // AND 1-3, OR, DCAO, each with its inputs' and output's names; the loop's name in name.
+    std::vector<LogicBlockDrawing> BuildLogicBlocks(int loop, QString& name) const;
 
 private:
     // The device's DCAO output of a loop as the page numbers it, and back.

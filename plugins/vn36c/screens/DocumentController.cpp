@@ -5,6 +5,7 @@
 #include "CVN36CDigitalInputPage.h"
 #include "CVN36CDigitalOutputPage.h"
 #include "CVN36CFlexLoops.h"
+#include "CVN36CLogicLoopPage.h"
 #include "CVN36CMathFunPpg.h"
 #include "CVN36CPropertySheet.h"
 #include "CVN36CSSLoopPpg.h"
@@ -64,6 +65,7 @@ void DocumentController(CVN36CContext& context, FILE* report)
     sources.startStopLoops = ReadCore<CVN36CSSLoopPpg, StartStopLoops>(sheet, page::StartStopLoops, unread);
     sources.mathFunctions = ReadCore<CVN36CMathFunPpg, MathFunctions>(sheet, page::MathFunctions, unread);
     sources.controlLoops = ReadCore<CVN36CFlexLoops, FlexLoops>(sheet, page::ControlLoops, unread);
+    sources.logicLoops = ReadCore<CVN36CLogicLoopPage, LogicLoops>(sheet, page::LogicLoops, unread);
     CVN36CConfigReport(report, context.m_CurrentController, sources).WriteReport();
 }
 

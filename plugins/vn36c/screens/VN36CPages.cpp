@@ -5,8 +5,8 @@
 #include "CVN36CDigitalInputPage.h"
 #include "CVN36CDigitalOutputPage.h"
 #include "CVN36CFlexLoops.h"
+#include "CVN36CLogicLoopPage.h"
 #include "CVN36CMathFunPpg.h"
-#include "CVN36CPlaceholderPage.h"
 #include "CVN36CSSLoopPpg.h"
 #include "CVN36CSetPoints.h"
 #include "SheetPages.h"
@@ -15,9 +15,6 @@ namespace vn36c {
 
 std::vector<std::unique_ptr<CVN36CPage>> MakePages(CVN36CPropertySheet& sheet)
 {
-    const auto placeholder = [&sheet](int index) -> std::unique_ptr<CVN36CPage> {
-        return std::make_unique<CVN36CPlaceholderPage>(sheet, index);
-    };
     std::vector<std::unique_ptr<CVN36CPage>> pages;
     pages.push_back(std::make_unique<CVN36CAnalogInputs>(sheet));
     pages.push_back(std::make_unique<CVN36CAnalogOutputPpg>(sheet));
@@ -27,7 +24,7 @@ std::vector<std::unique_ptr<CVN36CPage>> MakePages(CVN36CPropertySheet& sheet)
     pages.push_back(std::make_unique<CVN36CMathFunPpg>(sheet));
     pages.push_back(std::make_unique<CVN36CSSLoopPpg>(sheet));
     pages.push_back(std::make_unique<CVN36CFlexLoops>(sheet));
-    pages.push_back(placeholder(page::LogicLoops));
+    pages.push_back(std::make_unique<CVN36CLogicLoopPage>(sheet));
     return pages;
 }
 

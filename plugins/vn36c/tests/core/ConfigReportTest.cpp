@@ -184,9 +184,9 @@ TEST_F(ConfigReport, LogicBlockNamesSplitAfterTheirFirstColon)
 
 TEST_F(ConfigReport, LogicBlocksAreCountedFromOneInEveryLoop)
 {
-    LogicBlockDrawing acdo{logicblock::Acdo, {"Supply Temp", "Setpoint_1"}, ">", "5", "10", {}, 95, 2};
-    LogicBlockDrawing gate{logicblock::And, {"ACDO1", "Door"}, {}, "0", "0", {}, 95, 0};
-    LogicBlockDrawing either{logicblock::Or, {"AND1"}, {}, "1", "2", "Fan Enable", 95, 0};
+    LogicBlockDrawing acdo{logicblock::Acdo, {"Supply Temp", "Setpoint_1"}, ">", "5", "10", {}, 95, 2, {}, {}};
+    LogicBlockDrawing gate{logicblock::And, {"ACDO1", "Door"}, {}, "0", "0", {}, 95, 0, {}, {}};
+    LogicBlockDrawing either{logicblock::Or, {"AND1"}, {}, "1", "2", "Fan Enable", 95, 0, {}, {}};
     const LogicLoopDrawing loop{1, "Heating", {acdo, acdo, gate, either}};
     LogicLoopDrawing second = loop;
     second.number = 2;

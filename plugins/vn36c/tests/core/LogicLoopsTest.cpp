@@ -7,6 +7,8 @@
 #include "CIndexData.h"
 #include "CPointIndexTables.h"
 #include "CRoleNameTable.h"
+#include "ConfigReport.h"
+#include "TestSupport.h"
 #include "DigitalOutputs.h"
 #include "ExtensionLists.h"
 #include "LogicLoops.h"
@@ -418,6 +420,56 @@ TEST_F(LogicLoopsData, OutputUnits)
     EXPECT_EQ(again->m_loops[0].outputUnit, 63);
     EXPECT_EQ(again->m_loops[3].outputUnit, temperature->british);
     EXPECT_EQ(again->m_outputUnits[3].metric, ShownUnitName(temperature->metric));
+}
+
+TEST_F(LogicLoopsData, TheBlocksInUseAsTheSummaryAndTheReportDrawThem)
+{
+    auto loops = Make();
+    LogicLoop& loop = loops->m_loops[1];
+    loop.name = "Chiller";
+    loop.acdo[2] = {{1, 2}, acdoop::Equal, 1.5f, 3, 4};
+    loop.acdo[0].inputs = {1, 0}; // not in use
+    loop.gates[1].inputs = {0, 259, 260};
+    loop.gates[1].negated = {1, 0, 1};
+    loop.orBlock.inputs[4] = 264;
+    loop.orBlock.output = kOwnOutputIndex;
+    loop.dcao = {261, {1, 2}, 3, 0, 9};
+    loops->RegisterOutputPoints();
+
+    QString name;
+    EXPECT_TRUE(loops->BuildLogicBlocks(0, name).empty());
+    const std::vector<LogicBlockDrawing> blocks = loops->BuildLogicBlocks(1, name);
+    EXPECT_EQ(name, "Chiller");
+    ASSERT_EQ(blocks.size(), 4u);
+    const CIndexData analog = Table(table::AnalogPoints);
+    const CIndexData digital = Table(table::DigitalPoints);
+    const LogicBlockDrawing& acdo = blocks[0];
+    EXPECT_EQ(acdo.name, "ACDO 3");
+    EXPECT_EQ(acdo.inputs, QStringList({analog.GetPointName(1), analog.GetPointName(2)}));
+    EXPECT_EQ(acdo.outputName, "ACDO3 Output");
+    EXPECT_EQ(acdo.operatorText, "=");
+    EXPECT_EQ(acdo.deadBandText, "DeadBand = 1.5");
+    EXPECT_EQ(acdo.delayOnText, "DelayOn  = 3");
+    EXPECT_EQ(acdo.delayOffText, "DelayOff = 4");
+    const LogicBlockDrawing& gate = blocks[1];
+    EXPECT_EQ(gate.name, "AND 2");
+    EXPECT_EQ(gate.inputs, QStringList({digital.GetPointName(259), "! " + digital.GetPointName(260)}));
+    EXPECT_EQ(gate.outputName, "AND2 Output");
+    EXPECT_EQ(blocks[2].name, "OR");
+    EXPECT_EQ(blocks[2].outputName, "Chiller_DO") << "its own point";
+    EXPECT_EQ(blocks[3].inputs.size(), 3);
+    EXPECT_EQ(blocks[3].outputName, Table(table::AnalogOutputs).GetPointName(3));
+    EXPECT_EQ(blocks[3].delayOffText, "DelayOff = 9");
+
+    ConfigReportSources sources;
+    sources.logicLoops = loops.get();
+    const QString report = QString::fromLocal8Bit(testsupport::written(
+        [&](std::FILE* file) { CVN36CConfigReport(file, VN36C(), sources).WriteReport(); }));
+    EXPECT_TRUE(report.contains("VN36C Logic Loops")) << report.toStdString();
+    EXPECT_TRUE(report.contains("Logic Loop #2 :\n\nName : Chiller\n"));
+    EXPECT_FALSE(report.contains("Logic Loop #1 :"));
+    EXPECT_TRUE(report.contains("ACDO1") && report.contains("AND1")) << "numbered within the loop";
+    EXPECT_TRUE(report.contains("End VN36C Logic Loops"));
 }
 
 } // namespace

@@ -1,0 +1,533 @@
+#include "CVN36CLogicBlockDialogs.h"
+
+#include "CEngineeringUnit.h"
+#include "CIndexData.h"
+#include "CPointComboBox.h"
+#include "CRangeNumericEdit.h"
+#include "CRoleNameTable.h"
+#include "CVN36CContext.h"
+#include "FlexLoops.h"
+#include "LoopUnits.h"
+#include "MessageBox.h"
+#include "PluginHelp.h"
+#include "ScreenHelpers.h"
+#include "SheetIds.h"
+#include "VN36CStrings.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace vn36c {
+
+namespace {
+
+constexpr std::uint16_t kSpecialCodes = 10000;
+constexpr int kNoUnit = 95;
+const QString kHelpKeyword = QStringLiteral("Configure Vireon 36C Logic Loops");
+
+// A row of the block's grid: its label, the control and what follows it.
+void AddRow(QGridLayout* grid, int row, const QString& label, QWidget* control, const QString& after = {})
+{
+    QWidget* parent = grid->parentWidget();
+    grid->addWidget(new QLabel(label, parent), row, 0);
+    grid->addWidget(control, row, 1);
+    if (!after.isEmpty())
+        grid->addWidget(new QLabel(after, parent), row, 2);
+}
+
+void Refill(CPointComboBox* box, int loop, std::uint16_t* field)
+{
+    box->Refill(loop, field);
+    if (*field != 0 && !box->Table().IsFixedCategoryIndex(*field))
+        box->AddPoint(*field);
+    box->SelectPoint(*field);
+}
+
+} // namespace
+
+bool AcceptUnitMismatch(CVN36CContext& /*context*/, int unit1, int unit2)
+{
+    CEngineeringUnit units;
+    if (units.GetUnitType(static_cast<unsigned char>(unit1)) == units.GetUnitType(static_cast<unsigned char>(unit2)))
+        return true;
+    return platform::MessageBox(QStringLiteral("Mismatch in Analog Engineering Units . Do you wish to continue?"),
+                                platform::MB_YESNO | platform::MB_ICONQUESTION,
+                                QStringLiteral("AI Engineering Units Mismatch")) == platform::IDYES;
+}
+
+// --- What the four dialogs share ---
+
+CLogicBlockDialog::CLogicBlockDialog(int dialogId, CVN36CContext& context, const QString& title, int helpId,
+                                     QWidget* parent)
+    : CDialog(dialogId, parent), m_context(context), m_body(new QWidget(this))
+{
+    setWindowTitle(title);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_body, 1);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    m_okButton = pluginkit::Named(new QPushButton(QStringLiteral("&OK"), this), IDC_OK);
+    m_cancelButton = pluginkit::Named(new QPushButton(QStringLiteral("&Cancel"), this), IDC_CANCEL);
+    auto* help = pluginkit::Named(new QPushButton(QStringLiteral("&Help"), this), helpId);
+    for (QPushButton* button : {m_okButton, m_cancelButton, help}) {
+        button->setAutoDefault(false);
+        row->addWidget(button);
+    }
+    layout->addLayout(row);
+    connect(m_okButton, &QPushButton::clicked, this, [this] { OnOK(); });
+    connect(m_cancelButton, &QPushButton::clicked, this, [this] { OnCancel(); });
+    connect(help, &QPushButton::clicked, this, [] { pluginkit::ShowHelp(kHelpKeyword); });
+}
+
+pluginkit::CRangeNumericEdit* CLogicBlockDialog::AddDelay(int id, std::function<std::uint16_t()> stored)
+{
+    auto* edit = pluginkit::Named(new pluginkit::CRangeNumericEdit(0, 0, float(kMaxLogicDelay), m_body), id);
+    edit->setMaxLength(7);
+    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000000WW")));
+    m_delays[edit] = std::move(stored);
+    return edit;
+}
+
+CPointComboBox* CLogicBlockDialog::AddInput(int id)
+{
+    auto* box = pluginkit::Named(new CPointComboBox(m_context, m_body), id);
+    box->setMinimumContentsLength(28);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    return box;
+}
+
+void CLogicBlockDialog::ShowStoredDelays()
+{
+    for (const auto& [edit, stored] : m_delays)
+        edit->setText(QString::number(stored()));
+}
+
+void CLogicBlockDialog::MovePoint(std::uint16_t& field, short tableId, short role, std::uint16_t index)
+{
+    CIndexData points(m_context, tableId);
+    points.RemoveReference(&field);
+    field = index;
+    points.AddReference(&field, short(m_loop), role);
+}
+
+bool CLogicBlockDialog::OnInitDialog()
+{
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+    return true;
+}
+
+bool CLogicBlockDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return CDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (watched == m_okButton || watched == m_cancelButton)
+            return CDialog::eventFilter(watched, event);
+        if (edit)
+            focusNextChild();
+        return true;
+    }
+    if (key == Qt::Key_Escape && edit) {
+        const auto it = m_delays.find(edit);
+        if (it != m_delays.end())
+            edit->setText(QString::number(it->second()));
+    }
+    return CDialog::eventFilter(watched, event);
+}
+
+void CLogicBlockDialog::closeEvent(QCloseEvent* event)
+{
+    ShowStoredDelays();
+    event->ignore();
+    OnCancel();
+}
+
+// --- ACDO ---
+
+CVN36CACDODlg::CVN36CACDODlg(CVN36CContext& context, QWidget* parent)
+    : CLogicBlockDialog(135, context, QStringLiteral("Configuration of Analog Compare Digital Output(ACDO)"), IDC_HELP,
+                        parent)
+{
+    auto* grid = new QGridLayout(Body());
+    m_name = pluginkit::Named(new QLabel(Body()), IDC_BLOCK_NAME);
+    grid->addWidget(m_name, 0, 0, 1, 3);
+    m_inputs[0] = AddInput(IDC_INPUT1);
+    m_inputs[1] = AddInput(IDC_INPUT2);
+    m_compare = pluginkit::Named(new QComboBox(Body()), IDC_COMPARE);
+    m_compare->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_deadBand = pluginkit::Named(new pluginkit::CRangeNumericEdit(2, 0, 1e9f, Body()), IDC_DEADBAND);
+    m_deadBand->setMaxLength(7);
+    m_unit = pluginkit::Named(new QLabel(Body()), IDC_DEADBAND_UNIT);
+    m_onDelay = AddDelay(IDC_ON_DELAY, [this] { return m_record->onDelay; });
+    m_offDelay = AddDelay(IDC_OFF_DELAY, [this] { return m_record->offDelay; });
+    m_onDelay->SetPrecision(1);
+    m_offDelay->SetPrecision(1);
+    AddRow(grid, 1, QStringLiteral("Analog Input_1:"), m_inputs[0]);
+    AddRow(grid, 2, QStringLiteral("Analog Input_2:"), m_inputs[1]);
+    AddRow(grid, 3, QStringLiteral("Analog Compare:"), m_compare);
+    AddRow(grid, 4, QStringLiteral("Compare Deadband:"), m_deadBand);
+    grid->addWidget(m_unit, 4, 2);
+    AddRow(grid, 5, QStringLiteral("On Delay Time:"), m_onDelay, QStringLiteral("Sec"));
+    AddRow(grid, 6, QStringLiteral("Off Delay Time:"), m_offDelay, QStringLiteral("Sec"));
+    for (CPointComboBox* box : m_inputs)
+        connect(box, &CPointComboBox::PointChosen, this, &CVN36CACDODlg::OnPointChosen);
+}
+
+int CVN36CACDODlg::BlockUnit() const
+{
+    const int first = LoopSensorUnit(Context(), m_record->inputs[0]);
+    return first == kNoUnit ? LoopSensorUnit(Context(), m_record->inputs[1]) : first;
+}
+
+bool CVN36CACDODlg::OnInitDialog()
+{
+    const int unit = BlockUnit();
+    m_shownDeadBand = LoopShown(m_record->deadBand, unit, true);
+    m_deadBand->SetPrecision(short(LoopUnitPrecision(LoopSensorUnit(Context(), m_record->inputs[0]))));
+    m_deadBand->setText(m_deadBand->FormatValue(m_shownDeadBand));
+    m_onDelay->setText(QString::number(m_record->onDelay));
+    m_offDelay->setText(QString::number(m_record->offDelay));
+    for (int j = 0; j < 2; ++j)
+        m_inputs[std::size_t(j)]->Init(table::AnalogPoints, &m_record->inputs[std::size_t(j)], owner::LogicLoop);
+    Refill();
+    m_compare->setCurrentIndex(m_record->op <= acdoop::Equal ? m_record->op : 0);
+    m_name->setText(QStringLiteral("ACDO%1").arg(m_block));
+    ShowUnit();
+    return CLogicBlockDialog::OnInitDialog();
+}
+
+void CVN36CACDODlg::Refill()
+{
+    for (int j = 0; j < 2; ++j)
+        vn36c::Refill(m_inputs[std::size_t(j)], LoopIndex(), &m_record->inputs[std::size_t(j)]);
+    RebuildCompare();
+}
+
+void CVN36CACDODlg::RebuildCompare()
+{
+    const int position = m_compare->currentIndex();
+    m_compare->clear();
+    const bool both = m_record->inputs[0] != 0 && m_record->inputs[1] != 0;
+    for (const char* op : {">", "<", "="})
+        m_compare->addItem(both ? m_inputs[0]->currentText() + QLatin1Char(' ') + QLatin1String(op) + QLatin1Char(' ') +
+                                      m_inputs[1]->currentText()
+                                : QLatin1String(op));
+    m_compare->setCurrentIndex(position < 0 ? 0 : position);
+}
+
+void CVN36CACDODlg::ShowUnit()
+{
+    const int unit = BlockUnit();
+    m_unit->setText(unit == kNoUnit ? QString() : CEngineeringUnit().GetUnitName(LoopDeltaUnit(unit)));
+}
+
+void CVN36CACDODlg::OnPointChosen(int controlId, quint16 code)
+{
+    if (code <= kSpecialCodes) {
+        const int j = controlId == IDC_INPUT1 ? 0 : 1;
+        MovePoint(m_record->inputs[std::size_t(j)], table::AnalogPoints, role::AcdoInput(m_block - 1, j), code);
+    }
+    Refill();
+    ShowUnit();
+}
+
+void CVN36CACDODlg::OnOK()
+{
+    if (!AcceptUnitMismatch(Context(), LoopSensorUnit(Context(), m_record->inputs[0]),
+                            LoopSensorUnit(Context(), m_record->inputs[1])))
+        return;
+    CIndexData digital(Context(), table::DigitalPoints);
+    if (digital.SetConfigured(category::LogicBlockOutputs, 6 * LoopIndex() + m_block - 1, m_record->InUse() ? 1 : 0,
+                              1) == status::Declined)
+        return;
+    // The dead band goes back to the native unit it was shown from.
+    m_record->deadBand = LoopNative(pluginkit::GetEditFloat(m_deadBand), BlockUnit(), true);
+    m_record->offDelay = std::uint16_t(pluginkit::GetEditInt(m_offDelay));
+    m_record->onDelay = std::uint16_t(pluginkit::GetEditInt(m_onDelay));
+    m_record->op = std::uint8_t(std::max(0, m_compare->currentIndex()));
+    Context().UpdateSheetGeneralPollPoints(1);
+    done(pluginkit::IDOK_BUTTON);
+}
+
+void CVN36CACDODlg::OnCancel()
+{
+    for (int j = 0; j < 2; ++j)
+        m_inputs[std::size_t(j)]->CommitSelection(&m_record->inputs[std::size_t(j)], short(LoopIndex()),
+                                                  role::AcdoInput(m_block - 1, j));
+    CIndexData digital(Context(), table::DigitalPoints);
+    if (digital.SetConfigured(category::LogicBlockOutputs, 6 * LoopIndex() + m_block - 1, m_record->InUse() ? 1 : 0,
+                              1) == status::Declined &&
+        !m_record->InUse()) {
+        Refill();
+        return;
+    }
+    Context().UpdateSheetGeneralPollPoints(0);
+    done(pluginkit::IDCANCEL_BUTTON);
+}
+
+// --- AND ---
+
+CVN36CANDDlg::CVN36CANDDlg(CVN36CContext& context, QWidget* parent)
+    : CLogicBlockDialog(136, context, QStringLiteral("Configuration of AND"), IDC_HELP, parent)
+{
+    auto* grid = new QGridLayout(Body());
+    auto* name = pluginkit::Named(new QLabel(Body()), IDC_BLOCK_NAME);
+    grid->addWidget(name, 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("NOT"), Body()), 0, 2);
+    const int inputs[] = {IDC_INPUT1, IDC_INPUT2, IDC_INPUT3};
+    const int nots[] = {IDC_NOT1, IDC_NOT2, IDC_NOT3};
+    for (int j = 0; j < kAndInputs; ++j) {
+        m_inputs[std::size_t(j)] = AddInput(inputs[j]);
+        m_nots[std::size_t(j)] = pluginkit::Named(new QCheckBox(Body()), nots[j]);
+        AddRow(grid, j + 1, QStringLiteral("Digital Input_%1:").arg(j + 1), m_inputs[std::size_t(j)]);
+        grid->addWidget(m_nots[std::size_t(j)], j + 1, 2);
+        connect(m_inputs[std::size_t(j)], &CPointComboBox::PointChosen, this, &CVN36CANDDlg::OnPointChosen);
+    }
+    m_onDelay = AddDelay(IDC_ON_DELAY, [this] { return m_record->onDelay; });
+    m_offDelay = AddDelay(IDC_OFF_DELAY, [this] { return m_record->offDelay; });
+    AddRow(grid, 4, QStringLiteral("On Delay Time:"), m_onDelay, QStringLiteral("Sec"));
+    AddRow(grid, 5, QStringLiteral("Off Delay Time:"), m_offDelay, QStringLiteral("Sec"));
+}
+
+bool CVN36CANDDlg::OnInitDialog()
+{
+    for (int j = 0; j < kAndInputs; ++j) {
+        m_inputs[std::size_t(j)]->Init(table::DigitalPoints, &m_record->inputs[std::size_t(j)], owner::LogicLoop);
+        m_inputs[std::size_t(j)]->SetBlockLevel(1);
+        m_nots[std::size_t(j)]->setChecked(m_record->negated[std::size_t(j)] == 1);
+    }
+    Refill();
+    ShowStoredDelays();
+    Body()->findChild<QLabel*>(QString::number(IDC_BLOCK_NAME))->setText(QStringLiteral("AND%1").arg(m_block));
+    return CLogicBlockDialog::OnInitDialog();
+}
+
+void CVN36CANDDlg::Refill()
+{
+    for (int j = 0; j < kAndInputs; ++j)
+        vn36c::Refill(m_inputs[std::size_t(j)], LoopIndex(), &m_record->inputs[std::size_t(j)]);
+}
+
+void CVN36CANDDlg::OnPointChosen(int controlId, quint16 code)
+{
+    if (code <= kSpecialCodes) {
+        const int j = controlId == IDC_INPUT1 ? 0 : (controlId == IDC_INPUT2 ? 1 : 2);
+        MovePoint(m_record->inputs[std::size_t(j)], table::DigitalPoints, role::AndInput(m_block - 1, j), code);
+    }
+    Refill();
+}
+
+void CVN36CANDDlg::OnOK()
+{
+    CIndexData digital(Context(), table::DigitalPoints);
+    if (digital.SetConfigured(category::LogicBlockOutputs, 6 * LoopIndex() + 3 + m_block - 1,
+                              m_record->InUse() ? 1 : 0, 1) == status::Declined)
+        return;
+    for (int j = 0; j < kAndInputs; ++j)
+        m_record->negated[std::size_t(j)] = m_nots[std::size_t(j)]->isChecked() ? 1 : 0;
+    m_record->offDelay = std::uint16_t(pluginkit::GetEditInt(m_offDelay));
+    m_record->onDelay = std::uint16_t(pluginkit::GetEditInt(m_onDelay));
+    Context().UpdateSheetGeneralPollPoints(1);
+    done(pluginkit::IDOK_BUTTON);
+}
+
+void CVN36CANDDlg::OnCancel()
+{
+    for (int j = 0; j < kAndInputs; ++j)
+        m_inputs[std::size_t(j)]->CommitSelection(&m_record->inputs[std::size_t(j)], short(LoopIndex()),
+                                                  role::AndInput(m_block - 1, j));
+    CIndexData(Context(), table::DigitalPoints)
+        .SetConfigured(category::LogicBlockOutputs, 6 * LoopIndex() + 3 + m_block - 1, m_record->InUse() ? 1 : 0, 1);
+    Context().UpdateSheetGeneralPollPoints(0);
+    done(pluginkit::IDCANCEL_BUTTON);
+}
+
+// --- OR ---
+
+COrBlockDlg::COrBlockDlg(CVN36CContext& context, QWidget* parent)
+    : CLogicBlockDialog(137, context, QStringLiteral("Configuration of OR"), IDC_HELP, parent)
+{
+    auto* grid = new QGridLayout(Body());
+    grid->addWidget(new QLabel(QStringLiteral("NOT"), Body()), 0, 2);
+    for (int j = 0; j < kOrInputs; ++j) {
+        m_inputs[std::size_t(j)] = AddInput(kInputIds[std::size_t(j)]);
+        m_nots[std::size_t(j)] = pluginkit::Named(new QCheckBox(Body()), kNotIds[std::size_t(j)]);
+        AddRow(grid, j + 1, QStringLiteral("Digital Input_%1:").arg(j + 1), m_inputs[std::size_t(j)]);
+        grid->addWidget(m_nots[std::size_t(j)], j + 1, 2);
+        connect(m_inputs[std::size_t(j)], &CPointComboBox::PointChosen, this, &COrBlockDlg::OnPointChosen);
+    }
+    m_onDelay = AddDelay(IDC_ON_DELAY, [this] { return m_record->onDelay; });
+    m_offDelay = AddDelay(IDC_OFF_DELAY, [this] { return m_record->offDelay; });
+    AddRow(grid, 7, QStringLiteral("On Delay Time:"), m_onDelay, QStringLiteral("Sec"));
+    AddRow(grid, 8, QStringLiteral("Off Delay Time:"), m_offDelay, QStringLiteral("Sec"));
+}
+
+bool COrBlockDlg::OnInitDialog()
+{
+    ShowBlock();
+    return CLogicBlockDialog::OnInitDialog();
+}
+
+void COrBlockDlg::ShowBlock()
+{
+    for (int j = 0; j < kOrInputs; ++j) {
+        m_inputs[std::size_t(j)]->Init(table::DigitalPoints, &m_record->inputs[std::size_t(j)], owner::LogicLoop);
+        m_inputs[std::size_t(j)]->SetBlockLevel(2);
+        m_nots[std::size_t(j)]->setChecked(m_record->negated[std::size_t(j)] == 1);
+    }
+    Refill();
+    ShowStoredDelays();
+}
+
+void COrBlockDlg::Refill()
+{
+    for (int j = 0; j < kOrInputs; ++j)
+        vn36c::Refill(m_inputs[std::size_t(j)], LoopIndex(), &m_record->inputs[std::size_t(j)]);
+}
+
+void COrBlockDlg::OnPointChosen(int controlId, quint16 code)
+{
+    for (int j = 0; j < kOrInputs && code <= kSpecialCodes; ++j)
+        if (kInputIds[std::size_t(j)] == controlId)
+            MovePoint(m_record->inputs[std::size_t(j)], table::DigitalPoints, short(role::OrInput1 + j), code);
+    Refill();
+}
+
+void COrBlockDlg::PutInputsBack()
+{
+    for (int j = 0; j < kOrInputs; ++j)
+        m_inputs[std::size_t(j)]->CommitSelection(&m_record->inputs[std::size_t(j)], short(LoopIndex()),
+                                                  short(role::OrInput1 + j));
+}
+
+void COrBlockDlg::OnOK()
+{
+    for (int j = 0; j < kOrInputs; ++j)
+        m_record->negated[std::size_t(j)] = m_nots[std::size_t(j)]->isChecked() ? 1 : 0;
+    m_record->onDelay = std::uint16_t(pluginkit::GetEditInt(m_onDelay));
+    m_record->offDelay = std::uint16_t(pluginkit::GetEditInt(m_offDelay));
+    CIndexData digital(Context(), table::DigitalPoints);
+    if (digital.SetConfigured(category::LogicDigitalOutputs, LoopIndex(), m_record->InUse() ? 1 : 0, 1) ==
+        status::Declined) {
+        PutInputsBack();
+        Context().UpdateSheetGeneralPollPoints(0);
+        ShowBlock();
+        return;
+    }
+    Context().UpdateSheetGeneralPollPoints(1);
+    done(pluginkit::IDOK_BUTTON);
+}
+
+void COrBlockDlg::OnCancel()
+{
+    PutInputsBack();
+    Context().UpdateSheetGeneralPollPoints(0);
+    done(pluginkit::IDCANCEL_BUTTON);
+}
+
+// --- DCAO ---
+
+CVN36CDCAODlg::CVN36CDCAODlg(CVN36CContext& context, QWidget* parent)
+    : CLogicBlockDialog(138, context, QStringLiteral("Configuration of Digital Compare Analog Output(DCAO)"), IDC_HELP,
+                        parent)
+{
+    auto* grid = new QGridLayout(Body());
+    m_digital = AddInput(IDC_DIGITAL_INPUT);
+    m_analog[0] = AddInput(IDC_ANALOG_INPUT1);
+    m_analog[1] = AddInput(IDC_ANALOG_INPUT2);
+    AddRow(grid, 0, QStringLiteral("Digital Input:"), m_digital);
+    AddRow(grid, 1, QStringLiteral("Analog Input_1:"), m_analog[0]);
+    AddRow(grid, 2, QStringLiteral("Analog Input_2:"), m_analog[1]);
+    m_onDelay = AddDelay(IDC_ON_DELAY, [this] { return m_record->onDelay; });
+    m_offDelay = AddDelay(IDC_OFF_DELAY, [this] { return m_record->offDelay; });
+    AddRow(grid, 3, QStringLiteral("On Delay Time:"), m_onDelay, QStringLiteral("Sec"));
+    AddRow(grid, 4, QStringLiteral("Off Delay Time:"), m_offDelay, QStringLiteral("Sec"));
+    for (CPointComboBox* box : {m_digital, m_analog[0], m_analog[1]})
+        connect(box, &CPointComboBox::PointChosen, this, &CVN36CDCAODlg::OnPointChosen);
+}
+
+bool CVN36CDCAODlg::OnInitDialog()
+{
+    ShowBlock();
+    return CLogicBlockDialog::OnInitDialog();
+}
+
+void CVN36CDCAODlg::ShowBlock()
+{
+    m_digital->Init(table::DigitalPoints, &m_record->digitalInput, owner::LogicLoop);
+    m_digital->SetBlockLevel(3);
+    for (int j = 0; j < 2; ++j)
+        m_analog[std::size_t(j)]->Init(table::AnalogPoints, &m_record->analogInputs[std::size_t(j)], owner::LogicLoop);
+    Refill();
+    ShowStoredDelays();
+}
+
+void CVN36CDCAODlg::Refill()
+{
+    vn36c::Refill(m_digital, LoopIndex(), &m_record->digitalInput);
+    for (int j = 0; j < 2; ++j)
+        vn36c::Refill(m_analog[std::size_t(j)], LoopIndex(), &m_record->analogInputs[std::size_t(j)]);
+}
+
+void CVN36CDCAODlg::OnPointChosen(int controlId, quint16 code)
+{
+    if (code <= kSpecialCodes) {
+        if (controlId == IDC_DIGITAL_INPUT)
+            MovePoint(m_record->digitalInput, table::DigitalPoints, role::DcaoDigitalInput, code);
+        else if (controlId == IDC_ANALOG_INPUT1)
+            MovePoint(m_record->analogInputs[0], table::AnalogPoints, role::DcaoAnalogInput1, code);
+        else if (controlId == IDC_ANALOG_INPUT2)
+            MovePoint(m_record->analogInputs[1], table::AnalogPoints, short(role::DcaoAnalogInput1 + 1), code);
+    }
+    Refill();
+}
+
+void CVN36CDCAODlg::PutInputsBack()
+{
+    m_digital->CommitSelection(&m_record->digitalInput, short(LoopIndex()), role::DcaoDigitalInput);
+    m_analog[0]->CommitSelection(&m_record->analogInputs[0], short(LoopIndex()), role::DcaoAnalogInput1);
+    m_analog[1]->CommitSelection(&m_record->analogInputs[1], short(LoopIndex()), short(role::DcaoAnalogInput1 + 1));
+}
+
+void CVN36CDCAODlg::OnOK()
+{
+    if (!AcceptUnitMismatch(Context(), LoopSensorUnit(Context(), m_record->analogInputs[0]),
+                            LoopSensorUnit(Context(), m_record->analogInputs[1])))
+        return;
+    Loop().outputUnit = LoopSensorUnit(Context(), m_record->analogInputs[0]);
+    m_record->offDelay = std::uint16_t(pluginkit::GetEditInt(m_offDelay));
+    m_record->onDelay = std::uint16_t(pluginkit::GetEditInt(m_onDelay));
+    CIndexData analog(Context(), table::AnalogPoints);
+    if (analog.SetConfigured(category::LogicAnalogOutputs, LoopIndex(), m_record->InUse() ? 1 : 0, 1) ==
+        status::Declined) {
+        PutInputsBack();
+        Context().UpdateSheetGeneralPollPoints(1);
+        ShowBlock();
+        return;
+    }
+    Context().UpdateSheetGeneralPollPoints(1);
+    done(pluginkit::IDOK_BUTTON);
+}
+
+void CVN36CDCAODlg::OnCancel()
+{
+    PutInputsBack();
+    Context().UpdateSheetGeneralPollPoints(0);
+    Loop().outputUnit = LoopSensorUnit(Context(), m_record->analogInputs[0]);
+    done(pluginkit::IDCANCEL_BUTTON);
+}
+
+} // namespace vn36c
