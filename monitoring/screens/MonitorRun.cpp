@@ -5,6 +5,7 @@
 #include "CDeviceAccess.h"
 #include "CErrorLog.h"
 #include "CHMRLocalInputPage.h"
+#include "CPCLocalInputsPg.h"
 #include "ControllerConfig.h"
 #include "CK2410SetptsPage.h"
 #include "CRFSensorInfo.h"
@@ -12,6 +13,7 @@
 #include "CMonitorTemplatePage.h"
 #include "CSummaryTemplatePage.h"
 #include "CWaitCursor.h"
+#include "ControllerModels.h"
 #include "MessageBox.h"
 #include "MonitorStrings.h"
 #include "SheetPlan.h"
@@ -88,7 +90,10 @@ int CMonitorSheetBuilder::ShowSheet()
             break;
         }
         case PageKind::LocalInputs:
-            pages.push_back(std::make_unique<CHMRLocalInputPage>());
+            if (m_controller.Get_Controller_Type() == ctype::VN36C)
+                pages.push_back(std::make_unique<CPCLocalInputsPg>());
+            else
+                pages.push_back(std::make_unique<CHMRLocalInputPage>());
             break;
         case PageKind::ErrorLog:
             pages.push_back(std::make_unique<CErrorLog>(tabs[spec.tab]));
