@@ -39,8 +39,9 @@ TEST_F(Sheet, CancelAtOnceClosesWithoutAQuestionAndStillTellsOfAChange)
         for (int i = 0; i < sheet.GetPageCount(); ++i) {
             EXPECT_TRUE(sheet.SetActivePage(i));
             // The pages not built yet say so.
-            if (i >= 2)
+            if (i >= 2) {
                 EXPECT_NE(sheet.GetPage(i)->Window()->findChild<QLabel*>("1000"), nullptr) << i;
+            }
         }
         EXPECT_FALSE(sheet.IsApplyEnabled());
         Press(sheet, pluginkit::IDCANCEL_BUTTON);
