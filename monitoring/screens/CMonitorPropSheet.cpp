@@ -7,6 +7,7 @@
 #include "CHMRLocalInputPage.h"
 #include "CMonitorLFVN36A.h"
 #include "CPCLocalInputsPg.h"
+#include "CRioIOPage.h"
 #include "CWaitCursor.h"
 #include "ControllerConfig.h"
 #include "CMonitorTemplatePage.h"
@@ -157,6 +158,8 @@ void CMonitorPropSheet::RefreshActivePage()
         inputs->Refresh();
     else if (auto* plantInputs = dynamic_cast<CPCLocalInputsPg*>(page))
         plantInputs->Refresh();
+    else if (auto* rio = dynamic_cast<CRioIOPage*>(page))
+        rio->Refresh();
     else if (auto* logic = dynamic_cast<CMonitorLFVN36A*>(page))
         logic->Refresh();
     else if (auto* loops = dynamic_cast<CLoopPairPage*>(page))

@@ -6,6 +6,7 @@
 #include "CErrorLog.h"
 #include "CHMRLocalInputPage.h"
 #include "CPCLocalInputsPg.h"
+#include "CRioIOPage.h"
 #include "ControllerConfig.h"
 #include "CK2410SetptsPage.h"
 #include "CRFSensorInfo.h"
@@ -75,6 +76,11 @@ int CMonitorSheetBuilder::ShowSheet()
     sheet.SetConfig(&config);
     std::vector<std::unique_ptr<pluginkit::PropertyPage>> pages;
     for (const PageSpec& spec : plan.pages) {
+        if (spec.kind == PageKind::RemoteIO) {
+            pages.push_back(std::make_unique<CRioIOPage>());
+            sheet.AddPage(pages.back().get());
+            continue;
+        }
         if (spec.tab < 0)
             continue;
         switch (spec.kind) {
