@@ -58,7 +58,7 @@ SCREENSHOT_RUNS ?= \
   remoteio_tests:InputPage.Looks:Pages.Look:TestDialog.ShowsTheLiveValues*:CalibrationDialog.AnUnusedInputAtOpening* \
   k2410_tests:SheetTest.Looks:GeneralPageTest.OkStoresThePageAndTheSharedValues:RemotePointDialogTest.SourcesTheirFreeOutputsAndTheChoice:KeypadPageTest.EmergHeatOnlyWithAHeatPumpAndOkStores:EquipControlPageTest.RulesSpinsClampsAndOk:SetpointsPageTest.ALimitedEntry*:SchedulePageTest.TickingAddingRemovingAndOk:HolidayPageTest.DatesRulesTheUSHolidaysAndOk:DeviceScreensTest.TheDiagnosticLogon \
   m5100_tests:Pages.Look:SchedulePages.Look:CalibrationDlg.Look \
-  keypane2_tests:Sheet.Looks \
+  keypane2_tests:Sheet.Looks:GroupsPage.Looks:GroupsPage.TheWarningLooks \
   vn36bconfig_tests:Screens.*:ScheduleScreens.*:AlarmsSheetTest.Summary*:AlarmsSheetTest.ATemperaturePoint* \
   ventrix_tests:OutputPage.Looks:Pages.Look:ConfigPages.Look:UvCalibrationScreen.OpeningAndCalibrate*:UvTestScreen.OpeningShows* \
   Timegrid_tests:ScheduleScreens.* \
@@ -73,11 +73,13 @@ SCREENSHOT_RUNS ?= \
   wavercv_tests:ReceiverDialog.Looks \
   vn36c_tests:Sheet.NinePagesAndCancel*:Unconfigure.*:PointBoxes.TheDigitalPseudoPointDialog:UnitDialogs.*:AnalogInputsPage.EachSensor*:AnalogInputsPage.ShownOnItsOwn*:RemotePointDialog.AFanCoilsField* \
   vn36c_tests:ControlLoopsPage.ALoopWithoutMainSensor*:ControlLoopsPage.ElementsFollow* \
-  vn36c_tests:LoopDialogs.* \
+  vn36c_tests:LoopDialogs.*:LoopPointDialogs.*:SequencerDialog.AValueOutOfRange* \
   vn36c_tests:LoopOutputsDialog.* \
   vn36c_tests:OutputPages.AnalogOutputKinds*:OutputPages.BooleanShows*:OutputPages.ADigitalOutputShownOnItsOwn*:DigitalInputsPage.EachKindShows* \
   vn36c_tests:LoopPages.AValueAndAMeasureAreSaved*:LoopPages.TheLoopsOwnOutput* \
-  vn36c_tests:MathPage.SquareRootAndEnthalpy*:LogicLoopPage.AStoredLoops*
+  vn36c_tests:MathPage.SquareRootAndEnthalpy*:LogicLoopPage.AStoredLoops* \
+  vn36c_tests:LogicSummary.Printing* \
+  vn36c_e2e_tests:CalibrationInProcess.ADeviceThatFallsSilent*:TestScreenInProcess.ManualOnAControlLoop*
 screenshots: build
 	@mkdir -p $(BUILD_DIR)/screenshots
 	LUMETRA_SCREENSHOT_DIR=$(abspath $(BUILD_DIR))/screenshots QT_QPA_PLATFORM=xcb \

@@ -356,6 +356,8 @@ void resetKit() { Kit::instance().reset(); }
 
 void pullNetworkInterface(bool pulled) { Kit::instance().pullInterface(pulled); }
 
+bool answerAwaited() { return Kit::instance().answerAwaited(); }
+
 } // namespace lonkit
 
 using lonkit::Kit;

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -45,6 +46,7 @@ public:
     KitMessage* live(TLonMessage* msg);
     void free(TLonMessage* msg);
     bool send(KitMessage* msg, const TLonAddress& address);
+    bool answerAwaited() const { return m_owedAnswers.load() > 0; }
 
     template <class F> void withLocal(F&& f)
     {
@@ -91,6 +93,7 @@ private:
     lonproto::TransactionNumbers m_transactions;
     lonproto::ReceiveRecords m_received;
     std::vector<Pending*> m_pending;
+    std::atomic<int> m_owedAnswers{0}; // of m_pending, those to one node; read without the lock
     std::map<int, std::deque<std::unique_ptr<KitMessage>>> m_incoming;
     std::vector<KitMessage*> m_awaitingAnswer; // incoming requests handed out, not yet answered
     std::set<const TLonMessage*> m_live;

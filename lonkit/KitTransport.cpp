@@ -211,6 +211,8 @@ bool Kit::send(KitMessage* msg, const TLonAddress& given)
     p.pdu = request ? PduFormat::Session : PduFormat::Transport;
     p.type = request ? static_cast<std::uint8_t>(kRequest) : static_cast<std::uint8_t>(kAckd);
     Pending pending{0, p.domain, p.srcSubnet, p.srcNode, request, 1, {}, false, {}};
+    // A broadcast or a group may rightly go unanswered; one node that was asked owes its answer.
+    const bool owed = a.nMode == LON_ADDR_SUBNET_NODE || a.nMode == LON_ADDR_NEURON_ID;
     {
         // An answer names its transaction only: no two under way may share a number, or the answer
         // to one (from a caller on another thread) would end the other.
@@ -227,6 +229,8 @@ bool Kit::send(KitMessage* msg, const TLonAddress& given)
         pending.transaction = p.transaction;
         pending.expected = expectedAnswers(a);
         m_pending.push_back(&pending);
+        if (owed)
+            ++m_owedAnswers;
     }
     const Bytes frame = encode(p);
     bool done = false;
@@ -242,6 +246,8 @@ bool Kit::send(KitMessage* msg, const TLonAddress& given)
     {
         std::lock_guard lock(m_mutex);
         std::erase(m_pending, &pending);
+        if (owed)
+            --m_owedAnswers;
         if (!done)
             ++m_local.status.transactionTimeouts;
     }

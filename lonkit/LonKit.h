@@ -23,6 +23,11 @@ void resetKit();
 // to the local interface as to any node, fails to go out.
 void pullNetworkInterface(bool pulled);
 
+// Test hook: whether a message sent through the kit to one node (not a broadcast or a group, which
+// may rightly go unanswered) awaits its acknowledgement or response now. It takes no lock, so a
+// clock may ask it from inside the kit's own wait for that answer.
+bool answerAwaited();
+
 // Settings read at adapter open (HKEY_LOCAL_MACHINE): "Members" (endpoints, "host:port;..."),
 // "LocalAddress", "LocalPort", a value per adapter kind ("RUDE COM1", "LON 1", "Serial COM3")
 // naming that kind's members, and "ProbeTimeout": how long the open waits for a member to answer

@@ -14,11 +14,12 @@ CSensorCalibrationDlg::CSensorCalibrationDlg(SensorCalibrationScreen screen, int
     setWindowTitle(screen.caption);
     const std::function<void()> help = screen.help;
     const QString closeText = screen.closeText;
+    const SensorCalibrationIds ids = screen.ids;
     m_panel = new CSensorCalibrationPanel(std::move(screen), this);
     QHBoxLayout* row = m_panel->ButtonRow();
-    connect(AddCommandButton(this, row, closeText, IDC_CLOSE), &QPushButton::clicked, this,
+    connect(AddCommandButton(this, row, closeText, ids.close), &QPushButton::clicked, this,
             &QDialog::accept);
-    connect(AddCommandButton(this, row, QStringLiteral("&Help"), IDC_HELP), &QPushButton::clicked, this, [help] {
+    connect(AddCommandButton(this, row, QStringLiteral("&Help"), ids.help), &QPushButton::clicked, this, [help] {
         if (help)
             help();
     });

@@ -4,7 +4,8 @@
 // reference value the engineer measured (1079) and the offset the controller holds (1078), with
 // Calibrate, Refresh, Close and Help. The plug-in gives the rows (SensorCalibration.h) and how a raw
 // reading and a raw offset are read from the device and a raw offset written; the screen does the
-// arithmetic and asks the two range questions. Its controls are a CSensorCalibrationPanel.
+// arithmetic and asks the two range questions. Its controls are a CSensorCalibrationPanel, named by
+// the screen's ids (the Ids below unless the plug-in gives its own).
 //
 //     pluginkit::SensorCalibrationScreen screen;
 //     screen.caption = QStringLiteral("Sensor Calibration Screen for %1").arg(name);

@@ -44,39 +44,45 @@ QString TwoDecimals(float value)
 CSensorCalibrationPanel::CSensorCalibrationPanel(SensorCalibrationScreen screen, QWidget* parent, int refreshId)
     : QWidget(parent), m_screen(std::move(screen))
 {
-    m_list = Named(new QComboBox(this), IDC_SENSOR_LIST);
+    const SensorCalibrationIds& ids = m_screen.ids;
+    m_list = Named(new QComboBox(this), ids.list);
     m_list->setMinimumContentsLength(24);
-    m_actualEdit = Named(new QLineEdit(this), IDC_ACTUAL);
+    m_actualEdit = Named(new QLineEdit(this), ids.actual);
     m_actualEdit->setReadOnly(true);
-    m_editValueEdit = Named(new CNumericEdit(2, this), IDC_EDIT_VALUE);
-    m_offsetEdit = Named(new QLineEdit(this), IDC_OFFSET);
+    m_editValueEdit = Named(new CNumericEdit(2, this), ids.editValue);
+    m_offsetEdit = Named(new QLineEdit(this), ids.offset);
     m_offsetEdit->setEnabled(false);
-    const int unitIds[3] = {IDC_ACTUAL_UNIT, IDC_EDIT_UNIT, IDC_OFFSET_UNIT};
+    const int unitIds[3] = {ids.actualUnit, ids.editUnit, ids.offsetUnit};
     for (int i = 0; i < 3; ++i) {
         m_units[i] = Named(new QLabel(QStringLiteral("%"), this), unitIds[i]);
         m_units[i]->setMinimumWidth(m_units[i]->fontMetrics().horizontalAdvance(QStringLiteral("Volts  ")));
     }
 
-    m_inputLabel = Named(new QLabel(this), IDC_INPUT_LABEL);
+    m_inputLabel = Named(new QLabel(this), ids.inputLabel);
     m_inputLabel->hide();
+    const auto label = [this](const QString& text, int id) {
+        auto* made = new QLabel(text, this);
+        return id != 0 ? Named(made, id) : made;
+    };
 
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("List of Sensors"), this), 0, 0);
+    grid->addWidget(new QLabel(m_screen.listLabel, this), 0, 0);
     grid->addWidget(m_list, 0, 1, 1, 2);
     grid->addWidget(m_inputLabel, 1, 1, 1, 2);
-    grid->addWidget(new QLabel(m_screen.actualLabel, this), 2, 0);
+    grid->addWidget(label(m_screen.actualLabel, ids.actualLabel), 2, 0);
     grid->addWidget(m_actualEdit, 2, 1);
     grid->addWidget(m_units[0], 2, 2);
-    grid->addWidget(new QLabel(m_screen.editLabel, this), 3, 0);
+    grid->addWidget(label(m_screen.editLabel, ids.editLabel), 3, 0);
     grid->addWidget(m_editValueEdit, 3, 1);
     grid->addWidget(m_units[1], 3, 2);
-    grid->addWidget(new QLabel(m_screen.offsetLabel, this), 4, 0);
+    grid->addWidget(label(m_screen.offsetLabel, ids.offsetLabel), 4, 0);
     grid->addWidget(m_offsetEdit, 4, 1);
     grid->addWidget(m_units[2], 4, 2);
 
     m_buttons = new QHBoxLayout;
-    m_calibrate = AddCommandButton(this, m_buttons, m_screen.calibrateText, IDC_CALIBRATE);
-    m_refresh = AddCommandButton(this, m_buttons, QStringLiteral("&Refresh"), refreshId);
+    m_calibrate = AddCommandButton(this, m_buttons, m_screen.calibrateText, ids.calibrate);
+    m_refresh = AddCommandButton(this, m_buttons, QStringLiteral("&Refresh"),
+                                 refreshId != IDC_REFRESH ? refreshId : ids.refresh);
     connect(m_calibrate, &QPushButton::clicked, this, &CSensorCalibrationPanel::OnCalibrate);
     connect(m_refresh, &QPushButton::clicked, this, &CSensorCalibrationPanel::OnRefresh);
     connect(m_list, &QComboBox::activated, this, &CSensorCalibrationPanel::OnSelchangeSensorList);
@@ -194,12 +200,19 @@ void CSensorCalibrationPanel::RefreshSelectedSensor()
 
 void CSensorCalibrationPanel::RefreshFloatSensor(const FloatSensorRow& row)
 {
-    EnableCalibration(true);
+    EnableCalibration(row.calibratable);
     m_inputLabel->setText(row.inputLabel);
     m_inputLabel->setVisible(!row.inputLabel.isEmpty());
     m_units[0]->setText(row.unitText);
     m_units[1]->setText(row.unitText);
     m_units[2]->setText(row.offsetUnitText);
+    if (!row.calibratable) {
+        // Nothing of this input is read: no values, and none of another input's left to calibrate with.
+        m_offsetRead = m_actualRead = false;
+        m_actualText.clear();
+        m_actual = m_offset = m_editValue = m_previousOffset = 0;
+        return;
+    }
 
     // The offset first: a calibration reads the device in this order too. Each value is kept as the
     // number its text shows, so that what is worked out is what the engineer sees.
@@ -250,7 +263,7 @@ void CSensorCalibrationPanel::OnCalibrate()
     CWaitCursor wait;
     FromControls();
     if (FloatRows()) {
-        if (const FloatSensorRow* row = SelectedFloat(); row && m_offsetRead && m_actualRead)
+        if (const FloatSensorRow* row = SelectedFloat(); row && row->calibratable && m_offsetRead && m_actualRead)
             CalibrateFloatRow(*row);
         return;
     }

@@ -30,8 +30,19 @@ namespace pluginkit {
 
 class CNumericEdit;
 
+// The resource ids the screen's controls are named by (objectName); 0 leaves a label unnamed. A
+// plug-in whose dialog numbers its controls otherwise gives its own.
+struct SensorCalibrationIds {
+    int list = 1005, inputLabel = 1352;
+    int actual = 1077, actualUnit = 1203, actualLabel = 0;
+    int editValue = 1079, editUnit = 1206, editLabel = 0;
+    int offset = 1078, offsetUnit = 1207, offsetLabel = 0;
+    int calibrate = 1074, refresh = 9, close = 8, help = 1036;
+};
+
 struct SensorCalibrationScreen {
     QString caption;
+    SensorCalibrationIds ids;
     std::vector<SensorRow> rows;
     // Float inputs instead of rows: their values native floats, nothing when the device did not give
     // them (the reader tells why); the writer takes the native offset.
@@ -67,6 +78,7 @@ struct SensorCalibrationScreen {
     QString actualLabel = QStringLiteral("Actual value \n(Controller Reading )");
     QString editLabel = QStringLiteral("Edit Value\n(Calibration Source Value)");
     QString offsetLabel = QStringLiteral("Offset");
+    QString listLabel = QStringLiteral("List of Sensors");
     QString calibrateText = QStringLiteral("&Calibrate");
     QString closeText = QStringLiteral("Clo&se");
 };
@@ -94,6 +106,7 @@ public:
         IDC_REFRESH = 9,
     };
 
+    // refreshId other than IDC_REFRESH names Refresh instead of the screen's ids.
     CSensorCalibrationPanel(SensorCalibrationScreen screen, QWidget* parent = nullptr, int refreshId = IDC_REFRESH);
     ~CSensorCalibrationPanel() override;
 

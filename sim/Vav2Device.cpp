@@ -1,6 +1,7 @@
 #include "Vav2Device.h"
 
 #include "Vn36aDevice.h"
+#include "Vn36cDevice.h"
 
 #include "Clock.h"
 #include "ControllerModels.h"
@@ -229,6 +230,8 @@ std::unique_ptr<Device> makeDevice(int type)
         return std::make_unique<Vav2Device>();
     if (type == ctype::VN36A)
         return std::make_unique<Vn36aDevice>();
+    if (type == ctype::VN36C)
+        return std::make_unique<Vn36cDevice>();
     auto device = std::make_unique<Device>();
     device->type = type;
     return device;

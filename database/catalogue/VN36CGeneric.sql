@@ -296,6 +296,34 @@ SELECT 30, 'nvoFTStatus_' || n, 'FlexStatEffOcc_' || n, 15, 0, 1, n + 1 FROM j
 UNION ALL
 SELECT 30, 'nvoStStpStatus_' || n, 'SSStatEffOcc' || (n + 1), 3, 0, 1, n + 11 FROM j WHERE n < 8;
 
+-- What the diagnostics read of the loops' status outputs: a control loop's mode in bits 0-1 of byte 14
+-- of its "nvoFTStatus_<n>", a start/stop loop's in bits 0-1 of byte 2 and its output's state in byte 0;
+-- logic loop n's "nvoLLStatus_<n>" at 254 + n: its mode in byte 0, its OR block's state in byte 1, its
+-- DCAO block's value (float, native unit) from byte 2.
+WITH RECURSIVE j(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM j WHERE n < 31)
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type",
+                             "Bindable", "Config", "Default_NVData", "AliasNVName")
+SELECT 30, 'nvoLLStatus_' || n, 254 + n, 6, 1, 0, 1, 0, lower(hex(zeroblob(6))), 'Logic Loop ' || (n + 1) || ' Status'
+FROM j;
+WITH RECURSIVE j(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM j WHERE n < 31)
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size",
+                                "FieldDataType", "ObjectID")
+SELECT 30, 'nvoStStpStatus_' || n, 'SSStatOutStatus' || (n + 1), 0, 0, 0, 0, n + 11 FROM j WHERE n < 8
+UNION ALL
+SELECT 30, 'nvoLLStatus_' || n, 'LLStatManualMode' || n, 0, 0, 0, 0, n + 19 FROM j
+UNION ALL
+SELECT 30, 'nvoLLStatus_' || n, 'LLStatDigitalOut' || n, 1, 0, 0, 0, n + 19 FROM j
+UNION ALL
+SELECT 30, 'nvoLLStatus_' || n, 'LLStatAnalogOut' || n, 2, 0, 4, 3, n + 19 FROM j;
+
+-- The node object's request input (index 0): the object number, high byte first, then the request
+-- code (0 normal, 1 disabled, 13 manual control; object 0 addresses every loop).
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (30, 'nviRequest', 0, 3, 0, 92, 0, 0, '000000', 'Object Request');
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldAliasName") VALUES
+  (30, 'nviRequest', 'ObjectId', 0, 0, 0, 92, ''),
+  (30, 'nviRequest', 'ObjectRequest', 2, 0, 0, 92, '');
+
 -- Pulse counters on up to two digital inputs: counter c is enabled at 179 + c, preset at 181 + c and
 -- read at 183 + c, its count attribute 25 + c of object 100.
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
@@ -406,6 +434,18 @@ SELECT 30, 'nvoAISensor_' || n, 18 + n, 4, 1, 0, 1, 0, '00000000', 'Analog Input
 WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 7)
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "Engg_Units", "FieldAliasName")
 SELECT 30, 'nvoAISensor_' || n, 'AISensor_' || n, 0, 0, 4, 3, 95, 'Analog Input ' || (n + 1) FROM k;
+
+-- The analog inputs' calibration offsets (configuration NVs at 26 to 33, floats in the native unit of
+-- the input's measurement, a difference), which the device adds to its reading.
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 7)
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName")
+SELECT 30, 'nciAiCalOffset_' || n, 26 + n, 4, 0, 0, 0, 1, '00000000', 'Analog Input ' || (n + 1) || ' Offset' FROM k;
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 7)
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "Engg_Units", "FieldAliasName")
+SELECT 30, 'nciAiCalOffset_' || n, 'AiCalOffset_' || n, 0, 0, 4, 3, 95, '' FROM k;
+INSERT INTO "Config_NV" ("Controller_Type", "NVName", "NVValue", "NVSize")
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 7)
+SELECT 30, 'nciAiCalOffset_' || n, '00000000', 4 FROM k;
 
 -- Monitoring tab 1 (tab 0 is the local inputs' and error log's): the first analog inputs and the
 -- first alarms. The page reads the fields by their kind, size, scale and unit.

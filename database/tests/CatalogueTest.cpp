@@ -806,9 +806,10 @@ TEST_F(Catalogue, TheShippedCataloguesHoldNoneOfTheTestsGenericPoints)
 namespace {
 
 // The VN36C's NVs whose indexes its device fixes: the control loops' manual values at 186 to 195, the
-// loops' status outputs at 236 to 253, the inputs and alarms that stood there above 360; the control
+// loops' status outputs at 236 to 253 and the logic loops' at 254 to 285, the request input at 0, the
+// calibration offsets beside the readings, the inputs and alarms that stood there above 360; the control
 // loops' set points (170 to 179) clear of the start/stop loops' manual values (196 to 203) and the
-// logic loops' (204 to 235), the indexes kept for later points free.
+// logic loops' (204 to 235).
 TEST_F(Catalogue, TheVN36CsFixedIndexes)
 {
     const std::pair<const char*, int> placed[] = {
@@ -818,7 +819,9 @@ TEST_F(Catalogue, TheVN36CsFixedIndexes)
         {"nviTodEventIn_17", 89}, {"nviDlcShedIn_17", 71},      {"nviFTManVal_0", 186},    {"nviFTManVal_9", 195},
         {"nciFlexSetPt_0", 170},  {"nciFlexSetPt_9", 179},    {"nviTemp_0", 355},        {"nviTemp_2", 357},
         {"nviTerminalLoad_0", 358}, {"nviTerminalLoad_2", 360}, {"nciNvMathOp", 353},
-        {"nviStStpManVal_0", 196}, {"nviStStpManVal_7", 203}, {"nviLogicManVal_0", 204}, {"nviLogicManVal_31", 235}};
+        {"nviStStpManVal_0", 196}, {"nviStStpManVal_7", 203}, {"nviLogicManVal_0", 204}, {"nviLogicManVal_31", 235},
+        {"nvoLLStatus_0", 254},    {"nvoLLStatus_31", 285},   {"nviRequest", 0},         {"nciAiCalOffset_0", 26},
+        {"nciAiCalOffset_7", 33}};
     for (const auto& [name, index] : placed) {
         NetworkVariableDetails nv;
         nv.Controller_TypeID = ctype::VN36C;
@@ -826,10 +829,6 @@ TEST_F(Catalogue, TheVN36CsFixedIndexes)
         ASSERT_EQ(gen.GetNVDetailsFromGenDBS(nv), 1) << name;
         EXPECT_EQ(nv.NV_Index, index) << name;
     }
-    QList<unsigned short> indexes;
-    ASSERT_EQ(gen.GetAllNVIndexesFromGenDbs(ctype::VN36C, indexes), 1);
-    for (int index = 254; index <= 285; ++index)
-        EXPECT_FALSE(indexes.contains(std::uint16_t(index))) << index;
     for (const char* gone : {"nvoPlantStatus", "nvoOutsideTemp"}) {
         NetworkVariableDetails nv;
         nv.Controller_TypeID = ctype::VN36C;

@@ -6,6 +6,7 @@
 #include "Simulator.h"
 
 #include "Clock.h"
+#include "PatientClock.h"
 #include "Settings.h"
 #include "TestSupport.h"
 #include "UdpPort.h"
@@ -17,13 +18,16 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <signal.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <fstream>
+#include <string>
 #include <future>
+#include <optional>
 #include <thread>
 #include <chrono>
 #include <condition_variable>
@@ -31,6 +35,22 @@
 #include <vector>
 
 namespace {
+
+// Waits until the process has stopped (a stop signal takes effect some time after it was sent).
+bool stopped(pid_t pid)
+{
+    for (int waited = 0; waited < 10000; ++waited) {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string line;
+        std::getline(stat, line);
+        // "pid (name) state ...": the name may hold spaces, the state follows its closing bracket.
+        const auto name = line.rfind(')');
+        if (name != std::string::npos && name + 2 < line.size() && line[name + 2] == 'T')
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
 
 // Waits until the process printed text on either stream.
 bool waitForOutput(QProcess& p, const QString& text, int ms, QString* seen)
@@ -244,6 +264,51 @@ TEST_F(UdpNodeTest, NodeModesWinkAndNvIndexesAreAnsweredAsOnTheInProcessChannel)
             const lonproto::Bytes state{std::uint8_t(c.stateAfter)};
             EXPECT_EQ(status.substr(2 + 2 * 11, 2), lonproto::hex(state)) << "node state after " << c.request;
         }
+    }
+}
+
+// The device's program left unscheduled (stopped) while a request waits for it, as a loaded machine
+// may leave it for longer than the request's timers: on real time the caller gives up and the answer
+// comes to nobody; on the patient clock the caller waits for it, no longer than the clock's limit.
+TEST_F(UdpTest, AnAnswerLaterThanTheTimersIsLostOnRealTimeAndTakenOnThePatientClock)
+{
+    const struct {
+        const char* clock;
+        int limitMs;           // of the patient clock; 0: real time
+        bool resumeWhileAsked; // the device resumes while the caller still waits, long after its timers
+        bool answered;
+    } cases[] = {
+        {"real time", 0, false, false},
+        {"patient clock", 60000, true, true},
+        {"patient clock past its limit", 50, false, false},
+    };
+    const auto device = pid_t(simulator.processId());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clock);
+        std::optional<testsupport::PatientClock> clock;
+        if (c.limitMs)
+            clock.emplace([] { return lonkit::answerAwaited(); }, c.limitMs);
+        TLonAddress a = kittest::neuronIdAddress("0A.0B.0C.0D.0E.0F");
+        a.nRetry = 1;
+        a.nTxTimer = 100;
+        ASSERT_EQ(::kill(device, SIGSTOP), 0);
+        ASSERT_TRUE(stopped(device));
+        std::thread resume([&] {
+            using namespace std::chrono;
+            for (const auto until = steady_clock::now() + 10s; !lonkit::answerAwaited() && steady_clock::now() < until;)
+                std::this_thread::sleep_for(1ms);
+            const auto asked = steady_clock::now();
+            while (lonkit::answerAwaited() && (!c.resumeWhileAsked || steady_clock::now() - asked < 500ms))
+                std::this_thread::sleep_for(1ms);
+            ::kill(device, SIGCONT);
+        });
+        TLonMessage* m = LonNewNVFetchMsg(12);
+        const bool sent = LonMsgSend(m, &a) == 1;
+        resume.join();
+        TLonNVFetchResp v{};
+        EXPECT_EQ(sent && LonMsgRespIsNVFetch(m, &v) == 1 && v.abValue[1] == 0x28, c.answered);
+        LonMsgFree(m);
+        EXPECT_FALSE(lonkit::answerAwaited());
     }
 }
 

@@ -87,6 +87,26 @@ std::optional<CConfigImage> CDeviceAccess::FetchImage(int nvIndex, const QString
     return CConfigImage::FromBytes(m_nType, ImageKind::NV, nvName, *value);
 }
 
+std::optional<CConfigImage> CDeviceAccess::FetchCatalogueImage(const QString& nvName)
+{
+    const std::optional<NetworkVariableDetails> nv = CatalogueNV(m_nType, nvName);
+    const std::optional<QByteArray> value = nv ? FetchNV(nv->NV_Index) : std::nullopt;
+    if (!value || value->size() != nv->NV_Size)
+        return std::nullopt;
+    return CConfigImage::FromBytes(m_nType, ImageKind::NV, nvName, *value);
+}
+
+std::optional<float> CDeviceAccess::FetchFloatOrTell(const QString& nvName, const QString& field,
+                                                     const QString& failure)
+{
+    const std::optional<CConfigImage> image = FetchCatalogueImage(nvName);
+    if (!image || !image->HasField(field)) {
+        platform::MessageBox(failure, platform::MB_OK);
+        return std::nullopt;
+    }
+    return image->Float(field);
+}
+
 std::optional<int> CDeviceAccess::FetchSignedWordOrTell(const QString& nvName, const QString& field,
                                                         const QString& failure)
 {
@@ -146,6 +166,10 @@ bool CDeviceAccess::UpdateNVOrTell(const CConfigImage& image, const QString& sel
                                    const QString& updateFailed)
 {
     const std::optional<NetworkVariableDetails> nv = CatalogueNV(m_nType, image.Name());
+    if (nv && image.Bytes().size() < nv->NV_Size) {
+        platform::MessageBox(updateFailed, platform::MB_OK);
+        return false;
+    }
     return UpdateNVOrTell(image.Name(), nv ? image.Bytes().left(nv->NV_Size) : QByteArray(), selectorFailed,
                           updateFailed);
 }

@@ -48,6 +48,12 @@ public:
     // of that name.
     std::optional<CConfigImage> FetchImage(const QString& nvName);
     std::optional<CConfigImage> FetchImage(int nvIndex, const QString& nvName);
+    // The NV fetched by name and decoded, only when the reply is as long as the catalogue's NV: a reply
+    // of another length is another NV's (or another program's), never read as this one.
+    std::optional<CConfigImage> FetchCatalogueImage(const QString& nvName);
+    // A float field of that fetch; nothing, after the failure text in an OK box, when the device does
+    // not answer, its reply is not the NV's length or the NV has no such field.
+    std::optional<float> FetchFloatOrTell(const QString& nvName, const QString& field, const QString& failure);
     // A signed word field of the NV fetched by name; nothing, after the failure text in an OK box,
     // when the device does not answer.
     std::optional<int> FetchSignedWordOrTell(const QString& nvName, const QString& field, const QString& failure);
@@ -65,7 +71,8 @@ public:
     // taken. False then.
     bool UpdateNVOrTell(const QString& nvName, const QByteArray& data, const QString& selectorFailed,
                         const QString& updateFailed);
-    // The same with the image's bytes, as long as the catalogue says the NV is.
+    // The same with the image's bytes, as long as the catalogue says the NV is; an image shorter than
+    // that is not sent (updateFailed).
     bool UpdateNVOrTell(const CConfigImage& image, const QString& selectorFailed, const QString& updateFailed);
 
     // Bytes of a memory file of the device, found through its file directory (the NV of that index).

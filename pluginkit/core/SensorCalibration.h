@@ -96,6 +96,8 @@ struct FloatSensorRow {
     QString unitText;      // beside the reading and the reference value
     QString offsetUnitText; // beside the offset (DifferenceUnitText)
     float offsetLow = -50.0f, offsetHigh = 50.0f; // native, as a difference
+    // false: the row is listed but nothing of it is read or calibrated (an input without a unit).
+    bool calibratable = true;
 
     double Reading(float native) const;
     double Offset(float nativeOffset) const;

@@ -1,12 +1,19 @@
 // The exports of the plant controller plug-in, each through the toolkit's guarded export: a context
 // of its own for the call (the plug-in's state, its sheet and its point tables), dropped at return,
 // and no exception leaving. The host reports the exports this module does not have yet.
+#include "CCorvexProjectDatabase.h"
 #include "CVN36CContext.h"
+#include "ControllerModels.h"
 #include "CVN36CPropertySheet.h"
+#include "CVN36CSensorCalibrationDlg.h"
+#include "CVN36CTestPropertySheet.h"
 #include "CWaitCursor.h"
 #include "DocumentController.h"
 #include "GuardedExport.h"
 #include "PluginExports.h"
+#include "RemotePointUnconfigurer.h"
+#include "Replication.h"
+#include "RuntimeLogReader.h"
 
 #include <type_traits>
 
@@ -28,6 +35,81 @@ LUMETRA_EXPORT void DocumentController(ControllerData record, int engineeringUni
     GuardedExport<CVN36CContext>({.record = record, .unitsIndex = engineeringUnits}, [&](CVN36CContext& context) {
         pluginkit::CWaitCursor wait;
         vn36c::DocumentController(context, report);
+    });
+}
+
+LUMETRA_EXPORT void ShowCalibrationScreen(ControllerData record, int engineeringUnits)
+{
+    GuardedExport<CVN36CContext>({.record = record, .unitsIndex = engineeringUnits},
+                                 [](CVN36CContext& context) { vn36c::RunCalibrationScreen(context); });
+}
+
+LUMETRA_EXPORT void ShowTestScreen(ControllerData record, int engineeringUnits)
+{
+    GuardedExport<CVN36CContext>({.record = record, .unitsIndex = engineeringUnits},
+                                 [](CVN36CContext& context) { vn36c::RunTestScreen(context); });
+}
+
+// The logs viewer's exports: the configured loop stages, and the hours of the chosen ones.
+LUMETRA_EXPORT int ReadConfiguredLogSections(int /*logKind*/, ControllerData record, QByteArray* sectionNumbers,
+                                             QStringList* sectionNames)
+{
+    GuardedExport<CVN36CContext>({.record = record}, [&](CVN36CContext& context) {
+        vn36c::CRuntimeLogReader().ReadConfiguredLogSections(context.m_CurrentController, sectionNumbers,
+                                                             sectionNames);
+    });
+    return 1;
+}
+
+// One hour count per selected stage into the caller's buffer, nothing past it.
+LUMETRA_EXPORT int GetRuntimeLogData(LogViewRequest* request, void** buffer)
+{
+    if (!request || !buffer || !*buffer || !request->pSelectedNumbers)
+        return 0;
+    return GuardedExport<CVN36CContext>({.record = request->Controller}, 0, [&](CVN36CContext& context) {
+        return vn36c::CRuntimeLogReader().ReadRuntimeData(context.m_CurrentController, *request->pSelectedNumbers,
+                                                          static_cast<unsigned short*>(*buffer));
+    });
+}
+
+// The replication's point usage walk on a copied controller; the call's context is not used.
+LUMETRA_EXPORT int UnConfigureVN36CRemotePoints(CCorvexProjectDatabase* projectDatabase, int networkId, int subnetId,
+                                                int nodeId, UnconfiguredPointLists* lists, int sameNetwork)
+{
+    return GuardedExport({}, 0, [&](pluginkit::CCallContext&) {
+        return vn36c::CRemotePointUnconfigurer(networkId, std::uint8_t(subnetId), std::uint8_t(nodeId), sameNetwork)
+            .Run(projectDatabase, lists);
+    });
+}
+
+// The network math functions' named inputs of a controller of the given project database, which is the
+// process's for the length of the call (and given back on every way out).
+LUMETRA_EXPORT int GetNetworkSpecialMathFnCnfg(CCorvexProjectDatabase* projectDatabase, int networkId, int subnetId,
+                                               int nodeId, UnconfiguredPointLists* lists)
+{
+    if (!lists)
+        return 0;
+    struct KeptDatabase {
+        CCorvexProjectDatabase* previous = m_pDLLProjDbsPtr;
+        ~KeptDatabase() { m_pDLLProjDbsPtr = previous; }
+    } kept;
+    m_pDLLProjDbsPtr = projectDatabase;
+    ControllerData record;
+    record.Network_ID = networkId;
+    record.Subnet_ID = std::uint8_t(subnetId);
+    record.Controller_ID = std::uint8_t(nodeId);
+    record.Controller_Type = ctype::VN36C;
+    GuardedExport<CVN36CContext>({.record = record},
+                                 [&](CVN36CContext& context) { vn36c::AppendNetworkMathSources(context, *lists); });
+    return 1;
+}
+
+// After a restore: the remote I/O entries of slots whose module is no longer associated, blanked.
+LUMETRA_EXPORT int BlankOutRioEntriesInUATifNotAssociated(ControllerData record)
+{
+    return GuardedExport<CVN36CContext>({.record = record}, 0, [](CVN36CContext& context) {
+        pluginkit::CWaitCursor wait;
+        return vn36c::BlankOutUnassociatedRioEntries(context);
     });
 }
 
@@ -55,6 +137,13 @@ LUMETRA_EXPORT long DllRegisterServer()
 // The exports keep the host's signatures.
 static_assert(std::is_same_v<decltype(&ShowConfigurationScreen), ShowConfigurationScreenFn>);
 static_assert(std::is_same_v<decltype(&DocumentController), DocumentControllerFn>);
+static_assert(std::is_same_v<decltype(&ShowCalibrationScreen), ShowCalibrationScreenFn>);
+static_assert(std::is_same_v<decltype(&ShowTestScreen), ShowTestScreenFn>);
+static_assert(std::is_same_v<decltype(&ReadConfiguredLogSections), ReadConfiguredLogSectionsFn>);
+static_assert(std::is_same_v<decltype(&GetRuntimeLogData), GetRuntimeLogDataFn>);
+static_assert(std::is_same_v<decltype(&UnConfigureVN36CRemotePoints), UnConfigureVN36CRemotePointsFn>);
+static_assert(std::is_same_v<decltype(&GetNetworkSpecialMathFnCnfg), GetNetworkSpecialMathFnCnfgFn>);
+static_assert(std::is_same_v<decltype(&BlankOutRioEntriesInUATifNotAssociated), BlankOutRioEntriesInUATifNotAssociatedFn>);
 static_assert(std::is_same_v<decltype(&DllGetClassObject), DllGetClassObjectFn>);
 static_assert(std::is_same_v<decltype(&DllCanUnloadNow), DllCanUnloadNowFn>);
 static_assert(std::is_same_v<decltype(&DllRegisterServer), DllRegisterServerFn>);

@@ -1,5 +1,7 @@
 // A commission over UDP against the lonsim program killed at random moments in a child process: the
-// project file passes the engine's check and holds either nothing of the run or all of it.
+// project file passes the engine's check and holds either nothing of the run or all of it. The child
+// waits on the patient clock: on a loaded machine lonsim may answer later than a request's timers,
+// and a run that ended on a device taken for silent would be neither.
 #include "CController.h"
 #include "CNetwork.h"
 #include "CSubnet.h"
@@ -7,6 +9,7 @@
 #include "KilledChild.h"
 #include "LonsimProgram.h"
 #include "ModelTestSupport.h"
+#include "PatientClock.h"
 #include "QueryRows.h"
 #include "TestPlugins.h"
 
@@ -51,6 +54,7 @@ TEST(KilledCommissionChild, DISABLED_CommissionsTheFcu)
                            platform::Hive::LocalMachine);
     platform::writeSetting(lonkit::kLinkSettingsKey, "ProbeTimeout", 30000, platform::Hive::LocalMachine);
     modeltest::UsePcLonCard();
+    testsupport::PatientClock clock;
     {
         std::unique_ptr<CommServices> services = CreateLonCommServices();
         CWorkspace workspace;
@@ -92,6 +96,7 @@ TEST_F(ModelTest, ACommissionKilledAnywhereLeavesNothingOfItOrAllOfIt)
     const QByteArray closed = testsupport::bytesOf(file);
 
     // Each run commissions a device of its own, which a run that was killed leaves locked.
+    QString said; // what the last child printed
     const auto run = [&](int moment, QStringList* before, bool* finished, qint64* ranMs) {
         testsupport::LonsimProgram lonsim;
         ASSERT_TRUE(lonsim.Start(m_dir.path(), kCommissionedSite));
@@ -103,6 +108,7 @@ TEST_F(ModelTest, ACommissionKilledAnywhereLeavesNothingOfItOrAllOfIt)
         *before = rowsOf(file);
         *finished = child.Run(moment);
         *ranMs = child.RanMs();
+        said = child.Output();
         if (moment < 0) {
             ASSERT_TRUE(*finished) << child.Output().toStdString();
         }
@@ -125,7 +131,8 @@ TEST_F(ModelTest, ACommissionKilledAnywhereLeavesNothingOfItOrAllOfIt)
         EXPECT_EQ(integrityOf(file), "ok");
         const QStringList rows = rowsOf(file);
         nothing += rows == before;
-        EXPECT_TRUE(rows == after || (rows == before && !finished)) << rows.join('\n').toStdString();
+        EXPECT_TRUE(rows == after || (rows == before && !finished))
+            << rows.join('\n').toStdString() << "\nThe child said:\n" << said.toStdString();
     }
     EXPECT_GT(nothing, 0);
 }

@@ -28,6 +28,8 @@ void CKeypaneContext::Begin(const ControllerData& record)
     pluginkit::CCallContext::Begin(record);
     m_splash = {};
     m_cataloguePoints.clear();
+    m_bGroupsChanged = false;
+    m_bSplashValid = true;
     UpdateDomainBit();
 }
 

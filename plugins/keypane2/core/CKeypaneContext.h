@@ -53,6 +53,13 @@ public:
     std::array<SplashRow, kSplashRows>& SplashRows() { return m_splash; }
     std::vector<std::unique_ptr<CHmrNodeData>>& HmrSources() { return m_hmrSources; }
     std::vector<std::unique_ptr<CTdxNodePoints>>& TdxSources() { return m_tdxSources; }
+    // Raised by every change of the groups, so that the Assign Points page starts again from the first
+    // group; cleared by that page.
+    bool GroupsChanged() const { return m_bGroupsChanged; }
+    void SetGroupsChanged(bool changed) { m_bGroupsChanged = changed; }
+    // The splash rows may be saved; the Splash Screen page lowers it while a row is wrong.
+    bool SplashValid() const { return m_bSplashValid; }
+    void SetSplashValid(bool valid) { m_bSplashValid = valid; }
 
     // The device's number in the stored list, 0-based (devices without objects take none); -1 when
     // it is not in the list.
@@ -89,6 +96,8 @@ private:
     std::vector<std::unique_ptr<CHmrNodeData>> m_hmrSources;
     std::vector<std::unique_ptr<CTdxNodePoints>> m_tdxSources;
     QMap<std::pair<int, int>, PointList> m_cataloguePoints;
+    bool m_bGroupsChanged = false;
+    bool m_bSplashValid = true;
 };
 
 // The context of the export call running now; null between calls or when the plug-in running is

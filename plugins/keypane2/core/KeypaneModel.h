@@ -36,6 +36,9 @@ inline constexpr int kPointCapacity = 40;
 inline constexpr int kDevicesPerRecord = 68;
 inline constexpr int kObjectsPerRecord = 90;
 inline constexpr int kSplashRows = 8;
+// The VN36As the display shows, and the VN36C node objects that show local inputs, at most.
+inline constexpr int kHmrDevices = 4;
+inline constexpr int kTdxNodeSources = 10;
 // The node objects' local inputs come first in their selection; the catalogue points follow, as many
 // as the bits left.
 inline constexpr int kHmrLocalInputs = 12;

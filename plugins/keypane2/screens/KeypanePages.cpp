@@ -1,5 +1,7 @@
 #include "KeypanePages.h"
 
+#include "CAssignNV.h"
+#include "CKevGroup.h"
 #include "CKeypanePlaceholderPage.h"
 #include "KeypaneStrings.h"
 
@@ -24,8 +26,8 @@ std::vector<std::unique_ptr<CKeypanePage>> MakePages(CKPPropertySheet& sheet)
         return std::make_unique<CKeypanePlaceholderPage>(sheet, index);
     };
     std::vector<std::unique_ptr<CKeypanePage>> pages;
-    pages.push_back(placeholder(page::Groups));
-    pages.push_back(placeholder(page::AssignPoints));
+    pages.push_back(std::make_unique<CKevGroup>(sheet));
+    pages.push_back(std::make_unique<CAssignNV>(sheet));
     pages.push_back(placeholder(page::SplashScreen));
     pages.push_back(placeholder(page::PasswordSettings));
     return pages;

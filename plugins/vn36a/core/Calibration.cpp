@@ -55,21 +55,7 @@ std::vector<pluginkit::FloatSensorRow> CalibrationRows(CHmrContext& context)
 
 std::optional<float> FetchFloatField(const ControllerData& controller, const QString& nv, const QString& field)
 {
-    pluginkit::CDeviceAccess device(controller);
-    const std::optional<NetworkVariableDetails> details = pluginkit::CatalogueNV(controller.Controller_Type, nv);
-    const std::optional<QByteArray> reply = details ? device.FetchNV(details->NV_Index) : std::nullopt;
-    // A reply of another length is another NV's (or a device's of another program): never read as this one.
-    if (!reply || reply->size() != details->NV_Size) {
-        platform::MessageBox(LoadString(IDS_FETCH_NV_FAILED), platform::MB_OK);
-        return std::nullopt;
-    }
-    const pluginkit::CConfigImage image =
-        pluginkit::CConfigImage::FromBytes(controller.Controller_Type, pluginkit::ImageKind::NV, nv, *reply);
-    if (!image.HasField(field)) {
-        platform::MessageBox(LoadString(IDS_FETCH_NV_FAILED), platform::MB_OK);
-        return std::nullopt;
-    }
-    return image.Float(field);
+    return pluginkit::CDeviceAccess(controller).FetchFloatOrTell(nv, field, LoadString(IDS_FETCH_NV_FAILED));
 }
 
 bool WriteOffset(CHmrContext& context, const QString& nv, const QString& field, float offset)

@@ -407,6 +407,10 @@ int CHmrLogReader::ReadLogFields(const LogViewRequest& request, void** output)
             Tell(QString::fromLatin1(kBadTrendLog));
             return 0;
         }
+        // The viewer's call carries no unit system: the samples are shown in the project's.
+        ProjectData project;
+        if (m_pDLLProjDbsPtr && m_pDLLProjDbsPtr->Get_project(project))
+            m_context.m_nUnitsIndex = project.Engg_Units;
         AlarmNameSnapshot snapshot;
         ReadCommonConfiguration(m_context, snapshot);
         auto* points = static_cast<TrendPointData*>(*output);

@@ -577,6 +577,12 @@ TEST_F(LogsViewerTest, EachKindInItsTable)
     EXPECT_EQ(Row(3), (QStringList{Stamp(4), "INVALID"}));
     EXPECT_EQ(Row(4), (QStringList{Stamp(6), "INVALID"}));
     EXPECT_EQ(m_view->Sheet()->Table()->item(0, 1)->textAlignment(), int(Qt::AlignCenter));
+    // The viewer's call names no unit system: a metric project's samples stay in Deg C.
+    Db().ExecuteSQL("UPDATE \"Projects\" SET \"Engg_Units\" = 1");
+    View(qenlogs::TrendLog, {vn36a::kNetworkOdAirTemp});
+    EXPECT_EQ(Row(0), (QStringList{"Time Stamp", QString(vn36a::kNetworkOdAirTemp) + "\r\n(Deg C)"}));
+    EXPECT_EQ(Row(1), (QStringList{Stamp(1), "12.5"}));
+    Db().ExecuteSQL("UPDATE \"Projects\" SET \"Engg_Units\" = 0");
     // A remote point's name breaks at its colon.
     PutOnDevice("TrendHistoryLog", StampedBlock({{1, At(1)}}));
     View(qenlogs::TrendLog, {"CTRL1:Zone Temp"});

@@ -84,8 +84,22 @@ const platform::StringTable& strings()
         {IDS_LOGIC_POINT_INVALID, "Logic Loop%d  %s %s has an invalid index.This point is now set to Unconfigured"},
         {IDS_LOGIC_ANALOG_OUTPUT, "Analog Output"},
         {IDS_NOT_ASSIGNED, "Not Assigned"},
+        {IDS_HELP_LOGIC_SUMMARY, "Configure Vireon 36C Logic Loops"},
         {IDS_HELP_ANALOG_PSEUDO_POINT, "Selecting Analog Pseudo Point"},
         {IDS_HELP_DIGITAL_PSEUDO_POINT, "Selecting Digital Pseudo Point"},
+        {IDS_UPDATE_NV_FAILED, "Failed in Update NV"},
+        {IDS_FETCH_SELECTOR_FAILED, "Failed in Fetch NV Selector"},
+        {IDS_NO_CONFIGURED_INPUTS, "There are no configured Analog Inputs for this VN36C"},
+        {IDS_RUNTIME_READ_FAILED, "Error in reading Control Loop Names from VN36C Controller"},
+        {IDS_NODE_NOT_RESPONDING, "Node may be either offline or not responding, Aborting the operation."},
+        {IDS_HELP_CALIBRATION, "Vireon 36C Plant Controller Calibration"},
+        {IDS_UNCONFIGURE_REMOTE_FAILED, "Failed to unconfigure remote points."},
+        {IDS_UNCONFIGURE_MATH_FAILED, "Failed to unconfigure remote points in Math functions."},
+        {IDS_UNCONFIGURE_START_STOP_FAILED, "Failed to unconfigure remote points in  StartStop loops."},
+        {IDS_UNCONFIGURE_CONTROL_LOOPS_FAILED, "Failed to unconfigure remote points in Control loops."},
+        {IDS_UNCONFIGURE_LOGIC_LOOPS_FAILED, "Failed to unconfigure remote points in logic loops."},
+        {IDS_LOGON_LOST, "Some other external device has logged into the device and hence Lumetra has lost its logon "
+                         "session with the device. Aborting file read operation... "},
     };
     return table;
 }

@@ -29,6 +29,11 @@ const QString kConfig = QStringLiteral("Flexible_Loop_Config3");
 const QString kParameters = QStringLiteral("Flexible_Loop_Parameters");
 const QString kSetpoints = QStringLiteral("nciFlexSetPt_2");
 
+QByteArray Bytes(const lonproto::Bytes& bytes)
+{
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+}
+
 class ControlLoopsEndToEnd : public VN36CTest {
 protected:
     QByteArray SiteText() const override
@@ -91,12 +96,16 @@ protected:
         nametables::ObjectNameTable objects(Db(), VN36C());
         ASSERT_EQ(objects.Name(nametables::Loop::Control, 3), "BOILER LOOP");
     }
-    // Loop 3's throttling range, occupied setpoint and alarm delay typed into the element dialogs of
-    // the page (Gains, Setpoints, Setpoint Alarm), each ended with OK, then the sheet's OK.
+    // Loop 3's throttling range, occupied setpoint, alarm delay and a sequence's end typed into the
+    // element dialogs of the page (Gains, Setpoints, Setpoint Alarm, Sequencers), its bypass input
+    // taken away (Inputs), each dialog ended with OK, then the sheet's OK.
     void EditThroughDialogs()
     {
-        const std::map<QString, std::pair<QString, QString>> typed = {
-            {"1021", {"1000", "7"}}, {"1019", {"1060", "23"}}, {"1023", {"1106", "45"}}};
+        const std::map<QString, std::pair<QString, QString>> typed = {{"1021", {"1000", "7"}},
+                                                                      {"1019", {"1060", "23"}},
+                                                                      {"1023", {"1106", "45"}},
+                                                                      {"1022", {"1043", "55"}},
+                                                                      {"1017", {}}};
         int dialogs = 0;
         const int changed = ShowConfigurationThroughModule(
             "VN36CController", plugintest::HostEntry(VN36C()), [&](QDialog& shown) {
@@ -104,10 +113,15 @@ protected:
                 if (!sheet) {
                     ++dialogs;
                     for (const auto& [button, edit] : typed)
-                        if (auto* box = shown.findChild<QLineEdit*>(edit.first)) {
+                        if (auto* box = edit.first.isEmpty() ? nullptr : shown.findChild<QLineEdit*>(edit.first)) {
                             box->setText(edit.second);
                             emit box->textEdited(box->text()); // as typed
                         }
+                    if (auto* bypass = shown.findChild<QComboBox*>("1046")) {
+                        const int at = bypass->findText("UNCONFIGURED");
+                        bypass->setCurrentIndex(at);
+                        emit bypass->activated(at);
+                    }
                     shown.findChild<QPushButton*>("1")->click();
                     return shown.result();
                 }
@@ -121,12 +135,37 @@ protected:
                 return sheet->result();
             });
         ASSERT_EQ(changed, 1) << messages().texts().join('\n').toStdString();
-        ASSERT_EQ(dialogs, 3);
+        ASSERT_EQ(dialogs, int(typed.size()));
+        ASSERT_EQ(pluginkit::CConfigImage::FV(VN36C(), kConfig).Word("BypassIndex"), 0);
         const pluginkit::CConfigImage parameters = pluginkit::CConfigImage::FV(VN36C(), kParameters);
         ASSERT_FLOAT_EQ(parameters.Float("Thrng_3"), 7);
         ASSERT_EQ(parameters.Word("SetPtPreDelay_3"), 45);
         ASSERT_FLOAT_EQ(parameters.Float("IGain_3"), 300) << "shown and kept";
+        ASSERT_FLOAT_EQ(parameters.Float("Seq_X2_1_3"), 55);
         ASSERT_FLOAT_EQ(pluginkit::CConfigImage::NV(VN36C(), kSetpoints).Float("FlexSetPtOcc"), 23);
+    }
+    // A first run to learn its length; the project edited; the device silent half way through the
+    // next run: the project's images stay as stored, and marked, and a third run brings them over.
+    void SilentMidRunThenAgain(const std::function<void()>& edit)
+    {
+        lonsim::Device& device = *Devices().device(kName);
+        const int start = int(device.log.size());
+        ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
+        const int run = int(device.log.size()) - start;
+        edit();
+        const QString config = FV(kConfig), parameters = FV(kParameters);
+        device.faults.silentFrom = int(device.log.size()) + run / 2;
+        EXPECT_NE(Commission(), 1);
+        EXPECT_NE(VN36C().Config_State, 2);
+        EXPECT_EQ(FV(kConfig), config);
+        EXPECT_EQ(FV(kParameters), parameters);
+        EXPECT_GT(ChangedImages(), 0) << "the changed marks stay";
+        device.faults = {};
+        if (auto* inUse = device.nvByName("nviInUse"))
+            inUse->value = {0, 0}; // the lock the broken run took has timed out on the device
+        ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
+        EXPECT_EQ(ChangedImages(), 0);
+        ExpectTheDeviceHoldsTheLoop([&] { return Bytes(device.nvByName(kSetpoints.toStdString())->value); });
     }
     // The controller's eight digital outputs in use; then on loop 3's Outputs dialog the EPID output
     // is staged on the first of them with its staging times and lead/lag rule, the auxiliary output
@@ -249,11 +288,6 @@ protected:
     testsupport::PollingClock m_pollingClock;
 };
 
-QByteArray Bytes(const lonproto::Bytes& bytes)
-{
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
-}
-
 TEST_F(ControlLoopsInProcess, TheDeviceHoldsTheLoopAndAnUploadBringsItBack)
 {
     Configure();
@@ -309,24 +343,15 @@ TEST_F(ControlLoopsInProcess, OutputsSetInTheirDialogsWaitForTheNextRunWhenTheDe
 
 TEST_F(ControlLoopsInProcess, ADeviceThatGoesSilentMidRunLeavesTheLoopForTheNextRun)
 {
-    lonsim::Device& device = *Devices().device(kName);
-    const int start = int(device.log.size());
-    ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
-    const int run = int(device.log.size()) - start;
-    Configure();
-    const QString config = FV(kConfig), parameters = FV(kParameters);
-    device.faults.silentFrom = int(device.log.size()) + run / 2;
-    EXPECT_NE(Commission(), 1);
-    EXPECT_NE(VN36C().Config_State, 2);
-    EXPECT_EQ(FV(kConfig), config);
-    EXPECT_EQ(FV(kParameters), parameters);
-    EXPECT_GT(ChangedImages(), 0) << "the changed marks stay";
-    device.faults = {};
-    if (auto* inUse = device.nvByName("nviInUse"))
-        inUse->value = {0, 0}; // the lock the broken run took has timed out on the device
-    ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
-    EXPECT_EQ(ChangedImages(), 0);
-    ExpectTheDeviceHoldsTheLoop([&] { return Bytes(device.nvByName(kSetpoints.toStdString())->value); });
+    SilentMidRunThenAgain([&] { Configure(); });
+}
+
+TEST_F(ControlLoopsInProcess, ADeviceSilentMidRunAfterDialogEditsKeepsTheEditsForTheNextRun)
+{
+    SilentMidRunThenAgain([&] {
+        Configure();
+        EditThroughDialogs();
+    });
 }
 
 TEST_F(ControlLoopsOverUdp, TheDeviceHoldsTheLoopAndAnUploadBringsItBack)

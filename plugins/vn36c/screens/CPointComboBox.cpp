@@ -9,6 +9,12 @@
 #include "SheetPages.h"
 #include "VN36CStrings.h"
 
+#include <QAbstractItemView>
+#include <QHelpEvent>
+#include <QToolTip>
+
+#include <algorithm>
+
 namespace vn36c {
 
 CPointComboBox::CPointComboBox(CVN36CContext& context, QWidget* parent)
@@ -115,8 +121,11 @@ int CPointComboBox::ResetContent()
 int CPointComboBox::SelectPoint(std::uint16_t code)
 {
     const int position = m_items.FindItem(code);
-    if (position < 0)
+    if (position < 0) {
+        // Nothing shown rather than whichever item came first.
+        setCurrentIndex(-1);
         return -1;
+    }
     setCurrentIndex(position);
     m_committed = position;
     return position;
@@ -159,6 +168,30 @@ int CPointComboBox::SelectString(const QString& text)
     setCurrentIndex(position);
     OnSelChange();
     return 1;
+}
+
+QString CPointComboBox::WideTextTip() const
+{
+    constexpr int kMaxTipLength = 80;
+    // The dropped list is never narrower than the box.
+    const int dropped = std::max(width(), view() ? view()->minimumWidth() : 0);
+    const QString text = currentText();
+    if (text.isEmpty() || fontMetrics().horizontalAdvance(text) < dropped)
+        return {};
+    return text.left(kMaxTipLength);
+}
+
+bool CPointComboBox::event(QEvent* event)
+{
+    if (m_wideTextTips && event->type() == QEvent::ToolTip) {
+        const QString tip = WideTextTip();
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
+        return true;
+    }
+    return QComboBox::event(event);
 }
 
 void CPointComboBox::ReturnToCommitted()

@@ -52,7 +52,8 @@ public:
     int AddPoint(std::uint16_t index);
     int RemoveItem(std::uint16_t code);
     int ResetContent();
-    // Selects the item and makes its position the one the box returns to; -1 when absent.
+    // Selects the item and makes its position the one the box returns to; -1 and nothing selected when
+    // absent.
     int SelectPoint(std::uint16_t code);
     // The selected item's position and code; -1 and nothing written when nothing is selected.
     int GetSelectedPoint(std::uint16_t* code) const;
@@ -66,6 +67,11 @@ public:
     std::uint16_t CommitSelection(std::uint16_t* field, short owner, short role);
     // Selects the item of exactly that text as if the user chose it; no item, no selection.
     int SelectString(const QString& text);
+
+    // Tooltips of the shown text when it is at least as wide as the dropped list (cut to 80
+    // characters); none otherwise.
+    void SetWideTextTips(bool on) { m_wideTextTips = on; }
+    QString WideTextTip() const;
 
     void SetStagedMode(bool staged) { m_stagedMode = staged; }
     void SetOwnOutputMode(bool ownOutput) { m_ownOutputMode = ownOutput; }
@@ -83,6 +89,7 @@ signals:
     void StagedChosen(int controlId, quint16 code);
 
 protected:
+    bool event(QEvent* event) override;
     // The remote point and configured-setpoint choices: the chosen point, or none (the box returns to
     // where it was).
     virtual std::optional<PointItem> ChooseRemotePoint();
@@ -106,6 +113,7 @@ private:
     short m_ownerKind = -1;
     int m_blockLevel = 0;
     int m_committed = -1;
+    bool m_wideTextTips = false;
 };
 
 } // namespace vn36c

@@ -3,10 +3,13 @@
 #include "CCommandButton.h"
 #include "CExactMatchComboBox.h"
 #include "CIndexData.h"
+#include "CVN36CLoopInputsDlg.h"
 #include "CVN36CLoopOutputsDlg.h"
 #include "CVN36CLoopParametersDlg.h"
 #include "CVN36CPropertySheet.h"
+#include "CVN36CSequencerDlg.h"
 #include "CVN36CSetpointDialogs.h"
+#include "CVN36CSetpointOverrideDlg.h"
 #include "ControlRegistry.h"
 #include "LoopOutputRules.h"
 #include "MessageBox.h"
@@ -557,6 +560,25 @@ int CVN36CFlexLoops::RunElementDialog(int id)
     }
     case IDC_RESET_RECOVERY: {
         CVN36CResetRecoveryDlg dialog(*this);
+        dialog.SetLoopConfigs(&m_data.m_configs);
+        dialog.SetLoopParameters(&m_data.m_params);
+        return dialog.DoModal();
+    }
+    case IDC_INPUTS: {
+        CVN36CLoopInputsDlg dialog(*this);
+        dialog.SetConfigRecords(&m_data.m_configs);
+        dialog.SetParameterRecords(&m_data.m_params);
+        dialog.SetSetpointRecords(&m_data.m_setpoints);
+        return dialog.DoModal();
+    }
+    case IDC_SETPOINT_OVERRIDES: {
+        CVN36CSetpointOverrideDlg dialog(*this);
+        dialog.SetLoopConfigs(&m_data.m_configs);
+        dialog.SetLoopParameters(&m_data.m_params);
+        return dialog.DoModal();
+    }
+    case IDC_SEQUENCERS: {
+        CVN36CSequencerDlg dialog(*this);
         dialog.SetLoopConfigs(&m_data.m_configs);
         dialog.SetLoopParameters(&m_data.m_params);
         return dialog.DoModal();

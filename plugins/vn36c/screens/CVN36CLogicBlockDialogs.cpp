@@ -34,6 +34,7 @@ namespace {
 constexpr std::uint16_t kSpecialCodes = 10000;
 constexpr int kNoUnit = 95;
 const QString kHelpKeyword = QStringLiteral("Configure Vireon 36C Logic Loops");
+constexpr int kMaxTipLength = 80;
 
 // A row of the block's grid: its label, the control and what follows it.
 void AddRow(QGridLayout* grid, int row, const QString& label, QWidget* control, const QString& after = {})
@@ -103,7 +104,13 @@ CPointComboBox* CLogicBlockDialog::AddInput(int id)
     auto* box = pluginkit::Named(new CPointComboBox(m_context, m_body), id);
     box->setMinimumContentsLength(28);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    TipWhenWide(box);
     return box;
+}
+
+void CLogicBlockDialog::TipWhenWide(QComboBox* list)
+{
+    m_tipped.insert(list);
 }
 
 void CLogicBlockDialog::ShowStoredDelays()
@@ -129,6 +136,12 @@ bool CLogicBlockDialog::OnInitDialog()
 
 bool CLogicBlockDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::ToolTip && m_tipped.count(watched)) {
+        auto* list = static_cast<QComboBox*>(watched);
+        const QString text = list->currentText();
+        list->setToolTip(list->fontMetrics().horizontalAdvance(text) >= list->width() ? text.left(kMaxTipLength)
+                                                                                     : QString());
+    }
     if (event->type() != QEvent::KeyPress)
         return CDialog::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
@@ -168,6 +181,7 @@ CVN36CACDODlg::CVN36CACDODlg(CVN36CContext& context, QWidget* parent)
     m_inputs[1] = AddInput(IDC_INPUT2);
     m_compare = pluginkit::Named(new QComboBox(Body()), IDC_COMPARE);
     m_compare->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    TipWhenWide(m_compare);
     m_deadBand = pluginkit::Named(new pluginkit::CRangeNumericEdit(2, 0, 1e9f, Body()), IDC_DEADBAND);
     m_deadBand->setMaxLength(7);
     m_unit = pluginkit::Named(new QLabel(Body()), IDC_DEADBAND_UNIT);

@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <set>
 
 class QCheckBox;
 class QComboBox;
@@ -45,6 +46,9 @@ protected:
     // A delay box: whole seconds 0 to 65530, at most 7 characters; Escape shows stored() again.
     pluginkit::CRangeNumericEdit* AddDelay(int id, std::function<std::uint16_t()> stored);
     CPointComboBox* AddInput(int id);
+    // Hovering over the list shows its text (80 characters at most) when the text is at least as
+    // wide as the list. Every input box has it.
+    void TipWhenWide(QComboBox* list);
     void ShowStoredDelays();
     // A picked point of an input box: the field takes it and its reference moves.
     void MovePoint(std::uint16_t& field, short tableId, short role, std::uint16_t index);
@@ -64,6 +68,7 @@ private:
     int m_loop = 0;
     QWidget* m_body = nullptr;
     std::map<QLineEdit*, std::function<std::uint16_t()>> m_delays;
+    std::set<QObject*> m_tipped;
 };
 
 // Dialog 135 "Configuration of Analog Compare Digital Output(ACDO)".

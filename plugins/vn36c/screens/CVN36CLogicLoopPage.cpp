@@ -4,6 +4,7 @@
 #include "CExactMatchComboBox.h"
 #include "CFilledButton.h"
 #include "CIndexData.h"
+#include "CLogicLoopSummaryDlg.h"
 #include "CPointComboBox.h"
 #include "CVN36CLogicBlockDialogs.h"
 #include "CRoleNameTable.h"
@@ -546,8 +547,7 @@ void CVN36CLogicLoopPage::OnBlock(int id)
 
 void CVN36CLogicLoopPage::RunSummary()
 {
-    platform::MessageBox(LoadString(IDS_LOOP_DIALOG_NOT_BUILT).arg(m_summary->text().remove(QLatin1Char('&'))),
-                         platform::MB_OK | platform::MB_ICONINFORMATION);
+    RunLogicLoopSummary(m_data, m_current);
 }
 
 // --- Names ---

@@ -51,6 +51,14 @@ pluginkit::CRangeNumericEdit* CVN36CLoopDialog::AddEdit(int id, std::function<QS
     return edit;
 }
 
+void CVN36CLoopDialog::ShowStoredWhenEmptied(pluginkit::CRangeNumericEdit* edit)
+{
+    connect(edit, &pluginkit::CRangeNumericEdit::EditDone, this, [this, edit] {
+        if (edit->IsModified() && edit->text().trimmed().isEmpty())
+            edit->setText(m_stored[edit]());
+    });
+}
+
 bool CVN36CLoopDialog::OnInitDialog()
 {
     m_loop = m_page.CurrentLoop();

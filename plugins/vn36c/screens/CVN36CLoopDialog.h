@@ -45,6 +45,8 @@ protected:
 
     // A numeric edit of at most 7 characters; Escape and the close box show text() again.
     pluginkit::CRangeNumericEdit* AddEdit(int id, std::function<QString()> stored);
+    // A box the user emptied shows the stored value again when it is left.
+    void ShowStoredWhenEmptied(pluginkit::CRangeNumericEdit* edit);
     // The body above the button row.
     QWidget* Body() const { return m_body; }
     // The stored values shown again in every edit.

@@ -78,6 +78,9 @@ CVN36CLoopParametersDlg::CVN36CLoopParametersDlg(CVN36CFlexLoops& page)
     m_dbDelay = AddEdit(IDC_DB_DELAY, [this] { return QString::number(Params().DBDelay); });
     m_auxOn = AddEdit(IDC_AUX_ON, [this] { return QString::number(Params().AuxMinOnTime); });
     m_auxOff = AddEdit(IDC_AUX_OFF, [this] { return QString::number(Params().AuxMinOffTime); });
+    for (pluginkit::CRangeNumericEdit* edit : {m_throttling, m_iGain, m_dGain, m_bump, m_rampTime, m_startValue,
+                                               m_deadBand, m_dbDelay, m_auxOn, m_auxOff})
+        ShowStoredWhenEmptied(edit);
 
     auto* grid = new QGridLayout(body);
     // Gains.

@@ -36,8 +36,10 @@ protected:
         int sheets = 0;
         Drive([&](QDialog& shown) {
             auto* sheet = dynamic_cast<CVN36CPropertySheet*>(&shown);
-            if (!sheet)
+            if (!sheet) {
+                m_dialogs << shown.windowTitle();
                 return shown.result();
+            }
             ++sheets;
             auto* page = static_cast<Page*>(sheet->Page(page::ControlLoops));
             EXPECT_TRUE(sheet->SetActivePage(page));
@@ -66,6 +68,8 @@ protected:
         return enabled;
     }
     static void Click(Page& page, int id) { On<QRadioButton>(page, id)->click(); }
+
+    QStringList m_dialogs; // the titles of the dialogs the page opened
 };
 
 TEST_F(ControlLoopsPage, ALoopWithoutMainSensorShowsUnconfiguredAndTheSequencerDefaults)
@@ -109,14 +113,15 @@ TEST_F(ControlLoopsPage, ElementsFollowTheTypeAndTheMainSensor)
             << "a configured loop's unused EPID output is its own point";
         testsupport::screenshot(page.Window()->window(), QStringLiteral("vn36c-control-loops-configured"));
 
-        // Enter on an element button clicks it; the element's dialog is not there yet.
+        // Enter on an element button clicks it: the element's dialog opens.
         messages().clear();
+        m_dialogs.clear();
         pluginkit::CCommandButton* sequencers = page.ElementButton(Page::IDC_SEQUENCERS);
         sequencers->setFocus();
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(sequencers, &enter);
-        EXPECT_EQ(messages().texts(),
-                  QStringList("\"Sequencers\" of a control loop cannot be configured in this version of Lumetra yet."));
+        EXPECT_EQ(m_dialogs, QStringList("Sequencer Configuration"));
+        EXPECT_TRUE(messages().texts().isEmpty());
     });
 }
 

@@ -8,13 +8,14 @@
 #include "CVN36CLoopParametersDlg.h"
 #include "CVN36CPropertySheet.h"
 #include "CVN36CSetpointDialogs.h"
+#include "LoopDialogFixture.h"
 #include "LoopUnits.h"
 #include "MessageBox.h"
 #include "Screenshot.h"
 #include "SheetPages.h"
-#include "VN36CFixture.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,60 +27,8 @@ using namespace vn36c;
 
 namespace {
 
-using Page = CVN36CFlexLoops;
-
-class LoopDialogs : public VN36CTest {
-protected:
-    // The shipped sheet on the control-loops page with loop 1 given a main sensor and the type; the
-    // records are set up, then element `element` is pressed and `steps` work its dialog.
-    void Open(int type, int element, const std::function<void(Page&)>& setUp,
-              const std::function<int(CVN36CLoopDialog&)>& steps, const std::function<void(Page&)>& after = {})
-    {
-        EditStored(VN36C(), pluginkit::ImageKind::FV, QStringLiteral("Flexible_Loop_Config1"),
-                   [&](pluginkit::CConfigImage& image) {
-                       image.SetBits("Type", short(type));
-                       image.SetWord("SensorIndex", 1);
-                   });
-        int dialogs = 0;
-        Drive([&](QDialog& shown) {
-            if (auto* dialog = dynamic_cast<CVN36CLoopDialog*>(&shown)) {
-                ++dialogs;
-                return steps(*dialog);
-            }
-            auto* sheet = dynamic_cast<CVN36CPropertySheet*>(&shown);
-            if (!sheet)
-                return shown.result();
-            auto* page = static_cast<Page*>(sheet->Page(page::ControlLoops));
-            EXPECT_TRUE(sheet->SetActivePage(page));
-            if (setUp)
-                setUp(*page);
-            pluginkit::CCommandButton* button = page->ElementButton(element);
-            button->setFocus();
-            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-            QApplication::sendEvent(button, &enter);
-            if (after)
-                after(*page);
-            return sheet->result();
-        });
-        EXPECT_EQ(RunConfigurationScreen(context()), 0);
-        EXPECT_EQ(dialogs, 1);
-        pluginkit::SetModalDriver({});
-    }
-    template <class T = QLineEdit> static T* On(QDialog& dialog, int id)
-    {
-        T* control = dialog.findChild<T*>(QString::number(id));
-        EXPECT_NE(control, nullptr) << id;
-        return control;
-    }
-    static void Press(QDialog& dialog, int id) { On<QPushButton>(dialog, id)->click(); }
-    static void Type(QDialog& dialog, int id, const QString& text)
-    {
-        QLineEdit* edit = On(dialog, id);
-        edit->setFocus();
-        edit->clear();
-        QTest::keyClicks(edit, text);
-    }
-};
+using loopdialogs::LoopDialogs;
+using loopdialogs::Page;
 
 TEST(LoopUnits, DeltaAndPerHourTexts)
 {
@@ -122,6 +71,33 @@ TEST_F(LoopDialogs, NonLinearShowsPercentGainsHidesTheDeadBandAndAsksBeforeAMaxD
         EXPECT_EQ(messages().count(), 1);
         return dialog.result();
     }, [](Page& page) { EXPECT_FLOAT_EQ(page.Data().m_params[0].IGain, 42.5f); });
+}
+
+TEST_F(LoopDialogs, AnEmptiedGainShowsItsValueAgainWhenLeftAnEmptiedSetpointStaysEmpty)
+{
+    const struct {
+        int element;
+        int edit;
+        const char* shown; // after emptying and leaving
+    } cases[] = {{Page::IDC_GAINS, CVN36CLoopParametersDlg::IDC_IGAIN, "300"},
+                 {Page::IDC_SETPOINTS, CVN36CLoopSetpointsDlg::IDC_BYPASS, ""}};
+    for (const auto& c : cases)
+        Open(looptype::FlexPid, c.element,
+             [](Page& page) {
+                 page.Data().m_params[0].IGain = 300;
+                 page.Data().m_params[0].BypassTime = 90;
+             },
+             [&](CVN36CLoopDialog& dialog) {
+                 QLineEdit* edit = On(dialog, c.edit);
+                 edit->setFocus();
+                 edit->selectAll();
+                 QTest::keyClick(edit, Qt::Key_Delete);
+                 QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+                 QApplication::sendEvent(edit, &out);
+                 EXPECT_EQ(edit->text(), QLatin1String(c.shown)) << c.element;
+                 Press(dialog, CVN36CLoopDialog::IDC_CANCEL);
+                 return dialog.result();
+             });
 }
 
 TEST_F(LoopDialogs, ThrottlingRangeInDegreesFahrenheitAndAWholeNumberUnit)

@@ -1,0 +1,566 @@
+#include "CVN36CTestPropertySheet.h"
+
+#include "CDeviceAccess.h"
+#include "CEngineeringUnit.h"
+#include "CNumericEdit.h"
+#include "CVN36CContext.h"
+#include "CWaitCursor.h"
+#include "PluginHelp.h"
+#include "ScreenHelpers.h"
+#include "UnitNames.h"
+#include "UnitView.h"
+#include "VN36CStrings.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace vn36c {
+
+namespace {
+
+using pluginkit::Named;
+namespace vn = models::vn36c;
+
+const QString kHelpKeyword = QStringLiteral("Vireon 36C Plant Controller Diagnostics");
+const QString kSelectorFailed = QStringLiteral("Failed in Fetch NV Selector");
+const QString kLeaveQuestion =
+    QStringLiteral("Some Loops are in Manual / Disable Mode.Do you want to set them to Auto Mode?");
+constexpr float kLargestFloat = 3.4e38f;
+
+QRadioButton* Radio(QWidget* parent, QButtonGroup* group, int id, const QString& text, int mode)
+{
+    auto* radio = Named(new QRadioButton(text, parent), id);
+    group->addButton(radio, mode);
+    return radio;
+}
+
+// The three mode radios in a "Loop Control" box.
+QGroupBox* ModeBox(QWidget* parent, QButtonGroup*& group, int autoId, int disableId, int manualId)
+{
+    auto* box = new QGroupBox(QStringLiteral("Loop Control"), parent);
+    auto* row = new QHBoxLayout(box);
+    group = new QButtonGroup(parent);
+    row->addWidget(Radio(box, group, autoId, QStringLiteral("Auto"), loopmode::Automatic));
+    row->addWidget(Radio(box, group, disableId, QStringLiteral("Disable"), loopmode::Disabled));
+    row->addWidget(Radio(box, group, manualId, QStringLiteral("Manual"), loopmode::Manual));
+    return box;
+}
+
+void CheckMode(QButtonGroup* group, int mode)
+{
+    // Mode 3 (or another) checks none.
+    group->setExclusive(false);
+    for (QAbstractButton* button : group->buttons())
+        button->setChecked(false);
+    group->setExclusive(true);
+    if (QAbstractButton* button = group->button(mode))
+        button->setChecked(true);
+}
+
+void CheckPair(QRadioButton* on, QRadioButton* off, std::optional<bool> state)
+{
+    auto* group = on->group();
+    if (group)
+        group->setExclusive(false);
+    on->setChecked(state.value_or(false) && state.has_value());
+    off->setChecked(state.has_value() && !*state);
+    if (group)
+        group->setExclusive(true);
+}
+
+QPushButton* HelpButton(QWidget* parent, QHBoxLayout* row, int id)
+{
+    QPushButton* help = pluginkit::AddCommandButton(parent, row, QStringLiteral("&Help"), id);
+    QObject::connect(help, &QPushButton::clicked, parent, [] { pluginkit::ShowHelp(kHelpKeyword); });
+    return help;
+}
+
+QString LoopName(const QString& name, vn::Object kind, int n)
+{
+    return name.isEmpty() ? vn::DefaultObjectName(kind, n + 1) : name;
+}
+
+} // namespace
+
+// --- control loops
+
+CVN36CTestCLoopPage::CVN36CTestCLoopPage(CLoopTester& tester, TestSheetData& data, QWidget* parent)
+    : QWidget(parent), m_tester(tester), m_data(data)
+{
+    setObjectName(QString::number(IDD));
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("Select Control Loop:"), this));
+    m_list = Named(new QComboBox(this), IDC_LOOP);
+    m_list->setMinimumContentsLength(18);
+    top->addWidget(m_list, 1);
+    layout->addLayout(top);
+    layout->addWidget(ModeBox(this, m_modes, IDC_AUTO, IDC_DISABLE, IDC_MANUAL));
+
+    auto* outputs = new QGroupBox(QStringLiteral("Manual Values"), this);
+    auto* grid = new QGridLayout(outputs);
+    const QString labels[4] = {QStringLiteral("Primary EPID:"), QStringLiteral("Sequencer 1:"),
+                               QStringLiteral("Sequencer 2:"), QStringLiteral("Sequencer 3:")};
+    for (int s = 0; s < 4; ++s)
+        grid->addWidget(new QLabel(QStringLiteral("Stage %1").arg(s + 1), outputs), 0, 3 + s, Qt::AlignHCenter);
+    for (int j = 0; j < 4; ++j) {
+        grid->addWidget(new QLabel(labels[j], outputs), j + 1, 0);
+        m_percent[std::size_t(j)] = Named(new pluginkit::CNumericEdit(2, outputs), kPercent[j]);
+        m_percent[std::size_t(j)]->setMaximumWidth(m_percent[std::size_t(j)]->fontMetrics().averageCharWidth() * 10);
+        grid->addWidget(m_percent[std::size_t(j)], j + 1, 1);
+        grid->addWidget(new QLabel(QStringLiteral("%"), outputs), j + 1, 2);
+        for (int s = 0; s < 4; ++s) {
+            const int k = 4 * j + s;
+            auto* pair = new QWidget(outputs);
+            auto* row = new QHBoxLayout(pair);
+            row->setContentsMargins(0, 0, 0, 0);
+            auto* group = new QButtonGroup(pair);
+            m_on[std::size_t(k)] = Named(new QRadioButton(QStringLiteral("On"), pair), kStageOn[k]);
+            m_off[std::size_t(k)] = Named(new QRadioButton(QStringLiteral("Off"), pair), kStageOff[k]);
+            group->addButton(m_on[std::size_t(k)]);
+            group->addButton(m_off[std::size_t(k)]);
+            row->addWidget(m_on[std::size_t(k)]);
+            row->addWidget(m_off[std::size_t(k)]);
+            grid->addWidget(pair, j + 1, 3 + s);
+        }
+    }
+    auto* auxRow = new QHBoxLayout;
+    auxRow->addWidget(new QLabel(QStringLiteral("Auxiliary Out:"), outputs));
+    auto* auxGroup = new QButtonGroup(outputs);
+    m_auxOn = Named(new QRadioButton(QStringLiteral("On"), outputs), IDC_AUX_ON);
+    m_auxOff = Named(new QRadioButton(QStringLiteral("Off"), outputs), IDC_AUX_OFF);
+    auxGroup->addButton(m_auxOn);
+    auxGroup->addButton(m_auxOff);
+    auxRow->addWidget(m_auxOn);
+    auxRow->addWidget(m_auxOff);
+    auxRow->addStretch(1);
+    grid->addLayout(auxRow, 5, 0, 1, 7);
+    layout->addWidget(outputs);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(Named(new QLabel(QStringLiteral("Select control loop and click Set to write to the controller"),
+                                       this),
+                            IDC_TEXT),
+                      1);
+    m_set = pluginkit::AddCommandButton(this, bottom, QStringLiteral("Set"), IDC_SET);
+    HelpButton(this, bottom, IDC_HELP);
+    layout->addLayout(bottom);
+    layout->addStretch(1);
+
+    connect(m_list, &QComboBox::activated, this, [this] { OnLoopChosen(); });
+    connect(m_modes, &QButtonGroup::idClicked, this, [this] { OnMode(); });
+    connect(m_set, &QPushButton::clicked, this, [this] { OnSet(); });
+}
+
+int CVN36CTestCLoopPage::Mode() const
+{
+    return m_modes->checkedId();
+}
+
+int CVN36CTestCLoopPage::Loop() const
+{
+    const int entry = m_list->currentIndex();
+    return entry >= 0 && entry < int(m_listed.size()) ? m_listed[std::size_t(entry)] : -1;
+}
+
+void CVN36CTestCLoopPage::Open()
+{
+    pluginkit::CWaitCursor wait;
+    m_listed = m_data.ListedControlLoops();
+    for (int n : m_listed)
+        m_list->addItem(LoopName(m_data.control[std::size_t(n)].name, vn::Object::ControlLoop, n));
+    if (m_listed.empty()) {
+        m_list->setEnabled(false);
+        for (QAbstractButton* mode : m_modes->buttons())
+            mode->setEnabled(false);
+        EnableManual(false);
+        m_set->setEnabled(false);
+        return;
+    }
+    m_list->setCurrentIndex(0);
+    OnLoopChosen();
+}
+
+void CVN36CTestCLoopPage::OnLoopChosen()
+{
+    pluginkit::CWaitCursor wait;
+    const int n = Loop();
+    if (n < 0)
+        return;
+    for (int k = 0; k < 16; ++k)
+        CheckPair(m_on[std::size_t(k)], m_off[std::size_t(k)], std::nullopt);
+    CheckPair(m_auxOn, m_auxOff, std::nullopt);
+    for (pluginkit::CNumericEdit* box : m_percent)
+        box->setText(QStringLiteral("0.00"));
+    if (const std::optional<int> mode = m_tester.ReadMode(TestedKind::Control, n)) {
+        CheckMode(m_modes, *mode);
+        if (const std::optional<ControlManualValues> values = m_tester.ReadControlManual(n)) {
+            for (int j = 0; j < 4; ++j)
+                m_percent[std::size_t(j)]->setText(QString::number(double(values->percent[std::size_t(j)]), 'f', 2));
+            for (int k = 0; k < 16; ++k)
+                CheckPair(m_on[std::size_t(k)], m_off[std::size_t(k)], values->stages.test(std::size_t(k)));
+            CheckPair(m_auxOn, m_auxOff, values->auxiliary);
+        }
+    }
+    for (pluginkit::CNumericEdit* box : m_percent)
+        box->SetRange(0, 100);
+    EnableManual(false);
+    if (Mode() == loopmode::Manual)
+        EnableManual(true);
+}
+
+void CVN36CTestCLoopPage::EnableManual(bool enable)
+{
+    const int n = Loop();
+    const ManualControls controls = n >= 0 ? ManualControlsOf(m_data.control[std::size_t(n)]) : ManualControls{};
+    for (int j = 0; j < 4; ++j)
+        m_percent[std::size_t(j)]->setEnabled(enable && controls.percent[std::size_t(j)]);
+    for (int k = 0; k < 16; ++k) {
+        m_on[std::size_t(k)]->setEnabled(enable && controls.stage[std::size_t(k)]);
+        m_off[std::size_t(k)]->setEnabled(enable && controls.stage[std::size_t(k)]);
+    }
+    m_auxOn->setEnabled(enable && controls.auxiliary);
+    m_auxOff->setEnabled(enable && controls.auxiliary);
+}
+
+void CVN36CTestCLoopPage::OnMode()
+{
+    EnableManual(Mode() == loopmode::Manual);
+}
+
+void CVN36CTestCLoopPage::OnSet()
+{
+    pluginkit::CWaitCursor wait;
+    const int n = Loop();
+    if (n < 0)
+        return;
+    const int mode = Mode() == loopmode::Automatic || Mode() == loopmode::Disabled ? Mode() : loopmode::Manual;
+    if (!m_tester.SendMode(TestedKind::Control, n, mode, kSelectorFailedTwoBlanks) || mode != loopmode::Manual)
+        return;
+    ControlManualValues values;
+    for (int j = 0; j < 4; ++j)
+        values.percent[std::size_t(j)] = m_percent[std::size_t(j)]->text().toFloat();
+    for (int k = 0; k < 16; ++k)
+        values.stages.set(std::size_t(k), m_on[std::size_t(k)]->isChecked());
+    values.auxiliary = m_auxOn->isChecked();
+    m_tester.WriteControlManual(n, values);
+}
+
+// --- start/stop loops
+
+CVN36CTestSSLoopPage::CVN36CTestSSLoopPage(CLoopTester& tester, TestSheetData& data, QWidget* parent)
+    : QWidget(parent), m_tester(tester), m_data(data)
+{
+    setObjectName(QString::number(IDD));
+    auto* layout = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    for (int i = 0; i < kLoops; ++i) {
+        auto* group = Named(new QGroupBox(this), kGroup[i]);
+        auto* row = new QHBoxLayout(group);
+        m_modes[std::size_t(i)] = new QButtonGroup(group);
+        row->addWidget(Radio(group, m_modes[std::size_t(i)], kAuto[i], QStringLiteral("Auto"), loopmode::Automatic));
+        row->addWidget(Radio(group, m_modes[std::size_t(i)], kDisable[i], QStringLiteral("Disable"), loopmode::Disabled));
+        row->addWidget(Radio(group, m_modes[std::size_t(i)], kManual[i], QStringLiteral("Manual"), loopmode::Manual));
+        row->addSpacing(12);
+        auto* pair = new QButtonGroup(group);
+        m_on[std::size_t(i)] = Named(new QRadioButton(QStringLiteral("On"), group), kOn[i]);
+        m_off[std::size_t(i)] = Named(new QRadioButton(QStringLiteral("Off"), group), kOff[i]);
+        pair->addButton(m_on[std::size_t(i)]);
+        pair->addButton(m_off[std::size_t(i)]);
+        row->addWidget(m_on[std::size_t(i)]);
+        row->addWidget(m_off[std::size_t(i)]);
+        m_groups[std::size_t(i)] = group;
+        grid->addWidget(group, i / 2, i % 2);
+        connect(m_modes[std::size_t(i)], &QButtonGroup::idClicked, this, [this, i] { OnMode(i); });
+    }
+    layout->addLayout(grid);
+    auto* bottom = new QHBoxLayout;
+    auto* text = Named(new QLabel(QStringLiteral("This screen is used to test start stop loop outputs. Put the start "
+                                                 "stop loop in the manual mode and set to On or Off. Then click the "
+                                                 "set button."),
+                                  this),
+                       IDC_TEXT);
+    text->setWordWrap(true);
+    bottom->addWidget(text, 1);
+    m_set = pluginkit::AddCommandButton(this, bottom, QStringLiteral("Set"), IDC_SET);
+    HelpButton(this, bottom, IDC_HELP);
+    layout->addLayout(bottom);
+    layout->addStretch(1);
+    connect(m_set, &QPushButton::clicked, this, [this] { OnSet(); });
+}
+
+int CVN36CTestSSLoopPage::Mode(int loop) const
+{
+    return m_modes[std::size_t(loop)]->checkedId();
+}
+
+void CVN36CTestSSLoopPage::Open()
+{
+    pluginkit::CWaitCursor wait;
+    bool any = false;
+    for (int i = 0; i < kLoops; ++i) {
+        const TestedStartStopLoop& loop = m_data.startStop[std::size_t(i)];
+        m_groups[std::size_t(i)]->setTitle(LoopName(loop.name, vn::Object::StartStopLoop, i));
+        m_on[std::size_t(i)]->setEnabled(false);
+        m_off[std::size_t(i)]->setEnabled(false);
+        for (QAbstractButton* mode : m_modes[std::size_t(i)]->buttons())
+            mode->setEnabled(loop.output);
+        if (!loop.output)
+            continue;
+        any = true;
+        const std::optional<int> mode = m_tester.ReadMode(TestedKind::StartStop, i);
+        if (!mode)
+            continue;
+        const bool manual = *mode != loopmode::Automatic && *mode != loopmode::Disabled;
+        m_on[std::size_t(i)]->setEnabled(manual);
+        m_off[std::size_t(i)]->setEnabled(manual);
+        CheckMode(m_modes[std::size_t(i)], *mode);
+        CheckPair(m_on[std::size_t(i)], m_off[std::size_t(i)], m_tester.StartStopOutput().value_or(false));
+    }
+    m_set->setEnabled(any);
+}
+
+void CVN36CTestSSLoopPage::OnMode(int loop)
+{
+    const bool manual = Mode(loop) == loopmode::Manual;
+    m_on[std::size_t(loop)]->setEnabled(manual);
+    m_off[std::size_t(loop)]->setEnabled(manual);
+}
+
+void CVN36CTestSSLoopPage::OnSet()
+{
+    pluginkit::CWaitCursor wait;
+    for (int i = 0; i < kLoops; ++i) {
+        if (!m_data.startStop[std::size_t(i)].output)
+            continue;
+        const int mode = Mode(i) == loopmode::Automatic || Mode(i) == loopmode::Disabled ? Mode(i) : loopmode::Manual;
+        // The first failure ends the whole Set.
+        if (!m_tester.SendMode(TestedKind::StartStop, i, mode, kSelectorFailed))
+            return;
+        if (mode == loopmode::Manual && !m_tester.WriteStartStopManual(i, m_on[std::size_t(i)]->isChecked()))
+            return;
+    }
+}
+
+// --- logic loops
+
+CVN36CTestLLoopPage::CVN36CTestLLoopPage(CLoopTester& tester, TestSheetData& data, bool metric,
+                                         const ControllerData& controller, QWidget* parent)
+    : QWidget(parent), m_tester(tester), m_data(data), m_metric(metric), m_controller(controller)
+{
+    setObjectName(QString::number(IDD));
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("Select Logic Loop:"), this));
+    m_list = Named(new QComboBox(this), IDC_LOOP);
+    m_list->setMinimumContentsLength(18);
+    top->addWidget(m_list, 1);
+    layout->addLayout(top);
+    layout->addWidget(ModeBox(this, m_modes, IDC_AUTO, IDC_DISABLE, IDC_MANUAL));
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(QStringLiteral("Logic Loop DO:"), this), 0, 0);
+    auto* pair = new QButtonGroup(this);
+    m_on = Named(new QRadioButton(QStringLiteral("On"), this), IDC_DO_ON);
+    m_off = Named(new QRadioButton(QStringLiteral("Off"), this), IDC_DO_OFF);
+    pair->addButton(m_on);
+    pair->addButton(m_off);
+    grid->addWidget(m_on, 0, 1);
+    grid->addWidget(m_off, 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Logic Loop AO:"), this), 1, 0);
+    m_value = Named(new pluginkit::CNumericEdit(2, this), IDC_AO);
+    grid->addWidget(m_value, 1, 1, 1, 2);
+    m_unit = Named(new QLabel(this), IDC_AO_UNIT);
+    m_unit->setMinimumWidth(m_unit->fontMetrics().horizontalAdvance(QStringLiteral("Deg F  ")));
+    grid->addWidget(m_unit, 1, 3);
+    grid->setColumnStretch(4, 1);
+    layout->addLayout(grid);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(Named(new QLabel(QStringLiteral("Select Logic Loop and click Set to write to the controller"),
+                                       this),
+                            IDC_TEXT),
+                      1);
+    m_set = pluginkit::AddCommandButton(this, bottom, QStringLiteral("Set"), IDC_SET);
+    HelpButton(this, bottom, IDC_HELP);
+    layout->addLayout(bottom);
+    layout->addStretch(1);
+    connect(m_list, &QComboBox::activated, this, [this] { OnLoopChosen(); });
+    connect(m_modes, &QButtonGroup::idClicked, this, [this] { OnMode(); });
+    connect(m_set, &QPushButton::clicked, this, [this] { OnSet(); });
+}
+
+int CVN36CTestLLoopPage::Mode() const
+{
+    return m_modes->checkedId();
+}
+
+int CVN36CTestLLoopPage::Loop() const
+{
+    const int entry = m_list->currentIndex();
+    return entry >= 0 && entry < int(m_listed.size()) ? m_listed[std::size_t(entry)] : -1;
+}
+
+void CVN36CTestLLoopPage::Open()
+{
+    pluginkit::CWaitCursor wait;
+    m_listed = m_data.ListedLogicLoops();
+    for (int n : m_listed)
+        m_list->addItem(LoopName(m_data.logic[std::size_t(n)].name, vn::Object::LogicLoop, n));
+    if (m_listed.empty()) {
+        m_list->setEnabled(false);
+        for (QAbstractButton* mode : m_modes->buttons())
+            mode->setEnabled(false);
+        EnableManual(false);
+        m_set->setEnabled(false);
+        return;
+    }
+    m_list->setCurrentIndex(0);
+    OnLoopChosen();
+}
+
+void CVN36CTestLLoopPage::SetBoxForUnit()
+{
+    const int n = Loop();
+    const int unit = m_units && n >= 0 ? (*m_units)[std::size_t(n)].unit : pluginkit::UnitView::kNoUnit;
+    m_value->SetPrecision(CEngineeringUnit().GetPrecision(std::uint8_t(unit)));
+    m_value->SetRange(-kLargestFloat, kLargestFloat);
+}
+
+void CVN36CTestLLoopPage::OnLoopChosen()
+{
+    pluginkit::CWaitCursor wait;
+    const int n = Loop();
+    if (n < 0)
+        return;
+    CheckPair(m_on, m_off, std::nullopt);
+    m_value->setText(QStringLiteral("0"));
+    if (const std::optional<int> mode = m_tester.ReadMode(TestedKind::Logic, n)) {
+        // The units are read once, at the first status read.
+        if (!m_units)
+            m_units = ReadLogicUnits(m_controller, m_metric);
+        CheckMode(m_modes, *mode);
+        const TestedLogicLoop& loop = m_data.logic[std::size_t(n)];
+        const LogicUnit unit = (*m_units)[std::size_t(n)];
+        if (const std::optional<LogicManualValues> values = m_tester.ReadLogicManual(n)) {
+            const double shown = pluginkit::UnitView::Between(unit.native, unit.unit).Shown(double(values->analog));
+            const QString text = QString::asprintf("%g", shown);
+            const bool invalid = !std::isfinite(shown) ||
+                                 std::any_of(text.begin(), text.end(), [](QChar c) { return QStringLiteral("#INF$J").contains(c); });
+            m_value->setText(!loop.analogOutput ? QString() : invalid ? QStringLiteral("Invalid") : text);
+            CheckPair(m_on, m_off, values->digital);
+        }
+        const QString name = ShownUnitName(unit.unit);
+        m_unit->setText(name == NotAssigned() ? QString() : name);
+    }
+    SetBoxForUnit();
+    EnableManual(false);
+    if (Mode() == loopmode::Manual)
+        EnableManual(true);
+}
+
+void CVN36CTestLLoopPage::EnableManual(bool enable)
+{
+    const int n = Loop();
+    const bool digital = n >= 0 && m_data.logic[std::size_t(n)].digitalOutput;
+    const bool analog = n >= 0 && m_data.logic[std::size_t(n)].analogOutput;
+    m_on->setEnabled(enable && digital);
+    m_off->setEnabled(enable && digital);
+    m_value->setEnabled(enable && analog);
+}
+
+void CVN36CTestLLoopPage::OnMode()
+{
+    EnableManual(Mode() == loopmode::Manual);
+}
+
+void CVN36CTestLLoopPage::OnSet()
+{
+    pluginkit::CWaitCursor wait;
+    const int n = Loop();
+    if (n < 0)
+        return;
+    const int mode = Mode() == loopmode::Automatic || Mode() == loopmode::Disabled ? Mode() : loopmode::Manual;
+    if (!m_tester.SendMode(TestedKind::Logic, n, mode, kSelectorFailed) || mode != loopmode::Manual)
+        return;
+    LogicManualValues values;
+    if (m_data.logic[std::size_t(n)].analogOutput) {
+        const LogicUnit unit = m_units ? (*m_units)[std::size_t(n)] : LogicUnit{};
+        values.analog = float(pluginkit::UnitView::Between(unit.native, unit.unit).Native(m_value->text().toDouble()));
+    }
+    values.digital = m_on->isChecked();
+    m_tester.WriteLogicManual(n, values);
+}
+
+// --- the sheet
+
+CVN36CTestPropertySheet::CVN36CTestPropertySheet(CVN36CContext& context, const QString& caption, QWidget* parent)
+    : CTestScreenFrame(IDD, parent), m_data(ReadTestSheetData(context.m_CurrentController)),
+      m_tester(context.m_CurrentController, m_data)
+{
+    setWindowTitle(caption);
+    auto* layout = new QVBoxLayout(this);
+    m_tabs = Named(new QTabWidget(this), IDC_TABS);
+    m_control = new CVN36CTestCLoopPage(m_tester, m_data, m_tabs);
+    m_startStop = new CVN36CTestSSLoopPage(m_tester, m_data, m_tabs);
+    m_logic = new CVN36CTestLLoopPage(m_tester, m_data, context.IsMetric() != 0, context.m_CurrentController, m_tabs);
+    m_tabs->addTab(m_control, QStringLiteral("Control Loops"));
+    m_tabs->addTab(m_startStop, QStringLiteral("Start Stop Loops"));
+    m_tabs->addTab(m_logic, QStringLiteral("Logic Loops"));
+    layout->addWidget(m_tabs);
+    // OK is not offered; Cancel reads "Close".
+    auto* row = CommandRow({{pluginkit::TestCommand::Close, QStringLiteral("Close"), IDC_CLOSE}});
+    row->insertStretch(0, 1);
+    layout->addLayout(row);
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) { OpenPage(index); });
+}
+
+CVN36CTestPropertySheet::~CVN36CTestPropertySheet() = default;
+
+bool CVN36CTestPropertySheet::OnInitDialog()
+{
+    OpenPage(m_tabs->currentIndex());
+    return true;
+}
+
+// A page reads its loops when it is first shown.
+void CVN36CTestPropertySheet::OpenPage(int index)
+{
+    if (index < 0 || index >= int(m_opened.size()) || m_opened[std::size_t(index)])
+        return;
+    m_opened[std::size_t(index)] = true;
+    if (index == 0)
+        m_control->Open();
+    else if (index == 1)
+        m_startStop->Open();
+    else
+        m_logic->Open();
+}
+
+void CVN36CTestPropertySheet::LeaveDevice(const std::function<bool(const QString&)>& askYesNo)
+{
+    if (m_data.AnyLoopNotAutomatic() && askYesNo(kLeaveQuestion))
+        m_tester.ResetLoopsToAuto();
+}
+
+void RunTestScreen(CVN36CContext& context)
+{
+    const QString caption = QStringLiteral("Test Screen of %1").arg(context.m_CurrentController.Controller_Name);
+    {
+        pluginkit::CWaitCursor wait;
+        if (!pluginkit::CDeviceAccess(context.m_CurrentController).QueryStatusOrTell(LoadString(IDS_NODE_NOT_RESPONDING)))
+            return;
+    }
+    CVN36CTestPropertySheet sheet(context, caption);
+    sheet.DoModal();
+}
+
+} // namespace vn36c
