@@ -3,12 +3,16 @@
 // it afresh.
 #include "core/KeypaneFixture.h"
 
+#include "OwnedText.h"
 #include "PluginHost.h"
 #include "PropertyPage.h"
 #include "PropertySheet.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QMetaType>
 #include <QPushButton>
 
@@ -257,6 +261,19 @@ QStringList AccessibleTexts(QWidget& window)
     return texts;
 }
 
+// Every edit's text of the window copied in turn, as a user may; the last stays on the clipboard, which
+// outlives the call. That text, in the test's own memory.
+QString CopyEachText(QWidget& window)
+{
+    QString last;
+    for (QLineEdit* edit : window.findChildren<QLineEdit*>()) {
+        edit->selectAll();
+        edit->copy();
+        last = platform::ownedCopy(edit->text());
+    }
+    return last;
+}
+
 class Unload : public KeypaneTest {
 protected:
     void SetUp() override
@@ -296,13 +313,14 @@ TEST_F(Unload, AfterTheSheetClosesNothingOfTheModuleStaysAndTheNextCallLoadsItAg
     };
     for (const auto& closing : closings) {
         SCOPED_TRACE(closing.way);
-        QString caption;
+        QString caption, copied;
         ShowSheet([&](pluginkit::PropertySheet& sheet) {
             sheet.show();
-            caption = sheet.windowTitle();
+            caption = platform::ownedCopy(sheet.windowTitle());
             for (int i = 0; i < sheet.GetPageCount(); ++i)
                 EXPECT_TRUE(sheet.SetActivePage(i));
             EXPECT_FALSE(AccessibleTexts(sheet).isEmpty());
+            copied = CopyEachText(sheet);
             if (closing.change)
                 sheet.GetPage(0)->SetModified(true);
             sheet.Button(closing.button)->click();
@@ -312,10 +330,11 @@ TEST_F(Unload, AfterTheSheetClosesNothingOfTheModuleStaysAndTheNextCallLoadsItAg
         ASSERT_FALSE(m_module.IsEmpty()) << "the sheet came from the module";
         EXPECT_EQ(MappedFiles("Keypane2.so"), QStringList());
         EXPECT_EQ(PointersInto(m_module), QStringList());
-        // The rest of the process goes on: what was posted runs, the widgets left are deleted, every
-        // registered type is read.
+        // The rest of the process goes on: what was posted runs, the widgets left are deleted, the
+        // clipboard and every registered type are read.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), copied);
         for (const QString& name : RegisteredTypeNames())
             EXPECT_FALSE(name.contains("keypane2::")) << name.toStdString();
     }
