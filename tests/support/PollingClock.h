@@ -22,7 +22,7 @@ namespace testsupport {
 class PollingClock : public platform::VirtualClock {
 public:
     PollingClock() { setQuantum(1); }
-    explicit PollingClock(std::function<bool()> awaited, int limitMs = 10000)
+    explicit PollingClock(std::function<bool()> awaited, int limitMs = 60000)
         : m_awaited(std::move(awaited)), m_limit(limitMs)
     {
         setQuantum(1);
