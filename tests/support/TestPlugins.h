@@ -22,7 +22,6 @@ struct TypeStandIn {
 inline constexpr TypeStandIn kTypeStandIns[] = {
     {ctype::Keypane2, "standin_recorder_d"}, {ctype::VN36B, "standin_vn36b"},
     {ctype::FCU, "standin_sheet"},          {ctype::HYD, "standin_no_exports"},
-    {ctype::VN36C, "standin_logs_b"},
 };
 struct LibraryStandIn {
     const char* library;

@@ -335,6 +335,9 @@ TEST_F(ReplicateCleanUpTest, PointLabelsAndTheSensorListEntry)
 TEST_F(ReplicateCleanUpTest, VN36CRemotePointsGoThroughThePlugIn)
 {
     TestPlugins plugins(m_dir);
+    // The scripted replication exports in the plant controller's place (the shipped module's own walk:
+    // vn36c_e2e_tests' ReplicationExports).
+    TestPlugins::Answer(ctype::VN36C, "standin_logs_b");
     plugins.Script(QJsonObject{{"unconfigured", QJsonArray{QJsonArray{"Flexible Loop1", "SUPPLY", "Remote Sensor"}}},
                                {"mathFunctions", QJsonArray{QJsonArray{"SNVT_temp_p Math Function 1", "AVG",
                                                                        "Analog Input2"}}}});

@@ -182,6 +182,9 @@ TEST_F(ReplicateVN36ATest, AFailedCleanUpNamesTheModel)
 TEST_F(ReplicateVN36ATest, AVN36CsPointsAreUnconfiguredOnceAndTheLaterCopiesAreMadeFromTheFirst)
 {
     TestPlugins plugins(m_dir);
+    // The scripted replication exports in the plant controller's place (the shipped module's own walk:
+    // vn36c_e2e_tests' ReplicationExports).
+    TestPlugins::Answer(ctype::VN36C, "standin_logs_b");
     plugins.Script(QJsonObject{{"unconfigured", QJsonArray{QJsonArray{"Flexible Loop1", "SUPPLY", "Remote Sensor"}}}});
     ControllerData vn36c;
     vn36c.Network_ID = m_networkId;

@@ -72,15 +72,17 @@ protected:
 TEST_F(PluginRepair, TheRepairCallReachesThePluginOfTheTypeOnly)
 {
     Script({{"answers", QJsonObject{{"RepairRestoredProject", 7}}}});
-    // No stand-in answers for the building manager in general: a recording one does here.
+    // No stand-in answers for the building manager or the plant controller in general: recording ones
+    // do here.
     TestPlugins::Answer(ctype::VN36A, "standin_recorder_a");
+    TestPlugins::Answer(ctype::VN36C, "standin_recorder_b");
     const struct {
         int type;
         const char* module; // "" for none called
         int result;
     } cases[] = {
         {5, "standin_recorder_a", 7},
-        {30, "standin_logs_b", 7},
+        {30, "standin_recorder_b", 7},
         {99, "", 0},     // not in the list
         {43, "", 0},     // a model with a plug-in that is not handed a restored project
         {11, "", 0},     // its file lacks the export
@@ -347,8 +349,11 @@ TEST_F(PluginRepair, TheKP2StepsCallTheirExportForEveryKP2WithTheProjectsUnits)
     }
 }
 
+// The host's step with a recording plug-in in the plant controller's place (the shipped module's own
+// blanking: vn36c_e2e_tests' ReplicationExports).
 TEST_F(PluginRepair, EveryVN36CIsHandedToItsPluginAndItsEntriesPointBackAtIt)
 {
+    TestPlugins::Answer(ctype::VN36C, "standin_recorder_b");
     repairtest::AddLayouts(repairtest::AttributeAddressLayouts());
     // The network's first domain has no length: node references carry the domain bit.
     const ControllerData first = AddController(5, "PLANT1", ctype::VN36C);
@@ -358,8 +363,8 @@ TEST_F(PluginRepair, EveryVN36CIsHandedToItsPluginAndItsEntriesPointBackAtIt)
         StoreAttributeAddresses(plant, {{1, 3, 9}, {40, 3, 9}, {61, 3, 9}, {155, 2, 0}});
 
     EXPECT_EQ(m_project->BlankOutRioEntriesInVN36CDevices(), 1);
-    EXPECT_EQ(CallNames(), QStringList({"standin_logs_b:BlankOutRioEntriesInUATifNotAssociated:PLANT1",
-                                        "standin_logs_b:BlankOutRioEntriesInUATifNotAssociated:PLANT2"}));
+    EXPECT_EQ(CallNames(), QStringList({"standin_recorder_b:BlankOutRioEntriesInUATifNotAssociated:PLANT1",
+                                        "standin_recorder_b:BlankOutRioEntriesInUATifNotAssociated:PLANT2"}));
     const struct {
         int entry;
         const char* first;
@@ -373,6 +378,7 @@ TEST_F(PluginRepair, EveryVN36CIsHandedToItsPluginAndItsEntriesPointBackAtIt)
 
 TEST_F(PluginRepair, AVN36CThatFailsEndsTheRemoteIOStep)
 {
+    TestPlugins::Answer(ctype::VN36C, "standin_recorder_b");
     repairtest::AddLayouts(repairtest::AttributeAddressLayouts());
     const ControllerData first = AddController(5, "PLANT1", ctype::VN36C);
     const ControllerData second = AddController(6, "PLANT2", ctype::VN36C);
@@ -382,7 +388,7 @@ TEST_F(PluginRepair, AVN36CThatFailsEndsTheRemoteIOStep)
     StoreAttributeAddresses(first, {{1, 3, 9}});
     Script({{"failing", QJsonArray{"PLANT1"}}});
     EXPECT_EQ(m_project->BlankOutRioEntriesInVN36CDevices(), 0);
-    EXPECT_EQ(CallNames(), QStringList{"standin_logs_b:BlankOutRioEntriesInUATifNotAssociated:PLANT1"});
+    EXPECT_EQ(CallNames(), QStringList{"standin_recorder_b:BlankOutRioEntriesInUATifNotAssociated:PLANT1"});
     EXPECT_EQ(StoredAttributeAddress(first, 1), "3/9");
 
     // PLANT1's table cannot be read after the plug-in's call.

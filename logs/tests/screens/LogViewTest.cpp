@@ -148,16 +148,5 @@ protected:
     bool opened = false;
 };
 
-// The VN36C's runtime log through its own export (the VN36A's kinds: vn36a_e2e_tests' LogsViewerTest).
-TEST_F(LogViewTest, AVN36CsRuntimeLogComesThroughItsOwnExport)
-{
-    Open(0, {"Loop 1", "Loop 2"}, QJsonArray{5, 6}, 0, 30);
-    EXPECT_EQ(view->windowTitle(), "Run Time History Log For - TDX-1");
-    EXPECT_EQ(Row(2), (QStringList{"Loop 2", "6"}));
-    EXPECT_EQ(plugins->Calls().back()["export"].toString(), "GetRuntimeLogData");
-    Open(0, {"Loop 1", "Loop 2", "Loop 3"}, QJsonArray{5, 6, 7}, 0, 30);
-    EXPECT_EQ(view->Sheet()->VisibleRows(), 3) << "a VN36C shows all its points";
-}
-
 } // namespace
 } // namespace qenlogs

@@ -3,6 +3,8 @@
 // the hours of the chosen ones read from the device's "FT_Runtime" (file 4; stage n of loop L holds
 // L x 100 + n hours), retried through failures; a transfer that keeps failing and a silent device are
 // told.
+#include "CLogViewDlg.h"
+#include "CSpreadSheet.h"
 #include "PluginCall.h"
 #include "PluginExports.h"
 #include "PollingClock.h"
@@ -141,6 +143,37 @@ TEST_F(RuntimeLogInProcess, ASilentDeviceGivesNothingAndIsTold)
     EXPECT_EQ(Hours(QByteArray("\x11", 1), hours), 0);
     EXPECT_EQ(hours, std::vector<std::uint16_t>{0xFFFF});
     EXPECT_EQ(messages().texts(), QStringList{"Error in reading Control Loop Names from VN36C Controller"});
+}
+
+// The logs viewer's view of the runtime log reads the hours through the shipped module: every chosen
+// stage's row, however many there are.
+TEST_F(RuntimeLogInProcess, TheLogViewShowsTheChosenStagesHours)
+{
+    QStringList names{"AHU1:EPID_stage1", "AHU2:EPID_stage2", "Loop10:SEQ3_stage4"};
+    QByteArray numbers("\x00\x11\x9f", 3);
+    auto request = std::make_unique<LogViewRequest>();
+    request->Controller = VN36C();
+    request->pSelectedNames = &names;
+    request->pSectionNames = &names;
+    request->pSelectedNumbers = &numbers;
+    request->pSectionNumbers = &numbers;
+    qenlogs::CLogViewDlg view(std::move(request));
+    ASSERT_TRUE(view.OnInitDialog()) << messages().texts().join("; ").toStdString();
+    EXPECT_EQ(view.windowTitle(), "Run Time History Log For - VN36C_1");
+    EXPECT_EQ(view.Sheet()->VisibleRows(), 3) << "a VN36C shows all its points";
+    pluginkit::CSpreadSheet* sheet = view.Sheet();
+    QStringList rows;
+    for (int row = 1; row <= 3; ++row) {
+        QStringList cells;
+        for (int c = 1; c <= sheet->ColumnCount(); ++c) {
+            sheet->SetCol(c);
+            sheet->SetRow(row);
+            cells << sheet->Text();
+        }
+        rows << cells.join(" | ");
+    }
+    EXPECT_EQ(rows, QStringList({"AHU1:EPID_stage1 | 101", "AHU2:EPID_stage2 | 202", "Loop10:SEQ3_stage4 | 1016"}));
+    EXPECT_EQ(messages().count(), 0);
 }
 
 } // namespace

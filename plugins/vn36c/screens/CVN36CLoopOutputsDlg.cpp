@@ -16,13 +16,6 @@
 
 namespace vn36c {
 
-void ShowWidePointTip(CPointComboBox* list)
-{
-    const QString text = list->currentText();
-    const bool wide = list->fontMetrics().horizontalAdvance(text) > list->width();
-    list->setToolTip(wide ? text.left(80) : QString());
-}
-
 int TakeBackRemoteOutput(CPointComboBox* list, std::uint16_t& field, int loop, short role)
 {
     const std::uint16_t shown = list->GetItemCode(list->CommittedPosition());
@@ -56,6 +49,7 @@ CVN36CLoopOutputsDlg::CVN36CLoopOutputsDlg(CVN36CFlexLoops& page)
     for (int i = 0; i <= kLoopOutputs; ++i) {
         auto* list = pluginkit::Named(new CPointComboBox(page.Context(), Body()), IDC_EPID_OUTPUT + i);
         list->setMinimumWidth(220);
+        list->SetWideTextTips(true);
         grid->addWidget(new QLabel(QLatin1String(labels[i]), Body()), i, 0);
         grid->addWidget(list, i, 1);
         connect(list, &CPointComboBox::PointChosen, this, &CVN36CLoopOutputsDlg::OnPointChosen);
@@ -118,9 +112,6 @@ void CVN36CLoopOutputsDlg::Refill()
     fill(m_auxiliary, Config().AuxIndex, LoopAuxiliaryPointOffset(loop), category::LoopDigitalOutputs,
          table::DigitalPoints);
     m_auxiliary->SelectPoint(Config().AuxIndex);
-    for (CPointComboBox* list : m_outputs)
-        ShowWidePointTip(list);
-    ShowWidePointTip(m_auxiliary);
 }
 
 void CVN36CLoopOutputsDlg::OnStagedChosen(int controlId)

@@ -57,9 +57,6 @@ private:
     RemoteOutputsKept m_keptAnalog;
 };
 
-// The selected text of a point list as its tip when it is wider than the list (80 characters at most).
-void ShowWidePointTip(CPointComboBox* list);
-
 // A point list that leaves a remote output marks it unconfigured, which clears the field that named it
 // before the dialog hears of the choice. The field gets the remote output back (with its reference), so
 // that the loop's rules see the choice as the user made it: the remote output's number, or -1.

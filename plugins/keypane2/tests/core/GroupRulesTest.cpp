@@ -204,6 +204,14 @@ TEST_F(GroupRules, RemovingAnObjectFromItsLastGroupTakesAVN36ADeviceAndItsSource
     ASSERT_EQ(kp().Devices().size(), 1u);
     EXPECT_EQ(kp().Devices().front()->name, "M5100_1");
     EXPECT_EQ(kp().Groups()[plant].ObjectCount, 1);
+
+    // Deleting its only group does the same.
+    const int lobby = NewGroup("Lobby");
+    Join(lobby, "VN36A_1", "VN36A_1", kind::HmrNode);
+    ASSERT_NE(kp().FindHmrNodeData("VN36A_1"), nullptr);
+    ASSERT_TRUE(DeleteGroup(kp(), "Lobby"));
+    EXPECT_EQ(kp().FindHmrNodeData("VN36A_1"), nullptr);
+    EXPECT_EQ(kp().Devices().size(), 1u);
 }
 
 TEST_F(GroupRules, TheStoredListsCapacitiesRefuseNewObjectsButNotNewMemberships)

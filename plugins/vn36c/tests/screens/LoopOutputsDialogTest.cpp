@@ -263,6 +263,7 @@ TEST_F(LoopOutputsDialog, StagingCancelPutsAStageBackUnderTheRoleOfItsGroupAndSt
              std::uint16_t& stage = page.Data().m_configs[0].DO_Index[14];
              stage = first;
              CIndexData(page.Context(), table::DigitalOutputs).AddReference(&stage, 0, looprole::Stage + 14);
+             page.Data().m_params[0].MinOffTime[3] = 255; // beyond what the box takes
          },
          [&](Outputs& dialog) {
              EXPECT_EQ(dialog.OutputList(3)->currentText(), "**Staged**");
@@ -275,11 +276,14 @@ TEST_F(LoopOutputsDialog, StagingCancelPutsAStageBackUnderTheRoleOfItsGroupAndSt
                  EXPECT_EQ(reference.owner, 0);
                  EXPECT_EQ(reference.field, &Loop().DO_Index[14]);
              }
+             EXPECT_EQ(Params().MinOffTime[3], 255);
              return Press(dialog, Outputs::IDC_OK);
          },
          [&](Staging& dialog) {
              EXPECT_EQ(dialog.findChild<QGroupBox*>(QString::number(Staging::IDC_GROUP))->title(), "Seq3 Stage Selection");
              EXPECT_EQ(dialog.StageList(2)->currentText(), dialog.StageList(2)->itemText(dialog.StageList(2)->FindItem(first)));
+             EXPECT_EQ(dialog.findChild<QLineEdit*>(QString::number(Staging::IDC_MIN_OFF))->text(), "255")
+                 << "shown as stored";
              const std::uint16_t second = Table(table::DigitalOutputs).GetPointIndex(category::DigitalOutputs, 1);
              Choose(dialog.StageList(2), second);
              EXPECT_EQ(Loop().DO_Index[14], second);
