@@ -832,6 +832,7 @@ TEST_F(DemoTest, EditsOfTheDemoEndInAMessageOrTheirChangeNeverInAnExceptionOrLos
     EXPECT_TRUE(text.contains("VN36B_1")) << "the VN36B's section";
     EXPECT_TRUE(text.contains("Configuration Summary for FCU_101")) << "the FCU's section, from its module";
     EXPECT_TRUE(text.contains("CONFIGURATION SUMMARY FOR  VN36C_PLANT \n")) << "the VN36C's section, from its module";
+    EXPECT_TRUE(text.contains("CONFIGURATION SUMMARY FOR KP2_1 \n\n")) << "the Keypane2's section, from its module";
     EXPECT_FALSE(text.trimmed().endsWith(demo::kNetwork)) << "no heading left without its sections";
     EXPECT_EQ(Messages(), QString());
 }

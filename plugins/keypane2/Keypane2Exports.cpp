@@ -5,6 +5,7 @@
 #include "Compatibility.h"
 #include "GuardedExport.h"
 #include "HostChecks.h"
+#include "KeypaneReport.h"
 #include "MessageBox.h"
 #include "PluginExports.h"
 
@@ -34,6 +35,15 @@ LUMETRA_EXPORT void ShowTestScreen(ControllerData record, int engineeringUnits)
     pluginkit::GuardedExport<CKeypane2App>({.record = record, .unitsIndex = engineeringUnits}, [](CKeypane2App&) {
         platform::MessageBox(QStringLiteral("Test screen not supported for Keypane 2.0"), platform::MB_OK);
     });
+}
+
+LUMETRA_EXPORT void DocumentController(ControllerData record, int engineeringUnits, FILE* report)
+{
+    pluginkit::GuardedExport<CKeypane2App>({.record = record, .unitsIndex = engineeringUnits},
+                                           [&](CKeypane2App& kp) {
+                                               pluginkit::CWaitCursor wait;
+                                               keypane2::WriteConfigurationSummary(kp, report);
+                                           });
 }
 
 // Commissioning asks this before a Keypane is downloaded; 0 ends that Keypane's run.
@@ -86,6 +96,7 @@ LUMETRA_EXPORT void GetVersionData(int, int, int, int, int, int, int, int, QStri
 static_assert(std::is_same_v<decltype(&ShowConfigurationScreen), ShowConfigurationScreenFn>);
 static_assert(std::is_same_v<decltype(&ShowCalibrationScreen), ShowCalibrationScreenFn>);
 static_assert(std::is_same_v<decltype(&ShowTestScreen), ShowTestScreenFn>);
+static_assert(std::is_same_v<decltype(&DocumentController), DocumentControllerFn>);
 static_assert(std::is_same_v<decltype(&CheckForCompatibleDeviceTypes), CheckForCompatibleDeviceTypesFn>);
 static_assert(std::is_same_v<decltype(&GetVersionData), GetVersionDataFn>);
 static_assert(std::is_same_v<decltype(&UpdateKP2Database), UpdateKP2DatabaseFn>);

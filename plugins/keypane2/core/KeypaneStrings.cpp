@@ -9,6 +9,7 @@ QString LoadString(int id)
     static const platform::StringTable table{
         {IDS_DISCARD_CHANGES, "Closing the property sheet will cause all the changes to be discarded. Do you want "
                               "to proceed  with this action ?"},
+        {IDS_PASSWORD_MISMATCH, "Mismatch in new password and confirm password"},
         {IDS_HELP_PASSWORD, "Configuring Keypane II Password Settings"},
         {IDS_INVALID_CONTROLLER, "Invalid controller name."},
         {IDS_OBJECTS_FULL, "%1 different logical objects have already been selected. Cannot add this logical object."},

@@ -7,6 +7,7 @@ namespace keypane2 {
 
 enum StringId {
     IDS_DISCARD_CHANGES = 1,
+    IDS_PASSWORD_MISMATCH = 11,
     IDS_HELP_PASSWORD = 13,
     IDS_INVALID_CONTROLLER = 16,
     IDS_OBJECTS_FULL = 17,

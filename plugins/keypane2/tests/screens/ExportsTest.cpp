@@ -5,7 +5,12 @@
 #include "CProject.h"
 #include "CSubnet.h"
 #include "ExtensionLists.h"
+#include "GroupRules.h"
 #include "OperatorDisplays.h"
+#include "Passwords.h"
+#include "ProjectReport.h"
+#include "ReportHelpers.h"
+#include "TestSupport.h"
 
 #include <QGuiApplication>
 
@@ -93,3 +98,32 @@ TEST_F(Exports, APlugInsDisplayCheckReachesTheModuleWithTheWarning)
 }
 
 } // namespace
+
+// The documentation export as the host reaches it: straight and through Document Project, whose
+// Keypane section is the module's summary rather than its "cannot be documented" line.
+TEST_F(Exports, DocumentProjectWritesTheKeypanesSummaryWithoutItsPassCodes)
+{
+    ASSERT_NE(Add("M5100_1", ctype::M5100, 20), nullptr);
+    QString message;
+    ASSERT_TRUE(AddGroup(kp(), "Lobby", message)) << message.toStdString();
+    ASSERT_NE(AddObjectToGroup(kp(), 0, "M5100_1", "M5100_1", kind::M5100Object, message), nullptr);
+    kp().SplashRows()[1].DataType = SplashRow::DateTime;
+    ASSERT_EQ(kp().SaveKeypaneConfiguration(), 1);
+    ASSERT_TRUE(WritePasswordCodes(Keypane(), {"2468", "1357", "8642"}));
+
+    const QByteArray section = DocumentThroughModule("Keypane2", Keypane(), 1);
+    EXPECT_TRUE(section.startsWith(pluginkit::RuleLine() + "CONFIGURATION SUMMARY FOR KP2_1 \n\n"));
+    EXPECT_TRUE(section.contains("\t 1) Lobby\n"));
+    EXPECT_TRUE(section.contains("\tRow No.2:\n\t--------\n\t\tDisplay Data Type = Current Date and time\n\n"));
+    EXPECT_TRUE(section.endsWith("\n\n" + pluginkit::RuleLine(pluginkit::kLongRule)));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the wait cursor ended";
+
+    DocumentSelection selection{{"North", QStringList{"KP2_1"}}};
+    const QByteArray project =
+        testsupport::written([&](std::FILE* file) { ASSERT_EQ(Current()->WriteControllerSections(file, selection), 1); });
+    EXPECT_TRUE(project.endsWith(section)) << project.constData();
+    EXPECT_FALSE(project.contains("cannot be documented"));
+    for (const QByteArray& text : {section, project})
+        for (const char* code : {"2468", "1357", "8642"})
+            EXPECT_FALSE(text.contains(code)) << code;
+}
