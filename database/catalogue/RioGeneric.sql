@@ -310,3 +310,10 @@ INSERT INTO "Logical_Object_Points" ("Controller_TypeID", "Logical_Object_Type_I
   (6, 1, 'nvoRemoteDigIn[1]', 10, 'Remote I/O'),
   (6, 1, 'nvoRemoteDigIn[2]', 11, 'Remote I/O'),
   (6, 1, 'nvoRemoteDigIn[3]', 12, 'Remote I/O');
+
+-- The remote I/O page reads a digital input's state by name; its kind stays the unsigned byte the
+-- building managers' point records copy.
+UPDATE "Controller_Field" SET "Data_Type" = 'rio_switch_state_t'
+WHERE "Controller_Type_ID" = 6 AND "NVName" LIKE 'nvoRemoteDigIn[%' AND "Field_Name" LIKE 'DI_State';
+INSERT INTO "Enum" ("Controller_Type", "DataType", "EnumName", "EnumValue") VALUES
+  (6, 'rio_switch_state_t', 'OFF', 0), (6, 'rio_switch_state_t', 'ON', 1);

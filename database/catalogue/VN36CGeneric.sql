@@ -645,3 +645,24 @@ INSERT INTO "Logical_Object_Points" ("Controller_TypeID", "Logical_Object_Type_I
                                      "Logical_Object_Type_Name")
 SELECT 30, p.first + n.i, p.nv || (CASE WHEN p.object < 0 THEN n.i ELSE p.object + n.i END), p.bit, p.label
 FROM p, n WHERE n.i < p.loops ORDER BY p.first + n.i, p.bit;
+
+-- Monitoring, local inputs and error log (tab 0): the power taken in along the cascade chain, in the
+-- unit of the power put out; the device's error conditions, bit k of the two bytes of nvoErrorLog set
+-- while error k + 1 stands, one point of tab 0 per bit.
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldAliasName") VALUES
+  (30, 'nviCascadeIn', 'PowerIn', 0, 0, 0, 28, 48, 'Cascade Power In');
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
+  (30, 'nvoErrorLog', 459, 2, 1, 0, 0, 0, '0000', 'Error Log');
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 15)
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "Data_Type", "FieldAliasName")
+SELECT 30, 'nvoErrorLog', 'Error' || (n + 1), n / 8, n % 8, 1, 7, 'tdx_error_t', 'Error ' || (n + 1) FROM k;
+INSERT INTO "Enum" ("Controller_Type", "DataType", "EnumName", "EnumValue") VALUES
+  (30, 'tdx_error_t', 'NORMAL', 0), (30, 'tdx_error_t', 'ERROR', 1);
+INSERT INTO "Controller_TabTitle" ("Controller_Type", "Tab_no", "Tab_title", "Template_Type") VALUES
+  (30, 0, 'Error Log', 0);
+INSERT INTO "GroupBoxNames" ("ID", "GroupBoxName", "Controller_TypeID") VALUES
+  (8, 'Errors', 30);
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 15)
+INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row_no", "Label", "NVName", "NVField",
+                                     "Field_Type", "NVIndex", "GroupBoxID")
+SELECT 30, 0, n / 8, n % 8, 'Error ' || (n + 1), 'nvoErrorLog', 'Error' || (n + 1), 1, 459, 8 FROM k;

@@ -17,9 +17,10 @@ QString SheetCaption(const QString& controllerName)
 bool PageKindBuilt(PageKind kind, int controllerType)
 {
     if (kind == PageKind::LocalInputs)
-        return controllerType == ctype::VN36A;
-    return kind == PageKind::Template || kind == PageKind::ErrorLog || kind == PageKind::AlarmTemp || kind == PageKind::RFSensors ||
-           kind == PageKind::Summary || kind == PageKind::K2410Setpoints;
+        return HasConfigurationPages(controllerType);
+    return kind == PageKind::Template || kind == PageKind::ErrorLog || kind == PageKind::RemoteIO ||
+           kind == PageKind::AlarmTemp || kind == PageKind::RFSensors || kind == PageKind::Summary ||
+           kind == PageKind::K2410Setpoints;
 }
 
 bool HasConfigurationPages(int controllerType)

@@ -6,6 +6,8 @@
 #include "CErrorLog.h"
 #include "CHMRLocalInputPage.h"
 #include "CMonitorLFVN36A.h"
+#include "CPCLocalInputsPg.h"
+#include "CRioIOPage.h"
 #include "CWaitCursor.h"
 #include "ControllerConfig.h"
 #include "CMonitorTemplatePage.h"
@@ -154,6 +156,10 @@ void CMonitorPropSheet::RefreshActivePage()
         templ->RefreshValues();
     else if (auto* inputs = dynamic_cast<CHMRLocalInputPage*>(page))
         inputs->Refresh();
+    else if (auto* plantInputs = dynamic_cast<CPCLocalInputsPg*>(page))
+        plantInputs->Refresh();
+    else if (auto* rio = dynamic_cast<CRioIOPage*>(page))
+        rio->Refresh();
     else if (auto* logic = dynamic_cast<CMonitorLFVN36A*>(page))
         logic->Refresh();
     else if (auto* loops = dynamic_cast<CLoopPairPage*>(page))

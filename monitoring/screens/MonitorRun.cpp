@@ -5,6 +5,8 @@
 #include "CDeviceAccess.h"
 #include "CErrorLog.h"
 #include "CHMRLocalInputPage.h"
+#include "CPCLocalInputsPg.h"
+#include "CRioIOPage.h"
 #include "ControllerConfig.h"
 #include "CK2410SetptsPage.h"
 #include "CRFSensorInfo.h"
@@ -12,6 +14,7 @@
 #include "CMonitorTemplatePage.h"
 #include "CSummaryTemplatePage.h"
 #include "CWaitCursor.h"
+#include "ControllerModels.h"
 #include "MessageBox.h"
 #include "MonitorStrings.h"
 #include "SheetPlan.h"
@@ -73,6 +76,11 @@ int CMonitorSheetBuilder::ShowSheet()
     sheet.SetConfig(&config);
     std::vector<std::unique_ptr<pluginkit::PropertyPage>> pages;
     for (const PageSpec& spec : plan.pages) {
+        if (spec.kind == PageKind::RemoteIO) {
+            pages.push_back(std::make_unique<CRioIOPage>());
+            sheet.AddPage(pages.back().get());
+            continue;
+        }
         if (spec.tab < 0)
             continue;
         switch (spec.kind) {
@@ -88,7 +96,10 @@ int CMonitorSheetBuilder::ShowSheet()
             break;
         }
         case PageKind::LocalInputs:
-            pages.push_back(std::make_unique<CHMRLocalInputPage>());
+            if (m_controller.Get_Controller_Type() == ctype::VN36C)
+                pages.push_back(std::make_unique<CPCLocalInputsPg>());
+            else
+                pages.push_back(std::make_unique<CHMRLocalInputPage>());
             break;
         case PageKind::ErrorLog:
             pages.push_back(std::make_unique<CErrorLog>(tabs[spec.tab]));

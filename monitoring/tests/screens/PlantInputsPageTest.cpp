@@ -1,0 +1,212 @@
+// The VN36C's local input page against its simulated device: names, units and digital-input sources
+// from the user attribute table the sheet reads from the device as it opens; converted values, state
+// texts of two-state units, a counter, the cascade power rule; unnamed inputs never asked for; a device
+// that falls silent leaves what was shown.
+#include "CConfigImage.h"
+#include "CEngineeringUnit.h"
+#include "CErrorLog.h"
+#include "CPCLocalInputsPg.h"
+#include "CatalogueFields.h"
+#include "MonitorFixture.h"
+#include "PointRecords.h"
+#include "Screenshot.h"
+
+#include <QTabWidget>
+
+#include <cstring>
+#include <limits>
+
+namespace {
+
+using monitoring::CMonitorPropSheet;
+using monitoring::CPCLocalInputsPg;
+
+class PlantInputsPage : public MonitorTest {
+protected:
+    static constexpr const char* kPlant = "VN36C_1";
+    QByteArray SiteText() const override
+    {
+        return Site() + "device VN36C_1 type=30 neuron=04A5C1000518 state=4 domain=123456 subnet=1 node=24\n"
+                        "  file 3 5118 defaults\n";
+    }
+    void SetUp() override
+    {
+        MonitorTest::SetUp();
+        ASSERT_NE(Add(QLatin1String(kPlant), ctype::VN36C, 24, 2, 1, QStringLiteral("04A5C1000518")), nullptr);
+        // Not commissioned: the sheet reads the configuration from the device.
+        Db().ExecuteSQL("UPDATE \"Controllers\" SET \"Config_State\" = 1 WHERE \"Controller_Name\" = 'VN36C_1'");
+    }
+    lonsim::Device& Plant() { return *Devices().device(kPlant); }
+
+    void ChangeAttributes(const std::function<void(pluginkit::CConfigImage&)>& change)
+    {
+        lonproto::Bytes& file = Plant().files[3];
+        QByteArray bytes(reinterpret_cast<const char*>(file.data()), int(file.size()));
+        pluginkit::CConfigImage image = pluginkit::CConfigImage::FromBytes(
+            ctype::VN36C, pluginkit::ImageKind::FV, QStringLiteral("User_Attribute_Name_Table"), bytes);
+        change(image);
+        const QByteArray changed = image.Bytes();
+        std::memcpy(file.data(), changed.data(), std::min<size_t>(file.size(), size_t(changed.size())));
+    }
+    static QString Unit(int n) { return pointrecords::Field(pointrecords::kVN36CAttributes.fields.unit, n); }
+    static QString NvIndex(int n) { return pointrecords::Field(pointrecords::kVN36CAttributes.fields.nvIndex, n); }
+    static lonproto::Bytes Float(float value)
+    {
+        std::uint32_t bits;
+        std::memcpy(&bits, &value, 4);
+        return {std::uint8_t(bits >> 24), std::uint8_t(bits >> 16), std::uint8_t(bits >> 8), std::uint8_t(bits)};
+    }
+    static lonproto::Bytes Word(unsigned value) { return {std::uint8_t(value >> 8), std::uint8_t(value)}; }
+    // Power in kW with the decimals of the catalogue's unit of the power input.
+    static QString PowerText(double kw)
+    {
+        const std::optional<NVFieldDetails> in =
+            pluginkit::CatalogueField(ctype::VN36C, QStringLiteral("nviCascadeIn"), QStringLiteral("PowerIn"));
+        EXPECT_TRUE(in.has_value());
+        return QString::asprintf("%0.*f", int(CEngineeringUnit().GetPrecision(unsigned(in ? in->Engg_Units : 0))), kw);
+    }
+    int Fetches(const QString& nvName, size_t from = 0)
+    {
+        return int(plugintest::WireWords(Plant(), from).count(QStringLiteral("fetch ") + nvName));
+    }
+    template <class Page>
+    static Page* Find(CMonitorPropSheet& sheet, int* index = nullptr)
+    {
+        for (int i = 0; i < sheet.GetPageCount(); ++i)
+            if (auto* page = dynamic_cast<Page*>(sheet.GetPage(i))) {
+                if (index)
+                    *index = i;
+                return page;
+            }
+        return nullptr;
+    }
+
+    void Configure()
+    {
+        ChangeAttributes([](pluginkit::CConfigImage& image) {
+            image.SetText(QStringLiteral("Analog_Input_1"), QStringLiteral("Supply air"));
+            image.SetByte(Unit(1), 62); // Deg C
+            image.SetText(QStringLiteral("Analog_Input_3"), QStringLiteral("Filter switch"));
+            image.SetByte(Unit(3), 251); // two-state "Off/On"
+            image.SetText(QStringLiteral("Analog_Input_4"), QStringLiteral("Spare"));
+            image.SetByte(Unit(4), 62);
+            image.SetText(QStringLiteral("Digital_Input_1"), QStringLiteral("Pump status"));
+            image.SetWord(NvIndex(9), 34);
+            image.SetByte(Unit(9), 251); // "Off/On"
+            image.SetText(QStringLiteral("Digital_Input_2"), QStringLiteral("Gas meter"));
+            image.SetWord(NvIndex(10), 184);
+            image.SetText(QStringLiteral("Digital_Input_3"), QStringLiteral("Boiler power"));
+            image.SetWord(NvIndex(11), 290);
+            image.SetText(QStringLiteral("Digital_Input_4"), QStringLiteral("Door"));
+            image.SetWord(NvIndex(12), 34);
+            image.SetByte(Unit(12), 95); // no two-state unit
+            image.SetWord(NvIndex(13), 34); // unnamed: shows nothing
+        });
+        ASSERT_TRUE(Plant().setOutput("nvoAISensor_0", Float(20.0f)));
+        ASSERT_TRUE(Plant().setOutput("nvoAISensor_2", Float(0.0f)));
+        ASSERT_TRUE(Plant().setOutput("nvoAISensor_3", Float(std::numeric_limits<float>::infinity())));
+        ASSERT_TRUE(Plant().setOutput("nvoDISensor", {0x80, 0, 0, 0, 0x80, 0, 0, 0}));
+        ASSERT_TRUE(Plant().setOutput("nvoCounter_0", Word(4321)));
+        ASSERT_TRUE(Plant().setOutput("nvoCascadeOut", Word(1250)));
+        ASSERT_TRUE(Plant().setOutput("nviCascadeIn", Word(250)));
+    }
+};
+
+TEST_F(PlantInputsPage, ShowsTheInputsAsTheUserAttributeTableConfiguresThem)
+{
+    Configure();
+    Monitor(kPlant, [&](CMonitorPropSheet& sheet) {
+        int index = -1;
+        CPCLocalInputsPg* page = Find<CPCLocalInputsPg>(sheet, &index);
+        EXPECT_NE(page, nullptr);
+        if (!page)
+            return 2;
+        // Tab 0 gives the local inputs and the error log, tab 1 its template page.
+        EXPECT_EQ(index, 0);
+        EXPECT_EQ(sheet.GetPageCount(), 3);
+        EXPECT_EQ(sheet.TabControl()->tabText(0), QStringLiteral("Local Inputs"));
+        EXPECT_NE(dynamic_cast<monitoring::CErrorLog*>(sheet.GetPage(1)), nullptr);
+        EXPECT_EQ(sheet.TabControl()->tabText(2), QStringLiteral("Status"));
+        EXPECT_TRUE(sheet.SetActivePage(index));
+
+        EXPECT_EQ(page->AnalogName(0)->text(), QStringLiteral("Supply air"));
+        EXPECT_EQ(page->AnalogUnit(0)->text(), QStringLiteral("Deg F")); // the project's British unit
+        EXPECT_EQ(page->AnalogValue(0)->text(), QStringLiteral("68.0"));
+        EXPECT_TRUE(page->AnalogValue(1)->text().isEmpty()); // unnamed
+        EXPECT_TRUE(page->AnalogUnit(1)->text().isEmpty());
+        EXPECT_EQ(page->AnalogValue(2)->text(), QStringLiteral("Off")); // state 0 of its two-state unit
+        EXPECT_TRUE(page->AnalogUnit(2)->text().isEmpty());
+        EXPECT_EQ(page->AnalogValue(3)->text(), QStringLiteral("Invalid"));
+
+        EXPECT_EQ(page->DigitalName(0)->text(), QStringLiteral("Pump status"));
+        EXPECT_EQ(page->DigitalValue(0)->text(), QStringLiteral("On"));
+        EXPECT_EQ(page->DigitalValue(1)->text(), QStringLiteral("4321"));
+        EXPECT_EQ(page->DigitalUnit(2)->text(), QStringLiteral("KW"));
+        EXPECT_EQ(page->DigitalValue(2)->text(), PowerText(100));
+        EXPECT_EQ(page->DigitalValue(3)->text(), QStringLiteral("False"));
+        EXPECT_TRUE(page->DigitalValue(4)->text().isEmpty());
+        EXPECT_TRUE(page->Notice()->isHidden());
+        EXPECT_EQ(Fetches(QStringLiteral("nvoAISensor_1")), 0);
+        sheet.adjustSize();
+        testsupport::screenshot(&sheet, QStringLiteral("monitor-vn36c-inputs"));
+
+        // More power in than out: the output alone, at the next poll.
+        EXPECT_TRUE(Plant().setOutput("nvoCascadeOut", Word(200)));
+        EXPECT_TRUE(Plant().setOutput("nviCascadeIn", Word(300)));
+        EXPECT_TRUE(Plant().setOutput("nvoDISensor", {0, 0, 0, 0, 0x80, 0, 0, 0}));
+        m_clock.advance(31000);
+        EXPECT_EQ(page->DigitalValue(2)->text(), PowerText(20));
+        EXPECT_EQ(page->DigitalValue(0)->text(), QStringLiteral("Off"));
+        return 2;
+    });
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('\n').toStdString();
+}
+
+// The device falls silent after the digital inputs: the analog inputs keep what they showed, the
+// refresh says it failed and the notice goes.
+TEST_F(PlantInputsPage, ADeviceSilentMidRefreshKeepsWhatWasShown)
+{
+    Configure();
+    Monitor(kPlant, [&](CMonitorPropSheet& sheet) {
+        CPCLocalInputsPg* page = Find<CPCLocalInputsPg>(sheet);
+        EXPECT_NE(page, nullptr);
+        if (!page)
+            return 2;
+        EXPECT_TRUE(sheet.SetActivePage(0));
+        EXPECT_TRUE(Plant().setOutput("nvoAISensor_0", Float(30.0f)));
+        // nvoDISensor, the counter and the two power NVs still answer.
+        Plant().faults.silentFrom = int(Plant().log.size()) + 5;
+        EXPECT_EQ(page->Refresh(), 0);
+        EXPECT_EQ(page->AnalogValue(0)->text(), QStringLiteral("68.0"));
+        EXPECT_EQ(page->DigitalValue(1)->text(), QStringLiteral("4321"));
+        EXPECT_TRUE(page->Notice()->isHidden());
+        const size_t silent = size_t(Plant().faults.silentFrom - 1);
+        EXPECT_EQ(Fetches(QStringLiteral("nvoAISensor_2"), silent), 0);
+        return 2;
+    });
+}
+
+TEST(PlantInputRules, SourcesAndStateTexts)
+{
+    using monitoring::DigitalInputUse;
+    const struct {
+        unsigned index;
+        DigitalInputUse use;
+    } sources[] = {{34, DigitalInputUse::OnOff},   {184, DigitalInputUse::Counter1}, {185, DigitalInputUse::Counter2},
+                   {290, DigitalInputUse::Power},  {27, DigitalInputUse::Nothing},   {289, DigitalInputUse::Nothing},
+                   {0, DigitalInputUse::Nothing}};
+    for (const auto& s : sources)
+        EXPECT_EQ(monitoring::PlantDigitalSourceOf(s.index), s.use) << s.index;
+    const struct {
+        int code, state;
+        const char* text;
+    } states[] = {{251, 0, "Off"}, {251, 1, "On"}, {251, 7, "On"}, {95, 0, "False"}, {95, 1, "True"}, {0, 1, "True"}};
+    for (const auto& s : states)
+        EXPECT_EQ(monitoring::StateText(s.code, s.state), QLatin1String(s.text)) << s.code << " " << s.state;
+    for (int code : {220, 255, 0, 62})
+        EXPECT_FALSE(monitoring::IsTwoStateUnit(code)) << code;
+    for (int code : {221, 251, 254})
+        EXPECT_TRUE(monitoring::IsTwoStateUnit(code)) << code;
+}
+
+} // namespace
