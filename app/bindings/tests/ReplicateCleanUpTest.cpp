@@ -3,10 +3,6 @@
 
 #include "ControllerFileVariable.h"
 #include "PluginExports.h"
-#include "TestPlugins.h"
-
-#include <QJsonArray>
-#include <QJsonObject>
 
 namespace {
 
@@ -330,34 +326,4 @@ TEST_F(ReplicateCleanUpTest, PointLabelsAndTheSensorListEntry)
     CReplicateDlg::MarkLoopSensorNotAssigned(1, "FAN", entries);
     CReplicateDlg::MarkLoopSensorNotAssigned(2, "PUMP", entries);
     EXPECT_EQ(entries, (QStringList{"A", "FAN~Not Assigned~-1~-1~95"}));
-}
-
-TEST_F(ReplicateCleanUpTest, VN36CRemotePointsGoThroughThePlugIn)
-{
-    TestPlugins plugins(m_dir);
-    // The scripted replication exports in the plant controller's place (the shipped module's own walk:
-    // vn36c_e2e_tests' ReplicationExports).
-    TestPlugins::Answer(ctype::VN36C, "standin_logs_b");
-    plugins.Script(QJsonObject{{"unconfigured", QJsonArray{QJsonArray{"Flexible Loop1", "SUPPLY", "Remote Sensor"}}},
-                               {"mathFunctions", QJsonArray{QJsonArray{"SNVT_temp_p Math Function 1", "AVG",
-                                                                       "Analog Input2"}}}});
-    m_replicate.SetSameNetwork(true);
-    m_replicate.CreateUnconfiguredPointLists();
-    ASSERT_TRUE(m_replicate.UnconfigureVN36CPoints(m_networkId, 1, 12, m_networkId, 1, 11));
-    const QList<QJsonObject> calls = plugins.Calls();
-    ASSERT_EQ(calls.size(), 2);
-    EXPECT_EQ(calls[0]["export"].toString(), "UnConfigureVN36CRemotePoints");
-    EXPECT_EQ(calls[0]["database"].toString(), Db().GetDatabaseName());
-    EXPECT_EQ(calls[0]["node"].toInt(), 12);
-    EXPECT_EQ(calls[0]["sameNetwork"].toInt(), 1);
-    EXPECT_EQ(calls[1]["export"].toString(), "GetNetworkSpecialMathFnCnfg");
-    EXPECT_EQ(calls[1]["node"].toInt(), 11);
-    const UnconfiguredPointLists& lists = *m_replicate.UnconfiguredPoints();
-    EXPECT_EQ(lists.objectNames, (QStringList{"Flexible Loop1", "SNVT_temp_p Math Function 1"}));
-    EXPECT_EQ(lists.pointNames, (QStringList{"Remote Sensor", "Analog Input2"}));
-
-    // A plug-in that cannot be loaded is named to the user.
-    pluginkit::SetPluginBaseDirectory(m_dir.path());
-    EXPECT_FALSE(m_replicate.UnconfigureVN36CPoints(m_networkId, 1, 12, m_networkId, 1, 11));
-    EXPECT_TRUE(testsupport::messages().lastText().startsWith("Unable to load the specified controller's DLL."));
 }

@@ -1,13 +1,11 @@
 // A VN36A replicated within its network and into another one: its point references as the copy
-// keeps them, the report of the run and the report's file; a VN36C's copies and its plug-in.
+// keeps them, the report of the run and the report's file (a VN36C's copies with the shipped module:
+// vn36c_e2e_tests' HostReplication).
 #include "ControllerFileVariable.h"
 #include "ReplicateFixture.h"
 #include "ReplicateStrings.h"
-#include "TestPlugins.h"
 
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonObject>
 
 namespace {
 
@@ -177,65 +175,4 @@ TEST_F(ReplicateVN36ATest, AFailedCleanUpNamesTheModel)
         dialog.OnReplicate();
         EXPECT_EQ(testsupport::messages().lastText(), c.message) << c.table;
     }
-}
-
-TEST_F(ReplicateVN36ATest, AVN36CsPointsAreUnconfiguredOnceAndTheLaterCopiesAreMadeFromTheFirst)
-{
-    TestPlugins plugins(m_dir);
-    // The scripted replication exports in the plant controller's place (the shipped module's own walk:
-    // vn36c_e2e_tests' ReplicationExports).
-    TestPlugins::Answer(ctype::VN36C, "standin_logs_b");
-    plugins.Script(QJsonObject{{"unconfigured", QJsonArray{QJsonArray{"Flexible Loop1", "SUPPLY", "Remote Sensor"}}}});
-    ControllerData vn36c;
-    vn36c.Network_ID = m_networkId;
-    vn36c.Subnet_ID = 1;
-    vn36c.Controller_ID = 9;
-    vn36c.Controller_Name = "PC_1";
-    vn36c.Neuron_ID = "000000000000";
-    vn36c.Controller_Type = ctype::VN36C;
-    ASSERT_EQ(Db().Add_controller_to_database(vn36c), 1);
-    // Entry 5 a point of another controller, entry 31 a remote I/O point.
-    SetFV(vn36c, Image(ctype::VN36C, "User_Attribute_Name_Table")
-                     .Byte("Subnet_5", 3).Byte("Node_5", 44)
-                     .Byte("Subnet_31", 3).Byte("Node_31", 4).Text("Remote_Sensor_AI_1", "RIO POINT"));
-
-    CReplicateDlg dialog;
-    dialog.m_strCurrentProject = "Site";
-    ASSERT_TRUE(dialog.OnInitDialog());
-    dialog.m_nNumberOfCopies = 3;
-    dialog.m_strSourceProject = dialog.m_strTargetProject = "Site";
-    dialog.m_strSourceNetwork = "Net";
-    dialog.m_strSourceController = "PC_1";
-    dialog.m_strTargetNetwork = "Net2";
-    dialog.m_strTargetController = "PC ?";
-    dialog.OnReplicate();
-    ASSERT_TRUE(testsupport::messages().texts().isEmpty()) << testsupport::messages().texts().join('\n').toStdString();
-
-    QList<QJsonObject> unconfigured;
-    for (const QJsonObject& call : plugins.Calls())
-        if (call["export"].toString() == "UnConfigureVN36CRemotePoints")
-            unconfigured << call;
-    const ControllerData first = Copy(m_otherId, "PC 1");
-    ASSERT_EQ(unconfigured.size(), 1);
-    EXPECT_EQ(unconfigured[0]["node"].toInt(), first.Controller_ID);
-    EXPECT_EQ(unconfigured[0]["sameNetwork"].toInt(), 0);
-
-    for (const char* name : {"PC 1", "PC 2", "PC 3"}) {
-        SCOPED_TRACE(name);
-        const ControllerData copy = Copy(m_otherId, name);
-        ControllerFileVariable table(Db(), copy, "User_Attribute_Name_Table");
-        std::uint8_t subnet = 0xFF, node = 0xFF, rioSubnet = 0xFF;
-        QString rioName = "stale";
-        ASSERT_TRUE(table.GetByte("Subnet_5", subnet));
-        ASSERT_TRUE(table.GetByte("Node_5", node));
-        ASSERT_TRUE(table.GetByte("Subnet_31", rioSubnet));
-        ASSERT_TRUE(table.GetText("Remote_Sensor_AI_1", rioName));
-        EXPECT_EQ(subnet, 1);
-        EXPECT_EQ(node & 0x7F, copy.Controller_ID);
-        EXPECT_EQ(rioSubnet, 0);
-        EXPECT_TRUE(rioName.isEmpty());
-    }
-    ASSERT_EQ(m_reports.size(), 1u);
-    EXPECT_EQ(m_reports.front().note, replstr::NOTE_MATH_FUNCTIONS);
-    EXPECT_EQ(m_lists.front().objectNames, QStringList{"Flexible Loop1"});
 }
