@@ -10,8 +10,6 @@ class CConfigImage;
 
 namespace monitoring {
 
-inline constexpr int kVN36CStartStopLoops = 8;
-
 // "nvoStStpStatus_<n - 1>", "nviManOcc_<n + 9>" with field "nviManOcc<n + 10>".
 LoopPoints PlantStartStopPoints(int loop);
 std::array<QString, kStartStopRows> PlantStartStopTexts(const pluginkit::CConfigImage& status, int loop);

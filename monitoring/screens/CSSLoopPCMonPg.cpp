@@ -3,6 +3,7 @@
 #include "CMonitorPropSheet.h"
 #include "ControllerConfig.h"
 #include "PlantLoops.h"
+#include "VN36C.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -68,7 +69,7 @@ bool CSSLoopPCMonPg::OnInitDialog()
     MakeNotice(kNoticeId);
     const bool result = PropertyPage::OnInitDialog();
     for (int side = 0; side < 2; ++side) {
-        ShowLoopName(side, QStringLiteral("SSControlLoopName_%1").arg(LoopOf(side)));
+        ShowLoopName(side, models::vn36c::ObjectNameField(models::vn36c::Object::StartStopLoop, LoopOf(side)));
         if (!Fetched(side)) {
             MarkUnconfigured(side, column[size_t(side)]);
             m_minutes[size_t(side)]->hide();
