@@ -4,11 +4,14 @@
 #include "MessageBox.h"
 #include "PluginKitStrings.h"
 
+#include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace pluginkit {
 
@@ -71,6 +74,42 @@ bool HoldWholeNumbers(std::initializer_list<QLineEdit*> edits, int minimum, int 
         }
     }
     return true;
+}
+
+namespace {
+
+constexpr int kMaxTipLength = 80;
+
+class WideTextTipFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* combo = qobject_cast<QComboBox*>(watched);
+        if (!combo || event->type() != QEvent::ToolTip)
+            return QObject::eventFilter(watched, event);
+        // The box's own tip is what shows; it is set for this rest of the mouse.
+        combo->setToolTip(WideTextTip(*combo));
+        return false;
+    }
+};
+
+} // namespace
+
+QString WideTextTip(const QComboBox& combo)
+{
+    const QString text = combo.currentText();
+    // The dropped list is as wide as the box, or wider where its view asks for more.
+    const int dropped = std::max(combo.width(), combo.view() ? combo.view()->minimumWidth() : 0);
+    if (text.isEmpty() || combo.fontMetrics().horizontalAdvance(text) < dropped)
+        return {};
+    return text.left(kMaxTipLength);
+}
+
+void ShowWideTextTips(QComboBox* combo)
+{
+    if (combo)
+        combo->installEventFilter(new WideTextTipFilter(combo));
 }
 
 } // namespace pluginkit

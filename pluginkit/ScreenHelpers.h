@@ -50,6 +50,12 @@ bool MayDelete(const QString& name, bool unsaved, const QString& notSelected, co
 
 // The item with that text made current; a text the list lacks leaves the choice as it is.
 void SelectText(QComboBox* combo, const QString& text);
+// The tip of a drop-down list whose text is at least as wide as its list (so the box cannot show it
+// whole): the text, at most 80 characters; empty otherwise.
+QString WideTextTip(const QComboBox& combo);
+// The list shows that tip while the mouse rests on it (its tool tip is set then), and none when its
+// text fits.
+void ShowWideTextTips(QComboBox* combo);
 // Every edit holds a whole number from minimum to maximum; the first that does not is told ("Please
 // enter an integer between 0 and 100.", OK) and takes the focus, and the answer is false.
 bool HoldWholeNumbers(std::initializer_list<QLineEdit*> edits, int minimum, int maximum);

@@ -396,3 +396,14 @@ TEST(ItemTipListBox, TipShowsCutOffItemsOnly)
     list.AdjustTip(1);
     EXPECT_FALSE(list.TipVisible()) << "owner-drawn lists show no tip";
 }
+
+TEST(WideTextTip, ATextTheBoxCannotShowWholeIsItsTip)
+{
+    QComboBox combo;
+    combo.addItem(QString(100, QLatin1Char('W')));
+    combo.addItem(QStringLiteral("Fan"));
+    combo.resize(200, combo.sizeHint().height());
+    EXPECT_EQ(pluginkit::WideTextTip(combo), QString(80, QLatin1Char('W'))) << "at most 80 characters";
+    combo.setCurrentIndex(1);
+    EXPECT_EQ(pluginkit::WideTextTip(combo), QString()) << "a text that fits";
+}

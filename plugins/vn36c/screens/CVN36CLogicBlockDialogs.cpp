@@ -34,7 +34,6 @@ namespace {
 constexpr std::uint16_t kSpecialCodes = 10000;
 constexpr int kNoUnit = 95;
 const QString kHelpKeyword = QStringLiteral("Configure Vireon 36C Logic Loops");
-constexpr int kMaxTipLength = 80;
 
 // A row of the block's grid: its label, the control and what follows it.
 void AddRow(QGridLayout* grid, int row, const QString& label, QWidget* control, const QString& after = {})
@@ -110,7 +109,7 @@ CPointComboBox* CLogicBlockDialog::AddInput(int id)
 
 void CLogicBlockDialog::TipWhenWide(QComboBox* list)
 {
-    m_tipped.insert(list);
+    pluginkit::ShowWideTextTips(list);
 }
 
 void CLogicBlockDialog::ShowStoredDelays()
@@ -136,12 +135,6 @@ bool CLogicBlockDialog::OnInitDialog()
 
 bool CLogicBlockDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::ToolTip && m_tipped.count(watched)) {
-        auto* list = static_cast<QComboBox*>(watched);
-        const QString text = list->currentText();
-        list->setToolTip(list->fontMetrics().horizontalAdvance(text) >= list->width() ? text.left(kMaxTipLength)
-                                                                                     : QString());
-    }
     if (event->type() != QEvent::KeyPress)
         return CDialog::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
@@ -211,7 +204,9 @@ bool CVN36CACDODlg::OnInitDialog()
     const int unit = BlockUnit();
     m_shownDeadBand = LoopShown(m_record->deadBand, unit, true);
     m_deadBand->SetPrecision(short(LoopUnitPrecision(LoopSensorUnit(Context(), m_record->inputs[0]))));
-    m_deadBand->setText(m_deadBand->FormatValue(m_shownDeadBand));
+    const int precision = LoopUnitPrecision(LoopSensorUnit(Context(), m_record->inputs[0]));
+    m_deadBand->setText(precision <= 0 ? QString::number(static_cast<long long>(std::trunc(m_shownDeadBand)))
+                                       : m_deadBand->FormatValue(m_shownDeadBand));
     m_onDelay->setText(QString::number(m_record->onDelay));
     m_offDelay->setText(QString::number(m_record->offDelay));
     for (int j = 0; j < 2; ++j)
@@ -267,8 +262,10 @@ void CVN36CACDODlg::OnOK()
     if (digital.SetConfigured(category::LogicBlockOutputs, 6 * LoopIndex() + m_block - 1, m_record->InUse() ? 1 : 0,
                               1) == status::Declined)
         return;
-    // The dead band goes back to the native unit it was shown from.
-    m_record->deadBand = LoopNative(pluginkit::GetEditFloat(m_deadBand), BlockUnit(), true);
+    // The dead band goes back to the native unit it was shown in. One the user left alone keeps its
+    // stored value: the box shows it cut to the unit's decimals.
+    if (m_deadBand->IsModified())
+        m_record->deadBand = LoopNative(pluginkit::GetEditFloat(m_deadBand), BlockUnit(), true);
     m_record->offDelay = std::uint16_t(pluginkit::GetEditInt(m_offDelay));
     m_record->onDelay = std::uint16_t(pluginkit::GetEditInt(m_onDelay));
     m_record->op = std::uint8_t(std::max(0, m_compare->currentIndex()));

@@ -12,7 +12,6 @@
 #include <array>
 #include <functional>
 #include <map>
-#include <set>
 
 class QCheckBox;
 class QComboBox;
@@ -68,7 +67,6 @@ private:
     int m_loop = 0;
     QWidget* m_body = nullptr;
     std::map<QLineEdit*, std::function<std::uint16_t()>> m_delays;
-    std::set<QObject*> m_tipped;
 };
 
 // Dialog 135 "Configuration of Analog Compare Digital Output(ACDO)".

@@ -238,6 +238,7 @@ void CVN36CLogicLoopPage::BuildControls()
         auto* box = Named(new CPointComboBox(Context(), elements), id);
         box->setGeometry(540, y, 200, box->sizeHint().height());
         connect(box, &CPointComboBox::PointChosen, this, &CVN36CLogicLoopPage::OnOutputChosen);
+        pluginkit::ShowWideTextTips(box);
         return box;
     };
     m_orOutput = outputBox(IDC_OR_OUTPUT, 90, "Digital Output:");

@@ -6,6 +6,7 @@
 #include "CRangeNumericEdit.h"
 #include "CVN36CLogicBlockDialogs.h"
 #include "LogicLoops.h"
+#include "LoopUnits.h"
 #include "MessageBox.h"
 #include "VN36CFixture.h"
 
@@ -15,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include <memory>
 
@@ -172,7 +174,22 @@ TEST_F(LogicBlockDialogs, AcdoComparisonItemsUnitsAndItsOutput)
     });
     EXPECT_EQ(result, pluginkit::IDOK_BUTTON);
     EXPECT_EQ(block.op, acdoop::Equal);
-    EXPECT_NEAR(block.deadBand, 2, 1e-4) << "shown and stored in the same unit's difference";
+    EXPECT_NEAR(block.deadBand, 2, 1e-4) << "a dead band left alone keeps its stored value";
+
+    // A dead band typed in the box is taken in the difference of the block's unit.
+    CVN36CACDODlg typed(context());
+    typed.SetLoopIndex(1);
+    typed.SetBlock(3, &block);
+    messages().answer(platform::IDYES);
+    EXPECT_EQ(Run(typed, [&](QDialog& d) {
+                  auto* deadBand = On<pluginkit::CRangeNumericEdit>(d, CVN36CACDODlg::IDC_DEADBAND);
+                  deadBand->setFocus();
+                  deadBand->selectAll();
+                  QTest::keyClicks(deadBand, "3");
+                  Press(d, CVN36CACDODlg::IDC_OK);
+              }),
+              pluginkit::IDOK_BUTTON);
+    EXPECT_NEAR(block.deadBand, LoopNative(3, 62, true), 1e-4);
     EXPECT_TRUE(Table(table::DigitalPoints).IsConfigured(category::LogicBlockOutputs, 6 + 2));
 
     // Input 1 without a unit: the block's unit is input 2's.
