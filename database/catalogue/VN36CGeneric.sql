@@ -666,3 +666,34 @@ WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 15)
 INSERT INTO "Controller_monitoring" ("Controller_Type", "Tab_no", "Col_no", "Row_no", "Label", "NVName", "NVField",
                                      "Field_Type", "NVIndex", "GroupBoxID")
 SELECT 30, 0, n / 8, n % 8, 'Error ' || (n + 1), 'nvoErrorLog', 'Error' || (n + 1), 1, 459, 8 FROM k;
+
+-- Monitoring, the loop pages: the rest of a start/stop loop's status in the bytes the test screen
+-- leaves free (its output in byte 0, its mode in bits 0-1 of byte 2 and its effective occupancy in
+-- byte 3 stay where they are), and the loops' manual occupancy inputs: control loop m's
+-- "nviManOcc_<m>", start/stop loop n's "nviManOcc_<n + 9>", field "nviManOcc<index + 1>".
+INSERT INTO "Enum" ("Controller_Type", "DataType", "EnumName", "EnumValue") VALUES
+  (30, 'tdx_occupancy_t', 'Occupied', 0), (30, 'tdx_occupancy_t', 'Unoccupied', 1), (30, 'tdx_occupancy_t', 'Bypass', 2),
+  (30, 'tdx_occupancy_t', 'Standby', 3), (30, 'tdx_occupancy_t', 'Null', 255),
+  (30, 'tdx_loop_mode_t', 'Auto', 0), (30, 'tdx_loop_mode_t', 'Disable', 1), (30, 'tdx_loop_mode_t', 'Manual', 2),
+  (30, 'tdx_system_mode_t', 'Auto', 0), (30, 'tdx_system_mode_t', 'Heat', 1), (30, 'tdx_system_mode_t', 'Morning Warmup', 2),
+  (30, 'tdx_system_mode_t', 'Cool', 3), (30, 'tdx_system_mode_t', 'Night Purge', 4), (30, 'tdx_system_mode_t', 'Pre Cool', 5),
+  (30, 'tdx_system_mode_t', 'Off', 6), (30, 'tdx_system_mode_t', 'Test', 7),
+  (30, 'tdx_dlc_status_t', 'Normal', 0), (30, 'tdx_dlc_status_t', 'Shed', 1);
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 7),
+  f(name, byte, bit, size, kind, enum, alias) AS (VALUES
+    ('SSStatManualMode', 2, 0, 2, 7, 'tdx_loop_mode_t',   'Loop Control'),
+    ('SSStatDLCStat',    1, 0, 1, 8, 'tdx_dlc_status_t',  'DLC Status'),
+    ('SSStatBypassRem',  4, 0, 2, 2, '',                  'Bypass Time Remaining'),
+    ('SSStatSchedOcc',   6, 0, 1, 8, 'tdx_occupancy_t',   'Scheduled Occupancy'),
+    ('SSStatSensorOcc',  7, 0, 1, 8, 'tdx_occupancy_t',   'Sensor Occupancy'),
+    ('SSStatSysMode',    8, 0, 1, 8, 'tdx_system_mode_t', 'System Mode'))
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "FieldDataType", "Data_Type", "FieldAliasName")
+SELECT 30, 'nvoStStpStatus_' || n, name || (n + 1), byte, bit, size, kind, enum, 'Start/Stop Loop ' || (n + 1) || ' ' || alias FROM k, f;
+UPDATE "Controller_Field" SET "Data_Type" = 'tdx_occupancy_t'
+WHERE "Controller_Type_ID" = 30 AND "NVName" LIKE 'nvoStStpStatus\_%' ESCAPE '\' AND "Field_Name" LIKE 'SSStatEffOcc%';
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 17)
+INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName")
+SELECT 30, 'nviManOcc_' || n, 460 + n, 1, 0, 109, 0, 0, '00', 'Manual Occupancy ' || (n + 1) FROM k;
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 17)
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldDataType", "Data_Type", "FieldAliasName")
+SELECT 30, 'nviManOcc_' || n, 'nviManOcc' || (n + 1), 0, 0, 1, 109, 8, 'tdx_occupancy_t', 'Manual Occupancy ' || (n + 1) FROM k;

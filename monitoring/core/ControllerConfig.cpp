@@ -141,6 +141,21 @@ bool ControllerConfig::ReadVN36ALoopConfig()
     return true;
 }
 
+bool ControllerConfig::ReadVN36CLoopConfig()
+{
+    const int type = m_controller.Get_Controller_Type();
+    for (int j = 1; j <= kVN36AStartStopLoops; ++j) {
+        const QString name = QStringLiteral("Start_Stop_Config%1").arg(j);
+        QString hex;
+        if (!ReadFileVariable(name, hex))
+            return false;
+        const pluginkit::CConfigImage image = pluginkit::CConfigImage::FromHex(type, pluginkit::ImageKind::FV, name, hex);
+        // The VN36C keeps the output in one byte.
+        m_ssConfigured[size_t(j - 1)] = image.Byte(QStringLiteral("DigitalOutSS")) != 0;
+    }
+    return true;
+}
+
 bool ControllerConfig::LoadLoopUnitsFromProject()
 {
     if (!m_pDLLProjDbsPtr || m_controller.Get_Controller_Type() != ctype::VN36A)

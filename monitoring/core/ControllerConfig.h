@@ -40,6 +40,9 @@ public:
     // The VN36A's six control loops (sensor units and kinds) and which of its eight start/stop loops
     // drive an output; false at the first file variable that could not be read.
     bool ReadVN36ALoopConfig();
+    // The VN36C's start/stop loops: which of the eight drive an output; false at the first file
+    // variable that could not be read.
+    bool ReadVN36CLoopConfig();
     // The six loop units of record 109; true when exactly six were taken.
     bool LoadLoopUnitsFromProject();
 

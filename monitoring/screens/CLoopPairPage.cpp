@@ -20,6 +20,12 @@ namespace monitoring {
 
 namespace {
 const char* const kOccupancyNames[] = {"Occupied", "Unoccupied", "Bypass", "Standby", "Null"};
+
+// The pages read the points of the run's controller by its own catalogue.
+int monitoredType()
+{
+    return g_pMonitoredController ? g_pMonitoredController->Get_Controller_Type() : ctype::VN36A;
+}
 } // namespace
 
 CLoopPairPage::CLoopPairPage(int dialogId, const QString& caption, int pageNumber)
@@ -74,7 +80,7 @@ void CLoopPairPage::ShowLoopName(int side, const QString& field)
     const CMonitorPropSheet* sheet = MonitorSheetOf(*this);
     const ControllerConfig* config = sheet ? sheet->Config() : nullptr;
     const pluginkit::CConfigImage names =
-        pluginkit::CConfigImage::FromHex(ctype::VN36A, pluginkit::ImageKind::FV, QStringLiteral("Object_Name_Table"),
+        pluginkit::CConfigImage::FromHex(monitoredType(), pluginkit::ImageKind::FV, QStringLiteral("Object_Name_Table"),
                                          config ? config->ObjectNameTable() : QString());
     m_group[size_t(side)]->setTitle(names.HasField(field) ? names.Text(field) : QString());
 }
@@ -112,7 +118,7 @@ int CLoopPairPage::Refresh()
         if (!Fetched(side))
             continue;
         const std::optional<pluginkit::CConfigImage> status =
-            FetchNamedNV(access, ctype::VN36A, PointsOf(side).status);
+            FetchNamedNV(access, monitoredType(), PointsOf(side).status);
         if (!status) {
             m_notice->hide();
             return 0;
@@ -127,7 +133,7 @@ int CLoopPairPage::Refresh()
 void CLoopPairPage::ShowOccupancy(PointAccess& access, int side)
 {
     const LoopPoints points = PointsOf(side);
-    const std::optional<pluginkit::CConfigImage> value = FetchNamedNV(access, ctype::VN36A, points.occupancy);
+    const std::optional<pluginkit::CConfigImage> value = FetchNamedNV(access, monitoredType(), points.occupancy);
     if (!value)
         return;
     const QString text = value->EnumName(points.occupancyField);

@@ -14,6 +14,7 @@
 #include "CK2410SetptsPage.h"
 #include "CRFSensorInfo.h"
 #include "CSSLoopMonPg.h"
+#include "CSSLoopPCMonPg.h"
 #include "CSummaryTemplatePage.h"
 #include "ControllerModels.h"
 #include "MessageBox.h"
@@ -217,8 +218,17 @@ void CMonitorPropSheet::OnLoops()
                 add(std::move(logic));
         }
     } else {
-        // The plant controller's loop pages are not built yet: nothing to add.
-        read = true;
+        read = m_config->ReadVN36CLoopConfig();
+        if (read) {
+            // A start/stop page for each pair of which one loop is configured.
+            const std::array<bool, kVN36AStartStopLoops>& startStop = m_config->StartStopConfigured();
+            for (int g = 0; g < kVN36AStartStopLoops / 2; ++g)
+                if (startStop[size_t(2 * g)] || startStop[size_t(2 * g + 1)]) {
+                    auto page = std::make_unique<CSSLoopPCMonPg>(g);
+                    AddPage(page.get());
+                    m_loopPages.push_back(std::move(page));
+                }
+        }
     }
     if (read) {
         SetActivePage(0);

@@ -1,0 +1,22 @@
+#pragma once
+// The VN36C's loop status as its loop monitor pages show it: the points of start/stop loop n (1-8)
+// and the texts of its status fields. A state reads as its name where the catalogue names it, else as
+// its number; an on/off field as "On"/"Off".
+#include "LoopStatus.h"
+
+namespace pluginkit {
+class CConfigImage;
+}
+
+namespace monitoring {
+
+// "nvoStStpStatus_<n - 1>", "nviManOcc_<n + 9>" with field "nviManOcc<n + 10>".
+LoopPoints PlantStartStopPoints(int loop);
+std::array<QString, kStartStopRows> PlantStartStopTexts(const pluginkit::CConfigImage& status, int loop);
+
+// The state name of a bit field or byte enumeration; its number where the catalogue names none.
+QString StateName(const pluginkit::CConfigImage& image, const QString& field);
+// "On" for a set bit field or a non-zero byte, else "Off".
+QString OnOffText(const pluginkit::CConfigImage& image, const QString& field);
+
+} // namespace monitoring
