@@ -8,6 +8,7 @@
 #include "ControllerModels.h"
 #include "ExtensionLists.h"
 #include "NameTables.h"
+#include "Passwords.h"
 #include "PluginFixture.h"
 #include "VN36A.h"
 
@@ -104,6 +105,7 @@ protected:
         row.NVIndex = 0;
         row.NVLabel = QStringLiteral("Supply");
         ASSERT_EQ(kp.SaveKeypaneConfiguration(), 1);
+        ASSERT_TRUE(WritePasswordCodes(Keypane(), {"0123", "4567", "8901"}));
         m_context.End();
         ASSERT_EQ(Value("SELECT COUNT(*) FROM \"Controller_Binding\"").toInt(), 1) << "the VN36A's alarms";
     }
@@ -157,17 +159,22 @@ TEST_F(InProcess, TheKeypaneHoldsTheRecordsTheCoreSaved)
     EXPECT_TRUE(inputs.contains(QString::fromLatin1(QByteArray("Supply of VN36A_1").toHex()))) << inputs.toStdString();
     EXPECT_TRUE(DeviceRecord(6, 0, 4).startsWith("05010501")) << DeviceRecord(6, 0, 4).toStdString();
     EXPECT_TRUE(DeviceRecord(8, 0, 466).contains(QString::fromLatin1(QByteArray("Supply of VN36C_1").toHex())));
+    // The pass codes, one digit a byte, after the three counts.
+    EXPECT_EQ(DeviceRecord(0, 6, 12), StoredFV(Keypane(), "NciPassword").toLower());
+    EXPECT_EQ(DeviceRecord(0, 6, 12), "000102030405060708090001");
 }
 
 TEST_F(InProcess, AKeypaneThatGoesSilentIsLeftToBeCommissionedAgain)
 {
     Configure();
     const QString groups = StoredFV(Keypane(), "_nciGroupEntryTable");
+    const QString codes = StoredFV(Keypane(), "NciPassword");
     Device().faults.silentFrom = int(Device().log.size()) + 20;
     EXPECT_NE(Commission(), 1);
     EXPECT_NE(Keypane().Config_State, 2);
     EXPECT_GT(ChangedRecords(), 0) << "the records stay marked";
     EXPECT_EQ(StoredFV(Keypane(), "_nciGroupEntryTable"), groups);
+    EXPECT_EQ(StoredFV(Keypane(), "NciPassword"), codes);
     Device().faults = {};
     // The lock the broken run took has timed out on the device.
     Device().nvByName("nviInUse")->value = {0, 0};
@@ -181,6 +188,7 @@ TEST_F(OverUdp, TheKeypaneHoldsTheRecordsTheCoreSaved)
     Configure();
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
     EXPECT_EQ(Keypane().Config_State, 2);
+    // File 0, the pass codes among it, as the project holds it.
     ExpectDeviceHoldsTheConfiguration();
 }
 
