@@ -4,11 +4,14 @@
 #include "MessageBox.h"
 #include "PluginKitStrings.h"
 
+#include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace pluginkit {
 
@@ -96,8 +99,9 @@ public:
 QString WideTextTip(const QComboBox& combo)
 {
     const QString text = combo.currentText();
-    // The list drops down as wide as the box.
-    if (text.isEmpty() || combo.fontMetrics().horizontalAdvance(text) < combo.width())
+    // The dropped list is as wide as the box, or wider where its view asks for more.
+    const int dropped = std::max(combo.width(), combo.view() ? combo.view()->minimumWidth() : 0);
+    if (text.isEmpty() || combo.fontMetrics().horizontalAdvance(text) < dropped)
         return {};
     return text.left(kMaxTipLength);
 }

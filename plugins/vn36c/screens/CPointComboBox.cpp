@@ -10,8 +10,6 @@
 #include "VN36CStrings.h"
 
 #include <QAbstractItemView>
-#include <QHelpEvent>
-#include <QToolTip>
 
 #include <algorithm>
 
@@ -168,30 +166,6 @@ int CPointComboBox::SelectString(const QString& text)
     setCurrentIndex(position);
     OnSelChange();
     return 1;
-}
-
-QString CPointComboBox::WideTextTip() const
-{
-    constexpr int kMaxTipLength = 80;
-    // The dropped list is never narrower than the box.
-    const int dropped = std::max(width(), view() ? view()->minimumWidth() : 0);
-    const QString text = currentText();
-    if (text.isEmpty() || fontMetrics().horizontalAdvance(text) < dropped)
-        return {};
-    return text.left(kMaxTipLength);
-}
-
-bool CPointComboBox::event(QEvent* event)
-{
-    if (m_wideTextTips && event->type() == QEvent::ToolTip) {
-        const QString tip = WideTextTip();
-        if (tip.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
-        return true;
-    }
-    return QComboBox::event(event);
 }
 
 void CPointComboBox::ReturnToCommitted()

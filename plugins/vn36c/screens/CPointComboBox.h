@@ -68,11 +68,6 @@ public:
     // Selects the item of exactly that text as if the user chose it; no item, no selection.
     int SelectString(const QString& text);
 
-    // Tooltips of the shown text when it is at least as wide as the dropped list (cut to 80
-    // characters); none otherwise.
-    void SetWideTextTips(bool on) { m_wideTextTips = on; }
-    QString WideTextTip() const;
-
     void SetStagedMode(bool staged) { m_stagedMode = staged; }
     void SetOwnOutputMode(bool ownOutput) { m_ownOutputMode = ownOutput; }
     void SetBlockLevel(int level) { m_blockLevel = level; }
@@ -89,7 +84,6 @@ signals:
     void StagedChosen(int controlId, quint16 code);
 
 protected:
-    bool event(QEvent* event) override;
     // The remote point and configured-setpoint choices: the chosen point, or none (the box returns to
     // where it was).
     virtual std::optional<PointItem> ChooseRemotePoint();
@@ -113,7 +107,6 @@ private:
     short m_ownerKind = -1;
     int m_blockLevel = 0;
     int m_committed = -1;
-    bool m_wideTextTips = false;
 };
 
 } // namespace vn36c

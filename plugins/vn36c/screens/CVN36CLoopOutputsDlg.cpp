@@ -49,7 +49,7 @@ CVN36CLoopOutputsDlg::CVN36CLoopOutputsDlg(CVN36CFlexLoops& page)
     for (int i = 0; i <= kLoopOutputs; ++i) {
         auto* list = pluginkit::Named(new CPointComboBox(page.Context(), Body()), IDC_EPID_OUTPUT + i);
         list->setMinimumWidth(220);
-        list->SetWideTextTips(true);
+        pluginkit::ShowWideTextTips(list);
         grid->addWidget(new QLabel(QLatin1String(labels[i]), Body()), i, 0);
         grid->addWidget(list, i, 1);
         connect(list, &CPointComboBox::PointChosen, this, &CVN36CLoopOutputsDlg::OnPointChosen);

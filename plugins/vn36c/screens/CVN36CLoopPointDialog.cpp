@@ -18,7 +18,7 @@ CPointComboBox* CVN36CLoopPointDialog::AddPointBox(int id, short tableId, Field 
     auto* box = pluginkit::Named(new CPointComboBox(Page().Context(), Body()), id);
     box->setMinimumContentsLength(28);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    box->SetWideTextTips(true);
+    pluginkit::ShowWideTextTips(box);
     connect(box, &CPointComboBox::PointChosen, this, &CVN36CLoopPointDialog::OnPointChosen);
     m_boxes.push_back({id, tableId, std::move(field), role, box});
     return box;

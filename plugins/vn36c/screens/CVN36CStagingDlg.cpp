@@ -43,7 +43,7 @@ CVN36CStagingDlg::CVN36CStagingDlg(QWidget* parent, CVN36CFlexLoops& page, int g
     for (int i = 0; i < 4; ++i) {
         auto* list = pluginkit::Named(new CPointComboBox(page.Context(), m_box), IDC_STAGE1 + i);
         list->setMinimumWidth(200);
-        list->SetWideTextTips(true);
+        pluginkit::ShowWideTextTips(list);
         grid->addWidget(new QLabel(QStringLiteral("Stage%1").arg(i + 1), m_box), i, 0);
         grid->addWidget(list, i, 1);
         connect(list, &CPointComboBox::PointChosen, this, &CVN36CStagingDlg::OnPointChosen);

@@ -10,6 +10,7 @@
 #include "CTreeCtrl.h"
 #include "KeypaneBindings.h"
 #include "NameTables.h"
+#include "OwnedText.h"
 #include "PropertyPage.h"
 #include "PropertySheet.h"
 #include "Screenshot.h"
@@ -50,7 +51,8 @@ protected:
                                                       steps(*sheet);
                                                       return sheet->result();
                                                   }
-                                                  m_dialogs << shown.windowTitle();
+                                                  // Kept past the call, which frees the module and its texts.
+                                                  m_dialogs << platform::ownedCopy(shown.windowTitle());
                                                   if (other)
                                                       other(shown);
                                                   return 1;

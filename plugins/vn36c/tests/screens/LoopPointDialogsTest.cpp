@@ -7,6 +7,7 @@
 #include "LoopDialogFixture.h"
 #include "MessageBox.h"
 #include "PointChoices.h"
+#include "ScreenHelpers.h"
 #include "Screenshot.h"
 
 #include <QLabel>
@@ -248,9 +249,9 @@ TEST_F(LoopPointDialogs, AListWhoseTextIsWiderThanItsDropDownShowsItAsTheTip)
          },
          [&](CVN36CLoopDialog& dialog) {
              CPointComboBox* sensor = Box(dialog, Inputs::IDC_MAIN_SENSOR);
-             EXPECT_EQ(sensor->WideTextTip(), "") << "the text fits";
+             EXPECT_EQ(pluginkit::WideTextTip(*sensor), "") << "the text fits";
              emit sensor->PointChosen(Inputs::IDC_MAIN_SENSOR, 9);
-             EXPECT_EQ(sensor->WideTextTip(), longName.left(80));
+             EXPECT_EQ(pluginkit::WideTextTip(*sensor), longName.left(80));
              return CVN36CLoopDialog::IDC_CANCEL;
          });
 }
