@@ -120,6 +120,17 @@ void PropertyPage::CreatePageWindow(QWidget* container)
 
 void PropertyPage::DestroyPageWindow()
 {
+    // The page's filters (its own and its edits' focus notices) would otherwise see controls half
+    // destroyed: a focused edit loses its focus while its parents go.
+    if (QWidget* window = m_window.data()) {
+        QObjectList filters = children();
+        filters << this;
+        QList<QObject*> controls = window->findChildren<QObject*>();
+        controls << window;
+        for (QObject* control : std::as_const(controls))
+            for (QObject* filter : std::as_const(filters))
+                control->removeEventFilter(filter);
+    }
     delete m_window.data();
     m_window = nullptr;
 }

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -327,6 +328,26 @@ TEST_F(PropertySheetTest, ControlsFeedOnCommandAsTheUserUsesThem)
     emit combo->activated(0);  // the user's
     pages[0]->Control<QPushButton>(1003)->click();
     EXPECT_EQ(Take(), QStringList({"A:command 1002 1", "A:command 1003 0"}));
+}
+
+TEST(PropertySheetClose, APageHearsNothingFromItsControlsWhileTheyAreDestroyed)
+{
+    // A focused edit loses its focus while the sheet deletes it; the page's filters would see the
+    // edit and its parents half destroyed.
+    QStringList log;
+    StepPage page("A", log);
+    auto sheet = std::make_unique<PropertySheet>("Sheet");
+    sheet->AddPage(&page);
+    sheet->CreateSheet();
+    sheet->show();
+    sheet->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
+    QLineEdit* edit = page.Control<QLineEdit>(1001);
+    edit->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    log.clear();
+    sheet.reset();
+    EXPECT_FALSE(log.contains(QString("A:command 1001 %1").arg(EN_KILLFOCUS, 0, 16))) << log.join(", ").toStdString();
 }
 
 TEST_F(PropertySheetTest, HelpButtonFollowsThePagesAndSendsTheirHelpCommand)

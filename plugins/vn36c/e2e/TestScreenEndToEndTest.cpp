@@ -10,13 +10,17 @@
 #include "WireLog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -142,6 +146,77 @@ TEST_F(TestScreenInProcess, ManualOnAControlLoopSendsTheModeOnceAndTheManualValu
     EXPECT_EQ(std::uint8_t(manual[16]), 0x10) << "stage 1 of sequencer 1";
     EXPECT_EQ(Plant().loopMode(1), 0) << "Auto was sent last, so Close asked nothing";
     EXPECT_EQ(messages().count(), 0) << messages().texts().join("; ").toStdString();
+}
+
+// What a Set in manual mode makes of the EPID percent box: sent only from within 0 to 100, an empty
+// box read as 0 after its message, Escape in the box putting 0 in it and leaving the sheet open.
+TEST_F(TestScreenInProcess, APercentIsSentOnlyFromWithinItsRange)
+{
+    struct Case {
+        const char* typed;
+        bool escape;
+        std::optional<float> sent;
+        QString message;
+    };
+    const Case cases[] = {
+        {"100", false, 100.0f, {}},
+        {"0", false, 0.0f, {}},
+        {"100.01", false, std::nullopt, "Please enter a number between 0.00 and 100.00"},
+        {"", false, 0.0f, "Edit box is empty"},
+        {"55", true, 0.0f, {}},
+    };
+    lonsim::Device& device = *Devices().device(kName);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("typed \"") + c.typed + (c.escape ? "\" then Escape" : "\""));
+        ASSERT_TRUE(Plant().setLoopMode(1, 0));
+        Plant().nvByName("nviFTManVal_0")->value.assign(Plant().nvByName("nviFTManVal_0")->value.size(), 0x7f);
+        messages().clear();
+        std::size_t from = 0;
+        QStringList told;
+        ASSERT_TRUE(Show([&](QDialog& d) {
+            Click(d, "1031");
+            auto* box = Find<QLineEdit>(d, "210");
+            box->setText(c.typed);
+            if (c.escape) {
+                QTest::keyClick(box, Qt::Key_Escape);
+                EXPECT_EQ(box->text(), "0");
+                EXPECT_EQ(d.result(), 0) << "Escape in the box does not close the sheet";
+            }
+            from = device.log.size();
+            Click(d, "4523");
+            told = messages().texts();
+            messages().answer(platform::IDNO);
+            Click(d, "2");
+        }));
+        EXPECT_EQ(told.join("; ").contains(c.message), true) << told.join("; ").toStdString();
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(told, QStringList());
+        }
+        if (!c.sent) {
+            EXPECT_EQ(plugintest::WireWords(device, from).mid(0, 1), QStringList()) << "nothing, not even the mode";
+            EXPECT_EQ(Plant().loopMode(1), 0);
+            continue;
+        }
+        const QByteArray manual =
+            QByteArray::fromHex(QByteArray::fromStdString(lonproto::hex(device.nvByName("nviFTManVal_0")->value)));
+        EXPECT_FLOAT_EQ(FloatAt(manual, 0), *c.sent);
+    }
+}
+
+// Closing with a box left out of its range says nothing about the range as the box loses the focus
+// with the sheet.
+TEST_F(TestScreenInProcess, ClosingWithAPercentOutOfRangeGivesNoRangeMessage)
+{
+    ASSERT_TRUE(Show([&](QDialog& d) {
+        Click(d, "1031");
+        auto* box = Find<QLineEdit>(d, "210");
+        box->setText("150");
+        QTest::keyClick(Find<QPushButton>(d, "2"), Qt::Key_Escape);
+        EXPECT_EQ(d.result(), 1) << "Escape outside the boxes closes the sheet";
+        QFocusEvent leaving(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(box, &leaving);
+    }));
+    EXPECT_EQ(messages().texts(), QStringList()) << "nothing was sent, nothing to ask";
 }
 
 TEST_F(TestScreenInProcess, EachKindOfLoopIsAddressedByItsObject)

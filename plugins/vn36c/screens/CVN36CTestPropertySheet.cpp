@@ -2,7 +2,7 @@
 
 #include "CDeviceAccess.h"
 #include "CEngineeringUnit.h"
-#include "CNumericEdit.h"
+#include "CRangeNumericEdit.h"
 #include "CVN36CContext.h"
 #include "CWaitCursor.h"
 #include "PluginHelp.h"
@@ -16,12 +16,14 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vn36c {
@@ -36,6 +38,33 @@ const QString kSelectorFailed = QStringLiteral("Failed in Fetch NV Selector");
 const QString kLeaveQuestion =
     QStringLiteral("Some Loops are in Manual / Disable Mode.Do you want to set them to Auto Mode?");
 constexpr float kLargestFloat = 3.4e38f;
+
+// Escape in a manual value box puts 0 in it rather than closing the sheet.
+class EscapeSetsZero : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+            return false;
+        static_cast<pluginkit::CRangeNumericEdit*>(watched)->SetValue(0);
+        return true;
+    }
+};
+
+pluginkit::CRangeNumericEdit* NewBox(float minimum, float maximum, QWidget* parent)
+{
+    auto* box = new pluginkit::CRangeNumericEdit(2, minimum, maximum, parent);
+    box->installEventFilter(new EscapeSetsZero(box));
+    return box;
+}
+
+// A manual value is sent only from within its box's range; an empty box reads 0 (with its message) as
+// it is read.
+bool SendableOrTell(pluginkit::CRangeNumericEdit* box)
+{
+    return box->text().isEmpty() || box->Validate();
+}
 
 QRadioButton* Radio(QWidget* parent, QButtonGroup* group, int id, const QString& text, int mode)
 {
@@ -115,7 +144,7 @@ CVN36CTestCLoopPage::CVN36CTestCLoopPage(CLoopTester& tester, TestSheetData& dat
         grid->addWidget(new QLabel(QStringLiteral("Stage %1").arg(s + 1), outputs), 0, 3 + s, Qt::AlignHCenter);
     for (int j = 0; j < 4; ++j) {
         grid->addWidget(new QLabel(labels[j], outputs), j + 1, 0);
-        m_percent[std::size_t(j)] = Named(new pluginkit::CNumericEdit(2, outputs), kPercent[j]);
+        m_percent[std::size_t(j)] = Named(NewBox(0, 100, outputs), kPercent[j]);
         m_percent[std::size_t(j)]->setMaximumWidth(m_percent[std::size_t(j)]->fontMetrics().averageCharWidth() * 10);
         grid->addWidget(m_percent[std::size_t(j)], j + 1, 1);
         grid->addWidget(new QLabel(QStringLiteral("%"), outputs), j + 1, 2);
@@ -200,7 +229,7 @@ void CVN36CTestCLoopPage::OnLoopChosen()
     for (int k = 0; k < 16; ++k)
         CheckPair(m_on[std::size_t(k)], m_off[std::size_t(k)], std::nullopt);
     CheckPair(m_auxOn, m_auxOff, std::nullopt);
-    for (pluginkit::CNumericEdit* box : m_percent)
+    for (pluginkit::CRangeNumericEdit* box : m_percent)
         box->setText(QStringLiteral("0.00"));
     if (const std::optional<int> mode = m_tester.ReadMode(TestedKind::Control, n)) {
         CheckMode(m_modes, *mode);
@@ -212,7 +241,7 @@ void CVN36CTestCLoopPage::OnLoopChosen()
             CheckPair(m_auxOn, m_auxOff, values->auxiliary);
         }
     }
-    for (pluginkit::CNumericEdit* box : m_percent)
+    for (pluginkit::CRangeNumericEdit* box : m_percent)
         box->SetRange(0, 100);
     EnableManual(false);
     if (Mode() == loopmode::Manual)
@@ -245,15 +274,23 @@ void CVN36CTestCLoopPage::OnSet()
     if (n < 0)
         return;
     const int mode = Mode() == loopmode::Automatic || Mode() == loopmode::Disabled ? Mode() : loopmode::Manual;
+    if (mode == loopmode::Manual && !std::all_of(m_percent.begin(), m_percent.end(), SendableOrTell))
+        return;
     if (!m_tester.SendMode(TestedKind::Control, n, mode, kSelectorFailedTwoBlanks) || mode != loopmode::Manual)
         return;
     ControlManualValues values;
     for (int j = 0; j < 4; ++j)
-        values.percent[std::size_t(j)] = m_percent[std::size_t(j)]->text().toFloat();
+        values.percent[std::size_t(j)] = pluginkit::GetEditFloat(m_percent[std::size_t(j)]);
     for (int k = 0; k < 16; ++k)
         values.stages.set(std::size_t(k), m_on[std::size_t(k)]->isChecked());
     values.auxiliary = m_auxOn->isChecked();
     m_tester.WriteControlManual(n, values);
+}
+
+void CVN36CTestCLoopPage::SuppressRangeMessages()
+{
+    for (pluginkit::CRangeNumericEdit* box : m_percent)
+        box->SuppressRangeMessage();
 }
 
 // --- start/stop loops
@@ -377,7 +414,7 @@ CVN36CTestLLoopPage::CVN36CTestLLoopPage(CLoopTester& tester, TestSheetData& dat
     grid->addWidget(m_on, 0, 1);
     grid->addWidget(m_off, 0, 2);
     grid->addWidget(new QLabel(QStringLiteral("Logic Loop AO:"), this), 1, 0);
-    m_value = Named(new pluginkit::CNumericEdit(2, this), IDC_AO);
+    m_value = Named(NewBox(-kLargestFloat, kLargestFloat, this), IDC_AO);
     grid->addWidget(m_value, 1, 1, 1, 2);
     m_unit = Named(new QLabel(this), IDC_AO_UNIT);
     m_unit->setMinimumWidth(m_unit->fontMetrics().horizontalAdvance(QStringLiteral("Deg F  ")));
@@ -431,7 +468,7 @@ void CVN36CTestLLoopPage::SetBoxForUnit()
 {
     const int n = Loop();
     const int unit = m_units && n >= 0 ? (*m_units)[std::size_t(n)].unit : pluginkit::UnitView::kNoUnit;
-    m_value->SetPrecision(CEngineeringUnit().GetPrecision(std::uint8_t(unit)));
+    m_value->SetPrecision(short(CEngineeringUnit().GetPrecision(std::uint8_t(unit))));
     m_value->SetRange(-kLargestFloat, kLargestFloat);
 }
 
@@ -489,15 +526,22 @@ void CVN36CTestLLoopPage::OnSet()
     if (n < 0)
         return;
     const int mode = Mode() == loopmode::Automatic || Mode() == loopmode::Disabled ? Mode() : loopmode::Manual;
+    if (mode == loopmode::Manual && !SendableOrTell(m_value))
+        return;
     if (!m_tester.SendMode(TestedKind::Logic, n, mode, kSelectorFailed) || mode != loopmode::Manual)
         return;
     LogicManualValues values;
     if (m_data.logic[std::size_t(n)].analogOutput) {
         const LogicUnit unit = m_units ? (*m_units)[std::size_t(n)] : LogicUnit{};
-        values.analog = float(pluginkit::UnitView::Between(unit.native, unit.unit).Native(m_value->text().toDouble()));
+        values.analog = float(pluginkit::UnitView::Between(unit.native, unit.unit).Native(double(pluginkit::GetEditFloat(m_value))));
     }
     values.digital = m_on->isChecked();
     m_tester.WriteLogicManual(n, values);
+}
+
+void CVN36CTestLLoopPage::SuppressRangeMessages()
+{
+    m_value->SuppressRangeMessage();
 }
 
 // --- the sheet
@@ -547,6 +591,8 @@ void CVN36CTestPropertySheet::OpenPage(int index)
 
 void CVN36CTestPropertySheet::LeaveDevice(const std::function<bool(const QString&)>& askYesNo)
 {
+    m_control->SuppressRangeMessages();
+    m_logic->SuppressRangeMessages();
     if (m_data.AnyLoopNotAutomatic() && askYesNo(kLeaveQuestion))
         m_tester.ResetLoopsToAuto();
 }

@@ -21,7 +21,7 @@ class QRadioButton;
 class QTabWidget;
 
 namespace pluginkit {
-class CNumericEdit;
+class CRangeNumericEdit;
 }
 
 namespace vn36c {
@@ -47,6 +47,8 @@ public:
     void OnLoopChosen();
     void OnMode();
     void OnSet();
+    // Leaving the sheet: a box left out of its range says nothing as the focus goes.
+    void SuppressRangeMessages();
 
 private:
     int Mode() const;
@@ -58,7 +60,7 @@ private:
     std::vector<int> m_listed;
     QComboBox* m_list;
     QButtonGroup* m_modes;
-    std::array<pluginkit::CNumericEdit*, 4> m_percent{};
+    std::array<pluginkit::CRangeNumericEdit*, 4> m_percent{};
     std::array<QRadioButton*, 16> m_on{}, m_off{};
     QRadioButton* m_auxOn;
     QRadioButton* m_auxOff;
@@ -111,6 +113,7 @@ public:
     void OnLoopChosen();
     void OnMode();
     void OnSet();
+    void SuppressRangeMessages();
 
 private:
     int Mode() const;
@@ -128,7 +131,7 @@ private:
     QButtonGroup* m_modes;
     QRadioButton* m_on;
     QRadioButton* m_off;
-    pluginkit::CNumericEdit* m_value;
+    pluginkit::CRangeNumericEdit* m_value;
     QLabel* m_unit;
     QPushButton* m_set;
 };

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -306,6 +307,67 @@ TEST_F(LogReaderTest, AnInconsistentTrendLogReadsNothing)
     EXPECT_EQ(Fields(vn36a::logkind::Trend, QByteArray(1, '\0'), {"T1"}, points.data()), 0);
     EXPECT_TRUE(points[0].Values.isEmpty());
     EXPECT_EQ(messages().count(), 1);
+}
+
+// Through a VN36B, which repeats a file transfer to its node itself: the read is asked of it once.
+class LogReaderOverVN36BTest : public HmrTest {
+protected:
+    static constexpr int kReadFileRequest = 28; // the VN36B's file read from a node behind it
+    plugintest::Site SiteKind() const override { return plugintest::Site::VN36B; }
+    void SetUp() override
+    {
+        HmrTest::SetUp();
+        const auto place = pluginkit::CDeviceAccess(Hmr()).PlaceOf("RuntimeHistoryLog", QStringLiteral("2.4"));
+        ASSERT_TRUE(place);
+        m_place = *place;
+        QByteArray file(m_place.offset + m_place.length, '\0');
+        file.replace(m_place.offset, 2, Word(42));
+        vn36bsim::SimNode& node = device.addNode(QLatin1String(kNeuron), 1, kNode);
+        node.nvs[5] = QByteArray::fromHex("0000000002043c");
+        node.files[m_place.fileIndex] = file;
+        messages().clear();
+    }
+    long FileReads()
+    {
+        long reads = 0;
+        device.inspect([&](vn36bsim::SimController& c) {
+            reads = std::count(c.codes.begin(), c.codes.end(), kReadFileRequest);
+        });
+        return reads;
+    }
+    int ReadFV(const QString& fv, QString* hex) { return vn36a::ReadFVValueFromController(context(), fv, hex); }
+
+    pluginkit::CDeviceAccess::FilePlace m_place;
+};
+
+TEST_F(LogReaderOverVN36BTest, AFailedReadIsNotTriedAgain)
+{
+    ASSERT_EQ(comm::connectionState().backEnd, comm::kBackEndVN36B);
+    const struct {
+        const char* what;
+        bool refused;
+        int result;
+        QStringList told;
+    } cases[] = {
+        {"read", false, 1, {}},
+        {"refused by the node", true, 0, {kReadFailed}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages().clear();
+        device.inspect([&](vn36bsim::SimController& s) {
+            s.codes.clear();
+            s.refusedCodes.clear();
+            if (c.refused)
+                s.refusedCodes.insert(kReadFileRequest);
+        });
+        QString hex = "untouched";
+        EXPECT_EQ(ReadFV("RuntimeHistoryLog", &hex), c.result);
+        EXPECT_EQ(hex, c.result ? QString::fromLatin1(Word(42).toHex()) + QString(2 * m_place.length - 4, '0')
+                                : QString("untouched"));
+        EXPECT_EQ(messages().texts(), c.told);
+        EXPECT_EQ(FileReads(), 1);
+    }
 }
 
 } // namespace
