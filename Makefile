@@ -58,7 +58,7 @@ SCREENSHOT_RUNS ?= \
   remoteio_tests:InputPage.Looks:Pages.Look:TestDialog.ShowsTheLiveValues*:CalibrationDialog.AnUnusedInputAtOpening* \
   k2410_tests:SheetTest.Looks:GeneralPageTest.OkStoresThePageAndTheSharedValues:RemotePointDialogTest.SourcesTheirFreeOutputsAndTheChoice:KeypadPageTest.EmergHeatOnlyWithAHeatPumpAndOkStores:EquipControlPageTest.RulesSpinsClampsAndOk:SetpointsPageTest.ALimitedEntry*:SchedulePageTest.TickingAddingRemovingAndOk:HolidayPageTest.DatesRulesTheUSHolidaysAndOk:DeviceScreensTest.TheDiagnosticLogon \
   m5100_tests:Pages.Look:SchedulePages.Look:CalibrationDlg.Look \
-  keypane2_tests:Sheet.Looks:GroupsPage.Looks:GroupsPage.TheWarningLooks \
+  keypane2_tests:Sheet.Looks:GroupsPage.Looks:GroupsPage.TheWarningLooks:SplashPasswordPages.Looks \
   vn36bconfig_tests:Screens.*:ScheduleScreens.*:AlarmsSheetTest.Summary*:AlarmsSheetTest.ATemperaturePoint* \
   ventrix_tests:OutputPage.Looks:Pages.Look:ConfigPages.Look:UvCalibrationScreen.OpeningAndCalibrate*:UvTestScreen.OpeningShows* \
   Timegrid_tests:ScheduleScreens.* \

@@ -107,7 +107,14 @@ bool Kit::open(const std::string& adapterString)
         // A UDP socket opens whether or not anybody listens: the channel must answer first. A time-out
         // of 0 skips the question (a router that does not answer it).
         const int probeMs = std::stoi("0" + setting("ProbeTimeout", "1500"));
-        if (probeMs > 0 && !udp->probe(probeMs)) {
+        bool answered = true;
+        if (probeMs > 0) {
+            // The channel owes its answer to the question as a node owes one to a request.
+            ++m_owedAnswers;
+            answered = udp->probe(probeMs);
+            --m_owedAnswers;
+        }
+        if (!answered) {
             setError("No answer from the LON channel at " + members + " within " + std::to_string(probeMs) +
                      " ms; for a router that does not answer the status question, set the LON link's probe "
                      "time-out (\"ProbeTimeout\") to 0");

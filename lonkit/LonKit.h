@@ -24,8 +24,9 @@ void resetKit();
 void pullNetworkInterface(bool pulled);
 
 // Test hook: whether a message sent through the kit to one node (not a broadcast or a group, which
-// may rightly go unanswered) awaits its acknowledgement or response now. It takes no lock, so a
-// clock may ask it from inside the kit's own wait for that answer.
+// may rightly go unanswered) awaits its acknowledgement or response now, or the open waits for the
+// channel's answer to its status question. It takes no lock, so a clock may ask it from inside the
+// kit's own wait for that answer.
 bool answerAwaited();
 
 // Settings read at adapter open (HKEY_LOCAL_MACHINE): "Members" (endpoints, "host:port;..."),

@@ -71,6 +71,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -134,8 +135,15 @@ QStringList itemTexts(const QListWidget* list)
 }
 
 // Virtual time for the program's waits, but its polls for what the devices send from their own
-// processes take some real time.
-using DemoClock = testsupport::PollingClock;
+// processes take some real time. While lonsim owes an answer time holds still, so that a loaded
+// machine's late answer is not taken for a silent channel; once lonsim is stopped nothing is owed.
+class DemoClock : public testsupport::PollingClock {
+public:
+    explicit DemoClock(const std::atomic<bool>& lonsimUp)
+        : PollingClock([&lonsimUp] { return lonsimUp.load() && lonkit::answerAwaited(); })
+    {
+    }
+};
 
 } // namespace
 
@@ -184,6 +192,7 @@ protected:
         QString heard;
         ASSERT_TRUE(m_lonsim.Start("lonsim", {"--site", source + "/sim/sites/demo.site", "--port", "0"}, &heard))
             << heard.toStdString();
+        m_lonsimUp = true;
         const int lonPort = listeningPort(heard);
         ASSERT_GT(lonPort, 0) << heard.toStdString();
         ASSERT_TRUE(m_vn36b.Start("vn36bsim",
@@ -250,7 +259,7 @@ protected:
         comm::resetZazaDariBinding();
         CTestApp::SetInstanceServerDirectory({});
         m_vn36b.Stop();
-        m_lonsim.Stop();
+        StopLonsim();
         platform::setDataDirectory(m_savedData);
         platform::setSettingsFilePath(m_savedSettings);
         platform::setLogDirectory(m_savedLogs);
@@ -481,8 +490,15 @@ protected:
         return rows;
     }
 
+    void StopLonsim()
+    {
+        m_lonsimUp = false;
+        m_lonsim.Stop();
+    }
+
     testsupport::TempDir m_home;
-    DemoClock m_clock;
+    std::atomic<bool> m_lonsimUp{false};
+    DemoClock m_clock{m_lonsimUp};
     QString m_data, m_savedData, m_savedSettings, m_savedLogs, m_savedRun;
     Program m_lonsim, m_vn36b;
     std::unique_ptr<CTestApp> m_app;
@@ -692,7 +708,7 @@ TEST_F(DemoTest, WhenTheChannelStopsAnsweringTheBatchStopsWithOneBoxAndTheStatus
     const QStringList pair{"FCU_101", "HYD_1"};
     const QStringList commissioned = RunBatch(ID_COMMISSION, pair);
     ASSERT_EQ(commissioned, (QStringList{"FCU_101 Commissioned", "HYD_1 Commissioned"})) << Messages().toStdString();
-    m_lonsim.Stop();
+    StopLonsim();
     testsupport::messages().clear();
     const QStringList lines = RunBatch(ID_RECOMMISSION, pair);
 

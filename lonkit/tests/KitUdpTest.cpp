@@ -24,6 +24,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <future>
@@ -269,7 +270,8 @@ TEST_F(UdpNodeTest, NodeModesWinkAndNvIndexesAreAnsweredAsOnTheInProcessChannel)
 
 // The device's program left unscheduled (stopped) while a request waits for it, as a loaded machine
 // may leave it for longer than the request's timers: on real time the caller gives up and the answer
-// comes to nobody; on the patient clock the caller waits for it, no longer than the clock's limit.
+// comes to nobody; on the patient clock the caller waits for it, no longer than the clock's limit. The
+// open's status question to the channel is owed an answer as a request to a node is.
 TEST_F(UdpTest, AnAnswerLaterThanTheTimersIsLostOnRealTimeAndTakenOnThePatientClock)
 {
     const struct {
@@ -282,33 +284,53 @@ TEST_F(UdpTest, AnAnswerLaterThanTheTimersIsLostOnRealTimeAndTakenOnThePatientCl
         {"patient clock", 60000, true, true},
         {"patient clock past its limit", 50, false, false},
     };
+    const struct {
+        const char* question;
+        std::function<bool()> ask; // whether its answer was taken
+    } questions[] = {
+        {"NV fetch",
+         [] {
+             TLonAddress a = kittest::neuronIdAddress("0A.0B.0C.0D.0E.0F");
+             a.nRetry = 1;
+             a.nTxTimer = 100;
+             TLonMessage* m = LonNewNVFetchMsg(12);
+             const bool sent = LonMsgSend(m, &a) == 1;
+             TLonNVFetchResp v{};
+             const bool answered = sent && LonMsgRespIsNVFetch(m, &v) == 1 && v.abValue[1] == 0x28;
+             LonMsgFree(m);
+             return answered;
+         }},
+        {"status question of the open",
+         [] {
+             LonCloseLonTalkAdapter("test");
+             platform::writeSetting(lonkit::kLinkSettingsKey, "ProbeTimeout", "100", platform::Hive::LocalMachine);
+             const bool opened = LonOpenLonTalkAdapter("test", "RUDE COM1 38400 AUTOBAUD") == 1;
+             platform::removeSetting(lonkit::kLinkSettingsKey, "ProbeTimeout", platform::Hive::LocalMachine);
+             return opened;
+         }},
+    };
     const auto device = pid_t(simulator.processId());
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.clock);
-        std::optional<testsupport::PatientClock> clock;
-        if (c.limitMs)
-            clock.emplace([] { return lonkit::answerAwaited(); }, c.limitMs);
-        TLonAddress a = kittest::neuronIdAddress("0A.0B.0C.0D.0E.0F");
-        a.nRetry = 1;
-        a.nTxTimer = 100;
-        ASSERT_EQ(::kill(device, SIGSTOP), 0);
-        ASSERT_TRUE(stopped(device));
-        std::thread resume([&] {
-            using namespace std::chrono;
-            for (const auto until = steady_clock::now() + 10s; !lonkit::answerAwaited() && steady_clock::now() < until;)
-                std::this_thread::sleep_for(1ms);
-            const auto asked = steady_clock::now();
-            while (lonkit::answerAwaited() && (!c.resumeWhileAsked || steady_clock::now() - asked < 500ms))
-                std::this_thread::sleep_for(1ms);
-            ::kill(device, SIGCONT);
-        });
-        TLonMessage* m = LonNewNVFetchMsg(12);
-        const bool sent = LonMsgSend(m, &a) == 1;
-        resume.join();
-        TLonNVFetchResp v{};
-        EXPECT_EQ(sent && LonMsgRespIsNVFetch(m, &v) == 1 && v.abValue[1] == 0x28, c.answered);
-        LonMsgFree(m);
-        EXPECT_FALSE(lonkit::answerAwaited());
+    for (const auto& q : questions) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(q.question) + " on " + c.clock);
+            std::optional<testsupport::PatientClock> clock;
+            if (c.limitMs)
+                clock.emplace([] { return lonkit::answerAwaited(); }, c.limitMs);
+            ASSERT_EQ(::kill(device, SIGSTOP), 0);
+            ASSERT_TRUE(stopped(device));
+            std::thread resume([&] {
+                using namespace std::chrono;
+                for (const auto until = steady_clock::now() + 10s; !lonkit::answerAwaited() && steady_clock::now() < until;)
+                    std::this_thread::sleep_for(1ms);
+                const auto asked = steady_clock::now();
+                while (lonkit::answerAwaited() && (!c.resumeWhileAsked || steady_clock::now() - asked < 500ms))
+                    std::this_thread::sleep_for(1ms);
+                ::kill(device, SIGCONT);
+            });
+            EXPECT_EQ(q.ask(), c.answered);
+            resume.join();
+            EXPECT_FALSE(lonkit::answerAwaited());
+        }
     }
 }
 

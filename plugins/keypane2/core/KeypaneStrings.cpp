@@ -25,8 +25,6 @@ QString LoadString(int id)
          "scheduling controller is selected.\nDo you want to select these objects?"},
         {IDS_RECOMMISSION, "You may have to recommission the Keypane to which this controller is assigned"},
         {IDS_HELP_ALARM_WARNING, "Invalid data sharing scenarios"},
-        {IDS_PAGE_NOT_BUILT, "The %1 page is not available in this release; what it configures keeps the values "
-                             "the project holds."},
     };
     return table.text(id);
 }

@@ -19,7 +19,6 @@ enum StringId {
     IDS_SCHEDULERS_NOT_SHOWN = 26,
     IDS_RECOMMISSION = 30,
     IDS_HELP_ALARM_WARNING = 33,
-    IDS_PAGE_NOT_BUILT = 1000,
 };
 
 QString LoadString(int id);

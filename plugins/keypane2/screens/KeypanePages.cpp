@@ -2,7 +2,8 @@
 
 #include "CAssignNV.h"
 #include "CKevGroup.h"
-#include "CKeypanePlaceholderPage.h"
+#include "CKevSplash.h"
+#include "CPassword.h"
 #include "KeypaneStrings.h"
 
 #include <array>
@@ -22,14 +23,11 @@ const KeypanePageInfo& KeypanePageAt(int pageIndex)
 
 std::vector<std::unique_ptr<CKeypanePage>> MakePages(CKPPropertySheet& sheet)
 {
-    const auto placeholder = [&sheet](int index) -> std::unique_ptr<CKeypanePage> {
-        return std::make_unique<CKeypanePlaceholderPage>(sheet, index);
-    };
     std::vector<std::unique_ptr<CKeypanePage>> pages;
     pages.push_back(std::make_unique<CKevGroup>(sheet));
     pages.push_back(std::make_unique<CAssignNV>(sheet));
-    pages.push_back(placeholder(page::SplashScreen));
-    pages.push_back(placeholder(page::PasswordSettings));
+    pages.push_back(std::make_unique<CKevSplash>(sheet));
+    pages.push_back(std::make_unique<CPassword>(sheet));
     return pages;
 }
 

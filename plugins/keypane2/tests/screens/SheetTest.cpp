@@ -38,10 +38,8 @@ TEST_F(Sheet, CancelAtOnceClosesWithoutAQuestionAndStillTellsOfAChange)
             tabs << sheet.TabControl()->tabText(i);
         for (int i = 0; i < sheet.GetPageCount(); ++i) {
             EXPECT_TRUE(sheet.SetActivePage(i));
-            // The pages not built yet say so.
-            if (i >= 2) {
-                EXPECT_NE(sheet.GetPage(i)->Window()->findChild<QLabel*>("1000"), nullptr) << i;
-            }
+            // Every page is built: none says it is not.
+            EXPECT_EQ(sheet.GetPage(i)->Window()->findChild<QLabel*>("1000"), nullptr) << i;
         }
         EXPECT_FALSE(sheet.IsApplyEnabled());
         Press(sheet, pluginkit::IDCANCEL_BUTTON);

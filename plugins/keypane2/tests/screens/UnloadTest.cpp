@@ -267,6 +267,9 @@ QString CopyEachText(QWidget& window)
 {
     QString last;
     for (QLineEdit* edit : window.findChildren<QLineEdit*>()) {
+        // A masked edit (the pass codes) copies nothing.
+        if (edit->echoMode() != QLineEdit::Normal)
+            continue;
         edit->selectAll();
         edit->copy();
         last = platform::ownedCopy(edit->text());
