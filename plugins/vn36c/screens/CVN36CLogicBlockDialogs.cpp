@@ -9,21 +9,14 @@
 #include "FlexLoops.h"
 #include "LoopUnits.h"
 #include "MessageBox.h"
-#include "PluginHelp.h"
 #include "ScreenHelpers.h"
 #include "SheetIds.h"
 #include "VN36CStrings.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -69,38 +62,23 @@ bool AcceptUnitMismatch(CVN36CContext& /*context*/, int unit1, int unit2)
 
 CLogicBlockDialog::CLogicBlockDialog(int dialogId, CVN36CContext& context, const QString& title, int helpId,
                                      QWidget* parent)
-    : CDialog(dialogId, parent), m_context(context), m_body(new QWidget(this))
+    : CVN36CEditDialog(dialogId, parent, helpId, kHelpKeyword, EscapeInEdit::Cancels), m_context(context)
 {
     setWindowTitle(title);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_body, 1);
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    m_okButton = pluginkit::Named(new QPushButton(QStringLiteral("&OK"), this), IDC_OK);
-    m_cancelButton = pluginkit::Named(new QPushButton(QStringLiteral("&Cancel"), this), IDC_CANCEL);
-    auto* help = pluginkit::Named(new QPushButton(QStringLiteral("&Help"), this), helpId);
-    for (QPushButton* button : {m_okButton, m_cancelButton, help}) {
-        button->setAutoDefault(false);
-        row->addWidget(button);
-    }
-    layout->addLayout(row);
-    connect(m_okButton, &QPushButton::clicked, this, [this] { OnOK(); });
-    connect(m_cancelButton, &QPushButton::clicked, this, [this] { OnCancel(); });
-    connect(help, &QPushButton::clicked, this, [] { pluginkit::ShowHelp(kHelpKeyword); });
 }
 
 pluginkit::CRangeNumericEdit* CLogicBlockDialog::AddDelay(int id, std::function<std::uint16_t()> stored)
 {
-    auto* edit = pluginkit::Named(new pluginkit::CRangeNumericEdit(0, 0, float(kMaxLogicDelay), m_body), id);
+    auto* edit = pluginkit::Named(new pluginkit::CRangeNumericEdit(0, 0, float(kMaxLogicDelay), Body()), id);
     edit->setMaxLength(7);
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000000WW")));
-    m_delays[edit] = std::move(stored);
+    KeepStored(edit, [stored = std::move(stored)] { return QString::number(stored()); });
     return edit;
 }
 
 CPointComboBox* CLogicBlockDialog::AddInput(int id)
 {
-    auto* box = pluginkit::Named(new CPointComboBox(m_context, m_body), id);
+    auto* box = pluginkit::Named(new CPointComboBox(m_context, Body()), id);
     box->setMinimumContentsLength(28);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     TipWhenWide(box);
@@ -112,53 +90,12 @@ void CLogicBlockDialog::TipWhenWide(QComboBox* list)
     pluginkit::ShowWideTextTips(list);
 }
 
-void CLogicBlockDialog::ShowStoredDelays()
-{
-    for (const auto& [edit, stored] : m_delays)
-        edit->setText(QString::number(stored()));
-}
-
 void CLogicBlockDialog::MovePoint(std::uint16_t& field, short tableId, short role, std::uint16_t index)
 {
     CIndexData points(m_context, tableId);
     points.RemoveReference(&field);
     field = index;
     points.AddReference(&field, short(m_loop), role);
-}
-
-bool CLogicBlockDialog::OnInitDialog()
-{
-    for (QWidget* child : findChildren<QWidget*>())
-        child->installEventFilter(this);
-    return true;
-}
-
-bool CLogicBlockDialog::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return CDialog::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    auto* edit = qobject_cast<QLineEdit*>(watched);
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (watched == m_okButton || watched == m_cancelButton)
-            return CDialog::eventFilter(watched, event);
-        if (edit)
-            focusNextChild();
-        return true;
-    }
-    if (key == Qt::Key_Escape && edit) {
-        const auto it = m_delays.find(edit);
-        if (it != m_delays.end())
-            edit->setText(QString::number(it->second()));
-    }
-    return CDialog::eventFilter(watched, event);
-}
-
-void CLogicBlockDialog::closeEvent(QCloseEvent* event)
-{
-    ShowStoredDelays();
-    event->ignore();
-    OnCancel();
 }
 
 // --- ACDO ---
@@ -321,7 +258,7 @@ bool CVN36CANDDlg::OnInitDialog()
         m_nots[std::size_t(j)]->setChecked(m_record->negated[std::size_t(j)] == 1);
     }
     Refill();
-    ShowStoredDelays();
+    ShowStored();
     Body()->findChild<QLabel*>(QString::number(IDC_BLOCK_NAME))->setText(QStringLiteral("AND%1").arg(m_block));
     return CLogicBlockDialog::OnInitDialog();
 }
@@ -400,7 +337,7 @@ void COrBlockDlg::ShowBlock()
         m_nots[std::size_t(j)]->setChecked(m_record->negated[std::size_t(j)] == 1);
     }
     Refill();
-    ShowStoredDelays();
+    ShowStored();
 }
 
 void COrBlockDlg::Refill()
@@ -483,7 +420,7 @@ void CVN36CDCAODlg::ShowBlock()
     for (int j = 0; j < 2; ++j)
         m_analog[std::size_t(j)]->Init(table::AnalogPoints, &m_record->analogInputs[std::size_t(j)], owner::LogicLoop);
     Refill();
-    ShowStoredDelays();
+    ShowStored();
 }
 
 void CVN36CDCAODlg::Refill()

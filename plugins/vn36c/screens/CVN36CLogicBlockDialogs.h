@@ -3,21 +3,18 @@
 // ACDO (135), AND (136), OR (137) and DCAO (138). Each edits its block of the page's records in place:
 // a point picked in an input box is stored at once with its reference moved; OK takes the other values
 // and marks the block's output point in use or not (asking when other loops use it; a refusal keeps
-// the dialog open); Cancel puts the inputs back as they were when the dialog opened. Enter in an edit
-// moves on as Tab does and on any other control but OK and Cancel does nothing; Escape in a delay box
-// shows the stored delay again, then cancels.
-#include "CDialog.h"
+// the dialog open); Cancel puts the inputs back as they were when the dialog opened. The buttons and
+// keys are those of every editing dialog; Escape in a delay box shows the stored delay again, then
+// cancels.
+#include "CVN36CEditDialog.h"
 #include "LogicLoops.h"
 
 #include <array>
 #include <functional>
-#include <map>
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace pluginkit {
 class CRangeNumericEdit;
@@ -28,12 +25,9 @@ namespace vn36c {
 class CPointComboBox;
 class CVN36CContext;
 
-class CLogicBlockDialog : public pluginkit::CDialog {
+class CLogicBlockDialog : public CVN36CEditDialog {
     Q_OBJECT
 public:
-    static constexpr int IDC_OK = 1;
-    static constexpr int IDC_CANCEL = 2;
-
     CLogicBlockDialog(int dialogId, CVN36CContext& context, const QString& title, int helpId, QWidget* parent);
 
     void SetLoopIndex(int loop) { m_loop = loop; }
@@ -41,32 +35,18 @@ public:
 
 protected:
     CVN36CContext& Context() const { return m_context; }
-    QWidget* Body() const { return m_body; }
     // A delay box: whole seconds 0 to 65530, at most 7 characters; Escape shows stored() again.
     pluginkit::CRangeNumericEdit* AddDelay(int id, std::function<std::uint16_t()> stored);
     CPointComboBox* AddInput(int id);
     // Hovering over the list shows its text (80 characters at most) when the text is at least as
     // wide as the list. Every input box has it.
     void TipWhenWide(QComboBox* list);
-    void ShowStoredDelays();
     // A picked point of an input box: the field takes it and its reference moves.
     void MovePoint(std::uint16_t& field, short tableId, short role, std::uint16_t index);
-
-    bool OnInitDialog() override;
-    virtual void OnOK() = 0;
-    virtual void OnCancel() = 0;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override { OnCancel(); }
-
-    QPushButton* m_okButton = nullptr;
-    QPushButton* m_cancelButton = nullptr;
 
 private:
     CVN36CContext& m_context;
     int m_loop = 0;
-    QWidget* m_body = nullptr;
-    std::map<QLineEdit*, std::function<std::uint16_t()>> m_delays;
 };
 
 // Dialog 135 "Configuration of Analog Compare Digital Output(ACDO)".
