@@ -196,8 +196,9 @@ bool ControllerConfig::ReadFlexibleLoopConfig()
 
 bool ControllerConfig::LoadLoopUnitsFromProject()
 {
+    // The VN36A's six loops or the VN36C's ten.
     const int type = m_controller.Get_Controller_Type();
-    if (!m_pDLLProjDbsPtr || (type != ctype::VN36A && type != ctype::VN36C))
+    if (!m_pDLLProjDbsPtr || !HasConfigurationPages(type))
         return false;
     const bool vn36a = type == ctype::VN36A;
     const short record = vn36a ? models::vn36a::record::ControlLoopUnits : models::vn36c::record::MainSensorUnits;

@@ -16,7 +16,6 @@ namespace {
 
 using monitoring::CMonitorPropSheet;
 using monitoring::CPCCLLoops;
-using R = monitoring::FlexibleLoopRow;
 
 class PlantControlLoopPage : public PlantLoopPages {
 protected:
@@ -101,6 +100,7 @@ TEST_F(PlantControlLoopPage, LoopsAddsAPageForEachLoopOfTypeOneOrTwoWithAnOutput
 
 TEST_F(PlantControlLoopPage, TheThirdLoopShowsItsStatusMarksWhatItLeavesOutAndWritesItsManualOccupancy)
 {
+    using R = monitoring::FlexibleLoopRow;
     // Loop 3 (m = 2): the primary output modulates, sequence 1 drives stages 1 and 2 (its command is
     // then no value of its own), sequence 2 has no output, sequence 3 an analog one; no aux output.
     ConfigureLoop(2, {1, {1, 2, 4}, {5, 6}});
@@ -193,7 +193,8 @@ TEST_F(PlantControlLoopPage, TheThirdLoopShowsItsStatusMarksWhatItLeavesOutAndWr
 
 TEST_F(PlantControlLoopPage, ADeviceSilentMidRefreshKeepsWhatWasShown)
 {
-    ConfigureLoop(0, {2, {1}});
+    using R = monitoring::FlexibleLoopRow;
+    ConfigureLoop(0, {2, {1}}, 95);
     SetNV(QStringLiteral("nvoFTStatus_0"), [](pluginkit::CConfigImage& s) { s.SetWord(QStringLiteral("FlexStatBPRem_0"), 30); });
     SetNV(QStringLiteral("nviManOcc_0"), [](pluginkit::CConfigImage& s) { s.SetByte(QStringLiteral("nviManOcc1"), 1); });
     Monitor(kPlant, [&](CMonitorPropSheet& sheet) {
@@ -205,6 +206,9 @@ TEST_F(PlantControlLoopPage, ADeviceSilentMidRefreshKeepsWhatWasShown)
         EXPECT_TRUE(sheet.SetActivePage(page));
         EXPECT_EQ(page->Value(R::FLBypassRemaining)->text(), QStringLiteral("30.00"));
         EXPECT_EQ(page->Occupancy()->currentText(), QStringLiteral("Unoccupied"));
+        // A sensor without a unit: no unit shown.
+        for (int k = 0; k < 3; ++k)
+            EXPECT_TRUE(page->Unit(k)->text().isEmpty()) << k;
 
         // The status answers, the manual occupancy does not: the new status shows, the choice stays.
         SetNV(QStringLiteral("nvoFTStatus_0"), [](pluginkit::CConfigImage& s) { s.SetWord(QStringLiteral("FlexStatBPRem_0"), 45); });
