@@ -16,6 +16,7 @@ class CControllerDBListAndUpdate;
 inline constexpr int kUserAttributes = 8;
 inline constexpr int kVN36AControlLoops = 6;
 inline constexpr int kVN36AStartStopLoops = 8;
+inline constexpr int kVN36CLogicLoops = 32;
 inline constexpr int kVN36CControlLoops = 10;
 
 // A VN36C flexible control loop as its monitor page needs it: its type, which of its outputs are
@@ -62,6 +63,15 @@ public:
     // The loop units of record 109 (VN36A, six) or 207 (VN36C, ten); true when all were taken.
     bool LoadLoopUnitsFromProject();
 
+    // The VN36C's logic loops' analog output units of record 205, each shown and as the device gives
+    // it; true when all 32 were taken (those before an item that does not split are kept).
+    bool LoadLogicUnitsFromProject();
+    // Per logic loop (0-31): it drives a digital or an analog output (read by ReadVN36CLoopConfig),
+    // and the units of its analog output as shown and as the device gives it (95: none).
+    const std::array<bool, kVN36CLogicLoops>& LogicConfigured() const { return m_logicConfigured; }
+    const std::array<int, kVN36CLogicLoops>& LogicUnits() const { return m_logicUnit; }
+    const std::array<int, kVN36CLogicLoops>& LogicSourceUnits() const { return m_logicValue; }
+
     const QString& ObjectNameTable() const { return m_objectNameTable; }
     // Per control loop: the unit of its control sensor as the device gives it and as shown, and its
     // kind (0 none, 1 staged, 2 modulating).
@@ -77,6 +87,7 @@ public:
     const std::array<int, kUserAttributes>& UserAttributeUnits() const { return m_userAttrUnit; }
 
 private:
+    bool ReadVN36CLogicConfig();
     bool ReadFlexibleLoopConfig();
 
     const CControllerDBListAndUpdate& m_controller;
@@ -92,6 +103,10 @@ private:
     std::array<int, kVN36AControlLoops> m_loopUnit{};
     std::array<int, kVN36AControlLoops> m_loopKind{};
     std::array<bool, kVN36AStartStopLoops> m_ssConfigured{};
+    bool m_logicUnitsFromProject = false;
+    std::array<bool, kVN36CLogicLoops> m_logicConfigured{};
+    std::array<int, kVN36CLogicLoops> m_logicUnit{};
+    std::array<int, kVN36CLogicLoops> m_logicValue{};
     std::array<FlexibleLoopConfig, kVN36CControlLoops> m_flexibleLoops{};
 };
 

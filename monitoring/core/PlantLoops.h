@@ -1,7 +1,7 @@
 #pragma once
-// The VN36C's loop status as its loop monitor pages show it: the points of start/stop loop n (1-8)
-// and flexible control loop m (0-9), and the texts of their status fields. A state reads as its name
-// where the catalogue names it, else as its number; an on/off field as "On"/"Off".
+// The VN36C's loop status as its loop monitor pages show it: the points of start/stop loop n (1-8),
+// logic loop i (0-31) and flexible control loop m (0-9), and the texts of their status fields. A state
+// reads as its name where the catalogue names it, else as its number; an on/off field as "On"/"Off".
 #include "LoopStatus.h"
 
 namespace pluginkit {
@@ -16,6 +16,15 @@ struct FlexibleLoopConfig;
 LoopPoints PlantStartStopPoints(int loop);
 std::array<QString, kStartStopRows> PlantStartStopTexts(const pluginkit::CConfigImage& status, int loop);
 
+// Logic loop i's "nvoLLStatus_<i>"; its fields end in i.
+QString PlantLogicStatusNV(int loop);
+struct PlantLogicTexts {
+    QString loopControl;
+    QString digitalOutput;
+    QString analogOutput;
+};
+// The analog output converted from the unit the device gives it in to the display unit.
+PlantLogicTexts PlantLogicStatusTexts(const pluginkit::CConfigImage& status, int loop, int sourceUnit, int displayUnit);
 // The rows of a flexible control loop's status in the page's order (the manual occupancy has its
 // own combo); its sixteen stages are counted apart: primary output stages 1-4, then those of
 // sequences 1 to 3.

@@ -3,6 +3,7 @@
 // out marked after each refresh, the manual occupancy written back while the poll goes on, and a
 // device that falls silent.
 #include "CPCCLLoops.h"
+#include "CPCLLoopsMonPg.h"
 #include "CSSLoopPCMonPg.h"
 #include "PlantLoopFixture.h"
 #include "Screenshot.h"
@@ -37,19 +38,27 @@ protected:
             fv.SetByte(QStringLiteral("EUIndexControlAI"), std::uint8_t(sensorUnit));
         });
     }
-    // The loops of the control loop pages Loops added, in tab order, after its start/stop pages.
+    // The loops of the control loop pages Loops added, in tab order.
     static std::vector<int> ControlLoopPages(CMonitorPropSheet& sheet, int before)
     {
         std::vector<int> loops;
-        bool startStopFirst = true;
-        for (int i = before; i < sheet.GetPageCount(); ++i) {
+        for (int i = before; i < sheet.GetPageCount(); ++i)
             if (auto* page = dynamic_cast<CPCCLLoops*>(sheet.GetPage(i)))
                 loops.push_back(page->Loop());
-            else if (!loops.empty() || !dynamic_cast<monitoring::CSSLoopPCMonPg*>(sheet.GetPage(i)))
-                startStopFirst = false;
-        }
-        EXPECT_TRUE(startStopFirst);
         return loops;
+    }
+    // The kinds of the pages Loops added: S start/stop, L logic, C control loop.
+    static QString AddedKinds(CMonitorPropSheet& sheet, int before)
+    {
+        QString kinds;
+        for (int i = before; i < sheet.GetPageCount(); ++i) {
+            monitoring::CMonitorPage* page = dynamic_cast<monitoring::CMonitorPage*>(sheet.GetPage(i));
+            kinds += dynamic_cast<monitoring::CSSLoopPCMonPg*>(page)   ? 'S'
+                     : dynamic_cast<monitoring::CPCLLoopsMonPg*>(page) ? 'L'
+                     : dynamic_cast<CPCCLLoops*>(page)                 ? 'C'
+                                                                       : '?';
+        }
+        return kinds;
     }
     static CPCCLLoops* PageOf(CMonitorPropSheet& sheet, int loop)
     {
@@ -73,6 +82,7 @@ TEST_F(PlantControlLoopPage, LoopsAddsAPageForEachLoopOfTypeOneOrTwoWithAnOutput
         {{0, {1}, {1}}, false},          // no type
         {{2, {}, {}}, false},            // nothing to drive
     };
+    ConfigureLogicLoop(12, 3, 0);
     std::vector<int> expected;
     for (int m = 0; m < int(std::size(loops)); ++m) {
         ConfigureLoop(m, loops[m].outputs);
@@ -82,6 +92,7 @@ TEST_F(PlantControlLoopPage, LoopsAddsAPageForEachLoopOfTypeOneOrTwoWithAnOutput
     Monitor(kPlant, [&](CMonitorPropSheet& sheet) {
         const int before = sheet.GetPageCount();
         AddLoopPages(sheet, messages());
+        EXPECT_EQ(AddedKinds(sheet, before), QStringLiteral("SSLCC"));
         EXPECT_EQ(ControlLoopPages(sheet, before), expected);
         return 2;
     });
@@ -92,8 +103,7 @@ TEST_F(PlantControlLoopPage, LoopsAddsAPageForEachLoopOfTypeOneOrTwoWithAnOutput
     Monitor(kPlant, [&](CMonitorPropSheet& sheet) {
         const int before = sheet.GetPageCount();
         AddLoopPages(sheet, messages());
-        EXPECT_EQ(sheet.GetPageCount() - before, 2);
-        EXPECT_TRUE(ControlLoopPages(sheet, before).empty());
+        EXPECT_EQ(AddedKinds(sheet, before), QStringLiteral("SSL"));
         return 2;
     });
 }

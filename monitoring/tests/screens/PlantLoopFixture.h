@@ -8,6 +8,7 @@
 #include "WireLog.h"
 
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <cstring>
 #include <functional>
@@ -64,6 +65,30 @@ protected:
     int Fetches(const QString& nvName, size_t from = 0)
     {
         return int(plugintest::WireWords(Plant(), from).count(QStringLiteral("fetch ") + nvName));
+    }
+    // The loop's logic drives its digital (OR block) or analog (DCAO block) output.
+    void ConfigureLogicLoop(int loop, std::uint8_t digitalOutput, std::uint8_t analogOutput)
+    {
+        SetDeviceFV(QStringLiteral("Logic_Configuration%1").arg(loop), [&](pluginkit::CConfigImage& fv) {
+            fv.SetByte(QStringLiteral("OR_DO"), digitalOutput);
+            fv.SetByte(QStringLiteral("DCAO_AO"), analogOutput);
+        });
+    }
+    // Logic loop i's status: its mode, its digital output and its analog output in the device's unit.
+    void SetLogicStatus(int i, int mode, int output, float value)
+    {
+        SetNV(QStringLiteral("nvoLLStatus_%1").arg(i), [&](pluginkit::CConfigImage& s) {
+            s.SetBits(QStringLiteral("LLStatManualMode%1").arg(i), short(mode));
+            s.SetBits(QStringLiteral("LLStatDigitalOut%1").arg(i), short(output));
+            s.SetFloat(QStringLiteral("LLStatAnalogOut%1").arg(i), value);
+        });
+    }
+    static QStringList AddedTabs(monitoring::CMonitorPropSheet& sheet, int from)
+    {
+        QStringList added;
+        for (int i = from; i < sheet.GetPageCount(); ++i)
+            added << sheet.TabControl()->tabText(i);
+        return added;
     }
     static void AddLoopPages(monitoring::CMonitorPropSheet& sheet, platform::MessageRecorder& messages)
     {
