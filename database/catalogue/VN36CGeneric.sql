@@ -697,3 +697,12 @@ SELECT 30, 'nviManOcc_' || n, 460 + n, 1, 0, 109, 0, 0, '00', 'Manual Occupancy 
 WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 17)
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldDataType", "Data_Type", "FieldAliasName")
 SELECT 30, 'nviManOcc_' || n, 'nviManOcc' || (n + 1), 0, 0, 1, 109, 8, 'tdx_occupancy_t', 'Manual Occupancy ' || (n + 1) FROM k;
+
+-- Monitoring, the logic loop pages: a logic loop's mode (byte 0 of its "nvoLLStatus_<n>") and its OR
+-- block's state (byte 1) read as named states of the whole byte.
+INSERT INTO "Enum" ("Controller_Type", "DataType", "EnumName", "EnumValue") VALUES
+  (30, 'tdx_logic_output_t', 'Off', 0), (30, 'tdx_logic_output_t', 'On', 1);
+UPDATE "Controller_Field" SET "Size" = 8, "FieldDataType" = 7,
+       "Data_Type" = CASE WHEN "Field_Name" LIKE 'LLStatManualMode%' THEN 'tdx_loop_mode_t' ELSE 'tdx_logic_output_t' END
+WHERE "Controller_Type_ID" = 30 AND "NVName" LIKE 'nvoLLStatus\_%' ESCAPE '\'
+  AND ("Field_Name" LIKE 'LLStatManualMode%' OR "Field_Name" LIKE 'LLStatDigitalOut%');

@@ -49,6 +49,8 @@ bool ControllerConfig::ReadFileVariable(const QString& fvName, QString& hex)
             m_userAttrFromProject = LoadUserAttributesFromProject();
         else if (fvName == QLatin1String("Flex_ThermSt_Config1"))
             m_loopUnitsFromProject = LoadLoopUnitsFromProject();
+        else if (fvName == QLatin1String("Logic_Configuration1"))
+            m_logicUnitsFromProject = LoadLogicUnitsFromProject();
         return true;
     }
     pluginkit::CDeviceAccess device(m_controller.Get_NeuronID(), type);
@@ -152,6 +154,43 @@ bool ControllerConfig::ReadVN36CLoopConfig()
         const pluginkit::CConfigImage image = pluginkit::CConfigImage::FromHex(type, pluginkit::ImageKind::FV, name, hex);
         // The VN36C keeps the output in one byte.
         m_ssConfigured[size_t(j - 1)] = image.Byte(QStringLiteral("DigitalOutSS")) != 0;
+    }
+    return ReadVN36CLogicConfig();
+}
+
+bool ControllerConfig::ReadVN36CLogicConfig()
+{
+    const int type = m_controller.Get_Controller_Type();
+    // The project's units, if any, come with the first loop's read.
+    m_logicUnit.fill(95);
+    m_logicValue.fill(95);
+    for (int k = 1; k <= kVN36CLogicLoops; ++k) {
+        const QString name = QStringLiteral("Logic_Configuration%1").arg(k);
+        QString hex;
+        if (!ReadFileVariable(name, hex))
+            return false;
+        const pluginkit::CConfigImage image = pluginkit::CConfigImage::FromHex(type, pluginkit::ImageKind::FV, name, hex);
+        m_logicConfigured[size_t(k - 1)] =
+            image.Byte(QStringLiteral("OR_DO")) != 0 || image.Byte(QStringLiteral("DCAO_AO")) != 0;
+    }
+    return true;
+}
+
+bool ControllerConfig::LoadLogicUnitsFromProject()
+{
+    if (!m_pDLLProjDbsPtr || m_controller.Get_Controller_Type() != ctype::VN36C)
+        return false;
+    const extlists::ExtensionList list =
+        extlists::ExtensionList::Read(*m_pDLLProjDbsPtr, m_controller.Key(), models::vn36c::record::LogicLoopUnits,
+                                      kVN36CLogicLoops, extlists::ReadMode::ItemByItem);
+    for (int k = 0; k < kVN36CLogicLoops; ++k) {
+        const std::optional<extlists::UnitItem> item = list.Unit(k);
+        const std::optional<extlists::ItemUnits> units =
+            item ? extlists::UnitsOf(*m_pDLLProjDbsPtr, *item, m_controller.Get_Project_Unit()) : std::nullopt;
+        if (!units)
+            return false;
+        m_logicUnit[size_t(k)] = units->shown;
+        m_logicValue[size_t(k)] = units->source;
     }
     return true;
 }

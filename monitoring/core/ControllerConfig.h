@@ -16,6 +16,7 @@ class CControllerDBListAndUpdate;
 inline constexpr int kUserAttributes = 8;
 inline constexpr int kVN36AControlLoops = 6;
 inline constexpr int kVN36AStartStopLoops = 8;
+inline constexpr int kVN36CLogicLoops = 32;
 
 class ControllerConfig {
 public:
@@ -46,6 +47,15 @@ public:
     // The six loop units of record 109; true when exactly six were taken.
     bool LoadLoopUnitsFromProject();
 
+    // The VN36C's logic loops' analog output units of record 205, each shown and as the device gives
+    // it; true when all 32 were taken (those before an item that does not split are kept).
+    bool LoadLogicUnitsFromProject();
+    // Per logic loop (0-31): it drives a digital or an analog output (read by ReadVN36CLoopConfig),
+    // and the units of its analog output as shown and as the device gives it (95: none).
+    const std::array<bool, kVN36CLogicLoops>& LogicConfigured() const { return m_logicConfigured; }
+    const std::array<int, kVN36CLogicLoops>& LogicUnits() const { return m_logicUnit; }
+    const std::array<int, kVN36CLogicLoops>& LogicSourceUnits() const { return m_logicValue; }
+
     const QString& ObjectNameTable() const { return m_objectNameTable; }
     // Per control loop: the unit of its control sensor as the device gives it and as shown, and its
     // kind (0 none, 1 staged, 2 modulating).
@@ -60,6 +70,8 @@ public:
     const std::array<int, kUserAttributes>& UserAttributeUnits() const { return m_userAttrUnit; }
 
 private:
+    bool ReadVN36CLogicConfig();
+
     const CControllerDBListAndUpdate& m_controller;
     Teller m_tell;
     bool m_projectCopyCurrent = false;
@@ -73,6 +85,10 @@ private:
     std::array<int, kVN36AControlLoops> m_loopUnit{};
     std::array<int, kVN36AControlLoops> m_loopKind{};
     std::array<bool, kVN36AStartStopLoops> m_ssConfigured{};
+    bool m_logicUnitsFromProject = false;
+    std::array<bool, kVN36CLogicLoops> m_logicConfigured{};
+    std::array<int, kVN36CLogicLoops> m_logicUnit{};
+    std::array<int, kVN36CLogicLoops> m_logicValue{};
 };
 
 } // namespace monitoring

@@ -52,4 +52,19 @@ std::array<QString, kStartStopRows> PlantStartStopTexts(const pluginkit::CConfig
     return t;
 }
 
+QString PlantLogicStatusNV(int loop)
+{
+    return QStringLiteral("nvoLLStatus_%1").arg(loop);
+}
+
+PlantLogicTexts PlantLogicStatusTexts(const pluginkit::CConfigImage& status, int loop, int sourceUnit, int displayUnit)
+{
+    const auto field = [loop](const char* base) { return QLatin1String(base) + QString::number(loop); };
+    PlantLogicTexts t;
+    t.analogOutput = LoopValueText(status.Float(field("LLStatAnalogOut")), sourceUnit, displayUnit, false);
+    t.loopControl = StateName(status, field("LLStatManualMode"));
+    t.digitalOutput = StateName(status, field("LLStatDigitalOut"));
+    return t;
+}
+
 } // namespace monitoring

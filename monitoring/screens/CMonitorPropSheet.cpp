@@ -6,6 +6,7 @@
 #include "CErrorLog.h"
 #include "CHMRLocalInputPage.h"
 #include "CMonitorLFVN36A.h"
+#include "CPCLLoopsMonPg.h"
 #include "CPCLocalInputsPg.h"
 #include "CRioIOPage.h"
 #include "CWaitCursor.h"
@@ -165,6 +166,8 @@ void CMonitorPropSheet::RefreshActivePage()
         logic->Refresh();
     else if (auto* loops = dynamic_cast<CLoopPairPage*>(page))
         loops->Refresh();
+    else if (auto* logicLoops = dynamic_cast<CPCLLoopsMonPg*>(page))
+        logicLoops->Refresh();
     else if (auto* errors = dynamic_cast<CErrorLog*>(page))
         errors->RefreshErrors();
     else if (auto* sensors = dynamic_cast<CRFSensorInfo*>(page))
@@ -228,6 +231,16 @@ void CMonitorPropSheet::OnLoops()
                     AddPage(page.get());
                     m_loopPages.push_back(std::move(page));
                 }
+            // Then a logic page for each block of eight of which one loop drives an output.
+            const std::array<bool, kVN36CLogicLoops>& logic = m_config->LogicConfigured();
+            for (int b = 0; b < kVN36CLogicLoops / CPCLLoopsMonPg::kLoopsPerPage; ++b) {
+                const auto first = logic.begin() + b * CPCLLoopsMonPg::kLoopsPerPage;
+                if (std::find(first, first + CPCLLoopsMonPg::kLoopsPerPage, true) != first + CPCLLoopsMonPg::kLoopsPerPage) {
+                    auto page = std::make_unique<CPCLLoopsMonPg>(b);
+                    AddPage(page.get());
+                    m_loopPages.push_back(std::move(page));
+                }
+            }
         }
     }
     if (read) {

@@ -3,7 +3,11 @@
 // read and written back.
 #include "CConfigImage.h"
 #include "CDeviceAccess.h"
+#include "CEngineeringUnit.h"
+#include "CPCLLoopsMonPg.h"
 #include "CSSLoopPCMonPg.h"
+#include "ExtensionLists.h"
+#include "VN36C.h"
 #include "MonitorFixture.h"
 #include "Screenshot.h"
 
@@ -11,10 +15,12 @@
 #include <QTabWidget>
 
 #include <cstring>
+#include <limits>
 
 namespace {
 
 using monitoring::CMonitorPropSheet;
+using monitoring::CPCLLoopsMonPg;
 using monitoring::CSSLoopPCMonPg;
 
 class PlantLoopPages : public MonitorTest {
@@ -69,6 +75,30 @@ protected:
     int Fetches(const QString& nvName, size_t from = 0)
     {
         return int(plugintest::WireWords(Plant(), from).count(QStringLiteral("fetch ") + nvName));
+    }
+    // The loop's logic drives its digital (OR block) or analog (DCAO block) output.
+    void ConfigureLogicLoop(int loop, std::uint8_t digitalOutput, std::uint8_t analogOutput)
+    {
+        SetDeviceFV(QStringLiteral("Logic_Configuration%1").arg(loop), [&](pluginkit::CConfigImage& fv) {
+            fv.SetByte(QStringLiteral("OR_DO"), digitalOutput);
+            fv.SetByte(QStringLiteral("DCAO_AO"), analogOutput);
+        });
+    }
+    // Logic loop i's status: its mode, its digital output and its analog output in the device's unit.
+    void SetLogicStatus(int i, int mode, int output, float value)
+    {
+        SetNV(QStringLiteral("nvoLLStatus_%1").arg(i), [&](pluginkit::CConfigImage& s) {
+            s.SetBits(QStringLiteral("LLStatManualMode%1").arg(i), short(mode));
+            s.SetBits(QStringLiteral("LLStatDigitalOut%1").arg(i), short(output));
+            s.SetFloat(QStringLiteral("LLStatAnalogOut%1").arg(i), value);
+        });
+    }
+    static QStringList AddedTabs(CMonitorPropSheet& sheet, int from)
+    {
+        QStringList added;
+        for (int i = from; i < sheet.GetPageCount(); ++i)
+            added << sheet.TabControl()->tabText(i);
+        return added;
     }
     static void AddLoopPages(CMonitorPropSheet& sheet, platform::MessageRecorder& messages)
     {
@@ -137,6 +167,137 @@ TEST_F(PlantLoopPages, AStartStopPageShowsItsConfiguredLoopAndWritesItsManualOcc
     });
     // Only the question before the pages are added.
     EXPECT_EQ(messages().texts(), QStringList({"Do you want to add loop monitoring pages ?"}));
+}
+
+// Logic loops 1, 3 and 8 and 11 drive outputs: a page for loops 1-8 and one for 9-16, after the
+// start/stop pages; the loops that drive nothing are greyed and never asked for.
+TEST_F(PlantLoopPages, ALogicPageShowsItsConfiguredLoopsAndAsksForNoOther)
+{
+    ConfigureLogicLoop(1, 3, 0);
+    ConfigureLogicLoop(3, 0, 2);
+    ConfigureLogicLoop(8, 1, 1);
+    ConfigureLogicLoop(11, 0, 4);
+    SetDeviceFV(QStringLiteral("Object_Name_Table"), [](pluginkit::CConfigImage& fv) {
+        fv.SetText(QStringLiteral("LogicLoopName_1"), QStringLiteral("Fan interlock"));
+        fv.SetText(QStringLiteral("LogicLoopName_2"), QStringLiteral("Spare"));
+        fv.SetText(QStringLiteral("LogicLoopName_10"), QStringLiteral("Pump lead"));
+        fv.SetText(QStringLiteral("LogicLoopName_11"), QStringLiteral("Boiler lockout"));
+    });
+    SetLogicStatus(0, 2, 1, std::numeric_limits<float>::quiet_NaN());
+    SetLogicStatus(2, 0, 0, 12.25f);
+    SetLogicStatus(7, 1, 0, 0.0f);
+    SetLogicStatus(10, 0, 1, 42.5f);
+    // Read from the device, the loops have no units: the value with the decimals of no unit.
+    const QString shown425 = QString::asprintf("%0.*f", int(CEngineeringUnit().GetPrecision(95)), 42.5);
+    Monitor(kPlant, [&](CMonitorPropSheet& sheet) {
+        const int before = sheet.GetPageCount();
+        AddLoopPages(sheet, messages());
+        EXPECT_EQ(AddedTabs(sheet, before),
+                  QStringList({"SSLoops 1-2", "SSLoops 5-6", "Logic Loops 1-8", "Logic Loops 9-16"}));
+        CPCLLoopsMonPg* first = PageCaptioned<CPCLLoopsMonPg>(sheet, QStringLiteral("Logic Loops 1-8"));
+        CPCLLoopsMonPg* second = PageCaptioned<CPCLLoopsMonPg>(sheet, QStringLiteral("Logic Loops 9-16"));
+        EXPECT_TRUE(first && second);
+        if (!first || !second)
+            return 2;
+
+        // Block 1, position 2 is loop 11: nvoLLStatus_10 under the name LogicLoopName_11.
+        size_t from = Plant().log.size();
+        EXPECT_TRUE(sheet.SetActivePage(second));
+        EXPECT_EQ(second->LoopAt(2), 10);
+        EXPECT_EQ(second->Group(2)->title(), QStringLiteral("Boiler lockout"));
+        EXPECT_TRUE(second->Group(2)->isEnabled());
+        EXPECT_EQ(second->Value(2, CPCLLoopsMonPg::AnalogOutput)->text(), shown425);
+        EXPECT_EQ(second->Value(2, CPCLLoopsMonPg::LoopControl)->text(), QStringLiteral("Auto"));
+        EXPECT_EQ(second->Value(2, CPCLLoopsMonPg::DigitalOutput)->text(), QStringLiteral("On"));
+        EXPECT_TRUE(second->Unit(2)->text().isEmpty());
+        EXPECT_EQ(second->Group(1)->title(), QStringLiteral("Pump lead  Unconfigured"));
+        for (int i = 8; i < 16; ++i)
+            EXPECT_EQ(Fetches(QStringLiteral("nvoLLStatus_%1").arg(i), from) > 0, i == 10) << i;
+
+        // Loops 1, 3 and 8: three NVs; the five others greyed, labels and values too.
+        from = Plant().log.size();
+        EXPECT_TRUE(sheet.SetActivePage(first));
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(Fetches(QStringLiteral("nvoLLStatus_%1").arg(i), from) > 0, i == 0 || i == 2 || i == 7) << i;
+        for (int k : {1, 3, 4, 5, 6}) {
+            EXPECT_FALSE(first->Group(k)->isEnabled()) << k;
+            EXPECT_TRUE(first->Group(k)->title().endsWith(QStringLiteral("  Unconfigured"))) << k;
+            for (auto row : {CPCLLoopsMonPg::LoopControl, CPCLLoopsMonPg::DigitalOutput, CPCLLoopsMonPg::AnalogOutput}) {
+                EXPECT_FALSE(first->Label(k, row)->isEnabled()) << k;
+                EXPECT_FALSE(first->Value(k, row)->isEnabled()) << k;
+                EXPECT_TRUE(first->Value(k, row)->text().isEmpty()) << k;
+            }
+        }
+        EXPECT_EQ(first->Group(1)->title(), QStringLiteral("Spare  Unconfigured"));
+        EXPECT_EQ(first->Group(0)->title(), QStringLiteral("Fan interlock"));
+        EXPECT_EQ(first->Value(0, CPCLLoopsMonPg::LoopControl)->text(), QStringLiteral("Manual"));
+        EXPECT_EQ(first->Value(0, CPCLLoopsMonPg::DigitalOutput)->text(), QStringLiteral("On"));
+        EXPECT_EQ(first->Value(0, CPCLLoopsMonPg::AnalogOutput)->text(), QStringLiteral("Invalid"));
+        EXPECT_EQ(first->Value(7, CPCLLoopsMonPg::LoopControl)->text(), QStringLiteral("Disable"));
+        EXPECT_EQ(first->Value(7, CPCLLoopsMonPg::DigitalOutput)->text(), QStringLiteral("Off"));
+        EXPECT_TRUE(first->Notice()->isHidden());
+        sheet.adjustSize();
+        testsupport::screenshot(&sheet, QStringLiteral("monitor-vn36c-logic-loops"));
+
+        // The device falls silent after loop 1's answer: loop 3 keeps its text, loop 8 is not asked.
+        SetLogicStatus(0, 0, 0, 5.0f);
+        SetLogicStatus(2, 2, 1, 99.0f);
+        const QString loop3 = first->Value(2, CPCLLoopsMonPg::AnalogOutput)->text();
+        from = Plant().log.size();
+        Plant().faults.silentFrom = int(from) + 2;
+        EXPECT_EQ(first->Refresh(), 0);
+        EXPECT_EQ(first->Value(0, CPCLLoopsMonPg::LoopControl)->text(), QStringLiteral("Auto"));
+        EXPECT_EQ(first->Value(2, CPCLLoopsMonPg::AnalogOutput)->text(), loop3);
+        EXPECT_EQ(first->Value(2, CPCLLoopsMonPg::LoopControl)->text(), QStringLiteral("Auto"));
+        EXPECT_EQ(Fetches(QStringLiteral("nvoLLStatus_7"), from), 0);
+        EXPECT_TRUE(first->Notice()->isHidden());
+        return 2;
+    });
+    EXPECT_EQ(messages().texts(), QStringList({"Do you want to add loop monitoring pages ?"}));
+}
+
+// With the project's copy current, the loops' units come from the project: each analog output is
+// converted from the unit the device gives it in to the loop's display unit.
+TEST_F(PlantLoopPages, ALogicLoopsAnalogOutputIsShownInItsProjectUnit)
+{
+    const ControllerData plant = Record(QLatin1String(kPlant));
+    Db().ExecuteSQL("UPDATE \"Controllers\" SET \"Config_State\" = 2 WHERE \"Controller_Name\" = 'VN36C_1'");
+    for (int loop : {1, 2, 3})
+        EditStored(plant, pluginkit::ImageKind::FV, QStringLiteral("Logic_Configuration%1").arg(loop),
+                   [](pluginkit::CConfigImage& fv) { fv.SetByte(QStringLiteral("DCAO_AO"), 1); });
+    QStringList items;
+    for (int n = 1; n <= models::vn36c::kLogicLoops; ++n)
+        items << QStringLiteral("Loop %1~Temperature~-1~-1~95").arg(n);
+    items[0] = QStringLiteral("Mixed air~Temperature~-1~-1~62"); // shown in the project's Deg F
+    items[1] = QStringLiteral("Return air~Temperature~62~62~62"); // kept in Deg C
+    items[2] = QStringLiteral("Outdoor air~Temperature~-1~-1~62");
+    ASSERT_EQ(extlists::StoreItems(Db(), plant, models::vn36c::record::LogicLoopUnits, items), 1);
+    SetLogicStatus(0, 0, 0, 20.0f);
+    SetLogicStatus(1, 0, 0, 21.5f);
+    SetLogicStatus(2, 0, 0, 7.0f);
+    const size_t start = Plant().log.size();
+    Monitor(kPlant, [&](CMonitorPropSheet& sheet) {
+        AddLoopPages(sheet, messages());
+        CPCLLoopsMonPg* page = PageCaptioned<CPCLLoopsMonPg>(sheet, QStringLiteral("Logic Loops 1-8"));
+        EXPECT_NE(page, nullptr);
+        if (!page)
+            return 2;
+        EXPECT_TRUE(sheet.SetActivePage(page));
+        const struct {
+            int position;
+            const char* unit;
+            const char* value;
+        } cases[] = {{0, "Deg F", "68.0"}, {1, "Deg C", "21.50"}, {2, "Deg F", "44.6"}};
+        for (const auto& c : cases) {
+            EXPECT_EQ(page->Unit(c.position)->text(), QLatin1String(c.unit)) << c.position;
+            EXPECT_EQ(page->Value(c.position, CPCLLoopsMonPg::AnalogOutput)->text(), QLatin1String(c.value)) << c.position;
+        }
+        // A loop that drives nothing keeps an empty unit.
+        EXPECT_TRUE(page->Unit(3)->text().isEmpty());
+        return 2;
+    });
+    // No file variable was read from the device (each such read starts with its program version).
+    EXPECT_EQ(Fetches(QStringLiteral("nroPgmVer"), start), 0);
 }
 
 } // namespace
