@@ -17,6 +17,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -46,6 +47,11 @@ constexpr const char* kLoop2Bypass = "1095";
 constexpr const char* kLoop2SystemMode = "1100";
 constexpr const char* kLoop2Output = "1102";
 constexpr const char* kLoop2Occupancy = "1017";
+// The logic page of loops 1 to 8: loop 4's box (position 3) and loop 1's.
+constexpr const char* kLogicLoops = "150";
+constexpr const char* kLoop4Box = "1170";
+constexpr const char* kLoop1Box = "1167";
+constexpr int kLoop4Values[] = {1161, 1163, 1165}; // mode, digital output, analog output
 
 QString Text(QWidget* page, int id)
 {
@@ -64,6 +70,7 @@ protected:
         ConfigureAnalogInputs();
         ConfigureDigitalInputs();
         ConfigureSetpointsAndStartStopLoop();
+        ConfigureLogicLoop();
     }
     // An NV of the device set as its application sets it.
     void SetOnDevice(const QString& nv, const QByteArray& bytes)
@@ -103,6 +110,11 @@ protected:
             ASSERT_TRUE(s.SetWord("SSStatBypassRem2", 45));
             ASSERT_TRUE(s.SetByte("SSStatSysMode2", 3));
             ASSERT_TRUE(s.SetByte("SSStatOutStatus2", 1));
+        });
+        SetOnDevice("nvoLLStatus_3", [](auto& s) {
+            ASSERT_TRUE(s.SetByte("LLStatManualMode3", 2));
+            ASSERT_TRUE(s.SetByte("LLStatDigitalOut3", 1));
+            Float(s, "LLStatAnalogOut3", 37.5f);
         });
     }
 
@@ -179,6 +191,23 @@ protected:
         EXPECT_EQ(Text(page, kLoop2SystemMode), "Cool");
         EXPECT_EQ(Text(page, kLoop2Output), "On");
     }
+    void ExpectTheLogicLoop(QWidget* page)
+    {
+        ASSERT_NE(page, nullptr);
+        auto* box = page->findChild<QGroupBox*>(QLatin1String(kLoop4Box));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->title(), "Boiler Logic");
+        EXPECT_TRUE(box->isEnabled());
+        EXPECT_EQ(Text(page, kLoop4Values[0]), "Manual");
+        EXPECT_EQ(Text(page, kLoop4Values[1]), "On");
+        // No output unit was chosen for the loop: the four decimals of none.
+        EXPECT_EQ(Text(page, kLoop4Values[2]), "37.5000");
+        // Loop 1 drives nothing: greyed under its default name.
+        auto* first = page->findChild<QGroupBox*>(QLatin1String(kLoop1Box));
+        ASSERT_NE(first, nullptr);
+        EXPECT_TRUE(first->title().endsWith("  Unconfigured")) << first->title().toStdString();
+        EXPECT_FALSE(first->isEnabled());
+    }
     void ChooseOccupancy(QWidget* page, const QString& text)
     {
         auto* occupancy = page->findChild<QComboBox*>(QLatin1String(kLoop2Occupancy));
@@ -231,7 +260,8 @@ TEST_F(MonitorInProcess, TheCommissionedPlantShowsItsInputsAndLoopsAndApplyReach
 
         from = device.log.size();
         AddLoopPages(sheet);
-        EXPECT_EQ(TabTexts(sheet).mid(3), QStringList({"SSLoops 1-2"}));
+        EXPECT_EQ(TabTexts(sheet).mid(3), QStringList({"SSLoops 1-2", "Logic Loops 1-8"}));
+        ExpectTheLogicLoop(Show(sheet, kLogicLoops));
         QWidget* loops = Show(sheet, kStartStop);
         ExpectTheStartStopLoop(loops);
         if (!loops)
@@ -247,6 +277,10 @@ TEST_F(MonitorInProcess, TheCommissionedPlantShowsItsInputsAndLoopsAndApplyReach
     EXPECT_FALSE(words.contains(QStringLiteral("update nviFileReq"))) << "the loops come from the project";
     EXPECT_TRUE(words.contains(QStringLiteral("fetch nvoStStpStatus_1")));
     EXPECT_FALSE(words.contains(QStringLiteral("fetch nvoStStpStatus_0"))) << "loop 1 is not configured";
+    const QStringList logic = words.filter(QStringLiteral("fetch nvoLLStatus_"));
+    EXPECT_FALSE(logic.isEmpty());
+    EXPECT_EQ(logic.count(QStringLiteral("fetch nvoLLStatus_3")), logic.size())
+        << "only the logic loop that drives an output: " << logic.join(' ').toStdString();
 }
 
 // The device falls silent after the digital inputs of a refresh: the page keeps every text it
@@ -291,7 +325,8 @@ TEST_F(MonitorOverUdp, TheCommissionedPlantShowsItsInputsAndLoopsAndApplyReaches
         EXPECT_EQ(TabTexts(sheet), QStringList({"Local Inputs", "Error Log", "Status"}));
         ExpectTheLocalInputs(Show(sheet, kLocalInputs));
         AddLoopPages(sheet);
-        EXPECT_EQ(TabTexts(sheet).mid(3), QStringList({"SSLoops 1-2"}));
+        EXPECT_EQ(TabTexts(sheet).mid(3), QStringList({"SSLoops 1-2", "Logic Loops 1-8"}));
+        ExpectTheLogicLoop(Show(sheet, kLogicLoops));
         QWidget* loops = Show(sheet, kStartStop);
         ExpectTheStartStopLoop(loops);
         if (!loops)
