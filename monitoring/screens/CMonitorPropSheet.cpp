@@ -15,6 +15,7 @@
 #include "CK2410SetptsPage.h"
 #include "CRFSensorInfo.h"
 #include "CSSLoopMonPg.h"
+#include "CPCCLLoops.h"
 #include "CSSLoopPCMonPg.h"
 #include "CSummaryTemplatePage.h"
 #include "ControllerModels.h"
@@ -168,6 +169,8 @@ void CMonitorPropSheet::RefreshActivePage()
         loops->Refresh();
     else if (auto* logicLoops = dynamic_cast<CPCLLoopsMonPg*>(page))
         logicLoops->Refresh();
+    else if (auto* control = dynamic_cast<CPCCLLoops*>(page))
+        control->Refresh();
     else if (auto* errors = dynamic_cast<CErrorLog*>(page))
         errors->RefreshErrors();
     else if (auto* sensors = dynamic_cast<CRFSensorInfo*>(page))
@@ -241,6 +244,16 @@ void CMonitorPropSheet::OnLoops()
                     m_loopPages.push_back(std::move(page));
                 }
             }
+        }
+        if (read) {
+            // Then a page for each flexible control loop that drives an output.
+            const std::array<FlexibleLoopConfig, kVN36CControlLoops>& flexible = m_config->FlexibleLoops();
+            for (int m = 0; m < kVN36CControlLoops; ++m)
+                if (flexible[size_t(m)].Monitored()) {
+                    auto page = std::make_unique<CPCCLLoops>(m, this);
+                    AddPage(page.get());
+                    m_loopPages.push_back(std::move(page));
+                }
         }
     }
     if (read) {
