@@ -261,6 +261,9 @@ protected:
     // VN36B's behind the server (testsupport::SimulatedVN36B's device).
     lonsim::Simulator& Devices() { return m_devices->Simulator(); }
     QByteArray LonsimDump() { return m_lonsim->Dump(); }
+    // Over UDP: lonsim runs and owes the kit an answer. The hold of a fixture's PollingClock: a lonsim
+    // that a loaded machine leaves unscheduled is then not taken for a silent device.
+    bool LonsimAnswerAwaited() const { return lonkit::answerAwaited() && m_lonsim && m_lonsim->Running(); }
     // Over UDP: lonsim's device writes its output NV (hex) as its application would.
     bool LonsimSetOutput(const QString& device, const QString& nv, const QString& hex)
     {

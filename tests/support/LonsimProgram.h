@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QString>
 
+#include <atomic>
 #include <csignal>
 
 namespace testsupport {
@@ -54,8 +55,12 @@ public:
                                platform::Hive::LocalMachine);
         // The channel's first answer may take long on a busy machine; a prompt one ends the wait.
         platform::writeSetting(lonkit::kLinkSettingsKey, "ProbeTimeout", 30000, platform::Hive::LocalMachine);
+        m_running = true;
         return true;
     }
+    // From a start until it is told to stop; any thread may ask. A clock that holds while lonsim owes an
+    // answer asks it, so that the waits of a program whose lonsim is gone end on time.
+    bool Running() const { return m_running; }
     // Every device's state as the program prints it on SIGUSR1, whole; empty when it does not come
     // within 10 s.
     QByteArray Dump() { return ReadDump(m_process); }
@@ -84,6 +89,7 @@ public:
     }
     void Stop()
     {
+        m_running = false;
         if (m_process.state() != QProcess::NotRunning) {
             m_process.terminate();
             m_process.waitForFinished(5000);
@@ -92,6 +98,7 @@ public:
 
 private:
     QProcess m_process;
+    std::atomic<bool> m_running{false};
 };
 
 // The program with the communication library and the kit started afresh around it: Start resets them
@@ -108,6 +115,7 @@ public:
         return m_program.Start(folder, site, said);
     }
     QByteArray Dump() { return m_program.Dump(); }
+    bool Running() const { return m_program.Running(); }
     bool SetOutput(const QString& device, const QString& nv, const QString& hex)
     {
         return m_program.SetOutput(device, nv, hex);
