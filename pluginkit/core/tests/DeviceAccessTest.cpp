@@ -7,6 +7,7 @@
 #include "Clock.h"
 #include "LonsimProgram.h"
 #include "MessageRecorder.h"
+#include "PatientClock.h"
 #include "SimulatedDevices.h"
 
 using pluginkit::CDeviceAccess;
@@ -183,6 +184,8 @@ protected:
         KitProject::TearDown();
     }
     testsupport::LonsimConnection simulator;
+    // Real time, but not while lonsim, left unscheduled by a loaded machine, still owes an answer.
+    testsupport::PatientClock clock{[this] { return lonkit::answerAwaited() && simulator.Behind(); }};
 };
 
 TEST_F(DeviceAccessUdpTest, TheAnsweringDeviceIsReadAndWritten)
