@@ -72,6 +72,8 @@ public:
     // From a start until it is told to stop; any thread may ask. A clock that holds while lonsim owes an
     // answer asks it, so that the waits of a program whose lonsim is gone end on time.
     bool Running() const { return m_running; }
+    // The program's process while it runs, 0 otherwise.
+    int ProcessId() const { return m_pid; }
     // Whether lonsim may still answer what it was sent: one of its threads runs, waits for the
     // processor or is stopped, or a datagram waits unread in its socket or in one of this process's.
     // lonsim answers as it reads, so once it is idle with nothing unread it has said all it will say:
@@ -213,6 +215,7 @@ public:
     QByteArray Dump() { return m_program.Dump(); }
     bool Running() const { return m_program.Running(); }
     bool Behind() const { return m_program.Behind(); }
+    int ProcessId() const { return m_program.ProcessId(); }
     bool SetOutput(const QString& device, const QString& nv, const QString& hex)
     {
         return m_program.SetOutput(device, nv, hex);
