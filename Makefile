@@ -52,7 +52,7 @@ SCREENSHOT_RUNS ?= \
   vn36a_tests:DlcPageTest.StoredLoads*:DlcShedDialogTest.Removing*:StartStopLoopsPageTest.SchedulesAndLoads*:LogicFunctionsPageTest.Operations* \
   vn36a_tests:ControlLoopsPageTest.TheLoopsShowAsStored*:ControlLoopsPageTest.TheInputOutputDialog*:TestScreen.SetSendsTheMode*:TestScreen.StartStopLoopsShow* \
   vn36a_tests:LoopDialogsTest.* \
-  monitoring_tests:MonitorSheet.Looks:ModelPages.Looks:K2410Pages.*:K2410SetpointPage.*:RFSensorPage.*:ErrorLogPage.Follows*:LocalInputPage.*:PlantInputsPage.ShowsThe*:RioIOPage.Shows*:PlantLoopPages.*:LoopPages.OnlyANamed*:LoopMonitorPages.AStaged*:LoopMonitorPages.AStartStop* \
+  monitoring_tests:MonitorSheet.Looks:ModelPages.Looks:K2410Pages.*:K2410SetpointPage.*:RFSensorPage.*:ErrorLogPage.Follows*:LocalInputPage.*:PlantInputsPage.ShowsThe*:RioIOPage.Shows*:PlantLoopPages.*:PlantControlLoopPage.TheThird*:LoopPages.OnlyANamed*:LoopMonitorPages.AStaged*:LoopMonitorPages.AStartStop* \
   alarm_tests:AlarmLogsDlgTest.Lists* \
   airhandler_tests:Pages.Look:CustomWiringPage.Look:ConfigPages.Look:CalibrationScreen.OpeningAndCalibrate*:TestScreen.OpeningShows* \
   remoteio_tests:InputPage.Looks:Pages.Look:TestDialog.ShowsTheLiveValues*:CalibrationDialog.AnUnusedInputAtOpening* \

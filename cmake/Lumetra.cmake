@@ -321,9 +321,39 @@ function(lumetra_batch_all)
   endforeach()
 endfunction()
 
+# _lumetra_glob_sources(<out-var> <pattern>...): file(GLOB CONFIGURE_DEPENDS) for a target's sources.
+# With Ninja, a target's moc step runs again only when a file of its depfile changes: what moc read, the
+# sources it was given and the list files of the target's folder. A file that the glob brings in changes
+# none of them when it comes without touching an existing source: a new folder of screens, a header with
+# no source, a source compiled alone or in a new batch. Moc then never sees its class, which is left
+# without a metaobject. So the glob's result is kept in a file of the folder's list files
+# (CMAKE_CONFIGURE_DEPENDS), rewritten only when the result changes, and moc runs again when it is.
+function(_lumetra_glob_sources out)
+  file(GLOB _found CONFIGURE_DEPENDS ${ARGN})
+  string(MD5 _key "${ARGN}")
+  set(_record ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/lumetra_globs/${_key}.txt)
+  list(JOIN _found "\n" _text)
+  if(EXISTS ${_record})
+    file(READ ${_record} _old)
+  else()
+    # A tree configured before the record existed has moc steps that do not depend on it yet: they
+    # run once more, and from then on they do.
+    set(_old "-")
+    file(GLOB _stamps ${CMAKE_CURRENT_BINARY_DIR}/*_autogen/timestamp)
+    if(_stamps)
+      file(REMOVE ${_stamps})
+    endif()
+  endif()
+  if(NOT _old STREQUAL _text)
+    file(WRITE ${_record} "${_text}")
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_record})
+  set(${out} ${_found} PARENT_SCOPE)
+endfunction()
+
 # lumetra_sources(<out-var> <dir>): the .cpp/.h files directly inside <dir>.
 function(lumetra_sources out dir)
-  file(GLOB _src CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+  _lumetra_glob_sources(_src ${dir}/*.cpp ${dir}/*.h)
   set(${out} ${_src} PARENT_SCOPE)
 endfunction()
 
@@ -524,7 +554,7 @@ function(lumetra_tests name)
   if(NOT A_DIR)
     set(A_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   endif()
-  file(GLOB _src CONFIGURE_DEPENDS ${A_DIR}/*.cpp ${A_DIR}/*.h)
+  _lumetra_glob_sources(_src ${A_DIR}/*.cpp ${A_DIR}/*.h)
   add_executable(${name} ${_src})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${LUMETRA_TEST_DIR})
   target_compile_options(${name} PRIVATE ${LUMETRA_TEST_OPTIONS})

@@ -697,3 +697,49 @@ SELECT 30, 'nviManOcc_' || n, 460 + n, 1, 0, 109, 0, 0, '00', 'Manual Occupancy 
 WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 17)
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "FieldDataType", "Data_Type", "FieldAliasName")
 SELECT 30, 'nviManOcc_' || n, 'nviManOcc' || (n + 1), 0, 0, 1, 109, 8, 'tdx_occupancy_t', 'Manual Occupancy ' || (n + 1) FROM k;
+
+-- Monitoring, the logic loop pages: a logic loop's mode (byte 0 of its "nvoLLStatus_<n>") and its OR
+-- block's state (byte 1) read as named states of the whole byte.
+INSERT INTO "Enum" ("Controller_Type", "DataType", "EnumName", "EnumValue") VALUES
+  (30, 'tdx_logic_output_t', 'Off', 0), (30, 'tdx_logic_output_t', 'On', 1);
+UPDATE "Controller_Field" SET "Size" = 8, "FieldDataType" = 7,
+       "Data_Type" = CASE WHEN "Field_Name" LIKE 'LLStatManualMode%' THEN 'tdx_loop_mode_t' ELSE 'tdx_logic_output_t' END
+WHERE "Controller_Type_ID" = 30 AND "NVName" LIKE 'nvoLLStatus\_%' ESCAPE '\'
+  AND ("Field_Name" LIKE 'LLStatManualMode%' OR "Field_Name" LIKE 'LLStatDigitalOut%');
+
+-- Monitoring, the control loop page: the rest of a control loop's status around the bytes the test
+-- screen and the bypass log read (its mode in bits 0-1 of byte 14 and its effective occupancy in
+-- byte 15 stay where they are): set point, sensor and reset amount (floats in the main sensor's native
+-- unit), bypass minutes left, the other occupancies, system mode and demand-limit state, the commands
+-- of the primary output and the three sequences in percent (255: none), the sixteen stages as bit
+-- s mod 8 of byte 24 + s / 8 (primary stages 1-4, then sequences 1 to 3), the auxiliary output in byte 26.
+WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 9),
+  s(j) AS (SELECT 0 UNION ALL SELECT j + 1 FROM s WHERE j < 15),
+  f(name, byte, bit, size, kind, enum, alias) AS (VALUES
+    ('FlexStatEffSetPt_',    0,  0, 4, 3, '',                  'Effective Setpoint'),
+    ('FlexStatCntrlSensor_', 4,  0, 4, 3, '',                  'Control Sensor'),
+    ('FlexStatResetAmnt_',   8,  0, 4, 3, '',                  'Reset Amount'),
+    ('FlexStatBPRem_',       12, 0, 2, 2, '',                  'Bypass Time Remaining'),
+    ('FlexStatManualMode_',  14, 0, 2, 7, 'tdx_loop_mode_t',   'Loop Control'),
+    ('FlexStatSchedOcc_',    16, 0, 1, 8, 'tdx_occupancy_t',   'Scheduled Occupancy'),
+    ('FlexStatSensorOcc_',   17, 0, 1, 8, 'tdx_occupancy_t',   'Sensor Occupancy'),
+    ('FlexStatSysMode_',     18, 0, 1, 8, 'tdx_system_mode_t', 'System Mode'),
+    ('FlexStatDLCStat_',     19, 0, 1, 8, 'tdx_dlc_status_t',  'DLC Status'),
+    ('FlexStatCmdPri_',      20, 0, 1, 2, '',                  'Primary Command'),
+    ('FlexStatCmdSeq1_',     21, 0, 1, 2, '',                  'Seq1 Command'),
+    ('FlexStatCmdSeq2_',     22, 0, 1, 2, '',                  'Seq2 Command'),
+    ('FlexStatCmdSeq3_',     23, 0, 1, 2, '',                  'Seq3 Command'),
+    ('FlexStatAuxStatus_',   26, 0, 1, 6, '',                  'Aux Status'))
+INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size",
+                                "FieldDataType", "Data_Type", "FieldAliasName")
+SELECT 30, 'nvoFTStatus_' || n, name || n, byte, bit, size, kind, enum, 'Control Loop ' || (n + 1) || ' ' || alias
+FROM k, f
+UNION ALL
+SELECT 30, 'nvoFTStatus_' || k.n,
+       CASE s.j / 4 WHEN 0 THEN 'FlexStatAOStgOn' ELSE 'FlexStatSeq' || (s.j / 4) || 'StgOn' END || (s.j % 4 + 1) || '_' || k.n,
+       24 + s.j / 8, s.j % 8, 1, 6, '',
+       'Control Loop ' || (k.n + 1) || ' ' || CASE s.j / 4 WHEN 0 THEN 'Primary' ELSE 'Seq' || (s.j / 4) END
+       || ' Stage ' || (s.j % 4 + 1)
+FROM k, s;
+UPDATE "Controller_Field" SET "FieldDataType" = 8, "Data_Type" = 'tdx_occupancy_t'
+WHERE "Controller_Type_ID" = 30 AND "NVName" LIKE 'nvoFTStatus\_%' ESCAPE '\' AND "Field_Name" LIKE 'FlexStatEffOcc\_%' ESCAPE '\';

@@ -12,6 +12,9 @@
 #include "VN36A.h"
 #include "VN36C.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace monitoring {
 
 namespace {
@@ -47,8 +50,10 @@ bool ControllerConfig::ReadFileVariable(const QString& fvName, QString& hex)
         hex = pluginkit::CConfigImage::FV(m_controller.Key(), fvName).Hex();
         if (fvName == QLatin1String(kUserAttributeTable))
             m_userAttrFromProject = LoadUserAttributesFromProject();
-        else if (fvName == QLatin1String("Flex_ThermSt_Config1"))
+        else if (fvName == QLatin1String("Flex_ThermSt_Config1") || fvName == QLatin1String("Flexible_Loop_Config1"))
             m_loopUnitsFromProject = LoadLoopUnitsFromProject();
+        else if (fvName == QLatin1String("Logic_Configuration1"))
+            m_logicUnitsFromProject = LoadLogicUnitsFromProject();
         return true;
     }
     pluginkit::CDeviceAccess device(m_controller.Get_NeuronID(), type);
@@ -141,8 +146,15 @@ bool ControllerConfig::ReadVN36ALoopConfig()
     return true;
 }
 
+bool FlexibleLoopConfig::Monitored() const
+{
+    return (type == 1 || type == 2) && (analogOutput[0] || std::find(stage.begin(), stage.end(), true) != stage.end());
+}
+
 bool ControllerConfig::ReadVN36CLoopConfig()
 {
+    if (!ReadFlexibleLoopConfig())
+        return false;
     const int type = m_controller.Get_Controller_Type();
     for (int j = 1; j <= kVN36AStartStopLoops; ++j) {
         const QString name = QStringLiteral("Start_Stop_Config%1").arg(j);
@@ -153,25 +165,101 @@ bool ControllerConfig::ReadVN36CLoopConfig()
         // The VN36C keeps the output in one byte.
         m_ssConfigured[size_t(j - 1)] = image.Byte(QStringLiteral("DigitalOutSS")) != 0;
     }
+    return ReadVN36CLogicConfig();
+}
+
+bool ControllerConfig::ReadVN36CLogicConfig()
+{
+    const int type = m_controller.Get_Controller_Type();
+    // The project's units, if any, come with the first loop's read.
+    m_logicUnit.fill(95);
+    m_logicValue.fill(95);
+    for (int k = 1; k <= kVN36CLogicLoops; ++k) {
+        const QString name = QStringLiteral("Logic_Configuration%1").arg(k);
+        QString hex;
+        if (!ReadFileVariable(name, hex))
+            return false;
+        const pluginkit::CConfigImage image = pluginkit::CConfigImage::FromHex(type, pluginkit::ImageKind::FV, name, hex);
+        m_logicConfigured[size_t(k - 1)] =
+            image.Byte(QStringLiteral("OR_DO")) != 0 || image.Byte(QStringLiteral("DCAO_AO")) != 0;
+    }
     return true;
 }
 
-bool ControllerConfig::LoadLoopUnitsFromProject()
+bool ControllerConfig::LoadLogicUnitsFromProject()
 {
-    if (!m_pDLLProjDbsPtr || m_controller.Get_Controller_Type() != ctype::VN36A)
+    if (!m_pDLLProjDbsPtr || m_controller.Get_Controller_Type() != ctype::VN36C)
         return false;
     const extlists::ExtensionList list =
-        extlists::ExtensionList::Read(*m_pDLLProjDbsPtr, m_controller.Key(), models::vn36a::record::ControlLoopUnits,
-                                      kVN36AControlLoops, extlists::ReadMode::AllOrNothing);
-    if (list.StoredCount() != kVN36AControlLoops)
-        return false;
-    for (int k = 0; k < kVN36AControlLoops; ++k) {
+        extlists::ExtensionList::Read(*m_pDLLProjDbsPtr, m_controller.Key(), models::vn36c::record::LogicLoopUnits,
+                                      kVN36CLogicLoops, extlists::ReadMode::ItemByItem);
+    for (int k = 0; k < kVN36CLogicLoops; ++k) {
         const std::optional<extlists::UnitItem> item = list.Unit(k);
         const std::optional<extlists::ItemUnits> units =
             item ? extlists::UnitsOf(*m_pDLLProjDbsPtr, *item, m_controller.Get_Project_Unit()) : std::nullopt;
         if (!units)
             return false;
-        m_loopUnit[size_t(k)] = units->shown;
+        m_logicUnit[size_t(k)] = units->shown;
+        m_logicValue[size_t(k)] = units->source;
+    }
+    return true;
+}
+
+bool ControllerConfig::ReadFlexibleLoopConfig()
+{
+    const int type = m_controller.Get_Controller_Type();
+    for (FlexibleLoopConfig& loop : m_flexibleLoops)
+        loop.unit = 95;
+    for (int i = 1; i <= kVN36CControlLoops; ++i) {
+        const QString name = QStringLiteral("Flexible_Loop_Config%1").arg(i);
+        QString hex;
+        if (!ReadFileVariable(name, hex))
+            return false;
+        const pluginkit::CConfigImage image = pluginkit::CConfigImage::FromHex(type, pluginkit::ImageKind::FV, name, hex);
+        // A field the image lacks reads as not set.
+        const auto set = [&image](const QString& field) { return image.HasField(field) && image.Byte(field) != 0; };
+        FlexibleLoopConfig& loop = m_flexibleLoops[size_t(i - 1)];
+        loop.type = image.HasField(QStringLiteral("Type")) ? image.Bits(QStringLiteral("Type")) : 0;
+        for (int j = 0; j < 4; ++j)
+            loop.analogOutput[size_t(j)] = set(QStringLiteral("AO_Index%1").arg(j + 1));
+        for (int j = 0; j < 16; ++j)
+            loop.stage[size_t(j)] = set(QStringLiteral("DO_Index%1").arg(j + 1));
+        loop.auxiliary = set(QStringLiteral("AuxIndex"));
+        const QString sensor = QStringLiteral("EUIndexControlAI");
+        loop.sensorUnit = image.HasField(sensor) ? image.Byte(sensor) : 95;
+        if (!m_loopUnitsFromProject)
+            loop.unit = pluginkit::ProjectDisplayUnit(loop.sensorUnit, m_controller.Metric());
+    }
+    return true;
+}
+
+bool ControllerConfig::LoadLoopUnitsFromProject()
+{
+    // The VN36A's six loops or the VN36C's ten.
+    const int type = m_controller.Get_Controller_Type();
+    if (!m_pDLLProjDbsPtr || !HasConfigurationPages(type))
+        return false;
+    const bool vn36a = type == ctype::VN36A;
+    const short record = vn36a ? models::vn36a::record::ControlLoopUnits : models::vn36c::record::MainSensorUnits;
+    const int loops = vn36a ? kVN36AControlLoops : kVN36CControlLoops;
+    const extlists::ExtensionList list = extlists::ExtensionList::Read(*m_pDLLProjDbsPtr, m_controller.Key(), record,
+                                                                       loops, extlists::ReadMode::AllOrNothing);
+    if (list.StoredCount() != loops)
+        return false;
+    std::vector<int> shown;
+    for (int k = 0; k < loops; ++k) {
+        const std::optional<extlists::UnitItem> item = list.Unit(k);
+        const std::optional<extlists::ItemUnits> units =
+            item ? extlists::UnitsOf(*m_pDLLProjDbsPtr, *item, m_controller.Get_Project_Unit()) : std::nullopt;
+        if (!units)
+            return false;
+        shown.push_back(units->shown);
+    }
+    for (int k = 0; k < loops; ++k) {
+        if (vn36a)
+            m_loopUnit[size_t(k)] = shown[size_t(k)];
+        else
+            m_flexibleLoops[size_t(k)].unit = shown[size_t(k)];
     }
     return true;
 }

@@ -16,6 +16,23 @@ class CControllerDBListAndUpdate;
 inline constexpr int kUserAttributes = 8;
 inline constexpr int kVN36AControlLoops = 6;
 inline constexpr int kVN36AStartStopLoops = 8;
+inline constexpr int kVN36CLogicLoops = 32;
+inline constexpr int kVN36CControlLoops = 10;
+
+// A VN36C flexible control loop as its monitor page needs it: its type, which of its outputs are
+// set (analog outputs 1-4, stages 1-16, auxiliary output) and the unit of its control sensor as the
+// device gives it and as shown.
+struct FlexibleLoopConfig {
+    int type = 0;
+    std::array<bool, 4> analogOutput{};
+    std::array<bool, 16> stage{};
+    bool auxiliary = false;
+    int sensorUnit = 95;
+    int unit = 95;
+
+    // Loops adds the loop's page: type 1 or 2, with its first analog output or a stage.
+    bool Monitored() const;
+};
 
 class ControllerConfig {
 public:
@@ -40,11 +57,20 @@ public:
     // The VN36A's six control loops (sensor units and kinds) and which of its eight start/stop loops
     // drive an output; false at the first file variable that could not be read.
     bool ReadVN36ALoopConfig();
-    // The VN36C's start/stop loops: which of the eight drive an output; false at the first file
-    // variable that could not be read.
+    // The VN36C's flexible control loops (FlexibleLoops()) and which of its eight start/stop loops
+    // drive an output; false at the first file variable that could not be read.
     bool ReadVN36CLoopConfig();
-    // The six loop units of record 109; true when exactly six were taken.
+    // The loop units of record 109 (VN36A, six) or 207 (VN36C, ten); true when all were taken.
     bool LoadLoopUnitsFromProject();
+
+    // The VN36C's logic loops' analog output units of record 205, each shown and as the device gives
+    // it; true when all 32 were taken (those before an item that does not split are kept).
+    bool LoadLogicUnitsFromProject();
+    // Per logic loop (0-31): it drives a digital or an analog output (read by ReadVN36CLoopConfig),
+    // and the units of its analog output as shown and as the device gives it (95: none).
+    const std::array<bool, kVN36CLogicLoops>& LogicConfigured() const { return m_logicConfigured; }
+    const std::array<int, kVN36CLogicLoops>& LogicUnits() const { return m_logicUnit; }
+    const std::array<int, kVN36CLogicLoops>& LogicSourceUnits() const { return m_logicValue; }
 
     const QString& ObjectNameTable() const { return m_objectNameTable; }
     // Per control loop: the unit of its control sensor as the device gives it and as shown, and its
@@ -53,6 +79,7 @@ public:
     const std::array<int, kVN36AControlLoops>& LoopUnits() const { return m_loopUnit; }
     const std::array<int, kVN36AControlLoops>& LoopKinds() const { return m_loopKind; }
     const std::array<bool, kVN36AStartStopLoops>& StartStopConfigured() const { return m_ssConfigured; }
+    const std::array<FlexibleLoopConfig, kVN36CControlLoops>& FlexibleLoops() const { return m_flexibleLoops; }
 
     const QString& UserAttributeTable() const { return m_userAttrTable; }
     bool UserAttributesFromProject() const { return m_userAttrFromProject; }
@@ -60,6 +87,9 @@ public:
     const std::array<int, kUserAttributes>& UserAttributeUnits() const { return m_userAttrUnit; }
 
 private:
+    bool ReadVN36CLogicConfig();
+    bool ReadFlexibleLoopConfig();
+
     const CControllerDBListAndUpdate& m_controller;
     Teller m_tell;
     bool m_projectCopyCurrent = false;
@@ -73,6 +103,11 @@ private:
     std::array<int, kVN36AControlLoops> m_loopUnit{};
     std::array<int, kVN36AControlLoops> m_loopKind{};
     std::array<bool, kVN36AStartStopLoops> m_ssConfigured{};
+    bool m_logicUnitsFromProject = false;
+    std::array<bool, kVN36CLogicLoops> m_logicConfigured{};
+    std::array<int, kVN36CLogicLoops> m_logicUnit{};
+    std::array<int, kVN36CLogicLoops> m_logicValue{};
+    std::array<FlexibleLoopConfig, kVN36CControlLoops> m_flexibleLoops{};
 };
 
 } // namespace monitoring

@@ -2,7 +2,10 @@
 
 #include "CConfigImage.h"
 #include "CatalogueFields.h"
+#include "ControllerConfig.h"
 #include "ControllerModels.h"
+#include "PointValue.h"
+#include "UnitView.h"
 
 namespace monitoring {
 
@@ -50,6 +53,101 @@ std::array<QString, kStartStopRows> PlantStartStopTexts(const pluginkit::CConfig
     t[SSDlcStatus] = StateName(status, field("SSStatDLCStat"));
     t[SSLoopControl] = StateName(status, field("SSStatManualMode"));
     return t;
+}
+
+QString PlantLogicStatusNV(int loop)
+{
+    return QStringLiteral("nvoLLStatus_%1").arg(loop);
+}
+
+PlantLogicTexts PlantLogicStatusTexts(const pluginkit::CConfigImage& status, int loop, int sourceUnit, int displayUnit)
+{
+    const auto field = [loop](const char* base) { return QLatin1String(base) + QString::number(loop); };
+    PlantLogicTexts t;
+    t.analogOutput = LoopValueText(status.Float(field("LLStatAnalogOut")), sourceUnit, displayUnit, false);
+    t.loopControl = StateName(status, field("LLStatManualMode"));
+    t.digitalOutput = StateName(status, field("LLStatDigitalOut"));
+    return t;
+}
+
+LoopPoints PlantControlLoopPoints(int loop)
+{
+    return {QStringLiteral("nvoFTStatus_%1").arg(loop), QStringLiteral("nviManOcc_%1").arg(loop),
+            QStringLiteral("nviManOcc%1").arg(loop + 1)};
+}
+
+namespace {
+pluginkit::PointValue readField(const pluginkit::CConfigImage& image, const QString& field, int sensorUnit = 95,
+                                int displayUnit = 95, bool asDifference = false)
+{
+    const std::optional<NVFieldDetails> details = pluginkit::CatalogueField(ctype::VN36C, image.Name(), field);
+    if (!details)
+        return {};
+    pluginkit::PointValue value =
+        pluginkit::ReadPointValue(image, *details, pluginkit::UnitView::Between(sensorUnit, displayUnit, asDifference));
+    if (details->FieldDataType == pluginkit::FieldBits && value.read)
+        value.text = value.raw != 0 ? QStringLiteral("On") : QStringLiteral("Off");
+    return value;
+}
+} // namespace
+
+QString PlantValueText(const pluginkit::CConfigImage& image, const QString& field, int sensorUnit, int displayUnit,
+                       bool asDifference)
+{
+    return readField(image, field, sensorUnit, displayUnit, asDifference).text;
+}
+
+FlexibleLoopTexts PlantControlLoopTexts(const pluginkit::CConfigImage& status, int loop, int sensorUnit,
+                                        int displayUnit)
+{
+    const auto field = [loop](const QString& base) { return base + QLatin1Char('_') + QString::number(loop); };
+    const auto text = [&](const char* base) { return PlantValueText(status, field(QLatin1String(base))); };
+    // A number shown with the page's own decimals; "Invalid" as it is.
+    const auto again = [&](const char* base, int decimals) {
+        const pluginkit::PointValue value = readField(status, field(QLatin1String(base)));
+        return value.number ? QString::asprintf("%.*f", decimals, *value.number) : value.text;
+    };
+    FlexibleLoopTexts t;
+    auto& r = t.rows;
+    r[FLEffectiveSetpoint] = PlantValueText(status, field(QStringLiteral("FlexStatEffSetPt")), sensorUnit, displayUnit);
+    r[FLControlSensor] = PlantValueText(status, field(QStringLiteral("FlexStatCntrlSensor")), sensorUnit, displayUnit);
+    r[FLBypassRemaining] = again("FlexStatBPRem", 2);
+    r[FLLoopControl] = text("FlexStatManualMode");
+    r[FLEffectiveOccupancy] = text("FlexStatEffOcc");
+    r[FLScheduledOccupancy] = text("FlexStatSchedOcc");
+    r[FLSensorOccupancy] = text("FlexStatSensorOcc");
+    r[FLSystemMode] = text("FlexStatSysMode");
+    r[FLDlcStatus] = text("FlexStatDLCStat");
+    r[FLAuxStatus] = text("FlexStatAuxStatus");
+    r[FLResetAmount] =
+        PlantValueText(status, field(QStringLiteral("FlexStatResetAmnt")), sensorUnit, displayUnit, true);
+    r[FLPrimaryCommand] = again("FlexStatCmdPri", 3);
+    r[FLSeq1Command] = again("FlexStatCmdSeq1", 3);
+    r[FLSeq2Command] = again("FlexStatCmdSeq2", 3);
+    r[FLSeq3Command] = again("FlexStatCmdSeq3", 3);
+    // Each sequence's stages from the last to the first.
+    for (int sequence = 0; sequence < kFlexibleLoopSequences; ++sequence) {
+        const QString base = sequence == 0 ? QStringLiteral("FlexStatAOStgOn")
+                                           : QStringLiteral("FlexStatSeq%1StgOn").arg(sequence);
+        for (int stage = 4; stage >= 1; --stage)
+            t.stages[size_t(4 * sequence + stage - 1)] = PlantValueText(status, field(base + QString::number(stage)));
+    }
+    return t;
+}
+
+FlexibleLoopUnconfigured UnconfiguredOf(const FlexibleLoopConfig& config)
+{
+    FlexibleLoopUnconfigured u;
+    for (int s = 0; s < kFlexibleLoopStages; ++s)
+        u.stage[size_t(s)] = !config.stage[size_t(s)];
+    for (int j = 0; j < kFlexibleLoopSequences; ++j) {
+        bool staged = false;
+        for (int k = 0; k < 4; ++k)
+            staged = staged || config.stage[size_t(4 * j + k)];
+        u.command[size_t(j)] = staged || !config.analogOutput[size_t(j)];
+    }
+    u.auxiliary = !config.auxiliary;
+    return u;
 }
 
 } // namespace monitoring

@@ -53,9 +53,9 @@ QGroupBox* CLoopPairPage::MakeGroup(int side, int id, const QRect& units)
     return group;
 }
 
-QComboBox* CLoopPairPage::MakeOccupancyCombo(int side, int id, const QRect& units, bool sorted)
+QComboBox* MakeOccupancyList(QWidget* parent, int id, const QRect& units, bool sorted)
 {
-    auto* combo = new QComboBox(Window());
+    auto* combo = new QComboBox(parent);
     combo->setObjectName(QString::number(id));
     QStringList names;
     for (const char* name : kOccupancyNames)
@@ -65,6 +65,38 @@ QComboBox* CLoopPairPage::MakeOccupancyCombo(int side, int id, const QRect& unit
     combo->addItems(names);
     combo->setCurrentIndex(-1);
     pluginkit::PlaceInDialogUnits(combo, units);
+    return combo;
+}
+
+void ShowManualOccupancy(PointAccess& access, int controllerType, const LoopPoints& points, QComboBox* combo)
+{
+    const std::optional<pluginkit::CConfigImage> value = FetchNamedNV(access, controllerType, points.occupancy);
+    if (!value)
+        return;
+    const QString text = value->EnumName(points.occupancyField);
+    if (text.isEmpty())
+        return;
+    for (int i = 0; i < combo->count(); ++i) {
+        if (combo->itemText(i).startsWith(text, Qt::CaseInsensitive)) {
+            combo->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
+void WriteManualOccupancy(PointAccess& access, const LoopPoints& points, const QComboBox* combo)
+{
+    if (!combo || combo->currentIndex() < 0 || combo->currentText().isEmpty())
+        return;
+    QString failure;
+    if (!access.WriteEnumNV(points.occupancy, points.occupancyField, combo->currentText(), &failure) &&
+        !failure.isEmpty())
+        platform::MessageBox(failure);
+}
+
+QComboBox* CLoopPairPage::MakeOccupancyCombo(int side, int id, const QRect& units, bool sorted)
+{
+    QComboBox* combo = MakeOccupancyList(Window(), id, units, sorted);
     m_occupancy[size_t(side)] = combo;
     return combo;
 }
@@ -124,44 +156,18 @@ int CLoopPairPage::Refresh()
             return 0;
         }
         ShowStatus(side, *status);
-        ShowOccupancy(access, side);
+        ShowManualOccupancy(access, monitoredType(), PointsOf(side), m_occupancy[size_t(side)]);
     }
     m_notice->hide();
     return 1;
-}
-
-void CLoopPairPage::ShowOccupancy(PointAccess& access, int side)
-{
-    const LoopPoints points = PointsOf(side);
-    const std::optional<pluginkit::CConfigImage> value = FetchNamedNV(access, monitoredType(), points.occupancy);
-    if (!value)
-        return;
-    const QString text = value->EnumName(points.occupancyField);
-    if (text.isEmpty())
-        return;
-    QComboBox* combo = m_occupancy[size_t(side)];
-    for (int i = 0; i < combo->count(); ++i) {
-        if (combo->itemText(i).startsWith(text, Qt::CaseInsensitive)) {
-            combo->setCurrentIndex(i);
-            return;
-        }
-    }
 }
 
 bool CLoopPairPage::OnApply()
 {
     if (HasWindow() && g_pMonitoredController) {
         PointAccess access(*g_pMonitoredController);
-        for (int side = 0; side < 2; ++side) {
-            const QComboBox* combo = m_occupancy[size_t(side)];
-            if (!combo || combo->currentIndex() < 0 || combo->currentText().isEmpty())
-                continue;
-            const LoopPoints points = PointsOf(side);
-            QString failure;
-            if (!access.WriteEnumNV(points.occupancy, points.occupancyField, combo->currentText(), &failure) &&
-                !failure.isEmpty())
-                platform::MessageBox(failure);
-        }
+        for (int side = 0; side < 2; ++side)
+            WriteManualOccupancy(access, PointsOf(side), m_occupancy[size_t(side)]);
     }
     // The poll goes on: only OK, Cancel and Exit stop it.
     return ApplyNothing();

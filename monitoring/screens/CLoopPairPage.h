@@ -21,6 +21,14 @@ namespace monitoring {
 
 class PointAccess;
 
+// What every loop page with a manual occupancy does with it: the five occupancy names in a drop-down
+// list with nothing chosen; the loop's input fetched and the first item that begins with its name
+// chosen, ignoring case (a failed fetch or no name leaves the list); the choice written back through
+// the sheet's service, a failure told.
+QComboBox* MakeOccupancyList(QWidget* parent, int id, const QRect& units, bool sorted);
+void ShowManualOccupancy(PointAccess& access, int controllerType, const LoopPoints& points, QComboBox* combo);
+void WriteManualOccupancy(PointAccess& access, const LoopPoints& points, const QComboBox* combo);
+
 class CLoopPairPage : public CMonitorPage {
     Q_OBJECT
 public:
@@ -59,8 +67,6 @@ protected:
     static void SetTextWithTip(QLabel* label, const QString& text, int tipOver);
 
 private:
-    void ShowOccupancy(PointAccess& access, int side);
-
     int m_pageNumber;
     std::array<QGroupBox*, 2> m_group{};
     std::array<QComboBox*, 2> m_occupancy{};

@@ -6,6 +6,7 @@
 #include "CErrorLog.h"
 #include "CHMRLocalInputPage.h"
 #include "CMonitorLFVN36A.h"
+#include "CPCLLoopsMonPg.h"
 #include "CPCLocalInputsPg.h"
 #include "CRioIOPage.h"
 #include "CWaitCursor.h"
@@ -14,6 +15,7 @@
 #include "CK2410SetptsPage.h"
 #include "CRFSensorInfo.h"
 #include "CSSLoopMonPg.h"
+#include "CPCCLLoops.h"
 #include "CSSLoopPCMonPg.h"
 #include "CSummaryTemplatePage.h"
 #include "ControllerModels.h"
@@ -165,6 +167,10 @@ void CMonitorPropSheet::RefreshActivePage()
         logic->Refresh();
     else if (auto* loops = dynamic_cast<CLoopPairPage*>(page))
         loops->Refresh();
+    else if (auto* logicLoops = dynamic_cast<CPCLLoopsMonPg*>(page))
+        logicLoops->Refresh();
+    else if (auto* control = dynamic_cast<CPCCLLoops*>(page))
+        control->Refresh();
     else if (auto* errors = dynamic_cast<CErrorLog*>(page))
         errors->RefreshErrors();
     else if (auto* sensors = dynamic_cast<CRFSensorInfo*>(page))
@@ -225,6 +231,26 @@ void CMonitorPropSheet::OnLoops()
             for (int g = 0; g < kVN36AStartStopLoops / 2; ++g)
                 if (startStop[size_t(2 * g)] || startStop[size_t(2 * g + 1)]) {
                     auto page = std::make_unique<CSSLoopPCMonPg>(g);
+                    AddPage(page.get());
+                    m_loopPages.push_back(std::move(page));
+                }
+            // Then a logic page for each block of eight of which one loop drives an output.
+            const std::array<bool, kVN36CLogicLoops>& logic = m_config->LogicConfigured();
+            for (int b = 0; b < kVN36CLogicLoops / CPCLLoopsMonPg::kLoopsPerPage; ++b) {
+                const auto first = logic.begin() + b * CPCLLoopsMonPg::kLoopsPerPage;
+                if (std::find(first, first + CPCLLoopsMonPg::kLoopsPerPage, true) != first + CPCLLoopsMonPg::kLoopsPerPage) {
+                    auto page = std::make_unique<CPCLLoopsMonPg>(b);
+                    AddPage(page.get());
+                    m_loopPages.push_back(std::move(page));
+                }
+            }
+        }
+        if (read) {
+            // Then a page for each flexible control loop that drives an output.
+            const std::array<FlexibleLoopConfig, kVN36CControlLoops>& flexible = m_config->FlexibleLoops();
+            for (int m = 0; m < kVN36CControlLoops; ++m)
+                if (flexible[size_t(m)].Monitored()) {
+                    auto page = std::make_unique<CPCCLLoops>(m, this);
                     AddPage(page.get());
                     m_loopPages.push_back(std::move(page));
                 }

@@ -10,13 +10,10 @@
 #include "MessageBox.h"
 #include "ScreenHelpers.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace keypane2 {
@@ -42,7 +39,7 @@ bool CAssignNV::OnInitDialog()
     grid->addWidget(m_objects, 1, 2);
     for (pluginkit::CComboBox* combo : {m_groups, m_objects}) {
         combo->setMinimumWidth(200);
-        combo->installEventFilter(this);
+        pluginkit::ShowWideTextTips(combo);
     }
 
     auto* room = new QGroupBox(QStringLiteral("Room View"), page);
@@ -249,28 +246,7 @@ void CAssignNV::OnResetPrimary()
 QString CAssignNV::ComboTip(int id) const
 {
     const QComboBox* combo = id == IDC_GROUPS ? m_groups : id == IDC_OBJECTS ? m_objects : nullptr;
-    if (!combo)
-        return {};
-    const QString text = combo->currentText();
-    // The list drops down as wide as the combo unless it was given a width of its own.
-    const int dropDownWidth = std::max(combo->width(), combo->view() ? combo->view()->minimumWidth() : 0);
-    if (combo->fontMetrics().horizontalAdvance(text) < dropDownWidth)
-        return {};
-    return text.left(kTipLength);
-}
-
-bool CAssignNV::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::ToolTip && (watched == m_groups || watched == m_objects)) {
-        const QString tip = ComboTip(watched == m_groups ? IDC_GROUPS : IDC_OBJECTS);
-        auto* help = static_cast<QHelpEvent*>(event);
-        if (tip.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(help->globalPos(), tip, static_cast<QWidget*>(watched));
-        return true;
-    }
-    return CKeypanePage::eventFilter(watched, event);
+    return combo ? pluginkit::WideTextTip(*combo) : QString();
 }
 
 } // namespace keypane2

@@ -31,9 +31,6 @@ public:
         IDC_RESET_PRIMARY = 1047,
         IDC_ADD_ALL = 1049,
     };
-    // The longest tip of a combo box.
-    static constexpr int kTipLength = 80;
-
     explicit CAssignNV(CKPPropertySheet& sheet);
     ~CAssignNV() override;
 
@@ -50,13 +47,12 @@ public:
     void OnRemoveAll();
     void OnSetPrimary();
     void OnResetPrimary();
-    // The tip of combo 1000 or 1019: its text when wider than the combo, cut to 80 characters.
+    // The tip combo 1000 or 1019 shows (pluginkit::WideTextTip).
     QString ComboTip(int id) const;
     CPointChoice& Choice() { return *m_choice; }
 
 protected:
     bool IsChange(int id, int code) const override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Clear();

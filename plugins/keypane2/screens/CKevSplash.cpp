@@ -8,15 +8,12 @@
 #include "ScreenHelpers.h"
 
 #include <QButtonGroup>
-#include <QEvent>
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace keypane2 {
@@ -71,7 +68,7 @@ bool CKevSplash::OnInitDialog()
     grid->addWidget(m_pointList, 6, 1);
     for (pluginkit::CComboBox* combo : {m_objects, m_pointList}) {
         combo->setMinimumWidth(200);
-        combo->installEventFilter(this);
+        pluginkit::ShowWideTextTips(combo);
     }
 
     auto* preview = new QGroupBox(QStringLiteral("PREVIEW"), page);
@@ -307,27 +304,7 @@ void CKevSplash::OnOK()
 QString CKevSplash::ComboTip(int id) const
 {
     const QComboBox* combo = id == IDC_OBJECTS ? m_objects : id == IDC_POINTS ? m_pointList : nullptr;
-    if (!combo)
-        return {};
-    const QString text = combo->currentText();
-    const int dropDownWidth = std::max(combo->width(), combo->view() ? combo->view()->minimumWidth() : 0);
-    if (combo->fontMetrics().horizontalAdvance(text) < dropDownWidth)
-        return {};
-    return text.left(kTipLength);
-}
-
-bool CKevSplash::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::ToolTip && (watched == m_objects || watched == m_pointList)) {
-        const QString tip = ComboTip(watched == m_objects ? IDC_OBJECTS : IDC_POINTS);
-        auto* help = static_cast<QHelpEvent*>(event);
-        if (tip.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(help->globalPos(), tip, static_cast<QWidget*>(watched));
-        return true;
-    }
-    return CKeypanePage::eventFilter(watched, event);
+    return combo ? pluginkit::WideTextTip(*combo) : QString();
 }
 
 } // namespace keypane2

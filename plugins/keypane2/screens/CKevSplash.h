@@ -35,8 +35,6 @@ public:
         IDC_POINT_LABEL = 1045,
         IDC_PREVIEW1 = 1033, // .. 1040
     };
-    static constexpr int kTipLength = 80;
-
     explicit CKevSplash(CKPPropertySheet& sheet);
     ~CKevSplash() override;
 
@@ -52,12 +50,11 @@ public:
     void OnRowChanged();
     void OnObjectChosen();
     void OnPointChosen();
-    // The tip of combo 1019 or 1028: its text when wider than the combo, cut to 80 characters.
+    // The tip combo 1019 or 1028 shows (pluginkit::WideTextTip).
     QString ComboTip(int id) const;
 
 protected:
     bool IsChange(int id, int code) const override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     SplashRow& Current();

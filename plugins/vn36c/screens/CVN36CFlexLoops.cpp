@@ -560,8 +560,8 @@ int CVN36CFlexLoops::RunElementDialog(int id)
     }
     case IDC_RESET_RECOVERY: {
         CVN36CResetRecoveryDlg dialog(*this);
-        dialog.SetLoopConfigs(&m_data.m_configs);
-        dialog.SetLoopParameters(&m_data.m_params);
+        dialog.SetConfigRecords(&m_data.m_configs);
+        dialog.SetParameterRecords(&m_data.m_params);
         return dialog.DoModal();
     }
     case IDC_INPUTS: {
@@ -573,20 +573,20 @@ int CVN36CFlexLoops::RunElementDialog(int id)
     }
     case IDC_SETPOINT_OVERRIDES: {
         CVN36CSetpointOverrideDlg dialog(*this);
-        dialog.SetLoopConfigs(&m_data.m_configs);
-        dialog.SetLoopParameters(&m_data.m_params);
+        dialog.SetConfigRecords(&m_data.m_configs);
+        dialog.SetParameterRecords(&m_data.m_params);
         return dialog.DoModal();
     }
     case IDC_SEQUENCERS: {
         CVN36CSequencerDlg dialog(*this);
-        dialog.SetLoopConfigs(&m_data.m_configs);
-        dialog.SetLoopParameters(&m_data.m_params);
+        dialog.SetConfigRecords(&m_data.m_configs);
+        dialog.SetParameterRecords(&m_data.m_params);
         return dialog.DoModal();
     }
     case IDC_SETPOINT_ALARM: {
         CVN36CSetpointAlarmDlg dialog(*this);
-        dialog.SetLoopConfigs(&m_data.m_configs);
-        dialog.SetLoopParameters(&m_data.m_params);
+        dialog.SetConfigRecords(&m_data.m_configs);
+        dialog.SetParameterRecords(&m_data.m_params);
         dialog.SetChangedFlags(&m_data.m_setpointsChanged);
         return dialog.DoModal();
     }

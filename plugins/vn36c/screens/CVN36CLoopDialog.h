@@ -21,10 +21,8 @@ public:
     CVN36CLoopDialog(int dialogId, CVN36CFlexLoops& page, int helpId, QString helpKeyword);
 
     // The page's arrays; the loop's records are taken from them when the dialog opens.
-    void SetLoopConfigs(std::array<FlexLoopConfig, kFlexLoops>* configs) { m_configs = configs; }
-    void SetLoopParameters(std::array<FlexLoopParams, kFlexLoops>* params) { m_params = params; }
-    void SetConfigRecords(std::array<FlexLoopConfig, kFlexLoops>* configs) { SetLoopConfigs(configs); }
-    void SetParameterRecords(std::array<FlexLoopParams, kFlexLoops>* params) { SetLoopParameters(params); }
+    void SetConfigRecords(std::array<FlexLoopConfig, kFlexLoops>* configs) { m_configs = configs; }
+    void SetParameterRecords(std::array<FlexLoopParams, kFlexLoops>* params) { m_params = params; }
     int Loop() const { return m_loop; }
 
 protected:

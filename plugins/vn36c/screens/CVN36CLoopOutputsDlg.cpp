@@ -117,8 +117,8 @@ void CVN36CLoopOutputsDlg::Refill()
 void CVN36CLoopOutputsDlg::OnStagedChosen(int controlId)
 {
     CVN36CStagingDlg staging(this, Page(), controlId - IDC_EPID_OUTPUT, Loop());
-    staging.SetLoopConfigs(&LoopConfigs());
-    staging.SetLoopParameters(&LoopParameters());
+    staging.SetConfigRecords(&LoopConfigs());
+    staging.SetParameterRecords(&LoopParameters());
     staging.DoModal();
 }
 

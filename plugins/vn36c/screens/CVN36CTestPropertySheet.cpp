@@ -114,6 +114,12 @@ QPushButton* HelpButton(QWidget* parent, QHBoxLayout* row, int id)
     return help;
 }
 
+// Automatic and disabled go as they are; any other mode goes as manual.
+int ModeToSend(int checked)
+{
+    return checked == loopmode::Automatic || checked == loopmode::Disabled ? checked : loopmode::Manual;
+}
+
 QString LoopName(const QString& name, vn::Object kind, int n)
 {
     return name.isEmpty() ? vn::DefaultObjectName(kind, n + 1) : name;
@@ -121,21 +127,109 @@ QString LoopName(const QString& name, vn::Object kind, int n)
 
 } // namespace
 
+// --- a chosen loop's page
+
+CVN36CTestChosenLoopPage::CVN36CTestChosenLoopPage(CLoopTester& tester, TestSheetData& data, TestedKind kind,
+                                                   const QString& selectorFailed, const Ids& ids,
+                                                   const QString& choose, QWidget* parent)
+    : QWidget(parent), m_tester(tester), m_data(data), m_kind(kind), m_selectorFailed(selectorFailed), m_ids(ids)
+{
+    setObjectName(QString::number(ids.page));
+    m_layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(choose, this));
+    m_list = Named(new QComboBox(this), ids.loop);
+    m_list->setMinimumContentsLength(18);
+    top->addWidget(m_list, 1);
+    m_layout->addLayout(top);
+    m_layout->addWidget(ModeBox(this, m_modes, ids.automatic, ids.disable, ids.manual));
+}
+
+void CVN36CTestChosenLoopPage::FinishLayout(const QString& text)
+{
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(Named(new QLabel(text, this), m_ids.text), 1);
+    m_set = pluginkit::AddCommandButton(this, bottom, QStringLiteral("Set"), m_ids.set);
+    HelpButton(this, bottom, m_ids.help);
+    m_layout->addLayout(bottom);
+    m_layout->addStretch(1);
+    connect(m_list, &QComboBox::activated, this, [this] { OnLoopChosen(); });
+    connect(m_modes, &QButtonGroup::idClicked, this, [this] { OnMode(); });
+    connect(m_set, &QPushButton::clicked, this, [this] { OnSet(); });
+}
+
+int CVN36CTestChosenLoopPage::Mode() const
+{
+    return m_modes->checkedId();
+}
+
+int CVN36CTestChosenLoopPage::Loop() const
+{
+    const int entry = m_list->currentIndex();
+    return entry >= 0 && entry < int(m_listed.size()) ? m_listed[std::size_t(entry)] : -1;
+}
+
+void CVN36CTestChosenLoopPage::Open()
+{
+    pluginkit::CWaitCursor wait;
+    m_listed = Listed();
+    for (int n : m_listed)
+        m_list->addItem(Name(n));
+    if (m_listed.empty()) {
+        m_list->setEnabled(false);
+        for (QAbstractButton* mode : m_modes->buttons())
+            mode->setEnabled(false);
+        EnableManual(false);
+        m_set->setEnabled(false);
+        return;
+    }
+    m_list->setCurrentIndex(0);
+    OnLoopChosen();
+}
+
+void CVN36CTestChosenLoopPage::OnLoopChosen()
+{
+    pluginkit::CWaitCursor wait;
+    const int n = Loop();
+    if (n < 0)
+        return;
+    ClearValues();
+    if (const std::optional<int> mode = m_tester.ReadMode(m_kind, n)) {
+        CheckMode(m_modes, *mode);
+        ReadValues(n);
+    }
+    SetRanges();
+    EnableManual(false);
+    if (Mode() == loopmode::Manual)
+        EnableManual(true);
+}
+
+void CVN36CTestChosenLoopPage::OnMode()
+{
+    EnableManual(Mode() == loopmode::Manual);
+}
+
+void CVN36CTestChosenLoopPage::OnSet()
+{
+    pluginkit::CWaitCursor wait;
+    const int n = Loop();
+    if (n < 0)
+        return;
+    const int mode = ModeToSend(Mode());
+    if (mode == loopmode::Manual && !ValuesSendable())
+        return;
+    if (!m_tester.SendMode(m_kind, n, mode, m_selectorFailed) || mode != loopmode::Manual)
+        return;
+    WriteValues(n);
+}
+
 // --- control loops
 
 CVN36CTestCLoopPage::CVN36CTestCLoopPage(CLoopTester& tester, TestSheetData& data, QWidget* parent)
-    : QWidget(parent), m_tester(tester), m_data(data)
+    : CVN36CTestChosenLoopPage(tester, data, TestedKind::Control, kSelectorFailedTwoBlanks,
+                               {IDD, IDC_LOOP, IDC_AUTO, IDC_DISABLE, IDC_MANUAL, IDC_TEXT, IDC_SET, IDC_HELP},
+                               QStringLiteral("Select Control Loop:"), parent)
 {
-    setObjectName(QString::number(IDD));
-    auto* layout = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Select Control Loop:"), this));
-    m_list = Named(new QComboBox(this), IDC_LOOP);
-    m_list->setMinimumContentsLength(18);
-    top->addWidget(m_list, 1);
-    layout->addLayout(top);
-    layout->addWidget(ModeBox(this, m_modes, IDC_AUTO, IDC_DISABLE, IDC_MANUAL));
-
     auto* outputs = new QGroupBox(QStringLiteral("Manual Values"), this);
     auto* grid = new QGridLayout(outputs);
     const QString labels[4] = {QStringLiteral("Primary EPID:"), QStringLiteral("Sequencer 1:"),
@@ -174,78 +268,45 @@ CVN36CTestCLoopPage::CVN36CTestCLoopPage(CLoopTester& tester, TestSheetData& dat
     auxRow->addWidget(m_auxOff);
     auxRow->addStretch(1);
     grid->addLayout(auxRow, 5, 0, 1, 7);
-    layout->addWidget(outputs);
-
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(Named(new QLabel(QStringLiteral("Select control loop and click Set to write to the controller"),
-                                       this),
-                            IDC_TEXT),
-                      1);
-    m_set = pluginkit::AddCommandButton(this, bottom, QStringLiteral("Set"), IDC_SET);
-    HelpButton(this, bottom, IDC_HELP);
-    layout->addLayout(bottom);
-    layout->addStretch(1);
-
-    connect(m_list, &QComboBox::activated, this, [this] { OnLoopChosen(); });
-    connect(m_modes, &QButtonGroup::idClicked, this, [this] { OnMode(); });
-    connect(m_set, &QPushButton::clicked, this, [this] { OnSet(); });
+    Layout()->addWidget(outputs);
+    FinishLayout(QStringLiteral("Select control loop and click Set to write to the controller"));
 }
 
-int CVN36CTestCLoopPage::Mode() const
+std::vector<int> CVN36CTestCLoopPage::Listed() const
 {
-    return m_modes->checkedId();
+    return m_data.ListedControlLoops();
 }
 
-int CVN36CTestCLoopPage::Loop() const
+QString CVN36CTestCLoopPage::Name(int loop) const
 {
-    const int entry = m_list->currentIndex();
-    return entry >= 0 && entry < int(m_listed.size()) ? m_listed[std::size_t(entry)] : -1;
+    return LoopName(m_data.control[std::size_t(loop)].name, vn::Object::ControlLoop, loop);
 }
 
-void CVN36CTestCLoopPage::Open()
+void CVN36CTestCLoopPage::ClearValues()
 {
-    pluginkit::CWaitCursor wait;
-    m_listed = m_data.ListedControlLoops();
-    for (int n : m_listed)
-        m_list->addItem(LoopName(m_data.control[std::size_t(n)].name, vn::Object::ControlLoop, n));
-    if (m_listed.empty()) {
-        m_list->setEnabled(false);
-        for (QAbstractButton* mode : m_modes->buttons())
-            mode->setEnabled(false);
-        EnableManual(false);
-        m_set->setEnabled(false);
-        return;
-    }
-    m_list->setCurrentIndex(0);
-    OnLoopChosen();
-}
-
-void CVN36CTestCLoopPage::OnLoopChosen()
-{
-    pluginkit::CWaitCursor wait;
-    const int n = Loop();
-    if (n < 0)
-        return;
     for (int k = 0; k < 16; ++k)
         CheckPair(m_on[std::size_t(k)], m_off[std::size_t(k)], std::nullopt);
     CheckPair(m_auxOn, m_auxOff, std::nullopt);
     for (pluginkit::CRangeNumericEdit* box : m_percent)
         box->setText(QStringLiteral("0.00"));
-    if (const std::optional<int> mode = m_tester.ReadMode(TestedKind::Control, n)) {
-        CheckMode(m_modes, *mode);
-        if (const std::optional<ControlManualValues> values = m_tester.ReadControlManual(n)) {
-            for (int j = 0; j < 4; ++j)
-                m_percent[std::size_t(j)]->setText(QString::number(double(values->percent[std::size_t(j)]), 'f', 2));
-            for (int k = 0; k < 16; ++k)
-                CheckPair(m_on[std::size_t(k)], m_off[std::size_t(k)], values->stages.test(std::size_t(k)));
-            CheckPair(m_auxOn, m_auxOff, values->auxiliary);
-        }
-    }
+}
+
+void CVN36CTestCLoopPage::ReadValues(int loop)
+{
+    const std::optional<ControlManualValues> values = m_tester.ReadControlManual(loop);
+    if (!values)
+        return;
+    for (int j = 0; j < 4; ++j)
+        m_percent[std::size_t(j)]->setText(QString::number(double(values->percent[std::size_t(j)]), 'f', 2));
+    for (int k = 0; k < 16; ++k)
+        CheckPair(m_on[std::size_t(k)], m_off[std::size_t(k)], values->stages.test(std::size_t(k)));
+    CheckPair(m_auxOn, m_auxOff, values->auxiliary);
+}
+
+void CVN36CTestCLoopPage::SetRanges()
+{
     for (pluginkit::CRangeNumericEdit* box : m_percent)
         box->SetRange(0, 100);
-    EnableManual(false);
-    if (Mode() == loopmode::Manual)
-        EnableManual(true);
 }
 
 void CVN36CTestCLoopPage::EnableManual(bool enable)
@@ -262,29 +323,20 @@ void CVN36CTestCLoopPage::EnableManual(bool enable)
     m_auxOff->setEnabled(enable && controls.auxiliary);
 }
 
-void CVN36CTestCLoopPage::OnMode()
+bool CVN36CTestCLoopPage::ValuesSendable()
 {
-    EnableManual(Mode() == loopmode::Manual);
+    return std::all_of(m_percent.begin(), m_percent.end(), SendableOrTell);
 }
 
-void CVN36CTestCLoopPage::OnSet()
+void CVN36CTestCLoopPage::WriteValues(int loop)
 {
-    pluginkit::CWaitCursor wait;
-    const int n = Loop();
-    if (n < 0)
-        return;
-    const int mode = Mode() == loopmode::Automatic || Mode() == loopmode::Disabled ? Mode() : loopmode::Manual;
-    if (mode == loopmode::Manual && !std::all_of(m_percent.begin(), m_percent.end(), SendableOrTell))
-        return;
-    if (!m_tester.SendMode(TestedKind::Control, n, mode, kSelectorFailedTwoBlanks) || mode != loopmode::Manual)
-        return;
     ControlManualValues values;
     for (int j = 0; j < 4; ++j)
         values.percent[std::size_t(j)] = pluginkit::GetEditFloat(m_percent[std::size_t(j)]);
     for (int k = 0; k < 16; ++k)
         values.stages.set(std::size_t(k), m_on[std::size_t(k)]->isChecked());
     values.auxiliary = m_auxOn->isChecked();
-    m_tester.WriteControlManual(n, values);
+    m_tester.WriteControlManual(loop, values);
 }
 
 void CVN36CTestCLoopPage::SuppressRangeMessages()
@@ -380,7 +432,7 @@ void CVN36CTestSSLoopPage::OnSet()
     for (int i = 0; i < kLoops; ++i) {
         if (!m_data.startStop[std::size_t(i)].output)
             continue;
-        const int mode = Mode(i) == loopmode::Automatic || Mode(i) == loopmode::Disabled ? Mode(i) : loopmode::Manual;
+        const int mode = ModeToSend(Mode(i));
         // The first failure ends the whole Set.
         if (!m_tester.SendMode(TestedKind::StartStop, i, mode, kSelectorFailed))
             return;
@@ -393,17 +445,11 @@ void CVN36CTestSSLoopPage::OnSet()
 
 CVN36CTestLLoopPage::CVN36CTestLLoopPage(CLoopTester& tester, TestSheetData& data, bool metric,
                                          const ControllerData& controller, QWidget* parent)
-    : QWidget(parent), m_tester(tester), m_data(data), m_metric(metric), m_controller(controller)
+    : CVN36CTestChosenLoopPage(tester, data, TestedKind::Logic, kSelectorFailed,
+                               {IDD, IDC_LOOP, IDC_AUTO, IDC_DISABLE, IDC_MANUAL, IDC_TEXT, IDC_SET, IDC_HELP},
+                               QStringLiteral("Select Logic Loop:"), parent),
+      m_metric(metric), m_controller(controller)
 {
-    setObjectName(QString::number(IDD));
-    auto* layout = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Select Logic Loop:"), this));
-    m_list = Named(new QComboBox(this), IDC_LOOP);
-    m_list->setMinimumContentsLength(18);
-    top->addWidget(m_list, 1);
-    layout->addLayout(top);
-    layout->addWidget(ModeBox(this, m_modes, IDC_AUTO, IDC_DISABLE, IDC_MANUAL));
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Logic Loop DO:"), this), 0, 0);
     auto* pair = new QButtonGroup(this);
@@ -420,88 +466,51 @@ CVN36CTestLLoopPage::CVN36CTestLLoopPage(CLoopTester& tester, TestSheetData& dat
     m_unit->setMinimumWidth(m_unit->fontMetrics().horizontalAdvance(QStringLiteral("Deg F  ")));
     grid->addWidget(m_unit, 1, 3);
     grid->setColumnStretch(4, 1);
-    layout->addLayout(grid);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(Named(new QLabel(QStringLiteral("Select Logic Loop and click Set to write to the controller"),
-                                       this),
-                            IDC_TEXT),
-                      1);
-    m_set = pluginkit::AddCommandButton(this, bottom, QStringLiteral("Set"), IDC_SET);
-    HelpButton(this, bottom, IDC_HELP);
-    layout->addLayout(bottom);
-    layout->addStretch(1);
-    connect(m_list, &QComboBox::activated, this, [this] { OnLoopChosen(); });
-    connect(m_modes, &QButtonGroup::idClicked, this, [this] { OnMode(); });
-    connect(m_set, &QPushButton::clicked, this, [this] { OnSet(); });
+    Layout()->addLayout(grid);
+    FinishLayout(QStringLiteral("Select Logic Loop and click Set to write to the controller"));
 }
 
-int CVN36CTestLLoopPage::Mode() const
+std::vector<int> CVN36CTestLLoopPage::Listed() const
 {
-    return m_modes->checkedId();
+    return m_data.ListedLogicLoops();
 }
 
-int CVN36CTestLLoopPage::Loop() const
+QString CVN36CTestLLoopPage::Name(int loop) const
 {
-    const int entry = m_list->currentIndex();
-    return entry >= 0 && entry < int(m_listed.size()) ? m_listed[std::size_t(entry)] : -1;
+    return LoopName(m_data.logic[std::size_t(loop)].name, vn::Object::LogicLoop, loop);
 }
 
-void CVN36CTestLLoopPage::Open()
+void CVN36CTestLLoopPage::ClearValues()
 {
-    pluginkit::CWaitCursor wait;
-    m_listed = m_data.ListedLogicLoops();
-    for (int n : m_listed)
-        m_list->addItem(LoopName(m_data.logic[std::size_t(n)].name, vn::Object::LogicLoop, n));
-    if (m_listed.empty()) {
-        m_list->setEnabled(false);
-        for (QAbstractButton* mode : m_modes->buttons())
-            mode->setEnabled(false);
-        EnableManual(false);
-        m_set->setEnabled(false);
-        return;
+    CheckPair(m_on, m_off, std::nullopt);
+    m_value->setText(QStringLiteral("0"));
+}
+
+void CVN36CTestLLoopPage::ReadValues(int loop)
+{
+    // The units are read once, at the first status read.
+    if (!m_units)
+        m_units = ReadLogicUnits(m_controller, m_metric);
+    const TestedLogicLoop& tested = m_data.logic[std::size_t(loop)];
+    const LogicUnit unit = (*m_units)[std::size_t(loop)];
+    if (const std::optional<LogicManualValues> values = m_tester.ReadLogicManual(loop)) {
+        const double shown = pluginkit::UnitView::Between(unit.native, unit.unit).Shown(double(values->analog));
+        const QString text = QString::asprintf("%g", shown);
+        const bool invalid = !std::isfinite(shown) ||
+                             std::any_of(text.begin(), text.end(), [](QChar c) { return QStringLiteral("#INF$J").contains(c); });
+        m_value->setText(!tested.analogOutput ? QString() : invalid ? QStringLiteral("Invalid") : text);
+        CheckPair(m_on, m_off, values->digital);
     }
-    m_list->setCurrentIndex(0);
-    OnLoopChosen();
+    const QString name = ShownUnitName(unit.unit);
+    m_unit->setText(name == NotAssigned() ? QString() : name);
 }
 
-void CVN36CTestLLoopPage::SetBoxForUnit()
+void CVN36CTestLLoopPage::SetRanges()
 {
     const int n = Loop();
     const int unit = m_units && n >= 0 ? (*m_units)[std::size_t(n)].unit : pluginkit::UnitView::kNoUnit;
     m_value->SetPrecision(short(CEngineeringUnit().GetPrecision(std::uint8_t(unit))));
     m_value->SetRange(-kLargestFloat, kLargestFloat);
-}
-
-void CVN36CTestLLoopPage::OnLoopChosen()
-{
-    pluginkit::CWaitCursor wait;
-    const int n = Loop();
-    if (n < 0)
-        return;
-    CheckPair(m_on, m_off, std::nullopt);
-    m_value->setText(QStringLiteral("0"));
-    if (const std::optional<int> mode = m_tester.ReadMode(TestedKind::Logic, n)) {
-        // The units are read once, at the first status read.
-        if (!m_units)
-            m_units = ReadLogicUnits(m_controller, m_metric);
-        CheckMode(m_modes, *mode);
-        const TestedLogicLoop& loop = m_data.logic[std::size_t(n)];
-        const LogicUnit unit = (*m_units)[std::size_t(n)];
-        if (const std::optional<LogicManualValues> values = m_tester.ReadLogicManual(n)) {
-            const double shown = pluginkit::UnitView::Between(unit.native, unit.unit).Shown(double(values->analog));
-            const QString text = QString::asprintf("%g", shown);
-            const bool invalid = !std::isfinite(shown) ||
-                                 std::any_of(text.begin(), text.end(), [](QChar c) { return QStringLiteral("#INF$J").contains(c); });
-            m_value->setText(!loop.analogOutput ? QString() : invalid ? QStringLiteral("Invalid") : text);
-            CheckPair(m_on, m_off, values->digital);
-        }
-        const QString name = ShownUnitName(unit.unit);
-        m_unit->setText(name == NotAssigned() ? QString() : name);
-    }
-    SetBoxForUnit();
-    EnableManual(false);
-    if (Mode() == loopmode::Manual)
-        EnableManual(true);
 }
 
 void CVN36CTestLLoopPage::EnableManual(bool enable)
@@ -514,29 +523,20 @@ void CVN36CTestLLoopPage::EnableManual(bool enable)
     m_value->setEnabled(enable && analog);
 }
 
-void CVN36CTestLLoopPage::OnMode()
+bool CVN36CTestLLoopPage::ValuesSendable()
 {
-    EnableManual(Mode() == loopmode::Manual);
+    return SendableOrTell(m_value);
 }
 
-void CVN36CTestLLoopPage::OnSet()
+void CVN36CTestLLoopPage::WriteValues(int loop)
 {
-    pluginkit::CWaitCursor wait;
-    const int n = Loop();
-    if (n < 0)
-        return;
-    const int mode = Mode() == loopmode::Automatic || Mode() == loopmode::Disabled ? Mode() : loopmode::Manual;
-    if (mode == loopmode::Manual && !SendableOrTell(m_value))
-        return;
-    if (!m_tester.SendMode(TestedKind::Logic, n, mode, kSelectorFailed) || mode != loopmode::Manual)
-        return;
     LogicManualValues values;
-    if (m_data.logic[std::size_t(n)].analogOutput) {
-        const LogicUnit unit = m_units ? (*m_units)[std::size_t(n)] : LogicUnit{};
+    if (m_data.logic[std::size_t(loop)].analogOutput) {
+        const LogicUnit unit = m_units ? (*m_units)[std::size_t(loop)] : LogicUnit{};
         values.analog = float(pluginkit::UnitView::Between(unit.native, unit.unit).Native(double(pluginkit::GetEditFloat(m_value))));
     }
     values.digital = m_on->isChecked();
-    m_tester.WriteLogicManual(n, values);
+    m_tester.WriteLogicManual(loop, values);
 }
 
 void CVN36CTestLLoopPage::SuppressRangeMessages()

@@ -19,6 +19,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class QVBoxLayout;
 
 namespace pluginkit {
 class CRangeNumericEdit;
@@ -28,7 +29,59 @@ namespace vn36c {
 
 class CVN36CContext;
 
-class CVN36CTestCLoopPage : public QWidget {
+// The control-loop and logic-loop pages: a list of the loops the screen tests, the chosen loop's mode
+// as the controller reports it, and its manual values, which take input in manual mode only. "Set"
+// sends the mode, then in manual mode the values.
+class CVN36CTestChosenLoopPage : public QWidget {
+    Q_OBJECT
+public:
+    void Open();
+    void OnLoopChosen();
+    void OnMode();
+    void OnSet();
+    // Leaving the sheet: a box left out of its range says nothing as the focus goes.
+    virtual void SuppressRangeMessages() = 0;
+
+protected:
+    struct Ids {
+        int page, loop, automatic, disable, manual, text, set, help;
+    };
+    // Puts in the list and the mode box; the page adds its values, then FinishLayout.
+    CVN36CTestChosenLoopPage(CLoopTester& tester, TestSheetData& data, TestedKind kind,
+                             const QString& selectorFailed, const Ids& ids, const QString& choose, QWidget* parent);
+    // The text under the values, Set and Help.
+    void FinishLayout(const QString& text);
+    QVBoxLayout* Layout() const { return m_layout; }
+    int Mode() const;
+    int Loop() const;
+
+    CLoopTester& m_tester;
+    TestSheetData& m_data;
+
+private:
+    virtual std::vector<int> Listed() const = 0;
+    virtual QString Name(int loop) const = 0;
+    // Each value as before a read: 0, no stage on or off.
+    virtual void ClearValues() = 0;
+    // The mode is read: the manual values (and what they need) follow.
+    virtual void ReadValues(int loop) = 0;
+    virtual void SetRanges() = 0;
+    virtual void EnableManual(bool enable) = 0;
+    // Each box within its range, or told.
+    virtual bool ValuesSendable() = 0;
+    virtual void WriteValues(int loop) = 0;
+
+    TestedKind m_kind;
+    QString m_selectorFailed;
+    Ids m_ids;
+    std::vector<int> m_listed;
+    QVBoxLayout* m_layout;
+    QComboBox* m_list;
+    QButtonGroup* m_modes;
+    QPushButton* m_set = nullptr;
+};
+
+class CVN36CTestCLoopPage : public CVN36CTestChosenLoopPage {
     Q_OBJECT
 public:
     static constexpr int IDD = 4477;
@@ -43,28 +96,22 @@ public:
 
     CVN36CTestCLoopPage(CLoopTester& tester, TestSheetData& data, QWidget* parent);
 
-    void Open();
-    void OnLoopChosen();
-    void OnMode();
-    void OnSet();
-    // Leaving the sheet: a box left out of its range says nothing as the focus goes.
-    void SuppressRangeMessages();
+    void SuppressRangeMessages() override;
 
 private:
-    int Mode() const;
-    int Loop() const;
-    void EnableManual(bool enable);
+    std::vector<int> Listed() const override;
+    QString Name(int loop) const override;
+    void ClearValues() override;
+    void ReadValues(int loop) override;
+    void SetRanges() override;
+    void EnableManual(bool enable) override;
+    bool ValuesSendable() override;
+    void WriteValues(int loop) override;
 
-    CLoopTester& m_tester;
-    TestSheetData& m_data;
-    std::vector<int> m_listed;
-    QComboBox* m_list;
-    QButtonGroup* m_modes;
     std::array<pluginkit::CRangeNumericEdit*, 4> m_percent{};
     std::array<QRadioButton*, 16> m_on{}, m_off{};
     QRadioButton* m_auxOn;
     QRadioButton* m_auxOff;
-    QPushButton* m_set;
 };
 
 class CVN36CTestSSLoopPage : public QWidget {
@@ -97,7 +144,7 @@ private:
     QPushButton* m_set;
 };
 
-class CVN36CTestLLoopPage : public QWidget {
+class CVN36CTestLLoopPage : public CVN36CTestChosenLoopPage {
     Q_OBJECT
 public:
     static constexpr int IDD = 209;
@@ -109,31 +156,25 @@ public:
     CVN36CTestLLoopPage(CLoopTester& tester, TestSheetData& data, bool metric, const ControllerData& controller,
                         QWidget* parent);
 
-    void Open();
-    void OnLoopChosen();
-    void OnMode();
-    void OnSet();
-    void SuppressRangeMessages();
+    void SuppressRangeMessages() override;
 
 private:
-    int Mode() const;
-    int Loop() const;
-    void EnableManual(bool enable);
-    void SetBoxForUnit();
+    std::vector<int> Listed() const override;
+    QString Name(int loop) const override;
+    void ClearValues() override;
+    void ReadValues(int loop) override;
+    void SetRanges() override;
+    void EnableManual(bool enable) override;
+    bool ValuesSendable() override;
+    void WriteValues(int loop) override;
 
-    CLoopTester& m_tester;
-    TestSheetData& m_data;
     bool m_metric;
     ControllerData m_controller;
     std::optional<std::array<LogicUnit, models::vn36c::kLogicLoops>> m_units;
-    std::vector<int> m_listed;
-    QComboBox* m_list;
-    QButtonGroup* m_modes;
     QRadioButton* m_on;
     QRadioButton* m_off;
     pluginkit::CRangeNumericEdit* m_value;
     QLabel* m_unit;
-    QPushButton* m_set;
 };
 
 class CVN36CTestPropertySheet : public pluginkit::CTestScreenFrame {

@@ -12,6 +12,8 @@
 #include "PropertySheet.h"
 #include "Screenshot.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -86,6 +88,13 @@ protected:
         for (int i = 0; i < combo->count(); ++i)
             items << combo->itemText(i);
         return items;
+    }
+    // The tip the mouse resting on the list shows; empty for none.
+    static QString Hover(QWidget* list)
+    {
+        QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), list->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(list, &hover);
+        return list->toolTip();
     }
     // The Change Password dialog, given two texts and OK.
     static std::function<void(QDialog&)> Enter(const QString& code, const QString& confirmation)
@@ -248,6 +257,25 @@ TEST_F(SplashPasswordPages, APointRowWithoutItsPointKeepsThePageAndOKStoresNothi
     EXPECT_EQ(messages().texts().mid(0, 3), QStringList(3, kNoPoint));
     EXPECT_EQ(StoredSplash(), splashBefore);
     EXPECT_EQ(Stored("_nciPDL_1").Hex(), devicesBefore);
+}
+
+TEST_F(SplashPasswordPages, TheObjectAndPointListsTipTheirTextOnlyWhenTooNarrowForIt)
+{
+    Show([&](pluginkit::PropertySheet& sheet) {
+        sheet.show();
+        ASSERT_TRUE(sheet.SetActivePage(kSplash));
+        Choose(sheet, CKevSplash::IDC_ROW, "Row 2");
+        Kind(sheet, CKevSplash::IDC_POINT_KIND);
+        Choose(sheet, CKevSplash::IDC_OBJECTS, "M5100_1:M5100_1");
+        Choose(sheet, CKevSplash::IDC_POINTS, m_third);
+        for (int id : {CKevSplash::IDC_OBJECTS, CKevSplash::IDC_POINTS}) {
+            auto* list = On<pluginkit::CComboBox>(sheet, kSplash, id);
+            EXPECT_EQ(Hover(list), "") << id << " fits";
+            list->setFixedWidth(30);
+            EXPECT_EQ(Hover(list), list->currentText()) << id;
+        }
+        Press(sheet, pluginkit::IDCANCEL_BUTTON);
+    });
 }
 
 TEST_F(SplashPasswordPages, Looks)
