@@ -209,8 +209,8 @@ void CVN36CACDODlg::OnOK()
                             LoopSensorUnit(Context(), m_record->inputs[1])))
         return;
     CIndexData digital(Context(), table::DigitalPoints);
-    if (digital.SetConfigured(category::LogicBlockOutputs, 6 * LoopIndex() + m_block - 1, m_record->InUse() ? 1 : 0,
-                              1) == status::Declined)
+    if (digital.SetConfigured(category::LogicBlockOutputs, OutputOffset(), m_record->InUse() ? 1 : 0, 1) ==
+        status::Declined)
         return;
     // The dead band goes back to the native unit it was shown in. One the user left alone keeps its
     // stored value: the box shows it cut to the unit's decimals.
@@ -228,9 +228,10 @@ void CVN36CACDODlg::OnCancel()
         m_inputs[std::size_t(j)]->CommitSelection(&m_record->inputs[std::size_t(j)], short(LoopIndex()),
                                                   role::AcdoInput(m_block - 1, j));
     CIndexData digital(Context(), table::DigitalPoints);
-    if (digital.SetConfigured(category::LogicBlockOutputs, 6 * LoopIndex() + m_block - 1, m_record->InUse() ? 1 : 0,
-                              1) == status::Declined &&
-        !m_record->InUse()) {
+    const bool declined =
+        digital.SetConfigured(category::LogicBlockOutputs, OutputOffset(), m_record->InUse() ? 1 : 0, 1) ==
+        status::Declined;
+    if (declined && !m_record->InUse()) {
         Refill();
         return;
     }
@@ -290,8 +291,8 @@ void CVN36CANDDlg::OnPointChosen(int controlId, quint16 code)
 void CVN36CANDDlg::OnOK()
 {
     CIndexData digital(Context(), table::DigitalPoints);
-    if (digital.SetConfigured(category::LogicBlockOutputs, 6 * LoopIndex() + 3 + m_block - 1,
-                              m_record->InUse() ? 1 : 0, 1) == status::Declined)
+    if (digital.SetConfigured(category::LogicBlockOutputs, OutputOffset(), m_record->InUse() ? 1 : 0, 1) ==
+        status::Declined)
         return;
     for (int j = 0; j < kAndInputs; ++j)
         m_record->negated[std::size_t(j)] = m_nots[std::size_t(j)]->isChecked() ? 1 : 0;
@@ -306,7 +307,7 @@ void CVN36CANDDlg::OnCancel()
         m_inputs[std::size_t(j)]->CommitSelection(&m_record->inputs[std::size_t(j)], short(LoopIndex()),
                                                   role::AndInput(m_block - 1, j));
     CIndexData(Context(), table::DigitalPoints)
-        .SetConfigured(category::LogicBlockOutputs, 6 * LoopIndex() + 3 + m_block - 1, m_record->InUse() ? 1 : 0, 1);
+        .SetConfigured(category::LogicBlockOutputs, OutputOffset(), m_record->InUse() ? 1 : 0, 1);
     Context().UpdateSheetGeneralPollPoints(0);
     done(pluginkit::IDCANCEL_BUTTON);
 }

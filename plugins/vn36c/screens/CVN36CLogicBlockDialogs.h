@@ -105,6 +105,7 @@ private:
     void OnPointChosen(int controlId, quint16 code);
     float ShownDeadBand(float native) const;
     float NativeDeadBand(float shown) const;
+    int OutputOffset() const { return LogicBlockOutputOffset(LoopIndex(), blocktype::Acdo, m_block - 1); }
 
     int m_block = 1;
     AcdoBlock* m_record = nullptr;
@@ -148,6 +149,7 @@ protected:
 private:
     void Refill();
     void OnPointChosen(int controlId, quint16 code);
+    int OutputOffset() const { return LogicBlockOutputOffset(LoopIndex(), blocktype::And, m_block - 1); }
 
     int m_block = 1;
     AndBlock* m_record = nullptr;
