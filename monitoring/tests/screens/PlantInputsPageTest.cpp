@@ -186,6 +186,42 @@ TEST_F(PlantInputsPage, ADeviceSilentMidRefreshKeepsWhatWasShown)
     });
 }
 
+// The power input's unit with one decimal in the test's catalogue (64, whose only use here is its
+// decimals): the power reads in one decimal, the output less the input or the output alone.
+class PlantInputsPageOneDecimalPower : public PlantInputsPage {
+protected:
+    std::vector<std::pair<int, const char*>> CatalogueChanges() const override
+    {
+        return {{ctype::VN36C, "UPDATE \"Controller_Field\" SET \"Engg_Units\" = 64 WHERE \"Controller_Type_ID\" = 30 "
+                               "AND \"NVName\" = 'nviCascadeIn' AND \"Field_Name\" = 'PowerIn'"}};
+    }
+};
+
+TEST_F(PlantInputsPageOneDecimalPower, ThePowerHasTheDecimalsOfThePowerInputsUnit)
+{
+    Configure();
+    const struct {
+        unsigned out, in;
+        const char* shown;
+    } cases[] = {{1250, 250, "100.0"}, {200, 300, "20.0"}, {1250, 0, "125.0"}};
+    Monitor(kPlant, [&](CMonitorPropSheet& sheet) {
+        int index = -1;
+        CPCLocalInputsPg* page = Find<CPCLocalInputsPg>(sheet, &index);
+        EXPECT_NE(page, nullptr);
+        if (!page)
+            return 2;
+        EXPECT_TRUE(sheet.SetActivePage(index));
+        for (const auto& c : cases) {
+            EXPECT_TRUE(Plant().setOutput("nvoCascadeOut", Word(c.out)));
+            EXPECT_TRUE(Plant().setOutput("nviCascadeIn", Word(c.in)));
+            EXPECT_EQ(page->Refresh(), 1);
+            EXPECT_EQ(page->DigitalValue(2)->text(), QLatin1String(c.shown)) << c.out << " " << c.in;
+        }
+        EXPECT_EQ(page->DigitalUnit(2)->text(), QStringLiteral("KW"));
+        return 2;
+    });
+}
+
 TEST(PlantInputRules, SourcesAndStateTexts)
 {
     using monitoring::DigitalInputUse;

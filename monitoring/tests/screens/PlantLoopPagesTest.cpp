@@ -206,4 +206,57 @@ TEST_F(PlantLoopPages, ALogicLoopsAnalogOutputIsShownInItsProjectUnit)
     EXPECT_EQ(Fetches(QStringLiteral("nroPgmVer"), start), 0);
 }
 
+// Over UDP against lonsim, the configuration from the project (its copy current): logic loop 11
+// alone drives an output, its status read from the device.
+class PlantLogicLoopsOverUdp : public MonitorTest {
+protected:
+    static constexpr const char* kPlant = "VN36C_1";
+    plugintest::Site SiteKind() const override { return plugintest::Site::Udp; }
+    QByteArray SiteText() const override
+    {
+        return Site() + "device VN36C_1 type=30 neuron=04A5C1000518 state=4 domain=123456 subnet=1 node=24\n";
+    }
+    void SetUp() override
+    {
+        MonitorTest::SetUp();
+        ASSERT_NE(Add(QLatin1String(kPlant), ctype::VN36C, 24, 2, 1, QStringLiteral("04A5C1000518")), nullptr);
+        Db().ExecuteSQL("UPDATE \"Controllers\" SET \"Config_State\" = 2 WHERE \"Controller_Name\" = 'VN36C_1'");
+        const ControllerData plant = Record(QLatin1String(kPlant));
+        EditStored(plant, pluginkit::ImageKind::FV, QStringLiteral("Logic_Configuration11"),
+                   [](pluginkit::CConfigImage& fv) { fv.SetByte(QStringLiteral("OR_DO"), 2); });
+        EditStored(plant, pluginkit::ImageKind::FV, QStringLiteral("Object_Name_Table"), [](pluginkit::CConfigImage& fv) {
+            fv.SetText(QStringLiteral("LogicLoopName_11"), QStringLiteral("Boiler lockout"));
+        });
+        QStringList items;
+        for (int n = 1; n <= models::vn36c::kLogicLoops; ++n)
+            items << QStringLiteral("Loop %1~Temperature~-1~-1~62").arg(n);
+        ASSERT_EQ(extlists::StoreItems(Db(), plant, models::vn36c::record::LogicLoopUnits, items), 1);
+    }
+};
+
+TEST_F(PlantLogicLoopsOverUdp, TheLoopsStatusIsReadFromTheDevice)
+{
+    // Manual, on, 20.0 (Deg C in the device).
+    ASSERT_TRUE(LonsimSetOutput(QLatin1String(kPlant), QStringLiteral("nvoLLStatus_10"), QStringLiteral("020141a00000")));
+    Monitor(kPlant, [&](CMonitorPropSheet& sheet) {
+        const int before = sheet.GetPageCount();
+        messages().answer(platform::IDYES);
+        sheet.findChild<QPushButton*>(QStringLiteral("101"))->click();
+        EXPECT_EQ(sheet.GetPageCount(), before + 1);
+        auto* page = dynamic_cast<CPCLLoopsMonPg*>(sheet.GetPage(sheet.GetPageCount() - 1));
+        EXPECT_NE(page, nullptr);
+        if (!page)
+            return 2;
+        EXPECT_EQ(page->Caption(), QStringLiteral("Logic Loops 9-16"));
+        EXPECT_TRUE(sheet.SetActivePage(page));
+        EXPECT_EQ(page->Group(2)->title(), QStringLiteral("Boiler lockout"));
+        EXPECT_EQ(page->Value(2, CPCLLoopsMonPg::LoopControl)->text(), QStringLiteral("Manual"));
+        EXPECT_EQ(page->Value(2, CPCLLoopsMonPg::DigitalOutput)->text(), QStringLiteral("On"));
+        EXPECT_EQ(page->Value(2, CPCLLoopsMonPg::AnalogOutput)->text(), QStringLiteral("68.0"));
+        EXPECT_EQ(page->Unit(2)->text(), QStringLiteral("Deg F"));
+        return 2;
+    });
+    EXPECT_EQ(messages().texts(), QStringList({"Do you want to add loop monitoring pages ?"}));
+}
+
 } // namespace

@@ -7,20 +7,16 @@
 #include "CDeviceAccess.h"
 #include "ModuleSheet.h"
 #include "NameTables.h"
+#include "PlantEndToEnd.h"
 #include "PollingClock.h"
 #include "QueryRows.h"
-#include "VN36CFixture.h"
 
 #include <vector>
 
 namespace {
 
-class EndToEnd : public VN36CTest {
+class EndToEnd : public PlantEndToEnd {
 protected:
-    QByteArray SiteText() const override
-    {
-        return "device VN36C_1 type=30 neuron=04A5C1000C36\n  file 1 7734\n  file 3 5118\n";
-    }
     // Names in both files: a loop's and the controller's own in file 1, a point's in file 3; the
     // project's send times cleared, then the sheet's OK after a change on its first page.
     void Configure()
@@ -41,11 +37,6 @@ protected:
         ASSERT_EQ(ShowConfigurationThroughModule("VN36CController", plugintest::HostEntry(VN36C()), OkAfterAChange), 1)
             << messages().texts().join('\n').toStdString();
         ASSERT_EQ(NV("nciTdxSendT"), "0226");
-    }
-    int Commission()
-    {
-        messages().clear();
-        return m_vn36c->Commission(1, 0);
     }
     // Every image the project holds of the controller, by name.
     QStringList Images()

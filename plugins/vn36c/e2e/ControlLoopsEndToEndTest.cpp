@@ -8,17 +8,13 @@
 // stored and marked.
 #include "CConfigImage.h"
 #include "CDeviceAccess.h"
-#include "NameTables.h"
+#include "PlantEndToEnd.h"
 #include "PollingClock.h"
 #include "PropertySheet.h"
-#include "VN36CFixture.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTabWidget>
 
 #include <map>
@@ -34,68 +30,8 @@ QByteArray Bytes(const lonproto::Bytes& bytes)
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
 }
 
-class ControlLoopsEndToEnd : public VN36CTest {
+class ControlLoopsEndToEnd : public PlantEndToEnd {
 protected:
-    QByteArray SiteText() const override
-    {
-        return "device VN36C_1 type=30 neuron=04A5C1000C36\n  file 1 7734\n  file 3 5118\n";
-    }
-    // Loop 3 as an earlier save left it; then its name and override priority on the page, and OK.
-    void Configure()
-    {
-        EditStored(VN36C(), pluginkit::ImageKind::FV, kConfig, [](pluginkit::CConfigImage& image) {
-            image.SetBits("Type", 1);
-            image.SetBits("DirectReverse", 1);
-            image.SetWord("SensorIndex", 1);
-            image.SetWord("BypassIndex", 2);
-            image.SetByte("AO_Index1", 2);
-            image.SetByte("DO_Index5", 3);
-            image.SetByte("DO_Index6", 4);
-            image.SetByte("AuxIndex", 7);
-        });
-        EditStored(VN36C(), pluginkit::ImageKind::FV, kParameters, [](pluginkit::CConfigImage& image) {
-            image.SetFloat("Thrng_3", 4);
-            image.SetFloat("IGain_3", 300);
-            image.SetWord("BypassTime_3", 90);
-            image.SetByte("LeadLag2_3", 1);
-            image.SetByte("MinOnTime2_3", 5);
-            image.SetFloat("Seq_X2_1_3", 40);
-        });
-        EditStored(VN36C(), pluginkit::ImageKind::NV, kSetpoints, [](pluginkit::CConfigImage& image) {
-            image.SetFloat("FlexSetPtOcc", 21.5f);
-            image.SetFloat("FlexSetPtStby", 19);
-            image.SetFloat("FlexSetPtUnOcc", 16);
-        });
-        const int changed = ShowConfigurationThroughModule(
-            "VN36CController", plugintest::HostEntry(VN36C()), [](QDialog& shown) {
-                auto& sheet = dynamic_cast<pluginkit::PropertySheet&>(shown);
-                sheet.SetActivePage(7);
-                auto* loops = shown.findChild<QComboBox*>("1016");
-                loops->setCurrentIndex(2);
-                emit loops->activated(2);
-                QLineEdit* name = loops->lineEdit();
-                name->setText("BOILER LOOP");
-                emit name->textEdited(name->text());
-                QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-                QApplication::sendEvent(name, &out);
-                shown.findChild<QRadioButton*>("1026")->click();
-                EXPECT_TRUE(sheet.IsApplyEnabled());
-                sheet.Button(pluginkit::IDOK_BUTTON)->click();
-                return sheet.result();
-            });
-        ASSERT_EQ(changed, 1) << messages().texts().join('\n').toStdString();
-        const pluginkit::CConfigImage config = pluginkit::CConfigImage::FV(VN36C(), kConfig);
-        ASSERT_EQ(config.Byte("AO_Index1"), 2);
-        ASSERT_EQ(config.Byte("DO_Index6"), 4);
-        ASSERT_EQ(config.Byte("AuxIndex"), 7);
-        ASSERT_EQ(config.Bits("DirectReverse"), 1);
-        const pluginkit::CConfigImage parameters = pluginkit::CConfigImage::FV(VN36C(), kParameters);
-        ASSERT_EQ(parameters.Bits("OverridePrio_3"), 1);
-        ASSERT_FLOAT_EQ(parameters.Float("IGain_3"), 300);
-        ASSERT_EQ(parameters.Word("BypassTime_1"), 180) << "loop 1 has no sensor: its defaults";
-        nametables::ObjectNameTable objects(Db(), VN36C());
-        ASSERT_EQ(objects.Name(nametables::Loop::Control, 3), "BOILER LOOP");
-    }
     // Loop 3's throttling range, occupied setpoint, alarm delay and a sequence's end typed into the
     // element dialogs of the page (Gains, Setpoints, Setpoint Alarm, Sequencers), its bypass input
     // taken away (Inputs), each dialog ended with OK, then the sheet's OK.
@@ -240,12 +176,6 @@ protected:
         ASSERT_EQ(parameters.Byte("LeadLag1_3"), 1);
         ASSERT_EQ(parameters.Byte("MinOnTime2_3"), 5) << "the sequencer's times stay";
     }
-    int Commission()
-    {
-        messages().clear();
-        return m_vn36c->Commission(1, 0);
-    }
-    QByteArray Project(const QString& fv) { return QByteArray::fromHex(FV(fv).toLatin1()); }
     // A configuration NV as long as the catalogue has it (an upload stores the 32 bytes it fetched).
     QByteArray ProjectNV(const QString& nv) { return pluginkit::CConfigImage::NV(VN36C(), nv).Bytes(); }
     void ExpectTheDeviceHoldsTheLoop(const std::function<QByteArray()>& setpoints)
@@ -273,13 +203,6 @@ protected:
         EXPECT_EQ(FV(kParameters), parameters);
         EXPECT_EQ(ProjectNV(kSetpoints).toHex(), setpoints.toHex());
     }
-    int ChangedImages()
-    {
-        const ControllerData r = VN36C();
-        QStringList names, images;
-        Db().GetChangedConfigFVs(r.Network_ID, r.Subnet_ID, r.Controller_ID, names, images);
-        return int(names.size());
-    }
 };
 
 using ControlLoopsInProcess = plugintest::AtSite<ControlLoopsEndToEnd, plugintest::Site::InProcess>;
@@ -290,7 +213,7 @@ protected:
 
 TEST_F(ControlLoopsInProcess, TheDeviceHoldsTheLoopAndAnUploadBringsItBack)
 {
-    Configure();
+    ConfigureControlLoop();
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
     lonsim::Device& device = *Devices().device(kName);
     ExpectTheDeviceHoldsTheLoop([&] { return Bytes(device.nvByName(kSetpoints.toStdString())->value); });
@@ -299,7 +222,7 @@ TEST_F(ControlLoopsInProcess, TheDeviceHoldsTheLoopAndAnUploadBringsItBack)
 
 TEST_F(ControlLoopsInProcess, ValuesTypedInTheLoopDialogsReachTheDevice)
 {
-    Configure();
+    ConfigureControlLoop();
     EditThroughDialogs();
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
     lonsim::Device& device = *Devices().device(kName);
@@ -309,7 +232,7 @@ TEST_F(ControlLoopsInProcess, ValuesTypedInTheLoopDialogsReachTheDevice)
 
 TEST_F(ControlLoopsInProcess, OutputsAndStagingSetInTheirDialogsReachTheDevice)
 {
-    Configure();
+    ConfigureControlLoop();
     EditOutputsThroughDialogs();
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
     lonsim::Device& device = *Devices().device(kName);
@@ -320,7 +243,7 @@ TEST_F(ControlLoopsInProcess, OutputsAndStagingSetInTheirDialogsReachTheDevice)
 TEST_F(ControlLoopsInProcess, OutputsSetInTheirDialogsWaitForTheNextRunWhenTheDeviceGoesSilent)
 {
     lonsim::Device& device = *Devices().device(kName);
-    Configure();
+    ConfigureControlLoop();
     int start = int(device.log.size());
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
     // The device falls silent half way through the run after the dialogs.
@@ -343,20 +266,20 @@ TEST_F(ControlLoopsInProcess, OutputsSetInTheirDialogsWaitForTheNextRunWhenTheDe
 
 TEST_F(ControlLoopsInProcess, ADeviceThatGoesSilentMidRunLeavesTheLoopForTheNextRun)
 {
-    SilentMidRunThenAgain([&] { Configure(); });
+    SilentMidRunThenAgain([&] { ConfigureControlLoop(); });
 }
 
 TEST_F(ControlLoopsInProcess, ADeviceSilentMidRunAfterDialogEditsKeepsTheEditsForTheNextRun)
 {
     SilentMidRunThenAgain([&] {
-        Configure();
+        ConfigureControlLoop();
         EditThroughDialogs();
     });
 }
 
 TEST_F(ControlLoopsOverUdp, TheDeviceHoldsTheLoopAndAnUploadBringsItBack)
 {
-    Configure();
+    ConfigureControlLoop();
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
     pluginkit::CDeviceAccess device(VN36C());
     // "nciFlexSetPt_2": loop 3's set points at 170 + 2.
@@ -366,7 +289,7 @@ TEST_F(ControlLoopsOverUdp, TheDeviceHoldsTheLoopAndAnUploadBringsItBack)
 
 TEST_F(ControlLoopsOverUdp, ValuesTypedInTheLoopDialogsReachTheDevice)
 {
-    Configure();
+    ConfigureControlLoop();
     EditThroughDialogs();
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
     pluginkit::CDeviceAccess device(VN36C());
@@ -376,7 +299,7 @@ TEST_F(ControlLoopsOverUdp, ValuesTypedInTheLoopDialogsReachTheDevice)
 
 TEST_F(ControlLoopsOverUdp, OutputsAndStagingSetInTheirDialogsReachTheDevice)
 {
-    Configure();
+    ConfigureControlLoop();
     EditOutputsThroughDialogs();
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
     pluginkit::CDeviceAccess device(VN36C());

@@ -4,15 +4,15 @@
 // devices, in process and over UDP through lonsim. A new space temperature of a thermostat reaches the VN36C's "nviTemp_0", the
 // device's "Math_Configuration" and "nciNvMathOp" are the project's, and an upload brings them back. A
 // VN36C that goes silent mid-run leaves the images marked for the next run.
+#include "CatalogueFields.h"
 #include "CConfigImage.h"
 #include "CController.h"
 #include "CDeviceAccess.h"
-#include "CatalogueFields.h"
 #include "MathFunctions.h"
+#include "PlantEndToEnd.h"
 #include "PollingClock.h"
 #include "PropertyPage.h"
 #include "PropertySheet.h"
-#include "VN36CFixture.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -34,11 +34,11 @@ QByteArray Thermostat(const char* name, const char* neuron)
            "\n  file 0 64\n  file 1 30\n  file 2 9\n  file 3 27\n  file 4 4\n";
 }
 
-class MathEndToEnd : public VN36CTest {
+class MathEndToEnd : public PlantEndToEnd {
 protected:
     QByteArray SiteText() const override
     {
-        return "device VN36C_1 type=30 neuron=04A5C1000C36\n  file 1 7734\n  file 3 5118\n" +
+        return FactoryDevice() +
                Thermostat("TSTAT1", "04A5C1000731") + Thermostat("TSTAT2", "04A5C1000732");
     }
     void SetUp() override
@@ -107,7 +107,6 @@ protected:
         for (CController* controller : {m_vn36c, m_first, m_second})
             ASSERT_EQ(controller->Commission(1, 0), 1) << messages().texts().join('\n').toStdString();
     }
-    QByteArray Project(const QString& fv) { return QByteArray::fromHex(FV(fv).toLatin1()); }
     void ExpectTheDeviceHoldsTheMathConfiguration()
     {
         ExpectDeviceHoldsTheProject(VN36C());
@@ -129,13 +128,6 @@ protected:
         EXPECT_EQ(FV(kConfig), config);
         // The upload stores every fetched NV at the longest NV's length; the six operator bytes lead.
         EXPECT_EQ(NV(kOperators).left(operators.size()), operators);
-    }
-    int ChangedImages()
-    {
-        const ControllerData r = VN36C();
-        QStringList names, images;
-        Db().GetChangedConfigFVs(r.Network_ID, r.Subnet_ID, r.Controller_ID, names, images);
-        return int(names.size());
     }
 
     CController* m_first = nullptr;

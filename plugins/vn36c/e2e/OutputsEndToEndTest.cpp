@@ -7,10 +7,10 @@
 #include "CConfigImage.h"
 #include "CDeviceAccess.h"
 #include "NameTables.h"
+#include "PlantEndToEnd.h"
 #include "PollingClock.h"
 #include "PropertyPage.h"
 #include "PropertySheet.h"
-#include "VN36CFixture.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -46,12 +46,8 @@ void Type(pluginkit::PropertySheet& sheet, int id, const QString& text)
     edit->setText(text);
 }
 
-class OutputsEndToEnd : public VN36CTest {
+class OutputsEndToEnd : public PlantEndToEnd {
 protected:
-    QByteArray SiteText() const override
-    {
-        return "device VN36C_1 type=30 neuron=04A5C1000C36\n  file 1 7734\n  file 3 5118\n";
-    }
     void Configure()
     {
         const int changed = ShowConfigurationThroughModule(
@@ -104,12 +100,6 @@ protected:
         ASSERT_TRUE(table.Name(25, name));
         ASSERT_EQ(name, "Digital_Output_3");
     }
-    int Commission()
-    {
-        messages().clear();
-        return m_vn36c->Commission(1, 0);
-    }
-    QByteArray Project(const QString& fv) { return QByteArray::fromHex(FV(fv).toLatin1()); }
     void ExpectTheDeviceHoldsTheImages()
     {
         ExpectDeviceHoldsTheProject(VN36C());
@@ -132,13 +122,6 @@ protected:
         EXPECT_EQ(FV(kAnalog), analog);
         EXPECT_EQ(FV(kDigital), digital);
         EXPECT_EQ(FV(kAttributes), attributes);
-    }
-    int ChangedImages()
-    {
-        const ControllerData r = VN36C();
-        QStringList names, images;
-        Db().GetChangedConfigFVs(r.Network_ID, r.Subnet_ID, r.Controller_ID, names, images);
-        return int(names.size());
     }
 };
 

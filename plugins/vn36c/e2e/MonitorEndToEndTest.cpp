@@ -1,0 +1,341 @@
+// A plant controller configured on the shipped module's pages (named analog and digital inputs, two
+// counters, a pulse meter, start/stop loop 2), commissioned by the program against the simulated
+// VN36C, then monitored through the shell's Monitor and the shipped monitoring library, in process and
+// over UDP through lonsim: tab 0 gives the local inputs and the error log, tab 1 its template page;
+// Loops reads the loops from the project's copy (no file is asked of the device) and adds their pages;
+// the manual occupancy that Apply sends is what the device holds. A device that falls silent in the
+// middle of a refresh leaves the page as it showed it.
+#include "CConfigImage.h"
+#include "CDeviceAccess.h"
+#include "CatalogueFields.h"
+#include "CController.h"
+#include "CProject.h"
+#include "PlantEndToEnd.h"
+#include "PollingClock.h"
+#include "ToolCommands.h"
+#include "WireLog.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <cstring>
+#include <functional>
+
+namespace {
+
+// The sheet's own controls.
+constexpr const char* kTabs = "12320";
+constexpr const char* kApply = "12321";
+constexpr const char* kExit = "2";
+constexpr const char* kUpdate = "102";
+constexpr const char* kLoops = "101";
+// The local inputs page (its window) and its values.
+constexpr const char* kLocalInputs = "149";
+constexpr int kAnalogValueIds[] = {1122, 1123, 1124};
+constexpr int kAnalogUnitIds[] = {1153, 1138, 1139};
+constexpr int kDigitalNameIds[] = {1114, 1115, 1116, 1117};
+constexpr int kDigitalValueIds[] = {1130, 1131, 1132, 1133, 1134, 1135};
+constexpr int kDigitalUnitIds[] = {1023, 1024, 1026, 1029};
+// The start/stop page of loops 1 and 2, the right group's (loop 2's) values.
+constexpr const char* kStartStop = "148";
+constexpr const char* kLoop2Group = "1069";
+constexpr const char* kLoop2Bypass = "1095";
+constexpr const char* kLoop2SystemMode = "1100";
+constexpr const char* kLoop2Output = "1102";
+constexpr const char* kLoop2Occupancy = "1017";
+// The logic page of loops 1 to 8: loop 4's box (position 3) and loop 1's.
+constexpr const char* kLogicLoops = "150";
+constexpr const char* kLoop4Box = "1170";
+constexpr const char* kLoop1Box = "1167";
+constexpr int kLoop4Values[] = {1161, 1163, 1165}; // mode, digital output, analog output
+
+QString Text(QWidget* page, int id)
+{
+    auto* label = page ? page->findChild<QLabel*>(QString::number(id)) : nullptr;
+    return label ? label->text() : QStringLiteral("<none>");
+}
+
+QString Text(QWidget* page, const char* id) { return Text(page, QString::fromLatin1(id).toInt()); }
+
+class MonitorEndToEnd : public PlantEndToEnd {
+protected:
+    bool OverUdp() const { return SiteKind() == plugintest::Site::Udp; }
+
+    void Configure()
+    {
+        ConfigureAnalogInputs();
+        ConfigureDigitalInputs();
+        ConfigureSetpointsAndStartStopLoop();
+        ConfigureLogicLoop();
+    }
+    // An NV of the device set as its application sets it.
+    void SetOnDevice(const QString& nv, const QByteArray& bytes)
+    {
+        if (OverUdp())
+            ASSERT_TRUE(LonsimSetOutput(QLatin1String(kName), nv, QString::fromLatin1(bytes.toHex())));
+        else
+            ASSERT_TRUE(Devices().device(kName)->setOutput(nv.toStdString(), lonproto::Bytes(bytes.begin(), bytes.end())));
+    }
+    // The same with its bytes laid out by the catalogue's fields.
+    void SetOnDevice(const QString& nv, const std::function<void(pluginkit::CConfigImage&)>& change)
+    {
+        const int size = pluginkit::CConfigImage::FromBytes(ctype::VN36C, pluginkit::ImageKind::NV, nv, {}).Size();
+        ASSERT_GT(size, 0) << nv.toStdString();
+        pluginkit::CConfigImage image =
+            pluginkit::CConfigImage::FromBytes(ctype::VN36C, pluginkit::ImageKind::NV, nv, QByteArray(size, '\0'));
+        change(image);
+        SetOnDevice(nv, image.Bytes().left(size));
+    }
+    static void Float(pluginkit::CConfigImage& image, const char* field, float value)
+    {
+        ASSERT_TRUE(image.SetFloat(QLatin1String(field), value)) << field;
+    }
+    // What the device's application reports: the inputs, the cascade power, start/stop loop 2.
+    void SetTheDevicesValues()
+    {
+        SetOnDevice("nvoAISensor_0", [](auto& s) { Float(s, "AISensor_0", 20.0f); });  // Deg C
+        SetOnDevice("nvoAISensor_1", [](auto& s) { Float(s, "AISensor_1", 1.0f); });   // closed
+        SetOnDevice("nvoAISensor_2", [](auto& s) { Float(s, "AISensor_2", 4.25f); });
+        // A byte for each digital input, its state in the top bit: input 2 on, the others off.
+        SetOnDevice("nvoDISensor", QByteArray::fromHex("0080000000000000"));
+        SetOnDevice("nvoCounter_0", [](auto& s) { ASSERT_TRUE(s.SetWord("Counter_Out1", 4321)); });
+        SetOnDevice("nvoCounter_1", [](auto& s) { ASSERT_TRUE(s.SetWord("Counter_Out2", 12)); });
+        SetOnDevice("nvoCascadeOut", [](auto& s) { ASSERT_TRUE(s.SetWord("PowerOut", 1250)); });
+        SetOnDevice("nviCascadeIn", [](auto& s) { ASSERT_TRUE(s.SetWord("PowerIn", 250)); });
+        SetOnDevice("nvoStStpStatus_1", [](auto& s) {
+            ASSERT_TRUE(s.SetWord("SSStatBypassRem2", 45));
+            ASSERT_TRUE(s.SetByte("SSStatSysMode2", 3));
+            ASSERT_TRUE(s.SetByte("SSStatOutStatus2", 1));
+        });
+        SetOnDevice("nvoLLStatus_3", [](auto& s) {
+            ASSERT_TRUE(s.SetByte("LLStatManualMode3", 2));
+            ASSERT_TRUE(s.SetByte("LLStatDigitalOut3", 1));
+            Float(s, "LLStatAnalogOut3", 37.5f);
+        });
+    }
+
+    // The shell's Monitor on the controller; the steps work the sheet it opens. How many sheets opened.
+    int Monitor(const std::function<int(QDialog&)>& steps)
+    {
+        Current()->SetCurrentController(m_vn36c);
+        int shown = 0;
+        pluginkit::SetModalDriver([&](QDialog& dialog) -> std::optional<int> {
+            ++shown;
+            return steps(dialog);
+        });
+        ShowMonitor();
+        pluginkit::SetModalDriver({});
+        return shown;
+    }
+    static QTabWidget* Tabs(QDialog& sheet) { return sheet.findChild<QTabWidget*>(QLatin1String(kTabs)); }
+    static QStringList TabTexts(QDialog& sheet)
+    {
+        QStringList texts;
+        QTabWidget* tabs = Tabs(sheet);
+        for (int i = 0; tabs && i < tabs->count(); ++i)
+            texts << tabs->tabText(i);
+        return texts;
+    }
+    // The page whose window has the dialog id, made the active one.
+    static QWidget* Show(QDialog& sheet, const char* dialogId)
+    {
+        QTabWidget* tabs = Tabs(sheet);
+        for (int i = 0; tabs && i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            if (auto* page = tabs->currentWidget()->findChild<QWidget*>(QLatin1String(dialogId)))
+                return page;
+        }
+        ADD_FAILURE() << "no page " << dialogId;
+        return nullptr;
+    }
+    static void Click(QDialog& sheet, const char* id)
+    {
+        auto* button = sheet.findChild<QPushButton*>(QLatin1String(id));
+        ASSERT_NE(button, nullptr) << id;
+        button->click();
+    }
+    void AddLoopPages(QDialog& sheet)
+    {
+        messages().answer(platform::IDYES);
+        Click(sheet, kLoops);
+    }
+
+    void ExpectTheLocalInputs(QWidget* page)
+    {
+        ASSERT_NE(page, nullptr);
+        // The outdoor temperature in the project's British unit; the voltage input without a unit, in
+        // the four decimals of none.
+        EXPECT_EQ(Text(page, kAnalogValueIds[0]), "68.0");
+        EXPECT_EQ(Text(page, kAnalogUnitIds[0]), "Deg F");
+        EXPECT_EQ(Text(page, kAnalogValueIds[2]), "4.2500");
+        EXPECT_EQ(Text(page, kAnalogUnitIds[2]), "");
+        // The contacts by the two-state code the device's attribute table holds for them (251,
+        // "Off/On"), whichever two-state unit the page gave them.
+        EXPECT_EQ(Text(page, kAnalogValueIds[1]), "On");
+        EXPECT_EQ(Text(page, kAnalogUnitIds[1]), "");
+        EXPECT_EQ(Text(page, kDigitalNameIds[0]), "Boiler Pulses");
+        EXPECT_EQ(Text(page, kDigitalValueIds[0]), "4321");
+        EXPECT_EQ(Text(page, kDigitalValueIds[1]), "On");
+        EXPECT_EQ(Text(page, kDigitalUnitIds[3]), "KW");
+        EXPECT_EQ(Text(page, kDigitalValueIds[3]), "100.000"); // (1250 - 250) x 0.1 in KW's decimals
+        EXPECT_EQ(Text(page, kDigitalValueIds[5]), "12");
+    }
+    void ExpectTheStartStopLoop(QWidget* page)
+    {
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(Text(page, kLoop2Bypass), "45.00");
+        EXPECT_EQ(Text(page, kLoop2SystemMode), "Cool");
+        EXPECT_EQ(Text(page, kLoop2Output), "On");
+    }
+    void ExpectTheLogicLoop(QWidget* page)
+    {
+        ASSERT_NE(page, nullptr);
+        auto* box = page->findChild<QGroupBox*>(QLatin1String(kLoop4Box));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->title(), "Boiler Logic");
+        EXPECT_TRUE(box->isEnabled());
+        EXPECT_EQ(Text(page, kLoop4Values[0]), "Manual");
+        EXPECT_EQ(Text(page, kLoop4Values[1]), "On");
+        // No output unit was chosen for the loop: the four decimals of none.
+        EXPECT_EQ(Text(page, kLoop4Values[2]), "37.5000");
+        // Loop 1 drives nothing: greyed under its default name.
+        auto* first = page->findChild<QGroupBox*>(QLatin1String(kLoop1Box));
+        ASSERT_NE(first, nullptr);
+        EXPECT_TRUE(first->title().endsWith("  Unconfigured")) << first->title().toStdString();
+        EXPECT_FALSE(first->isEnabled());
+    }
+    void ChooseOccupancy(QWidget* page, const QString& text)
+    {
+        auto* occupancy = page->findChild<QComboBox*>(QLatin1String(kLoop2Occupancy));
+        ASSERT_TRUE(occupancy && occupancy->isEnabled());
+        const int item = occupancy->findText(text);
+        ASSERT_GE(item, 0);
+        occupancy->setCurrentIndex(item);
+        emit occupancy->activated(item);
+    }
+    // Loop 2's manual occupancy as the device answers a fetch of it.
+    int DeviceManualOccupancy()
+    {
+        const auto nv = pluginkit::CatalogueNV(ctype::VN36C, QStringLiteral("nviManOcc_11"));
+        EXPECT_TRUE(nv);
+        const std::optional<QByteArray> value =
+            nv ? pluginkit::CDeviceAccess(VN36C()).FetchNV(nv->NV_Index) : std::nullopt;
+        return value && !value->isEmpty() ? std::uint8_t(value->at(0)) : -1;
+    }
+    // Configured, commissioned, the device's values set: the test's monitoring run.
+    void Run(const std::function<void(QDialog&)>& steps)
+    {
+        Configure();
+        ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
+        ASSERT_EQ(VN36C().Config_State, 2);
+        SetTheDevicesValues();
+        messages().clear();
+        const int shown = Monitor([&](QDialog& sheet) {
+            steps(sheet);
+            Click(sheet, kExit);
+            return sheet.result();
+        });
+        EXPECT_EQ(shown, 1) << messages().texts().join('\n').toStdString();
+    }
+};
+
+using MonitorInProcess = plugintest::AtSite<MonitorEndToEnd, plugintest::Site::InProcess>;
+class MonitorOverUdp : public plugintest::AtSite<MonitorEndToEnd, plugintest::Site::Udp> {
+protected:
+    testsupport::PollingClock m_pollingClock;
+};
+
+TEST_F(MonitorInProcess, TheCommissionedPlantShowsItsInputsAndLoopsAndApplyReachesTheDevice)
+{
+    lonsim::Device& device = *Devices().device(kName);
+    size_t from = 0;
+    Run([&](QDialog& sheet) {
+        EXPECT_EQ(sheet.windowTitle(), "Monitoring   VN36C_1");
+        EXPECT_EQ(TabTexts(sheet), QStringList({"Local Inputs", "Error Log", "Status"}));
+        ExpectTheLocalInputs(Show(sheet, kLocalInputs));
+
+        from = device.log.size();
+        AddLoopPages(sheet);
+        EXPECT_EQ(TabTexts(sheet).mid(3), QStringList({"SSLoops 1-2", "Logic Loops 1-8"}));
+        ExpectTheLogicLoop(Show(sheet, kLogicLoops));
+        QWidget* loops = Show(sheet, kStartStop);
+        ExpectTheStartStopLoop(loops);
+        if (!loops)
+            return;
+        auto* group = loops->findChild<QWidget*>(QLatin1String(kLoop2Group));
+        EXPECT_TRUE(group && group->isEnabled());
+        ChooseOccupancy(loops, QStringLiteral("Standby"));
+        Click(sheet, kApply);
+    });
+    EXPECT_EQ(messages().texts(), QStringList{"Do you want to add loop monitoring pages ?"});
+    EXPECT_EQ(DeviceManualOccupancy(), 3) << "Standby";
+    const QStringList words = plugintest::WireWords(device, from);
+    EXPECT_FALSE(words.contains(QStringLiteral("update nviFileReq"))) << "the loops come from the project";
+    EXPECT_TRUE(words.contains(QStringLiteral("fetch nvoStStpStatus_1")));
+    EXPECT_FALSE(words.contains(QStringLiteral("fetch nvoStStpStatus_0"))) << "loop 1 is not configured";
+    const QStringList logic = words.filter(QStringLiteral("fetch nvoLLStatus_"));
+    EXPECT_FALSE(logic.isEmpty());
+    EXPECT_EQ(logic.count(QStringLiteral("fetch nvoLLStatus_3")), logic.size())
+        << "only the logic loop that drives an output: " << logic.join(' ').toStdString();
+}
+
+// The device falls silent after the digital inputs of a refresh: the page keeps every text it
+// showed, and the sheet goes on.
+TEST_F(MonitorInProcess, ADeviceSilentMidRefreshLeavesThePageAsItWas)
+{
+    lonsim::Device& device = *Devices().device(kName);
+    Run([&](QDialog& sheet) {
+        QWidget* page = Show(sheet, kLocalInputs);
+        ExpectTheLocalInputs(page);
+        SetOnDevice("nvoAISensor_0", [](auto& s) { Float(s, "AISensor_0", 30.0f); });
+        SetOnDevice("nvoCounter_0", [](auto& s) { ASSERT_TRUE(s.SetWord("Counter_Out1", 5000)); });
+        const size_t from = device.log.size();
+        device.faults.silentFrom = int(from) + 1; // nvoDISensor answers, nothing after it
+        Click(sheet, kUpdate);
+        ExpectTheLocalInputs(page);
+        EXPECT_TRUE(page->findChild<QLabel*>(QStringLiteral("1103"))->isHidden()) << "the notice goes";
+        // Heard again, the next refresh shows the new values.
+        device.faults = {};
+        Click(sheet, kUpdate);
+        EXPECT_EQ(Text(page, kAnalogValueIds[0]), "86.0");
+        EXPECT_EQ(Text(page, kDigitalValueIds[0]), "5000");
+        // Silent from the start of the loop page's refresh: it shows what it had.
+        AddLoopPages(sheet);
+        QWidget* loops = Show(sheet, kStartStop);
+        ExpectTheStartStopLoop(loops);
+        SetOnDevice("nvoStStpStatus_1", [](auto& s) { ASSERT_TRUE(s.SetWord("SSStatBypassRem2", 10)); });
+        device.faults.silentFrom = int(device.log.size());
+        Click(sheet, kUpdate);
+        ExpectTheStartStopLoop(loops);
+        device.faults = {};
+        Click(sheet, kUpdate);
+        EXPECT_EQ(Text(loops, kLoop2Bypass), "10.00");
+    });
+    // The sheet tells nothing of a refresh that failed.
+    EXPECT_EQ(messages().texts(), QStringList{"Do you want to add loop monitoring pages ?"});
+}
+
+TEST_F(MonitorOverUdp, TheCommissionedPlantShowsItsInputsAndLoopsAndApplyReachesTheDevice)
+{
+    Run([&](QDialog& sheet) {
+        EXPECT_EQ(TabTexts(sheet), QStringList({"Local Inputs", "Error Log", "Status"}));
+        ExpectTheLocalInputs(Show(sheet, kLocalInputs));
+        AddLoopPages(sheet);
+        EXPECT_EQ(TabTexts(sheet).mid(3), QStringList({"SSLoops 1-2", "Logic Loops 1-8"}));
+        ExpectTheLogicLoop(Show(sheet, kLogicLoops));
+        QWidget* loops = Show(sheet, kStartStop);
+        ExpectTheStartStopLoop(loops);
+        if (!loops)
+            return;
+        ChooseOccupancy(loops, QStringLiteral("Unoccupied"));
+        Click(sheet, kApply);
+    });
+    EXPECT_EQ(messages().texts(), QStringList{"Do you want to add loop monitoring pages ?"});
+    EXPECT_EQ(DeviceManualOccupancy(), 1) << "Unoccupied";
+}
+
+} // namespace
