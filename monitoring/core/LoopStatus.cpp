@@ -16,17 +16,18 @@ QString invalidOr(float value, const QString& text)
     return std::isfinite(value) ? text : QStringLiteral("Invalid");
 }
 
+// The value in the display unit with that unit's decimals.
+QString loopValueText(float value, int sensorUnit, int displayUnit, bool asDifference)
+{
+    const pluginkit::UnitView view = pluginkit::UnitView::Between(sensorUnit, displayUnit, asDifference);
+    return invalidOr(value, PointAccess::Format(view.Shown(value), view.precision));
+}
+
 QString onOff(short bits)
 {
     return bits != 0 ? QStringLiteral("On") : QStringLiteral("Off");
 }
 } // namespace
-
-QString LoopValueText(float value, int sensorUnit, int displayUnit, bool asDifference)
-{
-    const pluginkit::UnitView view = pluginkit::UnitView::Between(sensorUnit, displayUnit, asDifference);
-    return invalidOr(value, PointAccess::Format(view.Shown(value), view.precision));
-}
 
 LoopPoints ControlLoopPoints(int loop)
 {
@@ -66,9 +67,9 @@ std::array<QString, kControlLoopRows> ControlLoopTexts(const pluginkit::CConfigI
 {
     const auto field = [loop](const char* base) { return QLatin1String(base) + QString::number(loop); };
     std::array<QString, kControlLoopRows> t;
-    t[EffectiveSetpoint] = LoopValueText(status.Float(field("FTStatEffSetPt")), sensorUnit, displayUnit, false);
-    t[ControlSensor] = LoopValueText(status.Float(field("FTStatCntrlSensor")), sensorUnit, displayUnit, false);
-    t[ResetAmount] = LoopValueText(status.Float(field("FTStatResetAmnt")), sensorUnit, displayUnit, true);
+    t[EffectiveSetpoint] = loopValueText(status.Float(field("FTStatEffSetPt")), sensorUnit, displayUnit, false);
+    t[ControlSensor] = loopValueText(status.Float(field("FTStatCntrlSensor")), sensorUnit, displayUnit, false);
+    t[ResetAmount] = loopValueText(status.Float(field("FTStatResetAmnt")), sensorUnit, displayUnit, true);
     t[BypassRemaining] = BypassText(status.Word(field("FTStaP_BPRem")));
     t[LoopControl] = status.BitsEnumName(field("FTStatManualMode"));
     t[EffectiveOccupancy] = status.BitsEnumName(field("FTStatEffOcc"));

@@ -46,8 +46,5 @@ std::array<QString, kStartStopRows> StartStopTexts(const pluginkit::CConfigImage
 
 // "Invalid" for 65535, else the minutes with two decimals.
 QString BypassText(unsigned minutes);
-// A loop's value in the display unit with that unit's decimals (converted as a difference or with the
-// offset); "Invalid" for no number.
-QString LoopValueText(float value, int sourceUnit, int displayUnit, bool asDifference);
 
 } // namespace monitoring

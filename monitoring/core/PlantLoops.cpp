@@ -64,9 +64,9 @@ PlantLogicTexts PlantLogicStatusTexts(const pluginkit::CConfigImage& status, int
 {
     const auto field = [loop](const char* base) { return QLatin1String(base) + QString::number(loop); };
     PlantLogicTexts t;
-    t.analogOutput = LoopValueText(status.Float(field("LLStatAnalogOut")), sourceUnit, displayUnit, false);
-    t.loopControl = StateName(status, field("LLStatManualMode"));
-    t.digitalOutput = StateName(status, field("LLStatDigitalOut"));
+    t.analogOutput = PlantValueText(status, field("LLStatAnalogOut"), sourceUnit, displayUnit);
+    t.loopControl = PlantValueText(status, field("LLStatManualMode"));
+    t.digitalOutput = PlantValueText(status, field("LLStatDigitalOut"));
     return t;
 }
 

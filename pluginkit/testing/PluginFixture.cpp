@@ -375,6 +375,7 @@ void PluginTest::Drive(std::function<int(QDialog&)> steps)
     QString said;
     if (!m_lonsim->Start(m_dir.path(), site, &said))
         return ::testing::AssertionFailure() << "lonsim does not start: " << said.toStdString();
+    m_clock.setHold([this] { return LonsimAnswerAwaited(); }, 60000);
     UsePcLonCard();
     m_lonsimServices = CreateLonCommServices();
     Workspace().SetCommunication(m_lonsimServices.get());

@@ -261,6 +261,10 @@ protected:
     // VN36B's behind the server (testsupport::SimulatedVN36B's device).
     lonsim::Simulator& Devices() { return m_devices->Simulator(); }
     QByteArray LonsimDump() { return m_lonsim->Dump(); }
+    // Over UDP: the kit awaits an answer that lonsim may still give (testsupport::LonsimProgram::Behind).
+    // The hold of the fixture's clock, and of a PollingClock a fixture adds: a lonsim that a loaded
+    // machine leaves unscheduled is then not taken for a silent device, and a silent one still is.
+    bool LonsimAnswerAwaited() const { return lonkit::answerAwaited() && m_lonsim && m_lonsim->Behind(); }
     // Over UDP: lonsim's device writes its output NV (hex) as its application would.
     bool LonsimSetOutput(const QString& device, const QString& nv, const QString& hex)
     {

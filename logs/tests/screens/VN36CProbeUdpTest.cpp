@@ -5,6 +5,7 @@
 
 #include "CCommunication.h"
 #include "LonsimProgram.h"
+#include "PatientClock.h"
 
 #include <QComboBox>
 
@@ -44,6 +45,8 @@ protected:
         return names;
     }
     testsupport::LonsimConnection simulator;
+    // Real time, but not while lonsim, left unscheduled by a loaded machine, still owes an answer.
+    testsupport::PatientClock clock{[this] { return lonkit::answerAwaited() && simulator.Behind(); }};
 };
 
 TEST_F(VN36CProbeUdp, ListedWhileItAnswers)

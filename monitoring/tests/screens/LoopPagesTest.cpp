@@ -221,7 +221,7 @@ protected:
         return Site() + "device VN36A_1 type=5 neuron=04A5C1000513 state=4 domain=123456 subnet=1 node=19\n"
                         "  file 1 7935 defaults\n  file 8 3303 defaults\n  nv 300 nvoErrorLog 2 0902\n";
     }
-    testsupport::PollingClock m_pollingClock;
+    testsupport::PollingClock m_pollingClock{[this] { return LonsimAnswerAwaited(); }};
 };
 
 TEST_F(LoopPagesOverUdp, TheErrorsAndTheLoopConfigurationComeFromTheDevice)
@@ -622,7 +622,7 @@ protected:
         EditStored(Record(QLatin1String(kHmr)), pluginkit::ImageKind::FV, QStringLiteral("Flex_ThermSt_Config1"),
                    [](pluginkit::CConfigImage& fv) { ASSERT_TRUE(fv.SetBits(QStringLiteral("Type"), 1)); });
     }
-    testsupport::PollingClock m_pollingClock;
+    testsupport::PollingClock m_pollingClock{[this] { return LonsimAnswerAwaited(); }};
 };
 
 TEST_F(LoopMonitorPagesOverUdp, TheChosenOccupancyReachesTheDevice)

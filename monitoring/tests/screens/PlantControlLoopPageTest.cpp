@@ -5,8 +5,11 @@
 #include "CPCCLLoops.h"
 #include "CPCLLoopsMonPg.h"
 #include "CSSLoopPCMonPg.h"
+#include "DeviceProofs.h"
+#include "ExtensionLists.h"
 #include "PlantLoopFixture.h"
 #include "Screenshot.h"
+#include "VN36C.h"
 
 #include <QGroupBox>
 #include <QTabWidget>
@@ -236,6 +239,67 @@ TEST_F(PlantControlLoopPage, ADeviceSilentMidRefreshKeepsWhatWasShown)
         EXPECT_TRUE(page->Notice()->isHidden());
         return 2;
     });
+}
+
+// Over UDP, commissioned with the project's copy current: the loops come from the project, the loop's
+// unit from its record (kept in Deg C in a British project), and Apply's choice is on the device.
+class PlantControlLoopPageOverUdp : public PlantControlLoopPage {
+protected:
+    plugintest::Site SiteKind() const override { return plugintest::Site::Udp; }
+    QByteArray SiteText() const override
+    {
+        pluginkit::CConfigImage status =
+            pluginkit::CConfigImage::FromBytes(ctype::VN36C, pluginkit::ImageKind::NV, QStringLiteral("nvoFTStatus_1"),
+                                               QByteArray(27, '\0'));
+        status.SetFloat(QStringLiteral("FlexStatEffSetPt_1"), 20.0f);
+        status.SetFloat(QStringLiteral("FlexStatResetAmnt_1"), 1.5f);
+        status.SetByte(QStringLiteral("FlexStatCmdPri_1"), 64);
+        return PlantLoopPages::SiteText() + "  nv 237 nvoFTStatus_1 27 " + status.Bytes().toHex() +
+               "\n  nv 461 nviManOcc_1 1 02\n";
+    }
+};
+
+TEST_F(PlantControlLoopPageOverUdp, TheProjectsLoopReadsTheDeviceAndApplyWritesIt)
+{
+    const ControllerData plant = Record(QLatin1String(kPlant));
+    Db().ExecuteSQL("UPDATE \"Controllers\" SET \"Config_State\" = 2 WHERE \"Controller_Name\" = 'VN36C_1'");
+    EditStored(plant, pluginkit::ImageKind::FV, QStringLiteral("Flexible_Loop_Config2"), [](pluginkit::CConfigImage& fv) {
+        fv.SetBits(QStringLiteral("Type"), 2);
+        fv.SetByte(QStringLiteral("AO_Index1"), 1);
+        fv.SetByte(QStringLiteral("EUIndexControlAI"), 62);
+    });
+    QStringList items;
+    for (int n = 1; n <= 10; ++n)
+        items << QStringLiteral("Loop %1~Temperature~-1~-1~95").arg(n);
+    items[1] = QStringLiteral("Supply air~Temperature~62~62~95");
+    ASSERT_EQ(extlists::StoreItems(Db(), plant, models::vn36c::record::MainSensorUnits, items), 1);
+    Monitor(kPlant, [&](CMonitorPropSheet& sheet) {
+        const int before = sheet.GetPageCount();
+        AddLoopPages(sheet, messages());
+        EXPECT_EQ(ControlLoopPages(sheet, before), std::vector<int>{1});
+        CPCCLLoops* page = PageOf(sheet, 1);
+        EXPECT_NE(page, nullptr);
+        if (!page)
+            return 2;
+        EXPECT_TRUE(sheet.SetActivePage(page));
+        EXPECT_EQ(page->Value(monitoring::FLEffectiveSetpoint)->text(), QStringLiteral("20.00"));
+        EXPECT_EQ(page->Value(monitoring::FLResetAmount)->text(), QStringLiteral("1.50"));
+        EXPECT_EQ(page->Value(monitoring::FLPrimaryCommand)->text(), QStringLiteral("64.000"));
+        EXPECT_EQ(page->Unit(0)->text(), QStringLiteral("Deg C"));
+        EXPECT_EQ(page->Unit(2)->text(), QStringLiteral("DDK"));
+        EXPECT_EQ(page->Occupancy()->currentText(), QStringLiteral("Bypass"));
+        page->Occupancy()->setCurrentText(QStringLiteral("Standby"));
+        page->SetModified(true);
+        sheet.Button(12321)->click(); // Apply
+        return 2;
+    });
+    const std::string dump = LonsimDump().toStdString();
+    const std::unique_ptr<lonsim::Device> device = plugintest::DeviceFromDump(dump, plugintest::DeviceNameInDump(dump, QLatin1String(kNeuron)));
+    ASSERT_NE(device, nullptr);
+    const lonproto::NvEntry* nv = device->nvByName("nviManOcc_1");
+    ASSERT_NE(nv, nullptr);
+    EXPECT_EQ(nv->value, lonproto::Bytes{3});
+    EXPECT_EQ(messages().texts(), QStringList({"Do you want to add loop monitoring pages ?"}));
 }
 
 } // namespace

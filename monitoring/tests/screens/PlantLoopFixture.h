@@ -1,7 +1,7 @@
 #pragma once
 // The VN36C's loop pages that Loops adds, against its simulated device: a plant controller read from
-// the device (not commissioned) with start/stop loops 1 and 6 configured and two of them named, and
-// the steps that set its file variables and outputs and count what the pages fetch.
+// the device (not commissioned) with start/stop loops 1 and 6 configured and two of them named (in
+// process), and the steps that set its file variables and outputs and count what the pages fetch.
 #include "CConfigImage.h"
 #include "CDeviceAccess.h"
 #include "MonitorFixture.h"
@@ -28,6 +28,9 @@ protected:
         ASSERT_NE(Add(QLatin1String(kPlant), ctype::VN36C, 24, 2, 1, QLatin1String(kNeuron)), nullptr);
         // Not commissioned: the sheet reads the configuration from the device.
         Db().ExecuteSQL("UPDATE \"Controllers\" SET \"Config_State\" = 1 WHERE \"Controller_Name\" = 'VN36C_1'");
+        // Over UDP the device's values come with the site.
+        if (SiteKind() != plugintest::Site::InProcess)
+            return;
         SetDeviceFV(QStringLiteral("Start_Stop_Config1"), [](pluginkit::CConfigImage& fv) { fv.SetByte(QStringLiteral("DigitalOutSS"), 2); });
         SetDeviceFV(QStringLiteral("Start_Stop_Config6"), [](pluginkit::CConfigImage& fv) { fv.SetByte(QStringLiteral("DigitalOutSS"), 5); });
         SetDeviceFV(QStringLiteral("Object_Name_Table"), [](pluginkit::CConfigImage& fv) {

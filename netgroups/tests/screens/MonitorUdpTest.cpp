@@ -6,6 +6,7 @@
 #include "CCommunication.h"
 #include "CSpreadSheet.h"
 #include "LonsimProgram.h"
+#include "PatientClock.h"
 
 
 namespace netgroups {
@@ -35,6 +36,8 @@ protected:
         ProjectTest::TearDown();
     }
     testsupport::LonsimConnection simulator;
+    // Real time, but not while lonsim, left unscheduled by a loaded machine, still owes an answer.
+    testsupport::PatientClock clock{[this] { return lonkit::answerAwaited() && simulator.Behind(); }};
 };
 
 TEST_F(MonitorUdp, ReadsAndWritesOverUdp)

@@ -7,7 +7,13 @@
 #include "Clock.h"
 #include "LonsimProgram.h"
 #include "MessageRecorder.h"
+#include "PatientClock.h"
 #include "SimulatedDevices.h"
+
+#include <signal.h>
+
+#include <chrono>
+#include <future>
 
 using pluginkit::CDeviceAccess;
 
@@ -183,6 +189,8 @@ protected:
         KitProject::TearDown();
     }
     testsupport::LonsimConnection simulator;
+    // Real time, but not while lonsim, left unscheduled by a loaded machine, still owes an answer.
+    testsupport::PatientClock clock{[this] { return lonkit::answerAwaited() && simulator.Behind(); }};
 };
 
 TEST_F(DeviceAccessUdpTest, TheAnsweringDeviceIsReadAndWritten)
@@ -190,6 +198,50 @@ TEST_F(DeviceAccessUdpTest, TheAnsweringDeviceIsReadAndWritten)
     AnsweringDevice();
     CDeviceAccess refusing("000000000007", kittest::kType);
     EXPECT_FALSE(refusing.FetchImage("nciTest"));
+}
+
+// The clock holds while lonsim may still answer: stopped (as a loaded machine may leave it) longer
+// than the request's retries, it is waited for and its answer taken; once it has read a request for
+// a device that is silent on purpose, it holds nothing and the request ends unanswered.
+TEST_F(DeviceAccessUdpTest, AStoppedLonsimIsWaitedForAndASilentDeviceIsNot)
+{
+    const struct {
+        const char* device;
+        const char* neuronId;
+        bool stopped;
+        bool answered;
+    } cases[] = {
+        {"answering device, lonsim stopped", "000000000005", true, true},
+        {"silent device", "000000000006", false, false},
+    };
+    const auto lonsim = pid_t(simulator.ProcessId());
+    ASSERT_GT(lonsim, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.device);
+        if (c.stopped) {
+            ASSERT_EQ(::kill(lonsim, SIGSTOP), 0);
+        }
+        std::future<bool> answered = std::async(std::launch::async, [&] {
+            return bool(CDeviceAccess(c.neuronId, kittest::kType).QueryStatus());
+        });
+        // The request's four tries of 256 ms are long over on real time before lonsim resumes.
+        bool held = false, released = false;
+        for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(c.stopped ? 2 : 10);
+             std::chrono::steady_clock::now() < until && answered.wait_for(std::chrono::milliseconds(1))
+                                                              != std::future_status::ready;) {
+            const bool awaited = lonkit::answerAwaited();
+            const bool behind = simulator.Behind();
+            held = held || (awaited && behind);
+            released = released || (awaited && !behind);
+        }
+        if (c.stopped)
+            ::kill(lonsim, SIGCONT);
+        EXPECT_EQ(answered.get(), c.answered);
+        if (c.stopped) {
+            EXPECT_TRUE(held);
+        }
+        EXPECT_EQ(released, !c.stopped);
+    }
 }
 
 } // namespace

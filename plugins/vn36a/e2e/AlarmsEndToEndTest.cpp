@@ -129,7 +129,7 @@ protected:
             "file 2 2952", "file 2 2952 " + qenlogs::BytesToHex(bytes.data(), int(bytes.size())).toLatin1());
     }
 
-    testsupport::PollingClock m_pollingClock;
+    testsupport::PollingClock m_pollingClock{[this] { return LonsimAnswerAwaited(); }};
 };
 
 TEST_F(AlarmsEndToEnd, TheDeviceHoldsTheAlarmsAndTheVav2sAlarmReachesIt)

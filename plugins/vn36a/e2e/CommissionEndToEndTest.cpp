@@ -57,7 +57,7 @@ protected:
 // take real time.
 class OverUdp : public plugintest::AtSite<CommissionEndToEnd, plugintest::Site::Udp> {
 protected:
-    testsupport::PollingClock m_pollingClock;
+    testsupport::PollingClock m_pollingClock{[this] { return LonsimAnswerAwaited(); }};
 };
 
 TEST_F(TidewireReceptor, TheRunStopsBelowFirmware2460AndGoesOnFromIt)

@@ -71,7 +71,7 @@ protected:
 
 class LoopsOverUdp : public plugintest::AtSite<LoopsEndToEnd, plugintest::Site::Udp> {
 protected:
-    testsupport::PollingClock m_pollingClock;
+    testsupport::PollingClock m_pollingClock{[this] { return LonsimAnswerAwaited(); }};
 };
 
 TEST_F(LoopsEndToEnd, TheDeviceHoldsTheLoopsAndSetPointsTheSheetStored)

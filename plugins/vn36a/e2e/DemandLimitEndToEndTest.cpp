@@ -124,7 +124,7 @@ protected:
 
 class DemandLimitOverUdp : public plugintest::AtSite<DemandLimitEndToEnd, plugintest::Site::Udp> {
 protected:
-    testsupport::PollingClock m_pollingClock;
+    testsupport::PollingClock m_pollingClock{[this] { return LonsimAnswerAwaited(); }};
 };
 
 TEST_F(DemandLimitEndToEnd, TheDeviceHoldsThePagesImagesAndItsShedOutputReachesTheVav)

@@ -58,7 +58,7 @@ protected:
 
 class IoPagesOverUdp : public plugintest::AtSite<IoPagesEndToEnd, plugintest::Site::Udp> {
 protected:
-    testsupport::PollingClock m_pollingClock;
+    testsupport::PollingClock m_pollingClock{[this] { return LonsimAnswerAwaited(); }};
 };
 
 TEST_F(IoPagesEndToEnd, TheDeviceHoldsThePagesImagesAtTheirPlacesAndTheAttributeTable)

@@ -203,7 +203,7 @@ protected:
 
 class LogsDialogOverUdp : public plugintest::AtSite<LogsDialogEndToEnd, plugintest::Site::Udp> {
 protected:
-    testsupport::PollingClock m_pollingClock;
+    testsupport::PollingClock m_pollingClock{[this] { return LonsimAnswerAwaited(); }};
 };
 
 TEST_F(LogsDialogEndToEnd, TheDialogListsTheDevicesSectionsAndTheViewShowsTheirValues)

@@ -101,7 +101,7 @@ protected:
 
 class LoopDialogsOverUdp : public plugintest::AtSite<LoopDialogsEndToEnd, plugintest::Site::Udp> {
 protected:
-    testsupport::PollingClock m_pollingClock;
+    testsupport::PollingClock m_pollingClock{[this] { return LonsimAnswerAwaited(); }};
 };
 
 TEST_F(LoopDialogsEndToEnd, TheDeviceHoldsWhatTheDialogsSet)

@@ -77,7 +77,7 @@ protected:
 
 class MasterRolesOverUdp : public plugintest::AtSite<MasterRolesEndToEnd, plugintest::Site::Udp> {
 protected:
-    testsupport::PollingClock m_pollingClock;
+    testsupport::PollingClock m_pollingClock{[this] { return LonsimAnswerAwaited(); }};
 };
 
 TEST_F(MasterRolesEndToEnd, TheTimeOutputReachesTheThermostatsClockAndTheDevicesHoldTheClockAndDialOut)

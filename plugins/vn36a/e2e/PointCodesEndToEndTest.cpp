@@ -79,7 +79,7 @@ TEST_F(PointCodesEndToEnd, TheDevicesFileOneHoldsThePickedCodes)
 // take real time.
 class PointCodesOverUdp : public plugintest::AtSite<PointCodesEndToEnd, plugintest::Site::Udp> {
 protected:
-    testsupport::PollingClock m_pollingClock;
+    testsupport::PollingClock m_pollingClock{[this] { return LonsimAnswerAwaited(); }};
 };
 
 TEST_F(PointCodesOverUdp, AnUploadAfterTheCommissionShowsTheSameTexts)

@@ -137,7 +137,7 @@ TEST_F(PointsEndToEnd, TheDeviceTakesTheAttributeTableAndTheConfigurationNVs)
 // take real time.
 class PointsOverUdp : public plugintest::AtSite<PointsEndToEnd, plugintest::Site::Udp> {
 protected:
-    testsupport::PollingClock m_pollingClock;
+    testsupport::PollingClock m_pollingClock{[this] { return LonsimAnswerAwaited(); }};
 };
 
 TEST_F(PointsOverUdp, AnUploadAfterTheCommissionLeavesTheRecordsAndNVs)

@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         if (GetParam() == plugintest::Site::Udp)
-            m_pollingClock = std::make_unique<testsupport::PollingClock>();
+            m_pollingClock = std::make_unique<testsupport::PollingClock>([this] { return LonsimAnswerAwaited(); });
         HmrTest::SetUp();
     }
     void TearDown() override

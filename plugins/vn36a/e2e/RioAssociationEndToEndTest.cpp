@@ -88,7 +88,7 @@ using RioInProcess = plugintest::AtSite<RioEndToEnd, plugintest::Site::InProcess
 // take real time.
 class RioOverUdp : public plugintest::AtSite<RioEndToEnd, plugintest::Site::Udp> {
 protected:
-    testsupport::PollingClock m_pollingClock;
+    testsupport::PollingClock m_pollingClock{[this] { return LonsimAnswerAwaited(); }};
 };
 
 TEST_F(RioInProcess, TheAssociationsBindingsReachBothDevices)

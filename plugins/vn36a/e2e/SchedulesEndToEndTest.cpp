@@ -78,7 +78,7 @@ protected:
 
 class SchedulesOverUdp : public plugintest::AtSite<SchedulesEndToEnd, plugintest::Site::Udp> {
 protected:
-    testsupport::PollingClock m_pollingClock;
+    testsupport::PollingClock m_pollingClock{[this] { return LonsimAnswerAwaited(); }};
 };
 
 // A K2410 beside the building manager, on line and configured, scheduled through the sheet.

@@ -105,7 +105,7 @@ protected:
 
 class TrendsOverUdp : public plugintest::AtSite<TrendsEndToEnd, plugintest::Site::Udp> {
 protected:
-    testsupport::PollingClock m_pollingClock;
+    testsupport::PollingClock m_pollingClock{[this] { return LonsimAnswerAwaited(); }};
 };
 
 TEST_F(TrendsEndToEnd, TheDevicesTrendConfigIsTheProjectsByteForByte)

@@ -41,7 +41,7 @@ protected:
 using AnalogInputsInProcess = plugintest::AtSite<AnalogInputsEndToEnd, plugintest::Site::InProcess>;
 class AnalogInputsOverUdp : public plugintest::AtSite<AnalogInputsEndToEnd, plugintest::Site::Udp> {
 protected:
-    testsupport::PollingClock m_pollingClock;
+    testsupport::PollingClock m_pollingClock{[this] { return LonsimAnswerAwaited(); }};
 };
 
 TEST_F(AnalogInputsInProcess, TheDeviceHoldsTheInputsAndAnUploadBringsThemBack)

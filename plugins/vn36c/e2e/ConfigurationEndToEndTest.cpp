@@ -91,7 +91,7 @@ using InProcess = plugintest::AtSite<EndToEnd, plugintest::Site::InProcess>;
 // take real time.
 class OverUdp : public plugintest::AtSite<EndToEnd, plugintest::Site::Udp> {
 protected:
-    testsupport::PollingClock m_pollingClock;
+    testsupport::PollingClock m_pollingClock{[this] { return LonsimAnswerAwaited(); }};
 };
 
 QByteArray Bytes(const lonproto::Bytes& bytes)

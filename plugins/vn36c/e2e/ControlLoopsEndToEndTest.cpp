@@ -208,7 +208,7 @@ protected:
 using ControlLoopsInProcess = plugintest::AtSite<ControlLoopsEndToEnd, plugintest::Site::InProcess>;
 class ControlLoopsOverUdp : public plugintest::AtSite<ControlLoopsEndToEnd, plugintest::Site::Udp> {
 protected:
-    testsupport::PollingClock m_pollingClock;
+    testsupport::PollingClock m_pollingClock{[this] { return LonsimAnswerAwaited(); }};
 };
 
 TEST_F(ControlLoopsInProcess, TheDeviceHoldsTheLoopAndAnUploadBringsItBack)

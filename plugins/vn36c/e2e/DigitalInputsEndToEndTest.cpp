@@ -66,7 +66,7 @@ protected:
 using DigitalInputsInProcess = plugintest::AtSite<DigitalInputsEndToEnd, plugintest::Site::InProcess>;
 class DigitalInputsOverUdp : public plugintest::AtSite<DigitalInputsEndToEnd, plugintest::Site::Udp> {
 protected:
-    testsupport::PollingClock m_pollingClock;
+    testsupport::PollingClock m_pollingClock{[this] { return LonsimAnswerAwaited(); }};
 };
 
 TEST_F(DigitalInputsInProcess, TheDeviceHoldsTheInputsAndTheResetDialogOffersTheCounters)

@@ -131,7 +131,7 @@ using GeneralPollInProcess = plugintest::AtSite<GeneralPollEndToEnd, plugintest:
 // take real time.
 class GeneralPollOverUdp : public plugintest::AtSite<GeneralPollEndToEnd, plugintest::Site::Udp> {
 protected:
-    testsupport::PollingClock m_pollingClock;
+    testsupport::PollingClock m_pollingClock{[this] { return LonsimAnswerAwaited(); }};
 };
 
 QByteArray Bytes(const lonproto::Bytes& bytes)

@@ -37,7 +37,7 @@ protected:
 using LogicLoopsInProcess = plugintest::AtSite<LogicLoopsEndToEnd, plugintest::Site::InProcess>;
 class LogicLoopsOverUdp : public plugintest::AtSite<LogicLoopsEndToEnd, plugintest::Site::Udp> {
 protected:
-    testsupport::PollingClock m_pollingClock;
+    testsupport::PollingClock m_pollingClock{[this] { return LonsimAnswerAwaited(); }};
 };
 
 TEST_F(LogicLoopsInProcess, TheDeviceHoldsTheLoopAndAnUploadBringsItBack)

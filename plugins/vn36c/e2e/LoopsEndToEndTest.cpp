@@ -48,7 +48,7 @@ protected:
 using LoopsInProcess = plugintest::AtSite<LoopsEndToEnd, plugintest::Site::InProcess>;
 class LoopsOverUdp : public plugintest::AtSite<LoopsEndToEnd, plugintest::Site::Udp> {
 protected:
-    testsupport::PollingClock m_pollingClock;
+    testsupport::PollingClock m_pollingClock{[this] { return LonsimAnswerAwaited(); }};
 };
 
 TEST_F(LoopsInProcess, TheDeviceHoldsTheSetpointsAndLoopsAndAnUploadBringsThemBack)

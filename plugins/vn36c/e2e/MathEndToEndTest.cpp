@@ -137,7 +137,7 @@ protected:
 using MathInProcess = plugintest::AtSite<MathEndToEnd, plugintest::Site::InProcess>;
 class MathOverUdp : public plugintest::AtSite<MathEndToEnd, plugintest::Site::Udp> {
 protected:
-    testsupport::PollingClock m_pollingClock;
+    testsupport::PollingClock m_pollingClock{[this] { return LonsimAnswerAwaited(); }};
 };
 
 TEST_F(MathInProcess, ASourcesTemperatureReachesTheNetworkFunctionAndAnUploadBringsTheConfigurationBack)

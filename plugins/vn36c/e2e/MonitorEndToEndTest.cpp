@@ -246,7 +246,7 @@ protected:
 using MonitorInProcess = plugintest::AtSite<MonitorEndToEnd, plugintest::Site::InProcess>;
 class MonitorOverUdp : public plugintest::AtSite<MonitorEndToEnd, plugintest::Site::Udp> {
 protected:
-    testsupport::PollingClock m_pollingClock;
+    testsupport::PollingClock m_pollingClock{[this] { return LonsimAnswerAwaited(); }};
 };
 
 TEST_F(MonitorInProcess, TheCommissionedPlantShowsItsInputsAndLoopsAndApplyReachesTheDevice)

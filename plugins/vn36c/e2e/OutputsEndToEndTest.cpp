@@ -128,7 +128,7 @@ protected:
 using OutputsInProcess = plugintest::AtSite<OutputsEndToEnd, plugintest::Site::InProcess>;
 class OutputsOverUdp : public plugintest::AtSite<OutputsEndToEnd, plugintest::Site::Udp> {
 protected:
-    testsupport::PollingClock m_pollingClock;
+    testsupport::PollingClock m_pollingClock{[this] { return LonsimAnswerAwaited(); }};
 };
 
 TEST_F(OutputsInProcess, TheDeviceHoldsTheOutputsAndAnUploadBringsThemBack)

@@ -102,7 +102,7 @@ using RemoteIoInProcess = plugintest::AtSite<RemoteIoEndToEnd, plugintest::Site:
 // take real time.
 class RemoteIoOverUdp : public plugintest::AtSite<RemoteIoEndToEnd, plugintest::Site::Udp> {
 protected:
-    testsupport::PollingClock m_pollingClock;
+    testsupport::PollingClock m_pollingClock{[this] { return LonsimAnswerAwaited(); }};
 };
 
 TEST_F(RemoteIoInProcess, TheModulesInputReachesSlotOneAndAnUploadKeepsItsEntries)

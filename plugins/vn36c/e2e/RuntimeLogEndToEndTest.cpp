@@ -74,7 +74,7 @@ using RuntimeLogInProcess = plugintest::AtSite<RuntimeLogEndToEnd, plugintest::S
 // Over UDP the transfer's waits run on a clock that polls the link.
 class RuntimeLogOverUdp : public plugintest::AtSite<RuntimeLogEndToEnd, plugintest::Site::Udp> {
 protected:
-    testsupport::PollingClock m_pollingClock;
+    testsupport::PollingClock m_pollingClock{[this] { return LonsimAnswerAwaited(); }};
 };
 
 TEST_F(RuntimeLogInProcess, TheConfiguredStagesAreNamedByTheirLoopAndGroup)
