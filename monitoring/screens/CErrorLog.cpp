@@ -26,10 +26,7 @@ CErrorLog::CErrorLog(TabInfo& tab) : CMonitorPage(kDialogId, tab.Title), m_tab(t
 
 bool CErrorLog::OnInitDialog()
 {
-    QWidget* page = Window();
-    page->setObjectName(QString::number(kDialogId));
-    if (Sheet())
-        page->setFont(Sheet()->font());
+    QWidget* page = PrepareWindow();
     auto* layout = new QVBoxLayout(page);
     m_grid = new pluginkit::CSpreadSheet(page);
     m_grid->setObjectName(QString::number(kGridId));

@@ -7,7 +7,6 @@
 #include "CatalogueFields.h"
 #include "ControllerConfig.h"
 #include "ControllerModels.h"
-#include "DialogUnits.h"
 #include "MonitorLibrary.h"
 #include "MonitorStrings.h"
 #include "PointValues.h"
@@ -40,11 +39,7 @@ CHMRLocalInputPage::CHMRLocalInputPage() : CMonitorPage(kDialogId, QStringLitera
 
 bool CHMRLocalInputPage::OnInitDialog()
 {
-    QWidget* page = Window();
-    page->setObjectName(QString::number(kDialogId));
-    if (Sheet())
-        page->setFont(Sheet()->font());
-    page->setMinimumSize(pluginkit::DialogUnitsToPixels(page->font(), QSize(400, 256)));
+    QWidget* page = PrepareWindow(QSize(400, 256));
     for (int k = 0; k < kLocalAnalogInputs; ++k) {
         const int y = 7 + k * kRowHeight;
         m_analog[size_t(k)] = {MakeStatic(page, kAnalogLabelIds[k], QStringLiteral("AI Sensor %1").arg(k + 1), {7, y, 120, 12}),

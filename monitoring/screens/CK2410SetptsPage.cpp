@@ -98,11 +98,7 @@ CK2410SetptsPage::~CK2410SetptsPage()
 
 bool CK2410SetptsPage::OnInitDialog()
 {
-    QWidget* page = Window();
-    page->setObjectName(QString::number(kDialogId));
-    if (Sheet())
-        page->setFont(Sheet()->font());
-    page->setMinimumSize(pluginkit::DialogUnitsToPixels(page->font(), QSize(535, 256)));
+    QWidget* page = PrepareWindow(QSize(535, 256));
     m_filling = true;
 
     group(page, QStringLiteral("Heating and Cooling Setpoints"), QRect(7, 5, 262, 200));

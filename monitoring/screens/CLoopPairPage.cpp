@@ -34,16 +34,6 @@ CLoopPairPage::CLoopPairPage(int dialogId, const QString& caption, int pageNumbe
     SetHasHelp(true);
 }
 
-QWidget* CLoopPairPage::PrepareWindow(const QSize& units)
-{
-    QWidget* page = Window();
-    page->setObjectName(QString::number(DialogId()));
-    if (Sheet())
-        page->setFont(Sheet()->font());
-    page->setMinimumSize(pluginkit::DialogUnitsToPixels(page->font(), units));
-    return page;
-}
-
 QGroupBox* CLoopPairPage::MakeGroup(int side, int id, const QRect& units)
 {
     auto* group = new QGroupBox(side == 0 ? QStringLiteral("Group1") : QStringLiteral("Group2"), Window());

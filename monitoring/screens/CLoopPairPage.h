@@ -52,8 +52,6 @@ protected:
     virtual bool Fetched(int side) const = 0;
     virtual void ShowStatus(int side, const pluginkit::CConfigImage& status) = 0;
 
-    // The page's window with the sheet's font, of the size in layout units.
-    QWidget* PrepareWindow(const QSize& units);
     QGroupBox* MakeGroup(int side, int id, const QRect& units);
     // The five occupancy names in a drop-down list with nothing chosen.
     QComboBox* MakeOccupancyCombo(int side, int id, const QRect& units, bool sorted);

@@ -40,11 +40,7 @@ bool CMonitorLFVN36A::CheckConfiguration(const QString& userAttributeTable)
 
 bool CMonitorLFVN36A::OnInitDialog()
 {
-    QWidget* page = Window();
-    page->setObjectName(QString::number(kDialogId));
-    if (Sheet())
-        page->setFont(Sheet()->font());
-    page->setMinimumSize(pluginkit::DialogUnitsToPixels(page->font(), QSize(470, 256)));
+    QWidget* page = PrepareWindow(QSize(470, 256));
     for (int k = 0; k < kLogicFunctions; ++k) {
         // Functions 1-4 in the left column, 5-8 in the right.
         const int x = k < 4 ? 7 : 240;

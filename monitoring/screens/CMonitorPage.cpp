@@ -19,6 +19,22 @@ int CMonitorPage::OnNotify(int code)
     return ShowMonitorHelp(*this, code) ? 1 : PropertyPage::OnNotify(code);
 }
 
+QWidget* CMonitorPage::PrepareWindow()
+{
+    QWidget* page = Window();
+    page->setObjectName(QString::number(DialogId()));
+    if (Sheet())
+        page->setFont(Sheet()->font());
+    return page;
+}
+
+QWidget* CMonitorPage::PrepareWindow(const QSize& units)
+{
+    QWidget* page = PrepareWindow();
+    page->setMinimumSize(pluginkit::DialogUnitsToPixels(page->font(), units));
+    return page;
+}
+
 void CMonitorPage::OnOKStoppingPoll()
 {
     StopPoll(*this);

@@ -4,6 +4,7 @@
 #include "PropertyPage.h"
 
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 class QLabel;
@@ -19,6 +20,10 @@ public:
     int OnNotify(int code) override;
 
 protected:
+    // The page's window named by its dialog id, in the sheet's font; with a size in layout units, at
+    // least that large.
+    QWidget* PrepareWindow();
+    QWidget* PrepareWindow(const QSize& units);
     // A page that writes nothing: OK stops the poll, Apply only keeps the next refresh quiet.
     void OnOKStoppingPoll();
     bool ApplyNothing();

@@ -33,12 +33,8 @@ CMonitorTemplatePage::CMonitorTemplatePage(TabInfo& tab, int dialogId)
 
 bool CMonitorTemplatePage::OnInitDialog()
 {
-    QWidget* page = Window();
-    page->setObjectName(QString::number(DialogId()));
-    if (Sheet())
-        page->setFont(Sheet()->font());
     // Room for both columns and the status line.
-    page->setMinimumSize(pluginkit::DialogUnitsToPixels(page->font(), QSize(535, 256)));
+    QWidget* page = PrepareWindow(QSize(535, 256));
     {
         pluginkit::CWaitCursor wait;
         PointAccess* access = nullptr;

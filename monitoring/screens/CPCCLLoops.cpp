@@ -85,11 +85,7 @@ const FlexibleLoopConfig* CPCCLLoops::LoopConfig() const
 
 bool CPCCLLoops::OnInitDialog()
 {
-    QWidget* page = Window();
-    page->setObjectName(QString::number(kDialogId));
-    if (Sheet())
-        page->setFont(Sheet()->font());
-    page->setMinimumSize(pluginkit::DialogUnitsToPixels(page->font(), QSize(414, 268)));
+    QWidget* page = PrepareWindow(QSize(414, 268));
     const int rowsHeight = kFirstRow + 16 * kRowStep;
     makeGroup(page, kGroupIds[0], QStringLiteral("Configuration Parameters"), {7, 4, 232, rowsHeight});
     makeGroup(page, kGroupIds[1], QStringLiteral("Stages"), {246, 4, 161, rowsHeight});

@@ -50,11 +50,7 @@ bool CPCLLoopsMonPg::Configured(int k) const
 
 bool CPCLLoopsMonPg::OnInitDialog()
 {
-    QWidget* page = Window();
-    page->setObjectName(QString::number(kDialogId));
-    if (Sheet())
-        page->setFont(Sheet()->font());
-    page->setMinimumSize(pluginkit::DialogUnitsToPixels(page->font(), QSize(458, 256)));
+    QWidget* page = PrepareWindow(QSize(458, 256));
     for (int k = 0; k < kLoopsPerPage; ++k) {
         Box& box = m_boxes[size_t(k)];
         const int x = k < 4 ? 7 : 232;

@@ -34,11 +34,7 @@ CPCLocalInputsPg::CPCLocalInputsPg() : CMonitorPage(kDialogId, QStringLiteral("L
 
 bool CPCLocalInputsPg::OnInitDialog()
 {
-    QWidget* page = Window();
-    page->setObjectName(QString::number(kDialogId));
-    if (Sheet())
-        page->setFont(Sheet()->font());
-    page->setMinimumSize(pluginkit::DialogUnitsToPixels(page->font(), QSize(520, 256)));
+    QWidget* page = PrepareWindow(QSize(520, 256));
     auto group = [page](int id, const QString& title, const QRect& units) {
         auto* box = new QGroupBox(title, page);
         box->setObjectName(QString::number(id));

@@ -25,10 +25,7 @@ CRFSensorInfo::CRFSensorInfo(TabInfo& tab) : CMonitorPage(kDialogId, tab.Title),
 
 bool CRFSensorInfo::OnInitDialog()
 {
-    QWidget* page = Window();
-    page->setObjectName(QString::number(kDialogId));
-    if (Sheet())
-        page->setFont(Sheet()->font());
+    QWidget* page = PrepareWindow();
     auto* layout = new QVBoxLayout(page);
     m_grid = new pluginkit::CSpreadSheet(page);
     m_grid->setObjectName(QString::number(kGridId));

@@ -44,11 +44,7 @@ CRioIOPage::CRioIOPage() : CMonitorPage(kDialogId, QStringLiteral("Input/Output"
 
 bool CRioIOPage::OnInitDialog()
 {
-    QWidget* page = Window();
-    page->setObjectName(QString::number(kDialogId));
-    if (Sheet())
-        page->setFont(Sheet()->font());
-    page->setMinimumSize(pluginkit::DialogUnitsToPixels(page->font(), QSize(520, 250)));
+    QWidget* page = PrepareWindow(QSize(520, 250));
     auto group = [page](const QString& title, const QRect& units) {
         auto* box = new QGroupBox(title, page);
         pluginkit::PlaceInDialogUnits(box, units);

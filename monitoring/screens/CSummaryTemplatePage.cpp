@@ -64,11 +64,7 @@ CSummaryTemplatePage::CSummaryTemplatePage(TabInfo& tab, int networkId, std::uin
 
 bool CSummaryTemplatePage::OnInitDialog()
 {
-    QWidget* page = Window();
-    page->setObjectName(QString::number(kDialogId));
-    if (Sheet())
-        page->setFont(Sheet()->font());
-    page->setMinimumSize(pluginkit::DialogUnitsToPixels(page->font(), QSize(535, 256)));
+    QWidget* page = PrepareWindow(QSize(535, 256));
 
     m_grid = pluginkit::Named(new pluginkit::CSpreadSheet(page), IDC_GRID);
     pluginkit::PlaceInDialogUnits(m_grid, QRect(7, 7, 300, 228));
