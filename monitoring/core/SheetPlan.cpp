@@ -14,22 +14,13 @@ QString SheetCaption(const QString& controllerName)
     return QLatin1String(kCaptionPrefix) + controllerName;
 }
 
-bool PageKindBuilt(PageKind kind, int controllerType)
-{
-    if (kind == PageKind::LocalInputs)
-        return HasConfigurationPages(controllerType);
-    return kind == PageKind::Template || kind == PageKind::ErrorLog || kind == PageKind::RemoteIO ||
-           kind == PageKind::AlarmTemp || kind == PageKind::RFSensors || kind == PageKind::Summary ||
-           kind == PageKind::K2410Setpoints;
-}
-
 bool HasConfigurationPages(int controllerType)
 {
     const models::MonitorPages pages = models::Of(controllerType).monitor.pages;
     return pages == models::MonitorPages::BuildingManager || pages == models::MonitorPages::PlantController;
 }
 
-SheetPlan PlanSheet(int controllerType, const QList<TabInfo>& tabs, bool builtOnly)
+SheetPlan PlanSheet(int controllerType, const QList<TabInfo>& tabs)
 {
     SheetPlan plan;
     const models::MonitorSheet& sheet = models::Of(controllerType).monitor;
@@ -72,23 +63,6 @@ SheetPlan PlanSheet(int controllerType, const QList<TabInfo>& tabs, bool builtOn
     }
     if (sheet.pages == models::MonitorPages::RemoteIO)
         add(PageKind::RemoteIO, -1);
-    if (!builtOnly)
-        return plan;
-    // Model pages not built yet: their tab shows its template page, once; a thermostat tab and a
-    // page of no tab show nothing.
-    QList<PageSpec> built;
-    for (const PageSpec& page : plan.pages) {
-        if (PageKindBuilt(page.kind, controllerType)) {
-            built << page;
-            continue;
-        }
-        if (page.tab < 0 || sheet.pages == models::MonitorPages::Thermostat)
-            continue;
-        if (!built.isEmpty() && built.last().kind == PageKind::Template && built.last().tab == page.tab)
-            continue;
-        built << PageSpec{PageKind::Template, page.tab};
-    }
-    plan.pages = built;
     return plan;
 }
 

@@ -33,11 +33,7 @@ struct SheetPlan {
 
 // "Monitoring   " and the controller name.
 QString SheetCaption(const QString& controllerName);
-// builtOnly: the pages as this build has them (see PageKindBuilt); else the whole table.
-SheetPlan PlanSheet(int controllerType, const QList<TabInfo>& tabs, bool builtOnly = true);
-// Pages built so far: which of the kinds a model's issue has not brought yet stand in as template
-// pages (true) or are left out.
-bool PageKindBuilt(PageKind kind, int controllerType);
+SheetPlan PlanSheet(int controllerType, const QList<TabInfo>& tabs);
 // A building manager's or plant controller's sheet: model pages from its configuration, a Loops button.
 bool HasConfigurationPages(int controllerType);
 

@@ -48,33 +48,31 @@ TEST(SheetPlan, EachModelsCaptionAndPagesForItsTabs)
         int type;
         QList<TabInfo> tabs;
         const char* caption;
-        const char* pages;      // the whole table
-        const char* builtPages; // as this build has them
+        const char* pages;
     } cases[] = {
-        {ctype::DEZAD, three, "DEZAD Monitoring", "T0 T1 T2", "T0 T1 T2"},
-        {ctype::VAVII, three, "Vireon 31 VAV II Monitoring", "T0 T1 T2", "T0 T1 T2"},
-        {ctype::TKVFD, three, "TKVFD Monitoring", "T0 T1 T2", "T0 T1 T2"},
-        {ctype::VN36A, three, "Vireon 36A Building Manager Monitoring", "T0 L1 E1 T2", "T0 L1 E1 T2"},
-        {ctype::RIO, {}, "RIO Monitoring", "R", "R"},
-        {ctype::RIO, {Tab(0)}, "RIO Monitoring", "T0 R", "T0 R"},
-        {ctype::FCU, three, "FCU2 Monitoring", "T0 T1 T2", "T0 T1 T2"},
-        {ctype::HYD, three, "HYD2 Monitoring", "T0 T1 T2", "T0 T1 T2"},
-        {ctype::UnitVent, three, "Unit Ventilator Monitoring", "T0 T1 T2", "T0 T1 T2"},
-        {ctype::CHC, three, "CHC Monitoring", "T0 T1 T2", "T0 T1 T2"},
-        {ctype::M5100, three, "M5100 Monitoring", "T0 T1 T2", "T0 T1 T2"},
-        {ctype::VN36C, {Tab(0), Tab(1)}, "Vireon 36C Plant Controller Monitoring", "L0 E0 T1", "L0 E0 T1"},
-        {ctype::M5170, {Tab(0), Tab(1)}, "M5170A RF Monitoring", "T0 F1", "T0 F1"},
+        {ctype::DEZAD, three, "DEZAD Monitoring", "T0 T1 T2"},
+        {ctype::VAVII, three, "Vireon 31 VAV II Monitoring", "T0 T1 T2"},
+        {ctype::TKVFD, three, "TKVFD Monitoring", "T0 T1 T2"},
+        {ctype::VN36A, three, "Vireon 36A Building Manager Monitoring", "T0 L1 E1 T2"},
+        {ctype::RIO, {}, "RIO Monitoring", "R"},
+        {ctype::RIO, {Tab(0)}, "RIO Monitoring", "T0 R"},
+        {ctype::FCU, three, "FCU2 Monitoring", "T0 T1 T2"},
+        {ctype::HYD, three, "HYD2 Monitoring", "T0 T1 T2"},
+        {ctype::UnitVent, three, "Unit Ventilator Monitoring", "T0 T1 T2"},
+        {ctype::CHC, three, "CHC Monitoring", "T0 T1 T2"},
+        {ctype::M5100, three, "M5100 Monitoring", "T0 T1 T2"},
+        {ctype::VN36C, {Tab(0), Tab(1)}, "Vireon 36C Plant Controller Monitoring", "L0 E0 T1"},
+        {ctype::M5170, {Tab(0), Tab(1)}, "M5170A RF Monitoring", "T0 F1"},
         // Template type 0 a template page, 1 alarms, 400 or more the summary whatever the tab, any
         // other on tab 1 the set points, else nothing (type 250 on tab 3).
-        {ctype::K2410, thermostat, "K2410 Monitoring", "T0 P1 A2 S5", "T0 P1 A2 S5"},
-        {ctype::VFD, three, "VFD Monitoring", "T0 T1 T2", "T0 T1 T2"},
+        {ctype::K2410, thermostat, "K2410 Monitoring", "T0 P1 A2 S5"},
+        {ctype::VFD, three, "VFD Monitoring", "T0 T1 T2"},
     };
     for (const auto& c : cases) {
-        const monitoring::SheetPlan whole = monitoring::PlanSheet(c.type, c.tabs, false);
-        EXPECT_TRUE(whole.shown) << c.type;
-        EXPECT_EQ(whole.typeCaption, c.caption) << c.type;
-        EXPECT_EQ(Pages(whole, c.tabs), c.pages) << c.type;
-        EXPECT_EQ(Pages(monitoring::PlanSheet(c.type, c.tabs), c.tabs), c.builtPages) << c.type;
+        const monitoring::SheetPlan plan = monitoring::PlanSheet(c.type, c.tabs);
+        EXPECT_TRUE(plan.shown) << c.type;
+        EXPECT_EQ(plan.typeCaption, c.caption) << c.type;
+        EXPECT_EQ(Pages(plan, c.tabs), c.pages) << c.type;
     }
     // A model outside the table (the Keypane2) has no sheet.
     EXPECT_FALSE(monitoring::PlanSheet(ctype::Keypane2, three).shown);
