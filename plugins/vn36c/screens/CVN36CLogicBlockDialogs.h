@@ -103,8 +103,6 @@ private:
     void RebuildCompare();
     void ShowUnit();
     void OnPointChosen(int controlId, quint16 code);
-    float ShownDeadBand(float native) const;
-    float NativeDeadBand(float shown) const;
     int OutputOffset() const { return LogicBlockOutputOffset(LoopIndex(), blocktype::Acdo, m_block - 1); }
 
     int m_block = 1;
