@@ -78,6 +78,7 @@ SCREENSHOT_RUNS ?= \
   vn36c_tests:OutputPages.AnalogOutputKinds*:OutputPages.BooleanShows*:OutputPages.ADigitalOutputShownOnItsOwn*:DigitalInputsPage.EachKindShows* \
   vn36c_tests:LoopPages.AValueAndAMeasureAreSaved*:LoopPages.TheLoopsOwnOutput* \
   vn36c_tests:MathPage.SquareRootAndEnthalpy*:LogicLoopPage.AStoredLoops* \
+  vn36c_tests:LogicBlockDialogs.* \
   vn36c_tests:LogicSummary.Printing* \
   vn36c_e2e_tests:CalibrationInProcess.ADeviceThatFallsSilent*:TestScreenInProcess.ManualOnAControlLoop*
 screenshots: build

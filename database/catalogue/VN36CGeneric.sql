@@ -741,5 +741,6 @@ SELECT 30, 'nvoFTStatus_' || k.n,
        'Control Loop ' || (k.n + 1) || ' ' || CASE s.j / 4 WHEN 0 THEN 'Primary' ELSE 'Seq' || (s.j / 4) END
        || ' Stage ' || (s.j % 4 + 1)
 FROM k, s;
-UPDATE "Controller_Field" SET "FieldDataType" = 8, "Data_Type" = 'tdx_occupancy_t'
+-- The effective occupancy keeps its kind (a building manager's poll entry copies it); its states are named.
+UPDATE "Controller_Field" SET "Data_Type" = 'tdx_occupancy_t'
 WHERE "Controller_Type_ID" = 30 AND "NVName" LIKE 'nvoFTStatus\_%' ESCAPE '\' AND "Field_Name" LIKE 'FlexStatEffOcc\_%' ESCAPE '\';

@@ -80,9 +80,12 @@ namespace {
 pluginkit::PointValue readField(const pluginkit::CConfigImage& image, const QString& field, int sensorUnit = 95,
                                 int displayUnit = 95, bool asDifference = false)
 {
-    const std::optional<NVFieldDetails> details = pluginkit::CatalogueField(ctype::VN36C, image.Name(), field);
+    std::optional<NVFieldDetails> details = pluginkit::CatalogueField(ctype::VN36C, image.Name(), field);
     if (!details)
         return {};
+    // A field of no kind whose states are named is a byte of those states.
+    if (details->FieldDataType == 0 && !details->Data_Type.isEmpty())
+        details->FieldDataType = pluginkit::FieldEnum;
     pluginkit::PointValue value =
         pluginkit::ReadPointValue(image, *details, pluginkit::UnitView::Between(sensorUnit, displayUnit, asDifference));
     if (details->FieldDataType == pluginkit::FieldBits && value.read)

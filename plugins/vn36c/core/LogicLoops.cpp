@@ -442,10 +442,10 @@ void LogicLoops::RegisterOutputPoints()
     for (int i = 0; i < kLogicLoopCount; ++i) {
         LogicLoop& loop = m_loops[std::size_t(i)];
         for (int k = 0; k < kLogicBlocks; ++k) {
-            digital.SetPoint(category::LogicBlockOutputs, 6 * i + k, &loop.name,
-                             loop.acdo[std::size_t(k)].InUse() ? 1 : 0, nullptr, nullptr);
-            digital.SetPoint(category::LogicBlockOutputs, 6 * i + 3 + k, &loop.name,
-                             loop.gates[std::size_t(k)].InUse() ? 1 : 0, nullptr, nullptr);
+            digital.SetPoint(category::LogicBlockOutputs, LogicBlockOutputOffset(i, blocktype::Acdo, k),
+                             &loop.name, loop.acdo[std::size_t(k)].InUse() ? 1 : 0, nullptr, nullptr);
+            digital.SetPoint(category::LogicBlockOutputs, LogicBlockOutputOffset(i, blocktype::And, k),
+                             &loop.name, loop.gates[std::size_t(k)].InUse() ? 1 : 0, nullptr, nullptr);
         }
         digital.SetPoint(category::LogicDigitalOutputs, i, &loop.name, loop.orBlock.InUse() ? 1 : 0, nullptr, nullptr);
         analog.SetPoint(category::LogicAnalogOutputs, i, &loop.name, loop.dcao.InUse() ? 1 : 0, &loop.outputUnit,
@@ -490,11 +490,11 @@ std::uint16_t LogicLoops::GetOutputPointIndex(short blockType, short loop, short
     case blocktype::Acdo:
         if (block < 0 || block >= kLogicBlocks || l.acdo[std::size_t(block)].InUse())
             return 0;
-        return digital.GetPointIndex(category::LogicBlockOutputs, 6 * loop + block);
+        return digital.GetPointIndex(category::LogicBlockOutputs, LogicBlockOutputOffset(loop, blockType, block));
     case blocktype::And:
         if (block < 0 || block >= kLogicBlocks || l.gates[std::size_t(block)].InUse())
             return 0;
-        return digital.GetPointIndex(category::LogicBlockOutputs, 6 * loop + 3 + block);
+        return digital.GetPointIndex(category::LogicBlockOutputs, LogicBlockOutputOffset(loop, blockType, block));
     case blocktype::Or:
         return l.orBlock.InUse() ? 0 : digital.GetPointIndex(category::LogicDigitalOutputs, loop);
     case blocktype::Dcao:
@@ -552,7 +552,8 @@ std::vector<LogicBlockDrawing> LogicLoops::BuildLogicBlocks(int loop, QString& n
         block.type = logicblock::Acdo;
         block.name = QString::asprintf("ACDO %d", k + 1);
         block.inputs = {analog.GetPointName(acdo.inputs[0]), analog.GetPointName(acdo.inputs[1])};
-        block.outputName = digital.GetPointNameAt(category::LogicBlockOutputs, 6 * loop + k);
+        block.outputName =
+            digital.GetPointNameAt(category::LogicBlockOutputs, LogicBlockOutputOffset(loop, blocktype::Acdo, k));
         block.operatorText = acdo.op == acdoop::Less ? QStringLiteral("<")
                                                      : (acdo.op == acdoop::Equal ? QStringLiteral("=") : QStringLiteral(">"));
         block.deadBand = acdo.deadBand;
@@ -572,7 +573,8 @@ std::vector<LogicBlockDrawing> LogicLoops::BuildLogicBlocks(int loop, QString& n
         for (int j = 0; j < kAndInputs; ++j)
             if (gate.inputs[std::size_t(j)] != 0)
                 block.inputs << digitalInput(gate.inputs[std::size_t(j)], gate.negated[std::size_t(j)]);
-        block.outputName = digital.GetPointNameAt(category::LogicBlockOutputs, 6 * loop + 3 + k);
+        block.outputName =
+            digital.GetPointNameAt(category::LogicBlockOutputs, LogicBlockOutputOffset(loop, blocktype::And, k));
         delays(block, gate.onDelay, gate.offDelay);
         blocks.push_back(block);
     }

@@ -49,6 +49,13 @@ inline constexpr short Or = 2;
 inline constexpr short Dcao = 3;
 } // namespace blocktype
 
+// Where the output of block k (from 0) of a loop's ACDO or AND blocks stands among the digital
+// points' logic block outputs: six a loop, its three ACDO outputs, then its three AND outputs.
+constexpr int LogicBlockOutputOffset(int loop, short blockType, int block)
+{
+    return 2 * kLogicBlocks * loop + (blockType == blocktype::And ? kLogicBlocks : 0) + block;
+}
+
 namespace acdoop {
 inline constexpr std::uint8_t Greater = 0;
 inline constexpr std::uint8_t Less = 1;

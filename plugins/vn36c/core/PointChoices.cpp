@@ -3,6 +3,7 @@
 #include "CIndexData.h"
 #include "CRoleNameTable.h"
 #include "CVN36CContext.h"
+#include "LogicLoops.h"
 #include "SheetPages.h"
 #include "VN36CStrings.h"
 
@@ -186,9 +187,11 @@ std::vector<PointItem> ListPoints(CVN36CContext& context, const PointListRequest
         const int loop = request.ownerNumber;
         const auto any = [](int, const IndexPoint&) { return true; };
         if (request.blockLevel >= 1)
-            AddConfigured(table, category::LogicBlockOutputs, 6 * loop, 3, any, items);
+            AddConfigured(table, category::LogicBlockOutputs, LogicBlockOutputOffset(loop, blocktype::Acdo, 0),
+                          kLogicBlocks, any, items);
         if (request.blockLevel >= 2)
-            AddConfigured(table, category::LogicBlockOutputs, 6 * loop + 3, 3, any, items);
+            AddConfigured(table, category::LogicBlockOutputs, LogicBlockOutputOffset(loop, blocktype::And, 0),
+                          kLogicBlocks, any, items);
         if (request.blockLevel >= 3)
             AddConfigured(table, category::LogicDigitalOutputs, loop, 1, any, items);
         break;

@@ -1,10 +1,11 @@
 // A plant controller configured on the shipped module's pages (named analog and digital inputs, two
-// counters, a pulse meter, start/stop loop 2), commissioned by the program against the simulated
-// VN36C, then monitored through the shell's Monitor and the shipped monitoring library, in process and
-// over UDP through lonsim: tab 0 gives the local inputs and the error log, tab 1 its template page;
-// Loops reads the loops from the project's copy (no file is asked of the device) and adds their pages;
-// the manual occupancy that Apply sends is what the device holds. A device that falls silent in the
-// middle of a refresh leaves the page as it showed it.
+// counters, a pulse meter, start/stop loop 2, logic loop 4, control loop 3), commissioned by the
+// program against the simulated VN36C, then monitored through the shell's Monitor and the shipped
+// monitoring library, in process and over UDP through lonsim: tab 0 gives the local inputs and the
+// error log, tab 1 its template page; Loops reads the loops from the project's copy (no file is asked
+// of the device) and adds the start/stop, logic and control loop pages in that order, none for loops
+// of type 3; the manual occupancies that Apply sends are what the device holds. A device that falls
+// silent in the middle of a refresh leaves the page as it showed it.
 #include "CConfigImage.h"
 #include "CDeviceAccess.h"
 #include "CatalogueFields.h"
@@ -52,6 +53,11 @@ constexpr const char* kLogicLoops = "150";
 constexpr const char* kLoop4Box = "1170";
 constexpr const char* kLoop1Box = "1167";
 constexpr int kLoop4Values[] = {1161, 1163, 1165}; // mode, digital output, analog output
+// The control loop page: bypass, the four sequences' commands, the aux output; the stages.
+constexpr const char* kControlLoop = "151";
+constexpr int kBypass = 1196, kCommands[] = {1203, 1204, 1116, 1117}, kAux = 1130;
+constexpr int kPrimaryStages[] = {1122, 1118, 1119, 1120}, kSeq1Stages[] = {1123, 1121, 1126, 1133};
+constexpr const char* kControlOccupancy = "1016";
 
 QString Text(QWidget* page, int id)
 {
@@ -71,6 +77,7 @@ protected:
         ConfigureDigitalInputs();
         ConfigureSetpointsAndStartStopLoop();
         ConfigureLogicLoop();
+        ConfigureControlLoop();
     }
     // An NV of the device set as its application sets it.
     void SetOnDevice(const QString& nv, const QByteArray& bytes)
@@ -115,6 +122,13 @@ protected:
             ASSERT_TRUE(s.SetByte("LLStatManualMode3", 2));
             ASSERT_TRUE(s.SetByte("LLStatDigitalOut3", 1));
             Float(s, "LLStatAnalogOut3", 37.5f);
+        });
+        SetOnDevice("nvoFTStatus_2", [](auto& s) {
+            ASSERT_TRUE(s.SetWord("FlexStatBPRem_2", 15));
+            ASSERT_TRUE(s.SetByte("FlexStatCmdPri_2", 100));
+            ASSERT_TRUE(s.SetByte("FlexStatCmdSeq1_2", 50));
+            ASSERT_TRUE(s.SetBits("FlexStatSeq1StgOn1_2", 1));
+            ASSERT_TRUE(s.SetByte("FlexStatAuxStatus_2", 1));
         });
     }
 
@@ -208,19 +222,38 @@ protected:
         EXPECT_TRUE(first->title().endsWith("  Unconfigured")) << first->title().toStdString();
         EXPECT_FALSE(first->isEnabled());
     }
-    void ChooseOccupancy(QWidget* page, const QString& text)
+    // Loop 3: its primary output modulates, its first sequence drives stages 1 and 2, the others
+    // and the first sequence's own command are not configured; it has its auxiliary output.
+    void ExpectTheControlLoop(QWidget* page)
     {
-        auto* occupancy = page->findChild<QComboBox*>(QLatin1String(kLoop2Occupancy));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(Text(page, kBypass), "15.00");
+        EXPECT_EQ(Text(page, kCommands[0]), "100.000");
+        for (int j : {1, 2, 3}) {
+            EXPECT_EQ(Text(page, kCommands[j]), "Unconfigured") << j;
+            EXPECT_FALSE(page->findChild<QLabel*>(QString::number(kCommands[j]))->isEnabled()) << j;
+        }
+        for (int stage : kPrimaryStages)
+            EXPECT_EQ(Text(page, stage), "Unconfigured") << stage;
+        EXPECT_EQ(Text(page, kSeq1Stages[0]), "On");
+        EXPECT_EQ(Text(page, kSeq1Stages[1]), "Off");
+        EXPECT_EQ(Text(page, kSeq1Stages[2]), "Unconfigured");
+        EXPECT_EQ(Text(page, kAux), "On");
+        EXPECT_TRUE(page->findChild<QLabel*>(QString::number(kAux))->isEnabled());
+    }
+    static void ChooseOccupancy(QWidget* page, const QString& text, const char* id = kLoop2Occupancy)
+    {
+        auto* occupancy = page->findChild<QComboBox*>(QLatin1String(id));
         ASSERT_TRUE(occupancy && occupancy->isEnabled());
         const int item = occupancy->findText(text);
         ASSERT_GE(item, 0);
         occupancy->setCurrentIndex(item);
         emit occupancy->activated(item);
     }
-    // Loop 2's manual occupancy as the device answers a fetch of it.
-    int DeviceManualOccupancy()
+    // A manual occupancy (start/stop loop 2's unless told) as the device answers a fetch of it.
+    int DeviceManualOccupancy(const QString& nvName = QStringLiteral("nviManOcc_11"))
     {
-        const auto nv = pluginkit::CatalogueNV(ctype::VN36C, QStringLiteral("nviManOcc_11"));
+        const auto nv = pluginkit::CatalogueNV(ctype::VN36C, nvName);
         EXPECT_TRUE(nv);
         const std::optional<QByteArray> value =
             nv ? pluginkit::CDeviceAccess(VN36C()).FetchNV(nv->NV_Index) : std::nullopt;
@@ -260,8 +293,14 @@ TEST_F(MonitorInProcess, TheCommissionedPlantShowsItsInputsAndLoopsAndApplyReach
 
         from = device.log.size();
         AddLoopPages(sheet);
-        EXPECT_EQ(TabTexts(sheet).mid(3), QStringList({"SSLoops 1-2", "Logic Loops 1-8"}));
+        EXPECT_EQ(TabTexts(sheet).mid(3), QStringList({"SSLoops 1-2", "Logic Loops 1-8", "BOILER LOOP"}));
         ExpectTheLogicLoop(Show(sheet, kLogicLoops));
+        QWidget* control = Show(sheet, kControlLoop);
+        ExpectTheControlLoop(control);
+        if (!control)
+            return;
+        ChooseOccupancy(control, QStringLiteral("Bypass"), kControlOccupancy);
+        Click(sheet, kApply);
         QWidget* loops = Show(sheet, kStartStop);
         ExpectTheStartStopLoop(loops);
         if (!loops)
@@ -273,6 +312,7 @@ TEST_F(MonitorInProcess, TheCommissionedPlantShowsItsInputsAndLoopsAndApplyReach
     });
     EXPECT_EQ(messages().texts(), QStringList{"Do you want to add loop monitoring pages ?"});
     EXPECT_EQ(DeviceManualOccupancy(), 3) << "Standby";
+    EXPECT_EQ(DeviceManualOccupancy(QStringLiteral("nviManOcc_2")), 2) << "Bypass, control loop 3's";
     const QStringList words = plugintest::WireWords(device, from);
     EXPECT_FALSE(words.contains(QStringLiteral("update nviFileReq"))) << "the loops come from the project";
     EXPECT_TRUE(words.contains(QStringLiteral("fetch nvoStStpStatus_1")));
@@ -281,6 +321,9 @@ TEST_F(MonitorInProcess, TheCommissionedPlantShowsItsInputsAndLoopsAndApplyReach
     EXPECT_FALSE(logic.isEmpty());
     EXPECT_EQ(logic.count(QStringLiteral("fetch nvoLLStatus_3")), logic.size())
         << "only the logic loop that drives an output: " << logic.join(' ').toStdString();
+    const QStringList control = words.filter(QStringLiteral("fetch nvoFTStatus_"));
+    EXPECT_FALSE(control.isEmpty());
+    EXPECT_EQ(control.count(QStringLiteral("fetch nvoFTStatus_2")), control.size()) << control.join(' ').toStdString();
 }
 
 // The device falls silent after the digital inputs of a refresh: the page keeps every text it
@@ -319,14 +362,38 @@ TEST_F(MonitorInProcess, ADeviceSilentMidRefreshLeavesThePageAsItWas)
     EXPECT_EQ(messages().texts(), QStringList{"Do you want to add loop monitoring pages ?"});
 }
 
+// Every control loop of type 3, each with an analog output and a stage, as stored after the module's
+// save (which drops these loops' outputs): Loops adds the start/stop page and no control loop page.
+TEST_F(MonitorInProcess, ControlLoopsOfTypeThreeGetNoPage)
+{
+    ConfigureSetpointsAndStartStopLoop();
+    for (int n = 1; n <= 10; ++n)
+        EditStored(VN36C(), pluginkit::ImageKind::FV, QStringLiteral("Flexible_Loop_Config%1").arg(n),
+                   [](pluginkit::CConfigImage& image) {
+                       image.SetBits("Type", 3);
+                       image.SetByte("AO_Index1", 1);
+                       image.SetByte("DO_Index1", 3);
+                   });
+    ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
+    messages().clear();
+    Monitor([&](QDialog& sheet) {
+        AddLoopPages(sheet);
+        EXPECT_EQ(TabTexts(sheet).mid(3), QStringList({"SSLoops 1-2"}));
+        Click(sheet, kExit);
+        return sheet.result();
+    });
+    EXPECT_EQ(messages().texts(), QStringList{"Do you want to add loop monitoring pages ?"});
+}
+
 TEST_F(MonitorOverUdp, TheCommissionedPlantShowsItsInputsAndLoopsAndApplyReachesTheDevice)
 {
     Run([&](QDialog& sheet) {
         EXPECT_EQ(TabTexts(sheet), QStringList({"Local Inputs", "Error Log", "Status"}));
         ExpectTheLocalInputs(Show(sheet, kLocalInputs));
         AddLoopPages(sheet);
-        EXPECT_EQ(TabTexts(sheet).mid(3), QStringList({"SSLoops 1-2", "Logic Loops 1-8"}));
+        EXPECT_EQ(TabTexts(sheet).mid(3), QStringList({"SSLoops 1-2", "Logic Loops 1-8", "BOILER LOOP"}));
         ExpectTheLogicLoop(Show(sheet, kLogicLoops));
+        ExpectTheControlLoop(Show(sheet, kControlLoop));
         QWidget* loops = Show(sheet, kStartStop);
         ExpectTheStartStopLoop(loops);
         if (!loops)

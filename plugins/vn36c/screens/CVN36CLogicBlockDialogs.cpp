@@ -76,6 +76,22 @@ pluginkit::CRangeNumericEdit* CLogicBlockDialog::AddDelay(int id, std::function<
     return edit;
 }
 
+void CLogicBlockDialog::AddDelays(QGridLayout* grid, int row, int onId, int offId, std::function<Delays()> stored)
+{
+    m_storedDelays = std::move(stored);
+    m_onDelay = AddDelay(onId, [this] { return m_storedDelays().on; });
+    m_offDelay = AddDelay(offId, [this] { return m_storedDelays().off; });
+    AddRow(grid, row, QStringLiteral("On Delay Time:"), m_onDelay, QStringLiteral("Sec"));
+    AddRow(grid, row + 1, QStringLiteral("Off Delay Time:"), m_offDelay, QStringLiteral("Sec"));
+}
+
+void CLogicBlockDialog::StoreDelays()
+{
+    const Delays stored = m_storedDelays();
+    stored.on = std::uint16_t(pluginkit::GetEditInt(m_onDelay));
+    stored.off = std::uint16_t(pluginkit::GetEditInt(m_offDelay));
+}
+
 CPointComboBox* CLogicBlockDialog::AddInput(int id)
 {
     auto* box = pluginkit::Named(new CPointComboBox(m_context, Body()), id);
@@ -115,17 +131,15 @@ CVN36CACDODlg::CVN36CACDODlg(CVN36CContext& context, QWidget* parent)
     m_deadBand = pluginkit::Named(new pluginkit::CRangeNumericEdit(2, 0, 1e9f, Body()), IDC_DEADBAND);
     m_deadBand->setMaxLength(7);
     m_unit = pluginkit::Named(new QLabel(Body()), IDC_DEADBAND_UNIT);
-    m_onDelay = AddDelay(IDC_ON_DELAY, [this] { return m_record->onDelay; });
-    m_offDelay = AddDelay(IDC_OFF_DELAY, [this] { return m_record->offDelay; });
-    m_onDelay->SetPrecision(1);
-    m_offDelay->SetPrecision(1);
     AddRow(grid, 1, QStringLiteral("Analog Input_1:"), m_inputs[0]);
     AddRow(grid, 2, QStringLiteral("Analog Input_2:"), m_inputs[1]);
     AddRow(grid, 3, QStringLiteral("Analog Compare:"), m_compare);
     AddRow(grid, 4, QStringLiteral("Compare Deadband:"), m_deadBand);
     grid->addWidget(m_unit, 4, 2);
-    AddRow(grid, 5, QStringLiteral("On Delay Time:"), m_onDelay, QStringLiteral("Sec"));
-    AddRow(grid, 6, QStringLiteral("Off Delay Time:"), m_offDelay, QStringLiteral("Sec"));
+    AddDelays(grid, 5, IDC_ON_DELAY, IDC_OFF_DELAY, [this] { return Delays{m_record->onDelay, m_record->offDelay}; });
+    // Unlike the other blocks' delay boxes, the ACDO's let one decimal be typed.
+    for (pluginkit::CRangeNumericEdit* delay : DelayBoxes())
+        delay->SetPrecision(1);
     for (CPointComboBox* box : m_inputs)
         connect(box, &CPointComboBox::PointChosen, this, &CVN36CACDODlg::OnPointChosen);
 }
@@ -144,8 +158,7 @@ bool CVN36CACDODlg::OnInitDialog()
     const int precision = LoopUnitPrecision(LoopSensorUnit(Context(), m_record->inputs[0]));
     m_deadBand->setText(precision <= 0 ? QString::number(static_cast<long long>(std::trunc(m_shownDeadBand)))
                                        : m_deadBand->FormatValue(m_shownDeadBand));
-    m_onDelay->setText(QString::number(m_record->onDelay));
-    m_offDelay->setText(QString::number(m_record->offDelay));
+    ShowStored();
     for (int j = 0; j < 2; ++j)
         m_inputs[std::size_t(j)]->Init(table::AnalogPoints, &m_record->inputs[std::size_t(j)], owner::LogicLoop);
     Refill();
@@ -196,15 +209,14 @@ void CVN36CACDODlg::OnOK()
                             LoopSensorUnit(Context(), m_record->inputs[1])))
         return;
     CIndexData digital(Context(), table::DigitalPoints);
-    if (digital.SetConfigured(category::LogicBlockOutputs, 6 * LoopIndex() + m_block - 1, m_record->InUse() ? 1 : 0,
-                              1) == status::Declined)
+    if (digital.SetConfigured(category::LogicBlockOutputs, OutputOffset(), m_record->InUse() ? 1 : 0, 1) ==
+        status::Declined)
         return;
     // The dead band goes back to the native unit it was shown in. One the user left alone keeps its
     // stored value: the box shows it cut to the unit's decimals.
     if (m_deadBand->IsModified())
         m_record->deadBand = LoopNative(pluginkit::GetEditFloat(m_deadBand), BlockUnit(), true);
-    m_record->offDelay = std::uint16_t(pluginkit::GetEditInt(m_offDelay));
-    m_record->onDelay = std::uint16_t(pluginkit::GetEditInt(m_onDelay));
+    StoreDelays();
     m_record->op = std::uint8_t(std::max(0, m_compare->currentIndex()));
     Context().UpdateSheetGeneralPollPoints(1);
     done(pluginkit::IDOK_BUTTON);
@@ -216,9 +228,10 @@ void CVN36CACDODlg::OnCancel()
         m_inputs[std::size_t(j)]->CommitSelection(&m_record->inputs[std::size_t(j)], short(LoopIndex()),
                                                   role::AcdoInput(m_block - 1, j));
     CIndexData digital(Context(), table::DigitalPoints);
-    if (digital.SetConfigured(category::LogicBlockOutputs, 6 * LoopIndex() + m_block - 1, m_record->InUse() ? 1 : 0,
-                              1) == status::Declined &&
-        !m_record->InUse()) {
+    const bool declined =
+        digital.SetConfigured(category::LogicBlockOutputs, OutputOffset(), m_record->InUse() ? 1 : 0, 1) ==
+        status::Declined;
+    if (declined && !m_record->InUse()) {
         Refill();
         return;
     }
@@ -244,10 +257,7 @@ CVN36CANDDlg::CVN36CANDDlg(CVN36CContext& context, QWidget* parent)
         grid->addWidget(m_nots[std::size_t(j)], j + 1, 2);
         connect(m_inputs[std::size_t(j)], &CPointComboBox::PointChosen, this, &CVN36CANDDlg::OnPointChosen);
     }
-    m_onDelay = AddDelay(IDC_ON_DELAY, [this] { return m_record->onDelay; });
-    m_offDelay = AddDelay(IDC_OFF_DELAY, [this] { return m_record->offDelay; });
-    AddRow(grid, 4, QStringLiteral("On Delay Time:"), m_onDelay, QStringLiteral("Sec"));
-    AddRow(grid, 5, QStringLiteral("Off Delay Time:"), m_offDelay, QStringLiteral("Sec"));
+    AddDelays(grid, 4, IDC_ON_DELAY, IDC_OFF_DELAY, [this] { return Delays{m_record->onDelay, m_record->offDelay}; });
 }
 
 bool CVN36CANDDlg::OnInitDialog()
@@ -281,13 +291,12 @@ void CVN36CANDDlg::OnPointChosen(int controlId, quint16 code)
 void CVN36CANDDlg::OnOK()
 {
     CIndexData digital(Context(), table::DigitalPoints);
-    if (digital.SetConfigured(category::LogicBlockOutputs, 6 * LoopIndex() + 3 + m_block - 1,
-                              m_record->InUse() ? 1 : 0, 1) == status::Declined)
+    if (digital.SetConfigured(category::LogicBlockOutputs, OutputOffset(), m_record->InUse() ? 1 : 0, 1) ==
+        status::Declined)
         return;
     for (int j = 0; j < kAndInputs; ++j)
         m_record->negated[std::size_t(j)] = m_nots[std::size_t(j)]->isChecked() ? 1 : 0;
-    m_record->offDelay = std::uint16_t(pluginkit::GetEditInt(m_offDelay));
-    m_record->onDelay = std::uint16_t(pluginkit::GetEditInt(m_onDelay));
+    StoreDelays();
     Context().UpdateSheetGeneralPollPoints(1);
     done(pluginkit::IDOK_BUTTON);
 }
@@ -298,7 +307,7 @@ void CVN36CANDDlg::OnCancel()
         m_inputs[std::size_t(j)]->CommitSelection(&m_record->inputs[std::size_t(j)], short(LoopIndex()),
                                                   role::AndInput(m_block - 1, j));
     CIndexData(Context(), table::DigitalPoints)
-        .SetConfigured(category::LogicBlockOutputs, 6 * LoopIndex() + 3 + m_block - 1, m_record->InUse() ? 1 : 0, 1);
+        .SetConfigured(category::LogicBlockOutputs, OutputOffset(), m_record->InUse() ? 1 : 0, 1);
     Context().UpdateSheetGeneralPollPoints(0);
     done(pluginkit::IDCANCEL_BUTTON);
 }
@@ -317,10 +326,7 @@ COrBlockDlg::COrBlockDlg(CVN36CContext& context, QWidget* parent)
         grid->addWidget(m_nots[std::size_t(j)], j + 1, 2);
         connect(m_inputs[std::size_t(j)], &CPointComboBox::PointChosen, this, &COrBlockDlg::OnPointChosen);
     }
-    m_onDelay = AddDelay(IDC_ON_DELAY, [this] { return m_record->onDelay; });
-    m_offDelay = AddDelay(IDC_OFF_DELAY, [this] { return m_record->offDelay; });
-    AddRow(grid, 7, QStringLiteral("On Delay Time:"), m_onDelay, QStringLiteral("Sec"));
-    AddRow(grid, 8, QStringLiteral("Off Delay Time:"), m_offDelay, QStringLiteral("Sec"));
+    AddDelays(grid, 7, IDC_ON_DELAY, IDC_OFF_DELAY, [this] { return Delays{m_record->onDelay, m_record->offDelay}; });
 }
 
 bool COrBlockDlg::OnInitDialog()
@@ -365,8 +371,7 @@ void COrBlockDlg::OnOK()
 {
     for (int j = 0; j < kOrInputs; ++j)
         m_record->negated[std::size_t(j)] = m_nots[std::size_t(j)]->isChecked() ? 1 : 0;
-    m_record->onDelay = std::uint16_t(pluginkit::GetEditInt(m_onDelay));
-    m_record->offDelay = std::uint16_t(pluginkit::GetEditInt(m_offDelay));
+    StoreDelays();
     CIndexData digital(Context(), table::DigitalPoints);
     if (digital.SetConfigured(category::LogicDigitalOutputs, LoopIndex(), m_record->InUse() ? 1 : 0, 1) ==
         status::Declined) {
@@ -399,10 +404,7 @@ CVN36CDCAODlg::CVN36CDCAODlg(CVN36CContext& context, QWidget* parent)
     AddRow(grid, 0, QStringLiteral("Digital Input:"), m_digital);
     AddRow(grid, 1, QStringLiteral("Analog Input_1:"), m_analog[0]);
     AddRow(grid, 2, QStringLiteral("Analog Input_2:"), m_analog[1]);
-    m_onDelay = AddDelay(IDC_ON_DELAY, [this] { return m_record->onDelay; });
-    m_offDelay = AddDelay(IDC_OFF_DELAY, [this] { return m_record->offDelay; });
-    AddRow(grid, 3, QStringLiteral("On Delay Time:"), m_onDelay, QStringLiteral("Sec"));
-    AddRow(grid, 4, QStringLiteral("Off Delay Time:"), m_offDelay, QStringLiteral("Sec"));
+    AddDelays(grid, 3, IDC_ON_DELAY, IDC_OFF_DELAY, [this] { return Delays{m_record->onDelay, m_record->offDelay}; });
     for (CPointComboBox* box : {m_digital, m_analog[0], m_analog[1]})
         connect(box, &CPointComboBox::PointChosen, this, &CVN36CDCAODlg::OnPointChosen);
 }
@@ -456,8 +458,7 @@ void CVN36CDCAODlg::OnOK()
                             LoopSensorUnit(Context(), m_record->analogInputs[1])))
         return;
     Loop().outputUnit = LoopSensorUnit(Context(), m_record->analogInputs[0]);
-    m_record->offDelay = std::uint16_t(pluginkit::GetEditInt(m_offDelay));
-    m_record->onDelay = std::uint16_t(pluginkit::GetEditInt(m_onDelay));
+    StoreDelays();
     CIndexData analog(Context(), table::AnalogPoints);
     if (analog.SetConfigured(category::LogicAnalogOutputs, LoopIndex(), m_record->InUse() ? 1 : 0, 1) ==
         status::Declined) {

@@ -14,6 +14,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 
 namespace pluginkit {
@@ -34,9 +35,20 @@ public:
     int LoopIndex() const { return m_loop; }
 
 protected:
+    // The block's own two delays, in the record the dialog edits.
+    struct Delays {
+        std::uint16_t& on;
+        std::uint16_t& off;
+    };
+
     CVN36CContext& Context() const { return m_context; }
-    // A delay box: whole seconds 0 to 65530, at most 7 characters; Escape shows stored() again.
-    pluginkit::CRangeNumericEdit* AddDelay(int id, std::function<std::uint16_t()> stored);
+    // The "On Delay Time:" and "Off Delay Time:" rows at row and row + 1 of the grid, each box of
+    // seconds 0 to 65530 followed by "Sec"; Escape and ShowStored show the stored delay again.
+    // stored() is asked each time, as the record is set after the dialog is built.
+    void AddDelays(QGridLayout* grid, int row, int onId, int offId, std::function<Delays()> stored);
+    std::array<pluginkit::CRangeNumericEdit*, 2> DelayBoxes() const { return {m_onDelay, m_offDelay}; }
+    // The two boxes' delays into the record; each dialog stores them at its own point of OK.
+    void StoreDelays();
     CPointComboBox* AddInput(int id);
     // Hovering over the list shows its text (80 characters at most) when the text is at least as
     // wide as the list. Every input box has it.
@@ -45,8 +57,14 @@ protected:
     void MovePoint(std::uint16_t& field, short tableId, short role, std::uint16_t index);
 
 private:
+    // A delay box: at most 7 characters; Escape shows stored() again.
+    pluginkit::CRangeNumericEdit* AddDelay(int id, std::function<std::uint16_t()> stored);
+
     CVN36CContext& m_context;
     int m_loop = 0;
+    std::function<Delays()> m_storedDelays;
+    pluginkit::CRangeNumericEdit* m_onDelay = nullptr;
+    pluginkit::CRangeNumericEdit* m_offDelay = nullptr;
 };
 
 // Dialog 135 "Configuration of Analog Compare Digital Output(ACDO)".
@@ -87,6 +105,7 @@ private:
     void OnPointChosen(int controlId, quint16 code);
     float ShownDeadBand(float native) const;
     float NativeDeadBand(float shown) const;
+    int OutputOffset() const { return LogicBlockOutputOffset(LoopIndex(), blocktype::Acdo, m_block - 1); }
 
     int m_block = 1;
     AcdoBlock* m_record = nullptr;
@@ -94,8 +113,6 @@ private:
     std::array<CPointComboBox*, 2> m_inputs{};
     QComboBox* m_compare = nullptr;
     pluginkit::CRangeNumericEdit* m_deadBand = nullptr;
-    pluginkit::CRangeNumericEdit* m_onDelay = nullptr;
-    pluginkit::CRangeNumericEdit* m_offDelay = nullptr;
     QLabel* m_unit = nullptr;
     QLabel* m_name = nullptr;
 };
@@ -132,13 +149,12 @@ protected:
 private:
     void Refill();
     void OnPointChosen(int controlId, quint16 code);
+    int OutputOffset() const { return LogicBlockOutputOffset(LoopIndex(), blocktype::And, m_block - 1); }
 
     int m_block = 1;
     AndBlock* m_record = nullptr;
     std::array<CPointComboBox*, kAndInputs> m_inputs{};
     std::array<QCheckBox*, kAndInputs> m_nots{};
-    pluginkit::CRangeNumericEdit* m_onDelay = nullptr;
-    pluginkit::CRangeNumericEdit* m_offDelay = nullptr;
 };
 
 // Dialog 137 "Configuration of OR".
@@ -171,8 +187,6 @@ private:
     OrBlock* m_record = nullptr;
     std::array<CPointComboBox*, kOrInputs> m_inputs{};
     std::array<QCheckBox*, kOrInputs> m_nots{};
-    pluginkit::CRangeNumericEdit* m_onDelay = nullptr;
-    pluginkit::CRangeNumericEdit* m_offDelay = nullptr;
 };
 
 // Dialog 138 "Configuration of Digital Compare Analog Output(DCAO)".
@@ -208,8 +222,6 @@ private:
     DcaoBlock* m_record = nullptr;
     CPointComboBox* m_digital = nullptr;
     std::array<CPointComboBox*, 2> m_analog{};
-    pluginkit::CRangeNumericEdit* m_onDelay = nullptr;
-    pluginkit::CRangeNumericEdit* m_offDelay = nullptr;
 };
 
 // The two units are of different measures: the question, and whether the user went on.

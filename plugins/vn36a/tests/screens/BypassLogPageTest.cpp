@@ -150,6 +150,10 @@ TEST_F(BypassLogPageTest, TheSameObjectKeepsItsEntryAndAnotherTakesOneAfterTheOl
     EXPECT_EQ(entry->node, kAhuNode);
     EXPECT_EQ(entry->nvIndex, 237) << "nvoFTStatus_1";
     EXPECT_EQ(entry->objectId, 2);
+    // The effective occupancy's byte as the device has always polled it (the monitor's names for its
+    // states change nothing here).
+    EXPECT_EQ(entry->byteOffset, 15);
+    EXPECT_EQ(entry->dataType, 0);
 
     TieAndSave(3, "AHU_1:ControlLoop_2");
     EXPECT_EQ(Setup(3), first);

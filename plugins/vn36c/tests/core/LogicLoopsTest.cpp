@@ -350,6 +350,31 @@ TEST_F(LogicLoopsData, PointsAndReferences)
               Point(table::DigitalPoints, category::LogicBlockOutputs, 29));
 }
 
+// Six block outputs a loop, its ACDO blocks' then its AND blocks', in the order of the outputs' names.
+TEST_F(LogicLoopsData, EachBlockOutputsPlaceAmongTheLogicBlockOutputs)
+{
+    Make()->RegisterOutputPoints();
+    const CIndexData digital = Table(table::DigitalPoints);
+    const struct {
+        int loop;
+        short type;
+        int block;
+        int expected;
+        const char* name;
+    } cases[] = {
+        {0, blocktype::Acdo, 0, 0, "ACDO1 Output"},   {0, blocktype::Acdo, 2, 2, "ACDO3 Output"},
+        {0, blocktype::And, 0, 3, "AND1 Output"},     {0, blocktype::And, 2, 5, "AND3 Output"},
+        {1, blocktype::Acdo, 0, 6, "ACDO1 Output"},   {4, blocktype::And, 1, 28, "AND2 Output"},
+        {31, blocktype::Acdo, 1, 187, "ACDO2 Output"}, {31, blocktype::And, 2, 191, "AND3 Output"},
+    };
+    for (const auto& c : cases) {
+        const int offset = LogicBlockOutputOffset(c.loop, c.type, c.block);
+        EXPECT_EQ(offset, c.expected) << c.loop << " " << c.type << " " << c.block;
+        EXPECT_EQ(digital.GetPointNameAt(category::LogicBlockOutputs, offset), c.name) << offset;
+    }
+    EXPECT_NE(Point(table::DigitalPoints, category::LogicBlockOutputs, 191), 0) << "the last loop's last output";
+}
+
 TEST_F(LogicLoopsData, ManualValueEntries)
 {
     DigitalOutputs outputs(context());

@@ -8,6 +8,7 @@
 #include "LogicLoops.h"
 #include "LoopUnits.h"
 #include "MessageBox.h"
+#include "Screenshot.h"
 #include "VN36CFixture.h"
 
 #include <QApplication>
@@ -120,6 +121,7 @@ TEST_F(LogicBlockDialogs, OrOkStoresNegationsAndDelaysAndAsksBeforeItsOutputGoes
     int result = Run(dialog, [&](QDialog& d) {
         EXPECT_FALSE(On<QCheckBox>(d, 1079)->isChecked()) << "a negation byte of 2";
         EXPECT_TRUE(On<QCheckBox>(d, 1066)->isChecked());
+        testsupport::screenshot(&d, QStringLiteral("vn36c-logic-or"));
         // Enter in the on delay moves on.
         auto* on = On<pluginkit::CRangeNumericEdit>(d, COrBlockDlg::IDC_ON_DELAY);
         on->setText("12");
@@ -166,6 +168,7 @@ TEST_F(LogicBlockDialogs, AcdoComparisonItemsUnitsAndItsOutput)
         EXPECT_EQ(items, QStringList({">", "<", "="})) << "one input";
         Choose(d, CVN36CACDODlg::IDC_INPUT2, valve);
         EXPECT_EQ(compare->itemText(1), "Supply < Valve");
+        testsupport::screenshot(&d, QStringLiteral("vn36c-logic-acdo"));
         compare->setCurrentIndex(2);
         Press(d, CVN36CACDODlg::IDC_OK);
         EXPECT_EQ(messages().texts(), QStringList{"Mismatch in Analog Engineering Units . Do you wish to continue?"});
@@ -210,6 +213,7 @@ TEST_F(LogicBlockDialogs, AndOutputFollowsItsInputs)
     const int result = Run(dialog, [&](QDialog& d) {
         Choose(d, CVN36CANDDlg::IDC_INPUT3, fan);
         On<QCheckBox>(d, CVN36CANDDlg::IDC_NOT3)->setChecked(true);
+        testsupport::screenshot(&d, QStringLiteral("vn36c-logic-and"));
         Press(d, CVN36CANDDlg::IDC_OK);
     });
     EXPECT_EQ(result, pluginkit::IDOK_BUTTON);
@@ -230,6 +234,7 @@ TEST_F(LogicBlockDialogs, DcaoCancelTakesTheOutputUnitFromTheRestoredInput)
     dialog.SetBlock(&block);
     const int result = Run(dialog, [&](QDialog& d) {
         Choose(d, CVN36CDCAODlg::IDC_ANALOG_INPUT1, supply + 1);
+        testsupport::screenshot(&d, QStringLiteral("vn36c-logic-dcao"));
         Press(d, CVN36CDCAODlg::IDC_CANCEL);
     });
     EXPECT_EQ(result, pluginkit::IDCANCEL_BUTTON);
