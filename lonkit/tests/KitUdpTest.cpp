@@ -6,6 +6,7 @@
 #include "Simulator.h"
 
 #include "Clock.h"
+#include "LonsimState.h"
 #include "PatientClock.h"
 #include "Settings.h"
 #include "TestSupport.h"
@@ -175,9 +176,18 @@ protected:
                "  nv 12 nvoSpaceTemp 2 0A28\n";
     }
 
-    // A short exchange: query status, update then query domain, NV fetch.
+    // Real time, but not while the simulator, left unscheduled by a loaded machine, may still answer:
+    // for the cases that count on its answers.
+    testsupport::PatientClock patientClock()
+    {
+        return testsupport::PatientClock(
+            [this] { return lonkit::answerAwaited() && testsupport::lonsimBehind(int(simulator.processId()), port); });
+    }
+
+    // A short exchange: query status, update then query domain, NV fetch; each request once.
     void exchange()
     {
+        const testsupport::PatientClock patient = patientClock();
         TLonAddress a;
         LonAddressInit(&a);
         std::snprintf(a.neuronId.szId, sizeof a.neuronId.szId, "0A.0B.0C.0D.0E.0F");
@@ -240,6 +250,7 @@ TEST_F(UdpTest, RequestsReachTheSimulatorProgram) { exchange(); }
 
 TEST_F(UdpNodeTest, NodeModesWinkAndNvIndexesAreAnsweredAsOnTheInProcessChannel)
 {
+    const testsupport::PatientClock patient = patientClock();
     constexpr const char* kFresh = "01.02.03.04.05.01";
     constexpr const char* kNvs = "0D.0D.0D.0D.0D.0D";
     struct Case {

@@ -5,6 +5,7 @@
 #include "CCommunication.h"
 #include "CommState.h"
 #include "LonKit.h"
+#include "LonsimState.h"
 #include "Paths.h"
 #include "Settings.h"
 #include "TestSupport.h"
@@ -15,17 +16,8 @@
 #include <QProcess>
 #include <QString>
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <csignal>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <set>
-#include <string>
 
 namespace testsupport {
 
@@ -74,34 +66,8 @@ public:
     bool Running() const { return m_running; }
     // The program's process while it runs, 0 otherwise.
     int ProcessId() const { return m_pid; }
-    // Whether lonsim may still answer what it was sent: one of its threads runs, waits for the
-    // processor or is stopped, or a datagram waits unread in its socket or in one of this process's.
-    // lonsim answers as it reads, so once it is idle with nothing unread it has said all it will say:
-    // a device that is silent on purpose holds nothing. Any thread may ask.
-    bool Behind() const
-    {
-        const int pid = m_pid;
-        if (!m_running || pid <= 0)
-            return false;
-        bool gone = true;
-        if (DIR* tasks = ::opendir(("/proc/" + std::to_string(pid) + "/task").c_str())) {
-            for (dirent* task; (task = ::readdir(tasks));) {
-                if (task->d_name[0] == '.')
-                    continue;
-                const char state =
-                    ThreadState("/proc/" + std::to_string(pid) + "/task/" + task->d_name + "/stat");
-                if (state == 'Z' || state == 'X' || state == 0)
-                    continue;
-                gone = false;
-                if (state != 'S') {
-                    ::closedir(tasks);
-                    return true;
-                }
-            }
-            ::closedir(tasks);
-        }
-        return !gone && UnreadDatagram(m_port);
-    }
+    // Whether the program may still answer what it was sent (lonsimBehind); any thread may ask.
+    bool Behind() const { return m_running && lonsimBehind(m_pid, m_port); }
     // Every device's state as the program prints it on SIGUSR1, whole; empty when it does not come
     // within 10 s.
     QByteArray Dump() { return ReadDump(m_process); }
@@ -139,60 +105,6 @@ public:
     }
 
 private:
-    static std::string ReadAll(const std::string& path)
-    {
-        std::string text;
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            return text;
-        char buffer[4096];
-        for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
-            text.append(buffer, std::size_t(n));
-        ::close(fd);
-        return text;
-    }
-    // The state letter of /proc/<pid>/task/<tid>/stat (after the name in parentheses); 0 when unread.
-    static char ThreadState(const std::string& path)
-    {
-        const std::string stat = ReadAll(path);
-        const std::size_t name = stat.rfind(')');
-        return name == std::string::npos || name + 2 >= stat.size() ? 0 : stat[name + 2];
-    }
-    // A datagram waits in lonsim's socket (bound to port) or in a UDP socket of this process.
-    static bool UnreadDatagram(int port)
-    {
-        std::set<unsigned long> ours;
-        if (DIR* fds = ::opendir("/proc/self/fd")) {
-            for (dirent* fd; (fd = ::readdir(fds));) {
-                char target[64] = {};
-                unsigned long inode = 0;
-                if (::readlinkat(::dirfd(fds), fd->d_name, target, sizeof target - 1) > 0
-                    && std::sscanf(target, "socket:[%lu]", &inode) == 1)
-                    ours.insert(inode);
-            }
-            ::closedir(fds);
-        }
-        // "sl local_address rem_address st tx_queue:rx_queue tr tm->when retrnsmt uid timeout inode"
-        const std::string table = ReadAll("/proc/self/net/udp");
-        for (std::size_t at = table.find('\n'); at != std::string::npos && at + 1 < table.size();) {
-            const std::size_t end = table.find('\n', at + 1);
-            const std::string line = table.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
-            at = end;
-            unsigned address = 0, localPort = 0, remoteAddress = 0, remotePort = 0, state = 0, tx = 0, rx = 0;
-            unsigned long uid = 0, inode = 0;
-            int slot = 0;
-            char timer[32] = {}, retransmits[32] = {}, timeout[32] = {};
-            if (std::sscanf(line.c_str(), " %d: %X:%X %X:%X %X %X:%X %31s %31s %lu %31s %lu", &slot, &address,
-                            &localPort, &remoteAddress, &remotePort, &state, &tx, &rx, timer, retransmits, &uid,
-                            timeout, &inode)
-                != 13)
-                continue;
-            if (rx > 0 && (int(localPort) == port || ours.count(inode)))
-                return true;
-        }
-        return false;
-    }
-
     QProcess m_process;
     std::atomic<bool> m_running{false};
     std::atomic<int> m_pid{0};
