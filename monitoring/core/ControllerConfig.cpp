@@ -94,6 +94,8 @@ bool ControllerConfig::LoadUserAttributesFromProject()
     if (!m_pDLLProjDbsPtr)
         return false;
     const int type = m_controller.Get_Controller_Type();
+    if (type == ctype::VN36C && !LoadObjectValuesFromProject())
+        return false;
     const short record = type == ctype::VN36A ? models::vn36a::record::AnalogInputUnits
                                               : models::vn36c::record::AnalogInputUnits;
     const extlists::ExtensionList list =
@@ -110,6 +112,25 @@ bool ControllerConfig::LoadUserAttributesFromProject()
         m_userAttrName[size_t(k)] = item->name;
         m_userAttrUnit[size_t(k)] = units ? units->shown : 95;
     }
+    return true;
+}
+
+bool ControllerConfig::LoadObjectValuesFromProject()
+{
+    const extlists::ExtensionList list =
+        extlists::ExtensionList::Read(*m_pDLLProjDbsPtr, m_controller.Key(), models::vn36c::record::DigitalInputNames,
+                                      kUserAttributes, extlists::ReadMode::ItemByItem);
+    if (!list.Stored())
+        return false;
+    // Taken in order up to the first item that does not split.
+    int taken = 0;
+    for (; taken < kUserAttributes; ++taken) {
+        const std::optional<extlists::StateItem> item = list.State(taken);
+        if (!item)
+            break;
+        m_objectValue[size_t(taken)] = item->code;
+    }
+    m_objectValuesFromProject = taken == kUserAttributes && list.StoredCount() == kUserAttributes;
     return true;
 }
 

@@ -49,7 +49,8 @@ public:
     // The user attribute table of a VN36A or VN36C into UserAttributeTable(); true for other models.
     bool ReadUserAttributeTable();
     // The eight analog-input names and display units of the records 101 (VN36A) or 200 (VN36C);
-    // true when exactly eight were taken.
+    // true when exactly eight were taken. A VN36C also needs its record 208, whose eight digital-input
+    // units then stand for the attribute table's (which holds one code for every two-state unit).
     bool LoadUserAttributesFromProject();
 
     // "Object_Name_Table" into ObjectNameTable().
@@ -85,8 +86,13 @@ public:
     bool UserAttributesFromProject() const { return m_userAttrFromProject; }
     const std::array<QString, kUserAttributes>& UserAttributeNames() const { return m_userAttrName; }
     const std::array<int, kUserAttributes>& UserAttributeUnits() const { return m_userAttrUnit; }
+    // The VN36C's digital-input units as the user chose them (record 208), when it held all eight.
+    bool ObjectValuesFromProject() const { return m_objectValuesFromProject; }
+    const std::array<int, kUserAttributes>& ObjectValues() const { return m_objectValue; }
 
 private:
+    // Record 208 into ObjectValues(); false when the project holds none.
+    bool LoadObjectValuesFromProject();
     bool ReadVN36CLogicConfig();
     bool ReadFlexibleLoopConfig();
 
@@ -97,6 +103,8 @@ private:
     QString m_userAttrTable;
     std::array<QString, kUserAttributes> m_userAttrName;
     std::array<int, kUserAttributes> m_userAttrUnit{95, 95, 95, 95, 95, 95, 95, 95};
+    bool m_objectValuesFromProject = false;
+    std::array<int, kUserAttributes> m_objectValue{95, 95, 95, 95, 95, 95, 95, 95};
     bool m_loopUnitsFromProject = false;
     QString m_objectNameTable;
     std::array<int, kVN36AControlLoops> m_loopEUIndex{};

@@ -48,6 +48,7 @@ PlantInputSetup ReadPlantInputSetup(const QString& userAttributeTable, const Con
         std::uint8_t code = 0;
         image.Read(pointrecords::Field(layout.fields.unit, n), code);
         setup.analogCode[size_t(k)] = code;
+        setup.analogStateUnit[size_t(k)] = code;
         if (setup.analogName[size_t(k)].isEmpty()) {
             // Never fetched: no unit either (its code 0 would read as an area).
             setup.analogUnitSet[size_t(k)] = true;
@@ -61,6 +62,8 @@ PlantInputSetup ReadPlantInputSetup(const QString& userAttributeTable, const Con
                 CEngineeringUnit().GetDefaultNativeUnit(display, nativeName, native);
             setup.analogFrom[size_t(k)] = native;
             setup.analogTo[size_t(k)] = display;
+            if (IsTwoStateUnit(display))
+                setup.analogStateUnit[size_t(k)] = display;
         } else if (!IsTwoStateUnit(code)) {
             const int display = code == kNoCode || code == kNoUnit ? kNoUnit : pluginkit::ProjectDisplayUnit(code, metric);
             setup.analogUnit[size_t(k)] = display == kNoUnit ? QString() : pluginkit::UnitName(display);
@@ -70,7 +73,7 @@ PlantInputSetup ReadPlantInputSetup(const QString& userAttributeTable, const Con
         }
         std::uint8_t digitalCode = 0;
         image.Read(pointrecords::Field(layout.fields.unit, n + kPlantInputs), digitalCode);
-        setup.digitalUnit[size_t(k)] = digitalCode;
+        setup.digitalUnit[size_t(k)] = config.ObjectValuesFromProject() ? config.ObjectValues()[size_t(k)] : digitalCode;
         std::uint16_t index = 0;
         if (image.Read(pointrecords::Field(layout.fields.nvIndex, n + kPlantInputs), index))
             setup.digitalSource[size_t(k)] = PlantDigitalSourceOf(index);
@@ -90,7 +93,7 @@ QString PlantAnalogText(float value, const PlantInputSetup& setup, int input)
 {
     const size_t k = size_t(input);
     if (IsTwoStateUnit(setup.analogCode[k]))
-        return StateText(setup.analogCode[k], value == 0.0f ? 0 : 1);
+        return StateText(setup.analogStateUnit[k], value == 0.0f ? 0 : 1);
     if (!std::isfinite(value))
         return QStringLiteral("Invalid");
     const pluginkit::UnitView view = pluginkit::UnitView::Between(setup.analogFrom[k], setup.analogTo[k], false);

@@ -19,21 +19,24 @@ struct PlantInputSetup {
     std::array<QString, kPlantInputs> digitalName; // empty: nothing shown
     // The input's own code ("EUI_1".."EUI_8"): whether it shows a number or a state.
     std::array<int, kPlantInputs> analogCode{};
+    // The two-state unit whose texts it shows then: the unit the project gives it when that is one
+    // (the table holds one code for every two-state unit), else its own code.
+    std::array<int, kPlantInputs> analogStateUnit{};
     // The unit static's text (empty for an unnamed input); unchanged where analogUnitSet is false (a
     // two-state code).
     std::array<QString, kPlantInputs> analogUnit;
     std::array<bool, kPlantInputs> analogUnitSet{};
     std::array<int, kPlantInputs> analogFrom{}; // value conversion: from this unit ...
     std::array<int, kPlantInputs> analogTo{};   // ... to this one
-    std::array<int, kPlantInputs> digitalUnit{}; // "EUI_9".."EUI_16"
+    std::array<int, kPlantInputs> digitalUnit{}; // the project's record 208, else "EUI_9".."EUI_16"
     std::array<DigitalInputUse, kPlantInputs> digitalSource{};
 };
 
 // 34 the input's own state, 184 and 185 the counters, 290 power; anything else nothing.
 DigitalInputUse PlantDigitalSourceOf(unsigned nvIndex);
 bool IsTwoStateUnit(int code);
-// From the hex image of the VN36C's "User_Attribute_Name_Table"; the analog units from the project's
-// records when the configuration took them from there.
+// From the hex image of the VN36C's "User_Attribute_Name_Table"; the analog and digital units from
+// the project's records when the configuration took them from there.
 PlantInputSetup ReadPlantInputSetup(const QString& userAttributeTable, const ControllerConfig& config, bool metric);
 // The text of a two-state unit for a state: before its "/" for 0, after it otherwise; a unit with no
 // two texts ("Unassigned", a code that is no two-state unit) reads "False"/"True".

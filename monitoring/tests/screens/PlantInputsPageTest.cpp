@@ -7,12 +7,15 @@
 #include "CErrorLog.h"
 #include "CPCLocalInputsPg.h"
 #include "CatalogueFields.h"
+#include "ExtensionLists.h"
 #include "MonitorFixture.h"
 #include "PointRecords.h"
+#include "VN36C.h"
 #include "Screenshot.h"
 
 #include <QTabWidget>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -220,6 +223,89 @@ TEST_F(PlantInputsPageOneDecimalPower, ThePowerHasTheDecimalsOfThePowerInputsUni
         EXPECT_EQ(page->DigitalUnit(2)->text(), QStringLiteral("KW"));
         return 2;
     });
+}
+
+// Commissioned with the project's copy current: the attribute table holds one code (251, "Off/On")
+// for every two-state unit, so the units the user chose come from the project's records 200 (analog)
+// and 208 (digital). Without all eight digital items the table's code stands; without record 208 the
+// analog inputs are read by their own codes as well.
+class PlantInputsPageFromProject : public PlantInputsPage {
+protected:
+    void SetUp() override
+    {
+        PlantInputsPage::SetUp();
+        Db().ExecuteSQL("UPDATE \"Controllers\" SET \"Config_State\" = 2 WHERE \"Controller_Name\" = 'VN36C_1'");
+        EditStored(Record(QLatin1String(kPlant)), pluginkit::ImageKind::FV, QStringLiteral("User_Attribute_Name_Table"),
+                   [](pluginkit::CConfigImage& image) {
+                       image.SetText(QStringLiteral("Analog_Input_1"), QStringLiteral("Supply air"));
+                       image.SetByte(Unit(1), 62);
+                       image.SetText(QStringLiteral("Analog_Input_3"), QStringLiteral("Filter switch"));
+                       image.SetByte(Unit(3), 251);
+                       image.SetText(QStringLiteral("Digital_Input_1"), QStringLiteral("Pump status"));
+                       image.SetWord(NvIndex(9), 34);
+                       image.SetByte(Unit(9), 251);
+                       image.SetText(QStringLiteral("Digital_Input_4"), QStringLiteral("Door"));
+                       image.SetWord(NvIndex(12), 34);
+                       image.SetByte(Unit(12), 251);
+                   });
+        QStringList analog;
+        for (int n = 1; n <= 8; ++n)
+            analog << QStringLiteral("Analog_Input_%1~Not Assigned~95~95~95").arg(n);
+        analog[0] = QStringLiteral("Supply air~Temperature~62~62~95"); // kept in Deg C
+        analog[2] = QStringLiteral("Filter switch~DIGITAL_MEASURE~249~249~251");
+        ASSERT_EQ(extlists::StoreItems(Db(), Record(QLatin1String(kPlant)), models::vn36c::record::AnalogInputUnits,
+                                       analog),
+                  1);
+        ASSERT_TRUE(Plant().setOutput("nvoAISensor_0", Float(20.0f)));
+        ASSERT_TRUE(Plant().setOutput("nvoAISensor_2", Float(1.0f)));
+        ASSERT_TRUE(Plant().setOutput("nvoDISensor", {0x80, 0, 0, 0x80, 0, 0, 0, 0}));
+    }
+    void StoreDigitalUnits(int items)
+    {
+        QStringList digital;
+        for (int n = 1; n <= items; ++n)
+            digital << QStringLiteral("Digital_Input_%1~95").arg(n);
+        digital[0] = QStringLiteral("Pump status~249");
+        digital[3] = QStringLiteral("Door~254");
+        ASSERT_EQ(extlists::StoreItems(Db(), Record(QLatin1String(kPlant)),
+                                       models::vn36c::record::DigitalInputNames, digital),
+                  1);
+    }
+};
+
+TEST_F(PlantInputsPageFromProject, TwoStateInputsShowTheUnitsTheUserChose)
+{
+    const struct {
+        int digitalItems; // of record 208; 0: none stored
+        const char *supplyAir, *supplyAirUnit, *filter, *pump, *door;
+    } cases[] = {
+        {0, "68.0", "Deg F", "On", "On", "On"},
+        {8, "20.00", "Deg C", "Closed", "Closed", "Yes"},
+        {7, "20.00", "Deg C", "Closed", "On", "On"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.digitalItems);
+        if (c.digitalItems > 0)
+            StoreDigitalUnits(c.digitalItems);
+        Monitor(kPlant, [&](CMonitorPropSheet& sheet) {
+            int index = -1;
+            CPCLocalInputsPg* page = Find<CPCLocalInputsPg>(sheet, &index);
+            EXPECT_NE(page, nullptr);
+            if (!page)
+                return 2;
+            EXPECT_TRUE(sheet.SetActivePage(index));
+            EXPECT_EQ(page->AnalogValue(0)->text(), QLatin1String(c.supplyAir));
+            EXPECT_EQ(page->AnalogUnit(0)->text(), QLatin1String(c.supplyAirUnit));
+            EXPECT_EQ(page->AnalogValue(2)->text(), QLatin1String(c.filter));
+            EXPECT_EQ(page->DigitalValue(0)->text(), QLatin1String(c.pump));
+            EXPECT_EQ(page->DigitalValue(3)->text(), QLatin1String(c.door));
+            return 2;
+        });
+    }
+    const lonproto::Bytes& request = Plant().nvByName("nviFileReq")->value;
+    EXPECT_TRUE(std::all_of(request.begin(), request.end(), [](std::uint8_t b) { return b == 0; }))
+        << "the project's copy is current: no file is asked of the device";
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('\n').toStdString();
 }
 
 TEST(PlantInputRules, SourcesAndStateTexts)

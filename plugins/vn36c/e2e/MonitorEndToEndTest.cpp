@@ -187,13 +187,13 @@ protected:
         EXPECT_EQ(Text(page, kAnalogUnitIds[0]), "Deg F");
         EXPECT_EQ(Text(page, kAnalogValueIds[2]), "4.2500");
         EXPECT_EQ(Text(page, kAnalogUnitIds[2]), "");
-        // The contacts by the two-state code the device's attribute table holds for them (251,
-        // "Off/On"), whichever two-state unit the page gave them.
-        EXPECT_EQ(Text(page, kAnalogValueIds[1]), "On");
+        // The contacts in the two-state unit chosen for them ("Open/Closed"), which the project's
+        // records keep: the attribute table holds 251 ("Off/On") for every two-state unit.
+        EXPECT_EQ(Text(page, kAnalogValueIds[1]), "Closed");
         EXPECT_EQ(Text(page, kAnalogUnitIds[1]), "");
         EXPECT_EQ(Text(page, kDigitalNameIds[0]), "Boiler Pulses");
         EXPECT_EQ(Text(page, kDigitalValueIds[0]), "4321");
-        EXPECT_EQ(Text(page, kDigitalValueIds[1]), "On");
+        EXPECT_EQ(Text(page, kDigitalValueIds[1]), "Closed");
         EXPECT_EQ(Text(page, kDigitalUnitIds[3]), "KW");
         EXPECT_EQ(Text(page, kDigitalValueIds[3]), "100.000"); // (1250 - 250) x 0.1 in KW's decimals
         EXPECT_EQ(Text(page, kDigitalValueIds[5]), "12");
@@ -214,7 +214,7 @@ protected:
         EXPECT_TRUE(box->isEnabled());
         EXPECT_EQ(Text(page, kLoop4Values[0]), "Manual");
         EXPECT_EQ(Text(page, kLoop4Values[1]), "On");
-        // No output unit was chosen for the loop: the four decimals of none.
+        // No output unit was chosen for the loop: "Unassigned" (95), whose precision is four.
         EXPECT_EQ(Text(page, kLoop4Values[2]), "37.5000");
         // Loop 1 drives nothing: greyed under its default name.
         auto* first = page->findChild<QGroupBox*>(QLatin1String(kLoop1Box));
@@ -362,8 +362,9 @@ TEST_F(MonitorInProcess, ADeviceSilentMidRefreshLeavesThePageAsItWas)
     EXPECT_EQ(messages().texts(), QStringList{"Do you want to add loop monitoring pages ?"});
 }
 
-// Every control loop of type 3, each with an analog output and a stage, as stored after the module's
-// save (which drops these loops' outputs): Loops adds the start/stop page and no control loop page.
+// Every control loop of type 3, each with an analog output and a stage, stored after the module's
+// save: a loop without a main sensor counts as unconfigured there, and the save clears its outputs,
+// stages and auxiliary output. Loops adds the start/stop page and no control loop page.
 TEST_F(MonitorInProcess, ControlLoopsOfTypeThreeGetNoPage)
 {
     ConfigureSetpointsAndStartStopLoop();

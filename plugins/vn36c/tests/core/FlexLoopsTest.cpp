@@ -384,6 +384,38 @@ TEST_F(FlexLoopsData, ParameterRowsShowDifferencesInTheMainSensorsDeltaUnit)
     EXPECT_EQ(parameters.stagingGroups, (std::array<int, 5>{}));
 }
 
+// A loop counts as configured only with a main sensor: a save gives up the outputs, stages and
+// auxiliary output of one without, whatever its type; a loop with a sensor keeps its output.
+TEST_F(FlexLoopsData, ASaveClearsTheOutputsOfALoopWithoutMainSensor)
+{
+    for (int type : {1, 3})
+        EditConfig(type, [type](pluginkit::CConfigImage& image) {
+            image.SetBits(QStringLiteral("Type"), short(type));
+            image.SetByte(QStringLiteral("AO_Index1"), 1);
+            image.SetByte(QStringLiteral("DO_Index5"), 3);
+            image.SetByte(QStringLiteral("AuxIndex"), 2);
+        });
+    EditConfig(2, [](pluginkit::CConfigImage& image) {
+        image.SetBits(QStringLiteral("Type"), 1);
+        image.SetWord(QStringLiteral("SensorIndex"), 1);
+        image.SetByte(QStringLiteral("AO_Index1"), 2);
+    });
+    auto loops = Read();
+    loops->RegisterOutputPoints();
+    loops->RegisterPointReferences();
+    Write(*loops);
+    const auto stored = [this](int loop) {
+        return pluginkit::CConfigImage::FV(VN36C(), QStringLiteral("Flexible_Loop_Config%1").arg(loop));
+    };
+    for (int loop : {1, 3}) {
+        EXPECT_EQ(stored(loop).Byte("AO_Index1"), 0) << loop;
+        EXPECT_EQ(stored(loop).Byte("DO_Index5"), 0) << loop;
+        EXPECT_EQ(stored(loop).Byte("AuxIndex"), 0) << loop;
+    }
+    EXPECT_EQ(stored(2).Word("SensorIndex"), 1);
+    EXPECT_EQ(stored(2).Byte("AO_Index1"), 2);
+}
+
 TEST_F(FlexLoopsData, TheCascadeFollowsOnlyTheOutputsOfALoopWithoutMainSensor)
 {
     FlexLoops loops(context());
