@@ -80,7 +80,7 @@ TEST_F(PlantControlLoopPage, LoopsAddsAPageForEachLoopOfTypeOneOrTwoWithAnOutput
     } loops[] = {
         {{3, {1}, {1, 2}, true}, false}, // type 3
         {{1, {}, {16}}, true},           // only its last stage
-        {{2, {1}}, true},                // only its first analog output
+        {{2, {1}, {}}, true},            // only its first analog output
         {{1, {2, 3, 4}, {}, true}, false}, // analog outputs, but not the first
         {{0, {1}, {1}}, false},          // no type
         {{2, {}, {}}, false},            // nothing to drive
@@ -207,7 +207,7 @@ TEST_F(PlantControlLoopPage, TheThirdLoopShowsItsStatusMarksWhatItLeavesOutAndWr
 TEST_F(PlantControlLoopPage, ADeviceSilentMidRefreshKeepsWhatWasShown)
 {
     using R = monitoring::FlexibleLoopRow;
-    ConfigureLoop(0, {2, {1}}, 95);
+    ConfigureLoop(0, {2, {1}, {}}, 95);
     SetNV(QStringLiteral("nvoFTStatus_0"), [](pluginkit::CConfigImage& s) { s.SetWord(QStringLiteral("FlexStatBPRem_0"), 30); });
     SetNV(QStringLiteral("nviManOcc_0"), [](pluginkit::CConfigImage& s) { s.SetByte(QStringLiteral("nviManOcc1"), 1); });
     Monitor(kPlant, [&](CMonitorPropSheet& sheet) {
