@@ -72,6 +72,17 @@ protected:
     {
         return int(plugintest::WireWords(Plant(), from).count(QStringLiteral("fetch ") + nvName));
     }
+    // The sheet's local inputs page, made the active one; null (a failure) when the sheet has none.
+    static CPCLocalInputsPg* ShowInputs(CMonitorPropSheet& sheet)
+    {
+        int index = -1;
+        CPCLocalInputsPg* page = Find<CPCLocalInputsPg>(sheet, &index);
+        EXPECT_NE(page, nullptr);
+        if (page) {
+            EXPECT_TRUE(sheet.SetActivePage(index));
+        }
+        return page;
+    }
     template <class Page>
     static Page* Find(CMonitorPropSheet& sheet, int* index = nullptr)
     {
@@ -171,11 +182,9 @@ TEST_F(PlantInputsPage, ADeviceSilentMidRefreshKeepsWhatWasShown)
 {
     Configure();
     Monitor(kPlant, [&](CMonitorPropSheet& sheet) {
-        CPCLocalInputsPg* page = Find<CPCLocalInputsPg>(sheet);
-        EXPECT_NE(page, nullptr);
+        CPCLocalInputsPg* page = ShowInputs(sheet);
         if (!page)
             return 2;
-        EXPECT_TRUE(sheet.SetActivePage(0));
         EXPECT_TRUE(Plant().setOutput("nvoAISensor_0", Float(30.0f)));
         // nvoDISensor, the counter and the two power NVs still answer.
         Plant().faults.silentFrom = int(Plant().log.size()) + 5;
@@ -208,12 +217,9 @@ TEST_F(PlantInputsPageOneDecimalPower, ThePowerHasTheDecimalsOfThePowerInputsUni
         const char* shown;
     } cases[] = {{1250, 250, "100.0"}, {200, 300, "20.0"}, {1250, 0, "125.0"}};
     Monitor(kPlant, [&](CMonitorPropSheet& sheet) {
-        int index = -1;
-        CPCLocalInputsPg* page = Find<CPCLocalInputsPg>(sheet, &index);
-        EXPECT_NE(page, nullptr);
+        CPCLocalInputsPg* page = ShowInputs(sheet);
         if (!page)
             return 2;
-        EXPECT_TRUE(sheet.SetActivePage(index));
         for (const auto& c : cases) {
             EXPECT_TRUE(Plant().setOutput("nvoCascadeOut", Word(c.out)));
             EXPECT_TRUE(Plant().setOutput("nviCascadeIn", Word(c.in)));
@@ -288,12 +294,9 @@ TEST_F(PlantInputsPageFromProject, TwoStateInputsShowTheUnitsTheUserChose)
         if (c.digitalItems > 0)
             StoreDigitalUnits(c.digitalItems);
         Monitor(kPlant, [&](CMonitorPropSheet& sheet) {
-            int index = -1;
-            CPCLocalInputsPg* page = Find<CPCLocalInputsPg>(sheet, &index);
-            EXPECT_NE(page, nullptr);
+            CPCLocalInputsPg* page = ShowInputs(sheet);
             if (!page)
                 return 2;
-            EXPECT_TRUE(sheet.SetActivePage(index));
             EXPECT_EQ(page->AnalogValue(0)->text(), QLatin1String(c.supplyAir));
             EXPECT_EQ(page->AnalogUnit(0)->text(), QLatin1String(c.supplyAirUnit));
             EXPECT_EQ(page->AnalogValue(2)->text(), QLatin1String(c.filter));
