@@ -134,6 +134,14 @@ bool ControllerConfig::LoadObjectValuesFromProject()
     return true;
 }
 
+std::optional<pluginkit::CConfigImage> ControllerConfig::ReadImage(const QString& fvName)
+{
+    QString hex;
+    if (!ReadFileVariable(fvName, hex))
+        return std::nullopt;
+    return pluginkit::CConfigImage::FromHex(m_controller.Get_Controller_Type(), pluginkit::ImageKind::FV, fvName, hex);
+}
+
 bool ControllerConfig::ReadObjectNameTable()
 {
     return ReadFileVariable(QStringLiteral("Object_Name_Table"), m_objectNameTable);
@@ -141,14 +149,12 @@ bool ControllerConfig::ReadObjectNameTable()
 
 bool ControllerConfig::ReadVN36ALoopConfig()
 {
-    const int type = m_controller.Get_Controller_Type();
     m_loopUnit.fill(95);
     for (int i = 1; i <= kVN36AControlLoops; ++i) {
-        const QString name = QStringLiteral("Flex_ThermSt_Config%1").arg(i);
-        QString hex;
-        if (!ReadFileVariable(name, hex))
+        const std::optional<pluginkit::CConfigImage> read = ReadImage(QStringLiteral("Flex_ThermSt_Config%1").arg(i));
+        if (!read)
             return false;
-        const pluginkit::CConfigImage image = pluginkit::CConfigImage::FromHex(type, pluginkit::ImageKind::FV, name, hex);
+        const pluginkit::CConfigImage& image = *read;
         const size_t k = size_t(i - 1);
         m_loopEUIndex[k] = image.Byte(QStringLiteral("EU_index_control_ai"));
         if (!m_loopUnitsFromProject)
@@ -157,11 +163,10 @@ bool ControllerConfig::ReadVN36ALoopConfig()
         m_loopKind[k] = loopType == 0 ? 0 : (loopType == 5 || loopType == 6) ? 1 : image.Bits(QStringLiteral("ModStage")) == 1 ? 1 : 2;
     }
     for (int j = 1; j <= kVN36AStartStopLoops; ++j) {
-        const QString name = QStringLiteral("Start_Stop_Config%1").arg(j);
-        QString hex;
-        if (!ReadFileVariable(name, hex))
+        const std::optional<pluginkit::CConfigImage> read = ReadImage(QStringLiteral("Start_Stop_Config%1").arg(j));
+        if (!read)
             return false;
-        const pluginkit::CConfigImage image = pluginkit::CConfigImage::FromHex(type, pluginkit::ImageKind::FV, name, hex);
+        const pluginkit::CConfigImage& image = *read;
         m_ssConfigured[size_t(j - 1)] = image.Word(QStringLiteral("DigitalOutSS")) != 0;
     }
     return true;
@@ -176,13 +181,11 @@ bool ControllerConfig::ReadVN36CLoopConfig()
 {
     if (!ReadFlexibleLoopConfig())
         return false;
-    const int type = m_controller.Get_Controller_Type();
     for (int j = 1; j <= kVN36AStartStopLoops; ++j) {
-        const QString name = QStringLiteral("Start_Stop_Config%1").arg(j);
-        QString hex;
-        if (!ReadFileVariable(name, hex))
+        const std::optional<pluginkit::CConfigImage> read = ReadImage(QStringLiteral("Start_Stop_Config%1").arg(j));
+        if (!read)
             return false;
-        const pluginkit::CConfigImage image = pluginkit::CConfigImage::FromHex(type, pluginkit::ImageKind::FV, name, hex);
+        const pluginkit::CConfigImage& image = *read;
         // The VN36C keeps the output in one byte.
         m_ssConfigured[size_t(j - 1)] = image.Byte(QStringLiteral("DigitalOutSS")) != 0;
     }
@@ -191,16 +194,14 @@ bool ControllerConfig::ReadVN36CLoopConfig()
 
 bool ControllerConfig::ReadVN36CLogicConfig()
 {
-    const int type = m_controller.Get_Controller_Type();
     // The project's units, if any, come with the first loop's read.
     m_logicUnit.fill(95);
     m_logicValue.fill(95);
     for (int k = 1; k <= kVN36CLogicLoops; ++k) {
-        const QString name = QStringLiteral("Logic_Configuration%1").arg(k);
-        QString hex;
-        if (!ReadFileVariable(name, hex))
+        const std::optional<pluginkit::CConfigImage> read = ReadImage(QStringLiteral("Logic_Configuration%1").arg(k));
+        if (!read)
             return false;
-        const pluginkit::CConfigImage image = pluginkit::CConfigImage::FromHex(type, pluginkit::ImageKind::FV, name, hex);
+        const pluginkit::CConfigImage& image = *read;
         m_logicConfigured[size_t(k - 1)] =
             image.Byte(QStringLiteral("OR_DO")) != 0 || image.Byte(QStringLiteral("DCAO_AO")) != 0;
     }
@@ -228,15 +229,13 @@ bool ControllerConfig::LoadLogicUnitsFromProject()
 
 bool ControllerConfig::ReadFlexibleLoopConfig()
 {
-    const int type = m_controller.Get_Controller_Type();
     for (FlexibleLoopConfig& loop : m_flexibleLoops)
         loop.unit = 95;
     for (int i = 1; i <= kVN36CControlLoops; ++i) {
-        const QString name = QStringLiteral("Flexible_Loop_Config%1").arg(i);
-        QString hex;
-        if (!ReadFileVariable(name, hex))
+        const std::optional<pluginkit::CConfigImage> read = ReadImage(QStringLiteral("Flexible_Loop_Config%1").arg(i));
+        if (!read)
             return false;
-        const pluginkit::CConfigImage image = pluginkit::CConfigImage::FromHex(type, pluginkit::ImageKind::FV, name, hex);
+        const pluginkit::CConfigImage& image = *read;
         // A field the image lacks reads as not set.
         const auto set = [&image](const QString& field) { return image.HasField(field) && image.Byte(field) != 0; };
         FlexibleLoopConfig& loop = m_flexibleLoops[size_t(i - 1)];

@@ -8,6 +8,11 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+
+namespace pluginkit {
+class CConfigImage;
+}
 
 namespace monitoring {
 
@@ -91,6 +96,8 @@ public:
     const std::array<int, kUserAttributes>& ObjectValues() const { return m_objectValue; }
 
 private:
+    // The file variable's image by ReadFileVariable's rules; none when it could not be read.
+    std::optional<pluginkit::CConfigImage> ReadImage(const QString& fvName);
     // Record 208 into ObjectValues(); false when the project holds none.
     bool LoadObjectValuesFromProject();
     bool ReadVN36CLogicConfig();
