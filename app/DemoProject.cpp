@@ -1,5 +1,6 @@
 #include "DemoProject.h"
 
+#include "CCallContext.h"
 #include "CConfigImage.h"
 #include "CController.h"
 #include "CCorvexProjectDatabase.h"
@@ -10,6 +11,7 @@
 #include "CWorkspace.h"
 #include "ControllerModels.h"
 #include "Paths.h"
+#include "PluginHost.h"
 
 #include <QDir>
 
@@ -130,6 +132,32 @@ int RunMakeDemo(CTestApp& app)
             return fail("a controller's configuration");
         }
     }
+    const auto record = [&](const char* name) {
+        const auto it = std::find_if(added.begin(), added.end(), [&](const CController* controller) {
+            return controller->GetName() == QLatin1String(name);
+        });
+        pluginkit::CallEntry entry;
+        if (it != added.end())
+            entry.record = PluginRecordOf(**it);
+        entry.refreshTime = refresh;
+        entry.failureDetectTime = failure;
+        entry.lineFrequency = frequency;
+        entry.unitsIndex = units;
+        entry.callback = &NotifyControllerChanged;
+        return entry;
+    };
+    // The plant first: the building manager and the display refer to its points.
+    const std::pair<const char*, QString (*)(const pluginkit::CallEntry&)> configured[] = {
+        {demo::kPlantController, &demo::ConfigurePlantController},
+        {demo::kBuildingManager, &demo::ConfigureBuildingManager},
+        {demo::kDisplay, &demo::ConfigureDisplay},
+    };
+    for (const auto& [name, configure] : configured)
+        if (const QString failed = configure(record(name)); !failed.isEmpty()) {
+            std::fprintf(stderr, "Lumetra: demo project: %s: %s could not be set\n", name, qPrintable(failed));
+            project->Close();
+            return 1;
+        }
     project->Close();
     std::printf("Lumetra: demo project: %s with network %s made in %s\n", qPrintable(name), qPrintable(networkName),
                 qPrintable(QDir::toNativeSeparators(folder)));

@@ -562,10 +562,10 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
     const auto monitor = [](const char* name) { return QStringLiteral("Monitoring %1").arg(name); };
     const Screens screens[] = {
         {"VN36A_MAIN", "Configuration Screen For VN36A_MAIN",
-         "Sensor Calibration Screen for VN36A_MAIN | There are no configured Analog Inputs for this VN36A",
+         "Sensor Calibration Screen for VN36A_MAIN",
          "Test Screen of VN36A_MAIN", monitor("VN36A_MAIN")},
         {"VN36C_PLANT", "Configuration Screen For VN36C_PLANT",
-         "Sensor Calibration Screen for VN36C_PLANT | There are no configured Analog Inputs for this VN36C",
+         "Sensor Calibration Screen for VN36C_PLANT",
          "Test Screen of VN36C_PLANT", monitor("VN36C_PLANT")},
         {"AHU_1", "Configuration Screen For AHU_1", "Sensor Calibration Screen for AHU_1", "Test Screen of AHU_1",
          monitor("AHU_1")},
