@@ -1,11 +1,13 @@
-// The demo's operator display as its Groups page sets it: one group with the building manager, its
-// supply air loop and the plant controller's hot water loop and pump, saved by the page's own save.
+// The demo's operator display as its Groups and Assign Points pages set it: one group with the building
+// manager, its supply air loop and the plant controller's hot water loop and pump, the building
+// manager's air temperatures among its points, saved by the pages' own save.
 #include "DemoProject.h"
 
 #include "CKeypaneContext.h"
 #include "GroupRules.h"
 #include "GuardedExport.h"
 #include "KeypaneModel.h"
+#include "PointChoice.h"
 
 namespace demo {
 
@@ -42,6 +44,16 @@ QString Configure(CKeypaneContext& kp)
     for (const auto& [controller, object] : objects)
         if (!add(controller, object))
             return QStringLiteral("its group's objects: ") + message;
+    // Assign Points: the building manager's object shows its air temperatures too, the supply air
+    // first.
+    CPointChoice choice(kp);
+    if (!choice.Choose(EntryText(QLatin1String(kBuildingManager), QLatin1String(kBuildingManager))))
+        return QStringLiteral("its building manager's points");
+    const int supply = int(choice.Offered().indexOf(QLatin1String(kSupplyAirTemp)));
+    for (const PointOutcome& outcome : {choice.AddAll(), choice.SetPrimary(supply)})
+        if (!outcome.message.isEmpty())
+            return QStringLiteral("its building manager's points: ") + outcome.message;
+    choice.Leave();
     // The page's Apply: the schedule check, which asks nothing while every scheduler is shown.
     if (!CheckSchedulesAsking(kp))
         return QStringLiteral("its objects' schedules");
