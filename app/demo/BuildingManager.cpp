@@ -328,8 +328,8 @@ private:
         return {};
     }
 
-    // Trends: the supply air every five minutes from the day before the demo's clock, running on; the
-    // return air whenever it moves half a degree.
+    // Trends: the supply air every five minutes from the day before the demo's clock, running on with
+    // its last 36 samples; the return air whenever it moves half a degree.
     QString Trends()
     {
         CTrendTable trends(m_c);
@@ -357,6 +357,7 @@ private:
         supply.sampleRate = 30;
         supply.start = TrendTimeOf(2026, 12, 16, 8, 0).value_or(0);
         supply.stop = 0;
+        supply.maxSamples = 36;
         supply.continuous = true;
         TrendEntry& ret = trends[1];
         ret.type = trendtype::Delta;
