@@ -302,16 +302,8 @@ private:
         if (!point)
             return QStringLiteral("its analog alarm's point");
         PointAlarm& alarm = alarms.m_analog[0];
-        alarm.point = *point;
-        alarm.remote = false;
-        alarm.high = 30;
-        alarm.highWarning = 25;
-        alarm.lowWarning = 8;
-        alarm.low = 5;
-        alarm.preDelay = 60;
-        alarm.postDelay = 60;
-        alarm.routing = 3;
-        alarm.priority = 2;
+        alarm = {.high = 30, .highWarning = 25, .lowWarning = 8, .low = 5, .preDelay = 60, .postDelay = 60,
+                 .routing = 3, .priority = 2, .point = *point, .remote = false, .remoteText = {}};
         if (AnalogLimitError(alarm.high, alarm.highWarning, alarm.lowWarning, alarm.low))
             return QStringLiteral("its analog alarm's limits");
         alarms.m_bAnalogOpened = true;
