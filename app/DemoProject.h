@@ -1,7 +1,9 @@
 #pragma once
 // The demo project ("Lumetra --make-demo"): made once in the user's data folder through the same calls
 // as New Project, New Network, Add Subnet, New Controller and the Neuron ID assignment, so that it
-// holds what a project made by hand holds. Its devices are those of sim/sites/demo.site.
+// holds what a project made by hand holds, its building manager, plant controller and operator display
+// then set as their configuration screens set them (app/demo/). Its devices are those of
+// sim/sites/demo.site.
 #include "ControllerModels.h"
 
 #include <QString>
