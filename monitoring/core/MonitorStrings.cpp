@@ -103,6 +103,12 @@ const platform::StringTable& Strings()
         {IDS_NOT_ANSWERED, "Not read: %2 did not answer the read of %1."},
         {IDS_NOT_PLACED, "Not read: the catalogue of %2 does not say where %1 lies."},
         {IDS_TOO_LONG, "Not read: %2 answered %1 with more than 32 bytes."},
+        {IDS_WRITE_NOT_DONE, "%1 of %2 was not written: %3"},
+        {IDS_WRITE_NOT_DESCRIBED, "the catalogue does not describe it."},
+        {IDS_WRITE_NOT_READ, "its value could not be read from the device."},
+        {IDS_WRITE_NOT_A_STATE, "\"%1\" is not one of its states."},
+        {IDS_WRITE_NOT_TAKEN, "the device did not take the update."},
+        {IDS_WRITE_READ_BACK, "the device reads back %1."},
     };
     return table;
 }

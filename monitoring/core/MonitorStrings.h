@@ -89,6 +89,13 @@ enum StringId {
     IDS_NOT_ANSWERED = 130,
     IDS_NOT_PLACED = 131,
     IDS_TOO_LONG = 132,
+    // Why a loop page's write was not done (the point, the controller, the reason).
+    IDS_WRITE_NOT_DONE = 133,
+    IDS_WRITE_NOT_DESCRIBED = 134,
+    IDS_WRITE_NOT_READ = 135,
+    IDS_WRITE_NOT_A_STATE = 136,
+    IDS_WRITE_NOT_TAKEN = 137,
+    IDS_WRITE_READ_BACK = 138,
 };
 
 const platform::StringTable& Strings();

@@ -365,27 +365,47 @@ bool PointAccess::WriteEnumNV(const QString& nvName, const QString& fieldName, c
                               QString* failure, int waitMs)
 {
     const int type = m_controller.Get_Controller_Type();
-    pluginkit::CConfigImage image =
-        pluginkit::CConfigImage::FromBytes(type, pluginkit::ImageKind::NV, nvName, QByteArray(kEntryBytes, '\0'));
-    image.SetEnumName(fieldName, enumName);
-    const QByteArray bytes = image.Bytes();
-    std::optional<NetworkVariableDetails> nv = pluginkit::CatalogueNV(type, nvName);
-    std::optional<std::uint16_t> selector = nv ? m_device.FetchSelector(nv->NV_Index) : std::nullopt;
-    if (!selector) {
+    const std::optional<NVFieldDetails> field = pluginkit::CatalogueField(type, nvName, fieldName);
+    // The point as the catalogue names it.
+    const QString point = field && !field->FieldAliasName.isEmpty() ? field->FieldAliasName : fieldName;
+    const auto fail = [&](const QString& reason) {
         if (failure)
-            *failure = QLatin1String(kFailedFetchSelector);
+            *failure = LoadString(IDS_WRITE_NOT_DONE).arg(point, m_controller.Name(), reason);
         return false;
-    }
-    const QByteArray sent = bytes.left(nv->NV_Size);
+    };
+    const std::optional<NetworkVariableDetails> nv = pluginkit::CatalogueNV(type, nvName);
+    if (!nv || !field)
+        return fail(LoadString(IDS_WRITE_NOT_DESCRIBED));
+    // The device's own image with the one field changed: its other fields go back as it holds them.
+    const std::optional<QByteArray> current = m_device.FetchNV(nv->NV_Index);
+    if (!current)
+        return fail(LoadString(IDS_WRITE_NOT_READ));
+    QByteArray bytes = current->left(nv->NV_Size);
+    bytes.append(QByteArray(std::max(0, nv->NV_Size - int(bytes.size())), '\0'));
+    pluginkit::CConfigImage image = pluginkit::CConfigImage::FromBytes(type, pluginkit::ImageKind::NV, nvName, bytes);
+    if (!image.SetEnumName(fieldName, enumName))
+        return fail(LoadString(IDS_WRITE_NOT_A_STATE).arg(enumName));
+    const std::optional<std::uint16_t> selector = m_device.FetchSelector(nv->NV_Index);
+    if (!selector)
+        return fail(QLatin1String(kFailedFetchSelector));
+    const QByteArray sent = image.Bytes().left(nv->NV_Size);
+    QString reason = LoadString(IDS_WRITE_NOT_TAKEN);
     for (int attempt = 0; attempt < 4; ++attempt) {
         if (!m_device.UpdateSelector(*selector, sent))
             continue;
         platform::clock().sleep(waitMs);
-        std::optional<QByteArray> back = m_device.FetchNV(nv->NV_Index);
-        if (back && !back->isEmpty() && !sent.isEmpty() && back->at(0) == sent.at(0))
+        const std::optional<QByteArray> back = m_device.FetchNV(nv->NV_Index);
+        if (!back) {
+            reason = LoadString(IDS_WRITE_NOT_READ);
+            continue;
+        }
+        const QString read = pluginkit::CConfigImage::FromBytes(type, pluginkit::ImageKind::NV, nvName, *back)
+                                 .EnumName(fieldName);
+        if (read == enumName)
             return true;
+        reason = LoadString(IDS_WRITE_READ_BACK).arg(read.isEmpty() ? QStringLiteral("another value") : read);
     }
-    return false;
+    return fail(reason);
 }
 
 std::optional<QString> PointAccess::DeviceTime(QString* failure)

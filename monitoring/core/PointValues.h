@@ -89,8 +89,9 @@ public:
     QString WriteNumber(const MonitorPointInfo& point, MonitorNVInfo& entry, float value);
     QString WriteEnum(const MonitorPointInfo& point, MonitorNVInfo& entry, const QString& name);
 
-    // The sheet's service for the loop pages: the enumeration field into a zero image, sent up to
-    // four times until the device reads back the first byte written (waitMs after each update).
+    // The sheet's service for the loop pages: the enumeration field into the NV's image as the device
+    // holds it, sent up to four times until the device reads back the state written (waitMs after
+    // each update). A write not done says which point of which controller and why.
     bool WriteEnumNV(const QString& nvName, const QString& fieldName, const QString& enumName, QString* failure,
                      int waitMs = 1000);
 

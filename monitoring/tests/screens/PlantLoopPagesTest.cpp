@@ -63,8 +63,7 @@ TEST_F(PlantLoopPages, AStartStopPageShowsItsConfiguredLoopAndWritesItsManualOcc
 
         // Bypass 65535 is no time; "Unoccupied" applied reaches the device, the poll goes on.
         SetNV(QStringLiteral("nvoStStpStatus_5"), [](pluginkit::CConfigImage& s) { s.SetWord(QStringLiteral("SSStatBypassRem6"), 65535); });
-        page->Occupancy(1)->setCurrentText(QStringLiteral("Unoccupied"));
-        page->SetModified(true);
+        Choose(page->Occupancy(1), QStringLiteral("Unoccupied"));
         sheet.Button(12321)->click(); // Apply
         EXPECT_EQ(Plant().nvByName("nviManOcc_15")->value.at(0), 1);
         m_clock.advance(31000);
