@@ -109,6 +109,15 @@ const platform::StringTable& Strings()
         {IDS_WRITE_NOT_A_STATE, "\"%1\" is not one of its states."},
         {IDS_WRITE_NOT_TAKEN, "the device did not take the update."},
         {IDS_WRITE_READ_BACK, "the device reads back %1."},
+        {IDS_FV_FETCH_FAILED_OF, "Unable to fetch the FV %1 of %2: %3"},
+        {IDS_FV_NOT_TRANSFERRED, "the device did not complete the file transfer."},
+        {IDS_FV_SHORT, "the device sent %1 bytes of its %2."},
+        {IDS_FV_NO_VERSION, "the device did not give its program version."},
+        {IDS_FV_NOT_PLACED, "the catalogue does not say where it lies in the device's program version."},
+        {IDS_UPLOAD_FAILED_FROM, "Failed during uploading the data from the controller %1."},
+        {IDS_WAIT_CONFIGURATION, "Reading the configuration of %1 from the device ..."},
+        {IDS_WAIT_STATUS, "Asking %1 for its status ..."},
+        {IDS_WAIT_LOOPS, "Reading the loops of %1 from the device ..."},
     };
     return table;
 }

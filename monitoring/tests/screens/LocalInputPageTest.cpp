@@ -156,8 +156,8 @@ TEST_F(LocalInputPageWithoutTable, KeepsTheSheetFromOpening)
 {
     Monitor(kHmr, [&](CMonitorPropSheet&) { return 2; });
     EXPECT_EQ(m_shown, 0);
-    EXPECT_TRUE(messages().texts().contains(QStringLiteral("Failed during uploading the data from the controller.")))
-        << messages().texts().join('\n').toStdString();
+    EXPECT_EQ(messages().texts(), QStringList{"Unable to fetch the FV User_Attribute_Name_Table of VN36A_1: the device "
+                                              "did not complete the file transfer."});
 }
 
 } // namespace

@@ -197,8 +197,10 @@ TEST_F(LoopPagesWithoutConfiguration, AFailedReadOfTheObjectNamesClosesTheSheet)
     Monitor(kHmr, [&](CMonitorPropSheet& sheet) {
         messages().answer(platform::IDYES);
         Loops(sheet)->click();
-        EXPECT_EQ(messages().texts(), (QStringList{"Do you want to add loop monitoring pages ?", "Unable to fetch the FV",
-                                                   "Failed during uploading the data from the controller."}));
+        EXPECT_EQ(messages().texts(),
+                  (QStringList{"Do you want to add loop monitoring pages ?",
+                               "Unable to fetch the FV Object_Name_Table of VN36A_1: the device did not complete "
+                               "the file transfer."}));
         EXPECT_TRUE(sheet.isHidden());
         QCoreApplication::processEvents();
         EXPECT_TRUE(sheet.HasEnded());

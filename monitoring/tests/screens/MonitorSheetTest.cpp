@@ -88,7 +88,7 @@ TEST_F(MonitorSheet, ASilentNodeIsToldAndNothingIsShown)
 {
     EXPECT_EQ(MonitorShipped("FCU_2", [](QDialog&) { return 2; }), 0);
     EXPECT_EQ(m_shown, 0);
-    ASSERT_EQ(messages().texts(), QStringList{monitoring::kDeviceNotAnswering});
+    ASSERT_EQ(messages().texts(), QStringList{QLatin1String("FCU_2: ") + monitoring::kDeviceNotAnswering});
     EXPECT_EQ(messages().messages()[0].type & platform::MB_ICONMASK, unsigned(platform::MB_ICONERROR));
 }
 
