@@ -8,6 +8,7 @@
 #include "MonitorLibrary.h"
 #include "MonitorStrings.h"
 #include "SheetPlan.h"
+#include "PointValues.h"
 #include "UnitView.h"
 #include "VN36A.h"
 #include "VN36C.h"
@@ -162,7 +163,7 @@ bool ControllerConfig::ReadVN36ALoopConfig()
         const size_t k = size_t(i - 1);
         m_loopEUIndex[k] = image.Byte(QStringLiteral("EU_index_control_ai"));
         if (!m_loopUnitsFromProject)
-            m_loopUnit[k] = pluginkit::ProjectDisplayUnit(m_loopEUIndex[k], m_controller.Metric());
+            m_loopUnit[k] = ShownUnit(m_loopEUIndex[k], m_controller.Metric());
         const short loopType = image.Bits(QStringLiteral("Type"));
         m_loopKind[k] = loopType == 0 ? 0 : (loopType == 5 || loopType == 6) ? 1 : image.Bits(QStringLiteral("ModStage")) == 1 ? 1 : 2;
     }
@@ -252,7 +253,7 @@ bool ControllerConfig::ReadFlexibleLoopConfig()
         const QString sensor = QStringLiteral("EUIndexControlAI");
         loop.sensorUnit = image.HasField(sensor) ? image.Byte(sensor) : 95;
         if (!m_loopUnitsFromProject)
-            loop.unit = pluginkit::ProjectDisplayUnit(loop.sensorUnit, m_controller.Metric());
+            loop.unit = ShownUnit(loop.sensorUnit, m_controller.Metric());
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
+#include "CEngineeringUnit.h"
 #include "CatalogueFields.h"
 #include "Clock.h"
 #include "ExtensionLists.h"
@@ -22,6 +23,8 @@ constexpr int kNoUnit = 95;
 constexpr int kEntryBytes = 32;
 constexpr int kOverrideObject = 212;
 constexpr int kTimeNvIndex = 12;
+// A number without a unit or a step of its own: as the configuration pages show one.
+constexpr int kNoUnitFloatDecimals = 2;
 
 // The NV through which the model's memory files are found (the receiver's is not the usual one).
 int directoryNv(int type)
@@ -87,6 +90,35 @@ bool plain(const NVFieldDetails& f)
 }
 
 } // namespace
+
+int ShownUnit(int stored, bool metric)
+{
+    if (stored == kNoUnit)
+        return stored;
+    CEngineeringUnit units;
+    if (units.IsValidIndex(stored) && (metric ? units.IsMetric(stored) : units.IsBritish(stored)))
+        return stored;
+    return pluginkit::ProjectDisplayUnit(stored, metric);
+}
+
+pluginkit::UnitView ValueView(int from, int to, bool asDifference, const NVFieldDetails* field)
+{
+    pluginkit::UnitView view = pluginkit::UnitView::Between(from, to, asDifference);
+    if (to != kNoUnit)
+        return view;
+    if (!field || field->FieldDataType == pluginkit::FieldFloat) {
+        view.precision = kNoUnitFloatDecimals;
+        return view;
+    }
+    // The decimals of the field's step: 0.5 one, 0.005 three, a whole step none.
+    const double step = pluginkit::FieldStep(*field);
+    int decimals = 0;
+    while (decimals < kNoUnitFloatDecimals + 2 && std::abs(step * std::pow(10.0, decimals) -
+                                                      std::round(step * std::pow(10.0, decimals))) > 1e-9)
+        ++decimals;
+    view.precision = decimals;
+    return view;
+}
 
 PointPlace PlacePoint(const MonitorPointInfo& point, int column1Label)
 {
@@ -167,17 +199,14 @@ std::optional<FieldView> PointAccess::View(const QString& nvName, const QString&
     FieldView view;
     view.field = *field;
     view.displayUnit = DisplayUnit(field->Engg_Units);
-    view.units = pluginkit::UnitView::Between(field->Engg_Units, view.displayUnit);
-    // A count without a unit holds whole steps: nothing after the point to show.
-    if (view.displayUnit == kNoUnit && plain(*field) && field->FieldDataType != pluginkit::FieldFloat)
-        view.units.precision = 0;
+    view.units = ValueView(field->Engg_Units, view.displayUnit, false, &view.field);
     view.precision = view.units.precision;
     return view;
 }
 
 int PointAccess::DisplayUnit(int storedUnit) const
 {
-    return pluginkit::ProjectDisplayUnit(storedUnit, m_controller.Metric());
+    return ShownUnit(storedUnit, m_controller.Metric());
 }
 
 QString PointAccess::UnitText(int displayUnit)

@@ -34,6 +34,15 @@ inline QRect StatusLinePlace()
 // A value text longer than this also shows as a tool tip.
 inline constexpr int kTipLength = 14;
 
+// The unit a value is shown in: its own where that is a unit of the project's system (kilowatts,
+// hours, percent in either; degrees Fahrenheit in a British project), else the project's default
+// unit of its measure; "no unit" stays.
+int ShownUnit(int stored, bool metric);
+// The view from the unit a value comes in to the one it is shown in, with that unit's decimals; a
+// value shown without a unit takes the decimals its field gives: none for whole steps, a scaled
+// step's own, two for a float (without a field: a float).
+pluginkit::UnitView ValueView(int from, int to, bool asDifference = false, const NVFieldDetails* field = nullptr);
+
 // The catalogue's field and the project unit system's view of it.
 struct FieldView {
     NVFieldDetails field;

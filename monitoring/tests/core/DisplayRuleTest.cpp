@@ -111,7 +111,7 @@ TEST_F(DisplayRule, ValuesShowByKindSizeScaleAndUnitAndTheInvalidOnesSaySo)
         {"u16f", 4, "fffe", "-2.0"},      // any other unit: signed
         {"u32", 6, "ffffffff", "Invalid"},
         {"u32", 6, "00010000", "65536"},
-        {"f", 10, "41b40000", "22.5000"},
+        {"f", 10, "41b40000", "22.50"}, // no unit: a float's two decimals
         {"f", 10, "7f800000", "Invalid"},
         {"f", 10, "7fc00000", "Invalid"},
         {"pct", 14, "32", "50"}, // a whole number of percent
@@ -143,7 +143,7 @@ TEST_F(DisplayRule, TheNumericEntryShowsItsLimitsInDisplayUnitsAndTellsTheRange)
         const char* message;
     } cases[] = {
         {"temp", 1, "0834", "69.8", 2, 120, "Please Enter a Value between 50.000000 and 95.000000"},
-        {"f", 10, "41b40000", "22.5000", 2, 150, "Please Enter a Value between 0.000000 and 100.000000"},
+        {"f", 10, "41b40000", "22.50", 2, 150, "Please Enter a Value between 0.000000 and 100.000000"},
         {"secs", 14, "1e", "30", 1, 201, "Please Enter a Value between 0 and 200"},
         {"u16", 4, "ffff", "Invalid", 0, 0, ""},
     };
