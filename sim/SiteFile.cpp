@@ -257,6 +257,8 @@ std::optional<std::vector<std::unique_ptr<Device>>> parseSite(const std::string&
                 d.faults.reorderFilePackets = true;
             else if (k == "refuse-close")
                 d.faults.refuseClose = true;
+            else if (k == "quiet-file-status")
+                d.faults.quietFileStatus = true;
             else if (k == "refuse-file-position" && number(arg))
                 d.faults.refuseFilePositions = static_cast<int>(*number(arg));
             else if (k == "drive-keeps-reading")
