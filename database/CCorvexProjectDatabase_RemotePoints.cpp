@@ -213,6 +213,34 @@ int CCorvexProjectDatabase::GetHMRNVToBoundForRemote(int networkId, unsigned cha
     return 1;
 }
 
+int CCorvexProjectDatabase::CountBoundRemotePointUsages(int networkId, unsigned char subnetId,
+                                                        unsigned char controllerId, unsigned char remoteSubnetId,
+                                                        unsigned char remoteControllerId, const QString& remoteNV,
+                                                        const QString& remoteField, const QString& reservedNV,
+                                                        int& count)
+{
+    CRecordSet set(*this, kRemotePoints);
+    QString filter = NodeFilter(networkId, subnetId, controllerId) +
+                     QStringLiteral(" AND \"Bound_Type\" = 1 AND \"RemoteControllerSubID\" = %1 AND "
+                                    "\"RemoteControllerID\" = %2 AND \"Remote_NV_name\" = ? AND "
+                                    "COALESCE(\"Remote_Field_name\", '') = ?")
+                         .arg(remoteSubnetId)
+                         .arg(remoteControllerId);
+    // A null text binds as NULL, which no row's field equals.
+    QVariantList binds{remoteNV, remoteField.isNull() ? QString(QLatin1String("")) : remoteField};
+    if (!reservedNV.isEmpty()) {
+        filter += QStringLiteral(" AND \"NV_bound\" = ?");
+        binds << reservedNV;
+    }
+    set.SetFilter(filter, binds);
+    if (!OpenOrFail(set))
+        return 0;
+    count = 0;
+    for (; !set.IsEOF(); set.MoveNext())
+        ++count;
+    return 1;
+}
+
 int CCorvexProjectDatabase::GetAssignedRemoteOutputs(int networkId, unsigned char subnetId, unsigned char controllerId,
                                                      int remoteNetworkId, unsigned char remoteSubnetId,
                                                      unsigned char remoteControllerId, QStringList& names)

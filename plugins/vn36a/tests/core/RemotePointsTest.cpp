@@ -90,9 +90,13 @@ TEST_F(RemotePointsTest, ACommandedControllerTakesTheHighestCommandOutputAndShar
     EXPECT_EQ(text, "FCU_1:DLC Shed");
     EXPECT_EQ(code, 0x1716);
 
+    // The output serves both usages: it stays bound until the last of them lets go.
     m_points.UnassignRemotePoint(code, "FCU_1:DLC Shed", "ALARMANNUNOUTPUT", 0, vn36a::keyword::AlarmAnnunOutput);
-    EXPECT_TRUE(Bindings().isEmpty());
+    EXPECT_EQ(Bindings(), QStringList{"100|35|0|2"});
     EXPECT_EQ(Row("ALARMANNUNOUTPUT"), Blank());
+    EXPECT_EQ(Row("Remote Point 1"), QStringList{"1|1|FCU_1|30|nviDlcShed||-1"});
+    m_points.UnassignRemotePoint(second, "FCU_1:DLC Shed", "Remote Point 1", 11, vn36a::keyword::AlarmAnnunOutput);
+    EXPECT_TRUE(Bindings().isEmpty());
     // A blank row gives no text and empties the code.
     text = "kept";
     EXPECT_EQ(m_points.GetRemotePointText(code, "ALARMANNUNOUTPUT", text, vn36a::keyword::AlarmAnnunOutput), 0);
@@ -206,13 +210,26 @@ TEST_F(RemotePointsTest, ASpareCommandOutputDrivesTheInputAndNamesItBack)
     ASSERT_EQ(Assign("FCU_1:DLC Shed Output", "SSLOOP_OUT_1", code, 10, vn36a::keyword::SsloopOut), 1);
     EXPECT_EQ(code, 0x0017);
     EXPECT_EQ(Bindings(), QStringList{"360|35|0|2"});
-    // No row for a spare output: the binding names the point.
-    EXPECT_TRUE(Unassigned("SSLOOP_OUT_1"));
+    // The row keeps the output that drives the point; the binding names the point.
+    EXPECT_EQ(Row("SSLOOP_OUT_1"), QStringList{"1|1|FCU_1|30|nviDlcShed|nvoDigCmdFree_0|-1"});
     QString text;
     EXPECT_EQ(m_points.GetRemotePointText(code, "SSLOOP_OUT_1", text, vn36a::keyword::SsloopOut), 1);
     EXPECT_EQ(text, "FCU_1:DLC Shed Output");
 
+    // A second usage of the point shares the output; the first to let go leaves it to the other,
+    // which keeps its text.
+    std::uint16_t second = 0;
+    ASSERT_EQ(Assign("FCU_1:DLC Shed Output", "SSLOOP_OUT2", second, 10, vn36a::keyword::SsloopOut), 1);
+    EXPECT_EQ(second, 0x0017);
+    EXPECT_EQ(Bindings(), QStringList{"360|35|0|2"});
     m_points.UnassignRemotePoint(code, "FCU_1:DLC Shed Output", "SSLOOP_OUT_1", 10, vn36a::keyword::SsloopOut);
+    EXPECT_EQ(Bindings(), QStringList{"360|35|0|2"});
+    EXPECT_TRUE(Unassigned("SSLOOP_OUT_1"));
+    text.clear();
+    EXPECT_EQ(m_points.GetRemotePointText(second, "SSLOOP_OUT2", text, vn36a::keyword::SsloopOut), 1);
+    EXPECT_EQ(text, "FCU_1:DLC Shed Output");
+
+    m_points.UnassignRemotePoint(second, "FCU_1:DLC Shed Output", "SSLOOP_OUT2", 10, vn36a::keyword::SsloopOut);
     EXPECT_TRUE(Bindings().isEmpty());
     EXPECT_EQ(m_points.GetRemotePointText(code, "SSLOOP_OUT_1", text, vn36a::keyword::SsloopOut), 0);
 }
