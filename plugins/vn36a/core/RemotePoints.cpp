@@ -423,7 +423,10 @@ int CHmrRemotePoints::AssignByBinding(const QString& text, const QString& usage,
 int CHmrRemotePoints::AssignSpareCommandOutput(const QString& text, const QString& usage, std::uint16_t& code,
                                                const QString& pointName)
 {
-    const auto [controller, nv] = SplitPointText(text);
+    // Plain names, not a structured binding: the transaction's lambda captures them.
+    const std::pair<QString, QString> parts = SplitPointText(text);
+    const QString& controller = parts.first;
+    const QString& nv = parts.second;
     const std::optional<ControllerData> remote = ControllerNamed(controller);
     if (!remote)
         return 0;
@@ -459,8 +462,12 @@ int CHmrRemotePoints::AssignSpareCommandOutput(const QString& text, const QStrin
 int CHmrRemotePoints::AssignByGeneralPoll(const QString& text, const QString& usage, std::uint16_t& code,
                                           const QString& pointName)
 {
-    const auto [controller, rest] = SplitPointText(text);
-    const auto [nv, field] = SplitPointText(rest);
+    // Plain names, not structured bindings: the transaction's lambda captures them.
+    const std::pair<QString, QString> parts = SplitPointText(text);
+    const QString& controller = parts.first;
+    const std::pair<QString, QString> polled = SplitPointText(parts.second);
+    const QString& nv = polled.first;
+    const QString& field = polled.second;
     const std::optional<ControllerData> remote = ControllerNamed(controller);
     if (!remote)
         return 0;
