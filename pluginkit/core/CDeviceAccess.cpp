@@ -307,8 +307,9 @@ CDeviceAccess::FileVariableRead CDeviceAccess::ReadWithAttempts(const QString& f
         return read;
     }
     // The transfer claims the in-use NV; when it ends the NV gets back what it held before (free, or
-    // the claim of a run of ours that reads inside it). Another tool's marker is never written over.
-    const std::optional<std::uint16_t> held = FetchInUse();
+    // the claim of a run of ours that reads inside it), unless the caller names the value. Another
+    // tool's marker is never written over: the transfer's own check finds it too.
+    const std::optional<std::uint16_t> held = giveBack ? std::nullopt : FetchInUse();
     if (held == CCommunication::kInUseBusyMarker) {
         read.outcome = FileVariableRead::HeldByAnotherTool;
         return read;
