@@ -4,6 +4,7 @@
 #include "CConfigImage.h"
 #include "CNVBindHelper.h"
 #include "HmrFixture.h"
+#include "PageUtilities.h"
 #include "QueryRows.h"
 #include "RemotePoints.h"
 #include "RioAssociation.h"
@@ -476,6 +477,26 @@ TEST_F(RioRemotePointsTest, AModulesFifthAndSixthInputsArePolledInTheUnitsTheMod
         const pluginkit::CConfigImage poll = pluginkit::CConfigImage::FV(Hmr(), "General_Poll_Config");
         EXPECT_EQ(QString::number(poll.Byte(QStringLiteral("EUIndex_%1").arg((code >> 8) + 1))), c.unit);
     }
+    // The pages read the points' units the same way (the native unit of percent is percent).
+    for (const Case& c : {Case{vn36a::keyword::LogicAnalog, "RIO_2:AI5 Input", 0, "98"},
+                          Case{vn36a::keyword::FtloopRecovery, "RIO_2:AI1 Input", 0, "62"}}) {
+        SCOPED_TRACE(c.point);
+        std::uint8_t unit = 0;
+        EXPECT_EQ(vn36a::GetPointEngineeringUnit(context(), c.point, 3, QLatin1String(c.page), unit), 1);
+        EXPECT_EQ(QString::number(unit), c.unit);
+    }
+}
+
+// A field whose unit the fan coil's record of units keeps in the short form "name~code".
+TEST_F(RemotePointUnitsTest, AUnitKeptAsNameAndCodeIsTheCodeAfterTheLastTilde)
+{
+    const ControllerData fcu = Record("FCU_1");
+    ASSERT_EQ(Db().AddExtensionRecord(fcu.Network_ID, fcu.Subnet_ID, fcu.Controller_ID, 40, "Knob~64:", 0, 0), 1);
+    std::uint8_t unit = 0;
+    vn36a::GetRemotePointNVDetails(context(), "FCU_1", "nvoSensor", "setpt_knob", unit);
+    EXPECT_EQ(unit, 64);
+    ASSERT_EQ(vn36a::WriteGeneralPollEntry(3, "FCU_1", "nvoSensor", "setpt_knob"), 1);
+    EXPECT_EQ(PollEntry(4).section('|', 11, 11), "64");
 }
 
 TEST_F(RioRemotePointsTest, AModulePointNoKindFitsIsRefused)
