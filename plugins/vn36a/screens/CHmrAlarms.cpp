@@ -200,7 +200,6 @@ void CHmrAlarms::BuildControls()
     priorityGrid->addWidget(m_routing, 0, 1, 1, 3);
     priorityGrid->addWidget(Add(new QLabel(QStringLiteral("AlarmPriority"), priority), IDC_PRIORITY_LABEL), 1, 0);
     m_priority = Add(new QLineEdit(priority), IDC_PRIORITY);
-    m_priority->setReadOnly(true);
     m_priority->setMaximumWidth(50);
     priorityGrid->addWidget(m_priority, 1, 1);
     m_prioritySpin = Add(new pluginkit::CSpinButtonCtrl(priority), IDC_PRIORITY_SPIN);
@@ -223,6 +222,7 @@ void CHmrAlarms::BuildControls()
 
     m_prioritySpin->SetBuddy(m_priority);
     m_prioritySpin->SetRange(0, kMaxAlarmPriority);
+    m_prioritySpin->TakeTyping();
     for (pluginkit::CNumericEdit* edit : m_limits)
         edit->SetRange(float(-kAlarmValueBound), float(kAlarmValueBound));
     m_delta->SetRange(float(-kAlarmValueBound), float(kAlarmValueBound));
@@ -325,8 +325,10 @@ void CHmrAlarms::ShowKindControls()
 
 bool CHmrAlarms::PullControls()
 {
-    bool valid = true;
+    bool valid = m_prioritySpin->HoldsNumberOrTell();
     for (QLineEdit* delay : {m_pre, m_post}) {
+        if (!valid)
+            break;
         bool ok = false;
         const int value = delay->text().toInt(&ok);
         if (!delay->text().isEmpty() && (!ok || value < 0 || value > kMaxAlarmDelay)) {

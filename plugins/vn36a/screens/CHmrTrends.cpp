@@ -29,6 +29,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <limits>
+
 namespace vn36a {
 
 namespace {
@@ -121,14 +124,15 @@ void CHmrTrends::BuildControls()
     auto* settings = new QGridLayout(settingsBox);
     const auto numberEdit = [&](int id) {
         auto* edit = Named(new QLineEdit(settingsBox), id);
-        edit->setReadOnly(true);
         edit->setFixedWidth(70);
         return edit;
     };
+    // The numbers are typed or stepped.
     const auto spin = [&](int id, QLineEdit* buddy, int lower) {
         auto* control = Named(new pluginkit::CSpinButtonCtrl(settingsBox), id);
         control->SetBuddy(buddy);
         control->SetRange(lower, 32767);
+        control->TakeTyping();
         control->setFixedSize(20, buddy->sizeHint().height());
         return control;
     };
@@ -417,6 +421,20 @@ int CHmrTrends::TypeOfRadios() const
     return trendtype::Unconfigured;
 }
 
+bool CHmrTrends::HoldsTypedNumbers()
+{
+    if (!m_rate->isHidden() && m_rate->isModified()) {
+        if (!m_rateSpin->HoldsNumberOrTell())
+            return false;
+        // The device keeps the interval in tens of seconds, 16 bits of them.
+        const int most = IntervalSeconds(1, m_rateUnit->currentText()).value_or(1);
+        const int highest = std::min(int(std::numeric_limits<std::uint16_t>::max()) * 10 / most, m_rateSpin->Upper());
+        if (!pluginkit::HoldWholeNumbers({m_rate}, m_rateSpin->Lower(), highest))
+            return false;
+    }
+    return m_samples->isHidden() || m_samplesSpin->HoldsNumberOrTell();
+}
+
 void CHmrTrends::ValidateSampleRate()
 {
     const int seconds = IntervalSeconds(m_rate->text().toInt(), m_rateUnit->currentText()).value_or(m_rate->text().toInt());
@@ -488,6 +506,11 @@ void CHmrTrends::OnEntrySelected()
         return;
     m_busy = true;
     const int leaving = m_shown;
+    if (!HoldsTypedNumbers()) {
+        m_names->ReselectEntry(leaving);
+        m_busy = false;
+        return;
+    }
     ValidateSampleRate();
     if (IsInvalidTypeOnView()) {
         platform::MessageBox(QStringLiteral("Trend type of the currently selected trend is invalid. Select a valid "
@@ -668,6 +691,11 @@ void CHmrTrends::LeavePage()
                                             "trend type"),
                              platform::MB_OK);
         m_names->ReselectEntry(m_shown);
+        SetModified(applyEnabled);
+        SetPageValid(false);
+        return;
+    }
+    if (!HoldsTypedNumbers()) {
         SetModified(applyEnabled);
         SetPageValid(false);
         return;
