@@ -251,8 +251,8 @@ bool CHmrAlarms::OnInitDialog()
     m_bQuiet = true;
     m_lastAnalog = Context().m_names.m_strAnalogAlarmName[0];
     m_lastDigital = Context().m_names.m_strDigitalAlarmName[0];
-    m_lastDdc = Context().m_names.m_strFlexLoopName[0];
-    for (const QString& name : Context().m_names.m_strFlexLoopName)
+    m_lastDdc = Context().m_names.ShownLoopNames()[0];
+    for (const QString& name : Context().m_names.ShownLoopNames())
         m_loop->addItem(name);
     m_kind = Ddc;
     m_kinds[0]->setChecked(true);
