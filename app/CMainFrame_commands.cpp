@@ -542,6 +542,23 @@ void CMainFrame::RegisterCommand(int id, Handler run, ContextRule rule)
     SetCommandHandler(id, std::move(run), std::move(enabled));
 }
 
+void CMainFrame::RegisterDisabledReason(int id, ReasonRule reason)
+{
+    if (reason)
+        m_reasons.insert(id, std::move(reason));
+    else
+        m_reasons.remove(id);
+    UpdateCommandStates();
+}
+
+QString CMainFrame::CommandTip(int id) const
+{
+    for (const QAction* action : m_actions.values(id))
+        if (!action->statusTip().isEmpty())
+            return action->statusTip();
+    return {};
+}
+
 void CMainFrame::SetCommandHandler(int id, Handler run, Rule enabled)
 {
     if (run)
@@ -631,10 +648,29 @@ void CMainFrame::UpdateCommandStates()
             state = states.insert(it.key(), IsCommandEnabled(it.key()));
         if (it.value()->isEnabled() != *state)
             it.value()->setEnabled(*state);
+        if (const auto reason = m_reasons.constFind(it.key()); reason != m_reasons.cend())
+            ShowReason(it.value(), *state ? QString() : (*reason)(context));
         if (const QWidget* bar = ViewBar(it.key()); bar && it.value()->isCheckable())
             it.value()->setChecked(!bar->isHidden());
     }
     m_updateContext = outer;
+}
+
+void CMainFrame::ShowReason(QAction* action, const QString& reason)
+{
+    // The entry's own tips are kept beside it the first time a reason stands in for them.
+    static const char* const kOwnStatusTip = "lumetraOwnStatusTip";
+    static const char* const kOwnToolTip = "lumetraOwnToolTip";
+    if (!action->property(kOwnStatusTip).isValid()) {
+        action->setProperty(kOwnStatusTip, action->statusTip());
+        action->setProperty(kOwnToolTip, action->toolTip());
+    }
+    const QString statusTip = reason.isEmpty() ? action->property(kOwnStatusTip).toString() : reason;
+    const QString toolTip = reason.isEmpty() ? action->property(kOwnToolTip).toString() : reason;
+    if (action->statusTip() != statusTip)
+        action->setStatusTip(statusTip);
+    if (action->toolTip() != toolTip)
+        action->setToolTip(toolTip);
 }
 
 QWidget* CMainFrame::ViewBar(int id) const
