@@ -54,7 +54,7 @@ constexpr ColumnHeading kHeadings[] = {
     {"Last Error Logged", "Last Error Logged"},
     {"Transmission errors", "Transmission errors"},
     {"Transaction timeouts", "Transaction timeouts"},
-    {"Recieve transaction full errors", "Recieve transaction full errors"},
+    {"Receive transaction full errors", "Receive transaction full errors"},
     {"Lost messages", "Lost messages"},
     {"Missed messages", "Missed messages"},
     {"", ""},

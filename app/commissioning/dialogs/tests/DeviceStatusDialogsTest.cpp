@@ -361,6 +361,7 @@ TEST_F(DeviceStatusDlgTest, ABoxShowsTheReadingWhileItRuns)
     {
         COnlineDeviceStatusDlg dialog;
         ASSERT_TRUE(dialog.OnInitDialog());
+        EXPECT_EQ(Cell(dialog, COnlineDeviceStatusDlg::ColReceiveFull, 0), "Receive transaction full errors");
     }
     CWorkspace::Current()->RemoveObserver(&watch);
     const QString reading = devstr::READING_STATUS;
