@@ -95,6 +95,9 @@ QMenu* CMainFrame::BuildPopup(const PopupDef& def, QWidget* parent, unsigned men
                 AddMenuAction(menu, added.id, added.text);
     }
     connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+    // A disabled entry shows no status line: the tip is where it tells why it is disabled (only
+    // entries given a tip of their own show one).
+    menu->setToolTipsVisible(true);
     return menu;
 }
 
@@ -663,14 +666,22 @@ void CMainFrame::ShowReason(QAction* action, const QString& reason)
     static const char* const kOwnToolTip = "lumetraOwnToolTip";
     if (!action->property(kOwnStatusTip).isValid()) {
         action->setProperty(kOwnStatusTip, action->statusTip());
-        action->setProperty(kOwnToolTip, action->toolTip());
+        // Its own tip when it was given one; none when the tip is the one its text makes.
+        const QString own = action->toolTip();
+        action->setToolTip(QString());
+        action->setProperty(kOwnToolTip, own == action->toolTip() ? QString() : own);
+        action->setToolTip(own == action->toolTip() ? QString() : own);
     }
     const QString statusTip = reason.isEmpty() ? action->property(kOwnStatusTip).toString() : reason;
     const QString toolTip = reason.isEmpty() ? action->property(kOwnToolTip).toString() : reason;
     if (action->statusTip() != statusTip)
         action->setStatusTip(statusTip);
-    if (action->toolTip() != toolTip)
+    // Set only when it changes: the update runs on a timer too.
+    static const char* const kShownToolTip = "lumetraShownToolTip";
+    if (!action->property(kShownToolTip).isValid() || action->property(kShownToolTip).toString() != toolTip) {
         action->setToolTip(toolTip);
+        action->setProperty(kShownToolTip, toolTip);
+    }
 }
 
 QWidget* CMainFrame::ViewBar(int id) const
