@@ -57,8 +57,10 @@ CHmrAlarmMappingDlg::CHmrAlarmMappingDlg(CHmrContext& context, pluginkit::CConfi
     m_routing = Named(new pluginkit::CComboBox(settings), IDC_ROUTING);
     m_routing->addItems(RoutingTexts());
     grid->addWidget(m_routing, 0, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Alarm Priority"), settings), 1, 0);
+    auto* priorityLabel = new QLabel(QStringLiteral("Alarm Priority"), settings);
+    grid->addWidget(priorityLabel, 1, 0);
     m_priority = Named(new QLineEdit(settings), IDC_PRIORITY);
+    priorityLabel->setBuddy(m_priority);
     m_priority->setMaximumWidth(60);
     m_spin = Named(new pluginkit::CSpinButtonCtrl(settings), IDC_PRIORITY_SPIN);
     auto* priority = new QHBoxLayout;

@@ -198,8 +198,10 @@ void CHmrAlarms::BuildControls()
     m_routing = Add(new pluginkit::CComboBox(priority), IDC_ROUTING);
     m_routing->addItems(RoutingTexts());
     priorityGrid->addWidget(m_routing, 0, 1, 1, 3);
-    priorityGrid->addWidget(Add(new QLabel(QStringLiteral("AlarmPriority"), priority), IDC_PRIORITY_LABEL), 1, 0);
+    auto* priorityLabel = Add(new QLabel(QStringLiteral("AlarmPriority"), priority), IDC_PRIORITY_LABEL);
+    priorityGrid->addWidget(priorityLabel, 1, 0);
     m_priority = Add(new QLineEdit(priority), IDC_PRIORITY);
+    priorityLabel->setBuddy(m_priority);
     m_priority->setMaximumWidth(50);
     priorityGrid->addWidget(m_priority, 1, 1);
     m_prioritySpin = Add(new pluginkit::CSpinButtonCtrl(priority), IDC_PRIORITY_SPIN);

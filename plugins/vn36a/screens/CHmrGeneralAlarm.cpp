@@ -73,8 +73,10 @@ CHmrGeneralAlarm::CHmrGeneralAlarm(CHmrContext& context, pluginkit::CImageSet& i
 
     auto* buffer = new QGroupBox(this);
     auto* bufferRow = new QHBoxLayout(buffer);
-    bufferRow->addWidget(new QLabel(QStringLiteral("Buffer Full Percentage To initiate Dialout :"), buffer));
+    auto* percentLabel = new QLabel(QStringLiteral("Buffer Full Percentage To initiate Dialout :"), buffer);
+    bufferRow->addWidget(percentLabel);
     m_percent = Named(new QLineEdit(buffer), IDC_PERCENT);
+    percentLabel->setBuddy(m_percent);
     m_percent->setMaximumWidth(60);
     m_percentSpin = Named(new pluginkit::CSpinButtonCtrl(buffer), IDC_PERCENT_SPIN);
     bufferRow->addWidget(m_percent);
@@ -88,8 +90,10 @@ CHmrGeneralAlarm::CHmrGeneralAlarm(CHmrContext& context, pluginkit::CImageSet& i
     m_routing = Named(new pluginkit::CComboBox(priority), IDC_ROUTING);
     m_routing->addItems(RoutingTexts());
     grid->addWidget(m_routing, 0, 1, 1, 3);
-    grid->addWidget(Named(new QLabel(QStringLiteral("Alarm Priority"), priority), 1360), 1, 0);
+    auto* priorityLabel = Named(new QLabel(QStringLiteral("Alarm Priority"), priority), 1360);
+    grid->addWidget(priorityLabel, 1, 0);
     m_priority = Named(new QLineEdit(priority), IDC_PRIORITY);
+    priorityLabel->setBuddy(m_priority);
     m_priority->setMaximumWidth(60);
     m_prioritySpin = Named(new pluginkit::CSpinButtonCtrl(priority), IDC_PRIORITY_SPIN);
     grid->addWidget(m_priority, 1, 1);

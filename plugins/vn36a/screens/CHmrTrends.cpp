@@ -136,16 +136,21 @@ void CHmrTrends::BuildControls()
         control->setFixedSize(20, buddy->sizeHint().height());
         return control;
     };
-    settings->addWidget(Named(new QLabel(QStringLiteral("Sample Rate"), settingsBox), IDC_RATE_LABEL), 0, 0);
+    auto* rateLabel = Named(new QLabel(QStringLiteral("Sample Rate"), settingsBox), IDC_RATE_LABEL);
+    settings->addWidget(rateLabel, 0, 0);
     m_rate = numberEdit(IDC_RATE);
+    // A message about a typed number names its field.
+    rateLabel->setBuddy(m_rate);
     settings->addWidget(m_rate, 0, 1);
     m_rateSpin = spin(IDC_RATE_SPIN, m_rate, 0);
     settings->addWidget(m_rateSpin, 0, 2);
     m_rateUnit = Named(new QComboBox(settingsBox), IDC_RATE_UNIT);
     m_rateUnit->addItems({kSecondsUnit, kMinutesUnit, kHoursUnit});
     settings->addWidget(m_rateUnit, 0, 3);
-    settings->addWidget(Named(new QLabel(QStringLiteral("Number Of Samples"), settingsBox), IDC_SAMPLES_LABEL), 1, 0);
+    auto* samplesLabel = Named(new QLabel(QStringLiteral("Number Of Samples"), settingsBox), IDC_SAMPLES_LABEL);
+    settings->addWidget(samplesLabel, 1, 0);
     m_samples = numberEdit(IDC_SAMPLES);
+    samplesLabel->setBuddy(m_samples);
     settings->addWidget(m_samples, 1, 1);
     m_samplesSpin = spin(IDC_SAMPLES_SPIN, m_samples, 1);
     settings->addWidget(m_samplesSpin, 1, 2);

@@ -185,7 +185,7 @@ TEST_F(TrendsPageTest, TypedNumbersAreTakenAndOneOutOfRangeIsTold)
         QTest::keyClicks(rate, "100");
         Ok(sheet);
     });
-    EXPECT_TRUE(refusal.endsWith("Please enter an integer between 0 and 182.")) << refusal.toStdString();
+    EXPECT_EQ(refusal, "Sample Rate: Please enter an integer between 0 and 182.");
     EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('\n').toStdString();
     const vn36a::CTrendTable stored = Stored();
     EXPECT_EQ(stored[0].sampleRate, 90);
