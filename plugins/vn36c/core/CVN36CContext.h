@@ -15,8 +15,10 @@
 #include "CVN36CSheetLink.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class CCorvexGenericDatabase;
@@ -64,6 +66,14 @@ public:
     int GetLoopConfiguredOutputs(int loop, std::vector<TablePoint>& outputs);
     std::uint16_t GetLogicBlockOutputIndex(int blockType, int loop, int block);
 
+    // A point a read of the project set to unconfigured (its stored index names no point): the text
+    // goes to the trace at once and is kept for the one box that tells the load's points.
+    void NoteResetPoint(const QString& text);
+    // The points noted since the last take or box; the list empties.
+    QStringList TakeResetPoints() { return std::exchange(m_resetPoints, {}); }
+    // One box listing the points noted since the last; nothing when none. The list empties.
+    void TellResetPoints();
+
     CPointIndexTables& Tables() { return m_tables; }
     const CRoleNameTable& Roles() const { return m_roles; }
 
@@ -85,6 +95,7 @@ private:
     CPointIndexTables m_tables;
     CRoleNameTable m_roles;
     int m_bDataWritten = 0;
+    QStringList m_resetPoints;
 };
 
 } // namespace vn36c

@@ -56,6 +56,13 @@ const platform::StringTable& strings()
         {IDS_GENERAL_POLL_POINTS_LOST,
          "These general poll points name a controller or a value the network no longer has and are now free:\n%1"},
         {IDS_LOOP_INVALID_INDEX, "Flex Loop%1  %2 has an invalid index.This point is now set to Unconfigured"},
+        {IDS_RESET_POINTS,
+         "These points of %1 in the project name no point of the controller and are now set to Unconfigured:\n%2"},
+        {IDS_RESET_POINTS_MORE, "... and %1 more, each named in the trace file LumetraTraceDump.txt."},
+        {IDS_LOOP_OUTPUTS_LOST,
+         "These control loops have no main sensor: saving unconfigures them and gives up what their outputs drive.\n"
+         "%1\n\nSave anyway? No goes back to the Control Loops page, to choose a main sensor."},
+        {IDS_LOOP_OUTPUTS_LOST_LOOP, "%1 (loop %2): %3"},
         {IDS_LOOP_UNCONFIGURE,
          "This action will Unconfigure the Control Loop and restore all default settings.Do you wish to proceed?"},
         {IDS_LOOP_UNCONFIGURE_TITLE, "Unconfigure Control Loop"},

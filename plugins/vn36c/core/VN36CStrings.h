@@ -57,9 +57,14 @@ enum StringId {
     IDS_GENERAL_POLL_POINTS_LOST = 350,
     // Control loops.
     IDS_LOOP_INVALID_INDEX = 360,
+    // The points a read of the project set to unconfigured, told once.
+    IDS_RESET_POINTS = 370,
+    IDS_RESET_POINTS_MORE = 371,
     IDS_LOOP_UNCONFIGURE = 361,
     IDS_LOOP_UNCONFIGURE_TITLE = 362,
     IDS_LOOP_DIALOG_NOT_BUILT = 363,
+    IDS_LOOP_OUTPUTS_LOST = 365,
+    IDS_LOOP_OUTPUTS_LOST_LOOP = 366,
     IDS_HELP_CONFIGURED_SETPOINTS = 364,
     // Logic loops.
     IDS_LOGIC_BLOCK_INVALID = 57482,

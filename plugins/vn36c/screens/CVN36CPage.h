@@ -73,6 +73,8 @@ public:
     // Closing the sheet was declined while this page was active (the setpoints page opens its cell
     // again); closing is asked about (the setpoints page keeps its cell).
     virtual void CloseDeclined() {}
+    // Asked before anything is saved: false when the user chose to go back to the page (it says why).
+    virtual bool MaySave() { return true; }
     virtual void SetClosing(bool /*closing*/) {}
 
     bool OnSetActive() override;

@@ -194,6 +194,66 @@ TEST_F(ControlLoopsPage, NamesTypedInTheList)
     EXPECT_EQ(objects.Name(nametables::Loop::Control, 4), "BOILER");
 }
 
+// Loop 3 holds outputs but no main sensor (as a restored or uploaded project may): shown, it keeps
+// them; OK names the loop and what it would lose. No keeps the sheet open on that loop with nothing
+// stored or changed; Yes saves it unconfigured.
+TEST_F(ControlLoopsPage, ASaveThatWouldGiveUpOutputsAsksFirstAndNoGoesBackToTheLoop)
+{
+    EditStored(VN36C(), pluginkit::ImageKind::FV, QStringLiteral("Flexible_Loop_Config3"),
+               [&](pluginkit::CConfigImage& image) {
+                   image.SetBits("Type", looptype::FlexPid);
+                   image.SetByte("AO_Index1", 1);
+                   image.SetByte("AuxIndex", 2);
+               });
+    const QString stored = FV("Flexible_Loop_Config3");
+    Run([&](CVN36CPropertySheet& sheet, Page& page) {
+        QComboBox* loops = On<QComboBox>(page, Page::IDC_LOOPS);
+        loops->setCurrentIndex(2);
+        emit loops->activated(2);
+        EXPECT_EQ(page.Data().m_configs[2].AO_Index[0], 1) << "shown, the loop keeps its outputs";
+        loops->setCurrentIndex(0);
+        emit loops->activated(0);
+        page.SetModified(true);
+        messages().clear();
+        messages().answer(platform::IDNO);
+        sheet.Button(pluginkit::IDOK_BUTTON)->click();
+        ASSERT_EQ(messages().count(), 1);
+        EXPECT_TRUE(messages().lastText().contains(
+            "Control_Loop_3 (loop 3): Loop EPID Output: Analog_Output_1, Auxiliary Out: Digital_Output_2"))
+            << messages().lastText().toStdString();
+        EXPECT_FALSE(sheet.HasEnded());
+        EXPECT_EQ(sheet.GetActivePage(), &page);
+        EXPECT_EQ(page.CurrentLoop(), 2) << "back on the loop, to choose its main sensor";
+        EXPECT_EQ(page.Data().m_configs[2].AO_Index[0], 1);
+        EXPECT_EQ(page.Data().m_configs[2].AuxIndex, 2);
+        EXPECT_TRUE(sheet.IsApplyEnabled());
+        EXPECT_EQ(FV("Flexible_Loop_Config3"), stored);
+
+        messages().clear();
+        messages().answer(platform::IDYES);
+        sheet.Button(pluginkit::IDOK_BUTTON)->click();
+        EXPECT_EQ(messages().count(), 1) << "asked once";
+        EXPECT_TRUE(sheet.HasEnded());
+    });
+    const pluginkit::CConfigImage config = pluginkit::CConfigImage::FV(VN36C(), "Flexible_Loop_Config3");
+    EXPECT_EQ(config.Byte("AO_Index1"), 0);
+    EXPECT_EQ(config.Byte("AuxIndex"), 0);
+    EXPECT_EQ(config.Bits("Type"), looptype::Unconfigured);
+}
+
+TEST_F(ControlLoopsPage, CancellingTheOutputsDialogChangesNothing)
+{
+    StoreLoop(1, looptype::FlexPid, 1);
+    Run([&](CVN36CPropertySheet& sheet, Page& page) {
+        ASSERT_TRUE(page.ElementButton(Page::IDC_OUTPUTS)->GetEnabled());
+        m_dialogs.clear();
+        page.ElementButton(Page::IDC_OUTPUTS)->click();
+        EXPECT_EQ(m_dialogs, QStringList("Configuration Of Output"));
+        EXPECT_FALSE(page.Data().m_bParametersChanged);
+        EXPECT_FALSE(sheet.IsApplyEnabled());
+    });
+}
+
 TEST_F(ControlLoopsPage, AMainSensorTakenAwayElsewhereUnconfiguresTheLoopsOutputs)
 {
     // Loop 1 reads the first input of a remote I/O slot no module holds.
