@@ -142,11 +142,13 @@ void CVN36CMathFunPpg::BuildControls()
         auto* box = Named(new CPointComboBox(Context(), w), IDC_INPUT1 + i);
         box->setMinimumContentsLength(30);
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        pluginkit::ShowWideTextTips(box);
         m_inputs[std::size_t(i)] = box;
         connect(box, &CPointComboBox::PointChosen, this, &CVN36CMathFunPpg::OnPointChosen);
         auto* network = Named(new pluginkit::CComboBox(w), IDC_NET_INPUT1 + i);
         network->setMinimumContentsLength(30);
         network->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        pluginkit::ShowWideTextTips(network);
         network->AddString(LoadString(IDS_UNCONFIGURED));
         network->AddString(LoadString(IDS_REMOTE));
         m_networkInputs[std::size_t(i)] = network;

@@ -110,6 +110,7 @@ bool CVN36CSSLoopPpg::OnInitDialog()
         *list.box = Named(new CPointComboBox(Context(), w), list.id);
         (*list.box)->setMinimumContentsLength(28);
         (*list.box)->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        pluginkit::ShowWideTextTips(*list.box);
         points->addWidget(new QLabel(QLatin1String(list.label), w), row, 0);
         points->addWidget(*list.box, row, 1);
         connect(*list.box, &CPointComboBox::PointChosen, this, &CVN36CSSLoopPpg::OnPointChosen);
