@@ -242,6 +242,7 @@ int CController::WriteFileVariables(const QString& fvName, QString image, CEchel
     platform::clock().sleep(50);
     // Over the proxy connection to a VN36B the controller repeats the transfer itself.
     const bool once = comm::connectionState().backEnd == comm::kBackEndVN36B;
+    bool answers = true;
     for (int attempt = 0; attempt < kFileWriteAttempts; ++attempt) {
         const int result = CCommunication().Write_File_with_random_acsses(
             address, requestNV, positionNV, statusNV, short(place->fileIndex), std::uint16_t(place->offset),
@@ -249,15 +250,32 @@ int CController::WriteFileVariables(const QString& fvName, QString image, CEchel
             selectorsGiven);
         if (result == 1)
             return 1;
-        if (once)
-            break;
-        if (result == -1) {
+        if (result == -1 && !once) {
             lostLogon();
             return 0;
         }
+        answers = StillAnswers(address, text(commstr::STEP_SENDING_FV) + fvName, once ? kFileWriteAttempts : attempt + 1);
+        if (once)
+            break;
     }
-    platform::MessageBox(text(commstr::UNABLE_TO_WRITE) + fvName);
+    TellWriteFailed(text(commstr::UNABLE_TO_WRITE) + fvName, answers);
     return 0;
+}
+
+bool CController::StillAnswers(CEchelonBusAddress& address, const QString& step, int attempt)
+{
+    unsigned char status[255];
+    if (CCommunication().QueryStatus(address, status) != 0)
+        return true;
+    if (!step.isEmpty() && attempt < kFileWriteAttempts)
+        ShowStep(text(commstr::STEP_NOT_ANSWERING).arg(step, GetName()).arg(attempt + 1).arg(kFileWriteAttempts),
+                 true);
+    return false;
+}
+
+void CController::TellWriteFailed(const QString& failure, bool answers)
+{
+    platform::MessageBox(answers ? failure : failure + text(commstr::NOT_ANSWERING).arg(GetName()));
 }
 
 int CController::WriteMemoryFileVariables(const QString& fvName, QString image, CEchelonBusAddress& address,
@@ -271,6 +289,7 @@ int CController::WriteFileIndex(CEchelonBusAddress& address, short requestNV, sh
                                 short fileIndex, unsigned short offset, unsigned short length,
                                 const unsigned char* bytes, std::uint16_t token)
 {
+    bool answers = true;
     for (int attempt = 0; attempt < kFileWriteAttempts; ++attempt) {
         const int result = CCommunication().WriteFileVariableSequentially(
             address, requestNV, statusNV, inUseNV, fileIndex, offset, length, bytes, short(token),
@@ -281,8 +300,9 @@ int CController::WriteFileIndex(CEchelonBusAddress& address, short requestNV, sh
             lostLogon();
             return 0;
         }
+        answers = StillAnswers(address, text(commstr::STEP_WRITING_FILE_INDEX).arg(fileIndex), attempt + 1);
     }
-    platform::MessageBox(text(commstr::UNABLE_TO_WRITE_FILE_INDEX).arg(fileIndex));
+    TellWriteFailed(text(commstr::UNABLE_TO_WRITE_FILE_INDEX).arg(fileIndex), answers);
     return 0;
 }
 
