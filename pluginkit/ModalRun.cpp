@@ -24,7 +24,8 @@ int TitleBarWidth(const QWidget& window)
 
 int ExecModal(QDialog& dialog)
 {
-    if (const int title = TitleBarWidth(dialog); !dialog.windowTitle().isEmpty() && dialog.minimumWidth() < title) {
+    if (const int title = TitleBarWidth(dialog); !dialog.windowTitle().isEmpty() &&
+                                                 std::max(dialog.minimumWidth(), dialog.sizeHint().width()) < title) {
         dialog.setMaximumWidth(std::max(dialog.maximumWidth(), title));
         dialog.setMinimumWidth(title);
     }

@@ -111,6 +111,15 @@ int CVN36CContext::IsPointNameInUse(const QString& name)
     return name.startsWith(QStringLiteral("**")) || name.contains(QLatin1Char(':')) ? 1 : 0;
 }
 
+QString CVN36CContext::NameRefusal(const QString& name)
+{
+    if (name.contains(QLatin1Char(':')))
+        return LoadString(IDS_NAME_HOLDS_COLON).arg(name);
+    if (name.startsWith(QStringLiteral("**")))
+        return LoadString(IDS_NAME_STARTS_STARS).arg(name);
+    return IsPointNameInUse(name) ? LoadString(IDS_NAME_IN_USE) : QString();
+}
+
 int CVN36CContext::IsLoopOrFunctionName(const QString& name)
 {
     using models::vn36c::kControlLoops;

@@ -51,6 +51,9 @@ public:
     // composed names and "UNCONFIGURED" included), a loop or function has it, it begins with "**" or
     // holds a ':'. Exact and case-sensitive.
     int IsPointNameInUse(const QString& name);
+    // Why a point or loop may not take the name, as the user is told: it holds ':', it begins with
+    // "**", or it is in use (IDS_NAME_IN_USE); empty when it may.
+    QString NameRefusal(const QString& name);
     // The name of one of the 30 math functions, 8 start/stop loops, 10 control loops or 32 logic loops.
     int IsLoopOrFunctionName(const QString& name);
     // The name registered with the owner's output point: control loop n (kind 1), logic loop n (2),

@@ -7,6 +7,10 @@ const platform::StringTable& strings()
     static const platform::StringTable table{
         {IDS_UNCONFIGURED, "UNCONFIGURED"},
         {IDS_NAME_IN_USE, "Error: Entered name already exists in another page"},
+        {IDS_NAME_HOLDS_COLON, "The name \"%1\" holds \":\", which parts a controller's name from its points' "
+                               "names in every list: a name cannot hold it."},
+        {IDS_NAME_STARTS_STARS, "The name \"%1\" begins with \"**\", as the lists' own items do: a name cannot."},
+        {IDS_NAME_TAKES, "characters other than \":\""},
         {IDS_DO_PREFIX, "DO_"},
         {IDS_NEW_ANALOG_INPUT, "**New Analog Input**"},
         {IDS_NEW_DIGITAL_INPUT, "**New Digital Input**"},

@@ -9,6 +9,9 @@ namespace vn36c {
 enum StringId {
     IDS_UNCONFIGURED = 101,
     IDS_NAME_IN_USE = 102,
+    IDS_NAME_HOLDS_COLON = 103,
+    IDS_NAME_STARTS_STARS = 104,
+    IDS_NAME_TAKES = 105,
     IDS_DO_PREFIX = 137,
     // The special items of the point lists.
     IDS_NEW_ANALOG_INPUT = 182,

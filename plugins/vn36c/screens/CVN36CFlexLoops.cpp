@@ -149,7 +149,7 @@ void CVN36CFlexLoops::BuildControls()
                     IDC_LOOPS);
     m_loops->setEditable(true);
     m_loops->setInsertPolicy(QComboBox::NoInsert);
-    m_loops->lineEdit()->setMaxLength(kLoopNameLength);
+    ApplyNameRule(m_loops->lineEdit(), kLoopNameLength);
     m_loops->setMinimumContentsLength(kLoopNameLength + 2);
     m_loops->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_loopNumber = Named(new QLabel(QStringLiteral("Loop #"), selection), IDC_LOOP_NUMBER);
@@ -474,9 +474,9 @@ void CVN36CFlexLoops::CommitLoopName()
             ShowCurrentLoop();
             return;
         }
-    if (Context().IsPointNameInUse(text)) {
-        if (m_leaving && !m_loops->IsMessageSuppressed())
-            platform::MessageBox(LoadString(IDS_NAME_IN_USE), platform::MB_OK);
+    if (const QString refusal = Context().NameRefusal(text); !refusal.isEmpty()) {
+        if (!m_loops->IsMessageSuppressed())
+            platform::MessageBox(refusal, platform::MB_OK);
         reselect();
         m_leaving = false;
         return;

@@ -185,7 +185,7 @@ void CVN36CLogicLoopPage::BuildControls()
                     IDC_LOOP_NAMES);
     m_names->setEditable(true);
     m_names->setInsertPolicy(QComboBox::NoInsert);
-    m_names->lineEdit()->setMaxLength(kLogicNameLength);
+    ApplyNameRule(m_names->lineEdit(), kLogicNameLength);
     m_names->setMinimumContentsLength(kLogicNameLength + 2);
     m_names->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_loopNumber = Named(new QLabel(QStringLiteral("Loop #1"), selection), IDC_LOOP_NUMBER);
@@ -582,9 +582,9 @@ void CVN36CLogicLoopPage::CommitLoopName(bool quiet)
             SwitchTo(n);
             return;
         }
-    if (Context().IsPointNameInUse(text)) {
+    if (const QString refusal = Context().NameRefusal(text); !refusal.isEmpty()) {
         if (!quiet)
-            platform::MessageBox(LoadString(IDS_NAME_IN_USE), platform::MB_OK);
+            platform::MessageBox(refusal, platform::MB_OK);
         reselect();
         return;
     }

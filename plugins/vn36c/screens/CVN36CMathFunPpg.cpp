@@ -107,8 +107,7 @@ void CVN36CMathFunPpg::BuildControls()
             new pluginkit::CExactMatchComboBox(pluginkit::CExactMatchComboBox::NoMatch::PrefixFallback, w), id);
         list->setEditable(true);
         list->setInsertPolicy(QComboBox::NoInsert);
-        if (length > 0)
-            list->lineEdit()->setMaxLength(length);
+        ApplyNameRule(list->lineEdit(), length);
         list->setMinimumContentsLength(30);
         list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         list->installEventFilter(this);
@@ -526,9 +525,9 @@ void CVN36CMathFunPpg::CommitName(bool network, bool dropping)
             return;
         }
     }
-    if (Context().IsPointNameInUse(text)) {
+    if (const QString refusal = Context().NameRefusal(text); !refusal.isEmpty()) {
         if (!dropping)
-            platform::MessageBox(LoadString(IDS_NAME_IN_USE), platform::MB_OK);
+            platform::MessageBox(refusal, platform::MB_OK);
         reselect();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "CExactMatchComboBox.h"
 #include "CPointComboBox.h"
+#include "CNumericEditBase.h"
 #include "CRangeNumericEdit.h"
 #include "CRoleNameTable.h"
 #include "CVN36CPropertySheet.h"
@@ -111,7 +112,9 @@ bool CVN36CSSLoopPpg::OnInitDialog()
         (*list.box)->setMinimumContentsLength(28);
         (*list.box)->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         pluginkit::ShowWideTextTips(*list.box);
-        points->addWidget(new QLabel(QLatin1String(list.label), w), row, 0);
+        auto* label = new QLabel(QLatin1String(list.label), w);
+        label->setBuddy(*list.box);
+        points->addWidget(label, row, 0);
         points->addWidget(*list.box, row, 1);
         connect(*list.box, &CPointComboBox::PointChosen, this, &CVN36CSSLoopPpg::OnPointChosen);
         ++row;
@@ -139,7 +142,10 @@ bool CVN36CSSLoopPpg::OnInitDialog()
         box->setMaxLength(7);
         box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000000WW")));
         box->installEventFilter(this);
-        times->addWidget(new QLabel(QLatin1String(edit.label), w), row, 0);
+        // The label names the field in its messages.
+        auto* label = new QLabel(QLatin1String(edit.label), w);
+        label->setBuddy(box);
+        times->addWidget(label, row, 0);
         times->addWidget(box, row, 1);
         times->addWidget(new QLabel(QStringLiteral("Min"), w), row, 2);
         (edit.id == IDC_MIN_ON ? m_minOn : (edit.id == IDC_MIN_OFF ? m_minOff : m_bypassTime)) = box;
@@ -161,12 +167,17 @@ bool CVN36CSSLoopPpg::OnInitDialog()
     layout->addLayout(lower);
     layout->addStretch();
 
-    // Typed names take 18 characters; the default names, one longer, are shown whole.
+    // Typed names take 18 characters, what goes past told in a tip; the default names, one longer,
+    // are shown whole.
+    ApplyNameRule(m_names->lineEdit(), 0);
     connect(m_names->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
         if (text.size() > kStartStopNameLength) {
-            const int cursor = m_names->lineEdit()->cursorPosition();
-            m_names->lineEdit()->setText(text.left(kStartStopNameLength));
-            m_names->lineEdit()->setCursorPosition(std::min(cursor, kStartStopNameLength));
+            QLineEdit* edit = m_names->lineEdit();
+            const int cursor = edit->cursorPosition();
+            edit->setText(text.left(kStartStopNameLength));
+            edit->setCursorPosition(std::min(cursor, kStartStopNameLength));
+            pluginkit::ShowLeftOutTip(edit, pluginkit::LeftOutText(NameFieldRule(kStartStopNameLength),
+                                                                   {{}, {}, text.mid(kStartStopNameLength)}));
         }
         m_namePending = true;
         SetModified(true);
@@ -269,9 +280,9 @@ void CVN36CSSLoopPpg::CommitLoopName(bool dropping)
             ShowLoop();
             return;
         }
-    if (Context().IsPointNameInUse(text)) {
+    if (const QString refusal = Context().NameRefusal(text); !refusal.isEmpty()) {
         if (!dropping)
-            platform::MessageBox(LoadString(IDS_NAME_IN_USE), platform::MB_OK);
+            platform::MessageBox(refusal, platform::MB_OK);
         reselect();
         return;
     }
@@ -375,8 +386,9 @@ long CVN36CSSLoopPpg::OnUserMessage(int message, long wParam, long lParam)
         (wParam != IDC_MIN_ON && wParam != IDC_MIN_OFF && wParam != IDC_BYPASS_TIME))
         return CVN36CPage::OnUserMessage(message, wParam, lParam);
     const int id = int(wParam);
+    // An emptied time is told, naming its field, and taken as 0.
     if (Edit(id)->IsModified() && Edit(id)->text().isEmpty()) {
-        ShowStored(id);
+        pluginkit::SetEditInt(Edit(id), pluginkit::GetEditInt(Edit(id)));
         SetModified(true);
     }
     return 1;

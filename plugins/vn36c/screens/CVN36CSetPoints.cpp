@@ -137,6 +137,7 @@ bool CVN36CSetPoints::OnInitDialog()
     for (int row = 1; row <= kSetpointCount; ++row) {
         m_grid->SetCol(kNameColumn);
         m_grid->SetRow(row);
+        m_grid->SetTextRule(NameFieldRule(kSetpointNameLength));
         m_grid->SetMaxTextLength(kSetpointNameLength);
         m_grid->SetCol(kValueColumn);
         m_grid->SetCellType(pluginkit::SpreadCellType::Numeric);
@@ -174,6 +175,8 @@ bool CVN36CSetPoints::OnInitDialog()
     m_help->setVisible(alone);
     m_cancel->setVisible(false);
 
+    // A value the grid refuses names its set point.
+    m_grid->SetCellNamer([this](int, int row) { return CellText(kNameColumn, row) + QStringLiteral(" Value"); });
     connect(m_grid, &pluginkit::CSpreadSheet::KeyPress, this, &CVN36CSetPoints::OnKeyPress);
     connect(m_grid, &pluginkit::CSpreadSheet::KeyDown, this, &CVN36CSetPoints::OnKeyDown);
     connect(m_grid, &pluginkit::CSpreadSheet::Change, this, &CVN36CSetPoints::OnChange);
@@ -230,8 +233,8 @@ QString CVN36CSetPoints::NameProblem(int row, const QString& text) const
     for (int r = 1; r <= kSetpointCount; ++r)
         if (r != row && CellText(kNameColumn, r).trimmed() == text)
             return kDuplicateName;
-    if (text != m_data.m_points[std::size_t(row - 1)].name && Context().IsPointNameInUse(text))
-        return LoadString(IDS_NAME_IN_USE);
+    if (text != m_data.m_points[std::size_t(row - 1)].name)
+        return Context().NameRefusal(text);
     return {};
 }
 

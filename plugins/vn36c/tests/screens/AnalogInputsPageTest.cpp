@@ -248,7 +248,8 @@ TEST_F(AnalogInputsPage, NamesTypedInTheList)
 
         messages().clear();
         type("Bad:Name");
-        EXPECT_EQ(messages().texts(), QStringList({"Error: Entered name already exists in another page"}));
+        EXPECT_EQ(messages().texts(), QStringList({"The name \"Bad:Name\" holds \":\", which parts a controller's name from its points' names in every list: a name cannot hold it."}))
+            << "the real reason, once";
         EXPECT_EQ(page.Data().m_inputs[2].name, "Supply Air");
         type("");
         EXPECT_EQ(name->text(), "Supply Air");

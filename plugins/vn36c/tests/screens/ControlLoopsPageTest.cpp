@@ -178,11 +178,14 @@ TEST_F(ControlLoopsPage, NamesTypedInTheList)
         EXPECT_EQ(page.Data().m_names[3], "BOILER");
         EXPECT_TRUE(page.Data().m_bNamesChanged);
 
-        // A name in use elsewhere is refused; the message only when the page is left.
+        // A name no loop may take is refused with its real reason, once, as a name in use elsewhere is
+        // when the page is left.
         messages().clear();
         type("**ANY");
-        EXPECT_TRUE(messages().texts().isEmpty());
+        EXPECT_EQ(messages().texts(),
+                  QStringList("The name \"**ANY\" begins with \"**\", as the lists' own items do: a name cannot."));
         EXPECT_EQ(page.Data().m_names[3], "BOILER");
+        messages().clear();
         name->setText("UNCONFIGURED");
         emit name->textEdited("UNCONFIGURED");
         EXPECT_TRUE(sheet.SetActivePage(sheet.Page(page::AnalogInputs)));
