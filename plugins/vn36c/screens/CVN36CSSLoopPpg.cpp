@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -330,6 +331,12 @@ bool CVN36CSSLoopPpg::OnSetActive()
     return CVN36CPage::OnSetActive();
 }
 
+bool CVN36CSSLoopPpg::CancelHasFocus() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && focus->objectName() == QLatin1String("2") && focus->window() == Window()->window();
+}
+
 bool CVN36CSSLoopPpg::OnKillActive()
 {
     if (HasWindow()) {
@@ -386,9 +393,8 @@ long CVN36CSSLoopPpg::OnUserMessage(int message, long wParam, long lParam)
         (wParam != IDC_MIN_ON && wParam != IDC_MIN_OFF && wParam != IDC_BYPASS_TIME))
         return CVN36CPage::OnUserMessage(message, wParam, lParam);
     const int id = int(wParam);
-    // An emptied time is told, naming its field, and taken as 0.
     if (Edit(id)->IsModified() && Edit(id)->text().isEmpty()) {
-        pluginkit::SetEditInt(Edit(id), pluginkit::GetEditInt(Edit(id)));
+        ShowStored(id);
         SetModified(true);
     }
     return 1;
@@ -402,6 +408,14 @@ bool CVN36CSSLoopPpg::eventFilter(QObject* watched, QEvent* event)
         CommitLoopName(false);
     if (watched == m_names && event->type() == QEvent::MouseButtonPress)
         CommitLoopName(true);
+    // A time the user emptied is told once, naming its field, as it is left (before the edit's own
+    // range check), and taken as 0, as it is stored.
+    if (event->type() == QEvent::FocusOut)
+        for (int id : {IDC_MIN_ON, IDC_MIN_OFF, IDC_BYPASS_TIME})
+            if (watched == Edit(id) && Edit(id)->IsModified() && Edit(id)->text().isEmpty() && !CancelHasFocus()) {
+                pluginkit::SetEditInt(Edit(id), pluginkit::GetEditInt(Edit(id)));
+                SetModified(true);
+            }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
         for (int id : {IDC_MIN_ON, IDC_MIN_OFF, IDC_BYPASS_TIME})
             if (watched == Edit(id)) {

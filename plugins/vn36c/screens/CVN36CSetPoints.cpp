@@ -241,9 +241,13 @@ QString CVN36CSetPoints::NameProblem(int row, const QString& text) const
 int CVN36CSetPoints::CheckName(int row, const QString& text)
 {
     const QString message = NameProblem(row, text);
-    if (message.isEmpty())
+    if (message.isEmpty()) {
+        m_refusedRow = 0;
         return 1;
+    }
     m_invalid = true;
+    m_refusedRow = row;
+    m_refusedName = text;
     platform::MessageBox(message, platform::MB_OK);
     return 0;
 }
@@ -389,6 +393,11 @@ void CVN36CSetPoints::OnEditMode(int column, int row, int mode, bool changeMade)
         }
         if (m_leaving) {
             m_leaving = false;
+        } else if (row == m_refusedRow && text.trimmed() == m_refusedName) {
+            // The same name ended again: told once already, the cell takes back the name it held.
+            m_refusedRow = 0;
+            SetCellText(column, row, m_editStart);
+            m_invalid = false;
         } else {
             m_invalid = false;
             ValidateCell(row, column);
