@@ -279,8 +279,16 @@ bool CVN36CLogicLoopPage::OnSetActive()
     return CVN36CPage::OnSetActive();
 }
 
+bool CVN36CLogicLoopPage::OnKillActive()
+{
+    // A name typed and not yet taken is the loop's before another page lists its outputs.
+    CommitLoopName(false);
+    return CVN36CPage::OnKillActive();
+}
+
 bool CVN36CLogicLoopPage::OnApply()
 {
+    CommitLoopName(false);
     SetModified(false);
     return CVN36CPage::OnApply();
 }
