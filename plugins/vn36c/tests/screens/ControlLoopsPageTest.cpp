@@ -38,6 +38,11 @@ protected:
             auto* sheet = dynamic_cast<CVN36CPropertySheet*>(&shown);
             if (!sheet) {
                 m_dialogs << shown.windowTitle();
+                if (m_cancelDialogs)
+                    if (auto* cancel = shown.findChild<QPushButton*>("2")) {
+                        cancel->click();
+                        return shown.result();
+                    }
                 return shown.result();
             }
             ++sheets;
@@ -70,6 +75,7 @@ protected:
     static void Click(Page& page, int id) { On<QRadioButton>(page, id)->click(); }
 
     QStringList m_dialogs; // the titles of the dialogs the page opened
+    bool m_cancelDialogs = false; // they end with their own Cancel button
 };
 
 TEST_F(ControlLoopsPage, ALoopWithoutMainSensorShowsUnconfiguredAndTheSequencerDefaults)
@@ -250,7 +256,9 @@ TEST_F(ControlLoopsPage, CancellingTheOutputsDialogChangesNothing)
     Run([&](CVN36CPropertySheet& sheet, Page& page) {
         ASSERT_TRUE(page.ElementButton(Page::IDC_OUTPUTS)->GetEnabled());
         m_dialogs.clear();
+        m_cancelDialogs = true;
         page.ElementButton(Page::IDC_OUTPUTS)->click();
+        m_cancelDialogs = false;
         EXPECT_EQ(m_dialogs, QStringList("Configuration Of Output"));
         EXPECT_FALSE(page.Data().m_bParametersChanged);
         EXPECT_FALSE(sheet.IsApplyEnabled());
