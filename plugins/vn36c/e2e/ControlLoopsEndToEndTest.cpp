@@ -33,6 +33,15 @@ QByteArray Bytes(const lonproto::Bytes& bytes)
 
 class ControlLoopsEndToEnd : public PlantEndToEnd {
 protected:
+    // The sheet on the control-loops page, loop n (from 0) picked in its list as the user picks it.
+    static QComboBox* ShowLoop(pluginkit::PropertySheet& sheet, int loop)
+    {
+        sheet.SetActivePage(7);
+        auto* loops = sheet.findChild<QComboBox*>("1016");
+        loops->setCurrentIndex(loop);
+        emit loops->activated(loop);
+        return loops;
+    }
     // Loop 3's throttling range, occupied setpoint, alarm delay and a sequence's end typed into the
     // element dialogs of the page (Gains, Setpoints, Setpoint Alarm, Sequencers), its bypass input
     // taken away (Inputs), each dialog ended with OK, then the sheet's OK.
@@ -62,10 +71,7 @@ protected:
                     shown.findChild<QPushButton*>("1")->click();
                     return shown.result();
                 }
-                sheet->SetActivePage(7);
-                auto* loops = shown.findChild<QComboBox*>("1016");
-                loops->setCurrentIndex(2);
-                emit loops->activated(2);
+                ShowLoop(*sheet, 2);
                 for (const auto& [button, edit] : typed)
                     QMetaObject::invokeMethod(shown.findChild<QWidget*>(button), "Click");
                 sheet->Button(pluginkit::IDOK_BUTTON)->click();
@@ -153,10 +159,7 @@ protected:
                 auto* sheet = dynamic_cast<pluginkit::PropertySheet*>(&dialog);
                 if (!sheet)
                     return dialog.result();
-                sheet->SetActivePage(7);
-                auto* loops = dialog.findChild<QComboBox*>("1016");
-                loops->setCurrentIndex(2);
-                emit loops->activated(2);
+                ShowLoop(*sheet, 2);
                 QMetaObject::invokeMethod(dialog.findChild<QWidget*>("1024"), "Click");
                 sheet->Button(pluginkit::IDOK_BUTTON)->click();
                 return sheet->result();
@@ -204,12 +207,8 @@ protected:
                 auto* sheet = dynamic_cast<pluginkit::PropertySheet*>(&dialog);
                 if (!sheet)
                     return dialog.result();
-                sheet->SetActivePage(7);
-                auto* loops = dialog.findChild<QComboBox*>("1016");
-                loops->setCurrentIndex(2);
-                emit loops->activated(2);
-                loops->setCurrentIndex(0);
-                emit loops->activated(0);
+                QComboBox* loops = ShowLoop(*sheet, 2);
+                ShowLoop(*sheet, 0);
                 sheet->GetActivePage()->SetModified(true);
                 messages().clear();
                 messages().answer(goBack ? platform::IDNO : platform::IDYES);
