@@ -651,7 +651,11 @@ bool CVN36CAnalogInputs::eventFilter(QObject* watched, QEvent* event)
     const bool names = watched == m_names || watched == m_names->lineEdit();
     if (names && event->type() == QEvent::FocusOut &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && !m_names->hasFocus()) {
+        const int shown = m_current;
         HandleNameEdit(false);
+        // The input shown again keeps what was typed into its fields.
+        if (m_current == shown)
+            TakeOverValues();
         SetUpAgain();
     }
     // A typed name is taken before the list drops down, without the message of a name in use.

@@ -65,14 +65,15 @@ TEST_F(TypedInput, ANameFieldLeavesOutAColonAndWhatGoesPastItsLengthSayingSo)
         Run(f.page, [&](CVN36CPropertySheet&, CVN36CPage& page) {
             auto* list = page.Window()->findChild<QComboBox*>(QString::number(f.list));
             ASSERT_NE(list, nullptr);
+            // Typed into the list, as the keys reach it from the keyboard.
             QLineEdit* name = list->lineEdit();
-            name->setFocus();
+            list->setFocus();
             name->selectAll();
             QToolTip::hideText();
-            QTest::keyClicks(name, "Hot:Water");
+            QTest::keyClicks(list, "Hot:Water");
             EXPECT_EQ(name->text(), "HotWater");
             EXPECT_EQ(Tip(), "This field takes characters other than \":\" only; \":\" was left out.");
-            QTest::keyClicks(name, " Supply Pump");
+            QTest::keyClicks(list, " Supply Pump");
             EXPECT_EQ(name->text(), "HotWater Supply Pu");
             EXPECT_EQ(Tip(), "This field holds at most 18 characters; \"p\" was left out.");
         });
