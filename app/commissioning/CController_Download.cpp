@@ -91,6 +91,46 @@ int writeMemoryFile(const QString& fvName, const QString& image, CEchelonBusAddr
     return 1;
 }
 
+// While an attempt waits on a device whose requests go unanswered, the step says so every few
+// seconds (the waits run the event loop, so the status bar shows it as it comes).
+class SilenceWatch {
+public:
+    SilenceWatch(QString step, QString controller, int attempt)
+        : m_step(std::move(step)), m_controller(std::move(controller)), m_attempt(attempt)
+    {
+        Arm();
+    }
+    ~SilenceWatch()
+    {
+        if (m_timer)
+            platform::clock().cancelTimer(m_timer);
+    }
+    SilenceWatch(const SilenceWatch&) = delete;
+    SilenceWatch& operator=(const SilenceWatch&) = delete;
+
+private:
+    static constexpr int kCheckMs = 3000;
+    void Arm()
+    {
+        m_timer = platform::clock().startTimer(kCheckMs, [this] {
+            m_timer = 0;
+            if (comm::connectionState().requestUnanswered)
+                ShowStep(text(commstr::STEP_WAITING_FOR_ANSWER)
+                             .arg(m_step, m_controller)
+                             .arg(m_attempt)
+                             .arg(kFileWriteAttempts),
+                         !m_told);
+            m_told = m_told || comm::connectionState().requestUnanswered;
+            Arm();
+        });
+    }
+
+    QString m_step, m_controller;
+    int m_attempt;
+    int m_timer = 0;
+    bool m_told = false;
+};
+
 } // namespace
 
 int CController::GetChangedNVsAndFVs(QStringList& names, QStringList& images, CEchelonBusAddress& address, int pass)
@@ -244,6 +284,7 @@ int CController::WriteFileVariables(const QString& fvName, QString image, CEchel
     const bool once = comm::connectionState().backEnd == comm::kBackEndVN36B;
     bool answers = true;
     for (int attempt = 0; attempt < kFileWriteAttempts; ++attempt) {
+        const SilenceWatch watch(text(commstr::STEP_SENDING_FV) + fvName, GetName(), attempt + 1);
         const int result = CCommunication().Write_File_with_random_acsses(
             address, requestNV, positionNV, statusNV, short(place->fileIndex), std::uint16_t(place->offset),
             std::uint16_t(place->length), bytes.data(), std::uint8_t(GetControllerType()), m_nTransferFlag,
@@ -291,6 +332,7 @@ int CController::WriteFileIndex(CEchelonBusAddress& address, short requestNV, sh
 {
     bool answers = true;
     for (int attempt = 0; attempt < kFileWriteAttempts; ++attempt) {
+        const SilenceWatch watch(text(commstr::STEP_WRITING_FILE_INDEX).arg(fileIndex), GetName(), attempt + 1);
         const int result = CCommunication().WriteFileVariableSequentially(
             address, requestNV, statusNV, inUseNV, fileIndex, offset, length, bytes, short(token),
             std::uint8_t(GetControllerType()));

@@ -63,6 +63,7 @@ inline constexpr const char* NOT_ANSWERING = ": %1 does not answer (the controll
                                              "answering)";
 inline constexpr const char* STEP_WRITING_FILE_INDEX = "Writing file index %1 data to the device";
 inline constexpr const char* STEP_NOT_ANSWERING = "%1: %2 does not answer, trying again (%3 of %4)";
+inline constexpr const char* STEP_WAITING_FOR_ANSWER = "%1: %2 does not answer, waiting (attempt %3 of %4)";
 inline constexpr const char* FILE_INDEX_LACKS_FILE_VARIABLE =
     "File Index %1 was not written: the project holds no \"%2\" of this controller. Open its configuration "
     "screen once, which adds it at its default, then commission it again.";

@@ -129,7 +129,8 @@ TEST_F(InProcess, ADeviceThatStopsAnsweringMidDownloadIsNamedWhileWaitedForAndWh
     const struct {
         int answered; // requests the device still answers once the first file variable is shown
         bool retried;
-    } cases[] = {{1, true}, {0, false}};
+        bool waited; // silent halfway through the file transfer: the attempt waits long
+    } cases[] = {{1, true, false}, {0, false, false}, {6, true, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answered);
         lonsim::Device& device = *Devices().device(kName);
@@ -149,6 +150,11 @@ TEST_F(InProcess, ADeviceThatStopsAnsweringMidDownloadIsNamedWhileWaitedForAndWh
             EXPECT_EQ(shown.contains(first + QStringLiteral(": VN36C_1 does not answer, trying again (%1 of 3)").arg(attempt)),
                       c.retried)
                 << shown.join('\n').toStdString();
+        // While an attempt waits, the step says the device does not answer.
+        if (c.waited) {
+            EXPECT_TRUE(shown.contains(first + ": VN36C_1 does not answer, waiting (attempt 1 of 3)"))
+                << shown.join('\n').toStdString();
+        }
         EXPECT_EQ(messages().texts(), QStringList("Unable to write " + first.mid(QStringLiteral("Sending FV ").size()) +
                                                   ": VN36C_1 does not answer (the controller or the network "
                                                   "interface stopped answering)"));
