@@ -30,6 +30,7 @@ struct Faults {
     bool reorderFilePackets = false;       // packets 1 and 2 of each window swapped, reading and writing
     bool refuseClose = false;              // close requests answered with status 6
     int refuseFilePositions = 0;           // this many position requests answered with status 6, no data
+    bool quietFileStatus = false;          // the file status is only answered when fetched, never sent unasked
     std::optional<std::uint16_t> busyInUse; // the in-use NV keeps this value whatever is written
     int silentFrom = 0;                    // from this request on (1 the first in the log) nothing is answered
     bool driveKeepsReading = false;        // a drive's reset command leaves the value it resets

@@ -258,10 +258,12 @@ std::optional<int> CDeviceAccess::TransferFileVariableIn(const QString& fvName, 
     if (!place || place->length < 0 || place->length > 0x7FFF)
         return std::nullopt;
     QByteArray read(place->length, '\0');
+    // The transfer asks the device for its status, as the commission's reads do, rather than waiting
+    // for a status sent unasked, which a busy network may deliver late or not at all.
     const int result = CCommunication().Read_File_with_random_acsses(
         m_address, unsigned(nvs->request), unsigned(nvs->position), nvs->status, std::uint8_t(place->fileIndex),
         std::uint16_t(place->offset), std::uint16_t(place->length), reinterpret_cast<unsigned char*>(read.data()),
-        std::uint8_t(m_nType), 0);
+        std::uint8_t(m_nType), 1);
     if (result == 1)
         bytes = read;
     return result;
