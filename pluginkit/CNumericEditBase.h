@@ -41,10 +41,20 @@ protected:
     // many digits after it; the empty text passes.
     static bool IsUnsignedDecimal(const QString& text, int decimals);
 
+    // What the edit takes, as its tip says: "a whole number", "a number with at most 2 decimals".
+    QString Takes() const;
+    // The key or text left out is told in a tip beside the edit, with a beep.
+    void TellLeftOut(const QString& leftOut);
+
     int m_precision;
 
 private:
     bool m_selectOnRelease = false; // the focus came with a click
 };
+
+// The tip beside a field that says what was left out of what the user typed, with a beep.
+void ShowLeftOutTip(QWidget* field, const QString& tip);
+// "This field takes <takes> only; "<leftOut>" was left out."
+QString LeftOutTip(const QString& takes, const QString& leftOut);
 
 } // namespace pluginkit

@@ -214,8 +214,12 @@ std::optional<int> CommissioningRun::SendItems(int pass, const QStringList& name
             return c.WriteFileIndices() ? std::nullopt : std::optional<int>(0);
         for (qsizetype i = 0; i < names.size(); ++i) {
             ShowStep(text(commstr::STEP_SENDING_FV) + names[i], true);
-            if (!Renew())
+            if (!Renew()) {
+                // The lock's renewal the device did not answer: the run ends with the reason.
+                if (!c.StillAnswers(m_address))
+                    c.TellWriteFailed(text(commstr::UNABLE_TO_WRITE) + names[i], false);
                 return 0;
+            }
             WriteTraceLine(text(commstr::TRACE_START_SENDING) + names[i]);
             if (!c.WriteFileVariables(names[i], images.value(i), m_address, unsigned(std::uint16_t(m_requestSelector)),
                                       unsigned(std::uint16_t(m_positionSelector)), m_statusNv, m_directoryNv, 1))

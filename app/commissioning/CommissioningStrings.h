@@ -58,6 +58,12 @@ inline constexpr const char* NV_NOT_IN_CATALOGUE = "The network variable %1 is n
 inline constexpr const char* NV_TOO_LONG = "The network variable %1 is longer than a network variable can hold; it was not sent.";
 inline constexpr const char* UNABLE_TO_WRITE = "Unable to write ";
 inline constexpr const char* UNABLE_TO_WRITE_FILE_INDEX = "Unable to write File Index %1 to the controller";
+// A write that failed because the device stopped answering, and the wait for it.
+inline constexpr const char* NOT_ANSWERING = ": %1 does not answer (the controller or the network interface stopped "
+                                             "answering)";
+inline constexpr const char* STEP_WRITING_FILE_INDEX = "Writing file index %1 data to the device";
+inline constexpr const char* STEP_NOT_ANSWERING = "%1: %2 does not answer, trying again (%3 of %4)";
+inline constexpr const char* STEP_WAITING_FOR_ANSWER = "%1: %2 does not answer, waiting (attempt %3 of %4)";
 inline constexpr const char* FILE_INDEX_LACKS_FILE_VARIABLE =
     "File Index %1 was not written: the project holds no \"%2\" of this controller. Open its configuration "
     "screen once, which adds it at its default, then commission it again.";

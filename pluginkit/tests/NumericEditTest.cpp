@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
+#include <QToolTip>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -279,4 +281,41 @@ TEST(RangeNumericEdit, NumbersInAnyEdit)
     edit.setText("-");
     EXPECT_EQ(GetEditFloat(&edit), 0.0f) << "no number reads 0";
     EXPECT_EQ(testsupport::messages().count(), 2);
+}
+
+// What a number edit leaves out is said beside it as it is refused, never dropped without a word; an
+// emptied edit read as a number names its field.
+TEST(RangeNumericEdit, WhatIsLeftOutIsToldAndAnEmptyFieldIsNamed)
+{
+    const struct {
+        short precision;
+        const char* typed;
+        const char* kept;
+        const char* tip; // none: nothing left out
+    } cases[] = {
+        {0, "4a", "4", "This field takes a whole number only; \"a\" was left out."},
+        {2, "1.257", "1.25", "This field takes a number with at most 2 decimals only; \"7\" was left out."},
+        {2, "12", "12", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        FocusDialog dialog(c.precision, -1000, 1000);
+        QToolTip::hideText();
+        EXPECT_EQ(typeInto(dialog.edit, c.typed), c.kept);
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), c.tip ? QString(c.tip) : QString());
+    }
+
+    FocusDialog dialog(0, 0, 100);
+    QLabel label("Bypass Time:", &dialog.window);
+    label.setBuddy(&dialog.edit);
+    testsupport::messages().clear();
+    dialog.edit.clear();
+    EXPECT_EQ(GetEditInt(&dialog.edit), 0);
+    EXPECT_EQ(GetEditFloat(&dialog.edit), 0);
+    EXPECT_EQ(testsupport::messages().texts(),
+              QStringList({"Bypass Time: Invalid data", "Bypass Time: Edit box is empty"}));
+    QLineEdit unnamed;
+    testsupport::messages().clear();
+    EXPECT_EQ(GetEditInt(&unnamed), 0);
+    EXPECT_EQ(testsupport::messages().texts(), QStringList({"Invalid data"}));
 }
