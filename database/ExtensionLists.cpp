@@ -337,7 +337,10 @@ std::optional<ItemUnits> UnitsOfItem(CCorvexProjectDatabase& db, const QString& 
     if (form == ExtensionReference::Unit)
         if (const std::optional<UnitItem> unit = UnitItem::Parse(item))
             return UnitsOf(db, *unit, unitSystem);
-    // A state item, and a unit kept in the short form "name~code": the code after the last "~".
+    // A state item, and a unit kept in the short form "name~code": the code after the "~". A unit item
+    // with more fields that does not split is a damaged five-part item, not a name holding "~".
+    if (form == ExtensionReference::Unit && item.count(QLatin1Char('~')) != 1)
+        return std::nullopt;
     const std::optional<StateItem> state = StateItem::Parse(item);
     if (!state)
         return std::nullopt;
