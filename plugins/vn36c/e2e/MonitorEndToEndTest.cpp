@@ -197,7 +197,7 @@ protected:
         EXPECT_EQ(Text(page, kDigitalValueIds[0]), "4321");
         EXPECT_EQ(Text(page, kDigitalValueIds[1]), "Closed");
         EXPECT_EQ(Text(page, kDigitalUnitIds[3]), "KW");
-        EXPECT_EQ(Text(page, kDigitalValueIds[3]), "100.000"); // (1250 - 250) x 0.1 in KW's decimals
+        EXPECT_EQ(Text(page, kDigitalValueIds[3]), "100.0"); // (1250 - 250) x 0.1 in a tenth of a kW
         EXPECT_EQ(Text(page, kDigitalValueIds[5]), "12");
     }
     void ExpectTheStartStopLoop(QWidget* page)
