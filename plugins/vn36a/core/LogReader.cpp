@@ -36,7 +36,7 @@ const char* const kBadTrendLog = "The trend log read from the controller is not 
 constexpr int kClockNv = 10;
 constexpr int kEnergyDays = EnergyLogDays;
 constexpr int kBypassEntries = 34;
-constexpr int kRuntimeEntries = 15;
+constexpr int kRuntimeEntries = models::vn36a::kRuntimes;
 constexpr int kTrendHeader = 25;
 
 void Tell(const QString& text) { platform::MessageBox(text, platform::MB_OK); }

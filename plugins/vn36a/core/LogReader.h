@@ -9,6 +9,7 @@
 //     reader.ReadConfiguredSections(4, &numbers, &names);     // the configured trends
 //     reader.ReadLogFields(request, &buffer);                 // request->LogType 4: TrendPointData
 #include "PluginExports.h"
+#include "VN36A.h"
 
 #include <QByteArray>
 #include <QString>
@@ -35,7 +36,7 @@ inline constexpr int Trend = 4;
 } // namespace logkind
 
 inline constexpr int kTrendImageBytes = 3226;
-inline constexpr int kTrendCount = 16;
+inline constexpr int kTrendCount = models::vn36a::kTrends;
 
 // Two hex digits per byte; nothing for an odd length or a character that is no hex digit.
 std::optional<QByteArray> HexToBytes(const QString& hex);

@@ -31,7 +31,7 @@ int CRuntimeLogReader::ReadConfiguredLogSections(const ControllerData& controlle
         names->clear();
     const CConfigImage objects = CConfigImage::FV(controller, QStringLiteral("Object_Name_Table"));
     for (int loop = 1; loop <= vn::kControlLoops; ++loop) {
-        const CConfigImage config = CConfigImage::FV(controller, Numbered("Flexible_Loop_Config", loop));
+        const CConfigImage config = CConfigImage::FV(controller, vn::LoopConfiguration(models::Loop::Control, loop));
         const QString nameField = vn::ObjectNameField(vn::Object::ControlLoop, loop);
         const QString loopName = objects.HasField(nameField) ? objects.Text(nameField) : QString();
         for (int k = 0; k < kStagesPerLoop; ++k) {
