@@ -49,6 +49,7 @@ void CProgressBox::SetText(const QString& text)
     m_text = text;
     if (m_label)
         m_label->setText(text);
+    Draw();
 }
 
 void CProgressBox::SetStepText(const QString& text)
@@ -58,6 +59,7 @@ void CProgressBox::SetStepText(const QString& text)
         m_stepLabel->setText(text);
         m_stepLabel->setVisible(!text.isEmpty());
     }
+    Draw();
 }
 
 void CProgressBox::BeginSteps(int steps)
@@ -84,6 +86,17 @@ void CProgressBox::ShowBar()
         return;
     m_bar->setRange(0, m_steps); // 0 to 0: no end known, the bar moves to and fro
     m_bar->setValue(m_position);
+    Draw();
+}
+
+void CProgressBox::Draw()
+{
+    // A device that answers at once leaves its wait before the pump runs: what the box says changes
+    // between waits and is drawn here.
+    if (!IsShown())
+        return;
+    m_box->layout()->activate();
+    m_box->repaint();
 }
 
 void CProgressBox::Show()
@@ -113,6 +126,7 @@ void CProgressBox::Show()
     m_box->show();
     m_box->raise();
     m_box->activateWindow();
+    Draw();
 }
 
 } // namespace pluginkit

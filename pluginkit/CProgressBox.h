@@ -2,9 +2,10 @@
 // What the user sees while the program waits on a device: for the length of an operation, a box in
 // front of its owner that says what is being waited for, shown once the wait has lasted a second (a
 // prompt operation shows nothing) and gone when the operation ends. Device calls block the thread,
-// so the box appears and is drawn inside their waits, whose clock runs its timer and whose pump
-// draws the windows. Its bar moves to and fro until the operation tells how many steps it has; a
-// line under the text can name the step under way. What is set before the box shows, it shows.
+// so the box appears inside their waits, whose clock runs its timer, and draws itself at each change
+// (their pump may not run between two prompt answers). Its bar moves to and fro until the operation
+// tells how many steps it has; a line under the text can name the step under way. What is set before
+// the box shows, it shows.
 //
 //     pluginkit::CProgressBox wait(host, QStringLiteral("Reading the configuration of VN36A_MAIN ..."));
 //     wait.BeginSteps(rows);
@@ -47,6 +48,7 @@ public:
 private:
     void Show();
     void ShowBar();
+    void Draw();
 
     QPointer<QWidget> m_owner;
     QString m_text;

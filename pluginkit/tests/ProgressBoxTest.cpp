@@ -2,6 +2,7 @@
 #include "Clock.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <gtest/gtest.h>
@@ -31,6 +32,20 @@ QString Drawn(const QWidget* box)
     return lines.join('|') + QLatin1Char(' ') + position;
 }
 
+// Paint events its widget gets.
+class Paints : public QObject {
+public:
+    explicit Paints(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 } // namespace
 
 // Steps and a step line told before the box shows are there when it shows, past a second; later ones
@@ -49,6 +64,7 @@ TEST(ProgressBox, ShowsPastASecondWhatItWasToldAndFollowsTheSteps)
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(box.IsShown());
     EXPECT_EQ(Drawn(shown), "Reading device status|FCU_A 3/8");
+    QApplication::processEvents(); // exposed, as the wait's pump leaves it
 
     const struct {
         const char* what;
@@ -64,8 +80,11 @@ TEST(ProgressBox, ShowsPastASecondWhatItWasToldAndFollowsTheSteps)
         {"no steps: the busy bar", [&] { box.BeginSteps(0), box.SetPosition(2); }, "Reading the nodes busy"},
     };
     for (const auto& step : steps) {
+        // Between two prompt answers no event is handled: the change is drawn as it is told.
+        Paints paints(shown->findChild<QProgressBar*>());
         step.tell();
         EXPECT_EQ(Drawn(shown), step.drawn) << step.what;
+        EXPECT_GT(paints.count, 0) << step.what;
     }
     box.Close();
     EXPECT_EQ(ShownBox(), nullptr);
