@@ -60,26 +60,22 @@ bool ControllerConfig::ReadFileVariable(const QString& fvName, QString& hex)
         return true;
     }
     pluginkit::CDeviceAccess device(m_controller.Get_NeuronID(), type);
-    const pluginkit::CDeviceAccess::FileVariableRead read = device.ReadFileVariableOfDevice(fvName);
-    using Read = pluginkit::CDeviceAccess::FileVariableRead;
     // The image is the catalogue's length of the file variable, never more, never less.
-    const int length = pluginkit::CConfigImage::FromBytes(type, pluginkit::ImageKind::FV, fvName, {}).Size();
-    if (read.outcome == Read::Read && read.bytes.size() >= length) {
-        hex = QString::fromLatin1(read.bytes.left(length).toHex());
-        return true;
-    }
-    QString reason;
-    switch (read.outcome) {
-    case Read::HeldByAnotherTool:
-        Tell(LoadString(IDS_LOGGED_ON_ELSEWHERE));
+    const auto failed = [&](const QString& reason) {
+        return LoadString(IDS_FV_FETCH_FAILED_OF).arg(fvName, m_controller.Name(), reason);
+    };
+    pluginkit::CDeviceAccess::ReadMessages messages;
+    messages.heldByAnotherTool = LoadString(IDS_LOGGED_ON_ELSEWHERE);
+    messages.failed = failed(LoadString(IDS_FV_NOT_TRANSFERRED));
+    messages.shortImage = [&](int sent, int length) { return failed(LoadString(IDS_FV_SHORT).arg(sent).arg(length)); };
+    messages.noVersion = failed(LoadString(IDS_FV_NO_VERSION));
+    messages.notInCatalogue = failed(LoadString(IDS_FV_NOT_PLACED));
+    messages.tell = [this](const QString& text) { Tell(text); };
+    const std::optional<pluginkit::CConfigImage> image = device.ReadFileVariableOrTell(fvName, messages);
+    if (!image)
         return false;
-    case Read::Read: reason = LoadString(IDS_FV_SHORT).arg(read.bytes.size()).arg(length); break;
-    case Read::NoVersion: reason = LoadString(IDS_FV_NO_VERSION); break;
-    case Read::NotInCatalogue: reason = LoadString(IDS_FV_NOT_PLACED); break;
-    default: reason = LoadString(IDS_FV_NOT_TRANSFERRED); break;
-    }
-    Tell(LoadString(IDS_FV_FETCH_FAILED_OF).arg(fvName, m_controller.Name(), reason));
-    return false;
+    hex = QString::fromLatin1(image->Bytes().toHex());
+    return true;
 }
 
 void ControllerConfig::Tell(const QString& text)

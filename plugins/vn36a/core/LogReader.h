@@ -1,6 +1,6 @@
 #pragma once
 // The building manager's history logs as the logs viewer reads them: a file variable uploaded from the
-// device as hex text, the sections a log can show, and a log decoded into the buffer the viewer
+// device, the sections a log can show, and a log decoded into the buffer the viewer
 // allocated for its kind. Set-ups and logs always come from the device, never from the project.
 //
 //     QString hex;
@@ -22,9 +22,11 @@ namespace vn36a {
 
 class CHmrContext;
 
-// The file variable of the context's controller as two lower-case hex digits per byte, exactly its
-// catalogue length for the device's program version: 1, or 0 (result untouched) after the reason in an
-// OK box. A file variable the catalogue does not place for that version is 0 without a message.
+// The file variable of the context's controller read from the device, exactly its catalogue length
+// for the device's program version; nothing after the reason in an OK box. A file variable the
+// catalogue does not place for that version is nothing without a message.
+std::optional<QByteArray> ReadFileVariableFromController(CHmrContext& context, const QString& fvName);
+// The same as two lower-case hex digits per byte (the export's form): 1, or 0 with result untouched.
 int ReadFVValueFromController(CHmrContext& context, const QString& fvName, QString* result);
 
 namespace logkind {
@@ -37,9 +39,6 @@ inline constexpr int Trend = 4;
 
 inline constexpr int kTrendImageBytes = 3226;
 inline constexpr int kTrendCount = models::vn36a::kTrends;
-
-// Two hex digits per byte; nothing for an odd length or a character that is no hex digit.
-std::optional<QByteArray> HexToBytes(const QString& hex);
 
 // One trend's samples before unit conversion: value and seconds since 1970 (UTC).
 struct TrendSample {
