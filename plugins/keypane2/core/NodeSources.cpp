@@ -1,5 +1,6 @@
 #include "NodeSources.h"
 
+#include "AssignmentTable.h"
 #include "CConfigImage.h"
 #include "CCorvexProjectDatabase.h"
 #include "CKeypaneContext.h"
@@ -89,20 +90,27 @@ void CHmrNodeData::ReadLoopNames(const ControllerData& vn36a)
 
 void CHmrNodeData::ReadScheduleAssignment(const ControllerData& vn36a)
 {
-    const pluginkit::CConfigImage table = Fv(vn36a, QStringLiteral("Schedule_Assignment_Table"));
-    for (int e = 1; e <= 34; ++e) {
-        table.Read(QStringLiteral("SubnetID_%1").arg(e), entrySubnets[e - 1]);
+    const pointrecords::Layout& layout = *pluginkit::kVN36AScheduleAssignment.layout;
+    const pluginkit::CConfigImage table = Fv(vn36a, QLatin1String(layout.fileVariable));
+    // The loops' entries 1 to 14, then the scheduled controllers and objects as stored.
+    for (int e = 1; e < pluginkit::kVN36AScheduleAssignment.firstEntry; ++e) {
+        table.Read(pointrecords::Field(layout.fields.subnet, e), entrySubnets[e - 1]);
         std::uint8_t node = 0;
-        table.Read(QStringLiteral("NodeID_%1").arg(e), node);
+        table.Read(pointrecords::Field(layout.fields.node, e), node);
         entryNodes[e - 1] = node & 0x7F;
-        if (e <= 6) {
+        if (e <= 6)
             table.Read(QStringLiteral("FTLoop_%1").arg(e - 1), thermostatLoopSchedules[e - 1]);
-        } else if (e <= 14) {
+        else
             table.Read(QStringLiteral("SSLoop_%1").arg(e - 7), startStopLoopSchedules[e - 7]);
-        } else {
-            table.Read(QStringLiteral("ObjectID_%1").arg(e), objectIds[e - 15]);
-            table.Read(QStringLiteral("ScheduleID_%1").arg(e), scheduleIds[e - 15]);
-        }
+    }
+    pluginkit::CAssignmentTable scheduled(vn36a.Network_ID, pluginkit::kVN36AScheduleAssignment);
+    scheduled.ReadStored(table);
+    for (int i = 0; i < scheduled.Entries(); ++i) {
+        const int e = pluginkit::kVN36AScheduleAssignment.firstEntry + i;
+        entrySubnets[e - 1] = scheduled.subnet[i];
+        entryNodes[e - 1] = scheduled.node[i];
+        objectIds[i] = scheduled.object[i];
+        scheduleIds[i] = scheduled.value[i];
     }
     using models::vn36a::LoopKind;
     for (int n = 1; n <= int(thermostatLoopKinds.size()); ++n) {
