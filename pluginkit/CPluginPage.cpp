@@ -49,7 +49,12 @@ bool CPluginPage::MayStore() const
 
 void CPluginPage::OnOK()
 {
-    if (MayStore() && !StorePage())
+    // The sheet's store runs every page's store itself.
+    if (m_configSheet.AllPagesStore() || !MayStore())
+        return;
+    if (StorePage())
+        m_configSheet.NoteStored(this);
+    else
         m_storeRefused = true;
 }
 

@@ -10,7 +10,9 @@
 //    then LeavePage (which may refuse by setting it false);
 //  - its store step (StorePage) runs on OK and Apply while the last leaving check passed and Apply
 //    is enabled (or always, on a sheet whose pages always store); false keeps the sheet on the page,
-//    nothing stored. Apply clears its mark.
+//    nothing stored. On a sheet where all pages store, it runs for every page, window or not, inside
+//    the store's transaction (CConfigSheet::StoreAllPages). Apply clears its mark;
+//  - once the store that it stored in is kept, OnStored (what comes after a save, a report).
 //
 //     class COutputPage : public pluginkit::CPluginPageOf<CFcuSheet> {
 //     public:
@@ -63,6 +65,8 @@ protected:
     virtual bool MayStore() const;
     // The page's values into the images (and what else it stores); false keeps the sheet on it.
     virtual bool StorePage() { return true; }
+    // The store that the page stored in was kept.
+    virtual void OnStored() {}
     // Which notifications mark the page modified.
     virtual bool IsChange(int id, int code) const;
     // After each showing: the page's mark follows the Apply state, so that showing it never counts as
@@ -75,6 +79,7 @@ protected:
     void Enable(int id, bool enabled);
 
 private:
+    friend class CConfigSheet;
     CConfigSheet& m_configSheet;
     QString m_helpKeyword;
     bool m_storeRefused = false;
