@@ -60,6 +60,7 @@ void CPluginPage::OnOK()
 
 bool CPluginPage::OnApply()
 {
+    m_appliedWithChanges = ApplyEnabled();
     m_storeRefused = false;
     PropertyPage::OnApply();
     if (m_storeRefused)

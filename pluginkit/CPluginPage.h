@@ -42,6 +42,8 @@ public:
     CConfigImage& Image(const QString& name) const { return m_configSheet.Image(name); }
     // The sheet's Apply button is enabled (false before the sheet has a window).
     bool ApplyEnabled() const;
+    // Apply was enabled when the last OK or Apply reached this page: its store stores a change.
+    bool AppliedWithChanges() const { return m_appliedWithChanges; }
     const QString& HelpKeyword() const { return m_helpKeyword; }
 
     bool OnInitDialog() override;
@@ -83,6 +85,7 @@ private:
     CConfigSheet& m_configSheet;
     QString m_helpKeyword;
     bool m_storeRefused = false;
+    bool m_appliedWithChanges = false;
 };
 
 // A page of a plug-in's own sheet class, which gives the sheet and its context typed; Base is the kit's
