@@ -4,13 +4,41 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QToolTip>
 #include <cstdlib>
 
 namespace pluginkit {
 
 CNumericEditBase::CNumericEditBase(int precision, QWidget* parent) : QLineEdit(parent), m_precision(precision) {}
+
+bool CNumericEditBase::event(QEvent* event)
+{
+    // Before the edits' own key handling, which takes Control+A for a character it refuses.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::SelectAll)) {
+        selectAll();
+        event->accept();
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
+void CNumericEditBase::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    m_selectOnRelease = event->reason() == Qt::MouseFocusReason;
+}
+
+void CNumericEditBase::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    // A click that brought the focus selects the whole text; a drag keeps the part it selected.
+    if (m_selectOnRelease && !hasSelectedText())
+        selectAll();
+    m_selectOnRelease = false;
+}
 
 CNumericEditBase::ClipboardKey CNumericEditBase::ClipboardKeyOf(const QKeyEvent* event)
 {

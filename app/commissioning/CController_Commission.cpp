@@ -91,6 +91,7 @@ private:
 
     int CheckVN36C();
     int CheckKeypane();
+    int CheckFileLayoutKnown();
     int PreCommission();
     std::optional<int> SetUpFileVariables();
     std::optional<int> RunPass(int pass);
@@ -124,6 +125,19 @@ ControllerData CommissioningRun::PluginRecord() const
 int CommissioningRun::CheckVN36C()
 {
     return c.CheckControllerNodeTypeNumber() && c.CheckVN36CVersion() ? 1 : 0;
+}
+
+// A device whose program version the catalogue places no file variable for would get none of them
+// written: it is refused by name before anything is claimed or sent.
+int CommissioningRun::CheckFileLayoutKnown()
+{
+    const QStringList known = m_pDLLGenDbsPtr ? m_pDLLGenDbsPtr->GetFVLayoutVersions(std::uint8_t(m_type))
+                                              : QStringList();
+    if (known.isEmpty() || known.contains(c.m_strVersion))
+        return 1;
+    platform::MessageBox(text(commstr::VERSION_WITHOUT_LAYOUT)
+                             .arg(c.GetName(), c.m_strVersion, known.join(QStringLiteral(", "))));
+    return 0;
 }
 
 int CommissioningRun::CheckKeypane()
@@ -425,6 +439,8 @@ int CommissioningRun::Execute()
     if (!c.CheckControllerNodeTypeNumber())
         return 0;
     Trace(commstr::TRACE_TYPE_END);
+    if (m_mode == 2 && !CheckFileLayoutKnown())
+        return 0;
     if (!c.FetchInUseSelector())
         return 0;
     Trace(commstr::TRACE_SELECTOR_END);

@@ -91,6 +91,8 @@ inline constexpr const char* INTERFACE_NOT_AVAILABLE =
 inline constexpr const char* UNABLE_TO_READ = "Unable to read from controller";
 inline constexpr const char* VN36D_NOT_SUPPORTED =
     "VN36D Brisqel Controller is not supported by Lumetra. Use Brisqel software to configure this controller.";
+// The controller's name, the version the device reports, the versions whose layout the catalogue has.
+inline constexpr const char* VERSION_WITHOUT_LAYOUT = "%1 reports version %2; Lumetra knows the file layout of %3";
 inline constexpr const char* NODE_IN_USE =
     "Attempting to commission a controller logged in (nviInUse) with another tool or workstation.  Aborting "
     "operation.\n";

@@ -73,6 +73,40 @@ TEST(NumericEdit, TypedCharactersKeepANumber)
     EXPECT_FALSE(edit.IsControlPressed());
 }
 
+// Control+A, and the click that brings the focus in, select the whole text, so that what is typed
+// next replaces it: "0.00" becomes "8", never "0.80".
+TEST(NumericEdit, ControlAAndTheClickThatFocusesSelectTheWholeText)
+{
+    QWidget window;
+    CNumericEdit limit(2, &window);
+    CRangeNumericEdit range(2, 0, 100, &window);
+    QLineEdit other(&window);
+    limit.move(0, 0);
+    range.move(0, 40);
+    other.move(0, 80);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    for (CNumericEditBase* edit : std::initializer_list<CNumericEditBase*>{&limit, &range}) {
+        SCOPED_TRACE(edit == &limit ? "numeric edit" : "range edit");
+        edit->setText("0.00");
+        edit->setFocus();
+        edit->setCursorPosition(1);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(edit->selectedText(), "0.00");
+        EXPECT_EQ(typeInto(*edit, "8"), "8");
+
+        edit->setText("0.00");
+        other.setFocus();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(4, edit->height() / 2));
+        ASSERT_TRUE(edit->hasFocus());
+        EXPECT_EQ(edit->selectedText(), "0.00");
+        EXPECT_EQ(typeInto(*edit, "8"), "8");
+        // A click inside the edit that has the focus places the caret.
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(2, edit->height() / 2));
+        EXPECT_FALSE(edit->hasSelectedText());
+    }
+}
+
 TEST(NumericEdit, RangeIsKeptForCallersOnly)
 {
     CNumericEdit edit(1);
