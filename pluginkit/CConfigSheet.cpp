@@ -57,11 +57,14 @@ void CConfigSheet::NoteStored(CPluginPage* page)
 bool CConfigSheet::StorePages()
 {
     for (CPluginPage* page : StoreOrder()) {
+        if (!page->HasWindow() && !page->StoresWithoutWindow())
+            continue;
+        // Noted before it stores: a page that refuses half way is told too.
+        NoteStored(page);
         if (!page->StorePage()) {
             m_refusedPage = page;
             return false;
         }
-        NoteStored(page);
     }
     return true;
 }
@@ -84,10 +87,8 @@ bool CConfigSheet::Store(QString* error)
     const bool stored = m_images.Store(m_options, steps, error);
     if (stored && changed && m_context)
         m_context->MarkConfigChanged();
-    const std::vector<CPluginPage*> pages = std::exchange(m_stored, {});
-    if (stored)
-        for (CPluginPage* page : pages)
-            page->OnStored();
+    for (CPluginPage* page : std::exchange(m_stored, {}))
+        stored ? page->OnStored() : page->OnStoreRefused();
     OnStoreEnded(stored);
     return stored;
 }

@@ -52,9 +52,8 @@ void CPluginPage::OnOK()
     // The sheet's store runs every page's store itself.
     if (m_configSheet.AllPagesStore() || !MayStore())
         return;
-    if (StorePage())
-        m_configSheet.NoteStored(this);
-    else
+    m_configSheet.NoteStored(this);
+    if (!StorePage())
         m_storeRefused = true;
 }
 

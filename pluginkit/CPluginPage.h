@@ -12,7 +12,8 @@
 //    is enabled (or always, on a sheet whose pages always store); false keeps the sheet on the page,
 //    nothing stored. On a sheet where all pages store, it runs for every page, window or not, inside
 //    the store's transaction (CConfigSheet::StoreAllPages). Apply clears its mark;
-//  - once the store that it stored in is kept, OnStored (what comes after a save, a report).
+//  - once the store that it stored in is kept, OnStored (what comes after a save, a report); when it
+//    is refused, OnStoreRefused.
 //
 //     class COutputPage : public pluginkit::CPluginPageOf<CFcuSheet> {
 //     public:
@@ -69,6 +70,12 @@ protected:
     virtual bool StorePage() { return true; }
     // The store that the page stored in was kept.
     virtual void OnStored() {}
+    // The store that the page stored in was refused, nothing of it kept: what the page took for stored
+    // while it stored (a point it set up, the code it got) goes back to what the project holds.
+    virtual void OnStoreRefused() {}
+    // On a sheet where all pages store: the page stores without a window too (its data does not come
+    // from its window).
+    virtual bool StoresWithoutWindow() const { return true; }
     // Which notifications mark the page modified.
     virtual bool IsChange(int id, int code) const;
     // After each showing: the page's mark follows the Apply state, so that showing it never counts as

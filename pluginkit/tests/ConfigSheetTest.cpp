@@ -210,6 +210,7 @@ public:
                                                     Caption() + "~", 0, 0) == 1;
     }
     void OnStored() override { ran << Caption() + " stored"; }
+    void OnStoreRefused() override { ran << Caption() + " refused"; }
 
     short record;
     std::uint8_t value;
@@ -275,7 +276,8 @@ TEST_F(AllPagesStoreTest, APageThatRefusesLeavesTheProjectByteIdenticalAndIsShow
     ASSERT_FALSE(sheet->PressButton(SheetButton::OK));
     EXPECT_FALSE(sheet->HasEnded());
     EXPECT_EQ(testsupport::messages().texts(), QStringList{"First cannot be stored."}) << "its reason alone";
-    EXPECT_EQ(ran, (QStringList{"Second", "First"})) << "no page told of a store that was not kept";
+    EXPECT_EQ(ran, (QStringList{"Second", "First", "Second refused", "First refused"}))
+        << "each page that stored, the refusing one too, told that nothing was kept";
     EXPECT_EQ(testsupport::fileDigest(projectPath), before) << "the second page's record and image as they were";
     EXPECT_EQ(Record(213), "");
     EXPECT_FALSE(context.ConfigChanged());
