@@ -164,6 +164,14 @@ std::vector<AssignmentItem> CAssignmentTable::Removed() const {
     return removed;
 }
 
+QStringList CAssignmentTable::Offered(QStringList candidates) const {
+    for (const AssignmentItem& item : m_edited)
+        if (!item.Empty()) candidates.removeAll(item.text);
+    for (const AssignmentItem& item : Removed())
+        if (!candidates.contains(item.text)) candidates << item.text;
+    return candidates;
+}
+
 std::vector<AssignmentItem*> CAssignmentTable::Added() {
     std::vector<AssignmentItem*> added;
     for (AssignmentItem& item : m_edited)

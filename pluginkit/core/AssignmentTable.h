@@ -93,6 +93,9 @@ public:
     // The opened items no longer edited, and the edited ones not opened.
     std::vector<AssignmentItem> Removed() const;
     std::vector<AssignmentItem*> Added();
+    // The project's candidates as the items not yet stored change them: without the edited items,
+    // with the removed ones.
+    QStringList Offered(QStringList candidates) const;
     // The edited items are now the stored ones.
     void Applied() { m_opened = m_edited; }
 
