@@ -105,6 +105,14 @@ void CAssignmentTable::Assign(int e, const AssignmentTarget& target, int entryVa
     value[e] = std::uint16_t(entryValue);
 }
 
+bool CAssignmentTable::Place(AssignmentItem& item, const AssignmentTarget& target) {
+    const int e = FindEntry(item.text);
+    if (e < 0) return false;
+    Assign(e, target, item.value);
+    item.entry = e;
+    return true;
+}
+
 void CAssignmentTable::Clear(int e) {
     subnet[e] = node[e] = 0;
     object[e] = value[e] = 0;

@@ -80,6 +80,9 @@ public:
     // Entry e given to the target with the value, or freed.
     void Assign(int e, const AssignmentTarget& target, int value);
     void Clear(int e);
+    // The item's target given the entry that holds it, else the first free one, with the item's
+    // value; the item learns its entry. False when no entry is free.
+    bool Place(AssignmentItem& item, const AssignmentTarget& target);
 
     // The assigned entries become the opened and the edited items.
     void Begin();

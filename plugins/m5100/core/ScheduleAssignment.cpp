@@ -6,7 +6,6 @@
 #include "AssignmentTargets.h"
 #include "CNVBindHelper.h"
 #include "ControllerModels.h"
-#include "VN36C.h"
 
 namespace m5100 {
 
@@ -51,21 +50,16 @@ bool CScheduleAssignment::Bind(const QString& name, int slot, bool make)
     const std::optional<pluginkit::AssignmentTarget> target = pluginkit::ResolveAssignmentTarget(network, name);
     if (!target || slot < 0 || slot >= kSlots)
         return false;
-    QString input;
-    if (target->object) {
-        input = models::vn36c::ScheduleInputName(target->object->Object_ID);
+    const std::optional<QString> input = pluginkit::ScheduleInputOf(*target);
+    if (!input)
+        return false;
+    if (target->object)
         pluginkit::CountObjectSchedule(*target->object, make);
-    } else {
-        const std::optional<QString> schedule = pluginkit::ScheduleInputOf(target->controller.Controller_Type);
-        if (!schedule)
-            return false;
-        input = *schedule;
-    }
     const QString output = QStringLiteral("nvoOccSchedule%1").arg(slot);
     pluginkit::CNVBindHelper helper(short(m_scheduler.Network_ID), m_callback);
-    return make ? helper.BindNVsMarkingControllers(&m_scheduler, &target->controller, output, input, 0, 2,
+    return make ? helper.BindNVsMarkingControllers(&m_scheduler, &target->controller, output, *input, 0, 2,
                                                    kBindingValue) != 0
-                : helper.UnbindNVsByNameMarkingControllers(&m_scheduler, &target->controller, output, input) != 0;
+                : helper.UnbindNVsByNameMarkingControllers(&m_scheduler, &target->controller, output, *input) != 0;
 }
 
 QStringList CScheduleAssignment::Apply()
@@ -83,8 +77,7 @@ QStringList CScheduleAssignment::Apply()
     }
     for (pluginkit::AssignmentItem* item : Added()) {
         const std::optional<pluginkit::AssignmentTarget> target = pluginkit::ResolveAssignmentTarget(network, item->text);
-        const int slot = target ? FindEntry(item->text) : -1;
-        if (slot < 0) {
+        if (!target || FindEntry(item->text) < 0) {
             failed << item->text;
             continue;
         }
@@ -93,9 +86,8 @@ QStringList CScheduleAssignment::Apply()
                                                                  target->controller.Subnet_ID,
                                                                  target->controller.Controller_ID,
                                                                  target->controller.Controller_Name, 1);
-        Assign(slot, *target, 1);
-        item->entry = slot;
-        if (!Bind(item->text, slot, true))
+        Place(*item, *target);
+        if (!Bind(item->text, item->entry, true))
             failed << item->text;
     }
     Applied();

@@ -78,11 +78,7 @@ void CLoadShedding::AddShedEntry(ShedItem& item)
                                                           target->controller.Controller_Name,
                                                           std::uint8_t(item.value));
     }
-    const int e = FindEntry(item.text);
-    if (e < 0)
-        return;
-    Assign(e, *target, item.value);
-    item.entry = e;
+    Place(item, *target);
 }
 
 bool CLoadShedding::BindShedEntry(const QString& text, int entry, bool bind)

@@ -8,7 +8,6 @@
 #include "CNVBindHelper.h"
 #include "ControllerModels.h"
 #include "PluginExports.h"
-#include "VN36C.h"
 
 namespace vn36a {
 
@@ -49,11 +48,7 @@ void CScheduleAssignment::AddScheduledEntry(AssignmentItem& item)
                                                              target->controller.Controller_Name,
                                                              std::uint8_t(item.value));
     }
-    const int e = FindEntry(item.text);
-    if (e < 0)
-        return;
-    Assign(e, *target, item.value);
-    item.entry = e;
+    Place(item, *target);
 }
 
 void CScheduleAssignment::RemoveScheduledEntry(const QString& text)
@@ -74,23 +69,18 @@ bool CScheduleAssignment::BindScheduleOutput(const QString& text, int entry, boo
         pluginkit::ResolveAssignmentTarget(m_hmr.Network_ID, text);
     if (!target || entry < 0)
         return false;
-    QString input;
-    if (target->object) {
-        input = models::vn36c::ScheduleInputName(target->object->Object_ID);
+    // "nviOccSchedule" of an M5100 or a K2410, "nviTodEvent" of the others, as their catalogues mark them.
+    const std::optional<QString> input = pluginkit::ScheduleInputOf(*target);
+    if (!input)
+        return false;
+    if (target->object)
         pluginkit::CountObjectSchedule(*target->object, make);
-    } else {
-        // "nviOccSchedule" of an M5100 or a K2410, "nviTodEvent" of the others, as their catalogues mark them.
-        const std::optional<QString> schedule = pluginkit::ScheduleInputOf(target->controller.Controller_Type);
-        if (!schedule)
-            return false;
-        input = *schedule;
-    }
     const QString output = QStringLiteral("nvoTodEventCmd_%1").arg(entry);
     pluginkit::CNVBindHelper helper(short(m_hmr.Network_ID), m_context.m_pfnControllerChanged);
     if (make)
-        return helper.BindNVsMarkingControllers(&m_hmr, &target->controller, output, input,
+        return helper.BindNVsMarkingControllers(&m_hmr, &target->controller, output, *input,
                                                 bindrole::ScheduleAssignment) != 0;
-    return helper.UnbindNVsByNameMarkingControllers(&m_hmr, &target->controller, output, input) != 0;
+    return helper.UnbindNVsByNameMarkingControllers(&m_hmr, &target->controller, output, *input) != 0;
 }
 
 QStringList CScheduleAssignment::Store(pluginkit::CConfigImage& image)
