@@ -18,6 +18,7 @@
 #include "VN36A.h"
 
 #include <functional>
+#include <tuple>
 #include <vector>
 
 namespace vn36a {
@@ -271,7 +272,8 @@ QString CHmrRemotePoints::GetRioOutputName(const QString& module, int n)
 int CHmrRemotePoints::AssignRemotePoint(const QString& pointText, const QString& usage, std::uint16_t& code,
                                         int pointKind, const QString& pageKind)
 {
-    const auto [controller, point] = SplitPointText(pointText);
+    QString controller, point;
+    std::tie(controller, point) = SplitPointText(pointText);
     const std::optional<ControllerData> remote = ControllerNamed(controller);
     if (!remote)
         return 0;
@@ -309,7 +311,8 @@ int CHmrRemotePoints::AssignRemotePoint(const QString& pointText, const QString&
 int CHmrRemotePoints::AssignByBinding(const QString& text, const QString& usage, std::uint16_t& code, int pointKind,
                                       const QString& pageKind, const QString& pointName)
 {
-    const auto [controller, name] = SplitPointText(text);
+    QString controller, name;
+    std::tie(controller, name) = SplitPointText(text);
     QString nv = name;
     const std::optional<ControllerData> remote = ControllerNamed(controller);
     if (!remote)
@@ -406,7 +409,8 @@ int CHmrRemotePoints::AssignByBinding(const QString& text, const QString& usage,
 
 int CHmrRemotePoints::AssignSpareCommandOutput(const QString& text, std::uint16_t& code, const QString& pointName)
 {
-    const auto [controller, nv] = SplitPointText(text);
+    QString controller, nv;
+    std::tie(controller, nv) = SplitPointText(text);
     const std::optional<ControllerData> remote = ControllerNamed(controller);
     if (!remote)
         return 0;
@@ -441,8 +445,10 @@ int CHmrRemotePoints::AssignSpareCommandOutput(const QString& text, std::uint16_
 int CHmrRemotePoints::AssignByGeneralPoll(const QString& text, const QString& usage, std::uint16_t& code,
                                           const QString& pointName)
 {
-    const auto [controller, rest] = SplitPointText(text);
-    const auto [nv, field] = SplitPointText(rest);
+    QString controller, rest;
+    std::tie(controller, rest) = SplitPointText(text);
+    QString nv, field;
+    std::tie(nv, field) = SplitPointText(rest);
     const std::optional<ControllerData> remote = ControllerNamed(controller);
     if (!remote)
         return 0;
@@ -469,7 +475,8 @@ void CHmrRemotePoints::UnassignRemotePoint(std::uint16_t code, const QString& po
     const int number = PointNumber(code);
     // The row is blanked in the same transaction as the take-down, so that a failure leaves both.
     Transacted([&](std::vector<ControllerData>& changed) {
-        const auto [controller, point] = SplitPointText(pointText);
+        QString controller, point;
+        std::tie(controller, point) = SplitPointText(pointText);
         const std::optional<ControllerData> remote = ControllerNamed(controller);
         const std::optional<std::pair<QString, int>> fetched =
             remote ? Fetched(DigitalOutKind(pageKind), remote->Controller_Type, point) : std::nullopt;
@@ -500,7 +507,8 @@ void CHmrRemotePoints::UnassignRemotePoint(std::uint16_t code, const QString& po
 
 bool CHmrRemotePoints::UnbindRemotePoint(const QString& text, const QString& usage)
 {
-    const auto [controller, nv] = SplitPointText(text);
+    QString controller, nv;
+    std::tie(controller, nv) = SplitPointText(text);
     const std::optional<ControllerData> remote = ControllerNamed(controller);
     if (!remote)
         return false;
@@ -591,7 +599,8 @@ QString CHmrRemotePoints::FormatStoredPointText(const QString& stored, int kind,
 {
     if (kind != kind::RioDigitalOutput)
         return stored;
-    const auto [controller, nv] = SplitPointText(stored);
+    QString controller, nv;
+    std::tie(controller, nv) = SplitPointText(stored);
     const std::optional<ControllerData> remote = ControllerNamed(controller);
     if (!remote)
         return stored;
