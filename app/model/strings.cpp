@@ -210,8 +210,8 @@ const platform::StringTable& appStrings()
                                 "and the dial modifiers * # , + W T P - ( ) may appear in it. Correct it in Edit "
                                 "Network."},
         {IDS_INSTANCE_FILE_STUCK, "Lumetra cannot start: the file %1, by which it makes sure that only one copy "
-                                  "runs, belongs to another user, and no running copy answers on it. Ask that user "
-                                  "or the administrator to remove the file."},
+                                  "runs, is in the way, no running copy answers on it, and it cannot be removed (%2). "
+                                  "Remove it, then start Lumetra again."},
     };
     return table;
 }

@@ -209,7 +209,6 @@ protected:
         comm::resetZazaDariBinding();
         comm::connectionState() = comm::ConnectionState();
         lonkit::resetKit();
-        CTestApp::SetInstanceServerDirectory(platform::runtimeDirectory());
         m_app = std::make_unique<CTestApp>(CreateLonCommServices());
         ASSERT_NE(m_app->InitInstance({"Lumetra", demo::kProject, demo::kNetwork}), 0);
         m_started = true;
@@ -257,7 +256,6 @@ protected:
         lonkit::resetKit();
         comm::connectionState() = comm::ConnectionState();
         comm::resetZazaDariBinding();
-        CTestApp::SetInstanceServerDirectory({});
         m_vn36b.Stop();
         StopLonsim();
         platform::setDataDirectory(m_savedData);

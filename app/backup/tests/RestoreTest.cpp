@@ -4,6 +4,7 @@
 #include "BackupTestSupport.h"
 #include "CBinderDLL.h"
 #include "CConfigImage.h"
+#include "CController.h"
 #include "CLogFile.h"
 #include "ControllerModels.h"
 #include "IsProjectDatabase.h"
@@ -805,6 +806,43 @@ TEST_F(RestoreTest, AControllerThatIsNoLongerCommissionedIsToldWithWhatChangedIt
                                      "SELECT \"Controller_Name\", \"Config_State\" FROM \"Controllers\" ORDER BY "
                                      "\"Controller_ID\""),
               (QStringList{"FCU_1|2", "HMR_1|1", "VAV_1|1"}));
+}
+
+// A project of release 1 with a controller of every model, restored without a window system: every
+// shipped plug-in's repair runs headless (their wait cursors among them) and the project is restored.
+TEST_F(RestoreTest, ARelease1ProjectOfEveryModelRestoresThroughTheShippedPluginsWithoutAWindow)
+{
+    UseShippedPlugins();
+    CProject* project = Create("Plant1");
+    ASSERT_NE(project, nullptr);
+    CSubnet* floor = modeltest::AddSubnet(*AddCurrentNetwork("North", 1193046, 3), 2, "FLOOR 1");
+    QStringList added;
+    for (const models::ControllerModel& model : models::All()) {
+        if (!model.namePrefix || !model.catalogue)
+            continue;
+        auto* controller = new CController;
+        controller->SetName(QLatin1String(model.namePrefix) + QString::number(added.size() + 1));
+        controller->SetControllerType(model.type);
+        controller->SetNeuronID("000000000000");
+        if (floor->AddController(controller, 1, 0) == 1)
+            added << QString::number(model.type);
+        else
+            delete controller;
+    }
+    for (const int type : {ctype::VN36A, ctype::VN36C, ctype::Keypane2, ctype::RIO, ctype::UnitVent, ctype::VAVII})
+        EXPECT_TRUE(added.contains(QString::number(type))) << type;
+    project->ProjectDatabase()->ExecuteSQL("UPDATE \"Projects\" SET \"Version\" = '01.00.00.00'");
+    const QString set = BackUp();
+    DeleteProject("Plant1");
+    testsupport::messages().clear();
+
+    ASSERT_EQ(Restore(set), 1) << LogLines().join('\n').toStdString();
+    EXPECT_EQ(LogLines().filter("did not complete"), QStringList()) << LogLines().join('\n').toStdString();
+    for (const char* ran : {"Upgrading the RIO controller database: done.", "Upgrading the HMR controller database: done.",
+                            "Upgrading the UV controller database: done."})
+        EXPECT_TRUE(LogLines().contains(ran)) << ran << " is told";
+    EXPECT_EQ(testsupport::queryRows(*Current()->ProjectDatabase(), "SELECT count(*) FROM \"Controllers\"").value(0),
+              QString::number(added.size()));
 }
 
 TEST_F(RestoreTest, AFailingStepLeavesTheOverwrittenProjectAsItWas)
