@@ -3,6 +3,7 @@
 // with the whole chain of upgrades and repairs, the shipped plug-ins' included. A set the restore
 // refuses leaves nothing behind; one it takes is a project the program opens.
 // Input: [header length, 2 bytes][header][log length, 2 bytes][log][data file].
+// LUMETRA_FUZZ_VERBOSE=1 tells of each input whether it was restored, and the restore log's last line.
 // LUMETRA_FUZZ_WRITE_SEED=<folder> writes seeds of sets the program backed up into the folder, and
 // exits: a project of one network, one with a controller of every model, and that one as release 1
 // saved it (so that the plug-ins' repairs of release 1 run).
@@ -112,7 +113,7 @@ void writeSeed(const QString& seeds, const QString& name, bool everyModel, const
     if (release)
         project->ProjectDatabase()->ExecuteSQL(QStringLiteral("UPDATE \"Projects\" SET \"Version\" = ?"),
                                                {QString::fromLatin1(release)});
-    const QString data = folder("made") + '/' + name + ".ntb";
+    QString data = folder("made") + '/' + name + ".ntb";
     if (project->Backup(data) != 1)
         seedFailed("the backup is not made");
     const QByteArray seed =
@@ -183,7 +184,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     auto* project = new CProject(workspace);
     workspace->SetCurrentProject(project);
     QString source = sets + "/Set.ntb";
-    if (project->Restore(source, root, QStringLiteral("Fuzz_Restore.log"), 1)) {
+    const int restored = project->Restore(source, root, QStringLiteral("Fuzz_Restore.log"), 1);
+    if (std::getenv("LUMETRA_FUZZ_VERBOSE")) {
+        const QStringList lines = QString::fromUtf8(readFile(platform::logFilePath("Fuzz_Restore.log")))
+                                      .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        const QStringList told = lines.filter(QStringLiteral("completed")) + lines.filter(QStringLiteral("failed"));
+        std::fprintf(stderr, "restored %d: %s\n", restored, qPrintable(told.join(QStringLiteral(" | ")).left(400)));
+    }
+    if (restored) {
         const QString name = project->GetName();
         project->Close();
         workspace->DeleteProjectFiles(name);
