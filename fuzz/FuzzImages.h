@@ -10,6 +10,7 @@
 #include "FuzzProject.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -47,6 +48,17 @@ public:
     {
         while (m_project.db().TransactionDepth() > 0)
             m_project.db().Rollback_Transaction();
+    }
+
+    // One run: the chunks in, the body handed a scratch file for a report, everything taken back.
+    template <class Body> void run(const std::uint8_t* data, std::size_t size, Body&& body)
+    {
+        begin(data, size);
+        FILE* report = std::tmpfile();
+        body(report);
+        if (report)
+            std::fclose(report);
+        end();
     }
 
     const QStringList& images() const { return m_images; }

@@ -39,21 +39,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > 32768)
         return 0;
-    images->begin(data, size);
-    FILE* report = std::tmpfile();
     using keypane2::CKeypane2App;
-    pluginkit::GuardedExport<CKeypane2App>({.record = display}, [&](CKeypane2App& kp) {
-        keypane2::WriteConfigurationSummary(kp, report);
+    images->run(data, size, [&](FILE* report) {
+        pluginkit::GuardedExport<CKeypane2App>({.record = display}, [&](CKeypane2App& kp) {
+            keypane2::WriteConfigurationSummary(kp, report);
+        });
+        pluginkit::GuardedExport<CKeypane2App>({.record = display}, 0,
+                                               [](CKeypane2App& kp) { return keypane2::UpdateUnitStatusImages(kp); });
+        pluginkit::GuardedExport<CKeypane2App>({.record = display}, 0,
+                                               [](CKeypane2App& kp) { return keypane2::UpdateKeypaneDatabase(kp); });
+        pluginkit::GuardedExport<CKeypane2App>({.record = manager}, 0, [&](CKeypane2App& kp) {
+            return keypane2::CheckIfNodeConfigured(kp, manager, 0, nullptr, false);
+        });
     });
-    pluginkit::GuardedExport<CKeypane2App>({.record = display}, 0,
-                                           [](CKeypane2App& kp) { return keypane2::UpdateUnitStatusImages(kp); });
-    pluginkit::GuardedExport<CKeypane2App>({.record = display}, 0,
-                                           [](CKeypane2App& kp) { return keypane2::UpdateKeypaneDatabase(kp); });
-    pluginkit::GuardedExport<CKeypane2App>({.record = manager}, 0, [&](CKeypane2App& kp) {
-        return keypane2::CheckIfNodeConfigured(kp, manager, 0, nullptr, false);
-    });
-    if (report)
-        std::fclose(report);
-    images->end();
     return 0;
 }

@@ -39,16 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > 16384)
         return 0;
-    images->begin(data, size);
-    FILE* report = std::tmpfile();
-    pluginkit::GuardedExport<vn36a::CHmrContext>({.record = manager}, [&](vn36a::CHmrContext& context) {
-        vn36a::DocumentController(context, report);
+    images->run(data, size, [&](FILE* report) {
+        pluginkit::GuardedExport<vn36a::CHmrContext>({.record = manager}, [&](vn36a::CHmrContext& context) {
+            vn36a::DocumentController(context, report);
+        });
+        pluginkit::GuardedExport<vn36a::CHmrContext>({}, 0, [&](vn36a::CHmrContext& context) {
+            return vn36a::RepairRestoredProject(context, QStringLiteral("Fuzz_Restore.log"));
+        });
     });
-    pluginkit::GuardedExport<vn36a::CHmrContext>({}, 0, [&](vn36a::CHmrContext& context) {
-        return vn36a::RepairRestoredProject(context, QStringLiteral("Fuzz_Restore.log"));
-    });
-    if (report)
-        std::fclose(report);
-    images->end();
     return 0;
 }

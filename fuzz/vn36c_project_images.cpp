@@ -42,16 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > 16384)
         return 0;
-    images->begin(data, size);
-    FILE* report = std::tmpfile();
-    pluginkit::GuardedExport<vn36c::CVN36CContext>({.record = plant}, [&](vn36c::CVN36CContext& context) {
-        vn36c::DocumentController(context, report);
+    images->run(data, size, [&](FILE* report) {
+        pluginkit::GuardedExport<vn36c::CVN36CContext>({.record = plant}, [&](vn36c::CVN36CContext& context) {
+            vn36c::DocumentController(context, report);
+        });
+        pluginkit::GuardedExport<vn36c::CVN36CContext>({.record = plant}, 0, [&](vn36c::CVN36CContext& context) {
+            return vn36c::BlankOutUnassociatedRioEntries(context);
+        });
     });
-    pluginkit::GuardedExport<vn36c::CVN36CContext>({.record = plant}, 0, [&](vn36c::CVN36CContext& context) {
-        return vn36c::BlankOutUnassociatedRioEntries(context);
-    });
-    if (report)
-        std::fclose(report);
-    images->end();
     return 0;
 }

@@ -310,6 +310,23 @@ protected:
     {
         return QString::fromUtf8(readAll(platform::logFilePath(name))).split("\r\n", Qt::SkipEmptyParts);
     }
+    // The batch-restore dialog answers with every file of the sets folder and the log "Site.log".
+    void ChooseEverySetForTheBatch()
+    {
+        Frame()->SetDialogRunner([this](QDialog& dialog, const QString&) {
+            auto* files = qobject_cast<CRestoreFilesDlg*>(&dialog);
+            EXPECT_NE(files, nullptr);
+            if (!files)
+                return int(QDialog::Rejected);
+            files->show();
+            Control<QLineEdit>(files, 1387)->setText(m_sets);
+            Control<QLineEdit>(files, 1387)->editingFinished();
+            Control<QPushButton>(files, 1027)->click();
+            Control<QLineEdit>(files, 1388)->setText("Site.log");
+            Control<QPushButton>(files, 1)->click();
+            return files->result();
+        });
+    }
     // The restored project Plant is open in the window.
     void ExpectPlantOpen()
     {
@@ -335,19 +352,7 @@ TEST_F(RestoreCommandsTest, BatchRestoreRestoresTheChosenFilesSilently)
 {
     const QString set = BackUpAndDeletePlant();
     ASSERT_TRUE(Frame()->IsCommandEnabled(ID_BATCH_RESTORE));
-    Frame()->SetDialogRunner([this](QDialog& dialog, const QString&) {
-        auto* files = qobject_cast<CRestoreFilesDlg*>(&dialog);
-        EXPECT_NE(files, nullptr);
-        if (!files)
-            return int(QDialog::Rejected);
-        files->show();
-        Control<QLineEdit>(files, 1387)->setText(m_sets);
-        Control<QLineEdit>(files, 1387)->editingFinished();
-        Control<QPushButton>(files, 1027)->click();
-        Control<QLineEdit>(files, 1388)->setText("Site.log");
-        Control<QPushButton>(files, 1)->click();
-        return files->result();
-    });
+    ChooseEverySetForTheBatch();
     closeRestoreNotice();
     ASSERT_TRUE(Frame()->ExecuteCommand(ID_BATCH_RESTORE));
     ExpectPlantOpen();
@@ -383,19 +388,7 @@ TEST_F(RestoreCommandsTest, ADamagedSetIsRefusedByNameAndABatchGoesOnPastIt)
     }
     const QString refused = LoadString(IDS_RESTORE_DAMAGED).arg(damaged, "%1").section("%1", 0, 0);
 
-    Frame()->SetDialogRunner([this](QDialog& dialog, const QString&) {
-        auto* files = qobject_cast<CRestoreFilesDlg*>(&dialog);
-        EXPECT_NE(files, nullptr);
-        if (!files)
-            return int(QDialog::Rejected);
-        files->show();
-        Control<QLineEdit>(files, 1387)->setText(m_sets);
-        Control<QLineEdit>(files, 1387)->editingFinished();
-        Control<QPushButton>(files, 1027)->click();
-        Control<QLineEdit>(files, 1388)->setText("Site.log");
-        Control<QPushButton>(files, 1)->click();
-        return files->result();
-    });
+    ChooseEverySetForTheBatch();
     closeRestoreNotice();
     ASSERT_TRUE(Frame()->ExecuteCommand(ID_BATCH_RESTORE));
     // Plant is restored whichever came first; the damaged set left nothing.
