@@ -624,10 +624,10 @@ QString CCorvexDatabase::PageFault()
         const QString check = Scalar(QStringLiteral("PRAGMA quick_check")).toString();
         if (check == QLatin1String("ok"))
             return {};
-        // The first findings tell enough; the check may list every page after them.
+        // The first finding tells enough; the check may list the pages that follow from it.
         QStringList lines = check.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         lines.removeIf([](const QString& line) { return line.startsWith(QLatin1String("*** ")); });
-        return lines.isEmpty() ? check : QStringList(lines.mid(0, 3)).join(QStringLiteral("; "));
+        return lines.isEmpty() ? check : lines.first();
     } catch (const CDBException& error) {
         return error.m_strError;
     }

@@ -88,7 +88,7 @@ void ShowStatus(CWorkspace* workspace, const QString& text, bool traced)
 // A failure before the chain: the line into the log, the box only when not silent.
 int Fail(RestoreJob& job, const QString& logged, const QString& shown)
 {
-    job.failure = shown.isEmpty() || logged.startsWith(shown) ? logged : logged + QLatin1Char('\n') + shown;
+    job.failure = shown.isEmpty() ? logged : logged.startsWith(shown) ? shown : logged + QLatin1Char('\n') + shown;
     Log(job, logged);
     if (!job.silent && !shown.isEmpty())
         platform::MessageBox(shown);

@@ -20,7 +20,7 @@ CRestoreLogDlg::CRestoreLogDlg(QWidget* parent) : QDialog(parent), m_text(new QP
     auto* layout = new QVBoxLayout(this);
     m_text->setObjectName(QStringLiteral("text"));
     m_text->setReadOnly(true);
-    m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     layout->addWidget(m_text);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
