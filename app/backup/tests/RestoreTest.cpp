@@ -740,6 +740,31 @@ TEST_F(RestoreTest, ADamagedOrForeignSetIsRefusedByNameWithItsReason)
     EXPECT_EQ(Restore(good), 1) << LogLines().join('\n').toStdString();
 }
 
+// A set whose pages are sound but whose tables refuse what a step writes (an index of its own that a
+// new row breaks): the database's error in that step is the step's failure, told with where and why;
+// nothing is restored, and the restore returns as any failed one does.
+TEST_F(RestoreTest, AStepThatTheDatabaseFailsIsThatStepsFailure)
+{
+    UseShippedPlugins();
+    ASSERT_NE(MakePlant(), nullptr);
+    const QString set = BackUp();
+    DeleteProject("Plant1");
+    Change(set, {"UPDATE \"Projects\" SET \"Version\" = '01.00.00.00'",
+                 "DELETE FROM \"Controller_File_Variable_Data\" WHERE \"FileVarName\" = 'Counter_Config'",
+                 "CREATE UNIQUE INDEX \"Theirs\" ON \"Controller_File_Variable_Data\" (\"Controller_ID\") WHERE "
+                 "\"FileVarName\" IN ('Counter_Config', 'User_Attribute_Name_Table')"});
+    QString failure;
+    EXPECT_EQ(Restore(set, 1, "Plant1_Restore.log", &failure), 0);
+    const QStringList lines = LogLines();
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines.mid(lines.size() - 2), (QStringList{"Restore operation failed.", kSeparator}));
+    EXPECT_TRUE(failure.contains("UNIQUE constraint failed")) << failure.toStdString();
+    EXPECT_TRUE(failure.contains("HMR_1 of network North")) << failure.toStdString();
+    EXPECT_TRUE(lines.contains(failure)) << lines.join('\n').toStdString();
+    EXPECT_TRUE(filesBelow(m_root).isEmpty()) << filesBelow(m_root).join(' ').toStdString();
+    EXPECT_EQ(Current(), nullptr);
+}
+
 // Names the name fields refuse (":" separates "controller:point" texts) and images longer than their
 // file variable are what no program of ours makes: the restore renames the one by the fields' rule and
 // cuts the other to its file variable's length, each told in the log, and no controller is the less
