@@ -257,12 +257,20 @@ std::optional<std::vector<std::unique_ptr<Device>>> parseSite(const std::string&
                 d.faults.reorderFilePackets = true;
             else if (k == "refuse-close")
                 d.faults.refuseClose = true;
+            else if (k == "quiet-file-status")
+                d.faults.quietFileStatus = true;
             else if (k == "refuse-file-position" && number(arg))
                 d.faults.refuseFilePositions = static_cast<int>(*number(arg));
             else if (k == "drive-keeps-reading")
                 d.faults.driveKeepsReading = true;
-            else if (k == "silent-from" && number(arg))
+            else if (k == "silent-from" && number(arg)) {
                 d.faults.silentFrom = static_cast<int>(*number(arg));
+                if (w.size() > 3) {
+                    if (!number(w[3]))
+                        return fail("silent-from N [COUNT]");
+                    d.faults.silentFor = static_cast<int>(*number(w[3]));
+                }
+            }
             else if (k == "refuse" && number(arg)) {
                 Refusal r;
                 r.code = static_cast<std::uint8_t>(*number(arg));

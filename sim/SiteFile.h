@@ -22,7 +22,9 @@
 // variables, as a new device holds them); bytes OFFSET HEX writes into the file of the file line
 // before it, so that a file's records can be given one a line.
 // faults: no-answer, fail CODE|all, duplicate-discovery, drop-file-packet N, reorder-file-packets,
-// refuse-close, refuse-file-position N (the first N positions refused), busy-in-use [HEX], silent-from N (the N-th request and all after go unanswered),
+// refuse-close, refuse-file-position N (the first N positions refused), quiet-file-status (the file
+// status answers a fetch and is never sent unasked), busy-in-use [HEX], silent-from N [COUNT] (the
+// N-th request and all after go unanswered, or only COUNT requests from it, each with its retries),
 // refuse CODE [FROM [INDEX]] (CODE from its FROM-th time on, only for that NV or table index; 128
 // for NV updates), drive-keeps-reading (a drive's fault or counter reset command leaves the value: a
 // VFD clears NV 5 on an update of NV 10 and NV 4 on NV 11, a TK VFD NV 37 on 11 and 36 on 12).

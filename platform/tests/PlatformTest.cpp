@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QApplication>
 #include <QLabel>
+#include <QDialog>
 #include <QMessageBox>
 #include <QHelpEvent>
 #include <QPushButton>
@@ -422,6 +423,28 @@ TEST(GuiServices, ToolTipsShowNamesAsTheyStand)
     EXPECT_EQ(tip->textFormat(), Qt::PlainText);
     EXPECT_EQ(tip->text(), name + QStringLiteral(" again"));
     QToolTip::hideText();
+}
+
+// A box comes up in front of the window it is about: the modal dialog that runs, whichever window
+// the system takes for the active one (offscreen: none).
+TEST(GuiServices, ABoxIsOwnedByTheModalDialogThatRuns)
+{
+    const platform::MessageHandler recorder = platform::setMessageHandler({});
+    platform::installGuiMessageHandler();
+    QWidget main;
+    main.show();
+    QDialog dialog(&main);
+    dialog.open();
+    QWidget* owner = nullptr;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            owner = box->parentWidget();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    platform::MessageBox("Unable to read the log");
+    platform::setMessageHandler(recorder);
+    EXPECT_EQ(owner, &dialog);
 }
 
 TEST(GuiServices, HelpShowsInTheProgramsOwnWindowAndSaysWhenATopicHasNoPage)

@@ -191,3 +191,37 @@ TEST(SiteFile, FactoryFilesAndLiveReadings)
     clock.advance(120000);
     EXPECT_EQ(spaceTemp("K2410-STILL"), 0);
 }
+
+// A device that drops off the channel for a moment: from the N-th request COUNT requests go
+// unanswered, the retries of the last one too, and then it answers again.
+TEST(SiteFile, ASilenceOfSomeRequestsEndsAfterThem)
+{
+    std::string error;
+    auto devices = parseSite("device A type=1 neuron=000000000001 domain=12 subnet=1 node=5\n"
+                             "  fault silent-from 2 2\n",
+                             &error);
+    ASSERT_TRUE(devices) << error;
+    Device& d = *(*devices)[0];
+    EXPECT_EQ(d.faults.silentFor, 2);
+    lonproto::Packet request;
+    request.pdu = lonproto::PduFormat::Session;
+    request.type = lonproto::kRequest;
+    request.format = lonproto::AddressFormat::NeuronId;
+    request.neuronId = d.neuronId();
+    request.srcSubnet = 1;
+    request.srcNode = 1;
+    request.apdu = {lonproto::code::kQueryStatus};
+    const auto logged = [&](std::uint8_t transaction) {
+        request.transaction = transaction;
+        d.receive(request);
+        return d.log.size();
+    };
+    EXPECT_EQ(logged(1), 1u);
+    EXPECT_EQ(logged(2), 1u) << "the second request";
+    EXPECT_EQ(logged(2), 1u) << "its retry";
+    EXPECT_EQ(logged(3), 1u) << "the third";
+    EXPECT_EQ(logged(3), 1u) << "its retry";
+    EXPECT_EQ(logged(4), 2u) << "answered again";
+
+    EXPECT_FALSE(parseSite("device A\nfault silent-from 2 x", &error));
+}

@@ -53,7 +53,7 @@ constexpr ColumnHeading kHeadings[] = {
     {"Last Error Logged", "Last Error Logged"},
     {"Transmission errors", "Transmission errors"},
     {"Transaction timeouts", "Transaction timeouts"},
-    {"Recieve transaction full errors", "Recieve transaction full errors"},
+    {"Receive transaction full errors", "Receive transaction full errors"},
     {"Lost messages", "Lost messages"},
     {"Missed messages", "Missed messages"},
     {"", ""},
@@ -204,8 +204,10 @@ bool COnlineDeviceStatusDlg::OnInitDialog()
     objdlg::WaitCursor wait;
     int rows = 0;
     {
-        // Finding the nodes and reading each takes seconds: the status bar shows it.
+        // Finding the nodes and reading each takes seconds: the status bar shows it, and past a second
+        // the program's progress box in front of the window that opened the dialog.
         objdlg::StatusProgress progress(text(devstr::READING_STATUS), 1);
+        objdlg::ProgressBox box(parentWidget() ? parentWidget()->window() : nullptr, text(devstr::READING_STATUS));
         if (!create)
             m_status.LoadStatusTexts();
         m_status.FindNodes();

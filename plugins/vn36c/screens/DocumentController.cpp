@@ -53,6 +53,7 @@ void DocumentController(CVN36CContext& context, FILE* report)
     sheet.InitRemoteTables();
     for (int index : ReadProgramOrder())
         read(index);
+    context.TellResetPoints();
     sheet.RegisterIOPoints();
     sheet.RegisterAllPoints();
 
