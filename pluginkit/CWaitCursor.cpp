@@ -5,19 +5,30 @@
 
 namespace pluginkit {
 
-CWaitCursor::CWaitCursor()
+namespace {
+// An export run without a window system (a restore run headless) has no cursor to change.
+bool HasCursor()
 {
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+} // namespace
+
+CWaitCursor::CWaitCursor() : m_shown(HasCursor())
+{
+    if (m_shown)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
 }
 
 CWaitCursor::~CWaitCursor()
 {
-    QGuiApplication::restoreOverrideCursor();
+    if (m_shown && HasCursor())
+        QGuiApplication::restoreOverrideCursor();
 }
 
 void CWaitCursor::Restore()
 {
-    QGuiApplication::changeOverrideCursor(QCursor(Qt::WaitCursor));
+    if (m_shown && HasCursor())
+        QGuiApplication::changeOverrideCursor(QCursor(Qt::WaitCursor));
 }
 
 } // namespace pluginkit

@@ -1,5 +1,6 @@
 #pragma once
-// Shows the wait cursor for the lifetime of the object (nested guards stack).
+// Shows the wait cursor for the lifetime of the object (nested guards stack); without a GUI
+// application (an export run headless) it does nothing.
 namespace pluginkit {
 
 class CWaitCursor {
@@ -10,6 +11,9 @@ public:
     CWaitCursor& operator=(const CWaitCursor&) = delete;
     // Shows it again after something (a message box) put the arrow back.
     void Restore();
+
+private:
+    bool m_shown;
 };
 
 } // namespace pluginkit
