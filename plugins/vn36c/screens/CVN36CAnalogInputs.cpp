@@ -67,13 +67,6 @@ void CVN36CAnalogInputs::WriteUserAttributeNames(int& next, nametables::UserAttr
     m_part.WriteUserAttributeNames(next, table);
 }
 
-int CVN36CAnalogInputs::RunModal(QWidget* parent)
-{
-    m_closedAlone = false;
-    // Its own Close and Help end and help the run.
-    return DoModal(parent, {});
-}
-
 QString CVN36CAnalogInputs::SensorText() const
 {
     return m_sensors->currentText();
@@ -157,10 +150,6 @@ void CVN36CAnalogInputs::BuildControls()
     unit->addWidget(m_states, 2, 1, 1, 2);
     unit->setRowStretch(3, 1);
 
-    m_close = Named(new QPushButton(QStringLiteral("&Close"), w), IDC_CLOSE);
-    m_cancel = Named(new QPushButton(QStringLiteral("Cancel"), w), IDC_CANCEL);
-    m_help = Named(new QPushButton(QStringLiteral("&Help"), w), IDC_HELP);
-
     auto* top = new QHBoxLayout;
     top->addWidget(m_names);
     top->addWidget(m_label);
@@ -170,16 +159,11 @@ void CVN36CAnalogInputs::BuildControls()
     auto* groups = new QHBoxLayout;
     groups->addWidget(m_sensorGroup, 3);
     groups->addWidget(m_unitGroup, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_close);
-    buttons->addWidget(m_cancel);
-    buttons->addWidget(m_help);
     auto* layout = new QVBoxLayout(w);
     layout->addLayout(top);
     layout->addLayout(groups);
     layout->addStretch();
-    layout->addLayout(buttons);
+    layout->addWidget(MakeAloneButtonRow(IDC_CLOSE, IDC_CANCEL, IDC_HELP));
 
     connect(m_names->lineEdit(), &QLineEdit::textEdited, this, [this] {
         m_namePending = true;
@@ -192,10 +176,6 @@ void CVN36CAnalogInputs::BuildControls()
 bool CVN36CAnalogInputs::OnInitDialog()
 {
     BuildControls();
-    const bool alone = IsModalEdit();
-    m_close->setVisible(alone);
-    m_help->setVisible(alone);
-    m_cancel->setVisible(false);
     SetRanges();
     SetPrecisions();
     m_data.ConvertUnitCodesToProjectSystem();
@@ -299,8 +279,6 @@ bool CVN36CAnalogInputs::OnCommand(int id, int code)
     if (code == BN_CLICKED) {
         switch (id) {
         case IDC_ADVANCED: OnAdvanced(); return true;
-        case IDC_CLOSE: OnClose(); return true;
-        case IDC_HELP: ShowHelp(HelpKeyword()); return true;
         default: break;
         }
     }
@@ -632,13 +610,12 @@ void CVN36CAnalogInputs::TakeOverValues()
         *targets[i] = m_values[i]->text().isEmpty() ? 0.0f : pluginkit::GetEditFloat(m_values[i]);
 }
 
-void CVN36CAnalogInputs::OnClose()
+bool CVN36CAnalogInputs::CloseAlone()
 {
     Context().m_bConfigChanged = 1;
     SetModified(true);
     TakeOverCurrent();
-    m_closedAlone = true;
-    EndDialog(pluginkit::IDOK_BUTTON);
+    return true;
 }
 
 bool CVN36CAnalogInputs::OnKillActive()
