@@ -78,17 +78,7 @@ void CVN36CAnalogInputs::SetupUnitControls()
         m_measures->setEnabled(false);
         m_unit->setEnabled(false);
         m_advanced->setEnabled(false);
-        QStringList states;
-        CDigitalEnggUnits units;
-        units.GetDigitalEUList(states);
-        for (const QString& state : states)
-            m_states->AddString(state);
-        QString name;
-        if (!units.GetString(Input().nativeUnit, name)) {
-            Input().nativeUnit = kOnOff;
-            units.GetString(kOnOff, name);
-        }
-        m_states->setCurrentIndex(m_states->FindStringExact(-1, name));
+        Input().nativeUnit = std::uint8_t(ShowDigitalStates(m_states, Input().nativeUnit));
     } else {
         m_measures->setEnabled(false);
         m_unit->setEnabled(false);
