@@ -72,6 +72,11 @@ QString RecordSafeText(const QString& text)
     return safe;
 }
 
+bool IsRecordSafe(QChar c)
+{
+    return c != QLatin1Char(':') && c != kField && c != QLatin1Char(',') && c.isPrint();
+}
+
 std::optional<UnitItem> UnitItem::Parse(const QString& item)
 {
     const qsizetype cut = NthFieldFromRight(item, 4);

@@ -38,6 +38,8 @@ inline const QString kItemEnd = QStringLiteral(":");
 // The text with ':', '~' and ',' dropped, so that a name stored as (part of) an item reads back as
 // the same name and shifts no other item.
 QString RecordSafeText(const QString& text);
+// A character an entry's name may hold as it is typed: any printable one that RecordSafeText keeps.
+bool IsRecordSafe(QChar c);
 // An item's fields at each "~", read from the left (for a form whose first field holds no "~").
 QStringList ItemFields(const QString& item);
 

@@ -2,7 +2,9 @@
 
 #include "CCallContext.h"
 #include "Help.h"
+#include "ScreenHelpers.h"
 
+#include <QPushButton>
 #include <QWidget>
 
 namespace pluginkit {
@@ -78,9 +80,40 @@ QString CPluginPage::HelpFile() const
     return m_configSheet.CallContext() ? m_configSheet.CallContext()->m_strHelpFile : QString();
 }
 
+QDialogButtonBox* CPluginPage::MakeAloneButtonRow(int closeId, int cancelId, int helpId, bool closeIsDefault)
+{
+    const ButtonRow row = MakeButtonRow(Window(), closeId, helpId, QDialogButtonBox::ActionRole,
+                                        QStringLiteral("&Close"));
+    row.ok->setDefault(closeIsDefault);
+    row.cancel->setObjectName(QString::number(cancelId));
+    row.cancel->setVisible(false);
+    for (QWidget* shown : {static_cast<QWidget*>(row.box), static_cast<QWidget*>(row.ok), static_cast<QWidget*>(row.help)})
+        shown->setVisible(m_runningAlone);
+    m_aloneCloseId = closeId;
+    m_aloneHelpId = helpId;
+    return row.box;
+}
+
+int CPluginPage::RunAlone(QWidget* parent)
+{
+    m_runningAlone = true;
+    m_closedAlone = false;
+    // Its own Close and Help end and help the run; the close box cancels it.
+    const int result = DoModal(parent, {});
+    m_runningAlone = false;
+    return result;
+}
+
 bool CPluginPage::OnCommand(int id, int code)
 {
-    if (id == ID_HELP) {
+    if (m_runningAlone && code == BN_CLICKED && id != 0 && id == m_aloneCloseId) {
+        if (CloseAlone()) {
+            m_closedAlone = true;
+            EndDialog(IDOK_BUTTON);
+        }
+        return true;
+    }
+    if (id == ID_HELP || (code == BN_CLICKED && id != 0 && id == m_aloneHelpId)) {
         platform::showHelp(HelpFile(), m_helpKeyword);
         return true;
     }

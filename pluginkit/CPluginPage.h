@@ -13,7 +13,10 @@
 //    nothing stored. On a sheet where all pages store, it runs for every page, window or not, inside
 //    the store's transaction (CConfigSheet::StoreAllPages). Apply clears its mark;
 //  - once the store that it stored in is kept, OnStored (what comes after a save, a report); when it
-//    is refused, OnStoreRefused.
+//    is refused, OnStoreRefused;
+//  - shown alone (RunAlone: by itself as a modal dialog, outside its sheet's tabs), its own Close and
+//    Help row (MakeAloneButtonRow) shows: Close ends the run once CloseAlone agrees, Help opens the
+//    page's keyword; in the sheet the row stays hidden.
 //
 //     class COutputPage : public pluginkit::CPluginPageOf<CFcuSheet> {
 //     public:
@@ -27,6 +30,8 @@
 //     };
 #include "CConfigSheet.h"
 #include "PropertyPage.h"
+
+class QDialogButtonBox;
 
 #include <utility>
 
@@ -54,7 +59,19 @@ public:
     void OnOK() override;
     bool OnCommand(int id, int code) override;
 
+    // --- Shown alone ---
+    // The page's Close and Help under its ids (and a Cancel that stays hidden), for the page to lay
+    // out; seen only while the page runs alone.
+    QDialogButtonBox* MakeAloneButtonRow(int closeId, int cancelId, int helpId, bool closeIsDefault = false);
+    // Runs the page alone; the id that ended the run (IDOK_BUTTON after Close).
+    int RunAlone(QWidget* parent);
+    bool RunningAlone() const { return m_runningAlone; }
+    // The last run alone ended with Close.
+    bool ClosedAlone() const { return m_closedAlone; }
+
 protected:
+    // Close of a page run alone: the page takes over what it shows; false keeps it open (it said why).
+    virtual bool CloseAlone() { return true; }
     virtual void ReadImages() {}
     // Before the members go to the controls on each showing: take what the page mirrors.
     virtual void EnterPage() {}
@@ -92,6 +109,10 @@ private:
     CConfigSheet& m_configSheet;
     QString m_helpKeyword;
     bool m_storeRefused = false;
+    bool m_runningAlone = false;
+    bool m_closedAlone = false;
+    int m_aloneCloseId = 0;
+    int m_aloneHelpId = 0;
     bool m_appliedWithChanges = false;
 };
 

@@ -1,5 +1,6 @@
 #include "FieldRules.h"
 
+#include "ExtensionLists.h"
 #include "PluginKitStrings.h"
 
 #include <QApplication>
@@ -217,6 +218,11 @@ QString ForField(const QWidget* field, const QString& message)
 {
     const QString label = FieldLabel(field);
     return label.isEmpty() ? message : label + QStringLiteral(": ") + message;
+}
+
+TextRule EntryNameRule(int maxLength)
+{
+    return {&extlists::IsRecordSafe, false, maxLength, QStringLiteral("any character but ':', '~' and ','")};
 }
 
 } // namespace pluginkit

@@ -34,6 +34,9 @@ RuledText RuleText(const TextRule& rule, const QString& text, int room);
 QString LeftOutText(const TextRule& rule, const RuledText& ruled);
 
 void ApplyTextRule(QLineEdit* edit, const TextRule& rule);
+// The rule of an entry's name that goes into a stored list (extlists::IsRecordSafe), at most
+// maxLength characters.
+TextRule EntryNameRule(int maxLength);
 bool HasTextRule(const QLineEdit* edit);
 
 // The text of the field's label (the label whose buddy it is, as a form layout's rows have), without

@@ -23,7 +23,7 @@ QPushButton* AddCommandButton(QWidget* dialog, QBoxLayout* row, const QString& t
     return button;
 }
 
-ButtonRow MakeButtonRow(QDialog* dialog, int okId, int helpId, QDialogButtonBox::ButtonRole okRole,
+ButtonRow MakeButtonRow(QWidget* dialog, int okId, int helpId, QDialogButtonBox::ButtonRole okRole,
                         const QString& okText, const QString& cancelText)
 {
     ButtonRow row;

@@ -33,8 +33,9 @@ struct ButtonRow {
     QPushButton* cancel = nullptr; // id 2
     QPushButton* help = nullptr;   // none for a help id of 0
 };
-// OK, Cancel and Help in a button box of the dialog under their control ids; nothing is connected.
-ButtonRow MakeButtonRow(QDialog* dialog, int okId = 1, int helpId = 9,
+// OK, Cancel and Help in a button box of the dialog (or of a page's window) under their control ids;
+// nothing is connected.
+ButtonRow MakeButtonRow(QWidget* dialog, int okId = 1, int helpId = 9,
                         QDialogButtonBox::ButtonRole okRole = QDialogButtonBox::ActionRole,
                         const QString& okText = QStringLiteral("OK"),
                         const QString& cancelText = QStringLiteral("Cancel"));

@@ -34,9 +34,9 @@ INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "B
   (35, 'nroPgmVer', 'MinorVersion', 4, 0, 0, 0, ''),
   (35, 'nroPgmVer', 'BugVersion', 5, 0, 0, 0, '');
 
--- The display's configuration (Parts 24.101, 24.123, 24.124, 24.144): file variables in memory files
--- (class 2, the directory at nroFileDirectory), all downloadable. The Parts give the fields, their
--- access widths and the capacities (204 devices in 3 records of 68, 270 objects in 3 records of 90,
+-- The display's configuration: file variables in memory files (class 2, the directory at
+-- nroFileDirectory), all downloadable. The display's own description gives the fields, their access
+-- widths and the capacities (204 devices in 3 records of 68, 270 objects in 3 records of 90,
 -- 40 points per object, 8 splash rows, 50 groups, 4 VN36A devices, 4 VN36A and 10 VN36C objects with
 -- local inputs); the texts' lengths, the order of the fields and the files are this catalogue's own:
 -- each text as long as what it carries (group names 28, the splash rows' 30, the display's line, and

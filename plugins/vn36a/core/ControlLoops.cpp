@@ -494,30 +494,13 @@ template <class Types, class Needs, class Step> void Each(ControlLoops& loops, T
     }
 }
 
-} // namespace
+// The steps of WriteLoopConfiguration, in its order.
 
-int WriteLoopConfiguration(CHmrContext& context, pluginkit::CImageSet& images, ControlLoops& loops,
-                           const std::function<void()>& pageInvalid)
+void WriteLoopParameters(pluginkit::CImageSet& images, CConfigImage& runtime, ControlLoops& loops,
+                         const std::function<void()>& pageInvalid)
 {
-    const auto always = [](const ControlLoop&) { return true; };
     const auto flexParameters = [](const ControlLoop& l) { return l.flexParameters.changed; };
     const auto thermostatParameters = [](const ControlLoop& l) { return l.thermostatParameters.changed; };
-
-    // 1. Schedules; 2. types.
-    CConfigImage& schedules = images.Image(kScheduleTable);
-    Each(loops, AnyType, always, [&](ControlLoop& loop, int i, int n) {
-        schedules.SetWord(Field("FTLoop_", i),
-                          loop.schedule >= kNoSchedule ? 0 : std::uint16_t(loop.schedule + kFirstScheduleValue));
-        WriteOwnEntry(schedules, pointrecords::kVN36AScheduleAssignment, n, context);
-    });
-    Each(loops, AnyType, always, [&](ControlLoop& loop, int, int n) {
-        CConfigImage& config = images.Image(ConfigName(n));
-        config.SetBits(QStringLiteral("Type"), short(loop.type));
-        config.SetBits(QStringLiteral("ModStage"), loop.type == looptype::Thermostat ? 1 : short(loop.modStage));
-    });
-
-    // 3, 4. Parameters, with the disable inputs; 5. a refused remote point told once a step.
-    CConfigImage& runtime = images.Image(kRuntime);
     bool flexOk = true, thermostatOk = true;
     Each(loops, IsFlexibleLoop, flexParameters, [&](ControlLoop& loop, int, int n) {
         const FlexLoopParameters& p = loop.flexParameters;
@@ -558,8 +541,10 @@ int WriteLoopConfiguration(CHmrContext& context, pluginkit::CImageSet& images, C
         Refused(kParametersNotWritten, pageInvalid);
     if (!thermostatOk)
         Refused(kParametersNotWritten, pageInvalid);
+}
 
-    // 6. The disable inputs of unconfigured loops given back.
+void ReleaseUnconfiguredSwitches(CHmrContext& context, pluginkit::CImageSet& images, ControlLoops& loops)
+{
     for (int i = 0; i < vn::kControlLoops; ++i) {
         ControlLoop& loop = loops[std::size_t(i)];
         SwitchPoint stored;
@@ -571,8 +556,10 @@ int WriteLoopConfiguration(CHmrContext& context, pluginkit::CImageSet& images, C
         loop.flexParameters.edited = loop.flexParameters.stored = SwitchPoint{};
         loop.thermostatParameters.edited = loop.thermostatParameters.stored = SwitchPoint{};
     }
+}
 
-    // 7. Recovery.
+void WriteLoopRecovery(CConfigImage& runtime, ControlLoops& loops)
+{
     Each(loops, IsFlexibleLoop, [](const ControlLoop& l) { return l.flexRecovery.changed; },
          [&](ControlLoop& loop, int, int n) {
              const FlexLoopRecovery& r = loop.flexRecovery;
@@ -594,17 +581,10 @@ int WriteLoopConfiguration(CHmrContext& context, pluginkit::CImageSet& images, C
              for (const auto& [stem, value] : fields)
                  runtime.SetFloat(Field(stem, n), value);
          });
+}
 
-    // 8. Demand limit: the bump, then the load of the loop's own entry.
-    const auto dlc = [](const ControlLoop& l) { return l.dlc.changed; };
-    Each(loops, AnyLoop, dlc, [&](ControlLoop& loop, int, int n) { runtime.SetFloat(Field("DlcBump_", n), loop.dlc.bump); });
-    CConfigImage& loads = images.Image(kLoadTable);
-    Each(loops, AnyLoop, dlc, [&](ControlLoop& loop, int i, int n) {
-        loads.SetByte(Field("FTLoop_", i), loop.dlc.load);
-        WriteOwnEntry(loads, pointrecords::kVN36ALoadAssignment, n, context);
-    });
-
-    // 9. Flexible set points; 10. thermostat set points (the reset values only of a record read).
+void WriteLoopSetpoints(pluginkit::CImageSet& images, CConfigImage& runtime, ControlLoops& loops)
+{
     Each(loops, IsFlexibleLoop, [](const ControlLoop& l) { return l.flexSetpoints.changed; },
          [&](ControlLoop& loop, int i, int n) {
              const FlexLoopSetpoints& s = loop.flexSetpoints;
@@ -643,6 +623,49 @@ int WriteLoopConfiguration(CHmrContext& context, pluginkit::CImageSet& images, C
              runtime.SetWord(Field("BypassTime_", n), std::uint16_t(s.bypassTime));
              s.loaded = false;
          });
+}
+
+} // namespace
+
+int WriteLoopConfiguration(CHmrContext& context, pluginkit::CImageSet& images, ControlLoops& loops,
+                           const std::function<void()>& pageInvalid)
+{
+    const auto always = [](const ControlLoop&) { return true; };
+
+    // 1. Schedules; 2. types.
+    CConfigImage& schedules = images.Image(kScheduleTable);
+    Each(loops, AnyType, always, [&](ControlLoop& loop, int i, int n) {
+        schedules.SetWord(Field("FTLoop_", i),
+                          loop.schedule >= kNoSchedule ? 0 : std::uint16_t(loop.schedule + kFirstScheduleValue));
+        WriteOwnEntry(schedules, pointrecords::kVN36AScheduleAssignment, n, context);
+    });
+    Each(loops, AnyType, always, [&](ControlLoop& loop, int, int n) {
+        CConfigImage& config = images.Image(ConfigName(n));
+        config.SetBits(QStringLiteral("Type"), short(loop.type));
+        config.SetBits(QStringLiteral("ModStage"), loop.type == looptype::Thermostat ? 1 : short(loop.modStage));
+    });
+
+    // 3, 4. Parameters, with the disable inputs; 5. a refused remote point told once a step.
+    CConfigImage& runtime = images.Image(kRuntime);
+    WriteLoopParameters(images, runtime, loops, pageInvalid);
+
+    // 6. The disable inputs of unconfigured loops given back.
+    ReleaseUnconfiguredSwitches(context, images, loops);
+
+    // 7. Recovery.
+    WriteLoopRecovery(runtime, loops);
+
+    // 8. Demand limit: the bump, then the load of the loop's own entry.
+    const auto dlc = [](const ControlLoop& l) { return l.dlc.changed; };
+    Each(loops, AnyLoop, dlc, [&](ControlLoop& loop, int, int n) { runtime.SetFloat(Field("DlcBump_", n), loop.dlc.bump); });
+    CConfigImage& loads = images.Image(kLoadTable);
+    Each(loops, AnyLoop, dlc, [&](ControlLoop& loop, int i, int n) {
+        loads.SetByte(Field("FTLoop_", i), loop.dlc.load);
+        WriteOwnEntry(loads, pointrecords::kVN36ALoadAssignment, n, context);
+    });
+
+    // 9. Flexible set points; 10. thermostat set points (the reset values only of a record read).
+    WriteLoopSetpoints(images, runtime, loops);
 
     // 11. The points; 12. the unit record.
     bool pointsOk = true;

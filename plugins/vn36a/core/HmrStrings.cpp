@@ -7,8 +7,6 @@ const platform::StringTable& strings()
     static const platform::StringTable table{
         {IDS_DISCARD_CHANGES, "Closing the property sheet will cause all the changes to be discarded. Do you want "
                               "to proceed  with this action ?"},
-        {IDS_PAGE_NOT_BUILT, "The %1 page is not available in this release; what it configures keeps the values "
-                             "the project holds."},
         {IDS_TRACE_NAMES_DEFAULTED, "Names of extension record %1 of %2 are not complete; the default names are used"},
         {IDS_TRACE_OBJECT_NAMES_MISSING, "%2 holds no %1; its loop and schedule names stay empty"},
         {IDS_TRACE_OBJECT_NAMES_SHORT, "%1 of %2 is shorter than its layout; the names it lacks stay empty"},

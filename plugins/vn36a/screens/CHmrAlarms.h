@@ -93,6 +93,10 @@ protected:
 
 private:
     void BuildControls();
+    // After a dialog: the kind radio and the delta's unit shown again.
+    void ShowKindAfterDialog();
+    // What the dialogs' OK left, into the project and the images; false after telling the user.
+    bool StoreDialogEdits();
     // The checks of the typed values (delays, limits and delta in range, numbers that parse); false
     // after telling the user.
     bool PullControls();

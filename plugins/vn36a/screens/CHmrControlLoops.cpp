@@ -1,5 +1,6 @@
 #include "CHmrControlLoops.h"
 
+#include "HmrPageUtilities.h"
 #include "CExactMatchComboBox.h"
 #include "CHmrContext.h"
 #include "CHmrLoopDlcDlg.h"
@@ -37,11 +38,6 @@ using pluginkit::Named;
 namespace vn = models::vn36a;
 
 const QString kUnconfiguredSchedule = QStringLiteral("UNCONFIGURED");
-
-bool IsNameCharacter(QChar c)
-{
-    return c != QLatin1Char(':') && c != QLatin1Char('~') && c != QLatin1Char(',');
-}
 
 QRadioButton* Radio(QWidget* parent, QButtonGroup* group, QBoxLayout* row, int id, const QString& text, int value)
 {
@@ -83,7 +79,7 @@ bool CHmrControlLoops::OnInitDialog()
     top->addWidget(m_loopNumber, 0, 2);
     top->addWidget(new QLabel(QStringLiteral("Loop Name :"), page), 1, 0);
     m_name = Named(new QLineEdit(page), IDC_NAME);
-    pluginkit::ApplyTextRule(m_name, {&IsNameCharacter, false, 18, QStringLiteral("any character but ':', '~' and ','")});
+    ApplyNameRule(m_name);
     top->addWidget(m_name, 1, 1);
     auto* rename = Named(new QPushButton(QStringLiteral("Change Name"), page), IDC_CHANGE_NAME);
     top->addWidget(rename, 1, 2);

@@ -84,9 +84,27 @@ bool CHmrDLC::OnInitDialog()
     QWidget* page = Window();
     auto* layout = new QVBoxLayout(page);
     layout->setSpacing(4);
-    const int em = page->fontMetrics().averageCharWidth();
-
     auto* top = new QHBoxLayout;
+    top->addWidget(BuildPeakGrid(page));
+    top->addLayout(BuildSetpoints(page), 1);
+    layout->addLayout(top);
+    layout->addWidget(BuildLoads(page));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(Named(new QPushButton(QStringLiteral("External Load Assignment"), page), IDC_EXTERNAL));
+    layout->addLayout(buttons);
+    layout->addStretch(1);
+    connect(Control<QPushButton>(IDC_EXTERNAL), &QPushButton::clicked, this, [this] { OnExternalLoadAssignment(); });
+    connect(m_grid, &pluginkit::CSpreadSheet::Change, this, [this] { SetModified(true); });
+
+    // The base reads the images.
+    const bool result = CHmrPage::OnInitDialog();
+    ShowStored();
+    return result;
+}
+
+QWidget* CHmrDLC::BuildPeakGrid(QWidget* page)
+{
     auto* peak = new QGroupBox(QStringLiteral("Peak Time Schedule"), page);
     auto* peakRows = new QVBoxLayout(peak);
     m_grid = Named(new pluginkit::CSpreadSheet(peak), IDC_GRID);
@@ -111,8 +129,11 @@ bool CHmrDLC::OnInitDialog()
     m_grid->setFixedSize(m_grid->sizeHint());
     peakRows->addWidget(m_grid);
     peakRows->addStretch(1);
-    top->addWidget(peak);
+    return peak;
+}
 
+QLayout* CHmrDLC::BuildSetpoints(QWidget* page)
+{
     auto* right = new QGridLayout;
     right->setVerticalSpacing(4);
     const auto spinRow = [&](int row, const char* label, int edit, int spin, int low, int high, const char* unit) {
@@ -148,9 +169,12 @@ bool CHmrDLC::OnInitDialog()
         right->addLayout(box, 2 + i, 1);
     }
     right->setRowStretch(6, 1);
-    top->addLayout(right, 1);
-    layout->addLayout(top);
+    return right;
+}
 
+QWidget* CHmrDLC::BuildLoads(QWidget* page)
+{
+    const int em = page->fontMetrics().averageCharWidth();
     auto* loads = new QGroupBox(QStringLiteral("DLC Loads"), page);
     auto* grid = new QGridLayout(loads);
     grid->setVerticalSpacing(4);
@@ -189,6 +213,15 @@ bool CHmrDLC::OnInitDialog()
     }
     second->addStretch(1);
     grid->addLayout(second, 1, 0, 1, 4);
+    grid->addWidget(BuildOverridePoint(loads), 2, 0, 1, 4);
+    connect(load, &QComboBox::activated, this, [this] { OnLoadSelChange(); });
+    connect(methods, &QButtonGroup::idClicked, this, [this](int m) { OnShedMethod(m); });
+    return loads;
+}
+
+QWidget* CHmrDLC::BuildOverridePoint(QWidget* loads)
+{
+    const int em = loads->fontMetrics().averageCharWidth();
     auto* host = new OverridePointHost(loads, [this] { OnDlcPointChanged(); });
     auto* overrideRow = new QGridLayout(host);
     overrideRow->setContentsMargins(0, 0, 0, 0);
@@ -219,23 +252,13 @@ bool CHmrDLC::OnInitDialog()
         overrideRow->addLayout(box, 1, i * 2 == 0 ? 1 : 3);
     }
     overrideRow->setColumnStretch(6, 1);
-    grid->addWidget(host, 2, 0, 1, 4);
-    layout->addWidget(loads);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Named(new QPushButton(QStringLiteral("External Load Assignment"), page), IDC_EXTERNAL));
-    layout->addLayout(buttons);
-    layout->addStretch(1);
-
-    connect(load, &QComboBox::activated, this, [this] { OnLoadSelChange(); });
-    connect(methods, &QButtonGroup::idClicked, this, [this](int m) { OnShedMethod(m); });
     connect(Control<QCheckBox>(IDC_REMOTE_CHECK), &QCheckBox::clicked, this, [this] { OnRemoteCheck(); });
     connect(Control<QPushButton>(IDC_REMOTE), &QPushButton::clicked, this, [this] { OnRemoteButton(); });
-    connect(Control<QPushButton>(IDC_EXTERNAL), &QPushButton::clicked, this, [this] { OnExternalLoadAssignment(); });
-    connect(m_grid, &pluginkit::CSpreadSheet::Change, this, [this] { SetModified(true); });
+    return host;
+}
 
-    // The base reads the images.
-    const bool result = CHmrPage::OnInitDialog();
+void CHmrDLC::ShowStored()
+{
     const dlc::DlcRuntime& r = m_model.runtime;
     m_window = r.windowPeriod;
     m_staging = r.stagingInterval;
@@ -248,7 +271,6 @@ bool CHmrDLC::OnInitDialog()
     UpdateData(false);
     ShowRemoteState();
     SetModified(false);
-    return result;
 }
 
 void CHmrDLC::WriteGrid()

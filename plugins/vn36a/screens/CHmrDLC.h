@@ -10,6 +10,8 @@
 
 #include <optional>
 
+class QLayout;
+
 namespace pluginkit {
 class CSpreadSheet;
 class CSpinButtonCtrl;
@@ -56,6 +58,12 @@ protected:
     bool DropsNameSeparators() const override { return false; }
 
 private:
+    // The page's parts as OnInitDialog builds them, then the stored values shown.
+    QWidget* BuildPeakGrid(QWidget* page);
+    QLayout* BuildSetpoints(QWidget* page);
+    QWidget* BuildLoads(QWidget* page);
+    QWidget* BuildOverridePoint(QWidget* loads);
+    void ShowStored();
     void ShowLoad(int index);
     void ShowLoadOverride();
     void ShowRemoteState();

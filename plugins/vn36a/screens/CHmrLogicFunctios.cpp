@@ -1,5 +1,6 @@
 #include "CHmrLogicFunctios.h"
 
+#include "HmrPageUtilities.h"
 #include "AnalogInputSetup.h"
 #include "CEngineeringUnit.h"
 #include "CExactMatchComboBox.h"
@@ -70,11 +71,6 @@ int IndexIn(const int (&ids)[logic::kInputs], int id)
     return -1;
 }
 
-bool IsNameCharacter(QChar c)
-{
-    return c != QLatin1Char(':') && c != QLatin1Char('~') && c != QLatin1Char(',');
-}
-
 } // namespace
 
 CHmrLogicFunctios::CHmrLogicFunctios(CHmrPropSheet& sheet) : CHmrPage(sheet, page::LogicFunctions) {}
@@ -103,7 +99,7 @@ bool CHmrLogicFunctios::OnInitDialog()
     top->addWidget(Named(new QLabel(page), IDC_FUNCTION_NUMBER), 0, 2);
     top->addWidget(new QLabel(QStringLiteral("Function Name :"), page), 1, 0);
     auto* name = Named(new QLineEdit(page), IDC_NAME);
-    pluginkit::ApplyTextRule(name, {&IsNameCharacter, false, 18, QStringLiteral("any character but ':', '~' and ','")});
+    ApplyNameRule(name);
     top->addWidget(name, 1, 1);
     top->addWidget(Named(new QPushButton(QStringLiteral("Change Name"), page), IDC_CHANGE_NAME), 1, 2);
     top->setColumnStretch(3, 1);

@@ -47,11 +47,6 @@ constexpr RowIds kRows[] = {
 };
 constexpr int kDlcUnconfigured = 34;
 
-bool IsNameCharacter(QChar c)
-{
-    return c != QLatin1Char(':') && c != QLatin1Char('~') && c != QLatin1Char(',');
-}
-
 } // namespace
 
 CHmrStartStopLoops::CHmrStartStopLoops(CHmrPropSheet& sheet) : CHmrPage(sheet, page::StartStopLoops) {}
@@ -89,7 +84,7 @@ bool CHmrStartStopLoops::OnInitDialog()
     top->addWidget(Named(new QLabel(page), IDC_LOOP_NUMBER), 0, 2);
     top->addWidget(new QLabel(QStringLiteral("Loop Name :"), page), 1, 0);
     auto* name = Named(new QLineEdit(page), IDC_NAME);
-    pluginkit::ApplyTextRule(name, {&IsNameCharacter, false, 18, QStringLiteral("any character but ':', '~' and ','")});
+    ApplyNameRule(name);
     top->addWidget(name, 1, 1);
     auto* rename = Named(new QPushButton(QStringLiteral("Change Name"), page), IDC_CHANGE_NAME);
     rename->setToolTip(QStringLiteral("Press To Change The SS Loop Name"));

@@ -15,19 +15,9 @@
 
 namespace vn36a {
 
-namespace {
-
-bool IsNameCharacter(QChar c)
-{
-    return c != QLatin1Char(':') && c != QLatin1Char('~') && c != QLatin1Char(',') && c.isPrint();
-}
-
-} // namespace
-
 void ApplyNameRule(QLineEdit* edit)
 {
-    pluginkit::ApplyTextRule(edit, {&IsNameCharacter, false, kNameLength,
-                                    QStringLiteral("any character but ':', '~' and ','")});
+    pluginkit::ApplyTextRule(edit, pluginkit::EntryNameRule(kNameLength));
 }
 
 bool RenamePoint(const CHmrContext& context, QComboBox* selector, QLineEdit* edit, QString& current)

@@ -36,9 +36,6 @@ const platform::StringTable& strings()
         {IDS_READ_MATH_FUNCTIONS_FAILED, "Error: Failed to read math function data from the project database"},
         {IDS_READ_CONTROL_LOOPS_FAILED, "Error: Failed to read control loop data from the project database"},
         {IDS_INDEX_DATA_FAILED, "Initailization of Index Data failed"},
-        {IDS_PAGE_NOT_BUILT, "The %1 of this controller cannot be configured in this version of Lumetra yet. The "
-                             "page keeps what the project holds."},
-        {IDS_CHOICE_NOT_BUILT, "\"%1\" cannot be chosen in this version of Lumetra yet."},
         {IDS_UNCONFIGURED_REMOTE_POINT, "**Unconfigured Remote Point**"},
         {IDS_RIO_SELECTION_UNREADABLE,
          "The I/O selection (nciIoSelect) of the remote I/O module %1 cannot be read: its points stay unconfigured."},
@@ -70,7 +67,6 @@ const platform::StringTable& strings()
         {IDS_LOOP_UNCONFIGURE,
          "This action will Unconfigure the Control Loop and restore all default settings.Do you wish to proceed?"},
         {IDS_LOOP_UNCONFIGURE_TITLE, "Unconfigure Control Loop"},
-        {IDS_LOOP_DIALOG_NOT_BUILT, "\"%1\" of a control loop cannot be configured in this version of Lumetra yet."},
         {IDS_HELP_CONFIGURED_SETPOINTS, "Selecting Configured Set Point"},
         {IDS_HELP_ANALOG_INPUTS, "Configuring Vireon 36C Plant Controller Analog Inputs"},
         {IDS_HELP_ANALOG_OUTPUTS, "Configure Vireon 36C Analog Output"},

@@ -107,17 +107,26 @@ bool CSelectEnggUnitDlg::OnInitDialog()
         m_unit->setText(MarkedDefaultUnit(NotAssigned(), m_context.IsMetric() != 0));
     } else {
         m_advanced->setEnabled(false);
-        QStringList states;
-        CDigitalEnggUnits units;
-        units.GetDigitalEUList(states);
-        for (const QString& state : states)
-            m_states->AddString(state);
-        QString onOff;
-        units.GetString(kOnOff, onOff);
-        m_states->setCurrentIndex(m_states->FindStringExact(-1, onOff));
+        ShowDigitalStates(m_states, kOnOff);
     }
     adjustSize();
     return true;
+}
+
+int ShowDigitalStates(pluginkit::CComboBox* list, int unitCode)
+{
+    QStringList states;
+    CDigitalEnggUnits units;
+    units.GetDigitalEUList(states);
+    for (const QString& state : states)
+        list->AddString(state);
+    QString name;
+    if (!units.GetString(unitCode, name)) {
+        unitCode = kOnOff;
+        units.GetString(kOnOff, name);
+    }
+    list->setCurrentIndex(list->FindStringExact(-1, name));
+    return unitCode;
 }
 
 void CSelectEnggUnitDlg::OnMeasureChange()

@@ -24,6 +24,10 @@ class CVN36CContext;
 // The VN36C's form of the kit's Units dialog.
 pluginkit::UnitsDialogForm VN36CUnitsForm();
 
+// The digital units' states into the list, the one of the unit code chosen (On/Off for a code the
+// table lacks); the code chosen.
+int ShowDigitalStates(pluginkit::CComboBox* list, int unitCode);
+
 class CSelectEnggUnitDlg : public pluginkit::CDialog {
     Q_OBJECT
 public:

@@ -63,8 +63,7 @@ public:
     void RegisterPointReferences() override;
     int WriteToDatabase() override;
     void WriteUserAttributeNames(int& next, nametables::UserAttributeTable& table) override;
-    int RunModal(QWidget* parent) override;
-    bool ChangedByModalEdit() const override { return m_closedAlone; }
+    bool ChangedByModalEdit() const override { return ClosedAlone(); }
 
     bool OnInitDialog() override;
     bool OnKillActive() override;
@@ -103,7 +102,7 @@ private:
     void OnStateSelected();
     void OnAdvanced();
     void OnNameSelected();
-    void OnClose();
+    bool CloseAlone() override;
     void HandleNameEdit(bool dropping);
 
     void TakeOverCurrent();
@@ -122,7 +121,6 @@ private:
     bool m_namePending = false;
     bool m_settingValues = false;
     bool m_resetValues = false;
-    bool m_closedAlone = false;
     std::array<bool, 4> m_typeInUse{}; // by type; Other unused
 
     pluginkit::CExactMatchComboBox* m_names = nullptr;
@@ -144,9 +142,6 @@ private:
     std::array<QLabel*, 4> m_valueLabels{};
     std::array<pluginkit::CRangeNumericEdit*, 4> m_values{};
     std::array<QLabel*, 4> m_valueUnits{};
-    QPushButton* m_close = nullptr;
-    QPushButton* m_cancel = nullptr;
-    QPushButton* m_help = nullptr;
 };
 
 } // namespace vn36c

@@ -58,13 +58,6 @@ int CVN36CAnalogOutputPpg::WriteToDatabase()
     return m_part.WriteToDatabase();
 }
 
-int CVN36CAnalogOutputPpg::RunModal(QWidget* parent)
-{
-    m_closedAlone = false;
-    // Its own Close and Help end and help the run; the close box cancels it.
-    return DoModal(parent, {});
-}
-
 float CVN36CAnalogOutputPpg::Stored(int edit) const
 {
     const AnalogOutputRecord& output = m_data.m_outputs[std::size_t(m_current)];
@@ -120,10 +113,6 @@ void CVN36CAnalogOutputPpg::BuildControls()
     }
     grid->setColumnStretch(3, 1);
 
-    m_close = Named(new QPushButton(QStringLiteral("&Close"), w), IDC_CLOSE);
-    m_cancel = Named(new QPushButton(QStringLiteral("Cancel"), w), IDC_CANCEL);
-    m_help = Named(new QPushButton(QStringLiteral("&Help"), w), IDC_HELP);
-
     auto* top = new QGridLayout;
     top->addWidget(nameLabel, 0, 0);
     top->addWidget(m_names, 0, 1);
@@ -131,16 +120,11 @@ void CVN36CAnalogOutputPpg::BuildControls()
     top->addWidget(kindLabel, 1, 0);
     top->addWidget(m_kinds, 1, 1);
     top->setColumnStretch(3, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_close);
-    buttons->addWidget(m_cancel);
-    buttons->addWidget(m_help);
     auto* layout = new QVBoxLayout(w);
     layout->addLayout(top);
     layout->addWidget(values);
     layout->addStretch();
-    layout->addLayout(buttons);
+    layout->addWidget(MakeAloneButtonRow(IDC_CLOSE, IDC_CANCEL, IDC_HELP));
 
     connect(m_names->lineEdit(), &QLineEdit::textEdited, this, [this] {
         m_namePending = true;
@@ -155,10 +139,6 @@ bool CVN36CAnalogOutputPpg::OnInitDialog()
     BuildControls();
     for (const AnalogOutputRecord& output : m_data.m_outputs)
         m_names->addItem(output.name);
-    const bool alone = IsModalEdit();
-    m_close->setVisible(alone);
-    m_help->setVisible(alone);
-    m_cancel->setVisible(false);
     m_current = 0;
     m_names->setCurrentIndex(0);
     m_kinds->setCurrentIndex(0);
@@ -270,12 +250,11 @@ void CVN36CAnalogOutputPpg::OnKindSelected()
     SetModified(true);
 }
 
-void CVN36CAnalogOutputPpg::OnClose()
+bool CVN36CAnalogOutputPpg::CloseAlone()
 {
     Context().m_bConfigChanged = 1;
     TakeOverCurrent();
-    m_closedAlone = true;
-    EndDialog(pluginkit::IDOK_BUTTON);
+    return true;
 }
 
 bool CVN36CAnalogOutputPpg::OnKillActive()
@@ -307,14 +286,6 @@ bool CVN36CAnalogOutputPpg::OnCommand(int id, int code)
     }
     if (code == SEL_CHANGE && id == IDC_KIND) {
         OnKindSelected();
-        return true;
-    }
-    if (code == BN_CLICKED && id == IDC_CLOSE) {
-        OnClose();
-        return true;
-    }
-    if (code == BN_CLICKED && id == IDC_HELP) {
-        ShowHelp(HelpKeyword());
         return true;
     }
     if (code == EN_CHANGE && (id == IDC_ZERO || id == IDC_HUNDRED)) {

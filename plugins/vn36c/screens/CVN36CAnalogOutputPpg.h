@@ -49,8 +49,7 @@ public:
     int ReadFromDatabase() override;
     void RegisterOwnPoints() override;
     int WriteToDatabase() override;
-    int RunModal(QWidget* parent) override;
-    bool ChangedByModalEdit() const override { return m_closedAlone; }
+    bool ChangedByModalEdit() const override { return ClosedAlone(); }
 
     bool OnInitDialog() override;
     bool OnKillActive() override;
@@ -76,7 +75,7 @@ private:
 
     void OnNameSelected();
     void OnKindSelected();
-    void OnClose();
+    bool CloseAlone() override;
 
     CAnalogOutputsPart m_part;
     AnalogOutputs& m_data; // the part's
@@ -84,7 +83,6 @@ private:
     QString m_shownKind;
     bool m_namePending = false;
     bool m_filling = false;
-    bool m_closedAlone = false;
 
     pluginkit::CExactMatchComboBox* m_names = nullptr;
     QLabel* m_label = nullptr;
@@ -92,9 +90,6 @@ private:
     pluginkit::CRangeNumericEdit* m_zero = nullptr;
     pluginkit::CRangeNumericEdit* m_hundred = nullptr;
     std::array<QLabel*, 4> m_valueLabels{}; // 211, 213, 212, 214
-    QPushButton* m_close = nullptr;
-    QPushButton* m_cancel = nullptr;
-    QPushButton* m_help = nullptr;
 };
 
 } // namespace vn36c

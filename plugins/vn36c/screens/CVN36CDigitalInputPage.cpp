@@ -82,12 +82,6 @@ void CVN36CDigitalInputPage::WriteUserAttributeNames(int& next, nametables::User
     m_part.WriteUserAttributeNames(next, table);
 }
 
-int CVN36CDigitalInputPage::RunModal(QWidget* parent)
-{
-    // Its own Close and Help end and help the run.
-    return DoModal(parent, {});
-}
-
 short CVN36CDigitalInputPage::SelectedKind() const
 {
     const int item = m_kinds->currentIndex();
@@ -152,10 +146,6 @@ void CVN36CDigitalInputPage::BuildControls()
     pulseLayout->addStretch();
     m_scale->installEventFilter(this);
 
-    m_close = Named(new QPushButton(QStringLiteral("&Close"), w), IDC_CLOSE);
-    m_cancel = Named(new QPushButton(QStringLiteral("Cancel"), w), IDC_CANCEL);
-    m_help = Named(new QPushButton(QStringLiteral("&Help"), w), IDC_HELP);
-
     auto* fields = new QGridLayout;
     fields->addWidget(new QLabel(QStringLiteral("Input Name:"), w), 0, 0);
     fields->addWidget(m_names, 0, 1);
@@ -165,17 +155,12 @@ void CVN36CDigitalInputPage::BuildControls()
     fields->addWidget(m_unitsLabel, 2, 0);
     fields->addWidget(m_units, 2, 1);
     fields->setColumnStretch(3, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_close);
-    buttons->addWidget(m_cancel);
-    buttons->addWidget(m_help);
     auto* layout = new QVBoxLayout(w);
     layout->addLayout(fields);
     layout->addWidget(digital);
     layout->addWidget(pulse);
     layout->addStretch();
-    layout->addLayout(buttons);
+    layout->addWidget(MakeAloneButtonRow(IDC_CLOSE, IDC_CANCEL, IDC_HELP));
 
     connect(m_names->lineEdit(), &QLineEdit::textEdited, this, [this] {
         m_namePending = true;
@@ -190,10 +175,6 @@ bool CVN36CDigitalInputPage::OnInitDialog()
     pluginkit::CWaitCursor wait;
     BuildControls();
     m_scale->setMaxLength(kScaleLength);
-    const bool alone = IsModalEdit();
-    m_close->setVisible(alone);
-    m_help->setVisible(alone);
-    m_cancel->setVisible(false);
     m_scale->SetPrecision(kScaleDecimals);
     m_scale->SetRange(0, kMaxScaleFactor);
     ApplyNameRule(m_names->lineEdit(), kDigitalInputNameLength);
@@ -372,12 +353,6 @@ bool CVN36CDigitalInputPage::OnCommand(int id, int code)
             m_data.m_bConfigChanged = true;
             SetModified(true);
             return true;
-        case IDC_CLOSE: OnClose(); return true;
-        case IDC_CANCEL:
-            StoreCurrentInput();
-            EndDialog(IDCANCEL_BUTTON);
-            return true;
-        case IDC_HELP: ShowHelp(HelpKeyword()); return true;
         default: break;
         }
     }
@@ -456,11 +431,11 @@ void CVN36CDigitalInputPage::OnUnitSelected()
     SetModified(true);
 }
 
-void CVN36CDigitalInputPage::OnClose()
+bool CVN36CDigitalInputPage::CloseAlone()
 {
     Context().m_bConfigChanged = 1;
     StoreCurrentInput();
-    EndDialog(pluginkit::IDOK_BUTTON);
+    return true;
 }
 
 bool CVN36CDigitalInputPage::OnKillActive()

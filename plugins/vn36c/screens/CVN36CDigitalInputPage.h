@@ -53,7 +53,6 @@ public:
     // 0 after a message naming the input that cannot be stored.
     int WriteToDatabase() override;
     void WriteUserAttributeNames(int& next, nametables::UserAttributeTable& table) override;
-    int RunModal(QWidget* parent) override;
     bool ChangedByModalEdit() const override { return m_data.m_bConfigChanged || m_namePending; }
 
     bool OnInitDialog() override;
@@ -83,7 +82,7 @@ private:
     void OnKindSelected();
     void OnNameSelected();
     void OnUnitSelected();
-    void OnClose();
+    bool CloseAlone() override;
 
     CDigitalInputsPart m_part;
     DigitalInputs& m_data; // the part's
@@ -104,9 +103,6 @@ private:
     QRadioButton* m_occupancy = nullptr;
     QLabel* m_scaleLabel = nullptr;
     pluginkit::CRangeNumericEdit* m_scale = nullptr;
-    QPushButton* m_close = nullptr;
-    QPushButton* m_cancel = nullptr;
-    QPushButton* m_help = nullptr;
 };
 
 } // namespace vn36c

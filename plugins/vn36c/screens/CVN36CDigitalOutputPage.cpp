@@ -63,12 +63,6 @@ int CVN36CDigitalOutputPage::WriteToDatabase()
     return m_part.WriteToDatabase();
 }
 
-int CVN36CDigitalOutputPage::RunModal(QWidget* parent)
-{
-    // Its own Close and Help end and help the run; the close box cancels it.
-    return DoModal(parent, {});
-}
-
 void CVN36CDigitalOutputPage::BuildControls()
 {
     using pluginkit::Named;
@@ -152,10 +146,6 @@ void CVN36CDigitalOutputPage::BuildControls()
         edit->installEventFilter(this);
     }
 
-    m_close = Named(new QPushButton(QStringLiteral("&Close"), w), IDC_CLOSE);
-    m_cancel = Named(new QPushButton(QStringLiteral("Cancel"), w), IDC_CANCEL);
-    m_help = Named(new QPushButton(QStringLiteral("&Help"), w), IDC_HELP);
-
     auto* top = new QGridLayout;
     top->addWidget(nameLabel, 0, 0);
     top->addWidget(m_names, 0, 1);
@@ -167,16 +157,11 @@ void CVN36CDigitalOutputPage::BuildControls()
     groups->addWidget(state, 1);
     groups->addWidget(pwm, 1);
     groups->addWidget(floating, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_close);
-    buttons->addWidget(m_cancel);
-    buttons->addWidget(m_help);
     auto* layout = new QVBoxLayout(w);
     layout->addLayout(top);
     layout->addLayout(groups);
     layout->addStretch();
-    layout->addLayout(buttons);
+    layout->addWidget(MakeAloneButtonRow(IDC_CLOSE, IDC_CANCEL, IDC_HELP));
 
     connect(m_names->lineEdit(), &QLineEdit::textEdited, this, [this] {
         m_namePending = true;
@@ -199,10 +184,6 @@ bool CVN36CDigitalOutputPage::OnInitDialog()
     m_period->SetValue(float(kLongestPulse));
     m_editHandling = true;
 
-    const bool alone = IsModalEdit();
-    m_close->setVisible(alone);
-    m_help->setVisible(alone);
-    m_cancel->setVisible(false);
 
     for (const DigitalOutputRecord& output : m_data.m_outputs)
         m_names->addItem(output.name);
@@ -452,15 +433,15 @@ void CVN36CDigitalOutputPage::OnPwmChanged(int id)
     SetModified(true);
 }
 
-void CVN36CDigitalOutputPage::OnClose()
+bool CVN36CDigitalOutputPage::CloseAlone()
 {
     if (m_names->currentIndex() >= 0 && !m_data.IsFloatPairingValid()) {
         ShowFloatPairingMessage();
-        return;
+        return false;
     }
     StoreCurrentOutput();
     Context().m_bConfigChanged = 1;
-    EndDialog(pluginkit::IDOK_BUTTON);
+    return true;
 }
 
 void CVN36CDigitalOutputPage::Escape(int id)
@@ -547,8 +528,6 @@ bool CVN36CDigitalOutputPage::OnCommand(int id, int code)
         switch (id) {
         case IDC_ENERGIZED_ON: OnRadio(0); return true;
         case IDC_ENERGIZED_OFF: OnRadio(1); return true;
-        case IDC_CLOSE: OnClose(); return true;
-        case IDC_HELP: ShowHelp(HelpKeyword()); return true;
         default: break;
         }
     }

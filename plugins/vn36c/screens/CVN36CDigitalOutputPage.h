@@ -64,7 +64,6 @@ public:
     int ReadFromDatabase() override;
     void RegisterOwnPoints() override;
     int WriteToDatabase() override;
-    int RunModal(QWidget* parent) override;
     bool ChangedByModalEdit() const override { return m_data.IsModified(); }
 
     bool OnInitDialog() override;
@@ -98,7 +97,7 @@ private:
     void OnKindSelected();
     void OnRadio(int value);
     void OnPwmChanged(int id);
-    void OnClose();
+    bool CloseAlone() override;
     void Escape(int id);
 
     CDigitalOutputsPart m_part;
@@ -121,9 +120,6 @@ private:
     pluginkit::CRangeNumericEdit* m_speed = nullptr;
     std::array<QLabel*, 3> m_floatLabels{};
     pluginkit::CComboBox* m_sync = nullptr;
-    QPushButton* m_close = nullptr;
-    QPushButton* m_cancel = nullptr;
-    QPushButton* m_help = nullptr;
 };
 
 } // namespace vn36c

@@ -609,12 +609,8 @@ int CVN36CFlexLoops::RunElementDialog(int id)
         dialog.SetParameterRecords(&m_data.m_params);
         return dialog.DoModal();
     }
-    default: break;
+    default: return 0;
     }
-    const pluginkit::CCommandButton* button = ElementButton(id);
-    platform::MessageBox(LoadString(IDS_LOOP_DIALOG_NOT_BUILT).arg(button ? button->GetCaption() : QString()),
-                         platform::MB_OK | platform::MB_ICONINFORMATION);
-    return 0;
 }
 
 void CVN36CFlexLoops::OnElement(int id)

@@ -42,11 +42,6 @@ bool CVN36CPage::OnInitDialog()
     return CPluginPage::OnInitDialog();
 }
 
-int CVN36CPage::RunModal(QWidget* parent)
-{
-    return DoModal(parent, {pluginkit::IDOK_BUTTON});
-}
-
 bool CVN36CPage::TakeRefusal()
 {
     const bool refused = m_refused;

@@ -48,11 +48,7 @@ public:
     int PageIndex() const { return m_pageIndex; }
     bool OnInitDialog() override;
 
-    // --- A point page shown on its own ---
-    void SetModalEdit(bool modal) { m_modalEdit = modal; }
-    bool IsModalEdit() const { return m_modalEdit; }
-    // Runs the page alone as a modal dialog (its own Close button ends it).
-    virtual int RunModal(QWidget* parent);
+    // --- A point page shown on its own (the kit's RunAlone) ---
     // The page changed while it was shown on its own.
     virtual bool ChangedByModalEdit() const { return false; }
 
@@ -76,7 +72,6 @@ protected:
 
 private:
     int m_pageIndex;
-    bool m_modalEdit = false;
     bool m_refused = false;
 };
 

@@ -135,9 +135,7 @@ void CVN36CPropertySheet::EditPointsModal(std::uint16_t kind)
     if (!shown)
         return;
     RemovePage(shown);
-    shown->SetModalEdit(true);
-    shown->RunModal(this);
-    shown->SetModalEdit(false);
+    shown->RunAlone(this);
     // The five point pages come back after the program pages, in their own order.
     for (int other : ReadIoOrder())
         if (other != index)

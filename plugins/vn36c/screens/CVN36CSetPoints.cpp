@@ -86,12 +86,6 @@ void CVN36CSetPoints::WriteUserAttributeNames(int& next, nametables::UserAttribu
     m_part.WriteUserAttributeNames(next, table);
 }
 
-int CVN36CSetPoints::RunModal(QWidget* parent)
-{
-    m_closedAlone = false;
-    return DoModal(parent, {});
-}
-
 QString CVN36CSetPoints::CellText(int column, int row) const
 {
     m_grid->SetCol(column);
@@ -150,30 +144,16 @@ bool CVN36CSetPoints::OnInitDialog()
     m_measures->addItems(ShownMeasures());
     m_measures->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_advanced = Named(new QPushButton(QStringLiteral("Advanced.."), w), IDC_ADVANCED);
-    m_close = Named(new QPushButton(QStringLiteral("&Close"), w), IDC_CLOSE);
-    m_close->setDefault(true);
-    m_cancel = Named(new QPushButton(QStringLiteral("Cancel"), w), IDC_CANCEL);
-    m_help = Named(new QPushButton(QStringLiteral("&Help"), w), IDC_HELP);
-
     auto* measures = new QHBoxLayout;
     measures->addWidget(measuresLabel);
     measures->addWidget(m_measures);
     measures->addWidget(m_advanced);
     measures->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_close);
-    buttons->addWidget(m_cancel);
-    buttons->addWidget(m_help);
     auto* layout = new QVBoxLayout(w);
     layout->addWidget(m_grid, 1);
     layout->addLayout(measures);
-    layout->addLayout(buttons);
+    layout->addWidget(MakeAloneButtonRow(IDC_CLOSE, IDC_CANCEL, IDC_HELP, true));
 
-    const bool alone = IsModalEdit();
-    m_close->setVisible(alone);
-    m_help->setVisible(alone);
-    m_cancel->setVisible(false);
 
     // A value the grid refuses names its set point.
     m_grid->SetCellNamer([this](int, int row) { return CellText(kNameColumn, row) + QStringLiteral(" Value"); });
@@ -543,16 +523,15 @@ void CVN36CSetPoints::OnCancel()
     CVN36CPage::OnCancel();
 }
 
-void CVN36CSetPoints::OnClose()
+bool CVN36CSetPoints::CloseAlone()
 {
     if (m_invalid) {
         platform::MessageBox(kInvalidData, platform::MB_OK);
-        return;
+        return false;
     }
     ReadGrid();
     Context().m_bConfigChanged = 1;
-    m_closedAlone = true;
-    EndDialog(pluginkit::IDOK_BUTTON);
+    return true;
 }
 
 bool CVN36CSetPoints::OnCommand(int id, int code)
@@ -564,14 +543,6 @@ bool CVN36CSetPoints::OnCommand(int id, int code)
     }
     if (code == BN_CLICKED && id == IDC_ADVANCED) {
         OnAdvanced();
-        return true;
-    }
-    if (code == BN_CLICKED && id == IDC_CLOSE) {
-        OnClose();
-        return true;
-    }
-    if (code == BN_CLICKED && id == IDC_HELP) {
-        ShowHelp(HelpKeyword());
         return true;
     }
     return CVN36CPage::OnCommand(id, code);

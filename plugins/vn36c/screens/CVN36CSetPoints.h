@@ -43,8 +43,7 @@ public:
     void RegisterOwnPoints() override;
     int WriteToDatabase() override;
     void WriteUserAttributeNames(int& next, nametables::UserAttributeTable& table) override;
-    int RunModal(QWidget* parent) override;
-    bool ChangedByModalEdit() const override { return m_closedAlone; }
+    bool ChangedByModalEdit() const override { return ClosedAlone(); }
     void CloseDeclined() override;
     void SetClosing(bool closing) override { m_closing = closing; }
 
@@ -84,7 +83,7 @@ private:
     void OnEditMode(int column, int row, int mode, bool changeMade);
     void OnMeasureSelected();
     void OnAdvanced();
-    void OnClose();
+    bool CloseAlone() override;
     bool CancelHasFocus() const;
 
     CSetpointsPart m_part;
@@ -92,14 +91,10 @@ private:
     pluginkit::CSpreadSheet* m_grid = nullptr;
     pluginkit::CComboBox* m_measures = nullptr;
     QPushButton* m_advanced = nullptr;
-    QPushButton* m_close = nullptr;
-    QPushButton* m_cancel = nullptr;
-    QPushButton* m_help = nullptr;
     bool m_invalid = false;
     bool m_escape = false;
     bool m_leaving = false;
     bool m_closing = false;
-    bool m_closedAlone = false;
     QString m_editStart;
     // The name last refused, and its row (0 none): ended again unchanged it is not told twice.
     int m_refusedRow = 0;

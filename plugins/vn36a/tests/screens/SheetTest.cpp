@@ -2,7 +2,6 @@
 // recording stand-in answering for the operator display plug-in: the eighteen pages and the group
 // buttons, the blank tab, the question before changes are thrown away, the height, Enter, help, and
 // what OK and Apply store and tell the host and the displays.
-#include "CHmrPlaceholderPage.h"
 #include "CHmrPropSheet.h"
 #include "CommonConfiguration.h"
 #include "HmrFixture.h"
@@ -292,25 +291,15 @@ TEST_F(SheetTest, EnterInAnEditMovesToTheNextControl)
     });
 }
 
-TEST_F(SheetTest, EachPageSaysItIsNotBuiltAndOpensItsHelp)
+TEST_F(SheetTest, EachPageOpensItsHelp)
 {
-    // Each page not built yet says so; the others are the real pages.
-    QStringList notBuilt, expected;
     Show([&](PropertySheet& sheet) {
         for (int i = 0; i < vn36a::page::Blank; ++i) {
             ASSERT_TRUE(sheet.SetActivePage(i));
-            if (auto* label = sheet.GetActivePage()->Window()->findChild<QLabel*>(
-                    QString::number(vn36a::CHmrPlaceholderPage::IDC_NOT_BUILT)))
-                notBuilt << label->text();
-            if (dynamic_cast<vn36a::CHmrPlaceholderPage*>(sheet.GetActivePage()))
-                expected << QStringLiteral("The %1 page is not available in this release; what it configures keeps "
-                                           "the values the project holds.")
-                                .arg(sheet.GetActivePage()->Caption());
             Press(sheet, pluginkit::IDHELP_BUTTON);
         }
         Press(sheet, pluginkit::IDCANCEL_BUTTON);
     });
-    EXPECT_EQ(notBuilt, expected);
     EXPECT_EQ(HelpKeywords(),
               QStringList({"Configuring Vireon 36A Building Manager General Functions",
                            "Configuring Vireon 36A Analog Inputs", "Analog Outputs",

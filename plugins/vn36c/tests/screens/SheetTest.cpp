@@ -2,7 +2,6 @@
 // point page shown on its own, Apply with the send and receive times and the table's header, the
 // questions before changes are thrown away, the operator displays told), and in process with test
 // pages for what the placeholders cannot show (a page that cannot read or write, the Enter key).
-#include "CVN36CPlaceholderPage.h"
 #include "PluginCall.h"
 #include "Paths.h"
 #include "PointRecords.h"
@@ -102,13 +101,7 @@ TEST_F(Sheet, NinePagesAndCancelWithoutChangesAsksNothing)
         tabs = Tabs(sheet);
         for (int i = 0; i < sheet.GetPageCount(); ++i) {
             EXPECT_TRUE(sheet.SetActivePage(i));
-            // The pages built so far show their controls, the others say they are not built yet.
-            QWidget* window = sheet.GetPage(i)->Window();
-            const QLabel* notBuilt = window->findChild<QLabel*>(QString::number(CVN36CPlaceholderPage::IDC_NOT_BUILT));
-            if (dynamic_cast<CVN36CPlaceholderPage*>(sheet.GetPage(i)))
-                EXPECT_NE(notBuilt, nullptr) << i;
-            else
-                EXPECT_TRUE(notBuilt == nullptr && window->findChild<QComboBox*>() != nullptr) << i;
+            EXPECT_NE(sheet.GetPage(i)->Window()->findChild<QComboBox*>(), nullptr) << i << " shows its controls";
             Press(sheet, pluginkit::IDHELP_BUTTON);
         }
         testsupport::screenshot(&sheet, "vn36c-sheet");
