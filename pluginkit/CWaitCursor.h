@@ -1,5 +1,7 @@
 #pragma once
-// Shows the wait cursor for the lifetime of the object (nested guards stack).
+// Shows the wait cursor for the lifetime of the object (nested guards stack). Without a screen (a
+// program that runs no QGuiApplication, such as a headless document run) there is no cursor and the
+// guard does nothing.
 namespace pluginkit {
 
 class CWaitCursor {
@@ -10,6 +12,9 @@ public:
     CWaitCursor& operator=(const CWaitCursor&) = delete;
     // Shows it again after something (a message box) put the arrow back.
     void Restore();
+
+private:
+    bool m_shown;
 };
 
 } // namespace pluginkit

@@ -112,11 +112,7 @@ const char* OperatorText(std::uint8_t op)
 
 CVN36CLogicLoopPage::CVN36CLogicLoopPage(CVN36CPropertySheet& sheet)
     : CVN36CPage(sheet, page::LogicLoops),
-      m_data(sheet.Context(), LogicLoops::Sheet{[&sheet](int slot) {
-                                                   QString name;
-                                                   sheet.RemoteInputs().GetName(slot, name);
-                                                   return name;
-                                               },
+      m_data(sheet.Context(), LogicLoops::Sheet{[&sheet](int slot) { return sheet.RemoteInputName(slot); },
                                                [&sheet](int output) {
                                                    return sheet.RemoteAnalogOutputs().IsRioCommand(output);
                                                }})

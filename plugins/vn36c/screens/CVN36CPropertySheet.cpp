@@ -36,9 +36,7 @@ bool IsEnter(const QKeyEvent* event)
 
 CVN36CPropertySheet::CVN36CPropertySheet(CVN36CContext& context, const QString& caption, const PageFactory& makePages,
                                          QWidget* parent, int firstPage)
-    : CConfigSheet(context.m_CurrentController, caption, parent), m_context(context),
-      m_remoteDigitalOutputs(context, 0), m_remoteAnalogOutputs(context, 1),
-      m_remoteInputs(context, m_remoteAnalogOutputs), m_networkPoints(context), m_generalPoll(context)
+    : CConfigSheet(context.m_CurrentController, caption, parent), CVN36CSheetTables(context), m_context(context)
 {
     SetContext(&context);
     SetStartPage(firstPage);
@@ -81,17 +79,6 @@ int CVN36CPropertySheet::ReadIOPages()
         }
     }
     return 1;
-}
-
-int CVN36CPropertySheet::InitRemoteTables()
-{
-    m_remoteDigitalOutputs.ReadFromBindings();
-    m_remoteAnalogOutputs.ReadFromBindings();
-    m_remoteInputs.RegisterPoints();
-    m_remoteInputs.ReadFromUserAttributes();
-    m_networkPoints.RegisterPoints();
-    m_networkPoints.ReadUnits();
-    return m_generalPoll.ReadFromDatabase();
 }
 
 int CVN36CPropertySheet::ReadProgramPages()

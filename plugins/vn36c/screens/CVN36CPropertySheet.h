@@ -13,11 +13,8 @@
 #include "CVN36CContext.h"
 #include "CVN36CPage.h"
 #include "CVN36CSheetLink.h"
+#include "CVN36CSheetTables.h"
 #include "FileVariableSnapshot.h"
-#include "GeneralPollTable.h"
-#include "NetworkPointTable.h"
-#include "RemoteInputTable.h"
-#include "RemoteOutputTable.h"
 
 #include <functional>
 #include <memory>
@@ -25,7 +22,7 @@
 
 namespace vn36c {
 
-class CVN36CPropertySheet : public pluginkit::CConfigSheet, public CVN36CSheetLink {
+class CVN36CPropertySheet : public pluginkit::CConfigSheet, public CVN36CSheetLink, public CVN36CSheetTables {
     Q_OBJECT
 public:
     using PageFactory = std::function<std::vector<std::unique_ptr<CVN36CPage>>(CVN36CPropertySheet&)>;
@@ -42,7 +39,7 @@ public:
     // The steps of a sheet's making, in the order ShowConfigurationScreen runs them; the reads stop at
     // the first page that cannot read, after saying so.
     int ReadIOPages();
-    int InitRemoteTables();
+    using CVN36CSheetTables::InitRemoteTables;
     int ReadProgramPages();
     void RegisterIOPoints();
     void RegisterAllPoints();
@@ -58,12 +55,6 @@ public:
     // "General_Poll_Config" and its units, once until the next change of a slot.
     int SaveGeneralPollPoints();
 
-    // The sheet's tables of remote I/O points and remote outputs.
-    CRemoteInputTable& RemoteInputs() { return m_remoteInputs; }
-    CRemoteOutputTable& RemoteDigitalOutputs() { return m_remoteDigitalOutputs; }
-    CRemoteOutputTable& RemoteAnalogOutputs() { return m_remoteAnalogOutputs; }
-    CNetworkPointTable& NetworkPoints() { return m_networkPoints; }
-    CGeneralPollTable& GeneralPollPoints() { return m_generalPoll; }
     // The images the operator displays show: before the sheet is shown (0) or after it closed (1).
     int SnapshotFileVariables(int after);
     bool SnapshotsDiffer() const { return m_before.Differs(m_after); }
@@ -103,11 +94,6 @@ private:
     CRemoteOutputTable* RemoteOutputs(short table);
 
     CVN36CContext& m_context;
-    CRemoteOutputTable m_remoteDigitalOutputs;
-    CRemoteOutputTable m_remoteAnalogOutputs;
-    CRemoteInputTable m_remoteInputs;
-    CNetworkPointTable m_networkPoints;
-    CGeneralPollTable m_generalPoll;
     std::vector<std::unique_ptr<CVN36CPage>> m_pages; // by the index of the sheet's table
     FileVariableSnapshot m_before;
     FileVariableSnapshot m_after;

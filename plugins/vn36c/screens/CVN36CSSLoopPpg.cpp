@@ -29,11 +29,8 @@ constexpr std::uint16_t kSpecialCodes = 10001;
 } // namespace
 
 CVN36CSSLoopPpg::CVN36CSSLoopPpg(CVN36CPropertySheet& sheet)
-    : CVN36CPage(sheet, page::StartStopLoops), m_data(sheet.Context(), [&sheet](int slot) {
-          QString name;
-          sheet.RemoteInputs().GetName(slot, name);
-          return name;
-      })
+    : CVN36CPage(sheet, page::StartStopLoops),
+      m_data(sheet.Context(), [&sheet](int slot) { return sheet.RemoteInputName(slot); })
 {
 }
 
