@@ -622,11 +622,18 @@ function(lumetra_plugin_families)
     list(FILTER _links INCLUDE REGEX "^Qt6::(Gui|Widgets)$")
     list(JOIN _links "," _links)
     set(_program)
+    set(_program_links)
     if(TARGET ${_family}_core_tests)
       set(_program -DPROGRAM=$<TARGET_FILE:${_family}_core_tests>)
+      # By its targets too: what the linker keeps of a library that nothing calls depends on the
+      # build (a sanitizer build links every library named).
+      _lumetra_link_closure(_program_links ${_family}_core_tests)
+      list(FILTER _program_links INCLUDE REGEX "^Qt6::(Gui|Widgets)$")
+      list(JOIN _program_links "," _program_links)
     endif()
     add_test(NAME PluginLayers.${_family}CoreIsHeadless
              COMMAND ${CMAKE_COMMAND} -DCHECK=headless -DTARGET=${_core} "-DLINKS=${_links}" ${_program}
+                     "-DPROGRAM_LINKS=${_program_links}"
                      -DBUILD_DIR=${CMAKE_BINARY_DIR}
                      -DGENERATOR=${CMAKE_GENERATOR} -DOBJECTS=${_objects}
                      -P ${CMAKE_SOURCE_DIR}/cmake/PluginChecks.cmake)
