@@ -32,9 +32,18 @@ test: build
 	ctest --test-dir $(BUILD_DIR) -j $(JOBS) --timeout 300 --output-on-failure $(if $(PACKAGE_TOOLS),,-LE '^package$$')
 
 # Each program prints its table and writes Google Benchmark's JSON beside itself (<program>.json),
-# so that two runs can be compared (for example with the compare.py of Google Benchmark's tools).
+# so that two runs can be compared (for example with the compare.py of Google Benchmark's tools). The
+# run begins and ends with the machine's core count and load; every program runs, and the run fails
+# when one of them did (named at the end).
 bench: build
-	@for b in $(BUILD_DIR)/bench/*_bench; do [ -x "$$b" ] && "$$b" --benchmark_out="$$b.json" --benchmark_out_format=json; done
+	@echo "bench: $$(nproc) cores, load average $$(cut -d' ' -f1-3 /proc/loadavg) at the start"; \
+	failed=""; \
+	for b in $(BUILD_DIR)/bench/*_bench; do \
+	  [ -x "$$b" ] || continue; \
+	  "$$b" --benchmark_out="$$b.json" --benchmark_out_format=json || failed="$$failed $$(basename $$b)"; \
+	done; \
+	echo "bench: $$(nproc) cores, load average $$(cut -d' ' -f1-3 /proc/loadavg) at the end"; \
+	if [ -n "$$failed" ]; then echo "bench: failed:$$failed"; exit 1; fi
 
 run: build
 	@bash scripts/run-demo.sh $(BUILD_DIR)
