@@ -18,6 +18,8 @@
 #include "StartStopLoops.h"
 #include "VN36CStrings.h"
 
+#include <array>
+#include <functional>
 #include <set>
 
 namespace vn36c {
@@ -37,6 +39,30 @@ public:
           m_logicLoops(context, LogicLoops::Sheet{[this](int slot) { return RemoteInputName(slot); },
                                                   [this](int output) { return m_remoteAnalogOutputs.IsRioCommand(output); }})
     {
+        // What each page's steps call, by the index of the sheet's table of pages.
+        m_steps[page::AnalogInputs] = {[this] { return m_analogInputs.ReadFromDatabase(m_images); },
+                                       [this] { m_analogInputs.RegisterOutputPoints(); },
+                                       [this] { m_analogInputs.RegisterPointReferences(); }};
+        m_steps[page::AnalogOutputs] = {[this] { return m_analogOutputs.ReadFromDatabase(m_images); },
+                                        [this] { m_analogOutputs.RegisterOutputPoints(); }, {}};
+        m_steps[page::DigitalInputs] = {[this] { return m_digitalInputs.ReadFromDatabase(m_images); },
+                                        [this] { m_digitalInputs.RegisterPoints(); }, {}};
+        m_steps[page::DigitalOutputs] = {[this] { return m_digitalOutputs.ReadFromDatabase(m_images); },
+                                         [this] { m_digitalOutputs.RegisterPoints(); }, {}};
+        m_steps[page::Setpoints] = {[this] { return m_setpoints.ReadFromDatabase(m_images); },
+                                    [this] { m_setpoints.RegisterPoints(); }, {}};
+        m_steps[page::MathFunctions] = {[this] { return m_mathFunctions.ReadFromDatabase(m_images); },
+                                        [this] { m_mathFunctions.RegisterOutputPoints(); },
+                                        [this] { m_mathFunctions.RegisterPointReferences(); }};
+        m_steps[page::StartStopLoops] = {[this] { return m_startStopLoops.ReadFromDatabase(m_images); },
+                                         [this] { m_startStopLoops.RegisterOutputPoints(); },
+                                         [this] { m_startStopLoops.RegisterPointReferences(); }};
+        m_steps[page::ControlLoops] = {[this] { return m_controlLoops.ReadFromDatabase(m_images); },
+                                       [this] { m_controlLoops.RegisterOutputPoints(); },
+                                       [this] { m_controlLoops.RegisterPointReferences(); }};
+        m_steps[page::LogicLoops] = {[this] { return m_logicLoops.ReadFromDatabase(m_images); },
+                                     [this] { m_logicLoops.RegisterOutputPoints(); },
+                                     [this] { m_logicLoops.RegisterPointReferences(); }};
         m_controlLoops.SetRemoteTables(&m_remoteAnalogOutputs, &m_remoteInputs);
         m_context.m_byDomainIndexBit = pluginkit::DeriveNodeAddressFlag(m_context.m_CurrentController.Network_ID);
     }
@@ -86,48 +112,12 @@ public:
     }
 
 private:
-    int ReadPage(int index)
-    {
-        switch (index) {
-        case page::AnalogInputs: return m_analogInputs.ReadFromDatabase(m_images);
-        case page::AnalogOutputs: return m_analogOutputs.ReadFromDatabase(m_images);
-        case page::DigitalInputs: return m_digitalInputs.ReadFromDatabase(m_images);
-        case page::DigitalOutputs: return m_digitalOutputs.ReadFromDatabase(m_images);
-        case page::Setpoints: return m_setpoints.ReadFromDatabase(m_images);
-        case page::MathFunctions: return m_mathFunctions.ReadFromDatabase(m_images);
-        case page::StartStopLoops: return m_startStopLoops.ReadFromDatabase(m_images);
-        case page::ControlLoops: return m_controlLoops.ReadFromDatabase(m_images);
-        case page::LogicLoops: return m_logicLoops.ReadFromDatabase(m_images);
-        default: return 1;
-        }
-    }
-
-    void RegisterOwnPoints(int index)
-    {
-        switch (index) {
-        case page::AnalogInputs: m_analogInputs.RegisterOutputPoints(); break;
-        case page::AnalogOutputs: m_analogOutputs.RegisterOutputPoints(); break;
-        case page::DigitalInputs: m_digitalInputs.RegisterPoints(); break;
-        case page::DigitalOutputs: m_digitalOutputs.RegisterPoints(); break;
-        case page::Setpoints: m_setpoints.RegisterPoints(); break;
-        case page::MathFunctions: m_mathFunctions.RegisterOutputPoints(); break;
-        case page::StartStopLoops: m_startStopLoops.RegisterOutputPoints(); break;
-        case page::ControlLoops: m_controlLoops.RegisterOutputPoints(); break;
-        case page::LogicLoops: m_logicLoops.RegisterOutputPoints(); break;
-        default: break;
-        }
-    }
-
+    int ReadPage(int index) { return m_steps[std::size_t(index)].read(); }
+    void RegisterOwnPoints(int index) { m_steps[std::size_t(index)].registerOwnPoints(); }
     void RegisterPointReferences(int index)
     {
-        switch (index) {
-        case page::AnalogInputs: m_analogInputs.RegisterPointReferences(); break;
-        case page::MathFunctions: m_mathFunctions.RegisterPointReferences(); break;
-        case page::StartStopLoops: m_startStopLoops.RegisterPointReferences(); break;
-        case page::ControlLoops: m_controlLoops.RegisterPointReferences(); break;
-        case page::LogicLoops: m_logicLoops.RegisterPointReferences(); break;
-        default: break;
-        }
+        if (const auto& step = m_steps[std::size_t(index)].registerPointReferences)
+            step();
     }
 
     template <class Data> const Data* Kept(int index, const Data& data) const
@@ -146,6 +136,12 @@ private:
     StartStopLoops m_startStopLoops;
     FlexLoops m_controlLoops;
     LogicLoops m_logicLoops;
+    struct Steps {
+        std::function<int()> read;
+        std::function<void()> registerOwnPoints;
+        std::function<void()> registerPointReferences; // none for a page without references
+    };
+    std::array<Steps, page::Count> m_steps;
     std::set<int> m_unread;
 };
 
